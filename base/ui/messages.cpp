@@ -1,0 +1,45 @@
+#include "base/ui/messages.h"
+
+#include <wx/app.h>
+#include <wx/log.h>
+
+namespace
+{
+wbMessageAnswerer* g_answerer = nullptr;
+}
+
+int AskUser(const wxString& message, const wxString& caption, long style, wxWindow* parent)
+{
+    if (g_answerer)
+        return g_answerer->Answer(message, caption, style, parent);
+    return wxMessageBox(message, caption, style, parent);
+}
+
+wbMessageAnswerer* SetMessageAnswerer(wbMessageAnswerer* answerer)
+{
+    wbMessageAnswerer* previous = g_answerer;
+    g_answerer = answerer;
+    return previous;
+}
+
+wbMessageAnswerer* GetMessageAnswerer()
+{
+    return g_answerer;
+}
+
+int wbBatchAnswerer::Answer(const wxString& message, const wxString& caption, long style,
+                            wxWindow*)
+{
+    if (style & wxYES_NO)
+    {
+        wxLogMessage("%s: %s (answered No)", caption, message);
+        return wxNO;
+    }
+    if (style & wxCANCEL)
+    {
+        wxLogMessage("%s: %s (answered Cancel)", caption, message);
+        return wxCANCEL;
+    }
+    wxLogMessage("%s: %s", caption, message);
+    return wxOK;
+}

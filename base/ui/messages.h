@@ -1,0 +1,40 @@
+// The one road by which the program shows a message box or asks a question.
+//
+// Every message and yes/no question goes through AskUser, so that the tests
+// and batch runs (where no one is there to click) can answer instead of a
+// dialog. The return values and styles are those of wxMessageBox.
+#pragma once
+
+#include <wx/string.h>
+#include <wx/msgdlg.h>
+
+class wxWindow;
+
+class wbMessageAnswerer
+{
+public:
+    virtual ~wbMessageAnswerer() = default;
+    // Returns what the user would have pressed: wxYES, wxNO, wxOK or wxCANCEL.
+    virtual int Answer(const wxString& message, const wxString& caption, long style,
+                       wxWindow* parent) = 0;
+};
+
+// Shows a message box (or lets the registered answerer reply) and returns
+// wxYES, wxNO, wxOK or wxCANCEL as wxMessageBox does.
+int AskUser(const wxString& message, const wxString& caption = wxMessageBoxCaptionStr,
+            long style = wxOK | wxCENTRE, wxWindow* parent = nullptr);
+
+// Registers who answers instead of the user; null shows real dialogs again.
+// Returns the previous answerer. Not owned.
+wbMessageAnswerer* SetMessageAnswerer(wbMessageAnswerer* answerer);
+wbMessageAnswerer* GetMessageAnswerer();
+
+// The answerer of unattended runs: informs by logging, declines every
+// question (No, or Cancel where there is no No), so that nothing loops or
+// overwrites on its own.
+class wbBatchAnswerer : public wbMessageAnswerer
+{
+public:
+    int Answer(const wxString& message, const wxString& caption, long style,
+               wxWindow* parent) override;
+};

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs, as root, the Debian packages that building and testing need,
+# and only those that are missing.
+set -euo pipefail
+packages=(g++ cmake make ninja-build pkg-config ccache
+          libwxgtk3.2-dev libwxgtk-media3.2-dev libwxgtk-webview3.2-dev
+          libgtest-dev libgmock-dev xvfb xauth
+          libxml2-utils zip unzip tar imagemagick python3)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" != 0 ]; then
+    echo "missing packages (run as root to install): ${missing[*]}" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

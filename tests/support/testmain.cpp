@@ -1,0 +1,63 @@
+// Test main: starts the toolkit as a GUI application (the tests run under a
+// virtual display), turns toolkit assertions into test failures, and makes
+// sure no question ever waits for a user.
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include "base/ui/messages.h"
+
+namespace
+{
+class TestApp : public wxApp
+{
+public:
+    bool OnInit() override { return true; }
+};
+
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_str(), line)
+        << "toolkit assertion in " << func.utf8_str() << ": " << cond.utf8_str() << " "
+        << msg.utf8_str();
+}
+
+bool ListingOnly(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).rfind("--gtest_list_tests", 0) == 0)
+            return true;
+    return false;
+}
+
+wbBatchAnswerer g_batchAnswerer;
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (ListingOnly(argc, argv))
+        return RUN_ALL_TESTS();
+
+    wxApp::SetInstance(new TestApp);
+    if (!wxEntryStart(argc, argv))
+    {
+        fprintf(stderr, "could not start the toolkit (is there a display?)\n");
+        return 2;
+    }
+    wxTheApp->CallOnInit();
+    wxSetAssertHandler(FailOnAssert);
+    wxInitAllImageHandlers();
+    // Log to standard error, never to a dialog.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    SetMessageAnswerer(&g_batchAnswerer);
+
+    int result = RUN_ALL_TESTS();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}

@@ -1,0 +1,109 @@
+// Helpers for the recurring moves of the tests: temporary folders, files as
+// bytes, scripted answers to the program's questions, and compiling and
+// running C++ that the program generated against the installed toolkit.
+#pragma once
+
+#include <wx/string.h>
+#include <wx/arrstr.h>
+#include <string>
+#include <vector>
+
+#include "base/ui/messages.h"
+
+namespace fwtest
+{
+
+// A fresh folder under the system's temporary folder, removed with its
+// contents when the object goes.
+class TempDir
+{
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const wxString& Path() const { return m_path; }
+    // Path() + "/" + name.
+    wxString File(const wxString& name) const;
+
+private:
+    wxString m_path;
+};
+
+// Whole files as raw bytes.
+std::string ReadBytes(const wxString& path);
+bool WriteBytes(const wxString& path, const std::string& bytes);
+
+// The folder of the source tree and of the build tree.
+wxString SourceDir();
+wxString BinaryDir();
+
+// Answers the program's questions from a script and records what was asked.
+// Installed for the lifetime of the object; an unscripted question gets the
+// fallback answer (No by default, so a retry loop ends).
+class ScriptedAnswerer : public wbMessageAnswerer
+{
+public:
+    explicit ScriptedAnswerer(std::vector<int> answers = {}, int fallback = wxNO);
+    ~ScriptedAnswerer() override;
+
+    int Answer(const wxString& message, const wxString& caption, long style,
+               wxWindow* parent) override;
+
+    struct Question
+    {
+        wxString message;
+        wxString caption;
+        long style;
+    };
+    const std::vector<Question>& Asked() const { return m_asked; }
+
+private:
+    std::vector<int> m_answers;
+    size_t m_next = 0;
+    int m_fallback;
+    std::vector<Question> m_asked;
+    wbMessageAnswerer* m_previous;
+};
+
+// Result of running an outside command.
+struct RunResult
+{
+    int exitCode = -1;
+    std::string output;   // standard output and error, interleaved
+};
+
+// Runs a shell command line, capturing its output.
+RunResult RunCommand(const std::string& commandLine);
+
+// One file of a program to compile.
+struct SourceFile
+{
+    std::string name;      // relative file name, e.g. "main.cpp" or "mydialog.h"
+    std::string contents;
+};
+
+// Compiles the given files (every ".cpp" among them) with g++ -std=c++17 and
+// the installed toolkit's flags into a program in a fresh folder, then runs
+// it (under the test's display) with the given arguments.
+// compile.exitCode != 0 means the code did not compile; compile.output holds
+// the compiler's messages. The program's own result is in run.
+struct CompileRunResult
+{
+    RunResult compile;
+    RunResult run;
+    bool Compiled() const { return compile.exitCode == 0; }
+};
+CompileRunResult CompileAndRun(const std::vector<SourceFile>& files,
+                               const std::string& arguments = std::string(),
+                               const std::string& extraFlags = std::string());
+
+// Only compiles (g++ -c) the given ".cpp" files; no link, no run.
+RunResult CompileOnly(const std::vector<SourceFile>& files,
+                      const std::string& extraFlags = std::string());
+
+// Quotes a text for a POSIX shell.
+std::string ShellQuote(const std::string& text);
+
+}  // namespace fwtest
