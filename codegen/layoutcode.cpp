@@ -26,3 +26,10 @@ wxString wbLayoutCode::GeneratePositionCode(long x, long y, const wxString& pare
         return wxT("wxDLG_UNIT(") + parent + wxT(", ") + point + wxT(")");
     return point;
 }
+
+wxString wbLayoutCode::GenerateSashPositionStatement(const wxString& idExpression, long position)
+{
+    return wxT("\tif (FindWindow(") + idExpression + wxT("))\n") +
+           wxT("\t\t((wxSplitterWindow*) FindWindow(") + idExpression +
+           wxString::Format(wxT("))->SetSashPosition(%ld);\n"), position);
+}

@@ -14,4 +14,7 @@ public:
                                      bool forceDefaultHeight = false);
     // "wxDefaultPosition", "wxPoint(x, y)" or its dialog-unit form.
     static wxString GeneratePositionCode(long x, long y, const wxString& parent, bool dialogUnits);
+    // The statements that restore a splitter window's sash position after
+    // creation; idExpression is the identifier as the class's code writes it.
+    static wxString GenerateSashPositionStatement(const wxString& idExpression, long position);
 };

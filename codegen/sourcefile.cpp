@@ -15,8 +15,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbSourceFile, wxObject);
 
 // Reading and safe saving of text files in a project's character set and
 // line ends. The utility library's text-file layer takes these over.
-namespace wbcodegen
-{
 namespace
 {
 bool IsSystemEncoding(const wxString& encoding)
@@ -31,7 +29,6 @@ int ProjectLineEndKind(const pmProject* project)
         return 0;
     return settings.m_lineEndKind;
 }
-}  // namespace
 
 bool LoadTextFile(const wxString& path, wxString& text, const wxString& encoding)
 {
@@ -123,10 +120,6 @@ void IndentForProject(wxString& text, pmProject* project)
         return;
     text.Replace(wxT("\t"), wxString(wxT(' '), wxMax(settings.m_indentSize, 1)));
 }
-}  // namespace wbcodegen
-
-namespace
-{
 const char* const DEFAULT_BEGIN_MARKER = "///@begin";
 const char* const DEFAULT_END_MARKER = "///@end";
 
@@ -213,7 +206,7 @@ bool wbSourceFile::Load(const wxString& encoding)
 {
     m_lines.Clear();
     wxString text;
-    if (!wbcodegen::LoadTextFile(m_filename, text, encoding.empty() ? m_encoding : encoding))
+    if (!LoadTextFile(m_filename, text, encoding.empty() ? m_encoding : encoding))
         return false;
     SplitIntoLines(text, m_lines);
     return true;
@@ -229,7 +222,7 @@ bool wbSourceFile::Save(pmProject* project, const wxString& encoding, bool onlyI
     const wxString& useEncoding = encoding.empty() ? m_encoding : encoding;
 
     // A read-only file gets its chance to be checked out before anything else.
-    if (!wbcodegen::EnsureWritable(m_filename, project))
+    if (!EnsureWritable(m_filename, project))
         return false;
 
     if (onlyIfChanged && wxFileExists(m_filename))
@@ -240,7 +233,7 @@ bool wbSourceFile::Save(pmProject* project, const wxString& encoding, bool onlyI
         bool read;
         {
             wxLogNull quiet;
-            read = wbcodegen::LoadTextFile(m_filename, text, useEncoding);
+            read = LoadTextFile(m_filename, text, useEncoding);
         }
         if (read)
         {
@@ -257,14 +250,14 @@ bool wbSourceFile::Save(pmProject* project, const wxString& encoding, bool onlyI
         text += m_lines[i];
         text += wxT('\n');
     }
-    return wbcodegen::SaveTextFile(m_filename, text, project, useEncoding, onlyIfChanged);
+    return SaveTextFile(m_filename, text, project, useEncoding, onlyIfChanged);
 }
 
 wxString wbSourceFile::Indented(const wxString& text) const
 {
     wxString result(text);
     if ((m_flags & wbSOURCE_INDENT) && m_project)
-        wbcodegen::IndentForProject(result, m_project);
+        IndentForProject(result, m_project);
     return result;
 }
 

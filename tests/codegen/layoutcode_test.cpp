@@ -36,6 +36,13 @@ TEST(LayoutCode, SizeAndPositionArguments)
     }
 }
 
+TEST(LayoutCode, SashPositionStatement)
+{
+    EXPECT_EQ("\tif (FindWindow(ID_SPLITTERWINDOW))\n"
+              "\t\t((wxSplitterWindow*) FindWindow(ID_SPLITTERWINDOW))->SetSashPosition(50);\n",
+              wbLayoutCode::GenerateSashPositionStatement("ID_SPLITTERWINDOW", 50));
+}
+
 namespace
 {
 wbSizerItemSettings InSizer(bool alignsH, bool alignsV, const char* alignH, const char* alignV)
