@@ -66,11 +66,12 @@ bool DecodeBytes(const char* bytes, size_t count, const wxMBConv& conv, wxString
     text.clear();
     if (count == 0)
         return true;
-    size_t length = conv.ToWChar(nullptr, 0, bytes, count);
-    if (length == wxCONV_FAILED)
-        return false;
-    std::vector<wchar_t> buffer(length + 1);
-    if (conv.ToWChar(buffer.data(), length, bytes, count) == wxCONV_FAILED)
+    // No byte sequence gives more characters than it has bytes. One call
+    // with room enough: the toolkit's size query can disagree with the
+    // conversion itself for encodings that start with a byte-order mark.
+    std::vector<wchar_t> buffer(count + 1);
+    size_t length = conv.ToWChar(buffer.data(), buffer.size(), bytes, count);
+    if (length == wxCONV_FAILED || length > buffer.size())
         return false;
     text.assign(buffer.data(), length);
     return true;

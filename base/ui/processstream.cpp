@@ -30,30 +30,28 @@ wxChar wxTextInputStreamEx::NextChar()
 
     for (;;)
     {
-        while (m_pendingCount < kMaxCharBytes)
+        // The shortest run of pending bytes that makes a character.
+        bool skipped = false;
+        for (size_t n = 1; n <= m_pendingCount; ++n)
         {
-            if (!m_input.CanRead())
-                return NothingToRead;
-            char byte;
-            m_input.Read(&byte, 1);
-            if (m_input.LastRead() == 0)
-                return NothingToRead;
-            m_pending[m_pendingCount++] = byte;
-
             wchar_t wide[2];
-            size_t got = m_conv->ToWChar(wide, 2, m_pending, m_pendingCount);
-            if (got != wxCONV_FAILED && got > 0)
+            size_t got = m_conv->ToWChar(wide, 2, m_pending, n);
+            if (got == wxCONV_FAILED || got == 0)
+                continue;
+            memmove(m_pending, m_pending + n, m_pendingCount - n);
+            m_pendingCount -= n;
+            if (m_skipNextLF)
             {
-                m_pendingCount = 0;
-                if (m_skipNextLF)
-                {
-                    m_skipNextLF = false;
-                    if (wide[0] == wxT('\n'))
-                        break;   // the LF of a CR LF split between two reads
-                }
-                return wide[0];
+                m_skipNextLF = false;
+                skipped = wide[0] == wxT('\n');   // the LF of a CR LF split between two reads
+                if (skipped)
+                    break;
             }
+            return wide[0];
         }
+        if (skipped)
+            continue;
+
         if (m_pendingCount >= kMaxCharBytes)
         {
             // The first byte begins no character in this encoding: give it
@@ -63,6 +61,14 @@ wxChar wxTextInputStreamEx::NextChar()
             m_skipNextLF = false;
             return wxChar(0xFFFD);
         }
+
+        if (!m_input.CanRead())
+            return NothingToRead;
+        char byte;
+        m_input.Read(&byte, 1);
+        if (m_input.LastRead() == 0)
+            return NothingToRead;
+        m_pending[m_pendingCount++] = byte;
     }
 }
 
