@@ -46,7 +46,8 @@ bool IsFileReadOnly(const wxString& file);
 // default asks the platform (access for writing). A test run as the system
 // administrator, whom the platform lets write anywhere, puts its own in.
 typedef bool (*wbReadOnlyProbe)(const wxString& file);
-// Installs a probe (null restores the platform's); returns the previous one.
+// Installs a probe (null restores the platform's); returns the previous one,
+// null when that was the platform's.
 wbReadOnlyProbe SetFileReadOnlyProbe(wbReadOnlyProbe probe);
 
 // Gives the second file the permission bits of the first; when the first does

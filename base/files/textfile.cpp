@@ -27,6 +27,8 @@ bool g_overwriteReadOnly = false;
 
 const wxChar* const kReadOnlyEvent = wxT("write-to-readonly-file");
 const char kUtf8Bom[] = "\xEF\xBB\xBF";
+// The old file's name while the new one takes its place.
+const wxChar* const kBackupSuffix = wxT(".bak");
 
 void LogVerbatim(const wxString& message)
 {
@@ -224,10 +226,14 @@ void RunReadOnlyTrigger(const wxString& path, const pmProject* project)
 // no new file does it go to the system's temporary folder.
 wxString MakeSiblingTempFile(const wxString& path)
 {
+    // The prefix must carry the folder: without one the toolkit would use
+    // the system's temporary folder.
+    wxFileName target(path);
+    target.MakeAbsolute();
     wxString name;
     {
         wxLogNull noLog;
-        name = wxFileName::CreateTempFileName(path + wxT("."));
+        name = wxFileName::CreateTempFileName(target.GetFullPath() + wxT("."));
     }
     if (name.empty())
         name = MakeTempFileName(GetFileExtension(path));
@@ -266,7 +272,7 @@ bool WriteAndReplace(const wxString& path, const std::string& bytes, bool onlyIf
         }
     }
 
-    const wxString backupName = path + wxT(".bak");
+    const wxString backupName = path + kBackupSuffix;
     const bool targetExists = wxFileExists(path);
 
     if (onlyIfChanged && targetExists && FilesAreIdentical(path, tempName))

@@ -162,12 +162,18 @@ TEST_F(TextFileTest, TheTemporaryFileLiesBesideTheTargetAndTheTargetKeepsItsPerm
     bool hadTmpdir = wxGetEnv("TMPDIR", &tmpdir);
     wxSetEnv("TMPDIR", m_dir.File("no-such-folder"));
     bool saved = SafeSaveTextFile(path, "new", nullptr, wxEmptyString, false);
+    wxString cwd = wxGetCwd();
+    wxSetWorkingDirectory(m_dir.Path());
+    bool savedRelative = SafeSaveTextFile("relative.h", "rel", nullptr, wxEmptyString, false);
+    wxSetWorkingDirectory(cwd);
     if (hadTmpdir)
         wxSetEnv("TMPDIR", tmpdir);
     else
         wxUnsetEnv("TMPDIR");
     ASSERT_TRUE(saved) << m_log.Dump();
     EXPECT_EQ(fwtest::ReadBytes(path), "new");
+    EXPECT_TRUE(savedRelative) << m_log.Dump();
+    EXPECT_EQ(fwtest::ReadBytes(m_dir.File("relative.h")), "rel");
 
     struct stat st;
     ASSERT_EQ(stat(path.fn_str(), &st), 0);
