@@ -1,125 +1,17 @@
 #include "codegen/sourcefile.h"
 
-#include <wx/ffile.h>
-#include <wx/file.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/log.h>
-#include <wx/strconv.h>
 
-#include "base/services.h"
+#include "base/files/textfile.h"
 
 const char* const wbCPP_BEGIN_MARKER = "////@begin";
 const char* const wbCPP_END_MARKER = "////@end";
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbSourceFile, wxObject);
 
-// Reading and safe saving of text files in a project's character set and
-// line ends. The utility library's text-file layer takes these over.
 namespace
 {
-bool IsSystemEncoding(const wxString& encoding)
-{
-    return encoding.empty() || encoding == wxT("<System>");
-}
-
-int ProjectLineEndKind(const pmProject* project)
-{
-    wbTextFileSettings settings;
-    if (!wbGetLibraryServices().GetTextFileSettings(project, settings))
-        return 0;
-    return settings.m_lineEndKind;
-}
-
-bool LoadTextFile(const wxString& path, wxString& text, const wxString& encoding)
-{
-    text.clear();
-    wxFFile file;
-    {
-        wxLogNull quiet;
-        if (!wxFileExists(path) || !file.Open(path, wxT("rb")))
-            return false;
-    }
-    std::string raw;
-    const wxFileOffset length = file.Length();
-    if (length > 0)
-    {
-        raw.resize((size_t) length);
-        if (file.Read(&raw[0], raw.size()) != raw.size())
-            return false;
-    }
-    if (raw.empty())
-        return true;
-    if (IsSystemEncoding(encoding))
-    {
-        text = wxString(raw.data(), wxConvUTF8, raw.size());
-        if (text.empty())
-            text = wxString(raw.data(), wxConvISO8859_1, raw.size());
-    }
-    else
-    {
-        wxCSConv conv(encoding);
-        text = wxString(raw.data(), conv, raw.size());
-    }
-    return !text.empty();
-}
-
-bool EnsureWritable(const wxString& path, pmProject* project)
-{
-    if (!wxFileExists(path) || wxFileName::IsFileWritable(path))
-        return true;
-    wbCustomCommandContext context;
-    context.m_eventName = wxT("write-to-readonly-file");
-    context.m_file = path;
-    if (project)
-    {
-        wbLibraryServices& services = wbGetLibraryServices();
-        context.m_projectPath = services.GetProjectFilename(project);
-        context.m_projectDataFolder = services.GetProjectDataFolder(project);
-        context.m_projectName = wxFileName(context.m_projectPath).GetFullName();
-    }
-    wbGetLibraryServices().RunCustomCommands(context);
-    return wxFileName::IsFileWritable(path);
-}
-
-bool SaveTextFile(const wxString& path, const wxString& text, pmProject* project,
-                  const wxString& encoding, bool onlyIfChanged)
-{
-    if (path.empty())
-        return false;
-    wxString converted(text);
-    if (ProjectLineEndKind(project) == 2)
-        converted.Replace(wxT("\n"), wxT("\r\n"));
-    wxCharBuffer bytes;
-    if (IsSystemEncoding(encoding))
-        bytes = converted.utf8_str();
-    else
-        bytes = converted.mb_str(wxCSConv(encoding));
-    if (!converted.empty() && bytes.length() == 0)
-        return false;
-    if (onlyIfChanged && wxFileExists(path))
-    {
-        wxFFile old(path, wxT("rb"));
-        if (old.IsOpened() && (size_t) old.Length() == bytes.length())
-        {
-            std::string raw(bytes.length(), '\0');
-            if (raw.empty() || old.Read(&raw[0], raw.size()) == raw.size())
-                if (raw.compare(0, raw.size(), bytes.data(), bytes.length()) == 0)
-                    return true;
-        }
-    }
-    wxTempFile out(path);
-    if (!out.IsOpened() || !out.Write(bytes.data(), bytes.length()))
-        return false;
-    return out.Commit();
-}
-
-void IndentForProject(wxString& text, pmProject* project)
-{
-    wbTextFileSettings settings;
-    if (!wbGetLibraryServices().GetTextFileSettings(project, settings) || settings.m_useTabs)
-        return;
-    text.Replace(wxT("\t"), wxString(wxT(' '), wxMax(settings.m_indentSize, 1)));
-}
 const char* const DEFAULT_BEGIN_MARKER = "///@begin";
 const char* const DEFAULT_END_MARKER = "///@end";
 
@@ -205,9 +97,15 @@ void wbSourceFile::SetMarkers(const wxString& beginMarker, const wxString& endMa
 bool wbSourceFile::Load(const wxString& encoding)
 {
     m_lines.Clear();
-    wxString text;
-    if (!LoadTextFile(m_filename, text, encoding.empty() ? m_encoding : encoding))
+    // A missing file is the usual case for a class generated the first
+    // time; that is no error to report.
+    if (m_filename.empty() || !wxFileExists(m_filename))
         return false;
+    wxString text;
+    if (!LoadTextFileWithEncoding(m_filename, text, encoding.empty() ? m_encoding : encoding))
+        return false;
+    if (text.empty() && wxFileName::GetSize(m_filename) != 0)
+        return false;   // no character set could read it
     SplitIntoLines(text, m_lines);
     return true;
 }
@@ -222,7 +120,7 @@ bool wbSourceFile::Save(pmProject* project, const wxString& encoding, bool onlyI
     const wxString& useEncoding = encoding.empty() ? m_encoding : encoding;
 
     // A read-only file gets its chance to be checked out before anything else.
-    if (!EnsureWritable(m_filename, project))
+    if (!EnsureFileWritable(m_filename, project))
         return false;
 
     if (onlyIfChanged && wxFileExists(m_filename))
@@ -230,12 +128,7 @@ bool wbSourceFile::Save(pmProject* project, const wxString& encoding, bool onlyI
         // Line ends are not compared: a file whose lines read the same stays
         // as it is, whatever line ends the project asks for.
         wxString text;
-        bool read;
-        {
-            wxLogNull quiet;
-            read = LoadTextFile(m_filename, text, useEncoding);
-        }
-        if (read)
+        if (LoadTextFileWithEncoding(m_filename, text, useEncoding, true))
         {
             wxArrayString onDisk;
             SplitIntoLines(text, onDisk);
@@ -250,14 +143,14 @@ bool wbSourceFile::Save(pmProject* project, const wxString& encoding, bool onlyI
         text += m_lines[i];
         text += wxT('\n');
     }
-    return SaveTextFile(m_filename, text, project, useEncoding, onlyIfChanged);
+    return SafeSaveTextFile(m_filename, text, project, useEncoding, onlyIfChanged);
 }
 
 wxString wbSourceFile::Indented(const wxString& text) const
 {
     wxString result(text);
     if ((m_flags & wbSOURCE_INDENT) && m_project)
-        IndentForProject(result, m_project);
+        ApplyProjectIndentation(result, m_project);
     return result;
 }
 

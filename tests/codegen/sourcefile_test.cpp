@@ -261,7 +261,7 @@ TEST(SourceFile, KeepsTheUsersLinesByteForByteInALatin1FileWithCrLf)
     ASSERT_TRUE(file.Load());
     EXPECT_EQ(wxString::FromUTF8("// Café crème © 2024"), file.GetLine(0));
     ASSERT_TRUE(file.ReplaceSection("includes", wxString::FromUTF8("#include \"Ä.h\"\n#include \"b.h\"\n")));
-    ASSERT_TRUE(file.Save(nullptr));
+    ASSERT_TRUE(file.Save(SomeProject()));
 
     const std::string after =
         "// Caf\xe9 cr\xe8me \xa9 2024\r\n"
@@ -299,14 +299,14 @@ TEST(SourceFile, LeavesAnUnchangedFileAlone)
     file.SetMarkers(wbCPP_BEGIN_MARKER, wbCPP_END_MARKER);
     ASSERT_TRUE(file.Load());
     ASSERT_TRUE(file.ReplaceSection("members", "int b;\n"));
-    EXPECT_TRUE(file.Save(nullptr, wxEmptyString, true));
+    EXPECT_TRUE(file.Save(SomeProject(), wxEmptyString, true));
     EXPECT_EQ(bytes, fwtest::ReadBytes(path));
     EXPECT_TRUE(old == ModificationTime(path));
     EXPECT_FALSE(wxFileExists(path + ".bak"));
 
     // A real change is written, with the project's line ends.
     ASSERT_TRUE(file.ReplaceSection("members", "int c;\n"));
-    EXPECT_TRUE(file.Save(nullptr, wxEmptyString, true));
+    EXPECT_TRUE(file.Save(SomeProject(), wxEmptyString, true));
     EXPECT_EQ("int a;\r\n////@begin members\r\nint c;\r\n////@end members\r\n",
               fwtest::ReadBytes(path));
     EXPECT_FALSE(old == ModificationTime(path));
