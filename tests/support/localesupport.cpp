@@ -35,22 +35,12 @@ std::vector<std::string> InstalledLocales()
     return names;
 }
 
-// The folder of a locale compiled for the tests; kept until the process
-// ends, since the C library maps its files.
-std::unique_ptr<TempDir> g_compiledLocales;
-
-bool CompileGermanLocale(std::string& name)
+bool CompileGermanLocale(const TempDir& dir, std::string& name)
 {
-    if (!g_compiledLocales)
-    {
-        std::unique_ptr<TempDir> dir(new TempDir);
-        const std::string target = dir->File("de_DE.UTF-8").ToStdString();
-        if (RunCommand("localedef -i de_DE -f UTF-8 " + ShellQuote(target) + " 2>&1").exitCode >
-            1)
-            return false;
-        g_compiledLocales = std::move(dir);
-    }
-    setenv("LOCPATH", g_compiledLocales->Path().ToStdString().c_str(), 1);
+    const std::string target = dir.File("de_DE.UTF-8").ToStdString();
+    if (RunCommand("localedef -i de_DE -f UTF-8 " + ShellQuote(target) + " 2>&1").exitCode > 1)
+        return false;
+    setenv("LOCPATH", dir.Path().ToStdString().c_str(), 1);
     name = "de_DE.UTF-8";
     return TrySetCommaLocale(name);
 }
@@ -69,12 +59,15 @@ CommaDecimalLocale::CommaDecimalLocale()
             return;
         }
     }
-    m_active = CompileGermanLocale(m_name);
+    m_compiled.reset(new TempDir);
+    m_active = CompileGermanLocale(*m_compiled, m_name);
 }
 
 CommaDecimalLocale::~CommaDecimalLocale()
 {
     std::setlocale(LC_NUMERIC, m_previous.c_str());
+    if (m_compiled)
+        unsetenv("LOCPATH");
 }
 
 }  // namespace fwtest

@@ -2,10 +2,13 @@
 // separator is a comma, for tests of texts that must not depend on it.
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace fwtest
 {
+
+class TempDir;
 
 // Switches LC_NUMERIC for the object's lifetime. Uses an installed locale
 // with a decimal comma when there is one, else compiles German from the
@@ -26,6 +29,8 @@ private:
     bool m_active = false;
     std::string m_name;
     std::string m_previous;
+    // A locale compiled for the test lives here while it is in use.
+    std::unique_ptr<TempDir> m_compiled;
 };
 
 }  // namespace fwtest
