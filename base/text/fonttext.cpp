@@ -160,6 +160,20 @@ bool IsIntegerLiteral(const wxString& text)
     return true;
 }
 
+// A family, style or weight written as a name of the table or as its
+// number (weights also as the toolkit's 100-900 scale).
+template <size_t N>
+const wbFontName* FindNameOrNumber(const wbFontName (&table)[N], const wxString& text,
+                                   bool isWeight)
+{
+    if (const wbFontName* entry = FindByName(table, text))
+        return entry;
+    if (!IsIntegerLiteral(text))
+        return nullptr;
+    const int value = LeadingInt(text);
+    return FindByValue(table, isWeight ? FontWeightFromNumber(value) : value);
+}
+
 bool IsPlainDecimal(const wxString& text)
 {
     bool digits = false, point = false;
@@ -228,18 +242,12 @@ wxString CppWideLiteral(const wxString& text)
 // anything that is no identifier as the given fallback.
 template <size_t N>
 wxString CodeNameOf(const wbFontName (&table)[N], const wxString& part, const char* fallback,
-                    bool numericIsWeight)
+                    bool isWeight)
 {
-    if (const wbFontName* entry = FindByName(table, part))
+    if (const wbFontName* entry = FindNameOrNumber(table, part, isWeight))
         return entry->newName;
     if (IsIntegerLiteral(part))
-    {
-        int value = LeadingInt(part);
-        if (numericIsWeight)
-            value = FontWeightFromNumber(value);
-        const wbFontName* entry = FindByValue(table, value);
-        return entry ? entry->newName : fallback;
-    }
+        return fallback;
     return IsCppIdentifier(part) ? part : wxString(fallback);
 }
 
@@ -375,7 +383,7 @@ bool ParseFontString(const wxString& text, int& pointSize, int& family, int& sty
         case 1:
             if (useBase)
                 family = base.GetFamily();
-            else if (const wbFontName* entry = FindByName(kFamilies, field))
+            else if (const wbFontName* entry = FindNameOrNumber(kFamilies, field, false))
                 family = entry->value;
             else
                 family = wxFONTFAMILY_DEFAULT;
@@ -383,7 +391,7 @@ bool ParseFontString(const wxString& text, int& pointSize, int& family, int& sty
         case 2:
             if (useBase)
                 style = base.GetStyle();
-            else if (const wbFontName* entry = FindByName(kStyles, field))
+            else if (const wbFontName* entry = FindNameOrNumber(kStyles, field, false))
                 style = entry->value;
             else
                 style = wxFONTSTYLE_NORMAL;
@@ -391,7 +399,7 @@ bool ParseFontString(const wxString& text, int& pointSize, int& family, int& sty
         case 3:
             if (useBase)
                 weight = DescriptionWeightOf(base);
-            else if (const wbFontName* entry = FindByName(kWeights, field))
+            else if (const wbFontName* entry = FindNameOrNumber(kWeights, field, true))
                 weight = entry->value;
             else
                 weight = wbFONT_WEIGHT_NORMAL;
