@@ -1,10 +1,10 @@
 #include "base/text/identifiers.h"
 
+#include "base/files/fileops.h"
+#include "base/files/textfile.h"
 #include "base/services.h"
 #include "base/text/wordhelpers.h"
 
-#include <wx/convauto.h>
-#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/gdicmn.h>
 
@@ -54,11 +54,9 @@ wxFileName SplitPath(const wxString& path)
 
 wxString WithoutExtension(const wxString& path)
 {
-    wxFileName name = SplitPath(path);
-    if (!name.HasExt())
-        return path;
-    const size_t extLength = name.GetExt().length() + 1;
-    return path.Left(path.length() - extLength);
+    wxString stripped(path);
+    StripFileExtension(stripped);
+    return stripped;
 }
 
 wxUniChar ToUpper(wxUniChar ch)
@@ -74,17 +72,9 @@ bool IsLetterOrDigit(wxUniChar ch)
 // The array name declared in an XPM file, or empty.
 wxString ReadXpmArrayName(const wxString& xpmPath)
 {
-    wxFile file;
-    if (!wxFileName::FileExists(xpmPath) || !file.Open(xpmPath))
+    wxString text;
+    if (!wxFileName::FileExists(xpmPath) || !LoadTextFileWithEncoding(xpmPath, text, "", true))
         return wxString();
-    const wxFileOffset length = file.Length();
-    if (length <= 0)
-        return wxString();
-    wxCharBuffer bytes(static_cast<size_t>(length));
-    if (file.Read(bytes.data(), static_cast<size_t>(length)) != length)
-        return wxString();
-    // A byte-order mark tells the encoding; UTF-8 otherwise.
-    const wxString text(bytes.data(), wxConvAuto(wxFONTENCODING_UTF8), static_cast<size_t>(length));
     wxString rest = text;
     while (!rest.empty())
     {

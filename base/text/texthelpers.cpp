@@ -94,7 +94,7 @@ wxString RemovePunctuation(const wxString& text)
     result.reserve(text.length());
     for (wxUniChar ch : text)
     {
-        if (!std::wcschr(kPunctuation, static_cast<wchar_t>(ch.GetValue())))
+        if (ch == 0 || !std::wcschr(kPunctuation, static_cast<wchar_t>(ch.GetValue())))
             result += ch;
     }
     return result;
