@@ -504,7 +504,7 @@ wxString FontSpecToCppCode(const wxString& text)
                                 ? wxString(kNormalFontPrefix)
                                 : "wxSystemSettings::GetFont(" + systemFontName + ").";
 
-    // Every part becomes a well-formed piece of C++: names the description
+    // Every part becomes a well-formed bit of C++: names the description
     // does not know are carried only when they are identifiers.
     family = family == kDefaultField
                  ? prefix + "GetFamily()"

@@ -22,9 +22,9 @@ const char kDefaultImageArraySuffix[] = "_xpm";
 
 // Every text between delimiters, trailing empty ones included. With unescape
 // set, "\|" and "\\" stand for "|" and "\" and an escaped "|" is no delimiter.
-wxArrayString SplitPieces(const wxString& text, wxUniChar delimiter, bool unescape)
+wxArrayString SplitSegments(const wxString& text, wxUniChar delimiter, bool unescape)
 {
-    wxArrayString pieces;
+    wxArrayString segments;
     wxString current;
     const size_t len = text.length();
     for (size_t i = 0; i < len; ++i)
@@ -37,7 +37,7 @@ wxArrayString SplitPieces(const wxString& text, wxUniChar delimiter, bool unesca
         }
         else if (ch == delimiter)
         {
-            pieces.Add(current);
+            segments.Add(current);
             current.clear();
         }
         else
@@ -45,20 +45,20 @@ wxArrayString SplitPieces(const wxString& text, wxUniChar delimiter, bool unesca
             current += ch;
         }
     }
-    pieces.Add(current);
-    return pieces;
+    segments.Add(current);
+    return segments;
 }
 
 // Applies the reading rule of a string tokenizer with a non-blank delimiter:
-// empty pieces count only while something other than delimiters follows, and
+// empty segments count only while something other than delimiters follows, and
 // a text that is not empty gives at least one field.
-wxArrayString FieldsFromPieces(const wxString& text, wxArrayString pieces)
+wxArrayString FieldsFromSegments(const wxString& text, wxArrayString segments)
 {
     if (text.empty())
         return wxArrayString();
-    while (pieces.size() > 1 && pieces.Last().empty())
-        pieces.RemoveAt(pieces.size() - 1);
-    return pieces;
+    while (segments.size() > 1 && segments.Last().empty())
+        segments.RemoveAt(segments.size() - 1);
+    return segments;
 }
 
 bool IsEscapedEntry(const wxString& entry)
@@ -66,9 +66,9 @@ bool IsEscapedEntry(const wxString& entry)
     return entry.find(kEscapedSeparator) != wxString::npos;
 }
 
-wxArrayString PackedPieces(const wxString& entry)
+wxArrayString PackedSegments(const wxString& entry)
 {
-    return SplitPieces(entry, kFieldSeparator, IsEscapedEntry(entry));
+    return SplitSegments(entry, kFieldSeparator, IsEscapedEntry(entry));
 }
 
 // Leading blanks, an optional sign and decimal digits; 0 when none.
@@ -125,7 +125,7 @@ wxString JoinPackedFields(const wxArrayString& fields)
 
 wxArrayString SplitPackedFields(const wxString& entry)
 {
-    return FieldsFromPieces(entry, PackedPieces(entry));
+    return FieldsFromSegments(entry, PackedSegments(entry));
 }
 
 wxString JoinEventHandlerSpec(const wxString& eventType, const wxString& handler,
@@ -187,11 +187,11 @@ bool ParseMemberVariableSpec(const wxString& entry, wxString& name, wxString& de
 {
     access = wbMEMBER_ACCESS_UNSPECIFIED;
     dataClass = false;
-    const wxArrayString pieces = PackedPieces(entry);
-    wxArrayString fields = FieldsFromPieces(entry, pieces);
+    const wxArrayString segments = PackedSegments(entry);
+    wxArrayString fields = FieldsFromSegments(entry, segments);
     // A new variable is written as "name|type|root|" with an empty default
     // value; that last field is there even though the separator ends the text.
-    if (fields.size() == 3 && pieces.size() >= 4)
+    if (fields.size() == 3 && segments.size() >= 4)
         fields.Add(wxString());
 
     wxString* required[] = {&name, &type, &rootAccessorName, &defaultValue};
@@ -214,7 +214,7 @@ bool ParseArtProviderSpec(const wxString& text, wxString& artId, wxString& artCl
 {
     if (size)
         *size = wxSize(-1, -1);
-    const wxArrayString fields = FieldsFromPieces(text, SplitPieces(text, ',', false));
+    const wxArrayString fields = FieldsFromSegments(text, SplitSegments(text, ',', false));
     if (fields.empty())
         return false;
     artId = fields[0];

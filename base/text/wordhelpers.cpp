@@ -111,11 +111,11 @@ wxString CapitaliseWords(const wxString& text)
 wxString MakeInitials(const wxString& text)
 {
     wxString initials;
-    for (const wxString& piece : SplitToTrimmedArrayString(text, " "))
+    for (const wxString& word : SplitToTrimmedArrayString(text, " "))
     {
-        if (piece.empty())
+        if (word.empty())
             continue;
-        const wxUniChar first = ToUpper(piece[0]);
+        const wxUniChar first = ToUpper(word[0]);
         if (IsLetterOrDigit(first))
             initials += first;
     }
