@@ -1,6 +1,6 @@
 #include "codegen/identifiernaming.h"
 
-#include "base/services.h"
+#include "base/text/identifiers.h"
 #include "codegen/identifiercounts.h"
 
 namespace
@@ -8,45 +8,6 @@ namespace
 const char* const DEFAULT_ID_PREFIX = "ID_";
 const char* const DEFAULT_WINDOW_ID = "ID_WINDOW";
 const char* const ID_NAME_PLACEHOLDER = "%IDNAME%";
-
-bool IsMixedCase(const wxString& text)
-{
-    int upper = 0, other = 0;
-    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
-    {
-        if (!wxIsalpha(*it))
-            continue;
-        if (wxIsupper(*it))
-            ++upper;
-        else
-            ++other;
-    }
-    return upper > 0 && other > 0;
-}
-
-// The class-style form of an identifier, as handler and class names use it.
-wxString IdentifierToClassName(const wxString& id)
-{
-    wxString rest(id);
-    if (!rest.StartsWith(wxT("ID_"), &rest) && !rest.StartsWith(wxT("wxID_"), &rest))
-        rest.StartsWith(wxT("ID"), &rest);
-    if (!IsMixedCase(rest) &&
-        !wbGetLibraryServices().GetConfigBool(wxT("General/PreserveFilenameCase"), false))
-        rest.MakeLower();
-    wxString result;
-    bool upper = true;
-    for (wxString::const_iterator it = rest.begin(); it != rest.end(); ++it)
-    {
-        if (*it == '_')
-        {
-            upper = true;
-            continue;
-        }
-        result += upper ? wxString(*it).Upper() : wxString(*it);
-        upper = false;
-    }
-    return result;
-}
 }  // namespace
 
 bool wbIdentifierLookup::IsKnownIdentifier(const wxString& name) const

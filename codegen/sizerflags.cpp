@@ -3,6 +3,8 @@
 #include <wx/arrstr.h>
 #include <wx/tokenzr.h>
 
+#include "base/text/markup.h"
+
 namespace
 {
 // The flag values of the sizer items, as the toolkit defines them.
@@ -23,10 +25,7 @@ const long FLAG_FIXED_MINSIZE = 0x8000;
 wxString EscapeForPane(const wxString& text)
 {
     wxString escaped(text);
-    escaped.Replace(wxT("&"), wxT("&amp;"));
-    escaped.Replace(wxT("<"), wxT("&lt;"));
-    escaped.Replace(wxT(">"), wxT("&gt;"));
-    escaped.Replace(wxT("_"), wxT("__"));
+    EscapeMarkup(escaped, true);
     return escaped;
 }
 
