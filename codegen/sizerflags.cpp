@@ -37,9 +37,8 @@ void AppendAlternative(wxString& code, const wxString& part)
         code += wxT("|");
     code += part;
 }
-}  // namespace
-
-bool wbSizerItemFlags::IsVersionGreater(const wxString& a, const wxString& b)
+// True when version a is later than version b, numbers compared one by one.
+bool IsVersionGreater(const wxString& a, const wxString& b)
 {
     wxArrayString pa = wxStringTokenize(a, wxT("."));
     wxArrayString pb = wxStringTokenize(b, wxT("."));
@@ -56,6 +55,7 @@ bool wbSizerItemFlags::IsVersionGreater(const wxString& a, const wxString& b)
     }
     return false;
 }
+}  // namespace
 
 long wbSizerItemFlags::GetFlags(const wbSizerItemSettings& s)
 {

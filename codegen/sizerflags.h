@@ -36,7 +36,4 @@ public:
     // alignment, followed by the add-to-sizer statement.
     static wxString Describe(const wbSizerItemSettings& settings, int stretch, int border,
                              const wxString& addToSizerCode);
-
-    // True when version a is later than version b (numbers compared one by one).
-    static bool IsVersionGreater(const wxString& a, const wxString& b);
 };

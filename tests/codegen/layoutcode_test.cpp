@@ -109,14 +109,12 @@ TEST(SizerItemFlags, OldTargetsDropTheMinimumSizeBit)
     s.m_flagBits = 0x8000;
     s.m_adjustMinSize = true;
     const char* targets[][2] = {{"2.5.1", "0"}, {"2.3.0", "0"}, {"2.5.2", "1"},
-                                {"2.8.12", "1"}, {"<Any>", "1"}, {"", "1"}};
+                                {"2.8.12", "1"}, {"2.10.0", "1"}, {"<Any>", "1"}, {"", "1"}};
     for (const auto& t : targets)
     {
         s.m_targetVersion = t[0];
         EXPECT_EQ(t[1][0] == '1' ? 0x8000 : 0, wbSizerItemFlags::GetFlags(s)) << t[0];
     }
-    EXPECT_TRUE(wbSizerItemFlags::IsVersionGreater("2.10.0", "2.9.5"));
-    EXPECT_FALSE(wbSizerItemFlags::IsVersionGreater("2.8.0", "2.8.0"));
 }
 
 TEST(SizerItemFlags, DescribesTheSettingsForTheHelpPane)
