@@ -10,6 +10,7 @@
 #include "base/services.h"
 #include "codegen/sourcefile.h"
 #include "support/testsupport.h"
+#include "support/filesupport.h"
 
 namespace
 {
@@ -327,13 +328,13 @@ TEST(SourceFile, LoadFailsForAMissingFile)
 
 TEST(SourceFile, ReadOnlyFileRaisesTheTriggerAndStaysUntouched)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "file permissions do not bind the super-user";
     StubServices services;
     fwtest::TempDir dir;
     const wxString path = dir.File("locked.cpp");
     ASSERT_TRUE(fwtest::WriteBytes(path, "old\n"));
-    ASSERT_TRUE(wxFileName(path).SetPermissions(wxPOSIX_USER_READ));
+    // Permissions do not bind the super-user the tests may run as.
+    fwtest::ReadOnlyFiles readOnly;
+    readOnly.MarkReadOnly(path);
 
     wbSourceFile file(nullptr, path, wxEmptyString);
     file.SetText("new\n");
