@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+#include "base/encoding/encodingnames.h"
+#include "base/encoding/languages.h"
 #include "base/files/filereplace.h"
 
 namespace
@@ -321,4 +323,32 @@ wxString GetEncodingNameFromDescription(const wxString& description)
             return wxFontMapperBase::GetEncodingName(encoding);
     }
     return wxString();
+}
+
+namespace
+{
+wxString RowOf(const wxArrayString& column, int row)
+{
+    return row >= 0 && static_cast<size_t>(row) < column.size() ? column[row] : wxString();
+}
+}  // namespace
+
+wxString GetCharsetDisplayName(int row)
+{
+    return RowOf(GetCharsetDisplayNames(), row);
+}
+
+wxString GetEncodingNameForCharset(int charset)
+{
+    return RowOf(GetCharsetEncodingNames(), FindCharsetValue(charset));
+}
+
+wxString GetLanguageDisplayName(int row)
+{
+    return RowOf(GetLanguageDisplayNames(), row);
+}
+
+wxString GetLanguageTag(int row)
+{
+    return RowOf(GetLanguageTags(), row);
 }

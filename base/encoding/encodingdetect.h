@@ -45,3 +45,12 @@ wxString GetKnownEncodingDescription(int n);
 wxString GetEncodingDescriptionFromName(const wxString& name);
 // The name of the first known encoding with exactly this description.
 wxString GetEncodingNameFromDescription(const wxString& description);
+
+// Rows of the character-set and language tables (encodingnames.h,
+// languages.h); an index outside the table gives an empty text.
+wxString GetCharsetDisplayName(int row);
+// The encoding name of the first row carrying this Windows character-set
+// number ("utf-8" for 0), or empty.
+wxString GetEncodingNameForCharset(int charset);
+wxString GetLanguageDisplayName(int row);
+wxString GetLanguageTag(int row);

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include "base/files/fileops.h"
+
 namespace
 {
 const size_t g_copyBlock = 1024;
@@ -50,8 +52,7 @@ wxString SafeRelativePath(const wxString& entryName)
 bool EnsureFolderOf(const wxString& file)
 {
     const wxString folder = wxFileName(file).GetPath();
-    return folder.empty() || wxDirExists(folder) ||
-           wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return folder.empty() || MakeDirectories(folder);
 }
 
 // Writes the current entry of an archive stream into a file below the folder.

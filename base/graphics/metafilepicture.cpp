@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "base/files/fileops.h"
 #include "base/text/hextext.h"
 
 namespace
@@ -115,7 +116,8 @@ bool ConvertWmfToSvg(const wxString& metafile, wxString& svgFile, const wxString
     if (converter.empty())
         return false;
 
-    wxString stem = wxFileName(metafile).GetName();
+    wxString stem = wxFileName(metafile).GetFullName();
+    StripFileExtension(stem);
     const wxString svg = ReserveTemporaryFile("_tmp_" + stem, ".svg");
     if (svg.empty())
         return false;

@@ -4,6 +4,7 @@
 #include <wx/xml/xml.h>
 
 #include "base/encoding/encodingdetect.h"
+#include "base/encoding/languages.h"
 #include "support/pythonsupport.h"
 #include "support/testsupport.h"
 
@@ -195,4 +196,19 @@ TEST(EncodingDetection, EncodingNamesAndDescriptions)
     const wxString latin1 = GetEncodingDescriptionFromName("ISO-8859-1");
     EXPECT_FALSE(latin1.empty());
     EXPECT_EQ(GetEncodingDescriptionFromName(GetEncodingNameFromDescription(latin1)), latin1);
+}
+
+TEST(EncodingDetection, CharsetAndLanguageRows)
+{
+    EXPECT_EQ(GetCharsetDisplayName(0), "UTF-8");
+    EXPECT_EQ(GetEncodingNameForCharset(0), "utf-8");   // before "ANSI", which also carries 0
+    EXPECT_EQ(GetEncodingNameForCharset(204), "windows-1251");
+    EXPECT_EQ(GetEncodingNameForCharset(12345), "");
+    EXPECT_EQ(GetCharsetDisplayName(-1), "");
+
+    const int row = FindLanguageId(2057);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(GetLanguageDisplayName(row), "English (United Kingdom)");
+    EXPECT_EQ(GetLanguageTag(row), "en-GB");
+    EXPECT_EQ(GetLanguageTag(100000), "");
 }
