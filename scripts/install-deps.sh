@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(g++ cmake make ninja-build pkg-config ccache
           libwxgtk3.2-dev libwxgtk-media3.2-dev libwxgtk-webview3.2-dev
           libgtest-dev libgmock-dev xvfb xauth
-          libxml2-utils zip unzip tar imagemagick python3
+          libxml2-utils zip unzip tar imagemagick python3 locales
           liblnk-utils)
 missing=()
 for p in "${packages[@]}"; do
