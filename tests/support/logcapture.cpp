@@ -3,19 +3,19 @@
 namespace fwtest
 {
 
-LogCapture::LogCapture()
+LevelLogCapture::LevelLogCapture()
 {
     m_previous = wxLog::SetActiveTarget(this);
     m_wasEnabled = wxLog::EnableLogging(true);
 }
 
-LogCapture::~LogCapture()
+LevelLogCapture::~LevelLogCapture()
 {
     wxLog::EnableLogging(m_wasEnabled);
     wxLog::SetActiveTarget(m_previous);
 }
 
-std::vector<wxString> LogCapture::Messages(wxLogLevel level) const
+std::vector<wxString> LevelLogCapture::Messages(wxLogLevel level) const
 {
     std::vector<wxString> result;
     for (const Entry& e : m_entries)
@@ -24,7 +24,7 @@ std::vector<wxString> LogCapture::Messages(wxLogLevel level) const
     return result;
 }
 
-void LogCapture::DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&)
+void LevelLogCapture::DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&)
 {
     m_entries.push_back({level, msg});
 }

@@ -8,7 +8,7 @@
 namespace fwtest
 {
 
-class LogCapture : public wxLog
+class LevelLogCapture : public wxLog
 {
 public:
     struct Entry
@@ -17,10 +17,10 @@ public:
         wxString message;
     };
 
-    LogCapture();
-    ~LogCapture() override;
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
+    LevelLogCapture();
+    ~LevelLogCapture() override;
+    LevelLogCapture(const LevelLogCapture&) = delete;
+    LevelLogCapture& operator=(const LevelLogCapture&) = delete;
 
     const std::vector<Entry>& Entries() const { return m_entries; }
     // Messages of the given level (wxLOG_Error, wxLOG_Warning, ...).
