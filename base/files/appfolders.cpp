@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include "base/files/fileops.h"
 #include "base/files/specialfolders.h"
 
 namespace
@@ -111,11 +112,8 @@ wxString GetUserDataFolder(const wxString& WXUNUSED(unused1), const wxString& WX
     wxString folder = wxStandardPaths::Get().GetUserDataDir();
     if (folder.empty())
         folder = GetMyDocumentsFolder();
-    if (create && !wxDirExists(folder))
-    {
-        wxLogNull noLog;
-        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    }
+    if (create && !DirExists(folder))
+        MakeDirectories(folder);
     return folder;
 }
 
@@ -144,17 +142,17 @@ wxString GetVolumeLabel(const wxString& root)
 
 bool IsFolderWritable(const wxString& folder)
 {
-    return wxDirExists(folder) && wxFileName::IsDirWritable(folder);
+    return DirExists(folder) && wxFileName::IsDirWritable(folder);
 }
 
 bool IsFolderReadOnly(const wxString& folder)
 {
-    return wxDirExists(folder) && !wxFileName::IsDirWritable(folder);
+    return DirExists(folder) && !wxFileName::IsDirWritable(folder);
 }
 
 bool CanCreateFileInFolder(const wxString& folder)
 {
-    if (!wxDirExists(folder))
+    if (!DirExists(folder))
         return false;
     wxLogNull noLog;
     // A fixed probe name could clobber a file of the user's, or meet a probe

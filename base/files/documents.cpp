@@ -13,6 +13,7 @@
 #include <new>
 
 #include "base/files/appfolders.h"
+#include "base/files/fileops.h"
 #include "base/files/specialfolders.h"
 #include "base/services.h"
 #include "base/ui/launch.h"
@@ -26,11 +27,7 @@ wxString GetAppDocumentsFolder()
     wxString folder = services.GetExternalDrive();
     if (folder.empty())
         folder = services.GetAppDir();
-    if (folder.empty())
-        return wbDOCUMENTS_SUBFOLDER;
-    if (!wxFileName::IsPathSeparator(folder.Last()))
-        folder += wxFILE_SEP_PATH;
-    return folder + wbDOCUMENTS_SUBFOLDER;
+    return JoinPath(folder, wbDOCUMENTS_SUBFOLDER);
 }
 
 wxString GetDefaultDocumentsFolder(const wxString& text)

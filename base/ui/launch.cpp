@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/files/fileops.h"
 #include "base/files/specialfolders.h"
 #include "base/ui/messages.h"
 
@@ -29,9 +30,7 @@ const wxChar kPathPlaceholder[] = wxT("FwLaunchTarget7f3c9a");
 wxString LaunchExtension(const wxString& path)
 {
     wxString extension;
-    wxFileName::SplitPath(path, nullptr, nullptr, &extension);
-    if (extension.find_first_of(wxT("\" -")) != wxString::npos)
-        extension.clear();
+    SplitFilePath(path, nullptr, nullptr, &extension);
     return extension;
 }
 
