@@ -159,13 +159,17 @@ bool LaunchFileByType(const wxString& path, const wxString& hint, bool quiet)
 {
     const wxString extension = LaunchExtension(path);
     const wxString lower = extension.Lower();
-    if (lower == wxT("html") || lower == wxT("htm") || lower == wxT("sgml"))
+    if (lower == wxT("html") || lower == wxT("htm") || lower == wxT("sgml") || IsWebAddress(path))
     {
         ShellOpenFile(path);
         return true;
     }
     if (IsProgramFile(path, extension))
         return LaunchProgram(path);
+    // A document without an extension has no registered command to look
+    // up; the platform's opener judges it by its content.
+    if (extension.empty() && wxFileExists(path))
+        return GetLaunchHandler().OpenDocument(path);
 
     const wxString secondLine = hint.empty() ? _("Please install a suitable application.") : hint;
     bool typeKnown;

@@ -31,9 +31,10 @@ wbLaunchHandler& GetLaunchHandler();
 
 // Opens a path or address with its associated program; always true.
 bool ShellOpenFile(const wxString& pathOrURL);
-// Opens a file according to its type: web pages in the browser, programs
-// by running them, other files with the command registered for their
-// extension. Unless quiet, tells the user when no program is known; the
+// Opens a file according to its type: web pages and addresses in the
+// browser, programs by running them, other files with the command registered
+// for their extension (a document without extension with the platform's
+// opener). Unless quiet, tells the user when no program is known; the
 // hint (or a general one when empty) is the message's second line.
 bool LaunchFileByType(const wxString& path, const wxString& hint = wxEmptyString,
                       bool quiet = false);

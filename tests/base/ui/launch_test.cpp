@@ -99,8 +99,14 @@ TEST(Launch, PagesGoToTheBrowserProgramsRunAndOtherFilesNeverRunAsCommands)
     fwtest::ScriptedAnswerer answers;
     EXPECT_TRUE(LaunchFileByType(dir.File("Readme.HTM"), "", false));
     EXPECT_TRUE(LaunchFileByType("http://example.com/page.html", "", false));
-    EXPECT_EQ(Words(launcher.m_documents), std::vector<wxString>{dir.File("Readme.HTM")});
-    EXPECT_EQ(Words(launcher.m_urls), std::vector<wxString>{"http://example.com/page.html"});
+    EXPECT_TRUE(LaunchFileByType("https://example.com/", "", false));
+    const wxString readme = dir.File("README");
+    ASSERT_TRUE(fwtest::WriteBytes(readme, "read me"));
+    EXPECT_FALSE(LaunchFileByType(readme, "", false));   // the opener's own answer
+    EXPECT_EQ(Words(launcher.m_documents),
+              (std::vector<wxString>{dir.File("Readme.HTM"), readme}));
+    EXPECT_EQ(Words(launcher.m_urls),
+              (std::vector<wxString>{"http://example.com/page.html", "https://example.com/"}));
 
     // A real program file runs, by itself, with no words split off its name.
     EXPECT_TRUE(LaunchFileByType(program, "", false));
