@@ -309,11 +309,15 @@ bool wxAppResources::LoadLines(const wxString& name, wxArrayString& lines)
         return false;
     wxInputStream& stream = *file->GetStream();
     wxTextInputStream text(stream, wxT(" \t"), wxConvUTF8);
-    while (!stream.Eof())
+    // Ends at the end of the member, and also on a read error, which would
+    // otherwise never reach the end.
+    while (true)
     {
         wxString line = text.ReadLine();
         if (!line.empty())
             lines.Add(line);
+        if (!stream.IsOk())
+            break;
     }
     return true;
 }

@@ -46,9 +46,12 @@ bool RunForLines(const wxArrayString& argv, wxArrayString& lines)
         while (true)
         {
             wxString line = text.ReadLine();
-            if (out->Eof() && line.empty())
+            const bool more = out->IsOk();
+            if (!more && line.empty())
                 break;
             lines.Add(line);
+            if (!more)
+                break;
         }
     }
     return true;
