@@ -4,6 +4,8 @@
 #include <wx/mstream.h>
 #include <wx/sstream.h>
 
+#include <memory>
+
 #include "base/graphics/xbmhandler.h"
 #include "support/testsupport.h"
 
@@ -154,6 +156,12 @@ TEST_F(XbmTest, ContentTestNeedsTheDefineAtTheStart)
     wxImage image;
     EXPECT_TRUE(Load(commented, image));   // still read when XBM is asked for
     EXPECT_FALSE(CanRead("#de"));
+
+    // The handler can be made by its class name, as the start-up code does.
+    std::unique_ptr<wxObject> made(wxCreateDynamicObject("wxXBMHandler"));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(static_cast<wxImageHandler*>(made.get())->GetType(), wxBITMAP_TYPE_XBM);
+    EXPECT_EQ(static_cast<wxImageHandler*>(made.get())->GetExtension(), "");
 
     // Reading only: saving as XBM fails.
     fwtest::TempDir dir;

@@ -76,6 +76,9 @@ TEST_F(AppResourcesTest, LocationsJoinTheFolderTheArchiveAndTheMember)
     other.Init("/opt/app", "de/formwrighter.bin");
     EXPECT_EQ(other.GetArchivePath(), "/opt/app/de/formwrighter.bin");
     EXPECT_FALSE(other.ReservedOperation("a", "b"));
+    // Known to the class registry by name, but not made by name.
+    EXPECT_TRUE(other.IsKindOf(wxClassInfo::FindClass("wxAppResources")));
+    EXPECT_EQ(wxCreateDynamicObject("wxAppResources"), nullptr);
 }
 
 TEST_F(AppResourcesTest, TextComesFromMembersOrFallbackFiles)
