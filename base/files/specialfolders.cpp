@@ -8,6 +8,7 @@
 #include <cwctype>
 
 #include "base/files/appfolders.h"
+#include "base/ui/launch.h"
 
 namespace wbSpecialFolderDetail
 {
@@ -87,8 +88,9 @@ wxString FindFileInPath(const wxString& filename)
 
 bool OpenFolderInExplorer(const wxString& folder)
 {
+    // The platform's file manager is the opener of folders.
     if (!folder.empty())
-        wxLaunchDefaultApplication(folder);
+        GetLaunchHandler().OpenDocument(folder);
     return true;
 }
 

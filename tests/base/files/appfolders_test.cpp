@@ -7,6 +7,7 @@
 
 #include "base/files/appfolders.h"
 #include "base/files/specialfolders.h"
+#include "support/launchrecorder.h"
 #include "support/scopedenv.h"
 #include "support/testsupport.h"
 
@@ -182,7 +183,12 @@ TEST(SpecialFolders, ProgramsAreFoundOnThePathInItsOrder)
     const wxString shell = FindFileInPath("sh");
     ASSERT_FALSE(shell.empty());
     EXPECT_TRUE(wxFileName(shell).IsAbsolute());
+    fwtest::RecordingLauncher launcher;
     EXPECT_TRUE(OpenFolderInExplorer(""));
+    EXPECT_TRUE(launcher.m_documents.IsEmpty());
+    EXPECT_TRUE(OpenFolderInExplorer(dir.Path()));
+    ASSERT_EQ(launcher.m_documents.GetCount(), 1u);
+    EXPECT_EQ(launcher.m_documents[0], dir.Path());
 }
 
 TEST(SpecialFolders, CommandLinesSplitIntoArguments)

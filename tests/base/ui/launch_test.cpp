@@ -6,40 +6,11 @@
 
 #include "base/files/documents.h"
 #include "base/ui/launch.h"
+#include "support/launchrecorder.h"
 #include "support/testsupport.h"
 
 namespace
 {
-// Records what would have been started instead of starting it.
-class RecordingLauncher : public wbLaunchHandler
-{
-public:
-    RecordingLauncher() { m_previous = SetLaunchHandler(this); }
-    ~RecordingLauncher() override { SetLaunchHandler(m_previous); }
-
-    bool OpenDocument(const wxString& path) override
-    {
-        m_documents.Add(path);
-        return false;   // as if no program were registered
-    }
-    bool OpenURL(const wxString& url) override
-    {
-        m_urls.Add(url);
-        return false;
-    }
-    long Execute(const wxArrayString& argv) override
-    {
-        m_commands.push_back(argv);
-        return 4242;
-    }
-
-    wxArrayString m_documents, m_urls;
-    std::vector<wxArrayString> m_commands;
-
-private:
-    wbLaunchHandler* m_previous;
-};
-
 // A program that writes its arguments, one a line, to a file beside it. One
 // for the whole run, since the test file types name it.
 wxString MakeRecorderScript()
@@ -95,7 +66,7 @@ TEST(Launch, PagesGoToTheBrowserProgramsRunAndOtherFilesNeverRunAsCommands)
     const wxString document = dir.File("a b;$(touch pwned).fwlaunchtest");
     ASSERT_TRUE(fwtest::WriteBytes(document, "data"));
 
-    RecordingLauncher launcher;
+    fwtest::RecordingLauncher launcher;
     fwtest::ScriptedAnswerer answers;
     EXPECT_TRUE(LaunchFileByType(dir.File("Readme.HTM"), "", false));
     EXPECT_TRUE(LaunchFileByType("http://example.com/page.html", "", false));
@@ -157,7 +128,7 @@ TEST(Launch, UnknownTypesAreReportedWithTheHint)
 {
     fwtest::TempDir dir;
     RegisterTestFileTypes(MakeRecorderScript());
-    RecordingLauncher launcher;
+    fwtest::RecordingLauncher launcher;
     struct Case
     {
         wxString path, hint, message;
@@ -194,7 +165,7 @@ TEST(Launch, ByExtensionAsksOnceForAnUnknownExtension)
     fwtest::TempDir dir;
     const wxString script = MakeRecorderScript();
     RegisterTestFileTypes(script);
-    RecordingLauncher launcher;
+    fwtest::RecordingLauncher launcher;
     fwtest::ScriptedAnswerer answers;
     EXPECT_FALSE(LaunchFileByExtension("/data/x.Qqqfw"));
     ASSERT_EQ(answers.Asked().size(), 1u);
