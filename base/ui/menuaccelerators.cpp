@@ -143,10 +143,11 @@ wxWindow* FindChildUnderPoint(wxWindow* window, const wxPoint& screenPoint, bool
         }
     }
 
-    wxPoint position = window->GetPosition();
-    if (window->GetParent() && !window->IsTopLevel())
-        position = window->GetParent()->ClientToScreen(position);
-    const wxRect rect(position, window->GetSize());
+    // The toolkit's own screen position: GTK places notebook pages relative
+    // to the notebook's parent, so converting GetPosition through the
+    // parent's client area would put them in the wrong place.
+    const wxRect rect(window->IsTopLevel() ? window->GetPosition() : window->GetScreenPosition(),
+                      window->GetSize());
     return rect.Contains(screenPoint) ? window : nullptr;
 }
 
