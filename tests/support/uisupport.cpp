@@ -25,4 +25,25 @@ void RunEventsFor(int milliseconds)
     RunEventsUntil([] { return false; }, milliseconds);
 }
 
+ModalDialogAnswerer::ModalDialogAnswerer(std::function<int(wxDialog*)> answer)
+    : m_answer(std::move(answer))
+{
+    Register();
+}
+
+ModalDialogAnswerer::~ModalDialogAnswerer()
+{
+    Unregister();
+}
+
+int ModalDialogAnswerer::Enter(wxDialog* dialog)
+{
+    ++m_count;
+    return m_answer(dialog);
+}
+
+void ModalDialogAnswerer::Exit(wxDialog*)
+{
+}
+
 }  // namespace fwtest
