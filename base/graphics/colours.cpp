@@ -87,11 +87,15 @@ const wxNamedColourEntry kNamedColours[] = {
 const wxNamedColourEntry kNoColour = {wxT(""), 0, 0, 0};
 }  // namespace
 
+bool IsDarkColour(const wxColour& colour)
+{
+    const int mean = (colour.Red() + colour.Green() + colour.Blue()) / 3;
+    return mean < 80;
+}
+
 bool IsDarkWindowColour()
 {
-    const wxColour window = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
-    const int mean = (window.Red() + window.Green() + window.Blue()) / 3;
-    return mean < 80;
+    return IsDarkColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
 }
 
 wxString GetWindowColourHtml()

@@ -8,7 +8,9 @@
 
 class wxWindow;
 
-// True when the mean of the system window colour's components is below 80.
+// True when the mean of the colour's components (rounded down) is below 80.
+bool IsDarkColour(const wxColour& colour);
+// The same for the system window colour: a dark desktop theme.
 bool IsDarkWindowColour();
 
 // The system window (text) colour as "#RRGGBB".
