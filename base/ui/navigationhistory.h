@@ -21,6 +21,7 @@ public:
     wxWindow* GetTarget() const { return m_target; }
     void SetAddressControl(wxTextCtrl* control) { m_addressControl = control; }
     int GetIndex() const { return m_index; }
+    void SetIndex(int index) { m_index = index; }
     const wxArrayString& GetEntries() const { return m_entries; }
 
     // Opens the address typed into the address control.
