@@ -93,14 +93,19 @@ TEST(MenuAccelerators, FrameWithoutMenuBarReactsToTheShortcut)
     int received = 0;
     frame->Bind(wxEVT_MENU, [&](wxCommandEvent& e) { received = e.GetId(); });
     frame->Show();
-    frame->Raise();
-    panel->SetFocus();
-    fwtest::RunEventsUntil([&] { return frame->IsActive() || panel->HasFocus(); }, 2000);
-    fwtest::RunEventsFor(200);
 
+    // The display is shared with other test programs whose windows may take
+    // the keyboard focus at any moment; try again until the key reaches us.
     wxUIActionSimulator sim;
-    sim.Char('S', wxMOD_CONTROL);
-    EXPECT_TRUE(fwtest::RunEventsUntil([&] { return received != 0; }, 3000));
+    for (int attempt = 0; attempt < 8 && received == 0; ++attempt)
+    {
+        frame->Raise();
+        panel->SetFocus();
+        fwtest::RunEventsUntil([&] { return frame->IsActive(); }, 1000);
+        fwtest::RunEventsFor(50);
+        sim.Char('S', wxMOD_CONTROL);
+        fwtest::RunEventsUntil([&] { return received != 0; }, 1000);
+    }
     EXPECT_EQ(received, saveId);
     frame->Destroy();
 }

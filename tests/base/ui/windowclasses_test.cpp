@@ -14,6 +14,8 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <dlfcn.h>
+
 namespace
 {
 // A log target that keeps what reaches it.
@@ -160,6 +162,33 @@ TEST(StatusBarHelper, TemporaryTextGivesWayToThePermanentOne)
     EXPECT_FALSE(noFrame.IsTimerRunning());
 }
 
+namespace
+{
+// A menu that tells when it is deleted.
+class WatchedMenu : public wxMenu
+{
+public:
+    explicit WatchedMenu(bool& deleted) : m_deleted(deleted) {}
+    ~WatchedMenu() override { m_deleted = true; }
+
+private:
+    bool& m_deleted;
+};
+
+// Closes an open popup menu as a click outside it would, without relying on
+// the keyboard focus of the shared display.
+void CloseOpenMenu(wxMenu* menu)
+{
+#ifdef __WXGTK__
+    using PopDown = void (*)(void*);
+    if (PopDown popDown = reinterpret_cast<PopDown>(dlsym(RTLD_DEFAULT, "gtk_menu_popdown")))
+        popDown(menu->m_menu);
+#else
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+#endif
+}
+}  // namespace
+
 TEST(ModalMenu, ReportsTheChosenCommandWithoutTheWindowSeeingIt)
 {
     TestFrame f;
@@ -170,35 +199,60 @@ TEST(ModalMenu, ReportsTheChosenCommandWithoutTheWindowSeeingIt)
     panel->Bind(wxEVT_MENU, [&](wxCommandEvent&) { ++windowSaw; });
     const int first = wxWindow::NewControlId(), second = wxWindow::NewControlId();
 
-    auto runMenu = [&](std::function<void()> whileOpen) {
-        wxMenu* menu = new wxMenu;
+    struct Run
+    {
+        int command;
+        bool wasOpen;
+        bool deleted;
+    };
+    // Pops the menu up; while it is open, optionally dispatches a command
+    // (as choosing an item does), then closes it.
+    auto runMenu = [&](int dispatch) {
+        Run run{-2, false, false};
+        WatchedMenu* menu = new WatchedMenu(run.deleted);
         menu->Append(first, "First");
         menu->Append(second, "Second");
         wxTimer timer;
-        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { whileOpen(); });
-        timer.StartOnce(300);
+        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            run.wasOpen = true;
+            if (dispatch != 0)
+            {
+                wxCommandEvent command(wxEVT_MENU, dispatch);
+                panel->GetEventHandler()->ProcessEvent(command);
+            }
+            CloseOpenMenu(menu);
+        });
+        timer.StartOnce(200);
         wxModalMenu modal(panel, menu);
         timer.Stop();
-        return modal.GetCommandId();
+        run.command = modal.GetCommandId();
+        return run;
     };
 
-    // A command dispatched while the menu is up reaches the modal menu only.
-    const int chosen = runMenu([&] {
-        wxCommandEvent command(wxEVT_MENU, second);
-        panel->GetEventHandler()->ProcessEvent(command);
-        wxUIActionSimulator().Char(WXK_ESCAPE);
-    });
-    EXPECT_EQ(chosen, second);
+    const Run chosen = runMenu(second);
+    ASSERT_TRUE(chosen.wasOpen) << "the popup menu returned at once";
+    EXPECT_EQ(chosen.command, second);
+    EXPECT_TRUE(chosen.deleted);
     EXPECT_EQ(windowSaw, 0);
 
-    // Closed with Escape: nothing chosen.
-    EXPECT_EQ(runMenu([] { wxUIActionSimulator().Char(WXK_ESCAPE); }), -1);
+    // Closed without a choice: nothing chosen, the menu deleted all the same.
+    const Run closed = runMenu(0);
+    EXPECT_EQ(closed.command, -1);
+    EXPECT_TRUE(closed.deleted);
 
     // The handler is gone again: the window sees its own commands.
     wxCommandEvent after(wxEVT_MENU, first);
     panel->GetEventHandler()->ProcessEvent(after);
     EXPECT_EQ(windowSaw, 1);
     EXPECT_EQ(panel->GetEventHandler(), panel);
+
+    // Without a window or a menu nothing is shown; the menu is still deleted.
+    bool deleted = false;
+    wxModalMenu none(nullptr, new WatchedMenu(deleted));
+    EXPECT_EQ(none.GetCommandId(), -1);
+    EXPECT_TRUE(deleted);
+    wxModalMenu noMenu(panel, nullptr);
+    EXPECT_EQ(noMenu.GetCommandId(), -1);
 }
 
 TEST(AuiNotebookEnh, LiveResizeAndSplitDetection)
