@@ -1,24 +1,13 @@
 #include "base/graphics/htmlmessage.h"
 
 #include "base/graphics/colours.h"
+#include "base/text/texthelpers.h"
 #include "base/ui/menubuilding.h"
 
 #include <wx/colour.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
 #include <wx/intl.h>
-
-namespace
-{
-wxString EscapeHtml(const wxString& text)
-{
-    wxString escaped = text;
-    escaped.Replace(wxT("&"), wxT("&amp;"));
-    escaped.Replace(wxT("<"), wxT("&lt;"));
-    escaped.Replace(wxT(">"), wxT("&gt;"));
-    return escaped;
-}
-}  // namespace
 
 wxString wxHtmlMessage::GetHtml() const
 {
@@ -31,7 +20,8 @@ wxString wxHtmlMessage::GetHtml() const
                     wxT("\"><font size=") + size + wxT(">\n");
     if (!m_title.empty())
     {
-        const wxString title = EscapeHtml(m_title);
+        wxString title = m_title;
+        EscapeHtmlText(title);
         if (m_flags & wxHTML_MESSAGE_CLOSE_LINK)
             html += wxT("<table border=0 cellpadding=0 cellspacing=0 width=100%><tr><td><b>") +
                     title +

@@ -1,8 +1,9 @@
 #include "base/ui/translatedchoices.h"
 
+#include "base/text/arrays.h"
+
 #include <wx/config.h>
 #include <wx/intl.h>
-#include <wx/tokenzr.h>
 
 void wxTranslatedChoices::Add(const wxString& text, bool hidden)
 {
@@ -55,23 +56,6 @@ int wxTranslatedChoices::GetVisibleIndex(const wxString& text) const
     return index == wxNOT_FOUND ? 0 : index;
 }
 
-namespace
-{
-// The pieces between the separators, trimmed at both ends.
-wxArrayString SplitTrimmed(const wxString& text, const wxString& separators)
-{
-    wxArrayString pieces;
-    wxStringTokenizer tokens(text, separators);
-    while (tokens.HasMoreTokens())
-    {
-        wxString piece = tokens.GetNextToken();
-        piece.Trim(true).Trim(false);
-        pieces.Add(piece);
-    }
-    return pieces;
-}
-}  // namespace
-
 bool wxFileFilterList::AddFileType(const wxString& description, const wxString& patterns,
                                    int flags)
 {
@@ -86,7 +70,7 @@ bool wxFileFilterList::HasExtension(const wxString& extension) const
     const wxString name = wxT("dummy.") + extension.Lower();
     for (const wxString& patterns : m_patterns)
     {
-        for (wxString pattern : SplitTrimmed(patterns, wxT(";")))
+        for (wxString pattern : SplitToTrimmedArrayString(patterns, wxT(";")))
         {
             if (pattern.empty())
                 continue;

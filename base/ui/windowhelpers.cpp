@@ -1,6 +1,7 @@
 #include "base/ui/windowhelpers.h"
 
 #include "base/services.h"
+#include "base/text/colourtext.h"
 #include "base/ui/elementaccess.h"
 #include "base/ui/menuaccelerators.h"
 
@@ -19,12 +20,6 @@
 namespace
 {
 const wxChar* const kUseToolTipsKey = wxT("General/UseToolTips");
-
-// Six upper-case hexadecimal digits, red, green, blue.
-wxString HexDigits(const wxColour& colour)
-{
-    return wxString::Format(wxT("%02X%02X%02X"), colour.Red(), colour.Green(), colour.Blue());
-}
 
 struct SystemColourName
 {
@@ -193,9 +188,9 @@ wxString AdjustMenuLabel(const wxString& label)
 wxString HtmlBodyTag(int backgroundColour, int textColour)
 {
     const wxString background =
-        HexDigits(wxSystemSettings::GetColour(static_cast<wxSystemColour>(backgroundColour)));
+        ColourToHex(wxSystemSettings::GetColour(static_cast<wxSystemColour>(backgroundColour)));
     const wxString text =
-        HexDigits(wxSystemSettings::GetColour(static_cast<wxSystemColour>(textColour)));
+        ColourToHex(wxSystemSettings::GetColour(static_cast<wxSystemColour>(textColour)));
     wxString tag = wxT("<BODY");
     tag += wxT(" BGCOLOR=\"#") + background + wxT("\"");
     for (const wxChar* name : {wxT("TEXT"), wxT("VLINK"), wxT("ALINK"), wxT("LINK")})
@@ -333,6 +328,17 @@ wxFont FontFromNumericFields(const wxString& text)
     if (fields.size() > 5)
         face = fields[5];
 
+    // Numbers the toolkit cannot take would trip its checks; they fall back
+    // to the defaults of the text. Numeric weights (1 to 1000) stand as they
+    // are.
+    if (size <= 0)
+        size = 12;
+    if (family < wxFONTFAMILY_DEFAULT || family > wxFONTFAMILY_TELETYPE)
+        family = wxFONTFAMILY_SWISS;
+    if (style != wxFONTSTYLE_NORMAL && style != wxFONTSTYLE_ITALIC && style != wxFONTSTYLE_SLANT)
+        style = wxFONTSTYLE_NORMAL;
+    if (weight < 1 || weight > 1000)
+        weight = 90;
     return wxFont(static_cast<int>(size), static_cast<wxFontFamily>(family),
                   static_cast<wxFontStyle>(style), static_cast<wxFontWeight>(weight), underlined,
                   face, wxFONTENCODING_DEFAULT);

@@ -368,6 +368,16 @@ TEST(WindowHelpers, FontFromNumericFieldsKeepsTheWeightNumber)
     EXPECT_TRUE(bold.GetUnderlined());
     EXPECT_EQ(bold.GetFaceName(), "Sans");
 
+    // A numeric weight stands as it is (semi-bold stays semi-bold).
+    EXPECT_EQ(FontFromNumericFields("10,74,90,600,0,").GetNumericWeight(), 600);
+    EXPECT_EQ(FontFromNumericFields("10,74,90,91,0,").GetWeight(), wxFONTWEIGHT_LIGHT);
+
+    // Numbers no font can have fall back instead of upsetting the toolkit.
+    const wxFont odd = FontFromNumericFields("0,3,7,5000,0,");
+    EXPECT_TRUE(odd.IsOk());
+    EXPECT_EQ(odd.GetPointSize(), 12);
+    EXPECT_EQ(odd.GetWeight(), wxFONTWEIGHT_NORMAL);
+
     // Missing fields keep their defaults.
     const wxFont sized = FontFromNumericFields("9,,");
     EXPECT_EQ(sized.GetPointSize(), 9);
