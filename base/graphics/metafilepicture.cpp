@@ -1,6 +1,5 @@
 #include "base/graphics/metafilepicture.h"
 
-#include <wx/cmdline.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "base/files/fileops.h"
+#include "base/files/specialfolders.h"
 #include "base/text/hextext.h"
 
 namespace
@@ -41,25 +41,15 @@ bool ProgramExists(const wxString& program)
         return false;
     if (program.Find(wxFILE_SEP_PATH) != wxNOT_FOUND)
         return wxFileName::IsFileExecutable(program);
-    wxString path;
-    if (!wxGetEnv("PATH", &path))
-        return false;
-    const wxArrayString folders = wxSplit(path, wxPATH_SEP[0], '\0');
-    for (const wxString& folder : folders)
-    {
-        const wxString candidate = (folder.empty() ? wxString(".") : folder) + wxFILE_SEP_PATH +
-                                   program;
-        if (wxFileName::FileExists(candidate) && wxFileName::IsFileExecutable(candidate))
-            return true;
-    }
-    return false;
+    const wxString found = FindFileInPath(program);
+    return !found.empty() && wxFileName::IsFileExecutable(found);
 }
 
 // A new, empty file with an unpredictable name in the temporary folder,
 // reserved so that no other program can take the name in between.
 wxString ReserveTemporaryFile(const wxString& stem, const wxString& extension)
 {
-    const wxString folder = wxFileName::GetTempDir();
+    const wxString folder = GetTempFolder();
     wxLogNull noLog;
     for (int attempt = 0; attempt < 100; ++attempt)
     {
@@ -122,7 +112,7 @@ bool ConvertWmfToSvg(const wxString& metafile, wxString& svgFile, const wxString
     if (svg.empty())
         return false;
 
-    wxArrayString arguments = wxCmdLineParser::ConvertStringToArgs(converter, wxCMD_LINE_SPLIT_UNIX);
+    wxArrayString arguments = SplitArguments(converter);
     arguments.Add(metafile);
     arguments.Add(svg);
 
@@ -154,7 +144,7 @@ bool RunCommandCapturingOutput(const wxString& commandLine, const wxString& fail
                                wxString& output, wxArrayString* lines)
 {
     return RunCommandCapturingOutput(
-        wxCmdLineParser::ConvertStringToArgs(commandLine, wxCMD_LINE_SPLIT_UNIX), failureText,
+        SplitArguments(commandLine), failureText,
         output, lines);
 }
 

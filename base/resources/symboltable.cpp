@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "base/resources/symboltablereader.h"
+#include "base/resources/appresources.h"
 
 namespace
 {
@@ -47,6 +47,14 @@ std::vector<SymbolDefinition> ParseTable(const wxArrayString& lines)
             table.push_back(definition);
     return table;
 }
+// The member's non-empty lines, read through a resource reader of its own.
+bool ReadTableLines(const wxString& appFolder, const wxString& archive, const wxString& member,
+                    wxArrayString& lines)
+{
+    wxAppResources resources;
+    resources.Init(appFolder, archive);
+    return resources.LoadLines(member, lines);
+}
 }  // namespace
 
 bool wxSymbolIdTable::LoadFromResources(const wxString& appFolder, const wxString& firstArchive,
@@ -55,12 +63,12 @@ bool wxSymbolIdTable::LoadFromResources(const wxString& appFolder, const wxStrin
                                         const wxString& secondMember, const wxString& tag)
 {
     wxArrayString firstLines;
-    if (!ReadSymbolTableLines(appFolder, firstArchive, firstMember, firstLines))
+    if (!ReadTableLines(appFolder, firstArchive, firstMember, firstLines))
         return false;
     bool twoTables = !secondArchive.empty();
     wxArrayString secondLines;
     if (twoTables &&
-        (!ReadSymbolTableLines(appFolder, secondArchive, secondMember, secondLines) ||
+        (!ReadTableLines(appFolder, secondArchive, secondMember, secondLines) ||
          secondLines.empty()))
         twoTables = false;
 
