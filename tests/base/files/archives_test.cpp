@@ -225,6 +225,10 @@ TEST(ZipWriter, ArchivesAgreeWithTheZipTools)
     EXPECT_EQ(test.exitCode, 0) << test.output;
     RunResult listing = RunIn(dir.Path(), "unzip -Z1 out.zip");
     EXPECT_EQ(listing.output, "x/a.txt\nimages/big.txt\n");
+    RunResult summary = RunIn(dir.Path(), "unzip -l out.zip");
+    EXPECT_NE(summary.output.find(std::to_string(big.size()) + " "), std::string::npos)
+        << summary.output;
+    EXPECT_NE(summary.output.find("2 files"), std::string::npos) << summary.output;
     EXPECT_EQ(RunIn(dir.Path(), "unzip -p out.zip images/big.txt").output, big);
 
     // An existing archive is replaced, keeping its permissions.

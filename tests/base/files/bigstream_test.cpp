@@ -37,9 +37,9 @@ TEST(BigBufferedStream, SmallWritesArriveInOneBlockWhenTheStreamGoes)
         wxBigBufferedOutputStream stream(target);
         for (int i = 0; i < 10000; ++i)
         {
-            const std::string piece = std::to_string(i) + ",";
-            stream.Write(piece.data(), piece.size());
-            expected += piece;
+            const std::string chunk = std::to_string(i) + ",";
+            stream.Write(chunk.data(), chunk.size());
+            expected += chunk;
         }
         EXPECT_EQ(target.writes, 0);   // still all in the buffer
     }
