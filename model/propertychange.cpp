@@ -16,6 +16,11 @@
 
 int wbProxy::GetLiveSizerIndex() { return -1; }
 
+bool wbProxy::HoldsLiveItem() const
+{
+    return GetLiveWindow() != nullptr || GetLiveSizer() != nullptr;
+}
+
 namespace
 {
 const wxChar* const kSizerFlagNames[] = {wxT("AlignH"),  wxT("AlignV"),   wxT("wxLEFT"),

@@ -221,6 +221,9 @@ public:
     // The index that the element's live object has, or is to take, among the
     // items of the parent's live sizer; -1 without one.
     virtual int GetLiveSizerIndex();
+    // Whether the element currently holds an item of its parent's live sizer
+    // (a live window, a live sizer, or a placed spacer).
+    virtual bool HoldsLiveItem() const;
 
     // --- tree -------------------------------------------------------------
 
