@@ -35,6 +35,11 @@ void wbModelServices::UpdateDocumentTreeIcon(pmDocument*) {}
 void wbModelServices::MarkDocumentModified(pmDocument*) {}
 void wbModelServices::RelayoutDesignSurface(pmDocument*) {}
 wxWindow* wbModelServices::GetDesignPanel(pmDocument*) { return nullptr; }
+void wbModelServices::GetSelectedElementRoots(wbProxy*& selectedRoot, wbProxy*& parentRoot)
+{
+    selectedRoot = nullptr;
+    parentRoot = nullptr;
+}
 bool wbModelServices::ApplyUndoablePropertyChange(wbProxy*, wbProperty*, const wxVariant&) { return false; }
 bool wbModelServices::SubmitPropertyChange(wbProxy*, const wbProperties&, const wxString&) { return false; }
 void wbModelServices::NotifyFilenameChanged(wbProxy*, const wxString&, const wxString&, const wxString&) {}

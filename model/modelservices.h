@@ -52,6 +52,9 @@ public:
     virtual void RelayoutDesignSurface(pmDocument* document);
     // The design panel of the view that shows the document, when shown.
     virtual wxWindow* GetDesignPanel(pmDocument* document);
+    // The root element of the element document selected in the project
+    // tree, and that of its parent document; null where there is none.
+    virtual void GetSelectedElementRoots(wbProxy*& selectedRoot, wbProxy*& parentRoot);
 
     // --- the element editor ---
     // Hands an undoable change to the property editor of the design view that
