@@ -194,6 +194,6 @@ wbCodeChange::wbCodeChange(wbProxy* element, const wbProperty& property, const w
 }
 
 wbCodeChange::wbCodeChange(wbProxy* element, int kind, const wxString& text)
-    : m_property(wxT("Kind"), text), m_className(text), m_state(kind), m_element(element)
+    : m_property(wxString(wxT("Kind")), text), m_className(text), m_state(kind), m_element(element)
 {
 }

@@ -25,6 +25,9 @@ public:
                const wxString& exclusiveGroup = wxEmptyString, int styleBit = 0);
     // A plain string property.
     wbProperty(const wxString& name, const wxString& value);
+    // Literal texts mean the plain string form too.
+    wbProperty(const wxChar* name, const wxChar* value) : wbProperty(wxString(name), wxString(value)) {}
+    wbProperty(const char* name, const char* value) : wbProperty(wxString(name), wxString(value)) {}
     wbProperty(const wbProperty& other);
     wbProperty& operator=(const wbProperty& other);
 
