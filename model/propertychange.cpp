@@ -276,6 +276,11 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
         int column = int(GetPropertyLong(wxT("Grid x")));
         int row = int(GetPropertyLong(wxT("Grid y")));
         wxGBSizerItem* item = FindGridBagItem(this, sizer);
+        // While properties are merely applied again, an element that its
+        // sizer refused (its cell was taken, which was reported then) has no
+        // item to move and nothing new to report.
+        if (!item && !interactive)
+            return 0;
         if (item && !sizer->CheckForIntersection(wxGBPosition(row, column), item->GetSpan(), item))
         {
             m_savedGridX = column;

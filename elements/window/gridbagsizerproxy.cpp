@@ -78,6 +78,10 @@ bool wbGridBagSizerProxy::CreateLiveWindow(bool)
     auto* sizer = new wxGridBagSizer(int(GetPropertyLong(wxT("RowSpacing"))), int(GetPropertyLong(wxT("ColumnSpacing"))));
     m_liveSizer = sizer;
     sizer->SetEmptyCellSize(EmptyCellSizeInPixels());
+    // A new grid bag sizer claims one column until items arrive, and the
+    // toolkit refuses growable columns beyond it; the table grows with the
+    // items, and only indices the items will cover are applied.
+    sizer->SetCols(0);
     ApplyGrowables(wxT("GrowableRows"), true);
     ApplyGrowables(wxT("GrowableColumns"), false);
     AddToLiveParent();
