@@ -2,22 +2,13 @@
 
 #include <wx/intl.h>
 
+#include "base/text/markup.h"
 #include "model/proxy.h"
 
 wxString EscapeDescription(const wxString& text)
 {
-    wxString result;
-    for (wxUniChar c : text)
-    {
-        switch (c.GetValue())
-        {
-        case '&': result += wxT("&amp;"); break;
-        case '<': result += wxT("&lt;"); break;
-        case '>': result += wxT("&gt;"); break;
-        case '_': result += wxT("__"); break;
-        default: result += c; break;
-        }
-    }
+    wxString result = text;
+    EscapeMarkup(result, true);
     return result;
 }
 

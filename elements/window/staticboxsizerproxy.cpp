@@ -6,6 +6,7 @@
 #include <wx/statbox.h>
 #include <wx/tokenzr.h>
 
+#include "base/text/fonttext.h"
 #include "elements/window/sizerhelpers.h"
 #include "elements/window/windowproxy.h"
 #include "model/eventhandlers.h"
@@ -15,33 +16,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbStaticBoxSizerProxy, wbBoxSizerProxy);
 
 namespace
 {
-// A font from its description: point size, family, style, weight,
-// underlined, face name; "default" takes the normal font's value.
-bool FontFromText(const wxString& text, wxFont& font)
-{
-    wxArrayString parts = wxStringTokenize(text, wxT(","), wxTOKEN_RET_EMPTY_ALL);
-    if (text.empty() || parts.size() < 4)
-        return false;
-    for (wxString& part : parts)
-        part.Trim().Trim(false);
-    font = *wxNORMAL_FONT;
-    long size = 0;
-    if (parts[0] != wxT("default") && parts[0].ToLong(&size))
-        font.SetPointSize(size > 0 ? int(size) : 10);
-    long value = 0;
-    if (parts[1] != wxT("default") && parts[1].ToLong(&value))
-        font.SetFamily(wxFontFamily(value));
-    if (parts[2] != wxT("default") && parts[2].ToLong(&value))
-        font.SetStyle(wxFontStyle(value));
-    if (parts[3] != wxT("default") && parts[3].ToLong(&value))
-        font.SetWeight(wxFontWeight(value));
-    if (parts.size() > 4 && parts[4] != wxT("default") && parts[4].ToLong(&value))
-        font.SetUnderlined(value != 0);
-    if (parts.size() > 5 && !parts[5].empty() && parts[5] != wxT("default"))
-        font.SetFaceName(parts[5]);
-    return font.IsOk();
-}
-
 bool SixHexDigits(const wxString& text, wxColour& colour)
 {
     unsigned long number = 0;
@@ -200,7 +174,7 @@ int wbStaticBoxSizerProxy::OnPropertyChanged(wbProperty* property, const wxVaria
             wxFont font;
             if (!value.empty())
             {
-                if (FontFromText(value, font))
+                if (StringToFont(value, font))
                     m_liveStaticBox->SetFont(font);
             }
             else if (interactive && IsShownInTree())
