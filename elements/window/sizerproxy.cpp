@@ -61,7 +61,7 @@ bool InsertGridBagItem(size_t index, wxGridBagSizer* sizer, wxGBSizerItem* item)
 
 wbSizerProxy::wbSizerProxy() = default;
 
-wbSizerProxy::wbSizerProxy(const wbSizerProxy& other) : wbProxy(other), m_liveSizer(nullptr)
+wbSizerProxy::wbSizerProxy(const wbSizerProxy& other) : wbProxy(other), m_liveSizer(nullptr), m_liveSizerAttached(false)
 {
 }
 
@@ -79,21 +79,12 @@ bool wbSizerProxy::ParentIsTopLevelWindow(wbProxy* parent)
 
 bool wbSizerProxy::IsLiveSizerAttached() const
 {
-    if (!m_liveSizer)
-        return false;
-    if (m_parent && m_parent->GetLiveSizer())
-    {
-        for (wxSizerItem* item : m_parent->GetLiveSizer()->GetChildren())
-            if (item->IsSizer() && item->GetSizer() == m_liveSizer)
-                return true;
-        return false;
-    }
-    wxWindow* window = m_parent ? m_parent->GetLiveClientWindow() : nullptr;
-    return window && window->GetSizer() == m_liveSizer;
+    return m_liveSizer && m_liveSizerAttached;
 }
 
 void wbSizerProxy::AddToLiveParent()
 {
+    m_liveSizerAttached = false;
     if (!m_liveSizer || !m_parent)
         return;
     if (m_parent->IsKindOfClass(wxT("wbGridBagSizerProxy")) && m_parent->GetLiveSizer())
@@ -122,10 +113,12 @@ void wbSizerProxy::AddToLiveParent()
                 // still owns its unattached live sizer.
                 item->DetachSizer();
                 delete item;
+                return;
             }
+            m_liveSizerAttached = true;
             return;
         }
-        gridBag->Add(m_liveSizer, position, span, flags, border);
+        m_liveSizerAttached = gridBag->Add(m_liveSizer, position, span, flags, border) != nullptr;
         return;
     }
     if (m_parent->IsSizerElement())
@@ -141,6 +134,7 @@ void wbSizerProxy::AddToLiveParent()
             parentSizer->Insert(size_t(index), m_liveSizer, proportion, flags, border);
         else
             parentSizer->Add(m_liveSizer, proportion, flags, border);
+        m_liveSizerAttached = true;
         return;
     }
     if (m_parent->IsWindowElement())
@@ -150,6 +144,7 @@ void wbSizerProxy::AddToLiveParent()
         {
             window->SetSizer(m_liveSizer, false);
             window->SetAutoLayout(true);
+            m_liveSizerAttached = true;
         }
     }
 }
@@ -169,6 +164,7 @@ bool wbSizerProxy::DestroyLiveWindow()
     {
         m_parent->GetLiveSizer()->Remove(m_liveSizer);
         m_liveSizer = nullptr;
+        m_liveSizerAttached = false;
     }
     else if (m_parent && m_parent->IsWindowElement() && m_parent->GetLiveClientWindow())
     {
@@ -178,13 +174,20 @@ bool wbSizerProxy::DestroyLiveWindow()
         window->SetSizer(nullptr, false);
         delete m_liveSizer;
         m_liveSizer = nullptr;
+        m_liveSizerAttached = false;
     }
     return true;
 }
 
 bool wbSizerProxy::ClearLiveWindow()
 {
+    // Its live owner deleted an attached sizer already; an unattached one
+    // has no owner but us. Windows that went before took themselves out of
+    // it, so deleting it is safe.
+    if (m_liveSizer && !m_liveSizerAttached)
+        delete m_liveSizer;
     m_liveSizer = nullptr;
+    m_liveSizerAttached = false;
     return true;
 }
 
@@ -202,6 +205,7 @@ void wbSizerProxy::Detach(bool destroyLive)
         if (!IsLiveSizerAttached())
             delete m_liveSizer;
         m_liveSizer = nullptr;
+        m_liveSizerAttached = false;
     }
     if (m_parent)
         m_parent->RemoveChild(this);

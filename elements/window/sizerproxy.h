@@ -33,7 +33,11 @@ public:
 
     // Attaches the live sizer to the parent's live sizer or live window.
     void AddToLiveParent();
-    void SetLiveSizer(wxSizer* sizer) { m_liveSizer = sizer; }
+    void SetLiveSizer(wxSizer* sizer)
+    {
+        m_liveSizer = sizer;
+        m_liveSizerAttached = sizer != nullptr;
+    }
     // Whether the live sizer is an item of its parent's live sizer or the
     // sizer of its parent window.
     bool IsLiveSizerAttached() const;
@@ -49,6 +53,9 @@ protected:
     bool ParentIsTopLevelWindow(wbProxy* parent);
 
     wxSizer* m_liveSizer = nullptr;
+    // Whether the parent's live sizer or live window holds the live sizer;
+    // an unattached live sizer (refused at a taken cell) is ours to delete.
+    bool m_liveSizerAttached = false;
 
 private:
     wxDECLARE_ABSTRACT_CLASS(wbSizerProxy);

@@ -90,6 +90,7 @@ void wbStaticBoxSizerProxy::Detach(bool destroyLive)
             // Held by its parent: it goes (with its box) when the parent
             // lets it go.
             m_liveSizer = nullptr;
+            m_liveSizerAttached = false;
         }
         m_liveStaticBox = nullptr;
     }

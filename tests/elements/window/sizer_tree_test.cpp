@@ -243,10 +243,31 @@ TEST_F(SizerTreeTest, TakenGridBagCellsKeepItemsOut)
     inner->DestroyLiveWindows();
     EXPECT_EQ(inner->GetLiveSizer(), nullptr);
 
+    // A static box sizer refused the same way takes its box with it when
+    // it is let go, whether destroyed or merely forgotten.
+    for (bool destroy : {true, false})
+    {
+        auto* group = Make<wbStaticBoxSizerProxy>(wxT("wbStaticBoxSizerProxy"), bag);
+        group->GetProperties().SetPropertyLong(wxT("Grid x"), 0);
+        group->GetProperties().SetPropertyLong(wxT("Grid y"), 0);
+        size_t windows = m_host->GetChildren().size();
+        EXPECT_TRUE(group->CreateLiveWindows(true));
+        EXPECT_FALSE(group->IsLiveSizerAttached());
+        EXPECT_EQ(m_host->GetChildren().size(), windows + 1);
+        if (destroy)
+            group->DestroyLiveWindows();
+        else
+            group->ClearLiveWindows();
+        EXPECT_EQ(m_host->GetChildren().size(), windows);
+        EXPECT_EQ(group->GetLiveSizer(), nullptr);
+        group->DeleteRecursively(true);
+    }
+
+    size_t reported = log.m_errors.size();
     auto* third = Button(bag);
     third->GetProperties().SetPropertyLong(wxT("Grid x"), 0);
     third->CreateLiveWindows(true);
-    EXPECT_EQ(log.m_errors.size(), 2u);
+    EXPECT_EQ(log.m_errors.size(), reported + 1);
     EXPECT_EQ(bag->GetLiveSizer()->GetItemCount(), 2u);
 
     // Moves and spans are checked against the other items.
