@@ -213,3 +213,83 @@ TEST(WindowProxyTest, EmptySizersAreReportedAndOutlined)
     frame->Destroy();
     wbTestRootProxy::s_host = nullptr;
 }
+
+namespace
+{
+// A document that works in dialog units, with or without pixel-compatible
+// sizer borders.
+class DialogUnitServices : public wbModelServices
+{
+public:
+    DialogUnitServices() { wbSetModelServices(this); }
+    ~DialogUnitServices() override { wbSetModelServices(nullptr); }
+    bool DocumentUsesDialogUnits(pmDocument* document) override { return document != nullptr; }
+    bool GetProjectSettings(const wbProxy*, wbProjectDesignSettings& settings) override
+    {
+        settings.m_sizerPixelCompatibility = m_pixels;
+        return true;
+    }
+    bool m_pixels = false;
+};
+}  // namespace
+
+TEST(WindowProxyTest, BordersInDialogUnits)
+{
+    DialogUnitServices services;
+    auto* frame = new wxFrame(nullptr, wxID_ANY, wxT("units"));
+    auto* root = new wbTestRootProxy;
+    root->SetCodeVariable(wxT("root"));
+    root->SetDocument(reinterpret_cast<pmDocument*>(0x10));
+    wbTestRootProxy::s_host = frame;
+    root->CreateLiveWindow(true);
+    auto* box = new wbBoxSizerProxy;
+    box->InitialiseElement(root);
+    root->AddChild(box);
+    box->SetCodeVariable(wxT("itemBoxSizer1"));
+    auto* button = NewButton(box);
+    button->SetCodeVariable(wxT("itemButton2"));
+
+    struct Case
+    {
+        long border;
+        bool pixels;
+        const char* code;
+    } cases[] = {
+        {5, false, "wxDLG_UNIT(root, wxSize(5, -1)).x"},
+        {0, false, "0"},
+        {5, true, "5"},
+    };
+    for (const Case& c : cases)
+    {
+        services.m_pixels = c.pixels;
+        button->SetPropertyLong(wxT("Border"), c.border);
+        wxString statement = button->GenerateAddToSizerCode();
+        EXPECT_TRUE(statement.EndsWith(wxString(wxT(", ")) + c.code + wxT(");\n"))) << statement;
+        EXPECT_EQ(button->GetBorder(false), c.border);
+        long pixels = frame->ConvertDialogToPixels(wxSize(int(c.border), -1)).x;
+        EXPECT_EQ(button->GetBorder(true), c.pixels ? c.border : pixels);
+    }
+    root->ClearLiveWindow();
+    root->SetDocument(nullptr);
+    root->DeleteRecursively(false);
+    frame->Destroy();
+    wbTestRootProxy::s_host = nullptr;
+}
+
+TEST(WindowProxyTest, ElementsAreMadeFromTheirClassNames)
+{
+    for (const char* name : {"wbWindowProxy", "wbControlProxy", "wbBoxSizerProxy", "wbStaticBoxSizerProxy",
+                             "wbGridSizerProxy", "wbFlexGridSizerProxy", "wbGridBagSizerProxy"})
+    {
+        wxObject* object = wxCreateDynamicObject(name);
+        auto* element = dynamic_cast<wbProxy*>(object);
+        ASSERT_NE(element, nullptr) << name;
+        EXPECT_EQ(wxString(element->GetClassInfo()->GetClassName()), wxString(name));
+        wbProxy* copy = element->Clone();
+        EXPECT_EQ(copy->GetClassInfo(), element->GetClassInfo());
+        delete copy;
+        delete element;
+    }
+    // The sizer base is never made on its own.
+    EXPECT_EQ(wxCreateDynamicObject(wxT("wbSizerProxy")), nullptr);
+}
