@@ -52,6 +52,7 @@ void wbModelServices::SetConfigurationsDirty(wbProxy*) {}
 void wbModelServices::MarkAppModifiedIfMainWindow(wbProxy*) {}
 wbProxy* wbModelServices::FindProxyByIdNameInDocuments(wbProxy*, const wxString&) { return nullptr; }
 void wbModelServices::AllocateIdValue(wbProxy*) {}
+void wbModelServices::AllocateIdValues(wbProxy*, int) {}
 void wbModelServices::RecordIdNameChange(wbProxy*, const wxString&, const wxString&, const wxString&) {}
 wxString wbModelServices::GetGlobalDefault(const wxString&) { return wxString(); }
 bool wbModelServices::GetConfigBool(const wxString&, bool defaultValue) { return defaultValue; }

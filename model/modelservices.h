@@ -86,6 +86,9 @@ public:
     virtual wbProxy* FindProxyByIdNameInDocuments(wbProxy* element, const wxString& idName);
     // Gives the element an identifier value of its own.
     virtual void AllocateIdValue(wbProxy* element);
+    // The identifier pass over the element's tree (flags as the code
+    // generator defines them).
+    virtual void AllocateIdValues(wbProxy* element, int flags);
     // Records an identifier rename for the user's code.
     virtual void RecordIdNameChange(wbProxy* element, const wxString& className,
                                     const wxString& previous, const wxString& current);

@@ -154,7 +154,7 @@ bool wbWindowProxy::InitialiseElement(wbProxy* parent)
 
 void wbWindowProxy::OnDocumentAttached()
 {
-    // Identifier values come from the project's identifier pass.
+    wbGetModelServices().AllocateIdValues(this, 3);
     UpdateDocumentName();
 }
 
