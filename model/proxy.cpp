@@ -1069,6 +1069,23 @@ void wbProxy::ApplySashPositions()
         child->ApplySashPositions();
 }
 
+void wbProxy::CollectEventSourceClients(wbProxy* searched, wbProxy* start, std::vector<wbProxy*>& list)
+{
+    wbProxy* from = start ? start : this;
+    if (from->HasOwnClass())
+    {
+        wxStringTokenizer tokens(from->GetPropertyString(wxT("Event sources")), wxT(" ,;|"), wxTOKEN_STRTOK);
+        while (tokens.HasMoreTokens())
+        {
+            wxString token = tokens.GetNextToken();
+            if (wbGetModelServices().FindProxyByIdNameInDocuments(searched, token) == searched)
+                list.push_back(from);
+        }
+    }
+    for (wbProxy* child : from->m_children)
+        CollectEventSourceClients(searched, child, list);
+}
+
 // --- typed property access -------------------------------------------------
 
 bool wbProxy::HasProperty(const wxString& name) const

@@ -259,6 +259,9 @@ public:
     bool CountSplitterWindows(int& counter);
     bool HasMultipleSplitterWindows();
     void ApplySashPositions();
+    // Appends every own-class element under start whose "Event sources"
+    // name the searched element, once per naming token.
+    void CollectEventSourceClients(wbProxy* searched, wbProxy* start, std::vector<wbProxy*>& list);
 
     // --- typed property access -------------------------------------------
 
