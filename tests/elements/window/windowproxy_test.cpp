@@ -293,3 +293,37 @@ TEST(WindowProxyTest, ElementsAreMadeFromTheirClassNames)
     // The sizer base is never made on its own.
     EXPECT_EQ(wxCreateDynamicObject(wxT("wbSizerProxy")), nullptr);
 }
+
+namespace
+{
+class SourceServices : public wbModelServices
+{
+public:
+    SourceServices() { wbSetModelServices(this); }
+    ~SourceServices() override { wbSetModelServices(nullptr); }
+    wbProxy* FindProxyByIdNameInDocuments(wbProxy*, const wxString& idName) override
+    {
+        return idName == wxT("ID_SOURCE") ? m_source : nullptr;
+    }
+    wbProxy* m_source = nullptr;
+};
+}  // namespace
+
+TEST(WindowProxyTest, EventSourceClientsAreFoundPerNamingToken)
+{
+    SourceServices services;
+    auto* root = new wbTestRootProxy;
+    root->GetProperties().SetPropertyString(wxT("Class"), wxT("MyPanel"));
+    root->GetProperties().SetPropertyString(wxT("Event sources"), wxT("ID_SOURCE, ID_SOURCE;ID_OTHER|"));
+    auto* source = NewButton(root);
+    services.m_source = source;
+    ASSERT_TRUE(root->HasOwnClass());
+    std::vector<wbProxy*> clients;
+    root->CollectEventSourceClients(source, nullptr, clients);
+    ASSERT_EQ(clients.size(), 2u);
+    EXPECT_EQ(clients[0], root);
+    std::vector<wbProxy*> owners;
+    root->CollectOwnClassElements(owners);
+    EXPECT_EQ(owners.size(), 1u);
+    root->DeleteRecursively(false);
+}
