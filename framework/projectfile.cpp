@@ -1,0 +1,797 @@
+// The XML project file: writing through a buffered, encoding-aware writer
+// and reading with a fast parser.
+#include "framework/projectfile.h"
+
+#include "framework/document.h"
+#include "framework/doctemplate.h"
+#include "framework/project.h"
+#include "framework/projectmanager.h"
+#include "framework/variantarray.h"
+
+#include <wx/ffile.h>
+#include <wx/log.h>
+#include <wx/strconv.h>
+#include <wx/variant.h>
+
+#include <pugixml.hpp>
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+const char* const pmXML_ROOT = "brackwell-project";
+const char* const pmXML_HEADER = "header";
+const char* const pmXML_DATA = "data";
+const char* const pmXML_DOCUMENTS = "documents";
+const char* const pmXML_DOCUMENT = "document";
+const char* const pmXML_NAME = "name";
+const char* const pmXML_VERSION = "1.0.0.0";
+const char* const pmXML_NAMESPACE = "http://www.brackwell.com/formwrighter";
+
+namespace
+{
+const char* const kTypeString = "string";
+const char* const kTypeLong = "long";
+const char* const kTypeBool = "bool";
+const char* const kTypeDouble = "double";
+const wxChar* const kFolderType = wxT("folder-document");
+const wxChar* const kTextFolderType = wxT("text-folder-document");
+
+// Control characters that XML 1.0 cannot hold, even as references, are
+// stored as the matching character of the control pictures block
+// (U+2400 + code), written as a character reference so that every
+// encoding can carry it.
+const unsigned kControlPictures = 0x2400;
+
+bool IsForbiddenControl(wxUint32 c)
+{
+    return c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D;
+}
+
+const size_t kBufferSize = 1 << 20;
+}  // namespace
+
+bool pmIsUTF8EncodingName(const wxString& encoding)
+{
+    return encoding.empty() || encoding == wxT("<System>") || encoding.CmpNoCase(wxT("UTF-8")) == 0;
+}
+
+std::string pmFormatProjectDouble(double value)
+{
+    char buffer[64];
+    for (int precision : {14, 15, 16, 17})
+    {
+        auto result = std::to_chars(buffer, buffer + sizeof(buffer), value,
+                                    std::chars_format::general, precision);
+        std::string text(buffer, result.ptr);
+        if (pmParseProjectDouble(text) == value || value != value)
+            return text;
+    }
+    auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    return std::string(buffer, result.ptr);
+}
+
+double pmParseProjectDouble(const std::string& text)
+{
+    const char* begin = text.c_str();
+    while (*begin == ' ' || *begin == '\t' || *begin == '\r' || *begin == '\n')
+        ++begin;
+    if (*begin == '+')
+        ++begin;
+    double value = 0;
+    std::from_chars(begin, text.c_str() + text.size(), value);
+    return value;
+}
+
+void pmRestoreControlCharacters(wxString& text)
+{
+    bool any = false;
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+    {
+        wxUint32 c = wxUint32((*it).GetValue());
+        if (c > kControlPictures && c < kControlPictures + 0x20 &&
+            IsForbiddenControl(c - kControlPictures))
+        {
+            any = true;
+            break;
+        }
+    }
+    if (!any)
+        return;
+    wxString out;
+    out.reserve(text.length());
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+    {
+        wxUint32 c = wxUint32((*it).GetValue());
+        if (c > kControlPictures && c < kControlPictures + 0x20 &&
+            IsForbiddenControl(c - kControlPictures))
+            out += wxUniChar(c - kControlPictures);
+        else
+            out += *it;
+    }
+    text = out;
+}
+
+// ---------------------------------------------------------------------------
+// Writer
+
+struct pmProjectFileWriter::Impl
+{
+    wxFFile file;
+    std::string buffer;
+    std::unique_ptr<wxCSConv> conv;   // null: UTF-8
+    bool asciiCompatible = true;
+    std::string piece;
+};
+
+pmProjectFileWriter::pmProjectFileWriter() : m_impl(new Impl) {}
+
+pmProjectFileWriter::~pmProjectFileWriter()
+{
+    if (m_impl->file.IsOpened())
+        m_impl->file.Close();
+    delete m_impl;
+}
+
+bool pmProjectFileWriter::Open(const wxString& path, const wxString& encoding)
+{
+    m_failed = false;
+    m_error.clear();
+    {
+        wxLogNull noLog;
+        if (!m_impl->file.Open(path, wxT("wb")))
+            return false;
+    }
+    m_impl->buffer.reserve(kBufferSize + 4096);
+    if (pmIsUTF8EncodingName(encoding))
+        m_encodingName = wxT("UTF-8");
+    else
+    {
+        m_encodingName = encoding;
+        m_impl->conv.reset(new wxCSConv(encoding));
+        if (!m_impl->conv->IsOk())
+        {
+            Fail(wxString::Format(_("The encoding %s is not known: the project cannot be saved in it."),
+                                  encoding));
+            return true;
+        }
+        // The markup is ASCII; an encoding that writes ASCII as it stands
+        // lets plain texts skip the conversion.
+        wxCharBuffer probe = m_impl->conv->cWC2MB(L"<a b=\"1\">");
+        m_impl->asciiCompatible = probe.data() && strcmp(probe.data(), "<a b=\"1\">") == 0;
+    }
+    return true;
+}
+
+bool pmProjectFileWriter::Close()
+{
+    if (!m_impl->file.IsOpened())
+        return false;
+    FlushBuffer();
+    if (!m_impl->file.Flush())
+        Fail(_("The project file could not be written completely."));
+    bool closed;
+    {
+        wxLogNull noLog;
+        closed = m_impl->file.Close();
+    }
+    if (!closed)
+        Fail(_("The project file could not be written completely."));
+    return !m_failed;
+}
+
+void pmProjectFileWriter::Fail(const wxString& message)
+{
+    if (!m_failed)
+    {
+        m_failed = true;
+        m_error = message;
+    }
+}
+
+void pmProjectFileWriter::Append(const char* data, size_t length)
+{
+    m_impl->buffer.append(data, length);
+    if (m_impl->buffer.size() >= kBufferSize)
+        FlushBuffer();
+}
+
+void pmProjectFileWriter::FlushBuffer()
+{
+    std::string& buffer = m_impl->buffer;
+    if (buffer.empty() || m_failed)
+    {
+        buffer.clear();
+        return;
+    }
+    size_t written;
+    {
+        wxLogNull noLog;
+        written = m_impl->file.Write(buffer.data(), buffer.size());
+    }
+    if (written != buffer.size() || m_impl->file.Error())
+        Fail(_("The project file could not be written completely (is the disk full?)."));
+    buffer.clear();
+}
+
+void pmProjectFileWriter::WriteRaw(const char* text)
+{
+    Append(text, strlen(text));
+}
+
+void pmProjectFileWriter::WriteIndent(int level)
+{
+    std::string& buffer = m_impl->buffer;
+    buffer += "\r\n";
+    buffer.append(size_t(level) * 2, ' ');
+    if (buffer.size() >= kBufferSize)
+        FlushBuffer();
+}
+
+namespace
+{
+// Appends the escape of one character, or nothing when it needs none.
+inline bool AppendEscape(std::string& out, wxUint32 c, bool escape)
+{
+    switch (c)
+    {
+    case '\n':
+        out += "\r\n";
+        return true;
+    case '\r':
+        // A raw CR would be read back as a line feed.
+        out += "&#13;";
+        return true;
+    case '"':
+        if (!escape)
+            return false;
+        out += "&quot;";
+        return true;
+    case '&':
+        if (!escape)
+            return false;
+        out += "&amp;";
+        return true;
+    case '<':
+        if (!escape)
+            return false;
+        out += "&lt;";
+        return true;
+    case '>':
+        if (!escape)
+            return false;
+        out += "&gt;";
+        return true;
+    default:
+        break;
+    }
+    if (IsForbiddenControl(c))
+    {
+        char ref[16];
+        snprintf(ref, sizeof(ref), "&#x%X;", kControlPictures + c);
+        out += ref;
+        return true;
+    }
+    return false;
+}
+
+inline void AppendUTF8(std::string& out, wxUint32 c)
+{
+    if (c < 0x80)
+        out += char(c);
+    else if (c < 0x800)
+    {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    }
+    else if (c < 0x10000)
+    {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+    else
+    {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+bool IsXMLCharacter(wxUint32 c)
+{
+    if (c >= 0xD800 && c <= 0xDFFF)
+        return false;
+    if (c == 0xFFFE || c == 0xFFFF || c > 0x10FFFF)
+        return false;
+    return true;
+}
+}  // namespace
+
+void pmProjectFileWriter::WriteUTF8(const wxString& text, bool escape)
+{
+    std::string& out = m_impl->buffer;
+    const wxStringCharType* p = text.wx_str();
+    size_t n = text.length();
+    for (size_t i = 0; i < n; ++i)
+    {
+        wxUint32 c = wxUint32(p[i]);
+        if (c < 0x80)
+        {
+            if (c >= 0x20 && c != '"' && c != '&' && c != '<' && c != '>')
+                out += char(c);
+            else if (!AppendEscape(out, c, escape))
+                out += char(c);
+            continue;
+        }
+        if (!IsXMLCharacter(c))
+        {
+            Fail(wxString::Format(_("The text \"%s\" holds a character (U+%04X) that a project file cannot hold."),
+                                  text, unsigned(c)));
+            return;
+        }
+        AppendUTF8(out, c);
+    }
+    if (out.size() >= kBufferSize)
+        FlushBuffer();
+}
+
+void pmProjectFileWriter::WriteConverted(const wxString& text, bool escape)
+{
+    // The escapes are made first, in characters; then the whole piece goes
+    // through the character-set conversion, which must give every character
+    // back unchanged, or the save fails rather than losing it.
+    bool plain = m_impl->asciiCompatible;
+    wxString escaped;
+    escaped.reserve(text.length() + 8);
+    std::string tmp;
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+    {
+        wxUint32 c = wxUint32((*it).GetValue());
+        tmp.clear();
+        if (AppendEscape(tmp, c, escape))
+            escaped += wxString::FromAscii(tmp.c_str());
+        else
+        {
+            if (c >= 0x80)
+                plain = false;
+            escaped += *it;
+        }
+    }
+    if (plain)
+    {
+        wxScopedCharBuffer ascii = escaped.ToAscii();
+        Append(ascii.data(), ascii.length());
+        return;
+    }
+    wxCSConv& conv = *m_impl->conv;
+    size_t length = conv.FromWChar(nullptr, 0, escaped.wc_str(), escaped.length());
+    bool ok = length != wxCONV_FAILED;
+    std::string bytes;
+    if (ok)
+    {
+        bytes.resize(length);
+        conv.FromWChar(&bytes[0], length, escaped.wc_str(), escaped.length());
+        // Some conversions put a substitute in place of what they cannot
+        // hold; reading the bytes back shows it.
+        wxString back(bytes.data(), conv, bytes.size());
+        ok = back == escaped;
+    }
+    if (!ok)
+    {
+        Fail(wxString::Format(_("The text \"%s\" holds characters that the encoding %s cannot represent."),
+                              text, m_encodingName));
+        return;
+    }
+    Append(bytes.data(), bytes.size());
+}
+
+void pmProjectFileWriter::WriteText(const wxString& text, bool escape)
+{
+    if (m_failed)
+        return;
+    if (m_impl->conv)
+        WriteConverted(text, escape);
+    else
+        WriteUTF8(text, escape);
+}
+
+void pmProjectFileWriter::WriteValue(const wxVariant& value, int level)
+{
+    WriteIndent(level);
+    wxString type = value.GetType();
+    wxString typeName = type;
+    std::string number;
+    bool isString = false;
+    if (type == kTypeString)
+        isString = true;
+    else if (type == kTypeLong)
+        number = std::to_string(value.GetLong());
+    else if (type == kTypeBool)
+        number = value.GetBool() ? "1" : "0";
+    else if (type == kTypeDouble)
+        number = pmFormatProjectDouble(value.GetDouble());
+    else if (type == wxT("wxString") || type == wxT("char"))
+    {
+        typeName = kTypeString;
+        isString = true;
+    }
+
+    WriteRaw("<");
+    WriteText(typeName, false);
+    WriteRaw(" name=\"");
+    WriteText(value.GetName(), false);
+    WriteRaw("\">");
+    if (isString)
+    {
+        WriteRaw("\"");
+        WriteText(value.GetString(), true);
+        WriteRaw("\"");
+    }
+    else if (!number.empty())
+        WriteRaw(number);
+    else
+        WriteText(value.MakeString(), true);
+    WriteRaw("</");
+    WriteText(typeName, false);
+    WriteRaw(">");
+}
+
+// ---------------------------------------------------------------------------
+// pmProject: writing
+
+namespace
+{
+void WriteDocument(pmProjectFileWriter& out, pmDocument* document, int level)
+{
+    out.WriteIndent(level);
+    out.WriteRaw("<document>");
+    pmVariantArray values;
+    document->WriteProperties(values);
+    for (const wxVariant& value : values)
+    {
+        if (value.GetName() == pmDocument::sm_valueParent)
+            continue;
+        out.WriteValue(value, level + 1);
+        if (out.Failed())
+            return;
+    }
+    for (pmDocument* child : document->GetChildren())
+    {
+        WriteDocument(out, child, level + 1);
+        if (out.Failed())
+            return;
+    }
+    out.WriteIndent(level);
+    out.WriteRaw("</document>");
+}
+}  // namespace
+
+bool pmProject::WriteXML(const wxString& path)
+{
+    pmProjectFileWriter out;
+    if (!out.Open(path, m_encoding))
+        return false;
+
+    char declaration[256];
+    snprintf(declaration, sizeof(declaration), "<?xml version=\"%s\" encoding=\"%s\"?>%s", "1.0",
+             (const char*)out.GetEncodingName().utf8_str(), "\r\n");
+    out.WriteRaw(declaration);
+    out.WriteRaw(std::string("<") + pmXML_ROOT + " version=\"" + pmXML_VERSION + "\" xmlns=\"" +
+                 pmXML_NAMESPACE + "\">");
+
+    out.WriteIndent(1);
+    out.WriteRaw("<header>");
+    pmVariantArray header;
+    WriteHeader(header);
+    header.SortByName();
+    int docCount = header.Index(sm_valueDocCount);
+    if (docCount >= 0)
+        header.RemoveAt(size_t(docCount));
+    for (const wxVariant& value : header)
+        out.WriteValue(value, 2);
+    out.WriteIndent(1);
+    out.WriteRaw("</header>");
+
+    out.WriteIndent(1);
+    out.WriteRaw("<data>");
+    if (m_dataRoot)
+        WriteDocument(out, m_dataRoot, 2);
+    out.WriteIndent(1);
+    out.WriteRaw("</data>");
+    out.WriteRaw("\r\n");
+
+    out.WriteIndent(1);
+    out.WriteRaw("<documents>");
+    if (m_rootDocument)
+        WriteDocument(out, m_rootDocument, 2);
+    out.WriteIndent(1);
+    out.WriteRaw("</documents>");
+    out.WriteRaw("\r\n\r\n</");
+    out.WriteRaw(pmXML_ROOT);
+    out.WriteRaw(">\r\n");
+
+    if (!out.Close())
+    {
+        wxLogError(_("Could not save %s: %s"), path, out.GetError());
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// pmProject: reading
+
+namespace
+{
+// The encoding the declaration names, or an empty text.
+std::string DeclaredEncoding(const std::string& bytes)
+{
+    if (bytes.compare(0, 5, "<?xml") != 0)
+        return std::string();
+    size_t end = bytes.find("?>");
+    if (end == std::string::npos)
+        return std::string();
+    size_t pos = bytes.find("encoding", 5);
+    if (pos == std::string::npos || pos > end)
+        return std::string();
+    pos = bytes.find_first_of("\"'", pos);
+    if (pos == std::string::npos || pos > end)
+        return std::string();
+    char quote = bytes[pos];
+    size_t close = bytes.find(quote, pos + 1);
+    if (close == std::string::npos || close > end)
+        return std::string();
+    return bytes.substr(pos + 1, close - pos - 1);
+}
+
+wxString FromUTF8(const char* text, size_t length)
+{
+    wxString s = wxString::FromUTF8Unchecked(text, length);
+    pmRestoreControlCharacters(s);
+    return s;
+}
+
+// The text of a value element: its text and CDATA pieces, each without a
+// trailing line feed and its enclosing quotes.
+std::string ValueText(const pugi::xml_node& element)
+{
+    std::string text;
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
+    {
+        pugi::xml_node_type type = child.type();
+        if (type != pugi::node_pcdata && type != pugi::node_cdata)
+            continue;
+        const char* v = child.value();
+        size_t begin = 0, end = strlen(v);
+        if (end > begin && v[end - 1] == '\n')
+            --end;
+        if (end > begin && v[begin] == '"')
+            ++begin;
+        if (end > begin && v[end - 1] == '"')
+            --end;
+        text.append(v + begin, end - begin);
+    }
+    return text;
+}
+
+bool ReadValue(const pugi::xml_node& element, wxVariant& value)
+{
+    const char* type = element.name();
+    wxString name = wxString::FromUTF8Unchecked(element.attribute(pmXML_NAME).value());
+    if (strcmp(type, kTypeString) == 0)
+    {
+        std::string text = ValueText(element);
+        value = wxVariant(FromUTF8(text.data(), text.size()), name);
+    }
+    else if (strcmp(type, kTypeLong) == 0)
+    {
+        std::string text = ValueText(element);
+        value = wxVariant(strtol(text.c_str(), nullptr, 10), name);
+    }
+    else if (strcmp(type, kTypeBool) == 0)
+    {
+        std::string text = ValueText(element);
+        value = wxVariant(strtol(text.c_str(), nullptr, 10) != 0, name);
+    }
+    else if (strcmp(type, kTypeDouble) == 0)
+        value = wxVariant(pmParseProjectDouble(ValueText(element)), name);
+    else
+        return false;
+    return true;
+}
+}  // namespace
+
+// Builds the project's trees from a parsed project file.
+class pmProjectFileReader
+{
+public:
+    explicit pmProjectFileReader(pmProject* project) : m_project(project) {}
+
+    void ReadHeader(const pugi::xml_node& element)
+    {
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
+        {
+            if (child.type() != pugi::node_element)
+                continue;
+            wxVariant value;
+            if (ReadValue(child, value))
+                m_project->ReadHeader(value);
+        }
+    }
+
+    bool ReadDocument(const pugi::xml_node& element, pmDocument* parent, bool data)
+    {
+        pmVariantArray values;
+        wxString title, type;
+        bool hasType = false;
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
+        {
+            if (child.type() != pugi::node_element || strcmp(child.name(), pmXML_DOCUMENT) == 0)
+                continue;
+            wxVariant value;
+            if (!ReadValue(child, value))
+                continue;
+            const wxString& name = value.GetName();
+            if (name == pmDocument::sm_valueTitle)
+                title = value.GetString();
+            else if (name == pmDocument::sm_valueType)
+            {
+                type = value.GetString();
+                if (type == kFolderType)
+                {
+                    type = kTextFolderType;
+                    value = wxVariant(type, name);
+                }
+                hasType = true;
+            }
+            values.Add(value);
+        }
+        if (!hasType)
+            return false;
+
+        pmDocument* document = nullptr;
+        if (parent)
+        {
+            pmProjectManager* manager = pmGetProjectManager();
+            pmDocumentTemplate* t = manager ? manager->FindTemplateByTypeName(type) : nullptr;
+            document = t ? t->CreateDocument() : nullptr;
+            if (!document)
+                return false;
+            document->SetProject(m_project);
+            for (const wxVariant& value : values)
+                document->ReadProperties(value);
+            parent->AddChild(document);
+        }
+        else
+        {
+            document = data ? m_project->GetDataRoot() : m_project->GetRootDocument();
+            if (!document)
+                return false;
+            if (document->GetTitle() != title)
+                document->SetTitle(title);
+        }
+
+        for (pugi::xml_node child = element.child(pmXML_DOCUMENT); child;
+             child = child.next_sibling(pmXML_DOCUMENT))
+            ReadDocument(child, document, data);
+        return true;
+    }
+
+private:
+    pmProject* m_project;
+};
+
+bool pmProject::ReadXMLBuffer(const std::string& input)
+{
+    // The parser knows UTF-8 and UTF-16; a declared 8-bit encoding is
+    // converted to UTF-8 first.
+    const std::string* bytes = &input;
+    std::string converted;
+    pugi::xml_encoding encoding = pugi::encoding_auto;
+    std::string declared = DeclaredEncoding(input);
+    if (!declared.empty())
+    {
+        wxString name = wxString::FromAscii(declared.c_str());
+        if (name.CmpNoCase(wxT("UTF-8")) == 0 || name.CmpNoCase(wxT("UTF8")) == 0)
+            encoding = pugi::encoding_utf8;
+        else
+        {
+            wxCSConv conv(name);
+            if (!conv.IsOk())
+            {
+                wxLogError(_("The project file's encoding %s is not known."), name);
+                return false;
+            }
+            wxString text(input.data(), conv, input.size());
+            if (text.empty() && !input.empty())
+            {
+                wxLogError(_("The project file is not valid text in its encoding %s."), name);
+                return false;
+            }
+            wxScopedCharBuffer utf8 = text.utf8_str();
+            converted.assign(utf8.data(), utf8.length());
+            bytes = &converted;
+            encoding = pugi::encoding_utf8;
+        }
+    }
+
+    pugi::xml_document doc;
+    pugi::xml_parse_result result = doc.load_buffer(bytes->data(), bytes->size(),
+                                                    pugi::parse_default, encoding);
+    if (!result)
+    {
+        wxLogError(_("The project file is not well-formed XML (%s, at byte %ld)."),
+                   wxString::FromAscii(result.description()), long(result.offset));
+        return false;
+    }
+    pugi::xml_node root = doc.document_element();
+    if (!root || strcmp(root.name(), pmXML_ROOT) != 0)
+        return false;
+
+    pmProjectFileReader reader(this);
+    for (pugi::xml_node section = root.first_child(); section; section = section.next_sibling())
+    {
+        if (section.type() != pugi::node_element)
+            continue;
+        const char* name = section.name();
+        if (strcmp(name, pmXML_HEADER) == 0)
+            reader.ReadHeader(section);
+        else if (strcmp(name, pmXML_DATA) == 0 || strcmp(name, pmXML_DOCUMENTS) == 0)
+        {
+            pugi::xml_node first = section.first_child();
+            while (first && first.type() != pugi::node_element)
+                first = first.next_sibling();
+            if (first)
+                reader.ReadDocument(first, nullptr, strcmp(name, pmXML_DATA) == 0);
+        }
+    }
+    return true;
+}
+
+bool pmProject::ReadXML(const wxString& path)
+{
+    std::string bytes;
+    {
+        wxLogNull noLog;
+        wxFFile file(path, wxT("rb"));
+        if (!file.IsOpened())
+            return false;
+        wxFileOffset length = file.Length();
+        if (length < 0)
+            return false;
+        bytes.resize(size_t(length));
+        if (length > 0 && file.Read(&bytes[0], size_t(length)) != size_t(length))
+            return false;
+    }
+    return ReadXMLBuffer(bytes);
+}
+
+int pmProject::IsXMLProjectFile(const wxString& path, int* kind)
+{
+    if (kind)
+        *kind = 0;
+    wxLogNull noLog;
+    wxFFile file(path, wxT("rb"));
+    if (!file.IsOpened())
+        return 4;
+    wxFileOffset length = file.Length();
+    if (length <= 2)
+        return 0;
+    char bytes[80];
+    size_t count = file.Read(bytes, sizeof(bytes));
+    if (count == 0)
+        return 0;
+    if (count >= 3 && bytes[1] == 0 && bytes[2] == 0)
+        return 1;
+    if (count >= 2 && bytes[0] == '<' && bytes[1] == '?')
+    {
+        std::string head(bytes, count);
+        if (kind)
+            *kind = head.find(std::string("<") + pmXML_ROOT) != std::string::npos ? 2 : 1;
+        return 2;
+    }
+    return 0;
+}
