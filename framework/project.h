@@ -161,7 +161,7 @@ public:
         sm_valueDescription, sm_valueDocCount;
 
 private:
-    bool ReadXMLBuffer(const std::string& bytes);
+    bool ReadXMLBuffer(std::string& bytes);
     // Reads and writes the record format; that format has its own reader
     // and writer, which these hooks reach.
 public:

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <typeinfo>
 
 const char* const pmXML_ROOT = "brackwell-project";
 const char* const pmXML_HEADER = "header";
@@ -398,44 +399,94 @@ void pmProjectFileWriter::WriteText(const wxString& text, bool escape)
         WriteUTF8(text, escape);
 }
 
+namespace
+{
+// The kinds of value data, told apart by their dynamic type: asking a
+// variant for its type name makes a string, millions of times over.
+enum ValueKind
+{
+    kKindString,
+    kKindLong,
+    kKindBool,
+    kKindDouble,
+    kKindOther
+};
+
+ValueKind KindOf(const wxVariant& value)
+{
+    static const std::type_info& stringType = typeid(*wxVariant(wxString()).GetData());
+    static const std::type_info& longType = typeid(*wxVariant(0L).GetData());
+    static const std::type_info& boolType = typeid(*wxVariant(false).GetData());
+    static const std::type_info& doubleType = typeid(*wxVariant(0.0).GetData());
+    const wxVariantData* data = value.GetData();
+    if (!data)
+        return kKindOther;
+    const std::type_info& type = typeid(*data);
+    if (type == stringType)
+        return kKindString;
+    if (type == longType)
+        return kKindLong;
+    if (type == boolType)
+        return kKindBool;
+    if (type == doubleType)
+        return kKindDouble;
+    return kKindOther;
+}
+}  // namespace
+
 void pmProjectFileWriter::WriteValue(const wxVariant& value, int level)
 {
     WriteIndent(level);
-    wxString type = value.GetType();
-    wxString typeName = type;
+    ValueKind kind = KindOf(value);
+    const char* typeName = nullptr;
     std::string number;
-    bool isString = false;
-    if (type == kTypeString)
-        isString = true;
-    else if (type == kTypeLong)
-        number = std::to_string(value.GetLong());
-    else if (type == kTypeBool)
-        number = value.GetBool() ? "1" : "0";
-    else if (type == kTypeDouble)
-        number = pmFormatProjectDouble(value.GetDouble());
-    else if (type == wxT("wxString") || type == wxT("char"))
+    switch (kind)
     {
+    case kKindString:
         typeName = kTypeString;
-        isString = true;
+        break;
+    case kKindLong:
+        typeName = kTypeLong;
+        number = std::to_string(value.GetLong());
+        break;
+    case kKindBool:
+        typeName = kTypeBool;
+        number = value.GetBool() ? "1" : "0";
+        break;
+    case kKindDouble:
+        typeName = kTypeDouble;
+        number = pmFormatProjectDouble(value.GetDouble());
+        break;
+    case kKindOther:
+        break;
     }
+    wxString otherType;
+    if (!typeName)
+        otherType = value.IsNull() ? wxString(wxT("null")) : value.GetType();
 
     WriteRaw("<");
-    WriteText(typeName, false);
+    if (typeName)
+        WriteRaw(typeName);
+    else
+        WriteText(otherType, false);
     WriteRaw(" name=\"");
     WriteText(value.GetName(), false);
     WriteRaw("\">");
-    if (isString)
+    if (kind == kKindString)
     {
         WriteRaw("\"");
         WriteText(value.GetString(), true);
         WriteRaw("\"");
     }
-    else if (!number.empty())
+    else if (typeName)
         WriteRaw(number);
     else
         WriteText(value.MakeString(), true);
     WriteRaw("</");
-    WriteText(typeName, false);
+    if (typeName)
+        WriteRaw(typeName);
+    else
+        WriteText(otherType, false);
     WriteRaw(">");
 }
 
@@ -547,18 +598,74 @@ std::string DeclaredEncoding(const std::string& bytes)
     return bytes.substr(pos + 1, close - pos - 1);
 }
 
+// Decodes a UTF-8 text of the file into a string whose buffer is reused
+// from value to value: a large project holds millions of values, and the
+// allocations would cost more than the parsing. Characters stored as
+// control pictures become control characters again; a malformed sequence
+// becomes U+FFFD.
+void DecodeInto(const char* text, size_t length, wxString& out)
+{
+    static std::wstring wide;
+    wide.resize(length);
+    size_t n = 0;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+    const unsigned char* end = p + length;
+    while (p < end)
+    {
+        wxUint32 c = *p;
+        if (c < 0x80)
+        {
+            wide[n++] = wchar_t(c);
+            ++p;
+            continue;
+        }
+        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
+        if (extra < 0 || c >= 0xF8 || end - p <= extra)
+        {
+            wide[n++] = 0xFFFD;
+            ++p;
+            continue;
+        }
+        wxUint32 code = c & (0x3F >> extra);
+        bool ok = true;
+        for (int i = 1; i <= extra; ++i)
+        {
+            if ((p[i] & 0xC0) != 0x80)
+            {
+                ok = false;
+                break;
+            }
+            code = (code << 6) | (p[i] & 0x3F);
+        }
+        if (!ok)
+        {
+            wide[n++] = 0xFFFD;
+            ++p;
+            continue;
+        }
+        p += extra + 1;
+        if (code > kControlPictures && code < kControlPictures + 0x20 &&
+            IsForbiddenControl(code - kControlPictures))
+            code -= kControlPictures;
+        wide[n++] = wchar_t(code);
+    }
+    out.assign(wide.data(), n);
+}
+
 wxString FromUTF8(const char* text, size_t length)
 {
-    wxString s = wxString::FromUTF8Unchecked(text, length);
-    pmRestoreControlCharacters(s);
+    wxString s;
+    DecodeInto(text, length, s);
     return s;
 }
 
 // The text of a value element: its text and CDATA pieces, each without a
 // trailing line feed and its enclosing quotes.
-std::string ValueText(const pugi::xml_node& element)
+const std::string& ValueText(const pugi::xml_node& element)
 {
-    std::string text;
+    // One scratch buffer serves every value of a read.
+    static std::string text;
+    text.clear();
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
     {
         pugi::xml_node_type type = child.type();
@@ -577,29 +684,29 @@ std::string ValueText(const pugi::xml_node& element)
     return text;
 }
 
+// Reads a value element into the given variant, reusing its name and the
+// scratch text's buffer.
 bool ReadValue(const pugi::xml_node& element, wxVariant& value)
 {
+    static wxString name, text;
     const char* type = element.name();
-    wxString name = wxString::FromUTF8Unchecked(element.attribute(pmXML_NAME).value());
     if (strcmp(type, kTypeString) == 0)
     {
-        std::string text = ValueText(element);
-        value = wxVariant(FromUTF8(text.data(), text.size()), name);
+        const std::string& raw = ValueText(element);
+        DecodeInto(raw.data(), raw.size(), text);
+        value = text;
     }
     else if (strcmp(type, kTypeLong) == 0)
-    {
-        std::string text = ValueText(element);
-        value = wxVariant(strtol(text.c_str(), nullptr, 10), name);
-    }
+        value = strtol(ValueText(element).c_str(), nullptr, 10);
     else if (strcmp(type, kTypeBool) == 0)
-    {
-        std::string text = ValueText(element);
-        value = wxVariant(strtol(text.c_str(), nullptr, 10) != 0, name);
-    }
+        value = strtol(ValueText(element).c_str(), nullptr, 10) != 0;
     else if (strcmp(type, kTypeDouble) == 0)
-        value = wxVariant(pmParseProjectDouble(ValueText(element)), name);
+        value = pmParseProjectDouble(ValueText(element));
     else
         return false;
+    const char* rawName = element.attribute(pmXML_NAME).value();
+    DecodeInto(rawName, strlen(rawName), name);
+    value.SetName(name);
     return true;
 }
 }  // namespace
@@ -624,30 +731,28 @@ public:
 
     bool ReadDocument(const pugi::xml_node& element, pmDocument* parent, bool data)
     {
-        pmVariantArray values;
+        // The kind comes first: it says which document the values go to,
+        // so they are handed over as they are read, without a copy.
         wxString title, type;
         bool hasType = false;
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
         {
-            if (child.type() != pugi::node_element || strcmp(child.name(), pmXML_DOCUMENT) == 0)
+            if (child.type() != pugi::node_element || strcmp(child.name(), kTypeString) != 0)
                 continue;
-            wxVariant value;
-            if (!ReadValue(child, value))
-                continue;
-            const wxString& name = value.GetName();
-            if (name == pmDocument::sm_valueTitle)
-                title = value.GetString();
-            else if (name == pmDocument::sm_valueType)
+            const char* name = child.attribute(pmXML_NAME).value();
+            if (!hasType && strcmp(name, "type") == 0)
             {
-                type = value.GetString();
+                const std::string& text = ValueText(child);
+                type = FromUTF8(text.data(), text.size());
                 if (type == kFolderType)
-                {
                     type = kTextFolderType;
-                    value = wxVariant(type, name);
-                }
                 hasType = true;
             }
-            values.Add(value);
+            else if (strcmp(name, "title") == 0)
+            {
+                const std::string& text = ValueText(child);
+                title = FromUTF8(text.data(), text.size());
+            }
         }
         if (!hasType)
             return false;
@@ -661,8 +766,21 @@ public:
             if (!document)
                 return false;
             document->SetProject(m_project);
-            for (const wxVariant& value : values)
+            bool typeSeen = false;
+            wxVariant value;
+            for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
+            {
+                if (child.type() != pugi::node_element || strcmp(child.name(), pmXML_DOCUMENT) == 0)
+                    continue;
+                if (!ReadValue(child, value))
+                    continue;
+                if (!typeSeen && value.GetName() == pmDocument::sm_valueType)
+                {
+                    typeSeen = true;
+                    value = wxVariant(type, value.GetName());
+                }
                 document->ReadProperties(value);
+            }
             parent->AddChild(document);
         }
         else
@@ -684,11 +802,11 @@ private:
     pmProject* m_project;
 };
 
-bool pmProject::ReadXMLBuffer(const std::string& input)
+bool pmProject::ReadXMLBuffer(std::string& input)
 {
     // The parser knows UTF-8 and UTF-16; a declared 8-bit encoding is
     // converted to UTF-8 first.
-    const std::string* bytes = &input;
+    std::string* bytes = &input;
     std::string converted;
     pugi::xml_encoding encoding = pugi::encoding_auto;
     std::string declared = DeclaredEncoding(input);
@@ -719,8 +837,9 @@ bool pmProject::ReadXMLBuffer(const std::string& input)
     }
 
     pugi::xml_document doc;
-    pugi::xml_parse_result result = doc.load_buffer(bytes->data(), bytes->size(),
-                                                    pugi::parse_default, encoding);
+    // The buffer is ours: the parser works in it instead of on a copy.
+    pugi::xml_parse_result result = doc.load_buffer_inplace(&(*bytes)[0], bytes->size(),
+                                                            pugi::parse_default, encoding);
     if (!result)
     {
         wxLogError(_("The project file is not well-formed XML (%s, at byte %ld)."),

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <wx/variant.h>
-#include <vector>
+#include <deque>
 
 // An owning array of named wxVariant values (string, long, bool, double).
 class pmVariantArray
@@ -25,7 +25,7 @@ public:
     // Deletes a run of elements.
     void RemoveAt(size_t index, size_t count = 1);
     void Clear() { m_items.clear(); }
-    void Reserve(size_t count) { m_items.reserve(count); }
+    void Reserve(size_t count) {}
 
     // The first value of that name (exact case), or null.
     const wxVariant* Find(const wxString& name) const;
@@ -41,13 +41,15 @@ public:
     void AddBool(const wxString& name, bool value);
     void AddDouble(const wxString& name, double value);
 
-    std::vector<wxVariant>::iterator begin() { return m_items.begin(); }
-    std::vector<wxVariant>::iterator end() { return m_items.end(); }
-    std::vector<wxVariant>::const_iterator begin() const { return m_items.begin(); }
-    std::vector<wxVariant>::const_iterator end() const { return m_items.end(); }
+    std::deque<wxVariant>::iterator begin() { return m_items.begin(); }
+    std::deque<wxVariant>::iterator end() { return m_items.end(); }
+    std::deque<wxVariant>::const_iterator begin() const { return m_items.begin(); }
+    std::deque<wxVariant>::const_iterator end() const { return m_items.end(); }
 
 private:
-    std::vector<wxVariant> m_items;
+    // A deque: values are never copied when the array grows (a variant
+    // has no cheap move, and a project holds millions of them).
+    std::deque<wxVariant> m_items;
 };
 
 // Orders two named values by name, ignoring case: negative, 0 or positive.
