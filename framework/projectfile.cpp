@@ -598,6 +598,57 @@ std::string DeclaredEncoding(const std::string& bytes)
     return bytes.substr(pos + 1, close - pos - 1);
 }
 
+// Converts a file of an 8-bit encoding to UTF-8 through a table of its 256
+// bytes, made once with the encoding's conversion: far faster than
+// converting the whole text, and without a wide copy of it. False when the
+// file holds a byte that does not stand for a character on its own (a
+// multi-byte or stateful encoding); the caller converts it whole then.
+bool ConvertSingleBytes(const std::string& input, wxCSConv& conv, std::string& output)
+{
+    std::string table[256];
+    bool known[256];
+    for (int b = 0; b < 256; ++b)
+    {
+        known[b] = false;
+        if (b < 0x80)
+        {
+            if (b >= 0x20 || b == '\t' || b == '\n' || b == '\r')
+            {
+                table[b] = std::string(1, char(b));
+                known[b] = true;
+            }
+            continue;
+        }
+        char in[2] = {char(b), 0};
+        wchar_t out[4];
+        size_t n = conv.ToWChar(out, 4, in, 1);
+        if (n == 1 && out[0] != 0)
+        {
+            AppendUTF8(table[b], wxUint32(out[0]));
+            known[b] = true;
+        }
+    }
+    // The encoding must write ASCII as it stands for the table to hold.
+    {
+        wchar_t out[16];
+        size_t n = conv.ToWChar(out, 16, "<a b=\"1\">", 9);
+        if (n != 9 || wcsncmp(out, L"<a b=\"1\">", 9) != 0)
+            return false;
+    }
+    output.clear();
+    output.reserve(input.size() + input.size() / 8);
+    for (unsigned char c : input)
+    {
+        if (!known[c])
+            return false;
+        if (c < 0x80)
+            output += char(c);
+        else
+            output += table[c];
+    }
+    return true;
+}
+
 // Decodes a UTF-8 text of the file into a string whose buffer is reused
 // from value to value: a large project holds millions of values, and the
 // allocations would cost more than the parsing. Characters stored as
@@ -823,14 +874,17 @@ bool pmProject::ReadXMLBuffer(std::string& input)
                 wxLogError(_("The project file's encoding %s is not known."), name);
                 return false;
             }
-            wxString text(input.data(), conv, input.size());
-            if (text.empty() && !input.empty())
+            if (!ConvertSingleBytes(input, conv, converted))
             {
-                wxLogError(_("The project file is not valid text in its encoding %s."), name);
-                return false;
+                wxString text(input.data(), conv, input.size());
+                if (text.empty() && !input.empty())
+                {
+                    wxLogError(_("The project file is not valid text in its encoding %s."), name);
+                    return false;
+                }
+                wxScopedCharBuffer utf8 = text.utf8_str();
+                converted.assign(utf8.data(), utf8.length());
             }
-            wxScopedCharBuffer utf8 = text.utf8_str();
-            converted.assign(utf8.data(), utf8.length());
             bytes = &converted;
             encoding = pugi::encoding_utf8;
         }

@@ -136,6 +136,10 @@ TEST_F(ProjectFile, SavingWhatWasLoadedGivesTheSameBytes)
          wxT("line one\nline \"two\"\n\nline four"), wxT("\"quoted\"")},
         {"latin-1", wxT("iso-8859-1"), wxString::FromUTF8("Caf\xC3\xA9 \xC3\x9C" "ber"),
          wxString::FromUTF8("na\xC3\xAFve\nr\xC3\xA9sum\xC3\xA9"), wxString::FromUTF8("\xC2\xB5")},
+        {"windows-1252", wxT("windows-1252"), wxString::FromUTF8("\xE2\x82\xAC 5 \xE2\x80\x93 cheap"),
+         wxT("x"), wxString::FromUTF8("\xC5\x93")},
+        {"multi-byte shift_jis", wxT("shift_jis"), wxString::FromUTF8("\xE6\x97\xA5\xE6\x9C\xAC \xEF\xBD\xB1"),
+         wxString::FromUTF8("\xE8\xA1\xA8\n\xE3\x83\x86"), wxString::FromUTF8("\xE5\x80\xA4")},
         {"utf-8 beyond latin", wxT("UTF-8"), wxString::FromUTF8("\xE2\x82\xAC \xE6\x97\xA5 \xF0\x9F\x98\x80"),
          wxT("a\tb"), wxString::FromUTF8("\xCE\xA9")},
     };
