@@ -1,0 +1,592 @@
+#include "base/files/fileops.h"
+
+#include <wx/config.h>
+#include <wx/dir.h>
+#include <wx/docview.h>
+#include <wx/ffile.h>
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filehistory.h>
+#include <wx/log.h>
+#include <wx/stream.h>
+#include <wx/tokenzr.h>
+#include <wx/wfstream.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+const wxChar wbPathSeparator = wxT('/');
+
+namespace
+{
+// Files are streamed and compared in blocks of this size.
+const size_t kBlockSize = 1024;
+
+bool IsSeparator(wxUniChar c)
+{
+    return c == wxT('/') || c == wxT('\\');
+}
+
+bool PlatformSaysReadOnly(const wxString& file)
+{
+    return access(file.fn_str(), W_OK) != 0;
+}
+
+wbReadOnlyProbe g_readOnlyProbe = &PlatformSaysReadOnly;
+
+// The folder without a final separator, except for the root itself.
+wxString WithoutTrailingSeparator(const wxString& folder)
+{
+    wxString result = folder;
+    while (result.length() > 1 && IsSeparator(result.Last()))
+        result.RemoveLast();
+    return result;
+}
+
+// True when path lies inside (or is) folder, comparing whole components;
+// rest receives what follows the folder, without its leading separator.
+bool PathIsUnder(const wxString& path, const wxString& folder, wxString& rest)
+{
+    if (folder.empty())
+        return false;
+    wxString tail;
+    if (!path.StartsWith(folder, &tail))
+        return false;
+    if (!tail.empty() && !IsSeparator(folder.Last()) && !IsSeparator(tail[0]))
+        return false;   // "/a/bc" does not lie inside "/a/b"
+    if (!tail.empty() && IsSeparator(tail[0]))
+        tail.erase(0, 1);
+    rest = tail;
+    return true;
+}
+}  // namespace
+
+// --- File operations ---------------------------------------------------------
+
+bool CopyFileTo(const wxString& source, const wxString& target, bool overwrite)
+{
+    if (wxCopyFile(source, target, overwrite))
+        return true;
+    wxLogSysError(_("Failed to copy the file '%s' to '%s'"), source, target);
+    return false;
+}
+
+bool MoveFile(const wxString& source, const wxString& target)
+{
+    // A rename replaces an existing target in one step, so the old file
+    // stays until the new one has taken its name.
+    if (wxRenameFile(source, target, true))
+        return true;
+    if (CopyFileTo(source, target, true))
+    {
+        wxRemoveFile(source);
+        return true;
+    }
+    wxLogError(wxT("%s"), wxString::Format(wxT("Could not rename %s to %s."), source, target));
+    return false;
+}
+
+bool MakeDirectories(const wxString& folder)
+{
+    if (folder.empty())
+        return false;
+    if (wxDirExists(folder))
+        return true;
+
+    wxStringTokenizer tokens(folder, wxT("/\\"));
+    wxString path;
+    bool first = true;
+    while (tokens.HasMoreTokens())
+    {
+        wxString piece = tokens.GetNextToken();
+        if (first)
+        {
+            first = false;
+            path = piece;
+            // An absolute path starts with an empty piece, an old project's
+            // path with a drive: neither is a folder to make. A relative
+            // path's first folder is one.
+            bool isDrive = piece.length() == 2 && piece[1] == wxT(':');
+            if (piece.empty() || isDrive || wxDirExists(piece))
+                continue;
+        }
+        else
+        {
+            path << wbPathSeparator << piece;
+        }
+        if (piece.empty() || wxDirExists(path))
+            continue;
+        if (!wxMkdir(path, 0777))
+            return false;
+    }
+    return true;
+}
+
+bool FilesAreIdentical(const wxString& first, const wxString& second)
+{
+    wxFile a, b;
+    {
+        wxLogNull noLog;
+        if (!a.Open(first, wxFile::read) || !b.Open(second, wxFile::read))
+            return false;
+    }
+    wxFileOffset length = a.Length();
+    if (length != b.Length())
+        return false;
+
+    char bufA[kBlockSize], bufB[kBlockSize];
+    while (length > 0)
+    {
+        size_t want = length < (wxFileOffset)kBlockSize ? (size_t)length : kBlockSize;
+        ssize_t gotA = a.Read(bufA, want);
+        ssize_t gotB = b.Read(bufB, want);
+        if (gotA != (ssize_t)want || gotB != (ssize_t)want)
+            return false;
+        if (memcmp(bufA, bufB, want) != 0)
+            return false;
+        length -= want;
+    }
+    return true;
+}
+
+bool IsFileReadOnly(const wxString& file)
+{
+    return wxFileExists(file) && g_readOnlyProbe(file);
+}
+
+wbReadOnlyProbe SetFileReadOnlyProbe(wbReadOnlyProbe probe)
+{
+    wbReadOnlyProbe previous = g_readOnlyProbe;
+    g_readOnlyProbe = probe ? probe : &PlatformSaysReadOnly;
+    return previous == &PlatformSaysReadOnly ? nullptr : previous;
+}
+
+bool CopyFilePermissions(const wxString& from, const wxString& to)
+{
+    mode_t mode;
+    struct stat st;
+    if (stat(from.fn_str(), &st) == 0)
+    {
+        mode = st.st_mode & 07777;
+    }
+    else
+    {
+        mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    return chmod(to.fn_str(), mode) == 0;
+}
+
+bool CopyStreamBytes(wxInputStream& input, wxOutputStream& output, wxFileOffset count)
+{
+    char buffer[kBlockSize];
+    while (count > 0)
+    {
+        size_t want = count < (wxFileOffset)kBlockSize ? (size_t)count : kBlockSize;
+        input.Read(buffer, want);
+        size_t got = input.LastRead();
+        if (got == 0)
+            break;   // the input ended early: what was read is written
+        output.Write(buffer, got);
+        count -= got;
+    }
+    return true;
+}
+
+bool CopyStream(wxInputStream& input, wxOutputStream& output)
+{
+    if (input.Eof())
+        return true;
+    char buffer[kBlockSize];
+    for (;;)
+    {
+        input.Read(buffer, kBlockSize);
+        size_t got = input.LastRead();
+        if (got > 0)
+            output.Write(buffer, got);
+        if (input.Eof())
+            break;
+        if (!input.IsOk() && input.GetLastError() != wxSTREAM_EOF)
+            break;
+        if (got == 0)
+            break;
+    }
+    return true;
+}
+
+bool SaveStreamToFile(wxInputStream& input, const wxString& file, wxFileOffset count)
+{
+    wxFileOutputStream output(file);
+    if (!output.IsOk())
+        return false;
+    return CopyStreamBytes(input, output, count);
+}
+
+bool WriteFileToStream(wxOutputStream& output, const wxString& file)
+{
+    wxFileOffset length;
+    {
+        wxFile f;
+        if (!f.Open(file, wxFile::read))
+            return false;
+        length = f.Length();
+    }
+    wxFileInputStream input(file);
+    if (!input.IsOk())
+        return false;
+    return CopyStreamBytes(input, output, length);
+}
+
+bool LoadFileIntoBuffer(wxOutputStream& output, const wxString& file)
+{
+    return WriteFileToStream(output, file);
+}
+
+bool CopyFolder(const wxString& source, const wxString& target, bool onlyMissing,
+                const wxString& pattern, int flags)
+{
+    if (!wxDirExists(target))
+        wxMkdir(target, 0777);
+    if (!wxDirExists(source))
+        return true;
+
+    bool result = true;
+    wxArrayString files;
+    wxDir::GetAllFiles(source, &files, pattern, flags & ~wxDIR_DIRS);
+    for (const wxString& file : files)
+    {
+        wxString targetFile = JoinPath(target, wxFileName(file).GetFullName());
+        if (onlyMissing && wxFileExists(targetFile))
+            continue;
+        if (flags & wxDIR_DIRS)
+            MakeDirectories(wxFileName(targetFile).GetPath());
+        if (!wxCopyFile(file, targetFile, true))
+        {
+            wxLogSysError(_("Failed to copy the file '%s' to '%s'"), file, targetFile);
+            result = false;
+        }
+    }
+
+    if (flags & wxDIR_DIRS)
+    {
+        wxArrayString subfolders;
+        {
+            wxDir dir(source);
+            wxString name;
+            if (dir.IsOpened())
+            {
+                bool more = dir.GetFirst(&name, wxT("*"), flags & ~wxDIR_FILES);
+                while (more)
+                {
+                    subfolders.Add(name);
+                    more = dir.GetNext(&name);
+                }
+            }
+        }
+        for (const wxString& name : subfolders)
+        {
+            if (!CopyFolder(JoinPath(source, name), JoinPath(target, name), onlyMissing,
+                            pattern, flags))
+                result = false;
+        }
+    }
+    return result;
+}
+
+bool RemoveFolderTree(const wxString& folder)
+{
+    wxArrayString subfolders;
+    {
+        wxLogNull noLog;
+        wxDir dir(folder);
+        if (!dir.IsOpened())
+            return false;
+        wxString name;
+        bool more = dir.GetFirst(&name, wxT("*"), wxDIR_DIRS);
+        while (more)
+        {
+            subfolders.Add(JoinPath(folder, name));
+            more = dir.GetNext(&name);
+        }
+    }
+    for (const wxString& sub : subfolders)
+    {
+        if (wxDirExists(sub))
+            RemoveFolderTree(sub);
+    }
+    wxArrayString files;
+    wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES);
+    for (const wxString& file : files)
+        wxRemoveFile(file);
+    {
+        wxLogNull noLog;
+        wxRmdir(folder);
+    }
+    return true;
+}
+
+bool FileExistsInFolderTree(const wxString& folder, const wxString& name)
+{
+    if (!wxDirExists(folder))
+        return false;
+    wxArrayString files;
+    wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+    for (const wxString& file : files)
+    {
+        if (wxFileName(file).GetFullName() == name)
+            return true;
+    }
+    return false;
+}
+
+bool RelocatePath(const wxString& path, wxString& result, const wxString& newRoot,
+                  const wxString& oldRoot, bool isFile)
+{
+    if (path.empty() || !IsAbsolutePath(path) || newRoot.empty() || oldRoot.empty())
+        return false;
+    if (oldRoot.length() == 1)
+        return false;
+
+    wxString rest;
+    if (!PathIsUnder(NormalizeSeparators(path),
+                     WithoutTrailingSeparator(NormalizeSeparators(oldRoot)), rest))
+        return false;
+    result = JoinPath(NormalizeSeparators(newRoot), rest, wxT("/"));
+    return isFile ? wxFileExists(result) : wxDirExists(result);
+}
+
+void LoadFileHistory(wxFileHistory& history, wxConfigBase& config, const wxString& newRoot,
+                     const wxString& oldRoot)
+{
+    int maxFiles = (int)history.GetMaxFiles();
+    if (maxFiles <= 0)
+        return;
+
+    wxArrayString kept;
+    for (int i = 1; i <= maxFiles; ++i)
+    {
+        wxString key = wxString::Format(wxT("file%d"), i);
+        wxString value;
+        if (!config.Read(key, &value) || value.empty())
+            break;
+        if (wxFileExists(value))
+        {
+            kept.Add(value);
+            continue;
+        }
+        wxString relocated;
+        if (RelocatePath(value, relocated, newRoot, oldRoot, true))
+        {
+            kept.Add(relocated);
+            config.Write(key, relocated);
+        }
+    }
+    for (size_t i = kept.size(); i-- > 0;)
+        history.AddFileToHistory(kept[i]);
+}
+
+bool GetDriveList(wxArrayString& paths, wxArrayString& names, bool removableOnly)
+{
+    // Here the file system has one root, which the directory control shows
+    // as "/"; there is no removable drive of its own to offer.
+    if (!removableOnly)
+    {
+        paths.Add(wxT("/"));
+        names.Add(wxT("/"));
+    }
+    return true;
+}
+
+wxString GetHtmlCharset(const wxString& file)
+{
+    wxFFile f(file, wxT("r"));
+    if (!f.IsOpened())
+        return wxString();
+    char buffer[401];
+    size_t got = f.Read(buffer, 400);
+    buffer[got] = 0;
+    // Only the ASCII charset name matters: a byte-for-byte reading never
+    // fails, whatever the page's own encoding.
+    wxString text(buffer, wxConvISO8859_1);
+
+    const wxString key = wxT("charset=");
+    int pos = text.Find(key);
+    if (pos == wxNOT_FOUND)
+        return wxString();
+    size_t i = pos + key.length();
+    // <meta charset="utf-8"> quotes the value itself.
+    if (i < text.length() && (text[i] == wxT('"') || text[i] == wxT('\'')))
+        ++i;
+    wxString result;
+    for (; i < text.length(); ++i)
+    {
+        wxUniChar c = text[i];
+        if (c == wxT('"') || c == wxT('\'') || c == wxT(' ') || c == wxT(';') || c == wxT('>'))
+            break;
+        result << c;
+    }
+    return result;
+}
+
+// --- Path and name helpers ---------------------------------------------------
+
+wxString NormalizeSeparators(const wxString& path)
+{
+    wxString result = path;
+    result.Replace(wxT("\\"), wxT("/"));
+    return result;
+}
+
+wxString GetFileExtension(const wxString& path)
+{
+    wxString ext;
+    wxFileName::SplitPath(NormalizeSeparators(path), nullptr, nullptr, &ext);
+    return ext;
+}
+
+bool SplitFilePath(const wxString& path, wxString* folder, wxString* name, wxString* ext,
+                   wxPathFormat format)
+{
+    wxFileName::SplitPath(NormalizeSeparators(path), folder, name, ext, format);
+    if (ext && (ext->Find(wxT('"')) != wxNOT_FOUND || ext->Find(wxT(' ')) != wxNOT_FOUND ||
+                ext->Find(wxT('-')) != wxNOT_FOUND))
+        ext->clear();
+    return true;
+}
+
+bool HasFileExtension(const wxString& path, const wxString& ext)
+{
+    return GetFileExtension(path).CmpNoCase(ext) == 0;
+}
+
+bool StripFileExtension(wxString& path, const wxString& extensions)
+{
+    wxString ext = GetFileExtension(path);
+    if (ext.empty())
+        return false;
+    if (!extensions.empty() && extensions.Find(ext) == wxNOT_FOUND)
+        return false;
+    path.Truncate(path.length() - ext.length() - 1);
+    return true;
+}
+
+void EnsureFileExtension(wxString& path, const wxString& ext)
+{
+    if (path.empty())
+        return;
+    if (GetFileExtension(path).Lower() == ext)
+        return;
+    StripFileExtension(path);
+    path << wxT('.') << ext;
+}
+
+bool RemoveTrailingSeparator(wxString& path)
+{
+    if (!path.empty() && IsSeparator(path.Last()))
+        path.RemoveLast();
+    return true;
+}
+
+wxString JoinPath(const wxString& folder, const wxString& name, const wxString& separator)
+{
+    if (folder.empty())
+        return name;
+    if (name.empty())
+        return folder;
+    if (IsSeparator(folder.Last()) || IsSeparator(name[0]))
+        return folder + name;
+    return folder + separator + name;
+}
+
+bool IsAbsolutePath(const wxString& path)
+{
+    if (path.empty())
+        return false;
+    if (IsSeparator(path[0]))
+        return true;
+    return path.length() >= 2 && wxIsalpha(path[0]) && path[1] == wxT(':');
+}
+
+wxString MakePathRelative(const wxString& path, const wxString& base)
+{
+    if (path.empty())
+        return wxString();
+    wxString p = NormalizeSeparators(path);
+    wxString b = WithoutTrailingSeparator(NormalizeSeparators(base));
+    wxString rest;
+    if (IsAbsolutePath(p) && p.length() > b.length() && PathIsUnder(p, b, rest))
+        return rest;
+    return p;
+}
+
+wxString MakePathAbsolute(const wxString& path, const wxString& base)
+{
+    if (path.empty())
+        return wxString();
+    wxString p = NormalizeSeparators(path);
+    if (IsAbsolutePath(p))
+        return p;
+    return JoinPath(NormalizeSeparators(base), p, wxT("/"));
+}
+
+bool FolderExists(const wxString& path)
+{
+    wxString p = path;
+    if (p.empty() || !IsSeparator(p.Last()))
+        p << wbPathSeparator;
+    return wxDirExists(p);
+}
+
+bool DirExists(const wxString& path)
+{
+    return wxDirExists(path);
+}
+
+bool GetPathVolume(const wxString& path, wxString& volume)
+{
+    volume = wxFileName(path).GetVolume();
+    if (volume.length() == 1)
+        volume << wxT(':');
+    return !volume.empty();
+}
+
+bool SplitPathVolume(const wxString& path, wxString& volume, wxString& rest)
+{
+    wxFileName::SplitVolume(path, &volume, &rest);
+    if (volume.length() == 1)
+        volume << wxT(':');
+    return true;
+}
+
+wxString MakeSafeFilename(const wxString& name, bool allowBlanks)
+{
+    static const wxString unsafe = wxT("\\/\"',()*?%$!{}[]+~#:;@<>|&^`");
+    wxString result;
+    for (wxUniChar c : name)
+    {
+        if (c == wxT(' ') ? !allowBlanks : unsafe.Find(c) != wxNOT_FOUND)
+            continue;
+        result << c;
+    }
+    return result;
+}
+
+bool SortUnique(wxArrayString& strings)
+{
+    strings.Sort();
+    bool removed = false;
+    for (size_t i = 1; i < strings.size();)
+    {
+        if (strings[i] == strings[i - 1])
+        {
+            strings.RemoveAt(i);
+            removed = true;
+        }
+        else
+        {
+            ++i;
+        }
+    }
+    return removed;
+}

@@ -1,0 +1,141 @@
+#include "base/files/saveretry.h"
+
+#include <wx/app.h>
+#include <wx/ffile.h>
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/wfstream.h>
+
+#include <memory>
+
+#include "base/files/fileops.h"
+#include "base/ui/messages.h"
+
+const char* const wbSaveRetryQuestion = "Sorry, could not write to %s.\nTry again?";
+const char* const wbSaveRetryCaption = "File Saving Problem";
+const char* const wbCommitTempFileCaption = "File Saving";
+
+namespace
+{
+wxWindow* QuestionParent(wxWindow* parent)
+{
+    if (parent)
+        return parent;
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+// True when the user wants another attempt.
+bool AskTryAgain(const wxString& path, wxWindow* parent, const wxString& question,
+                 const wxString& caption)
+{
+    wxString format = question.empty() ? wxGetTranslation(wbSaveRetryQuestion) : question;
+    wxString title = caption.empty() ? wxGetTranslation(wbSaveRetryCaption) : caption;
+    wxString message;
+    message.Printf(format, path);
+    return AskUser(message, title, wxYES_NO | wxICON_QUESTION, QuestionParent(parent)) != wxNO;
+}
+
+// The common loop of the opening functions: open() makes a new object and
+// answers whether it opened.
+template <typename T, typename Open>
+bool OpenWithRetry(T** out, const wxString& path, wxWindow* parent, const wxString& question,
+                   const wxString& caption, Open open)
+{
+    for (;;)
+    {
+        std::unique_ptr<T> object = open();
+        if (object)
+        {
+            *out = object.release();
+            return true;
+        }
+        *out = nullptr;
+        if (!AskTryAgain(path, parent, question, caption))
+            return false;
+    }
+}
+
+bool DoCommitTempFile(const wxString& tempFile, const wxString& target, const wxString& backup,
+                      bool keepBackup, wxWindow* parent, bool quietBackup)
+{
+    if (!backup.empty() && wxFileExists(backup))
+        wxRemoveFile(backup);
+
+    // The backup is a copy, so the target keeps its name until the temporary
+    // file takes it over: a failure below never leaves the user without it.
+    if (keepBackup && !backup.empty() && wxFileExists(target))
+    {
+        std::unique_ptr<wxLogNull> noLog(quietBackup ? new wxLogNull : nullptr);
+        CopyFileTo(target, backup, true);
+    }
+
+    // The new file takes the old one's permissions (a fresh temporary file is
+    // private to its owner).
+    CopyFilePermissions(target, tempFile);
+    if (wxRenameFile(tempFile, target, true))
+        return true;
+
+    while (!wxCopyFile(tempFile, target, true))
+    {
+        wxLogSysError(_("Failed to copy the file '%s' to '%s'"), tempFile, target);
+        if (!AskTryAgain(target, parent, wxEmptyString, wxGetTranslation(wbCommitTempFileCaption)))
+            return false;
+    }
+    wxRemoveFile(tempFile);
+    return true;
+}
+}  // namespace
+
+bool OpenOutputStreamWithRetry(wxOutputStream** stream, const wxString& path, wxWindow* parent,
+                               const wxString& question, const wxString& caption)
+{
+    wxLogNull noLog;
+    return OpenWithRetry<wxOutputStream>(stream, path, parent, question, caption, [&path]() {
+        std::unique_ptr<wxOutputStream> s(new wxFileOutputStream(path));
+        if (!s->IsOk())
+            s.reset();
+        return s;
+    });
+}
+
+bool OpenOutputStreamWithRetry(const wxString& path, wxOutputStream** stream, wxWindow* parent,
+                               const wxString& question, const wxString& caption)
+{
+    return OpenOutputStreamWithRetry(stream, path, parent, question, caption);
+}
+
+bool OpenFFileWithRetry(wxFFile** file, const wxString& path, wxWindow* parent,
+                        const wxString& question, const wxString& caption)
+{
+    return OpenWithRetry<wxFFile>(file, path, parent, question, caption, [&path]() {
+        std::unique_ptr<wxFFile> f(new wxFFile(path, wxT("w")));
+        if (!f->IsOpened())
+            f.reset();
+        return f;
+    });
+}
+
+bool OpenFileWithRetry(wxFile** file, const wxString& path, wxWindow* parent,
+                       const wxString& question, const wxString& caption)
+{
+    return OpenWithRetry<wxFile>(file, path, parent, question, caption, [&path]() {
+        std::unique_ptr<wxFile> f(new wxFile(path, wxFile::write));
+        if (!f->IsOpened())
+            f.reset();
+        return f;
+    });
+}
+
+bool CommitTempFile(const wxString& tempFile, const wxString& target, const wxString& backup,
+                    bool keepBackup, wxWindow* parent)
+{
+    return DoCommitTempFile(tempFile, target, backup, keepBackup, parent, false);
+}
+
+bool CommitTempFileQuietBackup(const wxString& tempFile, const wxString& target,
+                               const wxString& backup, bool keepBackup, wxWindow* parent)
+{
+    return DoCommitTempFile(tempFile, target, backup, keepBackup, parent, true);
+}

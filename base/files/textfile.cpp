@@ -1,0 +1,622 @@
+#include "base/files/textfile.h"
+
+#include <wx/app.h>
+#include <wx/ffile.h>
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/strconv.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "base/encoding/encodingnames.h"
+#include "base/files/fileops.h"
+#include "base/services.h"
+#include "base/ui/messages.h"
+
+const wxChar* const wbSystemEncodingName = wxT("<System>");
+const wxChar* const wbLocalEncodingName = wxT("<local>");
+
+namespace
+{
+bool g_overwriteReadOnly = false;
+
+const wxChar* const kReadOnlyEvent = wxT("write-to-readonly-file");
+const char kUtf8Bom[] = "\xEF\xBB\xBF";
+// The old file's name while the new one takes its place.
+const wxChar* const kBackupSuffix = wxT(".bak");
+
+void LogVerbatim(const wxString& message)
+{
+    wxLogError(wxT("%s"), message);
+}
+
+bool IsSystemEncoding(const wxString& encoding)
+{
+    return encoding.empty() || encoding == wbSystemEncodingName;
+}
+
+// The converter for an encoding name; null when the platform knows no such
+// character set.
+std::unique_ptr<wxMBConv> MakeConverter(const wxString& encoding)
+{
+    if (IsSystemEncoding(encoding))
+        return std::unique_ptr<wxMBConv>(new wxMBConvStrictUTF8);
+    if (encoding == wbLocalEncodingName)
+    {
+        wxString name = wxLocale::GetSystemEncodingName();
+        if (name.empty())
+            return std::unique_ptr<wxMBConv>(wxConvLibc.Clone());
+        std::unique_ptr<wxMBConv> conv(new wxCSConv(name));
+        if (!static_cast<wxCSConv*>(conv.get())->IsOk())
+            return std::unique_ptr<wxMBConv>(wxConvLibc.Clone());
+        return conv;
+    }
+    std::unique_ptr<wxCSConv> conv(new wxCSConv(encoding));
+    if (!conv->IsOk())
+        return nullptr;
+    return std::unique_ptr<wxMBConv>(conv.release());
+}
+
+// Decodes all count bytes; false when they are not valid in the encoding.
+bool DecodeBytes(const char* bytes, size_t count, const wxMBConv& conv, wxString& text)
+{
+    text.clear();
+    if (count == 0)
+        return true;
+    // No byte sequence gives more characters than it has bytes. One call
+    // with room enough: the toolkit's size query can disagree with the
+    // conversion itself for encodings that start with a byte-order mark.
+    std::vector<wchar_t> buffer(count + 1);
+    size_t length = conv.ToWChar(buffer.data(), buffer.size(), bytes, count);
+    if (length == wxCONV_FAILED || length > buffer.size())
+        return false;
+    text.assign(buffer.data(), length);
+    return true;
+}
+
+// Encodes the whole text; false when some character has no form in it.
+bool EncodeText(const wxString& text, const wxMBConv& conv, std::string& bytes)
+{
+    bytes.clear();
+    if (text.empty())
+        return true;
+    const wxWCharBuffer wide = text.wc_str();
+    size_t wideLength = wide.length();
+    size_t length = conv.FromWChar(nullptr, 0, wide.data(), wideLength);
+    if (length == wxCONV_FAILED)
+        return false;
+    bytes.resize(length);
+    if (length > 0 && conv.FromWChar(&bytes[0], length, wide.data(), wideLength) == wxCONV_FAILED)
+        return false;
+    return true;
+}
+
+// --- Files in UTF-16 or UTF-32 ---------------------------------------------
+//
+// Such files hold zero bytes, so read as a byte string they would end at
+// the first one and come back as a few stray characters that a later save
+// writes over the file. They are recognised by a byte-order mark, or by zero
+// bytes standing regularly in one column of each code unit.
+
+enum class WideKind
+{
+    None,
+    Utf16LE,
+    Utf16BE,
+    Utf32LE,
+    Utf32BE
+};
+
+WideKind DetectWideEncoding(const unsigned char* b, size_t n)
+{
+    if (n >= 4 && b[0] == 0xFF && b[1] == 0xFE && b[2] == 0 && b[3] == 0)
+        return WideKind::Utf32LE;
+    if (n >= 4 && b[0] == 0 && b[1] == 0 && b[2] == 0xFE && b[3] == 0xFF)
+        return WideKind::Utf32BE;
+    if (n >= 2 && b[0] == 0xFF && b[1] == 0xFE)
+        return WideKind::Utf16LE;
+    if (n >= 2 && b[0] == 0xFE && b[1] == 0xFF)
+        return WideKind::Utf16BE;
+
+    if (n >= 8 && n % 4 == 0)
+    {
+        // Every code unit below 0x110000: its top byte is zero and the next
+        // one at most 0x10.
+        bool le = true, be = true;
+        for (size_t i = 0; i < n && (le || be); i += 4)
+        {
+            le = le && b[i + 3] == 0 && b[i + 2] <= 0x10 && (b[i] | b[i + 1]) != 0;
+            be = be && b[i] == 0 && b[i + 1] <= 0x10 && (b[i + 2] | b[i + 3]) != 0;
+        }
+        if (le)
+            return WideKind::Utf32LE;
+        if (be)
+            return WideKind::Utf32BE;
+    }
+
+    if (n >= 4)
+    {
+        // Text in a Latin or similar script has a zero high byte in most
+        // code units, and 8-bit text has hardly any zero byte at all.
+        size_t pairs = n / 2, zeroEven = 0, zeroOdd = 0;
+        for (size_t i = 0; i + 1 < n; i += 2)
+        {
+            zeroEven += b[i] == 0;
+            zeroOdd += b[i + 1] == 0;
+        }
+        if (zeroOdd >= 2 && zeroOdd * 10 >= pairs * 4 && zeroEven * 10 <= pairs)
+            return WideKind::Utf16LE;
+        if (zeroEven >= 2 && zeroEven * 10 >= pairs * 4 && zeroOdd * 10 <= pairs)
+            return WideKind::Utf16BE;
+    }
+    return WideKind::None;
+}
+
+wxString WideKindName(WideKind kind)
+{
+    switch (kind)
+    {
+    case WideKind::Utf16LE: return wxT("utf-16le");
+    case WideKind::Utf16BE: return wxT("utf-16be");
+    case WideKind::Utf32LE: return wxT("utf-32le");
+    case WideKind::Utf32BE: return wxT("utf-32be");
+    case WideKind::None: break;
+    }
+    return wxString();
+}
+
+bool DecodeWide(const char* bytes, size_t count, WideKind kind, wxString& text)
+{
+    switch (kind)
+    {
+    case WideKind::Utf16LE: return DecodeBytes(bytes, count & ~size_t(1), wxMBConvUTF16LE(), text);
+    case WideKind::Utf16BE: return DecodeBytes(bytes, count & ~size_t(1), wxMBConvUTF16BE(), text);
+    case WideKind::Utf32LE: return DecodeBytes(bytes, count & ~size_t(3), wxMBConvUTF32LE(), text);
+    case WideKind::Utf32BE: return DecodeBytes(bytes, count & ~size_t(3), wxMBConvUTF32BE(), text);
+    case WideKind::None: break;
+    }
+    return false;
+}
+
+// True for names of encodings whose code units are wider than a byte.
+bool NamesWideEncoding(const wxString& encoding)
+{
+    wxString name = encoding.Lower();
+    name.Replace(wxT("-"), wxEmptyString);
+    name.Replace(wxT("_"), wxEmptyString);
+    return name.StartsWith(wxT("utf16")) || name.StartsWith(wxT("utf32")) ||
+           name.StartsWith(wxT("ucs2")) || name.StartsWith(wxT("ucs4")) ||
+           name == wxT("unicode");
+}
+
+void ReportFallback(const wxString& path, const wxString& specified, const wxString& used)
+{
+    LogVerbatim(wxString::Format(_("%s could not be loaded using the specified encoding, "
+                                   "%s.\nFormwrighter used %s instead. Please check your "
+                                   "project encoding settings."),
+                                 path, specified, used));
+}
+
+// --- Saving ------------------------------------------------------------------
+
+// Runs the custom commands bound to writing a read-only file, and waits for
+// them.
+void RunReadOnlyTrigger(const wxString& path, const pmProject* project)
+{
+    wbLibraryServices& services = wbGetLibraryServices();
+    wbCustomCommandContext context;
+    context.m_eventName = kReadOnlyEvent;
+    context.m_file = path;
+    if (project)
+    {
+        context.m_projectPath = services.GetProjectFilename(project);
+        context.m_projectDataFolder = services.GetProjectDataFolder(project);
+        context.m_projectName = wxFileName(context.m_projectPath).GetFullName();
+    }
+    services.RunCustomCommands(context);
+}
+
+// The temporary file lies beside the target, so that putting it in place is
+// a rename on one file system and never a copy; only when that folder takes
+// no new file does it go to the system's temporary folder.
+wxString MakeSiblingTempFile(const wxString& path)
+{
+    // The prefix must carry the folder: without one the toolkit would use
+    // the system's temporary folder.
+    wxFileName target(path);
+    target.MakeAbsolute();
+    wxString name;
+    {
+        wxLogNull noLog;
+        name = wxFileName::CreateTempFileName(target.GetFullPath() + wxT("."));
+    }
+    if (name.empty())
+        name = MakeTempFileName(GetFileExtension(path));
+    return name;
+}
+
+// Writes the bytes to a temporary file and puts it in place of the target.
+// The old target is kept as ".bak" until the new file has taken its name;
+// if that fails, the old file is put back.
+bool WriteAndReplace(const wxString& path, const std::string& bytes, bool onlyIfChanged)
+{
+    wxString tempName = MakeSiblingTempFile(path);
+    if (tempName.empty())
+    {
+        LogVerbatim(wxString::Format(wxT("Temporary file %s is not writeable.\nNot replacing %s."),
+                                     tempName, path));
+        return false;
+    }
+
+    {
+        wxFFile temp(tempName, wxT("wb"));
+        if (!temp.IsOpened())
+        {
+            LogVerbatim(wxString::Format(
+                wxT("Temporary file %s is not writeable.\nNot replacing %s."), tempName, path));
+            wxRemoveFile(tempName);
+            return false;
+        }
+        size_t written = bytes.empty() ? 0 : temp.Write(bytes.data(), bytes.size());
+        bool closed = temp.Close();
+        if (written != bytes.size() || !closed)
+        {
+            LogVerbatim(wxString::Format(wxT("Could not write to %s."), path));
+            wxRemoveFile(tempName);
+            return false;
+        }
+    }
+
+    const wxString backupName = path + kBackupSuffix;
+    const bool targetExists = wxFileExists(path);
+
+    if (onlyIfChanged && targetExists && FilesAreIdentical(path, tempName))
+    {
+        wxRemoveFile(tempName);
+        if (wxFileExists(backupName))
+            wxRemoveFile(backupName);
+        return true;
+    }
+
+    // The new file takes the old one's permissions (a fresh temporary file
+    // is private to its owner).
+    CopyFilePermissions(path, tempName);
+
+    if (targetExists && !wxRenameFile(path, backupName, true))
+    {
+        LogVerbatim(wxString::Format(wxT("Could not rename %s to a backup.\nNot replacing this file."),
+                                     path));
+        wxRemoveFile(tempName);
+        return false;
+    }
+
+    if (wxRenameFile(tempName, path, true))
+    {
+        if (wxFileExists(backupName))
+            wxRemoveFile(backupName);
+        return true;
+    }
+    if (wxCopyFile(tempName, path, true))
+    {
+        wxRemoveFile(tempName);
+        return true;
+    }
+
+    // Neither way worked: the user gets the old file back and the new text
+    // stays in the temporary file.
+    if (targetExists && !wxFileExists(path))
+        wxRenameFile(backupName, path, true);
+    LogVerbatim(wxString::Format(wxT("Could not rename %s to %s.\nPlease do the renaming manually."),
+                                 tempName, path));
+    return false;
+}
+
+wxWindow* QuestionParent(wxWindow* parent)
+{
+    if (parent)
+        return parent;
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+bool AskTryAgain(const wxString& path, wxWindow* parent)
+{
+    wxString message = wxString::Format(_("Could not save %s.\nTry again?"), path);
+    return AskUser(message, _("File Save Problem"), wxYES_NO | wxICON_QUESTION,
+                   QuestionParent(parent)) != wxNO;
+}
+}  // namespace
+
+bool GetOverwriteReadOnlyFiles()
+{
+    return g_overwriteReadOnly;
+}
+
+bool SetOverwriteReadOnlyFiles(bool overwrite)
+{
+    bool previous = g_overwriteReadOnly;
+    g_overwriteReadOnly = overwrite;
+    return previous;
+}
+
+int GetProjectTextFileType(const pmProject* project)
+{
+    if (!project)
+        return 0;
+    wbTextFileSettings settings;
+    if (!wbGetLibraryServices().GetTextFileSettings(project, settings))
+        return 0;
+    return settings.m_lineEndKind;
+}
+
+int DefaultTextFileType(int kind)
+{
+    // Native line ends are LF here.
+    return kind == 0 ? 1 : kind;
+}
+
+void ConvertLineEndings(wxString& text, int kind)
+{
+    if (text.empty())
+        return;
+    const bool crlf = kind == 2;
+    wxString result;
+    result.reserve(text.length() + text.length() / 16);
+    for (wxUniChar c : text)
+    {
+        if (c == wxT('\r'))
+            continue;
+        if (c == wxT('\n') && crlf)
+            result << wxT('\r');
+        result << c;
+    }
+    text.swap(result);
+}
+
+void ExpandTabs(wxString& text, const wbTextFileSettings& settings)
+{
+    if (settings.m_useTabs || text.Find(wxT('\t')) == wxNOT_FOUND)
+        return;
+    int size = settings.m_indentSize < 1 ? 1 : settings.m_indentSize;
+    text.Replace(wxT("\t"), wxString(wxT(' '), size));
+}
+
+void ApplyProjectIndentation(wxString& text, const pmProject* project)
+{
+    wbTextFileSettings settings;
+    if (wbGetLibraryServices().GetTextFileSettings(project, settings))
+        ExpandTabs(text, settings);
+}
+
+void EnsureTrailingBlankLine(wxString& text)
+{
+    size_t n = text.length();
+    if (n >= 2 && text[n - 1] == wxT('\n') && text[n - 2] == wxT('\n'))
+        return;
+    text << wxT('\n');
+}
+
+wxString MakeTempFileName(const wxString& prefix)
+{
+    return wxFileName::CreateTempFileName(prefix);
+}
+
+bool EnsureFileWritable(const wxString& path, const pmProject* project)
+{
+    if (!wxFileExists(path) || g_overwriteReadOnly || !IsFileReadOnly(path))
+        return true;
+    RunReadOnlyTrigger(path, project);
+    if (!g_overwriteReadOnly && IsFileReadOnly(path))
+    {
+        LogVerbatim(wxString::Format(_("%s is not writeable; not writing to this file."), path));
+        return false;
+    }
+    return true;
+}
+
+bool SafeSaveTextFile(const wxString& path, const wxString& text, const pmProject* project,
+                      const wxString& encoding, bool onlyIfChanged)
+{
+    if (path.empty())
+        return false;
+
+    if (!g_overwriteReadOnly && IsFileReadOnly(path))
+    {
+        RunReadOnlyTrigger(path, project);
+        if (!g_overwriteReadOnly && IsFileReadOnly(path))
+        {
+            LogVerbatim(wxString::Format(wxT("%s is not writeable; not writing to this file."), path));
+            return false;
+        }
+    }
+
+    wxString converted = text;
+    ConvertLineEndings(converted, GetProjectTextFileType(project));
+
+    std::unique_ptr<wxMBConv> conv = MakeConverter(encoding);
+    std::string bytes;
+    if (!conv || !EncodeText(converted, *conv, bytes))
+    {
+        LogVerbatim(wxString::Format(
+            wxT("There was a problem converting to encoding %s while writing to %s."), encoding,
+            path));
+        return false;
+    }
+    return WriteAndReplace(path, bytes, onlyIfChanged);
+}
+
+bool SaveTextFileWithRetry(const wxString& path, const wxString& text, const pmProject* project,
+                           const wxString& encoding, bool onlyIfChanged)
+{
+    // With no path there is nothing to try again.
+    if (path.empty())
+        return false;
+    while (!SafeSaveTextFile(path, text, project, encoding, onlyIfChanged))
+    {
+        if (!AskTryAgain(path, nullptr))
+            return false;
+    }
+    return true;
+}
+
+bool SafeSaveTextFileEx(const wxString& path, const wxString& text, const wxString& encoding,
+                        int kind, bool writeBom)
+{
+    if (path.empty())
+        return false;
+    if (IsFileReadOnly(path))
+    {
+        LogVerbatim(wxString::Format(wxT("%s is not writeable; not writing to this file."), path));
+        return false;
+    }
+
+    wxString converted = text;
+    if (kind != 0)
+    {
+        const bool crlf = kind == 3;
+        wxString result;
+        for (wxUniChar c : converted)
+        {
+            if (c == wxT('\r'))
+                continue;
+            if (c == wxT('\n') && crlf)
+                result << wxT('\r');
+            result << c;
+        }
+        converted.swap(result);
+    }
+
+    const bool namesUtf8 = IsSystemEncoding(encoding) || encoding.Lower() == wxT("utf-8");
+    std::string bytes;
+    std::unique_ptr<wxMBConv> conv = MakeConverter(encoding);
+    if (!conv || !EncodeText(converted, *conv, bytes))
+    {
+        if (namesUtf8)
+        {
+            LogVerbatim(wxString::Format(
+                _("There was a problem converting to encoding %s while writing to %s."), encoding,
+                path));
+            return false;
+        }
+        LogVerbatim(wxString::Format(_("There was a problem converting to encoding %s while "
+                                       "writing to %s. Using UTF-8 instead."),
+                                     encoding, path));
+        if (!EncodeText(converted, wxMBConvStrictUTF8(), bytes))
+        {
+            LogVerbatim(wxString::Format(wxT("Could not write to %s."), path));
+            return false;
+        }
+    }
+    if (writeBom && namesUtf8)
+        bytes.insert(0, kUtf8Bom);
+    return WriteAndReplace(path, bytes, false);
+}
+
+bool SaveTextFileWithRetryEx(const wxString& path, const wxString& text, wxWindow* parent,
+                             const wxString& encoding, int kind, bool writeBom)
+{
+    if (path.empty())
+        return false;
+    while (!SafeSaveTextFileEx(path, text, encoding, kind, writeBom))
+    {
+        if (!AskTryAgain(path, parent))
+            return false;
+    }
+    return true;
+}
+
+bool LoadTextFileWithEncoding(const wxString& path, wxString& text, const wxString& encoding,
+                              bool quiet)
+{
+    wxFile file;
+    if (!file.Open(path, wxFile::read))
+        return false;
+    wxFileOffset length = file.Length();
+    if (length < 0)
+        return false;
+    std::vector<char> buffer((size_t)length + 1, 0);
+    ssize_t got = length > 0 ? file.Read(buffer.data(), (size_t)length) : 0;
+    if (got < 0)
+        got = 0;
+    buffer[got] = 0;
+    DecodeTextWithFallback(buffer.data(), (size_t)got, encoding, text, path, quiet);
+    return true;
+}
+
+bool DecodeTextWithFallback(const char* bytes, size_t count, const wxString& encoding,
+                            wxString& text, const wxString& path, bool quiet)
+{
+    text.clear();
+    if (count == 0 || !bytes)
+        return true;
+
+    const wxString specified = IsSystemEncoding(encoding) ? wxString(wxT("utf-8")) : encoding;
+
+    // A wide encoding that the project names is taken at its word; one that
+    // the bytes show is used whatever the project says.
+    if (!IsSystemEncoding(encoding) && NamesWideEncoding(encoding))
+    {
+        std::unique_ptr<wxMBConv> conv = MakeConverter(encoding);
+        wxString decoded;
+        if (conv && DecodeBytes(bytes, count, *conv, decoded) && !decoded.empty())
+        {
+            text = decoded;
+            return true;
+        }
+    }
+    WideKind wide = DetectWideEncoding(reinterpret_cast<const unsigned char*>(bytes), count);
+    if (wide != WideKind::None)
+    {
+        wxString decoded;
+        if (DecodeWide(bytes, count, wide, decoded) && !decoded.empty())
+        {
+            text = decoded;
+            if (!quiet)
+                ReportFallback(path, specified, WideKindName(wide));
+            return true;
+        }
+    }
+
+    // Byte-oriented text ends at its first zero byte.
+    const size_t length = strnlen(bytes, count);
+
+    {
+        std::unique_ptr<wxMBConv> conv = MakeConverter(encoding);
+        wxString decoded;
+        if (conv && DecodeBytes(bytes, length, *conv, decoded) && !decoded.empty())
+        {
+            text = decoded;
+            return true;
+        }
+    }
+
+    wxArrayString names;
+    GetEncodingNames(names);
+    names.Remove(wxT("utf-8"));
+    names.Add(wxT("utf-8"));
+    names.Add(wbLocalEncodingName);
+    for (const wxString& name : names)
+    {
+        std::unique_ptr<wxMBConv> conv = MakeConverter(name);
+        wxString decoded;
+        if (!conv || !DecodeBytes(bytes, length, *conv, decoded) || decoded.empty())
+            continue;
+        text = decoded;
+        if (!quiet)
+        {
+            wxString used = name == wbLocalEncodingName ? wxString(_("the current character set"))
+                                                        : name;
+            ReportFallback(path, specified, used);
+        }
+        return true;
+    }
+
+    LogVerbatim(wxString::Format(_("%s could not be loaded using the specified encoding, "
+                                   "%s.\nPlease check your project encoding settings."),
+                                 path, specified));
+    return false;
+}

@@ -1,0 +1,593 @@
+#include "base/text/fonttext.h"
+
+#include "base/text/numbertext.h"
+
+#include <wx/gdicmn.h>
+#include <wx/settings.h>
+#include <wx/tokenzr.h>
+
+#include <charconv>
+#include <cwchar>
+
+namespace
+{
+const char kDefaultField[] = "default";
+const char kNormalFontPrefix[] = "wxNORMAL_FONT->";
+
+struct wbFontName
+{
+    const char* oldName;
+    const char* newName;
+    int value;
+};
+
+const wbFontName kFamilies[] = {
+    {"wxDEFAULT", "wxFONTFAMILY_DEFAULT", wxFONTFAMILY_DEFAULT},
+    {"wxDECORATIVE", "wxFONTFAMILY_DECORATIVE", wxFONTFAMILY_DECORATIVE},
+    {"wxROMAN", "wxFONTFAMILY_ROMAN", wxFONTFAMILY_ROMAN},
+    {"wxSCRIPT", "wxFONTFAMILY_SCRIPT", wxFONTFAMILY_SCRIPT},
+    {"wxSWISS", "wxFONTFAMILY_SWISS", wxFONTFAMILY_SWISS},
+    {"wxMODERN", "wxFONTFAMILY_MODERN", wxFONTFAMILY_MODERN},
+    {"wxTELETYPE", "wxFONTFAMILY_TELETYPE", wxFONTFAMILY_TELETYPE},
+};
+const wbFontName kStyles[] = {
+    {"wxNORMAL", "wxFONTSTYLE_NORMAL", wxFONTSTYLE_NORMAL},
+    {"wxITALIC", "wxFONTSTYLE_ITALIC", wxFONTSTYLE_ITALIC},
+    {"wxSLANT", "wxFONTSTYLE_SLANT", wxFONTSTYLE_SLANT},
+};
+const wbFontName kWeights[] = {
+    {"wxNORMAL", "wxFONTWEIGHT_NORMAL", wbFONT_WEIGHT_NORMAL},
+    {"wxLIGHT", "wxFONTWEIGHT_LIGHT", wbFONT_WEIGHT_LIGHT},
+    {"wxBOLD", "wxFONTWEIGHT_BOLD", wbFONT_WEIGHT_BOLD},
+};
+
+struct wbSystemFontName
+{
+    const char* name;
+    wxSystemFont id;
+};
+const wbSystemFontName kSystemFonts[] = {
+    {"wxSYS_OEM_FIXED_FONT", wxSYS_OEM_FIXED_FONT},
+    {"wxSYS_ANSI_FIXED_FONT", wxSYS_ANSI_FIXED_FONT},
+    {"wxSYS_SYSTEM_FONT", wxSYS_SYSTEM_FONT},
+    {"wxSYS_DEVICE_DEFAULT_FONT", wxSYS_DEVICE_DEFAULT_FONT},
+    {"wxSYS_DEFAULT_GUI_FONT", wxSYS_DEFAULT_GUI_FONT},
+};
+
+template <size_t N>
+const wbFontName* FindByName(const wbFontName (&table)[N], const wxString& name)
+{
+    for (const wbFontName& entry : table)
+        if (name == entry.oldName || name == entry.newName)
+            return &entry;
+    return nullptr;
+}
+
+template <size_t N>
+const wbFontName* FindByValue(const wbFontName (&table)[N], int value)
+{
+    for (const wbFontName& entry : table)
+        if (entry.value == value)
+            return &entry;
+    return nullptr;
+}
+
+// The old name of a value, "wxDEFAULT" outside the table.
+template <size_t N>
+wxString OldNameOf(const wbFontName (&table)[N], int value)
+{
+    const wbFontName* entry = FindByValue(table, value);
+    return entry ? wxString(entry->oldName) : wxString("wxDEFAULT");
+}
+
+// Leading blanks, an optional sign and decimal digits; 0 when none.
+int LeadingInt(const wxString& text)
+{
+    return static_cast<int>(std::wcstol(text.wc_str(), nullptr, 10));
+}
+
+// The fields of a description after any prefix: split at commas, empty
+// fields counted only while something other than commas follows.
+wxArrayString CommaFields(const wxString& text)
+{
+    wxArrayString fields;
+    wxStringTokenizer tokenizer(text, ",");
+    while (tokenizer.HasMoreTokens())
+        fields.Add(tokenizer.GetNextToken());
+    return fields;
+}
+
+wxString Trimmed(const wxString& text)
+{
+    wxString copy(text);
+    return copy.Trim(true).Trim(false);
+}
+
+// Three weights are all a description knows.
+int DescriptionWeightOf(const wxFont& font)
+{
+    const int numeric = font.GetNumericWeight();
+    if (numeric <= wxFONTWEIGHT_LIGHT)
+        return wbFONT_WEIGHT_LIGHT;
+    if (numeric <= wxFONTWEIGHT_NORMAL)
+        return wbFONT_WEIGHT_NORMAL;
+    return wbFONT_WEIGHT_BOLD;
+}
+
+wxFontWeight ToolkitWeightOf(int weight)
+{
+    return static_cast<wxFontWeight>(wxFont::ConvertFromLegacyWeightIfNecessary(weight));
+}
+
+wxFontFamily ToolkitFamilyOf(int family)
+{
+    return FindByValue(kFamilies, family) ? static_cast<wxFontFamily>(family)
+                                          : wxFONTFAMILY_DEFAULT;
+}
+
+wxFontStyle ToolkitStyleOf(int style)
+{
+    return FindByValue(kStyles, style) ? static_cast<wxFontStyle>(style) : wxFONTSTYLE_NORMAL;
+}
+
+bool IsRelativeSize(const wxString& field)
+{
+    return !field.empty() && field[0] == '*';
+}
+
+bool IsCppIdentifier(const wxString& text)
+{
+    if (text.empty() || (text[0] >= '0' && text[0] <= '9'))
+        return false;
+    for (wxUniChar ch : text)
+    {
+        const bool ok = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
+                        (ch >= '0' && ch <= '9') || ch == '_';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool IsIntegerLiteral(const wxString& text)
+{
+    size_t start = (!text.empty() && text[0] == '-') ? 1 : 0;
+    if (start >= text.length())
+        return false;
+    for (size_t i = start; i < text.length(); ++i)
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    return true;
+}
+
+// A family, style or weight written as a name of the table or as its
+// number (weights also as the toolkit's 100-900 scale).
+template <size_t N>
+const wbFontName* FindNameOrNumber(const wbFontName (&table)[N], const wxString& text,
+                                   bool isWeight)
+{
+    if (const wbFontName* entry = FindByName(table, text))
+        return entry;
+    if (!IsIntegerLiteral(text))
+        return nullptr;
+    const int value = LeadingInt(text);
+    return FindByValue(table, isWeight ? FontWeightFromNumber(value) : value);
+}
+
+bool IsPlainDecimal(const wxString& text)
+{
+    bool digits = false, point = false;
+    for (wxUniChar ch : text)
+    {
+        if (ch >= '0' && ch <= '9')
+            digits = true;
+        else if (ch == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits;
+}
+
+// A number in the shortest form that reads back to the same double, with
+// "." whatever the locale.
+wxString CppDouble(double value)
+{
+    char buffer[64];
+    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    wxString text = wxString::FromAscii(buffer, r.ptr - buffer);
+    if (text.find_first_of(".e") == wxString::npos)
+        text += ".0";
+    return text;
+}
+
+// A wide string literal that gives back exactly the text, whatever it holds.
+wxString CppWideLiteral(const wxString& text)
+{
+    wxString out = "wxT(\"";
+    wxUniChar previous = 0;
+    for (wxUniChar ch : text)
+    {
+        const wxUint32 c = ch.GetValue();
+        switch (c)
+        {
+        case '\\': out += "\\\\"; break;
+        case '"': out += "\\\""; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '?':
+            // Never let two question marks meet: older compilers read
+            // trigraphs.
+            out += previous == '?' ? "\\?" : "?";
+            break;
+        default:
+            if (c < 0x20 || c == 0x7F)
+                out += wxString::Format("\\%03o", c);
+            else if (c < 0x80)
+                out += ch;
+            else if (c <= 0xFFFF)
+                out += wxString::Format("\\u%04X", c);
+            else
+                out += wxString::Format("\\U%08X", c);
+        }
+        previous = ch;
+    }
+    out += "\")";
+    return out;
+}
+
+// A family, style or weight part of generated code: a known name (old, new
+// or numeric) in its new spelling, any other identifier as it stands, and
+// anything that is no identifier as the given fallback.
+template <size_t N>
+wxString CodeNameOf(const wbFontName (&table)[N], const wxString& part, const char* fallback,
+                    bool isWeight)
+{
+    if (const wbFontName* entry = FindNameOrNumber(table, part, isWeight))
+        return entry->newName;
+    if (IsIntegerLiteral(part))
+        return fallback;
+    return IsCppIdentifier(part) ? part : wxString(fallback);
+}
+
+wxString NewStyleName(const wxString& name, const char* group, const char* prefix)
+{
+    if (name.Find('(') != wxNOT_FOUND || !name.StartsWith("wx") || name.Find(group) != wxNOT_FOUND)
+        return name;
+    return prefix + name.Mid(2);
+}
+}  // namespace
+
+wxString NewFontFamilyName(const wxString& name)
+{
+    return NewStyleName(name, "wxFONTFAMILY", "wxFONTFAMILY_");
+}
+
+wxString NewFontStyleName(const wxString& name)
+{
+    return NewStyleName(name, "wxFONTSTYLE", "wxFONTSTYLE_");
+}
+
+wxString NewFontWeightName(const wxString& name)
+{
+    return NewStyleName(name, "wxFONTWEIGHT", "wxFONTWEIGHT_");
+}
+
+bool SystemFontIdFromName(const wxString& name, int* id)
+{
+    for (const wbSystemFontName& entry : kSystemFonts)
+    {
+        if (name == entry.name)
+        {
+            if (id)
+                *id = entry.id;
+            return true;
+        }
+    }
+    if (id)
+        *id = -1;
+    return false;
+}
+
+wxFont SystemFontFromName(const wxString& name)
+{
+    int id = -1;
+    if (!SystemFontIdFromName(name, &id))
+        return wxFont();
+    return wxSystemSettings::GetFont(static_cast<wxSystemFont>(id));
+}
+
+bool FontToString(const wxFont& font, wxString& text)
+{
+    text.clear();
+    if (!font.IsOk())
+        return false;
+    text.Printf("%d, %s, %s, %s, %s, %s", font.GetPointSize(),
+                NewFontFamilyName(OldNameOf(kFamilies, font.GetFamily())),
+                NewFontStyleName(OldNameOf(kStyles, font.GetStyle())),
+                NewFontWeightName(OldNameOf(kWeights, DescriptionWeightOf(font))),
+                font.GetUnderlined() ? "true" : "false", font.GetFaceName());
+    return true;
+}
+
+bool ParseFontString(const wxString& text, int& pointSize, int& family, int& style, int& weight,
+                     bool& underlined, wxString& faceName, wxString& systemFontName)
+{
+    pointSize = 10;
+    family = wxFONTFAMILY_SWISS;
+    style = wxFONTSTYLE_NORMAL;
+    weight = wbFONT_WEIGHT_NORMAL;
+    underlined = false;
+    faceName.clear();
+    if (text.empty())
+        return false;
+
+    wxFont base = *wxNORMAL_FONT;
+    if (text.Find(',') == wxNOT_FOUND && text.Find(':') == wxNOT_FOUND)
+    {
+        if (SystemFontIdFromName(text))
+        {
+            systemFontName = text;
+            base = SystemFontFromName(text);
+            pointSize = base.GetPointSize();
+            family = base.GetFamily();
+            style = base.GetStyle();
+            weight = DescriptionWeightOf(base);
+            underlined = base.GetUnderlined();
+            faceName = base.GetFaceName();
+            return true;
+        }
+        const int size = LeadingInt(text);
+        if (size == -1 || size > 0)
+        {
+            pointSize = size;
+            return true;
+        }
+        return false;
+    }
+
+    wxString rest = text;
+    if (text.Find(':') != wxNOT_FOUND)
+    {
+        const wxString prefix = text.BeforeFirst(':');
+        rest = text.AfterFirst(':');
+        if (SystemFontIdFromName(prefix))
+        {
+            systemFontName = prefix;
+            base = SystemFontFromName(prefix);
+        }
+        else
+        {
+            systemFontName.clear();
+        }
+    }
+
+    const wxArrayString fields = CommaFields(rest);
+    for (size_t i = 0; i < fields.size() && i < 6; ++i)
+    {
+        const wxString field = Trimmed(fields[i]);
+        const bool useBase = field == kDefaultField;
+        switch (i)
+        {
+        case 0:
+            if (useBase)
+                pointSize = base.GetPointSize();
+            else if (IsRelativeSize(field))
+                // A factor of the base font's size: the system font's, or the
+                // normal GUI font's when no system font is named.
+                pointSize = static_cast<int>(base.GetPointSize() * StringToDouble(field.Mid(1)));
+            else
+                pointSize = LeadingInt(field);
+            break;
+        case 1:
+            if (useBase)
+                family = base.GetFamily();
+            else if (const wbFontName* entry = FindNameOrNumber(kFamilies, field, false))
+                family = entry->value;
+            else
+                family = wxFONTFAMILY_DEFAULT;
+            break;
+        case 2:
+            if (useBase)
+                style = base.GetStyle();
+            else if (const wbFontName* entry = FindNameOrNumber(kStyles, field, false))
+                style = entry->value;
+            else
+                style = wxFONTSTYLE_NORMAL;
+            break;
+        case 3:
+            if (useBase)
+                weight = DescriptionWeightOf(base);
+            else if (const wbFontName* entry = FindNameOrNumber(kWeights, field, true))
+                weight = entry->value;
+            else
+                weight = wbFONT_WEIGHT_NORMAL;
+            break;
+        case 4:
+        {
+            const wxString lower = field.Lower();
+            if (lower == kDefaultField)
+                underlined = base.GetUnderlined();
+            else
+                underlined = lower == "true" || lower == "yes";
+            break;
+        }
+        case 5:
+            faceName = useBase ? base.GetFaceName() : field;
+            break;
+        }
+    }
+    return true;
+}
+
+bool StringToFont(const wxString& text, wxFont& font)
+{
+    if (text.empty())
+        return false;
+    int size, family, style, weight;
+    bool underlined;
+    wxString face, systemFontName;
+    ParseFontString(text, size, family, style, weight, underlined, face, systemFontName);
+    wxFont* found = wxTheFontList->FindOrCreateFont(
+        size > 0 ? size : 10, ToolkitFamilyOf(family), ToolkitStyleOf(style),
+        ToolkitWeightOf(weight), underlined, face, wxFONTENCODING_DEFAULT);
+    if (!found)
+        return false;
+    font = *found;
+    return font.IsOk();
+}
+
+bool ParseFontSpecCodeParts(const wxString& text, wxString& pointSize, wxString& family,
+                            wxString& style, wxString& weight, wxString& underlined,
+                            wxString& faceName, wxString& systemFontName)
+{
+    family = "wxFONTFAMILY_SWISS";
+    style = "wxFONTSTYLE_NORMAL";
+    weight = "wxFONTWEIGHT_NORMAL";
+    faceName.clear();
+    if (text.empty())
+        return false;
+
+    if (text.Find(',') == wxNOT_FOUND && text.Find(':') == wxNOT_FOUND)
+    {
+        if (SystemFontIdFromName(text))
+        {
+            systemFontName = text;
+            pointSize = family = style = weight = underlined = faceName = kDefaultField;
+            return true;
+        }
+        const int size = LeadingInt(text);
+        if (size == -1 || size > 0)
+        {
+            pointSize = text;
+            return true;
+        }
+        return false;
+    }
+
+    wxString rest = text;
+    if (text.Find(':') != wxNOT_FOUND)
+    {
+        const wxString prefix = text.BeforeFirst(':');
+        rest = text.AfterFirst(':');
+        systemFontName = SystemFontIdFromName(prefix) ? prefix : wxString();
+    }
+
+    const wxArrayString fields = CommaFields(rest);
+    for (size_t i = 0; i < fields.size() && i < 6; ++i)
+    {
+        const wxString field = Trimmed(fields[i]);
+        switch (i)
+        {
+        case 0: pointSize = fields[i]; break;
+        // An empty field stands for the default, as it does when the
+        // description is read into a font.
+        case 1: family = field.empty() ? "wxFONTFAMILY_DEFAULT" : NewFontFamilyName(field); break;
+        case 2: style = field.empty() ? "wxFONTSTYLE_NORMAL" : NewFontStyleName(field); break;
+        case 3: weight = field.empty() ? "wxFONTWEIGHT_NORMAL" : NewFontWeightName(field); break;
+        case 4: underlined = field.Lower(); break;
+        case 5: faceName = field; break;
+        }
+    }
+    return true;
+}
+
+wxString FontSpecToCppCode(const wxString& text)
+{
+    if (text.empty())
+        return "wxFont()";
+    wxString size, family, style, weight, underlined, face, systemFontName;
+    ParseFontSpecCodeParts(text, size, family, style, weight, underlined, face, systemFontName);
+
+    const wxString prefix = systemFontName.empty()
+                                ? wxString(kNormalFontPrefix)
+                                : "wxSystemSettings::GetFont(" + systemFontName + ").";
+
+    // Every part becomes a well-formed bit of C++: names the description
+    // does not know are carried only when they are identifiers.
+    family = family == kDefaultField
+                 ? prefix + "GetFamily()"
+                 : CodeNameOf(kFamilies, family, "wxFONTFAMILY_DEFAULT", false);
+    style = style == kDefaultField ? prefix + "GetStyle()"
+                                   : CodeNameOf(kStyles, style, "wxFONTSTYLE_NORMAL", false);
+    weight = weight == kDefaultField ? prefix + "GetWeight()"
+                                     : CodeNameOf(kWeights, weight, "wxFONTWEIGHT_NORMAL", true);
+    face = face == kDefaultField ? prefix + "GetFaceName()" : CppWideLiteral(face);
+
+    size = Trimmed(size);
+    if (size.empty())
+    {
+        size = "-1";
+    }
+    else if (IsRelativeSize(size))
+    {
+        const wxString factor = size.Mid(1);
+        size = "int(" + prefix + "GetPointSize()*" +
+               (IsPlainDecimal(factor) ? factor : CppDouble(StringToDouble(factor))) + ")";
+    }
+    else if (size != kDefaultField && !IsIntegerLiteral(size))
+    {
+        // Read as the font reader reads it, so that the code and the
+        // design-time font agree.
+        size = wxString::Format("%d", LeadingInt(size));
+    }
+    if (size == kDefaultField || size == "0")
+        size = prefix + "GetPointSize()";
+
+    wxString underlinedPart;
+    if (underlined == kDefaultField)
+        underlinedPart = prefix + "GetUnderlined(), ";
+    else
+    {
+        const wxString lower = underlined.Lower();
+        underlinedPart = (lower == "yes" || lower == "true" || lower == "1") ? "true, " : "false, ";
+    }
+
+    return "wxFont(" + size + ", " + family + ", " + style + ", " + weight + ", " + underlinedPart +
+           face + ")";
+}
+
+wxString FontToNumericString(const wxFont& font)
+{
+    return wxString::Format("%d,%d,%d,%d,%d,%s", font.GetPointSize(),
+                            static_cast<int>(font.GetFamily()), static_cast<int>(font.GetStyle()),
+                            DescriptionWeightOf(font), font.GetUnderlined() ? 1 : 0,
+                            font.GetFaceName());
+}
+
+wxFont FontFromNumericString(const wxString& text)
+{
+    int size = 12, family = wxFONTFAMILY_SWISS, style = wxFONTSTYLE_NORMAL;
+    int weight = wbFONT_WEIGHT_NORMAL;
+    bool underlined = false;
+    wxString face;
+    const wxArrayString fields = CommaFields(text);
+    for (size_t i = 0; i < fields.size() && i < 6; ++i)
+    {
+        switch (i)
+        {
+        case 0: size = LeadingInt(fields[i]); break;
+        case 1: family = LeadingInt(fields[i]); break;
+        case 2: style = LeadingInt(fields[i]); break;
+        case 3: weight = FontWeightFromNumber(LeadingInt(fields[i])); break;
+        case 4: underlined = LeadingInt(fields[i]) != 0; break;
+        case 5: face = fields[i]; break;
+        }
+    }
+    // Values the toolkit cannot take fall back to the defaults of the text.
+    return wxFont(size > 0 ? size : 12, ToolkitFamilyOf(family), ToolkitStyleOf(style),
+                  ToolkitWeightOf(FindByValue(kWeights, weight) ? weight : wbFONT_WEIGHT_NORMAL),
+                  underlined, face, wxFONTENCODING_DEFAULT);
+}
+
+int FontWeightFromNumber(int weight)
+{
+    if (weight == wbFONT_WEIGHT_NORMAL || (weight >= 301 && weight <= 400))
+        return wbFONT_WEIGHT_NORMAL;
+    if (weight == wbFONT_WEIGHT_LIGHT || (weight >= 100 && weight <= 300))
+        return wbFONT_WEIGHT_LIGHT;
+    if (weight == wbFONT_WEIGHT_BOLD || (weight >= 401 && weight <= 999))
+        return wbFONT_WEIGHT_BOLD;
+    return weight;
+}

@@ -1,0 +1,298 @@
+#include "base/text/identifiers.h"
+
+#include "base/files/fileops.h"
+#include "base/files/textfile.h"
+#include "base/services.h"
+#include "base/text/wordhelpers.h"
+
+#include <wx/filename.h>
+#include <wx/gdicmn.h>
+
+#include <cwctype>
+
+const char wbPreserveFilenameCaseKey[] = "General/PreserveFilenameCase";
+
+namespace
+{
+// Characters that cannot stand in an identifier.
+const char kForbiddenIdentifierChars[] = "-+!\"$%^&*()=<>,./?:;@'{}[]\\|";
+
+struct wbBitmapTypeInfo
+{
+    int type;
+    const char* name;
+    const char* extensions;   // blank-separated
+};
+
+const wbBitmapTypeInfo kBitmapTypes[] = {
+    {wxBITMAP_TYPE_BMP, "wxBITMAP_TYPE_BMP", "bmp"},
+    {wxBITMAP_TYPE_ICO, "wxBITMAP_TYPE_ICO", "ico"},
+    {wxBITMAP_TYPE_ICO_RESOURCE, "wxBITMAP_TYPE_ICO_RESOURCE", ""},
+    {wxBITMAP_TYPE_CUR, "wxBITMAP_TYPE_CUR", ""},
+    {wxBITMAP_TYPE_CUR_RESOURCE, "wxBITMAP_TYPE_CUR_RESOURCE", ""},
+    {wxBITMAP_TYPE_XBM, "", "xbm"},
+    {wxBITMAP_TYPE_XPM, "wxBITMAP_TYPE_XPM", "xpm"},
+    {wxBITMAP_TYPE_TIF, "wxBITMAP_TYPE_TIF", "tif tiff"},
+    {wxBITMAP_TYPE_GIF, "wxBITMAP_TYPE_GIF", "gif"},
+    {wxBITMAP_TYPE_PNG, "wxBITMAP_TYPE_PNG", "png"},
+    {wxBITMAP_TYPE_JPEG, "wxBITMAP_TYPE_JPEG", "jpg jpeg"},
+    {wxBITMAP_TYPE_PCX, "wxBITMAP_TYPE_PCX", "pcx"},
+};
+
+bool IsSeparator(wxUniChar ch)
+{
+    return ch == '/' || ch == '\\';
+}
+
+// Paths from older project files may use "\"; both separate folders here.
+wxFileName SplitPath(const wxString& path)
+{
+    wxString unixPath(path);
+    unixPath.Replace("\\", "/");
+    return wxFileName(unixPath, wxPATH_UNIX);
+}
+
+wxString WithoutExtension(const wxString& path)
+{
+    wxString stripped(path);
+    StripFileExtension(stripped);
+    return stripped;
+}
+
+wxUniChar ToUpper(wxUniChar ch)
+{
+    return wxUniChar(static_cast<wxUint32>(std::towupper(static_cast<wint_t>(ch.GetValue()))));
+}
+
+bool IsLetterOrDigit(wxUniChar ch)
+{
+    return std::iswalnum(static_cast<wint_t>(ch.GetValue())) != 0;
+}
+
+// The array name declared in an XPM file, or empty.
+wxString ReadXpmArrayName(const wxString& xpmPath)
+{
+    wxString text;
+    if (!wxFileName::FileExists(xpmPath) || !LoadTextFileWithEncoding(xpmPath, text, "", true))
+        return wxString();
+    wxString rest = text;
+    while (!rest.empty())
+    {
+        const wxString line = rest.BeforeFirst('\n');
+        rest = rest.AfterFirst('\n');
+        if (line.Find("char *") == wxNOT_FOUND || line.Find('[') == wxNOT_FOUND)
+            continue;
+        wxString name = line.AfterFirst('*').BeforeFirst('[');
+        name.Trim(true).Trim(false);
+        // "char * const name[]" declares the same array as "char *name[]".
+        if (name.Find(' ') != wxNOT_FOUND)
+            name = name.AfterLast(' ');
+        return name;
+    }
+    return wxString();
+}
+}  // namespace
+
+bool IsMixedCase(const wxString& text)
+{
+    int upper = 0, lower = 0;
+    for (wxUniChar ch : text)
+    {
+        const wint_t c = static_cast<wint_t>(ch.GetValue());
+        if (!std::iswalpha(c))
+            continue;
+        if (std::iswupper(c))
+            ++upper;
+        else
+            ++lower;
+    }
+    return upper > 0 && lower > 0;
+}
+
+bool ContainsAnyOf(const wxString& text, const wxString& characters)
+{
+    return text.find_first_of(characters) != wxString::npos;
+}
+
+bool IsValidIdentifier(const wxString& text)
+{
+    if (text.empty() || (text[0] >= '0' && text[0] <= '9'))
+        return false;
+    return !ContainsAnyOf(text, kForbiddenIdentifierChars);
+}
+
+wxString IdentifierToClassName(const wxString& identifier)
+{
+    wxString rest = identifier;
+    for (const char* prefix : {"ID_", "wxID_", "ID"})
+    {
+        if (rest.StartsWith(prefix, &rest))
+            break;
+    }
+    if (!IsMixedCase(rest) &&
+        !wbGetLibraryServices().GetConfigBool(wbPreserveFilenameCaseKey, false))
+        rest.MakeLower();
+    if (!rest.empty())
+        rest[0] = ToUpper(rest[0]);
+
+    wxString name;
+    bool upperNext = false;
+    for (wxUniChar ch : rest)
+    {
+        if (ch == '_')
+        {
+            upperNext = true;
+            continue;
+        }
+        name += upperNext ? ToUpper(ch) : ch;
+        upperNext = false;
+    }
+    return name;
+}
+
+wxString MakeIdentifierFromFilename(const wxString& path)
+{
+    wxString name = SplitPath(path).GetFullName();
+    for (wxString::iterator it = name.begin(); it != name.end(); ++it)
+        if (!IsLetterOrDigit(*it))
+            *it = '_';
+    return name;
+}
+
+wxString GetXpmVariableName(const wxString& path)
+{
+    wxString xpmPath = path;
+    if (GetBitmapTypeFromExtension(path) != wxBITMAP_TYPE_XPM)
+        xpmPath = WithoutExtension(path) + ".xpm";
+    xpmPath.Replace("\\", "/");
+    const wxString declared = ReadXpmArrayName(xpmPath);
+    if (!declared.empty())
+        return declared;
+
+    wxString name = SplitPath(path).GetName() + "_xpm";
+    name.Replace(" ", "_");
+    name.Replace("-", "_");
+    return name;
+}
+
+int GetBitmapTypeFromExtension(const wxString& path)
+{
+    const wxString ext = GetLowerCaseExtension(path);
+    if (ext.empty())
+        return -1;
+    for (const wbBitmapTypeInfo& info : kBitmapTypes)
+    {
+        const wxString extensions = wxString(" ") + info.extensions + " ";
+        if (extensions.Find(" " + ext + " ") != wxNOT_FOUND)
+            return info.type;
+    }
+    return -1;
+}
+
+int GetImageTypeFromExtension(const wxString& path)
+{
+    const int type = GetBitmapTypeFromExtension(path);
+    return type == wxBITMAP_TYPE_XBM ? -1 : type;
+}
+
+wxString GetBitmapTypeName(int type)
+{
+    for (const wbBitmapTypeInfo& info : kBitmapTypes)
+        if (info.type == type)
+            return info.name;
+    return wxString();
+}
+
+wxString GetLowerCaseExtension(const wxString& path)
+{
+    return SplitPath(path).GetExt().Lower();
+}
+
+wxString StripTrailingSeparator(const wxString& path)
+{
+    if (!path.empty() && IsSeparator(path.Last()))
+        return path.Left(path.length() - 1);
+    return path;
+}
+
+bool StripFolderPrefix(const wxString& folder, wxString& path, bool stripExtension)
+{
+    if (path.empty())
+        return false;
+    // The folder must be a whole leading part of the path, compared as this
+    // platform compares paths.
+    const wxString base = StripTrailingSeparator(folder);
+    bool stripped = false;
+    if (path == base)
+    {
+        path.clear();
+        stripped = true;
+    }
+    else if (path.length() > base.length() && path.StartsWith(base) &&
+             IsSeparator(path[base.length()]))
+    {
+        path = path.Mid(base.length() + 1);
+        stripped = true;
+    }
+    if (stripExtension && !path.empty())
+        path = WithoutExtension(path);
+    return stripped;
+}
+
+bool ContainsWord(const wxString& text, const wxString& word, bool wholeWord)
+{
+    return FindWholeWord(text, word, wholeWord);
+}
+
+void EscapeBlanks(wxString& text)
+{
+    text.Replace(" ", "\\ ");
+}
+
+wxString IntToString(int value)
+{
+    return wxString::Format("%d", value);
+}
+
+wxString DoubleToString(double value)
+{
+    wxString text = wxString::Format("%g", value);
+    text.Replace(",", ".");
+    return text;
+}
+
+bool SplitMilliseconds(long milliseconds, long& hours, long& minutes, long& seconds)
+{
+    hours = milliseconds / 3600000;
+    minutes = (milliseconds - hours * 3600000) / 60000;
+    seconds = (milliseconds - hours * 3600000 - minutes * 60000) / 1000;
+    return true;
+}
+
+ProjectCodeWriter::ProjectCodeWriter(wxString& output, const pmProject* project) : m_output(output)
+{
+    wbTextFileSettings settings;
+    if (wbGetLibraryServices().GetTextFileSettings(project, settings))
+    {
+        m_hasSettings = true;
+        m_useTabs = settings.m_useTabs;
+        m_indentSize = settings.m_indentSize;
+    }
+}
+
+void ProjectCodeWriter::Write(const wxString& text)
+{
+    if (!m_hasSettings || m_useTabs || text.Find('\t') == wxNOT_FOUND)
+    {
+        m_output += text;
+        return;
+    }
+    wxString expanded(text);
+    expanded.Replace("\t", wxString(' ', m_indentSize > 0 ? m_indentSize : 0));
+    m_output += expanded;
+}
+
+void NumberCodeWriter::Write(long value)
+{
+    m_output += wxString::Format("%ld", value);
+}

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include "base/services.h"
+#include "base/text/identifiers.h"
+#include "support/localesupport.h"
+#include "support/testsupport.h"
+
+#include <map>
+
+namespace
+{
+// The application's settings and project settings, as the program would
+// register them.
+class FakeServices : public wbLibraryServices
+{
+public:
+    FakeServices() : m_previous(&wbGetLibraryServices()) { wbSetLibraryServices(this); }
+    ~FakeServices() override
+    {
+        wbSetLibraryServices(m_previous == this ? nullptr : m_previous);
+    }
+
+    bool ReadConfigBool(const wxString& key, bool& value) const override
+    {
+        auto it = m_bools.find(key);
+        if (it == m_bools.end())
+            return false;
+        value = it->second;
+        return true;
+    }
+    bool GetTextFileSettings(const pmProject*, wbTextFileSettings& settings) const override
+    {
+        if (!m_hasProject)
+            return false;
+        settings = m_settings;
+        return true;
+    }
+
+    std::map<wxString, bool> m_bools;
+    bool m_hasProject = false;
+    wbTextFileSettings m_settings;
+
+private:
+    wbLibraryServices* m_previous;
+};
+}  // namespace
+
+TEST(Identifiers, ValidityAndCase)
+{
+    const struct
+    {
+        const char* text;
+        bool valid;
+    } cases[] = {
+        {"ID_OK", true},      {"m_value", true}, {"with blank", true}, {"#tag~`", true},
+        {"", false},          {"1abc", false},   {"a-b", false},       {"a.b", false},
+        {"a|b", false},       {"a\\b", false},   {"a[0]", false},      {"x@y", false},
+        {"_leading", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsValidIdentifier(c.text), c.valid) << c.text;
+
+    EXPECT_TRUE(IsMixedCase("MyDialog"));
+    EXPECT_FALSE(IsMixedCase("MY_DIALOG_2"));
+    EXPECT_FALSE(IsMixedCase("lower"));
+    EXPECT_FALSE(IsMixedCase(""));
+    EXPECT_TRUE(ContainsAnyOf("a+b", "+-"));
+    EXPECT_FALSE(ContainsAnyOf("ab", "+-"));
+}
+
+TEST(Identifiers, ClassNamesFromIdentifiers)
+{
+    const struct
+    {
+        const char* id;
+        const char* name;
+        const char* preserved;   // with "General/PreserveFilenameCase" set
+    } cases[] = {
+        {"ID_MY_DIALOG", "MyDialog", "MYDIALOG"},
+        {"wxID_OK", "Ok", "OK"},
+        {"ID_MyDialog", "MyDialog", "MyDialog"},
+        {"IDENTITY_PANEL", "EntityPanel", "ENTITYPANEL"},
+        {"ID_MY__DIALOG_", "MyDialog", "MYDIALOG"},
+        {"my_frame", "MyFrame", "MyFrame"},
+        {"ID_", "", ""},
+    };
+    FakeServices services;
+    for (const auto& c : cases)
+        EXPECT_EQ(IdentifierToClassName(c.id), c.name) << c.id;
+    services.m_bools[wbPreserveFilenameCaseKey] = true;
+    for (const auto& c : cases)
+        EXPECT_EQ(IdentifierToClassName(c.id), c.preserved) << c.id;
+}
+
+TEST(Identifiers, BitmapTypes)
+{
+    const struct
+    {
+        const char* path;
+        int bitmapType;
+        int imageType;
+    } cases[] = {
+        {"a.bmp", 1, 1},         {"a.ICO", 3, 3},          {"a.xbm", 7, -1},
+        {"a.xpm", 9, 9},         {"a.tif", 11, 11},        {"a.TIFF", 11, 11},
+        {"a.gif", 13, 13},       {"a.png", 15, 15},        {"dir/a.jpg", 17, 17},
+        {"a.JPEG", 17, 17},      {"a.pcx", 21, 21},        {"a.svg", -1, -1},
+        {"noextension", -1, -1}, {"images\\logo.PNG", 15, 15}, {"dir.png/file", -1, -1},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(GetBitmapTypeFromExtension(c.path), c.bitmapType) << c.path;
+        EXPECT_EQ(GetImageTypeFromExtension(c.path), c.imageType) << c.path;
+    }
+    const struct
+    {
+        int type;
+        const char* name;
+    } names[] = {{1, "wxBITMAP_TYPE_BMP"}, {3, "wxBITMAP_TYPE_ICO"},
+                 {4, "wxBITMAP_TYPE_ICO_RESOURCE"}, {5, "wxBITMAP_TYPE_CUR"},
+                 {6, "wxBITMAP_TYPE_CUR_RESOURCE"}, {7, ""}, {9, "wxBITMAP_TYPE_XPM"},
+                 {11, "wxBITMAP_TYPE_TIF"}, {13, "wxBITMAP_TYPE_GIF"}, {15, "wxBITMAP_TYPE_PNG"},
+                 {17, "wxBITMAP_TYPE_JPEG"}, {21, "wxBITMAP_TYPE_PCX"}, {50, ""}, {-1, ""}};
+    for (const auto& n : names)
+        EXPECT_EQ(GetBitmapTypeName(n.type), n.name) << n.type;
+    EXPECT_EQ(GetLowerCaseExtension("Dir/Name.Tar.GZ"), "gz");
+    EXPECT_EQ(GetLowerCaseExtension("Dir/Name"), "");
+}
+
+TEST(Identifiers, NamesFromFiles)
+{
+    EXPECT_EQ(MakeIdentifierFromFilename("/home/u/my-logo 2.png"), "my_logo_2_png");
+    EXPECT_EQ(MakeIdentifierFromFilename("images\\open.xpm"), "open_xpm");
+
+    fwtest::TempDir dir;
+    // No XPM form beside the image: the name comes from the file name.
+    EXPECT_EQ(GetXpmVariableName(dir.File("my icon-small.png")), "my_icon_small_xpm");
+    // An XPM form that declares its array gives that name, for the image and
+    // for the XPM itself.
+    ASSERT_TRUE(fwtest::WriteBytes(dir.File("save.xpm"),
+                                   "/* XPM */\nstatic const char *save_icon_data[] = {\n"
+                                   "\"16 16 2 1\",\n};\n"));
+    EXPECT_EQ(GetXpmVariableName(dir.File("save.png")), "save_icon_data");
+    EXPECT_EQ(GetXpmVariableName(dir.File("save.xpm")), "save_icon_data");
+    ASSERT_TRUE(fwtest::WriteBytes(dir.File("open.xpm"),
+                                   "\xEF\xBB\xBF/* XPM */\nstatic char * open_xpm[] = {\n};\n"));
+    EXPECT_EQ(GetXpmVariableName(dir.File("open.bmp")), "open_xpm");
+    ASSERT_TRUE(fwtest::WriteBytes(dir.File("cut.xpm"),
+                                   "static const char * const cut_data[] = {\n};\n"));
+    EXPECT_EQ(GetXpmVariableName(dir.File("cut.gif")), "cut_data");
+    // An XPM form without a declaration falls back to the file name.
+    ASSERT_TRUE(fwtest::WriteBytes(dir.File("odd.xpm"), "not an image\n"));
+    EXPECT_EQ(GetXpmVariableName(dir.File("odd.png")), "odd_xpm");
+}
+
+TEST(Identifiers, PathsAndWords)
+{
+    EXPECT_EQ(StripTrailingSeparator("a\\\\"), "a\\");
+    EXPECT_EQ(StripTrailingSeparator("a/b/"), "a/b");
+    EXPECT_EQ(StripTrailingSeparator("a/b"), "a/b");
+    EXPECT_EQ(StripTrailingSeparator(""), "");
+
+    const struct
+    {
+        const char* folder;
+        const char* path;
+        bool stripExtension;
+        bool stripped;
+        const char* result;
+    } cases[] = {
+        {"/p/proj", "/p/proj/src/main.cpp", false, true, "src/main.cpp"},
+        {"/p/proj/", "/p/proj/src/main.cpp", true, true, "src/main"},
+        {"/p/proj", "/p/project/main.cpp", false, false, "/p/project/main.cpp"},
+        {"/p/proj", "/P/PROJ/main.cpp", false, false, "/P/PROJ/main.cpp"},
+        {"/p/proj", "/q/main.cpp", true, false, "/q/main"},
+        {"/p/proj", "", true, false, ""},
+        {"/p/proj", "/p/proj", false, true, ""},
+        {"C:\\proj", "C:\\proj\\res\\a.xrc", false, true, "res\\a.xrc"},
+    };
+    for (const auto& c : cases)
+    {
+        wxString path = c.path;
+        EXPECT_EQ(StripFolderPrefix(c.folder, path, c.stripExtension), c.stripped)
+            << c.folder << " " << c.path;
+        EXPECT_EQ(path, c.result) << c.folder << " " << c.path;
+    }
+
+    EXPECT_TRUE(ContainsWord("call my_func()", "func", true));
+    EXPECT_FALSE(ContainsWord("call myfunc()", "func", true));
+    EXPECT_TRUE(ContainsWord("call myfunc()", "func", false));
+
+    wxString blanks = "My Documents/a b";
+    EscapeBlanks(blanks);
+    EXPECT_EQ(blanks, "My\\ Documents/a\\ b");
+}
+
+TEST(Identifiers, NumbersWithoutLocale)
+{
+    EXPECT_EQ(IntToString(-42), "-42");
+    long h, m, s;
+    EXPECT_TRUE(SplitMilliseconds(3723000, h, m, s));
+    EXPECT_EQ(h, 1);
+    EXPECT_EQ(m, 2);
+    EXPECT_EQ(s, 3);
+    SplitMilliseconds(59999, h, m, s);
+    EXPECT_EQ(h * 10000 + m * 100 + s, 59);
+
+    auto check = [] {
+        EXPECT_EQ(DoubleToString(1.5), "1.5");
+        EXPECT_EQ(DoubleToString(-0.25), "-0.25");
+        EXPECT_EQ(DoubleToString(1e-05), "1e-05");
+        EXPECT_EQ(DoubleToString(3), "3");
+    };
+    check();
+    fwtest::CommaDecimalLocale locale;
+    if (!locale.IsActive())
+        GTEST_SKIP() << "no locale with a decimal comma could be found or made";
+    check();
+}
+
+TEST(Identifiers, CodeWriters)
+{
+    FakeServices services;
+    wxString out;
+    {
+        ProjectCodeWriter writer(out, nullptr);   // no project: tabs stay
+        writer << "\tint a;\n";
+    }
+    services.m_hasProject = true;
+    services.m_settings.m_useTabs = false;
+    services.m_settings.m_indentSize = 2;
+    {
+        ProjectCodeWriter writer(out, nullptr);
+        writer << "\tint b;\n" << "\t\tint c;\n";
+    }
+    services.m_settings.m_indentSize = 0;
+    {
+        ProjectCodeWriter writer(out, nullptr);
+        writer.Write("\tint d;\n");
+    }
+    services.m_settings.m_useTabs = true;
+    {
+        ProjectCodeWriter writer(out, nullptr);
+        writer.Write("\tint e;\n");
+    }
+    EXPECT_EQ(out, "\tint a;\n  int b;\n    int c;\nint d;\n\tint e;\n");
+
+    wxString numbers = "x=";
+    NumberCodeWriter(numbers) << -7L << 42L;
+    EXPECT_EQ(numbers, "x=-742");
+}
