@@ -1,5 +1,7 @@
 #include "framework/fwutils.h"
 
+#include "base/files/fileops.h"
+#include "base/files/saveretry.h"
 #include "base/ui/messages.h"
 #include "framework/projectmanager.h"
 #include "framework/variantarray.h"
@@ -22,25 +24,6 @@
 
 namespace
 {
-const char* const kCouldNotWrite = "Sorry, could not write to %s.\nTry again?";
-
-wxWindow* ParentOrTop(wxWindow* parent)
-{
-    if (parent)
-        return parent;
-    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-}
-
-// Asks whether to try writing a file again.
-bool AskRetryWrite(const wxString& filename, wxWindow* parent, const wxString& message,
-                   const wxString& caption)
-{
-    wxString text = message.empty() ? wxString(_(kCouldNotWrite)) : message;
-    text.Replace(wxT("%s"), filename);
-    wxString title = caption.empty() ? wxString(_("File Saving Problem")) : caption;
-    return AskUser(text, title, wxYES_NO | wxICON_QUESTION, ParentOrTop(parent)) == wxYES;
-}
-
 wxString MakeTempFile(const wxString& prefix)
 {
     return wxFileName::CreateTempFileName(prefix);
@@ -83,9 +66,7 @@ bool pmWriteBufferToFile(const wxString& filename, const void* data, size_t coun
 
 bool pmIsFileReadOnly(const wxString& filename)
 {
-    if (!wxFileName::FileExists(filename))
-        return false;
-    return !wxFileName::IsFileWritable(filename);
+    return IsFileReadOnly(filename);
 }
 
 wxString pmFileURLToPath(const wxString& url)
@@ -96,85 +77,30 @@ wxString pmFileURLToPath(const wxString& url)
 bool pmOpenFileStreamWithRetry(wxFileOutputStream*& stream, const wxString& filename,
                                wxWindow* parent, const wxString& message, const wxString& caption)
 {
-    for (;;)
-    {
-        {
-            wxLogNull noLog;
-            stream = new wxFileOutputStream(filename);
-        }
-        if (stream->IsOk())
-            return true;
-        delete stream;
-        stream = nullptr;
-        if (!AskRetryWrite(filename, parent, message, caption))
-            return false;
-    }
+    wxOutputStream* opened = nullptr;
+    bool ok = OpenOutputStreamWithRetry(&opened, filename, parent, message, caption);
+    stream = static_cast<wxFileOutputStream*>(opened);
+    return ok;
 }
 
 bool pmOpenFileWithRetry(wxFile*& file, const wxString& filename, wxWindow* parent,
                          const wxString& message, const wxString& caption)
 {
-    for (;;)
-    {
-        {
-            wxLogNull noLog;
-            file = new wxFile(filename, wxFile::write);
-        }
-        if (file->IsOpened())
-            return true;
-        delete file;
-        file = nullptr;
-        if (!AskRetryWrite(filename, parent, message, caption))
-            return false;
-    }
+    return OpenFileWithRetry(&file, filename, parent, message, caption);
 }
 
 bool pmOpenFFileWithRetry(wxFFile*& file, const wxString& filename, wxWindow* parent,
                           const wxString& message, const wxString& caption)
 {
-    for (;;)
-    {
-        {
-            wxLogNull noLog;
-            file = new wxFFile(filename, wxT("w"));
-        }
-        if (file->IsOpened())
-            return true;
-        delete file;
-        file = nullptr;
-        if (!AskRetryWrite(filename, parent, message, caption))
-            return false;
-    }
+    return OpenFFileWithRetry(&file, filename, parent, message, caption);
 }
 
 bool pmReplaceFileWithRetry(const wxString& newFile, const wxString& target,
                             const wxString& backupName, bool keepBackup, wxWindow* parent)
 {
-    wxLogNull noLog;
-    if (!backupName.empty() && wxFileName::FileExists(backupName))
-        wxRemoveFile(backupName);
-    if (wxFileName::FileExists(target))
-    {
-        if (keepBackup && !backupName.empty())
-        {
-            if (!wxRenameFile(target, backupName, false))
-            {
-                if (wxCopyFile(target, backupName, true))
-                    wxRemoveFile(target);
-            }
-        }
-        else
-            wxRemoveFile(target);
-    }
-    if (wxRenameFile(newFile, target, true))
-        return true;
-    while (!wxCopyFile(newFile, target, true))
-    {
-        if (!AskRetryWrite(target, parent, wxEmptyString, _("File Saving")))
-            return false;
-    }
-    wxRemoveFile(newFile);
-    return true;
+    // The target keeps its name until the new file has taken its place, so
+    // a failure on the way never leaves the user without either.
+    return CommitTempFile(newFile, target, backupName, keepBackup, parent);
 }
 
 bool pmLaunchFileByExtension(const wxString& path)

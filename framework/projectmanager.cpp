@@ -1,5 +1,6 @@
 #include "framework/projectmanager.h"
 
+#include "base/files/fileops.h"
 #include "base/ui/messages.h"
 #include "framework/doctemplate.h"
 #include "framework/document.h"
@@ -32,15 +33,6 @@ wxWindow* TopWindow()
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
 }
 
-// The path without its extension and the dot before it.
-wxString WithoutExtension(const wxString& path)
-{
-    wxFileName fn(path);
-    if (!fn.HasExt())
-        return path;
-    fn.ClearExt();
-    return fn.GetFullPath();
-}
 }  // namespace
 
 pmProjectManager* pmGetProjectManager()
@@ -330,7 +322,9 @@ pmProject* pmProjectManager::NewProject(const wxString& filename, bool closeOthe
     pmProject* project = CreateProject();
     for (pmModule* module : pmModule::GetModules())
         module->CreateProjectData(project);
-    wxString path = WithoutExtension(filename) + wxT(".") + GetProjectFileExtension();
+    wxString path = filename;
+    StripFileExtension(path);
+    path += wxT(".") + GetProjectFileExtension();
     if (project->CreateNew(path))
         return project;
     project->SetModified(false);

@@ -2,6 +2,7 @@
 // questions, the module hooks and Save As.
 #include "fwfixture.h"
 
+#include "base/files/fileops.h"
 #include "framework/rootdocuments.h"
 
 #include <wx/fileconf.h>
@@ -191,15 +192,25 @@ TEST_F(ProjectSave, FilesThatAreNotProjectsAreRefusedWithAMessage)
     EXPECT_EQ(answers.Asked()[0].message, wxT("Sorry, cannot open this project file."));
 }
 
+namespace
+{
+wxString g_readOnlyFile;
+bool ProbeReadOnly(const wxString& file)
+{
+    return file == g_readOnlyFile;
+}
+}  // namespace
+
 TEST_F(ProjectSave, AReadOnlyFileIsOpenedOnlyWhenTheUserAgrees)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser may write to every file";
     pmProject* project = MakeProject();
     wxString path = project->GetFilename();
     ASSERT_TRUE(project->SaveWithRetry(path));
     ASSERT_TRUE(project->Close());
-    chmod(path.fn_str(), 0444);
+    // The platform lets the superuser write anywhere; the test says which
+    // file counts as read-only.
+    g_readOnlyFile = path;
+    wbReadOnlyProbe previous = SetFileReadOnlyProbe(ProbeReadOnly);
     {
         ScriptedAnswerer answers({wxNO});
         EXPECT_EQ(m_manager->OpenProject(path, false), nullptr);
@@ -207,8 +218,11 @@ TEST_F(ProjectSave, AReadOnlyFileIsOpenedOnlyWhenTheUserAgrees)
         EXPECT_EQ(answers.Asked()[0].message,
                   wxT("This project file is read-only. Do you still want to open it?"));
     }
-    ScriptedAnswerer answers({wxYES});
-    EXPECT_NE(m_manager->OpenProject(path, false), nullptr);
+    {
+        ScriptedAnswerer answers({wxYES});
+        EXPECT_NE(m_manager->OpenProject(path, false), nullptr);
+    }
+    SetFileReadOnlyProbe(previous);
 }
 
 TEST_F(ProjectSave, ModuleHooksRunInTheirOrderAndAVetoedSaveWritesNothing)
