@@ -72,3 +72,43 @@ void pmHTMLFolderDocument::CopyFolderTexts(const pmHTMLFolderDocument& source)
     m_headerText = source.m_headerText;
     m_footerText = source.m_footerText;
 }
+
+wxIMPLEMENT_DYNAMIC_CLASS(pmTextFolderDocument, pmFolderDocument);
+
+const wxString pmTextFolderDocument::sm_typeName(wxT("text-folder-document"));
+
+pmTextFolderDocument::pmTextFolderDocument(const wxString& title) : pmFolderDocument(title)
+{
+    SetTypeName(sm_typeName);
+}
+
+bool pmTextFolderDocument::OnNewDocument()
+{
+    pmProject* project = GetProject();
+    if (project)
+    {
+        wxString name = project->MakeUniqueFilePath(wxT("folder"), wxT("htm"));
+        if (name != GetFilename())
+            SetFilename(name);
+        SetCreated(wxDateTime::Now());
+        project->SetModified(true);
+        project->AddCreatedFile(GetFullPath());
+        project->RemoveDiscardedFile(GetFullPath());
+    }
+    SetModified(true);
+    return true;
+}
+
+bool pmTextFolderDocument::DeleteOwnedFile()
+{
+    if (OwnsFile() && GetProject() && !GetFilename().empty())
+        GetProject()->AddDiscardedFile(GetFullPath());
+    return true;
+}
+
+pmDocument* pmTextFolderDocument::Clone() const
+{
+    pmTextFolderDocument* copy = new pmTextFolderDocument(GetTitle());
+    copy->CopyFrom(*this);
+    return copy;
+}

@@ -48,3 +48,20 @@ private:
 
     wxDECLARE_DYNAMIC_CLASS(pmHTMLFolderDocument);
 };
+
+// The folder that project files store as "folder-document": a folder whose
+// page is a note. New ones take a file name in the data folder.
+class pmTextFolderDocument : public pmFolderDocument
+{
+public:
+    explicit pmTextFolderDocument(const wxString& title = wxEmptyString);
+
+    bool OnNewDocument() override;
+    bool DeleteOwnedFile() override;
+    pmDocument* Clone() const override;
+
+    static const wxString sm_typeName;   // "text-folder-document"
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(pmTextFolderDocument);
+};

@@ -77,23 +77,11 @@ pmDocument* pmProjectManager::GetSelectedObject(int kind)
     wxTreeItemId item = m_projectTree->GetSelection();
     if (!item.IsOk())
         return nullptr;
-    for (pmProject* project : m_projects)
-    {
-        // Tree items carry their document through the tree's item data; the
-        // workspace pane sets that up. Here the item is matched by id.
-        std::function<pmDocument*(pmDocument*)> find = [&](pmDocument* d) -> pmDocument*
-        {
-            if (d->GetTreeItem() == item)
-                return d;
-            for (pmDocument* c : d->GetChildren())
-                if (pmDocument* hit = find(c))
-                    return hit;
-            return nullptr;
-        };
-        if (pmDocument* hit = find(project->GetRootDocument()))
-            return kind == 1 ? hit->GetTopLevelDocument() : hit;
-    }
-    return nullptr;
+    pmTreeData* data = dynamic_cast<pmTreeData*>(m_projectTree->GetItemData(item));
+    pmDocument* document = data ? data->GetDocument() : nullptr;
+    if (document && kind == 1)
+        return document->GetTopLevelDocument();
+    return document;
 }
 
 pmProject* pmProjectManager::GetCurrentProject()
@@ -517,9 +505,10 @@ wxTreeItemId pmProjectManager::AddTreeItem(pmDocument* document, const wxTreeIte
     if (!m_projectTree || !parentItem.IsOk())
         return wxTreeItemId();
     int image = FindIcon(document->GetIconName());
+    pmTreeData* data = new pmTreeData(document);
     wxTreeItemId item = previous.IsOk()
-        ? m_projectTree->InsertItem(parentItem, previous, document->GetDisplayTitle(), image)
-        : m_projectTree->AppendItem(parentItem, document->GetDisplayTitle(), image);
+        ? m_projectTree->InsertItem(parentItem, previous, document->GetDisplayTitle(), image, -1, data)
+        : m_projectTree->AppendItem(parentItem, document->GetDisplayTitle(), image, -1, data);
     document->SetTreeItem(item);
     return item;
 }

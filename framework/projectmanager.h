@@ -9,6 +9,7 @@
 #include <wx/font.h>
 #include <wx/filehistory.h>
 #include <wx/treebase.h>
+#include <wx/treectrl.h>
 #include <map>
 #include <vector>
 
@@ -26,6 +27,17 @@ class pmRootDocument;
 class pmView;
 
 typedef std::vector<pmProject*> pmProjectList;
+
+// What an item of the project tree carries: its document.
+class pmTreeData : public wxTreeItemData
+{
+public:
+    explicit pmTreeData(pmDocument* document) : m_document(document) {}
+    pmDocument* GetDocument() const { return m_document; }
+
+private:
+    pmDocument* m_document;
+};
 
 // Answers of ReportProjectSaveFailure and ReportDocumentSaveFailure.
 enum

@@ -6,6 +6,8 @@
 
 #include <wx/fileconf.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/treectrl.h>
 
 using namespace fwtest;
 
@@ -330,4 +332,40 @@ TEST_F(Manager, TheUtilityLibraryAsksTheFrameworkAboutProjects)
     m_manager->SetConfig(config, true);
     EXPECT_FALSE(wbGetLibraryServices().GetConfigBool(wxT("General/Anything"), true));
     wbSetLibraryServices(nullptr);
+}
+
+TEST_F(Manager, TheProjectTreeShowsProjectsAndItsSelectionPicksTheCurrentOne)
+{
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, wxT("tree"));
+    wxTreeCtrl* tree = new wxTreeCtrl(frame, wxID_ANY);
+    m_manager->SetProjectTree(tree);
+    pmProject* first = MakeProject(wxT("first.fwp"));
+    pmProject* second = MakeProject(wxT("second.fwp"));
+    ASSERT_TRUE(first->GetRootDocument()->GetTreeItem().IsOk());
+    EXPECT_EQ(tree->GetItemText(second->GetRootDocument()->GetTreeItem()), wxT("second"));
+
+    NoteDocument* note = new NoteDocument(wxT("note"));
+    note->SetTypeName(wxT("note-document"));
+    note->SetFilename(wxT("note.txt"));
+    ASSERT_TRUE(note->InsertInto(second->GetRootDocument(), nullptr, second, 0));
+    ASSERT_TRUE(note->GetTreeItem().IsOk());
+    EXPECT_EQ(tree->GetItemParent(note->GetTreeItem()), second->GetRootDocument()->GetTreeItem());
+    EXPECT_EQ(m_manager->GetCurrentProject(), nullptr);
+    tree->SelectItem(note->GetTreeItem());
+    EXPECT_EQ(m_manager->GetSelectedObject(), note);
+    EXPECT_EQ(m_manager->GetCurrentProject(), second);
+
+    second->SetTitle(wxT("Renamed"));
+    second->RefreshName();
+    EXPECT_EQ(tree->GetItemText(second->GetRootDocument()->GetTreeItem()), wxT("Renamed"));
+
+    ASSERT_TRUE(note->Cut());
+    EXPECT_FALSE(note->GetTreeItem().IsOk());
+    EXPECT_EQ(tree->GetChildrenCount(second->GetRootDocument()->GetTreeItem()), 0u);
+    m_manager->ClearClipboard();
+
+    ScriptedAnswerer discard({}, wxNO);
+    EXPECT_TRUE(m_manager->CloseAllProjects());
+    m_manager->SetProjectTree(nullptr);
+    frame->Destroy();
 }
