@@ -200,12 +200,7 @@ bool pmProject::Close()
     m_hasFile = false;
     for (pmModule* module : pmModule::GetModules())
         if (!module->OnProjectClosed(this))
-        {
-            // The emptied project stays; it no longer counts as open.
-            if (manager)
-                manager->DetachProject(this);
-            return false;
-        }
+            return false;   // the emptied project stays for the module to deal with
     delete this;
     return true;
 }

@@ -165,7 +165,7 @@ private:
     // Reads and writes the record format; that format has its own reader
     // and writer, which these hooks reach.
 public:
-    virtual bool WriteLegacyTree(const wxString& path) { return false; }
+    virtual bool WriteLegacyTree(const wxString& path);
     virtual bool ReadLegacyTree(const wxString& path) { return false; }
     virtual bool ReadConfigTree(wxConfigBase* config) { return false; }
 

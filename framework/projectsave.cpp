@@ -137,6 +137,14 @@ bool pmProject::Load(const wxString& path)
     return true;
 }
 
+bool pmProject::WriteLegacyTree(const wxString& path)
+{
+    // The record format has a writer of its own, which overrides this.
+    wxLogError(_("Could not save %s: the older record format cannot be written. Choose the XML format for new projects in the settings."),
+               path);
+    return false;
+}
+
 bool pmProject::SaveFile(const wxString& path, bool withoutHooks, bool withoutBackup)
 {
     if (!withoutHooks)
