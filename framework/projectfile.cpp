@@ -780,8 +780,18 @@ public:
         }
     }
 
-    bool ReadDocument(const pugi::xml_node& element, pmDocument* parent, bool data)
+    bool ReadDocument(const pugi::xml_node& element, pmDocument* parent, bool data, int depth = 0)
     {
+        // A tree deeper than any design would exhaust the stack of this
+        // recursive walk; such a file is broken, and the rest is skipped.
+        if (depth > kMaxDocumentDepth)
+        {
+            if (!m_tooDeep)
+                wxLogError(_("The project file nests documents more than %d levels deep; the deeper ones are skipped."),
+                           kMaxDocumentDepth);
+            m_tooDeep = true;
+            return false;
+        }
         // The kind comes first: it says which document the values go to,
         // so they are handed over as they are read, without a copy.
         wxString title, type;
@@ -845,12 +855,14 @@ public:
 
         for (pugi::xml_node child = element.child(pmXML_DOCUMENT); child;
              child = child.next_sibling(pmXML_DOCUMENT))
-            ReadDocument(child, document, data);
+            ReadDocument(child, document, data, depth + 1);
         return true;
     }
 
 private:
+    static const int kMaxDocumentDepth = 2000;
     pmProject* m_project;
+    bool m_tooDeep = false;
 };
 
 bool pmProject::ReadXMLBuffer(std::string& input)

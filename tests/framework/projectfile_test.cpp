@@ -470,3 +470,28 @@ TEST_F(ProjectFile, FilesAreRecognisedByTheirFirstBytes)
     EXPECT_EQ(project.IsXMLProjectFile(m_dir.File(wxT("missing.fwp")), &kind), 4);
     EXPECT_EQ(kind, 0);
 }
+
+TEST_F(ProjectFile, AFileNestedBeyondAnyDesignIsReadWithoutCrashing)
+{
+    std::string bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<brackwell-project><documents>"
+                        "<document><string name=\"type\">\"root-document\"</string>";
+    const int depth = 50000;
+    std::string open = "<document><string name=\"type\">\"note-document\"</string>";
+    bytes.reserve(bytes.size() + depth * (open.size() + 11) + 64);
+    for (int i = 0; i < depth; ++i)
+        bytes += open;
+    for (int i = 0; i < depth; ++i)
+        bytes += "</document>";
+    bytes += "</document></documents></brackwell-project>";
+    wxString path = m_dir.File(wxT("deep.fwp"));
+    WriteBytes(path, bytes);
+    pmProject project(false);
+    LogCapture log;
+    EXPECT_TRUE(project.ReadXML(path));
+    EXPECT_NE(log.Text().find("levels deep"), std::string::npos);
+    int levels = 0;
+    for (pmDocument* d = project.GetRootDocument(); !d->GetChildren().empty(); d = d->GetChildren()[0])
+        ++levels;
+    EXPECT_GT(levels, 100);
+    EXPECT_LT(levels, depth);
+}
