@@ -12,6 +12,8 @@
 
 #include <wx/app.h>
 #include <wx/config.h>
+#include <wx/dc.h>
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -47,6 +49,8 @@ pmProjectManager::pmProjectManager()
     // being made, so the instance is registered first.
     g_projectManager = this;
     m_treeImages = new wxImageList(16, 16, true);
+    // The toolkit's default manager flags with live resizing.
+    m_auiManager.SetFlags(wxAUI_MGR_DEFAULT | wxAUI_MGR_LIVE_RESIZE);
     m_globalRoot = CreateRootDocument();
 }
 
@@ -762,4 +766,119 @@ void pmProjectManager::DeleteTemporaryFiles()
     for (const wxString& file : m_temporaryFiles)
         wxRemoveFile(file);
     m_temporaryFiles.Clear();
+}
+
+// ---------------------------------------------------------------------------
+// Window and find settings
+
+wxRect pmProjectManager::GetMainWindowRect() const
+{
+    return wxRect(m_mainX, m_mainY, m_mainWidth, m_mainHeight);
+}
+
+void pmProjectManager::SetMainWindowRect(const wxRect& rect)
+{
+    m_mainX = rect.x;
+    m_mainY = rect.y;
+    m_mainWidth = rect.width;
+    m_mainHeight = rect.height;
+}
+
+void pmProjectManager::SetDefaultRect(const wxRect& rect)
+{
+    m_defaultX = rect.x;
+    m_defaultY = rect.y;
+    m_defaultWidth = rect.width;
+    m_defaultHeight = rect.height;
+}
+
+bool pmProjectManager::LoadSettings(wxConfigBase& config)
+{
+    long value;
+    if (!config.Read(wxT("Windows/MainWindowX"), &value))
+    {
+        m_mainX = m_defaultX;
+        m_mainY = m_defaultY;
+        m_mainWidth = m_defaultWidth;
+        m_mainHeight = m_defaultHeight;
+        if (m_defaultX == -1 && m_defaultY == -1 && m_defaultWidth == -1 && m_defaultHeight == -1)
+        {
+            wxRect area = wxGetClientDisplayRect();
+            if (area.height > 600)
+            {
+                m_mainHeight = int(area.height * 0.8);
+                m_mainWidth = int(area.width * 0.8);
+                m_mainX = (area.width - m_mainWidth) / 2;
+                m_mainY = (area.height - m_mainHeight) / 2;
+            }
+            else
+            {
+                m_mainX = area.x;
+                m_mainY = area.y;
+                m_mainWidth = area.width;
+                m_mainHeight = area.height;
+            }
+        }
+    }
+    else
+        m_mainX = int(value);
+    if (config.Read(wxT("Windows/MainWindowY"), &value))
+        m_mainY = int(value);
+    m_mainX = std::max(m_mainX, 0);
+    m_mainY = std::max(m_mainY, 0);
+    if (config.Read(wxT("Windows/MainWindowWidth"), &value))
+        m_mainWidth = int(value);
+    if (config.Read(wxT("Windows/MainWindowHeight"), &value))
+        m_mainHeight = int(value);
+    if (config.Read(wxT("Windows/MainWindowStatus"), &value))
+        m_mainWindowStatus = int(value);
+    if (config.Read(wxT("Windows/WorkspaceSplitterSize"), &value))
+        m_workspaceSplitterSize = int(value);
+    if (config.Read(wxT("Windows/TopLevelSplitterSize"), &value))
+        m_topLevelSplitterSize = int(value);
+    config.Read(wxT("View/MultiDocumentMode"), &m_multiDocumentMode);
+
+    m_findReplaceData.SetFindString(config.Read(wxT("FindReplace/FindText"), wxEmptyString));
+    m_findReplaceData.SetReplaceString(config.Read(wxT("FindReplace/ReplaceText"), wxEmptyString));
+    m_findReplaceData.SetFlags(int(config.Read(wxT("FindReplace/FindReplaceFlags"), 1L)));
+
+    bool wrap;
+    if (!ReadConfigBool(wxT("FindReplace/WrapFind"), wrap))
+    {
+        WriteConfigInt(wxT("FindReplace/WrapFind"), 1);
+        WriteConfigInt(wxT("FindReplace/DocWrapFind"), 0);
+        WriteConfigInt(wxT("FindReplace/DocWrapReplace"), 0);
+    }
+    for (pmModule* module : pmModule::GetModules())
+        module->LoadSettings(config);
+    return true;
+}
+
+bool pmProjectManager::SaveSettings(wxConfigBase& config)
+{
+    config.Write(wxT("Windows/MainWindowX"), long(m_mainX));
+    config.Write(wxT("Windows/MainWindowY"), long(m_mainY));
+    config.Write(wxT("Windows/MainWindowWidth"), long(m_mainWidth));
+    config.Write(wxT("Windows/MainWindowHeight"), long(m_mainHeight));
+    config.Write(wxT("Windows/MainWindowStatus"), long(m_mainWindowStatus));
+    config.Write(wxT("Windows/WorkspaceSplitterSize"), long(m_workspaceSplitterSize));
+    config.Write(wxT("Windows/TopLevelSplitterSize"), long(m_topLevelSplitterSize));
+    config.Write(wxT("View/MultiDocumentMode"), m_multiDocumentMode);
+    config.Write(wxT("FindReplace/FindText"), m_findReplaceData.GetFindString());
+    config.Write(wxT("FindReplace/ReplaceText"), m_findReplaceData.GetReplaceString());
+    config.Write(wxT("FindReplace/FindReplaceFlags"), long(m_findReplaceData.GetFlags()));
+    for (pmModule* module : pmModule::GetModules())
+        module->SaveSettings(config);
+    return true;
+}
+
+bool pmProjectManager::TileBitmap(const wxRect& rect, wxDC& dc, const wxBitmap& bitmap)
+{
+    int w = bitmap.GetWidth(), h = bitmap.GetHeight();
+    if (w <= 0 || h <= 0)
+        return true;
+    for (int x = rect.x; x < rect.x + rect.width; x += w)
+        for (int y = rect.y; y < rect.y + rect.height; y += h)
+            dc.DrawBitmap(bitmap, x, y, false);
+    return true;
 }

@@ -10,10 +10,15 @@
 #include <wx/filehistory.h>
 #include <wx/treebase.h>
 #include <wx/treectrl.h>
+#include <wx/aui/framemanager.h>
+#include <wx/fdrepdlg.h>
 #include <map>
 #include <vector>
 
+class wxBitmap;
 class wxConfigBase;
+class wxDC;
+class wxRect;
 class wxFrame;
 class wxImageList;
 class wxMenu;
@@ -164,6 +169,8 @@ public:
     void SetSearchReport(wxWindow* report) { m_searchReport = report; }
 
     // Settings.
+    virtual bool LoadSettings(wxConfigBase& config);
+    virtual bool SaveSettings(wxConfigBase& config);
     wxConfigBase* GetConfig() const { return m_config; }
     // Gives the manager its configuration; owned when the flag says so.
     void SetConfig(wxConfigBase* config, bool owns = true);
@@ -180,6 +187,24 @@ public:
     bool WriteConfigString(const wxString& key, const wxString& value);
     bool WriteConfigLong(const wxString& key, long value);
     bool WriteConfigInt(const wxString& key, int value);
+
+    // Window settings, kept for the main frame.
+    wxRect GetMainWindowRect() const;
+    void SetMainWindowRect(const wxRect& rect);
+    int GetMainWindowStatus() const { return m_mainWindowStatus; }
+    void SetMainWindowStatus(int status) { m_mainWindowStatus = status; }
+    void SetDefaultRect(const wxRect& rect);
+    int GetWorkspaceSplitterSize() const { return m_workspaceSplitterSize; }
+    void SetWorkspaceSplitterSize(int size) { m_workspaceSplitterSize = size; }
+    int GetTopLevelSplitterSize() const { return m_topLevelSplitterSize; }
+    void SetTopLevelSplitterSize(int size) { m_topLevelSplitterSize = size; }
+    bool GetMultiDocumentMode() const { return m_multiDocumentMode; }
+    void SetMultiDocumentMode(bool mode) { m_multiDocumentMode = mode; }
+    wxFindReplaceData& GetFindReplaceData() { return m_findReplaceData; }
+    wxAuiManager& GetAuiManager() { return m_auiManager; }
+    // Set while documents are written as HTML for printing.
+    int GetHTMLOutputFlags() const { return m_htmlOutputFlags; }
+    void SetHTMLOutputFlags(int flags) { m_htmlOutputFlags = flags; }
 
     // File history.
     wxFileHistory& GetFileHistory() { return m_fileHistory; }
@@ -206,6 +231,7 @@ public:
     virtual bool QueryObjectHook(wxObject* object) { return false; }
     virtual void EmptyHook() {}
     virtual void OnCurrentProjectChanged(pmProject* project) {}
+    virtual bool TileBitmap(const wxRect& rect, wxDC& dc, const wxBitmap& bitmap);
     void AddTemporaryFile(const wxString& path) { m_temporaryFiles.Add(path); }
     void DeleteTemporaryFiles();
 
@@ -229,6 +255,15 @@ private:
     wxArrayString m_temporaryFiles;
     wxFileHistory m_fileHistory;
     wxArrayString m_rememberedProjects;
+    bool m_multiDocumentMode = true;
+    int m_mainX = -1, m_mainY = -1, m_mainWidth = -1, m_mainHeight = -1;
+    int m_defaultX = -1, m_defaultY = -1, m_defaultWidth = -1, m_defaultHeight = -1;
+    int m_mainWindowStatus = 0;
+    int m_workspaceSplitterSize = 200;
+    int m_topLevelSplitterSize = 300;
+    wxFindReplaceData m_findReplaceData;
+    wxAuiManager m_auiManager;
+    int m_htmlOutputFlags = 0;
     wxConfigBase* m_config = nullptr;
     bool m_ownsConfig = true;
     wxColour m_highlightColour;

@@ -369,3 +369,56 @@ TEST_F(Manager, TheProjectTreeShowsProjectsAndItsSelectionPicksTheCurrentOne)
     m_manager->SetProjectTree(nullptr);
     frame->Destroy();
 }
+
+TEST_F(Manager, WindowAndFindSettingsComeBackAndModulesHaveTheirTurn)
+{
+    class SettingsModule : public pmModule
+    {
+    public:
+        bool OnInit() override { return true; }
+        bool OnPostInit() override { return true; }
+        bool OnExit() override { return true; }
+        bool LoadSettings(wxConfigBase& config) override
+        {
+            m_loaded = config.Read(wxT("Module/Value"), wxT("none"));
+            return true;
+        }
+        bool SaveSettings(wxConfigBase& config) override
+        {
+            config.Write(wxT("Module/Value"), wxT("saved"));
+            return true;
+        }
+        wxString m_loaded;
+    };
+    SettingsModule* module = new SettingsModule;
+    pmModule::RegisterModule(module);
+    wxFileConfig* config = new wxFileConfig(wxEmptyString, wxEmptyString, m_dir.File(wxT("s.cnf")),
+                                            wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+    m_manager->SetConfig(config, true);
+
+    // A first start: the default rectangle, the wrap keys written once.
+    m_manager->SetDefaultRect(wxRect(-20, 30, 640, 480));
+    ASSERT_TRUE(m_manager->LoadSettings(*config));
+    EXPECT_EQ(m_manager->GetMainWindowRect(), wxRect(0, 30, 640, 480));
+    EXPECT_EQ(m_manager->GetFindReplaceData().GetFlags(), 1);
+    EXPECT_EQ(config->ReadLong(wxT("FindReplace/WrapFind"), -1), 1);
+    EXPECT_EQ(config->ReadLong(wxT("FindReplace/DocWrapFind"), -1), 0);
+    EXPECT_EQ(module->m_loaded, wxT("none"));
+
+    m_manager->SetMainWindowRect(wxRect(5, 6, 700, 500));
+    m_manager->SetMainWindowStatus(1);
+    m_manager->SetMultiDocumentMode(false);
+    m_manager->GetFindReplaceData().SetFindString(wxT("needle"));
+    ASSERT_TRUE(m_manager->SaveSettings(*config));
+    EXPECT_EQ(config->ReadLong(wxT("Windows/MainWindowWidth"), -1), 700);
+
+    m_manager->SetMainWindowRect(wxRect(-1, -1, -1, -1));
+    m_manager->SetMultiDocumentMode(true);
+    m_manager->GetFindReplaceData().SetFindString(wxEmptyString);
+    ASSERT_TRUE(m_manager->LoadSettings(*config));
+    EXPECT_EQ(m_manager->GetMainWindowRect(), wxRect(5, 6, 700, 500));
+    EXPECT_EQ(m_manager->GetMainWindowStatus(), 1);
+    EXPECT_FALSE(m_manager->GetMultiDocumentMode());
+    EXPECT_EQ(m_manager->GetFindReplaceData().GetFindString(), wxT("needle"));
+    EXPECT_EQ(module->m_loaded, wxT("saved"));
+}
