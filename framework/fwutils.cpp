@@ -2,6 +2,8 @@
 
 #include "base/files/fileops.h"
 #include "base/files/saveretry.h"
+#include "base/files/textfile.h"
+#include "base/ui/launch.h"
 #include "base/ui/messages.h"
 #include "framework/projectmanager.h"
 #include "framework/variantarray.h"
@@ -26,7 +28,7 @@ namespace
 {
 wxString MakeTempFile(const wxString& prefix)
 {
-    return wxFileName::CreateTempFileName(prefix);
+    return MakeTempFileName(prefix);
 }
 }  // namespace
 
@@ -124,11 +126,7 @@ bool pmShellOpenDocument(const wxString& pathOrURL)
 {
     // The system's "open" action: the associated program of the file or the
     // browser for an address. The path is never part of a command line.
-    if (pathOrURL.Contains(wxT("://")) || pmStartsWithNoCase(pathOrURL, wxT("mailto:")))
-        wxLaunchDefaultBrowser(pathOrURL);
-    else
-        wxLaunchDefaultApplication(pathOrURL);
-    return true;
+    return ShellOpenFile(pathOrURL);
 }
 
 // ---------------------------------------------------------------------------

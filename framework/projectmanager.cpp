@@ -1,6 +1,7 @@
 #include "framework/projectmanager.h"
 
 #include "base/files/fileops.h"
+#include "base/ui/launch.h"
 #include "base/ui/messages.h"
 #include "framework/doctemplate.h"
 #include "framework/document.h"
@@ -745,7 +746,7 @@ bool pmProjectManager::ExploreProjectFolder()
     if (!project)
         return false;
     if (!project->GetFilename().empty())
-        wxLaunchDefaultApplication(wxFileName(project->GetFilename()).GetPath());
+        ShellOpenFile(wxFileName(project->GetFilename()).GetPath());
     return true;
 }
 

@@ -2,6 +2,7 @@
 // questions on failure and the modules told before and after.
 #include "framework/project.h"
 
+#include "base/files/textfile.h"
 #include "base/ui/messages.h"
 #include "framework/document.h"
 #include "framework/fwutils.h"
@@ -155,7 +156,7 @@ bool pmProject::SaveFile(const wxString& path, bool withoutHooks, bool withoutBa
     wxString backup = path + wxT(".bak");
     wxString temp;
     if (ConfigBool(kUseSystemTempDir, false))
-        temp = wxFileName::CreateTempFileName(wxT("project"));
+        temp = MakeTempFileName(wxT("project"));
     if (temp.empty())
         temp = path + wxT(".tmp");
     {

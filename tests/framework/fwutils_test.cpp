@@ -1,6 +1,7 @@
 // The framework's helpers and the view's renaming of documents.
 #include "fwfixture.h"
 
+#include "base/ui/launch.h"
 #include "framework/fwutils.h"
 #include "framework/view.h"
 
@@ -170,11 +171,36 @@ TEST_F(Views, RenamingADocumentWhoseTitleIsItsFileName)
 
 TEST_F(Views, OpeningExternallyNeverRunsTheTextAsACommand)
 {
-    // A shortcut's target comes from the project file; were it run as a
-    // command line, this would create the marker file.
-    wxString marker = m_dir.File(wxT("ran"));
-    wxString target = wxT("touch ") + marker;
-    m_manager->OpenFileExternally(target, nullptr);
-    wxMilliSleep(300);
-    EXPECT_FALSE(wxFileName::FileExists(marker));
+    // What a shortcut names comes from the project file: it is opened as a
+    // document, never started as a command line.
+    class Recorder : public wbLaunchHandler
+    {
+    public:
+        bool OpenDocument(const wxString& path) override
+        {
+            opened.Add(path);
+            return true;
+        }
+        bool OpenURL(const wxString& url) override
+        {
+            opened.Add(url);
+            return true;
+        }
+        long Execute(const wxArrayString& argv) override
+        {
+            executed.Add(wxJoin(argv, ' '));
+            return 0;
+        }
+        wxArrayString opened, executed;
+    } recorder;
+    wbLaunchHandler* previous = SetLaunchHandler(&recorder);
+    wxString target = wxT("touch ") + m_dir.File(wxT("ran"));
+    EXPECT_TRUE(m_manager->OpenFileExternally(target, nullptr));
+    pmProject* project = MakeProject();
+    EXPECT_TRUE(m_manager->ExploreProjectFolder());
+    SetLaunchHandler(previous);
+    EXPECT_TRUE(recorder.executed.empty());
+    ASSERT_EQ(recorder.opened.size(), 2u);
+    EXPECT_EQ(recorder.opened[0], target);
+    EXPECT_EQ(recorder.opened[1], wxFileName(project->GetFilename()).GetPath());
 }
