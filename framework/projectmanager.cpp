@@ -50,8 +50,6 @@ pmProjectManager::pmProjectManager()
     // being made, so the instance is registered first.
     g_projectManager = this;
     m_treeImages = new wxImageList(16, 16, true);
-    // The toolkit's default manager flags with live resizing.
-    m_auiManager.SetFlags(wxAUI_MGR_DEFAULT | wxAUI_MGR_LIVE_RESIZE);
     m_globalRoot = CreateRootDocument();
 }
 
@@ -871,6 +869,16 @@ bool pmProjectManager::SaveSettings(wxConfigBase& config)
     for (pmModule* module : pmModule::GetModules())
         module->SaveSettings(config);
     return true;
+}
+
+wxAuiManager& pmProjectManager::GetAuiManager()
+{
+    if (!m_auiManager)
+    {
+        // The toolkit's default manager flags with live resizing.
+        m_auiManager.reset(new wxAuiManager(nullptr, wxAUI_MGR_DEFAULT | wxAUI_MGR_LIVE_RESIZE));
+    }
+    return *m_auiManager;
 }
 
 bool pmProjectManager::TileBitmap(const wxRect& rect, wxDC& dc, const wxBitmap& bitmap)

@@ -13,6 +13,7 @@
 #include <wx/aui/framemanager.h>
 #include <wx/fdrepdlg.h>
 #include <map>
+#include <memory>
 #include <vector>
 
 class wxBitmap;
@@ -201,7 +202,8 @@ public:
     bool GetMultiDocumentMode() const { return m_multiDocumentMode; }
     void SetMultiDocumentMode(bool mode) { m_multiDocumentMode = mode; }
     wxFindReplaceData& GetFindReplaceData() { return m_findReplaceData; }
-    wxAuiManager& GetAuiManager() { return m_auiManager; }
+    // Made when first asked for: it needs the windowing system.
+    wxAuiManager& GetAuiManager();
     // Set while documents are written as HTML for printing.
     int GetHTMLOutputFlags() const { return m_htmlOutputFlags; }
     void SetHTMLOutputFlags(int flags) { m_htmlOutputFlags = flags; }
@@ -262,7 +264,7 @@ private:
     int m_workspaceSplitterSize = 200;
     int m_topLevelSplitterSize = 300;
     wxFindReplaceData m_findReplaceData;
-    wxAuiManager m_auiManager;
+    std::unique_ptr<wxAuiManager> m_auiManager;
     int m_htmlOutputFlags = 0;
     wxConfigBase* m_config = nullptr;
     bool m_ownsConfig = true;
