@@ -58,6 +58,11 @@ pmProjectManager::~pmProjectManager()
     CloseAllViews();
     if (m_globalRoot)
     {
+        // Projects still open keep their own roots: they delete them.
+        for (pmProject* project : m_projects)
+            if (project->GetRootDocument())
+                m_globalRoot->RemoveChild(project->GetRootDocument());
+        m_projects.clear();
         m_globalRoot->DestroyChildren(0);
         delete m_globalRoot;
         m_globalRoot = nullptr;

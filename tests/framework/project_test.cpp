@@ -422,3 +422,16 @@ TEST_F(Manager, WindowAndFindSettingsComeBackAndModulesHaveTheirTurn)
     EXPECT_EQ(m_manager->GetFindReplaceData().GetFindString(), wxT("needle"));
     EXPECT_EQ(module->m_loaded, wxT("saved"));
 }
+
+TEST(ManagerLife, AProjectMayOutliveTheManager)
+{
+    pmProjectManager* manager = new pmProjectManager;
+    pmProject* project = new pmProject(true);
+    NoteDocument* note = new NoteDocument(wxT("n"));
+    project->GetRootDocument()->AddChild(note);
+    note->SetProject(project);
+    delete manager;
+    EXPECT_EQ(pmGetProjectManager(), nullptr);
+    EXPECT_EQ(project->GetRootDocument()->GetChildren().size(), 1u);
+    delete project;
+}
