@@ -270,7 +270,9 @@ TEST_F(ProjectSave, ModuleHooksRunInTheirOrderAndAVetoedSaveWritesNothing)
     module->m_refuse.insert("OnProjectClosing");
     EXPECT_FALSE(m_manager->CloseAllProjects());
     EXPECT_EQ(m_manager->GetProjects().size(), 1u);
-    module->m_refuse.clear();
+    // The log goes with this test; so does the module.
+    pmModule::UnregisterModule(module);
+    delete module;
 }
 
 TEST_F(ProjectSave, ContinuingAfterAFailedSaveKeepsTheChangesAndEveryFile)
