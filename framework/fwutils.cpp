@@ -18,7 +18,6 @@
 #include <wx/filesys.h>
 #include <wx/image.h>
 #include <wx/log.h>
-#include <wx/mimetype.h>
 #include <wx/settings.h>
 #include <wx/txtstrm.h>
 #include <wx/utils.h>
@@ -107,17 +106,13 @@ bool pmReplaceFileWithRetry(const wxString& newFile, const wxString& target,
 
 bool pmLaunchFileByExtension(const wxString& path)
 {
-    wxString ext = wxFileName(path).GetExt();
-    std::unique_ptr<wxFileType> type(wxTheMimeTypesManager->GetFileTypeFromExtension(ext));
-    if (type)
-    {
-        wxString command = type->GetOpenCommand(path);
-        if (!command.empty())
-            return wxExecute(command, wxEXEC_ASYNC) != 0;
-    }
+    // The library's launcher finds the registered program and hands it the
+    // file as one argument: a file name never becomes part of a command line.
+    if (LaunchFileByType(path, wxEmptyString, true))
+        return true;
     wxString text = wxString::Format(
         _("Sorry, could not determine what application to invoke for extension %s\nYou may need to edit your MIME types."),
-        ext);
+        wxFileName(path).GetExt());
     AskUser(text, _("Application Invocation"), wxOK | wxICON_EXCLAMATION);
     return false;
 }
