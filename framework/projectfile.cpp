@@ -123,7 +123,6 @@ struct pmProjectFileWriter::Impl
     std::string buffer;
     std::unique_ptr<wxCSConv> conv;   // null: UTF-8
     bool asciiCompatible = true;
-    std::string piece;
 };
 
 pmProjectFileWriter::pmProjectFileWriter() : m_impl(new Impl) {}
@@ -341,7 +340,7 @@ void pmProjectFileWriter::WriteUTF8(const wxString& text, bool escape)
 
 void pmProjectFileWriter::WriteConverted(const wxString& text, bool escape)
 {
-    // The escapes are made first, in characters; then the whole piece goes
+    // The escapes are made first, in characters; then the whole text goes
     // through the character-set conversion, which must give every character
     // back unchanged, or the save fails rather than losing it.
     bool plain = m_impl->asciiCompatible;
@@ -710,7 +709,7 @@ wxString FromUTF8(const char* text, size_t length)
     return s;
 }
 
-// The text of a value element: its text and CDATA pieces, each without a
+// The text of a value element: its text and CDATA sections, each without a
 // trailing line feed and its enclosing quotes.
 const std::string& ValueText(const pugi::xml_node& element)
 {

@@ -1,5 +1,5 @@
-// Pieces of the XML project file shared by the writer, the reader and the
-// code that recognises project files.
+// Names and helpers that the XML project file's writer and reader share
+// with the code that recognises project files.
 #pragma once
 
 #include <wx/string.h>
