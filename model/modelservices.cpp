@@ -27,6 +27,7 @@ bool GetNewElementFlag() { return g_newElement; }
 wbProxy* wbModelServices::GetDocumentElement(pmDocument*) { return nullptr; }
 void wbModelServices::SetDocumentElement(pmDocument*, wbProxy*) {}
 bool wbModelServices::DocumentUsesDialogUnits(pmDocument*) { return false; }
+void wbModelServices::SetDocumentUsesDialogUnits(pmDocument*, bool) {}
 int wbModelServices::GetDocumentWorkingMode(pmDocument*) { return 0; }
 bool wbModelServices::IsDocumentLocked(pmDocument*) { return false; }
 wxString wbModelServices::GetDocumentTitle(pmDocument*) { return wxString(); }
@@ -40,6 +41,7 @@ void wbModelServices::GetSelectedElementRoots(wbProxy*& selectedRoot, wbProxy*& 
     selectedRoot = nullptr;
     parentRoot = nullptr;
 }
+void wbModelServices::RefreshPropertyEditor(wbProxy*) {}
 bool wbModelServices::ApplyUndoablePropertyChange(wbProxy*, wbProperty*, const wxVariant&) { return false; }
 bool wbModelServices::SubmitPropertyChange(wbProxy*, const wbProperties&, const wxString&) { return false; }
 void wbModelServices::NotifyFilenameChanged(wbProxy*, const wxString&, const wxString&, const wxString&) {}

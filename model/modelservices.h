@@ -40,6 +40,7 @@ public:
     virtual void SetDocumentElement(pmDocument* document, wbProxy* element);
     // Whether the document measures in dialog units.
     virtual bool DocumentUsesDialogUnits(pmDocument* document);
+    virtual void SetDocumentUsesDialogUnits(pmDocument* document, bool on);
     // The document's own resource-file setting: 0 as the project says, 1 no,
     // 2 and 3 yes.
     virtual int GetDocumentWorkingMode(pmDocument* document);
@@ -59,6 +60,9 @@ public:
     // --- the element editor ---
     // Hands an undoable change to the property editor of the design view that
     // shows the element; false when no view took it.
+    // The property editor shows the element's properties again (after values
+    // changed behind it), forgetting its selected row.
+    virtual void RefreshPropertyEditor(wbProxy* element);
     virtual bool ApplyUndoablePropertyChange(wbProxy* element, wbProperty* property,
                                              const wxVariant& value);
     // Records the replacement of the element's properties as an undoable

@@ -1,0 +1,196 @@
+#include "elements/controls/buttonproxy.h"
+
+#include <wx/button.h>
+#include <wx/intl.h>
+
+#include "base/text/markup.h"
+#include "codegen/layoutcode.h"
+#include "elements/controls/windowbuilders.h"
+#include "model/eventhandlers.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbButtonProxy, wbControlProxy);
+
+using namespace wbWindowBuilders;
+
+namespace
+{
+bool InStdDialogButtonSizer(wbProxy* element)
+{
+    return element->GetParent() && element->GetParent()->IsKindOfClass(wxT("wbStdDialogButtonSizerProxy"));
+}
+}  // namespace
+
+wbButtonProxy::wbButtonProxy()
+{
+    m_name = wxT("wxButton");
+}
+
+void wbButtonProxy::DefineProperties(wbProxy* parent)
+{
+    AddIdentifierProperties(this, wxT("ID_BUTTON"), -1, wxT("wxButton"), wxEmptyString, wbID_ALL);
+    wbProperties& properties = GetProperties();
+    properties.AddProperty(new wbProperty(_("The window label."), wxVariant(wxT("Button"), wxT("Label")),
+                                          wxT("multiline")));
+    properties.AddProperty(new wbProperty(_("Make this button the default."), wxVariant(false, wxT("Default"))));
+    DefineHelpProperties(true);
+    AddValidatorProperties(this);
+    AddAppearanceProperties(this);
+    {
+        wbPropertyCategoryScope styles(wxT("Styles"));
+        const wxString group = wxT("window-style");
+        struct Flag
+        {
+            const wxChar* name;
+            long bit;
+            const wxChar* exclusive;
+            const char* help;
+        };
+        static const Flag flags[] = {
+            {wxT("wxBU_LEFT"), wxBU_LEFT, wxT("button-alignment-horiz"), "Left-align the label."},
+            {wxT("wxBU_RIGHT"), wxBU_RIGHT, wxT("button-alignment-horiz"), "Right-align the label."},
+            {wxT("wxBU_TOP"), wxBU_TOP, wxT("button-alignment-vert"), "Top-align the label."},
+            {wxT("wxBU_BOTTOM"), wxBU_BOTTOM, wxT("button-alignment-vert"), "Bottom-align the label."},
+            {wxT("wxBU_EXACTFIT"), wxBU_EXACTFIT, wxT(""), "Make the button fit exactly around the text."},
+            {wxT("wxNO_BORDER"), wxNO_BORDER, wxT(""), "Creates a flat button, on Windows and GTK+."},
+        };
+        for (const Flag& f : flags)
+            properties.AddProperty(new wbProperty(wxGetTranslation(f.help), wxVariant(false, f.name), wxEmptyString,
+                                                  group, f.exclusive, int(f.bit)));
+        AddWindowStyleProperties(this, 0x50000, 0);
+    }
+    DefineLayoutProperties(parent);
+    AddCustomArgumentsProperties(this);
+}
+
+bool wbButtonProxy::CreateLiveWindow(bool designHandlers)
+{
+    if (m_liveWindow)
+        return true;
+    wxWindow* parent = GetParentWindow(true);
+    if (!parent)
+        return false;
+    long style = GetProperties().GetStyleValue(wxT("window-style"));
+    wxSize size = GetSizeValue(true);
+    wxPoint position = GetPositionValue(true);
+    wxString label = GetDisplayString(GetPropertyString(wxT("Label")));
+    bool inButtonSizer = InStdDialogButtonSizer(this);
+    int id = inButtonSizer ? int(GetPropertyLong(wxT("Id value"))) : GetIdValue(designHandlers);
+    auto* button = new wxButton(parent, id, label, position, size, style, wxDefaultValidator, wxT("button"));
+    m_liveWindow = button;
+    if (!designHandlers && GetPropertyBool(wxT("Default")))
+        button->SetDefault();
+    ApplyHiddenEnabled(designHandlers, button);
+    PushDesignHandler(designHandlers);
+    if (!inButtonSizer)
+        AddLiveWindowToSizer();
+    ApplyAllProperties(false);
+    return m_liveWindow != nullptr;
+}
+
+int wbButtonProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    int answer = wbControlProxy::OnPropertyChanged(property, previous, interactive);
+    // A refused value has been put back already; the refusal goes to the
+    // caller, so that no undo step is recorded for it.
+    if (answer == 0 || answer == 2)
+        return answer;
+    if (OnSizePropertyChanged(property, previous, interactive) == 0)
+        return 0;
+    const wxString name = property->GetName();
+    if (name == wxT("Label"))
+    {
+        if (m_liveWindow)
+            m_liveWindow->SetLabel(GetDisplayString(property->GetValueAsString()));
+        return 0;
+    }
+    if (name == wxT("Default"))
+        return 0;
+    if (property->m_styleGroup == wxT("window-style"))
+    {
+        if (interactive && IsShownInTree())
+            RecreateWindow(this);
+        return 0;
+    }
+    return 1;
+}
+
+wxString wbButtonProxy::GenerateCreationCode(int flags)
+{
+    wxString parent = GetParentWindowCode();
+    wxString variable = GetVariableName();
+    wxString idName = GetPropertyString(wxT("Id name"));
+    wxString id = (flags & 1) ? XRCIdExpression(idName) : idName;
+    wxString arguments = parent + wxT(", ") + id + wxT(", ") + GenerateStringLiteral(GetPropertyString(wxT("Label"))) +
+                         wxT(", ") + GeneratePositionCode(this, parent) + wxT(", ") + GenerateSizeCode(this, parent) +
+                         wxT(", ") + GenerateStyleCode(this);
+    wxString code = GenerateCreationStatement(this, variable, GetPropertyString(wxT("Class")), arguments, nullptr, true);
+    if (GetPropertyBool(wxT("Default")))
+        code += wxT("\t") + variable + wxT("->SetDefault();\n");
+    code += GenerateHelpTextCode(this, false, false);
+    code += GenerateFontColourCode(variable);
+    code += GenerateHiddenEnabledCode(variable);
+    if (flags & 4)
+    {
+        if (InStdDialogButtonSizer(this))
+            code += wxT("\t") + m_parent->GetVariableName() + wxT("->AddButton(") + variable + wxT(");\n");
+        else
+            code += GenerateAddToSizerCode();
+    }
+    code += GenerateAddControlCode(this, false, false);
+    return code;
+}
+
+void wbButtonProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
+{
+    infos.AddHandlerInfo(wxEVT_BUTTON, wxT("wxEVT_COMMAND_BUTTON_CLICKED"), wxT("EVT_BUTTON( %ID%, %FUNCTION% )"),
+                         wxT("wxCommandEvent"),
+                         wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n"),
+                         wxT("On%IDNAME%Click"), _("This handler is called when the user clicks on the button."), 0);
+    CreateUpdateUIHandlerInfo(infos);
+    AddCommonEventHandlers(infos);
+}
+
+void wbButtonProxy::GetTranslatablePropertyNames(wxArrayString& names)
+{
+    wbControlProxy::GetTranslatablePropertyNames(names);
+    names.Add(wxT("Label"));
+}
+
+wxString wbButtonProxy::GetDescription()
+{
+    wxString text = wxT("'") + GetDisplayString(GetPropertyString(wxT("Label"))) + wxT("'");
+    wxString idName = GetPropertyString(wxT("Id name"));
+    if (!idName.empty())
+        text += wxT(" (") + idName + wxT(")");
+    text += wxT(" has");
+    long width = GetPropertyLong(wxT("Width"));
+    long height = GetPropertyLong(wxT("Height"));
+    text += width == -1 ? wxString(wxT(" default width,")) : wxString::Format(wxT(" width=%ld,"), width);
+    text += height == -1 ? wxString(wxT(" default height,")) : wxString::Format(wxT(" height=%ld,"), height);
+    long style = GetProperties().GetStyleValue(wxT("window-style"));
+    text += wxT(" and the label will be");
+    if (style & wxBU_RIGHT)
+        text += wxT(" right-aligned");
+    else if (style & wxBU_LEFT)
+        text += wxT(" left-aligned");
+    else
+        text += wxT(" centred");
+    if (style & wxBU_TOP)
+        text += wxT(" and top-aligned");
+    else if (style & wxBU_BOTTOM)
+        text += wxT(" and bottom-aligned");
+    text += wxT(".");
+    if (style & wxBU_EXACTFIT)
+        text += wxT(" The button will be sized exactly around the text.");
+    EscapeMarkup(text, true);
+    return text;
+}
+
+wxArrayString wbButtonProxy::GetCustomConstructorTemplate()
+{
+    return MakeConstructorSignatures(
+        wxT("%CLASS%(wxWindow* parent, wxWindowID id = wxID_ANY, const wxString& label = wxEmptyString, "
+            "const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0, "
+            "const wxValidator& validator = wxDefaultValidator):%BASECLASS%(parent, id, label, pos, size, style, "
+            "validator)"));
+}

@@ -1,0 +1,27 @@
+// The design element of a push button with a text label.
+#pragma once
+
+#include "elements/window/controlproxy.h"
+
+class wbButtonProxy : public wbControlProxy
+{
+public:
+    wbButtonProxy();
+    wbButtonProxy(const wbButtonProxy& other) : wbControlProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbButtonProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    bool CreateLiveWindow(bool designHandlers) override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wxString GenerateCreationCode(int flags) override;
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    wxString GetWxClassName() override { return wxT("wxButton"); }
+    wxString GetDefaultEventMacro() override { return wxT("EVT_BUTTON"); }
+    void GetTranslatablePropertyNames(wxArrayString& names) override;
+    wxString GetDescription() override;
+    wxString GetMainPropertyName() override { return wxT("Label"); }
+    wxArrayString GetCustomConstructorTemplate() override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbButtonProxy);
+};

@@ -1,0 +1,31 @@
+// The design element of a static text: read-only lines of text that can be
+// wrapped at a given width.
+#pragma once
+
+#include "elements/window/controlproxy.h"
+
+class wbStaticTextProxy : public wbControlProxy
+{
+public:
+    wbStaticTextProxy();
+    wbStaticTextProxy(const wbStaticTextProxy& other) : wbControlProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbStaticTextProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    bool CreateLiveWindow(bool designHandlers) override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wxString GenerateCreationCode(int flags) override;
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    wxString GetWxClassName() override { return wxT("wxStaticText"); }
+    void GetTranslatablePropertyNames(wxArrayString& names) override;
+    wxString GetDescription() override;
+    wxString GetMainPropertyName() override { return wxT("Label"); }
+    wxString GetIconName() override { return wxT("statictext"); }
+    wxArrayString GetCustomConstructorTemplate() override;
+
+private:
+    // Wraps the live text at "Wrapping width", converted from dialog units.
+    void WrapLiveText();
+
+    wxDECLARE_DYNAMIC_CLASS(wbStaticTextProxy);
+};
