@@ -1,0 +1,267 @@
+// The button element: its properties, its live button on the design surface
+// and in a test window, property edits (including refused ones) and its
+// creation code and description.
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/weakref.h>
+
+#include "elements/containers/dialogproxy.h"
+#include "elements/controls/buttonproxy.h"
+#include "elements/window/boxsizerproxy.h"
+#include "model/eventhandlers.h"
+#include "model/identifiers.h"
+#include "support/designservices.h"
+#include "support/testsupport.h"
+
+namespace
+{
+template <class T>
+T* Make(const wxString& className, wbProxy* parent)
+{
+    auto* element = dynamic_cast<wbProxy*>(wxCreateDynamicObject(className));
+    EXPECT_NE(element, nullptr) << className;
+    element->InitialiseElement(parent);
+    if (parent)
+        parent->AddChild(element);
+    return dynamic_cast<T*>(element);
+}
+
+class ButtonTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InitGlobalIdTable();
+        m_dialog = Make<wbDialogProxy>(wxT("wbDialogProxy"), nullptr);
+        m_dialog->SetDocument(&m_services.m_document);
+        m_sizer = Make<wbBoxSizerProxy>(wxT("wbBoxSizerProxy"), m_dialog);
+        m_button = Make<wbButtonProxy>(wxT("wbButtonProxy"), m_sizer);
+        m_button->SetCodeVariable(wxT("itemButton3"));
+        m_sizer->SetCodeVariable(wxT("itemBoxSizer2"));
+        m_dialog->SetCodeVariable(wxT("itemDialog1"));
+    }
+    void TearDown() override
+    {
+        m_dialog->DestroyLiveWindows();
+        m_dialog->ClearDocumentRecursive();
+        m_dialog->DeleteRecursively(false);
+    }
+
+    fwtest::DesignServices m_services;
+    wbDialogProxy* m_dialog = nullptr;
+    wbBoxSizerProxy* m_sizer = nullptr;
+    wbButtonProxy* m_button = nullptr;
+};
+}  // namespace
+
+TEST_F(ButtonTest, PropertiesInTheirOrderWithDefaults)
+{
+    const wbProperties& p = m_button->GetProperties();
+    struct Case
+    {
+        const char* name;
+        const char* value;
+        const char* category;
+        const char* group;
+        const char* exclusive;
+        long bit;
+    } cases[] = {
+        {"Id name", "ID_BUTTON", "", "", "", 0},
+        {"Id value", "-1", "", "", "", 0},
+        {"Class", "wxButton", "Class", "", "", 0},
+        {"Base class", "wxButton", "Class", "", "", 0},
+        {"External implementation", "1", "Class", "", "", 0},
+        {"Label", "Button", "", "", "", 0},
+        {"Default", "0", "", "", "", 0},
+        {"Data variable", "", "Data Transfer", "", "", 0},
+        {"wxBU_LEFT", "0", "Styles", "window-style", "button-alignment-horiz", wxBU_LEFT},
+        {"wxBU_RIGHT", "0", "Styles", "window-style", "button-alignment-horiz", wxBU_RIGHT},
+        {"wxBU_TOP", "0", "Styles", "window-style", "button-alignment-vert", wxBU_TOP},
+        {"wxBU_BOTTOM", "0", "Styles", "window-style", "button-alignment-vert", wxBU_BOTTOM},
+        {"wxBU_EXACTFIT", "0", "Styles", "window-style", "", wxBU_EXACTFIT},
+        {"wxNO_BORDER", "0", "Styles", "window-style", "", wxNO_BORDER},
+        {"wxWANTS_CHARS", "0", "Styles", "window-style", "", wxWANTS_CHARS},
+        {"wxFULL_REPAINT_ON_RESIZE", "0", "Styles", "window-style", "full-repaint-on-resize",
+         wxFULL_REPAINT_ON_RESIZE},
+        {"Custom styles", "", "Styles", "", "", 0},
+        {"Width", "-1", "Size", "", "", 0},
+        {"Custom arguments", "", "", "", "", 0},
+    };
+    int lastIndex = -1;
+    for (const Case& c : cases)
+    {
+        wbProperty* property = p.FindProperty(c.name);
+        ASSERT_NE(property, nullptr) << c.name;
+        EXPECT_EQ(property->GetValueAsString(), wxString(c.value)) << c.name;
+        EXPECT_EQ(property->m_category, wxString(c.category)) << c.name;
+        EXPECT_EQ(property->m_styleGroup, wxString(c.group)) << c.name;
+        EXPECT_EQ(property->m_exclusiveGroup, wxString(c.exclusive)) << c.name;
+        EXPECT_EQ(long(property->m_styleBit), c.bit) << c.name;
+        // The table lists the properties in the order they are defined.
+        int index = -1;
+        for (size_t i = 0; i < p.GetCount(); ++i)
+            if (p.GetNth(i) == property)
+                index = int(i);
+        EXPECT_GT(index, lastIndex) << c.name;
+        lastIndex = index;
+    }
+    // No border styles other than the button's own flat style.
+    EXPECT_EQ(p.FindProperty(wxT("wxSUNKEN_BORDER")), nullptr);
+    EXPECT_EQ(m_button->GetCustomConstructorTemplate().size(), 1u);
+}
+
+TEST_F(ButtonTest, LiveButtonOnTheSurfaceAndInATestWindow)
+{
+    m_button->SetPropertyString(wxT("Label"), wxT("Hello"));
+    m_button->SetPropertyLong(wxT("Id value"), 10005);
+    m_button->SetPropertyBool(wxT("Default"), true);
+    ASSERT_TRUE(m_dialog->CreateLiveWindows(true));
+    auto* button = wxDynamicCast(m_button->GetLiveWindow(), wxButton);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetParent(), m_dialog->GetLiveWindow());
+    EXPECT_EQ(button->GetName(), wxT("button"));
+    EXPECT_EQ(button->GetLabel(), wxT("Hello"));
+    // On the surface any identifier, and never the default button.
+    EXPECT_NE(button->GetId(), 10005);
+    auto* tlw = wxDynamicCast(wxGetTopLevelParent(button), wxTopLevelWindow);
+    EXPECT_NE(tlw->GetDefaultItem(), button);
+    EXPECT_EQ(m_sizer->GetLiveSizer()->GetItem(button) != nullptr, true);
+
+    // A label edit keeps the control; a style edit makes a new one, while
+    // the same flag applied without the user leaves it.
+    EXPECT_EQ(m_services.ChangeProperty(m_button, wxT("Label"), wxVariant(wxT("Go"))), 0);
+    EXPECT_EQ(m_button->GetLiveWindow(), button);
+    EXPECT_EQ(button->GetLabel(), wxT("Go"));
+    wxWeakRef<wxWindow> first(button);
+    wbProperty* exact = m_button->GetProperties().FindProperty(wxT("wxBU_EXACTFIT"));
+    exact->SetValue(true);
+    m_button->OnPropertyChanged(exact, wxVariant(false), false);
+    EXPECT_EQ(m_button->GetLiveWindow(), first.get());
+    EXPECT_EQ(m_services.ChangeProperty(m_button, wxT("wxBU_LEFT"), wxVariant(true)), 0);
+    ASSERT_NE(m_button->GetLiveWindow(), nullptr);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(m_button->GetLiveWindow()->GetWindowStyleFlag() & wxBU_LEFT);
+    EXPECT_TRUE(m_button->GetLiveWindow()->GetWindowStyleFlag() & wxBU_EXACTFIT);
+    // The alignment partner is cleared.
+    EXPECT_EQ(m_services.ChangeProperty(m_button, wxT("wxBU_RIGHT"), wxVariant(true)), 0);
+    EXPECT_FALSE(m_button->GetPropertyBool(wxT("wxBU_LEFT")));
+    m_dialog->DestroyLiveWindows();
+
+    // In a test window the button has its identifier and is the default.
+    auto* frame = new wxFrame(nullptr, wxID_ANY, wxT("test"));
+    auto* panel = new wxPanel(frame);
+    auto* copy = m_button->Clone();
+    auto* holder = new wbDialogProxy;  // gives the copy a parent window
+    holder->SetLiveWindow(panel);
+    holder->AddChild(copy);
+    ASSERT_TRUE(copy->CreateLiveWindow(false));
+    EXPECT_EQ(copy->GetLiveWindow()->GetId(), 10005);
+    EXPECT_EQ(frame->GetDefaultItem(), copy->GetLiveWindow());
+    holder->ClearLiveWindows();
+    holder->ClearDocumentRecursive();
+    holder->DeleteRecursively(false);
+    frame->Destroy();
+}
+
+TEST_F(ButtonTest, StockIdentifiersGiveStockLabels)
+{
+    ASSERT_TRUE(m_dialog->CreateLiveWindows(true));
+    struct Case
+    {
+        const char* idName;
+        const char* label;
+        long value;
+    } cases[] = {
+        {"wxID_OK", "OK", wxID_OK},
+        {"wxID_CANCEL", "Cancel", wxID_CANCEL},
+        {"wxID_SAVE", "&Save", wxID_SAVE},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(m_services.ChangeProperty(m_button, wxT("Id name"), wxVariant(wxString(c.idName))), 0);
+        EXPECT_EQ(m_button->GetPropertyString(wxT("Label")), wxString(c.label)) << c.idName;
+        EXPECT_EQ(m_button->GetPropertyLong(wxT("Id value")), c.value) << c.idName;
+        EXPECT_EQ(m_button->GetLiveWindow()->GetLabel(), wxString(c.label)) << c.idName;
+    }
+}
+
+TEST_F(ButtonTest, RefusedValuesArePassedOnAndRecordNoUndoStep)
+{
+    fwtest::ScriptedAnswerer answers;
+    m_button->SetPropertyString(wxT("Header filename"), wxT("same.h"));
+    struct Case
+    {
+        const char* name;
+        wxVariant value;
+        wxString before;
+    } cases[] = {
+        {"Stretch factor", wxVariant(-1L), wxT("0")},
+        {"Implementation filename", wxVariant(wxT("same.h")), wxT("")},
+    };
+    for (const Case& c : cases)
+    {
+        m_services.m_undoSteps.clear();
+        EXPECT_EQ(m_services.ChangeProperty(m_button, c.name, c.value), 2) << c.name;
+        EXPECT_TRUE(m_services.m_undoSteps.empty()) << c.name;
+        EXPECT_EQ(m_button->GetPropertyString(c.name), c.before) << c.name;
+    }
+    m_services.m_undoSteps.clear();
+    EXPECT_EQ(m_services.ChangeProperty(m_button, wxT("Stretch factor"), wxVariant(1L)), 0);
+    EXPECT_EQ(m_services.m_undoSteps.size(), 1u);
+}
+
+TEST_F(ButtonTest, CreationCodeAndDescription)
+{
+    m_button->SetPropertyString(wxT("Id name"), wxT("ID_GO"));
+    struct Case
+    {
+        const char* setup;   // property=value applied first, or empty
+        int flags;
+        const char* code;
+    } cases[] = {
+        {"", 6,
+         "\twxButton* itemButton3 = new wxButton( itemDialog1, ID_GO, _(\"Button\"), wxDefaultPosition, "
+         "wxDefaultSize, 0 );\n"
+         "\titemBoxSizer2->Add(itemButton3, 0, wxALIGN_CENTER_HORIZONTAL|wxALL, 5);\n"},
+        {"", 5,
+         "\twxButton* itemButton3 = new wxButton( itemDialog1, XRCID(\"ID_GO\"), _(\"Button\"), wxDefaultPosition, "
+         "wxDefaultSize, 0 );\n"
+         "\titemBoxSizer2->Add(itemButton3, 0, wxALIGN_CENTER_HORIZONTAL|wxALL, 5);\n"},
+        {"Default=1", 2,
+         "\twxButton* itemButton3 = new wxButton( itemDialog1, ID_GO, _(\"Button\"), wxDefaultPosition, "
+         "wxDefaultSize, 0 );\n"
+         "\titemButton3->SetDefault();\n"},
+        {"wxBU_EXACTFIT=1", 2,
+         "\twxButton* itemButton3 = new wxButton( itemDialog1, ID_GO, _(\"Button\"), wxDefaultPosition, "
+         "wxDefaultSize, wxBU_EXACTFIT );\n"
+         "\titemButton3->SetDefault();\n"},
+    };
+    for (const Case& c : cases)
+    {
+        wxString setup = c.setup;
+        if (!setup.empty())
+            m_button->SetPropertyBool(setup.BeforeFirst('='), setup.AfterFirst('=') == wxT("1"));
+        EXPECT_EQ(m_button->GenerateCreationCode(c.flags), wxString(c.code)) << c.setup << " " << c.flags;
+    }
+
+    m_button->SetPropertyString(wxT("Id name"), wxT("ID_BUTTON"));
+    m_button->SetPropertyBool(wxT("wxBU_EXACTFIT"), false);
+    EXPECT_EQ(m_button->GetDescription(),
+              wxT("'Button' (ID__BUTTON) has default width, default height, and the label will be centred."));
+    m_button->SetPropertyLong(wxT("Width"), 80);
+    m_button->SetPropertyBool(wxT("wxBU_RIGHT"), true);
+    m_button->SetPropertyBool(wxT("wxBU_TOP"), true);
+    m_button->SetPropertyBool(wxT("wxBU_EXACTFIT"), true);
+    EXPECT_EQ(m_button->GetDescription(),
+              wxT("'Button' (ID__BUTTON) has width=80, default height, and the label will be right-aligned and "
+                  "top-aligned. The button will be sized exactly around the text."));
+
+    wbEventHandlerInfos infos;
+    m_button->DefineEventHandlers(infos);
+    ASSERT_GT(infos.GetCount(), 2u);
+    EXPECT_EQ(infos.Item(0)->m_eventTypeName, wxT("wxEVT_COMMAND_BUTTON_CLICKED"));
+    EXPECT_EQ(infos.Item(0)->m_tableMacro, wxT("EVT_BUTTON( %ID%, %FUNCTION% )"));
+    EXPECT_EQ(infos.Item(0)->m_handlerNameTemplate, wxT("On%IDNAME%Click"));
+    EXPECT_EQ(infos.Item(1)->m_eventTypeName, wxT("wxEVT_UPDATE_UI"));
+}

@@ -1,0 +1,94 @@
+// A design surface for element tests: one element document shown on a
+// canvas in a real frame, with project settings, a dialog-units switch,
+// recorded integrity findings and a property change command that records
+// undo steps the way the element editor does.
+#pragma once
+
+#include <wx/frame.h>
+#include <wx/panel.h>
+
+#include <vector>
+
+#include "framework/document.h"
+#include "model/modelservices.h"
+#include "model/proxy.h"
+
+namespace fwtest
+{
+class DesignServices : public wbModelServices
+{
+public:
+    DesignServices()
+    {
+        m_frame = new wxFrame(nullptr, wxID_ANY, wxT("design"), wxDefaultPosition, wxSize(800, 600));
+        m_canvas = new wxPanel(m_frame, wxID_ANY);
+        wbSetModelServices(this);
+    }
+    ~DesignServices() override
+    {
+        wbSetModelServices(nullptr);
+        m_frame->Destroy();
+    }
+
+    // --- the services ---
+    bool DocumentUsesDialogUnits(pmDocument* document) override { return document && m_dialogUnits; }
+    void SetDocumentUsesDialogUnits(pmDocument*, bool on) override { m_dialogUnits = on; }
+    wxWindow* GetDesignPanel(pmDocument* document) override { return document ? m_canvas : nullptr; }
+    bool GetProjectSettings(const wbProxy*, wbProjectDesignSettings& settings) override
+    {
+        if (!m_hasProject)
+            return false;
+        settings.m_targetWxVersion = m_target;
+        settings.m_sizerPixelCompatibility = m_pixelCompatibility;
+        return true;
+    }
+    bool IsIntegrityCheckEnabled(int) override { return true; }
+    void AddIntegrityFinding(wbIntegrityErrorInstanceArray*, int id, wbProxy*, wbProxy*) override
+    {
+        m_findings.push_back(id);
+    }
+    void RefreshPropertyEditor(wbProxy*) override { ++m_editorRefreshes; }
+
+    // The property change command: the new value is stored, a set partner of
+    // the same exclusive group is cleared, the element is told; an answer of
+    // 2 is a refusal and records no undo step. Returns the element's answer.
+    int ChangeProperty(wbProxy* element, const wxString& name, const wxVariant& value)
+    {
+        wbProperty* property = element->GetProperties().FindProperty(name);
+        if (!property)
+            return -1;
+        wxVariant previous = property->GetVariant();
+        property->SetValue(value);
+        if (!property->m_exclusiveGroup.empty() && property->GetValueAsBool())
+        {
+            wbProperties& properties = element->GetProperties();
+            for (size_t i = 0; i < properties.GetCount(); ++i)
+            {
+                wbProperty* partner = properties.GetNth(i);
+                if (partner != property && partner->m_exclusiveGroup == property->m_exclusiveGroup &&
+                    partner->GetValueAsBool())
+                {
+                    wxVariant old = partner->GetVariant();
+                    partner->SetValue(false);
+                    element->OnPropertyChanged(partner, old, false);
+                }
+            }
+        }
+        int answer = element->OnPropertyChanged(property, previous, true);
+        if (answer != 2)
+            m_undoSteps.push_back(wxT("Change ") + name);
+        return answer;
+    }
+
+    wxFrame* m_frame = nullptr;
+    wxPanel* m_canvas = nullptr;
+    pmDocument m_document;
+    bool m_dialogUnits = false;
+    bool m_hasProject = false;
+    bool m_pixelCompatibility = false;
+    wxString m_target;
+    std::vector<int> m_findings;
+    std::vector<wxString> m_undoSteps;
+    int m_editorRefreshes = 0;
+};
+}  // namespace fwtest
