@@ -1,5 +1,7 @@
 #include "toolkit/elementdescription.h"
 
+#include "toolkit/elementdefaults.h"
+
 #include <wx/intl.h>
 
 namespace
@@ -50,6 +52,8 @@ void wbElementDescription::CopyFields(const wbElementDescription& other)
     m_alternativeName = other.m_alternativeName;
     m_appKinds = other.m_appKinds;
     m_accelerator = other.m_accelerator;
+    m_defaultProperties.Clear();
+    m_defaultProperties.Copy(other.m_defaultProperties);
     m_useDefaults = other.m_useDefaults;
     m_description = other.m_description;
     m_helpTopic = other.m_helpTopic;
@@ -64,6 +68,24 @@ void wbElementDescription::Reset()
 {
     m_useDefaults = false;
     m_showOnPalette = true;
+}
+
+void wbElementDescription::DefineDefaultProperties()
+{
+    m_defaultProperties.Clear();
+    wbDefineSizerItemDefaults(m_defaultProperties);
+}
+
+void wbElementDescription::ApplyDefaultProperties(wbProperties& elementProperties) const
+{
+    if (!m_useDefaults)
+        return;
+    for (size_t i = 0; i < m_defaultProperties.GetCount(); i++)
+    {
+        const wbProperty* value = m_defaultProperties.GetNth(i);
+        if (wbProperty* target = elementProperties.FindProperty(value->GetName()))
+            target->SetValue(value->GetVariant());
+    }
 }
 
 bool wbElementDescription::SuitsAppKind(const wxString& appKind) const

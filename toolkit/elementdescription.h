@@ -11,6 +11,10 @@
 
 #include <functional>
 
+#include "model/property.h"
+
+class wbProxy;
+
 // Category names the catalogue treats specially.
 #define wbCATEGORY_CUSTOM wxT("Custom")
 #define wbCATEGORY_TASKS wxT("Tasks")
@@ -57,6 +61,17 @@ public:
     // Back to the state of a fresh description: defaults off, on the palette.
     void Reset();
 
+    // The values new elements of the kind take while use-defaults is on.
+    wbProperties& GetDefaultProperties() { return m_defaultProperties; }
+    const wbProperties& GetDefaultProperties() const { return m_defaultProperties; }
+    // Replaces the default values by the built-in sizer-item defaults.
+    void DefineDefaultProperties();
+    // Gives a newly created element the default values, when use-defaults
+    // is on: each default whose name the element's set has overwrites that
+    // value. Properties the element lacks are passed over; nothing is
+    // recorded for undo and no live window is touched.
+    void ApplyDefaultProperties(wbProperties& elementProperties) const;
+
     // True for an empty app kind, for a kind offered to every app kind, and
     // when the app kind is listed (exact comparison).
     bool SuitsAppKind(const wxString& appKind) const;
@@ -84,6 +99,7 @@ private:
     wxString m_alternativeName;
     wxArrayString m_appKinds;
     wxString m_accelerator;
+    wbProperties m_defaultProperties;
     bool m_useDefaults = false;
     wxString m_description;
     wxString m_helpTopic;

@@ -13,6 +13,7 @@ class wbElementDescription;
 class wbToolkit;
 class wbProxy;
 class wxMenu;
+class wxFileConfig;
 class pmDocument;
 
 typedef std::vector<wbElementDescription*> wbElementDescriptionList;
@@ -71,6 +72,14 @@ public:
     void Assign(const wbElementDescriptions& other);
     bool operator==(const wbElementDescriptions& other) const;
     bool operator!=(const wbElementDescriptions& other) const { return !(*this == other); }
+
+    // The defaults file. Saving writes one group per kind (tasks have none)
+    // and answers whether the file now holds it; loading merges a file that
+    // exists into the catalogue and is no error when there is none.
+    bool SaveDefaults(const wxString& path);
+    bool WriteDefaults(wxFileConfig& config);
+    bool LoadDefaults(const wxString& path);
+    bool ReadDefaults(wxFileConfig& config);
 
     const wbElementDescriptionList& GetDescriptions() const { return m_descriptions; }
     size_t GetCount() const { return m_descriptions.size(); }
