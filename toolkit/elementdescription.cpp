@@ -1,5 +1,6 @@
 #include "toolkit/elementdescription.h"
 
+#include "model/proxy.h"
 #include "toolkit/elementdefaults.h"
 
 #include <wx/intl.h>
@@ -86,6 +87,12 @@ void wbElementDescription::ApplyDefaultProperties(wbProperties& elementPropertie
         if (wbProperty* target = elementProperties.FindProperty(value->GetName()))
             target->SetValue(value->GetVariant());
     }
+}
+
+void wbElementDescription::ApplyDefaultProperties(wbProxy* element) const
+{
+    if (element)
+        ApplyDefaultProperties(element->GetProperties());
 }
 
 bool wbElementDescription::SuitsAppKind(const wxString& appKind) const

@@ -71,6 +71,7 @@ public:
     // value. Properties the element lacks are passed over; nothing is
     // recorded for undo and no live window is touched.
     void ApplyDefaultProperties(wbProperties& elementProperties) const;
+    void ApplyDefaultProperties(wbProxy* element) const;
 
     // True for an empty app kind, for a kind offered to every app kind, and
     // when the app kind is listed (exact comparison).

@@ -12,15 +12,6 @@ wbStandardToolkit::wbStandardToolkit()
     SetDescription(_("Provides tools for desktop applications."));
 }
 
-bool wbStandardToolkit::CreateElement(wbElementDescriptions& catalogue, int id, pmDocument* document,
-                                      wbProxy*& element)
-{
-    // Elements are made by the element classes, which register themselves
-    // by kind; until a kind is known here nothing is made.
-    element = nullptr;
-    return false;
-}
-
 wxArrayString wbStandardToolkit::GetBaseClassChoices(const wbElementDescriptions& catalogue, int id)
 {
     wxArrayString choices;

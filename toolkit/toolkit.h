@@ -8,6 +8,8 @@
 #include <wx/string.h>
 #include <wx/arrstr.h>
 
+#include <functional>
+
 class wbElementDescriptions;
 class wbProxy;
 class pmDocument;
@@ -17,6 +19,10 @@ class pmDocument;
 
 // The element a new project starts with: the application element.
 enum { wbDEFAULT_ELEMENT_ID = 1340 };
+
+// Kind identifiers from here up stand for the user's custom control
+// definitions, in definition order.
+enum { wbCUSTOM_CONTROL_FIRST_ID = 2000 };
 
 class wbToolkit : public wxObject
 {
@@ -52,4 +58,14 @@ public:
     bool AddElementDescriptions(wbElementDescriptions& catalogue) override;
     wxArrayString GetBaseClassChoices(const wbElementDescriptions& catalogue, int id) override;
     int GetDefaultElementId() override { return wbDEFAULT_ELEMENT_ID; }
+
+    // Dialogs, frames, wizards, property sheets and top-level classes are
+    // made as new element documents by the application, which registers
+    // the handler (given the kind identifier). Without one nothing is made.
+    typedef std::function<bool(int id)> NewDocumentHandler;
+    static void SetNewDocumentHandler(const NewDocumentHandler& handler);
+    // Makes the element of the custom control definition at an index, or
+    // null when there is none; registered by the custom control definitions.
+    typedef std::function<wbProxy*(int index)> CustomControlFactory;
+    static void SetCustomControlFactory(const CustomControlFactory& factory);
 };
