@@ -1,6 +1,7 @@
 #include "toolkit/elementimages.h"
 
 #include <wx/dcmemory.h>
+#include <wx/module.h>
 #include <wx/image.h>
 #include <wx/settings.h>
 
@@ -109,17 +110,43 @@ wxBitmap DrawTile(const wxString& key, const wxString& category)
     return wxBitmap(image);
 }
 
+// The images made so far, by image key; the generic one under an empty key.
+std::map<wxString, wxBitmap>& ImageCache()
+{
+    static std::map<wxString, wxBitmap> cache;
+    return cache;
+}
+
+// Bitmaps must go while the toolkit still runs, not with the static
+// objects after it has shut down.
+class wbElementImagesModule : public wxModule
+{
+public:
+    bool OnInit() override { return true; }
+    void OnExit() override { ImageCache().clear(); }
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbElementImagesModule);
+};
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbElementImagesModule, wxModule);
+
 } // namespace
 
 wxBitmap wbGetGenericElementBitmap()
 {
-    static wxBitmap bitmap(genericElementXpm);
+    std::map<wxString, wxBitmap>& cache = ImageCache();
+    auto found = cache.find(wxEmptyString);
+    if (found != cache.end())
+        return found->second;
+    wxBitmap bitmap(genericElementXpm);
+    cache[wxEmptyString] = bitmap;
     return bitmap;
 }
 
 wxBitmap wbGetElementBitmap(const wxString& imageKey, const wxString& category)
 {
-    static std::map<wxString, wxBitmap> cache;
+    std::map<wxString, wxBitmap>& cache = ImageCache();
     auto found = cache.find(imageKey);
     if (found != cache.end())
         return found->second;
