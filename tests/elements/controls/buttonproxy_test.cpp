@@ -13,6 +13,7 @@
 #include "model/identifiers.h"
 #include "support/designservices.h"
 #include "support/testsupport.h"
+#include "toolkit/elementdescriptions.h"
 
 namespace
 {
@@ -264,4 +265,28 @@ TEST_F(ButtonTest, CreationCodeAndDescription)
     EXPECT_EQ(infos.Item(0)->m_tableMacro, wxT("EVT_BUTTON( %ID%, %FUNCTION% )"));
     EXPECT_EQ(infos.Item(0)->m_handlerNameTemplate, wxT("On%IDNAME%Click"));
     EXPECT_EQ(infos.Item(1)->m_eventTypeName, wxT("wxEVT_UPDATE_UI"));
+}
+
+TEST(ControlKindsTest, PaletteKindsMakeTheseElements)
+{
+    wbElementDescriptions catalogue;
+    ASSERT_TRUE(catalogue.LoadStandardToolkit());
+    struct Case
+    {
+        int id;
+        const char* className;
+        const char* label;
+    } cases[] = {
+        {1300, "wbButtonProxy", "Button"},
+        {1312, "wbStaticTextProxy", "Static text"},
+    };
+    for (const Case& c : cases)
+    {
+        wbProxy* element = nullptr;
+        ASSERT_TRUE(catalogue.CreateElement("Standard", c.id, nullptr, element)) << c.id;
+        ASSERT_NE(element, nullptr);
+        EXPECT_TRUE(element->IsExactlyClass(c.className)) << c.id;
+        EXPECT_EQ(element->GetPropertyString(wxT("Label")), wxString(c.label)) << c.id;
+        element->DeleteRecursively(false);
+    }
 }
