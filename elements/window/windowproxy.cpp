@@ -154,7 +154,7 @@ bool wbWindowProxy::InitialiseElement(wbProxy* parent)
 
 void wbWindowProxy::OnDocumentAttached()
 {
-    wbGetModelServices().AllocateIdValues(this, 3);
+    AllocateIdValues(3);
     UpdateDocumentName();
 }
 
