@@ -1,0 +1,124 @@
+// Minimal window elements for the creation-code tests: a top-level window
+// with a class of its own whose live window is a panel the test provides,
+// and a button-like control that defines the shared property groups and
+// writes its creation code from the shared pieces, as control classes do.
+#pragma once
+
+#include <wx/button.h>
+
+#include "elements/window/controlproxy.h"
+#include "model/modelservices.h"
+
+class wbCgTestTopProxy : public wbWindowProxy
+{
+public:
+    wbCgTestTopProxy() = default;
+    wbCgTestTopProxy(const wbCgTestTopProxy& other) : wbWindowProxy(other) {}
+    wbProxy* Clone() const override { return new wbCgTestTopProxy(*this); }
+    bool IsContainer() override { return true; }
+    void DefineProperties(wbProxy*) override
+    {
+        // A class of its own: not an external implementation.
+        AddIdentifierProperties(wxT("ID_TESTDIALOG"), 10000, wxT("TestDialog"), wxT("wxDialog"), 0xfff & ~0x80);
+        AddProperty(wxT("modal"), wxVariant(true, wxT("wxDIALOG_MODAL")));
+        AddProperty(wxT("title"), wxVariant(wxString(), wxT("Title")));
+        AddWindowStyleProperties(0x1f6d0000, 7);
+        AddAppearanceProperties();
+    }
+    bool CreateLiveWindow(bool) override
+    {
+        m_liveWindow = s_host;
+        return m_liveWindow != nullptr;
+    }
+    bool DestroyLiveWindow() override
+    {
+        m_liveWindow = nullptr;
+        return true;
+    }
+
+    static wxWindow* s_host;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbCgTestTopProxy);
+};
+
+class wbCgTestButtonProxy : public wbControlProxy
+{
+public:
+    wbCgTestButtonProxy() = default;
+    wbCgTestButtonProxy(const wbCgTestButtonProxy& other) : wbControlProxy(other) {}
+    wbProxy* Clone() const override { return new wbCgTestButtonProxy(*this); }
+    void DefineProperties(wbProxy* parent) override
+    {
+        AddIdentifierProperties(wxT("ID_BUTTON"), 10001, wxT("wxButton"), wxEmptyString);
+        AddProperty(wxT("label"), wxVariant(wxT("Button"), wxT("Label")));
+        AddWindowStyleProperties(0x50000, 0);
+        AddAppearanceProperties();
+        AddValidatorProperties();
+        AddCustomArgumentsProperties();
+        DefineLayoutProperties(parent);
+        DefineHelpProperties(true);
+    }
+    bool CreateLiveWindow(bool designHandlers) override
+    {
+        if (m_liveWindow)
+            return true;
+        wxWindow* parent = GetParentWindow(true);
+        if (!parent)
+            return false;
+        m_liveWindow = new wxButton(parent, wxID_ANY, GetDisplayString(GetPropertyString(wxT("Label"))));
+        PushDesignHandler(designHandlers);
+        AddLiveWindowToSizer();
+        return true;
+    }
+    wxString GenerateCreationCode(int flags) override
+    {
+        const wxString parent = GetParentWindowCode();
+        const wxString variable = GetVariableName();
+        wxString style = GetConstProperties().GetStyleString(wxT("window-style"), GetTargetWxVersion());
+        wxString arguments = parent + wxT(", ") + GetIdNameCode(wxEmptyString, flags) + wxT(", ") +
+                             GenerateStringLiteral(GetPropertyString(wxT("Label"))) + wxT(", ") +
+                             GeneratePositionCode(parent) + wxT(", ") + GenerateSizeCode(parent) + wxT(", ") +
+                             (style.empty() ? wxString(wxT("0")) : style);
+        wxString code = GenerateCreationStatement(variable, wxT("wxButton"), arguments);
+        code += GenerateHelpTextCode();
+        code += GenerateFontColourCode(variable);
+        code += GenerateHiddenEnabledCode(variable);
+        if (flags & 4)
+            code += GenerateAddToSizerCode();
+        code += GenerateAddControlCode();
+        return code;
+    }
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbCgTestButtonProxy);
+};
+
+// Project settings and documents as the tests want them.
+class wbCgTestServices : public wbModelServices
+{
+public:
+    bool GetProjectSettings(const wbProxy*, wbProjectDesignSettings& settings) override
+    {
+        settings = m_settings;
+        return true;
+    }
+    void CollectDocumentRoots(wbProxy* element, bool, std::vector<wbProxy*>& roots) override
+    {
+        if (m_roots.empty())
+            wbModelServices::CollectDocumentRoots(element, true, roots);
+        else
+            roots.insert(roots.end(), m_roots.begin(), m_roots.end());
+    }
+
+    wbProjectDesignSettings m_settings;
+    std::vector<wbProxy*> m_roots;
+};
+
+// Registers the services while it lives.
+class wbCgScopedServices
+{
+public:
+    explicit wbCgScopedServices(wbModelServices* services) { wbSetModelServices(services); }
+    ~wbCgScopedServices() { wbSetModelServices(nullptr); }
+};
