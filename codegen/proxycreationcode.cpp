@@ -42,14 +42,27 @@ wxArrayString PlatformSymbols(const wxString& platform)
     return symbols;
 }
 
+// Whether the toolkit class the element stands for derives from the named
+// toolkit class.
+bool StandsForKindOf(wbProxy* element, const wxChar* toolkitClass)
+{
+    wxClassInfo* info = wxClassInfo::FindClass(element->GetBaseClassName());
+    wxClassInfo* base = wxClassInfo::FindClass(toolkitClass);
+    return info && base && info->IsKindOf(base);
+}
+
+// Dialogs, frames, wizards and property sheets: their elements, or any
+// window element whose toolkit class is a top-level window.
 bool IsTopLevelWindow(wbProxy* element)
 {
-    return element->IsKindOfClass(wxT("wbDialogProxy"));
+    return element->IsKindOfClass(wxT("wbDialogProxy")) ||
+           (element->IsWindowElement() && StandsForKindOf(element, wxT("wxTopLevelWindow")));
 }
 
 bool IsWizard(wbProxy* element)
 {
-    return element->IsKindOfClass(wxT("wbWizardProxy"));
+    return element->IsKindOfClass(wxT("wbWizardProxy")) ||
+           (element->IsWindowElement() && StandsForKindOf(element, wxT("wxWizard")));
 }
 
 bool IsIdentifierBearing(wbProxy* element)
