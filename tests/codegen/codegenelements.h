@@ -7,6 +7,7 @@
 #include <wx/button.h>
 
 #include "elements/window/controlproxy.h"
+#include "model/eventhandlers.h"
 #include "model/modelservices.h"
 
 class wbCgTestTopProxy : public wbWindowProxy
@@ -58,6 +59,11 @@ public:
         AddCustomArgumentsProperties();
         DefineLayoutProperties(parent);
         DefineHelpProperties(true);
+    }
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override
+    {
+        infos.AddHandlerInfo(wxEVT_BUTTON, wxT("wxEVT_COMMAND_BUTTON_CLICKED"), wxT("EVT_BUTTON( %ID%, %FUNCTION% )"),
+                             wxT("wxCommandEvent"), wxT("\tevent.Skip();\n"), wxT("On%IDNAME%Click"), wxT("click"), 0);
     }
     bool CreateLiveWindow(bool designHandlers) override
     {
@@ -111,8 +117,37 @@ public:
             roots.insert(roots.end(), m_roots.begin(), m_roots.end());
     }
 
+    bool GetDocumentIdSettings(pmDocument* document, wbDocumentIdSettings& settings) override
+    {
+        settings = m_idSettings;
+        return document != nullptr;
+    }
+    bool GetHandlerRecords(pmDocument* document, wxArrayString& records) override
+    {
+        records = m_records;
+        return document != nullptr;
+    }
+    void SetHandlerRecords(pmDocument*, const wxArrayString& records) override { m_records = records; }
+    std::vector<wbCodeChange*>* GetPendingCodeChanges(pmDocument* document) override
+    {
+        return document ? &m_changes : nullptr;
+    }
+    bool GetConfigBool(const wxString& key, bool defaultValue) override
+    {
+        return key == wxT("CodeGeneration/UseMemberVariableForIdName") ? m_memberNames : defaultValue;
+    }
+    ~wbCgTestServices() override
+    {
+        for (wbCodeChange* change : m_changes)
+            delete change;
+    }
+
     wbProjectDesignSettings m_settings;
+    wbDocumentIdSettings m_idSettings;
     std::vector<wbProxy*> m_roots;
+    wxArrayString m_records;
+    std::vector<wbCodeChange*> m_changes;
+    bool m_memberNames = false;
 };
 
 // Registers the services while it lives.

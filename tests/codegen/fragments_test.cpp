@@ -290,3 +290,71 @@ TEST_F(Fragments, SharedPropertyGroups)
     element.AddValidatorProperties();
     EXPECT_EQ(element.GetProperties().GetCount(), count + 2);
 }
+
+// The identifier pass of a document: derived names, values from the base,
+// names from member variables, and the handler renames that follow.
+TEST_F(Fragments, IdentifierPassOverADocument)
+{
+    int documentTag = 0;
+    auto* document = reinterpret_cast<pmDocument*>(&documentTag);
+    auto* top = Top(wxT("ID_D"), wxT("MyDialog"), wxT("wxDialog"), true);
+    top->SetDocument(document);
+    m_services.m_idSettings.m_baseId = 10000;
+    auto* sizer = MakeElement<wbBoxSizerProxy>(top);
+    wbCgTestButtonProxy* buttons[] = {MakeElement<wbCgTestButtonProxy>(sizer), MakeElement<wbCgTestButtonProxy>(sizer),
+                                      MakeElement<wbCgTestButtonProxy>(sizer)};
+    buttons[2]->SetPropertyString(wxT("Id name"), wxT("wxID_OK"));
+    // As after a paste: the new button's taken name and value change, the
+    // others stay.
+    top->AllocateIdValues(wbID_ASSIGN_VALUES | wbID_RECURSE);
+    buttons[1]->AllocateIdValues(wbID_INSERTION);
+    buttons[2]->UpdateIdValue();
+    EXPECT_EQ(buttons[0]->GetPropertyString(wxT("Id name")), wxT("ID_BUTTON"));
+    EXPECT_EQ(buttons[1]->GetPropertyString(wxT("Id name")), wxT("ID_BUTTON1"));
+    EXPECT_EQ(buttons[2]->GetPropertyString(wxT("Id name")), wxT("wxID_OK"));
+    EXPECT_EQ(buttons[2]->GetPropertyLong(wxT("Id value")), 5100);
+    EXPECT_EQ(top->GetPropertyLong(wxT("Id value")), 10000);
+    EXPECT_NE(buttons[0]->GetPropertyLong(wxT("Id value")), buttons[1]->GetPropertyLong(wxT("Id value")));
+    EXPECT_GT(buttons[0]->GetPropertyLong(wxT("Id value")), 10000);
+
+    // A prefix takes the place of "ID_", a suffix ends every candidate.
+    m_services.m_idSettings.m_usePrefix = true;
+    m_services.m_idSettings.m_prefix = wxT("IDC_");
+    m_services.m_idSettings.m_useSuffix = true;
+    m_services.m_idSettings.m_suffix = wxT("_X");
+    buttons[1]->SetPropertyString(wxT("Id name"), wxT("ID_BUTTON"));
+    buttons[1]->AllocateIdValues(wbID_UNIQUE_NAMES);
+    EXPECT_EQ(buttons[1]->GetPropertyString(wxT("Id name")), wxT("IDC_BUTTON_X"));
+    m_services.m_idSettings = wbDocumentIdSettings();
+
+    // A handler with its default name follows the identifier; one the user
+    // named stays; the rename waits for the user's code once, merged.
+    m_services.m_records.Add(wxT("wxEVT_COMMAND_BUTTON_CLICKED|OnButtonClick|||"));
+    m_services.m_records.Add(wxT("wxEVT_COMMAND_BUTTON_CLICKED|OnMine|||"));
+    buttons[0]->SetDocument(document);
+    buttons[0]->SetPropertyString(wxT("Member variable name"), wxT("m_okButton"));
+    buttons[0]->UpdateIdNameFromMemberName();
+    EXPECT_EQ(buttons[0]->GetPropertyString(wxT("Id name")), wxT("ID_OkButton"));
+    EXPECT_EQ(m_services.m_records[0], wxT("wxEVT_COMMAND_BUTTON_CLICKED|OnOkButtonClick|||"));
+    EXPECT_EQ(m_services.m_records[1], wxT("wxEVT_COMMAND_BUTTON_CLICKED|OnMine|||"));
+    ASSERT_EQ(m_services.m_changes.size(), 1u);
+    EXPECT_EQ(m_services.m_changes[0]->m_property.GetName(), wxT("FunctionName"));
+    EXPECT_EQ(m_services.m_changes[0]->m_className, wxT("MyDialog"));
+    top->RecordIdNameChange(wxT("MyDialog"), wxT("A"), wxT("B"));
+    top->RecordIdNameChange(wxT("MyDialog"), wxT("A"), wxT("C"));
+    top->RecordIdNameChange(wxT("MyDialog"), wxT("C"), wxT("D"));
+    ASSERT_EQ(m_services.m_changes.size(), 3u);
+    EXPECT_EQ(m_services.m_changes[1]->m_property.GetValueAsString(), wxT("C"));
+    EXPECT_EQ(m_services.m_changes[2]->m_property.GetValueAsString(), wxT("D"));
+
+    // A renamed class takes its handler records along; class names stay
+    // unique in the project.
+    m_services.m_records.Add(wxT("wxEVT_COMMAND_BUTTON_CLICKED|OnGo|SHOWWINDOW|ID_X|MyDialog"));
+    EXPECT_TRUE(top->RenameVariableReferences(wxT("MyDialog"), wxT("YourDialog")));
+    EXPECT_EQ(m_services.m_records[2], wxT("wxEVT_COMMAND_BUTTON_CLICKED|OnGo|SHOWWINDOW|ID_X|YourDialog"));
+    Top(wxT("ID_E"), wxT("Taken"), wxT("wxDialog"), true);
+    top->SetUniqueClassName(wxT("Taken"));
+    EXPECT_EQ(top->GetPropertyString(wxT("Class")), wxT("Taken1"));
+    buttons[0]->SetDocument(nullptr);
+    top->SetDocument(nullptr);
+}
