@@ -175,9 +175,15 @@ TEST_F(CreationCode, GeneratedTreeBuildsTheDesignedTree)
         bool helpForTooltips;
         bool idNameForName;
         bool translate;
-    } variants[] = {{false, false, false, true}, {true, true, true, false}};
+        const wxChar* target;
+        const wxChar* parenting;
+    } variants[] = {{false, false, false, true, wxT(""), wxT("True children")},
+                    {true, true, true, false, wxT("3.0.0"), wxT("Use wxWidgets version")},
+                    {false, true, false, true, wxT("<Any>"), wxT("Use wxWidgets version")}};
     for (const Settings& v : variants)
     {
+        m_services.m_settings.m_targetWxVersion = v.target;
+        group->SetPropertyString(wxT("Parenting"), v.parenting);
         m_services.m_settings.m_twoStepConstruction = v.twoStep;
         m_services.m_settings.m_helpTextForTooltips = v.helpForTooltips;
         m_services.m_settings.m_idNameForName = v.idNameForName;

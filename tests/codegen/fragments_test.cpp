@@ -4,6 +4,7 @@
 // groups of window elements.
 #include <gtest/gtest.h>
 
+#include "codegen/controlidentifiers.h"
 #include "codegen/generationstate.h"
 #include "codegen/proxycodesupport.h"
 #include "codegenelements.h"
@@ -357,4 +358,51 @@ TEST_F(Fragments, IdentifierPassOverADocument)
     EXPECT_EQ(top->GetPropertyString(wxT("Class")), wxT("Taken1"));
     buttons[0]->SetDocument(nullptr);
     top->SetDocument(nullptr);
+}
+
+TEST_F(Fragments, IdentifierLinesStringArraysAndUnknownControls)
+{
+    auto* top = Top(wxT("ID_D"), wxT("MyDialog"), wxT("wxDialog"), true);
+    top->SetCodeVariable(wxT("itemDialog1"));
+    auto* sizer = MakeElement<wbBoxSizerProxy>(top);
+    auto* a = MakeElement<wbCgTestButtonProxy>(sizer);
+    a->SetPropertyString(wxT("Id name"), wxT("ID_A"));
+    a->SetPropertyLong(wxT("Id value"), 10001);
+    auto* ok = MakeElement<wbCgTestButtonProxy>(sizer);
+    ok->SetPropertyString(wxT("Id name"), wxT("wxID_OK"));
+    auto* b = MakeElement<wbCgTestButtonProxy>(sizer);
+    b->SetPropertyString(wxT("Id name"), wxT("ID_B"));
+    b->SetPropertyLong(wxT("Id value"), 10002);
+
+    wbControlIdentifierList defines(false, &wbGlobalIdentifiers());
+    EXPECT_EQ(wbProxy::CollectControlIdentifiers(defines, top, false, -1),
+              wxT("#define ID_D 10000\n#define ID_A 10001\n#define ID_B 10002\n"));
+    EXPECT_TRUE(defines.Contains(wxT("wxID_OK")));
+    wbControlIdentifierList entries(true, &wbGlobalIdentifiers());
+    EXPECT_EQ(wbControlIdentifierList::WrapEnum(wbProxy::CollectControlIdentifiers(entries, top, false, 0)),
+              wxT("\tenum {\n\t\tID_D = 10000,\n\t\tID_A = 10001,\n\t\tID_B = 10002\n\t};\n"));
+    // Only the class's own identifier when asked for own classes.
+    wbControlIdentifierList own(false, &wbGlobalIdentifiers());
+    EXPECT_EQ(wbProxy::CollectControlIdentifiers(own, top, true, -1), wxT("#define ID_D 10000\n"));
+
+    // String arrays: empty pieces between bars stay, trailing ones go.
+    EXPECT_EQ(a->GenerateStringArrayCode(wxT("items"), wxT("One||Two \"2\"|")),
+              wxT("\twxArrayString items;\n\titems.Add(_(\"One\"));\n\titems.Add(wxEmptyString);\n")
+              wxT("\titems.Add(_(\"Two \\\"2\\\"\"));\n"));
+    EXPECT_EQ(a->GenerateStringArrayCode(wxT("items"), wxEmptyString), wxT("\twxArrayString items;\n"));
+
+    // No foreign controls: no resource-mode initialisation at all.
+    EXPECT_EQ(top->GenerateAttachUnknownControlsCode(), wxT(""));
+    wxString help;
+    top->GenerateContextHelpButtonCode(help);
+    EXPECT_EQ(help, wxT(""));
+
+    // The sizer description ends with the statement in generic names.
+    a->SetPropertyString(wxT("AlignH"), wxT("Expand"));
+    const wxString description = a->DescribeSizerFlags();
+    EXPECT_TRUE(description.StartsWith(wxT("The element has a border at the top, bottom, left, right, of size 5."
+                                           " It will grow horizontally.")))
+        << description;
+    EXPECT_TRUE(description.EndsWith(wxT("<P><B>Sizer Code:</B><BR>\tparentSizer-&gt;Add(item, 0, wxGROW|wxALL, 5);\n")))
+        << description;
 }
