@@ -76,7 +76,7 @@ bool wbProxy::EncodeNonAsciiLiteral(wxString& text)
 
 void wbProxy::RecordTitleStrings()
 {
-    if (IsKindOfClass(wxT("wbDialogProxy")))
+    if (wbIsTopLevelWindowElement(this))
         GenerateStringLiteral(GetPropertyString(wxT("Title")), false);
     for (wbProxy* child : m_children)
         child->RecordTitleStrings();

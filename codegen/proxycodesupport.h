@@ -48,3 +48,10 @@ wbIdentifierCounts& wbGetIdentifierPassCounts();
 // Empties the counts and counts the identifiers of the element's document,
 // or of every element document of its project.
 void wbCollectIdentifiers(wbProxy* element, bool wholeProject);
+
+// Whether a window element stands for the named toolkit class or one
+// derived from it (by its base class name).
+bool wbStandsForToolkitClass(wbProxy* element, const wxChar* toolkitClass);
+// Dialogs, frames, wizards and property sheets: their elements, or any
+// window element whose toolkit class is a top-level window.
+bool wbIsTopLevelWindowElement(wbProxy* element);

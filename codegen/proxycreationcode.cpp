@@ -42,27 +42,14 @@ wxArrayString PlatformSymbols(const wxString& platform)
     return symbols;
 }
 
-// Whether the toolkit class the element stands for derives from the named
-// toolkit class.
-bool StandsForKindOf(wbProxy* element, const wxChar* toolkitClass)
-{
-    wxClassInfo* info = wxClassInfo::FindClass(element->GetBaseClassName());
-    wxClassInfo* base = wxClassInfo::FindClass(toolkitClass);
-    return info && base && info->IsKindOf(base);
-}
-
-// Dialogs, frames, wizards and property sheets: their elements, or any
-// window element whose toolkit class is a top-level window.
 bool IsTopLevelWindow(wbProxy* element)
 {
-    return element->IsKindOfClass(wxT("wbDialogProxy")) ||
-           (element->IsWindowElement() && StandsForKindOf(element, wxT("wxTopLevelWindow")));
+    return wbIsTopLevelWindowElement(element);
 }
 
 bool IsWizard(wbProxy* element)
 {
-    return element->IsKindOfClass(wxT("wbWizardProxy")) ||
-           (element->IsWindowElement() && StandsForKindOf(element, wxT("wxWizard")));
+    return element->IsKindOfClass(wxT("wbWizardProxy")) || wbStandsForToolkitClass(element, wxT("wxWizard"));
 }
 
 bool IsIdentifierBearing(wbProxy* element)
@@ -106,6 +93,20 @@ bool IsSixHexDigits(const wxString& text)
     return true;
 }
 }  // namespace
+
+bool wbStandsForToolkitClass(wbProxy* element, const wxChar* toolkitClass)
+{
+    if (!element->IsWindowElement())
+        return false;
+    wxClassInfo* info = wxClassInfo::FindClass(element->GetBaseClassName());
+    wxClassInfo* base = wxClassInfo::FindClass(toolkitClass);
+    return info && base && info->IsKindOf(base);
+}
+
+bool wbIsTopLevelWindowElement(wbProxy* element)
+{
+    return element->IsKindOfClass(wxT("wbDialogProxy")) || wbStandsForToolkitClass(element, wxT("wxTopLevelWindow"));
+}
 
 // --- the tree --------------------------------------------------------------------
 

@@ -26,6 +26,7 @@ public:
         AddWindowStyleProperties(0x1f6d0000, 7);
         AddAppearanceProperties();
     }
+    wxString GetSymbolsFilename(bool) override { return m_symbolsFile; }
     bool CreateLiveWindow(bool) override
     {
         m_liveWindow = s_host;
@@ -38,6 +39,7 @@ public:
     }
 
     static wxWindow* s_host;
+    wxString m_symbolsFile;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbCgTestTopProxy);

@@ -406,3 +406,41 @@ TEST_F(Fragments, IdentifierLinesStringArraysAndUnknownControls)
     EXPECT_TRUE(description.EndsWith(wxT("<P><B>Sizer Code:</B><BR>\tparentSizer-&gt;Add(item, 0, wxGROW|wxALL, 5);\n")))
         << description;
 }
+
+// With strings extracted, the symbols header defines every named and
+// extracted string; a program that includes it gets the texts back.
+TEST_F(Fragments, StringSymbolsHeaderCompiles)
+{
+    auto* top = Top(wxT("ID_MYDIALOG"), wxT("MyDialog"), wxT("wxDialog"), true);
+    auto* button = MakeElement<wbCgTestButtonProxy>(top);
+    fwtest::TempDir dir;
+    top->m_symbolsFile = dir.Path() + wxT("/symbols.h");
+    // Extracted strings are named after the element that has the files.
+    top->SetPropertyBool(wxT("Separate files"), true);
+    m_services.m_settings.m_extractStrings = true;
+    m_services.m_settings.m_translateStrings = false;
+    wbGenerationState& state = wbGenerationState::Get();
+    state.m_extractStrings = true;
+    state.m_translateStrings = false;
+    top->SetPropertyString(wxT("Title"), wxT("My \"title\""));
+    top->RecordTitleStrings();
+    EXPECT_EQ(button->GenerateStringLiteral(wxT("GREETING=Hello")), wxT("GREETING"));
+    EXPECT_EQ(button->GenerateStringLiteral(wxT("EMPTY=")), wxT("EMPTY"));
+    EXPECT_EQ(button->GenerateStringLiteral(wxT("abc")), wxT("wxT(\"abc\")"));
+    EXPECT_EQ(button->GenerateStringLiteral(wxT("abc")), wxT("wxT(\"abc\")"));
+    ASSERT_TRUE(top->GenerateStringSymbolsFile());
+    const std::string header = fwtest::ReadBytes(top->m_symbolsFile);
+    EXPECT_NE(header.find("#define ID_MYDIALOG_SYMBOL_0 wxT(\"My \\\"title\\\"\")\n"), std::string::npos) << header;
+    EXPECT_NE(header.find("#define GREETING wxT(\"Hello\")\n"), std::string::npos) << header;
+    EXPECT_NE(header.find("#define EMPTY wxT(\"\")\n"), std::string::npos) << header;
+    EXPECT_NE(header.find("#define ID_MYDIALOG_SYMBOL_1 wxT(\"abc\")\n"), std::string::npos) << header;
+    EXPECT_EQ(header.find("SYMBOL_2"), std::string::npos) << header;
+
+    fwtest::CompileRunResult run = fwtest::CompileAndRun(
+        {{"main.cpp", "#include <wx/string.h>\n#include <cstdio>\n#include \"symbols.h\"\n"
+                      "int main() { wxString t = wxString(ID_MYDIALOG_SYMBOL_0) + \"|\" + GREETING + \"|\" + EMPTY + "
+                      "\"|\" + ID_MYDIALOG_SYMBOL_1; printf(\"%s\", (const char*)t.utf8_str()); return 0; }\n"},
+         {"symbols.h", header}});
+    ASSERT_TRUE(run.Compiled()) << run.compile.output << header;
+    EXPECT_EQ(run.run.output, "My \"title\"|Hello||abc");
+}
