@@ -1,0 +1,565 @@
+#include "app/app.h"
+
+#include <wx/config.h>
+#include <wx/cshelp.h>
+#include <wx/filename.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
+#include <wx/fs_mem.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/snglinst.h>
+#include <wx/sysopt.h>
+#include <wx/tooltip.h>
+#include <wx/utils.h>
+#include <wx/xml/xml.h>
+#include <wx/xrc/xmlres.h>
+#include <cstdio>
+
+#include "app/appfolders.h"
+#include "base/files/fileops.h"
+#include "base/files/textfile.h"
+#include "base/services.h"
+#include "base/ui/messages.h"
+#include "platform/settingsstore.h"
+
+namespace
+{
+int g_startupExitCode = -1;
+
+void PrintTo(FILE* stream, const wxString& text)
+{
+    wxString line = text;
+    if (!line.EndsWith("\n"))
+        line += "\n";
+    fputs(line.utf8_str(), stream);
+    fflush(stream);
+}
+
+// Reports a command line that ends the run at once; the exit code.
+int ReportCommandLineOutcome(const wbCommandLine& commandLine)
+{
+    switch (commandLine.outcome)
+    {
+    case wbCommandLine::ShowHelp:
+        PrintTo(stdout, commandLine.usage);
+        return wbEXIT_SUCCESS;
+    case wbCommandLine::ShowVersion:
+        PrintTo(stdout, wbApp::GetVersionText());
+        return wbEXIT_SUCCESS;
+    case wbCommandLine::Error:
+        if (!commandLine.errorText.empty())
+            PrintTo(stderr, commandLine.errorText);
+        PrintTo(stderr, commandLine.usage);
+        return wbEXIT_USAGE;
+    case wbCommandLine::Run:
+        break;
+    }
+    return -1;
+}
+
+// The library asks the application for its folders and settings here.
+class wbAppServices : public wbLibraryServices
+{
+public:
+    explicit wbAppServices(wbApp& app) : m_app(app) {}
+
+    bool ReadConfigBool(const wxString& key, bool& value) const override
+    {
+        wxConfigBase* config = m_app.GetConfig();
+        return config && config->Read(key, &value);
+    }
+    wxString GetAppDir() const override { return m_app.GetAppDir(); }
+    wxString GetSettingsFilePath() const override { return m_app.GetSettingsFilePath(); }
+    bool IsPortable() const override { return m_app.IsPortable(); }
+    wxString GetExternalDrive() const override { return m_app.GetExternalDrive(); }
+
+private:
+    wbApp& m_app;
+};
+
+bool IsSmallDisplay(int height)
+{
+    int width = 0, displayHeight = 0;
+    wxDisplaySize(&width, &displayHeight);
+    return displayHeight > 0 && displayHeight <= height;
+}
+}  // namespace
+
+wbApp& wxGetApp()
+{
+    return *static_cast<wbApp*>(wxApp::GetInstance());
+}
+
+wbApp::wbApp() = default;
+
+wbApp::~wbApp()
+{
+    if (m_services)
+        wbSetLibraryServices(nullptr);
+    if (m_batchAnswerer && GetMessageAnswerer() == m_batchAnswerer.get())
+        SetMessageAnswerer(nullptr);
+    delete m_config;
+    CloseLogFile();
+}
+
+int wbApp::GetStartupExitCode()
+{
+    return g_startupExitCode;
+}
+
+bool wbApp::HandleInformationalSwitches(int argc, char** argv, int& exitCode)
+{
+    wbCommandLine commandLine;
+    commandLine.Parse(argc, argv);
+    exitCode = ReportCommandLineOutcome(commandLine);
+    return exitCode >= 0;
+}
+
+wxString wbApp::GetVersionText()
+{
+    return wbGetVersionLine();
+}
+
+wxString wbApp::GetAppFilePath(const wxString& name) const
+{
+    return JoinPath(m_appDir, name);
+}
+
+wxString wbApp::GetLocalizedAppDir() const
+{
+    if (m_locale)
+    {
+        wxString canonical = m_locale->GetCanonicalName();
+        if (!canonical.empty() && wxDirExists(GetAppFilePath(canonical)))
+            return GetAppFilePath(canonical);
+    }
+    return m_appDir;
+}
+
+wxString wbApp::GetLocalizedAppFilePath(const wxString& name, bool fallBack) const
+{
+    wxString path = JoinPath(GetLocalizedAppDir(), name);
+    if (fallBack && !wxFileExists(path))
+        return GetAppFilePath(name);
+    return path;
+}
+
+wxString wbApp::GetDefaultDocumentsFolder() const
+{
+    wxString folder;
+    if (m_portable && !m_settingsFilePath.empty())
+        folder = wxFileName(m_settingsFilePath).GetPath();
+    else
+        folder = wbGetUserSettingsFolder(wbVENDOR_NAME, wbAPP_NAME);
+    if (!folder.empty() && !wxDirExists(folder))
+    {
+        wxLogNull quiet;
+        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    }
+    return folder;
+}
+
+bool wbApp::OnInit()
+{
+    m_services.reset(new wbAppServices(*this));
+    wbSetLibraryServices(m_services.get());
+
+    // 1. Crashes reach the crash report; no MIME database is read.
+    wxHandleFatalExceptions(true);
+    wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
+
+    // 2. Other copies of the program are detected (not prevented).
+    {
+        wxLogNull quiet;
+        wxString folder = wbGetUserSettingsFolder(wbVENDOR_NAME, wbAPP_NAME);
+        if (!wxDirExists(folder))
+            wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        m_singleInstance.reset(new wxSingleInstanceChecker);
+        if (!m_singleInstance->Create(wbAPP_NAME, folder))
+            m_singleInstance.reset();
+    }
+
+    // 3. The project manager comes with the framework; the name is ours.
+    SetAppName(wbAPP_NAME);
+
+    // 4. Command line.
+    if (!ParseCommandLine())
+        return false;
+
+    // 5-7.
+    SetUpFileSystemsAndHandlers();
+    FindAppDir();
+    FindAvailableLanguages();
+
+    // 8. The main toolbar's tools are registered with the toolbar (later).
+    // 9. Other processes talk to an interactive run only.
+    if (!m_batchRun)
+        StartIpcService();
+    // 10. The project manager is initialised with the application folder
+    // and creates the modules (with the framework).
+
+    // 11-14.
+    FindSettingsLocation();
+    FindDefinitionFiles();
+    LoadDefinitions();
+    LoadSettings();
+
+    // 15-19.
+    ApplyDisplayScale();
+    ApplyLanguage();
+    OpenResourceArchive();
+    wxToolTip::SetDelay(4000);
+
+    // 20-21.
+    RegisterDocumentKinds();
+    wxSystemOptions::SetOption("msw.remap", 0);
+    wxSystemOptions::SetOption("msw.notebook.themed-background", 0);
+    wxSystemOptions::SetOption("gtk.window.force-background-colour", 1);
+    wxSystemOptions::SetOption("mac.listctrl.always_use_generic", 1);
+    wxSystemOptions::SetOption("msw.staticbitmap.htclient", 1);
+    wxSystemOptions::SetOption("msw.staticbox.htclient", 1);
+    wxSystemOptions::SetOption("msw.staticbox.optimized-paint", 0);
+
+    // 22-33. A batch run shows nothing, so it builds no window.
+    if (!m_batchRun)
+        BuildMainFrame();
+
+    // 34.
+    bool recovered = m_batchRun ? false : RecoverAutoSavedFiles();
+
+    // 35. A batch run ends here, whatever happens.
+    if (m_batchRun)
+    {
+        g_startupExitCode = RunBatch() ? wbEXIT_SUCCESS : wbEXIT_FAILURE;
+        CloseLogFile();
+        return false;
+    }
+    if (!m_inputFile.empty())
+    {
+        wxString error;
+        if (!OpenFile(m_inputFile, error))
+            AskUser(error, wbAPP_NAME, wxOK | wxICON_ERROR, GetTopWindow());
+    }
+    else
+        ShowStartPage(recovered);
+
+    // 37.
+    if (wxWindow* top = GetTopWindow())
+        top->Show();
+    return true;
+}
+
+bool wbApp::ParseCommandLine()
+{
+    m_commandLine = wbCommandLine();
+    m_commandLine.Parse(argc, argv.GetArguments().empty() ? nullptr
+                                                          : &argv.GetArguments()[0]);
+    int exitCode = ReportCommandLineOutcome(m_commandLine);
+    if (exitCode >= 0)
+    {
+        g_startupExitCode = exitCode;
+        return false;
+    }
+
+    m_startFolder = wxGetCwd();
+    if (!m_commandLine.inputFile.empty())
+    {
+        wxFileName name(NormalizeSeparators(m_commandLine.inputFile));
+        name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE |
+                       wxPATH_NORM_LONG);
+        m_inputFile = name.GetFullPath();
+    }
+    if (m_commandLine.localSettings)
+        m_portable = true;
+    if (m_commandLine.ignoreReadOnly)
+        SetOverwriteReadOnlyFiles(true);
+    if (m_commandLine.hasLogFile && !m_commandLine.logFile.empty())
+        OpenLogFile(m_commandLine.logFile);
+    m_batchRun = m_commandLine.IsBatchRun() && !m_inputFile.empty();
+
+    if (m_batchRun)
+    {
+        // Nobody is there to answer: questions get their safe answer, and
+        // messages go to the log, which writes to the terminal.
+        m_batchAnswerer.reset(new wbBatchAnswerer);
+        SetMessageAnswerer(m_batchAnswerer.get());
+        if (!m_logFile)
+            delete wxLog::SetActiveTarget(new wxLogStderr);
+    }
+    return true;
+}
+
+void wbApp::OpenLogFile(const wxString& path)
+{
+    FILE* file = fopen(path.fn_str(), "w");
+    if (!file)
+        return;
+    m_logFile = file;
+    delete wxLog::SetActiveTarget(new wxLogStderr(m_logFile));
+    wxLog::SetVerbose(true);
+}
+
+void wbApp::CloseLogFile()
+{
+    if (!m_logFile)
+        return;
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    fclose(m_logFile);
+    m_logFile = nullptr;
+}
+
+void wbApp::SetUpFileSystemsAndHandlers()
+{
+    wxFileSystem::AddHandler(new wxMemoryFSHandler);
+    wxFileSystem::AddHandler(new wxArchiveFSHandler);
+    wxXmlResource::Get()->InitAllHandlers();
+    wxHelpProvider::Set(new wxSimpleHelpProvider);
+    const wxBitmapType types[] = {wxBITMAP_TYPE_PNG, wxBITMAP_TYPE_JPEG, wxBITMAP_TYPE_GIF,
+                                  wxBITMAP_TYPE_TIFF, wxBITMAP_TYPE_ICO, wxBITMAP_TYPE_XPM};
+    for (wxBitmapType type : types)
+    {
+        if (wxImage::FindHandler(type))
+            continue;
+        switch (type)
+        {
+        case wxBITMAP_TYPE_PNG: wxImage::AddHandler(new wxPNGHandler); break;
+        case wxBITMAP_TYPE_JPEG: wxImage::AddHandler(new wxJPEGHandler); break;
+        case wxBITMAP_TYPE_GIF: wxImage::AddHandler(new wxGIFHandler); break;
+        case wxBITMAP_TYPE_TIFF: wxImage::AddHandler(new wxTIFFHandler); break;
+        case wxBITMAP_TYPE_ICO: wxImage::AddHandler(new wxICOHandler); break;
+        case wxBITMAP_TYPE_XPM: wxImage::AddHandler(new wxXPMHandler); break;
+        default: break;
+        }
+    }
+    // The XBM reader and the application's art provider join here when the
+    // library and the help subsystem provide them.
+}
+
+void wbApp::FindAppDir()
+{
+    m_appDir = wbFindAppDir();
+}
+
+void wbApp::FindAvailableLanguages()
+{
+    m_languages.Clear();
+    for (int language = wxLANGUAGE_UNKNOWN + 1; language < wxLANGUAGE_USER_DEFINED; ++language)
+    {
+        const wxLanguageInfo* info = wxLocale::GetLanguageInfo(language);
+        if (!info || info->Description.empty())
+            continue;
+        bool available = language == wxLANGUAGE_ENGLISH || info->Description == "English";
+        if (!available && !info->CanonicalName.empty())
+            available = wxDirExists(GetAppFilePath(info->CanonicalName));
+        if (available && m_languages.Index(info->Description, true) == wxNOT_FOUND)
+            m_languages.Add(info->Description);
+    }
+}
+
+void wbApp::StartIpcService()
+{
+    // The service through which other processes reach a running copy
+    // starts here once it exists; a failure only reaches the debug log.
+}
+
+void wbApp::FindSettingsLocation()
+{
+    wbSettingsLocation location = wbFindSettingsLocation(m_appDir, m_commandLine.localSettings);
+    m_appDir = location.appDir;
+    m_settingsFilePath = location.settingsFilePath;
+    m_portable = location.portable;
+    m_externalDrive = location.externalDrive;
+    m_runningFromExternalDrive = location.runningFromExternalDrive;
+}
+
+void wbApp::FindDefinitionFiles()
+{
+    if (m_commandLine.hasCustomControls && !m_commandLine.customControls.empty())
+        m_appSettings.customControlFile = m_commandLine.customControls;
+    else
+        m_appSettings.customControlFile = JoinPath(GetDefaultDocumentsFolder(), "CustomControls.cst");
+    m_appSettings.customCommandFile = JoinPath(GetDefaultDocumentsFolder(), "CustomCommands.ccm");
+}
+
+void wbApp::LoadDefinitions()
+{
+    // Custom command events, the integrity checker's definitions and
+    // settings, and the element catalogue with "ElementDefaults.def" are
+    // loaded here by their subsystems.
+    InitGlobalDefaults();
+}
+
+void wbApp::InitGlobalDefaults()
+{
+    m_globalDefaults.Define();
+    m_globalDefaults.Load(JoinPath(GetDefaultDocumentsFolder(), wbGLOBAL_DEFAULTS_FILE));
+}
+
+void wbApp::SaveGlobalDefaults()
+{
+    m_globalDefaults.Save(JoinPath(GetDefaultDocumentsFolder(), wbGLOBAL_DEFAULTS_FILE));
+}
+
+bool wbApp::LoadSettings()
+{
+    delete m_config;
+    m_config = wbCreateSettingsStore(
+        {m_appDir, m_settingsFilePath, m_portable, m_externalDrive, m_runningFromExternalDrive});
+
+    bool small = IsSmallDisplay(600);
+    // A batch run is not a session of the user's: it leaves the marker that
+    // tells whether the interactive program ended normally alone.
+    wbLoadAppSettings(*m_config, m_appSettings, small, !m_batchRun);
+    wbLoadEditorWindowSettings(*m_config, m_editorSettings, small);
+
+    // The command line wins over a custom control file named in the settings.
+    if (m_commandLine.hasCustomControls && !m_commandLine.customControls.empty())
+        m_appSettings.customControlFile = m_commandLine.customControls;
+    return true;
+}
+
+void wbApp::ApplyDisplayScale()
+{
+    m_displayScalePercent = 0;
+    wxString text;
+    if (m_config && m_config->Read("General/Custom display scale", &text))
+    {
+        int percent = 0;
+        if (wbParseDisplayScale(text, percent))
+            m_displayScalePercent = percent;
+    }
+}
+
+void wbApp::ApplyLanguage()
+{
+    if (!m_config)
+        return;
+    wxString language = wbReadLanguageSetting(*m_config);
+    if (m_languages.Index(language, true) == wxNOT_FOUND)
+        return;
+    const wxLanguageInfo* info = wxLocale::FindLanguageInfo(language);
+    if (!info)
+        return;
+    wxLogNull quiet;
+    m_locale.reset(new wxLocale);
+    if (m_locale->Init(info->Language, wxLOCALE_LOAD_DEFAULT))
+    {
+        m_locale->AddCatalogLookupPathPrefix(m_appDir);
+        m_locale->AddCatalog("formwrighter");
+    }
+}
+
+void wbApp::OpenResourceArchive()
+{
+    // The resource archive "formwrighter.bin" (or the one in the locale's
+    // folder) and the compiled help are opened here by their readers.
+}
+
+void wbApp::RegisterDocumentKinds()
+{
+    // Icons, document templates, path variables, editor settings and the
+    // custom definitions are registered here with their subsystems.
+}
+
+void wbApp::BuildMainFrame()
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, wbAPP_NAME, wxDefaultPosition, wxSize(1000, 700));
+    SetTopWindow(frame);
+    bool statusBar = true;
+    if (m_config)
+        m_config->Read("General/ShowStatusBar", &statusBar, true);
+    if (statusBar)
+    {
+        wxStatusBar* bar = frame->CreateStatusBar(2, wxSTB_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, 0,
+                                                  "status_line");
+        (void)bar;
+    }
+}
+
+bool wbApp::RecoverAutoSavedFiles()
+{
+    // Auto-saved files of a crashed run are offered back here; true when
+    // that opened a project.
+    return false;
+}
+
+void wbApp::ShowStartPage(bool recoveredProject)
+{
+    if (wxWindow* top = GetTopWindow())
+    {
+        top->Show();
+        top->Refresh();
+    }
+    // The getting-started wizard and the welcome dialog come here; without
+    // the welcome dialog the last projects are reopened when the user asked
+    // for it and the previous run ended normally.
+    if (m_config && !recoveredProject && wbShouldReopenLastProjects(*m_config, m_appSettings))
+    {
+        for (const wxString& project : m_appSettings.rememberedProjects)
+        {
+            wxString error;
+            if (!project.empty())
+                OpenFile(project, error);
+        }
+    }
+}
+
+bool wbApp::OpenFile(const wxString& path, wxString& error)
+{
+    if (!wxFileExists(path))
+    {
+        error = wxString::Format(_("The project file %s does not exist."), path);
+        return false;
+    }
+    wxLogNull quiet;
+    wxXmlDocument document;
+    if (!document.Load(path) || !document.GetRoot())
+    {
+        error = wxString::Format(_("The project file %s could not be read: it is not a valid "
+                                   "project file."),
+                                 path);
+        return false;
+    }
+    error = wxString::Format(_("Projects cannot be opened by this build of %s."), wbAPP_NAME);
+    return false;
+}
+
+bool wbApp::RunBatch()
+{
+    wxString error;
+    if (!OpenFile(m_inputFile, error))
+    {
+        PrintTo(stderr, error);
+        return false;
+    }
+    int flags = m_commandLine.RegenerationFlags();
+    if (!wbRegenerateProjectFiles(nullptr, flags, error))
+    {
+        PrintTo(stderr, error);
+        return false;
+    }
+    return true;
+}
+
+int wbApp::OnExit()
+{
+    SaveGlobalDefaults();
+    if (m_config)
+    {
+        wbSaveAppSettings(*m_config, m_appSettings);
+        wbSaveEditorWindowSettings(*m_config, m_editorSettings);
+        m_config->Flush();
+    }
+    m_singleInstance.reset();
+    CloseLogFile();
+    return 0;
+}
+
+bool wbRegenerateProjectFiles(pmProject* project, int flags, wxString& error)
+{
+    error = _("Regenerating code, XRC and makefiles is not available in this build.");
+    return false;
+}
