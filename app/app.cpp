@@ -527,18 +527,25 @@ bool wbApp::OpenFile(const wxString& path, wxString& error)
     return false;
 }
 
+void wbApp::ReportBatchProblem(const wxString& text)
+{
+    PrintTo(stderr, text);
+    if (m_logFile)
+        wxLogError("%s", text);
+}
+
 bool wbApp::RunBatch()
 {
     wxString error;
     if (!OpenFile(m_inputFile, error))
     {
-        PrintTo(stderr, error);
+        ReportBatchProblem(error);
         return false;
     }
     int flags = m_commandLine.RegenerationFlags();
     if (!wbRegenerateProjectFiles(nullptr, flags, error))
     {
-        PrintTo(stderr, error);
+        ReportBatchProblem(error);
         return false;
     }
     return true;

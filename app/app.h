@@ -103,6 +103,8 @@ private:
     void BuildMainFrame();
     bool RecoverAutoSavedFiles();
     bool RunBatch();
+    // Tells the user of a batch run (and the log file) what went wrong.
+    void ReportBatchProblem(const wxString& text);
     void ShowStartPage(bool recoveredProject);
 
     void OpenLogFile(const wxString& path);

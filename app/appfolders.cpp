@@ -34,6 +34,14 @@ wxString NormaliseFully(const wxString& path)
     return name.GetFullPath();
 }
 
+wxString NormaliseFolderFully(const wxString& path)
+{
+    wxFileName name = wxFileName::DirName(path);
+    name.Normalize(wxPATH_NORM_ALL);
+    wxString folder = name.GetPath();
+    return folder.empty() ? wxString("/") : folder;
+}
+
 wxString Folder(const wxString& path)
 {
     return wxFileName(path).GetPath();
@@ -107,8 +115,7 @@ wbSettingsLocation wbFindSettingsLocation(const wxString& appDirIn, bool localSe
         configLocation = NormaliseFully(configLocation);
     if (wbIsAbsoluteSettingsPath(supportDir))
     {
-        location.appDir = NormaliseFully(supportDir);
-        RemoveTrailingSeparator(location.appDir);
+        location.appDir = NormaliseFolderFully(supportDir);
         location.settingsFilePath = JoinPath(location.appDir, wbSETTINGS_FILE);
     }
 
