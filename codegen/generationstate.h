@@ -1,0 +1,58 @@
+// The switches of one code generation pass and the string symbols it
+// collects.
+//
+// The file generators copy the project's string options into this state at
+// the start of every pass and empty the symbol table; the string-literal
+// generator reads the switches and records symbols; the writer of the
+// string-symbols header reads the table at the end of the pass. One pass runs
+// at a time, on the GUI thread.
+#pragma once
+
+#include <wx/string.h>
+#include <wx/arrstr.h>
+#include <vector>
+
+// Named strings and extracted literals of the current pass, in the order they
+// were first met. A name occurs once; an extracted value occurs once.
+class wbStringSymbolTable
+{
+public:
+    void Clear();
+
+    // Appends a pair. isCode tells that the value is already a complete C++
+    // expression (an extracted literal), not a bare text.
+    void Add(const wxString& name, const wxString& value, bool isCode);
+    bool HasName(const wxString& name) const;
+    bool HasValue(const wxString& value) const;
+
+    size_t GetCount() const { return m_names.GetCount(); }
+    const wxString& GetName(size_t i) const { return m_names[i]; }
+    const wxString& GetValue(size_t i) const { return m_values[i]; }
+    bool IsCode(size_t i) const { return m_isCode[i]; }
+
+    // Numbers the unnamed symbols of a pass: 0, 1, 2 ...
+    int NextCounter() { return m_counter++; }
+
+private:
+    wxArrayString m_names;
+    wxArrayString m_values;
+    std::vector<bool> m_isCode;
+    int m_counter = 0;
+};
+
+class wbGenerationState
+{
+public:
+    // The process-wide state.
+    static wbGenerationState& Get();
+
+    bool m_translateStrings = true;   // wrap literals for translation
+    bool m_unicodeEscapes = true;     // write characters outside ASCII as escapes
+    bool m_extractStrings = false;    // collect literals as named symbols
+    bool m_xrcMode = false;           // the element is generated as XRC
+
+    wbStringSymbolTable m_symbols;
+
+    // Back to the values of program start, with an empty table.
+    void Reset();
+};

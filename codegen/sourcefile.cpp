@@ -1,0 +1,393 @@
+#include "codegen/sourcefile.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include "base/files/textfile.h"
+
+const char* const wbCPP_BEGIN_MARKER = "////@begin";
+const char* const wbCPP_END_MARKER = "////@end";
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbSourceFile, wxObject);
+
+namespace
+{
+const char* const DEFAULT_BEGIN_MARKER = "///@begin";
+const char* const DEFAULT_END_MARKER = "///@end";
+
+// Cuts a text into lines the way a text file is read: CR LF, LF and a lone
+// CR each end a line; a final line end gives no empty last line.
+void SplitIntoLines(const wxString& text, wxArrayString& lines)
+{
+    lines.Clear();
+    wxString line;
+    bool pending = false;   // characters (or an empty line) since the last line end
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+    {
+        const wxUniChar ch = *it;
+        if (ch == '\n' || ch == '\r')
+        {
+            lines.Add(line);
+            line.clear();
+            pending = false;
+            if (ch == '\r')
+            {
+                wxString::const_iterator next = it;
+                ++next;
+                if (next != text.end() && *next == '\n')
+                    it = next;
+            }
+        }
+        else
+        {
+            line += ch;
+            pending = true;
+        }
+    }
+    if (pending)
+        lines.Add(line);
+}
+
+// Trims blank, tab, CR, LF, vertical tab and form feed from both ends.
+wxString TrimmedLine(const wxString& line)
+{
+    static const wxString whiteSpace(wxT(" \t\r\n\v\f"));
+    size_t first = line.find_first_not_of(whiteSpace);
+    if (first == wxString::npos)
+        return wxString();
+    size_t last = line.find_last_not_of(whiteSpace);
+    return line.substr(first, last - first + 1);
+}
+
+int CountOf(const wxString& line, wxUniChar ch)
+{
+    int count = 0;
+    for (wxString::const_iterator it = line.begin(); it != line.end(); ++it)
+        if (*it == ch)
+            ++count;
+    return count;
+}
+}  // namespace
+
+wbSourceFile::wbSourceFile()
+    : m_beginMarker(DEFAULT_BEGIN_MARKER),
+      m_endMarker(DEFAULT_END_MARKER),
+      m_project(nullptr),
+      m_flags(wbSOURCE_INDENT)
+{
+}
+
+wbSourceFile::wbSourceFile(pmProject* project, const wxString& filename, const wxString& encoding,
+                           int flags)
+    : m_encoding(encoding),
+      m_filename(filename),
+      m_beginMarker(DEFAULT_BEGIN_MARKER),
+      m_endMarker(DEFAULT_END_MARKER),
+      m_project(project),
+      m_flags(flags)
+{
+}
+
+void wbSourceFile::SetMarkers(const wxString& beginMarker, const wxString& endMarker)
+{
+    m_beginMarker = beginMarker;
+    m_endMarker = endMarker;
+}
+
+bool wbSourceFile::Load(const wxString& encoding)
+{
+    m_lines.Clear();
+    // A missing file is the usual case for a class generated the first
+    // time; that is no error to report.
+    if (m_filename.empty() || !wxFileExists(m_filename))
+        return false;
+    wxString text;
+    if (!LoadTextFileWithEncoding(m_filename, text, encoding.empty() ? m_encoding : encoding))
+        return false;
+    if (text.empty() && wxFileName::GetSize(m_filename) != 0)
+        return false;   // no character set could read it
+    SplitIntoLines(text, m_lines);
+    return true;
+}
+
+void wbSourceFile::SetText(const wxString& text)
+{
+    SplitIntoLines(text, m_lines);
+}
+
+bool wbSourceFile::Save(pmProject* project, const wxString& encoding, bool onlyIfChanged)
+{
+    const wxString& useEncoding = encoding.empty() ? m_encoding : encoding;
+
+    // A read-only file gets its chance to be checked out before anything else.
+    if (!EnsureFileWritable(m_filename, project))
+        return false;
+
+    if (onlyIfChanged && wxFileExists(m_filename))
+    {
+        // Line ends are not compared: a file whose lines read the same stays
+        // as it is, whatever line ends the project asks for.
+        wxString text;
+        if (LoadTextFileWithEncoding(m_filename, text, useEncoding, true))
+        {
+            wxArrayString onDisk;
+            SplitIntoLines(text, onDisk);
+            if (onDisk == m_lines)
+                return true;
+        }
+    }
+
+    wxString text;
+    for (size_t i = 0; i < m_lines.GetCount(); ++i)
+    {
+        text += m_lines[i];
+        text += wxT('\n');
+    }
+    return SafeSaveTextFile(m_filename, text, project, useEncoding, onlyIfChanged);
+}
+
+wxString wbSourceFile::Indented(const wxString& text) const
+{
+    wxString result(text);
+    if ((m_flags & wbSOURCE_INDENT) && m_project)
+        ApplyProjectIndentation(result, m_project);
+    return result;
+}
+
+bool wbSourceFile::FindSection(const wxString& name, int& beginIndex, int& endIndex) const
+{
+    const wxString beginLine = m_beginMarker + wxT(" ") + name;
+    const wxString endLine = m_endMarker + wxT(" ") + name;
+    const int count = GetLineCount();
+
+    int begin = -1;
+    for (int i = 0; i < count && begin < 0; ++i)
+        if (TrimmedLine(m_lines[i]) == beginLine)
+            begin = i;
+    if (begin < 0)
+        return false;
+
+    int end = -1;
+    for (int i = begin; i < count && end < 0; ++i)
+        if (TrimmedLine(m_lines[i]) == endLine)
+            end = i;
+
+    beginIndex = begin;
+    endIndex = end;
+    return end >= 0;
+}
+
+bool wbSourceFile::ReplaceSection(const wxString& name, const wxString& text, bool createIfMissing,
+                                  int insertAt)
+{
+    const wxString body = Indented(text);
+    int begin = -1, end = -1;
+    if (FindSection(name, begin, end))
+    {
+        // The body is indented already; insert it as it is.
+        const int saved = m_flags;
+        m_flags &= ~wbSOURCE_INDENT;
+        ReplaceLinesBetween(body, begin, end);
+        m_flags = saved;
+        return true;
+    }
+    if (!createIfMissing)
+        return false;
+
+    const wxString beginLine = m_beginMarker + wxT(" ") + name;
+    const wxString endLine = m_endMarker + wxT(" ") + name;
+    const int saved = m_flags;
+    m_flags &= ~wbSOURCE_INDENT;
+    if (insertAt < 0)
+    {
+        m_lines.Add(beginLine);
+        InsertText(body, -1);
+        m_lines.Add(endLine);
+    }
+    else
+    {
+        const int before = GetLineCount();
+        m_lines.Insert(beginLine, insertAt);
+        InsertText(body, insertAt + 1);
+        const int added = GetLineCount() - before - 1;
+        m_lines.Insert(endLine, insertAt + 1 + added);
+    }
+    m_flags = saved;
+    return true;
+}
+
+bool wbSourceFile::InsertText(const wxString& text, int index)
+{
+    wxString plain = Indented(text);
+    plain.Replace(wxT("\r"), wxEmptyString);
+    if (plain.empty())
+        return true;
+
+    wxArrayString pieces;
+    size_t start = 0;
+    while (start < plain.length())
+    {
+        size_t lf = plain.find(wxT('\n'), start);
+        if (lf == wxString::npos)
+        {
+            pieces.Add(plain.substr(start));
+            break;
+        }
+        pieces.Add(plain.substr(start, lf - start));
+        start = lf + 1;
+    }
+
+    for (size_t i = 0; i < pieces.GetCount(); ++i)
+    {
+        if (index < 0)
+            m_lines.Add(pieces[i]);
+        else
+            m_lines.Insert(pieces[i], index + i);
+    }
+    return true;
+}
+
+bool wbSourceFile::ReplaceLinesBetween(const wxString& text, int a, int b)
+{
+    if (b - a - 1 > 0)
+        m_lines.RemoveAt(a + 1, b - a - 1);
+    InsertText(text, a + 1);
+    return true;
+}
+
+bool wbSourceFile::RemoveLines(int first, int last)
+{
+    if (last >= first)
+        m_lines.RemoveAt(first, last - first + 1);
+    return true;
+}
+
+wxString wbSourceFile::GetLines(int first, int last) const
+{
+    wxString text;
+    for (int i = first; i <= last && i < GetLineCount(); ++i)
+    {
+        text += m_lines[i];
+        text += wxT('\n');
+    }
+    return text;
+}
+
+wxString wbSourceFile::GetText() const
+{
+    return GetLines(0, GetLineCount() - 1);
+}
+
+bool wbSourceFile::FindLine(const wxString& text, int& index, int start) const
+{
+    for (int i = wxMax(start, 0); i < GetLineCount(); ++i)
+    {
+        const wxString& line = m_lines[i];
+        if (line.find(text) != wxString::npos || line.Matches(text))
+        {
+            index = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool wbSourceFile::FindFunction(const wxString& qualifiedName, int& first, int& last) const
+{
+    int header = -1;
+    if (!FindLine(wxT("void ") + qualifiedName + wxT("("), header, 0))
+        return false;
+
+    // The comment above the function belongs to it.
+    int top = header;
+    for (int i = header - 1; i >= 0; --i)
+    {
+        const wxString& line = m_lines[i];
+        if (line.empty())
+            continue;
+        if (line.find(wxT("*/")) != wxString::npos)
+        {
+            if (line.find(wxT("/*")) != wxString::npos)
+                top = i;
+            else
+            {
+                for (int j = i - 1; j >= 0; --j)
+                    if (m_lines[j].find(wxT("/*")) != wxString::npos)
+                    {
+                        top = j;
+                        break;
+                    }
+            }
+            break;
+        }
+        if (line.find(wxT('}')) != wxString::npos)
+        {
+            top = i + 1;
+            break;
+        }
+    }
+
+    // The body ends where its braces balance. The header line counts too, so
+    // a definition that opens its body on the header line is found.
+    int balance = 0, total = 0;
+    for (int i = header; i < GetLineCount(); ++i)
+    {
+        const int open = CountOf(m_lines[i], '{');
+        const int close = CountOf(m_lines[i], '}');
+        balance += open - close;
+        total += open + close;
+        if (balance < 0)
+            return false;   // a closing brace of an enclosing scope: no body here
+        if (total >= 1 && balance == 0)
+        {
+            first = top;
+            last = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool wbSourceFile::FindClassMember(const wxString& className, const wxString& type,
+                                   const wxString& member, int& index) const
+{
+    int classLine = -1;
+    if (!FindLine(wxT("*class*") + className + wxT(":*"), classLine, 0))
+        return false;
+
+    int end = GetLineCount() - 1;
+    for (int i = classLine + 1; i < GetLineCount(); ++i)
+    {
+        const wxString& line = m_lines[i];
+        if (line.Matches(wxT("};*")) || line.Matches(wxT("*class*:*")))
+        {
+            end = i;
+            break;
+        }
+    }
+
+    const wxString pattern = wxT("*") + type + wxT("*") + member + wxT("*(*");
+    for (int i = classLine; i < end; ++i)
+        if (m_lines[i].Matches(pattern))
+        {
+            index = i;
+            return true;
+        }
+    return false;
+}
+
+bool wbSourceFile::ReplaceInAllLines(const wxString& oldText, const wxString& newText)
+{
+    bool changed = false;
+    for (int i = 0; i < GetLineCount(); ++i)
+        if (ReplaceInLine(oldText, newText, i))
+            changed = true;
+    return changed;
+}
+
+bool wbSourceFile::ReplaceInLine(const wxString& oldText, const wxString& newText, int index)
+{
+    if (oldText.empty())
+        return false;
+    return m_lines[index].Replace(oldText, newText) > 0;
+}

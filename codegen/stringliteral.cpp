@@ -1,0 +1,232 @@
+#include "codegen/stringliteral.h"
+
+#include <locale>
+
+#include "codegen/generationstate.h"
+
+namespace
+{
+// Letters and digits count in the Unicode sense, so a symbol name may be
+// written in the user's own script.
+bool IsNameChar(wxUniChar ch)
+{
+    const wxUint32 value = ch.GetValue();
+    if (value < 0x80)
+        return (value >= 'a' && value <= 'z') || (value >= 'A' && value <= 'Z') ||
+               (value >= '0' && value <= '9') || value == '_';
+    static const std::locale* unicode = []() -> const std::locale* {
+        try
+        {
+            return new std::locale("C.UTF-8");
+        }
+        catch (const std::exception&)
+        {
+            return nullptr;
+        }
+    }();
+    if (unicode)
+        return std::use_facet<std::ctype<wchar_t>>(*unicode).is(std::ctype_base::alnum,
+                                                                 (wchar_t) value);
+    return wxIsalnum(ch);
+}
+
+bool IsName(const wxString& text)
+{
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+        if (!IsNameChar(*it))
+            return false;
+    return true;
+}
+
+// Backslashes, line ends and tabs as the C++ literal must hold them. A typed
+// "\t" or "\n" stays an escape sequence.
+wxString EscapeText(const wxString& text)
+{
+    wxString escaped;
+    escaped.reserve(text.length() + 8);
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+    {
+        const wxUniChar ch = *it;
+        wxString::const_iterator next = it;
+        ++next;
+        if (ch == '\\')
+        {
+            if (next != text.end() && (*next == 't' || *next == 'n'))
+                escaped += ch;
+            else
+                escaped += wxT("\\\\");
+        }
+        else if (ch == '\n' || ch == '\r')
+            escaped += wxT("\\n");
+        else if (ch == '\t')
+            escaped += wxT("\\t");
+        else
+            escaped += ch;
+    }
+    return escaped;
+}
+
+void AppendRun(wxString& expression, wxString& run)
+{
+    if (!run.empty())
+    {
+        expression += wxT(" + wxT(\"") + run + wxT("\")");
+        run.clear();
+    }
+}
+
+// One character outside ASCII. Characters outside the basic plane are
+// written as their UTF-8 bytes, because a wxChar of the target platform may
+// hold only 16 bits and a lone surrogate would be a broken character.
+wxString EscapeCharacter(wxUint32 value)
+{
+    if (value <= 0xFFFF)
+        return wxString::Format(wxT(" + (wxChar) 0x%04X"), value);
+    wxString bytes;
+    const wxCharBuffer utf8 = wxString(wxUniChar(value)).utf8_str();
+    for (size_t i = 0; i < utf8.length(); ++i)
+        bytes += wxString::Format(wxT("\\x%02X"), (unsigned char) utf8.data()[i]);
+    return wxT(" + wxString::FromUTF8(\"") + bytes + wxT("\")");
+}
+}  // namespace
+
+bool wbStringLiteral::EncodeNonAscii(wxString& text)
+{
+    if (!wbGenerationState::Get().m_unicodeEscapes || text.empty())
+        return false;
+    bool any = false;
+    for (wxString::const_iterator it = text.begin(); it != text.end() && !any; ++it)
+        any = (*it).GetValue() > 128;
+    if (!any)
+        return false;
+
+    wxString expression, run;
+    bool first = true;
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+    {
+        const wxUint32 value = (*it).GetValue();
+        if (value <= 128)
+        {
+            run += *it;
+            continue;
+        }
+        if (first)
+        {
+            expression = run.empty() ? wxString(wxT("wxString()"))
+                                     : wxT("wxString(wxT(\"") + run + wxT("\"))");
+            run.clear();
+            first = false;
+        }
+        else
+            AppendRun(expression, run);
+        expression += EscapeCharacter(value);
+    }
+    AppendRun(expression, run);
+    text = expression;
+    return true;
+}
+
+wxString wbStringLiteral::Literal(const wxString& value, bool noTranslation)
+{
+    const wbGenerationState& state = wbGenerationState::Get();
+    const bool translate = state.m_translateStrings && !noTranslation;
+    wxString quoted(value);
+    quoted.Replace(wxT("\""), wxT("\\\""));
+    if (EncodeNonAscii(quoted))
+        return translate ? wxT("wxGetTranslation(") + quoted + wxT(")") : quoted;
+    if (quoted.empty())
+        return wxT("wxEmptyString");
+    if (translate)
+        return wxT("_(\"") + quoted + wxT("\")");
+    return wxT("wxT(\"") + quoted + wxT("\")");
+}
+
+wxString wbStringLiteral::Generate(const wxString& text, bool noTranslation,
+                                   const wxString& symbolOwnerIdName)
+{
+    wbGenerationState& state = wbGenerationState::Get();
+    wxString escaped = EscapeText(text);
+    if (escaped.empty())
+        return wxT("wxEmptyString");
+
+    bool symbol = false;
+    wxString name, value;
+    const int equals = escaped.Find(wxT('='));
+    if (equals != wxNOT_FOUND && escaped.length() > 1)
+    {
+        if (equals > 0 && escaped[equals - 1] == '%')
+            escaped.erase(equals - 1, 1);   // "%=" stands for a plain "="
+        else if (IsName(escaped.Left(equals)))
+        {
+            symbol = true;
+            name = escaped.Left(equals);
+            value = escaped.Mid(equals + 1);
+        }
+    }
+    if (!symbol)
+    {
+        if (!state.m_extractStrings)
+            return Literal(escaped, noTranslation);
+        value = escaped;
+    }
+
+    if (value.StartsWith(wxT("\"")))
+    {
+        value.erase(0, 1);
+        if (value.EndsWith(wxT("\"")))
+            value.RemoveLast();
+    }
+
+    if (!name.empty())
+    {
+        if (!state.m_symbols.HasName(name))
+            state.m_symbols.Add(name, value, false);
+        return name;
+    }
+
+    const wxString expression = value.StartsWith(wxT("_")) ? value : Literal(value, noTranslation);
+    if (state.m_extractStrings && !state.m_symbols.HasValue(expression))
+    {
+        const wxString symbolName = wxString::Format(wxT("%s_SYMBOL_%d"), symbolOwnerIdName,
+                                                     state.m_symbols.NextCounter());
+        state.m_symbols.Add(symbolName, expression, true);
+    }
+    return expression;
+}
+
+wxString wbStringLiteral::GetDisplayString(const wxString& text)
+{
+    if (text.empty())
+        return text;
+    const int equals = text.Find(wxT('='));
+    if (equals == wxNOT_FOUND || text.length() == 1)
+        return text;
+    if (equals > 0 && text[equals - 1] == '%')
+    {
+        wxString shown(text);
+        shown.erase(equals - 1, 1);
+        return shown;
+    }
+    if (!IsName(text.Left(equals)))
+        return text;
+
+    wxString value = text.Mid(equals + 1);
+    if (value.StartsWith(wxT("\"")))
+    {
+        value.erase(0, 1);
+        if (value.EndsWith(wxT("\"")))
+            value.RemoveLast();
+    }
+    else if (value.StartsWith(wxT("_")))
+    {
+        const int open = value.Find(wxT('"'));
+        if (open != wxNOT_FOUND)
+        {
+            value = value.Mid(open + 1);
+            const int close = value.Find(wxT('"'), true);
+            if (close != wxNOT_FOUND)
+                value = value.Left(close);
+        }
+    }
+    return value;
+}

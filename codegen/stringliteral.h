@@ -1,0 +1,34 @@
+// C++ expressions for the string values of elements.
+//
+// This is the one place where the project's three string options act:
+// translation, escapes for characters outside ASCII, and extraction of
+// literals into named symbols. It also reads the naming syntax that lets a
+// user give a string value a symbol of its own: "NAME=value" generates NAME
+// and records the pair; "%=" stands for a literal "="; "=expr" with an
+// expression that starts with "_" is used as code.
+#pragma once
+
+#include <wx/string.h>
+
+class wbStringLiteral
+{
+public:
+    // The C++ expression for a string property value. noTranslation keeps
+    // the literal out of the translation catalogue. symbolOwnerIdName is the
+    // "Id name" of the element whose files the literal goes into; extracted
+    // literals are named after it ("%s_SYMBOL_%d").
+    static wxString Generate(const wxString& text, bool noTranslation = false,
+                             const wxString& symbolOwnerIdName = wxEmptyString);
+
+    // A text with quotes already escaped, as a wxString expression written
+    // with escapes for each character outside ASCII. False (and the text
+    // unchanged) when escapes are off or nothing needs one.
+    static bool EncodeNonAscii(wxString& text);
+
+    // The text as the design surface shows it: the value part of a named
+    // string, without its quotes or translation call.
+    static wxString GetDisplayString(const wxString& text);
+
+    // The quoted literal of a ready-escaped value, translated or not.
+    static wxString Literal(const wxString& value, bool noTranslation);
+};
