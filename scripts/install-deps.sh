@@ -5,7 +5,8 @@ set -euo pipefail
 packages=(g++ cmake make ninja-build pkg-config ccache
           libwxgtk3.2-dev libwxgtk-media3.2-dev libwxgtk-webview3.2-dev
           libgtest-dev libgmock-dev xvfb xauth
-          libxml2-utils zip unzip tar imagemagick python3 locales)
+          libxml2-utils zip unzip tar imagemagick python3 locales
+          liblnk-utils fontconfig fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
