@@ -19,7 +19,10 @@
 #include <cstdio>
 
 #include "app/appfolders.h"
+#include "base/files/documents.h"
 #include "base/files/fileops.h"
+#include "base/graphics/displayscale.h"
+#include "base/graphics/xbmhandler.h"
 #include "base/files/textfile.h"
 #include "base/services.h"
 #include "base/ui/messages.h"
@@ -149,17 +152,7 @@ wxString wbApp::GetLocalizedAppFilePath(const wxString& name, bool fallBack) con
 
 wxString wbApp::GetDefaultDocumentsFolder() const
 {
-    wxString folder;
-    if (m_portable && !m_settingsFilePath.empty())
-        folder = wxFileName(m_settingsFilePath).GetPath();
-    else
-        folder = wbGetUserSettingsFolder(wbVENDOR_NAME, wbAPP_NAME);
-    if (!folder.empty() && !wxDirExists(folder))
-    {
-        wxLogNull quiet;
-        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    }
-    return folder;
+    return ::GetDefaultDocumentsFolder();
 }
 
 bool wbApp::OnInit()
@@ -334,13 +327,15 @@ void wbApp::SetUpFileSystemsAndHandlers()
         default: break;
         }
     }
-    // The XBM reader and the application's art provider join here when the
-    // library and the help subsystem provide them.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_XBM))
+        wxImage::AddHandler(new wxXBMHandler);
+    // The application's art provider is pushed here once the help
+    // subsystem provides it.
 }
 
 void wbApp::FindAppDir()
 {
-    m_appDir = wbFindAppDir();
+    m_appDir = wbFindAppDir(argc > 0 ? wxString(argv[0]) : wxString(), m_startFolder);
 }
 
 void wbApp::FindAvailableLanguages()
@@ -429,7 +424,10 @@ void wbApp::ApplyDisplayScale()
     {
         int percent = 0;
         if (wbParseDisplayScale(text, percent))
+        {
             m_displayScalePercent = percent;
+            SetCustomDisplayScale(percent / 100.0);
+        }
     }
 }
 
@@ -454,8 +452,17 @@ void wbApp::ApplyLanguage()
 
 void wbApp::OpenResourceArchive()
 {
-    // The resource archive "formwrighter.bin" (or the one in the locale's
-    // folder) and the compiled help are opened here by their readers.
+    // A translated archive in the locale's folder wins over the plain one.
+    wxString archive = wbRESOURCE_ARCHIVE_NAME;
+    if (m_locale)
+    {
+        wxString canonical = m_locale->GetCanonicalName();
+        if (!canonical.empty() && wxDirExists(GetAppFilePath(canonical)) &&
+            wxFileExists(GetAppFilePath(canonical + "/" + wbRESOURCE_ARCHIVE_NAME)))
+            archive = canonical + "/" + wbRESOURCE_ARCHIVE_NAME;
+    }
+    m_resources.Init(m_appDir, archive);
+    // The compiled help file is opened here by the help subsystem.
 }
 
 void wbApp::RegisterDocumentKinds()

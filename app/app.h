@@ -10,6 +10,7 @@
 #include "app/appsettings.h"
 #include "app/cmdline.h"
 #include "app/globaldefaults.h"
+#include "base/resources/appresources.h"
 
 class wxConfigBase;
 class wxLocale;
@@ -72,6 +73,8 @@ public:
     // The display scale percentage the settings asked for; 0 when left alone.
     int GetDisplayScalePercent() const { return m_displayScalePercent; }
     const wxArrayString& GetAvailableLanguages() const { return m_languages; }
+    // The application's pictures and pages.
+    wxAppResources& GetResources() { return m_resources; }
 
     // New-project defaults.
     wbGlobalDefaults& GetGlobalDefaults() { return m_globalDefaults; }
@@ -112,6 +115,7 @@ private:
 
     wxString m_appDir;
     std::unique_ptr<wxLocale> m_locale;
+    wxAppResources m_resources;
     wbCommandLine m_commandLine;
     wxString m_inputFile;
     bool m_batchRun = false;

@@ -6,6 +6,7 @@
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
+#include "base/files/appfolders.h"
 #include "base/files/fileops.h"
 #include "platform/settingsstore.h"
 
@@ -56,11 +57,12 @@ bool wbIsBuildFolderName(const wxString& name)
     return false;
 }
 
-wxString wbFindAppDir(const wxString& executablePath)
+wxString wbFindAppDir(const wxString& argv0, const wxString& currentFolder)
 {
-    wxString dir;
-    if (!wxGetEnv(wbAPP_DIR_VARIABLE, &dir) || dir.empty())
-        dir = ExecutableFolder(executablePath);
+    wxString dir = FindAppPath(argv0.empty() ? wxStandardPaths::Get().GetExecutablePath() : argv0,
+                               currentFolder, wbAPP_DIR_VARIABLE, wbAPP_NAME);
+    if (dir.empty())
+        dir = ExecutableFolder(wxEmptyString);
     RemoveTrailingSeparator(dir);
     wxFileName folder = wxFileName::DirName(dir);
     if (folder.GetDirCount() > 0 && wbIsBuildFolderName(folder.GetDirs().Last()))

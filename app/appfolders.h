@@ -19,9 +19,11 @@ class wxConfigBase;
 bool wbIsBuildFolderName(const wxString& name);
 
 // The application folder: FORMWRIGHTERDIR when set and not empty, else the
-// executable's folder (given, or the running program's), moved up one level
-// when that folder is a build folder.
-wxString wbFindAppDir(const wxString& executablePath = wxEmptyString);
+// folder of the program as started (argv0, found beside the current folder
+// or on the PATH; the running program's own path when argv0 is empty),
+// moved up one level when that folder is a build folder.
+wxString wbFindAppDir(const wxString& argv0 = wxEmptyString,
+                      const wxString& currentFolder = wxEmptyString);
 
 // True for "/...", "\..." and "X:..." paths.
 bool wbIsAbsoluteSettingsPath(const wxString& path);
