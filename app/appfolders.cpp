@@ -63,8 +63,11 @@ wxString wbFindAppDir(const wxString& argv0, const wxString& currentFolder)
                                currentFolder, wbAPP_DIR_VARIABLE, wbAPP_NAME);
     if (dir.empty())
         dir = ExecutableFolder(wxEmptyString);
-    RemoveTrailingSeparator(dir);
+    // "./formwrighter" started from its folder gives that folder with "."
+    // at its end.
     wxFileName folder = wxFileName::DirName(dir);
+    folder.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_TILDE);
+    dir = folder.GetPath();
     if (folder.GetDirCount() > 0 && wbIsBuildFolderName(folder.GetDirs().Last()))
     {
         folder.RemoveLastDir();

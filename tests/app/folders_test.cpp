@@ -65,6 +65,12 @@ TEST(AppFolders, AppDirFromVariableOrExecutableAndBuildFolders)
         };
         for (const Case& c : cases)
             EXPECT_EQ(wxString(c.expected), wbFindAppDir(c.executable)) << c.executable;
+
+        // Started by a relative path from inside a build folder.
+        wxString build = MakeFolder(dir.File("Release28Unicode"));
+        fwtest::WriteBytes(build + "/formwrighter", "");
+        EXPECT_EQ(dir.Path(), wbFindAppDir("./formwrighter", build));
+        EXPECT_EQ(dir.Path(), wbFindAppDir("Release28Unicode/formwrighter", dir.Path()));
     }
     wxString value = dir.Path();
     EnvScope set("FORMWRIGHTERDIR", &value);
