@@ -1,0 +1,77 @@
+// Small window helpers shared by the designer's dialogs, settings pages,
+// element editor and property editor: help texts and tooltips, look-ups in
+// the window tree, display size and dialog units, system colours by name,
+// the colour chooser, and list-control, splitter and font helpers.
+#pragma once
+
+#include <wx/string.h>
+#include <wx/gdicmn.h>
+#include <wx/colour.h>
+#include <wx/font.h>
+
+class wxWindow;
+class wxBookCtrlBase;
+class wxAuiNotebook;
+class wxListCtrl;
+class wxSplitterWindow;
+class wbProxy;
+
+// The application setting "General/UseToolTips"; true when it is absent.
+bool GetUseToolTips();
+
+// Gives the child with the id (the parent itself counts) its help text and,
+// when tooltips are on, the tooltip (the help text when the tooltip is empty).
+void SetControlHelp(wxWindow* parent, int id, const wxString& help, const wxString& tip);
+
+// Sets the tooltip of a window element's live control from its "Tooltip
+// text" (or "Help text"); goes through the registered element access.
+void ApplyElementToolTip(const wbProxy* element);
+
+// Gives the window the theme background of its nearest enclosing notebook.
+void SetThemedNotebookBackground(wxWindow* window);
+
+// The window as a book control, else null.
+wxBookCtrlBase* AsBookCtrl(wxWindow* window);
+
+// The first top-level window among the window and its ancestors, else the
+// window itself.
+wxWindow* FindTopLevelParent(wxWindow* window);
+
+// True when the main display is at most that many pixels high.
+bool IsSmallDisplay(int height);
+
+// The border style of the designer's list and text controls.
+long GetControlBorderStyle();
+
+// Pixels to dialog units of the window's font; -1 components stay -1.
+wxSize PixelsToDialogUnits(wxWindow* window, const wxSize& pixels);
+
+// Menu labels need no adjusting on this platform.
+wxString AdjustMenuLabel(const wxString& label);
+
+// "<BODY BGCOLOR=... TEXT=... VLINK=... ALINK=... LINK=...>" in the given
+// system colours.
+wxString HtmlBodyTag(int backgroundColour, int textColour);
+
+// The system colour named like the toolkit's constants
+// ("wxSYS_COLOUR_WINDOW"), or an invalid colour.
+wxColour SystemColourFromName(const wxString& name);
+
+// Asks for a colour; an invalid colour when the user cancels.
+wxColour ChooseColour(wxWindow* parent, const wxColour& colour, const wxString& caption);
+
+// The index of the AUI notebook page that is the window, or -1.
+int FindAuiNotebookPage(wxAuiNotebook* notebook, wxWindow* window);
+
+void ListCtrlSelectItem(wxListCtrl* list, long index, bool deselectOthers);
+long ListCtrlGetFirstSelected(wxListCtrl* list);
+// The column whose right edge first reaches x; 0 when none does.
+int ListCtrlColumnAtX(wxListCtrl* list, int columnCount, int x);
+
+// Splits the splitter with both windows, or shows only the one that stays.
+void SetSplitterWindows(wxSplitterWindow* splitter, bool vertical, wxWindow* first,
+                        wxWindow* second, bool showFirst, bool showSecond, int& sashPosition);
+
+// A font from the numeric font text ("size,family,style,weight,underlined,
+// face"), taking the weight number as it stands.
+wxFont FontFromNumericFields(const wxString& text);

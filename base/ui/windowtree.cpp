@@ -1,0 +1,259 @@
+#include "base/ui/windowtree.h"
+
+#include <wx/window.h>
+#include <wx/bookctrl.h>
+#include <wx/notebook.h>
+#include <wx/aui/auibook.h>
+#include <wx/listctrl.h>
+#include <wx/stattext.h>
+#include <wx/dialog.h>
+#include <wx/display.h>
+#include <wx/settings.h>
+#include <wx/toplevel.h>
+
+bool IsInWindowTree(wxWindow* ancestor, wxWindow* window)
+{
+    for (wxWindow* up = window; up; up = up->GetParent())
+        if (up == ancestor)
+            return true;
+    return false;
+}
+
+int FindBookPageByText(wxBookCtrlBase* book, const wxString& text)
+{
+    if (!book)
+        return -1;
+    for (size_t i = 0; i < book->GetPageCount(); ++i)
+        if (book->GetPageText(i) == text)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int FindBookPageById(wxBookCtrlBase* book, int id)
+{
+    if (!book)
+        return -1;
+    for (size_t i = 0; i < book->GetPageCount(); ++i)
+    {
+        wxWindow* page = book->GetPage(i);
+        if (page && page->GetId() == id)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int FindBookPage(wxBookCtrlBase* book, wxWindow* page)
+{
+    if (!book)
+        return -1;
+    for (size_t i = 0; i < book->GetPageCount(); ++i)
+        if (book->GetPage(i) == page)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int FindAuiNotebookPageByText(wxAuiNotebook* notebook, const wxString& text)
+{
+    if (!notebook)
+        return -1;
+    for (size_t i = 0; i < notebook->GetPageCount(); ++i)
+        if (notebook->GetPageText(i) == text)
+            return static_cast<int>(i);
+    return -1;
+}
+
+wxNotebook* FindParentNotebook(wxWindow* window)
+{
+    for (wxWindow* up = window; up; up = up->GetParent())
+        if (wxNotebook* notebook = wxDynamicCast(up, wxNotebook))
+            return notebook;
+    return nullptr;
+}
+
+wxAuiNotebook* FindParentAuiNotebook(wxWindow* window)
+{
+    for (wxWindow* up = window; up; up = up->GetParent())
+        if (wxAuiNotebook* notebook = wxDynamicCast(up, wxAuiNotebook))
+            return notebook;
+    return nullptr;
+}
+
+void ShowWindowInAuiNotebooks(wxWindow* window)
+{
+    for (wxWindow* current = window; current && !current->IsTopLevel();
+         current = current->GetParent())
+    {
+        wxAuiNotebook* notebook = wxDynamicCast(current->GetParent(), wxAuiNotebook);
+        if (!notebook)
+            continue;
+        for (size_t i = 0; i < notebook->GetPageCount(); ++i)
+        {
+            if (notebook->GetPage(i) != current)
+                continue;
+            if (notebook->GetSelection() != static_cast<int>(i))
+                notebook->SetSelection(i);
+            break;
+        }
+    }
+}
+
+wxWindow* FindShownWindowOfClass(wxWindow* window, wxClassInfo* classInfo)
+{
+    if (!window || !classInfo)
+        return nullptr;
+    if (window->IsShownOnScreen() && window->IsKindOf(classInfo))
+        return window;
+    for (wxWindow* child : window->GetChildren())
+        if (wxWindow* found = FindShownWindowOfClass(child, classInfo))
+            return found;
+    return nullptr;
+}
+
+bool IsModalDialogShown()
+{
+    for (wxWindow* top : wxTopLevelWindows)
+    {
+        wxDialog* dialog = wxDynamicCast(top, wxDialog);
+        if (dialog && dialog->IsModal())
+            return true;
+    }
+    return false;
+}
+
+void UseGuiFontForBoldLabels(wxWindow* window, bool recurse)
+{
+    if (!window)
+        return;
+    for (wxWindow* child : window->GetChildren())
+    {
+        if (wxStaticText* label = wxDynamicCast(child, wxStaticText))
+        {
+            const wxFont font = label->GetFont();
+            if (font.IsOk() && font.GetWeight() == wxFONTWEIGHT_BOLD)
+            {
+                wxFont gui = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+                gui.SetWeight(wxFONTWEIGHT_BOLD);
+                label->SetFont(gui);
+            }
+        }
+        if (recurse && !child->GetChildren().empty())
+            UseGuiFontForBoldLabels(child, true);
+    }
+}
+
+namespace
+{
+bool PositionUnset(const wxRect& rect)
+{
+    return rect.x == -1 && rect.y == -1;
+}
+
+bool SizeUnset(const wxRect& rect)
+{
+    return rect.width == -1 && rect.height == -1;
+}
+
+// The first display whose area holds the point, or -1.
+int DisplayHolding(const wxPoint& point)
+{
+    const unsigned count = wxDisplay::GetCount();
+    for (unsigned i = 0; i < count; ++i)
+        if (wxDisplay(i).GetGeometry().Contains(point))
+            return static_cast<int>(i);
+    return -1;
+}
+
+wxRect FirstDisplayRect()
+{
+    if (wxDisplay::GetCount() == 0)
+        return wxRect(0, 0, 0, 0);
+    return wxDisplay(0u).GetGeometry();
+}
+
+bool IsEmptyRect(const wxRect& rect)
+{
+    return rect.x == 0 && rect.y == 0 && rect.width == 0 && rect.height == 0;
+}
+}  // namespace
+
+bool FitRectOnDisplay(wxRect& rect)
+{
+    if (PositionUnset(rect) || SizeUnset(rect))
+        return true;
+
+    const int index = DisplayHolding(rect.GetTopLeft());
+    if (index >= 0)
+    {
+        const wxRect display = wxDisplay(static_cast<unsigned>(index)).GetGeometry();
+        if (display.GetRight() < rect.GetRight())
+        {
+            if (display.width < rect.width)
+            {
+                rect.x = display.x;
+                rect.width = display.width;
+            }
+            else
+            {
+                rect.x = display.x + display.width - rect.width;
+            }
+        }
+        if (display.GetBottom() < rect.GetBottom())
+        {
+            if (display.height < rect.height)
+            {
+                rect.y = display.y;
+                rect.height = display.height;
+            }
+            else
+            {
+                rect.y = display.y + display.height - rect.height;
+            }
+        }
+        return true;
+    }
+
+    const wxRect first = FirstDisplayRect();
+    if (IsEmptyRect(first))
+        return true;
+    rect.x = first.x;
+    rect.y = first.y;
+    rect.width = std::min(rect.width, first.width);
+    rect.height = std::min(rect.height, first.height);
+    return true;
+}
+
+bool FitPointOnDisplay(wxPoint& point)
+{
+    if ((point.x == -1 && point.y == -1) || DisplayHolding(point) >= 0)
+        return true;
+    const wxRect first = FirstDisplayRect();
+    if (!IsEmptyRect(first))
+        point = first.GetTopLeft();
+    return true;
+}
+
+bool IsRectOnDisplay(const wxRect& rect)
+{
+    if (PositionUnset(rect) || SizeUnset(rect))
+        return true;
+    const int index = DisplayHolding(rect.GetTopLeft());
+    if (index < 0)
+        return false;
+    const wxRect display = wxDisplay(static_cast<unsigned>(index)).GetGeometry();
+    return !(display.GetRight() < rect.GetRight() || display.GetBottom() < rect.GetBottom());
+}
+
+wxString GetListItemText(wxListCtrl* list, long item, int column)
+{
+    // Reading outside the list would trip the toolkit's own checks.
+    if (!list || item < 0 || item >= list->GetItemCount() || column < 0 ||
+        (list->InReportView() && column >= list->GetColumnCount()))
+        return wxString();
+    wxListItem info;
+    info.SetMask(wxLIST_MASK_TEXT);
+    info.SetId(item);
+    info.SetColumn(column);
+    if (!list->GetItem(info))
+        return wxString();
+    return info.GetText();
+}

@@ -1,0 +1,94 @@
+#include "elements/window/boxsizerproxy.h"
+
+#include <wx/intl.h>
+#include <wx/sizer.h>
+
+#include "elements/window/sizerhelpers.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbBoxSizerProxy, wbSizerProxy);
+
+bool wbBoxSizerProxy::IsVertical() const
+{
+    return GetPropertyString(wxT("Orientation")) == wxT("Vertical");
+}
+
+void wbBoxSizerProxy::AddOrientationProperty()
+{
+    wbPropertyCategoryScope scope(wxT("Sizer"));
+    wbProperty* orientation = GetProperties().AddProperty(new wbProperty(
+        _("Specifies sizer orientation."), wxVariant(wxT("Vertical"), wxT("Orientation")), wxT("choice")));
+    orientation->m_choices.Add(wxT("Horizontal"));
+    orientation->m_choices.Add(wxT("Vertical"));
+}
+
+void wbBoxSizerProxy::DefineProperties(wbProxy* parent)
+{
+    AddOrientationProperty();
+    AddSizerMemberVariableProperty(this);
+    if (!ParentIsTopLevelWindow(parent))
+        DefineLayoutProperties(parent);
+    DefinePlatformProperty();
+}
+
+bool wbBoxSizerProxy::CreateLiveWindow(bool)
+{
+    if (m_liveSizer)
+        return true;
+    if (ParentIsTopLevelWindow(m_parent))
+    {
+        // The window's own sizer is no item of another sizer.
+        for (const wxChar* name : {wxT("AlignV"), wxT("AlignH"), wxT("Border"), wxT("Stretch factor"),
+                                   wxT("wxLEFT"), wxT("wxRIGHT"), wxT("wxTOP"), wxT("wxBOTTOM")})
+            GetProperties().DeleteProperty(name);
+    }
+    m_liveSizer = new wxBoxSizer(IsVertical() ? wxVERTICAL : wxHORIZONTAL);
+    AddToLiveParent();
+    ApplyAllProperties(false);
+    return m_liveSizer != nullptr;
+}
+
+int wbBoxSizerProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    int result = wbSizerProxy::OnPropertyChanged(property, previous, interactive);
+    if (result == 0 || result == 2)
+        return result;
+    if (property->GetName() != wxT("Orientation"))
+        return 1;
+    if (auto* box = wxDynamicCast(m_liveSizer, wxBoxSizer))
+        box->SetOrientation(property->GetValueAsString() == wxT("Horizontal") ? wxHORIZONTAL : wxVERTICAL);
+    UpdateDocumentName();
+    return 0;
+}
+
+bool wbBoxSizerProxy::CanAlignChildren(int direction)
+{
+    wxString orientation = GetPropertyString(wxT("Orientation"));
+    if (direction == wbALIGN_HORIZONTALLY)
+        return orientation == wxT("Vertical");
+    if (direction == wbALIGN_VERTICALLY)
+        return orientation == wxT("Horizontal");
+    return false;
+}
+
+wxString wbBoxSizerProxy::GenerateCreationCode(int)
+{
+    wxString variable = GetVariableName();
+    wxString code = wxT("\t");
+    if (variable != GetPropertyString(wxT("Member variable name")))
+        code += wxT("wxBoxSizer* ");
+    code += variable + wxT(" = new wxBoxSizer(") + (IsVertical() ? wxT("wxVERTICAL") : wxT("wxHORIZONTAL")) +
+            wxT(");\n");
+    code += GenerateAddToSizerCode();
+    return code;
+}
+
+wxString wbBoxSizerProxy::GetLabel()
+{
+    return LabelWithMember(IsVertical() ? wxT("wxBoxSizer V") : wxT("wxBoxSizer H"));
+}
+
+wxString wbBoxSizerProxy::GetDescription()
+{
+    return EscapeDescription(wxString(wxT("This is a ")) + (IsVertical() ? wxT("vertical") : wxT("horizontal")) +
+                             wxT(" wxBoxSizer."));
+}

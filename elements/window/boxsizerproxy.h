@@ -1,0 +1,28 @@
+// A row or column of items: the toolkit's box sizer.
+#pragma once
+
+#include "elements/window/sizerproxy.h"
+
+class wbBoxSizerProxy : public wbSizerProxy
+{
+public:
+    wbBoxSizerProxy() = default;
+    wbBoxSizerProxy(const wbBoxSizerProxy& other) : wbSizerProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbBoxSizerProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    bool CreateLiveWindow(bool designHandlers) override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    bool CanAlignChildren(int direction) override;
+    wxString GenerateCreationCode(int flags) override;
+    wxString GetLabel() override;
+    wxString GetDescription() override;
+    wxString GetWxClassName() override { return wxT("wxBoxSizer"); }
+
+    bool IsVertical() const;
+    // The "Orientation" property.
+    void AddOrientationProperty();
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbBoxSizerProxy);
+};

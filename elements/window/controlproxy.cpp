@@ -1,0 +1,3 @@
+#include "elements/window/controlproxy.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbControlProxy, wbWindowProxy);

@@ -1,0 +1,408 @@
+#include "elements/window/gridbagsizerproxy.h"
+
+#include <wx/dc.h>
+#include <wx/intl.h>
+#include <wx/pen.h>
+#include <wx/brush.h>
+#include <wx/settings.h>
+#include <wx/window.h>
+
+#include "base/ui/messages.h"
+#include "elements/window/sizerhelpers.h"
+#include "elements/window/windowproxy.h"
+#include "model/modelservices.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbGridBagSizerProxy, wbFlexGridSizerProxy);
+
+namespace
+{
+const wxPen& CellPen()
+{
+    static wxPen pen;
+    if (!pen.IsOk())
+        pen = wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT), 1, wxPENSTYLE_DOT);
+    return pen;
+}
+
+const wxChar* const kCellHelp[4][2] = {
+    {wxT("Grid x"), wxT("The column position in the parent grid sizer.")},
+    {wxT("Grid y"), wxT("The row position in the parent grid sizer.")},
+    {wxT("Span x"), wxT("The column span value for the parent grid sizer.")},
+    {wxT("Span y"), wxT("The row span value for the parent grid sizer.")},
+};
+}  // namespace
+
+wxGBPosition GetGridBagInsertPosition()
+{
+    wbProxy* roots[2] = {nullptr, nullptr};
+    wbGetModelServices().GetSelectedElementRoots(roots[0], roots[1]);
+    for (wbProxy* root : roots)
+    {
+        auto* gridBag = wxDynamicCast(root, wbGridBagSizerProxy);
+        if (gridBag)
+            return gridBag->GetHighlightedCell();
+    }
+    return wxGBPosition(0, 0);
+}
+
+wxGridBagSizer* wbGridBagSizerProxy::LiveGridBag() const
+{
+    return wxDynamicCast(m_liveSizer, wxGridBagSizer);
+}
+
+void wbGridBagSizerProxy::DefineProperties(wbProxy* parent)
+{
+    DefineGrowableProperties();
+    wbProperties& p = GetProperties();
+    p.AddProperty(new wbProperty(_("The space in pixels between columns."), wxVariant(0L, wxT("ColumnSpacing"))));
+    p.AddProperty(new wbProperty(_("The space in pixels between rows."), wxVariant(0L, wxT("RowSpacing"))));
+    p.AddProperty(new wbProperty(_("The width of an empty cell in pixels."), wxVariant(10L, wxT("Empty cell width"))));
+    p.AddProperty(new wbProperty(_("The height of an empty cell in pixels."), wxVariant(20L, wxT("Empty cell height"))));
+    AddSizerMemberVariableProperty(this);
+    if (!ParentIsTopLevelWindow(parent))
+        DefineLayoutProperties(parent);
+    DefinePlatformProperty();
+}
+
+wxSize wbGridBagSizerProxy::EmptyCellSizeInPixels()
+{
+    return ConvertSpacingSize(wxSize(int(GetPropertyLong(wxT("Empty cell width"))),
+                                     int(GetPropertyLong(wxT("Empty cell height")))),
+                              true);
+}
+
+bool wbGridBagSizerProxy::CreateLiveWindow(bool)
+{
+    if (m_liveSizer)
+        return true;
+    auto* sizer = new wxGridBagSizer(int(GetPropertyLong(wxT("RowSpacing"))), int(GetPropertyLong(wxT("ColumnSpacing"))));
+    m_liveSizer = sizer;
+    sizer->SetEmptyCellSize(EmptyCellSizeInPixels());
+    // A new grid bag sizer claims one column until items arrive, and the
+    // toolkit refuses growable columns beyond it; the table grows with the
+    // items, and only indices the items will cover are applied.
+    sizer->SetCols(0);
+    ApplyGrowables(wxT("GrowableRows"), true);
+    ApplyGrowables(wxT("GrowableColumns"), false);
+    AddToLiveParent();
+    ApplyAllProperties(false);
+    return m_liveSizer != nullptr;
+}
+
+void wbGridBagSizerProxy::GetTableSize(int& rows, int& columns)
+{
+    // The live table reaches as far as the cells its items cover.
+    rows = 0;
+    columns = 0;
+    for (wbProxy* child : m_children)
+    {
+        if (!child->IsShownInTree())
+            continue;
+        columns = wxMax(columns, int(child->GetPropertyLong(wxT("Grid x")) +
+                                     wxMax(1L, child->GetPropertyLong(wxT("Span x")))));
+        rows = wxMax(rows, int(child->GetPropertyLong(wxT("Grid y")) +
+                               wxMax(1L, child->GetPropertyLong(wxT("Span y")))));
+    }
+}
+
+int wbGridBagSizerProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    int result = wbFlexGridSizerProxy::OnPropertyChanged(property, previous, interactive);
+    if (result == 0 || result == 2)
+        return result;
+    const wxString name = property->GetName();
+    if (name == wxT("Empty cell width") || name == wxT("Empty cell height"))
+    {
+        wxGridBagSizer* sizer = LiveGridBag();
+        if (!sizer || !interactive)
+            return 0;
+        long width = GetPropertyLong(wxT("Empty cell width"));
+        long height = GetPropertyLong(wxT("Empty cell height"));
+        if ((name == wxT("Empty cell width") ? width : height) < 1)
+        {
+            AskUser(_("Cannot set empty cell dimension to zero or less."), _("Grid Bag Sizer"),
+                    wxOK | wxICON_INFORMATION, wbGetModelServices().GetTopLevelFrame());
+            property->SetValue(previous);
+            return 2;
+        }
+        sizer->SetEmptyCellSize(EmptyCellSizeInPixels());
+        return 0;
+    }
+    return 1;
+}
+
+bool wbGridBagSizerProxy::OnChildAdded(wbProxy* child)
+{
+    {
+        wbPropertyCategoryScope scope(wxT("Size"));
+        const long defaults[4] = {child->m_savedGridX, child->m_savedGridY, wxMax(1L, long(child->m_savedSpanX)),
+                                  wxMax(1L, long(child->m_savedSpanY))};
+        for (int i = 0; i < 4; ++i)
+            if (!child->HasProperty(kCellHelp[i][0]))
+                child->GetProperties().AddProperty(
+                    new wbProperty(wxGetTranslation(kCellHelp[i][1]), wxVariant(defaults[i], kCellHelp[i][0])));
+    }
+    if (wxGridBagSizer* sizer = LiveGridBag())
+    {
+        wxGBPosition cell(child->m_savedGridY, child->m_savedGridX);
+        if (GetNewElementFlag())
+            cell = GetGridBagInsertPosition();
+        if (cell.GetRow() == -1 || cell.GetCol() == -1)
+            cell = wxGBPosition(0, 0);
+        while (sizer->FindItemAtPosition(cell))
+            cell.SetCol(cell.GetCol() + 1);
+        child->GetProperties().SetPropertyLong(wxT("Grid x"), cell.GetCol());
+        child->GetProperties().SetPropertyLong(wxT("Grid y"), cell.GetRow());
+    }
+    return wbFlexGridSizerProxy::OnChildAdded(child);
+}
+
+void wbGridBagSizerProxy::OnChildRemoved(wbProxy* child, bool liveOnly)
+{
+    if (!liveOnly)
+    {
+        child->m_savedGridX = int(child->GetPropertyLong(wxT("Grid x")));
+        child->m_savedGridY = int(child->GetPropertyLong(wxT("Grid y")));
+        child->m_savedSpanX = int(child->GetPropertyLong(wxT("Span x")));
+        child->m_savedSpanY = int(child->GetPropertyLong(wxT("Span y")));
+        for (int i = 0; i < 4; ++i)
+            child->GetProperties().DeleteProperty(kCellHelp[i][0]);
+    }
+    wbFlexGridSizerProxy::OnChildRemoved(child, liveOnly);
+}
+
+wxSize wbGridBagSizerProxy::GetCellCount()
+{
+    if (m_children.empty())
+        return wxSize(0, 0);
+    long columns = 0, rows = 0;
+    for (wbProxy* child : m_children)
+    {
+        columns = wxMax(columns, child->GetPropertyLong(wxT("Grid x")) + 1);
+        rows = wxMax(rows, child->GetPropertyLong(wxT("Grid y")) + 1);
+    }
+    return wxSize(int(columns), int(rows));
+}
+
+wbProxy* wbGridBagSizerProxy::FindChildAt(int row, int column)
+{
+    for (wbProxy* child : m_children)
+        if (child->GetPropertyLong(wxT("Grid y")) == row && child->GetPropertyLong(wxT("Grid x")) == column)
+            return child;
+    return nullptr;
+}
+
+void wbGridBagSizerProxy::ResetChildPositions()
+{
+    for (size_t i = 0; i < m_children.size(); ++i)
+    {
+        m_children[i]->GetProperties().SetPropertyLong(wxT("Grid x"), long(i));
+        m_children[i]->GetProperties().SetPropertyLong(wxT("Grid y"), 0);
+    }
+}
+
+wxGBPosition wbGridBagSizerProxy::CellAtPoint(const wxPoint& point)
+{
+    wxGridBagSizer* sizer = LiveGridBag();
+    if (!sizer)
+        return wxGBPosition(-1, -1);
+    wxSize count = GetCellCount();
+    if (count.x == 0 || count.y == 0)
+        return wxGBPosition(0, 0);
+    wxPoint origin = sizer->GetPosition();
+    wxSize size = sizer->GetSize();
+    const wxArrayInt& widths = sizer->GetColWidths();
+    const wxArrayInt& heights = sizer->GetRowHeights();
+    wxSize empty = sizer->GetEmptyCellSize();
+
+    auto find = [](int start, int end, int target, const wxArrayInt& sizes, int count, int gap, int emptySize) {
+        int sum = 0;
+        int c = 0;
+        for (; c < count; ++c)
+        {
+            sum += (size_t(c) < sizes.size() ? sizes[c] : 0) + gap;
+            if (start <= target && target < start + sum)
+                return c;
+        }
+        int step = emptySize + gap;
+        if (step > 0)
+        {
+            while (start + sum < end)
+            {
+                sum += step;
+                if (start <= target && target < start + sum)
+                    return c;
+                ++c;
+            }
+        }
+        return -1;
+    };
+    int column = find(origin.x, origin.x + size.x, point.x, widths, count.x,
+                      int(GetPropertyLong(wxT("ColumnSpacing"))), empty.x);
+    int row = find(origin.y, origin.y + size.y, point.y, heights, count.y,
+                   int(GetPropertyLong(wxT("RowSpacing"))), empty.y);
+    return wxGBPosition(row, column);
+}
+
+wxRect wbGridBagSizerProxy::GetCellRect(int row, int column)
+{
+    wxGridBagSizer* sizer = LiveGridBag();
+    if (!sizer || m_children.empty())
+        return wxRect(0, 0, 0, 0);
+    wxSize count = GetCellCount();
+    wxPoint origin = sizer->GetPosition();
+    wxSize empty = sizer->GetEmptyCellSize();
+    const wxArrayInt& widths = sizer->GetColWidths();
+    const wxArrayInt& heights = sizer->GetRowHeights();
+    int cs = int(GetPropertyLong(wxT("ColumnSpacing")));
+    int rs = int(GetPropertyLong(wxT("RowSpacing")));
+    auto along = [](int start, int index, int count, const wxArrayInt& sizes, int gap, int emptySize, int& length) {
+        auto sizeOf = [&](int i) { return size_t(i) < sizes.size() ? sizes[i] : 0; };
+        int pos = start;
+        if (index < count)
+        {
+            for (int i = 0; i < index; ++i)
+                pos += sizeOf(i) + gap;
+            length = sizeOf(index) + gap;
+            return pos;
+        }
+        for (int i = 0; i < count; ++i)
+            pos += sizeOf(i) + gap;
+        pos += (index - count) * (emptySize + gap);
+        length = emptySize + gap;
+        return pos;
+    };
+    int width = 0, height = 0;
+    int x = along(origin.x, column, count.x, widths, cs, empty.x, width);
+    int y = along(origin.y, row, count.y, heights, rs, empty.y, height);
+    return wxRect(x, y, width + 1, height + 1);
+}
+
+bool wbGridBagSizerProxy::IsValidCell(int row, int column)
+{
+    wxGridBagSizer* sizer = LiveGridBag();
+    return sizer && row >= 0 && column >= 0 && row < sizer->GetEffectiveRowsCount() &&
+           column < sizer->GetEffectiveColsCount();
+}
+
+void wbGridBagSizerProxy::SetHighlightedCell(const wxGBPosition& cell, wxWindow* designWindow, bool refresh)
+{
+    if (refresh && designWindow && m_highlightRow != -1 && IsValidCell(m_highlightRow, m_highlightColumn))
+    {
+        wxRect old = GetCellRect(m_highlightRow, m_highlightColumn);
+        if (old.width > 0 && old.height > 0)
+            designWindow->RefreshRect(old, true);
+    }
+    m_highlightRow = cell.GetRow();
+    m_highlightColumn = cell.GetCol();
+    if (refresh && designWindow)
+    {
+        wxRect rect = GetCellRect(m_highlightRow, m_highlightColumn);
+        if (rect.width > 0 && rect.height > 0)
+            designWindow->RefreshRect(rect, true);
+    }
+}
+
+bool wbGridBagSizerProxy::DrawOutline(wxDC& dc, wxWindow* designWindow)
+{
+    if (!m_liveSizer)
+        return true;
+    return DrawCells(dc, designWindow);
+}
+
+bool wbGridBagSizerProxy::DrawCells(wxDC& dc, wxWindow*)
+{
+    wxGridBagSizer* sizer = LiveGridBag();
+    if (!sizer || m_children.empty())
+        return false;
+    wxSize count = GetCellCount();
+    const wxArrayInt& widths = sizer->GetColWidths();
+    const wxArrayInt& heights = sizer->GetRowHeights();
+    if (int(widths.size()) < count.x || int(heights.size()) < count.y)
+        return false;
+    wxPoint origin = sizer->GetPosition();
+    wxSize size = sizer->GetSize();
+    int right = origin.x + size.x;
+    int bottom = origin.y + size.y;
+    wxSize empty = sizer->GetEmptyCellSize();
+    int cs = int(GetPropertyLong(wxT("ColumnSpacing")));
+    int rs = int(GetPropertyLong(wxT("RowSpacing")));
+    dc.SetPen(CellPen());
+    int x = origin.x;
+    for (int c = 0; c < count.x; ++c)
+    {
+        dc.DrawLine(x, origin.y, x, bottom);
+        x += widths[c] + cs;
+    }
+    if (empty.x + cs > 0)
+        for (; x < right; x += empty.x + cs)
+            dc.DrawLine(x, origin.y, x, bottom);
+    dc.DrawLine(right, origin.y, right, bottom);
+    int y = origin.y;
+    for (int r = 0; r < count.y; ++r)
+    {
+        dc.DrawLine(origin.x, y, right, y);
+        y += heights[r] + rs;
+    }
+    if (empty.y + rs > 0)
+        for (; y < bottom; y += empty.y + rs)
+            dc.DrawLine(origin.x, y, right, y);
+    dc.DrawLine(origin.x, bottom, right, bottom);
+    if (m_highlightRow != -1 && !IsValidCell(m_highlightRow, m_highlightColumn))
+    {
+        m_highlightRow = -1;
+        m_highlightColumn = -1;
+    }
+    DrawHighlightedCell(dc);
+    return true;
+}
+
+bool wbGridBagSizerProxy::DrawHighlightedCell(wxDC& dc)
+{
+    if (m_highlightRow == -1 && m_highlightColumn == -1)
+        return false;
+    wxRect rect = GetCellRect(m_highlightRow, m_highlightColumn);
+    if (rect.width <= 0 || rect.height <= 0)
+        return true;
+    dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT), 1, wxPENSTYLE_SOLID));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawRectangle(rect);
+    return true;
+}
+
+wxString wbGridBagSizerProxy::GenerateCreationCode(int)
+{
+    wxString variable = GetVariableName();
+    wxString code = wxT("\t");
+    if (variable != GetPropertyString(wxT("Member variable name")))
+        code += wxT("wxGridBagSizer* ");
+    code += wxString::Format(wxT("%s = new wxGridBagSizer(%ld, %ld);\n"), variable, GetPropertyLong(wxT("RowSpacing")),
+                             GetPropertyLong(wxT("ColumnSpacing")));
+    long width = GetPropertyLong(wxT("Empty cell width"));
+    long height = GetPropertyLong(wxT("Empty cell height"));
+    wbProxy* root = GetRootProxy(true);
+    if (root && UsesDialogUnits() && !UsesSizerPixelCompatibility())
+        code += wxString::Format(wxT("\t%s->SetEmptyCellSize(wxDLG_UNIT(%s, wxSize(%ld, %ld)));\n"), variable,
+                                 GetParentWindowCodeFor(this), width, height);
+    else
+        code += wxString::Format(wxT("\t%s->SetEmptyCellSize(wxSize(%ld, %ld));\n"), variable, width, height);
+    code += GenerateAddToSizerCode();
+    return code;
+}
+
+void wbGridBagSizerProxy::GetHeaderIncludes(wxArrayString& includes)
+{
+    wbFlexGridSizerProxy::GetHeaderIncludes(includes);
+    if (includes.Index(wxT("wx/gbsizer.h"), true) == wxNOT_FOUND)
+        includes.Add(wxT("wx/gbsizer.h"));
+}
+
+wxString wbGridBagSizerProxy::GetLabel()
+{
+    return LabelWithMember(wxT("wxGridBagSizer"));
+}
+
+wxString wbGridBagSizerProxy::GetDescription()
+{
+    return EscapeDescription(wxT("This is a wxGridBagSizer."));
+}

@@ -1,0 +1,30 @@
+// A table of equal cells with fixed rows or columns: the toolkit's grid sizer.
+#pragma once
+
+#include "elements/window/sizerproxy.h"
+
+class wbGridSizerProxy : public wbSizerProxy
+{
+public:
+    wbGridSizerProxy() = default;
+    wbGridSizerProxy(const wbGridSizerProxy& other) : wbSizerProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbGridSizerProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    bool CreateLiveWindow(bool designHandlers) override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    bool CanAlignChildren(int) override { return true; }
+    wxString GenerateCreationCode(int flags) override;
+    wxString GetLabel() override;
+    wxString GetDescription() override;
+    wxString GetWxClassName() override { return wxT("wxGridSizer"); }
+
+protected:
+    // The rows, columns and gaps the grid and flex grid sizers share.
+    void DefineGridProperties(wbProxy* parent);
+    // The creation statement with a given class.
+    wxString GridCreationStatement(const wxString& className);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbGridSizerProxy);
+};

@@ -1,0 +1,21 @@
+#include "elements/window/sizerhelpers.h"
+
+#include <wx/intl.h>
+
+#include "base/text/markup.h"
+#include "model/proxy.h"
+
+wxString EscapeDescription(const wxString& text)
+{
+    wxString result = text;
+    EscapeMarkup(result, true);
+    return result;
+}
+
+void AddSizerMemberVariableProperty(wbProxy* element)
+{
+    element->GetProperties().AddProperty(new wbProperty(
+        _("The member variable name, such as m_theSizer. Leave blank if you don't need a member variable "
+          "for this sizer."),
+        wxVariant(wxString(), wxT("Member variable name"))));
+}

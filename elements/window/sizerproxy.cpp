@@ -1,0 +1,284 @@
+#include "elements/window/sizerproxy.h"
+
+#include <wx/dc.h>
+#include <wx/gbsizer.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/pen.h>
+#include <wx/brush.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/window.h>
+
+#include "elements/window/windowproxy.h"
+#include "model/modelservices.h"
+
+wxIMPLEMENT_ABSTRACT_CLASS(wbSizerProxy, wbProxy);
+
+namespace
+{
+// One dotted pen for every sizer outline, made on first use.
+const wxPen& OutlinePen()
+{
+    static wxPen pen;
+    if (!pen.IsOk())
+        pen = wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT), 1, wxPENSTYLE_DOT);
+    return pen;
+}
+}  // namespace
+
+int LiveSizerIndexOf(wbProxy* element)
+{
+    wbProxy* parent = element ? element->GetParent() : nullptr;
+    if (!parent || !parent->IsSizerElement() || !parent->GetLiveSizer())
+        return -1;
+    int count = 0;
+    for (wbProxy* child : parent->GetChildren())
+    {
+        if (child == element)
+            break;
+        if (child->HoldsLiveItem())
+            ++count;
+    }
+    return count;
+}
+
+bool InsertGridBagItem(size_t index, wxGridBagSizer* sizer, wxGBSizerItem* item)
+{
+    if (!sizer || !item || sizer->CheckForIntersection(item))
+        return false;
+    if (index >= sizer->GetItemCount())
+        sizer->Add(item);
+    else
+    {
+        sizer->Insert(index, item);
+        item->SetGBSizer(sizer);
+        if (item->GetWindow())
+            item->GetWindow()->SetContainingSizer(sizer);
+    }
+    return true;
+}
+
+wbSizerProxy::wbSizerProxy() = default;
+
+wbSizerProxy::wbSizerProxy(const wbSizerProxy& other) : wbProxy(other), m_liveSizer(nullptr), m_liveSizerAttached(false)
+{
+}
+
+wbSizerProxy::~wbSizerProxy() = default;
+
+int wbSizerProxy::GetLiveSizerIndex()
+{
+    return LiveSizerIndexOf(this);
+}
+
+bool wbSizerProxy::ParentIsTopLevelWindow(wbProxy* parent)
+{
+    return parent && parent->IsKindOfClass(wxT("wbDialogProxy"));
+}
+
+bool wbSizerProxy::IsLiveSizerAttached() const
+{
+    return m_liveSizer && m_liveSizerAttached;
+}
+
+void wbSizerProxy::AddToLiveParent()
+{
+    m_liveSizerAttached = false;
+    if (!m_liveSizer || !m_parent)
+        return;
+    if (m_parent->IsKindOfClass(wxT("wbGridBagSizerProxy")) && m_parent->GetLiveSizer())
+    {
+        auto* gridBag = wxDynamicCast(m_parent->GetLiveSizer(), wxGridBagSizer);
+        if (!gridBag)
+            return;
+        int flags = GetSizerFlags();
+        int border = int(GetBorder(true));
+        int column = int(GetPropertyLong(wxT("Grid x")));
+        int row = int(GetPropertyLong(wxT("Grid y")));
+        wxGBPosition position(row, column);
+        wxGBSpan span(wxMax(1, int(GetPropertyLong(wxT("Span y")))), wxMax(1, int(GetPropertyLong(wxT("Span x")))));
+        int index = GetLiveSizerIndex();
+        if (gridBag->CheckForIntersection(position, span))
+        {
+            wxLogError(_("An item is already at that position (%d, %d)."), column, row);
+            return;
+        }
+        if (index >= 0 && size_t(index) < gridBag->GetItemCount())
+        {
+            auto* item = new wxGBSizerItem(m_liveSizer, position, span, flags, border, nullptr);
+            if (!InsertGridBagItem(size_t(index), gridBag, item))
+            {
+                // The item must not take the sizer with it: the element
+                // still owns its unattached live sizer.
+                item->DetachSizer();
+                delete item;
+                return;
+            }
+            m_liveSizerAttached = true;
+            return;
+        }
+        m_liveSizerAttached = gridBag->Add(m_liveSizer, position, span, flags, border) != nullptr;
+        return;
+    }
+    if (m_parent->IsSizerElement())
+    {
+        wxSizer* parentSizer = m_parent->GetLiveSizer();
+        if (!parentSizer)
+            return;
+        int proportion = int(GetStretchFactor());
+        int flags = GetSizerFlags();
+        int border = int(GetBorder(true));
+        int index = GetLiveSizerIndex();
+        if (index >= 0 && size_t(index) < parentSizer->GetItemCount())
+            parentSizer->Insert(size_t(index), m_liveSizer, proportion, flags, border);
+        else
+            parentSizer->Add(m_liveSizer, proportion, flags, border);
+        m_liveSizerAttached = true;
+        return;
+    }
+    if (m_parent->IsWindowElement())
+    {
+        wxWindow* window = m_parent->GetLiveClientWindow();
+        if (window)
+        {
+            window->SetSizer(m_liveSizer, false);
+            window->SetAutoLayout(true);
+            m_liveSizerAttached = true;
+        }
+    }
+}
+
+bool wbSizerProxy::DestroyLiveWindow()
+{
+    if (!m_liveSizer)
+        return true;
+    if (!IsLiveSizerAttached())
+    {
+        // Refused by its parent (a taken grid bag cell): no one else owns it.
+        delete m_liveSizer;
+        m_liveSizer = nullptr;
+        return true;
+    }
+    if (m_parent && m_parent->IsSizerElement() && m_parent->GetLiveSizer())
+    {
+        m_parent->GetLiveSizer()->Remove(m_liveSizer);
+        m_liveSizer = nullptr;
+        m_liveSizerAttached = false;
+    }
+    else if (m_parent && m_parent->IsWindowElement() && m_parent->GetLiveClientWindow())
+    {
+        wxWindow* window = m_liveSizer->GetContainingWindow();
+        if (!window)
+            window = m_parent->GetLiveClientWindow();
+        window->SetSizer(nullptr, false);
+        delete m_liveSizer;
+        m_liveSizer = nullptr;
+        m_liveSizerAttached = false;
+    }
+    return true;
+}
+
+bool wbSizerProxy::ClearLiveWindow()
+{
+    // Its live owner deleted an attached sizer already; an unattached one
+    // has no owner but us. Windows that went before took themselves out of
+    // it, so deleting it is safe.
+    if (m_liveSizer && !m_liveSizerAttached)
+        delete m_liveSizer;
+    m_liveSizer = nullptr;
+    m_liveSizerAttached = false;
+    return true;
+}
+
+void wbSizerProxy::Detach(bool destroyLive)
+{
+    if (m_document)
+    {
+        wbGetModelServices().SetDocumentElement(m_document, nullptr);
+        m_document = nullptr;
+    }
+    if (destroyLive && m_liveSizer)
+    {
+        // Only a sizer that nothing holds may be deleted here; an attached
+        // one belongs to its parent sizer or window.
+        if (!IsLiveSizerAttached())
+            delete m_liveSizer;
+        m_liveSizer = nullptr;
+        m_liveSizerAttached = false;
+    }
+    if (m_parent)
+        m_parent->RemoveChild(this);
+}
+
+void wbSizerProxy::GetLiveRect(wxRect& rect)
+{
+    wxSizerItem* item = GetLiveSizerItem();
+    if (!item)
+    {
+        if (m_liveSizer)
+            rect = wxRect(m_liveSizer->GetPosition(), m_liveSizer->GetSize());
+        else
+            rect = wxRect(-1, -1, -1, -1);
+        return;
+    }
+    if (item->IsShown())
+        rect = wxRect(item->GetPosition(), item->GetSize());
+    else
+        rect = wxRect(-1, -1, -1, -1);
+}
+
+bool wbSizerProxy::DrawOutline(wxDC& dc, wxWindow*)
+{
+    if (m_liveSizer && m_liveSizer->GetContainingWindow() && !m_liveSizer->GetContainingWindow()->IsShown())
+        return false;
+    if (!m_liveSizer)
+        return true;
+    wxRect rect;
+    GetLiveRect(rect);
+    if (rect.x == -1 && rect.y == -1 && rect.width == -1 && rect.height == -1)
+        return false;
+    rect.width = wxMax(rect.width, 1);
+    rect.height = wxMax(rect.height, 1);
+    dc.SetPen(OutlinePen());
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawRectangle(rect);
+    return true;
+}
+
+void wbSizerProxy::CheckIntegrity(wbIntegrityErrorInstanceArray* findings)
+{
+    wbModelServices& services = wbGetModelServices();
+    if (!services.IsIntegrityCheckEnabled(EmptySizerCheck))
+        return;
+    if (m_children.empty())
+        services.AddIntegrityFinding(findings, EmptySizerCheck, this, GetRootProxy(true));
+}
+
+wxString wbSizerProxy::GenerateAddToSizerCode(const wxString&, bool placeholders)
+{
+    if (!m_parent)
+        return wxString();
+    if (m_parent->IsSizerElement())
+        return GenerateSizerAddStatement(this, wxEmptyString, placeholders);
+    if (m_parent->IsWindowElement())
+    {
+        wxString window = placeholders ? wxString(wxT("parentWindow")) : m_parent->GetCreationVariableName();
+        if (!placeholders && m_parent->IsKindOfClass(wxT("wbCollapsiblePaneProxy")))
+            window += wxT("->GetPane()");
+        wxString item = placeholders ? wxString(wxT("item")) : GetVariableName();
+        return wxT("\t") + window + wxT("->SetSizer(") + item + wxT(");\n\n");
+    }
+    return wxString();
+}
+
+wxString wbSizerProxy::LabelWithMember(const wxString& first)
+{
+    wxString member = GetPropertyString(wxT("Member variable name"));
+    return member.empty() ? first : first + wxT(": ") + member;
+}
+
+wxString wbSizerProxy::GetLabel()
+{
+    return LabelWithMember(GetWxClassName());
+}

@@ -1,0 +1,256 @@
+#include "elements/window/staticboxsizerproxy.h"
+
+#include <wx/font.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/tokenzr.h>
+
+#include "base/text/fonttext.h"
+#include "elements/window/sizerhelpers.h"
+#include "elements/window/windowproxy.h"
+#include "model/eventhandlers.h"
+#include "model/modelservices.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbStaticBoxSizerProxy, wbBoxSizerProxy);
+
+namespace
+{
+bool SixHexDigits(const wxString& text, wxColour& colour)
+{
+    unsigned long number = 0;
+    if (text.length() != 6 || !text.ToULong(&number, 16))
+        return false;
+    colour = wxColour((unsigned char)((number >> 16) & 0xFF), (unsigned char)((number >> 8) & 0xFF),
+                      (unsigned char)(number & 0xFF));
+    return true;
+}
+}  // namespace
+
+void wbStaticBoxSizerProxy::DefineProperties(wbProxy* parent)
+{
+    wbProperties& p = GetProperties();
+    p.AddProperty(new wbProperty(_("The wxStaticBox identifier name."), wxVariant(wxT("wxID_ANY"), wxT("Id name"))));
+    p.AddProperty(new wbProperty(_("The wxStaticBox identifier value."), wxVariant(-1L, wxT("Id value"))));
+    p.AddProperty(new wbProperty(_("The static box label."), wxVariant(wxT("Static"), wxT("Label")), wxT("multiline")));
+    p.AddProperty(new wbProperty(_("The member variable name for the wxStaticBox control. Leave blank if you don't "
+                                   "need a member variable for this control."),
+                                 wxVariant(wxString(), wxT("Member variable name"))));
+    p.AddProperty(new wbProperty(_("The member variable name for the wxStaticBoxSizer. Leave blank if you don't "
+                                   "need a member variable for this sizer."),
+                                 wxVariant(wxString(), wxT("Sizer member variable name"))));
+    p.AddProperty(new wbProperty(_("Specify the foreground colour of a window."),
+                                 wxVariant(wxString(), wxT("Foreground colour")), wxT("colour")));
+    p.AddProperty(new wbProperty(
+        _("Specify the font properties of a window separated by commas: Point Size, Family, Style, Weight, "
+          "Underlined, Facename. Clear this string to specify the default font; for each font property specify "
+          "'default' to base that property on the value of wxNORMAL_FONT. Double-click to show a font selector."),
+        wxVariant(wxString(), wxT("Font")), wxT("font")));
+    p.AddProperty(new wbProperty(_("Specify whether the control is initially invisible."), wxVariant(false, wxT("Hidden"))));
+    p.AddProperty(new wbProperty(_("Specify whether the control is initially enabled."), wxVariant(true, wxT("Enabled"))));
+    wbProperty* parenting = p.AddProperty(new wbProperty(
+        _("Specify whether child windows will be siblings of the box, or true children. If 'Use wxWidgets "
+          "version', will use the wxWidgets version to decide; if 2.9.0 or later, the children will be true "
+          "children."),
+        wxVariant(wxT("Use wxWidgets version"), wxT("Parenting")), wxT("choice")));
+    parenting->m_choices.Add(wxT("Use wxWidgets version"));
+    parenting->m_choices.Add(wxT("Siblings"));
+    parenting->m_choices.Add(wxT("True children"));
+    {
+        wbPropertyCategoryScope scope(wxT("Class"));
+        AddProperty(_("The static box class name - you may have a custom class you wish to use."),
+                    wxVariant(wxT("wxStaticBox"), wxT("Static box class")));
+    }
+    AddOrientationProperty();
+    if (!ParentIsTopLevelWindow(parent))
+        DefineLayoutProperties(parent);
+    DefinePlatformProperty();
+}
+
+void wbStaticBoxSizerProxy::ReleaseStaticBox()
+{
+    if (!m_liveStaticBox)
+        return;
+    wxEvtHandler* top = m_liveStaticBox->GetEventHandler();
+    if (top != m_liveStaticBox && wbGetModelServices().IsDesignEventHandler(top))
+        m_liveStaticBox->PopEventHandler(true);
+}
+
+// The toolkit's static box sizer owns its box and deletes it with itself;
+// deleting the box first would leave the sizer pointing at a deleted window.
+// So the box goes with the sizer, whoever deletes that.
+
+void wbStaticBoxSizerProxy::Detach(bool destroyLive)
+{
+    if (destroyLive)
+    {
+        ReleaseStaticBox();
+        if (m_liveSizer && IsLiveSizerAttached())
+        {
+            // Held by its parent: it goes (with its box) when the parent
+            // lets it go.
+            m_liveSizer = nullptr;
+            m_liveSizerAttached = false;
+        }
+        m_liveStaticBox = nullptr;
+    }
+    wbBoxSizerProxy::Detach(destroyLive);
+}
+
+bool wbStaticBoxSizerProxy::CreateLiveWindow(bool designHandlers)
+{
+    if (m_liveSizer)
+        return true;
+    wxWindow* parentWindow = GetParentWindow(true);
+    if (!parentWindow)
+        return false;
+    m_liveStaticBox = new wxStaticBox(parentWindow, wxID_ANY, GetDisplayString(GetPropertyString(wxT("Label"))),
+                                      wxDefaultPosition, wxDefaultSize, 0, wxT("groupBox"));
+    m_liveSizer = new wxStaticBoxSizer(m_liveStaticBox, IsVertical() ? wxVERTICAL : wxHORIZONTAL);
+    AddToLiveParent();
+    if (designHandlers && !wbGetModelServices().IsDesignEventHandler(m_liveStaticBox->GetEventHandler()))
+    {
+        if (wxEvtHandler* handler = wbGetModelServices().CreateDesignEventHandler(this))
+            m_liveStaticBox->PushEventHandler(handler);
+    }
+    ApplyAllProperties(false);
+    return m_liveSizer != nullptr;
+}
+
+bool wbStaticBoxSizerProxy::DestroyLiveWindow()
+{
+    ReleaseStaticBox();
+    bool result = wbBoxSizerProxy::DestroyLiveWindow();
+    if (!m_liveSizer)
+        m_liveStaticBox = nullptr;
+    return result;
+}
+
+bool wbStaticBoxSizerProxy::ClearLiveWindow()
+{
+    m_liveStaticBox = nullptr;
+    return wbBoxSizerProxy::ClearLiveWindow();
+}
+
+wxWindow* wbStaticBoxSizerProxy::GetLiveWindow() const
+{
+    return m_liveStaticBox;
+}
+
+int wbStaticBoxSizerProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    const wxString name = property->GetName();
+    if (name == wxT("Hidden") && property->GetValueAsBool())
+    {
+        for (wbProxy* child : m_children)
+            child->SetPropertyBool(wxT("Hidden"), true);
+    }
+    int result = wbBoxSizerProxy::OnPropertyChanged(property, previous, interactive);
+    if (result == 0 || result == 2)
+        return result;
+    if (name == wxT("Label"))
+    {
+        if (m_liveStaticBox)
+            m_liveStaticBox->SetLabel(GetDisplayString(property->GetValueAsString()));
+        return 0;
+    }
+    if (name == wxT("Foreground colour"))
+    {
+        if (m_liveStaticBox)
+        {
+            wxString value = property->GetValueAsString();
+            wxColour colour;
+            if (SixHexDigits(value, colour))
+                m_liveStaticBox->SetForegroundColour(colour);
+            else if (value.empty() && interactive && IsShownInTree())
+                RecreateLiveWindows();
+        }
+        return 0;
+    }
+    if (name == wxT("Font"))
+    {
+        if (m_liveStaticBox)
+        {
+            wxString value = property->GetValueAsString();
+            wxFont font;
+            if (!value.empty())
+            {
+                if (StringToFont(value, font))
+                    m_liveStaticBox->SetFont(font);
+            }
+            else if (interactive && IsShownInTree())
+            {
+                RecreateLiveWindows();
+            }
+        }
+        return 0;
+    }
+    return 1;
+}
+
+void wbStaticBoxSizerProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
+{
+    CreateUpdateUIHandlerInfo(infos);
+}
+
+wxString wbStaticBoxSizerProxy::GetStaticBoxVariableName()
+{
+    wxString member = GetPropertyString(wxT("Member variable name"));
+    return member.empty() ? GetCodeVariable() + wxT("Static") : member;
+}
+
+wxString wbStaticBoxSizerProxy::GenerateCreationCode(int)
+{
+    wxString orientation = IsVertical() ? wxT("wxVERTICAL") : wxT("wxHORIZONTAL");
+    wxString box = GetStaticBoxVariableName();
+    wxString boxClass = GetPropertyString(wxT("Static box class"));
+    wxString id = GetIdNameCode();
+    if (id.empty())
+        id = wxT("wxID_ANY");
+    wxString code = wxT("\t");
+    if (GetPropertyString(wxT("Member variable name")).empty())
+        code += boxClass + wxT("* ");
+    code += box + wxT(" = new ") + boxClass + wxT("(") + GetParentWindowCodeFor(this) + wxT(", ") + id + wxT(", ") +
+            GenerateStringLiteral(GetPropertyString(wxT("Label"))) + wxT(");\n");
+    wxString sizerMember = GetPropertyString(wxT("Sizer member variable name"));
+    wxString sizer = sizerMember.empty() ? GetCodeVariable() : sizerMember;
+    code += wxT("\t");
+    if (sizerMember.empty())
+        code += wxT("wxStaticBoxSizer* ");
+    code += sizer + wxT(" = new wxStaticBoxSizer(") + box + wxT(", ") + orientation + wxT(");\n");
+    code += GenerateHiddenEnabledCode(box);
+    code += GenerateFontColourCode(box);
+    code += GenerateAddToSizerCode();
+    return code;
+}
+
+wxString wbStaticBoxSizerProxy::GetLabel()
+{
+    return LabelWithMember(IsVertical() ? wxT("wxStaticBoxSizer V") : wxT("wxStaticBoxSizer H"));
+}
+
+wxString wbStaticBoxSizerProxy::GetDescription()
+{
+    return EscapeDescription(wxString(wxT("This is a ")) + (IsVertical() ? wxT("vertical") : wxT("horizontal")) +
+                             wxT(" wxStaticBoxSizer, with label '") +
+                             GetDisplayString(GetPropertyString(wxT("Label"))) + wxT("'."));
+}
+
+wxString wbStaticBoxSizerProxy::GetVariableName()
+{
+    wxString member = GetPropertyString(wxT("Sizer member variable name"));
+    return member.empty() ? GetCodeVariable() : member;
+}
+
+wxString wbStaticBoxSizerProxy::GetCreationVariableName()
+{
+    wxString member = GetPropertyString(wxT("Sizer member variable name"));
+    if (member.empty() || HasOwnClass())
+        return GetCodeVariable();
+    return member;
+}
+
+void wbStaticBoxSizerProxy::GetTranslatablePropertyNames(wxArrayString& names)
+{
+    names.Add(wxT("Label"));
+}

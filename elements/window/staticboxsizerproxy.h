@@ -1,0 +1,41 @@
+// A row or column of items inside a labelled static box.
+#pragma once
+
+#include "elements/window/boxsizerproxy.h"
+
+class wxStaticBox;
+
+class wbStaticBoxSizerProxy : public wbBoxSizerProxy
+{
+public:
+    wbStaticBoxSizerProxy() = default;
+    wbStaticBoxSizerProxy(const wbStaticBoxSizerProxy& other) : wbBoxSizerProxy(other), m_liveStaticBox(nullptr) {}
+
+    wbProxy* Clone() const override { return new wbStaticBoxSizerProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    void Detach(bool destroyLive) override;
+    bool CreateLiveWindow(bool designHandlers) override;
+    bool DestroyLiveWindow() override;
+    bool ClearLiveWindow() override;
+    wxWindow* GetLiveWindow() const override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    wxString GenerateCreationCode(int flags) override;
+    wxString GetLabel() override;
+    wxString GetDescription() override;
+    wxString GetWxClassName() override { return wxT("wxStaticBoxSizer"); }
+    wxString GetVariableName() override;
+    wxString GetCreationVariableName() override;
+    void GetTranslatablePropertyNames(wxArrayString& names) override;
+    wxString GetMainPropertyName() override { return wxT("Label"); }
+
+    // The variable of the static box in generated code.
+    wxString GetStaticBoxVariableName();
+
+private:
+    void ReleaseStaticBox();
+
+    wxStaticBox* m_liveStaticBox = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS(wbStaticBoxSizerProxy);
+};

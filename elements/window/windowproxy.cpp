@@ -1,0 +1,562 @@
+#include "elements/window/windowproxy.h"
+
+#include <wx/gbsizer.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/sizer.h>
+#include <wx/toolbar.h>
+#include <wx/aui/auibar.h>
+#include <wx/window.h>
+
+#include "model/eventhandlers.h"
+#include "model/modelservices.h"
+#include "elements/window/sizerproxy.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbWindowProxy, wbProxy);
+
+namespace
+{
+const wxChar kDefaultHandlerBody[] =
+    wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n");
+
+bool IsFrameChildBar(wbProxy* parent, wbProxy* child)
+{
+    return parent->IsKindOfClass(wxT("wbFrameProxy")) &&
+           (child->IsKindOfClass(wxT("wbStatusBarProxy")) || child->IsKindOfClass(wxT("wbMenuBarProxy")));
+}
+
+wxString BorderCode(wbProxy* element)
+{
+    long border = element->GetBorder(false);
+    wbProxy* root = element->GetRootProxy(true);
+    if (root && border != 0 && element->UsesDialogUnits() && !root->UsesSizerPixelCompatibility())
+        return wxString::Format(wxT("wxDLG_UNIT(%s, wxSize(%ld, -1)).x"), GetParentWindowCodeFor(element),
+                                border);
+    return wxString::Format(wxT("%ld"), border);
+}
+}  // namespace
+
+wxString GetParentWindowCodeFor(wbProxy* element)
+{
+    wbProxy* answer = nullptr;
+    for (wbProxy* p = element->GetParent(); p; p = p->GetParent())
+    {
+        if (p->IsKindOfClass(wxT("wbStaticBoxSizerProxy")))
+        {
+            wxString parenting = p->GetPropertyString(wxT("Parenting"));
+            wxString target = element->GetTargetWxVersion();
+            // Without a particular target the code is built against the
+            // installed toolkit, where the box parents its children.
+            if (IsAnyVersion(target))
+                target = InstalledToolkitVersion();
+            if (parenting == wxT("True children") ||
+                (parenting == wxT("Use wxWidgets version") && IsVersionAtLeast(target, wxT("2.9.0"))))
+                answer = p;
+            break;
+        }
+        if (p->IsWindowElement())
+            break;
+    }
+    if (answer)
+        return answer->GetCreationVariableName() + wxT("->GetStaticBox()");
+    wbProxy* container = element->GetParentContainer(false);
+    if (!container)
+        return wxString();
+    if (container->IsKindOfClass(wxT("wbCollapsiblePaneProxy")))
+        return container->GetCreationVariableName() + wxT("->GetPane()");
+    return container->GetCreationVariableName();
+}
+
+wxString GenerateSizerAddStatement(wbProxy* element, const wxString& item, bool placeholders)
+{
+    wbProxy* parent = element->GetParent();
+    if (!parent || !parent->IsSizerElement())
+        return wxString();
+    wxString sizerName = placeholders ? wxString(wxT("parentSizer")) : parent->GetVariableName();
+    wxString itemName = placeholders ? wxString(wxT("item")) : (item.empty() ? element->GetVariableName() : item);
+    wxString flags = element->GetSizerFlagsCode();
+    wxString border = BorderCode(element);
+    if (parent->IsKindOfClass(wxT("wbGridBagSizerProxy")))
+    {
+        return wxString::Format(wxT("\t%s->Add(%s, wxGBPosition(%ld, %ld), wxGBSpan(%ld, %ld), %s, %s);\n"),
+                                sizerName, itemName, element->GetPropertyLong(wxT("Grid y")),
+                                element->GetPropertyLong(wxT("Grid x")),
+                                wxMax(1L, element->GetPropertyLong(wxT("Span y"))),
+                                wxMax(1L, element->GetPropertyLong(wxT("Span x"))), flags, border);
+    }
+    return wxString::Format(wxT("\t%s->Add(%s, %ld, %s, %s);\n"), sizerName, itemName,
+                            element->GetStretchFactor(), flags, border);
+}
+
+void StripDefaultArguments(wxString& parameters)
+{
+    wxString result;
+    size_t i = 0;
+    const size_t n = parameters.length();
+    while (i < n)
+    {
+        wxUniChar c = parameters[i];
+        if (c != wxT('='))
+        {
+            result += c;
+            ++i;
+            continue;
+        }
+        ++i;
+        while (i < n)
+        {
+            wxUniChar d = parameters[i];
+            if (d == wxT(','))
+                break;
+            if (d == wxT(')') && !(i + 1 < n && parameters[i + 1] == wxT(',')))
+                break;
+            ++i;
+        }
+    }
+    result.Replace(wxT(" ,"), wxT(","));
+    result.Replace(wxT(" )"), wxT(")"));
+    parameters = result;
+}
+
+bool ContainsStringPair(const wxArrayString& names, const wxArrayString& values, const wxString& name,
+                        const wxString& value)
+{
+    for (size_t i = 0; i < names.size() && i < values.size(); ++i)
+        if (names[i] == name && values[i] == value)
+            return true;
+    return false;
+}
+
+wbWindowProxy::wbWindowProxy() = default;
+
+wbWindowProxy::wbWindowProxy(const wbWindowProxy& other) : wbProxy(other), m_liveWindow(nullptr)
+{
+}
+
+wbWindowProxy::~wbWindowProxy() = default;
+
+bool wbWindowProxy::InitialiseElement(wbProxy* parent)
+{
+    DefineProperties(parent);
+    if (parent && parent->IsWindowElement())
+    {
+        auto* parentWindow = static_cast<wbWindowProxy*>(parent);
+        if (parentWindow->IsAuiManager() && !IsFrameChildBar(parent, this))
+        {
+            DefineAuiPaneProperties();
+            AssignAuiName(parent);
+        }
+    }
+    if (HasVirtualCallbacks())
+        return InitClassProperties(wbGetModelServices().GetTopLevelFrame());
+    return true;
+}
+
+void wbWindowProxy::OnDocumentAttached()
+{
+    wbGetModelServices().AllocateIdValues(this, 3);
+    UpdateDocumentName();
+}
+
+void wbWindowProxy::Detach(bool destroyLive)
+{
+    if (m_document)
+    {
+        wbGetModelServices().SetDocumentElement(m_document, nullptr);
+        m_document = nullptr;
+    }
+    if (destroyLive && m_liveWindow)
+    {
+        m_liveWindow->Destroy();
+        m_liveWindow = nullptr;
+    }
+    if (m_parent)
+        m_parent->RemoveChild(this);
+}
+
+bool wbWindowProxy::OnChildAdded(wbProxy* child)
+{
+    if (child->IsWindowElement() && IsAuiManager() && !IsFrameChildBar(this, child))
+    {
+        auto* window = static_cast<wbWindowProxy*>(child);
+        window->DefineAuiPaneProperties();
+        window->AddLiveAuiPane();
+    }
+    return true;
+}
+
+void wbWindowProxy::OnChildRemoved(wbProxy* child, bool liveOnly)
+{
+    if (child->IsWindowElement() && static_cast<wbWindowProxy*>(child)->IsAuiManaged())
+    {
+        if (!liveOnly)
+            static_cast<wbWindowProxy*>(child)->RemoveAuiPaneProperties();
+        GetOwnAuiManager();
+    }
+    if (child->IsSizerElement() && m_liveWindow)
+    {
+        for (wbProxy* other : m_children)
+        {
+            if (other != child && other->IsSizerElement() && other->GetLiveSizer())
+            {
+                if (GetLiveClientWindow())
+                    GetLiveClientWindow()->SetSizer(other->GetLiveSizer(), false);
+                break;
+            }
+        }
+    }
+}
+
+bool wbWindowProxy::DestroyLiveWindow()
+{
+    if (m_liveWindow)
+    {
+        PopDesignHandler();
+        m_liveWindow->Destroy();
+        m_liveWindow = nullptr;
+    }
+    return true;
+}
+
+bool wbWindowProxy::ClearLiveWindow()
+{
+    m_liveWindow = nullptr;
+    return true;
+}
+
+int wbWindowProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    return wbProxy::OnPropertyChanged(property, previous, interactive);
+}
+
+void wbWindowProxy::GetLiveRect(wxRect& rect)
+{
+    wxSizerItem* item = GetLiveSizerItem();
+    if (item)
+        rect = wxRect(item->GetPosition(), item->GetSize());
+    else if (m_liveWindow)
+        rect = m_liveWindow->GetRect();
+    else
+        rect = wxRect(0, 0, 0, 0);
+}
+
+void wbWindowProxy::AddTransferDataFunctions(wbFunctionInfos& functions)
+{
+    if (functions.FindByName(wxT("TransferDataToWindow")))
+        return;
+    functions.AddFunctionInfo(wxT("TransferDataToWindow"), wxT("bool"), wxEmptyString, wxEmptyString,
+                              wxEmptyString, wxT("\treturn %BASECLASS%::TransferDataToWindow();\n"),
+                              _("Transfers data to the window"));
+    functions.AddFunctionInfo(wxT("TransferDataFromWindow"), wxT("bool"), wxEmptyString, wxEmptyString,
+                              wxEmptyString, wxT("\treturn %BASECLASS%::TransferDataFromWindow();\n"),
+                              _("Transfers data from the window"));
+}
+
+void wbWindowProxy::ApplyHiddenEnabled(bool designHandlers, wxWindow* window)
+{
+    // On the design surface hidden and disabled windows stay visible and
+    // usable; only test windows follow the settings.
+    if (designHandlers || !window)
+        return;
+    if (HasProperty(wxT("Hidden")) && GetPropertyBool(wxT("Hidden")))
+        window->Show(false);
+    if (HasProperty(wxT("Enabled")) && !GetPropertyBool(wxT("Enabled")))
+        window->Enable(false);
+}
+
+void wbWindowProxy::LayoutLiveWindow()
+{
+    if (m_liveWindow)
+        m_liveWindow->Layout();
+}
+
+int wbWindowProxy::OnSizePropertyChanged(wbProperty* property, const wxVariant&, bool)
+{
+    if (!property)
+        return 1;
+    const wxString name = property->GetName();
+    if (name == wxT("X") || name == wxT("Y") || name == wxT("Width") || name == wxT("Height"))
+    {
+        if (m_liveWindow)
+        {
+            wxSize size = GetSizeValue(true);
+            m_liveWindow->SetMinSize(size);
+            m_liveWindow->SetSize(size);
+        }
+        return 0;
+    }
+    return 1;
+}
+
+wxString wbWindowProxy::GenerateAddToSizerCode(const wxString& itemExpression, bool placeholders)
+{
+    if (IsAuiManaged())
+        return GenerateAuiPaneCode(itemExpression, placeholders);
+    return GenerateSizerAddStatement(this, itemExpression, placeholders);
+}
+
+wxString wbWindowProxy::GetLabel()
+{
+    wxString classPart = GetPropertyString(wxT("Class"));
+    if (classPart.empty())
+        classPart = GetLabelClassName();
+    if (classPart.empty())
+        classPart = GetWxClassName();
+    wxString idName = GetPropertyString(wxT("Id name"));
+    if (classPart.empty())
+        return idName;
+    return classPart + wxT(": ") + idName;
+}
+
+void wbWindowProxy::GetImagePropertyNames(wxArrayString& values, int flags)
+{
+    if (flags & 1)
+    {
+        wxString texture = GetPropertyString(wxT("Texture"));
+        if (!texture.empty() && values.Index(texture, true) == wxNOT_FOUND)
+            values.Add(texture);
+    }
+}
+
+void wbWindowProxy::GetHeaderIncludes(wxArrayString& includes)
+{
+    wbProxy::GetHeaderIncludes(includes);
+    if (GetPropertyBool(wxT("AUI manager")) && includes.Index(wxT("wx/aui/framemanager.h"), true) == wxNOT_FOUND)
+        includes.Add(wxT("wx/aui/framemanager.h"));
+}
+
+void wbWindowProxy::GetImplementationIncludes(wxArrayString& includes)
+{
+    wbProxy::GetImplementationIncludes(includes);
+}
+
+void wbWindowProxy::GetTranslatablePropertyNames(wxArrayString& names)
+{
+    if (!GetPropertyString(wxT("Tab label")).empty())
+        names.Add(wxT("Tab label"));
+    names.Add(wxT("Help text"));
+    names.Add(wxT("Tooltip text"));
+}
+
+int wbWindowProxy::GetLiveSizerIndex()
+{
+    return LiveSizerIndexOf(GetContextProxy());
+}
+
+wxArrayString wbWindowProxy::GetCustomConstructorTemplate()
+{
+    return MakeConstructorSignatures(
+        wxT("%CLASS%(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = %POSITION%, "
+            "const wxSize& size = %SIZE%, long style = %STYLE%);"));
+}
+
+wxPoint wbWindowProxy::GetPositionValue(bool toPixels)
+{
+    wxPoint point(int(GetPropertyLong(wxT("X"))), int(GetPropertyLong(wxT("Y"))));
+    return toPixels ? ConvertDialogUnitsPoint(point, true) : point;
+}
+
+wxSize wbWindowProxy::GetSizeValue(bool toPixels)
+{
+    wxSize size(int(GetPropertyLong(wxT("Width"))), int(GetPropertyLong(wxT("Height"))));
+    return toPixels ? ConvertDialogUnitsSize(size, true) : size;
+}
+
+bool wbWindowProxy::AddToLiveToolBar(wxWindow* toolbar)
+{
+    if (!m_parent || !m_parent->IsWindowElement() || !m_liveWindow)
+        return false;
+    if (auto* bar = wxDynamicCast(toolbar, wxToolBar))
+    {
+        bar->AddControl(wxStaticCast(m_liveWindow, wxControl));
+        return true;
+    }
+    if (auto* aui = wxDynamicCast(toolbar, wxAuiToolBar))
+    {
+        aui->AddControl(wxStaticCast(m_liveWindow, wxControl), wxEmptyString);
+        return true;
+    }
+    return false;
+}
+
+void wbWindowProxy::PushDesignHandler(bool designHandlers)
+{
+    if (!m_liveWindow || !designHandlers)
+        return;
+    wbModelServices& services = wbGetModelServices();
+    if (services.IsDesignEventHandler(m_liveWindow->GetEventHandler()))
+        return;
+    if (wxEvtHandler* handler = services.CreateDesignEventHandler(this))
+        m_liveWindow->PushEventHandler(handler);
+}
+
+void wbWindowProxy::PopDesignHandler()
+{
+    if (m_liveWindow && m_liveWindow->GetEventHandler() != m_liveWindow &&
+        wbGetModelServices().IsDesignEventHandler(m_liveWindow->GetEventHandler()))
+        m_liveWindow->PopEventHandler(true);
+}
+
+void wbWindowProxy::PushChildDesignHandlers(bool) {}
+void wbWindowProxy::PopChildDesignHandlers() {}
+void wbWindowProxy::DefineAuiManagerProperty() {}
+void wbWindowProxy::DefineAuiPaneProperties() {}
+void wbWindowProxy::SetAuiToolbarPaneDefaults() {}
+void wbWindowProxy::UpdateAuiPaneBestSize() {}
+void wbWindowProxy::RemoveAuiPaneProperties() {}
+
+bool wbWindowProxy::IsAuiManager()
+{
+    return GetPropertyBool(wxT("AUI manager"));
+}
+
+bool wbWindowProxy::IsAuiManaged()
+{
+    return m_parent && m_parent->IsWindowElement() && static_cast<wbWindowProxy*>(m_parent)->IsAuiManager();
+}
+
+bool wbWindowProxy::AddLiveAuiPane() { return false; }
+bool wbWindowProxy::RemoveLiveAuiPane() { return false; }
+void wbWindowProxy::EnableAuiManagement(bool) {}
+bool wbWindowProxy::AttachLiveAuiPane() { return false; }
+bool wbWindowProxy::UpdateLiveAuiPane() { return false; }
+void wbWindowProxy::ApplyAuiPaneProperties() {}
+wxAuiManager* wbWindowProxy::GetParentAuiManager() { return nullptr; }
+wxAuiManager* wbWindowProxy::GetOwnAuiManager() { return nullptr; }
+void wbWindowProxy::AssignAuiName(wbProxy*) {}
+bool wbWindowProxy::InitLiveAuiManager() { return false; }
+bool wbWindowProxy::UninitLiveAuiManager() { return false; }
+wxString wbWindowProxy::GenerateAuiPaneCode(const wxString&, bool) { return wxString(); }
+wxString wbWindowProxy::GenerateAuiManagerInitCode() { return wxString(); }
+wxString wbWindowProxy::GenerateAuiManagerUninitCode() { return wxString(); }
+wxString wbWindowProxy::GenerateAuiManagerUpdateCode() { return wxString(); }
+bool wbWindowProxy::InitClassProperties(wxWindow*) { return true; }
+
+int wbWindowProxy::GetIdValue(bool anyId)
+{
+    if (anyId)
+        return wxID_ANY;
+    long value = GetPropertyLong(wxT("Id value"));
+    return value == 0 ? wxID_ANY : int(value);
+}
+
+void wbWindowProxy::AddCommonEventHandlers(wbEventHandlerInfos& infos)
+{
+    struct CommonEvent
+    {
+        wxEventType type;
+        const wxChar* name;
+        const wxChar* macro;
+        const wxChar* eventClass;
+        const wxChar* handler;
+        const char* help;
+    };
+    static const CommonEvent events[] = {
+        {wxEVT_CREATE, wxT("wxEVT_CREATE"), wxT("EVT_WINDOW_CREATE( %FUNCTION% )"), wxT("wxWindowCreateEvent"), wxT("OnCreate"), "This handler is called just after the window associated with the wxWindow object has been created."},
+        {wxEVT_DESTROY, wxT("wxEVT_DESTROY"), wxT("EVT_WINDOW_DESTROY( %FUNCTION% )"), wxT("wxWindowDestroyEvent"), wxT("OnDestroy"), "This handler is called just before the window associated with the wxWindow object is destroyed."},
+        {wxEVT_SIZE, wxT("wxEVT_SIZE"), wxT("EVT_SIZE( %FUNCTION% )"), wxT("wxSizeEvent"), wxT("OnSize"), "This handler is called when the window's size is changed."},
+        {wxEVT_PAINT, wxT("wxEVT_PAINT"), wxT("EVT_PAINT( %FUNCTION% )"), wxT("wxPaintEvent"), wxT("OnPaint"), "This handler is called when the window needs to be repainted."},
+        {wxEVT_IDLE, wxT("wxEVT_IDLE"), wxT("EVT_IDLE( %FUNCTION% )"), wxT("wxIdleEvent"), wxT("OnIdle"), "This handler is called in idle time, after other events have been processed."},
+        {wxEVT_ERASE_BACKGROUND, wxT("wxEVT_ERASE_BACKGROUND"), wxT("EVT_ERASE_BACKGROUND( %FUNCTION% )"), wxT("wxEraseEvent"), wxT("OnEraseBackground"), "This handler is called when the window background needs to be repainted."},
+        {wxEVT_LEFT_DOWN, wxT("wxEVT_LEFT_DOWN"), wxT("EVT_LEFT_DOWN( %FUNCTION% )"), wxT("wxMouseEvent"), wxT("OnLeftDown"), "This handler is called when the left mouse button is pressed down."},
+        {wxEVT_LEFT_UP, wxT("wxEVT_LEFT_UP"), wxT("EVT_LEFT_UP( %FUNCTION% )"), wxT("wxMouseEvent"), wxT("OnLeftUp"), "This handler is called when the left mouse button is released."},
+        {wxEVT_LEFT_DCLICK, wxT("wxEVT_LEFT_DCLICK"), wxT("EVT_LEFT_DCLICK( %FUNCTION% )"), wxT("wxMouseEvent"), wxT("OnLeftDClick"), "This handler is called when the left mouse button is double-clicked."},
+        {wxEVT_MIDDLE_DOWN, wxT("wxEVT_MIDDLE_DOWN"), wxT("EVT_MIDDLE_DOWN( %FUNCTION% )"), wxT("wxMouseEvent"), wxT("OnMiddleDown"), "This handler is called when the middle mouse button is pressed down."},
+        {wxEVT_MIDDLE_UP, wxT("wxEVT_MIDDLE_UP"), wxT("EVT_MIDDLE_UP( %FUNCTION% )"), wxT("wxMouseEvent"), wxT("OnMiddleUp"), "This handler is called when the middle mouse button is released."},
+        {wxEVT_MIDDLE_DCLICK, wxT("wxEVT_MIDDLE_DCLICK"), wxT("EVT_MIDDLE_DCLICK( %FUNCTION% )"), wxT("wxMouseEvent"), wxT("OnMiddleDClick"), "This handler is called when the middle mouse button is double-clicked."},
+        {wxEVT_RIGHT_DOWN, wxT("wxEVT_RIGHT_DOWN"), wxT("EVT_RIGHT_DOWN( %FUNCTION% )"), wxT("wxMouseEvent"), wxT("OnRightDown"), "This handler is called when the right mouse button is pressed down."},
+        {wxEVT_RIGHT_UP, wxT("wxEVT_RIGHT_UP"), wxT("EVT_RIGHT_UP( %FUNCTION% )"), wxT("wxMouseEvent"), wxT("OnRightUp"), "This handler is called when the right mouse button is released."},
+        {wxEVT_RIGHT_DCLICK, wxT("wxEVT_RIGHT_DCLICK"), wxT("EVT_RIGHT_DCLICK( %FUNCTION% )"), wxT("wxMouseEvent"), wxT("OnRightDClick"), "This handler is called when the right mouse button is double-clicked."},
+        {wxEVT_MOTION, wxT("wxEVT_MOTION"), wxT("EVT_MOTION( %FUNCTION% )"), wxT("wxMouseEvent"), wxT("OnMotion"), "This handler is called when the mouse is in motion."},
+        {wxEVT_ENTER_WINDOW, wxT("wxEVT_ENTER_WINDOW"), wxT("EVT_ENTER_WINDOW( %FUNCTION% )"), wxT("wxMouseEvent"), wxT("OnEnterWindow"), "This handler is called when the mouse enters the window."},
+        {wxEVT_LEAVE_WINDOW, wxT("wxEVT_LEAVE_WINDOW"), wxT("EVT_LEAVE_WINDOW( %FUNCTION% )"), wxT("wxMouseEvent"), wxT("OnLeaveWindow"), "This handler is called when the mouse leaves the window."},
+        {wxEVT_MOUSEWHEEL, wxT("wxEVT_MOUSEWHEEL"), wxT("EVT_MOUSEWHEEL( %FUNCTION% )"), wxT("wxMouseEvent"), wxT("OnMouseWheel"), "This handler is called when a mousewheel event is generated."},
+        {0, wxT("All mouse events"), wxT("EVT_MOUSE_EVENTS( %FUNCTION% )"), wxT("wxMouseEvent"), wxT("OnMouse"), "This handler is called when any mouse event is generated."},
+        {wxEVT_CONTEXT_MENU, wxT("wxEVT_CONTEXT_MENU"), wxT("EVT_CONTEXT_MENU( %FUNCTION% )"), wxT("wxContextMenuEvent"), wxT("OnContextMenu"), "This handler is called when when the user right clicks on a window or presses Shift-F10."},
+        {wxEVT_CHAR, wxT("wxEVT_CHAR"), wxT("EVT_CHAR( %FUNCTION% )"), wxT("wxKeyEvent"), wxT("OnChar"), "This handler is called when a character event is generated."},
+        {wxEVT_KEY_DOWN, wxT("wxEVT_KEY_DOWN"), wxT("EVT_KEY_DOWN( %FUNCTION% )"), wxT("wxKeyEvent"), wxT("OnKeyDown"), "This handler is called when a key is pressed."},
+        {wxEVT_KEY_UP, wxT("wxEVT_KEY_UP"), wxT("EVT_KEY_UP( %FUNCTION% )"), wxT("wxKeyEvent"), wxT("OnKeyUp"), "This handler is called when a key is released."},
+        {wxEVT_SET_FOCUS, wxT("wxEVT_SET_FOCUS"), wxT("EVT_SET_FOCUS( %FUNCTION% )"), wxT("wxFocusEvent"), wxT("OnSetFocus"), "This handler is called when the window receives the keyboard focus."},
+        {wxEVT_KILL_FOCUS, wxT("wxEVT_KILL_FOCUS"), wxT("EVT_KILL_FOCUS( %FUNCTION% )"), wxT("wxFocusEvent"), wxT("OnKillFocus"), "This handler is called when the window loses the keyboard focus."},
+    };
+    for (const CommonEvent& e : events)
+    {
+        wxString body = e.type == wxEVT_PAINT
+                            ? wxString(wxT("\t// Before editing this code, remove the block markers.\n\twxPaintDC dc(%WINDOW%);\n"))
+                            : wxString(kDefaultHandlerBody);
+        int flags = e.type == wxEVT_DESTROY ? 6 : 2;
+        wxString typeList;
+        if (e.type == 0)
+            typeList = wxT("wxEVT_LEFT_DOWN|wxEVT_LEFT_UP|wxEVT_LEFT_DCLICK|wxEVT_RIGHT_DOWN|wxEVT_RIGHT_UP|"
+                           "wxEVT_RIGHT_DCLICK|wxEVT_MIDDLE_DOWN|wxEVT_MIDDLE_UP|wxEVT_MIDDLE_DCLICK|"
+                           "wxEVT_MOTION|wxEVT_ENTER_WINDOW|wxEVT_LEAVE_WINDOW|wxEVT_MOUSEWHEEL");
+        infos.AddHandlerInfo(int(e.type), e.name, e.macro, e.eventClass, body, e.handler,
+                             wxGetTranslation(e.help), flags, typeList);
+    }
+}
+
+void wbWindowProxy::AddSeparateFilesProperties()
+{
+    AddProperty(_("Check if you wish the code for this window to be in separate files."),
+                wxVariant(false, wxT("Separate files")));
+    AddProperty(_("The C++ implementation filename for the class, for example mypanel.cpp."),
+                wxVariant(wxString(), wxT("Implementation filename")), wxT("filename"));
+    AddProperty(_("The C++ header filename for the class, for example mypanel.h."),
+                wxVariant(wxString(), wxT("Header filename")), wxT("filename"));
+}
+
+wxArrayString wbWindowProxy::MakeConstructorSignatures(const wxString& signature)
+{
+    wxArrayString result;
+    result.Add(signature);
+    return result;
+}
+
+bool wbWindowProxy::AddLiveWindowToSizer()
+{
+    AddLiveAuiPane();
+    if (!m_liveWindow || !m_parent || !m_parent->IsSizerElement())
+        return false;
+    wxSizer* sizer = m_parent->GetLiveSizer();
+    if (!sizer)
+        return false;
+    int flags = GetSizerFlags();
+    int border = int(GetBorder(true));
+    int index = GetLiveSizerIndex();
+    if (auto* gridBag = wxDynamicCast(sizer, wxGridBagSizer))
+    {
+        int column = int(GetPropertyLong(wxT("Grid x")));
+        int row = int(GetPropertyLong(wxT("Grid y")));
+        wxGBPosition position(row, column);
+        wxGBSpan span(wxMax(1, int(GetPropertyLong(wxT("Span y")))), wxMax(1, int(GetPropertyLong(wxT("Span x")))));
+        // The toolkit refuses a taken cell with an assertion; ask first and
+        // report it the way the sizers do.
+        if (gridBag->CheckForIntersection(position, span))
+        {
+            wxLogError(_("An item is already at that position (%d, %d)."), column, row);
+            return false;
+        }
+        if (index >= 0 && size_t(index) < gridBag->GetItemCount())
+        {
+            auto* item = new wxGBSizerItem(m_liveWindow, position, span, flags, border, nullptr);
+            if (!InsertGridBagItem(size_t(index), gridBag, item))
+            {
+                delete item;
+                return false;
+            }
+            return true;
+        }
+        return gridBag->Add(m_liveWindow, position, span, flags, border) != nullptr;
+    }
+    int proportion = int(GetStretchFactor());
+    if (index >= 0 && size_t(index) < sizer->GetItemCount())
+        sizer->Insert(size_t(index), m_liveWindow, proportion, flags, border);
+    else
+        sizer->Add(m_liveWindow, proportion, flags, border);
+    return true;
+}
+
+wxString wbWindowProxy::GetParentWindowCode()
+{
+    return GetParentWindowCodeFor(this);
+}

@@ -1,0 +1,113 @@
+// The behaviour every element that describes a toolkit window shares: its
+// live window on the design surface, position, size and identifier values,
+// the events every window offers, and its placement in a parent sizer.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/gdicmn.h>
+
+#include "model/proxy.h"
+
+class wxWindow;
+class wxAuiManager;
+class wbEventHandlerInfos;
+
+class wbWindowProxy : public wbProxy
+{
+public:
+    wbWindowProxy();
+    wbWindowProxy(const wbWindowProxy& other);
+    ~wbWindowProxy() override;
+
+    wbProxy* Clone() const override { return new wbWindowProxy(*this); }
+
+    // --- overrides of the element's operations ---
+    bool InitialiseElement(wbProxy* parent) override;
+    void OnDocumentAttached() override;
+    void Detach(bool destroyLive) override;
+    bool OnChildAdded(wbProxy* child) override;
+    void OnChildRemoved(wbProxy* child, bool liveOnly) override;
+    bool DestroyLiveWindow() override;
+    bool ClearLiveWindow() override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    void GetLiveRect(wxRect& rect) override;
+    void AddTransferDataFunctions(wbFunctionInfos& functions) override;
+    void ApplyHiddenEnabled(bool designHandlers, wxWindow* window) override;
+    wxWindow* GetLiveWindow() const override { return m_liveWindow; }
+    void LayoutLiveWindow() override;
+    int OnSizePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wxString GenerateAddToSizerCode(const wxString& itemExpression = wxEmptyString,
+                                    bool placeholders = false) override;
+    wxString GetLabel() override;
+    void GetImagePropertyNames(wxArrayString& values, int flags) override;
+    void GetHeaderIncludes(wxArrayString& includes) override;
+    void GetImplementationIncludes(wxArrayString& includes) override;
+    void GetTranslatablePropertyNames(wxArrayString& names) override;
+    bool UsesDynamicClass() override { return true; }
+    wxWindow* GetLiveClientWindow() const override { return m_liveWindow; }
+    int GetLiveSizerIndex() override;
+
+    // --- operations that window elements add, in their fixed order ---
+    virtual wxArrayString GetCustomConstructorTemplate();
+    virtual wxPoint GetPositionValue(bool toPixels);
+    virtual wxSize GetSizeValue(bool toPixels);
+    virtual bool AddToLiveToolBar(wxWindow* toolbar);
+    virtual void PushDesignHandler(bool designHandlers);
+    virtual void PopDesignHandler();
+    virtual void PushChildDesignHandlers(bool designHandlers);
+    virtual void PopChildDesignHandlers();
+    virtual void DefineAuiManagerProperty();
+    virtual void DefineAuiPaneProperties();
+    virtual void SetAuiToolbarPaneDefaults();
+    virtual void UpdateAuiPaneBestSize();
+    virtual void RemoveAuiPaneProperties();
+    virtual bool IsAuiManager();
+    virtual bool IsAuiManaged();
+    virtual bool AddLiveAuiPane();
+    virtual bool RemoveLiveAuiPane();
+    virtual void EnableAuiManagement(bool enable);
+    virtual bool AttachLiveAuiPane();
+    virtual bool UpdateLiveAuiPane();
+    virtual void ApplyAuiPaneProperties();
+    virtual wxAuiManager* GetParentAuiManager();
+    virtual wxAuiManager* GetOwnAuiManager();
+    virtual void AssignAuiName(wbProxy* parent);
+    virtual bool InitLiveAuiManager();
+    virtual bool UninitLiveAuiManager();
+    virtual wxString GenerateAuiPaneCode(const wxString& itemExpression, bool placeholders);
+    virtual wxString GenerateAuiManagerInitCode();
+    virtual wxString GenerateAuiManagerUninitCode();
+    virtual wxString GenerateAuiManagerUpdateCode();
+    virtual bool InitClassProperties(wxWindow* parentForQuestions);
+    virtual bool WantsMouseEvents() { return false; }
+    virtual int GetIdValue(bool anyId);
+
+    // --- shared helpers ---
+    void SetLiveWindow(wxWindow* window) { m_liveWindow = window; }
+    // Puts the common window events into an event list.
+    void AddCommonEventHandlers(wbEventHandlerInfos& infos);
+    void AddSeparateFilesProperties();
+    wxArrayString MakeConstructorSignatures(const wxString& signature);
+    // Places the live window in the parent's live sizer.
+    bool AddLiveWindowToSizer();
+    // The expression of the window that parents this element in code.
+    wxString GetParentWindowCode();
+
+protected:
+    wxWindow* m_liveWindow = nullptr;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbWindowProxy);
+};
+
+// The parent-window expression for any element: walks up to the nearest
+// window (or static box) that parents it in generated code.
+wxString GetParentWindowCodeFor(wbProxy* element);
+// The statement that adds an element's item to its parent sizer in code:
+// "->Add(" with stretch factor, or with grid bag position and span.
+wxString GenerateSizerAddStatement(wbProxy* element, const wxString& item, bool placeholders);
+
+// Removes the default values from a C++ parameter list.
+void StripDefaultArguments(wxString& parameters);
+bool ContainsStringPair(const wxArrayString& names, const wxArrayString& values, const wxString& name,
+                        const wxString& value);

@@ -1,0 +1,61 @@
+#include "model/modelservices.h"
+
+#include <wx/app.h>
+#include <wx/window.h>
+
+namespace
+{
+wbModelServices g_defaults;
+wbModelServices* g_services = nullptr;
+bool g_newElement = false;
+}  // namespace
+
+wbModelServices& wbGetModelServices()
+{
+    return g_services ? *g_services : g_defaults;
+}
+
+void wbSetModelServices(wbModelServices* services)
+{
+    g_services = services;
+}
+
+void SetNewElementFlag(bool on) { g_newElement = on; }
+void ClearNewElementFlag() { g_newElement = false; }
+bool GetNewElementFlag() { return g_newElement; }
+
+wbProxy* wbModelServices::GetDocumentElement(pmDocument*) { return nullptr; }
+void wbModelServices::SetDocumentElement(pmDocument*, wbProxy*) {}
+bool wbModelServices::DocumentUsesDialogUnits(pmDocument*) { return false; }
+int wbModelServices::GetDocumentWorkingMode(pmDocument*) { return 0; }
+bool wbModelServices::IsDocumentLocked(pmDocument*) { return false; }
+wxString wbModelServices::GetDocumentTitle(pmDocument*) { return wxString(); }
+void wbModelServices::SetDocumentTitle(pmDocument*, const wxString&, bool) {}
+void wbModelServices::UpdateDocumentTreeIcon(pmDocument*) {}
+void wbModelServices::MarkDocumentModified(pmDocument*) {}
+void wbModelServices::RelayoutDesignSurface(pmDocument*) {}
+wxWindow* wbModelServices::GetDesignPanel(pmDocument*) { return nullptr; }
+void wbModelServices::GetSelectedElementRoots(wbProxy*& selectedRoot, wbProxy*& parentRoot)
+{
+    selectedRoot = nullptr;
+    parentRoot = nullptr;
+}
+bool wbModelServices::ApplyUndoablePropertyChange(wbProxy*, wbProperty*, const wxVariant&) { return false; }
+bool wbModelServices::SubmitPropertyChange(wbProxy*, const wbProperties&, const wxString&) { return false; }
+void wbModelServices::NotifyFilenameChanged(wbProxy*, const wxString&, const wxString&, const wxString&) {}
+void wbModelServices::RenameHandlersForId(wbProxy*, const wxString&, const wxString&) {}
+wxEvtHandler* wbModelServices::CreateDesignEventHandler(wbProxy*) { return nullptr; }
+bool wbModelServices::IsDesignEventHandler(wxEvtHandler*) { return false; }
+bool wbModelServices::GetProjectSettings(const wbProxy*, wbProjectDesignSettings&) { return false; }
+bool wbModelServices::CheckFilenameUnique(wbProxy*, const wxString&, wxString&) { return false; }
+void wbModelServices::SetConfigurationsDirty(wbProxy*) {}
+void wbModelServices::MarkAppModifiedIfMainWindow(wbProxy*) {}
+wbProxy* wbModelServices::FindProxyByIdNameInDocuments(wbProxy*, const wxString&) { return nullptr; }
+void wbModelServices::AllocateIdValue(wbProxy*) {}
+void wbModelServices::AllocateIdValues(wbProxy*, int) {}
+void wbModelServices::RecordIdNameChange(wbProxy*, const wxString&, const wxString&, const wxString&) {}
+wxString wbModelServices::GetGlobalDefault(const wxString&) { return wxString(); }
+bool wbModelServices::GetConfigBool(const wxString&, bool defaultValue) { return defaultValue; }
+wxWindow* wbModelServices::GetTopLevelFrame() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }
+bool wbModelServices::IsIntegrityCheckEnabled(int) { return false; }
+void wbModelServices::AddIntegrityFinding(wbIntegrityErrorInstanceArray*, int, wbProxy*, wbProxy*) {}

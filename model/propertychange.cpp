@@ -1,0 +1,334 @@
+// Checking and applying a changed property of any element: the properties
+// that every element shares. Element classes handle their own first and pass
+// the rest here.
+#include "model/proxy.h"
+
+#include <wx/app.h>
+#include <wx/gbsizer.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/stockitem.h>
+#include <wx/window.h>
+
+#include "base/ui/messages.h"
+#include "model/identifiers.h"
+#include "model/modelservices.h"
+
+int wbProxy::GetLiveSizerIndex() { return -1; }
+
+bool wbProxy::HoldsLiveItem() const
+{
+    return GetLiveWindow() != nullptr || GetLiveSizer() != nullptr;
+}
+
+namespace
+{
+const wxChar* const kSizerFlagNames[] = {wxT("AlignH"),  wxT("AlignV"),   wxT("wxLEFT"),
+                                         wxT("wxRIGHT"), wxT("wxTOP"),    wxT("wxBOTTOM"),
+                                         wxT("wxSHAPED"), wxT("wxADJUST_MINSIZE")};
+
+bool IsOneOf(const wxString& name, std::initializer_list<const wxChar*> names)
+{
+    for (const wxChar* n : names)
+        if (name == n)
+            return true;
+    return false;
+}
+
+void PutBack(wbProperty* property, const wxVariant& previous)
+{
+    property->SetValue(previous);
+}
+
+wxWindow* TopWindow()
+{
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+// The live grid bag sizer of the element's parent, when the parent is a grid
+// bag sizer element that has one.
+wxGridBagSizer* ParentGridBag(wbProxy* element)
+{
+    wbProxy* parent = element->GetParent();
+    if (!parent || !parent->IsKindOfClass(wxT("wbGridBagSizerProxy")))
+        return nullptr;
+    return wxDynamicCast(parent->GetLiveSizer(), wxGridBagSizer);
+}
+
+// The element's item in a live grid bag sizer: a window by its live window,
+// a sizer by its live sizer, a spacer by its index.
+wxGBSizerItem* FindGridBagItem(wbProxy* element, wxGridBagSizer* sizer)
+{
+    if (element->IsKindOfClass(wxT("wbSpacerProxy")))
+    {
+        int index = element->GetLiveSizerIndex();
+        if (index < 0 || size_t(index) >= sizer->GetItemCount())
+            return nullptr;
+        return static_cast<wxGBSizerItem*>(sizer->GetItem(size_t(index)));
+    }
+    if (element->IsSizerElement())
+        return element->GetLiveSizer() ? sizer->FindItem(element->GetLiveSizer()) : nullptr;
+    if (element->GetLiveWindow())
+        return sizer->FindItem(element->GetLiveWindow());
+    return nullptr;
+}
+
+// Another element of the tree whose "Id name" is the given one.
+wbProxy* FindOtherWithIdName(wbProxy* node, wbProxy* except, const wxString& idName)
+{
+    if (node != except && node->GetPropertyString(wxT("Id name")) == idName)
+        return node;
+    for (wbProxy* child : node->GetChildren())
+        if (wbProxy* found = FindOtherWithIdName(child, except, idName))
+            return found;
+    return nullptr;
+}
+
+// Shows or takes away the live objects after "Platform" or "Hidden" changed.
+void ShowOrHideLive(wbProxy* element)
+{
+    if (element->IsShownInTree())
+    {
+        element->GetContextProxy()->RecreateLiveWindows();
+    }
+    else
+    {
+        element->DestroyLiveWindows();
+        if (element->GetParent())
+            element->GetParent()->OnChildRemoved(element, true);
+    }
+    wbProxy* root = element->GetRootProxy(true);
+    if (root)
+        root->RefreshDesignSurface();
+}
+}  // namespace
+
+int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    if (!property)
+        return 1;
+    const wxString name = property->GetName();
+
+    for (const wxChar* flagName : kSizerFlagNames)
+    {
+        if (name == flagName)
+        {
+            ApplySizerFlags();
+            return 0;
+        }
+    }
+    if (name == wxT("Border"))
+    {
+        ApplyBorder();
+        return 0;
+    }
+    if (name == wxT("Stretch factor"))
+    {
+        if (property->GetValueAsLong() < 0)
+        {
+            PutBack(property, previous);
+            return 2;
+        }
+        ApplyStretchFactor();
+        return 0;
+    }
+    if (property->m_styleGroup == wxT("sizer-flag"))
+    {
+        ApplyStretchFactor();
+        return 0;
+    }
+
+    if (IsOneOf(name, {wxT("Implementation filename"), wxT("Header filename"), wxT("XRC filename")}))
+    {
+        if (!interactive)
+            return 0;
+        const wxString value = property->GetValueAsString();
+        wxString message;
+        if (wbGetModelServices().CheckFilenameUnique(this, value, message))
+        {
+            PutBack(property, previous);
+            AskUser(message, _("Change Filename"), wxOK | wxICON_EXCLAMATION, TopWindow());
+            return 2;
+        }
+        if (!value.empty())
+        {
+            for (const wxChar* other : {wxT("Implementation filename"), wxT("Header filename"),
+                                        wxT("XRC filename")})
+            {
+                if (name != other && HasProperty(other) && GetPropertyString(other) == value)
+                {
+                    PutBack(property, previous);
+                    AskUser(_("Sorry, that filename was already used in this element."),
+                            _("Change Filename"), wxOK | wxICON_EXCLAMATION, TopWindow());
+                    return 2;
+                }
+            }
+        }
+        wbGetModelServices().NotifyFilenameChanged(this, name, VariantToString(previous), value);
+        if (name == wxT("XRC filename"))
+            wbGetModelServices().SetConfigurationsDirty(this);
+        return 0;
+    }
+
+    if (name == wxT("Id name"))
+    {
+        if (interactive)
+        {
+            wbModelServices& services = wbGetModelServices();
+            services.MarkAppModifiedIfMainWindow(this);
+            const wxString newName = property->GetValueAsString();
+            const wxString oldName = VariantToString(previous);
+            bool known = IsGlobalId(newName) || newName == wxT("wxID_ANY");
+            if (!known)
+            {
+                wbProxy* root = GetRootProxy(true);
+                wbProxy* other = root ? FindOtherWithIdName(root, this, newName) : nullptr;
+                if (other && other->HasProperty(wxT("Id value")))
+                {
+                    GetProperties().SetPropertyLong(wxT("Id value"), other->GetPropertyLong(wxT("Id value")));
+                }
+                else if (IsGlobalId(oldName) || oldName == wxT("wxID_ANY"))
+                {
+                    services.AllocateIdValue(this);
+                }
+            }
+            else
+            {
+                int value = newName == wxT("wxID_ANY") ? -1 : GetGlobalIdValue(newName);
+                if (HasProperty(wxT("Id value")))
+                    GetProperties().SetPropertyLong(wxT("Id value"), value);
+                if (IsKindOfClass(wxT("wbButtonProxy")) && HasProperty(wxT("Label")) && wxIsStockID(value))
+                {
+                    wxString label = wxGetStockLabel(value, wxSTOCK_WITH_MNEMONIC);
+                    if (value == wxID_OK || value == wxID_CANCEL)
+                        label.Replace(wxT("&"), wxEmptyString);
+                    GetProperties().SetPropertyString(wxT("Label"), label);
+                    if (GetLiveWindow())
+                        GetLiveWindow()->SetLabel(label);
+                }
+            }
+            services.RenameHandlersForId(this, oldName, newName);
+            wbProxy* context = GetContextProxy();
+            if (context->GetOwnDocument() && context->HasOwnClass())
+                services.RecordIdNameChange(this, context->GetPropertyString(wxT("Class")), oldName, newName);
+        }
+        UpdateDocumentName();
+        return 0;
+    }
+
+    if (name == wxT("Member variable name"))
+    {
+        // Deriving the identifier from the member name is the code
+        // generator's business; it reads the setting itself.
+        if (!(VariantToString(previous).empty() && property->GetValueAsString().empty()))
+            UpdateDocumentName();
+        return 0;
+    }
+
+    if (property->m_styleGroup == wxT("window-style"))
+    {
+        if (interactive && IsShownInTree())
+            GetContextProxy()->RecreateLiveWindows();
+        return 0;
+    }
+
+    if (name == wxT("Platform"))
+    {
+        if (!interactive)
+            return 0;
+        ShowOrHideLive(this);
+        return 0;
+    }
+
+    if (name == wxT("Hidden"))
+    {
+        if (interactive && m_parent)
+        {
+            if (m_parent->IsKindOfClass(wxT("wbToolBarProxy")))
+            {
+                m_parent->RecreateLiveWindows();
+                wbProxy* root = GetRootProxy(true);
+                if (root)
+                    root->RefreshDesignSurface();
+            }
+            else
+            {
+                ShowOrHideLive(this);
+            }
+        }
+        return 0;
+    }
+
+    if (name == wxT("Grid x") || name == wxT("Grid y"))
+    {
+        long value = property->GetValueAsLong();
+        if (value < 0)
+        {
+            wxWindow* parent = wbGetModelServices().GetTopLevelFrame();
+            AskUser(_("Cannot set grid position to this value."), _("Grid Bag Sizer Move"),
+                    wxOK | wxICON_INFORMATION, parent);
+            PutBack(property, previous);
+            return 2;
+        }
+        wxGridBagSizer* sizer = ParentGridBag(this);
+        if (!sizer)
+            return 0;
+        int column = int(GetPropertyLong(wxT("Grid x")));
+        int row = int(GetPropertyLong(wxT("Grid y")));
+        wxGBSizerItem* item = FindGridBagItem(this, sizer);
+        // While properties are merely applied again, an element that its
+        // sizer refused (its cell was taken, which was reported then) has no
+        // item to move and nothing new to report.
+        if (!item && !interactive)
+            return 0;
+        if (item && !sizer->CheckForIntersection(wxGBPosition(row, column), item->GetSpan(), item))
+        {
+            m_savedGridX = column;
+            m_savedGridY = row;
+            item->SetPos(wxGBPosition(row, column));
+            return 0;
+        }
+        wxLogError(_("Cannot move to this position (%d, %d)."), column, row);
+        PutBack(property, previous);
+        return 2;
+    }
+
+    if (name == wxT("Span x") || name == wxT("Span y"))
+    {
+        wxGridBagSizer* sizer = ParentGridBag(this);
+        if (!sizer)
+            return 0;
+        long changed = property->GetValueAsLong();
+        if (changed < 1)
+        {
+            changed = 1;
+            property->SetValue(1L);
+        }
+        long spanX = name == wxT("Span x") ? changed : GetPropertyLong(wxT("Span x"));
+        long spanY = name == wxT("Span y") ? changed : GetPropertyLong(wxT("Span y"));
+        spanX = wxMax(spanX, 1L);
+        spanY = wxMax(spanY, 1L);
+        wxGBPosition cell(int(GetPropertyLong(wxT("Grid y"))), int(GetPropertyLong(wxT("Grid x"))));
+        const wxGBSpan span{int(spanY), int(spanX)};
+        wxGBSizerItem* item = nullptr;
+        if (IsKindOfClass(wxT("wbSpacerProxy")))
+            item = sizer->FindItemAtPosition(cell);
+        else
+            item = FindGridBagItem(this, sizer);
+        if (item && sizer->CheckForIntersection(cell, span, item))
+        {
+            wxWindow* parent = wbGetModelServices().GetTopLevelFrame();
+            AskUser(_("This span would overlap another item."), _("Grid bag item span"),
+                    wxOK | wxICON_INFORMATION, parent);
+            PutBack(property, previous);
+            return 2;
+        }
+        if (item)
+            item->SetSpan(span);
+        m_savedSpanX = int(spanX);
+        m_savedSpanY = int(spanY);
+        return 0;
+    }
+
+    return 1;
+}

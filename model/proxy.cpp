@@ -1,0 +1,1410 @@
+#include "model/proxy.h"
+
+#include <wx/app.h>
+#include <wx/window.h>
+#include <wx/sizer.h>
+#include <wx/splitter.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/tokenzr.h>
+
+#include <algorithm>
+
+#include "base/ui/messages.h"
+#include "model/eventhandlers.h"
+#include "model/identifiers.h"
+#include "model/modelservices.h"
+
+wxIMPLEMENT_ABSTRACT_CLASS(wbProxy, wxObject);
+
+namespace
+{
+bool ContainsName(const wxArrayString& names, const wxString& name)
+{
+    return names.Index(name, true) != wxNOT_FOUND;
+}
+
+// The root reached by walking up from an element.
+wbProxy* WalkToRoot(wbProxy* element)
+{
+    wbProxy* p = element;
+    while (p && p->GetParent())
+        p = p->GetParent();
+    return p;
+}
+}  // namespace
+
+// --- construction ----------------------------------------------------------
+
+wbProxy::wbProxy() = default;
+
+wbProxy::wbProxy(const wbProxy& other) : wxObject()
+{
+    CopyFrom(other);
+}
+
+void wbProxy::CopyFrom(const wbProxy& other)
+{
+    m_properties.Clear();
+    m_properties.Copy(other.GetConstProperties());
+    m_name = other.m_name;
+    m_savedGridX = other.m_savedGridX;
+    m_savedGridY = other.m_savedGridY;
+    m_savedSpanX = other.m_savedSpanX;
+    m_savedSpanY = other.m_savedSpanY;
+    m_document = other.m_document;
+}
+
+wbProxy::~wbProxy() = default;
+
+// --- tree ------------------------------------------------------------------
+
+bool wbProxy::IsKindOfClass(const wxString& className) const
+{
+    wxClassInfo* info = wxClassInfo::FindClass(className);
+    return info && GetClassInfo()->IsKindOf(info);
+}
+
+bool wbProxy::IsExactlyClass(const wxString& className) const
+{
+    return wxString(GetClassInfo()->GetClassName()) == className;
+}
+
+bool wbProxy::IsWindowElement() const
+{
+    return IsKindOfClass(wxT("wbWindowProxy"));
+}
+
+bool wbProxy::IsSizerElement() const
+{
+    return IsKindOfClass(wxT("wbSizerProxy"));
+}
+
+int wbProxy::GetChildIndex(const wbProxy* child) const
+{
+    for (size_t i = 0; i < m_children.size(); ++i)
+        if (m_children[i] == child)
+            return int(i);
+    return -1;
+}
+
+bool wbProxy::AddChild(wbProxy* child, wbProxy* insertBefore)
+{
+    if (!child)
+        return false;
+    child->m_parent = this;
+    if (insertBefore)
+    {
+        auto it = std::find(m_children.begin(), m_children.end(), insertBefore);
+        // An anchor that is no child of ours puts the new child first.
+        if (it == m_children.end())
+            it = m_children.begin();
+        m_children.insert(it, child);
+    }
+    else
+    {
+        m_children.push_back(child);
+    }
+    wbProxy* inner = child->GetTargetProxy();
+    if (inner && inner != child && child->IsKindOfClass(wxT("wbCustomCtrlProxy")))
+        inner->m_parent = this;
+    return OnChildAdded(child);
+}
+
+void wbProxy::RemoveChild(wbProxy* child)
+{
+    auto it = std::find(m_children.begin(), m_children.end(), child);
+    if (it == m_children.end())
+        return;
+    m_children.erase(it);
+    child->m_parent = nullptr;
+    wbProxy* inner = child->GetTargetProxy();
+    if (inner && inner != child && child->IsKindOfClass(wxT("wbCustomCtrlProxy")))
+        inner->m_parent = nullptr;
+    OnChildRemoved(child, false);
+}
+
+void wbProxy::DeleteRecursively(bool destroyLive)
+{
+    Children children;
+    children.swap(m_children);
+    for (wbProxy* child : children)
+    {
+        // The child must still find its parent while it detaches.
+        m_children.push_back(child);
+        child->DeleteRecursively(destroyLive);
+        auto it = std::find(m_children.begin(), m_children.end(), child);
+        if (it != m_children.end())
+            m_children.erase(it);
+    }
+    m_children.clear();
+    Detach(destroyLive);
+    delete this;
+}
+
+void wbProxy::ClearDocumentRecursive()
+{
+    m_document = nullptr;
+    for (wbProxy* child : m_children)
+        child->ClearDocumentRecursive();
+}
+
+wbProxy* wbProxy::CloneTree() const
+{
+    wbProxy* copy = Clone();
+    if (!copy)
+        return nullptr;
+    for (wbProxy* child : m_children)
+    {
+        wbProxy* childCopy = child->CloneTree();
+        if (!childCopy)
+        {
+            copy->DeleteRecursively(false);
+            return nullptr;
+        }
+        copy->AddChild(childCopy);
+    }
+    return copy;
+}
+
+// --- defaults of the virtual operations ------------------------------------
+
+bool wbProxy::InitialiseElement(wbProxy* parent)
+{
+    DefineProperties(parent);
+    return true;
+}
+
+void wbProxy::InitialiseProperties(wbProxy* parent) { DefineProperties(parent); }
+void wbProxy::OnDocumentAttached() {}
+
+wbProperty* wbProxy::AddProperty(const wxString& helpText, const wxVariant& value,
+                                 const wxString& editorKind, const wxString& styleGroup,
+                                 const wxString& exclusiveGroup, int styleBit)
+{
+    if (GetProperties().FindProperty(value.GetName()))
+        return nullptr;
+    auto* property = new wbProperty(helpText, value, editorKind, styleGroup, exclusiveGroup, styleBit);
+    return GetProperties().AddProperty(property);
+}
+
+void wbProxy::DefineProperties(wbProxy*) {}
+bool wbProxy::OnChildAdded(wbProxy*) { return true; }
+void wbProxy::OnChildRemoved(wbProxy*, bool) {}
+bool wbProxy::RemoveLiveChild(wbProxy*) { return false; }
+void wbProxy::MakeChildVisible(wbProxy*) {}
+bool wbProxy::OnChildRecreated(wbProxy*) { return true; }
+bool wbProxy::CreateLiveWindow(bool) { return false; }
+bool wbProxy::DestroyLiveWindow() { return false; }
+bool wbProxy::ClearLiveWindow() { return false; }
+bool wbProxy::DrawOutline(wxDC&, wxWindow*) { return false; }
+
+bool wbProxy::WriteProperties(pmVariantArray&)
+{
+    // The element documents write the values; see the document classes.
+    return true;
+}
+
+bool wbProxy::ReadProperty(const wxVariant& value)
+{
+    // Reading saved values is done by the element documents; here only the
+    // plain case, so that copies made through saved values still work.
+    wxString name = value.GetName();
+    if (!name.StartsWith(wxT("proxy-"), &name))
+        return false;
+    wbProperty* property = GetProperties().FindProperty(name);
+    if (!property)
+        return false;
+    property->SetValue(value);
+    return true;
+}
+
+void wbProxy::ApplyPropertiesExcept(bool interactive, const wxArrayString& names)
+{
+    // Handlers may delete or add properties while they run: walk a snapshot
+    // of the names and look each one up again.
+    wxArrayString all;
+    for (size_t i = 0; i < GetProperties().GetCount(); ++i)
+        all.Add(GetProperties().GetNth(i)->GetName());
+    for (const wxString& name : all)
+    {
+        if (ContainsName(names, name))
+            continue;
+        wbProperty* property = GetProperties().FindProperty(name);
+        if (!property)
+            continue;
+        wxVariant previous = property->GetVariant();
+        OnPropertyChanged(property, previous, interactive);
+    }
+}
+
+void wbProxy::ApplyAllProperties(bool interactive)
+{
+    ApplyPropertiesExcept(interactive, wxArrayString());
+}
+
+void wbProxy::SubmitPropertyChange(const wbProperties& properties, const wxString& commandName)
+{
+    if (!GetDocument())
+        return;
+    if (!wbGetModelServices().SubmitPropertyChange(this, properties, commandName))
+    {
+        wxLogError(_("The document for this element is in an inconsistent state.\nPlease check that "
+                     "your hierarchy is valid (no nested top-level elements,\nsuch as a dialog under "
+                     "an application object)."));
+    }
+}
+
+void wbProxy::RefreshDesignSurface()
+{
+    pmDocument* document = GetDocument();
+    if (document)
+        wbGetModelServices().RelayoutDesignSurface(document);
+}
+
+void wbProxy::LayoutLiveTree()
+{
+    if (IsWindowElement())
+        LayoutLiveWindow();
+    for (wbProxy* child : m_children)
+        child->RelayoutLiveWindow();
+}
+
+bool wbProxy::RunPreview(bool, bool) { return false; }
+
+void wbProxy::MarkModified()
+{
+    pmDocument* document = GetDocument();
+    if (document)
+        wbGetModelServices().MarkDocumentModified(document);
+    wbProxy* owner = GetFileOwnerProxy();
+    if (owner && owner != this && owner->GetDocument() && owner->GetDocument() != document)
+        wbGetModelServices().MarkDocumentModified(owner->GetDocument());
+}
+
+bool wbProxy::CanAlignChildren(int) { return false; }
+
+bool wbProxy::IsPropertyEditable(wbProperty* property)
+{
+    if (!property)
+        return false;
+    const wxString name = property->GetName();
+    if (name == wxT("AlignH") || name == wxT("AlignV"))
+    {
+        if (!m_parent || !m_parent->IsSizerElement())
+            return false;
+        return m_parent->CanAlignChildren(name == wxT("AlignV") ? wbALIGN_VERTICALLY
+                                                                : wbALIGN_HORIZONTALLY);
+    }
+    if (name == wxT("Id value"))
+    {
+        wxString idName = GetPropertyString(wxT("Id name"));
+        return !IsGlobalId(idName) || GetGlobalIdValue(idName) == -1;
+    }
+    if (name == wxT("Id name"))
+    {
+        pmDocument* document = GetDocument();
+        return !(document && wbGetModelServices().IsDocumentLocked(document));
+    }
+    if (name == wxT("Data class name") || name == wxT("Data class implementation filename") ||
+        name == wxT("Data class header filename") || name == wxT("Data class manager window") ||
+        name == wxT("Data source"))
+        return HasOwnClass();
+    return true;
+}
+
+wxString wbProxy::GenerateCreationCode(int) { return wxString(); }
+wxString wbProxy::GeneratePostCreationCode(int) { return wxString(); }
+
+wxString wbProxy::GenerateCreationCodeTree(int flags)
+{
+    // The whole subtree in tree order: an element, its children, then what
+    // must follow the children.
+    wxString code = GeneratePlatformIf(false);
+    code += GenerateCreationCode(flags);
+    if (!GeneratesChildCode())
+        for (wbProxy* child : m_children)
+            code += child->GenerateCreationCodeTree(flags);
+    code += GeneratePostCreationCode(flags);
+    code += GeneratePlatformEndif(false);
+    return code;
+}
+
+wxString wbProxy::GenerateXRCLoadingCode(int) { return wxString(); }
+bool wbProxy::GeneratesChildCode() { return false; }
+wxString wbProxy::GenerateShowWindowCode(int) { return wxString(); }
+bool wbProxy::CheckForModifiedFiles(bool) { return false; }
+wxString wbProxy::GenerateEventTableEntry(wbProxy*, int) { return wxString(); }
+wxString wbProxy::GenerateTextureHandler(int) { return wxString(); }
+wxString wbProxy::GenerateEventHandlerDefinition(wbProxy*, int) { return wxString(); }
+wxString wbProxy::GenerateEventHandlerDeclaration(wbProxy*, int) { return wxString(); }
+wxString wbProxy::GenerateConnectCode(wbProxy*, int) { return wxString(); }
+wxString wbProxy::GenerateMemberFunctionDefinitions(bool, wbSourceFile*) { return wxString(); }
+wxString wbProxy::GenerateMemberFunctionDeclarations(int) { return wxString(); }
+wxString wbProxy::GenerateConstructorDeclarations(bool, int) { return wxString(); }
+wxString wbProxy::GenerateDestructor(int) { return wxString(); }
+void wbProxy::GenerateCreateBody(wxString&, int) {}
+void wbProxy::GenerateDestructorBody(wxString&, int) {}
+bool wbProxy::HasVirtualCallbacks() { return false; }
+wxString wbProxy::GenerateVirtualCallbackDeclarations(int) { return wxString(); }
+wxString wbProxy::GenerateVirtualCallbackDefinitions(const wxString&, int) { return wxString(); }
+
+wxString wbProxy::GenerateFontColourCode(const wxString& variable)
+{
+    wxString code;
+    auto colourCode = [&](const wxChar* property, const wxChar* method) {
+        wxString value = GetPropertyString(property);
+        wxColour colour = StringToColour(value);
+        if (!value.empty() && colour.IsOk())
+            code += wxString::Format(wxT("\t%s->%s(wxColour(%d, %d, %d));\n"), variable, method,
+                                     colour.Red(), colour.Green(), colour.Blue());
+    };
+    colourCode(wxT("Background colour"), wxT("SetBackgroundColour"));
+    colourCode(wxT("Foreground colour"), wxT("SetForegroundColour"));
+    return code;
+}
+
+wxString wbProxy::GenerateHiddenEnabledCode(const wxString& variable)
+{
+    wxString code;
+    if (HasProperty(wxT("Hidden")) && GetPropertyBool(wxT("Hidden")))
+        code += wxT("\t") + variable + wxT("->Show(false);\n");
+    if (HasProperty(wxT("Enabled")) && !GetPropertyBool(wxT("Enabled")))
+        code += wxT("\t") + variable + wxT("->Enable(false);\n");
+    return code;
+}
+
+void wbProxy::ApplyHiddenEnabled(bool designHandlers, wxWindow* window)
+{
+    // Only windows know how to hide; see the window element.
+}
+
+void wbProxy::DefineEventHandlers(wbEventHandlerInfos&) {}
+
+void wbProxy::CreateUpdateUIHandlerInfo(wbEventHandlerInfos& infos)
+{
+    infos.AddHandlerInfo(wxEVT_UPDATE_UI, wxT("wxEVT_UPDATE_UI"), wxT("EVT_UPDATE_UI( %ID%, %FUNCTION% )"),
+                         wxT("wxUpdateUIEvent"),
+                         wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n"),
+                         wxT("On%IDNAME%Update"),
+                         _("This handler is called to allow the window to update itself."), 0);
+}
+
+void wbProxy::AddTransferDataFunctions(wbFunctionInfos&) {}
+void wbProxy::CheckIntegrity(wbIntegrityErrorInstanceArray*) {}
+wxString wbProxy::GenerateImageResourceCode(int) { return wxString(); }
+wxString wbProxy::GenerateImageExpression(const wxString&, int) { return wxString(); }
+
+void wbProxy::UpdateDocumentName()
+{
+    wbProxy* context = GetContextProxy();
+    pmDocument* document = context->m_document;
+    if (!document)
+        return;
+    wbModelServices& services = wbGetModelServices();
+    wxString label = GetLabel();
+    if (services.GetDocumentElement(document) != context)
+    {
+        if (label != services.GetDocumentTitle(document))
+            services.SetDocumentTitle(document, label, false);
+        services.UpdateDocumentTreeIcon(document);
+        return;
+    }
+    if (!IsWindowElement() || IsKindOfClass(wxT("wbDialogProxy")) || IsKindOfClass(wxT("wbWizardProxy")) ||
+        IsKindOfClass(wxT("wbFrameProxy")))
+        return;
+    if (label != services.GetDocumentTitle(document))
+    {
+        services.SetDocumentTitle(document, label, true);
+        services.UpdateDocumentTreeIcon(document);
+    }
+}
+
+void wbProxy::EmptyHook() {}
+wxWindow* wbProxy::GetLiveWindow() const { return nullptr; }
+
+bool wbProxy::CreateLiveWindows(bool designHandlers)
+{
+    // Elements hidden for the current platform, and hidden children, have
+    // no live objects; the root's own "Hidden" does not count.
+    if (!IsForCurrentPlatform())
+        return true;
+    if (m_parent && GetPropertyBool(wxT("Hidden")))
+        return true;
+    bool result = CreateLiveWindow(designHandlers);
+    for (wbProxy* child : m_children)
+        child->CreateLiveWindows(designHandlers);
+    return result;
+}
+
+bool wbProxy::DestroyLiveWindows()
+{
+    for (wbProxy* child : m_children)
+        child->DestroyLiveWindows();
+    DestroyLiveWindow();
+    return true;
+}
+
+bool wbProxy::ClearLiveWindows()
+{
+    ClearLiveWindow();
+    for (wbProxy* child : m_children)
+        child->ClearLiveWindows();
+    return true;
+}
+
+bool wbProxy::RecreateLiveWindows()
+{
+    DestroyLiveWindows();
+    ClearLiveWindows();
+    bool result = CreateLiveWindows(true);
+    if (m_parent)
+        return m_parent->OnChildRecreated(this);
+    return result;
+}
+
+bool wbProxy::HasSizer()
+{
+    return m_children.size() == 1 && m_children[0]->IsSizerElement();
+}
+
+bool wbProxy::HasOwnClass()
+{
+    if (IsKindOfClass(wxT("wbDialogProxy")) || IsKindOfClass(wxT("wbAppProxy")))
+        return true;
+    if (!IsWindowElement())
+        return false;
+    if (!GeneratesOwnImplementation())
+        return false;
+    wxString className = GetPropertyString(wxT("Class"));
+    return !className.empty() && className != GetWindowKind();
+}
+
+bool wbProxy::GeneratesOwnImplementation()
+{
+    return !(HasProperty(wxT("External implementation")) &&
+             GetPropertyBool(wxT("External implementation")));
+}
+
+wxSizerItem* wbProxy::GetLiveSizerItem()
+{
+    if (!m_parent || !m_parent->IsSizerElement())
+        return nullptr;
+    wxSizer* sizer = m_parent->GetLiveSizer();
+    if (!sizer)
+        return nullptr;
+    bool window = IsWindowElement();
+    bool isSizer = IsSizerElement();
+    wxWindow* liveWindow = window ? GetLiveWindow() : nullptr;
+    wxSizer* liveSizer = isSizer ? GetLiveSizer() : nullptr;
+    for (wxSizerItem* item : sizer->GetChildren())
+    {
+        if (window && liveWindow && item->IsWindow() && item->GetWindow() == liveWindow)
+            return item;
+        if (isSizer && liveSizer && item->IsSizer() && item->GetSizer() == liveSizer)
+            return item;
+    }
+    return nullptr;
+}
+
+void wbProxy::LayoutLiveWindow() {}
+void wbProxy::RelayoutLiveWindow() { LayoutLiveTree(); }
+
+int wbProxy::GetSizerFlags()
+{
+    return GetSizerFlagsFor(GetTargetWxVersion());
+}
+
+int wbProxy::GetSizerFlagsFor(const wxString& targetVersion)
+{
+    int flags = 0;
+    if (m_parent && m_parent->CanAlignChildren(wbALIGN_HORIZONTALLY))
+    {
+        wxString align = GetPropertyString(wxT("AlignH"));
+        if (align == wxT("Right"))
+            flags |= wxALIGN_RIGHT;
+        else if (align == wxT("Centre"))
+            flags |= wxALIGN_CENTER_HORIZONTAL;
+        else if (align == wxT("Expand"))
+            flags |= wxEXPAND;
+    }
+    if (m_parent && m_parent->CanAlignChildren(wbALIGN_VERTICALLY))
+    {
+        wxString align = GetPropertyString(wxT("AlignV"));
+        if (align == wxT("Bottom"))
+            flags |= wxALIGN_BOTTOM;
+        else if (align == wxT("Centre"))
+            flags |= wxALIGN_CENTER_VERTICAL;
+        else if (align == wxT("Expand"))
+            flags |= wxEXPAND;
+    }
+    const wbProperties& properties = GetConstProperties();
+    flags |= int(properties.GetStyleValueForVersion(wxT("border-style"), targetVersion));
+    flags |= int(properties.GetStyleValueForVersion(wxT("sizer-flag"), targetVersion));
+    if (!IsAnyVersion(targetVersion) && !IsVersionAtLeast(targetVersion, wxT("2.5.2")) &&
+        GetPropertyBool(wxT("wxADJUST_MINSIZE")))
+        flags &= ~wxFIXED_MINSIZE;
+    return flags;
+}
+
+long wbProxy::GetWindowStyle()
+{
+    return GetConstProperties().GetStyleValueForVersion(wxT("window-style"), GetTargetWxVersion());
+}
+
+wxSizerItem* wbProxy::ApplySizerFlags()
+{
+    wxSizerItem* item = GetLiveSizerItem();
+    if (item)
+        item->SetFlag(GetSizerFlags());
+    return item;
+}
+
+wxString wbProxy::GetSizerFlagsCode()
+{
+    return GetSizerFlagsCodeFor(GetTargetWxVersion());
+}
+
+wxString wbProxy::GetSizerFlagsCodeFor(const wxString& targetVersion)
+{
+    wxArrayString parts;
+    bool grow = false;
+    if (m_parent && m_parent->CanAlignChildren(wbALIGN_HORIZONTALLY))
+    {
+        wxString align = GetPropertyString(wxT("AlignH"));
+        if (align == wxT("Expand"))
+        {
+            parts.Add(wxT("wxGROW"));
+            grow = true;
+        }
+        else
+        {
+            if (align == wxT("Right"))
+                parts.Add(wxT("wxALIGN_RIGHT"));
+            else if (align == wxT("Centre"))
+                parts.Add(wxT("wxALIGN_CENTER_HORIZONTAL"));
+            else
+                parts.Add(wxT("wxALIGN_LEFT"));
+        }
+    }
+    if (m_parent && m_parent->CanAlignChildren(wbALIGN_VERTICALLY))
+    {
+        wxString align = GetPropertyString(wxT("AlignV"));
+        if (align == wxT("Expand"))
+        {
+            if (!grow)
+                parts.Add(wxT("wxGROW"));
+        }
+        else
+        {
+            if (align == wxT("Bottom"))
+                parts.Add(wxT("wxALIGN_BOTTOM"));
+            else if (align == wxT("Centre"))
+                parts.Add(wxT("wxALIGN_CENTER_VERTICAL"));
+            else
+                parts.Add(wxT("wxALIGN_TOP"));
+        }
+    }
+    wxString borders = GetConstProperties().GetStyleString(wxT("border-style"), targetVersion);
+    if (borders == wxT("wxLEFT|wxRIGHT|wxTOP|wxBOTTOM"))
+        borders = wxT("wxALL");
+    if (!borders.empty())
+        parts.Add(borders);
+    wxString sizerFlags = GetConstProperties().GetStyleString(wxT("sizer-flag"), targetVersion);
+    if (!sizerFlags.empty())
+        parts.Add(sizerFlags);
+    if (parts.empty())
+        return wxT("0");
+    return wxJoin(parts, wxT('|'), 0);
+}
+
+long wbProxy::GetStretchFactor()
+{
+    return GetPropertyLong(wxT("Stretch factor"));
+}
+
+wxSizerItem* wbProxy::ApplyStretchFactor()
+{
+    wxSizerItem* item = GetLiveSizerItem();
+    if (item)
+        item->SetProportion(int(GetStretchFactor()));
+    return item;
+}
+
+long wbProxy::GetBorder(bool inPixels)
+{
+    long border = GetPropertyLong(wxT("Border"));
+    if (!inPixels || UsesSizerPixelCompatibility())
+        return border;
+    return ConvertDialogUnitsSize(wxSize(int(border), -1), true).x;
+}
+
+wxSizerItem* wbProxy::ApplyBorder()
+{
+    wxSizerItem* item = GetLiveSizerItem();
+    if (item)
+        item->SetBorder(int(GetBorder(true)));
+    return item;
+}
+
+void wbProxy::DefineLayoutProperties(wbProxy* parent)
+{
+    if (IsWindowElement())
+    {
+        wbPropertyCategoryScope size(wxT("Size"));
+        wbProperties& properties = GetProperties();
+        if (!IsKindOfClass(wxT("wbSpacerProxy")))
+        {
+            properties.AddProperty(new wbProperty(_("The X position. -1 indicates the default position."),
+                                                  wxVariant(-1L, wxT("X"))));
+            properties.AddProperty(new wbProperty(_("The Y position. -1 indicates the default position."),
+                                                  wxVariant(-1L, wxT("Y"))));
+        }
+        properties.AddProperty(new wbProperty(_("The item width. Set this to -1 to use the default width."),
+                                              wxVariant(-1L, wxT("Width"))));
+        properties.AddProperty(new wbProperty(_("The item height. Set this to -1 to use the default height."),
+                                              wxVariant(-1L, wxT("Height"))));
+    }
+
+    wbPropertyCategoryScope sizer(wxT("Sizer"));
+    wbProperties& properties = GetProperties();
+    wbProperty* alignH = properties.AddProperty(new wbProperty(
+        _("Horizontal alignment of the item"), wxVariant(wxT("Centre"), wxT("AlignH")), wxT("choice")));
+    for (const wxChar* choice : {wxT("Left"), wxT("Right"), wxT("Centre"), wxT("Expand")})
+        alignH->m_choices.Add(choice);
+    wbProperty* alignV = properties.AddProperty(new wbProperty(
+        _("Vertical alignment of the item"), wxVariant(wxT("Centre"), wxT("AlignV")), wxT("choice")));
+    for (const wxChar* choice : {wxT("Top"), wxT("Bottom"), wxT("Centre"), wxT("Expand")})
+        alignV->m_choices.Add(choice);
+    properties.AddProperty(new wbProperty(
+        _("Amount that the item can stretch in its main orientation. Zero if it cannot stretch."),
+        wxVariant(0L, wxT("Stretch factor"))));
+    // The root is found from the parent: the new element is not in the tree yet.
+    wbProxy* root = parent ? WalkToRoot(parent) : WalkToRoot(this);
+    long border = GetDefaultSpacingX(wbSPACING_BORDER, root);
+    properties.AddProperty(new wbProperty(_("The border size."), wxVariant(border, wxT("Border"))));
+
+    properties.AddProperty(new wbProperty(_("Check to use a left border."), wxVariant(true, wxT("wxLEFT")),
+                                          wxEmptyString, wxT("border-style"), wxEmptyString, wxLEFT));
+    properties.AddProperty(new wbProperty(_("Check to use a right border."), wxVariant(true, wxT("wxRIGHT")),
+                                          wxEmptyString, wxT("border-style"), wxEmptyString, wxRIGHT));
+    properties.AddProperty(new wbProperty(_("Check to use a top border."), wxVariant(true, wxT("wxTOP")),
+                                          wxEmptyString, wxT("border-style"), wxEmptyString, wxTOP));
+    properties.AddProperty(new wbProperty(_("Check to use a bottom border."),
+                                          wxVariant(true, wxT("wxBOTTOM")), wxEmptyString,
+                                          wxT("border-style"), wxEmptyString, wxBOTTOM));
+    properties.AddProperty(new wbProperty(_("Keeps the element's aspect ratio when resizing."),
+                                          wxVariant(false, wxT("wxSHAPED")), wxEmptyString,
+                                          wxT("sizer-flag"), wxEmptyString, wxSHAPED));
+    wbProperty* adjust = properties.AddProperty(new wbProperty(
+        _("Makes the minimal size of the control dynamically adjust to the value returned by its "
+          "GetAdjustedBestSize() method. This allows, for example, for correct layout of a static text "
+          "control even if its text is changed during run-time. This is obsolete from wxWidgets 2.5.2; "
+          "dynamic adjustment now always occurs, unless you use wxFIXED_MINSIZE."),
+        wxVariant(false, wxT("wxADJUST_MINSIZE")), wxEmptyString, wxT("sizer-flag"), wxT("min-size"), 0));
+    adjust->m_minVersion = wxT("2.3.0");
+    adjust->m_maxVersion = wxT("2.5.1");
+    wbProperty* fixed = properties.AddProperty(new wbProperty(
+        _("Prevents the minimal size of the control from being dynamically adjusted to the value returned "
+          "by its GetAdjustedBestSize(). This is only available from wxWidgets 2.5.2 and above."),
+        wxVariant(false, wxT("wxFIXED_MINSIZE")), wxEmptyString, wxT("sizer-flag"), wxT("min-size"),
+        wxFIXED_MINSIZE));
+    fixed->m_minVersion = wxT("2.5.2");
+    wbProperty* reserve = properties.AddProperty(new wbProperty(
+        _("Normally wxSizers don't allocate space for hidden windows or other items. This flag overrides "
+          "this behavior so that sufficient space is allocated for the window even if it isn't visible. "
+          "This makes it possible to dynamically show and hide controls without resizing the parent "
+          "dialog, for example. This was introduced in wxWidgets 2.8.8."),
+        wxVariant(false, wxT("wxRESERVE_SPACE_EVEN_IF_HIDDEN")), wxEmptyString, wxT("sizer-flag"),
+        wxEmptyString, wxRESERVE_SPACE_EVEN_IF_HIDDEN));
+    reserve->m_minVersion = wxT("2.8.8");
+}
+
+void wbProxy::DefineHelpProperties(bool withTooltip)
+{
+    GetProperties().AddProperty(new wbProperty(_("Help text for context-sensitive help."),
+                                               wxVariant(wxString(), wxT("Help text")), wxT("multiline")));
+    if (withTooltip)
+        GetProperties().AddProperty(new wbProperty(_("Tooltip text."),
+                                                   wxVariant(wxString(), wxT("Tooltip text")),
+                                                   wxT("multiline")));
+}
+
+void wbProxy::DefinePlatformProperty()
+{
+    wbProperty* platform = GetProperties().AddProperty(new wbProperty(
+        _("Specify comma-separated symbols for this element and its descendants. The default is "
+          "&lt;Any platform&gt;. Example: __WXGTK__,__WXMAC__.<P>Suitable tests will be inserted into "
+          "generated C++ code. If you are using XRC, you can use only the symbols __WXMSW__, __UNIX__, "
+          "__WXMAC__ or __WXOS2__."),
+        wxVariant(wxT("<Any platform>"), wxT("Platform")), wxT("editablechoice")));
+    for (const wxChar* choice :
+         {wxT("<Any platform>"), wxT("__WXMSW__"), wxT("__WXGTK__"), wxT("__WXMAC__"), wxT("__WXMAC_OSX__"),
+          wxT("__WXMAC_CLASSIC__"), wxT("__WXCOCOA__"), wxT("__WXWINCE__"), wxT("__WXMOTIF__"),
+          wxT("__WXX11__"), wxT("__UNIX__"), wxT("__WXOS2__")})
+        platform->m_choices.Add(choice);
+}
+
+int wbProxy::OnSizePropertyChanged(wbProperty*, const wxVariant&, bool) { return 1; }
+bool wbProxy::GenerateSourceFile(wxString&, int) { return false; }
+
+bool wbProxy::GenerateAllSourceFiles(int flags)
+{
+    std::vector<wbProxy*> elements;
+    CollectSeparateFileElements(elements);
+    for (wbProxy* element : elements)
+    {
+        wxString text;
+        element->GenerateSourceFile(text, flags);
+    }
+    return true;
+}
+
+wxString wbProxy::GenerateClassImplementation(int) { return wxString(); }
+wxString wbProxy::GenerateResourceFunctionDeclaration(int) { return wxString(); }
+wxString wbProxy::GenerateResourceFunctionDefinition(int) { return wxString(); }
+bool wbProxy::GenerateHeaderFile(wxString&, int) { return false; }
+
+bool wbProxy::GenerateAllHeaderFiles(int flags)
+{
+    std::vector<wbProxy*> elements;
+    CollectSeparateFileElements(elements);
+    for (wbProxy* element : elements)
+    {
+        wxString text;
+        element->GenerateHeaderFile(text, flags);
+    }
+    return true;
+}
+
+wxString wbProxy::GenerateClassDeclaration(int) { return wxString(); }
+wxString wbProxy::GenerateAddToSizerCode(const wxString&, bool) { return wxString(); }
+
+wxString wbProxy::GeneratePlatformIf(bool inherit)
+{
+    wxString platform = GetPlatform(inherit);
+    if (platform.empty())
+        return wxString();
+    wxArrayString tests;
+    wxStringTokenizer tokens(platform, wxT("|,&"), wxTOKEN_STRTOK);
+    while (tokens.HasMoreTokens())
+    {
+        wxString symbol = tokens.GetNextToken().Trim().Trim(false);
+        if (!symbol.empty())
+            tests.Add(wxT("defined(") + symbol + wxT(")"));
+    }
+    if (tests.empty())
+        return wxString();
+    wxString line = wxT("#if ");
+    for (size_t i = 0; i < tests.size(); ++i)
+        line += (i ? wxT(" || ") : wxT("")) + tests[i];
+    return line + wxT("\n");
+}
+
+wxString wbProxy::GeneratePlatformEndif(bool inherit)
+{
+    return GetPlatform(inherit).empty() ? wxString() : wxString(wxT("#endif\n"));
+}
+
+bool wbProxy::RenameClassInCode(wbSourceFile&, bool) { return false; }
+
+bool wbProxy::RenameVariableReferences(const wxString& oldName, const wxString& newName)
+{
+    bool changed = false;
+    for (wbProxy* child : m_children)
+        changed = child->RenameVariableReferences(oldName, newName) || changed;
+    return changed;
+}
+
+bool wbProxy::LoadBitmapValue(wxBitmap&, const wxString&, const wxString&) { return false; }
+bool wbProxy::LoadIconValue(wxIcon&, const wxString&, const wxString&) { return false; }
+
+void wbProxy::CollectIdNames(wxArrayString& names, bool topLevelOnly)
+{
+    if (topLevelOnly && !(IsExactlyClass(wxT("wbFrameProxy")) || IsExactlyClass(wxT("wbDialogProxy")) ||
+                          IsExactlyClass(wxT("wbWizardProxy")) ||
+                          IsExactlyClass(wxT("wbPropertySheetDialogProxy"))))
+        return;
+    wxString idName = GetPropertyString(wxT("Id name"));
+    if (!idName.empty() && !ContainsName(names, idName))
+        names.Add(idName);
+    if (topLevelOnly)
+        return;
+    for (wbProxy* child : m_children)
+        child->CollectIdNames(names, false);
+}
+
+wxString wbProxy::TranslateStyle(const wxString& targetVersion, const wxString& styleGroup)
+{
+    return GetConstProperties().GetStyleString(styleGroup, targetVersion);
+}
+
+void wbProxy::RefreshEditorCodeTabs(int) {}
+
+wxString wbProxy::GetClassHelpPage()
+{
+    wxString kind = GetWindowKind();
+    if (kind.empty())
+        return wxString();
+    return wxT("wx_") + kind.Lower() + wxT(".html");
+}
+
+wxString wbProxy::GetLabel() { return m_name; }
+wxString wbProxy::GetLabelClassName() { return wxString(); }
+void wbProxy::SetName(const wxString& name) { m_name = name; }
+
+void wbProxy::SetProperties(const wbProperties& properties)
+{
+    if (&properties == &GetProperties())
+        return;
+    GetProperties().Clear();
+    GetProperties().Copy(properties);
+}
+
+const wbProperties& wbProxy::GetConstProperties() const { return m_properties; }
+wbProperties& wbProxy::GetProperties() { return m_properties; }
+void wbProxy::SetCodeVariable(const wxString& name) { m_codeVariable = name; }
+wxString wbProxy::GetCodeVariable() const { return m_codeVariable; }
+
+wxString wbProxy::GetVariableName()
+{
+    wxString member = GetPropertyString(wxT("Member variable name"));
+    return member.empty() ? GetCodeVariable() : member;
+}
+
+wxString wbProxy::GetCreationVariableName()
+{
+    wxString member = GetPropertyString(wxT("Member variable name"));
+    if (member.empty() || HasOwnClass())
+        return GetCodeVariable();
+    return member;
+}
+
+wxString wbProxy::GetEventClassName() { return wxString(); }
+
+wxString wbProxy::GetWxClassName()
+{
+    if (HasProperty(wxT("Base class")))
+        return GetPropertyString(wxT("Base class"));
+    return GetPropertyString(wxT("Class"));
+}
+
+wxString wbProxy::GetBaseClassName()
+{
+    wxString base = GetPropertyString(wxT("Base class"));
+    return base.empty() ? GetWxClassName() : base;
+}
+
+wxString wbProxy::GetWindowKind()
+{
+    if (HasProperty(wxT("Window kind")))
+        return GetPropertyString(wxT("Window kind"));
+    return GetWxClassName();
+}
+
+wxString wbProxy::MakeAbsolutePath(const wxString& path) { return path; }
+wxString wbProxy::GetHeaderFilename(bool) { return GetPropertyString(wxT("Header filename")); }
+wxString wbProxy::GetImplementationFilename(bool) { return GetPropertyString(wxT("Implementation filename")); }
+wxString wbProxy::GetXRCFilename(bool) { return GetPropertyString(wxT("XRC filename")); }
+
+bool wbProxy::HasSeparateFiles()
+{
+    if (IsExactlyClass(wxT("wbFrameProxy")) || IsExactlyClass(wxT("wbDialogProxy")) ||
+        IsExactlyClass(wxT("wbWizardProxy")) || IsExactlyClass(wxT("wbPropertySheetDialogProxy")))
+        return true;
+    return GetPropertyBool(wxT("Separate files"));
+}
+
+wxString wbProxy::GetSymbolsFilename(bool) { return wxString(); }
+wxString wbProxy::GetDefaultEventMacro() { return wxString(); }
+void wbProxy::GetImagePropertyNames(wxArrayString&, int) {}
+
+void wbProxy::GetHeaderIncludes(wxArrayString&) {}
+void wbProxy::GetImplementationIncludes(wxArrayString&) {}
+void wbProxy::GetTranslatablePropertyNames(wxArrayString&) {}
+
+void wbProxy::GetTranslatableStrings(wxArrayString& strings)
+{
+    wxArrayString names;
+    GetTranslatablePropertyNames(names);
+    for (const wxString& name : names)
+    {
+        wxString value = GetPropertyString(name);
+        if (!value.empty() && !ContainsName(strings, value))
+            strings.Add(value);
+    }
+}
+
+wxString wbProxy::GenerateSymbolDefinitions(int) { return wxString(); }
+wxString wbProxy::GetDescription() { return wxString(); }
+
+wxString wbProxy::DescribeSizerFlags()
+{
+    if (!m_parent)
+        return wxString();
+    return GenerateAddToSizerCode(wxEmptyString, true);
+}
+
+wxString wbProxy::GetMainPropertyName() { return wxString(); }
+bool wbProxy::IsContainer() { return false; }
+bool wbProxy::UsesDynamicClass() { return false; }
+bool wbProxy::IsStandalone() { return false; }
+wxString wbProxy::GetIconName() { return wxT("dialogcontrol"); }
+wxString wbProxy::GetPaletteCategory() { return wxString(); }
+wbProxy* wbProxy::GetTargetProxy() { return this; }
+wxString wbProxy::GetCustomClassName() { return wxString(); }
+void wbProxy::ReloadCustomClass() {}
+wxSizer* wbProxy::GetLiveSizer() const { return nullptr; }
+
+// --- tree queries ----------------------------------------------------------
+
+wbProxy* wbProxy::GetRootProxy(bool windowOnly)
+{
+    wbProxy* root = WalkToRoot(this);
+    if (root->IsWindowElement())
+        return root;
+    return windowOnly ? nullptr : root;
+}
+
+wbProxy* wbProxy::GetRootSizer()
+{
+    wbProxy* root = WalkToRoot(this);
+    if (!root->IsWindowElement() || root->GetChildCount() != 1)
+        return nullptr;
+    wbProxy* child = root->GetChild(0);
+    return child->IsSizerElement() ? child : nullptr;
+}
+
+wbProxy* wbProxy::GetParentContainer(bool ownClass)
+{
+    for (wbProxy* p = m_parent; p; p = p->m_parent)
+    {
+        bool passes = ownClass ? p->HasOwnClass() : (p->IsWindowElement() && p->IsContainer());
+        if (passes)
+            return p->IsWindowElement() ? p : nullptr;
+    }
+    return nullptr;
+}
+
+wbProxy* wbProxy::GetFileOwnerProxy()
+{
+    for (wbProxy* p = this; p; p = p->m_parent)
+        if (p->HasSeparateFiles())
+            return p;
+    return nullptr;
+}
+
+void wbProxy::CollectOwnClassElements(std::vector<wbProxy*>& list)
+{
+    if (HasOwnClass())
+        list.push_back(this);
+    for (wbProxy* child : m_children)
+        if (!child->HasSeparateFiles())
+            child->CollectOwnClassElements(list);
+}
+
+void wbProxy::CollectSeparateFileElements(std::vector<wbProxy*>& list)
+{
+    if (HasSeparateFiles() && std::find(list.begin(), list.end(), this) == list.end())
+        list.push_back(this);
+    for (wbProxy* child : m_children)
+        child->CollectSeparateFileElements(list);
+}
+
+void wbProxy::CollectForeignControls(std::vector<wbProxy*>& list, wbProxy* start)
+{
+    wbProxy* from = start ? start : this;
+    if (from->IsKindOfClass(wxT("wbForeignCtrlProxy")))
+        list.push_back(from);
+    for (wbProxy* child : from->m_children)
+        child->CollectForeignControls(list, nullptr);
+}
+
+void wbProxy::CollectHeaderIncludes(wxArrayString& includes)
+{
+    GetHeaderIncludes(includes);
+    for (wbProxy* child : m_children)
+        if (!child->HasSeparateFiles())
+            child->CollectHeaderIncludes(includes);
+}
+
+void wbProxy::CollectTranslatableStringsTree(wxArrayString& strings)
+{
+    GetTranslatableStrings(strings);
+    for (wbProxy* child : m_children)
+        if (!child->HasSeparateFiles())
+            child->CollectTranslatableStringsTree(strings);
+}
+
+bool wbProxy::CountSplitterWindows(int& counter)
+{
+    if (IsKindOfClass(wxT("wbSplitterWindowProxy")))
+        ++counter;
+    if (counter > 1)
+        return true;
+    for (wbProxy* child : m_children)
+        if (child->CountSplitterWindows(counter))
+            return true;
+    return counter > 1;
+}
+
+bool wbProxy::HasMultipleSplitterWindows()
+{
+    int counter = 0;
+    return CountSplitterWindows(counter);
+}
+
+void wbProxy::ApplySashPositions()
+{
+    if (IsKindOfClass(wxT("wbSplitterWindowProxy")))
+    {
+        wxSplitterWindow* splitter = wxDynamicCast(GetLiveWindow(), wxSplitterWindow);
+        if (splitter)
+        {
+            splitter->SetSashPosition(int(GetPropertyLong(wxT("Sash position"))), true);
+            splitter->UpdateSize();
+        }
+    }
+    for (wbProxy* child : m_children)
+        child->ApplySashPositions();
+}
+
+void wbProxy::CollectEventSourceClients(wbProxy* searched, wbProxy* start, std::vector<wbProxy*>& list)
+{
+    wbProxy* from = start ? start : this;
+    if (from->HasOwnClass())
+    {
+        wxStringTokenizer tokens(from->GetPropertyString(wxT("Event sources")), wxT(" ,;|"), wxTOKEN_STRTOK);
+        while (tokens.HasMoreTokens())
+        {
+            wxString token = tokens.GetNextToken();
+            if (wbGetModelServices().FindProxyByIdNameInDocuments(searched, token) == searched)
+                list.push_back(from);
+        }
+    }
+    for (wbProxy* child : from->m_children)
+        CollectEventSourceClients(searched, child, list);
+}
+
+// --- typed property access -------------------------------------------------
+
+bool wbProxy::HasProperty(const wxString& name) const
+{
+    return GetConstProperties().FindProperty(name) != nullptr;
+}
+
+wxString wbProxy::GetPropertyString(const wxString& name) const
+{
+    return GetConstProperties().GetPropertyString(name);
+}
+
+long wbProxy::GetPropertyLong(const wxString& name) const
+{
+    return GetConstProperties().GetPropertyLong(name);
+}
+
+bool wbProxy::GetPropertyBool(const wxString& name) const
+{
+    return GetConstProperties().GetPropertyBool(name);
+}
+
+double wbProxy::GetPropertyDouble(const wxString& name) const
+{
+    return GetConstProperties().GetPropertyDouble(name);
+}
+
+wxColour wbProxy::GetPropertyColour(const wxString& name) const
+{
+    return StringToColour(GetPropertyString(name));
+}
+
+namespace
+{
+void SetTypedValue(wbProxy* element, const wxString& name, const wxVariant& value, bool undoable)
+{
+    wbProperty* property = element->GetProperties().FindProperty(name);
+    if (!property)
+        return;
+    wbProperty copy(*property);
+    copy.SetValue(value);
+    if (undoable && element->GetDocument() &&
+        wbGetModelServices().ApplyUndoablePropertyChange(element, property, copy.GetVariant()))
+        return;
+    property->SetValue(copy.GetVariant());
+}
+}  // namespace
+
+void wbProxy::SetPropertyString(const wxString& name, const wxString& value, bool undoable)
+{
+    SetTypedValue(this, name, wxVariant(value), undoable);
+}
+
+void wbProxy::SetPropertyLong(const wxString& name, long value, bool undoable)
+{
+    SetTypedValue(this, name, wxVariant(value), undoable);
+}
+
+void wbProxy::SetPropertyDouble(const wxString& name, double value, bool undoable)
+{
+    SetTypedValue(this, name, wxVariant(value), undoable);
+}
+
+void wbProxy::SetPropertyBool(const wxString& name, bool value, bool undoable)
+{
+    SetTypedValue(this, name, wxVariant(value), undoable);
+}
+
+wxColour StringToColour(const wxString& text)
+{
+    wxColour colour;
+    if (!text.empty())
+        colour.Set(text);
+    if (colour.IsOk())
+        return colour;
+    unsigned long number = 0;
+    if (text.length() == 6 && text.ToULong(&number, 16))
+        return wxColour((unsigned char)((number >> 16) & 0xFF), (unsigned char)((number >> 8) & 0xFF),
+                        (unsigned char)(number & 0xFF));
+    return wxColour();
+}
+
+bool SplitByBar(const wxString& text, wxArrayString& parts)
+{
+    wxStringTokenizer tokens(text, wxT("|"), wxTOKEN_STRTOK);
+    while (tokens.HasMoreTokens())
+        parts.Add(tokens.GetNextToken());
+    return true;
+}
+
+// --- identifiers and generated names ---------------------------------------
+
+int wbProxy::AssignCodeVariableNames(int& counter, bool force, const wxArrayString& namesInUse)
+{
+    int changed = 0;
+    wxString classPart = GetBaseClassName();
+    if (classPart.StartsWith(wxT("wx")))
+        classPart = classPart.Mid(2);
+    if (classPart.Find(wxT(':')) != wxNOT_FOUND)
+        classPart = classPart.AfterLast(wxT(':'));
+    if (m_codeVariable.empty() || force)
+    {
+        wxString name;
+        do
+        {
+            name = wxString::Format(wxT("item%s%d"), classPart, counter);
+            ++counter;
+        } while (namesInUse.Index(name, true) != wxNOT_FOUND);
+        if (m_codeVariable != name)
+            ++changed;
+        SetCodeVariable(name);
+    }
+    for (wbProxy* child : m_children)
+        changed += child->AssignCodeVariableNames(counter, force, namesInUse);
+    return changed;
+}
+
+void wbProxy::CollectCodeVariables(wxArrayString& names)
+{
+    if (!GetCodeVariable().empty())
+        names.Add(GetCodeVariable());
+    for (wbProxy* child : m_children)
+        child->CollectCodeVariables(names);
+}
+
+void wbProxy::ResetIdValues()
+{
+    wxString idName = GetPropertyString(wxT("Id name"));
+    if (!idName.empty() && !IsGlobalId(idName))
+        GetProperties().SetPropertyLong(wxT("Id value"), -1);
+    for (wbProxy* child : m_children)
+        child->ResetIdValues();
+}
+
+// --- environment -----------------------------------------------------------
+
+bool wbProxy::UsesDialogUnits(wbProxy* rootHint)
+{
+    wbProxy* root = WalkToRoot(rootHint ? rootHint : this);
+    if (!root || !root->IsWindowElement())
+        return false;
+    pmDocument* document = root->GetDocument();
+    return document && wbGetModelServices().DocumentUsesDialogUnits(document);
+}
+
+namespace
+{
+// The window whose font measures the dialog units of a tree.
+wxWindow* DialogUnitWindow(wbProxy* root)
+{
+    wxWindow* window = root->GetLiveWindow();
+    if (!window && wxTheApp)
+        window = wxTheApp->GetTopWindow();
+    return window;
+}
+}  // namespace
+
+wxSize wbProxy::ConvertDialogUnitsSize(const wxSize& size, bool toPixels, wbProxy* rootHint)
+{
+    if (!UsesDialogUnits(rootHint))
+        return size;
+    wbProxy* root = WalkToRoot(rootHint ? rootHint : this);
+    wxWindow* window = DialogUnitWindow(root);
+    if (!window)
+        return size;
+    wxSize result = toPixels ? window->ConvertDialogToPixels(size) : window->ConvertPixelsToDialog(size);
+    // -1 keeps its meaning of "default" in the coordinate that has it.
+    if (size.x == -1)
+        result.x = -1;
+    if (size.y == -1)
+        result.y = -1;
+    return result;
+}
+
+wxPoint wbProxy::ConvertDialogUnitsPoint(const wxPoint& point, bool toPixels, wbProxy* rootHint)
+{
+    wxSize size = ConvertDialogUnitsSize(wxSize(point.x, point.y), toPixels, rootHint);
+    return wxPoint(size.x, size.y);
+}
+
+int wbProxy::ConvertDialogUnitsX(int value, bool toPixels, wbProxy* rootHint)
+{
+    return ConvertDialogUnitsSize(wxSize(value, 0), toPixels, rootHint).x;
+}
+
+int wbProxy::ConvertDialogUnitsY(int value, bool toPixels, wbProxy* rootHint)
+{
+    return ConvertDialogUnitsSize(wxSize(0, value), toPixels, rootHint).y;
+}
+
+namespace
+{
+int DefaultSpacing(int kind)
+{
+    if (kind != wbSPACING_BORDER && kind != wbSPACING_SPACER)
+        return 5;
+    wxString text = wbGetModelServices().GetGlobalDefault(kind == wbSPACING_BORDER ? wxT("Border size")
+                                                                                    : wxT("Spacer size"));
+    long value = 0;
+    if (!text.ToLong(&value) || value == 0)
+        return 5;
+    return int(value);
+}
+}  // namespace
+
+int wbProxy::GetDefaultSpacingX(int kind, wbProxy* rootHint)
+{
+    return ConvertDialogUnitsX(DefaultSpacing(kind), false, rootHint);
+}
+
+int wbProxy::GetDefaultSpacingY(int kind, wbProxy* rootHint)
+{
+    return ConvertDialogUnitsY(DefaultSpacing(kind), false, rootHint);
+}
+
+bool wbProxy::GetProjectSettings(wbProjectDesignSettings& settings)
+{
+    return wbGetModelServices().GetProjectSettings(GetContextProxy(), settings);
+}
+
+bool wbProxy::UsesSizerPixelCompatibility()
+{
+    wbProxy* root = GetRootProxy(true);
+    if (!root || !root->GetDocument())
+        return false;
+    wbProjectDesignSettings settings;
+    return root->GetProjectSettings(settings) && settings.m_sizerPixelCompatibility;
+}
+
+wxString wbProxy::GetTargetWxVersion()
+{
+    wbProjectDesignSettings settings;
+    return GetProjectSettings(settings) ? settings.m_targetWxVersion : wxString();
+}
+
+bool wbProxy::UsesXRC()
+{
+    wbProjectDesignSettings settings;
+    bool result = GetProjectSettings(settings) &&
+                  (settings.m_workingMode == 2 || settings.m_workingMode == 3);
+    wbProxy* root = GetRootProxy(true);
+    if (root && root->GetDocument())
+    {
+        int own = wbGetModelServices().GetDocumentWorkingMode(root->GetDocument());
+        if (own == 1)
+            result = false;
+        else if (own == 2 || own == 3)
+            result = true;
+    }
+    return result;
+}
+
+bool wbProxy::IsForCurrentPlatform()
+{
+    wbProjectDesignSettings settings;
+    if (!GetProjectSettings(settings))
+        return true;
+    if (settings.m_currentPlatform == wxT("<All platforms>") || settings.m_currentPlatform.empty())
+        return true;
+    wxString platform = GetPropertyString(wxT("Platform"));
+    if (platform.empty() || platform == wxT("<Any platform>"))
+        return true;
+    return platform.Contains(settings.m_currentPlatform);
+}
+
+bool wbProxy::IsShownInTree()
+{
+    for (wbProxy* p = this; p; p = p->m_parent)
+    {
+        if (!p->IsForCurrentPlatform())
+            return false;
+        if (p->m_parent && p->GetPropertyBool(wxT("Hidden")))
+            return false;
+    }
+    return true;
+}
+
+wxString wbProxy::GetPlatform(bool inherit)
+{
+    wxString value = GetPropertyString(wxT("Platform"));
+    if (inherit)
+    {
+        for (wbProxy* p = m_parent; p && (value.empty() || value == wxT("<Any platform>")); p = p->m_parent)
+            value = p->GetPropertyString(wxT("Platform"));
+    }
+    if (value == wxT("<Any platform>"))
+        return wxString();
+    return value;
+}
+
+wxSize wbProxy::ConvertSpacingSize(const wxSize& size, bool toPixels)
+{
+    if (UsesSizerPixelCompatibility())
+        return size;
+    return ConvertDialogUnitsSize(size, toPixels);
+}
+
+int wbProxy::ConvertSpacingX(int value, bool toPixels)
+{
+    return ConvertSpacingSize(wxSize(value, 0), toPixels).x;
+}
+
+int wbProxy::ConvertSpacingY(int value, bool toPixels)
+{
+    return ConvertSpacingSize(wxSize(0, value), toPixels).y;
+}
+
+wxWindow* wbProxy::GetLiveClientWindow() const { return nullptr; }
+
+wxWindow* wbProxy::GetParentWindow(bool client)
+{
+    for (wbProxy* p = m_parent; p; p = p->m_parent)
+        if (p->IsWindowElement())
+            return client ? p->GetLiveClientWindow() : p->GetLiveWindow();
+    pmDocument* document = GetDocument();
+    if (!document)
+    {
+        wbProxy* root = WalkToRoot(this);
+        document = root ? root->GetDocument() : nullptr;
+    }
+    return document ? wbGetModelServices().GetDesignPanel(document) : nullptr;
+}

@@ -1,0 +1,354 @@
+// The design element: one window, control, sizer, spacer, menu, tool, page
+// or application object of a design. Elements form trees; almost everything
+// that differs between element kinds is a virtual operation here, listed in
+// one fixed order that every element class keeps.
+#pragma once
+
+#include <wx/object.h>
+#include <wx/string.h>
+#include <wx/arrstr.h>
+#include <wx/variant.h>
+#include <wx/datetime.h>
+#include <wx/gdicmn.h>
+#include <wx/colour.h>
+
+#include <vector>
+
+#include "model/property.h"
+
+class wxWindow;
+class wxSizer;
+class wxSizerItem;
+class wxDC;
+class wxIcon;
+class wxBitmap;
+class pmDocument;
+class pmVariantArray;
+class wbEventHandlerInfos;
+class wbFunctionInfos;
+class wbSourceFile;
+class wbIntegrityErrorInstanceArray;
+struct wbProjectDesignSettings;
+
+// Orientation arguments of CanAlignChildren.
+enum
+{
+    wbALIGN_HORIZONTALLY = 4,   // wxHORIZONTAL
+    wbALIGN_VERTICALLY = 8      // wxVERTICAL
+};
+
+// Kinds of GetDefaultSpacingX/Y.
+enum
+{
+    wbSPACING_BORDER = 0,
+    wbSPACING_SPACER = 1
+};
+
+class wbProxy : public wxObject
+{
+public:
+    typedef std::vector<wbProxy*> Children;
+
+    wbProxy();
+    wbProxy(const wbProxy& other);
+    void CopyFrom(const wbProxy& other);
+    ~wbProxy() override;
+
+    // --- virtual operations, in their fixed order -------------------------
+
+    // Initialise a newly made element for a parent; false: the caller
+    // deletes it.
+    virtual bool InitialiseElement(wbProxy* parent);
+    virtual void InitialiseProperties(wbProxy* parent);
+    virtual void OnDocumentAttached();
+    virtual wbProxy* Clone() const = 0;
+    // Defines one property unless one of that name exists; null then.
+    virtual wbProperty* AddProperty(const wxString& helpText, const wxVariant& value,
+                                    const wxString& editorKind = wxEmptyString,
+                                    const wxString& styleGroup = wxEmptyString,
+                                    const wxString& exclusiveGroup = wxEmptyString,
+                                    int styleBit = 0);
+    virtual void DefineProperties(wbProxy* parent);
+    virtual void DeleteRecursively(bool destroyLive);
+    virtual void Detach(bool destroyLive) = 0;
+    virtual bool AddChild(wbProxy* child, wbProxy* insertBefore = nullptr);
+    virtual void RemoveChild(wbProxy* child);
+    virtual bool OnChildAdded(wbProxy* child);
+    // liveOnly: the child stays in the tree and only its live object went.
+    virtual void OnChildRemoved(wbProxy* child, bool liveOnly);
+    virtual bool RemoveLiveChild(wbProxy* child);
+    virtual void MakeChildVisible(wbProxy* child);
+    virtual bool OnChildRecreated(wbProxy* child);
+    virtual bool CreateLiveWindow(bool designHandlers);
+    virtual bool DestroyLiveWindow();
+    virtual bool ClearLiveWindow();
+    virtual bool DrawOutline(wxDC& dc, wxWindow* designWindow);
+    virtual bool WriteProperties(pmVariantArray& values);
+    virtual bool ReadProperty(const wxVariant& value);
+    // 0 applied, 1 not handled here, 2 refused (the previous value is back).
+    virtual int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive);
+    virtual void SubmitPropertyChange(const wbProperties& properties, const wxString& commandName);
+    virtual void ApplyPropertiesExcept(bool interactive, const wxArrayString& names);
+    virtual void ApplyAllProperties(bool interactive);
+    virtual void RefreshDesignSurface();
+    virtual void LayoutLiveTree();
+    virtual bool RunPreview(bool modal, bool fromHandler);
+    virtual void MarkModified();
+    virtual bool CanAlignChildren(int direction);
+    virtual bool IsPropertyEditable(wbProperty* property);
+    virtual void GetLiveRect(wxRect& rect) = 0;
+    virtual wxString GenerateCreationCode(int flags);
+    virtual wxString GeneratePostCreationCode(int flags);
+    virtual wxString GenerateCreationCodeTree(int flags);
+    virtual wxString GenerateXRCLoadingCode(int flags);
+    virtual bool GeneratesChildCode();
+    virtual wxString GenerateShowWindowCode(int flags);
+    virtual bool CheckForModifiedFiles(bool silent);
+    virtual wxString GenerateEventTableEntry(wbProxy* classElement, int flags);
+    virtual wxString GenerateTextureHandler(int flags);
+    virtual wxString GenerateEventHandlerDefinition(wbProxy* classElement, int flags);
+    virtual wxString GenerateEventHandlerDeclaration(wbProxy* classElement, int flags);
+    virtual wxString GenerateConnectCode(wbProxy* classElement, int flags);
+    virtual wxString GenerateMemberFunctionDefinitions(bool onlyIfMissing, wbSourceFile* userFile);
+    virtual wxString GenerateMemberFunctionDeclarations(int flags);
+    virtual wxString GenerateConstructorDeclarations(bool header, int flags);
+    virtual wxString GenerateDestructor(int flags);
+    virtual void GenerateCreateBody(wxString& body, int flags);
+    virtual void GenerateDestructorBody(wxString& body, int flags);
+    virtual bool HasVirtualCallbacks();
+    virtual wxString GenerateVirtualCallbackDeclarations(int flags);
+    virtual wxString GenerateVirtualCallbackDefinitions(const wxString& className, int flags);
+    virtual wxString GenerateFontColourCode(const wxString& variable);
+    virtual wxString GenerateHiddenEnabledCode(const wxString& variable);
+    virtual void ApplyHiddenEnabled(bool designHandlers, wxWindow* window);
+    virtual void DefineEventHandlers(wbEventHandlerInfos& infos);
+    virtual void CreateUpdateUIHandlerInfo(wbEventHandlerInfos& infos);
+    virtual void AddTransferDataFunctions(wbFunctionInfos& functions);
+    virtual void CheckIntegrity(wbIntegrityErrorInstanceArray* findings);
+    virtual wxString GenerateImageResourceCode(int flags);
+    virtual wxString GenerateImageExpression(const wxString& value, int flags);
+    virtual void UpdateDocumentName();
+    virtual void EmptyHook();
+    virtual wxWindow* GetLiveWindow() const;
+    virtual bool CreateLiveWindows(bool designHandlers);
+    virtual bool DestroyLiveWindows();
+    virtual bool ClearLiveWindows();
+    virtual bool RecreateLiveWindows();
+    virtual bool HasSizer();
+    virtual bool HasOwnClass();
+    virtual bool GeneratesOwnImplementation();
+    virtual wxSizerItem* GetLiveSizerItem();
+    virtual void LayoutLiveWindow();
+    virtual void RelayoutLiveWindow();
+    virtual int GetSizerFlags();
+    virtual long GetWindowStyle();
+    virtual wxSizerItem* ApplySizerFlags();
+    virtual wxString GetSizerFlagsCode();
+    virtual long GetStretchFactor();
+    virtual wxSizerItem* ApplyStretchFactor();
+    virtual long GetBorder(bool inPixels);
+    virtual wxSizerItem* ApplyBorder();
+    virtual void DefineLayoutProperties(wbProxy* parent);
+    virtual void DefineHelpProperties(bool withTooltip);
+    virtual void DefinePlatformProperty();
+    virtual int OnSizePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive);
+    virtual bool GenerateSourceFile(wxString& text, int flags);
+    virtual bool GenerateAllSourceFiles(int flags);
+    virtual wxString GenerateClassImplementation(int flags);
+    virtual wxString GenerateResourceFunctionDeclaration(int flags);
+    virtual wxString GenerateResourceFunctionDefinition(int flags);
+    virtual bool GenerateHeaderFile(wxString& text, int flags);
+    virtual bool GenerateAllHeaderFiles(int flags);
+    virtual wxString GenerateClassDeclaration(int flags);
+    // The statement that places the element in its parent; with placeholders
+    // the variable names become fixed words for the description pane.
+    virtual wxString GenerateAddToSizerCode(const wxString& text = wxEmptyString,
+                                            bool placeholders = false);
+    virtual wxString GeneratePlatformIf(bool inherit);
+    virtual wxString GeneratePlatformEndif(bool inherit);
+    virtual bool RenameClassInCode(wbSourceFile& file, bool header);
+    virtual bool RenameVariableReferences(const wxString& oldName, const wxString& newName);
+    virtual bool LoadBitmapValue(wxBitmap& bitmap, const wxString& value, const wxString& fallback);
+    virtual bool LoadIconValue(wxIcon& icon, const wxString& value, const wxString& fallback);
+    virtual void CollectIdNames(wxArrayString& names, bool topLevelOnly);
+    virtual wxString TranslateStyle(const wxString& targetVersion, const wxString& styleGroup);
+    virtual void RefreshEditorCodeTabs(int request);
+    virtual wxString GetClassHelpPage();
+    virtual wxString GetLabel();
+    virtual wxString GetLabelClassName();
+    virtual void SetName(const wxString& name);
+    virtual void SetProperties(const wbProperties& properties);
+    virtual const wbProperties& GetConstProperties() const;
+    virtual wbProperties& GetProperties();
+    virtual void SetCodeVariable(const wxString& name);
+    virtual wxString GetCodeVariable() const;
+    virtual wxString GetVariableName();
+    virtual wxString GetCreationVariableName();
+    virtual wxString GetEventClassName();
+    virtual wxString GetWxClassName();
+    virtual wxString GetBaseClassName();
+    virtual wxString GetWindowKind();
+    virtual wxString MakeAbsolutePath(const wxString& path);
+    virtual wxString GetHeaderFilename(bool absolute);
+    virtual wxString GetImplementationFilename(bool absolute);
+    virtual wxString GetXRCFilename(bool absolute);
+    virtual bool HasSeparateFiles();
+    virtual wxString GetSymbolsFilename(bool absolute);
+    virtual wxString GetDefaultEventMacro();
+    virtual void GetImagePropertyNames(wxArrayString& values, int flags);
+    virtual void GetHeaderIncludes(wxArrayString& includes);
+    virtual void GetImplementationIncludes(wxArrayString& includes);
+    virtual void GetTranslatablePropertyNames(wxArrayString& names);
+    virtual void GetTranslatableStrings(wxArrayString& strings);
+    virtual wxString GenerateSymbolDefinitions(int flags);
+    virtual wxString GetDescription();
+    virtual wxString DescribeSizerFlags();
+    virtual wxString GetMainPropertyName();
+    virtual bool IsContainer();
+    virtual bool UsesDynamicClass();
+    virtual bool IsStandalone();
+    virtual wxString GetIconName();
+    virtual wxString GetPaletteCategory();
+    virtual wbProxy* GetTargetProxy();
+    // The custom class that a custom control or custom book element stands
+    // for, and the reload of its definition; plain elements have none.
+    virtual wxString GetCustomClassName();
+    virtual void ReloadCustomClass();
+    // The live sizer of a sizer element; none for other elements.
+    virtual wxSizer* GetLiveSizer() const;
+    // The live window that parents the children; window elements answer.
+    virtual wxWindow* GetLiveClientWindow() const;
+    // The index that the element's live object has, or is to take, among the
+    // items of the parent's live sizer; -1 without one.
+    virtual int GetLiveSizerIndex();
+    // Whether the element currently holds an item of its parent's live sizer
+    // (a live window, a live sizer, or a placed spacer).
+    virtual bool HoldsLiveItem() const;
+
+    // --- tree -------------------------------------------------------------
+
+    wbProxy* GetParent() const { return m_parent; }
+    void SetParent(wbProxy* parent) { m_parent = parent; }
+    const Children& GetChildren() const { return m_children; }
+    size_t GetChildCount() const { return m_children.size(); }
+    wbProxy* GetChild(size_t i) const { return i < m_children.size() ? m_children[i] : nullptr; }
+    int GetChildIndex(const wbProxy* child) const;
+    void ClearDocumentRecursive();
+    wbProxy* CloneTree() const;
+
+    // Whether this element is of the named element class or one derived
+    // from it; false while that class is not part of the program.
+    bool IsKindOfClass(const wxString& className) const;
+    // Whether this element's class is exactly the named one.
+    bool IsExactlyClass(const wxString& className) const;
+    bool IsWindowElement() const;
+    bool IsSizerElement() const;
+
+    // --- tree queries and walks ------------------------------------------
+
+    wbProxy* GetRootProxy(bool windowOnly = false);
+    wbProxy* GetRootSizer();
+    wbProxy* GetParentContainer(bool ownClass = false);
+    wbProxy* GetFileOwnerProxy();
+    wxWindow* GetParentWindow(bool client = true);
+    void CollectOwnClassElements(std::vector<wbProxy*>& list);
+    void CollectSeparateFileElements(std::vector<wbProxy*>& list);
+    void CollectForeignControls(std::vector<wbProxy*>& list, wbProxy* start = nullptr);
+    void CollectHeaderIncludes(wxArrayString& includes);
+    void CollectTranslatableStringsTree(wxArrayString& strings);
+    bool CountSplitterWindows(int& counter);
+    bool HasMultipleSplitterWindows();
+    void ApplySashPositions();
+    // Appends every own-class element under start whose "Event sources"
+    // name the searched element, once per naming token.
+    void CollectEventSourceClients(wbProxy* searched, wbProxy* start, std::vector<wbProxy*>& list);
+
+    // --- typed property access -------------------------------------------
+
+    bool HasProperty(const wxString& name) const;
+    wxString GetPropertyString(const wxString& name) const;
+    long GetPropertyLong(const wxString& name) const;
+    bool GetPropertyBool(const wxString& name) const;
+    double GetPropertyDouble(const wxString& name) const;
+    wxColour GetPropertyColour(const wxString& name) const;
+    void SetPropertyString(const wxString& name, const wxString& value, bool undoable = false);
+    void SetPropertyLong(const wxString& name, long value, bool undoable = false);
+    void SetPropertyDouble(const wxString& name, double value, bool undoable = false);
+    void SetPropertyBool(const wxString& name, bool value, bool undoable = false);
+
+    // --- identifiers and generated names ----------------------------------
+
+    int AssignCodeVariableNames(int& counter, bool force, const wxArrayString& namesInUse);
+    void CollectCodeVariables(wxArrayString& names);
+    void ResetIdValues();
+
+    // --- environment -------------------------------------------------------
+
+    wbProxy* GetContextProxy() { return m_contextProxy ? m_contextProxy : this; }
+    wbProxy* GetContextElement() const { return m_contextProxy; }
+    void SetContextElement(wbProxy* context) { m_contextProxy = context; }
+    // The element's own document (through its context element).
+    pmDocument* GetDocument() { return GetContextProxy()->m_document; }
+    pmDocument* GetOwnDocument() const { return m_document; }
+    void SetDocument(pmDocument* document) { m_document = document; }
+
+    int ConvertDialogUnitsX(int value, bool toPixels, wbProxy* rootHint = nullptr);
+    int ConvertDialogUnitsY(int value, bool toPixels, wbProxy* rootHint = nullptr);
+    wxPoint ConvertDialogUnitsPoint(const wxPoint& point, bool toPixels, wbProxy* rootHint = nullptr);
+    wxSize ConvertDialogUnitsSize(const wxSize& size, bool toPixels, wbProxy* rootHint = nullptr);
+    int GetDefaultSpacingX(int kind, wbProxy* rootHint = nullptr);
+    int GetDefaultSpacingY(int kind, wbProxy* rootHint = nullptr);
+    bool UsesSizerPixelCompatibility();
+    // Whether the root element's document measures in dialog units.
+    bool UsesDialogUnits(wbProxy* rootHint = nullptr);
+    // The spacing conversion of generated and live sizers: unchanged under
+    // pixel-compatible sizers, else as ConvertDialogUnitsSize.
+    wxSize ConvertSpacingSize(const wxSize& size, bool toPixels);
+    int ConvertSpacingX(int value, bool toPixels);
+    int ConvertSpacingY(int value, bool toPixels);
+
+    // The project's settings; false without project.
+    bool GetProjectSettings(wbProjectDesignSettings& settings);
+    wxString GetTargetWxVersion();
+    bool UsesXRC();
+    bool IsForCurrentPlatform();
+    bool IsShownInTree();
+    wxString GetPlatform(bool inherit);
+
+    // Parts of the generated code that several element kinds share.
+    wxString GetDisplayString(const wxString& value);
+    wxString GenerateStringLiteral(const wxString& value, bool noTranslation = false);
+    wxString GetIdNameCode(const wxString& name = wxEmptyString);
+    wxString GetSizerFlagsCodeFor(const wxString& targetVersion);
+    int GetSizerFlagsFor(const wxString& targetVersion);
+
+    // --- grid bag placement saved while outside a grid bag sizer ----------
+
+    int m_savedGridX = 0;
+    int m_savedGridY = 0;
+    int m_savedSpanX = 0;
+    int m_savedSpanY = 0;
+
+    wxDateTime m_implementationFileTime;
+    wxDateTime m_headerFileTime;
+
+    const wxString& GetName() const { return m_name; }
+
+protected:
+    Children m_children;
+    pmDocument* m_document = nullptr;
+    wbProxy* m_parent = nullptr;
+    wxString m_name;
+    wbProperties m_properties;
+    wxString m_codeVariable;
+    wbProxy* m_contextProxy = nullptr;
+
+private:
+    wxDECLARE_ABSTRACT_CLASS(wbProxy);
+};
+
+// A colour from a property text: a colour name, the "#" form, or six
+// hexadecimal digits RRGGBB.
+wxColour StringToColour(const wxString& text);
+// Appends the "|"-separated parts of a text, empty parts dropped.
+bool SplitByBar(const wxString& text, wxArrayString& parts);

@@ -1,0 +1,70 @@
+// Window elements for exercising the sizer elements: a root whose live
+// window the test provides, and a button-like leaf.
+#pragma once
+
+#include <wx/button.h>
+#include <wx/panel.h>
+
+#include "elements/window/windowproxy.h"
+
+class wbTestRootProxy : public wbWindowProxy
+{
+public:
+    wbTestRootProxy() = default;
+    wbTestRootProxy(const wbTestRootProxy& other) : wbWindowProxy(other) {}
+    wbProxy* Clone() const override { return new wbTestRootProxy(*this); }
+    bool IsContainer() override { return true; }
+    wxString GetWxClassName() override { return wxT("wxPanel"); }
+    bool CreateLiveWindow(bool) override
+    {
+        m_liveWindow = s_host;
+        return m_liveWindow != nullptr;
+    }
+    // The root's window belongs to the test, not to the element.
+    bool DestroyLiveWindow() override
+    {
+        m_liveWindow = nullptr;
+        return true;
+    }
+
+    static wxWindow* s_host;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbTestRootProxy);
+};
+
+class wbTestButtonProxy : public wbWindowProxy
+{
+public:
+    wbTestButtonProxy() = default;
+    wbTestButtonProxy(const wbTestButtonProxy& other) : wbWindowProxy(other) {}
+    wbProxy* Clone() const override { return new wbTestButtonProxy(*this); }
+    wxString GetWxClassName() override { return wxT("wxButton"); }
+    void DefineProperties(wbProxy* parent) override
+    {
+        GetProperties().AddProperty(new wbProperty(wxT("id"), wxVariant(wxT("ID_BUTTON"), wxT("Id name"))));
+        GetProperties().AddProperty(new wbProperty(wxT("id"), wxVariant(10000L, wxT("Id value"))));
+        DefineLayoutProperties(parent);
+        DefinePlatformProperty();
+    }
+    bool CreateLiveWindow(bool) override
+    {
+        if (m_liveWindow)
+            return true;
+        wxWindow* parent = GetParentWindow(true);
+        if (!parent)
+            return false;
+        m_liveWindow = new wxButton(parent, wxID_ANY, GetVariableName());
+        AddLiveWindowToSizer();
+        ApplyAllProperties(false);
+        return true;
+    }
+    wxString GenerateCreationCode(int) override
+    {
+        return wxT("\twxButton* ") + GetVariableName() + wxT(" = new wxButton(") + GetParentWindowCode() +
+               wxT(", wxID_ANY, wxT(\"") + GetVariableName() + wxT("\"));\n") + GenerateAddToSizerCode();
+    }
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbTestButtonProxy);
+};

@@ -1,0 +1,49 @@
+#include "support/uisupport.h"
+
+#include <wx/app.h>
+#include <wx/stopwatch.h>
+#include <wx/utils.h>
+
+namespace fwtest
+{
+
+bool RunEventsUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    wxStopWatch watch;
+    while (!condition())
+    {
+        if (watch.Time() >= timeoutMs)
+            return condition();
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
+    return true;
+}
+
+void RunEventsFor(int milliseconds)
+{
+    RunEventsUntil([] { return false; }, milliseconds);
+}
+
+ModalDialogAnswerer::ModalDialogAnswerer(std::function<int(wxDialog*)> answer)
+    : m_answer(std::move(answer))
+{
+    Register();
+}
+
+ModalDialogAnswerer::~ModalDialogAnswerer()
+{
+    Unregister();
+}
+
+int ModalDialogAnswerer::Enter(wxDialog* dialog)
+{
+    ++m_count;
+    return m_answer(dialog);
+}
+
+void ModalDialogAnswerer::Exit(wxDialog*)
+{
+}
+
+}  // namespace fwtest

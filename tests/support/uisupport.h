@@ -1,0 +1,38 @@
+// Helpers for tests that use real windows under the virtual display.
+#pragma once
+
+#include <wx/modalhook.h>
+
+#include <functional>
+
+namespace fwtest
+{
+
+// Dispatches pending toolkit events until the condition holds or the time
+// runs out; returns the condition's last value.
+bool RunEventsUntil(const std::function<bool()>& condition, int timeoutMs);
+
+// Dispatches pending toolkit events for about the given time.
+void RunEventsFor(int milliseconds);
+
+// Answers every modal dialog instead of a user while it lives: the callback
+// sees the dialog (it may change its data) and returns the id the dialog
+// ends with (wxID_OK, wxID_CANCEL, ...). Counts the dialogs it answered.
+class ModalDialogAnswerer : public wxModalDialogHook
+{
+public:
+    explicit ModalDialogAnswerer(std::function<int(wxDialog*)> answer);
+    ~ModalDialogAnswerer() override;
+
+    int Count() const { return m_count; }
+
+protected:
+    int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog* dialog) override;
+
+private:
+    std::function<int(wxDialog*)> m_answer;
+    int m_count = 0;
+};
+
+}  // namespace fwtest
