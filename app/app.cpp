@@ -19,6 +19,12 @@
 #include <cstdio>
 
 #include "app/appfolders.h"
+#include "app/appmodule.h"
+#include "app/dialogmodule.h"
+#include "app/doctemplates.h"
+#include "framework/frameworkservices.h"
+#include "framework/project.h"
+#include "framework/projectmanager.h"
 #include "base/files/documents.h"
 #include "base/files/fileops.h"
 #include "base/graphics/displayscale.h"
@@ -64,16 +70,11 @@ int ReportCommandLineOutcome(const wbCommandLine& commandLine)
 }
 
 // The library asks the application for its folders and settings here.
-class wbAppServices : public wbLibraryServices
+class wbAppServices : public pmLibraryServices
 {
 public:
     explicit wbAppServices(wbApp& app) : m_app(app) {}
 
-    bool ReadConfigBool(const wxString& key, bool& value) const override
-    {
-        wxConfigBase* config = m_app.GetConfig();
-        return config && config->Read(key, &value);
-    }
     wxString GetAppDir() const override { return m_app.GetAppDir(); }
     wxString GetSettingsFilePath() const override { return m_app.GetSettingsFilePath(); }
     bool IsPortable() const override { return m_app.IsPortable(); }
@@ -102,10 +103,33 @@ wbApp::~wbApp()
 {
     if (m_services)
         wbSetLibraryServices(nullptr);
+    DeleteProjectManager();
     if (m_batchAnswerer && GetMessageAnswerer() == m_batchAnswerer.get())
         SetMessageAnswerer(nullptr);
-    delete m_config;
     CloseLogFile();
+}
+
+void wbApp::DeleteProjectManager()
+{
+    if (!m_projectManager)
+        return;
+    // Closing projects may still ask the modules, so they go last.
+    m_projectManager->CloseAllProjects(false);
+    m_projectManager->CleanUp();
+    delete m_projectManager;
+    m_projectManager = nullptr;
+}
+
+wxConfigBase* wbApp::GetConfig() const
+{
+    return m_projectManager ? m_projectManager->GetConfig() : nullptr;
+}
+
+wbAppSettingsState& wbApp::AppState() const
+{
+    if (wbAppModule* module = wbAppModule::Find())
+        return module->GetState();
+    return const_cast<wbApp*>(this)->m_fallbackState;
 }
 
 int wbApp::GetStartupExitCode()
@@ -175,7 +199,8 @@ bool wbApp::OnInit()
             m_singleInstance.reset();
     }
 
-    // 3. The project manager comes with the framework; the name is ours.
+    // 3.
+    CreateProjectManager();
     SetAppName(wbAPP_NAME);
 
     // 4. Command line.
@@ -191,8 +216,8 @@ bool wbApp::OnInit()
     // 9. Other processes talk to an interactive run only.
     if (!m_batchRun)
         StartIpcService();
-    // 10. The project manager is initialised with the application folder
-    // and creates the modules (with the framework).
+    // 10.
+    InitializeProjectManager();
 
     // 11-14.
     FindSettingsLocation();
@@ -333,6 +358,26 @@ void wbApp::SetUpFileSystemsAndHandlers()
     // subsystem provides it.
 }
 
+void wbApp::CreateProjectManager()
+{
+    m_projectManager = new pmProjectManager;
+}
+
+void wbApp::InitializeProjectManager()
+{
+    m_projectManager->Initialize(m_appDir);
+    bool small = IsSmallDisplay(600);
+    if (wbAppModule* module = wbAppModule::Find())
+    {
+        module->SetSmallDisplay(small);
+        // A batch run is not a session of the user's: it leaves the marker
+        // that tells whether the interactive program ended normally alone.
+        module->SetMarkRunning(!m_batchRun);
+    }
+    if (wbDialogModule* module = wbDialogModule::Find())
+        module->SetSmallDisplay(small);
+}
+
 void wbApp::FindAppDir()
 {
     m_appDir = wbFindAppDir(argc > 0 ? wxString(argv[0]) : wxString(), m_startFolder);
@@ -372,11 +417,12 @@ void wbApp::FindSettingsLocation()
 
 void wbApp::FindDefinitionFiles()
 {
+    wbAppSettingsState& state = AppState();
     if (m_commandLine.hasCustomControls && !m_commandLine.customControls.empty())
-        m_appSettings.customControlFile = m_commandLine.customControls;
+        state.customControlFile = m_commandLine.customControls;
     else
-        m_appSettings.customControlFile = JoinPath(GetDefaultDocumentsFolder(), "CustomControls.cst");
-    m_appSettings.customCommandFile = JoinPath(GetDefaultDocumentsFolder(), "CustomCommands.ccm");
+        state.customControlFile = JoinPath(GetDefaultDocumentsFolder(), "CustomControls.cst");
+    state.customCommandFile = JoinPath(GetDefaultDocumentsFolder(), "CustomCommands.ccm");
 }
 
 void wbApp::LoadDefinitions()
@@ -400,19 +446,14 @@ void wbApp::SaveGlobalDefaults()
 
 bool wbApp::LoadSettings()
 {
-    delete m_config;
-    m_config = wbCreateSettingsStore(
+    wxConfigBase* config = wbCreateSettingsStore(
         {m_appDir, m_settingsFilePath, m_portable, m_externalDrive, m_runningFromExternalDrive});
-
-    bool small = IsSmallDisplay(600);
-    // A batch run is not a session of the user's: it leaves the marker that
-    // tells whether the interactive program ended normally alone.
-    wbLoadAppSettings(*m_config, m_appSettings, small, !m_batchRun);
-    wbLoadEditorWindowSettings(*m_config, m_editorSettings, small);
+    m_projectManager->SetConfig(config, true);
+    m_projectManager->LoadSettings(*config);
 
     // The command line wins over a custom control file named in the settings.
     if (m_commandLine.hasCustomControls && !m_commandLine.customControls.empty())
-        m_appSettings.customControlFile = m_commandLine.customControls;
+        AppState().customControlFile = m_commandLine.customControls;
     return true;
 }
 
@@ -420,7 +461,8 @@ void wbApp::ApplyDisplayScale()
 {
     m_displayScalePercent = 0;
     wxString text;
-    if (m_config && m_config->Read("General/Custom display scale", &text))
+    wxConfigBase* config = GetConfig();
+    if (config && config->Read("General/Custom display scale", &text))
     {
         int percent = 0;
         if (wbParseDisplayScale(text, percent))
@@ -433,9 +475,10 @@ void wbApp::ApplyDisplayScale()
 
 void wbApp::ApplyLanguage()
 {
-    if (!m_config)
+    wxConfigBase* config = GetConfig();
+    if (!config)
         return;
-    wxString language = wbReadLanguageSetting(*m_config);
+    wxString language = wbReadLanguageSetting(*config);
     if (m_languages.Index(language, true) == wxNOT_FOUND)
         return;
     const wxLanguageInfo* info = wxLocale::FindLanguageInfo(language);
@@ -467,17 +510,32 @@ void wbApp::OpenResourceArchive()
 
 void wbApp::RegisterDocumentKinds()
 {
-    // Icons, document templates, path variables, editor settings and the
-    // custom definitions are registered here with their subsystems.
+    wbRegisterIcons(*m_projectManager);
+    wbRegisterDocumentTemplates(*m_projectManager);
+    // Pages of folder-like documents refer to the application folder.
+    if (wxDirExists(m_appDir))
+        wxSetWorkingDirectory(m_appDir);
+    // Path variables, editor settings and the custom definitions are
+    // registered here with their subsystems.
 }
 
 void wbApp::BuildMainFrame()
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, wbAPP_NAME, wxDefaultPosition, wxSize(1000, 700));
     SetTopWindow(frame);
+    // The projects open when the frame closes are the ones to reopen.
+    frame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        if (m_projectManager)
+        {
+            m_projectManager->RememberOpenProjects();
+            for (pmModule* module : pmModule::GetModules())
+                module->OnMainFrameClosing();
+        }
+        event.Skip();
+    });
     bool statusBar = true;
-    if (m_config)
-        m_config->Read("General/ShowStatusBar", &statusBar, true);
+    if (wxConfigBase* config = GetConfig())
+        config->Read("General/ShowStatusBar", &statusBar, true);
     if (statusBar)
     {
         wxStatusBar* bar = frame->CreateStatusBar(2, wxSTB_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, 0,
@@ -503,35 +561,36 @@ void wbApp::ShowStartPage(bool recoveredProject)
     // The getting-started wizard and the welcome dialog come here; without
     // the welcome dialog the last projects are reopened when the user asked
     // for it and the previous run ended normally.
-    if (m_config && !recoveredProject && wbShouldReopenLastProjects(*m_config, m_appSettings))
+    wxConfigBase* config = GetConfig();
+    if (config && !recoveredProject && wbShouldReopenLastProjects(*config, AppState()))
     {
-        for (const wxString& project : m_appSettings.rememberedProjects)
-        {
-            wxString error;
-            if (!project.empty())
-                OpenFile(project, error);
-        }
+        wxArrayString projects = AppState().rememberedProjects;
+        for (const wxString& project : projects)
+            if (wxFileExists(project))
+                m_projectManager->OpenProject(project, false);
     }
 }
 
-bool wbApp::OpenFile(const wxString& path, wxString& error)
+bool wbApp::OpenFile(const wxString& path, wxString& error, pmProject** opened)
 {
+    if (opened)
+        *opened = nullptr;
     if (!wxFileExists(path))
     {
         error = wxString::Format(_("The project file %s does not exist."), path);
         return false;
     }
-    wxLogNull quiet;
-    wxXmlDocument document;
-    if (!document.Load(path) || !document.GetRoot())
+    pmProject* project = m_projectManager ? m_projectManager->OpenProject(path, false) : nullptr;
+    if (!project)
     {
-        error = wxString::Format(_("The project file %s could not be read: it is not a valid "
+        error = wxString::Format(_("The project file %s could not be opened: it is not a valid "
                                    "project file."),
                                  path);
         return false;
     }
-    error = wxString::Format(_("Projects cannot be opened by this build of %s."), wbAPP_NAME);
-    return false;
+    if (opened)
+        *opened = project;
+    return true;
 }
 
 void wbApp::ReportBatchProblem(const wxString& text)
@@ -544,13 +603,14 @@ void wbApp::ReportBatchProblem(const wxString& text)
 bool wbApp::RunBatch()
 {
     wxString error;
-    if (!OpenFile(m_inputFile, error))
+    pmProject* project = nullptr;
+    if (!OpenFile(m_inputFile, error, &project))
     {
         ReportBatchProblem(error);
         return false;
     }
     int flags = m_commandLine.RegenerationFlags();
-    if (!wbRegenerateProjectFiles(nullptr, flags, error))
+    if (!wbRegenerateProjectFiles(project, flags, error))
     {
         ReportBatchProblem(error);
         return false;
@@ -561,12 +621,15 @@ bool wbApp::RunBatch()
 int wbApp::OnExit()
 {
     SaveGlobalDefaults();
-    if (m_config)
+    if (wxConfigBase* config = GetConfig())
     {
-        wbSaveAppSettings(*m_config, m_appSettings);
-        wbSaveEditorWindowSettings(*m_config, m_editorSettings);
-        m_config->Flush();
+        m_projectManager->SaveSettings(*config);
+        config->SetPath("/FileHistory/");
+        m_projectManager->GetFileHistory().Save(*config);
+        config->SetPath("/");
     }
+    // Cleaning up ends the modules and writes the configuration.
+    DeleteProjectManager();
     m_singleInstance.reset();
     CloseLogFile();
     return 0;

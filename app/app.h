@@ -14,6 +14,8 @@
 
 class wxConfigBase;
 class wxLocale;
+class pmProject;
+class pmProjectManager;
 class wxSingleInstanceChecker;
 class wbMessageAnswerer;
 class wbLibraryServices;
@@ -59,17 +61,18 @@ public:
     // Where the user's definition and default files live: with portable
     // settings the settings file's folder, else the user's settings folder.
     wxString GetDefaultDocumentsFolder() const;
-    wxString GetCustomControlFile() const { return m_appSettings.customControlFile; }
-    wxString GetCustomCommandFile() const { return m_appSettings.customCommandFile; }
+    wxString GetCustomControlFile() const { return AppState().customControlFile; }
+    wxString GetCustomCommandFile() const { return AppState().customCommandFile; }
 
     const wbCommandLine& GetCommandLineOptions() const { return m_commandLine; }
     bool IsBatchRun() const { return m_batchRun; }
     wxString GetInputFile() const { return m_inputFile; }
 
     // Settings.
-    wxConfigBase* GetConfig() const { return m_config; }
-    const wbAppSettingsState& GetAppSettingsState() const { return m_appSettings; }
-    const wbEditorWindowSettings& GetEditorWindowSettings() const { return m_editorSettings; }
+    // The project manager's configuration; null before start-up made it.
+    wxConfigBase* GetConfig() const;
+    const wbAppSettingsState& GetAppSettingsState() const { return AppState(); }
+    pmProjectManager* GetProjectManager() const { return m_projectManager; }
     // The display scale percentage the settings asked for; 0 when left alone.
     int GetDisplayScalePercent() const { return m_displayScalePercent; }
     const wxArrayString& GetAvailableLanguages() const { return m_languages; }
@@ -83,13 +86,19 @@ public:
 
     // Opens a project (or a file that becomes one); false with the reason
     // when it cannot.
-    bool OpenFile(const wxString& path, wxString& error);
+    bool OpenFile(const wxString& path, wxString& error, pmProject** opened = nullptr);
 
     // The time of the build, for the about box and the version switch.
     static wxString GetVersionText();
 
 private:
+    // The application module's settings state.
+    wbAppSettingsState& AppState() const;
+    void DeleteProjectManager();
+
     // Start-up steps, in their order.
+    void CreateProjectManager();
+    void InitializeProjectManager();
     bool ParseCommandLine();
     void SetUpFileSystemsAndHandlers();
     void FindAppDir();
@@ -126,9 +135,9 @@ private:
     wxString m_settingsFilePath;
     wxString m_externalDrive;
     bool m_runningFromExternalDrive = false;
-    wxConfigBase* m_config = nullptr;
-    wbAppSettingsState m_appSettings;
-    wbEditorWindowSettings m_editorSettings;
+    pmProjectManager* m_projectManager = nullptr;
+    // Used only while the application module is missing.
+    wbAppSettingsState m_fallbackState;
     int m_displayScalePercent = 0;
     std::unique_ptr<wxSingleInstanceChecker> m_singleInstance;
     FILE* m_logFile = nullptr;
@@ -142,5 +151,4 @@ wbApp& wxGetApp();
 // Makes a project's code, XRC and makefiles again as the regeneration
 // flags ask. The code and resource generators plug in here; until they do,
 // nothing can be regenerated and the answer is false with the reason.
-class pmProject;
 bool wbRegenerateProjectFiles(pmProject* project, int flags, wxString& error);
