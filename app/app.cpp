@@ -75,6 +75,11 @@ class wbAppServices : public pmLibraryServices
 public:
     explicit wbAppServices(wbApp& app) : m_app(app) {}
 
+    bool GetTextFileSettings(const pmProject* project,
+                             wbTextFileSettings& settings) const override
+    {
+        return wbGetProjectTextFileSettings(const_cast<pmProject*>(project), settings);
+    }
     wxString GetAppDir() const override { return m_app.GetAppDir(); }
     wxString GetSettingsFilePath() const override { return m_app.GetSettingsFilePath(); }
     bool IsPortable() const override { return m_app.IsPortable(); }

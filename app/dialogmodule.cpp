@@ -2,6 +2,7 @@
 
 #include <wx/variant.h>
 
+#include "base/services.h"
 #include "framework/document.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
@@ -66,4 +67,18 @@ wbDialogModuleClientData* GetDialogModuleClientData(pmProject* project)
         project = selected ? selected->GetProject() : nullptr;
     }
     return FindDialogModuleClientData(project);
+}
+
+bool wbGetProjectTextFileSettings(pmProject* project, wbTextFileSettings& settings)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    if (!project && manager)
+        project = manager->GetCurrentProject();
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    if (!data)
+        return false;
+    settings.m_lineEndKind = int(data->m_textFileType);
+    settings.m_indentSize = int(data->m_indentSize);
+    settings.m_useTabs = data->m_useTabs;
+    return true;
 }

@@ -40,3 +40,8 @@ wbDialogModuleClientData* FindDialogModuleClientData(pmProject* project);
 // As FindDialogModuleClientData; with no project, that of the document
 // selected in the project tree.
 wbDialogModuleClientData* GetDialogModuleClientData(pmProject* project = nullptr);
+
+struct wbTextFileSettings;
+// The line ends and indentation of generated files that the project (the
+// current one when none is given) asks for; false without such a project.
+bool wbGetProjectTextFileSettings(pmProject* project, wbTextFileSettings& settings);

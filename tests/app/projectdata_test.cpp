@@ -11,6 +11,7 @@
 #include "app/dialogmodule.h"
 #include "app/doctemplates.h"
 #include "app/programrun.h"
+#include "base/services.h"
 #include "framework/doctemplate.h"
 #include "framework/document.h"
 #include "framework/folderdocument.h"
@@ -115,6 +116,26 @@ TEST_F(AppProjects, DesignerValuesRoundTripThroughTheProjectFile)
         EXPECT_TRUE(before[i] == after[i])
             << before[i].GetName() << ": " << before[i].MakeString() << " / "
             << after[i].MakeString();
+}
+
+TEST_F(AppProjects, TextFileSettingsComeFromTheProjectsValues)
+{
+    wbTextFileSettings settings;
+    EXPECT_FALSE(wbGetProjectTextFileSettings(nullptr, settings));  // no project open
+    pmProject* project = m_manager->NewProject(m_dir.File("text.fwp"), false);
+    ASSERT_NE(nullptr, project);
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    data->m_textFileType = 2;
+    data->m_indentSize = 3;
+    data->m_useTabs = true;
+    ASSERT_TRUE(wbGetProjectTextFileSettings(project, settings));
+    EXPECT_EQ(2, settings.m_lineEndKind);
+    EXPECT_EQ(3, settings.m_indentSize);
+    EXPECT_TRUE(settings.m_useTabs);
+    // The only open project is the current one.
+    wbTextFileSettings current;
+    ASSERT_TRUE(wbGetProjectTextFileSettings(nullptr, current));
+    EXPECT_EQ(2, current.m_lineEndKind);
 }
 
 TEST_F(AppProjects, OlderProjectFilesGiveTheirValuesTheNewMeaning)
