@@ -563,11 +563,20 @@ void wbApp::ShowStartPage(bool recoveredProject)
         top->Show();
         top->Refresh();
     }
-    // The getting-started wizard and the welcome dialog come here; without
-    // the welcome dialog the last projects are reopened when the user asked
-    // for it and the previous run ended normally.
     wxConfigBase* config = GetConfig();
-    if (config && !recoveredProject && wbShouldReopenLastProjects(*config, AppState()))
+    if (!config)
+        return;
+    bool showWelcome = config->ReadBool("General/ShowWelcomeDialog", false);
+    // The getting-started wizard runs here when
+    // "General/SetupWizardRunLastVersion" is 0, once it exists.
+    if (showWelcome)
+    {
+        // The welcome dialog offers its choices here once it exists.
+        return;
+    }
+    // The last projects are reopened when the user asked for it, recovery
+    // opened none, and the previous run ended normally.
+    if (!recoveredProject && wbShouldReopenLastProjects(*config, AppState()))
     {
         wxArrayString projects = AppState().rememberedProjects;
         for (const wxString& project : projects)
