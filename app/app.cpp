@@ -14,7 +14,6 @@
 #include <wx/sysopt.h>
 #include <wx/tooltip.h>
 #include <wx/utils.h>
-#include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 #include <cstdio>
 
@@ -189,11 +188,11 @@ bool wbApp::OnInit()
     m_services.reset(new wbAppServices(*this));
     wbSetLibraryServices(m_services.get());
 
-    // 1. Crashes reach the crash report; no MIME database is read.
+    // Crashes reach the crash report; no MIME database is read.
     wxHandleFatalExceptions(true);
     wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
 
-    // 2. Other copies of the program are detected (not prevented).
+    // Other copies of the program are detected (not prevented).
     {
         wxLogNull quiet;
         wxString folder = wbGetUserSettingsFolder(wbVENDOR_NAME, wbAPP_NAME);
@@ -204,39 +203,32 @@ bool wbApp::OnInit()
             m_singleInstance.reset();
     }
 
-    // 3.
     CreateProjectManager();
     SetAppName(wbAPP_NAME);
 
-    // 4. Command line.
     if (!ParseCommandLine())
         return false;
 
-    // 5-7.
     SetUpFileSystemsAndHandlers();
     FindAppDir();
     FindAvailableLanguages();
 
-    // 8. The main toolbar's tools are registered with the toolbar (later).
-    // 9. Other processes talk to an interactive run only.
+    // The main toolbar's tools are registered here once the toolbar exists.
+    // Other processes talk to an interactive run only.
     if (!m_batchRun)
         StartIpcService();
-    // 10.
     InitializeProjectManager();
 
-    // 11-14.
     FindSettingsLocation();
     FindDefinitionFiles();
     LoadDefinitions();
     LoadSettings();
 
-    // 15-19.
     ApplyDisplayScale();
     ApplyLanguage();
     OpenResourceArchive();
     wxToolTip::SetDelay(4000);
 
-    // 20-21.
     RegisterDocumentKinds();
     wxSystemOptions::SetOption("msw.remap", 0);
     wxSystemOptions::SetOption("msw.notebook.themed-background", 0);
@@ -246,14 +238,13 @@ bool wbApp::OnInit()
     wxSystemOptions::SetOption("msw.staticbox.htclient", 1);
     wxSystemOptions::SetOption("msw.staticbox.optimized-paint", 0);
 
-    // 22-33. A batch run shows nothing, so it builds no window.
+    // A batch run shows nothing, so it builds no window.
     if (!m_batchRun)
         BuildMainFrame();
 
-    // 34.
     bool recovered = m_batchRun ? false : RecoverAutoSavedFiles();
 
-    // 35. A batch run ends here, whatever happens.
+    // A batch run ends here, whatever happens.
     if (m_batchRun)
     {
         g_startupExitCode = RunBatch() ? wbEXIT_SUCCESS : wbEXIT_FAILURE;
@@ -269,7 +260,6 @@ bool wbApp::OnInit()
     else
         ShowStartPage(recovered);
 
-    // 37.
     if (wxWindow* top = GetTopWindow())
         top->Show();
     return true;
