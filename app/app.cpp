@@ -31,6 +31,7 @@
 #include "base/files/textfile.h"
 #include "base/services.h"
 #include "base/ui/messages.h"
+#include "base/ui/windowhelpers.h"
 #include "platform/settingsstore.h"
 
 namespace
@@ -88,12 +89,6 @@ private:
     wbApp& m_app;
 };
 
-bool IsSmallDisplay(int height)
-{
-    int width = 0, displayHeight = 0;
-    wxDisplaySize(&width, &displayHeight);
-    return displayHeight > 0 && displayHeight <= height;
-}
 }  // namespace
 
 wbApp& wxGetApp()
