@@ -3,6 +3,8 @@
 #include <wx/app.h>
 #include <wx/window.h>
 
+#include "model/proxy.h"
+
 namespace
 {
 wbModelServices g_defaults;
@@ -45,17 +47,36 @@ void wbModelServices::RefreshPropertyEditor(wbProxy*) {}
 bool wbModelServices::ApplyUndoablePropertyChange(wbProxy*, wbProperty*, const wxVariant&) { return false; }
 bool wbModelServices::SubmitPropertyChange(wbProxy*, const wbProperties&, const wxString&) { return false; }
 void wbModelServices::NotifyFilenameChanged(wbProxy*, const wxString&, const wxString&, const wxString&) {}
-void wbModelServices::RenameHandlersForId(wbProxy*, const wxString&, const wxString&) {}
 wxEvtHandler* wbModelServices::CreateDesignEventHandler(wbProxy*) { return nullptr; }
 bool wbModelServices::IsDesignEventHandler(wxEvtHandler*) { return false; }
+wxEvtHandler* wbModelServices::CreatePrototypeEventHandler(wbProxy*) { return nullptr; }
+bool wbModelServices::IsPrototypeEventHandler(wxEvtHandler*) { return false; }
+wxWindow* wbModelServices::GetDesignContentWindow(pmDocument*) { return nullptr; }
+void wbModelServices::SetDesignContentWindow(pmDocument*, wxWindow*) {}
+bool wbModelServices::RunDerivedClassDialog(wbProxy*, wxWindow*, const wxString&, wbDerivedClassChoice&)
+{
+    return false;
+}
 bool wbModelServices::GetProjectSettings(const wbProxy*, wbProjectDesignSettings&) { return false; }
 bool wbModelServices::CheckFilenameUnique(wbProxy*, const wxString&, wxString&) { return false; }
 void wbModelServices::SetConfigurationsDirty(wbProxy*) {}
 void wbModelServices::MarkAppModifiedIfMainWindow(wbProxy*) {}
 wbProxy* wbModelServices::FindProxyByIdNameInDocuments(wbProxy*, const wxString&) { return nullptr; }
-void wbModelServices::AllocateIdValue(wbProxy*) {}
-void wbModelServices::AllocateIdValues(wbProxy*, int) {}
-void wbModelServices::RecordIdNameChange(wbProxy*, const wxString&, const wxString&, const wxString&) {}
+void wbModelServices::CollectDocumentRoots(wbProxy* element, bool, std::vector<wbProxy*>& roots)
+{
+    if (element)
+        roots.push_back(element->GetRootProxy(false));
+}
+bool wbModelServices::GetDocumentIdSettings(pmDocument*, wbDocumentIdSettings& settings)
+{
+    settings = wbDocumentIdSettings();
+    return false;
+}
+bool wbModelServices::GetHandlerRecords(pmDocument*, wxArrayString&) { return false; }
+void wbModelServices::SetHandlerRecords(pmDocument*, const wxArrayString&) {}
+std::vector<wbCodeChange*>* wbModelServices::GetPendingCodeChanges(pmDocument*) { return nullptr; }
+void wbModelServices::RefreshHandlerEditor(pmDocument*) {}
+wxString wbModelServices::ExpandCodeTemplate(wbProxy*, int, const wxString&) { return wxString(); }
 wxString wbModelServices::GetGlobalDefault(const wxString&) { return wxString(); }
 bool wbModelServices::GetConfigBool(const wxString&, bool defaultValue) { return defaultValue; }
 wxWindow* wbModelServices::GetTopLevelFrame() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }
