@@ -14,14 +14,13 @@
 #include "codegen/layoutcode.h"
 #include "elements/containers/standalonedialogproxy.h"
 #include "elements/containers/testrundialog.h"
-#include "elements/controls/windowbuilders.h"
+#include "codegen/proxycodesupport.h"
+#include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbDialogProxy, wbWindowProxy);
-
-using namespace wbWindowBuilders;
 
 namespace
 {
@@ -48,7 +47,6 @@ wxString ImplementationComment(wbProxy*, const wxString&) { return wxString(); }
 // documents keep no handler entries a dialog can see yet.
 bool DocumentHasHandlerFor(pmDocument*, const wxString&) { return false; }
 
-wxString SashPositionCode(wbProxy* top);
 
 // A 16 x 16 picture for a dialog icon that cannot be loaded.
 wxIcon DefaultDialogIcon()
@@ -270,9 +268,9 @@ void wbDialogProxy::DefineProperties(wbProxy* parent)
         wxVariant(false, wxT("Dialog units")));
 
     DefineHelpProperties(true);
-    AddAppearanceProperties(this);
-    AddDataClassProperties(this);
-    AddTextureProperties(this);
+    AddAppearanceProperties();
+    AddDataClassProperties();
+    AddTextureProperties();
 
     {
         wbPropertyCategoryScope scope(wxT("Styles"));
@@ -317,7 +315,7 @@ void wbDialogProxy::DefineProperties(wbProxy* parent)
             property->m_minVersion = f.minVersion;
             property->m_maxVersion = f.maxVersion;
         }
-        AddWindowStyleProperties(this, 0x1f6d0000, 7);
+        AddWindowStyleProperties(0x1f6d0000, 7);
         properties.SetPropertyBool(wxT("wxWS_EX_VALIDATE_RECURSIVELY"), true);
         properties.AddProperty(new wbProperty(
             _("Under Windows, puts a query button on the caption. When pressed, Windows will go into a "
@@ -344,7 +342,7 @@ void wbDialogProxy::DefineProperties(wbProxy* parent)
         add(_("The dialog height. Set this to -1 to use the default height."), wxVariant(height, wxT("Height")));
     }
     DefineAuiManagerProperty();
-    AddEventSourcesProperty(this);
+    AddEventSourcesProperty();
     SetPropertyBool(wxT("wxWS_EX_BLOCK_EVENTS"), true);
     SetPropertyBool(wxT("wxTAB_TRAVERSAL"), true);
 }
@@ -360,6 +358,7 @@ bool wbDialogProxy::CreateLiveWindow(bool designHandlers)
     auto* panel = new DialogDesignPanel(canvas, GetSizeValue(true), wxDOUBLE_BORDER | wxFULL_REPAINT_ON_RESIZE, this);
     panel->Hide();
     m_liveWindow = panel;
+    wbGetModelServices().SetDesignContentWindow(document, panel);
     PushDesignHandler(designHandlers);
     ApplyAllProperties(false);
     return true;
@@ -369,7 +368,10 @@ bool wbDialogProxy::DestroyLiveWindow()
 {
     wbWindowProxy::DestroyLiveWindow();
     pmDocument* document = GetDocument();
-    return document && wbGetModelServices().GetDesignPanel(document);
+    if (!document || !wbGetModelServices().GetDesignPanel(document))
+        return false;
+    wbGetModelServices().SetDesignContentWindow(document, nullptr);
+    return true;
 }
 
 void wbDialogProxy::ApplyFixedSize()
@@ -580,7 +582,7 @@ void wbDialogProxy::GenerateCreateBody(wxString& body, int flags)
                 (panel ? wxT("::Create( parent, id, pos, size, style );\n\n")
                        : wxT("::Create( parent, id, caption, pos, size, style );\n\n"));
     body += wxT("\tCreateControls();\n");
-    body += GenerateSetNameCode(this, wxEmptyString);
+    body += GenerateSetNameCode(wxEmptyString);
     wxString icon = GetPropertyString(wxT("Icon"));
     if (!icon.empty())
     {
@@ -603,31 +605,10 @@ void wbDialogProxy::GenerateCreateBody(wxString& body, int flags)
     if (HasMultipleSplitterWindows())
     {
         body += wxT("\n");
-        body += SashPositionCode(this);
+        GenerateSashPositionCode(body, flags);
     }
 }
 
-namespace
-{
-// Each splitter's sash is placed again once the dialog has its size.
-wxString SashPositionCode(wbProxy* top)
-{
-    wxString body;
-    std::vector<wbProxy*> pending{top};
-    while (!pending.empty())
-    {
-        wbProxy* element = pending.back();
-        pending.pop_back();
-        if (element->IsKindOfClass(wxT("wbSplitterWindowProxy")))
-            body += wbLayoutCode::GenerateSashPositionStatement(
-                top->GetIdNameCode(element->GetPropertyString(wxT("Id name"))),
-                element->GetPropertyLong(wxT("Sash position")));
-        for (auto it = element->GetChildren().rbegin(); it != element->GetChildren().rend(); ++it)
-            pending.push_back(*it);
-    }
-    return body;
-}
-}  // namespace
 
 void wbDialogProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 {
@@ -779,18 +760,15 @@ wxString wbDialogProxy::GenerateSymbolDefinitions(int)
     wxString style = GetProperties().GetStyleString(wxT("window-style"), GetTargetWxVersion());
     if (style.empty())
         style = wxT("0");
-    const bool dialogUnits = WritesDialogUnits(this);
     wxString text;
     text += wxT("#define ") + s + wxT("_STYLE ") + style + wxT("\n");
     text += wxT("#define ") + s + wxT("_TITLE ") + GenerateStringLiteral(GetPropertyString(wxT("Title"))) + wxT("\n");
     text += wxT("#define ") + s + wxT("_IDNAME ") + GetPropertyString(wxT("Id name")) + wxT("\n");
     text += wxT("#define ") + s + wxT("_SIZE ") +
-            wbLayoutCode::GenerateSizeCode(GetPropertyLong(wxT("Width")), GetPropertyLong(wxT("Height")), wxEmptyString,
-                                           dialogUnits) +
+            GenerateSizeCode(wxEmptyString) +
             wxT("\n");
     text += wxT("#define ") + s + wxT("_POSITION ") +
-            wbLayoutCode::GeneratePositionCode(GetPropertyLong(wxT("X")), GetPropertyLong(wxT("Y")), wxEmptyString,
-                                               dialogUnits) +
+            GeneratePositionCode(wxEmptyString) +
             wxT("\n");
     return text;
 }

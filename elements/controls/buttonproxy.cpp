@@ -5,12 +5,11 @@
 
 #include "base/text/markup.h"
 #include "codegen/layoutcode.h"
-#include "elements/controls/windowbuilders.h"
+#include "codegen/proxycodesupport.h"
+#include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbButtonProxy, wbControlProxy);
-
-using namespace wbWindowBuilders;
 
 namespace
 {
@@ -27,14 +26,14 @@ wbButtonProxy::wbButtonProxy()
 
 void wbButtonProxy::DefineProperties(wbProxy* parent)
 {
-    AddIdentifierProperties(this, wxT("ID_BUTTON"), -1, wxT("wxButton"), wxEmptyString, wbID_ALL);
+    AddIdentifierProperties(wxT("ID_BUTTON"), -1, wxT("wxButton"), wxEmptyString, 0xfff);
     wbProperties& properties = GetProperties();
     properties.AddProperty(new wbProperty(_("The window label."), wxVariant(wxT("Button"), wxT("Label")),
                                           wxT("multiline")));
     properties.AddProperty(new wbProperty(_("Make this button the default."), wxVariant(false, wxT("Default"))));
     DefineHelpProperties(true);
-    AddValidatorProperties(this);
-    AddAppearanceProperties(this);
+    AddValidatorProperties();
+    AddAppearanceProperties();
     {
         wbPropertyCategoryScope styles(wxT("Styles"));
         const wxString group = wxT("window-style");
@@ -56,10 +55,10 @@ void wbButtonProxy::DefineProperties(wbProxy* parent)
         for (const Flag& f : flags)
             properties.AddProperty(new wbProperty(wxGetTranslation(f.help), wxVariant(false, f.name), wxEmptyString,
                                                   group, f.exclusive, int(f.bit)));
-        AddWindowStyleProperties(this, 0x50000, 0);
+        AddWindowStyleProperties(0x50000, 0);
     }
     DefineLayoutProperties(parent);
-    AddCustomArgumentsProperties(this);
+    AddCustomArgumentsProperties();
 }
 
 bool wbButtonProxy::CreateLiveWindow(bool designHandlers)
@@ -119,14 +118,14 @@ wxString wbButtonProxy::GenerateCreationCode(int flags)
     wxString parent = GetParentWindowCode();
     wxString variable = GetVariableName();
     wxString idName = GetPropertyString(wxT("Id name"));
-    wxString id = (flags & 1) ? XRCIdExpression(idName) : idName;
+    wxString id = (flags & 1) ? GetXRCIdExpression(idName) : idName;
     wxString arguments = parent + wxT(", ") + id + wxT(", ") + GenerateStringLiteral(GetPropertyString(wxT("Label"))) +
-                         wxT(", ") + GeneratePositionCode(this, parent) + wxT(", ") + GenerateSizeCode(this, parent) +
+                         wxT(", ") + GeneratePositionCode(parent) + wxT(", ") + GenerateSizeCode(parent) +
                          wxT(", ") + GenerateStyleCode(this);
-    wxString code = GenerateCreationStatement(this, variable, GetPropertyString(wxT("Class")), arguments, nullptr, true);
+    wxString code = GenerateCreationStatement(variable, GetPropertyString(wxT("Class")), arguments, nullptr, true);
     if (GetPropertyBool(wxT("Default")))
         code += wxT("\t") + variable + wxT("->SetDefault();\n");
-    code += GenerateHelpTextCode(this, false, false);
+    code += GenerateHelpTextCode(false, false);
     code += GenerateFontColourCode(variable);
     code += GenerateHiddenEnabledCode(variable);
     if (flags & 4)
@@ -136,7 +135,7 @@ wxString wbButtonProxy::GenerateCreationCode(int flags)
         else
             code += GenerateAddToSizerCode();
     }
-    code += GenerateAddControlCode(this, false, false);
+    code += GenerateAddControlCode(false, false);
     return code;
 }
 

@@ -4,12 +4,11 @@
 #include <wx/stattext.h>
 
 #include "base/text/markup.h"
-#include "elements/controls/windowbuilders.h"
+#include "codegen/proxycodesupport.h"
+#include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbStaticTextProxy, wbControlProxy);
-
-using namespace wbWindowBuilders;
 
 wbStaticTextProxy::wbStaticTextProxy()
 {
@@ -18,15 +17,15 @@ wbStaticTextProxy::wbStaticTextProxy()
 
 void wbStaticTextProxy::DefineProperties(wbProxy* parent)
 {
-    AddIdentifierProperties(this, wxT("wxID_STATIC"), wxID_STATIC, wxT("wxStaticText"), wxT("wxStaticText"), wbID_ALL);
+    AddIdentifierProperties(wxT("wxID_STATIC"), wxID_STATIC, wxT("wxStaticText"), wxT("wxStaticText"), 0xfff);
     wbProperties& properties = GetProperties();
     properties.AddProperty(new wbProperty(_("The text label."), wxVariant(wxT("Static text"), wxT("Label")),
                                           wxT("multiline")));
     properties.AddProperty(new wbProperty(_("The wrapping width in pixels; specify -1 for no wrapping."),
                                           wxVariant(-1L, wxT("Wrapping width"))));
     DefineHelpProperties(true);
-    AddAppearanceProperties(this);
-    AddValidatorProperties(this);
+    AddAppearanceProperties();
+    AddValidatorProperties();
     {
         wbPropertyCategoryScope styles(wxT("Styles"));
         const wxString group = wxT("window-style");
@@ -44,10 +43,10 @@ void wbStaticTextProxy::DefineProperties(wbProxy* parent)
               "especially useful with controls which also have wxALIGN_RIGHT or CENTER style because otherwise "
               "they won't make sense any longer after a call to SetLabel)."),
             wxVariant(false, wxT("wxST_NO_AUTORESIZE")), wxEmptyString, group, wxEmptyString, wxST_NO_AUTORESIZE));
-        AddWindowStyleProperties(this, 0x1f250000, 0);
+        AddWindowStyleProperties(0x1f250000, 0);
     }
     DefineLayoutProperties(parent);
-    AddCustomArgumentsProperties(this);
+    AddCustomArgumentsProperties();
 }
 
 void wbStaticTextProxy::WrapLiveText()
@@ -104,12 +103,12 @@ wxString wbStaticTextProxy::GenerateCreationCode(int flags)
     wxString parent = GetParentWindowCode();
     wxString variable = GetVariableName();
     wxString idName = GetPropertyString(wxT("Id name"));
-    wxString id = (flags & 1) ? XRCIdExpression(idName) : idName;
+    wxString id = (flags & 1) ? GetXRCIdExpression(idName) : idName;
     wxString arguments = parent + wxT(", ") + id + wxT(", ") + GenerateStringLiteral(GetPropertyString(wxT("Label"))) +
-                         wxT(", ") + GeneratePositionCode(this, parent) + wxT(", ") + GenerateSizeCode(this, parent) +
+                         wxT(", ") + GeneratePositionCode(parent) + wxT(", ") + GenerateSizeCode(parent) +
                          wxT(", ") + GenerateStyleCode(this);
-    wxString code = GenerateCreationStatement(this, variable, GetPropertyString(wxT("Class")), arguments, nullptr, true);
-    code += GenerateHelpTextCode(this, false, false);
+    wxString code = GenerateCreationStatement(variable, GetPropertyString(wxT("Class")), arguments, nullptr, true);
+    code += GenerateHelpTextCode(false, false);
     code += GenerateFontColourCode(variable);
     long wrap = GetPropertyLong(wxT("Wrapping width"));
     if (wrap != -1)
@@ -122,7 +121,7 @@ wxString wbStaticTextProxy::GenerateCreationCode(int flags)
     code += GenerateHiddenEnabledCode(variable);
     if (flags & 4)
         code += GenerateAddToSizerCode();
-    code += GenerateAddControlCode(this, false, false);
+    code += GenerateAddControlCode(false, false);
     return code;
 }
 

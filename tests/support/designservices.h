@@ -48,6 +48,8 @@ public:
         m_findings.push_back(id);
     }
     void RefreshPropertyEditor(wbProxy*) override { ++m_editorRefreshes; }
+    wxWindow* GetDesignContentWindow(pmDocument* document) override { return document ? m_content : nullptr; }
+    void SetDesignContentWindow(pmDocument*, wxWindow* window) override { m_content = window; }
 
     // The property change command: the new value is stored, a set partner of
     // the same exclusive group is cleared, the element is told; an answer of
@@ -90,5 +92,6 @@ public:
     std::vector<int> m_findings;
     std::vector<wxString> m_undoSteps;
     int m_editorRefreshes = 0;
+    wxWindow* m_content = nullptr;   // the canvas's top-level live window
 };
 }  // namespace fwtest

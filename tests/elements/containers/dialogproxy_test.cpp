@@ -155,6 +155,7 @@ TEST_F(DialogTest, DesignPanelFitsContentOrKeepsItsSize)
     EXPECT_TRUE(m_dialog->CreateLiveWindow(true));
     EXPECT_EQ(m_dialog->GetLiveWindow(), panel);
     EXPECT_EQ(panel->GetParent(), m_services.m_canvas);
+    EXPECT_EQ(m_services.m_content, panel);
     EXPECT_EQ(m_services.m_canvas->GetChildren().size(), 1u);
 
     m_dialog->RelayoutLiveWindow();
@@ -172,6 +173,9 @@ TEST_F(DialogTest, DesignPanelFitsContentOrKeepsItsSize)
     // A style flag changes nothing on the panel.
     EXPECT_EQ(m_services.ChangeProperty(m_dialog, wxT("wxCAPTION"), wxVariant(false)), 1);
     EXPECT_EQ(m_dialog->GetLiveWindow(), panel);
+    EXPECT_TRUE(m_dialog->DestroyLiveWindows());
+    EXPECT_EQ(m_dialog->GetLiveWindow(), nullptr);
+    EXPECT_EQ(m_services.m_content, nullptr);
 }
 
 TEST_F(DialogTest, WindowKindAndDialogUnits)

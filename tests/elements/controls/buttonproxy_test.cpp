@@ -114,7 +114,7 @@ TEST_F(ButtonTest, PropertiesInTheirOrderWithDefaults)
 
 TEST_F(ButtonTest, LiveButtonOnTheSurfaceAndInATestWindow)
 {
-    m_button->SetPropertyString(wxT("Label"), wxT("Hello"));
+    m_button->SetPropertyString(wxT("Label"), wxT("GREETING=\"Hello\""));
     m_button->SetPropertyLong(wxT("Id value"), 10005);
     m_button->SetPropertyBool(wxT("Default"), true);
     ASSERT_TRUE(m_dialog->CreateLiveWindows(true));
