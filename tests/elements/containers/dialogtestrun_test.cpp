@@ -6,6 +6,8 @@
 #include <wx/button.h>
 #include <wx/stattext.h>
 
+#include "codegen/controlidentifiers.h"
+#include "codegen/proxycodesupport.h"
 #include "elements/containers/dialogproxy.h"
 #include "elements/containers/standalonedialogproxy.h"
 #include "elements/containers/testrundialog.h"
@@ -196,17 +198,22 @@ TEST_F(DialogRunTest, GeneratedDialogCompilesAndRuns)
     BuildHelloDialog();
     int counter = 1;
     m_dialog->AssignCodeVariableNames(counter, true, wxArrayString());
+    m_dialog->SetPropertyLong(wxT("Id value"), 10000);
     m_services.m_hasProject = true;
     for (const char* target : {"3.2.0", "<Any>"})
     {
         m_services.m_target = target;
-        const wxString symbols = m_dialog->GenerateSymbolDefinitions(0);
+        const wxString symbols = m_dialog->GenerateSymbolDefines(false);
         EXPECT_FALSE(symbols.Contains(wxT("wxDIALOG_MODAL"))) << target;
+        EXPECT_TRUE(symbols.Contains(wxT("#define SYMBOL_MYDIALOG_STYLE wxCAPTION|wxRESIZE_BORDER|"))) << symbols;
+        wbControlIdentifierList identifiers(false, &wbGlobalIdentifiers());
+        const wxString ids = wbProxy::CollectControlIdentifiers(identifiers, m_dialog, false, -1);
+        EXPECT_EQ(ids, wxT("#define ID_DIALOG 10000\n"));
         wxString creation;
         for (wbProxy* child : m_dialog->GetChildren())
-            creation += child->GenerateCreationCodeTree(6);
+            creation += wbProxy::GenerateTreeCreationCode(child);
 
-        wxString header = wxT("#include <wx/wx.h>\n\n#define ID_DIALOG 10000\n") + symbols +
+        wxString header = wxT("#include <wx/wx.h>\n\n") + ids + symbols +
                           wxT("\nclass MyDialog : public wxDialog\n{\n    wxDECLARE_DYNAMIC_CLASS(MyDialog);\npublic:\n") +
                           m_dialog->GenerateConstructorDeclarations(true, 6) +
                           wxT("\tvoid Init() {}\n\tvoid CreateControls();\n"
