@@ -3,38 +3,6 @@
 namespace fwtest
 {
 
-LogCapture::LogCapture()
-{
-    m_previous = wxLog::SetActiveTarget(this);
-}
-
-LogCapture::~LogCapture()
-{
-    wxLog::SetActiveTarget(m_previous);
-}
-
-bool LogCapture::Contains(const wxString& text) const
-{
-    for (const wxString& m : m_messages)
-        if (m.Find(text) != wxNOT_FOUND)
-            return true;
-    return false;
-}
-
-std::string LogCapture::Dump() const
-{
-    std::string all;
-    for (const wxString& m : m_messages)
-        all += std::string(m.utf8_str()) + "\n";
-    return all;
-}
-
-void LogCapture::DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&)
-{
-    if (level <= wxLOG_Info)
-        m_messages.push_back(msg);
-}
-
 namespace
 {
 std::set<wxString> g_readOnly;

@@ -1,5 +1,5 @@
-// Test helpers for file and log work: catching what the program logs, and
-// marking files read-only for the program (tests run as the system
+// Test helpers for file work (what the program logs is caught by LogCapture,
+// reachable here too): marking files read-only for the program (tests run as the system
 // administrator, whom the platform lets write anywhere, so chmod cannot).
 #pragma once
 
@@ -12,31 +12,10 @@
 
 #include "base/files/fileops.h"
 #include "base/services.h"
+#include "support/logcapture.h"
 
 namespace fwtest
 {
-
-// Collects every message logged while it lives (and does not show them).
-class LogCapture : public wxLog
-{
-public:
-    LogCapture();
-    ~LogCapture() override;
-
-    const std::vector<wxString>& Messages() const { return m_messages; }
-    // True when some message contains the text.
-    bool Contains(const wxString& text) const;
-    // All messages, one a line, for failure reports.
-    std::string Dump() const;
-    void Clear() { m_messages.clear(); }
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo& info) override;
-
-private:
-    std::vector<wxString> m_messages;
-    wxLog* m_previous;
-};
 
 // While it lives, the files named by MarkReadOnly count as read-only for
 // IsFileReadOnly.
