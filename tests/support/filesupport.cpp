@@ -1,5 +1,7 @@
 #include "support/filesupport.h"
 
+#include <set>
+
 namespace fwtest
 {
 
@@ -33,47 +35,6 @@ void ReadOnlyFiles::MarkReadOnly(const wxString& path)
 void ReadOnlyFiles::MarkWritable(const wxString& path)
 {
     g_readOnly.erase(path);
-}
-
-FakeLibraryServices::FakeLibraryServices()
-{
-    wbSetLibraryServices(this);
-}
-
-FakeLibraryServices::~FakeLibraryServices()
-{
-    wbSetLibraryServices(nullptr);
-}
-
-wxString FakeLibraryServices::GetProjectFilename(const pmProject*) const
-{
-    return "/work/p/proj.fwp";
-}
-
-wxString FakeLibraryServices::GetProjectDataFolder(const pmProject*) const
-{
-    return "/work/p/proj.dat";
-}
-
-bool FakeLibraryServices::GetTextFileSettings(const pmProject*, wbTextFileSettings& settings) const
-{
-    if (!m_hasSettings)
-        return false;
-    settings = m_settings;
-    return true;
-}
-
-void FakeLibraryServices::RunCustomCommands(const wbCustomCommandContext& context)
-{
-    m_commandsRun.push_back(context);
-    if (m_onCommand)
-        m_onCommand(context);
-}
-
-const pmProject* FakeLibraryServices::Project()
-{
-    static char token;
-    return reinterpret_cast<const pmProject*>(&token);
 }
 
 }  // namespace fwtest

@@ -6,6 +6,7 @@
 #include "base/ui/menuaccelerators.h"
 #include "base/ui/windowhelpers.h"
 #include "base/ui/wrapperpanel.h"
+#include "support/fakeservices.h"
 #include "support/uisupport.h"
 
 #include <wx/aui/auibook.h>
@@ -21,32 +22,8 @@
 #include <wx/splitter.h>
 #include <wx/tooltip.h>
 
-#include <map>
-
 namespace
 {
-// Application settings the tests choose.
-class SettingsServices : public wbLibraryServices
-{
-public:
-    std::map<wxString, bool> bools;
-    bool ReadConfigBool(const wxString& key, bool& value) const override
-    {
-        auto it = bools.find(key);
-        if (it == bools.end())
-            return false;
-        value = it->second;
-        return true;
-    }
-};
-
-class ServicesScope
-{
-public:
-    explicit ServicesScope(wbLibraryServices* services) { wbSetLibraryServices(services); }
-    ~ServicesScope() { wbSetLibraryServices(nullptr); }
-};
-
 // A frame destroyed at the end of the test.
 struct TestFrame
 {
@@ -104,8 +81,7 @@ TEST(WindowHelpers, ControlsGetHelpTextsAndToolTipsAsTheSettingSays)
     wxPanel* panel = new wxPanel(f.frame);
     wxButton* button = new wxButton(panel, wxID_OK, "OK");
 
-    SettingsServices services;
-    ServicesScope scope(&services);
+    fwtest::FakeLibraryServices services;
     EXPECT_TRUE(GetUseToolTips());   // absent: on
 
     SetControlHelp(panel, wxID_OK, "Closes the dialog.", "Close");
@@ -115,7 +91,7 @@ TEST(WindowHelpers, ControlsGetHelpTextsAndToolTipsAsTheSettingSays)
     SetControlHelp(panel, wxID_OK, "Accepts the changes.", "");
     EXPECT_EQ(ToolTipOf(button), "Accepts the changes.");
 
-    services.bools["General/UseToolTips"] = false;
+    services.m_bools["General/UseToolTips"] = false;
     EXPECT_FALSE(GetUseToolTips());
     SetControlHelp(panel, wxID_OK, "Only help now.", "Ignored tip");
     EXPECT_EQ(button->GetHelpText(), "Only help now.");
