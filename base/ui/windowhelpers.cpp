@@ -1,5 +1,6 @@
 #include "base/ui/windowhelpers.h"
 
+#include "base/graphics/colours.h"
 #include "base/services.h"
 #include "base/text/colourtext.h"
 #include "base/ui/elementaccess.h"
@@ -13,7 +14,6 @@
 #include <wx/splitter.h>
 #include <wx/display.h>
 #include <wx/settings.h>
-#include <wx/colordlg.h>
 #include <wx/cshelp.h>
 #include <wx/tooltip.h>
 
@@ -209,16 +209,8 @@ wxColour SystemColourFromName(const wxString& name)
 
 wxColour ChooseColour(wxWindow* parent, const wxColour& colour, const wxString& caption)
 {
-    wxColourData data;
-    data.SetChooseFull(true);
-    if (colour.IsOk())
-        data.SetColour(colour);
-    wxColourDialog dialog(parent, &data);
-    if (!caption.empty())
-        dialog.SetTitle(caption);
-    if (dialog.ShowModal() == wxID_OK)
-        return dialog.GetColourData().GetColour();
-    return wxColour();
+    // The colour wrapper shows the toolkit's own dialog here.
+    return GetColourFromUserEx(parent, colour, caption);
 }
 
 int FindAuiNotebookPage(wxAuiNotebook* notebook, wxWindow* window)
