@@ -24,17 +24,6 @@
 
 namespace
 {
-// A frame destroyed at the end of the test.
-struct TestFrame
-{
-    wxFrame* frame;
-    explicit TestFrame(const wxString& title = "Test")
-        : frame(new wxFrame(nullptr, wxID_ANY, title, wxPoint(30, 30), wxSize(400, 300)))
-    {
-    }
-    ~TestFrame() { frame->Destroy(); }
-};
-
 wxString ToolTipOf(wxWindow* window)
 {
     return window->GetToolTip() ? window->GetToolTip()->GetTip() : wxString();
@@ -77,7 +66,7 @@ public:
 TEST(WindowHelpers, ControlsGetHelpTextsAndToolTipsAsTheSettingSays)
 {
     wxHelpProvider* previous = wxHelpProvider::Set(new wxSimpleHelpProvider);
-    TestFrame f;
+    fwtest::TestFrame f;
     wxPanel* panel = new wxPanel(f.frame);
     wxButton* button = new wxButton(panel, wxID_OK, "OK");
 
@@ -103,7 +92,7 @@ TEST(WindowHelpers, ControlsGetHelpTextsAndToolTipsAsTheSettingSays)
 
 TEST(WindowHelpers, ElementToolTipsReachTheLiveControl)
 {
-    TestFrame f;
+    fwtest::TestFrame f;
     wxButton* live = new wxButton(f.frame, wxID_ANY, "Live");
     live->SetToolTip("Kept");
 
@@ -137,7 +126,7 @@ TEST(WindowHelpers, ElementToolTipsReachTheLiveControl)
 
 TEST(WindowHelpers, WindowTreeLookUps)
 {
-    TestFrame f;
+    fwtest::TestFrame f;
     wxPanel* panel = new wxPanel(f.frame);
     wxNotebook* notebook = new wxNotebook(panel, wxID_ANY);
     wxPanel* page = new wxPanel(notebook);
@@ -171,7 +160,7 @@ TEST(WindowHelpers, DisplayAndDialogUnits)
     EXPECT_TRUE(IsSmallDisplay(height));
     EXPECT_FALSE(IsSmallDisplay(height - 1));
 
-    TestFrame f;
+    fwtest::TestFrame f;
     const int cw = f.frame->GetCharWidth(), ch = f.frame->GetCharHeight();
     EXPECT_EQ(PixelsToDialogUnits(f.frame, wxSize(-1, 100)),
               wxSize(-1, int(100 * 8.0 / ch + 0.5)));
@@ -218,7 +207,7 @@ TEST(WindowHelpers, HtmlBodyTagLoadsInTheDescriptionPane)
     EXPECT_EQ(tag, "<BODY BGCOLOR=\"#" + bg + "\" TEXT=\"#" + fg + "\" VLINK=\"#" + fg +
                        "\" ALINK=\"#" + fg + "\" LINK=\"#" + fg + "\">");
 
-    TestFrame f;
+    fwtest::TestFrame f;
     wbHtmlWindow* pane = new wbHtmlWindow(f.frame, wxID_ANY);
     EXPECT_EQ(pane->GetName(), "htmlWindow");
     EXPECT_EQ(pane->GetWindowStyleFlag() & wxBORDER_MASK, GetThemedBorderStyle());
@@ -260,7 +249,7 @@ TEST(WindowHelpers, ColourChoiceAnsweredWithoutAUser)
 
 TEST(WindowHelpers, ListControlSelectionAndColumns)
 {
-    TestFrame f;
+    fwtest::TestFrame f;
     wxListCtrl* list = new wxListCtrl(f.frame, wxID_ANY, wxDefaultPosition, wxSize(300, 200),
                                       wxLC_REPORT);
     list->AppendColumn("Name", wxLIST_FORMAT_LEFT, 100);
@@ -289,7 +278,7 @@ TEST(WindowHelpers, ListControlSelectionAndColumns)
 
 TEST(WindowHelpers, SplitterShowsOneOrBothWindows)
 {
-    TestFrame f;
+    fwtest::TestFrame f;
     wxSplitterWindow* splitter = new wxSplitterWindow(f.frame);
     wxPanel* left = new wxPanel(splitter);
     wxPanel* right = new wxPanel(splitter);
@@ -321,7 +310,7 @@ TEST(WindowHelpers, SplitterShowsOneOrBothWindows)
 
 TEST(WindowHelpers, WrapperPanelKeepsItsChildFilling)
 {
-    TestFrame f;
+    fwtest::TestFrame f;
     ixWrapperPanel* wrapper = new ixWrapperPanel(f.frame, wxID_ANY, wxPoint(0, 0), wxSize(200, 100));
     EXPECT_EQ(wrapper->GetName(), "panel");
     wxButton* child = new wxButton(wrapper, wxID_ANY, "Child");
