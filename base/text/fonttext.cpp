@@ -257,6 +257,45 @@ wxString NewStyleName(const wxString& name, const char* group, const char* prefi
         return name;
     return prefix + name.Mid(2);
 }
+
+// How a description without fields reads: a system font's name alone, a
+// point size alone, or neither. None for a description with fields.
+enum class ShortDescription
+{
+    None,
+    SystemFont,
+    Size,
+    Invalid
+};
+
+ShortDescription ReadShortDescription(const wxString& text)
+{
+    if (text.Find(',') != wxNOT_FOUND || text.Find(':') != wxNOT_FOUND)
+        return ShortDescription::None;
+    if (SystemFontIdFromName(text))
+        return ShortDescription::SystemFont;
+    const int size = LeadingInt(text);
+    return size == -1 || size > 0 ? ShortDescription::Size : ShortDescription::Invalid;
+}
+
+// The fields of a description after the "name:" of the system font it may
+// start from. With such a prefix, systemFontName becomes that name when it
+// names a system font and empty otherwise; without one it is left alone.
+// True when the prefix names a system font.
+bool SplitDescription(const wxString& text, wxString& systemFontName, wxArrayString& fields)
+{
+    bool named = false;
+    wxString rest = text;
+    if (text.Find(':') != wxNOT_FOUND)
+    {
+        const wxString prefix = text.BeforeFirst(':');
+        rest = text.AfterFirst(':');
+        named = SystemFontIdFromName(prefix);
+        systemFontName = named ? prefix : wxString();
+    }
+    fields = CommaFields(rest);
+    return named;
+}
 }  // namespace
 
 wxString NewFontFamilyName(const wxString& name)
@@ -324,46 +363,30 @@ bool ParseFontString(const wxString& text, int& pointSize, int& family, int& sty
         return false;
 
     wxFont base = *wxNORMAL_FONT;
-    if (text.Find(',') == wxNOT_FOUND && text.Find(':') == wxNOT_FOUND)
+    switch (ReadShortDescription(text))
     {
-        if (SystemFontIdFromName(text))
-        {
-            systemFontName = text;
-            base = SystemFontFromName(text);
-            pointSize = base.GetPointSize();
-            family = base.GetFamily();
-            style = base.GetStyle();
-            weight = DescriptionWeightOf(base);
-            underlined = base.GetUnderlined();
-            faceName = base.GetFaceName();
-            return true;
-        }
-        const int size = LeadingInt(text);
-        if (size == -1 || size > 0)
-        {
-            pointSize = size;
-            return true;
-        }
+    case ShortDescription::SystemFont:
+        systemFontName = text;
+        base = SystemFontFromName(text);
+        pointSize = base.GetPointSize();
+        family = base.GetFamily();
+        style = base.GetStyle();
+        weight = DescriptionWeightOf(base);
+        underlined = base.GetUnderlined();
+        faceName = base.GetFaceName();
+        return true;
+    case ShortDescription::Size:
+        pointSize = LeadingInt(text);
+        return true;
+    case ShortDescription::Invalid:
         return false;
+    case ShortDescription::None:
+        break;
     }
 
-    wxString rest = text;
-    if (text.Find(':') != wxNOT_FOUND)
-    {
-        const wxString prefix = text.BeforeFirst(':');
-        rest = text.AfterFirst(':');
-        if (SystemFontIdFromName(prefix))
-        {
-            systemFontName = prefix;
-            base = SystemFontFromName(prefix);
-        }
-        else
-        {
-            systemFontName.clear();
-        }
-    }
-
-    const wxArrayString fields = CommaFields(rest);
+    wxArrayString fields;
+    if (SplitDescription(text, systemFontName, fields))
+        base = SystemFontFromName(systemFontName);
     for (size_t i = 0; i < fields.size() && i < 6; ++i)
     {
         const wxString field = Trimmed(fields[i]);
@@ -449,32 +472,23 @@ bool ParseFontSpecCodeParts(const wxString& text, wxString& pointSize, wxString&
     if (text.empty())
         return false;
 
-    if (text.Find(',') == wxNOT_FOUND && text.Find(':') == wxNOT_FOUND)
+    switch (ReadShortDescription(text))
     {
-        if (SystemFontIdFromName(text))
-        {
-            systemFontName = text;
-            pointSize = family = style = weight = underlined = faceName = kDefaultField;
-            return true;
-        }
-        const int size = LeadingInt(text);
-        if (size == -1 || size > 0)
-        {
-            pointSize = text;
-            return true;
-        }
+    case ShortDescription::SystemFont:
+        systemFontName = text;
+        pointSize = family = style = weight = underlined = faceName = kDefaultField;
+        return true;
+    case ShortDescription::Size:
+        pointSize = text;
+        return true;
+    case ShortDescription::Invalid:
         return false;
+    case ShortDescription::None:
+        break;
     }
 
-    wxString rest = text;
-    if (text.Find(':') != wxNOT_FOUND)
-    {
-        const wxString prefix = text.BeforeFirst(':');
-        rest = text.AfterFirst(':');
-        systemFontName = SystemFontIdFromName(prefix) ? prefix : wxString();
-    }
-
-    const wxArrayString fields = CommaFields(rest);
+    wxArrayString fields;
+    SplitDescription(text, systemFontName, fields);
     for (size_t i = 0; i < fields.size() && i < 6; ++i)
     {
         const wxString field = Trimmed(fields[i]);
