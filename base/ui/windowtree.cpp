@@ -174,6 +174,24 @@ bool IsEmptyRect(const wxRect& rect)
 {
     return rect.x == 0 && rect.y == 0 && rect.width == 0 && rect.height == 0;
 }
+
+// Brings a span along one axis (its start and length) that runs past the
+// far end of the display's span back onto it: moved to end where the display
+// ends, or, when longer than the display, cut to the display's span.
+void FitSpanOnDisplay(int& start, int& length, int displayStart, int displayLength)
+{
+    if (start + length <= displayStart + displayLength)
+        return;
+    if (displayLength < length)
+    {
+        start = displayStart;
+        length = displayLength;
+    }
+    else
+    {
+        start = displayStart + displayLength - length;
+    }
+}
 }  // namespace
 
 bool FitRectOnDisplay(wxRect& rect)
@@ -185,30 +203,8 @@ bool FitRectOnDisplay(wxRect& rect)
     if (index >= 0)
     {
         const wxRect display = wxDisplay(static_cast<unsigned>(index)).GetGeometry();
-        if (display.GetRight() < rect.GetRight())
-        {
-            if (display.width < rect.width)
-            {
-                rect.x = display.x;
-                rect.width = display.width;
-            }
-            else
-            {
-                rect.x = display.x + display.width - rect.width;
-            }
-        }
-        if (display.GetBottom() < rect.GetBottom())
-        {
-            if (display.height < rect.height)
-            {
-                rect.y = display.y;
-                rect.height = display.height;
-            }
-            else
-            {
-                rect.y = display.y + display.height - rect.height;
-            }
-        }
+        FitSpanOnDisplay(rect.x, rect.width, display.x, display.width);
+        FitSpanOnDisplay(rect.y, rect.height, display.y, display.height);
         return true;
     }
 
