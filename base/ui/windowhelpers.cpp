@@ -5,6 +5,7 @@
 #include "base/text/colourtext.h"
 #include "base/ui/elementaccess.h"
 #include "base/ui/menuaccelerators.h"
+#include "base/ui/windowtree.h"
 
 #include <wx/window.h>
 #include <wx/bookctrl.h>
@@ -215,12 +216,7 @@ wxColour ChooseColour(wxWindow* parent, const wxColour& colour, const wxString& 
 
 int FindAuiNotebookPage(wxAuiNotebook* notebook, wxWindow* window)
 {
-    if (!notebook)
-        return -1;
-    for (size_t i = 0; i < notebook->GetPageCount(); ++i)
-        if (notebook->GetPage(i) == window)
-            return static_cast<int>(i);
-    return -1;
+    return FindBookPage(notebook, window);
 }
 
 void ListCtrlSelectItem(wxListCtrl* list, long index, bool deselectOthers)

@@ -19,47 +19,46 @@ bool IsInWindowTree(wxWindow* ancestor, wxWindow* window)
     return false;
 }
 
-int FindBookPageByText(wxBookCtrlBase* book, const wxString& text)
+namespace
+{
+// The index of the first page of the book that the test accepts, or -1 (also
+// without a book). AUI notebooks are books too.
+template <typename PageTest>
+int FindFirstPage(wxBookCtrlBase* book, PageTest accepts)
 {
     if (!book)
         return -1;
     for (size_t i = 0; i < book->GetPageCount(); ++i)
-        if (book->GetPageText(i) == text)
+        if (accepts(*book, i))
             return static_cast<int>(i);
     return -1;
+}
+}  // namespace
+
+int FindBookPageByText(wxBookCtrlBase* book, const wxString& text)
+{
+    return FindFirstPage(book, [&](const wxBookCtrlBase& b, size_t i) {
+        return b.GetPageText(i) == text;
+    });
 }
 
 int FindBookPageById(wxBookCtrlBase* book, int id)
 {
-    if (!book)
-        return -1;
-    for (size_t i = 0; i < book->GetPageCount(); ++i)
-    {
-        wxWindow* page = book->GetPage(i);
-        if (page && page->GetId() == id)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return FindFirstPage(book, [&](const wxBookCtrlBase& b, size_t i) {
+        const wxWindow* page = b.GetPage(i);
+        return page && page->GetId() == id;
+    });
 }
 
 int FindBookPage(wxBookCtrlBase* book, wxWindow* page)
 {
-    if (!book)
-        return -1;
-    for (size_t i = 0; i < book->GetPageCount(); ++i)
-        if (book->GetPage(i) == page)
-            return static_cast<int>(i);
-    return -1;
+    return FindFirstPage(book,
+                         [&](const wxBookCtrlBase& b, size_t i) { return b.GetPage(i) == page; });
 }
 
 int FindAuiNotebookPageByText(wxAuiNotebook* notebook, const wxString& text)
 {
-    if (!notebook)
-        return -1;
-    for (size_t i = 0; i < notebook->GetPageCount(); ++i)
-        if (notebook->GetPageText(i) == text)
-            return static_cast<int>(i);
-    return -1;
+    return FindBookPageByText(notebook, text);
 }
 
 wxNotebook* FindParentNotebook(wxWindow* window)
