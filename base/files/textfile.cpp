@@ -475,20 +475,10 @@ bool SafeSaveTextFileEx(const wxString& path, const wxString& text, const wxStri
     }
 
     wxString converted = text;
+    // Kind 3 here is CR LF, which is text-file type 2; other kinds end lines
+    // with LF alone.
     if (kind != 0)
-    {
-        const bool crlf = kind == 3;
-        wxString result;
-        for (wxUniChar c : converted)
-        {
-            if (c == wxT('\r'))
-                continue;
-            if (c == wxT('\n') && crlf)
-                result << wxT('\r');
-            result << c;
-        }
-        converted.swap(result);
-    }
+        ConvertLineEndings(converted, kind == 3 ? 2 : 1);
 
     const bool namesUtf8 = IsSystemEncoding(encoding) || encoding.Lower() == wxT("utf-8");
     std::string bytes;
