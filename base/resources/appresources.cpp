@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "base/files/fileops.h"
 #include "base/graphics/displayscale.h"
 
 wxIMPLEMENT_CLASS(wxAppResources, wxObject);
@@ -23,11 +24,6 @@ namespace
 // The archive handler is registered with the toolkit once per process and
 // stays for its life, shared by every instance.
 bool g_archiveHandlerAdded = false;
-
-bool IsSeparator(wxChar c)
-{
-    return c == wxT('/') || c == wxT('\\');
-}
 
 // Reads a stream to its end; the archive's streams do not always know their
 // length in advance.
@@ -101,8 +97,8 @@ bool wxAppResources::Init(const wxString& appFolder, const wxString& archiveName
 wxString wxAppResources::GetFolderFilePath(const wxString& name) const
 {
     wxString path = m_appFolder;
-    bool folderEnds = !path.empty() && IsSeparator(path.Last());
-    bool nameBegins = !name.empty() && IsSeparator(name[0]);
+    bool folderEnds = !path.empty() && IsPathSeparator(path.Last());
+    bool nameBegins = !name.empty() && IsPathSeparator(name[0]);
     if (!folderEnds && !nameBegins)
         path += wxFILE_SEP_PATH;
     return path + name;

@@ -39,11 +39,6 @@ const wbBitmapTypeInfo kBitmapTypes[] = {
     {wxBITMAP_TYPE_PCX, "wxBITMAP_TYPE_PCX", "pcx"},
 };
 
-bool IsSeparator(wxUniChar ch)
-{
-    return ch == '/' || ch == '\\';
-}
-
 // Paths from older project files may use "\"; both separate folders here.
 wxFileName SplitPath(const wxString& path)
 {
@@ -210,7 +205,7 @@ wxString GetLowerCaseExtension(const wxString& path)
 
 wxString StripTrailingSeparator(const wxString& path)
 {
-    if (!path.empty() && IsSeparator(path.Last()))
+    if (!path.empty() && IsPathSeparator(path.Last()))
         return path.Left(path.length() - 1);
     return path;
 }
@@ -229,7 +224,7 @@ bool StripFolderPrefix(const wxString& folder, wxString& path, bool stripExtensi
         stripped = true;
     }
     else if (path.length() > base.length() && path.StartsWith(base) &&
-             IsSeparator(path[base.length()]))
+             IsPathSeparator(path[base.length()]))
     {
         path = path.Mid(base.length() + 1);
         stripped = true;
