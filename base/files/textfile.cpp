@@ -15,6 +15,7 @@
 
 #include "base/encoding/encodingnames.h"
 #include "base/files/fileops.h"
+#include "base/files/saveretry.h"
 #include "base/services.h"
 #include "base/ui/messages.h"
 
@@ -316,18 +317,9 @@ bool WriteAndReplace(const wxString& path, const std::string& bytes, bool onlyIf
     return false;
 }
 
-wxWindow* QuestionParent(wxWindow* parent)
-{
-    if (parent)
-        return parent;
-    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-}
-
 bool AskTryAgain(const wxString& path, wxWindow* parent)
 {
-    wxString message = wxString::Format(_("Could not save %s.\nTry again?"), path);
-    return AskUser(message, _("File Save Problem"), wxYES_NO | wxICON_QUESTION,
-                   QuestionParent(parent)) != wxNO;
+    return AskSaveRetry(path, parent, _("Could not save %s.\nTry again?"), _("File Save Problem"));
 }
 }  // namespace
 
