@@ -1,5 +1,6 @@
 #include "base/text/fonttext.h"
 
+#include "base/text/charhelpers.h"
 #include "base/text/numbertext.h"
 
 #include <wx/gdicmn.h>
@@ -80,11 +81,7 @@ wxString OldNameOf(const wbFontName (&table)[N], int value)
     return entry ? wxString(entry->oldName) : wxString("wxDEFAULT");
 }
 
-// Leading blanks, an optional sign and decimal digits; 0 when none.
-int LeadingInt(const wxString& text)
-{
-    return static_cast<int>(std::wcstol(text.wc_str(), nullptr, 10));
-}
+using wbTextDetail::LeadingInt;
 
 // The fields of a description after any prefix: split at commas, empty
 // fields counted only while something other than commas follows.

@@ -3,6 +3,7 @@
 #include "base/files/fileops.h"
 #include "base/files/textfile.h"
 #include "base/services.h"
+#include "base/text/charhelpers.h"
 #include "base/text/wordhelpers.h"
 
 #include <wx/filename.h>
@@ -54,15 +55,8 @@ wxString WithoutExtension(const wxString& path)
     return stripped;
 }
 
-wxUniChar ToUpper(wxUniChar ch)
-{
-    return wxUniChar(static_cast<wxUint32>(std::towupper(static_cast<wint_t>(ch.GetValue()))));
-}
-
-bool IsLetterOrDigit(wxUniChar ch)
-{
-    return std::iswalnum(static_cast<wint_t>(ch.GetValue())) != 0;
-}
+using wbTextDetail::IsLetterOrDigit;
+using wbTextDetail::ToUpper;
 
 // The array name declared in an XPM file, or empty.
 wxString ReadXpmArrayName(const wxString& xpmPath)

@@ -1,6 +1,7 @@
 #include "base/text/wordhelpers.h"
 
 #include "base/text/arrays.h"
+#include "base/text/charhelpers.h"
 
 #include <wx/filefn.h>
 
@@ -17,20 +18,9 @@ bool InWhitespaceSet(wxUniChar ch, bool lineEndsOnly)
     return !lineEndsOnly && (ch == '\t' || ch == ' ' || ch == 160);
 }
 
-bool IsLetterOrDigit(wxUniChar ch)
-{
-    return std::iswalnum(static_cast<wint_t>(ch.GetValue())) != 0;
-}
-
-wxUniChar ToUpper(wxUniChar ch)
-{
-    return wxUniChar(static_cast<wxUint32>(std::towupper(static_cast<wint_t>(ch.GetValue()))));
-}
-
-wxUniChar ToLower(wxUniChar ch)
-{
-    return wxUniChar(static_cast<wxUint32>(std::towlower(static_cast<wint_t>(ch.GetValue()))));
-}
+using wbTextDetail::IsLetterOrDigit;
+using wbTextDetail::ToLower;
+using wbTextDetail::ToUpper;
 
 // The part of the text between the white space at the chosen ends
 // (wbTEXT_START, wbTEXT_END): text[start, stop).
