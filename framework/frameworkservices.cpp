@@ -1,0 +1,33 @@
+#include "framework/frameworkservices.h"
+
+#include "framework/project.h"
+#include "framework/projectmanager.h"
+
+namespace
+{
+const pmProject* ProjectOrCurrent(const pmProject* project)
+{
+    if (project)
+        return project;
+    pmProjectManager* manager = pmGetProjectManager();
+    return manager ? manager->GetCurrentProject() : nullptr;
+}
+}  // namespace
+
+wxString pmLibraryServices::GetProjectFilename(const pmProject* project) const
+{
+    const pmProject* p = ProjectOrCurrent(project);
+    return p ? p->GetFilename() : wxString();
+}
+
+wxString pmLibraryServices::GetProjectDataFolder(const pmProject* project) const
+{
+    const pmProject* p = ProjectOrCurrent(project);
+    return p ? p->GetDataFolder() : wxString();
+}
+
+bool pmLibraryServices::ReadConfigBool(const wxString& key, bool& value) const
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    return manager && manager->ReadConfigBool(key, value);
+}

@@ -1,0 +1,896 @@
+#include "framework/fwutils.h"
+
+#include "base/files/fileops.h"
+#include "base/files/saveretry.h"
+#include "base/files/textfile.h"
+#include "base/ui/launch.h"
+#include "base/ui/messages.h"
+#include "framework/projectmanager.h"
+#include "framework/variantarray.h"
+
+#include <wx/app.h>
+#include <wx/config.h>
+#include <wx/datstrm.h>
+#include <wx/dc.h>
+#include <wx/ffile.h>
+#include <wx/file.h>
+#include <wx/filename.h>
+#include <wx/filesys.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/settings.h>
+#include <wx/txtstrm.h>
+#include <wx/utils.h>
+#include <wx/wfstream.h>
+
+namespace
+{
+wxString MakeTempFile(const wxString& prefix)
+{
+    return MakeTempFileName(prefix);
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Files and streams
+
+unsigned char* pmReadStreamToBuffer(wxInputStream& stream, size_t count)
+{
+    unsigned char* data = new unsigned char[count ? count : 1];
+    if (count)
+        stream.Read(data, count);
+    return data;
+}
+
+unsigned char* pmReadFileToBuffer(const wxString& filename, size_t count)
+{
+    wxFileInputStream stream(filename);
+    if (!stream.IsOk())
+        return nullptr;
+    return pmReadStreamToBuffer(stream, count);
+}
+
+bool pmWriteBufferToStream(wxOutputStream& stream, const void* data, size_t count)
+{
+    stream.Write(data, count);
+    return stream.IsOk();
+}
+
+bool pmWriteBufferToFile(const wxString& filename, const void* data, size_t count)
+{
+    wxFileOutputStream stream(filename);
+    if (!stream.IsOk())
+        return false;
+    stream.Write(data, count);
+    return stream.IsOk() && stream.Close();
+}
+
+bool pmIsFileReadOnly(const wxString& filename)
+{
+    return IsFileReadOnly(filename);
+}
+
+wxString pmFileURLToPath(const wxString& url)
+{
+    return wxFileSystem::URLToFileName(url).GetFullPath();
+}
+
+bool pmOpenFileStreamWithRetry(wxFileOutputStream*& stream, const wxString& filename,
+                               wxWindow* parent, const wxString& message, const wxString& caption)
+{
+    wxOutputStream* opened = nullptr;
+    bool ok = OpenOutputStreamWithRetry(&opened, filename, parent, message, caption);
+    stream = static_cast<wxFileOutputStream*>(opened);
+    return ok;
+}
+
+bool pmOpenFileWithRetry(wxFile*& file, const wxString& filename, wxWindow* parent,
+                         const wxString& message, const wxString& caption)
+{
+    return OpenFileWithRetry(&file, filename, parent, message, caption);
+}
+
+bool pmOpenFFileWithRetry(wxFFile*& file, const wxString& filename, wxWindow* parent,
+                          const wxString& message, const wxString& caption)
+{
+    return OpenFFileWithRetry(&file, filename, parent, message, caption);
+}
+
+bool pmReplaceFileWithRetry(const wxString& newFile, const wxString& target,
+                            const wxString& backupName, bool keepBackup, wxWindow* parent)
+{
+    // The target keeps its name until the new file has taken its place, so
+    // a failure on the way never leaves the user without either.
+    return CommitTempFile(newFile, target, backupName, keepBackup, parent);
+}
+
+bool pmLaunchFileByExtension(const wxString& path)
+{
+    // The library's launcher finds the registered program and hands it the
+    // file as one argument: a file name never becomes part of a command line.
+    if (LaunchFileByType(path, wxEmptyString, true))
+        return true;
+    wxString text = wxString::Format(
+        _("Sorry, could not determine what application to invoke for extension %s\nYou may need to edit your MIME types."),
+        wxFileName(path).GetExt());
+    AskUser(text, _("Application Invocation"), wxOK | wxICON_EXCLAMATION);
+    return false;
+}
+
+bool pmShellOpenDocument(const wxString& pathOrURL)
+{
+    // The system's "open" action: the associated program of the file or the
+    // browser for an address. The path is never part of a command line.
+    return ShellOpenFile(pathOrURL);
+}
+
+// ---------------------------------------------------------------------------
+// Text
+
+int pmFindNoCase(const wxString& text, const wxString& part)
+{
+    wxString t = text.Lower(), p = part.Lower();
+    size_t pos = t.find(p);
+    return pos == wxString::npos ? -1 : int(pos);
+}
+
+bool pmStartsWithNoCase(const wxString& text, const wxString& prefix)
+{
+    return text.length() >= prefix.length() &&
+           text.Left(prefix.length()).CmpNoCase(prefix) == 0;
+}
+
+wxString pmReplaceLineEndsWithBlanks(const wxString& input)
+{
+    wxString text = input;
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        // First every CR LF pair, then every remaining LF.
+        wxString lineEnd = pass == 0 ? wxString(wxT("\r\n")) : wxString(wxT("\n"));
+        wxString out;
+        size_t i = 0;
+        while (i < text.length())
+        {
+            if (text.compare(i, lineEnd.length(), lineEnd) == 0)
+            {
+                bool blankBefore = !out.empty() && out.Last() == wxT(' ');
+                size_t after = i + lineEnd.length();
+                bool blankAfter = after < text.length() && text[after] == wxT(' ');
+                if (!blankBefore && !blankAfter)
+                    out += wxT(' ');
+                i = after;
+            }
+            else
+                out += text[i++];
+        }
+        text = out;
+    }
+    return text;
+}
+
+wxString pmEscapeHtmlChar(wxUniChar c)
+{
+    if (c == wxT('&'))
+        return wxT("&amp;");
+    if (c == wxT('<'))
+        return wxT("&lt;");
+    if (c == wxT('>'))
+        return wxT("&gt;");
+    return wxString(c);
+}
+
+void pmWriteTextAsHTML(wxTextOutputStream& stream, const wxString& text)
+{
+    size_t n = text.length();
+    for (size_t i = 0; i < n; ++i)
+    {
+        wxUniChar c = text[i];
+        if (c == wxT('\t'))
+            stream << wxT("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;");
+        else if (c == wxT('\n'))
+        {
+            if (i + 1 < n && text[i + 1] == wxT('\n'))
+            {
+                stream << wxT("<P>\n");
+                ++i;
+            }
+            else
+                stream << wxT("<BR>\n");
+        }
+        else
+            stream << pmEscapeHtmlChar(c);
+    }
+}
+
+void pmWriteStreamText(wxOutputStream& stream, const wxString& text)
+{
+    wxScopedCharBuffer utf8 = text.utf8_str();
+    stream.Write(utf8.data(), utf8.length());
+}
+
+void pmWriteStreamNumber(wxOutputStream& stream, long number)
+{
+    pmWriteStreamText(stream, wxString::Format(wxT("%ld"), number));
+}
+
+void pmWriteStreamChar(wxOutputStream& stream, wxUniChar c)
+{
+    pmWriteStreamText(stream, wxString(c));
+}
+
+wxString pmBase64Encode(const void* data, size_t count)
+{
+    static const char alphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const unsigned char* p = static_cast<const unsigned char*>(data);
+    std::string out;
+    out.reserve((count + 2) / 3 * 4);
+    size_t i = 0;
+    for (; i + 2 < count; i += 3)
+    {
+        unsigned v = (p[i] << 16) | (p[i + 1] << 8) | p[i + 2];
+        out += alphabet[(v >> 18) & 63];
+        out += alphabet[(v >> 12) & 63];
+        out += alphabet[(v >> 6) & 63];
+        out += alphabet[v & 63];
+    }
+    if (count - i == 1)
+    {
+        unsigned v = p[i] << 16;
+        out += alphabet[(v >> 18) & 63];
+        out += alphabet[(v >> 12) & 63];
+        out += "==";
+    }
+    else if (count - i == 2)
+    {
+        unsigned v = (p[i] << 16) | (p[i + 1] << 8);
+        out += alphabet[(v >> 18) & 63];
+        out += alphabet[(v >> 12) & 63];
+        out += alphabet[(v >> 6) & 63];
+        out += '=';
+    }
+    return wxString::FromAscii(out.c_str());
+}
+
+// ---------------------------------------------------------------------------
+// Images
+
+int pmGetBitmapTypeForExtension(const wxString& filename)
+{
+    wxString ext = wxFileName(filename).GetExt().Lower();
+    if (ext == wxT("jpg") || ext == wxT("jpeg"))
+        return wxBITMAP_TYPE_JPEG;
+    if (ext == wxT("gif"))
+        return wxBITMAP_TYPE_GIF;
+    if (ext == wxT("bmp"))
+        return wxBITMAP_TYPE_BMP;
+    if (ext == wxT("png"))
+        return wxBITMAP_TYPE_PNG;
+    if (ext == wxT("xpm"))
+        return wxBITMAP_TYPE_XPM;
+    if (ext == wxT("pcx"))
+        return wxBITMAP_TYPE_PCX;
+    if (ext == wxT("tif") || ext == wxT("tiff"))
+        return wxBITMAP_TYPE_TIFF;
+    if (ext == wxT("ico"))
+        return wxBITMAP_TYPE_ICO;
+    if (ext == wxT("xbm"))
+        return wxBITMAP_TYPE_XBM;
+    return -1;
+}
+
+wxString pmGetExtensionForBitmapType(int type)
+{
+    switch (type)
+    {
+    case wxBITMAP_TYPE_BMP: return wxT("bmp");
+    case wxBITMAP_TYPE_XPM: return wxT("xpm");
+    case wxBITMAP_TYPE_TIFF: return wxT("tif");
+    case wxBITMAP_TYPE_GIF: return wxT("gif");
+    case wxBITMAP_TYPE_PNG: return wxT("png");
+    case wxBITMAP_TYPE_JPEG: return wxT("jpg");
+    case wxBITMAP_TYPE_PCX: return wxT("pcx");
+    default: return wxString();
+    }
+}
+
+wxString pmGetImageMimeType(int type)
+{
+    switch (type)
+    {
+    case wxBITMAP_TYPE_BMP: return wxT("image/bmp");
+    case wxBITMAP_TYPE_XPM: return wxT("image/xpm");
+    case wxBITMAP_TYPE_TIFF: return wxT("image/tiff");
+    case wxBITMAP_TYPE_GIF: return wxT("image/gif");
+    case wxBITMAP_TYPE_PNG: return wxT("image/png");
+    case wxBITMAP_TYPE_JPEG: return wxT("image/jpeg");
+    case wxBITMAP_TYPE_PCX: return wxT("image/pcx");
+    default: return wxT("image/unknown");
+    }
+}
+
+namespace
+{
+// Reads a whole file's bytes; false when it cannot be read.
+bool ReadWholeFile(const wxString& filename, std::string& bytes)
+{
+    wxFFile file(filename, wxT("rb"));
+    if (!file.IsOpened())
+        return false;
+    wxFileOffset length = file.Length();
+    if (length < 0)
+        return false;
+    bytes.resize(size_t(length));
+    return length == 0 || file.Read(&bytes[0], size_t(length)) == size_t(length);
+}
+}  // namespace
+
+wxString pmImageFileToBase64(const wxString& filename)
+{
+    std::string bytes;
+    if (!ReadWholeFile(filename, bytes) || bytes.empty())
+        return wxString();
+    return pmBase64Encode(bytes.data(), bytes.size());
+}
+
+void pmImageBlock::Init()
+{
+    m_data = nullptr;
+    m_size = 0;
+    m_type = -1;
+}
+
+void pmImageBlock::Clear()
+{
+    delete[] m_data;
+    Init();
+}
+
+void pmImageBlock::Copy(const pmImageBlock& other)
+{
+    if (&other == this)
+        return;
+    Clear();
+    m_type = other.m_type;
+    if (other.m_data && other.m_size)
+    {
+        m_data = new unsigned char[other.m_size];
+        memcpy(m_data, other.m_data, other.m_size);
+        m_size = other.m_size;
+    }
+}
+
+namespace
+{
+bool TakeFileBytes(const wxString& filename, unsigned char*& data, size_t& size)
+{
+    std::string bytes;
+    if (!ReadWholeFile(filename, bytes) || bytes.empty())
+        return false;
+    data = new unsigned char[bytes.size()];
+    memcpy(data, bytes.data(), bytes.size());
+    size = bytes.size();
+    return true;
+}
+}  // namespace
+
+bool pmImageBlock::MakeImageBlock(wxImage& image, int type, int quality)
+{
+    image.SetOption(wxT("quality"), quality);
+    if (type == -1)
+        return false;
+    Clear();
+    m_type = type;
+    wxString temp = MakeTempFile(_("image"));
+    if (temp.empty())
+        return false;
+    bool ok;
+    {
+        wxLogNull noLog;
+        ok = image.SaveFile(temp, wxBitmapType(type));
+    }
+    if (ok)
+        TakeFileBytes(temp, m_data, m_size);
+    wxRemoveFile(temp);
+    return m_data != nullptr;
+}
+
+bool pmImageBlock::LoadFile(const wxString& filename, int type, wxImage& image,
+                            bool convertToJPEG)
+{
+    Clear();
+    m_type = type;
+    if (type == -1)
+        return false;
+    wxString source = filename;
+    wxString temp;
+    if (convertToJPEG && type != wxBITMAP_TYPE_JPEG)
+    {
+        temp = MakeTempFile(wxT("image"));
+        if (temp.empty())
+            return false;
+        wxLogNull noLog;
+        image.SaveFile(temp, wxBITMAP_TYPE_JPEG);
+        source = temp;
+        m_type = wxBITMAP_TYPE_JPEG;
+    }
+    TakeFileBytes(source, m_data, m_size);
+    if (!temp.empty())
+        wxRemoveFile(temp);
+    return m_data != nullptr;
+}
+
+bool pmImageBlock::ReadBlock(wxInputStream& stream, wxDataInputStream& dataStream)
+{
+    Clear();
+    m_type = int(dataStream.Read32());
+    m_size = dataStream.Read32();
+    m_data = pmReadStreamToBuffer(stream, m_size);
+    return m_data != nullptr;
+}
+
+bool pmImageBlock::WriteBlock(wxOutputStream& stream, wxDataOutputStream& dataStream)
+{
+    dataStream.Write32(wxUint32(m_type));
+    dataStream.Write32(wxUint32(m_size));
+    if (m_size)
+        stream.Write(m_data, m_size);
+    return stream.IsOk();
+}
+
+bool pmImageBlock::Load(wxImage& image)
+{
+    if (!m_data)
+        return false;
+    wxString temp = MakeTempFile(wxT("image"));
+    if (temp.empty())
+        return false;
+    bool ok = pmWriteBufferToFile(temp, m_data, m_size);
+    if (ok)
+    {
+        wxLogNull noLog;
+        ok = image.LoadFile(temp, wxBitmapType(m_type));
+    }
+    wxRemoveFile(temp);
+    return ok;
+}
+
+// ---------------------------------------------------------------------------
+// Windows
+
+void pmDrawSunkenBorder(wxDC& dc, const wxRect& rect)
+{
+    wxPen shadow(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW));
+    wxPen dark(wxSystemSettings::GetColour(wxSYS_COLOUR_3DDKSHADOW));
+    wxPen highlight(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNHIGHLIGHT));
+    wxPen light(wxSystemSettings::GetColour(wxSYS_COLOUR_3DLIGHT));
+    int l = rect.x, t = rect.y, r = rect.x + rect.width - 1, b = rect.y + rect.height - 1;
+    dc.SetPen(shadow);
+    dc.DrawLine(l, t, r, t);
+    dc.DrawLine(l, t, l, b);
+    dc.SetPen(dark);
+    dc.DrawLine(l + 1, t + 1, r - 1, t + 1);
+    dc.DrawLine(l + 1, t + 1, l + 1, b - 1);
+    dc.SetPen(highlight);
+    dc.DrawLine(l, b, r + 1, b);
+    dc.DrawLine(r, t, r, b);
+    dc.SetPen(light);
+    dc.DrawLine(l + 1, b - 1, r, b - 1);
+    dc.DrawLine(r - 1, t + 1, r - 1, b - 1);
+    dc.SetPen(wxNullPen);
+}
+
+void pmSetViewBackground(wxWindow* window)
+{
+    // Only a user-interface theme changes the background; without one the
+    // toolkit's own colours stay.
+}
+
+// ---------------------------------------------------------------------------
+// Configuration
+
+namespace
+{
+bool KeyPresent(wxConfigBase& config, const wxString& key)
+{
+    return config.HasGroup(key) || config.HasEntry(key);
+}
+}  // namespace
+
+bool pmConfigWriteDefault(wxConfigBase& config, const wxString& key, long value)
+{
+    return KeyPresent(config, key) || config.Write(key, value);
+}
+
+bool pmConfigWriteDefault(wxConfigBase& config, const wxString& key, int value)
+{
+    return KeyPresent(config, key) || config.Write(key, long(value));
+}
+
+bool pmConfigWriteDefault(wxConfigBase& config, const wxString& key, bool value)
+{
+    return KeyPresent(config, key) || config.Write(key, value);
+}
+
+bool pmConfigWriteDefault(wxConfigBase& config, const wxString& key, const wxString& value)
+{
+    return KeyPresent(config, key) || config.Write(key, value);
+}
+
+bool pmWriteVariantToConfig(const wxVariant& value, wxConfigBase& config)
+{
+    wxString type = value.GetType();
+    if (type == wxT("string"))
+        return config.Write(value.GetName(), value.GetString());
+    if (type == wxT("long"))
+        return config.Write(value.GetName(), value.GetLong());
+    if (type == wxT("bool"))
+        return config.Write(value.GetName(), value.GetBool());
+    if (type == wxT("double"))
+        return config.Write(value.GetName(), value.GetDouble());
+    return false;
+}
+
+bool pmReadConfigGroupValues(pmVariantArray& values, wxConfigBase& config)
+{
+    wxString name;
+    long cookie = 0;
+    for (bool more = config.GetFirstEntry(name, cookie); more;
+         more = config.GetNextEntry(name, cookie))
+    {
+        switch (config.GetEntryType(name))
+        {
+        case wxConfigBase::Type_String:
+        {
+            wxString s;
+            if (!config.Read(name, &s))
+                return false;
+            values.AddString(name, s);
+            break;
+        }
+        case wxConfigBase::Type_Boolean:
+        {
+            bool b;
+            if (!config.Read(name, &b))
+                return false;
+            values.AddBool(name, b);
+            break;
+        }
+        case wxConfigBase::Type_Integer:
+        {
+            long l;
+            if (!config.Read(name, &l))
+                return false;
+            values.AddLong(name, l);
+            break;
+        }
+        case wxConfigBase::Type_Float:
+        {
+            double d;
+            if (!config.Read(name, &d))
+                return false;
+            values.AddDouble(name, d);
+            break;
+        }
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Named-value records
+
+namespace
+{
+enum
+{
+    kRecordLong = 1,
+    kRecordDouble = 2,
+    kRecordString = 3,
+    kRecordBool = 4
+};
+const wxChar* const kEndRecord = wxT("END");
+}  // namespace
+
+bool pmWriteValueRecord(const wxVariant& value, wxDataOutputStream& stream)
+{
+    wxString type = value.GetType();
+    if (type == wxT("long"))
+    {
+        stream.WriteString(value.GetName());
+        stream.Write32(kRecordLong);
+        stream.Write32(wxUint32(value.GetLong()));
+    }
+    else if (type == wxT("double"))
+    {
+        stream.WriteString(value.GetName());
+        stream.Write32(kRecordDouble);
+        stream.WriteDouble(value.GetDouble());
+    }
+    else if (type == wxT("string"))
+    {
+        stream.WriteString(value.GetName());
+        stream.Write32(kRecordString);
+        stream.WriteString(value.GetString());
+    }
+    else if (type == wxT("bool"))
+    {
+        stream.WriteString(value.GetName());
+        stream.Write32(kRecordBool);
+        stream.Write32(value.GetBool() ? 1 : 0);
+    }
+    else
+        return false;
+    return true;
+}
+
+void pmWriteEndRecord(wxDataOutputStream& stream)
+{
+    pmWriteValueRecord(wxVariant(wxString(kEndRecord), kEndRecord), stream);
+}
+
+wxString pmReadRecordString(wxDataInputStream& stream, bool utf8)
+{
+    if (utf8)
+        return stream.ReadString();
+    wxUint32 count = stream.Read32();
+    if (count == 0)
+        return wxString();
+    std::string bytes(count, '\0');
+    stream.Read8(reinterpret_cast<wxUint8*>(&bytes[0]), count);
+    return wxString(bytes.data(), wxConvISO8859_1, count);
+}
+
+bool pmReadValueRecord(wxVariant& value, wxDataInputStream& stream, bool utf8)
+{
+    wxString name = stream.ReadString();
+    wxUint32 type = stream.Read32();
+    switch (type)
+    {
+    case kRecordLong:
+        value = wxVariant(long(wxInt32(stream.Read32())), name);
+        break;
+    case kRecordDouble:
+        value = wxVariant(stream.ReadDouble(), name);
+        break;
+    case kRecordString:
+        value = wxVariant(pmReadRecordString(stream, utf8), name);
+        break;
+    case kRecordBool:
+        value = wxVariant(stream.Read32() != 0, name);
+        break;
+    default:
+        return false;
+    }
+    return name != kEndRecord;
+}
+
+// ---------------------------------------------------------------------------
+// Colours
+
+wxColour pmStringToColour(const wxString& text)
+{
+    wxColour colour(text);
+    if (!colour.IsOk() && text.length() == 6)
+    {
+        unsigned long r, g, b;
+        if (text.Mid(0, 2).ToULong(&r, 16) && text.Mid(2, 2).ToULong(&g, 16) &&
+            text.Mid(4, 2).ToULong(&b, 16))
+            colour.Set(r, g, b);
+    }
+    if (!colour.IsOk())
+        colour = *wxBLACK;
+    return colour;
+}
+
+// ---------------------------------------------------------------------------
+// Web pages
+
+wxString pmExtractTagContent(wxString& html, const wxString& tag)
+{
+    wxString lower = html.Lower();
+    wxString open = wxT("<") + tag.Lower();
+    size_t start = lower.find(open);
+    if (start == wxString::npos)
+        return wxString();
+    size_t after = start + open.length();
+    wxString result;
+    if (after < html.length() && html[after] == wxT('>'))
+    {
+        wxString close = wxT("</") + tag.Lower() + wxT(">");
+        size_t end = lower.find(close, after + 1);
+        if (end == wxString::npos)
+        {
+            result = html.Mid(after + 1);
+            html.clear();
+        }
+        else
+        {
+            result = html.Mid(after + 1, end - after - 1);
+            html = html.Mid(end + close.length());
+        }
+    }
+    else
+    {
+        if (after < html.length() && html[after] == wxT(' '))
+            ++after;
+        size_t end = html.find(wxT('>'), after);
+        if (end == wxString::npos)
+        {
+            result = html.Mid(after);
+            html.clear();
+        }
+        else
+        {
+            result = html.Mid(after, end - after);
+            html = html.Mid(end + 1);
+        }
+    }
+    result.Trim(true).Trim(false);
+    return result;
+}
+
+bool pmGetHtmlAttribute(const wxString& attributes, const wxString& name, wxString& value)
+{
+    value.clear();
+    int pos = pmFindNoCase(attributes, name);
+    if (pos < 0)
+        return false;
+    // Blanks around the "=" are allowed, as HTML allows them.
+    wxString rest = attributes.Mid(pos + name.length());
+    rest.Trim(false);
+    if (!rest.StartsWith(wxT("=")))
+        return false;
+    rest = rest.Mid(1);
+    rest.Trim(false);
+    if (rest.StartsWith(wxT("\"")))
+    {
+        rest = rest.Mid(1);
+        int end = rest.Find(wxT('"'));
+        value = end == wxNOT_FOUND ? rest : rest.Left(end);
+    }
+    else
+    {
+        int end = rest.Find(wxT(' '));
+        value = end == wxNOT_FOUND ? rest : rest.Left(end);
+    }
+    return true;
+}
+
+void pmFindTagByAttribute(wxString& result, const wxString& html, const wxString& tag,
+                          const wxString& attribute, const wxString& value)
+{
+    wxString text = html;
+    result.clear();
+    for (;;)
+    {
+        wxString attributes = pmExtractTagContent(text, tag);
+        if (attributes.empty())
+            return;
+        wxString found;
+        if (pmGetHtmlAttribute(attributes, attribute, found) &&
+            found.Lower() == value.Lower())
+        {
+            result = attributes;
+            return;
+        }
+    }
+}
+
+bool pmGetWebPageInfo(const wxString& url, wxString& title, wxString& description)
+{
+    // There is no browser cache to ask here: a page can only be read when
+    // the address is a local file.
+    wxString path = url.BeforeFirst(wxT('#')).BeforeFirst(wxT('?'));
+    if (pmStartsWithNoCase(path, wxT("file:")))
+        path = pmFileURLToPath(path);
+    std::string bytes;
+    if (!wxFileName::FileExists(path) || !ReadWholeFile(path, bytes))
+        return false;
+    wxString html(bytes.data(), wxConvLocal, bytes.size());
+    if (html.empty())
+        html = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
+
+    wxString rest = html;
+    wxString t = pmReplaceLineEndsWithBlanks(pmExtractTagContent(rest, wxT("TITLE")));
+    if (!t.empty())
+        title = t;
+    wxString tagText, content;
+    pmFindTagByAttribute(tagText, html, wxT("META"), wxT("NAME"), wxT("DESCRIPTION"));
+    if (!tagText.empty() && pmGetHtmlAttribute(tagText, wxT("CONTENT"), content))
+        description = pmReplaceLineEndsWithBlanks(content);
+    pmFindTagByAttribute(tagText, html, wxT("META"), wxT("NAME"), wxT("KEYWORDS"));
+    if (!tagText.empty() && pmGetHtmlAttribute(tagText, wxT("CONTENT"), content))
+    {
+        content = pmReplaceLineEndsWithBlanks(content);
+        if (description.empty())
+            description = content;
+        else
+            description += wxT("\n\nKeywords: ") + content;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Classes
+
+pmWrapperPanel::pmWrapperPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                               const wxSize& size, long style)
+    : wxPanel(parent, id, pos, size, style, wxT("panel"))
+{
+    Bind(wxEVT_SIZE, &pmWrapperPanel::OnSize, this);
+}
+
+void pmWrapperPanel::OnSize(wxSizeEvent& event)
+{
+    if (!m_child)
+    {
+        event.Skip();
+        return;
+    }
+    wxSize size = GetClientSize();
+    m_child->SetSize(0, 0, size.x, size.y);
+}
+
+wxBEGIN_EVENT_TABLE(pmIntValidator, wxGenericValidator)
+    EVT_CHAR(pmIntValidator::OnChar)
+wxEND_EVENT_TABLE()
+
+pmIntValidator::pmIntValidator(int* value) : wxGenericValidator(value) {}
+
+pmIntValidator::pmIntValidator(const pmIntValidator& other) : wxGenericValidator(other) {}
+
+bool pmIntValidator::IsWholeNumberText(const wxString& text)
+{
+    size_t i = 0;
+    if (!text.empty() && (text[0] == wxT('-') || text[0] == wxT('+')))
+        i = 1;
+    for (; i < text.length(); ++i)
+        if (text[i] < wxT('0') || text[i] > wxT('9'))
+            return false;
+    return true;
+}
+
+bool pmIntValidator::Validate(wxWindow* parent)
+{
+    wxWindow* window = GetWindow();
+    if (!window || !window->IsEnabled())
+        return true;
+    wxTextEntry* entry = dynamic_cast<wxTextEntry*>(window);
+    if (!entry)
+        return true;
+    return IsWholeNumberText(entry->GetValue());
+}
+
+void pmIntValidator::OnChar(wxKeyEvent& event)
+{
+    int key = event.GetKeyCode();
+    if (key >= 32 && key <= 300 && key != 127 && !(key >= '0' && key <= '9'))
+    {
+        if (!wxValidator::IsSilent())
+            wxBell();
+        return;
+    }
+    event.Skip();
+}
+
+// ---------------------------------------------------------------------------
+// Paths
+
+wxString pmNormalisePath(const wxString& path)
+{
+    if (path.empty())
+        return path;
+    wxString p = path;
+    p.Replace(wxT("\\"), wxT("/"));
+    wxFileName fn(p);
+    fn.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE);
+    return fn.GetFullPath();
+}
+
+bool pmSamePath(const wxString& a, const wxString& b)
+{
+    return pmNormalisePath(a) == pmNormalisePath(b);
+}

@@ -1,0 +1,199 @@
+// One open project: its document tree, data documents, header values and
+// file bookkeeping.
+#pragma once
+
+#include <wx/object.h>
+#include <wx/string.h>
+#include <wx/arrstr.h>
+#include <string>
+#include <vector>
+
+class wxConfigBase;
+class wxVariant;
+class wxWindow;
+class pmDocument;
+class pmView;
+class pmVariantArray;
+
+// Per-project data of one module, keyed by the module's class.
+class pmProjectClientData : public wxObject
+{
+public:
+    pmProjectClientData(wxClassInfo* key, wxObject* data) : m_key(key), m_data(data) {}
+    ~pmProjectClientData() override { delete m_data; }
+
+    wxClassInfo* GetKey() const { return m_key; }
+    wxObject* GetData() const { return m_data; }
+    void SetData(wxObject* data);
+
+private:
+    wxClassInfo* m_key;
+    wxObject* m_data;
+};
+
+// The modules' per-project data objects, at most one per key, in the order
+// of first storage; owns the data.
+class pmProjectClientDataStore : public wxObject
+{
+public:
+    pmProjectClientDataStore() = default;
+    ~pmProjectClientDataStore() override { Clear(); }
+    pmProjectClientDataStore(const pmProjectClientDataStore&) = delete;
+    pmProjectClientDataStore& operator=(const pmProjectClientDataStore&) = delete;
+
+    wxObject* GetData(wxClassInfo* key) const;
+    void SetData(wxClassInfo* key, wxObject* data);
+    void RemoveData(wxClassInfo* key);
+    void Clear();
+    pmProjectClientData* FindEntry(wxClassInfo* key) const;
+
+private:
+    std::vector<pmProjectClientData*> m_entries;
+};
+
+// Project file formats.
+enum
+{
+    pmPROJECT_FORMAT_RECORDS = 1,
+    pmPROJECT_FORMAT_XML = 2
+};
+
+class pmProject : public wxObject
+{
+public:
+    explicit pmProject(bool attach = true);
+    ~pmProject() override;
+
+    virtual void AddView(pmView* view);
+    virtual void RemoveView(pmView* view);
+    virtual void DestroyDocuments();
+    virtual void DestroyDataDocuments();
+    virtual void CloseViews();
+    virtual bool SaveWithRetry(const wxString& path);
+    virtual bool SaveFile(const wxString& path, bool withoutHooks, bool withoutBackup);
+    virtual bool Load(const wxString& path);
+    virtual bool ReadXML(const wxString& path);
+    virtual bool WriteXML(const wxString& path);
+    // Classifies a file by its first bytes: 0 not a project file, 1 record
+    // format, 2 XML (kind 2 a project file, 1 another XML file), 4 cannot be
+    // opened.
+    virtual int IsXMLProjectFile(const wxString& path, int* kind);
+    virtual bool WriteHeader(pmVariantArray& values);
+    virtual bool ReadHeader(const wxVariant& value);
+    virtual bool QuerySave(bool ask);
+    virtual bool Save();
+    virtual bool SaveAs();
+    // Saves under the given name and moves the documents' files along; the
+    // body of SaveAs once a file was chosen.
+    virtual bool SaveAsPath(const wxString& path);
+    virtual bool Close();
+    virtual bool SaveDocumentTree(pmDocument* document, bool force);
+    virtual bool SaveAllDocuments(bool force);
+    virtual bool RelocateDocumentFiles(pmDocument* document, const wxString& oldFolder,
+                                       const wxString& newFolder);
+    virtual void OnNewProject() {}
+    virtual bool CreateNew(const wxString& path);
+    virtual bool AttachToWorkspace();
+    virtual pmDocument* FindDocumentByFilename(pmDocument* document, const wxString& name);
+    virtual pmDocument* FindDocumentWithFile(const wxString& name);
+    virtual pmDocument* FindDocumentByTitle(int level, pmDocument* document,
+                                            const wxString& title, bool recursive);
+    virtual pmDocument* FindDocument(const wxString& title, bool recursive);
+    virtual void AddCreatedFile(const wxString& path);
+    virtual void AddDiscardedFile(const wxString& path);
+    virtual void RemoveDiscardedFile(const wxString& path);
+    virtual void ClearCreatedFiles() { m_createdFiles.Clear(); }
+    virtual void ClearDiscardedFiles() { m_discardedFiles.Clear(); }
+    virtual void DeleteCreatedFiles();
+    virtual void DeleteDiscardedFiles();
+    virtual bool InitNewProject() { return true; }
+    virtual void RefreshName();
+    virtual void NumberDocuments(pmDocument* document, long& counter);
+    virtual void RenumberDocuments();
+
+    void SetFilename(const wxString& filename) { m_filename = filename; }
+    const wxString& GetFilename() const { return m_filename; }
+    void SetTitle(const wxString& title) { m_title = title; }
+    const wxString& GetTitle() const { return m_title; }
+    void SetAuthor(const wxString& author) { m_author = author; }
+    const wxString& GetAuthor() const { return m_author; }
+    void SetDescription(const wxString& description) { m_description = description; }
+    const wxString& GetDescription() const { return m_description; }
+    wxString GetName() const;
+    pmDocument* GetRootDocument() const { return m_rootDocument; }
+    void SetRootDocument(pmDocument* document) { m_rootDocument = document; }
+    pmDocument* GetDataRoot() const { return m_dataRoot; }
+    void SetDataRoot(pmDocument* document) { m_dataRoot = document; }
+    bool HasFile() const { return m_hasFile; }
+    void SetHasFile(bool hasFile) { m_hasFile = hasFile; }
+    bool IsModified() const { return m_modified; }
+    void SetModified(bool modified) { m_modified = modified; }
+    bool IsClosing() const { return m_closing; }
+    void SetClosing(bool closing) { m_closing = closing; }
+    bool IsDiscardedFile(const wxString& name) const;
+    const wxArrayString& GetCreatedFiles() const { return m_createdFiles; }
+    const wxArrayString& GetDiscardedFiles() const { return m_discardedFiles; }
+    const wxString& GetHTMLOutputFile() const { return m_htmlOutputFile; }
+    void SetHTMLOutputFile(const wxString& path) { m_htmlOutputFile = path; }
+    int GetFileFormat() const { return m_fileFormat; }
+    void SetFileFormat(int format) { m_fileFormat = format; }
+    const wxString& GetEncoding() const { return m_encoding; }
+    void SetEncoding(const wxString& encoding) { m_encoding = encoding; }
+    virtual pmDocument* CreateRootNode();
+    virtual pmDocument* CreateDataRoot();
+    wxString GetDataFolder() const;
+    wxString GetFullPath(const wxString& name) const;
+    const wxString& GetHTMLPath() const { return m_htmlPath; }
+    void SetHTMLPath(const wxString& path) { m_htmlPath = path; }
+    wxString MakeUniqueFilePath(const wxString& prefix, const wxString& extension);
+    wxString MakeUniqueFileName();
+    long GetNameCounter() const { return m_nameCounter; }
+    void SetNameCounter(long counter) { m_nameCounter = counter; }
+    void ResetHTMLPageCounter() { m_htmlPageCounter = 0; }
+    long GetDocumentCount() const;
+    void CountDocuments(const pmDocument* document, long& counter) const;
+    virtual wxConfigBase* CreateConfig(const wxString& path);
+    bool SortDocumentChildren(pmDocument* document, bool all);
+    pmProjectClientDataStore& GetClientDataStore() { return m_clientData; }
+
+    // Header value names of the project file.
+    static const wxString sm_valueNameCounter, sm_valueHTMLPath, sm_valueTitle, sm_valueAuthor,
+        sm_valueDescription, sm_valueDocCount;
+
+private:
+    bool ReadXMLBuffer(std::string& bytes);
+    // Reads and writes the record format; that format has its own reader
+    // and writer, which these hooks reach.
+public:
+    virtual bool WriteLegacyTree(const wxString& path);
+    virtual bool ReadLegacyTree(const wxString& path) { return false; }
+    virtual bool ReadConfigTree(wxConfigBase* config) { return false; }
+
+private:
+
+    wxString m_filename;
+    wxString m_title;
+    wxString m_author;
+    int m_fileFormat = pmPROJECT_FORMAT_XML;
+    wxString m_encoding;
+    wxString m_description;
+    wxString m_htmlPath;
+    pmDocument* m_rootDocument = nullptr;
+    pmDocument* m_dataRoot = nullptr;
+    bool m_modified = false;
+    bool m_hasFile = false;
+    wxArrayString m_createdFiles;
+    wxArrayString m_discardedFiles;
+    bool m_closing = false;
+    long m_nameCounter = 0;
+    long m_htmlPageCounter = 0;
+    wxString m_htmlOutputFile;
+    pmProjectClientDataStore m_clientData;
+    // Set when the project was created over a file that was already there:
+    // the first save keeps that file as the backup whatever the settings say.
+    bool m_keepReplacedFile = false;
+
+    friend class pmProjectFileReader;
+
+    wxDECLARE_CLASS(pmProject);
+};

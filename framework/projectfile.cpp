@@ -1,0 +1,981 @@
+// The XML project file: writing through a buffered, encoding-aware writer
+// and reading with a fast parser.
+#include "framework/projectfile.h"
+
+#include "framework/document.h"
+#include "framework/doctemplate.h"
+#include "framework/project.h"
+#include "framework/projectmanager.h"
+#include "framework/variantarray.h"
+
+#include <wx/ffile.h>
+#include <wx/log.h>
+#include <wx/strconv.h>
+#include <wx/variant.h>
+
+#include <pugixml.hpp>
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <typeinfo>
+
+const char* const pmXML_ROOT = "brackwell-project";
+const char* const pmXML_HEADER = "header";
+const char* const pmXML_DATA = "data";
+const char* const pmXML_DOCUMENTS = "documents";
+const char* const pmXML_DOCUMENT = "document";
+const char* const pmXML_NAME = "name";
+const char* const pmXML_VERSION = "1.0.0.0";
+const char* const pmXML_NAMESPACE = "http://www.brackwell.com/formwrighter";
+
+namespace
+{
+const char* const kTypeString = "string";
+const char* const kTypeLong = "long";
+const char* const kTypeBool = "bool";
+const char* const kTypeDouble = "double";
+const wxChar* const kFolderType = wxT("folder-document");
+const wxChar* const kTextFolderType = wxT("text-folder-document");
+
+// Control characters that XML 1.0 cannot hold, even as references, are
+// stored as the matching character of the control pictures block
+// (U+2400 + code), written as a character reference so that every
+// encoding can carry it.
+const unsigned kControlPictures = 0x2400;
+
+bool IsForbiddenControl(wxUint32 c)
+{
+    return c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D;
+}
+
+const size_t kBufferSize = 1 << 20;
+}  // namespace
+
+bool pmIsUTF8EncodingName(const wxString& encoding)
+{
+    return encoding.empty() || encoding == wxT("<System>") || encoding.CmpNoCase(wxT("UTF-8")) == 0;
+}
+
+std::string pmFormatProjectDouble(double value)
+{
+    char buffer[64];
+    for (int precision : {14, 15, 16, 17})
+    {
+        auto result = std::to_chars(buffer, buffer + sizeof(buffer), value,
+                                    std::chars_format::general, precision);
+        std::string text(buffer, result.ptr);
+        if (pmParseProjectDouble(text) == value || value != value)
+            return text;
+    }
+    auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    return std::string(buffer, result.ptr);
+}
+
+double pmParseProjectDouble(const std::string& text)
+{
+    const char* begin = text.c_str();
+    while (*begin == ' ' || *begin == '\t' || *begin == '\r' || *begin == '\n')
+        ++begin;
+    if (*begin == '+')
+        ++begin;
+    double value = 0;
+    std::from_chars(begin, text.c_str() + text.size(), value);
+    return value;
+}
+
+void pmRestoreControlCharacters(wxString& text)
+{
+    bool any = false;
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+    {
+        wxUint32 c = wxUint32((*it).GetValue());
+        if (c > kControlPictures && c < kControlPictures + 0x20 &&
+            IsForbiddenControl(c - kControlPictures))
+        {
+            any = true;
+            break;
+        }
+    }
+    if (!any)
+        return;
+    wxString out;
+    out.reserve(text.length());
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+    {
+        wxUint32 c = wxUint32((*it).GetValue());
+        if (c > kControlPictures && c < kControlPictures + 0x20 &&
+            IsForbiddenControl(c - kControlPictures))
+            out += wxUniChar(c - kControlPictures);
+        else
+            out += *it;
+    }
+    text = out;
+}
+
+// ---------------------------------------------------------------------------
+// Writer
+
+struct pmProjectFileWriter::Impl
+{
+    wxFFile file;
+    std::string buffer;
+    std::unique_ptr<wxCSConv> conv;   // null: UTF-8
+    bool asciiCompatible = true;
+};
+
+pmProjectFileWriter::pmProjectFileWriter() : m_impl(new Impl) {}
+
+pmProjectFileWriter::~pmProjectFileWriter()
+{
+    if (m_impl->file.IsOpened())
+        m_impl->file.Close();
+    delete m_impl;
+}
+
+bool pmProjectFileWriter::Open(const wxString& path, const wxString& encoding)
+{
+    m_failed = false;
+    m_error.clear();
+    {
+        wxLogNull noLog;
+        if (!m_impl->file.Open(path, wxT("wb")))
+            return false;
+    }
+    m_impl->buffer.reserve(kBufferSize + 4096);
+    if (pmIsUTF8EncodingName(encoding))
+        m_encodingName = wxT("UTF-8");
+    else
+    {
+        m_encodingName = encoding;
+        m_impl->conv.reset(new wxCSConv(encoding));
+        if (!m_impl->conv->IsOk())
+        {
+            Fail(wxString::Format(_("The encoding %s is not known: the project cannot be saved in it."),
+                                  encoding));
+            return true;
+        }
+        // The markup is ASCII; an encoding that writes ASCII as it stands
+        // lets plain texts skip the conversion.
+        wxCharBuffer probe = m_impl->conv->cWC2MB(L"<a b=\"1\">");
+        m_impl->asciiCompatible = probe.data() && strcmp(probe.data(), "<a b=\"1\">") == 0;
+    }
+    return true;
+}
+
+bool pmProjectFileWriter::Close()
+{
+    if (!m_impl->file.IsOpened())
+        return false;
+    FlushBuffer();
+    if (!m_impl->file.Flush())
+        Fail(_("The project file could not be written completely."));
+    bool closed;
+    {
+        wxLogNull noLog;
+        closed = m_impl->file.Close();
+    }
+    if (!closed)
+        Fail(_("The project file could not be written completely."));
+    return !m_failed;
+}
+
+void pmProjectFileWriter::Fail(const wxString& message)
+{
+    if (!m_failed)
+    {
+        m_failed = true;
+        m_error = message;
+    }
+}
+
+void pmProjectFileWriter::Append(const char* data, size_t length)
+{
+    m_impl->buffer.append(data, length);
+    if (m_impl->buffer.size() >= kBufferSize)
+        FlushBuffer();
+}
+
+void pmProjectFileWriter::FlushBuffer()
+{
+    std::string& buffer = m_impl->buffer;
+    if (buffer.empty() || m_failed)
+    {
+        buffer.clear();
+        return;
+    }
+    size_t written;
+    {
+        wxLogNull noLog;
+        written = m_impl->file.Write(buffer.data(), buffer.size());
+    }
+    if (written != buffer.size() || m_impl->file.Error())
+        Fail(_("The project file could not be written completely (is the disk full?)."));
+    buffer.clear();
+}
+
+void pmProjectFileWriter::WriteRaw(const char* text)
+{
+    Append(text, strlen(text));
+}
+
+void pmProjectFileWriter::WriteIndent(int level)
+{
+    std::string& buffer = m_impl->buffer;
+    buffer += "\r\n";
+    buffer.append(size_t(level) * 2, ' ');
+    if (buffer.size() >= kBufferSize)
+        FlushBuffer();
+}
+
+namespace
+{
+// Appends the escape of one character, or nothing when it needs none.
+inline bool AppendEscape(std::string& out, wxUint32 c, bool escape)
+{
+    switch (c)
+    {
+    case '\n':
+        out += "\r\n";
+        return true;
+    case '\r':
+        // A raw CR would be read back as a line feed.
+        out += "&#13;";
+        return true;
+    case '"':
+        if (!escape)
+            return false;
+        out += "&quot;";
+        return true;
+    case '&':
+        if (!escape)
+            return false;
+        out += "&amp;";
+        return true;
+    case '<':
+        if (!escape)
+            return false;
+        out += "&lt;";
+        return true;
+    case '>':
+        if (!escape)
+            return false;
+        out += "&gt;";
+        return true;
+    default:
+        break;
+    }
+    if (IsForbiddenControl(c))
+    {
+        char ref[16];
+        snprintf(ref, sizeof(ref), "&#x%X;", kControlPictures + c);
+        out += ref;
+        return true;
+    }
+    return false;
+}
+
+inline void AppendUTF8(std::string& out, wxUint32 c)
+{
+    if (c < 0x80)
+        out += char(c);
+    else if (c < 0x800)
+    {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    }
+    else if (c < 0x10000)
+    {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+    else
+    {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+bool IsXMLCharacter(wxUint32 c)
+{
+    if (c >= 0xD800 && c <= 0xDFFF)
+        return false;
+    if (c == 0xFFFE || c == 0xFFFF || c > 0x10FFFF)
+        return false;
+    return true;
+}
+}  // namespace
+
+void pmProjectFileWriter::WriteUTF8(const wxString& text, bool escape)
+{
+    std::string& out = m_impl->buffer;
+    const wxStringCharType* p = text.wx_str();
+    size_t n = text.length();
+    for (size_t i = 0; i < n; ++i)
+    {
+        wxUint32 c = wxUint32(p[i]);
+        if (c < 0x80)
+        {
+            if (c >= 0x20 && c != '"' && c != '&' && c != '<' && c != '>')
+                out += char(c);
+            else if (!AppendEscape(out, c, escape))
+                out += char(c);
+            continue;
+        }
+        if (!IsXMLCharacter(c))
+        {
+            Fail(wxString::Format(_("The text \"%s\" holds a character (U+%04X) that a project file cannot hold."),
+                                  text, unsigned(c)));
+            return;
+        }
+        AppendUTF8(out, c);
+    }
+    if (out.size() >= kBufferSize)
+        FlushBuffer();
+}
+
+void pmProjectFileWriter::WriteConverted(const wxString& text, bool escape)
+{
+    // The escapes are made first, in characters; then the whole text goes
+    // through the character-set conversion, which must give every character
+    // back unchanged, or the save fails rather than losing it.
+    bool plain = m_impl->asciiCompatible;
+    wxString escaped;
+    escaped.reserve(text.length() + 8);
+    std::string tmp;
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+    {
+        wxUint32 c = wxUint32((*it).GetValue());
+        tmp.clear();
+        if (AppendEscape(tmp, c, escape))
+            escaped += wxString::FromAscii(tmp.c_str());
+        else
+        {
+            if (c >= 0x80)
+                plain = false;
+            escaped += *it;
+        }
+    }
+    if (plain)
+    {
+        wxScopedCharBuffer ascii = escaped.ToAscii();
+        Append(ascii.data(), ascii.length());
+        return;
+    }
+    wxCSConv& conv = *m_impl->conv;
+    size_t length = conv.FromWChar(nullptr, 0, escaped.wc_str(), escaped.length());
+    bool ok = length != wxCONV_FAILED;
+    std::string bytes;
+    if (ok)
+    {
+        bytes.resize(length);
+        conv.FromWChar(&bytes[0], length, escaped.wc_str(), escaped.length());
+        // Some conversions put a substitute in place of what they cannot
+        // hold; reading the bytes back shows it.
+        wxString back(bytes.data(), conv, bytes.size());
+        ok = back == escaped;
+    }
+    if (!ok)
+    {
+        Fail(wxString::Format(_("The text \"%s\" holds characters that the encoding %s cannot represent."),
+                              text, m_encodingName));
+        return;
+    }
+    Append(bytes.data(), bytes.size());
+}
+
+void pmProjectFileWriter::WriteText(const wxString& text, bool escape)
+{
+    if (m_failed)
+        return;
+    if (m_impl->conv)
+        WriteConverted(text, escape);
+    else
+        WriteUTF8(text, escape);
+}
+
+namespace
+{
+// The kinds of value data, told apart by their dynamic type: asking a
+// variant for its type name makes a string, millions of times over.
+enum ValueKind
+{
+    kKindString,
+    kKindLong,
+    kKindBool,
+    kKindDouble,
+    kKindOther
+};
+
+ValueKind KindOf(const wxVariant& value)
+{
+    static const std::type_info& stringType = typeid(*wxVariant(wxString()).GetData());
+    static const std::type_info& longType = typeid(*wxVariant(0L).GetData());
+    static const std::type_info& boolType = typeid(*wxVariant(false).GetData());
+    static const std::type_info& doubleType = typeid(*wxVariant(0.0).GetData());
+    const wxVariantData* data = value.GetData();
+    if (!data)
+        return kKindOther;
+    const std::type_info& type = typeid(*data);
+    if (type == stringType)
+        return kKindString;
+    if (type == longType)
+        return kKindLong;
+    if (type == boolType)
+        return kKindBool;
+    if (type == doubleType)
+        return kKindDouble;
+    return kKindOther;
+}
+}  // namespace
+
+void pmProjectFileWriter::WriteValue(const wxVariant& value, int level)
+{
+    WriteIndent(level);
+    ValueKind kind = KindOf(value);
+    const char* typeName = nullptr;
+    std::string number;
+    switch (kind)
+    {
+    case kKindString:
+        typeName = kTypeString;
+        break;
+    case kKindLong:
+        typeName = kTypeLong;
+        number = std::to_string(value.GetLong());
+        break;
+    case kKindBool:
+        typeName = kTypeBool;
+        number = value.GetBool() ? "1" : "0";
+        break;
+    case kKindDouble:
+        typeName = kTypeDouble;
+        number = pmFormatProjectDouble(value.GetDouble());
+        break;
+    case kKindOther:
+        break;
+    }
+    wxString otherType;
+    if (!typeName)
+        otherType = value.IsNull() ? wxString(wxT("null")) : value.GetType();
+
+    WriteRaw("<");
+    if (typeName)
+        WriteRaw(typeName);
+    else
+        WriteText(otherType, false);
+    WriteRaw(" name=\"");
+    WriteText(value.GetName(), false);
+    WriteRaw("\">");
+    if (kind == kKindString)
+    {
+        WriteRaw("\"");
+        WriteText(value.GetString(), true);
+        WriteRaw("\"");
+    }
+    else if (typeName)
+        WriteRaw(number);
+    else
+        WriteText(value.MakeString(), true);
+    WriteRaw("</");
+    if (typeName)
+        WriteRaw(typeName);
+    else
+        WriteText(otherType, false);
+    WriteRaw(">");
+}
+
+// ---------------------------------------------------------------------------
+// pmProject: writing
+
+namespace
+{
+void WriteDocument(pmProjectFileWriter& out, pmDocument* document, int level)
+{
+    out.WriteIndent(level);
+    out.WriteRaw("<document>");
+    pmVariantArray values;
+    document->WriteProperties(values);
+    for (const wxVariant& value : values)
+    {
+        if (value.GetName() == pmDocument::sm_valueParent)
+            continue;
+        out.WriteValue(value, level + 1);
+        if (out.Failed())
+            return;
+    }
+    for (pmDocument* child : document->GetChildren())
+    {
+        WriteDocument(out, child, level + 1);
+        if (out.Failed())
+            return;
+    }
+    out.WriteIndent(level);
+    out.WriteRaw("</document>");
+}
+}  // namespace
+
+bool pmProject::WriteXML(const wxString& path)
+{
+    pmProjectFileWriter out;
+    if (!out.Open(path, m_encoding))
+        return false;
+
+    char declaration[256];
+    snprintf(declaration, sizeof(declaration), "<?xml version=\"%s\" encoding=\"%s\"?>%s", "1.0",
+             (const char*)out.GetEncodingName().utf8_str(), "\r\n");
+    out.WriteRaw(declaration);
+    out.WriteRaw(std::string("<") + pmXML_ROOT + " version=\"" + pmXML_VERSION + "\" xmlns=\"" +
+                 pmXML_NAMESPACE + "\">");
+
+    out.WriteIndent(1);
+    out.WriteRaw("<header>");
+    pmVariantArray header;
+    WriteHeader(header);
+    header.SortByName();
+    int docCount = header.Index(sm_valueDocCount);
+    if (docCount >= 0)
+        header.RemoveAt(size_t(docCount));
+    for (const wxVariant& value : header)
+        out.WriteValue(value, 2);
+    out.WriteIndent(1);
+    out.WriteRaw("</header>");
+
+    out.WriteIndent(1);
+    out.WriteRaw("<data>");
+    if (m_dataRoot)
+        WriteDocument(out, m_dataRoot, 2);
+    out.WriteIndent(1);
+    out.WriteRaw("</data>");
+    out.WriteRaw("\r\n");
+
+    out.WriteIndent(1);
+    out.WriteRaw("<documents>");
+    if (m_rootDocument)
+        WriteDocument(out, m_rootDocument, 2);
+    out.WriteIndent(1);
+    out.WriteRaw("</documents>");
+    out.WriteRaw("\r\n\r\n</");
+    out.WriteRaw(pmXML_ROOT);
+    out.WriteRaw(">\r\n");
+
+    if (!out.Close())
+    {
+        wxLogError(_("Could not save %s: %s"), path, out.GetError());
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// pmProject: reading
+
+namespace
+{
+// The encoding the declaration names, or an empty text.
+std::string DeclaredEncoding(const std::string& bytes)
+{
+    if (bytes.compare(0, 5, "<?xml") != 0)
+        return std::string();
+    size_t end = bytes.find("?>");
+    if (end == std::string::npos)
+        return std::string();
+    size_t pos = bytes.find("encoding", 5);
+    if (pos == std::string::npos || pos > end)
+        return std::string();
+    pos = bytes.find_first_of("\"'", pos);
+    if (pos == std::string::npos || pos > end)
+        return std::string();
+    char quote = bytes[pos];
+    size_t close = bytes.find(quote, pos + 1);
+    if (close == std::string::npos || close > end)
+        return std::string();
+    return bytes.substr(pos + 1, close - pos - 1);
+}
+
+// Converts a file of an 8-bit encoding to UTF-8 through a table of its 256
+// bytes, made once with the encoding's conversion: far faster than
+// converting the whole text, and without a wide copy of it. False when the
+// file holds a byte that does not stand for a character on its own (a
+// multi-byte or stateful encoding); the caller converts it whole then.
+bool ConvertSingleBytes(const std::string& input, wxCSConv& conv, std::string& output)
+{
+    std::string table[256];
+    bool known[256];
+    for (int b = 0; b < 256; ++b)
+    {
+        known[b] = false;
+        if (b < 0x80)
+        {
+            if (b >= 0x20 || b == '\t' || b == '\n' || b == '\r')
+            {
+                table[b] = std::string(1, char(b));
+                known[b] = true;
+            }
+            continue;
+        }
+        char in[2] = {char(b), 0};
+        wchar_t out[4];
+        size_t n = conv.ToWChar(out, 4, in, 1);
+        if (n == 1 && out[0] != 0)
+        {
+            AppendUTF8(table[b], wxUint32(out[0]));
+            known[b] = true;
+        }
+    }
+    // The encoding must write ASCII as it stands for the table to hold.
+    {
+        wchar_t out[16];
+        size_t n = conv.ToWChar(out, 16, "<a b=\"1\">", 9);
+        if (n != 9 || wcsncmp(out, L"<a b=\"1\">", 9) != 0)
+            return false;
+    }
+    output.clear();
+    output.reserve(input.size() + input.size() / 8);
+    for (unsigned char c : input)
+    {
+        if (!known[c])
+            return false;
+        if (c < 0x80)
+            output += char(c);
+        else
+            output += table[c];
+    }
+    return true;
+}
+
+// Decodes a UTF-8 text of the file into a string whose buffer is reused
+// from value to value: a large project holds millions of values, and the
+// allocations would cost more than the parsing. Characters stored as
+// control pictures become control characters again; a malformed sequence
+// becomes U+FFFD.
+void DecodeInto(const char* text, size_t length, wxString& out)
+{
+    static std::wstring wide;
+    wide.resize(length);
+    size_t n = 0;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+    const unsigned char* end = p + length;
+    while (p < end)
+    {
+        wxUint32 c = *p;
+        if (c < 0x80)
+        {
+            wide[n++] = wchar_t(c);
+            ++p;
+            continue;
+        }
+        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
+        if (extra < 0 || c >= 0xF8 || end - p <= extra)
+        {
+            wide[n++] = 0xFFFD;
+            ++p;
+            continue;
+        }
+        wxUint32 code = c & (0x3F >> extra);
+        bool ok = true;
+        for (int i = 1; i <= extra; ++i)
+        {
+            if ((p[i] & 0xC0) != 0x80)
+            {
+                ok = false;
+                break;
+            }
+            code = (code << 6) | (p[i] & 0x3F);
+        }
+        if (!ok)
+        {
+            wide[n++] = 0xFFFD;
+            ++p;
+            continue;
+        }
+        p += extra + 1;
+        if (code > kControlPictures && code < kControlPictures + 0x20 &&
+            IsForbiddenControl(code - kControlPictures))
+            code -= kControlPictures;
+        wide[n++] = wchar_t(code);
+    }
+    out.assign(wide.data(), n);
+}
+
+wxString FromUTF8(const char* text, size_t length)
+{
+    wxString s;
+    DecodeInto(text, length, s);
+    return s;
+}
+
+// The text of a value element: its text and CDATA sections, each without a
+// trailing line feed and its enclosing quotes.
+const std::string& ValueText(const pugi::xml_node& element)
+{
+    // One scratch buffer serves every value of a read.
+    static std::string text;
+    text.clear();
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
+    {
+        pugi::xml_node_type type = child.type();
+        if (type != pugi::node_pcdata && type != pugi::node_cdata)
+            continue;
+        const char* v = child.value();
+        size_t begin = 0, end = strlen(v);
+        if (end > begin && v[end - 1] == '\n')
+            --end;
+        if (end > begin && v[begin] == '"')
+            ++begin;
+        if (end > begin && v[end - 1] == '"')
+            --end;
+        text.append(v + begin, end - begin);
+    }
+    return text;
+}
+
+// Reads a value element into the given variant, reusing its name and the
+// scratch text's buffer.
+bool ReadValue(const pugi::xml_node& element, wxVariant& value)
+{
+    static wxString name, text;
+    const char* type = element.name();
+    if (strcmp(type, kTypeString) == 0)
+    {
+        const std::string& raw = ValueText(element);
+        DecodeInto(raw.data(), raw.size(), text);
+        value = text;
+    }
+    else if (strcmp(type, kTypeLong) == 0)
+        value = strtol(ValueText(element).c_str(), nullptr, 10);
+    else if (strcmp(type, kTypeBool) == 0)
+        value = strtol(ValueText(element).c_str(), nullptr, 10) != 0;
+    else if (strcmp(type, kTypeDouble) == 0)
+        value = pmParseProjectDouble(ValueText(element));
+    else
+        return false;
+    const char* rawName = element.attribute(pmXML_NAME).value();
+    DecodeInto(rawName, strlen(rawName), name);
+    value.SetName(name);
+    return true;
+}
+}  // namespace
+
+// Builds the project's trees from a parsed project file.
+class pmProjectFileReader
+{
+public:
+    explicit pmProjectFileReader(pmProject* project) : m_project(project) {}
+
+    void ReadHeader(const pugi::xml_node& element)
+    {
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
+        {
+            if (child.type() != pugi::node_element)
+                continue;
+            wxVariant value;
+            if (ReadValue(child, value))
+                m_project->ReadHeader(value);
+        }
+    }
+
+    bool ReadDocument(const pugi::xml_node& element, pmDocument* parent, bool data, int depth = 0)
+    {
+        // A tree deeper than any design would exhaust the stack of this
+        // recursive walk; such a file is broken, and the rest is skipped.
+        if (depth > kMaxDocumentDepth)
+        {
+            if (!m_tooDeep)
+                wxLogError(_("The project file nests documents more than %d levels deep; the deeper ones are skipped."),
+                           kMaxDocumentDepth);
+            m_tooDeep = true;
+            return false;
+        }
+        // The kind comes first: it says which document the values go to,
+        // so they are handed over as they are read, without a copy.
+        wxString title, type;
+        bool hasType = false;
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
+        {
+            if (child.type() != pugi::node_element || strcmp(child.name(), kTypeString) != 0)
+                continue;
+            const char* name = child.attribute(pmXML_NAME).value();
+            if (!hasType && strcmp(name, "type") == 0)
+            {
+                const std::string& text = ValueText(child);
+                type = FromUTF8(text.data(), text.size());
+                if (type == kFolderType)
+                    type = kTextFolderType;
+                hasType = true;
+            }
+            else if (strcmp(name, "title") == 0)
+            {
+                const std::string& text = ValueText(child);
+                title = FromUTF8(text.data(), text.size());
+            }
+        }
+        if (!hasType)
+            return false;
+
+        pmDocument* document = nullptr;
+        if (parent)
+        {
+            pmProjectManager* manager = pmGetProjectManager();
+            pmDocumentTemplate* t = manager ? manager->FindTemplateByTypeName(type) : nullptr;
+            document = t ? t->CreateDocument() : nullptr;
+            if (!document)
+                return false;
+            document->SetProject(m_project);
+            bool typeSeen = false;
+            wxVariant value;
+            for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
+            {
+                if (child.type() != pugi::node_element || strcmp(child.name(), pmXML_DOCUMENT) == 0)
+                    continue;
+                if (!ReadValue(child, value))
+                    continue;
+                if (!typeSeen && value.GetName() == pmDocument::sm_valueType)
+                {
+                    typeSeen = true;
+                    value = wxVariant(type, value.GetName());
+                }
+                document->ReadProperties(value);
+            }
+            parent->AddChild(document);
+        }
+        else
+        {
+            document = data ? m_project->GetDataRoot() : m_project->GetRootDocument();
+            if (!document)
+                return false;
+            if (document->GetTitle() != title)
+                document->SetTitle(title);
+        }
+
+        for (pugi::xml_node child = element.child(pmXML_DOCUMENT); child;
+             child = child.next_sibling(pmXML_DOCUMENT))
+            ReadDocument(child, document, data, depth + 1);
+        return true;
+    }
+
+private:
+    static const int kMaxDocumentDepth = 2000;
+    pmProject* m_project;
+    bool m_tooDeep = false;
+};
+
+bool pmProject::ReadXMLBuffer(std::string& input)
+{
+    // The parser knows UTF-8 and UTF-16; a declared 8-bit encoding is
+    // converted to UTF-8 first.
+    std::string* bytes = &input;
+    std::string converted;
+    pugi::xml_encoding encoding = pugi::encoding_auto;
+    std::string declared = DeclaredEncoding(input);
+    if (!declared.empty())
+    {
+        wxString name = wxString::FromAscii(declared.c_str());
+        if (name.CmpNoCase(wxT("UTF-8")) == 0 || name.CmpNoCase(wxT("UTF8")) == 0)
+            encoding = pugi::encoding_utf8;
+        else
+        {
+            wxCSConv conv(name);
+            if (!conv.IsOk())
+            {
+                wxLogError(_("The project file's encoding %s is not known."), name);
+                return false;
+            }
+            if (!ConvertSingleBytes(input, conv, converted))
+            {
+                wxString text(input.data(), conv, input.size());
+                if (text.empty() && !input.empty())
+                {
+                    wxLogError(_("The project file is not valid text in its encoding %s."), name);
+                    return false;
+                }
+                wxScopedCharBuffer utf8 = text.utf8_str();
+                converted.assign(utf8.data(), utf8.length());
+            }
+            bytes = &converted;
+            encoding = pugi::encoding_utf8;
+        }
+    }
+
+    pugi::xml_document doc;
+    // The buffer is ours: the parser works in it instead of on a copy.
+    pugi::xml_parse_result result = doc.load_buffer_inplace(&(*bytes)[0], bytes->size(),
+                                                            pugi::parse_default, encoding);
+    if (!result)
+    {
+        wxLogError(_("The project file is not well-formed XML (%s, at byte %ld)."),
+                   wxString::FromAscii(result.description()), long(result.offset));
+        return false;
+    }
+    pugi::xml_node root = doc.document_element();
+    if (!root || strcmp(root.name(), pmXML_ROOT) != 0)
+        return false;
+
+    pmProjectFileReader reader(this);
+    for (pugi::xml_node section = root.first_child(); section; section = section.next_sibling())
+    {
+        if (section.type() != pugi::node_element)
+            continue;
+        const char* name = section.name();
+        if (strcmp(name, pmXML_HEADER) == 0)
+            reader.ReadHeader(section);
+        else if (strcmp(name, pmXML_DATA) == 0 || strcmp(name, pmXML_DOCUMENTS) == 0)
+        {
+            pugi::xml_node first = section.first_child();
+            while (first && first.type() != pugi::node_element)
+                first = first.next_sibling();
+            if (first)
+                reader.ReadDocument(first, nullptr, strcmp(name, pmXML_DATA) == 0);
+        }
+    }
+    return true;
+}
+
+bool pmProject::ReadXML(const wxString& path)
+{
+    std::string bytes;
+    {
+        wxLogNull noLog;
+        wxFFile file(path, wxT("rb"));
+        if (!file.IsOpened())
+            return false;
+        wxFileOffset length = file.Length();
+        if (length < 0)
+            return false;
+        bytes.resize(size_t(length));
+        if (length > 0 && file.Read(&bytes[0], size_t(length)) != size_t(length))
+            return false;
+    }
+    return ReadXMLBuffer(bytes);
+}
+
+int pmProject::IsXMLProjectFile(const wxString& path, int* kind)
+{
+    if (kind)
+        *kind = 0;
+    wxLogNull noLog;
+    wxFFile file(path, wxT("rb"));
+    if (!file.IsOpened())
+        return 4;
+    wxFileOffset length = file.Length();
+    if (length <= 2)
+        return 0;
+    char bytes[80];
+    size_t count = file.Read(bytes, sizeof(bytes));
+    if (count == 0)
+        return 0;
+    if (count >= 3 && bytes[1] == 0 && bytes[2] == 0)
+        return 1;
+    if (count >= 2 && bytes[0] == '<' && bytes[1] == '?')
+    {
+        std::string head(bytes, count);
+        if (kind)
+            *kind = head.find(std::string("<") + pmXML_ROOT) != std::string::npos ? 2 : 1;
+        return 2;
+    }
+    return 0;
+}

@@ -1,0 +1,898 @@
+#include "framework/projectmanager.h"
+
+#include "base/files/fileops.h"
+#include "base/ui/launch.h"
+#include "base/ui/messages.h"
+#include "framework/doctemplate.h"
+#include "framework/document.h"
+#include "framework/fwutils.h"
+#include "framework/module.h"
+#include "framework/project.h"
+#include "framework/rootdocuments.h"
+#include "framework/view.h"
+
+#include <wx/app.h>
+#include <wx/config.h>
+#include <wx/dc.h>
+#include <wx/display.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/imaglist.h>
+#include <wx/settings.h>
+#include <wx/treectrl.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+
+wxIMPLEMENT_DYNAMIC_CLASS(pmProjectManager, wxObject);
+
+namespace
+{
+pmProjectManager* g_projectManager = nullptr;
+
+wxWindow* TopWindow()
+{
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+}  // namespace
+
+pmProjectManager* pmGetProjectManager()
+{
+    return g_projectManager;
+}
+
+pmProjectManager::pmProjectManager()
+    : m_fileHistory(9, wxID_FILE1), m_highlightColour(140, 172, 179)
+{
+    // The global root asks the manager for the project noun while it is
+    // being made, so the instance is registered first.
+    g_projectManager = this;
+    m_treeImages = new wxImageList(16, 16, true);
+    m_globalRoot = CreateRootDocument();
+}
+
+pmProjectManager::~pmProjectManager()
+{
+    CloseAllViews();
+    if (m_globalRoot)
+    {
+        // Projects still open keep their own roots: they delete them.
+        for (pmProject* project : m_projects)
+            if (project->GetRootDocument())
+                m_globalRoot->RemoveChild(project->GetRootDocument());
+        m_projects.clear();
+        m_globalRoot->DestroyChildren(0);
+        delete m_globalRoot;
+        m_globalRoot = nullptr;
+    }
+    delete m_clipboardDocument;
+    m_clipboardDocument = nullptr;
+    DeleteTemplates();
+    if (m_ownsConfig)
+        delete m_config;
+    m_config = nullptr;
+    delete m_treeImages;
+    if (g_projectManager == this)
+        g_projectManager = nullptr;
+}
+
+pmDocument* pmProjectManager::GetSelectedObject(int kind)
+{
+    if (!m_projectTree)
+        return nullptr;
+    wxTreeItemId item = m_projectTree->GetSelection();
+    if (!item.IsOk())
+        return nullptr;
+    pmTreeData* data = dynamic_cast<pmTreeData*>(m_projectTree->GetItemData(item));
+    pmDocument* document = data ? data->GetDocument() : nullptr;
+    if (document && kind == 1)
+        return document->GetTopLevelDocument();
+    return document;
+}
+
+pmProject* pmProjectManager::GetCurrentProject()
+{
+    if (pmDocument* selected = GetSelectedObject())
+        if (selected->GetProject())
+            return selected->GetProject();
+    return m_projects.size() == 1 ? m_projects.front() : nullptr;
+}
+
+bool pmProjectManager::Initialize(const wxString& directory)
+{
+    m_appDirectory = directory;
+    pmModule::RegisterModules();
+    pmModule::InitializeModules();
+    return true;
+}
+
+bool pmProjectManager::CleanUp()
+{
+    pmModule::CleanUpModules();
+    if (m_config)
+        return m_config->Flush();
+    return true;
+}
+
+wxFrame* pmProjectManager::GetCurrentFrame()
+{
+    if (m_currentFrameOverride)
+        return m_currentFrameOverride;
+    return wxDynamicCast(TopWindow(), wxFrame);
+}
+
+void pmProjectManager::AddView(pmView* view)
+{
+    if (std::find(m_openViews.begin(), m_openViews.end(), view) == m_openViews.end())
+        m_openViews.push_back(view);
+}
+
+void pmProjectManager::RemoveView(pmView* view)
+{
+    m_openViews.erase(std::remove(m_openViews.begin(), m_openViews.end(), view),
+                      m_openViews.end());
+}
+
+bool pmProjectManager::CloseView(pmDocument* document, wxWindow* clientArea, int flags,
+                                 bool keep, bool notify)
+{
+    pmView* view = document ? document->GetView() : nullptr;
+    if (!view)
+        return false;
+    view->EndTitleEdit();
+    view->Close(true);
+    view->SetDocument(nullptr);
+    view->SetContainer(nullptr);
+    document->SetView(nullptr);
+    RemoveView(view);
+    if (!keep)
+    {
+        if (view->GetViewWindow())
+            view->DestroyWindows(view->GetViewWindow()->GetParent());
+        delete view;
+    }
+    return true;
+}
+
+bool pmProjectManager::CloseAllViews()
+{
+    std::vector<pmView*> views = m_openViews;
+    for (pmView* view : views)
+        if (view->GetDocument())
+            CloseView(view->GetDocument(), view->GetClientArea());
+    m_openViews.clear();
+    return true;
+}
+
+wxString pmProjectManager::GetFrameTitle(pmDocument* document)
+{
+    wxString title = GetAppName();
+    if (document)
+    {
+        if (!title.empty())
+            title += wxT(" - ");
+        title += document->GetDisplayTitle();
+    }
+    return title;
+}
+
+bool pmProjectManager::ShowDocument(pmDocument* document, wxWindow* clientArea, bool activate)
+{
+    // Views are shown by the frame's panes; without them there is nothing
+    // to show the document in.
+    return false;
+}
+
+void pmProjectManager::AddTemplate(pmDocumentTemplate* documentTemplate)
+{
+    m_templates.push_back(documentTemplate);
+}
+
+pmDocumentTemplate* pmProjectManager::FindTemplateByClass(wxClassInfo* classInfo) const
+{
+    for (pmDocumentTemplate* t : m_templates)
+        if (t->GetDocumentClassInfo() == classInfo)
+            return t;
+    return nullptr;
+}
+
+pmDocumentTemplate* pmProjectManager::FindTemplateByTypeName(const wxString& typeName) const
+{
+    for (pmDocumentTemplate* t : m_templates)
+        if (t->GetDocumentTypeName() == typeName)
+            return t;
+    return nullptr;
+}
+
+pmDocumentTemplate* pmProjectManager::FindTemplateByExtension(const wxString& extension) const
+{
+    for (pmDocumentTemplate* t : m_templates)
+        if (t->GetDefaultExtension() == extension)
+            return t;
+    return nullptr;
+}
+
+pmDocumentTemplate* pmProjectManager::FindTemplateByDescription(const wxString& description) const
+{
+    for (pmDocumentTemplate* t : m_templates)
+        if (t->GetDescription(0) == description)
+            return t;
+    return nullptr;
+}
+
+void pmProjectManager::DeleteTemplates()
+{
+    for (pmDocumentTemplate* t : m_templates)
+        delete t;
+    m_templates.clear();
+}
+
+bool pmProjectManager::IsProjectOpen(const wxString& filename) const
+{
+    // Paths keep their case and are compared as normalised absolute paths:
+    // two different files may differ only in case here.
+    for (pmProject* project : m_projects)
+        if (pmSamePath(project->GetFilename(), filename))
+            return true;
+    return false;
+}
+
+void pmProjectManager::AttachProjectRoot(pmProject* project)
+{
+    if (m_globalRoot && project->GetRootDocument())
+        m_globalRoot->AddChild(project->GetRootDocument());
+    m_projects.push_back(project);
+}
+
+bool pmProjectManager::DetachProject(pmProject* project)
+{
+    if (project->GetRootDocument() && m_globalRoot)
+        m_globalRoot->RemoveChild(project->GetRootDocument());
+    auto it = std::find(m_projects.begin(), m_projects.end(), project);
+    if (it == m_projects.end())
+        return false;
+    m_projects.erase(it);
+    if (m_clipboardProject == project)
+        m_clipboardProject = nullptr;
+    return true;
+}
+
+bool pmProjectManager::HasProject(const pmProject* project) const
+{
+    return std::find(m_projects.begin(), m_projects.end(), project) != m_projects.end();
+}
+
+void pmProjectManager::RememberOpenProjects()
+{
+    m_rememberedProjects.Clear();
+    for (pmProject* project : m_projects)
+        m_rememberedProjects.Add(project->GetFilename());
+}
+
+bool pmProjectManager::ReopenProjects()
+{
+    wxArrayString files = m_rememberedProjects;
+    for (const wxString& file : files)
+        if (wxFileName::FileExists(file))
+            OpenProject(file, false);
+    return !files.empty();
+}
+
+bool pmProjectManager::OpenLastProject()
+{
+    if (m_fileHistory.GetCount() == 0)
+        return false;
+    wxString newest = m_fileHistory.GetHistoryFile(0);
+    if (!wxFileName::FileExists(newest))
+        return false;
+    return OpenProject(newest, true) != nullptr;
+}
+
+void pmProjectManager::DestroyAllDocuments()
+{
+    pmProjectList projects = m_projects;
+    for (pmProject* project : projects)
+        project->DestroyDocuments();
+}
+
+pmProject* pmProjectManager::CreateProject()
+{
+    return new pmProject(true);
+}
+
+pmRootDocument* pmProjectManager::CreateRootDocument()
+{
+    return new pmRootDocument;
+}
+
+pmProject* pmProjectManager::NewProject(const wxString& filename, bool closeOthers)
+{
+    if (closeOthers)
+    {
+        if (!SaveAll())
+            return nullptr;
+        CloseAllProjects(true);
+    }
+    pmProject* project = CreateProject();
+    for (pmModule* module : pmModule::GetModules())
+        module->CreateProjectData(project);
+    wxString path = filename;
+    StripFileExtension(path);
+    path += wxT(".") + GetProjectFileExtension();
+    if (project->CreateNew(path))
+        return project;
+    project->SetModified(false);
+    if (!project->Close())
+        delete project;
+    return nullptr;
+}
+
+bool pmProjectManager::ChooseAndCreateProject()
+{
+    wxString ext = GetProjectFileExtension();
+    wxString path = wxFileSelector(_("Please enter a new project filename"), wxEmptyString,
+                                   wxEmptyString, ext, wxT("*.") + ext,
+                                   wxFD_SAVE | wxFD_OVERWRITE_PROMPT, TopWindow());
+    if (path.empty())
+        return false;
+    return NewProject(path, true) != nullptr;
+}
+
+namespace
+{
+void ShowAlreadyInUse(pmProjectManager* manager)
+{
+    AskUser(_("Sorry, this project is already in use.\nPlease choose another project."),
+            manager->GetAppName(), wxOK | wxICON_EXCLAMATION, TopWindow());
+}
+}  // namespace
+
+pmProject* pmProjectManager::OpenProject(const wxString& filename, bool closeOthers)
+{
+    wxBusyCursor busy;
+    if (IsProjectOpen(filename))
+    {
+        ShowAlreadyInUse(this);
+        return nullptr;
+    }
+    if (closeOthers)
+    {
+        if (!SaveAll())
+            return nullptr;
+        CloseAllProjects(true);
+    }
+    pmProject* project = CreateProject();
+    project->SetFilename(filename);
+    if (project->Load(filename))
+    {
+        AddToFileHistory(filename);
+        return project;
+    }
+    if (!project->Close())
+        delete project;
+    return nullptr;
+}
+
+pmProject* pmProjectManager::ChooseAndOpenProject(bool closeOthers)
+{
+    wxString noun = GetNoun(pmNOUN_PROJECT, true);
+    wxString ext = GetProjectFileExtension();
+    wxString wildcard = wxString::Format(_("%s files (*.%s)|*.%s"), noun, ext, ext);
+    wxString title = wxString::Format(_("Open %s File"), noun);
+    wxFileDialog dialog(TopWindow(), title, wxEmptyString, wxEmptyString, wildcard,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition, wxDefaultSize,
+                        wxT("filedlg"));
+    if (dialog.ShowModal() != wxID_OK)
+        return nullptr;
+    wxString path = dialog.GetPath();
+    if (IsProjectOpen(path))
+    {
+        ShowAlreadyInUse(this);
+        return nullptr;
+    }
+    return OpenProject(path, closeOthers);
+}
+
+bool pmProjectManager::SaveAllProjects(bool withoutQuestions)
+{
+    wxBusyCursor busy;
+    pmProjectList projects = m_projects;
+    for (pmProject* project : projects)
+    {
+        if (!project->SaveAllDocuments(false))
+            return false;
+        if (!project->QuerySave(!withoutQuestions))
+            return false;
+    }
+    return true;
+}
+
+bool pmProjectManager::SaveCurrentProjectAs()
+{
+    pmProject* project = GetCurrentProject();
+    return project && project->SaveAs();
+}
+
+bool pmProjectManager::CloseCurrentProject()
+{
+    wxBusyCursor busy;
+    pmProject* project = GetCurrentProject();
+    return project && project->Close();
+}
+
+bool pmProjectManager::CloseAllProjects(bool flag)
+{
+    while (!m_projects.empty())
+    {
+        pmProject* project = m_projects.front();
+        if (!project->Close())
+            return false;
+        // A module may have kept the emptied project alive; it no longer
+        // counts as open.
+        if (!m_projects.empty() && m_projects.front() == project)
+            return false;
+    }
+    ClearClipboard();
+    return true;
+}
+
+namespace
+{
+int AskSaveFailure(const wxString& filename, wxWindow* parent)
+{
+    wxString text = wxString::Format(
+        _("Could not save %s.\nReturn (Yes), continue anyway (No), or cancel this operation (Cancel)?"),
+        filename);
+    int answer = AskUser(text, _("Saving Problem"), wxYES_NO | wxCANCEL | wxICON_QUESTION, parent);
+    if (answer == wxYES)
+        return pmSAVE_FAILURE_RETRY;
+    if (answer == wxCANCEL)
+        return pmSAVE_FAILURE_CANCEL;
+    return pmSAVE_FAILURE_CONTINUE;
+}
+}  // namespace
+
+int pmProjectManager::ReportDocumentSaveFailure(pmDocument* document, const wxString& filename)
+{
+    wxWindow* parent = GetCurrentFrame();
+    if (document && document->GetView() && document->GetView()->GetContainer())
+        parent = wxGetTopLevelParent(document->GetView()->GetContainer());
+    return AskSaveFailure(filename, parent);
+}
+
+int pmProjectManager::ReportProjectSaveFailure(pmProject* project, const wxString& filename)
+{
+    return AskSaveFailure(filename, GetCurrentFrame());
+}
+
+wxString pmProjectManager::MakeNewProjectName()
+{
+    return wxString::Format(wxT("project%d"), m_nextProjectNumber++);
+}
+
+bool pmProjectManager::AddDocumentToTree(pmDocument* document, pmDocument* parent)
+{
+    if (!m_projectTree || !document)
+        return false;
+    wxTreeItemId parentItem = parent ? parent->GetTreeItem() : wxTreeItemId();
+    if (!parentItem.IsOk())
+        parentItem = m_projectTree->GetRootItem();
+    if (!parentItem.IsOk())
+        parentItem = m_projectTree->AddRoot(GetAppName());
+    if (document->GetTreeItem().IsOk())
+    {
+        // Only the missing items of the children are made again.
+        wxTreeItemId previous;
+        for (pmDocument* child : document->GetChildren())
+        {
+            if (!child->GetTreeItem().IsOk())
+                AddTreeItems(child, document->GetTreeItem(), previous);
+            previous = child->GetTreeItem();
+        }
+        return true;
+    }
+    return AddTreeItems(document, parentItem);
+}
+
+bool pmProjectManager::AddTreeItems(pmDocument* document, const wxTreeItemId& parentItem,
+                                    const wxTreeItemId& previous)
+{
+    if (!m_projectTree)
+        return false;
+    wxTreeItemId item = AddTreeItem(document, parentItem, previous);
+    for (pmDocument* child : document->GetChildren())
+        AddTreeItems(child, item);
+    return true;
+}
+
+wxTreeItemId pmProjectManager::AddTreeItem(pmDocument* document, const wxTreeItemId& parentItem,
+                                           const wxTreeItemId& previous)
+{
+    if (!m_projectTree || !parentItem.IsOk())
+        return wxTreeItemId();
+    int image = FindIcon(document->GetIconName());
+    pmTreeData* data = new pmTreeData(document);
+    wxTreeItemId item = previous.IsOk()
+        ? m_projectTree->InsertItem(parentItem, previous, document->GetDisplayTitle(), image, -1, data)
+        : m_projectTree->AppendItem(parentItem, document->GetDisplayTitle(), image, -1, data);
+    document->SetTreeItem(item);
+    return item;
+}
+
+void pmProjectManager::ExpandTreeItems(const wxTreeItemId& item, int depth)
+{
+    if (!m_projectTree || !item.IsOk() || depth <= 0)
+        return;
+    m_projectTree->Expand(item);
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = m_projectTree->GetFirstChild(item, cookie); child.IsOk();
+         child = m_projectTree->GetNextChild(item, cookie))
+        ExpandTreeItems(child, depth - 1);
+}
+
+void pmProjectManager::ClearClipboard()
+{
+    if (m_clipboardDocument)
+    {
+        m_clipboardDocument->DestroyChildren(0);
+        delete m_clipboardDocument;
+    }
+    m_clipboardDocument = nullptr;
+    m_clipboardProject = nullptr;
+}
+
+void pmProjectManager::SetClipboardDocument(pmDocument* document)
+{
+    m_clipboardDocument = document;
+    m_clipboardProject = document ? document->GetProject() : nullptr;
+    if (document && !m_keepClipboardFiles && m_clipboardProject)
+        document->DeleteOwnedFiles(m_clipboardProject);
+}
+
+void pmProjectManager::ReleaseClipboardForProject(pmProject* project)
+{
+    if (m_clipboardDocument && m_clipboardProject == project)
+        ClearClipboard();
+}
+
+void pmProjectManager::SetConfig(wxConfigBase* config, bool owns)
+{
+    if (m_config && m_ownsConfig && m_config != config)
+        delete m_config;
+    m_config = config;
+    m_ownsConfig = owns;
+}
+
+bool pmProjectManager::ReadConfigBool(const wxString& key, bool& value)
+{
+    if (m_config)
+        return m_config->Read(key, &value);
+    wxVariant v;
+    if (!GetDefaultSetting(key, v))
+        return false;
+    value = v.GetBool();
+    return true;
+}
+
+bool pmProjectManager::ReadConfigString(const wxString& key, wxString& value)
+{
+    if (m_config)
+        return m_config->Read(key, &value);
+    wxVariant v;
+    if (!GetDefaultSetting(key, v))
+        return false;
+    value = v.GetString();
+    return true;
+}
+
+bool pmProjectManager::ReadConfigLong(const wxString& key, long& value)
+{
+    if (m_config)
+        return m_config->Read(key, &value);
+    wxVariant v;
+    if (!GetDefaultSetting(key, v))
+        return false;
+    value = v.GetLong();
+    return true;
+}
+
+bool pmProjectManager::ReadConfigInt(const wxString& key, int& value)
+{
+    long l = value;
+    if (!ReadConfigLong(key, l))
+        return false;
+    value = int(l);
+    return true;
+}
+
+bool pmProjectManager::GetConfigBool(const wxString& key, bool defaultValue)
+{
+    bool value = defaultValue;
+    return ReadConfigBool(key, value) ? value : defaultValue;
+}
+
+wxString pmProjectManager::GetConfigString(const wxString& key, const wxString& defaultValue)
+{
+    wxString value;
+    return ReadConfigString(key, value) ? value : defaultValue;
+}
+
+long pmProjectManager::GetConfigLong(const wxString& key, long defaultValue)
+{
+    long value = defaultValue;
+    return ReadConfigLong(key, value) ? value : defaultValue;
+}
+
+int pmProjectManager::GetConfigInt(const wxString& key, int defaultValue)
+{
+    int value = defaultValue;
+    return ReadConfigInt(key, value) ? value : defaultValue;
+}
+
+bool pmProjectManager::WriteConfigBool(const wxString& key, bool value)
+{
+    return m_config && m_config->Write(key, value);
+}
+
+bool pmProjectManager::WriteConfigString(const wxString& key, const wxString& value)
+{
+    return m_config && m_config->Write(key, value);
+}
+
+bool pmProjectManager::WriteConfigLong(const wxString& key, long value)
+{
+    return m_config && m_config->Write(key, value);
+}
+
+bool pmProjectManager::WriteConfigInt(const wxString& key, int value)
+{
+    return m_config && m_config->Write(key, long(value));
+}
+
+void pmProjectManager::AddToFileHistory(const wxString& path)
+{
+    m_fileHistory.AddFileToHistory(path);
+}
+
+void pmProjectManager::ClearFileHistory()
+{
+    while (m_fileHistory.GetCount() > 0)
+        m_fileHistory.RemoveFileFromHistory(0);
+}
+
+void pmProjectManager::AddIcon(const wxString& name, const wxIcon& icon)
+{
+    if (m_icons.count(name))
+        return;
+    m_icons[name] = m_treeImages->Add(icon);
+}
+
+int pmProjectManager::FindIcon(const wxString& name) const
+{
+    auto it = m_icons.find(name);
+    return it == m_icons.end() ? 0 : it->second;
+}
+
+wxString pmProjectManager::GetImageFileForArt(const wxString& artName) const
+{
+    if (artName == wxT("ArtFolder"))
+        return wxT("folder.gif");
+    if (artName == wxT("ArtImage"))
+        return wxT("image.gif");
+    if (artName == wxT("ArtText"))
+        return wxT("text.gif");
+    if (artName == wxT("ArtURL"))
+        return wxT("url.gif");
+    if (artName == wxT("ArtProject"))
+        return wxT("project.gif");
+    if (artName == wxT("ArtShortcut"))
+        return wxT("shortcut.gif");
+    return wxT("none.gif");
+}
+
+wxString pmProjectManager::GetNoun(int kind, bool capitalise) const
+{
+    wxString noun;
+    switch (kind)
+    {
+    case pmNOUN_PROJECTS: noun = _("projects"); break;
+    case pmNOUN_PROJECT: noun = _("project"); break;
+    case pmNOUN_DOCUMENTS: noun = _("documents"); break;
+    case pmNOUN_DOCUMENT: noun = _("document"); break;
+    default: break;
+    }
+    if (capitalise && !noun.empty())
+        noun[0] = wxToupper(noun[0]);
+    return noun;
+}
+
+wxColour pmProjectManager::GetColour(int kind) const
+{
+    if (kind == 3)
+        return m_highlightColour;
+    if (kind == 4)
+        return wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    return wxColour();
+}
+
+wxFont pmProjectManager::GetDefaultFont() const
+{
+    return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+}
+
+int pmProjectManager::ShowMessage(const wxString& text, const wxString& caption, long style,
+                                  wxWindow* parent)
+{
+    return AskUser(text, caption, style, parent);
+}
+
+bool pmProjectManager::OpenFileExternally(const wxString& path, pmDocument* document)
+{
+    // What a document names (a shortcut's target, say) comes from the
+    // project file: it is opened with its default application, never run
+    // as a command line.
+    if (path.empty())
+        return false;
+    return pmShellOpenDocument(path);
+}
+
+bool pmProjectManager::RunProgram(const wxString& path)
+{
+    return pmShellOpenDocument(path);
+}
+
+bool pmProjectManager::ExploreProjectFolder()
+{
+    pmProject* project = GetCurrentProject();
+    if (!project)
+        return false;
+    if (!project->GetFilename().empty())
+        ShellOpenFile(wxFileName(project->GetFilename()).GetPath());
+    return true;
+}
+
+bool pmProjectManager::ShowProjectProperties(wxWindow* parent)
+{
+    pmProject* project = GetCurrentProject();
+    if (!project)
+        return false;
+    wxString text = _("Project name: ") + project->GetName() + wxT("\n") + _("Filename: ") +
+                    project->GetFilename();
+    AskUser(text, _("Project Properties"), wxOK | wxICON_INFORMATION, parent);
+    return true;
+}
+
+void pmProjectManager::DeleteTemporaryFiles()
+{
+    wxLogNull noLog;
+    for (const wxString& file : m_temporaryFiles)
+        wxRemoveFile(file);
+    m_temporaryFiles.Clear();
+}
+
+// ---------------------------------------------------------------------------
+// Window and find settings
+
+wxRect pmProjectManager::GetMainWindowRect() const
+{
+    return wxRect(m_mainX, m_mainY, m_mainWidth, m_mainHeight);
+}
+
+void pmProjectManager::SetMainWindowRect(const wxRect& rect)
+{
+    m_mainX = rect.x;
+    m_mainY = rect.y;
+    m_mainWidth = rect.width;
+    m_mainHeight = rect.height;
+}
+
+void pmProjectManager::SetDefaultRect(const wxRect& rect)
+{
+    m_defaultX = rect.x;
+    m_defaultY = rect.y;
+    m_defaultWidth = rect.width;
+    m_defaultHeight = rect.height;
+}
+
+bool pmProjectManager::LoadSettings(wxConfigBase& config)
+{
+    long value;
+    if (!config.Read(wxT("Windows/MainWindowX"), &value))
+    {
+        m_mainX = m_defaultX;
+        m_mainY = m_defaultY;
+        m_mainWidth = m_defaultWidth;
+        m_mainHeight = m_defaultHeight;
+        if (m_defaultX == -1 && m_defaultY == -1 && m_defaultWidth == -1 && m_defaultHeight == -1)
+        {
+            wxRect area = wxGetClientDisplayRect();
+            if (area.height > 600)
+            {
+                m_mainHeight = int(area.height * 0.8);
+                m_mainWidth = int(area.width * 0.8);
+                m_mainX = (area.width - m_mainWidth) / 2;
+                m_mainY = (area.height - m_mainHeight) / 2;
+            }
+            else
+            {
+                m_mainX = area.x;
+                m_mainY = area.y;
+                m_mainWidth = area.width;
+                m_mainHeight = area.height;
+            }
+        }
+    }
+    else
+        m_mainX = int(value);
+    if (config.Read(wxT("Windows/MainWindowY"), &value))
+        m_mainY = int(value);
+    m_mainX = std::max(m_mainX, 0);
+    m_mainY = std::max(m_mainY, 0);
+    if (config.Read(wxT("Windows/MainWindowWidth"), &value))
+        m_mainWidth = int(value);
+    if (config.Read(wxT("Windows/MainWindowHeight"), &value))
+        m_mainHeight = int(value);
+    if (config.Read(wxT("Windows/MainWindowStatus"), &value))
+        m_mainWindowStatus = int(value);
+    if (config.Read(wxT("Windows/WorkspaceSplitterSize"), &value))
+        m_workspaceSplitterSize = int(value);
+    if (config.Read(wxT("Windows/TopLevelSplitterSize"), &value))
+        m_topLevelSplitterSize = int(value);
+    config.Read(wxT("View/MultiDocumentMode"), &m_multiDocumentMode);
+
+    m_findReplaceData.SetFindString(config.Read(wxT("FindReplace/FindText"), wxEmptyString));
+    m_findReplaceData.SetReplaceString(config.Read(wxT("FindReplace/ReplaceText"), wxEmptyString));
+    m_findReplaceData.SetFlags(int(config.Read(wxT("FindReplace/FindReplaceFlags"), 1L)));
+
+    bool wrap;
+    if (!ReadConfigBool(wxT("FindReplace/WrapFind"), wrap))
+    {
+        WriteConfigInt(wxT("FindReplace/WrapFind"), 1);
+        WriteConfigInt(wxT("FindReplace/DocWrapFind"), 0);
+        WriteConfigInt(wxT("FindReplace/DocWrapReplace"), 0);
+    }
+    for (pmModule* module : pmModule::GetModules())
+        module->LoadSettings(config);
+    return true;
+}
+
+bool pmProjectManager::SaveSettings(wxConfigBase& config)
+{
+    config.Write(wxT("Windows/MainWindowX"), long(m_mainX));
+    config.Write(wxT("Windows/MainWindowY"), long(m_mainY));
+    config.Write(wxT("Windows/MainWindowWidth"), long(m_mainWidth));
+    config.Write(wxT("Windows/MainWindowHeight"), long(m_mainHeight));
+    config.Write(wxT("Windows/MainWindowStatus"), long(m_mainWindowStatus));
+    config.Write(wxT("Windows/WorkspaceSplitterSize"), long(m_workspaceSplitterSize));
+    config.Write(wxT("Windows/TopLevelSplitterSize"), long(m_topLevelSplitterSize));
+    config.Write(wxT("View/MultiDocumentMode"), m_multiDocumentMode);
+    config.Write(wxT("FindReplace/FindText"), m_findReplaceData.GetFindString());
+    config.Write(wxT("FindReplace/ReplaceText"), m_findReplaceData.GetReplaceString());
+    config.Write(wxT("FindReplace/FindReplaceFlags"), long(m_findReplaceData.GetFlags()));
+    for (pmModule* module : pmModule::GetModules())
+        module->SaveSettings(config);
+    return true;
+}
+
+wxAuiManager& pmProjectManager::GetAuiManager()
+{
+    if (!m_auiManager)
+    {
+        // The toolkit's default manager flags with live resizing.
+        m_auiManager.reset(new wxAuiManager(nullptr, wxAUI_MGR_DEFAULT | wxAUI_MGR_LIVE_RESIZE));
+    }
+    return *m_auiManager;
+}
+
+bool pmProjectManager::TileBitmap(const wxRect& rect, wxDC& dc, const wxBitmap& bitmap)
+{
+    int w = bitmap.GetWidth(), h = bitmap.GetHeight();
+    if (w <= 0 || h <= 0)
+        return true;
+    for (int x = rect.x; x < rect.x + rect.width; x += w)
+        for (int y = rect.y; y < rect.y + rect.height; y += h)
+            dc.DrawBitmap(bitmap, x, y, false);
+    return true;
+}

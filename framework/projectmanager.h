@@ -1,0 +1,282 @@
+// The one application-wide object of the framework.
+#pragma once
+
+#include <wx/object.h>
+#include <wx/string.h>
+#include <wx/arrstr.h>
+#include <wx/icon.h>
+#include <wx/colour.h>
+#include <wx/font.h>
+#include <wx/filehistory.h>
+#include <wx/treebase.h>
+#include <wx/treectrl.h>
+#include <wx/aui/framemanager.h>
+#include <wx/fdrepdlg.h>
+#include <map>
+#include <memory>
+#include <vector>
+
+class wxBitmap;
+class wxConfigBase;
+class wxDC;
+class wxRect;
+class wxFrame;
+class wxImageList;
+class wxMenu;
+class wxTreeCtrl;
+class wxVariant;
+class wxWindow;
+class pmDocument;
+class pmDocumentTemplate;
+class pmProject;
+class pmRootDocument;
+class pmView;
+
+typedef std::vector<pmProject*> pmProjectList;
+
+// What an item of the project tree carries: its document.
+class pmTreeData : public wxTreeItemData
+{
+public:
+    explicit pmTreeData(pmDocument* document) : m_document(document) {}
+    pmDocument* GetDocument() const { return m_document; }
+
+private:
+    pmDocument* m_document;
+};
+
+// Answers of ReportProjectSaveFailure and ReportDocumentSaveFailure.
+enum
+{
+    pmSAVE_FAILURE_RETRY = 1,
+    pmSAVE_FAILURE_CANCEL = 2,
+    pmSAVE_FAILURE_CONTINUE = 3
+};
+
+// Kinds of GetNoun.
+enum
+{
+    pmNOUN_PROJECTS = 5,
+    pmNOUN_PROJECT = 6,
+    pmNOUN_DOCUMENTS = 7,
+    pmNOUN_DOCUMENT = 8
+};
+
+// Owns the open projects, the registered templates, the global root
+// document, the document clipboard and the application's configuration;
+// every framework command ends in one of its operations.
+class pmProjectManager : public wxObject
+{
+public:
+    pmProjectManager();
+    ~pmProjectManager() override;
+
+    // Application information.
+    virtual pmDocument* GetSelectedObject(int kind = 0);
+    virtual pmProject* GetCurrentProject();
+    virtual wxString GetAppName() const { return m_appName; }
+    virtual wxString GetAppDirectory() const { return m_appDirectory; }
+    virtual wxString GetWebSiteURL() const { return m_webSiteURL; }
+    virtual wxIcon GetAppIcon() const { return m_appIcon; }
+    virtual wxString GetProjectFileExtension() const { return m_projectFileExtension; }
+    void SetAppName(const wxString& name) { m_appName = name; }
+    void SetWebSiteURL(const wxString& url) { m_webSiteURL = url; }
+    void SetAppIcon(const wxIcon& icon) { m_appIcon = icon; }
+    void SetProjectFileExtension(const wxString& extension) { m_projectFileExtension = extension; }
+
+    virtual bool Initialize(const wxString& directory);
+    virtual bool CleanUp();
+
+    // Views and frames.
+    virtual wxFrame* GetCurrentFrame();
+    void SetCurrentFrame(wxFrame* frame) { m_currentFrameOverride = frame; }
+    virtual wxWindow* GetClientArea(wxWindow* window) { return nullptr; }
+    virtual void AddView(pmView* view);
+    virtual void RemoveView(pmView* view);
+    virtual bool CloseView(pmDocument* document, wxWindow* clientArea, int flags = 0,
+                           bool keep = false, bool notify = true);
+    virtual bool CloseAllViews();
+    virtual wxString GetFrameTitle(pmDocument* document);
+    virtual bool ShowDocument(pmDocument* document, wxWindow* clientArea, bool activate = true);
+    const std::vector<pmView*>& GetOpenViews() const { return m_openViews; }
+    bool GetUpdateFrameTitles() const { return m_updateFrameTitles; }
+    void SetUpdateFrameTitles(bool update) { m_updateFrameTitles = update; }
+
+    // Templates.
+    virtual void AddTemplate(pmDocumentTemplate* documentTemplate);
+    virtual pmDocumentTemplate* FindTemplateByClass(wxClassInfo* classInfo) const;
+    virtual pmDocumentTemplate* FindTemplateByTypeName(const wxString& typeName) const;
+    virtual pmDocumentTemplate* FindTemplateByExtension(const wxString& extension) const;
+    virtual pmDocumentTemplate* FindTemplateByDescription(const wxString& description) const;
+    virtual void DeleteTemplates();
+    const std::vector<pmDocumentTemplate*>& GetTemplates() const { return m_templates; }
+
+    // Projects.
+    virtual bool IsProjectOpen(const wxString& filename) const;
+    virtual void AttachProjectRoot(pmProject* project);
+    virtual bool DetachProject(pmProject* project);
+    virtual bool HasProject(const pmProject* project) const;
+    virtual void RememberOpenProjects();
+    virtual bool ReopenProjects();
+    virtual bool OpenLastProject();
+    virtual void DestroyAllDocuments();
+    virtual pmProject* CreateProject();
+    virtual pmRootDocument* CreateRootDocument();
+    virtual pmProject* NewProject(const wxString& filename, bool closeOthers);
+    virtual bool ChooseAndCreateProject();
+    virtual pmProject* OpenProject(const wxString& filename, bool closeOthers);
+    virtual pmProject* ChooseAndOpenProject(bool closeOthers);
+    virtual bool SaveAllProjects(bool withoutQuestions);
+    virtual bool SaveAll() { return SaveAllProjects(true); }
+    virtual bool SaveCurrentProjectAs();
+    virtual bool CloseCurrentProject();
+    virtual bool CloseAllProjects(bool flag = true);
+    virtual bool HasCurrentProject() { return GetCurrentProject() != nullptr; }
+    virtual int ReportDocumentSaveFailure(pmDocument* document, const wxString& filename);
+    virtual int ReportProjectSaveFailure(pmProject* project, const wxString& filename);
+    wxString MakeNewProjectName();
+    const pmProjectList& GetProjects() const { return m_projects; }
+    pmRootDocument* GetGlobalRoot() const { return m_globalRoot; }
+    const wxArrayString& GetRememberedProjects() const { return m_rememberedProjects; }
+    // The format new projects are written in: pmPROJECT_FORMAT_XML or
+    // pmPROJECT_FORMAT_RECORDS.
+    int GetPreferredFileFormat() const { return m_preferredFileFormat; }
+    void SetPreferredFileFormat(int format) { m_preferredFileFormat = format; }
+    bool GetSeparateDataFolder() const { return m_separateDataFolder; }
+
+    // Project tree.
+    wxTreeCtrl* GetProjectTree() const { return m_projectTree; }
+    void SetProjectTree(wxTreeCtrl* tree) { m_projectTree = tree; }
+    virtual bool AddDocumentToTree(pmDocument* document, pmDocument* parent);
+    virtual bool AddTreeItems(pmDocument* document, const wxTreeItemId& parentItem,
+                              const wxTreeItemId& previous = wxTreeItemId());
+    virtual wxTreeItemId AddTreeItem(pmDocument* document, const wxTreeItemId& parentItem,
+                                     const wxTreeItemId& previous = wxTreeItemId());
+    virtual void ExpandTreeItems(const wxTreeItemId& item, int depth);
+    wxImageList* GetTreeImageList() const { return m_treeImages; }
+
+    // Clipboard.
+    virtual void ClearClipboard();
+    virtual void SetClipboardDocument(pmDocument* document);
+    virtual void ReleaseClipboardForProject(pmProject* project);
+    pmDocument* GetClipboardDocument() const { return m_clipboardDocument; }
+    pmProject* GetClipboardProject() const { return m_clipboardProject; }
+    bool GetKeepClipboardFiles() const { return m_keepClipboardFiles; }
+    void SetKeepClipboardFiles(bool keep) { m_keepClipboardFiles = keep; }
+
+    // Search results (the search report's rows refer to documents).
+    virtual void RemoveFromSearchResults(pmDocument* document) {}
+    wxWindow* GetSearchReport() const { return m_searchReport; }
+    void SetSearchReport(wxWindow* report) { m_searchReport = report; }
+
+    // Settings.
+    virtual bool LoadSettings(wxConfigBase& config);
+    virtual bool SaveSettings(wxConfigBase& config);
+    wxConfigBase* GetConfig() const { return m_config; }
+    // Gives the manager its configuration; owned when the flag says so.
+    void SetConfig(wxConfigBase* config, bool owns = true);
+    virtual bool GetDefaultSetting(const wxString& key, wxVariant& value) { return false; }
+    bool ReadConfigBool(const wxString& key, bool& value);
+    bool ReadConfigString(const wxString& key, wxString& value);
+    bool ReadConfigLong(const wxString& key, long& value);
+    bool ReadConfigInt(const wxString& key, int& value);
+    bool GetConfigBool(const wxString& key, bool defaultValue);
+    wxString GetConfigString(const wxString& key, const wxString& defaultValue);
+    long GetConfigLong(const wxString& key, long defaultValue);
+    int GetConfigInt(const wxString& key, int defaultValue);
+    bool WriteConfigBool(const wxString& key, bool value);
+    bool WriteConfigString(const wxString& key, const wxString& value);
+    bool WriteConfigLong(const wxString& key, long value);
+    bool WriteConfigInt(const wxString& key, int value);
+
+    // Window settings, kept for the main frame.
+    wxRect GetMainWindowRect() const;
+    void SetMainWindowRect(const wxRect& rect);
+    int GetMainWindowStatus() const { return m_mainWindowStatus; }
+    void SetMainWindowStatus(int status) { m_mainWindowStatus = status; }
+    void SetDefaultRect(const wxRect& rect);
+    int GetWorkspaceSplitterSize() const { return m_workspaceSplitterSize; }
+    void SetWorkspaceSplitterSize(int size) { m_workspaceSplitterSize = size; }
+    int GetTopLevelSplitterSize() const { return m_topLevelSplitterSize; }
+    void SetTopLevelSplitterSize(int size) { m_topLevelSplitterSize = size; }
+    bool GetMultiDocumentMode() const { return m_multiDocumentMode; }
+    void SetMultiDocumentMode(bool mode) { m_multiDocumentMode = mode; }
+    wxFindReplaceData& GetFindReplaceData() { return m_findReplaceData; }
+    // Made when first asked for: it needs the windowing system.
+    wxAuiManager& GetAuiManager();
+    // Set while documents are written as HTML for printing.
+    int GetHTMLOutputFlags() const { return m_htmlOutputFlags; }
+    void SetHTMLOutputFlags(int flags) { m_htmlOutputFlags = flags; }
+
+    // File history.
+    wxFileHistory& GetFileHistory() { return m_fileHistory; }
+    void AddToFileHistory(const wxString& path);
+    void ClearFileHistory();
+
+    // Appearance and helpers.
+    virtual void AddIcon(const wxString& name, const wxIcon& icon);
+    virtual int FindIcon(const wxString& name) const;
+    virtual wxString GetImageFileForArt(const wxString& artName) const;
+    virtual wxString GetNoun(int kind, bool capitalise = false) const;
+    virtual wxColour GetColour(int kind) const;
+    virtual wxFont GetDefaultFont() const;
+    virtual int ShowMessage(const wxString& text, const wxString& caption, long style,
+                            wxWindow* parent = nullptr);
+    virtual bool ShowHelp(const wxString& topic, wxWindow* window) { return false; }
+    virtual bool OnHTMLLinkClicked(const wxString& target) { return false; }
+    virtual bool OpenFileExternally(const wxString& path, pmDocument* document);
+    virtual bool RunProgram(const wxString& path);
+    virtual bool CanExploreProjectFolder() { return HasCurrentProject(); }
+    virtual bool ExploreProjectFolder();
+    virtual bool CanShowProjectProperties() { return HasCurrentProject(); }
+    virtual bool ShowProjectProperties(wxWindow* parent);
+    virtual bool QueryObjectHook(wxObject* object) { return false; }
+    virtual void EmptyHook() {}
+    virtual void OnCurrentProjectChanged(pmProject* project) {}
+    virtual bool TileBitmap(const wxRect& rect, wxDC& dc, const wxBitmap& bitmap);
+    void AddTemporaryFile(const wxString& path) { m_temporaryFiles.Add(path); }
+    void DeleteTemporaryFiles();
+
+private:
+    pmRootDocument* m_globalRoot = nullptr;
+    int m_nextProjectNumber = 1;
+    pmProjectList m_projects;
+    wxImageList* m_treeImages = nullptr;
+    pmDocument* m_clipboardDocument = nullptr;
+    pmProject* m_clipboardProject = nullptr;
+    std::vector<pmView*> m_openViews;
+    std::vector<pmDocumentTemplate*> m_templates;
+    wxString m_appName;
+    wxString m_projectFileExtension;
+    wxIcon m_appIcon;
+    wxString m_webSiteURL;
+    wxString m_appDirectory;
+    std::map<wxString, int> m_icons;
+    wxTreeCtrl* m_projectTree = nullptr;
+    wxWindow* m_searchReport = nullptr;
+    wxArrayString m_temporaryFiles;
+    wxFileHistory m_fileHistory;
+    wxArrayString m_rememberedProjects;
+    bool m_multiDocumentMode = true;
+    int m_mainX = -1, m_mainY = -1, m_mainWidth = -1, m_mainHeight = -1;
+    int m_defaultX = -1, m_defaultY = -1, m_defaultWidth = -1, m_defaultHeight = -1;
+    int m_mainWindowStatus = 0;
+    int m_workspaceSplitterSize = 200;
+    int m_topLevelSplitterSize = 300;
+    wxFindReplaceData m_findReplaceData;
+    std::unique_ptr<wxAuiManager> m_auiManager;
+    int m_htmlOutputFlags = 0;
+    wxConfigBase* m_config = nullptr;
+    bool m_ownsConfig = true;
+    wxColour m_highlightColour;
+    bool m_keepClipboardFiles = false;
+    wxFrame* m_currentFrameOverride = nullptr;
+    bool m_updateFrameTitles = true;
+    int m_preferredFileFormat = 2;
+    bool m_separateDataFolder = false;
+
+    wxDECLARE_DYNAMIC_CLASS(pmProjectManager);
+};
+
+// The single project manager; null before it is constructed.
+pmProjectManager* pmGetProjectManager();

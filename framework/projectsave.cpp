@@ -1,0 +1,349 @@
+// Saving and loading a project: through a temporary file, with a backup,
+// questions on failure and the modules told before and after.
+#include "framework/project.h"
+
+#include "base/files/textfile.h"
+#include "base/ui/messages.h"
+#include "framework/document.h"
+#include "framework/fwutils.h"
+#include "framework/module.h"
+#include "framework/projectmanager.h"
+
+#include <wx/app.h>
+#include <wx/config.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+namespace
+{
+const wxChar* const kUseSystemTempDir = wxT("General/UseSystemTempDir");
+const wxChar* const kLeaveProjectBackups = wxT("General/LeaveProjectBackups");
+
+wxWindow* TopWindow()
+{
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+wxString Noun()
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    return manager ? manager->GetNoun(pmNOUN_PROJECT) : wxString(_("project"));
+}
+
+wxString AppName()
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    return manager ? manager->GetAppName() : wxString();
+}
+
+bool ConfigBool(const wxString& key, bool defaultValue)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    return manager ? manager->GetConfigBool(key, defaultValue) : defaultValue;
+}
+
+// A message about the project file, with the noun in place of "%s".
+void Tell(const wxString& format)
+{
+    wxString text = format;
+    text.Replace(wxT("%s"), Noun());
+    AskUser(text, AppName(), wxOK | wxICON_EXCLAMATION, TopWindow());
+}
+}  // namespace
+
+bool pmProject::Load(const wxString& path)
+{
+    for (pmModule* module : pmModule::GetModules())
+        module->CreateProjectData(this);
+    for (pmModule* module : pmModule::GetModules())
+        if (!module->BeforeProjectLoad(this, path))
+            return false;
+
+    wxBusyCursor busy;
+    if (!wxFileName::FileExists(path))
+    {
+        Tell(_("Sorry, cannot open this %s file."));
+        return false;
+    }
+    if (pmIsFileReadOnly(path))
+    {
+        wxString text = _("This %s file is read-only. Do you still want to open it?");
+        text.Replace(wxT("%s"), Noun());
+        if (AskUser(text, AppName(), wxYES_NO | wxICON_QUESTION, TopWindow()) != wxYES)
+            return false;
+    }
+
+    int kind = 0;
+    int format = IsXMLProjectFile(path, &kind);
+    SetFileFormat(format);
+    if (format == 2 && kind == 2)
+    {
+        if (!ReadXML(path))
+        {
+            Tell(_("An error occurred loading the %s file."));
+            return false;
+        }
+    }
+    else if (format == 2 && kind == 1)
+    {
+        wxConfigBase* config = CreateConfig(path);
+        if (!config)
+        {
+            Tell(_("Sorry, don't know how to handle this %s file."));
+            return false;
+        }
+        config->SetExpandEnvVars(false);
+        wxString appName = config->Read(wxT("/Header/AppName"), wxEmptyString);
+        if (appName.empty())
+        {
+            Tell(_("Sorry, this is not a valid %s file."));
+            delete config;
+            return false;
+        }
+        bool ok = ReadConfigTree(config);
+        delete config;
+        if (!ok)
+        {
+            Tell(_("An error occurred loading the %s file."));
+            return false;
+        }
+        // Read from the old format, written as XML from now on.
+        SetFileFormat(pmPROJECT_FORMAT_XML);
+    }
+    else if (format == 1)
+    {
+        if (!ReadLegacyTree(path))
+        {
+            Tell(_("Sorry, this is not a valid %s file."));
+            return false;
+        }
+    }
+    else
+    {
+        Tell(_("Sorry, cannot open this %s file."));
+        return false;
+    }
+
+    SetHasFile(true);
+    SetFilename(path);
+    for (pmModule* module : pmModule::GetModules())
+        if (!module->AfterProjectLoad(this, path))
+            return false;
+    AttachToWorkspace();
+    for (pmModule* module : pmModule::GetModules())
+        if (!module->CreateDefaultDocuments(this, path))
+            return false;
+    return true;
+}
+
+bool pmProject::WriteLegacyTree(const wxString& path)
+{
+    // The record format has a writer of its own, which overrides this.
+    wxLogError(_("Could not save %s: the older record format cannot be written. Choose the XML format for new projects in the settings."),
+               path);
+    return false;
+}
+
+bool pmProject::SaveFile(const wxString& path, bool withoutHooks, bool withoutBackup)
+{
+    if (!withoutHooks)
+        for (pmModule* module : pmModule::GetModules())
+            if (!module->BeforeProjectSave(this, path))
+                return false;
+
+    wxString backup = path + wxT(".bak");
+    wxString temp;
+    if (ConfigBool(kUseSystemTempDir, false))
+        temp = MakeTempFileName(wxT("project"));
+    if (temp.empty())
+        temp = path + wxT(".tmp");
+    {
+        wxLogNull noLog;
+        if (wxFileName::FileExists(temp))
+            wxRemoveFile(temp);
+    }
+    bool keepBackup = ConfigBool(kLeaveProjectBackups, true) && !withoutBackup;
+    if (m_keepReplacedFile)
+        keepBackup = true;
+
+    bool written;
+    if (GetFileFormat() == pmPROJECT_FORMAT_XML)
+        written = WriteXML(temp);
+    else
+        written = WriteLegacyTree(temp);
+    if (!written)
+    {
+        // Whatever was written is incomplete; the file at the path is
+        // untouched.
+        wxLogNull noLog;
+        if (wxFileName::FileExists(temp))
+            wxRemoveFile(temp);
+        return false;
+    }
+    if (!pmReplaceFileWithRetry(temp, path, backup, keepBackup, nullptr))
+        return false;
+    m_keepReplacedFile = false;
+
+    if (!withoutHooks)
+        for (pmModule* module : pmModule::GetModules())
+            if (!module->AfterProjectSave(this, path))
+                return false;
+    return true;
+}
+
+bool pmProject::SaveWithRetry(const wxString& path)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    for (;;)
+    {
+        bool saved;
+        {
+            wxBusyCursor busy;
+            saved = SaveFile(path, false, false);
+        }
+        if (saved)
+            break;
+        int answer = manager ? manager->ReportProjectSaveFailure(this, path) : pmSAVE_FAILURE_CANCEL;
+        if (answer == pmSAVE_FAILURE_CANCEL)
+            return false;
+        if (answer == pmSAVE_FAILURE_CONTINUE)
+        {
+            // The user goes on without the file: the project keeps its
+            // changes marked and no file is deleted, since nothing was saved.
+            return true;
+        }
+    }
+    if (manager)
+        manager->ReleaseClipboardForProject(this);
+    DeleteDiscardedFiles();
+    ClearDiscardedFiles();
+    ClearCreatedFiles();
+    SetModified(false);
+    if (manager)
+        manager->AddToFileHistory(path);
+    return true;
+}
+
+namespace
+{
+wxString AskProjectPath(const wxString& title, const wxString& current)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    wxString ext = manager ? manager->GetProjectFileExtension() : wxString();
+    wxFileName fn(current);
+    wxFileDialog dialog(TopWindow(), title, fn.GetPath(), fn.GetFullName(), wxT("*.") + ext,
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK)
+        return wxString();
+    return dialog.GetPath();
+}
+}  // namespace
+
+bool pmProject::Save()
+{
+    if (HasFile())
+        return SaveWithRetry(GetFilename());
+    wxString noun = Noun();
+    if (!noun.empty())
+        noun[0] = wxToupper(noun[0]);
+    wxString path = AskProjectPath(_("Save ") + noun, GetFilename());
+    if (path.empty())
+        return false;
+    if (!SaveWithRetry(path))
+        return false;
+    SetFilename(path);
+    SetHasFile(true);
+    return true;
+}
+
+bool pmProject::SaveAs()
+{
+    wxString path = AskProjectPath(_("Save As"), GetFilename());
+    if (path.empty())
+        return false;
+    return SaveAsPath(path);
+}
+
+bool pmProject::SaveAsPath(const wxString& path)
+{
+    wxString oldFolder = GetDataFolder();
+    bool ok = SaveWithRetry(path);
+    if (ok)
+    {
+        SetFilename(path);
+        SetHasFile(true);
+        ok = RelocateDocumentFiles(GetRootDocument(), oldFolder, GetDataFolder());
+    }
+    RefreshName();
+    if (ok)
+    {
+        if (pmProjectManager* manager = pmGetProjectManager())
+            manager->AddToFileHistory(path);
+        return true;
+    }
+    wxString text = _("Sorry, there was a problem saving the %s to this location.");
+    text.Replace(wxT("%s"), Noun());
+    AskUser(text, _("Save As"), wxOK | wxICON_EXCLAMATION, TopWindow());
+    return false;
+}
+
+bool pmProject::QuerySave(bool ask)
+{
+    if (!IsModified())
+        return true;
+    if (!ask)
+        return Save();
+    wxString text = wxString::Format(_("Do you want to save changes to %s?"), GetFilename());
+    int answer = AskUser(text, AppName(), wxYES_NO | wxCANCEL | wxICON_QUESTION, TopWindow());
+    if (answer == wxYES)
+        return Save();
+    if (answer == wxNO)
+    {
+        SetModified(false);
+        if (pmProjectManager* manager = pmGetProjectManager())
+            manager->ReleaseClipboardForProject(this);
+        DeleteCreatedFiles();
+        ClearCreatedFiles();
+        ClearDiscardedFiles();
+        return true;
+    }
+    return false;
+}
+
+bool pmProject::SaveDocumentTree(pmDocument* document, bool force)
+{
+    if (!document)
+        return true;
+    bool modified = document->IsModified();
+    if (modified || force)
+    {
+        if (!document->Save())
+            return false;
+        if (modified)
+            document->SetModified(false);
+    }
+    for (pmDocument* child : document->GetChildren())
+        if (!SaveDocumentTree(child, force))
+            return false;
+    return true;
+}
+
+bool pmProject::SaveAllDocuments(bool force)
+{
+    return SaveDocumentTree(GetRootDocument(), force);
+}
+
+bool pmProject::RelocateDocumentFiles(pmDocument* document, const wxString& oldFolder,
+                                      const wxString& newFolder)
+{
+    if (!document)
+        return true;
+    if (!document->RelocateFile(oldFolder))
+        return false;
+    for (pmDocument* child : document->GetChildren())
+        if (!RelocateDocumentFiles(child, oldFolder, newFolder))
+            return false;
+    return true;
+}

@@ -1,0 +1,134 @@
+#include "framework/view.h"
+
+#include "base/ui/messages.h"
+#include "framework/document.h"
+#include "framework/project.h"
+#include "framework/projectmanager.h"
+
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/treectrl.h>
+
+#include <algorithm>
+
+wxIMPLEMENT_DYNAMIC_CLASS(pmView, wxEvtHandler);
+
+namespace
+{
+std::vector<pmView*>& AllViews()
+{
+    static std::vector<pmView*> views;
+    return views;
+}
+
+wxFrame* FrameOf(wxWindow* window)
+{
+    while (window && !window->IsTopLevel())
+        window = window->GetParent();
+    return wxDynamicCast(window, wxFrame);
+}
+}  // namespace
+
+pmView::pmView(const wxString& name) : m_name(name)
+{
+    AllViews().push_back(this);
+}
+
+pmView::~pmView()
+{
+    auto& views = AllViews();
+    views.erase(std::remove(views.begin(), views.end(), this), views.end());
+}
+
+const std::vector<pmView*>& pmView::GetAllViews()
+{
+    return AllViews();
+}
+
+wxFrame* pmView::GetFrame() const
+{
+    if (m_undockedFrame)
+        return m_undockedFrame;
+    pmProjectManager* manager = pmGetProjectManager();
+    return manager ? manager->GetCurrentFrame() : nullptr;
+}
+
+wxWindow* pmView::GetClientArea() const
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    wxFrame* frame = FrameOf(m_container);
+    return frame && manager ? manager->GetClientArea(frame) : nullptr;
+}
+
+bool pmView::RenameDocument(const wxString& newTitle)
+{
+    pmDocument* document = m_document;
+    if (!document || newTitle == document->GetTitle())
+        return true;
+    pmProject* project = document->GetProject();
+    if (document->GetTemplateFlag() && project)
+    {
+        wxString oldPath = document->GetFullPath();
+        wxString newPath = project->GetFullPath(newTitle);
+        if (oldPath != newPath)
+        {
+            if (wxFileName::FileExists(newPath))
+            {
+                AskUser(_("Sorry, this filename already exists."), _("Rename document"),
+                        wxOK | wxICON_EXCLAMATION);
+                return false;
+            }
+            if (wxFileName::FileExists(oldPath) && !wxRenameFile(oldPath, newPath, false))
+            {
+                AskUser(_("Sorry, could not rename file."), _("Rename document"),
+                        wxOK | wxICON_EXCLAMATION);
+                return false;
+            }
+            document->SetFilenameIfChanged(newTitle);
+        }
+    }
+    if (document->GetTitle() != newTitle)
+        document->SetTitle(newTitle, true);
+    if (project)
+        project->SetModified(true);
+    UpdateTitle();
+    UpdateTabTitle();
+    return true;
+}
+
+void pmView::UpdateTitle()
+{
+    if (!m_document || !m_viewWindow)
+        return;
+    pmProjectManager* manager = pmGetProjectManager();
+    wxTreeCtrl* tree = manager ? manager->GetProjectTree() : nullptr;
+    if (tree && m_document->GetTreeItem().IsOk())
+        tree->SetItemText(m_document->GetTreeItem(), m_document->GetDisplayTitle());
+}
+
+void pmView::UpdateTabTitle()
+{
+    if (!m_document || !m_container)
+        return;
+    pmProjectManager* manager = pmGetProjectManager();
+    if (!manager || !manager->GetUpdateFrameTitles())
+        return;
+    wxString title = manager->GetFrameTitle(m_document);
+    if (!m_docked && m_undockedFrame)
+    {
+        m_undockedFrame->SetTitle(title);
+        return;
+    }
+    if (wxTheApp && wxTheApp->GetTopWindow())
+        wxTheApp->GetTopWindow()->SetLabel(title);
+    if (wxFrame* frame = FrameOf(m_container))
+        frame->SetTitle(title);
+}
+
+void pmView::RefreshView()
+{
+    UpdateTitle();
+    if (m_viewWindow)
+        m_viewWindow->Refresh(true);
+}

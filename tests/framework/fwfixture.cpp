@@ -1,0 +1,51 @@
+#include "fwfixture.h"
+
+#include "framework/rootdocuments.h"
+
+namespace fwtest
+{
+
+wxIMPLEMENT_DYNAMIC_CLASS(NoteDocument, pmDocument);
+
+void FrameworkTest::SetUp()
+{
+    m_manager = new pmProjectManager;
+    m_manager->SetAppName(wxT("Formwrighter"));
+    m_manager->SetProjectFileExtension(wxT("fwp"));
+    m_manager->AddTemplate(new pmDocumentTemplate(wxCLASSINFO(NoteDocument), nullptr, wxT("Note"),
+                                                  wxT("note-document"), wxT("txt"), true));
+    m_manager->AddTemplate(new pmDocumentTemplate(wxCLASSINFO(pmFolderDocument), nullptr,
+                                                  wxT("Folder"), wxT("text-folder-document"),
+                                                  wxEmptyString, true));
+}
+
+void FrameworkTest::TearDown()
+{
+    ScriptedAnswerer discard({}, wxNO);
+    for (pmProject* project : pmProjectList(m_manager->GetProjects()))
+    {
+        project->SetModified(false);
+        delete project;
+    }
+    pmModule::CleanUpModules();
+    delete m_manager;
+    EXPECT_EQ(pmGetProjectManager(), nullptr);
+}
+
+pmProject* FrameworkTest::MakeProject(const wxString& name)
+{
+    pmProject* project = m_manager->NewProject(m_dir.File(name), false);
+    EXPECT_NE(project, nullptr);
+    return project;
+}
+
+NoteDocument* FrameworkTest::AddNote(pmDocument* parent, const wxString& title)
+{
+    NoteDocument* note = new NoteDocument(title);
+    note->SetTypeName(wxT("note-document"));
+    note->SetProject(parent->GetProject());
+    parent->AddChild(note);
+    return note;
+}
+
+}  // namespace fwtest

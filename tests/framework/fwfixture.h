@@ -1,0 +1,114 @@
+// A project manager with the application's name and extension, a note
+// document kind, and helpers to capture what the framework logs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <wx/log.h>
+#include <wx/variant.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/document.h"
+#include "framework/doctemplate.h"
+#include "framework/folderdocument.h"
+#include "framework/module.h"
+#include "framework/project.h"
+#include "framework/projectmanager.h"
+#include "framework/variantarray.h"
+#include "support/testsupport.h"
+
+namespace fwtest
+{
+
+// A document kind carrying values of every type after the framework's own.
+class NoteDocument : public pmDocument
+{
+public:
+    explicit NoteDocument(const wxString& title = wxEmptyString) : pmDocument(title) {}
+
+    bool WriteProperties(pmVariantArray& values) override
+    {
+        pmDocument::WriteProperties(values);
+        values.AddString(wxT("text"), m_text);
+        values.AddDouble(wxT("scale"), m_scale);
+        values.AddBool(wxT("flag"), m_flag);
+        for (size_t i = 0; i < m_extra.GetCount(); ++i)
+            values.Add(m_extra[i]);
+        return true;
+    }
+    bool ReadProperties(const wxVariant& value) override
+    {
+        if (pmDocument::ReadProperties(value))
+            return true;
+        if (value.GetName() == wxT("text"))
+            m_text = value.GetString();
+        else if (value.GetName() == wxT("scale"))
+            m_scale = value.GetDouble();
+        else if (value.GetName() == wxT("flag"))
+            m_flag = value.GetBool();
+        else if (value.GetName() == pmDocument::sm_valueType ||
+                 value.GetName() == pmDocument::sm_valueIconName)
+            return false;   // an empty kind or icon leaves the stored one
+        else
+            m_extra.Add(value);
+        return true;
+    }
+    pmDocument* Clone() const override
+    {
+        NoteDocument* copy = new NoteDocument(GetTitle());
+        copy->CopyFrom(*this);
+        copy->m_text = m_text;
+        copy->m_scale = m_scale;
+        copy->m_flag = m_flag;
+        copy->m_extra = m_extra;
+        return copy;
+    }
+    bool CanHaveChildren() const override { return true; }
+
+    wxString m_text;
+    double m_scale = 1.0;
+    bool m_flag = false;
+    pmVariantArray m_extra;   // values of other names, kept in order
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(NoteDocument);
+};
+
+// Collects what is logged while it lives.
+class LogCapture : public wxLog
+{
+public:
+    LogCapture() { m_previous = wxLog::SetActiveTarget(this); }
+    ~LogCapture() override { wxLog::SetActiveTarget(m_previous); }
+    std::string Text() const { return m_text; }
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& msg) override
+    {
+        m_text += std::string(msg.utf8_str()) + "\n";
+    }
+
+private:
+    wxLog* m_previous;
+    std::string m_text;
+};
+
+// A project manager set up as the application sets it up, with the note
+// and folder kinds registered; removed with every project and module.
+class FrameworkTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A new project with a file in the temporary folder, saved once.
+    pmProject* MakeProject(const wxString& name = wxT("demo.fwp"));
+    NoteDocument* AddNote(pmDocument* parent, const wxString& title);
+
+    TempDir m_dir;
+    pmProjectManager* m_manager = nullptr;
+};
+
+}  // namespace fwtest

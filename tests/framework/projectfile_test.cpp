@@ -1,0 +1,497 @@
+// The XML project file: its exact bytes, round trips, encodings and the
+// failures that must not lose data.
+#include "fwfixture.h"
+
+#include "framework/projectfile.h"
+#include "framework/rootdocuments.h"
+
+#include <wx/filename.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace fwtest;
+
+namespace
+{
+std::string Lines(const std::vector<std::string>& lines)
+{
+    std::string out;
+    for (size_t i = 0; i < lines.size(); ++i)
+        out += lines[i] + (i + 1 < lines.size() ? "\r\n" : "");
+    return out;
+}
+
+std::string RootValues(const std::string& indent)
+{
+    return Lines({indent + "<string name=\"title\">\"Projects\"</string>",
+                  indent + "<string name=\"type\">\"root-document\"</string>",
+                  indent + "<string name=\"filename\">\"\"</string>",
+                  indent + "<string name=\"icon-name\">\"project\"</string>",
+                  indent + "<long name=\"is-transient\">1</long>",
+                  indent + "<long name=\"owns-file\">1</long>",
+                  indent + "<long name=\"title-mode\">0</long>",
+                  indent + "<long name=\"locked\">1</long>"});
+}
+
+bool XmllintAccepts(const wxString& path, std::string* output = nullptr)
+{
+    RunResult r = RunCommand("xmllint --noout " + ShellQuote(std::string(path.utf8_str())));
+    if (output)
+        *output = r.output;
+    return r.exitCode == 0;
+}
+
+// A project read back from a file into a fresh project object.
+pmProject* Reload(const wxString& path)
+{
+    pmProject* project = new pmProject(true);
+    EXPECT_TRUE(project->ReadXML(path));
+    return project;
+}
+}  // namespace
+
+class ProjectFile : public FrameworkTest
+{
+};
+
+TEST_F(ProjectFile, IsWrittenByteForByteInTheDocumentedLayout)
+{
+    pmProject* project = MakeProject();
+    project->SetTitle(wxT("Demo"));
+    project->SetAuthor(wxT("Ann"));
+    NoteDocument* note = AddNote(project->GetRootDocument(), wxT("First"));
+    note->SetFilename(wxT("note0001.txt"));
+    note->SetCreated(wxDateTime(7, wxDateTime::Mar, 2011));
+    note->m_text = wxT("it's");
+    note->m_scale = 0.5;
+    wxString path = m_dir.File(wxT("layout.fwp"));
+    ASSERT_TRUE(project->WriteXML(path));
+
+    std::string expected = Lines({
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+        "<brackwell-project version=\"1.0.0.0\" xmlns=\"http://www.brackwell.com/formwrighter\">",
+        "  <header>",
+        "    <string name=\"author\">\"Ann\"</string>",
+        "    <string name=\"description\">\"\"</string>",
+        "    <string name=\"html_path\">\"\"</string>",
+        "    <long name=\"name_counter\">0</long>",
+        "    <string name=\"title\">\"Demo\"</string>",
+        "  </header>",
+        "  <data>",
+        "    <document>",
+        "      <string name=\"title\">\"\"</string>",
+        "      <string name=\"type\">\"data-document\"</string>",
+        "      <string name=\"filename\">\"\"</string>",
+        "      <string name=\"icon-name\">\"\"</string>",
+        "      <long name=\"is-transient\">0</long>",
+        "      <long name=\"owns-file\">1</long>",
+        "      <long name=\"title-mode\">0</long>",
+        "      <long name=\"locked\">0</long>",
+        "    </document>",
+        "  </data>",
+        "",
+        "  <documents>",
+        "    <document>",
+        RootValues("      "),
+        "      <document>",
+        "        <string name=\"title\">\"First\"</string>",
+        "        <string name=\"type\">\"note-document\"</string>",
+        "        <string name=\"filename\">\"note0001.txt\"</string>",
+        "        <string name=\"icon-name\">\"\"</string>",
+        "        <long name=\"is-transient\">0</long>",
+        "        <long name=\"owns-file\">1</long>",
+        "        <long name=\"title-mode\">0</long>",
+        "        <long name=\"locked\">0</long>",
+        "        <string name=\"created\">\"7/3/2011\"</string>",
+        "        <string name=\"text\">\"it's\"</string>",
+        "        <double name=\"scale\">0.5</double>",
+        "        <bool name=\"flag\">0</bool>",
+        "      </document>",
+        "    </document>",
+        "  </documents>",
+        "",
+        "</brackwell-project>",
+        ""});
+    EXPECT_EQ(ReadBytes(path), expected);
+    EXPECT_TRUE(XmllintAccepts(path));
+}
+
+TEST_F(ProjectFile, SavingWhatWasLoadedGivesTheSameBytes)
+{
+    struct Case
+    {
+        const char* name;
+        wxString encoding;
+        wxString title;
+        wxString description;
+        wxString text;
+    };
+    const Case cases[] = {
+        {"plain", wxEmptyString, wxT("Demo"), wxEmptyString, wxT("x")},
+        {"markup characters", wxT("<System>"), wxT("\"Tom & Jerry\" <a> 'b'"),
+         wxT("line one\nline \"two\"\n\nline four"), wxT("\"quoted\"")},
+        {"latin-1", wxT("iso-8859-1"), wxString::FromUTF8("Caf\xC3\xA9 \xC3\x9C" "ber"),
+         wxString::FromUTF8("na\xC3\xAFve\nr\xC3\xA9sum\xC3\xA9"), wxString::FromUTF8("\xC2\xB5")},
+        {"windows-1252", wxT("windows-1252"), wxString::FromUTF8("\xE2\x82\xAC 5 \xE2\x80\x93 cheap"),
+         wxT("x"), wxString::FromUTF8("\xC5\x93")},
+        {"multi-byte shift_jis", wxT("shift_jis"), wxString::FromUTF8("\xE6\x97\xA5\xE6\x9C\xAC \xEF\xBD\xB1"),
+         wxString::FromUTF8("\xE8\xA1\xA8\n\xE3\x83\x86"), wxString::FromUTF8("\xE5\x80\xA4")},
+        {"utf-8 beyond latin", wxT("UTF-8"), wxString::FromUTF8("\xE2\x82\xAC \xE6\x97\xA5 \xF0\x9F\x98\x80"),
+         wxT("a\tb"), wxString::FromUTF8("\xCE\xA9")},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        pmProject* project = MakeProject(wxString::FromUTF8(c.name) + wxT(".fwp"));
+        project->SetEncoding(c.encoding);
+        project->SetTitle(c.title);
+        project->SetDescription(c.description);
+        NoteDocument* folder = AddNote(project->GetRootDocument(), c.title);
+        NoteDocument* note = AddNote(folder, wxT("child"));
+        note->m_text = c.text;
+        note->m_flag = true;
+        note->m_scale = 1.0 / 3.0;
+        AddNote(note, wxT("grandchild"));
+        wxString first = m_dir.File(wxT("first.fwp"));
+        wxString second = m_dir.File(wxT("second.fwp"));
+        ASSERT_TRUE(project->WriteXML(first));
+        std::string lint;
+        EXPECT_TRUE(XmllintAccepts(first, &lint)) << lint;
+
+        pmProject* loaded = Reload(first);
+        loaded->SetEncoding(c.encoding);
+        EXPECT_EQ(loaded->GetTitle(), c.title);
+        EXPECT_EQ(loaded->GetDescription(), c.description);
+        ASSERT_EQ(loaded->GetRootDocument()->GetChildren().size(), 1u);
+        pmDocument* loadedFolder = loaded->GetRootDocument()->GetChildren()[0];
+        ASSERT_EQ(loadedFolder->GetChildren().size(), 1u);
+        NoteDocument* loadedNote = wxDynamicCast(loadedFolder->GetChildren()[0], NoteDocument);
+        ASSERT_NE(loadedNote, nullptr);
+        EXPECT_EQ(loadedNote->m_text, c.text);
+        EXPECT_EQ(loadedNote->m_scale, 1.0 / 3.0);
+        EXPECT_TRUE(loadedNote->m_flag);
+        EXPECT_EQ(loadedNote->GetParent(), loadedFolder);
+        EXPECT_EQ(loadedNote->GetProject(), loaded);
+        ASSERT_EQ(loadedNote->GetChildren().size(), 1u);
+        EXPECT_EQ(loadedNote->GetChildren()[0]->GetTitle(), wxT("grandchild"));
+
+        ASSERT_TRUE(loaded->WriteXML(second));
+        EXPECT_EQ(ReadBytes(first), ReadBytes(second));
+        delete loaded;
+    }
+}
+
+TEST_F(ProjectFile, AnEightBitEncodingIsDeclaredAndUsedForTheTexts)
+{
+    pmProject* project = MakeProject();
+    project->SetEncoding(wxT("iso-8859-1"));
+    project->SetTitle(wxString::FromUTF8("Gr\xC3\xBC\xC3\x9F" "e"));
+    wxString path = m_dir.File(wxT("latin.fwp"));
+    ASSERT_TRUE(project->WriteXML(path));
+    std::string bytes = ReadBytes(path);
+    EXPECT_EQ(bytes.rfind("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n<brackwell-project ", 0), 0u);
+    EXPECT_NE(bytes.find("<string name=\"title\">\"Gr\xFC\xDF" "e\"</string>"), std::string::npos);
+    // The outside converter agrees that the file is Latin-1 text.
+    RunResult r = RunCommand("iconv -f ISO-8859-1 -t UTF-8 " + ShellQuote(std::string(path.utf8_str())));
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.output.find("Gr\xC3\xBC\xC3\x9F" "e"), std::string::npos);
+    int kind = -1;
+    EXPECT_EQ(project->IsXMLProjectFile(path, &kind), 2);
+    EXPECT_EQ(kind, 2);
+}
+
+TEST_F(ProjectFile, TextTheEncodingCannotHoldFailsTheSaveAndKeepsTheOldFile)
+{
+    pmProject* project = MakeProject();
+    project->SetTitle(wxT("Old"));
+    ASSERT_TRUE(project->SaveFile(project->GetFilename(), true, true));
+    std::string before = ReadBytes(project->GetFilename());
+
+    project->SetEncoding(wxT("iso-8859-1"));
+    project->SetTitle(wxString::FromUTF8("Price in \xE2\x82\xAC"));
+    LogCapture log;
+    EXPECT_FALSE(project->SaveFile(project->GetFilename(), true, true));
+    EXPECT_NE(log.Text().find("iso-8859-1"), std::string::npos) << log.Text();
+    EXPECT_EQ(ReadBytes(project->GetFilename()), before);
+    EXPECT_FALSE(wxFileName::FileExists(project->GetFilename() + wxT(".tmp")));
+}
+
+namespace
+{
+// Limits the size of files this process may write, as a full disk would.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_oldHandler = signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        struct rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    struct rlimit m_old;
+    void (*m_oldHandler)(int);
+};
+}  // namespace
+
+TEST_F(ProjectFile, AWriteErrorFailsTheSaveAndKeepsTheOldFile)
+{
+    pmProject* project = MakeProject();
+    ASSERT_TRUE(project->SaveFile(project->GetFilename(), true, true));
+    std::string before = ReadBytes(project->GetFilename());
+    for (int i = 0; i < 3000; ++i)
+        AddNote(project->GetRootDocument(), wxString::Format(wxT("note %d"), i));
+    LogCapture log;
+    {
+        FileSizeLimit limit(64 * 1024);
+        EXPECT_FALSE(project->WriteXML(m_dir.File(wxT("direct.fwp"))));
+        EXPECT_FALSE(project->SaveFile(project->GetFilename(), true, true));
+    }
+    EXPECT_EQ(ReadBytes(project->GetFilename()), before);
+    EXPECT_NE(log.Text().find("disk"), std::string::npos) << log.Text();
+}
+
+TEST_F(ProjectFile, DoublesReadBackExactly)
+{
+    const double values[] = {0.5, 0.1, 1.0 / 3.0, -2.25e-300, 1e300, 123456789.123456789,
+                             std::numeric_limits<double>::max(), 0.0, 100.0};
+    pmProject* project = MakeProject();
+    for (double v : values)
+    {
+        NoteDocument* note = AddNote(project->GetRootDocument(), wxT("n"));
+        note->m_scale = v;
+    }
+    wxString path = m_dir.File(wxT("doubles.fwp"));
+    ASSERT_TRUE(project->WriteXML(path));
+    std::string bytes = ReadBytes(path);
+    EXPECT_NE(bytes.find("<double name=\"scale\">0.5</double>"), std::string::npos);
+    EXPECT_NE(bytes.find("<double name=\"scale\">100</double>"), std::string::npos);
+    EXPECT_NE(bytes.find("<double name=\"scale\">1e+300</double>"), std::string::npos);
+    pmProject* loaded = Reload(path);
+    const pmDocumentList& notes = loaded->GetRootDocument()->GetChildren();
+    ASSERT_EQ(notes.size(), sizeof(values) / sizeof(values[0]));
+    for (size_t i = 0; i < notes.size(); ++i)
+        EXPECT_EQ(wxDynamicCast(notes[i], NoteDocument)->m_scale, values[i]) << i;
+    delete loaded;
+}
+
+TEST_F(ProjectFile, ControlCharactersAreEscapedAndComeBack)
+{
+    pmProject* project = MakeProject();
+    NoteDocument* note = AddNote(project->GetRootDocument(), wxT("controls"));
+    wxString text = wxT("bell\x07 esc\x1B nul-free \x01\x1F tab\t cr\r lf\n crlf\r\n end");
+    note->m_text = text;
+    wxString path = m_dir.File(wxT("controls.fwp"));
+    ASSERT_TRUE(project->WriteXML(path));
+    std::string bytes = ReadBytes(path);
+    for (char c : std::string("\x07\x1B\x01\x1F"))
+        EXPECT_EQ(bytes.find(c), std::string::npos) << int(c);
+    std::string lint;
+    EXPECT_TRUE(XmllintAccepts(path, &lint)) << lint;
+    pmProject* loaded = Reload(path);
+    ASSERT_EQ(loaded->GetRootDocument()->GetChildren().size(), 1u);
+    EXPECT_EQ(wxDynamicCast(loaded->GetRootDocument()->GetChildren()[0], NoteDocument)->m_text, text);
+    delete loaded;
+}
+
+namespace
+{
+class HeaderModule : public pmModule
+{
+public:
+    HeaderModule(const wxString& prefix, std::vector<std::string>* taken, pmVariantArray values)
+        : m_prefix(prefix), m_taken(taken), m_values(values) {}
+    bool OnInit() override { return true; }
+    bool OnPostInit() override { return true; }
+    bool OnExit() override { return true; }
+    bool WriteProjectData(pmProject*, pmVariantArray& values) override
+    {
+        for (const wxVariant& v : m_values)
+            values.Add(v);
+        return true;
+    }
+    bool ReadProjectData(pmProject*, const wxVariant& value) override
+    {
+        if (!value.GetName().StartsWith(m_prefix))
+            return false;
+        m_taken->push_back(std::string(m_prefix.utf8_str()) + ":" +
+                           std::string(value.GetName().utf8_str()));
+        return true;
+    }
+
+private:
+    wxString m_prefix;
+    std::vector<std::string>* m_taken;
+    pmVariantArray m_values;
+};
+}  // namespace
+
+TEST_F(ProjectFile, HeaderValuesAreSortedWithoutRegardToCaseAndModulesTakeTheirOwn)
+{
+    std::vector<std::string> taken;
+    pmVariantArray general, xrc;
+    general.AddLong(wxT("Zeta"), 3);
+    general.AddBool(wxT("Beta_flag"), true);
+    xrc.AddString(wxT("xrc_filename"), wxT("demo.xrc"));
+    // The module that takes every value is registered first, so the later
+    // one stands before it and is asked first.
+    pmModule::RegisterModule(new HeaderModule(wxT(""), &taken, general));
+    pmModule::RegisterModule(new HeaderModule(wxT("x"), &taken, xrc));
+    pmProject* project = MakeProject();
+    wxString path = m_dir.File(wxT("header.fwp"));
+    ASSERT_TRUE(project->WriteXML(path));
+    std::string bytes = ReadBytes(path);
+    std::string header = bytes.substr(0, bytes.find("</header>"));
+    EXPECT_EQ(header.find("doc_count"), std::string::npos);
+    std::vector<std::string> order = {"author", "Beta_flag", "description", "html_path",
+                                      "name_counter", "title", "xrc_filename", "Zeta"};
+    size_t last = 0;
+    for (const std::string& name : order)
+    {
+        size_t at = header.find("name=\"" + name + "\"");
+        ASSERT_NE(at, std::string::npos) << name;
+        EXPECT_GT(at, last) << name;
+        last = at;
+    }
+    pmProject* loaded = Reload(path);
+    EXPECT_EQ(taken, (std::vector<std::string>{":Beta_flag", "x:xrc_filename", ":Zeta"}));
+    delete loaded;
+}
+
+TEST_F(ProjectFile, ReadingSkipsUnknownKindsAndTurnsOldFoldersIntoTextFolders)
+{
+    wxString path = m_dir.File(wxT("kinds.fwp"));
+    WriteBytes(path, Lines({
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+        "<brackwell-project version=\"1.0.0.0\" xmlns=\"x\">",
+        "  <header><string name=\"title\">\"T\"</string><long name=\"doc_count\">99</long>"
+        "<string name=\"nobody\">\"dropped\"</string></header>",
+        "  <documents>",
+        "    <document><string name=\"title\">\"Root title\"</string>"
+        "<string name=\"type\">\"root-document\"</string>",
+        "      <document><string name=\"title\">\"Folder\"</string>"
+        "<string name=\"type\">\"folder-document\"</string>",
+        "        <document><string name=\"title\">\"Inside\"</string>"
+        "<string name=\"type\">\"note-document\"</string>"
+        "<string name=\"parent\">\"ignored\"</string><unknown name=\"u\">1</unknown></document>",
+        "      </document>",
+        "      <document><string name=\"title\">\"Alien\"</string>"
+        "<string name=\"type\">\"no-such-kind\"</string>",
+        "        <document><string name=\"title\">\"Lost\"</string>"
+        "<string name=\"type\">\"note-document\"</string></document>",
+        "      </document>",
+        "      <document><string name=\"title\">\"No type\"</string></document>",
+        "      <document><string name=\"title\">\"Last\"</string>"
+        "<string name=\"type\">\"note-document\"</string><![CDATA[ignored]]></document>",
+        "    </document>",
+        "    <document><string name=\"title\">\"Second root is ignored\"</string></document>",
+        "  </documents>",
+        "</brackwell-project>", ""}));
+    pmProject* project = Reload(path);
+    EXPECT_EQ(project->GetTitle(), wxT("T"));
+    EXPECT_EQ(project->GetRootDocument()->GetTitle(), wxT("Root title"));
+    const pmDocumentList& top = project->GetRootDocument()->GetChildren();
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_EQ(top[0]->GetTypeName(), wxT("text-folder-document"));
+    EXPECT_EQ(top[0]->GetClassInfo(), wxCLASSINFO(pmFolderDocument));
+    ASSERT_EQ(top[0]->GetChildren().size(), 1u);
+    EXPECT_EQ(top[0]->GetChildren()[0]->GetTitle(), wxT("Inside"));
+    EXPECT_EQ(top[1]->GetTitle(), wxT("Last"));
+    delete project;
+}
+
+TEST_F(ProjectFile, BrokenOrForeignFilesAreNotRead)
+{
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"not well-formed", "<?xml version=\"1.0\"?>\n<brackwell-project><header></brackwell-project>"},
+        {"another root", "<?xml version=\"1.0\"?>\n<other/>"},
+        {"unknown encoding", "<?xml version=\"1.0\" encoding=\"no-such-set\"?>\n<brackwell-project/>"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        wxString path = m_dir.File(wxT("broken.fwp"));
+        WriteBytes(path, c.bytes);
+        pmProject project(false);
+        LogCapture log;
+        EXPECT_FALSE(project.ReadXML(path));
+    }
+}
+
+TEST_F(ProjectFile, FilesAreRecognisedByTheirFirstBytes)
+{
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        int answer;
+        int kind;
+    };
+    std::string late = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<!-- a comment that pushes the root "
+                       "element past the window -->\r\n<brackwell-project/>";
+    const Case cases[] = {
+        {"empty", "", 0, 0},
+        {"one byte", "<", 0, 0},
+        {"two bytes", "<?", 0, 0},
+        {"record format", std::string("\x05\x00\x00\x00guide", 9), 1, 0},
+        {"plain text", "hello, world", 0, 0},
+        {"project", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<brackwell-project version=\"1.0.0.0\">", 2, 2},
+        {"other xml", "<?xml version=\"1.0\"?><config><path/></config>", 2, 1},
+        {"root past 80 bytes", late, 2, 1},
+    };
+    pmProject project(false);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        wxString path = m_dir.File(wxT("probe.fwp"));
+        WriteBytes(path, c.bytes);
+        int kind = -1;
+        EXPECT_EQ(project.IsXMLProjectFile(path, &kind), c.answer);
+        EXPECT_EQ(kind, c.kind);
+    }
+    int kind = -1;
+    EXPECT_EQ(project.IsXMLProjectFile(m_dir.File(wxT("missing.fwp")), &kind), 4);
+    EXPECT_EQ(kind, 0);
+}
+
+TEST_F(ProjectFile, AFileNestedBeyondAnyDesignIsReadWithoutCrashing)
+{
+    std::string bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<brackwell-project><documents>"
+                        "<document><string name=\"type\">\"root-document\"</string>";
+    const int depth = 50000;
+    std::string open = "<document><string name=\"type\">\"note-document\"</string>";
+    bytes.reserve(bytes.size() + depth * (open.size() + 11) + 64);
+    for (int i = 0; i < depth; ++i)
+        bytes += open;
+    for (int i = 0; i < depth; ++i)
+        bytes += "</document>";
+    bytes += "</document></documents></brackwell-project>";
+    wxString path = m_dir.File(wxT("deep.fwp"));
+    WriteBytes(path, bytes);
+    pmProject project(false);
+    LogCapture log;
+    EXPECT_TRUE(project.ReadXML(path));
+    EXPECT_NE(log.Text().find("levels deep"), std::string::npos);
+    int levels = 0;
+    for (pmDocument* d = project.GetRootDocument(); !d->GetChildren().empty(); d = d->GetChildren()[0])
+        ++levels;
+    EXPECT_GT(levels, 100);
+    EXPECT_LT(levels, depth);
+}
