@@ -171,6 +171,15 @@ const wbFontName* FindNameOrNumber(const wbFontName (&table)[N], const wxString&
     return FindByValue(table, isWeight ? FontWeightFromNumber(value) : value);
 }
 
+// The value of a family, style or weight field; the fallback when the table
+// knows neither its name nor its number.
+template <size_t N>
+int ValueOfField(const wbFontName (&table)[N], const wxString& field, bool isWeight, int fallback)
+{
+    const wbFontName* entry = FindNameOrNumber(table, field, isWeight);
+    return entry ? entry->value : fallback;
+}
+
 bool IsPlainDecimal(const wxString& text)
 {
     bool digits = false, point = false;
@@ -401,28 +410,16 @@ bool ParseFontString(const wxString& text, int& pointSize, int& family, int& sty
                 pointSize = LeadingInt(field);
             break;
         case 1:
-            if (useBase)
-                family = base.GetFamily();
-            else if (const wbFontName* entry = FindNameOrNumber(kFamilies, field, false))
-                family = entry->value;
-            else
-                family = wxFONTFAMILY_DEFAULT;
+            family = useBase ? base.GetFamily()
+                             : ValueOfField(kFamilies, field, false, wxFONTFAMILY_DEFAULT);
             break;
         case 2:
-            if (useBase)
-                style = base.GetStyle();
-            else if (const wbFontName* entry = FindNameOrNumber(kStyles, field, false))
-                style = entry->value;
-            else
-                style = wxFONTSTYLE_NORMAL;
+            style = useBase ? base.GetStyle()
+                            : ValueOfField(kStyles, field, false, wxFONTSTYLE_NORMAL);
             break;
         case 3:
-            if (useBase)
-                weight = DescriptionWeightOf(base);
-            else if (const wbFontName* entry = FindNameOrNumber(kWeights, field, true))
-                weight = entry->value;
-            else
-                weight = wbFONT_WEIGHT_NORMAL;
+            weight = useBase ? DescriptionWeightOf(base)
+                             : ValueOfField(kWeights, field, true, wbFONT_WEIGHT_NORMAL);
             break;
         case 4:
         {
