@@ -2,10 +2,18 @@
 
 #include <wx/weakref.h>
 
-#include "model/proxy.h"
+#include "elements/window/windowproxy.h"
 
 namespace
 {
+void PopHandlers(wbProxy* element)
+{
+    for (wbProxy* child : element->GetChildren())
+        PopHandlers(child);
+    if (element->IsWindowElement())
+        static_cast<wbWindowProxy*>(element)->PopDesignHandler();
+}
+
 std::function<void(wbTestRunDialog*)>& ShownObserver()
 {
     static std::function<void(wbTestRunDialog*)> observer;
@@ -34,8 +42,10 @@ wbTestRunDialog::~wbTestRunDialog()
         return;
     wbProxy* element = m_element;
     m_element = nullptr;
-    // The windows go with this dialog; the copy only forgets them. It shares
-    // the source's document pointer, which must not be unlinked through it.
+    // The windows go with this dialog; the copy takes its handlers off them
+    // and then only forgets them. It shares the source's document pointer,
+    // which must not be unlinked through it.
+    PopHandlers(element);
     element->ClearLiveWindows();
     element->ClearDocumentRecursive();
     element->DeleteRecursively(false);

@@ -15,6 +15,11 @@
 
 namespace fwtest
 {
+// The handler a test window's controls get.
+class PrototypeHandler : public wxEvtHandler
+{
+};
+
 class DesignServices : public wbModelServices
 {
 public:
@@ -48,6 +53,15 @@ public:
         m_findings.push_back(id);
     }
     void RefreshPropertyEditor(wbProxy*) override { ++m_editorRefreshes; }
+    wxEvtHandler* CreatePrototypeEventHandler(wbProxy*) override
+    {
+        ++m_prototypeHandlers;
+        return new PrototypeHandler;
+    }
+    bool IsPrototypeEventHandler(wxEvtHandler* handler) override
+    {
+        return dynamic_cast<PrototypeHandler*>(handler) != nullptr;
+    }
     wxWindow* GetDesignContentWindow(pmDocument* document) override { return document ? m_content : nullptr; }
     void SetDesignContentWindow(pmDocument*, wxWindow* window) override { m_content = window; }
 
@@ -92,6 +106,7 @@ public:
     std::vector<int> m_findings;
     std::vector<wxString> m_undoSteps;
     int m_editorRefreshes = 0;
+    int m_prototypeHandlers = 0;
     wxWindow* m_content = nullptr;   // the canvas's top-level live window
 };
 }  // namespace fwtest

@@ -137,6 +137,8 @@ TEST_F(DialogRunTest, ModalRunShowsRealControlsAndLeavesTheDesignAlone)
         EXPECT_TRUE(seen.style & flag) << flag;
     EXPECT_FALSE(seen.style & wxNO_BORDER);
     EXPECT_EQ(seen.copies, 1);
+    // The controls of the test window got the prototyping handler.
+    EXPECT_GE(m_services.m_prototypeHandlers, 2);
 
     // The dialog and its copy of the design are gone once idle time came.
     EXPECT_EQ(Idle(), 0);

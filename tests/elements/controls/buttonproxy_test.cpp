@@ -159,6 +159,7 @@ TEST_F(ButtonTest, LiveButtonOnTheSurfaceAndInATestWindow)
     ASSERT_TRUE(copy->CreateLiveWindow(false));
     EXPECT_EQ(copy->GetLiveWindow()->GetId(), 10005);
     EXPECT_EQ(frame->GetDefaultItem(), copy->GetLiveWindow());
+    copy->DestroyLiveWindow();
     holder->ClearLiveWindows();
     holder->ClearDocumentRecursive();
     holder->DeleteRecursively(false);
