@@ -2,6 +2,12 @@
 
 #include <wx/app.h>
 #include <wx/window.h>
+#include <wx/cmdproc.h>
+
+#include "framework/project.h"
+#include "model/dialogcommand.h"
+#include "model/dialogdocument.h"
+#include "model/proxy.h"
 
 namespace
 {
@@ -24,24 +30,69 @@ void SetNewElementFlag(bool on) { g_newElement = on; }
 void ClearNewElementFlag() { g_newElement = false; }
 bool GetNewElementFlag() { return g_newElement; }
 
-wbProxy* wbModelServices::GetDocumentElement(pmDocument*) { return nullptr; }
-void wbModelServices::SetDocumentElement(pmDocument*, wbProxy*) {}
-bool wbModelServices::DocumentUsesDialogUnits(pmDocument*) { return false; }
-int wbModelServices::GetDocumentWorkingMode(pmDocument*) { return 0; }
-bool wbModelServices::IsDocumentLocked(pmDocument*) { return false; }
-wxString wbModelServices::GetDocumentTitle(pmDocument*) { return wxString(); }
-void wbModelServices::SetDocumentTitle(pmDocument*, const wxString&, bool) {}
+wbProxy* wbModelServices::GetDocumentElement(pmDocument* document)
+{
+    auto* elementDocument = wxDynamicCast(document, wbDialogDocument);
+    return elementDocument ? elementDocument->GetElement() : nullptr;
+}
+void wbModelServices::SetDocumentElement(pmDocument* document, wbProxy* element)
+{
+    if (auto* elementDocument = wxDynamicCast(document, wbDialogDocument))
+    {
+        if (element)
+            elementDocument->SetElement(element);
+        else
+            elementDocument->ReleaseElement();
+    }
+}
+bool wbModelServices::DocumentUsesDialogUnits(pmDocument* document)
+{
+    auto* elementDocument = wxDynamicCast(document, wbDialogDocument);
+    wbDialogDocument* top = elementDocument ? elementDocument->GetTopDialogDocument() : nullptr;
+    return top ? top->m_dialogUnits : (elementDocument && elementDocument->m_dialogUnits);
+}
+int wbModelServices::GetDocumentWorkingMode(pmDocument* document)
+{
+    auto* elementDocument = wxDynamicCast(document, wbDialogDocument);
+    return elementDocument ? int(elementDocument->m_workingMode) : 0;
+}
+bool wbModelServices::IsDocumentLocked(pmDocument* document) { return document && document->IsLocked(); }
+wxString wbModelServices::GetDocumentTitle(pmDocument* document) { return document ? document->GetTitle() : wxString(); }
+void wbModelServices::SetDocumentTitle(pmDocument* document, const wxString& title, bool onlyIfChanged)
+{
+    if (document && (!onlyIfChanged || document->GetTitle() != title))
+        document->SetTitle(title);
+}
 void wbModelServices::UpdateDocumentTreeIcon(pmDocument*) {}
-void wbModelServices::MarkDocumentModified(pmDocument*) {}
+void wbModelServices::MarkDocumentModified(pmDocument* document)
+{
+    if (!document)
+        return;
+    document->SetModified(true);
+    if (document->GetProject())
+        document->GetProject()->SetModified(true);
+}
 void wbModelServices::RelayoutDesignSurface(pmDocument*) {}
 wxWindow* wbModelServices::GetDesignPanel(pmDocument*) { return nullptr; }
+bool wbModelServices::IsShowingElementCode(pmDocument*) { return false; }
+void wbModelServices::ReloadCodeTab(pmDocument*, bool, const wxString&) {}
 void wbModelServices::GetSelectedElementRoots(wbProxy*& selectedRoot, wbProxy*& parentRoot)
 {
     selectedRoot = nullptr;
     parentRoot = nullptr;
 }
 bool wbModelServices::ApplyUndoablePropertyChange(wbProxy*, wbProperty*, const wxVariant&) { return false; }
-bool wbModelServices::SubmitPropertyChange(wbProxy*, const wbProperties&, const wxString&) { return false; }
+bool wbModelServices::SubmitPropertyChange(wbProxy* element, const wbProperties& properties,
+                                           const wxString& commandName)
+{
+    wbDialogDocument* document = GetElementDocument(element);
+    wbDialogDocument* top = document ? document->GetTopDialogDocument() : nullptr;
+    if (!top || !top->GetHistory())
+        return false;
+    top->GetHistory()->Submit(new wbDialogCommand(commandName, wbACTION_PROPERTY, top, document,
+                                                  new wbProperties(properties), false));
+    return true;
+}
 void wbModelServices::NotifyFilenameChanged(wbProxy*, const wxString&, const wxString&, const wxString&) {}
 void wbModelServices::RenameHandlersForId(wbProxy*, const wxString&, const wxString&) {}
 wxEvtHandler* wbModelServices::CreateDesignEventHandler(wbProxy*) { return nullptr; }
