@@ -14,6 +14,13 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbSpacerProxy, wbControlProxy);
 
 namespace
 {
+// "Default" (-1) is no space at all, as in the generated code.
+long SpacerExtent(wbProxy* element, const wxChar* name)
+{
+    long value = element->GetPropertyLong(name);
+    return value == -1 ? 0 : value;
+}
+
 bool IsGridBag(wbProxy* element)
 {
     return element && element->IsKindOfClass(wxT("wbGridBagSizerProxy"));
@@ -51,8 +58,8 @@ void wbSpacerProxy::AddToLiveSizer()
         auto* gridBag = wxDynamicCast(sizer, wxGridBagSizer);
         if (!gridBag)
             return;
-        int width = ConvertDialogUnitsX(int(GetPropertyLong(wxT("Width"))), true);
-        int height = ConvertDialogUnitsY(int(GetPropertyLong(wxT("Height"))), true);
+        int width = ConvertDialogUnitsX(int(SpacerExtent(this, wxT("Width"))), true);
+        int height = ConvertDialogUnitsY(int(SpacerExtent(this, wxT("Height"))), true);
         wxGBPosition position(int(GetPropertyLong(wxT("Grid y"))), int(GetPropertyLong(wxT("Grid x"))));
         wxGBSpan span(wxMax(1, int(GetPropertyLong(wxT("Span y")))), wxMax(1, int(GetPropertyLong(wxT("Span x")))));
         if (index >= 0 && size_t(index) < gridBag->GetItemCount())
@@ -72,8 +79,8 @@ void wbSpacerProxy::AddToLiveSizer()
     if (m_placed)
         return;
     int proportion = int(GetStretchFactor());
-    int width = ConvertSpacingX(int(GetPropertyLong(wxT("Width"))), true);
-    int height = ConvertSpacingY(int(GetPropertyLong(wxT("Height"))), true);
+    int width = ConvertSpacingX(int(SpacerExtent(this, wxT("Width"))), true);
+    int height = ConvertSpacingY(int(SpacerExtent(this, wxT("Height"))), true);
     if (index >= 0 && size_t(index) < sizer->GetItemCount())
         sizer->Insert(size_t(index), width, height, proportion, flags, border);
     else
@@ -156,8 +163,8 @@ int wbSpacerProxy::OnSizePropertyChanged(wbProperty* property, const wxVariant&,
     const wxString name = property ? property->GetName() : wxString();
     if (name != wxT("Width") && name != wxT("Height"))
         return 1;
-    int width = ConvertDialogUnitsX(int(GetPropertyLong(wxT("Width"))), true);
-    int height = ConvertDialogUnitsY(int(GetPropertyLong(wxT("Height"))), true);
+    int width = ConvertDialogUnitsX(int(SpacerExtent(this, wxT("Width"))), true);
+    int height = ConvertDialogUnitsY(int(SpacerExtent(this, wxT("Height"))), true);
     if (m_parent && m_parent->IsSizerElement() && m_parent->GetLiveSizer())
     {
         wxSizer* sizer = m_parent->GetLiveSizer();
