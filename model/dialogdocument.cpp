@@ -37,11 +37,6 @@ wbDialogDocument* AsElementDocument(pmDocument* document)
     return wxDynamicCast(document, wbDialogDocument);
 }
 
-const wbDialogDocument* AsElementDocument(const pmDocument* document)
-{
-    return wxDynamicCast(document, wbDialogDocument);
-}
-
 bool IsTopLevelElementDocument(const pmDocument* document)
 {
     return document && document->GetClassInfo() == wxCLASSINFO(wbDialogDocument);
@@ -693,7 +688,7 @@ bool wbDialogDocument::CanMoveTo(pmDocument* newParent, pmDocument* sibling) con
     if (wxDynamicCast(GetParent(), pmProjectRootNode) && !wxDynamicCast(newParent, pmProjectRootNode))
         return false;
     bool topLevel = IsTopLevelElementDocument(this);
-    const wbDialogDocument* target = AsElementDocument(newParent);
+    const wbDialogDocument* target = wxDynamicCast(newParent, wbDialogDocument);
     if (target && topLevel)
         return false;
     if (target)
@@ -704,7 +699,7 @@ bool wbDialogDocument::CanMoveTo(pmDocument* newParent, pmDocument* sibling) con
 
 int wbDialogDocument::GetPasteOptions(pmDocument* toPaste) const
 {
-    const wbDialogDocument* pasted = AsElementDocument(toPaste);
+    const wbDialogDocument* pasted = wxDynamicCast(toPaste, wbDialogDocument);
     if (pasted && pasted->m_element && m_element && m_element->IsSizerElement() &&
         !m_element->IsKindOfClass(wxT("wbSpacerProxy")))
         return pmPASTE_AS_CHILD;

@@ -77,7 +77,6 @@ bool wbDialogDocument::InsertElement(pmDocument* target, wbProxy* element, wbPro
     }
     wxString name = wxT("Insert ") + element->GetLabel();
     wbDialogControlDocument* document = top->CreateElementDocument(element);
-    wbProjectDesignSettings settings;
     document->m_appKind = wxT("Standard");
     // The children that came with the element get their documents too.
     document->CreateAllElementDocuments();
