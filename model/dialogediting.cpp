@@ -34,6 +34,7 @@ bool g_changeInProgress = false;
 
 wbNewElementAsker g_asker = nullptr;
 wbTopLevelElementMaker g_maker = nullptr;
+wbDefaultPropertiesApplier g_defaults = nullptr;
 int g_kind = 0;
 bool g_ask = false;
 
@@ -209,6 +210,7 @@ bool ChangeElementPropertyValue(wbProxy* element, const wxString& name, const wx
 
 void wbSetNewElementAsker(wbNewElementAsker asker) { g_asker = asker; }
 void wbSetTopLevelElementMaker(wbTopLevelElementMaker maker) { g_maker = maker; }
+void wbSetDefaultPropertiesApplier(wbDefaultPropertiesApplier applier) { g_defaults = applier; }
 
 void wbSetNewElementRequest(int kindId, bool ask)
 {
@@ -400,6 +402,8 @@ bool wbDialogDocument::OnNewDocument()
                             if (element->HasProperty(name))
                                 element->GetProperties().SetPropertyBool(name, false);
                 }
+                if (!classFromCatalogue && g_defaults)
+                    g_defaults(kind, element);
                 CreateElementDocuments(element, this);
             }
         }

@@ -58,3 +58,8 @@ wxString wbGetNewElementCaption(int kindId);
 class wbProxy;
 typedef wbProxy* (*wbTopLevelElementMaker)(const wxString& kindName);
 void wbSetTopLevelElementMaker(wbTopLevelElementMaker maker);
+
+// Gives a new element the default properties of its catalogue kind; the
+// element toolkit registers it.
+typedef void (*wbDefaultPropertiesApplier)(int kindId, wbProxy* element);
+void wbSetDefaultPropertiesApplier(wbDefaultPropertiesApplier applier);
