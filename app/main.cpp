@@ -1,22 +1,19 @@
 // Program entry: hands control to the application object.
 #include <wx/app.h>
-#include <wx/frame.h>
 
-namespace
-{
-class wbApp : public wxApp
-{
-public:
-    bool OnInit() override
-    {
-        if (!wxApp::OnInit())
-            return false;
-        auto* frame = new wxFrame(nullptr, wxID_ANY, "Formwrighter", wxDefaultPosition,
-                                  wxSize(1000, 700));
-        frame->Show();
-        return true;
-    }
-};
-}  // namespace
+#include "app/app.h"
 
-wxIMPLEMENT_APP(wbApp);
+int main(int argc, char** argv)
+{
+    // Help, version and a command line the program does not understand are
+    // answered before the window system starts, so they work anywhere.
+    int exitCode = 0;
+    if (wbApp::HandleInformationalSwitches(argc, argv, exitCode))
+        return exitCode;
+
+    wxApp::SetInstance(new wbApp);
+    int result = wxEntry(argc, argv);
+    // Runs that start-up ends itself (batch runs) carry their own result.
+    int startupCode = wbApp::GetStartupExitCode();
+    return startupCode >= 0 ? startupCode : result;
+}

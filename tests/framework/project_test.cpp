@@ -124,8 +124,8 @@ TEST_F(Modules, StartUpMakesEveryModuleClassAndGoesOnWhenOneRefuses)
 {
     EXPECT_TRUE(m_manager->Initialize(wxT("/opt/formwrighter")));
     EXPECT_EQ(m_manager->GetAppDirectory(), wxT("/opt/formwrighter"));
-    ASSERT_EQ(pmModule::GetModules().size(), 1u);
-    EXPECT_TRUE(pmModule::GetModules()[0]->IsKindOf(wxCLASSINFO(AutomaticModule)));
+    // The program's own modules are made too; this one is among them.
+    EXPECT_NE(pmModule::FindModuleByClass(wxCLASSINFO(AutomaticModule)), nullptr);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"automatic.OnInit"}));
     EXPECT_TRUE(m_manager->CleanUp());
     EXPECT_TRUE(pmModule::GetModules().empty());

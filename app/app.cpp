@@ -1,0 +1,641 @@
+#include "app/app.h"
+
+#include <wx/config.h>
+#include <wx/cshelp.h>
+#include <wx/filename.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
+#include <wx/fs_mem.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/snglinst.h>
+#include <wx/sysopt.h>
+#include <wx/tooltip.h>
+#include <wx/utils.h>
+#include <wx/xrc/xmlres.h>
+#include <cstdio>
+
+#include "app/appfolders.h"
+#include "app/appmodule.h"
+#include "app/dialogmodule.h"
+#include "app/doctemplates.h"
+#include "framework/frameworkservices.h"
+#include "framework/project.h"
+#include "framework/projectmanager.h"
+#include "base/files/documents.h"
+#include "base/files/fileops.h"
+#include "base/graphics/displayscale.h"
+#include "base/graphics/xbmhandler.h"
+#include "base/files/textfile.h"
+#include "base/services.h"
+#include "base/ui/messages.h"
+#include "base/ui/windowhelpers.h"
+#include "platform/settingsstore.h"
+
+namespace
+{
+int g_startupExitCode = -1;
+
+void PrintTo(FILE* stream, const wxString& text)
+{
+    wxString line = text;
+    if (!line.EndsWith("\n"))
+        line += "\n";
+    fputs(line.utf8_str(), stream);
+    fflush(stream);
+}
+
+// Reports a command line that ends the run at once; the exit code.
+int ReportCommandLineOutcome(const wbCommandLine& commandLine)
+{
+    switch (commandLine.outcome)
+    {
+    case wbCommandLine::ShowHelp:
+        PrintTo(stdout, commandLine.usage);
+        return wbEXIT_SUCCESS;
+    case wbCommandLine::ShowVersion:
+        PrintTo(stdout, wbApp::GetVersionText());
+        return wbEXIT_SUCCESS;
+    case wbCommandLine::Error:
+        if (!commandLine.errorText.empty())
+            PrintTo(stderr, commandLine.errorText);
+        PrintTo(stderr, commandLine.usage);
+        return wbEXIT_USAGE;
+    case wbCommandLine::Run:
+        break;
+    }
+    return -1;
+}
+
+// The library asks the application for its folders and settings here.
+class wbAppServices : public pmLibraryServices
+{
+public:
+    explicit wbAppServices(wbApp& app) : m_app(app) {}
+
+    bool GetTextFileSettings(const pmProject* project,
+                             wbTextFileSettings& settings) const override
+    {
+        return wbGetProjectTextFileSettings(const_cast<pmProject*>(project), settings);
+    }
+    wxString GetAppDir() const override { return m_app.GetAppDir(); }
+    wxString GetSettingsFilePath() const override { return m_app.GetSettingsFilePath(); }
+    bool IsPortable() const override { return m_app.IsPortable(); }
+    wxString GetExternalDrive() const override { return m_app.GetExternalDrive(); }
+
+private:
+    wbApp& m_app;
+};
+
+}  // namespace
+
+wbApp& wxGetApp()
+{
+    return *static_cast<wbApp*>(wxApp::GetInstance());
+}
+
+wbApp::wbApp() = default;
+
+wbApp::~wbApp()
+{
+    if (m_services)
+        wbSetLibraryServices(nullptr);
+    DeleteProjectManager();
+    if (m_batchAnswerer && GetMessageAnswerer() == m_batchAnswerer.get())
+        SetMessageAnswerer(nullptr);
+    CloseLogFile();
+}
+
+void wbApp::DeleteProjectManager()
+{
+    if (!m_projectManager)
+        return;
+    // Closing projects may still ask the modules, so they go last.
+    m_projectManager->CloseAllProjects(false);
+    m_projectManager->CleanUp();
+    delete m_projectManager;
+    m_projectManager = nullptr;
+}
+
+wxConfigBase* wbApp::GetConfig() const
+{
+    return m_projectManager ? m_projectManager->GetConfig() : nullptr;
+}
+
+wbAppSettingsState& wbApp::AppState() const
+{
+    if (wbAppModule* module = wbAppModule::Find())
+        return module->GetState();
+    return const_cast<wbApp*>(this)->m_fallbackState;
+}
+
+int wbApp::GetStartupExitCode()
+{
+    return g_startupExitCode;
+}
+
+bool wbApp::HandleInformationalSwitches(int argc, char** argv, int& exitCode)
+{
+    wbCommandLine commandLine;
+    commandLine.Parse(argc, argv);
+    exitCode = ReportCommandLineOutcome(commandLine);
+    return exitCode >= 0;
+}
+
+wxString wbApp::GetVersionText()
+{
+    return wbGetVersionLine();
+}
+
+wxString wbApp::GetAppFilePath(const wxString& name) const
+{
+    return JoinPath(m_appDir, name);
+}
+
+wxString wbApp::GetLocalizedAppDir() const
+{
+    if (m_locale)
+    {
+        wxString canonical = m_locale->GetCanonicalName();
+        if (!canonical.empty() && wxDirExists(GetAppFilePath(canonical)))
+            return GetAppFilePath(canonical);
+    }
+    return m_appDir;
+}
+
+wxString wbApp::GetLocalizedAppFilePath(const wxString& name, bool fallBack) const
+{
+    wxString path = JoinPath(GetLocalizedAppDir(), name);
+    if (fallBack && !wxFileExists(path))
+        return GetAppFilePath(name);
+    return path;
+}
+
+wxString wbApp::GetDefaultDocumentsFolder() const
+{
+    return ::GetDefaultDocumentsFolder();
+}
+
+bool wbApp::OnInit()
+{
+    m_services.reset(new wbAppServices(*this));
+    wbSetLibraryServices(m_services.get());
+
+    // Crashes reach the crash report; no MIME database is read.
+    wxHandleFatalExceptions(true);
+    wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
+
+    // Other copies of the program are detected (not prevented).
+    {
+        wxLogNull quiet;
+        wxString folder = wbGetUserSettingsFolder(wbVENDOR_NAME, wbAPP_NAME);
+        if (!wxDirExists(folder))
+            wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        m_singleInstance.reset(new wxSingleInstanceChecker);
+        if (!m_singleInstance->Create(wbAPP_NAME, folder))
+            m_singleInstance.reset();
+    }
+
+    CreateProjectManager();
+    SetAppName(wbAPP_NAME);
+
+    if (!ParseCommandLine())
+        return false;
+
+    SetUpFileSystemsAndHandlers();
+    FindAppDir();
+    FindAvailableLanguages();
+
+    // The main toolbar's tools are registered here once the toolbar exists.
+    // Other processes talk to an interactive run only.
+    if (!m_batchRun)
+        StartIpcService();
+    InitializeProjectManager();
+
+    FindSettingsLocation();
+    FindDefinitionFiles();
+    LoadDefinitions();
+    LoadSettings();
+
+    ApplyDisplayScale();
+    ApplyLanguage();
+    OpenResourceArchive();
+    wxToolTip::SetDelay(4000);
+
+    RegisterDocumentKinds();
+    wxSystemOptions::SetOption("msw.remap", 0);
+    wxSystemOptions::SetOption("msw.notebook.themed-background", 0);
+    wxSystemOptions::SetOption("gtk.window.force-background-colour", 1);
+    wxSystemOptions::SetOption("mac.listctrl.always_use_generic", 1);
+    wxSystemOptions::SetOption("msw.staticbitmap.htclient", 1);
+    wxSystemOptions::SetOption("msw.staticbox.htclient", 1);
+    wxSystemOptions::SetOption("msw.staticbox.optimized-paint", 0);
+
+    // A batch run shows nothing, so it builds no window.
+    if (!m_batchRun)
+        BuildMainFrame();
+
+    bool recovered = m_batchRun ? false : RecoverAutoSavedFiles();
+
+    // A batch run ends here, whatever happens.
+    if (m_batchRun)
+    {
+        g_startupExitCode = RunBatch() ? wbEXIT_SUCCESS : wbEXIT_FAILURE;
+        CloseLogFile();
+        return false;
+    }
+    if (!m_inputFile.empty())
+    {
+        wxString error;
+        if (!OpenFile(m_inputFile, error))
+            AskUser(error, wbAPP_NAME, wxOK | wxICON_ERROR, GetTopWindow());
+    }
+    else
+        ShowStartPage(recovered);
+
+    if (wxWindow* top = GetTopWindow())
+        top->Show();
+    return true;
+}
+
+bool wbApp::ParseCommandLine()
+{
+    m_commandLine = wbCommandLine();
+    m_commandLine.Parse(argc, argv.GetArguments().empty() ? nullptr
+                                                          : &argv.GetArguments()[0]);
+    int exitCode = ReportCommandLineOutcome(m_commandLine);
+    if (exitCode >= 0)
+    {
+        g_startupExitCode = exitCode;
+        return false;
+    }
+
+    m_startFolder = wxGetCwd();
+    if (!m_commandLine.inputFile.empty())
+    {
+        wxFileName name(NormalizeSeparators(m_commandLine.inputFile));
+        name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE |
+                       wxPATH_NORM_LONG);
+        m_inputFile = name.GetFullPath();
+    }
+    if (m_commandLine.localSettings)
+        m_portable = true;
+    if (m_commandLine.ignoreReadOnly)
+        SetOverwriteReadOnlyFiles(true);
+    if (m_commandLine.hasLogFile && !m_commandLine.logFile.empty())
+        OpenLogFile(m_commandLine.logFile);
+    m_batchRun = m_commandLine.IsBatchRun() && !m_inputFile.empty();
+
+    if (m_batchRun)
+    {
+        // Nobody is there to answer: questions get their safe answer, and
+        // messages go to the log, which writes to the terminal.
+        m_batchAnswerer.reset(new wbBatchAnswerer);
+        SetMessageAnswerer(m_batchAnswerer.get());
+        if (!m_logFile)
+            delete wxLog::SetActiveTarget(new wxLogStderr);
+    }
+    return true;
+}
+
+void wbApp::OpenLogFile(const wxString& path)
+{
+    FILE* file = fopen(path.fn_str(), "w");
+    if (!file)
+        return;
+    m_logFile = file;
+    delete wxLog::SetActiveTarget(new wxLogStderr(m_logFile));
+    wxLog::SetVerbose(true);
+}
+
+void wbApp::CloseLogFile()
+{
+    if (!m_logFile)
+        return;
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    fclose(m_logFile);
+    m_logFile = nullptr;
+}
+
+void wbApp::SetUpFileSystemsAndHandlers()
+{
+    wxFileSystem::AddHandler(new wxMemoryFSHandler);
+    wxFileSystem::AddHandler(new wxArchiveFSHandler);
+    wxXmlResource::Get()->InitAllHandlers();
+    wxHelpProvider::Set(new wxSimpleHelpProvider);
+    const wxBitmapType types[] = {wxBITMAP_TYPE_PNG, wxBITMAP_TYPE_JPEG, wxBITMAP_TYPE_GIF,
+                                  wxBITMAP_TYPE_TIFF, wxBITMAP_TYPE_ICO, wxBITMAP_TYPE_XPM};
+    for (wxBitmapType type : types)
+    {
+        if (wxImage::FindHandler(type))
+            continue;
+        switch (type)
+        {
+        case wxBITMAP_TYPE_PNG: wxImage::AddHandler(new wxPNGHandler); break;
+        case wxBITMAP_TYPE_JPEG: wxImage::AddHandler(new wxJPEGHandler); break;
+        case wxBITMAP_TYPE_GIF: wxImage::AddHandler(new wxGIFHandler); break;
+        case wxBITMAP_TYPE_TIFF: wxImage::AddHandler(new wxTIFFHandler); break;
+        case wxBITMAP_TYPE_ICO: wxImage::AddHandler(new wxICOHandler); break;
+        case wxBITMAP_TYPE_XPM: wxImage::AddHandler(new wxXPMHandler); break;
+        default: break;
+        }
+    }
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_XBM))
+        wxImage::AddHandler(new wxXBMHandler);
+    // The application's art provider is pushed here once the help
+    // subsystem provides it.
+}
+
+void wbApp::CreateProjectManager()
+{
+    m_projectManager = new pmProjectManager;
+}
+
+void wbApp::InitializeProjectManager()
+{
+    m_projectManager->Initialize(m_appDir);
+    bool small = IsSmallDisplay(600);
+    if (wbAppModule* module = wbAppModule::Find())
+    {
+        module->SetSmallDisplay(small);
+        // A batch run is not a session of the user's: it leaves the marker
+        // that tells whether the interactive program ended normally alone.
+        module->SetMarkRunning(!m_batchRun);
+    }
+    if (wbDialogModule* module = wbDialogModule::Find())
+        module->SetSmallDisplay(small);
+}
+
+void wbApp::FindAppDir()
+{
+    m_appDir = wbFindAppDir(argc > 0 ? wxString(argv[0]) : wxString(), m_startFolder);
+}
+
+void wbApp::FindAvailableLanguages()
+{
+    m_languages.Clear();
+    for (int language = wxLANGUAGE_UNKNOWN + 1; language < wxLANGUAGE_USER_DEFINED; ++language)
+    {
+        const wxLanguageInfo* info = wxLocale::GetLanguageInfo(language);
+        if (!info || info->Description.empty())
+            continue;
+        bool available = language == wxLANGUAGE_ENGLISH || info->Description == "English";
+        if (!available && !info->CanonicalName.empty())
+            available = wxDirExists(GetAppFilePath(info->CanonicalName));
+        if (available && m_languages.Index(info->Description, true) == wxNOT_FOUND)
+            m_languages.Add(info->Description);
+    }
+}
+
+void wbApp::StartIpcService()
+{
+    // The service through which other processes reach a running copy
+    // starts here once it exists; a failure only reaches the debug log.
+}
+
+void wbApp::FindSettingsLocation()
+{
+    wbSettingsLocation location = wbFindSettingsLocation(m_appDir, m_commandLine.localSettings);
+    m_appDir = location.appDir;
+    m_settingsFilePath = location.settingsFilePath;
+    m_portable = location.portable;
+    m_externalDrive = location.externalDrive;
+    m_runningFromExternalDrive = location.runningFromExternalDrive;
+}
+
+void wbApp::FindDefinitionFiles()
+{
+    wbAppSettingsState& state = AppState();
+    if (m_commandLine.hasCustomControls && !m_commandLine.customControls.empty())
+        state.customControlFile = m_commandLine.customControls;
+    else
+        state.customControlFile = JoinPath(GetDefaultDocumentsFolder(), "CustomControls.cst");
+    state.customCommandFile = JoinPath(GetDefaultDocumentsFolder(), "CustomCommands.ccm");
+}
+
+void wbApp::LoadDefinitions()
+{
+    // Custom command events, the integrity checker's definitions and
+    // settings, and the element catalogue with "ElementDefaults.def" are
+    // loaded here by their subsystems.
+    InitGlobalDefaults();
+}
+
+void wbApp::InitGlobalDefaults()
+{
+    m_globalDefaults.Define();
+    m_globalDefaults.Load(JoinPath(GetDefaultDocumentsFolder(), wbGLOBAL_DEFAULTS_FILE));
+}
+
+void wbApp::SaveGlobalDefaults()
+{
+    m_globalDefaults.Save(JoinPath(GetDefaultDocumentsFolder(), wbGLOBAL_DEFAULTS_FILE));
+}
+
+bool wbApp::LoadSettings()
+{
+    wxConfigBase* config = wbCreateSettingsStore(
+        {m_appDir, m_settingsFilePath, m_portable, m_externalDrive, m_runningFromExternalDrive});
+    m_projectManager->SetConfig(config, true);
+    m_projectManager->LoadSettings(*config);
+
+    // The command line wins over a custom control file named in the settings.
+    if (m_commandLine.hasCustomControls && !m_commandLine.customControls.empty())
+        AppState().customControlFile = m_commandLine.customControls;
+    return true;
+}
+
+void wbApp::ApplyDisplayScale()
+{
+    m_displayScalePercent = 0;
+    wxString text;
+    wxConfigBase* config = GetConfig();
+    if (config && config->Read("General/Custom display scale", &text))
+    {
+        int percent = 0;
+        if (wbParseDisplayScale(text, percent))
+        {
+            m_displayScalePercent = percent;
+            SetCustomDisplayScale(percent / 100.0);
+        }
+    }
+}
+
+void wbApp::ApplyLanguage()
+{
+    wxConfigBase* config = GetConfig();
+    if (!config)
+        return;
+    wxString language = wbReadLanguageSetting(*config);
+    if (m_languages.Index(language, true) == wxNOT_FOUND)
+        return;
+    const wxLanguageInfo* info = wxLocale::FindLanguageInfo(language);
+    if (!info)
+        return;
+    wxLogNull quiet;
+    m_locale.reset(new wxLocale);
+    if (m_locale->Init(info->Language, wxLOCALE_LOAD_DEFAULT))
+    {
+        m_locale->AddCatalogLookupPathPrefix(m_appDir);
+        m_locale->AddCatalog("formwrighter");
+    }
+}
+
+void wbApp::OpenResourceArchive()
+{
+    // A translated archive in the locale's folder wins over the plain one.
+    wxString archive = wbRESOURCE_ARCHIVE_NAME;
+    if (m_locale)
+    {
+        wxString canonical = m_locale->GetCanonicalName();
+        if (!canonical.empty() && wxDirExists(GetAppFilePath(canonical)) &&
+            wxFileExists(GetAppFilePath(canonical + "/" + wbRESOURCE_ARCHIVE_NAME)))
+            archive = canonical + "/" + wbRESOURCE_ARCHIVE_NAME;
+    }
+    m_resources.Init(m_appDir, archive);
+    // The compiled help file is opened here by the help subsystem.
+}
+
+void wbApp::RegisterDocumentKinds()
+{
+    wbRegisterIcons(*m_projectManager);
+    wbRegisterDocumentTemplates(*m_projectManager);
+    // Pages of folder-like documents refer to the application folder.
+    if (wxDirExists(m_appDir))
+        wxSetWorkingDirectory(m_appDir);
+    // Path variables, editor settings and the custom definitions are
+    // registered here with their subsystems.
+}
+
+void wbApp::BuildMainFrame()
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, wbAPP_NAME, wxDefaultPosition, wxSize(1000, 700));
+    SetTopWindow(frame);
+    // The projects open when the frame closes are the ones to reopen.
+    frame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        if (m_projectManager)
+        {
+            m_projectManager->RememberOpenProjects();
+            for (pmModule* module : pmModule::GetModules())
+                module->OnMainFrameClosing();
+        }
+        event.Skip();
+    });
+    bool statusBar = true;
+    if (wxConfigBase* config = GetConfig())
+        config->Read("General/ShowStatusBar", &statusBar, true);
+    if (statusBar)
+    {
+        wxStatusBar* bar = frame->CreateStatusBar(2, wxSTB_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, 0,
+                                                  "status_line");
+        (void)bar;
+    }
+}
+
+bool wbApp::RecoverAutoSavedFiles()
+{
+    // Auto-saved files of a crashed run are offered back here; true when
+    // that opened a project.
+    return false;
+}
+
+void wbApp::ShowStartPage(bool recoveredProject)
+{
+    if (wxWindow* top = GetTopWindow())
+    {
+        top->Show();
+        top->Refresh();
+    }
+    wxConfigBase* config = GetConfig();
+    if (!config)
+        return;
+    bool showWelcome = config->ReadBool("General/ShowWelcomeDialog", false);
+    // The getting-started wizard runs here when
+    // "General/SetupWizardRunLastVersion" is 0, once it exists.
+    if (showWelcome)
+    {
+        // The welcome dialog offers its choices here once it exists.
+        return;
+    }
+    // The last projects are reopened when the user asked for it, recovery
+    // opened none, and the previous run ended normally.
+    if (!recoveredProject && wbShouldReopenLastProjects(*config, AppState()))
+    {
+        wxArrayString projects = AppState().rememberedProjects;
+        for (const wxString& project : projects)
+            if (wxFileExists(project))
+                m_projectManager->OpenProject(project, false);
+    }
+}
+
+bool wbApp::OpenFile(const wxString& path, wxString& error, pmProject** opened)
+{
+    if (opened)
+        *opened = nullptr;
+    if (!wxFileExists(path))
+    {
+        error = wxString::Format(_("The project file %s does not exist."), path);
+        return false;
+    }
+    pmProject* project = m_projectManager ? m_projectManager->OpenProject(path, false) : nullptr;
+    if (!project)
+    {
+        error = wxString::Format(_("The project file %s could not be opened: it is not a valid "
+                                   "project file."),
+                                 path);
+        return false;
+    }
+    if (opened)
+        *opened = project;
+    return true;
+}
+
+void wbApp::ReportBatchProblem(const wxString& text)
+{
+    PrintTo(stderr, text);
+    if (m_logFile)
+        wxLogError("%s", text);
+}
+
+bool wbApp::RunBatch()
+{
+    wxString error;
+    pmProject* project = nullptr;
+    if (!OpenFile(m_inputFile, error, &project))
+    {
+        ReportBatchProblem(error);
+        return false;
+    }
+    int flags = m_commandLine.RegenerationFlags();
+    if (!wbRegenerateProjectFiles(project, flags, error))
+    {
+        ReportBatchProblem(error);
+        return false;
+    }
+    return true;
+}
+
+int wbApp::OnExit()
+{
+    SaveGlobalDefaults();
+    if (wxConfigBase* config = GetConfig())
+    {
+        m_projectManager->SaveSettings(*config);
+        config->SetPath("/FileHistory/");
+        m_projectManager->GetFileHistory().Save(*config);
+        config->SetPath("/");
+    }
+    // Cleaning up ends the modules and writes the configuration.
+    DeleteProjectManager();
+    m_singleInstance.reset();
+    CloseLogFile();
+    return 0;
+}
+
+bool wbRegenerateProjectFiles(pmProject* project, int flags, wxString& error)
+{
+    error = _("Regenerating code, XRC and makefiles is not available in this build.");
+    return false;
+}

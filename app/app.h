@@ -1,0 +1,154 @@
+// The application object: start-up, the application's folders and
+// settings, and the end of a run.
+#pragma once
+
+#include <wx/app.h>
+#include <wx/arrstr.h>
+#include <wx/string.h>
+#include <memory>
+
+#include "app/appsettings.h"
+#include "app/cmdline.h"
+#include "app/globaldefaults.h"
+#include "base/resources/appresources.h"
+
+class wxConfigBase;
+class wxLocale;
+class pmProject;
+class pmProjectManager;
+class wxSingleInstanceChecker;
+class wbMessageAnswerer;
+class wbLibraryServices;
+
+// Exit codes of runs that end during start-up.
+enum
+{
+    wbEXIT_SUCCESS = 0,
+    wbEXIT_FAILURE = 1,           // a batch run that could not do its work
+    wbEXIT_USAGE = 2              // a command line the program does not understand
+};
+
+class wbApp : public wxApp
+{
+public:
+    wbApp();
+    ~wbApp() override;
+
+    bool OnInit() override;
+    int OnExit() override;
+
+    // The process exit code start-up decided on when it ended the run itself
+    // (help, version, batch runs); -1 when it did not.
+    static int GetStartupExitCode();
+    // Handles the switches that only print something (help, version) and
+    // command lines the program does not understand, before any window
+    // system is needed. True when the run is over; exitCode then holds the
+    // process result.
+    static bool HandleInformationalSwitches(int argc, char** argv, int& exitCode);
+
+    // Folders and files.
+    wxString GetAppDir() const { return m_appDir; }
+    // The application folder and a name joined by one separator.
+    wxString GetAppFilePath(const wxString& name) const;
+    // The application folder's subfolder named after the current locale
+    // ("de_DE"), when there is one; else the application folder.
+    wxString GetLocalizedAppDir() const;
+    wxString GetLocalizedAppFilePath(const wxString& name, bool fallBack = true) const;
+    wxString GetSettingsFilePath() const { return m_settingsFilePath; }
+    bool IsPortable() const { return m_portable; }
+    wxString GetExternalDrive() const { return m_externalDrive; }
+    bool IsRunningFromExternalDrive() const { return m_runningFromExternalDrive; }
+    // Where the user's definition and default files live: with portable
+    // settings the settings file's folder, else the user's settings folder.
+    wxString GetDefaultDocumentsFolder() const;
+    wxString GetCustomControlFile() const { return AppState().customControlFile; }
+    wxString GetCustomCommandFile() const { return AppState().customCommandFile; }
+
+    const wbCommandLine& GetCommandLineOptions() const { return m_commandLine; }
+    bool IsBatchRun() const { return m_batchRun; }
+    wxString GetInputFile() const { return m_inputFile; }
+
+    // Settings.
+    // The project manager's configuration; null before start-up made it.
+    wxConfigBase* GetConfig() const;
+    const wbAppSettingsState& GetAppSettingsState() const { return AppState(); }
+    pmProjectManager* GetProjectManager() const { return m_projectManager; }
+    // The display scale percentage the settings asked for; 0 when left alone.
+    int GetDisplayScalePercent() const { return m_displayScalePercent; }
+    const wxArrayString& GetAvailableLanguages() const { return m_languages; }
+    // The application's pictures and pages.
+    wxAppResources& GetResources() { return m_resources; }
+
+    // New-project defaults.
+    wbGlobalDefaults& GetGlobalDefaults() { return m_globalDefaults; }
+    void InitGlobalDefaults();
+    void SaveGlobalDefaults();
+
+    // Opens a project (or a file that becomes one); false with the reason
+    // when it cannot.
+    bool OpenFile(const wxString& path, wxString& error, pmProject** opened = nullptr);
+
+    // The time of the build, for the about box and the version switch.
+    static wxString GetVersionText();
+
+private:
+    // The application module's settings state.
+    wbAppSettingsState& AppState() const;
+    void DeleteProjectManager();
+
+    // Start-up steps, in their order.
+    void CreateProjectManager();
+    void InitializeProjectManager();
+    bool ParseCommandLine();
+    void SetUpFileSystemsAndHandlers();
+    void FindAppDir();
+    void FindAvailableLanguages();
+    void StartIpcService();
+    void FindSettingsLocation();
+    void FindDefinitionFiles();
+    void LoadDefinitions();
+    bool LoadSettings();
+    void ApplyDisplayScale();
+    void ApplyLanguage();
+    void OpenResourceArchive();
+    void RegisterDocumentKinds();
+    void BuildMainFrame();
+    bool RecoverAutoSavedFiles();
+    bool RunBatch();
+    // Tells the user of a batch run (and the log file) what went wrong.
+    void ReportBatchProblem(const wxString& text);
+    void ShowStartPage(bool recoveredProject);
+
+    void OpenLogFile(const wxString& path);
+    void CloseLogFile();
+
+    wxString m_appDir;
+    std::unique_ptr<wxLocale> m_locale;
+    wxAppResources m_resources;
+    wbCommandLine m_commandLine;
+    wxString m_inputFile;
+    bool m_batchRun = false;
+    wxString m_startFolder;
+    wxArrayString m_languages;
+    wbGlobalDefaults m_globalDefaults;
+    bool m_portable = false;
+    wxString m_settingsFilePath;
+    wxString m_externalDrive;
+    bool m_runningFromExternalDrive = false;
+    pmProjectManager* m_projectManager = nullptr;
+    // Used only while the application module is missing.
+    wbAppSettingsState m_fallbackState;
+    int m_displayScalePercent = 0;
+    std::unique_ptr<wxSingleInstanceChecker> m_singleInstance;
+    FILE* m_logFile = nullptr;
+    std::unique_ptr<wbMessageAnswerer> m_batchAnswerer;
+    std::unique_ptr<wbLibraryServices> m_services;
+};
+
+// The one application object.
+wbApp& wxGetApp();
+
+// Makes a project's code, XRC and makefiles again as the regeneration
+// flags ask. The code and resource generators plug in here; until they do,
+// nothing can be regenerated and the answer is false with the reason.
+bool wbRegenerateProjectFiles(pmProject* project, int flags, wxString& error);

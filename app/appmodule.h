@@ -1,0 +1,35 @@
+// The application module: the application's own settings hooks.
+#pragma once
+
+#include "app/appsettings.h"
+#include "framework/module.h"
+
+class wbAppModule : public pmModule
+{
+public:
+    wbAppModule();
+
+    bool OnInit() override { return true; }
+    bool OnPostInit() override { return true; }
+    bool OnExit() override { return true; }
+    bool LoadSettings(wxConfigBase& config) override;
+    bool SaveSettings(wxConfigBase& config) override;
+    bool OnMainFrameClosing() override { return true; }
+
+    // What the settings hold for the rest of the application.
+    wbAppSettingsState& GetState() { return m_state; }
+    // Whether loading marks the program as running (crash detection); a
+    // batch run does not.
+    void SetMarkRunning(bool mark) { m_markRunning = mark; }
+    // Registers the defaults of a small display (at most 600 pixels high).
+    void SetSmallDisplay(bool small) { m_smallDisplay = small; }
+
+    static wbAppModule* Find();
+
+private:
+    wbAppSettingsState m_state;
+    bool m_markRunning = true;
+    bool m_smallDisplay = false;
+
+    wxDECLARE_DYNAMIC_CLASS(wbAppModule);
+};

@@ -1,0 +1,34 @@
+// The kinds of documents the application knows and the small pictures the
+// project tree and the document tabs show for them.
+#pragma once
+
+#include <wx/string.h>
+#include <wx/arrstr.h>
+
+class pmProjectManager;
+
+// One kind of document: the classes (by their registered names) that make
+// its documents and views, what the user sees, and what the project file
+// stores.
+struct wbDocumentKind
+{
+    const char* documentClass;
+    const char* viewClass;     // may be null
+    const char* description;
+    const char* typeName;
+    const char* extension;     // may be empty
+    bool userCreatable;
+};
+
+// Every kind, in registration order.
+const wbDocumentKind* wbGetDocumentKinds(size_t& count);
+
+// The names under which the project tree's pictures are registered.
+wxArrayString wbGetNamedIconNames();
+
+// Sets the application's name, project file extension, web site and icon,
+// and adds the named pictures, in their order.
+void wbRegisterIcons(pmProjectManager& manager);
+// Adds a template for every kind whose document class is part of this
+// program; kinds whose classes are not built in are left out.
+void wbRegisterDocumentTemplates(pmProjectManager& manager);

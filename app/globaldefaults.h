@@ -1,0 +1,57 @@
+// The global defaults: the values new projects, new elements and the
+// project wizards start with, kept in "GlobalDefaults.def" in the user's
+// default documents folder.
+#pragma once
+
+#include <wx/string.h>
+#include <wx/arrstr.h>
+#include <vector>
+
+// The file and the group that hold the global defaults.
+#define wbGLOBAL_DEFAULTS_FILE wxT("GlobalDefaults.def")
+#define wbGLOBAL_DEFAULTS_GROUP wxT("Global Defaults")
+
+class wbGlobalDefaults
+{
+public:
+    // One named value. Full entries also carry what the settings page needs
+    // to present them.
+    struct Entry
+    {
+        wxString name;
+        bool isBool = false;
+        bool boolValue = false;
+        wxString textValue;
+        bool full = false;
+        wxString editorKind;
+        wxArrayString choices;
+        wxString helpText;
+    };
+
+    // Empties the store and creates every entry with its default, in order.
+    void Define();
+    // Reads the file over the defaults: known names take the file's value
+    // (converted to their type), unknown names are ignored, and the older
+    // name "Full VC++ version" counts as "VC++ tools version". False when
+    // the file does not exist (the defaults then stand).
+    bool Load(const wxString& path);
+    // Writes every entry into the file's group, leaving other entries of the
+    // file as they are.
+    bool Save(const wxString& path) const;
+
+    const std::vector<Entry>& GetEntries() const { return m_entries; }
+    const Entry* Find(const wxString& name) const;
+    // Empty for an absent name.
+    wxString GetText(const wxString& name) const;
+    // False for an absent name.
+    bool GetBool(const wxString& name) const;
+    void SetText(const wxString& name, const wxString& value);
+    void SetBool(const wxString& name, bool value);
+
+private:
+    Entry* FindEntry(const wxString& name);
+    std::vector<Entry> m_entries;
+};
+
+// The Visual C++ versions offered for new projects.
+wxArrayString wbGetVCVersionNames();

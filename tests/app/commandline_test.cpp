@@ -1,0 +1,162 @@
+// The command line: what each switch and option does to a parse, and what
+// the program itself does with help, version and mistakes.
+#include <gtest/gtest.h>
+
+#include <wx/cmdline.h>
+#include <wx/utils.h>
+
+#include "app/cmdline.h"
+#include "app/programrun.h"
+
+namespace
+{
+wbCommandLine ParseWords(const std::vector<const char*>& words)
+{
+    std::vector<wxString> args{"formwrighter"};
+    for (const char* word : words)
+        args.push_back(word);
+    wbCommandLine commandLine;
+    commandLine.Parse(int(args.size()), args.data());
+    return commandLine;
+}
+
+const char* const kLongNames[] = {"help",      "version",   "generate",        "resource",
+                                  "makefiles", "overwrite", "ignore-readonly", "local-settings",
+                                  "write",     "custom-controls"};
+}  // namespace
+
+TEST(CommandLine, TableHoldsEveryOptionInOrderWithoutParserFlags)
+{
+    struct Row
+    {
+        wxCmdLineEntryType kind;
+        const char* shortName;
+        const char* longName;
+    };
+    const Row expected[] = {
+        {wxCMD_LINE_SWITCH, "h", "help"},       {wxCMD_LINE_SWITCH, "v", "version"},
+        {wxCMD_LINE_SWITCH, "g", "generate"},   {wxCMD_LINE_SWITCH, "r", "resource"},
+        {wxCMD_LINE_SWITCH, "m", "makefiles"},  {wxCMD_LINE_SWITCH, "o", "overwrite"},
+        {wxCMD_LINE_SWITCH, "i", "ignore-readonly"},
+        {wxCMD_LINE_SWITCH, "l", "local-settings"},
+        {wxCMD_LINE_OPTION, "w", "write"},      {wxCMD_LINE_OPTION, "c", "custom-controls"},
+        {wxCMD_LINE_PARAM, nullptr, nullptr},   {wxCMD_LINE_NONE, nullptr, nullptr}};
+    for (size_t i = 0; i < WXSIZEOF(expected); ++i)
+    {
+        const wxCmdLineEntryDesc& entry = g_wbCommandLineTable[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(expected[i].kind, entry.kind);
+        EXPECT_STREQ(expected[i].shortName, entry.shortName);
+        EXPECT_STREQ(expected[i].longName, entry.longName);
+        if (entry.kind == wxCMD_LINE_PARAM)
+            EXPECT_EQ(wxCMD_LINE_PARAM_OPTIONAL, entry.flags);
+        else
+            EXPECT_EQ(0, entry.flags);
+    }
+}
+
+TEST(CommandLine, ParsesSwitchesOptionsAndBatchRuns)
+{
+    struct Case
+    {
+        std::vector<const char*> words;
+        wbCommandLine::Outcome outcome;
+        bool batch;
+        int flags;
+        const char* inputFile;
+    };
+    const Case cases[] = {
+        {{}, wbCommandLine::Run, false, 0, ""},
+        {{"-g"}, wbCommandLine::Run, false, 3, ""},  // no project: an ordinary start
+        {{"--generate", "p.fwp"}, wbCommandLine::Run, true, 3, "p.fwp"},
+        {{"-r", "p.fwp"}, wbCommandLine::Run, true, 4, "p.fwp"},
+        {{"--makefiles", "p.fwp"}, wbCommandLine::Run, true, 8, "p.fwp"},
+        {{"-g", "-r", "-m", "--overwrite", "p.fwp"}, wbCommandLine::Run, true, 31, "p.fwp"},
+        // overwrite and ignore-readonly take no value: the word after them
+        // is the project.
+        {{"-o", "p.fwp"}, wbCommandLine::Run, false, 16, "p.fwp"},
+        {{"-i", "p.fwp"}, wbCommandLine::Run, false, 0, "p.fwp"},
+        {{"p.fwp"}, wbCommandLine::Run, false, 0, "p.fwp"},
+        {{"--help"}, wbCommandLine::ShowHelp, false, 0, ""},
+        {{"-h", "-g", "p.fwp"}, wbCommandLine::ShowHelp, false, 0, ""},
+        {{"-v"}, wbCommandLine::ShowVersion, false, 0, ""},
+        {{"--bogus"}, wbCommandLine::Error, false, 0, ""},
+        {{"-w"}, wbCommandLine::Error, false, 0, ""},
+        {{"a.fwp", "b.fwp"}, wbCommandLine::Error, false, 0, ""},
+    };
+    for (const Case& c : cases)
+    {
+        wxString words;
+        for (const char* word : c.words)
+            words << word << " ";
+        SCOPED_TRACE(words.ToStdString());
+        wbCommandLine parsed = ParseWords(c.words);
+        EXPECT_EQ(c.outcome, parsed.outcome);
+        if (c.outcome != wbCommandLine::Run)
+            continue;
+        EXPECT_EQ(c.batch, parsed.IsBatchRun());
+        EXPECT_EQ(c.flags, parsed.RegenerationFlags());
+        EXPECT_EQ(wxString(c.inputFile), parsed.inputFile);
+    }
+}
+
+TEST(CommandLine, OptionsCarryTheirValues)
+{
+    wbCommandLine parsed =
+        ParseWords({"--write", "log.txt", "-c", "my controls.cst", "-l", "-i", "p.fwp"});
+    ASSERT_EQ(wbCommandLine::Run, parsed.outcome);
+    EXPECT_TRUE(parsed.hasLogFile);
+    EXPECT_EQ("log.txt", parsed.logFile);
+    EXPECT_TRUE(parsed.hasCustomControls);
+    EXPECT_EQ("my controls.cst", parsed.customControls);
+    EXPECT_TRUE(parsed.localSettings);
+    EXPECT_TRUE(parsed.ignoreReadOnly);
+    EXPECT_EQ("p.fwp", parsed.inputFile);
+
+    wbCommandLine plain = ParseWords({});
+    EXPECT_FALSE(plain.hasLogFile);
+    EXPECT_FALSE(plain.hasCustomControls);
+    EXPECT_FALSE(plain.localSettings);
+}
+
+// The program itself: help and version end the run successfully with no
+// window (they work even without a display); a mistake ends it with the
+// usage and a failure.
+TEST(CommandLine, ProgramAnswersHelpVersionAndMistakes)
+{
+    fwtest::TempDir home;
+    struct Case
+    {
+        const char* arguments;
+        const char* environment;
+        bool success;
+        const char* expectedText;
+    };
+    const Case cases[] = {
+        {"--help", "", true, "Usage:"},
+        {"-h", "", true, "Usage:"},
+        {"--help", "-u DISPLAY -u WAYLAND_DISPLAY", true, "Usage:"},
+        {"--version", "", true, "Formwrighter 1.00"},
+        {"-v", "-u DISPLAY -u WAYLAND_DISPLAY", true, "Formwrighter 1.00"},
+        {"--bogus", "", false, "Unknown long option 'bogus'"},
+        {"--write", "", false, "Usage:"},
+        {"one.fwp two.fwp", "", false, "Usage:"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.arguments);
+        std::string environment = c.environment;
+        fwtest::ProgramRun run = fwtest::RunDesigner(
+            home, c.arguments, environment.empty() ? std::string() : "env " + environment);
+        if (c.success)
+            EXPECT_EQ(0, run.exitCode) << run.output;
+        else
+            EXPECT_NE(0, run.exitCode) << run.output;
+        EXPECT_NE(std::string::npos, run.output.find(c.expectedText)) << run.output;
+        if (std::string(c.expectedText) == "Usage:")
+        {
+            for (const char* name : kLongNames)
+                EXPECT_NE(std::string::npos, run.output.find(std::string("--") + name)) << name;
+        }
+    }
+}

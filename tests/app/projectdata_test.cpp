@@ -1,0 +1,274 @@
+// The application's modules and document kinds in a real project manager:
+// the designer's values go into the project file and come back equal, and
+// the program opens such a project in a batch run.
+#include <gtest/gtest.h>
+
+#include <wx/fileconf.h>
+#include <wx/imaglist.h>
+#include <wx/variant.h>
+
+#include "app/appmodule.h"
+#include "app/dialogmodule.h"
+#include "app/doctemplates.h"
+#include "app/programrun.h"
+#include "base/services.h"
+#include "framework/doctemplate.h"
+#include "framework/document.h"
+#include "framework/folderdocument.h"
+#include "framework/project.h"
+#include "framework/projectmanager.h"
+#include "support/testsupport.h"
+
+namespace
+{
+class AppProjects : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_manager = new pmProjectManager;
+        wbRegisterIcons(*m_manager);
+        wbRegisterDocumentTemplates(*m_manager);
+        ASSERT_TRUE(m_manager->Initialize(m_dir.Path()));
+    }
+    void TearDown() override
+    {
+        fwtest::ScriptedAnswerer discard({}, wxNO);
+        for (pmProject* project : pmProjectList(m_manager->GetProjects()))
+        {
+            project->SetModified(false);
+            delete project;
+        }
+        pmModule::CleanUpModules();
+        delete m_manager;
+    }
+
+    std::vector<wxVariant> DesignValues(pmProject* project)
+    {
+        std::vector<wxVariant> values;
+        wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+        EXPECT_NE(nullptr, data);
+        if (data)
+            data->AppendValues(values);
+        return values;
+    }
+
+    pmProject* Reopen(pmProject* project)
+    {
+        wxString path = project->GetFilename();
+        project->SetModified(false);
+        delete project;
+        return m_manager->OpenProject(path, false);
+    }
+
+    fwtest::TempDir m_dir;
+    pmProjectManager* m_manager = nullptr;
+};
+}  // namespace
+
+TEST_F(AppProjects, ModulesStandByPriority)
+{
+    const pmModuleList& modules = pmModule::GetModules();
+    ASSERT_NE(nullptr, wbAppModule::Find());
+    ASSERT_NE(nullptr, wbDialogModule::Find());
+    auto at = [&](pmModule* module) {
+        return std::find(modules.begin(), modules.end(), module) - modules.begin();
+    };
+    EXPECT_LT(at(wbAppModule::Find()), at(wbDialogModule::Find()));
+    EXPECT_EQ(100, wbAppModule::Find()->GetPriority());
+    EXPECT_EQ(50, wbDialogModule::Find()->GetPriority());
+}
+
+TEST_F(AppProjects, DesignerValuesRoundTripThroughTheProjectFile)
+{
+    pmProject* project = m_manager->NewProject(m_dir.File("values.fwp"), false);
+    ASSERT_NE(nullptr, project);
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    ASSERT_NE(nullptr, data);
+    EXPECT_EQ(1, data->m_workingMode);  // a new project starts with the defaults
+
+    data->m_xrcFilename = "all.xrc";
+    data->m_imageMode = 2;
+    data->m_workingMode = 3;
+    data->m_generateCppForXrc = true;   // older form; the later working_mode wins
+    data->m_translateStrings = false;
+    data->m_userName = "Ann <Author> & Co";
+    data->m_cppHeaderComment = "";
+    data->m_cppImplementationPreamble = "// first\n\n// third line\n";
+    data->m_whitespaceAfterReturnType = "\t";
+    data->m_indentSize = 2;
+    data->m_sourceEncoding = "<System>";
+    data->m_archiveXrcFiles = false;
+    std::vector<wxVariant> before = DesignValues(project);
+    project->SetModified(true);
+    ASSERT_TRUE(project->Save());
+
+    std::string text = fwtest::ReadBytes(m_dir.File("values.fwp"));
+    for (const char* name : {"working_mode", "generate_cpp_for_xrc", "xrc_use_name_property",
+                             "whitespace_after_return_type"})
+        EXPECT_NE(std::string::npos, text.find(name)) << name;
+
+    pmProject* again = Reopen(project);
+    ASSERT_NE(nullptr, again);
+    std::vector<wxVariant> after = DesignValues(again);
+    ASSERT_EQ(before.size(), after.size());
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_TRUE(before[i] == after[i])
+            << before[i].GetName() << ": " << before[i].MakeString() << " / "
+            << after[i].MakeString();
+}
+
+TEST_F(AppProjects, TextFileSettingsComeFromTheProjectsValues)
+{
+    wbTextFileSettings settings;
+    EXPECT_FALSE(wbGetProjectTextFileSettings(nullptr, settings));  // no project open
+    pmProject* project = m_manager->NewProject(m_dir.File("text.fwp"), false);
+    ASSERT_NE(nullptr, project);
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    data->m_textFileType = 2;
+    data->m_indentSize = 3;
+    data->m_useTabs = true;
+    ASSERT_TRUE(wbGetProjectTextFileSettings(project, settings));
+    EXPECT_EQ(2, settings.m_lineEndKind);
+    EXPECT_EQ(3, settings.m_indentSize);
+    EXPECT_TRUE(settings.m_useTabs);
+    // The only open project is the current one.
+    wbTextFileSettings current;
+    ASSERT_TRUE(wbGetProjectTextFileSettings(nullptr, current));
+    EXPECT_EQ(2, current.m_lineEndKind);
+}
+
+TEST_F(AppProjects, OlderProjectFilesGiveTheirValuesTheNewMeaning)
+{
+    pmProject* project = m_manager->NewProject(m_dir.File("old.fwp"), false);
+    ASSERT_NE(nullptr, project);
+    project->SetModified(true);
+    ASSERT_TRUE(project->Save());
+    project->SetModified(false);
+    delete project;
+
+    // An older file: "convert_images_to_xpm" instead of "image_mode", and
+    // "generate_cpp_for_xrc" set with no "working_mode" after it.
+    std::string text = fwtest::ReadBytes(m_dir.File("old.fwp"));
+    auto rename = [&](const std::string& from, const std::string& to) {
+        size_t at = text.find(from);
+        ASSERT_NE(std::string::npos, at) << from;
+        text.replace(at, from.size(), to);
+    };
+    size_t at = text.find("\"image_mode\"");
+    ASSERT_NE(std::string::npos, at) << text;
+    size_t start = text.rfind('<', at);
+    size_t end = text.find('>', text.find("</", at)) + 1;
+    std::string imageMode = text.substr(start, end - start);
+    std::string converted = imageMode;
+    converted.replace(converted.find("\"image_mode\""), 12, "\"convert_images_to_xpm\"");
+    size_t type = converted.find("long");
+    ASSERT_NE(std::string::npos, type) << converted;
+    converted.replace(type, 4, "bool");
+    size_t close = converted.rfind("long");
+    if (close != std::string::npos && close > type)
+        converted.replace(close, 4, "bool");
+    size_t valueAt = converted.find('>') + 1;
+    converted.replace(valueAt, converted.find('<', valueAt) - valueAt, "1");
+    rename(imageMode, converted);
+    size_t cpp = text.find("\"generate_cpp_for_xrc\"");
+    ASSERT_NE(std::string::npos, cpp);
+    size_t cppValue = text.find('>', cpp) + 1;
+    text.replace(cppValue, text.find('<', cppValue) - cppValue, "1");
+    rename("\"working_mode\"", "\"no_longer_known\"");
+    ASSERT_TRUE(fwtest::WriteBytes(m_dir.File("old.fwp"), text));
+
+    pmProject* old = m_manager->OpenProject(m_dir.File("old.fwp"), false);
+    ASSERT_NE(nullptr, old) << text;
+    wbDialogModuleClientData* data = FindDialogModuleClientData(old);
+    ASSERT_NE(nullptr, data);
+    EXPECT_EQ(1, data->m_imageMode);
+    EXPECT_TRUE(data->m_generateCppForXrc);
+    EXPECT_EQ(2, data->m_workingMode);
+}
+
+TEST_F(AppProjects, DocumentKindsAreRegisteredByTheirTypeNames)
+{
+    size_t count = 0;
+    const wbDocumentKind* kinds = wbGetDocumentKinds(count);
+    ASSERT_EQ(21u, count);
+    for (size_t i = 0; i < count; ++i)
+    {
+        const wbDocumentKind& kind = kinds[i];
+        pmDocumentTemplate* found = m_manager->FindTemplateByTypeName(kind.typeName);
+        if (!wxClassInfo::FindClass(kind.documentClass))
+            continue;   // that kind's subsystem is not part of this program yet
+        ASSERT_NE(nullptr, found) << kind.typeName;
+        EXPECT_EQ(kind.userCreatable, found->IsUserCreatable()) << kind.typeName;
+        if (std::string(kind.typeName) != "html-document")
+        {
+            EXPECT_EQ(wxString(kind.description), found->GetDescription(0)) << kind.typeName;
+        }
+    }
+    // The framework's own kinds are there in any case.
+    for (const char* typeName :
+         {"html-folder-document", "root-document", "project-root-document", "data-document"})
+        EXPECT_NE(nullptr, m_manager->FindTemplateByTypeName(typeName)) << typeName;
+    EXPECT_EQ("fwp", m_manager->GetProjectFileExtension());
+    EXPECT_EQ("Formwrighter", m_manager->GetAppName());
+    // Folder kinds share a picture, page kinds another; the rest have their own.
+    auto pixels = [&](const char* name) {
+        wxImage image = m_manager->GetTreeImageList()->GetBitmap(m_manager->FindIcon(name))
+                            .ConvertToImage();
+        EXPECT_EQ(wxSize(16, 16), image.GetSize()) << name;
+        return std::string(reinterpret_cast<const char*>(image.GetData()),
+                           image.GetWidth() * image.GetHeight() * 3);
+    };
+    EXPECT_EQ(pixels("folder"), pixels("sourcesfolder"));
+    EXPECT_EQ(pixels("folder"), pixels("toplevel"));
+    EXPECT_EQ(pixels("text"), pixels("source-editor"));
+    EXPECT_NE(pixels("folder"), pixels("text"));
+    EXPECT_NE(pixels("dialog"), pixels("frame"));
+    EXPECT_EQ(53u, wbGetNamedIconNames().size());
+}
+
+TEST_F(AppProjects, ProjectWithEveryBuiltKindReloadsTheSameKinds)
+{
+    pmProject* project = m_manager->NewProject(m_dir.File("kinds.fwp"), false);
+    ASSERT_NE(nullptr, project);
+    pmDocumentTemplate* folderKind = m_manager->FindTemplateByTypeName("html-folder-document");
+    ASSERT_NE(nullptr, folderKind);
+    pmDocument* folder = folderKind->CreateDocument();
+    ASSERT_NE(nullptr, folder);
+    folder->SetTitle("Windows");
+    folder->SetTypeName("html-folder-document");
+    folder->SetProject(project);
+    project->GetRootDocument()->AddChild(folder);
+    project->SetModified(true);
+    ASSERT_TRUE(project->Save());
+
+    pmProject* again = Reopen(project);
+    ASSERT_NE(nullptr, again);
+    pmDocument* found = again->FindDocument("Windows", true);
+    ASSERT_NE(nullptr, found);
+    EXPECT_EQ("html-folder-document", found->GetTypeName());
+    EXPECT_TRUE(found->IsKindOf(wxCLASSINFO(pmHTMLFolderDocument)));
+}
+
+// The program itself opens a saved project in a batch run; without the
+// generators it says so and fails instead of pretending success.
+TEST_F(AppProjects, BatchRunOpensTheProjectAndReportsWhatItCouldNotDo)
+{
+    pmProject* project = m_manager->NewProject(m_dir.File("batch.fwp"), false);
+    ASSERT_NE(nullptr, project);
+    project->SetModified(true);
+    ASSERT_TRUE(project->Save());
+    fwtest::WriteBytes(m_dir.File("other.fwp"), "<?xml version=\"1.0\"?>\n<something-else/>\n");
+
+    fwtest::TempDir home;
+    fwtest::ProgramRun run = fwtest::RunDesigner(
+        home, "--generate " + fwtest::ShellQuote(m_dir.File("batch.fwp").ToStdString()));
+    EXPECT_EQ(1, run.exitCode) << run.output;
+    EXPECT_EQ(std::string::npos, run.output.find("could not be opened")) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("Regenerating")) << run.output;
+
+    run = fwtest::RunDesigner(
+        home, "-g " + fwtest::ShellQuote(m_dir.File("other.fwp").ToStdString()));
+    EXPECT_EQ(1, run.exitCode) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("could not be opened")) << run.output;
+}
