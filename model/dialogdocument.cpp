@@ -534,7 +534,7 @@ bool wbDialogDocument::Save()
         GetView()->TransferToDocument(this);
     bool ok = true;
     if (IsModified())
-        ok = RegenerateCode(false, GetWorkingMode() != 3, true);
+        ok = RegenerateCode(false, true, true);
     if (GetClassInfo() == wxCLASSINFO(wbDialogDocument) && m_history &&
         wbGetModelServices().GetConfigBool(wxT("General/ClearUndoOnSave"), false))
         m_history->ClearCommands();

@@ -15,6 +15,7 @@
 #include "framework/rootdocuments.h"
 #include "model/dialogcommand.h"
 #include "model/eventhandlers.h"
+#include "model/modelservices.h"
 #include "model/newelement.h"
 #include "support/pythonsupport.h"
 
@@ -408,4 +409,35 @@ TEST_F(DocumentTest, NewTopLevelElementsComeWithTheirNamesAndFiles)
 
     wbSetNewElementAsker(nullptr);
     wbSetTopLevelElementMaker(nullptr);
+}
+
+namespace
+{
+class ClearUndoSettings : public wbModelServices
+{
+public:
+    bool GetConfigBool(const wxString& key, bool defaultValue) override
+    {
+        return key == wxT("General/ClearUndoOnSave") ? m_clear : defaultValue;
+    }
+    bool m_clear = false;
+};
+}  // namespace
+
+TEST_F(DocumentTest, SavingClearsTheHistoryOnlyWhenTheSettingSaysSo)
+{
+    ClearUndoSettings settings;
+    wbSetModelServices(&settings);
+    pmProject* project = MakeProject();
+    wbDialogDocument* dialog = AddDialog(project, wxT("MyDialog"));
+    wbProxy* sizer = AddElement(dialog, wxT("wbBoxSizerProxy"));
+    ASSERT_TRUE(ChangeElementPropertyValue(sizer, wxT("Border"), wxVariant(9L)));
+    dialog->SetModified(true);
+    EXPECT_TRUE(dialog->Save());
+    EXPECT_TRUE(dialog->GetHistory()->CanUndo());
+    settings.m_clear = true;
+    dialog->SetModified(true);
+    EXPECT_TRUE(dialog->Save());
+    EXPECT_FALSE(dialog->GetHistory()->CanUndo());
+    wbSetModelServices(nullptr);
 }
