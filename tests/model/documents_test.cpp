@@ -284,22 +284,20 @@ TEST_F(DocumentTest, SavingReportsFailedCodeAndNeverLosesTheUsersFiles)
     EXPECT_TRUE(dialog->RegenerateCode(true, true, false));
     EXPECT_EQ(ReadBytes(source), "// MyDialog implementation\n");
 
-    // A file that cannot be written: the save fails, the user's file stays.
+    // A header that cannot be written: the save fails and the user's files
+    // stay as they were, with nothing left over beside them.
     WriteBytes(source, "user code\n");
     WriteBytes(header, "user header\n");
-    chmod(header.fn_str(), 0444);
+    wbDocTestDialogProxy::s_failHeader = true;
     dialog->SetModified(true);
-    if (access(header.fn_str(), W_OK) != 0)
-    {
-        EXPECT_FALSE(dialog->Save());
-        EXPECT_TRUE(dialog->IsModified());
-        EXPECT_FALSE(dialog->RegenerateCode(true, true, false));
-        EXPECT_EQ(ReadBytes(header), "user header\n");
-        wxArrayString left;
-        wxDir::GetAllFiles(project->GetDataFolder(), &left, wxT("*previous*"));
-        EXPECT_TRUE(left.empty());
-    }
-    chmod(header.fn_str(), 0644);
+    EXPECT_FALSE(dialog->Save());
+    EXPECT_TRUE(dialog->IsModified());
+    EXPECT_FALSE(dialog->RegenerateCode(true, true, false));
+    wbDocTestDialogProxy::s_failHeader = false;
+    EXPECT_EQ(ReadBytes(header), "user header\n");
+    wxArrayString left;
+    wxDir::GetAllFiles(project->GetDataFolder(), &left, wxT("*previous*"));
+    EXPECT_TRUE(left.empty());
 }
 
 TEST_F(DocumentTest, ElementDocumentsFollowTheirTemplatesAndContainmentRules)

@@ -9,6 +9,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbDocTestDialogProxy, wbWindowProxy);
 wxIMPLEMENT_DYNAMIC_CLASS(wbDocTestControlProxy, wbWindowProxy);
 
 int wbDocTestDialogProxy::s_sourceWrites = 0;
+bool wbDocTestDialogProxy::s_failHeader = false;
 
 void wbDocTestDialogProxy::DefineProperties(wbProxy*)
 {
@@ -47,6 +48,8 @@ bool wbDocTestDialogProxy::GenerateSourceFile(wxString& text, int)
 bool wbDocTestDialogProxy::GenerateHeaderFile(wxString& text, int)
 {
     text = wxT("// ") + GetPropertyString(wxT("Class")) + wxT(" header\n");
+    if (s_failHeader)
+        return false;
     return WriteGenerated(GetHeaderFilename(false), text);
 }
 

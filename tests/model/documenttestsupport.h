@@ -29,6 +29,8 @@ public:
 
     // How many times each file was generated.
     static int s_sourceWrites;
+    // Makes the header generation fail as an unwritable file would.
+    static bool s_failHeader;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbDocTestDialogProxy);
