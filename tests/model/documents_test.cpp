@@ -153,6 +153,14 @@ TEST_F(DocumentTest, ReadingConvertsOlderValuesAndRefusesUnknownClasses)
     EXPECT_TRUE(dialog->ReadProperties(wxVariant(3L, wxT("working-mode"))));
     EXPECT_EQ(dialog->m_workingMode, 3);
 
+    // An older file said only that a control had an update handler.
+    wbProxy* sizer = AddElement(dialog, wxT("wbBoxSizerProxy"));
+    wbProxy* control = AddElement(GetElementDocument(sizer), wxT("wbDocTestControlProxy"));
+    wbDialogDocument* controlDocument = GetElementDocument(control);
+    EXPECT_FALSE(controlDocument->ReadProperties(wxVariant(true, wxT("proxy-Update event handler"))));
+    ASSERT_EQ(controlDocument->GetEventHandlers().size(), 1u);
+    EXPECT_EQ(controlDocument->GetEventHandlers()[0], wxT("wxEVT_UPDATE_UI|OnUpdateControl"));
+
     wbDialogControlDocument orphan;
     EXPECT_FALSE(orphan.ReadProperties(wxVariant(wxT("wbNoSuchProxy"), wxT("proxy-type"))));
     EXPECT_EQ(orphan.GetElement(), nullptr);

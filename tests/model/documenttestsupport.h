@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "elements/window/windowproxy.h"
+#include "model/eventhandlers.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "model/dialogdocument.h"
@@ -46,6 +47,7 @@ public:
     void DefineProperties(wbProxy* parent) override;
     wxString GetWxClassName() override { return wxT("wxButton"); }
     wxString GetLabel() override { return wxT("Control ") + GetPropertyString(wxT("Id name")); }
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override { CreateUpdateUIHandlerInfo(infos); }
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbDocTestControlProxy);
