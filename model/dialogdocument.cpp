@@ -660,7 +660,7 @@ bool wbDialogDocument::InsertInto(pmDocument* parent, pmDocument* sibling, pmPro
     pmProjectManager* manager = pmGetProjectManager();
     bool keep = manager && manager->GetKeepClipboardFiles();
     if ((flag & 1) && !keep && m_element)
-        wbGetModelServices().AllocateIdValues(m_element, 0xDBB);
+        m_element->AllocateIdValues(0xDBB);
     pmDocument* top = GetTopLevelDocument();
     if (m_element && top && wbGetModelServices().GetDesignPanel(top))
     {

@@ -90,6 +90,7 @@ public:
     // With an element, only the changes recorded for it.
     void RemoveCodeChanges(wbProxy* element = nullptr);
     const std::vector<wbCodeChange*>& GetCodeChanges() const { return m_codeChanges; }
+    std::vector<wbCodeChange*>& GetCodeChangeList() { return m_codeChanges; }
 
     bool SortVariables();
     wxArrayString& GetVariables() { return m_variables; }

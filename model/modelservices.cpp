@@ -9,6 +9,8 @@
 #include "model/dialogdocument.h"
 #include "model/proxy.h"
 
+#include "model/proxy.h"
+
 namespace
 {
 wbModelServices g_defaults;
@@ -94,17 +96,61 @@ bool wbModelServices::SubmitPropertyChange(wbProxy* element, const wbProperties&
     return true;
 }
 void wbModelServices::NotifyFilenameChanged(wbProxy*, const wxString&, const wxString&, const wxString&) {}
-void wbModelServices::RenameHandlersForId(wbProxy*, const wxString&, const wxString&) {}
 wxEvtHandler* wbModelServices::CreateDesignEventHandler(wbProxy*) { return nullptr; }
 bool wbModelServices::IsDesignEventHandler(wxEvtHandler*) { return false; }
+wxEvtHandler* wbModelServices::CreatePrototypeEventHandler(wbProxy*) { return nullptr; }
+bool wbModelServices::IsPrototypeEventHandler(wxEvtHandler*) { return false; }
+wxWindow* wbModelServices::GetDesignContentWindow(pmDocument*) { return nullptr; }
+void wbModelServices::SetDesignContentWindow(pmDocument*, wxWindow*) {}
+bool wbModelServices::RunDerivedClassDialog(wbProxy*, wxWindow*, const wxString&, wbDerivedClassChoice&)
+{
+    return false;
+}
 bool wbModelServices::GetProjectSettings(const wbProxy*, wbProjectDesignSettings&) { return false; }
 bool wbModelServices::CheckFilenameUnique(wbProxy*, const wxString&, wxString&) { return false; }
 void wbModelServices::SetConfigurationsDirty(wbProxy*) {}
 void wbModelServices::MarkAppModifiedIfMainWindow(wbProxy*) {}
 wbProxy* wbModelServices::FindProxyByIdNameInDocuments(wbProxy*, const wxString&) { return nullptr; }
-void wbModelServices::AllocateIdValue(wbProxy*) {}
-void wbModelServices::AllocateIdValues(wbProxy*, int) {}
-void wbModelServices::RecordIdNameChange(wbProxy*, const wxString&, const wxString&, const wxString&) {}
+void wbModelServices::CollectDocumentRoots(wbProxy* element, bool, std::vector<wbProxy*>& roots)
+{
+    if (element)
+        roots.push_back(element->GetRootProxy(false));
+}
+bool wbModelServices::GetDocumentIdSettings(pmDocument* document, wbDocumentIdSettings& settings)
+{
+    settings = wbDocumentIdSettings();
+    auto* elementDocument = wxDynamicCast(document, wbDialogDocument);
+    wbDialogDocument* top = elementDocument ? elementDocument->GetTopDialogDocument() : nullptr;
+    if (!top)
+        return false;
+    settings.m_baseId = top->m_baseId;
+    settings.m_usePrefix = top->m_useIdPrefix;
+    settings.m_prefix = top->m_idPrefix;
+    settings.m_useSuffix = top->m_useIdSuffix;
+    settings.m_suffix = top->m_idSuffix;
+    return true;
+}
+bool wbModelServices::GetHandlerRecords(pmDocument* document, wxArrayString& records)
+{
+    auto* elementDocument = wxDynamicCast(document, wbDialogDocument);
+    if (!elementDocument)
+        return false;
+    records = elementDocument->GetEventHandlers();
+    return true;
+}
+void wbModelServices::SetHandlerRecords(pmDocument* document, const wxArrayString& records)
+{
+    if (auto* elementDocument = wxDynamicCast(document, wbDialogDocument))
+        elementDocument->GetEventHandlers() = records;
+}
+std::vector<wbCodeChange*>* wbModelServices::GetPendingCodeChanges(pmDocument* document)
+{
+    auto* elementDocument = wxDynamicCast(document, wbDialogDocument);
+    wbDialogDocument* top = elementDocument ? elementDocument->GetTopDialogDocument() : nullptr;
+    return top ? &top->GetCodeChangeList() : nullptr;
+}
+void wbModelServices::RefreshHandlerEditor(pmDocument*) {}
+wxString wbModelServices::ExpandCodeTemplate(wbProxy*, int, const wxString&) { return wxString(); }
 wxString wbModelServices::GetGlobalDefault(const wxString&) { return wxString(); }
 bool wbModelServices::GetConfigBool(const wxString&, bool defaultValue) { return defaultValue; }
 wxWindow* wbModelServices::GetTopLevelFrame() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }

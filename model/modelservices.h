@@ -9,7 +9,10 @@
 #pragma once
 
 #include <wx/string.h>
+#include <wx/arrstr.h>
 #include <wx/variant.h>
+
+#include <vector>
 
 class pmDocument;
 class wxWindow;
@@ -18,6 +21,7 @@ class wbProxy;
 class wbProperty;
 class wbProperties;
 class wbIntegrityErrorInstanceArray;
+class wbCodeChange;
 
 // The designer's settings of the project an element belongs to.
 struct wbProjectDesignSettings
@@ -28,6 +32,36 @@ struct wbProjectDesignSettings
     bool m_sizerPixelCompatibility = false;
     // "whitespace_after_return_type", with "\\t" and "\\n" written as two characters.
     wxString m_whitespaceAfterReturnType = wxT(" ");
+    // String literals: translated, non-ASCII characters escaped, extracted
+    // into the string-symbols header.
+    bool m_translateStrings = true;
+    bool m_unicodeStrings = true;
+    bool m_extractStrings = false;
+    bool m_useEnums = false;                  // identifiers are class enums
+    bool m_twoStepConstruction = false;       // new, then a separate Create
+    bool m_helpTextForTooltips = false;       // help text stands in for an empty tooltip
+    bool m_idNameForName = false;             // SetName takes the "Id name" when "Name" is empty
+    wxString m_sourceEncoding;                // of the generated C++ files
+};
+
+// An element document's settings for identifiers.
+struct wbDocumentIdSettings
+{
+    long m_baseId = 10000;
+    bool m_usePrefix = false;
+    wxString m_prefix;
+    bool m_useSuffix = false;
+    wxString m_suffix;
+};
+
+// What the user chose in the dialog that makes a new element its own class.
+struct wbDerivedClassChoice
+{
+    wxString m_className;
+    wxString m_headerFilename;
+    wxString m_implementationFilename;
+    bool m_externalImplementation = false;
+    bool m_separateFiles = false;
 };
 
 class wbModelServices
@@ -74,12 +108,20 @@ public:
     // A file-name property of the element changed.
     virtual void NotifyFilenameChanged(wbProxy* element, const wxString& propertyName,
                                        const wxString& previous, const wxString& current);
-    // Renames event-handler entries made for a previous identifier.
-    virtual void RenameHandlersForId(wbProxy* element, const wxString& previous,
-                                     const wxString& current);
-    // Design-surface event handling on live windows.
+    // Design-surface event handling on live windows, and the handlers of a
+    // prototype run.
     virtual wxEvtHandler* CreateDesignEventHandler(wbProxy* element);
     virtual bool IsDesignEventHandler(wxEvtHandler* handler);
+    virtual wxEvtHandler* CreatePrototypeEventHandler(wbProxy* element);
+    virtual bool IsPrototypeEventHandler(wxEvtHandler* handler);
+    // The top-level live window that the design canvas of the document's
+    // view holds; null when none or no view.
+    virtual wxWindow* GetDesignContentWindow(pmDocument* document);
+    virtual void SetDesignContentWindow(pmDocument* document, wxWindow* window);
+    // Shows the dialog that derives a new class for the element; false when
+    // the user cancelled or there is no dialog.
+    virtual bool RunDerivedClassDialog(wbProxy* element, wxWindow* parent, const wxString& title,
+                                       wbDerivedClassChoice& choice);
 
     // --- the project ---
     // False without project settings.
@@ -90,14 +132,25 @@ public:
     virtual void SetConfigurationsDirty(wbProxy* element);
     virtual void MarkAppModifiedIfMainWindow(wbProxy* element);
     virtual wbProxy* FindProxyByIdNameInDocuments(wbProxy* element, const wxString& idName);
-    // Gives the element an identifier value of its own.
-    virtual void AllocateIdValue(wbProxy* element);
-    // The identifier pass over the element's tree (flags as the code
-    // generator defines them).
-    virtual void AllocateIdValues(wbProxy* element, int flags);
-    // Records an identifier rename for the user's code.
-    virtual void RecordIdNameChange(wbProxy* element, const wxString& className,
-                                    const wxString& previous, const wxString& current);
+    // The root elements of the element documents of the element's project
+    // (wholeProject), or of the element's own top-level document; without
+    // documents, the root of the element's tree.
+    virtual void CollectDocumentRoots(wbProxy* element, bool wholeProject, std::vector<wbProxy*>& roots);
+    // The identifier settings of the element's top-level document; false
+    // (and the defaults) without one.
+    virtual bool GetDocumentIdSettings(pmDocument* document, wbDocumentIdSettings& settings);
+    // The event-handler records of a document, each five fields joined by
+    // "|"; false without a document.
+    virtual bool GetHandlerRecords(pmDocument* document, wxArrayString& records);
+    virtual void SetHandlerRecords(pmDocument* document, const wxArrayString& records);
+    // The changes still to be carried into the user's code; null without a
+    // document.
+    virtual std::vector<wbCodeChange*>* GetPendingCodeChanges(pmDocument* document);
+    // The event-handler editor shows the document's handlers again.
+    virtual void RefreshHandlerEditor(pmDocument* document);
+    // One of the project's code templates (0 header comment ... 6) for the
+    // element's files, with its body; empty without a project.
+    virtual wxString ExpandCodeTemplate(wbProxy* element, int kind, const wxString& body);
 
     // --- the application ---
     // A value of the global defaults store ("Border size", "Spacer size").

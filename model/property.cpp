@@ -371,7 +371,7 @@ long wbProperties::GetStyleValue(const wxString& styleGroup) const
     long result = 0;
     for (wbProperty* p : m_properties)
         if (p->m_styleGroup == styleGroup && p->GetValueAsBool())
-            result |= p->m_styleBit;
+            result |= long(wxUint32(p->m_styleBit));   // 0x80000000 is a bit, not a sign
     return result;
 }
 
@@ -425,7 +425,7 @@ long wbProperties::GetStyleValueForVersion(const wxString& styleGroup, const wxS
     long result = 0;
     for (wbProperty* p : m_properties)
         if (p->m_styleGroup == styleGroup && p->GetValueAsBool() && QualifiesForVersion(*p, targetVersion))
-            result |= p->m_styleBit;
+            result |= long(wxUint32(p->m_styleBit));   // 0x80000000 is a bit, not a sign
     return result;
 }
 

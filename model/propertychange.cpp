@@ -189,7 +189,7 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
                 }
                 else if (IsGlobalId(oldName) || oldName == wxT("wxID_ANY"))
                 {
-                    services.AllocateIdValue(this);
+                    UpdateIdValue();
                 }
             }
             else
@@ -207,10 +207,10 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
                         GetLiveWindow()->SetLabel(label);
                 }
             }
-            services.RenameHandlersForId(this, oldName, newName);
+            RenameDefaultHandlerNames(oldName, newName, true);
             wbProxy* context = GetContextProxy();
             if (context->GetOwnDocument() && context->HasOwnClass())
-                services.RecordIdNameChange(this, context->GetPropertyString(wxT("Class")), oldName, newName);
+                RecordIdNameChange(context->GetPropertyString(wxT("Class")), oldName, newName);
         }
         UpdateDocumentName();
         return 0;

@@ -296,23 +296,8 @@ bool wbProxy::IsPropertyEditable(wbProperty* property)
 wxString wbProxy::GenerateCreationCode(int) { return wxString(); }
 wxString wbProxy::GeneratePostCreationCode(int) { return wxString(); }
 
-wxString wbProxy::GenerateCreationCodeTree(int flags)
-{
-    // The whole subtree in tree order: an element, its children, then what
-    // must follow the children.
-    wxString code = GeneratePlatformIf(false);
-    code += GenerateCreationCode(flags);
-    if (!GeneratesChildCode())
-        for (wbProxy* child : m_children)
-            code += child->GenerateCreationCodeTree(flags);
-    code += GeneratePostCreationCode(flags);
-    code += GeneratePlatformEndif(false);
-    return code;
-}
-
 wxString wbProxy::GenerateXRCLoadingCode(int) { return wxString(); }
 bool wbProxy::GeneratesChildCode() { return false; }
-wxString wbProxy::GenerateShowWindowCode(int) { return wxString(); }
 wxString wbProxy::GenerateEventTableEntry(wbProxy*, int) { return wxString(); }
 wxString wbProxy::GenerateTextureHandler(int) { return wxString(); }
 wxString wbProxy::GenerateEventHandlerDefinition(wbProxy*, int) { return wxString(); }
@@ -327,31 +312,6 @@ void wbProxy::GenerateDestructorBody(wxString&, int) {}
 bool wbProxy::HasVirtualCallbacks() { return false; }
 wxString wbProxy::GenerateVirtualCallbackDeclarations(int) { return wxString(); }
 wxString wbProxy::GenerateVirtualCallbackDefinitions(const wxString&, int) { return wxString(); }
-
-wxString wbProxy::GenerateFontColourCode(const wxString& variable)
-{
-    wxString code;
-    auto colourCode = [&](const wxChar* property, const wxChar* method) {
-        wxString value = GetPropertyString(property);
-        wxColour colour = StringToColour(value);
-        if (!value.empty() && colour.IsOk())
-            code += wxString::Format(wxT("\t%s->%s(wxColour(%d, %d, %d));\n"), variable, method,
-                                     colour.Red(), colour.Green(), colour.Blue());
-    };
-    colourCode(wxT("Background colour"), wxT("SetBackgroundColour"));
-    colourCode(wxT("Foreground colour"), wxT("SetForegroundColour"));
-    return code;
-}
-
-wxString wbProxy::GenerateHiddenEnabledCode(const wxString& variable)
-{
-    wxString code;
-    if (HasProperty(wxT("Hidden")) && GetPropertyBool(wxT("Hidden")))
-        code += wxT("\t") + variable + wxT("->Show(false);\n");
-    if (HasProperty(wxT("Enabled")) && !GetPropertyBool(wxT("Enabled")))
-        code += wxT("\t") + variable + wxT("->Enable(false);\n");
-    return code;
-}
 
 void wbProxy::ApplyHiddenEnabled(bool designHandlers, wxWindow* window)
 {
@@ -489,112 +449,12 @@ wxSizerItem* wbProxy::GetLiveSizerItem()
 void wbProxy::LayoutLiveWindow() {}
 void wbProxy::RelayoutLiveWindow() { LayoutLiveTree(); }
 
-int wbProxy::GetSizerFlags()
-{
-    return GetSizerFlagsFor(GetTargetWxVersion());
-}
-
-int wbProxy::GetSizerFlagsFor(const wxString& targetVersion)
-{
-    int flags = 0;
-    if (m_parent && m_parent->CanAlignChildren(wbALIGN_HORIZONTALLY))
-    {
-        wxString align = GetPropertyString(wxT("AlignH"));
-        if (align == wxT("Right"))
-            flags |= wxALIGN_RIGHT;
-        else if (align == wxT("Centre"))
-            flags |= wxALIGN_CENTER_HORIZONTAL;
-        else if (align == wxT("Expand"))
-            flags |= wxEXPAND;
-    }
-    if (m_parent && m_parent->CanAlignChildren(wbALIGN_VERTICALLY))
-    {
-        wxString align = GetPropertyString(wxT("AlignV"));
-        if (align == wxT("Bottom"))
-            flags |= wxALIGN_BOTTOM;
-        else if (align == wxT("Centre"))
-            flags |= wxALIGN_CENTER_VERTICAL;
-        else if (align == wxT("Expand"))
-            flags |= wxEXPAND;
-    }
-    const wbProperties& properties = GetConstProperties();
-    flags |= int(properties.GetStyleValueForVersion(wxT("border-style"), targetVersion));
-    flags |= int(properties.GetStyleValueForVersion(wxT("sizer-flag"), targetVersion));
-    if (!IsAnyVersion(targetVersion) && !IsVersionAtLeast(targetVersion, wxT("2.5.2")) &&
-        GetPropertyBool(wxT("wxADJUST_MINSIZE")))
-        flags &= ~wxFIXED_MINSIZE;
-    return flags;
-}
-
-long wbProxy::GetWindowStyle()
-{
-    return GetConstProperties().GetStyleValueForVersion(wxT("window-style"), GetTargetWxVersion());
-}
-
 wxSizerItem* wbProxy::ApplySizerFlags()
 {
     wxSizerItem* item = GetLiveSizerItem();
     if (item)
         item->SetFlag(GetSizerFlags());
     return item;
-}
-
-wxString wbProxy::GetSizerFlagsCode()
-{
-    return GetSizerFlagsCodeFor(GetTargetWxVersion());
-}
-
-wxString wbProxy::GetSizerFlagsCodeFor(const wxString& targetVersion)
-{
-    wxArrayString parts;
-    bool grow = false;
-    if (m_parent && m_parent->CanAlignChildren(wbALIGN_HORIZONTALLY))
-    {
-        wxString align = GetPropertyString(wxT("AlignH"));
-        if (align == wxT("Expand"))
-        {
-            parts.Add(wxT("wxGROW"));
-            grow = true;
-        }
-        else
-        {
-            if (align == wxT("Right"))
-                parts.Add(wxT("wxALIGN_RIGHT"));
-            else if (align == wxT("Centre"))
-                parts.Add(wxT("wxALIGN_CENTER_HORIZONTAL"));
-            else
-                parts.Add(wxT("wxALIGN_LEFT"));
-        }
-    }
-    if (m_parent && m_parent->CanAlignChildren(wbALIGN_VERTICALLY))
-    {
-        wxString align = GetPropertyString(wxT("AlignV"));
-        if (align == wxT("Expand"))
-        {
-            if (!grow)
-                parts.Add(wxT("wxGROW"));
-        }
-        else
-        {
-            if (align == wxT("Bottom"))
-                parts.Add(wxT("wxALIGN_BOTTOM"));
-            else if (align == wxT("Centre"))
-                parts.Add(wxT("wxALIGN_CENTER_VERTICAL"));
-            else
-                parts.Add(wxT("wxALIGN_TOP"));
-        }
-    }
-    wxString borders = GetConstProperties().GetStyleString(wxT("border-style"), targetVersion);
-    if (borders == wxT("wxLEFT|wxRIGHT|wxTOP|wxBOTTOM"))
-        borders = wxT("wxALL");
-    if (!borders.empty())
-        parts.Add(borders);
-    wxString sizerFlags = GetConstProperties().GetStyleString(wxT("sizer-flag"), targetVersion);
-    if (!sizerFlags.empty())
-        parts.Add(sizerFlags);
-    if (parts.empty())
-        return wxT("0");
-    return wxJoin(parts, wxT('|'), 0);
 }
 
 long wbProxy::GetStretchFactor()
@@ -759,39 +619,6 @@ bool wbProxy::GenerateAllHeaderFiles(int flags)
 wxString wbProxy::GenerateClassDeclaration(int) { return wxString(); }
 wxString wbProxy::GenerateAddToSizerCode(const wxString&, bool) { return wxString(); }
 
-wxString wbProxy::GeneratePlatformIf(bool inherit)
-{
-    wxString platform = GetPlatform(inherit);
-    if (platform.empty())
-        return wxString();
-    wxArrayString tests;
-    wxStringTokenizer tokens(platform, wxT("|,&"), wxTOKEN_STRTOK);
-    while (tokens.HasMoreTokens())
-    {
-        wxString symbol = tokens.GetNextToken().Trim().Trim(false);
-        if (!symbol.empty())
-            tests.Add(wxT("defined(") + symbol + wxT(")"));
-    }
-    if (tests.empty())
-        return wxString();
-    wxString line = wxT("#if ");
-    for (size_t i = 0; i < tests.size(); ++i)
-        line += (i ? wxT(" || ") : wxT("")) + tests[i];
-    return line + wxT("\n");
-}
-
-wxString wbProxy::GeneratePlatformEndif(bool inherit)
-{
-    return GetPlatform(inherit).empty() ? wxString() : wxString(wxT("#endif\n"));
-}
-
-bool wbProxy::RenameVariableReferences(const wxString& oldName, const wxString& newName)
-{
-    bool changed = false;
-    for (wbProxy* child : m_children)
-        changed = child->RenameVariableReferences(oldName, newName) || changed;
-    return changed;
-}
 
 bool wbProxy::LoadBitmapValue(wxBitmap&, const wxString&, const wxString&) { return false; }
 bool wbProxy::LoadIconValue(wxIcon&, const wxString&, const wxString&) { return false; }
@@ -908,13 +735,6 @@ void wbProxy::GetTranslatableStrings(wxArrayString& strings)
 
 wxString wbProxy::GenerateSymbolDefinitions(int) { return wxString(); }
 wxString wbProxy::GetDescription() { return wxString(); }
-
-wxString wbProxy::DescribeSizerFlags()
-{
-    if (!m_parent)
-        return wxString();
-    return GenerateAddToSizerCode(wxEmptyString, true);
-}
 
 wxString wbProxy::GetMainPropertyName() { return wxString(); }
 bool wbProxy::IsContainer() { return false; }
@@ -1345,23 +1165,6 @@ wxString wbProxy::GetPlatform(bool inherit)
     if (value == wxT("<Any platform>"))
         return wxString();
     return value;
-}
-
-wxSize wbProxy::ConvertSpacingSize(const wxSize& size, bool toPixels)
-{
-    if (UsesSizerPixelCompatibility())
-        return size;
-    return ConvertDialogUnitsSize(size, toPixels);
-}
-
-int wbProxy::ConvertSpacingX(int value, bool toPixels)
-{
-    return ConvertSpacingSize(wxSize(value, 0), toPixels).x;
-}
-
-int wbProxy::ConvertSpacingY(int value, bool toPixels)
-{
-    return ConvertSpacingSize(wxSize(0, value), toPixels).y;
 }
 
 wxWindow* wbProxy::GetLiveClientWindow() const { return nullptr; }

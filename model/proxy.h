@@ -29,6 +29,7 @@ class wbEventHandlerInfos;
 class wbFunctionInfos;
 class wbSourceFile;
 class wbIntegrityErrorInstanceArray;
+class wbControlIdentifierList;
 struct wbProjectDesignSettings;
 
 // Orientation arguments of CanAlignChildren.
@@ -103,7 +104,9 @@ public:
     virtual wxString GenerateCreationCodeTree(int flags);
     virtual wxString GenerateXRCLoadingCode(int flags);
     virtual bool GeneratesChildCode();
-    virtual wxString GenerateShowWindowCode(int flags);
+    // The body of a handler whose record names a show-window action
+    // ("SHOWWINDOW", "DESTROYWINDOW", "SHOWMESSAGE" ...).
+    virtual wxString GenerateShowWindowCode(const wxString& action, const wxString& parameter, int flags);
     virtual bool CheckForModifiedFiles(bool silent);
     virtual wxString GenerateEventTableEntry(wbProxy* classElement, int flags);
     virtual wxString GenerateTextureHandler(int flags);
@@ -316,10 +319,19 @@ public:
     bool IsShownInTree();
     wxString GetPlatform(bool inherit);
 
-    // Parts of the generated code that several element kinds share.
+    // --- code fragments (defined with the code generators) -----------------
+
+    // The text a string value shows on the design surface.
     wxString GetDisplayString(const wxString& value);
+    // The C++ expression for a string value, under the pass's string options.
     wxString GenerateStringLiteral(const wxString& value, bool noTranslation = false);
-    wxString GetIdNameCode(const wxString& name = wxEmptyString);
+    bool EncodeNonAsciiLiteral(wxString& text);
+    // Records the string symbols of the dialog titles of the tree.
+    void RecordTitleStrings();
+    wxString GenerateSizeCode(const wxString& parentExpression, bool forceDefaultWidth = false,
+                              bool forceDefaultHeight = false);
+    wxString GeneratePositionCode(const wxString& parentExpression);
+    void GenerateSashPositionCode(wxString& output, int flags);
     wxString GetSizerFlagsCodeFor(const wxString& targetVersion);
     int GetSizerFlagsFor(const wxString& targetVersion);
 
@@ -334,9 +346,7 @@ public:
     pmProject* GetProject();
     // The text generated function definitions put after a return type.
     wxString GetWhitespaceAfterReturnType();
-    wbProxy* FindProxyByIdValue(long value, wbProxy* start = nullptr, wbProxy* excluded = nullptr);
     wbProxy* FindProxyByIdName(const wxString& name, wbProxy* start = nullptr);
-    wbProxy* FindProxyByClass(const wxString& className, wbProxy* start = nullptr);
     // The first event-handler entry of the element's document for the event
     // type; action "NONE" and an empty parameter when there is none.
     bool FindEventHandlerEntry(const wxString& eventTypeName, wxString& function, wxString& action,
@@ -344,6 +354,40 @@ public:
     bool AssignMissingCodeVariables(int& counter, bool force);
     wxString MakeHandlerName(const wxString& identifier, const wxString& prefix);
     void CollectImageFiles(wxArrayString& files, int flags, bool xpmOnly, int depth);
+
+    // --- identifiers in code (defined with the code generators) -------------
+
+    wxString QualifyIdName(const wxString& name, int flags, bool force = false);
+    // The identifier as generated code writes it; empty: the "Id name".
+    wxString GetIdNameCode(const wxString& name = wxEmptyString, int flags = 0);
+    // The identifier pass: unique names, values and class names (flag bits
+    // as wbIdentifierPass names them).
+    void AllocateIdValues(int flags);
+    void AssignIdentifiers(wbProxy* root, int flags);
+    void UpdateIdValue();
+    void SetUniqueClassName(const wxString& className);
+    void UpdateIdNameFromMemberName(const wxString& memberName = wxEmptyString);
+    bool RenameDefaultHandlerNames(const wxString& oldIdName, const wxString& newIdName, bool record);
+    void RecordFunctionNameChange(const wxString& className, const wxString& oldName, const wxString& newName);
+    void RecordIdNameChange(const wxString& className, const wxString& oldName, const wxString& newName);
+    wbProxy* FindProxyByClass(const wxString& className);
+    wbProxy* FindProxyByIdValue(long value, wbProxy* exclude = nullptr);
+
+    // --- creation code of the tree (defined with the code generators) -------
+
+    // An element's creation code with its subtree, always with creation and
+    // placement (flags 6).
+    static wxString GenerateTreeCreationCode(wbProxy* element);
+    wxString GenerateColourCode(const wxString& variable, const wxString& propertyName,
+                                const wxString& method);
+    wxString GenerateStringListCode(const wxString& variable, const wxArrayString& strings);
+    wxString GenerateSymbolDefines(bool xrcMode);
+    // The control identifier lines of a class; depth -1: unlimited.
+    static wxString CollectControlIdentifiers(wbControlIdentifierList& list, wbProxy* element,
+                                              bool ownClassOnly, int depth);
+    bool GenerateStringSymbolsFile();
+    void GenerateContextHelpButtonCode(wxString& output);
+    wxString GenerateAttachUnknownControlsCode();
 
     // --- grid bag placement saved while outside a grid bag sizer ----------
 
@@ -385,9 +429,6 @@ wxString MakePathRelativeTo(const wxString& path, const wxString& folder);
 // reload when not silent ("General/PromptForReload"). The first check only
 // records the time.
 bool CheckFileModifiedExternally(wxDateTime& remembered, const wxString& file, bool silent);
-// A standard or external identifier as it stands; any other as an XRCID
-// expression.
-wxString GetXRCIdExpression(const wxString& name);
 // The variable that holds a control's initial strings in generated code.
 wxString MakeStringsVariableName(const wxString& name);
 // Applies the pending renames of a design to a file of the class element.

@@ -35,17 +35,6 @@ wxString wbProxy::GetWhitespaceAfterReturnType()
     return text;
 }
 
-wbProxy* wbProxy::FindProxyByIdValue(long value, wbProxy* start, wbProxy* excluded)
-{
-    wbProxy* from = start ? start : this;
-    if (from != excluded && from->GetPropertyLong(wxT("Id value")) == value)
-        return from;
-    for (wbProxy* child : from->GetChildren())
-        if (wbProxy* found = FindProxyByIdValue(value, child, excluded))
-            return found;
-    return nullptr;
-}
-
 wbProxy* wbProxy::FindProxyByIdName(const wxString& name, wbProxy* start)
 {
     wbProxy* from = start ? start : this;
@@ -53,17 +42,6 @@ wbProxy* wbProxy::FindProxyByIdName(const wxString& name, wbProxy* start)
         return from;
     for (wbProxy* child : from->GetChildren())
         if (wbProxy* found = FindProxyByIdName(name, child))
-            return found;
-    return nullptr;
-}
-
-wbProxy* wbProxy::FindProxyByClass(const wxString& className, wbProxy* start)
-{
-    wbProxy* from = start ? start : this;
-    if (from->GetPropertyString(wxT("Class")) == className)
-        return from;
-    for (wbProxy* child : from->GetChildren())
-        if (wbProxy* found = FindProxyByClass(className, child))
             return found;
     return nullptr;
 }
@@ -138,13 +116,6 @@ void wbProxy::CollectImageFiles(wxArrayString& files, int flags, bool xpmOnly, i
     for (wbProxy* child : m_children)
         if (!child->HasSeparateFiles())
             child->CollectImageFiles(files, flags, xpmOnly, depth == -1 ? -1 : depth + 1);
-}
-
-wxString GetXRCIdExpression(const wxString& name)
-{
-    if (IsGlobalId(name) && GetGlobalIdValue(name) != -1)
-        return name;
-    return wxT("XRCID(\"") + name + wxT("\")");
 }
 
 wxString MakeStringsVariableName(const wxString& name)

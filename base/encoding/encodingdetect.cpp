@@ -249,32 +249,32 @@ bool ReformatXmlFile(const wxString& path)
     return PutTemporaryInPlace(temporary, path);
 }
 
-wxArrayString GetKnownEncodingNames()
+namespace
 {
-    wxArrayString names;
+// A text for each encoding the toolkit supports, in its order; encodings
+// without one are left out.
+wxArrayString SupportedEncodingTexts(wxString (*textOf)(wxFontEncoding))
+{
+    wxArrayString texts;
     const size_t count = wxFontMapperBase::GetSupportedEncodingsCount();
     for (size_t i = 0; i < count; ++i)
     {
-        const wxString name =
-            wxFontMapperBase::GetEncodingName(wxFontMapperBase::GetEncoding(i));
-        if (!name.empty())
-            names.Add(name);
+        const wxString text = textOf(wxFontMapperBase::GetEncoding(i));
+        if (!text.empty())
+            texts.Add(text);
     }
-    return names;
+    return texts;
+}
+}  // namespace
+
+wxArrayString GetKnownEncodingNames()
+{
+    return SupportedEncodingTexts(&wxFontMapperBase::GetEncodingName);
 }
 
 wxArrayString GetKnownEncodingDescriptions()
 {
-    wxArrayString descriptions;
-    const size_t count = wxFontMapperBase::GetSupportedEncodingsCount();
-    for (size_t i = 0; i < count; ++i)
-    {
-        const wxString description =
-            wxFontMapperBase::GetEncodingDescription(wxFontMapperBase::GetEncoding(i));
-        if (!description.empty())
-            descriptions.Add(description);
-    }
-    return descriptions;
+    return SupportedEncodingTexts(&wxFontMapperBase::GetEncodingDescription);
 }
 
 namespace

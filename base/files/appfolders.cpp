@@ -15,20 +15,6 @@
 
 namespace
 {
-bool IsSeparator(wxUniChar c)
-{
-    return c == wxT('/') || c == wxT('\\');
-}
-
-bool IsAbsoluteProgramPath(const wxString& path)
-{
-    if (path.empty())
-        return false;
-    if (IsSeparator(path[0]))
-        return true;
-    return path.length() >= 2 && wxIsalpha(path[0]) && path[1] == wxT(':');
-}
-
 // Label names under the by-label folder escape unusual bytes as \xHH.
 wxString UnescapeLabel(const wxString& name)
 {
@@ -69,12 +55,12 @@ wxString FindAppPath(const wxString& argv0, const wxString& currentFolder,
     wxString value;
     if (!variableName.empty() && wxGetEnv(variableName, &value) && !value.empty())
         return value;
-    if (IsAbsoluteProgramPath(argv0))
+    if (IsAbsolutePath(argv0))
         return GetPathFolderPart(argv0);
     if (!currentFolder.empty())
     {
         wxString candidate = currentFolder;
-        if (!IsSeparator(candidate.Last()))
+        if (!IsPathSeparator(candidate.Last()))
             candidate += wxFILE_SEP_PATH;
         candidate += argv0;
         if (wxFileExists(candidate))
@@ -159,7 +145,7 @@ bool CanCreateFileInFolder(const wxString& folder)
     // of another process; the temporary-file call picks a fresh name and
     // creates it exclusively.
     wxString prefix = folder;
-    if (!IsSeparator(prefix.Last()))
+    if (!IsPathSeparator(prefix.Last()))
         prefix += wxFILE_SEP_PATH;
     prefix += wxT("fwprobe");
     wxFile probe;

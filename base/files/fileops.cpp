@@ -22,11 +22,6 @@ namespace
 // Files are streamed and compared in blocks of this size.
 const size_t kBlockSize = 1024;
 
-bool IsSeparator(wxUniChar c)
-{
-    return c == wxT('/') || c == wxT('\\');
-}
-
 bool PlatformSaysReadOnly(const wxString& file)
 {
     return access(file.fn_str(), W_OK) != 0;
@@ -38,7 +33,7 @@ wbReadOnlyProbe g_readOnlyProbe = &PlatformSaysReadOnly;
 wxString WithoutTrailingSeparator(const wxString& folder)
 {
     wxString result = folder;
-    while (result.length() > 1 && IsSeparator(result.Last()))
+    while (result.length() > 1 && IsPathSeparator(result.Last()))
         result.RemoveLast();
     return result;
 }
@@ -52,9 +47,9 @@ bool PathIsUnder(const wxString& path, const wxString& folder, wxString& rest)
     wxString tail;
     if (!path.StartsWith(folder, &tail))
         return false;
-    if (!tail.empty() && !IsSeparator(folder.Last()) && !IsSeparator(tail[0]))
+    if (!tail.empty() && !IsPathSeparator(folder.Last()) && !IsPathSeparator(tail[0]))
         return false;   // "/a/bc" does not lie inside "/a/b"
-    if (!tail.empty() && IsSeparator(tail[0]))
+    if (!tail.empty() && IsPathSeparator(tail[0]))
         tail.erase(0, 1);
     rest = tail;
     return true;
@@ -483,7 +478,7 @@ void EnsureFileExtension(wxString& path, const wxString& ext)
 
 bool RemoveTrailingSeparator(wxString& path)
 {
-    if (!path.empty() && IsSeparator(path.Last()))
+    if (!path.empty() && IsPathSeparator(path.Last()))
         path.RemoveLast();
     return true;
 }
@@ -494,16 +489,21 @@ wxString JoinPath(const wxString& folder, const wxString& name, const wxString& 
         return name;
     if (name.empty())
         return folder;
-    if (IsSeparator(folder.Last()) || IsSeparator(name[0]))
+    if (IsPathSeparator(folder.Last()) || IsPathSeparator(name[0]))
         return folder + name;
     return folder + separator + name;
+}
+
+bool IsPathSeparator(wxUniChar c)
+{
+    return c == wxT('/') || c == wxT('\\');
 }
 
 bool IsAbsolutePath(const wxString& path)
 {
     if (path.empty())
         return false;
-    if (IsSeparator(path[0]))
+    if (IsPathSeparator(path[0]))
         return true;
     return path.length() >= 2 && wxIsalpha(path[0]) && path[1] == wxT(':');
 }
@@ -533,7 +533,7 @@ wxString MakePathAbsolute(const wxString& path, const wxString& base)
 bool FolderExists(const wxString& path)
 {
     wxString p = path;
-    if (p.empty() || !IsSeparator(p.Last()))
+    if (p.empty() || !IsPathSeparator(p.Last()))
         p << wbPathSeparator;
     return wxDirExists(p);
 }

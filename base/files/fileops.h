@@ -122,6 +122,9 @@ void EnsureFileExtension(wxString& path, const wxString& ext);
 
 bool RemoveTrailingSeparator(wxString& path);
 
+// True for "/" and for "\", which older project files use between folders.
+bool IsPathSeparator(wxUniChar c);
+
 // The folder, the separator unless one is already at the join, the name.
 wxString JoinPath(const wxString& folder, const wxString& name,
                   const wxString& separator = wxString(wbPathSeparator));

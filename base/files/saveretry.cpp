@@ -26,17 +26,6 @@ wxWindow* QuestionParent(wxWindow* parent)
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
 }
 
-// True when the user wants another attempt.
-bool AskTryAgain(const wxString& path, wxWindow* parent, const wxString& question,
-                 const wxString& caption)
-{
-    wxString format = question.empty() ? wxGetTranslation(wbSaveRetryQuestion) : question;
-    wxString title = caption.empty() ? wxGetTranslation(wbSaveRetryCaption) : caption;
-    wxString message;
-    message.Printf(format, path);
-    return AskUser(message, title, wxYES_NO | wxICON_QUESTION, QuestionParent(parent)) != wxNO;
-}
-
 // The common loop of the opening functions: open() makes a new object and
 // answers whether it opened.
 template <typename T, typename Open>
@@ -52,7 +41,7 @@ bool OpenWithRetry(T** out, const wxString& path, wxWindow* parent, const wxStri
             return true;
         }
         *out = nullptr;
-        if (!AskTryAgain(path, parent, question, caption))
+        if (!AskSaveRetry(path, parent, question, caption))
             return false;
     }
 }
@@ -80,13 +69,23 @@ bool DoCommitTempFile(const wxString& tempFile, const wxString& target, const wx
     while (!wxCopyFile(tempFile, target, true))
     {
         wxLogSysError(_("Failed to copy the file '%s' to '%s'"), tempFile, target);
-        if (!AskTryAgain(target, parent, wxEmptyString, wxGetTranslation(wbCommitTempFileCaption)))
+        if (!AskSaveRetry(target, parent, wxEmptyString, wxGetTranslation(wbCommitTempFileCaption)))
             return false;
     }
     wxRemoveFile(tempFile);
     return true;
 }
 }  // namespace
+
+bool AskSaveRetry(const wxString& path, wxWindow* parent, const wxString& question,
+                  const wxString& caption)
+{
+    wxString format = question.empty() ? wxGetTranslation(wbSaveRetryQuestion) : question;
+    wxString title = caption.empty() ? wxGetTranslation(wbSaveRetryCaption) : caption;
+    wxString message;
+    message.Printf(format, path);
+    return AskUser(message, title, wxYES_NO | wxICON_QUESTION, QuestionParent(parent)) != wxNO;
+}
 
 bool OpenOutputStreamWithRetry(wxOutputStream** stream, const wxString& path, wxWindow* parent,
                                const wxString& question, const wxString& caption)

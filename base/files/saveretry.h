@@ -19,6 +19,12 @@ extern const char* const wbSaveRetryQuestion;        // "Sorry, could not write 
 extern const char* const wbSaveRetryCaption;         // "File Saving Problem"
 extern const char* const wbCommitTempFileCaption;    // "File Saving"
 
+// Asks, with Yes and No, whether to try writing the path again. True unless
+// the answer is No.
+bool AskSaveRetry(const wxString& path, wxWindow* parent = nullptr,
+                  const wxString& question = wxEmptyString,
+                  const wxString& caption = wxEmptyString);
+
 // Opens a wxFileOutputStream on the path, asking again until it opens or the
 // user answers No. On true *stream holds the open stream (the caller deletes
 // it); on false it is null. Failed opens are not logged.

@@ -15,6 +15,7 @@
 
 #include "base/encoding/encodingnames.h"
 #include "base/files/fileops.h"
+#include "base/files/saveretry.h"
 #include "base/services.h"
 #include "base/ui/messages.h"
 
@@ -316,18 +317,9 @@ bool WriteAndReplace(const wxString& path, const std::string& bytes, bool onlyIf
     return false;
 }
 
-wxWindow* QuestionParent(wxWindow* parent)
-{
-    if (parent)
-        return parent;
-    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-}
-
 bool AskTryAgain(const wxString& path, wxWindow* parent)
 {
-    wxString message = wxString::Format(_("Could not save %s.\nTry again?"), path);
-    return AskUser(message, _("File Save Problem"), wxYES_NO | wxICON_QUESTION,
-                   QuestionParent(parent)) != wxNO;
+    return AskSaveRetry(path, parent, _("Could not save %s.\nTry again?"), _("File Save Problem"));
 }
 }  // namespace
 
@@ -475,20 +467,10 @@ bool SafeSaveTextFileEx(const wxString& path, const wxString& text, const wxStri
     }
 
     wxString converted = text;
+    // Kind 3 here is CR LF, which is text-file type 2; other kinds end lines
+    // with LF alone.
     if (kind != 0)
-    {
-        const bool crlf = kind == 3;
-        wxString result;
-        for (wxUniChar c : converted)
-        {
-            if (c == wxT('\r'))
-                continue;
-            if (c == wxT('\n') && crlf)
-                result << wxT('\r');
-            result << c;
-        }
-        converted.swap(result);
-    }
+        ConvertLineEndings(converted, kind == 3 ? 2 : 1);
 
     const bool namesUtf8 = IsSystemEncoding(encoding) || encoding.Lower() == wxT("utf-8");
     std::string bytes;

@@ -30,14 +30,8 @@ const wxUint32 kMaxDataStringLength = 64 * 1024 * 1024;
 
 int HexValue(wxUniChar c)
 {
-    const wxUint32 v = c.GetValue();
-    if (v >= '0' && v <= '9')
-        return int(v - '0');
-    if (v >= 'a' && v <= 'f')
-        return int(v - 'a' + 10);
-    if (v >= 'A' && v <= 'F')
-        return int(v - 'A' + 10);
-    return -1;
+    const int value = DigitValue(c);
+    return value < 16 ? value : -1;
 }
 
 // Reads exactly count bytes, in pieces so that a length larger than what the

@@ -4,34 +4,16 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/process.h>
-#include <wx/stream.h>
-#include <wx/txtstrm.h>
 #include <wx/utils.h>
 
-#include <vector>
 
 #include "base/files/fileops.h"
 #include "base/files/specialfolders.h"
 #include "base/text/hextext.h"
+#include "base/ui/childprocess.h"
 
 namespace
 {
-// Reads every line of a child's stream.
-void ReadLines(wxInputStream* stream, wxArrayString& lines)
-{
-    if (!stream)
-        return;
-    wxTextInputStream text(*stream);
-    while (!stream->Eof())
-    {
-        const wxString line = text.ReadLine();
-        if (line.empty() && stream->Eof())
-            break;
-        lines.Add(line);
-    }
-}
-
 // Whether the program names something that can be started: a path to an
 // executable file, or a name found on the PATH. A program that cannot be
 // started is reported as such instead of as a failed run.
@@ -161,24 +143,14 @@ bool RunCommandCapturingOutput(const wxArrayString& arguments, const wxString& f
         return false;
     }
 
-    std::vector<const wchar_t*> argv;
-    for (const wxString& argument : arguments)
-        argv.push_back(argument.wc_str());
-    argv.push_back(nullptr);
-
-    wxProcess process;
-    process.Redirect();
-    const long code = wxExecute(argv.data(), wxEXEC_SYNC | wxEXEC_NOEVENTS, &process);
-    if (code == -1)
+    wxArrayString errors, printed;
+    if (RunProgramAndWait(arguments, printed, errors) == -1)
     {
         if (!failureText.empty())
             output << failureText << "\n";
         return false;
     }
 
-    wxArrayString errors, printed;
-    ReadLines(process.GetErrorStream(), errors);
-    ReadLines(process.GetInputStream(), printed);
     for (const wxArrayString* list : {&errors, &printed})
         for (const wxString& line : *list)
         {

@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "base/files/fileops.h"
 #include "base/graphics/displayscale.h"
 
 wxIMPLEMENT_CLASS(wxAppResources, wxObject);
@@ -23,11 +24,6 @@ namespace
 // The archive handler is registered with the toolkit once per process and
 // stays for its life, shared by every instance.
 bool g_archiveHandlerAdded = false;
-
-bool IsSeparator(wxChar c)
-{
-    return c == wxT('/') || c == wxT('\\');
-}
 
 // Reads a stream to its end; the archive's streams do not always know their
 // length in advance.
@@ -46,12 +42,29 @@ wxMemoryBuffer ReadWholeStream(wxInputStream& stream)
     return buffer;
 }
 
-// The memory file system refuses a second file of one name; the newest copy
-// is the one callers expect to find.
-void ReplaceMemoryFile(const wxString& name)
+// Stores a copy in the memory file system under the name. The memory file
+// system refuses a second file of one name; the newest copy is the one
+// callers expect to find, so an older one goes first.
+template <typename... Contents>
+void StoreMemoryFile(const wxString& name, const Contents&... contents)
 {
-    wxLogNull noLog;
-    wxMemoryFSHandler::RemoveFile(name);
+    {
+        wxLogNull noLog;
+        wxMemoryFSHandler::RemoveFile(name);
+    }
+    wxMemoryFSHandler::AddFile(name, contents...);
+}
+
+// Opens a location of the file system; null when there is no file system,
+// or nothing to read there.
+std::unique_ptr<wxFSFile> OpenForReading(wxFileSystem* fileSystem, const wxString& location)
+{
+    if (!fileSystem)
+        return nullptr;
+    std::unique_ptr<wxFSFile> file(fileSystem->OpenFile(location, wxFS_READ));
+    if (!file || !file->GetStream())
+        return nullptr;
+    return file;
 }
 }  // namespace
 
@@ -84,8 +97,8 @@ bool wxAppResources::Init(const wxString& appFolder, const wxString& archiveName
 wxString wxAppResources::GetFolderFilePath(const wxString& name) const
 {
     wxString path = m_appFolder;
-    bool folderEnds = !path.empty() && IsSeparator(path.Last());
-    bool nameBegins = !name.empty() && IsSeparator(name[0]);
+    bool folderEnds = !path.empty() && IsPathSeparator(path.Last());
+    bool nameBegins = !name.empty() && IsPathSeparator(name[0]);
     if (!folderEnds && !nameBegins)
         path += wxFILE_SEP_PATH;
     return path + name;
@@ -117,10 +130,8 @@ wxString wxAppResources::FindFallbackFile(const wxString& name) const
 bool wxAppResources::LoadBitmapFromArchive(wxBitmap& bitmap, const wxString& name,
                                            wxBitmapType type, double minScale, bool scale)
 {
-    if (!m_fileSystem)
-        return false;
-    std::unique_ptr<wxFSFile> file(m_fileSystem->OpenFile(GetResourceLocation(name), wxFS_READ));
-    if (!file || !file->GetStream())
+    std::unique_ptr<wxFSFile> file = OpenForReading(m_fileSystem, GetResourceLocation(name));
+    if (!file)
         return false;
     wxImage image;
     if (image.LoadFile(*file->GetStream(), type, -1) && image.IsOk())
@@ -144,20 +155,23 @@ bool wxAppResources::LoadBitmapFromFolder(wxBitmap& bitmap, const wxString& name
     return bitmap.LoadFile(path, type) && bitmap.IsOk();
 }
 
-bool wxAppResources::LoadBitmap(wxBitmap& bitmap, const wxString& name, wxBitmapType type,
-                                bool memoryCopy)
+void wxAppResources::LoadBitmapFromArchiveOrFolder(wxBitmap& bitmap, const wxString& name,
+                                                   wxBitmapType type, double minScale, bool scale)
 {
-    LoadBitmapFromArchive(bitmap, name, type, 0.0, false);
+    LoadBitmapFromArchive(bitmap, name, type, minScale, scale);
     if (!bitmap.IsOk())
     {
         wxLogError(_("Failed to load bitmap from resources: %s"), GetResourceLocation(name));
         LoadBitmapFromFolder(bitmap, name, type);
     }
+}
+
+bool wxAppResources::LoadBitmap(wxBitmap& bitmap, const wxString& name, wxBitmapType type,
+                                bool memoryCopy)
+{
+    LoadBitmapFromArchiveOrFolder(bitmap, name, type, 0.0, false);
     if (bitmap.IsOk() && memoryCopy)
-    {
-        ReplaceMemoryFile(name);
-        wxMemoryFSHandler::AddFile(name, bitmap, type);
-    }
+        StoreMemoryFile(name, bitmap, type);
     return bitmap.IsOk();
 }
 
@@ -165,35 +179,20 @@ bool wxAppResources::LoadScaledBitmap(wxBitmap& bitmap, const wxString& name, wx
                                       double minScale, bool memoryCopy)
 {
     if (!bitmap.IsOk())
-    {
-        LoadBitmapFromArchive(bitmap, name, type, minScale, true);
-        if (!bitmap.IsOk())
-        {
-            wxLogError(_("Failed to load bitmap from resources: %s"), GetResourceLocation(name));
-            LoadBitmapFromFolder(bitmap, name, type);
-        }
-    }
+        LoadBitmapFromArchiveOrFolder(bitmap, name, type, minScale, true);
     if (bitmap.IsOk() && memoryCopy)
-    {
-        ReplaceMemoryFile(name);
-        wxMemoryFSHandler::AddFile(name, bitmap, type);
-    }
+        StoreMemoryFile(name, bitmap, type);
     return bitmap.IsOk();
 }
 
 bool wxAppResources::LoadIcon(wxIcon& icon, const wxString& name, wxBitmapType type,
                               bool memoryCopy)
 {
-    if (m_fileSystem)
+    if (std::unique_ptr<wxFSFile> file = OpenForReading(m_fileSystem, GetResourceLocation(name)))
     {
-        std::unique_ptr<wxFSFile> file(
-            m_fileSystem->OpenFile(GetResourceLocation(name), wxFS_READ));
-        if (file && file->GetStream())
-        {
-            wxImage image;
-            if (image.LoadFile(*file->GetStream(), type, -1) && image.IsOk())
-                icon.CopyFromBitmap(wxBitmap(image));
-        }
+        wxImage image;
+        if (image.LoadFile(*file->GetStream(), type, -1) && image.IsOk())
+            icon.CopyFromBitmap(wxBitmap(image));
     }
     if (!icon.IsOk())
     {
@@ -205,8 +204,7 @@ bool wxAppResources::LoadIcon(wxIcon& icon, const wxString& name, wxBitmapType t
     {
         wxBitmap bitmap;
         bitmap.CopyFromIcon(icon);
-        ReplaceMemoryFile(name);
-        wxMemoryFSHandler::AddFile(name, bitmap, type);
+        StoreMemoryFile(name, bitmap, type);
     }
     return icon.IsOk();
 }
@@ -214,13 +212,8 @@ bool wxAppResources::LoadIcon(wxIcon& icon, const wxString& name, wxBitmapType t
 bool wxAppResources::LoadImage(wxImage& image, const wxString& name, wxBitmapType type,
                                bool memoryCopy)
 {
-    if (m_fileSystem)
-    {
-        std::unique_ptr<wxFSFile> file(
-            m_fileSystem->OpenFile(GetResourceLocation(name), wxFS_READ));
-        if (file && file->GetStream())
-            image.LoadFile(*file->GetStream(), type, -1);
-    }
+    if (std::unique_ptr<wxFSFile> file = OpenForReading(m_fileSystem, GetResourceLocation(name)))
+        image.LoadFile(*file->GetStream(), type, -1);
     if (!image.IsOk())
     {
         wxString path = FindFallbackFile(name);
@@ -228,30 +221,22 @@ bool wxAppResources::LoadImage(wxImage& image, const wxString& name, wxBitmapTyp
             image.LoadFile(path, type, -1);
     }
     if (image.IsOk() && memoryCopy)
-    {
-        ReplaceMemoryFile(name);
-        wxMemoryFSHandler::AddFile(name, image, type);
-    }
+        StoreMemoryFile(name, image, type);
     return image.IsOk();
 }
 
 bool wxAppResources::LoadText(wxString& text, const wxString& name, bool memoryCopy)
 {
     bool read = false;
-    if (m_fileSystem)
+    if (std::unique_ptr<wxFSFile> file = OpenForReading(m_fileSystem, GetResourceLocation(name)))
     {
-        std::unique_ptr<wxFSFile> file(
-            m_fileSystem->OpenFile(GetResourceLocation(name), wxFS_READ));
-        if (file && file->GetStream())
-        {
-            wxMemoryBuffer bytes = ReadWholeStream(*file->GetStream());
-            const char* data = static_cast<const char*>(bytes.GetData());
-            text = wxString::FromUTF8(data, bytes.GetDataLen());
-            // Older pages were written in Latin-1; their bytes are not UTF-8.
-            if (text.empty() && bytes.GetDataLen() > 0)
-                text = wxString(data, wxConvISO8859_1, bytes.GetDataLen());
-            read = true;
-        }
+        wxMemoryBuffer bytes = ReadWholeStream(*file->GetStream());
+        const char* data = static_cast<const char*>(bytes.GetData());
+        text = wxString::FromUTF8(data, bytes.GetDataLen());
+        // Older pages were written in Latin-1; their bytes are not UTF-8.
+        if (text.empty() && bytes.GetDataLen() > 0)
+            text = wxString(data, wxConvISO8859_1, bytes.GetDataLen());
+        read = true;
     }
     if (!read)
     {
@@ -268,19 +253,14 @@ bool wxAppResources::LoadText(wxString& text, const wxString& name, bool memoryC
         }
     }
     if (read && memoryCopy)
-    {
-        ReplaceMemoryFile(name);
-        wxMemoryFSHandler::AddFile(name, text);
-    }
+        StoreMemoryFile(name, text);
     return read;
 }
 
 bool wxAppResources::ExtractToFile(const wxString& name, const wxString& destination)
 {
-    if (!m_fileSystem)
-        return false;
-    std::unique_ptr<wxFSFile> file(m_fileSystem->OpenFile(GetResourceLocation(name), wxFS_READ));
-    if (!file || !file->GetStream())
+    std::unique_ptr<wxFSFile> file = OpenForReading(m_fileSystem, GetResourceLocation(name));
+    if (!file)
         return false;
     wxMemoryBuffer bytes = ReadWholeStream(*file->GetStream());
     wxFileOutputStream out(destination);
@@ -302,10 +282,8 @@ bool wxAppResources::ReservedOperation(const wxString& WXUNUSED(first),
 bool wxAppResources::LoadLines(const wxString& name, wxArrayString& lines)
 {
     lines.Clear();
-    if (!m_fileSystem)
-        return false;
-    std::unique_ptr<wxFSFile> file(m_fileSystem->OpenFile(GetResourceLocation(name), wxFS_READ));
-    if (!file || !file->GetStream())
+    std::unique_ptr<wxFSFile> file = OpenForReading(m_fileSystem, GetResourceLocation(name));
+    if (!file)
         return false;
     wxInputStream& stream = *file->GetStream();
     wxTextInputStream text(stream, wxT(" \t"), wxConvUTF8);

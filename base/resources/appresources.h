@@ -72,6 +72,9 @@ private:
     bool LoadBitmapFromArchive(wxBitmap& bitmap, const wxString& name, wxBitmapType type,
                                double minScale, bool scale);
     bool LoadBitmapFromFolder(wxBitmap& bitmap, const wxString& name, wxBitmapType type) const;
+    // From the archive, else (the miss logged as an error) from the folder.
+    void LoadBitmapFromArchiveOrFolder(wxBitmap& bitmap, const wxString& name, wxBitmapType type,
+                                       double minScale, bool scale);
     // The fallback file for a name when it exists as a file, else empty.
     wxString FindFallbackFile(const wxString& name) const;
 

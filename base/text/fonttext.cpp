@@ -1,5 +1,6 @@
 #include "base/text/fonttext.h"
 
+#include "base/text/charhelpers.h"
 #include "base/text/numbertext.h"
 
 #include <wx/gdicmn.h>
@@ -80,11 +81,7 @@ wxString OldNameOf(const wbFontName (&table)[N], int value)
     return entry ? wxString(entry->oldName) : wxString("wxDEFAULT");
 }
 
-// Leading blanks, an optional sign and decimal digits; 0 when none.
-int LeadingInt(const wxString& text)
-{
-    return static_cast<int>(std::wcstol(text.wc_str(), nullptr, 10));
-}
+using wbTextDetail::LeadingInt;
 
 // The fields of a description after any prefix: split at commas, empty
 // fields counted only while something other than commas follows.
@@ -174,6 +171,15 @@ const wbFontName* FindNameOrNumber(const wbFontName (&table)[N], const wxString&
     return FindByValue(table, isWeight ? FontWeightFromNumber(value) : value);
 }
 
+// The value of a family, style or weight field; the fallback when the table
+// knows neither its name nor its number.
+template <size_t N>
+int ValueOfField(const wbFontName (&table)[N], const wxString& field, bool isWeight, int fallback)
+{
+    const wbFontName* entry = FindNameOrNumber(table, field, isWeight);
+    return entry ? entry->value : fallback;
+}
+
 bool IsPlainDecimal(const wxString& text)
 {
     bool digits = false, point = false;
@@ -257,6 +263,45 @@ wxString NewStyleName(const wxString& name, const char* group, const char* prefi
         return name;
     return prefix + name.Mid(2);
 }
+
+// How a description without fields reads: a system font's name alone, a
+// point size alone, or neither. None for a description with fields.
+enum class ShortDescription
+{
+    None,
+    SystemFont,
+    Size,
+    Invalid
+};
+
+ShortDescription ReadShortDescription(const wxString& text)
+{
+    if (text.Find(',') != wxNOT_FOUND || text.Find(':') != wxNOT_FOUND)
+        return ShortDescription::None;
+    if (SystemFontIdFromName(text))
+        return ShortDescription::SystemFont;
+    const int size = LeadingInt(text);
+    return size == -1 || size > 0 ? ShortDescription::Size : ShortDescription::Invalid;
+}
+
+// The fields of a description after the "name:" of the system font it may
+// start from. With such a prefix, systemFontName becomes that name when it
+// names a system font and empty otherwise; without one it is left alone.
+// True when the prefix names a system font.
+bool SplitDescription(const wxString& text, wxString& systemFontName, wxArrayString& fields)
+{
+    bool named = false;
+    wxString rest = text;
+    if (text.Find(':') != wxNOT_FOUND)
+    {
+        const wxString prefix = text.BeforeFirst(':');
+        rest = text.AfterFirst(':');
+        named = SystemFontIdFromName(prefix);
+        systemFontName = named ? prefix : wxString();
+    }
+    fields = CommaFields(rest);
+    return named;
+}
 }  // namespace
 
 wxString NewFontFamilyName(const wxString& name)
@@ -324,46 +369,30 @@ bool ParseFontString(const wxString& text, int& pointSize, int& family, int& sty
         return false;
 
     wxFont base = *wxNORMAL_FONT;
-    if (text.Find(',') == wxNOT_FOUND && text.Find(':') == wxNOT_FOUND)
+    switch (ReadShortDescription(text))
     {
-        if (SystemFontIdFromName(text))
-        {
-            systemFontName = text;
-            base = SystemFontFromName(text);
-            pointSize = base.GetPointSize();
-            family = base.GetFamily();
-            style = base.GetStyle();
-            weight = DescriptionWeightOf(base);
-            underlined = base.GetUnderlined();
-            faceName = base.GetFaceName();
-            return true;
-        }
-        const int size = LeadingInt(text);
-        if (size == -1 || size > 0)
-        {
-            pointSize = size;
-            return true;
-        }
+    case ShortDescription::SystemFont:
+        systemFontName = text;
+        base = SystemFontFromName(text);
+        pointSize = base.GetPointSize();
+        family = base.GetFamily();
+        style = base.GetStyle();
+        weight = DescriptionWeightOf(base);
+        underlined = base.GetUnderlined();
+        faceName = base.GetFaceName();
+        return true;
+    case ShortDescription::Size:
+        pointSize = LeadingInt(text);
+        return true;
+    case ShortDescription::Invalid:
         return false;
+    case ShortDescription::None:
+        break;
     }
 
-    wxString rest = text;
-    if (text.Find(':') != wxNOT_FOUND)
-    {
-        const wxString prefix = text.BeforeFirst(':');
-        rest = text.AfterFirst(':');
-        if (SystemFontIdFromName(prefix))
-        {
-            systemFontName = prefix;
-            base = SystemFontFromName(prefix);
-        }
-        else
-        {
-            systemFontName.clear();
-        }
-    }
-
-    const wxArrayString fields = CommaFields(rest);
+    wxArrayString fields;
+    if (SplitDescription(text, systemFontName, fields))
+        base = SystemFontFromName(systemFontName);
     for (size_t i = 0; i < fields.size() && i < 6; ++i)
     {
         const wxString field = Trimmed(fields[i]);
@@ -381,28 +410,16 @@ bool ParseFontString(const wxString& text, int& pointSize, int& family, int& sty
                 pointSize = LeadingInt(field);
             break;
         case 1:
-            if (useBase)
-                family = base.GetFamily();
-            else if (const wbFontName* entry = FindNameOrNumber(kFamilies, field, false))
-                family = entry->value;
-            else
-                family = wxFONTFAMILY_DEFAULT;
+            family = useBase ? base.GetFamily()
+                             : ValueOfField(kFamilies, field, false, wxFONTFAMILY_DEFAULT);
             break;
         case 2:
-            if (useBase)
-                style = base.GetStyle();
-            else if (const wbFontName* entry = FindNameOrNumber(kStyles, field, false))
-                style = entry->value;
-            else
-                style = wxFONTSTYLE_NORMAL;
+            style = useBase ? base.GetStyle()
+                            : ValueOfField(kStyles, field, false, wxFONTSTYLE_NORMAL);
             break;
         case 3:
-            if (useBase)
-                weight = DescriptionWeightOf(base);
-            else if (const wbFontName* entry = FindNameOrNumber(kWeights, field, true))
-                weight = entry->value;
-            else
-                weight = wbFONT_WEIGHT_NORMAL;
+            weight = useBase ? DescriptionWeightOf(base)
+                             : ValueOfField(kWeights, field, true, wbFONT_WEIGHT_NORMAL);
             break;
         case 4:
         {
@@ -449,32 +466,23 @@ bool ParseFontSpecCodeParts(const wxString& text, wxString& pointSize, wxString&
     if (text.empty())
         return false;
 
-    if (text.Find(',') == wxNOT_FOUND && text.Find(':') == wxNOT_FOUND)
+    switch (ReadShortDescription(text))
     {
-        if (SystemFontIdFromName(text))
-        {
-            systemFontName = text;
-            pointSize = family = style = weight = underlined = faceName = kDefaultField;
-            return true;
-        }
-        const int size = LeadingInt(text);
-        if (size == -1 || size > 0)
-        {
-            pointSize = text;
-            return true;
-        }
+    case ShortDescription::SystemFont:
+        systemFontName = text;
+        pointSize = family = style = weight = underlined = faceName = kDefaultField;
+        return true;
+    case ShortDescription::Size:
+        pointSize = text;
+        return true;
+    case ShortDescription::Invalid:
         return false;
+    case ShortDescription::None:
+        break;
     }
 
-    wxString rest = text;
-    if (text.Find(':') != wxNOT_FOUND)
-    {
-        const wxString prefix = text.BeforeFirst(':');
-        rest = text.AfterFirst(':');
-        systemFontName = SystemFontIdFromName(prefix) ? prefix : wxString();
-    }
-
-    const wxArrayString fields = CommaFields(rest);
+    wxArrayString fields;
+    SplitDescription(text, systemFontName, fields);
     for (size_t i = 0; i < fields.size() && i < 6; ++i)
     {
         const wxString field = Trimmed(fields[i]);

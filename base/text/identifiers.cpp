@@ -3,6 +3,7 @@
 #include "base/files/fileops.h"
 #include "base/files/textfile.h"
 #include "base/services.h"
+#include "base/text/charhelpers.h"
 #include "base/text/wordhelpers.h"
 
 #include <wx/filename.h>
@@ -39,11 +40,6 @@ const wbBitmapTypeInfo kBitmapTypes[] = {
     {wxBITMAP_TYPE_PCX, "wxBITMAP_TYPE_PCX", "pcx"},
 };
 
-bool IsSeparator(wxUniChar ch)
-{
-    return ch == '/' || ch == '\\';
-}
-
 // Paths from older project files may use "\"; both separate folders here.
 wxFileName SplitPath(const wxString& path)
 {
@@ -59,15 +55,8 @@ wxString WithoutExtension(const wxString& path)
     return stripped;
 }
 
-wxUniChar ToUpper(wxUniChar ch)
-{
-    return wxUniChar(static_cast<wxUint32>(std::towupper(static_cast<wint_t>(ch.GetValue()))));
-}
-
-bool IsLetterOrDigit(wxUniChar ch)
-{
-    return std::iswalnum(static_cast<wint_t>(ch.GetValue())) != 0;
-}
+using wbTextDetail::IsLetterOrDigit;
+using wbTextDetail::ToUpper;
 
 // The array name declared in an XPM file, or empty.
 wxString ReadXpmArrayName(const wxString& xpmPath)
@@ -210,7 +199,7 @@ wxString GetLowerCaseExtension(const wxString& path)
 
 wxString StripTrailingSeparator(const wxString& path)
 {
-    if (!path.empty() && IsSeparator(path.Last()))
+    if (!path.empty() && IsPathSeparator(path.Last()))
         return path.Left(path.length() - 1);
     return path;
 }
@@ -229,7 +218,7 @@ bool StripFolderPrefix(const wxString& folder, wxString& path, bool stripExtensi
         stripped = true;
     }
     else if (path.length() > base.length() && path.StartsWith(base) &&
-             IsSeparator(path[base.length()]))
+             IsPathSeparator(path[base.length()]))
     {
         path = path.Mid(base.length() + 1);
         stripped = true;

@@ -1,5 +1,7 @@
 #include "base/text/markup.h"
 
+#include "base/text/charhelpers.h"
+
 #include <wx/tokenzr.h>
 
 #include <cwchar>
@@ -71,11 +73,7 @@ wxArrayString PackedSegments(const wxString& entry)
     return SplitSegments(entry, kFieldSeparator, IsEscapedEntry(entry));
 }
 
-// Leading blanks, an optional sign and decimal digits; 0 when none.
-int LeadingInt(const wxString& text)
-{
-    return static_cast<int>(std::wcstol(text.wc_str(), nullptr, 10));
-}
+using wbTextDetail::LeadingInt;
 }  // namespace
 
 void EscapeMarkup(wxString& text, bool doubleUnderscores)

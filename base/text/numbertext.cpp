@@ -1,5 +1,7 @@
 #include "base/text/numbertext.h"
 
+#include "base/text/charhelpers.h"
+
 #include <charconv>
 #include <cmath>
 #include <cwctype>
@@ -9,10 +11,7 @@
 
 namespace
 {
-bool IsDecimalDigit(wxUniChar ch)
-{
-    return ch >= '0' && ch <= '9';
-}
+using wbTextDetail::IsDecimalDigit;
 
 // Reads "e", an optional sign and at least one digit at pos; on success
 // stores the exponent (clamped far beyond any double's range).

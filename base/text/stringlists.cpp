@@ -1,5 +1,6 @@
 #include "base/text/stringlists.h"
 
+#include "base/text/charhelpers.h"
 #include "base/text/texthelpers.h"
 
 #include <wx/filename.h>
@@ -8,10 +9,7 @@ namespace
 {
 int g_numericSortMode = 0;
 
-bool IsDecimalDigit(wxUniChar ch)
-{
-    return ch >= '0' && ch <= '9';
-}
+using wbTextDetail::IsDecimalDigit;
 
 wxString FileNamePartIfWanted(const wxString& text)
 {

@@ -1,6 +1,7 @@
 #include "base/text/wordhelpers.h"
 
 #include "base/text/arrays.h"
+#include "base/text/charhelpers.h"
 
 #include <wx/filefn.h>
 
@@ -17,43 +18,37 @@ bool InWhitespaceSet(wxUniChar ch, bool lineEndsOnly)
     return !lineEndsOnly && (ch == '\t' || ch == ' ' || ch == 160);
 }
 
-bool IsLetterOrDigit(wxUniChar ch)
-{
-    return std::iswalnum(static_cast<wint_t>(ch.GetValue())) != 0;
-}
+using wbTextDetail::IsLetterOrDigit;
+using wbTextDetail::ToLower;
+using wbTextDetail::ToUpper;
 
-wxUniChar ToUpper(wxUniChar ch)
+// The part of the text between the white space at the chosen ends
+// (wbTEXT_START, wbTEXT_END): text[start, stop).
+void FindWhitespaceBounds(const wxString& text, int ends, bool lineEndsOnly, size_t& start,
+                          size_t& stop)
 {
-    return wxUniChar(static_cast<wxUint32>(std::towupper(static_cast<wint_t>(ch.GetValue()))));
-}
-
-wxUniChar ToLower(wxUniChar ch)
-{
-    return wxUniChar(static_cast<wxUint32>(std::towlower(static_cast<wint_t>(ch.GetValue()))));
-}
-}  // namespace
-
-wxString StripWhitespace(const wxString& text, int ends, bool lineEndsOnly)
-{
-    size_t start = 0, stop = text.length();
+    start = 0;
+    stop = text.length();
     if (ends & wbTEXT_START)
         while (start < stop && InWhitespaceSet(text[start], lineEndsOnly))
             ++start;
     if (ends & wbTEXT_END)
         while (stop > start && InWhitespaceSet(text[stop - 1], lineEndsOnly))
             --stop;
+}
+}  // namespace
+
+wxString StripWhitespace(const wxString& text, int ends, bool lineEndsOnly)
+{
+    size_t start, stop;
+    FindWhitespaceBounds(text, ends, lineEndsOnly, start, stop);
     return text.Mid(start, stop - start);
 }
 
 wxString SplitOffWhitespace(wxString& text, int ends)
 {
-    size_t start = 0, stop = text.length();
-    if (ends & wbTEXT_START)
-        while (start < stop && InWhitespaceSet(text[start], false))
-            ++start;
-    if (ends & wbTEXT_END)
-        while (stop > start && InWhitespaceSet(text[stop - 1], false))
-            --stop;
+    size_t start, stop;
+    FindWhitespaceBounds(text, ends, false, start, stop);
     const wxString removed = text.Mid(stop) + text.Left(start);
     if (stop - start != text.length())
         text = text.Mid(start, stop - start);

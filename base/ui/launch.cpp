@@ -9,11 +9,10 @@
 #include <wx/utils.h>
 
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "base/files/fileops.h"
 #include "base/files/specialfolders.h"
+#include "base/ui/childprocess.h"
 #include "base/ui/messages.h"
 
 namespace
@@ -71,17 +70,7 @@ bool wbLaunchHandler::OpenURL(const wxString& url)
 
 long wbLaunchHandler::Execute(const wxArrayString& argv)
 {
-    if (argv.IsEmpty())
-        return 0;
-    // Copies that live until the call returns.
-    std::vector<std::wstring> words;
-    for (const wxString& arg : argv)
-        words.push_back(arg.ToStdWstring());
-    std::vector<const wchar_t*> pointers;
-    for (const std::wstring& w : words)
-        pointers.push_back(w.c_str());
-    pointers.push_back(nullptr);
-    return wxExecute(pointers.data(), wxEXEC_ASYNC);
+    return StartProgram(argv);
 }
 
 wbLaunchHandler* SetLaunchHandler(wbLaunchHandler* handler)

@@ -2,17 +2,13 @@
 
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/process.h>
 #include <wx/stdpaths.h>
 #include <wx/tokenzr.h>
-#include <wx/txtstrm.h>
 #include <wx/utils.h>
 
-#include <memory>
-#include <string>
-#include <vector>
 
 #include "base/files/specialfolders.h"
+#include "base/ui/childprocess.h"
 
 namespace
 {
@@ -23,36 +19,11 @@ bool RunForLines(const wxArrayString& argv, wxArrayString& lines)
     lines.Clear();
     if (argv.IsEmpty() || FindFileInPath(argv[0]).empty())
         return false;
-    std::vector<std::wstring> words;
-    for (const wxString& arg : argv)
-        words.push_back(arg.ToStdWstring());
-    std::vector<const wchar_t*> pointers;
-    for (const std::wstring& w : words)
-        pointers.push_back(w.c_str());
-    pointers.push_back(nullptr);
-
-    wxProcess process;
-    process.Redirect();
-    long code;
+    wxArrayString errors;
+    if (RunProgramAndWait(argv, lines, errors, wxConvUTF8) != 0)
     {
-        wxLogNull noLog;
-        code = wxExecute(pointers.data(), wxEXEC_SYNC | wxEXEC_NOEVENTS, &process);
-    }
-    if (code != 0)
+        lines.Clear();
         return false;
-    if (wxInputStream* out = process.GetInputStream())
-    {
-        wxTextInputStream text(*out, wxT(" \t"), wxConvUTF8);
-        while (true)
-        {
-            wxString line = text.ReadLine();
-            const bool more = out->IsOk();
-            if (!more && line.empty())
-                break;
-            lines.Add(line);
-            if (!more)
-                break;
-        }
     }
     return true;
 }

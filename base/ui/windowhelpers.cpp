@@ -1,9 +1,11 @@
 #include "base/ui/windowhelpers.h"
 
+#include "base/graphics/colours.h"
 #include "base/services.h"
 #include "base/text/colourtext.h"
 #include "base/ui/elementaccess.h"
 #include "base/ui/menuaccelerators.h"
+#include "base/ui/windowtree.h"
 
 #include <wx/window.h>
 #include <wx/bookctrl.h>
@@ -13,7 +15,6 @@
 #include <wx/splitter.h>
 #include <wx/display.h>
 #include <wx/settings.h>
-#include <wx/colordlg.h>
 #include <wx/cshelp.h>
 #include <wx/tooltip.h>
 
@@ -209,26 +210,13 @@ wxColour SystemColourFromName(const wxString& name)
 
 wxColour ChooseColour(wxWindow* parent, const wxColour& colour, const wxString& caption)
 {
-    wxColourData data;
-    data.SetChooseFull(true);
-    if (colour.IsOk())
-        data.SetColour(colour);
-    wxColourDialog dialog(parent, &data);
-    if (!caption.empty())
-        dialog.SetTitle(caption);
-    if (dialog.ShowModal() == wxID_OK)
-        return dialog.GetColourData().GetColour();
-    return wxColour();
+    // The colour wrapper shows the toolkit's own dialog here.
+    return GetColourFromUserEx(parent, colour, caption);
 }
 
 int FindAuiNotebookPage(wxAuiNotebook* notebook, wxWindow* window)
 {
-    if (!notebook)
-        return -1;
-    for (size_t i = 0; i < notebook->GetPageCount(); ++i)
-        if (notebook->GetPage(i) == window)
-            return static_cast<int>(i);
-    return -1;
+    return FindBookPage(notebook, window);
 }
 
 void ListCtrlSelectItem(wxListCtrl* list, long index, bool deselectOthers)

@@ -19,47 +19,46 @@ bool IsInWindowTree(wxWindow* ancestor, wxWindow* window)
     return false;
 }
 
-int FindBookPageByText(wxBookCtrlBase* book, const wxString& text)
+namespace
+{
+// The index of the first page of the book that the test accepts, or -1 (also
+// without a book). AUI notebooks are books too.
+template <typename PageTest>
+int FindFirstPage(wxBookCtrlBase* book, PageTest accepts)
 {
     if (!book)
         return -1;
     for (size_t i = 0; i < book->GetPageCount(); ++i)
-        if (book->GetPageText(i) == text)
+        if (accepts(*book, i))
             return static_cast<int>(i);
     return -1;
+}
+}  // namespace
+
+int FindBookPageByText(wxBookCtrlBase* book, const wxString& text)
+{
+    return FindFirstPage(book, [&](const wxBookCtrlBase& b, size_t i) {
+        return b.GetPageText(i) == text;
+    });
 }
 
 int FindBookPageById(wxBookCtrlBase* book, int id)
 {
-    if (!book)
-        return -1;
-    for (size_t i = 0; i < book->GetPageCount(); ++i)
-    {
-        wxWindow* page = book->GetPage(i);
-        if (page && page->GetId() == id)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return FindFirstPage(book, [&](const wxBookCtrlBase& b, size_t i) {
+        const wxWindow* page = b.GetPage(i);
+        return page && page->GetId() == id;
+    });
 }
 
 int FindBookPage(wxBookCtrlBase* book, wxWindow* page)
 {
-    if (!book)
-        return -1;
-    for (size_t i = 0; i < book->GetPageCount(); ++i)
-        if (book->GetPage(i) == page)
-            return static_cast<int>(i);
-    return -1;
+    return FindFirstPage(book,
+                         [&](const wxBookCtrlBase& b, size_t i) { return b.GetPage(i) == page; });
 }
 
 int FindAuiNotebookPageByText(wxAuiNotebook* notebook, const wxString& text)
 {
-    if (!notebook)
-        return -1;
-    for (size_t i = 0; i < notebook->GetPageCount(); ++i)
-        if (notebook->GetPageText(i) == text)
-            return static_cast<int>(i);
-    return -1;
+    return FindBookPageByText(notebook, text);
 }
 
 wxNotebook* FindParentNotebook(wxWindow* window)
@@ -174,6 +173,24 @@ bool IsEmptyRect(const wxRect& rect)
 {
     return rect.x == 0 && rect.y == 0 && rect.width == 0 && rect.height == 0;
 }
+
+// Brings a span along one axis (its start and length) that runs past the
+// far end of the display's span back onto it: moved to end where the display
+// ends, or, when longer than the display, cut to the display's span.
+void FitSpanOnDisplay(int& start, int& length, int displayStart, int displayLength)
+{
+    if (start + length <= displayStart + displayLength)
+        return;
+    if (displayLength < length)
+    {
+        start = displayStart;
+        length = displayLength;
+    }
+    else
+    {
+        start = displayStart + displayLength - length;
+    }
+}
 }  // namespace
 
 bool FitRectOnDisplay(wxRect& rect)
@@ -185,30 +202,8 @@ bool FitRectOnDisplay(wxRect& rect)
     if (index >= 0)
     {
         const wxRect display = wxDisplay(static_cast<unsigned>(index)).GetGeometry();
-        if (display.GetRight() < rect.GetRight())
-        {
-            if (display.width < rect.width)
-            {
-                rect.x = display.x;
-                rect.width = display.width;
-            }
-            else
-            {
-                rect.x = display.x + display.width - rect.width;
-            }
-        }
-        if (display.GetBottom() < rect.GetBottom())
-        {
-            if (display.height < rect.height)
-            {
-                rect.y = display.y;
-                rect.height = display.height;
-            }
-            else
-            {
-                rect.y = display.y + display.height - rect.height;
-            }
-        }
+        FitSpanOnDisplay(rect.x, rect.width, display.x, display.width);
+        FitSpanOnDisplay(rect.y, rect.height, display.y, display.height);
         return true;
     }
 

@@ -14,6 +14,15 @@ public:
     wxString GetEventClassName() override { return wxT("wxCommandEvent"); }
     wxString GetIconName() override { return wxT("dialogcontrol"); }
 
+    // The declaration of a string array and its Add statements, from a list
+    // separated by "|".
+    wxString GenerateStringArrayCode(const wxString& variable, const wxString& listValue);
+    // The C++ expression of a property's value, for a placeholder in custom
+    // arguments. Lines that must come first (a string array) are appended to
+    // preparation.
+    static wxString GeneratePropertyValueCode(wbProxy* element, wbProperty* property, const wxString& cppType,
+                                              wxString& preparation, bool noTranslation);
+
 private:
     wxDECLARE_DYNAMIC_CLASS(wbControlProxy);
 };

@@ -7,6 +7,8 @@
 #include <wx/toolbar.h>
 #include <wx/aui/auibar.h>
 #include <wx/window.h>
+#include <wx/scrolwin.h>
+#include <wx/aui/framemanager.h>
 
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
@@ -154,7 +156,7 @@ bool wbWindowProxy::InitialiseElement(wbProxy* parent)
 
 void wbWindowProxy::OnDocumentAttached()
 {
-    wbGetModelServices().AllocateIdValues(this, 3);
+    AllocateIdValues(3);
     UpdateDocumentName();
 }
 
@@ -209,12 +211,23 @@ void wbWindowProxy::OnChildRemoved(wbProxy* child, bool liveOnly)
 
 bool wbWindowProxy::DestroyLiveWindow()
 {
-    if (m_liveWindow)
-    {
-        PopDesignHandler();
-        m_liveWindow->Destroy();
-        m_liveWindow = nullptr;
-    }
+    if (!m_liveWindow)
+        return true;
+    wbModelServices& services = wbGetModelServices();
+    pmDocument* document = GetDocument();
+    if (document && services.GetDesignContentWindow(document) == m_liveWindow)
+        services.SetDesignContentWindow(document, nullptr);
+    if (IsAuiManaged())
+        RemoveLiveAuiPane();
+    // The parent's sizer lets go of the window without deleting it.
+    if (m_parent && m_parent->IsSizerElement() && m_parent->GetLiveSizer())
+        m_parent->GetLiveSizer()->Detach(m_liveWindow);
+    PopDesignHandler();
+    bool destroyedByParent = m_parent && m_parent->RemoveLiveChild(GetContextProxy());
+    wxWindow* window = m_liveWindow;
+    m_liveWindow = nullptr;
+    if (!destroyedByParent)
+        window->Destroy();
     return true;
 }
 
@@ -266,8 +279,29 @@ void wbWindowProxy::ApplyHiddenEnabled(bool designHandlers, wxWindow* window)
 
 void wbWindowProxy::LayoutLiveWindow()
 {
-    if (m_liveWindow)
-        m_liveWindow->Layout();
+    if (wxAuiManager* manager = GetOwnAuiManager())
+    {
+        manager->Update();
+        return;
+    }
+    wxWindow* client = GetLiveClientWindow();
+    if (!client || !client->GetSizer())
+        return;
+    if (IsKindOfClass(wxT("wbScrolledWindowProxy")) && GetPropertyBool(wxT("Fit to content")))
+    {
+        client->FitInside();
+        return;
+    }
+    client->Layout();
+    if (!GetPropertyBool(wxT("Fit to content")))
+        return;
+    if (m_parent && (m_parent->IsKindOfClass(wxT("wbBookCtrlProxy")) ||
+                     m_parent->IsKindOfClass(wxT("wbSplitterWindowProxy")) ||
+                     m_parent->IsKindOfClass(wxT("wbPropertySheetDialogProxy"))))
+        return;
+    if (m_parent && m_parent->IsKindOfClass(wxT("wbFrameProxy")) && !m_parent->GetPropertyBool(wxT("Fit to content")))
+        return;
+    client->Fit();
 }
 
 int wbWindowProxy::OnSizePropertyChanged(wbProperty* property, const wxVariant&, bool)
@@ -275,13 +309,34 @@ int wbWindowProxy::OnSizePropertyChanged(wbProperty* property, const wxVariant&,
     if (!property)
         return 1;
     const wxString name = property->GetName();
-    if (name == wxT("X") || name == wxT("Y") || name == wxT("Width") || name == wxT("Height"))
+    const long value = property->GetValueAsLong();
+    if (name == wxT("X") || name == wxT("Y"))
     {
         if (m_liveWindow)
         {
-            wxSize size = GetSizeValue(true);
-            m_liveWindow->SetMinSize(size);
-            m_liveWindow->SetSize(size);
+            int x = ConvertDialogUnitsX(int(name == wxT("X") ? value : GetPropertyLong(wxT("X"))), true);
+            int y = ConvertDialogUnitsY(int(name == wxT("Y") ? value : GetPropertyLong(wxT("Y"))), true);
+            m_liveWindow->SetSize(x, y, -1, -1, wxSIZE_USE_EXISTING);
+        }
+        return 0;
+    }
+    if (name == wxT("Width") || name == wxT("Height"))
+    {
+        if (m_liveWindow)
+        {
+            int w = ConvertDialogUnitsX(int(name == wxT("Width") ? value : GetPropertyLong(wxT("Width"))), true);
+            int h = ConvertDialogUnitsY(int(name == wxT("Height") ? value : GetPropertyLong(wxT("Height"))), true);
+            wxSize minSize = m_liveWindow->GetMinSize();
+            if (w != -1)
+                minSize.x = w;
+            if (h != -1)
+                minSize.y = h;
+            if (!(wxDynamicCast(m_liveWindow, wxScrolledWindow) && GetPropertyBool(wxT("Fit to content"))))
+            {
+                m_liveWindow->SetSize(-1, -1, w, h, wxSIZE_USE_EXISTING);
+                if (!wxDynamicCast(m_liveWindow, wxToolBar) && !m_liveWindow->GetSizer())
+                    m_liveWindow->SetMinSize(minSize);
+            }
         }
         return 0;
     }
@@ -347,7 +402,7 @@ wxArrayString wbWindowProxy::GetCustomConstructorTemplate()
 {
     return MakeConstructorSignatures(
         wxT("%CLASS%(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = %POSITION%, "
-            "const wxSize& size = %SIZE%, long style = %STYLE%);"));
+            "const wxSize& size = %SIZE%, long style = %STYLE%):%BASECLASS%(parent, id, pos, size, style)"));
 }
 
 wxPoint wbWindowProxy::GetPositionValue(bool toPixels)
@@ -381,24 +436,60 @@ bool wbWindowProxy::AddToLiveToolBar(wxWindow* toolbar)
 
 void wbWindowProxy::PushDesignHandler(bool designHandlers)
 {
-    if (!m_liveWindow || !designHandlers)
+    if (!m_liveWindow)
         return;
     wbModelServices& services = wbGetModelServices();
-    if (services.IsDesignEventHandler(m_liveWindow->GetEventHandler()))
-        return;
-    if (wxEvtHandler* handler = services.CreateDesignEventHandler(this))
+    wxEvtHandler* top = m_liveWindow->GetEventHandler();
+    wxEvtHandler* handler = nullptr;
+    if (designHandlers)
+    {
+        if (top != m_liveWindow && services.IsDesignEventHandler(top))
+            return;
+        handler = services.CreateDesignEventHandler(this);
+    }
+    else
+    {
+        if (top != m_liveWindow && services.IsPrototypeEventHandler(top))
+            return;
+        handler = services.CreatePrototypeEventHandler(this);
+    }
+    if (handler)
         m_liveWindow->PushEventHandler(handler);
 }
 
 void wbWindowProxy::PopDesignHandler()
 {
-    if (m_liveWindow && m_liveWindow->GetEventHandler() != m_liveWindow &&
-        wbGetModelServices().IsDesignEventHandler(m_liveWindow->GetEventHandler()))
+    if (!m_liveWindow)
+        return;
+    wbModelServices& services = wbGetModelServices();
+    wxEvtHandler* top = m_liveWindow->GetEventHandler();
+    if (top != m_liveWindow && (services.IsDesignEventHandler(top) || services.IsPrototypeEventHandler(top)))
         m_liveWindow->PopEventHandler(true);
 }
 
-void wbWindowProxy::PushChildDesignHandlers(bool) {}
-void wbWindowProxy::PopChildDesignHandlers() {}
+void wbWindowProxy::PushChildDesignHandlers(bool designHandlers)
+{
+    if (!m_liveWindow)
+        return;
+    wbModelServices& services = wbGetModelServices();
+    for (wxWindow* child : m_liveWindow->GetChildren())
+    {
+        wxEvtHandler* handler = designHandlers ? services.CreateDesignEventHandler(this)
+                                               : services.CreatePrototypeEventHandler(this);
+        if (handler)
+            child->PushEventHandler(handler);
+    }
+}
+
+void wbWindowProxy::PopChildDesignHandlers()
+{
+    if (!m_liveWindow)
+        return;
+    for (wxWindow* child : m_liveWindow->GetChildren())
+        if (child->GetEventHandler() != child)
+            child->PopEventHandler(true);
+}
+
 void wbWindowProxy::DefineAuiManagerProperty() {}
 void wbWindowProxy::DefineAuiPaneProperties() {}
 void wbWindowProxy::SetAuiToolbarPaneDefaults() {}
@@ -430,7 +521,19 @@ wxString wbWindowProxy::GenerateAuiPaneCode(const wxString&, bool) { return wxSt
 wxString wbWindowProxy::GenerateAuiManagerInitCode() { return wxString(); }
 wxString wbWindowProxy::GenerateAuiManagerUninitCode() { return wxString(); }
 wxString wbWindowProxy::GenerateAuiManagerUpdateCode() { return wxString(); }
-bool wbWindowProxy::InitClassProperties(wxWindow*) { return true; }
+bool wbWindowProxy::InitClassProperties(wxWindow* parentForQuestions)
+{
+    wbDerivedClassChoice choice;
+    const wxString title = wxString::Format(_("New %s"), GetPropertyString(wxT("Base class")));
+    if (!wbGetModelServices().RunDerivedClassDialog(this, parentForQuestions, title, choice))
+        return false;
+    SetPropertyString(wxT("Class"), choice.m_className, true);
+    SetPropertyBool(wxT("External implementation"), choice.m_externalImplementation, true);
+    SetPropertyBool(wxT("Separate files"), choice.m_separateFiles, true);
+    SetPropertyString(wxT("Implementation filename"), choice.m_implementationFilename, true);
+    SetPropertyString(wxT("Header filename"), choice.m_headerFilename, true);
+    return true;
+}
 
 int wbWindowProxy::GetIdValue(bool anyId)
 {
@@ -514,6 +617,14 @@ wxArrayString wbWindowProxy::MakeConstructorSignatures(const wxString& signature
 
 bool wbWindowProxy::AddLiveWindowToSizer()
 {
+    // A top-level window becomes the content of its document's design canvas.
+    if (!m_parent && m_liveWindow && GetDocument())
+    {
+        wbModelServices& services = wbGetModelServices();
+        wxWindow* canvas = services.GetDesignPanel(GetDocument());
+        if (canvas && m_liveWindow->GetParent() == canvas)
+            services.SetDesignContentWindow(GetDocument(), m_liveWindow);
+    }
     AddLiveAuiPane();
     if (!m_liveWindow || !m_parent || !m_parent->IsSizerElement())
         return false;

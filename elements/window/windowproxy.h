@@ -82,6 +82,30 @@ public:
     virtual bool WantsMouseEvents() { return false; }
     virtual int GetIdValue(bool anyId);
 
+    // --- property groups that window element classes define -------------
+    // Identifier flags: 0x1 "Id name", 0x2 "Id value", 0x4 "Class", 0x8
+    // "Base class", 0x10 "Member variable name", 0x20 separate files, 0x40
+    // "External implementation" (on with 0x80), 0x100 "Name".
+    void AddIdentifierProperties(const wxString& idName, long idValue, const wxString& className,
+                                 const wxString& baseClassName, int idFlags = 0xfff);
+    void AddWindowStyleProperties(wxUint32 styleMask, wxUint32 extraStyleMask);
+    void AddAppearanceProperties();
+    void AddTextureProperties();
+    void AddValidatorProperties();
+    void AddDataClassProperties();
+    void AddCustomArgumentsProperties();
+    void AddEventSourcesProperty();
+
+    // --- creation code ----------------------------------------------------
+    // The "new" statement (or "new" and "Create") that makes the window;
+    // "Custom arguments" replace the default argument list.
+    wxString GenerateCreationStatement(const wxString& variable, const wxString& className,
+                                       const wxString& defaultArguments, wxArrayString* usedProperties = nullptr,
+                                       bool allowTwoStep = true);
+    wxString GenerateSetNameCode(const wxString& variable);
+    wxString GenerateHelpTextCode(bool genericNames = false, bool useThis = false);
+    wxString GenerateAddControlCode(bool genericNames = false, bool useThis = false);
+
     // --- shared helpers ---
     void SetLiveWindow(wxWindow* window) { m_liveWindow = window; }
     // Puts the common window events into an event list.

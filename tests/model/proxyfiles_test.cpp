@@ -3,6 +3,8 @@
 // generation asks for.
 #include "documenttestsupport.h"
 
+#include "codegen/proxycodesupport.h"
+
 #include <wx/filename.h>
 
 #include "codegen/sourcefile.h"
@@ -318,7 +320,7 @@ TEST_F(DocumentTest, LookupsSearchTheTreeAndNameTheGeneratedThings)
     EXPECT_EQ(root->GetProject(), project);
     EXPECT_EQ(second->GetProject(), project);
     EXPECT_EQ(root->FindProxyByIdValue(10001), root);
-    EXPECT_EQ(root->FindProxyByIdValue(10001, root, root), first);
+    EXPECT_EQ(root->FindProxyByIdValue(10001, root), first);
     EXPECT_EQ(root->FindProxyByIdName(wxT("ID_SECOND")), second);
     EXPECT_EQ(root->FindProxyByIdName(wxT("id_second")), nullptr);
     EXPECT_EQ(root->FindProxyByClass(wxT("MyDialog")), root);

@@ -1,39 +1,9 @@
 #include "support/filesupport.h"
 
+#include <set>
+
 namespace fwtest
 {
-
-LogCapture::LogCapture()
-{
-    m_previous = wxLog::SetActiveTarget(this);
-}
-
-LogCapture::~LogCapture()
-{
-    wxLog::SetActiveTarget(m_previous);
-}
-
-bool LogCapture::Contains(const wxString& text) const
-{
-    for (const wxString& m : m_messages)
-        if (m.Find(text) != wxNOT_FOUND)
-            return true;
-    return false;
-}
-
-std::string LogCapture::Dump() const
-{
-    std::string all;
-    for (const wxString& m : m_messages)
-        all += std::string(m.utf8_str()) + "\n";
-    return all;
-}
-
-void LogCapture::DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&)
-{
-    if (level <= wxLOG_Info)
-        m_messages.push_back(msg);
-}
 
 namespace
 {
@@ -65,47 +35,6 @@ void ReadOnlyFiles::MarkReadOnly(const wxString& path)
 void ReadOnlyFiles::MarkWritable(const wxString& path)
 {
     g_readOnly.erase(path);
-}
-
-FakeLibraryServices::FakeLibraryServices()
-{
-    wbSetLibraryServices(this);
-}
-
-FakeLibraryServices::~FakeLibraryServices()
-{
-    wbSetLibraryServices(nullptr);
-}
-
-wxString FakeLibraryServices::GetProjectFilename(const pmProject*) const
-{
-    return "/work/p/proj.fwp";
-}
-
-wxString FakeLibraryServices::GetProjectDataFolder(const pmProject*) const
-{
-    return "/work/p/proj.dat";
-}
-
-bool FakeLibraryServices::GetTextFileSettings(const pmProject*, wbTextFileSettings& settings) const
-{
-    if (!m_hasSettings)
-        return false;
-    settings = m_settings;
-    return true;
-}
-
-void FakeLibraryServices::RunCustomCommands(const wbCustomCommandContext& context)
-{
-    m_commandsRun.push_back(context);
-    if (m_onCommand)
-        m_onCommand(context);
-}
-
-const pmProject* FakeLibraryServices::Project()
-{
-    static char token;
-    return reinterpret_cast<const pmProject*>(&token);
 }
 
 }  // namespace fwtest

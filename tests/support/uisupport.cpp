@@ -1,11 +1,22 @@
 #include "support/uisupport.h"
 
 #include <wx/app.h>
+#include <wx/frame.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
 namespace fwtest
 {
+
+TestFrame::TestFrame(const wxSize& size)
+    : frame(new wxFrame(nullptr, wxID_ANY, "Test", wxPoint(20, 20), size))
+{
+}
+
+TestFrame::~TestFrame()
+{
+    frame->Destroy();
+}
 
 bool RunEventsUntil(const std::function<bool()>& condition, int timeoutMs)
 {

@@ -1,12 +1,26 @@
 // Helpers for tests that use real windows under the virtual display.
 #pragma once
 
+#include <wx/gdicmn.h>
 #include <wx/modalhook.h>
 
 #include <functional>
 
+class wxFrame;
+
 namespace fwtest
 {
+
+// A frame for a test's windows, destroyed with them when the test ends.
+struct TestFrame
+{
+    explicit TestFrame(const wxSize& size = wxSize(400, 300));
+    ~TestFrame();
+    TestFrame(const TestFrame&) = delete;
+    TestFrame& operator=(const TestFrame&) = delete;
+
+    wxFrame* frame;
+};
 
 // Dispatches pending toolkit events until the condition holds or the time
 // runs out; returns the condition's last value.

@@ -8,13 +8,11 @@
 #include "base/encoding/encodingnames.h"
 #include "base/encoding/languages.h"
 #include "support/testsupport.h"
+#include "support/textsupport.h"
 
 namespace
 {
-std::string Utf8(const wxString& s)
-{
-    return std::string(s.utf8_str());
-}
+using fwtest::Utf8;
 }  // namespace
 
 TEST(EncodingNames, TheOfferedNamesFollowWhatTheArrayHeld)

@@ -2,13 +2,11 @@
 
 #include "base/files/carray.h"
 #include "support/testsupport.h"
+#include "support/textsupport.h"
 
 namespace
 {
-std::string Utf8(const wxString& s)
-{
-    return std::string(s.utf8_str());
-}
+using fwtest::Utf8;
 }  // namespace
 
 TEST(CArray, LayoutOfTheWrittenText)

@@ -8,40 +8,19 @@
 #include "base/files/documents.h"
 #include "base/files/specialfolders.h"
 #include "base/services.h"
+#include "support/fakeservices.h"
 #include "support/scopedenv.h"
 #include "support/testsupport.h"
 
-namespace
-{
-// The application shell's answers in portable mode.
-class PortableServices : public wbLibraryServices
-{
-public:
-    wxString m_appDir, m_drive, m_settings;
-    bool m_portable = true;
-    wxString GetAppDir() const override { return m_appDir; }
-    wxString GetExternalDrive() const override { return m_drive; }
-    wxString GetSettingsFilePath() const override { return m_settings; }
-    bool IsPortable() const override { return m_portable; }
-};
-
-class ScopedServices
-{
-public:
-    explicit ScopedServices(wbLibraryServices* services) { wbSetLibraryServices(services); }
-    ~ScopedServices() { wbSetLibraryServices(nullptr); }
-};
-}  // namespace
-
 TEST(Documents, PortableInstallationsKeepDocumentsWithTheApplication)
 {
-    PortableServices services;
+    fwtest::FakeLibraryServices services;
+    services.m_portable = true;
     services.m_appDir = "/media/stick/formwrighter";
-    services.m_settings = "/media/stick/formwrighter/settings/settings.cnf";
-    ScopedServices scoped(&services);
+    services.m_settingsFilePath = "/media/stick/formwrighter/settings/settings.cnf";
 
     EXPECT_EQ(GetAppDocumentsFolder(), "/media/stick/formwrighter/Documents");
-    services.m_drive = "/media/stick/";
+    services.m_externalDrive = "/media/stick/";
     EXPECT_EQ(GetAppDocumentsFolder(), "/media/stick/Documents");
     EXPECT_EQ(GetDefaultDocumentsFolder("ignored"), "/media/stick/formwrighter/settings");
 

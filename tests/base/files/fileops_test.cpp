@@ -12,13 +12,11 @@
 #include "base/files/fileops.h"
 #include "support/filesupport.h"
 #include "support/testsupport.h"
+#include "support/textsupport.h"
 
 namespace
 {
-std::string Utf8(const wxString& s)
-{
-    return std::string(s.utf8_str());
-}
+using fwtest::Utf8;
 
 // Bytes of every value, so that a stray text conversion shows.
 std::string AllByteValues(size_t count)

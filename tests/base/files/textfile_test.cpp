@@ -10,18 +10,12 @@
 #include "base/files/textfile.h"
 #include "support/filesupport.h"
 #include "support/testsupport.h"
+#include "support/textsupport.h"
 
 namespace
 {
-std::string Utf8(const wxString& s)
-{
-    return std::string(s.utf8_str());
-}
-
-wxString U(const char* utf8)
-{
-    return wxString::FromUTF8(utf8);
-}
+using fwtest::U;
+using fwtest::Utf8;
 
 // The names of the files in a folder, sorted and joined by blanks.
 std::string FolderListing(const wxString& folder)

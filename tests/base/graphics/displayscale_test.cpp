@@ -3,6 +3,7 @@
 #include <wx/dcscreen.h>
 
 #include "base/graphics/displayscale.h"
+#include "support/arraysupport.h"
 
 namespace
 {
@@ -28,14 +29,6 @@ protected:
         wxScreenDC dc;
         SetBasePPI(dc.GetPPI().y);
         SetCustomDisplayScale(scale);
-    }
-
-    static wxArrayInt Sizes(std::initializer_list<int> sizes)
-    {
-        wxArrayInt result;
-        for (int s : sizes)
-            result.Add(s);
-        return result;
     }
 };
 }  // namespace
@@ -86,7 +79,7 @@ TEST_F(DisplayScaleTest, LengthsRoundHalfAwayFromZero)
 
 TEST_F(DisplayScaleTest, NearestSizesCarryTheirDistanceInPercent)
 {
-    const wxArrayInt standard = Sizes({16, 24, 32, 48, 64, 128});
+    const wxArrayInt standard = fwtest::Ints({16, 24, 32, 48, 64, 128});
     int lower, lowerPercent, upper, upperPercent;
     ASSERT_TRUE(FindNearestSizes(standard, 22, lower, lowerPercent, upper, upperPercent));
     EXPECT_EQ(lower, 16);
@@ -106,8 +99,9 @@ TEST_F(DisplayScaleTest, NearestSizesCarryTheirDistanceInPercent)
 
     // Of repeated sizes the first occurrence is the one reported.
     int lowerIndex, upperIndex;
-    ASSERT_TRUE(wbDisplayScaleDetail::FindNearestIndices(Sizes({24, 16, 24, 16}), 20, lowerIndex,
-                                                         lowerPercent, upperIndex, upperPercent));
+    ASSERT_TRUE(wbDisplayScaleDetail::FindNearestIndices(fwtest::Ints({24, 16, 24, 16}), 20,
+                                                         lowerIndex, lowerPercent, upperIndex,
+                                                         upperPercent));
     EXPECT_EQ(lowerIndex, 1);
     EXPECT_EQ(upperIndex, 0);
 }

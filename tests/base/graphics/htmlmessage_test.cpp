@@ -14,13 +14,6 @@ namespace
 const wxString kHead =
     "<html><body bgcolor=\"#FFFFE1\" text=\"#000000\"><font size=+0>\n";
 const wxString kTail = "</font></body></html>";
-
-struct TestFrame
-{
-    wxFrame* frame;
-    TestFrame() : frame(new wxFrame(nullptr, wxID_ANY, "Html", wxPoint(20, 20), wxSize(400, 300))) {}
-    ~TestFrame() { frame->Destroy(); }
-};
 }  // namespace
 
 TEST(HtmlMessage, PagesAreWrittenPieceByPiece)
@@ -58,7 +51,7 @@ TEST(HtmlMessage, PagesAreWrittenPieceByPiece)
 
 TEST(HtmlMessage, PageLoadsInAnHtmlWindowAndItsCloseLinkSaysCancel)
 {
-    TestFrame f;
+    fwtest::TestFrame f;
     wbHtmlWindow* pane = new wbHtmlWindow(f.frame);
     f.frame->Show();
 
@@ -169,7 +162,7 @@ TEST(HtmlMessage, TimerOwnerReceivesItsTimersEvents)
 
 TEST(HtmlMessage, BitmapButtonOfTheDialogs)
 {
-    TestFrame f;
+    fwtest::TestFrame f;
     wxBitmap bitmap(16, 16);
     wxBitmapButtonEx* button = new wxBitmapButtonEx(f.frame, wxID_ANY, bitmap);
     EXPECT_EQ(button->GetName(), "wxBitmapButtonEx");

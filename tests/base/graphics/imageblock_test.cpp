@@ -224,7 +224,7 @@ TEST(ImageBlock, TypesNamedDetectedAndChecked)
     ASSERT_TRUE(fwtest::WriteBytes(dir.File("a.png"), "just some text"));
     ASSERT_TRUE(fwtest::WriteBytes(dir.File("b.foo"), IconBytes()));
 
-    fwtest::LevelLogCapture log;
+    fwtest::LogCapture log;
     EXPECT_EQ(CheckImageFileType(dir.File("photo.png"), wxBITMAP_TYPE_ANY), wxBITMAP_TYPE_JPEG);
     ASSERT_EQ(log.Messages(wxLOG_Warning).size(), 1u);
     EXPECT_EQ(log.Messages(wxLOG_Warning)[0],

@@ -12,6 +12,7 @@
 
 #include "base/graphics/metafileheader.h"
 #include "base/graphics/metafilepicture.h"
+#include "support/logcapture.h"
 #include "support/pythonsupport.h"
 #include "support/testsupport.h"
 
@@ -48,20 +49,6 @@ std::string EnhancedHeader(int frameRight, int frameBottom)
     header.resize(108, '\0');
     return header;
 }
-
-// Counting listener for logged errors.
-class ErrorCounter : public wxLog
-{
-public:
-    int errors = 0;
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString&, const wxLogRecordInfo&) override
-    {
-        if (level == wxLOG_Error)
-            ++errors;
-    }
-};
 }  // namespace
 
 TEST(MetafileHeaders, LittleEndianReadersAndUnits)
@@ -132,14 +119,13 @@ TEST(MetafileHeaders, EnhancedMetafileIsMeasuredFromItsFrame)
 
 TEST(ClipboardRetry, RetriesQuietlyAndReportsOnlyTheFinalFailure)
 {
-    ErrorCounter counter;
-    wxLog* previous = wxLog::SetActiveTarget(&counter);
+    fwtest::LogCapture log;
 
     int calls = 0;
     auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(RetryClipboardAttempt([&] { return ++calls == 3; }));
     EXPECT_EQ(calls, 3);
-    EXPECT_EQ(counter.errors, 0);
+    EXPECT_EQ(log.Messages(wxLOG_Error).size(), 0u);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(20));
 
     calls = 0;
@@ -151,10 +137,8 @@ TEST(ClipboardRetry, RetriesQuietlyAndReportsOnlyTheFinalFailure)
     EXPECT_EQ(calls, 10);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(90));
     wxLog::FlushActive();
-    EXPECT_EQ(counter.errors, 1);
+    EXPECT_EQ(log.Messages(wxLOG_Error).size(), 1u);
     EXPECT_TRUE(wxLog::IsEnabled());
-
-    wxLog::SetActiveTarget(previous);
 }
 
 TEST(ClipboardRetry, TextReachesTheClipboard)

@@ -121,7 +121,7 @@ TEST_F(AppResourcesTest, LinesSkipEmptyOnesAndTakeAnyLineEnd)
 
 TEST_F(AppResourcesTest, PicturesLoadFromTheArchiveOrTheFolderAndReportAMissingMember)
 {
-    fwtest::LevelLogCapture log;
+    fwtest::LogCapture log;
     wxBitmap bitmap;
     EXPECT_TRUE(m_resources.LoadBitmap(bitmap, "icon.png", wxBITMAP_TYPE_PNG));
     EXPECT_EQ(bitmap.GetSize(), wxSize(32, 32));
@@ -186,7 +186,7 @@ TEST_F(AppResourcesTest, ScaledBitmapsGrowOnlyAboveTheMinimumScale)
     EXPECT_EQ(disk.GetSize(), wxSize(16, 16));
 
     // An already valid bitmap is left as it is, without a word.
-    fwtest::LevelLogCapture log;
+    fwtest::LogCapture log;
     EXPECT_TRUE(m_resources.LoadScaledBitmap(unscaled, "nowhere.png", wxBITMAP_TYPE_PNG, 1.0));
     EXPECT_EQ(unscaled.GetSize(), wxSize(32, 32));
     EXPECT_TRUE(log.Entries().empty());

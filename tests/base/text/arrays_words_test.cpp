@@ -2,24 +2,12 @@
 
 #include "base/text/arrays.h"
 #include "base/text/wordhelpers.h"
+#include "support/arraysupport.h"
 
 namespace
 {
-wxArrayString Strings(std::initializer_list<const char*> items)
-{
-    wxArrayString a;
-    for (const char* s : items)
-        a.Add(s);
-    return a;
-}
-
-wxArrayInt Ints(std::initializer_list<int> items)
-{
-    wxArrayInt a;
-    for (int i : items)
-        a.Add(i);
-    return a;
-}
+using fwtest::Ints;
+using fwtest::Strings;
 }  // namespace
 
 TEST(Arrays, SplittingAndMerging)

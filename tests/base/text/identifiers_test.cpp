@@ -2,48 +2,10 @@
 
 #include "base/services.h"
 #include "base/text/identifiers.h"
+#include "support/fakeservices.h"
 #include "support/localesupport.h"
 #include "support/testsupport.h"
 
-#include <map>
-
-namespace
-{
-// The application's settings and project settings, as the program would
-// register them.
-class FakeServices : public wbLibraryServices
-{
-public:
-    FakeServices() : m_previous(&wbGetLibraryServices()) { wbSetLibraryServices(this); }
-    ~FakeServices() override
-    {
-        wbSetLibraryServices(m_previous == this ? nullptr : m_previous);
-    }
-
-    bool ReadConfigBool(const wxString& key, bool& value) const override
-    {
-        auto it = m_bools.find(key);
-        if (it == m_bools.end())
-            return false;
-        value = it->second;
-        return true;
-    }
-    bool GetTextFileSettings(const pmProject*, wbTextFileSettings& settings) const override
-    {
-        if (!m_hasProject)
-            return false;
-        settings = m_settings;
-        return true;
-    }
-
-    std::map<wxString, bool> m_bools;
-    bool m_hasProject = false;
-    wbTextFileSettings m_settings;
-
-private:
-    wbLibraryServices* m_previous;
-};
-}  // namespace
 
 TEST(Identifiers, ValidityAndCase)
 {
@@ -84,7 +46,7 @@ TEST(Identifiers, ClassNamesFromIdentifiers)
         {"my_frame", "MyFrame", "MyFrame"},
         {"ID_", "", ""},
     };
-    FakeServices services;
+    fwtest::FakeLibraryServices services;
     for (const auto& c : cases)
         EXPECT_EQ(IdentifierToClassName(c.id), c.name) << c.id;
     services.m_bools[wbPreserveFilenameCaseKey] = true;
@@ -219,13 +181,14 @@ TEST(Identifiers, NumbersWithoutLocale)
 
 TEST(Identifiers, CodeWriters)
 {
-    FakeServices services;
+    fwtest::FakeLibraryServices services;
+    services.m_hasSettings = false;
     wxString out;
     {
         ProjectCodeWriter writer(out, nullptr);   // no project: tabs stay
         writer << "\tint a;\n";
     }
-    services.m_hasProject = true;
+    services.m_hasSettings = true;
     services.m_settings.m_useTabs = false;
     services.m_settings.m_indentSize = 2;
     {

@@ -2,6 +2,7 @@
 
 #include "base/text/markup.h"
 #include "base/text/stringlists.h"
+#include "support/arraysupport.h"
 #include "support/testsupport.h"
 
 #include <wx/button.h>
@@ -15,13 +16,7 @@
 
 namespace
 {
-wxArrayString Strings(std::initializer_list<const char*> items)
-{
-    wxArrayString a;
-    for (const char* s : items)
-        a.Add(s);
-    return a;
-}
+using fwtest::Strings;
 
 wxArrayString Fields(const wxString& f1, const wxString& f2, const wxString& f3,
                      const wxString& f4, const wxString& f5)

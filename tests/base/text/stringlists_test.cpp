@@ -2,16 +2,11 @@
 
 #include "base/text/stringlists.h"
 #include "base/text/texthelpers.h"
+#include "support/arraysupport.h"
 
 namespace
 {
-wxArrayString Strings(std::initializer_list<const char*> items)
-{
-    wxArrayString a;
-    for (const char* s : items)
-        a.Add(s);
-    return a;
-}
+using fwtest::Strings;
 
 // Restores the library settings a test changes.
 class SortSettings

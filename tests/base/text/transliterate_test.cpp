@@ -2,13 +2,11 @@
 
 #include "base/files/filenamecheck.h"
 #include "base/text/transliterate.h"
+#include "support/textsupport.h"
 
 namespace
 {
-wxString U(const char* utf8)
-{
-    return wxString::FromUTF8(utf8);
-}
+using fwtest::U;
 }  // namespace
 
 TEST(Transliteration, LatinLettersBecomePlainAscii)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/ui/navigationhistory.h"
+#include "support/arraysupport.h"
 
 #include <wx/frame.h>
 #include <wx/textctrl.h>
@@ -33,14 +34,6 @@ Updates AskUpdates(RecordingHistory& history)
     history.OnUpdateForward(forward);
     return {back.GetEnabled(), forward.GetEnabled()};
 }
-
-wxArrayString Entries(std::initializer_list<const char*> texts)
-{
-    wxArrayString entries;
-    for (const char* t : texts)
-        entries.Add(t);
-    return entries;
-}
 }  // namespace
 
 TEST(NavigationHistory, MovesThroughTheAddressesOfAViewer)
@@ -50,7 +43,7 @@ TEST(NavigationHistory, MovesThroughTheAddressesOfAViewer)
     RecordingHistory history;
 
     // Without a target nothing moves and both buttons are disabled.
-    history.SetHistory(Entries({"a", "b", "c"}), false);
+    history.SetHistory(fwtest::Strings({"a", "b", "c"}), false);
     history.SetIndex(2);
     history.GoBack();
     EXPECT_EQ(history.GetIndex(), 2);
@@ -66,7 +59,7 @@ TEST(NavigationHistory, MovesThroughTheAddressesOfAViewer)
 
     history.shown.clear();
     history.SetTarget(frame);
-    history.SetHistory(Entries({"a", "b", "c"}), true);
+    history.SetHistory(fwtest::Strings({"a", "b", "c"}), true);
     EXPECT_EQ(history.GetIndex(), 0);
     EXPECT_EQ(wxJoin(history.shown, ','), "a");
     EXPECT_FALSE(history.CanGoBack());

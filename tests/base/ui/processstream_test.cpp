@@ -8,13 +8,11 @@
 
 #include "base/ui/processstream.h"
 #include "support/testsupport.h"
+#include "support/textsupport.h"
 
 namespace
 {
-std::string Utf8(const wxString& s)
-{
-    return std::string(s.utf8_str());
-}
+using fwtest::Utf8;
 
 // A pipe as the reader sees it: bytes arrive in chunks, and what has not
 // arrived yet cannot be read.

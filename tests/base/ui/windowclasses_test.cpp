@@ -42,13 +42,6 @@ public:
 protected:
     void OnMessage(const wxString& message) override { seen.Add(message); }
 };
-
-struct TestFrame
-{
-    wxFrame* frame;
-    TestFrame() : frame(new wxFrame(nullptr, wxID_ANY, "Classes", wxPoint(20, 20), wxSize(400, 300))) {}
-    ~TestFrame() { frame->Destroy(); }
-};
 }  // namespace
 
 TEST(FilterLog, SilencesMatchingMessagesAndPassesTheOthers)
@@ -118,7 +111,7 @@ TEST(FilterLog, SilencesMatchingMessagesAndPassesTheOthers)
 
 TEST(StatusBarHelper, TemporaryTextGivesWayToThePermanentOne)
 {
-    TestFrame f;
+    fwtest::TestFrame f;
     f.frame->CreateStatusBar(2);
     f.frame->Show();
     wxStatusBarHelper helper(f.frame, 1, 1);
@@ -191,7 +184,7 @@ void CloseOpenMenu(wxMenu* menu)
 
 TEST(ModalMenu, ReportsTheChosenCommandWithoutTheWindowSeeingIt)
 {
-    TestFrame f;
+    fwtest::TestFrame f;
     wxPanel* panel = new wxPanel(f.frame);
     f.frame->Show();
     fwtest::RunEventsFor(200);
@@ -257,7 +250,7 @@ TEST(ModalMenu, ReportsTheChosenCommandWithoutTheWindowSeeingIt)
 
 TEST(AuiNotebookEnh, LiveResizeAndSplitDetection)
 {
-    TestFrame f;
+    fwtest::TestFrame f;
     wxAuiNotebookEnh* book = new wxAuiNotebookEnh(f.frame);
     EXPECT_EQ(book->GetAuiManager().GetFlags(), 0x1C9u);
     EXPECT_TRUE(book->IsKindOf(wxCLASSINFO(wxAuiNotebook)));

@@ -6,6 +6,7 @@
 #include "base/ui/menuaccelerators.h"
 #include "base/ui/windowhelpers.h"
 #include "base/ui/wrapperpanel.h"
+#include "support/fakeservices.h"
 #include "support/uisupport.h"
 
 #include <wx/aui/auibook.h>
@@ -21,43 +22,8 @@
 #include <wx/splitter.h>
 #include <wx/tooltip.h>
 
-#include <map>
-
 namespace
 {
-// Application settings the tests choose.
-class SettingsServices : public wbLibraryServices
-{
-public:
-    std::map<wxString, bool> bools;
-    bool ReadConfigBool(const wxString& key, bool& value) const override
-    {
-        auto it = bools.find(key);
-        if (it == bools.end())
-            return false;
-        value = it->second;
-        return true;
-    }
-};
-
-class ServicesScope
-{
-public:
-    explicit ServicesScope(wbLibraryServices* services) { wbSetLibraryServices(services); }
-    ~ServicesScope() { wbSetLibraryServices(nullptr); }
-};
-
-// A frame destroyed at the end of the test.
-struct TestFrame
-{
-    wxFrame* frame;
-    explicit TestFrame(const wxString& title = "Test")
-        : frame(new wxFrame(nullptr, wxID_ANY, title, wxPoint(30, 30), wxSize(400, 300)))
-    {
-    }
-    ~TestFrame() { frame->Destroy(); }
-};
-
 wxString ToolTipOf(wxWindow* window)
 {
     return window->GetToolTip() ? window->GetToolTip()->GetTip() : wxString();
@@ -100,12 +66,11 @@ public:
 TEST(WindowHelpers, ControlsGetHelpTextsAndToolTipsAsTheSettingSays)
 {
     wxHelpProvider* previous = wxHelpProvider::Set(new wxSimpleHelpProvider);
-    TestFrame f;
+    fwtest::TestFrame f;
     wxPanel* panel = new wxPanel(f.frame);
     wxButton* button = new wxButton(panel, wxID_OK, "OK");
 
-    SettingsServices services;
-    ServicesScope scope(&services);
+    fwtest::FakeLibraryServices services;
     EXPECT_TRUE(GetUseToolTips());   // absent: on
 
     SetControlHelp(panel, wxID_OK, "Closes the dialog.", "Close");
@@ -115,7 +80,7 @@ TEST(WindowHelpers, ControlsGetHelpTextsAndToolTipsAsTheSettingSays)
     SetControlHelp(panel, wxID_OK, "Accepts the changes.", "");
     EXPECT_EQ(ToolTipOf(button), "Accepts the changes.");
 
-    services.bools["General/UseToolTips"] = false;
+    services.m_bools["General/UseToolTips"] = false;
     EXPECT_FALSE(GetUseToolTips());
     SetControlHelp(panel, wxID_OK, "Only help now.", "Ignored tip");
     EXPECT_EQ(button->GetHelpText(), "Only help now.");
@@ -127,7 +92,7 @@ TEST(WindowHelpers, ControlsGetHelpTextsAndToolTipsAsTheSettingSays)
 
 TEST(WindowHelpers, ElementToolTipsReachTheLiveControl)
 {
-    TestFrame f;
+    fwtest::TestFrame f;
     wxButton* live = new wxButton(f.frame, wxID_ANY, "Live");
     live->SetToolTip("Kept");
 
@@ -161,7 +126,7 @@ TEST(WindowHelpers, ElementToolTipsReachTheLiveControl)
 
 TEST(WindowHelpers, WindowTreeLookUps)
 {
-    TestFrame f;
+    fwtest::TestFrame f;
     wxPanel* panel = new wxPanel(f.frame);
     wxNotebook* notebook = new wxNotebook(panel, wxID_ANY);
     wxPanel* page = new wxPanel(notebook);
@@ -195,7 +160,7 @@ TEST(WindowHelpers, DisplayAndDialogUnits)
     EXPECT_TRUE(IsSmallDisplay(height));
     EXPECT_FALSE(IsSmallDisplay(height - 1));
 
-    TestFrame f;
+    fwtest::TestFrame f;
     const int cw = f.frame->GetCharWidth(), ch = f.frame->GetCharHeight();
     EXPECT_EQ(PixelsToDialogUnits(f.frame, wxSize(-1, 100)),
               wxSize(-1, int(100 * 8.0 / ch + 0.5)));
@@ -242,7 +207,7 @@ TEST(WindowHelpers, HtmlBodyTagLoadsInTheDescriptionPane)
     EXPECT_EQ(tag, "<BODY BGCOLOR=\"#" + bg + "\" TEXT=\"#" + fg + "\" VLINK=\"#" + fg +
                        "\" ALINK=\"#" + fg + "\" LINK=\"#" + fg + "\">");
 
-    TestFrame f;
+    fwtest::TestFrame f;
     wbHtmlWindow* pane = new wbHtmlWindow(f.frame, wxID_ANY);
     EXPECT_EQ(pane->GetName(), "htmlWindow");
     EXPECT_EQ(pane->GetWindowStyleFlag() & wxBORDER_MASK, GetThemedBorderStyle());
@@ -284,7 +249,7 @@ TEST(WindowHelpers, ColourChoiceAnsweredWithoutAUser)
 
 TEST(WindowHelpers, ListControlSelectionAndColumns)
 {
-    TestFrame f;
+    fwtest::TestFrame f;
     wxListCtrl* list = new wxListCtrl(f.frame, wxID_ANY, wxDefaultPosition, wxSize(300, 200),
                                       wxLC_REPORT);
     list->AppendColumn("Name", wxLIST_FORMAT_LEFT, 100);
@@ -313,7 +278,7 @@ TEST(WindowHelpers, ListControlSelectionAndColumns)
 
 TEST(WindowHelpers, SplitterShowsOneOrBothWindows)
 {
-    TestFrame f;
+    fwtest::TestFrame f;
     wxSplitterWindow* splitter = new wxSplitterWindow(f.frame);
     wxPanel* left = new wxPanel(splitter);
     wxPanel* right = new wxPanel(splitter);
@@ -345,7 +310,7 @@ TEST(WindowHelpers, SplitterShowsOneOrBothWindows)
 
 TEST(WindowHelpers, WrapperPanelKeepsItsChildFilling)
 {
-    TestFrame f;
+    fwtest::TestFrame f;
     ixWrapperPanel* wrapper = new ixWrapperPanel(f.frame, wxID_ANY, wxPoint(0, 0), wxSize(200, 100));
     EXPECT_EQ(wrapper->GetName(), "panel");
     wxButton* child = new wxButton(wrapper, wxID_ANY, "Child");

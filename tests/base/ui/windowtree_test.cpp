@@ -15,19 +15,10 @@
 #include <wx/settings.h>
 #include <wx/stattext.h>
 
-namespace
-{
-struct TestFrame
-{
-    wxFrame* frame;
-    TestFrame() : frame(new wxFrame(nullptr, wxID_ANY, "Tree", wxPoint(20, 20), wxSize(500, 400))) {}
-    ~TestFrame() { frame->Destroy(); }
-};
-}  // namespace
 
 TEST(WindowTree, AncestryAndEnclosingNotebooks)
 {
-    TestFrame f;
+    fwtest::TestFrame f(wxSize(500, 400));
     wxNotebook* notebook = new wxNotebook(f.frame, wxID_ANY);
     wxPanel* page = new wxPanel(notebook);
     notebook->AddPage(page, "Page");
@@ -49,7 +40,7 @@ TEST(WindowTree, AncestryAndEnclosingNotebooks)
 
 TEST(WindowTree, PagesFoundByTextIdAndWindow)
 {
-    TestFrame f;
+    fwtest::TestFrame f(wxSize(500, 400));
     wxNotebook* notebook = new wxNotebook(f.frame, wxID_ANY);
     wxListbook* listbook = new wxListbook(f.frame, wxID_ANY);
     wxAuiNotebook* aui = new wxAuiNotebook(f.frame, wxID_ANY);
@@ -81,7 +72,7 @@ TEST(WindowTree, PagesFoundByTextIdAndWindow)
 
 TEST(WindowTree, ControlDeepInNestedAuiNotebooksIsShown)
 {
-    TestFrame f;
+    fwtest::TestFrame f(wxSize(500, 400));
     wxAuiNotebook* outer = new wxAuiNotebook(f.frame, wxID_ANY);
     wxPanel* outerFirst = new wxPanel(outer);
     wxAuiNotebook* inner = new wxAuiNotebook(outer, wxID_ANY);
@@ -119,7 +110,7 @@ TEST(WindowTree, ControlDeepInNestedAuiNotebooksIsShown)
 
 TEST(WindowTree, ShownWindowsOfAClassAndModalDialogs)
 {
-    TestFrame f;
+    fwtest::TestFrame f(wxSize(500, 400));
     wxPanel* hiddenPanel = new wxPanel(f.frame, wxID_ANY, wxPoint(0, 0), wxSize(100, 100));
     wxButton* hiddenButton = new wxButton(hiddenPanel, wxID_ANY, "Hidden");
     wxPanel* shownPanel = new wxPanel(f.frame, wxID_ANY, wxPoint(100, 0), wxSize(100, 100));
@@ -147,7 +138,7 @@ TEST(WindowTree, ShownWindowsOfAClassAndModalDialogs)
 
 TEST(WindowTree, BoldLabelsTakeTheGuiFont)
 {
-    TestFrame f;
+    fwtest::TestFrame f(wxSize(500, 400));
     wxFont odd(wxFontInfo(17).Family(wxFONTFAMILY_ROMAN));
     auto makeLabel = [&](wxWindow* parent, bool bold) {
         wxStaticText* label = new wxStaticText(parent, wxID_ANY, "Label");
@@ -240,7 +231,7 @@ TEST(WindowTree, RectanglesAreKeptOnTheDisplay)
 
 TEST(WindowTree, ListCellTexts)
 {
-    TestFrame f;
+    fwtest::TestFrame f(wxSize(500, 400));
     wxListCtrl* list = new wxListCtrl(f.frame, wxID_ANY, wxDefaultPosition, wxSize(300, 200),
                                       wxLC_REPORT);
     list->AppendColumn("Name");

@@ -1,0 +1,297 @@
+// The identifier pass of an element tree: unique identifier names, values
+// and class names after an insertion, a paste or a renumbering, the name
+// derived from a member variable, and the renames that follow a new
+// identifier into the handler records and the user's code.
+#include "model/proxy.h"
+
+#include <functional>
+
+#include "base/text/identifiers.h"
+#include "base/text/markup.h"
+#include "codegen/identifiercounts.h"
+#include "codegen/proxycodesupport.h"
+#include "model/eventhandlers.h"
+#include "model/identifiers.h"
+#include "model/modelservices.h"
+
+namespace
+{
+const wxChar* const kIdName = wxT("Id name");
+const wxChar* const kIdValue = wxT("Id value");
+const wxChar* const kClass = wxT("Class");
+
+void CountTree(wbProxy* element, wbIdentifierCounts& counts)
+{
+    if (element->HasProperty(kIdName))
+    {
+        wxString name = element->GetPropertyString(kIdName);
+        if (!name.empty())
+            counts.CountName(name);
+    }
+    if (element->HasProperty(kIdValue))
+        counts.CountValue(element->GetPropertyLong(kIdValue));
+    for (wbProxy* child : element->GetChildren())
+        CountTree(child, counts);
+}
+
+// The identifier settings of the document of the tree's root.
+wbDocumentIdSettings RootIdSettings(wbProxy* root)
+{
+    wbDocumentIdSettings settings;
+    if (root && root->GetDocument())
+        wbGetModelServices().GetDocumentIdSettings(root->GetDocument(), settings);
+    return settings;
+}
+
+wbIdentifierAffixes Affixes(const wbDocumentIdSettings& settings)
+{
+    wbIdentifierAffixes affixes;
+    affixes.m_usePrefix = settings.m_usePrefix;
+    affixes.m_prefix = settings.m_prefix;
+    affixes.m_useSuffix = settings.m_useSuffix;
+    affixes.m_suffix = settings.m_suffix;
+    return affixes;
+}
+
+wbProxy* FindByClass(wbProxy* element, const wxString& className)
+{
+    if (element->GetPropertyString(kClass) == className)
+        return element;
+    for (wbProxy* child : element->GetChildren())
+        if (wbProxy* found = FindByClass(child, className))
+            return found;
+    return nullptr;
+}
+
+// Adds a pending change of the user's code, or merges it with one that
+// renames the same name of the same class.
+void RecordChange(wbProxy* element, const wxChar* kind, const wxString& className, const wxString& oldName,
+                  const wxString& newName)
+{
+    wbProxy* owner = element->HasOwnClass() ? element : element->GetParentContainer(true);
+    if (!owner)
+        owner = element;
+    wxString cls = className;
+    wbProxy* target = owner;
+    if (cls.empty())
+        cls = owner->GetPropertyString(kClass);
+    else if (wbProxy* found = element->GetRootProxy(false)->FindProxyByClass(cls))
+        target = found;
+    wbProxy* root = element->GetRootProxy(false);
+    pmDocument* document = root ? root->GetDocument() : nullptr;
+    std::vector<wbCodeChange*>* changes =
+        document ? wbGetModelServices().GetPendingCodeChanges(document) : nullptr;
+    if (!changes)
+        return;
+    for (wbCodeChange* change : *changes)
+    {
+        if (change->m_property.GetName() == kind && VariantToString(change->m_previousValue) == oldName &&
+            change->m_className == cls)
+        {
+            change->m_property.SetValue(newName);
+            return;
+        }
+    }
+    wbProperty property(wxString(kind), newName);
+    changes->push_back(new wbCodeChange(target, property, wxVariant(oldName), cls));
+}
+}  // namespace
+
+wbIdentifierCounts& wbGetIdentifierPassCounts()
+{
+    static wbIdentifierCounts counts;
+    return counts;
+}
+
+void wbCollectIdentifiers(wbProxy* element, bool wholeProject)
+{
+    wbIdentifierCounts& counts = wbGetIdentifierPassCounts();
+    counts.Clear();
+    std::vector<wbProxy*> roots;
+    wbGetModelServices().CollectDocumentRoots(element, wholeProject, roots);
+    for (wbProxy* root : roots)
+        if (root)
+            CountTree(root, counts);
+}
+
+wbProxy* wbProxy::FindProxyByClass(const wxString& className)
+{
+    return FindByClass(this, className);
+}
+
+wbProxy* wbProxy::FindProxyByIdValue(long value, wbProxy* exclude)
+{
+    if (this != exclude && HasProperty(kIdValue) && GetPropertyLong(kIdValue) == value)
+        return this;
+    for (wbProxy* child : m_children)
+        if (wbProxy* found = child->FindProxyByIdValue(value, exclude))
+            return found;
+    return nullptr;
+}
+
+void wbProxy::AllocateIdValues(int flags)
+{
+    wbProxy* root = GetRootProxy(true);
+    if (!root)
+        return;
+    if (flags & wbID_RESET_VALUES)
+        root->ResetIdValues();
+    wbCollectIdentifiers(this, (flags & wbID_WHOLE_PROJECT) != 0);
+    AssignIdentifiers(root, flags);
+    wbGetIdentifierPassCounts().Clear();
+}
+
+void wbProxy::AssignIdentifiers(wbProxy* root, int flags)
+{
+    wbIdentifierCounts& counts = wbGetIdentifierPassCounts();
+    const wxString oldName = GetPropertyString(kIdName);
+    bool skipped = (flags & wbID_ONLY_DUPLICATES) && IsWindowElement() && counts.GetNameCount(oldName) <= 1;
+
+    if (!skipped && (flags & wbID_UNIQUE_CLASS) && HasOwnClass() && !GetPropertyString(kClass).empty())
+        SetUniqueClassName(GetPropertyString(kClass));
+
+    // Pane names (wbID_AUI_NAMES) are given by the window element itself
+    // when it joins a parent that manages panes.
+
+    const wbDocumentIdSettings idSettings = RootIdSettings(root);
+    wxString newName = oldName;
+    if (HasProperty(kIdName) && (flags & wbID_UNIQUE_NAMES) && !IsGlobalId(oldName))
+    {
+        wxString member = GetPropertyString(wxT("Member variable name"));
+        if (!member.empty() &&
+            wbGetModelServices().GetConfigBool(wxT("CodeGeneration/UseMemberVariableForIdName"), false))
+        {
+            UpdateIdNameFromMemberName(member);
+            newName = GetPropertyString(kIdName);
+            counts.CountName(newName);
+        }
+        else if (!skipped && ((flags & wbID_ALWAYS_DERIVE) || counts.IsNameTaken(oldName, oldName)))
+        {
+            newName = wbIdentifierNaming::DeriveIdName(GetPropertyString(kClass), GetBaseClassName(),
+                                                       Affixes(idSettings), oldName, counts);
+            if (newName != oldName)
+            {
+                GetProperties().SetPropertyString(kIdName, newName);
+                counts.CountName(newName);
+                UpdateDocumentName();
+            }
+        }
+    }
+
+    if (!skipped && (flags & wbID_ASSIGN_VALUES) && HasProperty(kIdValue))
+    {
+        const wxString name = GetPropertyString(kIdName);
+        const long current = GetPropertyLong(kIdValue);
+        long value = current;
+        if (IsGlobalId(name))
+            value = GetGlobalIdValue(name);
+        else
+            value = wbIdentifierNaming::AllocateIdValue(idSettings.m_baseId, current, counts);
+        if (value != current)
+        {
+            GetProperties().SetPropertyLong(kIdValue, value);
+            counts.CountValue(value);
+        }
+    }
+
+    if (!skipped && newName != oldName && (flags & wbID_RENAME_HANDLERS) && GetDocument())
+        RenameDefaultHandlerNames(oldName, newName, !(flags & wbID_NO_PENDING_CHANGES));
+
+    if (!skipped && (flags & wbID_CLEAR_FILENAMES) && IsWindowElement())
+    {
+        for (const wxChar* name :
+             {wxT("Implementation filename"), wxT("Header filename"), wxT("XRC filename")})
+            if (HasProperty(name))
+                GetProperties().SetPropertyString(name, wxEmptyString);
+        if (GetPropertyBool(wxT("Separate files")))
+            GetProperties().SetPropertyBool(wxT("Separate files"), false);
+    }
+
+    if (flags & wbID_RECURSE)
+        for (wbProxy* child : m_children)
+            child->AssignIdentifiers(root, flags);
+}
+
+void wbProxy::UpdateIdValue()
+{
+    const wxString name = GetPropertyString(kIdName);
+    if (GetGlobalIdValue(name) != -1)
+        GetProperties().SetPropertyLong(kIdValue, GetGlobalIdValue(name));
+    else
+        AllocateIdValues(wbID_ASSIGN_VALUES | wbID_WHOLE_PROJECT);
+}
+
+void wbProxy::SetUniqueClassName(const wxString& className)
+{
+    GetProperties().SetPropertyString(kClass, wxEmptyString);
+    std::vector<wbProxy*> roots;
+    wbGetModelServices().CollectDocumentRoots(this, true, roots);
+    auto isTaken = [&](const wxString& candidate) {
+        for (wbProxy* root : roots)
+            if (root && root->FindProxyByClass(candidate))
+                return true;
+        return false;
+    };
+    GetProperties().SetPropertyString(kClass, wbIdentifierNaming::MakeUniqueClassName(className, isTaken));
+}
+
+void wbProxy::UpdateIdNameFromMemberName(const wxString& memberName)
+{
+    const wxString current = GetPropertyString(kIdName);
+    if (GetGlobalIdValue(current) != -1 && current != wxT("wxID_ANY"))
+        return;
+    wbProxy* root = GetRootProxy(true);
+    if (!root)
+        return;
+    wxString member = memberName.empty() ? GetPropertyString(wxT("Member variable name")) : memberName;
+    wxString name = wbIdentifierNaming::IdNameFromMemberName(member, Affixes(RootIdSettings(root)));
+    if (name == current)
+        return;
+    GetProperties().SetPropertyString(kIdName, name);
+    RenameDefaultHandlerNames(current, name, true);
+    UpdateDocumentName();
+}
+
+bool wbProxy::RenameDefaultHandlerNames(const wxString& oldIdName, const wxString& newIdName, bool record)
+{
+    pmDocument* document = GetDocument();
+    wxArrayString records;
+    if (!document || !wbGetModelServices().GetHandlerRecords(document, records))
+        return false;
+    wbEventHandlerInfos* infos = GetCachedEventHandlerInfos(this);
+    bool changed = false;
+    for (wxString& entry : records)
+    {
+        wxString type, function, action, parameter, cls;
+        if (!SplitEventHandlerSpec(entry, type, function, action, parameter, cls))
+            continue;
+        wbEventHandlerInfo* info = infos ? infos->FindByEventName(type) : nullptr;
+        if (!info)
+            continue;
+        const wxString oldDefault = wbIdentifierNaming::DefaultHandlerName(info->m_handlerNameTemplate, oldIdName);
+        if (function != oldDefault)
+            continue;
+        const wxString newDefault = wbIdentifierNaming::DefaultHandlerName(info->m_handlerNameTemplate, newIdName);
+        entry = JoinEventHandlerSpec(type, newDefault, action, parameter, cls);
+        changed = true;
+        if (record)
+            RecordFunctionNameChange(cls, oldDefault, newDefault);
+    }
+    if (changed)
+    {
+        wbGetModelServices().SetHandlerRecords(document, records);
+        wbGetModelServices().RefreshHandlerEditor(document);
+    }
+    return changed;
+}
+
+void wbProxy::RecordFunctionNameChange(const wxString& className, const wxString& oldName,
+                                       const wxString& newName)
+{
+    RecordChange(this, wxT("FunctionName"), className, oldName, newName);
+}
+
+void wbProxy::RecordIdNameChange(const wxString& className, const wxString& oldName, const wxString& newName)
+{
+    RecordChange(this, wxT("IdName"), className, oldName, newName);
+}

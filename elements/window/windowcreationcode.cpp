@@ -1,0 +1,191 @@
+// The creation code that every window element writes from the same pieces:
+// the "new" statement with custom arguments and two-step construction, the
+// help text, tooltip and name statements, and the statement that adds a
+// control to its tool bar.
+#include "elements/window/windowproxy.h"
+
+#include "elements/window/controlproxy.h"
+#include "model/modelservices.h"
+
+namespace
+{
+wbProjectDesignSettings ProjectSettings(wbProxy* element)
+{
+    wbProjectDesignSettings settings;
+    if (!element->GetProjectSettings(settings))
+        settings = wbProjectDesignSettings();
+    return settings;
+}
+
+// The C++ type a placeholder's value has.
+wxString CppTypeOf(wbProperty* property)
+{
+    if (property->m_editorKind == wxT("stringlist"))
+        return wxT("wxArrayString");
+    return property->GetType();
+}
+
+// The pieces of a "|"-separated list: empty pieces between bars count,
+// empty pieces at the end do not.
+wxArrayString SplitList(const wxString& value)
+{
+    wxArrayString pieces = wxSplit(value, wxT('|'), wxT('\0'));
+    while (!pieces.empty() && pieces.back().empty())
+        pieces.pop_back();
+    return pieces;
+}
+}  // namespace
+
+wxString wbControlProxy::GenerateStringArrayCode(const wxString& variable, const wxString& listValue)
+{
+    return GenerateStringListCode(variable, SplitList(listValue));
+}
+
+wxString wbControlProxy::GeneratePropertyValueCode(wbProxy* element, wbProperty* property, const wxString& cppType,
+                                                   wxString& preparation, bool noTranslation)
+{
+    const wxString value = property->GetValueAsString();
+    if (cppType == wxT("wxArrayString") || cppType == wxT("arrstring"))
+    {
+        wxString variable = element->GetVariableName() + wxT("Strings");
+        preparation += element->GenerateStringListCode(variable, SplitList(value));
+        return variable;
+    }
+    if (cppType == wxT("bool"))
+        return property->GetValueAsBool() ? wxT("true") : wxT("false");
+    if (cppType == wxT("long") || cppType == wxT("int") || cppType == wxT("double") || cppType == wxT("float"))
+        return value.empty() ? wxString(wxT("0")) : value;
+    return element->GenerateStringLiteral(value, noTranslation);
+}
+
+wxString wbWindowProxy::GenerateCreationStatement(const wxString& variable, const wxString& className,
+                                                  const wxString& defaultArguments, wxArrayString* usedProperties,
+                                                  bool allowTwoStep)
+{
+    wxString custom = GetPropertyString(wxT("Custom arguments"));
+    wxString ctorArguments = GetPropertyString(wxT("Custom ctor arguments"));
+    wxString preparation;
+
+    auto expand = [&](wxString& text) {
+        if (text.empty())
+            return;
+        wxString style = GetConstProperties().GetStyleString(wxT("window-style"), GetTargetWxVersion());
+        if (style.empty())
+            style = wxT("0");
+        const wxString parent = GetParentWindowCode();
+        text.Replace(wxT("%PARENT%"), parent);
+        const wxString size = GenerateSizeCode(parent);
+        const wxString position = GeneratePositionCode(parent);
+        const wxString identifier = GetIdNameCode(GetPropertyString(wxT("Id name")));
+        text.Replace(wxT("%IDENTIFIER%"), identifier);
+        text.Replace(wxT("%ID%"), identifier);
+        text.Replace(wxT("%SIZE%"), size);
+        text.Replace(wxT("%POSITION%"), position);
+        text.Replace(wxT("%STYLE%"), style);
+        const wbProperties& properties = GetProperties();
+        for (size_t i = 0; i < properties.GetCount(); ++i)
+        {
+            wbProperty* property = properties.GetNth(i);
+            const wxString placeholder = wxT("%") + property->GetName() + wxT("%");
+            if (!text.Contains(placeholder))
+                continue;
+            const wxString valueCode =
+                wbControlProxy::GeneratePropertyValueCode(this, property, CppTypeOf(property), preparation, false);
+            text.Replace(placeholder, valueCode);
+            if (usedProperties && usedProperties->Index(property->GetName(), true) == wxNOT_FOUND)
+                usedProperties->Add(property->GetName());
+        }
+    };
+    // Custom arguments are code the user wrote: they are expanded, never
+    // escaped.
+    expand(custom);
+    expand(ctorArguments);
+
+    const wxString arguments = custom.empty() ? defaultArguments : custom;
+    wxString code = preparation + wxT("\t");
+    if (variable != GetPropertyString(wxT("Member variable name")))
+        code += className + wxT("* ");
+    code += variable + wxT(" = new ") + className;
+    if (allowTwoStep && ProjectSettings(this).m_twoStepConstruction)
+    {
+        if (!ctorArguments.empty())
+            code += wxT("( ") + ctorArguments + wxT(" )");
+        code += wxT(";\n\t") + variable + wxT("->Create( ") + arguments + wxT(" );\n");
+    }
+    else
+    {
+        code += wxT("( ") + arguments + wxT(" );\n");
+    }
+    return code;
+}
+
+wxString wbWindowProxy::GenerateSetNameCode(const wxString& variable)
+{
+    wxString name = GetPropertyString(wxT("Name"));
+    if (name.empty() && ProjectSettings(this).m_idNameForName)
+        name = GetPropertyString(wxT("Id name"));
+    if (name.empty())
+        return wxString();
+    wxString code = wxT("\t");
+    if (!variable.empty())
+        code += variable + wxT("->");
+    return code + wxT("SetName(") + GenerateStringLiteral(name, true) + wxT(");\n");
+}
+
+wxString wbWindowProxy::GenerateAddControlCode(bool genericNames, bool useThis)
+{
+    if (!m_parent || !m_parent->IsKindOfClass(wxT("wbToolBarProxy")))
+        return wxString();
+    wbProxy* container = GetParentContainer(false);
+    wxString toolbar = container ? container->GetCreationVariableName() : wxString();
+    wxString item = GetVariableName();
+    if (genericNames)
+    {
+        item = wxT("item");
+        toolbar = wxT("parent");
+    }
+    else if (useThis)
+        item = wxT("this");
+    const wxString help = GetPropertyString(wxT("Help text"));
+    if (m_parent->IsKindOfClass(wxT("wbAuiToolBarProxy")) && !help.empty())
+        return wxT("\t") + toolbar + wxT("->AddControl(") + item + wxT(", ") + GenerateStringLiteral(help, false) +
+               wxT(");\n");
+    return wxT("\t") + toolbar + wxT("->AddControl(") + item + wxT(");\n");
+}
+
+wxString wbWindowProxy::GenerateHelpTextCode(bool genericNames, bool useThis)
+{
+    wxString variable = GetVariableName();
+    if (genericNames)
+        variable = wxT("item");
+    else if (useThis)
+        variable = wxT("this");
+    wxString code;
+    const wxString help = GetPropertyString(wxT("Help text"));
+    wxString tooltip = GetPropertyString(wxT("Tooltip text"));
+    if (!help.empty())
+    {
+        code += wxT("\t") + variable + wxT("->SetHelpText(") + GenerateStringLiteral(help, false) + wxT(");\n");
+        if (tooltip.empty() && ProjectSettings(this).m_helpTextForTooltips)
+            tooltip = help;
+    }
+    if (!tooltip.empty())
+    {
+        wbProxy* guard = nullptr;
+        for (wbProxy* p = this; p && !guard; p = p->GetParent())
+            if (p->HasOwnClass() && p->IsContainer() && p->IsWindowElement())
+                guard = p;
+        const wxString call =
+            variable + wxT("->SetToolTip(") + GenerateStringLiteral(tooltip, false) + wxT(");\n");
+        if (guard)
+        {
+            code += wxT("\tif (");
+            if (guard != this)
+                code += guard->GetPropertyString(wxT("Class")) + wxT("::");
+            code += wxT("ShowToolTips())\n\t\t") + call;
+        }
+        else
+            code += wxT("\t") + call;
+    }
+    return code + GenerateSetNameCode(variable);
+}

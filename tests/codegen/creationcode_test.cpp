@@ -1,0 +1,220 @@
+// Creation code of element trees: the statements that window elements write
+// from the shared pieces, pasted into a class's CreateControls, compile
+// against the toolkit and build the same window and sizer tree as the design
+// surface; and the fragments around them (platform conditions, show-window
+// handler bodies, colours).
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+#include <wx/panel.h>
+
+#include "codegen/controlidentifiers.h"
+#include "codegen/generationstate.h"
+#include "codegen/proxycodesupport.h"
+#include "codegenelements.h"
+#include "elements/window/boxsizerproxy.h"
+#include "elements/window/gridbagsizerproxy.h"
+#include "elements/window/sizerdump.h"
+#include "elements/window/staticboxsizerproxy.h"
+#include "support/testsupport.h"
+
+wxWindow* wbCgTestTopProxy::s_host = nullptr;
+wxIMPLEMENT_DYNAMIC_CLASS(wbCgTestTopProxy, wbWindowProxy);
+wxIMPLEMENT_DYNAMIC_CLASS(wbCgTestButtonProxy, wbControlProxy);
+
+namespace
+{
+class CreationCode : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wbGenerationState::Get().Reset();
+        m_services.m_settings.m_currentPlatform = wxT("__WXGTK__");
+        m_frame = new wxFrame(nullptr, wxID_ANY, wxT("design"), wxDefaultPosition, wxSize(700, 600));
+        m_host = new wxPanel(m_frame);
+        wbCgTestTopProxy::s_host = m_host;
+        m_top = Make<wbCgTestTopProxy>(wxT("wbCgTestTopProxy"), nullptr);
+    }
+    void TearDown() override
+    {
+        m_top->DestroyLiveWindows();
+        m_top->DeleteRecursively(false);
+        m_frame->Destroy();
+        wbCgTestTopProxy::s_host = nullptr;
+        wbGenerationState::Get().Reset();
+    }
+
+    template <class T = wbProxy>
+    T* Make(const wxString& className, wbProxy* parent)
+    {
+        auto* element = dynamic_cast<wbProxy*>(wxCreateDynamicObject(className));
+        EXPECT_NE(element, nullptr) << className;
+        element->InitialiseElement(parent);
+        if (parent)
+            parent->AddChild(element);
+        return dynamic_cast<T*>(element);
+    }
+
+    wbCgTestButtonProxy* Button(wbProxy* parent, const wxString& idName, const wxString& label)
+    {
+        auto* button = Make<wbCgTestButtonProxy>(wxT("wbCgTestButtonProxy"), parent);
+        button->SetPropertyString(wxT("Id name"), idName);
+        button->SetPropertyString(wxT("Label"), label);
+        return button;
+    }
+
+    // The body of CreateControls: each child of the top-level element in
+    // turn, with flags for creation and placement.
+    wxString ControlsBody()
+    {
+        wxString code = wxT("\tTestDialog* ") + m_top->GetCodeVariable() + wxT(" = this;\n\n");
+        for (wbProxy* child : m_top->GetChildren())
+            code += wbProxy::GenerateTreeCreationCode(child);
+        return code;
+    }
+
+    wxString IdentifierLines()
+    {
+        wbControlIdentifierList list(false, &wbGlobalIdentifiers());
+        return wbProxy::CollectControlIdentifiers(list, m_top, false, -1);
+    }
+
+    std::string Program(const wxString& identifiers, const wxString& body)
+    {
+        return std::string(
+                   "#include <wx/wx.h>\n#include <wx/gbsizer.h>\n#include <wx/statbox.h>\n#include <cstdio>\n"
+                   "#include \"sizerdump.h\"\n") +
+               std::string(identifiers.utf8_str()) +
+               "class TestDialog : public wxDialog\n{\npublic:\n"
+               "    TestDialog(wxWindow* parent) : wxDialog(parent, wxID_ANY, \"t\") { CreateControls(); }\n"
+               "    static bool ShowToolTips() { return true; }\n"
+               "    void CreateControls();\n};\n"
+               "void TestDialog::CreateControls()\n{\n" +
+               std::string(body.utf8_str()) +
+               "}\n"
+               "static void Report(const wxString&, int, const wxString&, const wxString& cond, const wxString& msg)\n"
+               "{ fprintf(stderr, \"ASSERT %s %s\\n\", (const char*)cond.utf8_str(), (const char*)msg.utf8_str()); }\n"
+               "int main(int argc, char** argv)\n{\n"
+               "    wxApp::SetInstance(new wxApp);\n"
+               "    if (!wxEntryStart(argc, argv)) return 2;\n"
+               "    wxTheApp->CallOnInit();\n"
+               "    wxSetAssertHandler(Report);\n"
+               "    TestDialog* dialog = new TestDialog(nullptr);\n"
+               "    dialog->SetSize(700, 600);\n"
+               "    dialog->Layout();\n"
+               "    printf(\"%s\", (const char*)DumpSizerTree(dialog->GetSizer()).utf8_str());\n"
+               "    wxWindow* boxed = wxWindow::FindWindowById(ID_BOXED, dialog);\n"
+               "    printf(\"boxed parent: %ls\\n\", boxed ? boxed->GetParent()->GetClassInfo()->GetClassName() : L\"none\");\n"
+               "    dialog->Destroy();\n"
+               "    wxTheApp->OnExit();\n"
+               "    wxEntryCleanup();\n"
+               "    return 0;\n}\n";
+    }
+
+    wbCgTestServices m_services;
+    wbCgScopedServices m_scope{&m_services};
+    wxFrame* m_frame = nullptr;
+    wxPanel* m_host = nullptr;
+    wbCgTestTopProxy* m_top = nullptr;
+};
+}  // namespace
+
+// The tree of the task: a vertical box sizer, a button with custom
+// arguments, a static box sizer whose box parents its children, a grid bag
+// child with a span, and controls limited to platforms. Built under several
+// project settings, the program builds the designer's tree each time.
+TEST_F(CreationCode, GeneratedTreeBuildsTheDesignedTree)
+{
+    auto* column = Make<wbBoxSizerProxy>(wxT("wbBoxSizerProxy"), m_top);
+    auto* custom = Button(column, wxT("ID_CUSTOM"), wxT("Say \"hi\""));
+    custom->SetPropertyString(wxT("Custom arguments"),
+                              wxT("%PARENT%, %ID%, %Label%, %POSITION%, wxSize(160, -1), wxBU_EXACTFIT"));
+    custom->SetPropertyString(wxT("Help text"), wxT("Press it"));
+    custom->SetPropertyString(wxT("Tooltip text"), wxT("A tip"));
+    custom->SetPropertyString(wxT("Background colour"), wxT("FF8000"));
+    custom->SetPropertyString(wxT("Foreground colour"), wxT("FF80ZZ"));
+    custom->SetPropertyString(wxT("AlignH"), wxT("Expand"));
+
+    auto* group = Make<wbStaticBoxSizerProxy>(wxT("wbStaticBoxSizerProxy"), column);
+    group->SetPropertyString(wxT("Label"), wxT("Group"));
+    group->SetPropertyString(wxT("Parenting"), wxT("True children"));
+    Button(group, wxT("ID_BOXED"), wxT("Boxed"))->SetPropertyLong(wxT("Stretch factor"), 1);
+    Button(group, wxT("ID_BOXED2"), wxT("Boxed 2"))->SetPropertyBool(wxT("Enabled"), false);
+
+    auto* bag = Make<wbGridBagSizerProxy>(wxT("wbGridBagSizerProxy"), column);
+    Button(bag, wxT("ID_CELL"), wxT("Cell"));
+    auto* wide = Button(bag, wxT("ID_WIDE"), wxT("Wide"));
+    wide->SetPropertyLong(wxT("Grid x"), 0);
+    wide->SetPropertyLong(wxT("Grid y"), 1);
+    wide->SetPropertyLong(wxT("Span x"), 2);
+    wide->SetPropertyLong(wxT("Span y"), 1);
+    wide->SetPropertyString(wxT("AlignH"), wxT("Expand"));
+
+    Button(column, wxT("ID_GTK"), wxT("Here"))->SetPropertyString(wxT("Platform"), wxT("__WXGTK__|__WXX11__"));
+    // Doubled separators must not leave an empty test behind.
+    Button(column, wxT("ID_ELSEWHERE"), wxT("Elsewhere"))
+        ->SetPropertyString(wxT("Platform"), wxT("__WXMSW__||__WXMAC__"));
+
+    // Every button starts with the same value; the identifier pass makes
+    // them unique from the document's base value.
+    m_top->AllocateIdValues(wbID_ASSIGN_VALUES | wbID_RECURSE);
+    int counter = 1;
+    m_top->AssignCodeVariableNames(counter, false, wxArrayString());
+    ASSERT_TRUE(m_top->CreateLiveWindows(true));
+    m_host->SetSize(700, 600);
+    m_host->Layout();
+    const wxString design = DumpSizerTree(m_host->GetSizer());
+    // The control of another platform has no live window.
+    EXPECT_EQ(design.Find(wxT("Elsewhere")), wxNOT_FOUND) << design;
+    EXPECT_NE(design.Find(wxT("pos=1,0 span=1,2")), wxNOT_FOUND) << design;
+
+    struct Settings
+    {
+        bool twoStep;
+        bool helpForTooltips;
+        bool idNameForName;
+        bool translate;
+        const wxChar* target;
+        const wxChar* parenting;
+    } variants[] = {{false, false, false, true, wxT(""), wxT("True children")},
+                    {true, true, true, false, wxT("3.0.0"), wxT("Use wxWidgets version")},
+                    {false, true, false, true, wxT("<Any>"), wxT("Use wxWidgets version")}};
+    for (const Settings& v : variants)
+    {
+        m_services.m_settings.m_targetWxVersion = v.target;
+        group->SetPropertyString(wxT("Parenting"), v.parenting);
+        m_services.m_settings.m_twoStepConstruction = v.twoStep;
+        m_services.m_settings.m_helpTextForTooltips = v.helpForTooltips;
+        m_services.m_settings.m_idNameForName = v.idNameForName;
+        wbGenerationState::Get().m_translateStrings = v.translate;
+        const wxString body = ControlsBody();
+        const wxString ids = IdentifierLines();
+
+        // Custom arguments stand as written, placeholders expanded.
+        const wxString label = v.translate ? wxT("_(\"Say \\\"hi\\\"\")") : wxT("wxT(\"Say \\\"hi\\\"\")");
+        EXPECT_NE(body.Find(wxT("( ") + m_top->GetCodeVariable() + wxT(", ID_CUSTOM, ") + label +
+                            wxT(", wxDefaultPosition, wxSize(160, -1), wxBU_EXACTFIT );")),
+                  wxNOT_FOUND)
+            << body;
+        EXPECT_NE(body.Find(wxT("->GetStaticBox(), ID_BOXED, ")), wxNOT_FOUND) << body;
+        EXPECT_NE(body.Find(wxT("wxGBPosition(1, 0), wxGBSpan(1, 2)")), wxNOT_FOUND) << body;
+        EXPECT_NE(body.Find(wxT("#if defined(__WXMSW__) || defined(__WXMAC__)\n")), wxNOT_FOUND) << body;
+        EXPECT_EQ(body.Find(wxT("defined()")), wxNOT_FOUND) << body;
+        EXPECT_NE(body.Find(wxT("->SetBackgroundColour(wxColour(255, 128, 0));")), wxNOT_FOUND) << body;
+        EXPECT_EQ(body.Find(wxT("SetForegroundColour")), wxNOT_FOUND) << body;
+        EXPECT_NE(body.Find(wxT("\tif (TestDialog::ShowToolTips())\n\t\t")), wxNOT_FOUND) << body;
+        EXPECT_EQ(body.Find(wxT("->Create( ")) != wxNOT_FOUND, v.twoStep) << body;
+        EXPECT_EQ(body.Find(wxT("SetName(wxT(\"ID_BOXED\"))")) != wxNOT_FOUND, v.idNameForName) << body;
+
+        fwtest::CompileRunResult run = fwtest::CompileAndRun(
+            {{"main.cpp", Program(ids, body)},
+             {"sizerdump.h", fwtest::ReadBytes(fwtest::SourceDir() + wxT("/tests/elements/window/sizerdump.h"))}});
+        ASSERT_TRUE(run.Compiled()) << run.compile.output << "\n" << ids << body;
+        EXPECT_EQ(run.run.exitCode, 0) << run.run.output;
+        const wxString output = wxString::FromUTF8(run.run.output.c_str());
+        EXPECT_TRUE(output.StartsWith(design)) << output << "\n---\n" << design << "\n" << body;
+        EXPECT_NE(output.Find(wxT("boxed parent: wxStaticBox")), wxNOT_FOUND) << output;
+        EXPECT_EQ(output.Find(wxT("ASSERT")), wxNOT_FOUND) << output;
+    }
+}

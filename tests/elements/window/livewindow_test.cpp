@@ -1,0 +1,187 @@
+// Window elements on the design surface: live windows go back to their
+// place in the parent's live sizer, design and test handlers are pushed
+// once, size edits reach the live window, and labels name the element.
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+#include <wx/panel.h>
+
+#include "elements/window/boxsizerproxy.h"
+#include "model/modelservices.h"
+#include "testelements.h"
+
+namespace
+{
+class DesignHandler : public wxEvtHandler
+{
+};
+class TestHandler : public wxEvtHandler
+{
+};
+
+class SurfaceServices : public wbModelServices
+{
+public:
+    wxEvtHandler* CreateDesignEventHandler(wbProxy*) override { return new DesignHandler; }
+    bool IsDesignEventHandler(wxEvtHandler* handler) override { return dynamic_cast<DesignHandler*>(handler); }
+    wxEvtHandler* CreatePrototypeEventHandler(wbProxy*) override { return new TestHandler; }
+    bool IsPrototypeEventHandler(wxEvtHandler* handler) override { return dynamic_cast<TestHandler*>(handler); }
+    bool RunDerivedClassDialog(wbProxy*, wxWindow*, const wxString& title, wbDerivedClassChoice& choice) override
+    {
+        m_title = title;
+        if (!m_confirm)
+            return false;
+        choice.m_className = wxT("MyPanel");
+        choice.m_headerFilename = wxT("mypanel.h");
+        choice.m_implementationFilename = wxT("mypanel.cpp");
+        choice.m_separateFiles = true;
+        return true;
+    }
+    bool m_confirm = false;
+    wxString m_title;
+};
+
+class LiveWindowTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wbSetModelServices(&m_services);
+        m_frame = new wxFrame(nullptr, wxID_ANY, wxT("design"), wxDefaultPosition, wxSize(500, 400));
+        m_host = new wxPanel(m_frame);
+        wbTestRootProxy::s_host = m_host;
+        m_root = new wbTestRootProxy;
+        m_root->SetCodeVariable(wxT("root"));
+    }
+    void TearDown() override
+    {
+        m_root->DestroyLiveWindows();
+        m_root->DeleteRecursively(false);
+        m_frame->Destroy();
+        wbTestRootProxy::s_host = nullptr;
+        wbSetModelServices(nullptr);
+    }
+
+    wbTestButtonProxy* Button(wbProxy* parent, const wxString& name)
+    {
+        auto* button = new wbTestButtonProxy;
+        button->InitialiseElement(parent);
+        parent->AddChild(button);
+        button->SetCodeVariable(name);
+        return button;
+    }
+
+    wxArrayString Labels(wxSizer* sizer)
+    {
+        wxArrayString labels;
+        for (wxSizerItem* item : sizer->GetChildren())
+            labels.Add(item->IsWindow() ? item->GetWindow()->GetLabel() : wxString(wxT("?")));
+        return labels;
+    }
+
+    SurfaceServices m_services;
+    wxFrame* m_frame = nullptr;
+    wxPanel* m_host = nullptr;
+    wbTestRootProxy* m_root = nullptr;
+};
+}  // namespace
+
+TEST_F(LiveWindowTest, RecreatedWindowsReturnToTheirIndex)
+{
+    auto* box = new wbBoxSizerProxy;
+    box->InitialiseElement(m_root);
+    m_root->AddChild(box);
+    wbTestButtonProxy* buttons[] = {Button(box, wxT("a")), Button(box, wxT("b")), Button(box, wxT("c")),
+                                    Button(box, wxT("d"))};
+    ASSERT_TRUE(m_root->CreateLiveWindows(true));
+    wxSizer* sizer = box->GetLiveSizer();
+    ASSERT_NE(sizer, nullptr);
+    EXPECT_EQ(wxJoin(Labels(sizer), wxT(',')), wxT("a,b,c,d"));
+
+    // The third one goes and comes back in front of the fourth.
+    buttons[2]->DestroyLiveWindow();
+    EXPECT_EQ(buttons[2]->GetLiveWindow(), nullptr);
+    EXPECT_EQ(wxJoin(Labels(sizer), wxT(',')), wxT("a,b,d"));
+    buttons[2]->CreateLiveWindow(true);
+    EXPECT_EQ(wxJoin(Labels(sizer), wxT(',')), wxT("a,b,c,d"));
+    // The last one is appended.
+    buttons[3]->DestroyLiveWindow();
+    buttons[3]->CreateLiveWindow(true);
+    EXPECT_EQ(wxJoin(Labels(sizer), wxT(',')), wxT("a,b,c,d"));
+    EXPECT_EQ(buttons[3]->GetLiveSizerItem(), sizer->GetItem(3));
+
+    // The rectangle is the sizer item's.
+    m_host->SetSize(500, 400);
+    m_host->Layout();
+    wxRect rect;
+    buttons[1]->GetLiveRect(rect);
+    EXPECT_EQ(rect, wxRect(sizer->GetItem(1)->GetPosition(), sizer->GetItem(1)->GetSize()));
+}
+
+TEST_F(LiveWindowTest, HandlersArePushedOnceAndOnlyOursPopped)
+{
+    auto* button = Button(m_root, wxT("a"));
+    ASSERT_TRUE(m_root->CreateLiveWindows(true));
+    wxWindow* window = button->GetLiveWindow();
+    ASSERT_NE(window, nullptr);
+    window->PushEventHandler(new DesignHandler);   // as a live window gets it
+    button->PushDesignHandler(true);
+    button->PushDesignHandler(true);
+    EXPECT_NE(dynamic_cast<DesignHandler*>(window->GetEventHandler()), nullptr);
+    EXPECT_EQ(window->GetEventHandler()->GetNextHandler(), window);
+
+    button->PushDesignHandler(false);
+    EXPECT_NE(dynamic_cast<TestHandler*>(window->GetEventHandler()), nullptr);
+    button->PopDesignHandler();
+    button->PopDesignHandler();
+    EXPECT_EQ(window->GetEventHandler(), window);
+
+    auto* foreign = new wxEvtHandler;
+    window->PushEventHandler(foreign);
+    button->PopDesignHandler();
+    EXPECT_EQ(window->GetEventHandler(), foreign);
+    window->PopEventHandler(true);
+}
+
+TEST_F(LiveWindowTest, SizeEditsLabelsAndDerivedClasses)
+{
+    auto* button = Button(m_root, wxT("a"));
+    ASSERT_TRUE(m_root->CreateLiveWindows(true));
+    wxWindow* window = button->GetLiveWindow();
+    window->SetSize(80, 30);
+    window->SetMinSize(wxSize(70, 25));
+
+    wbProperty width(wxT("w"), wxVariant(-1L, wxT("Width")));
+    EXPECT_EQ(button->OnSizePropertyChanged(&width, wxVariant(), true), 0);
+    EXPECT_EQ(window->GetSize().x, 80);
+    EXPECT_EQ(window->GetMinSize().x, 70);
+    wbProperty height(wxT("h"), wxVariant(44L, wxT("Height")));
+    EXPECT_EQ(button->OnSizePropertyChanged(&height, wxVariant(), true), 0);
+    EXPECT_EQ(window->GetSize().y, 44);
+    EXPECT_EQ(window->GetMinSize(), wxSize(70, 44));
+    wbProperty x(wxT("x"), wxVariant(12L, wxT("X")));
+    EXPECT_EQ(button->OnSizePropertyChanged(&x, wxVariant(), true), 0);
+    EXPECT_EQ(window->GetPosition().x, 12);
+    wbProperty other(wxT("o"), wxVariant(1L, wxT("Border")));
+    EXPECT_EQ(button->OnSizePropertyChanged(&other, wxVariant(), true), 1);
+
+    button->SetPropertyString(wxT("Id name"), wxEmptyString);
+    EXPECT_EQ(button->GetLabel(), wxT("wxButton: "));
+    button->AddIdentifierProperties(wxT("ID_OK2"), 1, wxT("MyButton"), wxEmptyString);
+    button->SetPropertyString(wxT("Id name"), wxT("ID_OK2"));
+    EXPECT_EQ(button->GetLabel(), wxT("MyButton: ID_OK2"));
+
+    button->SetPropertyString(wxT("Base class"), wxT("wxPanel"));
+    EXPECT_FALSE(button->InitClassProperties(nullptr));
+    EXPECT_EQ(m_services.m_title, wxT("New wxPanel"));
+    EXPECT_EQ(button->GetPropertyString(wxT("Class")), wxT("MyButton"));
+    m_services.m_confirm = true;
+    EXPECT_TRUE(button->InitClassProperties(nullptr));
+    EXPECT_EQ(button->GetPropertyString(wxT("Class")), wxT("MyPanel"));
+    EXPECT_EQ(button->GetPropertyString(wxT("Header filename")), wxT("mypanel.h"));
+    EXPECT_TRUE(button->GetPropertyBool(wxT("Separate files")));
+
+    EXPECT_EQ(button->GetCustomConstructorTemplate()[0],
+              wxT("%CLASS%(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = %POSITION%, "
+                  "const wxSize& size = %SIZE%, long style = %STYLE%):%BASECLASS%(parent, id, pos, size, style)"));
+}
