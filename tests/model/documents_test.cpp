@@ -419,7 +419,7 @@ TEST_F(DocumentTest, NewTopLevelElementsComeWithTheirNamesAndFiles)
 
 namespace
 {
-class ClearUndoSettings : public wbModelServices
+class ClearUndoSettings : public wbDocumentModelServices
 {
 public:
     bool GetConfigBool(const wxString& key, bool defaultValue) override
@@ -445,5 +445,5 @@ TEST_F(DocumentTest, SavingClearsTheHistoryOnlyWhenTheSettingSaysSo)
     dialog->SetModified(true);
     EXPECT_TRUE(dialog->Save());
     EXPECT_FALSE(dialog->GetHistory()->CanUndo());
-    wbSetModelServices(nullptr);
+    wbSetModelServices(&m_services);
 }

@@ -68,6 +68,7 @@ void DocumentTest::SetUp()
     m_manager->SetAppName(wxT("Formwrighter"));
     m_manager->SetProjectFileExtension(wxT("fwp"));
     wbRegisterDialogTemplates();
+    wbSetModelServices(&m_services);
 }
 
 void DocumentTest::TearDown()
@@ -77,6 +78,7 @@ void DocumentTest::TearDown()
         CloseProject(project);
     pmModule::CleanUpModules();
     delete m_manager;
+    wbSetModelServices(nullptr);
 }
 
 pmProject* DocumentTest::MakeProject(const wxString& name)

@@ -10,6 +10,7 @@
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "model/dialogdocument.h"
+#include "model/documentservices.h"
 #include "support/testsupport.h"
 
 // The top of a design: a class of its own with files, like a dialog.
@@ -72,5 +73,6 @@ protected:
     void CloseProject(pmProject* project);
 
     fwtest::TempDir m_dir;
+    wbDocumentModelServices m_services;
     pmProjectManager* m_manager = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "itemdump.h"
 #include "model/dialogcommand.h"
 #include "model/dialogdocument.h"
+#include "model/documentservices.h"
 #include "support/testsupport.h"
 #include "testelements.h"
 
@@ -97,6 +98,7 @@ protected:
     void SetUp() override
     {
         EnsureButtonElement();
+        wbSetModelServices(&m_services);
         m_frame = new wxFrame(nullptr, wxID_ANY, wxT("design"), wxDefaultPosition, wxSize(600, 500));
         m_host = new wxPanel(m_frame);
         wbTestRootProxy::s_host = m_host;
@@ -113,6 +115,7 @@ protected:
         m_document->DestroyDocument(0);
         m_frame->Destroy();
         wbTestRootProxy::s_host = nullptr;
+        wbSetModelServices(nullptr);
     }
     template <class T>
     T* Make(const wxString& className, wbProxy* parent)
@@ -128,6 +131,7 @@ protected:
     wxPanel* m_host = nullptr;
     wbTestRootProxy* m_root = nullptr;
     wbDialogDocument* m_document = nullptr;
+    wbDocumentModelServices m_services;
 };
 }  // namespace
 
