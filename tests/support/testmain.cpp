@@ -7,6 +7,7 @@
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/utils.h>
 
 #include "base/ui/messages.h"
 
@@ -43,8 +44,17 @@ int main(int argc, char** argv)
     if (ListingOnly(argc, argv))
         return RUN_ALL_TESTS();
 
-    wxApp::SetInstance(new TestApp);
-    if (!wxEntryStart(argc, argv))
+    // A virtual display under heavy load can refuse a connection for a
+    // moment; try a few times before giving up.
+    bool started = false;
+    for (int attempt = 0; attempt < 5 && !started; ++attempt)
+    {
+        if (attempt > 0)
+            wxMilliSleep(500);
+        wxApp::SetInstance(new TestApp);
+        started = wxEntryStart(argc, argv);
+    }
+    if (!started)
     {
         fprintf(stderr, "could not start the toolkit (is there a display?)\n");
         return 2;
