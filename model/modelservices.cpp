@@ -38,6 +38,8 @@ void wbModelServices::UpdateDocumentTreeIcon(pmDocument*) {}
 void wbModelServices::MarkDocumentModified(pmDocument*) {}
 void wbModelServices::RelayoutDesignSurface(pmDocument*) {}
 wxWindow* wbModelServices::GetDesignPanel(pmDocument*) { return nullptr; }
+bool wbModelServices::IsShowingElementCode(pmDocument*) { return false; }
+void wbModelServices::ReloadCodeTab(pmDocument*, bool, const wxString&) {}
 void wbModelServices::GetSelectedElementRoots(wbProxy*& selectedRoot, wbProxy*& parentRoot)
 {
     selectedRoot = nullptr;

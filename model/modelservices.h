@@ -30,6 +30,8 @@ struct wbProjectDesignSettings
     int m_workingMode = 0;             // 2 or 3: resource (XRC) files
     wxString m_currentPlatform = wxT("<All platforms>");
     bool m_sizerPixelCompatibility = false;
+    // "whitespace_after_return_type", with "\\t" and "\\n" written as two characters.
+    wxString m_whitespaceAfterReturnType = wxT(" ");
     // String literals: translated, non-ASCII characters escaped, extracted
     // into the string-symbols header.
     bool m_translateStrings = true;
@@ -87,6 +89,10 @@ public:
     virtual void RelayoutDesignSurface(pmDocument* document);
     // The design panel of the view that shows the document, when shown.
     virtual wxWindow* GetDesignPanel(pmDocument* document);
+    // Whether the element editor's code tabs show the document's code, and
+    // reloading one of them (header or implementation) from its file.
+    virtual bool IsShowingElementCode(pmDocument* document);
+    virtual void ReloadCodeTab(pmDocument* document, bool header, const wxString& filename);
     // The root element of the element document selected in the project
     // tree, and that of its parent document; null where there is none.
     virtual void GetSelectedElementRoots(wbProxy*& selectedRoot, wbProxy*& parentRoot);

@@ -199,26 +199,6 @@ bool wbProxy::DestroyLiveWindow() { return false; }
 bool wbProxy::ClearLiveWindow() { return false; }
 bool wbProxy::DrawOutline(wxDC&, wxWindow*) { return false; }
 
-bool wbProxy::WriteProperties(pmVariantArray&)
-{
-    // The element documents write the values; see the document classes.
-    return true;
-}
-
-bool wbProxy::ReadProperty(const wxVariant& value)
-{
-    // Reading saved values is done by the element documents; here only the
-    // plain case, so that copies made through saved values still work.
-    wxString name = value.GetName();
-    if (!name.StartsWith(wxT("proxy-"), &name))
-        return false;
-    wbProperty* property = GetProperties().FindProperty(name);
-    if (!property)
-        return false;
-    property->SetValue(value);
-    return true;
-}
-
 void wbProxy::ApplyPropertiesExcept(bool interactive, const wxArrayString& names)
 {
     // Handlers may delete or add properties while they run: walk a snapshot
@@ -318,7 +298,6 @@ wxString wbProxy::GeneratePostCreationCode(int) { return wxString(); }
 
 wxString wbProxy::GenerateXRCLoadingCode(int) { return wxString(); }
 bool wbProxy::GeneratesChildCode() { return false; }
-bool wbProxy::CheckForModifiedFiles(bool) { return false; }
 wxString wbProxy::GenerateEventTableEntry(wbProxy*, int) { return wxString(); }
 wxString wbProxy::GenerateTextureHandler(int) { return wxString(); }
 wxString wbProxy::GenerateEventHandlerDefinition(wbProxy*, int) { return wxString(); }
@@ -640,7 +619,6 @@ bool wbProxy::GenerateAllHeaderFiles(int flags)
 wxString wbProxy::GenerateClassDeclaration(int) { return wxString(); }
 wxString wbProxy::GenerateAddToSizerCode(const wxString&, bool) { return wxString(); }
 
-bool wbProxy::RenameClassInCode(wbSourceFile&, bool) { return false; }
 
 bool wbProxy::LoadBitmapValue(wxBitmap&, const wxString&, const wxString&) { return false; }
 bool wbProxy::LoadIconValue(wxIcon&, const wxString&, const wxString&) { return false; }
@@ -728,11 +706,6 @@ wxString wbProxy::GetWindowKind()
     return GetWxClassName();
 }
 
-wxString wbProxy::MakeAbsolutePath(const wxString& path) { return path; }
-wxString wbProxy::GetHeaderFilename(bool) { return GetPropertyString(wxT("Header filename")); }
-wxString wbProxy::GetImplementationFilename(bool) { return GetPropertyString(wxT("Implementation filename")); }
-wxString wbProxy::GetXRCFilename(bool) { return GetPropertyString(wxT("XRC filename")); }
-
 bool wbProxy::HasSeparateFiles()
 {
     if (IsExactlyClass(wxT("wbFrameProxy")) || IsExactlyClass(wxT("wbDialogProxy")) ||
@@ -741,7 +714,6 @@ bool wbProxy::HasSeparateFiles()
     return GetPropertyBool(wxT("Separate files"));
 }
 
-wxString wbProxy::GetSymbolsFilename(bool) { return wxString(); }
 wxString wbProxy::GetDefaultEventMacro() { return wxString(); }
 void wbProxy::GetImagePropertyNames(wxArrayString&, int) {}
 

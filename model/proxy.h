@@ -23,6 +23,7 @@ class wxDC;
 class wxIcon;
 class wxBitmap;
 class pmDocument;
+class pmProject;
 class pmVariantArray;
 class wbEventHandlerInfos;
 class wbFunctionInfos;
@@ -192,11 +193,11 @@ public:
     virtual wxString GetBaseClassName();
     virtual wxString GetWindowKind();
     virtual wxString MakeAbsolutePath(const wxString& path);
-    virtual wxString GetHeaderFilename(bool absolute);
-    virtual wxString GetImplementationFilename(bool absolute);
-    virtual wxString GetXRCFilename(bool absolute);
+    virtual wxString GetHeaderFilename(bool relative);
+    virtual wxString GetImplementationFilename(bool relative);
+    virtual wxString GetXRCFilename(bool relative);
     virtual bool HasSeparateFiles();
-    virtual wxString GetSymbolsFilename(bool absolute);
+    virtual wxString GetSymbolsFilename(bool relative);
     virtual wxString GetDefaultEventMacro();
     virtual void GetImagePropertyNames(wxArrayString& values, int flags);
     virtual void GetHeaderIncludes(wxArrayString& includes);
@@ -334,6 +335,26 @@ public:
     wxString GetSizerFlagsCodeFor(const wxString& targetVersion);
     int GetSizerFlagsFor(const wxString& targetVersion);
 
+    // --- files of the element's class -------------------------------------
+
+    // A path relative to the project's document folder (or any folder).
+    wxString MakeRelativePath(const wxString& path, const wxString& baseFolder);
+
+    // --- lookups and code-generation helpers -------------------------------
+
+    // The project of the root element's document; null without one.
+    pmProject* GetProject();
+    // The text generated function definitions put after a return type.
+    wxString GetWhitespaceAfterReturnType();
+    wbProxy* FindProxyByIdName(const wxString& name, wbProxy* start = nullptr);
+    // The first event-handler entry of the element's document for the event
+    // type; action "NONE" and an empty parameter when there is none.
+    bool FindEventHandlerEntry(const wxString& eventTypeName, wxString& function, wxString& action,
+                               wxString& parameter, wxString& rest);
+    bool AssignMissingCodeVariables(int& counter, bool force);
+    wxString MakeHandlerName(const wxString& identifier, const wxString& prefix);
+    void CollectImageFiles(wxArrayString& files, int flags, bool xpmOnly, int depth);
+
     // --- identifiers in code (defined with the code generators) -------------
 
     wxString QualifyIdName(const wxString& name, int flags, bool force = false);
@@ -398,3 +419,18 @@ private:
 wxColour StringToColour(const wxString& text);
 // Appends the "|"-separated parts of a text, empty parts dropped.
 bool SplitByBar(const wxString& text, wxArrayString& parts);
+
+// Whether a path is absolute: starts with a separator or a drive letter.
+bool IsAbsolutePathText(const wxString& path);
+// The path made relative to the folder when it is absolute and lies below
+// it; otherwise the path unchanged.
+wxString MakePathRelativeTo(const wxString& path, const wxString& folder);
+// Whether a file changed since its remembered time, asking the user to
+// reload when not silent ("General/PromptForReload"). The first check only
+// records the time.
+bool CheckFileModifiedExternally(wxDateTime& remembered, const wxString& file, bool silent);
+// The variable that holds a control's initial strings in generated code.
+wxString MakeStringsVariableName(const wxString& name);
+// Applies the pending renames of a design to a file of the class element.
+class wbCodeChange;
+bool ApplyCodeChangesToFile(wbProxy* classElement, wbSourceFile& file, const std::vector<wbCodeChange*>& changes);

@@ -1,0 +1,209 @@
+#include "elements/window/stddialogbuttonsizerproxy.h"
+
+#include <wx/button.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/stockitem.h>
+
+#include "elements/window/sizerhelpers.h"
+#include "framework/project.h"
+#include "model/dialogdocument.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbStdDialogButtonSizerProxy, wbBoxSizerProxy);
+
+namespace
+{
+struct StandardButton
+{
+    const wxChar* name;
+    long value;
+    const wxChar* group;
+    bool initial;
+    const char* help;
+};
+
+// In the order in which the buttons are made on the design surface.
+const StandardButton kButtons[] = {
+    {wxT("wxID_OK"), wxID_OK, wxT("affirmative"), true, "Check to add an OK button."},
+    {wxT("wxID_CANCEL"), wxID_CANCEL, wxT(""), true, "Check to add a Cancel button."},
+    {wxT("wxID_YES"), wxID_YES, wxT("affirmative"), false, "Check to add a Yes button."},
+    {wxT("wxID_NO"), wxID_NO, wxT(""), false, "Check to add a No button."},
+    {wxT("wxID_APPLY"), wxID_APPLY, wxT(""), false, "Check to add an Apply button."},
+    {wxT("wxID_SAVE"), wxID_SAVE, wxT("affirmative"), false, "Check to add a Save button."},
+    {wxT("wxID_HELP"), wxID_HELP, wxT("help"), false, "Check to add a Help button."},
+    {wxT("wxID_CONTEXT_HELP"), wxID_CONTEXT_HELP, wxT("help"), false, "Check to add a context help button."},
+};
+
+// The order of the check boxes in the property editor.
+const int kPropertyOrder[] = {0, 1, 2, 3, 6, 4, 5, 7};
+
+bool IsButtonProperty(const wxString& name)
+{
+    for (const StandardButton& button : kButtons)
+        if (name == button.name)
+            return true;
+    return false;
+}
+
+bool IsTopWindowElement(wbProxy* element)
+{
+    return element && (element->IsKindOfClass(wxT("wbDialogProxy")) || element->IsKindOfClass(wxT("wbFrameProxy")));
+}
+}  // namespace
+
+void wbStdDialogButtonSizerProxy::DefineProperties(wbProxy* parent)
+{
+    for (int index : kPropertyOrder)
+    {
+        const StandardButton& button = kButtons[index];
+        GetProperties().AddProperty(new wbProperty(wxGetTranslation(button.help),
+                                                   wxVariant(button.initial, button.name), wxEmptyString,
+                                                   wxEmptyString, button.group));
+    }
+    AddSizerMemberVariableProperty(this);
+    if (!(parent && parent->IsKindOfClass(wxT("wbDialogProxy"))))
+        DefineLayoutProperties(parent);
+    DefinePlatformProperty();
+}
+
+wbProxy* wbStdDialogButtonSizerProxy::FindButton(const wxString& idName)
+{
+    for (wbProxy* child : m_children)
+        if (child->IsKindOfClass(wxT("wbButtonProxy")) && child->GetPropertyString(wxT("Id name")) == idName)
+            return child;
+    return nullptr;
+}
+
+wbProxy* wbStdDialogButtonSizerProxy::AddButton(const wxString& idName, long idValue, bool makeLive)
+{
+    wbProxy* button = FindButton(idName);
+    if (!button)
+    {
+        wxObject* object = wxCreateDynamicObject(wxT("wbButtonProxy"));
+        button = dynamic_cast<wbProxy*>(object);
+        if (!button)
+        {
+            delete object;
+            return nullptr;
+        }
+        button->InitialiseProperties(m_parent);
+        button->GetProperties().SetPropertyString(wxT("Id name"), idName);
+        button->GetProperties().SetPropertyLong(wxT("Id value"), idValue);
+        AddChild(button);
+        button->GetProperties().SetPropertyString(
+            wxT("Label"), idValue == wxID_CONTEXT_HELP ? wxString(wxT("?"))
+                                                       : wxGetStockLabel(int(idValue), wxSTOCK_WITH_MNEMONIC));
+        wbDialogDocument* document = wxDynamicCast(GetOwnDocument(), wbDialogDocument);
+        wbDialogDocument* top = document ? document->GetTopDialogDocument() : nullptr;
+        if (document && top && !button->GetOwnDocument())
+        {
+            wbDialogControlDocument* buttonDocument = top->CreateElementDocument(button);
+            buttonDocument->SetLocked(true);
+            buttonDocument->InsertInto(document, nullptr, document->GetProject(), 0);
+            button->OnDocumentAttached();
+        }
+    }
+    if (makeLive)
+    {
+        button->CreateLiveWindow(true);
+        auto* sizer = wxDynamicCast(m_liveSizer, wxStdDialogButtonSizer);
+        auto* window = wxDynamicCast(button->GetLiveWindow(), wxButton);
+        if (sizer && window)
+        {
+            // The row takes its buttons through AddButton alone.
+            if (sizer->GetItem(window))
+                sizer->Detach(window);
+            sizer->AddButton(window);
+        }
+    }
+    return button;
+}
+
+bool wbStdDialogButtonSizerProxy::RemoveButton(const wxString& idName)
+{
+    wbProxy* button = FindButton(idName);
+    if (!button)
+        return false;
+    button->DestroyLiveWindow();
+    if (pmDocument* document = button->GetOwnDocument())
+        document->DestroyDocument(pmDESTROY_DOCUMENT);
+    else
+    {
+        RemoveChild(button);
+        button->DeleteRecursively(true);
+    }
+    return true;
+}
+
+bool wbStdDialogButtonSizerProxy::CreateLiveWindow(bool)
+{
+    if (m_liveSizer)
+        return true;
+    if (IsTopWindowElement(m_parent))
+        for (const wxChar* name : {wxT("AlignV"), wxT("AlignH"), wxT("Border"), wxT("Stretch factor"), wxT("wxLEFT"),
+                                   wxT("wxRIGHT"), wxT("wxTOP"), wxT("wxBOTTOM")})
+            GetProperties().DeleteProperty(name);
+    auto* sizer = new wxStdDialogButtonSizer;
+    m_liveSizer = sizer;
+    if (GetParentWindow(true))
+    {
+        for (const StandardButton& button : kButtons)
+        {
+            if (GetPropertyBool(button.name))
+                AddButton(button.name, button.value, true);
+            else if (FindButton(button.name))
+                RemoveButton(button.name);
+        }
+    }
+    sizer->Realize();
+    AddToLiveParent();
+    ApplyAllProperties(false);
+    return m_liveSizer != nullptr;
+}
+
+int wbStdDialogButtonSizerProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous,
+                                                   bool interactive)
+{
+    int result = wbBoxSizerProxy::OnPropertyChanged(property, previous, interactive);
+    if (result == 0 || result == 2)
+        return result;
+    if (property && IsButtonProperty(property->GetName()))
+    {
+        // Buttons come and go only while the live windows are built.
+        if (interactive)
+            RecreateLiveWindows();
+        return 0;
+    }
+    return 1;
+}
+
+wxString wbStdDialogButtonSizerProxy::GenerateCreationCode(int flags)
+{
+    wxString variable = GetVariableName();
+    wxString member = GetPropertyString(wxT("Member variable name"));
+    wxString code = wxT("\t");
+    if (variable != member)
+        code += wxT("wxStdDialogButtonSizer* ");
+    code += variable + wxT(" = new wxStdDialogButtonSizer;\n\n");
+    code += GenerateAddToSizerCode(wxEmptyString, false);
+    for (wbProxy* child : m_children)
+    {
+        if (!child->IsWindowElement())
+            continue;
+        code += child->GenerateCreationCodeTree(flags);
+        if (!code.EndsWith(wxT("\n\n")))
+            code += code.EndsWith(wxT("\n")) ? wxT("\n") : wxT("\n\n");
+    }
+    code += wxT("\t") + variable + wxT("->Realize();\n");
+    return code;
+}
+
+wxString wbStdDialogButtonSizerProxy::GetLabel()
+{
+    return LabelWithMember(wxT("wxStdDialogButtonSizer"));
+}
+
+wxString wbStdDialogButtonSizerProxy::GetDescription()
+{
+    return EscapeDescription(wxT("This is a wxStdDialogButtonSizerProxy."));
+}

@@ -1,0 +1,36 @@
+// The row of standard dialog buttons (OK, Cancel, Yes, No, Apply, Save,
+// Help, context help) that the toolkit lays out as the platform does. One
+// check box per button; the matching button children are kept in step while
+// the live windows are built, each in a locked document.
+#pragma once
+
+#include "elements/window/boxsizerproxy.h"
+
+class wbStdDialogButtonSizerProxy : public wbBoxSizerProxy
+{
+public:
+    wbStdDialogButtonSizerProxy() = default;
+    wbStdDialogButtonSizerProxy(const wbStdDialogButtonSizerProxy& other) : wbBoxSizerProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbStdDialogButtonSizerProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    bool CreateLiveWindow(bool designHandlers) override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    bool CanAlignChildren(int direction) override { return direction == wbALIGN_HORIZONTALLY; }
+    wxString GenerateCreationCode(int flags) override;
+    bool GeneratesChildCode() override { return true; }
+    wxString GetLabel() override;
+    wxString GetWxClassName() override { return wxT("wxStdDialogButtonSizer"); }
+    wxString GetDescription() override;
+
+    // The button child with that "Id name"; other children never count.
+    wbProxy* FindButton(const wxString& idName);
+    // The button child, made (with its locked document) when missing; with
+    // makeLive its live window joins the live sizer.
+    wbProxy* AddButton(const wxString& idName, long idValue, bool makeLive);
+    // Takes the button away with its live window and document.
+    bool RemoveButton(const wxString& idName);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbStdDialogButtonSizerProxy);
+};

@@ -1,0 +1,793 @@
+#include "model/dialogdocument.h"
+
+#include <wx/cmdproc.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/txtstrm.h>
+#include <wx/utils.h>
+#include <wx/window.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "framework/folderdocument.h"
+#include "framework/project.h"
+#include "framework/projectmanager.h"
+#include "framework/rootdocuments.h"
+#include "framework/variantarray.h"
+#include "model/eventhandlers.h"
+#include "model/modelservices.h"
+#include "model/proxy.h"
+
+const wxChar wbVALUE_PROXY_TYPE[] = wxT("proxy-type");
+const wxChar wbVALUE_PROXY_PREFIX[] = wxT("proxy-");
+const wxChar wbVALUE_VARIABLE_PREFIX[] = wxT("variable-");
+const wxChar wbVALUE_HANDLER_PREFIX[] = wxT("event-handler-");
+const wxChar wbVALUE_IDENTIFIER[] = wxT("identifier");
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbDialogDocument, pmDocument);
+wxIMPLEMENT_DYNAMIC_CLASS(wbDialogControlDocument, wbDialogDocument);
+wxIMPLEMENT_DYNAMIC_CLASS(wbDialogTemplate, pmDocumentTemplate);
+wxIMPLEMENT_DYNAMIC_CLASS(wbDialogControlTemplate, pmDocumentTemplate);
+
+namespace
+{
+wbDialogDocument* AsElementDocument(pmDocument* document)
+{
+    return wxDynamicCast(document, wbDialogDocument);
+}
+
+bool IsTopLevelElementDocument(const pmDocument* document)
+{
+    return document && document->GetClassInfo() == wxCLASSINFO(wbDialogDocument);
+}
+
+// The number after a prefix ("event-handler-12" -> 12); LONG_MAX without one.
+long NumberAfterPrefix(const wxString& name, size_t prefixLength)
+{
+    long number = 0;
+    if (!name.Mid(prefixLength).ToLong(&number) || number < 0)
+        return LONG_MAX;
+    return number;
+}
+
+// The class name written as "proxy-type": custom controls and books add
+// the name of their definition.
+wxString StoredClassName(wbProxy* element)
+{
+    wxString name = element->GetClassInfo()->GetClassName();
+    if (element->IsKindOfClass(wxT("wbCustomCtrlProxy")) || element->IsKindOfClass(wxT("wbCustomBookProxy")))
+        name += wxT(":") + element->GetCustomClassName();
+    return name;
+}
+
+// Moves a file out of the way while its replacement is written, so that a
+// failed write never costs the user the previous file.
+class SetAside
+{
+public:
+    explicit SetAside(const wxString& path) : m_path(path)
+    {
+        if (m_path.empty() || !wxFileExists(m_path))
+            return;
+        m_aside = m_path + wxT(".previous");
+        for (int i = 1; wxFileExists(m_aside); ++i)
+            m_aside = wxString::Format(wxT("%s.previous%d"), m_path, i);
+        if (!wxRenameFile(m_path, m_aside, false))
+            m_aside.clear();
+    }
+    // Keeps the new file (success) or brings the previous one back.
+    void Finish(bool success)
+    {
+        if (m_aside.empty())
+            return;
+        if (success && wxFileExists(m_path))
+            wxRemoveFile(m_aside);
+        else
+        {
+            if (wxFileExists(m_path))
+                wxRemoveFile(m_path);
+            wxRenameFile(m_aside, m_path, true);
+        }
+        m_aside.clear();
+    }
+    ~SetAside() { Finish(false); }
+
+private:
+    wxString m_path;
+    wxString m_aside;
+};
+}  // namespace
+
+wbDialogDocument* GetElementDocument(wbProxy* element)
+{
+    return element ? AsElementDocument(element->GetDocument()) : nullptr;
+}
+
+// --- construction ------------------------------------------------------------
+
+wbDialogDocument::wbDialogDocument(const wxString& title) : pmDocument(title)
+{
+    SetTypeName(wxT("dialog-document"));
+    SetIconName(wxT("dialog"));
+    SetLoaded(true);
+}
+
+wbDialogDocument::~wbDialogDocument()
+{
+    RemoveCodeChanges(nullptr);
+    DestroyTemporaryProxies();
+    if (m_element)
+    {
+        wbProxy* element = m_element;
+        m_element = nullptr;
+        // The documents of the elements below were destroyed before this
+        // one; what is left of the tree goes with its document.
+        element->ClearDocumentRecursive();
+        element->DeleteRecursively(false);
+    }
+    delete m_history;
+}
+
+wbDialogControlDocument::wbDialogControlDocument(const wxString& title) : wbDialogDocument(title)
+{
+    SetTypeName(wxT("dialog-control-document"));
+    SetIconName(wxT("dialogcontrol"));
+    SetTopLevel(false);
+}
+
+void wbDialogDocument::SetElement(wbProxy* element)
+{
+    m_element = element;
+    if (element)
+        element->SetDocument(this);
+}
+
+void wbDialogDocument::InitialiseDocument()
+{
+    GetOrCreateHistory();
+    if (m_element && m_element->HasProperty(wxT("Dialog units")))
+        m_element->GetProperties().SetPropertyBool(wxT("Dialog units"), m_dialogUnits);
+}
+
+wxCommandProcessor* wbDialogDocument::GetOrCreateHistory()
+{
+    if (!m_history)
+        m_history = new wxCommandProcessor(-1);
+    return m_history;
+}
+
+long wbDialogDocument::GetWorkingMode()
+{
+    if (m_workingMode == 0 && GetProject() && m_element)
+    {
+        wbProjectDesignSettings settings;
+        if (wbGetModelServices().GetProjectSettings(m_element, settings))
+            return settings.m_workingMode;
+    }
+    return m_workingMode;
+}
+
+wbDialogDocument* wbDialogDocument::GetTopDialogDocument()
+{
+    return AsElementDocument(GetTopLevelDocument());
+}
+
+wbProxy* wbDialogDocument::GetTopLevelRootProxy()
+{
+    wbDialogDocument* top = GetTopDialogDocument();
+    return top ? top->m_element : nullptr;
+}
+
+wbProxy* wbDialogDocument::GetRootSizer()
+{
+    wbProxy* root = GetTopLevelRootProxy();
+    return root ? root->GetRootSizer() : nullptr;
+}
+
+bool wbDialogDocument::CanModifyDocument(pmDocument* document)
+{
+    return document && document->GetTopLevelDocument() == this && !document->IsLocked();
+}
+
+bool wbDialogDocument::DeleteChildDocument(pmDocument* document)
+{
+    if (!document || document->GetTopLevelDocument() != this)
+        return false;
+    return document->Delete();
+}
+
+bool wbDialogDocument::CreateLiveWindows(wbProxy* element, bool designHandlers)
+{
+    wbProxy* e = element ? element : m_element;
+    return e && e->CreateLiveWindows(designHandlers);
+}
+
+bool wbDialogDocument::DestroyLiveWindows(wbProxy* element)
+{
+    wbProxy* e = element ? element : m_element;
+    return e && e->DestroyLiveWindows();
+}
+
+bool wbDialogDocument::ClearLiveWindows(wbProxy* element)
+{
+    wbProxy* e = element ? element : m_element;
+    return e && e->ClearLiveWindows();
+}
+
+void wbDialogDocument::RelayoutDesignSurface()
+{
+    pmDocument* top = GetTopLevelDocument();
+    wbDialogDocument* topDocument = AsElementDocument(top);
+    if (!topDocument || !topDocument->m_element)
+        return;
+    if (wbGetModelServices().GetDesignPanel(topDocument))
+    {
+        topDocument->m_element->RelayoutLiveWindow();
+        wbGetModelServices().RelayoutDesignSurface(topDocument);
+    }
+}
+
+bool wbDialogDocument::RunPreview()
+{
+    wbProxy* root = GetTopLevelRootProxy();
+    return root && root->RunPreview(false, false);
+}
+
+void wbDialogDocument::AddTemporaryProxy(wbProxy* element)
+{
+    if (std::find(m_temporaryElements.begin(), m_temporaryElements.end(), element) == m_temporaryElements.end())
+        m_temporaryElements.push_back(element);
+}
+
+void wbDialogDocument::RemoveTemporaryProxy(wbProxy* element)
+{
+    auto it = std::find(m_temporaryElements.begin(), m_temporaryElements.end(), element);
+    if (it != m_temporaryElements.end())
+        m_temporaryElements.erase(it);
+}
+
+wbProxy* wbDialogDocument::GetFirstTemporaryProxy() const
+{
+    return m_temporaryElements.empty() ? nullptr : m_temporaryElements.front();
+}
+
+void wbDialogDocument::DestroyTemporaryProxies()
+{
+    for (wbProxy* element : m_temporaryElements)
+        if (element->IsWindowElement() && element->GetLiveWindow())
+            element->GetLiveWindow()->Close(false);
+    m_temporaryElements.clear();
+}
+
+void wbDialogDocument::AddCodeChange(wbCodeChange* change)
+{
+    if (change)
+        m_codeChanges.push_back(change);
+}
+
+void wbDialogDocument::RemoveCodeChanges(wbProxy* element)
+{
+    std::vector<wbCodeChange*> kept;
+    for (wbCodeChange* change : m_codeChanges)
+    {
+        if (!element || change->m_element == element)
+            delete change;
+        else
+            kept.push_back(change);
+    }
+    m_codeChanges.swap(kept);
+}
+
+bool wbDialogDocument::SortVariables()
+{
+    wxArrayString sorted = m_variables;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const wxString& a, const wxString& b) {
+        return a.BeforeFirst(wxT('|')).compare(b.BeforeFirst(wxT('|'))) < 0;
+    });
+    bool changed = sorted != m_variables;
+    m_variables = sorted;
+    return changed;
+}
+
+wbDialogControlDocument* wbDialogDocument::CreateElementDocument(wbProxy* element)
+{
+    auto* document = new wbDialogControlDocument(element->GetLabel());
+    document->SetIconName(element->GetIconName());
+    document->SetProject(GetProject());
+    document->SetElement(element);
+    return document;
+}
+
+void wbDialogDocument::CreateElementDocuments(wbProxy* element, pmDocument* parentDocument)
+{
+    for (wbProxy* child : element->GetChildren())
+    {
+        pmDocument* childDocument = child->GetOwnDocument();
+        if (!childDocument)
+        {
+            childDocument = CreateElementDocument(child);
+            // The element is in the tree already: only the documents join.
+            parentDocument->pmDocument::AddChild(childDocument, nullptr);
+        }
+        CreateElementDocuments(child, childDocument);
+    }
+}
+
+bool wbDialogDocument::CreateAllElementDocuments()
+{
+    if (m_element)
+        CreateElementDocuments(m_element, this);
+    return true;
+}
+
+// --- the element data in the project file -----------------------------------
+
+void wbDialogDocument::PlaceNumbered(wxArrayString& entries, std::vector<long>& numbers, long number,
+                                     const wxString& text)
+{
+    // Entries already there that were not read with a number keep their
+    // places as their numbers.
+    if (numbers.size() != entries.size())
+    {
+        numbers.clear();
+        for (size_t i = 0; i < entries.size(); ++i)
+            numbers.push_back(long(i));
+    }
+    size_t at = 0;
+    while (at < numbers.size() && numbers[at] <= number)
+        ++at;
+    entries.Insert(text, at);
+    numbers.insert(numbers.begin() + long(at), number);
+}
+
+bool wbDialogDocument::WriteProperties(pmVariantArray& values)
+{
+    pmDocument::WriteProperties(values);
+    if (m_element)
+    {
+        if (!m_element->GetParent())
+        {
+            values.AddLong(wxT("base-id"), m_baseId);
+            values.AddBool(wxT("use-id-prefix"), m_useIdPrefix);
+            values.AddString(wxT("id-prefix"), m_idPrefix);
+            values.AddBool(wxT("use-id-suffix"), m_useIdSuffix);
+            values.AddString(wxT("id-suffix"), m_idSuffix);
+            values.AddString(wxT("app-kind"), m_appKind);
+            m_useXrc = wxMin(m_workingMode, 2L);
+            values.AddLong(wxT("use-xrc"), m_useXrc);
+            values.AddLong(wxT("working-mode"), m_workingMode);
+        }
+        for (size_t i = 0; i < m_variables.size(); ++i)
+            values.AddString(wxString::Format(wxT("%s%d"), wbVALUE_VARIABLE_PREFIX, int(i)), m_variables[i]);
+        for (size_t i = 0; i < m_eventHandlers.size(); ++i)
+            values.AddString(wxString::Format(wxT("%s%d"), wbVALUE_HANDLER_PREFIX, int(i)), m_eventHandlers[i]);
+        if (!m_element->GetCodeVariable().empty())
+            values.AddString(wbVALUE_IDENTIFIER, m_element->GetCodeVariable());
+        m_element->WriteProperties(values);
+    }
+    values.SortByName();
+    if (m_element)
+        values.Insert(wxVariant(StoredClassName(m_element), wbVALUE_PROXY_TYPE), 0);
+    return true;
+}
+
+bool wbDialogDocument::ReadProperties(const wxVariant& value)
+{
+    const wxString name = value.GetName();
+    if (name == pmDocument::sm_valueIconName)
+        return true;
+    if (pmDocument::ReadProperties(value))
+        return true;
+    if (name == wbVALUE_PROXY_TYPE)
+    {
+        wxString text = VariantToString(value);
+        wxString className = text.BeforeFirst(wxT(':'));
+        wxObject* object = wxCreateDynamicObject(className);
+        wbProxy* element = dynamic_cast<wbProxy*>(object);
+        if (!element)
+        {
+            delete object;
+            return false;
+        }
+        if (m_element)
+        {
+            wbProxy* previous = m_element;
+            m_element = nullptr;
+            previous->ClearDocumentRecursive();
+            previous->DeleteRecursively(false);
+        }
+        SetElement(element);
+        element->InitialiseProperties(nullptr);
+        SetIconName(element->GetIconName());
+        return true;
+    }
+    if (name == wxT("base-id"))
+        m_baseId = VariantToLong(value);
+    else if (name == wxT("use-id-prefix"))
+        m_useIdPrefix = VariantToBool(value);
+    else if (name == wxT("id-prefix"))
+        m_idPrefix = VariantToString(value);
+    else if (name == wxT("use-id-suffix"))
+        m_useIdSuffix = VariantToBool(value);
+    else if (name == wxT("id-suffix"))
+        m_idSuffix = VariantToString(value);
+    else if (name == wxT("use-xrc"))
+    {
+        m_useXrc = VariantToLong(value);
+        if (m_useXrc != 0)
+            m_workingMode = m_useXrc;
+    }
+    else if (name == wxT("working-mode"))
+        m_workingMode = VariantToLong(value);
+    else if (name.StartsWith(wbVALUE_VARIABLE_PREFIX))
+        PlaceNumbered(m_variables, m_variableNumbers, NumberAfterPrefix(name, wxStrlen(wbVALUE_VARIABLE_PREFIX)),
+                      VariantToString(value));
+    else if (name == wxT("app-kind"))
+        m_appKind = VariantToString(value);
+    else if (name.StartsWith(wbVALUE_HANDLER_PREFIX))
+        PlaceNumbered(m_eventHandlers, m_handlerNumbers, NumberAfterPrefix(name, wxStrlen(wbVALUE_HANDLER_PREFIX)),
+                      VariantToString(value));
+    else if (name == wxT("proxy-Event handler") || name == wxT("proxy-Update event handler"))
+    {
+        // Files of an older kind said only whether the element had its
+        // default handler or an update handler.
+        if (m_element && VariantToBool(value))
+        {
+            bool update = name == wxT("proxy-Update event handler");
+            wbEventHandlerInfos* infos = GetCachedEventHandlerInfos(m_element);
+            wbEventHandlerInfo* info = nullptr;
+            if (infos)
+            {
+                if (update)
+                    info = infos->FindByEventName(wxT("wxEVT_UPDATE_UI"));
+                else
+                    info = infos->FindByMacro(m_element->GetDefaultEventMacro().BeforeFirst(wxT('(')));
+            }
+            if (info)
+                m_eventHandlers.Add(info->m_eventTypeName + wxT("|") +
+                                    m_element->MakeHandlerName(m_element->GetPropertyString(wxT("Id name")),
+                                                               update ? wxT("OnUpdate") : wxT("On")));
+        }
+        return false;
+    }
+    else if (name == wbVALUE_IDENTIFIER)
+    {
+        if (m_element)
+            m_element->SetCodeVariable(VariantToString(value));
+        return false;
+    }
+    else
+        return m_element ? m_element->ReadProperty(value) : false;
+    return true;
+}
+
+// --- saving and code --------------------------------------------------------
+
+wxString wbDialogDocument::GenerateSourceFile(bool* written)
+{
+    wxString text;
+    bool ok = m_element ? m_element->GenerateSourceFile(text, 0) : false;
+    if (written)
+        *written = ok;
+    return text;
+}
+
+wxString wbDialogDocument::GenerateHeaderFile(bool* written)
+{
+    wxString text;
+    bool ok = m_element ? m_element->GenerateHeaderFile(text, 0) : false;
+    if (written)
+        *written = ok;
+    return text;
+}
+
+wxString wbDialogDocument::GenerateXRC(bool write)
+{
+    // XRC generation belongs to the code generator; without one the
+    // element has no XRC text.
+    return wxString();
+}
+
+bool wbDialogDocument::RegenerateCode(bool deleteExisting, bool cplusplus, bool xrc)
+{
+    wxBusyCursor busy;
+    bool ok = true;
+    if (m_element && cplusplus)
+    {
+        // "Delete" means generating afresh instead of merging into the
+        // user's file; the old file is only set aside until the new one is
+        // written, so a failed write loses nothing.
+        wxString implementation = m_element->GetImplementationFilename(false);
+        if (!implementation.empty())
+        {
+            SetAside aside(deleteExisting ? implementation : wxString());
+            bool written = false;
+            GenerateSourceFile(&written);
+            aside.Finish(written);
+            ok = ok && written;
+        }
+        wxString header = m_element->GetHeaderFilename(false);
+        if (!header.empty())
+        {
+            SetAside aside(deleteExisting ? header : wxString());
+            bool written = false;
+            GenerateHeaderFile(&written);
+            aside.Finish(written);
+            ok = ok && written;
+        }
+    }
+    if (m_element && xrc)
+        GenerateXRC(false);
+    if (!ok)
+        return false;
+    if (wbDialogDocument* top = GetTopDialogDocument())
+        top->RemoveCodeChanges(m_element);
+    if (IsModified())
+        SetModified(false);
+    return true;
+}
+
+bool wbDialogDocument::Save()
+{
+    if (GetView())
+        GetView()->TransferToDocument(this);
+    bool ok = true;
+    if (IsModified())
+        ok = RegenerateCode(false, true, true);
+    if (GetClassInfo() == wxCLASSINFO(wbDialogDocument) && m_history &&
+        wbGetModelServices().GetConfigBool(wxT("General/ClearUndoOnSave"), false))
+        m_history->ClearCommands();
+    return ok;
+}
+
+bool wbDialogControlDocument::Save()
+{
+    if (!m_element || !m_element->HasOwnClass())
+        return true;
+    return wbDialogDocument::Save();
+}
+
+bool wbDialogControlDocument::OnNewDocument()
+{
+    if (GetProject())
+        GetProject()->SetModified(true);
+    SetModified(true);
+    SetLoaded(true);
+    return true;
+}
+
+bool wbDialogDocument::DeleteOwnedFile()
+{
+    if (GetProject())
+        GetProject()->AddDiscardedFile(GetFullPath());
+    return true;
+}
+
+bool wbDialogDocument::WriteHTMLBody(wxTextOutputStream& stream, bool)
+{
+    WriteHTMLTitle(stream);
+    return true;
+}
+
+// --- copies -------------------------------------------------------------------
+
+void wbDialogDocument::CopyFrom(const wbDialogDocument& source)
+{
+    pmDocument::CopyFrom(source);
+    m_variables = source.m_variables;
+    m_eventHandlers = source.m_eventHandlers;
+    m_useXrc = source.m_useXrc;
+    m_workingMode = source.m_workingMode;
+    m_appKind = source.m_appKind;
+    m_dialogUnits = source.m_dialogUnits;
+    if (source.m_element)
+    {
+        if (m_element)
+            m_element->CopyFrom(*source.m_element);
+        else
+            m_element = source.m_element->Clone();
+        if (m_element)
+        {
+            m_element->SetCodeVariable(source.m_element->GetCodeVariable());
+            m_element->SetDocument(this);
+        }
+    }
+    if (source.m_history && !m_history)
+        m_history = new wxCommandProcessor(-1);
+}
+
+pmDocument* wbDialogDocument::Clone() const
+{
+    auto* copy = new wbDialogDocument(GetTitle());
+    copy->CopyFrom(*this);
+    pmProjectManager* manager = pmGetProjectManager();
+    if (manager && manager->GetKeepClipboardFiles())
+        copy->SetFilename(GetFilename());
+    return copy;
+}
+
+pmDocument* wbDialogControlDocument::Clone() const
+{
+    auto* copy = new wbDialogControlDocument(GetTitle());
+    copy->CopyFrom(*this);
+    return copy;
+}
+
+// --- the document tree follows the element tree -----------------------------
+
+void wbDialogDocument::AddChild(pmDocument* child, pmDocument* sibling)
+{
+    pmDocument::AddChild(child, sibling);
+    wbDialogDocument* childDocument = AsElementDocument(child);
+    if (!m_element || !childDocument || !childDocument->m_element)
+        return;
+    wbProxy* element = childDocument->m_element;
+    if (m_element->GetChildIndex(element) >= 0)
+        return;
+    // Before the element of the next element document, if any.
+    wbProxy* before = nullptr;
+    wbDialogDocument* siblingDocument = AsElementDocument(sibling);
+    if (siblingDocument && siblingDocument->m_element &&
+        m_element->GetChildIndex(siblingDocument->m_element) >= 0)
+        before = siblingDocument->m_element;
+    m_element->AddChild(element, before);
+}
+
+bool wbDialogDocument::AttachTo(pmDocument* parent, pmDocument* sibling)
+{
+    if (!parent)
+        return true;
+    return pmDocument::AttachTo(parent, sibling);
+}
+
+bool wbDialogDocument::DetachFromParent()
+{
+    if (m_element)
+    {
+        m_element->DestroyLiveWindows();
+        wbDialogDocument* parentDocument = AsElementDocument(GetParent());
+        if (parentDocument && parentDocument->m_element && m_element->GetParent() == parentDocument->m_element)
+            parentDocument->m_element->RemoveChild(m_element);
+    }
+    return pmDocument::DetachFromParent();
+}
+
+bool wbDialogDocument::InsertInto(pmDocument* parent, pmDocument* sibling, pmProject* project, int flag)
+{
+    if (!pmDocument::InsertInto(parent, sibling, project, 0))
+        return false;
+    pmProjectManager* manager = pmGetProjectManager();
+    bool keep = manager && manager->GetKeepClipboardFiles();
+    if ((flag & 1) && !keep && m_element)
+        m_element->AllocateIdValues(0xDBB);
+    pmDocument* top = GetTopLevelDocument();
+    if (m_element && top && wbGetModelServices().GetDesignPanel(top))
+    {
+        m_element->CreateLiveWindows(true);
+        RelayoutDesignSurface();
+    }
+    return true;
+}
+
+bool wbDialogDocument::DestroyDocument(int flags)
+{
+    if (m_element)
+        m_element->DestroyLiveWindows();
+    if (IsTopLevelElementDocument(this) && GetProject() && m_element)
+        wbGetModelServices().SetConfigurationsDirty(m_element);
+    return pmDocument::DestroyDocument(flags);
+}
+
+// --- where documents may go ---------------------------------------------------
+
+bool wbDialogDocument::CanMoveTo(pmDocument* newParent, pmDocument* sibling) const
+{
+    if (!pmDocument::CanMoveTo(newParent, sibling))
+        return false;
+    if (wxDynamicCast(GetParent(), pmProjectRootNode) && !wxDynamicCast(newParent, pmProjectRootNode))
+        return false;
+    bool topLevel = IsTopLevelElementDocument(this);
+    const wbDialogDocument* target = wxDynamicCast(newParent, wbDialogDocument);
+    if (target && topLevel)
+        return false;
+    if (target)
+        return CanContainElement(target->m_element, m_element);
+    // A top-level element may go into any folder of the project.
+    return topLevel && wxDynamicCast(newParent, pmFolderDocument) != nullptr;
+}
+
+int wbDialogDocument::GetPasteOptions(pmDocument* toPaste) const
+{
+    const wbDialogDocument* pasted = wxDynamicCast(toPaste, wbDialogDocument);
+    if (pasted && pasted->m_element && m_element && m_element->IsSizerElement() &&
+        !m_element->IsKindOfClass(wxT("wbSpacerProxy")))
+        return pmPASTE_AS_CHILD;
+    return pmPASTE_AS_CHILD | pmPASTE_BEFORE_OR_AFTER;
+}
+
+bool wbDialogDocument::CanContainElement(wbProxy* parentElement, wbProxy* childElement)
+{
+    if (!parentElement || !childElement)
+        return false;
+    wbProxy* original = parentElement;
+    wbProxy* parent = parentElement->GetTargetProxy();
+    wbProxy* child = childElement->GetTargetProxy();
+    if (!parent || !child)
+        return false;
+    if (parent->IsKindOfClass(wxT("wbStdDialogButtonSizerProxy")))
+        return false;
+    if (parent->HasProperty(wxT("AUI manager")) && parent->GetPropertyBool(wxT("AUI manager")) &&
+        child->IsSizerElement())
+        return false;
+    if (parent->IsKindOfClass(wxT("wbFrameProxy")) && child->IsKindOfClass(wxT("wbMenuBarProxy")))
+    {
+        for (wbProxy* c : parent->GetChildren())
+            if (c->IsKindOfClass(wxT("wbMenuBarProxy")))
+                return false;
+        return true;
+    }
+    if (parent->IsKindOfClass(wxT("wbMenuBarProxy")))
+        return child->IsKindOfClass(wxT("wbMenuProxy"));
+    if (parent->IsKindOfClass(wxT("wbMenuProxy")))
+    {
+        if (child->IsExactlyClass(wxT("wbMenuProxy")))
+            return false;
+        return child->IsKindOfClass(wxT("wbMenuItemProxy")) || child->IsKindOfClass(wxT("wbSubmenuProxy"));
+    }
+    if (parent->IsKindOfClass(wxT("wbToolBarProxy")))
+        return child->IsWindowElement() || child->IsKindOfClass(wxT("wbToolBarButtonProxy")) ||
+               child->IsKindOfClass(wxT("wbToolBarSeparatorProxy"));
+    if (parent->IsKindOfClass(wxT("wbSplitterWindowProxy")))
+        return child->IsWindowElement() && original->GetChildCount() <= 1;
+    if (child->IsKindOfClass(wxT("wbWizardPageProxy")) && !parent->IsKindOfClass(wxT("wbWizardProxy")))
+        return false;
+    if (parent->IsKindOfClass(wxT("wbWizardProxy")) && !child->IsKindOfClass(wxT("wbWizardPageProxy")))
+        return false;
+    if (parent->IsKindOfClass(wxT("wbBookCtrlProxy")) || parent->IsKindOfClass(wxT("wbPropertySheetDialogProxy")))
+        return child->IsWindowElement() && !child->IsKindOfClass(wxT("wbSpacerProxy"));
+    if (parent->IsKindOfClass(wxT("wbSpacerProxy")))
+        return false;
+    return parent->IsContainer();
+}
+
+// --- templates ----------------------------------------------------------------
+
+wbDialogTemplate::wbDialogTemplate(wxClassInfo* documentClass, wxClassInfo* viewClass,
+                                   const wxString& description, const wxString& typeName,
+                                   const wxString& extension)
+    : pmDocumentTemplate(documentClass, viewClass, description, typeName, extension, false)
+{
+}
+
+bool wbDialogTemplate::IsValidParent(pmDocument* parent, pmDocument*, const wxString&, const wxString&,
+                                     wxString& message)
+{
+    if (AsElementDocument(parent))
+    {
+        message = _("Sorry, a top-level element cannot be a child of another element.");
+        return false;
+    }
+    return true;
+}
+
+wbDialogControlTemplate::wbDialogControlTemplate(wxClassInfo* documentClass, wxClassInfo* viewClass,
+                                                 const wxString& description, const wxString& typeName,
+                                                 const wxString& extension)
+    : pmDocumentTemplate(documentClass, viewClass, description, typeName, extension, false)
+{
+}
+
+void wbRegisterDialogTemplates()
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    if (!manager)
+        return;
+    // The element editor's view class joins when the editor registers it.
+    wxClassInfo* view = wxClassInfo::FindClass(wxT("wbDialogView"));
+    manager->AddTemplate(new wbDialogTemplate(wxCLASSINFO(wbDialogDocument), view, wxT("Dialog"),
+                                              wxT("dialog-document"), wxT("txt")));
+    manager->AddTemplate(new wbDialogControlTemplate(wxCLASSINFO(wbDialogControlDocument), nullptr,
+                                                     wxT("Control"), wxT("dialog-control-document"),
+                                                     wxEmptyString));
+}

@@ -1,0 +1,433 @@
+// Changing a design: inserting, cutting, deleting and pasting element
+// documents, changing one property, and making a new top-level element.
+#include "model/dialogdocument.h"
+
+#include <wx/cmdproc.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+
+#include "base/ui/messages.h"
+#include "framework/project.h"
+#include "framework/projectmanager.h"
+#include "model/dialogcommand.h"
+#include "model/modelservices.h"
+#include "model/newelement.h"
+#include "model/proxy.h"
+
+namespace
+{
+wbDialogDocument* AsElementDocument(pmDocument* document)
+{
+    return wxDynamicCast(document, wbDialogDocument);
+}
+
+bool IsTopLevelElementDocument(const pmDocument* document)
+{
+    return document && document->GetClassInfo() == wxCLASSINFO(wbDialogDocument);
+}
+
+const wxChar* const kInconsistent =
+    wxT("The document for this element is in an inconsistent state.\nPlease check that your hierarchy is valid "
+        "(no nested top-level elements,\nsuch as a dialog under an application object).");
+
+bool g_changeInProgress = false;
+
+wbNewElementAsker g_asker = nullptr;
+wbTopLevelElementMaker g_maker = nullptr;
+wbDefaultPropertiesApplier g_defaults = nullptr;
+int g_kind = 0;
+bool g_ask = false;
+
+wxWindow* MainFrame()
+{
+    return wbGetModelServices().GetTopLevelFrame();
+}
+
+bool DefaultBool(const wxString& name)
+{
+    wxString text = wbGetModelServices().GetGlobalDefault(name).Lower();
+    return text == wxT("1") || text == wxT("true") || text == wxT("yes");
+}
+}  // namespace
+
+// --- insert, cut, delete, paste ------------------------------------------------
+
+bool wbDialogDocument::InsertElement(pmDocument* target, wbProxy* element, wbProxy* sibling)
+{
+    if (!element)
+        return false;
+    wbDialogDocument* top = target ? AsElementDocument(target->GetTopLevelDocument()) : nullptr;
+    wbDialogDocument* targetDocument = AsElementDocument(target);
+    if (!top || !targetDocument)
+    {
+        element->DeleteRecursively(true);
+        return false;
+    }
+    pmDocument* siblingDocument = sibling ? sibling->GetOwnDocument() : nullptr;
+    if (!CanContainElement(targetDocument->GetElement(), element))
+    {
+        // Onto an element that cannot hold it: after it, in its parent.
+        siblingDocument = target->GetNextSibling();
+        wbDialogDocument* parentDocument = AsElementDocument(target->GetParent());
+        if (!parentDocument || !CanContainElement(parentDocument->GetElement(), element))
+        {
+            element->DeleteRecursively(true);
+            return false;
+        }
+        targetDocument = parentDocument;
+    }
+    wxString name = wxT("Insert ") + element->GetLabel();
+    wbDialogControlDocument* document = top->CreateElementDocument(element);
+    document->m_appKind = wxT("Standard");
+    // The children that came with the element get their documents too.
+    document->CreateAllElementDocuments();
+    top->GetOrCreateHistory()->Submit(new wbDialogCommand(name, wbACTION_INSERT, top, nullptr, document,
+                                                          targetDocument, siblingDocument, false));
+    return true;
+}
+
+bool wbDialogDocument::Cut()
+{
+    if (GetProject())
+    {
+        GetProject()->SetModified(true);
+        if (IsTopLevelElementDocument(this) && m_element)
+            wbGetModelServices().SetConfigurationsDirty(m_element);
+    }
+    if (IsTopLevelElementDocument(this))
+        return pmDocument::Cut();
+    wbDialogDocument* top = GetTopDialogDocument();
+    if (!top)
+        return false;
+    top->GetOrCreateHistory()->Submit(
+        new wbDialogCommand(wxT("Cut"), wbACTION_CUT, top, this, nullptr, nullptr, nullptr, false));
+    return true;
+}
+
+bool wbDialogDocument::Delete()
+{
+    if (GetProject())
+    {
+        GetProject()->SetModified(true);
+        if (IsTopLevelElementDocument(this) && m_element)
+            wbGetModelServices().SetConfigurationsDirty(m_element);
+    }
+    if (IsTopLevelElementDocument(this))
+    {
+        if (AskUser(_("Really delete this element? This operation cannot be undone."), _("Delete Element"),
+                    wxYES_NO | wxICON_QUESTION, MainFrame()) != wxYES)
+            return false;
+        return pmDocument::Delete();
+    }
+    wbDialogDocument* top = GetTopDialogDocument();
+    if (!top)
+        return false;
+    top->GetOrCreateHistory()->Submit(
+        new wbDialogCommand(wxT("Delete"), wbACTION_DELETE, top, this, nullptr, nullptr, nullptr, false));
+    return true;
+}
+
+bool wbDialogDocument::PasteAt(pmDocument* newParent, pmDocument* sibling)
+{
+    if (newParent && newParent->GetProject())
+        newParent->GetProject()->SetModified(true);
+    wbDialogDocument* top = newParent ? AsElementDocument(newParent->GetTopLevelDocument()) : nullptr;
+    if (top)
+    {
+        top->GetOrCreateHistory()->Submit(
+            new wbDialogCommand(wxT("Paste"), wbACTION_PASTE, top, nullptr, this, newParent, sibling, false));
+        return true;
+    }
+    pmProjectManager* manager = pmGetProjectManager();
+    if (m_element && !(manager && manager->GetKeepClipboardFiles()))
+    {
+        // A pasted design gets files of its own.
+        for (const wxChar* name : {wxT("Implementation filename"), wxT("Header filename"), wxT("XRC filename")})
+            if (m_element->HasProperty(name))
+                m_element->GetProperties().SetPropertyString(name, wxString());
+    }
+    return pmDocument::PasteAt(newParent, sibling);
+}
+
+// --- one property change -------------------------------------------------------
+
+bool ChangeElementPropertyValue(wbProxy* element, const wxString& name, const wxVariant& value, int* answer)
+{
+    if (answer)
+        *answer = 2;
+    if (g_changeInProgress || !element)
+        return false;
+    wbProperty* property = element->GetProperties().FindProperty(name);
+    if (!property)
+        return false;
+    g_changeInProgress = true;
+    auto* snapshot = new wbProperties(element->GetProperties());
+    wxVariant previous = property->GetVariant();
+    property->SetValue(value);
+    if (property->GetType() == wxT("bool") && !property->m_exclusiveGroup.empty() && property->GetValueAsBool())
+    {
+        // Setting one of an exclusive group clears the others.
+        wbProperties& properties = element->GetProperties();
+        for (size_t i = 0; i < properties.GetCount(); ++i)
+        {
+            wbProperty* other = properties.GetNth(i);
+            if (other == property || other->m_exclusiveGroup != property->m_exclusiveGroup ||
+                other->GetType() != wxT("bool") || !other->GetValueAsBool())
+                continue;
+            wxVariant otherPrevious = other->GetVariant();
+            other->SetValue(false);
+            element->OnPropertyChanged(other, otherPrevious, false);
+        }
+    }
+    int result = element->OnPropertyChanged(property, previous, true);
+    if (answer)
+        *answer = result;
+    if (result == 2)
+    {
+        // Refused: the element put the previous value back; nothing to undo.
+        delete snapshot;
+        g_changeInProgress = false;
+        return false;
+    }
+    element->RefreshDesignSurface();
+    element->MarkModified();
+    wxString commandName = _("Change ") + name;
+    wbDialogDocument* document = GetElementDocument(element);
+    wbDialogDocument* top = document ? document->GetTopDialogDocument() : nullptr;
+    if (top && top->GetHistory())
+        top->GetHistory()->Submit(
+            new wbDialogCommand(commandName, wbACTION_PROPERTY, top, document, snapshot, true));
+    else
+    {
+        wxLogError(wxGetTranslation(kInconsistent));
+        delete snapshot;
+    }
+    g_changeInProgress = false;
+    return true;
+}
+
+// --- new top-level elements ------------------------------------------------------
+
+void wbSetNewElementAsker(wbNewElementAsker asker) { g_asker = asker; }
+void wbSetTopLevelElementMaker(wbTopLevelElementMaker maker) { g_maker = maker; }
+void wbSetDefaultPropertiesApplier(wbDefaultPropertiesApplier applier) { g_defaults = applier; }
+
+void wbSetNewElementRequest(int kindId, bool ask)
+{
+    g_kind = kindId;
+    g_ask = ask;
+}
+
+int wbGetNewElementKind() { return g_kind; }
+bool wbGetNewElementAsk() { return g_ask; }
+
+wxString wbGetNewElementClassName(int kindId)
+{
+    switch (kindId)
+    {
+    case wbKIND_DIALOG:
+    case wbKIND_PANEL: return wxT("wbDialogProxy");
+    case wbKIND_FRAME: return wxT("wbFrameProxy");
+    case wbKIND_PROPERTY_SHEET: return wxT("wbPropertySheetDialogProxy");
+    case wbKIND_WIZARD: return wxT("wbWizardProxy");
+    case wbKIND_APPLICATION:
+    case wbKIND_APPLICATION_2: return wxT("wbAppProxy");
+    case wbKIND_MENU: return wxT("wbStandaloneMenuProxy");
+    case wbKIND_MENU_BAR: return wxT("wbStandaloneMenuBarProxy");
+    default: return wxString();
+    }
+}
+
+wxString wbGetNewElementCaption(int kindId)
+{
+    switch (kindId)
+    {
+    case wbKIND_DIALOG: return _("Add New Dialog");
+    case wbKIND_PANEL: return _("Add New Panel");
+    case wbKIND_FRAME:
+    case wbKIND_FRAME_IP: return _("Add New Frame");
+    case wbKIND_PROPERTY_SHEET: return _("Add New Property Sheet Dialog");
+    case wbKIND_WIZARD: return _("Add New Wizard");
+    case wbKIND_TOP_LEVEL_CLASS: return _("Add New Top Level Class");
+    case wbKIND_APPLICATION:
+    case wbKIND_APPLICATION_2: return _("New Application");
+    case wbKIND_MENU: return _("Add New Menu");
+    default: return wxString();
+    }
+}
+
+namespace
+{
+wbProxy* MakeElementOfClass(const wxString& className)
+{
+    if (className.empty())
+        return nullptr;
+    wxObject* object = wxCreateDynamicObject(className);
+    wbProxy* element = dynamic_cast<wbProxy*>(object);
+    if (!element)
+        delete object;
+    return element;
+}
+
+// The element takes this document, its first properties and tells its
+// class it has a document.
+void GiveDocument(wbDialogDocument* document, wbProxy* element)
+{
+    document->SetElement(element);
+    document->SetIconName(element->GetIconName());
+    element->InitialiseElement(nullptr);
+    element->OnDocumentAttached();
+}
+}  // namespace
+
+bool wbDialogDocument::OnNewDocument()
+{
+    wbModelServices& services = wbGetModelServices();
+    m_useIdPrefix = DefaultBool(wxT("Use identifier prefix"));
+    m_useIdSuffix = DefaultBool(wxT("Use identifier suffix"));
+    m_idPrefix = services.GetGlobalDefault(wxT("Identifier prefix"));
+    m_idSuffix = services.GetGlobalDefault(wxT("Identifier suffix"));
+
+    const int kind = g_kind;
+    // Only the request of a command asks; documents made otherwise (pasted
+    // from another project) are kept as they come.
+    const bool ask = g_ask;
+    g_ask = false;
+    pmProject* project = GetProject();
+
+    if (ask)
+    {
+        wxString className = wbGetNewElementClassName(kind);
+        bool classFromCatalogue = kind == wbKIND_TOP_LEVEL_CLASS;
+        // A kind that no element class of the program stands for is
+        // refused before the user fills in any dialog.
+        if (!classFromCatalogue && !wxClassInfo::FindClass(className))
+        {
+            AskUser(_("Sorry, could not create this element."), _("Element Creation Problem"),
+                    wxOK | wxICON_INFORMATION, MainFrame());
+            return false;
+        }
+        if (kind == wbKIND_MENU || kind == wbKIND_MENU_BAR)
+        {
+            wbProxy* element = MakeElementOfClass(className);
+            if (!element)
+                return false;
+            GetOrCreateHistory();
+            GiveDocument(this, element);
+        }
+        else
+        {
+            wbNewElementAnswers answers;
+            wxString projectName = project ? project->GetName() : wxString();
+            if (!g_asker || !g_asker(kind, wbGetNewElementCaption(kind), projectName, MainFrame(), answers))
+                return false;
+            wbProxy* element = nullptr;
+            if (classFromCatalogue)
+            {
+                element = g_maker ? g_maker(answers.m_baseClass) : nullptr;
+                if (!element)
+                {
+                    AskUser(_("Sorry, could not create this element."), _("Element Creation Problem"),
+                            wxOK | wxICON_INFORMATION, MainFrame());
+                    return false;
+                }
+            }
+            else
+            {
+                element = MakeElementOfClass(className);
+                if (!element)
+                    return false;
+            }
+            GetOrCreateHistory();
+            if (project)
+            {
+                project->SetModified(true);
+                project->AddCreatedFile(GetFullPath());
+            }
+            GiveDocument(this, element);
+            if (kind == wbKIND_APPLICATION || kind == wbKIND_APPLICATION_2)
+            {
+                element->SetPropertyString(wxT("Class"), answers.m_className, true);
+                element->SetPropertyString(wxT("Implementation filename"), answers.m_implementationFilename, true);
+                element->SetPropertyString(wxT("Header filename"), answers.m_headerFilename, true);
+                if (!answers.m_className.empty() && answers.m_className != GetTitle())
+                    SetTitle(answers.m_className);
+            }
+            else
+            {
+                m_dialogUnits = services.GetConfigBool(wxT("General/UseDialogUnits"), false);
+                element->SetPropertyBool(wxT("Dialog units"), m_dialogUnits, true);
+                if (classFromCatalogue)
+                {
+                    element->SetPropertyBool(wxT("External implementation"), false, true);
+                    element->SetPropertyBool(wxT("Separate files"), true, true);
+                }
+                if (!answers.m_baseClass.empty())
+                {
+                    element->SetPropertyString(wxT("Base class"), answers.m_baseClass, true);
+                    element->SetPropertyString(wxT("Window kind"), answers.m_baseClass, true);
+                }
+                if (!answers.m_className.empty() && GetWorkingMode() != 3)
+                    element->SetPropertyString(wxT("Class"), answers.m_className, true);
+                else
+                    element->SetPropertyString(wxT("Class"), element->GetPropertyString(wxT("Base class")), true);
+                if (!answers.m_implementationFilename.empty())
+                    element->SetPropertyString(wxT("Implementation filename"), answers.m_implementationFilename,
+                                               true);
+                if (!answers.m_headerFilename.empty())
+                    element->SetPropertyString(wxT("Header filename"), answers.m_headerFilename, true);
+                if (!answers.m_xrcFilename.empty())
+                    element->SetPropertyString(wxT("XRC filename"), answers.m_xrcFilename, true);
+                if (!answers.m_title.empty())
+                {
+                    if (!classFromCatalogue)
+                        element->SetPropertyString(wxT("Title"), answers.m_title, true);
+                    if (answers.m_title != GetTitle())
+                        SetTitle(answers.m_title);
+                }
+                if (element->HasProperty(wxT("Id name")))
+                    element->GetProperties().SetPropertyString(
+                        wxT("Id name"), (wxT("ID_") + element->GetPropertyString(wxT("Class"))).Upper());
+                if (kind == wbKIND_DIALOG || kind == wbKIND_PANEL)
+                {
+                    wbProxy* sizer = MakeElementOfClass(wxT("wbBoxSizerProxy"));
+                    if (sizer)
+                    {
+                        sizer->InitialiseElement(element);
+                        element->AddChild(sizer);
+                    }
+                    if (element->GetWindowKind() == wxT("wxPanel"))
+                        for (const wxChar* name : {wxT("wxWS_EX_BLOCK_EVENTS"), wxT("wxCLOSE_BOX"),
+                                                   wxT("wxSYSTEM_MENU"), wxT("wxRESIZE_BORDER"), wxT("wxCAPTION")})
+                            if (element->HasProperty(name))
+                                element->GetProperties().SetPropertyBool(name, false);
+                }
+                if (!classFromCatalogue && g_defaults)
+                    g_defaults(kind, element);
+                CreateElementDocuments(element, this);
+            }
+        }
+    }
+    else
+    {
+        GetOrCreateHistory();
+        if (project)
+        {
+            project->SetModified(true);
+            project->AddCreatedFile(GetFullPath());
+        }
+        if (!m_element)
+        {
+            wbProxy* element = MakeElementOfClass(wbGetNewElementClassName(kind));
+            if (element)
+                GiveDocument(this, element);
+        }
+    }
+
+    SetModified(true);
+    SetLoaded(true);
+    bool saved = Save();
+    if (m_element)
+        services.SetConfigurationsDirty(m_element);
+    return saved || m_element != nullptr;
+}

@@ -1,0 +1,126 @@
+#include "model/documentservices.h"
+
+#include <wx/cmdproc.h>
+
+#include "framework/project.h"
+#include "model/dialogcommand.h"
+#include "model/dialogdocument.h"
+#include "model/proxy.h"
+
+namespace
+{
+wbDialogDocument* AsElementDocument(pmDocument* document)
+{
+    return wxDynamicCast(document, wbDialogDocument);
+}
+
+wbDialogDocument* TopOf(pmDocument* document)
+{
+    wbDialogDocument* elementDocument = AsElementDocument(document);
+    return elementDocument ? elementDocument->GetTopDialogDocument() : nullptr;
+}
+}  // namespace
+
+wbProxy* wbDocumentModelServices::GetDocumentElement(pmDocument* document)
+{
+    wbDialogDocument* elementDocument = AsElementDocument(document);
+    return elementDocument ? elementDocument->GetElement() : nullptr;
+}
+
+void wbDocumentModelServices::SetDocumentElement(pmDocument* document, wbProxy* element)
+{
+    wbDialogDocument* elementDocument = AsElementDocument(document);
+    if (!elementDocument)
+        return;
+    if (element)
+        elementDocument->SetElement(element);
+    else
+        elementDocument->ReleaseElement();
+}
+
+bool wbDocumentModelServices::DocumentUsesDialogUnits(pmDocument* document)
+{
+    wbDialogDocument* top = TopOf(document);
+    if (top)
+        return top->m_dialogUnits;
+    wbDialogDocument* elementDocument = AsElementDocument(document);
+    return elementDocument && elementDocument->m_dialogUnits;
+}
+
+int wbDocumentModelServices::GetDocumentWorkingMode(pmDocument* document)
+{
+    wbDialogDocument* elementDocument = AsElementDocument(document);
+    return elementDocument ? int(elementDocument->m_workingMode) : 0;
+}
+
+bool wbDocumentModelServices::IsDocumentLocked(pmDocument* document)
+{
+    return document && document->IsLocked();
+}
+
+wxString wbDocumentModelServices::GetDocumentTitle(pmDocument* document)
+{
+    return document ? document->GetTitle() : wxString();
+}
+
+void wbDocumentModelServices::SetDocumentTitle(pmDocument* document, const wxString& title, bool onlyIfChanged)
+{
+    if (document && (!onlyIfChanged || document->GetTitle() != title))
+        document->SetTitle(title);
+}
+
+void wbDocumentModelServices::MarkDocumentModified(pmDocument* document)
+{
+    if (!document)
+        return;
+    document->SetModified(true);
+    if (document->GetProject())
+        document->GetProject()->SetModified(true);
+}
+
+bool wbDocumentModelServices::SubmitPropertyChange(wbProxy* element, const wbProperties& properties,
+                                                   const wxString& commandName)
+{
+    wbDialogDocument* document = GetElementDocument(element);
+    wbDialogDocument* top = document ? document->GetTopDialogDocument() : nullptr;
+    if (!top || !top->GetHistory())
+        return false;
+    top->GetHistory()->Submit(
+        new wbDialogCommand(commandName, wbACTION_PROPERTY, top, document, new wbProperties(properties), false));
+    return true;
+}
+
+bool wbDocumentModelServices::GetDocumentIdSettings(pmDocument* document, wbDocumentIdSettings& settings)
+{
+    settings = wbDocumentIdSettings();
+    wbDialogDocument* top = TopOf(document);
+    if (!top)
+        return false;
+    settings.m_baseId = top->m_baseId;
+    settings.m_usePrefix = top->m_useIdPrefix;
+    settings.m_prefix = top->m_idPrefix;
+    settings.m_useSuffix = top->m_useIdSuffix;
+    settings.m_suffix = top->m_idSuffix;
+    return true;
+}
+
+bool wbDocumentModelServices::GetHandlerRecords(pmDocument* document, wxArrayString& records)
+{
+    wbDialogDocument* elementDocument = AsElementDocument(document);
+    if (!elementDocument)
+        return false;
+    records = elementDocument->GetEventHandlers();
+    return true;
+}
+
+void wbDocumentModelServices::SetHandlerRecords(pmDocument* document, const wxArrayString& records)
+{
+    if (wbDialogDocument* elementDocument = AsElementDocument(document))
+        elementDocument->GetEventHandlers() = records;
+}
+
+std::vector<wbCodeChange*>* wbDocumentModelServices::GetPendingCodeChanges(pmDocument* document)
+{
+    wbDialogDocument* top = TopOf(document);
+    return top ? &top->GetCodeChangeList() : nullptr;
+}

@@ -1,0 +1,27 @@
+// The model's services answered by the element documents: which element a
+// document holds, its dialog units, identifier settings, handler entries and
+// pending code changes, and the undo history that records property changes.
+// The application registers it (wbSetModelServices) or derives its own from
+// it to add the editor's and the project's answers.
+#pragma once
+
+#include "model/modelservices.h"
+
+class wbDocumentModelServices : public wbModelServices
+{
+public:
+    wbProxy* GetDocumentElement(pmDocument* document) override;
+    void SetDocumentElement(pmDocument* document, wbProxy* element) override;
+    bool DocumentUsesDialogUnits(pmDocument* document) override;
+    int GetDocumentWorkingMode(pmDocument* document) override;
+    bool IsDocumentLocked(pmDocument* document) override;
+    wxString GetDocumentTitle(pmDocument* document) override;
+    void SetDocumentTitle(pmDocument* document, const wxString& title, bool onlyIfChanged) override;
+    void MarkDocumentModified(pmDocument* document) override;
+    bool SubmitPropertyChange(wbProxy* element, const wbProperties& properties,
+                              const wxString& commandName) override;
+    bool GetDocumentIdSettings(pmDocument* document, wbDocumentIdSettings& settings) override;
+    bool GetHandlerRecords(pmDocument* document, wxArrayString& records) override;
+    void SetHandlerRecords(pmDocument* document, const wxArrayString& records) override;
+    std::vector<wbCodeChange*>* GetPendingCodeChanges(pmDocument* document) override;
+};

@@ -1,0 +1,215 @@
+// Bringing the user's own code along when a class, its base class, a handler
+// function or an identifier got a new name, or a handler was taken away.
+#include "model/proxy.h"
+
+#include <wx/intl.h>
+
+#include "base/ui/messages.h"
+#include "codegen/sourcefile.h"
+#include "model/dialogdocument.h"
+#include "model/eventhandlers.h"
+#include "model/identifiers.h"
+#include "model/modelservices.h"
+
+namespace
+{
+bool IsIdentifierChar(wxUniChar c)
+{
+    return wxIsalnum(c) || c == wxT('_');
+}
+
+// Replaces every occurrence in a text whose ends that are names stand
+// alone: a name at the start of the pattern must not continue a longer name
+// before it, nor a name at its end a longer one after it. Renaming MyDialog
+// thus leaves MyDialogEx alone.
+bool ReplaceBounded(wxString& line, const wxString& oldText, const wxString& newText, bool checkStart,
+                    bool checkEnd)
+{
+    if (oldText.empty())
+        return false;
+    bool changed = false;
+    size_t from = 0;
+    while (true)
+    {
+        size_t at = line.find(oldText, from);
+        if (at == wxString::npos)
+            break;
+        size_t end = at + oldText.length();
+        bool startOk = !checkStart || at == 0 || !IsIdentifierChar(line[at - 1]);
+        bool endOk = !checkEnd || end >= line.length() || !IsIdentifierChar(line[end]);
+        if (startOk && endOk)
+        {
+            line.replace(at, oldText.length(), newText);
+            from = at + newText.length();
+            changed = true;
+        }
+        else
+        {
+            from = at + 1;
+        }
+    }
+    return changed;
+}
+
+// The symbol names of a class ("SYMBOL_MYDIALOG_STYLE"...): the prefix,
+// alone or followed by one more word, never a longer class's prefix
+// ("SYMBOL_MYDIALOGEX_STYLE", "SYMBOL_MYDIALOG_EX_STYLE").
+bool ReplaceSymbolPrefix(wxString& line, const wxString& oldPrefix, const wxString& newPrefix)
+{
+    bool changed = false;
+    size_t from = 0;
+    while (true)
+    {
+        size_t at = line.find(oldPrefix, from);
+        if (at == wxString::npos)
+            break;
+        size_t end = at + oldPrefix.length();
+        size_t tailEnd = end;
+        while (tailEnd < line.length() && IsIdentifierChar(line[tailEnd]))
+            ++tailEnd;
+        wxString tail = line.Mid(end, tailEnd - end);
+        bool startOk = at == 0 || !IsIdentifierChar(line[at - 1]);
+        bool tailOk = tail.empty() || (tail[0] == wxT('_') && tail.length() > 1 &&
+                                       tail.Mid(1).Find(wxT('_')) == wxNOT_FOUND);
+        if (startOk && tailOk)
+        {
+            line.replace(at, oldPrefix.length(), newPrefix);
+            from = at + newPrefix.length();
+            changed = true;
+        }
+        else
+        {
+            from = at + 1;
+        }
+    }
+    return changed;
+}
+
+// Applies a line rewrite to every line of the file.
+template <class Rewrite>
+void RewriteLines(wbSourceFile& file, Rewrite rewrite)
+{
+    for (int i = 0; i < file.GetLineCount(); ++i)
+    {
+        wxString line = file.GetLine(i);
+        if (rewrite(line))
+        {
+            const wxString current = file.GetLine(i);
+            if (current.empty())
+                file.ReplaceLinesBetween(line, i - 1, i + 1);
+            else
+                file.ReplaceInLine(current, line, i);
+        }
+    }
+}
+
+void ReplaceAll(wbSourceFile& file, const wxString& oldText, const wxString& newText, bool checkStart,
+                bool checkEnd)
+{
+    RewriteLines(file, [&](wxString& line) { return ReplaceBounded(line, oldText, newText, checkStart, checkEnd); });
+}
+
+void RenameClass(wbSourceFile& file, const wxString& w, const wxString& o, const wxString& n)
+{
+    if (o.empty() || n.empty() || o == n)
+        return;
+    const wxString blank = wxT(" ");
+    ReplaceAll(file, w + o + wxT("::"), w + n + wxT("::"), w.empty(), false);
+    ReplaceAll(file, o + wxT("::") + o, n + wxT("::") + n, true, true);
+    ReplaceAll(file, blank + o + wxT(" constructor"), blank + n + wxT(" constructor"), false, false);
+    ReplaceAll(file, o + wxT("::~") + o, n + wxT("::~") + n, true, true);
+    ReplaceAll(file, blank + o + wxT(" destructor"), blank + n + wxT(" destructor"), false, false);
+    ReplaceAll(file, wxT("( ") + o + wxT(","), wxT("( ") + n + wxT(","), false, false);
+    ReplaceAll(file, wxT("class ") + o + wxT(":"), wxT("class ") + n + wxT(":"), true, false);
+    ReplaceAll(file, wxT("class ") + o + wxT(";"), wxT("class ") + n + wxT(";"), true, false);
+    ReplaceAll(file, blank + o + wxT("("), blank + n + wxT("("), false, false);
+    ReplaceAll(file, wxT("~") + o + wxT("("), wxT("~") + n + wxT("("), false, false);
+    ReplaceAll(file, blank + o + wxT(" event table definition"), blank + n + wxT(" event table definition"),
+               false, false);
+    ReplaceAll(file, blank + o + wxT(" type definition"), blank + n + wxT(" type definition"), false, false);
+    ReplaceAll(file, blank + o + wxT(" class declaration"), blank + n + wxT(" class declaration"), false, false);
+    ReplaceAll(file, wxT("_CLASS( ") + o + wxT(" )"), wxT("_CLASS( ") + n + wxT(" )"), false, false);
+    ReplaceAll(file, wxT("////@begin ") + o + blank, wxT("////@begin ") + n + blank, false, false);
+    ReplaceAll(file, wxT("////@end ") + o + blank, wxT("////@end ") + n + blank, false, false);
+    const wxString oldPrefix = MakeSymbolName(o);
+    const wxString newPrefix = MakeSymbolName(n);
+    RewriteLines(file, [&](wxString& line) { return ReplaceSymbolPrefix(line, oldPrefix, newPrefix); });
+}
+
+void ChangeBaseClass(wbSourceFile& file, const wxString& w, const wxString& c, const wxString& o,
+                     const wxString& n)
+{
+    if (c.empty() || o.empty() || n.empty() || o == n)
+        return;
+    ReplaceAll(file, wxT("_CLASS( ") + c + wxT(", ") + o + wxT(" )"), wxT("_CLASS( ") + c + wxT(", ") + n + wxT(" )"),
+               false, false);
+    ReplaceAll(file, wxT("BEGIN_EVENT_TABLE( ") + c + wxT(", ") + o + wxT(" )"),
+               wxT("BEGIN_EVENT_TABLE( ") + c + wxT(", ") + n + wxT(" )"), false, false);
+    ReplaceAll(file, wxT("class ") + c + wxT(": public ") + o, wxT("class ") + c + wxT(": public ") + n, true,
+               true);
+    // The base's Create called right in the constructor.
+    int constructor = -1;
+    if (!file.FindLine(c + wxT("::") + c + wxT("("), constructor, 0))
+        return;
+    int call = -1;
+    if (!file.FindLine(w + o + wxT("::Create("), call, constructor) || call - constructor > 3)
+        return;
+    wxString line = file.GetLine(call);
+    if (ReplaceBounded(line, w + o + wxT("::Create("), w + n + wxT("::Create("), w.empty(), false))
+        file.ReplaceInLine(file.GetLine(call), line, call);
+}
+
+void OfferFunctionRemoval(wbSourceFile& file, const wxString& qualifiedName)
+{
+    int first = -1, last = -1;
+    if (!file.FindFunction(qualifiedName, first, last))
+        return;
+    wxString text = file.GetLines(first, last);
+    wxString message = wxString::Format(_("The function %s is no longer used by an event handler. Remove it?\n\n%s"),
+                                        qualifiedName, text);
+    if (AskUser(message, _("Remove redundant function"), wxOK | wxCANCEL | wxICON_QUESTION,
+                wbGetModelServices().GetTopLevelFrame()) == wxOK)
+        file.RemoveLines(first, last);
+}
+}  // namespace
+
+bool ApplyCodeChangesToFile(wbProxy* classElement, wbSourceFile& file, const std::vector<wbCodeChange*>& changes)
+{
+    const wxString w = classElement->GetWhitespaceAfterReturnType();
+    for (wbCodeChange* change : changes)
+    {
+        wbProxy* owner = change->m_element;
+        while (owner && !owner->HasSeparateFiles())
+            owner = owner->GetParent();
+        if (!owner || owner != classElement)
+            continue;
+        if (change->m_state == 1)
+        {
+            OfferFunctionRemoval(file, change->m_className);
+            continue;
+        }
+        const wxString property = change->m_property.GetName();
+        const wxString newValue = change->m_property.GetValueAsString();
+        const wxString oldValue = VariantToString(change->m_previousValue);
+        if (property == wxT("Class"))
+            RenameClass(file, w, oldValue, newValue);
+        else if (property == wxT("Base class"))
+            ChangeBaseClass(file, w, change->m_className, oldValue, newValue);
+        else if (property == wxT("FunctionName"))
+            ReplaceAll(file, w + change->m_className + wxT("::") + oldValue + wxT("("),
+                       w + change->m_className + wxT("::") + newValue + wxT("("), w.empty(), false);
+        else if (property == wxT("IdName"))
+            ReplaceAll(file, wxT("wxWindowID id = ") + oldValue + wxT(","), wxT("wxWindowID id = ") + newValue + wxT(","),
+                       false, false);
+    }
+    return true;
+}
+
+bool wbProxy::RenameClassInCode(wbSourceFile& file, bool)
+{
+    wbDialogDocument* document = GetElementDocument(this);
+    wbDialogDocument* top = document ? document->GetTopDialogDocument() : nullptr;
+    if (top)
+        ApplyCodeChangesToFile(this, file, top->GetCodeChanges());
+    return true;
+}
