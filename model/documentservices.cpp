@@ -47,6 +47,15 @@ bool wbDocumentModelServices::DocumentUsesDialogUnits(pmDocument* document)
     return elementDocument && elementDocument->m_dialogUnits;
 }
 
+void wbDocumentModelServices::SetDocumentUsesDialogUnits(pmDocument* document, bool on)
+{
+    wbDialogDocument* target = TopOf(document);
+    if (!target)
+        target = AsElementDocument(document);
+    if (target)
+        target->m_dialogUnits = on;
+}
+
 int wbDocumentModelServices::GetDocumentWorkingMode(pmDocument* document)
 {
     wbDialogDocument* elementDocument = AsElementDocument(document);

@@ -13,6 +13,7 @@ public:
     wbProxy* GetDocumentElement(pmDocument* document) override;
     void SetDocumentElement(pmDocument* document, wbProxy* element) override;
     bool DocumentUsesDialogUnits(pmDocument* document) override;
+    void SetDocumentUsesDialogUnits(pmDocument* document, bool on) override;
     int GetDocumentWorkingMode(pmDocument* document) override;
     bool IsDocumentLocked(pmDocument* document) override;
     wxString GetDocumentTitle(pmDocument* document) override;

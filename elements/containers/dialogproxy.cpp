@@ -43,9 +43,6 @@ public:
 wxString DeclarationComment(wbProxy*, const wxString&) { return wxString(); }
 wxString ImplementationComment(wbProxy*, const wxString&) { return wxString(); }
 
-// Whether the element's document has a handler entry for an event type; the
-// documents keep no handler entries a dialog can see yet.
-bool DocumentHasHandlerFor(pmDocument*, const wxString&) { return false; }
 
 
 // A 16 x 16 picture for a dialog icon that cannot be loaded.
@@ -557,7 +554,7 @@ wxString wbDialogProxy::GenerateConstructorDeclarations(bool header, int flags)
     text += panel ? wxT("Create(parent, id, pos, size, style);") : wxT("Create(parent, id, caption, pos, size, style);");
     text += wxT("\n}\n\n");
     text += ImplementationComment(this, c + wxT(" creator"));
-    text += wxT("bool") + wxString(wxT(" ")) + c + wxT("::Create") + DefinitionList(panel) + wxT("{\n");
+    text += wxT("bool") + GetWhitespaceAfterReturnType() + c + wxT("::Create") + DefinitionList(panel) + wxT("{\n");
     text += wxT("////@begin ") + c + wxT(" creation\n");
     GenerateCreateBody(text, flags);
     text += wxT("////@end ") + c + wxT(" creation\n");
@@ -645,7 +642,8 @@ bool wbDialogProxy::HasAuiLayoutClash()
     for (wbProxy* child : m_children)
         if (child->IsWindowElement())
             ++windows;
-    return windows == 1 && !DocumentHasHandlerFor(document, wxT("wxEVT_SIZE"));
+    wxString function, action, parameter, rest;
+    return windows == 1 && !owner->FindEventHandlerEntry(wxT("wxEVT_SIZE"), function, action, parameter, rest);
 }
 
 void wbDialogProxy::CheckIntegrity(wbIntegrityErrorInstanceArray* findings)

@@ -183,7 +183,7 @@ TEST_F(SpacerButtonsTest, SpacersAndTheButtonRowCompileToTheDesignersTree)
 
         wxString code;
         for (wbProxy* child : m_root->GetChildren())
-            code += child->GenerateCreationCodeTree(0);
+            code += child->GenerateCreationCodeTree(6);
         EXPECT_EQ(code.Find(wxT("wxDLG_UNIT")) != wxNOT_FOUND, dialogUnits) << code;
         EXPECT_NE(code.Find(wxT("->Realize();")), wxNOT_FOUND) << code;
 
