@@ -21,6 +21,7 @@
 #include "app/appmodule.h"
 #include "app/dialogmodule.h"
 #include "app/doctemplates.h"
+#include "app/modelwiring.h"
 #include "framework/frameworkservices.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
@@ -33,6 +34,7 @@
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
 #include "platform/settingsstore.h"
+#include "toolkit/elementdescriptions.h"
 
 namespace
 {
@@ -103,6 +105,8 @@ wbApp::~wbApp()
     if (m_services)
         wbSetLibraryServices(nullptr);
     DeleteProjectManager();
+    // A run that ended during start-up gets no OnExit.
+    wbUnregisterModelWiring();
     if (m_batchAnswerer && GetMessageAnswerer() == m_batchAnswerer.get())
         SetMessageAnswerer(nullptr);
     CloseLogFile();
@@ -421,6 +425,17 @@ void wbApp::LoadDefinitions()
     // settings, and the element catalogue with "ElementDefaults.def" are
     // loaded here by their subsystems.
     InitGlobalDefaults();
+    LoadElementDescriptions();
+}
+
+void wbApp::LoadElementDescriptions()
+{
+    if (!m_elementDescriptions)
+        m_elementDescriptions.reset(new wbElementDescriptions);
+    m_elementDescriptions->LoadStandardToolkit();
+    // A missing file leaves the built-in kinds as they are.
+    m_elementDescriptions->LoadDefaults(
+        JoinPath(GetDefaultDocumentsFolder(), wbELEMENT_DEFAULTS_FILENAME));
 }
 
 void wbApp::InitGlobalDefaults()
@@ -502,6 +517,9 @@ void wbApp::RegisterDocumentKinds()
 {
     wbRegisterIcons(*m_projectManager);
     wbRegisterDocumentTemplates(*m_projectManager);
+    // Before any project opens, the model answers through the element
+    // documents and makes new elements from the catalogue.
+    wbRegisterModelWiring(m_elementDescriptions.get());
     // Pages of folder-like documents refer to the application folder.
     if (wxDirExists(m_appDir))
         wxSetWorkingDirectory(m_appDir);
@@ -629,6 +647,7 @@ int wbApp::OnExit()
     }
     // Cleaning up ends the modules and writes the configuration.
     DeleteProjectManager();
+    wbUnregisterModelWiring();
     m_singleInstance.reset();
     CloseLogFile();
     return 0;

@@ -19,6 +19,7 @@ class pmProjectManager;
 class wxSingleInstanceChecker;
 class wbMessageAnswerer;
 class wbLibraryServices;
+class wbElementDescriptions;
 
 // Exit codes of runs that end during start-up.
 enum
@@ -61,6 +62,8 @@ public:
     // Where the user's definition and default files live: with portable
     // settings the settings file's folder, else the user's settings folder.
     wxString GetDefaultDocumentsFolder() const;
+    // The catalogue of element kinds with the user's element defaults.
+    wbElementDescriptions* GetElementDescriptions() const { return m_elementDescriptions.get(); }
     wxString GetCustomControlFile() const { return AppState().customControlFile; }
     wxString GetCustomCommandFile() const { return AppState().customCommandFile; }
 
@@ -83,6 +86,7 @@ public:
     wbGlobalDefaults& GetGlobalDefaults() { return m_globalDefaults; }
     void InitGlobalDefaults();
     void SaveGlobalDefaults();
+    void LoadElementDescriptions();
 
     // Opens a project (or a file that becomes one); false with the reason
     // when it cannot.
@@ -143,6 +147,7 @@ private:
     FILE* m_logFile = nullptr;
     std::unique_ptr<wbMessageAnswerer> m_batchAnswerer;
     std::unique_ptr<wbLibraryServices> m_services;
+    std::unique_ptr<wbElementDescriptions> m_elementDescriptions;
 };
 
 // The one application object.

@@ -8,6 +8,7 @@
 
 #include "framework/doctemplate.h"
 #include "framework/projectmanager.h"
+#include "model/dialogdocument.h"
 
 namespace
 {
@@ -138,6 +139,27 @@ void wbRegisterDocumentTemplates(pmProjectManager& manager)
 {
     for (const wbDocumentKind& kind : kKinds)
     {
+        // The element documents get templates of their own, which keep a
+        // top-level element from being placed under another element and
+        // refuse creation from the clipboard; both come in one step.
+        const wxString typeName = kind.typeName;
+        if (typeName == "dialog-control-document")
+            continue;
+        if (typeName == "dialog-document")
+        {
+            if (pmGetProjectManager() == &manager)
+                wbRegisterDialogTemplates();
+            else
+            {
+                manager.AddTemplate(new wbDialogTemplate(wxCLASSINFO(wbDialogDocument),
+                                                         wxClassInfo::FindClass("wbDialogView"),
+                                                         "Dialog", "dialog-document", "txt"));
+                manager.AddTemplate(new wbDialogControlTemplate(
+                    wxCLASSINFO(wbDialogControlDocument), nullptr, "Control",
+                    "dialog-control-document", wxEmptyString));
+            }
+            continue;
+        }
         wxClassInfo* documentClass = wxClassInfo::FindClass(kind.documentClass);
         if (!documentClass)
             continue;

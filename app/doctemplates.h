@@ -30,5 +30,6 @@ wxArrayString wbGetNamedIconNames();
 // and adds the named pictures, in their order.
 void wbRegisterIcons(pmProjectManager& manager);
 // Adds a template for every kind whose document class is part of this
-// program; kinds whose classes are not built in are left out.
+// program; kinds whose classes are not built in are left out. The two
+// element document kinds get the element documents' own templates.
 void wbRegisterDocumentTemplates(pmProjectManager& manager);

@@ -1,0 +1,62 @@
+#include "app/modelwiring.h"
+
+#include "model/documentservices.h"
+#include "model/modelservices.h"
+#include "model/newelement.h"
+#include "model/proxy.h"
+#include "toolkit/elementdescription.h"
+#include "toolkit/elementdescriptions.h"
+
+namespace
+{
+wbDocumentModelServices g_documentServices;
+wbElementDescriptions* g_catalogue = nullptr;
+
+}  // namespace
+
+// A new top-level element takes what the user set as its kind's defaults.
+void wbApplyCatalogueDefaults(int kindId, wbProxy* element)
+{
+    if (!g_catalogue || !element)
+        return;
+    if (const wbElementDescription* kind = g_catalogue->FindById(kindId))
+        kind->ApplyDefaultProperties(element);
+}
+
+// A top-level class made from any window kind of the catalogue, with the
+// kind's defaults.
+wbProxy* wbMakeCatalogueElement(const wxString& kindName)
+{
+    if (!g_catalogue || kindName.empty())
+        return nullptr;
+    const wbElementDescription* kind = g_catalogue->FindByName(kindName);
+    if (!kind)
+        return nullptr;
+    wbProxy* element = nullptr;
+    if (!g_catalogue->CreateStandardElement(kind->GetId(), nullptr, element) || !element)
+        return nullptr;
+    kind->ApplyDefaultProperties(element);
+    return element;
+}
+
+void wbRegisterModelWiring(wbElementDescriptions* catalogue)
+{
+    g_catalogue = catalogue;
+    wbSetModelServices(&g_documentServices);
+    wbSetDefaultPropertiesApplier(&wbApplyCatalogueDefaults);
+    wbSetTopLevelElementMaker(&wbMakeCatalogueElement);
+}
+
+void wbUnregisterModelWiring()
+{
+    wbSetTopLevelElementMaker(nullptr);
+    wbSetDefaultPropertiesApplier(nullptr);
+    if (&wbGetModelServices() == &g_documentServices)
+        wbSetModelServices(nullptr);
+    g_catalogue = nullptr;
+}
+
+wbElementDescriptions* wbGetWiredElementCatalogue()
+{
+    return g_catalogue;
+}

@@ -1,0 +1,155 @@
+// What start-up gives the design-element model: the element documents'
+// own templates, the document-backed services, and new elements made and
+// preset from the element catalogue.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/doctemplates.h"
+#include "app/modelwiring.h"
+#include "elements/window/windowproxy.h"
+#include "framework/doctemplate.h"
+#include "framework/document.h"
+#include "framework/module.h"
+#include "framework/project.h"
+#include "framework/projectmanager.h"
+#include "model/dialogdocument.h"
+#include "model/documentservices.h"
+#include "model/modelservices.h"
+#include "model/newelement.h"
+#include "toolkit/elementdescription.h"
+#include "toolkit/elementdescriptions.h"
+#include "support/testsupport.h"
+
+namespace
+{
+class ModelWiring : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_manager = new pmProjectManager;
+        wbRegisterIcons(*m_manager);
+        wbRegisterDocumentTemplates(*m_manager);
+        ASSERT_TRUE(m_catalogue.LoadStandardToolkit());
+        wbRegisterModelWiring(&m_catalogue);
+        ASSERT_TRUE(m_manager->Initialize(m_dir.Path()));
+    }
+    void TearDown() override
+    {
+        wbSetNewElementAsker(nullptr);
+        fwtest::ScriptedAnswerer discard({}, wxNO);
+        for (pmProject* project : pmProjectList(m_manager->GetProjects()))
+        {
+            project->SetModified(false);
+            delete project;
+        }
+        pmModule::CleanUpModules();
+        delete m_manager;
+        wbUnregisterModelWiring();
+    }
+
+    // Turns the kind's defaults on with one value changed.
+    void SetDefault(wbElementDescription* kind, const wxString& name, long value)
+    {
+        ASSERT_NE(kind, nullptr);
+        kind->DefineDefaultProperties();
+        ASSERT_NE(kind->GetDefaultProperties().FindProperty(name), nullptr) << name;
+        kind->GetDefaultProperties().SetPropertyLong(name, value);
+        kind->SetUseDefaults(true);
+    }
+
+    fwtest::TempDir m_dir;
+    pmProjectManager* m_manager = nullptr;
+    wbElementDescriptions m_catalogue;
+};
+
+wxString g_baseClass;
+
+bool AnsweringAsker(int, const wxString&, const wxString&, wxWindow*, wbNewElementAnswers& answers)
+{
+    answers.m_title = wxT("Strip");
+    answers.m_className = wxT("ToolStrip");
+    answers.m_implementationFilename = wxT("toolstrip.cpp");
+    answers.m_baseClass = g_baseClass;
+    return true;
+}
+}  // namespace
+
+TEST_F(ModelWiring, ElementDocumentsGetTheirOwnTemplatesOnceAndTheModelAnswersThroughThem)
+{
+    struct Case
+    {
+        const char* typeName;
+        wxClassInfo* templateClass;
+        wxClassInfo* documentClass;
+    };
+    const Case cases[] = {
+        {"dialog-document", wxCLASSINFO(wbDialogTemplate), wxCLASSINFO(wbDialogDocument)},
+        {"dialog-control-document", wxCLASSINFO(wbDialogControlTemplate),
+         wxCLASSINFO(wbDialogControlDocument)},
+    };
+    for (const Case& c : cases)
+    {
+        int registered = 0;
+        for (pmDocumentTemplate* found : m_manager->GetTemplates())
+            if (found->GetDocumentTypeName() == c.typeName)
+                ++registered;
+        EXPECT_EQ(registered, 1) << c.typeName;
+        pmDocumentTemplate* found = m_manager->FindTemplateByTypeName(c.typeName);
+        ASSERT_NE(found, nullptr) << c.typeName;
+        EXPECT_TRUE(found->IsKindOf(c.templateClass)) << c.typeName;
+        EXPECT_EQ(found->GetDocumentClassInfo(), c.documentClass) << c.typeName;
+        EXPECT_FALSE(found->CanCreateFromClipboard()) << c.typeName;
+        EXPECT_EQ(found->CreateDocumentFromClipboard(), nullptr) << c.typeName;
+    }
+
+    EXPECT_NE(dynamic_cast<wbDocumentModelServices*>(&wbGetModelServices()), nullptr);
+    EXPECT_EQ(wbGetWiredElementCatalogue(), &m_catalogue);
+    wbUnregisterModelWiring();
+    EXPECT_EQ(dynamic_cast<wbDocumentModelServices*>(&wbGetModelServices()), nullptr);
+    EXPECT_EQ(wbGetWiredElementCatalogue(), nullptr);
+    EXPECT_EQ(wbMakeCatalogueElement(wxT("wxGridSizer")), nullptr);
+}
+
+TEST_F(ModelWiring, NewElementsTakeTheirCatalogueKindsDefaults)
+{
+    // The kind identifier of a new top-level element picks the defaults.
+    SetDefault(m_catalogue.FindById(wbKIND_DIALOG), wxT("Width"), 321);
+    wbWindowProxy window;
+    window.InitialiseElement(nullptr);
+    window.GetProperties().SetPropertyLong(wxT("Width"), -1);
+    ASSERT_TRUE(window.HasProperty(wxT("Width")));
+    wbApplyCatalogueDefaults(wbKIND_FRAME, &window);
+    EXPECT_EQ(window.GetPropertyLong(wxT("Width")), -1);
+    wbApplyCatalogueDefaults(wbKIND_DIALOG, &window);
+    EXPECT_EQ(window.GetPropertyLong(wxT("Width")), 321);
+    wbApplyCatalogueDefaults(99999, &window);  // no such kind: nothing happens
+    EXPECT_EQ(window.GetPropertyLong(wxT("Width")), 321);
+
+    // A top-level class is made from the kind named by the user's base
+    // class, with that kind's defaults.
+    wbElementDescription* sizerKind = m_catalogue.FindByName(wxT("wxGridSizer"));
+    SetDefault(sizerKind, wxT("Border"), 77);
+    std::unique_ptr<wbProxy> made(wbMakeCatalogueElement(wxT("wxGridSizer")));
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->IsKindOfClass(wxT("wbGridSizerProxy")));
+    EXPECT_EQ(made->GetPropertyLong(wxT("Border")), 77);
+    EXPECT_EQ(wbMakeCatalogueElement(wxT("wxNoSuchWindow")), nullptr);
+    EXPECT_EQ(wbMakeCatalogueElement(wxEmptyString), nullptr);
+
+    // The model reaches the registered maker when a new document asks for
+    // a top-level class.
+    pmProject* project = m_manager->NewProject(m_dir.File(wxT("wired.fwp")), false);
+    ASSERT_NE(project, nullptr);
+    wbSetNewElementAsker(AnsweringAsker);
+    g_baseClass = wxT("wxGridSizer");
+    wbSetNewElementRequest(wbKIND_TOP_LEVEL_CLASS, true);
+    auto* document = new wbDialogDocument(wxT("New"));
+    document->SetProject(project);
+    ASSERT_TRUE(document->OnNewDocument());
+    project->GetRootDocument()->AddChild(document);
+    ASSERT_NE(document->GetElement(), nullptr);
+    EXPECT_TRUE(document->GetElement()->IsKindOfClass(wxT("wbGridSizerProxy")));
+    EXPECT_EQ(document->GetElement()->GetPropertyLong(wxT("Border")), 77);
+}
