@@ -9,6 +9,9 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
+#include <csignal>
+#include <unistd.h>
+
 #include "base/ui/messages.h"
 
 namespace
@@ -25,6 +28,19 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
     ADD_FAILURE_AT(file.utf8_str(), line)
         << "toolkit assertion in " << func.utf8_str() << ": " << cond.utf8_str() << " "
         << msg.utf8_str();
+}
+
+// Talking to the virtual display can hang under heavy load, when starting
+// the toolkit or when shutting it down. A test program stuck there ends
+// itself (with the tests' result once they have run), so that the run tries
+// it again instead of waiting for the whole time-out.
+volatile sig_atomic_t g_exitCode = 3;
+
+void ToolkitHung(int)
+{
+    const char message[] = "the toolkit did not start or stop in time\n";
+    (void)!write(2, message, sizeof message - 1);
+    _exit(g_exitCode);
 }
 
 bool ListingOnly(int argc, char** argv)
@@ -46,6 +62,8 @@ int main(int argc, char** argv)
 
     // A virtual display under heavy load can refuse a connection for a
     // moment; try a few times before giving up.
+    signal(SIGALRM, ToolkitHung);
+    alarm(60);
     bool started = false;
     for (int attempt = 0; attempt < 5 && !started; ++attempt)
     {
@@ -66,7 +84,12 @@ int main(int argc, char** argv)
     delete wxLog::SetActiveTarget(new wxLogStderr);
     SetMessageAnswerer(&g_batchAnswerer);
 
+    alarm(0);
+
     int result = RUN_ALL_TESTS();
+    fflush(stdout);
+    g_exitCode = result;
+    alarm(30);
     wxTheApp->OnExit();
     wxEntryCleanup();
     return result;
