@@ -6,28 +6,15 @@
 #include <wx/panel.h>
 
 #include "elements/window/windowproxy.h"
+#include "support/hostedroot.h"
 
-class wbTestRootProxy : public wbWindowProxy
+class wbTestRootProxy : public wbHostedTestRootProxy
 {
 public:
     wbTestRootProxy() = default;
-    wbTestRootProxy(const wbTestRootProxy& other) : wbWindowProxy(other) {}
+    wbTestRootProxy(const wbTestRootProxy& other) : wbHostedTestRootProxy(other) {}
     wbProxy* Clone() const override { return new wbTestRootProxy(*this); }
-    bool IsContainer() override { return true; }
     wxString GetWxClassName() override { return wxT("wxPanel"); }
-    bool CreateLiveWindow(bool) override
-    {
-        m_liveWindow = s_host;
-        return m_liveWindow != nullptr;
-    }
-    // The root's window belongs to the test, not to the element.
-    bool DestroyLiveWindow() override
-    {
-        m_liveWindow = nullptr;
-        return true;
-    }
-
-    static wxWindow* s_host;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbTestRootProxy);
