@@ -18,24 +18,11 @@
 
 namespace
 {
-class SizerTreeTest : public testing::Test
+class SizerTreeTest : public HostedRootTest
 {
 protected:
-    void SetUp() override
-    {
-        m_frame = new wxFrame(nullptr, wxID_ANY, wxT("design"), wxDefaultPosition, wxSize(600, 500));
-        m_host = new wxPanel(m_frame);
-        wbTestRootProxy::s_host = m_host;
-        m_root = new wbTestRootProxy;
-        m_root->SetCodeVariable(wxT("root"));
-    }
-    void TearDown() override
-    {
-        m_root->DestroyLiveWindows();
-        m_root->DeleteRecursively(false);
-        m_frame->Destroy();
-        wbTestRootProxy::s_host = nullptr;
-    }
+    void SetUp() override { MakeHostedRoot(wxSize(600, 500)); }
+    void TearDown() override { DropHostedRoot(); }
 
     // Makes an element from its stored class name, as a loaded document does.
     template <class T = wbProxy>
@@ -57,9 +44,6 @@ protected:
         return DumpSizerTree(m_host->GetSizer());
     }
 
-    wxFrame* m_frame = nullptr;
-    wxPanel* m_host = nullptr;
-    wbTestRootProxy* m_root = nullptr;
 };
 
 std::string HarnessSource(const wxString& statements)

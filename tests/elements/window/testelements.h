@@ -2,7 +2,10 @@
 // window the test provides, and a button-like leaf.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <wx/button.h>
+#include <wx/frame.h>
 #include <wx/panel.h>
 
 #include "elements/window/windowproxy.h"
@@ -54,4 +57,29 @@ public:
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbTestButtonProxy);
+};
+
+// A design frame with a panel that a test root element shows itself in.
+class HostedRootTest : public testing::Test
+{
+protected:
+    void MakeHostedRoot(const wxSize& frameSize)
+    {
+        m_frame = new wxFrame(nullptr, wxID_ANY, wxT("design"), wxDefaultPosition, frameSize);
+        m_host = new wxPanel(m_frame);
+        wbTestRootProxy::s_host = m_host;
+        m_root = new wbTestRootProxy;
+        m_root->SetCodeVariable(wxT("root"));
+    }
+    void DropHostedRoot()
+    {
+        m_root->DestroyLiveWindows();
+        m_root->DeleteRecursively(false);
+        m_frame->Destroy();
+        wbTestRootProxy::s_host = nullptr;
+    }
+
+    wxFrame* m_frame = nullptr;
+    wxPanel* m_host = nullptr;
+    wbTestRootProxy* m_root = nullptr;
 };
