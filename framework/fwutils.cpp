@@ -309,10 +309,7 @@ wxString pmGetImageMimeType(int type)
     }
 }
 
-namespace
-{
-// Reads a whole file's bytes; false when it cannot be read.
-bool ReadWholeFile(const wxString& filename, std::string& bytes)
+bool pmReadFileBytes(const wxString& filename, std::string& bytes)
 {
     wxFFile file(filename, wxT("rb"));
     if (!file.IsOpened())
@@ -323,12 +320,11 @@ bool ReadWholeFile(const wxString& filename, std::string& bytes)
     bytes.resize(size_t(length));
     return length == 0 || file.Read(&bytes[0], size_t(length)) == size_t(length);
 }
-}  // namespace
 
 wxString pmImageFileToBase64(const wxString& filename)
 {
     std::string bytes;
-    if (!ReadWholeFile(filename, bytes) || bytes.empty())
+    if (!pmReadFileBytes(filename, bytes) || bytes.empty())
         return wxString();
     return pmBase64Encode(bytes.data(), bytes.size());
 }
@@ -365,7 +361,7 @@ namespace
 bool TakeFileBytes(const wxString& filename, unsigned char*& data, size_t& size)
 {
     std::string bytes;
-    if (!ReadWholeFile(filename, bytes) || bytes.empty())
+    if (!pmReadFileBytes(filename, bytes) || bytes.empty())
         return false;
     data = new unsigned char[bytes.size()];
     memcpy(data, bytes.data(), bytes.size());
@@ -787,7 +783,7 @@ bool pmGetWebPageInfo(const wxString& url, wxString& title, wxString& descriptio
     if (pmStartsWithNoCase(path, wxT("file:")))
         path = pmFileURLToPath(path);
     std::string bytes;
-    if (!wxFileName::FileExists(path) || !ReadWholeFile(path, bytes))
+    if (!wxFileName::FileExists(path) || !pmReadFileBytes(path, bytes))
         return false;
     wxString html(bytes.data(), wxConvLocal, bytes.size());
     if (html.empty())

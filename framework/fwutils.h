@@ -11,6 +11,8 @@
 #include <wx/fontenum.h>
 #include <wx/arrstr.h>
 
+#include <string>
+
 class wxConfigBase;
 class wxDC;
 class wxDataInputStream;
@@ -30,6 +32,8 @@ class pmVariantArray;
 // Files and streams.
 unsigned char* pmReadStreamToBuffer(wxInputStream& stream, size_t count);
 unsigned char* pmReadFileToBuffer(const wxString& filename, size_t count);
+// Reads a whole file's bytes; false when it cannot be read.
+bool pmReadFileBytes(const wxString& filename, std::string& bytes);
 bool pmWriteBufferToStream(wxOutputStream& stream, const void* data, size_t count);
 bool pmWriteBufferToFile(const wxString& filename, const void* data, size_t count);
 // True when the file exists (and is not a folder) and may not be opened for writing.

@@ -4,6 +4,7 @@
 
 #include "framework/document.h"
 #include "framework/doctemplate.h"
+#include "framework/fwutils.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/variantarray.h"
@@ -940,14 +941,7 @@ bool pmProject::ReadXML(const wxString& path)
     std::string bytes;
     {
         wxLogNull noLog;
-        wxFFile file(path, wxT("rb"));
-        if (!file.IsOpened())
-            return false;
-        wxFileOffset length = file.Length();
-        if (length < 0)
-            return false;
-        bytes.resize(size_t(length));
-        if (length > 0 && file.Read(&bytes[0], size_t(length)) != size_t(length))
+        if (!pmReadFileBytes(path, bytes))
             return false;
     }
     return ReadXMLBuffer(bytes);

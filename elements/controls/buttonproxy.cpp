@@ -117,11 +117,7 @@ wxString wbButtonProxy::GenerateCreationCode(int flags)
 {
     wxString parent = GetParentWindowCode();
     wxString variable = GetVariableName();
-    wxString idName = GetPropertyString(wxT("Id name"));
-    wxString id = (flags & 1) ? GetXRCIdExpression(idName) : idName;
-    wxString arguments = parent + wxT(", ") + id + wxT(", ") + GenerateStringLiteral(GetPropertyString(wxT("Label"))) +
-                         wxT(", ") + GeneratePositionCode(parent) + wxT(", ") + GenerateSizeCode(parent) +
-                         wxT(", ") + GenerateStyleCode(this);
+    wxString arguments = GenerateLabelledControlArguments(this, parent, flags);
     wxString code = GenerateCreationStatement(variable, GetPropertyString(wxT("Class")), arguments, nullptr, true);
     if (GetPropertyBool(wxT("Default")))
         code += wxT("\t") + variable + wxT("->SetDefault();\n");
@@ -158,14 +154,7 @@ void wbButtonProxy::GetTranslatablePropertyNames(wxArrayString& names)
 wxString wbButtonProxy::GetDescription()
 {
     wxString text = wxT("'") + GetDisplayString(GetPropertyString(wxT("Label"))) + wxT("'");
-    wxString idName = GetPropertyString(wxT("Id name"));
-    if (!idName.empty())
-        text += wxT(" (") + idName + wxT(")");
-    text += wxT(" has");
-    long width = GetPropertyLong(wxT("Width"));
-    long height = GetPropertyLong(wxT("Height"));
-    text += width == -1 ? wxString(wxT(" default width,")) : wxString::Format(wxT(" width=%ld,"), width);
-    text += height == -1 ? wxString(wxT(" default height,")) : wxString::Format(wxT(" height=%ld,"), height);
+    AppendIdAndSizeDescription(this, text, wxT(","));
     long style = GetProperties().GetStyleValue(wxT("window-style"));
     text += wxT(" and the label will be");
     if (style & wxBU_RIGHT)

@@ -15,3 +15,10 @@ wxString GenerateStyleCode(wbProxy* element);
 // root window element's document uses them and sizer pixel compatibility
 // is off.
 bool WritesDialogUnits(wbProxy* element);
+// The constructor arguments of a control with a label: "parent, id, label,
+// position, size, style". With bit 1 of `flags` the identifier is written as
+// an XRC lookup.
+wxString GenerateLabelledControlArguments(wbProxy* element, const wxString& parentCode, int flags);
+// Appends the identifier name in brackets and the width and height to a
+// description; `end` closes the height clause ("," or ".").
+void AppendIdAndSizeDescription(wbProxy* element, wxString& text, const wxString& end);

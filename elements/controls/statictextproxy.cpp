@@ -102,11 +102,7 @@ wxString wbStaticTextProxy::GenerateCreationCode(int flags)
 {
     wxString parent = GetParentWindowCode();
     wxString variable = GetVariableName();
-    wxString idName = GetPropertyString(wxT("Id name"));
-    wxString id = (flags & 1) ? GetXRCIdExpression(idName) : idName;
-    wxString arguments = parent + wxT(", ") + id + wxT(", ") + GenerateStringLiteral(GetPropertyString(wxT("Label"))) +
-                         wxT(", ") + GeneratePositionCode(parent) + wxT(", ") + GenerateSizeCode(parent) +
-                         wxT(", ") + GenerateStyleCode(this);
+    wxString arguments = GenerateLabelledControlArguments(this, parent, flags);
     wxString code = GenerateCreationStatement(variable, GetPropertyString(wxT("Class")), arguments, nullptr, true);
     code += GenerateHelpTextCode(false, false);
     code += GenerateFontColourCode(variable);
@@ -140,14 +136,7 @@ void wbStaticTextProxy::GetTranslatablePropertyNames(wxArrayString& names)
 wxString wbStaticTextProxy::GetDescription()
 {
     wxString text = wxT("This wxStaticText");
-    wxString idName = GetPropertyString(wxT("Id name"));
-    if (!idName.empty())
-        text += wxT(" (") + idName + wxT(")");
-    text += wxT(" has");
-    long width = GetPropertyLong(wxT("Width"));
-    long height = GetPropertyLong(wxT("Height"));
-    text += width == -1 ? wxString(wxT(" default width,")) : wxString::Format(wxT(" width=%ld,"), width);
-    text += height == -1 ? wxString(wxT(" default height.")) : wxString::Format(wxT(" height=%ld."), height);
+    AppendIdAndSizeDescription(this, text, wxT("."));
     long style = GetProperties().GetStyleValue(wxT("window-style"));
     if (style & wxALIGN_RIGHT)
         text += wxT(" The text will be right-aligned.");

@@ -9,14 +9,14 @@
 #include "elements/window/controlproxy.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
+#include "support/hostedroot.h"
 
-class wbCgTestTopProxy : public wbWindowProxy
+class wbCgTestTopProxy : public wbHostedTestRootProxy
 {
 public:
     wbCgTestTopProxy() = default;
-    wbCgTestTopProxy(const wbCgTestTopProxy& other) : wbWindowProxy(other) {}
+    wbCgTestTopProxy(const wbCgTestTopProxy& other) : wbHostedTestRootProxy(other) {}
     wbProxy* Clone() const override { return new wbCgTestTopProxy(*this); }
-    bool IsContainer() override { return true; }
     void DefineProperties(wbProxy*) override
     {
         // A class of its own: not an external implementation.
@@ -27,18 +27,7 @@ public:
         AddAppearanceProperties();
     }
     wxString GetSymbolsFilename(bool) override { return m_symbolsFile; }
-    bool CreateLiveWindow(bool) override
-    {
-        m_liveWindow = s_host;
-        return m_liveWindow != nullptr;
-    }
-    bool DestroyLiveWindow() override
-    {
-        m_liveWindow = nullptr;
-        return true;
-    }
 
-    static wxWindow* s_host;
     wxString m_symbolsFile;
 
 private:

@@ -18,7 +18,6 @@
 #include "elements/window/staticboxsizerproxy.h"
 #include "support/testsupport.h"
 
-wxWindow* wbCgTestTopProxy::s_host = nullptr;
 wxIMPLEMENT_DYNAMIC_CLASS(wbCgTestTopProxy, wbWindowProxy);
 wxIMPLEMENT_DYNAMIC_CLASS(wbCgTestButtonProxy, wbControlProxy);
 

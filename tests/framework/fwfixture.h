@@ -17,6 +17,7 @@
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/variantarray.h"
+#include "support/logcapture.h"
 #include "support/testsupport.h"
 
 namespace fwtest
@@ -74,25 +75,6 @@ public:
 
 private:
     wxDECLARE_DYNAMIC_CLASS(NoteDocument);
-};
-
-// Collects what is logged while it lives.
-class LogCapture : public wxLog
-{
-public:
-    LogCapture() { m_previous = wxLog::SetActiveTarget(this); }
-    ~LogCapture() override { wxLog::SetActiveTarget(m_previous); }
-    std::string Text() const { return m_text; }
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel level, const wxString& msg) override
-    {
-        m_text += std::string(msg.utf8_str()) + "\n";
-    }
-
-private:
-    wxLog* m_previous;
-    std::string m_text;
 };
 
 // A project manager set up as the application sets it up, with the note

@@ -215,7 +215,7 @@ TEST_F(ProjectFile, TextTheEncodingCannotHoldFailsTheSaveAndKeepsTheOldFile)
     project->SetTitle(wxString::FromUTF8("Price in \xE2\x82\xAC"));
     LogCapture log;
     EXPECT_FALSE(project->SaveFile(project->GetFilename(), true, true));
-    EXPECT_NE(log.Text().find("iso-8859-1"), std::string::npos) << log.Text();
+    EXPECT_TRUE(log.Contains(wxT("iso-8859-1"))) << log.Dump();
     EXPECT_EQ(ReadBytes(project->GetFilename()), before);
     EXPECT_FALSE(wxFileName::FileExists(project->GetFilename() + wxT(".tmp")));
 }
@@ -260,7 +260,7 @@ TEST_F(ProjectFile, AWriteErrorFailsTheSaveAndKeepsTheOldFile)
         EXPECT_FALSE(project->SaveFile(project->GetFilename(), true, true));
     }
     EXPECT_EQ(ReadBytes(project->GetFilename()), before);
-    EXPECT_NE(log.Text().find("disk"), std::string::npos) << log.Text();
+    EXPECT_TRUE(log.Contains(wxT("disk"))) << log.Dump();
 }
 
 TEST_F(ProjectFile, DoublesReadBackExactly)
@@ -488,7 +488,7 @@ TEST_F(ProjectFile, AFileNestedBeyondAnyDesignIsReadWithoutCrashing)
     pmProject project(false);
     LogCapture log;
     EXPECT_TRUE(project.ReadXML(path));
-    EXPECT_NE(log.Text().find("levels deep"), std::string::npos);
+    EXPECT_TRUE(log.Contains(wxT("levels deep")));
     int levels = 0;
     for (pmDocument* d = project.GetRootDocument(); !d->GetChildren().empty(); d = d->GetChildren()[0])
         ++levels;

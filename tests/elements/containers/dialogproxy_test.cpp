@@ -10,37 +10,13 @@
 #include "elements/window/boxsizerproxy.h"
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
+#include "dialogfixture.h"
 #include "support/designservices.h"
 
 namespace
 {
-class DialogTest : public testing::Test
+class DialogTest : public DialogElementTest
 {
-protected:
-    void SetUp() override
-    {
-        InitGlobalIdTable();
-        m_dialog = new wbDialogProxy;
-        m_dialog->SetDocument(&m_services.m_document);
-        m_dialog->InitialiseElement(nullptr);
-    }
-    void TearDown() override
-    {
-        m_dialog->DestroyLiveWindows();
-        m_dialog->ClearDocumentRecursive();
-        m_dialog->DeleteRecursively(false);
-    }
-    template <class T>
-    T* Add(wbProxy* parent)
-    {
-        auto* element = new T;
-        element->InitialiseElement(parent);
-        parent->AddChild(element);
-        return element;
-    }
-
-    fwtest::DesignServices m_services;
-    wbDialogProxy* m_dialog = nullptr;
 };
 }  // namespace
 

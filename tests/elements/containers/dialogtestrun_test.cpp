@@ -15,6 +15,7 @@
 #include "elements/controls/statictextproxy.h"
 #include "elements/window/boxsizerproxy.h"
 #include "model/identifiers.h"
+#include "dialogfixture.h"
 #include "support/designservices.h"
 #include "support/testsupport.h"
 
@@ -54,31 +55,18 @@ void Look(wbTestRunDialog* dialog, Seen& seen)
     }
 }
 
-class DialogRunTest : public testing::Test
+class DialogRunTest : public DialogElementTest
 {
 protected:
     void SetUp() override
     {
-        InitGlobalIdTable();
-        m_dialog = new wbDialogProxy;
-        m_dialog->SetDocument(&m_services.m_document);
-        m_dialog->InitialiseElement(nullptr);
+        DialogElementTest::SetUp();
         m_dialog->SetPropertyString(wxT("Class"), wxT("MyDialog"));
     }
     void TearDown() override
     {
         wbTestRunDialog::SetShownObserver(nullptr);
-        m_dialog->DestroyLiveWindows();
-        m_dialog->ClearDocumentRecursive();
-        m_dialog->DeleteRecursively(false);
-    }
-    template <class T>
-    T* Add(wbProxy* parent)
-    {
-        auto* element = new T;
-        element->InitialiseElement(parent);
-        parent->AddChild(element);
-        return element;
+        DialogElementTest::TearDown();
     }
     // dialog > vertical box sizer > static text "Hello" + OK button
     void BuildHelloDialog()
@@ -102,8 +90,6 @@ protected:
         return dialogs;
     }
 
-    fwtest::DesignServices m_services;
-    wbDialogProxy* m_dialog = nullptr;
     wbButtonProxy* m_button = nullptr;
 };
 }  // namespace

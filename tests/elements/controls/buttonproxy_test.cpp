@@ -11,48 +11,19 @@
 #include "elements/window/boxsizerproxy.h"
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
+#include "controlfixture.h"
 #include "support/designservices.h"
 #include "support/testsupport.h"
 #include "toolkit/elementdescriptions.h"
 
 namespace
 {
-template <class T>
-T* Make(const wxString& className, wbProxy* parent)
-{
-    auto* element = dynamic_cast<wbProxy*>(wxCreateDynamicObject(className));
-    EXPECT_NE(element, nullptr) << className;
-    element->InitialiseElement(parent);
-    if (parent)
-        parent->AddChild(element);
-    return dynamic_cast<T*>(element);
-}
-
-class ButtonTest : public testing::Test
+class ButtonTest : public ControlInDialogTest<wbButtonProxy>
 {
 protected:
-    void SetUp() override
-    {
-        InitGlobalIdTable();
-        m_dialog = Make<wbDialogProxy>(wxT("wbDialogProxy"), nullptr);
-        m_dialog->SetDocument(&m_services.m_document);
-        m_sizer = Make<wbBoxSizerProxy>(wxT("wbBoxSizerProxy"), m_dialog);
-        m_button = Make<wbButtonProxy>(wxT("wbButtonProxy"), m_sizer);
-        m_button->SetCodeVariable(wxT("itemButton3"));
-        m_sizer->SetCodeVariable(wxT("itemBoxSizer2"));
-        m_dialog->SetCodeVariable(wxT("itemDialog1"));
-    }
-    void TearDown() override
-    {
-        m_dialog->DestroyLiveWindows();
-        m_dialog->ClearDocumentRecursive();
-        m_dialog->DeleteRecursively(false);
-    }
+    ButtonTest() : ControlInDialogTest(wxT("wbButtonProxy"), wxT("itemButton3")) {}
 
-    fwtest::DesignServices m_services;
-    wbDialogProxy* m_dialog = nullptr;
-    wbBoxSizerProxy* m_sizer = nullptr;
-    wbButtonProxy* m_button = nullptr;
+    wbButtonProxy*& m_button = m_control;
 };
 }  // namespace
 

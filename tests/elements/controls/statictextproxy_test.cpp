@@ -8,40 +8,17 @@
 #include "elements/controls/statictextproxy.h"
 #include "elements/window/boxsizerproxy.h"
 #include "model/identifiers.h"
+#include "controlfixture.h"
 #include "support/designservices.h"
 
 namespace
 {
-class StaticTextTest : public testing::Test
+class StaticTextTest : public ControlInDialogTest<wbStaticTextProxy>
 {
 protected:
-    void SetUp() override
-    {
-        InitGlobalIdTable();
-        m_dialog = new wbDialogProxy;
-        m_dialog->InitialiseElement(nullptr);
-        m_dialog->SetDocument(&m_services.m_document);
-        m_dialog->SetCodeVariable(wxT("itemDialog1"));
-        m_sizer = new wbBoxSizerProxy;
-        m_sizer->InitialiseElement(m_dialog);
-        m_dialog->AddChild(m_sizer);
-        m_sizer->SetCodeVariable(wxT("itemBoxSizer2"));
-        m_text = new wbStaticTextProxy;
-        m_text->InitialiseElement(m_sizer);
-        m_sizer->AddChild(m_text);
-        m_text->SetCodeVariable(wxT("itemStaticText3"));
-    }
-    void TearDown() override
-    {
-        m_dialog->DestroyLiveWindows();
-        m_dialog->ClearDocumentRecursive();
-        m_dialog->DeleteRecursively(false);
-    }
+    StaticTextTest() : ControlInDialogTest(wxT("wbStaticTextProxy"), wxT("itemStaticText3")) {}
 
-    fwtest::DesignServices m_services;
-    wbDialogProxy* m_dialog = nullptr;
-    wbBoxSizerProxy* m_sizer = nullptr;
-    wbStaticTextProxy* m_text = nullptr;
+    wbStaticTextProxy*& m_text = m_control;
 };
 }  // namespace
 

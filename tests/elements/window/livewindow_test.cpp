@@ -41,24 +41,17 @@ public:
     wxString m_title;
 };
 
-class LiveWindowTest : public testing::Test
+class LiveWindowTest : public HostedRootTest
 {
 protected:
     void SetUp() override
     {
         wbSetModelServices(&m_services);
-        m_frame = new wxFrame(nullptr, wxID_ANY, wxT("design"), wxDefaultPosition, wxSize(500, 400));
-        m_host = new wxPanel(m_frame);
-        wbTestRootProxy::s_host = m_host;
-        m_root = new wbTestRootProxy;
-        m_root->SetCodeVariable(wxT("root"));
+        MakeHostedRoot(wxSize(500, 400));
     }
     void TearDown() override
     {
-        m_root->DestroyLiveWindows();
-        m_root->DeleteRecursively(false);
-        m_frame->Destroy();
-        wbTestRootProxy::s_host = nullptr;
+        DropHostedRoot();
         wbSetModelServices(nullptr);
     }
 
@@ -80,9 +73,6 @@ protected:
     }
 
     SurfaceServices m_services;
-    wxFrame* m_frame = nullptr;
-    wxPanel* m_host = nullptr;
-    wbTestRootProxy* m_root = nullptr;
 };
 }  // namespace
 

@@ -12,48 +12,17 @@
 #include "elements/window/gridsizerproxy.h"
 #include "elements/window/staticboxsizerproxy.h"
 #include "sizerdump.h"
+#include "support/logcapture.h"
 #include "support/testsupport.h"
 #include "testelements.h"
 
 namespace
 {
-// Collects error-log lines while it lives.
-class LogCapture : public wxLog
-{
-public:
-    LogCapture() { m_previous = wxLog::SetActiveTarget(this); }
-    ~LogCapture() override { wxLog::SetActiveTarget(m_previous); }
-    wxArrayString m_errors;
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
-    {
-        if (level == wxLOG_Error)
-            m_errors.Add(msg);
-    }
-
-private:
-    wxLog* m_previous;
-};
-
-class SizerTreeTest : public testing::Test
+class SizerTreeTest : public HostedRootTest
 {
 protected:
-    void SetUp() override
-    {
-        m_frame = new wxFrame(nullptr, wxID_ANY, wxT("design"), wxDefaultPosition, wxSize(600, 500));
-        m_host = new wxPanel(m_frame);
-        wbTestRootProxy::s_host = m_host;
-        m_root = new wbTestRootProxy;
-        m_root->SetCodeVariable(wxT("root"));
-    }
-    void TearDown() override
-    {
-        m_root->DestroyLiveWindows();
-        m_root->DeleteRecursively(false);
-        m_frame->Destroy();
-        wbTestRootProxy::s_host = nullptr;
-    }
+    void SetUp() override { MakeHostedRoot(wxSize(600, 500)); }
+    void TearDown() override { DropHostedRoot(); }
 
     // Makes an element from its stored class name, as a loaded document does.
     template <class T = wbProxy>
@@ -75,9 +44,6 @@ protected:
         return DumpSizerTree(m_host->GetSizer());
     }
 
-    wxFrame* m_frame = nullptr;
-    wxPanel* m_host = nullptr;
-    wbTestRootProxy* m_root = nullptr;
 };
 
 std::string HarnessSource(const wxString& statements)
@@ -216,7 +182,7 @@ TEST_F(SizerTreeTest, SizerFlagsEqualTheToolkitConstants)
 
 TEST_F(SizerTreeTest, TakenGridBagCellsKeepItemsOut)
 {
-    LogCapture log;
+    fwtest::LogCapture log;
     auto* bag = Make<wbGridBagSizerProxy>(wxT("wbGridBagSizerProxy"), m_root);
     ASSERT_TRUE(m_root->CreateLiveWindows(true));
     auto* first = Button(bag);
@@ -232,8 +198,8 @@ TEST_F(SizerTreeTest, TakenGridBagCellsKeepItemsOut)
     inner->GetProperties().SetPropertyLong(wxT("Grid x"), 1);
     inner->GetProperties().SetPropertyLong(wxT("Grid y"), 0);
     EXPECT_TRUE(inner->CreateLiveWindows(true));
-    ASSERT_EQ(log.m_errors.size(), 1u) << wxJoin(log.m_errors, '\n');
-    EXPECT_EQ(log.m_errors[0], wxT("An item is already at that position (1, 0)."));
+    ASSERT_EQ(log.Messages(wxLOG_Error).size(), 1u) << log.Dump();
+    EXPECT_EQ(log.Messages(wxLOG_Error)[0], wxT("An item is already at that position (1, 0)."));
     EXPECT_EQ(bag->GetLiveSizer()->GetItemCount(), 2u);
     EXPECT_FALSE(inner->IsLiveSizerAttached());
     wxRect rect;
@@ -263,11 +229,11 @@ TEST_F(SizerTreeTest, TakenGridBagCellsKeepItemsOut)
         group->DeleteRecursively(true);
     }
 
-    size_t reported = log.m_errors.size();
+    size_t reported = log.Messages(wxLOG_Error).size();
     auto* third = Button(bag);
     third->GetProperties().SetPropertyLong(wxT("Grid x"), 0);
     third->CreateLiveWindows(true);
-    EXPECT_EQ(log.m_errors.size(), reported + 1);
+    EXPECT_EQ(log.Messages(wxLOG_Error).size(), reported + 1);
     EXPECT_EQ(bag->GetLiveSizer()->GetItemCount(), 2u);
 
     // Moves and spans are checked against the other items.
@@ -275,7 +241,7 @@ TEST_F(SizerTreeTest, TakenGridBagCellsKeepItemsOut)
     gridX->SetValue(0L);
     EXPECT_EQ(second->OnPropertyChanged(gridX, wxVariant(1L), true), 2);
     EXPECT_EQ(second->GetPropertyLong(wxT("Grid x")), 1);
-    EXPECT_EQ(log.m_errors.back(), wxT("Cannot move to this position (0, 0)."));
+    EXPECT_EQ(log.Messages(wxLOG_Error).back(), wxT("Cannot move to this position (0, 0)."));
     gridX->SetValue(3L);
     EXPECT_EQ(second->OnPropertyChanged(gridX, wxVariant(1L), true), 0);
     EXPECT_EQ(second->m_savedGridX, 3);

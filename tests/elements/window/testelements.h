@@ -2,32 +2,22 @@
 // window the test provides, and a button-like leaf.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <wx/button.h>
+#include <wx/frame.h>
 #include <wx/panel.h>
 
 #include "elements/window/windowproxy.h"
+#include "support/hostedroot.h"
 
-class wbTestRootProxy : public wbWindowProxy
+class wbTestRootProxy : public wbHostedTestRootProxy
 {
 public:
     wbTestRootProxy() = default;
-    wbTestRootProxy(const wbTestRootProxy& other) : wbWindowProxy(other) {}
+    wbTestRootProxy(const wbTestRootProxy& other) : wbHostedTestRootProxy(other) {}
     wbProxy* Clone() const override { return new wbTestRootProxy(*this); }
-    bool IsContainer() override { return true; }
     wxString GetWxClassName() override { return wxT("wxPanel"); }
-    bool CreateLiveWindow(bool) override
-    {
-        m_liveWindow = s_host;
-        return m_liveWindow != nullptr;
-    }
-    // The root's window belongs to the test, not to the element.
-    bool DestroyLiveWindow() override
-    {
-        m_liveWindow = nullptr;
-        return true;
-    }
-
-    static wxWindow* s_host;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbTestRootProxy);
@@ -67,4 +57,29 @@ public:
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbTestButtonProxy);
+};
+
+// A design frame with a panel that a test root element shows itself in.
+class HostedRootTest : public testing::Test
+{
+protected:
+    void MakeHostedRoot(const wxSize& frameSize)
+    {
+        m_frame = new wxFrame(nullptr, wxID_ANY, wxT("design"), wxDefaultPosition, frameSize);
+        m_host = new wxPanel(m_frame);
+        wbTestRootProxy::s_host = m_host;
+        m_root = new wbTestRootProxy;
+        m_root->SetCodeVariable(wxT("root"));
+    }
+    void DropHostedRoot()
+    {
+        m_root->DestroyLiveWindows();
+        m_root->DeleteRecursively(false);
+        m_frame->Destroy();
+        wbTestRootProxy::s_host = nullptr;
+    }
+
+    wxFrame* m_frame = nullptr;
+    wxPanel* m_host = nullptr;
+    wbTestRootProxy* m_root = nullptr;
 };
