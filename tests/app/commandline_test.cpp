@@ -141,6 +141,7 @@ TEST(CommandLine, ProgramAnswersHelpVersionAndMistakes)
         {"--bogus", "", false, "Unknown long option 'bogus'"},
         {"--write", "", false, "Usage:"},
         {"one.fwp two.fwp", "", false, "Usage:"},
+        {"--generate missing.fwp", "-u DISPLAY -u WAYLAND_DISPLAY", false, "needs a display"},
     };
     for (const Case& c : cases)
     {
