@@ -12,6 +12,7 @@
 #include "codegen/generationstate.h"
 #include "codegen/proxycodesupport.h"
 #include "codegen/sourcefile.h"
+#include "framework/document.h"
 #include "elements/containers/dialogproxy.h"
 #include "elements/controls/buttonproxy.h"
 #include "elements/controls/statictextproxy.h"
@@ -222,6 +223,12 @@ TEST_F(ClassPiecesTest, OkButtonHandlerTexts)
                   "\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n"
                   "////@end wxEVT_COMMAND_BUTTON_CLICKED event handler for wxID_OK in MyDialog. \n}\n\n"));
 
+    wxString function, action, parameter, cls;
+    EXPECT_TRUE(m_ok->FindEventHandlerByEventType(wxEVT_BUTTON, function, action, parameter, cls));
+    EXPECT_EQ(function, wxT("OnOkClick"));
+    EXPECT_FALSE(m_ok->FindEventHandlerByEventType(wxEVT_SIZE, function, action, parameter, cls));
+    EXPECT_FALSE(m_label->FindEventHandlerByEventType(wxEVT_BUTTON, function, action, parameter, cls));
+
     // The project's settings: virtual handlers, its own comment, a tab
     // after return types.
     m_data.m_generateVirtualEventHandlers = true;
@@ -431,6 +438,18 @@ TEST_F(ClassPiecesTest, EventSourcesFollowEachNameOnce)
     wxString connect;
     other->CollectConnectCode(connect, 0, 6);
     EXPECT_TRUE(connect.empty());
+
+    // The project's window documents tell which classes take this
+    // dialog's handlers.
+    other->SetPropertyString(wxT("Event sources"), wxT("ID_MYDIALOG"));
+    pmDocument folder;
+    folder.GetChildren() = {GetElementDocument(m_dialog), GetElementDocument(other)};
+    m_data.m_windowsFolder = &folder;
+    std::vector<wbProxy*> clients;
+    m_dialog->CollectEventSourceClientsInProject(clients);
+    folder.GetChildren().clear();
+    ASSERT_EQ(clients.size(), 1u);
+    EXPECT_EQ(clients[0], other);
 
     // An element naming itself is no loop either.
     m_dialog->SetPropertyString(wxT("Event sources"), wxT("ID_MYDIALOG"));
