@@ -5,12 +5,14 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/collpane.h>
 #include <wx/dialog.h>
 #include <wx/font.h>
 #include <wx/gbsizer.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
+#include <wx/statbox.h>
 #include <wx/sstream.h>
 #include <wx/stattext.h>
 #include <wx/tooltip.h>
@@ -653,4 +655,127 @@ TEST(XrcImageDocuments, ProjectImagesBecomeBitmapAndIconResources)
     for (auto& image : images)
         folder.RemoveChild(image.get());
     root.RemoveChild(&folder);
+}
+
+TEST_F(XrcExportTest, PaneChildrenSitInThePaneWindowAndBoxLabelsComeBack)
+{
+    wbProxy* sizer = Make(wxT("wbBoxSizerProxy"), m_dialog);
+    const wxString paneLabel = wxT("Mo_re <details> & all");
+    wbProxy* pane = MakeClass(wxT("wbCollapsiblePaneProxy"), wxT("wxCollapsiblePane"), sizer,
+                              {wxVariant(false, wxT("Collapsed")), wxVariant(paneLabel, wxT("Label"))});
+    pane->SetPropertyString(wxT("Id name"), wxT("ID_PANE"));
+    MakeClass(wxT("wbPanelProxy"), wxT("wxPanel"), pane, {})->SetPropertyString(wxT("Id name"), wxT("ID_INSIDE"));
+    wbProxy* box = Make(wxT("wbStaticBoxSizerProxy"), sizer);
+    const wxString boxLabel = wxT("Group_1 <a>");
+    box->SetPropertyString(wxT("Label"), boxLabel);
+    Make(wxT("wbStaticTextProxy"), box)->SetPropertyString(wxT("Id name"), wxT("ID_IN_BOX"));
+
+    const wxString path = ExportChecked();
+    const wxString text = wxString::FromUTF8(ReadBytes(path).c_str());
+    // Both objects are closed after the pane's child.
+    EXPECT_TRUE(text.Matches(wxT("*<object class=\"panewindow\">\n"
+                                 "                        <object class=\"wxPanel\" name=\"ID_INSIDE\">\n"
+                                 "                        </object>\n                    </object>\n"
+                                 "                </object>\n*")))
+        << text;
+    // The toolkit's pane does not give its label back.
+    EXPECT_NE(text.Find(wxT("<label>Mo__re &lt;details&gt; &amp; all</label>")), wxNOT_FOUND) << text;
+
+    LoadedDialog loaded(path, wxT("ID_MYDIALOG"));
+    ASSERT_TRUE(loaded.loaded) << loaded.log.Dump();
+    EXPECT_TRUE(loaded.log.Messages(wxLOG_Error).empty()) << loaded.log.Dump();
+    auto* livePane = XRCCTRL(loaded.dialog, "ID_PANE", wxCollapsiblePane);
+    ASSERT_NE(livePane, nullptr);
+    EXPECT_TRUE(livePane->IsExpanded());
+    auto* inside = XRCCTRL(loaded.dialog, "ID_INSIDE", wxPanel);
+    ASSERT_NE(inside, nullptr);
+    EXPECT_EQ(inside->GetParent(), livePane->GetPane());
+    auto* inBox = XRCCTRL(loaded.dialog, "ID_IN_BOX", wxStaticText);
+    ASSERT_NE(inBox, nullptr);
+    auto* boxSizer = wxDynamicCast(inBox->GetContainingSizer(), wxStaticBoxSizer);
+    ASSERT_NE(boxSizer, nullptr);
+    EXPECT_EQ(boxSizer->GetStaticBox()->GetLabel(), boxLabel);
+}
+
+TEST_F(XrcExportTest, CustomControlsWriteTheTagsTheirDefinitionGives)
+{
+    wbProxy* sizer = Make(wxT("wbBoxSizerProxy"), m_dialog);
+    wbProxy* custom = MakeClass(wxT("wbCustomCtrlProxy"), wxT("MyCustomCtrl"), sizer,
+                                {wxVariant(wxT("a & b_c"), wxT("Value")), wxVariant(0.25, wxT("Ratio")),
+                                 wxVariant(wxT("wxBORDER"), wxT("Style part"))});
+    custom->SetPropertyString(wxT("Id name"), wxT("ID_CUSTOM"));
+    custom->SetPropertyString(wxT("Class"), wxT("MyCustomCtrl"));
+    custom->SetPropertyString(wxT("Base class"), wxT("wxPanel"));
+    struct Case
+    {
+        bool registered;
+        bool useBaseClass;
+        const wxChar* objectLine;
+        bool tags;
+    } cases[] = {
+        {false, false, wxT("<object class=\"wxPanel\" name=\"ID_CUSTOM\" subclass=\"MyCustomCtrl\">"), false},
+        {true, false, wxT("<object class=\"wxPanel\" name=\"ID_CUSTOM\" subclass=\"MyCustomCtrl\">"), true},
+        {true, true, wxT("<object class=\"MyCustomCtrl\" name=\"ID_CUSTOM\">"), true},
+    };
+    for (const Case& c : cases)
+    {
+        if (c.registered)
+            wbXRCExporter::SetCustomControlLookup([&c](wbProxy* element, wbXRCCustomControlInfo& info) {
+                if (element->GetPropertyString(wxT("Class")) != wxT("MyCustomCtrl"))
+                    return false;
+                info.m_useBaseClassInXRC = c.useBaseClass;
+                // Window-style properties are not among the tags the
+                // definition hands over.
+                info.m_tags = {{wxT("Value"), wxT("value")}, {wxT("Ratio"), wxT("ratio")},
+                               {wxT("Not there"), wxT("missing")}};
+                return true;
+            });
+        const wxString xrc = Export();
+        wbXRCExporter::SetCustomControlLookup(nullptr);
+        EXPECT_NE(xrc.Find(c.objectLine), wxNOT_FOUND) << xrc;
+        EXPECT_EQ(xrc.Find(wxT("<value>a &amp; b_c</value>")) != wxNOT_FOUND, c.tags) << xrc;
+        EXPECT_EQ(xrc.Find(wxT("<ratio>0.25</ratio>")) != wxNOT_FOUND, c.tags) << xrc;
+        EXPECT_EQ(xrc.Find(wxT("<missing>")), wxNOT_FOUND) << xrc;
+        EXPECT_EQ(xrc.Find(wxT("wxBORDER")), wxNOT_FOUND) << xrc;
+    }
+}
+
+TEST_F(XrcExportTest, AWholeProjectGivesOneResourceFileWithEveryDialog)
+{
+    Make(wxT("wbButtonProxy"), Make(wxT("wbBoxSizerProxy"), m_dialog))
+        ->SetPropertyString(wxT("Id name"), wxT("ID_FIRST_BUTTON"));
+    m_top->CreateAllElementDocuments();
+    auto* second = new wbDialogDocument(wxT("SecondDialog"));
+    wbProxy* secondDialog = Make(wxT("wbDialogProxy"), nullptr);
+    second->SetElement(secondDialog);
+    second->InitialiseDocument();
+    secondDialog->SetPropertyString(wxT("Id name"), wxT("ID_SECOND"));
+    Make(wxT("wbStaticTextProxy"), Make(wxT("wbBoxSizerProxy"), secondDialog))
+        ->SetPropertyString(wxT("Id name"), wxT("ID_SECOND_TEXT"));
+    second->CreateAllElementDocuments();
+
+    pmDocument root;
+    pmDocument windows;
+    root.AddChild(&windows);
+    windows.AddChild(m_top);
+    windows.AddChild(second);
+    const wxString path = m_dir.File(wxT("project.xrc"));
+    const bool written = wbExportXRCFile(&root, path, &m_services.m_data, nullptr);
+    windows.RemoveChild(m_top);
+    windows.RemoveChild(second);
+    root.RemoveChild(&windows);
+    ReleaseDocuments(second);
+    delete second;
+    ASSERT_TRUE(written);
+    RunResult lint = RunCommand("xmllint --noout " + ShellQuote(std::string(path.utf8_str())));
+    EXPECT_EQ(lint.exitCode, 0) << lint.output;
+
+    LoadedDialog first(path, wxT("ID_MYDIALOG"));
+    ASSERT_TRUE(first.loaded) << first.log.Dump();
+    EXPECT_NE(XRCCTRL(first.dialog, "ID_FIRST_BUTTON", wxButton), nullptr);
+    LoadedDialog other(path, wxT("ID_SECOND"));
+    ASSERT_TRUE(other.loaded) << other.log.Dump();
+    EXPECT_NE(XRCCTRL(other.dialog, "ID_SECOND_TEXT", wxStaticText), nullptr);
+    EXPECT_TRUE(first.log.Messages(wxLOG_Error).empty() && other.log.Messages(wxLOG_Error).empty())
+        << first.log.Dump() << other.log.Dump();
 }
