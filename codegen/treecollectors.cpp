@@ -18,6 +18,7 @@
 #include "base/text/markup.h"
 #include "codegen/generationstate.h"
 #include "codegen/proxycodesupport.h"
+#include "elements/window/windowproxy.h"
 #include "framework/document.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
@@ -341,7 +342,8 @@ void wbProxy::CollectMemberVariableDeclarations(wxString& output, int depth)
         if (HasOwnClass())
             return;
     }
-    if (IsWindowElement() && HasOwnClass() && GetPropertyBool(wxT("AUI manager")))
+    auto* window = dynamic_cast<wbWindowProxy*>(this);
+    if (window && HasOwnClass() && window->IsAuiManager())
         output += wxT("\twxAuiManager m_auiManager;\n");
     for (wbProxy* child : m_children)
         child->CollectMemberVariableDeclarations(output, depth + 1);

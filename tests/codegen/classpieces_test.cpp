@@ -472,6 +472,13 @@ TEST_F(ClassPiecesTest, MemberPointersAndVariables)
     m_dialog->CollectMemberVariableDeclarations(members, 0);
     EXPECT_EQ(members, wxT("\twxStaticText* m_label;\n\tui::FancyText* m_special;\n"
                            "\twxStaticBox* m_box;\n\twxStaticBoxSizer* m_boxSizer;\n"));
+    // A class that manages an AUI layout keeps its manager.
+    // (Frames offer the switch; the dialog is given it here.)
+    m_dialog->AddProperty(wxT("AUI"), wxVariant(true, wxT("AUI manager")));
+    wxString aui;
+    m_dialog->CollectMemberVariableDeclarations(aui, 0);
+    EXPECT_EQ(aui, wxT("\twxAuiManager m_auiManager;\n") + members);
+    m_dialog->SetPropertyBool(wxT("AUI manager"), false);
     wxString init;
     for (wbProxy* child : m_dialog->GetChildren())
         child->CollectMemberInitialisations(init, 1);
