@@ -1,6 +1,7 @@
 #include "codegen/xrcexporter.h"
 
 #include <wx/filename.h>
+#include <wx/strconv.h>
 #include <wx/intl.h>
 #include <wx/sstream.h>
 #include <wx/stream.h>
@@ -236,6 +237,31 @@ bool WriteXRCText(const wxString& text, wxOutputStream& stream)
     const size_t length = bytes.length();
     stream.Write(bytes.data(), length);
     return stream.IsOk() && stream.LastWrite() == length;
+}
+
+wxString MakeXRCEncodable(const wxString& text, const wxString& encoding)
+{
+    if (encoding.CmpNoCase(wxT("UTF-8")) == 0)
+        return text;
+    wxCSConv conv(encoding);
+    if (!conv.IsOk())
+        return text;
+    wxString result;
+    result.reserve(text.length());
+    for (wxUniChar ch : text)
+    {
+        if (ch.IsAscii())
+        {
+            result += ch;
+            continue;
+        }
+        const wxString one(ch);
+        if (conv.FromWChar(nullptr, 0, one.wc_str(), one.length()) == wxCONV_FAILED)
+            result += wxString::Format(wxT("&#%u;"), unsigned(ch.GetValue()));
+        else
+            result += ch;
+    }
+    return result;
 }
 
 wxString EscapeXRCLabel(const wxString& text)
@@ -862,17 +888,21 @@ void wbXRCExporter::WriteFontOf(wbProxy* element, int& level, const wxString& pr
             size = wxAtol(sizeText);
         WriteRaw(IntTag(wxT("size"), size == 0 ? -1 : size), level);
     }
-    const wxString familyName = FontFamilyName(family);
-    if (familyName != wxT("default"))
+    // A part that the description leaves to the system font is not
+    // written, so that the loader takes it from the font of the machine the
+    // program runs on.
+    const wxString kDefault = wxT("default");
+    const wxString familyName = familyCode == kDefault ? kDefault : wxString(FontFamilyName(family));
+    if (familyName != kDefault)
         WriteRaw(Tag(wxT("family"), familyName), level);
-    const wxString styleName = FontStyleName(style);
+    const wxString styleName = styleCode == kDefault ? wxString(wxT("normal")) : wxString(FontStyleName(style));
     if (styleName != wxT("normal"))
         WriteRaw(Tag(wxT("style"), styleName), level);
-    const wxString weightName = FontWeightName(weight);
+    const wxString weightName = weightCode == kDefault ? wxString(wxT("normal")) : wxString(FontWeightName(weight));
     if (weightName != wxT("normal"))
         WriteRaw(Tag(wxT("weight"), weightName), level);
     WriteRaw(IntTag(wxT("underlined"), underlined ? 1 : 0), level);
-    if (!face.empty() && face != wxT("default"))
+    if (faceCode != kDefault && !face.empty() && face != kDefault)
         WriteRaw(Tag(wxT("face"), EscapeXRCValue(face)), level);
     level -= 2;
     WriteRaw(wxT("</") + tag + wxT(">"), level);
@@ -1014,6 +1044,6 @@ bool wbExportXRCFile(pmDocument* document, const wxString& filename, const wbDia
     wxString text;
     if (!exporter.ExportToString(document, data->m_xrcEncoding, text))
         return false;
-    return SaveTextFileWithRetry(filename, text, project, wbXRCExporter::GetDeclaredEncoding(data->m_xrcEncoding),
-                                 false);
+    const wxString encoding = wbXRCExporter::GetDeclaredEncoding(data->m_xrcEncoding);
+    return SaveTextFileWithRetry(filename, MakeXRCEncodable(text, encoding), project, encoding, false);
 }

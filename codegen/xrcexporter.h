@@ -151,6 +151,11 @@ bool WriteXRCText(const wxString& text, wxOutputStream& stream);
 // the locale.
 wxString FormatXRCNumber(double value, int decimals);
 
+// The text with every character that the encoding cannot hold written as
+// an XML character reference (the resource's markup is ASCII, so such
+// characters only stand in texts and attribute values).
+wxString MakeXRCEncodable(const wxString& text, const wxString& encoding);
+
 // XML escapes: a label (underscores doubled, since the loader reads a single
 // one as a mnemonic), and any other text or attribute value.
 wxString EscapeXRCLabel(const wxString& text);

@@ -274,6 +274,9 @@ TEST_F(XrcExportTest, NumbersAreWrittenWithADecimalPointInAnyLocale)
     const wxString written = wxString::FromUTF8(ReadBytes(path).c_str());
     EXPECT_NE(written.Find(wxT("<gravity>0.50</gravity>")), wxNOT_FOUND) << written;
     EXPECT_NE(written.Find(wxT("<relativesize>1.500000</relativesize>")), wxNOT_FOUND) << written;
+    // The parts left to the system font stay the running machine's.
+    EXPECT_EQ(written.Find(wxT("<face>")), wxNOT_FOUND) << written;
+    EXPECT_EQ(written.Find(wxT("<family>")), wxNOT_FOUND) << written;
 
     LoadedDialog loaded(path, wxT("ID_MYDIALOG"));
     ASSERT_TRUE(loaded.loaded) << loaded.log.Dump();
@@ -452,7 +455,8 @@ TEST_F(XrcExportTest, FailuresAnswerFalse)
 
 TEST_F(XrcExportTest, ExportedFilesUseTheProjectsEncoding)
 {
-    const wxString label = wxT("Gr\u00fc\u00dfe _und <mehr>");
+    // The euro sign is not in the file's character set.
+    const wxString label = wxT("Gr\u00fc\u00dfe _und <mehr> \u20ac");
     m_services.m_data.m_xrcEncoding = wxT("iso-8859-1");
     wbProxy* sizer = Make(wxT("wbBoxSizerProxy"), m_dialog);
     wbProxy* text = Make(wxT("wbStaticTextProxy"), sizer);
@@ -465,6 +469,7 @@ TEST_F(XrcExportTest, ExportedFilesUseTheProjectsEncoding)
     const std::string bytes = ReadBytes(path);
     EXPECT_EQ(bytes.rfind("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n", 0), 0u) << bytes;
     EXPECT_NE(bytes.find("Gr\xfc\xdf" "e"), std::string::npos);
+    EXPECT_NE(bytes.find("&#8364;"), std::string::npos);
     RunResult lint = RunCommand("xmllint --noout " + ShellQuote(std::string(path.utf8_str())));
     EXPECT_EQ(lint.exitCode, 0) << lint.output;
 
