@@ -124,7 +124,11 @@ pmDocument* wbFindSourcesFolder(pmProject* project, wbProxy* element)
     return data ? data->m_sourcesFolder : nullptr;
 }
 
-wxString wbFunctionDeclarationComment(wbProxy* element, const wxString& text)
+namespace
+{
+// The project's comment above a member declaration, or above a function
+// definition, for the text.
+wxString DeclarationComment(wbProxy* element, const wxString& text)
 {
     wbProjectDesignSettings settings;
     if (element && element->GetProjectSettings(settings) && settings.m_data)
@@ -132,13 +136,14 @@ wxString wbFunctionDeclarationComment(wbProxy* element, const wxString& text)
     return ExpandComment(wxT("\t/// %BODY%\n"), text);
 }
 
-wxString wbFunctionImplementationComment(wbProxy* element, const wxString& text)
+wxString ImplementationComment(wbProxy* element, const wxString& text)
 {
     wbProjectDesignSettings settings;
     if (element && element->GetProjectSettings(settings) && settings.m_data)
         return ExpandComment(settings.m_data->m_cppFunctionImplementationComment, text);
     return ExpandComment(wxT("\n/*\n * %BODY%\n */\n\n"), text);
 }
+}  // namespace
 
 bool wbSaveSourceFileWithRetry(wbSourceFile& file, pmProject* project)
 {
@@ -270,7 +275,7 @@ bool wbElementClassManager::AddFunctionDeclaration(wbSourceFile& header, const w
         return false;
     wxString text;
     if (!function.m_description.empty())
-        text = wbFunctionDeclarationComment(m_element, function.m_description);
+        text = DeclarationComment(m_element, function.m_description);
     text += wxT("\t") + function.GetDeclaration() + wxT("\n\n");
     return header.InsertText(text, begin);
 }
@@ -284,7 +289,7 @@ bool wbElementClassManager::AddFunctionDefinition(wbSourceFile& implementation, 
         return false;
     wxString text;
     if (!function.m_description.empty())
-        text = wbFunctionImplementationComment(m_element, function.m_description);
+        text = ImplementationComment(m_element, function.m_description);
     text += function.GetDefinition(className);
     if (!text.EndsWith(wxT("\n")))
         text += wxT("\n");

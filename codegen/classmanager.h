@@ -96,12 +96,6 @@ private:
 // The toolkit's log output is held back meanwhile. False when not saved.
 bool wbSaveSourceFileWithRetry(wbSourceFile& file, pmProject* project);
 
-// The project's function comments for a text (the "%BODY%"): declaration
-// comments stand in class bodies, implementation comments above function
-// definitions. The defaults serve elements without a project.
-wxString wbFunctionDeclarationComment(wbProxy* element, const wxString& text);
-wxString wbFunctionImplementationComment(wbProxy* element, const wxString& text);
-
 // One of the project's code templates (0 header comment, 1 implementation
 // comment, 2 symbols comment, 3 header preamble, 4 implementation
 // preamble) for the named files, with the author, copyright, date and body

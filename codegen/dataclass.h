@@ -47,8 +47,3 @@ private:
 
     wbProxy* m_window = nullptr;
 };
-
-// The include guard of a header: "_" + the file name without folder and
-// extension in upper case + "_H_"; dots and blanks are dropped and any other
-// character that cannot stand in an identifier becomes "_".
-wxString wbMakeIncludeGuard(const wxString& headerFile);

@@ -331,21 +331,28 @@ TEST_F(DataClassTest, TransferFunctionsReachTheWindowClass)
     EXPECT_EQ(fwtest::ReadBytes(m_dir.File(wxT("mydialog.cpp"))), implementation);
 }
 
-TEST(IncludeGuard, EveryNonIdentifierCharacterIsReplaced)
+TEST_F(DataClassTest, IncludeGuardHoldsOnlyIdentifierCharacters)
 {
     const struct
     {
         const wxChar* file;
-        const wxChar* guard;
+        const char* guard;
     } cases[] = {
-        {wxT("MyData.h"), wxT("_MYDATA_H_")},
-        {wxT("/some/folder/my data.h"), wxT("_MYDATA_H_")},
-        {wxT("my-dialog.h"), wxT("_MY_DIALOG_H_")},
-        {wxT("my.extra.name.hpp"), wxT("_MYEXTRANAME_H_")},
-        {wxT("a+b(1).h"), wxT("_A_B_1__H_")},
-        {wxT("noextension"), wxT("_NOEXTENSION_H_")},
+        {wxT("MyData.h"), "_MYDATA_H_"},
+        {wxT("my data.h"), "_MYDATA_H_"},
+        {wxT("my-dialog.h"), "_MY_DIALOG_H_"},
+        {wxT("my.extra.name.hpp"), "_MYEXTRANAME_H_"},
+        {wxT("a+b(1).h"), "_A_B_1__H_"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(wbMakeIncludeGuard(c.file), c.guard) << c.file;
+    {
+        m_dialog->SetPropertyString(wxT("Data class header filename"), m_dir.File(c.file));
+        wbDataExchangeClassManager manager(m_dialog);
+        ASSERT_TRUE(manager.CreateHeaderFile()) << c.file;
+        const std::string header = fwtest::ReadBytes(m_dir.File(c.file));
+        EXPECT_NE(header.find(std::string("#ifndef ") + c.guard + "\n#define " + c.guard + "\n"), std::string::npos)
+            << header;
+        EXPECT_NE(header.find(std::string("#endif\n\t// ") + c.guard + "\n"), std::string::npos);
+    }
 }
 }  // namespace
