@@ -326,8 +326,6 @@ void wbProxy::CreateUpdateUIHandlerInfo(wbEventHandlerInfos& infos)
 
 void wbProxy::AddTransferDataFunctions(wbFunctionInfos&) {}
 void wbProxy::CheckIntegrity(wbIntegrityErrorInstanceArray*) {}
-wxString wbProxy::GenerateImageResourceCode(int) { return wxString(); }
-wxString wbProxy::GenerateImageExpression(const wxString&, int) { return wxString(); }
 
 void wbProxy::UpdateDocumentName()
 {
@@ -597,7 +595,6 @@ bool wbProxy::GenerateAllSourceFiles(int flags)
 wxString wbProxy::GenerateClassImplementation(int) { return wxString(); }
 wxString wbProxy::GenerateResourceFunctionDeclaration(int) { return wxString(); }
 wxString wbProxy::GenerateResourceFunctionDefinition(int) { return wxString(); }
-bool wbProxy::GenerateHeaderFile(wxString&, int) { return false; }
 
 bool wbProxy::GenerateAllHeaderFiles(int flags)
 {
@@ -611,11 +608,9 @@ bool wbProxy::GenerateAllHeaderFiles(int flags)
     return true;
 }
 
-wxString wbProxy::GenerateClassDeclaration(int) { return wxString(); }
 wxString wbProxy::GenerateAddToSizerCode(const wxString&, bool) { return wxString(); }
 
 
-bool wbProxy::LoadBitmapValue(wxBitmap&, const wxString&, const wxString&) { return false; }
 bool wbProxy::LoadIconValue(wxIcon&, const wxString&, const wxString&) { return false; }
 
 void wbProxy::CollectIdNames(wxArrayString& names, bool topLevelOnly)

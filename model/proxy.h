@@ -363,6 +363,14 @@ public:
     bool AssignMissingCodeVariables(int& counter, bool force);
     wxString MakeHandlerName(const wxString& identifier, const wxString& prefix);
     void CollectImageFiles(wxArrayString& files, int flags, bool xpmOnly, int depth);
+    // Images in generated code: the branches of GetBitmapResource or
+    // GetIconResource (each reference once over a shared written list), the
+    // "XPM images" includes with the files converted for them, the resource
+    // files' context-help picture, and the project's image documents.
+    void GenerateImageResourceBranches(wxString& output, bool icon, wxArrayString* written);
+    void GenerateXPMInclude(const wxArrayString& references, wxString& output, bool inlineImages, int imageMode);
+    void WriteContextHelpBitmap();
+    void CollectProjectImageFiles(wxArrayString& files, pmDocument* document = nullptr);
 
     // --- identifiers in code (defined with the code generators) -------------
 
@@ -395,6 +403,9 @@ public:
     static wxString CollectControlIdentifiers(wbControlIdentifierList& list, wbProxy* element,
                                               bool ownClassOnly, int depth);
     bool GenerateStringSymbolsFile();
+    // The control identifier declarations of the element's tree: "#define"
+    // lines, or with enumMode the enum block of the class.
+    wxString GenerateControlIdentifiers(bool xrcMode, bool enumMode);
     void GenerateContextHelpButtonCode(wxString& output);
     wxString GenerateAttachUnknownControlsCode();
 

@@ -11,6 +11,7 @@
 #include <wx/toplevel.h>
 
 #include "base/text/markup.h"
+#include "codegen/classcode.h"
 #include "codegen/layoutcode.h"
 #include "elements/containers/standalonedialogproxy.h"
 #include "elements/containers/testrundialog.h"
@@ -38,10 +39,15 @@ public:
     wbProxy* m_element;
 };
 
-// The project's comment blocks above generated functions; a design without
-// a project has none.
-wxString DeclarationComment(wbProxy*, const wxString&) { return wxString(); }
-wxString ImplementationComment(wbProxy*, const wxString&) { return wxString(); }
+// The project's comment blocks above generated functions.
+wxString DeclarationComment(wbProxy* element, const wxString& body)
+{
+    return wbFunctionDeclarationComment(element, body);
+}
+wxString ImplementationComment(wbProxy* element, const wxString& body)
+{
+    return wbFunctionImplementationComment(element, body);
+}
 
 
 

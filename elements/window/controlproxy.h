@@ -22,6 +22,10 @@ public:
     // preparation.
     static wxString GeneratePropertyValueCode(wbProxy* element, wbProperty* property, const wxString& cppType,
                                               wxString& preparation, bool noTranslation);
+    // The same for a property of the given kind ("image", "date", "colour",
+    // "font", "stringlist", "string", "long"...), whatever its editor.
+    static wxString GeneratePropertyValueCode(wbProxy* element, wbProperty* property, const wxString& kind,
+                                              const wxString& cppType, wxString& preparation, bool noTranslation);
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbControlProxy);

@@ -41,23 +41,6 @@ wxString wbControlProxy::GenerateStringArrayCode(const wxString& variable, const
     return GenerateStringListCode(variable, SplitList(listValue));
 }
 
-wxString wbControlProxy::GeneratePropertyValueCode(wbProxy* element, wbProperty* property, const wxString& cppType,
-                                                   wxString& preparation, bool noTranslation)
-{
-    const wxString value = property->GetValueAsString();
-    if (cppType == wxT("wxArrayString") || cppType == wxT("arrstring"))
-    {
-        wxString variable = element->GetVariableName() + wxT("Strings");
-        preparation += element->GenerateStringListCode(variable, SplitList(value));
-        return variable;
-    }
-    if (cppType == wxT("bool"))
-        return property->GetValueAsBool() ? wxT("true") : wxT("false");
-    if (cppType == wxT("long") || cppType == wxT("int") || cppType == wxT("double") || cppType == wxT("float"))
-        return value.empty() ? wxString(wxT("0")) : value;
-    return element->GenerateStringLiteral(value, noTranslation);
-}
-
 wxString wbWindowProxy::GenerateCreationStatement(const wxString& variable, const wxString& className,
                                                   const wxString& defaultArguments, wxArrayString* usedProperties,
                                                   bool allowTwoStep)

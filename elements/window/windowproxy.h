@@ -46,6 +46,17 @@ public:
     bool UsesDynamicClass() override { return true; }
     wxWindow* GetLiveClientWindow() const override { return m_liveWindow; }
     int GetLiveSizerIndex() override;
+    // The class code of a window that has a class of its own.
+    wxString GenerateConstructorDeclarations(bool header, int flags) override;
+    void GenerateCreateBody(wxString& body, int flags) override;
+    wxString GenerateXRCLoadingCode(int flags) override;
+    // With wbCODE_HEADER_FORM in the flags: the declaration.
+    wxString GenerateDestructor(int flags) override;
+    void GenerateDestructorBody(wxString& body, int flags) override;
+    wxString GenerateSymbolDefinitions(int flags) override;
+    wxString GenerateMemberFunctionDeclarations(int flags) override;
+    wxString GeneratePostCreationCode(int flags) override;
+    wxString GetDescription() override;
 
     // --- operations that window elements add, in their fixed order ---
     virtual wxArrayString GetCustomConstructorTemplate();
@@ -116,6 +127,13 @@ public:
     bool AddLiveWindowToSizer();
     // The expression of the window that parents this element in code.
     wxString GetParentWindowCode();
+    // A constructor template text with its placeholders (parent, identifier,
+    // size, position, style) expanded; %CLASS% and %BASECLASS% stay.
+    wxString ExpandConstructorTemplate(const wxString& text);
+    // The constructor templates split into declarations with defaults,
+    // definitions without them, and base-class initializers.
+    void GetConstructorLists(wxArrayString& declarations, wxArrayString& definitions,
+                             wxArrayString& initializers);
 
 protected:
     wxWindow* m_liveWindow = nullptr;

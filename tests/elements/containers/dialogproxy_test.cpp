@@ -238,19 +238,22 @@ TEST_F(DialogTest, ClassCodeSymbolsAndDescription)
 {
     m_dialog->SetPropertyString(wxT("Class"), wxT("MyDialog"));
     EXPECT_EQ(m_dialog->GenerateConstructorDeclarations(true, 6),
-              wxT("\tMyDialog();\n"
+              wxT("\t/// Constructors\n\tMyDialog();\n"
                   "\tMyDialog( wxWindow* parent, wxWindowID id = SYMBOL_MYDIALOG_IDNAME, const wxString& caption = "
                   "SYMBOL_MYDIALOG_TITLE, const wxPoint& pos = SYMBOL_MYDIALOG_POSITION, const wxSize& size = "
                   "SYMBOL_MYDIALOG_SIZE, long style = SYMBOL_MYDIALOG_STYLE );\n\n"
+                  "\t/// Creation\n"
                   "\tbool Create( wxWindow* parent, wxWindowID id = SYMBOL_MYDIALOG_IDNAME, const wxString& caption = "
                   "SYMBOL_MYDIALOG_TITLE, const wxPoint& pos = SYMBOL_MYDIALOG_POSITION, const wxSize& size = "
                   "SYMBOL_MYDIALOG_SIZE, long style = SYMBOL_MYDIALOG_STYLE );\n\n"));
     // wxWS_EX_VALIDATE_RECURSIVELY is set by default.
     const wxString extra = wxT("\tSetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY|wxWS_EX_BLOCK_EVENTS);\n");
     EXPECT_EQ(m_dialog->GenerateConstructorDeclarations(false, 6),
-              wxT("MyDialog::MyDialog()\n{\n\tInit();\n}\n\n"
+              wxT("\n/*\n * MyDialog constructors\n */\n\n"
+                  "MyDialog::MyDialog()\n{\n\tInit();\n}\n\n"
                   "MyDialog::MyDialog( wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, "
                   "const wxSize& size, long style )\n{\n\tInit();\n\tCreate(parent, id, caption, pos, size, style);\n}\n\n"
+                  "\n/*\n * MyDialog creator\n */\n\n"
                   "bool MyDialog::Create( wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, "
                   "const wxSize& size, long style )\n{\n"
                   "////@begin MyDialog creation\n") +

@@ -1,0 +1,416 @@
+// The header file of a top-level element's class: written whole when it
+// does not exist yet, otherwise merged into the user's header through its
+// marked sections, leaving every line outside them as the user left it.
+#include "model/proxy.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/regex.h>
+
+#include "base/files/saveretry.h"
+#include "base/files/textfile.h"
+#include "codegen/classcode.h"
+#include "codegen/controlidentifiers.h"
+#include "codegen/generationstate.h"
+#include "codegen/headerfile.h"
+#include "codegen/proxycodesupport.h"
+#include "codegen/sourcefile.h"
+#include "framework/project.h"
+#include "model/designdata.h"
+#include "model/identifiers.h"
+#include "model/modelservices.h"
+
+namespace
+{
+const wxChar* const kClass = wxT("Class");
+const wxChar* const kMemberVariable = wxT("Member variable name");
+const char* const kSaveQuestion = "Could not save %s.\nTry again?";
+const char* const kSaveCaption = "File Save Problem";
+
+// --- the pieces the element tree contributes ------------------------------
+
+wxString HeaderIncludes(wbProxy* root, bool xrcMode)
+{
+    wxArrayString includes;
+    if (xrcMode)
+        includes.Add(wxT("wx/xrc/xmlres.h"));
+    wxArrayString collected;
+    root->CollectHeaderIncludes(collected);
+    for (const wxString& include : collected)
+        if (includes.Index(include, true) == wxNOT_FOUND)
+            includes.Add(include);
+    wxString code;
+    for (const wxString& include : includes)
+        code += wxT("#include \"") + include + wxT("\"\n");
+    return code;
+}
+
+// "class K;\n", or the namespace form for a qualified name.
+wxString ForwardDeclaration(const wxString& name)
+{
+    const size_t colons = name.rfind(wxT("::"));
+    if (colons == wxString::npos)
+        return wxT("class ") + name + wxT(";\n");
+    return wxT("namespace ") + name.Left(colons) + wxT(" { class ") + name.AfterLast(wxT(':')) + wxT("; }\n");
+}
+
+void ForwardDeclarations(wbProxy* element, wxString& output, wxArrayString& declared)
+{
+    if (element->IsKindOfClass(wxT("wbPanelProxy")) && element->HasOwnClass())
+    {
+        const wxString name = element->GetPropertyString(kClass);
+        if (declared.Index(name, true) == wxNOT_FOUND)
+        {
+            if (!name.Contains(wxT("<")))
+                output += ForwardDeclaration(name);
+            declared.Add(name);
+        }
+    }
+    else if (!element->GetPropertyString(kMemberVariable).empty())
+    {
+        wxString name = element->IsKindOfClass(wxT("wbStaticBoxSizerProxy")) ? wxString(wxT("wxStaticBox"))
+                                                                             : element->GetPropertyString(kClass);
+        if (name.empty())
+            name = element->GetBaseClassName();
+        if (!name.empty() && declared.Index(name, true) == wxNOT_FOUND &&
+            GetPredeclaredClassNames().Index(name, true) == wxNOT_FOUND)
+        {
+            output += ForwardDeclaration(name);
+            declared.Add(name);
+        }
+    }
+    for (wbProxy* child : element->GetChildren())
+        if (!child->HasSeparateFiles())
+            ForwardDeclarations(child, output, declared);
+}
+
+void EventHandlerDeclarations(wbProxy* element, wbProxy* classElement, int depth, wxString& output)
+{
+    const wxString declaration = element->GenerateEventHandlerDeclaration(classElement, 0);
+    if (!declaration.empty())
+        output += element->GeneratePlatformIf(true) + declaration + element->GeneratePlatformEndif(true);
+    if (depth > 0 && element->HasOwnClass())
+        return;
+    for (wbProxy* child : element->GetChildren())
+        EventHandlerDeclarations(child, classElement, depth + 1, output);
+}
+
+void ChildMemberFunctionDeclarations(wbProxy* element, int flags, wxString& output)
+{
+    for (wbProxy* child : element->GetChildren())
+    {
+        if (child->HasOwnClass())
+            continue;
+        output += child->GenerateMemberFunctionDeclarations(flags);
+        ChildMemberFunctionDeclarations(child, flags, output);
+    }
+}
+
+void MemberVariableDeclarations(wbProxy* element, int depth, wxString& output)
+{
+    const wxString member = element->GetPropertyString(kMemberVariable);
+    if (depth > 0 && !member.empty())
+    {
+        wxString type = element->IsKindOfClass(wxT("wbStaticBoxSizerProxy")) ? wxString(wxT("wxStaticBox"))
+                                                                             : element->GetPropertyString(kClass);
+        if (type.empty())
+            type = element->GetBaseClassName();
+        output += element->GeneratePlatformIf(true) + wxT("\t") + type + wxT("* ") + member + wxT(";\n") +
+                  element->GeneratePlatformEndif(true);
+    }
+    if (depth > 0 && element->HasOwnClass())
+        return;
+    for (wbProxy* child : element->GetChildren())
+        MemberVariableDeclarations(child, depth + 1, output);
+}
+
+// --- the header's own pieces ---------------------------------------------------
+
+struct HeaderPass
+{
+    bool m_xrcMode = false;
+    bool m_useEnums = false;
+    bool m_extractStrings = false;
+    int m_flags = 6;
+    wxString m_encoding;
+    wxString m_headerFile;      // full path, empty when the element names none
+    wxString m_symbolsFile;     // full path
+    std::vector<wbProxy*> m_classes;
+};
+
+// Copies the project's string options into the generation state and gives
+// every unnamed element a code variable name.
+HeaderPass PrepareHeaderPass(wbProxy* element)
+{
+    HeaderPass pass;
+    const wbDialogModuleClientData& data = wbGetDesignData(element);
+    pass.m_xrcMode = element->UsesXRC();
+    pass.m_useEnums = data.m_useEnums;
+    pass.m_extractStrings = data.m_extractStrings;
+    pass.m_encoding = data.m_sourceEncoding;
+    pass.m_flags = pass.m_xrcMode ? 5 : 6;
+
+    wbGenerationState& state = wbGenerationState::Get();
+    state.m_translateStrings = data.m_translateStrings;
+    state.m_unicodeEscapes = data.m_makeUnicodeStrings;
+    state.m_extractStrings = data.m_extractStrings;
+    state.m_xrcMode = pass.m_xrcMode;
+
+    wxArrayString names;
+    element->CollectCodeVariables(names);
+    int counter = 1;
+    if (element->AssignCodeVariableNames(counter, false, names) > 0)
+        if (pmProject* project = element->GetProject())
+            project->SetModified(true);
+
+    element->CollectOwnClassElements(pass.m_classes);
+    pass.m_headerFile = element->GetHeaderFilename(false);
+    pass.m_symbolsFile = element->GetSymbolsFilename(false);
+    return pass;
+}
+
+wxString IncludesSection(wbProxy* element, const HeaderPass& pass)
+{
+    wxString text;
+    if (pass.m_extractStrings && !pass.m_symbolsFile.empty())
+        text += wxT("#include \"") + wxFileName(pass.m_symbolsFile).GetFullName() + wxT("\"\n");
+    text += HeaderIncludes(element, pass.m_xrcMode);
+    return text;
+}
+
+wxString ForwardDeclarationsSection(wbProxy* element)
+{
+    wxString text;
+    wxArrayString declared;
+    ForwardDeclarations(element, text, declared);
+    return text;
+}
+
+wxString ControlIdentifiersSection(wbProxy* element, const HeaderPass& pass)
+{
+    wxString text;
+    if (!pass.m_useEnums)
+        text += element->GenerateControlIdentifiers(pass.m_xrcMode, false);
+    text += element->GenerateSymbolDefines(pass.m_xrcMode);
+    return text;
+}
+
+wxString ResourceAccessors(wbProxy* element)
+{
+    return wbFunctionDeclarationComment(element, wxT("Retrieves bitmap resources")) +
+           wxT("\twxBitmap GetBitmapResource( const wxString& name );\n\n") +
+           wbFunctionDeclarationComment(element, wxT("Retrieves icon resources")) +
+           wxT("\twxIcon GetIconResource( const wxString& name );\n");
+}
+
+wxString EventHandlerDeclarationsOf(wbProxy* element)
+{
+    wxString text;
+    EventHandlerDeclarations(element, element, 0, text);
+    return text;
+}
+
+wxString MemberFunctionDeclarationsOf(wbProxy* element, int flags)
+{
+    wxString text = element->GenerateMemberFunctionDeclarations(flags);
+    ChildMemberFunctionDeclarations(element, flags, text);
+    if (element->IsContainer())
+        text += ResourceAccessors(element);
+    return text;
+}
+
+wxString MemberVariablesOf(wbProxy* element, bool useEnums)
+{
+    wxString text;
+    MemberVariableDeclarations(element, 0, text);
+    if (useEnums)
+        text += element->GenerateControlIdentifiers(element->UsesXRC(), true);
+    return text;
+}
+
+// Whether some line still declares the class, with whatever base.
+bool DeclaresClass(const wbSourceFile& file, const wxString& className)
+{
+    wxString escaped;
+    for (wxUniChar c : className)
+    {
+        if (!wxIsalnum(c) && c != wxT('_'))
+            escaped += wxT('\\');
+        escaped += c;
+    }
+    wxRegEx pattern(wxT("^[[:space:]]*class[[:space:]]+([A-Za-z_][A-Za-z_0-9]*[[:space:]]+)*") + escaped +
+                        wxT("[[:space:]]*($|:|\\{)"),
+                    wxRE_ADVANCED);
+    if (!pattern.IsValid())
+        return false;
+    for (int i = 0; i < file.GetLineCount(); ++i)
+        if (pattern.Matches(file.GetLine(i)))
+            return true;
+    return false;
+}
+
+bool MergeIntoExistingHeader(wbProxy* element, const HeaderPass& pass, wxString& text)
+{
+    pmProject* project = element->GetProject();
+    wbSourceFile file(project, pass.m_headerFile, pass.m_encoding, wbSourceFile::wbSOURCE_INDENT);
+    file.SetMarkers(wxString::FromUTF8(wbCPP_BEGIN_MARKER), wxString::FromUTF8(wbCPP_END_MARKER));
+    if (!file.Load())
+        return false;
+
+    wbProxy* root = element->GetRootProxy(false);
+    element->RenameClassInCode(file, true);
+    (void) root;
+
+    file.ReplaceSection(wxT("includes"), IncludesSection(element, pass));
+    file.ReplaceSection(wxT("control identifiers"), ControlIdentifiersSection(element, pass));
+    file.ReplaceSection(wxT("forward declarations"), ForwardDeclarationsSection(element));
+
+    for (wbProxy* owner : pass.m_classes)
+    {
+        const wxString c = owner->GetPropertyString(kClass);
+        const wxString b = owner->GetBaseClassName();
+        int found = -1;
+        if (!file.FindLine(wxT("*class*") + c + wxT("*:*public*") + b + wxT("*"), found, 0) &&
+            !DeclaresClass(file, c))
+        {
+            // The declaration goes before the include guard's end.
+            int at = -1;
+            if (!file.FindLine(wxT("#endif"), at, wxMax(0, file.GetLineCount() - 4)))
+                at = wxMax(0, file.GetLineCount() - 1);
+            file.InsertText(owner->GenerateClassDeclaration(pass.m_flags), at);
+        }
+        // The sections get what a new declaration holds, so that merging
+        // into an untouched header changes nothing.
+        file.ReplaceSection(c + wxT(" event handler declarations"), EventHandlerDeclarationsOf(owner));
+        file.ReplaceSection(c + wxT(" member function declarations"), MemberFunctionDeclarationsOf(owner, pass.m_flags));
+        file.ReplaceSection(c + wxT(" member variables"), MemberVariablesOf(owner, pass.m_useEnums));
+    }
+
+    text = file.GetText();
+    bool saved = true;
+    wxString onDisk;
+    bool same = LoadTextFileWithEncoding(pass.m_headerFile, onDisk, pass.m_encoding, true);
+    if (same)
+    {
+        onDisk.Replace(wxT("\r"), wxEmptyString);
+        same = onDisk == text;
+    }
+    if (!same)
+    {
+        wxLogNull quiet;
+        pmProject* saveProject = element->GetContextProxy()->GetProject();
+        while (!(saved = file.Save(saveProject, pass.m_encoding, true)))
+        {
+            if (!AskSaveRetry(pass.m_headerFile, wbGetModelServices().GetTopLevelFrame(),
+                              wxGetTranslation(kSaveQuestion), wxGetTranslation(kSaveCaption)))
+                break;
+        }
+    }
+    if (wxFileExists(pass.m_headerFile))
+        element->m_headerFileTime = wxFileName(pass.m_headerFile).GetModificationTime();
+    return saved;
+}
+
+wxString NewHeaderText(wbProxy* element, const HeaderPass& pass)
+{
+    wbModelServices& services = wbGetModelServices();
+    const wxString guard = wbMakeIncludeGuard(pass.m_headerFile);
+    wxString text = services.ExpandCodeTemplate(element, 0, wxEmptyString);
+    text += wbGeneratedByComment(1);
+    if (!pass.m_headerFile.empty())
+        text += wxT("#ifndef ") + guard + wxT("\n#define ") + guard + wxT("\n\n");
+    wxString preamble = services.ExpandCodeTemplate(element, 3, wxEmptyString);
+    text += preamble.empty() ? wxString(wxT("\n")) : preamble;
+    const wxString begin = wxString::FromUTF8(wbCPP_BEGIN_MARKER);
+    const wxString end = wxString::FromUTF8(wbCPP_END_MARKER);
+    text += wxT("/*!\n * Includes\n */\n\n") + begin + wxT(" includes\n") + IncludesSection(element, pass) + end +
+            wxT(" includes\n\n");
+    text += wxT("/*!\n * Forward declarations\n */\n\n") + begin + wxT(" forward declarations\n") +
+            ForwardDeclarationsSection(element) + end + wxT(" forward declarations\n\n");
+    text += wxT("/*!\n * Control identifiers\n */\n\n") + begin + wxT(" control identifiers\n") +
+            ControlIdentifiersSection(element, pass) + end + wxT(" control identifiers\n\n\n");
+    for (wbProxy* owner : pass.m_classes)
+        text += owner->GenerateClassDeclaration(pass.m_flags);
+    if (!pass.m_headerFile.empty())
+        text += wxT("#endif\n\t// ") + guard + wxT("\n");
+    return text;
+}
+}  // namespace
+
+wxString wbMakeIncludeGuard(const wxString& headerFile)
+{
+    wxString name = wxFileName(headerFile).GetName().Upper();
+    wxString guard = wxT("_");
+    for (wxUniChar c : name)
+    {
+        // Dots and blanks go; anything else that cannot stand in a name
+        // becomes an underscore, so "my-dialog.h" still gives a valid guard.
+        if (c == wxT('.') || c == wxT(' '))
+            continue;
+        if ((c >= wxT('A') && c <= wxT('Z')) || (c >= wxT('0') && c <= wxT('9')) || c == wxT('_'))
+            guard += c;
+        else
+            guard += wxT('_');
+    }
+    return guard + wxT("_H_");
+}
+
+wxString wbProxy::GenerateControlIdentifiers(bool xrcMode, bool enumMode)
+{
+    wbControlIdentifierList list(enumMode, &wbGlobalIdentifiers());
+    const wxString entries = CollectControlIdentifiers(list, this, xrcMode, enumMode ? 0 : -1);
+    if (enumMode && !entries.empty())
+        return wbFunctionDeclarationComment(this, wxT("Control identifiers")) + wbControlIdentifierList::WrapEnum(entries);
+    return entries;
+}
+
+bool wbProxy::GenerateHeaderFile(wxString& text, int)
+{
+    text.clear();
+    HeaderPass pass = PrepareHeaderPass(this);
+    if (!pass.m_headerFile.empty() && wxFileExists(pass.m_headerFile))
+        return MergeIntoExistingHeader(this, pass, text);
+
+    text = NewHeaderText(this, pass);
+    if (pmProject* project = GetProject())
+        ApplyProjectIndentation(text, project);
+    if (pass.m_headerFile.empty())
+        return true;
+    if (!SaveTextFileWithRetry(pass.m_headerFile, text, GetProject(), pass.m_encoding, false))
+        return false;
+    m_headerFileTime = wxFileName(pass.m_headerFile).GetModificationTime();
+    return true;
+}
+
+wxString wbProxy::GenerateClassDeclaration(int flags)
+{
+    const wxString c = GetPropertyString(kClass);
+    const wxString b = GetBaseClassName();
+    const wxString begin = wxString::FromUTF8(wbCPP_BEGIN_MARKER) + wxT(" ") + c;
+    const wxString end = wxString::FromUTF8(wbCPP_END_MARKER) + wxT(" ") + c;
+    const bool useEnums = wbGetDesignData(this).m_useEnums;
+
+    wxString text = wxT("/*!\n * ") + c + wxT(" class declaration\n */\n\n");
+    text += wxT("class ") + c + wxT(": public ") + b + wxT("\n{    \n");
+    text += UsesDynamicClass() ? wxT("\tDECLARE_DYNAMIC_CLASS( ") + c + wxT(" )\n")
+                               : wxT("\tDECLARE_CLASS( ") + c + wxT(" )\n");
+    text += wxT("\tDECLARE_EVENT_TABLE()\n\npublic:\n");
+    text += GenerateConstructorDeclarations(true, flags);
+    text += GenerateDestructor(flags | wbCODE_HEADER_FORM);
+    text += wbFunctionDeclarationComment(this, wxT("Initialises member variables")) + wxT("\tvoid Init();\n\n");
+    text += wbFunctionDeclarationComment(this, wxT("Creates the controls and sizers")) +
+            wxT("\tvoid CreateControls();\n\n");
+    text += begin + wxT(" event handler declarations\n") + EventHandlerDeclarationsOf(this) + end +
+            wxT(" event handler declarations\n\n");
+    text += begin + wxT(" member function declarations\n") + MemberFunctionDeclarationsOf(this, flags) + end +
+            wxT(" member function declarations\n\n");
+    if (IsContainer())
+        text += wbFunctionDeclarationComment(this, wxT("Should we show tooltips?")) +
+                wxT("\tstatic bool ShowToolTips();\n\n");
+    if (HasVirtualCallbacks())
+        text += GenerateVirtualCallbackDeclarations(flags);
+    text += begin + wxT(" member variables\n") + MemberVariablesOf(this, useEnums) + end + wxT(" member variables\n");
+    text += wxT("};\n\n");
+    return text;
+}

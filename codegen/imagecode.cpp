@@ -1,0 +1,471 @@
+// How image properties reach a generated program: the expression a control
+// uses, the branches of GetBitmapResource and GetIconResource, the XPM and
+// C-array files converted beside the user's images, the context-help bitmap
+// of resource files, and images shown on the design surface.
+#include "codegen/imagecode.h"
+
+#include <wx/artprov.h>
+#include <wx/bitmap.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/icon.h>
+#include <wx/image.h>
+#include <wx/imagxpm.h>
+#include <wx/mstream.h>
+#include <wx/tokenzr.h>
+
+#include "base/files/carray.h"
+#include "base/files/textfile.h"
+#include "base/text/identifiers.h"
+#include "base/text/markup.h"
+#include "codegen/classcode.h"
+#include "framework/document.h"
+#include "framework/project.h"
+#include "model/designdata.h"
+#include "model/dialogdocument.h"
+#include "model/proxy.h"
+
+const char* const wbGENERATED_IMAGE_MARK = "/* Converted by Formwrighter";
+
+namespace
+{
+const int kContextHelpId = 5112;   // wxID_CONTEXT_HELP
+
+bool IsArtReference(const wxString& reference)
+{
+    wxString id, client;
+    return ParseArtProviderSpec(reference, id, client);
+}
+
+wxString DataFolderOf(wbProxy* element)
+{
+    pmProject* project = element->GetProject();
+    return project ? project->GetDataFolder() : wxString();
+}
+
+// The path as generated code writes it: relative to the project's data
+// folder where it lies below it, with "/" separators.
+wxString CodePath(wbProxy* element, const wxString& file)
+{
+    wxString path = file;
+    const wxString folder = DataFolderOf(element);
+    if (!folder.empty())
+        path = MakePathRelativeTo(path, folder);
+    path.Replace(wxT("\\"), wxT("/"));
+    return path;
+}
+
+wxString WithExtension(const wxString& file, const wxString& extension)
+{
+    wxFileName name(file);
+    name.SetExt(extension);
+    return name.GetFullPath();
+}
+
+// The folder generated includes are relative to.
+wxString IncludeFolder(wbProxy* element)
+{
+    const wxString implementation = element->GetImplementationFilename(false);
+    if (!implementation.empty())
+        return wxFileName(implementation).GetPath();
+    return DataFolderOf(element);
+}
+
+wxString IncludePath(wbProxy* element, const wxString& file)
+{
+    wxString path = file;
+    const wxString folder = IncludeFolder(element);
+    if (!folder.empty())
+    {
+        wxFileName name(file);
+        if (name.MakeRelativeTo(folder))
+            path = name.GetFullPath(wxPATH_UNIX);
+    }
+    path.Replace(wxT("\\"), wxT("/"));
+    return path;
+}
+
+void EnsureImageHandlers()
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxInitAllImageHandlers();
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_XPM))
+        wxImage::AddHandler(new wxXPMHandler);
+}
+
+// Loads an image file of a known type; an icon file goes through an icon.
+bool LoadImageFile(const wxString& file, int type, wxImage& image)
+{
+    EnsureImageHandlers();
+    wxLogNull quiet;
+    if (type == wxBITMAP_TYPE_ICO)
+    {
+        wxIcon icon(file, wxBITMAP_TYPE_ICO);
+        if (!icon.IsOk())
+            return false;
+        wxBitmap bitmap;
+        bitmap.CopyFromIcon(icon);
+        image = bitmap.ConvertToImage();
+        return image.IsOk();
+    }
+    return image.LoadFile(file, wxBitmapType(type)) && image.IsOk();
+}
+
+// The image as XPM text under the variable name, carrying the mark of a
+// converted file.
+bool MakeXpmText(const wxImage& image, const wxString& variable, const wxString& source, wxString& text)
+{
+    EnsureImageHandlers();
+    wxMemoryOutputStream stream;
+    {
+        wxLogNull quiet;
+        if (!image.SaveFile(stream, wxBITMAP_TYPE_XPM))
+            return false;
+    }
+    const size_t size = stream.GetSize();
+    std::string bytes(size, '\0');
+    stream.CopyTo(&bytes[0], size);
+    wxString xpm = wxString::FromUTF8(bytes.data(), bytes.size());
+    if (xpm.empty())
+        return false;
+    text.clear();
+    wxStringTokenizer lines(xpm, wxT("\n"), wxTOKEN_RET_EMPTY_ALL);
+    bool named = false;
+    while (lines.HasMoreTokens())
+    {
+        wxString line = lines.GetNextToken();
+        if (!lines.HasMoreTokens() && line.empty())
+            break;
+        if (!named && line.Contains(wxT("[]")) && line.Contains(wxT("char")))
+        {
+            // The toolkit names the array after a file; the design names it.
+            line = wxT("static const char *") + variable + wxT("[] = {");
+            named = true;
+        }
+        text += line + wxT("\n");
+        if (line == wxT("/* XPM */"))
+            text += wxString::FromUTF8(wbGENERATED_IMAGE_MARK) + wxT(" from ") + wxFileName(source).GetFullName() +
+                    wxT(" */\n");
+    }
+    return named;
+}
+
+// Writes a converted image file unless a file of the user's is in the way;
+// an unchanged file is left alone. False only when writing failed.
+bool WriteConvertedFile(const wxString& path, const wxString& text)
+{
+    if (wxFileExists(path))
+    {
+        if (!wbIsGeneratedImageFile(path))
+            return true;
+        wxString old;
+        if (LoadTextFileWithEncoding(path, old, wxT("utf-8"), true))
+        {
+            old.Replace(wxT("\r"), wxEmptyString);
+            if (old == text)
+                return true;
+        }
+    }
+    return SafeSaveTextFileEx(path, text, wxT("utf-8"), 1, false);
+}
+
+bool WriteCArrayFile(const wxString& source, const wxString& target)
+{
+    if (wxFileExists(target) && !wbIsGeneratedImageFile(target))
+        return true;
+    const wxString temp = MakeTempFileName(wxT("fwinc"));
+    if (temp.empty())
+        return false;
+    bool ok = WriteFileAsCArray(source, temp, false, false);
+    wxString array;
+    if (ok)
+        ok = LoadTextFileWithEncoding(temp, array, wxT("utf-8"), true);
+    wxRemoveFile(temp);
+    if (!ok)
+        return false;
+    array.Replace(wxT("\r"), wxEmptyString);
+    const wxString text = wxString::FromUTF8(wbGENERATED_IMAGE_MARK) + wxT(" from ") +
+                          wxFileName(source).GetFullName() + wxT(" */\n") + array;
+    return WriteConvertedFile(target, text);
+}
+
+bool TreeHasContextHelpButton(wbProxy* element)
+{
+    if (element->HasProperty(wxT("Id value")) && element->GetPropertyLong(wxT("Id value")) == kContextHelpId)
+        return true;
+    for (wbProxy* child : element->GetChildren())
+        if (TreeHasContextHelpButton(child))
+            return true;
+    return false;
+}
+
+const char* const kContextHelpXpm[] = {
+    "/* XPM */",
+    "static const char * csquery_xpm[] = {",
+    "\"12 11 2 1\",",
+    "\"  c None\",",
+    "\". c #000000\",",
+    "\"            \",",
+    "\"    ....    \",",
+    "\"   ..  ..   \",",
+    "\"   ..  ..   \",",
+    "\"      ..    \",",
+    "\"     ..     \",",
+    "\"     ..     \",",
+    "\"            \",",
+    "\"     ..     \",",
+    "\"     ..     \",",
+    "\"            \"};",
+};
+}  // namespace
+
+bool wbIsGeneratedImageFile(const wxString& path)
+{
+    wxFFile file(path, wxT("rb"));
+    if (!file.IsOpened())
+        return false;
+    char head[512];
+    const size_t count = file.Read(head, sizeof(head));
+    return std::string(head, count).find(wbGENERATED_IMAGE_MARK) != std::string::npos;
+}
+
+wxString wbProxy::GenerateImageExpression(const wxString& value, int flags)
+{
+    const bool icon = (flags & wbIMAGE_ICONS) != 0;
+    wxString symbol, name;
+    const wxString file = ParseImageSpec(value, symbol, name);
+    if (file.empty())
+        return icon ? wxT("wxNullIcon") : wxT("wxNullBitmap");
+    wxString path = GetProject() ? CodePath(this, file) : file;
+    path.Replace(wxT("\\"), wxT("/"));
+
+    wxString prefix;
+    for (wbProxy* p = this; p; p = p->GetParent())
+    {
+        if (p->HasOwnClass() && p->IsContainer())
+        {
+            if (p != this)
+                prefix = p->GetCodeVariable() + wxT("->");
+            break;
+        }
+    }
+    const wxString key = name.empty() ? path : name;
+    return prefix + (icon ? wxT("GetIconResource(wxT(\"") : wxT("GetBitmapResource(wxT(\"")) + key + wxT("\"))");
+}
+
+wxString wbProxy::GenerateImageResourceCode(int flags)
+{
+    wxString code;
+    GenerateImageResourceBranches(code, (flags & wbIMAGE_ICONS) != 0, nullptr);
+    return code;
+}
+
+void wbProxy::GenerateImageResourceBranches(wxString& output, bool icon, wxArrayString* written)
+{
+    if (UsesXRC())
+        return;
+    const long mode = wbGetDesignData(this).m_imageMode;
+    wxArrayString list;
+    CollectImageFiles(list, (icon ? wbIMAGE_ICONS : wbIMAGE_BITMAPS) | wbIMAGE_ART_REFERENCES, false, 0);
+    list.Sort();
+    const wxString result = icon ? wxT("icon") : wxT("bitmap");
+    for (size_t i = 0; i < list.size(); ++i)
+    {
+        const wxString& reference = list[i];
+        if (written)
+        {
+            if (written->Index(reference, true) != wxNOT_FOUND)
+                continue;
+            written->Add(reference);
+        }
+        const wxString lead = i == 0 ? wxT("\t") : wxT("\telse ");
+        wxString artId, artClient;
+        wxSize size(-1, -1);
+        if (ParseArtProviderSpec(reference, artId, artClient, &size))
+        {
+            output += lead + wxT("if (name == wxT(\"") + reference + wxT("\"))\n\t{\n");
+            output += icon ? wxT("\t\twxIcon icon = wxArtProvider::GetIcon(")
+                           : wxT("\t\twxBitmap bitmap = wxArtProvider::GetBitmap(");
+            output += artId + wxT(", ") + artClient + wxString::Format(wxT(", wxSize(%d, %d));\n"), size.x, size.y);
+            output += wxT("\t\treturn ") + result + wxT(";\n\t}\n");
+            continue;
+        }
+        wxString symbol, name;
+        const wxString file = ParseImageSpec(reference, symbol, name);
+        const wxString path = CodePath(this, file);
+        const wxString key = name.empty() ? path : name;
+        const int type = GetBitmapTypeFromExtension(path);
+        output += lead + wxT("if (name == wxT(\"") + key + wxT("\"))\n\t{\n");
+        if (type == wxBITMAP_TYPE_XPM || mode == wbIMAGE_MODE_CONVERT_TO_XPM)
+        {
+            const wxString var = symbol.empty() ? GetXpmVariableName(file) : symbol;
+            output += icon ? wxT("\t\twxIcon icon(") + var + wxT(");\n") : wxT("\t\twxBitmap bitmap(") + var + wxT(");\n");
+        }
+        else if (mode == wbIMAGE_MODE_CONVERT_TO_C_DATA)
+        {
+            const wxString var = symbol.empty() ? MakeIdentifierFromFilename(file) : symbol;
+            output += wxT("\t\twxMemoryInputStream memStream(") + var + wxT(", sizeof(") + var + wxT("));\n");
+            output += wxT("\t\twxBitmap bitmap(wxImage(memStream, wxBITMAP_TYPE_ANY, -1), -1);\n");
+            if (icon)
+                output += wxT("\t\twxIcon icon;\n\t\ticon.CopyFromBitmap(bitmap);\n");
+        }
+        else
+        {
+            wxString typeName = GetBitmapTypeName(type);
+            if (typeName.empty() && wxFileName(path).GetExt().empty())
+                typeName = icon ? wxT("wxBITMAP_TYPE_ICO_RESOURCE") : wxT("wxBITMAP_TYPE_BMP_RESOURCE");
+            if (typeName.empty())
+                typeName = wxT("wxBITMAP_TYPE_ANY");
+            const wxString source = wxT("wxT(\"") + path + wxT("\"), ") + typeName;
+            if (icon)
+                output += wxT("\t\twxIcon icon(") + source + wxT(");\n");
+            else if (typeName == wxT("wxBITMAP_TYPE_ICO"))
+                output += wxT("\t\twxIcon icon(") + source + wxT(");\n\t\twxBitmap bitmap;\n\t\tbitmap.CopyFromIcon(icon);\n");
+            else
+                output += wxT("\t\twxBitmap bitmap(") + source + wxT(");\n");
+        }
+        output += wxT("\t\treturn ") + result + wxT(";\n\t}\n");
+    }
+}
+
+void wbProxy::GenerateXPMInclude(const wxArrayString& references, wxString& output, bool inlineImages,
+                                 int imageMode)
+{
+    wxArrayString included;
+    auto include = [&](const wxString& rel) {
+        if (included.Index(rel, true) != wxNOT_FOUND)
+            return;
+        output += wxT("#include \"") + rel + wxT("\"\n");
+        included.Add(rel);
+    };
+    for (const wxString& reference : references)
+    {
+        wxString symbol, name;
+        const wxString file = ParseImageSpec(reference, symbol, name);
+        if (file.empty() || !wxFileExists(file))
+            continue;
+        const int type = GetBitmapTypeFromExtension(file);
+        if (type == wxBITMAP_TYPE_XPM || imageMode == wbIMAGE_MODE_CONVERT_TO_XPM)
+        {
+            const wxString xpmFile = WithExtension(file, wxT("xpm"));
+            const wxString var = symbol.empty() ? GetXpmVariableName(file) : symbol;
+            const wxString rel = IncludePath(this, xpmFile);
+            if (type == wxBITMAP_TYPE_XPM)
+            {
+                if (inlineImages)
+                {
+                    wxString text;
+                    if (LoadTextFileWithEncoding(file, text, wxT("utf-8"), true))
+                    {
+                        text.Replace(wxT("\r"), wxEmptyString);
+                        output += text + wxT("\n");
+                    }
+                }
+            }
+            else if (type != -1)
+            {
+                wxImage image;
+                if (LoadImageFile(file, type, image))
+                {
+                    wxString text;
+                    bool ok = MakeXpmText(image, var, file, text);
+                    if (ok && inlineImages)
+                        output += text + wxT("\n");
+                    else if (ok)
+                        ok = WriteConvertedFile(xpmFile, text);
+                    if (!ok)
+                        output += wxT("/* Sorry, could not convert ") + file +
+                                  wxT(" to an XPM - there may be too many colours.\n"
+                                      " * Please switch off 'Convert images to XPM' and regenerate.\n */\n");
+                }
+            }
+            if (!inlineImages)
+                include(rel);
+        }
+        else if (imageMode == wbIMAGE_MODE_CONVERT_TO_C_DATA)
+        {
+            const wxString incFile = WithExtension(file, wxT("inc"));
+            WriteCArrayFile(file, incFile);
+            include(IncludePath(this, incFile));
+        }
+    }
+}
+
+void wbProxy::WriteContextHelpBitmap()
+{
+    if (!TreeHasContextHelpButton(this))
+        return;
+    pmProject* project = GetProject();
+    if (!project)
+        return;
+    const wxString path = project->GetDataFolder() + wxT("/csquery.xpm");
+    if (wxFileExists(path))
+        return;
+    wxString text;
+    for (const char* line : kContextHelpXpm)
+        text += wxString::FromUTF8(line) + wxT("\n");
+    wxLogNull quiet;
+    wxFFile file(path, wxT("wb"));
+    if (file.IsOpened())
+        file.Write(text, wxConvUTF8);
+}
+
+bool wbProxy::LoadBitmapValue(wxBitmap& bitmap, const wxString& value, const wxString& fallback)
+{
+    wxString artId, artClient;
+    wxSize size(-1, -1);
+    if (ParseArtProviderSpec(value, artId, artClient, &size))
+        bitmap = wxArtProvider::GetBitmap(artId, artClient + wxT("_C"), size);
+    else
+    {
+        wxString symbol, name;
+        wxString file = ParseImageSpec(value, symbol, name);
+        wbProxy* root = GetRootProxy(false);
+        pmProject* project = root && root->IsWindowElement() ? root->GetProject() : nullptr;
+        if (!file.empty() && project)
+        {
+            if (!IsAbsolutePathText(file))
+                file = project->GetFullPath(file);
+            const int type = GetBitmapTypeFromExtension(file);
+            if (wxFileExists(file) && type != -1)
+            {
+                EnsureImageHandlers();
+                wxLogNull quiet;
+                if (type == wxBITMAP_TYPE_ICO)
+                {
+                    wxIcon icon(file, wxBITMAP_TYPE_ICO);
+                    if (icon.IsOk())
+                        bitmap.CopyFromIcon(icon);
+                }
+                else
+                    bitmap.LoadFile(file, wxBitmapType(type));
+            }
+        }
+    }
+    // The application's built-in pictures are not reachable from here; the
+    // fallback name only matters to the design surface, which shows an
+    // empty image instead.
+    (void) fallback;
+    return bitmap.IsOk();
+}
+
+void wbProxy::CollectProjectImageFiles(wxArrayString& files, pmDocument* document)
+{
+    if (!document)
+    {
+        wbProxy* root = GetRootProxy(false);
+        if (!root || !root->IsWindowElement())
+            return;
+        pmProject* project = root->GetProject();
+        if (!project)
+            return;
+        document = project->GetRootDocument();
+        if (!document)
+            return;
+    }
+    wxClassInfo* imageDocument = wxClassInfo::FindClass(wxT("pmImageNoteDocument"));
+    if (imageDocument && document->GetClassInfo()->IsKindOf(imageDocument))
+        files.Add(document->GetFilename());
+    for (pmDocument* child : document->GetChildren())
+        CollectProjectImageFiles(files, child);
+}

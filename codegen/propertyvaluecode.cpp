@@ -1,0 +1,121 @@
+// Property values written into generated C++: the expression a custom
+// control's constructor argument or setter receives, built from the value's
+// kind and the type of the parameter that takes it.
+#include "elements/window/controlproxy.h"
+
+#include <wx/datetime.h>
+
+#include "base/text/fonttext.h"
+#include "codegen/imagecode.h"
+#include "model/property.h"
+
+namespace
+{
+// The pieces of a "|"-separated list: empty pieces between bars count,
+// empty pieces at the end do not.
+wxArrayString SplitList(const wxString& value)
+{
+    wxArrayString pieces = wxSplit(value, wxT('|'), wxT('\0'));
+    while (!pieces.empty() && pieces.back().empty())
+        pieces.pop_back();
+    return pieces;
+}
+
+// The array that carries a list value: "m_choice" and "Choices" give
+// "choiceChoices".
+wxString ListVariableName(wbProxy* element, wbProperty* property)
+{
+    wxString name = element->GetVariableName();
+    const int underscore = name.Find(wxT('_'));
+    if (underscore != wxNOT_FOUND && name.Mid(underscore + 1).length() > 1)
+        name = name.Mid(underscore + 1);
+    name += property->GetName();
+    name.Replace(wxT(" "), wxEmptyString);
+    return name;
+}
+
+wxString ColourCode(const wxString& value)
+{
+    if (value.length() != 6)
+        return wxT("wxColour()");
+    // Only the leading hexadecimal digits count.
+    unsigned long rgb = 0;
+    for (wxUniChar c : value)
+    {
+        int digit = -1;
+        if (c >= wxT('0') && c <= wxT('9'))
+            digit = int(c.GetValue() - wxT('0'));
+        else if (c >= wxT('a') && c <= wxT('f'))
+            digit = int(c.GetValue() - wxT('a')) + 10;
+        else if (c >= wxT('A') && c <= wxT('F'))
+            digit = int(c.GetValue() - wxT('A')) + 10;
+        if (digit < 0)
+            break;
+        rgb = rgb * 16 + digit;
+    }
+    return wxString::Format(wxT("wxColour(%d,%d,%d)"), int((rgb >> 16) & 0xff), int((rgb >> 8) & 0xff),
+                            int(rgb & 0xff));
+}
+
+wxString DateCode(const wxString& value)
+{
+    wxDateTime date;
+    wxString::const_iterator end;
+    if (value.empty() || !date.ParseDate(value, &end) || !date.IsValid())
+        return wxT("wxDateTime()");
+    return wxString::Format(wxT("wxDateTime(%d, (wxDateTime::Month) %d, %d)"), int(date.GetDay()),
+                            int(date.GetMonth()), int(date.GetYear()));
+}
+}  // namespace
+
+wxString wbControlProxy::GeneratePropertyValueCode(wbProxy* element, wbProperty* property, const wxString& cppType,
+                                                   wxString& preparation, bool noTranslation)
+{
+    // A property without an editor kind is known by its value's type; the
+    // value type of a string list is "arrstring".
+    wxString kind = property->m_editorKind;
+    if (kind.empty())
+        kind = property->GetType();
+    if (kind == wxT("arrstring"))
+        kind = wxT("stringlist");
+    const wxString type = cppType == wxT("arrstring") ? wxString(wxT("wxArrayString")) : cppType;
+    return GeneratePropertyValueCode(element, property, kind, type, preparation, noTranslation);
+}
+
+wxString wbControlProxy::GeneratePropertyValueCode(wbProxy* element, wbProperty* property, const wxString& kind,
+                                                   const wxString& cppType, wxString& preparation,
+                                                   bool noTranslation)
+{
+    const wxString value = property->GetValueAsString();
+    if (kind == wxT("image"))
+    {
+        if (cppType != wxT("wxString"))
+            return element->GenerateImageExpression(value, wbIMAGE_BITMAPS);
+        return element->GenerateStringLiteral(value, true);
+    }
+    if (kind == wxT("date") || cppType == wxT("wxDateTime"))
+        return DateCode(value);
+    if (kind == wxT("colour") || cppType == wxT("wxColour"))
+        return ColourCode(value);
+    if (kind == wxT("font") || cppType == wxT("wxFont"))
+        return value.empty() ? wxString(wxT("wxFont()")) : FontSpecToCppCode(value);
+    if (kind == wxT("stringlist") || cppType == wxT("wxArrayString"))
+    {
+        const wxString variable = ListVariableName(element, property);
+        if (cppType.empty() || cppType == wxT("wxArrayString"))
+            preparation += element->GenerateStringListCode(variable, SplitList(value));
+        else
+        {
+            preparation += wxT("\t") + cppType + wxT(" ") + variable + wxT(";\n");
+            for (const wxString& item : SplitList(value))
+                preparation += wxT("\t") + variable + wxT(".Add(") + item + wxT(");\n");
+        }
+        return variable;
+    }
+    for (const wxChar* plain : {wxT("double"), wxT("float"), wxT("int"), wxT("long"), wxT("bool")})
+        if (kind == plain || cppType == plain)
+            return value;
+    if (!cppType.empty() && cppType != wxT("wxString") && kind != wxT("string"))
+        return value;
+    return element->GenerateStringLiteral(value, noTranslation);
+}

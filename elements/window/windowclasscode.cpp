@@ -1,0 +1,234 @@
+// The class code of a window element that has a class of its own: its
+// constructors and Create functions, the bodies of Create and
+// CreateControls, the destructor, the symbols of the default constructor
+// arguments, the accessor of its AUI manager and its description for the
+// help pane.
+#include "elements/window/windowproxy.h"
+
+#include "base/text/markup.h"
+#include "codegen/classcode.h"
+#include "model/identifiers.h"
+
+namespace
+{
+const wxChar* const kClass = wxT("Class");
+const wxChar* const kIdName = wxT("Id name");
+
+// The resource loader call that fills a top-level class from its resource,
+// chosen by the kind of window the class stands for.
+wxString XRCLoaderCall(wbWindowProxy* element)
+{
+    const wxString name = element->GetPropertyString(kIdName);
+    const wxString prefix = wxT("wxXmlResource::Get()->");
+    if (element->IsExactlyClass(wxT("wbPanelProxy")) || element->GetWindowKind() == wxT("wxPanel"))
+        return prefix + wxT("LoadPanel(this, GetParent(), wxT(\"") + name + wxT("\"))");
+    if (element->IsKindOfClass(wxT("wbFrameProxy")))
+        return prefix + wxT("LoadFrame(this, GetParent(), wxT(\"") + name + wxT("\"))");
+    if (element->IsExactlyClass(wxT("wbDialogProxy")))
+        return prefix + wxT("LoadDialog(this, GetParent(), wxT(\"") + name + wxT("\"))");
+    // Any other kind (wizards, property sheets, derived windows) loads as a
+    // generic object of its resource class.
+    return prefix + wxT("LoadObject(this, GetParent(), wxT(\"") + name + wxT("\"), wxT(\"") +
+           element->GetWindowKind() + wxT("\"))");
+}
+}  // namespace
+
+wxString wbWindowProxy::ExpandConstructorTemplate(const wxString& text)
+{
+    wxString result = text;
+    if (result.Contains(wxT("%PARENT%")))
+        result.Replace(wxT("%PARENT%"), GetParentWindowCode());
+    if (result.Contains(wxT("%ID%")))
+        result.Replace(wxT("%ID%"), GetIdNameCode());
+    // Default arguments cannot refer to the other parameters, so sizes and
+    // positions are written without a parent window.
+    if (result.Contains(wxT("%SIZE%")))
+        result.Replace(wxT("%SIZE%"), GenerateSizeCode(wxEmptyString));
+    if (result.Contains(wxT("%POSITION%")))
+        result.Replace(wxT("%POSITION%"), GeneratePositionCode(wxEmptyString));
+    if (result.Contains(wxT("%STYLE%")))
+    {
+        wxString style = GetConstProperties().GetStyleString(wxT("window-style"), GetTargetWxVersion());
+        result.Replace(wxT("%STYLE%"), style.empty() ? wxString(wxT("0")) : style);
+    }
+    return result;
+}
+
+void wbWindowProxy::GetConstructorLists(wxArrayString& declarations, wxArrayString& definitions,
+                                        wxArrayString& initializers)
+{
+    for (const wxString& entry : GetCustomConstructorTemplate())
+    {
+        const wxString parameters = entry.BeforeFirst(wxT(':'));
+        declarations.Add(ExpandConstructorTemplate(parameters));
+        wxString plain = parameters;
+        StripDefaultArguments(plain);
+        definitions.Add(ExpandConstructorTemplate(plain));
+        initializers.Add(ExpandConstructorTemplate(entry.Find(wxT(':')) == wxNOT_FOUND ? wxString()
+                                                                                       : entry.AfterFirst(wxT(':'))));
+    }
+}
+
+wxString wbWindowProxy::GenerateConstructorDeclarations(bool header, int flags)
+{
+    const wxString c = GetPropertyString(kClass);
+    wxArrayString declarations, definitions, initializers;
+    GetConstructorLists(declarations, definitions, initializers);
+    wxString text;
+    if (header)
+    {
+        text += wbFunctionDeclarationComment(this, wxT("Constructors"));
+        text += wxT("\t") + c + wxT("();\n");
+        for (wxString declaration : declarations)
+        {
+            declaration.Replace(wxT("%CLASS%"), c);
+            text += wxT("\t") + declaration + wxT(";\n\n");
+        }
+        text += wbFunctionDeclarationComment(this, wxT("Creation"));
+        for (wxString declaration : declarations)
+        {
+            declaration.Replace(wxT("%CLASS%"), wxT("Create"));
+            text += wxT("\tbool ") + declaration + wxT(";\n\n");
+        }
+        return text;
+    }
+    text += wbFunctionImplementationComment(this, c + wxT(" constructors"));
+    text += c + wxT("::") + c + wxT("()\n{\n\tInit();\n}\n\n");
+    for (size_t i = 0; i < definitions.size(); ++i)
+    {
+        wxString definition = definitions[i];
+        definition.Replace(wxT("%CLASS%"), c);
+        wxString initializer = initializers[i];
+        initializer.Replace(wxT("%BASECLASS%"), wxT("Create"));
+        text += c + wxT("::") + definition + wxT("\n{\n\tInit();\n\t") + initializer + wxT(";\n}\n\n");
+    }
+    text += wbFunctionImplementationComment(this, c + wxT(" creator"));
+    for (wxString definition : definitions)
+    {
+        definition.Replace(wxT("%CLASS%"), wxT("Create"));
+        text += wxT("bool") + GetWhitespaceAfterReturnType() + c + wxT("::") + definition + wxT("\n{\n");
+        text += wxT("////@begin ") + c + wxT(" creation\n");
+        GenerateCreateBody(text, flags);
+        text += wxT("////@end ") + c + wxT(" creation\n");
+        text += wxT("\treturn true;\n}\n\n");
+    }
+    return text;
+}
+
+void wbWindowProxy::GenerateCreateBody(wxString& body, int flags)
+{
+    const wxString extra = GetConstProperties().GetStyleString(wxT("window-style-ex"), GetTargetWxVersion());
+    if (!extra.empty())
+        body += wxT("\tSetExtraStyle(") + extra + wxT(");\n");
+    if (flags & 1)
+        body += wxT("\tSetParent(parent);\n");
+    else
+    {
+        wxArrayString declarations, definitions, initializers;
+        GetConstructorLists(declarations, definitions, initializers);
+        if (!initializers.empty() && !initializers[0].empty())
+        {
+            wxString initializer = initializers[0];
+            initializer.Replace(wxT("%BASECLASS%"), wxT("Create"));
+            body += wxT("\t") + GetBaseClassName() + wxT("::") + initializer + wxT(";\n");
+        }
+    }
+    body += wxT("\tCreateControls();\n");
+    if (HasSizer() && (GetPropertyBool(wxT("Fit to content")) || GetPropertyBool(wxT("wxADJUST_MINSIZE"))))
+        body += wxT("\tif (GetSizer())\n\t\tGetSizer()->Fit(this);\n");
+}
+
+wxString wbWindowProxy::GenerateXRCLoadingCode(int flags)
+{
+    wxString code = wbGeneratedByComment(2);
+    if (flags & 1)
+    {
+        // The window exists only once the resource is loaded, so the help
+        // text and tooltip follow the loader.
+        if (!m_parent)
+            code += wxT("\tif (!") + XRCLoaderCall(this) +
+                    wxT(")\n\t\twxLogError(wxT(\"Missing wxXmlResource::Get()->Load() in OnInit()?\"));\n");
+        code += GenerateHelpTextCode(false, true);
+        return code;
+    }
+    if (!m_children.empty())
+        code += wxT("\t") + GetPropertyString(kClass) + wxT("* ") + GetCodeVariable() + wxT(" = this;\n\n");
+    code += GenerateAuiManagerInitCode();
+    code += GenerateHelpTextCode(false, true);
+    code += GenerateFontColourCode(wxT("this"));
+    for (wbProxy* child : m_children)
+        code += GenerateTreeCreationCode(child);
+    code += GenerateAuiManagerUpdateCode();
+    return code;
+}
+
+wxString wbWindowProxy::GenerateDestructor(int flags)
+{
+    const wxString c = GetPropertyString(kClass);
+    if (flags & wbCODE_HEADER_FORM)
+        return wbFunctionDeclarationComment(this, wxT("Destructor")) + wxT("\t~") + c + wxT("();\n\n");
+    wxString text = wbFunctionImplementationComment(this, c + wxT(" destructor"));
+    text += c + wxT("::~") + c + wxT("()\n{\n");
+    text += wxT("////@begin ") + c + wxT(" destruction\n");
+    GenerateDestructorBody(text, flags);
+    text += wxT("////@end ") + c + wxT(" destruction\n");
+    text += wxT("}\n\n");
+    return text;
+}
+
+void wbWindowProxy::GenerateDestructorBody(wxString& body, int)
+{
+    body += GenerateAuiManagerUninitCode();
+}
+
+wxString wbWindowProxy::GenerateSymbolDefinitions(int)
+{
+    if (!HasOwnClass())
+        return wxString();
+    const wxString s = MakeSymbolName(GetPropertyString(kClass));
+    wxString style = GetConstProperties().GetStyleString(wxT("window-style"), GetTargetWxVersion());
+    if (style.empty())
+        style = wxT("0");
+    wxString text;
+    text += wxT("#define ") + s + wxT("_STYLE ") + style + wxT("\n");
+    text += wxT("#define ") + s + wxT("_IDNAME ") + GetPropertyString(kIdName) + wxT("\n");
+    text += wxT("#define ") + s + wxT("_SIZE ") + GenerateSizeCode(wxEmptyString) + wxT("\n");
+    text += wxT("#define ") + s + wxT("_POSITION ") + GeneratePositionCode(wxEmptyString) + wxT("\n");
+    return text;
+}
+
+wxString wbWindowProxy::GenerateMemberFunctionDeclarations(int)
+{
+    if (!IsAuiManager() || !HasOwnClass())
+        return wxString();
+    return wbFunctionDeclarationComment(this, wxT("Returns the AUI manager object")) +
+           wxT("\twxAuiManager& GetAuiManager() { return m_auiManager; }\n\n");
+}
+
+wxString wbWindowProxy::GeneratePostCreationCode(int)
+{
+    if (!IsAuiManaged() || !GetPropertyBool(wxT("Fit to content")) || !HasSizer())
+        return wxString();
+    wbProxy* container = GetParentContainer();
+    const wxString manager = container ? container->GetCreationVariableName() : wxString(wxT("this"));
+    const wxString v = GetVariableName();
+    return wxT("\t// Fit to content\n\t") + manager + wxT("->GetAuiManager().GetPane(") +
+           GenerateStringLiteral(GetPropertyString(wxT("AUI name")), true) + wxT(")") + wxT(".BestSize(") + v +
+           wxT("->GetSizer()->Fit(") + v + wxT("))") + wxT(".MinSize(") + v + wxT("->GetSizer()->GetMinSize())") +
+           wxT(";\n");
+}
+
+wxString wbWindowProxy::GetDescription()
+{
+    wxString text = wxT("This ") + GetPropertyString(kClass);
+    const wxString idName = GetPropertyString(kIdName);
+    if (!idName.empty())
+        text += wxT(" (") + idName + wxT(")");
+    text += wxT(" has");
+    const long width = GetPropertyLong(wxT("Width"));
+    const long height = GetPropertyLong(wxT("Height"));
+    text += width == -1 ? wxString(wxT(" default width,")) : wxString::Format(wxT(" width=%ld,"), width);
+    text += height == -1 ? wxString(wxT(" default height.")) : wxString::Format(wxT(" height=%ld."), height);
+    EscapeMarkup(text, true);
+    return text;
+}

@@ -1,0 +1,255 @@
+// Images of a design in generated code: each image mode gives a program
+// that really gets its bitmap, converted files never overwrite the user's,
+// and stock pictures compile.
+#include <gtest/gtest.h>
+
+#include <wx/filename.h>
+#include <wx/image.h>
+
+#include "codegen/imagecode.h"
+#include "elements/containers/dialogproxy.h"
+#include "framework/project.h"
+#include "framework/projectmanager.h"
+#include "model/designdata.h"
+#include "model/dialogdocument.h"
+#include "model/identifiers.h"
+#include "support/designservices.h"
+#include "support/testsupport.h"
+
+namespace
+{
+// A dialog whose image properties the test names.
+class wbImageTestDialogProxy : public wbDialogProxy
+{
+public:
+    wbImageTestDialogProxy() = default;
+    wbImageTestDialogProxy(const wbImageTestDialogProxy& other) : wbDialogProxy(other) {}
+    wbProxy* Clone() const override { return new wbImageTestDialogProxy(*this); }
+    void GetImagePropertyNames(wxArrayString& values, int flags) override
+    {
+        if (flags & wbIMAGE_BITMAPS)
+            for (const wxString& image : m_bitmaps)
+                values.Add(image);
+        if (flags & wbIMAGE_ICONS)
+            for (const wxString& image : m_icons)
+                values.Add(image);
+    }
+    wxArrayString m_bitmaps;
+    wxArrayString m_icons;
+};
+
+class ImageCodeTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InitGlobalIdTable();
+        m_manager = new pmProjectManager;
+        m_manager->SetAppName(wxT("Formwrighter"));
+        m_manager->SetProjectFileExtension(wxT("fwp"));
+        m_project = m_manager->NewProject(m_dir.File(wxT("demo.fwp")), false);
+        ASSERT_NE(m_project, nullptr);
+        m_services.m_projectData = &m_data;
+        m_document = new wbDialogDocument(wxT("MyDialog"));
+        m_document->SetProject(m_project);
+        m_dialog = new wbImageTestDialogProxy;
+        m_dialog->InitialiseElement(nullptr);
+        m_dialog->SetPropertyString(wxT("Class"), wxT("MyDialog"));
+        m_document->SetElement(m_dialog);
+        m_project->GetRootDocument()->AddChild(m_document);
+        ASSERT_EQ(m_dialog->GetProject(), m_project);
+        // A 7 x 5 picture with a few colours.
+        wxImage image(7, 5);
+        image.SetRGB(wxRect(0, 0, 7, 5), 200, 30, 40);
+        image.SetRGB(wxRect(2, 1, 3, 2), 10, 220, 90);
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxInitAllImageHandlers();
+        ASSERT_TRUE(image.SaveFile(m_dir.File(wxT("logo.png")), wxBITMAP_TYPE_PNG));
+    }
+    void TearDown() override
+    {
+        fwtest::ScriptedAnswerer discard({}, wxNO);
+        m_project->SetModified(false);
+        delete m_project;
+        delete m_manager;
+    }
+
+    // The program around the generated pieces: the includes, the resource
+    // function's branches, and a look at what it returns.
+    fwtest::CompileRunResult BuildAndRun(const wxString& includes, const wxString& branches,
+                                         const wxString& request, std::vector<fwtest::SourceFile> files)
+    {
+        const wxString program =
+            wxT("#include <wx/wx.h>\n#include <wx/artprov.h>\n#include <wx/mstream.h>\n#include <cstdio>\n") +
+            includes +
+            wxT("\nstatic wxBitmap GetBitmapResource( const wxString& name )\n{\n\twxUnusedVar(name);\n") + branches +
+            wxT("\treturn wxNullBitmap;\n}\n"
+                "class App : public wxApp\n{\npublic:\n\tbool OnInit() override\n\t{\n"
+                "\t\twxInitAllImageHandlers();\n"
+                "\t\twxBitmap bitmap = GetBitmapResource(wxT(\"") +
+            request +
+            wxT("\"));\n"
+                "\t\tstd::printf(\"bitmap %d %dx%d\\n\", bitmap.IsOk() ? 1 : 0, bitmap.GetWidth(), bitmap.GetHeight());\n"
+                "\t\treturn false;\n\t}\n};\nwxIMPLEMENT_APP(App);\n");
+        files.push_back({"main.cpp", std::string(program.utf8_str())});
+        return fwtest::CompileAndRun(files);
+    }
+
+    fwtest::TempDir m_dir;
+    fwtest::DesignServices m_services;
+    wbDialogModuleClientData m_data;
+    pmProjectManager* m_manager = nullptr;
+    pmProject* m_project = nullptr;
+    wbDialogDocument* m_document = nullptr;
+    wbImageTestDialogProxy* m_dialog = nullptr;
+};
+}  // namespace
+
+TEST_F(ImageCodeTest, EveryModeGivesTheBitmapInAProgram)
+{
+    const std::string png = fwtest::ReadBytes(m_dir.File(wxT("logo.png")));
+    m_dialog->m_bitmaps.Add(wxT("logo.png"));
+    const struct
+    {
+        long mode;
+        const char* include;   // the line the includes gain
+        const char* load;      // the branch's loading line
+    } cases[] = {
+        {wbIMAGE_MODE_LOAD_FILE, "", "\t\twxBitmap bitmap(wxT(\"logo.png\"), wxBITMAP_TYPE_PNG);\n"},
+        {wbIMAGE_MODE_CONVERT_TO_XPM, "#include \"logo.xpm\"\n", "\t\twxBitmap bitmap(logo_xpm);\n"},
+        {wbIMAGE_MODE_CONVERT_TO_C_DATA, "#include \"logo.inc\"\n",
+         "\t\twxMemoryInputStream memStream(logo_png, sizeof(logo_png));\n"},
+    };
+    for (const auto& c : cases)
+    {
+        m_data.m_imageMode = c.mode;
+        wxString includes;
+        wxArrayString references;
+        m_dialog->CollectImageFiles(references, wbIMAGE_BITMAPS | wbIMAGE_ICONS, false, -1);
+        m_dialog->GenerateXPMInclude(references, includes, false, int(c.mode));
+        EXPECT_EQ(includes, wxString::FromUTF8(c.include)) << c.mode;
+        const wxString branches = m_dialog->GenerateImageResourceCode(wbIMAGE_BITMAPS);
+        EXPECT_TRUE(branches.StartsWith(wxT("\tif (name == wxT(\"logo.png\"))\n\t{\n"))) << branches;
+        EXPECT_TRUE(branches.Contains(wxString::FromUTF8(c.load))) << branches;
+
+        std::vector<fwtest::SourceFile> files = {{"logo.png", png}};
+        for (const char* converted : {"logo.xpm", "logo.inc"})
+            if (wxFileExists(m_dir.File(converted)))
+                files.push_back({converted, fwtest::ReadBytes(m_dir.File(converted))});
+        fwtest::CompileRunResult result = BuildAndRun(includes, branches, wxT("logo.png"), files);
+        ASSERT_TRUE(result.Compiled()) << c.mode << "\n" << result.compile.output << "\n" << includes << branches;
+        EXPECT_EQ(result.run.output, "bitmap 1 7x5\n") << c.mode << "\n" << branches;
+    }
+    // The converted files say who made them.
+    EXPECT_TRUE(wbIsGeneratedImageFile(m_dir.File(wxT("logo.xpm"))));
+    EXPECT_TRUE(wbIsGeneratedImageFile(m_dir.File(wxT("logo.inc"))));
+}
+
+TEST_F(ImageCodeTest, UsersOwnFilesBesideTheImageSurvive)
+{
+    m_dialog->m_bitmaps.Add(wxT("logo.png"));
+    const std::string mineXpm = "/* XPM */\nstatic const char *my_logo[] = {\n\"1 1 1 1\",\n\"a c #FF0000\",\n\"a\"};\n";
+    const std::string mineInc = "static unsigned char logo_png[] = { 0x00 };\n";
+    ASSERT_TRUE(fwtest::WriteBytes(m_dir.File(wxT("logo.xpm")), mineXpm));
+    ASSERT_TRUE(fwtest::WriteBytes(m_dir.File(wxT("logo.inc")), mineInc));
+    wxArrayString references;
+    m_dialog->CollectImageFiles(references, wbIMAGE_BITMAPS, false, -1);
+    for (int mode : {wbIMAGE_MODE_CONVERT_TO_XPM, wbIMAGE_MODE_CONVERT_TO_C_DATA})
+    {
+        wxString includes;
+        m_dialog->GenerateXPMInclude(references, includes, false, mode);
+        EXPECT_FALSE(includes.empty()) << mode;
+    }
+    EXPECT_EQ(fwtest::ReadBytes(m_dir.File(wxT("logo.xpm"))), mineXpm);
+    EXPECT_EQ(fwtest::ReadBytes(m_dir.File(wxT("logo.inc"))), mineInc);
+    // The branch uses the user's array name.
+    m_data.m_imageMode = wbIMAGE_MODE_CONVERT_TO_XPM;
+    EXPECT_TRUE(m_dialog->GenerateImageResourceCode(wbIMAGE_BITMAPS).Contains(wxT("wxBitmap bitmap(my_logo);")));
+
+    // A converted file of ours is brought up to date.
+    wxRemoveFile(m_dir.File(wxT("logo.xpm")));
+    wxString includes;
+    m_dialog->GenerateXPMInclude(references, includes, false, wbIMAGE_MODE_CONVERT_TO_XPM);
+    const std::string ours = fwtest::ReadBytes(m_dir.File(wxT("logo.xpm")));
+    ASSERT_TRUE(fwtest::WriteBytes(m_dir.File(wxT("logo.xpm")), ours + "/* stale */\n"));
+    m_dialog->GenerateXPMInclude(references, includes, false, wbIMAGE_MODE_CONVERT_TO_XPM);
+    EXPECT_EQ(fwtest::ReadBytes(m_dir.File(wxT("logo.xpm"))), ours);
+}
+
+TEST_F(ImageCodeTest, ReferencesAndExpressions)
+{
+    m_dialog->m_bitmaps.Add(wxT("wxART_FILE_OPEN,wxART_TOOLBAR,16,16"));
+    m_dialog->m_bitmaps.Add(wxT("logo.png$Logo"));
+    m_dialog->m_bitmaps.Add(wxT("noextension"));
+    m_dialog->m_bitmaps.Add(wxT("app.ico"));
+    const wxString branches = m_dialog->GenerateImageResourceCode(wbIMAGE_BITMAPS);
+    // Named images are asked for by their name, loaded from their path.
+    EXPECT_TRUE(branches.Contains(wxT("if (name == wxT(\"Logo\"))\n\t{\n\t\twxBitmap bitmap(wxT(\"logo.png\"), "
+                                      "wxBITMAP_TYPE_PNG);\n")))
+        << branches;
+    EXPECT_TRUE(branches.Contains(wxT("wxBitmap bitmap(wxT(\"noextension\"), wxBITMAP_TYPE_BMP_RESOURCE);"))) << branches;
+    EXPECT_TRUE(branches.Contains(wxT("\t\twxIcon icon(wxT(\"app.ico\"), wxBITMAP_TYPE_ICO);\n\t\twxBitmap bitmap;\n"
+                                      "\t\tbitmap.CopyFromIcon(icon);\n")))
+        << branches;
+    EXPECT_TRUE(branches.Contains(wxT("wxArtProvider::GetBitmap(wxART_FILE_OPEN, wxART_TOOLBAR, wxSize(16, 16));")))
+        << branches;
+    EXPECT_TRUE(branches.StartsWith(wxT("\tif (name == wxT(\"app.ico\"))"))) << branches;
+    EXPECT_EQ(branches.Freq(wxT('{')), 4) << branches;
+    EXPECT_TRUE(branches.Contains(wxT("\t}\n\telse if (name == "))) << branches;
+
+    // A shared written list gives each reference once.
+    wxArrayString written;
+    wxString first, second;
+    m_dialog->GenerateImageResourceBranches(first, false, &written);
+    m_dialog->GenerateImageResourceBranches(second, false, &written);
+    EXPECT_EQ(first, branches);
+    EXPECT_TRUE(second.empty()) << second;
+
+    // The stock picture compiles and is there at run time.
+    fwtest::CompileRunResult result =
+        BuildAndRun(wxEmptyString, branches, wxT("wxART_FILE_OPEN,wxART_TOOLBAR,16,16"), {});
+    ASSERT_TRUE(result.Compiled()) << result.compile.output << "\n" << branches;
+    EXPECT_EQ(result.run.output, "bitmap 1 16x16\n");
+
+    // Expressions: the owner's resource function, or null images.
+    const struct
+    {
+        const char* value;
+        int flags;
+        const char* expression;
+    } cases[] = {
+        {"logo.png", wbIMAGE_BITMAPS, "GetBitmapResource(wxT(\"logo.png\"))"},
+        {"logo.png#logo$Big logo", wbIMAGE_ICONS, "GetIconResource(wxT(\"Big logo\"))"},
+        {"", wbIMAGE_BITMAPS, "wxNullBitmap"},
+        {"", wbIMAGE_ICONS, "wxNullIcon"},
+        {"wxART_HELP,wxART_MENU", wbIMAGE_BITMAPS, "GetBitmapResource(wxT(\"wxART_HELP,wxART_MENU\"))"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(m_dialog->GenerateImageExpression(wxString::FromUTF8(c.value), c.flags),
+                  wxString::FromUTF8(c.expression))
+            << c.value;
+    // Resource mode writes no branches at all.
+    m_data.m_workingMode = wbWORKING_MODE_XRC;
+    EXPECT_TRUE(m_dialog->GenerateImageResourceCode(wbIMAGE_BITMAPS).empty());
+}
+
+TEST_F(ImageCodeTest, DesignSurfaceAndContextHelpPicture)
+{
+    wxBitmap bitmap;
+    EXPECT_TRUE(m_dialog->LoadBitmapValue(bitmap, wxT("logo.png"), wxEmptyString));
+    EXPECT_EQ(bitmap.GetSize(), wxSize(7, 5));
+    wxBitmap missing;
+    EXPECT_FALSE(m_dialog->LoadBitmapValue(missing, wxT("nothere.png"), wxEmptyString));
+
+    const wxString csquery = m_dir.File(wxT("csquery.xpm"));
+    m_dialog->WriteContextHelpBitmap();
+    EXPECT_FALSE(wxFileExists(csquery));
+    m_dialog->SetPropertyLong(wxT("Id value"), 5112);
+    m_dialog->WriteContextHelpBitmap();
+    ASSERT_TRUE(wxFileExists(csquery));
+    wxImage picture;
+    ASSERT_TRUE(picture.LoadFile(csquery, wxBITMAP_TYPE_XPM));
+    EXPECT_EQ(picture.GetSize(), wxSize(12, 11));
+    EXPECT_FALSE(picture.IsTransparent(4, 2));   // the top of the question mark
+    EXPECT_TRUE(picture.IsTransparent(0, 0));
+}
