@@ -6,36 +6,6 @@
 #include "model/modelservices.h"
 #include "model/proxy.h"
 
-namespace
-{
-const wxChar* const kBodyPlaceholder = wxT("%BODY%");
-
-wxString ExpandBody(wxString text, const wxString& body)
-{
-    text.Replace(kBodyPlaceholder, body);
-    return text;
-}
-}  // namespace
-
-const wbDialogModuleClientData& wbGetDesignData(wbProxy* element)
-{
-    static const wbDialogModuleClientData defaults;
-    wbProjectDesignSettings settings;
-    if (element && element->GetProjectSettings(settings) && settings.m_data)
-        return *settings.m_data;
-    return defaults;
-}
-
-wxString wbFunctionDeclarationComment(wbProxy* element, const wxString& body)
-{
-    return ExpandBody(wbGetDesignData(element).m_cppFunctionDeclarationComment, body);
-}
-
-wxString wbFunctionImplementationComment(wbProxy* element, const wxString& body)
-{
-    return ExpandBody(wbGetDesignData(element).m_cppFunctionImplementationComment, body);
-}
-
 wxString wbGeneratedByComment(int kind)
 {
     if (kind == 2)

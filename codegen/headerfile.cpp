@@ -24,106 +24,8 @@
 namespace
 {
 const wxChar* const kClass = wxT("Class");
-const wxChar* const kMemberVariable = wxT("Member variable name");
 const char* const kSaveQuestion = "Could not save %s.\nTry again?";
 const char* const kSaveCaption = "File Save Problem";
-
-// --- the pieces the element tree contributes ------------------------------
-
-wxString HeaderIncludes(wbProxy* root, bool xrcMode)
-{
-    wxArrayString includes;
-    if (xrcMode)
-        includes.Add(wxT("wx/xrc/xmlres.h"));
-    wxArrayString collected;
-    root->CollectHeaderIncludes(collected);
-    for (const wxString& include : collected)
-        if (includes.Index(include, true) == wxNOT_FOUND)
-            includes.Add(include);
-    wxString code;
-    for (const wxString& include : includes)
-        code += wxT("#include \"") + include + wxT("\"\n");
-    return code;
-}
-
-// "class K;\n", or the namespace form for a qualified name.
-wxString ForwardDeclaration(const wxString& name)
-{
-    const size_t colons = name.rfind(wxT("::"));
-    if (colons == wxString::npos)
-        return wxT("class ") + name + wxT(";\n");
-    return wxT("namespace ") + name.Left(colons) + wxT(" { class ") + name.AfterLast(wxT(':')) + wxT("; }\n");
-}
-
-void ForwardDeclarations(wbProxy* element, wxString& output, wxArrayString& declared)
-{
-    if (element->IsKindOfClass(wxT("wbPanelProxy")) && element->HasOwnClass())
-    {
-        const wxString name = element->GetPropertyString(kClass);
-        if (declared.Index(name, true) == wxNOT_FOUND)
-        {
-            if (!name.Contains(wxT("<")))
-                output += ForwardDeclaration(name);
-            declared.Add(name);
-        }
-    }
-    else if (!element->GetPropertyString(kMemberVariable).empty())
-    {
-        wxString name = element->IsKindOfClass(wxT("wbStaticBoxSizerProxy")) ? wxString(wxT("wxStaticBox"))
-                                                                             : element->GetPropertyString(kClass);
-        if (name.empty())
-            name = element->GetBaseClassName();
-        if (!name.empty() && declared.Index(name, true) == wxNOT_FOUND &&
-            GetPredeclaredClassNames().Index(name, true) == wxNOT_FOUND)
-        {
-            output += ForwardDeclaration(name);
-            declared.Add(name);
-        }
-    }
-    for (wbProxy* child : element->GetChildren())
-        if (!child->HasSeparateFiles())
-            ForwardDeclarations(child, output, declared);
-}
-
-void EventHandlerDeclarations(wbProxy* element, wbProxy* classElement, int depth, wxString& output)
-{
-    const wxString declaration = element->GenerateEventHandlerDeclaration(classElement, 0);
-    if (!declaration.empty())
-        output += element->GeneratePlatformIf(true) + declaration + element->GeneratePlatformEndif(true);
-    if (depth > 0 && element->HasOwnClass())
-        return;
-    for (wbProxy* child : element->GetChildren())
-        EventHandlerDeclarations(child, classElement, depth + 1, output);
-}
-
-void ChildMemberFunctionDeclarations(wbProxy* element, int flags, wxString& output)
-{
-    for (wbProxy* child : element->GetChildren())
-    {
-        if (child->HasOwnClass())
-            continue;
-        output += child->GenerateMemberFunctionDeclarations(flags);
-        ChildMemberFunctionDeclarations(child, flags, output);
-    }
-}
-
-void MemberVariableDeclarations(wbProxy* element, int depth, wxString& output)
-{
-    const wxString member = element->GetPropertyString(kMemberVariable);
-    if (depth > 0 && !member.empty())
-    {
-        wxString type = element->IsKindOfClass(wxT("wbStaticBoxSizerProxy")) ? wxString(wxT("wxStaticBox"))
-                                                                             : element->GetPropertyString(kClass);
-        if (type.empty())
-            type = element->GetBaseClassName();
-        output += element->GeneratePlatformIf(true) + wxT("\t") + type + wxT("* ") + member + wxT(";\n") +
-                  element->GeneratePlatformEndif(true);
-    }
-    if (depth > 0 && element->HasOwnClass())
-        return;
-    for (wbProxy* child : element->GetChildren())
-        MemberVariableDeclarations(child, depth + 1, output);
-}
 
 // --- the header's own pieces ---------------------------------------------------
 
@@ -175,7 +77,7 @@ wxString IncludesSection(wbProxy* element, const HeaderPass& pass)
     wxString text;
     if (pass.m_extractStrings && !pass.m_symbolsFile.empty())
         text += wxT("#include \"") + wxFileName(pass.m_symbolsFile).GetFullName() + wxT("\"\n");
-    text += HeaderIncludes(element, pass.m_xrcMode);
+    element->GenerateHeaderIncludes(text);
     return text;
 }
 
@@ -183,7 +85,7 @@ wxString ForwardDeclarationsSection(wbProxy* element)
 {
     wxString text;
     wxArrayString declared;
-    ForwardDeclarations(element, text, declared);
+    element->GenerateForwardDeclarations(text, declared);
     return text;
 }
 
@@ -207,14 +109,15 @@ wxString ResourceAccessors(wbProxy* element)
 wxString EventHandlerDeclarationsOf(wbProxy* element)
 {
     wxString text;
-    EventHandlerDeclarations(element, element, 0, text);
+    element->CollectEventHandlerDeclarations(text, 0, element, false);
     return text;
 }
 
 wxString MemberFunctionDeclarationsOf(wbProxy* element, int flags)
 {
-    wxString text = element->GenerateMemberFunctionDeclarations(flags);
-    ChildMemberFunctionDeclarations(element, flags, text);
+    wxString text;
+    element->CollectMemberFunctionDeclarations(text, 0, flags);
+    element->GenerateVariableAccessors(text);
     if (element->IsContainer())
         text += ResourceAccessors(element);
     return text;
@@ -223,7 +126,8 @@ wxString MemberFunctionDeclarationsOf(wbProxy* element, int flags)
 wxString MemberVariablesOf(wbProxy* element, bool useEnums)
 {
     wxString text;
-    MemberVariableDeclarations(element, 0, text);
+    element->CollectMemberVariableDeclarations(text, 0);
+    element->GenerateVariableDeclarations(text);
     if (useEnums)
         text += element->GenerateControlIdentifiers(element->UsesXRC(), true);
     return text;

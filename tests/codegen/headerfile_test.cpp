@@ -248,3 +248,29 @@ TEST_F(HeaderFileTest, ProjectCommentTemplates)
     EXPECT_TRUE(text.Contains(wxT("\t// -- Creates the controls and sizers --\n\tvoid CreateControls();\n"))) << text;
     EXPECT_FALSE(text.Contains(wxT("\t/// "))) << text;
 }
+
+TEST_F(HeaderFileTest, UnwritableHeaderAsksAndReportsFailure)
+{
+    // A folder where the header should go: nothing can be written there.
+    SetHeader(wxT("blocked.h"));
+    ASSERT_TRUE(wxFileName::Mkdir(m_header));
+    fwtest::ScriptedAnswerer answers({wxYES, wxNO});
+    bool ok = true;
+    const wxString text = Generate(&ok);
+    EXPECT_FALSE(ok);
+    // The text is still there for the code view; retry was offered twice.
+    EXPECT_TRUE(text.Contains(wxT("class MyDialog: public wxDialog")));
+    ASSERT_EQ(answers.Asked().size(), 2u);
+    EXPECT_TRUE(answers.Asked()[0].message.Contains(wxT("blocked.h")));
+    EXPECT_FALSE(m_dialog->m_headerFileTime.IsValid());
+}
+
+TEST_F(HeaderFileTest, ResourceModeHeader)
+{
+    m_data.m_workingMode = wbWORKING_MODE_XRC;
+    const wxString text = Generate();
+    EXPECT_TRUE(text.Contains(wxT("////@begin includes\n#include \"wx/xrc/xmlres.h\"\n"))) << text;
+    // Resource mode lists only the identifiers of classes.
+    EXPECT_FALSE(text.Contains(wxT("#define ID_HELLO"))) << text;
+    EXPECT_TRUE(text.Contains(wxT("\twxStaticText* m_hello;\n"))) << text;
+}

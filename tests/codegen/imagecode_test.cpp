@@ -143,6 +143,20 @@ TEST_F(ImageCodeTest, EveryModeGivesTheBitmapInAProgram)
     // The converted files say who made them.
     EXPECT_TRUE(wbIsGeneratedImageFile(m_dir.File(wxT("logo.xpm"))));
     EXPECT_TRUE(wbIsGeneratedImageFile(m_dir.File(wxT("logo.inc"))));
+
+    // XPM data written into the source itself instead of a file beside it.
+    wxRemoveFile(m_dir.File(wxT("logo.xpm")));
+    m_data.m_imageMode = wbIMAGE_MODE_CONVERT_TO_XPM;
+    wxArrayString references;
+    m_dialog->CollectImageFiles(references, wbIMAGE_BITMAPS, false, -1);
+    wxString inlined;
+    m_dialog->GenerateXPMInclude(references, inlined, true, wbIMAGE_MODE_CONVERT_TO_XPM);
+    EXPECT_FALSE(wxFileExists(m_dir.File(wxT("logo.xpm"))));
+    EXPECT_TRUE(inlined.Contains(wxT("static const char *logo_xpm[] = {"))) << inlined;
+    fwtest::CompileRunResult result =
+        BuildAndRun(inlined, m_dialog->GenerateImageResourceCode(wbIMAGE_BITMAPS), wxT("logo.png"), {});
+    ASSERT_TRUE(result.Compiled()) << result.compile.output << "\n" << inlined;
+    EXPECT_EQ(result.run.output, "bitmap 1 7x5\n");
 }
 
 TEST_F(ImageCodeTest, UsersOwnFilesBesideTheImageSurvive)
