@@ -1,0 +1,317 @@
+// Class managers: the files of one C++ class, and adding member functions
+// to the class of a design element.
+#include "codegen/classmanager.h"
+
+#include <wx/datetime.h>
+#include <wx/filefn.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+
+#include "base/ui/messages.h"
+#include "codegen/sourcefile.h"
+#include "framework/doctemplate.h"
+#include "framework/document.h"
+#include "framework/project.h"
+#include "framework/projectmanager.h"
+#include "model/designdata.h"
+#include "model/eventhandlers.h"
+#include "model/modelservices.h"
+#include "model/proxy.h"
+
+namespace
+{
+wbSourceFileAdder g_sourceFileAdder = nullptr;
+
+// The designer's data of a project, found by the design module's key when
+// the application is present, else through the element's settings.
+const wbDialogModuleClientData* DesignDataOf(pmProject* project, wbProxy* element)
+{
+    if (project)
+        if (wxClassInfo* key = wxClassInfo::FindClass(wxT("wbDialogModule")))
+            if (auto* data = wxDynamicCast(project->GetClientDataStore().GetData(key), wbDialogModuleClientData))
+                return data;
+    if (element)
+    {
+        wbProjectDesignSettings settings;
+        if (element->GetProjectSettings(settings))
+            return settings.m_data;
+    }
+    return nullptr;
+}
+
+wxString SourceEncodingOf(pmProject* project, wbProxy* element)
+{
+    if (element)
+    {
+        wbProjectDesignSettings settings;
+        if (element->GetProjectSettings(settings))
+            return settings.m_sourceEncoding;
+    }
+    if (const wbDialogModuleClientData* data = DesignDataOf(project, nullptr))
+        return data->m_sourceEncoding;
+    return wxString();
+}
+
+// A source document made through the template of source files, stored
+// relative to the project's data folder.
+bool AddThroughTemplate(pmProject* project, const wxString& fullPath, pmDocument* folder)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    pmDocumentTemplate* source = manager ? manager->FindTemplateByTypeName(wxT("source-editor-document")) : nullptr;
+    if (!source || !project || !folder)
+        return false;
+    pmDocument* document = source->CreateDocument();
+    if (!document)
+        return false;
+    document->SetFilename(MakePathRelativeTo(fullPath, project->GetDataFolder()));
+    document->SetTitle(fullPath.AfterLast(wxT('/')));
+    document->InsertInto(folder, nullptr, project, 0);
+    return true;
+}
+
+wxString ExpandComment(const wxString& format, const wxString& text)
+{
+    wxString result = format;
+    result.Replace(wxT("%BODY%"), text);
+    return result;
+}
+}  // namespace
+
+wxString wbExpandFileTemplate(wbProxy* element, int kind, const wxString& headerFile,
+                              const wxString& implementationFile, const wxString& symbolsFile, const wxString& body)
+{
+    if (!element)
+        return wxString();
+    // The application expands the template when it knows how; otherwise
+    // the project's own template text is filled in here.
+    wxString text = wbGetModelServices().ExpandCodeTemplate(element, kind, body);
+    if (!text.empty())
+        return text;
+    wbProjectDesignSettings settings;
+    if (!element->GetProjectSettings(settings) || !settings.m_data)
+        return wxString();
+    const wbDialogModuleClientData& data = *settings.m_data;
+    switch (kind)
+    {
+    case 0: text = data.m_cppHeaderComment; break;
+    case 1: text = data.m_cppImplementationComment; break;
+    case 2: text = data.m_cppSymbolsFileComment; break;
+    case 3: text = data.m_cppHeaderPreamble; break;
+    case 4: text = data.m_cppImplementationPreamble; break;
+    case 5: text = data.m_cppFunctionDeclarationComment; break;
+    case 6: text = data.m_cppFunctionImplementationComment; break;
+    default: return wxString();
+    }
+    auto nameOnly = [](const wxString& path) { return path.AfterLast(wxT('/')); };
+    text.Replace(wxT("%HEADER-FILENAME%"), nameOnly(headerFile));
+    text.Replace(wxT("%SOURCE-FILENAME%"), nameOnly(implementationFile));
+    text.Replace(wxT("%SYMBOLS-FILENAME%"), nameOnly(symbolsFile));
+    text.Replace(wxT("%AUTHOR%"), data.m_userName);
+    text.Replace(wxT("%COPYRIGHT%"), data.m_copyrightString);
+    text.Replace(wxT("%DATE%"), wxDateTime::Now().Format(wxT("%d/%m/%Y %H:%M:%S")));
+    text.Replace(wxT("%BODY%"), body);
+    return text;
+}
+
+void wbSetSourceFileAdder(wbSourceFileAdder adder)
+{
+    g_sourceFileAdder = adder;
+}
+
+pmDocument* wbFindSourcesFolder(pmProject* project, wbProxy* element)
+{
+    const wbDialogModuleClientData* data = DesignDataOf(project, element);
+    return data ? data->m_sourcesFolder : nullptr;
+}
+
+namespace
+{
+// The project's comment above a member declaration, or above a function
+// definition, for the text.
+wxString DeclarationComment(wbProxy* element, const wxString& text)
+{
+    wbProjectDesignSettings settings;
+    if (element && element->GetProjectSettings(settings) && settings.m_data)
+        return ExpandComment(settings.m_data->m_cppFunctionDeclarationComment, text);
+    return ExpandComment(wxT("\t/// %BODY%\n"), text);
+}
+
+wxString ImplementationComment(wbProxy* element, const wxString& text)
+{
+    wbProjectDesignSettings settings;
+    if (element && element->GetProjectSettings(settings) && settings.m_data)
+        return ExpandComment(settings.m_data->m_cppFunctionImplementationComment, text);
+    return ExpandComment(wxT("\n/*\n * %BODY%\n */\n\n"), text);
+}
+}  // namespace
+
+bool wbSaveSourceFileWithRetry(wbSourceFile& file, pmProject* project)
+{
+    wxLogNull quiet;
+    for (;;)
+    {
+        if (file.Save(project, wxEmptyString, true))
+            return true;
+        const int answer = AskUser(wxString::Format(_("Could not save %s.\nTry again?"), file.GetFilename()),
+                                   _("File Save Problem"), wxYES_NO | wxICON_QUESTION,
+                                   wbGetModelServices().GetTopLevelFrame());
+        if (answer != wxYES)
+            return false;
+    }
+}
+
+// --- wbClassManager -----------------------------------------------------------
+
+wbClassManager::wbClassManager(const wxString& className, const wxString& baseClassName, pmProject* project,
+                               const wxString& implementationFile, const wxString& headerFile)
+    : m_implementationFile(implementationFile),
+      m_headerFile(headerFile),
+      m_className(className),
+      m_baseClassName(baseClassName),
+      m_project(project)
+{
+}
+
+void wbClassManager::Reset()
+{
+    m_flags = 0;
+    m_project = nullptr;
+}
+
+bool wbClassManager::ImplementationFileExists()
+{
+    return !m_implementationFile.empty() && wxFileExists(m_implementationFile);
+}
+
+bool wbClassManager::HeaderFileExists()
+{
+    return !m_headerFile.empty() && wxFileExists(m_headerFile);
+}
+
+bool wbClassManager::DeleteFiles(wxWindow* parent, bool ask)
+{
+    pmDocument* folder = wbFindSourcesFolder(m_project);
+    if (!folder)
+        return false;
+    if (ask && AskUser(wxString::Format(_("Delete files for %s from disk and from the Sources folder?"), m_className),
+                       _("Delete Class Data Files"), wxYES_NO | wxICON_QUESTION, parent) != wxYES)
+        return false;
+    const wxString stored[2] = {m_storedImplementationFile, m_storedHeaderFile};
+    const wxString full[2] = {m_implementationFile, m_headerFile};
+    for (int i = 0; i < 2; ++i)
+    {
+        if (stored[i].empty())
+            continue;
+        if (m_project)
+            if (pmDocument* document = m_project->FindDocumentByFilename(folder, stored[i]))
+                document->DestroyDocument(pmDESTROY_DOCUMENT);
+        if (!full[i].empty() && wxFileExists(full[i]))
+            wxRemoveFile(full[i]);
+    }
+    return true;
+}
+
+bool wbClassManager::AddFilesToProject()
+{
+    pmDocument* folder = wbFindSourcesFolder(m_project);
+    if (!folder || !m_project)
+        return false;
+    const wxString stored[2] = {m_storedImplementationFile, m_storedHeaderFile};
+    const wxString full[2] = {m_implementationFile, m_headerFile};
+    for (int i = 0; i < 2; ++i)
+    {
+        if (stored[i].empty() || m_project->FindDocumentByFilename(folder, stored[i]))
+            continue;
+        // The folder keeps names relative to the project; a stored name
+        // that was absolute may still be there in that form.
+        if (m_project->FindDocumentByFilename(folder, MakePathRelativeTo(full[i], m_project->GetDataFolder())))
+            continue;
+        if (g_sourceFileAdder)
+            g_sourceFileAdder(m_project, full[i], folder);
+        else
+            AddThroughTemplate(m_project, full[i], folder);
+    }
+    return true;
+}
+
+// --- wbElementClassManager ------------------------------------------------------
+
+wbElementClassManager::wbElementClassManager(wbProxy* element)
+    : m_element(element)
+{
+    if (!element)
+        return;
+    m_className = element->GetPropertyString(wxT("Class"));
+    m_baseClassName = element->GetPropertyString(wxT("Base class"));
+    pmDocument* document = element->GetDocument();
+    m_project = document ? document->GetProject() : nullptr;
+    m_implementationFile = element->GetImplementationFilename(false);
+    m_headerFile = element->GetHeaderFilename(false);
+    m_storedImplementationFile = element->GetImplementationFilename(true);
+    m_storedHeaderFile = element->GetHeaderFilename(true);
+}
+
+bool wbElementClassManager::LoadSourceFile(wbSourceFile& file, const wxString& filename)
+{
+    if (filename.empty() || !wxFileExists(filename))
+        return false;
+    file.SetProject(m_project);
+    file.SetFilename(filename);
+    file.SetEncoding(SourceEncodingOf(m_project, m_element));
+    file.SetMarkers(wbCPP_BEGIN_MARKER, wbCPP_END_MARKER);
+    return file.Load();
+}
+
+bool wbElementClassManager::AddFunctionDeclaration(wbSourceFile& header, const wbFunctionInfo& function)
+{
+    if (!m_element)
+        return false;
+    const wxString className = m_element->GetPropertyString(wxT("Class"));
+    int index = 0;
+    if (header.FindClassMember(className, function.m_returnType, function.m_name, index))
+        return true;
+    int begin = 0, end = 0;
+    if (!header.FindSection(className + wxT(" event handler declarations"), begin, end) || begin <= 0)
+        return false;
+    wxString text;
+    if (!function.m_description.empty())
+        text = DeclarationComment(m_element, function.m_description);
+    text += wxT("\t") + function.GetDeclaration() + wxT("\n\n");
+    return header.InsertText(text, begin);
+}
+
+bool wbElementClassManager::AddFunctionDefinition(wbSourceFile& implementation, const wbFunctionInfo& function)
+{
+    const wxString className = m_element ? m_element->GetPropertyString(wxT("Class")) : m_className;
+    const wxString pattern = function.m_returnType + wxT("*") + className + wxT("*::") + function.m_name + wxT("(*)*");
+    int index = 0;
+    if (implementation.FindLine(pattern, index, 0))
+        return false;
+    wxString text;
+    if (!function.m_description.empty())
+        text = ImplementationComment(m_element, function.m_description);
+    text += function.GetDefinition(className);
+    if (!text.EndsWith(wxT("\n")))
+        text += wxT("\n");
+    return implementation.InsertText(text, -1);
+}
+
+bool wbElementClassManager::AddFunction(const wbFunctionInfo& function)
+{
+    // A file that could not be saved makes the whole answer false, so that
+    // the caller keeps its document modified.
+    bool ok = true;
+    wbSourceFile header;
+    if (LoadSourceFile(header, m_headerFile))
+    {
+        AddFunctionDeclaration(header, function);
+        ok = wbSaveSourceFileWithRetry(header, m_project) && ok;
+    }
+    wbSourceFile implementation;
+    if (LoadSourceFile(implementation, m_implementationFile))
+    {
+        AddFunctionDefinition(implementation, function);
+        ok = wbSaveSourceFileWithRetry(implementation, m_project) && ok;
+    }
+    return ok;
+}
