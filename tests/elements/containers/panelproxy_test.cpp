@@ -13,6 +13,7 @@
 
 #include "containerfixture.h"
 #include "elements/containers/htmlwindowproxy.h"
+#include "elements/containers/htmlwindowproxy.h"
 #include "elements/containers/panelproxy.h"
 #include "elements/containers/sashlayoutwindowproxy.h"
 #include "elements/containers/scrolledwindowproxy.h"
@@ -224,5 +225,31 @@ TEST_F(PanelTest, EveryContainerOfTheFamilyIsSavedAndReloaded)
         EXPECT_TRUE(copy->IsExactlyClass(c.className)) << c.className;
         EXPECT_TRUE(copy->GetProperties().IsEqual(element->GetProperties())) << c.className;
         copy->DeleteRecursively(false);
+    }
+}
+
+TEST_F(PanelTest, DefaultSizesAreStoredInDialogUnitsWhereTheDesignUsesThem)
+{
+    m_services.m_dialogUnits = true;
+    m_dialog->SetPropertyBool(wxT("Dialog units"), true);
+    ASSERT_TRUE(m_dialog->CreateLiveWindows(true));
+    wxWindow* measure = m_dialog->GetLiveWindow();
+    struct Case
+    {
+        const char* className;
+        int width;
+        int height;
+    } cases[] = {
+        {"wbScrolledWindowProxy", 100, 100},
+        {"wbHtmlWindowProxy", 200, 150},
+        {"wbSashLayoutWindowProxy", 100, 100},
+    };
+    for (const Case& c : cases)
+    {
+        wbProxy* element = MakeRegisteredElement<wbProxy>(c.className, m_sizer);
+        const wxSize expected = measure->ConvertPixelsToDialog(wxSize(c.width, c.height));
+        ASSERT_NE(expected, wxSize(c.width, c.height));
+        EXPECT_EQ(element->GetPropertyLong(wxT("Width")), expected.x) << c.className;
+        EXPECT_EQ(element->GetPropertyLong(wxT("Height")), expected.y) << c.className;
     }
 }
