@@ -1,0 +1,246 @@
+#include "elements/containers/panelproxy.h"
+
+#include <wx/intl.h>
+#include <wx/panel.h>
+
+#include "base/text/markup.h"
+#include "elements/controls/controlhelpers.h"
+#include "model/eventhandlers.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbPanelProxy, wbWindowProxy);
+
+namespace
+{
+// The panel that shows the element on the design surface; it does not
+// scroll and knows the element it stands for.
+class PanelDesignSurface : public wxPanel
+{
+public:
+    PanelDesignSurface(wxWindow* parent, const wxPoint& position, const wxSize& size, long style,
+                       wbProxy* element)
+        : wxPanel(parent, wxID_ANY, position, size, style, wxT("panel")), m_element(element)
+    {
+    }
+    wbProxy* m_element;
+};
+
+// The size argument with one side left to the toolkit, or the plain one.
+enum class ScrolledSize
+{
+    Plain,
+    DefaultWidth,
+    DefaultHeight,
+    Default
+};
+
+// Older toolkits sized a fitting scrolled window from its scroll rates: a
+// direction that does not scroll takes its length from the content.
+ScrolledSize OlderScrolledSize(wbProxy* element)
+{
+    if (!element->GetPropertyBool(wxT("Fit to content")))
+        return ScrolledSize::Plain;
+    const long ppuX = element->GetPropertyLong(wxT("PPU X"));
+    const long ppuY = element->GetPropertyLong(wxT("PPU Y"));
+    if (ppuX == 0 && ppuY > 0)
+        return ScrolledSize::DefaultWidth;
+    if (ppuX > 0 && ppuY == 0)
+        return ScrolledSize::DefaultHeight;
+    if (ppuX == 0 && ppuY == 0)
+        return ScrolledSize::Default;
+    return ScrolledSize::Plain;
+}
+}  // namespace
+
+wbPanelProxy::wbPanelProxy()
+{
+    m_name = wxT("wxPanel");
+}
+
+void wbPanelProxy::DefineProperties(wbProxy* parent)
+{
+    AddIdentifierProperties(wxT("ID_PANEL"), -1, wxT("wxPanel"), wxEmptyString, 0xfff);
+    DefineHelpProperties(true);
+    AddAppearanceProperties();
+    AddDataClassProperties();
+    AddTextureProperties();
+    {
+        wbPropertyCategoryScope styles(wxT("Styles"));
+        AddWindowStyleProperties(0xdfed0000, 3);
+        GetProperties().SetPropertyBool(wxT("wxWS_EX_VALIDATE_RECURSIVELY"), true);
+    }
+    {
+        wbPropertyCategoryScope sizer(wxT("Sizer"));
+        GetProperties().AddProperty(
+            new wbProperty(_("If true, the panel will fit to its contents, otherwise it will use the specified "
+                             "panel size."),
+                           wxVariant(true, wxT("Fit to content"))));
+    }
+    DefineLayoutProperties(parent);
+    AddCustomArgumentsProperties();
+    AddEventSourcesProperty();
+    DefineAuiManagerProperty();
+    SetPanelStyleDefaults();
+}
+
+void wbPanelProxy::SetPanelStyleDefaults()
+{
+    wbProperties& properties = GetProperties();
+    properties.SetPropertyBool(wxT("wxSUNKEN_BORDER"), true);
+    properties.SetPropertyBool(wxT("wxTAB_TRAVERSAL"), true);
+    // Only where the element offers them: a derived element without the
+    // scroll styles must not be given them.
+    if (HasProperty(wxT("wxHSCROLL")))
+        properties.SetPropertyBool(wxT("wxHSCROLL"), false);
+    if (HasProperty(wxT("wxVSCROLL")))
+        properties.SetPropertyBool(wxT("wxVSCROLL"), false);
+}
+
+bool wbPanelProxy::CreateLiveWindow(bool designHandlers)
+{
+    if (m_liveWindow)
+        return true;
+    wxWindow* parent = GetParentWindow(true);
+    if (!parent)
+        return false;
+    long style = GetProperties().GetStyleValue(wxT("window-style"));
+    long extraStyle = GetProperties().GetStyleValue(wxT("window-style-ex"));
+    wxSize size = GetSizeValue(true);
+    wxPoint position = GetPositionValue(true);
+    auto* panel = new PanelDesignSurface(parent, position, size, style, this);
+    m_liveWindow = panel;
+    panel->SetExtraStyle(extraStyle);
+    ApplyHiddenEnabled(designHandlers, panel);
+    AddLiveWindowToSizer();
+    PushDesignHandler(designHandlers);
+    ApplyPropertiesExcept(false, wxArrayString());
+    // The panel itself exists now, so this makes only the children, inside
+    // it; a panel made again after a style change gets its children back.
+    CreateLiveWindows(designHandlers);
+    return m_liveWindow != nullptr;
+}
+
+bool wbPanelProxy::DestroyLiveWindow()
+{
+    wbWindowProxy::DestroyLiveWindow();
+    return true;
+}
+
+int wbPanelProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    if (!property)
+        return 1;
+    if (OnSizePropertyChanged(property, previous, interactive) == 0)
+        return 0;
+    const wxString name = property->GetName();
+    if ((name == wxT("Background colour") || name == wxT("Foreground colour")) && interactive && IsShownInTree())
+    {
+        // Colours reach the children only when the windows are made anew.
+        GetContextProxy()->RecreateLiveWindows();
+        return 0;
+    }
+    return wbWindowProxy::OnPropertyChanged(property, previous, interactive);
+}
+
+wxString wbPanelProxy::GenerateCreationSizeCode(const wxString& parentExpression)
+{
+    if (!IsKindOfClass(wxT("wbScrolledWindowProxy")))
+        return GenerateSizeCode(parentExpression);
+    const wxString target = GetTargetWxVersion();
+    const bool fit = GetPropertyBool(wxT("Fit to content"));
+    if (IsAnyVersion(target) || !IsVersionAtLeast(target, wxT("2.8.0")))
+    {
+        switch (OlderScrolledSize(this))
+        {
+        case ScrolledSize::DefaultWidth:
+            return GenerateSizeCode(parentExpression, true, false);
+        case ScrolledSize::DefaultHeight:
+            return GenerateSizeCode(parentExpression, false, true);
+        case ScrolledSize::Default:
+            return wxT("wxDefaultSize");
+        case ScrolledSize::Plain:
+            break;
+        }
+        return GenerateSizeCode(parentExpression);
+    }
+    // A scrolled window that does not fit its content gets its size as a
+    // minimum size after the children.
+    if (GetChildCount() > 0 && !fit)
+        return wxT("wxDefaultSize");
+    return GenerateSizeCode(parentExpression);
+}
+
+wxString wbPanelProxy::GenerateCreationCode(int flags)
+{
+    wxString className = GetPropertyString(wxT("Class"));
+    if (className.empty())
+        className = wxT("wxPanel");
+    wxString parent = GetParentWindowCode();
+    if (m_parent && m_parent->IsKindOfClass(wxT("wbPropertySheetDialogProxy")))
+        parent = wxT("GetBookCtrl()");
+    const wxString variable = GetVariableName();
+    const wxString target = GetTargetWxVersion();
+    const wxString style = GenerateStyleCode(this);
+    const wxString identifier = GetIdNameCode(wxEmptyString, flags);
+    const wxString arguments = parent + wxT(", ") + identifier + wxT(", ") + GeneratePositionCode(parent) +
+                               wxT(", ") + GenerateCreationSizeCode(parent) + wxT(", ") + style;
+    wxString code = GenerateCreationStatement(variable, className, arguments);
+    const wxString extraStyle = GetProperties().GetStyleString(wxT("window-style-ex"), target);
+    if (!extraStyle.empty())
+        code += wxT("\t") + variable + wxT("->SetExtraStyle(") + extraStyle + wxT(");\n");
+    code += GenerateHelpTextCode(false, false);
+    code += GenerateFontColourCode(variable);
+    code += GenerateHiddenEnabledCode(variable);
+    if (flags & 4)
+        code += GenerateAddToSizerCode();
+    code += GenerateAddControlCode(false, false);
+    return code;
+}
+
+void wbPanelProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
+{
+    // Derived windows are no dialogs' stand-ins: only a plain panel offers
+    // the dialog initialisation.
+    if (IsExactlyClass(wxT("wbPanelProxy")))
+        infos.AddHandlerInfo(wxEVT_INIT_DIALOG, wxT("wxEVT_INIT_DIALOG"), wxT("EVT_INIT_DIALOG( %FUNCTION% )"),
+                             wxT("wxInitDialogEvent"),
+                             wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n"),
+                             wxT("OnInitDialog"),
+                             _("This handler is called when the application calls wxPanel::InitDialog(). The "
+                               "default handler calls TransferDataToWindow."),
+                             2);
+    AddCommonEventHandlers(infos);
+    CreateUpdateUIHandlerInfo(infos);
+}
+
+void wbPanelProxy::GetImagePropertyNames(wxArrayString& values, int flags)
+{
+    wbWindowProxy::GetImagePropertyNames(values, flags);
+    if (flags & 1)
+    {
+        const wxString texture = GetPropertyString(wxT("Texture"));
+        if (!texture.empty() && values.Index(texture, true) == wxNOT_FOUND)
+            values.Add(texture);
+    }
+}
+
+wxString wbPanelProxy::GetDescription()
+{
+    wxString text = wxT("This panel");
+    const wxString idName = GetPropertyString(wxT("Id name"));
+    if (!idName.empty())
+        text += wxT(" (") + idName + wxT(")");
+    text += wxT(" is a kind of ") + GetPropertyString(wxT("Base class")) + wxT(" and has");
+    const long width = GetPropertyLong(wxT("Width"));
+    const long height = GetPropertyLong(wxT("Height"));
+    text += width == -1 ? wxString(wxT(" default width,")) : wxString::Format(wxT(" width=%ld,"), width);
+    text += height == -1 ? wxString(wxT(" default height.")) : wxString::Format(wxT(" height=%ld."), height);
+    EscapeMarkup(text, true);
+    return text;
+}
+
+wxArrayString wbPanelProxy::GetCustomConstructorTemplate()
+{
+    return MakeConstructorSignatures(
+        wxT("%CLASS%(wxWindow* parent, wxWindowID id = %ID%, const wxPoint& pos = %POSITION%, "
+            "const wxSize& size = %SIZE%, long style = %STYLE%):%BASECLASS%(parent, id, pos, size, style)"));
+}

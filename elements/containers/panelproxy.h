@@ -1,0 +1,38 @@
+// The design element of a panel placed inside another window: a container
+// whose children are laid out by a sizer of its own. It is also the base of
+// the scrolled, splitter, sash and sash layout windows and of the grid.
+#pragma once
+
+#include "elements/window/windowproxy.h"
+
+class wbPanelProxy : public wbWindowProxy
+{
+public:
+    wbPanelProxy();
+    wbPanelProxy(const wbPanelProxy& other) : wbWindowProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbPanelProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    bool CreateLiveWindow(bool designHandlers) override;
+    bool DestroyLiveWindow() override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wxString GenerateCreationCode(int flags) override;
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    wxString GetWindowKind() override { return wxT("wxPanel"); }
+    void GetImagePropertyNames(wxArrayString& values, int flags) override;
+    wxString GetDescription() override;
+    bool IsContainer() override { return true; }
+    bool UsesDynamicClass() override { return true; }
+    wxString GetIconName() override { return wxT("panel"); }
+    wxArrayString GetCustomConstructorTemplate() override;
+
+protected:
+    // The size argument of the creation statement; a scrolled window weighs
+    // its scroll rates and "Fit to content" against the target version.
+    wxString GenerateCreationSizeCode(const wxString& parentExpression);
+    // Sets the style flags that every new panel-like window starts with.
+    void SetPanelStyleDefaults();
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbPanelProxy);
+};

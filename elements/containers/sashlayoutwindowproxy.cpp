@@ -1,0 +1,226 @@
+#include "elements/containers/sashlayoutwindowproxy.h"
+
+#include <wx/intl.h>
+#include <wx/laywin.h>
+
+#include "base/text/markup.h"
+#include "codegen/proxycodesupport.h"
+#include "elements/controls/controlhelpers.h"
+#include "model/eventhandlers.h"
+
+// Registered under the panel: a kind test for the plain sash window does not
+// take in the layout window.
+wxIMPLEMENT_DYNAMIC_CLASS(wbSashLayoutWindowProxy, wbPanelProxy);
+
+namespace
+{
+const wxChar kLayoutHeader[] = wxT("wx/laywin.h");
+
+// The four sashes: property, toolkit edge and its name in generated code,
+// in the order the code shows them.
+struct SashEdge
+{
+    const wxChar* property;
+    wxSashEdgePosition edge;
+    const wxChar* code;
+    const char* help;
+};
+
+const SashEdge kSashEdges[] = {
+    {wxT("Sash left"), wxSASH_LEFT, wxT("wxSASH_LEFT"), "Draws a sash on the left edge."},
+    {wxT("Sash right"), wxSASH_RIGHT, wxT("wxSASH_RIGHT"), "Draws a sash on the right edge."},
+    {wxT("Sash top"), wxSASH_TOP, wxT("wxSASH_TOP"), "Draws a sash on the top edge."},
+    {wxT("Sash bottom"), wxSASH_BOTTOM, wxT("wxSASH_BOTTOM"), "Draws a sash on the bottom edge."},
+};
+
+const SashEdge* FindSashEdge(const wxString& property)
+{
+    for (const SashEdge& edge : kSashEdges)
+        if (property == edge.property)
+            return &edge;
+    return nullptr;
+}
+}  // namespace
+
+wbSashLayoutWindowProxy::wbSashLayoutWindowProxy()
+{
+    m_name = wxT("wxSashLayoutWindow");
+}
+
+int wbSashLayoutWindowProxy::AlignmentFromString(const wxString& text)
+{
+    if (text == wxT("wxLAYOUT_LEFT"))
+        return wxLAYOUT_LEFT;
+    if (text == wxT("wxLAYOUT_RIGHT"))
+        return wxLAYOUT_RIGHT;
+    if (text == wxT("wxLAYOUT_BOTTOM"))
+        return wxLAYOUT_BOTTOM;
+    return wxLAYOUT_TOP;
+}
+
+int wbSashLayoutWindowProxy::OrientationFromString(const wxString& text)
+{
+    return text == wxT("wxLAYOUT_VERTICAL") ? wxLAYOUT_VERTICAL : wxLAYOUT_HORIZONTAL;
+}
+
+void wbSashLayoutWindowProxy::DefineProperties(wbProxy* parent)
+{
+    AddIdentifierProperties(wxT("ID_SASHLAYOUTWINDOW"), -1, wxT("wxSashLayoutWindow"), wxEmptyString, 0xfff);
+    wbProperties& properties = GetProperties();
+    for (const SashEdge& edge : kSashEdges)
+        properties.AddProperty(new wbProperty(wxGetTranslation(edge.help), wxVariant(false, edge.property)));
+    wbProperty* alignment = properties.AddProperty(
+        new wbProperty(_("Sets the edge of the available parent client area that the window is attached to."),
+                       wxVariant(wxT("wxLAYOUT_TOP"), wxT("Alignment")), wxT("choice")));
+    for (const wxChar* choice : {wxT("wxLAYOUT_TOP"), wxT("wxLAYOUT_BOTTOM"), wxT("wxLAYOUT_LEFT"), wxT("wxLAYOUT_RIGHT")})
+        alignment->m_choices.Add(choice);
+    wbProperty* orientation = properties.AddProperty(
+        new wbProperty(_("Sets the direction the window will stretch in, to fill the available parent client area."),
+                       wxVariant(wxT("wxLAYOUT_HORIZONTAL"), wxT("Orientation")), wxT("choice")));
+    orientation->m_choices.Add(wxT("wxLAYOUT_HORIZONTAL"));
+    orientation->m_choices.Add(wxT("wxLAYOUT_VERTICAL"));
+    DefineHelpProperties(true);
+    AddAppearanceProperties();
+    AddDataClassProperties();
+    {
+        wbPropertyCategoryScope styles(wxT("Styles"));
+        const wxString group = wxT("window-style");
+        properties.AddProperty(new wbProperty(_("Draws a 3D effect border."), wxVariant(true, wxT("wxSW_3DBORDER")),
+                                              wxEmptyString, group, wxT("splitter-border"), wxSW_3DBORDER));
+        properties.AddProperty(new wbProperty(_("Draws a thin black border."), wxVariant(false, wxT("wxSW_BORDER")),
+                                              wxEmptyString, group, wxT("splitter-border"), wxSW_BORDER));
+        properties.AddProperty(new wbProperty(_("Draws a 3D effect sash."), wxVariant(true, wxT("wxSW_3DSASH")),
+                                              wxEmptyString, group, wxT("splitter-sash"), wxSW_3DSASH));
+        // Border styles, character and repaint styles and clipping; no
+        // scrolling, tab traversal or scrollbar styles.
+        AddWindowStyleProperties(0x1f650000, 1);
+    }
+    DefineLayoutProperties(parent);
+    AddCustomArgumentsProperties();
+    AddEventSourcesProperty();
+    // The default size is given in pixels; a design in dialog units stores
+    // it converted.
+    properties.SetPropertyLong(wxT("Width"), ConvertDialogUnitsX(100, false, parent));
+    properties.SetPropertyLong(wxT("Height"), ConvertDialogUnitsY(100, false, parent));
+    properties.SetPropertyBool(wxT("wxNO_BORDER"), true);
+    properties.SetPropertyBool(wxT("External implementation"), true);
+}
+
+bool wbSashLayoutWindowProxy::CreateLiveWindow(bool designHandlers)
+{
+    if (m_liveWindow)
+        return true;
+    wxWindow* parent = GetParentWindow(true);
+    if (!parent)
+        return false;
+    long style = GetProperties().GetStyleValue(wxT("window-style"));
+    wxSize size = GetSizeValue(true);
+    wxPoint position = GetPositionValue(true);
+    m_liveWindow = new wxSashLayoutWindow(parent, wxID_ANY, position, size, style, wxT("layoutWindow"));
+    ApplyHiddenEnabled(designHandlers, m_liveWindow);
+    AddLiveWindowToSizer();
+    PushDesignHandler(designHandlers);
+    // The sashes, alignment, orientation and default size reach the window
+    // through the property handling.
+    ApplyAllProperties(false);
+    return m_liveWindow != nullptr;
+}
+
+void wbSashLayoutWindowProxy::ApplyDefaultSize(long width, long height)
+{
+    auto* layout = wxDynamicCast(m_liveWindow, wxSashLayoutWindow);
+    if (!layout)
+        return;
+    // The layout algorithm measures in pixels; a design in dialog units
+    // stores dialog units.
+    layout->SetDefaultSize(ConvertDialogUnitsSize(wxSize(int(width), int(height)), true));
+}
+
+int wbSashLayoutWindowProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    if (!property)
+        return 1;
+    const wxString name = property->GetName();
+    if (m_liveWindow && name == wxT("Width"))
+        ApplyDefaultSize(property->GetValueAsLong(), GetPropertyLong(wxT("Height")));
+    else if (m_liveWindow && name == wxT("Height"))
+        ApplyDefaultSize(GetPropertyLong(wxT("Width")), property->GetValueAsLong());
+
+    int answer = wbPanelProxy::OnPropertyChanged(property, previous, interactive);
+    if (answer == 0 || answer == 2)
+        return answer;
+    if (const SashEdge* edge = FindSashEdge(name))
+    {
+        if (auto* sash = wxDynamicCast(m_liveWindow, wxSashWindow))
+        {
+            sash->SetSashVisible(edge->edge, property->GetValueAsBool());
+            if (interactive)
+                sash->Refresh(true);
+        }
+        return 0;
+    }
+    auto* layout = wxDynamicCast(m_liveWindow, wxSashLayoutWindow);
+    if (name == wxT("Alignment"))
+    {
+        if (layout)
+            layout->SetAlignment(wxLayoutAlignment(AlignmentFromString(property->GetValueAsString())));
+        return 0;
+    }
+    if (name == wxT("Orientation"))
+    {
+        if (layout)
+            layout->SetOrientation(wxLayoutOrientation(OrientationFromString(property->GetValueAsString())));
+        return 0;
+    }
+    return 1;
+}
+
+wxString wbSashLayoutWindowProxy::GenerateCreationCode(int flags)
+{
+    const wxString parent = GetParentWindowCode();
+    const wxString variable = GetVariableName();
+    const wxString identifier =
+        (flags & 1) ? GetXRCIdExpression(GetPropertyString(wxT("Id name"))) : GetIdNameCode(wxEmptyString, flags);
+    const wxString size = GenerateSizeCode(parent);
+    const wxString arguments = parent + wxT(", ") + identifier + wxT(", ") + GeneratePositionCode(parent) +
+                               wxT(", ") + size + wxT(", ") + GenerateStyleCode(this);
+    wxString code = GenerateCreationStatement(variable, GetPropertyString(wxT("Class")), arguments);
+    for (const SashEdge& edge : kSashEdges)
+        if (GetPropertyBool(edge.property))
+            code += wxT("\t") + variable + wxT("->SetSashVisible(") + edge.code + wxT(", true);\n");
+    // The names are the toolkit's constants and are written as they stand.
+    code += wxT("\t") + variable + wxT("->SetOrientation(") + GetPropertyString(wxT("Orientation")) + wxT(");\n");
+    code += wxT("\t") + variable + wxT("->SetAlignment(") + GetPropertyString(wxT("Alignment")) + wxT(");\n");
+    code += wxT("\t") + variable + wxT("->SetDefaultSize(") + size + wxT(");\n");
+    code += GenerateHelpTextCode(false, false);
+    code += GenerateFontColourCode(variable);
+    code += GenerateHiddenEnabledCode(variable);
+    if (flags & 4)
+        code += GenerateAddToSizerCode();
+    return code;
+}
+
+void wbSashLayoutWindowProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
+{
+    infos.AddHandlerInfo(wxEVT_SASH_DRAGGED, wxT("wxEVT_SASH_DRAGGED"), wxT("EVT_SASH_DRAGGED( %ID%, %FUNCTION% )"),
+                         wxT("wxSashEvent"),
+                         wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n"),
+                         wxT("On%IDNAME%SashDragged"),
+                         _("This handler is called when the user has finished dragging a sash."), 0);
+    wbPanelProxy::DefineEventHandlers(infos);
+}
+
+void wbSashLayoutWindowProxy::GetHeaderIncludes(wxArrayString& includes)
+{
+    wbWindowProxy::GetHeaderIncludes(includes);
+    if (includes.Index(kLayoutHeader, true) == wxNOT_FOUND)
+        includes.Add(kLayoutHeader);
+}
+
+wxString wbSashLayoutWindowProxy::GetDescription()
+{
+    wxString text = wxT("This wxSashLayoutWindow");
+    AppendIdAndSizeDescription(this, text, wxT("."));
+    EscapeMarkup(text, true);
+    return text;
+}

@@ -1,0 +1,39 @@
+// The design element of a scrolled window: a panel whose content may be
+// larger than the window and is reached with scrollbars. It writes the
+// creation code of its children itself, with its scroll rate and the lines
+// that fit the scrolled area to the content.
+#pragma once
+
+#include "elements/containers/panelproxy.h"
+
+class wbScrolledWindowProxy : public wbPanelProxy
+{
+public:
+    wbScrolledWindowProxy();
+    wbScrolledWindowProxy(const wbScrolledWindowProxy& other) : wbPanelProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbScrolledWindowProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    bool CreateLiveWindow(bool designHandlers) override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wxString GenerateCreationCode(int flags) override;
+    wxString GenerateXRCLoadingCode(int flags) override;
+    bool GeneratesChildCode() override { return true; }
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    wxString GetEventClassName() override { return wxT("wxScrollWinEvent"); }
+    wxString GetWindowKind() override { return wxT("wxScrolledWindow"); }
+    wxString GetDefaultEventMacro() override { return wxT("EVT_SCROLLWIN"); }
+    wxString GetDescription() override;
+    bool IsContainer() override { return true; }
+    wxString GetIconName() override { return wxT("scrolledwindow"); }
+
+private:
+    // The scroll rate, the children and the fitting lines, written for the
+    // window's variable or for "this" inside its own class.
+    wxString GenerateContentCode(const wxString& variable, int flags);
+    // Gives the live window the scroll rate of the properties, back at the
+    // top-left corner.
+    void ApplyScrollbars();
+
+    wxDECLARE_DYNAMIC_CLASS(wbScrolledWindowProxy);
+};
