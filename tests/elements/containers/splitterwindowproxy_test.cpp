@@ -294,6 +294,14 @@ TEST_F(SplitterTest, CreationCodeWritesThePanes)
     EXPECT_TRUE(m_splitter->GenerateXRCLoadingCode(6).EndsWith(wxT("\tthis->Initialize(itemPanel4);\n")));
     // The resource form loads the splitter only when it is the root.
     EXPECT_EQ(m_splitter->GenerateXRCLoadingCode(5), wxString());
+    auto* root = Make<wbSplitterWindowProxy>(wxT("wbSplitterWindowProxy"), nullptr);
+    root->SetPropertyString(wxT("Tooltip text"), wxT("Tip"));
+    EXPECT_EQ(root->GenerateXRCLoadingCode(5),
+              wxT("\tthis->SetToolTip(_(\"Tip\"));\n"
+                  "\tif (!wxXmlResource::Get()->LoadObject(this, GetParent(), wxT(\"ID_SPLITTERWINDOW\"), "
+                  "wxT(\"wxSplitterWindow\")))\n\t\twxLogError(wxT(\"Missing wxXmlResource::Get()->Load() in "
+                  "OnInit()?\"));\n"));
+    root->DeleteRecursively(false);
 }
 
 TEST_F(SplitterTest, EventsOffered)
