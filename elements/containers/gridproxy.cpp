@@ -3,6 +3,7 @@
 #include <wx/grid.h>
 #include <wx/intl.h>
 
+#include "codegen/treecollectors.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
@@ -11,11 +12,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbGridProxy, wbPanelFamilyBase);
 
 namespace
 {
-// The comment blocks the project puts above generated functions; a design
-// without a project has none.
-wxString DeclarationComment(wbProxy*, const wxString&) { return wxString(); }
-wxString ImplementationComment(wbProxy*, const wxString&) { return wxString(); }
-
 wxGrid::wxGridSelectionModes SelectionMode(const wxString& value)
 {
     if (value == wxT("Rows"))
@@ -220,7 +216,7 @@ wxString wbGridProxy::GenerateConstructorDeclarations(bool header, int flags)
     wxString text;
     if (header)
     {
-        text += DeclarationComment(this, wxT("Constructors"));
+        text += wbFunctionDeclarationComment(this, wxT("Constructors"));
         text += wxT("\t") + c + wxT("();\n");
         text += wxT("\t") + c + wxT("( wxWindow* parent, wxWindowID id = ") + s + wxT("_IDNAME, const wxPoint& pos = ") +
                 s + wxT("_POSITION, const wxSize& size = ") + s + wxT("_SIZE, long style = ") + s + wxT("_STYLE );\n\n");
@@ -229,7 +225,7 @@ wxString wbGridProxy::GenerateConstructorDeclarations(bool header, int flags)
     wxString base = GetPropertyString(wxT("Base class"));
     if (base.empty())
         base = wxT("wxGrid");
-    text += ImplementationComment(this, c + wxT(" constructors"));
+    text += wbFunctionImplementationComment(this, c + wxT(" constructors"));
     text += c + wxT("::") + c + wxT("()\n{\n\tInit();\n}\n\n");
     text += c + wxT("::") + c +
             wxT("( wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style )\n");

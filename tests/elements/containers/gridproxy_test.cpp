@@ -194,7 +194,7 @@ TEST_F(GridTest, ClassOfItsOwnIsMadeInOneStepOnlyForOldTargets)
         if (!c.oneStep)
             continue;
         EXPECT_EQ(m_grid->GenerateConstructorDeclarations(true, 6),
-                  wxT("\tMyGrid();\n\tMyGrid( wxWindow* parent, wxWindowID id = SYMBOL_MYGRID_IDNAME, const wxPoint& "
+                  wxT("\t/// Constructors\n\tMyGrid();\n\tMyGrid( wxWindow* parent, wxWindowID id = SYMBOL_MYGRID_IDNAME, const wxPoint& "
                       "pos = SYMBOL_MYGRID_POSITION, const wxSize& size = SYMBOL_MYGRID_SIZE, long style = "
                       "SYMBOL_MYGRID_STYLE );\n\n"));
         EXPECT_TRUE(source.Contains(wxT("{\n\tInit();\n////@begin MyGrid creation\n\tCreateControls();\n////@end "
