@@ -84,3 +84,8 @@ bool wbModelServices::GetConfigBool(const wxString&, bool defaultValue) { return
 wxWindow* wbModelServices::GetTopLevelFrame() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }
 bool wbModelServices::IsIntegrityCheckEnabled(int) { return false; }
 void wbModelServices::AddIntegrityFinding(wbIntegrityErrorInstanceArray*, int, wbProxy*, wbProxy*) {}
+void wbModelServices::AddIntegrityFindingMessage(wbIntegrityErrorInstanceArray* findings, int checkId,
+                                                 wbProxy* element, wbProxy* secondElement, const wxString&)
+{
+    AddIntegrityFinding(findings, checkId, element, secondElement);
+}

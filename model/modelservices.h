@@ -171,6 +171,11 @@ public:
     virtual bool IsIntegrityCheckEnabled(int checkId);
     virtual void AddIntegrityFinding(wbIntegrityErrorInstanceArray* findings, int checkId,
                                      wbProxy* element, wbProxy* secondElement);
+    // A finding whose message says more than the check's description; the
+    // default records it as a plain finding of the check.
+    virtual void AddIntegrityFindingMessage(wbIntegrityErrorInstanceArray* findings, int checkId,
+                                            wbProxy* element, wbProxy* secondElement,
+                                            const wxString& message);
 };
 
 // The registered services; never null.

@@ -1,0 +1,300 @@
+#include "elements/containers/gridproxy.h"
+
+#include <wx/grid.h>
+#include <wx/intl.h>
+
+#include "codegen/treecollectors.h"
+#include "elements/controls/controlhelpers.h"
+#include "model/identifiers.h"
+#include "model/modelservices.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbGridProxy, wbPanelFamilyBase);
+
+namespace
+{
+wxGrid::wxGridSelectionModes SelectionMode(const wxString& value)
+{
+    if (value == wxT("Rows"))
+        return wxGrid::wxGridSelectRows;
+    if (value == wxT("Columns"))
+        return wxGrid::wxGridSelectColumns;
+    return wxGrid::wxGridSelectCells;
+}
+
+wxString SelectionModeCode(const wxString& value)
+{
+    if (value == wxT("Rows"))
+        return wxT("wxGrid::wxGridSelectRows");
+    if (value == wxT("Columns"))
+        return wxT("wxGrid::wxGridSelectColumns");
+    return wxT("wxGrid::wxGridSelectCells");
+}
+
+// Tells the grid its size again so that it works out its scroll bars.
+void SendSizeEvent(wxGrid* grid)
+{
+    wxSizeEvent event(grid->GetSize(), grid->GetId());
+    event.SetEventObject(grid);
+    grid->GetEventHandler()->ProcessEvent(event);
+}
+
+bool IsDesignerHandler(wxEvtHandler* handler)
+{
+    wbModelServices& services = wbGetModelServices();
+    return services.IsDesignEventHandler(handler) || services.IsPrototypeEventHandler(handler);
+}
+}  // namespace
+
+wbGridProxy::wbGridProxy()
+{
+    m_name = wxT("wxGrid");
+}
+
+void wbGridProxy::DefineProperties(wbProxy* parent)
+{
+    wbProxy* start = parent ? parent : this;
+    AddIdentifierProperties(wxT("ID_GRID"), -1, wxT("wxGrid"), wxEmptyString, 4095);
+    wbProperties& properties = GetProperties();
+    auto add = [&](const wxString& help, const wxVariant& value) {
+        return properties.AddProperty(new wbProperty(help, value));
+    };
+    add(_("Specifies the number of rows."), wxVariant(5L, wxT("Rows")));
+    add(_("Specifies the number of columns."), wxVariant(5L, wxT("Columns")));
+    add(_("Specifies the default column width."),
+        wxVariant(long(ConvertDialogUnitsX(50, false, start)), wxT("Column width")));
+    add(_("Specifies the default row height."), wxVariant(long(ConvertDialogUnitsY(25, false, start)), wxT("Row height")));
+    add(_("Specifies the column label height; zero means no column labels."),
+        wxVariant(long(ConvertDialogUnitsY(25, false, start)), wxT("Column label height")));
+    add(_("Specifies the row label width; zero means no row labels."),
+        wxVariant(long(ConvertDialogUnitsX(50, false, start)), wxT("Row label width")));
+    wbProperty* mode = properties.AddProperty(new wbProperty(_("Specifies whether to select by rows, columns or cells."),
+                                                             wxVariant(wxT("Cells"), wxT("Selection mode")),
+                                                             wxT("choice")));
+    mode->m_choices.Add(wxT("Cells"));
+    mode->m_choices.Add(wxT("Rows"));
+    mode->m_choices.Add(wxT("Columns"));
+    DefineHelpProperties(true);
+    AddAppearanceProperties();
+    AddValidatorProperties();
+    {
+        wbPropertyCategoryScope styles(wxT("Styles"));
+        // Borders, key and repaint styles, clipping and scroll bars; no tab
+        // traversal.
+        AddWindowStyleProperties(0xDFE50000, 1);
+    }
+    DefineLayoutProperties(parent);
+    AddCustomArgumentsProperties();
+    AddEventSourcesProperty();
+    SetPropertyLong(wxT("Width"), ConvertDialogUnitsX(200, false, start));
+    SetPropertyLong(wxT("Height"), ConvertDialogUnitsY(150, false, start));
+    SetPropertyBool(wxT("wxSUNKEN_BORDER"), true);
+    SetPropertyBool(wxT("External implementation"), true);
+}
+
+bool wbGridProxy::CreateLiveWindow(bool designHandlers)
+{
+    if (m_liveWindow)
+        return true;
+    wxWindow* parent = GetParentWindow(true);
+    if (!parent)
+        return false;
+    const long style = GetProperties().GetStyleValueForVersion(wxT("window-style"), GetTargetWxVersion());
+    const long rows = GetPropertyLong(wxT("Rows"));
+    const long columns = GetPropertyLong(wxT("Columns"));
+    auto* grid = new wxGrid(parent, wxID_ANY, GetPositionValue(true), GetSizeValue(true), style, wxT("grid"));
+    if (rows > 0 && columns > 0)
+    {
+        grid->SetDefaultColSize(ConvertDialogUnitsX(int(GetPropertyLong(wxT("Column width"))), true), false);
+        grid->SetDefaultRowSize(ConvertDialogUnitsY(int(GetPropertyLong(wxT("Row height"))), true), false);
+        grid->SetColLabelSize(ConvertDialogUnitsY(int(GetPropertyLong(wxT("Column label height"))), true));
+        grid->SetRowLabelSize(ConvertDialogUnitsX(int(GetPropertyLong(wxT("Row label width"))), true));
+        grid->CreateGrid(int(rows), int(columns), SelectionMode(GetPropertyString(wxT("Selection mode"))));
+    }
+    m_liveWindow = grid;
+    ApplyHiddenEnabled(designHandlers, grid);
+    AddLiveWindowToSizer();
+    PushDesignHandler(designHandlers);
+    ApplyAllProperties(false);
+    return m_liveWindow != nullptr;
+}
+
+int wbGridProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    const int answer = PanelFamilyPropertyChanged(this, property, previous, interactive);
+    if (answer == 0 || answer == 2)
+        return answer;
+    const wxString name = property->GetName();
+    auto* grid = wxDynamicCast(m_liveWindow, wxGrid);
+    if (name == wxT("Rows") || name == wxT("Columns"))
+    {
+        const bool rows = name == wxT("Rows");
+        const long value = property->GetValueAsLong();
+        if (value < 0)
+        {
+            // Refused without a word: the previous count comes back, and no
+            // undo step is recorded for it.
+            property->SetValue(previous);
+            return 2;
+        }
+        // A grid made without a table keeps none until it is made again.
+        if (grid && grid->GetTable())
+        {
+            if (value > 0)
+            {
+                if (rows)
+                {
+                    grid->DeleteRows(0, grid->GetNumberRows(), true);
+                    grid->InsertRows(0, int(value), true);
+                }
+                else
+                {
+                    grid->DeleteCols(0, grid->GetNumberCols(), true);
+                    grid->InsertCols(0, int(value), true);
+                }
+            }
+            if (rows || value > 0)
+                SendSizeEvent(grid);
+        }
+        return 0;
+    }
+    if (name == wxT("Selection mode") || name == wxT("Column width") || name == wxT("Row height") ||
+        name == wxT("Column label height") || name == wxT("Row label width"))
+    {
+        if (interactive && grid && IsShownInTree())
+            RecreateWindow(this);
+        return 0;
+    }
+    return 1;
+}
+
+wxString wbGridProxy::GenerateCreationCode(int flags)
+{
+    const bool dialogUnits = WritesDialogUnits(this);
+    const wxString parent = GetParentWindowCode();
+    const wxString variable = GetVariableName();
+    const wxString arguments = parent + wxT(", ") + ContainerIdCode(this, flags) + wxT(", ") +
+                               GeneratePositionCode(parent) + wxT(", ") + GenerateSizeCode(parent) + wxT(", ") +
+                               GenerateStyleCode(this);
+    wxString code = GenerateCreationStatement(variable, GetPropertyString(wxT("Class")), arguments, nullptr,
+                                              !UsesOneStepConstruction());
+    code += GenerateHelpTextCode(false, false);
+    code += GenerateFontColourCode(variable);
+    code += GenerateHiddenEnabledCode(variable);
+    auto call = [&](const wxChar* method, const wxString& value) {
+        code += wxT("\t") + variable + method + value + wxT(");\n");
+    };
+    call(wxT("->SetDefaultColSize("), DialogUnitLengthX(parent, GetPropertyLong(wxT("Column width")), dialogUnits));
+    call(wxT("->SetDefaultRowSize("), DialogUnitLengthY(parent, GetPropertyLong(wxT("Row height")), dialogUnits));
+    call(wxT("->SetColLabelSize("),
+         DialogUnitLengthY(parent, GetPropertyLong(wxT("Column label height")), dialogUnits));
+    call(wxT("->SetRowLabelSize("), DialogUnitLengthX(parent, GetPropertyLong(wxT("Row label width")), dialogUnits));
+    const long rows = GetPropertyLong(wxT("Rows"));
+    const long columns = GetPropertyLong(wxT("Columns"));
+    if (rows > 0 && columns > 0)
+        call(wxT("->CreateGrid("), wxString::Format(wxT("%ld, %ld, "), rows, columns) +
+                                       SelectionModeCode(GetPropertyString(wxT("Selection mode"))));
+    if (flags & 4)
+        code += GenerateAddToSizerCode();
+    code += GenerateAddControlCode(false, false);
+    return code;
+}
+
+bool wbGridProxy::UsesOneStepConstruction()
+{
+    // A project for no particular toolkit is built against a current one,
+    // which makes grids in two steps like any other window.
+    const wxString target = GetTargetWxVersion();
+    return !IsAnyVersion(target) && !IsVersionAtLeast(target, wxT("2.5.0"));
+}
+
+wxString wbGridProxy::GenerateConstructorDeclarations(bool header, int flags)
+{
+    if (!UsesOneStepConstruction())
+        return wbPanelFamilyBase::GenerateConstructorDeclarations(header, flags);
+    const wxString c = GetPropertyString(wxT("Class"));
+    const wxString s = MakeSymbolName(c);
+    wxString text;
+    if (header)
+    {
+        text += wbFunctionDeclarationComment(this, wxT("Constructors"));
+        text += wxT("\t") + c + wxT("();\n");
+        text += wxT("\t") + c + wxT("( wxWindow* parent, wxWindowID id = ") + s + wxT("_IDNAME, const wxPoint& pos = ") +
+                s + wxT("_POSITION, const wxSize& size = ") + s + wxT("_SIZE, long style = ") + s + wxT("_STYLE );\n\n");
+        return text;
+    }
+    wxString base = GetPropertyString(wxT("Base class"));
+    if (base.empty())
+        base = wxT("wxGrid");
+    text += wbFunctionImplementationComment(this, c + wxT(" constructors"));
+    text += c + wxT("::") + c + wxT("()\n{\n\tInit();\n}\n\n");
+    text += c + wxT("::") + c +
+            wxT("( wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style )\n");
+    if (flags & 2)
+        text += wxT("\t:") + base + wxT("(parent, id, pos, size, style)\n");
+    text += wxT("{\n\tInit();\n");
+    text += wxT("////@begin ") + c + wxT(" creation\n");
+    GenerateCreateBody(text, flags);
+    text += wxT("////@end ") + c + wxT(" creation\n");
+    text += wxT("}\n\n");
+    return text;
+}
+
+void wbGridProxy::GenerateCreateBody(wxString& body, int flags)
+{
+    if (!UsesOneStepConstruction())
+    {
+        wbPanelFamilyBase::GenerateCreateBody(body, flags);
+        return;
+    }
+    const wxString extra = GetProperties().GetStyleString(wxT("window-style-ex"), GetTargetWxVersion());
+    if (!extra.empty())
+        body += wxT("\tSetExtraStyle(") + extra + wxT(");\n");
+    if (!(flags & 2))
+        body += wxT("\tSetParent(parent);\n");
+    body += wxT("\tCreateControls();\n");
+    body += GenerateSetNameCode(wxEmptyString);
+    if (HasSizer() && GetPropertyBool(wxT("wxADJUST_MINSIZE")))
+        body += wxT("\tif (GetSizer())\n\t\tGetSizer()->Fit(this);\n");
+}
+
+void wbGridProxy::GetHeaderIncludes(wxArrayString& includes)
+{
+    wbPanelFamilyBase::GetHeaderIncludes(includes);
+    if (includes.Index(wxT("wx/grid.h"), true) == wxNOT_FOUND)
+        includes.Add(wxT("wx/grid.h"));
+}
+
+wxString wbGridProxy::GetDescription()
+{
+    return DescribeContainerSize(this, wxT("This wxGrid"));
+}
+
+void wbGridProxy::PushDesignHandler(bool designHandlers)
+{
+    auto* grid = wxDynamicCast(m_liveWindow, wxGrid);
+    wxWindow* cells = grid ? grid->GetGridWindow() : nullptr;
+    if (cells)
+    {
+        wbModelServices& services = wbGetModelServices();
+        wxEvtHandler* top = cells->GetEventHandler();
+        const bool present = top != cells && (designHandlers ? services.IsDesignEventHandler(top)
+                                                             : services.IsPrototypeEventHandler(top));
+        if (!present)
+        {
+            wxEvtHandler* handler = designHandlers ? services.CreateDesignEventHandler(this)
+                                                   : services.CreatePrototypeEventHandler(this);
+            if (handler)
+                cells->PushEventHandler(handler);
+        }
+    }
+    wbPanelFamilyBase::PushDesignHandler(designHandlers);
+}
+
+void wbGridProxy::PopDesignHandler()
+{
+    auto* grid = wxDynamicCast(m_liveWindow, wxGrid);
+    wxWindow* cells = grid ? grid->GetGridWindow() : nullptr;
+    if (cells && cells->GetEventHandler() != cells && IsDesignerHandler(cells->GetEventHandler()))
+        cells->PopEventHandler(true);
+    wbPanelFamilyBase::PopDesignHandler();
+}

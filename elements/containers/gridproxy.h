@@ -1,0 +1,42 @@
+// The design element of a grid: a table of cells with row and column labels,
+// sized in rows and columns, with default row and column sizes, label sizes
+// and a selection mode.
+#pragma once
+
+#include "elements/containers/panelfamily.h"
+
+class wbGridProxy : public wbPanelFamilyBase
+{
+public:
+    wbGridProxy();
+    wbGridProxy(const wbGridProxy& other) : wbPanelFamilyBase(other) {}
+
+    wbProxy* Clone() const override { return new wbGridProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    bool CreateLiveWindow(bool designHandlers) override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wxString GenerateCreationCode(int flags) override;
+    wxString GenerateConstructorDeclarations(bool header, int flags) override;
+    void GenerateCreateBody(wxString& body, int flags) override;
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    wxString GetEventClassName() override { return wxString(); }
+    wxString GetWindowKind() override { return wxT("wxGrid"); }
+    wxString GetDefaultEventMacro() override { return wxString(); }
+    void GetHeaderIncludes(wxArrayString& includes) override;
+    wxString GetDescription() override;
+    bool IsContainer() override { return true; }
+    bool UsesDynamicClass() override { return true; }
+    wxString GetIconName() override { return wxT("grid"); }
+    wxArrayString GetCustomConstructorTemplate() override { return PanelFamilyConstructorTemplate(this); }
+    void PushDesignHandler(bool designHandlers) override;
+    void PopDesignHandler() override;
+    bool WantsMouseEvents() override { return true; }
+
+    // Whether a class of the grid's own is made in one step (constructor
+    // with arguments) instead of a default constructor and Create: only
+    // for a project that targets a toolkit older than 2.5.0.
+    bool UsesOneStepConstruction();
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbGridProxy);
+};

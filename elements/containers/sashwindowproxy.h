@@ -1,0 +1,35 @@
+// The design element of a sash window: a container any of whose four edges
+// can carry a sash that the user drags to resize it.
+#pragma once
+
+#include "elements/containers/panelfamily.h"
+
+class wbSashWindowProxy : public wbPanelFamilyBase
+{
+public:
+    wbSashWindowProxy();
+    wbSashWindowProxy(const wbSashWindowProxy& other) : wbPanelFamilyBase(other) {}
+
+    wbProxy* Clone() const override { return new wbSashWindowProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    // Children take no part in the sashes.
+    bool OnChildAdded(wbProxy*) override { return true; }
+    void OnChildRemoved(wbProxy*, bool) override {}
+    bool OnChildRecreated(wbProxy*) override { return true; }
+    bool CreateLiveWindow(bool designHandlers) override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wxString GenerateCreationCode(int flags) override;
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    wxString GetEventClassName() override { return wxT("wxSashEvent"); }
+    wxString GetWindowKind() override { return wxT("wxSashWindow"); }
+    wxString GetDefaultEventMacro() override { return wxT("EVT_SASH_DRAGGED"); }
+    void GetHeaderIncludes(wxArrayString& includes) override;
+    wxString GetDescription() override;
+    bool IsContainer() override { return true; }
+    bool UsesDynamicClass() override { return true; }
+    wxString GetIconName() override { return wxT("splitter"); }
+    wxArrayString GetCustomConstructorTemplate() override { return PanelFamilyConstructorTemplate(this); }
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbSashWindowProxy);
+};

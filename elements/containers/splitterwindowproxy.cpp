@@ -1,0 +1,378 @@
+#include "elements/containers/splitterwindowproxy.h"
+
+#include <wx/intl.h>
+#include <wx/settings.h>
+#include <wx/splitter.h>
+
+#include "base/files/textfile.h"
+#include "base/text/identifiers.h"
+#include "elements/controls/controlhelpers.h"
+#include "model/eventhandlers.h"
+#include "model/modelservices.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbSplitterWindowProxy, wbPanelFamilyBase);
+
+namespace
+{
+// Anything but "Horizontal" splits side by side on the design surface, and
+// generated code follows the same rule, so that what the user sees is what
+// the program shows.
+bool IsHorizontal(const wxString& orientation)
+{
+    return orientation == wxT("Horizontal");
+}
+}  // namespace
+
+wbSplitterWindowProxy::wbSplitterWindowProxy()
+{
+    m_name = wxT("wxSplitterWindow");
+}
+
+void wbSplitterWindowProxy::DefineProperties(wbProxy* parent)
+{
+    wbProxy* start = parent ? parent : this;
+    AddIdentifierProperties(wxT("ID_SPLITTERWINDOW"), -1, wxT("wxSplitterWindow"), wxEmptyString, 4095);
+    wbProperties& properties = GetProperties();
+    wbProperty* orientation = properties.AddProperty(new wbProperty(
+        _("Specifies splitter orientation."), wxVariant(wxT("Vertical"), wxT("Orientation")), wxT("choice")));
+    orientation->m_choices.Add(wxT("Horizontal"));
+    orientation->m_choices.Add(wxT("Vertical"));
+    properties.AddProperty(new wbProperty(_("The initial sash position."),
+                                          wxVariant(long(ConvertDialogUnitsX(50, false, start)), wxT("Sash position"))));
+    properties.AddProperty(
+        new wbProperty(_("The minimum pane size. The default is zero."), wxVariant(0L, wxT("Minimum pane size"))));
+    properties.AddProperty(new wbProperty(
+        _("Gravity controls position of sash while resizing wxSplitterWindow. Gravity tells wxSplitterWindow how much "
+          "will left/top window grow while resizing. It should be a value between 0.0 and 1.0."),
+        wxVariant(0.0, wxT("Gravity"))));
+    DefineHelpProperties(true);
+    AddAppearanceProperties();
+    AddDataClassProperties();
+    {
+        wbPropertyCategoryScope styles(wxT("Styles"));
+        struct Flag
+        {
+            const wxChar* name;
+            bool value;
+            const wxChar* exclusive;
+            int bit;
+            const char* help;
+        };
+        static const Flag flags[] = {
+            {wxT("wxSP_3DBORDER"), true, wxT("splitter-border"), 0x200, "Draws a 3D effect border."},
+            {wxT("wxSP_BORDER"), false, wxT("splitter-border"), 0x200, "Draws a thin black border."},
+            {wxT("wxSP_3DSASH"), true, wxT("splitter-sash"), 0x100, "Draws a 3D effect sash."},
+            {wxT("wxSP_NOSASH"), false, wxT("splitter-sash"), 0x10, "Omits sash drawing."},
+            {wxT("wxSP_PERMIT_UNSPLIT"), false, wxT(""), 0x40,
+             "Always allow the user to unsplit, even with the minimum pane size other than zero."},
+            {wxT("wxSP_LIVE_UPDATE"), false, wxT(""), 0x80,
+             "Don't draw XOR line but resize the child windows immediately."},
+            {wxT("wxSP_NO_XP_THEME"), false, wxT(""), 0x400,
+             "Don't try to emulate the Windows XP lack of borders. If this style is checked, borders will be drawn."},
+        };
+        for (const Flag& f : flags)
+            properties.AddProperty(new wbProperty(wxGetTranslation(f.help), wxVariant(f.value, f.name), wxEmptyString,
+                                                  wxT("window-style"), f.exclusive, f.bit));
+        // Borders, key and repaint styles and clipping; no scrolling or tab
+        // traversal.
+        AddWindowStyleProperties(0x1F650000, 1);
+    }
+    DefineLayoutProperties(parent);
+    AddCustomArgumentsProperties();
+    AddEventSourcesProperty();
+    SetPropertyLong(wxT("Width"), ConvertDialogUnitsX(100, false, start));
+    SetPropertyLong(wxT("Height"), ConvertDialogUnitsY(100, false, start));
+    SetPropertyBool(wxT("wxNO_BORDER"), true);
+    SetPropertyBool(wxT("External implementation"), true);
+}
+
+wbProxy* wbSplitterWindowProxy::GetPane(int index) const
+{
+    wbProxy* child = GetChild(size_t(index));
+    return child && child->IsWindowElement() ? child : nullptr;
+}
+
+bool wbSplitterWindowProxy::IsOnDesignSurface() const
+{
+    if (!m_liveWindow)
+        return true;
+    wxEvtHandler* top = m_liveWindow->GetEventHandler();
+    // A splitter in a test window carries the prototyping handler; anywhere
+    // else it is being designed.
+    return top == m_liveWindow || !wbGetModelServices().IsPrototypeEventHandler(top);
+}
+
+bool wbSplitterWindowProxy::OnChildAdded(wbProxy*)
+{
+    UpdateLiveSplit(IsOnDesignSurface());
+    return true;
+}
+
+void wbSplitterWindowProxy::OnChildRemoved(wbProxy*, bool)
+{
+    UpdateLiveSplit(IsOnDesignSurface());
+}
+
+bool wbSplitterWindowProxy::RemoveLiveChild(wbProxy* child)
+{
+    // The toolkit's splitter keeps pointers to its panes: let go of a pane
+    // before its window is destroyed, so that nothing lays out a dead window.
+    auto* splitter = wxDynamicCast(m_liveWindow, wxSplitterWindow);
+    wxWindow* window = child ? child->GetLiveWindow() : nullptr;
+    if (splitter && window)
+    {
+        if (splitter->GetWindow2() == window)
+            splitter->Initialize(splitter->GetWindow1());
+        else if (splitter->GetWindow1() == window)
+            splitter->Initialize(splitter->GetWindow2());
+    }
+    return false;
+}
+
+bool wbSplitterWindowProxy::OnChildRecreated(wbProxy*)
+{
+    UpdateLiveSplit(IsOnDesignSurface());
+    return true;
+}
+
+bool wbSplitterWindowProxy::CreateLiveWindow(bool designHandlers)
+{
+    if (m_liveWindow)
+        return true;
+    wxWindow* parent = GetParentWindow(true);
+    if (!parent)
+        return false;
+    const long style = GetProperties().GetStyleValue(wxT("window-style"));
+    auto* splitter = new wxSplitterWindow(parent, wxID_ANY, GetPositionValue(true), GetSizeValue(true), style,
+                                          wxT("splitter"));
+    // An empty splitter shows as a face area on the design surface.
+    splitter->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_3DFACE));
+    splitter->SetBackgroundStyle(wxBG_STYLE_COLOUR);
+    m_liveWindow = splitter;
+    ApplyHiddenEnabled(designHandlers, splitter);
+    AddLiveWindowToSizer();
+    PushDesignHandler(designHandlers);
+    UpdateLiveSplit(designHandlers);
+    ApplyAllProperties(false);
+    return m_liveWindow != nullptr;
+}
+
+void wbSplitterWindowProxy::UpdateLiveSplit(bool designHandlers)
+{
+    auto* splitter = wxDynamicCast(m_liveWindow, wxSplitterWindow);
+    if (!splitter)
+        return;
+    const int sashPosition = ConvertDialogUnitsX(int(GetPropertyLong(wxT("Sash position"))), true);
+    wxString orientation = GetPropertyString(wxT("Orientation"));
+    if (orientation.empty())
+        orientation = wxT("Vertical");
+    wxWindow* windows[2] = {nullptr, nullptr};
+    for (int i = 0; i < 2; ++i)
+    {
+        if (wbProxy* pane = GetPane(i))
+        {
+            pane->CreateLiveWindows(designHandlers);
+            windows[i] = pane->GetLiveWindow();
+        }
+    }
+    if (!windows[0])
+    {
+        splitter->Initialize(nullptr);
+        return;
+    }
+    if (!windows[1])
+    {
+        splitter->Initialize(windows[0]);
+    }
+    else
+    {
+        // The toolkit refuses to split a splitter that is split already.
+        if (splitter->IsSplit())
+            splitter->Initialize(windows[0]);
+        if (IsHorizontal(orientation))
+            splitter->SplitHorizontally(windows[0], windows[1], sashPosition);
+        else
+            splitter->SplitVertically(windows[0], windows[1], sashPosition);
+    }
+    wxSizeEvent event(splitter->GetSize(), splitter->GetId());
+    event.SetEventObject(splitter);
+    splitter->GetEventHandler()->ProcessEvent(event);
+    if (windows[0]->GetSizer())
+        windows[0]->Layout();
+    if (windows[1] && windows[1]->GetSizer())
+        windows[1]->Layout();
+}
+
+int wbSplitterWindowProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    const int answer = PanelFamilyPropertyChanged(this, property, previous, interactive);
+    // A refused value is back already; the refusal goes to the caller.
+    if (answer == 0 || answer == 2)
+        return answer;
+    auto* splitter = wxDynamicCast(m_liveWindow, wxSplitterWindow);
+    const wxString name = property->GetName();
+    if (name == wxT("Sash position"))
+    {
+        if (splitter)
+            splitter->SetSashPosition(ConvertDialogUnitsX(int(property->GetValueAsLong()), true), true);
+        return 0;
+    }
+    if (name == wxT("Minimum pane size"))
+    {
+        if (splitter)
+            splitter->SetMinimumPaneSize(ConvertDialogUnitsX(int(property->GetValueAsLong()), true));
+        return 0;
+    }
+    if (name == wxT("Orientation"))
+    {
+        if (interactive && IsShownInTree())
+            GetContextProxy()->RecreateLiveWindows();
+        return 0;
+    }
+    if (name == wxT("Gravity"))
+    {
+        if (splitter)
+            splitter->SetSashGravity(property->GetValueAsDouble());
+        return 0;
+    }
+    return 1;
+}
+
+void wbSplitterWindowProxy::GeneratePaneCode(wxString& code, const wxString& variable,
+                                             const wxString& sashPosition, int flags)
+{
+    wbProxy* first = GetPane(0);
+    if (!first)
+        return;
+    EnsureTrailingBlankLine(code);
+    code += first->GenerateCreationCodeTree(flags);
+    wbProxy* second = GetPane(1);
+    if (!second)
+    {
+        code += wxT("\t") + variable + wxT("->Initialize(") + first->GetVariableName() + wxT(");\n");
+        return;
+    }
+    code += second->GenerateCreationCodeTree(flags);
+    const bool horizontal = IsHorizontal(GetPropertyString(wxT("Orientation")));
+    code += wxT("\t") + variable + (horizontal ? wxT("->SplitHorizontally(") : wxT("->SplitVertically(")) +
+            first->GetVariableName() + wxT(", ") + second->GetVariableName() + wxT(", ") + sashPosition + wxT(");\n");
+}
+
+wxString wbSplitterWindowProxy::GenerateCreationCode(int flags)
+{
+    const bool dialogUnits = WritesDialogUnits(this);
+    const wxString parent = GetParentWindowCode();
+    const wxString variable = GetVariableName();
+    const wxString arguments = parent + wxT(", ") + ContainerIdCode(this, flags) + wxT(", ") +
+                               GeneratePositionCode(parent) + wxT(", ") + GenerateSizeCode(parent) + wxT(", ") +
+                               GenerateStyleCode(this);
+    wxString code = GenerateCreationStatement(variable, GetPropertyString(wxT("Class")), arguments);
+    if (!HasOwnClass())
+    {
+        const long minimum = GetPropertyLong(wxT("Minimum pane size"));
+        if (minimum != -1)
+            code += wxT("\t") + variable + wxT("->SetMinimumPaneSize(") +
+                    DialogUnitLengthX(parent, minimum, dialogUnits) + wxT(");\n");
+        const double gravity = GetPropertyDouble(wxT("Gravity"));
+        if (gravity != 0.0)
+            code += wxT("\t") + variable + wxT("->SetSashGravity(") + DoubleToString(gravity) + wxT(");\n");
+        code += GenerateHelpTextCode(false, false);
+        code += GenerateFontColourCode(variable);
+        code += GenerateHiddenEnabledCode(variable);
+        GeneratePaneCode(code, variable,
+                         DialogUnitLengthX(parent, GetPropertyLong(wxT("Sash position")), dialogUnits), flags);
+    }
+    if (flags & 4)
+        code += GenerateAddToSizerCode();
+    return code;
+}
+
+wxString wbSplitterWindowProxy::GenerateXRCLoadingCode(int flags)
+{
+    if (flags & 1)
+    {
+        wxString code = GenerateHelpTextCode(false, true);
+        if (!m_parent)
+            code += wxT("\tif (!wxXmlResource::Get()->LoadObject(this, GetParent(), wxT(\"") +
+                    GetPropertyString(wxT("Id name")) +
+                    wxT("\"), wxT(\"wxSplitterWindow\")))\n\t\twxLogError(wxT(\"Missing wxXmlResource::Get()->Load() in "
+                        "OnInit()?\"));\n");
+        return code;
+    }
+    wxString code = wxT("\t") + GetPropertyString(wxT("Class")) + wxT("* ") + GetCodeVariable() + wxT(" = this;\n\n");
+    code += GenerateHelpTextCode(false, true);
+    code += GenerateFontColourCode(wxT("this"));
+    code += GenerateHiddenEnabledCode(wxT("this"));
+    const long minimum = GetPropertyLong(wxT("Minimum pane size"));
+    if (minimum != -1)
+        code += wxString::Format(wxT("\tSetMinimumPaneSize(%ld);\n"), minimum);
+    const double gravity = GetPropertyDouble(wxT("Gravity"));
+    if (gravity != 0.0)
+        code += wxT("\tSetSashGravity(") + DoubleToString(gravity) + wxT(");\n");
+    // A single pane is made the splitter's only pane here as well, as on the
+    // design surface and in the parent's code.
+    GeneratePaneCode(code, wxT("this"), wxString::Format(wxT("%ld"), GetPropertyLong(wxT("Sash position"))), flags);
+    return code;
+}
+
+void wbSplitterWindowProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
+{
+    infos.AddHandlerInfo(wxEVT_SPLITTER_SASH_POS_CHANGED, wxT("wxEVT_COMMAND_SPLITTER_SASH_POS_CHANGED"),
+                         wxT("EVT_SPLITTER_SASH_POS_CHANGED( %ID%, %FUNCTION% )"), wxT("wxSplitterEvent"),
+                         wbDEFAULT_HANDLER_BODY, wxT("On%IDNAME%SashPosChanged"),
+                         _("This handler is called when the splitter's sash position changes. May be used to modify "
+                           "the sash position before it is set, or to prevent the change from taking place."),
+                         0);
+    infos.AddHandlerInfo(wxEVT_SPLITTER_SASH_POS_CHANGING, wxT("wxEVT_COMMAND_SPLITTER_SASH_POS_CHANGING"),
+                         wxT("EVT_SPLITTER_SASH_POS_CHANGING( %ID%, %FUNCTION% )"), wxT("wxSplitterEvent"),
+                         wbDEFAULT_HANDLER_BODY, wxT("On%IDNAME%SashPosChanging"),
+                         _("This handler is called when the splitter's sash position is in the process of being "
+                           "changed. You may prevent this change from happening by calling Veto or you may also "
+                           "modify the position of the tracking bar to properly reflect the position that would be "
+                           "set if the drag were to be completed at this point."),
+                         0);
+    infos.AddHandlerInfo(wxEVT_SPLITTER_DOUBLECLICKED, wxT("wxEVT_COMMAND_SPLITTER_DOUBLECLICKED"),
+                         wxT("EVT_SPLITTER_DCLICK( %ID%, %FUNCTION% )"), wxT("wxSplitterEvent"),
+                         wbDEFAULT_HANDLER_BODY, wxT("On%IDNAME%SashDClick"),
+                         _("This handler is called when the splitter's sash is double-clicked. The default behaviour "
+                           "is to unsplit the window when this happens (unless the minimum pane size has been set to "
+                           "a value greater than zero). This won't happen if you veto this event."),
+                         0);
+    infos.AddHandlerInfo(wxEVT_SPLITTER_UNSPLIT, wxT("wxEVT_COMMAND_SPLITTER_UNSPLIT"),
+                         wxT("EVT_SPLITTER_UNSPLIT( %ID%, %FUNCTION% )"), wxT("wxSplitterEvent"),
+                         wbDEFAULT_HANDLER_BODY, wxT("On%IDNAME%SashUnsplit"),
+                         _("This handler is called when the splitter was unsplit. This event cannot be vetoed."), 0);
+    AddPanelFamilyEvents(this, infos);
+}
+
+void wbSplitterWindowProxy::CheckIntegrity(wbIntegrityErrorInstanceArray* findings)
+{
+    wbPanelFamilyBase::CheckIntegrity(findings);
+    wbModelServices& services = wbGetModelServices();
+    if (!services.IsIntegrityCheckEnabled(BadChildCountCheck))
+        return;
+    if (m_children.empty())
+        services.AddIntegrityFindingMessage(findings, BadChildCountCheck, this, nullptr,
+                                            _("There should be at least one child in a wxSplitterWindow."));
+    else if (m_children.size() > 2)
+        services.AddIntegrityFindingMessage(findings, BadChildCountCheck, this, nullptr,
+                                            _("There should not be more than two children in a wxSplitterWindow."));
+}
+
+void wbSplitterWindowProxy::LayoutLiveWindow()
+{
+    if (auto* splitter = wxDynamicCast(m_liveWindow, wxSplitterWindow))
+        splitter->UpdateSize();
+}
+
+void wbSplitterWindowProxy::GetHeaderIncludes(wxArrayString& includes)
+{
+    wbPanelFamilyBase::GetHeaderIncludes(includes);
+    if (includes.Index(wxT("wx/splitter.h"), true) == wxNOT_FOUND)
+        includes.Add(wxT("wx/splitter.h"));
+}
+
+wxString wbSplitterWindowProxy::GetDescription()
+{
+    return DescribeContainerSize(this, wxT("This wxSplitterWindow"));
+}

@@ -1,0 +1,3 @@
+#include "panefixture.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbTestPaneProxy, wbWindowProxy);
