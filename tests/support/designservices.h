@@ -45,6 +45,7 @@ public:
             return false;
         settings.m_targetWxVersion = m_target;
         settings.m_sizerPixelCompatibility = m_pixelCompatibility;
+        settings.m_twoStepConstruction = m_twoStep;
         return true;
     }
     bool IsIntegrityCheckEnabled(int) override { return true; }
@@ -102,6 +103,7 @@ public:
     bool m_dialogUnits = false;
     bool m_hasProject = false;
     bool m_pixelCompatibility = false;
+    bool m_twoStep = false;
     wxString m_target;
     std::vector<int> m_findings;
     std::vector<wxString> m_undoSteps;
