@@ -7,39 +7,20 @@
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/cmdproc.h>
-#include <wx/frame.h>
 #include <wx/image.h>
-#include <wx/panel.h>
 #include <wx/tglbtn.h>
 
-#include "base/text/markup.h"
 #include "codegen/controlidentifiers.h"
 #include "codegen/proxycodesupport.h"
 #include "elements/controls/bitmapbuttonproxy.h"
-#include "framework/module.h"
-#include "framework/project.h"
-#include "framework/projectmanager.h"
 #include "model/dialogcommand.h"
 #include "model/dialogdocument.h"
-#include "model/documentservices.h"
 #include "model/eventhandlers.h"
-#include "model/identifiers.h"
+#include "support/elementproject.h"
 #include "support/testsupport.h"
 
 namespace
 {
-// The document-backed services with a design surface to build on.
-class SurfaceServices : public wbDocumentModelServices
-{
-public:
-    wxWindow* GetDesignPanel(pmDocument* document) override { return document ? m_canvas : nullptr; }
-    wxWindow* GetDesignContentWindow(pmDocument* document) override { return document ? m_content : nullptr; }
-    void SetDesignContentWindow(pmDocument*, wxWindow* window) override { m_content = window; }
-
-    wxWindow* m_canvas = nullptr;
-    wxWindow* m_content = nullptr;
-};
-
 // Test-only stand-in, while the project's image expressions are not part of
 // the program: a bitmap button whose pictures come from the class's bitmap
 // lookup by their file name. The element's own expression wins once there
@@ -82,31 +63,14 @@ wxString EventTableLines(wbProxy* element, wbProxy* classElement)
     return lines;
 }
 
-class ButtonFamilyProjectTest : public testing::Test
+class ButtonFamilyProjectTest : public fwtest::ElementProjectTest
 {
 protected:
     void SetUp() override
     {
-        InitGlobalIdTable();
-        m_frame = new wxFrame(nullptr, wxID_ANY, wxT("design"), wxDefaultPosition, wxSize(800, 600));
-        m_services.m_canvas = new wxPanel(m_frame);
+        ElementProjectTest::SetUp();
         if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
             wxImage::AddHandler(new wxPNGHandler);
-        m_manager = new pmProjectManager;
-        m_manager->SetAppName(wxT("Formwrighter"));
-        m_manager->SetProjectFileExtension(wxT("fwp"));
-        wbRegisterDialogTemplates();
-        wbSetModelServices(&m_services);
-    }
-    void TearDown() override
-    {
-        fwtest::ScriptedAnswerer discard({}, wxNO);
-        for (pmProject* project : pmProjectList(m_manager->GetProjects()))
-            Close(project);
-        pmModule::CleanUpModules();
-        delete m_manager;
-        wbSetModelServices(nullptr);
-        m_frame->Destroy();
     }
 
     // A new project holding one design: dialog > box sizer > bitmap button,
@@ -114,16 +78,9 @@ protected:
     // in a document of its own and with a fixed identifier value.
     pmProject* MakeDesign()
     {
-        pmProject* project = m_manager->NewProject(m_dir.File(wxT("buttons.fwp")), false);
-        EXPECT_NE(project, nullptr);
-        m_top = new wbDialogDocument(wxT("HarnessFrame"));
-        m_top->SetProject(project);
-        auto* root = dynamic_cast<wbProxy*>(wxCreateDynamicObject(wxT("wbDialogProxy")));
-        root->InitialiseElement(nullptr);
-        root->SetPropertyString(wxT("Class"), wxT("HarnessFrame"));
-        m_top->SetElement(root);
-        m_top->InitialiseDocument();
-        project->GetRootDocument()->AddChild(m_top);
+        pmProject* project = NewDesign(wxT("wbDialogProxy"), wxT("HarnessFrame"), wxT("buttons.fwp"));
+        if (!project)
+            return nullptr;
         wbProxy* sizer = Add(m_top, wxT("wbBoxSizerProxy"));
         wbDialogDocument* sizerDocument = GetElementDocument(sizer);
         long id = 10001;
@@ -135,43 +92,6 @@ protected:
                 element->SetPropertyLong(wxT("Id value"), id++);
         }
         return project;
-    }
-    wbProxy* Add(wbDialogDocument* parentDocument, const wxString& className)
-    {
-        auto* element = dynamic_cast<wbProxy*>(wxCreateDynamicObject(className));
-        EXPECT_NE(element, nullptr) << className;
-        wbProxy* parent = parentDocument->GetElement();
-        element->InitialiseElement(parent);
-        parent->AddChild(element);
-        parentDocument->AddChild(m_top->CreateElementDocument(element));
-        return element;
-    }
-    wbProxy* Root() { return m_top->GetElement(); }
-    wbProxy* Find(const wxString& idName) { return Root()->FindProxyByIdName(idName); }
-
-    // Saves the project, closes it and opens the file again.
-    pmProject* SaveAndReopen(pmProject* project)
-    {
-        Root()->DestroyLiveWindows();
-        const wxString path = project->GetFilename();
-        project->SetModified(true);
-        EXPECT_TRUE(project->SaveWithRetry(path));
-        Close(project);
-        m_top = nullptr;
-        project = m_manager->OpenProject(path, false);
-        EXPECT_NE(project, nullptr);
-        if (!project)
-            return nullptr;
-        for (pmDocument* document : project->GetRootDocument()->GetChildren())
-            if (auto* dialog = wxDynamicCast(document, wbDialogDocument))
-                m_top = dialog;
-        EXPECT_NE(m_top, nullptr);
-        return m_top ? project : nullptr;
-    }
-    static void Close(pmProject* project)
-    {
-        project->SetModified(false);
-        delete project;
     }
     // Every property value of the tree's controls, one line per element and
     // property.
@@ -305,11 +225,6 @@ wxIMPLEMENT_APP(App);
                 {"main.cpp", main}};
     }
 
-    fwtest::TempDir m_dir;
-    SurfaceServices m_services;
-    wxFrame* m_frame = nullptr;
-    pmProjectManager* m_manager = nullptr;
-    wbDialogDocument* m_top = nullptr;
     wxString m_generated;
 };
 }  // namespace
