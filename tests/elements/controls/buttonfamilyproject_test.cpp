@@ -40,29 +40,6 @@ public:
     }
 };
 
-// Test-only stand-in for the event-table writer while it is not part of the
-// program: one table line for each handler record of the element's
-// document, from the element's own event descriptions.
-wxString EventTableLines(wbProxy* element, wbProxy* classElement)
-{
-    wxString lines = element->GenerateEventTableEntry(classElement, 0);
-    if (!lines.empty())
-        return lines;
-    wbEventHandlerInfos infos;
-    element->DefineEventHandlers(infos);
-    for (size_t i = 0; i < infos.GetCount(); ++i)
-    {
-        wxString function, action, parameter, rest;
-        if (!element->FindEventHandlerEntry(infos.Item(i)->m_eventTypeName, function, action, parameter, rest))
-            continue;
-        wxString line = infos.Item(i)->m_tableMacro;
-        line.Replace(wxT("%ID%"), element->GetPropertyString(wxT("Id name")));
-        line.Replace(wxT("%FUNCTION%"), classElement->GetPropertyString(wxT("Class")) + wxT("::") + function);
-        lines += wxT("\t") + line + wxT("\n");
-    }
-    return lines;
-}
-
 class ButtonFamilyProjectTest : public fwtest::ElementProjectTest
 {
 protected:
@@ -156,7 +133,7 @@ protected:
                                       hiding + wxT("}\n\n");
         wxString table;
         for (wbProxy* child : root->GetChildren()[0]->GetChildren())
-            table += EventTableLines(child, root);
+            table += child->GenerateEventTableEntry(root, false);
         m_generated = includeLines + ids + creation + resourceLoad + table;
 
         wxString header = wxT("#include <wx/wx.h>\n") + includeLines + wxT("\n") + ids +
