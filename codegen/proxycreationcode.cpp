@@ -402,15 +402,21 @@ void wbProxy::GenerateContextHelpButtonCode(wxString& output)
     wbProxy* button = FindProxyByIdValue(kContextHelpId, nullptr);
     if (!button || !button->IsKindOfClass(wxT("wbContextHelpButtonProxy")))
         return;
-    const wxArrayString platforms = PlatformSymbols(button->GetPropertyString(wxT("Platforms")));
+    // The button's own "Platform" ("<Any platform>" counts as none): on
+    // every other platform the button is hidden and leaves the layout.
+    const wxArrayString platforms = PlatformSymbols(button->GetPlatform(false));
     if (platforms.empty())
         return;
     output += wxT("#if !(defined(") + platforms[0] + wxT(")");
     for (size_t i = 1; i < platforms.size(); ++i)
         output += wxT(" || defined(") + platforms[i] + wxT(")");
     output += wxT(")\n");
+    // The toolkit takes a window out of a sizer with Detach, and only from
+    // the sizer that holds it, which need not be the window's own.
     output += wxT("\tif (FindWindow(wxID_CONTEXT_HELP))\n\t{\n\t\tFindWindow(wxID_CONTEXT_HELP)->Show(false);\n")
-              wxT("\t\tGetSizer()->Remove(FindWindow(wxID_CONTEXT_HELP));\n\t}\n#endif\n");
+              wxT("\t\tif (FindWindow(wxID_CONTEXT_HELP)->GetContainingSizer())\n")
+              wxT("\t\t\tFindWindow(wxID_CONTEXT_HELP)->GetContainingSizer()->Detach(FindWindow(wxID_CONTEXT_HELP));\n")
+              wxT("\t}\n#endif\n");
 }
 
 wxString wbProxy::GenerateAttachUnknownControlsCode()

@@ -51,6 +51,7 @@ public:
             return false;
         settings.m_targetWxVersion = m_target;
         settings.m_sizerPixelCompatibility = m_pixelCompatibility;
+        settings.m_twoStepConstruction = m_twoStep;
         return true;
     }
     bool IsIntegrityCheckEnabled(int) override { return true; }
@@ -108,6 +109,7 @@ public:
     bool m_dialogUnits = false;
     bool m_hasProject = false;
     bool m_pixelCompatibility = false;
+    bool m_twoStep = false;
     wxString m_target;
     // When set, the project's settings come from this designer data (and
     // m_hasProject, m_target and m_pixelCompatibility are not used).

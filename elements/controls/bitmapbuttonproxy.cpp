@@ -1,0 +1,288 @@
+#include "elements/controls/bitmapbuttonproxy.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/image.h>
+#include <wx/intl.h>
+
+#include "base/text/markup.h"
+#include "codegen/proxycodesupport.h"
+#include "elements/controls/controlhelpers.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbBitmapButtonProxy, wbControlProxy);
+
+namespace
+{
+void SetLabelPicture(wxBitmapButton* button, const wxBitmap& bitmap) { button->SetBitmapLabel(bitmap); }
+void SetSelectedPicture(wxBitmapButton* button, const wxBitmap& bitmap) { button->SetBitmapPressed(bitmap); }
+void SetFocusPicture(wxBitmapButton* button, const wxBitmap& bitmap) { button->SetBitmapFocus(bitmap); }
+void SetDisabledPicture(wxBitmapButton* button, const wxBitmap& bitmap) { button->SetBitmapDisabled(bitmap); }
+void SetHoverPicture(wxBitmapButton* button, const wxBitmap& bitmap) { button->SetBitmapCurrent(bitmap); }
+
+struct Picture
+{
+    const wxChar* property;
+    void (*apply)(wxBitmapButton*, const wxBitmap&);
+    const wxChar* suffix;       // empty: the picture of the constructor
+    const wxChar* codeSetter;
+};
+
+const Picture kPictures[] = {
+    {wxT("Bitmap"), SetLabelPicture, wxT(""), wxT("")},
+    {wxT("Bitmap (selected)"), SetSelectedPicture, wxT("BitmapSel"), wxT("->SetBitmapSelected(")},
+    {wxT("Bitmap (focused)"), SetFocusPicture, wxT("BitmapFocus"), wxT("->SetBitmapFocus(")},
+    {wxT("Bitmap (disabled)"), SetDisabledPicture, wxT("BitmapDisabled"), wxT("->SetBitmapDisabled(")},
+    {wxT("Bitmap (hover)"), SetHoverPicture, wxT("BitmapHover"), wxT("->SetBitmapHover(")},
+};
+
+// The expression of a picture in generated code: the null bitmap for an
+// empty value, else the owning class's bitmap lookup.
+wxString PictureExpression(wbProxy* element, const wxString& value)
+{
+    if (value.empty())
+        return wxT("wxNullBitmap");
+    return element->GenerateImageExpression(value, 1);
+}
+}  // namespace
+
+wbBitmapButtonProxy::wbBitmapButtonProxy()
+{
+    m_name = wxT("wxBitmapButton");
+}
+
+wxBitmap wbBitmapButtonProxy::GetPlaceholderBitmap()
+{
+    // Three black-framed squares in teal, red and yellow, lit at the top and
+    // the left, on a transparent ground.
+    const int width = 23, height = 13, side = 7, top = 3;
+    wxImage image(width, height, true);
+    image.InitAlpha();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.SetAlpha(x, y, wxIMAGE_ALPHA_TRANSPARENT);
+    const unsigned char fills[3][3] = {{0, 128, 128}, {255, 0, 0}, {255, 255, 0}};
+    for (int square = 0; square < 3; ++square)
+    {
+        const int left = square * (side + 1);
+        for (int y = top; y < top + side; ++y)
+        {
+            for (int x = left; x < left + side; ++x)
+            {
+                const bool frame = x == left || x == left + side - 1 || y == top || y == top + side - 1;
+                const bool light = !frame && (x == left + 1 || y == top + 1);
+                if (frame)
+                    image.SetRGB(x, y, 0, 0, 0);
+                else if (light)
+                    image.SetRGB(x, y, 255, 255, 255);
+                else
+                    image.SetRGB(x, y, fills[square][0], fills[square][1], fills[square][2]);
+                image.SetAlpha(x, y, wxIMAGE_ALPHA_OPAQUE);
+            }
+        }
+    }
+    return wxBitmap(image);
+}
+
+void wbBitmapButtonProxy::DefineProperties(wbProxy* parent)
+{
+    AddIdentifierProperties(wxT("ID_BITMAPBUTTON"), -1, wxT("wxBitmapButton"), wxEmptyString, 0xfff);
+    wbProperties& properties = GetProperties();
+    struct Image
+    {
+        const wxChar* name;
+        const char* help;
+    };
+    static const Image images[] = {
+        {wxT("Bitmap"), "The image file for the normal state."},
+        {wxT("Bitmap (selected)"), "The image file for the selected state."},
+        {wxT("Bitmap (focused)"), "The image file for the focused state."},
+        {wxT("Bitmap (disabled)"), "The image file for the disabled state."},
+        {wxT("Bitmap (hover)"), "The image file for the hover state. This is new to wxWidgets 2.8.0."},
+    };
+    for (const Image& image : images)
+        properties.AddProperty(
+            new wbProperty(wxGetTranslation(image.help), wxVariant(wxString(), image.name), wxT("image")));
+    properties.AddProperty(new wbProperty(_("Make this button the default."), wxVariant(false, wxT("Default"))));
+    DefineHelpProperties(true);
+    AddValidatorProperties();
+    AddAppearanceProperties();
+    {
+        wbPropertyCategoryScope styles(wxT("Styles"));
+        const wxString group = wxT("window-style");
+        struct Flag
+        {
+            const wxChar* name;
+            long bit;
+            bool on;
+            const char* help;
+        };
+        // Unlike a text button's, the alignments exclude nothing: left and
+        // right (or top and bottom) may both be set.
+        static const Flag flags[] = {
+            {wxT("wxBU_AUTODRAW"), wxBU_AUTODRAW, true,
+             "If this is specified, the button will be drawn automatically using the label bitmap only, "
+             "providing a 3D-look border. If this style is not specified, the button will be drawn without "
+             "borders and using all provided bitmaps. WIN32 only."},
+            {wxT("wxBU_LEFT"), wxBU_LEFT, false, "Left-justifies the bitmap label. WIN32 only."},
+            {wxT("wxBU_RIGHT"), wxBU_RIGHT, false, "Right-justifies the bitmap label. WIN32 only."},
+            {wxT("wxBU_TOP"), wxBU_TOP, false, "Aligns the bitmap label to the top of the button. WIN32 only."},
+            {wxT("wxBU_BOTTOM"), wxBU_BOTTOM, false,
+             "Aligns the bitmap label to the bottom of the button. WIN32 only."},
+            {wxT("wxNO_BORDER"), wxNO_BORDER, false, "Creates a flat button, on Windows and GTK+."},
+        };
+        for (const Flag& f : flags)
+            properties.AddProperty(new wbProperty(wxGetTranslation(f.help), wxVariant(f.on, f.name), wxEmptyString,
+                                                  group, wxEmptyString, int(f.bit)));
+        AddWindowStyleProperties(0x50000, 0);
+    }
+    DefineLayoutProperties(parent);
+    AddCustomArgumentsProperties();
+}
+
+bool wbBitmapButtonProxy::CreateLiveWindow(bool designHandlers)
+{
+    if (m_liveWindow)
+        return true;
+    wxWindow* parent = GetParentWindow(true);
+    if (!parent)
+        return false;
+    long style = GetProperties().GetStyleValue(wxT("window-style"));
+    // Also inside a standard button row the button keeps the design
+    // surface's identifier and is placed by this element.
+    auto* button = new wxBitmapButton(parent, GetIdValue(designHandlers), GetPlaceholderBitmap(),
+                                      GetPositionValue(true), GetSizeValue(true), style, wxDefaultValidator,
+                                      wxT("button"));
+    m_liveWindow = button;
+    if (!designHandlers && GetPropertyBool(wxT("Default")))
+        button->SetDefault();
+    ApplyHiddenEnabled(designHandlers, button);
+    AddLiveWindowToSizer();
+    PushDesignHandler(designHandlers);
+    ApplyAllProperties(false);
+    return m_liveWindow != nullptr;
+}
+
+int wbBitmapButtonProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    int answer = wbControlProxy::OnPropertyChanged(property, previous, interactive);
+    // A refusal has put the previous value back; it goes to the caller so
+    // that no undo step is recorded for it.
+    if (answer == 0 || answer == 2)
+        return answer;
+    if (OnSizePropertyChanged(property, previous, interactive) == 0)
+        return 0;
+    const wxString name = property->GetName();
+    for (const Picture& picture : kPictures)
+    {
+        if (name != picture.property)
+            continue;
+        // Without a live button the new picture is simply kept: it shows
+        // when the button is next made, and the edit is an ordinary one.
+        auto* button = wxDynamicCast(m_liveWindow, wxBitmapButton);
+        if (!button)
+            return 0;
+        const wxString value = property->GetValueAsString();
+        wxBitmap bitmap;
+        if (!value.empty() && LoadBitmapValue(bitmap, value, wxEmptyString) && bitmap.IsOk())
+        {
+            picture.apply(button, bitmap);
+            button->Refresh(true);
+        }
+        else
+        {
+            picture.apply(button, GetPlaceholderBitmap());
+        }
+        return 0;
+    }
+    return 1;
+}
+
+wxString wbBitmapButtonProxy::GenerateCreationCode(int flags)
+{
+    const wxString parent = GetParentWindowCode();
+    const wxString variable = GetVariableName();
+    const wxString idName = GetPropertyString(wxT("Id name"));
+    const wxString id = (flags & 1) ? GetXRCIdExpression(idName) : idName;
+    const wxString arguments = parent + wxT(", ") + id + wxT(", ") +
+                               PictureExpression(this, GetPropertyString(wxT("Bitmap"))) + wxT(", ") +
+                               GeneratePositionCode(parent) + wxT(", ") + GenerateSizeCode(parent) + wxT(", ") +
+                               GenerateStyleCode(this);
+    wxString code = GenerateCreationStatement(variable, GetPropertyString(wxT("Class")), arguments, nullptr, true);
+    for (const Picture& picture : kPictures)
+    {
+        const wxString value = GetPropertyString(picture.property);
+        if (*picture.suffix == 0 || value.empty())
+            continue;
+        const wxString picVariable = variable + picture.suffix;
+        code += wxT("\twxBitmap ") + picVariable + wxT("(") + PictureExpression(this, value) + wxT(");\n");
+        code += wxT("\t") + variable + picture.codeSetter + picVariable + wxT(");\n");
+    }
+    if (GetPropertyBool(wxT("Default")))
+        code += wxT("\t") + variable + wxT("->SetDefault();\n");
+    code += GenerateHelpTextCode(false, false);
+    code += GenerateFontColourCode(variable);
+    code += GenerateHiddenEnabledCode(variable);
+    // Inside a standard button row too the button is added as any item.
+    if (flags & 4)
+        code += GenerateAddToSizerCode();
+    code += GenerateAddControlCode(false, false);
+    return code;
+}
+
+void wbBitmapButtonProxy::GetImagePropertyNames(wxArrayString& values, int flags)
+{
+    wbControlProxy::GetImagePropertyNames(values, flags);
+    if (!(flags & 1))
+        return;
+    for (const Picture& picture : kPictures)
+    {
+        if (!HasProperty(picture.property))
+            continue;
+        const wxString value = GetPropertyString(picture.property);
+        if (!value.empty() && values.Index(value, true) == wxNOT_FOUND)
+            values.Add(value);
+    }
+}
+
+void wbBitmapButtonProxy::AppendAlignmentDescription(wxString& text, bool withVertical)
+{
+    const long style = GetProperties().GetStyleValue(wxT("window-style"));
+    text += wxT(" and the label will be");
+    if (style & wxBU_RIGHT)
+        text += wxT(" right-aligned");
+    else if (style & wxBU_LEFT)
+        text += wxT(" left-aligned");
+    else
+        text += wxT(" centred");
+    if (withVertical)
+    {
+        if (style & wxBU_TOP)
+            text += wxT(" and top-aligned");
+        else if (style & wxBU_BOTTOM)
+            text += wxT(" and bottom-aligned");
+    }
+    text += wxT(".");
+    if (style & wxBU_AUTODRAW)
+        text += wxT(" The 3D look will be drawn automatically.");
+}
+
+wxString wbBitmapButtonProxy::GetDescription()
+{
+    wxString text = wxT("This bitmap button");
+    AppendIdAndSizeDescription(this, text, wxT(","));
+    AppendAlignmentDescription(text, true);
+    const wxString image = GetPropertyString(wxT("Bitmap"));
+    if (image.empty())
+        text += wxT(" There is no image assigned to this button.");
+    else
+        text += wxT(" The image used for this button is ") + image + wxT(".");
+    EscapeMarkup(text, true);
+    return text;
+}
+
+wxArrayString wbBitmapButtonProxy::GetCustomConstructorTemplate()
+{
+    return MakeConstructorSignatures(
+        wxT("%CLASS%(wxWindow* parent, wxWindowID id, const wxBitmap& bitmap, const wxPoint& pos = "
+            "wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = wxBU_AUTODRAW, const wxValidator& "
+            "validator = wxDefaultValidator):%BASECLASS%(parent, id, bitmap, pos, size, style, validator)"));
+}

@@ -1,0 +1,39 @@
+// The design element of a push button that shows pictures instead of a
+// text label, one picture for each state of the button.
+#pragma once
+
+#include "elements/controls/buttonproxy.h"
+
+class wxBitmap;
+
+class wbBitmapButtonProxy : public wbButtonProxy
+{
+public:
+    wbBitmapButtonProxy();
+    wbBitmapButtonProxy(const wbBitmapButtonProxy& other) : wbButtonProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbBitmapButtonProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    bool CreateLiveWindow(bool designHandlers) override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wxString GenerateCreationCode(int flags) override;
+    wxString GetWxClassName() override { return wxT("wxBitmapButton"); }
+    wxString GetDefaultEventMacro() override { return wxT("EVT_BUTTON"); }
+    void GetImagePropertyNames(wxArrayString& values, int flags) override;
+    wxString GetDescription() override;
+    wxString GetMainPropertyName() override { return wxT("Bitmap"); }
+    wxString GetIconName() override { return wxT("bitmapbutton"); }
+    wxArrayString GetCustomConstructorTemplate() override;
+
+    // The picture a bitmap button shows for a state that has no picture of
+    // its own, or whose picture cannot be loaded.
+    static wxBitmap GetPlaceholderBitmap();
+
+protected:
+    // The part of a description that tells the label alignment and the
+    // automatic 3D look.
+    void AppendAlignmentDescription(wxString& text, bool withVertical);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbBitmapButtonProxy);
+};

@@ -1,0 +1,33 @@
+// The design element of a check box: a box with a label that the user
+// ticks, in two or three states.
+#pragma once
+
+#include "elements/window/controlproxy.h"
+
+class wbCheckBoxProxy : public wbControlProxy
+{
+public:
+    wbCheckBoxProxy();
+    wbCheckBoxProxy(const wbCheckBoxProxy& other) : wbControlProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbCheckBoxProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    bool CreateLiveWindow(bool designHandlers) override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wxString GenerateCreationCode(int flags) override;
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    wxString GetWxClassName() override { return wxT("wxCheckBox"); }
+    wxString GetDefaultEventMacro() override { return wxT("EVT_CHECKBOX"); }
+    void GetTranslatablePropertyNames(wxArrayString& names) override;
+    wxString GetDescription() override;
+    wxString GetMainPropertyName() override { return wxT("Label"); }
+    wxString GetIconName() override { return wxT("checkbox"); }
+    wxArrayString GetCustomConstructorTemplate() override;
+
+protected:
+    // Places a newly made live control and gives it its properties.
+    void FinishLiveWindow(bool designHandlers);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbCheckBoxProxy);
+};

@@ -1,0 +1,28 @@
+// The design element of the small question-mark button that puts the
+// program into context-help mode.
+#pragma once
+
+#include "elements/controls/bitmapbuttonproxy.h"
+
+class wbContextHelpButtonProxy : public wbBitmapButtonProxy
+{
+public:
+    wbContextHelpButtonProxy();
+    wbContextHelpButtonProxy(const wbContextHelpButtonProxy& other) : wbBitmapButtonProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbContextHelpButtonProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    bool CreateLiveWindow(bool designHandlers) override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wxString GenerateCreationCode(int flags) override;
+    wxString GetWxClassName() override { return wxT("wxContextHelpButton"); }
+    wxString GetDefaultEventMacro() override { return wxT("EVT_BUTTON"); }
+    void GetHeaderIncludes(wxArrayString& includes) override;
+    wxString GetDescription() override;
+    wxString GetMainPropertyName() override { return wxT("Platform"); }
+    wxString GetIconName() override { return wxT("contexthelpbutton"); }
+    wxArrayString GetCustomConstructorTemplate() override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbContextHelpButtonProxy);
+};

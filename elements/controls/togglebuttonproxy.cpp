@@ -1,0 +1,98 @@
+#include "elements/controls/togglebuttonproxy.h"
+
+#include <wx/button.h>
+#include <wx/intl.h>
+#include <wx/tglbtn.h>
+
+#include "model/eventhandlers.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbToggleButtonProxy, wbCheckBoxProxy);
+
+wbToggleButtonProxy::wbToggleButtonProxy()
+{
+    m_name = wxT("wxToggleButton");
+}
+
+void wbToggleButtonProxy::DefineProperties(wbProxy* parent)
+{
+    AddIdentifierProperties(wxT("ID_TOGGLEBUTTON"), -1, wxT("wxToggleButton"), wxEmptyString, 0xfff);
+    wbProperties& properties = GetProperties();
+    // Unlike the check box's, this label stays the same in every language.
+    properties.AddProperty(new wbProperty(_("The toggle button label."), wxVariant(wxT("Toggle"), wxT("Label")),
+                                          wxT("multiline")));
+    properties.AddProperty(new wbProperty(_("The initial value."), wxVariant(false, wxT("Initial value"))));
+    DefineHelpProperties(true);
+    AddValidatorProperties();
+    AddAppearanceProperties();
+    {
+        wbPropertyCategoryScope styles(wxT("Styles"));
+        const wxString group = wxT("window-style");
+        struct Flag
+        {
+            const wxChar* name;
+            long bit;
+            const wxChar* exclusive;
+            const char* help;
+        };
+        // The text button's flags, with its alignment groups.
+        static const Flag flags[] = {
+            {wxT("wxBU_LEFT"), wxBU_LEFT, wxT("button-alignment-horiz"), "Left-align the label."},
+            {wxT("wxBU_RIGHT"), wxBU_RIGHT, wxT("button-alignment-horiz"), "Right-align the label."},
+            {wxT("wxBU_TOP"), wxBU_TOP, wxT("button-alignment-vert"), "Top-align the label."},
+            {wxT("wxBU_BOTTOM"), wxBU_BOTTOM, wxT("button-alignment-vert"), "Bottom-align the label."},
+            {wxT("wxBU_EXACTFIT"), wxBU_EXACTFIT, wxT(""), "Make the button fit exactly around the text."},
+            {wxT("wxNO_BORDER"), wxNO_BORDER, wxT(""), "Creates a flat button, on Windows and GTK+."},
+        };
+        for (const Flag& f : flags)
+            properties.AddProperty(new wbProperty(wxGetTranslation(f.help), wxVariant(false, f.name), wxEmptyString,
+                                                  group, f.exclusive, int(f.bit)));
+        AddWindowStyleProperties(0x50000, 0);
+    }
+    DefineLayoutProperties(parent);
+    AddCustomArgumentsProperties();
+}
+
+bool wbToggleButtonProxy::CreateLiveWindow(bool designHandlers)
+{
+    if (m_liveWindow)
+        return true;
+    wxWindow* parent = GetParentWindow(true);
+    if (!parent)
+        return false;
+    const wxString label = GetDisplayString(GetPropertyString(wxT("Label")));
+    const long style = GetProperties().GetStyleValue(wxT("window-style"));
+    m_liveWindow = new wxToggleButton(parent, GetIdValue(designHandlers), label, GetPositionValue(true),
+                                      GetSizeValue(true), style, wxDefaultValidator, wxT("check"));
+    FinishLiveWindow(designHandlers);
+    return m_liveWindow != nullptr;
+}
+
+wxString wbToggleButtonProxy::GenerateCreationCode(int flags)
+{
+    return wbCheckBoxProxy::GenerateCreationCode(flags);
+}
+
+void wbToggleButtonProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
+{
+    // The event that the toggle button sends, kept under the check box's
+    // event name: projects store and find toggle button handlers by it.
+    infos.AddHandlerInfo(wxEVT_TOGGLEBUTTON, wxT("wxEVT_COMMAND_CHECKBOX_CLICKED"),
+                         wxT("EVT_TOGGLEBUTTON( %ID%, %FUNCTION% )"), wxT("wxCommandEvent"),
+                         wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n"),
+                         wxT("On%IDNAME%Click"), _("This handler is called when the user clicks on the toggle button."),
+                         0);
+    CreateUpdateUIHandlerInfo(infos);
+    AddCommonEventHandlers(infos);
+}
+
+void wbToggleButtonProxy::GetHeaderIncludes(wxArrayString& includes)
+{
+    wbCheckBoxProxy::GetHeaderIncludes(includes);
+    if (includes.Index(wxT("wx/tglbtn.h"), true) == wxNOT_FOUND)
+        includes.Add(wxT("wx/tglbtn.h"));
+}
+
+wxArrayString wbToggleButtonProxy::GetCustomConstructorTemplate()
+{
+    return wbCheckBoxProxy::GetCustomConstructorTemplate();
+}

@@ -1,0 +1,25 @@
+// The design element of a push button that stays pressed or released.
+#pragma once
+
+#include "elements/controls/checkboxproxy.h"
+
+class wbToggleButtonProxy : public wbCheckBoxProxy
+{
+public:
+    wbToggleButtonProxy();
+    wbToggleButtonProxy(const wbToggleButtonProxy& other) : wbCheckBoxProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbToggleButtonProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    bool CreateLiveWindow(bool designHandlers) override;
+    wxString GenerateCreationCode(int flags) override;
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    wxString GetWxClassName() override { return wxT("wxToggleButton"); }
+    wxString GetDefaultEventMacro() override { return wxT("EVT_TOGGLEBUTTON"); }
+    void GetHeaderIncludes(wxArrayString& includes) override;
+    wxString GetIconName() override { return wxT("togglebutton"); }
+    wxArrayString GetCustomConstructorTemplate() override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbToggleButtonProxy);
+};
