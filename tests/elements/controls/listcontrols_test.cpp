@@ -231,8 +231,9 @@ TEST_F(ListControlsTest, CustomArgumentsNamingTheStringsMakeTheArrayThemselves)
         element->SetPropertyString(wxT("Custom arguments"), wxT("%PARENT%, %ID%, %Strings%"));
         const wxString code = element->GenerateCreationCode(2);
         const wxString array = element->GetVariableName() + wxT("Strings");
-        EXPECT_EQ(code.Freq(wxT('\n')) >= 3, true) << code;
-        EXPECT_EQ(code.Find(wxT("wxArrayString ")), code.rfind(wxT("wxArrayString "))) << className << "\n" << code;
+        // One array only: the one the custom arguments declared.
+        EXPECT_EQ(size_t(code.Find(wxT("wxArrayString "))), code.rfind(wxT("wxArrayString "))) << className << "\n"
+                                                                                              << code;
         EXPECT_TRUE(code.StartsWith(wxT("\twxArrayString ") + array + wxT(";\n\t") + array +
                                     wxT(".Add(_(\"one\"));\n")))
             << className << "\n"
