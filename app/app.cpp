@@ -652,9 +652,3 @@ int wbApp::OnExit()
     CloseLogFile();
     return 0;
 }
-
-bool wbRegenerateProjectFiles(pmProject* project, int flags, wxString& error)
-{
-    error = _("Regenerating code, XRC and makefiles is not available in this build.");
-    return false;
-}

@@ -154,6 +154,7 @@ private:
 wbApp& wxGetApp();
 
 // Makes a project's code, XRC and makefiles again as the regeneration
-// flags ask. The code and resource generators plug in here; until they do,
-// nothing can be regenerated and the answer is false with the reason.
+// flags ask (wbREGENERATE_*), asking nothing. Every element document is
+// tried even after a failure; the answer is false, with the reasons, when
+// anything could not be written.
 bool wbRegenerateProjectFiles(pmProject* project, int flags, wxString& error);

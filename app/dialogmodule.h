@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/appsettings.h"
-#include "app/designdata.h"
+#include "model/designdata.h"
 #include "framework/module.h"
 
 class pmProject;

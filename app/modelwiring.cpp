@@ -1,5 +1,8 @@
 #include "app/modelwiring.h"
 
+#include "app/dialogmodule.h"
+#include "framework/document.h"
+#include "model/designdata.h"
 #include "model/documentservices.h"
 #include "model/modelservices.h"
 #include "model/newelement.h"
@@ -9,7 +12,24 @@
 
 namespace
 {
-wbDocumentModelServices g_documentServices;
+// The document-backed services, with the settings of the project an
+// element's document belongs to.
+class wbAppModelServices : public wbDocumentModelServices
+{
+public:
+    bool GetProjectSettings(const wbProxy* element, wbProjectDesignSettings& settings) override
+    {
+        pmDocument* document = element ? const_cast<wbProxy*>(element)->GetDocument() : nullptr;
+        const wbDialogModuleClientData* data =
+            document ? FindDialogModuleClientData(document->GetProject()) : nullptr;
+        if (!data)
+            return false;
+        wbFillProjectDesignSettings(*data, settings);
+        return true;
+    }
+};
+
+wbAppModelServices g_documentServices;
 wbElementDescriptions* g_catalogue = nullptr;
 
 }  // namespace

@@ -22,6 +22,7 @@ class wbProperty;
 class wbProperties;
 class wbIntegrityErrorInstanceArray;
 class wbCodeChange;
+class wbDialogModuleClientData;
 
 // The designer's settings of the project an element belongs to.
 struct wbProjectDesignSettings
@@ -42,6 +43,10 @@ struct wbProjectDesignSettings
     bool m_helpTextForTooltips = false;       // help text stands in for an empty tooltip
     bool m_idNameForName = false;             // SetName takes the "Id name" when "Name" is empty
     wxString m_sourceEncoding;                // of the generated C++ files
+    // The project's whole designer data, for the settings not copied above
+    // (image modes, XRC options, comment templates...); null when the
+    // settings do not come from a project.
+    const wbDialogModuleClientData* m_data = nullptr;
 };
 
 // An element document's settings for identifiers.

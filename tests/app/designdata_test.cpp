@@ -4,7 +4,7 @@
 
 #include <wx/variant.h>
 
-#include "app/designdata.h"
+#include "model/designdata.h"
 
 namespace
 {

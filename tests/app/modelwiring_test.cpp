@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/dialogmodule.h"
 #include "app/doctemplates.h"
 #include "app/modelwiring.h"
 #include "elements/window/windowproxy.h"
@@ -13,6 +14,7 @@
 #include "framework/module.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
+#include "model/designdata.h"
 #include "model/dialogdocument.h"
 #include "model/documentservices.h"
 #include "model/modelservices.h"
@@ -152,4 +154,35 @@ TEST_F(ModelWiring, NewElementsTakeTheirCatalogueKindsDefaults)
     ASSERT_NE(document->GetElement(), nullptr);
     EXPECT_TRUE(document->GetElement()->IsKindOfClass(wxT("wbGridSizerProxy")));
     EXPECT_EQ(document->GetElement()->GetPropertyLong(wxT("Border")), 77);
+}
+
+TEST_F(ModelWiring, ElementsReadTheDesignSettingsOfTheirDocumentsProject)
+{
+    pmProject* project = m_manager->NewProject(m_dir.File(wxT("settings.fwp")), false);
+    ASSERT_NE(project, nullptr);
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    ASSERT_NE(data, nullptr);
+    data->m_targetWxVersion = wxT("3.2.0");
+    data->m_workingMode = wbWORKING_MODE_XRC;
+    data->m_imageMode = wbIMAGE_MODE_CONVERT_TO_C_DATA;
+
+    wbSetNewElementRequest(wbKIND_DIALOG, false);
+    auto* document = new wbDialogDocument(wxT("Settings"));
+    document->SetProject(project);
+    ASSERT_TRUE(document->OnNewDocument());
+    project->GetRootDocument()->AddChild(document);
+    wbProxy* element = document->GetElement();
+    ASSERT_NE(element, nullptr);
+
+    wbProjectDesignSettings settings;
+    ASSERT_TRUE(element->GetProjectSettings(settings));
+    EXPECT_EQ(settings.m_targetWxVersion, wxT("3.2.0"));
+    EXPECT_EQ(settings.m_workingMode, wbWORKING_MODE_XRC);
+    ASSERT_EQ(settings.m_data, data);
+    EXPECT_EQ(settings.m_data->m_imageMode, wbIMAGE_MODE_CONVERT_TO_C_DATA);
+
+    // An element outside any document has no project settings.
+    wbWindowProxy loose;
+    loose.InitialiseElement(nullptr);
+    EXPECT_FALSE(loose.GetProjectSettings(settings));
 }

@@ -261,11 +261,17 @@ TEST_F(AppProjects, BatchRunOpensTheProjectAndReportsWhatItCouldNotDo)
     fwtest::WriteBytes(m_dir.File("other.fwp"), "<?xml version=\"1.0\"?>\n<something-else/>\n");
 
     fwtest::TempDir home;
+    // A project without elements has nothing to regenerate: done.
     fwtest::ProgramRun run = fwtest::RunDesigner(
         home, "--generate " + fwtest::ShellQuote(m_dir.File("batch.fwp").ToStdString()));
-    EXPECT_EQ(1, run.exitCode) << run.output;
+    EXPECT_EQ(0, run.exitCode) << run.output;
     EXPECT_EQ(std::string::npos, run.output.find("could not be opened")) << run.output;
-    EXPECT_NE(std::string::npos, run.output.find("Regenerating")) << run.output;
+
+    // Makefiles are not written by this program yet: the run says so and fails.
+    run = fwtest::RunDesigner(
+        home, "--makefiles " + fwtest::ShellQuote(m_dir.File("batch.fwp").ToStdString()));
+    EXPECT_EQ(1, run.exitCode) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("Makefiles cannot be generated")) << run.output;
 
     run = fwtest::RunDesigner(
         home, "-g " + fwtest::ShellQuote(m_dir.File("other.fwp").ToStdString()));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/document.h"
+#include "model/designdata.h"
 #include "model/modelservices.h"
 #include "model/proxy.h"
 
@@ -41,6 +42,11 @@ public:
     wxWindow* GetDesignPanel(pmDocument* document) override { return document ? m_canvas : nullptr; }
     bool GetProjectSettings(const wbProxy*, wbProjectDesignSettings& settings) override
     {
+        if (m_projectData)
+        {
+            wbFillProjectDesignSettings(*m_projectData, settings);
+            return true;
+        }
         if (!m_hasProject)
             return false;
         settings.m_targetWxVersion = m_target;
@@ -103,6 +109,9 @@ public:
     bool m_hasProject = false;
     bool m_pixelCompatibility = false;
     wxString m_target;
+    // When set, the project's settings come from this designer data (and
+    // m_hasProject, m_target and m_pixelCompatibility are not used).
+    const wbDialogModuleClientData* m_projectData = nullptr;
     std::vector<int> m_findings;
     std::vector<wxString> m_undoSteps;
     int m_editorRefreshes = 0;

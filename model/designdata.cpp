@@ -1,6 +1,8 @@
-#include "app/designdata.h"
+#include "model/designdata.h"
 
 #include <wx/variant.h>
+
+#include "model/modelservices.h"
 
 wxIMPLEMENT_CLASS(wbDialogModuleClientData, wxObject);
 
@@ -194,4 +196,23 @@ bool wbDialogModuleClientData::ReadValue(const wxVariant& value)
         return true;
     }
     return false;
+}
+
+void wbFillProjectDesignSettings(const wbDialogModuleClientData& data,
+                                 wbProjectDesignSettings& settings)
+{
+    settings.m_targetWxVersion = data.m_targetWxVersion;
+    settings.m_workingMode = int(data.m_workingMode);
+    settings.m_currentPlatform = data.m_currentPlatform;
+    settings.m_sizerPixelCompatibility = data.m_useSizerPixelCompatibility;
+    settings.m_whitespaceAfterReturnType = data.m_whitespaceAfterReturnType;
+    settings.m_translateStrings = data.m_translateStrings;
+    settings.m_unicodeStrings = data.m_makeUnicodeStrings;
+    settings.m_extractStrings = data.m_extractStrings;
+    settings.m_useEnums = data.m_useEnums;
+    settings.m_twoStepConstruction = data.m_useTwoStepConstruction;
+    settings.m_helpTextForTooltips = data.m_useHelpTextForTooltips;
+    settings.m_idNameForName = data.m_useIdNameForName;
+    settings.m_sourceEncoding = data.m_sourceEncoding;
+    settings.m_data = &data;
 }

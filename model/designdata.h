@@ -8,6 +8,7 @@
 
 class wxVariant;
 class pmDocument;
+struct wbProjectDesignSettings;
 
 // Generation modes of a project ("working_mode").
 enum
@@ -106,3 +107,8 @@ public:
 
     wxDECLARE_CLASS(wbDialogModuleClientData);
 };
+
+// Copies the project's designer data into the settings the element model
+// and the code generators read.
+void wbFillProjectDesignSettings(const wbDialogModuleClientData& data,
+                                 wbProjectDesignSettings& settings);
