@@ -7,7 +7,6 @@
 #include <wx/string.h>
 #include <wx/variant.h>
 
-class wxWindow;
 class wbProperty;
 class wbControlProxy;
 class wbProxy;

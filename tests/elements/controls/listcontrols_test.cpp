@@ -338,6 +338,43 @@ TEST_F(ListControlsTest, CheckListBoxShowsItemsAsWrittenOthersTheirDisplayForms)
     EXPECT_EQ(all[2]->GetLiveWindow()->GetName(), wxT("listBox"));
 }
 
+TEST_F(ListControlsTest, TestWindowControlsHaveTheirIdentifiersItemsAndState)
+{
+    std::vector<wbControlProxy*> all = AddAll();
+    auto* frame = new wxFrame(nullptr, wxID_ANY, wxT("test"));
+    auto* panel = new wxPanel(frame);
+    auto* holder = new wbDialogProxy;   // gives the copies a parent window
+    holder->SetLiveWindow(panel);
+    long id = 10010;
+    for (wbControlProxy* element : all)
+    {
+        const wxString className = element->GetClassInfo()->GetClassName();
+        element->SetPropertyLong(wxT("Id value"), id);
+        element->SetPropertyString(wxT("Strings"), wxT("x|y"));
+        if (element->HasProperty(wxT("Initial value")))
+            element->SetPropertyString(wxT("Initial value"), wxT("y"));
+        element->SetPropertyBool(wxT("Enabled"), false);
+        wbProxy* copy = element->Clone();
+        EXPECT_EQ(copy->GetLiveWindow(), nullptr) << className;
+        holder->AddChild(copy);
+        ASSERT_TRUE(copy->CreateLiveWindow(false)) << className;
+        wxWindow* live = copy->GetLiveWindow();
+        EXPECT_EQ(live->GetId(), id) << className;
+        EXPECT_FALSE(live->IsEnabled()) << className;
+        EXPECT_EQ(Joined(LiveItems(copy)), wxT("[x][y]")) << className;
+        if (element->HasProperty(wxT("Initial value")))
+        {
+            EXPECT_EQ(dynamic_cast<wxItemContainer*>(live)->GetSelection(), 1) << className;
+        }
+        ++id;
+    }
+    holder->DestroyLiveWindows();
+    holder->ClearLiveWindows();
+    holder->ClearDocumentRecursive();
+    holder->DeleteRecursively(false);
+    frame->Destroy();
+}
+
 TEST_F(ListControlsTest, StyleEditsRecreateShownControlsOnly)
 {
     std::vector<wbControlProxy*> all = AddAll();
