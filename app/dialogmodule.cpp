@@ -3,6 +3,7 @@
 #include <wx/variant.h>
 
 #include "base/services.h"
+#include "codegen/xrcexporter.h"
 #include "framework/document.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
@@ -23,6 +24,12 @@ bool wbDialogModule::LoadSettings(wxConfigBase& config)
 bool wbDialogModule::SaveSettings(wxConfigBase& config)
 {
     return wbSaveEditorWindowSettings(config, m_windowSettings);
+}
+
+bool wbDialogModule::ExportXRC(pmDocument* document, const wxString& filename)
+{
+    pmProject* project = document ? document->GetProject() : nullptr;
+    return wbExportXRCFile(document, filename, FindDialogModuleClientData(project), project);
 }
 
 bool wbDialogModule::CreateProjectData(pmProject* project)

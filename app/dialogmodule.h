@@ -6,6 +6,7 @@
 #include "framework/module.h"
 
 class pmProject;
+class pmDocument;
 
 class wbDialogModule : public pmModule
 {
@@ -27,6 +28,11 @@ public:
     void SetSmallDisplay(bool small) { m_smallDisplay = small; }
 
     static wbDialogModule* Find();
+
+    // "Export XRC Resource As": writes the XRC of a document (an element's,
+    // or the project's root document for the whole project) to the chosen
+    // file; false when it was not written.
+    bool ExportXRC(pmDocument* document, const wxString& filename);
 
 private:
     wbEditorWindowSettings m_windowSettings;

@@ -38,4 +38,11 @@ void wbGenerationState::Reset()
     m_extractStrings = false;
     m_xrcMode = false;
     m_symbols.Clear();
+    ClearHandlerRun();
+}
+
+void wbGenerationState::ClearHandlerRun()
+{
+    m_handlerNames.Clear();
+    m_handlerPlatforms.Clear();
 }

@@ -53,6 +53,14 @@ public:
 
     wbStringSymbolTable m_symbols;
 
+    // The handlers written so far into the current header or implementation
+    // file, as parallel lists of qualified names ("Class::Function") and
+    // element platforms, so that a handler shared by several elements is
+    // declared and defined once. Each file generator empties them first.
+    wxArrayString m_handlerNames;
+    wxArrayString m_handlerPlatforms;
+    void ClearHandlerRun();
+
     // Back to the values of program start, with an empty table.
     void Reset();
 };

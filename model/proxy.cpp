@@ -298,11 +298,6 @@ wxString wbProxy::GeneratePostCreationCode(int) { return wxString(); }
 
 wxString wbProxy::GenerateXRCLoadingCode(int) { return wxString(); }
 bool wbProxy::GeneratesChildCode() { return false; }
-wxString wbProxy::GenerateEventTableEntry(wbProxy*, int) { return wxString(); }
-wxString wbProxy::GenerateTextureHandler(int) { return wxString(); }
-wxString wbProxy::GenerateEventHandlerDefinition(wbProxy*, int) { return wxString(); }
-wxString wbProxy::GenerateEventHandlerDeclaration(wbProxy*, int) { return wxString(); }
-wxString wbProxy::GenerateConnectCode(wbProxy*, int) { return wxString(); }
 wxString wbProxy::GenerateMemberFunctionDefinitions(bool, wbSourceFile*) { return wxString(); }
 wxString wbProxy::GenerateMemberFunctionDeclarations(int) { return wxString(); }
 wxString wbProxy::GenerateConstructorDeclarations(bool, int) { return wxString(); }
@@ -717,8 +712,6 @@ bool wbProxy::HasSeparateFiles()
 wxString wbProxy::GetDefaultEventMacro() { return wxString(); }
 void wbProxy::GetImagePropertyNames(wxArrayString&, int) {}
 
-void wbProxy::GetHeaderIncludes(wxArrayString&) {}
-void wbProxy::GetImplementationIncludes(wxArrayString&) {}
 void wbProxy::GetTranslatablePropertyNames(wxArrayString&) {}
 
 void wbProxy::GetTranslatableStrings(wxArrayString& strings)

@@ -25,6 +25,7 @@ class wxBitmap;
 class pmDocument;
 class pmProject;
 class pmVariantArray;
+class wbEventHandlerInfo;
 class wbEventHandlerInfos;
 class wbFunctionInfos;
 class wbSourceFile;
@@ -108,11 +109,19 @@ public:
     // ("SHOWWINDOW", "DESTROYWINDOW", "SHOWMESSAGE" ...).
     virtual wxString GenerateShowWindowCode(const wxString& action, const wxString& parameter, int flags);
     virtual bool CheckForModifiedFiles(bool silent);
-    virtual wxString GenerateEventTableEntry(wbProxy* classElement, int flags);
-    virtual wxString GenerateTextureHandler(int flags);
-    virtual wxString GenerateEventHandlerDefinition(wbProxy* classElement, int flags);
-    virtual wxString GenerateEventHandlerDeclaration(wbProxy* classElement, int flags);
-    virtual wxString GenerateConnectCode(wbProxy* classElement, int flags);
+    // The element's share of the handler code of the class element's class:
+    // records with an empty class field count for the element's class owner
+    // only, unless allClasses is set (handlers pulled in by "Event sources").
+    virtual wxString GenerateEventTableEntry(wbProxy* classElement, bool allClasses);
+    // The default body of a new handler of that event.
+    virtual wxString GenerateTextureHandler(int flags, wbProxy* classElement, wbEventHandlerInfo* info,
+                                            bool windowFromEvent);
+    // With checkExisting and a file, a handler already defined in the file
+    // only gets its marked block replaced there.
+    virtual wxString GenerateEventHandlerDefinition(int flags, bool checkExisting, wbSourceFile* file,
+                                                    wbProxy* classElement, bool allClasses);
+    virtual wxString GenerateEventHandlerDeclaration(wbProxy* classElement, bool allClasses);
+    virtual wxString GenerateConnectCode(int flags, wbProxy* classElement, bool allClasses);
     virtual wxString GenerateMemberFunctionDefinitions(bool onlyIfMissing, wbSourceFile* userFile);
     virtual wxString GenerateMemberFunctionDeclarations(int flags);
     virtual wxString GenerateConstructorDeclarations(bool header, int flags);
@@ -388,6 +397,39 @@ public:
     bool GenerateStringSymbolsFile();
     void GenerateContextHelpButtonCode(wxString& output);
     wxString GenerateAttachUnknownControlsCode();
+
+    // --- handlers, members and includes of a class's tree -----------------
+    // (defined with the code generators). depth 0 is the class element; a
+    // null class element means the element the walk starts at.
+
+    void CollectEventTableEntries(wxString& output, int depth = 0, wbProxy* classElement = nullptr,
+                                  bool allClasses = false);
+    void CollectEventHandlerDefinitions(wxString& output, int flags, bool checkExisting, wbSourceFile* file,
+                                        int depth = 0, wbProxy* classElement = nullptr,
+                                        bool allClasses = false);
+    void CollectEventHandlerDeclarations(wxString& output, int depth = 0, wbProxy* classElement = nullptr,
+                                         bool allClasses = false);
+    void CollectConnectCode(wxString& output, int depth, int flags, wbProxy* classElement = nullptr,
+                            bool allClasses = false);
+    // The own-class elements of the project's window documents whose "Event
+    // sources" name this element's class.
+    void CollectEventSourceClientsInProject(std::vector<wbProxy*>& list);
+    bool FindEventHandlerByEventType(int eventType, wxString& function, wxString& action,
+                                     wxString& parameter, wxString& className);
+    void GenerateXRCControlLookups(wxString& output, int depth);
+    void GenerateValidatorCode(wxString& output, int flags);
+    void CollectMemberVariableDeclarations(wxString& output, int depth);
+    void CollectMemberInitialisations(wxString& output, int depth);
+    void CollectMemberFunctionDefinitions(wxString& output, bool onlyIfMissing, wbSourceFile* userFile,
+                                          int depth);
+    void CollectMemberFunctionDeclarations(wxString& output, int depth, int flags = 6);
+    // The user's member variables of the class (not those of its data class).
+    void GenerateVariableDeclarations(wxString& output);
+    void GenerateVariableInitialisations(wxString& output);
+    void GenerateVariableAccessors(wxString& output);
+    void GenerateHeaderIncludes(wxString& output);
+    void CollectChildIncludes(wxArrayString& includes, const wxString& basePath);
+    void GenerateForwardDeclarations(wxString& output, wxArrayString& declared);
 
     // --- grid bag placement saved while outside a grid bag sizer ----------
 

@@ -21,7 +21,7 @@ public:
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     void GetLiveRect(wxRect& rect) override;
     wxString GenerateCreationCode(int flags) override;
-    wxString GenerateEventTableEntry(wbProxy*, int) override { return wxString(); }
+    wxString GenerateEventTableEntry(wbProxy*, bool) override { return wxString(); }
     wxSizerItem* GetLiveSizerItem() override;
     int OnSizePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateAddToSizerCode(const wxString& text = wxEmptyString, bool placeholders = false) override;

@@ -1,0 +1,561 @@
+// The pieces of a generated class gathered from its element tree: event
+// tables, handler declarations and definitions, Connect statements, member
+// pointers and their initialisations, the user's member variables with
+// accessors, validators, XRC look-ups, include lines and forward
+// declarations.
+//
+// Elements with a class of their own below the class element give the class
+// above only their member pointer; "Event sources" pull the handlers of
+// other elements (possibly in other documents) into an element's class.
+#include "codegen/treecollectors.h"
+
+#include <wx/filename.h>
+#include <wx/tokenzr.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "base/text/markup.h"
+#include "codegen/generationstate.h"
+#include "codegen/proxycodesupport.h"
+#include "framework/document.h"
+#include "model/designdata.h"
+#include "model/dialogdocument.h"
+#include "model/eventhandlers.h"
+#include "model/identifiers.h"
+#include "model/modelservices.h"
+#include "model/proxy.h"
+
+namespace
+{
+// The elements whose handlers an "Event sources" walk is pulling in at the
+// moment, the walk's own start first. Two elements may name each other, or
+// an element itself, in their sources; following a name that is already on
+// this path would never end, so it is skipped.
+typedef std::vector<wbProxy*> SourcePath;
+
+void ForEachEventSource(wbProxy* element, SourcePath& path, const std::function<void(wbProxy*)>& visit)
+{
+    const wxString sources = element->GetPropertyString(wxT("Event sources"));
+    if (sources.empty())
+        return;
+    wbProxy* context = element->GetContextProxy();
+    wxStringTokenizer tokens(sources, wxT(" ,;|"));
+    while (tokens.HasMoreTokens())
+    {
+        const wxString token = tokens.GetNextToken();
+        if (token.empty())
+            continue;
+        wbProxy* source = wbGetModelServices().FindProxyByIdNameInDocuments(context, token);
+        if (!source || std::find(path.begin(), path.end(), source) != path.end())
+            continue;
+        path.push_back(source);
+        visit(source);
+        path.pop_back();
+    }
+}
+
+void TableWalk(wbProxy* element, wxString& output, int depth, wbProxy* classElement, bool allClasses,
+               SourcePath& path)
+{
+    wbProxy* cls = classElement ? classElement : element;
+    const wxString lines = element->GenerateEventTableEntry(cls, allClasses);
+    if (!lines.empty())
+    {
+        const wxString open = element->GeneratePlatformIf(true);
+        if (!open.empty() || !output.Contains(lines))
+        {
+            output += open + lines;
+            const wxString close = element->GeneratePlatformEndif(true);
+            if (!close.empty())
+                output += close + wxT("\n");
+        }
+    }
+    if (depth < 1 || !element->HasOwnClass())
+        ForEachEventSource(element, path, [&](wbProxy* source) {
+            TableWalk(source, output, 0, element, true, path);
+        });
+    for (wbProxy* child : element->GetChildren())
+        TableWalk(child, output, depth + 1, cls, allClasses, path);
+}
+
+void DefinitionWalk(wbProxy* element, wxString& output, int flags, bool checkExisting, wbSourceFile* file,
+                    int depth, wbProxy* classElement, bool allClasses, SourcePath& path)
+{
+    wbProxy* cls = classElement ? classElement : element;
+    output += element->GenerateEventHandlerDefinition(flags, checkExisting, file, cls, allClasses);
+    if (depth < 1 || !element->HasOwnClass())
+        ForEachEventSource(element, path, [&](wbProxy* source) {
+            DefinitionWalk(source, output, flags, checkExisting, file, 0, element, true, path);
+        });
+    for (wbProxy* child : element->GetChildren())
+        DefinitionWalk(child, output, flags, checkExisting, file, depth + 1, cls, allClasses, path);
+}
+
+void DeclarationWalk(wbProxy* element, wxString& output, int depth, wbProxy* classElement, bool allClasses,
+                     SourcePath& path)
+{
+    wbProxy* cls = classElement ? classElement : element;
+    const wxString declarations = element->GenerateEventHandlerDeclaration(cls, allClasses);
+    if (!declarations.empty())
+        output += element->GeneratePlatformIf(true) + declarations + element->GeneratePlatformEndif(true);
+    if (depth < 1 || !element->HasOwnClass())
+        ForEachEventSource(element, path, [&](wbProxy* source) {
+            // Declarations go into the class of the walk, not the source's client.
+            DeclarationWalk(source, output, 0, cls, true, path);
+        });
+    for (wbProxy* child : element->GetChildren())
+        DeclarationWalk(child, output, depth + 1, cls, allClasses, path);
+}
+
+// Adds a path to an include list unless it holds it already.
+void AddInclude(wxArrayString& includes, const wxString& path)
+{
+    if (includes.Index(path, true) == wxNOT_FOUND)
+        includes.Add(path);
+}
+
+wxString FolderOf(const wxString& path)
+{
+    return wxFileName(path).GetPath(wxPATH_GET_VOLUME, wxPATH_UNIX);
+}
+
+// The class of the pointer an element's member holds.
+wxString MemberClass(wbProxy* element)
+{
+    wxString cls = element->GetPropertyString(wxT("Class"));
+    if (cls.empty())
+        cls = element->GetBaseClassName();
+    return cls;
+}
+
+bool IsStaticBoxSizer(wbProxy* element)
+{
+    return element->IsKindOfClass(wxT("wbStaticBoxSizerProxy"));
+}
+
+// "class K;\n", or the namespace form for "N::K".
+wxString ClassDeclarationLine(const wxString& className)
+{
+    const size_t colon = className.rfind(wxT("::"));
+    if (colon == wxString::npos)
+        return wxT("class ") + className + wxT(";\n");
+    const wxString name = className.AfterLast(wxT(':'));
+    const wxString space = className.Left(colon);
+    return wxT("namespace ") + space + wxT(" { class ") + name + wxT("; }\n");
+}
+
+struct MemberVariable
+{
+    wxString name;
+    wxString type;
+    wxString root;
+    wxString defaultValue;
+    int access = 0;
+    bool dataClass = false;
+    wxString comment;
+};
+
+// The window-class variables of the element's document, in stored order.
+std::vector<MemberVariable> WindowVariables(wbProxy* element)
+{
+    std::vector<MemberVariable> variables;
+    wbDialogDocument* document = GetElementDocument(element);
+    if (!document)
+        return variables;
+    for (const wxString& entry : document->GetVariables())
+    {
+        MemberVariable v;
+        // A short description still counts; what it lacks stays empty.
+        ParseMemberVariableSpec(entry, v.name, v.defaultValue, v.type, v.root, v.access, v.dataClass,
+                                v.comment);
+        if (v.access < 0 || v.access > 3)
+            v.access = 0;
+        if (!v.dataClass && !v.name.empty())
+            variables.push_back(v);
+    }
+    return variables;
+}
+
+// Whether the window itself keeps the instance of its data class.
+bool HoldsData(wbProxy* element)
+{
+    const wxString manager = element->GetPropertyString(wxT("Data class manager window"));
+    return manager.empty() || manager == wxT("<This>") || manager == element->GetPropertyString(wxT("Class"));
+}
+
+// The application element of the element's project, if the project has one.
+wbProxy* FindApplicationElement(wbProxy* element)
+{
+    std::vector<wbProxy*> roots;
+    wbGetModelServices().CollectDocumentRoots(element, true, roots);
+    for (wbProxy* root : roots)
+        if (root && root->IsKindOfClass(wxT("wbAppProxy")))
+            return root;
+    return nullptr;
+}
+}  // namespace
+
+// --- shared helpers -----------------------------------------------------------------
+
+const wbDialogModuleClientData& wbGetDesignData(wbProxy* element)
+{
+    static const wbDialogModuleClientData defaults;
+    wbProjectDesignSettings settings;
+    if (element && element->GetProjectSettings(settings) && settings.m_data)
+        return *settings.m_data;
+    return defaults;
+}
+
+wxString wbFunctionDeclarationComment(wbProxy* element, const wxString& text)
+{
+    wxString comment = wbGetDesignData(element).m_cppFunctionDeclarationComment;
+    comment.Replace(wxT("%BODY%"), text);
+    return comment;
+}
+
+wxString wbFunctionImplementationComment(wbProxy* element, const wxString& text)
+{
+    wxString comment = wbGetDesignData(element).m_cppFunctionImplementationComment;
+    comment.Replace(wxT("%BODY%"), text);
+    return comment;
+}
+
+// --- event handlers -------------------------------------------------------------------
+
+void wbProxy::CollectEventTableEntries(wxString& output, int depth, wbProxy* classElement, bool allClasses)
+{
+    SourcePath path{this};
+    TableWalk(this, output, depth, classElement, allClasses, path);
+}
+
+void wbProxy::CollectEventHandlerDefinitions(wxString& output, int flags, bool checkExisting, wbSourceFile* file,
+                                             int depth, wbProxy* classElement, bool allClasses)
+{
+    SourcePath path{this};
+    DefinitionWalk(this, output, flags, checkExisting, file, depth, classElement, allClasses, path);
+}
+
+void wbProxy::CollectEventHandlerDeclarations(wxString& output, int depth, wbProxy* classElement,
+                                              bool allClasses)
+{
+    SourcePath path{this};
+    DeclarationWalk(this, output, depth, classElement, allClasses, path);
+}
+
+void wbProxy::CollectConnectCode(wxString& output, int depth, int flags, wbProxy* classElement, bool allClasses)
+{
+    wbProxy* cls = classElement ? classElement : this;
+    const wxString code = GenerateConnectCode(flags, cls, allClasses);
+    if (!code.empty())
+        output += GeneratePlatformIf(true) + code + GeneratePlatformEndif(true);
+    for (wbProxy* child : m_children)
+        child->CollectConnectCode(output, depth + 1, flags, cls, allClasses);
+}
+
+void wbProxy::CollectEventSourceClientsInProject(std::vector<wbProxy*>& list)
+{
+    const wbDialogModuleClientData& data = wbGetDesignData(this);
+    if (!data.m_windowsFolder)
+        return;
+    for (pmDocument* document : data.m_windowsFolder->GetChildren())
+    {
+        auto* dialogDocument = wxDynamicCast(document, wbDialogDocument);
+        if (dialogDocument && dialogDocument->GetElement())
+            CollectEventSourceClients(this, dialogDocument->GetElement(), list);
+    }
+}
+
+bool wbProxy::FindEventHandlerByEventType(int eventType, wxString& function, wxString& action,
+                                          wxString& parameter, wxString& className)
+{
+    wbEventHandlerInfos* infos = GetCachedEventHandlerInfos(this);
+    if (!infos)
+        return false;
+    for (size_t i = 0; i < infos->GetCount(); ++i)
+    {
+        wbEventHandlerInfo* info = infos->Item(i);
+        if (info->m_eventType == eventType && !info->m_eventTypeName.empty())
+            return FindEventHandlerEntry(info->m_eventTypeName, function, action, parameter, className);
+    }
+    return false;
+}
+
+// --- members --------------------------------------------------------------------------
+
+void wbProxy::GenerateXRCControlLookups(wxString& output, int depth)
+{
+    const wxString member = GetPropertyString(wxT("Member variable name"));
+    const wxString idName = GetPropertyString(wxT("Id name"));
+    if (depth > 0 && !member.empty() && IsWindowElement() && !idName.empty())
+        output += GeneratePlatformIf(true) + wxT("\t") + member + wxT(" = XRCCTRL(*this, \"") + idName +
+                  wxT("\", ") + GetPropertyString(wxT("Class")) + wxT(");\n") + GeneratePlatformEndif(true);
+    if (depth <= 0 || !HasOwnClass())
+        for (wbProxy* child : m_children)
+            child->GenerateXRCControlLookups(output, depth + 1);
+}
+
+void wbProxy::GenerateValidatorCode(wxString& output, int flags)
+{
+    wxString validator = GetPropertyString(wxT("Data validator"));
+    if (HasProperty(wxT("Data validator")) && !validator.empty())
+    {
+        validator.Replace(wxT("%VARIABLE%"), GetPropertyString(wxT("Data variable")));
+        output += GeneratePlatformIf(true);
+        if (flags & 1)
+        {
+            const wxString id = GetXRCIdExpression(GetPropertyString(wxT("Id name")));
+            output += wxT("\tif (FindWindow(") + id + wxT("))\n");
+            output += wxT("\t\tFindWindow(") + id + wxT(")->SetValidator( ") + validator + wxT(" );\n");
+        }
+        else
+            output += wxT("\t") + GetVariableName() + wxT("->SetValidator( ") + validator + wxT(" );\n");
+        output += GeneratePlatformEndif(true);
+    }
+    for (wbProxy* child : m_children)
+        if (!child->HasOwnClass())
+            child->GenerateValidatorCode(output, flags);
+}
+
+void wbProxy::CollectMemberVariableDeclarations(wxString& output, int depth)
+{
+    if (depth > 0)
+    {
+        const wxString member = GetPropertyString(wxT("Member variable name"));
+        if (!member.empty())
+        {
+            const wxString cls = IsStaticBoxSizer(this) ? GetPropertyString(wxT("Static box class")) : MemberClass(this);
+            // A name with "[" is an array the user declares.
+            if (!cls.empty() && !member.Contains(wxT("[")))
+                output += GeneratePlatformIf(true) + wxT("\t") + cls + wxT("* ") + member + wxT(";\n") +
+                          GeneratePlatformEndif(true);
+        }
+        const wxString sizerMember = GetPropertyString(wxT("Sizer member variable name"));
+        if (!sizerMember.empty())
+        {
+            const wxString cls = MemberClass(this);
+            if (!cls.empty() && !sizerMember.Contains(wxT("[")))
+                output += GeneratePlatformIf(true) + wxT("\t") + cls + wxT("* ") + sizerMember + wxT(";\n") +
+                          GeneratePlatformEndif(true);
+        }
+        if (HasOwnClass())
+            return;
+    }
+    if (IsWindowElement() && HasOwnClass() && GetPropertyBool(wxT("AUI manager")))
+        output += wxT("\twxAuiManager m_auiManager;\n");
+    for (wbProxy* child : m_children)
+        child->CollectMemberVariableDeclarations(output, depth + 1);
+}
+
+void wbProxy::CollectMemberInitialisations(wxString& output, int depth)
+{
+    if (depth > 0)
+        for (const wxChar* property : {wxT("Member variable name"), wxT("Sizer member variable name")})
+        {
+            const wxString name = GetPropertyString(property);
+            if (!name.empty())
+                output += GeneratePlatformIf(true) + wxT("\t") + name + wxT(" = NULL;\n") + GeneratePlatformEndif(true);
+        }
+    if (depth > 0 && HasOwnClass())
+        return;
+    for (wbProxy* child : m_children)
+        child->CollectMemberInitialisations(output, depth + 1);
+}
+
+void wbProxy::CollectMemberFunctionDefinitions(wxString& output, bool onlyIfMissing, wbSourceFile* userFile,
+                                               int depth)
+{
+    if (depth >= 1 && HasOwnClass())
+        return;
+    output += GenerateMemberFunctionDefinitions(onlyIfMissing, userFile);
+    for (wbProxy* child : m_children)
+        child->CollectMemberFunctionDefinitions(output, onlyIfMissing, userFile, depth + 1);
+}
+
+void wbProxy::CollectMemberFunctionDeclarations(wxString& output, int depth, int flags)
+{
+    if (depth >= 1 && HasOwnClass())
+        return;
+    output += GenerateMemberFunctionDeclarations(flags);
+    for (wbProxy* child : m_children)
+        child->CollectMemberFunctionDeclarations(output, depth + 1, flags);
+}
+
+// --- the user's member variables ------------------------------------------------------------
+
+void wbProxy::GenerateVariableDeclarations(wxString& output)
+{
+    if (!GetElementDocument(this))
+        return;
+    const std::vector<MemberVariable> variables = WindowVariables(this);
+    static const wxChar* const headers[] = {wxT(""), wxT("public:\n"), wxT("private:\n"), wxT("protected:\n")};
+    for (int access = 0; access < 4; ++access)
+    {
+        wxString group;
+        for (const MemberVariable& v : variables)
+        {
+            if (v.access != access)
+                continue;
+            group += wxT("\t") + v.type + wxT(" ") + v.name + wxT(";");
+            if (!v.comment.empty())
+                group += wxT(" // ") + v.comment;
+            group += wxT("\n");
+        }
+        if (!group.empty())
+            output += headers[access] + group;
+    }
+    const wxString dataClass = GetPropertyString(wxT("Data class name"));
+    if (HasOwnClass() && !dataClass.empty() && HoldsData(this))
+        output += wbFunctionDeclarationComment(this, wxT("The data edited by this window")) + wxT("\t") + dataClass +
+                  wxT(" m_data;\n");
+}
+
+void wbProxy::GenerateVariableInitialisations(wxString& output)
+{
+    for (const MemberVariable& v : WindowVariables(this))
+        if (!v.defaultValue.empty())
+            output += wxT("\t") + v.name + wxT(" = ") + v.defaultValue + wxT(";\n");
+}
+
+void wbProxy::GenerateVariableAccessors(wxString& output)
+{
+    if (!GetElementDocument(this))
+        return;
+    for (const MemberVariable& v : WindowVariables(this))
+        if (!v.root.empty())
+            output += wxT("\t") + v.type + wxT(" Get") + v.root + wxT("() const { return ") + v.name + wxT(" ; }\n") +
+                      wxT("\tvoid Set") + v.root + wxT("(") + v.type + wxT(" value) { ") + v.name +
+                      wxT(" = value ; }\n\n");
+    const wxString dataClass = GetPropertyString(wxT("Data class name"));
+    if (!HasOwnClass() || dataClass.empty())
+        return;
+    if (HoldsData(this))
+        output += wbFunctionDeclarationComment(this, wxT("Data access")) + wxT("\t") + dataClass +
+                  wxT("& GetData() { return m_data; }\n") + wxT("\tconst ") + dataClass +
+                  wxT("& GetData() const { return m_data; }\n") + wxT("\tvoid SetData(const ") + dataClass +
+                  wxT("& data) { m_data = data; }\n\n");
+    const wxString manager = GetPropertyString(wxT("Data class manager window"));
+    if (manager.empty() || manager == wxT("<None>"))
+        return;
+    output += wbFunctionDeclarationComment(this, wxT("Data manager window access"));
+    const wxString cls = GetPropertyString(wxT("Class"));
+    if (manager == wxT("<This>") || manager == cls)
+        output += wxT("\t") + cls + wxT("* GetDataWindow() { return this; }\n\n");
+    else
+        output += wxT("\t") + manager + wxT("* GetDataWindow() { wxWindow* w = this; while (w && !w->IsKindOf(CLASSINFO(") +
+                  manager + wxT("))) { w = w->GetParent(); }; return (") + manager + wxT("*) w; }\n\n");
+}
+
+// --- includes and forward declarations -------------------------------------------------------
+
+void wbProxy::GetHeaderIncludes(wxArrayString& includes)
+{
+    const wxString validator = GetPropertyString(wxT("Data validator"));
+    if (validator.Contains(wxT("wxGenericValidator")))
+        AddInclude(includes, wxT("wx/valgen.h"));
+    if (validator.Contains(wxT("wxTextValidator")))
+        AddInclude(includes, wxT("wx/valtext.h"));
+    if (HasOwnClass() && !GetPropertyString(wxT("Data class name")).empty())
+    {
+        const wxString header = GetHeaderFilename(false);
+        const wxString dataHeader = GetPropertyString(wxT("Data class header filename"));
+        const wxString absolute = dataHeader.empty() ? wxString() : MakeAbsolutePath(dataHeader);
+        if (!header.empty() && !absolute.empty())
+            AddInclude(includes, MakeRelativePath(absolute, FolderOf(header)));
+    }
+}
+
+void wbProxy::GetImplementationIncludes(wxArrayString& includes)
+{
+    wbDialogDocument* document = GetElementDocument(this);
+    if (document)
+    {
+        const wxString implementation = GetImplementationFilename(false);
+        for (const wxString& entry : document->GetEventHandlers())
+        {
+            wxString type, function, action, parameter, cls;
+            if (!SplitEventHandlerSpec(entry, type, function, action, parameter, cls))
+                continue;
+            if ((action != wxT("SHOWWINDOW") && action != wxT("SHOWUNIQUEWINDOW")) || parameter.empty())
+                continue;
+            wbProxy* target = wbGetModelServices().FindProxyByIdNameInDocuments(this, parameter);
+            if (!target)
+                continue;
+            wxString header = target->GetHeaderFilename(false);
+            if (header.empty())
+                continue;
+            header = implementation.empty() ? target->GetHeaderFilename(true)
+                                            : MakeRelativePath(header, FolderOf(implementation));
+            AddInclude(includes, header);
+        }
+        if (HasOwnClass() && GetProject())
+        {
+            wbProxy* app = FindApplicationElement(this);
+            if (app && !app->GetPropertyString(wxT("Help filename")).empty())
+            {
+                const wxString appHeader = app->GetHeaderFilename(false);
+                if (!appHeader.empty() && !implementation.empty())
+                    AddInclude(includes, MakeRelativePath(appHeader, FolderOf(implementation)));
+            }
+        }
+    }
+    if (wbGetDesignData(this).m_imageMode == wbIMAGE_MODE_CONVERT_TO_C_DATA)
+        AddInclude(includes, wxT("wx/mstream.h"));
+}
+
+void wbProxy::GenerateHeaderIncludes(wxString& output)
+{
+    wxArrayString includes;
+    if (wbGenerationState::Get().m_xrcMode)
+        includes.Add(wxT("wx/xrc/xmlres.h"));
+    CollectHeaderIncludes(includes);
+    for (const wxString& path : includes)
+        output += wxT("#include \"") + path + wxT("\"\n");
+}
+
+void wbProxy::CollectChildIncludes(wxArrayString& includes, const wxString& basePath)
+{
+    GetImplementationIncludes(includes);
+    for (wbProxy* child : m_children)
+    {
+        const bool separate = child->HasSeparateFiles();
+        wxString header = child->GetHeaderFilename(false);
+        if (!header.empty())
+        {
+            if (!basePath.empty() && GetDocument())
+                header = MakeRelativePath(header, FolderOf(basePath));
+            AddInclude(includes, header);
+        }
+        if (!separate)
+            child->CollectChildIncludes(includes, basePath);
+    }
+}
+
+void wbProxy::GenerateForwardDeclarations(wxString& output, wxArrayString& declared)
+{
+    if (GetPredeclaredClassNames().empty())
+        InitPredeclaredClassNames();
+    if (IsKindOfClass(wxT("wbPanelProxy")) && HasOwnClass())
+    {
+        const wxString cls = GetPropertyString(wxT("Class"));
+        if (declared.Index(cls, true) == wxNOT_FOUND)
+        {
+            // A template class cannot be declared ahead this simply.
+            if (!cls.Contains(wxT("<")))
+                output += ClassDeclarationLine(cls);
+            declared.Add(cls);
+        }
+    }
+    else if (!GetPropertyString(wxT("Member variable name")).empty())
+    {
+        const wxString cls = IsStaticBoxSizer(this) ? wxString(wxT("wxStaticBox")) : MemberClass(this);
+        if (!cls.empty() && declared.Index(cls, true) == wxNOT_FOUND &&
+            GetPredeclaredClassNames().Index(cls, true) == wxNOT_FOUND)
+        {
+            output += ClassDeclarationLine(cls);
+            declared.Add(cls);
+        }
+    }
+    for (wbProxy* child : m_children)
+        child->GenerateForwardDeclarations(output, declared);
+}

@@ -1,0 +1,1019 @@
+#include "codegen/xrcexporter.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/sstream.h>
+#include <wx/stream.h>
+#include <wx/tokenzr.h>
+#include <wx/utils.h>
+#include <wx/wxcrt.h>
+
+#include <clocale>
+#include <cstring>
+
+#include "base/files/textfile.h"
+#include "base/text/fonttext.h"
+#include "base/text/markup.h"
+#include "base/text/numbertext.h"
+#include "framework/document.h"
+#include "model/designdata.h"
+#include "model/dialogdocument.h"
+#include "model/eventhandlers.h"
+#include "model/modelservices.h"
+#include "model/property.h"
+#include "model/proxy.h"
+
+wxIMPLEMENT_CLASS(wbXRCExporter, wxObject);
+
+namespace
+{
+// The resource file format: its version and namespace.
+const wxChar kXRCVersion[] = wxT("2.3.0.1");
+const wxChar kXRCNamespace[] = wxT("http://www.wxwidgets.org/wxxrc");
+
+wbXRCExporter::CustomControlLookup& CustomLookup()
+{
+    static wbXRCExporter::CustomControlLookup lookup;
+    return lookup;
+}
+
+bool IsDocumentOfClass(pmDocument* document, const wxChar* className)
+{
+    wxClassInfo* info = wxClassInfo::FindClass(className);
+    return info && document->GetClassInfo()->IsKindOf(info);
+}
+
+// The name of a window object: the "Id name", or the member or window name
+// when the project names objects after them.
+wxString WindowObjectName(wbProxy* element, const wbXRCSettings& settings)
+{
+    if (settings.m_useNameProperty)
+    {
+        wxString name = element->GetPropertyString(wxT("Member variable name"));
+        if (!name.empty())
+            return name;
+        name = element->GetPropertyString(wxT("Name"));
+        if (!name.empty())
+            return name;
+    }
+    return element->GetPropertyString(wxT("Id name"));
+}
+
+wxString PlatformAttribute(wbProxy* element)
+{
+    const wxString platforms = GetXRCPlatforms(element->GetPropertyString(wxT("Platform")));
+    if (platforms.empty())
+        return wxString();
+    return wxT(" platform=\"") + EscapeXRCValue(platforms) + wxT("\"");
+}
+
+// "<object", the platform, the class and, when not empty, the name.
+wxString ObjectLine(const wxString& platform, const wxString& className, const wxString& name,
+                    const wxString& subclass = wxEmptyString)
+{
+    wxString line = wxT("<object") + platform + wxT(" class=\"") + EscapeXRCValue(className) + wxT("\"");
+    if (!name.empty())
+        line += wxT(" name=\"") + EscapeXRCValue(name) + wxT("\"");
+    if (!subclass.empty())
+        line += wxT(" subclass=\"") + EscapeXRCValue(subclass) + wxT("\"");
+    return line + wxT(">");
+}
+
+wxString Tag(const wxString& tag, const wxString& escapedContent)
+{
+    return wxT("<") + tag + wxT(">") + escapedContent + wxT("</") + tag + wxT(">");
+}
+
+wxString IntTag(const wxString& tag, long value)
+{
+    return Tag(tag, wxString::Format(wxT("%ld"), value));
+}
+
+wxString PairTag(const wxString& tag, long first, long second, const wxString& suffix = wxEmptyString)
+{
+    return Tag(tag, wxString::Format(wxT("%ld,%ld"), first, second) + suffix);
+}
+
+bool HasFalseEnabled(wbProxy* element)
+{
+    return element->HasProperty(wxT("Enabled")) && !element->GetPropertyBool(wxT("Enabled"));
+}
+
+const wxChar* FontFamilyName(int family)
+{
+    switch (family)
+    {
+    case wxDECORATIVE: return wxT("decorative");
+    case wxROMAN: return wxT("roman");
+    case wxSCRIPT: return wxT("script");
+    case wxSWISS: return wxT("swiss");
+    case wxMODERN: return wxT("modern");
+    default: return wxT("default");
+    }
+}
+
+const wxChar* FontStyleName(int style)
+{
+    switch (style)
+    {
+    case wxITALIC: return wxT("italic");
+    case wxSLANT: return wxT("slant");
+    default: return wxT("normal");
+    }
+}
+
+const wxChar* FontWeightName(int weight)
+{
+    switch (weight)
+    {
+    case wxBOLD: return wxT("bold");
+    case wxLIGHT: return wxT("light");
+    default: return wxT("normal");
+    }
+}
+
+// The file name an image or file tag writes, before the prefix.
+wxString TagFileName(const wxString& value, const wbXRCSettings& settings)
+{
+    wxString file(value);
+    file.Replace(wxT("\\"), wxT("/"));
+    if (!settings.m_retainRelativePaths)
+        file = file.AfterLast(wxT('/'));
+    return file;
+}
+
+wxString TagFileContent(const wxString& file, const wbXRCSettings& settings, bool preview)
+{
+    if (preview)
+        return wxT("memory:") + EscapeXRCValue(file);
+    return EscapeXRCValue(settings.m_resourcePrefix + file);
+}
+
+// The class an element's object gets in the resource, and whether it is
+// written as a placeholder for a window the program creates itself.
+wxString ChooseWindowClass(wbProxy* element, const wbXRCSettings& settings, bool preview, bool& unknown)
+{
+    unknown = false;
+    wxString className = element->GetWindowKind();
+    const wxString& target = settings.m_targetWxVersion;
+    if (element->IsExactlyClass(wxT("wbContextHelpButtonProxy")))
+        className = wxT("wxBitmapButton");
+    else if (element->IsExactlyClass(wxT("wbForeignCtrlProxy")) || element->IsExactlyClass(wxT("wbSashWindowProxy")) ||
+             element->IsExactlyClass(wxT("wbSashLayoutWindowProxy")) ||
+             (element->IsExactlyClass(wxT("wbGridProxy")) && !IsAnyVersion(target) &&
+              !IsVersionAtLeast(target, wxT("2.7.0"))))
+    {
+        unknown = true;
+        className = element->GetPropertyString(wxT("Class"));
+        if (className == wxT("wxWindow"))
+            className = wxT("unknown");
+    }
+    else if (element->IsExactlyClass(wxT("wbWizardPageProxy")) && preview)
+        className = wxT("wxWizardPageSimple");
+    else if (element->IsExactlyClass(wxT("wbCustomCtrlProxy")))
+    {
+        wbXRCCustomControlInfo info;
+        if (!wbXRCExporter::FindCustomControlInfo(element, info) || !info.m_useBaseClassInXRC)
+            className = element->GetBaseClassName();
+    }
+    return className;
+}
+}  // namespace
+
+// --- settings ------------------------------------------------------------------
+
+void wbXRCSettings::Fill(const wbDialogModuleClientData& data)
+{
+    m_useNameProperty = data.m_xrcUseNameProperty;
+    m_generateIdTags = data.m_xrcGenerateIdTags;
+    m_retainRelativePaths = data.m_xrcRetainRelativePaths;
+    m_generateForXrced = data.m_generateForXrced;
+    m_imageMode = data.m_imageMode;
+    m_sizerPixelCompatibility = data.m_useSizerPixelCompatibility;
+    m_resourcePrefix = data.m_resourcePrefix;
+    m_targetWxVersion = data.m_targetWxVersion;
+}
+
+wbXRCSettings wbXRCSettings::For(wbProxy* element)
+{
+    wbXRCSettings settings;
+    const wbDialogModuleClientData defaults;
+    settings.Fill(defaults);
+    wbProjectDesignSettings project;
+    if (element && element->GetProjectSettings(project))
+    {
+        if (project.m_data)
+            settings.Fill(*project.m_data);
+        settings.m_targetWxVersion = project.m_targetWxVersion;
+        settings.m_sizerPixelCompatibility = project.m_sizerPixelCompatibility;
+    }
+    return settings;
+}
+
+// --- output primitives ----------------------------------------------------------
+
+wxString FormatXRCNumber(double value, int decimals)
+{
+    wxString text = wxString::Format(wxT("%.*f"), decimals, value);
+    // The C library writes the locale's decimal separator; the loader reads
+    // a point in every locale.
+    const lconv* conventions = localeconv();
+    if (conventions && conventions->decimal_point && strcmp(conventions->decimal_point, ".") != 0)
+        text.Replace(wxString::FromUTF8(conventions->decimal_point), wxT("."));
+    return text;
+}
+
+bool WriteXRCIndent(int level, wxOutputStream& stream)
+{
+    return WriteXRCText(wxT("\n") + wxString(wxT(' '), level > 0 ? level * 2 : 0), stream);
+}
+
+bool WriteXRCText(const wxString& text, wxOutputStream& stream)
+{
+    if (text.empty())
+        return true;
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    const size_t length = bytes.length();
+    stream.Write(bytes.data(), length);
+    return stream.IsOk() && stream.LastWrite() == length;
+}
+
+wxString EscapeXRCLabel(const wxString& text)
+{
+    wxString escaped(text);
+    EscapeMarkup(escaped, true);
+    return escaped;
+}
+
+wxString EscapeXRCValue(const wxString& text)
+{
+    wxString escaped(text);
+    EscapeMarkup(escaped, false);
+    escaped.Replace(wxT("\""), wxT("&quot;"));
+    return escaped;
+}
+
+wxString GetXRCPlatforms(const wxString& value)
+{
+    if (value.empty() || value == wxT("<Any platform>"))
+        return wxString();
+    wxArrayString names;
+    wxStringTokenizer tokens(value, wxT("|,&"), wxTOKEN_STRTOK);
+    while (tokens.HasMoreTokens())
+    {
+        wxString token = tokens.GetNextToken();
+        if (token == wxT("__UNIX__") || token == wxT("__WXGTK__") || token == wxT("__WXGTK20__"))
+            token = wxT("unix");
+        else if (token == wxT("__WXMSW__") || token == wxT("__WINDOWS__"))
+            token = wxT("win");
+        else if (token == wxT("__WXMAC__") || token == wxT("__WXCOCOA__") || token == wxT("__WXMAC_CARBON__") ||
+                 token == wxT("__WXMAC_CLASSIC__"))
+            token = wxT("mac");
+        if (names.Index(token) == wxNOT_FOUND)
+            names.Add(token);
+    }
+    return wxJoin(names, wxT('|'), 0);
+}
+
+// --- the exporter -----------------------------------------------------------------
+
+wbXRCExporter::wbXRCExporter(bool preview, bool imageDocuments)
+    : m_preview(preview), m_imageDocuments(imageDocuments)
+{
+}
+
+void wbXRCExporter::SetCustomControlLookup(const CustomControlLookup& lookup)
+{
+    CustomLookup() = lookup;
+}
+
+bool wbXRCExporter::FindCustomControlInfo(wbProxy* element, wbXRCCustomControlInfo& info)
+{
+    info = wbXRCCustomControlInfo();
+    const CustomControlLookup& lookup = CustomLookup();
+    return lookup && element && lookup(element, info);
+}
+
+wxString wbXRCExporter::GetDeclaredEncoding(const wxString& encoding)
+{
+    if (encoding.empty() || encoding.CmpNoCase(wxT("UTF-8")) == 0)
+        return wxT("UTF-8");
+    if (encoding == wxT("<System>"))
+    {
+        const wxString system = wxLocale::GetSystemEncodingName();
+        return system.empty() ? wxString(wxT("UTF-8")) : system;
+    }
+    return encoding;
+}
+
+void wbXRCExporter::WriteRaw(const wxString& text, int level)
+{
+    if (!m_stream)
+        return;
+    if (!WriteXRCIndent(level, *m_stream) || !WriteXRCText(text, *m_stream))
+        m_failed = true;
+}
+
+bool wbXRCExporter::Export(pmDocument* document, wxOutputStream& stream, const wxString& encoding)
+{
+    wxBusyCursor busy;
+    m_stream = &stream;
+    m_failed = false;
+    const wxString declaration = wxString::Format(wxT("<?xml version=\"%s\" encoding=\"%s\"?>\n"), wxT("1.0"),
+                                                  EscapeXRCValue(GetDeclaredEncoding(encoding)));
+    if (!WriteXRCText(declaration, stream))
+        m_failed = true;
+    if (!WriteXRCText(wxString::Format(wxT("<resource version=\"%s\" xmlns=\"%s\">"), kXRCVersion, kXRCNamespace),
+                      stream))
+        m_failed = true;
+    int level = 2;
+    if (document)
+        ExportDocument(document, stream, level);
+    if (!WriteXRCText(wxT("\n</resource>\n"), stream))
+        m_failed = true;
+    m_stream = nullptr;
+    return !m_failed;
+}
+
+bool wbXRCExporter::ExportToString(pmDocument* document, const wxString& encoding, wxString& text)
+{
+    wxStringOutputStream stream(&text, wxConvUTF8);
+    return Export(document, stream, encoding);
+}
+
+void wbXRCExporter::ExportDocument(pmDocument* document, wxOutputStream& stream, int& level)
+{
+    if (!document)
+        return;
+    wxOutputStream* previous = m_stream;
+    m_stream = &stream;
+    auto* elementDocument = wxDynamicCast(document, wbDialogDocument);
+    if (elementDocument && elementDocument->GetElement())
+    {
+        ExportElement(elementDocument->GetElement(), elementDocument, stream, level);
+        // Documents below that hold no element of this one's tree (there are
+        // none in a design, but the walk takes what it is given).
+        for (pmDocument* child : document->GetChildren())
+        {
+            auto* childElementDocument = wxDynamicCast(child, wbDialogDocument);
+            wbProxy* childElement = childElementDocument ? childElementDocument->GetElement() : nullptr;
+            if (!childElement || childElement->GetParent() != elementDocument->GetElement())
+                ExportDocument(child, stream, level);
+        }
+        m_stream = previous;
+        return;
+    }
+
+    if (!elementDocument && m_imageDocuments && IsDocumentOfClass(document, wxT("pmImageNoteDocument")) &&
+        !document->GetFilename().empty())
+    {
+        const wxString filename = document->GetFilename();
+        wxString name = filename;
+        name.Replace(wxT("\\"), wxT("/"));
+        name = name.AfterLast(wxT('/'));
+        const wxString className =
+            wxFileName(name).GetExt().Lower() == wxT("ico") ? wxT("wxIcon") : wxT("wxBitmap");
+        WriteRaw(ObjectLine(wxEmptyString, className, name) + EscapeXRCValue(filename) + wxT("</object>"), level);
+    }
+    for (pmDocument* child : document->GetChildren())
+        ExportDocument(child, stream, level);
+    m_stream = previous;
+}
+
+void wbXRCExporter::ExportElement(wbProxy* element, wbDialogDocument* document, wxOutputStream& stream, int& level)
+{
+    int open = 0;
+    const bool topLevel = document ? !wxDynamicCast(document, wbDialogControlDocument) : !element->GetParent();
+    if (topLevel)
+    {
+        if (element->IsKindOfClass(wxT("wbAppProxy")))
+            open = 0;
+        else if (document)
+            open = WriteTopLevelObject(document, stream, level);
+    }
+    else
+        open = WriteChildElement(element, stream, level);
+
+    // The children in the order of the design: each through its own
+    // document, or directly when it has none.
+    for (wbProxy* child : element->GetChildren())
+    {
+        auto* childDocument = wxDynamicCast(child->GetOwnDocument(), wbDialogControlDocument);
+        if (childDocument && childDocument->GetElement() == child)
+            ExportDocument(childDocument, stream, level);
+        else
+            ExportElement(child, nullptr, stream, level);
+    }
+    for (int i = 0; i < open; ++i)
+    {
+        level -= 2;
+        WriteRaw(wxT("</object>"), level);
+    }
+}
+
+int wbXRCExporter::WriteTopLevelObject(wbDialogDocument* document, wxOutputStream& stream, int& level)
+{
+    wbProxy* element = document ? document->GetElement() : nullptr;
+    if (!element)
+        return 0;
+    wxOutputStream* previous = m_stream;
+    m_stream = &stream;
+    const wbXRCSettings settings = wbXRCSettings::For(element);
+    const wxString& target = settings.m_targetWxVersion;
+
+    const wxString className = element->GetWindowKind();
+    const wxString name = WindowObjectName(element, settings);
+    wxString subclass;
+    const wxString classProperty = element->GetPropertyString(wxT("Class"));
+    static const wxChar* const kImported[] = {wxT("ImportedDialog"), wxT("ImportedWizard"), wxT("ImportedFrame"),
+                                              wxT("ImportedToolBar"), wxT("ImportedMenu"), wxT("ImportedMenuBar")};
+    bool imported = false;
+    for (const wxChar* importedName : kImported)
+        imported = imported || classProperty == importedName;
+    if (!m_preview && !classProperty.empty() && classProperty != className && !imported)
+        subclass = wxT(" subclass=\"") + EscapeXRCValue(classProperty) + wxT("\"");
+    wxString line = wxT("<object class=\"") + EscapeXRCValue(className) + wxT("\" name=\"") + EscapeXRCValue(name) +
+                    wxT("\"") + subclass + PlatformAttribute(element) + wxT(">");
+    WriteRaw(line, level);
+    level += 2;
+
+    wxString style = element->GetConstProperties().GetStyleString(wxT("window-style"), target);
+    if (m_preview)
+    {
+        for (const wxChar* flag : {wxT("wxCLOSE_BOX"), wxT("wxCAPTION"), wxT("wxSYSTEM_MENU")})
+            if (style.Find(flag) == wxNOT_FOUND)
+                style += wxString(wxT("|")) + flag;
+    }
+    if (!style.empty())
+        WriteRaw(Tag(wxT("style"), EscapeXRCValue(style)), level);
+    const wxString extraStyle = element->GetConstProperties().GetStyleString(wxT("window-style-ex"), target);
+    if (!extraStyle.empty())
+        WriteRaw(Tag(wxT("exstyle"), EscapeXRCValue(extraStyle)), level);
+    if (settings.m_generateIdTags && element->HasProperty(wxT("Id value")))
+        WriteRaw(IntTag(wxT("id"), element->GetPropertyLong(wxT("Id value"))), level);
+    WriteColours(element, stream, level);
+
+    if (element->IsKindOfClass(wxT("wbWindowProxy")) && !element->IsKindOfClass(wxT("wbMenuBarProxy")) &&
+        !element->IsKindOfClass(wxT("wbMenuProxy")))
+    {
+        const long width = element->GetPropertyLong(wxT("Width"));
+        const long height = element->GetPropertyLong(wxT("Height"));
+        if (width > 0 || height > 0)
+            WriteRaw(PairTag(wxT("size"), width, height, element->UsesDialogUnits() ? wxT("d") : wxT("")), level);
+        if (element->IsKindOfClass(wxT("wbDialogProxy")) || element->IsKindOfClass(wxT("wbFrameProxy")))
+        {
+            const long x = element->GetPropertyLong(wxT("X"));
+            const long y = element->GetPropertyLong(wxT("Y"));
+            if (element->HasProperty(wxT("X")) && (x != -1 || y != -1))
+                WriteRaw(PairTag(wxT("pos"), x, y), level);
+            const wxString title = element->GetPropertyString(wxT("Title"));
+            if (!title.empty())
+            {
+                WriteRaw(Tag(wxT("title"), EscapeXRCLabel(title)), level);
+                const bool centreKnown = element->IsExactlyClass(wxT("wbDialogProxy")) ||
+                                         element->IsExactlyClass(wxT("wbPropertySheetDialogProxy")) ||
+                                         element->IsExactlyClass(wxT("wbFrameProxy"));
+                if (centreKnown && element->GetPropertyBool(wxT("Centre")))
+                    WriteRaw(IntTag(wxT("centered"), 1), level);
+            }
+        }
+    }
+
+    WriteFontOf(element, level, wxT("Font"), wxT("font"));
+    const wxString tooltip = element->GetPropertyString(wxT("Tooltip text"));
+    if (!tooltip.empty())
+        WriteRaw(Tag(wxT("tooltip"), EscapeXRCLabel(tooltip)), level);
+    const wxString help = element->GetPropertyString(wxT("Help text"));
+    if (!help.empty())
+        WriteRaw(Tag(wxT("help"), EscapeXRCLabel(help)), level);
+    if (element->IsExactlyClass(wxT("wbWizardProxy")))
+    {
+        const wxString bitmap = element->GetPropertyString(wxT("Bitmap"));
+        if (!bitmap.empty())
+            WriteImageTagOf(element, bitmap, wxT("bitmap"), level);
+    }
+    if (element->IsExactlyClass(wxT("wbPropertySheetDialogProxy")))
+    {
+        wxArrayString buttons;
+        for (const wxChar* button : {wxT("wxOK"), wxT("wxCANCEL"), wxT("wxHELP")})
+            if (element->GetPropertyBool(button))
+                buttons.Add(button);
+        if (!buttons.empty())
+            WriteRaw(Tag(wxT("buttons"), wxJoin(buttons, wxT('|'), 0)), level);
+    }
+    const wxString icon = element->GetPropertyString(wxT("Icon"));
+    if (!icon.empty())
+        WriteImageTagOf(element, icon, wxT("icon"), level);
+    if (settings.m_generateForXrced && element->IsKindOfClass(wxT("wbWindowProxy")))
+        WriteXRCEDBlock(element, stream, level);
+    m_stream = previous;
+    return 1;
+}
+
+int wbXRCExporter::WriteChildObject(wbDialogDocument* document, wxOutputStream& stream, int& level)
+{
+    wbProxy* element = document ? document->GetElement() : nullptr;
+    if (!element)
+        return 0;
+    wxOutputStream* previous = m_stream;
+    m_stream = &stream;
+    const int open = WriteChildElement(element, stream, level);
+    m_stream = previous;
+    return open;
+}
+
+void wbXRCExporter::WritePageWrapper(wbProxy* element, const wxString& pageClass, const wxString& platform,
+                                     bool depth, const wbXRCSettings& settings, wxOutputStream& stream, int& level)
+{
+    WriteRaw(ObjectLine(platform, pageClass, wxEmptyString), level);
+    level += 2;
+    WriteRaw(Tag(wxT("label"),
+                 EscapeXRCLabel(element->GetDisplayString(element->GetPropertyString(wxT("Tab label"))))),
+             level);
+    const wxString icon = element->GetPropertyString(wxT("Tab icon"));
+    if (!icon.empty())
+        WriteImageTag(icon, wxT("bitmap"), settings, stream, level);
+    if (depth)
+        WriteRaw(IntTag(wxT("depth"), element->GetPropertyLong(wxT("Tab level"))), level);
+}
+
+int wbXRCExporter::WriteChildElement(wbProxy* element, wxOutputStream& stream, int& level)
+{
+    wbProxy* parent = element->GetParent();
+    const wbXRCSettings settings = wbXRCSettings::For(element);
+    const wxString platform = PlatformAttribute(element);
+    int open = 0;
+
+    if (parent && parent->IsKindOfClass(wxT("wbSizerProxy")))
+    {
+        const wxChar* wrapper = wxT("sizeritem");
+        if (element->IsExactlyClass(wxT("wbSpacerProxy")))
+            wrapper = wxT("spacer");
+        else if (parent->IsKindOfClass(wxT("wbStdDialogButtonSizerProxy")))
+            wrapper = wxT("button");
+        WriteRaw(ObjectLine(platform, wrapper, wxEmptyString), level);
+        level += 2;
+        ++open;
+        WriteRaw(Tag(wxT("flag"), EscapeXRCValue(element->GetSizerFlagsCode())), level);
+        // The border is converted from dialog units unless the project keeps
+        // sizer spacing in pixels.
+        WriteRaw(IntTag(wxT("border"), element->GetBorder(true)), level);
+        const long stretch = element->GetPropertyLong(wxT("Stretch factor"));
+        if (stretch > 0)
+            WriteRaw(IntTag(wxT("option"), stretch), level);
+        if (parent->IsKindOfClass(wxT("wbGridBagSizerProxy")))
+        {
+            if (element->HasProperty(wxT("Grid x")))
+                WriteRaw(PairTag(wxT("cellpos"), element->GetPropertyLong(wxT("Grid y")),
+                                 element->GetPropertyLong(wxT("Grid x"))),
+                         level);
+            if (element->HasProperty(wxT("Span x")))
+                WriteRaw(PairTag(wxT("cellspan"), element->GetPropertyLong(wxT("Span y")),
+                                 element->GetPropertyLong(wxT("Span x"))),
+                         level);
+        }
+    }
+
+    if (parent && parent->IsKindOfClass(wxT("wbBookCtrlProxy")))
+    {
+        wxString pageClass;
+        wbXRCCustomControlInfo info;
+        if (parent->IsKindOfClass(wxT("wbCustomBookProxy")) && FindCustomControlInfo(parent, info))
+            pageClass = info.m_bookPageClassName;
+        if (pageClass.empty())
+        {
+            if (parent->IsKindOfClass(wxT("wbListbookProxy")))
+                pageClass = wxT("listbookpage");
+            else if (parent->IsKindOfClass(wxT("wbChoicebookProxy")))
+                pageClass = wxT("choicebookpage");
+            else if (parent->IsKindOfClass(wxT("wbTreebookProxy")))
+                pageClass = wxT("treebookpage");
+            else if (parent->IsKindOfClass(wxT("wbToolbookProxy")))
+                pageClass = wxT("toolbookpage");
+            else
+                pageClass = wxT("notebookpage");
+        }
+        WritePageWrapper(element, pageClass, platform, parent->IsKindOfClass(wxT("wbTreebookProxy")), settings,
+                         stream, level);
+        ++open;
+    }
+    else if (parent && parent->IsKindOfClass(wxT("wbPropertySheetDialogProxy")))
+    {
+        WritePageWrapper(element, wxT("propertysheetpage"), platform, false, settings, stream, level);
+        ++open;
+    }
+
+    if (element->IsKindOfClass(wxT("wbMenuProxy")))
+    {
+        WriteRaw(ObjectLine(platform, element->GetWxClassName(), element->GetPropertyString(wxT("Id name"))), level);
+        level += 2;
+        ++open;
+        WriteRaw(Tag(wxT("label"), EscapeXRCLabel(element->GetDisplayString(element->GetPropertyString(wxT("Label"))))),
+                 level);
+        const wxString help = element->GetPropertyString(wxT("Help text"));
+        if (!help.empty())
+            WriteRaw(Tag(wxT("help"), EscapeXRCLabel(help)), level);
+        if (HasFalseEnabled(element))
+            WriteRaw(IntTag(wxT("enabled"), 0), level);
+    }
+    else if (element->IsKindOfClass(wxT("wbMenuItemProxy")))
+    {
+        wxString name = element->GetPropertyString(wxT("Id name"));
+        // The preview loads the menu beside the designer's own: other names
+        // keep its commands apart.
+        if (m_preview && !name.empty())
+            name += wxT("DUMMY");
+        WriteRaw(ObjectLine(platform, element->GetWxClassName(), name), level);
+        level += 2;
+        ++open;
+        const wxString label = element->GetDisplayString(element->GetPropertyString(wxT("Label")));
+        if (!label.empty())
+            WriteRaw(Tag(wxT("label"), EscapeXRCLabel(label)), level);
+        const wxString kind = element->GetPropertyString(wxT("Kind"));
+        if (kind == wxT("Check") || kind == wxT("Radio"))
+        {
+            WriteRaw(IntTag(kind == wxT("Check") ? wxT("checkable") : wxT("radio"), 1), level);
+            if (element->GetPropertyBool(wxT("Checked")))
+                WriteRaw(IntTag(wxT("checked"), 1), level);
+        }
+        const wxString help = element->GetPropertyString(wxT("Help text"));
+        if (!help.empty())
+            WriteRaw(Tag(wxT("help"), EscapeXRCLabel(help)), level);
+        const wxString bitmap = element->GetPropertyString(wxT("Bitmap"));
+        if (!bitmap.empty())
+        {
+            const wxString unchecked = element->GetPropertyString(wxT("Bitmap unchecked"));
+            if (unchecked.empty())
+                WriteImageTag(bitmap, wxT("bitmap"), settings, stream, level);
+            else
+            {
+                WriteImageTag(unchecked, wxT("bitmap"), settings, stream, level);
+                WriteImageTag(bitmap, wxT("bitmap2"), settings, stream, level);
+            }
+        }
+        if (HasFalseEnabled(element))
+            WriteRaw(IntTag(wxT("enabled"), 0), level);
+    }
+    else if (element->IsKindOfClass(wxT("wbWindowProxy")))
+        open += WriteWindowObject(element, platform, settings, stream, level);
+    else if (element->IsKindOfClass(wxT("wbSizerProxy")))
+    {
+        wxString name = element->GetPropertyString(wxT("Id name"));
+        if (name.empty())
+            name = element->GetPropertyString(element->IsKindOfClass(wxT("wbStaticBoxSizerProxy"))
+                                                  ? wxT("Sizer member variable name")
+                                                  : wxT("Member variable name"));
+        WriteRaw(ObjectLine(platform, element->GetWxClassName(), name), level);
+        level += 2;
+        ++open;
+        WriteSizerTagsOf(element, stream, level);
+    }
+
+    if (settings.m_generateForXrced && element->IsKindOfClass(wxT("wbWindowProxy")))
+        WriteXRCEDBlock(element, stream, level);
+    return open;
+}
+
+int wbXRCExporter::WriteWindowObject(wbProxy* element, const wxString& platform, const wbXRCSettings& settings,
+                                     wxOutputStream& stream, int& level)
+{
+    int open = 0;
+    const wxString& target = settings.m_targetWxVersion;
+    const wxString style = element->TranslateStyle(target, wxT("window-style"));
+    const wxString extraStyle = element->TranslateStyle(target, wxT("window-style-ex"));
+    bool unknown = false;
+    const wxString chosen = ChooseWindowClass(element, settings, m_preview, unknown);
+    wxString className = chosen;
+    if (className == wxT("wxCheckListBox") && !IsAnyVersion(target) && !IsVersionAtLeast(target, wxT("2.5.0")))
+        className = wxT("wxCheckList");
+    if (className == wxT("wxDirCtrl"))
+        className = wxT("wxGenericDirCtrl");
+
+    const bool spacer = element->IsExactlyClass(wxT("wbSpacerProxy"));
+    if (!spacer)
+    {
+        const wxString classProperty = element->GetPropertyString(wxT("Class"));
+        wxString subclass;
+        if (!m_preview && !classProperty.empty() && classProperty != chosen && className != wxT("unknown"))
+            subclass = classProperty;
+        WriteRaw(ObjectLine(platform, className, WindowObjectName(element, settings), subclass), level);
+        level += 2;
+        ++open;
+        if (settings.m_generateIdTags && element->HasProperty(wxT("Id value")))
+            WriteRaw(IntTag(wxT("id"), element->GetPropertyLong(wxT("Id value"))), level);
+    }
+
+    const wxString units = element->UsesDialogUnits() ? wxT("d") : wxT("");
+    const long width = element->GetPropertyLong(wxT("Width"));
+    const long height = element->GetPropertyLong(wxT("Height"));
+    if ((width > 0 || height > 0) && !element->IsKindOfClass(wxT("wbMenuBarProxy")))
+        WriteRaw(PairTag(wxT("size"), width, height, units), level);
+    if (element->HasProperty(wxT("X")))
+    {
+        const long x = element->GetPropertyLong(wxT("X"));
+        const long y = element->GetPropertyLong(wxT("Y"));
+        if (x != -1 || y != -1)
+            WriteRaw(PairTag(wxT("pos"), x, y, units), level);
+    }
+    const wxString tooltip = element->GetPropertyString(wxT("Tooltip text"));
+    if (!tooltip.empty())
+        WriteRaw(Tag(wxT("tooltip"), EscapeXRCLabel(tooltip)), level);
+    const wxString help = element->GetPropertyString(wxT("Help text"));
+    if (!help.empty())
+        WriteRaw(Tag(wxT("help"), EscapeXRCLabel(help)), level);
+    WriteFontOf(element, level, wxT("Font"), wxT("font"));
+    if (!spacer)
+    {
+        if (!style.empty())
+            WriteRaw(Tag(wxT("style"), EscapeXRCValue(style)), level);
+        if (!extraStyle.empty())
+            WriteRaw(Tag(wxT("exstyle"), EscapeXRCValue(extraStyle)), level);
+        if (element->GetPropertyBool(wxT("Hidden")))
+            WriteRaw(IntTag(wxT("hidden"), 1), level);
+        if (HasFalseEnabled(element))
+            WriteRaw(IntTag(wxT("enabled"), 0), level);
+        WriteColours(element, stream, level);
+    }
+    if (!unknown)
+        open += WriteClassTagsOf(element, level);
+    return open;
+}
+
+void wbXRCExporter::WriteColours(wbProxy* element, wxOutputStream&, int level)
+{
+    static const struct
+    {
+        const wxChar* property;
+        const wxChar* tag;
+    } kColours[] = {{wxT("Foreground colour"), wxT("fg")}, {wxT("Background colour"), wxT("bg")}};
+    for (const auto& colour : kColours)
+    {
+        if (!element->HasProperty(colour.property))
+            continue;
+        const wxString value = element->GetPropertyString(colour.property);
+        if (value.empty())
+            continue;
+        const wxString hash = value.StartsWith(wxT("wx")) ? wxT("") : wxT("#");
+        WriteRaw(Tag(colour.tag, hash + EscapeXRCValue(value)), level);
+    }
+}
+
+void wbXRCExporter::WriteSizerTags(wbDialogDocument* document, wxOutputStream& stream, int& level)
+{
+    wbProxy* element = document ? document->GetElement() : nullptr;
+    if (!element)
+        return;
+    wxOutputStream* previous = m_stream;
+    m_stream = &stream;
+    WriteSizerTagsOf(element, stream, level);
+    m_stream = previous;
+}
+
+void wbXRCExporter::WriteSizerTagsOf(wbProxy* element, wxOutputStream& stream, int& level)
+{
+    const wxString orient =
+        element->GetPropertyString(wxT("Orientation")) == wxT("Vertical") ? wxT("wxVERTICAL") : wxT("wxHORIZONTAL");
+    auto growables = [&]() {
+        const wxString columns = element->GetPropertyString(wxT("GrowableColumns"));
+        if (!columns.empty())
+            WriteRaw(Tag(wxT("growablecols"), EscapeXRCValue(columns)), level);
+        const wxString rows = element->GetPropertyString(wxT("GrowableRows"));
+        if (!rows.empty())
+            WriteRaw(Tag(wxT("growablerows"), EscapeXRCValue(rows)), level);
+    };
+    if (element->IsExactlyClass(wxT("wbBoxSizerProxy")))
+        WriteRaw(Tag(wxT("orient"), orient), level);
+    else if (element->IsExactlyClass(wxT("wbStaticBoxSizerProxy")))
+    {
+        WriteRaw(Tag(wxT("orient"), orient), level);
+        WriteRaw(Tag(wxT("label"), EscapeXRCLabel(element->GetDisplayString(element->GetPropertyString(wxT("Label"))))),
+                 level);
+        WriteFontOf(element, level, wxT("Font"), wxT("font"));
+        if (element->GetPropertyBool(wxT("Hidden")))
+            WriteRaw(IntTag(wxT("hidden"), 1), level);
+        if (HasFalseEnabled(element))
+            WriteRaw(IntTag(wxT("enabled"), 0), level);
+        WriteColours(element, stream, level);
+    }
+    else if (element->IsExactlyClass(wxT("wbGridSizerProxy")) || element->IsExactlyClass(wxT("wbFlexGridSizerProxy")))
+    {
+        WriteRaw(IntTag(wxT("cols"), element->GetPropertyLong(wxT("Columns"))), level);
+        WriteRaw(IntTag(wxT("rows"), element->GetPropertyLong(wxT("Rows"))), level);
+        WriteRaw(IntTag(wxT("vgap"), element->GetPropertyLong(wxT("RowSpacing"))), level);
+        WriteRaw(IntTag(wxT("hgap"), element->GetPropertyLong(wxT("ColumnSpacing"))), level);
+        if (element->IsExactlyClass(wxT("wbFlexGridSizerProxy")))
+            growables();
+    }
+    else if (element->IsExactlyClass(wxT("wbGridBagSizerProxy")))
+    {
+        growables();
+        WriteRaw(IntTag(wxT("vgap"), element->GetPropertyLong(wxT("RowSpacing"))), level);
+        WriteRaw(IntTag(wxT("hgap"), element->GetPropertyLong(wxT("ColumnSpacing"))), level);
+        WriteRaw(PairTag(wxT("emptycellsize"), element->GetPropertyLong(wxT("Empty cell width")),
+                         element->GetPropertyLong(wxT("Empty cell height"))),
+                 level);
+    }
+}
+
+void wbXRCExporter::WriteFont(wbDialogDocument* document, wxOutputStream& stream, int& level,
+                              const wxString& propertyName, const wxString& tag)
+{
+    wbProxy* element = document ? document->GetElement() : nullptr;
+    if (!element)
+        return;
+    wxOutputStream* previous = m_stream;
+    m_stream = &stream;
+    WriteFontOf(element, level, propertyName, tag);
+    m_stream = previous;
+}
+
+void wbXRCExporter::WriteFontOf(wbProxy* element, int& level, const wxString& propertyName, const wxString& tag)
+{
+    const wxString value = element->GetPropertyString(propertyName);
+    if (value.empty())
+        return;
+    int pointSize = 10;
+    int family = wxSWISS;
+    int style = wxNORMAL;
+    int weight = wxNORMAL;
+    bool underlined = false;
+    wxString face;
+    wxString systemFont;
+    ParseFontString(value, pointSize, family, style, weight, underlined, face, systemFont);
+    wxString sizeText, familyCode, styleCode, weightCode, underlinedCode, faceCode, systemFontCode;
+    ParseFontSpecCodeParts(value, sizeText, familyCode, styleCode, weightCode, underlinedCode, faceCode,
+                           systemFontCode);
+    sizeText.Trim(true).Trim(false);
+
+    WriteRaw(wxT("<") + tag + wxT(">"), level);
+    level += 2;
+    if (!systemFont.empty())
+        WriteRaw(Tag(wxT("sysfont"), EscapeXRCValue(systemFont)), level);
+    if (sizeText == wxT("default"))
+        WriteRaw(IntTag(wxT("size"), -1), level);
+    else if (!systemFont.empty() && sizeText.StartsWith(wxT("*")))
+        // A factor of the system font's size, written the same in every
+        // locale.
+        WriteRaw(Tag(wxT("relativesize"), FormatXRCNumber(StringToDouble(sizeText.Mid(1)), 6)), level);
+    else
+    {
+        long size = 0;
+        if (!sizeText.ToLong(&size))
+            size = wxAtol(sizeText);
+        WriteRaw(IntTag(wxT("size"), size == 0 ? -1 : size), level);
+    }
+    const wxString familyName = FontFamilyName(family);
+    if (familyName != wxT("default"))
+        WriteRaw(Tag(wxT("family"), familyName), level);
+    const wxString styleName = FontStyleName(style);
+    if (styleName != wxT("normal"))
+        WriteRaw(Tag(wxT("style"), styleName), level);
+    const wxString weightName = FontWeightName(weight);
+    if (weightName != wxT("normal"))
+        WriteRaw(Tag(wxT("weight"), weightName), level);
+    WriteRaw(IntTag(wxT("underlined"), underlined ? 1 : 0), level);
+    if (!face.empty() && face != wxT("default"))
+        WriteRaw(Tag(wxT("face"), EscapeXRCValue(face)), level);
+    level -= 2;
+    WriteRaw(wxT("</") + tag + wxT(">"), level);
+}
+
+void wbXRCExporter::WriteImageTag(const wxString& value, const wxString& tag, const wbXRCSettings& settings,
+                                  wxOutputStream& stream, int level)
+{
+    wxOutputStream* previous = m_stream;
+    m_stream = &stream;
+    wxString artId, artClient;
+    if (ParseArtProviderSpec(value, artId, artClient))
+    {
+        WriteRaw(wxT("<") + tag + wxT(" stock_id=\"") + EscapeXRCValue(artId) + wxT("\" stock_client=\"") +
+                     EscapeXRCValue(artClient) + wxT("\"></") + tag + wxT(">"),
+                 level);
+        m_stream = previous;
+        return;
+    }
+    // An image reference may name a symbol or resource after the file; the
+    // resource only wants the file.
+    wxString symbol, option;
+    wxString file = TagFileName(ParseImageSpec(value, symbol, option), settings);
+    if (!file.empty())
+    {
+        if (settings.m_imageMode == wbIMAGE_MODE_CONVERT_TO_XPM)
+        {
+            wxFileName name(file);
+            name.SetExt(wxT("xpm"));
+            file = name.GetFullPath(wxPATH_UNIX);
+        }
+        WriteRaw(Tag(tag, TagFileContent(file, settings, m_preview)), level);
+    }
+    m_stream = previous;
+}
+
+void wbXRCExporter::WriteFileTag(const wxString& value, const wxString& tag, const wbXRCSettings& settings,
+                                 wxOutputStream& stream, int level)
+{
+    wxOutputStream* previous = m_stream;
+    m_stream = &stream;
+    const wxString file = TagFileName(value, settings);
+    if (!file.empty())
+        WriteRaw(Tag(tag, TagFileContent(file, settings, m_preview)), level);
+    m_stream = previous;
+}
+
+void wbXRCExporter::WriteImageTagOf(wbProxy* element, const wxString& value, const wxString& tag, int level)
+{
+    if (m_stream)
+        WriteImageTag(value, tag, wbXRCSettings::For(element), *m_stream, level);
+}
+
+void wbXRCExporter::WriteFileTagOf(wbProxy* element, const wxString& value, const wxString& tag, int level)
+{
+    if (m_stream)
+        WriteFileTag(value, tag, wbXRCSettings::For(element), *m_stream, level);
+}
+
+void wbXRCExporter::WriteXRCEDBlock(wbProxy* element, wxOutputStream& stream, int& level)
+{
+    wxOutputStream* previous = m_stream;
+    m_stream = &stream;
+    wxArrayString records;
+    wxArrayString macros;
+    wbEventHandlerInfos* infos = GetCachedEventHandlerInfos(element);
+    if (infos && wbGetModelServices().GetHandlerRecords(element->GetContextProxy()->GetDocument(), records))
+    {
+        for (const wxString& record : records)
+        {
+            wxString eventType, handler, action, parameter, identifier;
+            if (!SplitEventHandlerSpec(record, eventType, handler, action, parameter, identifier))
+                continue;
+            wbEventHandlerInfo* info = infos->FindByEventName(eventType);
+            if (info)
+                macros.Add(info->m_tableMacro.BeforeFirst(wxT('(')).Trim());
+        }
+    }
+    const wxString events = wxJoin(macros, wxT('|'), 0);
+    const wbXRCSettings settings = wbXRCSettings::For(element);
+    const bool assignVariable = settings.m_useNameProperty &&
+                                (!element->GetPropertyString(wxT("Name")).empty() ||
+                                 !element->GetPropertyString(wxT("Member variable name")).empty());
+    if (!events.empty() || assignVariable)
+    {
+        WriteRaw(wxT("<XRCED>"), level);
+        if (assignVariable)
+            WriteRaw(IntTag(wxT("assign_var"), 1), level + 2);
+        if (!events.empty())
+            WriteRaw(Tag(wxT("events"), EscapeXRCValue(events)), level + 2);
+        WriteRaw(wxT("</XRCED>"), level);
+    }
+    m_stream = previous;
+}
+
+// --- value writers ----------------------------------------------------------------
+
+void wbXRCExporter::WriteStringTag(const wxString& tag, const wxString& text, int level)
+{
+    WriteRaw(Tag(tag, EscapeXRCValue(text)), level);
+}
+
+void wbXRCExporter::WriteTextTag(const wxString& tag, const wxString& text, int level)
+{
+    WriteRaw(Tag(tag, EscapeXRCLabel(text)), level);
+}
+
+void wbXRCExporter::WriteBoolTag(const wxString& tag, bool value, int level)
+{
+    WriteRaw(IntTag(tag, value ? 1 : 0), level);
+}
+
+void wbXRCExporter::WriteIntTag(const wxString& tag, int value, int level)
+{
+    WriteRaw(IntTag(tag, value), level);
+}
+
+void wbXRCExporter::WriteItemList(wbProxy* element, const wxArrayString& items, int level, const wxString& tag)
+{
+    if (items.empty())
+        return;
+    WriteRaw(wxT("<") + tag + wxT(">"), level);
+    for (const wxString& item : items)
+        WriteRaw(Tag(wxT("item"), EscapeXRCValue(element->GetDisplayString(item))), level + 2);
+    WriteRaw(wxT("</") + tag + wxT(">"), level);
+}
+
+// --- export to a file ---------------------------------------------------------------
+
+bool wbExportXRCFile(pmDocument* document, const wxString& filename, const wbDialogModuleClientData* data,
+                     pmProject* project)
+{
+    if (!document || filename.empty())
+        return false;
+    const wbDialogModuleClientData defaults;
+    if (!data)
+        data = &defaults;
+    wbXRCExporter exporter(false, data->m_archiveAllImageFiles);
+    wxString text;
+    if (!exporter.ExportToString(document, data->m_xrcEncoding, text))
+        return false;
+    return SaveTextFileWithRetry(filename, text, project, wbXRCExporter::GetDeclaredEncoding(data->m_xrcEncoding),
+                                 false);
+}

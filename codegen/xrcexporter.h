@@ -1,0 +1,163 @@
+// The XRC writer: design elements written as an XML resource file that the
+// toolkit's resource loader reads at run time. It serves the element's own
+// XRC file, the designer's preview and the export of one element or of a
+// whole project.
+//
+// The writer walks a tree of documents: an element document holds a
+// top-level element, a child element document one element below it, an
+// image document one image file of the project; any other document only
+// holds child documents. Every byte written is UTF-8.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/object.h>
+#include <wx/string.h>
+
+#include <functional>
+#include <vector>
+
+class wxOutputStream;
+class pmDocument;
+class pmProject;
+class wbProxy;
+class wbDialogDocument;
+class wbDialogModuleClientData;
+
+// The XRC options of the project an element belongs to, with the designer
+// data's defaults when the element belongs to no project.
+struct wbXRCSettings
+{
+    bool m_useNameProperty = false;
+    bool m_generateIdTags = false;
+    bool m_retainRelativePaths = true;
+    bool m_generateForXrced = false;
+    long m_imageMode = 0;
+    bool m_sizerPixelCompatibility = false;
+    wxString m_resourcePrefix;
+    wxString m_targetWxVersion;
+
+    void Fill(const wbDialogModuleClientData& data);
+    // The settings that the element's project gives.
+    static wbXRCSettings For(wbProxy* element);
+};
+
+// What a custom control's definition tells the writer: whether its object
+// uses the base class, the page class of a custom book, and the custom
+// properties that carry an XRC tag (normal properties only, in the
+// definition's order).
+struct wbXRCCustomControlInfo
+{
+    bool m_useBaseClassInXRC = false;
+    wxString m_bookPageClassName;
+    struct Tag
+    {
+        wxString m_propertyName;
+        wxString m_tag;
+    };
+    std::vector<Tag> m_tags;
+};
+
+class wbXRCExporter : public wxObject
+{
+public:
+    explicit wbXRCExporter(bool preview = false, bool imageDocuments = false);
+
+    // Writes a complete XRC file for the document and every document below
+    // it, naming the encoding in the declaration (the bytes stay UTF-8).
+    // False when the stream failed.
+    bool Export(pmDocument* document, wxOutputStream& stream, const wxString& encoding);
+    // Export into a text; false when nothing could be written.
+    bool ExportToString(pmDocument* document, const wxString& encoding, wxString& text);
+
+    // One step of the document walk.
+    void ExportDocument(pmDocument* document, wxOutputStream& stream, int& level);
+    // The root element's object line and tags; the number of objects left
+    // open.
+    int WriteTopLevelObject(wbDialogDocument* document, wxOutputStream& stream, int& level);
+    // The wrappers and object of a child element; the number of objects left
+    // open (0 without an element).
+    int WriteChildObject(wbDialogDocument* document, wxOutputStream& stream, int& level);
+    // The tags of the element's own class (the document's element when none
+    // is given); the number of extra objects it opened.
+    int WriteClassTags(wbDialogDocument* document, wbProxy* element, wxOutputStream& stream, int& level);
+    void WriteSizerTags(wbDialogDocument* document, wxOutputStream& stream, int& level);
+    void WriteFont(wbDialogDocument* document, wxOutputStream& stream, int& level, const wxString& propertyName,
+                   const wxString& tag);
+    void WriteImageTag(const wxString& value, const wxString& tag, const wbXRCSettings& settings,
+                       wxOutputStream& stream, int level);
+    void WriteFileTag(const wxString& value, const wxString& tag, const wbXRCSettings& settings,
+                      wxOutputStream& stream, int level);
+    void WriteXRCEDBlock(wbProxy* element, wxOutputStream& stream, int& level);
+
+    // Value writers of the class tags, on the stream of the running export.
+    // The string tag writes its text as it stands apart from the characters
+    // XML reserves; the text tag escapes it as a label.
+    void WriteStringTag(const wxString& tag, const wxString& text, int level);
+    void WriteTextTag(const wxString& tag, const wxString& text, int level);
+    void WriteBoolTag(const wxString& tag, bool value, int level);
+    void WriteIntTag(const wxString& tag, int value, int level);
+    void WriteItemList(wbProxy* element, const wxArrayString& items, int level, const wxString& tag);
+
+    // The encoding named in the declaration for the project's setting.
+    static wxString GetDeclaredEncoding(const wxString& encoding);
+
+    // Where the custom controls' definitions are found; the custom-control
+    // subsystem registers it. Without it, custom controls carry no tags of
+    // their own.
+    typedef std::function<bool(wbProxy* element, wbXRCCustomControlInfo& info)> CustomControlLookup;
+    static void SetCustomControlLookup(const CustomControlLookup& lookup);
+    static bool FindCustomControlInfo(wbProxy* element, wbXRCCustomControlInfo& info);
+
+    bool IsPreview() const { return m_preview; }
+
+    // Pieces of the writer that the class-tag table shares, working on the
+    // stream of the running export.
+    int WriteClassTagsOf(wbProxy* element, int& level);
+    void WriteFontOf(wbProxy* element, int& level, const wxString& propertyName, const wxString& tag);
+    void WriteImageTagOf(wbProxy* element, const wxString& value, const wxString& tag, int level);
+    void WriteFileTagOf(wbProxy* element, const wxString& value, const wxString& tag, int level);
+    // One line at the level, written as it stands.
+    void WriteRaw(const wxString& text, int level);
+
+private:
+    // The element's object, wrappers and children, for an element whose
+    // document is given or, when null, an element without one.
+    void ExportElement(wbProxy* element, wbDialogDocument* document, wxOutputStream& stream, int& level);
+    int WriteChildElement(wbProxy* element, wxOutputStream& stream, int& level);
+    int WriteWindowObject(wbProxy* element, const wxString& platform, const wbXRCSettings& settings,
+                          wxOutputStream& stream, int& level);
+    void WritePageWrapper(wbProxy* element, const wxString& pageClass, const wxString& platform, bool depth,
+                          const wbXRCSettings& settings, wxOutputStream& stream, int& level);
+    void WriteSizerTagsOf(wbProxy* element, wxOutputStream& stream, int& level);
+    void WriteColours(wbProxy* element, wxOutputStream& stream, int level);
+
+    bool m_preview = false;
+    bool m_imageDocuments = false;
+    wxOutputStream* m_stream = nullptr;
+    bool m_failed = false;
+
+    wxDECLARE_CLASS(wbXRCExporter);
+};
+
+// The "platform" attribute for a "Platform" value; empty for none.
+wxString GetXRCPlatforms(const wxString& value);
+
+// The output primitives: a newline and two blanks per level, and a text as
+// UTF-8. False when the stream failed.
+bool WriteXRCIndent(int level, wxOutputStream& stream);
+bool WriteXRCText(const wxString& text, wxOutputStream& stream);
+
+// A number with a decimal point and the given number of decimals, whatever
+// the locale.
+wxString FormatXRCNumber(double value, int decimals);
+
+// XML escapes: a label (underscores doubled, since the loader reads a single
+// one as a mnemonic), and any other text or attribute value.
+wxString EscapeXRCLabel(const wxString& text);
+wxString EscapeXRCValue(const wxString& text);
+
+// Writes the XRC of a document (an element's, or a project's root document)
+// to a file in the project's XRC encoding, asking to try again when the file
+// cannot be written. False when it was not written.
+bool wbExportXRCFile(pmDocument* document, const wxString& filename, const wbDialogModuleClientData* data,
+                     pmProject* project);
