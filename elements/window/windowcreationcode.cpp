@@ -25,12 +25,12 @@ wxString CppTypeOf(wbProperty* property)
     return property->GetType();
 }
 
-// The pieces of a "|"-separated list: empty pieces between bars count,
-// empty pieces at the end do not.
+// The pieces of a "|"-separated list: every piece before a bar counts,
+// even an empty one; only the bar at the very end adds none.
 wxArrayString SplitList(const wxString& value)
 {
     wxArrayString pieces = wxSplit(value, wxT('|'), wxT('\0'));
-    while (!pieces.empty() && pieces.back().empty())
+    if (!pieces.empty() && pieces.back().empty())
         pieces.pop_back();
     return pieces;
 }

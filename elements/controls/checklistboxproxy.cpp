@@ -1,0 +1,106 @@
+#include "elements/controls/checklistboxproxy.h"
+
+#include <wx/checklst.h>
+#include <wx/intl.h>
+
+#include "base/text/markup.h"
+#include "elements/controls/controlhelpers.h"
+#include "elements/controls/stringlistcontrols.h"
+#include "model/eventhandlers.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbCheckListBoxProxy, wbControlProxy);
+
+wbCheckListBoxProxy::wbCheckListBoxProxy()
+{
+    m_name = wxT("wxCheckListBox");
+}
+
+void wbCheckListBoxProxy::DefineProperties(wbProxy* parent)
+{
+    AddIdentifierProperties(wxT("ID_CHECKLISTBOX"), -1, wxT("wxCheckListBox"), wxEmptyString, 0xfff);
+    GetProperties().AddProperty(new wbProperty(_("An initial list of strings, separated by the pipe (|) character."),
+                                               wxVariant(wxString(), wxT("Strings")), wxT("stringlist")));
+    DefineHelpProperties(true);
+    AddAppearanceProperties();
+    AddValidatorProperties();
+    {
+        wbPropertyCategoryScope styles(wxT("Styles"));
+        AddListBoxStyleFlags(this, true);
+        AddWindowStyleProperties(wbLIST_BOX_WINDOW_STYLES, 0);
+    }
+    DefineLayoutProperties(parent);
+    AddCustomArgumentsProperties();
+}
+
+bool wbCheckListBoxProxy::CreateLiveWindow(bool designHandlers)
+{
+    if (m_liveWindow)
+        return true;
+    wxWindow* parent = GetParentWindow(true);
+    if (!parent)
+        return false;
+    long style = GetProperties().GetStyleValue(wxT("window-style"));
+    m_liveWindow = new wxCheckListBox(parent, GetIdValue(designHandlers), GetPositionValue(true), GetSizeValue(true),
+                                      wxArrayString(), style, wxDefaultValidator, wxT("listBox"));
+    ApplyHiddenEnabled(designHandlers, m_liveWindow);
+    AddLiveWindowToSizer();
+    PushDesignHandler(designHandlers);
+    ApplyAllProperties(false);
+    return m_liveWindow != nullptr;
+}
+
+int wbCheckListBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != -1)
+        return answer;
+    // The items are shown exactly as written, symbol names and all.
+    return ApplyStringListProperty(this, property, false, false);
+}
+
+wxString wbCheckListBoxProxy::GenerateCreationCode(int flags)
+{
+    const wbStringListArguments a = MakeStringListArguments(this, flags);
+    const wxString arguments = a.parent + wxT(", ") + a.identifier + wxT(", ") + a.position + wxT(", ") + a.size +
+                               wxT(", ") + a.array + wxT(", ") + a.style;
+    return GenerateStringListControlCode(this, arguments, wxEmptyString, flags);
+}
+
+void wbCheckListBoxProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
+{
+    const wxString body = wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n");
+    infos.AddHandlerInfo(wxEVT_LISTBOX_DCLICK, wxT("wxEVT_COMMAND_LISTBOX_DOUBLECLICKED"),
+                         wxT("EVT_LISTBOX_DCLICK( %ID%, %FUNCTION% )"), wxT("wxCommandEvent"), body,
+                         wxT("On%IDNAME%DoubleClicked"),
+                         _("This handler is called when the user double-clicks an item in the checklistbox."), 0);
+    infos.AddHandlerInfo(wxEVT_LISTBOX, wxT("wxEVT_COMMAND_LISTBOX_SELECTED"), wxT("EVT_LISTBOX( %ID%, %FUNCTION% )"),
+                         wxT("wxCommandEvent"), body, wxT("On%IDNAME%Selected"),
+                         _("This handler is called when the user selects an item in the checklistbox."), 0);
+    infos.AddHandlerInfo(wxEVT_CHECKLISTBOX, wxT("wxEVT_COMMAND_CHECKLISTBOX_TOGGLED"),
+                         wxT("EVT_CHECKLISTBOX( %ID%, %FUNCTION% )"), wxT("wxCommandEvent"), body,
+                         wxT("On%IDNAME%Toggled"),
+                         _("This handler is called when the user toggles the checkbox next to an item in the "
+                           "checklistbox."),
+                         0);
+    CreateUpdateUIHandlerInfo(infos);
+    AddCommonEventHandlers(infos);
+}
+
+void wbCheckListBoxProxy::GetTranslatablePropertyNames(wxArrayString& names)
+{
+    wbControlProxy::GetTranslatablePropertyNames(names);
+    names.Add(wxT("Strings"));
+}
+
+wxString wbCheckListBoxProxy::GetDescription()
+{
+    wxString text = wxT("This wxCheckedListBox");
+    AppendIdAndSizeDescription(this, text, wxT("."));
+    EscapeMarkup(text, true);
+    return text;
+}
+
+wxArrayString wbCheckListBoxProxy::GetCustomConstructorTemplate()
+{
+    return MakeConstructorSignatures(wbLIST_BOX_CONSTRUCTOR);
+}

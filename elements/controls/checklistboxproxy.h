@@ -1,0 +1,28 @@
+// The design element of a list of strings with a check box beside each.
+#pragma once
+
+#include "elements/window/controlproxy.h"
+
+class wbCheckListBoxProxy : public wbControlProxy
+{
+public:
+    wbCheckListBoxProxy();
+    wbCheckListBoxProxy(const wbCheckListBoxProxy& other) : wbControlProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbCheckListBoxProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    bool CreateLiveWindow(bool designHandlers) override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wxString GenerateCreationCode(int flags) override;
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    wxString GetWxClassName() override { return wxT("wxCheckListBox"); }
+    wxString GetDefaultEventMacro() override { return wxT("EVT_CHECKLISTBOX"); }
+    void GetTranslatablePropertyNames(wxArrayString& names) override;
+    wxString GetDescription() override;
+    wxString GetMainPropertyName() override { return wxT("Strings"); }
+    wxString GetIconName() override { return wxT("listbox"); }
+    wxArrayString GetCustomConstructorTemplate() override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbCheckListBoxProxy);
+};

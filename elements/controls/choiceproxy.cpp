@@ -1,0 +1,109 @@
+#include "elements/controls/choiceproxy.h"
+
+#include <wx/choice.h>
+#include <wx/intl.h>
+
+#include "base/text/markup.h"
+#include "elements/controls/controlhelpers.h"
+#include "elements/controls/stringlistcontrols.h"
+#include "model/eventhandlers.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbChoiceProxy, wbControlProxy);
+
+wbChoiceProxy::wbChoiceProxy()
+{
+    m_name = wxT("wxChoice");
+}
+
+void wbChoiceProxy::DefineProperties(wbProxy* parent)
+{
+    AddIdentifierProperties(wxT("ID_CHOICE"), -1, wxT("wxChoice"), wxEmptyString, 0xfff);
+    wbProperties& properties = GetProperties();
+    properties.AddProperty(new wbProperty(_("A list of strings, separated by the pipe (|) character."),
+                                          wxVariant(wxString(), wxT("Strings")), wxT("stringlist")));
+    properties.AddProperty(new wbProperty(_("The initial selection."), wxVariant(wxString(), wxT("Initial value"))));
+    DefineHelpProperties(true);
+    AddAppearanceProperties();
+    AddValidatorProperties();
+    {
+        wbPropertyCategoryScope styles(wxT("Styles"));
+        AddWindowStyleProperties(0x50000, 0);
+    }
+    DefineLayoutProperties(parent);
+    AddCustomArgumentsProperties();
+}
+
+bool wbChoiceProxy::CreateLiveWindow(bool designHandlers)
+{
+    if (m_liveWindow)
+        return true;
+    wxWindow* parent = GetParentWindow(true);
+    if (!parent)
+        return false;
+    long style = GetProperties().GetStyleValue(wxT("window-style"));
+    m_liveWindow = new wxChoice(parent, GetIdValue(designHandlers), GetPositionValue(true), GetSizeValue(true),
+                                wxArrayString(), style, wxDefaultValidator, wxT("choice"));
+    ApplyHiddenEnabled(designHandlers, m_liveWindow);
+    AddLiveWindowToSizer();
+    PushDesignHandler(designHandlers);
+    ApplyAllProperties(false);
+    return m_liveWindow != nullptr;
+}
+
+int wbChoiceProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != -1)
+        return answer;
+    return ApplyStringListProperty(this, property, true, true);
+}
+
+wxString wbChoiceProxy::GenerateCreationCode(int flags)
+{
+    const wbStringListArguments a = MakeStringListArguments(this, flags);
+    const wxString target = GetTargetWxVersion();
+    wxString arguments = a.parent + wxT(", ") + a.identifier + wxT(", ") + a.position + wxT(", ") + a.size +
+                         wxT(", ");
+    // Toolkits before 2.5.0 took a count and a plain array.
+    if (!IsAnyVersion(target) && IsVersionGreater(wxT("2.5.0"), target))
+        arguments += a.array + wxT(".Count(), ") + a.array + wxT(".GetStringArray(), ");
+    else
+        arguments += a.array + wxT(", ");
+    arguments += a.style;
+    return GenerateStringListControlCode(
+        this, arguments, GenerateStringSelectionCode(this, GetPropertyString(wxT("Initial value"))), flags);
+}
+
+void wbChoiceProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
+{
+    infos.AddHandlerInfo(wxEVT_CHOICE, wxT("wxEVT_COMMAND_CHOICE_SELECTED"), wxT("EVT_CHOICE( %ID%, %FUNCTION% )"),
+                         wxT("wxCommandEvent"),
+                         wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n"),
+                         wxT("On%IDNAME%Selected"),
+                         _("This handler is called when the user selects an item in the choice control."), 0);
+    CreateUpdateUIHandlerInfo(infos);
+    AddCommonEventHandlers(infos);
+}
+
+void wbChoiceProxy::GetTranslatablePropertyNames(wxArrayString& names)
+{
+    wbControlProxy::GetTranslatablePropertyNames(names);
+    names.Add(wxT("Strings"));
+    names.Add(wxT("Initial value"));
+}
+
+wxString wbChoiceProxy::GetDescription()
+{
+    wxString text = wxT("This wxChoice");
+    AppendIdAndSizeDescription(this, text, wxT("."));
+    EscapeMarkup(text, true);
+    return text;
+}
+
+wxArrayString wbChoiceProxy::GetCustomConstructorTemplate()
+{
+    return MakeConstructorSignatures(
+        wxT("%CLASS%(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, const wxArrayString& "
+            "choices, long style = 0, const wxValidator& validator = wxDefaultValidator):%BASECLASS%(parent, id, "
+            "pos, size, choices, style, validator)"));
+}

@@ -1,0 +1,28 @@
+// The design element of a drop-down list of fixed strings.
+#pragma once
+
+#include "elements/window/controlproxy.h"
+
+class wbChoiceProxy : public wbControlProxy
+{
+public:
+    wbChoiceProxy();
+    wbChoiceProxy(const wbChoiceProxy& other) : wbControlProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbChoiceProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    bool CreateLiveWindow(bool designHandlers) override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wxString GenerateCreationCode(int flags) override;
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    wxString GetWxClassName() override { return wxT("wxChoice"); }
+    wxString GetDefaultEventMacro() override { return wxT("EVT_CHOICE"); }
+    void GetTranslatablePropertyNames(wxArrayString& names) override;
+    wxString GetDescription() override;
+    wxString GetMainPropertyName() override { return wxT("Strings"); }
+    wxString GetIconName() override { return wxT("choice"); }
+    wxArrayString GetCustomConstructorTemplate() override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbChoiceProxy);
+};

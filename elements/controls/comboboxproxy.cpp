@@ -1,0 +1,151 @@
+#include "elements/controls/comboboxproxy.h"
+
+#include <wx/combobox.h>
+#include <wx/intl.h>
+
+#include "base/text/markup.h"
+#include "elements/controls/controlhelpers.h"
+#include "elements/controls/stringlistcontrols.h"
+#include "model/eventhandlers.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbComboBoxProxy, wbChoiceProxy);
+
+wbComboBoxProxy::wbComboBoxProxy()
+{
+    m_name = wxT("wxComboBox");
+}
+
+void wbComboBoxProxy::DefineProperties(wbProxy* parent)
+{
+    AddIdentifierProperties(wxT("ID_COMBOBOX"), -1, wxT("wxComboBox"), wxEmptyString, 0xfff);
+    wbProperties& properties = GetProperties();
+    properties.AddProperty(new wbProperty(_("A list of strings, separated by the pipe (|) character."),
+                                          wxVariant(wxString(), wxT("Strings")), wxT("stringlist")));
+    properties.AddProperty(new wbProperty(_("The initial selection."), wxVariant(wxString(), wxT("Initial value"))));
+    DefineHelpProperties(true);
+    AddAppearanceProperties();
+    AddValidatorProperties();
+    {
+        wbPropertyCategoryScope styles(wxT("Styles"));
+        const wxString group = wxT("window-style");
+        struct Flag
+        {
+            const wxChar* name;
+            bool on;
+            const wxChar* exclusive;
+            long bit;
+            const char* help;
+        };
+        static const Flag flags[] = {
+            {wxT("wxCB_SIMPLE"), false, wxT("combo-style"), wxCB_SIMPLE,
+             "Creates a combobox with a permanently displayed list. Windows only."},
+            {wxT("wxCB_DROPDOWN"), true, wxT("combo-style"), wxCB_DROPDOWN,
+             "Creates a combobox with a drop-down list."},
+            {wxT("wxCB_READONLY"), false, wxT("combo-style"), wxCB_READONLY,
+             "Same as wxCB_DROPDOWN but only the strings specified as the combobox choices can be selected, it is "
+             "impossible to select (even from a program) a string which is not in the choices list."},
+            {wxT("wxCB_SORT"), false, wxT(""), wxCB_SORT, "Sorts the entries in the list alphabetically."},
+            {wxT("wxTE_PROCESS_ENTER"), false, wxT(""), wxTE_PROCESS_ENTER,
+             "The control will generate the event wxEVT_COMMAND_TEXT_ENTER (otherwise pressing Enter key is either "
+             "processed internally by the control or used for navigation between dialog controls). Windows only."},
+        };
+        for (const Flag& f : flags)
+            properties.AddProperty(new wbProperty(wxGetTranslation(f.help), wxVariant(f.on, f.name), wxEmptyString,
+                                                  group, f.exclusive, int(f.bit)));
+        AddWindowStyleProperties(0x50000, 0);
+    }
+    DefineLayoutProperties(parent);
+    AddCustomArgumentsProperties();
+}
+
+bool wbComboBoxProxy::CreateLiveWindow(bool designHandlers)
+{
+    if (m_liveWindow)
+        return true;
+    wxWindow* parent = GetParentWindow(true);
+    if (!parent)
+        return false;
+    long style = GetProperties().GetStyleValue(wxT("window-style"));
+    m_liveWindow = new wxComboBox(parent, GetIdValue(designHandlers), wxEmptyString, GetPositionValue(true),
+                                  GetSizeValue(true), wxArrayString(), style, wxDefaultValidator, wxT("comboBox"));
+    ApplyHiddenEnabled(designHandlers, m_liveWindow);
+    AddLiveWindowToSizer();
+    PushDesignHandler(designHandlers);
+    ApplyAllProperties(false);
+    return m_liveWindow != nullptr;
+}
+
+int wbComboBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    // The combo box's handling stands beside the choice's, not on it.
+    int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != -1)
+        return answer;
+    return ApplyStringListProperty(this, property, true, true);
+}
+
+wxString wbComboBoxProxy::GenerateCreationCode(int flags)
+{
+    const wbStringListArguments a = MakeStringListArguments(this, flags);
+    const wxString initial = GetPropertyString(wxT("Initial value"));
+    const wxString arguments = a.parent + wxT(", ") + a.identifier + wxT(", ") + GenerateStringLiteral(initial) +
+                               wxT(", ") + a.position + wxT(", ") + a.size + wxT(", ") + a.array + wxT(", ") +
+                               a.style;
+    // The text field starts with the value as written; the selection is
+    // made by the text the list shows.
+    return GenerateStringListControlCode(this, arguments,
+                                         GenerateStringSelectionCode(this, GetDisplayString(initial)), flags);
+}
+
+void wbComboBoxProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
+{
+    const wxString body = wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n");
+    infos.AddHandlerInfo(wxEVT_COMBOBOX, wxT("wxEVT_COMMAND_COMBOBOX_SELECTED"),
+                         wxT("EVT_COMBOBOX( %ID%, %FUNCTION% )"), wxT("wxCommandEvent"), body,
+                         wxT("On%IDNAME%Selected"),
+                         _("This handler is called when the user selects an item in the combobox."), 0);
+    infos.AddHandlerInfo(wxEVT_TEXT, wxT("wxEVT_COMMAND_TEXT_UPDATED"), wxT("EVT_TEXT( %ID%, %FUNCTION% )"),
+                         wxT("wxCommandEvent"), body, wxT("On%IDNAME%Updated"),
+                         _("This handler is called when the user types text into the text field of the control."),
+                         0);
+    infos.AddHandlerInfo(wxEVT_TEXT_ENTER, wxT("wxEVT_COMMAND_TEXT_ENTER"),
+                         wxT("EVT_TEXT_ENTER( %ID%, %FUNCTION% )"), wxT("wxCommandEvent"), body,
+                         wxT("On%IDNAME%Enter"),
+                         _("This handler is called when the user presses enter in the text field of the control."),
+                         0);
+    CreateUpdateUIHandlerInfo(infos);
+    AddCommonEventHandlers(infos);
+}
+
+void wbComboBoxProxy::GetTranslatablePropertyNames(wxArrayString& names)
+{
+    wbControlProxy::GetTranslatablePropertyNames(names);
+    names.Add(wxT("Strings"));
+    names.Add(wxT("Initial value"));
+}
+
+wxString wbComboBoxProxy::GetDescription()
+{
+    wxString text = wxT("This wxComboBox");
+    AppendIdAndSizeDescription(this, text, wxT("."));
+    long style = GetProperties().GetStyleValueForVersion(wxT("window-style"), GetTargetWxVersion());
+    if (style & wxCB_SIMPLE)
+        text += wxT(" Displays a list permanently.");
+    if (style & wxCB_DROPDOWN)
+        text += wxT(" Displays a drop-down list.");
+    if (style & wxCB_READONLY)
+        text += wxT(" ") + wxString(_("The combobox is read-only."));
+    if (style & wxCB_SORT)
+        text += wxT(" Strings will be sorted alphabetically.");
+    EscapeMarkup(text, true);
+    return text;
+}
+
+wxArrayString wbComboBoxProxy::GetCustomConstructorTemplate()
+{
+    return MakeConstructorSignatures(
+        wxT("%CLASS%(wxWindow* parent, wxWindowID id, const wxString& value = wxEmptyString, const wxPoint& pos = "
+            "wxDefaultPosition, const wxSize& size = wxDefaultSize, const wxArrayString& choices = wxArrayString(), "
+            "long style = 0, const wxValidator& validator = wxDefaultValidator):%BASECLASS%(parent, id, value, pos, "
+            "size, choices, style, validator)"));
+}

@@ -1,0 +1,28 @@
+// The design element of a list of strings with a text field.
+#pragma once
+
+#include "elements/controls/choiceproxy.h"
+
+class wbComboBoxProxy : public wbChoiceProxy
+{
+public:
+    wbComboBoxProxy();
+    wbComboBoxProxy(const wbComboBoxProxy& other) : wbChoiceProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbComboBoxProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    bool CreateLiveWindow(bool designHandlers) override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wxString GenerateCreationCode(int flags) override;
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    wxString GetWxClassName() override { return wxT("wxComboBox"); }
+    wxString GetDefaultEventMacro() override { return wxT("EVT_COMBOBOX"); }
+    void GetTranslatablePropertyNames(wxArrayString& names) override;
+    wxString GetDescription() override;
+    wxString GetMainPropertyName() override { return wxT("Strings"); }
+    wxString GetIconName() override { return wxT("combobox"); }
+    wxArrayString GetCustomConstructorTemplate() override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbComboBoxProxy);
+};

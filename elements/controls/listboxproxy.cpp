@@ -1,0 +1,104 @@
+#include "elements/controls/listboxproxy.h"
+
+#include <wx/intl.h>
+#include <wx/listbox.h>
+
+#include "base/text/markup.h"
+#include "elements/controls/controlhelpers.h"
+#include "elements/controls/stringlistcontrols.h"
+#include "model/eventhandlers.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbListBoxProxy, wbControlProxy);
+
+wbListBoxProxy::wbListBoxProxy()
+{
+    m_name = wxT("wxListBox");
+}
+
+void wbListBoxProxy::DefineProperties(wbProxy* parent)
+{
+    AddIdentifierProperties(wxT("ID_LISTBOX"), -1, wxT("wxListBox"), wxEmptyString, 0xfff);
+    wbProperties& properties = GetProperties();
+    properties.AddProperty(new wbProperty(_("An initial list of strings, separated by the pipe (|) character."),
+                                          wxVariant(wxString(), wxT("Strings")), wxT("stringlist")));
+    properties.AddProperty(new wbProperty(_("The initial selection."), wxVariant(wxString(), wxT("Initial value"))));
+    DefineHelpProperties(true);
+    AddAppearanceProperties();
+    AddValidatorProperties();
+    {
+        wbPropertyCategoryScope styles(wxT("Styles"));
+        AddListBoxStyleFlags(this, false);
+        AddWindowStyleProperties(wbLIST_BOX_WINDOW_STYLES, 0);
+    }
+    DefineLayoutProperties(parent);
+    AddCustomArgumentsProperties();
+}
+
+bool wbListBoxProxy::CreateLiveWindow(bool designHandlers)
+{
+    if (m_liveWindow)
+        return true;
+    wxWindow* parent = GetParentWindow(true);
+    if (!parent)
+        return false;
+    long style = GetProperties().GetStyleValue(wxT("window-style"));
+    m_liveWindow = new wxListBox(parent, GetIdValue(designHandlers), GetPositionValue(true), GetSizeValue(true),
+                                 wxArrayString(), style, wxDefaultValidator, wxT("listBox"));
+    ApplyHiddenEnabled(designHandlers, m_liveWindow);
+    AddLiveWindowToSizer();
+    PushDesignHandler(designHandlers);
+    ApplyAllProperties(false);
+    return m_liveWindow != nullptr;
+}
+
+int wbListBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != -1)
+        return answer;
+    return ApplyStringListProperty(this, property, true, true);
+}
+
+wxString wbListBoxProxy::GenerateCreationCode(int flags)
+{
+    const wbStringListArguments a = MakeStringListArguments(this, flags);
+    const wxString arguments = a.parent + wxT(", ") + a.identifier + wxT(", ") + a.position + wxT(", ") + a.size +
+                               wxT(", ") + a.array + wxT(", ") + a.style;
+    return GenerateStringListControlCode(
+        this, arguments, GenerateStringSelectionCode(this, GetPropertyString(wxT("Initial value"))), flags);
+}
+
+void wbListBoxProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
+{
+    const wxString body = wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n");
+    infos.AddHandlerInfo(wxEVT_LISTBOX, wxT("wxEVT_COMMAND_LISTBOX_SELECTED"), wxT("EVT_LISTBOX( %ID%, %FUNCTION% )"),
+                         wxT("wxCommandEvent"), body, wxT("On%IDNAME%Selected"),
+                         _("This handler is called when the user selects an item in the listbox."), 0);
+    infos.AddHandlerInfo(wxEVT_LISTBOX_DCLICK, wxT("wxEVT_COMMAND_LISTBOX_DOUBLECLICKED"),
+                         wxT("EVT_LISTBOX_DCLICK( %ID%, %FUNCTION% )"), wxT("wxCommandEvent"), body,
+                         wxT("On%IDNAME%DoubleClicked"),
+                         _("This handler is called when the user double-clicks an item in the listbox."), 0);
+    CreateUpdateUIHandlerInfo(infos);
+    AddCommonEventHandlers(infos);
+}
+
+void wbListBoxProxy::GetTranslatablePropertyNames(wxArrayString& names)
+{
+    wbControlProxy::GetTranslatablePropertyNames(names);
+    names.Add(wxT("Initial value"));
+    names.Add(wxT("Strings"));
+}
+
+wxString wbListBoxProxy::GetDescription()
+{
+    wxString text = wxT("This wxListBox");
+    AppendIdAndSizeDescription(this, text, wxT("."));
+    text += DescribeListBoxStyle(this);
+    EscapeMarkup(text, true);
+    return text;
+}
+
+wxArrayString wbListBoxProxy::GetCustomConstructorTemplate()
+{
+    return MakeConstructorSignatures(wbLIST_BOX_CONSTRUCTOR);
+}

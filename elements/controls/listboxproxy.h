@@ -1,0 +1,28 @@
+// The design element of a permanently shown list of strings.
+#pragma once
+
+#include "elements/window/controlproxy.h"
+
+class wbListBoxProxy : public wbControlProxy
+{
+public:
+    wbListBoxProxy();
+    wbListBoxProxy(const wbListBoxProxy& other) : wbControlProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbListBoxProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    bool CreateLiveWindow(bool designHandlers) override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wxString GenerateCreationCode(int flags) override;
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    wxString GetWxClassName() override { return wxT("wxListBox"); }
+    wxString GetDefaultEventMacro() override { return wxT("EVT_LISTBOX"); }
+    void GetTranslatablePropertyNames(wxArrayString& names) override;
+    wxString GetDescription() override;
+    wxString GetMainPropertyName() override { return wxT("Strings"); }
+    wxString GetIconName() override { return wxT("listbox"); }
+    wxArrayString GetCustomConstructorTemplate() override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbListBoxProxy);
+};

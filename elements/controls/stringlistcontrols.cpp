@@ -1,0 +1,194 @@
+#include "elements/controls/stringlistcontrols.h"
+
+#include <wx/ctrlsub.h>
+#include <wx/intl.h>
+#include <wx/listbox.h>
+
+#include "codegen/proxycodesupport.h"
+#include "elements/controls/controlhelpers.h"
+#include "elements/window/controlproxy.h"
+
+namespace
+{
+const wxChar* const kStrings = wxT("Strings");
+const wxChar* const kInitialValue = wxT("Initial value");
+}  // namespace
+
+wxArrayString SplitStringListItems(const wxString& value)
+{
+    // No escape character: a backslash is part of its item.
+    wxArrayString items = wxSplit(value, wxT('|'), wxT('\0'));
+    if (!items.empty() && items.back().empty())
+        items.pop_back();
+    return items;
+}
+
+wxArrayString GetDisplayItems(wbProxy* element, const wxArrayString& items)
+{
+    wxArrayString shown;
+    for (const wxString& item : items)
+        shown.Add(element->GetDisplayString(item));
+    return shown;
+}
+
+int PassPropertyChangeToWindowBase(wbControlProxy* element, wbProperty* property, const wxVariant& previous,
+                                   bool interactive)
+{
+    int answer = element->wbControlProxy::OnPropertyChanged(property, previous, interactive);
+    // A refused value has been put back already; the refusal goes to the
+    // caller, so that no undo step is recorded for it.
+    if (answer == 0 || answer == 2)
+        return answer;
+    if (element->OnSizePropertyChanged(property, previous, interactive) == 0)
+        return 0;
+    return -1;
+}
+
+bool SelectLiveInitialValue(wbProxy* element)
+{
+    wxWindow* live = element->GetLiveWindow();
+    auto* container = dynamic_cast<wxItemContainer*>(live);
+    if (!container)
+        return false;
+    const wxString shown = element->GetDisplayString(element->GetPropertyString(kInitialValue));
+    if (shown.empty() || container->FindString(shown) == wxNOT_FOUND)
+        return false;
+    // The program's list starts with this one item selected; a list that
+    // keeps several selections drops the one chosen before.
+    auto* list = wxDynamicCast(live, wxListBox);
+    if (list && list->HasMultipleSelection())
+        list->DeselectAll();
+    return container->SetStringSelection(shown);
+}
+
+int ApplyStringListProperty(wbProxy* element, wbProperty* property, bool displayForms, bool hasInitialValue)
+{
+    const wxString name = property->GetName();
+    if (hasInitialValue && name == kInitialValue)
+    {
+        SelectLiveInitialValue(element);
+        return 0;
+    }
+    if (name != kStrings)
+        return 1;
+    auto* container = dynamic_cast<wxItemContainer*>(element->GetLiveWindow());
+    if (!container)
+        return 0;
+    wxArrayString items = SplitStringListItems(property->GetValueAsString());
+    if (displayForms)
+        items = GetDisplayItems(element, items);
+    container->Clear();
+    if (!items.empty())
+        container->Append(items);
+    if (hasInitialValue)
+        SelectLiveInitialValue(element);
+    return 0;
+}
+
+wbStringListArguments MakeStringListArguments(wbControlProxy* element, int flags)
+{
+    wbStringListArguments arguments;
+    arguments.parent = element->GetParentWindowCode();
+    const wxString idName = element->GetPropertyString(wxT("Id name"));
+    arguments.identifier = (flags & 1) ? GetXRCIdExpression(idName) : idName;
+    arguments.position = element->GeneratePositionCode(arguments.parent);
+    arguments.size = element->GenerateSizeCode(arguments.parent);
+    arguments.array = MakeStringsVariableName(element->GetVariableName());
+    arguments.style = GenerateStyleCode(element);
+    return arguments;
+}
+
+wxString GenerateStringSelectionCode(wbProxy* element, const wxString& text)
+{
+    if (text.empty())
+        return wxString();
+    return wxT("\t") + element->GetVariableName() + wxT("->SetStringSelection(") +
+           element->GenerateStringLiteral(text) + wxT(");\n");
+}
+
+wxString GenerateStringListControlCode(wbControlProxy* element, const wxString& arguments,
+                                       const wxString& selectionCode, int flags)
+{
+    const wxString variable = element->GetVariableName();
+    wxArrayString filled;
+    const wxString statement = element->GenerateCreationStatement(
+        variable, element->GetPropertyString(wxT("Class")), arguments, &filled, true);
+    wxString code;
+    // Custom arguments that name the strings have declared the array along
+    // with the statement.
+    if (filled.Index(kStrings, true) == wxNOT_FOUND)
+        code += element->GenerateStringArrayCode(MakeStringsVariableName(variable),
+                                                 element->GetPropertyString(kStrings));
+    code += statement;
+    code += selectionCode;
+    code += element->GenerateHelpTextCode(false, false);
+    code += element->GenerateFontColourCode(variable);
+    code += element->GenerateHiddenEnabledCode(variable);
+    if (flags & 4)
+        code += element->GenerateAddToSizerCode();
+    code += element->GenerateAddControlCode(false, false);
+    return code;
+}
+
+const unsigned int wbLIST_BOX_WINDOW_STYLES = 0x1f250000;
+
+const wxChar* const wbLIST_BOX_CONSTRUCTOR =
+    wxT("%CLASS%(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition, const wxSize& size = "
+        "wxDefaultSize, const wxArrayString& choices = wxArrayString(), long style = 0, const wxValidator& validator "
+        "= wxDefaultValidator):%BASECLASS%(parent, id, pos, size, choices, style, validator)");
+
+void AddListBoxStyleFlags(wbProxy* element, bool horizontalInScrollbarGroup)
+{
+    const wxString group = wxT("window-style");
+    const wxChar* const scrollbars = wxT("vertical-scrollbar");
+    struct Flag
+    {
+        const wxChar* name;
+        bool on;
+        const wxChar* exclusive;
+        long bit;
+        const char* help;
+    };
+    const Flag flags[] = {
+        {wxT("wxLB_SINGLE"), true, wxT("listbox-style"), wxLB_SINGLE, "Specifies a single-selection listbox."},
+        {wxT("wxLB_MULTIPLE"), false, wxT("listbox-style"), wxLB_MULTIPLE, "Specifies a multiple-selection listbox."},
+        {wxT("wxLB_EXTENDED"), false, wxT("listbox-style"), wxLB_EXTENDED,
+         "Specifies an extended-selection listbox. The user can select multiple items using the SHIFT key and the "
+         "mouse or special key combinations."},
+        // The scroll bar flags take this toolkit's values: in older ones
+        // wxLB_ALWAYS_SB was 0x400, which now means no scroll bar at all.
+        {wxT("wxLB_ALWAYS_SB"), false, scrollbars, wxLB_ALWAYS_SB, "Always show a vertical scrollbar."},
+        {wxT("wxLB_NEEDED_SB"), false, scrollbars, wxLB_NEEDED_SB, "Only create a vertical scrollbar if needed."},
+        {wxT("wxLB_HSCROLL"), false, horizontalInScrollbarGroup ? scrollbars : wxT(""), wxLB_HSCROLL,
+         "Create horizontal scrollbar if contents are too wide (Windows only)."},
+        {wxT("wxLB_SORT"), false, wxT(""), wxLB_SORT, "The listbox contents are sorted in alphabetical order."},
+    };
+    for (const Flag& f : flags)
+        element->GetProperties().AddProperty(new wbProperty(wxGetTranslation(f.help), wxVariant(f.on, f.name),
+                                                            wxEmptyString, group, f.exclusive, int(f.bit)));
+}
+
+wxString DescribeListBoxStyle(wbProxy* element)
+{
+    // By name: wxLB_NEEDED_SB is no bit of its own in this toolkit.
+    const wxArrayString set =
+        wxSplit(element->GetProperties().GetStyleString(wxT("window-style"), element->GetTargetWxVersion()), wxT('|'),
+                wxT('\0'));
+    auto has = [&set](const wxChar* name) { return set.Index(name) != wxNOT_FOUND; };
+    wxString text;
+    if (has(wxT("wxLB_SINGLE")))
+        text += wxT(" It's a single-selection listbox.");
+    else if (has(wxT("wxLB_MULTIPLE")))
+        text += wxT(" It's a multiple-selection listbox.");
+    if (has(wxT("wxLB_EXTENDED")))
+        text += wxT(" It's an extended-selection listbox.");
+    if (has(wxT("wxLB_SORT")))
+        text += wxT(" Strings will be sorted alphabetically.");
+    if (has(wxT("wxLB_ALWAYS_SB")))
+        text += wxT(" It will always show a vertical scrollbar.");
+    if (has(wxT("wxLB_NEEDED_SB")))
+        text += wxT(" It will only show a vertical scrollbar when necessary.");
+    if (has(wxT("wxLB_HSCROLL")))
+        text += wxT(" It will show a horizontal scrollbar.");
+    return text;
+}

@@ -1,0 +1,72 @@
+// What the choice, combo box, list box and check list box elements share:
+// their items kept as one "|"-separated text, the live control filled from
+// it, the initial selection, and the pieces of their creation code.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+#include <wx/variant.h>
+
+class wbProperty;
+class wbControlProxy;
+class wbProxy;
+
+// The items of a string list. An empty text has no items; the text before
+// a bar is an item even when it is empty; a bar at the very end adds none.
+// Items keep their spaces.
+wxArrayString SplitStringListItems(const wxString& value);
+// The items as the design surface shows them.
+wxArrayString GetDisplayItems(wbProxy* element, const wxArrayString& items);
+
+// The handling every list control passes a changed property through first:
+// the window base, then position and size. Answers the answer to give (0
+// handled, 2 refused: the previous value is back and no undo step may be
+// recorded), or -1 when the control's own handling goes on.
+int PassPropertyChangeToWindowBase(wbControlProxy* element, wbProperty* property, const wxVariant& previous,
+                                   bool interactive);
+// A change of "Strings" or "Initial value" on the live control: the items
+// (in their display forms when `displayForms` is set) replace the list and
+// the initial value is selected again. Answers 0 for those properties, 1 for
+// any other.
+int ApplyStringListProperty(wbProxy* element, wbProperty* property, bool displayForms, bool hasInitialValue);
+// Selects the "Initial value" on the live control with the toolkit's own
+// SetStringSelection, the call the generated code makes, so that the design
+// surface shows what the program will show. An empty value or one that is
+// not among the items leaves the selection as it is.
+bool SelectLiveInitialValue(wbProxy* element);
+
+// The pieces of a list control's default constructor arguments.
+struct wbStringListArguments
+{
+    wxString parent;
+    wxString identifier;
+    wxString position;
+    wxString size;
+    wxString array;     // the string array variable
+    wxString style;
+};
+wbStringListArguments MakeStringListArguments(wbControlProxy* element, int flags);
+
+// A list control's creation code: the string array (left out when the
+// custom arguments already made it from "Strings"), the creation statement
+// with the given default arguments, the selection statement, the help,
+// font, colour, hidden and enabled statements, the sizer statement with
+// flag 4, and the tool bar statement.
+wxString GenerateStringListControlCode(wbControlProxy* element, const wxString& arguments,
+                                       const wxString& selectionCode, int flags);
+// "\t<variable>->SetStringSelection(<literal>);\n", or nothing for an empty
+// text.
+wxString GenerateStringSelectionCode(wbProxy* element, const wxString& text);
+
+// The selection, scroll bar and sort flags of list boxes, under the
+// category that is current. With `horizontalInScrollbarGroup` wxLB_HSCROLL
+// joins the vertical scroll bar flags' exclusive group.
+void AddListBoxStyleFlags(wbProxy* element, bool horizontalInScrollbarGroup);
+// The window styles that list boxes offer besides their own flags: the
+// border styles, wxWANTS_CHARS and the repaint-on-resize style.
+extern const unsigned int wbLIST_BOX_WINDOW_STYLES;
+// The constructor signature of a custom list box class.
+extern const wxChar* const wbLIST_BOX_CONSTRUCTOR;
+// The description of a list box's flags for the project's target version,
+// each sentence with its own blank.
+wxString DescribeListBoxStyle(wbProxy* element);
