@@ -482,11 +482,15 @@ wxString wbDialogDocument::GenerateHeaderFile(bool* written)
     return text;
 }
 
-wxString wbDialogDocument::GenerateXRC(bool write)
+wxString wbDialogDocument::GenerateXRC(bool preview, bool* written)
 {
-    // XRC generation belongs to the code generator; without one the
-    // element has no XRC text.
-    return wxString();
+    if (!m_element)
+    {
+        if (written)
+            *written = false;
+        return wxString();
+    }
+    return m_element->GenerateXRC(preview, written);
 }
 
 bool wbDialogDocument::RegenerateCode(bool deleteExisting, bool cplusplus, bool xrc)
@@ -517,8 +521,13 @@ bool wbDialogDocument::RegenerateCode(bool deleteExisting, bool cplusplus, bool 
             ok = ok && written;
         }
     }
-    if (m_element && xrc)
-        GenerateXRC(false);
+    // The resource file belongs to elements generated as XRC.
+    if (m_element && xrc && m_element->UsesXRC())
+    {
+        bool written = false;
+        GenerateXRC(false, &written);
+        ok = ok && written;
+    }
     if (!ok)
         return false;
     if (wbDialogDocument* top = GetTopDialogDocument())

@@ -106,7 +106,9 @@ public:
     // generators write their files. Empty without an element.
     wxString GenerateSourceFile(bool* written = nullptr);
     wxString GenerateHeaderFile(bool* written = nullptr);
-    wxString GenerateXRC(bool write);
+    // The XRC text, written to the element's XRC file; preview: for the
+    // designer's own loader. written tells whether the file was saved.
+    wxString GenerateXRC(bool preview, bool* written = nullptr);
     // Writes the element's files again; false when a file could not be
     // written (the user's previous file then stays as it was).
     bool RegenerateCode(bool deleteExisting, bool cplusplus, bool xrc);

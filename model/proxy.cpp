@@ -578,7 +578,6 @@ void wbProxy::DefinePlatformProperty()
 }
 
 int wbProxy::OnSizePropertyChanged(wbProperty*, const wxVariant&, bool) { return 1; }
-bool wbProxy::GenerateSourceFile(wxString&, int) { return false; }
 
 bool wbProxy::GenerateAllSourceFiles(int flags)
 {
@@ -592,7 +591,6 @@ bool wbProxy::GenerateAllSourceFiles(int flags)
     return true;
 }
 
-wxString wbProxy::GenerateClassImplementation(int) { return wxString(); }
 wxString wbProxy::GenerateResourceFunctionDeclaration(int) { return wxString(); }
 wxString wbProxy::GenerateResourceFunctionDefinition(int) { return wxString(); }
 

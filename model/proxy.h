@@ -348,6 +348,13 @@ public:
 
     // A path relative to the project's document folder (or any folder).
     wxString MakeRelativePath(const wxString& path, const wxString& baseFolder);
+    // The include lines of the implementation file: the tree's own
+    // includes and the headers of children with files of their own.
+    void GenerateSourceIncludes(wxString& output);
+    // Writes the element's XRC file (a temporary one when it has none) and
+    // returns the XRC text; preview: for the designer's own loader. written
+    // tells whether the element's own XRC file was saved.
+    wxString GenerateXRC(bool preview, bool* written = nullptr);
 
     // --- lookups and code-generation helpers -------------------------------
 

@@ -1,0 +1,463 @@
+// Saving an element document writes, or merges into, the element's header,
+// implementation and XRC file; the files are built with the installed
+// toolkit and the built program is run.
+#include <gtest/gtest.h>
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include <memory>
+#include <sstream>
+
+#include "base/text/markup.h"
+#include "codegen/classmanager.h"
+#include "codegen/generationstate.h"
+#include "elements/containers/dialogproxy.h"
+#include "elements/controls/buttonproxy.h"
+#include "elements/controls/statictextproxy.h"
+#include "elements/window/boxsizerproxy.h"
+#include "model/designdata.h"
+#include "model/dialogdocument.h"
+#include "model/eventhandlers.h"
+#include "model/identifiers.h"
+#include "support/designservices.h"
+#include "support/filesupport.h"
+#include "support/testsupport.h"
+
+namespace
+{
+const wxChar* const kClick = wxT("wxEVT_COMMAND_BUTTON_CLICKED");
+const wxChar* const kUpdate = wxT("wxEVT_UPDATE_UI");
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The lines of the second text that the first lacks, when every line of
+// the first is still there in the same order; "!" + the first lost line
+// otherwise.
+std::vector<std::string> AddedLines(const std::string& before, const std::string& after)
+{
+    const std::vector<std::string> old = Lines(before);
+    const std::vector<std::string> now = Lines(after);
+    std::vector<std::string> added;
+    size_t i = 0;
+    for (const std::string& line : now)
+    {
+        if (i < old.size() && line == old[i])
+            ++i;
+        else
+            added.push_back(line);
+    }
+    if (i < old.size())
+        return {"!" + old[i]};
+    return added;
+}
+
+wxDateTime Modified(const wxString& path)
+{
+    return wxFileName(path).GetModificationTime();
+}
+
+void AgeFile(const wxString& path)
+{
+    const wxDateTime past = wxDateTime::Now() - wxTimeSpan::Hours(3);
+    wxFileName(path).SetTimes(&past, &past, nullptr);
+}
+
+// A program that shows the generated dialog's controls and sends a click
+// to its OK button.
+const char* const kCppMain = R"(#include <wx/wx.h>
+#include <cstdio>
+#include "mydialog.h"
+bool g_okClicked = false;
+class App : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        MyDialog* dialog = new MyDialog(nullptr);
+        wxButton* ok = wxDynamicCast(dialog->FindWindow(wxID_OK), wxButton);
+        wxStaticText* label = wxDynamicCast(dialog->FindWindow(ID_LABEL), wxStaticText);
+        std::printf("ok %d\n", ok ? 1 : 0);
+        if (label)
+            std::printf("label %s\n", (const char*) label->GetLabel().utf8_str());
+        if (ok)
+        {
+            std::printf("tooltip %s\n", (const char*) ok->GetToolTipText().utf8_str());
+            wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+            click.SetEventObject(ok);
+            wxPostEvent(ok, click);
+            ProcessPendingEvents();
+        }
+        std::printf("clicked %d\n", g_okClicked ? 1 : 0);
+        std::fflush(stdout);
+        dialog->Destroy();
+        return false;
+    }
+};
+wxIMPLEMENT_APP(App);
+)";
+
+// Loads the XRC file, creates the generated dialog from it and looks its
+// controls up; anything the toolkit logs as an error is counted.
+const char* const kXrcMain = R"(#include <wx/wx.h>
+#include <wx/xrc/xmlres.h>
+#include <cstdio>
+#include "mydialog.h"
+bool g_okClicked = false;
+class CountingLog : public wxLog
+{
+public:
+    int m_errors = 0;
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override
+    {
+        if (level <= wxLOG_Warning)
+        {
+            ++m_errors;
+            std::printf("logged %s\n", (const char*) text.utf8_str());
+        }
+    }
+};
+class App : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        CountingLog* log = new CountingLog;
+        wxLog::SetActiveTarget(log);
+        wxXmlResource::Get()->InitAllHandlers();
+        std::printf("loaded %d\n", wxXmlResource::Get()->Load(argv[1]) ? 1 : 0);
+        MyDialog* dialog = new MyDialog(nullptr);
+        std::printf("ok %d\n", XRCCTRL(*dialog, "wxID_OK", wxButton) ? 1 : 0);
+        wxStaticText* label = XRCCTRL(*dialog, "ID_LABEL", wxStaticText);
+        std::printf("label %d\n", label ? 1 : 0);
+        if (label)
+            std::printf("text %s\n", (const char*) label->GetLabel().utf8_str());
+        wxButton* ok = XRCCTRL(*dialog, "wxID_OK", wxButton);
+        if (ok)
+        {
+            wxCommandEvent click(wxEVT_BUTTON, ok->GetId());
+            click.SetEventObject(ok);
+            wxPostEvent(ok, click);
+            ProcessPendingEvents();
+        }
+        std::printf("clicked %d\n", g_okClicked ? 1 : 0);
+        std::printf("errors %d\n", log->m_errors);
+        std::fflush(stdout);
+        dialog->Destroy();
+        return false;
+    }
+};
+wxIMPLEMENT_APP(App);
+)";
+
+class GeneratedFilesTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InitGlobalIdTable();
+        wbGenerationState::Get().Reset();
+        m_data.m_sourceEncoding = wxT("utf-8");
+        m_data.m_targetWxVersion = wxT("3.2.0");
+        m_services.m_projectData = &m_data;
+
+        m_document = new wbDialogDocument(wxT("MyDialog"));
+        m_dialog = new wbDialogProxy;
+        m_document->SetElement(m_dialog);
+        m_dialog->InitialiseElement(nullptr);
+        m_dialog->SetPropertyString(wxT("Class"), wxT("MyDialog"));
+        m_dialog->SetPropertyString(wxT("Id name"), wxT("ID_MYDIALOG"));
+        m_dialog->SetPropertyString(wxT("Title"), wxT("Generated"));
+        m_dialog->SetPropertyString(wxT("Implementation filename"), Cpp());
+        m_dialog->SetPropertyString(wxT("Header filename"), Header());
+
+        m_sizer = Add<wbBoxSizerProxy>(m_dialog);
+        m_label = Add<wbStaticTextProxy>(m_sizer);
+        m_label->SetPropertyString(wxT("Id name"), wxT("ID_LABEL"));
+        m_label->SetPropertyString(wxT("Member variable name"), wxT("m_label"));
+        m_label->SetPropertyString(wxT("Label"), wxT("Hello_world <1>"));
+        m_ok = Add<wbButtonProxy>(m_sizer);
+        m_ok->SetPropertyString(wxT("Id name"), wxT("wxID_OK"));
+        m_ok->SetPropertyString(wxT("Label"), wxT("OK"));
+        m_ok->SetPropertyString(wxT("Tooltip text"), wxT("Closes the dialog"));
+        m_document->CreateAllElementDocuments();
+        AddHandler(m_ok, kClick, wxT("OnOkClick"));
+    }
+    void TearDown() override
+    {
+        // The documents of the elements go first, without their elements;
+        // the top document takes the whole tree with it.
+        std::vector<pmDocument*> children(m_document->GetChildren().begin(), m_document->GetChildren().end());
+        for (size_t i = 0; i < children.size(); ++i)
+        {
+            for (pmDocument* child : children[i]->GetChildren())
+                children.push_back(child);
+        }
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+        {
+            if (auto* document = wxDynamicCast(*it, wbDialogDocument))
+                document->ReleaseElement();
+            delete *it;
+        }
+        delete m_document;
+        wbGenerationState::Get().Reset();
+    }
+
+    template <class T>
+    T* Add(wbProxy* parent)
+    {
+        auto* element = new T;
+        element->InitialiseElement(parent);
+        parent->AddChild(element);
+        return element;
+    }
+    static void AddHandler(wbProxy* element, const wxString& type, const wxString& function)
+    {
+        GetElementDocument(element)->GetEventHandlers().Add(
+            JoinEventHandlerSpec(type, function, wxString(), wxString(), wxString()));
+    }
+
+    wxString Cpp() const { return m_dir.File(wxT("mydialog.cpp")); }
+    wxString Header() const { return m_dir.File(wxT("mydialog.h")); }
+    wxString Xrc() const { return m_dir.File(wxT("mydialog.xrc")); }
+    std::string Read(const wxString& path) const { return fwtest::ReadBytes(path); }
+
+    bool Save()
+    {
+        m_document->SetModified(true);
+        return m_document->Save();
+    }
+    // The user's edit: the click handler's generated block replaced by a
+    // body of the user's own.
+    void TakeOverClickHandler()
+    {
+        std::string cpp = Read(Cpp());
+        const std::string begin = "////@begin wxEVT_COMMAND_BUTTON_CLICKED event handler for wxID_OK in MyDialog.";
+        const size_t start = cpp.find(begin);
+        ASSERT_NE(start, std::string::npos) << cpp;
+        const std::string end = "////@end wxEVT_COMMAND_BUTTON_CLICKED event handler for wxID_OK in MyDialog.";
+        const size_t stop = cpp.find('\n', cpp.find(end, start));
+        ASSERT_NE(stop, std::string::npos);
+        cpp.replace(start, stop + 1 - start, "\textern bool g_okClicked;\n\tg_okClicked = true;\n");
+        fwtest::WriteBytes(Cpp(), cpp);
+    }
+    fwtest::CompileRunResult Build(const char* main, const std::string& arguments = std::string())
+    {
+        return fwtest::CompileAndRun(
+            {{"mydialog.h", Read(Header())}, {"mydialog.cpp", Read(Cpp())}, {"main.cpp", main}}, arguments);
+    }
+
+    fwtest::TempDir m_dir;
+    fwtest::DesignServices m_services;
+    wbDialogModuleClientData m_data;
+    wbDialogDocument* m_document = nullptr;
+    wbDialogProxy* m_dialog = nullptr;
+    wbProxy* m_sizer = nullptr;
+    wbProxy* m_label = nullptr;
+    wbProxy* m_ok = nullptr;
+};
+
+TEST_F(GeneratedFilesTest, CppModeFilesCompileAndTheHandlerIsReached)
+{
+    ASSERT_TRUE(Save()) << Read(Cpp()) << Read(Header());
+    EXPECT_FALSE(m_document->IsModified());
+    ASSERT_TRUE(wxFileExists(Cpp()));
+    ASSERT_TRUE(wxFileExists(Header()));
+    EXPECT_FALSE(wxFileExists(Xrc()));
+
+    // Each file compiles on its own with the toolkit's flags.
+    fwtest::RunResult compiled = fwtest::CompileOnly({{"mydialog.h", Read(Header())}, {"mydialog.cpp", Read(Cpp())}});
+    ASSERT_EQ(compiled.exitCode, 0) << compiled.output << Read(Header()) << Read(Cpp());
+
+    TakeOverClickHandler();
+    fwtest::CompileRunResult run = Build(kCppMain);
+    ASSERT_TRUE(run.Compiled()) << run.compile.output << Read(Cpp());
+    EXPECT_NE(run.run.output.find("ok 1\n"), std::string::npos) << run.run.output;
+    EXPECT_NE(run.run.output.find("label Hello_world <1>\n"), std::string::npos) << run.run.output;
+    EXPECT_NE(run.run.output.find("tooltip Closes the dialog\n"), std::string::npos) << run.run.output;
+    EXPECT_NE(run.run.output.find("clicked 1\n"), std::string::npos) << run.run.output;
+}
+
+TEST_F(GeneratedFilesTest, RegenerationMergesAndKeepsTheUsersCode)
+{
+    ASSERT_TRUE(Save());
+    TakeOverClickHandler();
+    // The user's own lines outside the generated sections.
+    fwtest::WriteBytes(Cpp(), Read(Cpp()) + "\n// the user's own helper\nstatic int Helper() { return 7; }\n");
+    std::string header = Read(Header());
+    header.insert(header.find("#endif"), "// a note of the user's\n");
+    fwtest::WriteBytes(Header(), header);
+
+    // Twice: the same bytes, and neither file is written at all.
+    ASSERT_TRUE(Save());
+    const std::string cpp = Read(Cpp());
+    header = Read(Header());
+    AgeFile(Cpp());
+    AgeFile(Header());
+    const wxDateTime cppTime = Modified(Cpp());
+    const wxDateTime headerTime = Modified(Header());
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Read(Cpp()), cpp);
+    EXPECT_EQ(Read(Header()), header);
+    EXPECT_EQ(Modified(Cpp()), cppTime);
+    EXPECT_EQ(Modified(Header()), headerTime);
+    EXPECT_NE(cpp.find("static int Helper() { return 7; }"), std::string::npos);
+    EXPECT_NE(cpp.find("\tg_okClicked = true;\n"), std::string::npos) << cpp;
+    EXPECT_NE(header.find("// a note of the user's\n"), std::string::npos);
+
+    // A second handler adds its declaration, its definition and its table
+    // entry, and nothing else changes.
+    AddHandler(m_ok, kUpdate, wxT("OnOkUpdate"));
+    ASSERT_TRUE(Save());
+    for (const auto& file : {std::make_pair(cpp, Read(Cpp())), std::make_pair(header, Read(Header()))})
+    {
+        const std::vector<std::string> added = AddedLines(file.first, file.second);
+        ASSERT_FALSE(added.empty());
+        EXPECT_NE(added[0][0], '!') << "lost: " << added[0];
+        bool named = false;
+        for (const std::string& line : added)
+            named = named || line.find("OnOkUpdate") != std::string::npos;
+        EXPECT_TRUE(named);
+    }
+    const std::string withUpdate = Read(Cpp());
+    EXPECT_NE(withUpdate.find("EVT_UPDATE_UI( wxID_OK, MyDialog::OnOkUpdate )"), std::string::npos) << withUpdate;
+    EXPECT_NE(withUpdate.find("void MyDialog::OnOkUpdate( wxUpdateUIEvent& event )"), std::string::npos);
+    EXPECT_NE(Read(Header()).find("void OnOkUpdate( wxUpdateUIEvent& event );"), std::string::npos);
+
+    // A handler definition the user deleted is written again.
+    std::string cut = withUpdate;
+    const size_t start = cut.find("void MyDialog::OnOkClick(");
+    ASSERT_NE(start, std::string::npos);
+    const size_t stop = cut.find("\n}\n", start);
+    cut.erase(start, stop + 3 - start);
+    fwtest::WriteBytes(Cpp(), cut);
+    ASSERT_TRUE(Save());
+    const std::string restored = Read(Cpp());
+    EXPECT_NE(restored.find("void MyDialog::OnOkClick( wxCommandEvent& event )"), std::string::npos) << restored;
+
+    // Still a program that builds.
+    fwtest::RunResult compiled = fwtest::CompileOnly({{"mydialog.h", Read(Header())}, {"mydialog.cpp", restored}});
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
+}
+
+TEST_F(GeneratedFilesTest, ChangedClassImplementationIsNotImplementedTwice)
+{
+    ASSERT_TRUE(Save());
+    // The user rewrote the CreateControls line in a form of their own.
+    std::string cpp = Read(Cpp());
+    const size_t at = cpp.find("void MyDialog::CreateControls()");
+    ASSERT_NE(at, std::string::npos);
+    cpp.replace(at, 31, "void\nMyDialog::CreateControls()");
+    fwtest::WriteBytes(Cpp(), cpp);
+    ASSERT_TRUE(Save());
+    const std::string merged = Read(Cpp());
+    size_t definitions = 0;
+    for (size_t p = merged.find("IMPLEMENT_DYNAMIC_CLASS( MyDialog"); p != std::string::npos;
+         p = merged.find("IMPLEMENT_DYNAMIC_CLASS( MyDialog", p + 1))
+        ++definitions;
+    EXPECT_EQ(definitions, 1u) << merged;
+    fwtest::RunResult compiled = fwtest::CompileOnly({{"mydialog.h", Read(Header())}, {"mydialog.cpp", merged}});
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
+}
+
+TEST_F(GeneratedFilesTest, FailedWriteKeepsTheDocumentModified)
+{
+    ASSERT_TRUE(Save());
+    fwtest::WriteBytes(Cpp(), Read(Cpp()) + "// user line\n");
+    const std::string before = Read(Cpp());
+    AddHandler(m_ok, kUpdate, wxT("OnOkUpdate"));
+    fwtest::ReadOnlyFiles readOnly;
+    readOnly.MarkReadOnly(Cpp());
+    fwtest::ScriptedAnswerer answers({wxYES}, wxNO);
+    EXPECT_FALSE(Save());
+    EXPECT_TRUE(m_document->IsModified());
+    EXPECT_EQ(Read(Cpp()), before);
+    ASSERT_GE(answers.Asked().size(), 2u);
+    EXPECT_EQ(answers.Asked()[0].message, wxT("Could not save ") + Cpp() + wxT(".\nTry again?"));
+    EXPECT_EQ(answers.Asked()[0].caption, wxT("File Save Problem"));
+
+    // Once the file can be written again, the next save succeeds.
+    readOnly.MarkWritable(Cpp());
+    EXPECT_TRUE(Save());
+    EXPECT_FALSE(m_document->IsModified());
+    EXPECT_NE(Read(Cpp()).find("OnOkUpdate"), std::string::npos);
+}
+
+TEST_F(GeneratedFilesTest, XrcModeLoadsTheDialogFromItsResource)
+{
+    m_data.m_workingMode = wbWORKING_MODE_XRC;
+    m_dialog->SetPropertyString(wxT("XRC filename"), Xrc());
+    ASSERT_TRUE(Save());
+    ASSERT_TRUE(wxFileExists(Xrc()));
+    const fwtest::RunResult lint = fwtest::RunCommand("xmllint --noout " + fwtest::ShellQuote(std::string(Xrc().utf8_str())));
+    EXPECT_EQ(lint.exitCode, 0) << lint.output;
+
+    TakeOverClickHandler();
+    fwtest::CompileRunResult run = Build(kXrcMain, fwtest::ShellQuote(std::string(Xrc().utf8_str())));
+    ASSERT_TRUE(run.Compiled()) << run.compile.output << Read(Cpp());
+    const std::string& out = run.run.output;
+    EXPECT_NE(out.find("loaded 1\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("ok 1\n"), std::string::npos) << out << Read(Xrc());
+    EXPECT_NE(out.find("label 1\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("text Hello_world <1>\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("clicked 1\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("errors 0\n"), std::string::npos) << out;
+}
+
+TEST_F(GeneratedFilesTest, DataClassAndAddedFunctionsCompile)
+{
+    m_dialog->SetPropertyString(wxT("Data class name"), wxT("MyDialogData"));
+    m_dialog->SetPropertyString(wxT("Data class header filename"), m_dir.File(wxT("mydialog-data.h")));
+    m_dialog->SetPropertyString(wxT("Data class implementation filename"), m_dir.File(wxT("mydialog-data.cpp")));
+    m_document->GetVariables().Add(wxT("m_name|wxString|Name|wxT(\"x\")|1|1|"));
+    ASSERT_TRUE(Save());
+    ASSERT_TRUE(wxFileExists(m_dir.File(wxT("mydialog-data.h"))));
+
+    wbFunctionInfo function;
+    function.m_name = wxT("Answer");
+    function.m_returnType = wxT("int");
+    function.m_body = wxT("\treturn 42;\n");
+    function.m_description = wxT("The answer");
+    wbElementClassManager manager(m_dialog);
+    ASSERT_TRUE(manager.AddFunction(function));
+
+    // Adding it again leaves both files and their times alone.
+    AgeFile(Cpp());
+    AgeFile(Header());
+    const wxDateTime cppTime = Modified(Cpp());
+    const wxDateTime headerTime = Modified(Header());
+    ASSERT_TRUE(manager.AddFunction(function));
+    EXPECT_EQ(Modified(Cpp()), cppTime);
+    EXPECT_EQ(Modified(Header()), headerTime);
+
+    // And a regeneration keeps the added function.
+    ASSERT_TRUE(Save());
+    EXPECT_NE(Read(Header()).find("int Answer();"), std::string::npos);
+    EXPECT_NE(Read(Cpp()).find("int MyDialog::Answer()"), std::string::npos);
+
+    const char* main = R"(#include <wx/wx.h>
+#include "mydialog.h"
+#include "mydialog-data.h"
+bool g_okClicked = false;
+int main()
+{
+    MyDialogData data;
+    return data.GetName() == wxT("x") ? 0 : 1;
+}
+)";
+    fwtest::RunResult compiled = fwtest::CompileOnly({{"mydialog.h", Read(Header())},
+                                                      {"mydialog.cpp", Read(Cpp())},
+                                                      {"mydialog-data.h", Read(m_dir.File(wxT("mydialog-data.h")))},
+                                                      {"mydialog-data.cpp", Read(m_dir.File(wxT("mydialog-data.cpp")))},
+                                                      {"main.cpp", main}});
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.output << Read(Header());
+}
+}  // namespace
