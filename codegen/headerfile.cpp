@@ -162,9 +162,8 @@ bool MergeIntoExistingHeader(wbProxy* element, const HeaderPass& pass, wxString&
     if (!file.Load())
         return false;
 
-    wbProxy* root = element->GetRootProxy(false);
+    // Class and identifier renames of the design reach the user's code.
     element->RenameClassInCode(file, true);
-    (void) root;
 
     file.ReplaceSection(wxT("includes"), IncludesSection(element, pass));
     file.ReplaceSection(wxT("control identifiers"), ControlIdentifiersSection(element, pass));
