@@ -146,5 +146,5 @@ void wbGridProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
     for (const GridEvent& e : kGridEvents)
         infos.AddHandlerInfo(int(e.type), e.name, e.macro, e.eventClass, wbDEFAULT_HANDLER_BODY, e.handler,
                              wxGetTranslation(e.help), 0);
-    AddPanelFamilyEvents(this, infos);
+    wbPanelProxy::DefineEventHandlers(infos);
 }

@@ -8,7 +8,7 @@
 #include "model/identifiers.h"
 #include "model/modelservices.h"
 
-wxIMPLEMENT_DYNAMIC_CLASS(wbGridProxy, wbPanelFamilyBase);
+wxIMPLEMENT_DYNAMIC_CLASS(wbGridProxy, wbPanelProxy);
 
 namespace
 {
@@ -120,7 +120,7 @@ bool wbGridProxy::CreateLiveWindow(bool designHandlers)
 
 int wbGridProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PanelFamilyPropertyChanged(this, property, previous, interactive);
+    const int answer = wbPanelProxy::OnPropertyChanged(property, previous, interactive);
     if (answer == 0 || answer == 2)
         return answer;
     const wxString name = property->GetName();
@@ -210,7 +210,7 @@ bool wbGridProxy::UsesOneStepConstruction()
 wxString wbGridProxy::GenerateConstructorDeclarations(bool header, int flags)
 {
     if (!UsesOneStepConstruction())
-        return wbPanelFamilyBase::GenerateConstructorDeclarations(header, flags);
+        return wbPanelProxy::GenerateConstructorDeclarations(header, flags);
     const wxString c = GetPropertyString(wxT("Class"));
     const wxString s = MakeSymbolName(c);
     wxString text;
@@ -243,7 +243,7 @@ void wbGridProxy::GenerateCreateBody(wxString& body, int flags)
 {
     if (!UsesOneStepConstruction())
     {
-        wbPanelFamilyBase::GenerateCreateBody(body, flags);
+        wbPanelProxy::GenerateCreateBody(body, flags);
         return;
     }
     const wxString extra = GetProperties().GetStyleString(wxT("window-style-ex"), GetTargetWxVersion());
@@ -259,7 +259,7 @@ void wbGridProxy::GenerateCreateBody(wxString& body, int flags)
 
 void wbGridProxy::GetHeaderIncludes(wxArrayString& includes)
 {
-    wbPanelFamilyBase::GetHeaderIncludes(includes);
+    wbPanelProxy::GetHeaderIncludes(includes);
     if (includes.Index(wxT("wx/grid.h"), true) == wxNOT_FOUND)
         includes.Add(wxT("wx/grid.h"));
 }
@@ -287,7 +287,7 @@ void wbGridProxy::PushDesignHandler(bool designHandlers)
                 cells->PushEventHandler(handler);
         }
     }
-    wbPanelFamilyBase::PushDesignHandler(designHandlers);
+    wbPanelProxy::PushDesignHandler(designHandlers);
 }
 
 void wbGridProxy::PopDesignHandler()
@@ -296,5 +296,5 @@ void wbGridProxy::PopDesignHandler()
     wxWindow* cells = grid ? grid->GetGridWindow() : nullptr;
     if (cells && cells->GetEventHandler() != cells && IsDesignerHandler(cells->GetEventHandler()))
         cells->PopEventHandler(true);
-    wbPanelFamilyBase::PopDesignHandler();
+    wbPanelProxy::PopDesignHandler();
 }

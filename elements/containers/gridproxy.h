@@ -5,11 +5,11 @@
 
 #include "elements/containers/panelfamily.h"
 
-class wbGridProxy : public wbPanelFamilyBase
+class wbGridProxy : public wbPanelProxy
 {
 public:
     wbGridProxy();
-    wbGridProxy(const wbGridProxy& other) : wbPanelFamilyBase(other) {}
+    wbGridProxy(const wbGridProxy& other) : wbPanelProxy(other) {}
 
     wbProxy* Clone() const override { return new wbGridProxy(*this); }
     void DefineProperties(wbProxy* parent) override;
@@ -27,7 +27,6 @@ public:
     bool IsContainer() override { return true; }
     bool UsesDynamicClass() override { return true; }
     wxString GetIconName() override { return wxT("grid"); }
-    wxArrayString GetCustomConstructorTemplate() override { return PanelFamilyConstructorTemplate(this); }
     void PushDesignHandler(bool designHandlers) override;
     void PopDesignHandler() override;
     bool WantsMouseEvents() override { return true; }

@@ -1,40 +1,10 @@
 #include "elements/containers/panelfamily.h"
 
-#include <wx/variant.h>
-
 #include "base/text/markup.h"
 #include "codegen/proxycodesupport.h"
 #include "model/property.h"
 
 const wxChar wbDEFAULT_HANDLER_BODY[] = wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n");
-
-int PanelFamilyPropertyChanged(wbWindowProxy* element, wbProperty* property, const wxVariant& previous,
-                               bool interactive)
-{
-    if (element->OnSizePropertyChanged(property, previous, interactive) == 0)
-        return 0;
-    const wxString name = property->GetName();
-    if ((name == wxT("Background colour") || name == wxT("Foreground colour")) && interactive &&
-        element->IsShownInTree())
-    {
-        element->GetContextProxy()->RecreateLiveWindows();
-        return 0;
-    }
-    return element->wbWindowProxy::OnPropertyChanged(property, previous, interactive);
-}
-
-void AddPanelFamilyEvents(wbWindowProxy* element, wbEventHandlerInfos& infos)
-{
-    element->AddCommonEventHandlers(infos);
-    element->CreateUpdateUIHandlerInfo(infos);
-}
-
-wxArrayString PanelFamilyConstructorTemplate(wbWindowProxy* element)
-{
-    return element->MakeConstructorSignatures(
-        wxT("%CLASS%(wxWindow* parent, wxWindowID id = %ID%, const wxPoint& pos = %POSITION%, const wxSize& size = "
-            "%SIZE%, long style = %STYLE%):%BASECLASS%(parent, id, pos, size, style)"));
-}
 
 wxString ContainerIdCode(wbProxy* element, int flags)
 {

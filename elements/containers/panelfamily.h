@@ -1,30 +1,12 @@
-// What the splitter, sash and grid elements take over from the panel
-// element: the panel's handling of property edits, its events, its custom
-// constructor and the pieces of code and description they write alike.
+// What the splitter, sash and grid elements write alike: their identifier,
+// lengths in pixels or dialog units, their description and the body of a
+// new handler.
 #pragma once
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
-#include "elements/window/windowproxy.h"
-
-class wxVariant;
-class wbEventHandlerInfos;
-class wbProperty;
-
-// The element class the container elements of this family derive from.
-typedef wbWindowProxy wbPanelFamilyBase;
-
-// The panel's reaction to an edit: position and size first, then colours
-// (which rebuild the live windows of the document's element), then the
-// window base. 0 dealt with, 1 not a panel property, 2 refused.
-int PanelFamilyPropertyChanged(wbWindowProxy* element, wbProperty* property, const wxVariant& previous,
-                               bool interactive);
-// The panel's events for a derived element: the common window events, then
-// the update-user-interface event.
-void AddPanelFamilyEvents(wbWindowProxy* element, wbEventHandlerInfos& infos);
-// The panel's template of a user class derived from the element's class.
-wxArrayString PanelFamilyConstructorTemplate(wbWindowProxy* element);
+#include "elements/containers/panelproxy.h"
 
 // The identifier as the element's creation code writes it; with bit 1 of the
 // flags as an XRC lookup.

@@ -6,7 +6,7 @@
 #include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
 
-wxIMPLEMENT_DYNAMIC_CLASS(wbSashWindowProxy, wbPanelFamilyBase);
+wxIMPLEMENT_DYNAMIC_CLASS(wbSashWindowProxy, wbPanelProxy);
 
 namespace
 {
@@ -80,7 +80,7 @@ bool wbSashWindowProxy::CreateLiveWindow(bool designHandlers)
 
 int wbSashWindowProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PanelFamilyPropertyChanged(this, property, previous, interactive);
+    const int answer = wbPanelProxy::OnPropertyChanged(property, previous, interactive);
     if (answer == 0 || answer == 2)
         return answer;
     for (const SashEdge& edge : kSashEdges)
@@ -122,12 +122,12 @@ void wbSashWindowProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
     infos.AddHandlerInfo(wxEVT_SASH_DRAGGED, wxT("wxEVT_SASH_DRAGGED"), wxT("EVT_SASH_DRAGGED( %ID%, %FUNCTION% )"),
                          wxT("wxSashEvent"), wbDEFAULT_HANDLER_BODY, wxT("On%IDNAME%SashDragged"),
                          _("This handler is called when the user has finished dragging a sash."), 0);
-    AddPanelFamilyEvents(this, infos);
+    wbPanelProxy::DefineEventHandlers(infos);
 }
 
 void wbSashWindowProxy::GetHeaderIncludes(wxArrayString& includes)
 {
-    wbPanelFamilyBase::GetHeaderIncludes(includes);
+    wbPanelProxy::GetHeaderIncludes(includes);
     if (includes.Index(wxT("wx/sashwin.h"), true) == wxNOT_FOUND)
         includes.Add(wxT("wx/sashwin.h"));
 }

@@ -4,11 +4,11 @@
 
 #include "elements/containers/panelfamily.h"
 
-class wbSashWindowProxy : public wbPanelFamilyBase
+class wbSashWindowProxy : public wbPanelProxy
 {
 public:
     wbSashWindowProxy();
-    wbSashWindowProxy(const wbSashWindowProxy& other) : wbPanelFamilyBase(other) {}
+    wbSashWindowProxy(const wbSashWindowProxy& other) : wbPanelProxy(other) {}
 
     wbProxy* Clone() const override { return new wbSashWindowProxy(*this); }
     void DefineProperties(wbProxy* parent) override;
@@ -28,7 +28,6 @@ public:
     bool IsContainer() override { return true; }
     bool UsesDynamicClass() override { return true; }
     wxString GetIconName() override { return wxT("splitter"); }
-    wxArrayString GetCustomConstructorTemplate() override { return PanelFamilyConstructorTemplate(this); }
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbSashWindowProxy);

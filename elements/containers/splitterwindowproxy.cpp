@@ -10,7 +10,7 @@
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
 
-wxIMPLEMENT_DYNAMIC_CLASS(wbSplitterWindowProxy, wbPanelFamilyBase);
+wxIMPLEMENT_DYNAMIC_CLASS(wbSplitterWindowProxy, wbPanelProxy);
 
 namespace
 {
@@ -205,7 +205,7 @@ void wbSplitterWindowProxy::UpdateLiveSplit(bool designHandlers)
 
 int wbSplitterWindowProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PanelFamilyPropertyChanged(this, property, previous, interactive);
+    const int answer = wbPanelProxy::OnPropertyChanged(property, previous, interactive);
     // A refused value is back already; the refusal goes to the caller.
     if (answer == 0 || answer == 2)
         return answer;
@@ -342,12 +342,12 @@ void wbSplitterWindowProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
                          wxT("EVT_SPLITTER_UNSPLIT( %ID%, %FUNCTION% )"), wxT("wxSplitterEvent"),
                          wbDEFAULT_HANDLER_BODY, wxT("On%IDNAME%SashUnsplit"),
                          _("This handler is called when the splitter was unsplit. This event cannot be vetoed."), 0);
-    AddPanelFamilyEvents(this, infos);
+    wbPanelProxy::DefineEventHandlers(infos);
 }
 
 void wbSplitterWindowProxy::CheckIntegrity(wbIntegrityErrorInstanceArray* findings)
 {
-    wbPanelFamilyBase::CheckIntegrity(findings);
+    wbPanelProxy::CheckIntegrity(findings);
     wbModelServices& services = wbGetModelServices();
     if (!services.IsIntegrityCheckEnabled(BadChildCountCheck))
         return;
@@ -367,7 +367,7 @@ void wbSplitterWindowProxy::LayoutLiveWindow()
 
 void wbSplitterWindowProxy::GetHeaderIncludes(wxArrayString& includes)
 {
-    wbPanelFamilyBase::GetHeaderIncludes(includes);
+    wbPanelProxy::GetHeaderIncludes(includes);
     if (includes.Index(wxT("wx/splitter.h"), true) == wxNOT_FOUND)
         includes.Add(wxT("wx/splitter.h"));
 }

@@ -5,11 +5,11 @@
 
 #include "elements/containers/panelfamily.h"
 
-class wbSplitterWindowProxy : public wbPanelFamilyBase
+class wbSplitterWindowProxy : public wbPanelProxy
 {
 public:
     wbSplitterWindowProxy();
-    wbSplitterWindowProxy(const wbSplitterWindowProxy& other) : wbPanelFamilyBase(other) {}
+    wbSplitterWindowProxy(const wbSplitterWindowProxy& other) : wbPanelProxy(other) {}
 
     wbProxy* Clone() const override { return new wbSplitterWindowProxy(*this); }
     void DefineProperties(wbProxy* parent) override;
@@ -34,7 +34,6 @@ public:
     bool UsesDynamicClass() override { return true; }
     wxString GetIconName() override { return wxT("splitter"); }
     wxString GetPaletteCategory() override { return wxT("Containers"); }
-    wxArrayString GetCustomConstructorTemplate() override { return PanelFamilyConstructorTemplate(this); }
 
     // Gives the live splitter its panes from the first two children,
     // making their live windows first (in design mode when the flag is set).
