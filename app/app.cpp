@@ -627,12 +627,14 @@ bool wbApp::RunBatch()
         return false;
     }
     int flags = m_commandLine.RegenerationFlags();
-    if (!wbRegenerateProjectFiles(project, flags, error))
-    {
+    bool done = wbRegenerateProjectFiles(project, flags, error);
+    // A batch run writes the generated files only: what regeneration noted
+    // in the project (file times, identifiers) is not saved, so closing
+    // the project must not ask about it.
+    project->SetModified(false);
+    if (!done)
         ReportBatchProblem(error);
-        return false;
-    }
-    return true;
+    return done;
 }
 
 int wbApp::OnExit()

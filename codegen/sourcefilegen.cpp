@@ -331,7 +331,9 @@ bool WriteNewImplementation(wbProxy* root, const std::vector<wbProxy*>& classes,
         relative.Replace(wxT("\\"), wxT("/"));
         text += wxT("#include \"") + relative + wxT("\"\n\n");
     }
-    text += kBegin + wxT("XPM images\n\n");
+    // The section holds exactly what a merge would put in it, so that the
+    // first regeneration of a new file changes nothing.
+    text += kBegin + wxT("XPM images\n");
     if (!xrc)
     {
         wxArrayString images;
