@@ -6,6 +6,8 @@
 // serves its class as soon as that class is part of the program.
 #include "codegen/xrcexporter.h"
 
+#include "base/text/stringlists.h"
+
 #include <wx/intl.h>
 #include <wx/tokenzr.h>
 
@@ -61,11 +63,11 @@ struct TagContext
         if (!value.empty())
             exporter.WriteTextTag(tag, value, level);
     }
-    // The "Strings" list, and the position of the initial value in it.
+    // The "Strings" list, with its empty items as the generated C++ and the
+    // design surface have them, and the position of the initial value in it.
     void ContentAndSelection(bool selection) const
     {
-        wxArrayString strings;
-        SplitByBar(String(wxT("Strings")), strings);
+        const wxArrayString strings = SplitStringListItems(String(wxT("Strings")));
         exporter.WriteItemList(element, strings, level, wxT("content"));
         if (!selection)
             return;

@@ -148,3 +148,11 @@ void SortByNumbers(wxArrayString& array)
         return;
     array.Sort(CompareByNumbers);
 }
+
+wxArrayString SplitStringListItems(const wxString& value)
+{
+    wxArrayString items = wxSplit(value, wxT('|'), wxT('\0'));
+    if (!items.empty() && items.back().empty())
+        items.pop_back();
+    return items;
+}

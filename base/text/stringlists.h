@@ -15,6 +15,11 @@ wxArrayString SplitAtSeparator(const wxString& text, const wxString& separator);
 
 // SplitAtSeparator with the line feed; a CR before it stays on its line.
 wxArrayString SplitLines(const wxString& text);
+// The items of a list control's "Strings" value. An empty text has no
+// items; the text before a bar is an item even when it is empty; a bar at
+// the very end adds none. Items keep their spaces, and a backslash is part
+// of its item.
+wxArrayString SplitStringListItems(const wxString& value);
 
 // Index of the first entry that occurs anywhere in the text, or -1. An empty
 // entry occurs in every text.

@@ -14,15 +14,6 @@ const wxChar* const kStrings = wxT("Strings");
 const wxChar* const kInitialValue = wxT("Initial value");
 }  // namespace
 
-wxArrayString SplitStringListItems(const wxString& value)
-{
-    // No escape character: a backslash is part of its item.
-    wxArrayString items = wxSplit(value, wxT('|'), wxT('\0'));
-    if (!items.empty() && items.back().empty())
-        items.pop_back();
-    return items;
-}
-
 wxArrayString GetDisplayItems(wbProxy* element, const wxArrayString& items)
 {
     wxArrayString shown;

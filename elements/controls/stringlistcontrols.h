@@ -3,6 +3,8 @@
 // it, the initial selection, and the pieces of their creation code.
 #pragma once
 
+#include "base/text/stringlists.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 #include <wx/variant.h>
@@ -11,10 +13,6 @@ class wbProperty;
 class wbControlProxy;
 class wbProxy;
 
-// The items of a string list. An empty text has no items; the text before
-// a bar is an item even when it is empty; a bar at the very end adds none.
-// Items keep their spaces.
-wxArrayString SplitStringListItems(const wxString& value);
 // The items as the design surface shows them.
 wxArrayString GetDisplayItems(wbProxy* element, const wxArrayString& items);
 

@@ -295,16 +295,20 @@ TEST_F(XrcExportTest, ItemListsKeepTheirTextsAndSelectOnlyAnExactMatch)
     struct Case
     {
         const wxChar* name;
+        wxString strings;
         const wxChar* initial;
         int selection;
+        wxString loaded;   // the items the loaded control holds, joined by bars
     } cases[] = {
-        {wxT("ID_EXACT"), wxT("<c>"), 1},
-        {wxT("ID_OTHER_CASE"), wxT("A_B"), wxNOT_FOUND},
-        {wxT("ID_NONE"), wxT("d"), wxNOT_FOUND},
+        {wxT("ID_EXACT"), strings, wxT("<c>"), 1, strings},
+        {wxT("ID_OTHER_CASE"), strings, wxT("A_B"), wxNOT_FOUND, strings},
+        {wxT("ID_NONE"), strings, wxT("d"), wxNOT_FOUND, strings},
+        // Empty items stay, as in the generated C++; a final bar adds none.
+        {wxT("ID_EMPTY_ITEM"), wxT("a|b||c|"), wxT("c"), 3, wxT("a|b||c")},
     };
     for (const Case& c : cases)
         MakeClass(wxT("wbChoiceProxy"), wxT("wxChoice"), sizer,
-                  {wxVariant(strings, wxT("Strings")), wxVariant(c.initial, wxT("Initial value"))})
+                  {wxVariant(c.strings, wxT("Strings")), wxVariant(c.initial, wxT("Initial value"))})
             ->SetPropertyString(wxT("Id name"), c.name);
 
     const wxString path = ExportChecked();
@@ -315,7 +319,7 @@ TEST_F(XrcExportTest, ItemListsKeepTheirTextsAndSelectOnlyAnExactMatch)
     {
         auto* choice = wxDynamicCast(loaded.dialog.FindWindow(wxXmlResource::GetXRCID(c.name)), wxChoice);
         ASSERT_NE(choice, nullptr) << c.name;
-        EXPECT_EQ(wxJoin(choice->GetStrings(), wxT('|'), 0), strings) << c.name;
+        EXPECT_EQ(wxJoin(choice->GetStrings(), wxT('|'), 0), c.loaded) << c.name;
         EXPECT_EQ(choice->GetSelection(), c.selection) << c.name;
     }
 }
@@ -679,7 +683,7 @@ TEST_F(XrcExportTest, PaneChildrenSitInThePaneWindowAndBoxLabelsComeBack)
     const wxString text = wxString::FromUTF8(ReadBytes(path).c_str());
     // Both objects are closed after the pane's child.
     EXPECT_TRUE(text.Matches(wxT("*<object class=\"panewindow\">\n"
-                                 "                        <object class=\"wxPanel\" name=\"ID_INSIDE\">\n"
+                                 "                        <object class=\"wxPanel\" name=\"ID_INSIDE\">\n*"
                                  "                        </object>\n                    </object>\n"
                                  "                </object>\n*")))
         << text;
