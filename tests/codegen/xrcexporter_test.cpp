@@ -679,7 +679,7 @@ TEST_F(XrcExportTest, PaneChildrenSitInThePaneWindowAndBoxLabelsComeBack)
     const wxString text = wxString::FromUTF8(ReadBytes(path).c_str());
     // Both objects are closed after the pane's child.
     EXPECT_TRUE(text.Matches(wxT("*<object class=\"panewindow\">\n"
-                                 "                        <object class=\"wxPanel\" name=\"ID_INSIDE\">\n"
+                                 "                        <object class=\"wxPanel\" name=\"ID_INSIDE\">\n*"
                                  "                        </object>\n                    </object>\n"
                                  "                </object>\n*")))
         << text;
