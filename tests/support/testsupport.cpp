@@ -159,7 +159,9 @@ CompileRunResult CompileAndRun(const std::vector<SourceFile>& files, const std::
     }
     result.compile = RunCommand(CompileCommand(dir, files, extraFlags, true, "prog"));
     if (result.compile.exitCode == 0)
-        result.run = RunCommand("cd " + ShellQuote(dir.Path().ToStdString()) + " && ./prog " +
+        // A program that stops in an assertion dialog or a modal loop would
+        // wait for a user: it is ended instead (exit code 124).
+        result.run = RunCommand("cd " + ShellQuote(dir.Path().ToStdString()) + " && timeout 120 ./prog " +
                                 arguments);
     return result;
 }

@@ -146,7 +146,7 @@ protected:
                               "\tvoid OnToggleClick(wxCommandEvent& event);\n"
                               "\tint m_clicks = 0;\n"
                               "\twxDECLARE_EVENT_TABLE();\n};\n");
-        wxString source = wxT("#include \"harness.h\"\n#include <cstdio>\n\n"
+        wxString source = wxT("#include \"harness.h\"\n#include <cstdio>\n#include <wx/filename.h>\n\n"
                               "wxBEGIN_EVENT_TABLE(HarnessFrame, wxFrame)\n") +
                           table +
                           wxT("wxEND_EVENT_TABLE()\n\n"
@@ -343,9 +343,13 @@ TEST_F(ButtonFamilyProjectTest, GeneratedProgramCompilesAndRuns)
     ASSERT_NE(project, nullptr);
 
     // Test-only body of the class's bitmap lookup: the pictures from their
-    // files.
+    // files, named relative to the project's folder.
+    wxString folder = m_dir.Path();
+    folder.Replace(wxT("\\"), wxT("\\\\"));
+    folder.Replace(wxT("\""), wxT("\\\""));
     const wxString lookup = wxT("wxBitmap HarnessFrame::GetBitmapResource(const wxString& name)\n{\n"
-                                "\treturn wxBitmap(name, wxBITMAP_TYPE_PNG);\n}\n");
+                                "\treturn wxBitmap(wxFileName(name).IsAbsolute() ? name : wxT(\"") +
+                            folder + wxT("/\") + name, wxBITMAP_TYPE_PNG);\n}\n");
     fwtest::CompileRunResult result = fwtest::CompileAndRun(ProgramFiles(lookup));
     ASSERT_TRUE(result.Compiled()) << result.compile.output << "\n" << m_generated;
     for (const char* line : {"check 3state=1 checked=1\n", "toggle value=1 label=Power\n", "clicked 1\n",
