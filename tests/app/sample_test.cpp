@@ -3,7 +3,9 @@
 // program around it and runs.
 #include <gtest/gtest.h>
 
+#include <wx/dialog.h>
 #include <wx/filename.h>
+#include <wx/xrc/xmlres.h>
 
 #include "app/programrun.h"
 
@@ -41,4 +43,35 @@ TEST(SampleProject, HelloIsGeneratedCompiledAndRuns)
     ASSERT_EQ(0, run.exitCode) << run.output;
     EXPECT_EQ(header, fwtest::ReadBytes(work.File("hellodialog.h")));
     EXPECT_EQ(source, fwtest::ReadBytes(work.File("hellodialog.cpp")));
+}
+
+// With --resource the project's single XRC file is written, and the
+// toolkit's resource loader makes the dialog from it.
+TEST(SampleProject, ResourceRunWritesTheProjectsXrcFile)
+{
+    fwtest::TempDir home;
+    fwtest::TempDir work;
+    std::string project =
+        fwtest::ReadBytes(wxString(fwtest::SourceDir()) + wxT("/samples/hello/hello.fwp"));
+    const std::string unnamed = "<string name=\"xrc_filename\">\"\"</string>";
+    const size_t at = project.find(unnamed);
+    ASSERT_NE(std::string::npos, at);
+    project.replace(at, unnamed.size(), "<string name=\"xrc_filename\">\"hello.xrc\"</string>");
+    fwtest::WriteBytes(work.File("hello.fwp"), project);
+
+    fwtest::ProgramRun run =
+        fwtest::RunDesigner(home, "--resource " + fwtest::ShellQuote(work.File("hello.fwp").ToStdString()));
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    EXPECT_FALSE(wxFileName::FileExists(work.File("hellodialog.cpp")));   // no code asked for
+    const std::string xrc = work.File("hello.xrc").ToStdString();
+    fwtest::RunResult lint = fwtest::RunCommand("xmllint --noout " + fwtest::ShellQuote(xrc));
+    EXPECT_EQ(0, lint.exitCode) << lint.output;
+
+    wxXmlResource resources(wxXRC_USE_LOCALE);
+    resources.InitAllHandlers();
+    ASSERT_TRUE(resources.Load(work.File("hello.xrc")));
+    wxDialog dialog;
+    ASSERT_TRUE(resources.LoadDialog(&dialog, nullptr, wxT("ID_HELLODIALOG")));
+    EXPECT_NE(nullptr, dialog.FindWindow(XRCID("ID_GREETING")));
+    EXPECT_NE(nullptr, dialog.FindWindow(wxID_OK));
 }
