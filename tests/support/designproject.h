@@ -1,6 +1,7 @@
-// A project of element documents as the designer keeps them: a dialog
-// element in a top-level document, child elements each with a document of
-// their own, a design surface in a real frame for their live windows, the
+// A project of element documents as the designer keeps them: a project
+// manager with the element document templates, a dialog element (or another
+// root element) in a top-level document, child elements each with a document
+// of their own, a design surface in a real frame for their live windows, the
 // undo history of property changes, and saving and opening the project
 // file again.
 #pragma once
@@ -70,12 +71,14 @@ protected:
         return project;
     }
     // A top-level document holding an element of the named class (a dialog
-    // element by default) with the given class name.
+    // element by default) with the given class name; m_top is this document.
     wbDialogDocument* AddTopLevel(pmProject* project, const wxString& className,
                                   const wxString& elementClass = wxT("wbDialogProxy"))
     {
         auto* element = dynamic_cast<wbProxy*>(wxCreateDynamicObject(elementClass));
         EXPECT_NE(element, nullptr) << elementClass;
+        if (!element)
+            return nullptr;
         auto* document = new wbDialogDocument(className);
         document->SetProject(project);
         element->InitialiseElement(nullptr);
@@ -83,6 +86,7 @@ protected:
         document->SetElement(element);
         document->InitialiseDocument();
         project->GetRootDocument()->AddChild(document);
+        m_top = document;
         return document;
     }
     // An element made from its class name, as a loaded project makes it,
@@ -91,6 +95,8 @@ protected:
     {
         auto* element = dynamic_cast<wbProxy*>(wxCreateDynamicObject(className));
         EXPECT_NE(element, nullptr) << className;
+        if (!element)
+            return nullptr;
         element->InitialiseElement(parent);
         parent->AddChild(element);
         wbDialogDocument* parentDocument = GetElementDocument(parent);
@@ -98,6 +104,9 @@ protected:
         parentDocument->AddChild(document);
         return element;
     }
+    wbProxy* Root() const { return m_top ? m_top->GetElement() : nullptr; }
+    wbProxy* Find(const wxString& idName) const { return Root() ? Root()->FindProxyByIdName(idName) : nullptr; }
+
     bool Save(pmProject* project)
     {
         project->SetModified(true);
@@ -109,6 +118,22 @@ protected:
         const wxString path = project->GetFilename();
         CloseProject(project);
         return m_manager->OpenProject(path, false);
+    }
+    // Saves the project, closes it and opens its file again; m_top becomes
+    // the design of the opened project.
+    pmProject* SaveAndReopen(pmProject* project)
+    {
+        if (Root())
+            Root()->DestroyLiveWindows();
+        EXPECT_TRUE(Save(project));
+        m_top = nullptr;
+        project = Reopen(project);
+        EXPECT_NE(project, nullptr);
+        if (!project)
+            return nullptr;
+        m_top = FirstTopLevel(project);
+        EXPECT_NE(m_top, nullptr);
+        return m_top ? project : nullptr;
     }
     static wbDialogDocument* FirstTopLevel(pmProject* project)
     {
@@ -130,5 +155,6 @@ protected:
     TempDir m_dir;
     DesignProjectServices m_services;
     pmProjectManager* m_manager = nullptr;
+    wbDialogDocument* m_top = nullptr;
 };
 }  // namespace fwtest

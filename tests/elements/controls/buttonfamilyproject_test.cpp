@@ -16,7 +16,7 @@
 #include "model/dialogcommand.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
-#include "support/elementproject.h"
+#include "support/designproject.h"
 #include "support/testsupport.h"
 
 namespace
@@ -40,12 +40,12 @@ public:
     }
 };
 
-class ButtonFamilyProjectTest : public fwtest::ElementProjectTest
+class ButtonFamilyProjectTest : public fwtest::DesignProjectTest
 {
 protected:
     void SetUp() override
     {
-        ElementProjectTest::SetUp();
+        DesignProjectTest::SetUp();
         if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
             wxImage::AddHandler(new wxPNGHandler);
     }
@@ -55,16 +55,15 @@ protected:
     // in a document of its own and with a fixed identifier value.
     pmProject* MakeDesign()
     {
-        pmProject* project = NewDesign(wxT("wbDialogProxy"), wxT("HarnessFrame"), wxT("buttons.fwp"));
-        if (!project)
+        pmProject* project = MakeProject(wxT("buttons.fwp"));
+        if (!project || !AddTopLevel(project, wxT("HarnessFrame")))
             return nullptr;
-        wbProxy* sizer = Add(m_top, wxT("wbBoxSizerProxy"));
-        wbDialogDocument* sizerDocument = GetElementDocument(sizer);
+        wbProxy* sizer = AddElement(Root(), wxT("wbBoxSizerProxy"));
         long id = 10001;
         for (const wxChar* className : {wxT("wbBitmapButtonProxy"), wxT("wbContextHelpButtonProxy"),
                                         wxT("wbCheckBoxProxy"), wxT("wbToggleButtonProxy")})
         {
-            wbProxy* element = Add(sizerDocument, className);
+            wbProxy* element = AddElement(sizer, className);
             if (element->GetPropertyLong(wxT("Id value")) == -1)
                 element->SetPropertyLong(wxT("Id value"), id++);
         }

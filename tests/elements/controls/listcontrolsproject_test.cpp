@@ -29,7 +29,7 @@ struct ListDesign
     wbProxy* checks = nullptr;
 };
 
-ListDesign Find(wbProxy* dialog)
+ListDesign FindListDesign(wbProxy* dialog)
 {
     ListDesign design;
     design.dialog = dialog;
@@ -144,7 +144,7 @@ TEST_F(ListControlsProjectTest, DesignedEditedSavedReopenedGeneratedAndRun)
     for (const wxChar* className : {wxT("wbChoiceProxy"), wxT("wbComboBoxProxy"), wxT("wbListBoxProxy"),
                                     wxT("wbCheckListBoxProxy")})
         AddElement(sizer, className);
-    ListDesign design = Find(dialog);
+    ListDesign design = FindListDesign(dialog);
     ASSERT_NE(design.choice, nullptr);
     ASSERT_NE(design.combo, nullptr);
     ASSERT_NE(design.list, nullptr);
@@ -231,7 +231,7 @@ TEST_F(ListControlsProjectTest, DesignedEditedSavedReopenedGeneratedAndRun)
     ASSERT_NE(project, nullptr);
     wbDialogDocument* reopened = FirstTopLevel(project);
     ASSERT_NE(reopened, nullptr);
-    design = Find(reopened->GetElement());
+    design = FindListDesign(reopened->GetElement());
     ASSERT_NE(design.choice, nullptr);
     ASSERT_NE(design.combo, nullptr);
     ASSERT_NE(design.list, nullptr);
