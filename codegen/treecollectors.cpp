@@ -524,8 +524,10 @@ void wbProxy::CollectChildIncludes(wxArrayString& includes, const wxString& base
         wxString header = child->GetHeaderFilename(false);
         if (!header.empty())
         {
+            // The base path is the folder of the implementation file
+            // that includes the header, not a file in it.
             if (!basePath.empty() && GetDocument())
-                header = MakeRelativePath(header, FolderOf(basePath));
+                header = MakeRelativePath(header, basePath);
             AddInclude(includes, header);
         }
         if (!separate)
