@@ -34,29 +34,7 @@ void wbButtonProxy::DefineProperties(wbProxy* parent)
     DefineHelpProperties(true);
     AddValidatorProperties();
     AddAppearanceProperties();
-    {
-        wbPropertyCategoryScope styles(wxT("Styles"));
-        const wxString group = wxT("window-style");
-        struct Flag
-        {
-            const wxChar* name;
-            long bit;
-            const wxChar* exclusive;
-            const char* help;
-        };
-        static const Flag flags[] = {
-            {wxT("wxBU_LEFT"), wxBU_LEFT, wxT("button-alignment-horiz"), "Left-align the label."},
-            {wxT("wxBU_RIGHT"), wxBU_RIGHT, wxT("button-alignment-horiz"), "Right-align the label."},
-            {wxT("wxBU_TOP"), wxBU_TOP, wxT("button-alignment-vert"), "Top-align the label."},
-            {wxT("wxBU_BOTTOM"), wxBU_BOTTOM, wxT("button-alignment-vert"), "Bottom-align the label."},
-            {wxT("wxBU_EXACTFIT"), wxBU_EXACTFIT, wxT(""), "Make the button fit exactly around the text."},
-            {wxT("wxNO_BORDER"), wxNO_BORDER, wxT(""), "Creates a flat button, on Windows and GTK+."},
-        };
-        for (const Flag& f : flags)
-            properties.AddProperty(new wbProperty(wxGetTranslation(f.help), wxVariant(false, f.name), wxEmptyString,
-                                                  group, f.exclusive, int(f.bit)));
-        AddWindowStyleProperties(0x50000, 0);
-    }
+    AddTextButtonStyleProperties(this);
     DefineLayoutProperties(parent);
     AddCustomArgumentsProperties();
 }

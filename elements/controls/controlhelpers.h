@@ -22,3 +22,6 @@ wxString GenerateLabelledControlArguments(wbProxy* element, const wxString& pare
 // Appends the identifier name in brackets and the width and height to a
 // description; `end` closes the height clause ("," or ".").
 void AppendIdAndSizeDescription(wbProxy* element, wxString& text, const wxString& end);
+// The text button's style flags (label alignment, exact fit, no border) and
+// the common window styles, in the "Styles" category.
+void AddTextButtonStyleProperties(wbWindowProxy* element);
