@@ -2,6 +2,7 @@
 
 #include <wx/variant.h>
 
+#include "app/projectfolders.h"
 #include "base/services.h"
 #include "codegen/xrcexporter.h"
 #include "framework/document.h"
@@ -37,6 +38,17 @@ bool wbDialogModule::CreateProjectData(pmProject* project)
     project->GetClientDataStore().SetData(wxCLASSINFO(wbDialogModule),
                                           new wbDialogModuleClientData);
     return true;
+}
+
+bool wbDialogModule::OnProjectCreated(pmProject* project, const wxString& filename)
+{
+    CreateProjectFolders(project);
+    return true;
+}
+
+bool wbDialogModule::CreateDefaultDocuments(pmProject* project, const wxString& filename)
+{
+    return FindProjectFolders(project);
 }
 
 bool wbDialogModule::WriteProjectData(pmProject* project, pmVariantArray& values)

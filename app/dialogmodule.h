@@ -23,6 +23,10 @@ public:
     bool ReadProjectData(pmProject* project, const wxVariant& value) override;
     bool CreateProjectData(pmProject* project) override;
     bool OnProjectClosed(pmProject* project) override { return true; }
+    // A new project gets its standard folders; a loaded one has them found
+    // (and a missing "Sources" made).
+    bool OnProjectCreated(pmProject* project, const wxString& filename) override;
+    bool CreateDefaultDocuments(pmProject* project, const wxString& filename) override;
 
     wbEditorWindowSettings& GetWindowSettings() { return m_windowSettings; }
     void SetSmallDisplay(bool small) { m_smallDisplay = small; }

@@ -19,6 +19,7 @@ const wbDocumentKind kKinds[] = {
      true},
     {"pmTextNoteDocument", "pmTextNoteView", "Text note", "text-document", "txt", true},
     {"pmHTMLFolderDocument", "pmHTMLFolderView", "Folder", "html-folder-document", "", true},
+    {"pmTextFolderDocument", "pmTextFolderView", "Text folder", "text-folder-document", "fol", true},
     {"pmImageNoteDocument", "pmImageNoteView", "Image document", "image-document", "dim", true},
     {"pmShortcutDocument", "pmShortcutView", wxTRANSLATE("Shortcut document"), "shortcut-document",
      "sct", true},

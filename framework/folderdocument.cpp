@@ -2,10 +2,26 @@
 
 #include "framework/fwutils.h"
 #include "framework/project.h"
+#include "framework/projectmanager.h"
+#include "framework/view.h"
+#include "base/files/textfile.h"
+
+#include <wx/filename.h>
 
 #include <wx/txtstrm.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(pmFolderDocument, pmDocument);
+
+namespace
+{
+// While the project manager moves documents inside the tree, a copy takes
+// over the original's file.
+bool GetProjectManagerMoving()
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    return manager && manager->GetKeepClipboardFiles();
+}
+}  // namespace
 wxIMPLEMENT_DYNAMIC_CLASS(pmHTMLFolderDocument, pmFolderDocument);
 
 const wxString pmFolderDocument::sm_typeName(wxT("folder-document"));
@@ -69,13 +85,14 @@ pmDocument* pmHTMLFolderDocument::Clone() const
 
 void pmHTMLFolderDocument::CopyFolderTexts(const pmHTMLFolderDocument& source)
 {
-    m_headerText = source.m_headerText;
-    m_footerText = source.m_footerText;
+    m_unfilledText = source.m_unfilledText;
+    m_baseFolder = source.m_baseFolder;
 }
 
 wxIMPLEMENT_DYNAMIC_CLASS(pmTextFolderDocument, pmFolderDocument);
 
 const wxString pmTextFolderDocument::sm_typeName(wxT("text-folder-document"));
+
 
 pmTextFolderDocument::pmTextFolderDocument(const wxString& title) : pmFolderDocument(title)
 {
@@ -84,18 +101,10 @@ pmTextFolderDocument::pmTextFolderDocument(const wxString& title) : pmFolderDocu
 
 bool pmTextFolderDocument::OnNewDocument()
 {
-    pmProject* project = GetProject();
-    if (project)
-    {
-        wxString name = project->MakeUniqueFilePath(wxT("folder"), wxT("htm"));
-        if (name != GetFilename())
-            SetFilename(name);
-        SetCreated(wxDateTime::Now());
-        project->SetModified(true);
-        project->AddCreatedFile(GetFullPath());
-        project->RemoveDiscardedFile(GetFullPath());
-    }
-    SetModified(true);
+    if (!pmPrepareNewNoteFile(*this, wxT("fol")))
+        return false;
+    // A folder's file is written at once, never imported.
+    Save();
     return true;
 }
 
@@ -106,9 +115,112 @@ bool pmTextFolderDocument::DeleteOwnedFile()
     return true;
 }
 
+namespace
+{
+bool WriteTextFolder(pmDocument& folder, const wxString& path)
+{
+    return static_cast<pmTextFolderDocument&>(folder).WriteFile(path);
+}
+}  // namespace
+
+bool pmTextFolderDocument::Save()
+{
+    if (pmView* view = GetView())
+        view->TransferToDocument(this);
+    if (!IsLoaded())
+        return true;
+    bool written;
+    if (!pmSaveNote(*this, WriteTextFolder, written))
+        return false;
+    if (written)
+    {
+        m_text.clear();
+        SetModified(false);
+        SetLoaded(false);
+    }
+    return true;
+}
+
+bool pmTextFolderDocument::WriteFile(const wxString& path)
+{
+    wxScopedCharBuffer utf8 = m_text.utf8_str();
+    return pmWriteNoteFile(path, std::string(utf8.data(), utf8.length()), false, GetTitle());
+}
+
+bool pmTextFolderDocument::Load()
+{
+    const wxString path = GetFullPath();
+    if (GetFilename().empty() || !wxFileName::FileExists(path))
+    {
+        if (!GetFilename().empty())
+            m_text.clear();
+        return true;
+    }
+    wxString text;
+    if (!LoadTextFileWithEncoding(path, text, wxT("utf-8"), true))
+        return false;
+    m_text = text;
+    SetModified(false);
+    SetLoaded(true);
+    return true;
+}
+
 pmDocument* pmTextFolderDocument::Clone() const
 {
-    pmTextFolderDocument* copy = new pmTextFolderDocument(GetTitle());
+    if (!IsLoaded())
+        const_cast<pmTextFolderDocument*>(this)->Load();
+    auto* copy = new pmTextFolderDocument(GetTitle());
     copy->CopyFrom(*this);
+    copy->m_text = m_text;
+    copy->m_font = m_font;
+    if (GetProjectManagerMoving())
+    {
+        copy->SetFilename(GetFilename());
+        copy->SetPendingImportFile(wxEmptyString);
+    }
     return copy;
+}
+
+bool pmTextFolderDocument::WriteProperties(pmVariantArray& values)
+{
+    pmFolderDocument::WriteProperties(values);
+    m_font.Write(values);
+    return true;
+}
+
+bool pmTextFolderDocument::ReadProperties(const wxVariant& value)
+{
+    return pmFolderDocument::ReadProperties(value) || m_font.Read(value);
+}
+
+int pmTextFolderDocument::FindText(const wxString& text, int start, int flags)
+{
+    if (!IsLoaded())
+        Load();
+    int found = pmFindInNoteText(m_text, text, flags);
+    if (pmCanReleaseNote(*this))
+    {
+        m_text.clear();
+        SetLoaded(false);
+    }
+    return found;
+}
+
+bool pmTextFolderDocument::WriteHTMLBody(wxTextOutputStream& stream, bool flag)
+{
+    pmFolderDocument::WriteHTMLTitle(stream);
+    if (!IsLoaded())
+        Load();
+    pmWriteTextAsHTML(stream, m_text);
+    if (pmCanReleaseNote(*this))
+    {
+        m_text.clear();
+        SetLoaded(false);
+    }
+    return true;
+}
+
+wxString pmTextFolderDocument::GetDefaultIconName() const
+{
+    return GetArtImageFile(wxT("ArtFolder"));
 }

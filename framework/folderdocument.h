@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/document.h"
+#include "framework/notedocuments.h"
 
 // A document whose only content is its title and its children.
 class pmFolderDocument : public pmDocument
@@ -23,8 +24,9 @@ private:
     wxDECLARE_DYNAMIC_CLASS(pmFolderDocument);
 };
 
-// A folder whose page lists its children as HTML, with a text before and
-// after the list.
+// A folder whose page lists its children as HTML. Its base folder, when it
+// names an existing folder, is where the page's relative links and images
+// are looked up.
 class pmHTMLFolderDocument : public pmFolderDocument
 {
 public:
@@ -32,10 +34,11 @@ public:
 
     pmDocument* Clone() const override;
 
-    const wxString& GetHeaderText() const { return m_headerText; }
-    void SetHeaderText(const wxString& text) { m_headerText = text; }
-    const wxString& GetFooterText() const { return m_footerText; }
-    void SetFooterText(const wxString& text) { m_footerText = text; }
+    // A text kept with the folder that no operation of the framework fills.
+    const wxString& GetUnfilledText() const { return m_unfilledText; }
+    void SetUnfilledText(const wxString& text) { m_unfilledText = text; }
+    const wxString& GetBaseFolder() const { return m_baseFolder; }
+    void SetBaseFolder(const wxString& folder) { m_baseFolder = folder; }
 
     static const wxString sm_typeName;   // "html-folder-document"
 
@@ -43,14 +46,15 @@ protected:
     void CopyFolderTexts(const pmHTMLFolderDocument& source);
 
 private:
-    wxString m_headerText;
-    wxString m_footerText;
+    wxString m_unfilledText;
+    wxString m_baseFolder;
 
     wxDECLARE_DYNAMIC_CLASS(pmHTMLFolderDocument);
 };
 
-// The folder that project files store as "folder-document": a folder whose
-// page is a note. New ones take a file name in the data folder.
+// A folder that also carries a plain text of its own, kept in a UTF-8 file
+// "doc-NNNN.fol" in the data folder. Project files of older versions store
+// it as "folder-document".
 class pmTextFolderDocument : public pmFolderDocument
 {
 public:
@@ -58,10 +62,25 @@ public:
 
     bool OnNewDocument() override;
     bool DeleteOwnedFile() override;
+    bool Save() override;
+    bool Load() override;
     pmDocument* Clone() const override;
+    bool WriteProperties(pmVariantArray& values) override;
+    bool ReadProperties(const wxVariant& value) override;
+    int FindText(const wxString& text, int start, int flags) override;
+    bool WriteHTMLBody(wxTextOutputStream& stream, bool flag) override;
+    wxString GetDefaultIconName() const override;
+    virtual bool WriteFile(const wxString& path);
+
+    const wxString& GetText() const { return m_text; }
+    void SetText(const wxString& text) { m_text = text; }
+    pmNoteFont& GetFont() { return m_font; }
 
     static const wxString sm_typeName;   // "text-folder-document"
 
 private:
+    wxString m_text;
+    pmNoteFont m_font;
+
     wxDECLARE_DYNAMIC_CLASS(pmTextFolderDocument);
 };

@@ -1,6 +1,7 @@
 // The XML project file: writing through a buffered, encoding-aware writer
 // and reading with a fast parser.
 #include "framework/projectfile.h"
+#include "framework/unknowndocument.h"
 
 #include "framework/document.h"
 #include "framework/doctemplate.h"
@@ -815,17 +816,20 @@ public:
                 title = FromUTF8(text.data(), text.size());
             }
         }
-        if (!hasType)
-            return false;
-
         pmDocument* document = nullptr;
         if (parent)
         {
             pmProjectManager* manager = pmGetProjectManager();
-            pmDocumentTemplate* t = manager ? manager->FindTemplateByTypeName(type) : nullptr;
+            pmDocumentTemplate* t =
+                manager && hasType ? manager->FindTemplateByTypeName(type) : nullptr;
             document = t ? t->CreateDocument() : nullptr;
             if (!document)
-                return false;
+            {
+                // A kind this version does not know is kept as it was read,
+                // children and all, and written back unchanged.
+                document = new pmUnknownDocument(type);
+                WarnUnknownKind(type, hasType);
+            }
             document->SetProject(m_project);
             bool typeSeen = false;
             wxVariant value;
@@ -860,9 +864,22 @@ public:
     }
 
 private:
+    void WarnUnknownKind(const wxString& kind, bool named)
+    {
+        if (m_unknownKinds.Index(kind) != wxNOT_FOUND)
+            return;
+        m_unknownKinds.Add(kind);
+        if (named)
+            wxLogWarning(_("The project holds documents of the kind \"%s\", which this version does not know: they are kept and saved back unchanged."),
+                         kind);
+        else
+            wxLogWarning(_("The project holds documents that name no kind: they are kept and saved back unchanged."));
+    }
+
     static const int kMaxDocumentDepth = 2000;
     pmProject* m_project;
     bool m_tooDeep = false;
+    wxArrayString m_unknownKinds;
 };
 
 bool pmProject::ReadXMLBuffer(std::string& input)

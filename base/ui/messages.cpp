@@ -1,5 +1,7 @@
 #include "base/ui/messages.h"
 
+#include <wx/filedlg.h>
+
 #include <wx/app.h>
 #include <wx/log.h>
 
@@ -13,6 +15,15 @@ int AskUser(const wxString& message, const wxString& caption, long style, wxWind
     if (g_answerer)
         return g_answerer->Answer(message, caption, style, parent);
     return wxMessageBox(message, caption, style, parent);
+}
+
+wxString ChooseFileToOpen(const wxString& message, const wxString& folder, const wxString& file,
+                          const wxString& wildcard, wxWindow* parent)
+{
+    if (g_answerer)
+        return g_answerer->ChooseFile(message, folder, file, wildcard);
+    return wxFileSelector(message, folder, file, wxEmptyString, wildcard,
+                          wxFD_OPEN | wxFD_FILE_MUST_EXIST, parent);
 }
 
 wbMessageAnswerer* SetMessageAnswerer(wbMessageAnswerer* answerer)

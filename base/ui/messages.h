@@ -17,12 +17,24 @@ public:
     // Returns what the user would have pressed: wxYES, wxNO, wxOK or wxCANCEL.
     virtual int Answer(const wxString& message, const wxString& caption, long style,
                        wxWindow* parent) = 0;
+    // Picks an existing file as a file dialog would; empty means cancelled.
+    // Unless a test says otherwise, nothing is chosen.
+    virtual wxString ChooseFile(const wxString& message, const wxString& folder,
+                                const wxString& file, const wxString& wildcard)
+    {
+        return wxString();
+    }
 };
 
 // Shows a message box (or lets the registered answerer reply) and returns
 // wxYES, wxNO, wxOK or wxCANCEL as wxMessageBox does.
 int AskUser(const wxString& message, const wxString& caption = wxMessageBoxCaptionStr,
             long style = wxOK | wxCENTRE, wxWindow* parent = nullptr);
+
+// Asks for one existing file to open (or lets the registered answerer
+// choose); empty when cancelled.
+wxString ChooseFileToOpen(const wxString& message, const wxString& folder, const wxString& file,
+                          const wxString& wildcard, wxWindow* parent = nullptr);
 
 // Registers who answers instead of the user; null shows real dialogs again.
 // Returns the previous answerer. Not owned.

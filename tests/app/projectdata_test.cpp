@@ -10,6 +10,7 @@
 #include "app/appmodule.h"
 #include "app/dialogmodule.h"
 #include "app/doctemplates.h"
+#include "app/appfixture.h"
 #include "app/programrun.h"
 #include "base/services.h"
 #include "framework/doctemplate.h"
@@ -19,52 +20,8 @@
 #include "framework/projectmanager.h"
 #include "support/testsupport.h"
 
-namespace
-{
-class AppProjects : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_manager = new pmProjectManager;
-        wbRegisterIcons(*m_manager);
-        wbRegisterDocumentTemplates(*m_manager);
-        ASSERT_TRUE(m_manager->Initialize(m_dir.Path()));
-    }
-    void TearDown() override
-    {
-        fwtest::ScriptedAnswerer discard({}, wxNO);
-        for (pmProject* project : pmProjectList(m_manager->GetProjects()))
-        {
-            project->SetModified(false);
-            delete project;
-        }
-        pmModule::CleanUpModules();
-        delete m_manager;
-    }
+using fwtest::AppProjects;
 
-    std::vector<wxVariant> DesignValues(pmProject* project)
-    {
-        std::vector<wxVariant> values;
-        wbDialogModuleClientData* data = FindDialogModuleClientData(project);
-        EXPECT_NE(nullptr, data);
-        if (data)
-            data->AppendValues(values);
-        return values;
-    }
-
-    pmProject* Reopen(pmProject* project)
-    {
-        wxString path = project->GetFilename();
-        project->SetModified(false);
-        delete project;
-        return m_manager->OpenProject(path, false);
-    }
-
-    fwtest::TempDir m_dir;
-    pmProjectManager* m_manager = nullptr;
-};
-}  // namespace
 
 TEST_F(AppProjects, ModulesStandByPriority)
 {
@@ -191,7 +148,7 @@ TEST_F(AppProjects, DocumentKindsAreRegisteredByTheirTypeNames)
 {
     size_t count = 0;
     const wbDocumentKind* kinds = wbGetDocumentKinds(count);
-    ASSERT_EQ(21u, count);
+    ASSERT_EQ(22u, count);
     for (size_t i = 0; i < count; ++i)
     {
         const wbDocumentKind& kind = kinds[i];
@@ -235,7 +192,7 @@ TEST_F(AppProjects, ProjectWithEveryBuiltKindReloadsTheSameKinds)
     ASSERT_NE(nullptr, folderKind);
     pmDocument* folder = folderKind->CreateDocument();
     ASSERT_NE(nullptr, folder);
-    folder->SetTitle("Windows");
+    folder->SetTitle("Notes");
     folder->SetTypeName("html-folder-document");
     folder->SetProject(project);
     project->GetRootDocument()->AddChild(folder);
@@ -244,7 +201,7 @@ TEST_F(AppProjects, ProjectWithEveryBuiltKindReloadsTheSameKinds)
 
     pmProject* again = Reopen(project);
     ASSERT_NE(nullptr, again);
-    pmDocument* found = again->FindDocument("Windows", true);
+    pmDocument* found = again->FindDocument("Notes", true);
     ASSERT_NE(nullptr, found);
     EXPECT_EQ("html-folder-document", found->GetTypeName());
     EXPECT_TRUE(found->IsKindOf(wxCLASSINFO(pmHTMLFolderDocument)));

@@ -2,6 +2,8 @@
 // failures that must not lose data.
 #include "fwfixture.h"
 
+#include "framework/unknowndocument.h"
+
 #include "framework/projectfile.h"
 #include "framework/rootdocuments.h"
 
@@ -370,7 +372,7 @@ TEST_F(ProjectFile, HeaderValuesAreSortedWithoutRegardToCaseAndModulesTakeTheirO
     delete loaded;
 }
 
-TEST_F(ProjectFile, ReadingSkipsUnknownKindsAndTurnsOldFoldersIntoTextFolders)
+TEST_F(ProjectFile, ReadingKeepsUnknownKindsAndTurnsOldFoldersIntoTextFolders)
 {
     wxString path = m_dir.File(wxT("kinds.fwp"));
     WriteBytes(path, Lines({
@@ -402,13 +404,21 @@ TEST_F(ProjectFile, ReadingSkipsUnknownKindsAndTurnsOldFoldersIntoTextFolders)
     pmProject* project = Reload(path);
     EXPECT_EQ(project->GetTitle(), wxT("T"));
     EXPECT_EQ(project->GetRootDocument()->GetTitle(), wxT("Root title"));
+    // Kinds without a template, and documents that name none, are kept
+    // with their children.
     const pmDocumentList& top = project->GetRootDocument()->GetChildren();
-    ASSERT_EQ(top.size(), 2u);
+    ASSERT_EQ(top.size(), 4u);
     EXPECT_EQ(top[0]->GetTypeName(), wxT("text-folder-document"));
-    EXPECT_EQ(top[0]->GetClassInfo(), wxCLASSINFO(pmFolderDocument));
+    EXPECT_EQ(top[0]->GetClassInfo(), wxCLASSINFO(pmTextFolderDocument));
     ASSERT_EQ(top[0]->GetChildren().size(), 1u);
     EXPECT_EQ(top[0]->GetChildren()[0]->GetTitle(), wxT("Inside"));
-    EXPECT_EQ(top[1]->GetTitle(), wxT("Last"));
+    EXPECT_EQ(top[1]->GetClassInfo(), wxCLASSINFO(pmUnknownDocument));
+    EXPECT_EQ(top[1]->GetTypeName(), wxT("no-such-kind"));
+    ASSERT_EQ(top[1]->GetChildren().size(), 1u);
+    EXPECT_EQ(top[1]->GetChildren()[0]->GetTitle(), wxT("Lost"));
+    EXPECT_EQ(top[2]->GetClassInfo(), wxCLASSINFO(pmUnknownDocument));
+    EXPECT_EQ(top[2]->GetTitle(), wxT("No type"));
+    EXPECT_EQ(top[3]->GetTitle(), wxT("Last"));
     delete project;
 }
 

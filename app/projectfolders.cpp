@@ -1,0 +1,484 @@
+#include "app/projectfolders.h"
+
+#include <wx/config.h>
+#include <wx/frame.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+
+#include "app/dialogmodule.h"
+#include "base/files/fileops.h"
+#include "base/ui/windowhelpers.h"
+#include "framework/doctemplate.h"
+#include "framework/document.h"
+#include "framework/notedocuments.h"
+#include "framework/project.h"
+#include "framework/projectmanager.h"
+#include "framework/view.h"
+#include "model/designdata.h"
+#include "model/dialogdocument.h"
+#include "model/proxy.h"
+#include "base/files/textfile.h"
+
+#include <algorithm>
+
+namespace
+{
+const wxChar* const kWindows = wxT("Windows");
+const wxChar* const kSources = wxT("Sources");
+const wxChar* const kImages = wxT("Images");
+const wxChar* const kSourceDocumentType = wxT("source-editor-document");
+const wxChar* const kImageDocumentType = wxT("image-document");
+
+struct FolderKind
+{
+    const wxChar* title;
+    const wxChar* icon;
+    const char* advice;
+};
+
+const FolderKind kFolders[] = {
+    {kWindows, wxT("dialogsfolder"), wxTRANSLATE("Add your windows under this folder.")},
+    {kSources, wxT("sourcesfolder"), wxTRANSLATE("Add your other source files under this folder.")},
+    {kImages, wxT("bitmapsfolder"), wxTRANSLATE("Add your image resources under this folder.")},
+};
+
+const FolderKind* FindFolderKind(const wxString& title)
+{
+    for (const FolderKind& kind : kFolders)
+        if (title == kind.title)
+            return &kind;
+    return nullptr;
+}
+
+wxString AppFolder()
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    return manager ? manager->GetAppDirectory() : wxString();
+}
+
+// Makes one standard folder as the root's last child.
+pmHTMLDocument* MakeFolder(pmProject* project, const FolderKind& kind, bool inMemory)
+{
+    pmHTMLDocument* folder = inMemory ? new pmHTMLDocumentNonPersistent(kind.title)
+                                      : new pmHTMLDocument(kind.title);
+    project->GetRootDocument()->AddChild(folder);
+    folder->SetProject(project);
+    folder->SetText(MakeProjectFolderPage(kind.title));
+    folder->SetLoaded(true);
+    folder->OnNewDocument();
+    folder->SetLocked(true);
+    folder->SetIconName(kind.icon);
+    folder->SetBaseFolder(AppFolder());
+    return folder;
+}
+
+// A recorded folder that is an HTML page gets its page again; it has no
+// file of its own, so nothing is ever written for it.
+void RefreshFolderPage(pmDocument* document, const wxChar* title)
+{
+    auto* folder = wxDynamicCast(document, pmHTMLDocument);
+    if (!folder)
+        return;
+    folder->SetBaseFolder(AppFolder());
+    folder->SetText(MakeProjectFolderPage(title));
+    folder->SetLoaded(true);
+    if (!folder->GetFilename().empty())
+        folder->SetFilename(wxEmptyString);
+    if (pmView* view = folder->GetView())
+        view->TransferFromDocument(folder);
+}
+
+pmDocument* FindByTitle(pmDocument* document, const wxString& title)
+{
+    if (!document)
+        return nullptr;
+    if (document->GetTitle() == title)
+        return document;
+    for (pmDocument* child : document->GetChildren())
+        if (pmDocument* hit = FindByTitle(child, title))
+            return hit;
+    return nullptr;
+}
+
+pmDocument* FindByFilename(pmDocument* document, const wxString& name)
+{
+    if (!document)
+        return nullptr;
+    if (document->GetFilename() == name)
+        return document;
+    for (pmDocument* child : document->GetChildren())
+        if (pmDocument* hit = FindByFilename(child, name))
+            return hit;
+    return nullptr;
+}
+
+pmDocument* CreateDocumentOfType(const wxString& typeName)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    pmDocumentTemplate* kind = manager ? manager->FindTemplateByTypeName(typeName) : nullptr;
+    return kind ? kind->CreateDocument() : nullptr;
+}
+
+bool IsSourceFileDocument(const pmDocument* document)
+{
+    return document->GetTypeName() == kSourceDocumentType;
+}
+
+pmDocument* SelectedDocument(int kind)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    return manager ? manager->GetSelectedObject(kind) : nullptr;
+}
+
+void AddToTree(pmDocument* document, pmDocument* parent)
+{
+    if (pmProjectManager* manager = pmGetProjectManager())
+        manager->AddDocumentToTree(document, parent);
+}
+
+// The first free name for a copy: the name itself, then the name with 1,
+// 2, 3 ... before the extension.
+wxString FreeCopyName(const wxString& target)
+{
+    if (!wxFileName::Exists(target))
+        return target;
+    wxFileName name(target);
+    const wxString base = name.GetName();
+    for (int n = 1;; ++n)
+    {
+        name.SetName(base + wxString::Format(wxT("%d"), n));
+        if (!wxFileName::Exists(name.GetFullPath()))
+            return name.GetFullPath();
+    }
+}
+}  // namespace
+
+wxString MakeProjectFolderPage(const wxString& folder)
+{
+    const FolderKind* kind = FindFolderKind(folder);
+    const wxString advice = kind ? wxGetTranslation(kind->advice) : wxString();
+    wxString page = wxT("<html><body><table cellspacing=3 cellpadding=4 width=\"100%\"><tr><td valign=top width=150><img src=\"formwrighter.bin#zip:formwrighterlogo.png\" align=left></td><td align=left><font size=+1><B>") +
+                    folder + wxT("</B></font><P>") + advice +
+                    wxT("</font></td></tr></table></body></html>");
+    page.Replace(wxT("<body>"), HtmlBodyTag(5, 8));
+    return page;
+}
+
+bool CreateProjectFolders(pmProject* project)
+{
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    if (!data || !project->GetRootDocument())
+        return false;
+    data->m_windowsFolder = MakeFolder(project, kFolders[0], true);
+    data->m_sourcesFolder = MakeFolder(project, kFolders[1], true);
+    data->m_imagesFolder = MakeFolder(project, kFolders[2], true);
+    return true;
+}
+
+bool FindProjectFolders(pmProject* project)
+{
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    pmDocument* root = project ? project->GetRootDocument() : nullptr;
+    if (!data || !root)
+        return false;
+    data->m_windowsFolder = data->m_imagesFolder = data->m_sourcesFolder = root;
+    for (pmDocument* child : root->GetChildren())
+    {
+        if (!wxDynamicCast(child, pmHTMLDocument))
+            continue;
+        const wxString& title = child->GetTitle();
+        if (title == kWindows)
+            data->m_windowsFolder = child;
+        else if (title == wxT("Dialogs"))
+        {
+            // The name older versions gave the folder.
+            data->m_windowsFolder = child;
+            child->SetTitle(kWindows);
+            child->UpdateTreeIcon();
+        }
+        else if (title == kImages || title == wxT("Bitmaps"))
+            data->m_imagesFolder = child;
+        else if (title == kSources)
+            data->m_sourcesFolder = child;
+    }
+    RefreshProjectFolders(project);
+    pmProjectManager* manager = pmGetProjectManager();
+    if (manager && data->m_windowsFolder->GetTreeItem().IsOk())
+        manager->ExpandTreeItems(data->m_windowsFolder->GetTreeItem(), 1);
+    return true;
+}
+
+bool RefreshProjectFolders(pmProject* project)
+{
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    pmDocument* root = project ? project->GetRootDocument() : nullptr;
+    if (!data || !root)
+        return false;
+    RefreshFolderPage(data->m_windowsFolder, kWindows);
+    RefreshFolderPage(data->m_imagesFolder, kImages);
+    if (!data->m_sourcesFolder || data->m_sourcesFolder == root)
+    {
+        // Held in memory like the folders of a new project: a page written
+        // to a file of its own would only be orphaned.
+        data->m_sourcesFolder = MakeFolder(project, kFolders[1], true);
+        if (root->GetTreeItem().IsOk())
+            if (pmProjectManager* manager = pmGetProjectManager())
+                manager->AddTreeItems(data->m_sourcesFolder, root->GetTreeItem());
+    }
+    RefreshFolderPage(data->m_sourcesFolder, kSources);
+    return true;
+}
+
+namespace
+{
+pmDocument* StartOf(pmProject* project, pmDocument* start)
+{
+    return start ? start : project ? project->GetRootDocument() : nullptr;
+}
+
+// Walks the element documents that hold an element, depth-first, until the
+// visitor answers something.
+template <class Result, class Visit>
+Result* WalkElementDocuments(pmDocument* document, Visit visit)
+{
+    if (!document)
+        return nullptr;
+    if (auto* elementDocument = wxDynamicCast(document, wbDialogDocument))
+        if (wbProxy* element = elementDocument->GetElement())
+            if (Result* hit = visit(elementDocument, element))
+                return hit;
+    for (pmDocument* child : document->GetChildren())
+        if (Result* hit = WalkElementDocuments<Result>(child, visit))
+            return hit;
+    return nullptr;
+}
+}  // namespace
+
+pmDocument* FindElementDocument(pmProject* project, const wxString& className,
+                                const wxString& idName, pmDocument* start)
+{
+    return WalkElementDocuments<pmDocument>(
+        StartOf(project, start), [&](wbDialogDocument*, wbProxy* element) -> pmDocument* {
+            wbProxy* found = element->FindProxyByClass(className);
+            if (found && !idName.empty())
+                found = found->FindProxyByIdName(idName);
+            return found ? found->GetDocument() : nullptr;
+        });
+}
+
+wbProxy* FindProxyByIdValueInDocuments(pmProject* project, long value, wbProxy* excluded,
+                                       pmDocument* start)
+{
+    return WalkElementDocuments<wbProxy>(StartOf(project, start),
+                                         [&](wbDialogDocument*, wbProxy* element) {
+                                             return element->FindProxyByIdValue(value, excluded);
+                                         });
+}
+
+wbProxy* FindProxyByIdNameInDocuments(pmProject* project, const wxString& name, pmDocument* start)
+{
+    return WalkElementDocuments<wbProxy>(
+        StartOf(project, start),
+        [&](wbDialogDocument*, wbProxy* element) { return element->FindProxyByIdName(name); });
+}
+
+wbProxy* FindProxyByClassInDocuments(pmProject* project, const wxString& className,
+                                     pmDocument* start)
+{
+    return WalkElementDocuments<wbProxy>(
+        StartOf(project, start),
+        [&](wbDialogDocument*, wbProxy* element) { return element->FindProxyByClass(className); });
+}
+
+void CollectOwnClassElementDocuments(pmProject* project, std::vector<pmDocument*>& documents,
+                                     pmDocument* start)
+{
+    WalkElementDocuments<pmDocument>(
+        StartOf(project, start), [&](wbDialogDocument* document, wbProxy* element) -> pmDocument* {
+            if (element->HasOwnClass() &&
+                std::find(documents.begin(), documents.end(), document) == documents.end())
+                documents.push_back(document);
+            return nullptr;
+        });
+}
+
+wxString GetProjectRcFilename(pmProject* project, const wxString& projectFile)
+{
+    wxFileName name(projectFile);
+    name.SetExt(wxT("rc"));
+    return project ? project->GetFullPath(name.GetFullPath()) : name.GetFullPath();
+}
+
+bool CreateDefaultRcFile(pmProject* project, const wxString& path)
+{
+    if (wxFileName::FileExists(path))
+        return true;
+    // A resource script for the Windows compilers keeps its own line ends.
+    return SaveTextFileWithRetryEx(path, wxT("#include \"wx/msw/wx.rc\"\r\n"), nullptr,
+                                   wxEmptyString, 0, false);
+}
+
+pmDocument* FindDocumentByTitle(pmProject* project, const wxString& title, pmDocument* document)
+{
+    if (!document)
+        document = project ? project->GetRootDocument() : nullptr;
+    return FindByTitle(document, title);
+}
+
+pmDocument* FindDocumentByFilename(pmProject* project, const wxString& filename,
+                                   pmDocument* document)
+{
+    if (!document)
+        document = project ? project->GetRootDocument() : nullptr;
+    return FindByFilename(document, filename);
+}
+
+bool IsBuildFileName(const wxString& path)
+{
+    wxFileName name(path);
+    const wxString extension = name.GetExt().Lower();
+    return name.GetName().Lower() == wxT("makefile") || extension == wxT("vcproj") ||
+           extension == wxT("dsp");
+}
+
+wxString MakeProjectRelativeName(pmProject* project, const wxString& path)
+{
+    // A file outside the project's folder keeps its full path, as one on
+    // another drive would: a name climbing out with ".." breaks as soon as
+    // the project moves.
+    wxFileName name(path);
+    const wxString folder = project ? project->GetDataFolder() : wxString();
+    wxFileName relative(path);
+    if (!folder.empty() && name.IsAbsolute() && relative.MakeRelativeTo(folder) &&
+        !relative.GetFullPath().StartsWith(wxT("..")))
+        name = relative;
+    wxString result = name.GetFullPath();
+    result.Replace(wxT("\\"), wxT("/"));
+    return result;
+}
+
+size_t FindSourceFileInsertIndex(pmDocument* folder, const wxString& title)
+{
+    const pmDocumentList& children = folder->GetChildren();
+    for (size_t i = 0; i < children.size(); ++i)
+        if (IsSourceFileDocument(children[i]) && children[i]->GetTitle().compare(title) > 0)
+            return i;
+    return children.size();
+}
+
+bool AddSourceFileDocument(pmProject* project, const wxString& path, pmDocument* folder,
+                           bool open, bool skipIfPresent)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    if (!project && manager)
+        project = manager->GetCurrentProject();
+    if (!project)
+        return false;
+    if (!folder)
+        folder = SelectedDocument(0);
+    while (folder && !folder->CanHaveChildren())
+        folder = folder->GetParent();
+    if (!folder)
+        return false;
+
+    const wxString relative = MakeProjectRelativeName(project, path);
+    const wxString title = wxFileName(relative, wxPATH_UNIX).GetFullName();
+    if (skipIfPresent)
+        for (pmDocument* child : folder->GetChildren())
+            if (FindByTitle(child, title))
+                return false;
+
+    pmDocument* document = CreateDocumentOfType(kSourceDocumentType);
+    if (!document)
+        return false;
+    document->SetTitle(title);
+    const size_t index = FindSourceFileInsertIndex(folder, title);
+    pmDocument* before = index < folder->GetChildren().size() ? folder->GetChildren()[index]
+                                                              : nullptr;
+    folder->AddChild(document, before);
+    document->SetProject(project);
+    document->SetFilename(relative);
+    project->SetModified(true);
+    AddToTree(document, folder);
+    if (open && manager)
+        if (wxFrame* frame = manager->GetCurrentFrame())
+            manager->ShowDocument(document, manager->GetClientArea(frame), true);
+    return true;
+}
+
+pmDocument* AddImageToProject(const wxString& path, pmProject* project, bool copy,
+                              const wxString& subFolder)
+{
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    if (!data || !data->m_imagesFolder)
+        return nullptr;
+    pmDocument* parent = data->m_imagesFolder;
+    pmDocument* selected = SelectedDocument(2);
+    if (selected && selected->CanHaveChildren() &&
+        (selected == parent || selected->IsDescendantOf(parent)))
+        parent = selected;
+
+    const wxString projectFolder = project->GetDataFolder();
+    wxString filename;
+    if (!copy)
+        filename = MakeProjectRelativeName(project, path);
+    else
+    {
+        wxString folder = projectFolder;
+        if (!subFolder.empty())
+        {
+            folder = projectFolder + wxFILE_SEP_PATH + subFolder;
+            if (!wxFileName::DirExists(folder))
+                wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        }
+        wxString target = folder + wxFILE_SEP_PATH + wxFileName(path).GetFullName();
+        if (target.CmpNoCase(path) != 0)
+        {
+            target = FreeCopyName(target);
+            if (!wxCopyFile(path, target, false))
+            {
+                wxLogError(_("Could not copy %s to %s"), path, target);
+                return nullptr;
+            }
+        }
+        filename = subFolder.empty() ? wxFileName(target).GetFullName() : target;
+    }
+    filename.Replace(wxT("\\"), wxT("/"));
+
+    pmDocument* image = CreateDocumentOfType(kImageDocumentType);
+    if (!image)
+        return nullptr;
+    image->SetTitle(wxFileName(filename, wxPATH_UNIX).GetFullName());
+    image->SetOwnsFile(copy);
+    parent->AddChild(image);
+    image->SetProject(project);
+    image->SetFilename(filename);
+    image->SetModified(false);
+    image->SetTemplateFlag(false);
+    project->SetModified(true);
+    if (copy)
+        project->AddCreatedFile(image->GetFullPath());
+    project->RemoveDiscardedFile(image->GetFullPath());
+    AddToTree(image, parent);
+    return image;
+}
+
+void MakeAppClassNames(const wxString& projectName, wxString& className,
+                       wxString& implementationFile, wxString& headerFile)
+{
+    className = MakeSafeFilename(projectName, false) + wxT("App");
+    if (!className.empty())
+        className[0] = wxToupper(className[0]);
+    implementationFile = className + wxT(".cpp");
+    headerFile = className + wxT(".h");
+    bool preserveCase = false;
+    if (pmProjectManager* manager = pmGetProjectManager())
+        manager->ReadConfigBool(wxT("General/PreserveFilenameCase"), preserveCase);
+    if (!preserveCase)
+    {
+        implementationFile.MakeLower();
+        headerFile.MakeLower();
+    }
+}
