@@ -105,6 +105,11 @@ public:
     bool IsModified() const { return m_modified; }
     void SetLoaded(bool loaded) { m_loaded = loaded; }
     bool IsLoaded() const { return m_loaded; }
+    // Set when a save went on without writing the document's own file (the
+    // user chose to continue): the project save leaves it modified, so the
+    // content is written at a later save instead of being lost.
+    void SetUnsavedContent(bool unsaved) { m_unsavedContent = unsaved; }
+    bool HasUnsavedContent() const { return m_unsavedContent; }
     void SetTitle(const wxString& title, bool keepGiven = false);
     const wxString& GetTitle() const { return m_title; }
     void SetTypeName(const wxString& name) { m_typeName = name; }
@@ -158,6 +163,7 @@ public:
 private:
     bool m_modified = false;
     bool m_loaded = false;
+    bool m_unsavedContent = false;
     wxString m_title;
     wxString m_typeName;
     wxString m_iconName;

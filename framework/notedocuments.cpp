@@ -263,8 +263,10 @@ bool pmSaveNote(pmDocument& note, bool (*write)(pmDocument&, const wxString&), b
             return false;
         // Going on without the file: the content stays in memory, still
         // modified, so that nothing is lost until a later save succeeds.
+        note.SetUnsavedContent(true);
         return true;
     }
+    note.SetUnsavedContent(false);
     written = true;
     return true;
 }

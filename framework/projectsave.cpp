@@ -321,7 +321,7 @@ bool pmProject::SaveDocumentTree(pmDocument* document, bool force)
     {
         if (!document->Save())
             return false;
-        if (modified)
+        if (modified && !document->HasUnsavedContent())
             document->SetModified(false);
     }
     for (pmDocument* child : document->GetChildren())

@@ -276,11 +276,17 @@ TEST_F(NoteDocuments, FailedNoteSaveKeepsTheContent)
     {
         fwtest::ScriptedAnswerer answers({}, wxNO);
         fwtest::LogCapture log;
-        EXPECT_TRUE(note->Save());   // the project manager's answer: continue
+        // The project's save goes on (the project manager's No: continue).
+        EXPECT_TRUE(project->SaveAllDocuments(false));
     }
     EXPECT_TRUE(note->IsLoaded());
     EXPECT_TRUE(note->IsModified());
     EXPECT_EQ("precious", note->GetText());
+    // Once the file can be written, the next save writes it.
+    note->SetFilename("note.txt");
+    EXPECT_TRUE(project->SaveAllDocuments(false));
+    EXPECT_EQ("precious", ReadBytes(project->GetDataFolder() + "/note.txt"));
+    EXPECT_FALSE(note->IsModified());
     wxArrayString files;
     wxDir::GetAllFiles(m_dir.Path(), &files);
     for (const wxString& file : files)
