@@ -180,12 +180,12 @@ void wbClassManager::Reset()
 
 bool wbClassManager::ImplementationFileExists()
 {
-    return !m_implementationFile.empty() && wxFileExists(m_implementationFile);
+    return wbSourceFileExists(m_implementationFile);
 }
 
 bool wbClassManager::HeaderFileExists()
 {
-    return !m_headerFile.empty() && wxFileExists(m_headerFile);
+    return wbSourceFileExists(m_headerFile);
 }
 
 bool wbClassManager::DeleteFiles(wxWindow* parent, bool ask)
@@ -253,7 +253,7 @@ wbElementClassManager::wbElementClassManager(wbProxy* element)
 
 bool wbElementClassManager::LoadSourceFile(wbSourceFile& file, const wxString& filename)
 {
-    if (filename.empty() || !wxFileExists(filename))
+    if (!wbSourceFileExists(filename))
         return false;
     file.SetProject(m_project);
     file.SetFilename(filename);

@@ -272,7 +272,7 @@ bool wbProxy::GenerateHeaderFile(wxString& text, int)
 {
     text.clear();
     HeaderPass pass = PrepareHeaderPass(this);
-    if (!pass.m_headerFile.empty() && wxFileExists(pass.m_headerFile))
+    if (wbSourceFileExists(pass.m_headerFile))
         return MergeIntoExistingHeader(this, pass, text);
 
     text = NewHeaderText(this, pass);

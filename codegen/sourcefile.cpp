@@ -69,6 +69,11 @@ int CountOf(const wxString& line, wxUniChar ch)
 }
 }  // namespace
 
+bool wbSourceFileExists(const wxString& path)
+{
+    return !path.empty() && RestoreInterruptedSave(path);
+}
+
 wbSourceFile::wbSourceFile()
     : m_beginMarker(DEFAULT_BEGIN_MARKER),
       m_endMarker(DEFAULT_END_MARKER),
@@ -99,7 +104,7 @@ bool wbSourceFile::Load(const wxString& encoding)
     m_lines.Clear();
     // A missing file is the usual case for a class generated the first
     // time; that is no error to report.
-    if (m_filename.empty() || !wxFileExists(m_filename))
+    if (!wbSourceFileExists(m_filename))
         return false;
     wxString text;
     if (!LoadTextFileWithEncoding(m_filename, text, encoding.empty() ? m_encoding : encoding))

@@ -19,6 +19,11 @@ class pmProject;
 extern const char* const wbCPP_BEGIN_MARKER;   // "////@begin"
 extern const char* const wbCPP_END_MARKER;     // "////@end"
 
+// True when the user's file is there to merge into. A file that a save
+// stopped half-way left only under its ".bak" name is put back first, so
+// that its code is merged into rather than written over.
+bool wbSourceFileExists(const wxString& path);
+
 class wbSourceFile : public wxObject
 {
 public:

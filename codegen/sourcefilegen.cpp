@@ -367,7 +367,7 @@ bool wbProxy::GenerateSourceFile(wxString& text, int)
     const wxString path = GetImplementationFilename(false);
 
     bool ok;
-    if (!path.empty() && wxFileExists(path))
+    if (wbSourceFileExists(path))
         ok = MergeImplementation(this, classes, pass, xrc, path, text);
     else
         ok = WriteNewImplementation(this, classes, pass, xrc, path, text);

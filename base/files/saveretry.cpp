@@ -8,9 +8,11 @@
 #include <wx/log.h>
 #include <wx/wfstream.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "base/files/fileops.h"
+#include "base/files/filereplace.h"
 #include "base/ui/messages.h"
 
 const char* const wbSaveRetryQuestion = "Sorry, could not write to %s.\nTry again?";
@@ -24,6 +26,12 @@ wxWindow* QuestionParent(wxWindow* parent)
     if (parent)
         return parent;
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+void LogCopyFailure(const wxString& source, const wxString& target, int error)
+{
+    wxLogError(wxT("%s"), wxString::Format(_("Failed to copy the file '%s' to '%s'"), source, target) +
+                              wxT(" (") + wxSysErrorMsgStr(error) + wxT(")"));
 }
 
 // The common loop of the opening functions: open() makes a new object and
@@ -49,26 +57,30 @@ bool OpenWithRetry(T** out, const wxString& path, wxWindow* parent, const wxStri
 bool DoCommitTempFile(const wxString& tempFile, const wxString& target, const wxString& backup,
                       bool keepBackup, wxWindow* parent, bool quietBackup)
 {
-    if (!backup.empty() && wxFileExists(backup))
-        wxRemoveFile(backup);
-
     // The backup is a copy, so the target keeps its name until the temporary
     // file takes it over: a failure below never leaves the user without it.
+    // The older backup is replaced in one step once the copy is complete.
     if (keepBackup && !backup.empty() && wxFileExists(target))
     {
-        std::unique_ptr<wxLogNull> noLog(quietBackup ? new wxLogNull : nullptr);
-        CopyFileTo(target, backup, true);
+        if (!CopyFileByRename(target, backup) && !quietBackup)
+            LogCopyFailure(target, backup, errno);
+    }
+    else if (!backup.empty() && wxFileExists(backup))
+    {
+        wxRemoveFile(backup);
     }
 
     // The new file takes the old one's permissions (a fresh temporary file is
     // private to its owner).
     CopyFilePermissions(target, tempFile);
-    if (wxRenameFile(tempFile, target, true))
+    if (rename(tempFile.fn_str(), target.fn_str()) == 0)
         return true;
 
-    while (!wxCopyFile(tempFile, target, true))
+    // A temporary file on another file system: its copy beside the target
+    // is renamed in place, never written over the target.
+    while (!CopyFileByRename(tempFile, target))
     {
-        wxLogSysError(_("Failed to copy the file '%s' to '%s'"), tempFile, target);
+        LogCopyFailure(tempFile, target, errno);
         if (!AskSaveRetry(target, parent, wxEmptyString, wxGetTranslation(wbCommitTempFileCaption)))
             return false;
     }

@@ -1,7 +1,6 @@
 #include "base/files/textfile.h"
 
 #include <wx/app.h>
-#include <wx/ffile.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -9,12 +8,17 @@
 #include <wx/log.h>
 #include <wx/strconv.h>
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "base/encoding/encodingnames.h"
 #include "base/files/fileops.h"
+#include "base/files/filereplace.h"
 #include "base/files/saveretry.h"
 #include "base/services.h"
 #include "base/ui/messages.h"
@@ -28,7 +32,7 @@ bool g_overwriteReadOnly = false;
 
 const wxChar* const kReadOnlyEvent = wxT("write-to-readonly-file");
 const char kUtf8Bom[] = "\xEF\xBB\xBF";
-// The old file's name while the new one takes its place.
+// A second name of the old file while the new one takes its place.
 const wxChar* const kBackupSuffix = wxT(".bak");
 
 void LogVerbatim(const wxString& message)
@@ -222,99 +226,183 @@ void RunReadOnlyTrigger(const wxString& path, const pmProject* project)
     services.RunCustomCommands(context);
 }
 
-// The temporary file lies beside the target, so that putting it in place is
-// a rename on one file system and never a copy; only when that folder takes
-// no new file does it go to the system's temporary folder.
-wxString MakeSiblingTempFile(const wxString& path)
+// --- Replacing the target --------------------------------------------------
+//
+// The new text goes to a temporary file beside the target; a ".bak" name is
+// linked to the old file; one rename then puts the new file in place, and
+// only then does the ".bak" go. At every instant either the old or the new
+// file is at the target's name, so a save stopped at any point (a crash, a
+// kill, a full disk) never leaves the user without their code.
+
+wbSafeSaveStepHook g_stepHook = nullptr;
+
+// Runs the test seam before a step; false, with errno set as by a failed
+// system call, when the step is to fail.
+bool BeginStep(const char* step)
 {
-    // The prefix must carry the folder: without one the toolkit would use
-    // the system's temporary folder.
+    if (g_stepHook && !g_stepHook(step))
+    {
+        errno = EIO;
+        return false;
+    }
+    return true;
+}
+
+// Why an operation on the path failed, as a sentence: a missing folder is
+// named; anything else is the system's own text for the error.
+wxString FailureReason(const wxString& path, int error)
+{
+    if (error == ENOENT || error == ENOTDIR)
+    {
+        wxFileName name(path);
+        name.MakeAbsolute();
+        const wxString folder = name.GetPath();
+        if (wxFileExists(folder))
+            return wxString::Format(_("%s is a file, not a folder."), folder);
+        if (!wxDirExists(folder))
+            return wxString::Format(_("The folder %s does not exist."), folder);
+    }
+    return wxSysErrorMsgStr(error) + wxT(".");
+}
+
+void LogFailure(const wxString& message, const wxString& path, int error)
+{
+    LogVerbatim(message + wxT("\n") + FailureReason(path, error));
+}
+
+// Creates a new, empty file "<path>.XXXXXX", private to its owner, beside
+// the target, so that putting it in place is a rename on one file system.
+// The open descriptor, or -1 with errno set.
+int CreateSiblingTemp(const wxString& path, wxString& tempName)
+{
     wxFileName target(path);
     target.MakeAbsolute();
-    wxString name;
+    wxCharBuffer pattern = (target.GetFullPath() + wxT(".XXXXXX")).fn_str();
+    int fd = mkstemp(pattern.data());
+    if (fd >= 0)
+        tempName = wxString(pattern.data(), *wxConvFileName);
+    return fd;
+}
+
+bool WriteAll(int fd, const std::string& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size())
     {
-        wxLogNull noLog;
-        name = wxFileName::CreateTempFileName(target.GetFullPath() + wxT("."));
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += (size_t)n;
     }
-    if (name.empty())
-        name = MakeTempFileName(GetFileExtension(path));
-    return name;
+    return true;
+}
+
+bool IsSameFile(const wxString& first, const wxString& second)
+{
+    struct stat a, b;
+    return stat(first.fn_str(), &a) == 0 && stat(second.fn_str(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
+}
+
+// Fills the temporary file: the bytes, the target's permissions (or those of
+// any new file), and on disk before it takes the target's name. On failure
+// errno holds the reason.
+bool FillTemporary(int fd, const wxString& tempName, const wxString& path, const std::string& bytes)
+{
+    bool ok = BeginStep("write temporary") && WriteAll(fd, bytes) && fsync(fd) == 0;
+    int error = errno;
+    if (close(fd) != 0 && ok)
+    {
+        ok = false;
+        error = errno;
+    }
+    // A fresh temporary file is private to its owner; the new file keeps the
+    // old one's mode.
+    if (ok && !CopyFilePermissions(path, tempName))
+    {
+        ok = false;
+        error = errno;
+    }
+    errno = error;
+    return ok;
+}
+
+// Gives the target the ".bak" name as well, before the new file takes its
+// place: a hard link, or where the file system has none a copy, made under
+// a temporary name first so that the ".bak" name never holds half a file.
+// made tells whether the ".bak" is this save's own. A ".bak" already there
+// that is not the target itself is the user's, kept from some earlier
+// save: it stays, and this save makes none. False with errno on failure.
+bool MakeBackup(const wxString& path, const wxString& backupName, bool& made)
+{
+    made = false;
+    if (!wxFileExists(path))
+        return true;
+    if (wxFileExists(backupName))
+    {
+        // The target's own second name is what a save stopped before its
+        // rename leaves: this save takes it as its own.
+        made = IsSameFile(path, backupName);
+        return true;
+    }
+    if (!BeginStep("make backup"))
+        return false;
+    made = link(path.fn_str(), backupName.fn_str()) == 0 || CopyFileByRename(path, backupName);
+    return made;
 }
 
 // Writes the bytes to a temporary file and puts it in place of the target.
-// The old target is kept as ".bak" until the new file has taken its name;
-// if that fails, the old file is put back.
+// Every failure leaves the target as it was and removes the temporary file.
 bool WriteAndReplace(const wxString& path, const std::string& bytes, bool onlyIfChanged)
 {
-    wxString tempName = MakeSiblingTempFile(path);
-    if (tempName.empty())
+    wxString tempName;
+    int fd = BeginStep("create temporary") ? CreateSiblingTemp(path, tempName) : -1;
+    if (fd < 0)
     {
-        LogVerbatim(wxString::Format(wxT("Temporary file %s is not writeable.\nNot replacing %s."),
-                                     tempName, path));
+        LogFailure(wxString::Format(wxT("Could not write to %s."), path), path, errno);
+        return false;
+    }
+    if (!FillTemporary(fd, tempName, path, bytes))
+    {
+        const int error = errno;
+        unlink(tempName.fn_str());
+        LogFailure(wxString::Format(wxT("Could not write to %s."), path), path, error);
         return false;
     }
 
+    if (onlyIfChanged && wxFileExists(path) && FilesAreIdentical(path, tempName))
     {
-        wxFFile temp(tempName, wxT("wb"));
-        if (!temp.IsOpened())
-        {
-            LogVerbatim(wxString::Format(
-                wxT("Temporary file %s is not writeable.\nNot replacing %s."), tempName, path));
-            wxRemoveFile(tempName);
-            return false;
-        }
-        size_t written = bytes.empty() ? 0 : temp.Write(bytes.data(), bytes.size());
-        bool closed = temp.Close();
-        if (written != bytes.size() || !closed)
-        {
-            LogVerbatim(wxString::Format(wxT("Could not write to %s."), path));
-            wxRemoveFile(tempName);
-            return false;
-        }
+        unlink(tempName.fn_str());
+        return true;
     }
 
     const wxString backupName = path + kBackupSuffix;
-    const bool targetExists = wxFileExists(path);
-
-    if (onlyIfChanged && targetExists && FilesAreIdentical(path, tempName))
+    bool madeBackup = false;
+    if (!MakeBackup(path, backupName, madeBackup))
     {
-        wxRemoveFile(tempName);
-        if (wxFileExists(backupName))
-            wxRemoveFile(backupName);
-        return true;
-    }
-
-    // The new file takes the old one's permissions (a fresh temporary file
-    // is private to its owner).
-    CopyFilePermissions(path, tempName);
-
-    if (targetExists && !wxRenameFile(path, backupName, true))
-    {
-        LogVerbatim(wxString::Format(wxT("Could not rename %s to a backup.\nNot replacing this file."),
-                                     path));
-        wxRemoveFile(tempName);
+        const int error = errno;
+        unlink(tempName.fn_str());
+        LogFailure(wxString::Format(wxT("Could not rename %s to a backup.\nNot replacing this file."), path),
+                   backupName, error);
         return false;
     }
 
-    if (wxRenameFile(tempName, path, true))
+    if (!BeginStep("replace target") || rename(tempName.fn_str(), path.fn_str()) != 0)
     {
-        if (wxFileExists(backupName))
-            wxRemoveFile(backupName);
-        return true;
-    }
-    if (wxCopyFile(tempName, path, true))
-    {
-        wxRemoveFile(tempName);
-        return true;
+        // The rename either happened or not at all: the target is untouched.
+        const int error = errno;
+        unlink(tempName.fn_str());
+        if (madeBackup)
+            unlink(backupName.fn_str());
+        LogFailure(wxString::Format(wxT("Could not replace %s by its new text."), path), path, error);
+        return false;
     }
 
-    // Neither way worked: the user gets the old file back and the new text
-    // stays in the temporary file.
-    if (targetExists && !wxFileExists(path))
-        wxRenameFile(backupName, path, true);
-    LogVerbatim(wxString::Format(wxT("Could not rename %s to %s.\nPlease do the renaming manually."),
-                                 tempName, path));
-    return false;
+    if (madeBackup && BeginStep("remove backup"))
+        unlink(backupName.fn_str());
+    return true;
 }
 
 bool AskTryAgain(const wxString& path, wxWindow* parent)
@@ -322,6 +410,34 @@ bool AskTryAgain(const wxString& path, wxWindow* parent)
     return AskSaveRetry(path, parent, _("Could not save %s.\nTry again?"), _("File Save Problem"));
 }
 }  // namespace
+
+wbSafeSaveStepHook SetSafeSaveStepHook(wbSafeSaveStepHook hook)
+{
+    wbSafeSaveStepHook previous = g_stepHook;
+    g_stepHook = hook;
+    return previous;
+}
+
+bool RestoreInterruptedSave(const wxString& path)
+{
+    if (path.empty())
+        return false;
+    if (wxFileExists(path))
+        return true;
+    const wxString backupName = path + kBackupSuffix;
+    if (!wxFileExists(backupName))
+        return false;
+    if (rename(backupName.fn_str(), path.fn_str()) != 0)
+    {
+        LogFailure(wxString::Format(_("%s is missing and could not be restored from %s."), path, backupName),
+                   path, errno);
+        return false;
+    }
+    wxLogWarning(wxT("%s"), wxString::Format(_("%s was missing after a save that did not finish; "
+                                                "it was restored from %s."),
+                                              path, backupName));
+    return true;
+}
 
 bool GetOverwriteReadOnlyFiles()
 {

@@ -1,5 +1,6 @@
 // Text files written on the user's behalf and read back: safe saving through
-// a temporary file with a ".bak" copy of the old file during the swap,
+// a temporary file beside the target that one rename puts in place, with a
+// ".bak" name for the old file during the swap,
 // encoding conversion by the project's encoding name, reading with a
 // fallback through the known character sets, and the small text changes
 // applied on the way (line ends, tab expansion, trailing blank line), plus
@@ -54,7 +55,9 @@ bool EnsureFileWritable(const wxString& path, const pmProject* project);
 
 // Saves the text through a temporary file beside the target, in the
 // encoding and with the project's line ends. With onlyIfChanged an
-// unchanged file is not touched. True when the file holds the text.
+// unchanged file is not touched. True when the file holds the text. The
+// target keeps its permissions; a failed save leaves it as it was, and no
+// temporary file.
 bool SafeSaveTextFile(const wxString& path, const wxString& text, const pmProject* project,
                       const wxString& encoding, bool onlyIfChanged);
 // SafeSaveTextFile, asking "Try again?" after each failure until saved or
@@ -68,6 +71,22 @@ bool SafeSaveTextFileEx(const wxString& path, const wxString& text, const wxStri
                         int kind, bool writeBom);
 bool SaveTextFileWithRetryEx(const wxString& path, const wxString& text, wxWindow* parent,
                              const wxString& encoding, int kind, bool writeBom);
+
+// The test seam of the safe save: called before each of its steps with the
+// step's name ("create temporary", "write temporary", "make backup",
+// "replace target", "remove backup"); false makes that step fail as a
+// refused system call would. Lets a test stop or fail a save between two
+// steps without racing it. Null, the default, calls nothing.
+typedef bool (*wbSafeSaveStepHook)(const char* step);
+// Returns the previous hook.
+wbSafeSaveStepHook SetSafeSaveStepHook(wbSafeSaveStepHook hook);
+
+// A save stopped between moving the old file aside and putting the new one
+// in place (as earlier versions saved) leaves the user's file only under its
+// ".bak" name. When the file is missing and its ".bak" is there, the ".bak"
+// gets the file's name back, with a warning. True when the file exists
+// afterwards.
+bool RestoreInterruptedSave(const wxString& path);
 
 // Reads a whole file and decodes it with DecodeTextWithFallback. False only
 // when the file cannot be opened.

@@ -3,10 +3,12 @@
 // toolkit and the built program is run.
 #include <gtest/gtest.h>
 
+#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "base/text/markup.h"
@@ -389,6 +391,69 @@ TEST_F(GeneratedFilesTest, FailedWriteKeepsTheDocumentModified)
     EXPECT_TRUE(Save());
     EXPECT_FALSE(m_document->IsModified());
     EXPECT_NE(Read(Cpp()).find("OnOkUpdate"), std::string::npos);
+}
+
+// The program is stopped dead before each step of its safe saves in turn
+// while it merges a change into the user's files, and then runs again.
+TEST_F(GeneratedFilesTest, AGenerationStoppedAtAnyStepLosesNoUserCode)
+{
+    ASSERT_TRUE(Save());
+    TakeOverClickHandler();
+    fwtest::WriteBytes(Cpp(), Read(Cpp()) + "\n// the user's own helper\nstatic int Helper() { return 7; }\n");
+    std::string header = Read(Header());
+    header.insert(header.find("#endif"), "// a note of the user's\n");
+    fwtest::WriteBytes(Header(), header);
+    const std::string usersCpp = Read(Cpp());
+    const std::string usersHeader = Read(Header());
+    auto expectUsersCode = [this](const std::string& when) {
+        const std::string cpp = Read(Cpp());
+        EXPECT_NE(cpp.find("static int Helper() { return 7; }\n"), std::string::npos) << when << cpp;
+        EXPECT_NE(cpp.find("\tg_okClicked = true;\n"), std::string::npos) << when;
+        EXPECT_NE(Read(Header()).find("// a note of the user's\n"), std::string::npos) << when;
+    };
+
+    std::set<std::string> stoppedBefore;
+    for (int step = 1;; ++step)
+    {
+        // Each round starts from the user's files, with a change to merge
+        // into both.
+        wxArrayString leftovers;
+        wxDir::GetAllFiles(m_dir.Path(), &leftovers, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+        for (const wxString& file : leftovers)
+            wxRemoveFile(file);
+        fwtest::WriteBytes(Cpp(), usersCpp);
+        fwtest::WriteBytes(Header(), usersHeader);
+        const wxString member = wxString::Format(wxT("m_label%d"), step);
+        m_label->SetPropertyString(wxT("Member variable name"), member);
+
+        const fwtest::StoppedRun stopped = fwtest::RunStoppedAtSaveStep(step, [this] { Save(); });
+        ASSERT_TRUE(stopped.problem.empty()) << stopped.problem;
+        if (stopped.finished)
+            break;
+        const std::string when = "stopped before step " + std::to_string(step) + ", \"" + stopped.step + "\"";
+        stoppedBefore.insert(stopped.step);
+        expectUsersCode(when);
+
+        ASSERT_TRUE(Save()) << when;
+        expectUsersCode(when + ", then run again");
+        EXPECT_NE(Read(Header()).find(std::string(member.utf8_str()) + ";"), std::string::npos) << when;
+        EXPECT_NE(Read(Cpp()).find(std::string(member.utf8_str()) + " = NULL;"), std::string::npos) << when;
+    }
+    EXPECT_EQ(stoppedBefore, (std::set<std::string>{"create temporary", "write temporary", "make backup",
+                                                    "replace target", "remove backup"}));
+
+    // An earlier version's save stopped between its two renames: the user's
+    // file only under its ".bak" name. The next run merges into it.
+    m_label->SetPropertyString(wxT("Member variable name"), wxT("m_label"));
+    ASSERT_TRUE(wxRenameFile(Cpp(), Cpp() + wxT(".bak")));
+    ASSERT_TRUE(wxRenameFile(Header(), Header() + wxT(".bak")));
+    ASSERT_TRUE(Save());
+    expectUsersCode("after a stop between two renames");
+    EXPECT_FALSE(wxFileExists(Cpp() + wxT(".bak")));
+    EXPECT_FALSE(wxFileExists(Header() + wxT(".bak")));
+    EXPECT_NE(Read(Cpp()).find("m_label = NULL;"), std::string::npos);
+    fwtest::RunResult compiled = fwtest::CompileOnly({{"mydialog.h", Read(Header())}, {"mydialog.cpp", Read(Cpp())}});
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
 }
 
 TEST_F(GeneratedFilesTest, XrcModeLoadsTheDialogFromItsResource)

@@ -2,6 +2,14 @@
 
 #include <set>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <wx/utils.h>
+
+#include "base/files/textfile.h"
+
 namespace fwtest
 {
 
@@ -12,6 +20,31 @@ std::set<wxString> g_readOnly;
 bool InReadOnlySet(const wxString& path)
 {
     return g_readOnly.count(path) != 0;
+}
+
+std::string g_failingStep;
+
+bool FailNamedStep(const char* step)
+{
+    return g_failingStep != step;
+}
+
+// The child's state: where it stops, how many steps it has passed, and
+// the pipe that tells the parent each step's name.
+int g_stopAt = 0;
+int g_steps = 0;
+int g_report = -1;
+const int kStoppedCode = 41;
+const int kFinishedCode = 42;
+
+bool StopAtStep(const char* step)
+{
+    const std::string line = std::string(step) + "\n";
+    if (write(g_report, line.data(), line.size()) != (ssize_t)line.size())
+        _exit(1);
+    if (++g_steps == g_stopAt)
+        _exit(kStoppedCode);
+    return true;
 }
 }  // namespace
 
@@ -35,6 +68,80 @@ void ReadOnlyFiles::MarkReadOnly(const wxString& path)
 void ReadOnlyFiles::MarkWritable(const wxString& path)
 {
     g_readOnly.erase(path);
+}
+
+FailingSaveStep::FailingSaveStep(const std::string& step)
+{
+    g_failingStep = step;
+    SetSafeSaveStepHook(&FailNamedStep);
+}
+
+FailingSaveStep::~FailingSaveStep()
+{
+    SetSafeSaveStepHook(nullptr);
+    g_failingStep.clear();
+}
+
+StoppedRun RunStoppedAtSaveStep(int stopAt, const std::function<void()>& work)
+{
+    StoppedRun result;
+    int fds[2];
+    if (pipe(fds) != 0)
+    {
+        result.problem = "no pipe";
+        return result;
+    }
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        close(fds[0]);
+        g_report = fds[1];
+        g_stopAt = stopAt;
+        SetSafeSaveStepHook(&StopAtStep);
+        work();
+        _exit(kFinishedCode);
+    }
+    close(fds[1]);
+    if (child < 0)
+    {
+        close(fds[0]);
+        result.problem = "no child process";
+        return result;
+    }
+
+    // A child that hangs is ended after a generous while, never waited for
+    // for ever.
+    int status = 0;
+    pid_t done = 0;
+    for (int waited = 0; (done = waitpid(child, &status, WNOHANG)) == 0 && waited < 120000; waited += 10)
+        wxMilliSleep(10);
+    if (done == 0)
+    {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        result.problem = "the child process hung";
+    }
+
+    std::string names;
+    char buffer[512];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+        names.append(buffer, (size_t)n);
+    close(fds[0]);
+    if (!names.empty())
+    {
+        names.pop_back();
+        result.step = names.substr(names.rfind('\n') == std::string::npos ? 0 : names.rfind('\n') + 1);
+    }
+
+    if (!result.problem.empty())
+        return result;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kStoppedCode)
+        result.stopped = true;
+    else if (WIFEXITED(status) && WEXITSTATUS(status) == kFinishedCode)
+        result.finished = true;
+    else
+        result.problem = "the child process ended with status " + std::to_string(status);
+    return result;
 }
 
 }  // namespace fwtest

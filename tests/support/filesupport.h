@@ -1,10 +1,14 @@
 // Test helpers for file work: marking files read-only for the program (tests
 // run as the system administrator, whom the platform lets write anywhere, so
-// chmod cannot). What the program logs is caught by LogCapture and its
+// chmod cannot), failing a safe save at one step, and stopping a program
+// dead between two steps of a safe save. What the program logs is caught by LogCapture and its
 // services are stood in for by FakeLibraryServices, both reachable here too.
 #pragma once
 
 #include <wx/string.h>
+
+#include <functional>
+#include <string>
 
 #include "base/files/fileops.h"
 #include "support/fakeservices.h"
@@ -26,5 +30,29 @@ public:
 private:
     wbReadOnlyProbe m_previous;
 };
+
+// While it lives, the safe save's step of that name fails as a refused
+// system call would.
+class FailingSaveStep
+{
+public:
+    explicit FailingSaveStep(const std::string& step);
+    ~FailingSaveStep();
+};
+
+// How a run of RunStoppedAtSaveStep ended.
+struct StoppedRun
+{
+    bool stopped = false;    // it stopped before the step asked for
+    bool finished = false;   // the work was done before reaching that step
+    std::string step;        // the name of the step it stopped before
+    std::string problem;     // a crash or a hang of the child, when not empty
+};
+
+// Runs the work in a child process that ends at once, as a killed program
+// would (no clean-up, no destructors), just before the stopAt-th step
+// (counted from 1) of the safe saves it makes. What it wrote is on disk
+// afterwards; the calling process is not changed by the work.
+StoppedRun RunStoppedAtSaveStep(int stopAt, const std::function<void()>& work);
 
 }  // namespace fwtest

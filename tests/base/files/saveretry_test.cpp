@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/stream.h>
 
 #include <functional>
@@ -174,4 +176,40 @@ TEST(SaveRetry, CommitTempFileNeverLosesTheTargetWhenTheMoveFails)
     EXPECT_TRUE(log.Contains("Failed to copy the file '" + dir.File("vanished.tmp") + "' to '" +
                              target + "'"))
         << log.Dump();
+}
+
+// A temporary file on another file system (the system's temporary folder)
+// cannot be renamed over the target: its copy beside the target is, so the
+// target never holds half the new text, and the older backup is replaced
+// only by a complete one.
+TEST(SaveRetry, CommitTempFileFromAnotherFileSystemReplacesTheTargetInOneStep)
+{
+    fwtest::TempDir dir;
+    const wxString elsewhere = wxT("/dev/shm");
+    struct stat here, there;
+    if (stat(dir.Path().fn_str(), &here) != 0 || stat(elsewhere.fn_str(), &there) != 0 ||
+        here.st_dev == there.st_dev)
+        GTEST_SKIP() << "no second file system";
+    const wxString temp = wxFileName::CreateTempFileName(elsewhere + wxT("/fwcommit"));
+    ASSERT_FALSE(temp.empty());
+    const wxString target = dir.File("doc.fwp"), backup = dir.File("doc.fwp.bak");
+    fwtest::WriteBytes(temp, "new");
+    fwtest::WriteBytes(target, "current");
+    fwtest::WriteBytes(backup, "older");
+    ASSERT_EQ(chmod(target.fn_str(), 0640), 0);
+    fwtest::ScriptedAnswerer answers;
+    fwtest::LogCapture log;
+
+    EXPECT_TRUE(CommitTempFile(temp, target, backup, true));
+    EXPECT_EQ(fwtest::ReadBytes(target), "new");
+    EXPECT_EQ(fwtest::ReadBytes(backup), "current");
+    EXPECT_FALSE(wxFileExists(temp));
+    wxArrayString files;
+    wxDir::GetAllFiles(dir.Path(), &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    EXPECT_EQ(files.size(), 2u);   // no temporary copy stays beside the target
+    struct stat st;
+    ASSERT_EQ(stat(target.fn_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_TRUE(answers.Asked().empty());
+    EXPECT_TRUE(log.Messages().empty()) << log.Dump();
 }

@@ -5,6 +5,7 @@
 #include <wx/filename.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/files/fileops.h"
 #include "base/files/textfile.h"
@@ -138,10 +139,127 @@ TEST_F(TextFileTest, AFailedSaveKeepsTheOldBackupAndTarget)
     EXPECT_FALSE(SafeSaveTextFile(path, "x", nullptr, "no-such-charset", false));
     EXPECT_EQ(fwtest::ReadBytes(path), "old text");
 
-    // A save that succeeds leaves neither backup nor temporary file.
+    // A save that succeeds leaves no temporary file, and the ".bak" that it
+    // did not make stays as it was: it may hold the user's only copy.
     EXPECT_TRUE(SafeSaveTextFile(path, "new text", nullptr, "<System>", false));
     EXPECT_EQ(fwtest::ReadBytes(path), "new text");
+    EXPECT_EQ(fwtest::ReadBytes(path + ".bak"), "older text");
+    EXPECT_EQ(FolderListing(m_dir.Path()), "res.rc res.rc.bak");
+    EXPECT_TRUE(SafeSaveTextFile(path, "new text", nullptr, "<System>", true));
+    EXPECT_EQ(fwtest::ReadBytes(path + ".bak"), "older text");
+
+    // A ".bak" that is the target itself, as a save stopped before its
+    // rename leaves it, is the save's own and goes with it.
+    wxRemoveFile(path + ".bak");
+    ASSERT_EQ(link(path.fn_str(), (path + ".bak").fn_str()), 0);
+    EXPECT_TRUE(SafeSaveTextFile(path, "newest", nullptr, "<System>", false));
+    EXPECT_EQ(fwtest::ReadBytes(path), "newest");
     EXPECT_EQ(FolderListing(m_dir.Path()), "res.rc");
+}
+
+// Every step of the safe save failing in turn: the target keeps its old text
+// and its mode, no temporary file or backup of the save stays behind, and
+// the message names the file and the reason.
+TEST_F(TextFileTest, AFailureAtAnyStepKeepsTheTargetAndLeavesNoTemporaryFile)
+{
+    const wxString path = m_dir.File("dialog.cpp");
+    struct Case
+    {
+        const char* step;
+        bool saved;
+        const char* message;   // the first line, before the reason
+        const char* listing;
+    } cases[] = {
+        {"create temporary", false, "Could not write to %s.", "dialog.cpp"},
+        {"write temporary", false, "Could not write to %s.", "dialog.cpp"},
+        {"make backup", false, "Could not rename %s to a backup.\nNot replacing this file.", "dialog.cpp"},
+        {"replace target", false, "Could not replace %s by its new text.", "dialog.cpp"},
+        // Past the rename the save is done; the backup merely stays.
+        {"remove backup", true, nullptr, "dialog.cpp dialog.cpp.bak"},
+    };
+    for (const Case& c : cases)
+    {
+        for (bool ex : {false, true})
+        {
+            wxRemoveFile(path + ".bak");
+            fwtest::WriteBytes(path, "old text");
+            ASSERT_EQ(chmod(path.fn_str(), 0604), 0);
+            m_log.Clear();
+            bool saved;
+            {
+                fwtest::FailingSaveStep failing(c.step);
+                saved = ex ? SafeSaveTextFileEx(path, "new text", wxEmptyString, 1, false)
+                           : SafeSaveTextFile(path, "new text", nullptr, wxEmptyString, true);
+            }
+            EXPECT_EQ(saved, c.saved) << c.step;
+            EXPECT_EQ(fwtest::ReadBytes(path), c.saved ? "new text" : "old text") << c.step;
+            EXPECT_EQ(FolderListing(m_dir.Path()), c.listing) << c.step;
+            struct stat st;
+            ASSERT_EQ(stat(path.fn_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0604u) << c.step;
+            if (c.message)
+                EXPECT_TRUE(m_log.Contains(wxString::Format(c.message, path) + "\nInput/output error."))
+                    << c.step << m_log.Dump();
+            else
+                EXPECT_TRUE(m_log.Messages().empty()) << m_log.Dump();
+        }
+    }
+}
+
+// A target whose folder is missing, or whose "folder" is a file: the message
+// says so, and nothing is left in the system's temporary folder either.
+TEST_F(TextFileTest, AMissingFolderIsNamedAndLeavesNoTemporaryFile)
+{
+    fwtest::TempDir systemTemp;
+    wxString tmpdir;
+    const bool hadTmpdir = wxGetEnv("TMPDIR", &tmpdir);
+    wxSetEnv("TMPDIR", systemTemp.Path());
+    fwtest::WriteBytes(m_dir.File("plain"), "a file");
+    struct Case
+    {
+        wxString path;
+        wxString reason;
+    } cases[] = {
+        {m_dir.File("gone/hellodialog.cpp"), "The folder " + m_dir.File("gone") + " does not exist."},
+        {m_dir.File("plain/hellodialog.cpp"), m_dir.File("plain") + " is a file, not a folder."},
+    };
+    for (const Case& c : cases)
+    {
+        m_log.Clear();
+        EXPECT_FALSE(SafeSaveTextFile(c.path, "text", nullptr, wxEmptyString, true));
+        EXPECT_FALSE(SafeSaveTextFileEx(c.path, "text", wxEmptyString, 1, false));
+        EXPECT_TRUE(m_log.Contains("Could not write to " + c.path + ".\n" + c.reason)) << m_log.Dump();
+        EXPECT_FALSE(m_log.Contains("error 0")) << m_log.Dump();
+    }
+    if (hadTmpdir)
+        wxSetEnv("TMPDIR", tmpdir);
+    else
+        wxUnsetEnv("TMPDIR");
+    EXPECT_EQ(FolderListing(m_dir.Path()), "plain");
+    EXPECT_EQ(FolderListing(systemTemp.Path()), "");
+}
+
+// The state an earlier two-rename save left when stopped between its
+// renames: the user's file only under its ".bak" name.
+TEST_F(TextFileTest, AFileLeftOnlyAsItsBackupIsRestored)
+{
+    const wxString path = m_dir.File("hello.cpp");
+    EXPECT_FALSE(RestoreInterruptedSave(path));   // neither: a file still to be made
+    EXPECT_FALSE(RestoreInterruptedSave(wxEmptyString));
+
+    fwtest::WriteBytes(path + ".bak", "the user's code");
+    EXPECT_TRUE(RestoreInterruptedSave(path));
+    EXPECT_EQ(fwtest::ReadBytes(path), "the user's code");
+    EXPECT_EQ(FolderListing(m_dir.Path()), "hello.cpp");
+    EXPECT_TRUE(m_log.Contains(path + " was missing after a save that did not finish; it was restored from " +
+                               path + ".bak."))
+        << m_log.Dump();
+
+    // With the file there, a ".bak" beside it is left alone.
+    fwtest::WriteBytes(path + ".bak", "older");
+    EXPECT_TRUE(RestoreInterruptedSave(path));
+    EXPECT_EQ(fwtest::ReadBytes(path), "the user's code");
+    EXPECT_EQ(fwtest::ReadBytes(path + ".bak"), "older");
 }
 
 TEST_F(TextFileTest, TheTemporaryFileLiesBesideTheTargetAndTheTargetKeepsItsPermissions)
