@@ -125,20 +125,7 @@ bool WriteTextFolder(pmDocument& folder, const wxString& path)
 
 bool pmTextFolderDocument::Save()
 {
-    if (pmView* view = GetView())
-        view->TransferToDocument(this);
-    if (!IsLoaded())
-        return true;
-    bool written;
-    if (!pmSaveNote(*this, WriteTextFolder, written))
-        return false;
-    if (written)
-    {
-        m_text.clear();
-        SetModified(false);
-        SetLoaded(false);
-    }
-    return true;
+    return pmSaveNote(*this, WriteTextFolder, m_text);
 }
 
 bool pmTextFolderDocument::WriteFile(const wxString& path)
@@ -149,20 +136,7 @@ bool pmTextFolderDocument::WriteFile(const wxString& path)
 
 bool pmTextFolderDocument::Load()
 {
-    const wxString path = GetFullPath();
-    if (GetFilename().empty() || !wxFileName::FileExists(path))
-    {
-        if (!GetFilename().empty())
-            m_text.clear();
-        return true;
-    }
-    wxString text;
-    if (!LoadTextFileWithEncoding(path, text, wxT("utf-8"), true))
-        return false;
-    m_text = text;
-    SetModified(false);
-    SetLoaded(true);
-    return true;
+    return pmLoadPlainNote(*this, m_text);
 }
 
 pmDocument* pmTextFolderDocument::Clone() const
@@ -195,15 +169,7 @@ bool pmTextFolderDocument::ReadProperties(const wxVariant& value)
 
 int pmTextFolderDocument::FindText(const wxString& text, int start, int flags)
 {
-    if (!IsLoaded())
-        Load();
-    int found = pmFindInNoteText(m_text, text, flags);
-    if (pmCanReleaseNote(*this))
-    {
-        m_text.clear();
-        SetLoaded(false);
-    }
-    return found;
+    return pmFindInNote(*this, m_text, text, flags);
 }
 
 bool pmTextFolderDocument::WriteHTMLBody(wxTextOutputStream& stream, bool flag)
@@ -212,11 +178,7 @@ bool pmTextFolderDocument::WriteHTMLBody(wxTextOutputStream& stream, bool flag)
     if (!IsLoaded())
         Load();
     pmWriteTextAsHTML(stream, m_text);
-    if (pmCanReleaseNote(*this))
-    {
-        m_text.clear();
-        SetLoaded(false);
-    }
+    pmReleaseNote(*this, m_text);
     return true;
 }
 

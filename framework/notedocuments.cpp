@@ -179,13 +179,6 @@ std::string Utf8Bytes(const wxString& text)
     return std::string(utf8.data(), utf8.length());
 }
 
-// Reads a plain-text note file quietly: bytes that are not UTF-8 go through
-// the fallback list (ISO-8859-1 first) without a message.
-bool LoadNoteText(const wxString& path, wxString& text)
-{
-    return LoadTextFileWithEncoding(path, text, wxT("utf-8"), true);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -249,9 +242,13 @@ bool pmPrepareNewNoteFile(pmDocument& note, const wxString& extension)
     return true;
 }
 
-bool pmSaveNote(pmDocument& note, bool (*write)(pmDocument&, const wxString&), bool& written)
+bool pmSaveNote(pmDocument& note, bool (*write)(pmDocument&, const wxString&), wxString& content)
 {
-    written = false;
+    if (pmView* view = note.GetView())
+        view->TransferToDocument(&note);
+    // A note without a file has nowhere to go: its content stays in memory.
+    if (!note.IsLoaded() || note.GetFilename().empty())
+        return true;
     const wxString path = note.GetFullPath();
     while (!write(note, path))
     {
@@ -267,8 +264,46 @@ bool pmSaveNote(pmDocument& note, bool (*write)(pmDocument&, const wxString&), b
         return true;
     }
     note.SetUnsavedContent(false);
-    written = true;
+    content.clear();
+    note.SetModified(false);
+    note.SetLoaded(false);
     return true;
+}
+
+bool pmLoadPlainNote(pmDocument& note, wxString& content)
+{
+    const wxString path = note.GetFullPath();
+    if (note.GetFilename().empty())
+        return true;
+    if (!wxFileName::FileExists(path))
+    {
+        content.clear();
+        return true;
+    }
+    wxString text;
+    if (!LoadTextFileWithEncoding(path, text, wxT("utf-8"), true))
+        return false;
+    content = text;
+    note.SetModified(false);
+    note.SetLoaded(true);
+    return true;
+}
+
+int pmFindInNote(pmDocument& note, wxString& content, const wxString& pattern, int flags)
+{
+    if (!note.IsLoaded())
+        note.Load();
+    int found = pmFindInNoteText(content, pattern, flags);
+    pmReleaseNote(note, content);
+    return found;
+}
+
+void pmReleaseNote(pmDocument& note, wxString& content)
+{
+    if (!pmCanReleaseNote(note))
+        return;
+    content.clear();
+    note.SetLoaded(false);
 }
 
 int pmFindInNoteText(const wxString& text, const wxString& pattern, int flags)
@@ -342,20 +377,7 @@ bool pmHTMLDocument::DeleteOwnedFile()
 
 bool pmHTMLDocument::Save()
 {
-    TakeFromView(*this);
-    // A page without a file has nowhere to go: it stays in memory.
-    if (!IsLoaded() || GetFilename().empty())
-        return true;
-    bool written;
-    if (!pmSaveNote(*this, WriteHTMLNote, written))
-        return false;
-    if (written)
-    {
-        m_text.clear();
-        SetModified(false);
-        SetLoaded(false);
-    }
-    return true;
+    return pmSaveNote(*this, WriteHTMLNote, m_text);
 }
 
 bool pmHTMLDocument::WriteFile(const wxString& path)
@@ -419,15 +441,7 @@ pmDocument* pmHTMLDocument::Clone() const
 
 int pmHTMLDocument::FindText(const wxString& text, int start, int flags)
 {
-    if (!IsLoaded())
-        Load();
-    int found = pmFindInNoteText(m_text, text, flags);
-    if (pmCanReleaseNote(*this))
-    {
-        m_text.clear();
-        SetLoaded(false);
-    }
-    return found;
+    return pmFindInNote(*this, m_text, text, flags);
 }
 
 bool pmHTMLDocument::WriteHTMLBody(wxTextOutputStream& stream, bool flag)
@@ -436,6 +450,7 @@ bool pmHTMLDocument::WriteHTMLBody(wxTextOutputStream& stream, bool flag)
     if (!IsLoaded())
         Load();
     stream << m_text;
+    // The page stays in memory: the next display needs it at once.
     if (pmCanReleaseNote(*this))
         SetLoaded(false);
     return true;
@@ -517,19 +532,7 @@ bool pmTextNoteDocument::DeleteOwnedFile()
 
 bool pmTextNoteDocument::Save()
 {
-    TakeFromView(*this);
-    if (!IsLoaded())
-        return true;
-    bool written;
-    if (!pmSaveNote(*this, WriteTextNote, written))
-        return false;
-    if (written)
-    {
-        m_text.clear();
-        SetModified(false);
-        SetLoaded(false);
-    }
-    return true;
+    return pmSaveNote(*this, WriteTextNote, m_text);
 }
 
 bool pmTextNoteDocument::WriteFile(const wxString& path)
@@ -539,25 +542,11 @@ bool pmTextNoteDocument::WriteFile(const wxString& path)
 
 bool pmTextNoteDocument::Load()
 {
-    const wxString path = GetFullPath();
-    if (GetFilename().empty() || !wxFileName::FileExists(path))
-    {
-        // Nothing to read: a note without a file keeps what it holds.
-        if (!GetFilename().empty())
-            m_text.clear();
+    if (pmLoadPlainNote(*this, m_text))
         return true;
-    }
-    wxString text;
-    if (!LoadNoteText(path, text))
-    {
-        SetModified(false);
-        SetLoaded(false);
-        return false;
-    }
-    m_text = text;
     SetModified(false);
-    SetLoaded(true);
-    return true;
+    SetLoaded(false);
+    return false;
 }
 
 pmDocument* pmTextNoteDocument::Clone() const
@@ -603,15 +592,7 @@ bool pmTextNoteDocument::ReadProperties(const wxVariant& value)
 
 int pmTextNoteDocument::FindText(const wxString& text, int start, int flags)
 {
-    if (!IsLoaded())
-        Load();
-    int found = pmFindInNoteText(m_text, text, flags);
-    if (pmCanReleaseNote(*this))
-    {
-        m_text.clear();
-        SetLoaded(false);
-    }
-    return found;
+    return pmFindInNote(*this, m_text, text, flags);
 }
 
 bool pmTextNoteDocument::WriteHTMLBody(wxTextOutputStream& stream, bool flag)
@@ -620,11 +601,7 @@ bool pmTextNoteDocument::WriteHTMLBody(wxTextOutputStream& stream, bool flag)
     if (!IsLoaded())
         Load();
     pmWriteTextAsHTML(stream, m_text);
-    if (pmCanReleaseNote(*this))
-    {
-        m_text.clear();
-        SetLoaded(false);
-    }
+    pmReleaseNote(*this, m_text);
     return true;
 }
 

@@ -20,13 +20,24 @@ bool pmWriteNoteFile(const wxString& path, const std::string& bytes, bool logFai
 // "doc-NNNN.<extension>" in the project's data folder, recorded as a new
 // file of the project (false without a project).
 bool pmPrepareNewNoteFile(pmDocument& note, const wxString& extension);
-// Writes a loaded note through its writer, asking the project manager what
-// to do after each failure: false when the user cancelled. "written" tells
-// whether the content is now in the file (or the user chose to go on).
-bool pmSaveNote(pmDocument& note, bool (*write)(pmDocument&, const wxString&), bool& written);
+// Saves a loaded note that has a file: takes the open view's content, then
+// writes through the kind's writer, asking the project manager what to do
+// after each failure (false when the user cancelled). Once written, the
+// content leaves memory; when the user chose to go on without the file, it
+// stays, still modified.
+bool pmSaveNote(pmDocument& note, bool (*write)(pmDocument&, const wxString&), wxString& content);
+// Reads a plain-text note file (UTF-8, else quietly through the fallback
+// list) into the content; a note without a file keeps what it holds, a
+// missing file reads as empty. False when the file could not be read.
+bool pmLoadPlainNote(pmDocument& note, wxString& content);
+// Searches a note's content, loading it first, and lets it go again when
+// nothing needs it.
+int pmFindInNote(pmDocument& note, wxString& content, const wxString& pattern, int flags);
 // Whether a note's content may leave memory after a search or an export:
 // not while a view shows it, and not when there is no file to bring it back.
 bool pmCanReleaseNote(const pmDocument& note);
+// Lets a note's content go when nothing needs it.
+void pmReleaseNote(pmDocument& note, wxString& content);
 // The position of the pattern in a note's text, or -1; flag bit 1 ignores
 // case.
 int pmFindInNoteText(const wxString& text, const wxString& pattern, int flags);
