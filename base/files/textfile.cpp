@@ -246,6 +246,15 @@ wxString MakeSiblingTempFile(const wxString& path)
 // if that fails, the old file is put back.
 bool WriteAndReplace(const wxString& path, const std::string& bytes, bool onlyIfChanged)
 {
+    // Without its folder every step below fails, and the toolkit's rename
+    // reports an error code that its own fallback copy has reset to 0.
+    const wxString folder = wxFileName(path).GetPath();
+    if (!folder.empty() && !wxDirExists(folder))
+    {
+        LogVerbatim(wxString::Format(_("The folder %s does not exist; %s is not written."), folder,
+                                     path));
+        return false;
+    }
     wxString tempName = MakeSiblingTempFile(path);
     if (tempName.empty())
     {
