@@ -39,6 +39,8 @@
 namespace
 {
 int g_startupExitCode = -1;
+// Toolkit assertions met during a batch run; any one fails the run.
+int g_batchAssertions = 0;
 
 void PrintTo(FILE* stream, const wxString& text)
 {
@@ -93,6 +95,22 @@ private:
 
 }  // namespace
 
+void wbBatchAssertionHandler(const wxString& file, int line, const wxString& function,
+                             const wxString& condition, const wxString& message)
+{
+    ++g_batchAssertions;
+    wxString text = wxString::Format("Assertion failed in %s:%d (%s): %s", file, line, function,
+                                     condition);
+    if (!message.empty())
+        text += ": " + message;
+    PrintTo(stderr, text);
+}
+
+int wbBatchAssertionCount()
+{
+    return g_batchAssertions;
+}
+
 wbApp& wxGetApp()
 {
     return *static_cast<wbApp*>(wxApp::GetInstance());
@@ -109,6 +127,8 @@ wbApp::~wbApp()
     wbUnregisterModelWiring();
     if (m_batchAnswerer && GetMessageAnswerer() == m_batchAnswerer.get())
         SetMessageAnswerer(nullptr);
+    if (m_batchRun)
+        wxSetAssertHandler(m_previousAssertHandler);
     CloseLogFile();
 }
 
@@ -298,8 +318,11 @@ bool wbApp::ParseCommandLine()
         // messages go to the log, which writes to the terminal.
         m_batchAnswerer.reset(new wbBatchAnswerer);
         SetMessageAnswerer(m_batchAnswerer.get());
+        m_previousAssertHandler = wxSetAssertHandler(&wbBatchAssertionHandler);
         if (!m_logFile)
             delete wxLog::SetActiveTarget(new wxLogStderr);
+        // A batch run never writes the project file.
+        m_projectManager->SetOpenProjectsForReading(true);
     }
     return true;
 }
@@ -369,7 +392,10 @@ void wbApp::InitializeProjectManager()
         module->SetMarkRunning(!m_batchRun);
     }
     if (wbDialogModule* module = wbDialogModule::Find())
+    {
         module->SetSmallDisplay(small);
+        module->SetUnattended(m_batchRun);
+    }
 }
 
 void wbApp::FindAppDir()
@@ -520,9 +546,8 @@ void wbApp::RegisterDocumentKinds()
     // Before any project opens, the model answers through the element
     // documents and makes new elements from the catalogue.
     wbRegisterModelWiring(m_elementDescriptions.get());
-    // Pages of folder-like documents refer to the application folder.
-    if (wxDirExists(m_appDir))
-        wxSetWorkingDirectory(m_appDir);
+    // The working folder stays the one the program was started in: every
+    // file of the program and of a project is named by a full path.
     // Path variables, editor settings and the custom definitions are
     // registered here with their subsystems.
 }
@@ -626,14 +651,35 @@ bool wbApp::RunBatch()
         ReportBatchProblem(error);
         return false;
     }
-    int flags = m_commandLine.RegenerationFlags();
-    bool done = wbRegenerateProjectFiles(project, flags, error);
+    bool done;
+    const wxArrayString& problems = project->GetLoadProblems();
+    if (!problems.empty())
+    {
+        // Part of the design was not read: generating the rest would take
+        // it out of the user's files.
+        for (const wxString& problem : problems)
+            ReportBatchProblem(problem);
+        ReportBatchProblem(_("Nothing was generated."));
+        done = false;
+    }
+    else
+    {
+        done = wbRegenerateProjectFiles(project, m_commandLine.RegenerationFlags(), error);
+        if (!done)
+            ReportBatchProblem(error);
+    }
     // A batch run writes the generated files only: what regeneration noted
     // in the project (file times, identifiers) is not saved, so closing
     // the project must not ask about it.
     project->SetModified(false);
-    if (!done)
-        ReportBatchProblem(error);
+    if (g_batchAssertions > 0)
+    {
+        ReportBatchProblem(wxString::Format(
+            wxPLURAL("%d assertion failed during the run.", "%d assertions failed during the run.",
+                     g_batchAssertions),
+            g_batchAssertions));
+        done = false;
+    }
     return done;
 }
 

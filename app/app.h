@@ -146,12 +146,21 @@ private:
     std::unique_ptr<wxSingleInstanceChecker> m_singleInstance;
     FILE* m_logFile = nullptr;
     std::unique_ptr<wbMessageAnswerer> m_batchAnswerer;
+    wxAssertHandler_t m_previousAssertHandler = nullptr;
     std::unique_ptr<wbLibraryServices> m_services;
     std::unique_ptr<wbElementDescriptions> m_elementDescriptions;
 };
 
 // The one application object.
 wbApp& wxGetApp();
+
+// The assertion handler of batch runs: nobody is there to answer the
+// toolkit's assertion dialog, so the assertion goes to standard error and
+// the run carries on, counted, to fail at its end.
+void wbBatchAssertionHandler(const wxString& file, int line, const wxString& function,
+                             const wxString& condition, const wxString& message);
+// The assertions that handler met so far.
+int wbBatchAssertionCount();
 
 // Makes a project's code, XRC and makefiles again as the regeneration
 // flags ask (wbREGENERATE_*), asking nothing. Every element document is

@@ -122,6 +122,14 @@ bool wbCommandLine::Parse(int argc, const wxString* argv)
     makefiles = parser.Found("makefiles");
     hasLogFile = parser.Found("write", &logFile);
     hasCustomControls = parser.Found("custom-controls", &customControls);
+    // Without a project a regeneration switch would start the window and
+    // wait for a person: an unattended job would never end.
+    if ((generate || resource || makefiles) && inputFile.empty())
+    {
+        outcome = Error;
+        errorText = _("--generate, --resource and --makefiles need a project file.");
+        return false;
+    }
     return true;
 }
 

@@ -29,7 +29,8 @@ struct wbCommandLine
         Run,          // go on starting up
         ShowHelp,     // the help switch: usage text, then a successful end
         ShowVersion,  // the version switch: version line, then a successful end
-        Error         // unknown option or bad value: usage text, a failed end
+        Error         // unknown option, bad value or a regeneration switch without a
+                      // project: usage text, a failed end
     };
 
     Outcome outcome = Run;

@@ -1,14 +1,19 @@
 #include "app/dialogmodule.h"
 
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/variant.h>
 
 #include "app/projectfolders.h"
 #include "base/services.h"
+#include "base/ui/messages.h"
 #include "codegen/xrcexporter.h"
 #include "framework/document.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/variantarray.h"
+#include "model/dialogdocument.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbDialogModule, pmModule);
 
@@ -99,5 +104,121 @@ bool wbGetProjectTextFileSettings(pmProject* project, wbTextFileSettings& settin
     settings.m_lineEndKind = int(data->m_textFileType);
     settings.m_indentSize = int(data->m_indentSize);
     settings.m_useTabs = data->m_useTabs;
+    return true;
+}
+
+// --- element documents this version cannot read -----------------------------
+
+namespace
+{
+// The name the user knows an element document by: its title, and the
+// top-level design it belongs to when it lies inside one.
+wxString ElementDocumentName(pmDocument* document)
+{
+    wxString name = wxString::Format(wxT("\"%s\""), document->GetTitle());
+    pmDocument* top = document->GetParent() ? document->GetParent()->GetTopLevelDocument() : nullptr;
+    if (wxDynamicCast(top, wbDialogDocument) && top != document)
+        name += wxString::Format(_(" in \"%s\""), top->GetTitle());
+    return name;
+}
+
+wxString UnresolvedProblem(wbDialogDocument* document)
+{
+    const wxString name = ElementDocumentName(document);
+    if (!document->HasStoredKind())
+        return wxString::Format(_("The element %s names no kind: its \"%s\" is missing."), name,
+                                wbVALUE_PROXY_TYPE);
+    if (document->GetStoredKind().empty())
+        return wxString::Format(_("The element %s names no kind: its \"%s\" is empty."), name,
+                                wbVALUE_PROXY_TYPE);
+    return wxString::Format(_("The element %s is of the unknown kind \"%s\"."), name,
+                            document->GetStoredKind());
+}
+
+void CollectUnresolved(pmDocument* document, std::vector<wbDialogDocument*>& found)
+{
+    auto* elementDocument = wxDynamicCast(document, wbDialogDocument);
+    if (elementDocument && elementDocument->IsUnresolved())
+    {
+        // What lies below goes with it.
+        found.push_back(elementDocument);
+        return;
+    }
+    for (pmDocument* child : document->GetChildren())
+        CollectUnresolved(child, found);
+}
+
+std::vector<wbDialogDocument*> UnresolvedDocuments(pmProject* project, pmDocument* document)
+{
+    std::vector<wbDialogDocument*> found;
+    pmDocument* start = document ? document : project ? project->GetRootDocument() : nullptr;
+    if (start)
+        CollectUnresolved(start, found);
+    return found;
+}
+
+// A copy of the project file beside it that no save overwrites
+// ("name-backup.fwp", "name-backup2.fwp", ...); empty when none was made.
+wxString KeepCopyOfProjectFile(const wxString& filename)
+{
+    wxFileName original(filename);
+    wxFileName copy(original);
+    for (int n = 1; n < 1000; ++n)
+    {
+        copy.SetName(original.GetName() + (n == 1 ? wxString(wxT("-backup"))
+                                                  : wxString::Format(wxT("-backup%d"), n)));
+        if (copy.FileExists())
+            continue;
+        wxLogNull quiet;
+        return wxCopyFile(filename, copy.GetFullPath(), false) ? copy.GetFullPath() : wxString();
+    }
+    return wxString();
+}
+}  // namespace
+
+bool wbDialogModule::AllElementDocumentsResolved(pmProject* project, pmDocument* document,
+                                                 wxArrayString* problems)
+{
+    const std::vector<wbDialogDocument*> found = UnresolvedDocuments(project, document);
+    if (problems)
+        for (wbDialogDocument* unresolved : found)
+            problems->Add(UnresolvedProblem(unresolved));
+    return found.empty();
+}
+
+void wbDialogModule::DeleteUnresolvedElementDocuments(pmProject* project, pmDocument* document)
+{
+    for (wbDialogDocument* unresolved : UnresolvedDocuments(project, document))
+        unresolved->DestroyDocument(pmDESTROY_DOCUMENT);
+}
+
+bool wbDialogModule::AfterProjectLoad(pmProject* project, const wxString& filename)
+{
+    if (m_unattended || AllElementDocumentsResolved(project, nullptr))
+        return true;
+    wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    if (AskUser(_("Sorry, this project cannot be opened as-is; it may contain elements\n"
+                  "created with a different version of Formwrighter.\n"
+                  "Do you wish to delete the unrecognised elements (OK), or cancel the "
+                  "project open operation (Cancel)?"),
+                _("Formwrighter Project Problem"), wxOK | wxCANCEL | wxICON_QUESTION,
+                top) != wxOK)
+        return false;
+    // The file still holds what this version could not read; a later
+    // version may, so it is kept before anything is deleted.
+    const wxString copy = KeepCopyOfProjectFile(filename);
+    if (copy.empty())
+    {
+        AskUser(wxString::Format(_("Could not keep a copy of %s, so nothing was deleted."),
+                                 filename),
+                _("Formwrighter Project Problem"), wxOK | wxICON_ERROR, top);
+        return false;
+    }
+    DeleteUnresolvedElementDocuments(project, nullptr);
+    project->SetModified(true);
+    AskUser(wxString::Format(_("The unrecognised elements were deleted. The project file as it "
+                               "was is kept as %s."),
+                             copy),
+            _("Formwrighter Project Problem"), wxOK | wxICON_INFORMATION, top);
     return true;
 }

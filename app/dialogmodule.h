@@ -38,9 +38,27 @@ public:
     // file; false when it was not written.
     bool ExportXRC(pmDocument* document, const wxString& filename);
 
+    // --- element documents this version cannot read -----------------------
+    // A project whose element documents all have their elements opens as it
+    // is; otherwise the user may delete the unrecognised ones (a copy of the
+    // project file is kept first) or not open the project. Unattended runs
+    // ask nothing and delete nothing: they report and leave those
+    // documents' files alone.
+    bool AfterProjectLoad(pmProject* project, const wxString& filename) override;
+    void SetUnattended(bool unattended) { m_unattended = unattended; }
+    // False when an element document in the tree below the document (the
+    // project's whole tree when none) has no element: its kind was not
+    // recognised when read. Each such document adds a sentence naming it to
+    // problems when given.
+    static bool AllElementDocumentsResolved(pmProject* project, pmDocument* document,
+                                            wxArrayString* problems = nullptr);
+    // Destroys those documents, with everything below them.
+    static void DeleteUnresolvedElementDocuments(pmProject* project, pmDocument* document);
+
 private:
     wbEditorWindowSettings m_windowSettings;
     bool m_smallDisplay = false;
+    bool m_unattended = false;
 
     wxDECLARE_DYNAMIC_CLASS(wbDialogModule);
 };

@@ -341,7 +341,8 @@ void wbProxy::GenerateXPMInclude(const wxArrayString& references, wxString& outp
     for (const wxString& reference : references)
     {
         wxString symbol, name;
-        const wxString file = ParseImageSpec(reference, symbol, name);
+        // A project-relative image lies in the project's folder.
+        const wxString file = MakeAbsolutePath(ParseImageSpec(reference, symbol, name));
         if (file.empty() || !wxFileExists(file))
             continue;
         const int type = GetBitmapTypeFromExtension(file);

@@ -373,7 +373,8 @@ bool wbProxy::GenerateStringSymbolsFile()
     wbProjectDesignSettings settings;
     if (!GetProjectSettings(settings) || !settings.m_extractStrings)
         return false;
-    const wxString file = GetSymbolsFilename(true);
+    // Beside the project's files, whatever the working folder.
+    const wxString file = GetSymbolsFilename(false);
     if (file.empty())
         return false;
     wxString text = wbGetModelServices().ExpandCodeTemplate(this, 2, wxEmptyString);

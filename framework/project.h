@@ -155,6 +155,10 @@ public:
     virtual wxConfigBase* CreateConfig(const wxString& path);
     bool SortDocumentChildren(pmDocument* document, bool all);
     pmProjectClientDataStore& GetClientDataStore() { return m_clientData; }
+    // What reading the project file could not take in, one sentence each
+    // for the user; a batch run prints them and fails.
+    void AddLoadProblem(const wxString& problem) { m_loadProblems.Add(problem); }
+    const wxArrayString& GetLoadProblems() const { return m_loadProblems; }
 
     // Header value names of the project file.
     static const wxString sm_valueNameCounter, sm_valueHTMLPath, sm_valueTitle, sm_valueAuthor,
@@ -189,6 +193,7 @@ private:
     long m_htmlPageCounter = 0;
     wxString m_htmlOutputFile;
     pmProjectClientDataStore m_clientData;
+    wxArrayString m_loadProblems;
     // Set when the project was created over a file that was already there:
     // the first save keeps that file as the backup whatever the settings say.
     bool m_keepReplacedFile = false;

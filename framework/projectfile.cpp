@@ -788,8 +788,15 @@ public:
         if (depth > kMaxDocumentDepth)
         {
             if (!m_tooDeep)
-                wxLogError(_("The project file nests documents more than %d levels deep; the deeper ones are skipped."),
-                           kMaxDocumentDepth);
+            {
+                // Recorded on the project: what was skipped must not be
+                // taken for the whole design.
+                wxString problem = wxString::Format(
+                    _("The project file nests documents more than %d levels deep; the documents below \"%s\" are skipped."),
+                    kMaxDocumentDepth, parent ? parent->GetTitle() : wxString());
+                wxLogError(wxT("%s"), problem);
+                m_project->AddLoadProblem(problem);
+            }
             m_tooDeep = true;
             return false;
         }

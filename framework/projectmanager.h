@@ -143,6 +143,10 @@ public:
     int GetPreferredFileFormat() const { return m_preferredFileFormat; }
     void SetPreferredFileFormat(int format) { m_preferredFileFormat = format; }
     bool GetSeparateDataFolder() const { return m_separateDataFolder; }
+    // Projects opened only to be read (batch runs): nothing saves them, so a
+    // read-only project file opens without a question.
+    bool GetOpenProjectsForReading() const { return m_openProjectsForReading; }
+    void SetOpenProjectsForReading(bool reading) { m_openProjectsForReading = reading; }
 
     // Project tree.
     wxTreeCtrl* GetProjectTree() const { return m_projectTree; }
@@ -274,6 +278,7 @@ private:
     bool m_updateFrameTitles = true;
     int m_preferredFileFormat = 2;
     bool m_separateDataFolder = false;
+    bool m_openProjectsForReading = false;
 
     wxDECLARE_DYNAMIC_CLASS(pmProjectManager);
 };

@@ -67,7 +67,8 @@ bool pmProject::Load(const wxString& path)
         Tell(_("Sorry, cannot open this %s file."));
         return false;
     }
-    if (pmIsFileReadOnly(path))
+    pmProjectManager* manager = pmGetProjectManager();
+    if (pmIsFileReadOnly(path) && !(manager && manager->GetOpenProjectsForReading()))
     {
         wxString text = _("This %s file is read-only. Do you still want to open it?");
         text.Replace(wxT("%s"), Noun());

@@ -344,9 +344,21 @@ void wbDialogDocument::PlaceNumbered(wxArrayString& entries, std::vector<long>& 
 bool wbDialogDocument::WriteProperties(pmVariantArray& values)
 {
     pmDocument::WriteProperties(values);
+    if (!m_element)
+    {
+        // Written back as it was read: a later version may know the kind.
+        for (const wxVariant& value : m_unreadValues)
+            values.Add(value);
+        values.SortByName();
+        if (!m_storedKind.IsNull())
+            values.Insert(m_storedKind, 0);
+        return true;
+    }
     if (m_element)
     {
-        if (!m_element->GetParent())
+        // The design's own settings; an element kept below an unrecognised
+        // one has no parent either, but is no design of its own.
+        if (!m_element->GetParent() && !AsElementDocument(GetParent()))
         {
             values.AddLong(wxT("base-id"), m_baseId);
             values.AddBool(wxT("use-id-prefix"), m_useIdPrefix);
@@ -376,18 +388,26 @@ bool wbDialogDocument::ReadProperties(const wxVariant& value)
 {
     const wxString name = value.GetName();
     if (name == pmDocument::sm_valueIconName)
+    {
+        // The element gives the icon; without one the stored name is kept
+        // for writing back.
+        if (!m_element)
+            SetIconName(VariantToString(value));
         return true;
+    }
     if (pmDocument::ReadProperties(value))
         return true;
     if (name == wbVALUE_PROXY_TYPE)
     {
         wxString text = VariantToString(value);
         wxString className = text.BeforeFirst(wxT(':'));
-        wxObject* object = wxCreateDynamicObject(className);
+        wxObject* object = className.empty() ? nullptr : wxCreateDynamicObject(className);
         wbProxy* element = dynamic_cast<wbProxy*>(object);
         if (!element)
         {
             delete object;
+            if (!m_element)
+                m_storedKind = value;
             return false;
         }
         if (m_element)
@@ -400,6 +420,18 @@ bool wbDialogDocument::ReadProperties(const wxVariant& value)
         SetElement(element);
         element->InitialiseProperties(nullptr);
         SetIconName(element->GetIconName());
+        m_storedKind.MakeNull();
+        // Values a hand-written file gave before the kind reach the element
+        // now.
+        std::vector<wxVariant> pending;
+        pending.swap(m_unreadValues);
+        for (const wxVariant& earlier : pending)
+            ReadProperties(earlier);
+        return true;
+    }
+    if (!m_element)
+    {
+        m_unreadValues.push_back(value);
         return true;
     }
     if (name == wxT("base-id"))
@@ -462,6 +494,11 @@ bool wbDialogDocument::ReadProperties(const wxVariant& value)
     return true;
 }
 
+wxString wbDialogDocument::GetStoredKind() const
+{
+    return m_storedKind.IsNull() ? wxString() : VariantToString(m_storedKind);
+}
+
 // --- saving and code --------------------------------------------------------
 
 wxString wbDialogDocument::GenerateSourceFile(bool* written)
@@ -493,10 +530,16 @@ wxString wbDialogDocument::GenerateXRC(bool preview, bool* written)
     return m_element->GenerateXRC(preview, written);
 }
 
-bool wbDialogDocument::RegenerateCode(bool deleteExisting, bool cplusplus, bool xrc)
+bool wbDialogDocument::RegenerateCode(bool deleteExisting, bool cplusplus, bool xrc,
+                                      wxArrayString* unwritten)
 {
     wxBusyCursor busy;
     bool ok = true;
+    auto note = [&](bool written, const wxString& path) {
+        if (!written && unwritten)
+            unwritten->Add(path);
+        ok = ok && written;
+    };
     if (m_element && cplusplus)
     {
         // "Delete" means generating afresh instead of merging into the
@@ -509,7 +552,7 @@ bool wbDialogDocument::RegenerateCode(bool deleteExisting, bool cplusplus, bool 
             bool written = false;
             GenerateSourceFile(&written);
             aside.Finish(written);
-            ok = ok && written;
+            note(written, implementation);
         }
         wxString header = m_element->GetHeaderFilename(false);
         if (!header.empty())
@@ -518,7 +561,7 @@ bool wbDialogDocument::RegenerateCode(bool deleteExisting, bool cplusplus, bool 
             bool written = false;
             GenerateHeaderFile(&written);
             aside.Finish(written);
-            ok = ok && written;
+            note(written, header);
         }
     }
     // The resource file belongs to elements generated as XRC.
@@ -526,7 +569,7 @@ bool wbDialogDocument::RegenerateCode(bool deleteExisting, bool cplusplus, bool 
     {
         bool written = false;
         GenerateXRC(false, &written);
-        ok = ok && written;
+        note(written, m_element->GetXRCFilename(false));
     }
     if (!ok)
         return false;
@@ -590,6 +633,8 @@ void wbDialogDocument::CopyFrom(const wbDialogDocument& source)
     m_workingMode = source.m_workingMode;
     m_appKind = source.m_appKind;
     m_dialogUnits = source.m_dialogUnits;
+    m_storedKind = source.m_storedKind;
+    m_unreadValues = source.m_unreadValues;
     if (source.m_element)
     {
         if (m_element)

@@ -8,6 +8,7 @@
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
+#include <wx/variant.h>
 
 #include <vector>
 
@@ -60,6 +61,13 @@ public:
     void SetElement(wbProxy* element);
     // Forgets the element without touching it (it left for another document).
     void ReleaseElement() { m_element = nullptr; }
+    // A document read from a file whose element kind this version does not
+    // know ("proxy-type" unknown, empty or missing) has no element; it keeps
+    // the values it was read with, so that saving writes them back as they
+    // came. The kind as stored: empty when the value was empty or missing.
+    bool IsUnresolved() const { return !m_element; }
+    wxString GetStoredKind() const;
+    bool HasStoredKind() const { return !m_storedKind.IsNull(); }
 
     // Creates the history when missing and gives the element's "Dialog
     // units" the document's flag.
@@ -110,8 +118,10 @@ public:
     // designer's own loader. written tells whether the file was saved.
     wxString GenerateXRC(bool preview, bool* written = nullptr);
     // Writes the element's files again; false when a file could not be
-    // written (the user's previous file then stays as it was).
-    bool RegenerateCode(bool deleteExisting, bool cplusplus, bool xrc);
+    // written (the user's previous file then stays as it was), and those
+    // files are added to unwritten when given.
+    bool RegenerateCode(bool deleteExisting, bool cplusplus, bool xrc,
+                        wxArrayString* unwritten = nullptr);
 
     // Whether the child element may be placed under the parent element.
     static bool CanContainElement(wbProxy* parent, wbProxy* child);
@@ -145,6 +155,11 @@ protected:
                               const wxString& text);
 
     wbProxy* m_element = nullptr;
+    // While there is no element: the "proxy-type" value as read (null when
+    // none was read) and the values that belong to the element or to this
+    // document's own settings, in the order read.
+    wxVariant m_storedKind;
+    std::vector<wxVariant> m_unreadValues;
     std::vector<wbProxy*> m_temporaryElements;
     wxCommandProcessor* m_history = nullptr;
     std::vector<wbCodeChange*> m_codeChanges;

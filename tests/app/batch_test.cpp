@@ -2,9 +2,17 @@
 // answer, and their exit code tells whether they did their work.
 #include <gtest/gtest.h>
 
+#include <wx/dir.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
+#include <wx/xml/xml.h>
 
+#include <cstdio>
+#include <map>
+#include <set>
+#include <unistd.h>
+
+#include "app/app.h"
 #include "app/appsettings.h"
 #include "app/programrun.h"
 
@@ -14,6 +22,130 @@ std::string Quote(const wxString& text)
 {
     return fwtest::ShellQuote(text.ToStdString());
 }
+
+// A project written by hand from the file format's rules: the dialog
+// "Hello" (class HelloDialog) with a sizer that holds a label. The $NAME$
+// places take a row's changes.
+const char* const kHandProject = R"(<?xml version="1.0" encoding="UTF-8"?>
+<brackwell-project version="1.0.0.0" xmlns="http://www.brackwell.com/formwrighter">
+  <header>
+    <long name="indent_size">4</long>
+$HEADER$  </header>
+  <documents>
+    <document>
+      <string name="title">"Projects"</string>
+      <string name="type">"root-document"</string>
+      <document>
+$KIND$        <string name="proxy-Class">"HelloDialog"</string>
+        <string name="proxy-Id name">"ID_HELLODIALOG"</string>
+        <string name="proxy-Implementation filename">"$IMPLEMENTATION$"</string>
+        <string name="proxy-Title">"Hello"</string>
+        <string name="title">"Hello"</string>
+        <string name="type">"dialog-document"</string>
+        <document>
+          <string name="proxy-type">"wbBoxSizerProxy"</string>
+          <string name="title">"wxBoxSizer V"</string>
+          <string name="type">"dialog-control-document"</string>
+          <document>
+            <string name="proxy-type">"wbStaticTextProxy"</string>
+            <string name="proxy-Id name">"ID_GREETING"</string>
+            <string name="proxy-Label">"$LABEL$"</string>
+            <string name="title">"wxStaticText: ID_GREETING"</string>
+            <string name="type">"dialog-control-document"</string>
+$DOCUMENT$          </document>
+$CHILD$        </document>
+      </document>
+$FOLDERS$    </document>
+  </documents>
+</brackwell-project>
+)";
+
+using Fill = std::map<std::string, std::string>;
+
+std::string HandProject(const Fill& changes)
+{
+    Fill values = {{"HEADER", ""},
+                   {"KIND", "        <string name=\"proxy-type\">\"wbDialogProxy\"</string>\n"},
+                   {"IMPLEMENTATION", "hellodialog.cpp"},
+                   {"LABEL", "Hello"},
+                   {"DOCUMENT", ""},
+                   {"CHILD", ""},
+                   {"FOLDERS", ""}};
+    for (const auto& change : changes)
+        values[change.first] = change.second;
+    std::string text = kHandProject;
+    for (const auto& value : values)
+    {
+        const std::string key = "$" + value.first + "$";
+        for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at))
+        {
+            text.replace(at, key.size(), value.second);
+            at += value.second.size();
+        }
+    }
+    return text;
+}
+
+// Folders nested one level deeper than the reader follows.
+std::string TooDeepFolders()
+{
+    std::string open, close;
+    for (int i = 0; i <= 2001; ++i)
+    {
+        open += "<document><string name=\"title\">\"Deep\"</string>"
+                "<string name=\"type\">\"html-folder-document\"</string>\n";
+        close += "</document>";
+    }
+    return open + close + "\n";
+}
+
+// Every file in a folder (not below it) with its bytes.
+std::map<std::string, std::string> FolderFiles(const wxString& folder)
+{
+    std::map<std::string, std::string> files;
+    wxArrayString names;
+    wxDir::GetAllFiles(folder, &names, wxEmptyString, wxDIR_FILES);
+    for (const wxString& name : names)
+        files[wxFileName(name).GetFullName().ToStdString()] = fwtest::ReadBytes(name);
+    return files;
+}
+
+std::set<std::string> ChangedFiles(const std::map<std::string, std::string>& before,
+                                   const std::map<std::string, std::string>& after)
+{
+    std::set<std::string> changed;
+    for (const auto& file : after)
+    {
+        auto it = before.find(file.first);
+        if (it == before.end() || it->second != file.second)
+            changed.insert(file.first);
+    }
+    for (const auto& file : before)
+        if (!after.count(file.first))
+            changed.insert(file.first);
+    return changed;
+}
+
+// An immutable file counts as read-only even for the system administrator
+// the tests run as; it is made ordinary again before its folder goes.
+class ImmutableFile
+{
+public:
+    explicit ImmutableFile(const wxString& path) : m_path(fwtest::ShellQuote(path.ToStdString()))
+    {
+        m_done = fwtest::RunCommand("chattr +i " + m_path).exitCode == 0;
+    }
+    ~ImmutableFile()
+    {
+        if (m_done)
+            fwtest::RunCommand("chattr -i " + m_path);
+    }
+    bool Done() const { return m_done; }
+
+private:
+    std::string m_path;
+    bool m_done = false;
+};
 }  // namespace
 
 TEST(BatchRun, ProjectThatCannotBeOpenedFailsWithAClearMessage)
@@ -78,4 +210,203 @@ TEST(BatchRun, LocalSettingsLogFileAndNoRunningMarker)
 
     ASSERT_TRUE(wxFileExists(home.File("run.log")));
     EXPECT_NE(std::string::npos, fwtest::ReadBytes(home.File("run.log")).find("does not exist"));
+}
+
+// Batch runs over small broken projects: each ends with the exit code that
+// tells what was done, names on standard error the element or file it could
+// not handle, and changes no file where it fails. Each row runs in a folder
+// that already holds the files of an earlier good run (unless it starts
+// fresh), so that "nothing changed" means the user's files were kept.
+TEST(BatchRun, BrokenProjectsFailHonestlyAndChangeNothing)
+{
+    enum Source
+    {
+        Hand,    // the hand-written project with the row's changes
+        Sample,  // the sample project with the row's replacement
+        None     // no project on the command line
+    };
+    // Exit code of a row whose XRC file decides: 0 when the written file is
+    // well-formed, else 1 with the file named and the folder unchanged.
+    const int kAsTheXrcIs = -1;
+    // Exit code of a row whose run may meet a toolkit assertion: 1 when it
+    // did (reported on standard error; the run carried on), else 0. Either
+    // way the run ends by itself instead of waiting on a dialog.
+    const int kAsTheAssertionsAre = -2;
+    struct Row
+    {
+        const char* what;
+        Source source;
+        Fill changes;                          // Hand
+        std::pair<std::string, std::string> replace;  // Sample
+        std::string switches;
+        bool fresh;                            // starts in an empty folder
+        bool readOnly;                         // the project file is read-only
+        int exitCode;
+        std::vector<std::string> messages;     // on standard error
+        std::set<std::string> changed;         // files written or changed
+        bool compile;                          // the generated code compiles with the sample's program
+    };
+    const std::string dialogKind = "        <string name=\"proxy-type\">";
+    const std::string unknownChild =
+        "          <document>\n"
+        "            <string name=\"proxy-type\">\"wbHoloGaugeProxy\"</string>\n"
+        "            <long name=\"proxy-Range\">7</long>\n"
+        "            <string name=\"title\">\"wxHoloGauge: ID_GAUGE\"</string>\n"
+        "            <string name=\"type\">\"dialog-control-document\"</string>\n"
+        "          </document>\n";
+    const std::set<std::string> code = {"hellodialog.cpp", "hellodialog.h"};
+    const Row rows[] = {
+        {"the sample project", Sample, {}, {}, "-g", true, false, 0, {}, code, true},
+        {"the hand-written project", Hand, {}, {}, "--generate", true, false, 0, {}, code, false},
+        {"no project file", None, {}, {}, "-g", true, false, 2, {"need a project file", "Usage:"}, {}, false},
+        {"a read-only project file", Hand, {}, {}, "-g", true, true, 0, {}, code, false},
+        {"unknown dialog kind", Hand, {{"KIND", dialogKind + "\"wbHoloDialogProxy\"</string>\n"}}, {},
+         "-g", false, false, 1, {"\"Hello\"", "wbHoloDialogProxy"}, {}, false},
+        {"empty dialog kind", Hand, {{"KIND", dialogKind + "\"\"</string>\n"}}, {}, "-g", false, false, 1,
+         {"\"Hello\"", "proxy-type", "empty"}, {}, false},
+        {"missing dialog kind", Hand, {{"KIND", ""}}, {}, "-g", false, false, 1,
+         {"\"Hello\"", "proxy-type", "missing"}, {}, false},
+        {"unknown child kind", Hand, {{"CHILD", unknownChild}}, {}, "-g", false, false, 1,
+         {"wxHoloGauge: ID_GAUGE", "wbHoloGaugeProxy", "\"Hello\""}, {}, false},
+        {"unknown child kind, project XRC", Hand,
+         {{"CHILD", unknownChild}, {"HEADER", "    <string name=\"xrc_filename\">\"hello.xrc\"</string>\n"}},
+         {}, "-r", false, false, 1, {"wbHoloGaugeProxy", "hello.xrc"}, {}, false},
+        {"documents nested too deep", Hand, {{"FOLDERS", TooDeepFolders()}}, {}, "-g", false, false, 1,
+         {"levels deep", "\"Deep\""}, {}, false},
+        {"missing target folder", Hand, {{"IMPLEMENTATION", "nowhere/hellodialog.cpp"}}, {}, "-g", false,
+         false, 1, {"nowhere/hellodialog.cpp", "nowhere/hellodialog.h"}, {}, false},
+        {"extracted strings", Sample, {},
+         {"<bool name=\"extract_strings\">0</bool>", "<bool name=\"extract_strings\">1</bool>"}, "-g",
+         true, false, 0, {}, {"hellodialog.cpp", "hellodialog.h", "hellodialog_symbols.h"}, true},
+        {"control character in a label, project XRC", Hand,
+         {{"LABEL", "A&#x2401;B"}, {"HEADER", "    <string name=\"xrc_filename\">\"hello.xrc\"</string>\n"}},
+         {}, "-r", false, false, kAsTheXrcIs, {"hello.xrc"}, {"hello.xrc"}, false},
+        // A code point above U+10FFFF, which the toolkit's converters
+        // assert on.
+        {"a label the toolkit may assert on", Hand, {{"LABEL", "Hi \xF4\x90\x80\x80"}}, {}, "-g", true,
+         false, kAsTheAssertionsAre, {}, code, false},
+    };
+
+    const std::string sample =
+        fwtest::ReadBytes(wxString(fwtest::SourceDir()) + wxT("/samples/hello/hello.fwp"));
+    ASSERT_FALSE(sample.empty());
+
+    // The files of a good run, which every row but the fresh ones starts with.
+    fwtest::TempDir home;
+    fwtest::TempDir good;
+    fwtest::WriteBytes(good.File("hello.fwp"), HandProject({}));
+    fwtest::ProgramRun goodRun = fwtest::RunDesigner(home, "-g " + Quote(good.File("hello.fwp")));
+    ASSERT_EQ(0, goodRun.exitCode) << goodRun.output;
+    std::map<std::string, std::string> earlier = FolderFiles(good.Path());
+    earlier.erase("hello.fwp");
+    ASSERT_EQ(2u, earlier.size());
+
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        fwtest::TempDir work;
+        std::string project;
+        if (row.source == Hand)
+            project = HandProject(row.changes);
+        else if (row.source == Sample)
+        {
+            project = sample;
+            if (!row.replace.first.empty())
+            {
+                size_t at = project.find(row.replace.first);
+                ASSERT_NE(std::string::npos, at);
+                project.replace(at, row.replace.first.size(), row.replace.second);
+            }
+        }
+        std::string arguments = row.switches;
+        if (row.source != None)
+        {
+            ASSERT_TRUE(fwtest::WriteBytes(work.File("hello.fwp"), project));
+            arguments += " " + Quote(work.File("hello.fwp"));
+        }
+        if (!row.fresh)
+            for (const auto& file : earlier)
+                fwtest::WriteBytes(work.File(file.first), file.second);
+        std::unique_ptr<ImmutableFile> readOnly;
+        if (row.readOnly)
+        {
+            readOnly.reset(new ImmutableFile(work.File("hello.fwp")));
+            ASSERT_TRUE(readOnly->Done());
+        }
+
+        const std::map<std::string, std::string> before = FolderFiles(work.Path());
+        // Started in another folder: every file is placed by the project.
+        fwtest::ProgramRun run = fwtest::RunDesigner(home, arguments);
+        const std::map<std::string, std::string> after = FolderFiles(work.Path());
+        const std::set<std::string> changed = ChangedFiles(before, after);
+
+        int expected = row.exitCode;
+        std::set<std::string> expectedChanges = row.changed;
+        if (expected == kAsTheXrcIs)
+        {
+            wxLogNull quiet;
+            wxXmlDocument xrc;
+            const bool wellFormed = xrc.Load(work.File("hello.xrc"));
+            expected = wellFormed ? 0 : 1;
+            if (!wellFormed)
+                expectedChanges.clear();
+        }
+        if (expected == kAsTheAssertionsAre)
+            expected = run.output.find("Assertion failed") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(expected, run.exitCode) << run.output;
+        for (const std::string& message : row.messages)
+            if (expected != 0 || row.exitCode >= 0)
+                EXPECT_NE(std::string::npos, run.output.find(message)) << message << "\n" << run.output;
+        EXPECT_EQ(std::string::npos, run.output.find("error 0")) << run.output;
+        // A run that did its work had nothing to ask and met no assertion.
+        if (expected == 0)
+        {
+            EXPECT_EQ(std::string::npos, run.output.find("(answered")) << run.output;
+            EXPECT_EQ(std::string::npos, run.output.find("Assertion")) << run.output;
+        }
+        EXPECT_EQ(expectedChanges, changed) << run.output;
+        // The project file is never written.
+        if (row.source != None)
+            EXPECT_EQ(project, fwtest::ReadBytes(work.File("hello.fwp")));
+
+        if (row.compile)
+        {
+            std::vector<fwtest::SourceFile> files;
+            const wxString app = wxString(fwtest::SourceDir()) + wxT("/samples/hello/helloapp.cpp");
+            files.push_back({"helloapp.cpp", fwtest::ReadBytes(app)});
+            for (const std::string& name : row.changed)
+                files.push_back({name, fwtest::ReadBytes(work.File(name))});
+            fwtest::CompileRunResult program = fwtest::CompileAndRun(files, "--selftest");
+            EXPECT_TRUE(program.Compiled()) << program.compile.output;
+            EXPECT_EQ(0, program.run.exitCode) << program.run.output;
+        }
+    }
+}
+
+// The handler a batch run installs: the assertion (file, line, condition,
+// message) goes to standard error at once, nothing waits, and it is counted
+// so that the run fails.
+TEST(BatchRun, AssertionsAreWrittenOutCountedAndNeverWaitedOn)
+{
+    fwtest::TempDir dir;
+    const int before = wbBatchAssertionCount();
+    fflush(stderr);
+    const int savedError = dup(fileno(stderr));
+    FILE* capture = fopen(dir.File("stderr.txt").fn_str(), "w");
+    ASSERT_NE(nullptr, capture);
+    dup2(fileno(capture), fileno(stderr));
+    wxAssertHandler_t previous = wxSetAssertHandler(&wbBatchAssertionHandler);
+    const int line = __LINE__ + 1;
+    wxFAIL_MSG("the toolkit did not like this");
+    wxSetAssertHandler(previous);
+    fflush(stderr);
+    dup2(savedError, fileno(stderr));
+    close(savedError);
+    fclose(capture);
+
+    EXPECT_EQ(before + 1, wbBatchAssertionCount());
+    const std::string text = fwtest::ReadBytes(dir.File("stderr.txt"));
+    EXPECT_NE(std::string::npos, text.find("Assertion failed in")) << text;
+    EXPECT_NE(std::string::npos, text.find("batch_test.cpp:" + std::to_string(line))) << text;
+    EXPECT_NE(std::string::npos, text.find("the toolkit did not like this")) << text;
 }

@@ -67,7 +67,11 @@ TEST(CommandLine, ParsesSwitchesOptionsAndBatchRuns)
     };
     const Case cases[] = {
         {{}, wbCommandLine::Run, false, 0, ""},
-        {{"-g"}, wbCommandLine::Run, false, 3, ""},  // no project: an ordinary start
+        // A regeneration switch without a project would start the window and
+        // wait for a person.
+        {{"-g"}, wbCommandLine::Error, false, 0, ""},
+        {{"-r", "-o"}, wbCommandLine::Error, false, 0, ""},
+        {{"--makefiles"}, wbCommandLine::Error, false, 0, ""},
         {{"--generate", "p.fwp"}, wbCommandLine::Run, true, 3, "p.fwp"},
         {{"-r", "p.fwp"}, wbCommandLine::Run, true, 4, "p.fwp"},
         {{"--makefiles", "p.fwp"}, wbCommandLine::Run, true, 8, "p.fwp"},

@@ -235,3 +235,122 @@ TEST_F(AppProjects, BatchRunOpensTheProjectAndReportsWhatItCouldNotDo)
     EXPECT_EQ(1, run.exitCode) << run.output;
     EXPECT_NE(std::string::npos, run.output.find("could not be opened")) << run.output;
 }
+
+namespace
+{
+// The sample project with the kind of one of its elements replaced by one
+// this version does not know; occurrence counts the "proxy-type" values
+// holding the kind from 1.
+std::string SampleWithUnknownKind(const std::string& kind, int occurrence,
+                                  const std::string& unknown)
+{
+    std::string text =
+        fwtest::ReadBytes(wxString(fwtest::SourceDir()) + wxT("/samples/hello/hello.fwp"));
+    const std::string value = "<string name=\"proxy-type\">\"" + kind + "\"</string>";
+    size_t at = text.find(value);
+    for (int i = 1; i < occurrence && at != std::string::npos; ++i)
+        at = text.find(value, at + 1);
+    if (at == std::string::npos)
+        return std::string();
+    text.replace(at, value.size(), "<string name=\"proxy-type\">\"" + unknown + "\"</string>");
+    return text;
+}
+}  // namespace
+
+// The user is asked before unrecognised elements are deleted: Cancel opens
+// nothing and touches nothing; OK keeps a copy of the project file beside it
+// (never over an earlier copy), then deletes them and leaves the project
+// to be saved.
+TEST_F(AppProjects, UnrecognisedElementsAreDeletedOnlyAfterACopyIsKept)
+{
+    const std::string original = SampleWithUnknownKind("wbBoxSizerProxy", 2, "wbHoloSizerProxy");
+    ASSERT_FALSE(original.empty());
+    const wxString path = m_dir.File("hello.fwp");
+    fwtest::WriteBytes(path, original);
+    {
+        fwtest::ScriptedAnswerer answers({wxCANCEL});
+        EXPECT_EQ(nullptr, m_manager->OpenProject(path, false));
+        ASSERT_EQ(1u, answers.Asked().size());
+        EXPECT_EQ("Formwrighter Project Problem", answers.Asked()[0].caption);
+        EXPECT_TRUE(answers.Asked()[0].message.Contains("delete the unrecognised elements (OK)"));
+        EXPECT_EQ(long(wxOK | wxCANCEL | wxICON_QUESTION), answers.Asked()[0].style);
+    }
+    EXPECT_FALSE(wxFileExists(m_dir.File("hello-backup.fwp")));
+    EXPECT_EQ(original, fwtest::ReadBytes(path));
+
+    for (const char* copy : {"hello-backup.fwp", "hello-backup2.fwp"})
+    {
+        SCOPED_TRACE(copy);
+        fwtest::ScriptedAnswerer answers({wxOK, wxOK});
+        pmProject* project = m_manager->OpenProject(path, false);
+        ASSERT_NE(nullptr, project);
+        ASSERT_EQ(2u, answers.Asked().size());
+        EXPECT_TRUE(answers.Asked()[1].message.Contains(m_dir.File(copy)));
+        EXPECT_EQ(original, fwtest::ReadBytes(m_dir.File(copy)));
+        EXPECT_TRUE(wbDialogModule::AllElementDocumentsResolved(project, nullptr));
+        EXPECT_TRUE(project->IsModified());
+        // The unrecognised sizer went with the buttons inside it; the rest
+        // of the dialog stayed.
+        EXPECT_EQ(nullptr, project->FindDocument("wxButton: wxID_OK", true));
+        EXPECT_NE(nullptr, project->FindDocument("wxStaticText: ID_GREETING", true));
+        project->SetModified(false);
+        delete project;
+    }
+    EXPECT_EQ(original, fwtest::ReadBytes(path));
+}
+
+// Where nobody is asked, an unrecognised element stays in the project with
+// everything it holds, and a save writes it back exactly as it came.
+TEST_F(AppProjects, UnrecognisedElementsAreWrittenBackAsTheyCame)
+{
+    wbDialogModule* module = wbDialogModule::Find();
+    ASSERT_NE(nullptr, module);
+    module->SetUnattended(true);
+    struct Case
+    {
+        const char* kind;
+        int occurrence;
+        const char* unknown;
+    };
+    const Case cases[] = {
+        {"wbBoxSizerProxy", 2, "wbHoloSizerProxy"},   // with two buttons inside
+        {"wbDialogProxy", 1, "wbHoloDialogProxy"},    // the whole design
+        {"wbStaticTextProxy", 1, ""},                 // an empty kind
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.unknown);
+        const std::string known = SampleWithUnknownKind(c.kind, 1, c.kind);
+        const std::string unknown = SampleWithUnknownKind(c.kind, c.occurrence, c.unknown);
+        ASSERT_FALSE(unknown.empty());
+        std::string written[2];
+        int i = 0;
+        for (const std::string& text : {known, unknown})
+        {
+            const wxString path = m_dir.File(wxString::Format("in%d.fwp", i));
+            fwtest::WriteBytes(path, text);
+            fwtest::ScriptedAnswerer answers;
+            pmProject* project = m_manager->OpenProject(path, false);
+            ASSERT_NE(nullptr, project);
+            EXPECT_TRUE(answers.Asked().empty());
+            EXPECT_EQ(i == 1 ? false : true,
+                      wbDialogModule::AllElementDocumentsResolved(project, nullptr));
+            const wxString out = m_dir.File(wxString::Format("out%d.fwp", i));
+            ASSERT_TRUE(project->SaveFile(out, true, true));
+            written[i++] = fwtest::ReadBytes(out);
+            project->SetModified(false);
+            delete project;
+        }
+        // Byte for byte what the known kind gives, with the other kind.
+        const std::string knownValue = "\"" + std::string(c.kind) + "\"</string>";
+        const std::string unknownValue = "\"" + std::string(c.unknown) + "\"</string>";
+        std::string expected = written[0];
+        size_t at = expected.find(knownValue);
+        for (int n = 1; n < c.occurrence && at != std::string::npos; ++n)
+            at = expected.find(knownValue, at + 1);
+        ASSERT_NE(std::string::npos, at);
+        expected.replace(at, knownValue.size(), unknownValue);
+        EXPECT_EQ(expected, written[1]);
+    }
+    module->SetUnattended(false);
+}

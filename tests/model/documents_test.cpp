@@ -13,6 +13,7 @@
 #include "elements/window/boxsizerproxy.h"
 #include "elements/window/spacerproxy.h"
 #include "framework/rootdocuments.h"
+#include "framework/variantarray.h"
 #include "model/dialogcommand.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
@@ -161,10 +162,18 @@ TEST_F(DocumentTest, ReadingConvertsOlderValuesAndRefusesUnknownClasses)
     ASSERT_EQ(controlDocument->GetEventHandlers().size(), 1u);
     EXPECT_EQ(controlDocument->GetEventHandlers()[0], wxT("wxEVT_UPDATE_UI|OnUpdateControl"));
 
+    // A kind this version does not know leaves the document without an
+    // element; the values are kept, to be written back as they came.
     wbDialogControlDocument orphan;
     EXPECT_FALSE(orphan.ReadProperties(wxVariant(wxT("wbNoSuchProxy"), wxT("proxy-type"))));
     EXPECT_EQ(orphan.GetElement(), nullptr);
-    EXPECT_FALSE(orphan.ReadProperties(wxVariant(1L, wxT("proxy-Width"))));
+    EXPECT_TRUE(orphan.IsUnresolved());
+    EXPECT_EQ(orphan.GetStoredKind(), wxT("wbNoSuchProxy"));
+    EXPECT_TRUE(orphan.ReadProperties(wxVariant(1L, wxT("proxy-Width"))));
+    pmVariantArray written;
+    ASSERT_TRUE(orphan.WriteProperties(written));
+    EXPECT_EQ(written.Index(wxT("proxy-type")), 0);
+    EXPECT_GE(written.Index(wxT("proxy-Width")), 0);
 }
 
 TEST_F(DocumentTest, EveryEditIsUndoneAndRedoneToTheSameBytes)
