@@ -13,6 +13,7 @@
 #include "framework/document.h"
 #include "framework/project.h"
 #include "model/dialogdocument.h"
+#include "model/namecheck.h"
 #include "model/proxy.h"
 
 namespace
@@ -70,6 +71,13 @@ bool wbRegenerateProjectFiles(pmProject* project, int flags, wxString& error)
                 auto* own = wxDynamicCast(element->GetDocument(), wbDialogDocument);
                 if (!own)
                     continue;
+                wxArrayString problems;
+                if (!wbCheckElementNames(element, problems))
+                {
+                    for (const wxString& problem : problems)
+                        AddProblem(error, problem);
+                    continue;
+                }
                 if (!own->RegenerateCode(overwrite, code, xrc))
                     AddProblem(error, wxString::Format(_("Could not write the code of \"%s\"."),
                                                        own->GetTitle()));
