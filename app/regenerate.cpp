@@ -17,6 +17,7 @@
 #include "framework/fwutils.h"
 #include "framework/project.h"
 #include "model/dialogdocument.h"
+#include "model/namecheck.h"
 #include "model/proxy.h"
 
 namespace
@@ -155,8 +156,19 @@ bool wbRegenerateProjectFiles(pmProject* project, int flags, wxString& error)
             std::vector<wbProxy*> elements;
             document->GetElement()->CollectSeparateFileElements(elements);
             for (wbProxy* element : elements)
-                if (auto* own = wxDynamicCast(element->GetDocument(), wbDialogDocument))
-                    RegenerateElementFiles(own, overwrite, code, xrc, error);
+            {
+                auto* own = wxDynamicCast(element->GetDocument(), wbDialogDocument);
+                if (!own)
+                    continue;
+                wxArrayString problems;
+                if (!wbCheckElementNames(element, problems))
+                {
+                    for (const wxString& problem : problems)
+                        AddProblem(error, problem);
+                    continue;
+                }
+                RegenerateElementFiles(own, overwrite, code, xrc, error);
+            }
         }
     }
     if (flags & wbREGENERATE_PROJECT_XRC)

@@ -3,6 +3,7 @@
 #include <wx/cmdproc.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/txtstrm.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -17,6 +18,7 @@
 #include "framework/variantarray.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
+#include "model/namecheck.h"
 #include "model/proxy.h"
 
 const wxChar wbVALUE_PROXY_TYPE[] = wxT("proxy-type");
@@ -533,6 +535,16 @@ wxString wbDialogDocument::GenerateXRC(bool preview, bool* written)
 bool wbDialogDocument::RegenerateCode(bool deleteExisting, bool cplusplus, bool xrc,
                                       wxArrayString* unwritten)
 {
+    // A name the code cannot hold would give files that do not compile
+    // (and a class name with a line break in it one more class at every
+    // merge): nothing is written until the names are mended.
+    wxArrayString problems;
+    if (m_element && (cplusplus || (xrc && m_element->UsesXRC())) && !wbCheckElementNames(m_element, problems))
+    {
+        for (const wxString& problem : problems)
+            wxLogError(wxT("%s"), problem);
+        return false;
+    }
     wxBusyCursor busy;
     bool ok = true;
     auto note = [&](bool written, const wxString& path) {

@@ -11,6 +11,7 @@
 #include "framework/projectmanager.h"
 #include "model/dialogcommand.h"
 #include "model/modelservices.h"
+#include "model/namecheck.h"
 #include "model/newelement.h"
 #include "model/proxy.h"
 
@@ -163,7 +164,19 @@ bool ChangeElementPropertyValue(wbProxy* element, const wxString& name, const wx
     g_changeInProgress = true;
     auto* snapshot = new wbProperties(element->GetProperties());
     wxVariant previous = property->GetVariant();
+    const wbNameGuard names(element, name);
     property->SetValue(value);
+    const wxString refusal = names.GetRefusal();
+    if (!refusal.empty())
+    {
+        // A name the generated code could not use: refused like the
+        // elements' own refusals, without an undo step.
+        property->SetValue(previous);
+        delete snapshot;
+        g_changeInProgress = false;
+        AskUser(refusal, _("Change ") + name, wxOK | wxICON_EXCLAMATION, MainFrame());
+        return false;
+    }
     if (property->GetType() == wxT("bool") && !property->m_exclusiveGroup.empty() && property->GetValueAsBool())
     {
         // Setting one of an exclusive group clears the others.

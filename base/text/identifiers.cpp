@@ -18,6 +18,23 @@ namespace
 // Characters that cannot stand in an identifier.
 const char kForbiddenIdentifierChars[] = "-+!\"$%^&*()=<>,./?:;@'{}[]\\|";
 
+// The keywords and alternative tokens of C++17, which cannot name anything.
+const char* const kCppKeywords[] = {
+    "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case",
+    "catch", "char", "char16_t", "char32_t", "class", "compl", "const", "const_cast", "constexpr",
+    "continue", "decltype", "default", "delete", "do", "double", "dynamic_cast", "else", "enum",
+    "explicit", "export", "extern", "false", "float", "for", "friend", "goto", "if", "inline", "int",
+    "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq", "nullptr", "operator", "or",
+    "or_eq", "private", "protected", "public", "register", "reinterpret_cast", "return", "short",
+    "signed", "sizeof", "static", "static_assert", "static_cast", "struct", "switch", "template",
+    "this", "thread_local", "throw", "true", "try", "typedef", "typeid", "typename", "union",
+    "unsigned", "using", "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq"};
+
+bool IsAsciiLetterOrUnderscore(wxUniChar ch)
+{
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || ch == '_';
+}
+
 struct wbBitmapTypeInfo
 {
     int type;
@@ -108,6 +125,35 @@ bool IsValidIdentifier(const wxString& text)
     if (text.empty() || (text[0] >= '0' && text[0] <= '9'))
         return false;
     return !ContainsAnyOf(text, kForbiddenIdentifierChars);
+}
+
+bool IsCppIdentifier(const wxString& text)
+{
+    if (text.empty() || !IsAsciiLetterOrUnderscore(text[0]))
+        return false;
+    for (wxUniChar ch : text)
+        if (!IsAsciiLetterOrUnderscore(ch) && !(ch >= '0' && ch <= '9'))
+            return false;
+    for (const char* keyword : kCppKeywords)
+        if (text == keyword)
+            return false;
+    return true;
+}
+
+bool IsQualifiedCppName(const wxString& text)
+{
+    // Split by hand: a tokenizer would pass over the empty part of ":::" or
+    // of a leading or trailing "::".
+    size_t start = 0;
+    for (;;)
+    {
+        const size_t scope = text.find(wxT("::"), start);
+        if (!IsCppIdentifier(text.substr(start, scope == wxString::npos ? wxString::npos : scope - start)))
+            return false;
+        if (scope == wxString::npos)
+            return true;
+        start = scope + 2;
+    }
 }
 
 wxString IdentifierToClassName(const wxString& identifier)

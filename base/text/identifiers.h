@@ -18,6 +18,11 @@ bool ContainsAnyOf(const wxString& text, const wxString& characters);
 // Not empty, not starting with a digit, and free of the characters that
 // cannot stand in a C++ name (blanks and "#", "~", "`" are allowed).
 bool IsValidIdentifier(const wxString& text);
+// A name that generated C++ can declare: ASCII letters, digits and "_", no
+// digit first, and not a keyword of the language.
+bool IsCppIdentifier(const wxString& text);
+// One or more C++ identifiers joined by "::", such as "ns::Name".
+bool IsQualifiedCppName(const wxString& text);
 
 // "ID_MY_DIALOG" -> "MyDialog": drops a leading "ID_", "wxID_" or "ID",
 // lower-cases unless the rest is mixed case or the application keeps case,

@@ -30,6 +30,46 @@ TEST(Identifiers, ValidityAndCase)
     EXPECT_FALSE(ContainsAnyOf("ab", "+-"));
 }
 
+// What generated C++ can declare (a plain identifier) or refer to (a
+// qualified name).
+TEST(Identifiers, CppIdentifiersAndQualifiedNames)
+{
+    const struct
+    {
+        const char* text;
+        bool identifier;
+        bool qualified;
+    } cases[] = {
+        {"MyDialog", true, true},
+        {"_x9", true, true},
+        {"final", true, true},          // special only after a declarator
+        {"ns::Name", false, true},
+        {"a::b::C", false, true},
+        {"", false, false},
+        {"My Dialog", false, false},
+        {"My\"Dialog", false, false},
+        {"My/*Dialog", false, false},
+        {"My\nDialog", false, false},
+        {"MyDialog\n", false, false},
+        {"9Lives", false, false},
+        {"class", false, false},
+        {"and", false, false},         // alternative token
+        {"ns::class", false, false},
+        {"::Name", false, false},
+        {"Name::", false, false},
+        {"a:::b", false, false},
+        {"a:b", false, false},
+        {"Caf\xc3\xa9", false, false},  // not ASCII
+        {"wxScrolled<wxPanel>", false, false},
+    };
+    for (const auto& c : cases)
+    {
+        const wxString text = wxString::FromUTF8(c.text);
+        EXPECT_EQ(IsCppIdentifier(text), c.identifier) << c.text;
+        EXPECT_EQ(IsQualifiedCppName(text), c.qualified) << c.text;
+    }
+}
+
 TEST(Identifiers, ClassNamesFromIdentifiers)
 {
     const struct

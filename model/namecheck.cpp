@@ -1,0 +1,165 @@
+#include "model/namecheck.h"
+
+#include <wx/intl.h>
+
+#include <set>
+
+#include "base/text/identifiers.h"
+#include "base/text/markup.h"
+#include "model/dialogdocument.h"
+#include "model/proxy.h"
+
+namespace
+{
+// How a name must read: a plain identifier where the code declares it
+// (a class it defines, a variable, an enumerator), a qualified name where
+// it only refers to a class declared elsewhere.
+struct NameRule
+{
+    bool qualified = false;
+    bool emptyAllowed = true;
+};
+
+// The rule for the property of the element; false when it names nothing.
+bool FindRule(wbProxy* element, const wxString& property, NameRule& rule)
+{
+    if (property == wxT("Class"))
+    {
+        // The class the element defines is declared as "class Name"; a
+        // class defined elsewhere may sit in a namespace.
+        const bool defines = element->HasOwnClass();
+        rule = {!defines, !defines};
+    }
+    else if (property == wxT("Base class"))
+        rule = {true, !element->HasOwnClass()};
+    else if (property == wxT("Static box class"))
+        rule = {true, false};
+    else if (property == wxT("Id name"))
+        // A window is made with its identifier; a static box sizer makes its
+        // box with wxID_ANY when it has none.
+        rule = {false, !element->IsWindowElement()};
+    else if (property == wxT("Member variable name") || property == wxT("Sizer member variable name"))
+        rule = {false, true};
+    else
+        return false;
+    return element->HasProperty(property);
+}
+
+bool Satisfies(const NameRule& rule, const wxString& value)
+{
+    if (value.empty())
+        return rule.emptyAllowed;
+    return rule.qualified ? IsQualifiedCppName(value) : IsCppIdentifier(value);
+}
+
+wxString Describe(wbProxy* element)
+{
+    const wxString label = element->GetLabel();
+    return label.empty() ? wxString(element->GetClassInfo()->GetClassName()) : label;
+}
+
+// One problem line: the element, what in it holds the name, and why the
+// name cannot stand.
+void AddProblem(wxArrayString& problems, wbProxy* element, const wxString& where, const wxString& value,
+                bool qualified)
+{
+    const wxString why = qualified ? wxString::Format(_("\"%s\" is not a valid C++ class name."), value)
+                                   : wxString::Format(_("\"%s\" is not a valid C++ identifier."), value);
+    problems.Add(wxString::Format(_("Element \"%s\", %s: %s"), Describe(element), where, why));
+}
+
+// The event handlers and member variables that the element's document
+// records.
+void CheckDocumentNames(wbProxy* element, wbDialogDocument* document, wxArrayString& problems)
+{
+    for (const wxString& entry : document->GetEventHandlers())
+    {
+        wxString type, function, action, parameter, className;
+        if (SplitEventHandlerSpec(entry, type, function, action, parameter, className) &&
+            !IsCppIdentifier(function))
+            AddProblem(problems, element, wxString::Format(_("event handler for %s"), type), function, false);
+    }
+    for (const wxString& entry : document->GetVariables())
+    {
+        wxString name, defaultValue, type, root, comment;
+        int access = 0;
+        bool dataClass = false;
+        // A short entry still counts; generation leaves out one without a
+        // name.
+        ParseMemberVariableSpec(entry, name, defaultValue, type, root, access, dataClass, comment);
+        if (!name.empty() && !IsCppIdentifier(name))
+            AddProblem(problems, element, _("member variable"), name, false);
+    }
+}
+
+void CheckTree(wbProxy* element, std::set<wbDialogDocument*>& seen, wxArrayString& problems)
+{
+    for (const wxString& property : wbGetNamePropertyNames())
+    {
+        NameRule rule;
+        if (!FindRule(element, property, rule))
+            continue;
+        const wxString value = element->GetPropertyString(property);
+        if (!Satisfies(rule, value))
+            AddProblem(problems, element, wxString::Format(_("property \"%s\""), property), value,
+                       rule.qualified);
+    }
+    wbDialogDocument* document = GetElementDocument(element);
+    if (document && seen.insert(document).second)
+        CheckDocumentNames(element, document, problems);
+    for (wbProxy* child : element->GetChildren())
+        CheckTree(child, seen, problems);
+}
+}  // namespace
+
+const wxArrayString& wbGetNamePropertyNames()
+{
+    static const wxArrayString names = [] {
+        wxArrayString list;
+        for (const wxChar* name : {wxT("Class"), wxT("Base class"), wxT("Static box class"), wxT("Id name"),
+                                   wxT("Member variable name"), wxT("Sizer member variable name")})
+            list.Add(name);
+        return list;
+    }();
+    return names;
+}
+
+wxString wbGetNameRefusal(wbProxy* element, const wxString& property)
+{
+    NameRule rule;
+    if (!element || !FindRule(element, property, rule))
+        return wxString();
+    const wxString value = element->GetPropertyString(property);
+    if (Satisfies(rule, value))
+        return wxString();
+    return rule.qualified ? wxString::Format(_("Sorry, \"%s\" is not a valid C++ class name."), value)
+                          : wxString::Format(_("Sorry, \"%s\" is not a valid C++ identifier."), value);
+}
+
+wbNameGuard::wbNameGuard(wbProxy* element, const wxString& editedProperty) : m_element(element)
+{
+    for (const wxString& property : wbGetNamePropertyNames())
+        if (property == editedProperty || wbGetNameRefusal(element, property).empty())
+            m_guarded.Add(property);
+}
+
+wxString wbNameGuard::GetRefusal() const
+{
+    for (const wxString& property : m_guarded)
+    {
+        const wxString refusal = wbGetNameRefusal(m_element, property);
+        if (!refusal.empty())
+            return refusal;
+    }
+    return wxString();
+}
+
+bool wbCheckElementNames(wbProxy* element, wxArrayString& problems)
+{
+    if (!element)
+        return true;
+    const size_t before = problems.size();
+    std::set<wbDialogDocument*> seen;
+    CheckTree(element, seen, problems);
+    return problems.size() == before;
+}

@@ -1,0 +1,43 @@
+// The values of an element that become names in the generated C++ (its
+// class, base class, identifier, member variables and event handlers), and
+// whether they can stand there. An edit that would make one unusable is
+// refused; a design read from a file with such a value writes no code.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+class wbProxy;
+
+// The properties whose values the generated code uses as names.
+const wxArrayString& wbGetNamePropertyNames();
+
+// The message refusing the element's current value of the property ("Sorry,
+// "My Dialog" is not a valid C++ identifier."); empty when the value can
+// stand in the code or the property names nothing.
+wxString wbGetNameRefusal(wbProxy* element, const wxString& property);
+
+// Guards an edit of one property: remembers which names of the element are
+// usable before the edit, so that afterwards it can tell whether the edit
+// broke one. The rules of some names follow other properties ("Class" must
+// be a plain identifier once the element defines its class), so every name
+// usable before must stay usable; the edited property must be usable in any
+// case.
+class wbNameGuard
+{
+public:
+    wbNameGuard(wbProxy* element, const wxString& editedProperty);
+    // The refusal for the first guarded name that the edit made unusable;
+    // empty when the edit may stand.
+    wxString GetRefusal() const;
+
+private:
+    wbProxy* m_element;
+    wxArrayString m_guarded;
+};
+
+// Walks the element and everything under it, with the event handlers and
+// member variables their documents hold, and adds one line naming the
+// element and the property for every name that cannot stand in the code.
+// False when it found any.
+bool wbCheckElementNames(wbProxy* element, wxArrayString& problems);
