@@ -6,6 +6,32 @@
 
 namespace
 {
+const wxUint32 kReplacementCharacter = 0xFFFD;
+
+// A Unicode scalar value: what a UTF-8 converter can encode. A wide string
+// can hold other numbers (surrogates, values above U+10FFFF), and the
+// toolkit's strict converter asserts on them.
+bool IsScalarValue(wxUint32 value)
+{
+    return value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
+}
+
+// The text with each character that is not a scalar value replaced by
+// U+FFFD; the text itself when all are.
+wxString ScalarValuesOnly(const wxString& text)
+{
+    wxString::const_iterator it = text.begin();
+    while (it != text.end() && IsScalarValue((*it).GetValue()))
+        ++it;
+    if (it == text.end())
+        return text;
+    wxString result;
+    result.reserve(text.length());
+    for (wxUniChar ch : text)
+        result += IsScalarValue(ch.GetValue()) ? ch : wxUniChar(kReplacementCharacter);
+    return result;
+}
+
 // Letters and digits count in the Unicode sense, so a symbol name may be
 // written in the user's own script.
 bool IsNameChar(wxUniChar ch)
@@ -80,6 +106,8 @@ void AppendRun(wxString& expression, wxString& run)
 // hold only 16 bits and a lone surrogate would be a broken character.
 wxString EscapeCharacter(wxUint32 value)
 {
+    if (!IsScalarValue(value))
+        value = kReplacementCharacter;
     if (value <= 0xFFFF)
         return wxString::Format(wxT(" + (wxChar) 0x%04X"), value);
     wxString bytes;
@@ -94,6 +122,7 @@ bool wbStringLiteral::EncodeNonAscii(wxString& text)
 {
     if (!wbGenerationState::Get().m_unicodeEscapes || text.empty())
         return false;
+    text = ScalarValuesOnly(text);
     bool any = false;
     for (wxString::const_iterator it = text.begin(); it != text.end() && !any; ++it)
         any = (*it).GetValue() > 128;
@@ -130,7 +159,7 @@ wxString wbStringLiteral::Literal(const wxString& value, bool noTranslation)
 {
     const wbGenerationState& state = wbGenerationState::Get();
     const bool translate = state.m_translateStrings && !noTranslation;
-    wxString quoted(value);
+    wxString quoted(ScalarValuesOnly(value));
     quoted.Replace(wxT("\""), wxT("\\\""));
     if (EncodeNonAscii(quoted))
         return translate ? wxT("wxGetTranslation(") + quoted + wxT(")") : quoted;
@@ -145,7 +174,7 @@ wxString wbStringLiteral::Generate(const wxString& text, bool noTranslation,
                                    const wxString& symbolOwnerIdName)
 {
     wbGenerationState& state = wbGenerationState::Get();
-    wxString escaped = EscapeText(text);
+    wxString escaped = EscapeText(ScalarValuesOnly(text));
     if (escaped.empty())
         return wxT("wxEmptyString");
 

@@ -3,6 +3,7 @@
 #include <wx/filename.h>
 #include <wx/strconv.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/sstream.h>
 #include <wx/stream.h>
 #include <wx/tokenzr.h>
@@ -229,11 +230,51 @@ bool WriteXRCIndent(int level, wxOutputStream& stream)
     return WriteXRCText(wxT("\n") + wxString(wxT(' '), level > 0 ? level * 2 : 0), stream);
 }
 
+namespace
+{
+// Control characters stand in an XML file as the project file stores them:
+// as the matching character of the control pictures block.
+const wxUint32 kControlPictures = 0x2400;
+
+bool IsXMLCharacter(wxUint32 c)
+{
+    if (c < 0x20)
+        return c == 0x09 || c == 0x0A || c == 0x0D;
+    return c <= 0xD7FF || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+}  // namespace
+
+wxString MakeXMLCharacters(const wxString& text, size_t* replaced)
+{
+    wxString::const_iterator it = text.begin();
+    while (it != text.end() && IsXMLCharacter((*it).GetValue()))
+        ++it;
+    if (it == text.end())
+        return text;
+    wxString result;
+    result.reserve(text.length());
+    for (wxUniChar ch : text)
+    {
+        const wxUint32 c = ch.GetValue();
+        if (IsXMLCharacter(c))
+        {
+            result += ch;
+            continue;
+        }
+        result += wxUniChar(c < 0x20 ? kControlPictures + c : 0xFFFD);
+        if (replaced)
+            ++*replaced;
+    }
+    return result;
+}
+
 bool WriteXRCText(const wxString& text, wxOutputStream& stream)
 {
     if (text.empty())
         return true;
-    const wxScopedCharBuffer bytes = text.utf8_str();
+    // The converted bytes live in the string they came from.
+    const wxString characters = MakeXMLCharacters(text, nullptr);
+    const wxScopedCharBuffer bytes = characters.utf8_str();
     const size_t length = bytes.length();
     stream.Write(bytes.data(), length);
     return stream.IsOk() && stream.LastWrite() == length;
@@ -336,7 +377,8 @@ void wbXRCExporter::WriteRaw(const wxString& text, int level)
 {
     if (!m_stream)
         return;
-    if (!WriteXRCIndent(level, *m_stream) || !WriteXRCText(text, *m_stream))
+    const wxString characters = MakeXMLCharacters(text, &m_replacedCharacters);
+    if (!WriteXRCIndent(level, *m_stream) || !WriteXRCText(characters, *m_stream))
         m_failed = true;
 }
 
@@ -345,6 +387,7 @@ bool wbXRCExporter::Export(pmDocument* document, wxOutputStream& stream, const w
     wxBusyCursor busy;
     m_stream = &stream;
     m_failed = false;
+    m_replacedCharacters = 0;
     const wxString declaration = wxString::Format(wxT("<?xml version=\"%s\" encoding=\"%s\"?>\n"), wxT("1.0"),
                                                   EscapeXRCValue(GetDeclaredEncoding(encoding)));
     if (!WriteXRCText(declaration, stream))
@@ -358,6 +401,10 @@ bool wbXRCExporter::Export(pmDocument* document, wxOutputStream& stream, const w
     if (!WriteXRCText(wxT("\n</resource>\n"), stream))
         m_failed = true;
     m_stream = nullptr;
+    if (m_replacedCharacters > 0 && !m_preview)
+        wxLogWarning(_("The XRC resources hold %lu characters that XML cannot hold: control characters are "
+                       "written as their control pictures (U+2400 and on), others as U+FFFD."),
+                     (unsigned long) m_replacedCharacters);
     return !m_failed;
 }
 

@@ -135,6 +135,9 @@ private:
     bool m_imageDocuments = false;
     wxOutputStream* m_stream = nullptr;
     bool m_failed = false;
+    // Characters of the running export that XML cannot hold, written as
+    // others; told once when it ends.
+    size_t m_replacedCharacters = 0;
 
     wxDECLARE_CLASS(wbXRCExporter);
 };
@@ -146,6 +149,12 @@ wxString GetXRCPlatforms(const wxString& value);
 // UTF-8. False when the stream failed.
 bool WriteXRCIndent(int level, wxOutputStream& stream);
 bool WriteXRCText(const wxString& text, wxOutputStream& stream);
+
+// The text with each character that XML 1.0 cannot hold replaced: a control
+// character by its control picture (U+2400 + code, as the project file
+// stores it), anything else by U+FFFD. Adds the number replaced to
+// *replaced when given.
+wxString MakeXMLCharacters(const wxString& text, size_t* replaced);
 
 // A number with a decimal point and the given number of decimals, whatever
 // the locale.

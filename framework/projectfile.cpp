@@ -17,11 +17,13 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <typeinfo>
+#include <vector>
 
 const char* const pmXML_ROOT = "brackwell-project";
 const char* const pmXML_HEADER = "header";
@@ -650,11 +652,108 @@ bool ConvertSingleBytes(const std::string& input, wxCSConv& conv, std::string& o
     return true;
 }
 
+// One read of a project file: the malformed UTF-8 met, counted as it is
+// replaced and reported once when the read ends, and the handlers that
+// report the other findings then.
+struct ProjectRead
+{
+    int depth = 0;
+    size_t malformed = 0;
+    wxString path;
+    std::vector<void (*)()> endHandlers;
+};
+
+ProjectRead& CurrentRead()
+{
+    static ProjectRead read;
+    return read;
+}
+
+// Spans one read of a project file (reads may nest: a path read hands its
+// bytes on) and reports when the outermost one ends.
+class ProjectReadScope
+{
+public:
+    explicit ProjectReadScope(const wxString& path)
+    {
+        ProjectRead& read = CurrentRead();
+        if (read.depth++ == 0)
+        {
+            read.malformed = 0;
+            read.path = path;
+        }
+    }
+    ~ProjectReadScope()
+    {
+        ProjectRead& read = CurrentRead();
+        if (--read.depth > 0)
+            return;
+        if (read.malformed > 0 && read.path.empty())
+            wxLogWarning(_("The project file holds %lu malformed UTF-8 sequences; each is read as U+FFFD."),
+                         (unsigned long) read.malformed);
+        else if (read.malformed > 0)
+            wxLogWarning(_("The project file %s holds %lu malformed UTF-8 sequences; each is read as U+FFFD."),
+                         read.path, (unsigned long) read.malformed);
+        for (void (*handler)() : read.endHandlers)
+            handler();
+    }
+    ProjectReadScope(const ProjectReadScope&) = delete;
+    ProjectReadScope& operator=(const ProjectReadScope&) = delete;
+};
+
+// The length of the well-formed UTF-8 sequence that starts at p, 0 when
+// none does; *consumed then tells how many bytes belong to the broken
+// sequence (its longest start that could still have been well-formed), so
+// that each broken sequence stands for one U+FFFD. Overlong forms,
+// surrogates and values above U+10FFFF are broken: the second byte's range
+// excludes them.
+inline int WellFormedLength(const unsigned char* p, const unsigned char* end, int* consumed)
+{
+    const unsigned char lead = *p;
+    int length;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+    {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0;
+        else if (lead == 0xED)
+            high = 0x9F;
+    }
+    else if (lead >= 0xF0 && lead <= 0xF4)
+    {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F;
+    }
+    else
+    {
+        *consumed = 1;
+        return 0;
+    }
+    int i = 1;
+    for (; i < length && p + i < end; ++i)
+    {
+        const unsigned char next = p[i];
+        if (next < low || next > high)
+            break;
+        low = 0x80;
+        high = 0xBF;
+    }
+    *consumed = i;
+    return i == length ? length : 0;
+}
+
 // Decodes a UTF-8 text of the file into a string whose buffer is reused
 // from value to value: a large project holds millions of values, and the
 // allocations would cost more than the parsing. Characters stored as
 // control pictures become control characters again; a malformed sequence
-// becomes U+FFFD.
+// becomes U+FFFD, so that only Unicode scalar values reach the toolkit's
+// converters (which assert on anything else).
 void DecodeInto(const char* text, size_t length, wxString& out)
 {
     static std::wstring wide;
@@ -671,30 +770,18 @@ void DecodeInto(const char* text, size_t length, wxString& out)
             ++p;
             continue;
         }
-        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
-        if (extra < 0 || c >= 0xF8 || end - p <= extra)
+        int consumed = 0;
+        const int extra = WellFormedLength(p, end, &consumed) - 1;
+        if (extra < 0)
         {
             wide[n++] = 0xFFFD;
-            ++p;
+            ++CurrentRead().malformed;
+            p += consumed;
             continue;
         }
         wxUint32 code = c & (0x3F >> extra);
-        bool ok = true;
         for (int i = 1; i <= extra; ++i)
-        {
-            if ((p[i] & 0xC0) != 0x80)
-            {
-                ok = false;
-                break;
-            }
             code = (code << 6) | (p[i] & 0x3F);
-        }
-        if (!ok)
-        {
-            wide[n++] = 0xFFFD;
-            ++p;
-            continue;
-        }
         p += extra + 1;
         if (code > kControlPictures && code < kControlPictures + 0x20 &&
             IsForbiddenControl(code - kControlPictures))
@@ -704,6 +791,22 @@ void DecodeInto(const char* text, size_t length, wxString& out)
     out.assign(wide.data(), n);
 }
 
+}  // namespace
+
+bool pmIsReadingProjectFile()
+{
+    return CurrentRead().depth > 0;
+}
+
+void pmAddProjectReadEndHandler(void (*handler)())
+{
+    std::vector<void (*)()>& handlers = CurrentRead().endHandlers;
+    if (std::find(handlers.begin(), handlers.end(), handler) == handlers.end())
+        handlers.push_back(handler);
+}
+
+namespace
+{
 wxString FromUTF8(const char* text, size_t length)
 {
     wxString s;
@@ -891,6 +994,7 @@ private:
 
 bool pmProject::ReadXMLBuffer(std::string& input)
 {
+    ProjectReadScope read{wxString()};
     // The parser knows UTF-8 and UTF-16; a declared 8-bit encoding is
     // converted to UTF-8 first.
     std::string* bytes = &input;
@@ -968,6 +1072,7 @@ bool pmProject::ReadXML(const wxString& path)
         if (!pmReadFileBytes(path, bytes))
             return false;
     }
+    ProjectReadScope read(path);
     return ReadXMLBuffer(bytes);
 }
 

@@ -74,3 +74,9 @@ private:
 // Turns the characters that the writer stored as visible control pictures
 // back into the control characters they stand for.
 void pmRestoreControlCharacters(wxString& text);
+
+// True while a project file is being read. Checks of the values read can
+// gather what they find while it is and report it, once and with all the
+// file's values known, from a handler called when the read ends.
+bool pmIsReadingProjectFile();
+void pmAddProjectReadEndHandler(void (*handler)());

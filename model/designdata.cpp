@@ -1,6 +1,13 @@
 #include "model/designdata.h"
 
+#include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/variant.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "base/files/textfile.h"
 
 #include "model/modelservices.h"
 
@@ -10,17 +17,23 @@ namespace
 {
 using Data = wbDialogModuleClientData;
 
-// One value of the project file and the member that holds it.
+// One value of the project file and the member that holds it; a number
+// with the range the program takes.
 struct Field
 {
     const char* name;
     wxString Data::*text;
     long Data::*number;
     bool Data::*flag;
+    long lowest = 0;
+    long highest = 0;
 };
 
 Field S(const char* name, wxString Data::*member) { return {name, member, nullptr, nullptr}; }
-Field L(const char* name, long Data::*member) { return {name, nullptr, member, nullptr}; }
+Field L(const char* name, long Data::*member, long lowest, long highest)
+{
+    return {name, nullptr, member, nullptr, lowest, highest};
+}
 Field B(const char* name, bool Data::*member) { return {name, nullptr, nullptr, member}; }
 
 // In the order they are written to the project file.
@@ -28,10 +41,10 @@ const std::vector<Field>& Fields()
 {
     static const std::vector<Field> fields = {
         S("xrc_filename", &Data::m_xrcFilename),
-        L("image_mode", &Data::m_imageMode),
+        L("image_mode", &Data::m_imageMode, wbIMAGE_MODE_LOAD_FILE, wbIMAGE_MODE_CONVERT_TO_C_DATA),
         B("inline_images", &Data::m_inlineImages),
         B("generate_cpp_for_xrc", &Data::m_generateCppForXrc),
-        L("working_mode", &Data::m_workingMode),
+        L("working_mode", &Data::m_workingMode, wbWORKING_MODE_CPP, wbWORKING_MODE_XRC),
         B("use_help_text_for_tooltips", &Data::m_useHelpTextForTooltips),
         B("translate_strings", &Data::m_translateStrings),
         B("make_unicode_strings", &Data::m_makeUnicodeStrings),
@@ -67,9 +80,9 @@ const std::vector<Field>& Fields()
         S("xrc_encoding", &Data::m_xrcEncoding),
         S("project_encoding", &Data::m_projectEncoding),
         S("resource_archive", &Data::m_resourceArchive),
-        L("text_file_type", &Data::m_textFileType),
+        L("text_file_type", &Data::m_textFileType, 0, 2),
         B("use_tabs", &Data::m_useTabs),
-        L("indent_size", &Data::m_indentSize),
+        L("indent_size", &Data::m_indentSize, 0, wbMaxIndentSize),
         S("whitespace_after_return_type", &Data::m_whitespaceAfterReturnType),
         S("resource_xrc_cpp", &Data::m_resourceXrcCpp),
         B("use_resource_archive", &Data::m_useResourceArchive),
@@ -105,15 +118,41 @@ wxString AsText(const wxVariant& value)
     return value.GetType() == "string" ? value.GetString() : value.MakeString();
 }
 
-long AsLong(const wxVariant& value)
+// False when the value is no whole number.
+bool AsLong(const wxVariant& value, long& number)
 {
     if (value.GetType() == "long")
-        return value.GetLong();
-    if (value.GetType() == "bool")
-        return value.GetBool() ? 1 : 0;
+        number = value.GetLong();
+    else if (value.GetType() == "bool")
+        number = value.GetBool() ? 1 : 0;
+    else if (value.GetType() == "double")
+    {
+        const double d = value.GetDouble();
+        if (!(d >= double(LONG_MIN) && d <= double(LONG_MAX)) || d != long(d))
+            return false;
+        number = long(d);
+    }
+    else
+        return AsText(value).Trim().Trim(false).ToLong(&number);
+    return true;
+}
+
+// A number of the project file that the program cannot take (an indent of
+// two thousand million blanks, say) is held to the field's range.
+void ReadNumber(const Field& field, const wxVariant& value, long& member)
+{
     long number = 0;
-    AsText(value).ToLong(&number);
-    return number;
+    if (!AsLong(value, number))
+    {
+        wxLogWarning(_("The project setting \"%s\" holds \"%s\", which is no whole number; %ld is used."),
+                     field.name, AsText(value), member);
+        return;
+    }
+    const long held = std::min(std::max(number, field.lowest), field.highest);
+    if (held != number)
+        wxLogWarning(_("The project setting \"%s\" holds %ld, outside %ld to %ld; %ld is used."), field.name,
+                     number, field.lowest, field.highest, held);
+    member = held;
 }
 
 bool AsBool(const wxVariant& value)
@@ -186,7 +225,7 @@ bool wbDialogModuleClientData::ReadValue(const wxVariant& value)
         if (field.text)
             this->*field.text = AsText(value);
         else if (field.number)
-            this->*field.number = AsLong(value);
+            ReadNumber(field, value, this->*field.number);
         else
             this->*field.flag = AsBool(value);
         // The older form of the generation mode; a working_mode that

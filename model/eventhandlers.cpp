@@ -62,10 +62,21 @@ void wbEventHandlerInfos::Clear()
 
 namespace
 {
+// The descriptions made so far, freed when the program ends.
+struct HandlerInfoCache
+{
+    ~HandlerInfoCache()
+    {
+        for (wbEventHandlerInfos* entry : entries)
+            delete entry;
+    }
+    std::vector<wbEventHandlerInfos*> entries;
+};
+
 std::vector<wbEventHandlerInfos*>& Cache()
 {
-    static std::vector<wbEventHandlerInfos*> cache;
-    return cache;
+    static HandlerInfoCache cache;
+    return cache.entries;
 }
 
 // The custom class an element stands for, when it is one of the two kinds

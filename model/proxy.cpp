@@ -14,6 +14,7 @@
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
+#include "model/readvalues.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(wbProxy, wxObject);
 
@@ -55,7 +56,10 @@ void wbProxy::CopyFrom(const wbProxy& other)
     m_document = other.m_document;
 }
 
-wbProxy::~wbProxy() = default;
+wbProxy::~wbProxy()
+{
+    wbForgetReadValueNotes(this);
+}
 
 // --- tree ------------------------------------------------------------------
 

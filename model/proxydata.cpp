@@ -4,9 +4,227 @@
 #include "model/proxy.h"
 
 #include <wx/intl.h>
+#include <wx/log.h>
 
+#include <climits>
+#include <cmath>
+#include <vector>
+
+#include "framework/projectfile.h"
 #include "framework/variantarray.h"
 #include "model/dialogdocument.h"
+#include "model/property.h"
+#include "model/readvalues.h"
+
+namespace
+{
+// Counts and spacings that the toolkit takes only from this value on.
+long LowestValue(const wxString& propertyName)
+{
+    static const struct
+    {
+        const wxChar* name;
+        long lowest;
+    } lowest[] = {
+        {wxT("Border"), 0},        {wxT("Stretch factor"), 0}, {wxT("Rows"), 0},   {wxT("Columns"), 0},
+        {wxT("RowSpacing"), 0},    {wxT("ColumnSpacing"), 0},  {wxT("Grid x"), 0}, {wxT("Grid y"), 0},
+        {wxT("Span x"), 1},        {wxT("Span y"), 1},         {wxT("Minimum pane size"), 0},
+    };
+    for (const auto& entry : lowest)
+        if (propertyName == entry.name)
+            return entry.lowest;
+    return INT_MIN;
+}
+
+bool ParseWhole(const wxVariant& read, long& number)
+{
+    const wxString type = read.GetType();
+    double value = 0;
+    if (type == wxT("long"))
+        number = read.GetLong();
+    else if (type == wxT("bool"))
+        number = read.GetBool() ? 1 : 0;
+    else if (type == wxT("double") || type == wxT("string"))
+    {
+        if (type == wxT("double"))
+            value = read.GetDouble();
+        else
+        {
+            wxString text = read.GetString();
+            text.Trim().Trim(false);
+            if (text.ToLong(&number))
+                return true;
+            if (!text.ToCDouble(&value))
+                return false;
+        }
+        // Whole numbers written as doubles ("12.0") are whole numbers.
+        if (!std::isfinite(value) || value != std::trunc(value) || std::fabs(value) > double(INT_MAX))
+            return false;
+        number = long(value);
+    }
+    else
+        return false;
+    return true;
+}
+
+bool ParseDouble(const wxVariant& read, double& number)
+{
+    const wxString type = read.GetType();
+    if (type == wxT("double"))
+        number = read.GetDouble();
+    else if (type == wxT("long"))
+        number = double(read.GetLong());
+    else if (type == wxT("string"))
+    {
+        wxString text = read.GetString();
+        text.Trim().Trim(false);
+        if (!text.ToCDouble(&number))
+            return false;
+    }
+    else
+        return false;
+    return std::isfinite(number);
+}
+
+bool ParseBool(const wxVariant& read, bool& flag)
+{
+    const wxString type = read.GetType();
+    if (type == wxT("bool"))
+        flag = read.GetBool();
+    else if (type == wxT("long"))
+        flag = read.GetLong() != 0;
+    else if (type == wxT("string"))
+    {
+        const wxString text = read.GetString().Strip(wxString::both);
+        if (text == wxT("1") || text.CmpNoCase(wxT("true")) == 0)
+            flag = true;
+        else if (text == wxT("0") || text.CmpNoCase(wxT("false")) == 0)
+            flag = false;
+        else
+            return false;
+    }
+    else
+        return false;
+    return true;
+}
+
+// A value that did not fit, told when the file's values are all read (the
+// element's name may come after the value).
+struct ReadValueNote
+{
+    const wbProxy* element;
+    wxString property;
+    wxString value;
+    wxString used;
+};
+
+std::vector<ReadValueNote>& ReadValueNotes()
+{
+    static std::vector<ReadValueNote> notes;
+    return notes;
+}
+
+wxString DescribeElement(wbProxy* element)
+{
+    wxString kind = element->GetWxClassName();
+    if (kind.empty())
+        kind = element->GetClassInfo()->GetClassName();
+    for (const wxChar* name : {wxT("Id name"), wxT("Member variable name"), wxT("Class")})
+    {
+        const wxString value = element->GetPropertyString(name);
+        if (!value.empty() && value != kind)
+            return wxString::Format(_("the %s \"%s\""), kind, value);
+    }
+    return wxString::Format(_("a %s"), kind);
+}
+
+void ReportReadValueNotes()
+{
+    std::vector<ReadValueNote> notes;
+    notes.swap(ReadValueNotes());
+    for (const ReadValueNote& note : notes)
+        wxLogWarning(_("The value \"%s\" of \"%s\" of %s is not one the program can use; %s is used instead."),
+                     note.value, note.property, DescribeElement(const_cast<wbProxy*>(note.element)), note.used);
+}
+
+void NoteReadValue(const wbProxy* element, const wxString& property, const wxVariant& read, const wxVariant& used)
+{
+    ReadValueNote note{element, property, VariantToString(read), VariantToString(used)};
+    if (read.GetType() == wxT("double"))
+        note.value = wxString::FromUTF8(pmFormatProjectDouble(read.GetDouble()).c_str());
+    if (!pmIsReadingProjectFile())
+    {
+        ReadValueNotes().push_back(note);
+        ReportReadValueNotes();
+        return;
+    }
+    pmAddProjectReadEndHandler(&ReportReadValueNotes);
+    ReadValueNotes().push_back(note);
+}
+// The property takes the value read, or keeps its own and notes why.
+void TakeReadValue(const wbProxy* element, wbProperty* property, const wxVariant& read)
+{
+    const wxString name = property->GetName();
+    wxVariant fitted;
+    if (!wbFitReadValue(name, property->m_value, read, fitted))
+    {
+        NoteReadValue(element, name, read, property->m_value);
+        return;
+    }
+    property->m_value = fitted;
+    property->m_value.SetName(name);
+}
+}  // namespace
+
+bool wbFitReadValue(const wxString& propertyName, const wxVariant& defined, const wxVariant& read,
+                    wxVariant& fitted)
+{
+    const wxString type = defined.GetType();
+    if (read.IsNull() || type.empty() || (read.GetType() == type && type != wxT("long") && type != wxT("double")))
+    {
+        fitted = read;
+        return true;
+    }
+    if (type == wxT("string"))
+    {
+        fitted = VariantToString(read);
+        if (read.GetType() == wxT("double"))
+            fitted = wxString::FromUTF8(pmFormatProjectDouble(read.GetDouble()).c_str());
+    }
+    else if (type == wxT("long"))
+    {
+        long number = 0;
+        if (!ParseWhole(read, number) || number < LowestValue(propertyName) || number > INT_MAX ||
+            number < INT_MIN)
+            return false;
+        fitted = number;
+    }
+    else if (type == wxT("double"))
+    {
+        double number = 0;
+        if (!ParseDouble(read, number))
+            return false;
+        fitted = number;
+    }
+    else if (type == wxT("bool"))
+    {
+        bool flag = false;
+        if (!ParseBool(read, flag))
+            return false;
+        fitted = flag;
+    }
+    else
+        fitted = read;
+    return true;
+}
+
+void wbForgetReadValueNotes(const wbProxy* element)
+{
+    std::vector<ReadValueNote>& notes = ReadValueNotes();
+    for (size_t i = notes.size(); i-- > 0;)
+        if (notes[i].element == element)
+            notes.erase(notes.begin() + i);
+}
 
 bool wbProxy::WriteProperties(pmVariantArray& values)
 {
@@ -32,7 +250,7 @@ bool wbProxy::ReadProperty(const wxVariant& value)
 
     if (wbProperty* property = GetProperties().FindProperty(name))
     {
-        property->m_value = copy;
+        TakeReadValue(this, property, copy);
         if (name == wxT("Window kind"))
         {
             // A dialog or panel element's window kind follows its base class.
@@ -74,7 +292,7 @@ bool wbProxy::ReadProperty(const wxVariant& value)
         wbPropertyCategoryScope scope(wxT("Size"));
         wbProperty* property = GetProperties().AddProperty(
             new wbProperty(wxGetTranslation(grid.help), wxVariant(grid.initial, grid.name)));
-        property->m_value = copy;
+        TakeReadValue(this, property, copy);
         return true;
     }
 

@@ -8,6 +8,7 @@
 #include <wx/log.h>
 #include <wx/strconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -489,7 +490,8 @@ void ExpandTabs(wxString& text, const wbTextFileSettings& settings)
 {
     if (settings.m_useTabs || text.Find(wxT('\t')) == wxNOT_FOUND)
         return;
-    int size = settings.m_indentSize < 1 ? 1 : settings.m_indentSize;
+    // A size from a broken project file must not ask for gigabytes.
+    const int size = std::min(std::max(settings.m_indentSize, 1), wbMaxIndentSize);
     text.Replace(wxT("\t"), wxString(wxT(' '), size));
 }
 

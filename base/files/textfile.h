@@ -36,8 +36,11 @@ int DefaultTextFileType(int kind);
 // Makes every line end uniform: lone CRs go, each LF becomes CR LF for kind
 // 2, stays LF otherwise.
 void ConvertLineEndings(wxString& text, int kind);
-// Replaces each tab by the indent size in blanks (at least one) unless the
-// settings indent with tabs.
+// The widest indent a project may ask for, in blanks.
+const int wbMaxIndentSize = 16;
+
+// Replaces each tab by the indent size in blanks (at least one, at most
+// wbMaxIndentSize) unless the settings indent with tabs.
 void ExpandTabs(wxString& text, const wbTextFileSettings& settings);
 // ExpandTabs with the project's settings (or the current project's when
 // null), when the designer keeps any.

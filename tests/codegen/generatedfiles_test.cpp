@@ -7,6 +7,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include <limits>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -24,6 +25,7 @@
 #include "model/identifiers.h"
 #include "support/designservices.h"
 #include "support/filesupport.h"
+#include "support/logcapture.h"
 #include "support/testsupport.h"
 
 namespace
@@ -475,6 +477,54 @@ TEST_F(GeneratedFilesTest, XrcModeLoadsTheDialogFromItsResource)
     EXPECT_NE(out.find("text Hello_world <1>\n"), std::string::npos) << out;
     EXPECT_NE(out.find("clicked 1\n"), std::string::npos) << out;
     EXPECT_NE(out.find("errors 0\n"), std::string::npos) << out;
+}
+
+TEST_F(GeneratedFilesTest, NumbersTheToolkitCannotTakeNeverReachTheCode)
+{
+    // Values as a broken or hostile project file gives them, handed over as
+    // the reader hands them over.
+    fwtest::LogCapture log;
+    EXPECT_TRUE(m_data.ReadValue(wxVariant(2000000000L, wxT("indent_size"))));
+    wbDialogDocument* label = GetElementDocument(m_label);
+    wbDialogDocument* ok = GetElementDocument(m_ok);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const wxVariant values[] = {
+        wxVariant(1e300, wxT("proxy-Width")),
+        wxVariant(wxT("99999999999999999999999999"), wxT("proxy-Height")),
+        wxVariant(-5L, wxT("proxy-Border")),
+        wxVariant(nan, wxT("proxy-Stretch factor")),
+    };
+    for (const wxVariant& value : values)
+        label->ReadProperties(value);
+    ok->ReadProperties(wxVariant(1e26, wxT("proxy-X")));
+    ok->ReadProperties(wxVariant(wxT(" 40 "), wxT("proxy-Width")));
+    ok->ReadProperties(wxVariant(12.0, wxT("proxy-Height")));
+    m_dialog->ReadProperty(wxVariant(42L, wxT("proxy-Title")));
+
+    const std::vector<wxString> warnings = log.Messages(wxLOG_Warning);
+    ASSERT_EQ(warnings.size(), 6u) << log.Dump();
+    EXPECT_TRUE(warnings[0].Contains(wxT("indent_size"))) << warnings[0];
+    const wxChar* const named[] = {wxT("Width"), wxT("Height"), wxT("Border"), wxT("Stretch factor"), wxT("\"X\"")};
+    for (size_t i = 0; i < 5; ++i)
+    {
+        EXPECT_TRUE(warnings[i + 1].Contains(named[i])) << warnings[i + 1];
+        EXPECT_TRUE(warnings[i + 1].Contains(i < 4 ? wxT("ID_LABEL") : wxT("wxID_OK"))) << warnings[i + 1];
+    }
+    EXPECT_EQ(m_label->GetPropertyLong(wxT("Width")), -1);
+    EXPECT_EQ(m_label->GetPropertyLong(wxT("Border")), 5);
+    EXPECT_EQ(m_ok->GetPropertyLong(wxT("Width")), 40);
+    EXPECT_EQ(m_ok->GetPropertyLong(wxT("Height")), 12);
+    EXPECT_EQ(m_dialog->GetProperties().FindProperty(wxT("Title"))->GetType(), wxT("string"));
+
+    ASSERT_TRUE(Save());
+    const std::string cpp = Read(Cpp());
+    for (const char* wrong : {"9223372036854775807", "9223372036854775808", "2147483647", "nan)", "nan,", ", -5)"})
+        EXPECT_EQ(cpp.find(wrong), std::string::npos) << wrong << "\n" << cpp;
+    EXPECT_NE(cpp.find("wxSize(40, 12)"), std::string::npos) << cpp;
+    EXPECT_NE(Read(Header()).find("(\"42\")"), std::string::npos) << Read(Header());
+    EXPECT_EQ(m_data.m_indentSize, 16);
+    const fwtest::RunResult compiled = fwtest::CompileOnly({{"mydialog.h", Read(Header())}, {"mydialog.cpp", cpp}});
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.output << cpp;
 }
 
 TEST_F(GeneratedFilesTest, DataClassAndAddedFunctionsCompile)

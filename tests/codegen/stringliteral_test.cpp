@@ -91,6 +91,7 @@ TEST_F(StringLiteral, GeneratedLiteralsGiveBackTheTextsWhenCompiled)
         {"=", "="},
         {"C:\\dir\\", "C:\\dir\\"},
         {"smile \xf0\x9f\x98\x80 ok", "smile \xf0\x9f\x98\x80 ok"},
+        {"lost \xef\xbf\xbd char", "lost \xef\xbf\xbd char"},
     };
     std::string program =
         "#include <wx/init.h>\n"
@@ -120,6 +121,38 @@ TEST_F(StringLiteral, GeneratedLiteralsGiveBackTheTextsWhenCompiled)
     ASSERT_TRUE(result.Compiled()) << result.compile.output << "\n" << program;
     EXPECT_EQ(0, result.run.exitCode);
     EXPECT_EQ(expected, result.run.output);
+}
+
+TEST_F(StringLiteral, CharactersNoConverterTakesBecomeReplacementCharacters)
+{
+    // A wide string can hold numbers that are no characters; the toolkit's
+    // UTF-8 converter asserts on them (a failing test here).
+    const wxUint32 odd[] = {0x110000, 0x7FFFFFFF, 0xD800, 0xDFFF};
+    for (wxUint32 value : odd)
+    {
+        wxString text = wxT("a");
+        text += wxUniChar(value);
+        text += wxT("b");
+        const wxString replaced = wxString(wxT("a")) + wxUniChar(0xFFFD) + wxT("b");
+        for (int escapes = 0; escapes < 2; ++escapes)
+            for (int extract = 0; extract < 2; ++extract)
+            {
+                SCOPED_TRACE(testing::Message() << std::hex << value << " escapes " << escapes << " extract "
+                                                << extract);
+                wbGenerationState::Get().Reset();
+                State().m_unicodeEscapes = escapes != 0;
+                State().m_extractStrings = extract != 0;
+                const wxString expected = wbStringLiteral::Generate(replaced, false, wxT("ID_X"));
+                wbGenerationState::Get().Reset();
+                State().m_unicodeEscapes = escapes != 0;
+                State().m_extractStrings = extract != 0;
+                const wxString code = wbStringLiteral::Generate(text, false, wxT("ID_X"));
+                EXPECT_EQ(Utf8(expected), Utf8(code));
+                EXPECT_EQ(Utf8(wbStringLiteral::Generate(wxT("N=") + text)), "N");
+                for (size_t i = 0; i < Symbols().GetCount(); ++i)
+                    EXPECT_FALSE(Utf8(Symbols().GetValue(i)).empty());
+            }
+    }
 }
 
 TEST_F(StringLiteral, RecordsNamedStrings)

@@ -255,6 +255,50 @@ TEST_F(XrcExportTest, DialogLoadsWithItsControlsAndTextsUnchanged)
     EXPECT_NE(loaded.dialog.GetSizer()->GetItem(ok), nullptr);
 }
 
+TEST_F(XrcExportTest, CharactersXMLCannotHoldAreWrittenAsTheProjectFileStoresThem)
+{
+    // Control characters become their control pictures, as in the project
+    // file; numbers that are no characters at all become U+FFFD.
+    wxString label = wxT("bell");
+    label += wxUniChar(0x01);
+    label += wxT(" nul-free");
+    label += wxUniChar(0x1F);
+    label += wxUniChar(0x110000);
+    label += wxUniChar(0xFFFE);
+    wxString shownLabel = wxT("bell");
+    shownLabel += wxUniChar(0x2401);
+    shownLabel += wxT(" nul-free");
+    shownLabel += wxUniChar(0x241F);
+    shownLabel += wxUniChar(0xFFFD);
+    shownLabel += wxUniChar(0xFFFD);
+    m_dialog->SetPropertyString(wxT("Title"), label);
+    wbProxy* sizer = Make(wxT("wbBoxSizerProxy"), m_dialog);
+    wbProxy* text = Make(wxT("wbStaticTextProxy"), sizer);
+    text->SetPropertyString(wxT("Id name"), wxT("ID_TEXT"));
+    text->SetPropertyString(wxT("Label"), label);
+
+    LogCapture log;
+    const wxString path = ExportChecked();
+    const std::vector<wxString> warnings = log.Messages(wxLOG_Warning);
+    ASSERT_EQ(warnings.size(), 1u) << log.Dump();
+    EXPECT_TRUE(warnings[0].Contains(wxT("U+2400"))) << warnings[0];
+    const std::string bytes = ReadBytes(path);
+    for (char c : std::string("\x01\x1F"))
+        EXPECT_EQ(bytes.find(c), std::string::npos) << int(c);
+
+    LoadedDialog loaded(path, wxT("ID_MYDIALOG"));
+    ASSERT_TRUE(loaded.loaded) << loaded.log.Dump();
+    EXPECT_EQ(loaded.dialog.GetTitle(), shownLabel);
+    auto* shown = XRCCTRL(loaded.dialog, "ID_TEXT", wxStaticText);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetLabel(), shownLabel);
+
+    // The preview does not warn: the designer shows the texts anyway.
+    LogCapture previewLog;
+    Export(true);
+    EXPECT_TRUE(previewLog.Messages(wxLOG_Warning).empty()) << previewLog.Dump();
+}
+
 TEST_F(XrcExportTest, NumbersAreWrittenWithADecimalPointInAnyLocale)
 {
     CommaDecimalLocale comma;

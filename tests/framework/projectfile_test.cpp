@@ -12,6 +12,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -504,4 +505,66 @@ TEST_F(ProjectFile, AFileNestedBeyondAnyDesignIsReadWithoutCrashing)
         ++levels;
     EXPECT_GT(levels, 100);
     EXPECT_LT(levels, depth);
+}
+
+TEST_F(ProjectFile, MalformedUTF8IsReadAsReplacementCharactersWithOneWarning)
+{
+    // Each broken sequence stands for one U+FFFD: its longest start that
+    // could have been well-formed, or a single byte.
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        std::vector<wxUint32> expected;
+    };
+    const wxUint32 R = 0xFFFD;
+    const Case cases[] = {
+        {"overlong slash", "\xC0\xAF", {R, R}},
+        {"overlong three bytes", "\xE0\x80\xAF", {R, R, R}},
+        {"surrogate", "\xED\xA0\x80", {R, R, R}},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", {R, R, R, R}},
+        {"five-byte form", "\xF8\x88\x80\x80\x80", {R, R, R, R, R}},
+        {"stray continuation", "a\x80" "b", {'a', R, 'b'}},
+        {"cut before an ASCII byte", "\xE2\x82x", {R, 'x'}},
+        {"cut at the end", "z\xF0\x9F\x98", {'z', R}},
+        {"bytes never used", "\xFF\xFE", {R, R}},
+        {"well-formed edges", "\xC3\xA9\xED\x9F\xBF\xF4\x8F\xBF\xBF\xF0\x9F\x98\x80",
+         {0xE9, 0xD7FF, 0x10FFFF, 0x1F600}},
+        {"control picture", "\xE2\x90\x81", {0x01}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const wxString path = m_dir.File(wxT("malformed.fwp"));
+        WriteBytes(path, Lines({"<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+                                "<brackwell-project version=\"1.0.0.0\" xmlns=\"x\"><documents>",
+                                "<document><string name=\"type\">\"root-document\"</string>",
+                                "<document><string name=\"type\">\"note-document\"</string>"
+                                "<string name=\"text\">\"" + c.bytes + "\"</string>"
+                                "<string name=\"b" + c.bytes + "d\">\"name\"</string></document>",
+                                "</document></documents></brackwell-project>", ""}));
+        pmProject project(false);
+        LogCapture log;
+        ASSERT_TRUE(project.ReadXML(path));
+        ASSERT_EQ(project.GetRootDocument()->GetChildren().size(), 1u);
+        auto* note = wxDynamicCast(project.GetRootDocument()->GetChildren()[0], NoteDocument);
+        std::vector<wxUint32> text;
+        for (wxUniChar ch : note->m_text)
+            text.push_back(ch.GetValue());
+        EXPECT_EQ(text, c.expected);
+        // Names are decoded the same way; every text reaches the toolkit's
+        // strict converter safely.
+        ASSERT_EQ(note->m_extra.GetCount(), 1u);
+        EXPECT_EQ(note->m_extra[0].GetName().length(), c.expected.size() + 2);
+        EXPECT_EQ(wxString::FromUTF8(note->m_text.utf8_str()), note->m_text);
+
+        const bool broken = std::find(c.expected.begin(), c.expected.end(), R) != c.expected.end();
+        const std::vector<wxString> warnings = log.Messages(wxLOG_Warning);
+        ASSERT_EQ(warnings.size(), broken ? 1u : 0u) << log.Dump();
+        if (broken)
+        {
+            EXPECT_TRUE(warnings[0].Contains(path)) << warnings[0];
+            EXPECT_TRUE(warnings[0].Contains(wxT("U+FFFD"))) << warnings[0];
+        }
+    }
 }

@@ -573,7 +573,12 @@ TEST(TextTransforms, LineEndsTabsAndTrailingBlankLines)
         int size;
         bool useTabs;
         const char* out;
-    } tabs[] = {{4, false, "    x\n        y"}, {0, false, " x\n  y"}, {4, true, "\tx\n\t\ty"}};
+    } tabs[] = {{4, false, "    x\n        y"},
+                {0, false, " x\n  y"},
+                {4, true, "\tx\n\t\ty"},
+                // A broken project file's sizes: held to one..sixteen blanks.
+                {-7, false, " x\n  y"},
+                {2000000000, false, "                x\n                                y"}};
     for (const TabCase& c : tabs)
     {
         wbTextFileSettings settings;
