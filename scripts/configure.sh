@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Configures (once) and builds the project into out/ with every core.
+# FW_BUILD_DIR names another build tree, FW_CMAKE_ARGS adds options to its
+# first configuration and FW_JOBS limits the parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Let the compiler cache serve any checkout of the project, wherever it lies.
@@ -7,7 +9,9 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 # Sources compiled against the shared precompiled header are cacheable only
 # when the cache is told to trust the header's build.
 export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
-if [ ! -f out/build.ninja ]; then
-  cmake -S . -B out -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build="${FW_BUILD_DIR:-out}"
+if [ ! -f "$build/build.ninja" ]; then
+  # shellcheck disable=SC2086 # the options are meant to split
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${FW_CMAKE_ARGS:-}
 fi
-cmake --build out --parallel "$(nproc)" "$@"
+cmake --build "$build" --parallel "${FW_JOBS:-$(nproc)}" "$@"

@@ -7,9 +7,10 @@
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
-#include <wx/utils.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 #include "base/ui/messages.h"
@@ -30,16 +31,23 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
         << msg.utf8_str();
 }
 
-// Talking to the virtual display can hang under heavy load, when starting
-// the toolkit or when shutting it down. A test program stuck there ends
-// itself (with the tests' result once they have run), so that the run tries
-// it again instead of waiting for the whole time-out.
+// A watchdog for the toolkit's start and stop, which talk to the virtual
+// display: should either ever hang, the program ends itself with a message
+// (and, at the stop, with the tests' result) well before the test runner's
+// time-out. Generous, as a sanitizer build starts slowly.
+const unsigned kStartSeconds = 120;
+const unsigned kStopSeconds = 60;
 volatile sig_atomic_t g_exitCode = 3;
+volatile sig_atomic_t g_stopping = 0;
 
 void ToolkitHung(int)
 {
-    const char message[] = "the toolkit did not start or stop in time\n";
-    (void)!write(2, message, sizeof message - 1);
+    const char start[] = "the toolkit did not start in time\n";
+    const char stop[] = "the toolkit did not stop in time\n";
+    if (g_stopping)
+        (void)!write(2, stop, sizeof stop - 1);
+    else
+        (void)!write(2, start, sizeof start - 1);
     _exit(g_exitCode);
 }
 
@@ -60,19 +68,21 @@ int main(int argc, char** argv)
     if (ListingOnly(argc, argv))
         return RUN_ALL_TESTS();
 
-    // A virtual display under heavy load can refuse a connection for a
-    // moment; try a few times before giving up.
+    // Log to standard error before the toolkit starts. Its own log target
+    // keeps errors for a message box: a failed start, or anything logged
+    // while starting, would wait there for a user who never comes. A start
+    // is not tried again either: after a failure the toolkit is half set up.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    // The drawing library sets up OpenGL on every start, loading a large
+    // software renderer into each test program; under parallel load that
+    // makes the start slow. No test draws with it; the environment may
+    // still ask for it.
+    setenv("GDK_GL", "disable", 0);
+
     signal(SIGALRM, ToolkitHung);
-    alarm(60);
-    bool started = false;
-    for (int attempt = 0; attempt < 5 && !started; ++attempt)
-    {
-        if (attempt > 0)
-            wxMilliSleep(500);
-        wxApp::SetInstance(new TestApp);
-        started = wxEntryStart(argc, argv);
-    }
-    if (!started)
+    alarm(kStartSeconds);
+    wxApp::SetInstance(new TestApp);
+    if (!wxEntryStart(argc, argv))
     {
         fprintf(stderr, "could not start the toolkit (is there a display?)\n");
         return 2;
@@ -80,8 +90,6 @@ int main(int argc, char** argv)
     wxTheApp->CallOnInit();
     wxSetAssertHandler(FailOnAssert);
     wxInitAllImageHandlers();
-    // Log to standard error, never to a dialog.
-    delete wxLog::SetActiveTarget(new wxLogStderr);
     SetMessageAnswerer(&g_batchAnswerer);
 
     alarm(0);
@@ -89,8 +97,11 @@ int main(int argc, char** argv)
     int result = RUN_ALL_TESTS();
     fflush(stdout);
     g_exitCode = result;
-    alarm(30);
+    g_stopping = 1;
+    alarm(kStopSeconds);
     wxTheApp->OnExit();
     wxEntryCleanup();
+    // The leak check runs after main: it must not be cut short.
+    alarm(0);
     return result;
 }

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer (leak detection on) and
+# UndefinedBehaviorSanitizer into out-asan/ and runs the whole test suite
+# under a virtual display. Any report ends the program that made it with a
+# failure, so a finding fails its test. Slow: not part of ./test.sh.
+# FW_JOBS limits the parallel build and test jobs (default: every core);
+# other arguments go to ctest, e.g. scripts/sanitize.sh -R Grid
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+jobs="${FW_JOBS:-$(nproc)}"
+FW_BUILD_DIR=out-asan FW_CMAKE_ARGS="-DFW_SANITIZE=ON" FW_JOBS="$jobs" "$here/scripts/configure.sh"
+
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:exitcode=23:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=23"
+export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
+
+cd "$here/out-asan"
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+  ctest --output-on-failure --parallel "$jobs" --timeout 1800 "$@"
