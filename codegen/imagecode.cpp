@@ -31,12 +31,6 @@ namespace
 {
 const int kContextHelpId = 5112;   // wxID_CONTEXT_HELP
 
-bool IsArtReference(const wxString& reference)
-{
-    wxString id, client;
-    return ParseArtProviderSpec(reference, id, client);
-}
-
 wxString DataFolderOf(wbProxy* element)
 {
     pmProject* project = element->GetProject();

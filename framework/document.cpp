@@ -224,12 +224,12 @@ bool pmDocument::ReadProperties(const wxVariant& value)
     }
     if (name == sm_valueId)
     {
-        m_savedId = value.GetLong();
+        m_savedId = pmVariantToLongOr(value);
         return true;
     }
     if (name == sm_valueParent)
     {
-        m_savedParentId = value.GetLong();
+        m_savedParentId = pmVariantToLongOr(value);
         return true;
     }
     if (name == sm_valueType)
@@ -247,22 +247,22 @@ bool pmDocument::ReadProperties(const wxVariant& value)
     }
     if (name == sm_valueLocked)
     {
-        m_locked = value.GetLong() != 0;
+        m_locked = pmVariantToLongOr(value) != 0;
         return true;
     }
     if (name == sm_valueOwnsFile)
     {
-        m_ownsFile = value.GetLong() != 0;
+        m_ownsFile = pmVariantToLongOr(value, 1) != 0;
         return true;
     }
     if (name == sm_valueIsTransient)
     {
-        SetTransient(value.GetLong() != 0);
+        SetTransient(pmVariantToLongOr(value) != 0);
         return true;
     }
     if (name == sm_valueTitleMode)
     {
-        SetTitleMode(int(value.GetLong()));
+        SetTitleMode(int(pmVariantToLongOr(value)));
         return true;
     }
     if (name == sm_valueIconName)

@@ -498,9 +498,9 @@ bool pmNoteFont::Read(const wxVariant& value)
     if (name == kFaceName)
         m_faceName = value.GetString();
     else if (name == kPointSize)
-        m_pointSize = value.GetLong();
+        m_pointSize = pmVariantToLongOr(value, m_pointSize);
     else if (name == kFamily)
-        m_family = value.GetLong();
+        m_family = pmVariantToLongOr(value, m_family);
     else
         return false;
     return true;
@@ -584,7 +584,7 @@ bool pmTextNoteDocument::ReadProperties(const wxVariant& value)
         return true;
     if (value.GetName() == kInsertionPoint)
     {
-        m_insertionPoint = value.GetLong();
+        m_insertionPoint = pmVariantToLongOr(value, m_insertionPoint);
         return true;
     }
     return false;

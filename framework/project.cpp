@@ -512,7 +512,7 @@ bool pmProject::ReadHeader(const wxVariant& value)
         return true;
     if (name == sm_valueNameCounter)
     {
-        m_nameCounter = value.GetLong();
+        m_nameCounter = pmVariantToLongOr(value, m_nameCounter);
         return true;
     }
     if (name == sm_valueHTMLPath)

@@ -1,5 +1,7 @@
 #include "framework/variantarray.h"
 
+#include <climits>
+
 #include <algorithm>
 
 void pmVariantArray::Add(const wxVariant& value, size_t copies)
@@ -66,4 +68,34 @@ void pmVariantArray::AddDouble(const wxString& name, double value)
 int pmCompareVariantNames(const wxVariant& a, const wxVariant& b)
 {
     return a.GetName().CmpNoCase(b.GetName());
+}
+
+bool pmVariantToLong(const wxVariant& value, long& number)
+{
+    const wxString type = value.GetType();
+    if (type == wxT("long"))
+        number = value.GetLong();
+    else if (type == wxT("bool"))
+        number = value.GetBool() ? 1 : 0;
+    else if (type == wxT("double"))
+    {
+        const double d = value.GetDouble();
+        if (!(d >= double(LONG_MIN) && d <= double(LONG_MAX)) || d != double(long(d)))
+            return false;
+        number = long(d);
+    }
+    else if (type == wxT("string"))
+    {
+        wxString text = value.GetString();
+        return text.Trim().Trim(false).ToLong(&number);
+    }
+    else
+        return false;
+    return true;
+}
+
+long pmVariantToLongOr(const wxVariant& value, long fallback)
+{
+    long number = fallback;
+    return pmVariantToLong(value, number) ? number : fallback;
 }

@@ -54,3 +54,10 @@ private:
 
 // Orders two named values by name, ignoring case: negative, 0 or positive.
 int pmCompareVariantNames(const wxVariant& a, const wxVariant& b);
+
+// A value of the project file as a whole number, whatever type the file
+// gave it; false (and the number untouched) when it is none, so that a
+// hand-edited file never reaches the toolkit's conversions, which assert.
+bool pmVariantToLong(const wxVariant& value, long& number);
+// As pmVariantToLong, with a fallback for values that are no whole number.
+long pmVariantToLongOr(const wxVariant& value, long fallback = 0);

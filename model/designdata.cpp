@@ -1,5 +1,7 @@
 #include "model/designdata.h"
 
+#include "framework/variantarray.h"
+
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/variant.h>
@@ -121,20 +123,7 @@ wxString AsText(const wxVariant& value)
 // False when the value is no whole number.
 bool AsLong(const wxVariant& value, long& number)
 {
-    if (value.GetType() == "long")
-        number = value.GetLong();
-    else if (value.GetType() == "bool")
-        number = value.GetBool() ? 1 : 0;
-    else if (value.GetType() == "double")
-    {
-        const double d = value.GetDouble();
-        if (!(d >= double(LONG_MIN) && d <= double(LONG_MAX)) || d != long(d))
-            return false;
-        number = long(d);
-    }
-    else
-        return AsText(value).Trim().Trim(false).ToLong(&number);
-    return true;
+    return pmVariantToLong(value, number);
 }
 
 // A number of the project file that the program cannot take (an indent of

@@ -568,3 +568,36 @@ TEST_F(ProjectFile, MalformedUTF8IsReadAsReplacementCharactersWithOneWarning)
         }
     }
 }
+
+// Numbers of the framework's own values given as text or of another type,
+// as a hand-edited file may hold them: read without a toolkit assertion,
+// a value that is no number keeping the default.
+TEST_F(ProjectFile, ValuesOfTheWrongTypeAreReadWithoutAssertions)
+{
+    wxString path = m_dir.File(wxT("types.fwp"));
+    WriteBytes(path, Lines({
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+        "<brackwell-project version=\"1.0.0.0\">",
+        "  <header><string name=\"name_counter\">\"abc\"</string></header>",
+        "  <documents>",
+        "    <document><string name=\"title\">\"Root\"</string>"
+        "<string name=\"type\">\"root-document\"</string>",
+        "      <document><string name=\"title\">\"A\"</string>"
+        "<string name=\"type\">\"note-document\"</string>"
+        "<string name=\"locked\">\"x\"</string><double name=\"title-mode\">2</double>"
+        "<string name=\"is-transient\">\" 1 \"</string><bool name=\"owns-file\">0</bool>"
+        "<double name=\"id\">1e300</double></document>",
+        "    </document>",
+        "  </documents>",
+        "</brackwell-project>", ""}));
+    pmProject* project = Reload(path);
+    EXPECT_EQ(0, project->GetNameCounter());
+    ASSERT_EQ(1u, project->GetRootDocument()->GetChildren().size());
+    pmDocument* document = project->GetRootDocument()->GetChildren()[0];
+    EXPECT_FALSE(document->IsLocked());
+    EXPECT_EQ(2, document->GetTitleMode());
+    EXPECT_TRUE(document->IsTransient());
+    EXPECT_FALSE(document->OwnsFile());
+    EXPECT_EQ(0, document->GetSavedId());
+    delete project;
+}

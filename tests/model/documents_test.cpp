@@ -248,7 +248,9 @@ TEST_F(DocumentTest, EveryEditIsUndoneAndRedoneToTheSameBytes)
         EXPECT_EQ(TreeText(dialog->GetElement()), treeAfter);
         std::string redone = SaveBytes(project);
         if (std::string(edit.name) != "paste")
+        {
             EXPECT_EQ(redone, after);
+        }
         CloseProject(project);
     }
 }
