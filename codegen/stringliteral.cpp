@@ -1,5 +1,7 @@
 #include "codegen/stringliteral.h"
 
+#include "base/text/texthelpers.h"
+
 #include <locale>
 
 #include "codegen/generationstate.h"
@@ -20,16 +22,8 @@ bool IsScalarValue(wxUint32 value)
 // U+FFFD; the text itself when all are.
 wxString ScalarValuesOnly(const wxString& text)
 {
-    wxString::const_iterator it = text.begin();
-    while (it != text.end() && IsScalarValue((*it).GetValue()))
-        ++it;
-    if (it == text.end())
-        return text;
-    wxString result;
-    result.reserve(text.length());
-    for (wxUniChar ch : text)
-        result += IsScalarValue(ch.GetValue()) ? ch : wxUniChar(kReplacementCharacter);
-    return result;
+    return ReplaceRefusedCharacters(text, IsScalarValue,
+                                    [](wxUint32) -> wxUint32 { return kReplacementCharacter; });
 }
 
 // Letters and digits count in the Unicode sense, so a symbol name may be

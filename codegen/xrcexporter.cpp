@@ -1,5 +1,7 @@
 #include "codegen/xrcexporter.h"
 
+#include "base/text/texthelpers.h"
+
 #include <wx/filename.h>
 #include <wx/strconv.h>
 #include <wx/intl.h>
@@ -246,26 +248,9 @@ bool IsXMLCharacter(wxUint32 c)
 
 wxString MakeXMLCharacters(const wxString& text, size_t* replaced)
 {
-    wxString::const_iterator it = text.begin();
-    while (it != text.end() && IsXMLCharacter((*it).GetValue()))
-        ++it;
-    if (it == text.end())
-        return text;
-    wxString result;
-    result.reserve(text.length());
-    for (wxUniChar ch : text)
-    {
-        const wxUint32 c = ch.GetValue();
-        if (IsXMLCharacter(c))
-        {
-            result += ch;
-            continue;
-        }
-        result += wxUniChar(c < 0x20 ? kControlPictures + c : 0xFFFD);
-        if (replaced)
-            ++*replaced;
-    }
-    return result;
+    return ReplaceRefusedCharacters(
+        text, IsXMLCharacter,
+        [](wxUint32 c) -> wxUint32 { return c < 0x20 ? kControlPictures + c : 0xFFFD; }, replaced);
 }
 
 bool WriteXRCText(const wxString& text, wxOutputStream& stream)

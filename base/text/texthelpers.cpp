@@ -251,3 +251,29 @@ void SetDigitsFromFileNameOnly(bool fileNameOnly)
 {
     g_digitsFromFileNameOnly = fileNameOnly;
 }
+
+wxString ReplaceRefusedCharacters(const wxString& text, bool (*keep)(wxUint32),
+                                  wxUint32 (*replacement)(wxUint32), size_t* replaced)
+{
+    // Most texts pass whole: they are returned without a copy.
+    wxString::const_iterator it = text.begin();
+    while (it != text.end() && keep((*it).GetValue()))
+        ++it;
+    if (it == text.end())
+        return text;
+    wxString result;
+    result.reserve(text.length());
+    for (wxUniChar ch : text)
+    {
+        const wxUint32 c = ch.GetValue();
+        if (keep(c))
+        {
+            result += ch;
+            continue;
+        }
+        result += wxUniChar(replacement(c));
+        if (replaced)
+            ++*replaced;
+    }
+    return result;
+}

@@ -10,6 +10,12 @@
 // Escapes "&", "<" and ">" for HTML, in place. Quotes are left alone.
 void EscapeHtmlText(wxString& text);
 
+// The text with every character that the test refuses replaced by what
+// the replacement gives for it; the text itself (no copy) when all pass.
+// Counts the replaced characters into *replaced when given.
+wxString ReplaceRefusedCharacters(const wxString& text, bool (*keep)(wxUint32),
+                                  wxUint32 (*replacement)(wxUint32), size_t* replaced = nullptr);
+
 // Writes the two upper-case hexadecimal digits of a byte into pair[0] and
 // pair[1]; no terminating zero.
 void ByteToHexPair(unsigned char value, char pair[2]);
