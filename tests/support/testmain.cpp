@@ -87,6 +87,11 @@ int main(int argc, char** argv)
         fprintf(stderr, "could not start the toolkit (is there a display?)\n");
         return 2;
     }
+    // The toolkit's start puts a buffer in place of any log target and
+    // leaves none behind; the next message would then make a log target
+    // that keeps errors for a message box, shown when the program ends, to
+    // nobody. Standard error again, for the whole run.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     wxTheApp->CallOnInit();
     wxSetAssertHandler(FailOnAssert);
     wxInitAllImageHandlers();
