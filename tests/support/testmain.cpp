@@ -8,9 +8,14 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include <X11/Xlib.h>
+#include <fcntl.h>
+#include <sys/file.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <unistd.h>
 
 #include "base/ui/messages.h"
@@ -51,6 +56,44 @@ void ToolkitHung(int)
     _exit(g_exitCode);
 }
 
+// Test programs start many at a time on one virtual display; under load a
+// connection now and then fails, and the toolkit, which connects once and
+// gives up, cannot be started again in the same program. So the programs
+// take turns at connecting (a lock per display), and each first waits
+// until a plain connection succeeds.
+class DisplayTurn
+{
+public:
+    DisplayTurn()
+    {
+        const char* display = getenv("DISPLAY");
+        std::string name = std::string("/tmp/fwtest-display") + (display ? display : "") + ".lock";
+        for (char& c : name)
+            if (c == ':')
+                c = '-';
+        m_lock = open(name.c_str(), O_CREAT | O_RDWR, 0666);
+        if (m_lock >= 0)
+            flock(m_lock, LOCK_EX);
+        for (int attempt = 0; attempt < 100; ++attempt)
+        {
+            if (Display* connection = XOpenDisplay(nullptr))
+            {
+                XCloseDisplay(connection);
+                return;
+            }
+            usleep(100 * 1000);
+        }
+    }
+    ~DisplayTurn()
+    {
+        if (m_lock >= 0)
+            close(m_lock);
+    }
+
+private:
+    int m_lock = -1;
+};
+
 bool ListingOnly(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
@@ -82,10 +125,13 @@ int main(int argc, char** argv)
     signal(SIGALRM, ToolkitHung);
     alarm(kStartSeconds);
     wxApp::SetInstance(new TestApp);
-    if (!wxEntryStart(argc, argv))
     {
-        fprintf(stderr, "could not start the toolkit (is there a display?)\n");
-        return 2;
+        DisplayTurn turn;
+        if (!wxEntryStart(argc, argv))
+        {
+            fprintf(stderr, "could not start the toolkit (is there a display?)\n");
+            return 2;
+        }
     }
     // The toolkit's start puts a buffer in place of any log target and
     // leaves none behind; the next message would then make a log target
