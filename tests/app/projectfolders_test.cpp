@@ -46,12 +46,6 @@ wxArrayString FilesIn(const wxString& folder)
     return files;
 }
 
-wxString SampleText()
-{
-    return wxString::FromUTF8(
-        ReadBytes(fwtest::SourceDir() + "/samples/hello/hello.fwp").c_str());
-}
-
 // A document of an unknown kind, as a project file of a later version
 // would hold it, with values of every type and the given children.
 std::string UnknownDocument(const std::string& indent, const std::string& title,
