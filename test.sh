@@ -10,7 +10,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 "$here/scripts/configure.sh"
 cd "$here/out"
 run_tests() {
-  xvfb-run -a -s "-screen 0 1280x1024x24" \
+  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
     ctest --output-on-failure --timeout 600 "$@"
 }
 if run_tests --parallel "$(nproc)" "$@"; then
