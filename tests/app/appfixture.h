@@ -12,6 +12,7 @@
 #include "framework/module.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
+#include "support/managersupport.h"
 #include "support/testsupport.h"
 
 namespace fwtest
@@ -30,14 +31,7 @@ protected:
     }
     void TearDown() override
     {
-        ScriptedAnswerer discard({}, wxNO);
-        for (pmProject* project : pmProjectList(m_manager->GetProjects()))
-        {
-            project->SetModified(false);
-            delete project;
-        }
-        pmModule::CleanUpModules();
-        delete m_manager;
+        DeleteProjectManager(m_manager);
     }
 
     std::vector<wxVariant> DesignValues(pmProject* project)

@@ -1,6 +1,7 @@
 #include "fwfixture.h"
 
 #include "framework/rootdocuments.h"
+#include "support/managersupport.h"
 
 namespace fwtest
 {
@@ -21,14 +22,7 @@ void FrameworkTest::SetUp()
 
 void FrameworkTest::TearDown()
 {
-    ScriptedAnswerer discard({}, wxNO);
-    for (pmProject* project : pmProjectList(m_manager->GetProjects()))
-    {
-        project->SetModified(false);
-        delete project;
-    }
-    pmModule::CleanUpModules();
-    delete m_manager;
+    DeleteProjectManager(m_manager);
     EXPECT_EQ(pmGetProjectManager(), nullptr);
 }
 
