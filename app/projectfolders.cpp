@@ -59,10 +59,11 @@ wxString AppFolder()
 }
 
 // Makes one standard folder as the root's last child.
-pmHTMLDocument* MakeFolder(pmProject* project, const FolderKind& kind, bool inMemory)
+// Its page is held in memory: a page written to a file of its own would
+// only be orphaned.
+pmHTMLDocument* MakeFolder(pmProject* project, const FolderKind& kind)
 {
-    pmHTMLDocument* folder = inMemory ? new pmHTMLDocumentNonPersistent(kind.title)
-                                      : new pmHTMLDocument(kind.title);
+    pmHTMLDocument* folder = new pmHTMLDocumentNonPersistent(kind.title);
     project->GetRootDocument()->AddChild(folder);
     folder->SetProject(project);
     folder->SetText(MakeProjectFolderPage(kind.title));
@@ -98,18 +99,6 @@ pmDocument* FindByTitle(pmDocument* document, const wxString& title)
         return document;
     for (pmDocument* child : document->GetChildren())
         if (pmDocument* hit = FindByTitle(child, title))
-            return hit;
-    return nullptr;
-}
-
-pmDocument* FindByFilename(pmDocument* document, const wxString& name)
-{
-    if (!document)
-        return nullptr;
-    if (document->GetFilename() == name)
-        return document;
-    for (pmDocument* child : document->GetChildren())
-        if (pmDocument* hit = FindByFilename(child, name))
             return hit;
     return nullptr;
 }
@@ -171,9 +160,9 @@ bool CreateProjectFolders(pmProject* project)
     wbDialogModuleClientData* data = FindDialogModuleClientData(project);
     if (!data || !project->GetRootDocument())
         return false;
-    data->m_windowsFolder = MakeFolder(project, kFolders[0], true);
-    data->m_sourcesFolder = MakeFolder(project, kFolders[1], true);
-    data->m_imagesFolder = MakeFolder(project, kFolders[2], true);
+    data->m_windowsFolder = MakeFolder(project, kFolders[0]);
+    data->m_sourcesFolder = MakeFolder(project, kFolders[1]);
+    data->m_imagesFolder = MakeFolder(project, kFolders[2]);
     return true;
 }
 
@@ -220,9 +209,7 @@ bool RefreshProjectFolders(pmProject* project)
     RefreshFolderPage(data->m_imagesFolder, kImages);
     if (!data->m_sourcesFolder || data->m_sourcesFolder == root)
     {
-        // Held in memory like the folders of a new project: a page written
-        // to a file of its own would only be orphaned.
-        data->m_sourcesFolder = MakeFolder(project, kFolders[1], true);
+        data->m_sourcesFolder = MakeFolder(project, kFolders[1]);
         if (root->GetTreeItem().IsOk())
             if (pmProjectManager* manager = pmGetProjectManager())
                 manager->AddTreeItems(data->m_sourcesFolder, root->GetTreeItem());
@@ -330,9 +317,10 @@ pmDocument* FindDocumentByTitle(pmProject* project, const wxString& title, pmDoc
 pmDocument* FindDocumentByFilename(pmProject* project, const wxString& filename,
                                    pmDocument* document)
 {
-    if (!document)
-        document = project ? project->GetRootDocument() : nullptr;
-    return FindByFilename(document, filename);
+    if (!project)
+        return nullptr;
+    return project->FindDocumentByFilename(document ? document : project->GetRootDocument(),
+                                           filename);
 }
 
 bool IsBuildFileName(const wxString& path)

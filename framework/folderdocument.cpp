@@ -12,16 +12,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(pmFolderDocument, pmDocument);
 
-namespace
-{
-// While the project manager moves documents inside the tree, a copy takes
-// over the original's file.
-bool GetProjectManagerMoving()
-{
-    pmProjectManager* manager = pmGetProjectManager();
-    return manager && manager->GetKeepClipboardFiles();
-}
-}  // namespace
 wxIMPLEMENT_DYNAMIC_CLASS(pmHTMLFolderDocument, pmFolderDocument);
 
 const wxString pmFolderDocument::sm_typeName(wxT("folder-document"));
@@ -110,28 +100,17 @@ bool pmTextFolderDocument::OnNewDocument()
 
 bool pmTextFolderDocument::DeleteOwnedFile()
 {
-    if (OwnsFile() && GetProject() && !GetFilename().empty())
-        GetProject()->AddDiscardedFile(GetFullPath());
-    return true;
+    return pmDeleteNoteFile(*this);
 }
-
-namespace
-{
-bool WriteTextFolder(pmDocument& folder, const wxString& path)
-{
-    return static_cast<pmTextFolderDocument&>(folder).WriteFile(path);
-}
-}  // namespace
 
 bool pmTextFolderDocument::Save()
 {
-    return pmSaveNote(*this, WriteTextFolder, m_text);
+    return pmSaveNote(*this, [this](const wxString& path) { return WriteFile(path); }, m_text);
 }
 
 bool pmTextFolderDocument::WriteFile(const wxString& path)
 {
-    wxScopedCharBuffer utf8 = m_text.utf8_str();
-    return pmWriteNoteFile(path, std::string(utf8.data(), utf8.length()), false, GetTitle());
+    return pmWriteNoteFile(path, pmNoteFileBytes(m_text), false, GetTitle());
 }
 
 bool pmTextFolderDocument::Load()
@@ -147,7 +126,7 @@ pmDocument* pmTextFolderDocument::Clone() const
     copy->CopyFrom(*this);
     copy->m_text = m_text;
     copy->m_font = m_font;
-    if (GetProjectManagerMoving())
+    if (pmIsMovingDocuments())
     {
         copy->SetFilename(GetFilename());
         copy->SetPendingImportFile(wxEmptyString);

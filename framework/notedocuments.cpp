@@ -167,16 +167,11 @@ pmProjectManager* Manager()
     return pmGetProjectManager();
 }
 
-bool IsMoving()
+// Takes the open view's content into the note before a save.
+void TakeFromView(pmDocument& note)
 {
-    return Manager() && Manager()->GetKeepClipboardFiles();
-}
-
-// The content of a plain-text note file: UTF-8 without a byte-order mark.
-std::string Utf8Bytes(const wxString& text)
-{
-    wxScopedCharBuffer utf8 = text.utf8_str();
-    return std::string(utf8.data(), utf8.length());
+    if (pmView* view = note.GetView())
+        view->TransferToDocument(&note);
 }
 
 }  // namespace
@@ -242,15 +237,15 @@ bool pmPrepareNewNoteFile(pmDocument& note, const wxString& extension)
     return true;
 }
 
-bool pmSaveNote(pmDocument& note, bool (*write)(pmDocument&, const wxString&), wxString& content)
+bool pmSaveNote(pmDocument& note, const std::function<bool(const wxString&)>& write,
+                wxString& content)
 {
-    if (pmView* view = note.GetView())
-        view->TransferToDocument(&note);
+    TakeFromView(note);
     // A note without a file has nowhere to go: its content stays in memory.
     if (!note.IsLoaded() || note.GetFilename().empty())
         return true;
     const wxString path = note.GetFullPath();
-    while (!write(note, path))
+    while (!write(path))
     {
         int answer = Manager() ? Manager()->ReportDocumentSaveFailure(&note, path)
                                : pmSAVE_FAILURE_CANCEL;
@@ -323,32 +318,23 @@ bool pmCanReleaseNote(const pmDocument& note)
     return !note.GetView() && !note.GetFilename().empty();
 }
 
-namespace
-{
-bool DeleteNoteFile(pmDocument& note)
+bool pmDeleteNoteFile(pmDocument& note)
 {
     if (note.OwnsFile() && note.GetProject() && !note.GetFilename().empty())
         note.GetProject()->AddDiscardedFile(note.GetFullPath());
     return true;
 }
 
-bool WriteHTMLNote(pmDocument& note, const wxString& path)
+bool pmIsMovingDocuments()
 {
-    return static_cast<pmHTMLDocument&>(note).WriteFile(path);
+    return Manager() && Manager()->GetKeepClipboardFiles();
 }
 
-bool WriteTextNote(pmDocument& note, const wxString& path)
+std::string pmNoteFileBytes(const wxString& text)
 {
-    return static_cast<pmTextNoteDocument&>(note).WriteFile(path);
+    wxScopedCharBuffer utf8 = text.utf8_str();
+    return std::string(utf8.data(), utf8.length());
 }
-
-// Takes the open view's content into the note before a save.
-void TakeFromView(pmDocument& note)
-{
-    if (pmView* view = note.GetView())
-        view->TransferToDocument(&note);
-}
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // pmHTMLDocument
@@ -372,12 +358,12 @@ bool pmHTMLDocument::OnNewDocument()
 
 bool pmHTMLDocument::DeleteOwnedFile()
 {
-    return DeleteNoteFile(*this);
+    return pmDeleteNoteFile(*this);
 }
 
 bool pmHTMLDocument::Save()
 {
-    return pmSaveNote(*this, WriteHTMLNote, m_text);
+    return pmSaveNote(*this, [this](const wxString& path) { return WriteFile(path); }, m_text);
 }
 
 bool pmHTMLDocument::WriteFile(const wxString& path)
@@ -431,7 +417,7 @@ pmDocument* pmHTMLDocument::Clone() const
     auto* copy = new pmHTMLDocument(GetTitle());
     copy->CopyFrom(*this);
     copy->CopyPage(*this);
-    if (IsMoving())
+    if (pmIsMovingDocuments())
     {
         copy->SetFilename(GetFilename());
         copy->SetPendingImportFile(wxEmptyString);
@@ -527,17 +513,17 @@ bool pmTextNoteDocument::OnNewDocument()
 
 bool pmTextNoteDocument::DeleteOwnedFile()
 {
-    return DeleteNoteFile(*this);
+    return pmDeleteNoteFile(*this);
 }
 
 bool pmTextNoteDocument::Save()
 {
-    return pmSaveNote(*this, WriteTextNote, m_text);
+    return pmSaveNote(*this, [this](const wxString& path) { return WriteFile(path); }, m_text);
 }
 
 bool pmTextNoteDocument::WriteFile(const wxString& path)
 {
-    return pmWriteNoteFile(path, Utf8Bytes(m_text), true, GetTitle());
+    return pmWriteNoteFile(path, pmNoteFileBytes(m_text), true, GetTitle());
 }
 
 bool pmTextNoteDocument::Load()
@@ -559,7 +545,7 @@ pmDocument* pmTextNoteDocument::Clone() const
     copy->m_text = m_text;
     copy->m_font = m_font;
     copy->m_insertionPoint = m_insertionPoint;
-    if (IsMoving())
+    if (pmIsMovingDocuments())
     {
         copy->SetFilename(GetFilename());
         // The moved note's own file must not be copied onto itself.
@@ -698,7 +684,7 @@ pmDocument* pmShortcutDocument::Clone() const
     auto* copy = new pmShortcutDocument(GetTitle());
     copy->CopyFrom(*this);
     copy->m_description = m_description;
-    if (IsMoving())
+    if (pmIsMovingDocuments())
         copy->SetFilename(GetFilename());
     // A plain copy has no target of its own yet: it asks for one when it is
     // put into a project, and the target is no file to import.

@@ -6,6 +6,7 @@
 
 #include "framework/document.h"
 
+#include <functional>
 #include <string>
 
 class pmVariantArray;
@@ -25,7 +26,16 @@ bool pmPrepareNewNoteFile(pmDocument& note, const wxString& extension);
 // after each failure (false when the user cancelled). Once written, the
 // content leaves memory; when the user chose to go on without the file, it
 // stays, still modified.
-bool pmSaveNote(pmDocument& note, bool (*write)(pmDocument&, const wxString&), wxString& content);
+bool pmSaveNote(pmDocument& note, const std::function<bool(const wxString&)>& write,
+                wxString& content);
+// A note that owns its file gives it to the project's list of files deleted
+// at the next save.
+bool pmDeleteNoteFile(pmDocument& note);
+// Whether the project manager is moving documents inside the tree: a copy
+// then takes over the original's file.
+bool pmIsMovingDocuments();
+// A note's text as its file holds it: UTF-8 without a byte-order mark.
+std::string pmNoteFileBytes(const wxString& text);
 // Reads a plain-text note file (UTF-8, else quietly through the fallback
 // list) into the content; a note without a file keeps what it holds, a
 // missing file reads as empty. False when the file could not be read.
