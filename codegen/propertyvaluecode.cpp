@@ -73,7 +73,7 @@ wxString wbControlProxy::GeneratePropertyValueCode(wbProxy* element, wbProperty*
 {
     // A property without an editor kind is known by its value's type; the
     // value type of a string list is "arrstring".
-    wxString kind = property->m_editorKind;
+    wxString kind = property->GetEditorKind();
     if (kind.empty())
         kind = property->GetType();
     if (kind == wxT("arrstring"))

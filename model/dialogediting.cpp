@@ -177,14 +177,14 @@ bool ChangeElementPropertyValue(wbProxy* element, const wxString& name, const wx
         AskUser(refusal, _("Change ") + name, wxOK | wxICON_EXCLAMATION, MainFrame());
         return false;
     }
-    if (property->GetType() == wxT("bool") && !property->m_exclusiveGroup.empty() && property->GetValueAsBool())
+    if (property->GetType() == wxT("bool") && !property->GetExclusiveGroup().empty() && property->GetValueAsBool())
     {
         // Setting one of an exclusive group clears the others.
         wbProperties& properties = element->GetProperties();
         for (size_t i = 0; i < properties.GetCount(); ++i)
         {
             wbProperty* other = properties.GetNth(i);
-            if (other == property || other->m_exclusiveGroup != property->m_exclusiveGroup ||
+            if (other == property || other->GetExclusiveGroup() != property->GetExclusiveGroup() ||
                 other->GetType() != wxT("bool") || !other->GetValueAsBool())
                 continue;
             wxVariant otherPrevious = other->GetVariant();

@@ -3,7 +3,11 @@
 #include <wx/intl.h>
 #include <wx/version.h>
 
-wxIMPLEMENT_DYNAMIC_CLASS(wbProperty, wxObject);
+#include <cstdint>
+#include <mutex>
+#include <typeinfo>
+#include <unordered_set>
+
 wxIMPLEMENT_DYNAMIC_CLASS(wbProperties, wxObject);
 
 namespace
@@ -72,70 +76,69 @@ double VariantToDouble(const wxVariant& value)
     return 0.0;
 }
 
-// --- wbProperty ------------------------------------------------------------
+// --- wbPropertyDefinition --------------------------------------------------
 
-wbProperty::wbProperty() : m_category(CurrentCategory())
+namespace
 {
+size_t HashText(const wxString& text, size_t seed)
+{
+    // FNV-1a over the characters.
+    size_t hash = seed ^ 1469598103934665603ULL;
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+    {
+        hash ^= size_t(wxChar(*it));
+        hash *= 1099511628211ULL;
+    }
+    return hash;
 }
 
-wbProperty::wbProperty(const wxString& helpText, const wxVariant& value, const wxString& editorKind,
-                       const wxString& styleGroup, const wxString& exclusiveGroup, int styleBit)
-    : m_value(value),
-      m_label(TranslatedLabel(value.GetName())),
-      m_editorKind(editorKind),
-      m_styleGroup(styleGroup),
-      m_category(CurrentCategory()),
-      m_exclusiveGroup(exclusiveGroup),
-      m_styleBit(styleBit),
-      m_helpText(helpText)
+struct DefinitionHash
 {
+    size_t operator()(const wbPropertyDefinition& definition) const { return definition.Hash(); }
+};
+
+// The interned definitions. They are never freed: properties everywhere
+// point at them, and a set of distinct definitions stays small.
+struct DefinitionPool
+{
+    std::mutex lock;
+    std::unordered_set<wbPropertyDefinition, DefinitionHash> definitions;
+};
+
+DefinitionPool& Pool()
+{
+    static DefinitionPool* pool = new DefinitionPool;
+    return *pool;
 }
 
-wbProperty::wbProperty(const wxString& name, const wxString& value)
-    : m_value(value, name), m_label(TranslatedLabel(name)), m_category(CurrentCategory())
+wbPropertyDefinition MakeDefinition(const wxString& name, const wxString& helpText, const wxString& editorKind,
+                                    const wxString& styleGroup, const wxString& exclusiveGroup, int styleBit)
 {
+    wbPropertyDefinition definition;
+    definition.m_name = name;
+    definition.m_label = TranslatedLabel(name);
+    definition.m_editorKind = editorKind;
+    definition.m_styleGroup = styleGroup;
+    definition.m_category = CurrentCategory();
+    definition.m_exclusiveGroup = exclusiveGroup;
+    definition.m_styleBit = styleBit;
+    definition.m_helpText = helpText;
+    return definition;
 }
 
-wbProperty::wbProperty(const wbProperty& other) : wxObject()
+// The value's data without its name, shared with the given variant.
+void ShareData(wxVariant& target, const wxVariant& source)
 {
-    Copy(other);
+    if (source.IsNull())
+        target.MakeNull();
+    else
+        target.Ref(source);
 }
+}  // namespace
 
-wbProperty& wbProperty::operator=(const wbProperty& other)
+bool wbPropertyDefinition::operator==(const wbPropertyDefinition& other) const
 {
-    if (this != &other)
-        Copy(other);
-    return *this;
-}
-
-void wbProperty::Copy(const wbProperty& other)
-{
-    // A variant copy shares its data until written; a fresh copy keeps the
-    // snapshot independent of later edits.
-    m_value = other.m_value;
-    m_value.SetName(other.m_value.GetName());
-    m_label = other.m_label;
-    m_editorKind = other.m_editorKind;
-    m_styleGroup = other.m_styleGroup;
-    m_category = other.m_category;
-    m_exclusiveGroup = other.m_exclusiveGroup;
-    m_styleBit = other.m_styleBit;
-    m_choices = other.m_choices;
-    m_helpText = other.m_helpText;
-    m_minVersion = other.m_minVersion;
-    m_maxVersion = other.m_maxVersion;
-    m_definedByClass = other.m_definedByClass;
-}
-
-bool wbProperty::operator==(const wbProperty& other) const
-{
-    if (m_value.GetName() != other.m_value.GetName())
-        return false;
-    if (m_value.IsNull() != other.m_value.IsNull())
-        return false;
-    if (!m_value.IsNull() && (m_value.GetType() != other.m_value.GetType() || m_value != other.m_value))
-        return false;
-    return m_label == other.m_label && m_editorKind == other.m_editorKind &&
+    return m_name == other.m_name && m_label == other.m_label && m_editorKind == other.m_editorKind &&
            m_styleGroup == other.m_styleGroup && m_category == other.m_category &&
            m_exclusiveGroup == other.m_exclusiveGroup && m_styleBit == other.m_styleBit &&
            m_helpText == other.m_helpText && m_minVersion == other.m_minVersion &&
@@ -143,16 +146,75 @@ bool wbProperty::operator==(const wbProperty& other) const
            m_choices == other.m_choices;
 }
 
+size_t wbPropertyDefinition::Hash() const
+{
+    size_t hash = HashText(m_name, 0);
+    hash = HashText(m_helpText, hash);
+    hash = HashText(m_category, hash);
+    hash = HashText(m_styleGroup, hash) ^ size_t(m_styleBit) ^ (m_definedByClass ? 0x9e3779b9 : 0);
+    for (const wxString& choice : m_choices)
+        hash = HashText(choice, hash);
+    return hash;
+}
+
+const wbPropertyDefinition* wbPropertyDefinition::Intern(const wbPropertyDefinition& definition)
+{
+    DefinitionPool& pool = Pool();
+    std::lock_guard<std::mutex> guard(pool.lock);
+    return &*pool.definitions.insert(definition).first;
+}
+
+// --- wbProperty ------------------------------------------------------------
+
+wbProperty::wbProperty()
+    : m_definition(wbPropertyDefinition::Intern(MakeDefinition(wxString(), wxString(), wxString(), wxString(),
+                                                               wxString(), 0)))
+{
+}
+
+wbProperty::wbProperty(const wxString& helpText, const wxVariant& value, const wxString& editorKind,
+                       const wxString& styleGroup, const wxString& exclusiveGroup, int styleBit)
+    : m_definition(wbPropertyDefinition::Intern(
+          MakeDefinition(value.GetName(), helpText, editorKind, styleGroup, exclusiveGroup, styleBit)))
+{
+    ShareData(m_value, value);
+}
+
+wbProperty::wbProperty(const wxString& name, const wxString& value)
+    : m_definition(wbPropertyDefinition::Intern(
+          MakeDefinition(name, wxString(), wxString(), wxString(), wxString(), 0))),
+      m_value(value)
+{
+}
+
+bool wbProperty::operator==(const wbProperty& other) const
+{
+    if (m_value.IsNull() != other.m_value.IsNull())
+        return false;
+    if (!m_value.IsNull() && (m_value.GetType() != other.m_value.GetType() || m_value != other.m_value))
+        return false;
+    return m_definition == other.m_definition || *m_definition == *other.m_definition;
+}
+
 wxString wbProperty::GetValueAsString() const { return VariantToString(m_value); }
 long wbProperty::GetValueAsLong() const { return VariantToLong(m_value); }
 bool wbProperty::GetValueAsBool() const { return VariantToBool(m_value); }
 double wbProperty::GetValueAsDouble() const { return VariantToDouble(m_value); }
 
+wxVariant wbProperty::GetVariant() const
+{
+    wxVariant named(m_value);
+    named.SetName(GetName());
+    return named;
+}
+
 void wbProperty::SetValue(const wxVariant& value)
 {
-    wxString name = m_value.GetName();
-    m_value = value;
-    m_value.SetName(name);
+    // An equal value keeps the data it shares with the class's default.
+    if (!m_value.IsNull() && !value.IsNull() && typeid(*m_value.GetData()) == typeid(*value.GetData()) &&
+        m_value.GetData()->Eq(*value.GetData()))
+        return;
+    ShareData(m_value, value);
 }
 
 void wbProperty::SetValue(const wxString& value) { SetValue(wxVariant(value)); }
@@ -160,7 +222,103 @@ void wbProperty::SetValue(long value) { SetValue(wxVariant(value)); }
 void wbProperty::SetValue(bool value) { SetValue(wxVariant(value)); }
 void wbProperty::SetValue(double value) { SetValue(wxVariant(value)); }
 
+void wbProperty::SetDefinition(const wbPropertyDefinition& definition)
+{
+    m_definition = wbPropertyDefinition::Intern(definition);
+}
+
+#define wbCHANGE_DEFINITION(statement)                                                                        \
+    do                                                                                                         \
+    {                                                                                                          \
+        wbPropertyDefinition changed(*m_definition);                                                           \
+        statement;                                                                                             \
+        SetDefinition(changed);                                                                                \
+    } while (false)
+
+void wbProperty::SetLabel(const wxString& label) { wbCHANGE_DEFINITION(changed.m_label = label); }
+void wbProperty::SetEditorKind(const wxString& kind) { wbCHANGE_DEFINITION(changed.m_editorKind = kind); }
+void wbProperty::SetCategory(const wxString& category) { wbCHANGE_DEFINITION(changed.m_category = category); }
+void wbProperty::SetExclusiveGroup(const wxString& group) { wbCHANGE_DEFINITION(changed.m_exclusiveGroup = group); }
+void wbProperty::SetChoices(const wxArrayString& choices) { wbCHANGE_DEFINITION(changed.m_choices = choices); }
+void wbProperty::AddChoice(const wxString& choice) { wbCHANGE_DEFINITION(changed.m_choices.Add(choice)); }
+void wbProperty::SetMinVersion(const wxString& version) { wbCHANGE_DEFINITION(changed.m_minVersion = version); }
+void wbProperty::SetMaxVersion(const wxString& version) { wbCHANGE_DEFINITION(changed.m_maxVersion = version); }
+void wbProperty::SetDefinedByClass(bool definedByClass)
+{
+    wbCHANGE_DEFINITION(changed.m_definedByClass = definedByClass);
+}
+
+void wbProperty::SetVersionRange(const wxString& minVersion, const wxString& maxVersion)
+{
+    wbCHANGE_DEFINITION(changed.m_minVersion = minVersion; changed.m_maxVersion = maxVersion);
+}
+
+#undef wbCHANGE_DEFINITION
+
 // --- wbProperties ----------------------------------------------------------
+
+// Positions of the properties by name: an open-addressed table of
+// position + 1 (0: free slot). It holds positions only, so every set with
+// the same names in the same places can use it.
+class wbProperties::NameIndex
+{
+public:
+    static size_t HashName(const wxString& name) { return HashText(name, 0); }
+
+    explicit NameIndex(const std::vector<wbProperty*>& properties)
+    {
+        Resize(properties.size());
+        for (size_t i = 0; i < properties.size(); ++i)
+            Insert(properties, i);
+    }
+
+    // Adds the last position; false when the table should grow first.
+    void Append(const std::vector<wbProperty*>& properties)
+    {
+        if ((properties.size() + 1) * 2 > m_slots.size())
+        {
+            Resize(properties.size() + 1);
+            for (size_t i = 0; i < properties.size(); ++i)
+                Insert(properties, i);
+            return;
+        }
+        Insert(properties, properties.size() - 1);
+    }
+
+    wbProperty* Find(const std::vector<wbProperty*>& properties, const wxString& name) const
+    {
+        const size_t mask = m_slots.size() - 1;
+        for (size_t slot = HashName(name) & mask;; slot = (slot + 1) & mask)
+        {
+            const uint32_t entry = m_slots[slot];
+            if (!entry)
+                return nullptr;
+            wbProperty* property = properties[entry - 1];
+            if (property->GetName() == name)
+                return property;
+        }
+    }
+
+private:
+    void Resize(size_t count)
+    {
+        size_t size = 16;
+        while (size < count * 2 + 2)
+            size *= 2;
+        m_slots.assign(size, 0);
+    }
+
+    void Insert(const std::vector<wbProperty*>& properties, size_t position)
+    {
+        const size_t mask = m_slots.size() - 1;
+        size_t slot = HashName(properties[position]->GetName()) & mask;
+        while (m_slots[slot])
+            slot = (slot + 1) & mask;
+        m_slots[slot] = uint32_t(position + 1);
+    }
+
+    std::vector<uint32_t> m_slots;
+};
 
 wbProperties::wbProperties(const wbProperties& other) : wxObject()
 {
@@ -182,12 +340,35 @@ wbProperties::~wbProperties()
     Clear();
 }
 
+const wbProperties::NameIndex& wbProperties::GetIndex() const
+{
+    if (!m_index)
+        m_index = std::make_shared<NameIndex>(m_properties);
+    return *m_index;
+}
+
+void wbProperties::Append(wbProperty* property)
+{
+    m_properties.push_back(property);
+    if (!m_index)
+        return;
+    if (m_index.use_count() > 1)
+        ForgetIndex();   // shared with copies that keep the old names
+    else
+        m_index->Append(m_properties);
+}
+
 wbProperty* wbProperties::FindProperty(const wxString& name) const
 {
-    for (wbProperty* p : m_properties)
-        if (p->GetName() == name)
-            return p;
-    return nullptr;
+    // A few properties are quicker to walk than to hash.
+    if (m_properties.size() < 8 && !m_index)
+    {
+        for (wbProperty* p : m_properties)
+            if (p->GetName() == name)
+                return p;
+        return nullptr;
+    }
+    return GetIndex().Find(m_properties, name);
 }
 
 wbProperty* wbProperties::FindPropertyByLabel(const wxString& label) const
@@ -218,6 +399,7 @@ wbProperty* wbProperties::AddProperty(wbProperty* property, const wxString& anch
                 if (i + 1 < m_properties.size())
                 {
                     m_properties.insert(m_properties.begin() + i + 1, property);
+                    ForgetIndex();
                     inserted = true;
                 }
                 break;
@@ -225,13 +407,12 @@ wbProperty* wbProperties::AddProperty(wbProperty* property, const wxString& anch
         }
     }
     if (!inserted)
-        m_properties.push_back(property);
+        Append(property);
 
     if (old)
     {
         // Redefining a property keeps what the user had set.
-        property->m_value = old->m_value;
-        property->m_value.SetName(old->m_value.GetName());
+        property->SetValue(old->GetValue());
         delete old;
     }
     return property;
@@ -243,7 +424,7 @@ wbProperty* wbProperties::FindOrCreateProperty(const wxString& name)
     if (!p)
     {
         p = new wbProperty(name, wxString());
-        m_properties.push_back(p);
+        Append(p);
     }
     return p;
 }
@@ -324,6 +505,7 @@ bool wbProperties::RemoveProperty(wbProperty* property)
         if (*it == property)
         {
             m_properties.erase(it);
+            ForgetIndex();
             return true;
         }
     }
@@ -335,12 +517,21 @@ void wbProperties::Clear()
     for (wbProperty* p : m_properties)
         delete p;
     m_properties.clear();
+    ForgetIndex();
 }
 
 void wbProperties::Copy(const wbProperties& other)
 {
+    // Appending to an empty set keeps the other's places, so the copy can
+    // share its index.
+    const bool sameLayout = m_properties.empty();
+    m_properties.reserve(m_properties.size() + other.m_properties.size());
     for (wbProperty* p : other.m_properties)
         m_properties.push_back(new wbProperty(*p));
+    if (sameLayout)
+        m_index = other.m_index;
+    else
+        ForgetIndex();
 }
 
 bool wbProperties::IsEqual(const wbProperties& other) const
@@ -358,11 +549,13 @@ void wbProperties::DeleteUnknownProperties()
     std::vector<wbProperty*> kept;
     for (wbProperty* p : m_properties)
     {
-        if (p->m_definedByClass)
+        if (p->IsDefinedByClass())
             kept.push_back(p);
         else
             delete p;
     }
+    if (kept.size() != m_properties.size())
+        ForgetIndex();
     m_properties.swap(kept);
 }
 
@@ -370,8 +563,8 @@ long wbProperties::GetStyleValue(const wxString& styleGroup) const
 {
     long result = 0;
     for (wbProperty* p : m_properties)
-        if (p->m_styleGroup == styleGroup && p->GetValueAsBool())
-            result |= long(wxUint32(p->m_styleBit));   // 0x80000000 is a bit, not a sign
+        if (p->GetStyleGroup() == styleGroup && p->GetValueAsBool())
+            result |= long(wxUint32(p->GetStyleBit()));   // 0x80000000 is a bit, not a sign
     return result;
 }
 
@@ -381,12 +574,12 @@ bool wbProperties::QualifiesForVersion(const wbProperty& p, const wxString& targ
     {
         // With no particular target the code must still compile against the
         // toolkit we build with, so a flag that the toolkit dropped stays out.
-        if (p.m_maxVersion.empty())
+        if (p.GetMaxVersion().empty())
             return true;
-        return IsVersionAtLeast(p.m_maxVersion, InstalledToolkitVersion());
+        return IsVersionAtLeast(p.GetMaxVersion(), InstalledToolkitVersion());
     }
-    bool minOk = p.m_minVersion.empty() || IsVersionAtLeast(targetVersion, p.m_minVersion);
-    bool maxOk = p.m_maxVersion.empty() || IsVersionAtLeast(p.m_maxVersion, targetVersion);
+    bool minOk = p.GetMinVersion().empty() || IsVersionAtLeast(targetVersion, p.GetMinVersion());
+    bool maxOk = p.GetMaxVersion().empty() || IsVersionAtLeast(p.GetMaxVersion(), targetVersion);
     return minOk && maxOk;
 }
 
@@ -395,13 +588,13 @@ wxString wbProperties::GetStyleString(const wxString& styleGroup, const wxString
     wxString result;
     for (wbProperty* p : m_properties)
     {
-        if (p->m_styleGroup != styleGroup || !p->GetValueAsBool())
+        if (p->GetStyleGroup() != styleGroup || !p->GetValueAsBool())
             continue;
         if (!QualifiesForVersion(*p, targetVersion))
             continue;
         // The modal flag only exists in old toolkits; without a version
         // range it would never compile.
-        if (p->GetName() == wxT("wxDIALOG_MODAL") && p->m_minVersion.empty() && p->m_maxVersion.empty())
+        if (p->GetName() == wxT("wxDIALOG_MODAL") && p->GetMinVersion().empty() && p->GetMaxVersion().empty())
             continue;
         if (!result.empty())
             result += wxT("|");
@@ -424,8 +617,8 @@ long wbProperties::GetStyleValueForVersion(const wxString& styleGroup, const wxS
 {
     long result = 0;
     for (wbProperty* p : m_properties)
-        if (p->m_styleGroup == styleGroup && p->GetValueAsBool() && QualifiesForVersion(*p, targetVersion))
-            result |= long(wxUint32(p->m_styleBit));   // 0x80000000 is a bit, not a sign
+        if (p->GetStyleGroup() == styleGroup && p->GetValueAsBool() && QualifiesForVersion(*p, targetVersion))
+            result |= long(wxUint32(p->GetStyleBit()));   // 0x80000000 is a bit, not a sign
     return result;
 }
 

@@ -7,14 +7,42 @@
 #include <wx/arrstr.h>
 #include <wx/variant.h>
 
+#include <memory>
 #include <vector>
 
 // Value texts the property sets depend on.
 #define wbANY_VERSION wxT("<Any>")
 
-// One property: its value (the variant's name is the property's name), and
-// what the property editor and the style writer need to know about it.
-class wbProperty : public wxObject
+// What a property is, apart from its value: name, label, editor, style
+// group and bit, choices, help and version range. Definitions are interned:
+// every element that defines a property the same way shares one immutable
+// definition, which lives until the program ends.
+class wbPropertyDefinition
+{
+public:
+    wxString m_name;
+    wxString m_label;
+    wxString m_editorKind;
+    wxString m_styleGroup;
+    wxString m_category;
+    wxString m_exclusiveGroup;
+    int m_styleBit = 0;
+    wxArrayString m_choices;
+    wxString m_helpText;
+    wxString m_minVersion;
+    wxString m_maxVersion;
+    bool m_definedByClass = true;
+
+    bool operator==(const wbPropertyDefinition& other) const;
+    size_t Hash() const;
+
+    // The shared definition equal to this one.
+    static const wbPropertyDefinition* Intern(const wbPropertyDefinition& definition);
+};
+
+// One property: its value and its shared definition. The value does not
+// carry the name; GetVariant() gives it with the name.
+class wbProperty
 {
 public:
     wbProperty();
@@ -28,16 +56,19 @@ public:
     // Literal texts mean the plain string form too.
     wbProperty(const wxChar* name, const wxChar* value) : wbProperty(wxString(name), wxString(value)) {}
     wbProperty(const char* name, const char* value) : wbProperty(wxString(name), wxString(value)) {}
-    wbProperty(const wbProperty& other);
-    wbProperty& operator=(const wbProperty& other);
+    wbProperty(const wbProperty& other) = default;
+    wbProperty& operator=(const wbProperty& other) = default;
 
-    void Copy(const wbProperty& other);
+    void Copy(const wbProperty& other) { *this = other; }
     bool operator==(const wbProperty& other) const;
     bool operator!=(const wbProperty& other) const { return !(*this == other); }
 
-    wxString GetName() const { return m_value.GetName(); }
+    const wxString& GetName() const { return m_definition->m_name; }
     // The label, or the name when the label is empty.
-    wxString GetLabel() const { return m_label.empty() ? GetName() : m_label; }
+    const wxString& GetLabel() const
+    {
+        return m_definition->m_label.empty() ? m_definition->m_name : m_definition->m_label;
+    }
     wxString GetValueAsString() const;
     long GetValueAsLong() const;
     bool GetValueAsBool() const;
@@ -51,27 +82,45 @@ public:
     void SetValue(bool value);
     void SetValue(double value);
 
-    const wxVariant& GetVariant() const { return m_value; }
-    wxVariant& GetVariant() { return m_value; }
+    // The value without the name.
+    const wxVariant& GetValue() const { return m_value; }
+    // The value named after the property.
+    wxVariant GetVariant() const;
 
-    wxVariant m_value;
-    wxString m_label;
-    wxString m_editorKind;
-    wxString m_styleGroup;
-    wxString m_category;
-    wxString m_exclusiveGroup;
-    int m_styleBit = 0;
-    wxArrayString m_choices;
-    wxString m_helpText;
-    wxString m_minVersion;
-    wxString m_maxVersion;
-    bool m_definedByClass = true;
+    const wbPropertyDefinition& GetDefinition() const { return *m_definition; }
+    const wxString& GetEditorKind() const { return m_definition->m_editorKind; }
+    const wxString& GetStyleGroup() const { return m_definition->m_styleGroup; }
+    const wxString& GetCategory() const { return m_definition->m_category; }
+    const wxString& GetExclusiveGroup() const { return m_definition->m_exclusiveGroup; }
+    int GetStyleBit() const { return m_definition->m_styleBit; }
+    const wxArrayString& GetChoices() const { return m_definition->m_choices; }
+    const wxString& GetHelpText() const { return m_definition->m_helpText; }
+    const wxString& GetMinVersion() const { return m_definition->m_minVersion; }
+    const wxString& GetMaxVersion() const { return m_definition->m_maxVersion; }
+    bool IsDefinedByClass() const { return m_definition->m_definedByClass; }
+
+    // Changing a definition gives this property a definition of its own
+    // (shared again with any other property defined the same way).
+    void SetLabel(const wxString& label);
+    void SetEditorKind(const wxString& kind);
+    void SetCategory(const wxString& category);
+    void SetExclusiveGroup(const wxString& group);
+    void SetChoices(const wxArrayString& choices);
+    void AddChoice(const wxString& choice);
+    void SetVersionRange(const wxString& minVersion, const wxString& maxVersion);
+    void SetMinVersion(const wxString& version);
+    void SetMaxVersion(const wxString& version);
+    void SetDefinedByClass(bool definedByClass);
+    void SetDefinition(const wbPropertyDefinition& definition);
 
 private:
-    wxDECLARE_DYNAMIC_CLASS(wbProperty);
+    const wbPropertyDefinition* m_definition;
+    wxVariant m_value;
 };
 
-// An ordered set of properties with unique names; the set owns them.
+// An ordered set of properties with unique names; the set owns them. Names
+// are found through an index that copies of a set share until one of them
+// adds or removes a property.
 class wbProperties : public wxObject
 {
 public:
@@ -118,8 +167,15 @@ public:
     // Whether a set flag of a style group takes part for a target version.
     static bool QualifiesForVersion(const wbProperty& property, const wxString& targetVersion);
 
+    class NameIndex;
+
 private:
+    void Append(wbProperty* property);
+    void ForgetIndex() { m_index.reset(); }
+    const NameIndex& GetIndex() const;
+
     std::vector<wbProperty*> m_properties;
+    mutable std::shared_ptr<NameIndex> m_index;
 
     wxDECLARE_DYNAMIC_CLASS(wbProperties);
 };

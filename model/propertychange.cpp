@@ -132,7 +132,7 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
         ApplyStretchFactor();
         return 0;
     }
-    if (property->m_styleGroup == wxT("sizer-flag"))
+    if (property->GetStyleGroup() == wxT("sizer-flag"))
     {
         ApplyStretchFactor();
         return 0;
@@ -225,7 +225,7 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
         return 0;
     }
 
-    if (property->m_styleGroup == wxT("window-style"))
+    if (property->GetStyleGroup() == wxT("window-style"))
     {
         if (interactive && IsShownInTree())
             GetContextProxy()->RecreateLiveWindows();

@@ -177,8 +177,12 @@ bool wbPropertyStore::ReadFromConfig(wxConfigBase& config, const wbPropertyRenam
                 name = it->second;
         }
         wbProperty* property = m_properties.FindProperty(name);
-        if (property && !property->GetVariant().IsNull())
-            AssignTextToVariant(property->GetVariant(), text);
+        if (property && !property->GetValue().IsNull())
+        {
+            wxVariant value = property->GetValue();
+            AssignTextToVariant(value, text);
+            property->SetValue(value);
+        }
         more = config.GetNextEntry(entry, cookie);
     }
     return true;

@@ -507,11 +507,11 @@ void wbProxy::DefineLayoutProperties(wbProxy* parent)
     wbProperty* alignH = properties.AddProperty(new wbProperty(
         _("Horizontal alignment of the item"), wxVariant(wxT("Centre"), wxT("AlignH")), wxT("choice")));
     for (const wxChar* choice : {wxT("Left"), wxT("Right"), wxT("Centre"), wxT("Expand")})
-        alignH->m_choices.Add(choice);
+        alignH->AddChoice(choice);
     wbProperty* alignV = properties.AddProperty(new wbProperty(
         _("Vertical alignment of the item"), wxVariant(wxT("Centre"), wxT("AlignV")), wxT("choice")));
     for (const wxChar* choice : {wxT("Top"), wxT("Bottom"), wxT("Centre"), wxT("Expand")})
-        alignV->m_choices.Add(choice);
+        alignV->AddChoice(choice);
     properties.AddProperty(new wbProperty(
         _("Amount that the item can stretch in its main orientation. Zero if it cannot stretch."),
         wxVariant(0L, wxT("Stretch factor"))));
@@ -538,14 +538,14 @@ void wbProxy::DefineLayoutProperties(wbProxy* parent)
           "control even if its text is changed during run-time. This is obsolete from wxWidgets 2.5.2; "
           "dynamic adjustment now always occurs, unless you use wxFIXED_MINSIZE."),
         wxVariant(false, wxT("wxADJUST_MINSIZE")), wxEmptyString, wxT("sizer-flag"), wxT("min-size"), 0));
-    adjust->m_minVersion = wxT("2.3.0");
-    adjust->m_maxVersion = wxT("2.5.1");
+    adjust->SetMinVersion(wxT("2.3.0"));
+    adjust->SetMaxVersion(wxT("2.5.1"));
     wbProperty* fixed = properties.AddProperty(new wbProperty(
         _("Prevents the minimal size of the control from being dynamically adjusted to the value returned "
           "by its GetAdjustedBestSize(). This is only available from wxWidgets 2.5.2 and above."),
         wxVariant(false, wxT("wxFIXED_MINSIZE")), wxEmptyString, wxT("sizer-flag"), wxT("min-size"),
         wxFIXED_MINSIZE));
-    fixed->m_minVersion = wxT("2.5.2");
+    fixed->SetMinVersion(wxT("2.5.2"));
     wbProperty* reserve = properties.AddProperty(new wbProperty(
         _("Normally wxSizers don't allocate space for hidden windows or other items. This flag overrides "
           "this behavior so that sufficient space is allocated for the window even if it isn't visible. "
@@ -553,7 +553,7 @@ void wbProxy::DefineLayoutProperties(wbProxy* parent)
           "dialog, for example. This was introduced in wxWidgets 2.8.8."),
         wxVariant(false, wxT("wxRESERVE_SPACE_EVEN_IF_HIDDEN")), wxEmptyString, wxT("sizer-flag"),
         wxEmptyString, wxRESERVE_SPACE_EVEN_IF_HIDDEN));
-    reserve->m_minVersion = wxT("2.8.8");
+    reserve->SetMinVersion(wxT("2.8.8"));
 }
 
 void wbProxy::DefineHelpProperties(bool withTooltip)
@@ -578,7 +578,7 @@ void wbProxy::DefinePlatformProperty()
          {wxT("<Any platform>"), wxT("__WXMSW__"), wxT("__WXGTK__"), wxT("__WXMAC__"), wxT("__WXMAC_OSX__"),
           wxT("__WXMAC_CLASSIC__"), wxT("__WXCOCOA__"), wxT("__WXWINCE__"), wxT("__WXMOTIF__"),
           wxT("__WXX11__"), wxT("__UNIX__"), wxT("__WXOS2__")})
-        platform->m_choices.Add(choice);
+        platform->AddChoice(choice);
 }
 
 int wbProxy::OnSizePropertyChanged(wbProperty*, const wxVariant&, bool) { return 1; }

@@ -166,13 +166,12 @@ void TakeReadValue(const wbProxy* element, wbProperty* property, const wxVariant
 {
     const wxString name = property->GetName();
     wxVariant fitted;
-    if (!wbFitReadValue(name, property->m_value, read, fitted))
+    if (!wbFitReadValue(name, property->GetValue(), read, fitted))
     {
-        NoteReadValue(element, name, read, property->m_value);
+        NoteReadValue(element, name, read, property->GetValue());
         return;
     }
-    property->m_value = fitted;
-    property->m_value.SetName(name);
+    property->SetValue(fitted);
 }
 }  // namespace
 
@@ -232,7 +231,7 @@ bool wbProxy::WriteProperties(pmVariantArray& values)
     for (size_t i = 0; i < properties.GetCount(); ++i)
     {
         const wbProperty* property = properties.GetNth(i);
-        wxVariant value = property->GetVariant();
+        wxVariant value(property->GetValue());
         value.SetName(wbVALUE_PROXY_PREFIX + property->GetName());
         values.Add(value);
     }
@@ -298,8 +297,8 @@ bool wbProxy::ReadProperty(const wxVariant& value)
 
     // Kept as it came, so that values of another version survive a save.
     auto* unknown = new wbProperty(wxEmptyString, copy);
-    unknown->m_definedByClass = false;
-    unknown->m_category.clear();
+    unknown->SetDefinedByClass(false);
+    unknown->SetCategory(wxString());
     GetProperties().AddProperty(unknown);
     return name.StartsWith(wxT("AUI"));
 }

@@ -105,11 +105,11 @@ void wbDefineSizerItemDefaults(wbProperties& properties)
     wbProperty* alignH = AddDefault(properties, _("Horizontal alignment of the item"),
                                     wxVariant(wxString(wxT("Centre")), wxT("AlignH")), wxT("choice"));
     for (const wxChar* choice : { wxT("Left"), wxT("Right"), wxT("Centre"), wxT("Expand") })
-        alignH->m_choices.Add(choice);
+        alignH->AddChoice(choice);
     wbProperty* alignV = AddDefault(properties, wxT("Vertical alignment of the item"),
                                     wxVariant(wxString(wxT("Centre")), wxT("AlignV")), wxT("choice"));
     for (const wxChar* choice : { wxT("Top"), wxT("Bottom"), wxT("Centre"), wxT("Expand") })
-        alignV->m_choices.Add(choice);
+        alignV->AddChoice(choice);
 
     AddDefault(properties,
                wxT("Amount that the item can stretch in its main orientation. Zero if it cannot stretch."),
@@ -134,15 +134,15 @@ void wbDefineSizerItemDefaults(wbProperties& properties)
             "text control even if its text is changed during run-time. This is obsolete from "
             "wxWidgets 2.5.2; dynamic adjustment now always occurs, unless you use wxFIXED_MINSIZE."),
         Bool(false, wxT("wxADJUST_MINSIZE")), wxEmptyString, wxT("sizer-flag"), wxT("min-size"), 0);
-    adjust->m_minVersion = wxT("2.3.0");
-    adjust->m_maxVersion = wxT("2.5.1");
+    adjust->SetMinVersion(wxT("2.3.0"));
+    adjust->SetMaxVersion(wxT("2.5.1"));
     wbProperty* fixed = AddDefault(properties,
         wxT("Prevents the minimal size of the control from being dynamically adjusted to the value "
             "returned by its GetAdjustedBestSize(). This is only available from wxWidgets 2.5.2 and "
             "above."),
         Bool(false, wxT("wxFIXED_MINSIZE")), wxEmptyString, wxT("sizer-flag"), wxT("min-size"),
         wxFIXED_MINSIZE);
-    fixed->m_minVersion = wxT("2.5.2");
+    fixed->SetMinVersion(wxT("2.5.2"));
 }
 
 bool wbElementDescriptions::WriteDefaults(wxFileConfig& config)

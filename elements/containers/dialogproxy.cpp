@@ -249,13 +249,13 @@ void wbDialogProxy::DefineProperties(wbProxy* parent)
         wbProperty* base = add(_("The base class of the window - enter wxDialog, wxPanel or a custom class name, "
                                  "defined separately."),
                                wxVariant(wxT("wxDialog"), wxT("Base class")), wxT("editablechoice"));
-        base->m_choices.Add(wxT("wxDialog"));
-        base->m_choices.Add(wxT("wxPanel"));
+        base->AddChoice(wxT("wxDialog"));
+        base->AddChoice(wxT("wxPanel"));
         wbProperty* kind = add(_("The type of window - wxDialog or wxPanel. Formwrighter determines the appropriate "
                                  "parameter list from this setting."),
                                wxVariant(wxT("wxDialog"), wxT("Window kind")), wxT("choice"));
-        kind->m_choices.Add(wxT("wxDialog"));
-        kind->m_choices.Add(wxT("wxPanel"));
+        kind->AddChoice(wxT("wxDialog"));
+        kind->AddChoice(wxT("wxPanel"));
         add(_("The C++ implementation filename for the class, for example mydialog.cpp."),
             wxVariant(wxString(), wxT("Implementation filename")), wxT("filename"));
         add(_("The C++ header filename for the class, for example mydialog.h."),
@@ -315,8 +315,8 @@ void wbDialogProxy::DefineProperties(wbProxy* parent)
         {
             wbProperty* property = properties.AddProperty(new wbProperty(
                 wxGetTranslation(f.help), wxVariant(f.value, f.name), wxEmptyString, group, wxEmptyString, int(f.bit)));
-            property->m_minVersion = f.minVersion;
-            property->m_maxVersion = f.maxVersion;
+            property->SetMinVersion(f.minVersion);
+            property->SetMaxVersion(f.maxVersion);
         }
         AddWindowStyleProperties(0x1f6d0000, 7);
         properties.SetPropertyBool(wxT("wxWS_EX_VALIDATE_RECURSIVELY"), true);

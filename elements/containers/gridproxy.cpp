@@ -70,9 +70,9 @@ void wbGridProxy::DefineProperties(wbProxy* parent)
     wbProperty* mode = properties.AddProperty(new wbProperty(_("Specifies whether to select by rows, columns or cells."),
                                                              wxVariant(wxT("Cells"), wxT("Selection mode")),
                                                              wxT("choice")));
-    mode->m_choices.Add(wxT("Cells"));
-    mode->m_choices.Add(wxT("Rows"));
-    mode->m_choices.Add(wxT("Columns"));
+    mode->AddChoice(wxT("Cells"));
+    mode->AddChoice(wxT("Rows"));
+    mode->AddChoice(wxT("Columns"));
     DefineHelpProperties(true);
     AddAppearanceProperties();
     AddValidatorProperties();

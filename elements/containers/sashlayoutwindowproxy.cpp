@@ -73,12 +73,12 @@ void wbSashLayoutWindowProxy::DefineProperties(wbProxy* parent)
         new wbProperty(_("Sets the edge of the available parent client area that the window is attached to."),
                        wxVariant(wxT("wxLAYOUT_TOP"), wxT("Alignment")), wxT("choice")));
     for (const wxChar* choice : {wxT("wxLAYOUT_TOP"), wxT("wxLAYOUT_BOTTOM"), wxT("wxLAYOUT_LEFT"), wxT("wxLAYOUT_RIGHT")})
-        alignment->m_choices.Add(choice);
+        alignment->AddChoice(choice);
     wbProperty* orientation = properties.AddProperty(
         new wbProperty(_("Sets the direction the window will stretch in, to fill the available parent client area."),
                        wxVariant(wxT("wxLAYOUT_HORIZONTAL"), wxT("Orientation")), wxT("choice")));
-    orientation->m_choices.Add(wxT("wxLAYOUT_HORIZONTAL"));
-    orientation->m_choices.Add(wxT("wxLAYOUT_VERTICAL"));
+    orientation->AddChoice(wxT("wxLAYOUT_HORIZONTAL"));
+    orientation->AddChoice(wxT("wxLAYOUT_VERTICAL"));
     DefineHelpProperties(true);
     AddAppearanceProperties();
     AddDataClassProperties();

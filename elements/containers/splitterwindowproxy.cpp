@@ -35,8 +35,8 @@ void wbSplitterWindowProxy::DefineProperties(wbProxy* parent)
     wbProperties& properties = GetProperties();
     wbProperty* orientation = properties.AddProperty(new wbProperty(
         _("Specifies splitter orientation."), wxVariant(wxT("Vertical"), wxT("Orientation")), wxT("choice")));
-    orientation->m_choices.Add(wxT("Horizontal"));
-    orientation->m_choices.Add(wxT("Vertical"));
+    orientation->AddChoice(wxT("Horizontal"));
+    orientation->AddChoice(wxT("Vertical"));
     properties.AddProperty(new wbProperty(_("The initial sash position."),
                                           wxVariant(long(ConvertDialogUnitsX(50, false, start)), wxT("Sash position"))));
     properties.AddProperty(

@@ -82,7 +82,7 @@ int wbButtonProxy::OnPropertyChanged(wbProperty* property, const wxVariant& prev
     }
     if (name == wxT("Default"))
         return 0;
-    if (property->m_styleGroup == wxT("window-style"))
+    if (property->GetStyleGroup() == wxT("window-style"))
     {
         if (interactive && IsShownInTree())
             RecreateWindow(this);

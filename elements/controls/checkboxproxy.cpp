@@ -50,7 +50,7 @@ void wbCheckBoxProxy::DefineProperties(wbProxy* parent)
         {
             wbProperty* property = properties.AddProperty(new wbProperty(
                 wxGetTranslation(f.help), wxVariant(false, f.name), wxEmptyString, group, f.exclusive, int(f.bit)));
-            property->m_minVersion = wxT("2.5.0");
+            property->SetMinVersion(wxT("2.5.0"));
         }
         AddWindowStyleProperties(0x50000, 0);
     }

@@ -17,8 +17,8 @@ void wbBoxSizerProxy::AddOrientationProperty()
     wbPropertyCategoryScope scope(wxT("Sizer"));
     wbProperty* orientation = GetProperties().AddProperty(new wbProperty(
         _("Specifies sizer orientation."), wxVariant(wxT("Vertical"), wxT("Orientation")), wxT("choice")));
-    orientation->m_choices.Add(wxT("Horizontal"));
-    orientation->m_choices.Add(wxT("Vertical"));
+    orientation->AddChoice(wxT("Horizontal"));
+    orientation->AddChoice(wxT("Vertical"));
 }
 
 void wbBoxSizerProxy::DefineProperties(wbProxy* parent)

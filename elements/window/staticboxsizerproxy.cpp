@@ -53,9 +53,9 @@ void wbStaticBoxSizerProxy::DefineProperties(wbProxy* parent)
           "version', will use the wxWidgets version to decide; if 2.9.0 or later, the children will be true "
           "children."),
         wxVariant(wxT("Use wxWidgets version"), wxT("Parenting")), wxT("choice")));
-    parenting->m_choices.Add(wxT("Use wxWidgets version"));
-    parenting->m_choices.Add(wxT("Siblings"));
-    parenting->m_choices.Add(wxT("True children"));
+    parenting->AddChoice(wxT("Use wxWidgets version"));
+    parenting->AddChoice(wxT("Siblings"));
+    parenting->AddChoice(wxT("True children"));
     {
         wbPropertyCategoryScope scope(wxT("Class"));
         AddProperty(_("The static box class name - you may have a custom class you wish to use."),

@@ -20,7 +20,7 @@ wbProjectDesignSettings ProjectSettings(wbProxy* element)
 // The C++ type a placeholder's value has.
 wxString CppTypeOf(wbProperty* property)
 {
-    if (property->m_editorKind == wxT("stringlist"))
+    if (property->GetEditorKind() == wxT("stringlist"))
         return wxT("wxArrayString");
     return property->GetType();
 }

@@ -139,8 +139,8 @@ void wbWindowProxy::AddWindowStyleProperties(wxUint32 styleMask, wxUint32 extraS
             continue;
         wbProperty* property = Define(this, wxGetTranslation(row.help), wxVariant(row.defaultValue, row.name),
                                       wxEmptyString, row.group, row.exclusive, row.styleBit);
-        property->m_minVersion = row.minVersion;
-        property->m_maxVersion = row.maxVersion;
+        property->SetMinVersion(row.minVersion);
+        property->SetMaxVersion(row.maxVersion);
     }
     Define(this, _("Custom window styles separated by pipes, e.g. STYLE1|STYLE2."),
            wxVariant(wxString(), wxT("Custom styles")));
@@ -172,8 +172,8 @@ void wbWindowProxy::AddTextureProperties()
            wxVariant(wxString(), wxT("Texture")), wxT("image"));
     wbProperty* style =
         Define(this, _("Specify the texture style."), wxVariant(wxT("Tiled"), wxT("Texture style")), wxT("choice"));
-    style->m_choices.Add(wxT("Tiled"));
-    style->m_choices.Add(wxT("Centred"));
+    style->AddChoice(wxT("Tiled"));
+    style->AddChoice(wxT("Centred"));
 }
 
 void wbWindowProxy::AddValidatorProperties()
@@ -184,8 +184,8 @@ void wbWindowProxy::AddValidatorProperties()
                wxT("variable"));
         wbProperty* validator = Define(this, _("Specify a validator to use with the variable you have chosen."),
                                        wxVariant(wxString(), wxT("Data validator")), wxT("editablechoice"));
-        validator->m_choices.Add(wxT("wxGenericValidator(& %VARIABLE%)"));
-        validator->m_choices.Add(wxT("wxTextValidator(wxFILTER_NONE, & %VARIABLE%)"));
+        validator->AddChoice(wxT("wxGenericValidator(& %VARIABLE%)"));
+        validator->AddChoice(wxT("wxTextValidator(wxFILTER_NONE, & %VARIABLE%)"));
     }
     AddDataClassProperties();
 }
@@ -213,8 +213,8 @@ void wbWindowProxy::AddDataClassProperties()
                  "empty or <This> (this window). If you specify <None>, a manually edited data class is "
                  "assumed."),
                wxVariant(wxString(), wxT("Data class manager window")), wxT("editablechoice"));
-    manager->m_choices.Add(wxT("<This>"));
-    manager->m_choices.Add(wxT("<None>"));
+    manager->AddChoice(wxT("<This>"));
+    manager->AddChoice(wxT("<None>"));
 }
 
 void wbWindowProxy::AddCustomArgumentsProperties()

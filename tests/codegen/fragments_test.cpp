@@ -241,10 +241,10 @@ TEST_F(Fragments, SharedPropertyGroups)
     EXPECT_EQ(button->GetPropertyString(wxT("Base class")), wxT("wxButton"));
     EXPECT_TRUE(button->GetPropertyBool(wxT("External implementation")));
     EXPECT_FALSE(top->GetPropertyBool(wxT("External implementation")));
-    EXPECT_EQ(button->GetProperties().FindProperty(wxT("Class"))->m_category, wxT("Class"));
-    EXPECT_EQ(button->GetProperties().FindProperty(wxT("Data variable"))->m_category, wxT("Data Transfer"));
-    EXPECT_EQ(button->GetProperties().FindProperty(wxT("Label"))->m_category,
-              button->GetProperties().FindProperty(wxT("Font"))->m_category);
+    EXPECT_EQ(button->GetProperties().FindProperty(wxT("Class"))->GetCategory(), wxT("Class"));
+    EXPECT_EQ(button->GetProperties().FindProperty(wxT("Data variable"))->GetCategory(), wxT("Data Transfer"));
+    EXPECT_EQ(button->GetProperties().FindProperty(wxT("Label"))->GetCategory(),
+              button->GetProperties().FindProperty(wxT("Font"))->GetCategory());
 
     struct Case
     {
@@ -282,10 +282,10 @@ TEST_F(Fragments, SharedPropertyGroups)
     // class group exists once.
     element.AddTextureProperties();
     element.SetPropertyString(wxT("Texture style"), wxT("Centred"));
-    element.GetProperties().FindProperty(wxT("Texture style"))->m_choices.Clear();
+    element.GetProperties().FindProperty(wxT("Texture style"))->SetChoices(wxArrayString());
     element.AddTextureProperties();
     EXPECT_EQ(element.GetPropertyString(wxT("Texture style")), wxT("Centred"));
-    EXPECT_EQ(element.GetProperties().FindProperty(wxT("Texture style"))->m_choices.size(), 2u);
+    EXPECT_EQ(element.GetProperties().FindProperty(wxT("Texture style"))->GetChoices().size(), 2u);
     element.AddDataClassProperties();
     size_t count = element.GetProperties().GetCount();
     element.AddValidatorProperties();

@@ -143,7 +143,7 @@ TEST_F(DocumentTest, ReadingConvertsOlderValuesAndRefusesUnknownClasses)
     EXPECT_TRUE(dialog->m_dialogUnits);
     EXPECT_TRUE(dialog->ReadProperties(wxVariant(2L, wxT("proxy-Span x"))));
     ASSERT_NE(element->GetProperties().FindProperty(wxT("Span x")), nullptr);
-    EXPECT_EQ(element->GetProperties().FindProperty(wxT("Span x"))->m_category, wxT("Size"));
+    EXPECT_EQ(element->GetProperties().FindProperty(wxT("Span x"))->GetCategory(), wxT("Size"));
     EXPECT_EQ(element->GetPropertyLong(wxT("Span x")), 2);
     EXPECT_TRUE(dialog->ReadProperties(wxVariant(wxT("__WXMSW__"), wxT("proxy-Platforms"))));
     EXPECT_EQ(element->GetPropertyString(wxT("Platform")), wxT("__WXMSW__"));
@@ -270,8 +270,8 @@ TEST_F(DocumentTest, ARefusedChangeAnswersTwoAndLeavesNothingToUndo)
     EXPECT_FALSE(dialog->GetHistory()->CanUndo());
 
     // Setting one of an exclusive group clears the other: one step.
-    control->GetProperties().FindProperty(wxT("wxLEFT"))->m_exclusiveGroup = wxT("side");
-    control->GetProperties().FindProperty(wxT("wxRIGHT"))->m_exclusiveGroup = wxT("side");
+    control->GetProperties().FindProperty(wxT("wxLEFT"))->SetExclusiveGroup(wxT("side"));
+    control->GetProperties().FindProperty(wxT("wxRIGHT"))->SetExclusiveGroup(wxT("side"));
     control->SetPropertyBool(wxT("wxLEFT"), true);
     control->SetPropertyBool(wxT("wxRIGHT"), false);
     ASSERT_TRUE(ChangeElementPropertyValue(control, wxT("wxRIGHT"), wxVariant(true), &answer));

@@ -9,8 +9,8 @@ wbProperty* Flag(wbProperties& set, const wxString& name, const wxString& group,
 {
     wbProperty* p = set.AddProperty(new wbProperty(wxT("help"), wxVariant(true, name), wxEmptyString, group,
                                                    wxEmptyString, bit));
-    p->m_minVersion = minVersion;
-    p->m_maxVersion = maxVersion;
+    p->SetMinVersion(minVersion);
+    p->SetMaxVersion(maxVersion);
     return p;
 }
 }  // namespace
@@ -23,7 +23,7 @@ TEST(PropertiesTest, RedefiningKeepsTheUserValueAndTakesTheNewDefinition)
     // The new definition is a long, but the user's text survives, type included.
     wbProperty* redefined = set.AddProperty(new wbProperty(wxT("new help"), wxVariant(5L, wxT("Flags"))));
     EXPECT_EQ(set.GetCount(), 2u);
-    EXPECT_EQ(redefined->m_helpText, wxT("new help"));
+    EXPECT_EQ(redefined->GetHelpText(), wxT("new help"));
     EXPECT_EQ(redefined->GetValueAsString(), wxT("wxALL"));
     EXPECT_EQ(redefined->GetType(), wxT("string"));
     EXPECT_EQ(set.GetNth(1), redefined);  // no anchor: appended
@@ -57,14 +57,14 @@ TEST(PropertiesTest, CopiesAreDeepAndEqual)
 {
     wbProperties set;
     wbProperty* p = set.AddProperty(new wbProperty(wxT("h"), wxVariant(wxT("x"), wxT("Name")), wxT("choice")));
-    p->m_choices.Add(wxT("x"));
+    p->AddChoice(wxT("x"));
     wbProperties copy(set);
     EXPECT_TRUE(copy.IsEqual(set));
     copy.SetPropertyString(wxT("Name"), wxT("y"));
     EXPECT_FALSE(copy.IsEqual(set));
     EXPECT_EQ(set.GetPropertyString(wxT("Name")), wxT("x"));
 
-    set.FindProperty(wxT("Name"))->m_definedByClass = false;
+    set.FindProperty(wxT("Name"))->SetDefinedByClass(false);
     set.DeleteUnknownProperties();
     EXPECT_EQ(set.GetCount(), 0u);
 }

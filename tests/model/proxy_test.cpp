@@ -118,7 +118,7 @@ TEST(ProxyTest, DefinitionsAndNameQuestions)
     e->SetPropertyString(wxT("Class"), wxT("MyClass"));
     EXPECT_EQ(e->AddProperty(wxT("other"), wxVariant(wxT("b"), wxT("Class"))), nullptr);
     EXPECT_EQ(e->GetPropertyString(wxT("Class")), wxT("MyClass"));
-    EXPECT_EQ(e->GetProperties().FindProperty(wxT("Class"))->m_helpText, wxT("help"));
+    EXPECT_EQ(e->GetProperties().FindProperty(wxT("Class"))->GetHelpText(), wxT("help"));
 
     EXPECT_EQ(e->GetWxClassName(), wxT("MyClass"));
     e->GetProperties().SetPropertyString(wxT("Base class"), wxString());
@@ -274,7 +274,7 @@ TEST(ProxyTest, DefaultBorderComesFromTheGlobalDefaults)
         auto* e = Element();
         e->DefineLayoutProperties(nullptr);
         EXPECT_EQ(e->GetPropertyLong(wxT("Border")), wxString(text) == wxT("7") ? 7 : 5) << text;
-        EXPECT_EQ(e->GetProperties().FindProperty(wxT("Border"))->m_category, wxT("Sizer"));
+        EXPECT_EQ(e->GetProperties().FindProperty(wxT("Border"))->GetCategory(), wxT("Sizer"));
         // Not a window element: no "Size" group.
         EXPECT_FALSE(e->HasProperty(wxT("Width")));
         e->DeleteRecursively(false);

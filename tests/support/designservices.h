@@ -82,13 +82,13 @@ public:
             return -1;
         wxVariant previous = property->GetVariant();
         property->SetValue(value);
-        if (!property->m_exclusiveGroup.empty() && property->GetValueAsBool())
+        if (!property->GetExclusiveGroup().empty() && property->GetValueAsBool())
         {
             wbProperties& properties = element->GetProperties();
             for (size_t i = 0; i < properties.GetCount(); ++i)
             {
                 wbProperty* partner = properties.GetNth(i);
-                if (partner != property && partner->m_exclusiveGroup == property->m_exclusiveGroup &&
+                if (partner != property && partner->GetExclusiveGroup() == property->GetExclusiveGroup() &&
                     partner->GetValueAsBool())
                 {
                     wxVariant old = partner->GetVariant();

@@ -110,16 +110,16 @@ TEST_F(ElementDefaultsTest, BuiltInDefaultsAreTheSizerItemProperties)
             EXPECT_EQ(p->GetValueAsBool(), row.value[0] == '1');
         else
             EXPECT_EQ(p->GetValueAsString(), row.value);
-        EXPECT_EQ(p->m_styleGroup, row.styleGroup);
-        EXPECT_EQ(p->m_exclusiveGroup, row.exclusiveGroup);
-        EXPECT_EQ(p->m_styleBit, row.flag);
-        EXPECT_EQ(p->m_minVersion, row.minVersion);
-        EXPECT_EQ(p->m_maxVersion, row.maxVersion);
-        EXPECT_FALSE(p->m_helpText.empty());
+        EXPECT_EQ(p->GetStyleGroup(), row.styleGroup);
+        EXPECT_EQ(p->GetExclusiveGroup(), row.exclusiveGroup);
+        EXPECT_EQ(p->GetStyleBit(), row.flag);
+        EXPECT_EQ(p->GetMinVersion(), row.minVersion);
+        EXPECT_EQ(p->GetMaxVersion(), row.maxVersion);
+        EXPECT_FALSE(p->GetHelpText().empty());
     }
-    EXPECT_EQ(defaults.FindProperty("AlignH")->m_editorKind, "choice");
-    EXPECT_EQ(wxJoin(defaults.FindProperty("AlignH")->m_choices, ','), "Left,Right,Centre,Expand");
-    EXPECT_EQ(wxJoin(defaults.FindProperty("AlignV")->m_choices, ','), "Top,Bottom,Centre,Expand");
+    EXPECT_EQ(defaults.FindProperty("AlignH")->GetEditorKind(), "choice");
+    EXPECT_EQ(wxJoin(defaults.FindProperty("AlignH")->GetChoices(), ','), "Left,Right,Centre,Expand");
+    EXPECT_EQ(wxJoin(defaults.FindProperty("AlignV")->GetChoices(), ','), "Top,Bottom,Centre,Expand");
     EXPECT_EQ(defaults.FindProperty("Leftover"), nullptr);
     // The flag values are the toolkit's own.
     EXPECT_EQ(defaults.GetStyleValue("border-style"), long(wxALL));

@@ -63,12 +63,12 @@ TEST_F(DialogTest, NewDialogProperties)
         wbProperty* property = m_dialog->GetProperties().FindProperty(c.name);
         ASSERT_NE(property, nullptr) << c.name;
         EXPECT_EQ(property->GetValueAsString(), wxString(c.value)) << c.name;
-        EXPECT_EQ(property->m_category, wxString(c.category)) << c.name;
+        EXPECT_EQ(property->GetCategory(), wxString(c.category)) << c.name;
     }
     for (const char* absent : {"Name", "Data variable", "Stretch factor", "wxHSCROLL", "wxALWAYS_SHOW_SB"})
         EXPECT_EQ(m_dialog->GetProperties().FindProperty(absent), nullptr) << absent;
     // Live style values are the installed toolkit's.
-    EXPECT_EQ(m_dialog->GetProperties().FindProperty(wxT("wxDIALOG_NO_PARENT"))->m_styleBit, wxDIALOG_NO_PARENT);
+    EXPECT_EQ(m_dialog->GetProperties().FindProperty(wxT("wxDIALOG_NO_PARENT"))->GetStyleBit(), wxDIALOG_NO_PARENT);
     EXPECT_EQ(m_dialog->GetProperties().GetStyleValue(wxT("window-style")),
               long(wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL));
 
@@ -329,7 +329,7 @@ TEST_F(DialogTest, ClassCodeSymbolsAndDescription)
     }
     wbProperties& p = m_dialog->GetProperties();
     for (size_t i = 0; i < p.GetCount(); ++i)
-        if (p.GetNth(i)->m_styleGroup == wxT("window-style"))
+        if (p.GetNth(i)->GetStyleGroup() == wxT("window-style"))
             p.GetNth(i)->SetValue(false);
     EXPECT_TRUE(m_dialog->GenerateSymbolDefinitions(0).StartsWith(wxT("#define SYMBOL_MYDIALOG_STYLE 0\n")));
 

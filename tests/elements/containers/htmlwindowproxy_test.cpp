@@ -48,8 +48,8 @@ TEST_F(HtmlWindowTest, NewElementAndItsStyles)
         wbProperty* property = m_html->GetProperties().FindProperty(c.name);
         ASSERT_NE(property, nullptr) << c.name;
         EXPECT_EQ(property->GetValueAsString(), wxString(c.value)) << c.name;
-        EXPECT_EQ(property->m_exclusiveGroup, wxString(c.exclusive)) << c.name;
-        EXPECT_EQ(long(property->m_styleBit), c.bit) << c.name;
+        EXPECT_EQ(property->GetExclusiveGroup(), wxString(c.exclusive)) << c.name;
+        EXPECT_EQ(long(property->GetStyleBit()), c.bit) << c.name;
     }
     for (const char* absent : {"wxTAB_TRAVERSAL", "wxWS_EX_BLOCK_EVENTS", "wxWS_EX_TRANSIENT", "Fit to content"})
         EXPECT_FALSE(m_html->HasProperty(absent)) << absent;

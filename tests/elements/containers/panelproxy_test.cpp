@@ -50,8 +50,8 @@ TEST_F(PanelTest, NewPanelDefaults)
         EXPECT_EQ(m_panel->GetPropertyString(c.name), wxString(c.value)) << c.name;
     }
     EXPECT_FALSE(m_panel->HasProperty(wxT("wxWS_EX_TRANSIENT")));
-    EXPECT_EQ(m_panel->GetProperties().FindProperty(wxT("Fit to content"))->m_category, wxT("Sizer"));
-    EXPECT_EQ(m_panel->GetProperties().FindProperty(wxT("wxHSCROLL"))->m_category, wxT("Styles"));
+    EXPECT_EQ(m_panel->GetProperties().FindProperty(wxT("Fit to content"))->GetCategory(), wxT("Sizer"));
+    EXPECT_EQ(m_panel->GetProperties().FindProperty(wxT("wxHSCROLL"))->GetCategory(), wxT("Styles"));
     EXPECT_EQ(m_panel->GetDescription(), wxT("This panel (ID__PANEL) is a kind of wxPanel and has default width, "
                                              "default height."));
     m_panel->SetPropertyLong(wxT("Width"), 120);

@@ -61,7 +61,7 @@ TEST_F(SashLayoutWindowTest, NewElement)
     EXPECT_EQ(m_layout->GetPropertyString(wxT("Id name")), wxT("ID_SASHLAYOUTWINDOW"));
     EXPECT_EQ(m_layout->GetPropertyString(wxT("Alignment")), wxT("wxLAYOUT_TOP"));
     EXPECT_EQ(m_layout->GetPropertyString(wxT("Orientation")), wxT("wxLAYOUT_HORIZONTAL"));
-    EXPECT_EQ(m_layout->GetProperties().FindProperty(wxT("Alignment"))->m_choices.size(), 4u);
+    EXPECT_EQ(m_layout->GetProperties().FindProperty(wxT("Alignment"))->GetChoices().size(), 4u);
     EXPECT_EQ(m_layout->GetProperties().GetStyleValue(wxT("window-style")),
               long(wxSW_3DBORDER | wxSW_3DSASH | wxNO_BORDER));
     EXPECT_FALSE(m_layout->HasProperty(wxT("wxTAB_TRAVERSAL")));

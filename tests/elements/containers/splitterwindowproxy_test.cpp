@@ -65,9 +65,9 @@ TEST_F(SplitterTest, PropertiesAndStylesOfANewSplitter)
         wbProperty* property = p.FindProperty(c.name);
         ASSERT_NE(property, nullptr) << c.name;
         EXPECT_EQ(property->GetValueAsString(), wxString(c.value)) << c.name;
-        EXPECT_EQ(property->m_category, wxString(c.category)) << c.name;
-        EXPECT_EQ(property->m_exclusiveGroup, wxString(c.exclusive)) << c.name;
-        EXPECT_EQ(long(property->m_styleBit), c.bit) << c.name;
+        EXPECT_EQ(property->GetCategory(), wxString(c.category)) << c.name;
+        EXPECT_EQ(property->GetExclusiveGroup(), wxString(c.exclusive)) << c.name;
+        EXPECT_EQ(long(property->GetStyleBit()), c.bit) << c.name;
         int index = -1;
         for (size_t i = 0; i < p.GetCount(); ++i)
             if (p.GetNth(i) == property)

@@ -165,11 +165,11 @@ TEST_F(ButtonFamilyTest, PropertiesOfEachKindInTheirOrderWithDefaults)
             wbProperty* property = p.FindProperty(c.name);
             ASSERT_NE(property, nullptr) << c.name;
             EXPECT_EQ(property->GetValueAsString(), wxString(c.value)) << c.name;
-            EXPECT_EQ(property->m_category, wxString(c.category)) << c.name;
-            EXPECT_EQ(property->m_styleGroup, wxString(c.group)) << c.name;
-            EXPECT_EQ(property->m_exclusiveGroup, wxString(c.exclusive)) << c.name;
-            EXPECT_EQ(long(property->m_styleBit), c.bit) << c.name;
-            EXPECT_EQ(property->m_minVersion, wxString(c.minVersion)) << c.name;
+            EXPECT_EQ(property->GetCategory(), wxString(c.category)) << c.name;
+            EXPECT_EQ(property->GetStyleGroup(), wxString(c.group)) << c.name;
+            EXPECT_EQ(property->GetExclusiveGroup(), wxString(c.exclusive)) << c.name;
+            EXPECT_EQ(long(property->GetStyleBit()), c.bit) << c.name;
+            EXPECT_EQ(property->GetMinVersion(), wxString(c.minVersion)) << c.name;
             // The rows list the properties in the order they are defined.
             int index = -1;
             for (size_t i = 0; i < p.GetCount(); ++i)

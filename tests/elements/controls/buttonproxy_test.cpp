@@ -66,10 +66,10 @@ TEST_F(ButtonTest, PropertiesInTheirOrderWithDefaults)
         wbProperty* property = p.FindProperty(c.name);
         ASSERT_NE(property, nullptr) << c.name;
         EXPECT_EQ(property->GetValueAsString(), wxString(c.value)) << c.name;
-        EXPECT_EQ(property->m_category, wxString(c.category)) << c.name;
-        EXPECT_EQ(property->m_styleGroup, wxString(c.group)) << c.name;
-        EXPECT_EQ(property->m_exclusiveGroup, wxString(c.exclusive)) << c.name;
-        EXPECT_EQ(long(property->m_styleBit), c.bit) << c.name;
+        EXPECT_EQ(property->GetCategory(), wxString(c.category)) << c.name;
+        EXPECT_EQ(property->GetStyleGroup(), wxString(c.group)) << c.name;
+        EXPECT_EQ(property->GetExclusiveGroup(), wxString(c.exclusive)) << c.name;
+        EXPECT_EQ(long(property->GetStyleBit()), c.bit) << c.name;
         // The table lists the properties in the order they are defined.
         int index = -1;
         for (size_t i = 0; i < p.GetCount(); ++i)

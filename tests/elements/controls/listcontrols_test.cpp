@@ -140,12 +140,12 @@ TEST_F(ListControlsTest, PropertiesInTheirOrderWithDefaults)
         wbProperty* property = p.FindProperty(c.name);
         ASSERT_NE(property, nullptr) << c.className << " " << c.name;
         EXPECT_EQ(property->GetValueAsString(), wxString(c.value)) << c.className << " " << c.name;
-        EXPECT_EQ(property->m_category, wxString(c.category)) << c.className << " " << c.name;
-        EXPECT_EQ(property->m_exclusiveGroup, wxString(c.exclusive)) << c.className << " " << c.name;
-        EXPECT_EQ(long(property->m_styleBit), c.bit) << c.className << " " << c.name;
+        EXPECT_EQ(property->GetCategory(), wxString(c.category)) << c.className << " " << c.name;
+        EXPECT_EQ(property->GetExclusiveGroup(), wxString(c.exclusive)) << c.className << " " << c.name;
+        EXPECT_EQ(long(property->GetStyleBit()), c.bit) << c.className << " " << c.name;
         if (wxString(c.name) == wxT("Strings"))
         {
-            EXPECT_EQ(property->m_editorKind, wxT("stringlist")) << c.className;
+            EXPECT_EQ(property->GetEditorKind(), wxT("stringlist")) << c.className;
         }
         // Each class's rows list its properties in the order they are defined.
         int index = -1;

@@ -49,9 +49,9 @@ TEST_F(StaticTextTest, PropertiesWithDefaults)
         wbProperty* property = m_text->GetProperties().FindProperty(c.name);
         ASSERT_NE(property, nullptr) << c.name;
         EXPECT_EQ(property->GetValueAsString(), wxString(c.value)) << c.name;
-        EXPECT_EQ(property->m_category, wxString(c.category)) << c.name;
-        EXPECT_EQ(property->m_exclusiveGroup, wxString(c.exclusive)) << c.name;
-        EXPECT_EQ(long(property->m_styleBit), c.bit) << c.name;
+        EXPECT_EQ(property->GetCategory(), wxString(c.category)) << c.name;
+        EXPECT_EQ(property->GetExclusiveGroup(), wxString(c.exclusive)) << c.name;
+        EXPECT_EQ(long(property->GetStyleBit()), c.bit) << c.name;
     }
     EXPECT_EQ(m_text->GetProperties().FindProperty(wxT("wxTAB_TRAVERSAL")), nullptr);
     EXPECT_EQ(m_text->GetProperties().GetStyleValue(wxT("window-style")), 0);

@@ -107,7 +107,7 @@ TEST(WindowProxyTest, TreeQueriesAndSharedOperations)
     EXPECT_FALSE(box->HasProperty(wxT("Width")));
     EXPECT_TRUE(box->HasProperty(wxT("wxRESERVE_SPACE_EVEN_IF_HIDDEN")));
     EXPECT_TRUE(button->HasProperty(wxT("X")));
-    EXPECT_EQ(button->GetProperties().FindProperty(wxT("Width"))->m_category, wxT("Size"));
+    EXPECT_EQ(button->GetProperties().FindProperty(wxT("Width"))->GetCategory(), wxT("Size"));
     EXPECT_EQ(button->GetSizeValue(false), wxSize(-1, -1));
 
     wbFunctionInfos functions;
