@@ -133,6 +133,8 @@ public:
     wbProperty* GetNth(size_t i) const { return i < m_properties.size() ? m_properties[i] : nullptr; }
     wbProperty* FindProperty(const wxString& name) const;
     wbProperty* FindPropertyByLabel(const wxString& label) const;
+    // Makes the name index now, so that copies made later share it.
+    void BuildIndex() const { GetIndex(); }
 
     // Adds a definition after the anchor (or at the end). An existing
     // property of the same name is replaced, but its value survives.

@@ -9,6 +9,8 @@
 #include <wx/tokenzr.h>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "base/ui/messages.h"
 #include "model/eventhandlers.h"
@@ -179,7 +181,89 @@ bool wbProxy::InitialiseElement(wbProxy* parent)
     return true;
 }
 
-void wbProxy::InitialiseProperties(wbProxy* parent) { DefineProperties(parent); }
+namespace
+{
+// What the definitions of an element's properties can depend on besides
+// its class: the classes of its parents, its own class name, whether its
+// tree measures in dialog units and with which font, and the default
+// spacings of the settings.
+struct DefinitionKey
+{
+    const wxClassInfo* element = nullptr;
+    const wxClassInfo* parent = nullptr;
+    const wxClassInfo* treeParent = nullptr;
+    wxString name;
+    bool dialogUnits = false;
+    wxSize toDialog;
+    wxSize toPixels;
+    int borderSpacing = 0;
+    int spacerSpacing = 0;
+
+    bool operator<(const DefinitionKey& other) const
+    {
+        return std::tie(element, parent, treeParent, name, dialogUnits, toDialog.x, toDialog.y, toPixels.x,
+                        toPixels.y, borderSpacing, spacerSpacing) <
+               std::tie(other.element, other.parent, other.treeParent, other.name, other.dialogUnits,
+                        other.toDialog.x, other.toDialog.y, other.toPixels.x, other.toPixels.y,
+                        other.borderSpacing, other.spacerSpacing);
+    }
+};
+
+// The first element's properties for each key. Never freed: the sets are
+// few and their definitions are shared for the whole run anyway.
+std::map<DefinitionKey, wbProperties>& DefinitionCache()
+{
+    static auto* cache = new std::map<DefinitionKey, wbProperties>;
+    return *cache;
+}
+
+int DefaultSpacing(int kind);
+wxWindow* DialogUnitWindow(wbProxy* root);
+}  // namespace
+
+void wbProxy::InitialiseProperties(wbProxy* parent)
+{
+    // An element that has properties already defines them again in place.
+    if (GetProperties().GetCount() != 0)
+    {
+        DefineProperties(parent);
+        return;
+    }
+    DefinitionKey key;
+    key.element = GetClassInfo();
+    key.parent = parent ? parent->GetClassInfo() : nullptr;
+    key.treeParent = m_parent ? m_parent->GetClassInfo() : nullptr;
+    key.name = m_name;
+    wbProxy* root = parent ? WalkToRoot(parent) : WalkToRoot(this);
+    key.dialogUnits = UsesDialogUnits(root);
+    if (key.dialogUnits)
+    {
+        // A large size tells fonts apart that small ones would not.
+        const wxSize probe(100000, 100000);
+        wxWindow* window = DialogUnitWindow(WalkToRoot(root));
+        key.toDialog = window ? window->ConvertPixelsToDialog(probe) : probe;
+        key.toPixels = window ? window->ConvertDialogToPixels(probe) : probe;
+    }
+    key.borderSpacing = DefaultSpacing(wbSPACING_BORDER);
+    key.spacerSpacing = DefaultSpacing(wbSPACING_SPACER);
+
+    auto& cache = DefinitionCache();
+    auto found = cache.find(key);
+    if (found != cache.end())
+    {
+        GetProperties().Copy(found->second);
+        return;
+    }
+    DefineProperties(parent);
+    wbProperties& first = cache[key];
+    first.Copy(GetProperties());
+    first.BuildIndex();
+}
+
+void wbProxy::ForgetSharedDefinitions()
+{
+    DefinitionCache().clear();
+}
 void wbProxy::OnDocumentAttached() {}
 
 wbProperty* wbProxy::AddProperty(const wxString& helpText, const wxVariant& value,

@@ -62,6 +62,8 @@ public:
     // Initialise a newly made element for a parent; false: the caller
     // deletes it.
     virtual bool InitialiseElement(wbProxy* parent);
+    // Defines the properties of an element being read. Elements of a class
+    // share the definitions of the first one made in the same context.
     virtual void InitialiseProperties(wbProxy* parent);
     virtual void OnDocumentAttached();
     virtual wbProxy* Clone() const = 0;
@@ -460,6 +462,9 @@ public:
     wxDateTime m_headerFileTime;
 
     const wxString& GetName() const { return m_name; }
+
+    // Drops the shared property sets that InitialiseProperties keeps.
+    static void ForgetSharedDefinitions();
 
 protected:
     Children m_children;
