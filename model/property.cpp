@@ -126,14 +126,6 @@ wbPropertyDefinition MakeDefinition(const wxString& name, const wxString& helpTe
     return definition;
 }
 
-// The value's data without its name, shared with the given variant.
-void ShareData(wxVariant& target, const wxVariant& source)
-{
-    if (source.IsNull())
-        target.MakeNull();
-    else
-        target.Ref(source);
-}
 }  // namespace
 
 bool wbPropertyDefinition::operator==(const wbPropertyDefinition& other) const
@@ -177,33 +169,73 @@ wbProperty::wbProperty(const wxString& helpText, const wxVariant& value, const w
     : m_definition(wbPropertyDefinition::Intern(
           MakeDefinition(value.GetName(), helpText, editorKind, styleGroup, exclusiveGroup, styleBit)))
 {
-    ShareData(m_value, value);
+    SetData(value.GetData());
 }
 
 wbProperty::wbProperty(const wxString& name, const wxString& value)
     : m_definition(wbPropertyDefinition::Intern(
-          MakeDefinition(name, wxString(), wxString(), wxString(), wxString(), 0))),
-      m_value(value)
+          MakeDefinition(name, wxString(), wxString(), wxString(), wxString(), 0)))
 {
+    SetValue(value);
+}
+
+wbProperty::wbProperty(const wbProperty& other) : m_definition(other.m_definition)
+{
+    SetData(other.m_data);
+}
+
+wbProperty& wbProperty::operator=(const wbProperty& other)
+{
+    m_definition = other.m_definition;
+    SetData(other.m_data);
+    return *this;
+}
+
+wbProperty::~wbProperty()
+{
+    SetData(nullptr);
+}
+
+void wbProperty::SetData(wxVariantData* data)
+{
+    if (data == m_data)
+        return;
+    if (data)
+        data->IncRef();
+    if (m_data)
+        m_data->DecRef();
+    m_data = data;
+}
+
+wxVariant wbProperty::GetValue() const
+{
+    // The variant takes one reference of its own.
+    if (!m_data)
+        return wxVariant();
+    m_data->IncRef();
+    return wxVariant(m_data);
 }
 
 bool wbProperty::operator==(const wbProperty& other) const
 {
-    if (m_value.IsNull() != other.m_value.IsNull())
-        return false;
-    if (!m_value.IsNull() && (m_value.GetType() != other.m_value.GetType() || m_value != other.m_value))
-        return false;
+    if (m_data != other.m_data)
+    {
+        if (!m_data || !other.m_data)
+            return false;
+        if (m_data->GetType() != other.m_data->GetType() || !m_data->Eq(*other.m_data))
+            return false;
+    }
     return m_definition == other.m_definition || *m_definition == *other.m_definition;
 }
 
-wxString wbProperty::GetValueAsString() const { return VariantToString(m_value); }
-long wbProperty::GetValueAsLong() const { return VariantToLong(m_value); }
-bool wbProperty::GetValueAsBool() const { return VariantToBool(m_value); }
-double wbProperty::GetValueAsDouble() const { return VariantToDouble(m_value); }
+wxString wbProperty::GetValueAsString() const { return VariantToString(GetValue()); }
+long wbProperty::GetValueAsLong() const { return VariantToLong(GetValue()); }
+bool wbProperty::GetValueAsBool() const { return VariantToBool(GetValue()); }
+double wbProperty::GetValueAsDouble() const { return VariantToDouble(GetValue()); }
 
 wxVariant wbProperty::GetVariant() const
 {
-    wxVariant named(m_value);
+    wxVariant named = GetValue();
     named.SetName(GetName());
     return named;
 }
@@ -211,10 +243,10 @@ wxVariant wbProperty::GetVariant() const
 void wbProperty::SetValue(const wxVariant& value)
 {
     // An equal value keeps the data it shares with the class's default.
-    if (!m_value.IsNull() && !value.IsNull() && typeid(*m_value.GetData()) == typeid(*value.GetData()) &&
-        m_value.GetData()->Eq(*value.GetData()))
+    wxVariantData* data = value.GetData();
+    if (m_data && data && typeid(*m_data) == typeid(*data) && m_data->Eq(*data))
         return;
-    ShareData(m_value, value);
+    SetData(data);
 }
 
 void wbProperty::SetValue(const wxString& value) { SetValue(wxVariant(value)); }
@@ -387,7 +419,7 @@ wbProperty* wbProperties::AddProperty(wbProperty* property, const wxString& anch
     if (old == property)
         return property;
     if (old)
-        RemoveProperty(old);
+        Detach(old);
 
     bool inserted = false;
     if (!anchor.empty())
@@ -413,7 +445,7 @@ wbProperty* wbProperties::AddProperty(wbProperty* property, const wxString& anch
     {
         // Redefining a property keeps what the user had set.
         property->SetValue(old->GetValue());
-        delete old;
+        Dispose(old);
     }
     return property;
 }
@@ -493,12 +525,12 @@ bool wbProperties::DeleteProperty(const wxString& name)
     wbProperty* p = FindProperty(name);
     if (!p)
         return false;
-    RemoveProperty(p);
-    delete p;
+    Detach(p);
+    Dispose(p);
     return true;
 }
 
-bool wbProperties::RemoveProperty(wbProperty* property)
+bool wbProperties::Detach(wbProperty* property)
 {
     for (auto it = m_properties.begin(); it != m_properties.end(); ++it)
     {
@@ -515,9 +547,25 @@ bool wbProperties::RemoveProperty(wbProperty* property)
 void wbProperties::Clear()
 {
     for (wbProperty* p : m_properties)
-        delete p;
+        Dispose(p);
     m_properties.clear();
     ForgetIndex();
+    if (m_block)
+    {
+        std::allocator<wbProperty>().deallocate(m_block, m_blockSize);
+        m_block = nullptr;
+        m_blockSize = 0;
+    }
+}
+
+void wbProperties::Dispose(wbProperty* property)
+{
+    // Properties of the block are destroyed in place; the block goes with
+    // the set.
+    if (m_block && property >= m_block && property < m_block + m_blockSize)
+        property->~wbProperty();
+    else
+        delete property;
 }
 
 void wbProperties::Copy(const wbProperties& other)
@@ -526,8 +574,20 @@ void wbProperties::Copy(const wbProperties& other)
     // share its index.
     const bool sameLayout = m_properties.empty();
     m_properties.reserve(m_properties.size() + other.m_properties.size());
-    for (wbProperty* p : other.m_properties)
-        m_properties.push_back(new wbProperty(*p));
+    if (sameLayout && !m_block && !other.m_properties.empty())
+    {
+        // Sets are copied whole when elements are read: one allocation for
+        // all the properties instead of one each.
+        m_blockSize = other.m_properties.size();
+        m_block = std::allocator<wbProperty>().allocate(m_blockSize);
+        for (size_t i = 0; i < m_blockSize; ++i)
+            m_properties.push_back(new (m_block + i) wbProperty(*other.m_properties[i]));
+    }
+    else
+    {
+        for (wbProperty* p : other.m_properties)
+            m_properties.push_back(new wbProperty(*p));
+    }
     if (sameLayout)
         m_index = other.m_index;
     else
@@ -552,7 +612,7 @@ void wbProperties::DeleteUnknownProperties()
         if (p->IsDefinedByClass())
             kept.push_back(p);
         else
-            delete p;
+            Dispose(p);
     }
     if (kept.size() != m_properties.size())
         ForgetIndex();

@@ -56,8 +56,9 @@ public:
     // Literal texts mean the plain string form too.
     wbProperty(const wxChar* name, const wxChar* value) : wbProperty(wxString(name), wxString(value)) {}
     wbProperty(const char* name, const char* value) : wbProperty(wxString(name), wxString(value)) {}
-    wbProperty(const wbProperty& other) = default;
-    wbProperty& operator=(const wbProperty& other) = default;
+    wbProperty(const wbProperty& other);
+    wbProperty& operator=(const wbProperty& other);
+    ~wbProperty();
 
     void Copy(const wbProperty& other) { *this = other; }
     bool operator==(const wbProperty& other) const;
@@ -73,7 +74,7 @@ public:
     long GetValueAsLong() const;
     bool GetValueAsBool() const;
     double GetValueAsDouble() const;
-    wxString GetType() const { return m_value.GetType(); }
+    wxString GetType() const { return GetValue().GetType(); }
 
     // Assignments keep the property's name and take the value's type.
     void SetValue(const wxVariant& value);
@@ -82,8 +83,8 @@ public:
     void SetValue(bool value);
     void SetValue(double value);
 
-    // The value without the name.
-    const wxVariant& GetValue() const { return m_value; }
+    // The value without the name (sharing the property's data).
+    wxVariant GetValue() const;
     // The value named after the property.
     wxVariant GetVariant() const;
 
@@ -114,8 +115,11 @@ public:
     void SetDefinition(const wbPropertyDefinition& definition);
 
 private:
+    void SetData(wxVariantData* data);
+
+    // Two pointers a property: elements hold many of them.
     const wbPropertyDefinition* m_definition;
-    wxVariant m_value;
+    wxVariantData* m_data = nullptr;   // shared, counted; null: no value
 };
 
 // An ordered set of properties with unique names; the set owns them. Names
@@ -153,7 +157,6 @@ public:
     double GetPropertyDouble(const wxString& name) const;
 
     bool DeleteProperty(const wxString& name);
-    bool RemoveProperty(wbProperty* property);
     void Clear();
     void Copy(const wbProperties& other);
     bool IsEqual(const wbProperties& other) const;
@@ -173,11 +176,17 @@ public:
 
 private:
     void Append(wbProperty* property);
+    // Takes a property out of the list without destroying it.
+    bool Detach(wbProperty* property);
+    void Dispose(wbProperty* property);
     void ForgetIndex() { m_index.reset(); }
     const NameIndex& GetIndex() const;
 
     std::vector<wbProperty*> m_properties;
     mutable std::shared_ptr<NameIndex> m_index;
+    // Storage of the properties a whole-set copy made, or null.
+    wbProperty* m_block = nullptr;
+    size_t m_blockSize = 0;
 
     wxDECLARE_DYNAMIC_CLASS(wbProperties);
 };

@@ -1,5 +1,7 @@
 #include "base/text/identifiers.h"
 
+#include <cstring>
+
 #include "base/files/fileops.h"
 #include "base/files/textfile.h"
 #include "base/services.h"
@@ -134,8 +136,11 @@ bool IsCppIdentifier(const wxString& text)
     for (wxUniChar ch : text)
         if (!IsAsciiLetterOrUnderscore(ch) && !(ch >= '0' && ch <= '9'))
             return false;
+    // The text is plain ASCII here: compare it as such, without making a
+    // string of each keyword.
+    const wxScopedCharBuffer ascii = text.ToAscii();
     for (const char* keyword : kCppKeywords)
-        if (text == keyword)
+        if (std::strcmp(ascii.data(), keyword) == 0)
             return false;
     return true;
 }
