@@ -235,6 +235,14 @@ wxColour SystemColourFromName(const wxString& name)
     return wxColour();
 }
 
+bool IsSystemColourName(const wxString& name)
+{
+    for (const SystemColourName& entry : kSystemColourNames)
+        if (name == entry.name)
+            return true;
+    return false;
+}
+
 wxColour ChooseColour(wxWindow* parent, const wxColour& colour, const wxString& caption)
 {
     // The colour wrapper shows the toolkit's own dialog here.

@@ -77,6 +77,8 @@ wxString HtmlBodyTag(int backgroundColour, int textColour);
 // The system colour named like the toolkit's constants
 // ("wxSYS_COLOUR_WINDOW"), or an invalid colour.
 wxColour SystemColourFromName(const wxString& name);
+// Whether the text names a system colour that way; asks no display.
+bool IsSystemColourName(const wxString& name);
 
 // Asks for a colour; an invalid colour when the user cancels.
 wxColour ChooseColour(wxWindow* parent, const wxColour& colour, const wxString& caption);
