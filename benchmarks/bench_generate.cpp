@@ -174,24 +174,27 @@ bool WriteProject(const wxString& path, int dialogs, long& documents)
 }
 
 // The child of the loading run: opens the project as a batch run does,
-// for reading only, and generates nothing.
+// for reading only, and generates nothing. Like a batch run it ends without
+// taking the tree down, so that the time is the loading's alone.
 int LoadOnly(const wxString& path)
 {
-    BenchProjects projects(wxFileName(path).GetPath());
-    projects.Manager().SetOpenProjectsForReading(true);
-    pmProject* project = projects.Manager().OpenProject(path, false);
+    auto* projects = new BenchProjects(wxFileName(path).GetPath());
+    projects->Manager().SetOpenProjectsForReading(true);
+    pmProject* project = projects->Manager().OpenProject(path, false);
     if (!project || !project->GetLoadProblems().empty())
     {
         std::fprintf(stderr, "the project could not be opened\n");
         return 1;
     }
-    return 0;
+    std::fflush(nullptr);
+    _exit(0);
 }
 
 struct ChildRun
 {
     int exitCode = -1;
     double seconds = 0;
+    double processorSeconds = 0;  // user and system: steadier on a busy machine
     long peakKB = 0;
 };
 
@@ -222,6 +225,8 @@ ChildRun RunChild(const std::vector<std::string>& arguments, const std::string& 
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     run.peakKB = usage.ru_maxrss;
+    run.processorSeconds = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+                           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     return run;
 }
 
@@ -266,8 +271,8 @@ std::string DesignerPath()
 
 void Report(const char* what, const ChildRun& run)
 {
-    std::printf("%-22s %7.3f s  peak %6.1f MB%s\n", what, run.seconds, run.peakKB / 1024.0,
-                run.exitCode == 0 ? "" : "  FAILED");
+    std::printf("%-22s %7.3f s (processor %7.3f s)  peak %6.1f MB%s\n", what, run.seconds,
+                run.processorSeconds, run.peakKB / 1024.0, run.exitCode == 0 ? "" : "  FAILED");
     if (run.exitCode != 0)
         std::printf("  exit code %d\n", run.exitCode);
 }
