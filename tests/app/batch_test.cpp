@@ -465,6 +465,10 @@ TEST(BatchRun, NeedsNoDisplayAndWritesTheSameFiles)
         {"the normal font's parts", styled("default,wxFONTFAMILY_ROMAN,default,default,true,default"), "-g -r", 0,
          3, "<font>"},
         {"a system font", styled("wxSYS_ANSI_FIXED_FONT"), "-g -r", 0, 3, "wxSYS_ANSI_FIXED_FONT"},
+        {"a label and a file name beyond ASCII",
+         HandProject({{"LABEL", "Gr\xC3\xBC\xC3\x9F""e \xE2\x98\x83"},
+                      {"HEADER", "    <string name=\"xrc_filename\">\"h\xC3\xA4llo.xrc\"</string>\n"}}),
+         "-g -r", 0, 3, "Gr\xC3\xBC\xC3\x9F""e \xE2\x98\x83"},
         {"makefiles", sample, "--makefiles", 1, 0, ""},
         {"an element this version does not know", unknownChild, "-g", 1, 0, ""},
     };
