@@ -125,8 +125,8 @@ wbApp::wbApp(bool batchRun) : m_headless(batchRun)
 bool wbApp::Initialize(int& argc, wxChar** argv)
 {
     // A batch run shows nothing, so the window system is not started and no
-    // display is needed: only the toolkit's part below the window system
-    // (stock lists, bitmap handlers) starts, as in the program's GUI runs.
+    // display is needed; the toolkit's part below it (stock lists, bitmap
+    // handlers) starts as in every run.
     if (m_headless)
         return wxAppBase::Initialize(argc, argv);
     return wxApp::Initialize(argc, argv);
