@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include <wx/apptrait.h>
 #include <wx/config.h>
 #include <wx/cshelp.h>
 #include <wx/filename.h>
@@ -16,6 +17,7 @@
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 #include <cstdio>
+#include <unistd.h>
 
 #include "app/appfolders.h"
 #include "app/appmodule.h"
@@ -116,7 +118,37 @@ wbApp& wxGetApp()
     return *static_cast<wbApp*>(wxApp::GetInstance());
 }
 
-wbApp::wbApp() = default;
+wbApp::wbApp(bool batchRun) : m_headless(batchRun)
+{
+}
+
+bool wbApp::Initialize(int& argc, wxChar** argv)
+{
+    // A batch run shows nothing, so the window system is not started and no
+    // display is needed; the toolkit's part below it (stock lists, bitmap
+    // handlers) starts as in every run.
+    if (m_headless)
+        return wxAppBase::Initialize(argc, argv);
+    return wxApp::Initialize(argc, argv);
+}
+
+void wbApp::CleanUp()
+{
+    // What Initialize did not start is not ended either.
+    if (m_headless)
+        wxAppBase::CleanUp();
+    else
+        wxApp::CleanUp();
+}
+
+wxAppTraits* wbApp::CreateTraits()
+{
+    // Without the window system, logging, assertions, event loops and child
+    // processes take the console's ways instead of the window system's.
+    if (m_headless)
+        return new wxConsoleAppTraits;
+    return wxApp::CreateTraits();
+}
 
 wbApp::~wbApp()
 {
@@ -160,11 +192,13 @@ int wbApp::GetStartupExitCode()
     return g_startupExitCode;
 }
 
-bool wbApp::HandleInformationalSwitches(int argc, char** argv, int& exitCode)
+bool wbApp::HandleInformationalSwitches(int argc, char** argv, int& exitCode, bool* batchRun)
 {
     wbCommandLine commandLine;
     commandLine.Parse(argc, argv);
     exitCode = ReportCommandLineOutcome(commandLine);
+    if (batchRun)
+        *batchRun = exitCode < 0 && commandLine.IsBatchRun();
     return exitCode >= 0;
 }
 
@@ -246,7 +280,8 @@ bool wbApp::OnInit()
     ApplyDisplayScale();
     ApplyLanguage();
     OpenResourceArchive();
-    wxToolTip::SetDelay(4000);
+    if (!m_headless)
+        wxToolTip::SetDelay(4000);
 
     RegisterDocumentKinds();
     wxSystemOptions::SetOption("msw.remap", 0);
@@ -265,11 +300,7 @@ bool wbApp::OnInit()
 
     // A batch run ends here, whatever happens.
     if (m_batchRun)
-    {
-        g_startupExitCode = RunBatch() ? wbEXIT_SUCCESS : wbEXIT_FAILURE;
-        CloseLogFile();
-        return false;
-    }
+        EndBatchRun(RunBatch() ? wbEXIT_SUCCESS : wbEXIT_FAILURE);
     if (!m_inputFile.empty())
     {
         wxString error;
@@ -541,7 +572,11 @@ void wbApp::OpenResourceArchive()
 
 void wbApp::RegisterDocumentKinds()
 {
-    wbRegisterIcons(*m_projectManager);
+    // The tree's pictures are drawn only where there is a tree to show.
+    if (m_headless)
+        wbRegisterProjectNames(*m_projectManager);
+    else
+        wbRegisterIcons(*m_projectManager);
     wbRegisterDocumentTemplates(*m_projectManager);
     // Before any project opens, the model answers through the element
     // documents and makes new elements from the catalogue.
@@ -681,6 +716,21 @@ bool wbApp::RunBatch()
         done = false;
     }
     return done;
+}
+
+void wbApp::EndBatchRun(int exitCode)
+{
+    // Taking the project tree down would only cost time: the generated
+    // files are written and closed. What is still buffered goes out first:
+    // the settings, the log and the standard streams.
+    g_startupExitCode = exitCode;
+    if (wxConfigBase* config = GetConfig())
+        config->Flush();
+    m_singleInstance.reset();
+    wxLog::FlushActive();
+    CloseLogFile();
+    fflush(nullptr);
+    _exit(exitCode);
 }
 
 int wbApp::OnExit()

@@ -32,9 +32,13 @@ enum
 class wbApp : public wxApp
 {
 public:
-    wbApp();
+    // A batch run (the command line's decision, made before the toolkit
+    // starts) starts only the toolkit's non-GUI part and needs no display.
+    explicit wbApp(bool batchRun = false);
     ~wbApp() override;
 
+    bool Initialize(int& argc, wxChar** argv) override;
+    void CleanUp() override;
     bool OnInit() override;
     int OnExit() override;
 
@@ -44,8 +48,10 @@ public:
     // Handles the switches that only print something (help, version) and
     // command lines the program does not understand, before any window
     // system is needed. True when the run is over; exitCode then holds the
-    // process result.
-    static bool HandleInformationalSwitches(int argc, char** argv, int& exitCode);
+    // process result. Else batchRun, when given, tells whether the command
+    // line asks for a batch run.
+    static bool HandleInformationalSwitches(int argc, char** argv, int& exitCode,
+                                            bool* batchRun = nullptr);
 
     // Folders and files.
     wxString GetAppDir() const { return m_appDir; }
@@ -95,6 +101,9 @@ public:
     // The time of the build, for the about box and the version switch.
     static wxString GetVersionText();
 
+protected:
+    wxAppTraits* CreateTraits() override;
+
 private:
     // The application module's settings state.
     wbAppSettingsState& AppState() const;
@@ -119,6 +128,9 @@ private:
     void BuildMainFrame();
     bool RecoverAutoSavedFiles();
     bool RunBatch();
+    // Ends a finished batch run at once with its exit code: every file is
+    // written and closed, so the project tree is not taken down.
+    [[noreturn]] void EndBatchRun(int exitCode);
     // Tells the user of a batch run (and the log file) what went wrong.
     void ReportBatchProblem(const wxString& text);
     void ShowStartPage(bool recoveredProject);
@@ -132,6 +144,8 @@ private:
     wbCommandLine m_commandLine;
     wxString m_inputFile;
     bool m_batchRun = false;
+    // Started without the window system (a batch run's command line).
+    bool m_headless = false;
     wxString m_startFolder;
     wxArrayString m_languages;
     wbGlobalDefaults m_globalDefaults;
@@ -165,5 +179,6 @@ int wbBatchAssertionCount();
 // Makes a project's code, XRC and makefiles again as the regeneration
 // flags ask (wbREGENERATE_*), asking nothing. Every element document is
 // tried even after a failure; the answer is false, with the reasons, when
-// anything could not be written.
+// anything could not be written. It shows nothing (a batch run has no
+// window system): an interactive caller shows its own busy cursor.
 bool wbRegenerateProjectFiles(pmProject* project, int flags, wxString& error);

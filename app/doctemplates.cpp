@@ -116,11 +116,16 @@ wxArrayString wbGetNamedIconNames()
     return names;
 }
 
-void wbRegisterIcons(pmProjectManager& manager)
+void wbRegisterProjectNames(pmProjectManager& manager)
 {
     manager.SetAppName("Formwrighter");
     manager.SetProjectFileExtension("fwp");
     manager.SetWebSiteURL("https://formwrighter.example.org/");
+}
+
+void wbRegisterIcons(pmProjectManager& manager)
+{
+    wbRegisterProjectNames(manager);
     manager.SetAppIcon(DrawnIcon("app"));
 
     const wxIcon folder = ArtIcon(wxART_FOLDER);

@@ -26,8 +26,11 @@ const wbDocumentKind* wbGetDocumentKinds(size_t& count);
 // The names under which the project tree's pictures are registered.
 wxArrayString wbGetNamedIconNames();
 
-// Sets the application's name, project file extension, web site and icon,
-// and adds the named pictures, in their order.
+// Sets the application's name, project file extension and web site: all
+// that a run without the window system needs.
+void wbRegisterProjectNames(pmProjectManager& manager);
+// Sets the project names and the application's icon, and adds the named
+// pictures, in their order.
 void wbRegisterIcons(pmProjectManager& manager);
 // Adds a template for every kind whose document class is part of this
 // program; kinds whose classes are not built in are left out. The two

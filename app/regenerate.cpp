@@ -135,7 +135,6 @@ bool wbRegenerateProjectFiles(pmProject* project, int flags, wxString& error)
 
     if (code || xrc)
     {
-        wxBusyCursor busy;
         std::vector<wbDialogDocument*> documents;
         CollectTopElementDocuments(project->GetRootDocument(), documents);
         for (wbDialogDocument* document : documents)

@@ -296,7 +296,7 @@ wxString wbProxy::GenerateColourCode(const wxString& variable, const wxString& p
     const wxString value = GetPropertyString(propertyName);
     if (value.empty())
         return wxString();
-    if (SystemColourFromName(value).IsOk())
+    if (IsSystemColourName(value))
         return wxT("\t") + variable + wxT("->") + method + wxT("(wxSystemSettings::GetColour(") + value +
                wxT("));\n");
     // Only a complete RRGGBB text is a colour; anything else writes nothing.

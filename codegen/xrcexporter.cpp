@@ -1,6 +1,7 @@
 #include "codegen/xrcexporter.h"
 
 #include "base/text/texthelpers.h"
+#include "base/ui/windowhelpers.h"
 
 #include <wx/filename.h>
 #include <wx/strconv.h>
@@ -369,7 +370,7 @@ void wbXRCExporter::WriteRaw(const wxString& text, int level)
 
 bool wbXRCExporter::Export(pmDocument* document, wxOutputStream& stream, const wxString& encoding)
 {
-    wxBusyCursor busy;
+    wbBusyCursor busy;
     m_stream = &stream;
     m_failed = false;
     m_replacedCharacters = 0;

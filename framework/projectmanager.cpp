@@ -3,6 +3,7 @@
 #include "base/files/fileops.h"
 #include "base/ui/launch.h"
 #include "base/ui/messages.h"
+#include "base/ui/windowhelpers.h"
 #include "framework/doctemplate.h"
 #include "framework/document.h"
 #include "framework/fwutils.h"
@@ -351,7 +352,7 @@ void ShowAlreadyInUse(pmProjectManager* manager)
 
 pmProject* pmProjectManager::OpenProject(const wxString& filename, bool closeOthers)
 {
-    wxBusyCursor busy;
+    wbBusyCursor busy;
     if (IsProjectOpen(filename))
     {
         ShowAlreadyInUse(this);
@@ -397,7 +398,7 @@ pmProject* pmProjectManager::ChooseAndOpenProject(bool closeOthers)
 
 bool pmProjectManager::SaveAllProjects(bool withoutQuestions)
 {
-    wxBusyCursor busy;
+    wbBusyCursor busy;
     pmProjectList projects = m_projects;
     for (pmProject* project : projects)
     {
@@ -417,7 +418,7 @@ bool pmProjectManager::SaveCurrentProjectAs()
 
 bool pmProjectManager::CloseCurrentProject()
 {
-    wxBusyCursor busy;
+    wbBusyCursor busy;
     pmProject* project = GetCurrentProject();
     return project && project->Close();
 }
@@ -805,7 +806,9 @@ bool pmProjectManager::LoadSettings(wxConfigBase& config)
         m_mainY = m_defaultY;
         m_mainWidth = m_defaultWidth;
         m_mainHeight = m_defaultHeight;
-        if (m_defaultX == -1 && m_defaultY == -1 && m_defaultWidth == -1 && m_defaultHeight == -1)
+        // Without a window system there is no main window to place.
+        if (m_defaultX == -1 && m_defaultY == -1 && m_defaultWidth == -1 && m_defaultHeight == -1 &&
+            HasWindowSystem())
         {
             wxRect area = wxGetClientDisplayRect();
             if (area.height > 600)

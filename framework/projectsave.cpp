@@ -4,6 +4,7 @@
 
 #include "base/files/textfile.h"
 #include "base/ui/messages.h"
+#include "base/ui/windowhelpers.h"
 #include "framework/document.h"
 #include "framework/fwutils.h"
 #include "framework/module.h"
@@ -61,7 +62,7 @@ bool pmProject::Load(const wxString& path)
         if (!module->BeforeProjectLoad(this, path))
             return false;
 
-    wxBusyCursor busy;
+    wbBusyCursor busy;
     if (!wxFileName::FileExists(path))
     {
         Tell(_("Sorry, cannot open this %s file."));
@@ -201,7 +202,7 @@ bool pmProject::SaveWithRetry(const wxString& path)
     {
         bool saved;
         {
-            wxBusyCursor busy;
+            wbBusyCursor busy;
             saved = SaveFile(path, false, false);
         }
         if (saved)

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "base/ui/windowhelpers.h"
 #include "framework/folderdocument.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
@@ -545,7 +546,7 @@ bool wbDialogDocument::RegenerateCode(bool deleteExisting, bool cplusplus, bool 
             wxLogError(wxT("%s"), problem);
         return false;
     }
-    wxBusyCursor busy;
+    wbBusyCursor busy;
     bool ok = true;
     auto note = [&](bool written, const wxString& path) {
         if (!written && unwritten)

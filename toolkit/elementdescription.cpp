@@ -2,6 +2,7 @@
 
 #include "model/proxy.h"
 #include "toolkit/elementdefaults.h"
+#include "toolkit/elementimages.h"
 
 #include <wx/intl.h>
 
@@ -62,7 +63,34 @@ void wbElementDescription::CopyFields(const wbElementDescription& other)
     m_constructorTemplate = other.m_constructorTemplate;
     m_id = other.m_id;
     m_bitmap = other.m_bitmap;
+    m_hasImage = other.m_hasImage;
+    m_imageKey = other.m_imageKey;
+    m_imageCategory = other.m_imageCategory;
     m_showOnPalette = other.m_showOnPalette;
+}
+
+wbElementDescription& wbElementDescription::SetBitmap(const wxBitmap& bitmap)
+{
+    m_bitmap = bitmap;
+    m_hasImage = false;
+    return *this;
+}
+
+wbElementDescription& wbElementDescription::SetImage(const wxString& imageKey, const wxString& category)
+{
+    m_bitmap = wxBitmap();
+    m_hasImage = true;
+    m_imageKey = imageKey;
+    m_imageCategory = category;
+    return *this;
+}
+
+const wxBitmap& wbElementDescription::GetBitmap() const
+{
+    if (m_hasImage && !m_bitmap.IsOk())
+        m_bitmap = m_imageKey.empty() ? wbGetGenericElementBitmap()
+                                      : wbGetElementBitmap(m_imageKey, m_imageCategory);
+    return m_bitmap;
 }
 
 void wbElementDescription::Reset()

@@ -38,7 +38,12 @@ public:
     wbElementDescription& SetHelpTopic(const wxString& topic) { m_helpTopic = topic; return *this; }
     wbElementDescription& SetHowToTopic(const wxString& topic) { m_howToTopic = topic; return *this; }
     wbElementDescription& SetConstructorTemplate(const wxString& text) { m_constructorTemplate = text; return *this; }
-    wbElementDescription& SetBitmap(const wxBitmap& bitmap) { m_bitmap = bitmap; return *this; }
+    wbElementDescription& SetBitmap(const wxBitmap& bitmap);
+    // The kind's palette picture by its image key (see wbGetElementBitmap;
+    // an empty key is the generic picture). It is drawn when first asked
+    // for, so that a run without the window system loads the catalogue
+    // without drawing anything.
+    wbElementDescription& SetImage(const wxString& imageKey, const wxString& category);
     wbElementDescription& SetAppKinds(const wxArrayString& kinds) { m_appKinds = kinds; return *this; }
 
     const wxString& GetCategory() const { return m_category; }
@@ -50,7 +55,9 @@ public:
     const wxString& GetHelpTopic() const { return m_helpTopic; }
     const wxString& GetHowToTopic() const { return m_howToTopic; }
     const wxString& GetConstructorTemplate() const { return m_constructorTemplate; }
-    const wxBitmap& GetBitmap() const { return m_bitmap; }
+    const wxBitmap& GetBitmap() const;
+    // Whether the kind has a picture, drawn or still to draw.
+    bool HasBitmap() const { return m_bitmap.IsOk() || m_hasImage; }
     const wxArrayString& GetAppKinds() const { return m_appKinds; }
     int GetId() const { return m_id; }
 
@@ -107,6 +114,9 @@ private:
     wxString m_howToTopic;
     wxString m_constructorTemplate;
     int m_id = -1;
-    wxBitmap m_bitmap;
+    mutable wxBitmap m_bitmap;
+    bool m_hasImage = false;
+    wxString m_imageKey;
+    wxString m_imageCategory;
     bool m_showOnPalette = true;
 };

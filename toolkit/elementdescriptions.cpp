@@ -29,14 +29,32 @@ bool wbElementDescriptions::LoadStandardToolkit()
     AddToolkit(toolkit);
     // Only now: the standard kinds bring their own images, and what the
     // defaults file adds later takes the generic one.
-    m_defaultBitmap = wbGetGenericElementBitmap();
+    m_defaultBitmap = wxBitmap();
+    m_genericDefault = true;
     return true;
+}
+
+const wxBitmap& wbElementDescriptions::GetDefaultBitmap() const
+{
+    if (m_genericDefault && !m_defaultBitmap.IsOk())
+        m_defaultBitmap = wbGetGenericElementBitmap();
+    return m_defaultBitmap;
+}
+
+void wbElementDescriptions::SetDefaultBitmap(const wxBitmap& bitmap)
+{
+    m_defaultBitmap = bitmap;
+    m_genericDefault = false;
 }
 
 void wbElementDescriptions::GiveDefaultBitmap(wbElementDescription* description) const
 {
-    if (!description->GetBitmap().IsOk() && m_defaultBitmap.IsOk())
+    if (description->HasBitmap())
+        return;
+    if (m_defaultBitmap.IsOk())
         description->SetBitmap(m_defaultBitmap);
+    else if (m_genericDefault)
+        description->SetImage(wxEmptyString, wxEmptyString);
 }
 
 wbElementDescription* wbElementDescriptions::AddDescription(const wxString& category,

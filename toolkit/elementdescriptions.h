@@ -84,13 +84,16 @@ public:
     const wbElementDescriptionList& GetDescriptions() const { return m_descriptions; }
     size_t GetCount() const { return m_descriptions.size(); }
 
-    const wxBitmap& GetDefaultBitmap() const { return m_defaultBitmap; }
-    void SetDefaultBitmap(const wxBitmap& bitmap) { m_defaultBitmap = bitmap; }
+    // The picture of kinds added after the standard ones; the generic
+    // picture, drawn when first asked for, once the standard kinds are in.
+    const wxBitmap& GetDefaultBitmap() const;
+    void SetDefaultBitmap(const wxBitmap& bitmap);
 
 private:
     void GiveDefaultBitmap(wbElementDescription* description) const;
 
     wbElementDescriptionList m_descriptions;
-    wxBitmap m_defaultBitmap;
+    mutable wxBitmap m_defaultBitmap;
+    bool m_genericDefault = false;
     std::vector<wbToolkit*> m_toolkits;
 };

@@ -295,7 +295,7 @@ bool wbStandardToolkit::AddElementDescriptions(wbElementDescriptions& catalogue)
         added->SetHowToTopic(wxString::FromUTF8(HowToTopic(kind.id)));
         if (kind.id == 1327)
             added->SetAlternativeName(wxT("wxWindow"));
-        added->SetBitmap(wbGetElementBitmap(wxString::FromUTF8(ImageKey(kind)), category));
+        added->SetImage(wxString::FromUTF8(ImageKey(kind)), category);
     }
     return true;
 }

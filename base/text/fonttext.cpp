@@ -2,6 +2,7 @@
 
 #include "base/text/charhelpers.h"
 #include "base/text/numbertext.h"
+#include "base/ui/windowhelpers.h"
 
 #include <wx/gdicmn.h>
 #include <wx/settings.h>
@@ -14,6 +15,11 @@ namespace
 {
 const char kDefaultField[] = "default";
 const char kNormalFontPrefix[] = "wxNORMAL_FONT->";
+// The font the toolkit gives for the normal font and every system font when
+// the desktop names none (its own default). A run without the window system
+// cannot ask the desktop and takes it, made without a display, so that it
+// gets the results of a display with the default settings.
+const char kDefaultSystemFont[] = "Sans 10";
 
 struct wbFontName
 {
@@ -340,7 +346,13 @@ wxFont SystemFontFromName(const wxString& name)
     int id = -1;
     if (!SystemFontIdFromName(name, &id))
         return wxFont();
-    return wxSystemSettings::GetFont(static_cast<wxSystemFont>(id));
+    return HasWindowSystem() ? wxSystemSettings::GetFont(static_cast<wxSystemFont>(id))
+                             : DisplayFreeSystemFont();
+}
+
+wxFont DisplayFreeSystemFont()
+{
+    return wxFont(wxString(kDefaultSystemFont));
 }
 
 bool FontToString(const wxFont& font, wxString& text)
@@ -368,7 +380,7 @@ bool ParseFontString(const wxString& text, int& pointSize, int& family, int& sty
     if (text.empty())
         return false;
 
-    wxFont base = *wxNORMAL_FONT;
+    wxFont base = HasWindowSystem() ? *wxNORMAL_FONT : DisplayFreeSystemFont();
     switch (ReadShortDescription(text))
     {
     case ShortDescription::SystemFont:

@@ -60,6 +60,10 @@ wxString FontSpecToCppCode(const wxString& text);
 bool SystemFontIdFromName(const wxString& name, int* id = nullptr);
 // The system font of that name, or an invalid font.
 wxFont SystemFontFromName(const wxString& name);
+// What a run without the window system takes for the normal font and every
+// system font: the toolkit's own default, the font a display with default
+// settings gives.
+wxFont DisplayFreeSystemFont();
 
 // "wxSWISS" -> "wxFONTFAMILY_SWISS" and the like; texts that are already
 // new names, do not begin with "wx" or hold "(" pass unchanged.

@@ -7,6 +7,9 @@
 #include "base/ui/menuaccelerators.h"
 #include "base/ui/windowtree.h"
 
+#include <wx/app.h>
+#include <wx/apptrait.h>
+#include <wx/utils.h>
 #include <wx/window.h>
 #include <wx/bookctrl.h>
 #include <wx/notebook.h>
@@ -157,8 +160,31 @@ wxWindow* FindTopLevelParent(wxWindow* window)
     return window;
 }
 
+bool HasWindowSystem()
+{
+    // A program started without the window system runs with the console's
+    // traits, which name no GUI port.
+    wxAppConsole* app = wxAppConsole::GetInstance();
+    wxAppTraits* traits = app ? app->GetTraits() : nullptr;
+    return traits && traits->GetToolkitVersion() != wxPORT_BASE;
+}
+
+wbBusyCursor::wbBusyCursor() : m_shown(HasWindowSystem())
+{
+    if (m_shown)
+        wxBeginBusyCursor();
+}
+
+wbBusyCursor::~wbBusyCursor()
+{
+    if (m_shown)
+        wxEndBusyCursor();
+}
+
 bool IsSmallDisplay(int height)
 {
+    if (!HasWindowSystem())
+        return false;
     return wxDisplay(0u).GetGeometry().height <= height;
 }
 
@@ -188,10 +214,11 @@ wxString AdjustMenuLabel(const wxString& label)
 
 wxString HtmlBodyTag(int backgroundColour, int textColour)
 {
-    const wxString background =
-        ColourToHex(wxSystemSettings::GetColour(static_cast<wxSystemColour>(backgroundColour)));
-    const wxString text =
-        ColourToHex(wxSystemSettings::GetColour(static_cast<wxSystemColour>(textColour)));
+    const bool system = HasWindowSystem();
+    const wxString background = ColourToHex(
+        system ? wxSystemSettings::GetColour(static_cast<wxSystemColour>(backgroundColour)) : *wxWHITE);
+    const wxString text = ColourToHex(
+        system ? wxSystemSettings::GetColour(static_cast<wxSystemColour>(textColour)) : *wxBLACK);
     wxString tag = wxT("<BODY");
     tag += wxT(" BGCOLOR=\"#") + background + wxT("\"");
     for (const wxChar* name : {wxT("TEXT"), wxT("VLINK"), wxT("ALINK"), wxT("LINK")})
@@ -206,6 +233,14 @@ wxColour SystemColourFromName(const wxString& name)
         if (name == entry.name)
             return wxSystemSettings::GetColour(static_cast<wxSystemColour>(entry.number));
     return wxColour();
+}
+
+bool IsSystemColourName(const wxString& name)
+{
+    for (const SystemColourName& entry : kSystemColourNames)
+        if (name == entry.name)
+            return true;
+    return false;
 }
 
 wxColour ChooseColour(wxWindow* parent, const wxColour& colour, const wxString& caption)

@@ -37,7 +37,27 @@ wxBookCtrlBase* AsBookCtrl(wxWindow* window);
 // window itself.
 wxWindow* FindTopLevelParent(wxWindow* window);
 
-// True when the main display is at most that many pixels high.
+// Whether the window system was started: false in a batch run and in
+// console programs, which have no display to ask about screens, system
+// colours or fonts.
+bool HasWindowSystem();
+
+// The busy cursor while it lives, where there is a window system to show
+// it; a batch run has none and shows nothing.
+class wbBusyCursor
+{
+public:
+    wbBusyCursor();
+    ~wbBusyCursor();
+    wbBusyCursor(const wbBusyCursor&) = delete;
+    wbBusyCursor& operator=(const wbBusyCursor&) = delete;
+
+private:
+    bool m_shown;
+};
+
+// True when the main display is at most that many pixels high; false
+// without a window system (taken for an ordinary screen).
 bool IsSmallDisplay(int height);
 
 // The border style of the designer's list and text controls.
@@ -50,12 +70,15 @@ wxSize PixelsToDialogUnits(wxWindow* window, const wxSize& pixels);
 wxString AdjustMenuLabel(const wxString& label);
 
 // "<BODY BGCOLOR=... TEXT=... VLINK=... ALINK=... LINK=...>" in the given
-// system colours.
+// system colours; without a window system (nobody sees the page) in black
+// on white.
 wxString HtmlBodyTag(int backgroundColour, int textColour);
 
 // The system colour named like the toolkit's constants
 // ("wxSYS_COLOUR_WINDOW"), or an invalid colour.
 wxColour SystemColourFromName(const wxString& name);
+// Whether the text names a system colour that way; asks no display.
+bool IsSystemColourName(const wxString& name);
 
 // Asks for a colour; an invalid colour when the user cancels.
 wxColour ChooseColour(wxWindow* parent, const wxColour& colour, const wxString& caption);

@@ -9,7 +9,10 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <regex>
 #include <set>
+#include <vector>
 #include <unistd.h>
 
 #include "app/app.h"
@@ -409,4 +412,111 @@ TEST(BatchRun, AssertionsAreWrittenOutCountedAndNeverWaitedOn)
     EXPECT_NE(std::string::npos, text.find("Assertion failed in")) << text;
     EXPECT_NE(std::string::npos, text.find("batch_test.cpp:" + std::to_string(line))) << text;
     EXPECT_NE(std::string::npos, text.find("the toolkit did not like this")) << text;
+}
+
+// A batch run starts no window system: without a display, or with one that
+// is not there, it writes byte for byte the files that a run under the
+// tests' display writes (but for the time of making they carry), ends with
+// the same code and says the same.
+TEST(BatchRun, NeedsNoDisplayAndWritesTheSameFiles)
+{
+    const std::string sample =
+        fwtest::ReadBytes(wxString(fwtest::SourceDir()) + wxT("/samples/hello/hello.fwp"));
+    ASSERT_FALSE(sample.empty());
+    const std::string unnamedXrc = "<string name=\"xrc_filename\">\"\"</string>";
+    std::string sampleWithXrc = sample;
+    const size_t at = sampleWithXrc.find(unnamedXrc);
+    ASSERT_NE(std::string::npos, at);
+    sampleWithXrc.replace(at, unnamedXrc.size(), "<string name=\"xrc_filename\">\"hello.xrc\"</string>");
+    const std::string xrcName = "    <string name=\"xrc_filename\">\"hello.xrc\"</string>\n";
+    const std::string handWithXrc = HandProject({{"HEADER", xrcName}});
+    // Fonts built on the system's fonts, and a system colour: what a display
+    // would be asked about.
+    auto styled = [&](const std::string& font) {
+        return HandProject({{"HEADER", xrcName},
+                            {"DOCUMENT", "            <string name=\"proxy-Font\">\"" + font +
+                                             "\"</string>\n"
+                                             "            <string name=\"proxy-Background colour\">"
+                                             "\"wxSYS_COLOUR_WINDOW\"</string>\n"}});
+    };
+    const std::string unknownChild = HandProject(
+        {{"CHILD", "          <document>\n"
+                   "            <string name=\"proxy-type\">\"wbHoloGaugeProxy\"</string>\n"
+                   "            <string name=\"title\">\"wxHoloGauge: ID_GAUGE\"</string>\n"
+                   "            <string name=\"type\">\"dialog-control-document\"</string>\n"
+                   "          </document>\n"}});
+
+    struct Row
+    {
+        const char* what;
+        std::string project;
+        std::string switches;
+        int exitCode;
+        size_t files;      // written beside the project
+        std::string mark;  // in one of them
+    };
+    const Row rows[] = {
+        {"code", sample, "--generate", 0, 2, "OnOkClick"},
+        {"code and the project's XRC", sampleWithXrc, "-g -r", 0, 3, "<object class=\"wxDialog\""},
+        {"the project's XRC, hand-written project", handWithXrc, "--resource", 0, 1, "ID_GREETING"},
+        {"code, overwritten", HandProject({}), "-g -o", 0, 2, "HelloDialog"},
+        {"a system font's parts", styled("wxSYS_DEFAULT_GUI_FONT:*1.5,default,default,wxFONTWEIGHT_BOLD,false,default"),
+         "-g -r", 0, 3, "<relativesize>"},
+        {"the normal font's parts", styled("default,wxFONTFAMILY_ROMAN,default,default,true,default"), "-g -r", 0,
+         3, "<font>"},
+        {"a system font", styled("wxSYS_ANSI_FIXED_FONT"), "-g -r", 0, 3, "wxSYS_ANSI_FIXED_FONT"},
+        {"a label and a file name beyond ASCII",
+         HandProject({{"LABEL", "Gr\xC3\xBC\xC3\x9F""e \xE2\x98\x83"},
+                      {"HEADER", "    <string name=\"xrc_filename\">\"h\xC3\xA4llo.xrc\"</string>\n"}}),
+         "-g -r", 0, 3, "Gr\xC3\xBC\xC3\x9F""e \xE2\x98\x83"},
+        {"makefiles", sample, "--makefiles", 1, 0, ""},
+        {"an element this version does not know", unknownChild, "-g", 1, 0, ""},
+    };
+    // The reference run uses the tests' display; the others have none, or
+    // one that nobody serves.
+    const char* const environments[] = {"", "env -u DISPLAY -u WAYLAND_DISPLAY",
+                                        "env -u WAYLAND_DISPLAY DISPLAY=:4711"};
+    const std::regex stamp("[0-9]{2}/[0-9]{2}/[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}");
+    fwtest::TempDir home;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        std::vector<std::map<std::string, std::string>> written;
+        std::vector<fwtest::ProgramRun> runs;
+        std::vector<std::unique_ptr<fwtest::TempDir>> folders;
+        for (const char* environment : environments)
+        {
+            folders.emplace_back(new fwtest::TempDir);
+            const wxString project = folders.back()->File("hello.fwp");
+            ASSERT_TRUE(fwtest::WriteBytes(project, row.project));
+            fwtest::ProgramRun run =
+                fwtest::RunDesigner(home, row.switches + " " + Quote(project), environment);
+            // Messages name files by their paths, which differ by folder.
+            const std::string folder = folders.back()->Path().ToStdString();
+            for (size_t p = run.output.find(folder); p != std::string::npos; p = run.output.find(folder, p))
+                run.output.replace(p, folder.size(), "<folder>");
+            runs.push_back(run);
+            written.push_back(FolderFiles(folders.back()->Path()));
+            written.back().erase("hello.fwp");
+            // Generated files carry the time they were made.
+            for (auto& file : written.back())
+                file.second = std::regex_replace(file.second, stamp, "<time>");
+        }
+        EXPECT_EQ(row.exitCode, runs[0].exitCode) << runs[0].output;
+        EXPECT_EQ(row.files, written[0].size()) << runs[0].output;
+        std::string all;
+        for (const auto& file : written[0])
+            all += file.second;
+        EXPECT_NE(std::string::npos, all.find(row.mark)) << all;
+        for (size_t e = 1; e < runs.size(); ++e)
+        {
+            SCOPED_TRACE(environments[e]);
+            EXPECT_EQ(runs[0].exitCode, runs[e].exitCode) << runs[e].output;
+            EXPECT_EQ(runs[0].output, runs[e].output);
+            EXPECT_TRUE(written[0] == written[e]) << runs[e].output;
+            // Nothing of the window system was reached for and missed.
+            for (const char* complaint : {"Gtk-", "Gdk-", "cannot open display", "CRITICAL"})
+                EXPECT_EQ(std::string::npos, runs[e].output.find(complaint)) << runs[e].output;
+        }
+    }
 }

@@ -145,7 +145,11 @@ TEST(CommandLine, ProgramAnswersHelpVersionAndMistakes)
         {"--bogus", "", false, "Unknown long option 'bogus'"},
         {"--write", "", false, "Usage:"},
         {"one.fwp two.fwp", "", false, "Usage:"},
-        {"--generate missing.fwp", "-u DISPLAY -u WAYLAND_DISPLAY", false, "needs a display"},
+        // A batch run needs no display; the designer does.
+        {"--generate missing.fwp", "-u DISPLAY -u WAYLAND_DISPLAY", false, "does not exist"},
+        {"", "-u DISPLAY -u WAYLAND_DISPLAY", false, "needs a display"},
+        {"missing.fwp", "-u DISPLAY -u WAYLAND_DISPLAY", false, "needs a display"},
+        {"--overwrite --local-settings", "-u DISPLAY -u WAYLAND_DISPLAY", false, "needs a display"},
     };
     for (const Case& c : cases)
     {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "base/text/fonttext.h"
 #include "support/testsupport.h"
 
@@ -323,6 +327,30 @@ TEST(FontText, NamesAndSystemFonts)
         EXPECT_EQ(SystemFontIdFromName(f.name, &id), f.id != -1) << f.name;
         EXPECT_EQ(id, f.id) << f.name;
         EXPECT_EQ(SystemFontFromName(f.name).IsOk(), f.id != -1) << f.name;
+    }
+}
+
+// A run without the window system takes one font for the normal font and
+// every system font; it is what the toolkit gives on the tests' display,
+// whose desktop names no font, so a batch run writes what it would write
+// there.
+TEST(FontText, DisplayFreeFontIsWhatTheToolkitGivesByDefault)
+{
+    const wxFont standIn = DisplayFreeSystemFont();
+    ASSERT_TRUE(standIn.IsOk());
+    std::vector<std::pair<std::string, wxFont>> fonts = {{"wxNORMAL_FONT", *wxNORMAL_FONT}};
+    for (const char* name : {"wxSYS_OEM_FIXED_FONT", "wxSYS_ANSI_FIXED_FONT", "wxSYS_SYSTEM_FONT",
+                             "wxSYS_DEVICE_DEFAULT_FONT", "wxSYS_DEFAULT_GUI_FONT"})
+        fonts.emplace_back(name, SystemFontFromName(name));
+    for (const auto& font : fonts)
+    {
+        SCOPED_TRACE(font.first);
+        EXPECT_EQ(font.second.GetPointSize(), standIn.GetPointSize());
+        EXPECT_EQ(font.second.GetFamily(), standIn.GetFamily());
+        EXPECT_EQ(font.second.GetStyle(), standIn.GetStyle());
+        EXPECT_EQ(font.second.GetWeight(), standIn.GetWeight());
+        EXPECT_EQ(font.second.GetUnderlined(), standIn.GetUnderlined());
+        EXPECT_EQ(font.second.GetFaceName(), standIn.GetFaceName());
     }
 }
 

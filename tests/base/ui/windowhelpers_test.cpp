@@ -190,9 +190,15 @@ TEST(WindowHelpers, SystemColoursByName)
         {"wxSYS_COLOUR_MENUBAR", wxSYS_COLOUR_MENUBAR},
     };
     for (const Case& c : cases)
+    {
         EXPECT_EQ(SystemColourFromName(c.name), wxSystemSettings::GetColour(c.colour)) << c.name;
+        EXPECT_TRUE(IsSystemColourName(c.name)) << c.name;
+    }
     for (const char* bad : {"", "wxsys_colour_window", "wxSYS_COLOUR_WINDOW ", "WINDOW"})
+    {
         EXPECT_FALSE(SystemColourFromName(bad).IsOk()) << bad;
+        EXPECT_FALSE(IsSystemColourName(bad)) << bad;
+    }
 }
 
 TEST(WindowHelpers, HtmlBodyTagLoadsInTheDescriptionPane)
