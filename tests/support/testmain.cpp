@@ -94,21 +94,15 @@ private:
     int m_lock = -1;
 };
 
-bool ListingOnly(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]).rfind("--gtest_list_tests", 0) == 0)
-            return true;
-    return false;
-}
-
 wbBatchAnswerer g_batchAnswerer;
 }  // namespace
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    if (ListingOnly(argc, argv))
+    // Listing the tests (the test runner does it for every program before
+    // each run) needs no toolkit, and must not wait for a turn at the display.
+    if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
 
     // Log to standard error before the toolkit starts. Its own log target
