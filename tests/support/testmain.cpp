@@ -115,6 +115,13 @@ int main(int argc, char** argv)
     // makes the start slow. No test draws with it; the environment may
     // still ask for it.
     setenv("GDK_GL", "disable", 0);
+    // Nor does any test need the accessibility bridge, which otherwise
+    // connects to its own message bus on every start and keeps what it
+    // made there for the whole run. Set here, not by the test runner, so
+    // that a test program started by hand, and the programs it starts,
+    // run the same way.
+    setenv("NO_AT_BRIDGE", "1", 1);
+    setenv("GTK_A11Y", "none", 1);
 
     signal(SIGALRM, ToolkitHung);
     alarm(kStartSeconds);
