@@ -1,5 +1,6 @@
 #include "base/files/bigstream.h"
 
+#include <memory>
 #include <vector>
 
 const int BigStreamBufferSize = 10000000;
@@ -9,9 +10,10 @@ namespace
 // Index of the newest live stream's buffer; -1 when none lives.
 int g_bigStreamDepth = -1;
 
-std::vector<wxBigStreamBuffer*>& Pool()
+// The pool owns its buffers, so that they go when the program ends.
+std::vector<std::unique_ptr<wxBigStreamBuffer>>& Pool()
 {
-    static std::vector<wxBigStreamBuffer*> pool;
+    static std::vector<std::unique_ptr<wxBigStreamBuffer>> pool;
     return pool;
 }
 }  // namespace
@@ -32,29 +34,22 @@ void wxBigStreamBuffer::AttachToStream(wxStreamBase* stream)
 
 wxStreamBuffer* GetPooledStreamBuffer(wxStreamBase* stream, int index)
 {
-    std::vector<wxBigStreamBuffer*>& pool = Pool();
+    std::vector<std::unique_ptr<wxBigStreamBuffer>>& pool = Pool();
     if (index >= 0 && index < static_cast<int>(pool.size()))
     {
         pool[index]->AttachToStream(stream);
-        return pool[index];
+        return pool[index].get();
     }
-    wxBigStreamBuffer* buffer = new wxBigStreamBuffer(*stream, wxStreamBuffer::write);
-    buffer->SetBufferIO(static_cast<size_t>(BigStreamBufferSize));
-    pool.push_back(buffer);
-    return buffer;
+    pool.push_back(std::make_unique<wxBigStreamBuffer>(*stream, wxStreamBuffer::write));
+    pool.back()->SetBufferIO(static_cast<size_t>(BigStreamBufferSize));
+    return pool.back().get();
 }
 
 void FreePooledStreamBuffers()
 {
     if (g_bigStreamDepth != -1)
         return;
-    std::vector<wxBigStreamBuffer*>& pool = Pool();
-    for (wxBigStreamBuffer*& buffer : pool)
-    {
-        delete buffer;
-        buffer = nullptr;
-    }
-    pool.clear();
+    Pool().clear();
 }
 
 int GetPooledStreamBufferCount()

@@ -89,7 +89,8 @@ TEST(ModifiedFiles, TheFirstCheckRecordsAndEachChangeIsReportedOnce)
     TempDir dir;
     wxString file = dir.File(wxT("mydialog.cpp"));
     WriteBytes(file, "one\n");
-    wxFileName(file).SetTimes(nullptr, new wxDateTime(wxDateTime::Now() - wxTimeSpan::Hours(2)), nullptr);
+    wxDateTime earlier = wxDateTime::Now() - wxTimeSpan::Hours(2);
+    wxFileName(file).SetTimes(nullptr, &earlier, nullptr);
     ReloadSettings settings;
     wbSetModelServices(&settings);
     wxDateTime remembered;

@@ -94,21 +94,15 @@ private:
     int m_lock = -1;
 };
 
-bool ListingOnly(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]).rfind("--gtest_list_tests", 0) == 0)
-            return true;
-    return false;
-}
-
 wbBatchAnswerer g_batchAnswerer;
 }  // namespace
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    if (ListingOnly(argc, argv))
+    // Listing the tests (the test runner does it for every program before
+    // each run) needs no toolkit, and must not wait for a turn at the display.
+    if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
 
     // Log to standard error before the toolkit starts. Its own log target
@@ -121,6 +115,13 @@ int main(int argc, char** argv)
     // makes the start slow. No test draws with it; the environment may
     // still ask for it.
     setenv("GDK_GL", "disable", 0);
+    // Nor does any test need the accessibility bridge, which otherwise
+    // connects to its own message bus on every start and keeps what it
+    // made there for the whole run. Set here, not by the test runner, so
+    // that a test program started by hand, and the programs it starts,
+    // run the same way.
+    setenv("NO_AT_BRIDGE", "1", 1);
+    setenv("GTK_A11Y", "none", 1);
 
     signal(SIGALRM, ToolkitHung);
     alarm(kStartSeconds);
