@@ -5,6 +5,7 @@
 
 #include <wx/cmdproc.h>
 #include <wx/string.h>
+#include <wx/variant.h>
 
 #include <vector>
 
