@@ -34,7 +34,7 @@ struct HeaderPass
     bool m_xrcMode = false;
     bool m_useEnums = false;
     bool m_extractStrings = false;
-    int m_flags = 6;
+    int m_flags = wbGEN_CPP | wbGEN_PLACEMENT;
     wxString m_encoding;
     wxString m_headerFile;      // full path, empty when the element names none
     wxString m_symbolsFile;     // full path
@@ -51,7 +51,7 @@ HeaderPass PrepareHeaderPass(wbProxy* element)
     pass.m_useEnums = data.m_useEnums;
     pass.m_extractStrings = data.m_extractStrings;
     pass.m_encoding = data.m_sourceEncoding;
-    pass.m_flags = pass.m_xrcMode ? 5 : 6;
+    pass.m_flags = pass.m_xrcMode ? wbGEN_XRC | wbGEN_PLACEMENT : wbGEN_CPP | wbGEN_PLACEMENT;
 
     wbGenerationState& state = wbGenerationState::Get();
     state.m_translateStrings = data.m_translateStrings;

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <wx/string.h>
+
+#include "model/genflags.h"
 #include <functional>
 
 class wbIdentifierCounts;
@@ -38,9 +40,6 @@ struct wbIdentifierAffixes
 class wbIdentifierNaming
 {
 public:
-    // Code-generation flag: the element is generated as XRC.
-    enum { wbGEN_XRC = 1 };
-
     // The identifier as the code of a class writes it: "Class::NAME" when
     // identifiers are class enums (and not in XRC mode) or when forced, the
     // class is named, and the name is not a known identifier.

@@ -124,7 +124,7 @@ void wbProxy::GenerateSashPositionCode(wxString& output, int flags)
     if (IsKindOfClass(wxT("wbSplitterWindowProxy")))
     {
         wxString id = GetPropertyString(wxT("Id name"));
-        if (flags & wbIdentifierNaming::wbGEN_XRC)
+        if (flags & wbGEN_XRC)
             id = GetXRCIdExpression(id);
         output += wbLayoutCode::GenerateSashPositionStatement(id, GetPropertyLong(wxT("Sash position")));
     }

@@ -130,7 +130,7 @@ wxString wbProxy::GenerateCreationCodeTree(int flags)
 
 wxString wbProxy::GenerateTreeCreationCode(wbProxy* element)
 {
-    const int flags = 6;
+    const int flags = wbGEN_CPP | wbGEN_PLACEMENT;
     wxString code = element->GeneratePlatformIf(false);
     code += element->GenerateCreationCode(flags);
     if (element->HasOwnClass() || element->GeneratesChildCode())
@@ -172,7 +172,7 @@ wxString wbProxy::GenerateShowWindowCode(const wxString& action, const wxString&
 {
     const int kind = GetEventActionFromName(action);
     wbProxy* owner = GetParentContainer(true);
-    const bool xrc = (flags & 1) != 0;
+    const bool xrc = (flags & wbGEN_XRC) != 0;
     wxString code;
 
     auto findTarget = [&]() -> wbProxy* {

@@ -215,7 +215,7 @@ wxString MemberInitialisation(wbProxy* c)
 bool MergeImplementation(wbProxy* root, const std::vector<wbProxy*>& classes, const PassSettings& pass, bool xrc,
                          const wxString& path, wxString& result)
 {
-    const int flags = xrc ? 5 : 6;
+    const int flags = xrc ? wbGEN_XRC | wbGEN_PLACEMENT : wbGEN_CPP | wbGEN_PLACEMENT;
     wbSourceFile file(root->GetProject(), path, pass.SourceEncoding(), wbSourceFile::wbSOURCE_INDENT);
     file.SetMarkers(wbCPP_BEGIN_MARKER, wbCPP_END_MARKER);
     if (!file.Load())
@@ -315,7 +315,7 @@ bool MergeImplementation(wbProxy* root, const std::vector<wbProxy*>& classes, co
 bool WriteNewImplementation(wbProxy* root, const std::vector<wbProxy*>& classes, const PassSettings& pass, bool xrc,
                             const wxString& path, wxString& text)
 {
-    const int flags = xrc ? 5 : 6;
+    const int flags = xrc ? wbGEN_XRC | wbGEN_PLACEMENT : wbGEN_CPP | wbGEN_PLACEMENT;
     text = FileTemplate(root, 1);
     text += GeneratedByLine();
     const wxString preamble = FileTemplate(root, 4);
@@ -416,9 +416,9 @@ void wbProxy::GenerateSourceIncludes(wxString& output)
 
 wxString wbProxy::GenerateClassImplementation(int flags)
 {
-    const bool xrc = (flags & 1) != 0;
+    const bool xrc = (flags & wbGEN_XRC) != 0;
     if (flags == 0)
-        flags = UsesXRC() ? 5 : 6;
+        flags = UsesXRC() ? wbGEN_XRC | wbGEN_PLACEMENT : wbGEN_CPP | wbGEN_PLACEMENT;
     const wxString c = GetPropertyString(wxT("Class"));
     const wxString b = GetBaseClassName();
     const wxString w = GetWhitespaceAfterReturnType();

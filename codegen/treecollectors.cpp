@@ -303,7 +303,7 @@ void wbProxy::GenerateValidatorCode(wxString& output, int flags)
     {
         validator.Replace(wxT("%VARIABLE%"), GetPropertyString(wxT("Data variable")));
         output += GeneratePlatformIf(true);
-        if (flags & 1)
+        if (flags & wbGEN_XRC)
         {
             const wxString id = GetXRCIdExpression(GetPropertyString(wxT("Id name")));
             output += wxT("\tif (FindWindow(") + id + wxT("))\n");

@@ -14,6 +14,7 @@
 
 #include <vector>
 
+#include "model/genflags.h"
 #include "model/property.h"
 
 class wxWindow;

@@ -578,7 +578,7 @@ void wbDialogProxy::GenerateCreateBody(wxString& body, int flags)
     wxString extra = GetProperties().GetStyleString(wxT("window-style-ex"), target);
     if (!extra.empty())
         body += wxT("\tSetExtraStyle(") + extra + wxT(");\n");
-    if (!(flags & 2))
+    if (!(flags & wbGEN_CPP))
         body += wxT("\tSetParent(parent);\n");
     else
         body += wxT("\t") + base +

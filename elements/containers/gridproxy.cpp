@@ -193,7 +193,7 @@ wxString wbGridProxy::GenerateCreationCode(int flags)
     if (rows > 0 && columns > 0)
         call(wxT("->CreateGrid("), wxString::Format(wxT("%ld, %ld, "), rows, columns) +
                                        SelectionModeCode(GetPropertyString(wxT("Selection mode"))));
-    if (flags & 4)
+    if (flags & wbGEN_PLACEMENT)
         code += GenerateAddToSizerCode();
     code += GenerateAddControlCode(false, false);
     return code;
@@ -229,7 +229,7 @@ wxString wbGridProxy::GenerateConstructorDeclarations(bool header, int flags)
     text += c + wxT("::") + c + wxT("()\n{\n\tInit();\n}\n\n");
     text += c + wxT("::") + c +
             wxT("( wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style )\n");
-    if (flags & 2)
+    if (flags & wbGEN_CPP)
         text += wxT("\t:") + base + wxT("(parent, id, pos, size, style)\n");
     text += wxT("{\n\tInit();\n");
     text += wxT("////@begin ") + c + wxT(" creation\n");
@@ -249,7 +249,7 @@ void wbGridProxy::GenerateCreateBody(wxString& body, int flags)
     const wxString extra = GetProperties().GetStyleString(wxT("window-style-ex"), GetTargetWxVersion());
     if (!extra.empty())
         body += wxT("\tSetExtraStyle(") + extra + wxT(");\n");
-    if (!(flags & 2))
+    if (!(flags & wbGEN_CPP))
         body += wxT("\tSetParent(parent);\n");
     body += wxT("\tCreateControls();\n");
     body += GenerateSetNameCode(wxEmptyString);

@@ -8,7 +8,7 @@ const wxChar wbDEFAULT_HANDLER_BODY[] = wxT("\t// Before editing this code, remo
 
 wxString ContainerIdCode(wbProxy* element, int flags)
 {
-    if (flags & 1)
+    if (flags & wbGEN_XRC)
         return GetXRCIdExpression(element->GetPropertyString(wxT("Id name")));
     return element->GetIdNameCode();
 }

@@ -190,7 +190,7 @@ wxString wbPanelProxy::GenerateCreationCode(int flags)
     code += GenerateHelpTextCode(false, false);
     code += GenerateFontColourCode(variable);
     code += GenerateHiddenEnabledCode(variable);
-    if (flags & 4)
+    if (flags & wbGEN_PLACEMENT)
         code += GenerateAddToSizerCode();
     code += GenerateAddControlCode(false, false);
     return code;
@@ -215,7 +215,7 @@ void wbPanelProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 void wbPanelProxy::GetImagePropertyNames(wxArrayString& values, int flags)
 {
     wbWindowProxy::GetImagePropertyNames(values, flags);
-    if (flags & 1)
+    if (flags & wbGEN_XRC)
     {
         const wxString texture = GetPropertyString(wxT("Texture"));
         if (!texture.empty() && values.Index(texture, true) == wxNOT_FOUND)

@@ -180,7 +180,7 @@ wxString wbSashLayoutWindowProxy::GenerateCreationCode(int flags)
     const wxString parent = GetParentWindowCode();
     const wxString variable = GetVariableName();
     const wxString identifier =
-        (flags & 1) ? GetXRCIdExpression(GetPropertyString(wxT("Id name"))) : GetIdNameCode(wxEmptyString, flags);
+        (flags & wbGEN_XRC) ? GetXRCIdExpression(GetPropertyString(wxT("Id name"))) : GetIdNameCode(wxEmptyString, flags);
     const wxString size = GenerateSizeCode(parent);
     const wxString arguments = parent + wxT(", ") + identifier + wxT(", ") + GeneratePositionCode(parent) +
                                wxT(", ") + size + wxT(", ") + GenerateStyleCode(this);
@@ -195,7 +195,7 @@ wxString wbSashLayoutWindowProxy::GenerateCreationCode(int flags)
     code += GenerateHelpTextCode(false, false);
     code += GenerateFontColourCode(variable);
     code += GenerateHiddenEnabledCode(variable);
-    if (flags & 4)
+    if (flags & wbGEN_PLACEMENT)
         code += GenerateAddToSizerCode();
     return code;
 }

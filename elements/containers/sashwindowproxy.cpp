@@ -112,7 +112,7 @@ wxString wbSashWindowProxy::GenerateCreationCode(int flags)
     code += GenerateHelpTextCode(false, false);
     code += GenerateFontColourCode(variable);
     code += GenerateHiddenEnabledCode(variable);
-    if (flags & 4)
+    if (flags & wbGEN_PLACEMENT)
         code += GenerateAddToSizerCode();
     return code;
 }

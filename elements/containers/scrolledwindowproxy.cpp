@@ -180,7 +180,7 @@ wxString wbScrolledWindowProxy::GenerateCreationCode(int flags)
 
 wxString wbScrolledWindowProxy::GenerateXRCLoadingCode(int flags)
 {
-    if (flags & 1)
+    if (flags & wbGEN_XRC)
         return wbPanelProxy::GenerateXRCLoadingCode(flags);
     wxString code = wxT("\t") + GetPropertyString(wxT("Class")) + wxT("* ") + GetCodeVariable() + wxT(" = this;\n\n");
     code += GenerateHelpTextCode(false, true);

@@ -282,14 +282,14 @@ wxString wbSplitterWindowProxy::GenerateCreationCode(int flags)
         GeneratePaneCode(code, variable,
                          DialogUnitLengthX(parent, GetPropertyLong(wxT("Sash position")), dialogUnits), flags);
     }
-    if (flags & 4)
+    if (flags & wbGEN_PLACEMENT)
         code += GenerateAddToSizerCode();
     return code;
 }
 
 wxString wbSplitterWindowProxy::GenerateXRCLoadingCode(int flags)
 {
-    if (flags & 1)
+    if (flags & wbGEN_XRC)
     {
         wxString code = GenerateHelpTextCode(false, true);
         if (!m_parent)

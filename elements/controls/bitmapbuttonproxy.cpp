@@ -201,7 +201,7 @@ wxString wbBitmapButtonProxy::GenerateCreationCode(int flags)
     const wxString parent = GetParentWindowCode();
     const wxString variable = GetVariableName();
     const wxString idName = GetPropertyString(wxT("Id name"));
-    const wxString id = (flags & 1) ? GetXRCIdExpression(idName) : idName;
+    const wxString id = (flags & wbGEN_XRC) ? GetXRCIdExpression(idName) : idName;
     const wxString arguments = parent + wxT(", ") + id + wxT(", ") +
                                PictureExpression(this, GetPropertyString(wxT("Bitmap"))) + wxT(", ") +
                                GeneratePositionCode(parent) + wxT(", ") + GenerateSizeCode(parent) + wxT(", ") +
@@ -222,7 +222,7 @@ wxString wbBitmapButtonProxy::GenerateCreationCode(int flags)
     code += GenerateFontColourCode(variable);
     code += GenerateHiddenEnabledCode(variable);
     // Inside a standard button row too the button is added as any item.
-    if (flags & 4)
+    if (flags & wbGEN_PLACEMENT)
         code += GenerateAddToSizerCode();
     code += GenerateAddControlCode(false, false);
     return code;
@@ -231,7 +231,7 @@ wxString wbBitmapButtonProxy::GenerateCreationCode(int flags)
 void wbBitmapButtonProxy::GetImagePropertyNames(wxArrayString& values, int flags)
 {
     wbControlProxy::GetImagePropertyNames(values, flags);
-    if (!(flags & 1))
+    if (!(flags & wbGEN_XRC))
         return;
     for (const Picture& picture : kPictures)
     {

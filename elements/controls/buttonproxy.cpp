@@ -102,7 +102,7 @@ wxString wbButtonProxy::GenerateCreationCode(int flags)
     code += GenerateHelpTextCode(false, false);
     code += GenerateFontColourCode(variable);
     code += GenerateHiddenEnabledCode(variable);
-    if (flags & 4)
+    if (flags & wbGEN_PLACEMENT)
     {
         if (InStdDialogButtonSizer(this))
             code += wxT("\t") + m_parent->GetVariableName() + wxT("->AddButton(") + variable + wxT(");\n");

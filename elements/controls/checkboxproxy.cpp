@@ -125,7 +125,7 @@ wxString wbCheckBoxProxy::GenerateCreationCode(int flags)
     code += GenerateHelpTextCode(false, false);
     code += GenerateFontColourCode(variable);
     code += GenerateHiddenEnabledCode(variable);
-    if (flags & 4)
+    if (flags & wbGEN_PLACEMENT)
         code += GenerateAddToSizerCode();
     code += GenerateAddControlCode(false, false);
     return code;

@@ -81,7 +81,7 @@ wxString wbContextHelpButtonProxy::GenerateCreationCode(int flags)
     const wxString parent = GetParentWindowCode();
     const wxString variable = GetVariableName();
     const wxString idName = GetPropertyString(wxT("Id name"));
-    const wxString id = (flags & 1) ? GetXRCIdExpression(idName) : idName;
+    const wxString id = (flags & wbGEN_XRC) ? GetXRCIdExpression(idName) : idName;
     const wxString arguments = parent + wxT(", ") + id + wxT(", ") + GeneratePositionCode(parent) + wxT(", ") +
                                GenerateSizeCode(parent) + wxT(", ") + GenerateStyleCode(this);
     // The class has no two-step form worth writing: always the one "new".
@@ -89,7 +89,7 @@ wxString wbContextHelpButtonProxy::GenerateCreationCode(int flags)
     code += GenerateHelpTextCode(false, false);
     code += GenerateFontColourCode(variable);
     code += GenerateHiddenEnabledCode(variable);
-    if (flags & 4)
+    if (flags & wbGEN_PLACEMENT)
         code += GenerateAddToSizerCode();
     code += GenerateAddControlCode(false, false);
     return code;

@@ -30,7 +30,7 @@ bool WritesDialogUnits(wbProxy* element)
 wxString GenerateLabelledControlArguments(wbProxy* element, const wxString& parentCode, int flags)
 {
     wxString idName = element->GetPropertyString(wxT("Id name"));
-    wxString id = (flags & 1) ? GetXRCIdExpression(idName) : idName;
+    wxString id = (flags & wbGEN_XRC) ? GetXRCIdExpression(idName) : idName;
     return parentCode + wxT(", ") + id + wxT(", ") +
            element->GenerateStringLiteral(element->GetPropertyString(wxT("Label"))) + wxT(", ") +
            element->GeneratePositionCode(parentCode) + wxT(", ") + element->GenerateSizeCode(parentCode) + wxT(", ") +

@@ -115,7 +115,7 @@ wxString wbStaticTextProxy::GenerateCreationCode(int flags)
             code += wxString::Format(wxT("\t%s->Wrap(%ld);\n"), variable, wrap);
     }
     code += GenerateHiddenEnabledCode(variable);
-    if (flags & 4)
+    if (flags & wbGEN_PLACEMENT)
         code += GenerateAddToSizerCode();
     code += GenerateAddControlCode(false, false);
     return code;

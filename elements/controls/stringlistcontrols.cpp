@@ -81,7 +81,7 @@ wbStringListArguments MakeStringListArguments(wbControlProxy* element, int flags
     wbStringListArguments arguments;
     arguments.parent = element->GetParentWindowCode();
     const wxString idName = element->GetPropertyString(wxT("Id name"));
-    arguments.identifier = (flags & 1) ? GetXRCIdExpression(idName) : idName;
+    arguments.identifier = (flags & wbGEN_XRC) ? GetXRCIdExpression(idName) : idName;
     arguments.position = element->GeneratePositionCode(arguments.parent);
     arguments.size = element->GenerateSizeCode(arguments.parent);
     arguments.array = MakeStringsVariableName(element->GetVariableName());
@@ -115,7 +115,7 @@ wxString GenerateStringListControlCode(wbControlProxy* element, const wxString& 
     code += element->GenerateHelpTextCode(false, false);
     code += element->GenerateFontColourCode(variable);
     code += element->GenerateHiddenEnabledCode(variable);
-    if (flags & 4)
+    if (flags & wbGEN_PLACEMENT)
         code += element->GenerateAddToSizerCode();
     code += element->GenerateAddControlCode(false, false);
     return code;

@@ -120,7 +120,7 @@ void wbWindowProxy::GenerateCreateBody(wxString& body, int flags)
     const wxString extra = GetConstProperties().GetStyleString(wxT("window-style-ex"), GetTargetWxVersion());
     if (!extra.empty())
         body += wxT("\tSetExtraStyle(") + extra + wxT(");\n");
-    if (flags & 1)
+    if (flags & wbGEN_XRC)
         body += wxT("\tSetParent(parent);\n");
     else
     {
@@ -141,7 +141,7 @@ void wbWindowProxy::GenerateCreateBody(wxString& body, int flags)
 wxString wbWindowProxy::GenerateXRCLoadingCode(int flags)
 {
     wxString code = wbGeneratedByComment(2);
-    if (flags & 1)
+    if (flags & wbGEN_XRC)
     {
         // The window exists only once the resource is loaded, so the help
         // text and tooltip follow the loader.

@@ -235,7 +235,7 @@ wxString wbProxy::GenerateConnectCode(int flags, wbProxy* classElement, bool all
     wbProxy* cls = classElement ? classElement : this;
     wxString id = IdentifierOf(this);
     wxString target = GetVariableName();
-    if (flags & 1)
+    if (flags & wbGEN_XRC)
     {
         id = GetXRCIdExpression(id);
         target = wxT("FindWindow(") + id + wxT(")");

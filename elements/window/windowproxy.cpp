@@ -365,7 +365,7 @@ wxString wbWindowProxy::GetLabel()
 
 void wbWindowProxy::GetImagePropertyNames(wxArrayString& values, int flags)
 {
-    if (flags & 1)
+    if (flags & wbGEN_XRC)
     {
         wxString texture = GetPropertyString(wxT("Texture"));
         if (!texture.empty() && values.Index(texture, true) == wxNOT_FOUND)
