@@ -304,7 +304,7 @@ public:
             Insert(properties, i);
     }
 
-    // Adds the last position; false when the table should grow first.
+    // Adds the last position, growing the table to keep it at most half full.
     void Append(const std::vector<wbProperty*>& properties)
     {
         if ((properties.size() + 1) * 2 > m_slots.size())
