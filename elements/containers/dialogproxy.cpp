@@ -350,21 +350,13 @@ void wbDialogProxy::DefineProperties(wbProxy* parent)
     SetPropertyBool(wxT("wxTAB_TRAVERSAL"), true);
 }
 
-bool wbDialogProxy::CreateLiveWindow(bool designHandlers)
+wxWindow* wbDialogProxy::MakeLiveWindow(wxWindow* parent, bool)
 {
-    if (m_liveWindow)
-        return true;
-    pmDocument* document = GetDocument();
-    wxWindow* canvas = document ? wbGetModelServices().GetDesignPanel(document) : nullptr;
-    if (!canvas)
-        return false;
-    auto* panel = new DialogDesignPanel(canvas, GetSizeValue(true), wxDOUBLE_BORDER | wxFULL_REPAINT_ON_RESIZE, this);
+    // The parent is the document's design canvas, which shows the panel
+    // once it is the canvas's content.
+    auto* panel = new DialogDesignPanel(parent, GetSizeValue(true), wxDOUBLE_BORDER | wxFULL_REPAINT_ON_RESIZE, this);
     panel->Hide();
-    m_liveWindow = panel;
-    wbGetModelServices().SetDesignContentWindow(document, panel);
-    PushDesignHandler(designHandlers);
-    ApplyAllProperties(false);
-    return true;
+    return panel;
 }
 
 bool wbDialogProxy::DestroyLiveWindow()

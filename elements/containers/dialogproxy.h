@@ -17,7 +17,7 @@ public:
 
     wbProxy* Clone() const override { return new wbDialogProxy(*this); }
     void DefineProperties(wbProxy* parent) override;
-    bool CreateLiveWindow(bool designHandlers) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     bool DestroyLiveWindow() override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     // The first argument is not used; modeless shows the test dialog

@@ -53,37 +53,23 @@ wbGridProxy::wbGridProxy()
 void wbGridProxy::DefineProperties(wbProxy* parent)
 {
     wbProxy* start = parent ? parent : this;
-    AddIdentifierProperties(wxT("ID_GRID"), -1, wxT("wxGrid"), wxEmptyString, 4095);
-    wbProperties& properties = GetProperties();
-    auto add = [&](const wxString& help, const wxVariant& value) {
-        return properties.AddProperty(new wbProperty(help, value));
-    };
-    add(_("Specifies the number of rows."), wxVariant(5L, wxT("Rows")));
-    add(_("Specifies the number of columns."), wxVariant(5L, wxT("Columns")));
-    add(_("Specifies the default column width."),
-        wxVariant(long(ConvertDialogUnitsX(50, false, start)), wxT("Column width")));
-    add(_("Specifies the default row height."), wxVariant(long(ConvertDialogUnitsY(25, false, start)), wxT("Row height")));
-    add(_("Specifies the column label height; zero means no column labels."),
-        wxVariant(long(ConvertDialogUnitsY(25, false, start)), wxT("Column label height")));
-    add(_("Specifies the row label width; zero means no row labels."),
-        wxVariant(long(ConvertDialogUnitsX(50, false, start)), wxT("Row label width")));
-    wbProperty* mode = properties.AddProperty(new wbProperty(_("Specifies whether to select by rows, columns or cells."),
-                                                             wxVariant(wxT("Cells"), wxT("Selection mode")),
-                                                             wxT("choice")));
-    mode->AddChoice(wxT("Cells"));
-    mode->AddChoice(wxT("Rows"));
-    mode->AddChoice(wxT("Columns"));
-    DefineHelpProperties(true);
-    AddAppearanceProperties();
-    AddValidatorProperties();
-    {
-        wbPropertyCategoryScope styles(wxT("Styles"));
-        // Borders, key and repaint styles, clipping and scroll bars; no tab
-        // traversal.
-        AddWindowStyleProperties(0xDFE50000, 1);
-    }
-    DefineLayoutProperties(parent);
-    AddCustomArgumentsProperties();
+    // Borders, key and repaint styles, clipping and scroll bars; no tab
+    // traversal.
+    DefineControlProperties(
+        this, parent, {wxT("ID_GRID"), -1, wxT("wxGrid")},
+        {{_("Specifies the number of rows."), wxVariant(5L, wxT("Rows"))},
+         {_("Specifies the number of columns."), wxVariant(5L, wxT("Columns"))},
+         {_("Specifies the default column width."),
+          wxVariant(long(ConvertDialogUnitsX(50, false, start)), wxT("Column width"))},
+         {_("Specifies the default row height."),
+          wxVariant(long(ConvertDialogUnitsY(25, false, start)), wxT("Row height"))},
+         {_("Specifies the column label height; zero means no column labels."),
+          wxVariant(long(ConvertDialogUnitsY(25, false, start)), wxT("Column label height"))},
+         {_("Specifies the row label width; zero means no row labels."),
+          wxVariant(long(ConvertDialogUnitsX(50, false, start)), wxT("Row label width"))},
+         {_("Specifies whether to select by rows, columns or cells."), wxVariant(wxT("Cells"), wxT("Selection mode")),
+          wxT("choice"), {wxT("Cells"), wxT("Rows"), wxT("Columns")}}},
+        {wbCommonGroup::Appearance, wbCommonGroup::Validator}, {}, 0xDFE50000, 1);
     AddEventSourcesProperty();
     SetPropertyLong(wxT("Width"), ConvertDialogUnitsX(200, false, start));
     SetPropertyLong(wxT("Height"), ConvertDialogUnitsY(150, false, start));
@@ -91,13 +77,8 @@ void wbGridProxy::DefineProperties(wbProxy* parent)
     SetPropertyBool(wxT("External implementation"), true);
 }
 
-bool wbGridProxy::CreateLiveWindow(bool designHandlers)
+wxWindow* wbGridProxy::MakeLiveWindow(wxWindow* parent, bool)
 {
-    if (m_liveWindow)
-        return true;
-    wxWindow* parent = GetParentWindow(true);
-    if (!parent)
-        return false;
     const long style = GetProperties().GetStyleValueForVersion(wxT("window-style"), GetTargetWxVersion());
     const long rows = GetPropertyLong(wxT("Rows"));
     const long columns = GetPropertyLong(wxT("Columns"));
@@ -110,12 +91,7 @@ bool wbGridProxy::CreateLiveWindow(bool designHandlers)
         grid->SetRowLabelSize(ConvertDialogUnitsX(int(GetPropertyLong(wxT("Row label width"))), true));
         grid->CreateGrid(int(rows), int(columns), SelectionMode(GetPropertyString(wxT("Selection mode"))));
     }
-    m_liveWindow = grid;
-    ApplyHiddenEnabled(designHandlers, grid);
-    AddLiveWindowToSizer();
-    PushDesignHandler(designHandlers);
-    ApplyAllProperties(false);
-    return m_liveWindow != nullptr;
+    return grid;
 }
 
 int wbGridProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)

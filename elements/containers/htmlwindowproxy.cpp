@@ -25,33 +25,22 @@ wbHtmlWindowProxy::wbHtmlWindowProxy()
 
 void wbHtmlWindowProxy::DefineProperties(wbProxy* parent)
 {
-    AddIdentifierProperties(wxT("ID_HTMLWINDOW"), -1, wxT("wxHtmlWindow"), wxEmptyString, 0xfff);
-    wbProperties& properties = GetProperties();
-    properties.AddProperty(new wbProperty(_("Specifies a URL to load."), wxVariant(wxString(), wxT("URL")), wxT("url")));
-    properties.AddProperty(
-        new wbProperty(_("Specifies HTML text to load."), wxVariant(wxString(), wxT("HTML code")), wxT("multiline")));
-    DefineHelpProperties(true);
-    AddAppearanceProperties();
-    AddValidatorProperties();
-    {
-        wbPropertyCategoryScope styles(wxT("Styles"));
-        const wxString group = wxT("window-style");
-        properties.AddProperty(new wbProperty(_("Never show a vertical scrollbar."),
-                                              wxVariant(false, wxT("wxHW_SCROLLBAR_NEVER")), wxEmptyString, group,
-                                              wxT("show-vertical-scrollbar"), wxHW_SCROLLBAR_NEVER));
-        properties.AddProperty(new wbProperty(_("Show a vertical scrollbar if necessary."),
-                                              wxVariant(true, wxT("wxHW_SCROLLBAR_AUTO")), wxEmptyString, group,
-                                              wxT("show-vertical-scrollbar"), wxHW_SCROLLBAR_AUTO));
-        properties.AddProperty(new wbProperty(_("Don't allow the user to select text."),
-                                              wxVariant(false, wxT("wxHW_NO_SELECTION")), wxEmptyString, group,
-                                              wxEmptyString, wxHW_NO_SELECTION));
-        AddWindowStyleProperties(0xdfe50000, 1);
-    }
-    DefineLayoutProperties(parent);
-    AddCustomArgumentsProperties();
+    const std::vector<wbStyleFlag> flags = {
+        {wxT("wxHW_SCROLLBAR_NEVER"), wxHW_SCROLLBAR_NEVER, false, wxT("show-vertical-scrollbar"),
+         "Never show a vertical scrollbar."},
+        {wxT("wxHW_SCROLLBAR_AUTO"), wxHW_SCROLLBAR_AUTO, true, wxT("show-vertical-scrollbar"),
+         "Show a vertical scrollbar if necessary."},
+        {wxT("wxHW_NO_SELECTION"), wxHW_NO_SELECTION, false, wxT(""), "Don't allow the user to select text."},
+    };
+    DefineControlProperties(
+        this, parent, {wxT("ID_HTMLWINDOW"), -1, wxT("wxHtmlWindow")},
+        {{_("Specifies a URL to load."), wxVariant(wxString(), wxT("URL")), wxT("url")},
+         {_("Specifies HTML text to load."), wxVariant(wxString(), wxT("HTML code")), wxT("multiline")}},
+        {wbCommonGroup::Appearance, wbCommonGroup::Validator}, flags, 0xdfe50000, 1);
     AddEventSourcesProperty();
     // The default size is given in pixels; a design in dialog units stores
     // it converted.
+    wbProperties& properties = GetProperties();
     properties.SetPropertyLong(wxT("Width"), ConvertDialogUnitsX(200, false, parent));
     properties.SetPropertyLong(wxT("Height"), ConvertDialogUnitsY(150, false, parent));
     properties.SetPropertyBool(wxT("wxSUNKEN_BORDER"), true);
@@ -99,24 +88,13 @@ void wbHtmlWindowProxy::LoadLivePage(const wxString& address)
     html->LoadPage(address);
 }
 
-bool wbHtmlWindowProxy::CreateLiveWindow(bool designHandlers)
+wxWindow* wbHtmlWindowProxy::MakeLiveWindow(wxWindow* parent, bool)
 {
-    if (m_liveWindow)
-        return true;
-    wxWindow* parent = GetParentWindow(true);
-    if (!parent)
-        return false;
     long style = GetProperties().GetStyleValue(wxT("window-style"));
-    wxSize size = GetSizeValue(true);
-    wxPoint position = GetPositionValue(true);
-    m_liveWindow = new wxHtmlWindow(parent, wxID_ANY, position, size, style, wxT("htmlWindow"));
-    ApplyHiddenEnabled(designHandlers, m_liveWindow);
-    AddLiveWindowToSizer();
-    PushDesignHandler(designHandlers);
-    // In property order: the page of the address first, then the HTML code,
-    // which is what shows when both are set.
-    ApplyAllProperties(false);
-    return m_liveWindow != nullptr;
+    // The page comes with the properties, in their order: the page of the
+    // address first, then the HTML code, which is what shows when both are
+    // set.
+    return new wxHtmlWindow(parent, wxID_ANY, GetPositionValue(true), GetSizeValue(true), style, wxT("htmlWindow"));
 }
 
 int wbHtmlWindowProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)

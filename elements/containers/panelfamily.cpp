@@ -1,5 +1,7 @@
 #include "elements/containers/panelfamily.h"
 
+#include <wx/sashwin.h>
+
 #include "base/text/markup.h"
 #include "codegen/proxycodesupport.h"
 #include "model/property.h"
@@ -40,4 +42,13 @@ wxString DescribeContainerSize(wbProxy* element, const wxString& lead)
     text += height == -1 ? wxString(wxT(" default height.")) : wxString::Format(wxT(" height=%ld."), height);
     EscapeMarkup(text, true);
     return text;
+}
+
+std::vector<wbStyleFlag> SashStyleFlags()
+{
+    return {
+        {wxT("wxSW_3DBORDER"), wxSW_3DBORDER, true, wxT("splitter-border"), "Draws a 3D effect border."},
+        {wxT("wxSW_BORDER"), wxSW_BORDER, false, wxT("splitter-border"), "Draws a thin black border."},
+        {wxT("wxSW_3DSASH"), wxSW_3DSASH, true, wxT("splitter-sash"), "Draws a 3D effect sash."},
+    };
 }

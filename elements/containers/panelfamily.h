@@ -3,10 +3,13 @@
 // new handler.
 #pragma once
 
+#include <vector>
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include "elements/containers/panelproxy.h"
+#include "elements/controls/controlhelpers.h"
 
 // The identifier as the element's creation code writes it; with bit 1 of the
 // flags as an XRC lookup.
@@ -19,6 +22,9 @@ wxString DialogUnitLengthY(const wxString& parent, long value, bool dialogUnits)
 
 // "<lead> (<Id name>) has width=W, height=H." escaped for the help pane.
 wxString DescribeContainerSize(wbProxy* element, const wxString& lead);
+
+// The border and sash styles of the sash windows.
+std::vector<wbStyleFlag> SashStyleFlags();
 
 // The body statements of a handler the events of this family start with.
 extern const wxChar wbDEFAULT_HANDLER_BODY[];

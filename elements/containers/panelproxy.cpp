@@ -58,16 +58,10 @@ wbPanelProxy::wbPanelProxy()
 
 void wbPanelProxy::DefineProperties(wbProxy* parent)
 {
-    AddIdentifierProperties(wxT("ID_PANEL"), -1, wxT("wxPanel"), wxEmptyString, 0xfff);
-    DefineHelpProperties(true);
-    AddAppearanceProperties();
-    AddDataClassProperties();
-    AddTextureProperties();
-    {
-        wbPropertyCategoryScope styles(wxT("Styles"));
-        AddWindowStyleProperties(0xdfed0000, 3);
-        GetProperties().SetPropertyBool(wxT("wxWS_EX_VALIDATE_RECURSIVELY"), true);
-    }
+    AddLeadingProperties(this, {wxT("ID_PANEL"), -1, wxT("wxPanel")}, {},
+                         {wbCommonGroup::Appearance, wbCommonGroup::DataClass, wbCommonGroup::Texture});
+    AddStyleProperties(this, {}, 0xdfed0000, 3);
+    GetProperties().SetPropertyBool(wxT("wxWS_EX_VALIDATE_RECURSIVELY"), true);
     {
         wbPropertyCategoryScope sizer(wxT("Sizer"));
         GetProperties().AddProperty(
@@ -95,28 +89,21 @@ void wbPanelProxy::SetPanelStyleDefaults()
         properties.SetPropertyBool(wxT("wxVSCROLL"), false);
 }
 
-bool wbPanelProxy::CreateLiveWindow(bool designHandlers)
+wxWindow* wbPanelProxy::MakeLiveWindow(wxWindow* parent, bool)
 {
-    if (m_liveWindow)
-        return true;
-    wxWindow* parent = GetParentWindow(true);
-    if (!parent)
-        return false;
     long style = GetProperties().GetStyleValue(wxT("window-style"));
     long extraStyle = GetProperties().GetStyleValue(wxT("window-style-ex"));
-    wxSize size = GetSizeValue(true);
-    wxPoint position = GetPositionValue(true);
-    auto* panel = new PanelDesignSurface(parent, position, size, style, this);
-    m_liveWindow = panel;
+    auto* panel = new PanelDesignSurface(parent, GetPositionValue(true), GetSizeValue(true), style, this);
     panel->SetExtraStyle(extraStyle);
-    ApplyHiddenEnabled(designHandlers, panel);
-    AddLiveWindowToSizer();
-    PushDesignHandler(designHandlers);
-    ApplyPropertiesExcept(false, wxArrayString());
+    return panel;
+}
+
+void wbPanelProxy::ApplyNewLiveWindowProperties(bool designHandlers)
+{
+    wbWindowProxy::ApplyNewLiveWindowProperties(designHandlers);
     // The panel itself exists now, so this makes only the children, inside
     // it; a panel made again after a style change gets its children back.
     CreateLiveWindows(designHandlers);
-    return m_liveWindow != nullptr;
 }
 
 bool wbPanelProxy::DestroyLiveWindow()

@@ -13,7 +13,8 @@ public:
 
     wbProxy* Clone() const override { return new wbPanelProxy(*this); }
     void DefineProperties(wbProxy* parent) override;
-    bool CreateLiveWindow(bool designHandlers) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
+    void ApplyNewLiveWindowProperties(bool designHandlers) override;
     bool DestroyLiveWindow() override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;

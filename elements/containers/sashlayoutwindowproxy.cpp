@@ -5,6 +5,7 @@
 
 #include "base/text/markup.h"
 #include "codegen/proxycodesupport.h"
+#include "elements/containers/panelfamily.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
 
@@ -65,65 +66,36 @@ int wbSashLayoutWindowProxy::OrientationFromString(const wxString& text)
 
 void wbSashLayoutWindowProxy::DefineProperties(wbProxy* parent)
 {
-    AddIdentifierProperties(wxT("ID_SASHLAYOUTWINDOW"), -1, wxT("wxSashLayoutWindow"), wxEmptyString, 0xfff);
-    wbProperties& properties = GetProperties();
+    std::vector<wbOwnProperty> own;
     for (const SashEdge& edge : kSashEdges)
-        properties.AddProperty(new wbProperty(wxGetTranslation(edge.help), wxVariant(false, edge.property)));
-    wbProperty* alignment = properties.AddProperty(
-        new wbProperty(_("Sets the edge of the available parent client area that the window is attached to."),
-                       wxVariant(wxT("wxLAYOUT_TOP"), wxT("Alignment")), wxT("choice")));
-    for (const wxChar* choice : {wxT("wxLAYOUT_TOP"), wxT("wxLAYOUT_BOTTOM"), wxT("wxLAYOUT_LEFT"), wxT("wxLAYOUT_RIGHT")})
-        alignment->AddChoice(choice);
-    wbProperty* orientation = properties.AddProperty(
-        new wbProperty(_("Sets the direction the window will stretch in, to fill the available parent client area."),
-                       wxVariant(wxT("wxLAYOUT_HORIZONTAL"), wxT("Orientation")), wxT("choice")));
-    orientation->AddChoice(wxT("wxLAYOUT_HORIZONTAL"));
-    orientation->AddChoice(wxT("wxLAYOUT_VERTICAL"));
-    DefineHelpProperties(true);
-    AddAppearanceProperties();
-    AddDataClassProperties();
-    {
-        wbPropertyCategoryScope styles(wxT("Styles"));
-        const wxString group = wxT("window-style");
-        properties.AddProperty(new wbProperty(_("Draws a 3D effect border."), wxVariant(true, wxT("wxSW_3DBORDER")),
-                                              wxEmptyString, group, wxT("splitter-border"), wxSW_3DBORDER));
-        properties.AddProperty(new wbProperty(_("Draws a thin black border."), wxVariant(false, wxT("wxSW_BORDER")),
-                                              wxEmptyString, group, wxT("splitter-border"), wxSW_BORDER));
-        properties.AddProperty(new wbProperty(_("Draws a 3D effect sash."), wxVariant(true, wxT("wxSW_3DSASH")),
-                                              wxEmptyString, group, wxT("splitter-sash"), wxSW_3DSASH));
-        // Border styles, character and repaint styles and clipping; no
-        // scrolling, tab traversal or scrollbar styles.
-        AddWindowStyleProperties(0x1f650000, 1);
-    }
-    DefineLayoutProperties(parent);
-    AddCustomArgumentsProperties();
+        own.push_back({wxGetTranslation(edge.help), wxVariant(false, edge.property)});
+    own.push_back({_("Sets the edge of the available parent client area that the window is attached to."),
+                   wxVariant(wxT("wxLAYOUT_TOP"), wxT("Alignment")), wxT("choice"),
+                   {wxT("wxLAYOUT_TOP"), wxT("wxLAYOUT_BOTTOM"), wxT("wxLAYOUT_LEFT"), wxT("wxLAYOUT_RIGHT")}});
+    own.push_back({_("Sets the direction the window will stretch in, to fill the available parent client area."),
+                   wxVariant(wxT("wxLAYOUT_HORIZONTAL"), wxT("Orientation")), wxT("choice"),
+                   {wxT("wxLAYOUT_HORIZONTAL"), wxT("wxLAYOUT_VERTICAL")}});
+    // Border styles, character and repaint styles and clipping; no
+    // scrolling, tab traversal or scrollbar styles.
+    DefineControlProperties(this, parent, {wxT("ID_SASHLAYOUTWINDOW"), -1, wxT("wxSashLayoutWindow")}, own,
+                            {wbCommonGroup::Appearance, wbCommonGroup::DataClass}, SashStyleFlags(), 0x1f650000, 1);
     AddEventSourcesProperty();
     // The default size is given in pixels; a design in dialog units stores
     // it converted.
+    wbProperties& properties = GetProperties();
     properties.SetPropertyLong(wxT("Width"), ConvertDialogUnitsX(100, false, parent));
     properties.SetPropertyLong(wxT("Height"), ConvertDialogUnitsY(100, false, parent));
     properties.SetPropertyBool(wxT("wxNO_BORDER"), true);
     properties.SetPropertyBool(wxT("External implementation"), true);
 }
 
-bool wbSashLayoutWindowProxy::CreateLiveWindow(bool designHandlers)
+wxWindow* wbSashLayoutWindowProxy::MakeLiveWindow(wxWindow* parent, bool)
 {
-    if (m_liveWindow)
-        return true;
-    wxWindow* parent = GetParentWindow(true);
-    if (!parent)
-        return false;
     long style = GetProperties().GetStyleValue(wxT("window-style"));
-    wxSize size = GetSizeValue(true);
-    wxPoint position = GetPositionValue(true);
-    m_liveWindow = new wxSashLayoutWindow(parent, wxID_ANY, position, size, style, wxT("layoutWindow"));
-    ApplyHiddenEnabled(designHandlers, m_liveWindow);
-    AddLiveWindowToSizer();
-    PushDesignHandler(designHandlers);
     // The sashes, alignment, orientation and default size reach the window
     // through the property handling.
-    ApplyAllProperties(false);
-    return m_liveWindow != nullptr;
+    return new wxSashLayoutWindow(parent, wxID_ANY, GetPositionValue(true), GetSizeValue(true), style,
+                                  wxT("layoutWindow"));
 }
 
 void wbSashLayoutWindowProxy::ApplyDefaultSize(long width, long height)

@@ -35,25 +35,11 @@ wbSashWindowProxy::wbSashWindowProxy()
 void wbSashWindowProxy::DefineProperties(wbProxy* parent)
 {
     wbProxy* start = parent ? parent : this;
-    AddIdentifierProperties(wxT("ID_SASHWINDOW"), -1, wxT("wxSashWindow"), wxEmptyString, 4095);
-    wbProperties& properties = GetProperties();
+    std::vector<wbOwnProperty> sashes;
     for (const SashEdge& edge : kSashEdges)
-        properties.AddProperty(new wbProperty(wxGetTranslation(edge.help), wxVariant(false, edge.property)));
-    DefineHelpProperties(true);
-    AddAppearanceProperties();
-    AddDataClassProperties();
-    {
-        wbPropertyCategoryScope styles(wxT("Styles"));
-        properties.AddProperty(new wbProperty(_("Draws a 3D effect border."), wxVariant(true, wxT("wxSW_3DBORDER")),
-                                              wxEmptyString, wxT("window-style"), wxT("splitter-border"), 0x80));
-        properties.AddProperty(new wbProperty(_("Draws a thin black border."), wxVariant(false, wxT("wxSW_BORDER")),
-                                              wxEmptyString, wxT("window-style"), wxT("splitter-border"), 0x20));
-        properties.AddProperty(new wbProperty(_("Draws a 3D effect sash."), wxVariant(true, wxT("wxSW_3DSASH")),
-                                              wxEmptyString, wxT("window-style"), wxT("splitter-sash"), 0x40));
-        AddWindowStyleProperties(0x1F650000, 1);
-    }
-    DefineLayoutProperties(parent);
-    AddCustomArgumentsProperties();
+        sashes.push_back({wxGetTranslation(edge.help), wxVariant(false, edge.property)});
+    DefineControlProperties(this, parent, {wxT("ID_SASHWINDOW"), -1, wxT("wxSashWindow")}, sashes,
+                            {wbCommonGroup::Appearance, wbCommonGroup::DataClass}, SashStyleFlags(), 0x1F650000, 1);
     AddEventSourcesProperty();
     SetPropertyLong(wxT("Width"), ConvertDialogUnitsX(100, false, start));
     SetPropertyLong(wxT("Height"), ConvertDialogUnitsY(100, false, start));
@@ -61,21 +47,10 @@ void wbSashWindowProxy::DefineProperties(wbProxy* parent)
     SetPropertyBool(wxT("External implementation"), true);
 }
 
-bool wbSashWindowProxy::CreateLiveWindow(bool designHandlers)
+wxWindow* wbSashWindowProxy::MakeLiveWindow(wxWindow* parent, bool)
 {
-    if (m_liveWindow)
-        return true;
-    wxWindow* parent = GetParentWindow(true);
-    if (!parent)
-        return false;
     const long style = GetProperties().GetStyleValue(wxT("window-style"));
-    m_liveWindow = new wxSashWindow(parent, wxID_ANY, GetPositionValue(true), GetSizeValue(true), style,
-                                    wxT("sashWindow"));
-    ApplyHiddenEnabled(designHandlers, m_liveWindow);
-    AddLiveWindowToSizer();
-    PushDesignHandler(designHandlers);
-    ApplyAllProperties(false);
-    return m_liveWindow != nullptr;
+    return new wxSashWindow(parent, wxID_ANY, GetPositionValue(true), GetSizeValue(true), style, wxT("sashWindow"));
 }
 
 int wbSashWindowProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)

@@ -16,7 +16,7 @@ public:
     bool OnChildAdded(wbProxy*) override { return true; }
     void OnChildRemoved(wbProxy*, bool) override {}
     bool OnChildRecreated(wbProxy*) override { return true; }
-    bool CreateLiveWindow(bool designHandlers) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;

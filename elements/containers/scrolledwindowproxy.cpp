@@ -4,6 +4,7 @@
 #include <wx/scrolwin.h>
 
 #include "base/text/markup.h"
+#include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbScrolledWindowProxy, wbPanelProxy);
@@ -51,33 +52,29 @@ wbScrolledWindowProxy::wbScrolledWindowProxy()
 
 void wbScrolledWindowProxy::DefineProperties(wbProxy* parent)
 {
-    AddIdentifierProperties(wxT("ID_SCROLLEDWINDOW"), -1, wxT("wxScrolledWindow"), wxEmptyString, 0xfff);
+    AddLeadingProperties(
+        this, {wxT("ID_SCROLLEDWINDOW"), -1, wxT("wxScrolledWindow")},
+        {{_("Pixels per scroll unit in the x direction. Needs to be a positive value for automatic sizer/scrollbar "
+            "management to work in this direction."),
+          wxVariant(1L, wxT("PPU X"))},
+         {_("Pixels per scroll unit in the y direction. Needs to be a positive value for automatic sizer/scrollbar "
+            "management to work in this direction."),
+          wxVariant(1L, wxT("PPU Y"))},
+         {_("Number of scroll units in the x direction. Leave as zero for automatic scrolling behaviour when the "
+            "window contains controls."),
+          wxVariant(0L, wxT("Units X"))},
+         {_("Number of scroll units in the y direction. Leave as zero for automatic scrolling behaviour when the "
+            "window contains controls."),
+          wxVariant(0L, wxT("Units Y"))}},
+        {wbCommonGroup::Appearance, wbCommonGroup::DataClass});
     wbProperties& properties = GetProperties();
-    properties.AddProperty(new wbProperty(_("Pixels per scroll unit in the x direction. Needs to be a positive value "
-                                            "for automatic sizer/scrollbar management to work in this direction."),
-                                          wxVariant(1L, wxT("PPU X"))));
-    properties.AddProperty(new wbProperty(_("Pixels per scroll unit in the y direction. Needs to be a positive value "
-                                            "for automatic sizer/scrollbar management to work in this direction."),
-                                          wxVariant(1L, wxT("PPU Y"))));
-    properties.AddProperty(new wbProperty(_("Number of scroll units in the x direction. Leave as zero for "
-                                            "automatic scrolling behaviour when the window contains controls."),
-                                          wxVariant(0L, wxT("Units X"))));
-    properties.AddProperty(new wbProperty(_("Number of scroll units in the y direction. Leave as zero for "
-                                            "automatic scrolling behaviour when the window contains controls."),
-                                          wxVariant(0L, wxT("Units Y"))));
-    DefineHelpProperties(true);
-    AddAppearanceProperties();
-    AddDataClassProperties();
     {
         wbPropertyCategoryScope sizer(wxT("Sizer"));
         properties.AddProperty(new wbProperty(_("If true, and the window has a sizer, it will fit to its contents, "
                                                 "otherwise it will use the specified size."),
                                               wxVariant(true, wxT("Fit to content"))));
     }
-    {
-        wbPropertyCategoryScope styles(wxT("Styles"));
-        AddWindowStyleProperties(0xdfed0000, 1);
-    }
+    AddStyleProperties(this, {}, 0xdfed0000, 1);
     DefineLayoutProperties(parent);
     AddCustomArgumentsProperties();
     AddEventSourcesProperty();
@@ -91,33 +88,28 @@ void wbScrolledWindowProxy::DefineProperties(wbProxy* parent)
     properties.SetPropertyBool(wxT("External implementation"), true);
 }
 
-void wbScrolledWindowProxy::ApplyScrollbars()
+void wbScrolledWindowProxy::ApplyScrollbars(wxWindow* window)
 {
-    auto* scrolled = wxDynamicCast(m_liveWindow, wxScrolledWindow);
+    auto* scrolled = wxDynamicCast(window, wxScrolledWindow);
     if (!scrolled)
         return;
     scrolled->SetScrollbars(int(GetPropertyLong(wxT("PPU X"))), int(GetPropertyLong(wxT("PPU Y"))),
                             int(GetPropertyLong(wxT("Units X"))), int(GetPropertyLong(wxT("Units Y"))), 0, 0, false);
 }
 
-bool wbScrolledWindowProxy::CreateLiveWindow(bool designHandlers)
+wxWindow* wbScrolledWindowProxy::MakeLiveWindow(wxWindow* parent, bool)
 {
-    if (m_liveWindow)
-        return true;
-    wxWindow* parent = GetParentWindow(true);
-    if (!parent)
-        return false;
     long style = GetProperties().GetStyleValue(wxT("window-style"));
     wxSize size = GetSizeValue(true);
-    wxPoint position = GetPositionValue(true);
-    auto* window = new ScrolledDesignSurface(parent, position, size, style, this);
-    m_liveWindow = window;
+    auto* window = new ScrolledDesignSurface(parent, GetPositionValue(true), size, style, this);
     if (!GetPropertyBool(wxT("Fit to content")) && !HasSizer())
         window->SetMinSize(size);
-    ApplyHiddenEnabled(designHandlers, window);
-    ApplyScrollbars();
-    AddLiveWindowToSizer();
-    PushDesignHandler(designHandlers);
+    ApplyScrollbars(window);
+    return window;
+}
+
+void wbScrolledWindowProxy::ApplyNewLiveWindowProperties(bool designHandlers)
+{
     // A test window keeps the position and size it was made with.
     wxArrayString except;
     if (!designHandlers)
@@ -128,7 +120,6 @@ bool wbScrolledWindowProxy::CreateLiveWindow(bool designHandlers)
         except.Add(wxT("Y"));
     }
     ApplyPropertiesExcept(false, except);
-    return m_liveWindow != nullptr;
 }
 
 int wbScrolledWindowProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
@@ -139,7 +130,7 @@ int wbScrolledWindowProxy::OnPropertyChanged(wbProperty* property, const wxVaria
     if (!IsScrollRateProperty(property->GetName()))
         return 1;
     if (interactive && m_liveWindow)
-        ApplyScrollbars();
+        ApplyScrollbars(m_liveWindow);
     return 0;
 }
 

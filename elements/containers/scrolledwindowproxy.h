@@ -14,7 +14,8 @@ public:
 
     wbProxy* Clone() const override { return new wbScrolledWindowProxy(*this); }
     void DefineProperties(wbProxy* parent) override;
-    bool CreateLiveWindow(bool designHandlers) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
+    void ApplyNewLiveWindowProperties(bool designHandlers) override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     wxString GenerateXRCLoadingCode(int flags) override;
@@ -31,9 +32,9 @@ private:
     // The scroll rate, the children and the fitting lines, written for the
     // window's variable or for "this" inside its own class.
     wxString GenerateContentCode(const wxString& variable, int flags);
-    // Gives the live window the scroll rate of the properties, back at the
+    // Gives a live window the scroll rate of the properties, back at the
     // top-left corner.
-    void ApplyScrollbars();
+    void ApplyScrollbars(wxWindow* window);
 
     wxDECLARE_DYNAMIC_CLASS(wbScrolledWindowProxy);
 };

@@ -31,54 +31,31 @@ wbSplitterWindowProxy::wbSplitterWindowProxy()
 void wbSplitterWindowProxy::DefineProperties(wbProxy* parent)
 {
     wbProxy* start = parent ? parent : this;
-    AddIdentifierProperties(wxT("ID_SPLITTERWINDOW"), -1, wxT("wxSplitterWindow"), wxEmptyString, 4095);
-    wbProperties& properties = GetProperties();
-    wbProperty* orientation = properties.AddProperty(new wbProperty(
-        _("Specifies splitter orientation."), wxVariant(wxT("Vertical"), wxT("Orientation")), wxT("choice")));
-    orientation->AddChoice(wxT("Horizontal"));
-    orientation->AddChoice(wxT("Vertical"));
-    properties.AddProperty(new wbProperty(_("The initial sash position."),
-                                          wxVariant(long(ConvertDialogUnitsX(50, false, start)), wxT("Sash position"))));
-    properties.AddProperty(
-        new wbProperty(_("The minimum pane size. The default is zero."), wxVariant(0L, wxT("Minimum pane size"))));
-    properties.AddProperty(new wbProperty(
-        _("Gravity controls position of sash while resizing wxSplitterWindow. Gravity tells wxSplitterWindow how much "
-          "will left/top window grow while resizing. It should be a value between 0.0 and 1.0."),
-        wxVariant(0.0, wxT("Gravity"))));
-    DefineHelpProperties(true);
-    AddAppearanceProperties();
-    AddDataClassProperties();
-    {
-        wbPropertyCategoryScope styles(wxT("Styles"));
-        struct Flag
-        {
-            const wxChar* name;
-            bool value;
-            const wxChar* exclusive;
-            int bit;
-            const char* help;
-        };
-        static const Flag flags[] = {
-            {wxT("wxSP_3DBORDER"), true, wxT("splitter-border"), 0x200, "Draws a 3D effect border."},
-            {wxT("wxSP_BORDER"), false, wxT("splitter-border"), 0x200, "Draws a thin black border."},
-            {wxT("wxSP_3DSASH"), true, wxT("splitter-sash"), 0x100, "Draws a 3D effect sash."},
-            {wxT("wxSP_NOSASH"), false, wxT("splitter-sash"), 0x10, "Omits sash drawing."},
-            {wxT("wxSP_PERMIT_UNSPLIT"), false, wxT(""), 0x40,
-             "Always allow the user to unsplit, even with the minimum pane size other than zero."},
-            {wxT("wxSP_LIVE_UPDATE"), false, wxT(""), 0x80,
-             "Don't draw XOR line but resize the child windows immediately."},
-            {wxT("wxSP_NO_XP_THEME"), false, wxT(""), 0x400,
-             "Don't try to emulate the Windows XP lack of borders. If this style is checked, borders will be drawn."},
-        };
-        for (const Flag& f : flags)
-            properties.AddProperty(new wbProperty(wxGetTranslation(f.help), wxVariant(f.value, f.name), wxEmptyString,
-                                                  wxT("window-style"), f.exclusive, f.bit));
-        // Borders, key and repaint styles and clipping; no scrolling or tab
-        // traversal.
-        AddWindowStyleProperties(0x1F650000, 1);
-    }
-    DefineLayoutProperties(parent);
-    AddCustomArgumentsProperties();
+    const std::vector<wbStyleFlag> flags = {
+        {wxT("wxSP_3DBORDER"), 0x200, true, wxT("splitter-border"), "Draws a 3D effect border."},
+        {wxT("wxSP_BORDER"), 0x200, false, wxT("splitter-border"), "Draws a thin black border."},
+        {wxT("wxSP_3DSASH"), 0x100, true, wxT("splitter-sash"), "Draws a 3D effect sash."},
+        {wxT("wxSP_NOSASH"), 0x10, false, wxT("splitter-sash"), "Omits sash drawing."},
+        {wxT("wxSP_PERMIT_UNSPLIT"), 0x40, false, wxT(""),
+         "Always allow the user to unsplit, even with the minimum pane size other than zero."},
+        {wxT("wxSP_LIVE_UPDATE"), 0x80, false, wxT(""),
+         "Don't draw XOR line but resize the child windows immediately."},
+        {wxT("wxSP_NO_XP_THEME"), 0x400, false, wxT(""),
+         "Don't try to emulate the Windows XP lack of borders. If this style is checked, borders will be drawn."},
+    };
+    // Borders, key and repaint styles and clipping; no scrolling or tab
+    // traversal.
+    DefineControlProperties(
+        this, parent, {wxT("ID_SPLITTERWINDOW"), -1, wxT("wxSplitterWindow")},
+        {{_("Specifies splitter orientation."), wxVariant(wxT("Vertical"), wxT("Orientation")), wxT("choice"),
+          {wxT("Horizontal"), wxT("Vertical")}},
+         {_("The initial sash position."),
+          wxVariant(long(ConvertDialogUnitsX(50, false, start)), wxT("Sash position"))},
+         {_("The minimum pane size. The default is zero."), wxVariant(0L, wxT("Minimum pane size"))},
+         {_("Gravity controls position of sash while resizing wxSplitterWindow. Gravity tells wxSplitterWindow how "
+            "much will left/top window grow while resizing. It should be a value between 0.0 and 1.0."),
+          wxVariant(0.0, wxT("Gravity"))}},
+        {wbCommonGroup::Appearance, wbCommonGroup::DataClass}, flags, 0x1F650000, 1);
     AddEventSourcesProperty();
     SetPropertyLong(wxT("Width"), ConvertDialogUnitsX(100, false, start));
     SetPropertyLong(wxT("Height"), ConvertDialogUnitsY(100, false, start));
@@ -135,26 +112,23 @@ bool wbSplitterWindowProxy::OnChildRecreated(wbProxy*)
     return true;
 }
 
-bool wbSplitterWindowProxy::CreateLiveWindow(bool designHandlers)
+wxWindow* wbSplitterWindowProxy::MakeLiveWindow(wxWindow* parent, bool)
 {
-    if (m_liveWindow)
-        return true;
-    wxWindow* parent = GetParentWindow(true);
-    if (!parent)
-        return false;
     const long style = GetProperties().GetStyleValue(wxT("window-style"));
     auto* splitter = new wxSplitterWindow(parent, wxID_ANY, GetPositionValue(true), GetSizeValue(true), style,
                                           wxT("splitter"));
     // An empty splitter shows as a face area on the design surface.
     splitter->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_3DFACE));
     splitter->SetBackgroundStyle(wxBG_STYLE_COLOUR);
-    m_liveWindow = splitter;
-    ApplyHiddenEnabled(designHandlers, splitter);
-    AddLiveWindowToSizer();
-    PushDesignHandler(designHandlers);
+    return splitter;
+}
+
+void wbSplitterWindowProxy::ApplyNewLiveWindowProperties(bool designHandlers)
+{
+    // The panes are the splitter's own business: they are made and split in
+    // before the properties, not made as a panel makes its children.
     UpdateLiveSplit(designHandlers);
     ApplyAllProperties(false);
-    return m_liveWindow != nullptr;
 }
 
 void wbSplitterWindowProxy::UpdateLiveSplit(bool designHandlers)

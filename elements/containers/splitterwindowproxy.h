@@ -17,7 +17,8 @@ public:
     void OnChildRemoved(wbProxy* child, bool liveOnly) override;
     bool RemoveLiveChild(wbProxy* child) override;
     bool OnChildRecreated(wbProxy* child) override;
-    bool CreateLiveWindow(bool designHandlers) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
+    void ApplyNewLiveWindowProperties(bool designHandlers) override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     wxString GenerateXRCLoadingCode(int flags) override;

@@ -84,81 +84,49 @@ wxBitmap wbBitmapButtonProxy::GetPlaceholderBitmap()
 
 void wbBitmapButtonProxy::DefineProperties(wbProxy* parent)
 {
-    AddIdentifierProperties(wxT("ID_BITMAPBUTTON"), -1, wxT("wxBitmapButton"), wxEmptyString, 0xfff);
-    wbProperties& properties = GetProperties();
-    struct Image
-    {
-        const wxChar* name;
-        const char* help;
+    // Unlike a text button's, the alignments exclude nothing: left and
+    // right (or top and bottom) may both be set.
+    const std::vector<wbStyleFlag> flags = {
+        {wxT("wxBU_AUTODRAW"), wxBU_AUTODRAW, true, wxT(""),
+         "If this is specified, the button will be drawn automatically using the label bitmap only, "
+         "providing a 3D-look border. If this style is not specified, the button will be drawn without "
+         "borders and using all provided bitmaps. WIN32 only."},
+        {wxT("wxBU_LEFT"), wxBU_LEFT, false, wxT(""), "Left-justifies the bitmap label. WIN32 only."},
+        {wxT("wxBU_RIGHT"), wxBU_RIGHT, false, wxT(""), "Right-justifies the bitmap label. WIN32 only."},
+        {wxT("wxBU_TOP"), wxBU_TOP, false, wxT(""), "Aligns the bitmap label to the top of the button. WIN32 only."},
+        {wxT("wxBU_BOTTOM"), wxBU_BOTTOM, false, wxT(""),
+         "Aligns the bitmap label to the bottom of the button. WIN32 only."},
+        {wxT("wxNO_BORDER"), wxNO_BORDER, false, wxT(""), "Creates a flat button, on Windows and GTK+."},
     };
-    static const Image images[] = {
-        {wxT("Bitmap"), "The image file for the normal state."},
-        {wxT("Bitmap (selected)"), "The image file for the selected state."},
-        {wxT("Bitmap (focused)"), "The image file for the focused state."},
-        {wxT("Bitmap (disabled)"), "The image file for the disabled state."},
-        {wxT("Bitmap (hover)"), "The image file for the hover state. This is new to wxWidgets 2.8.0."},
-    };
-    for (const Image& image : images)
-        properties.AddProperty(
-            new wbProperty(wxGetTranslation(image.help), wxVariant(wxString(), image.name), wxT("image")));
-    properties.AddProperty(new wbProperty(_("Make this button the default."), wxVariant(false, wxT("Default"))));
-    DefineHelpProperties(true);
-    AddValidatorProperties();
-    AddAppearanceProperties();
-    {
-        wbPropertyCategoryScope styles(wxT("Styles"));
-        const wxString group = wxT("window-style");
-        struct Flag
-        {
-            const wxChar* name;
-            long bit;
-            bool on;
-            const char* help;
-        };
-        // Unlike a text button's, the alignments exclude nothing: left and
-        // right (or top and bottom) may both be set.
-        static const Flag flags[] = {
-            {wxT("wxBU_AUTODRAW"), wxBU_AUTODRAW, true,
-             "If this is specified, the button will be drawn automatically using the label bitmap only, "
-             "providing a 3D-look border. If this style is not specified, the button will be drawn without "
-             "borders and using all provided bitmaps. WIN32 only."},
-            {wxT("wxBU_LEFT"), wxBU_LEFT, false, "Left-justifies the bitmap label. WIN32 only."},
-            {wxT("wxBU_RIGHT"), wxBU_RIGHT, false, "Right-justifies the bitmap label. WIN32 only."},
-            {wxT("wxBU_TOP"), wxBU_TOP, false, "Aligns the bitmap label to the top of the button. WIN32 only."},
-            {wxT("wxBU_BOTTOM"), wxBU_BOTTOM, false,
-             "Aligns the bitmap label to the bottom of the button. WIN32 only."},
-            {wxT("wxNO_BORDER"), wxNO_BORDER, false, "Creates a flat button, on Windows and GTK+."},
-        };
-        for (const Flag& f : flags)
-            properties.AddProperty(new wbProperty(wxGetTranslation(f.help), wxVariant(f.on, f.name), wxEmptyString,
-                                                  group, wxEmptyString, int(f.bit)));
-        AddWindowStyleProperties(0x50000, 0);
-    }
-    DefineLayoutProperties(parent);
-    AddCustomArgumentsProperties();
+    const wxString image = wxT("image");
+    DefineControlProperties(
+        this, parent, {wxT("ID_BITMAPBUTTON"), -1, wxT("wxBitmapButton")},
+        {{_("The image file for the normal state."), wxVariant(wxString(), wxT("Bitmap")), image},
+         {_("The image file for the selected state."), wxVariant(wxString(), wxT("Bitmap (selected)")), image},
+         {_("The image file for the focused state."), wxVariant(wxString(), wxT("Bitmap (focused)")), image},
+         {_("The image file for the disabled state."), wxVariant(wxString(), wxT("Bitmap (disabled)")), image},
+         {_("The image file for the hover state. This is new to wxWidgets 2.8.0."),
+          wxVariant(wxString(), wxT("Bitmap (hover)")), image},
+         {_("Make this button the default."), wxVariant(false, wxT("Default"))}},
+        {wbCommonGroup::Validator, wbCommonGroup::Appearance}, flags, 0x50000);
 }
 
-bool wbBitmapButtonProxy::CreateLiveWindow(bool designHandlers)
+wxWindow* wbBitmapButtonProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
 {
-    if (m_liveWindow)
-        return true;
-    wxWindow* parent = GetParentWindow(true);
-    if (!parent)
-        return false;
     long style = GetProperties().GetStyleValue(wxT("window-style"));
-    // Also inside a standard button row the button keeps the design
-    // surface's identifier and is placed by this element.
     auto* button = new wxBitmapButton(parent, GetIdValue(designHandlers), GetPlaceholderBitmap(),
                                       GetPositionValue(true), GetSizeValue(true), style, wxDefaultValidator,
                                       wxT("button"));
-    m_liveWindow = button;
     if (!designHandlers && GetPropertyBool(wxT("Default")))
         button->SetDefault();
-    ApplyHiddenEnabled(designHandlers, button);
+    return button;
+}
+
+void wbBitmapButtonProxy::PlaceLiveWindow()
+{
+    // Also inside a standard button row the button keeps the design
+    // surface's identifier and is placed by this element.
     AddLiveWindowToSizer();
-    PushDesignHandler(designHandlers);
-    ApplyAllProperties(false);
-    return m_liveWindow != nullptr;
 }
 
 int wbBitmapButtonProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)

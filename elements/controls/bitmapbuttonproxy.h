@@ -14,7 +14,8 @@ public:
 
     wbProxy* Clone() const override { return new wbBitmapButtonProxy(*this); }
     void DefineProperties(wbProxy* parent) override;
-    bool CreateLiveWindow(bool designHandlers) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
+    void PlaceLiveWindow() override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     wxString GetWxClassName() override { return wxT("wxBitmapButton"); }

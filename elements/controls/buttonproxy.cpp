@@ -26,42 +26,29 @@ wbButtonProxy::wbButtonProxy()
 
 void wbButtonProxy::DefineProperties(wbProxy* parent)
 {
-    AddIdentifierProperties(wxT("ID_BUTTON"), -1, wxT("wxButton"), wxEmptyString, 0xfff);
-    wbProperties& properties = GetProperties();
-    properties.AddProperty(new wbProperty(_("The window label."), wxVariant(wxT("Button"), wxT("Label")),
-                                          wxT("multiline")));
-    properties.AddProperty(new wbProperty(_("Make this button the default."), wxVariant(false, wxT("Default"))));
-    DefineHelpProperties(true);
-    AddValidatorProperties();
-    AddAppearanceProperties();
-    AddTextButtonStyleProperties(this);
-    DefineLayoutProperties(parent);
-    AddCustomArgumentsProperties();
+    DefineControlProperties(this, parent, {wxT("ID_BUTTON"), -1, wxT("wxButton")},
+                            {{_("The window label."), wxVariant(wxT("Button"), wxT("Label")), wxT("multiline")},
+                             {_("Make this button the default."), wxVariant(false, wxT("Default"))}},
+                            {wbCommonGroup::Validator, wbCommonGroup::Appearance}, TextButtonStyleFlags(), 0x50000);
 }
 
-bool wbButtonProxy::CreateLiveWindow(bool designHandlers)
+wxWindow* wbButtonProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
 {
-    if (m_liveWindow)
-        return true;
-    wxWindow* parent = GetParentWindow(true);
-    if (!parent)
-        return false;
     long style = GetProperties().GetStyleValue(wxT("window-style"));
-    wxSize size = GetSizeValue(true);
-    wxPoint position = GetPositionValue(true);
     wxString label = GetDisplayString(GetPropertyString(wxT("Label")));
-    bool inButtonSizer = InStdDialogButtonSizer(this);
-    int id = inButtonSizer ? int(GetPropertyLong(wxT("Id value"))) : GetIdValue(designHandlers);
-    auto* button = new wxButton(parent, id, label, position, size, style, wxDefaultValidator, wxT("button"));
-    m_liveWindow = button;
+    int id = InStdDialogButtonSizer(this) ? int(GetPropertyLong(wxT("Id value"))) : GetIdValue(designHandlers);
+    auto* button = new wxButton(parent, id, label, GetPositionValue(true), GetSizeValue(true), style,
+                                wxDefaultValidator, wxT("button"));
     if (!designHandlers && GetPropertyBool(wxT("Default")))
         button->SetDefault();
-    ApplyHiddenEnabled(designHandlers, button);
-    PushDesignHandler(designHandlers);
-    if (!inButtonSizer)
-        AddLiveWindowToSizer();
-    ApplyAllProperties(false);
-    return m_liveWindow != nullptr;
+    return button;
+}
+
+void wbButtonProxy::PlaceLiveWindow()
+{
+    // A standard button row places its buttons itself, by their identifiers.
+    if (!InStdDialogButtonSizer(this))
+        wbControlProxy::PlaceLiveWindow();
 }
 
 int wbButtonProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)

@@ -11,7 +11,8 @@ public:
 
     wbProxy* Clone() const override { return new wbButtonProxy(*this); }
     void DefineProperties(wbProxy* parent) override;
-    bool CreateLiveWindow(bool designHandlers) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
+    void PlaceLiveWindow() override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;

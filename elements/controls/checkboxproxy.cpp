@@ -17,68 +17,29 @@ wbCheckBoxProxy::wbCheckBoxProxy()
 
 void wbCheckBoxProxy::DefineProperties(wbProxy* parent)
 {
-    AddIdentifierProperties(wxT("ID_CHECKBOX"), -1, wxT("wxCheckBox"), wxEmptyString, 0xfff);
-    wbProperties& properties = GetProperties();
-    properties.AddProperty(new wbProperty(_("The checkbox label."), wxVariant(_("Checkbox"), wxT("Label")),
-                                          wxT("multiline")));
-    properties.AddProperty(new wbProperty(_("The initial value."), wxVariant(false, wxT("Initial value"))));
-    DefineHelpProperties(true);
-    AddValidatorProperties();
-    AddAppearanceProperties();
-    {
-        wbPropertyCategoryScope styles(wxT("Styles"));
-        const wxString group = wxT("window-style");
-        properties.AddProperty(new wbProperty(_("Aligns the checkbox to the right of the label."),
-                                              wxVariant(false, wxT("wxALIGN_RIGHT")), wxEmptyString, group,
-                                              wxEmptyString, wxALIGN_RIGHT));
-        struct Flag
-        {
-            const wxChar* name;
-            long bit;
-            const wxChar* exclusive;
-            const char* help;
-        };
-        // The two-state flag has no bit: setting it only clears the
-        // three-state flag and names itself in generated code.
-        static const Flag flags[] = {
-            {wxT("wxCHK_2STATE"), 0, wxT("state-count"), "Creates the control as a two-state checkbox."},
-            {wxT("wxCHK_3STATE"), wxCHK_3STATE, wxT("state-count"), "Creates the control as a three-state checkbox."},
-            {wxT("wxCHK_ALLOW_3RD_STATE_FOR_USER"), wxCHK_ALLOW_3RD_STATE_FOR_USER, wxT(""),
-             "Allows the user to set the third state for a three-state checkbox."},
-        };
-        for (const Flag& f : flags)
-        {
-            wbProperty* property = properties.AddProperty(new wbProperty(
-                wxGetTranslation(f.help), wxVariant(false, f.name), wxEmptyString, group, f.exclusive, int(f.bit)));
-            property->SetMinVersion(wxT("2.5.0"));
-        }
-        AddWindowStyleProperties(0x50000, 0);
-    }
-    DefineLayoutProperties(parent);
-    AddCustomArgumentsProperties();
+    // The two-state flag has no bit: setting it only clears the three-state
+    // flag and names itself in generated code.
+    const std::vector<wbStyleFlag> flags = {
+        {wxT("wxALIGN_RIGHT"), wxALIGN_RIGHT, false, wxT(""), "Aligns the checkbox to the right of the label."},
+        {wxT("wxCHK_2STATE"), 0, false, wxT("state-count"), "Creates the control as a two-state checkbox.",
+         wxT("2.5.0")},
+        {wxT("wxCHK_3STATE"), wxCHK_3STATE, false, wxT("state-count"),
+         "Creates the control as a three-state checkbox.", wxT("2.5.0")},
+        {wxT("wxCHK_ALLOW_3RD_STATE_FOR_USER"), wxCHK_ALLOW_3RD_STATE_FOR_USER, false, wxT(""),
+         "Allows the user to set the third state for a three-state checkbox.", wxT("2.5.0")},
+    };
+    DefineControlProperties(this, parent, {wxT("ID_CHECKBOX"), -1, wxT("wxCheckBox")},
+                            {{_("The checkbox label."), wxVariant(_("Checkbox"), wxT("Label")), wxT("multiline")},
+                             {_("The initial value."), wxVariant(false, wxT("Initial value"))}},
+                            {wbCommonGroup::Validator, wbCommonGroup::Appearance}, flags, 0x50000);
 }
 
-void wbCheckBoxProxy::FinishLiveWindow(bool designHandlers)
+wxWindow* wbCheckBoxProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
 {
-    ApplyHiddenEnabled(designHandlers, m_liveWindow);
-    AddLiveWindowToSizer();
-    PushDesignHandler(designHandlers);
-    ApplyAllProperties(false);
-}
-
-bool wbCheckBoxProxy::CreateLiveWindow(bool designHandlers)
-{
-    if (m_liveWindow)
-        return true;
-    wxWindow* parent = GetParentWindow(true);
-    if (!parent)
-        return false;
     const wxString label = GetDisplayString(GetPropertyString(wxT("Label")));
     const long style = GetProperties().GetStyleValue(wxT("window-style"));
-    m_liveWindow = new wxCheckBox(parent, GetIdValue(designHandlers), label, GetPositionValue(true),
-                                  GetSizeValue(true), style, wxDefaultValidator, wxT("check"));
-    FinishLiveWindow(designHandlers);
-    return m_liveWindow != nullptr;
+    return new wxCheckBox(parent, GetIdValue(designHandlers), label, GetPositionValue(true), GetSizeValue(true),
+                          style, wxDefaultValidator, wxT("check"));
 }
 
 int wbCheckBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)

@@ -12,7 +12,7 @@ public:
 
     wbProxy* Clone() const override { return new wbCheckBoxProxy(*this); }
     void DefineProperties(wbProxy* parent) override;
-    bool CreateLiveWindow(bool designHandlers) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
@@ -23,10 +23,6 @@ public:
     wxString GetMainPropertyName() override { return wxT("Label"); }
     wxString GetIconName() override { return wxT("checkbox"); }
     wxArrayString GetCustomConstructorTemplate() override;
-
-protected:
-    // Places a newly made live control and gives it its properties.
-    void FinishLiveWindow(bool designHandlers);
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbCheckBoxProxy);

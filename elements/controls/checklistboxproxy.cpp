@@ -17,36 +17,16 @@ wbCheckListBoxProxy::wbCheckListBoxProxy()
 
 void wbCheckListBoxProxy::DefineProperties(wbProxy* parent)
 {
-    AddIdentifierProperties(wxT("ID_CHECKLISTBOX"), -1, wxT("wxCheckListBox"), wxEmptyString, 0xfff);
-    GetProperties().AddProperty(new wbProperty(_("An initial list of strings, separated by the pipe (|) character."),
-                                               wxVariant(wxString(), wxT("Strings")), wxT("stringlist")));
-    DefineHelpProperties(true);
-    AddAppearanceProperties();
-    AddValidatorProperties();
-    {
-        wbPropertyCategoryScope styles(wxT("Styles"));
-        AddListBoxStyleFlags(this, true);
-        AddWindowStyleProperties(wbLIST_BOX_WINDOW_STYLES, 0);
-    }
-    DefineLayoutProperties(parent);
-    AddCustomArgumentsProperties();
+    DefineControlProperties(this, parent, {wxT("ID_CHECKLISTBOX"), -1, wxT("wxCheckListBox")},
+                            {StringsProperty(true)}, {wbCommonGroup::Appearance, wbCommonGroup::Validator},
+                            ListBoxStyleFlags(true), wbLIST_BOX_WINDOW_STYLES);
 }
 
-bool wbCheckListBoxProxy::CreateLiveWindow(bool designHandlers)
+wxWindow* wbCheckListBoxProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
 {
-    if (m_liveWindow)
-        return true;
-    wxWindow* parent = GetParentWindow(true);
-    if (!parent)
-        return false;
     long style = GetProperties().GetStyleValue(wxT("window-style"));
-    m_liveWindow = new wxCheckListBox(parent, GetIdValue(designHandlers), GetPositionValue(true), GetSizeValue(true),
-                                      wxArrayString(), style, wxDefaultValidator, wxT("listBox"));
-    ApplyHiddenEnabled(designHandlers, m_liveWindow);
-    AddLiveWindowToSizer();
-    PushDesignHandler(designHandlers);
-    ApplyAllProperties(false);
-    return m_liveWindow != nullptr;
+    return new wxCheckListBox(parent, GetIdValue(designHandlers), GetPositionValue(true), GetSizeValue(true),
+                              wxArrayString(), style, wxDefaultValidator, wxT("listBox"));
 }
 
 int wbCheckListBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)

@@ -17,37 +17,16 @@ wbChoiceProxy::wbChoiceProxy()
 
 void wbChoiceProxy::DefineProperties(wbProxy* parent)
 {
-    AddIdentifierProperties(wxT("ID_CHOICE"), -1, wxT("wxChoice"), wxEmptyString, 0xfff);
-    wbProperties& properties = GetProperties();
-    properties.AddProperty(new wbProperty(_("A list of strings, separated by the pipe (|) character."),
-                                          wxVariant(wxString(), wxT("Strings")), wxT("stringlist")));
-    properties.AddProperty(new wbProperty(_("The initial selection."), wxVariant(wxString(), wxT("Initial value"))));
-    DefineHelpProperties(true);
-    AddAppearanceProperties();
-    AddValidatorProperties();
-    {
-        wbPropertyCategoryScope styles(wxT("Styles"));
-        AddWindowStyleProperties(0x50000, 0);
-    }
-    DefineLayoutProperties(parent);
-    AddCustomArgumentsProperties();
+    DefineControlProperties(this, parent, {wxT("ID_CHOICE"), -1, wxT("wxChoice")},
+                            {StringsProperty(false), InitialSelectionProperty()},
+                            {wbCommonGroup::Appearance, wbCommonGroup::Validator}, {}, 0x50000);
 }
 
-bool wbChoiceProxy::CreateLiveWindow(bool designHandlers)
+wxWindow* wbChoiceProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
 {
-    if (m_liveWindow)
-        return true;
-    wxWindow* parent = GetParentWindow(true);
-    if (!parent)
-        return false;
     long style = GetProperties().GetStyleValue(wxT("window-style"));
-    m_liveWindow = new wxChoice(parent, GetIdValue(designHandlers), GetPositionValue(true), GetSizeValue(true),
-                                wxArrayString(), style, wxDefaultValidator, wxT("choice"));
-    ApplyHiddenEnabled(designHandlers, m_liveWindow);
-    AddLiveWindowToSizer();
-    PushDesignHandler(designHandlers);
-    ApplyAllProperties(false);
-    return m_liveWindow != nullptr;
+    return new wxChoice(parent, GetIdValue(designHandlers), GetPositionValue(true), GetSizeValue(true),
+                        wxArrayString(), style, wxDefaultValidator, wxT("choice"));
 }
 
 int wbChoiceProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)

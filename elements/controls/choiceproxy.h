@@ -11,7 +11,7 @@ public:
 
     wbProxy* Clone() const override { return new wbChoiceProxy(*this); }
     void DefineProperties(wbProxy* parent) override;
-    bool CreateLiveWindow(bool designHandlers) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;

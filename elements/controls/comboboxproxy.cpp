@@ -17,62 +17,28 @@ wbComboBoxProxy::wbComboBoxProxy()
 
 void wbComboBoxProxy::DefineProperties(wbProxy* parent)
 {
-    AddIdentifierProperties(wxT("ID_COMBOBOX"), -1, wxT("wxComboBox"), wxEmptyString, 0xfff);
-    wbProperties& properties = GetProperties();
-    properties.AddProperty(new wbProperty(_("A list of strings, separated by the pipe (|) character."),
-                                          wxVariant(wxString(), wxT("Strings")), wxT("stringlist")));
-    properties.AddProperty(new wbProperty(_("The initial selection."), wxVariant(wxString(), wxT("Initial value"))));
-    DefineHelpProperties(true);
-    AddAppearanceProperties();
-    AddValidatorProperties();
-    {
-        wbPropertyCategoryScope styles(wxT("Styles"));
-        const wxString group = wxT("window-style");
-        struct Flag
-        {
-            const wxChar* name;
-            bool on;
-            const wxChar* exclusive;
-            long bit;
-            const char* help;
-        };
-        static const Flag flags[] = {
-            {wxT("wxCB_SIMPLE"), false, wxT("combo-style"), wxCB_SIMPLE,
-             "Creates a combobox with a permanently displayed list. Windows only."},
-            {wxT("wxCB_DROPDOWN"), true, wxT("combo-style"), wxCB_DROPDOWN,
-             "Creates a combobox with a drop-down list."},
-            {wxT("wxCB_READONLY"), false, wxT("combo-style"), wxCB_READONLY,
-             "Same as wxCB_DROPDOWN but only the strings specified as the combobox choices can be selected, it is "
-             "impossible to select (even from a program) a string which is not in the choices list."},
-            {wxT("wxCB_SORT"), false, wxT(""), wxCB_SORT, "Sorts the entries in the list alphabetically."},
-            {wxT("wxTE_PROCESS_ENTER"), false, wxT(""), wxTE_PROCESS_ENTER,
-             "The control will generate the event wxEVT_COMMAND_TEXT_ENTER (otherwise pressing Enter key is either "
-             "processed internally by the control or used for navigation between dialog controls). Windows only."},
-        };
-        for (const Flag& f : flags)
-            properties.AddProperty(new wbProperty(wxGetTranslation(f.help), wxVariant(f.on, f.name), wxEmptyString,
-                                                  group, f.exclusive, int(f.bit)));
-        AddWindowStyleProperties(0x50000, 0);
-    }
-    DefineLayoutProperties(parent);
-    AddCustomArgumentsProperties();
+    const std::vector<wbStyleFlag> flags = {
+        {wxT("wxCB_SIMPLE"), wxCB_SIMPLE, false, wxT("combo-style"),
+         "Creates a combobox with a permanently displayed list. Windows only."},
+        {wxT("wxCB_DROPDOWN"), wxCB_DROPDOWN, true, wxT("combo-style"), "Creates a combobox with a drop-down list."},
+        {wxT("wxCB_READONLY"), wxCB_READONLY, false, wxT("combo-style"),
+         "Same as wxCB_DROPDOWN but only the strings specified as the combobox choices can be selected, it is "
+         "impossible to select (even from a program) a string which is not in the choices list."},
+        {wxT("wxCB_SORT"), wxCB_SORT, false, wxT(""), "Sorts the entries in the list alphabetically."},
+        {wxT("wxTE_PROCESS_ENTER"), wxTE_PROCESS_ENTER, false, wxT(""),
+         "The control will generate the event wxEVT_COMMAND_TEXT_ENTER (otherwise pressing Enter key is either "
+         "processed internally by the control or used for navigation between dialog controls). Windows only."},
+    };
+    DefineControlProperties(this, parent, {wxT("ID_COMBOBOX"), -1, wxT("wxComboBox")},
+                            {StringsProperty(false), InitialSelectionProperty()},
+                            {wbCommonGroup::Appearance, wbCommonGroup::Validator}, flags, 0x50000);
 }
 
-bool wbComboBoxProxy::CreateLiveWindow(bool designHandlers)
+wxWindow* wbComboBoxProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
 {
-    if (m_liveWindow)
-        return true;
-    wxWindow* parent = GetParentWindow(true);
-    if (!parent)
-        return false;
     long style = GetProperties().GetStyleValue(wxT("window-style"));
-    m_liveWindow = new wxComboBox(parent, GetIdValue(designHandlers), wxEmptyString, GetPositionValue(true),
-                                  GetSizeValue(true), wxArrayString(), style, wxDefaultValidator, wxT("comboBox"));
-    ApplyHiddenEnabled(designHandlers, m_liveWindow);
-    AddLiveWindowToSizer();
-    PushDesignHandler(designHandlers);
-    ApplyAllProperties(false);
-    return m_liveWindow != nullptr;
+    return new wxComboBox(parent, GetIdValue(designHandlers), wxEmptyString, GetPositionValue(true),
+                          GetSizeValue(true), wxArrayString(), style, wxDefaultValidator, wxT("comboBox"));
 }
 
 int wbComboBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)

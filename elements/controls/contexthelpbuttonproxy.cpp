@@ -22,53 +22,29 @@ wbContextHelpButtonProxy::wbContextHelpButtonProxy()
 
 void wbContextHelpButtonProxy::DefineProperties(wbProxy* parent)
 {
-    AddIdentifierProperties(wxT("wxID_CONTEXT_HELP"), wxID_CONTEXT_HELP, wxT("wxContextHelpButton"), wxEmptyString,
-                            0xfff);
-    wbProperties& properties = GetProperties();
-    // Offered like every button's, though the control draws and behaves the
-    // same either way.
-    properties.AddProperty(new wbProperty(_("Make this button the default."), wxVariant(false, wxT("Default"))));
-    DefineHelpProperties(true);
-    AddAppearanceProperties();
-    {
-        wbPropertyCategoryScope styles(wxT("Styles"));
-        const wxString group = wxT("window-style");
-        properties.AddProperty(new wbProperty(
-            _("If this is specified, the button will be drawn automatically using the label bitmap only, providing "
-              "a 3D-look border. If this style is not specified, the button will be drawn without borders and "
-              "using all provided bitmaps. WIN32 only."),
-            wxVariant(true, wxT("wxBU_AUTODRAW")), wxEmptyString, group, wxEmptyString, wxBU_AUTODRAW));
-        properties.AddProperty(new wbProperty(_("Left-justifies the bitmap label. WIN32 only."),
-                                              wxVariant(false, wxT("wxBU_LEFT")), wxEmptyString, group,
-                                              wxEmptyString, wxBU_LEFT));
-        properties.AddProperty(new wbProperty(_("Right-justifies the bitmap label. WIN32 only."),
-                                              wxVariant(false, wxT("wxBU_RIGHT")), wxEmptyString, group,
-                                              wxEmptyString, wxBU_RIGHT));
-        AddWindowStyleProperties(0x50000, 0);
-    }
-    DefineLayoutProperties(parent);
-    AddCustomArgumentsProperties();
+    const std::vector<wbStyleFlag> flags = {
+        {wxT("wxBU_AUTODRAW"), wxBU_AUTODRAW, true, wxT(""),
+         "If this is specified, the button will be drawn automatically using the label bitmap only, providing "
+         "a 3D-look border. If this style is not specified, the button will be drawn without borders and "
+         "using all provided bitmaps. WIN32 only."},
+        {wxT("wxBU_LEFT"), wxBU_LEFT, false, wxT(""), "Left-justifies the bitmap label. WIN32 only."},
+        {wxT("wxBU_RIGHT"), wxBU_RIGHT, false, wxT(""), "Right-justifies the bitmap label. WIN32 only."},
+    };
+    // "Default" is offered like every button's, though the control draws and
+    // behaves the same either way.
+    DefineControlProperties(this, parent, {wxT("wxID_CONTEXT_HELP"), wxID_CONTEXT_HELP, wxT("wxContextHelpButton")},
+                            {{_("Make this button the default."), wxVariant(false, wxT("Default"))}},
+                            {wbCommonGroup::Appearance}, flags, 0x50000);
     // Narrow by default; the design may measure in dialog units.
     SetPropertyLong(wxT("Width"), ConvertDialogUnitsX(kContextHelpButtonWidth, false, parent));
 }
 
-bool wbContextHelpButtonProxy::CreateLiveWindow(bool designHandlers)
+wxWindow* wbContextHelpButtonProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
 {
-    if (m_liveWindow)
-        return true;
-    wxWindow* parent = GetParentWindow(true);
-    if (!parent)
-        return false;
     long style = GetProperties().GetStyleValue(wxT("window-style"));
     // The control draws its own question mark; "Default" is never applied.
-    auto* button = new wxContextHelpButton(parent, GetIdValue(designHandlers), GetPositionValue(true),
-                                           GetSizeValue(true), style);
-    m_liveWindow = button;
-    ApplyHiddenEnabled(designHandlers, button);
-    PushDesignHandler(designHandlers);
-    AddLiveWindowToSizer();
-    ApplyAllProperties(false);
-    return m_liveWindow != nullptr;
+    return new wxContextHelpButton(parent, GetIdValue(designHandlers), GetPositionValue(true), GetSizeValue(true),
+                                   style);
 }
 
 int wbContextHelpButtonProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)

@@ -12,7 +12,7 @@ public:
 
     wbProxy* Clone() const override { return new wbContextHelpButtonProxy(*this); }
     void DefineProperties(wbProxy* parent) override;
-    bool CreateLiveWindow(bool designHandlers) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     wxString GetWxClassName() override { return wxT("wxContextHelpButton"); }

@@ -49,27 +49,72 @@ void AppendIdAndSizeDescription(wbProxy* element, wxString& text, const wxString
     text += height == -1 ? wxT(" default height") + end : wxString::Format(wxT(" height=%ld"), height) + end;
 }
 
-void AddTextButtonStyleProperties(wbWindowProxy* element)
+void AddLeadingProperties(wbWindowProxy* element, const wbElementIdentity& identity,
+                          const std::vector<wbOwnProperty>& own, std::initializer_list<wbCommonGroup> groups)
+{
+    element->AddIdentifierProperties(identity.idName, identity.idValue, identity.className,
+                                     identity.baseClassName, 0xfff);
+    wbProperties& properties = element->GetProperties();
+    for (const wbOwnProperty& p : own)
+    {
+        wbProperty* property = properties.AddProperty(new wbProperty(p.help, p.value, p.editor));
+        for (const wxString& choice : p.choices)
+            property->AddChoice(choice);
+    }
+    element->DefineHelpProperties(true);
+    for (wbCommonGroup group : groups)
+    {
+        switch (group)
+        {
+        case wbCommonGroup::Validator:
+            element->AddValidatorProperties();
+            break;
+        case wbCommonGroup::Appearance:
+            element->AddAppearanceProperties();
+            break;
+        case wbCommonGroup::DataClass:
+            element->AddDataClassProperties();
+            break;
+        case wbCommonGroup::Texture:
+            element->AddTextureProperties();
+            break;
+        }
+    }
+}
+
+void AddStyleProperties(wbWindowProxy* element, const std::vector<wbStyleFlag>& flags, wxUint32 styleMask,
+                        wxUint32 extraStyleMask)
 {
     wbPropertyCategoryScope styles(wxT("Styles"));
     const wxString group = wxT("window-style");
-    struct Flag
+    for (const wbStyleFlag& f : flags)
     {
-        const wxChar* name;
-        long bit;
-        const wxChar* exclusive;
-        const char* help;
+        wbProperty* property = element->GetProperties().AddProperty(new wbProperty(
+            wxGetTranslation(f.help), wxVariant(f.on, f.name), wxEmptyString, group, f.exclusive, int(f.bit)));
+        if (*f.minVersion)
+            property->SetMinVersion(f.minVersion);
+    }
+    element->AddWindowStyleProperties(styleMask, extraStyleMask);
+}
+
+void DefineControlProperties(wbWindowProxy* element, wbProxy* parent, const wbElementIdentity& identity,
+                             const std::vector<wbOwnProperty>& own, std::initializer_list<wbCommonGroup> groups,
+                             const std::vector<wbStyleFlag>& flags, wxUint32 styleMask, wxUint32 extraStyleMask)
+{
+    AddLeadingProperties(element, identity, own, groups);
+    AddStyleProperties(element, flags, styleMask, extraStyleMask);
+    element->DefineLayoutProperties(parent);
+    element->AddCustomArgumentsProperties();
+}
+
+std::vector<wbStyleFlag> TextButtonStyleFlags()
+{
+    return {
+        {wxT("wxBU_LEFT"), wxBU_LEFT, false, wxT("button-alignment-horiz"), "Left-align the label."},
+        {wxT("wxBU_RIGHT"), wxBU_RIGHT, false, wxT("button-alignment-horiz"), "Right-align the label."},
+        {wxT("wxBU_TOP"), wxBU_TOP, false, wxT("button-alignment-vert"), "Top-align the label."},
+        {wxT("wxBU_BOTTOM"), wxBU_BOTTOM, false, wxT("button-alignment-vert"), "Bottom-align the label."},
+        {wxT("wxBU_EXACTFIT"), wxBU_EXACTFIT, false, wxT(""), "Make the button fit exactly around the text."},
+        {wxT("wxNO_BORDER"), wxNO_BORDER, false, wxT(""), "Creates a flat button, on Windows and GTK+."},
     };
-    static const Flag flags[] = {
-        {wxT("wxBU_LEFT"), wxBU_LEFT, wxT("button-alignment-horiz"), "Left-align the label."},
-        {wxT("wxBU_RIGHT"), wxBU_RIGHT, wxT("button-alignment-horiz"), "Right-align the label."},
-        {wxT("wxBU_TOP"), wxBU_TOP, wxT("button-alignment-vert"), "Top-align the label."},
-        {wxT("wxBU_BOTTOM"), wxBU_BOTTOM, wxT("button-alignment-vert"), "Bottom-align the label."},
-        {wxT("wxBU_EXACTFIT"), wxBU_EXACTFIT, wxT(""), "Make the button fit exactly around the text."},
-        {wxT("wxNO_BORDER"), wxNO_BORDER, wxT(""), "Creates a flat button, on Windows and GTK+."},
-    };
-    for (const Flag& f : flags)
-        element->GetProperties().AddProperty(new wbProperty(wxGetTranslation(f.help), wxVariant(false, f.name),
-                                                            wxEmptyString, group, f.exclusive, int(f.bit)));
-    element->AddWindowStyleProperties(0x50000, 0);
 }

@@ -1,7 +1,11 @@
 // Small pieces the dialog and control elements share.
 #pragma once
 
+#include <initializer_list>
+#include <vector>
+
 #include <wx/string.h>
+#include <wx/variant.h>
 
 class wbProxy;
 class wbWindowProxy;
@@ -22,6 +26,78 @@ wxString GenerateLabelledControlArguments(wbProxy* element, const wxString& pare
 // Appends the identifier name in brackets and the width and height to a
 // description; `end` closes the height clause ("," or ".").
 void AppendIdAndSizeDescription(wbProxy* element, wxString& text, const wxString& end);
-// The text button's style flags (label alignment, exact fit, no border) and
-// the common window styles, in the "Styles" category.
-void AddTextButtonStyleProperties(wbWindowProxy* element);
+
+// --- the property groups that window elements define alike ---------------
+// The identifier properties an element starts with.
+struct wbElementIdentity
+{
+    wbElementIdentity(const wxChar* idName, long idValue, const wxChar* className,
+                      const wxChar* baseClassName = wxT(""))
+        : idName(idName), idValue(idValue), className(className), baseClassName(baseClassName)
+    {
+    }
+    const wxChar* idName;
+    long idValue;
+    const wxChar* className;
+    const wxChar* baseClassName;
+};
+
+// A property an element defines of its own, after its identifier; a
+// "choice" editor offers the choices.
+struct wbOwnProperty
+{
+    wbOwnProperty(const wxString& help, const wxVariant& value, const wxString& editor = wxEmptyString,
+                  const std::vector<wxString>& choices = {})
+        : help(help), value(value), editor(editor), choices(choices)
+    {
+    }
+    wxString help;
+    wxVariant value;
+    wxString editor;
+    std::vector<wxString> choices;
+};
+
+// A style flag of the element's own, in the "window-style" group. The help
+// is translated when the flag is defined.
+struct wbStyleFlag
+{
+    wbStyleFlag(const wxChar* name, long bit, bool on, const wxChar* exclusive, const char* help,
+                const wxChar* minVersion = wxT(""))
+        : name(name), bit(bit), on(on), exclusive(exclusive), help(help), minVersion(minVersion)
+    {
+    }
+    const wxChar* name;
+    long bit;
+    bool on;
+    const wxChar* exclusive;
+    const char* help;
+    const wxChar* minVersion;
+};
+
+// The groups of properties that window elements share.
+enum class wbCommonGroup
+{
+    Validator,
+    Appearance,
+    DataClass,
+    Texture
+};
+
+// The properties an element defines first: the identifier, its own, the
+// help properties with the tooltip, then the common groups in the order
+// given. Stored files keep the properties in their order, so each kind keeps
+// its own.
+void AddLeadingProperties(wbWindowProxy* element, const wbElementIdentity& identity,
+                          const std::vector<wbOwnProperty>& own, std::initializer_list<wbCommonGroup> groups);
+// Under "Styles": the element's own flags, then the common window styles of
+// the masks.
+void AddStyleProperties(wbWindowProxy* element, const std::vector<wbStyleFlag>& flags, wxUint32 styleMask,
+                        wxUint32 extraStyleMask = 0);
+// Every property of a control, in the order every control defines them: the
+// leading properties, the styles, the layout and the custom arguments.
+void DefineControlProperties(wbWindowProxy* element, wbProxy* parent, const wbElementIdentity& identity,
+                             const std::vector<wbOwnProperty>& own, std::initializer_list<wbCommonGroup> groups,
+                             const std::vector<wbStyleFlag>& flags, wxUint32 styleMask,
+                             wxUint32 extraStyleMask = 0);
+// The text button's style flags: label alignment, exact fit, no border.
+std::vector<wbStyleFlag> TextButtonStyleFlags();

@@ -17,38 +17,17 @@ wbListBoxProxy::wbListBoxProxy()
 
 void wbListBoxProxy::DefineProperties(wbProxy* parent)
 {
-    AddIdentifierProperties(wxT("ID_LISTBOX"), -1, wxT("wxListBox"), wxEmptyString, 0xfff);
-    wbProperties& properties = GetProperties();
-    properties.AddProperty(new wbProperty(_("An initial list of strings, separated by the pipe (|) character."),
-                                          wxVariant(wxString(), wxT("Strings")), wxT("stringlist")));
-    properties.AddProperty(new wbProperty(_("The initial selection."), wxVariant(wxString(), wxT("Initial value"))));
-    DefineHelpProperties(true);
-    AddAppearanceProperties();
-    AddValidatorProperties();
-    {
-        wbPropertyCategoryScope styles(wxT("Styles"));
-        AddListBoxStyleFlags(this, false);
-        AddWindowStyleProperties(wbLIST_BOX_WINDOW_STYLES, 0);
-    }
-    DefineLayoutProperties(parent);
-    AddCustomArgumentsProperties();
+    DefineControlProperties(this, parent, {wxT("ID_LISTBOX"), -1, wxT("wxListBox")},
+                            {StringsProperty(true), InitialSelectionProperty()},
+                            {wbCommonGroup::Appearance, wbCommonGroup::Validator}, ListBoxStyleFlags(false),
+                            wbLIST_BOX_WINDOW_STYLES);
 }
 
-bool wbListBoxProxy::CreateLiveWindow(bool designHandlers)
+wxWindow* wbListBoxProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
 {
-    if (m_liveWindow)
-        return true;
-    wxWindow* parent = GetParentWindow(true);
-    if (!parent)
-        return false;
     long style = GetProperties().GetStyleValue(wxT("window-style"));
-    m_liveWindow = new wxListBox(parent, GetIdValue(designHandlers), GetPositionValue(true), GetSizeValue(true),
-                                 wxArrayString(), style, wxDefaultValidator, wxT("listBox"));
-    ApplyHiddenEnabled(designHandlers, m_liveWindow);
-    AddLiveWindowToSizer();
-    PushDesignHandler(designHandlers);
-    ApplyAllProperties(false);
-    return m_liveWindow != nullptr;
+    return new wxListBox(parent, GetIdValue(designHandlers), GetPositionValue(true), GetSizeValue(true),
+                         wxArrayString(), style, wxDefaultValidator, wxT("listBox"));
 }
 
 int wbListBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)

@@ -17,64 +17,41 @@ wbStaticTextProxy::wbStaticTextProxy()
 
 void wbStaticTextProxy::DefineProperties(wbProxy* parent)
 {
-    AddIdentifierProperties(wxT("wxID_STATIC"), wxID_STATIC, wxT("wxStaticText"), wxT("wxStaticText"), 0xfff);
-    wbProperties& properties = GetProperties();
-    properties.AddProperty(new wbProperty(_("The text label."), wxVariant(wxT("Static text"), wxT("Label")),
-                                          wxT("multiline")));
-    properties.AddProperty(new wbProperty(_("The wrapping width in pixels; specify -1 for no wrapping."),
-                                          wxVariant(-1L, wxT("Wrapping width"))));
-    DefineHelpProperties(true);
-    AddAppearanceProperties();
-    AddValidatorProperties();
-    {
-        wbPropertyCategoryScope styles(wxT("Styles"));
-        const wxString group = wxT("window-style");
-        properties.AddProperty(new wbProperty(_("Align the text to the left."), wxVariant(false, wxT("wxALIGN_LEFT")),
-                                              wxEmptyString, group, wxT("alignment"), wxALIGN_LEFT));
-        properties.AddProperty(new wbProperty(_("Align the text to the right."),
-                                              wxVariant(false, wxT("wxALIGN_RIGHT")), wxEmptyString, group,
-                                              wxT("alignment"), wxALIGN_RIGHT));
-        properties.AddProperty(new wbProperty(_("Centre the text horizontally."),
-                                              wxVariant(false, wxT("wxALIGN_CENTRE")), wxEmptyString, group,
-                                              wxT("alignment"), wxALIGN_CENTRE));
-        properties.AddProperty(new wbProperty(
-            _("By default, the control will adjust its size to exactly fit to the size of the text when SetLabel "
-              "is called. If this style flag is given, the control will not change its size (this style is "
-              "especially useful with controls which also have wxALIGN_RIGHT or CENTER style because otherwise "
-              "they won't make sense any longer after a call to SetLabel)."),
-            wxVariant(false, wxT("wxST_NO_AUTORESIZE")), wxEmptyString, group, wxEmptyString, wxST_NO_AUTORESIZE));
-        AddWindowStyleProperties(0x1f250000, 0);
-    }
-    DefineLayoutProperties(parent);
-    AddCustomArgumentsProperties();
+    const std::vector<wbStyleFlag> flags = {
+        {wxT("wxALIGN_LEFT"), wxALIGN_LEFT, false, wxT("alignment"), "Align the text to the left."},
+        {wxT("wxALIGN_RIGHT"), wxALIGN_RIGHT, false, wxT("alignment"), "Align the text to the right."},
+        {wxT("wxALIGN_CENTRE"), wxALIGN_CENTRE, false, wxT("alignment"), "Centre the text horizontally."},
+        {wxT("wxST_NO_AUTORESIZE"), wxST_NO_AUTORESIZE, false, wxT(""),
+         "By default, the control will adjust its size to exactly fit to the size of the text when SetLabel "
+         "is called. If this style flag is given, the control will not change its size (this style is "
+         "especially useful with controls which also have wxALIGN_RIGHT or CENTER style because otherwise "
+         "they won't make sense any longer after a call to SetLabel)."},
+    };
+    DefineControlProperties(
+        this, parent, {wxT("wxID_STATIC"), wxID_STATIC, wxT("wxStaticText"), wxT("wxStaticText")},
+        {{_("The text label."), wxVariant(wxT("Static text"), wxT("Label")), wxT("multiline")},
+         {_("The wrapping width in pixels; specify -1 for no wrapping."), wxVariant(-1L, wxT("Wrapping width"))}},
+        {wbCommonGroup::Appearance, wbCommonGroup::Validator}, flags, 0x1f250000);
 }
 
-void wbStaticTextProxy::WrapLiveText()
+void wbStaticTextProxy::WrapLiveText(wxWindow* window)
 {
-    auto* text = wxDynamicCast(m_liveWindow, wxStaticText);
+    auto* text = wxDynamicCast(window, wxStaticText);
     long width = GetPropertyLong(wxT("Wrapping width"));
     if (!text || width == -1)
         return;
     text->Wrap(ConvertDialogUnitsSize(wxSize(int(width), -1), true).x);
 }
 
-bool wbStaticTextProxy::CreateLiveWindow(bool designHandlers)
+wxWindow* wbStaticTextProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
 {
-    if (m_liveWindow)
-        return true;
-    wxWindow* parent = GetParentWindow(true);
-    if (!parent)
-        return false;
     wxString label = GetDisplayString(GetPropertyString(wxT("Label")));
     long style = GetProperties().GetStyleValue(wxT("window-style"));
-    m_liveWindow = new wxStaticText(parent, GetIdValue(designHandlers), label, GetPositionValue(true),
-                                    GetSizeValue(true), style, wxT("staticText"));
-    WrapLiveText();
-    ApplyHiddenEnabled(designHandlers, m_liveWindow);
-    AddLiveWindowToSizer();
-    PushDesignHandler(designHandlers);
-    ApplyAllProperties(false);
-    return m_liveWindow != nullptr;
+    auto* text = new wxStaticText(parent, GetIdValue(designHandlers), label, GetPositionValue(true),
+                                  GetSizeValue(true), style, wxT("staticText"));
+    // Before the text is placed: the sizer keeps the size it has then.
+    WrapLiveText(text);
+    return text;
 }
 
 int wbStaticTextProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
@@ -91,7 +68,7 @@ int wbStaticTextProxy::OnPropertyChanged(wbProperty* property, const wxVariant& 
         if (m_liveWindow)
         {
             m_liveWindow->SetLabel(GetDisplayString(GetPropertyString(wxT("Label"))));
-            WrapLiveText();
+            WrapLiveText(m_liveWindow);
         }
         return 0;
     }

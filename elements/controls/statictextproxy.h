@@ -12,7 +12,7 @@ public:
 
     wbProxy* Clone() const override { return new wbStaticTextProxy(*this); }
     void DefineProperties(wbProxy* parent) override;
-    bool CreateLiveWindow(bool designHandlers) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
@@ -24,8 +24,8 @@ public:
     wxArrayString GetCustomConstructorTemplate() override;
 
 private:
-    // Wraps the live text at "Wrapping width", converted from dialog units.
-    void WrapLiveText();
+    // Wraps a live text at "Wrapping width", converted from dialog units.
+    void WrapLiveText(wxWindow* window);
 
     wxDECLARE_DYNAMIC_CLASS(wbStaticTextProxy);
 };

@@ -14,6 +14,18 @@ const wxChar* const kStrings = wxT("Strings");
 const wxChar* const kInitialValue = wxT("Initial value");
 }  // namespace
 
+wbOwnProperty StringsProperty(bool initialList)
+{
+    const wxString help = initialList ? _("An initial list of strings, separated by the pipe (|) character.")
+                                      : _("A list of strings, separated by the pipe (|) character.");
+    return {help, wxVariant(wxString(), kStrings), wxT("stringlist")};
+}
+
+wbOwnProperty InitialSelectionProperty()
+{
+    return {_("The initial selection."), wxVariant(wxString(), kInitialValue)};
+}
+
 wxArrayString GetDisplayItems(wbProxy* element, const wxArrayString& items)
 {
     wxArrayString shown;
@@ -128,35 +140,23 @@ const wxChar* const wbLIST_BOX_CONSTRUCTOR =
         "wxDefaultSize, const wxArrayString& choices = wxArrayString(), long style = 0, const wxValidator& validator "
         "= wxDefaultValidator):%BASECLASS%(parent, id, pos, size, choices, style, validator)");
 
-void AddListBoxStyleFlags(wbProxy* element, bool horizontalInScrollbarGroup)
+std::vector<wbStyleFlag> ListBoxStyleFlags(bool horizontalInScrollbarGroup)
 {
-    const wxString group = wxT("window-style");
     const wxChar* const scrollbars = wxT("vertical-scrollbar");
-    struct Flag
-    {
-        const wxChar* name;
-        bool on;
-        const wxChar* exclusive;
-        long bit;
-        const char* help;
-    };
-    const Flag flags[] = {
-        {wxT("wxLB_SINGLE"), true, wxT("listbox-style"), wxLB_SINGLE, "Specifies a single-selection listbox."},
-        {wxT("wxLB_MULTIPLE"), false, wxT("listbox-style"), wxLB_MULTIPLE, "Specifies a multiple-selection listbox."},
-        {wxT("wxLB_EXTENDED"), false, wxT("listbox-style"), wxLB_EXTENDED,
+    return {
+        {wxT("wxLB_SINGLE"), wxLB_SINGLE, true, wxT("listbox-style"), "Specifies a single-selection listbox."},
+        {wxT("wxLB_MULTIPLE"), wxLB_MULTIPLE, false, wxT("listbox-style"), "Specifies a multiple-selection listbox."},
+        {wxT("wxLB_EXTENDED"), wxLB_EXTENDED, false, wxT("listbox-style"),
          "Specifies an extended-selection listbox. The user can select multiple items using the SHIFT key and the "
          "mouse or special key combinations."},
         // The scroll bar flags take this toolkit's values: in older ones
         // wxLB_ALWAYS_SB was 0x400, which now means no scroll bar at all.
-        {wxT("wxLB_ALWAYS_SB"), false, scrollbars, wxLB_ALWAYS_SB, "Always show a vertical scrollbar."},
-        {wxT("wxLB_NEEDED_SB"), false, scrollbars, wxLB_NEEDED_SB, "Only create a vertical scrollbar if needed."},
-        {wxT("wxLB_HSCROLL"), false, horizontalInScrollbarGroup ? scrollbars : wxT(""), wxLB_HSCROLL,
+        {wxT("wxLB_ALWAYS_SB"), wxLB_ALWAYS_SB, false, scrollbars, "Always show a vertical scrollbar."},
+        {wxT("wxLB_NEEDED_SB"), wxLB_NEEDED_SB, false, scrollbars, "Only create a vertical scrollbar if needed."},
+        {wxT("wxLB_HSCROLL"), wxLB_HSCROLL, false, horizontalInScrollbarGroup ? scrollbars : wxT(""),
          "Create horizontal scrollbar if contents are too wide (Windows only)."},
-        {wxT("wxLB_SORT"), false, wxT(""), wxLB_SORT, "The listbox contents are sorted in alphabetical order."},
+        {wxT("wxLB_SORT"), wxLB_SORT, false, wxT(""), "The listbox contents are sorted in alphabetical order."},
     };
-    for (const Flag& f : flags)
-        element->GetProperties().AddProperty(new wbProperty(wxGetTranslation(f.help), wxVariant(f.on, f.name),
-                                                            wxEmptyString, group, f.exclusive, int(f.bit)));
 }
 
 wxString DescribeListBoxStyle(wbProxy* element)

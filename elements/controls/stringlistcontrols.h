@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/text/stringlists.h"
+#include "elements/controls/controlhelpers.h"
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -12,6 +13,12 @@
 class wbProperty;
 class wbControlProxy;
 class wbProxy;
+
+// The "Strings" property, for a list that the program may change later
+// when `initialList` is set.
+wbOwnProperty StringsProperty(bool initialList);
+// The "Initial value" property: the item selected at first.
+wbOwnProperty InitialSelectionProperty();
 
 // The items as the design surface shows them.
 wxArrayString GetDisplayItems(wbProxy* element, const wxArrayString& items);
@@ -56,10 +63,10 @@ wxString GenerateStringListControlCode(wbControlProxy* element, const wxString& 
 // text.
 wxString GenerateStringSelectionCode(wbProxy* element, const wxString& text);
 
-// The selection, scroll bar and sort flags of list boxes, under the
-// category that is current. With `horizontalInScrollbarGroup` wxLB_HSCROLL
-// joins the vertical scroll bar flags' exclusive group.
-void AddListBoxStyleFlags(wbProxy* element, bool horizontalInScrollbarGroup);
+// The selection, scroll bar and sort flags of list boxes. With
+// `horizontalInScrollbarGroup` wxLB_HSCROLL joins the vertical scroll bar
+// flags' exclusive group.
+std::vector<wbStyleFlag> ListBoxStyleFlags(bool horizontalInScrollbarGroup);
 // The window styles that list boxes offer besides their own flags: the
 // border styles, wxWANTS_CHARS and the repaint-on-resize style.
 extern const unsigned int wbLIST_BOX_WINDOW_STYLES;

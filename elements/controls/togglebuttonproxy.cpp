@@ -16,33 +16,19 @@ wbToggleButtonProxy::wbToggleButtonProxy()
 
 void wbToggleButtonProxy::DefineProperties(wbProxy* parent)
 {
-    AddIdentifierProperties(wxT("ID_TOGGLEBUTTON"), -1, wxT("wxToggleButton"), wxEmptyString, 0xfff);
-    wbProperties& properties = GetProperties();
     // Unlike the check box's, this label stays the same in every language.
-    properties.AddProperty(new wbProperty(_("The toggle button label."), wxVariant(wxT("Toggle"), wxT("Label")),
-                                          wxT("multiline")));
-    properties.AddProperty(new wbProperty(_("The initial value."), wxVariant(false, wxT("Initial value"))));
-    DefineHelpProperties(true);
-    AddValidatorProperties();
-    AddAppearanceProperties();
-    AddTextButtonStyleProperties(this);
-    DefineLayoutProperties(parent);
-    AddCustomArgumentsProperties();
+    DefineControlProperties(this, parent, {wxT("ID_TOGGLEBUTTON"), -1, wxT("wxToggleButton")},
+                            {{_("The toggle button label."), wxVariant(wxT("Toggle"), wxT("Label")), wxT("multiline")},
+                             {_("The initial value."), wxVariant(false, wxT("Initial value"))}},
+                            {wbCommonGroup::Validator, wbCommonGroup::Appearance}, TextButtonStyleFlags(), 0x50000);
 }
 
-bool wbToggleButtonProxy::CreateLiveWindow(bool designHandlers)
+wxWindow* wbToggleButtonProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
 {
-    if (m_liveWindow)
-        return true;
-    wxWindow* parent = GetParentWindow(true);
-    if (!parent)
-        return false;
     const wxString label = GetDisplayString(GetPropertyString(wxT("Label")));
     const long style = GetProperties().GetStyleValue(wxT("window-style"));
-    m_liveWindow = new wxToggleButton(parent, GetIdValue(designHandlers), label, GetPositionValue(true),
-                                      GetSizeValue(true), style, wxDefaultValidator, wxT("check"));
-    FinishLiveWindow(designHandlers);
-    return m_liveWindow != nullptr;
+    return new wxToggleButton(parent, GetIdValue(designHandlers), label, GetPositionValue(true), GetSizeValue(true),
+                              style, wxDefaultValidator, wxT("check"));
 }
 
 wxString wbToggleButtonProxy::GenerateCreationCode(int flags)

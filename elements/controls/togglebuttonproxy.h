@@ -11,7 +11,7 @@ public:
 
     wbProxy* Clone() const override { return new wbToggleButtonProxy(*this); }
     void DefineProperties(wbProxy* parent) override;
-    bool CreateLiveWindow(bool designHandlers) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     wxString GenerateCreationCode(int flags) override;
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     wxString GetWxClassName() override { return wxT("wxToggleButton"); }

@@ -671,3 +671,35 @@ wxString wbWindowProxy::GetParentWindowCode()
 {
     return GetParentWindowCodeFor(this);
 }
+
+bool wbWindowProxy::CreateLiveWindow(bool designHandlers)
+{
+    if (m_liveWindow)
+        return true;
+    wxWindow* parent = GetParentWindow(true);
+    if (!parent)
+        return false;
+    m_liveWindow = MakeLiveWindow(parent, designHandlers);
+    if (!m_liveWindow)
+        return false;
+    ApplyHiddenEnabled(designHandlers, m_liveWindow);
+    PlaceLiveWindow();
+    PushDesignHandler(designHandlers);
+    ApplyNewLiveWindowProperties(designHandlers);
+    return m_liveWindow != nullptr;
+}
+
+wxWindow* wbWindowProxy::MakeLiveWindow(wxWindow*, bool)
+{
+    return nullptr;
+}
+
+void wbWindowProxy::PlaceLiveWindow()
+{
+    AddLiveWindowToSizer();
+}
+
+void wbWindowProxy::ApplyNewLiveWindowProperties(bool)
+{
+    ApplyAllProperties(false);
+}

@@ -135,6 +135,22 @@ public:
     void GetConstructorLists(wxArrayString& declarations, wxArrayString& definitions,
                              wxArrayString& initializers);
 
+    // --- the live window ---------------------------------------------------
+    // Makes the live window as every window element does: made under the
+    // parent's window, hidden and disabled as designed in a test window,
+    // placed, given the design-time event handler and then its properties.
+    // An element says how to make its window in MakeLiveWindow and overrides
+    // the other steps only where it differs.
+    bool CreateLiveWindow(bool designHandlers) override;
+    // The element's own toolkit window under `parent`, made with the
+    // identifier, position, size and style of the properties; null: the
+    // element has no window of its own.
+    virtual wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers);
+    // Places the new live window; by default in the parent's live sizer.
+    virtual void PlaceLiveWindow();
+    // Gives the new, placed live window its properties.
+    virtual void ApplyNewLiveWindowProperties(bool designHandlers);
+
 protected:
     wxWindow* m_liveWindow = nullptr;
 

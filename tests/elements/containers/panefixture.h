@@ -69,18 +69,9 @@ public:
         DefineLayoutProperties(parent);
     }
     bool IsContainer() override { return true; }
-    bool CreateLiveWindow(bool designHandlers) override
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool) override
     {
-        if (m_liveWindow)
-            return true;
-        wxWindow* parent = GetParentWindow(true);
-        if (!parent)
-            return false;
-        m_liveWindow = new wxPanel(parent, wxID_ANY, wxDefaultPosition, GetSizeValue(true));
-        ApplyHiddenEnabled(designHandlers, m_liveWindow);
-        AddLiveWindowToSizer();
-        PushDesignHandler(designHandlers);
-        return true;
+        return new wxPanel(parent, wxID_ANY, wxDefaultPosition, GetSizeValue(true));
     }
     wxString GenerateCreationCode(int flags) override
     {

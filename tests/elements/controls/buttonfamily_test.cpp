@@ -65,20 +65,10 @@ wxSize LabelPictureSize(wbProxy* element)
 
 TEST_F(ButtonFamilyTest, PropertiesOfEachKindInTheirOrderWithDefaults)
 {
-    struct Row
-    {
-        const char* name;
-        const char* value;
-        const char* category;
-        const char* group;
-        const char* exclusive;
-        long bit;
-        const char* minVersion;
-    };
     struct Kind
     {
         const char* className;
-        std::vector<Row> rows;
+        std::vector<PropertyRow> rows;
         std::vector<const char*> absent;
     } kinds[] = {
         {"wbBitmapButtonProxy",
@@ -159,25 +149,7 @@ TEST_F(ButtonFamilyTest, PropertiesOfEachKindInTheirOrderWithDefaults)
         SCOPED_TRACE(kind.className);
         wbProxy* element = Add(kind.className, wxT("itemControl"));
         const wbProperties& p = element->GetProperties();
-        int lastIndex = -1;
-        for (const Row& c : kind.rows)
-        {
-            wbProperty* property = p.FindProperty(c.name);
-            ASSERT_NE(property, nullptr) << c.name;
-            EXPECT_EQ(property->GetValueAsString(), wxString(c.value)) << c.name;
-            EXPECT_EQ(property->GetCategory(), wxString(c.category)) << c.name;
-            EXPECT_EQ(property->GetStyleGroup(), wxString(c.group)) << c.name;
-            EXPECT_EQ(property->GetExclusiveGroup(), wxString(c.exclusive)) << c.name;
-            EXPECT_EQ(long(property->GetStyleBit()), c.bit) << c.name;
-            EXPECT_EQ(property->GetMinVersion(), wxString(c.minVersion)) << c.name;
-            // The rows list the properties in the order they are defined.
-            int index = -1;
-            for (size_t i = 0; i < p.GetCount(); ++i)
-                if (p.GetNth(i) == property)
-                    index = int(i);
-            EXPECT_GT(index, lastIndex) << c.name;
-            lastIndex = index;
-        }
+        ExpectPropertiesInOrder(p, kind.rows);
         for (const char* name : kind.absent)
             EXPECT_EQ(p.FindProperty(name), nullptr) << name;
         EXPECT_EQ(dynamic_cast<wbWindowProxy*>(element)->GetCustomConstructorTemplate().size(), 1u);

@@ -30,54 +30,29 @@ protected:
 TEST_F(ButtonTest, PropertiesInTheirOrderWithDefaults)
 {
     const wbProperties& p = m_button->GetProperties();
-    struct Case
-    {
-        const char* name;
-        const char* value;
-        const char* category;
-        const char* group;
-        const char* exclusive;
-        long bit;
-    } cases[] = {
-        {"Id name", "ID_BUTTON", "", "", "", 0},
-        {"Id value", "-1", "", "", "", 0},
-        {"Class", "wxButton", "Class", "", "", 0},
-        {"Base class", "wxButton", "Class", "", "", 0},
-        {"External implementation", "1", "Class", "", "", 0},
-        {"Label", "Button", "", "", "", 0},
-        {"Default", "0", "", "", "", 0},
-        {"Data variable", "", "Data Transfer", "", "", 0},
-        {"wxBU_LEFT", "0", "Styles", "window-style", "button-alignment-horiz", wxBU_LEFT},
-        {"wxBU_RIGHT", "0", "Styles", "window-style", "button-alignment-horiz", wxBU_RIGHT},
-        {"wxBU_TOP", "0", "Styles", "window-style", "button-alignment-vert", wxBU_TOP},
-        {"wxBU_BOTTOM", "0", "Styles", "window-style", "button-alignment-vert", wxBU_BOTTOM},
-        {"wxBU_EXACTFIT", "0", "Styles", "window-style", "", wxBU_EXACTFIT},
-        {"wxNO_BORDER", "0", "Styles", "window-style", "", wxNO_BORDER},
-        {"wxWANTS_CHARS", "0", "Styles", "window-style", "", wxWANTS_CHARS},
+    const std::vector<PropertyRow> rows = {
+        {"Id name", "ID_BUTTON", "", "", "", 0, ""},
+        {"Id value", "-1", "", "", "", 0, ""},
+        {"Class", "wxButton", "Class", "", "", 0, ""},
+        {"Base class", "wxButton", "Class", "", "", 0, ""},
+        {"External implementation", "1", "Class", "", "", 0, ""},
+        {"Label", "Button", "", "", "", 0, ""},
+        {"Default", "0", "", "", "", 0, ""},
+        {"Data variable", "", "Data Transfer", "", "", 0, ""},
+        {"wxBU_LEFT", "0", "Styles", "window-style", "button-alignment-horiz", wxBU_LEFT, ""},
+        {"wxBU_RIGHT", "0", "Styles", "window-style", "button-alignment-horiz", wxBU_RIGHT, ""},
+        {"wxBU_TOP", "0", "Styles", "window-style", "button-alignment-vert", wxBU_TOP, ""},
+        {"wxBU_BOTTOM", "0", "Styles", "window-style", "button-alignment-vert", wxBU_BOTTOM, ""},
+        {"wxBU_EXACTFIT", "0", "Styles", "window-style", "", wxBU_EXACTFIT, ""},
+        {"wxNO_BORDER", "0", "Styles", "window-style", "", wxNO_BORDER, ""},
+        {"wxWANTS_CHARS", "0", "Styles", "window-style", "", wxWANTS_CHARS, ""},
         {"wxFULL_REPAINT_ON_RESIZE", "0", "Styles", "window-style", "full-repaint-on-resize",
-         wxFULL_REPAINT_ON_RESIZE},
-        {"Custom styles", "", "Styles", "", "", 0},
-        {"Width", "-1", "Size", "", "", 0},
-        {"Custom arguments", "", "", "", "", 0},
+         wxFULL_REPAINT_ON_RESIZE, "2.5.1"},
+        {"Custom styles", "", "Styles", "", "", 0, ""},
+        {"Width", "-1", "Size", "", "", 0, ""},
+        {"Custom arguments", "", "", "", "", 0, ""},
     };
-    int lastIndex = -1;
-    for (const Case& c : cases)
-    {
-        wbProperty* property = p.FindProperty(c.name);
-        ASSERT_NE(property, nullptr) << c.name;
-        EXPECT_EQ(property->GetValueAsString(), wxString(c.value)) << c.name;
-        EXPECT_EQ(property->GetCategory(), wxString(c.category)) << c.name;
-        EXPECT_EQ(property->GetStyleGroup(), wxString(c.group)) << c.name;
-        EXPECT_EQ(property->GetExclusiveGroup(), wxString(c.exclusive)) << c.name;
-        EXPECT_EQ(long(property->GetStyleBit()), c.bit) << c.name;
-        // The table lists the properties in the order they are defined.
-        int index = -1;
-        for (size_t i = 0; i < p.GetCount(); ++i)
-            if (p.GetNth(i) == property)
-                index = int(i);
-        EXPECT_GT(index, lastIndex) << c.name;
-        lastIndex = index;
-    }
+    ExpectPropertiesInOrder(p, rows);
     // No border styles other than the button's own flat style.
     EXPECT_EQ(p.FindProperty(wxT("wxSUNKEN_BORDER")), nullptr);
     EXPECT_EQ(m_button->GetCustomConstructorTemplate().size(), 1u);

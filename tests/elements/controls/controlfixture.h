@@ -5,12 +5,52 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <wx/string.h>
 
 #include "elements/containers/dialogproxy.h"
 #include "elements/window/boxsizerproxy.h"
 #include "model/identifiers.h"
+#include "model/property.h"
 #include "support/designservices.h"
+
+// One row of an element's property table: a property with its default value,
+// category, style group, exclusive group, style bit and first version.
+struct PropertyRow
+{
+    const char* name;
+    const char* value;
+    const char* category;
+    const char* group;
+    const char* exclusive;
+    long bit;
+    const char* minVersion;
+};
+
+// Checks each row's property and that the rows list the properties in the
+// order the element defines them.
+inline void ExpectPropertiesInOrder(const wbProperties& properties, const std::vector<PropertyRow>& rows)
+{
+    int lastIndex = -1;
+    for (const PropertyRow& row : rows)
+    {
+        wbProperty* property = properties.FindProperty(row.name);
+        ASSERT_NE(property, nullptr) << row.name;
+        EXPECT_EQ(property->GetValueAsString(), wxString(row.value)) << row.name;
+        EXPECT_EQ(property->GetCategory(), wxString(row.category)) << row.name;
+        EXPECT_EQ(property->GetStyleGroup(), wxString(row.group)) << row.name;
+        EXPECT_EQ(property->GetExclusiveGroup(), wxString(row.exclusive)) << row.name;
+        EXPECT_EQ(long(property->GetStyleBit()), row.bit) << row.name;
+        EXPECT_EQ(property->GetMinVersion(), wxString(row.minVersion)) << row.name;
+        int index = -1;
+        for (size_t i = 0; i < properties.GetCount(); ++i)
+            if (properties.GetNth(i) == property)
+                index = int(i);
+        EXPECT_GT(index, lastIndex) << row.name;
+        lastIndex = index;
+    }
+}
 
 template <class T>
 T* MakeRegisteredElement(const wxString& className, wbProxy* parent)

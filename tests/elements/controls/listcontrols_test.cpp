@@ -1,13 +1,16 @@
-// The choice, combo box, list box and check list box elements: their
-// properties, their string lists on the design surface and in generated
-// code, the initial selection, style edits, refused edits, descriptions and
-// events.
+// The choice, combo box, list box and check list box elements, one shared
+// suite run over each kind: their properties, their string lists on the
+// design surface and in generated code, the initial selection, style edits,
+// refused edits, descriptions and events. The table of kinds says what
+// differs between them.
 #include <gtest/gtest.h>
 
 #include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/frame.h>
 #include <wx/listbox.h>
+#include <wx/panel.h>
 #include <wx/weakref.h>
 
 #include "elements/controls/checklistboxproxy.h"
@@ -21,7 +24,214 @@
 
 namespace
 {
-const char* const kListClasses[] = {"wbChoiceProxy", "wbComboBoxProxy", "wbListBoxProxy", "wbCheckListBoxProxy"};
+// A style flag set through the property command, with the bit the new
+// control must have (0: a flag the toolkit does not keep) and the partner
+// the flag clears, if any.
+struct StyleEdit
+{
+    const char* flag;
+    long bit;
+    const char* cleared;
+};
+
+// Property values set through the property command, then the description
+// they give.
+struct DescriptionStep
+{
+    std::vector<std::pair<const char*, wxVariant>> values;
+    const char* description;
+};
+
+// What one kind of string-list control is and what sets it apart.
+struct StringListKind
+{
+    const char* className;
+    const char* wxClass;
+    const char* idName;
+    const char* variable;   // the element's code variable
+    int paletteId;
+    const char* liveName;   // the live control's window name
+    const char* iconName;
+    const char* eventMacro;
+    // The properties of the kind's own between the common ones, before the
+    // window styles.
+    std::vector<PropertyRow> ownRows;
+    // Properties the kind does not have.
+    std::vector<const char*> absent;
+    bool isKindOfChoice;
+    // The items appear in their display forms; else exactly as written.
+    bool displayForms;
+    // Makes the control a generated program makes, with the items shown;
+    // null for a kind without an initial selection.
+    wxControlWithItems* (*makeProgramControl)(wxWindow* parent, const wxArrayString& items);
+    // The creation code with empty strings, flag 2 and no project target.
+    const char* creationCode;
+    std::vector<StyleEdit> styleEdits;
+    std::vector<DescriptionStep> descriptions;
+    // The events the kind adds before the update event: type and handler.
+    std::vector<std::pair<const char*, const char*>> events;
+    // The last translatable property names.
+    std::vector<const char*> translatableTail;
+
+    bool HasInitialValue() const { return makeProgramControl != nullptr; }
+};
+
+void PrintTo(const StringListKind& kind, std::ostream* out)
+{
+    *out << kind.className;
+}
+
+// The rows every kind shares, around the kind's own.
+std::vector<PropertyRow> PropertyRowsOf(const StringListKind& kind)
+{
+    std::vector<PropertyRow> rows = {
+        {"Id name", kind.idName, "", "", "", 0, ""},
+        {"Class", kind.wxClass, "Class", "", "", 0, ""},
+        {"Base class", kind.wxClass, "Class", "", "", 0, ""},
+        {"Strings", "", "", "", "", 0, ""},
+    };
+    if (kind.HasInitialValue())
+        rows.push_back({"Initial value", "", "", "", "", 0, ""});
+    rows.push_back({"Help text", "", "", "", "", 0, ""});
+    rows.push_back({"Background colour", "", "", "", "", 0, ""});
+    rows.push_back({"Data variable", "", "Data Transfer", "", "", 0, ""});
+    rows.insert(rows.end(), kind.ownRows.begin(), kind.ownRows.end());
+    rows.push_back({"wxWANTS_CHARS", "0", "Styles", "window-style", "", wxWANTS_CHARS, ""});
+    rows.push_back({"Custom styles", "", "Styles", "", "", 0, ""});
+    rows.push_back({"Width", "-1", "Size", "", "", 0, ""});
+    rows.push_back({"Custom arguments", "", "", "", "", 0, ""});
+    return rows;
+}
+
+const StringListKind kKinds[] = {
+    {"wbChoiceProxy",
+     "wxChoice",
+     "ID_CHOICE",
+     "itemChoice3",
+     1303,
+     "choice",
+     "choice",
+     "EVT_CHOICE",
+     {},
+     {"wxSUNKEN_BORDER"},
+     false,
+     true,
+     [](wxWindow* parent, const wxArrayString& items) -> wxControlWithItems* {
+         return new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, items);
+     },
+     "\twxArrayString itemChoice3Strings;\n"
+     "\twxChoice* itemChoice3 = new wxChoice( itemDialog1, ID_CHOICE, wxDefaultPosition, wxDefaultSize, "
+     "itemChoice3Strings, 0 );\n",
+     {{"wxWANTS_CHARS", wxWANTS_CHARS, ""}},
+     {{{}, "This wxChoice (ID__CHOICE) has default width, default height."}},
+     {{"wxEVT_COMMAND_CHOICE_SELECTED", "On%IDNAME%Selected"}},
+     {"Strings", "Initial value"}},
+    {"wbComboBoxProxy",
+     "wxComboBox",
+     "ID_COMBOBOX",
+     "itemComboBox3",
+     1302,
+     "comboBox",
+     "combobox",
+     "EVT_COMBOBOX",
+     {{"wxCB_SIMPLE", "0", "Styles", "window-style", "combo-style", wxCB_SIMPLE, ""},
+      {"wxCB_DROPDOWN", "1", "Styles", "window-style", "combo-style", wxCB_DROPDOWN, ""},
+      {"wxCB_READONLY", "0", "Styles", "window-style", "combo-style", wxCB_READONLY, ""},
+      {"wxCB_SORT", "0", "Styles", "window-style", "", wxCB_SORT, ""},
+      {"wxTE_PROCESS_ENTER", "0", "Styles", "window-style", "", wxTE_PROCESS_ENTER, ""}},
+     {"wxSUNKEN_BORDER"},
+     true,
+     true,
+     [](wxWindow* parent, const wxArrayString& items) -> wxControlWithItems* {
+         return new wxComboBox(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, items);
+     },
+     "\twxArrayString itemComboBox3Strings;\n"
+     "\twxComboBox* itemComboBox3 = new wxComboBox( itemDialog1, ID_COMBOBOX, wxEmptyString, wxDefaultPosition, "
+     "wxDefaultSize, itemComboBox3Strings, wxCB_DROPDOWN );\n",
+     {{"wxCB_READONLY", wxCB_READONLY, "wxCB_DROPDOWN"}, {"wxCB_SORT", wxCB_SORT, ""}},
+     // Read-only instead of drop-down.
+     {{{{"wxCB_SORT", wxVariant(true)}},
+       "This wxComboBox (ID__COMBOBOX) has default width, default height. Displays a drop-down list. Strings will "
+       "be sorted alphabetically."},
+      {{{"wxCB_READONLY", wxVariant(true)}},
+       "This wxComboBox (ID__COMBOBOX) has default width, default height. The combobox is read-only. Strings will "
+       "be sorted alphabetically."}},
+     {{"wxEVT_COMMAND_COMBOBOX_SELECTED", "On%IDNAME%Selected"},
+      {"wxEVT_COMMAND_TEXT_UPDATED", "On%IDNAME%Updated"},
+      {"wxEVT_COMMAND_TEXT_ENTER", "On%IDNAME%Enter"}},
+     {"Strings", "Initial value"}},
+    {"wbListBoxProxy",
+     "wxListBox",
+     "ID_LISTBOX",
+     "itemListBox3",
+     1304,
+     "listBox",
+     "listbox",
+     "EVT_LISTBOX",
+     {{"wxLB_SINGLE", "1", "Styles", "window-style", "listbox-style", wxLB_SINGLE, ""},
+      {"wxLB_MULTIPLE", "0", "Styles", "window-style", "listbox-style", wxLB_MULTIPLE, ""},
+      {"wxLB_EXTENDED", "0", "Styles", "window-style", "listbox-style", wxLB_EXTENDED, ""},
+      {"wxLB_ALWAYS_SB", "0", "Styles", "window-style", "vertical-scrollbar", wxLB_ALWAYS_SB, ""},
+      {"wxLB_NEEDED_SB", "0", "Styles", "window-style", "vertical-scrollbar", wxLB_NEEDED_SB, ""},
+      {"wxLB_HSCROLL", "0", "Styles", "window-style", "", wxLB_HSCROLL, ""},
+      {"wxLB_SORT", "0", "Styles", "window-style", "", wxLB_SORT, ""},
+      {"wxNO_BORDER", "0", "Styles", "window-style", "window-border-style", wxNO_BORDER, ""},
+      {"wxSUNKEN_BORDER", "0", "Styles", "window-style", "window-border-style", wxSUNKEN_BORDER, ""}},
+     {},
+     false,
+     true,
+     [](wxWindow* parent, const wxArrayString& items) -> wxControlWithItems* {
+         return new wxListBox(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, items);
+     },
+     "\twxArrayString itemListBox3Strings;\n"
+     "\twxListBox* itemListBox3 = new wxListBox( itemDialog1, ID_LISTBOX, wxDefaultPosition, wxDefaultSize, "
+     "itemListBox3Strings, wxLB_SINGLE );\n",
+     {{"wxLB_EXTENDED", wxLB_EXTENDED, "wxLB_SINGLE"},
+      {"wxLB_ALWAYS_SB", wxLB_ALWAYS_SB, ""},
+      {"wxLB_NEEDED_SB", 0, "wxLB_ALWAYS_SB"},
+      {"wxSUNKEN_BORDER", wxSUNKEN_BORDER, ""},
+      {"wxSIMPLE_BORDER", wxSIMPLE_BORDER, "wxSUNKEN_BORDER"}},
+     // Extended instead of single.
+     {{{{"wxLB_NEEDED_SB", wxVariant(true)}},
+       "This wxListBox (ID__LISTBOX) has default width, default height. It's a single-selection listbox. It will "
+       "only show a vertical scrollbar when necessary."},
+      {{{"wxLB_EXTENDED", wxVariant(true)}, {"wxLB_NEEDED_SB", wxVariant(false)}, {"wxLB_HSCROLL", wxVariant(true)}},
+       "This wxListBox (ID__LISTBOX) has default width, default height. It's an extended-selection listbox. It "
+       "will show a horizontal scrollbar."}},
+     {{"wxEVT_COMMAND_LISTBOX_SELECTED", "On%IDNAME%Selected"},
+      {"wxEVT_COMMAND_LISTBOX_DOUBLECLICKED", "On%IDNAME%DoubleClicked"}},
+     {"Initial value", "Strings"}},
+    {"wbCheckListBoxProxy",
+     "wxCheckListBox",
+     "ID_CHECKLISTBOX",
+     "itemCheckListBox3",
+     1328,
+     "listBox",
+     "listbox",
+     "EVT_CHECKLISTBOX",
+     {{"wxLB_SINGLE", "1", "Styles", "window-style", "listbox-style", wxLB_SINGLE, ""},
+      {"wxLB_EXTENDED", "0", "Styles", "window-style", "listbox-style", wxLB_EXTENDED, ""},
+      {"wxLB_ALWAYS_SB", "0", "Styles", "window-style", "vertical-scrollbar", wxLB_ALWAYS_SB, ""},
+      {"wxLB_NEEDED_SB", "0", "Styles", "window-style", "vertical-scrollbar", wxLB_NEEDED_SB, ""},
+      {"wxLB_HSCROLL", "0", "Styles", "window-style", "vertical-scrollbar", wxLB_HSCROLL, ""},
+      {"wxLB_SORT", "0", "Styles", "window-style", "", wxLB_SORT, ""},
+      {"wxRAISED_BORDER", "0", "Styles", "window-style", "window-border-style", wxRAISED_BORDER, ""}},
+     {"Initial value"},
+     false,
+     false,
+     nullptr,
+     "\twxArrayString itemCheckListBox3Strings;\n"
+     "\twxCheckListBox* itemCheckListBox3 = new wxCheckListBox( itemDialog1, ID_CHECKLISTBOX, wxDefaultPosition, "
+     "wxDefaultSize, itemCheckListBox3Strings, wxLB_SINGLE );\n",
+     {{"wxLB_NEEDED_SB", 0, ""}, {"wxLB_HSCROLL", wxLB_HSCROLL, "wxLB_NEEDED_SB"},
+      {"wxLB_ALWAYS_SB", wxLB_ALWAYS_SB, "wxLB_HSCROLL"}},
+     {{{{"Width", wxVariant(200L)}, {"wxLB_SORT", wxVariant(true)}},
+       "This wxCheckedListBox (ID__CHECKLISTBOX) has width=200, default height."}},
+     {{"wxEVT_COMMAND_LISTBOX_DOUBLECLICKED", "On%IDNAME%DoubleClicked"},
+      {"wxEVT_COMMAND_LISTBOX_SELECTED", "On%IDNAME%Selected"},
+      {"wxEVT_COMMAND_CHECKLISTBOX_TOGGLED", "On%IDNAME%Toggled"}},
+     {"Strings"}},
+};
 
 // The items a live list control holds.
 wxArrayString LiveItems(wbProxy* element)
@@ -39,213 +249,89 @@ wxString Joined(const wxArrayString& items)
     return text;
 }
 
-class ListControlsTest : public ControlInDialogTest<wbChoiceProxy>
+// One control of the kind in the box sizer of a dialog.
+class StringListControlTest : public ControlInDialogTest<wbControlProxy>,
+                              public testing::WithParamInterface<StringListKind>
 {
 protected:
-    ListControlsTest() : ControlInDialogTest(wxT("wbChoiceProxy"), wxT("itemChoice3")) {}
+    StringListControlTest() : ControlInDialogTest(GetParam().className, GetParam().variable) {}
 
-    // Another element of the named class in the dialog's sizer.
-    wbControlProxy* Add(const wxString& className, const wxString& variable)
-    {
-        auto* element = MakeRegisteredElement<wbControlProxy>(className, m_sizer);
-        element->SetCodeVariable(variable);
-        return element;
-    }
-    // One element of each list class, the choice first.
-    std::vector<wbControlProxy*> AddAll()
-    {
-        std::vector<wbControlProxy*> all{m_control};
-        int n = 4;
-        for (const char* className : kListClasses)
-            if (wxString(className) != wxT("wbChoiceProxy"))
-                all.push_back(Add(className, wxString::Format(wxT("item%d"), n++)));
-        return all;
-    }
-
-    wbChoiceProxy*& m_choice = m_control;
+    const StringListKind& Kind() const { return GetParam(); }
 };
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StringListControlTest, testing::ValuesIn(kKinds),
+                         [](const testing::TestParamInfo<StringListKind>& info) {
+                             return std::string(info.param.className);
+                         });
 }  // namespace
 
-TEST_F(ListControlsTest, PropertiesInTheirOrderWithDefaults)
+TEST_P(StringListControlTest, PropertiesInTheirOrderWithDefaults)
 {
-    struct Case
-    {
-        const char* className;
-        const char* name;
-        const char* value;
-        const char* category;
-        const char* exclusive;
-        long bit;
-    } cases[] = {
-        {"wbChoiceProxy", "Id name", "ID_CHOICE", "", "", 0},
-        {"wbChoiceProxy", "Class", "wxChoice", "Class", "", 0},
-        {"wbChoiceProxy", "Base class", "wxChoice", "Class", "", 0},
-        {"wbChoiceProxy", "Strings", "", "", "", 0},
-        {"wbChoiceProxy", "Initial value", "", "", "", 0},
-        {"wbChoiceProxy", "Help text", "", "", "", 0},
-        {"wbChoiceProxy", "Background colour", "", "", "", 0},
-        {"wbChoiceProxy", "Data variable", "", "Data Transfer", "", 0},
-        {"wbChoiceProxy", "wxWANTS_CHARS", "0", "Styles", "", wxWANTS_CHARS},
-        {"wbChoiceProxy", "Custom styles", "", "Styles", "", 0},
-        {"wbChoiceProxy", "Width", "-1", "Size", "", 0},
-        {"wbChoiceProxy", "Custom arguments", "", "", "", 0},
-        {"wbComboBoxProxy", "Id name", "ID_COMBOBOX", "", "", 0},
-        {"wbComboBoxProxy", "Class", "wxComboBox", "Class", "", 0},
-        {"wbComboBoxProxy", "Strings", "", "", "", 0},
-        {"wbComboBoxProxy", "Initial value", "", "", "", 0},
-        {"wbComboBoxProxy", "Data variable", "", "Data Transfer", "", 0},
-        {"wbComboBoxProxy", "wxCB_SIMPLE", "0", "Styles", "combo-style", wxCB_SIMPLE},
-        {"wbComboBoxProxy", "wxCB_DROPDOWN", "1", "Styles", "combo-style", wxCB_DROPDOWN},
-        {"wbComboBoxProxy", "wxCB_READONLY", "0", "Styles", "combo-style", wxCB_READONLY},
-        {"wbComboBoxProxy", "wxCB_SORT", "0", "Styles", "", wxCB_SORT},
-        {"wbComboBoxProxy", "wxTE_PROCESS_ENTER", "0", "Styles", "", wxTE_PROCESS_ENTER},
-        {"wbComboBoxProxy", "wxWANTS_CHARS", "0", "Styles", "", wxWANTS_CHARS},
-        {"wbComboBoxProxy", "Custom arguments", "", "", "", 0},
-        {"wbListBoxProxy", "Id name", "ID_LISTBOX", "", "", 0},
-        {"wbListBoxProxy", "Class", "wxListBox", "Class", "", 0},
-        {"wbListBoxProxy", "Strings", "", "", "", 0},
-        {"wbListBoxProxy", "Initial value", "", "", "", 0},
-        {"wbListBoxProxy", "Data variable", "", "Data Transfer", "", 0},
-        {"wbListBoxProxy", "wxLB_SINGLE", "1", "Styles", "listbox-style", wxLB_SINGLE},
-        {"wbListBoxProxy", "wxLB_MULTIPLE", "0", "Styles", "listbox-style", wxLB_MULTIPLE},
-        {"wbListBoxProxy", "wxLB_EXTENDED", "0", "Styles", "listbox-style", wxLB_EXTENDED},
-        {"wbListBoxProxy", "wxLB_ALWAYS_SB", "0", "Styles", "vertical-scrollbar", wxLB_ALWAYS_SB},
-        {"wbListBoxProxy", "wxLB_NEEDED_SB", "0", "Styles", "vertical-scrollbar", wxLB_NEEDED_SB},
-        {"wbListBoxProxy", "wxLB_HSCROLL", "0", "Styles", "", wxLB_HSCROLL},
-        {"wbListBoxProxy", "wxLB_SORT", "0", "Styles", "", wxLB_SORT},
-        {"wbListBoxProxy", "wxNO_BORDER", "0", "Styles", "window-border-style", wxNO_BORDER},
-        {"wbListBoxProxy", "wxSUNKEN_BORDER", "0", "Styles", "window-border-style", wxSUNKEN_BORDER},
-        {"wbListBoxProxy", "wxWANTS_CHARS", "0", "Styles", "", wxWANTS_CHARS},
-        {"wbListBoxProxy", "Custom arguments", "", "", "", 0},
-        {"wbCheckListBoxProxy", "Id name", "ID_CHECKLISTBOX", "", "", 0},
-        {"wbCheckListBoxProxy", "Class", "wxCheckListBox", "Class", "", 0},
-        {"wbCheckListBoxProxy", "Strings", "", "", "", 0},
-        {"wbCheckListBoxProxy", "Data variable", "", "Data Transfer", "", 0},
-        {"wbCheckListBoxProxy", "wxLB_SINGLE", "1", "Styles", "listbox-style", wxLB_SINGLE},
-        {"wbCheckListBoxProxy", "wxLB_EXTENDED", "0", "Styles", "listbox-style", wxLB_EXTENDED},
-        {"wbCheckListBoxProxy", "wxLB_ALWAYS_SB", "0", "Styles", "vertical-scrollbar", wxLB_ALWAYS_SB},
-        {"wbCheckListBoxProxy", "wxLB_NEEDED_SB", "0", "Styles", "vertical-scrollbar", wxLB_NEEDED_SB},
-        {"wbCheckListBoxProxy", "wxLB_HSCROLL", "0", "Styles", "vertical-scrollbar", wxLB_HSCROLL},
-        {"wbCheckListBoxProxy", "wxLB_SORT", "0", "Styles", "", wxLB_SORT},
-        {"wbCheckListBoxProxy", "wxRAISED_BORDER", "0", "Styles", "window-border-style", wxRAISED_BORDER},
-        {"wbCheckListBoxProxy", "Custom arguments", "", "", "", 0},
-    };
-    std::map<wxString, wbProxy*> elements;
-    for (const char* className : kListClasses)
-        elements[className] = wxString(className) == wxT("wbChoiceProxy") ? m_choice : Add(className, wxT("x"));
-    std::map<wxString, int> lastIndex;
-    for (const Case& c : cases)
-    {
-        const wbProperties& p = elements[c.className]->GetProperties();
-        wbProperty* property = p.FindProperty(c.name);
-        ASSERT_NE(property, nullptr) << c.className << " " << c.name;
-        EXPECT_EQ(property->GetValueAsString(), wxString(c.value)) << c.className << " " << c.name;
-        EXPECT_EQ(property->GetCategory(), wxString(c.category)) << c.className << " " << c.name;
-        EXPECT_EQ(property->GetExclusiveGroup(), wxString(c.exclusive)) << c.className << " " << c.name;
-        EXPECT_EQ(long(property->GetStyleBit()), c.bit) << c.className << " " << c.name;
-        if (wxString(c.name) == wxT("Strings"))
-        {
-            EXPECT_EQ(property->GetEditorKind(), wxT("stringlist")) << c.className;
-        }
-        // Each class's rows list its properties in the order they are defined.
-        int index = -1;
-        for (size_t i = 0; i < p.GetCount(); ++i)
-            if (p.GetNth(i) == property)
-                index = int(i);
-        auto last = lastIndex.find(c.className);
-        if (last != lastIndex.end())
-        {
-            EXPECT_GT(index, last->second) << c.className << " " << c.name;
-        }
-        lastIndex[c.className] = index;
-    }
-    // A choice and a combo box offer no border; a check list box no initial
-    // selection.
-    EXPECT_FALSE(m_choice->HasProperty(wxT("wxSUNKEN_BORDER")));
-    EXPECT_FALSE(elements["wbComboBoxProxy"]->HasProperty(wxT("wxSUNKEN_BORDER")));
-    EXPECT_FALSE(elements["wbCheckListBoxProxy"]->HasProperty(wxT("Initial value")));
-    for (const char* className : kListClasses)
-    {
-        EXPECT_EQ(elements[className]->GetMainPropertyName(), wxT("Strings")) << className;
-        EXPECT_EQ(static_cast<wbWindowProxy*>(elements[className])->GetCustomConstructorTemplate().size(), 1u)
-            << className;
-    }
-    // The combo box is a kind of choice; the list boxes are not.
-    EXPECT_TRUE(elements["wbComboBoxProxy"]->IsKindOfClass(wxT("wbChoiceProxy")));
-    EXPECT_FALSE(elements["wbListBoxProxy"]->IsKindOfClass(wxT("wbChoiceProxy")));
-    EXPECT_FALSE(elements["wbCheckListBoxProxy"]->IsKindOfClass(wxT("wbListBoxProxy")));
+    const wbProperties& p = m_control->GetProperties();
+    ExpectPropertiesInOrder(p, PropertyRowsOf(Kind()));
+    EXPECT_EQ(p.FindProperty(wxT("Strings"))->GetEditorKind(), wxT("stringlist"));
+    for (const char* name : Kind().absent)
+        EXPECT_EQ(p.FindProperty(name), nullptr) << name;
+    EXPECT_EQ(m_control->GetMainPropertyName(), wxT("Strings"));
+    EXPECT_EQ(m_control->GetCustomConstructorTemplate().size(), 1u);
+    // The combo box is a kind of choice; the list boxes are not, nor is the
+    // check list box a kind of list box.
+    const wxString className = Kind().className;
+    EXPECT_EQ(m_control->IsKindOfClass(wxT("wbChoiceProxy")),
+              Kind().isKindOfChoice || className == wxT("wbChoiceProxy"));
+    EXPECT_EQ(m_control->IsKindOfClass(wxT("wbListBoxProxy")), className == wxT("wbListBoxProxy"));
 }
 
-TEST_F(ListControlsTest, StringListsSplitAlikeOnTheSurfaceAndInCode)
+TEST_P(StringListControlTest, StringListsSplitAlikeOnTheSurfaceAndInCode)
 {
-    std::vector<wbControlProxy*> all = AddAll();
     ASSERT_TRUE(m_dialog->CreateLiveWindows(true));
     struct Case
     {
         const char* value;
         const char* items;   // the live items, each in brackets
-        const char* adds;    // the array's Add arguments, joined by blanks
+        std::vector<const char*> adds;   // the array's Add arguments
     } cases[] = {
-        {"", "", ""},
-        {"a", "[a]", "_(\"a\")"},
-        {"a|", "[a]", "_(\"a\")"},
-        {"|a", "[][a]", "wxEmptyString _(\"a\")"},
-        {"a||b", "[a][][b]", "_(\"a\") wxEmptyString _(\"b\")"},
-        {"|", "[]", "wxEmptyString"},
-        {"a||", "[a][]", "_(\"a\") wxEmptyString"},
-        {" x | y", "[ x ][ y]", "_(\" x \") _(\" y\")"},
+        {"", "", {}},
+        {"a", "[a]", {"_(\"a\")"}},
+        {"a|", "[a]", {"_(\"a\")"}},
+        {"|a", "[][a]", {"wxEmptyString", "_(\"a\")"}},
+        {"a||b", "[a][][b]", {"_(\"a\")", "wxEmptyString", "_(\"b\")"}},
+        {"|", "[]", {"wxEmptyString"}},
+        {"a||", "[a][]", {"_(\"a\")", "wxEmptyString"}},
+        {" x | y", "[ x ][ y]", {"_(\" x \")", "_(\" y\")"}},
     };
     for (const Case& c : cases)
     {
-        for (wbControlProxy* element : all)
-        {
-            const wxString className = element->GetClassInfo()->GetClassName();
-            EXPECT_EQ(m_services.ChangeProperty(element, wxT("Strings"), wxVariant(wxString(c.value))), 0)
-                << className << " '" << c.value << "'";
-            EXPECT_EQ(Joined(LiveItems(element)), wxString(c.items)) << className << " '" << c.value << "'";
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(m_services.ChangeProperty(m_control, wxT("Strings"), wxVariant(wxString(c.value))), 0);
+        EXPECT_EQ(Joined(LiveItems(m_control)), wxString(c.items));
 
-            const wxString array = element->GetVariableName() + wxT("Strings");
-            wxString expected = wxT("\twxArrayString ") + array + wxT(";\n");
-            wxString adds = c.adds;
-            if (!adds.empty())
-                for (const wxString& literal : wxSplit(adds, wxT(' '), wxT('\0')))
-                    expected += wxT("\t") + array + wxT(".Add(") + literal + wxT(");\n");
-            // The " x | y" case holds blanks inside its literals.
-            if (wxString(c.value) == wxT(" x | y"))
-                expected = wxT("\twxArrayString ") + array + wxT(";\n\t") + array + wxT(".Add(_(\" x \"));\n\t") +
-                           array + wxT(".Add(_(\" y\"));\n");
-            EXPECT_TRUE(element->GenerateCreationCode(2).StartsWith(expected))
-                << className << " '" << c.value << "'\n"
-                << element->GenerateCreationCode(2);
-        }
+        const wxString array = m_control->GetVariableName() + wxT("Strings");
+        wxString expected = wxT("\twxArrayString ") + array + wxT(";\n");
+        for (const char* literal : c.adds)
+            expected += wxT("\t") + array + wxT(".Add(") + literal + wxT(");\n");
+        EXPECT_TRUE(m_control->GenerateCreationCode(2).StartsWith(expected)) << m_control->GenerateCreationCode(2);
     }
 }
 
-TEST_F(ListControlsTest, CustomArgumentsNamingTheStringsMakeTheArrayThemselves)
+TEST_P(StringListControlTest, CustomArgumentsNamingTheStringsMakeTheArrayThemselves)
 {
-    std::vector<wbControlProxy*> all = AddAll();
-    for (wbControlProxy* element : all)
-    {
-        const wxString className = element->GetClassInfo()->GetClassName();
-        element->SetPropertyString(wxT("Strings"), wxT("one|"));
-        element->SetPropertyString(wxT("Custom arguments"), wxT("%PARENT%, %ID%, %Strings%"));
-        const wxString code = element->GenerateCreationCode(2);
-        const wxString array = element->GetVariableName() + wxT("Strings");
-        // One array only: the one the custom arguments declared.
-        EXPECT_EQ(size_t(code.Find(wxT("wxArrayString "))), code.rfind(wxT("wxArrayString "))) << className << "\n"
-                                                                                              << code;
-        EXPECT_TRUE(code.StartsWith(wxT("\twxArrayString ") + array + wxT(";\n\t") + array +
-                                    wxT(".Add(_(\"one\"));\n")))
-            << className << "\n"
-            << code;
-        EXPECT_TRUE(code.Contains(wxT("( itemDialog1, ID_"))) << code;
-        EXPECT_TRUE(code.Contains(wxT(", ") + array + wxT(" );\n"))) << code;
-    }
+    m_control->SetPropertyString(wxT("Strings"), wxT("one|"));
+    m_control->SetPropertyString(wxT("Custom arguments"), wxT("%PARENT%, %ID%, %Strings%"));
+    const wxString code = m_control->GenerateCreationCode(2);
+    const wxString array = m_control->GetVariableName() + wxT("Strings");
+    // One array only: the one the custom arguments declared.
+    EXPECT_EQ(size_t(code.Find(wxT("wxArrayString "))), code.rfind(wxT("wxArrayString "))) << code;
+    EXPECT_TRUE(code.StartsWith(wxT("\twxArrayString ") + array + wxT(";\n\t") + array + wxT(".Add(_(\"one\"));\n")))
+        << code;
+    EXPECT_TRUE(code.Contains(wxT("( itemDialog1, ID_"))) << code;
+    EXPECT_TRUE(code.Contains(wxT(", ") + array + wxT(" );\n"))) << code;
 }
 
-TEST_F(ListControlsTest, InitialValueIsSelectedAsTheToolkitSelectsIt)
+TEST_P(StringListControlTest, InitialValueIsSelectedAsTheToolkitSelectsIt)
 {
-    std::vector<wbControlProxy*> all = AddAll();
+    if (!Kind().HasInitialValue())
+        GTEST_SKIP() << "no initial selection";
     ASSERT_TRUE(m_dialog->CreateLiveWindows(true));
     wxWindow* parent = m_dialog->GetLiveWindow();
     struct Case
@@ -262,111 +348,83 @@ TEST_F(ListControlsTest, InitialValueIsSelectedAsTheToolkitSelectsIt)
     };
     for (const Case& c : cases)
     {
-        for (wbControlProxy* element : all)
-        {
-            if (!element->HasProperty(wxT("Initial value")))
-                continue;
-            const wxString className = element->GetClassInfo()->GetClassName();
-            ASSERT_EQ(m_services.ChangeProperty(element, wxT("Initial value"), wxVariant(wxT(""))), 0);
-            ASSERT_EQ(m_services.ChangeProperty(element, wxT("Strings"), wxVariant(wxString(c.strings))), 0);
-            EXPECT_EQ(m_services.ChangeProperty(element, wxT("Initial value"), wxVariant(wxString(c.initial))), 0);
-            // What the generated program does: a fresh control of the class
-            // with the items shown, then SetStringSelection of the value.
-            wxArrayString shown = LiveItems(element);
-            wxControlWithItems* program = nullptr;
-            if (className == wxT("wbChoiceProxy"))
-                program = new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, shown);
-            else if (className == wxT("wbComboBoxProxy"))
-                program = new wxComboBox(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, shown);
-            else
-                program = new wxListBox(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, shown);
-            if (*c.initial)
-                program->SetStringSelection(element->GetDisplayString(c.initial));
-            auto* live = dynamic_cast<wxItemContainer*>(element->GetLiveWindow());
-            EXPECT_EQ(live->GetSelection(), program->GetSelection())
-                << className << " " << c.strings << " / " << c.initial;
-            program->Destroy();
-        }
+        SCOPED_TRACE(wxString(c.strings) + wxT(" / ") + c.initial);
+        ASSERT_EQ(m_services.ChangeProperty(m_control, wxT("Initial value"), wxVariant(wxT(""))), 0);
+        ASSERT_EQ(m_services.ChangeProperty(m_control, wxT("Strings"), wxVariant(wxString(c.strings))), 0);
+        EXPECT_EQ(m_services.ChangeProperty(m_control, wxT("Initial value"), wxVariant(wxString(c.initial))), 0);
+        // What the generated program does: a fresh control of the class
+        // with the items shown, then SetStringSelection of the value.
+        wxControlWithItems* program = Kind().makeProgramControl(parent, LiveItems(m_control));
+        if (*c.initial)
+            program->SetStringSelection(m_control->GetDisplayString(c.initial));
+        auto* live = dynamic_cast<wxItemContainer*>(m_control->GetLiveWindow());
+        EXPECT_EQ(live->GetSelection(), program->GetSelection());
+        program->Destroy();
     }
     // A value that is not among the items leaves the selection as it was.
-    ASSERT_EQ(m_services.ChangeProperty(m_choice, wxT("Strings"), wxVariant(wxT("one|two"))), 0);
-    ASSERT_EQ(m_services.ChangeProperty(m_choice, wxT("Initial value"), wxVariant(wxT("two"))), 0);
-    auto* choice = wxDynamicCast(m_choice->GetLiveWindow(), wxChoice);
-    ASSERT_NE(choice, nullptr);
-    EXPECT_EQ(choice->GetSelection(), 1);
-    ASSERT_EQ(m_services.ChangeProperty(m_choice, wxT("Initial value"), wxVariant(wxT("none"))), 0);
-    EXPECT_EQ(choice->GetSelection(), 1);
+    auto* live = dynamic_cast<wxItemContainer*>(m_control->GetLiveWindow());
+    ASSERT_EQ(m_services.ChangeProperty(m_control, wxT("Strings"), wxVariant(wxT("one|two"))), 0);
+    ASSERT_EQ(m_services.ChangeProperty(m_control, wxT("Initial value"), wxVariant(wxT("two"))), 0);
+    EXPECT_EQ(live->GetSelection(), 1);
+    ASSERT_EQ(m_services.ChangeProperty(m_control, wxT("Initial value"), wxVariant(wxT("none"))), 0);
+    EXPECT_EQ(live->GetSelection(), 1);
     // New strings replace the list and select the initial value again.
-    ASSERT_EQ(m_services.ChangeProperty(m_choice, wxT("Initial value"), wxVariant(wxT("z"))), 0);
-    ASSERT_EQ(m_services.ChangeProperty(m_choice, wxT("Strings"), wxVariant(wxT("x|y|z"))), 0);
-    EXPECT_EQ(choice->GetSelection(), 2);
-    EXPECT_EQ(choice->GetCount(), 3u);
+    ASSERT_EQ(m_services.ChangeProperty(m_control, wxT("Initial value"), wxVariant(wxT("z"))), 0);
+    ASSERT_EQ(m_services.ChangeProperty(m_control, wxT("Strings"), wxVariant(wxT("x|y|z"))), 0);
+    EXPECT_EQ(live->GetSelection(), 2);
+    EXPECT_EQ(live->GetCount(), 3u);
 
     // A list box that keeps several selections shows only the initial one.
-    wbControlProxy* list = all[2];
-    ASSERT_EQ(m_services.ChangeProperty(list, wxT("wxLB_MULTIPLE"), wxVariant(true)), 0);
-    ASSERT_EQ(m_services.ChangeProperty(list, wxT("Strings"), wxVariant(wxT("p|q|r"))), 0);
-    auto* listBox = wxDynamicCast(list->GetLiveWindow(), wxListBox);
+    if (!m_control->HasProperty(wxT("wxLB_MULTIPLE")))
+        return;
+    ASSERT_EQ(m_services.ChangeProperty(m_control, wxT("wxLB_MULTIPLE"), wxVariant(true)), 0);
+    ASSERT_EQ(m_services.ChangeProperty(m_control, wxT("Strings"), wxVariant(wxT("p|q|r"))), 0);
+    auto* listBox = wxDynamicCast(m_control->GetLiveWindow(), wxListBox);
     ASSERT_NE(listBox, nullptr);
     ASSERT_TRUE(listBox->HasMultipleSelection());
     listBox->SetSelection(0);
-    ASSERT_EQ(m_services.ChangeProperty(list, wxT("Initial value"), wxVariant(wxT("r"))), 0);
+    ASSERT_EQ(m_services.ChangeProperty(m_control, wxT("Initial value"), wxVariant(wxT("r"))), 0);
     wxArrayInt selections;
     ASSERT_EQ(listBox->GetSelections(selections), 1);
     EXPECT_EQ(selections[0], 2);
 }
 
-TEST_F(ListControlsTest, CheckListBoxShowsItemsAsWrittenOthersTheirDisplayForms)
+TEST_P(StringListControlTest, ItemsShowInDisplayFormsOrAsWritten)
 {
-    std::vector<wbControlProxy*> all = AddAll();
     ASSERT_TRUE(m_dialog->CreateLiveWindows(true));
-    for (wbControlProxy* element : all)
-    {
-        const wxString className = element->GetClassInfo()->GetClassName();
-        ASSERT_EQ(m_services.ChangeProperty(element, wxT("Strings"), wxVariant(wxT("GREETING=\"Hi\"|plain"))), 0);
-        const wxString expected =
-            className == wxT("wbCheckListBoxProxy") ? wxT("[GREETING=\"Hi\"][plain]") : wxT("[Hi][plain]");
-        EXPECT_EQ(Joined(LiveItems(element)), expected) << className;
-    }
+    ASSERT_EQ(m_services.ChangeProperty(m_control, wxT("Strings"), wxVariant(wxT("GREETING=\"Hi\"|plain"))), 0);
+    EXPECT_EQ(Joined(LiveItems(m_control)),
+              Kind().displayForms ? wxT("[Hi][plain]") : wxT("[GREETING=\"Hi\"][plain]"));
+    EXPECT_EQ(m_control->GetLiveWindow()->GetName(), wxString(Kind().liveName));
     // Every check box of a new list starts cleared.
-    auto* checks = wxDynamicCast(all[3]->GetLiveWindow(), wxCheckListBox);
-    ASSERT_NE(checks, nullptr);
-    EXPECT_EQ(checks->GetName(), wxT("listBox"));
-    EXPECT_FALSE(checks->IsChecked(0));
-    EXPECT_EQ(m_choice->GetLiveWindow()->GetName(), wxT("choice"));
-    EXPECT_EQ(all[1]->GetLiveWindow()->GetName(), wxT("comboBox"));
-    EXPECT_EQ(all[2]->GetLiveWindow()->GetName(), wxT("listBox"));
+    if (auto* checks = wxDynamicCast(m_control->GetLiveWindow(), wxCheckListBox))
+    {
+        EXPECT_FALSE(checks->IsChecked(0));
+    }
 }
 
-TEST_F(ListControlsTest, TestWindowControlsHaveTheirIdentifiersItemsAndState)
+TEST_P(StringListControlTest, TestWindowControlHasItsIdentifierItemsAndState)
 {
-    std::vector<wbControlProxy*> all = AddAll();
     auto* frame = new wxFrame(nullptr, wxID_ANY, wxT("test"));
     auto* panel = new wxPanel(frame);
-    auto* holder = new wbDialogProxy;   // gives the copies a parent window
+    auto* holder = new wbDialogProxy;   // gives the copy a parent window
     holder->SetLiveWindow(panel);
-    long id = 10010;
-    for (wbControlProxy* element : all)
+    m_control->SetPropertyLong(wxT("Id value"), 10010);
+    m_control->SetPropertyString(wxT("Strings"), wxT("x|y"));
+    if (Kind().HasInitialValue())
+        m_control->SetPropertyString(wxT("Initial value"), wxT("y"));
+    m_control->SetPropertyBool(wxT("Enabled"), false);
+    wbProxy* copy = m_control->Clone();
+    EXPECT_EQ(copy->GetLiveWindow(), nullptr);
+    holder->AddChild(copy);
+    EXPECT_TRUE(copy->CreateLiveWindow(false));
+    wxWindow* live = copy->GetLiveWindow();
+    if (live)
     {
-        const wxString className = element->GetClassInfo()->GetClassName();
-        element->SetPropertyLong(wxT("Id value"), id);
-        element->SetPropertyString(wxT("Strings"), wxT("x|y"));
-        if (element->HasProperty(wxT("Initial value")))
-            element->SetPropertyString(wxT("Initial value"), wxT("y"));
-        element->SetPropertyBool(wxT("Enabled"), false);
-        wbProxy* copy = element->Clone();
-        EXPECT_EQ(copy->GetLiveWindow(), nullptr) << className;
-        holder->AddChild(copy);
-        ASSERT_TRUE(copy->CreateLiveWindow(false)) << className;
-        wxWindow* live = copy->GetLiveWindow();
-        EXPECT_EQ(live->GetId(), id) << className;
-        EXPECT_FALSE(live->IsEnabled()) << className;
-        EXPECT_EQ(Joined(LiveItems(copy)), wxT("[x][y]")) << className;
-        if (element->HasProperty(wxT("Initial value")))
-        {
-            EXPECT_EQ(dynamic_cast<wxItemContainer*>(live)->GetSelection(), 1) << className;
-        }
-        ++id;
+        EXPECT_EQ(live->GetId(), 10010);
+        EXPECT_FALSE(live->IsEnabled());
+        EXPECT_EQ(Joined(LiveItems(copy)), wxT("[x][y]"));
+        EXPECT_EQ(dynamic_cast<wxItemContainer*>(live)->GetSelection(), Kind().HasInitialValue() ? 1 : wxNOT_FOUND);
     }
     holder->DestroyLiveWindows();
     holder->ClearLiveWindows();
@@ -375,153 +433,193 @@ TEST_F(ListControlsTest, TestWindowControlsHaveTheirIdentifiersItemsAndState)
     frame->Destroy();
 }
 
-TEST_F(ListControlsTest, StyleEditsRecreateShownControlsOnly)
+TEST_P(StringListControlTest, StyleEditsRecreateShownControlsOnly)
 {
-    std::vector<wbControlProxy*> all = AddAll();
     ASSERT_TRUE(m_dialog->CreateLiveWindows(true));
+    for (const StyleEdit& c : Kind().styleEdits)
+    {
+        SCOPED_TRACE(c.flag);
+        ASSERT_EQ(m_services.ChangeProperty(m_control, wxT("Strings"), wxVariant(wxT("b|a"))), 0);
+        wxWeakRef<wxWindow> before(m_control->GetLiveWindow());
+        ASSERT_TRUE(before);
+        EXPECT_EQ(m_services.ChangeProperty(m_control, c.flag, wxVariant(true)), 0);
+        if (*c.cleared)
+        {
+            EXPECT_FALSE(m_control->GetPropertyBool(c.cleared));
+        }
+        EXPECT_FALSE(before);
+        wxWindow* now = m_control->GetLiveWindow();
+        ASSERT_NE(now, nullptr);
+        if (c.bit)
+        {
+            EXPECT_TRUE(now->GetWindowStyleFlag() & c.bit);
+        }
+        // The new control is in the sizer with its items.
+        EXPECT_NE(m_sizer->GetLiveSizer()->GetItem(now), nullptr);
+        EXPECT_EQ(LiveItems(m_control).size(), 2u);
+    }
+    // An extended list lets the user pick several items.
+    if (m_control->HasProperty(wxT("wxLB_EXTENDED")) && m_control->GetPropertyBool(wxT("wxLB_EXTENDED")))
+    {
+        auto* list = wxDynamicCast(m_control->GetLiveWindow(), wxListBox);
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(list->HasMultipleSelection());
+    }
+
+    // A hidden element has no control on the surface and gets none.
+    EXPECT_EQ(m_services.ChangeProperty(m_control, wxT("Hidden"), wxVariant(true)), 0);
+    EXPECT_EQ(m_control->GetLiveWindow(), nullptr);
+    EXPECT_EQ(m_services.ChangeProperty(m_control, wxT("wxWANTS_CHARS"), wxVariant(false)), 0);
+    EXPECT_EQ(m_control->GetLiveWindow(), nullptr);
+}
+
+TEST_P(StringListControlTest, RefusedValuesArePassedOnAndRecordNoUndoStep)
+{
+    fwtest::ScriptedAnswerer answers;
+    ASSERT_TRUE(m_dialog->CreateLiveWindows(true));
+    m_control->SetPropertyString(wxT("Header filename"), wxT("same.h"));
     struct Case
     {
-        size_t element;
-        const char* flag;
-        long bit;              // 0: a flag the toolkit does not keep
-        const char* cleared;   // the partner the flag clears, or empty
+        const char* name;
+        wxVariant value;
+        wxString before;
     } cases[] = {
-        {0, "wxWANTS_CHARS", wxWANTS_CHARS, ""},
-        {1, "wxCB_READONLY", wxCB_READONLY, "wxCB_DROPDOWN"},
-        {1, "wxCB_SORT", wxCB_SORT, ""},
-        {2, "wxLB_EXTENDED", wxLB_EXTENDED, "wxLB_SINGLE"},
-        {2, "wxLB_ALWAYS_SB", wxLB_ALWAYS_SB, ""},
-        {2, "wxLB_NEEDED_SB", 0, "wxLB_ALWAYS_SB"},
-        {2, "wxSUNKEN_BORDER", wxSUNKEN_BORDER, ""},
-        {2, "wxSIMPLE_BORDER", wxSIMPLE_BORDER, "wxSUNKEN_BORDER"},
-        {3, "wxLB_NEEDED_SB", 0, ""},
-        {3, "wxLB_HSCROLL", wxLB_HSCROLL, "wxLB_NEEDED_SB"},
-        {3, "wxLB_ALWAYS_SB", wxLB_ALWAYS_SB, "wxLB_HSCROLL"},
+        {"Stretch factor", wxVariant(-1L), wxT("0")},
+        {"Implementation filename", wxVariant(wxT("same.h")), wxT("")},
     };
     for (const Case& c : cases)
     {
-        wbControlProxy* element = all[c.element];
-        ASSERT_EQ(m_services.ChangeProperty(element, wxT("Strings"), wxVariant(wxT("b|a"))), 0);
-        wxWeakRef<wxWindow> before(element->GetLiveWindow());
-        ASSERT_TRUE(before);
-        EXPECT_EQ(m_services.ChangeProperty(element, c.flag, wxVariant(true)), 0) << c.flag;
-        if (*c.cleared)
-        {
-            EXPECT_FALSE(element->GetPropertyBool(c.cleared)) << c.flag;
-        }
-        EXPECT_FALSE(before) << c.flag;
-        wxWindow* now = element->GetLiveWindow();
-        ASSERT_NE(now, nullptr) << c.flag;
-        if (c.bit)
-        {
-            EXPECT_TRUE(now->GetWindowStyleFlag() & c.bit) << c.flag;
-        }
-        // The new control is in the sizer with its items.
-        EXPECT_NE(m_sizer->GetLiveSizer()->GetItem(now), nullptr) << c.flag;
-        EXPECT_EQ(LiveItems(element).size(), 2u) << c.flag;
-    }
-    auto* list = wxDynamicCast(all[2]->GetLiveWindow(), wxListBox);
-    ASSERT_NE(list, nullptr);
-    EXPECT_TRUE(list->HasMultipleSelection());
-
-    // A hidden element has no control on the surface and gets none.
-    for (wbControlProxy* element : all)
-    {
-        EXPECT_EQ(m_services.ChangeProperty(element, wxT("Hidden"), wxVariant(true)), 0);
-        EXPECT_EQ(element->GetLiveWindow(), nullptr);
-        EXPECT_EQ(m_services.ChangeProperty(element, wxT("wxWANTS_CHARS"), wxVariant(false)), 0);
-        EXPECT_EQ(element->GetLiveWindow(), nullptr) << element->GetClassInfo()->GetClassName();
-    }
-}
-
-TEST_F(ListControlsTest, RefusedValuesArePassedOnAndRecordNoUndoStep)
-{
-    fwtest::ScriptedAnswerer answers;
-    std::vector<wbControlProxy*> all = AddAll();
-    ASSERT_TRUE(m_dialog->CreateLiveWindows(true));
-    for (wbControlProxy* element : all)
-    {
-        const wxString className = element->GetClassInfo()->GetClassName();
-        element->SetPropertyString(wxT("Header filename"), wxT("same.h"));
-        struct Case
-        {
-            const char* name;
-            wxVariant value;
-            wxString before;
-        } cases[] = {
-            {"Stretch factor", wxVariant(-1L), wxT("0")},
-            {"Implementation filename", wxVariant(wxT("same.h")), wxT("")},
-        };
-        for (const Case& c : cases)
-        {
-            m_services.m_undoSteps.clear();
-            EXPECT_EQ(m_services.ChangeProperty(element, c.name, c.value), 2) << className << " " << c.name;
-            EXPECT_TRUE(m_services.m_undoSteps.empty()) << className << " " << c.name;
-            EXPECT_EQ(element->GetPropertyString(c.name), c.before) << className << " " << c.name;
-        }
         m_services.m_undoSteps.clear();
-        EXPECT_EQ(m_services.ChangeProperty(element, wxT("Stretch factor"), wxVariant(1L)), 0) << className;
-        EXPECT_EQ(m_services.m_undoSteps.size(), 1u) << className;
+        EXPECT_EQ(m_services.ChangeProperty(m_control, c.name, c.value), 2) << c.name;
+        EXPECT_TRUE(m_services.m_undoSteps.empty()) << c.name;
+        EXPECT_EQ(m_control->GetPropertyString(c.name), c.before) << c.name;
     }
+    m_services.m_undoSteps.clear();
+    EXPECT_EQ(m_services.ChangeProperty(m_control, wxT("Stretch factor"), wxVariant(1L)), 0);
+    EXPECT_EQ(m_services.m_undoSteps.size(), 1u);
 }
 
-TEST_F(ListControlsTest, CreationCode)
+TEST_P(StringListControlTest, CreationCodeDescriptionsEventsAndIcon)
 {
-    std::vector<wbControlProxy*> all = AddAll();
-    wbControlProxy* combo = all[1];
-    wbControlProxy* list = all[2];
-    wbControlProxy* checks = all[3];
-    m_choice->SetPropertyString(wxT("Strings"), wxT("a|b"));
-    m_choice->SetPropertyString(wxT("Initial value"), wxT("B"));
+    EXPECT_EQ(m_control->GenerateCreationCode(2), wxString(Kind().creationCode));
+    for (const DescriptionStep& step : Kind().descriptions)
+    {
+        for (const auto& value : step.values)
+            m_services.ChangeProperty(m_control, value.first, value.second);
+        EXPECT_EQ(m_control->GetDescription(), wxString(step.description));
+    }
+
+    wbEventHandlerInfos infos;
+    m_control->DefineEventHandlers(infos);
+    const size_t count = Kind().events.size();
+    ASSERT_GT(infos.GetCount(), count + 1);
+    for (size_t i = 0; i < count; ++i)
+    {
+        EXPECT_EQ(infos.Item(i)->m_eventTypeName, wxString(Kind().events[i].first)) << i;
+        EXPECT_EQ(infos.Item(i)->m_handlerNameTemplate, wxString(Kind().events[i].second)) << i;
+        EXPECT_TRUE(infos.Item(i)->m_tableMacro.EndsWith(wxT("( %ID%, %FUNCTION% )"))) << i;
+    }
+    EXPECT_EQ(infos.Item(count)->m_eventTypeName, wxT("wxEVT_UPDATE_UI"));
+    EXPECT_EQ(m_control->GetDefaultEventMacro(), wxString(Kind().eventMacro));
+    EXPECT_EQ(m_control->GetIconName(), wxString(Kind().iconName));
+
+    wxArrayString names;
+    m_control->GetTranslatablePropertyNames(names);
+    const std::vector<const char*>& tail = Kind().translatableTail;
+    ASSERT_GE(names.size(), tail.size());
+    for (size_t i = 0; i < tail.size(); ++i)
+        EXPECT_EQ(names[names.size() - tail.size() + i], wxString(tail[i]));
+}
+
+TEST_P(StringListControlTest, PaletteKindMakesThisElement)
+{
+    wbElementDescriptions catalogue;
+    ASSERT_TRUE(catalogue.LoadStandardToolkit());
+    wbProxy* element = nullptr;
+    ASSERT_TRUE(catalogue.CreateElement("Standard", Kind().paletteId, nullptr, element));
+    ASSERT_NE(element, nullptr);
+    EXPECT_TRUE(element->IsExactlyClass(Kind().className));
+    EXPECT_TRUE(element->HasProperty(wxT("Strings")));
+    element->DeleteRecursively(false);
+}
+
+// What the kinds write differently: the choice for older toolkits and the
+// initial selection of each kind.
+class ListControlCodeTest : public ControlInDialogTest<wbChoiceProxy>
+{
+protected:
+    ListControlCodeTest() : ControlInDialogTest(wxT("wbChoiceProxy"), wxT("itemChoice3")) {}
+
+    wbControlProxy* Add(const wxString& className, const wxString& variable)
+    {
+        auto* element = MakeRegisteredElement<wbControlProxy>(className, m_sizer);
+        element->SetCodeVariable(variable);
+        return element;
+    }
+};
+
+TEST_F(ListControlCodeTest, ChoiceCodeFollowsTheTargetVersion)
+{
+    m_control->SetPropertyString(wxT("Strings"), wxT("a|b"));
+    m_control->SetPropertyString(wxT("Initial value"), wxT("B"));
     const wxString choiceArray = wxT("\twxArrayString itemChoice3Strings;\n\titemChoice3Strings.Add(_(\"a\"));\n"
                                      "\titemChoice3Strings.Add(_(\"b\"));\n");
     m_services.m_hasProject = true;
     struct Case
     {
-        wbProxy* element;
         const char* target;
         int flags;
         wxString code;
     } cases[] = {
-        {m_choice, "", 2,
+        {"", 2,
          choiceArray + wxT("\twxChoice* itemChoice3 = new wxChoice( itemDialog1, ID_CHOICE, wxDefaultPosition, "
                            "wxDefaultSize, itemChoice3Strings, 0 );\n"
                            "\titemChoice3->SetStringSelection(_(\"B\"));\n")},
-        {m_choice, "2.4.2", 2,
+        {"2.4.2", 2,
          choiceArray + wxT("\twxChoice* itemChoice3 = new wxChoice( itemDialog1, ID_CHOICE, wxDefaultPosition, "
                            "wxDefaultSize, itemChoice3Strings.Count(), itemChoice3Strings.GetStringArray(), 0 );\n"
                            "\titemChoice3->SetStringSelection(_(\"B\"));\n")},
-        {m_choice, "2.5.0", 5,
+        {"2.5.0", 5,
          choiceArray + wxT("\twxChoice* itemChoice3 = new wxChoice( itemDialog1, XRCID(\"ID_CHOICE\"), "
                            "wxDefaultPosition, wxDefaultSize, itemChoice3Strings, 0 );\n"
                            "\titemChoice3->SetStringSelection(_(\"B\"));\n"
                            "\titemBoxSizer2->Add(itemChoice3, 0, wxALIGN_CENTER_HORIZONTAL|wxALL, 5);\n")},
-        {m_choice, "<Any>", 2,
+        {"<Any>", 2,
          choiceArray + wxT("\twxChoice* itemChoice3 = new wxChoice( itemDialog1, ID_CHOICE, wxDefaultPosition, "
                            "wxDefaultSize, itemChoice3Strings, 0 );\n"
                            "\titemChoice3->SetStringSelection(_(\"B\"));\n")},
-        {combo, "2.4.2", 2,
-         wxT("\twxArrayString item4Strings;\n"
-             "\twxComboBox* item4 = new wxComboBox( itemDialog1, ID_COMBOBOX, wxEmptyString, wxDefaultPosition, "
-             "wxDefaultSize, item4Strings, wxCB_DROPDOWN );\n")},
-        {list, "", 2,
-         wxT("\twxArrayString item5Strings;\n"
-             "\twxListBox* item5 = new wxListBox( itemDialog1, ID_LISTBOX, wxDefaultPosition, wxDefaultSize, "
-             "item5Strings, wxLB_SINGLE );\n")},
-        {checks, "2.4.2", 2,
-         wxT("\twxArrayString item6Strings;\n"
-             "\twxCheckListBox* item6 = new wxCheckListBox( itemDialog1, ID_CHECKLISTBOX, wxDefaultPosition, "
-             "wxDefaultSize, item6Strings, wxLB_SINGLE );\n")},
     };
     for (const Case& c : cases)
     {
         m_services.m_target = c.target;
-        EXPECT_EQ(c.element->GenerateCreationCode(c.flags), c.code) << c.target << " " << c.flags;
+        EXPECT_EQ(m_control->GenerateCreationCode(c.flags), c.code) << c.target << " " << c.flags;
     }
+    // The other kinds take the array alike for older toolkits.
+    m_services.m_target = wxT("2.4.2");
+    EXPECT_EQ(Add(wxT("wbComboBoxProxy"), wxT("item4"))->GenerateCreationCode(2),
+              wxT("\twxArrayString item4Strings;\n"
+                  "\twxComboBox* item4 = new wxComboBox( itemDialog1, ID_COMBOBOX, wxEmptyString, wxDefaultPosition, "
+                  "wxDefaultSize, item4Strings, wxCB_DROPDOWN );\n"));
+    EXPECT_EQ(Add(wxT("wbCheckListBoxProxy"), wxT("item6"))->GenerateCreationCode(2),
+              wxT("\twxArrayString item6Strings;\n"
+                  "\twxCheckListBox* item6 = new wxCheckListBox( itemDialog1, ID_CHECKLISTBOX, wxDefaultPosition, "
+                  "wxDefaultSize, item6Strings, wxLB_SINGLE );\n"));
     m_services.m_target = wxEmptyString;
 
+    // Brackets, dots and hyphens leave the array's name.
+    m_control->SetPropertyString(wxT("Member variable name"), wxT("m_choice[2]"));
+    const wxString member = m_control->GenerateCreationCode(2);
+    EXPECT_TRUE(member.StartsWith(wxT("\twxArrayString m_choice2Strings;\n"))) << member;
+    EXPECT_TRUE(member.Contains(wxT("\tm_choice[2] = new wxChoice( itemDialog1, ID_CHOICE, wxDefaultPosition, "
+                                    "wxDefaultSize, m_choice2Strings, 0 );\n")))
+        << member;
+}
+
+TEST_F(ListControlCodeTest, EachKindWritesItsInitialSelection)
+{
     // The combo box starts its text with the value as written and selects
     // the text that the list shows.
+    wbControlProxy* combo = Add(wxT("wbComboBoxProxy"), wxT("item4"));
     combo->SetPropertyString(wxT("Strings"), wxT("Hi|Ho"));
     combo->SetPropertyString(wxT("Initial value"), wxT("GREETING=\"Hi\""));
     combo->SetPropertyBool(wxT("wxCB_READONLY"), true);
@@ -533,123 +631,15 @@ TEST_F(ListControlsTest, CreationCode)
     EXPECT_TRUE(comboCode.EndsWith(wxT("\titem4->SetStringSelection(_(\"Hi\"));\n"))) << comboCode;
 
     // List boxes: selection for the list box, never for the check list box.
+    wbControlProxy* list = Add(wxT("wbListBoxProxy"), wxT("item5"));
     list->SetPropertyString(wxT("Initial value"), wxT("x"));
     list->SetPropertyBool(wxT("wxLB_SORT"), true);
     list->SetPropertyBool(wxT("wxLB_HSCROLL"), true);
     EXPECT_TRUE(list->GenerateCreationCode(2).EndsWith(
         wxT("item5Strings, wxLB_SINGLE|wxLB_HSCROLL|wxLB_SORT );\n\titem5->SetStringSelection(_(\"x\"));\n")))
         << list->GenerateCreationCode(2);
+    wbControlProxy* checks = Add(wxT("wbCheckListBoxProxy"), wxT("item6"));
     checks->SetPropertyString(wxT("Strings"), wxT("x"));
     EXPECT_FALSE(checks->GenerateCreationCode(2).Contains(wxT("Selection"))) << checks->GenerateCreationCode(2);
     EXPECT_FALSE(checks->GenerateCreationCode(2).Contains(wxT("Check("))) << checks->GenerateCreationCode(2);
-
-    // Brackets, dots and hyphens leave the array's name.
-    m_choice->SetPropertyString(wxT("Member variable name"), wxT("m_choice[2]"));
-    const wxString member = m_choice->GenerateCreationCode(2);
-    EXPECT_TRUE(member.StartsWith(wxT("\twxArrayString m_choice2Strings;\n"))) << member;
-    EXPECT_TRUE(member.Contains(wxT("\tm_choice[2] = new wxChoice( itemDialog1, ID_CHOICE, wxDefaultPosition, "
-                                    "wxDefaultSize, m_choice2Strings, 0 );\n")))
-        << member;
-}
-
-TEST_F(ListControlsTest, DescriptionsEventsAndIcons)
-{
-    std::vector<wbControlProxy*> all = AddAll();
-    wbControlProxy* combo = all[1];
-    wbControlProxy* list = all[2];
-    wbControlProxy* checks = all[3];
-    combo->SetPropertyBool(wxT("wxCB_SORT"), true);
-    list->SetPropertyBool(wxT("wxLB_NEEDED_SB"), true);
-    checks->SetPropertyLong(wxT("Width"), 200);
-    checks->SetPropertyBool(wxT("wxLB_SORT"), true);
-    EXPECT_EQ(m_choice->GetDescription(), wxT("This wxChoice (ID__CHOICE) has default width, default height."));
-    EXPECT_EQ(combo->GetDescription(), wxT("This wxComboBox (ID__COMBOBOX) has default width, default height. "
-                                           "Displays a drop-down list. Strings will be sorted alphabetically."));
-    EXPECT_EQ(list->GetDescription(),
-              wxT("This wxListBox (ID__LISTBOX) has default width, default height. It's a single-selection listbox. "
-                  "It will only show a vertical scrollbar when necessary."))
-        << list->GetDescription().utf8_str();
-    EXPECT_EQ(checks->GetDescription(), wxT("This wxCheckedListBox (ID__CHECKLISTBOX) has width=200, default height."));
-    // Read-only instead of drop-down; extended instead of single.
-    EXPECT_EQ(m_services.ChangeProperty(combo, wxT("wxCB_READONLY"), wxVariant(true)), 0);
-    EXPECT_EQ(combo->GetDescription(), wxT("This wxComboBox (ID__COMBOBOX) has default width, default height. "
-                                           "The combobox is read-only. Strings will be sorted alphabetically."));
-    EXPECT_EQ(m_services.ChangeProperty(list, wxT("wxLB_EXTENDED"), wxVariant(true)), 0);
-    list->SetPropertyBool(wxT("wxLB_NEEDED_SB"), false);
-    list->SetPropertyBool(wxT("wxLB_HSCROLL"), true);
-    EXPECT_EQ(list->GetDescription(), wxT("This wxListBox (ID__LISTBOX) has default width, default height. It's an "
-                                          "extended-selection listbox. It will show a horizontal scrollbar."));
-
-    struct Events
-    {
-        wbProxy* element;
-        std::vector<const char*> types;
-        std::vector<const char*> handlers;
-        const char* macro;
-    } events[] = {
-        {m_choice, {"wxEVT_COMMAND_CHOICE_SELECTED"}, {"On%IDNAME%Selected"}, "EVT_CHOICE"},
-        {combo,
-         {"wxEVT_COMMAND_COMBOBOX_SELECTED", "wxEVT_COMMAND_TEXT_UPDATED", "wxEVT_COMMAND_TEXT_ENTER"},
-         {"On%IDNAME%Selected", "On%IDNAME%Updated", "On%IDNAME%Enter"},
-         "EVT_COMBOBOX"},
-        {list,
-         {"wxEVT_COMMAND_LISTBOX_SELECTED", "wxEVT_COMMAND_LISTBOX_DOUBLECLICKED"},
-         {"On%IDNAME%Selected", "On%IDNAME%DoubleClicked"},
-         "EVT_LISTBOX"},
-        {checks,
-         {"wxEVT_COMMAND_LISTBOX_DOUBLECLICKED", "wxEVT_COMMAND_LISTBOX_SELECTED",
-          "wxEVT_COMMAND_CHECKLISTBOX_TOGGLED"},
-         {"On%IDNAME%DoubleClicked", "On%IDNAME%Selected", "On%IDNAME%Toggled"},
-         "EVT_CHECKLISTBOX"},
-    };
-    for (const Events& e : events)
-    {
-        const wxString className = e.element->GetClassInfo()->GetClassName();
-        wbEventHandlerInfos infos;
-        e.element->DefineEventHandlers(infos);
-        ASSERT_GT(infos.GetCount(), e.types.size() + 1) << className;
-        for (size_t i = 0; i < e.types.size(); ++i)
-        {
-            EXPECT_EQ(infos.Item(i)->m_eventTypeName, wxString(e.types[i])) << className << " " << i;
-            EXPECT_EQ(infos.Item(i)->m_handlerNameTemplate, wxString(e.handlers[i])) << className << " " << i;
-            EXPECT_TRUE(infos.Item(i)->m_tableMacro.EndsWith(wxT("( %ID%, %FUNCTION% )"))) << className;
-        }
-        EXPECT_EQ(infos.Item(e.types.size())->m_eventTypeName, wxT("wxEVT_UPDATE_UI")) << className;
-        EXPECT_EQ(e.element->GetDefaultEventMacro(), wxString(e.macro)) << className;
-    }
-    EXPECT_EQ(m_choice->GetIconName(), wxT("choice"));
-    EXPECT_EQ(combo->GetIconName(), wxT("combobox"));
-    EXPECT_EQ(list->GetIconName(), wxT("listbox"));
-    EXPECT_EQ(checks->GetIconName(), wxT("listbox"));
-
-    wxArrayString names;
-    list->GetTranslatablePropertyNames(names);
-    ASSERT_GE(names.size(), 2u);
-    EXPECT_EQ(names[names.size() - 2], wxT("Initial value"));
-    EXPECT_EQ(names.Last(), wxT("Strings"));
-}
-
-TEST(ListKindsTest, PaletteKindsMakeTheseElements)
-{
-    wbElementDescriptions catalogue;
-    ASSERT_TRUE(catalogue.LoadStandardToolkit());
-    struct Case
-    {
-        int id;
-        const char* className;
-    } cases[] = {
-        {1302, "wbComboBoxProxy"},
-        {1303, "wbChoiceProxy"},
-        {1304, "wbListBoxProxy"},
-        {1328, "wbCheckListBoxProxy"},
-    };
-    for (const Case& c : cases)
-    {
-        wbProxy* element = nullptr;
-        ASSERT_TRUE(catalogue.CreateElement("Standard", c.id, nullptr, element)) << c.id;
-        ASSERT_NE(element, nullptr);
-        EXPECT_TRUE(element->IsExactlyClass(c.className)) << c.id;
-        EXPECT_TRUE(element->HasProperty(wxT("Strings"))) << c.id;
-        element->DeleteRecursively(false);
-    }
 }

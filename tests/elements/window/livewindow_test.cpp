@@ -114,7 +114,8 @@ TEST_F(LiveWindowTest, HandlersArePushedOnceAndOnlyOursPopped)
     ASSERT_TRUE(m_root->CreateLiveWindows(true));
     wxWindow* window = button->GetLiveWindow();
     ASSERT_NE(window, nullptr);
-    window->PushEventHandler(new DesignHandler);   // as a live window gets it
+    // The live window got its design handler when it was made.
+    EXPECT_NE(dynamic_cast<DesignHandler*>(window->GetEventHandler()), nullptr);
     button->PushDesignHandler(true);
     button->PushDesignHandler(true);
     EXPECT_NE(dynamic_cast<DesignHandler*>(window->GetEventHandler()), nullptr);

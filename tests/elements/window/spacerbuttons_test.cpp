@@ -37,17 +37,14 @@ public:
         DefineLayoutProperties(parent);
         DefinePlatformProperty();
     }
-    bool CreateLiveWindow(bool) override
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool) override
     {
-        if (m_liveWindow)
-            return true;
-        wxWindow* parent = GetParentWindow(true);
-        if (!parent)
-            return false;
-        m_liveWindow = new wxButton(parent, int(GetPropertyLong(wxT("Id value"))), GetPropertyString(wxT("Label")));
+        return new wxButton(parent, int(GetPropertyLong(wxT("Id value"))), GetPropertyString(wxT("Label")));
+    }
+    void PlaceLiveWindow() override
+    {
         if (!m_parent->IsKindOfClass(wxT("wbStdDialogButtonSizerProxy")))
             AddLiveWindowToSizer();
-        return true;
     }
     wxString GenerateCreationCode(int) override
     {

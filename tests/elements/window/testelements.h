@@ -37,17 +37,9 @@ public:
         DefineLayoutProperties(parent);
         DefinePlatformProperty();
     }
-    bool CreateLiveWindow(bool) override
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool) override
     {
-        if (m_liveWindow)
-            return true;
-        wxWindow* parent = GetParentWindow(true);
-        if (!parent)
-            return false;
-        m_liveWindow = new wxButton(parent, wxID_ANY, GetVariableName());
-        AddLiveWindowToSizer();
-        ApplyAllProperties(false);
-        return true;
+        return new wxButton(parent, wxID_ANY, GetVariableName());
     }
     wxString GenerateCreationCode(int) override
     {
