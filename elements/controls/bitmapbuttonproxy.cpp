@@ -82,11 +82,11 @@ wxBitmap wbBitmapButtonProxy::GetPlaceholderBitmap()
     return wxBitmap(image);
 }
 
-void wbBitmapButtonProxy::DefineProperties(wbProxy* parent)
+std::vector<wbStyleFlag> wbBitmapButtonProxy::GetBitmapStyleFlags()
 {
     // Unlike a text button's, the alignments exclude nothing: left and
     // right (or top and bottom) may both be set.
-    const std::vector<wbStyleFlag> flags = {
+    return {
         {wxT("wxBU_AUTODRAW"), wxBU_AUTODRAW, true, wxT(""),
          "If this is specified, the button will be drawn automatically using the label bitmap only, "
          "providing a 3D-look border. If this style is not specified, the button will be drawn without "
@@ -98,6 +98,10 @@ void wbBitmapButtonProxy::DefineProperties(wbProxy* parent)
          "Aligns the bitmap label to the bottom of the button. WIN32 only."},
         {wxT("wxNO_BORDER"), wxNO_BORDER, false, wxT(""), "Creates a flat button, on Windows and GTK+."},
     };
+}
+
+void wbBitmapButtonProxy::DefineProperties(wbProxy* parent)
+{
     const wxString image = wxT("image");
     DefineControlProperties(
         this, parent, {wxT("ID_BITMAPBUTTON"), -1, wxT("wxBitmapButton")},
@@ -108,7 +112,7 @@ void wbBitmapButtonProxy::DefineProperties(wbProxy* parent)
          {_("The image file for the hover state. This is new to wxWidgets 2.8.0."),
           wxVariant(wxString(), wxT("Bitmap (hover)")), image},
          {_("Make this button the default."), wxVariant(false, wxT("Default"))}},
-        {wbCommonGroup::Validator, wbCommonGroup::Appearance}, flags, 0x50000);
+        {wbCommonGroup::Validator, wbCommonGroup::Appearance}, GetBitmapStyleFlags(), 0x50000);
 }
 
 wxWindow* wbBitmapButtonProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)

@@ -2,9 +2,12 @@
 // text label, one picture for each state of the button.
 #pragma once
 
+#include <vector>
+
 #include "elements/controls/buttonproxy.h"
 
 class wxBitmap;
+struct wbStyleFlag;
 
 class wbBitmapButtonProxy : public wbButtonProxy
 {
@@ -31,6 +34,10 @@ public:
     static wxBitmap GetPlaceholderBitmap();
 
 protected:
+    // The bitmap button's style flags: the automatic 3D look, the label
+    // alignments and the flat look. The context help button offers the
+    // first three.
+    static std::vector<wbStyleFlag> GetBitmapStyleFlags();
     // The part of a description that tells the label alignment and the
     // automatic 3D look.
     void AppendAlignmentDescription(wxString& text, bool withVertical);

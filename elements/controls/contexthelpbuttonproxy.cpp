@@ -22,14 +22,9 @@ wbContextHelpButtonProxy::wbContextHelpButtonProxy()
 
 void wbContextHelpButtonProxy::DefineProperties(wbProxy* parent)
 {
-    const std::vector<wbStyleFlag> flags = {
-        {wxT("wxBU_AUTODRAW"), wxBU_AUTODRAW, true, wxT(""),
-         "If this is specified, the button will be drawn automatically using the label bitmap only, providing "
-         "a 3D-look border. If this style is not specified, the button will be drawn without borders and "
-         "using all provided bitmaps. WIN32 only."},
-        {wxT("wxBU_LEFT"), wxBU_LEFT, false, wxT(""), "Left-justifies the bitmap label. WIN32 only."},
-        {wxT("wxBU_RIGHT"), wxBU_RIGHT, false, wxT(""), "Right-justifies the bitmap label. WIN32 only."},
-    };
+    // The automatic 3D look and the horizontal alignments.
+    std::vector<wbStyleFlag> flags = GetBitmapStyleFlags();
+    flags.erase(flags.begin() + 3, flags.end());
     // "Default" is offered like every button's, though the control draws and
     // behaves the same either way.
     DefineControlProperties(this, parent, {wxT("wxID_CONTEXT_HELP"), wxID_CONTEXT_HELP, wxT("wxContextHelpButton")},

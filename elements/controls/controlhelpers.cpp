@@ -62,24 +62,15 @@ void AddLeadingProperties(wbWindowProxy* element, const wbElementIdentity& ident
             property->AddChoice(choice);
     }
     element->DefineHelpProperties(true);
+    // In the order of wbCommonGroup.
+    static void (wbWindowProxy::*const adders[])() = {
+        &wbWindowProxy::AddValidatorProperties,
+        &wbWindowProxy::AddAppearanceProperties,
+        &wbWindowProxy::AddDataClassProperties,
+        &wbWindowProxy::AddTextureProperties,
+    };
     for (wbCommonGroup group : groups)
-    {
-        switch (group)
-        {
-        case wbCommonGroup::Validator:
-            element->AddValidatorProperties();
-            break;
-        case wbCommonGroup::Appearance:
-            element->AddAppearanceProperties();
-            break;
-        case wbCommonGroup::DataClass:
-            element->AddDataClassProperties();
-            break;
-        case wbCommonGroup::Texture:
-            element->AddTextureProperties();
-            break;
-        }
-    }
+        (element->*adders[int(group)])();
 }
 
 void AddStyleProperties(wbWindowProxy* element, const std::vector<wbStyleFlag>& flags, wxUint32 styleMask,
@@ -93,6 +84,8 @@ void AddStyleProperties(wbWindowProxy* element, const std::vector<wbStyleFlag>& 
             wxGetTranslation(f.help), wxVariant(f.on, f.name), wxEmptyString, group, f.exclusive, int(f.bit)));
         if (*f.minVersion)
             property->SetMinVersion(f.minVersion);
+        if (*f.maxVersion)
+            property->SetMaxVersion(f.maxVersion);
     }
     element->AddWindowStyleProperties(styleMask, extraStyleMask);
 }

@@ -57,13 +57,15 @@ struct wbOwnProperty
     std::vector<wxString> choices;
 };
 
-// A style flag of the element's own, in the "window-style" group. The help
-// is translated when the flag is defined.
+// A style flag of the element's own, in the "window-style" group, offered
+// from `minVersion` and before `maxVersion` (empty: no limit). The help is
+// translated when the flag is defined.
 struct wbStyleFlag
 {
     wbStyleFlag(const wxChar* name, long bit, bool on, const wxChar* exclusive, const char* help,
-                const wxChar* minVersion = wxT(""))
-        : name(name), bit(bit), on(on), exclusive(exclusive), help(help), minVersion(minVersion)
+                const wxChar* minVersion = wxT(""), const wxChar* maxVersion = wxT(""))
+        : name(name), bit(bit), on(on), exclusive(exclusive), help(help), minVersion(minVersion),
+          maxVersion(maxVersion)
     {
     }
     const wxChar* name;
@@ -72,6 +74,7 @@ struct wbStyleFlag
     const wxChar* exclusive;
     const char* help;
     const wxChar* minVersion;
+    const wxChar* maxVersion;
 };
 
 // The groups of properties that window elements share.

@@ -136,27 +136,7 @@ TEST_F(ButtonTest, StockIdentifiersGiveStockLabels)
 
 TEST_F(ButtonTest, RefusedValuesArePassedOnAndRecordNoUndoStep)
 {
-    fwtest::ScriptedAnswerer answers;
-    m_button->SetPropertyString(wxT("Header filename"), wxT("same.h"));
-    struct Case
-    {
-        const char* name;
-        wxVariant value;
-        wxString before;
-    } cases[] = {
-        {"Stretch factor", wxVariant(-1L), wxT("0")},
-        {"Implementation filename", wxVariant(wxT("same.h")), wxT("")},
-    };
-    for (const Case& c : cases)
-    {
-        m_services.m_undoSteps.clear();
-        EXPECT_EQ(m_services.ChangeProperty(m_button, c.name, c.value), 2) << c.name;
-        EXPECT_TRUE(m_services.m_undoSteps.empty()) << c.name;
-        EXPECT_EQ(m_button->GetPropertyString(c.name), c.before) << c.name;
-    }
-    m_services.m_undoSteps.clear();
-    EXPECT_EQ(m_services.ChangeProperty(m_button, wxT("Stretch factor"), wxVariant(1L)), 0);
-    EXPECT_EQ(m_services.m_undoSteps.size(), 1u);
+    ExpectRefusalsRecordNoUndoStep(m_button);
 }
 
 TEST_F(ButtonTest, CreationCodeAndDescription)

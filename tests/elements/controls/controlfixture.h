@@ -14,6 +14,7 @@
 #include "model/identifiers.h"
 #include "model/property.h"
 #include "support/designservices.h"
+#include "support/testsupport.h"
 
 // One row of an element's property table: a property with its default value,
 // category, style group, exclusive group, style bit and first version.
@@ -87,6 +88,33 @@ protected:
         m_dialog->DestroyLiveWindows();
         m_dialog->ClearDocumentRecursive();
         m_dialog->DeleteRecursively(false);
+    }
+
+    // Values the window base refuses are answered with 2, leave the value as
+    // it was and record no undo step; an accepted value records one.
+    void ExpectRefusalsRecordNoUndoStep(wbProxy* element)
+    {
+        fwtest::ScriptedAnswerer answers;
+        element->SetPropertyString(wxT("Header filename"), wxT("same.h"));
+        struct Case
+        {
+            const char* name;
+            wxVariant value;
+            wxString before;
+        } cases[] = {
+            {"Stretch factor", wxVariant(-1L), wxT("0")},
+            {"Implementation filename", wxVariant(wxT("same.h")), wxT("")},
+        };
+        for (const Case& c : cases)
+        {
+            m_services.m_undoSteps.clear();
+            EXPECT_EQ(m_services.ChangeProperty(element, c.name, c.value), 2) << c.name;
+            EXPECT_TRUE(m_services.m_undoSteps.empty()) << c.name;
+            EXPECT_EQ(element->GetPropertyString(c.name), c.before) << c.name;
+        }
+        m_services.m_undoSteps.clear();
+        EXPECT_EQ(m_services.ChangeProperty(element, wxT("Stretch factor"), wxVariant(1L)), 0);
+        EXPECT_EQ(m_services.m_undoSteps.size(), 1u);
     }
 
     fwtest::DesignServices m_services;

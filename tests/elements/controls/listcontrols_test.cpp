@@ -330,9 +330,14 @@ TEST_P(StringListControlTest, CustomArgumentsNamingTheStringsMakeTheArrayThemsel
 
 TEST_P(StringListControlTest, InitialValueIsSelectedAsTheToolkitSelectsIt)
 {
-    if (!Kind().HasInitialValue())
-        GTEST_SKIP() << "no initial selection";
     ASSERT_TRUE(m_dialog->CreateLiveWindows(true));
+    if (!Kind().HasInitialValue())
+    {
+        // Nothing is selected at first.
+        ASSERT_EQ(m_services.ChangeProperty(m_control, wxT("Strings"), wxVariant(wxT("one|two"))), 0);
+        EXPECT_EQ(dynamic_cast<wxItemContainer*>(m_control->GetLiveWindow())->GetSelection(), wxNOT_FOUND);
+        return;
+    }
     wxWindow* parent = m_dialog->GetLiveWindow();
     struct Case
     {
@@ -475,28 +480,8 @@ TEST_P(StringListControlTest, StyleEditsRecreateShownControlsOnly)
 
 TEST_P(StringListControlTest, RefusedValuesArePassedOnAndRecordNoUndoStep)
 {
-    fwtest::ScriptedAnswerer answers;
     ASSERT_TRUE(m_dialog->CreateLiveWindows(true));
-    m_control->SetPropertyString(wxT("Header filename"), wxT("same.h"));
-    struct Case
-    {
-        const char* name;
-        wxVariant value;
-        wxString before;
-    } cases[] = {
-        {"Stretch factor", wxVariant(-1L), wxT("0")},
-        {"Implementation filename", wxVariant(wxT("same.h")), wxT("")},
-    };
-    for (const Case& c : cases)
-    {
-        m_services.m_undoSteps.clear();
-        EXPECT_EQ(m_services.ChangeProperty(m_control, c.name, c.value), 2) << c.name;
-        EXPECT_TRUE(m_services.m_undoSteps.empty()) << c.name;
-        EXPECT_EQ(m_control->GetPropertyString(c.name), c.before) << c.name;
-    }
-    m_services.m_undoSteps.clear();
-    EXPECT_EQ(m_services.ChangeProperty(m_control, wxT("Stretch factor"), wxVariant(1L)), 0);
-    EXPECT_EQ(m_services.m_undoSteps.size(), 1u);
+    ExpectRefusalsRecordNoUndoStep(m_control);
 }
 
 TEST_P(StringListControlTest, CreationCodeDescriptionsEventsAndIcon)
