@@ -41,6 +41,33 @@ public:
     wxString m_title;
 };
 
+// A window element that records the steps of the shared live-window path
+// and what each step finds.
+class StepRecordingElement : public wbTestButtonProxy
+{
+public:
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override
+    {
+        m_steps.Add(wxT("make"));
+        return m_makes ? wbTestButtonProxy::MakeLiveWindow(parent, designHandlers) : nullptr;
+    }
+    void PlaceLiveWindow() override
+    {
+        m_steps.Add(wxString::Format(wxT("place enabled=%d"), int(GetLiveWindow()->IsEnabled())));
+        wbTestButtonProxy::PlaceLiveWindow();
+    }
+    void ApplyNewLiveWindowProperties(bool designHandlers) override
+    {
+        wxWindow* window = GetLiveWindow();
+        m_steps.Add(wxString::Format(wxT("apply placed=%d test handler=%d"), int(GetLiveSizerItem() != nullptr),
+                                     int(dynamic_cast<TestHandler*>(window->GetEventHandler()) != nullptr)));
+        wbTestButtonProxy::ApplyNewLiveWindowProperties(designHandlers);
+    }
+
+    wxArrayString m_steps;
+    bool m_makes = true;
+};
+
 class LiveWindowTest : public HostedRootTest
 {
 protected:
@@ -175,4 +202,40 @@ TEST_F(LiveWindowTest, SizeEditsLabelsAndDerivedClasses)
     EXPECT_EQ(button->GetCustomConstructorTemplate()[0],
               wxT("%CLASS%(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = %POSITION%, "
                   "const wxSize& size = %SIZE%, long style = %STYLE%):%BASECLASS%(parent, id, pos, size, style)"));
+}
+
+TEST_F(LiveWindowTest, TheSharedPathMakesPlacesHandlesThenApplies)
+{
+    // Without a parent window nothing is made.
+    auto* loose = new StepRecordingElement;
+    loose->InitialiseElement(nullptr);
+    EXPECT_FALSE(loose->CreateLiveWindow(true));
+    EXPECT_TRUE(loose->m_steps.empty());
+    loose->DeleteRecursively(false);
+
+    auto* box = new wbBoxSizerProxy;
+    box->InitialiseElement(m_root);
+    m_root->AddChild(box);
+    auto* element = new StepRecordingElement;
+    element->InitialiseElement(box);
+    box->AddChild(element);
+    element->SetCodeVariable(wxT("a"));
+    element->GetProperties().AddProperty(new wbProperty(wxT("on"), wxVariant(false, wxT("Enabled"))));
+
+    // An element that makes no window has none.
+    element->m_makes = false;
+    ASSERT_TRUE(m_root->CreateLiveWindows(true));
+    EXPECT_EQ(element->GetLiveWindow(), nullptr);
+    EXPECT_EQ(wxJoin(element->m_steps, wxT(',')).ToStdString(), "make");
+
+    // A test window follows "Enabled" before it is placed, and is placed and
+    // handled before its properties come.
+    element->m_makes = true;
+    element->m_steps.clear();
+    EXPECT_TRUE(element->CreateLiveWindow(false));
+    ASSERT_NE(element->GetLiveWindow(), nullptr);
+    EXPECT_EQ(wxJoin(element->m_steps, wxT(',')).ToStdString(), "make,place enabled=0,apply placed=1 test handler=1");
+    // A live window is not made again.
+    EXPECT_TRUE(element->CreateLiveWindow(false));
+    EXPECT_EQ(element->m_steps.size(), 3u);
 }
