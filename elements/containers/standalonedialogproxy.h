@@ -15,6 +15,8 @@ public:
     bool CreateLiveWindow(bool designHandlers) override;
     bool DestroyLiveWindow() override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    // The test run's copy leaves the place where it shows to the test run.
+    void WriteXRCTitleTags(wbXRCExporter& exporter, int level) override;
 
     // How many of these elements exist (test runs whose copy is alive).
     static int GetInstanceCount();

@@ -207,3 +207,8 @@ wxString wbStdDialogButtonSizerProxy::GetDescription()
 {
     return EscapeDescription(wxT("This is a wxStdDialogButtonSizerProxy."));
 }
+
+int wbStdDialogButtonSizerProxy::WriteXRCTags(wbXRCExporter&, int&)
+{
+    return 0;
+}
