@@ -15,7 +15,7 @@ public:
     bool CreateLiveWindow(bool designHandlers) override;
     bool DestroyLiveWindow() override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
-    // The test run's copy leaves the place where it shows to the test run.
+    // A test run's copy: its resource does not centre it.
     void WriteXRCTitleTags(wbXRCExporter& exporter, int level) override;
 
     // How many of these elements exist (test runs whose copy is alive).
