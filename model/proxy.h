@@ -110,6 +110,7 @@ public:
     virtual wxString GenerateCreationCodeTree(int flags);
     virtual wxString GenerateXRCLoadingCode(int flags);
     virtual bool GeneratesChildCode();
+
     // --- the element's object in an XRC resource ---------------------------
     // The resource writer (wbXRCExporter) writes what every kind shares: the
     // object, its name and id, the common window tags and the sizer items.
@@ -146,6 +147,7 @@ public:
     virtual wxString GetXRCPageClassName(bool& depth);
     // The name of a sizer's object when it has no "Id name".
     virtual wxString GetXRCSizerName();
+
     // The body of a handler whose record names a show-window action
     // ("SHOWWINDOW", "DESTROYWINDOW", "SHOWMESSAGE" ...).
     virtual wxString GenerateShowWindowCode(const wxString& action, const wxString& parameter, int flags);
