@@ -16,10 +16,15 @@
 #include "elements/window/gridbagsizerproxy.h"
 #include "elements/window/sizerdump.h"
 #include "elements/window/staticboxsizerproxy.h"
+#include "model/elementregistry.h"
 #include "support/testsupport.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbCgTestTopProxy, wbWindowProxy);
 wxIMPLEMENT_DYNAMIC_CLASS(wbCgTestButtonProxy, wbControlProxy);
+
+// Made by class name, as the program's own element classes are.
+[[maybe_unused]] static const bool registered =
+    (wbRegisterElementClass<wbCgTestTopProxy>(), wbRegisterElementClass<wbCgTestButtonProxy>(), true);
 
 namespace
 {

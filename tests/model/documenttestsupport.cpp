@@ -3,10 +3,15 @@
 #include <wx/file.h>
 
 #include "framework/module.h"
+#include "model/elementregistry.h"
 #include "model/modelservices.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbDocTestDialogProxy, wbWindowProxy);
 wxIMPLEMENT_DYNAMIC_CLASS(wbDocTestControlProxy, wbWindowProxy);
+
+// Made by class name, as the program's own element classes are.
+[[maybe_unused]] static const bool registered =
+    (wbRegisterElementClass<wbDocTestDialogProxy>(), wbRegisterElementClass<wbDocTestControlProxy>(), true);
 
 int wbDocTestDialogProxy::s_sourceWrites = 0;
 bool wbDocTestDialogProxy::s_failHeader = false;
@@ -103,7 +108,7 @@ wbDialogDocument* DocumentTest::AddDialog(pmProject* project, const wxString& cl
 
 wbProxy* DocumentTest::AddElement(wbDialogDocument* parentDocument, const wxString& className)
 {
-    auto* element = dynamic_cast<wbProxy*>(wxCreateDynamicObject(className));
+    wbProxy* element = wbCreateElement(className);
     EXPECT_NE(element, nullptr) << className;
     wbProxy* parent = parentDocument->GetElement();
     element->InitialiseElement(parent);
