@@ -47,7 +47,7 @@ protected:
     // Another element of the named class in the dialog's sizer.
     wbControlProxy* Add(const wxString& className, const wxString& variable)
     {
-        auto* element = MakeRegisteredElement<wbControlProxy>(className, m_sizer);
+        auto* element = fwtest::MakeElement<wbControlProxy>(className, m_sizer);
         element->SetCodeVariable(variable);
         return element;
     }
