@@ -35,6 +35,7 @@
 #include "base/services.h"
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
+#include "elements/elementgroups.h"
 #include "platform/settingsstore.h"
 #include "toolkit/elementdescriptions.h"
 
@@ -244,6 +245,9 @@ bool wbApp::OnInit()
     // Crashes reach the crash report; no MIME database is read.
     wxHandleFatalExceptions(true);
     wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
+
+    // Before anything reads a project: its elements are made by class name.
+    wbRegisterAllElements();
 
     // Other copies of the program are detected (not prevented).
     {

@@ -16,10 +16,12 @@
 #include "app/doctemplates.h"
 #include "app/modelwiring.h"
 #include "app/projectfolders.h"
+#include "elements/elementgroups.h"
 #include "framework/module.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "model/dialogdocument.h"
+#include "model/elementregistry.h"
 #include "model/identifiers.h"
 #include "model/proxy.h"
 #include "toolkit/elementdescriptions.h"
@@ -83,7 +85,7 @@ private:
 
 wbProxy* MakeElement(const wxString& className, wbProxy* parent)
 {
-    auto* element = dynamic_cast<wbProxy*>(wxCreateDynamicObject(className));
+    wbProxy* element = wbCreateElement(className);
     if (!element)
     {
         std::fprintf(stderr, "no element class %s\n", (const char*)className.utf8_str());
@@ -291,6 +293,7 @@ int main(int argc, char** argv)
         return 2;
     }
     wxLog::SetActiveTarget(new wxLogStderr);
+    wbRegisterAllElements();
 
     if (argc > 2 && std::string(argv[1]) == "load")
         return LoadOnly(wxString::FromUTF8(argv[2]));

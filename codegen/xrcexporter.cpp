@@ -20,6 +20,7 @@
 #include "base/text/fonttext.h"
 #include "base/text/markup.h"
 #include "base/text/numbertext.h"
+#include "base/ui/messages.h"
 #include "framework/document.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
@@ -152,36 +153,6 @@ wxString TagFileContent(const wxString& file, const wbXRCSettings& settings, boo
     if (preview)
         return wxT("memory:") + EscapeXRCValue(file);
     return EscapeXRCValue(settings.m_resourcePrefix + file);
-}
-
-// The class an element's object gets in the resource, and whether it is
-// written as a placeholder for a window the program creates itself.
-wxString ChooseWindowClass(wbProxy* element, const wbXRCSettings& settings, bool preview, bool& unknown)
-{
-    unknown = false;
-    wxString className = element->GetWindowKind();
-    const wxString& target = settings.m_targetWxVersion;
-    if (element->IsExactlyClass(wxT("wbContextHelpButtonProxy")))
-        className = wxT("wxBitmapButton");
-    else if (element->IsExactlyClass(wxT("wbForeignCtrlProxy")) || element->IsExactlyClass(wxT("wbSashWindowProxy")) ||
-             element->IsExactlyClass(wxT("wbSashLayoutWindowProxy")) ||
-             (element->IsExactlyClass(wxT("wbGridProxy")) && !IsAnyVersion(target) &&
-              !IsVersionAtLeast(target, wxT("2.7.0"))))
-    {
-        unknown = true;
-        className = element->GetPropertyString(wxT("Class"));
-        if (className == wxT("wxWindow"))
-            className = wxT("unknown");
-    }
-    else if (element->IsExactlyClass(wxT("wbWizardPageProxy")) && preview)
-        className = wxT("wxWizardPageSimple");
-    else if (element->IsExactlyClass(wxT("wbCustomCtrlProxy")))
-    {
-        wbXRCCustomControlInfo info;
-        if (!wbXRCExporter::FindCustomControlInfo(element, info) || !info.m_useBaseClassInXRC)
-            className = element->GetBaseClassName();
-    }
-    return className;
 }
 }  // namespace
 
@@ -445,7 +416,7 @@ void wbXRCExporter::ExportElement(wbProxy* element, wbDialogDocument* document, 
     const bool topLevel = document ? !wxDynamicCast(document, wbDialogControlDocument) : !element->GetParent();
     if (topLevel)
     {
-        if (element->IsKindOfClass(wxT("wbAppProxy")))
+        if (!element->HasXRCObject())
             open = 0;
         else if (document)
             open = WriteTopLevelObject(document, stream, level);
@@ -510,33 +481,16 @@ int wbXRCExporter::WriteTopLevelObject(wbDialogDocument* document, wxOutputStrea
         WriteRaw(Tag(wxT("exstyle"), EscapeXRCValue(extraStyle)), level);
     if (settings.m_generateIdTags && element->HasProperty(wxT("Id value")))
         WriteRaw(IntTag(wxT("id"), element->GetPropertyLong(wxT("Id value"))), level);
-    WriteColours(element, stream, level);
+    WriteColoursOf(element, level);
 
-    if (element->IsKindOfClass(wxT("wbWindowProxy")) && !element->IsKindOfClass(wxT("wbMenuBarProxy")) &&
-        !element->IsKindOfClass(wxT("wbMenuProxy")))
+    if (element->HasXRCSize())
     {
         const long width = element->GetPropertyLong(wxT("Width"));
         const long height = element->GetPropertyLong(wxT("Height"));
         if (width > 0 || height > 0)
             WriteRaw(PairTag(wxT("size"), width, height, element->UsesDialogUnits() ? wxT("d") : wxT("")), level);
-        if (element->IsKindOfClass(wxT("wbDialogProxy")) || element->IsKindOfClass(wxT("wbFrameProxy")))
-        {
-            const long x = element->GetPropertyLong(wxT("X"));
-            const long y = element->GetPropertyLong(wxT("Y"));
-            if (element->HasProperty(wxT("X")) && (x != -1 || y != -1))
-                WriteRaw(PairTag(wxT("pos"), x, y), level);
-            const wxString title = element->GetPropertyString(wxT("Title"));
-            if (!title.empty())
-            {
-                WriteRaw(Tag(wxT("title"), EscapeXRCLabel(title)), level);
-                const bool centreKnown = element->IsExactlyClass(wxT("wbDialogProxy")) ||
-                                         element->IsExactlyClass(wxT("wbPropertySheetDialogProxy")) ||
-                                         element->IsExactlyClass(wxT("wbFrameProxy"));
-                if (centreKnown && element->GetPropertyBool(wxT("Centre")))
-                    WriteRaw(IntTag(wxT("centered"), 1), level);
-            }
-        }
     }
+    element->WriteXRCTitleTags(*this, level);
 
     WriteFontOf(element, level, wxT("Font"), wxT("font"));
     const wxString tooltip = element->GetPropertyString(wxT("Tooltip text"));
@@ -545,25 +499,11 @@ int wbXRCExporter::WriteTopLevelObject(wbDialogDocument* document, wxOutputStrea
     const wxString help = element->GetPropertyString(wxT("Help text"));
     if (!help.empty())
         WriteRaw(Tag(wxT("help"), EscapeXRCLabel(help)), level);
-    if (element->IsExactlyClass(wxT("wbWizardProxy")))
-    {
-        const wxString bitmap = element->GetPropertyString(wxT("Bitmap"));
-        if (!bitmap.empty())
-            WriteImageTagOf(element, bitmap, wxT("bitmap"), level);
-    }
-    if (element->IsExactlyClass(wxT("wbPropertySheetDialogProxy")))
-    {
-        wxArrayString buttons;
-        for (const wxChar* button : {wxT("wxOK"), wxT("wxCANCEL"), wxT("wxHELP")})
-            if (element->GetPropertyBool(button))
-                buttons.Add(button);
-        if (!buttons.empty())
-            WriteRaw(Tag(wxT("buttons"), wxJoin(buttons, wxT('|'), 0)), level);
-    }
+    element->WriteXRCTopLevelTags(*this, level);
     const wxString icon = element->GetPropertyString(wxT("Icon"));
     if (!icon.empty())
         WriteImageTagOf(element, icon, wxT("icon"), level);
-    if (settings.m_generateForXrced && element->IsKindOfClass(wxT("wbWindowProxy")))
+    if (settings.m_generateForXrced && element->IsWindowElement())
         WriteXRCEDBlock(element, stream, level);
     m_stream = previous;
     return 1;
@@ -584,8 +524,7 @@ int wbXRCExporter::WriteChildObject(wbDialogDocument* document, wxOutputStream& 
 void wbXRCExporter::WritePageWrapper(wbProxy* element, const wxString& pageClass, const wxString& platform,
                                      bool depth, const wbXRCSettings& settings, wxOutputStream& stream, int& level)
 {
-    WriteRaw(ObjectLine(platform, pageClass, wxEmptyString), level);
-    level += 2;
+    OpenObject(platform, pageClass, wxEmptyString, level);
     WriteRaw(Tag(wxT("label"),
                  EscapeXRCLabel(element->GetDisplayString(element->GetPropertyString(wxT("Tab label"))))),
              level);
@@ -603,15 +542,14 @@ int wbXRCExporter::WriteChildElement(wbProxy* element, wxOutputStream& stream, i
     const wxString platform = PlatformAttribute(element);
     int open = 0;
 
-    if (parent && parent->IsKindOfClass(wxT("wbSizerProxy")))
+    if (parent && parent->IsSizerElement())
     {
-        const wxChar* wrapper = wxT("sizeritem");
-        if (element->IsExactlyClass(wxT("wbSpacerProxy")))
+        wxString wrapper = parent->GetXRCItemClassName();
+        if (element->IsSpacer())
             wrapper = wxT("spacer");
-        else if (parent->IsKindOfClass(wxT("wbStdDialogButtonSizerProxy")))
-            wrapper = wxT("button");
-        WriteRaw(ObjectLine(platform, wrapper, wxEmptyString), level);
-        level += 2;
+        else if (wrapper.empty())
+            wrapper = wxT("sizeritem");
+        OpenObject(platform, wrapper, wxEmptyString, level);
         ++open;
         WriteRaw(Tag(wxT("flag"), EscapeXRCValue(element->GetSizerFlagsCode())), level);
         // The border is converted from dialog units unless the project keeps
@@ -620,115 +558,31 @@ int wbXRCExporter::WriteChildElement(wbProxy* element, wxOutputStream& stream, i
         const long stretch = element->GetPropertyLong(wxT("Stretch factor"));
         if (stretch > 0)
             WriteRaw(IntTag(wxT("option"), stretch), level);
-        if (parent->IsKindOfClass(wxT("wbGridBagSizerProxy")))
-        {
-            if (element->HasProperty(wxT("Grid x")))
-                WriteRaw(PairTag(wxT("cellpos"), element->GetPropertyLong(wxT("Grid y")),
-                                 element->GetPropertyLong(wxT("Grid x"))),
-                         level);
-            if (element->HasProperty(wxT("Span x")))
-                WriteRaw(PairTag(wxT("cellspan"), element->GetPropertyLong(wxT("Span y")),
-                                 element->GetPropertyLong(wxT("Span x"))),
-                         level);
-        }
+        parent->WriteXRCItemTags(element, *this, level);
     }
 
-    if (parent && parent->IsKindOfClass(wxT("wbBookCtrlProxy")))
+    bool depth = false;
+    const wxString pageClass = parent ? parent->GetXRCPageClassName(depth) : wxString();
+    if (!pageClass.empty())
     {
-        wxString pageClass;
-        wbXRCCustomControlInfo info;
-        if (parent->IsKindOfClass(wxT("wbCustomBookProxy")) && FindCustomControlInfo(parent, info))
-            pageClass = info.m_bookPageClassName;
-        if (pageClass.empty())
-        {
-            if (parent->IsKindOfClass(wxT("wbListbookProxy")))
-                pageClass = wxT("listbookpage");
-            else if (parent->IsKindOfClass(wxT("wbChoicebookProxy")))
-                pageClass = wxT("choicebookpage");
-            else if (parent->IsKindOfClass(wxT("wbTreebookProxy")))
-                pageClass = wxT("treebookpage");
-            else if (parent->IsKindOfClass(wxT("wbToolbookProxy")))
-                pageClass = wxT("toolbookpage");
-            else
-                pageClass = wxT("notebookpage");
-        }
-        WritePageWrapper(element, pageClass, platform, parent->IsKindOfClass(wxT("wbTreebookProxy")), settings,
-                         stream, level);
-        ++open;
-    }
-    else if (parent && parent->IsKindOfClass(wxT("wbPropertySheetDialogProxy")))
-    {
-        WritePageWrapper(element, wxT("propertysheetpage"), platform, false, settings, stream, level);
+        WritePageWrapper(element, pageClass, platform, depth, settings, stream, level);
         ++open;
     }
 
-    if (element->IsKindOfClass(wxT("wbMenuProxy")))
-    {
-        WriteRaw(ObjectLine(platform, element->GetWxClassName(), element->GetPropertyString(wxT("Id name"))), level);
-        level += 2;
-        ++open;
-        WriteRaw(Tag(wxT("label"), EscapeXRCLabel(element->GetDisplayString(element->GetPropertyString(wxT("Label"))))),
-                 level);
-        const wxString help = element->GetPropertyString(wxT("Help text"));
-        if (!help.empty())
-            WriteRaw(Tag(wxT("help"), EscapeXRCLabel(help)), level);
-        if (HasFalseEnabled(element))
-            WriteRaw(IntTag(wxT("enabled"), 0), level);
-    }
-    else if (element->IsKindOfClass(wxT("wbMenuItemProxy")))
-    {
-        wxString name = element->GetPropertyString(wxT("Id name"));
-        // The preview loads the menu beside the designer's own: other names
-        // keep its commands apart.
-        if (m_preview && !name.empty())
-            name += wxT("DUMMY");
-        WriteRaw(ObjectLine(platform, element->GetWxClassName(), name), level);
-        level += 2;
-        ++open;
-        const wxString label = element->GetDisplayString(element->GetPropertyString(wxT("Label")));
-        if (!label.empty())
-            WriteRaw(Tag(wxT("label"), EscapeXRCLabel(label)), level);
-        const wxString kind = element->GetPropertyString(wxT("Kind"));
-        if (kind == wxT("Check") || kind == wxT("Radio"))
-        {
-            WriteRaw(IntTag(kind == wxT("Check") ? wxT("checkable") : wxT("radio"), 1), level);
-            if (element->GetPropertyBool(wxT("Checked")))
-                WriteRaw(IntTag(wxT("checked"), 1), level);
-        }
-        const wxString help = element->GetPropertyString(wxT("Help text"));
-        if (!help.empty())
-            WriteRaw(Tag(wxT("help"), EscapeXRCLabel(help)), level);
-        const wxString bitmap = element->GetPropertyString(wxT("Bitmap"));
-        if (!bitmap.empty())
-        {
-            const wxString unchecked = element->GetPropertyString(wxT("Bitmap unchecked"));
-            if (unchecked.empty())
-                WriteImageTag(bitmap, wxT("bitmap"), settings, stream, level);
-            else
-            {
-                WriteImageTag(unchecked, wxT("bitmap"), settings, stream, level);
-                WriteImageTag(bitmap, wxT("bitmap2"), settings, stream, level);
-            }
-        }
-        if (HasFalseEnabled(element))
-            WriteRaw(IntTag(wxT("enabled"), 0), level);
-    }
-    else if (element->IsKindOfClass(wxT("wbWindowProxy")))
+    const bool ownObject = element->WriteXRCObject(*this, platform, level, open);
+    if (!ownObject && element->IsWindowElement())
         open += WriteWindowObject(element, platform, settings, stream, level);
-    else if (element->IsKindOfClass(wxT("wbSizerProxy")))
+    else if (!ownObject && element->IsSizerElement())
     {
         wxString name = element->GetPropertyString(wxT("Id name"));
         if (name.empty())
-            name = element->GetPropertyString(element->IsKindOfClass(wxT("wbStaticBoxSizerProxy"))
-                                                  ? wxT("Sizer member variable name")
-                                                  : wxT("Member variable name"));
-        WriteRaw(ObjectLine(platform, element->GetWxClassName(), name), level);
-        level += 2;
+            name = element->GetXRCSizerName();
+        OpenObject(platform, element->GetWxClassName(), name, level);
         ++open;
-        WriteSizerTagsOf(element, stream, level);
+        open += element->WriteXRCTags(*this, level);
     }
 
-    if (settings.m_generateForXrced && element->IsKindOfClass(wxT("wbWindowProxy")))
+    if (settings.m_generateForXrced && element->IsWindowElement())
         WriteXRCEDBlock(element, stream, level);
     return open;
 }
@@ -741,22 +595,21 @@ int wbXRCExporter::WriteWindowObject(wbProxy* element, const wxString& platform,
     const wxString style = element->TranslateStyle(target, wxT("window-style"));
     const wxString extraStyle = element->TranslateStyle(target, wxT("window-style-ex"));
     bool unknown = false;
-    const wxString chosen = ChooseWindowClass(element, settings, m_preview, unknown);
+    const wxString chosen = element->GetXRCClassName(settings, m_preview, unknown);
     wxString className = chosen;
     if (className == wxT("wxCheckListBox") && !IsAnyVersion(target) && !IsVersionAtLeast(target, wxT("2.5.0")))
         className = wxT("wxCheckList");
     if (className == wxT("wxDirCtrl"))
         className = wxT("wxGenericDirCtrl");
 
-    const bool spacer = element->IsExactlyClass(wxT("wbSpacerProxy"));
+    const bool spacer = element->IsSpacer();
     if (!spacer)
     {
         const wxString classProperty = element->GetPropertyString(wxT("Class"));
         wxString subclass;
         if (!m_preview && !classProperty.empty() && classProperty != chosen && className != wxT("unknown"))
             subclass = classProperty;
-        WriteRaw(ObjectLine(platform, className, WindowObjectName(element, settings), subclass), level);
-        level += 2;
+        OpenObject(platform, className, WindowObjectName(element, settings), level, subclass);
         ++open;
         if (settings.m_generateIdTags && element->HasProperty(wxT("Id value")))
             WriteRaw(IntTag(wxT("id"), element->GetPropertyLong(wxT("Id value"))), level);
@@ -765,7 +618,7 @@ int wbXRCExporter::WriteWindowObject(wbProxy* element, const wxString& platform,
     const wxString units = element->UsesDialogUnits() ? wxT("d") : wxT("");
     const long width = element->GetPropertyLong(wxT("Width"));
     const long height = element->GetPropertyLong(wxT("Height"));
-    if ((width > 0 || height > 0) && !element->IsKindOfClass(wxT("wbMenuBarProxy")))
+    if ((width > 0 || height > 0) && element->HasXRCSize())
         WriteRaw(PairTag(wxT("size"), width, height, units), level);
     if (element->HasProperty(wxT("X")))
     {
@@ -787,18 +640,23 @@ int wbXRCExporter::WriteWindowObject(wbProxy* element, const wxString& platform,
             WriteRaw(Tag(wxT("style"), EscapeXRCValue(style)), level);
         if (!extraStyle.empty())
             WriteRaw(Tag(wxT("exstyle"), EscapeXRCValue(extraStyle)), level);
-        if (element->GetPropertyBool(wxT("Hidden")))
-            WriteRaw(IntTag(wxT("hidden"), 1), level);
-        if (HasFalseEnabled(element))
-            WriteRaw(IntTag(wxT("enabled"), 0), level);
-        WriteColours(element, stream, level);
+        WriteStateAndColoursOf(element, level);
     }
     if (!unknown)
         open += WriteClassTagsOf(element, level);
     return open;
 }
 
-void wbXRCExporter::WriteColours(wbProxy* element, wxOutputStream&, int level)
+void wbXRCExporter::WriteStateAndColoursOf(wbProxy* element, int level)
+{
+    if (element->GetPropertyBool(wxT("Hidden")))
+        WriteRaw(IntTag(wxT("hidden"), 1), level);
+    if (HasFalseEnabled(element))
+        WriteRaw(IntTag(wxT("enabled"), 0), level);
+    WriteColoursOf(element, level);
+}
+
+void wbXRCExporter::WriteColoursOf(wbProxy* element, int level)
 {
     static const struct
     {
@@ -824,54 +682,32 @@ void wbXRCExporter::WriteSizerTags(wbDialogDocument* document, wxOutputStream& s
         return;
     wxOutputStream* previous = m_stream;
     m_stream = &stream;
-    WriteSizerTagsOf(element, stream, level);
+    element->WriteXRCTags(*this, level);
     m_stream = previous;
 }
 
-void wbXRCExporter::WriteSizerTagsOf(wbProxy* element, wxOutputStream& stream, int& level)
+int wbXRCExporter::WriteClassTags(wbDialogDocument* document, wbProxy* element, wxOutputStream& stream, int& level)
 {
-    const wxString orient =
-        element->GetPropertyString(wxT("Orientation")) == wxT("Vertical") ? wxT("wxVERTICAL") : wxT("wxHORIZONTAL");
-    auto growables = [&]() {
-        const wxString columns = element->GetPropertyString(wxT("GrowableColumns"));
-        if (!columns.empty())
-            WriteRaw(Tag(wxT("growablecols"), EscapeXRCValue(columns)), level);
-        const wxString rows = element->GetPropertyString(wxT("GrowableRows"));
-        if (!rows.empty())
-            WriteRaw(Tag(wxT("growablerows"), EscapeXRCValue(rows)), level);
-    };
-    if (element->IsExactlyClass(wxT("wbBoxSizerProxy")))
-        WriteRaw(Tag(wxT("orient"), orient), level);
-    else if (element->IsExactlyClass(wxT("wbStaticBoxSizerProxy")))
-    {
-        WriteRaw(Tag(wxT("orient"), orient), level);
-        WriteRaw(Tag(wxT("label"), EscapeXRCLabel(element->GetDisplayString(element->GetPropertyString(wxT("Label"))))),
-                 level);
-        WriteFontOf(element, level, wxT("Font"), wxT("font"));
-        if (element->GetPropertyBool(wxT("Hidden")))
-            WriteRaw(IntTag(wxT("hidden"), 1), level);
-        if (HasFalseEnabled(element))
-            WriteRaw(IntTag(wxT("enabled"), 0), level);
-        WriteColours(element, stream, level);
-    }
-    else if (element->IsExactlyClass(wxT("wbGridSizerProxy")) || element->IsExactlyClass(wxT("wbFlexGridSizerProxy")))
-    {
-        WriteRaw(IntTag(wxT("cols"), element->GetPropertyLong(wxT("Columns"))), level);
-        WriteRaw(IntTag(wxT("rows"), element->GetPropertyLong(wxT("Rows"))), level);
-        WriteRaw(IntTag(wxT("vgap"), element->GetPropertyLong(wxT("RowSpacing"))), level);
-        WriteRaw(IntTag(wxT("hgap"), element->GetPropertyLong(wxT("ColumnSpacing"))), level);
-        if (element->IsExactlyClass(wxT("wbFlexGridSizerProxy")))
-            growables();
-    }
-    else if (element->IsExactlyClass(wxT("wbGridBagSizerProxy")))
-    {
-        growables();
-        WriteRaw(IntTag(wxT("vgap"), element->GetPropertyLong(wxT("RowSpacing"))), level);
-        WriteRaw(IntTag(wxT("hgap"), element->GetPropertyLong(wxT("ColumnSpacing"))), level);
-        WriteRaw(PairTag(wxT("emptycellsize"), element->GetPropertyLong(wxT("Empty cell width")),
-                         element->GetPropertyLong(wxT("Empty cell height"))),
-                 level);
-    }
+    if (!element && document)
+        element = document->GetElement();
+    if (!element)
+        return 0;
+    wxOutputStream* previous = m_stream;
+    m_stream = &stream;
+    const int open = WriteClassTagsOf(element, level);
+    m_stream = previous;
+    return open;
+}
+
+int wbXRCExporter::WriteClassTagsOf(wbProxy* element, int& level)
+{
+    return element->WriteXRCTags(*this, level);
+}
+
+void wbXRCExporter::ReportUnrecognisedKind(wbProxy* element)
+{
+    AskUser(wxString::Format(_("Unrecognised control class %s"), element->GetClassInfo()->GetClassName()),
+            _("XRC Output"), wxOK | wxICON_WARNING, wbGetModelServices().GetTopLevelFrame());
 }
 
 void wbXRCExporter::WriteFont(wbDialogDocument* document, wxOutputStream& stream, int& level,
@@ -1051,6 +887,18 @@ void wbXRCExporter::WriteBoolTag(const wxString& tag, bool value, int level)
 void wbXRCExporter::WriteIntTag(const wxString& tag, int value, int level)
 {
     WriteRaw(IntTag(tag, value), level);
+}
+
+void wbXRCExporter::WritePairTag(const wxString& tag, long first, long second, int level)
+{
+    WriteRaw(PairTag(tag, first, second), level);
+}
+
+void wbXRCExporter::OpenObject(const wxString& platform, const wxString& className, const wxString& name,
+                               int& level, const wxString& subclass)
+{
+    WriteRaw(ObjectLine(platform, className, name, subclass), level);
+    level += 2;
 }
 
 void wbXRCExporter::WriteItemList(wbProxy* element, const wxArrayString& items, int level, const wxString& tag)

@@ -77,8 +77,8 @@ public:
     // The wrappers and object of a child element; the number of objects left
     // open (0 without an element).
     int WriteChildObject(wbDialogDocument* document, wxOutputStream& stream, int& level);
-    // The tags of the element's own class (the document's element when none
-    // is given); the number of extra objects it opened.
+    // The tags that the element's kind adds (the document's element when
+    // none is given); the number of extra objects it opened.
     int WriteClassTags(wbDialogDocument* document, wbProxy* element, wxOutputStream& stream, int& level);
     void WriteSizerTags(wbDialogDocument* document, wxOutputStream& stream, int& level);
     void WriteFont(wbDialogDocument* document, wxOutputStream& stream, int& level, const wxString& propertyName,
@@ -96,6 +96,8 @@ public:
     void WriteTextTag(const wxString& tag, const wxString& text, int level);
     void WriteBoolTag(const wxString& tag, bool value, int level);
     void WriteIntTag(const wxString& tag, int value, int level);
+    // Two numbers separated by a comma ("5,2").
+    void WritePairTag(const wxString& tag, long first, long second, int level);
     void WriteItemList(wbProxy* element, const wxArrayString& items, int level, const wxString& tag);
 
     // The encoding named in the declaration for the project's setting.
@@ -110,9 +112,19 @@ public:
 
     bool IsPreview() const { return m_preview; }
 
-    // Pieces of the writer that the class-tag table shares, working on the
-    // stream of the running export.
+    // Pieces of the writer that the element kinds' own tags share, working
+    // on the stream of the running export.
     int WriteClassTagsOf(wbProxy* element, int& level);
+    // Opens an object ("<object", the platform, the class and, when not
+    // empty, the name and subclass) one level deeper.
+    void OpenObject(const wxString& platform, const wxString& className, const wxString& name, int& level,
+                    const wxString& subclass = wxEmptyString);
+    void WriteColoursOf(wbProxy* element, int level);
+    // "Hidden", a false "Enabled", and the colours.
+    void WriteStateAndColoursOf(wbProxy* element, int level);
+    // Tells the user that a window element's kind writes no tags of its
+    // own; the export goes on.
+    void ReportUnrecognisedKind(wbProxy* element);
     void WriteFontOf(wbProxy* element, int& level, const wxString& propertyName, const wxString& tag);
     void WriteImageTagOf(wbProxy* element, const wxString& value, const wxString& tag, int level);
     void WriteFileTagOf(wbProxy* element, const wxString& value, const wxString& tag, int level);
@@ -128,8 +140,6 @@ private:
                           wxOutputStream& stream, int& level);
     void WritePageWrapper(wbProxy* element, const wxString& pageClass, const wxString& platform, bool depth,
                           const wbXRCSettings& settings, wxOutputStream& stream, int& level);
-    void WriteSizerTagsOf(wbProxy* element, wxOutputStream& stream, int& level);
-    void WriteColours(wbProxy* element, wxOutputStream& stream, int level);
 
     bool m_preview = false;
     bool m_imageDocuments = false;

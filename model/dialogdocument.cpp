@@ -17,6 +17,7 @@
 #include "framework/projectmanager.h"
 #include "framework/rootdocuments.h"
 #include "framework/variantarray.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
 #include "model/namecheck.h"
@@ -404,11 +405,9 @@ bool wbDialogDocument::ReadProperties(const wxVariant& value)
     {
         wxString text = VariantToString(value);
         wxString className = text.BeforeFirst(wxT(':'));
-        wxObject* object = className.empty() ? nullptr : wxCreateDynamicObject(className);
-        wbProxy* element = dynamic_cast<wbProxy*>(object);
+        wbProxy* element = wbCreateElement(className);
         if (!element)
         {
-            delete object;
             if (!m_element)
                 m_storedKind = value;
             return false;

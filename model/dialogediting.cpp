@@ -10,6 +10,7 @@
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "model/dialogcommand.h"
+#include "model/elementregistry.h"
 #include "model/modelservices.h"
 #include "model/namecheck.h"
 #include "model/newelement.h"
@@ -273,13 +274,7 @@ namespace
 {
 wbProxy* MakeElementOfClass(const wxString& className)
 {
-    if (className.empty())
-        return nullptr;
-    wxObject* object = wxCreateDynamicObject(className);
-    wbProxy* element = dynamic_cast<wbProxy*>(object);
-    if (!element)
-        delete object;
-    return element;
+    return wbCreateElement(className);
 }
 
 // The element takes this document, its first properties and tells its
@@ -314,7 +309,7 @@ bool wbDialogDocument::OnNewDocument()
         bool classFromCatalogue = kind == wbKIND_TOP_LEVEL_CLASS;
         // A kind that no element class of the program stands for is
         // refused before the user fills in any dialog.
-        if (!classFromCatalogue && !wxClassInfo::FindClass(className))
+        if (!classFromCatalogue && !wbIsElementClassRegistered(className))
         {
             AskUser(_("Sorry, could not create this element."), _("Element Creation Problem"),
                     wxOK | wxICON_INFORMATION, MainFrame());

@@ -33,6 +33,8 @@ class wbSourceFile;
 class wbIntegrityErrorInstanceArray;
 class wbControlIdentifierList;
 struct wbProjectDesignSettings;
+struct wbXRCSettings;
+class wbXRCExporter;
 
 // Orientation arguments of CanAlignChildren.
 enum
@@ -108,6 +110,44 @@ public:
     virtual wxString GenerateCreationCodeTree(int flags);
     virtual wxString GenerateXRCLoadingCode(int flags);
     virtual bool GeneratesChildCode();
+
+    // --- the element's object in an XRC resource ---------------------------
+    // The resource writer (wbXRCExporter) writes what every kind shares: the
+    // object, its name and id, the common window tags and the sizer items.
+    // What a kind adds, it writes here through the writer's helpers.
+
+    // Whether the element has an object in the resource (the application
+    // element has none).
+    virtual bool HasXRCObject();
+    // The class that the element's window object names. A placeholder only
+    // holds the place of a window the program makes itself: the kind writes
+    // no tags into it.
+    virtual wxString GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder);
+    // Writes an object of the kind's own in place of the common window or
+    // sizer object, adding the objects it leaves open to open; false when
+    // the kind uses the common one.
+    virtual bool WriteXRCObject(wbXRCExporter& exporter, const wxString& platform, int& level, int& open);
+    // The tags the kind adds inside its object after the common ones; the
+    // number of objects it opened, closed after the element's children.
+    virtual int WriteXRCTags(wbXRCExporter& exporter, int& level);
+    // A top-level object's own tags: its place and title after its size,
+    // and the rest after its help texts.
+    virtual void WriteXRCTitleTags(wbXRCExporter& exporter, int level);
+    virtual void WriteXRCTopLevelTags(wbXRCExporter& exporter, int level);
+    // Whether the element's window object has a size (menus have none).
+    virtual bool HasXRCSize();
+    // Whether the element is a spacer: a sizer item with a size, no object.
+    virtual bool IsSpacer();
+    // As the parent of sizer items: the class of their objects (empty: the
+    // plain sizer item) and the tags an item adds (cells of a grid bag).
+    virtual wxString GetXRCItemClassName();
+    virtual void WriteXRCItemTags(wbProxy* child, wbXRCExporter& exporter, int level);
+    // As the parent of pages: the class of the page objects its children
+    // sit in, and whether a page has a depth; empty without pages.
+    virtual wxString GetXRCPageClassName(bool& depth);
+    // The name of a sizer's object when it has no "Id name".
+    virtual wxString GetXRCSizerName();
+
     // The body of a handler whose record names a show-window action
     // ("SHOWWINDOW", "DESTROYWINDOW", "SHOWMESSAGE" ...).
     virtual wxString GenerateShowWindowCode(const wxString& action, const wxString& parameter, int flags);

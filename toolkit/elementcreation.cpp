@@ -3,12 +3,12 @@
 
 #include "toolkit/toolkit.h"
 
+#include "model/elementregistry.h"
 #include "model/modelservices.h"
 #include "model/property.h"
 #include "model/proxy.h"
 #include "toolkit/elementdescriptions.h"
 
-#include <wx/object.h>
 
 namespace
 {
@@ -148,6 +148,20 @@ const wbKindClass* FindKindClass(int id)
     return nullptr;
 }
 
+}  // namespace
+
+std::vector<wbKindClassNames> wbStandardToolkit::GetKindClasses()
+{
+    std::vector<wbKindClassNames> kinds;
+    for (const wbKindClass& kind : kindClasses)
+        kinds.push_back({kind.id, wxString::FromUTF8(kind.className), wxString::FromUTF8(kind.alternativeClass),
+                         kind.rule == wbPARENT_TOOLBAR || kind.rule == wbPARENT_TOOLBAR_DOCUMENT});
+    return kinds;
+}
+
+namespace
+{
+
 // The parent, or the parent's parent, is of the class (or derives from it).
 bool IsInside(const wbProxy* parent, const wxChar* className)
 {
@@ -262,9 +276,8 @@ bool wbStandardToolkit::CreateElement(wbElementDescriptions& catalogue, int id, 
         case wbPARENT_ANY:
             break;
         }
-        // Element classes register themselves by name; a kind whose class
-        // is not part of the program makes nothing.
-        made = wxDynamicCast(wxCreateDynamicObject(className), wbProxy);
+        // A kind whose class is not registered makes nothing.
+        made = wbCreateElement(className);
         preset = kind->preset;
     }
     else

@@ -9,6 +9,7 @@
 #include <wx/arrstr.h>
 
 #include <functional>
+#include <vector>
 
 class wbElementDescriptions;
 class wbProxy;
@@ -48,6 +49,17 @@ private:
     wxString m_description;
 };
 
+// A kind of the standard set and the element classes it makes: its own,
+// and the one it makes instead inside an AUI toolbar or a menu (or none).
+struct wbKindClassNames
+{
+    int id;
+    wxString className;
+    wxString alternativeClass;
+    // Made only inside a toolbar.
+    bool needsToolbar;
+};
+
 class wbStandardToolkit : public wbToolkit
 {
 public:
@@ -68,4 +80,7 @@ public:
     // null when there is none; registered by the custom control definitions.
     typedef std::function<wbProxy*(int index)> CustomControlFactory;
     static void SetCustomControlFactory(const CustomControlFactory& factory);
+
+    // The kinds that make an element of a named class, in identifier order.
+    static std::vector<wbKindClassNames> GetKindClasses();
 };

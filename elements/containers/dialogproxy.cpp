@@ -20,6 +20,7 @@
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
+#include "elements/window/xrctagwriter.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbDialogProxy, wbWindowProxy);
 
@@ -784,4 +785,9 @@ wxArrayString wbDialogProxy::GetCustomConstructorTemplate()
     return MakeConstructorSignatures(
         wxT("%CLASS%(wxWindow* parent, wxWindowID id = %ID%, const wxPoint& pos = %POSITION%, const wxSize& size = "
             "%SIZE%, long style = %STYLE%):%BASECLASS%(parent, id, pos, size, style)"));
+}
+
+void wbDialogProxy::WriteXRCTitleTags(wbXRCExporter& exporter, int level)
+{
+    WriteXRCPlaceAndTitle(exporter, this, level, true);
 }

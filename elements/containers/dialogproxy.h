@@ -24,6 +24,7 @@ public:
     // without a modal loop (unless "wxDIALOG_MODAL" asks for one).
     bool RunPreview(bool unused, bool modeless) override;
     wxString GenerateCreationCode(int flags) override;
+    void WriteXRCTitleTags(wbXRCExporter& exporter, int level) override;
     wxString GenerateConstructorDeclarations(bool header, int flags) override;
     void GenerateCreateBody(wxString& body, int flags) override;
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;

@@ -7,6 +7,8 @@
 #include "elements/controls/controlhelpers.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
+#include "codegen/xrcexporter.h"
+#include "elements/window/xrctagwriter.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbGridProxy, wbPanelProxy);
 
@@ -273,4 +275,13 @@ void wbGridProxy::PopDesignHandler()
     if (cells && cells->GetEventHandler() != cells && IsDesignerHandler(cells->GetEventHandler()))
         cells->PopEventHandler(true);
     wbPanelProxy::PopDesignHandler();
+}
+
+wxString wbGridProxy::GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder)
+{
+    const wxString& target = settings.m_targetWxVersion;
+    if (IsAnyVersion(target) || IsVersionAtLeast(target, wxT("2.7.0")))
+        return wbPanelProxy::GetXRCClassName(settings, preview, placeholder);
+    placeholder = true;
+    return GetXRCPlaceholderClassName(this);
 }

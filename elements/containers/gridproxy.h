@@ -16,6 +16,8 @@ public:
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
+    // Before 2.7.0 the resource loader knows no grid: the program makes it.
+    wxString GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder) override;
     wxString GenerateConstructorDeclarations(bool header, int flags) override;
     void GenerateCreateBody(wxString& body, int flags) override;
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;

@@ -8,6 +8,8 @@
 #include "elements/controls/controlhelpers.h"
 #include "codegen/proxycodesupport.h"
 #include "model/eventhandlers.h"
+#include "codegen/xrcexporter.h"
+#include "elements/window/xrctagwriter.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbHtmlWindowProxy, wbWindowProxy);
 
@@ -185,4 +187,12 @@ wxString wbHtmlWindowProxy::GetDescription()
     AppendIdAndSizeDescription(this, text, wxT("."));
     EscapeMarkup(text, true);
     return text;
+}
+
+int wbHtmlWindowProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    const wbXRCTagWriter tags(exporter, this, level);
+    tags.StringWhenSet(wxT("url"), tags.String(wxT("URL")));
+    tags.TextWhenSet(wxT("htmlcode"), tags.String(wxT("HTML code")));
+    return 0;
 }

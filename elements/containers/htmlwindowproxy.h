@@ -16,6 +16,7 @@ public:
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     wxString GetEventClassName() override { return wxString(); }
     wxString GetWxClassName() override { return wxT("wxHtmlWindow"); }

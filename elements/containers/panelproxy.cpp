@@ -231,3 +231,8 @@ wxArrayString wbPanelProxy::GetCustomConstructorTemplate()
         wxT("%CLASS%(wxWindow* parent, wxWindowID id = %ID%, const wxPoint& pos = %POSITION%, "
             "const wxSize& size = %SIZE%, long style = %STYLE%):%BASECLASS%(parent, id, pos, size, style)"));
 }
+
+int wbPanelProxy::WriteXRCTags(wbXRCExporter&, int&)
+{
+    return 0;
+}

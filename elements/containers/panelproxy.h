@@ -18,6 +18,7 @@ public:
     bool DestroyLiveWindow() override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     wxString GetWindowKind() override { return wxT("wxPanel"); }
     void GetImagePropertyNames(wxArrayString& values, int flags) override;

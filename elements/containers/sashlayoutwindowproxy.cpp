@@ -8,6 +8,7 @@
 #include "elements/containers/panelfamily.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
+#include "elements/window/xrctagwriter.h"
 
 // Registered under the panel: a kind test for the plain sash window does not
 // take in the layout window.
@@ -195,4 +196,10 @@ wxString wbSashLayoutWindowProxy::GetDescription()
     AppendIdAndSizeDescription(this, text, wxT("."));
     EscapeMarkup(text, true);
     return text;
+}
+
+wxString wbSashLayoutWindowProxy::GetXRCClassName(const wbXRCSettings&, bool, bool& placeholder)
+{
+    placeholder = true;
+    return GetXRCPlaceholderClassName(this);
 }

@@ -5,6 +5,7 @@
 
 #include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
+#include "elements/window/xrctagwriter.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbSashWindowProxy, wbPanelProxy);
 
@@ -110,4 +111,10 @@ void wbSashWindowProxy::GetHeaderIncludes(wxArrayString& includes)
 wxString wbSashWindowProxy::GetDescription()
 {
     return DescribeContainerSize(this, wxT("This wxSashWindow"));
+}
+
+wxString wbSashWindowProxy::GetXRCClassName(const wbXRCSettings&, bool, bool& placeholder)
+{
+    placeholder = true;
+    return GetXRCPlaceholderClassName(this);
 }

@@ -19,6 +19,8 @@ public:
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
+    // The resource loader knows no sash window: the program makes it.
+    wxString GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder) override;
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     wxString GetEventClassName() override { return wxT("wxSashEvent"); }
     wxString GetWindowKind() override { return wxT("wxSashWindow"); }

@@ -6,6 +6,8 @@
 #include "base/text/markup.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
+#include "codegen/xrcexporter.h"
+#include "elements/window/xrctagwriter.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbScrolledWindowProxy, wbPanelProxy);
 
@@ -242,4 +244,13 @@ wxString wbScrolledWindowProxy::GetDescription()
                              GetPropertyLong(wxT("Units X")), GetPropertyLong(wxT("Units Y")));
     EscapeMarkup(text, true);
     return text;
+}
+
+int wbScrolledWindowProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    const wbXRCTagWriter tags(exporter, this, level);
+    exporter.WritePairTag(wxT("scrollrate"), GetPropertyLong(wxT("PPU X")), GetPropertyLong(wxT("PPU Y")), level);
+    tags.Int(wxT("unitsx"), wxT("Units X"));
+    tags.Int(wxT("unitsy"), wxT("Units Y"));
+    return 0;
 }

@@ -21,6 +21,7 @@ public:
     wxString GenerateXRCLoadingCode(int flags) override;
     bool GeneratesChildCode() override { return true; }
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
     wxString GetEventClassName() override { return wxT("wxScrollWinEvent"); }
     wxString GetWindowKind() override { return wxT("wxScrolledWindow"); }
     wxString GetDefaultEventMacro() override { return wxT("EVT_SCROLLWIN"); }

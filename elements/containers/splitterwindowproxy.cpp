@@ -9,6 +9,8 @@
 #include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
+#include "codegen/xrcexporter.h"
+#include "elements/window/xrctagwriter.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbSplitterWindowProxy, wbPanelProxy);
 
@@ -349,4 +351,18 @@ void wbSplitterWindowProxy::GetHeaderIncludes(wxArrayString& includes)
 wxString wbSplitterWindowProxy::GetDescription()
 {
     return DescribeContainerSize(this, wxT("This wxSplitterWindow"));
+}
+
+int wbSplitterWindowProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    const wbXRCTagWriter tags(exporter, this, level);
+    const bool horizontal = GetPropertyString(wxT("Orientation")).Lower() == wxT("horizontal");
+    exporter.WriteStringTag(wxT("orientation"), horizontal ? wxT("horizontal") : wxT("vertical"), level);
+    tags.Int(wxT("sashpos"), wxT("Sash position"));
+    tags.Int(wxT("minsize"), wxT("Minimum pane size"));
+    const double gravity = ReadXRCDouble(this, wxT("Gravity"));
+    // The loader reads the number with a decimal point whatever the locale.
+    if (gravity != 0.0)
+        exporter.WriteStringTag(wxT("gravity"), FormatXRCNumber(gravity, 2), level);
+    return 0;
 }

@@ -24,6 +24,7 @@ public:
     wxString GenerateXRCLoadingCode(int flags) override;
     bool GeneratesChildCode() override { return true; }
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
     void CheckIntegrity(wbIntegrityErrorInstanceArray* findings) override;
     void LayoutLiveWindow() override;
     wxString GetEventClassName() override { return wxT("wxSplitterEvent"); }

@@ -3,6 +3,7 @@
 #include <wx/app.h>
 
 #include "elements/containers/testrundialog.h"
+#include "elements/window/xrctagwriter.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbStandaloneDialogProxy, wbDialogProxy);
 
@@ -70,4 +71,9 @@ bool wbStandaloneDialogProxy::DestroyLiveWindow()
 int wbStandaloneDialogProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool)
 {
     return wbDialogProxy::OnPropertyChanged(property, previous, false);
+}
+
+void wbStandaloneDialogProxy::WriteXRCTitleTags(wbXRCExporter& exporter, int level)
+{
+    WriteXRCPlaceAndTitle(exporter, this, level, false);
 }

@@ -15,6 +15,8 @@ public:
     bool CreateLiveWindow(bool designHandlers) override;
     bool DestroyLiveWindow() override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    // A test run's copy: its resource does not centre it.
+    void WriteXRCTitleTags(wbXRCExporter& exporter, int level) override;
 
     // How many of these elements exist (test runs whose copy is alive).
     static int GetInstanceCount();

@@ -7,6 +7,8 @@
 #include "base/text/markup.h"
 #include "codegen/proxycodesupport.h"
 #include "elements/controls/controlhelpers.h"
+#include "codegen/xrcexporter.h"
+#include "elements/window/xrctagwriter.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbBitmapButtonProxy, wbControlProxy);
 
@@ -257,4 +259,15 @@ wxArrayString wbBitmapButtonProxy::GetCustomConstructorTemplate()
         wxT("%CLASS%(wxWindow* parent, wxWindowID id, const wxBitmap& bitmap, const wxPoint& pos = "
             "wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = wxBU_AUTODRAW, const wxValidator& "
             "validator = wxDefaultValidator):%BASECLASS%(parent, id, bitmap, pos, size, style, validator)"));
+}
+
+int wbBitmapButtonProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    const wbXRCTagWriter tags(exporter, this, level);
+    tags.Image(wxT("bitmap"), wxT("Bitmap"));
+    tags.Image(wxT("selected"), wxT("Bitmap (selected)"));
+    tags.Image(wxT("focus"), wxT("Bitmap (focused)"));
+    tags.Image(wxT("disabled"), wxT("Bitmap (disabled)"));
+    tags.Image(wxT("hover"), wxT("Bitmap (hover)"));
+    return 0;
 }

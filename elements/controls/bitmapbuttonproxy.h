@@ -21,6 +21,7 @@ public:
     void PlaceLiveWindow() override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
     wxString GetWxClassName() override { return wxT("wxBitmapButton"); }
     wxString GetDefaultEventMacro() override { return wxT("EVT_BUTTON"); }
     void GetImagePropertyNames(wxArrayString& values, int flags) override;

@@ -8,6 +8,8 @@
 #include "codegen/proxycodesupport.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
+#include "codegen/xrcexporter.h"
+#include "elements/window/xrctagwriter.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbButtonProxy, wbControlProxy);
 
@@ -146,4 +148,13 @@ wxArrayString wbButtonProxy::GetCustomConstructorTemplate()
             "const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0, "
             "const wxValidator& validator = wxDefaultValidator):%BASECLASS%(parent, id, label, pos, size, style, "
             "validator)"));
+}
+
+int wbButtonProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    const wbXRCTagWriter tags(exporter, this, level);
+    tags.Label(false);
+    if (GetPropertyBool(wxT("Default")))
+        exporter.WriteIntTag(wxT("default"), 1, level);
+    return 0;
 }

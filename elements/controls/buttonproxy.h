@@ -15,6 +15,7 @@ public:
     void PlaceLiveWindow() override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     wxString GetWxClassName() override { return wxT("wxButton"); }
     wxString GetDefaultEventMacro() override { return wxT("EVT_BUTTON"); }

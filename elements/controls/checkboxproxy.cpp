@@ -7,6 +7,8 @@
 #include "base/text/markup.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
+#include "codegen/xrcexporter.h"
+#include "elements/window/xrctagwriter.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbCheckBoxProxy, wbControlProxy);
 
@@ -123,4 +125,12 @@ wxArrayString wbCheckBoxProxy::GetCustomConstructorTemplate()
         wxT("%CLASS%(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos = "
             "wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0, const wxValidator& validator = "
             "wxDefaultValidator):%BASECLASS%(parent, id, label, pos, size, style, validator)"));
+}
+
+int wbCheckBoxProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    const wbXRCTagWriter tags(exporter, this, level);
+    tags.Label(false);
+    tags.Flag(wxT("checked"), wxT("Initial value"));
+    return 0;
 }

@@ -7,6 +7,8 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/stringlistcontrols.h"
 #include "model/eventhandlers.h"
+#include "codegen/xrcexporter.h"
+#include "elements/window/xrctagwriter.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbCheckListBoxProxy, wbControlProxy);
 
@@ -83,4 +85,10 @@ wxString wbCheckListBoxProxy::GetDescription()
 wxArrayString wbCheckListBoxProxy::GetCustomConstructorTemplate()
 {
     return MakeConstructorSignatures(wbLIST_BOX_CONSTRUCTOR);
+}
+
+int wbCheckListBoxProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    wbXRCTagWriter(exporter, this, level).ContentAndSelection(false);
+    return 0;
 }

@@ -7,6 +7,8 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/stringlistcontrols.h"
 #include "model/eventhandlers.h"
+#include "codegen/xrcexporter.h"
+#include "elements/window/xrctagwriter.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbChoiceProxy, wbControlProxy);
 
@@ -85,4 +87,10 @@ wxArrayString wbChoiceProxy::GetCustomConstructorTemplate()
         wxT("%CLASS%(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, const wxArrayString& "
             "choices, long style = 0, const wxValidator& validator = wxDefaultValidator):%BASECLASS%(parent, id, "
             "pos, size, choices, style, validator)"));
+}
+
+int wbChoiceProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    wbXRCTagWriter(exporter, this, level).ContentAndSelection(true);
+    return 0;
 }

@@ -6,6 +6,7 @@
 #include "base/text/markup.h"
 #include "codegen/proxycodesupport.h"
 #include "elements/controls/controlhelpers.h"
+#include "codegen/xrcexporter.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbContextHelpButtonProxy, wbBitmapButtonProxy);
 
@@ -92,4 +93,16 @@ wxArrayString wbContextHelpButtonProxy::GetCustomConstructorTemplate()
     return MakeConstructorSignatures(
         wxT("%CLASS%(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition, const wxSize& size "
             "= wxDefaultSize, long style = wxBU_AUTODRAW):%BASECLASS%(parent, id, pos, size, style)"));
+}
+
+wxString wbContextHelpButtonProxy::GetXRCClassName(const wbXRCSettings&, bool, bool& placeholder)
+{
+    placeholder = false;
+    return wxT("wxBitmapButton");
+}
+
+int wbContextHelpButtonProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    exporter.WriteImageTagOf(this, wxT("csquery.xpm"), wxT("bitmap"), level);
+    return 0;
 }

@@ -15,6 +15,9 @@ public:
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
+    // The resource holds a bitmap button showing the question mark.
+    wxString GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder) override;
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
     wxString GetWxClassName() override { return wxT("wxContextHelpButton"); }
     wxString GetDefaultEventMacro() override { return wxT("EVT_BUTTON"); }
     void GetHeaderIncludes(wxArrayString& includes) override;

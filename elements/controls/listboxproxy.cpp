@@ -7,6 +7,8 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/stringlistcontrols.h"
 #include "model/eventhandlers.h"
+#include "codegen/xrcexporter.h"
+#include "elements/window/xrctagwriter.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbListBoxProxy, wbControlProxy);
 
@@ -80,4 +82,10 @@ wxString wbListBoxProxy::GetDescription()
 wxArrayString wbListBoxProxy::GetCustomConstructorTemplate()
 {
     return MakeConstructorSignatures(wbLIST_BOX_CONSTRUCTOR);
+}
+
+int wbListBoxProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    wbXRCTagWriter(exporter, this, level).ContentAndSelection(true);
+    return 0;
 }

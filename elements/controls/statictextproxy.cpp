@@ -7,6 +7,8 @@
 #include "codegen/proxycodesupport.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
+#include "codegen/xrcexporter.h"
+#include "elements/window/xrctagwriter.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbStaticTextProxy, wbControlProxy);
 
@@ -133,4 +135,13 @@ wxArrayString wbStaticTextProxy::GetCustomConstructorTemplate()
         wxT("%CLASS%(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos = "
             "wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0):%BASECLASS%(parent, id, label, "
             "pos, size, style)"));
+}
+
+int wbStaticTextProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    wbXRCTagWriter(exporter, this, level).Label(true);
+    const long wrap = GetPropertyLong(wxT("Wrapping width"));
+    if (wrap != -1)
+        exporter.WriteIntTag(wxT("wrap"), int(wrap), level);
+    return 0;
 }

@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 
 #include "elements/window/sizerhelpers.h"
+#include "codegen/xrcexporter.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbBoxSizerProxy, wbSizerProxy);
 
@@ -91,4 +92,16 @@ wxString wbBoxSizerProxy::GetDescription()
 {
     return EscapeDescription(wxString(wxT("This is a ")) + (IsVertical() ? wxT("vertical") : wxT("horizontal")) +
                              wxT(" wxBoxSizer."));
+}
+
+int wbBoxSizerProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    WriteXRCOrientation(exporter, level);
+    return 0;
+}
+
+void wbBoxSizerProxy::WriteXRCOrientation(wbXRCExporter& exporter, int level)
+{
+    const bool vertical = GetPropertyString(wxT("Orientation")) == wxT("Vertical");
+    exporter.WriteStringTag(wxT("orient"), vertical ? wxT("wxVERTICAL") : wxT("wxHORIZONTAL"), level);
 }

@@ -15,6 +15,7 @@ public:
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     bool CanAlignChildren(int direction) override;
     wxString GenerateCreationCode(int flags) override;
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
     wxString GetLabel() override;
     wxString GetDescription() override;
     wxString GetWxClassName() override { return wxT("wxBoxSizer"); }
@@ -22,6 +23,8 @@ public:
     bool IsVertical() const;
     // The "Orientation" property.
     void AddOrientationProperty();
+    // The "orient" tag of the sizer's XRC object.
+    void WriteXRCOrientation(wbXRCExporter& exporter, int level);
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbBoxSizerProxy);

@@ -6,6 +6,8 @@
 
 #include "base/ui/messages.h"
 #include "elements/window/sizerhelpers.h"
+#include "codegen/xrcexporter.h"
+#include "elements/window/xrctagwriter.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbFlexGridSizerProxy, wbGridSizerProxy);
 
@@ -192,4 +194,18 @@ wxString wbFlexGridSizerProxy::GetDescription()
 {
     return EscapeDescription(wxString::Format(wxT("This is a wxFlexGridSizer with %ld rows and %ld columns."),
                                               GetPropertyLong(wxT("Rows")), GetPropertyLong(wxT("Columns"))));
+}
+
+int wbFlexGridSizerProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    wbGridSizerProxy::WriteXRCTags(exporter, level);
+    WriteXRCGrowables(exporter, level);
+    return 0;
+}
+
+void wbFlexGridSizerProxy::WriteXRCGrowables(wbXRCExporter& exporter, int level)
+{
+    const wbXRCTagWriter tags(exporter, this, level);
+    tags.StringWhenSet(wxT("growablecols"), tags.String(wxT("GrowableColumns")));
+    tags.StringWhenSet(wxT("growablerows"), tags.String(wxT("GrowableRows")));
 }

@@ -18,6 +18,7 @@ public:
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     wxString GeneratePostCreationCode(int flags) override;
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
     bool OnChildAdded(wbProxy* child) override;
     void OnChildRemoved(wbProxy* child, bool liveOnly) override;
     wxString GetLabel() override;
@@ -35,6 +36,8 @@ public:
     static bool ParseGrowables(const wxString& text, std::vector<int>& indices);
     // How many rows and columns the table of this element has.
     virtual void GetTableSize(int& rows, int& columns);
+    // The growable rows and columns of the sizer's XRC object.
+    void WriteXRCGrowables(wbXRCExporter& exporter, int level);
 
 protected:
     void DefineGrowableProperties();

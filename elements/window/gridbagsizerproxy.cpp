@@ -11,6 +11,7 @@
 #include "elements/window/sizerhelpers.h"
 #include "elements/window/windowproxy.h"
 #include "model/modelservices.h"
+#include "codegen/xrcexporter.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbGridBagSizerProxy, wbFlexGridSizerProxy);
 
@@ -405,4 +406,25 @@ wxString wbGridBagSizerProxy::GetLabel()
 wxString wbGridBagSizerProxy::GetDescription()
 {
     return EscapeDescription(wxT("This is a wxGridBagSizer."));
+}
+
+int wbGridBagSizerProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    WriteXRCGrowables(exporter, level);
+    exporter.WriteIntTag(wxT("vgap"), int(GetPropertyLong(wxT("RowSpacing"))), level);
+    exporter.WriteIntTag(wxT("hgap"), int(GetPropertyLong(wxT("ColumnSpacing"))), level);
+    exporter.WritePairTag(wxT("emptycellsize"), GetPropertyLong(wxT("Empty cell width")),
+                          GetPropertyLong(wxT("Empty cell height")), level);
+    return 0;
+}
+
+void wbGridBagSizerProxy::WriteXRCItemTags(wbProxy* child, wbXRCExporter& exporter, int level)
+{
+    // The resource gives a cell as row,column.
+    if (child->HasProperty(wxT("Grid x")))
+        exporter.WritePairTag(wxT("cellpos"), child->GetPropertyLong(wxT("Grid y")),
+                              child->GetPropertyLong(wxT("Grid x")), level);
+    if (child->HasProperty(wxT("Span x")))
+        exporter.WritePairTag(wxT("cellspan"), child->GetPropertyLong(wxT("Span y")),
+                              child->GetPropertyLong(wxT("Span x")), level);
 }

@@ -24,6 +24,9 @@ public:
     void OnChildRemoved(wbProxy* child, bool liveOnly) override;
     bool DrawOutline(wxDC& dc, wxWindow* designWindow) override;
     wxString GenerateCreationCode(int flags) override;
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    // An item's cell and span.
+    void WriteXRCItemTags(wbProxy* child, wbXRCExporter& exporter, int level) override;
     void GetHeaderIncludes(wxArrayString& includes) override;
     wxString GetLabel() override;
     wxString GetDescription() override;

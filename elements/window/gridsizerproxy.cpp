@@ -5,6 +5,7 @@
 
 #include "base/ui/messages.h"
 #include "elements/window/sizerhelpers.h"
+#include "codegen/xrcexporter.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbGridSizerProxy, wbSizerProxy);
 
@@ -113,4 +114,13 @@ wxString wbGridSizerProxy::GetDescription()
 {
     return EscapeDescription(wxString::Format(wxT("This is a wxGridSizer with %ld rows and %ld columns."),
                                               GetPropertyLong(wxT("Rows")), GetPropertyLong(wxT("Columns"))));
+}
+
+int wbGridSizerProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    exporter.WriteIntTag(wxT("cols"), int(GetPropertyLong(wxT("Columns"))), level);
+    exporter.WriteIntTag(wxT("rows"), int(GetPropertyLong(wxT("Rows"))), level);
+    exporter.WriteIntTag(wxT("vgap"), int(GetPropertyLong(wxT("RowSpacing"))), level);
+    exporter.WriteIntTag(wxT("hgap"), int(GetPropertyLong(wxT("ColumnSpacing"))), level);
+    return 0;
 }

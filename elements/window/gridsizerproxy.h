@@ -15,6 +15,7 @@ public:
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     bool CanAlignChildren(int) override { return true; }
     wxString GenerateCreationCode(int flags) override;
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
     wxString GetLabel() override;
     wxString GetDescription() override;
     wxString GetWxClassName() override { return wxT("wxGridSizer"); }

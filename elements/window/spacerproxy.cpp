@@ -227,3 +227,8 @@ wxString wbSpacerProxy::GetDescription()
     text += height == -1 ? wxString(wxT(" default height.")) : wxString::Format(wxT(" height=%ld."), height);
     return EscapeDescription(text);
 }
+
+int wbSpacerProxy::WriteXRCTags(wbXRCExporter&, int&)
+{
+    return 0;
+}

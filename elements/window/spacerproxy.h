@@ -21,6 +21,9 @@ public:
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     void GetLiveRect(wxRect& rect) override;
     wxString GenerateCreationCode(int flags) override;
+    // A spacer is a sizer item of its own, with no tags beyond its size.
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    bool IsSpacer() override { return true; }
     wxString GenerateEventTableEntry(wbProxy*, bool) override { return wxString(); }
     wxSizerItem* GetLiveSizerItem() override;
     int OnSizePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;

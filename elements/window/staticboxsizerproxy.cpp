@@ -11,6 +11,7 @@
 #include "elements/window/windowproxy.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
+#include "codegen/xrcexporter.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbStaticBoxSizerProxy, wbBoxSizerProxy);
 
@@ -253,4 +254,13 @@ wxString wbStaticBoxSizerProxy::GetCreationVariableName()
 void wbStaticBoxSizerProxy::GetTranslatablePropertyNames(wxArrayString& names)
 {
     names.Add(wxT("Label"));
+}
+
+int wbStaticBoxSizerProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    WriteXRCOrientation(exporter, level);
+    exporter.WriteTextTag(wxT("label"), GetDisplayString(GetPropertyString(wxT("Label"))), level);
+    exporter.WriteFontOf(this, level, wxT("Font"), wxT("font"));
+    exporter.WriteStateAndColoursOf(this, level);
+    return 0;
 }

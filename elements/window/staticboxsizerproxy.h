@@ -21,6 +21,9 @@ public:
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     wxString GenerateCreationCode(int flags) override;
+    // The box's label and looks go with the sizer's object.
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    wxString GetXRCSizerName() override { return GetPropertyString(wxT("Sizer member variable name")); }
     wxString GetLabel() override;
     wxString GetDescription() override;
     wxString GetWxClassName() override { return wxT("wxStaticBoxSizer"); }

@@ -8,6 +8,7 @@
 #include "elements/window/sizerhelpers.h"
 #include "framework/project.h"
 #include "model/dialogdocument.h"
+#include "model/elementregistry.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbStdDialogButtonSizerProxy, wbBoxSizerProxy);
 
@@ -79,13 +80,9 @@ wbProxy* wbStdDialogButtonSizerProxy::AddButton(const wxString& idName, long idV
     wbProxy* button = FindButton(idName);
     if (!button)
     {
-        wxObject* object = wxCreateDynamicObject(wxT("wbButtonProxy"));
-        button = dynamic_cast<wbProxy*>(object);
+        button = wbCreateElement(wxT("wbButtonProxy"));
         if (!button)
-        {
-            delete object;
             return nullptr;
-        }
         button->InitialiseProperties(m_parent);
         button->GetProperties().SetPropertyString(wxT("Id name"), idName);
         button->GetProperties().SetPropertyLong(wxT("Id value"), idValue);
@@ -206,4 +203,9 @@ wxString wbStdDialogButtonSizerProxy::GetLabel()
 wxString wbStdDialogButtonSizerProxy::GetDescription()
 {
     return EscapeDescription(wxT("This is a wxStdDialogButtonSizerProxy."));
+}
+
+int wbStdDialogButtonSizerProxy::WriteXRCTags(wbXRCExporter&, int&)
+{
+    return 0;
 }

@@ -20,6 +20,10 @@ public:
     wxString GenerateCreationCode(int flags) override;
     bool GeneratesChildCode() override { return true; }
     wxString GetLabel() override;
+    // The loader orders the buttons itself: no orientation, and each item
+    // is a "button".
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    wxString GetXRCItemClassName() override { return wxT("button"); }
     wxString GetWxClassName() override { return wxT("wxStdDialogButtonSizer"); }
     wxString GetDescription() override;
 

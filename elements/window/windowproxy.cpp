@@ -13,6 +13,8 @@
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
 #include "elements/window/sizerproxy.h"
+#include "elements/window/xrcpendingkinds.h"
+#include "codegen/xrcexporter.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbWindowProxy, wbProxy);
 
@@ -702,4 +704,52 @@ void wbWindowProxy::PlaceLiveWindow()
 void wbWindowProxy::ApplyNewLiveWindowProperties(bool)
 {
     ApplyAllProperties(false);
+}
+
+// --- the XRC object -----------------------------------------------------------
+
+bool wbWindowProxy::HasXRCObject()
+{
+    return wbPendingXRCKinds::HasObject(this);
+}
+
+wxString wbWindowProxy::GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder)
+{
+    wxString className;
+    if (wbPendingXRCKinds::FindClassName(this, preview, className, placeholder))
+        return className;
+    return wbProxy::GetXRCClassName(settings, preview, placeholder);
+}
+
+bool wbWindowProxy::WriteXRCObject(wbXRCExporter& exporter, const wxString& platform, int& level, int& open)
+{
+    return wbPendingXRCKinds::WriteObject(this, exporter, platform, level, open);
+}
+
+int wbWindowProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    int open = 0;
+    if (!wbPendingXRCKinds::WriteTags(this, exporter, level, open))
+        exporter.ReportUnrecognisedKind(this);
+    return open;
+}
+
+void wbWindowProxy::WriteXRCTitleTags(wbXRCExporter& exporter, int level)
+{
+    wbPendingXRCKinds::WriteTitleTags(this, exporter, level);
+}
+
+void wbWindowProxy::WriteXRCTopLevelTags(wbXRCExporter& exporter, int level)
+{
+    wbPendingXRCKinds::WriteTopLevelTags(this, exporter, level);
+}
+
+bool wbWindowProxy::HasXRCSize()
+{
+    return wbPendingXRCKinds::HasSize(this);
+}
+
+wxString wbWindowProxy::GetXRCPageClassName(bool& depth)
+{
+    return wbPendingXRCKinds::GetPageClassName(this, depth);
 }

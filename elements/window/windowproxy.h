@@ -57,6 +57,17 @@ public:
     wxString GenerateMemberFunctionDeclarations(int flags) override;
     wxString GeneratePostCreationCode(int flags) override;
     wxString GetDescription() override;
+    // The XRC object: kinds that have no class of their own yet answer
+    // through their class names; any other window kind that reaches the
+    // tags here writes none and is reported.
+    bool HasXRCObject() override;
+    wxString GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder) override;
+    bool WriteXRCObject(wbXRCExporter& exporter, const wxString& platform, int& level, int& open) override;
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    void WriteXRCTitleTags(wbXRCExporter& exporter, int level) override;
+    void WriteXRCTopLevelTags(wbXRCExporter& exporter, int level) override;
+    bool HasXRCSize() override;
+    wxString GetXRCPageClassName(bool& depth) override;
 
     // --- operations that window elements add, in their fixed order ---
     virtual wxArrayString GetCustomConstructorTemplate();

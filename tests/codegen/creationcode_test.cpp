@@ -16,10 +16,16 @@
 #include "elements/window/gridbagsizerproxy.h"
 #include "elements/window/sizerdump.h"
 #include "elements/window/staticboxsizerproxy.h"
+#include "model/elementregistry.h"
+#include "support/designfixture.h"
 #include "support/testsupport.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbCgTestTopProxy, wbWindowProxy);
 wxIMPLEMENT_DYNAMIC_CLASS(wbCgTestButtonProxy, wbControlProxy);
+
+// Made by class name, as the program's own element classes are.
+[[maybe_unused]] static const bool registered =
+    (wbRegisterElementClass<wbCgTestTopProxy>(), wbRegisterElementClass<wbCgTestButtonProxy>(), true);
 
 namespace
 {
@@ -47,12 +53,7 @@ protected:
     template <class T = wbProxy>
     T* Make(const wxString& className, wbProxy* parent)
     {
-        auto* element = dynamic_cast<wbProxy*>(wxCreateDynamicObject(className));
-        EXPECT_NE(element, nullptr) << className;
-        element->InitialiseElement(parent);
-        if (parent)
-            parent->AddChild(element);
-        return dynamic_cast<T*>(element);
+        return fwtest::MakeElement<T>(className, parent);
     }
 
     wbCgTestButtonProxy* Button(wbProxy* parent, const wxString& idName, const wxString& label)

@@ -6,7 +6,7 @@
 
 #include "codegen/classcode.h"
 #include "codegen/headerfile.h"
-#include "elements/containers/dialogfixture.h"
+#include "support/designfixture.h"
 #include "elements/controls/buttonproxy.h"
 #include "elements/controls/statictextproxy.h"
 #include "elements/window/boxsizerproxy.h"
@@ -15,12 +15,12 @@
 
 namespace
 {
-class HeaderFileTest : public DialogElementTest
+class HeaderFileTest : public fwtest::DialogDesignTest
 {
 protected:
     void SetUp() override
     {
-        DialogElementTest::SetUp();
+        fwtest::DialogDesignTest::SetUp();
         m_services.m_projectData = &m_data;
         m_dialog->SetPropertyString(wxT("Class"), wxT("MyDialog"));
         m_dialog->SetPropertyString(wxT("Title"), wxT("Header test"));

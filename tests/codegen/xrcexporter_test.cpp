@@ -28,8 +28,10 @@
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
 #include "model/documentservices.h"
+#include "model/elementregistry.h"
 #include "model/identifiers.h"
 #include "support/localesupport.h"
+#include "support/designfixture.h"
 #include "support/logcapture.h"
 #include "support/testsupport.h"
 
@@ -139,23 +141,14 @@ protected:
         }
     }
 
-    wbProxy* Make(const wxString& className, wbProxy* parent)
-    {
-        auto* element = dynamic_cast<wbProxy*>(wxCreateDynamicObject(className));
-        EXPECT_NE(element, nullptr) << className;
-        element->InitialiseElement(parent);
-        if (parent)
-            parent->AddChild(element);
-        return element;
-    }
+    wbProxy* Make(const wxString& className, wbProxy* parent) { return fwtest::MakeElement(className, parent); }
     // An element of the named class: the program's own when it has one,
     // else a stand-in that answers to the name.
     wbProxy* MakeClass(const wxString& className, const wxString& wxClass, wbProxy* parent,
                        const std::vector<wxVariant>& properties)
     {
         wbProxy* element = nullptr;
-        wxClassInfo* info = wxClassInfo::FindClass(className);
-        if (info && info->IsDynamic() && info->GetSize() != sizeof(wbXrcStandInProxy))
+        if (wbIsElementClassRegistered(className))
             element = Make(className, parent);
         else
         {

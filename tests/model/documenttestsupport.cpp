@@ -2,11 +2,15 @@
 
 #include <wx/file.h>
 
-#include "framework/module.h"
+#include "model/elementregistry.h"
 #include "model/modelservices.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbDocTestDialogProxy, wbWindowProxy);
 wxIMPLEMENT_DYNAMIC_CLASS(wbDocTestControlProxy, wbWindowProxy);
+
+// Made by class name, as the program's own element classes are.
+[[maybe_unused]] static const bool registered =
+    (wbRegisterElementClass<wbDocTestDialogProxy>(), wbRegisterElementClass<wbDocTestControlProxy>(), true);
 
 int wbDocTestDialogProxy::s_sourceWrites = 0;
 bool wbDocTestDialogProxy::s_failHeader = false;
@@ -60,69 +64,4 @@ void wbDocTestControlProxy::DefineProperties(wbProxy* parent)
     GetProperties().AddProperty(new wbProperty(wxT("label"), wxVariant(wxT("Label"), wxT("Label"))));
     DefineLayoutProperties(parent);
     DefinePlatformProperty();
-}
-
-void DocumentTest::SetUp()
-{
-    m_manager = new pmProjectManager;
-    m_manager->SetAppName(wxT("Formwrighter"));
-    m_manager->SetProjectFileExtension(wxT("fwp"));
-    wbRegisterDialogTemplates();
-    wbSetModelServices(&m_services);
-}
-
-void DocumentTest::TearDown()
-{
-    fwtest::ScriptedAnswerer discard({}, wxNO);
-    for (pmProject* project : pmProjectList(m_manager->GetProjects()))
-        CloseProject(project);
-    pmModule::CleanUpModules();
-    delete m_manager;
-    wbSetModelServices(nullptr);
-}
-
-pmProject* DocumentTest::MakeProject(const wxString& name)
-{
-    pmProject* project = m_manager->NewProject(m_dir.File(name), false);
-    EXPECT_NE(project, nullptr);
-    return project;
-}
-
-wbDialogDocument* DocumentTest::AddDialog(pmProject* project, const wxString& className)
-{
-    auto* document = new wbDialogDocument(className);
-    document->SetProject(project);
-    auto* element = new wbDocTestDialogProxy;
-    element->InitialiseElement(nullptr);
-    element->SetPropertyString(wxT("Class"), className);
-    document->SetElement(element);
-    document->InitialiseDocument();
-    project->GetRootDocument()->AddChild(document);
-    return document;
-}
-
-wbProxy* DocumentTest::AddElement(wbDialogDocument* parentDocument, const wxString& className)
-{
-    auto* element = dynamic_cast<wbProxy*>(wxCreateDynamicObject(className));
-    EXPECT_NE(element, nullptr) << className;
-    wbProxy* parent = parentDocument->GetElement();
-    element->InitialiseElement(parent);
-    parent->AddChild(element);
-    wbDialogDocument* top = parentDocument->GetTopDialogDocument();
-    wbDialogControlDocument* document = top->CreateElementDocument(element);
-    parentDocument->AddChild(document);
-    return element;
-}
-
-std::string DocumentTest::SaveBytes(pmProject* project)
-{
-    project->SetModified(true);
-    EXPECT_TRUE(project->SaveWithRetry(project->GetFilename()));
-    return fwtest::ReadBytes(project->GetFilename());
-}
-
-void DocumentTest::CloseProject(pmProject* project)
-{
-    project->SetModified(false);
-    delete project;
 }

@@ -1,5 +1,5 @@
-// A project manager with the element document templates, and the small
-// elements the document tests design with: a top-level window whose class
+// The design fixture's project, and the small elements the document tests
+// design with: a top-level window whose class
 // writes a file per generation, and a plain control.
 #pragma once
 
@@ -7,11 +7,8 @@
 
 #include "elements/window/windowproxy.h"
 #include "model/eventhandlers.h"
-#include "framework/project.h"
-#include "framework/projectmanager.h"
 #include "model/dialogdocument.h"
-#include "model/documentservices.h"
-#include "support/testsupport.h"
+#include "support/designfixture.h"
 
 // The top of a design: a class of its own with files, like a dialog.
 class wbDocTestDialogProxy : public wbWindowProxy
@@ -54,25 +51,14 @@ private:
     wxDECLARE_DYNAMIC_CLASS(wbDocTestControlProxy);
 };
 
-class DocumentTest : public ::testing::Test
+// The design fixture's project, its top-level documents holding the test
+// dialog element.
+class DocumentTest : public fwtest::DesignProjectTest
 {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    // A project saved once in the temporary folder.
-    pmProject* MakeProject(const wxString& name = wxT("demo.fwp"));
     // A top-level document in the project's root with a test dialog element.
-    wbDialogDocument* AddDialog(pmProject* project, const wxString& className);
-    // An element of a class made by name, initialised for its parent, put
-    // under the parent's element and given its own document.
-    wbProxy* AddElement(wbDialogDocument* parentDocument, const wxString& className);
-    // Saves the project and answers the file's bytes.
-    std::string SaveBytes(pmProject* project);
-    // Closes a project without questions.
-    void CloseProject(pmProject* project);
-
-    fwtest::TempDir m_dir;
-    wbDocumentModelServices m_services;
-    pmProjectManager* m_manager = nullptr;
+    wbDialogDocument* AddDialog(pmProject* project, const wxString& className)
+    {
+        return AddTopLevel(project, className, wxT("wbDocTestDialogProxy"));
+    }
 };

@@ -5,7 +5,7 @@
 
 #include "model/property.h"
 #include "model/readvalues.h"
-#include "support/designproject.h"
+#include "support/designfixture.h"
 #include "support/logcapture.h"
 #include "support/testsupport.h"
 

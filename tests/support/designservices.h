@@ -1,7 +1,8 @@
 // A design surface for element tests: one element document shown on a
 // canvas in a real frame, with project settings, a dialog-units switch,
-// recorded integrity findings and a property change command that records
-// undo steps the way the element editor does.
+// recorded integrity findings and their messages, design handlers on
+// request, and a property change command that records undo steps the way the
+// element editor does.
 #pragma once
 
 #include <wx/frame.h>
@@ -20,6 +21,22 @@ namespace fwtest
 class PrototypeHandler : public wxEvtHandler
 {
 };
+
+// The handler the design surface's windows get, when the services push them.
+class DesignHandler : public wxEvtHandler
+{
+};
+
+// How many handlers of a kind a window carries.
+template <class Handler>
+int CountHandlers(wxWindow* window)
+{
+    int count = 0;
+    for (wxEvtHandler* h = window->GetEventHandler(); h && h != window; h = h->GetNextHandler())
+        if (dynamic_cast<Handler*>(h))
+            ++count;
+    return count;
+}
 
 class DesignServices : public wbModelServices
 {
@@ -58,6 +75,23 @@ public:
     void AddIntegrityFinding(wbIntegrityErrorInstanceArray*, int id, wbProxy*, wbProxy*) override
     {
         m_findings.push_back(id);
+    }
+    void AddIntegrityFindingMessage(wbIntegrityErrorInstanceArray*, int id, wbProxy*, wbProxy*,
+                                    const wxString& message) override
+    {
+        m_findings.push_back(id);
+        m_messages.push_back(message);
+    }
+    // Real design handlers, so that elements can tell the design surface
+    // from a test window; only when asked for.
+    wxEvtHandler* CreateDesignEventHandler(wbProxy* element) override
+    {
+        return m_designHandlers ? new DesignHandler : wbModelServices::CreateDesignEventHandler(element);
+    }
+    bool IsDesignEventHandler(wxEvtHandler* handler) override
+    {
+        return m_designHandlers ? dynamic_cast<DesignHandler*>(handler) != nullptr
+                                : wbModelServices::IsDesignEventHandler(handler);
     }
     void RefreshPropertyEditor(wbProxy*) override { ++m_editorRefreshes; }
     wxEvtHandler* CreatePrototypeEventHandler(wbProxy*) override
@@ -114,7 +148,9 @@ public:
     // When set, the project's settings come from this designer data (and
     // m_hasProject, m_target and m_pixelCompatibility are not used).
     const wbDialogModuleClientData* m_projectData = nullptr;
+    bool m_designHandlers = false;
     std::vector<int> m_findings;
+    std::vector<wxString> m_messages;
     std::vector<wxString> m_undoSteps;
     int m_editorRefreshes = 0;
     int m_prototypeHandlers = 0;

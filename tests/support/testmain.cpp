@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "base/ui/messages.h"
+#include "elements/elementgroups.h"
 
 namespace
 {
@@ -143,6 +144,8 @@ int main(int argc, char** argv)
     wxSetAssertHandler(FailOnAssert);
     wxInitAllImageHandlers();
     SetMessageAnswerer(&g_batchAnswerer);
+    // As the program does at its start: elements are made by class name.
+    wbRegisterAllElements();
 
     alarm(0);
 

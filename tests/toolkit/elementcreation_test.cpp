@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "model/elementregistry.h"
 #include "model/modelservices.h"
 #include "model/proxy.h"
 #include "support/testsupport.h"
@@ -115,7 +116,7 @@ TEST_F(ElementCreationTest, KindsThatMakeNoElementHere)
     std::vector<int> indexes;
     wbStandardToolkit::SetCustomControlFactory([&indexes](int index) -> wbProxy* {
         indexes.push_back(index);
-        return index == 1 ? wxDynamicCast(wxCreateDynamicObject("wbGridSizerProxy"), wbProxy) : nullptr;
+        return index == 1 ? wbCreateElement("wbGridSizerProxy") : nullptr;
     });
     EXPECT_EQ(Create(2000), nullptr);
     std::unique_ptr<wbProxy> custom = Create(2001);

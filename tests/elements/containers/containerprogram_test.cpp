@@ -12,7 +12,7 @@
 #include "codegen/controlidentifiers.h"
 #include "codegen/proxycodesupport.h"
 #include "containerfixture.h"
-#include "dialogfixture.h"
+#include "support/designfixture.h"
 #include "elements/containers/htmlwindowproxy.h"
 #include "elements/containers/panelproxy.h"
 #include "elements/containers/sashlayoutwindowproxy.h"
@@ -33,12 +33,12 @@ struct Probe
     wxString send;
 };
 
-class ContainerProgramTest : public DialogElementTest
+class ContainerProgramTest : public fwtest::DialogDesignTest
 {
 protected:
     void SetUp() override
     {
-        DialogElementTest::SetUp();
+        fwtest::DialogDesignTest::SetUp();
         m_dialog->SetPropertyString(wxT("Class"), wxT("MyDialog"));
         m_dialog->SetPropertyLong(wxT("Id value"), 10000);
     }

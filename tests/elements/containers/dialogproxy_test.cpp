@@ -10,12 +10,12 @@
 #include "elements/window/boxsizerproxy.h"
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
-#include "dialogfixture.h"
+#include "support/designfixture.h"
 #include "support/designservices.h"
 
 namespace
 {
-class DialogTest : public DialogElementTest
+class DialogTest : public fwtest::DialogDesignTest
 {
 };
 }  // namespace

@@ -15,7 +15,7 @@
 #include "elements/controls/statictextproxy.h"
 #include "elements/window/boxsizerproxy.h"
 #include "model/identifiers.h"
-#include "dialogfixture.h"
+#include "support/designfixture.h"
 #include "support/designservices.h"
 #include "support/testsupport.h"
 
@@ -55,18 +55,18 @@ void Look(wbTestRunDialog* dialog, Seen& seen)
     }
 }
 
-class DialogRunTest : public DialogElementTest
+class DialogRunTest : public fwtest::DialogDesignTest
 {
 protected:
     void SetUp() override
     {
-        DialogElementTest::SetUp();
+        fwtest::DialogDesignTest::SetUp();
         m_dialog->SetPropertyString(wxT("Class"), wxT("MyDialog"));
     }
     void TearDown() override
     {
         wbTestRunDialog::SetShownObserver(nullptr);
-        DialogElementTest::TearDown();
+        fwtest::DialogDesignTest::TearDown();
     }
     // dialog > vertical box sizer > static text "Hello" + OK button
     void BuildHelloDialog()

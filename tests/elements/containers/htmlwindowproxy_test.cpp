@@ -174,7 +174,7 @@ TEST_F(HtmlWindowTest, EventsAndTheHeaderOnceForAnyNumberOfWindows)
     EXPECT_EQ(infos.Item(0)->m_flags, 0);
     EXPECT_TRUE(m_html->GetEventClassName().empty());
 
-    MakeRegisteredElement<wbHtmlWindowProxy>(wxT("wbHtmlWindowProxy"), m_sizer);
+    fwtest::MakeElement<wbHtmlWindowProxy>(wxT("wbHtmlWindowProxy"), m_sizer);
     wxArrayString includes;
     m_dialog->CollectHeaderIncludes(includes);
     size_t found = 0;

@@ -61,8 +61,8 @@ TEST_F(PanelTest, NewPanelDefaults)
 
 TEST_F(PanelTest, LivePanelHoldsItsChildrenAndColourEditsRebuildIt)
 {
-    auto* sizer = MakeRegisteredElement<wbBoxSizerProxy>(wxT("wbBoxSizerProxy"), m_panel);
-    auto* button = MakeRegisteredElement<wbButtonProxy>(wxT("wbButtonProxy"), sizer);
+    auto* sizer = fwtest::MakeElement<wbBoxSizerProxy>(wxT("wbBoxSizerProxy"), m_panel);
+    auto* button = fwtest::MakeElement<wbButtonProxy>(wxT("wbButtonProxy"), sizer);
     ASSERT_TRUE(m_dialog->CreateLiveWindows(true));
     wxWindow* live = m_panel->GetLiveWindow();
     ASSERT_NE(live, nullptr);
@@ -173,7 +173,7 @@ TEST_F(PanelTest, OnlyAPlainPanelOffersDialogInitialisation)
     };
     for (const Case& c : cases)
     {
-        auto* element = MakeRegisteredElement<wbProxy>(c.className, m_sizer);
+        auto* element = fwtest::MakeElement<wbProxy>(c.className, m_sizer);
         wxArrayString events = OfferedEvents(element);
         ASSERT_FALSE(events.empty()) << c.className;
         EXPECT_EQ(events[0], wxString(c.first)) << c.className;
@@ -218,7 +218,7 @@ TEST_F(PanelTest, EveryContainerOfTheFamilyIsSavedAndReloaded)
     };
     for (const Case& c : cases)
     {
-        wbProxy* element = MakeRegisteredElement<wbProxy>(c.className, m_sizer);
+        wbProxy* element = fwtest::MakeElement<wbProxy>(c.className, m_sizer);
         c.edit(element);
         wbProxy* copy = ReloadThroughDocument(element);
         ASSERT_NE(copy, nullptr) << c.className;
@@ -246,7 +246,7 @@ TEST_F(PanelTest, DefaultSizesAreStoredInDialogUnitsWhereTheDesignUsesThem)
     };
     for (const Case& c : cases)
     {
-        wbProxy* element = MakeRegisteredElement<wbProxy>(c.className, m_sizer);
+        wbProxy* element = fwtest::MakeElement<wbProxy>(c.className, m_sizer);
         const wxSize expected = measure->ConvertPixelsToDialog(wxSize(c.width, c.height));
         ASSERT_NE(expected, wxSize(c.width, c.height));
         EXPECT_EQ(element->GetPropertyLong(wxT("Width")), expected.x) << c.className;

@@ -20,11 +20,11 @@ protected:
     // A sizer with buttons inside the scrolled window.
     wbBoxSizerProxy* AddSizerWithButtons(int buttons)
     {
-        auto* sizer = MakeRegisteredElement<wbBoxSizerProxy>(wxT("wbBoxSizerProxy"), m_scrolled);
+        auto* sizer = fwtest::MakeElement<wbBoxSizerProxy>(wxT("wbBoxSizerProxy"), m_scrolled);
         sizer->SetCodeVariable(wxString::Format(wxT("itemBoxSizer%d"), m_counter++));
         for (int i = 0; i < buttons; ++i)
         {
-            auto* button = MakeRegisteredElement<wbButtonProxy>(wxT("wbButtonProxy"), sizer);
+            auto* button = fwtest::MakeElement<wbButtonProxy>(wxT("wbButtonProxy"), sizer);
             button->SetCodeVariable(wxString::Format(wxT("itemButton%d"), m_counter++));
         }
         return sizer;

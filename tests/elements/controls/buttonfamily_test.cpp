@@ -44,7 +44,7 @@ protected:
 
     wbProxy* Add(const wxString& className, const wxString& variable)
     {
-        wbProxy* element = MakeRegisteredElement<wbProxy>(className, m_sizer);
+        wbProxy* element = fwtest::MakeElement<wbProxy>(className, m_sizer);
         element->SetCodeVariable(variable);
         return element;
     }

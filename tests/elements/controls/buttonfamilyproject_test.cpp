@@ -16,7 +16,7 @@
 #include "model/dialogcommand.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
-#include "support/designproject.h"
+#include "support/designfixture.h"
 #include "support/testsupport.h"
 
 namespace

@@ -1,6 +1,7 @@
-// A control element in a box sizer of a dialog element, in a document of the
-// design services; the elements are made from their registered class names,
-// as a loaded document makes them, and removed after each test.
+// A control element of class T in the box sizer of the design fixture's
+// dialog, made from its registered class name with the code variable the
+// generated code names it by; and the checks that every control's tests
+// share.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,10 +12,8 @@
 
 #include "elements/containers/dialogproxy.h"
 #include "elements/window/boxsizerproxy.h"
-#include "model/identifiers.h"
 #include "model/property.h"
-#include "support/designservices.h"
-#include "support/testsupport.h"
+#include "support/designfixture.h"
 
 // One row of an element's property table: a property with its default value,
 // category, style group, exclusive group, style bit and first version.
@@ -54,18 +53,7 @@ inline void ExpectPropertiesInOrder(const wbProperties& properties, const std::v
 }
 
 template <class T>
-T* MakeRegisteredElement(const wxString& className, wbProxy* parent)
-{
-    auto* element = dynamic_cast<wbProxy*>(wxCreateDynamicObject(className));
-    EXPECT_NE(element, nullptr) << className;
-    element->InitialiseElement(parent);
-    if (parent)
-        parent->AddChild(element);
-    return dynamic_cast<T*>(element);
-}
-
-template <class T>
-class ControlInDialogTest : public testing::Test
+class ControlInDialogTest : public fwtest::DialogDesignTest
 {
 protected:
     ControlInDialogTest(const wxString& className, const wxString& variable)
@@ -74,20 +62,9 @@ protected:
     }
     void SetUp() override
     {
-        InitGlobalIdTable();
-        m_dialog = MakeRegisteredElement<wbDialogProxy>(wxT("wbDialogProxy"), nullptr);
-        m_dialog->SetDocument(&m_services.m_document);
-        m_sizer = MakeRegisteredElement<wbBoxSizerProxy>(wxT("wbBoxSizerProxy"), m_dialog);
-        m_control = MakeRegisteredElement<T>(m_className, m_sizer);
-        m_control->SetCodeVariable(m_variable);
-        m_sizer->SetCodeVariable(wxT("itemBoxSizer2"));
-        m_dialog->SetCodeVariable(wxT("itemDialog1"));
-    }
-    void TearDown() override
-    {
-        m_dialog->DestroyLiveWindows();
-        m_dialog->ClearDocumentRecursive();
-        m_dialog->DeleteRecursively(false);
+        DialogDesignTest::SetUp();
+        AddSizer();
+        m_control = Make<T>(m_className, m_sizer, m_variable);
     }
 
     // Values the window base refuses are answered with 2, leave the value as
@@ -117,9 +94,6 @@ protected:
         EXPECT_EQ(m_services.m_undoSteps.size(), 1u);
     }
 
-    fwtest::DesignServices m_services;
-    wbDialogProxy* m_dialog = nullptr;
-    wbBoxSizerProxy* m_sizer = nullptr;
     T* m_control = nullptr;
 
 private:

@@ -537,7 +537,7 @@ protected:
 
     wbControlProxy* Add(const wxString& className, const wxString& variable)
     {
-        auto* element = MakeRegisteredElement<wbControlProxy>(className, m_sizer);
+        auto* element = fwtest::MakeElement<wbControlProxy>(className, m_sizer);
         element->SetCodeVariable(variable);
         return element;
     }

@@ -14,7 +14,7 @@
 #include "codegen/proxycodesupport.h"
 #include "model/dialogcommand.h"
 #include "model/identifiers.h"
-#include "support/designproject.h"
+#include "support/designfixture.h"
 #include "support/testsupport.h"
 
 namespace

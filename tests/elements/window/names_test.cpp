@@ -18,7 +18,7 @@
 #include "model/dialogcommand.h"
 #include "model/dialogdocument.h"
 #include "model/namecheck.h"
-#include "support/designproject.h"
+#include "support/designfixture.h"
 #include "support/logcapture.h"
 #include "support/testsupport.h"
 

@@ -1,12 +1,12 @@
 // Elements being read take their property set from the first element of
-// their class made in the same context. For every element class linked into
-// the program, the shared set must equal what the class defines itself, in
+// their class made in the same context. For every registered element class, the shared set must equal what the class defines itself, in
 // each context the definitions read: no parent, a sizer or a dialog as
 // parent, another default border.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "model/elementregistry.h"
 #include "model/modelservices.h"
 #include "model/proxy.h"
 
@@ -30,18 +30,14 @@ struct DeleteElement
 };
 using ElementPtr = std::unique_ptr<wbProxy, DeleteElement>;
 
-ElementPtr Make(const wxClassInfo* info)
+ElementPtr Make(const wxString& className)
 {
-    return ElementPtr(dynamic_cast<wbProxy*>(info->CreateObject()));
+    return ElementPtr(wbCreateElement(className));
 }
 
-std::vector<const wxClassInfo*> ElementClasses()
+wxArrayString ElementClasses()
 {
-    std::vector<const wxClassInfo*> classes;
-    for (const wxClassInfo* info = wxClassInfo::GetFirst(); info; info = info->GetNext())
-        if (info->IsDynamic() && info->IsKindOf(wxCLASSINFO(wbProxy)))
-            classes.push_back(info);
-    return classes;
+    return wbGetRegisteredElementClasses();
 }
 
 void ExpectSameSet(const wbProperties& expected, const wbProperties& actual, const wxString& what)
@@ -61,11 +57,11 @@ TEST(SharedDefinitions, EveryElementClassReadsTheSetItWouldDefine)
 {
     SpacingServices services;
     wbProxy::ForgetSharedDefinitions();
-    const std::vector<const wxClassInfo*> classes = ElementClasses();
+    const wxArrayString classes = ElementClasses();
     ASSERT_GT(classes.size(), 20u);
 
-    ElementPtr sizer = Make(wxClassInfo::FindClass(wxT("wbBoxSizerProxy")));
-    ElementPtr dialog = Make(wxClassInfo::FindClass(wxT("wbDialogProxy")));
+    ElementPtr sizer = Make(wxT("wbBoxSizerProxy"));
+    ElementPtr dialog = Make(wxT("wbDialogProxy"));
     ASSERT_TRUE(sizer && dialog);
     sizer->InitialiseProperties(nullptr);
     dialog->InitialiseProperties(nullptr);
@@ -75,18 +71,18 @@ TEST(SharedDefinitions, EveryElementClassReadsTheSetItWouldDefine)
         services.m_border = border;
         for (wbProxy* parent : {static_cast<wbProxy*>(nullptr), sizer.get(), dialog.get()})
         {
-            for (const wxClassInfo* info : classes)
+            for (const wxString& name : classes)
             {
-                const wxString what = wxString(info->GetClassName()) + wxT(" under ") +
+                const wxString what = name + wxT(" under ") +
                                       (parent ? parent->GetClassInfo()->GetClassName() : wxT("nothing")) +
                                       wxT(", border ") + border;
-                ElementPtr defined = Make(info);
+                ElementPtr defined = Make(name);
                 if (!defined)
                     continue;   // an abstract class
                 defined->DefineProperties(parent);
 
-                ElementPtr first = Make(info);
-                ElementPtr second = Make(info);
+                ElementPtr first = Make(name);
+                ElementPtr second = Make(name);
                 first->InitialiseProperties(parent);
                 second->InitialiseProperties(parent);
                 ExpectSameSet(defined->GetProperties(), first->GetProperties(), what);
@@ -113,8 +109,8 @@ TEST(SharedDefinitions, AnElementAddingItsOwnPropertiesLeavesTheOthersAlone)
 {
     SpacingServices services;
     wbProxy::ForgetSharedDefinitions();
-    ElementPtr first = Make(wxClassInfo::FindClass(wxT("wbButtonProxy")));
-    ElementPtr second = Make(wxClassInfo::FindClass(wxT("wbButtonProxy")));
+    ElementPtr first = Make(wxT("wbButtonProxy"));
+    ElementPtr second = Make(wxT("wbButtonProxy"));
     ASSERT_TRUE(first && second);
     first->InitialiseProperties(nullptr);
     second->InitialiseProperties(nullptr);

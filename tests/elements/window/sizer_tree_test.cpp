@@ -12,6 +12,7 @@
 #include "elements/window/gridsizerproxy.h"
 #include "elements/window/staticboxsizerproxy.h"
 #include "sizerdump.h"
+#include "support/designfixture.h"
 #include "support/logcapture.h"
 #include "support/testsupport.h"
 #include "testelements.h"
@@ -28,12 +29,7 @@ protected:
     template <class T = wbProxy>
     T* Make(const wxString& className, wbProxy* parent)
     {
-        wxObject* object = wxCreateDynamicObject(className);
-        auto* element = dynamic_cast<wbProxy*>(object);
-        EXPECT_NE(element, nullptr) << className;
-        element->InitialiseElement(parent);
-        parent->AddChild(element);
-        return dynamic_cast<T*>(element);
+        return fwtest::MakeElement<T>(className, parent);
     }
 
     wbTestButtonProxy* Button(wbProxy* parent) { return Make<wbTestButtonProxy>(wxT("wbTestButtonProxy"), parent); }

@@ -14,6 +14,8 @@
 #include "model/dialogcommand.h"
 #include "model/dialogdocument.h"
 #include "model/documentservices.h"
+#include "model/elementregistry.h"
+#include "support/designfixture.h"
 #include "support/testsupport.h"
 #include "testelements.h"
 
@@ -64,11 +66,12 @@ wxClassInfo* StandInButton::s_info = nullptr;
 
 void EnsureButtonElement()
 {
-    if (wxClassInfo::FindClass(wxT("wbButtonProxy")))
+    if (wbIsElementClassRegistered(wxT("wbButtonProxy")))
         return;
     // Registered once for the whole run; class information lives forever.
     StandInButton::s_info = new wxClassInfo(wxT("wbButtonProxy"), wxCLASSINFO(wbWindowProxy), nullptr,
                                             int(sizeof(StandInButton)), &StandInButton::Create);
+    wbRegisterElementClass(wxT("wbButtonProxy"), []() -> wbProxy* { return new StandInButton; });
 }
 
 std::string Harness(const wxString& statements)
@@ -117,11 +120,7 @@ protected:
     template <class T>
     T* Make(const wxString& className, wbProxy* parent)
     {
-        auto* element = dynamic_cast<T*>(wxCreateDynamicObject(className));
-        EXPECT_NE(element, nullptr) << className;
-        element->InitialiseElement(parent);
-        parent->AddChild(element);
-        return element;
+        return fwtest::MakeElement<T>(className, parent);
     }
 
     wxFrame* m_frame = nullptr;

@@ -7,6 +7,7 @@
 #include "elements/window/boxsizerproxy.h"
 #include "elements/window/controlproxy.h"
 #include "model/eventhandlers.h"
+#include "model/elementregistry.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
 #include "support/testsupport.h"
@@ -281,8 +282,7 @@ TEST(WindowProxyTest, ElementsAreMadeFromTheirClassNames)
     for (const char* name : {"wbWindowProxy", "wbControlProxy", "wbBoxSizerProxy", "wbStaticBoxSizerProxy",
                              "wbGridSizerProxy", "wbFlexGridSizerProxy", "wbGridBagSizerProxy"})
     {
-        wxObject* object = wxCreateDynamicObject(name);
-        auto* element = dynamic_cast<wbProxy*>(object);
+        wbProxy* element = wbCreateElement(name);
         ASSERT_NE(element, nullptr) << name;
         EXPECT_EQ(wxString(element->GetClassInfo()->GetClassName()), wxString(name));
         wbProxy* copy = element->Clone();
@@ -291,7 +291,7 @@ TEST(WindowProxyTest, ElementsAreMadeFromTheirClassNames)
         delete element;
     }
     // The sizer base is never made on its own.
-    EXPECT_EQ(wxCreateDynamicObject(wxT("wbSizerProxy")), nullptr);
+    EXPECT_EQ(wbCreateElement(wxT("wbSizerProxy")), nullptr);
 }
 
 namespace

@@ -1,0 +1,27 @@
+#include "elements/elementgroups.h"
+
+#include "elements/controls/bitmapbuttonproxy.h"
+#include "elements/controls/buttonproxy.h"
+#include "elements/controls/checkboxproxy.h"
+#include "elements/controls/checklistboxproxy.h"
+#include "elements/controls/choiceproxy.h"
+#include "elements/controls/comboboxproxy.h"
+#include "elements/controls/contexthelpbuttonproxy.h"
+#include "elements/controls/listboxproxy.h"
+#include "elements/controls/statictextproxy.h"
+#include "elements/controls/togglebuttonproxy.h"
+#include "model/elementregistry.h"
+
+void wbRegisterControlElements()
+{
+    wbRegisterElementClass<wbButtonProxy>();
+    wbRegisterElementClass<wbBitmapButtonProxy>();
+    wbRegisterElementClass<wbContextHelpButtonProxy>();
+    wbRegisterElementClass<wbCheckBoxProxy>();
+    wbRegisterElementClass<wbToggleButtonProxy>();
+    wbRegisterElementClass<wbStaticTextProxy>();
+    wbRegisterElementClass<wbChoiceProxy>();
+    wbRegisterElementClass<wbComboBoxProxy>();
+    wbRegisterElementClass<wbListBoxProxy>();
+    wbRegisterElementClass<wbCheckListBoxProxy>();
+}

@@ -1,0 +1,12 @@
+#include "elements/elementgroups.h"
+
+void wbRegisterAllElements()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    wbRegisterWindowElements();
+    wbRegisterControlElements();
+    wbRegisterContainerElements();
+}

@@ -1,0 +1,10 @@
+// The element classes of each group, registered by name in one place per
+// group, as the toolkit registers its resource handlers. The program calls
+// wbRegisterAllElements() once at start; calling it again does no harm.
+// Naming the classes here is also what links them into a program.
+#pragma once
+
+void wbRegisterWindowElements();
+void wbRegisterControlElements();
+void wbRegisterContainerElements();
+void wbRegisterAllElements();

@@ -1,0 +1,466 @@
+#include "elements/window/xrcpendingkinds.h"
+
+#include <wx/arrstr.h>
+#include <wx/tokenzr.h>
+
+#include "codegen/xrcexporter.h"
+#include "elements/window/windowproxy.h"
+#include "elements/window/xrctagwriter.h"
+#include "model/property.h"
+#include "model/proxy.h"
+
+namespace
+{
+typedef int (*TagWriter)(const wbXRCTagWriter&, const wbXRCSettings&);
+
+int WriteNothing(const wbXRCTagWriter&, const wbXRCSettings&) { return 0; }
+
+int WriteContentAndSelection(const wbXRCTagWriter& c, const wbXRCSettings&)
+{
+    c.ContentAndSelection(true);
+    return 0;
+}
+
+int WriteRadioBox(const wbXRCTagWriter& c, const wbXRCSettings&)
+{
+    c.Label(true);
+    c.Int(wxT("dimension"), wxT("Major dimension count"));
+    const long selection = c.Long(wxT("Initial value"));
+    if (selection >= 0)
+        c.Exporter().WriteIntTag(wxT("selection"), int(selection), c.Level());
+    wxArrayString items;
+    SplitByBar(c.String(wxT("Items")), items);
+    // The loader refuses a radio box without items.
+    if (items.empty())
+        items.Add(wxT("Dummy"));
+    c.Exporter().WriteItemList(c.Element(), items, c.Level(), wxT("content"));
+    return 0;
+}
+
+int WriteRadioButton(const wbXRCTagWriter& c, const wbXRCSettings&)
+{
+    c.Label(false);
+    c.Flag(wxT("value"), wxT("Initial value"));
+    return 0;
+}
+
+int WriteTextCtrl(const wbXRCTagWriter& c, const wbXRCSettings&)
+{
+    c.TextWhenSet(wxT("value"), c.Display(wxT("Initial value")));
+    const long maxLength = c.Long(wxT("Max length"));
+    if (maxLength >= 1)
+        c.Exporter().WriteIntTag(wxT("maxlength"), int(maxLength), c.Level());
+    return 0;
+}
+
+int WriteRange(const wbXRCTagWriter& c, const wbXRCSettings&)
+{
+    c.Int(wxT("value"), wxT("Initial value"));
+    c.Int(wxT("min"), wxT("Minimum value"));
+    c.Int(wxT("max"), wxT("Maximum value"));
+    return 0;
+}
+
+int WriteGauge(const wbXRCTagWriter& c, const wbXRCSettings&)
+{
+    c.Int(wxT("value"), wxT("Initial value"));
+    c.Int(wxT("range"), wxT("Range"));
+    return 0;
+}
+
+int WriteScrollBar(const wbXRCTagWriter& c, const wbXRCSettings&)
+{
+    c.Int(wxT("value"), wxT("Initial value"));
+    c.Int(wxT("range"), wxT("Range"));
+    c.Int(wxT("thumbsize"), wxT("Thumb size"));
+    c.Int(wxT("pagesize"), wxT("Page size"));
+    return 0;
+}
+
+int WriteBitmap(const wbXRCTagWriter& c, const wbXRCSettings&)
+{
+    c.Image(wxT("bitmap"), wxT("Bitmap"));
+    return 0;
+}
+
+int WriteStaticBox(const wbXRCTagWriter& c, const wbXRCSettings&)
+{
+    c.Label(false);
+    return 0;
+}
+
+int WriteNotebook(const wbXRCTagWriter& c, const wbXRCSettings& settings)
+{
+    const wxString& target = settings.m_targetWxVersion;
+    if (!IsAnyVersion(target) && !IsVersionGreater(target, wxT("2.5.1")))
+        c.Flag(wxT("usenotebooksizer"), wxT("Notebook sizer"));
+    return 0;
+}
+
+int WriteRichText(const wbXRCTagWriter& c, const wbXRCSettings&)
+{
+    c.TextWhenSet(wxT("value"), c.Display(wxT("Initial value")));
+    return 0;
+}
+
+int WriteAnimation(const wbXRCTagWriter& c, const wbXRCSettings&)
+{
+    c.File(wxT("animation"), wxT("Animation"));
+    c.Image(wxT("inactive-bitmap"), wxT("Inactive bitmap"));
+    return 0;
+}
+
+int WriteMedia(const wbXRCTagWriter& c, const wbXRCSettings&)
+{
+    c.File(wxT("filename"), wxT("Filename"));
+    return 0;
+}
+
+int WriteHyperlink(const wbXRCTagWriter& c, const wbXRCSettings&)
+{
+    c.TextWhenSet(wxT("label"), c.Display(wxT("Label")));
+    c.StringWhenSet(wxT("url"), c.String(wxT("URL")));
+    return 0;
+}
+
+int WriteDirCtrl(const wbXRCTagWriter& c, const wbXRCSettings&)
+{
+    c.StringWhenSet(wxT("defaultfolder"), c.Display(wxT("Default folder")));
+    c.StringWhenSet(wxT("filter"), c.Display(wxT("Filter")));
+    c.Int(wxT("defaultfilter"), wxT("Default filter"));
+    return 0;
+}
+
+int WriteColourPicker(const wbXRCTagWriter& c, const wbXRCSettings&)
+{
+    const wxString colour = c.String(wxT("Default colour"));
+    if (!colour.empty())
+        c.Exporter().WriteStringTag(wxT("value"), wxT("#") + colour, c.Level());
+    return 0;
+}
+
+int WriteFontPicker(const wbXRCTagWriter& c, const wbXRCSettings&)
+{
+    c.Exporter().WriteFontOf(c.Element(), c.Level(), wxT("Default font"), wxT("value"));
+    return 0;
+}
+
+int WriteFilePicker(const wbXRCTagWriter& c, const wbXRCSettings&)
+{
+    c.StringWhenSet(wxT("value"), c.String(wxT("Default filename")));
+    c.Exporter().WriteTextTag(wxT("message"), c.Display(wxT("Message")), c.Level());
+    c.StringWhenSet(wxT("wildcard"), c.Display(wxT("Wildcard")));
+    return 0;
+}
+
+int WriteDirPicker(const wbXRCTagWriter& c, const wbXRCSettings&)
+{
+    c.StringWhenSet(wxT("value"), c.String(wxT("Default filename")));
+    c.Exporter().WriteTextTag(wxT("message"), c.String(wxT("Message")), c.Level());
+    return 0;
+}
+
+int WriteCollapsiblePane(const wbXRCTagWriter& c, const wbXRCSettings&)
+{
+    c.Flag(wxT("collapsed"), wxT("Collapsed"));
+    c.Exporter().WriteTextTag(wxT("label"), c.Display(wxT("Label")), c.Level());
+    // The pane's children belong to its pane window.
+    c.Exporter().OpenObject(wxEmptyString, wxT("panewindow"), wxEmptyString, c.Level());
+    return 1;
+}
+
+int WriteToolBar(const wbXRCTagWriter& c, const wbXRCSettings&)
+{
+    wbXRCExporter& exporter = c.Exporter();
+    const long separation = c.Long(wxT("Tool separation"));
+    if (separation != 5)
+        exporter.WriteIntTag(wxT("separation"), int(separation), c.Level());
+    const long packing = c.Long(wxT("Tool packing"));
+    if (packing != 1)
+        exporter.WriteIntTag(wxT("packing"), int(packing), c.Level());
+    const long marginWidth = c.Long(wxT("Margin width"));
+    const long marginHeight = c.Long(wxT("Margin height"));
+    if (marginWidth != 0 || marginHeight != 0)
+        exporter.WritePairTag(wxT("margins"), marginWidth, marginHeight, c.Level());
+    const long bitmapWidth = c.Long(wxT("Bitmap width"));
+    const long bitmapHeight = c.Long(wxT("Bitmap height"));
+    if (bitmapWidth != 16 || bitmapHeight != 15)
+        exporter.WritePairTag(wxT("bitmapsize"), bitmapWidth, bitmapHeight, c.Level());
+    wbProxy* parent = c.Element()->GetParent();
+    auto* window = dynamic_cast<wbWindowProxy*>(c.Element());
+    const bool managed = window && window->IsAuiManaged();
+    if (!parent || !parent->IsKindOfClass(wxT("wbFrameProxy")) || managed)
+        exporter.WriteIntTag(wxT("dontattachtoframe"), 1, c.Level());
+    return 0;
+}
+
+int WriteToolBarButton(const wbXRCTagWriter& c, const wbXRCSettings&)
+{
+    wxString bitmap = c.String(wxT("Bitmap"));
+    if (bitmap.empty())
+        bitmap = wxT("blanktool.xpm");
+    c.Exporter().WriteImageTagOf(c.Element(), bitmap, wxT("bitmap"), c.Level());
+    c.Image(wxT("bitmap2"), wxT("Bitmap (disabled)"));
+    c.Label(false);
+    c.TextWhenSet(wxT("tooltip"), c.String(wxT("Tooltip")));
+    c.TextWhenSet(wxT("longhelp"), c.String(wxT("Help text")));
+    const wxString kind = c.String(wxT("Kind"));
+    if (kind == wxT("Check"))
+        c.Exporter().WriteIntTag(wxT("toggle"), 1, c.Level());
+    else if (kind == wxT("Radio"))
+        c.Exporter().WriteIntTag(wxT("radio"), 1, c.Level());
+    if (c.Element()->HasProperty(wxT("Enabled")) && !c.Bool(wxT("Enabled")))
+        c.Exporter().WriteIntTag(wxT("enabled"), 0, c.Level());
+    return 0;
+}
+
+int WriteStatusBar(const wbXRCTagWriter& c, const wbXRCSettings&)
+{
+    c.Int(wxT("fields"), wxT("Field count"));
+    wxString widths = c.String(wxT("Field widths"));
+    widths.Replace(wxT("|"), wxT(","));
+    c.Exporter().WriteStringTag(wxT("widths"), widths, c.Level());
+    return 0;
+}
+
+int WriteCustomControl(const wbXRCTagWriter& c, const wbXRCSettings&)
+{
+    int open = 0;
+    wbProxy* element = c.Element();
+    if (element->IsKindOfClass(wxT("wbCustomCtrlProxy")))
+    {
+        wbProxy* inner = element->GetTargetProxy();
+        if (inner && inner != element)
+            open = c.Exporter().WriteClassTagsOf(inner, c.Level());
+    }
+    wbXRCCustomControlInfo info;
+    if (!wbXRCExporter::FindCustomControlInfo(element, info))
+        return open;
+    for (const wbXRCCustomControlInfo::Tag& tag : info.m_tags)
+    {
+        if (tag.m_tag.empty())
+            continue;
+        wbProperty* property = element->GetConstProperties().FindProperty(tag.m_propertyName);
+        if (!property)
+            continue;
+        c.StringWhenSet(tag.m_tag.wc_str(), XRCVariantText(property->GetVariant()));
+    }
+    return open;
+}
+
+struct TagRow
+{
+    // Element class names, separated by blanks.
+    const wxChar* classes;
+    // The row also serves classes derived from those named.
+    bool derived;
+    TagWriter write;
+};
+
+// Tested in this order; the first row that matches writes the tags.
+const TagRow kTagRows[] = {
+    {wxT("wbRadioBoxProxy"), false, WriteRadioBox},
+    {wxT("wbRadioButtonProxy"), false, WriteRadioButton},
+    {wxT("wbTextCtrlProxy wbSearchCtrlProxy"), false, WriteTextCtrl},
+    {wxT("wbSliderProxy wbSpinCtrlProxy wbSpinButtonProxy"), false, WriteRange},
+    {wxT("wbGaugeProxy"), false, WriteGauge},
+    {wxT("wbScrollBarProxy"), false, WriteScrollBar},
+    {wxT("wbStaticBitmapProxy"), false, WriteBitmap},
+    {wxT("wbStaticLineProxy"), false, WriteNothing},
+    {wxT("wbStaticBoxProxy"), false, WriteStaticBox},
+    {wxT("wbNotebookProxy"), false, WriteNotebook},
+    {wxT("wbAuiNotebookProxy wbListbookProxy wbChoicebookProxy wbTreebookProxy wbToolbookProxy"), false,
+     WriteNothing},
+    {wxT("wbRichTextCtrlProxy"), false, WriteRichText},
+    {wxT("wbAnimationCtrlProxy"), false, WriteAnimation},
+    {wxT("wbMediaCtrlProxy"), false, WriteMedia},
+    {wxT("wbHtmlListBoxProxy"), true, WriteContentAndSelection},
+    {wxT("wbComboCtrlProxy"), true, WriteContentAndSelection},
+    {wxT("wbHyperlinkCtrlProxy"), false, WriteHyperlink},
+    {wxT("wbTreeCtrlProxy wbListCtrlProxy"), false, WriteNothing},
+    {wxT("wbDirCtrlProxy"), false, WriteDirCtrl},
+    {wxT("wbForeignCtrlProxy"), false, WriteNothing},
+    {wxT("wbCustomCtrlProxy wbCustomBookProxy"), false, WriteCustomControl},
+    {wxT("wbCalendarCtrlProxy wbDatePickerCtrlProxy"), false, WriteNothing},
+    {wxT("wbColourPickerCtrlProxy"), false, WriteColourPicker},
+    {wxT("wbFontPickerCtrlProxy"), false, WriteFontPicker},
+    {wxT("wbFilePickerCtrlProxy"), false, WriteFilePicker},
+    {wxT("wbDirPickerCtrlProxy"), false, WriteDirPicker},
+    {wxT("wbCollapsiblePaneProxy"), false, WriteCollapsiblePane},
+    {wxT("wbGLCanvasProxy"), false, WriteNothing},
+    {wxT("wbWizardPageProxy"), false, WriteBitmap},
+    {wxT("wbWizardProxy"), false, WriteNothing},
+    {wxT("wbToolBarProxy"), false, WriteToolBar},
+    {wxT("wbToolBarButtonProxy"), false, WriteToolBarButton},
+    {wxT("wbToolBarSeparatorProxy wbAuiToolBarProxy wbAuiToolBarButtonProxy wbAuiToolBarSeparatorProxy "
+         "wbAuiToolBarLabelProxy wbAuiToolBarSpacerProxy"),
+     false, WriteNothing},
+    {wxT("wbStatusBarProxy"), false, WriteStatusBar},
+    {wxT("wbMenuBarProxy"), false, WriteNothing},
+};
+
+bool RowMatches(const TagRow& row, wbProxy* element)
+{
+    wxStringTokenizer names(row.classes, wxT(" "), wxTOKEN_STRTOK);
+    while (names.HasMoreTokens())
+    {
+        const wxString name = names.GetNextToken();
+        if (row.derived ? element->IsKindOfClass(name) : element->IsExactlyClass(name))
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool wbPendingXRCKinds::HasObject(wbProxy* element)
+{
+    return !element->IsKindOfClass(wxT("wbAppProxy"));
+}
+
+bool wbPendingXRCKinds::FindClassName(wbProxy* element, bool preview, wxString& className, bool& placeholder)
+{
+    placeholder = false;
+    if (element->IsExactlyClass(wxT("wbForeignCtrlProxy")))
+    {
+        placeholder = true;
+        className = GetXRCPlaceholderClassName(element);
+        return true;
+    }
+    if (element->IsExactlyClass(wxT("wbWizardPageProxy")) && preview)
+    {
+        className = wxT("wxWizardPageSimple");
+        return true;
+    }
+    if (element->IsExactlyClass(wxT("wbCustomCtrlProxy")))
+    {
+        wbXRCCustomControlInfo info;
+        if (!wbXRCExporter::FindCustomControlInfo(element, info) || !info.m_useBaseClassInXRC)
+            className = element->GetBaseClassName();
+        else
+            className = element->GetWindowKind();
+        return true;
+    }
+    return false;
+}
+
+bool wbPendingXRCKinds::WriteObject(wbProxy* element, wbXRCExporter& exporter, const wxString& platform, int& level,
+                                    int& open)
+{
+    auto falseEnabled = [element]() {
+        return element->HasProperty(wxT("Enabled")) && !element->GetPropertyBool(wxT("Enabled"));
+    };
+    if (element->IsKindOfClass(wxT("wbMenuProxy")))
+    {
+        exporter.OpenObject(platform, element->GetWxClassName(), element->GetPropertyString(wxT("Id name")), level);
+        ++open;
+        exporter.WriteTextTag(wxT("label"), element->GetDisplayString(element->GetPropertyString(wxT("Label"))),
+                              level);
+        const wxString help = element->GetPropertyString(wxT("Help text"));
+        if (!help.empty())
+            exporter.WriteTextTag(wxT("help"), help, level);
+        if (falseEnabled())
+            exporter.WriteIntTag(wxT("enabled"), 0, level);
+        return true;
+    }
+    if (!element->IsKindOfClass(wxT("wbMenuItemProxy")))
+        return false;
+    wxString name = element->GetPropertyString(wxT("Id name"));
+    // The preview loads the menu beside the designer's own: other names keep
+    // its commands apart.
+    if (exporter.IsPreview() && !name.empty())
+        name += wxT("DUMMY");
+    exporter.OpenObject(platform, element->GetWxClassName(), name, level);
+    ++open;
+    const wxString label = element->GetDisplayString(element->GetPropertyString(wxT("Label")));
+    if (!label.empty())
+        exporter.WriteTextTag(wxT("label"), label, level);
+    const wxString kind = element->GetPropertyString(wxT("Kind"));
+    if (kind == wxT("Check") || kind == wxT("Radio"))
+    {
+        exporter.WriteIntTag(kind == wxT("Check") ? wxT("checkable") : wxT("radio"), 1, level);
+        if (element->GetPropertyBool(wxT("Checked")))
+            exporter.WriteIntTag(wxT("checked"), 1, level);
+    }
+    const wxString help = element->GetPropertyString(wxT("Help text"));
+    if (!help.empty())
+        exporter.WriteTextTag(wxT("help"), help, level);
+    const wxString bitmap = element->GetPropertyString(wxT("Bitmap"));
+    if (!bitmap.empty())
+    {
+        const wxString unchecked = element->GetPropertyString(wxT("Bitmap unchecked"));
+        if (unchecked.empty())
+            exporter.WriteImageTagOf(element, bitmap, wxT("bitmap"), level);
+        else
+        {
+            exporter.WriteImageTagOf(element, unchecked, wxT("bitmap"), level);
+            exporter.WriteImageTagOf(element, bitmap, wxT("bitmap2"), level);
+        }
+    }
+    if (falseEnabled())
+        exporter.WriteIntTag(wxT("enabled"), 0, level);
+    return true;
+}
+
+bool wbPendingXRCKinds::WriteTags(wbProxy* element, wbXRCExporter& exporter, int& level, int& open)
+{
+    for (const TagRow& row : kTagRows)
+    {
+        if (!RowMatches(row, element))
+            continue;
+        open = row.write(wbXRCTagWriter(exporter, element, level), wbXRCSettings::For(element));
+        return true;
+    }
+    return false;
+}
+
+void wbPendingXRCKinds::WriteTitleTags(wbProxy* element, wbXRCExporter& exporter, int level)
+{
+    if (element->IsKindOfClass(wxT("wbFrameProxy")))
+        WriteXRCPlaceAndTitle(exporter, element, level, element->IsExactlyClass(wxT("wbFrameProxy")));
+}
+
+void wbPendingXRCKinds::WriteTopLevelTags(wbProxy* element, wbXRCExporter& exporter, int level)
+{
+    if (element->IsExactlyClass(wxT("wbWizardProxy")))
+    {
+        const wxString bitmap = element->GetPropertyString(wxT("Bitmap"));
+        if (!bitmap.empty())
+            exporter.WriteImageTagOf(element, bitmap, wxT("bitmap"), level);
+    }
+    if (element->IsExactlyClass(wxT("wbPropertySheetDialogProxy")))
+    {
+        wxArrayString buttons;
+        for (const wxChar* button : {wxT("wxOK"), wxT("wxCANCEL"), wxT("wxHELP")})
+            if (element->GetPropertyBool(button))
+                buttons.Add(button);
+        if (!buttons.empty())
+            exporter.WriteStringTag(wxT("buttons"), wxJoin(buttons, wxT('|'), 0), level);
+    }
+}
+
+bool wbPendingXRCKinds::HasSize(wbProxy* element)
+{
+    return !element->IsKindOfClass(wxT("wbMenuBarProxy")) && !element->IsKindOfClass(wxT("wbMenuProxy"));
+}
+
+wxString wbPendingXRCKinds::GetPageClassName(wbProxy* element, bool& depth)
+{
+    depth = false;
+    if (!element->IsKindOfClass(wxT("wbBookCtrlProxy")))
+        return element->IsKindOfClass(wxT("wbPropertySheetDialogProxy")) ? wxString(wxT("propertysheetpage"))
+                                                                           : wxString();
+    depth = element->IsKindOfClass(wxT("wbTreebookProxy"));
+    wbXRCCustomControlInfo info;
+    if (element->IsKindOfClass(wxT("wbCustomBookProxy")) && wbXRCExporter::FindCustomControlInfo(element, info) &&
+        !info.m_bookPageClassName.empty())
+        return info.m_bookPageClassName;
+    if (element->IsKindOfClass(wxT("wbListbookProxy")))
+        return wxT("listbookpage");
+    if (element->IsKindOfClass(wxT("wbChoicebookProxy")))
+        return wxT("choicebookpage");
+    if (element->IsKindOfClass(wxT("wbTreebookProxy")))
+        return wxT("treebookpage");
+    if (element->IsKindOfClass(wxT("wbToolbookProxy")))
+        return wxT("toolbookpage");
+    return wxT("notebookpage");
+}

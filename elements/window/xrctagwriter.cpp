@@ -1,0 +1,135 @@
+#include "elements/window/xrctagwriter.h"
+
+#include <wx/arrstr.h>
+
+#include "base/text/numbertext.h"
+#include "base/text/stringlists.h"
+#include "codegen/xrcexporter.h"
+#include "model/proxy.h"
+
+wxString wbXRCTagWriter::String(const wxChar* name) const
+{
+    return m_element->GetPropertyString(name);
+}
+
+wxString wbXRCTagWriter::Display(const wxChar* name) const
+{
+    return m_element->GetDisplayString(String(name));
+}
+
+long wbXRCTagWriter::Long(const wxChar* name) const
+{
+    return m_element->GetPropertyLong(name);
+}
+
+bool wbXRCTagWriter::Bool(const wxChar* name) const
+{
+    return m_element->GetPropertyBool(name);
+}
+
+void wbXRCTagWriter::Label(bool evenWhenEmpty) const
+{
+    const wxString label = Display(wxT("Label"));
+    if (evenWhenEmpty || !label.empty())
+        m_exporter.WriteTextTag(wxT("label"), label, m_level);
+}
+
+void wbXRCTagWriter::Int(const wxChar* tag, const wxChar* name) const
+{
+    m_exporter.WriteIntTag(tag, int(Long(name)), m_level);
+}
+
+void wbXRCTagWriter::Flag(const wxChar* tag, const wxChar* name) const
+{
+    m_exporter.WriteBoolTag(tag, Bool(name), m_level);
+}
+
+void wbXRCTagWriter::Image(const wxChar* tag, const wxChar* name) const
+{
+    const wxString value = String(name);
+    if (!value.empty())
+        m_exporter.WriteImageTagOf(m_element, value, tag, m_level);
+}
+
+void wbXRCTagWriter::File(const wxChar* tag, const wxChar* name) const
+{
+    const wxString value = String(name);
+    if (!value.empty())
+        m_exporter.WriteFileTagOf(m_element, value, tag, m_level);
+}
+
+void wbXRCTagWriter::StringWhenSet(const wxChar* tag, const wxString& value) const
+{
+    if (!value.empty())
+        m_exporter.WriteStringTag(tag, value, m_level);
+}
+
+void wbXRCTagWriter::TextWhenSet(const wxChar* tag, const wxString& value) const
+{
+    if (!value.empty())
+        m_exporter.WriteTextTag(tag, value, m_level);
+}
+
+void wbXRCTagWriter::ContentAndSelection(bool selection) const
+{
+    const wxArrayString strings = SplitStringListItems(String(wxT("Strings")));
+    m_exporter.WriteItemList(m_element, strings, m_level, wxT("content"));
+    if (!selection)
+        return;
+    const wxString initial = Display(wxT("Initial value"));
+    if (initial.empty())
+        return;
+    const int index = strings.Index(initial, true);
+    if (index != wxNOT_FOUND)
+        m_exporter.WriteIntTag(wxT("selection"), index, m_level);
+}
+
+double ReadXRCDouble(wbProxy* element, const wxChar* name)
+{
+    wbProperty* property = element->GetConstProperties().FindProperty(name);
+    if (!property)
+        return 0.0;
+    if (property->GetVariant().GetType() == wxT("string"))
+        return StringToDouble(property->GetValueAsString());
+    return property->GetValueAsDouble();
+}
+
+wxString XRCVariantText(const wxVariant& value)
+{
+    if (value.IsNull())
+        return wxString();
+    if (value.GetType() == wxT("double"))
+    {
+        // The shortest text that keeps the number, with a decimal point.
+        wxString text = FormatXRCNumber(value.GetDouble(), 6);
+        if (text.Find(wxT('.')) != wxNOT_FOUND)
+        {
+            while (text.EndsWith(wxT("0")))
+                text.RemoveLast();
+            if (text.EndsWith(wxT(".")))
+                text.RemoveLast();
+        }
+        return text;
+    }
+    return value.MakeString();
+}
+
+wxString GetXRCPlaceholderClassName(wbProxy* element)
+{
+    const wxString className = element->GetPropertyString(wxT("Class"));
+    return className == wxT("wxWindow") ? wxString(wxT("unknown")) : className;
+}
+
+void WriteXRCPlaceAndTitle(wbXRCExporter& exporter, wbProxy* element, int level, bool centre)
+{
+    const long x = element->GetPropertyLong(wxT("X"));
+    const long y = element->GetPropertyLong(wxT("Y"));
+    if (element->HasProperty(wxT("X")) && (x != -1 || y != -1))
+        exporter.WritePairTag(wxT("pos"), x, y, level);
+    const wxString title = element->GetPropertyString(wxT("Title"));
+    if (title.empty())
+        return;
+    exporter.WriteTextTag(wxT("title"), title, level);
+    if (centre && element->GetPropertyBool(wxT("Centre")))
+        exporter.WriteIntTag(wxT("centered"), 1, level);
+}

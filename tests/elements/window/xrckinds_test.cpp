@@ -1,0 +1,192 @@
+// Element kinds in XRC resources: every window kind of the program writes an
+// object that the toolkit's resource loader makes into the kind's window, and
+// a kind the resource writer has never heard of is written from its own
+// answers alone.
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/xrc/xmlres.h>
+
+#include "codegen/xrcexporter.h"
+#include "elements/window/controlproxy.h"
+#include "support/designproject.h"
+#include "support/logcapture.h"
+#include "support/testsupport.h"
+
+using namespace fwtest;
+
+namespace
+{
+// A book kind that no part of the writer names: its pages' wrappers come
+// from its answer alone.
+class wbXrcTestBookProxy : public wbControlProxy
+{
+public:
+    wbXrcTestBookProxy() = default;
+    wbXrcTestBookProxy(const wbXrcTestBookProxy& other) : wbControlProxy(other) {}
+    wbProxy* Clone() const override { return new wbXrcTestBookProxy(*this); }
+    wxString GetWxClassName() override { return wxT("wxNotebook"); }
+    void DefineProperties(wbProxy* parent) override
+    {
+        AddIdentifierProperties(wxT("ID_BOOK"), -1, wxT("wxNotebook"), wxEmptyString, 0xfff);
+        DefineLayoutProperties(parent);
+    }
+    int WriteXRCTags(wbXRCExporter&, int&) override { return 0; }
+    wxString GetXRCPageClassName(bool& depth) override
+    {
+        depth = false;
+        return wxT("notebookpage");
+    }
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbXrcTestBookProxy);
+};
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbXrcTestBookProxy, wbControlProxy);
+
+class XrcKindsTest : public DesignProjectTest
+{
+protected:
+    void SetUp() override
+    {
+        DesignProjectTest::SetUp();
+        AddTopLevel(MakeProject(), wxT("KindsDialog"));
+        Root()->SetPropertyString(wxT("Id name"), wxT("ID_KINDS"));
+        m_sizer = AddElement(Root(), wxT("wbBoxSizerProxy"));
+    }
+
+    wbProxy* Add(wbProxy* parent, const wxString& className, const wxString& idName)
+    {
+        wbProxy* element = AddElement(parent, className);
+        if (element)
+            element->SetPropertyString(wxT("Id name"), idName);
+        return element;
+    }
+
+    // The design written as a resource file that xmllint accepts, with no
+    // question asked on the way.
+    wxString ExportChecked()
+    {
+        ScriptedAnswerer answers({}, wxOK);
+        wbXRCExporter exporter;
+        wxString text;
+        EXPECT_TRUE(exporter.ExportToString(m_top, wxT("UTF-8"), text));
+        EXPECT_TRUE(answers.Asked().empty()) << answers.Asked()[0].message;
+        const wxString path = m_dir.File(wxT("kinds.xrc"));
+        WriteBytes(path, std::string(text.utf8_str()));
+        RunResult lint = RunCommand("xmllint --noout " + ShellQuote(std::string(path.utf8_str())));
+        EXPECT_EQ(lint.exitCode, 0) << lint.output << "\n" << text;
+        return path;
+    }
+
+    wbProxy* m_sizer = nullptr;
+};
+
+// The dialog of a resource file, loaded as the generated class loads it.
+struct LoadedKinds
+{
+    explicit LoadedKinds(const wxString& path)
+    {
+        resource.InitAllHandlers();
+        loaded = resource.Load(path) && resource.LoadDialog(&dialog, nullptr, wxT("ID_KINDS"));
+    }
+    ~LoadedKinds()
+    {
+        if (dialog.GetHandle())
+            dialog.Destroy();
+    }
+    wxWindow* Find(const wxString& name) { return dialog.FindWindow(wxXmlResource::GetXRCID(name)); }
+
+    LogCapture log;
+    wxXmlResource resource{0};
+    wxDialog dialog;
+    bool loaded = false;
+};
+}  // namespace
+
+TEST_F(XrcKindsTest, EveryWindowKindLoadsAsItsToolkitWindow)
+{
+    struct Kind
+    {
+        const wxChar* element;
+        // The toolkit class of the loaded window.
+        const wxChar* window;
+    } kinds[] = {
+        {wxT("wbButtonProxy"), wxT("wxButton")},
+        {wxT("wbBitmapButtonProxy"), wxT("wxBitmapButton")},
+        {wxT("wbCheckBoxProxy"), wxT("wxCheckBox")},
+        {wxT("wbToggleButtonProxy"), wxT("wxToggleButton")},
+        {wxT("wbChoiceProxy"), wxT("wxChoice")},
+        {wxT("wbComboBoxProxy"), wxT("wxComboBox")},
+        {wxT("wbListBoxProxy"), wxT("wxListBox")},
+        {wxT("wbCheckListBoxProxy"), wxT("wxCheckListBox")},
+        {wxT("wbStaticTextProxy"), wxT("wxStaticText")},
+        {wxT("wbPanelProxy"), wxT("wxPanel")},
+        {wxT("wbScrolledWindowProxy"), wxT("wxScrolledWindow")},
+        {wxT("wbSplitterWindowProxy"), wxT("wxSplitterWindow")},
+        {wxT("wbHtmlWindowProxy"), wxT("wxHtmlWindow")},
+        {wxT("wbGridProxy"), wxT("wxGrid")},
+    };
+    for (const Kind& kind : kinds)
+        Add(m_sizer, kind.element, wxString(wxT("ID_")) + kind.element);
+    // The loader wants a window in a splitter.
+    Add(Find(wxT("ID_wbSplitterWindowProxy")), wxT("wbPanelProxy"), wxT("ID_SPLIT_PANE"));
+    // Each sizer kind holds one text, in its own kind of sizer item.
+    for (const wxChar* sizer : {wxT("wbStaticBoxSizerProxy"), wxT("wbGridSizerProxy"), wxT("wbFlexGridSizerProxy"),
+                                wxT("wbGridBagSizerProxy")})
+        Add(AddElement(m_sizer, sizer), wxT("wbStaticTextProxy"), wxString(wxT("ID_IN_")) + sizer);
+    Add(AddElement(m_sizer, wxT("wbStdDialogButtonSizerProxy")), wxT("wbButtonProxy"), wxT("wxID_OK"));
+    AddElement(m_sizer, wxT("wbSpacerProxy"));
+
+    const wxString path = ExportChecked();
+    LoadedKinds loaded(path);
+    ASSERT_TRUE(loaded.loaded) << loaded.log.Dump();
+    EXPECT_TRUE(loaded.log.Messages(wxLOG_Error).empty()) << loaded.log.Dump();
+    for (const Kind& kind : kinds)
+    {
+        wxWindow* window = loaded.Find(wxString(wxT("ID_")) + kind.element);
+        ASSERT_NE(window, nullptr) << kind.element;
+        EXPECT_TRUE(window->IsKindOf(wxClassInfo::FindClass(kind.window)))
+            << kind.element << " loaded as " << window->GetClassInfo()->GetClassName();
+    }
+    for (const wxChar* sizer : {wxT("wbStaticBoxSizerProxy"), wxT("wbGridSizerProxy"), wxT("wbFlexGridSizerProxy"),
+                                wxT("wbGridBagSizerProxy")})
+    {
+        wxWindow* text = loaded.Find(wxString(wxT("ID_IN_")) + sizer);
+        ASSERT_NE(text, nullptr) << sizer;
+        EXPECT_NE(text->GetContainingSizer(), loaded.dialog.GetSizer()) << sizer;
+    }
+    auto* ok = wxDynamicCast(loaded.Find(wxT("wxID_OK")), wxButton);
+    ASSERT_NE(ok, nullptr);
+    auto* buttons = wxDynamicCast(ok->GetContainingSizer(), wxStdDialogButtonSizer);
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(buttons->GetAffirmativeButton(), ok);
+}
+
+TEST_F(XrcKindsTest, AKindTheWriterDoesNotKnowWritesFromItsOwnAnswers)
+{
+    wbProxy* book = Add(m_sizer, wxT("wbXrcTestBookProxy"), wxT("ID_BOOK"));
+    const wxChar* const labels[] = {wxT("First _page"), wxT("Second <last>")};
+    for (size_t i = 0; i < 2; ++i)
+    {
+        wbProxy* page = Add(book, wxT("wbPanelProxy"), wxString::Format(wxT("ID_PAGE_%zu"), i));
+        page->GetProperties().AddProperty(new wbProperty(wxEmptyString, wxVariant(labels[i], wxT("Tab label"))));
+    }
+
+    const wxString path = ExportChecked();
+    LoadedKinds loaded(path);
+    ASSERT_TRUE(loaded.loaded) << loaded.log.Dump();
+    EXPECT_TRUE(loaded.log.Messages(wxLOG_Error).empty()) << loaded.log.Dump();
+    auto* notebook = wxDynamicCast(loaded.Find(wxT("ID_BOOK")), wxNotebook);
+    ASSERT_NE(notebook, nullptr);
+    ASSERT_EQ(notebook->GetPageCount(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+    {
+        EXPECT_EQ(notebook->GetPageText(i), labels[i]);
+        EXPECT_EQ(notebook->GetPage(i), loaded.Find(wxString::Format(wxT("ID_PAGE_%zu"), i)));
+    }
+}

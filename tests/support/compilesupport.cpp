@@ -1,0 +1,263 @@
+// Compiling and running generated C++ against the installed toolkit, the
+// slowest move of the tests; made cheaper in three ways:
+// - the toolkit's main header, which nearly every source starts with, is
+//   precompiled once into the build tree and shared by every test program
+//   and run (keyed by the compiler, the flags and the toolkit's version);
+// - each source compiles on its own, all at once, through the compiler
+//   cache when there is one, so that a test run again finds its objects;
+// - one link step, with the faster linker when there is one; nothing is
+//   optimised.
+#include "testsupport.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include <cstdio>
+#include <functional>
+#include <sstream>
+#include <unistd.h>
+
+namespace fwtest
+{
+namespace
+{
+const std::string& WxFlags(const char* what)
+{
+    static std::string cxx, libs;
+    std::string& cached = std::string(what) == "--cxxflags" ? cxx : libs;
+    if (cached.empty())
+    {
+        RunResult r = RunCommand(std::string("wx-config ") + what + " std,aui,html,xrc,richtext,"
+                                 "propgrid,stc,media,webview,gl,adv,net,xml");
+        cached = r.output;
+        while (!cached.empty() && (cached.back() == '\n' || cached.back() == '\r'))
+            cached.pop_back();
+    }
+    return cached;
+}
+
+std::string Trimmed(std::string text)
+{
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+        text.pop_back();
+    return text;
+}
+
+// The compiler and the flags every source compiles with; a precompiled
+// header serves only sources compiled with the same.
+const std::string& Compiler()
+{
+    static const std::string compiler = "g++";
+    return compiler;
+}
+
+std::string CompileFlags()
+{
+    return "-std=c++17 -O0 -w " + WxFlags("--cxxflags");
+}
+
+// The compiler cache, when installed, told to trust the precompiled header
+// and the sources just written, and to name the sources' folder relatively:
+// every run writes them to a new one.
+const std::string& CompilerLauncher()
+{
+    static const std::string launcher =
+        RunCommand("command -v ccache").exitCode == 0
+            ? std::string("CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "
+                          "CCACHE_BASEDIR=\"$PWD\" ccache ")
+            : std::string();
+    return launcher;
+}
+
+// The linker option: gold links the toolkit's many libraries in a third of
+// the time the default linker takes.
+const std::string& LinkerOption()
+{
+    static const std::string option = RunCommand("command -v ld.gold").exitCode == 0 ? " -fuse-ld=gold" : "";
+    return option;
+}
+
+const char kPrecompiledText[] = "#include <wx/wx.h>\n";
+
+// Builds the shared precompiled header unless an earlier run did; answers
+// the header to include, or nothing when it could not be built. Test
+// programs run in parallel: each builds under a name of its own and renames
+// the result into place, so no one ever reads half a file.
+std::string BuildPrecompiledHeader()
+{
+    const std::string key = RunCommand(Compiler() + " --version").output + CompileFlags() +
+                            RunCommand("wx-config --version-full").output + kPrecompiledText;
+    char hash[32];
+    std::snprintf(hash, sizeof hash, "%016zx", std::hash<std::string>{}(key));
+    const wxString folder = BinaryDir() + wxT("/testpch/") + hash;
+    const std::string header = (folder + wxT("/wxpch.h")).ToStdString();
+    const std::string compiled = header + ".gch";
+    if (wxFileExists(compiled) && wxFileExists(header))
+        return header;
+    if (!wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+        return std::string();
+    const std::string mine = "." + std::to_string(getpid());
+    if (!WriteBytes(header + mine, kPrecompiledText) || !wxRenameFile(header + mine, header, true))
+        return std::string();
+    RunResult built = RunCommand(Compiler() + " " + CompileFlags() + " -x c++-header " + ShellQuote(header) +
+                                 " -o " + ShellQuote(compiled + mine));
+    if (built.exitCode != 0 || !wxRenameFile(compiled + mine, compiled, true))
+    {
+        wxRemoveFile(compiled + mine);
+        return std::string();
+    }
+    return header;
+}
+
+const std::string& PrecompiledHeader()
+{
+    static const std::string header = BuildPrecompiledHeader();
+    return header;
+}
+
+bool IsSource(const SourceFile& file)
+{
+    return file.name.size() > 4 && file.name.compare(file.name.size() - 4, 4, ".cpp") == 0;
+}
+
+const SourceFile* FindFile(const std::vector<SourceFile>& files, const std::string& name)
+{
+    for (const SourceFile& f : files)
+        if (f.name == name)
+            return &f;
+    return nullptr;
+}
+
+// Whether a file takes the toolkit's main header before anything else: its
+// first directive (after comments, an include guard or "#pragma once")
+// includes it, or includes one of the given files that does. Only such
+// files are compiled with the precompiled header, so it can neither hide a
+// missing include nor come before a definition meant to precede it.
+bool StartsWithToolkitHeader(const std::vector<SourceFile>& files, const SourceFile& file, int depth = 0)
+{
+    std::istringstream lines(file.contents);
+    std::string line;
+    bool inComment = false;
+    std::string guard;
+    while (std::getline(lines, line))
+    {
+        size_t start = line.find_first_not_of(" \t\r");
+        if (start == std::string::npos)
+            continue;
+        line = Trimmed(line.substr(start));
+        if (inComment)
+        {
+            inComment = line.find("*/") == std::string::npos;
+            continue;
+        }
+        if (line.compare(0, 2, "//") == 0)
+            continue;
+        if (line.compare(0, 2, "/*") == 0)
+        {
+            inComment = line.find("*/") == std::string::npos;
+            continue;
+        }
+        if (line == "#pragma once")
+            continue;
+        if (guard.empty() && line.compare(0, 8, "#ifndef ") == 0)
+        {
+            guard = Trimmed(line.substr(8));
+            continue;
+        }
+        if (!guard.empty() && line == "#define " + guard)
+            continue;
+        if (line == "#include <wx/wx.h>" || line == "#include \"wx/wx.h\"")
+            return true;
+        // The generated sources' start: this header includes the main one
+        // unless the build precompiles it.
+        if (line == "#include \"wx/wxprec.h\"" || line == "#include <wx/wxprec.h>")
+            return file.contents.find("#include \"wx/wx.h\"") != std::string::npos ||
+                   file.contents.find("#include <wx/wx.h>") != std::string::npos;
+        if (depth < 4 && line.compare(0, 10, "#include \"") == 0 && line.back() == '"')
+        {
+            const SourceFile* local = FindFile(files, line.substr(10, line.size() - 11));
+            return local && StartsWithToolkitHeader(files, *local, depth + 1);
+        }
+        return false;
+    }
+    return false;
+}
+
+// The command lines that compile every source of the folder to an object,
+// all at once, and then, when asked to, link them into "prog"; the
+// compilers' messages come out in the order of the files.
+std::string BuildCommand(const TempDir& dir, const std::vector<SourceFile>& files, const std::string& extraFlags,
+                         bool link)
+{
+    std::string cmd = "cd " + ShellQuote(dir.Path().ToStdString()) + " && failed=0";
+    std::string waits, logs, objects;
+    int n = 0;
+    for (const SourceFile& f : files)
+    {
+        if (!IsSource(f))
+            continue;
+        const std::string object = "obj" + std::to_string(n) + ".o";
+        const std::string log = "obj" + std::to_string(n) + ".log";
+        std::string flags = CompileFlags() + " " + extraFlags;
+        const std::string& header = PrecompiledHeader();
+        // A header the caller puts first comes before the precompiled one,
+        // which must be the first thing a source reads.
+        if (!header.empty() && extraFlags.find("-include") == std::string::npos &&
+            StartsWithToolkitHeader(files, f))
+            flags += " -fpch-preprocess -include " + ShellQuote(header);
+        cmd += " && { " + CompilerLauncher() + Compiler() + " " + flags + " -c " + ShellQuote(f.name) + " -o " +
+               object + " >" + log + " 2>&1 & } && pid" + std::to_string(n) + "=$!";
+        waits += "; wait $pid" + std::to_string(n) + " || failed=1";
+        logs += " " + log;
+        objects += " " + object;
+        ++n;
+    }
+    cmd += waits + "; cat" + logs + " </dev/null";
+    if (link)
+        cmd += "; [ $failed = 0 ] && " + Compiler() + LinkerOption() + " -o prog" + objects + " " + WxFlags("--libs");
+    else
+        cmd += "; [ $failed = 0 ]";
+    return cmd;
+}
+
+bool WriteSources(const TempDir& dir, const std::vector<SourceFile>& files)
+{
+    for (const SourceFile& f : files)
+    {
+        wxFileName fn(dir.File(wxString::FromUTF8(f.name)));
+        wxFileName::Mkdir(fn.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        if (!WriteBytes(fn.GetFullPath(), f.contents))
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
+CompileRunResult CompileAndRun(const std::vector<SourceFile>& files, const std::string& arguments,
+                               const std::string& extraFlags)
+{
+    CompileRunResult result;
+    TempDir dir;
+    if (!WriteSources(dir, files))
+    {
+        result.compile.output = "could not write the sources";
+        return result;
+    }
+    result.compile = RunCommand(BuildCommand(dir, files, extraFlags, true));
+    if (result.compile.exitCode == 0)
+        // A program that stops in an assertion dialog or a modal loop would
+        // wait for a user: it is ended instead (exit code 124).
+        result.run = RunCommand("cd " + ShellQuote(dir.Path().ToStdString()) + " && timeout 120 ./prog " +
+                                arguments);
+    return result;
+}
+
+RunResult CompileOnly(const std::vector<SourceFile>& files, const std::string& extraFlags)
+{
+    TempDir dir;
+    if (!WriteSources(dir, files))
+        return RunResult{-1, "could not write the sources"};
+    return RunCommand(BuildCommand(dir, files, extraFlags, false));
+}
+
+}  // namespace fwtest

@@ -1,0 +1,136 @@
+// Element classes are made by the name a project file stores: every class
+// the source defines is registered, every kind of the catalogue makes its
+// class, and every registered name makes exactly its class.
+#include <gtest/gtest.h>
+
+#include <wx/dir.h>
+#include <wx/regex.h>
+
+#include <memory>
+#include <set>
+
+#include "model/elementregistry.h"
+#include "model/modelservices.h"
+#include "model/proxy.h"
+#include "support/testsupport.h"
+#include "toolkit/elementdescriptions.h"
+#include "toolkit/toolkit.h"
+
+namespace
+{
+// The element classes the source defines as makeable by name: every
+// dynamic class under elements/.
+std::set<wxString> ElementClassesInSource()
+{
+    std::set<wxString> names;
+    wxArrayString files;
+    wxDir::GetAllFiles(fwtest::SourceDir() + wxT("/elements"), &files, wxT("*.cpp"));
+    wxRegEx implement(wxT("wxIMPLEMENT_DYNAMIC_CLASS\\(\\s*([A-Za-z0-9_]+)\\s*,"));
+    for (const wxString& file : files)
+    {
+        wxString text = wxString::FromUTF8(fwtest::ReadBytes(file));
+        while (implement.Matches(text))
+        {
+            size_t start = 0, length = 0;
+            implement.GetMatch(&start, &length, 0);
+            names.insert(implement.GetMatch(text, 1));
+            text = text.Mid(start + length);
+        }
+    }
+    return names;
+}
+
+std::unique_ptr<wbProxy> Made(const wxString& className)
+{
+    return std::unique_ptr<wbProxy>(wbCreateElement(className));
+}
+}  // namespace
+
+TEST(ElementRegistry, EveryElementClassOfTheSourceIsRegistered)
+{
+    const std::set<wxString> defined = ElementClassesInSource();
+    // The scan itself works: a few classes every build has.
+    for (const char* known : {"wbDialogProxy", "wbButtonProxy", "wbBoxSizerProxy"})
+        EXPECT_EQ(defined.count(known), 1u) << known;
+    for (const wxString& name : defined)
+        EXPECT_TRUE(wbIsElementClassRegistered(name)) << name << " is defined but not registered";
+}
+
+TEST(ElementRegistry, EveryRegisteredNameMakesExactlyItsClass)
+{
+    const wxArrayString names = wbGetRegisteredElementClasses();
+    ASSERT_FALSE(names.empty());
+    for (const wxString& name : names)
+    {
+        std::unique_ptr<wbProxy> element = Made(name);
+        ASSERT_NE(element, nullptr) << name;
+        EXPECT_EQ(wxString(element->GetClassInfo()->GetClassName()), name);
+        // The copy is of the same class, as the clipboard and undo need.
+        std::unique_ptr<wbProxy> copy(element->Clone());
+        EXPECT_EQ(copy->GetClassInfo(), element->GetClassInfo()) << name;
+    }
+}
+
+TEST(ElementRegistry, UnknownAndAbstractNamesMakeNothing)
+{
+    for (const char* name : {"", "wbNoSuchProxy", "wbSizerProxy", "wbProxy", "wxButton", "wbDialogDocument"})
+    {
+        EXPECT_FALSE(wbIsElementClassRegistered(name)) << name;
+        EXPECT_EQ(Made(name), nullptr) << name;
+    }
+}
+
+TEST(ElementRegistry, RegisteringAgainChangesNothing)
+{
+    const wxArrayString before = wbGetRegisteredElementClasses();
+    wbRegisterElementClass(wxT("wbNoSuchProxy"), nullptr);
+    wbRegisterElementClass(wxEmptyString, []() -> wbProxy* { return nullptr; });
+    EXPECT_EQ(wbGetRegisteredElementClasses(), before);
+}
+
+namespace
+{
+// Documents stand for their element and nothing else.
+class DocumentElements : public wbModelServices
+{
+public:
+    DocumentElements() { wbSetModelServices(this); }
+    ~DocumentElements() override { wbSetModelServices(nullptr); }
+    wbProxy* GetDocumentElement(pmDocument* document) override { return reinterpret_cast<wbProxy*>(document); }
+};
+}  // namespace
+
+TEST(ElementRegistry, EveryKindOfTheCatalogueMakesItsRegisteredClass)
+{
+    DocumentElements services;
+    wbElementDescriptions catalogue;
+    ASSERT_TRUE(catalogue.LoadStandardToolkit());
+    const std::set<wxString> defined = ElementClassesInSource();
+    const std::vector<wbKindClassNames> kinds = wbStandardToolkit::GetKindClasses();
+    ASSERT_FALSE(kinds.empty());
+    std::set<int> made;
+    for (const wbKindClassNames& kind : kinds)
+    {
+        SCOPED_TRACE(kind.id);
+        for (const wxString& name : {kind.className, kind.alternativeClass})
+            if (defined.count(name))
+                EXPECT_TRUE(wbIsElementClassRegistered(name)) << name << " is defined but not registered";
+        if (!wbIsElementClassRegistered(kind.className))
+            continue;
+        if (kind.needsToolbar)
+        {
+            // No toolbar element yet to put it in: made by its name.
+            EXPECT_TRUE(Made(kind.className)->IsExactlyClass(kind.className));
+            continue;
+        }
+        wbProxy* element = nullptr;
+        ASSERT_TRUE(catalogue.CreateElement(wbSTANDARD_TOOLKIT_NAME, kind.id, nullptr, element));
+        std::unique_ptr<wbProxy> owned(element);
+        ASSERT_NE(element, nullptr);
+        EXPECT_TRUE(element->IsExactlyClass(kind.className)) << element->GetClassInfo()->GetClassName();
+        made.insert(kind.id);
+    }
+    // A button, a panel and sizers are made at the least.
+    for (int id : {1300, 1322, 1359, 1360, 1366})
+        EXPECT_EQ(made.count(id), 1u) << id;
+}
