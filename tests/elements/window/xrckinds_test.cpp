@@ -13,7 +13,8 @@
 
 #include "codegen/xrcexporter.h"
 #include "elements/window/controlproxy.h"
-#include "support/designproject.h"
+#include "model/elementregistry.h"
+#include "support/designfixture.h"
 #include "support/logcapture.h"
 #include "support/testsupport.h"
 
@@ -47,6 +48,7 @@ private:
 };
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbXrcTestBookProxy, wbControlProxy);
+[[maybe_unused]] const bool registered = (wbRegisterElementClass<wbXrcTestBookProxy>(), true);
 
 class XrcKindsTest : public DesignProjectTest
 {
