@@ -23,8 +23,10 @@ endfunction()
 # Links a program with a library and everything below it. Element kinds and
 # document classes register themselves from static initialisers, so each
 # project library goes in whole: the linker must not drop an object file just
-# because nothing names it.
+# because nothing names it. With PARTS the libraries are linked as plain
+# archives, for programs that create no element by its class name.
 function(fw_link_project target lib)
+  cmake_parse_arguments(PARSE_ARGV 2 _fw "PARTS" "" "")
   set(_libs ${lib})
   set(_seen "")
   while(_libs)
@@ -54,7 +56,7 @@ function(fw_link_project target lib)
   endforeach()
   target_precompile_headers(${target} REUSE_FROM fwpch)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
-  if(_whole)
+  if(_whole AND NOT _fw_PARTS)
     set(_files "")
     foreach(_l IN LISTS _whole)
       list(APPEND _files "$<TARGET_FILE:${_l}>")

@@ -8,7 +8,7 @@
 #include <wx/log.h>
 
 #include "base/ui/messages.h"
-#include "codegen/sourcefile.h"
+#include "model/sourcefile.h"
 #include "framework/doctemplate.h"
 #include "framework/document.h"
 #include "framework/project.h"

@@ -8,7 +8,7 @@
 
 #include "base/files/textfile.h"
 #include "base/text/markup.h"
-#include "codegen/sourcefile.h"
+#include "model/sourcefile.h"
 #include "framework/document.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"

@@ -14,6 +14,7 @@
 #include "base/text/markup.h"
 #include "base/text/numbertext.h"
 #include "base/ui/messages.h"
+#include "codegen/stringliteral.h"
 #include "elements/window/windowproxy.h"
 #include "model/dialogdocument.h"
 #include "model/modelservices.h"
@@ -30,7 +31,7 @@ struct TagContext
     const wbXRCSettings& settings;
 
     wxString String(const wxChar* name) const { return element->GetPropertyString(name); }
-    wxString Display(const wxChar* name) const { return element->GetDisplayString(String(name)); }
+    wxString Display(const wxChar* name) const { return wbStringLiteral::GetDisplayString(String(name)); }
     long Long(const wxChar* name) const { return element->GetPropertyLong(name); }
     bool Bool(const wxChar* name) const { return element->GetPropertyBool(name); }
 

@@ -20,6 +20,7 @@
 #include "base/text/fonttext.h"
 #include "base/text/markup.h"
 #include "base/text/numbertext.h"
+#include "codegen/stringliteral.h"
 #include "framework/document.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
@@ -587,7 +588,7 @@ void wbXRCExporter::WritePageWrapper(wbProxy* element, const wxString& pageClass
     WriteRaw(ObjectLine(platform, pageClass, wxEmptyString), level);
     level += 2;
     WriteRaw(Tag(wxT("label"),
-                 EscapeXRCLabel(element->GetDisplayString(element->GetPropertyString(wxT("Tab label"))))),
+                 EscapeXRCLabel(wbStringLiteral::GetDisplayString(element->GetPropertyString(wxT("Tab label"))))),
              level);
     const wxString icon = element->GetPropertyString(wxT("Tab icon"));
     if (!icon.empty())
@@ -667,7 +668,7 @@ int wbXRCExporter::WriteChildElement(wbProxy* element, wxOutputStream& stream, i
         WriteRaw(ObjectLine(platform, element->GetWxClassName(), element->GetPropertyString(wxT("Id name"))), level);
         level += 2;
         ++open;
-        WriteRaw(Tag(wxT("label"), EscapeXRCLabel(element->GetDisplayString(element->GetPropertyString(wxT("Label"))))),
+        WriteRaw(Tag(wxT("label"), EscapeXRCLabel(wbStringLiteral::GetDisplayString(element->GetPropertyString(wxT("Label"))))),
                  level);
         const wxString help = element->GetPropertyString(wxT("Help text"));
         if (!help.empty())
@@ -685,7 +686,7 @@ int wbXRCExporter::WriteChildElement(wbProxy* element, wxOutputStream& stream, i
         WriteRaw(ObjectLine(platform, element->GetWxClassName(), name), level);
         level += 2;
         ++open;
-        const wxString label = element->GetDisplayString(element->GetPropertyString(wxT("Label")));
+        const wxString label = wbStringLiteral::GetDisplayString(element->GetPropertyString(wxT("Label")));
         if (!label.empty())
             WriteRaw(Tag(wxT("label"), EscapeXRCLabel(label)), level);
         const wxString kind = element->GetPropertyString(wxT("Kind"));
@@ -845,7 +846,7 @@ void wbXRCExporter::WriteSizerTagsOf(wbProxy* element, wxOutputStream& stream, i
     else if (element->IsExactlyClass(wxT("wbStaticBoxSizerProxy")))
     {
         WriteRaw(Tag(wxT("orient"), orient), level);
-        WriteRaw(Tag(wxT("label"), EscapeXRCLabel(element->GetDisplayString(element->GetPropertyString(wxT("Label"))))),
+        WriteRaw(Tag(wxT("label"), EscapeXRCLabel(wbStringLiteral::GetDisplayString(element->GetPropertyString(wxT("Label"))))),
                  level);
         WriteFontOf(element, level, wxT("Font"), wxT("font"));
         if (element->GetPropertyBool(wxT("Hidden")))
@@ -1059,7 +1060,7 @@ void wbXRCExporter::WriteItemList(wbProxy* element, const wxArrayString& items, 
         return;
     WriteRaw(wxT("<") + tag + wxT(">"), level);
     for (const wxString& item : items)
-        WriteRaw(Tag(wxT("item"), EscapeXRCValue(element->GetDisplayString(item))), level + 2);
+        WriteRaw(Tag(wxT("item"), EscapeXRCValue(wbStringLiteral::GetDisplayString(item))), level + 2);
     WriteRaw(wxT("</") + tag + wxT(">"), level);
 }
 

@@ -5,7 +5,7 @@
 #include <wx/intl.h>
 
 #include "base/ui/messages.h"
-#include "codegen/sourcefile.h"
+#include "model/sourcefile.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"

@@ -12,7 +12,9 @@
 
 #include "base/text/markup.h"
 #include "codegen/classcode.h"
+#include "codegen/elementcode.h"
 #include "codegen/layoutcode.h"
+#include "codegen/stringliteral.h"
 #include "elements/containers/standalonedialogproxy.h"
 #include "elements/containers/testrundialog.h"
 #include "codegen/proxycodesupport.h"
@@ -608,7 +610,7 @@ void wbDialogProxy::GenerateCreateBody(wxString& body, int flags)
     if (HasMultipleSplitterWindows())
     {
         body += wxT("\n");
-        GenerateSashPositionCode(body, flags);
+        wbGenerateSashPositionCode(this, body, flags);
     }
 }
 
@@ -766,20 +768,20 @@ wxString wbDialogProxy::GenerateSymbolDefinitions(int)
         style = wxT("0");
     wxString text;
     text += wxT("#define ") + s + wxT("_STYLE ") + style + wxT("\n");
-    text += wxT("#define ") + s + wxT("_TITLE ") + GenerateStringLiteral(GetPropertyString(wxT("Title"))) + wxT("\n");
+    text += wxT("#define ") + s + wxT("_TITLE ") + wbGenerateStringLiteral(this, GetPropertyString(wxT("Title"))) + wxT("\n");
     text += wxT("#define ") + s + wxT("_IDNAME ") + GetPropertyString(wxT("Id name")) + wxT("\n");
     text += wxT("#define ") + s + wxT("_SIZE ") +
-            GenerateSizeCode(wxEmptyString) +
+            wbGenerateSizeCode(this, wxEmptyString) +
             wxT("\n");
     text += wxT("#define ") + s + wxT("_POSITION ") +
-            GeneratePositionCode(wxEmptyString) +
+            wbGeneratePositionCode(this, wxEmptyString) +
             wxT("\n");
     return text;
 }
 
 wxString wbDialogProxy::GetDescription()
 {
-    wxString text = wxT("'") + GetDisplayString(GetPropertyString(wxT("Title"))) + wxT("'");
+    wxString text = wxT("'") + wbStringLiteral::GetDisplayString(GetPropertyString(wxT("Title"))) + wxT("'");
     wxString idName = GetPropertyString(wxT("Id name"));
     if (!idName.empty())
         text += wxT(" (") + idName + wxT(")");

@@ -3,6 +3,7 @@
 #include <wx/grid.h>
 #include <wx/intl.h>
 
+#include "codegen/elementcode.h"
 #include "codegen/treecollectors.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/identifiers.h"
@@ -173,7 +174,7 @@ wxString wbGridProxy::GenerateCreationCode(int flags)
     const wxString parent = GetParentWindowCode();
     const wxString variable = GetVariableName();
     const wxString arguments = parent + wxT(", ") + ContainerIdCode(this, flags) + wxT(", ") +
-                               GeneratePositionCode(parent) + wxT(", ") + GenerateSizeCode(parent) + wxT(", ") +
+                               wbGeneratePositionCode(this, parent) + wxT(", ") + wbGenerateSizeCode(this, parent) + wxT(", ") +
                                GenerateStyleCode(this);
     wxString code = GenerateCreationStatement(variable, GetPropertyString(wxT("Class")), arguments, nullptr,
                                               !UsesOneStepConstruction());

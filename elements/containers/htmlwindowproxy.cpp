@@ -5,6 +5,7 @@
 #include <wx/log.h>
 
 #include "base/text/markup.h"
+#include "codegen/elementcode.h"
 #include "elements/controls/controlhelpers.h"
 #include "codegen/proxycodesupport.h"
 #include "model/eventhandlers.h"
@@ -149,9 +150,9 @@ wxString wbHtmlWindowProxy::GenerateCreationCode(int flags)
     const wxString parent = GetParentWindowCode();
     const wxString variable = GetVariableName();
     const wxString identifier =
-        (flags & wbGEN_XRC) ? GetXRCIdExpression(GetPropertyString(wxT("Id name"))) : GetIdNameCode(wxEmptyString, flags);
-    const wxString arguments = parent + wxT(", ") + identifier + wxT(", ") + GeneratePositionCode(parent) +
-                               wxT(", ") + GenerateSizeCode(parent) + wxT(", ") + GenerateStyleCode(this);
+        (flags & wbGEN_XRC) ? GetXRCIdExpression(GetPropertyString(wxT("Id name"))) : wbGetIdNameCode(this, wxEmptyString, flags);
+    const wxString arguments = parent + wxT(", ") + identifier + wxT(", ") + wbGeneratePositionCode(this, parent) +
+                               wxT(", ") + wbGenerateSizeCode(this, parent) + wxT(", ") + GenerateStyleCode(this);
     wxString code = GenerateCreationStatement(variable, GetPropertyString(wxT("Class")), arguments, nullptr, true);
     const wxString url = GetPropertyString(wxT("URL"));
     const wxString address = url.empty() ? wxString() : GetPageURL(url);
@@ -159,9 +160,9 @@ wxString wbHtmlWindowProxy::GenerateCreationCode(int flags)
     // The address is code's data, not the user's text: it is quoted and
     // escaped like every string, but never translated.
     if (!address.empty())
-        code += wxT("\t") + variable + wxT("->LoadPage(") + GenerateStringLiteral(address, true) + wxT(");\n");
+        code += wxT("\t") + variable + wxT("->LoadPage(") + wbGenerateStringLiteral(this, address, true) + wxT(");\n");
     else if (!page.empty())
-        code += wxT("\t") + variable + wxT("->SetPage(") + GenerateStringLiteral(page) + wxT(");\n");
+        code += wxT("\t") + variable + wxT("->SetPage(") + wbGenerateStringLiteral(this, page) + wxT(");\n");
     code += GenerateHelpTextCode(false, false);
     code += GenerateFontColourCode(variable);
     code += GenerateHiddenEnabledCode(variable);

@@ -1,6 +1,7 @@
 #include "elements/containers/panelfamily.h"
 
 #include "base/text/markup.h"
+#include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "model/property.h"
 
@@ -10,7 +11,7 @@ wxString ContainerIdCode(wbProxy* element, int flags)
 {
     if (flags & wbGEN_XRC)
         return GetXRCIdExpression(element->GetPropertyString(wxT("Id name")));
-    return element->GetIdNameCode();
+    return wbGetIdNameCode(element);
 }
 
 wxString DialogUnitLengthX(const wxString& parent, long value, bool dialogUnits)

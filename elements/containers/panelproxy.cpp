@@ -4,6 +4,7 @@
 #include <wx/panel.h>
 
 #include "base/text/markup.h"
+#include "codegen/elementcode.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
 
@@ -144,7 +145,7 @@ int wbPanelProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previ
 wxString wbPanelProxy::GenerateCreationSizeCode(const wxString& parentExpression)
 {
     if (!IsKindOfClass(wxT("wbScrolledWindowProxy")))
-        return GenerateSizeCode(parentExpression);
+        return wbGenerateSizeCode(this, parentExpression);
     const wxString target = GetTargetWxVersion();
     const bool fit = GetPropertyBool(wxT("Fit to content"));
     if (IsAnyVersion(target) || !IsVersionAtLeast(target, wxT("2.8.0")))
@@ -152,21 +153,21 @@ wxString wbPanelProxy::GenerateCreationSizeCode(const wxString& parentExpression
         switch (OlderScrolledSize(this))
         {
         case ScrolledSize::DefaultWidth:
-            return GenerateSizeCode(parentExpression, true, false);
+            return wbGenerateSizeCode(this, parentExpression, true, false);
         case ScrolledSize::DefaultHeight:
-            return GenerateSizeCode(parentExpression, false, true);
+            return wbGenerateSizeCode(this, parentExpression, false, true);
         case ScrolledSize::Default:
             return wxT("wxDefaultSize");
         case ScrolledSize::Plain:
             break;
         }
-        return GenerateSizeCode(parentExpression);
+        return wbGenerateSizeCode(this, parentExpression);
     }
     // A scrolled window that does not fit its content gets its size as a
     // minimum size after the children.
     if (GetChildCount() > 0 && !fit)
         return wxT("wxDefaultSize");
-    return GenerateSizeCode(parentExpression);
+    return wbGenerateSizeCode(this, parentExpression);
 }
 
 wxString wbPanelProxy::GenerateCreationCode(int flags)
@@ -180,8 +181,8 @@ wxString wbPanelProxy::GenerateCreationCode(int flags)
     const wxString variable = GetVariableName();
     const wxString target = GetTargetWxVersion();
     const wxString style = GenerateStyleCode(this);
-    const wxString identifier = GetIdNameCode(wxEmptyString, flags);
-    const wxString arguments = parent + wxT(", ") + identifier + wxT(", ") + GeneratePositionCode(parent) +
+    const wxString identifier = wbGetIdNameCode(this, wxEmptyString, flags);
+    const wxString arguments = parent + wxT(", ") + identifier + wxT(", ") + wbGeneratePositionCode(this, parent) +
                                wxT(", ") + GenerateCreationSizeCode(parent) + wxT(", ") + style;
     wxString code = GenerateCreationStatement(variable, className, arguments);
     const wxString extraStyle = GetProperties().GetStyleString(wxT("window-style-ex"), target);

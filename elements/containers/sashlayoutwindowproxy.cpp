@@ -4,6 +4,7 @@
 #include <wx/laywin.h>
 
 #include "base/text/markup.h"
+#include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
@@ -180,9 +181,9 @@ wxString wbSashLayoutWindowProxy::GenerateCreationCode(int flags)
     const wxString parent = GetParentWindowCode();
     const wxString variable = GetVariableName();
     const wxString identifier =
-        (flags & wbGEN_XRC) ? GetXRCIdExpression(GetPropertyString(wxT("Id name"))) : GetIdNameCode(wxEmptyString, flags);
-    const wxString size = GenerateSizeCode(parent);
-    const wxString arguments = parent + wxT(", ") + identifier + wxT(", ") + GeneratePositionCode(parent) +
+        (flags & wbGEN_XRC) ? GetXRCIdExpression(GetPropertyString(wxT("Id name"))) : wbGetIdNameCode(this, wxEmptyString, flags);
+    const wxString size = wbGenerateSizeCode(this, parent);
+    const wxString arguments = parent + wxT(", ") + identifier + wxT(", ") + wbGeneratePositionCode(this, parent) +
                                wxT(", ") + size + wxT(", ") + GenerateStyleCode(this);
     wxString code = GenerateCreationStatement(variable, GetPropertyString(wxT("Class")), arguments);
     for (const SashEdge& edge : kSashEdges)

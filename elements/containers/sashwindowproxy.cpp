@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 #include <wx/sashwin.h>
 
+#include "codegen/elementcode.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
 
@@ -103,7 +104,7 @@ wxString wbSashWindowProxy::GenerateCreationCode(int flags)
     const wxString parent = GetParentWindowCode();
     const wxString variable = GetVariableName();
     const wxString arguments = parent + wxT(", ") + ContainerIdCode(this, flags) + wxT(", ") +
-                               GeneratePositionCode(parent) + wxT(", ") + GenerateSizeCode(parent) + wxT(", ") +
+                               wbGeneratePositionCode(this, parent) + wxT(", ") + wbGenerateSizeCode(this, parent) + wxT(", ") +
                                GenerateStyleCode(this);
     wxString code = GenerateCreationStatement(variable, GetPropertyString(wxT("Class")), arguments);
     for (const SashEdge& edge : kSashEdges)

@@ -4,6 +4,7 @@
 #include <wx/scrolwin.h>
 
 #include "base/text/markup.h"
+#include "codegen/elementcode.h"
 #include "model/eventhandlers.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbScrolledWindowProxy, wbPanelProxy);
@@ -165,7 +166,7 @@ wxString wbScrolledWindowProxy::GenerateContentCode(const wxString& variable, in
         }
     }
     if (!fit && !m_children.empty())
-        code += wxT("\t") + variable + wxT("->SetMinSize(") + GenerateSizeCode(GetParentWindowCode()) + wxT(");\n");
+        code += wxT("\t") + variable + wxT("->SetMinSize(") + wbGenerateSizeCode(this, GetParentWindowCode()) + wxT(");\n");
     return code;
 }
 

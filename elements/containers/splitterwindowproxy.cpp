@@ -6,6 +6,7 @@
 
 #include "base/files/textfile.h"
 #include "base/text/identifiers.h"
+#include "codegen/elementcode.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
@@ -264,7 +265,7 @@ wxString wbSplitterWindowProxy::GenerateCreationCode(int flags)
     const wxString parent = GetParentWindowCode();
     const wxString variable = GetVariableName();
     const wxString arguments = parent + wxT(", ") + ContainerIdCode(this, flags) + wxT(", ") +
-                               GeneratePositionCode(parent) + wxT(", ") + GenerateSizeCode(parent) + wxT(", ") +
+                               wbGeneratePositionCode(this, parent) + wxT(", ") + wbGenerateSizeCode(this, parent) + wxT(", ") +
                                GenerateStyleCode(this);
     wxString code = GenerateCreationStatement(variable, GetPropertyString(wxT("Class")), arguments);
     if (!HasOwnClass())

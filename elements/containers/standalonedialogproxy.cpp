@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 
+#include "codegen/stringliteral.h"
 #include "elements/containers/testrundialog.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbStandaloneDialogProxy, wbDialogProxy);
@@ -44,7 +45,7 @@ bool wbStandaloneDialogProxy::CreateLiveWindow(bool)
     style &= ~long(wxNO_BORDER);
     style |= wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
     long extraStyle = properties.GetStyleValue(wxT("window-style-ex"));
-    wxString title = GetDisplayString(GetPropertyString(wxT("Title")));
+    wxString title = wbStringLiteral::GetDisplayString(GetPropertyString(wxT("Title")));
     wxSize size = GetSizeValue(true);
     wxPoint position = GetPositionValue(true);
     auto* dialog = new wbTestRunDialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxID_ANY, title, position,

@@ -5,6 +5,7 @@
 #include <wx/intl.h>
 
 #include "base/text/markup.h"
+#include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "elements/controls/controlhelpers.h"
 
@@ -204,7 +205,7 @@ wxString wbBitmapButtonProxy::GenerateCreationCode(int flags)
     const wxString id = (flags & wbGEN_XRC) ? GetXRCIdExpression(idName) : idName;
     const wxString arguments = parent + wxT(", ") + id + wxT(", ") +
                                PictureExpression(this, GetPropertyString(wxT("Bitmap"))) + wxT(", ") +
-                               GeneratePositionCode(parent) + wxT(", ") + GenerateSizeCode(parent) + wxT(", ") +
+                               wbGeneratePositionCode(this, parent) + wxT(", ") + wbGenerateSizeCode(this, parent) + wxT(", ") +
                                GenerateStyleCode(this);
     wxString code = GenerateCreationStatement(variable, GetPropertyString(wxT("Class")), arguments, nullptr, true);
     for (const Picture& picture : kPictures)

@@ -6,6 +6,7 @@
 #include "base/text/markup.h"
 #include "codegen/layoutcode.h"
 #include "codegen/proxycodesupport.h"
+#include "codegen/stringliteral.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
 
@@ -49,7 +50,7 @@ bool wbButtonProxy::CreateLiveWindow(bool designHandlers)
     long style = GetProperties().GetStyleValue(wxT("window-style"));
     wxSize size = GetSizeValue(true);
     wxPoint position = GetPositionValue(true);
-    wxString label = GetDisplayString(GetPropertyString(wxT("Label")));
+    wxString label = wbStringLiteral::GetDisplayString(GetPropertyString(wxT("Label")));
     bool inButtonSizer = InStdDialogButtonSizer(this);
     int id = inButtonSizer ? int(GetPropertyLong(wxT("Id value"))) : GetIdValue(designHandlers);
     auto* button = new wxButton(parent, id, label, position, size, style, wxDefaultValidator, wxT("button"));
@@ -77,7 +78,7 @@ int wbButtonProxy::OnPropertyChanged(wbProperty* property, const wxVariant& prev
     if (name == wxT("Label"))
     {
         if (m_liveWindow)
-            m_liveWindow->SetLabel(GetDisplayString(property->GetValueAsString()));
+            m_liveWindow->SetLabel(wbStringLiteral::GetDisplayString(property->GetValueAsString()));
         return 0;
     }
     if (name == wxT("Default"))
@@ -131,7 +132,7 @@ void wbButtonProxy::GetTranslatablePropertyNames(wxArrayString& names)
 
 wxString wbButtonProxy::GetDescription()
 {
-    wxString text = wxT("'") + GetDisplayString(GetPropertyString(wxT("Label"))) + wxT("'");
+    wxString text = wxT("'") + wbStringLiteral::GetDisplayString(GetPropertyString(wxT("Label"))) + wxT("'");
     AppendIdAndSizeDescription(this, text, wxT(","));
     long style = GetProperties().GetStyleValue(wxT("window-style"));
     text += wxT(" and the label will be");

@@ -5,6 +5,7 @@
 #include <wx/tglbtn.h>
 
 #include "base/text/markup.h"
+#include "codegen/stringliteral.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
 
@@ -73,7 +74,7 @@ bool wbCheckBoxProxy::CreateLiveWindow(bool designHandlers)
     wxWindow* parent = GetParentWindow(true);
     if (!parent)
         return false;
-    const wxString label = GetDisplayString(GetPropertyString(wxT("Label")));
+    const wxString label = wbStringLiteral::GetDisplayString(GetPropertyString(wxT("Label")));
     const long style = GetProperties().GetStyleValue(wxT("window-style"));
     m_liveWindow = new wxCheckBox(parent, GetIdValue(designHandlers), label, GetPositionValue(true),
                                   GetSizeValue(true), style, wxDefaultValidator, wxT("check"));
@@ -99,7 +100,7 @@ int wbCheckBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& pr
         if (interactive && IsShownInTree())
             RecreateWindow(this);
         else if (check || toggle)
-            m_liveWindow->SetLabel(GetDisplayString(property->GetValueAsString()));
+            m_liveWindow->SetLabel(wbStringLiteral::GetDisplayString(property->GetValueAsString()));
         return 0;
     }
     if (name == wxT("Initial value"))
@@ -150,7 +151,7 @@ void wbCheckBoxProxy::GetTranslatablePropertyNames(wxArrayString& names)
 
 wxString wbCheckBoxProxy::GetDescription()
 {
-    wxString text = wxT("'") + GetDisplayString(GetPropertyString(wxT("Label"))) + wxT("'");
+    wxString text = wxT("'") + wbStringLiteral::GetDisplayString(GetPropertyString(wxT("Label"))) + wxT("'");
     AppendIdAndSizeDescription(this, text, wxT("."));
     EscapeMarkup(text, true);
     return text;

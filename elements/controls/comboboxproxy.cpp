@@ -4,6 +4,8 @@
 #include <wx/intl.h>
 
 #include "base/text/markup.h"
+#include "codegen/elementcode.h"
+#include "codegen/stringliteral.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/stringlistcontrols.h"
 #include "model/eventhandlers.h"
@@ -88,13 +90,13 @@ wxString wbComboBoxProxy::GenerateCreationCode(int flags)
 {
     const wbStringListArguments a = MakeStringListArguments(this, flags);
     const wxString initial = GetPropertyString(wxT("Initial value"));
-    const wxString arguments = a.parent + wxT(", ") + a.identifier + wxT(", ") + GenerateStringLiteral(initial) +
+    const wxString arguments = a.parent + wxT(", ") + a.identifier + wxT(", ") + wbGenerateStringLiteral(this, initial) +
                                wxT(", ") + a.position + wxT(", ") + a.size + wxT(", ") + a.array + wxT(", ") +
                                a.style;
     // The text field starts with the value as written; the selection is
     // made by the text the list shows.
     return GenerateStringListControlCode(this, arguments,
-                                         GenerateStringSelectionCode(this, GetDisplayString(initial)), flags);
+                                         GenerateStringSelectionCode(this, wbStringLiteral::GetDisplayString(initial)), flags);
 }
 
 void wbComboBoxProxy::DefineEventHandlers(wbEventHandlerInfos& infos)

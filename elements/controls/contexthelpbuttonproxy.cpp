@@ -4,6 +4,7 @@
 #include <wx/intl.h>
 
 #include "base/text/markup.h"
+#include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "elements/controls/controlhelpers.h"
 
@@ -82,8 +83,8 @@ wxString wbContextHelpButtonProxy::GenerateCreationCode(int flags)
     const wxString variable = GetVariableName();
     const wxString idName = GetPropertyString(wxT("Id name"));
     const wxString id = (flags & wbGEN_XRC) ? GetXRCIdExpression(idName) : idName;
-    const wxString arguments = parent + wxT(", ") + id + wxT(", ") + GeneratePositionCode(parent) + wxT(", ") +
-                               GenerateSizeCode(parent) + wxT(", ") + GenerateStyleCode(this);
+    const wxString arguments = parent + wxT(", ") + id + wxT(", ") + wbGeneratePositionCode(this, parent) + wxT(", ") +
+                               wbGenerateSizeCode(this, parent) + wxT(", ") + GenerateStyleCode(this);
     // The class has no two-step form worth writing: always the one "new".
     wxString code = GenerateCreationStatement(variable, GetPropertyString(wxT("Class")), arguments, nullptr, false);
     code += GenerateHelpTextCode(false, false);

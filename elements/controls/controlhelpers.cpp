@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/intl.h>
 
+#include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "elements/window/windowproxy.h"
 #include "model/property.h"
@@ -32,8 +33,8 @@ wxString GenerateLabelledControlArguments(wbProxy* element, const wxString& pare
     wxString idName = element->GetPropertyString(wxT("Id name"));
     wxString id = (flags & wbGEN_XRC) ? GetXRCIdExpression(idName) : idName;
     return parentCode + wxT(", ") + id + wxT(", ") +
-           element->GenerateStringLiteral(element->GetPropertyString(wxT("Label"))) + wxT(", ") +
-           element->GeneratePositionCode(parentCode) + wxT(", ") + element->GenerateSizeCode(parentCode) + wxT(", ") +
+           wbGenerateStringLiteral(element, element->GetPropertyString(wxT("Label"))) + wxT(", ") +
+           wbGeneratePositionCode(element, parentCode) + wxT(", ") + wbGenerateSizeCode(element, parentCode) + wxT(", ") +
            GenerateStyleCode(element);
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/text/markup.h"
 #include "codegen/proxycodesupport.h"
+#include "codegen/stringliteral.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
 
@@ -65,7 +66,7 @@ bool wbStaticTextProxy::CreateLiveWindow(bool designHandlers)
     wxWindow* parent = GetParentWindow(true);
     if (!parent)
         return false;
-    wxString label = GetDisplayString(GetPropertyString(wxT("Label")));
+    wxString label = wbStringLiteral::GetDisplayString(GetPropertyString(wxT("Label")));
     long style = GetProperties().GetStyleValue(wxT("window-style"));
     m_liveWindow = new wxStaticText(parent, GetIdValue(designHandlers), label, GetPositionValue(true),
                                     GetSizeValue(true), style, wxT("staticText"));
@@ -90,7 +91,7 @@ int wbStaticTextProxy::OnPropertyChanged(wbProperty* property, const wxVariant& 
         // Setting the label again undoes an earlier wrap.
         if (m_liveWindow)
         {
-            m_liveWindow->SetLabel(GetDisplayString(GetPropertyString(wxT("Label"))));
+            m_liveWindow->SetLabel(wbStringLiteral::GetDisplayString(GetPropertyString(wxT("Label"))));
             WrapLiveText();
         }
         return 0;

@@ -4,7 +4,9 @@
 #include <wx/intl.h>
 #include <wx/listbox.h>
 
+#include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
+#include "codegen/stringliteral.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/controlproxy.h"
 
@@ -18,7 +20,7 @@ wxArrayString GetDisplayItems(wbProxy* element, const wxArrayString& items)
 {
     wxArrayString shown;
     for (const wxString& item : items)
-        shown.Add(element->GetDisplayString(item));
+        shown.Add(wbStringLiteral::GetDisplayString(item));
     return shown;
 }
 
@@ -41,7 +43,7 @@ bool SelectLiveInitialValue(wbProxy* element)
     auto* container = dynamic_cast<wxItemContainer*>(live);
     if (!container)
         return false;
-    const wxString shown = element->GetDisplayString(element->GetPropertyString(kInitialValue));
+    const wxString shown = wbStringLiteral::GetDisplayString(element->GetPropertyString(kInitialValue));
     if (shown.empty() || container->FindString(shown) == wxNOT_FOUND)
         return false;
     // The program's list starts with this one item selected; a list that
@@ -82,8 +84,8 @@ wbStringListArguments MakeStringListArguments(wbControlProxy* element, int flags
     arguments.parent = element->GetParentWindowCode();
     const wxString idName = element->GetPropertyString(wxT("Id name"));
     arguments.identifier = (flags & wbGEN_XRC) ? GetXRCIdExpression(idName) : idName;
-    arguments.position = element->GeneratePositionCode(arguments.parent);
-    arguments.size = element->GenerateSizeCode(arguments.parent);
+    arguments.position = wbGeneratePositionCode(element, arguments.parent);
+    arguments.size = wbGenerateSizeCode(element, arguments.parent);
     arguments.array = MakeStringsVariableName(element->GetVariableName());
     arguments.style = GenerateStyleCode(element);
     return arguments;
@@ -94,7 +96,7 @@ wxString GenerateStringSelectionCode(wbProxy* element, const wxString& text)
     if (text.empty())
         return wxString();
     return wxT("\t") + element->GetVariableName() + wxT("->SetStringSelection(") +
-           element->GenerateStringLiteral(text) + wxT(");\n");
+           wbGenerateStringLiteral(element, text) + wxT(");\n");
 }
 
 wxString GenerateStringListControlCode(wbControlProxy* element, const wxString& arguments,

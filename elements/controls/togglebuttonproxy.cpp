@@ -4,6 +4,7 @@
 #include <wx/intl.h>
 #include <wx/tglbtn.h>
 
+#include "codegen/stringliteral.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
 
@@ -37,7 +38,7 @@ bool wbToggleButtonProxy::CreateLiveWindow(bool designHandlers)
     wxWindow* parent = GetParentWindow(true);
     if (!parent)
         return false;
-    const wxString label = GetDisplayString(GetPropertyString(wxT("Label")));
+    const wxString label = wbStringLiteral::GetDisplayString(GetPropertyString(wxT("Label")));
     const long style = GetProperties().GetStyleValue(wxT("window-style"));
     m_liveWindow = new wxToggleButton(parent, GetIdValue(designHandlers), label, GetPositionValue(true),
                                       GetSizeValue(true), style, wxDefaultValidator, wxT("check"));

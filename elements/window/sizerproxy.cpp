@@ -10,6 +10,7 @@
 #include <wx/sizer.h>
 #include <wx/window.h>
 
+#include "codegen/elementcode.h"
 #include "elements/window/windowproxy.h"
 #include "model/modelservices.h"
 
@@ -281,4 +282,9 @@ wxString wbSizerProxy::LabelWithMember(const wxString& first)
 wxString wbSizerProxy::GetLabel()
 {
     return LabelWithMember(GetWxClassName());
+}
+
+wxString wbSizerProxy::GenerateXRC(bool preview, bool* written)
+{
+    return wbGenerateXRC(this, preview, written);
 }

@@ -25,6 +25,8 @@ public:
     void CheckIntegrity(wbIntegrityErrorInstanceArray* findings) override;
     wxString GenerateAddToSizerCode(const wxString& text = wxEmptyString, bool placeholders = false) override;
     wxString GetLabel() override;
+    // A sizer's own document writes its resource file as windows do.
+    wxString GenerateXRC(bool preview, bool* written = nullptr) override;
     bool IsContainer() override { return true; }
     wxString GetIconName() override { return wxT("sizer"); }
     wxSizer* GetLiveSizer() const override { return m_liveSizer; }

@@ -7,6 +7,8 @@
 #include <wx/tokenzr.h>
 
 #include "base/text/fonttext.h"
+#include "codegen/elementcode.h"
+#include "codegen/stringliteral.h"
 #include "elements/window/sizerhelpers.h"
 #include "elements/window/windowproxy.h"
 #include "model/eventhandlers.h"
@@ -104,7 +106,7 @@ bool wbStaticBoxSizerProxy::CreateLiveWindow(bool designHandlers)
     wxWindow* parentWindow = GetParentWindow(true);
     if (!parentWindow)
         return false;
-    m_liveStaticBox = new wxStaticBox(parentWindow, wxID_ANY, GetDisplayString(GetPropertyString(wxT("Label"))),
+    m_liveStaticBox = new wxStaticBox(parentWindow, wxID_ANY, wbStringLiteral::GetDisplayString(GetPropertyString(wxT("Label"))),
                                       wxDefaultPosition, wxDefaultSize, 0, wxT("groupBox"));
     m_liveSizer = new wxStaticBoxSizer(m_liveStaticBox, IsVertical() ? wxVERTICAL : wxHORIZONTAL);
     AddToLiveParent();
@@ -151,7 +153,7 @@ int wbStaticBoxSizerProxy::OnPropertyChanged(wbProperty* property, const wxVaria
     if (name == wxT("Label"))
     {
         if (m_liveStaticBox)
-            m_liveStaticBox->SetLabel(GetDisplayString(property->GetValueAsString()));
+            m_liveStaticBox->SetLabel(wbStringLiteral::GetDisplayString(property->GetValueAsString()));
         return 0;
     }
     if (name == wxT("Foreground colour"))
@@ -204,14 +206,14 @@ wxString wbStaticBoxSizerProxy::GenerateCreationCode(int)
     wxString orientation = IsVertical() ? wxT("wxVERTICAL") : wxT("wxHORIZONTAL");
     wxString box = GetStaticBoxVariableName();
     wxString boxClass = GetPropertyString(wxT("Static box class"));
-    wxString id = GetIdNameCode();
+    wxString id = wbGetIdNameCode(this);
     if (id.empty())
         id = wxT("wxID_ANY");
     wxString code = wxT("\t");
     if (GetPropertyString(wxT("Member variable name")).empty())
         code += boxClass + wxT("* ");
     code += box + wxT(" = new ") + boxClass + wxT("(") + GetParentWindowCodeFor(this) + wxT(", ") + id + wxT(", ") +
-            GenerateStringLiteral(GetPropertyString(wxT("Label"))) + wxT(");\n");
+            wbGenerateStringLiteral(this, GetPropertyString(wxT("Label"))) + wxT(");\n");
     wxString sizerMember = GetPropertyString(wxT("Sizer member variable name"));
     wxString sizer = sizerMember.empty() ? GetCodeVariable() : sizerMember;
     code += wxT("\t");
@@ -233,7 +235,7 @@ wxString wbStaticBoxSizerProxy::GetDescription()
 {
     return EscapeDescription(wxString(wxT("This is a ")) + (IsVertical() ? wxT("vertical") : wxT("horizontal")) +
                              wxT(" wxStaticBoxSizer, with label '") +
-                             GetDisplayString(GetPropertyString(wxT("Label"))) + wxT("'."));
+                             wbStringLiteral::GetDisplayString(GetPropertyString(wxT("Label"))) + wxT("'."));
 }
 
 wxString wbStaticBoxSizerProxy::GetVariableName()

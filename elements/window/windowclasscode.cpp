@@ -7,6 +7,8 @@
 
 #include "base/text/markup.h"
 #include "codegen/classcode.h"
+#include "codegen/elementcode.h"
+#include "codegen/imagecode.h"
 #include "model/identifiers.h"
 
 namespace
@@ -39,13 +41,13 @@ wxString wbWindowProxy::ExpandConstructorTemplate(const wxString& text)
     if (result.Contains(wxT("%PARENT%")))
         result.Replace(wxT("%PARENT%"), GetParentWindowCode());
     if (result.Contains(wxT("%ID%")))
-        result.Replace(wxT("%ID%"), GetIdNameCode());
+        result.Replace(wxT("%ID%"), wbGetIdNameCode(this));
     // Default arguments cannot refer to the other parameters, so sizes and
     // positions are written without a parent window.
     if (result.Contains(wxT("%SIZE%")))
-        result.Replace(wxT("%SIZE%"), GenerateSizeCode(wxEmptyString));
+        result.Replace(wxT("%SIZE%"), wbGenerateSizeCode(this, wxEmptyString));
     if (result.Contains(wxT("%POSITION%")))
-        result.Replace(wxT("%POSITION%"), GeneratePositionCode(wxEmptyString));
+        result.Replace(wxT("%POSITION%"), wbGeneratePositionCode(this, wxEmptyString));
     if (result.Contains(wxT("%STYLE%")))
     {
         wxString style = GetConstProperties().GetStyleString(wxT("window-style"), GetTargetWxVersion());
@@ -157,7 +159,7 @@ wxString wbWindowProxy::GenerateXRCLoadingCode(int flags)
     code += GenerateHelpTextCode(false, true);
     code += GenerateFontColourCode(wxT("this"));
     for (wbProxy* child : m_children)
-        code += GenerateTreeCreationCode(child);
+        code += wbGenerateTreeCreationCode(child);
     code += GenerateAuiManagerUpdateCode();
     return code;
 }
@@ -192,8 +194,8 @@ wxString wbWindowProxy::GenerateSymbolDefinitions(int)
     wxString text;
     text += wxT("#define ") + s + wxT("_STYLE ") + style + wxT("\n");
     text += wxT("#define ") + s + wxT("_IDNAME ") + GetPropertyString(kIdName) + wxT("\n");
-    text += wxT("#define ") + s + wxT("_SIZE ") + GenerateSizeCode(wxEmptyString) + wxT("\n");
-    text += wxT("#define ") + s + wxT("_POSITION ") + GeneratePositionCode(wxEmptyString) + wxT("\n");
+    text += wxT("#define ") + s + wxT("_SIZE ") + wbGenerateSizeCode(this, wxEmptyString) + wxT("\n");
+    text += wxT("#define ") + s + wxT("_POSITION ") + wbGeneratePositionCode(this, wxEmptyString) + wxT("\n");
     return text;
 }
 
@@ -213,7 +215,7 @@ wxString wbWindowProxy::GeneratePostCreationCode(int)
     const wxString manager = container ? container->GetCreationVariableName() : wxString(wxT("this"));
     const wxString v = GetVariableName();
     return wxT("\t// Fit to content\n\t") + manager + wxT("->GetAuiManager().GetPane(") +
-           GenerateStringLiteral(GetPropertyString(wxT("AUI name")), true) + wxT(")") + wxT(".BestSize(") + v +
+           wbGenerateStringLiteral(this, GetPropertyString(wxT("AUI name")), true) + wxT(")") + wxT(".BestSize(") + v +
            wxT("->GetSizer()->Fit(") + v + wxT("))") + wxT(".MinSize(") + v + wxT("->GetSizer()->GetMinSize())") +
            wxT(";\n");
 }
@@ -231,4 +233,46 @@ wxString wbWindowProxy::GetDescription()
     text += height == -1 ? wxString(wxT(" default height.")) : wxString::Format(wxT(" height=%ld."), height);
     EscapeMarkup(text, true);
     return text;
+}
+
+// --- the files, images and show-window handlers of the class --------------------
+
+wxString wbWindowProxy::GenerateShowWindowCode(const wxString& action, const wxString& parameter, int flags)
+{
+    return wbGenerateShowWindowCode(this, action, parameter, flags);
+}
+
+wxString wbWindowProxy::GenerateImageResourceCode(int flags)
+{
+    return wbGenerateImageResourceCode(this, flags);
+}
+
+wxString wbWindowProxy::GenerateImageExpression(const wxString& value, int flags)
+{
+    return wbGenerateImageExpression(this, value, flags);
+}
+
+bool wbWindowProxy::GenerateSourceFile(wxString& text, int flags)
+{
+    return wbGenerateSourceFile(this, text, flags);
+}
+
+wxString wbWindowProxy::GenerateClassImplementation(int flags)
+{
+    return wbGenerateClassImplementation(this, flags);
+}
+
+bool wbWindowProxy::GenerateHeaderFile(wxString& text, int flags)
+{
+    return wbGenerateHeaderFile(this, text, flags);
+}
+
+wxString wbWindowProxy::GenerateClassDeclaration(int flags)
+{
+    return wbGenerateClassDeclaration(this, flags);
+}
+
+wxString wbWindowProxy::GenerateXRC(bool preview, bool* written)
+{
+    return wbGenerateXRC(this, preview, written);
 }

@@ -4,6 +4,7 @@
 // control to its tool bar.
 #include "elements/window/windowproxy.h"
 
+#include "codegen/elementcode.h"
 #include "elements/window/controlproxy.h"
 #include "model/modelservices.h"
 
@@ -38,7 +39,7 @@ wxArrayString SplitList(const wxString& value)
 
 wxString wbControlProxy::GenerateStringArrayCode(const wxString& variable, const wxString& listValue)
 {
-    return GenerateStringListCode(variable, SplitList(listValue));
+    return wbGenerateStringListCode(this, variable, SplitList(listValue));
 }
 
 wxString wbWindowProxy::GenerateCreationStatement(const wxString& variable, const wxString& className,
@@ -57,9 +58,9 @@ wxString wbWindowProxy::GenerateCreationStatement(const wxString& variable, cons
             style = wxT("0");
         const wxString parent = GetParentWindowCode();
         text.Replace(wxT("%PARENT%"), parent);
-        const wxString size = GenerateSizeCode(parent);
-        const wxString position = GeneratePositionCode(parent);
-        const wxString identifier = GetIdNameCode(GetPropertyString(wxT("Id name")));
+        const wxString size = wbGenerateSizeCode(this, parent);
+        const wxString position = wbGeneratePositionCode(this, parent);
+        const wxString identifier = wbGetIdNameCode(this, GetPropertyString(wxT("Id name")));
         text.Replace(wxT("%IDENTIFIER%"), identifier);
         text.Replace(wxT("%ID%"), identifier);
         text.Replace(wxT("%SIZE%"), size);
@@ -112,7 +113,7 @@ wxString wbWindowProxy::GenerateSetNameCode(const wxString& variable)
     wxString code = wxT("\t");
     if (!variable.empty())
         code += variable + wxT("->");
-    return code + wxT("SetName(") + GenerateStringLiteral(name, true) + wxT(");\n");
+    return code + wxT("SetName(") + wbGenerateStringLiteral(this, name, true) + wxT(");\n");
 }
 
 wxString wbWindowProxy::GenerateAddControlCode(bool genericNames, bool useThis)
@@ -131,7 +132,7 @@ wxString wbWindowProxy::GenerateAddControlCode(bool genericNames, bool useThis)
         item = wxT("this");
     const wxString help = GetPropertyString(wxT("Help text"));
     if (m_parent->IsKindOfClass(wxT("wbAuiToolBarProxy")) && !help.empty())
-        return wxT("\t") + toolbar + wxT("->AddControl(") + item + wxT(", ") + GenerateStringLiteral(help, false) +
+        return wxT("\t") + toolbar + wxT("->AddControl(") + item + wxT(", ") + wbGenerateStringLiteral(this, help, false) +
                wxT(");\n");
     return wxT("\t") + toolbar + wxT("->AddControl(") + item + wxT(");\n");
 }
@@ -148,7 +149,7 @@ wxString wbWindowProxy::GenerateHelpTextCode(bool genericNames, bool useThis)
     wxString tooltip = GetPropertyString(wxT("Tooltip text"));
     if (!help.empty())
     {
-        code += wxT("\t") + variable + wxT("->SetHelpText(") + GenerateStringLiteral(help, false) + wxT(");\n");
+        code += wxT("\t") + variable + wxT("->SetHelpText(") + wbGenerateStringLiteral(this, help, false) + wxT(");\n");
         if (tooltip.empty() && ProjectSettings(this).m_helpTextForTooltips)
             tooltip = help;
     }
@@ -159,7 +160,7 @@ wxString wbWindowProxy::GenerateHelpTextCode(bool genericNames, bool useThis)
             if (p->HasOwnClass() && p->IsContainer() && p->IsWindowElement())
                 guard = p;
         const wxString call =
-            variable + wxT("->SetToolTip(") + GenerateStringLiteral(tooltip, false) + wxT(");\n");
+            variable + wxT("->SetToolTip(") + wbGenerateStringLiteral(this, tooltip, false) + wxT(");\n");
         if (guard)
         {
             code += wxT("\tif (");

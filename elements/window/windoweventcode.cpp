@@ -2,7 +2,7 @@
 // event-table lines, declarations, definitions with their marked blocks,
 // Connect statements for events the table cannot route, and the default
 // body of a new handler (including the texture painter of a window class).
-#include "model/proxy.h"
+#include "elements/window/windowproxy.h"
 
 #include <wx/event.h>
 #include <wx/tokenzr.h>
@@ -10,12 +10,12 @@
 #include "base/text/markup.h"
 #include "codegen/generationstate.h"
 #include "codegen/proxycodesupport.h"
-#include "codegen/sourcefile.h"
 #include "codegen/treecollectors.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
+#include "model/sourcefile.h"
 
 namespace
 {
@@ -123,7 +123,7 @@ void AddToHandlerRun(const wxString& qualified, const wxString& platform)
 }
 }  // namespace
 
-wxString wbProxy::GenerateEventTableEntry(wbProxy* classElement, bool allClasses)
+wxString wbWindowProxy::GenerateEventTableEntry(wbProxy* classElement, bool allClasses)
 {
     wbProxy* cls = classElement ? classElement : this;
     wxString id = IdentifierOf(this);
@@ -148,7 +148,7 @@ wxString wbProxy::GenerateEventTableEntry(wbProxy* classElement, bool allClasses
     return code;
 }
 
-wxString wbProxy::GenerateEventHandlerDeclaration(wbProxy* classElement, bool allClasses)
+wxString wbWindowProxy::GenerateEventHandlerDeclaration(wbProxy* classElement, bool allClasses)
 {
     wbProxy* cls = classElement ? classElement : this;
     const wxString platform = GetPlatform(true);
@@ -174,7 +174,7 @@ wxString wbProxy::GenerateEventHandlerDeclaration(wbProxy* classElement, bool al
     return code;
 }
 
-wxString wbProxy::GenerateEventHandlerDefinition(int flags, bool checkExisting, wbSourceFile* file,
+wxString wbWindowProxy::GenerateEventHandlerDefinition(int flags, bool checkExisting, wbSourceFile* file,
                                                  wbProxy* classElement, bool allClasses)
 {
     wbProxy* cls = classElement ? classElement : this;
@@ -230,7 +230,7 @@ wxString wbProxy::GenerateEventHandlerDefinition(int flags, bool checkExisting, 
     return code;
 }
 
-wxString wbProxy::GenerateConnectCode(int flags, wbProxy* classElement, bool allClasses)
+wxString wbWindowProxy::GenerateConnectCode(int flags, wbProxy* classElement, bool allClasses)
 {
     wbProxy* cls = classElement ? classElement : this;
     wxString id = IdentifierOf(this);
@@ -265,7 +265,7 @@ wxString wbProxy::GenerateConnectCode(int flags, wbProxy* classElement, bool all
     return code;
 }
 
-wxString wbProxy::GenerateTextureHandler(int flags, wbProxy* classElement, wbEventHandlerInfo* info,
+wxString wbWindowProxy::GenerateTextureHandler(int flags, wbProxy* classElement, wbEventHandlerInfo* info,
                                          bool windowFromEvent)
 {
     if (!info)

@@ -57,6 +57,23 @@ public:
     wxString GenerateMemberFunctionDeclarations(int flags) override;
     wxString GeneratePostCreationCode(int flags) override;
     wxString GetDescription() override;
+    // The handlers, images and files of the window's class, as the code
+    // generators write them.
+    wxString GenerateShowWindowCode(const wxString& action, const wxString& parameter, int flags) override;
+    wxString GenerateEventTableEntry(wbProxy* classElement, bool allClasses) override;
+    wxString GenerateTextureHandler(int flags, wbProxy* classElement, wbEventHandlerInfo* info,
+                                    bool windowFromEvent) override;
+    wxString GenerateEventHandlerDefinition(int flags, bool checkExisting, wbSourceFile* file, wbProxy* classElement,
+                                            bool allClasses) override;
+    wxString GenerateEventHandlerDeclaration(wbProxy* classElement, bool allClasses) override;
+    wxString GenerateConnectCode(int flags, wbProxy* classElement, bool allClasses) override;
+    wxString GenerateImageResourceCode(int flags) override;
+    wxString GenerateImageExpression(const wxString& value, int flags) override;
+    bool GenerateSourceFile(wxString& text, int flags) override;
+    wxString GenerateClassImplementation(int flags) override;
+    bool GenerateHeaderFile(wxString& text, int flags) override;
+    wxString GenerateClassDeclaration(int flags) override;
+    wxString GenerateXRC(bool preview, bool* written = nullptr) override;
 
     // --- operations that window elements add, in their fixed order ---
     virtual wxArrayString GetCustomConstructorTemplate();

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "codegen/elementcode.h"
 #include "elements/containers/dialogproxy.h"
 #include "elements/window/boxsizerproxy.h"
 #include "model/identifiers.h"
@@ -87,7 +88,7 @@ public:
         wxString parent = GetParentWindowCode();
         return GenerateCreationStatement(GetVariableName(), wxT("wxPanel"),
                                          parent + wxT(", ") + GetPropertyString(wxT("Id name")) +
-                                             wxT(", wxDefaultPosition, ") + GenerateSizeCode(parent) +
+                                             wxT(", wxDefaultPosition, ") + wbGenerateSizeCode(this, parent) +
                                              wxT(", wxTAB_TRAVERSAL")) +
                ((flags & 4) ? GenerateAddToSizerCode() : wxString());
     }

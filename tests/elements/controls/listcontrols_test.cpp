@@ -10,6 +10,7 @@
 #include <wx/listbox.h>
 #include <wx/weakref.h>
 
+#include "codegen/stringliteral.h"
 #include "elements/controls/checklistboxproxy.h"
 #include "elements/controls/choiceproxy.h"
 #include "elements/controls/comboboxproxy.h"
@@ -281,7 +282,7 @@ TEST_F(ListControlsTest, InitialValueIsSelectedAsTheToolkitSelectsIt)
             else
                 program = new wxListBox(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, shown);
             if (*c.initial)
-                program->SetStringSelection(element->GetDisplayString(c.initial));
+                program->SetStringSelection(wbStringLiteral::GetDisplayString(c.initial));
             auto* live = dynamic_cast<wxItemContainer*>(element->GetLiveWindow());
             EXPECT_EQ(live->GetSelection(), program->GetSelection())
                 << className << " " << c.strings << " / " << c.initial;

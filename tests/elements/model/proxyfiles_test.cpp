@@ -7,7 +7,7 @@
 
 #include <wx/filename.h>
 
-#include "codegen/sourcefile.h"
+#include "model/sourcefile.h"
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"

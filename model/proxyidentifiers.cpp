@@ -8,9 +8,10 @@
 
 #include "base/text/identifiers.h"
 #include "base/text/markup.h"
-#include "codegen/identifiercounts.h"
-#include "codegen/proxycodesupport.h"
 #include "model/eventhandlers.h"
+#include "model/identifiercounts.h"
+#include "model/identifiernaming.h"
+#include "model/identifierpass.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
 
