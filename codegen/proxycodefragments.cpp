@@ -66,7 +66,7 @@ wxString wbGeneratePositionCode(wbProxy* element, const wxString& parentExpressi
 
 void wbGenerateSashPositionCode(wbProxy* element, wxString& output, int flags)
 {
-    if (element->IsKindOfClass(wxT("wbSplitterWindowProxy")))
+    if (element->HasTrait(wbTRAIT_SPLITTER))
     {
         wxString id = element->GetPropertyString(wxT("Id name"));
         if (flags & wbGEN_XRC)

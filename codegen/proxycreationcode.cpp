@@ -30,15 +30,14 @@ bool IsTopLevelWindow(wbProxy* element)
 
 bool IsWizard(wbProxy* element)
 {
-    return element->IsKindOfClass(wxT("wbWizardProxy")) || wbStandsForToolkitClass(element, wxT("wxWizard"));
+    return element->HasTrait(wbTRAIT_WIZARD) || wbStandsForToolkitClass(element, wxT("wxWizard"));
 }
 
 bool IsIdentifierBearing(wbProxy* element)
 {
-    if (element->IsKindOfClass(wxT("wbMenuBarProxy")))
+    if (element->HasTrait(wbTRAIT_MENU_BAR))
         return false;
-    return element->IsWindowElement() || element->IsKindOfClass(wxT("wbMenuItemProxy")) ||
-           element->IsKindOfClass(wxT("wbMenuProxy")) || element->IsKindOfClass(wxT("wbStaticBoxSizerProxy"));
+    return element->IsWindowElement() || element->HasTrait(wbTRAIT_MENU_ITEM | wbTRAIT_MENU | wbTRAIT_STATIC_BOX_SIZER);
 }
 
 // "GetParent()" once for each window element from the owner up to, not
@@ -77,7 +76,7 @@ bool wbStandsForToolkitClass(wbProxy* element, const wxChar* toolkitClass)
 
 bool wbIsTopLevelWindowElement(wbProxy* element)
 {
-    return element->IsKindOfClass(wxT("wbDialogProxy")) || wbStandsForToolkitClass(element, wxT("wxTopLevelWindow"));
+    return element->HasTrait(wbTRAIT_DIALOG) || wbStandsForToolkitClass(element, wxT("wxTopLevelWindow"));
 }
 
 // --- the tree --------------------------------------------------------------------
@@ -301,7 +300,7 @@ bool wbGenerateStringSymbolsFile(wbProxy* element)
 void wbGenerateContextHelpButtonCode(wbProxy* element, wxString& output)
 {
     wbProxy* button = element->FindProxyByIdValue(kContextHelpId, nullptr);
-    if (!button || !button->IsKindOfClass(wxT("wbContextHelpButtonProxy")))
+    if (!button || !button->HasTrait(wbTRAIT_CONTEXT_HELP_BUTTON))
         return;
     // The button's own "Platform" ("<Any platform>" counts as none): on
     // every other platform the button is hidden and leaves the layout.

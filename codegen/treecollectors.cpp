@@ -126,7 +126,7 @@ wxString MemberClass(wbProxy* element)
 
 bool IsStaticBoxSizer(wbProxy* element)
 {
-    return element->IsKindOfClass(wxT("wbStaticBoxSizerProxy"));
+    return element->HasTrait(wbTRAIT_STATIC_BOX_SIZER);
 }
 
 // "class K;\n", or the namespace form for "N::K".
@@ -459,7 +459,7 @@ void wbGenerateForwardDeclarations(wbProxy* element, wxString& output, wxArraySt
 {
     if (GetPredeclaredClassNames().empty())
         InitPredeclaredClassNames();
-    if (element->IsKindOfClass(wxT("wbPanelProxy")) && element->HasOwnClass())
+    if (element->HasTrait(wbTRAIT_PANEL) && element->HasOwnClass())
     {
         const wxString cls = element->GetPropertyString(wxT("Class"));
         if (declared.Index(cls, true) == wxNOT_FOUND)

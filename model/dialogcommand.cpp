@@ -201,7 +201,7 @@ bool wbDialogAction::DoReplace()
     held->ReleaseElement();
     inTree->SetElement(newElement);
     held->SetElement(oldElement);
-    if (newElement->IsKindOfClass(wxT("wbGridBagSizerProxy")))
+    if (newElement->HasTrait(wbTRAIT_GRID_BAG_SIZER))
     {
         long index = 0;
         for (wbProxy* child : newElement->GetChildren())

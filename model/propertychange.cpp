@@ -50,7 +50,7 @@ wxWindow* TopWindow()
 wxGridBagSizer* ParentGridBag(wbProxy* element)
 {
     wbProxy* parent = element->GetParent();
-    if (!parent || !parent->IsKindOfClass(wxT("wbGridBagSizerProxy")))
+    if (!parent || !parent->HasTrait(wbTRAIT_GRID_BAG_SIZER))
         return nullptr;
     return wxDynamicCast(parent->GetLiveSizer(), wxGridBagSizer);
 }
@@ -59,7 +59,7 @@ wxGridBagSizer* ParentGridBag(wbProxy* element)
 // a sizer by its live sizer, a spacer by its index.
 wxGBSizerItem* FindGridBagItem(wbProxy* element, wxGridBagSizer* sizer)
 {
-    if (element->IsKindOfClass(wxT("wbSpacerProxy")))
+    if (element->HasTrait(wbTRAIT_SPACER))
     {
         int index = element->GetLiveSizerIndex();
         if (index < 0 || size_t(index) >= sizer->GetItemCount())
@@ -197,7 +197,7 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
                 int value = newName == wxT("wxID_ANY") ? -1 : GetGlobalIdValue(newName);
                 if (HasProperty(wxT("Id value")))
                     GetProperties().SetPropertyLong(wxT("Id value"), value);
-                if (IsKindOfClass(wxT("wbButtonProxy")) && HasProperty(wxT("Label")) && wxIsStockID(value))
+                if (HasTrait(wbTRAIT_BUTTON) && HasProperty(wxT("Label")) && wxIsStockID(value))
                 {
                     wxString label = wxGetStockLabel(value, wxSTOCK_WITH_MNEMONIC);
                     if (value == wxID_OK || value == wxID_CANCEL)
@@ -244,7 +244,7 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
     {
         if (interactive && m_parent)
         {
-            if (m_parent->IsKindOfClass(wxT("wbToolBarProxy")))
+            if (m_parent->HasTrait(wbTRAIT_TOOL_BAR))
             {
                 m_parent->RecreateLiveWindows();
                 wbProxy* root = GetRootProxy(true);
@@ -311,7 +311,7 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
         wxGBPosition cell(int(GetPropertyLong(wxT("Grid y"))), int(GetPropertyLong(wxT("Grid x"))));
         const wxGBSpan span{int(spanY), int(spanX)};
         wxGBSizerItem* item = nullptr;
-        if (IsKindOfClass(wxT("wbSpacerProxy")))
+        if (HasTrait(wbTRAIT_SPACER))
             item = sizer->FindItemAtPosition(cell);
         else
             item = FindGridBagItem(this, sizer);

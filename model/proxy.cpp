@@ -78,12 +78,17 @@ bool wbProxy::IsExactlyClass(const wxString& className) const
 
 bool wbProxy::IsWindowElement() const
 {
-    return IsKindOfClass(wxT("wbWindowProxy"));
+    return HasTrait(wbTRAIT_WINDOW);
 }
 
 bool wbProxy::IsSizerElement() const
 {
-    return IsKindOfClass(wxT("wbSizerProxy"));
+    return HasTrait(wbTRAIT_SIZER);
+}
+
+std::uint64_t wbProxy::GetKindTraits() const
+{
+    return 0;
 }
 
 int wbProxy::GetChildIndex(const wbProxy* child) const
@@ -112,7 +117,7 @@ bool wbProxy::AddChild(wbProxy* child, wbProxy* insertBefore)
         m_children.push_back(child);
     }
     wbProxy* inner = child->GetTargetProxy();
-    if (inner && inner != child && child->IsKindOfClass(wxT("wbCustomCtrlProxy")))
+    if (inner && inner != child && child->HasTrait(wbTRAIT_CUSTOM_CONTROL))
         inner->m_parent = this;
     return OnChildAdded(child);
 }
@@ -125,7 +130,7 @@ void wbProxy::RemoveChild(wbProxy* child)
     m_children.erase(it);
     child->m_parent = nullptr;
     wbProxy* inner = child->GetTargetProxy();
-    if (inner && inner != child && child->IsKindOfClass(wxT("wbCustomCtrlProxy")))
+    if (inner && inner != child && child->HasTrait(wbTRAIT_CUSTOM_CONTROL))
         inner->m_parent = nullptr;
     OnChildRemoved(child, false);
 }
@@ -430,8 +435,7 @@ void wbProxy::UpdateDocumentName()
         services.UpdateDocumentTreeIcon(document);
         return;
     }
-    if (!IsWindowElement() || IsKindOfClass(wxT("wbDialogProxy")) || IsKindOfClass(wxT("wbWizardProxy")) ||
-        IsKindOfClass(wxT("wbFrameProxy")))
+    if (!IsWindowElement() || HasTrait(wbTRAIT_DIALOG | wbTRAIT_WIZARD | wbTRAIT_FRAME))
         return;
     if (label != services.GetDocumentTitle(document))
     {
@@ -490,7 +494,7 @@ bool wbProxy::HasSizer()
 
 bool wbProxy::HasOwnClass()
 {
-    if (IsKindOfClass(wxT("wbDialogProxy")) || IsKindOfClass(wxT("wbAppProxy")))
+    if (HasTrait(wbTRAIT_DIALOG | wbTRAIT_APP))
         return true;
     if (!IsWindowElement())
         return false;
@@ -573,7 +577,7 @@ void wbProxy::DefineLayoutProperties(wbProxy* parent)
     {
         wbPropertyCategoryScope size(wxT("Size"));
         wbProperties& properties = GetProperties();
-        if (!IsKindOfClass(wxT("wbSpacerProxy")))
+        if (!HasTrait(wbTRAIT_SPACER))
         {
             properties.AddProperty(new wbProperty(_("The X position. -1 indicates the default position."),
                                                   wxVariant(-1L, wxT("X"))));
@@ -701,9 +705,7 @@ bool wbProxy::LoadIconValue(wxIcon&, const wxString&, const wxString&) { return 
 
 void wbProxy::CollectIdNames(wxArrayString& names, bool topLevelOnly)
 {
-    if (topLevelOnly && !(IsExactlyClass(wxT("wbFrameProxy")) || IsExactlyClass(wxT("wbDialogProxy")) ||
-                          IsExactlyClass(wxT("wbWizardProxy")) ||
-                          IsExactlyClass(wxT("wbPropertySheetDialogProxy"))))
+    if (topLevelOnly && !HasTrait(wbTRAIT_TOP_LEVEL_CLASS))
         return;
     wxString idName = GetPropertyString(wxT("Id name"));
     if (!idName.empty() && !ContainsName(names, idName))
@@ -784,8 +786,7 @@ wxString wbProxy::GetWindowKind()
 
 bool wbProxy::HasSeparateFiles()
 {
-    if (IsExactlyClass(wxT("wbFrameProxy")) || IsExactlyClass(wxT("wbDialogProxy")) ||
-        IsExactlyClass(wxT("wbWizardProxy")) || IsExactlyClass(wxT("wbPropertySheetDialogProxy")))
+    if (HasTrait(wbTRAIT_TOP_LEVEL_CLASS))
         return true;
     return GetPropertyBool(wxT("Separate files"));
 }
@@ -879,7 +880,7 @@ void wbProxy::CollectSeparateFileElements(std::vector<wbProxy*>& list)
 void wbProxy::CollectForeignControls(std::vector<wbProxy*>& list, wbProxy* start)
 {
     wbProxy* from = start ? start : this;
-    if (from->IsKindOfClass(wxT("wbForeignCtrlProxy")))
+    if (from->HasTrait(wbTRAIT_FOREIGN_CONTROL))
         list.push_back(from);
     for (wbProxy* child : from->m_children)
         child->CollectForeignControls(list, nullptr);
@@ -903,7 +904,7 @@ void wbProxy::CollectTranslatableStringsTree(wxArrayString& strings)
 
 bool wbProxy::CountSplitterWindows(int& counter)
 {
-    if (IsKindOfClass(wxT("wbSplitterWindowProxy")))
+    if (HasTrait(wbTRAIT_SPLITTER))
         ++counter;
     if (counter > 1)
         return true;
@@ -921,7 +922,7 @@ bool wbProxy::HasMultipleSplitterWindows()
 
 void wbProxy::ApplySashPositions()
 {
-    if (IsKindOfClass(wxT("wbSplitterWindowProxy")))
+    if (HasTrait(wbTRAIT_SPLITTER))
     {
         wxSplitterWindow* splitter = wxDynamicCast(GetLiveWindow(), wxSplitterWindow);
         if (splitter)

@@ -12,6 +12,7 @@
 #include <wx/gdicmn.h>
 #include <wx/colour.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "model/genflags.h"
@@ -32,6 +33,47 @@ class wbFunctionInfos;
 class wbSourceFile;
 class wbIntegrityErrorInstanceArray;
 struct wbProjectDesignSettings;
+
+// The kinds of element that code asks about (wbProxy::GetKindTraits).
+enum wbElementTrait : std::uint64_t
+{
+    wbTRAIT_WINDOW = 1ULL << 0,           // describes a toolkit window
+    wbTRAIT_SIZER = 1ULL << 1,
+    wbTRAIT_SPACER = 1ULL << 2,
+    wbTRAIT_PANEL = 1ULL << 3,            // a panel or a window derived from one
+    wbTRAIT_PLAIN_PANEL = 1ULL << 4,      // a panel itself, not a derived window
+    wbTRAIT_SCROLLED_WINDOW = 1ULL << 5,
+    wbTRAIT_SPLITTER = 1ULL << 6,
+    wbTRAIT_GRID = 1ULL << 7,
+    wbTRAIT_DIALOG = 1ULL << 8,
+    // A top-level window generated as a class with files of its own:
+    // dialogs, frames, wizards and property sheets, not the copy of a
+    // design that a test run shows.
+    wbTRAIT_TOP_LEVEL_CLASS = 1ULL << 9,
+    wbTRAIT_FRAME = 1ULL << 10,
+    wbTRAIT_WIZARD = 1ULL << 11,
+    wbTRAIT_WIZARD_PAGE = 1ULL << 12,
+    wbTRAIT_PROPERTY_SHEET = 1ULL << 13,
+    wbTRAIT_BOOK = 1ULL << 14,            // a notebook-like control of pages
+    wbTRAIT_MENU_BAR = 1ULL << 15,
+    wbTRAIT_MENU = 1ULL << 16,
+    wbTRAIT_SUBMENU = 1ULL << 17,
+    wbTRAIT_MENU_ITEM = 1ULL << 18,
+    wbTRAIT_TOOL_BAR = 1ULL << 19,
+    wbTRAIT_AUI_TOOL_BAR = 1ULL << 20,
+    wbTRAIT_TOOL = 1ULL << 21,            // a tool bar's button or separator
+    wbTRAIT_STATUS_BAR = 1ULL << 22,
+    wbTRAIT_BUTTON = 1ULL << 23,
+    wbTRAIT_CONTEXT_HELP_BUTTON = 1ULL << 24,
+    wbTRAIT_STATIC_BOX_SIZER = 1ULL << 25,
+    wbTRAIT_GRID_BAG_SIZER = 1ULL << 26,
+    wbTRAIT_STD_BUTTON_SIZER = 1ULL << 27,
+    wbTRAIT_COLLAPSIBLE_PANE = 1ULL << 28,
+    wbTRAIT_CUSTOM_CONTROL = 1ULL << 29,
+    wbTRAIT_CUSTOM_BOOK = 1ULL << 30,
+    wbTRAIT_FOREIGN_CONTROL = 1ULL << 31,
+    wbTRAIT_APP = 1ULL << 32              // the application object
+};
 
 // Orientation arguments of CanAlignChildren.
 enum
@@ -244,6 +286,16 @@ public:
     // tells whether the element's own XRC file was saved. The base writes
     // nothing.
     virtual wxString GenerateXRC(bool preview, bool* written = nullptr);
+
+    // --- the element's kind ------------------------------------------------
+    // Code asks the element what it is instead of testing its class name;
+    // class names belong to the files that store them. The base is of no
+    // kind: each element class answers its base class's kinds with its own
+    // added (wbElementTrait bits), so a kind the program does not have yet
+    // is simply answered by no element.
+    virtual std::uint64_t GetKindTraits() const;
+    // Whether the element is of any of the kinds.
+    bool HasTrait(std::uint64_t kinds) const { return (GetKindTraits() & kinds) != 0; }
 
     // --- tree -------------------------------------------------------------
 

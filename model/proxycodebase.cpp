@@ -47,7 +47,7 @@ wbProxy* FindApplicationElement(wbProxy* element)
     std::vector<wbProxy*> roots;
     wbGetModelServices().CollectDocumentRoots(element, true, roots);
     for (wbProxy* root : roots)
-        if (root && root->IsKindOfClass(wxT("wbAppProxy")))
+        if (root && root->HasTrait(wbTRAIT_APP))
             return root;
     return nullptr;
 }

@@ -154,7 +154,7 @@ void ApplySizerItemMinSizes(wbProxy* element)
 
 void FitScrolledWindowsInside(wbProxy* element)
 {
-    if (element->IsKindOfClass(wxT("wbScrolledWindowProxy")))
+    if (element->HasTrait(wbTRAIT_SCROLLED_WINDOW))
     {
         wxWindow* window = element->GetLiveWindow();
         auto* scrolled = static_cast<wbWindowProxy*>(element);
@@ -211,14 +211,14 @@ void ConvertTreeUnits(wbProxy* top, bool toDialogUnits, wbProxy* element)
         ConvertPropertyUnitsX(wxT("Border"), element, window, toDialogUnits);
         ConvertPropertyUnitsX(wxT("Empty cell width"), element, window, toDialogUnits);
         ConvertPropertyUnitsY(wxT("Empty cell height"), element, window, toDialogUnits);
-        if (element->IsKindOfClass(wxT("wbGridProxy")))
+        if (element->HasTrait(wbTRAIT_GRID))
         {
             ConvertPropertyUnitsX(wxT("Row label width"), element, window, toDialogUnits);
             ConvertPropertyUnitsY(wxT("Column label height"), element, window, toDialogUnits);
             ConvertPropertyUnitsX(wxT("Column width"), element, window, toDialogUnits);
             ConvertPropertyUnitsY(wxT("Row height"), element, window, toDialogUnits);
         }
-        if (element->IsKindOfClass(wxT("wbSplitterWindowProxy")))
+        if (element->HasTrait(wbTRAIT_SPLITTER))
         {
             ConvertPropertyUnitsX(wxT("Sash position"), element, window, toDialogUnits);
             ConvertPropertyUnitsX(wxT("Minimum pane size"), element, window, toDialogUnits);
@@ -667,14 +667,14 @@ void wbDialogProxy::CheckIntegrity(wbIntegrityErrorInstanceArray* findings)
             CollectWindowsThroughSizers(this, windows);
             bool onlyButtons = true;
             for (wbProxy* window : windows)
-                if (window != notebook && !window->IsKindOfClass(wxT("wbButtonProxy")))
+                if (window != notebook && !window->HasTrait(wbTRAIT_BUTTON))
                     onlyButtons = false;
             if (onlyButtons)
                 services.AddIntegrityFinding(findings, PropertySheetCheck, this, nullptr);
         }
     }
     if (services.IsIntegrityCheckEnabled(MissingSizerCheck) && !IsAuiManager() &&
-        !IsKindOfClass(wxT("wbWizardProxy")) && !IsKindOfClass(wxT("wbPropertySheetDialogProxy")))
+        !HasTrait(wbTRAIT_WIZARD | wbTRAIT_PROPERTY_SHEET))
     {
         bool hasSizer = false;
         int windowChildren = 0;
@@ -682,11 +682,10 @@ void wbDialogProxy::CheckIntegrity(wbIntegrityErrorInstanceArray* findings)
         {
             if (child->IsSizerElement())
                 hasSizer = true;
-            else if (child->IsWindowElement() && !child->IsKindOfClass(wxT("wbMenuBarProxy")) &&
-                     !child->IsKindOfClass(wxT("wbStatusBarProxy")) && !child->IsKindOfClass(wxT("wbToolBarProxy")))
+            else if (child->IsWindowElement() && !child->HasTrait(wbTRAIT_MENU_BAR | wbTRAIT_STATUS_BAR | wbTRAIT_TOOL_BAR))
                 ++windowChildren;
         }
-        bool frameWithOneWindow = IsKindOfClass(wxT("wbFrameProxy")) && windowChildren == 1;
+        bool frameWithOneWindow = HasTrait(wbTRAIT_FRAME) && windowChildren == 1;
         if (!hasSizer && !frameWithOneWindow)
             services.AddIntegrityFinding(findings, MissingSizerCheck, this, nullptr);
     }

@@ -144,7 +144,7 @@ int wbPanelProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previ
 
 wxString wbPanelProxy::GenerateCreationSizeCode(const wxString& parentExpression)
 {
-    if (!IsKindOfClass(wxT("wbScrolledWindowProxy")))
+    if (!HasTrait(wbTRAIT_SCROLLED_WINDOW))
         return wbGenerateSizeCode(this, parentExpression);
     const wxString target = GetTargetWxVersion();
     const bool fit = GetPropertyBool(wxT("Fit to content"));
@@ -176,7 +176,7 @@ wxString wbPanelProxy::GenerateCreationCode(int flags)
     if (className.empty())
         className = wxT("wxPanel");
     wxString parent = GetParentWindowCode();
-    if (m_parent && m_parent->IsKindOfClass(wxT("wbPropertySheetDialogProxy")))
+    if (m_parent && m_parent->HasTrait(wbTRAIT_PROPERTY_SHEET))
         parent = wxT("GetBookCtrl()");
     const wxString variable = GetVariableName();
     const wxString target = GetTargetWxVersion();
@@ -201,7 +201,7 @@ void wbPanelProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 {
     // Derived windows are no dialogs' stand-ins: only a plain panel offers
     // the dialog initialisation.
-    if (IsExactlyClass(wxT("wbPanelProxy")))
+    if (HasTrait(wbTRAIT_PLAIN_PANEL))
         infos.AddHandlerInfo(wxEVT_INIT_DIALOG, wxT("wxEVT_INIT_DIALOG"), wxT("EVT_INIT_DIALOG( %FUNCTION% )"),
                              wxT("wxInitDialogEvent"),
                              wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n"),

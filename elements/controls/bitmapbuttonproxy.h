@@ -13,6 +13,9 @@ public:
     wbBitmapButtonProxy(const wbBitmapButtonProxy& other) : wbButtonProxy(other) {}
 
     wbProxy* Clone() const override { return new wbBitmapButtonProxy(*this); }
+    // Not a button to the code that asks for one: its run-time class is a
+    // control's, and a stock label or a dialog's button row means text buttons.
+    std::uint64_t GetKindTraits() const override { return wbButtonProxy::GetKindTraits() & ~wbTRAIT_BUTTON; }
     void DefineProperties(wbProxy* parent) override;
     bool CreateLiveWindow(bool designHandlers) override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;

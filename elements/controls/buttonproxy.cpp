@@ -16,7 +16,7 @@ namespace
 {
 bool InStdDialogButtonSizer(wbProxy* element)
 {
-    return element->GetParent() && element->GetParent()->IsKindOfClass(wxT("wbStdDialogButtonSizerProxy"));
+    return element->GetParent() && element->GetParent()->HasTrait(wbTRAIT_STD_BUTTON_SIZER);
 }
 }  // namespace
 

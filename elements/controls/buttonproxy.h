@@ -10,6 +10,7 @@ public:
     wbButtonProxy(const wbButtonProxy& other) : wbControlProxy(other) {}
 
     wbProxy* Clone() const override { return new wbButtonProxy(*this); }
+    std::uint64_t GetKindTraits() const override { return wbControlProxy::GetKindTraits() | wbTRAIT_BUTTON; }
     void DefineProperties(wbProxy* parent) override;
     bool CreateLiveWindow(bool designHandlers) override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;

@@ -11,6 +11,10 @@ public:
     wbContextHelpButtonProxy(const wbContextHelpButtonProxy& other) : wbBitmapButtonProxy(other) {}
 
     wbProxy* Clone() const override { return new wbContextHelpButtonProxy(*this); }
+    std::uint64_t GetKindTraits() const override
+    {
+        return wbBitmapButtonProxy::GetKindTraits() | wbTRAIT_CONTEXT_HELP_BUTTON;
+    }
     void DefineProperties(wbProxy* parent) override;
     bool CreateLiveWindow(bool designHandlers) override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;

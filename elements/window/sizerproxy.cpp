@@ -75,7 +75,7 @@ int wbSizerProxy::GetLiveSizerIndex()
 
 bool wbSizerProxy::ParentIsTopLevelWindow(wbProxy* parent)
 {
-    return parent && parent->IsKindOfClass(wxT("wbDialogProxy"));
+    return parent && parent->HasTrait(wbTRAIT_DIALOG);
 }
 
 bool wbSizerProxy::IsLiveSizerAttached() const
@@ -88,7 +88,7 @@ void wbSizerProxy::AddToLiveParent()
     m_liveSizerAttached = false;
     if (!m_liveSizer || !m_parent)
         return;
-    if (m_parent->IsKindOfClass(wxT("wbGridBagSizerProxy")) && m_parent->GetLiveSizer())
+    if (m_parent->HasTrait(wbTRAIT_GRID_BAG_SIZER) && m_parent->GetLiveSizer())
     {
         auto* gridBag = wxDynamicCast(m_parent->GetLiveSizer(), wxGridBagSizer);
         if (!gridBag)
@@ -265,7 +265,7 @@ wxString wbSizerProxy::GenerateAddToSizerCode(const wxString&, bool placeholders
     if (m_parent->IsWindowElement())
     {
         wxString window = placeholders ? wxString(wxT("parentWindow")) : m_parent->GetCreationVariableName();
-        if (!placeholders && m_parent->IsKindOfClass(wxT("wbCollapsiblePaneProxy")))
+        if (!placeholders && m_parent->HasTrait(wbTRAIT_COLLAPSIBLE_PANE))
             window += wxT("->GetPane()");
         wxString item = placeholders ? wxString(wxT("item")) : GetVariableName();
         return wxT("\t") + window + wxT("->SetSizer(") + item + wxT(");\n\n");

@@ -16,6 +16,7 @@ public:
     wbSizerProxy();
     wbSizerProxy(const wbSizerProxy& other);
     ~wbSizerProxy() override;
+    std::uint64_t GetKindTraits() const override { return wbProxy::GetKindTraits() | wbTRAIT_SIZER; }
 
     void Detach(bool destroyLive) override;
     bool DestroyLiveWindow() override;

@@ -23,7 +23,7 @@ long SpacerExtent(wbProxy* element, const wxChar* name)
 
 bool IsGridBag(wbProxy* element)
 {
-    return element && element->IsKindOfClass(wxT("wbGridBagSizerProxy"));
+    return element && element->HasTrait(wbTRAIT_GRID_BAG_SIZER);
 }
 }  // namespace
 

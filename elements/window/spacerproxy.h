@@ -12,6 +12,7 @@ public:
     wbSpacerProxy(const wbSpacerProxy& other) : wbControlProxy(other), m_placed(false) {}
 
     wbProxy* Clone() const override { return new wbSpacerProxy(*this); }
+    std::uint64_t GetKindTraits() const override { return wbControlProxy::GetKindTraits() | wbTRAIT_SPACER; }
     void OnDocumentAttached() override {}
     void DefineProperties(wbProxy* parent) override;
     bool CreateLiveWindow(bool designHandlers) override;

@@ -12,6 +12,7 @@ public:
     wbStaticBoxSizerProxy(const wbStaticBoxSizerProxy& other) : wbBoxSizerProxy(other), m_liveStaticBox(nullptr) {}
 
     wbProxy* Clone() const override { return new wbStaticBoxSizerProxy(*this); }
+    std::uint64_t GetKindTraits() const override { return wbBoxSizerProxy::GetKindTraits() | wbTRAIT_STATIC_BOX_SIZER; }
     void DefineProperties(wbProxy* parent) override;
     void Detach(bool destroyLive) override;
     bool CreateLiveWindow(bool designHandlers) override;

@@ -47,7 +47,7 @@ bool IsButtonProperty(const wxString& name)
 
 bool IsTopWindowElement(wbProxy* element)
 {
-    return element && (element->IsKindOfClass(wxT("wbDialogProxy")) || element->IsKindOfClass(wxT("wbFrameProxy")));
+    return element && element->HasTrait(wbTRAIT_DIALOG | wbTRAIT_FRAME);
 }
 }  // namespace
 
@@ -61,7 +61,7 @@ void wbStdDialogButtonSizerProxy::DefineProperties(wbProxy* parent)
                                                    wxEmptyString, button.group));
     }
     AddSizerMemberVariableProperty(this);
-    if (!(parent && parent->IsKindOfClass(wxT("wbDialogProxy"))))
+    if (!(parent && parent->HasTrait(wbTRAIT_DIALOG)))
         DefineLayoutProperties(parent);
     DefinePlatformProperty();
 }
@@ -69,7 +69,7 @@ void wbStdDialogButtonSizerProxy::DefineProperties(wbProxy* parent)
 wbProxy* wbStdDialogButtonSizerProxy::FindButton(const wxString& idName)
 {
     for (wbProxy* child : m_children)
-        if (child->IsKindOfClass(wxT("wbButtonProxy")) && child->GetPropertyString(wxT("Id name")) == idName)
+        if (child->HasTrait(wbTRAIT_BUTTON) && child->GetPropertyString(wxT("Id name")) == idName)
             return child;
     return nullptr;
 }

@@ -22,11 +22,12 @@ wxString XRCLoaderCall(wbWindowProxy* element)
 {
     const wxString name = element->GetPropertyString(kIdName);
     const wxString prefix = wxT("wxXmlResource::Get()->");
-    if (element->IsExactlyClass(wxT("wbPanelProxy")) || element->GetWindowKind() == wxT("wxPanel"))
+    if (element->HasTrait(wbTRAIT_PLAIN_PANEL) || element->GetWindowKind() == wxT("wxPanel"))
         return prefix + wxT("LoadPanel(this, GetParent(), wxT(\"") + name + wxT("\"))");
-    if (element->IsKindOfClass(wxT("wbFrameProxy")))
+    if (element->HasTrait(wbTRAIT_FRAME))
         return prefix + wxT("LoadFrame(this, GetParent(), wxT(\"") + name + wxT("\"))");
-    if (element->IsExactlyClass(wxT("wbDialogProxy")))
+    if (element->HasTrait(wbTRAIT_DIALOG) && element->HasTrait(wbTRAIT_TOP_LEVEL_CLASS) &&
+        !element->HasTrait(wbTRAIT_WIZARD | wbTRAIT_PROPERTY_SHEET))
         return prefix + wxT("LoadDialog(this, GetParent(), wxT(\"") + name + wxT("\"))");
     // Any other kind (wizards, property sheets, derived windows) loads as a
     // generic object of its resource class.

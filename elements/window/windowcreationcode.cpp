@@ -118,7 +118,7 @@ wxString wbWindowProxy::GenerateSetNameCode(const wxString& variable)
 
 wxString wbWindowProxy::GenerateAddControlCode(bool genericNames, bool useThis)
 {
-    if (!m_parent || !m_parent->IsKindOfClass(wxT("wbToolBarProxy")))
+    if (!m_parent || !m_parent->HasTrait(wbTRAIT_TOOL_BAR))
         return wxString();
     wbProxy* container = GetParentContainer(false);
     wxString toolbar = container ? container->GetCreationVariableName() : wxString();
@@ -131,7 +131,7 @@ wxString wbWindowProxy::GenerateAddControlCode(bool genericNames, bool useThis)
     else if (useThis)
         item = wxT("this");
     const wxString help = GetPropertyString(wxT("Help text"));
-    if (m_parent->IsKindOfClass(wxT("wbAuiToolBarProxy")) && !help.empty())
+    if (m_parent->HasTrait(wbTRAIT_AUI_TOOL_BAR) && !help.empty())
         return wxT("\t") + toolbar + wxT("->AddControl(") + item + wxT(", ") + wbGenerateStringLiteral(this, help, false) +
                wxT(");\n");
     return wxT("\t") + toolbar + wxT("->AddControl(") + item + wxT(");\n");

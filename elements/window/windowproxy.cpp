@@ -23,8 +23,7 @@ const wxChar kDefaultHandlerBody[] =
 
 bool IsFrameChildBar(wbProxy* parent, wbProxy* child)
 {
-    return parent->IsKindOfClass(wxT("wbFrameProxy")) &&
-           (child->IsKindOfClass(wxT("wbStatusBarProxy")) || child->IsKindOfClass(wxT("wbMenuBarProxy")));
+    return parent->HasTrait(wbTRAIT_FRAME) && child->HasTrait(wbTRAIT_STATUS_BAR | wbTRAIT_MENU_BAR);
 }
 
 wxString BorderCode(wbProxy* element)
@@ -43,7 +42,7 @@ wxString GetParentWindowCodeFor(wbProxy* element)
     wbProxy* answer = nullptr;
     for (wbProxy* p = element->GetParent(); p; p = p->GetParent())
     {
-        if (p->IsKindOfClass(wxT("wbStaticBoxSizerProxy")))
+        if (p->HasTrait(wbTRAIT_STATIC_BOX_SIZER))
         {
             wxString parenting = p->GetPropertyString(wxT("Parenting"));
             wxString target = element->GetTargetWxVersion();
@@ -64,7 +63,7 @@ wxString GetParentWindowCodeFor(wbProxy* element)
     wbProxy* container = element->GetParentContainer(false);
     if (!container)
         return wxString();
-    if (container->IsKindOfClass(wxT("wbCollapsiblePaneProxy")))
+    if (container->HasTrait(wbTRAIT_COLLAPSIBLE_PANE))
         return container->GetCreationVariableName() + wxT("->GetPane()");
     return container->GetCreationVariableName();
 }
@@ -78,7 +77,7 @@ wxString GenerateSizerAddStatement(wbProxy* element, const wxString& item, bool 
     wxString itemName = placeholders ? wxString(wxT("item")) : (item.empty() ? element->GetVariableName() : item);
     wxString flags = element->GetSizerFlagsCode();
     wxString border = BorderCode(element);
-    if (parent->IsKindOfClass(wxT("wbGridBagSizerProxy")))
+    if (parent->HasTrait(wbTRAIT_GRID_BAG_SIZER))
     {
         return wxString::Format(wxT("\t%s->Add(%s, wxGBPosition(%ld, %ld), wxGBSpan(%ld, %ld), %s, %s);\n"),
                                 sizerName, itemName, element->GetPropertyLong(wxT("Grid y")),
@@ -287,7 +286,7 @@ void wbWindowProxy::LayoutLiveWindow()
     wxWindow* client = GetLiveClientWindow();
     if (!client || !client->GetSizer())
         return;
-    if (IsKindOfClass(wxT("wbScrolledWindowProxy")) && GetPropertyBool(wxT("Fit to content")))
+    if (HasTrait(wbTRAIT_SCROLLED_WINDOW) && GetPropertyBool(wxT("Fit to content")))
     {
         client->FitInside();
         return;
@@ -295,11 +294,9 @@ void wbWindowProxy::LayoutLiveWindow()
     client->Layout();
     if (!GetPropertyBool(wxT("Fit to content")))
         return;
-    if (m_parent && (m_parent->IsKindOfClass(wxT("wbBookCtrlProxy")) ||
-                     m_parent->IsKindOfClass(wxT("wbSplitterWindowProxy")) ||
-                     m_parent->IsKindOfClass(wxT("wbPropertySheetDialogProxy"))))
+    if (m_parent && m_parent->HasTrait(wbTRAIT_BOOK | wbTRAIT_SPLITTER | wbTRAIT_PROPERTY_SHEET))
         return;
-    if (m_parent && m_parent->IsKindOfClass(wxT("wbFrameProxy")) && !m_parent->GetPropertyBool(wxT("Fit to content")))
+    if (m_parent && m_parent->HasTrait(wbTRAIT_FRAME) && !m_parent->GetPropertyBool(wxT("Fit to content")))
         return;
     client->Fit();
 }

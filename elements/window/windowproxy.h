@@ -20,6 +20,7 @@ public:
     ~wbWindowProxy() override;
 
     wbProxy* Clone() const override { return new wbWindowProxy(*this); }
+    std::uint64_t GetKindTraits() const override { return wbProxy::GetKindTraits() | wbTRAIT_WINDOW; }
 
     // --- overrides of the element's operations ---
     bool InitialiseElement(wbProxy* parent) override;
