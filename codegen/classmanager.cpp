@@ -8,7 +8,6 @@
 #include <wx/log.h>
 
 #include "base/ui/messages.h"
-#include "model/sourcefile.h"
 #include "framework/doctemplate.h"
 #include "framework/document.h"
 #include "framework/project.h"
@@ -17,6 +16,7 @@
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
 #include "model/proxy.h"
+#include "model/sourcefile.h"
 
 namespace
 {

@@ -8,13 +8,13 @@
 
 #include "base/files/textfile.h"
 #include "base/text/markup.h"
-#include "model/sourcefile.h"
 #include "framework/document.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
 #include "model/proxy.h"
+#include "model/sourcefile.h"
 
 namespace
 {

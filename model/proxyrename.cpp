@@ -5,11 +5,11 @@
 #include <wx/intl.h>
 
 #include "base/ui/messages.h"
-#include "model/sourcefile.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
+#include "model/sourcefile.h"
 
 namespace
 {
