@@ -20,11 +20,8 @@ function(fw_library name)
   set(FW_PROJECT_LIBS ${FW_PROJECT_LIBS} ${name} CACHE INTERNAL "")
 endfunction()
 
-# Links a program with a library and everything below it. Element kinds and
-# document classes register themselves from static initialisers, so each
-# project library goes in whole: the linker must not drop an object file just
-# because nothing names it.
-function(fw_link_project target lib)
+# The project libraries a library stands on, itself first.
+function(fw_library_closure out lib)
   set(_libs ${lib})
   set(_seen "")
   while(_libs)
@@ -45,23 +42,16 @@ function(fw_link_project target lib)
       endif()
     endforeach()
   endwhile()
-  set(_whole "")
-  foreach(_l IN LISTS _seen)
-    get_target_property(_type ${_l} TYPE)
-    if(_type STREQUAL "STATIC_LIBRARY")
-      list(APPEND _whole ${_l})
-    endif()
-  endforeach()
+  set(${out} ${_seen} PARENT_SCOPE)
+endfunction()
+
+# Links a program with a library and everything below it, as plain archives:
+# nothing registers itself from a static initialiser, so the linker may drop
+# what nobody names. Element classes are named by their groups' registration
+# functions (elements/elementgroups.h), which the program calls at start.
+function(fw_link_project target lib)
+  fw_library_closure(_seen ${lib})
   target_precompile_headers(${target} REUSE_FROM fwpch)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
-  if(_whole)
-    set(_files "")
-    foreach(_l IN LISTS _whole)
-      list(APPEND _files "$<TARGET_FILE:${_l}>")
-    endforeach()
-    add_dependencies(${target} ${_whole})
-    target_link_options(${target} PRIVATE
-      "LINKER:--whole-archive" ${_files} "LINKER:--no-whole-archive")
-  endif()
   target_link_libraries(${target} PRIVATE ${_seen} ${wxWidgets_LIBRARIES})
 endfunction()

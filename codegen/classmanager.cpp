@@ -7,8 +7,8 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include "model/propertynames.h"
 #include "base/ui/messages.h"
-#include "codegen/sourcefile.h"
 #include "framework/doctemplate.h"
 #include "framework/document.h"
 #include "framework/project.h"
@@ -17,6 +17,7 @@
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
 #include "model/proxy.h"
+#include "model/sourcefile.h"
 
 namespace
 {
@@ -241,8 +242,8 @@ wbElementClassManager::wbElementClassManager(wbProxy* element)
 {
     if (!element)
         return;
-    m_className = element->GetPropertyString(wxT("Class"));
-    m_baseClassName = element->GetPropertyString(wxT("Base class"));
+    m_className = element->GetPropertyString(wbPROP_CLASS);
+    m_baseClassName = element->GetPropertyString(wbPROP_BASE_CLASS);
     pmDocument* document = element->GetDocument();
     m_project = document ? document->GetProject() : nullptr;
     m_implementationFile = element->GetImplementationFilename(false);
@@ -266,7 +267,7 @@ bool wbElementClassManager::AddFunctionDeclaration(wbSourceFile& header, const w
 {
     if (!m_element)
         return false;
-    const wxString className = m_element->GetPropertyString(wxT("Class"));
+    const wxString className = m_element->GetPropertyString(wbPROP_CLASS);
     int index = 0;
     if (header.FindClassMember(className, function.m_returnType, function.m_name, index))
         return true;
@@ -282,7 +283,7 @@ bool wbElementClassManager::AddFunctionDeclaration(wbSourceFile& header, const w
 
 bool wbElementClassManager::AddFunctionDefinition(wbSourceFile& implementation, const wbFunctionInfo& function)
 {
-    const wxString className = m_element ? m_element->GetPropertyString(wxT("Class")) : m_className;
+    const wxString className = m_element ? m_element->GetPropertyString(wbPROP_CLASS) : m_className;
     const wxString pattern = function.m_returnType + wxT("*") + className + wxT("*::") + function.m_name + wxT("(*)*");
     int index = 0;
     if (implementation.FindLine(pattern, index, 0))

@@ -1,6 +1,6 @@
 #include "codegen/controlidentifiers.h"
 
-#include "codegen/identifiernaming.h"
+#include "model/identifiernaming.h"
 
 wbControlIdentifierList::wbControlIdentifierList(bool enumMode, const wbIdentifierLookup* known)
     : m_enumMode(enumMode), m_known(known), m_names(true)

@@ -6,15 +6,16 @@
 #include <wx/filefn.h>
 #include <wx/log.h>
 
+#include "model/propertynames.h"
 #include "base/files/textfile.h"
 #include "base/text/markup.h"
-#include "codegen/sourcefile.h"
 #include "framework/document.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
 #include "model/proxy.h"
+#include "model/sourcefile.h"
 
 namespace
 {
@@ -94,7 +95,7 @@ wbDataExchangeClassManager::wbDataExchangeClassManager(wbProxy* window)
     m_baseClassName = wxT("wxObject");
     if (!window)
         return;
-    m_className = window->GetPropertyString(wxT("Data class name"));
+    m_className = window->GetPropertyString(wbPROP_DATA_CLASS_NAME);
     pmDocument* document = window->GetDocument();
     m_project = document ? document->GetProject() : nullptr;
     m_storedImplementationFile = window->GetPropertyString(wxT("Data class implementation filename"));
@@ -248,7 +249,7 @@ bool wbDataExchangeClassManager::CreateHeaderFile()
     if (!m_baseClassName.empty())
         text += wxT(": public ") + m_baseClassName;
     text += wxT("\n{    \n");
-    text += wxT("\tfriend class ") + (m_window ? m_window->GetPropertyString(wxT("Class")) : wxString()) + wxT(";\n");
+    text += wxT("\tfriend class ") + (m_window ? m_window->GetPropertyString(wbPROP_CLASS) : wxString()) + wxT(";\n");
     text += wxT("\tDECLARE_DYNAMIC_CLASS( ") + c + wxT(" )\n");
     text += wxT("public:\n");
     text += decl(wxT("Default constructor for ") + c) + wxT("\t") + c + wxT("();\n\n");

@@ -1,13 +1,14 @@
 // The header file of a top-level element's class: written whole when it
 // does not exist yet, otherwise merged into the user's header through its
 // marked sections, leaving every line outside them as the user left it.
-#include "model/proxy.h"
+#include "codegen/elementcode.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/regex.h>
 
+#include "model/propertynames.h"
 #include "base/files/saveretry.h"
 #include "base/files/textfile.h"
 #include "codegen/classcode.h"
@@ -15,15 +16,16 @@
 #include "codegen/generationstate.h"
 #include "codegen/headerfile.h"
 #include "codegen/proxycodesupport.h"
-#include "codegen/sourcefile.h"
+#include "codegen/treecollectors.h"
 #include "framework/project.h"
 #include "model/designdata.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
+#include "model/proxy.h"
+#include "model/sourcefile.h"
 
 namespace
 {
-const wxChar* const kClass = wxT("Class");
 const char* const kSaveQuestion = "Could not save %s.\nTry again?";
 const char* const kSaveCaption = "File Save Problem";
 
@@ -77,7 +79,7 @@ wxString IncludesSection(wbProxy* element, const HeaderPass& pass)
     wxString text;
     if (pass.m_extractStrings && !pass.m_symbolsFile.empty())
         text += wxT("#include \"") + wxFileName(pass.m_symbolsFile).GetFullName() + wxT("\"\n");
-    element->GenerateHeaderIncludes(text);
+    wbGenerateHeaderIncludes(element, text);
     return text;
 }
 
@@ -85,7 +87,7 @@ wxString ForwardDeclarationsSection(wbProxy* element)
 {
     wxString text;
     wxArrayString declared;
-    element->GenerateForwardDeclarations(text, declared);
+    wbGenerateForwardDeclarations(element, text, declared);
     return text;
 }
 
@@ -93,8 +95,8 @@ wxString ControlIdentifiersSection(wbProxy* element, const HeaderPass& pass)
 {
     wxString text;
     if (!pass.m_useEnums)
-        text += element->GenerateControlIdentifiers(pass.m_xrcMode, false);
-    text += element->GenerateSymbolDefines(pass.m_xrcMode);
+        text += wbGenerateControlIdentifiers(element, pass.m_xrcMode, false);
+    text += wbGenerateSymbolDefines(element, pass.m_xrcMode);
     return text;
 }
 
@@ -109,15 +111,15 @@ wxString ResourceAccessors(wbProxy* element)
 wxString EventHandlerDeclarationsOf(wbProxy* element)
 {
     wxString text;
-    element->CollectEventHandlerDeclarations(text, 0, element, false);
+    wbCollectEventHandlerDeclarations(element, text, 0, element, false);
     return text;
 }
 
 wxString MemberFunctionDeclarationsOf(wbProxy* element, int flags)
 {
     wxString text;
-    element->CollectMemberFunctionDeclarations(text, 0, flags);
-    element->GenerateVariableAccessors(text);
+    wbCollectMemberFunctionDeclarations(element, text, 0, flags);
+    wbGenerateVariableAccessors(element, text);
     if (element->IsContainer())
         text += ResourceAccessors(element);
     return text;
@@ -126,10 +128,10 @@ wxString MemberFunctionDeclarationsOf(wbProxy* element, int flags)
 wxString MemberVariablesOf(wbProxy* element, bool useEnums)
 {
     wxString text;
-    element->CollectMemberVariableDeclarations(text, 0);
-    element->GenerateVariableDeclarations(text);
+    wbCollectMemberVariableDeclarations(element, text, 0);
+    wbGenerateVariableDeclarations(element, text);
     if (useEnums)
-        text += element->GenerateControlIdentifiers(element->UsesXRC(), true);
+        text += wbGenerateControlIdentifiers(element, element->UsesXRC(), true);
     return text;
 }
 
@@ -171,7 +173,7 @@ bool MergeIntoExistingHeader(wbProxy* element, const HeaderPass& pass, wxString&
 
     for (wbProxy* owner : pass.m_classes)
     {
-        const wxString c = owner->GetPropertyString(kClass);
+        const wxString c = owner->GetPropertyString(wbPROP_CLASS);
         const wxString b = owner->GetBaseClassName();
         int found = -1;
         if (!file.FindLine(wxT("*class*") + c + wxT("*:*public*") + b + wxT("*"), found, 0) &&
@@ -259,61 +261,61 @@ wxString wbMakeIncludeGuard(const wxString& headerFile)
     return guard + wxT("_H_");
 }
 
-wxString wbProxy::GenerateControlIdentifiers(bool xrcMode, bool enumMode)
+wxString wbGenerateControlIdentifiers(wbProxy* element, bool xrcMode, bool enumMode)
 {
     wbControlIdentifierList list(enumMode, &wbGlobalIdentifiers());
-    const wxString entries = CollectControlIdentifiers(list, this, xrcMode, enumMode ? 0 : -1);
+    const wxString entries = wbCollectControlIdentifiers(list, element, xrcMode, enumMode ? 0 : -1);
     if (enumMode && !entries.empty())
-        return wbFunctionDeclarationComment(this, wxT("Control identifiers")) + wbControlIdentifierList::WrapEnum(entries);
+        return wbFunctionDeclarationComment(element, wxT("Control identifiers")) + wbControlIdentifierList::WrapEnum(entries);
     return entries;
 }
 
-bool wbProxy::GenerateHeaderFile(wxString& text, int)
+bool wbGenerateHeaderFile(wbProxy* element, wxString& text, int)
 {
     text.clear();
-    HeaderPass pass = PrepareHeaderPass(this);
+    HeaderPass pass = PrepareHeaderPass(element);
     if (wbSourceFileExists(pass.m_headerFile))
-        return MergeIntoExistingHeader(this, pass, text);
+        return MergeIntoExistingHeader(element, pass, text);
 
-    text = NewHeaderText(this, pass);
-    if (pmProject* project = GetProject())
+    text = NewHeaderText(element, pass);
+    if (pmProject* project = element->GetProject())
         ApplyProjectIndentation(text, project);
     if (pass.m_headerFile.empty())
         return true;
-    if (!SaveTextFileWithRetry(pass.m_headerFile, text, GetProject(), pass.m_encoding, false))
+    if (!SaveTextFileWithRetry(pass.m_headerFile, text, element->GetProject(), pass.m_encoding, false))
         return false;
-    m_headerFileTime = wxFileName(pass.m_headerFile).GetModificationTime();
+    element->m_headerFileTime = wxFileName(pass.m_headerFile).GetModificationTime();
     return true;
 }
 
-wxString wbProxy::GenerateClassDeclaration(int flags)
+wxString wbGenerateClassDeclaration(wbProxy* element, int flags)
 {
-    const wxString c = GetPropertyString(kClass);
-    const wxString b = GetBaseClassName();
+    const wxString c = element->GetPropertyString(wbPROP_CLASS);
+    const wxString b = element->GetBaseClassName();
     const wxString begin = wxString::FromUTF8(wbCPP_BEGIN_MARKER) + wxT(" ") + c;
     const wxString end = wxString::FromUTF8(wbCPP_END_MARKER) + wxT(" ") + c;
-    const bool useEnums = wbGetDesignData(this).m_useEnums;
+    const bool useEnums = wbGetDesignData(element).m_useEnums;
 
     wxString text = wxT("/*!\n * ") + c + wxT(" class declaration\n */\n\n");
     text += wxT("class ") + c + wxT(": public ") + b + wxT("\n{    \n");
-    text += UsesDynamicClass() ? wxT("\tDECLARE_DYNAMIC_CLASS( ") + c + wxT(" )\n")
+    text += element->UsesDynamicClass() ? wxT("\tDECLARE_DYNAMIC_CLASS( ") + c + wxT(" )\n")
                                : wxT("\tDECLARE_CLASS( ") + c + wxT(" )\n");
     text += wxT("\tDECLARE_EVENT_TABLE()\n\npublic:\n");
-    text += GenerateConstructorDeclarations(true, flags);
-    text += GenerateDestructor(flags | wbCODE_HEADER_FORM);
-    text += wbFunctionDeclarationComment(this, wxT("Initialises member variables")) + wxT("\tvoid Init();\n\n");
-    text += wbFunctionDeclarationComment(this, wxT("Creates the controls and sizers")) +
+    text += element->GenerateConstructorDeclarations(true, flags);
+    text += element->GenerateDestructor(flags | wbCODE_HEADER_FORM);
+    text += wbFunctionDeclarationComment(element, wxT("Initialises member variables")) + wxT("\tvoid Init();\n\n");
+    text += wbFunctionDeclarationComment(element, wxT("Creates the controls and sizers")) +
             wxT("\tvoid CreateControls();\n\n");
-    text += begin + wxT(" event handler declarations\n") + EventHandlerDeclarationsOf(this) + end +
+    text += begin + wxT(" event handler declarations\n") + EventHandlerDeclarationsOf(element) + end +
             wxT(" event handler declarations\n\n");
-    text += begin + wxT(" member function declarations\n") + MemberFunctionDeclarationsOf(this, flags) + end +
+    text += begin + wxT(" member function declarations\n") + MemberFunctionDeclarationsOf(element, flags) + end +
             wxT(" member function declarations\n\n");
-    if (IsContainer())
-        text += wbFunctionDeclarationComment(this, wxT("Should we show tooltips?")) +
+    if (element->IsContainer())
+        text += wbFunctionDeclarationComment(element, wxT("Should we show tooltips?")) +
                 wxT("\tstatic bool ShowToolTips();\n\n");
-    if (HasVirtualCallbacks())
-        text += GenerateVirtualCallbackDeclarations(flags);
-    text += begin + wxT(" member variables\n") + MemberVariablesOf(this, useEnums) + end + wxT(" member variables\n");
+    if (element->HasVirtualCallbacks())
+        text += element->GenerateVirtualCallbackDeclarations(flags);
+    text += begin + wxT(" member variables\n") + MemberVariablesOf(element, useEnums) + end + wxT(" member variables\n");
     text += wxT("};\n\n");
     return text;
 }

@@ -14,8 +14,10 @@
 #include <wx/mstream.h>
 #include <wx/tokenzr.h>
 
+#include "model/propertynames.h"
 #include "base/files/carray.h"
 #include "base/files/textfile.h"
+#include "base/graphics/imagehandlers.h"
 #include "base/text/identifiers.h"
 #include "base/text/markup.h"
 #include "codegen/classcode.h"
@@ -77,14 +79,6 @@ wxString IncludePath(wbProxy* element, const wxString& file)
     }
     path.Replace(wxT("\\"), wxT("/"));
     return path;
-}
-
-void EnsureImageHandlers()
-{
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxInitAllImageHandlers();
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_XPM))
-        wxImage::AddHandler(new wxXPMHandler);
 }
 
 // Loads an image file of a known type; an icon file goes through an icon.
@@ -185,7 +179,7 @@ bool WriteCArrayFile(const wxString& source, const wxString& target)
 
 bool TreeHasContextHelpButton(wbProxy* element)
 {
-    if (element->HasProperty(wxT("Id value")) && element->GetPropertyLong(wxT("Id value")) == kContextHelpId)
+    if (element->HasProperty(wbPROP_ID_VALUE) && element->GetPropertyLong(wbPROP_ID_VALUE) == kContextHelpId)
         return true;
     for (wbProxy* child : element->GetChildren())
         if (TreeHasContextHelpButton(child))
@@ -223,22 +217,22 @@ bool wbIsGeneratedImageFile(const wxString& path)
     return std::string(head, count).find(wbGENERATED_IMAGE_MARK) != std::string::npos;
 }
 
-wxString wbProxy::GenerateImageExpression(const wxString& value, int flags)
+wxString wbGenerateImageExpression(wbProxy* element, const wxString& value, int flags)
 {
     const bool icon = (flags & wbIMAGE_ICONS) != 0;
     wxString symbol, name;
     const wxString file = ParseImageSpec(value, symbol, name);
     if (file.empty())
         return icon ? wxT("wxNullIcon") : wxT("wxNullBitmap");
-    wxString path = GetProject() ? CodePath(this, file) : file;
+    wxString path = element->GetProject() ? CodePath(element, file) : file;
     path.Replace(wxT("\\"), wxT("/"));
 
     wxString prefix;
-    for (wbProxy* p = this; p; p = p->GetParent())
+    for (wbProxy* p = element; p; p = p->GetParent())
     {
         if (p->HasOwnClass() && p->IsContainer())
         {
-            if (p != this)
+            if (p != element)
                 prefix = p->GetCodeVariable() + wxT("->");
             break;
         }
@@ -247,20 +241,20 @@ wxString wbProxy::GenerateImageExpression(const wxString& value, int flags)
     return prefix + (icon ? wxT("GetIconResource(wxT(\"") : wxT("GetBitmapResource(wxT(\"")) + key + wxT("\"))");
 }
 
-wxString wbProxy::GenerateImageResourceCode(int flags)
+wxString wbGenerateImageResourceCode(wbProxy* element, int flags)
 {
     wxString code;
-    GenerateImageResourceBranches(code, (flags & wbIMAGE_ICONS) != 0, nullptr);
+    wbGenerateImageResourceBranches(element, code, (flags & wbIMAGE_ICONS) != 0, nullptr);
     return code;
 }
 
-void wbProxy::GenerateImageResourceBranches(wxString& output, bool icon, wxArrayString* written)
+void wbGenerateImageResourceBranches(wbProxy* element, wxString& output, bool icon, wxArrayString* written)
 {
-    if (UsesXRC())
+    if (element->UsesXRC())
         return;
-    const long mode = wbGetDesignData(this).m_imageMode;
+    const long mode = wbGetDesignData(element).m_imageMode;
     wxArrayString list;
-    CollectImageFiles(list, (icon ? wbIMAGE_ICONS : wbIMAGE_BITMAPS) | wbIMAGE_ART_REFERENCES, false, 0);
+    element->CollectImageFiles(list, (icon ? wbIMAGE_ICONS : wbIMAGE_BITMAPS) | wbIMAGE_ART_REFERENCES, false, 0);
     list.Sort();
     const wxString result = icon ? wxT("icon") : wxT("bitmap");
     for (size_t i = 0; i < list.size(); ++i)
@@ -286,7 +280,7 @@ void wbProxy::GenerateImageResourceBranches(wxString& output, bool icon, wxArray
         }
         wxString symbol, name;
         const wxString file = ParseImageSpec(reference, symbol, name);
-        const wxString path = CodePath(this, file);
+        const wxString path = CodePath(element, file);
         const wxString key = name.empty() ? path : name;
         const int type = GetBitmapTypeFromExtension(path);
         output += lead + wxT("if (name == wxT(\"") + key + wxT("\"))\n\t{\n");
@@ -322,8 +316,8 @@ void wbProxy::GenerateImageResourceBranches(wxString& output, bool icon, wxArray
     }
 }
 
-void wbProxy::GenerateXPMInclude(const wxArrayString& references, wxString& output, bool inlineImages,
-                                 int imageMode)
+void wbGenerateXPMInclude(wbProxy* element, const wxArrayString& references, wxString& output, bool inlineImages,
+                          int imageMode)
 {
     wxArrayString included;
     auto include = [&](const wxString& rel) {
@@ -336,7 +330,7 @@ void wbProxy::GenerateXPMInclude(const wxArrayString& references, wxString& outp
     {
         wxString symbol, name;
         // A project-relative image lies in the project's folder.
-        const wxString file = MakeAbsolutePath(ParseImageSpec(reference, symbol, name));
+        const wxString file = element->MakeAbsolutePath(ParseImageSpec(reference, symbol, name));
         if (file.empty() || !wxFileExists(file))
             continue;
         const int type = GetBitmapTypeFromExtension(file);
@@ -344,7 +338,7 @@ void wbProxy::GenerateXPMInclude(const wxArrayString& references, wxString& outp
         {
             const wxString xpmFile = WithExtension(file, wxT("xpm"));
             const wxString var = symbol.empty() ? GetXpmVariableName(file) : symbol;
-            const wxString rel = IncludePath(this, xpmFile);
+            const wxString rel = IncludePath(element, xpmFile);
             if (type == wxBITMAP_TYPE_XPM)
             {
                 if (inlineImages)
@@ -381,16 +375,16 @@ void wbProxy::GenerateXPMInclude(const wxArrayString& references, wxString& outp
         {
             const wxString incFile = WithExtension(file, wxT("inc"));
             WriteCArrayFile(file, incFile);
-            include(IncludePath(this, incFile));
+            include(IncludePath(element, incFile));
         }
     }
 }
 
-void wbProxy::WriteContextHelpBitmap()
+void wbWriteContextHelpBitmap(wbProxy* element)
 {
-    if (!TreeHasContextHelpButton(this))
+    if (!TreeHasContextHelpButton(element))
         return;
-    pmProject* project = GetProject();
+    pmProject* project = element->GetProject();
     if (!project)
         return;
     const wxString path = project->GetDataFolder() + wxT("/csquery.xpm");
@@ -405,50 +399,11 @@ void wbProxy::WriteContextHelpBitmap()
         file.Write(text, wxConvUTF8);
 }
 
-bool wbProxy::LoadBitmapValue(wxBitmap& bitmap, const wxString& value, const wxString& fallback)
-{
-    wxString artId, artClient;
-    wxSize size(-1, -1);
-    if (ParseArtProviderSpec(value, artId, artClient, &size))
-        bitmap = wxArtProvider::GetBitmap(artId, artClient + wxT("_C"), size);
-    else
-    {
-        wxString symbol, name;
-        wxString file = ParseImageSpec(value, symbol, name);
-        wbProxy* root = GetRootProxy(false);
-        pmProject* project = root && root->IsWindowElement() ? root->GetProject() : nullptr;
-        if (!file.empty() && project)
-        {
-            if (!IsAbsolutePathText(file))
-                file = project->GetFullPath(file);
-            const int type = GetBitmapTypeFromExtension(file);
-            if (wxFileExists(file) && type != -1)
-            {
-                EnsureImageHandlers();
-                wxLogNull quiet;
-                if (type == wxBITMAP_TYPE_ICO)
-                {
-                    wxIcon icon(file, wxBITMAP_TYPE_ICO);
-                    if (icon.IsOk())
-                        bitmap.CopyFromIcon(icon);
-                }
-                else
-                    bitmap.LoadFile(file, wxBitmapType(type));
-            }
-        }
-    }
-    // The application's built-in pictures are not reachable from here; the
-    // fallback name only matters to the design surface, which shows an
-    // empty image instead.
-    (void) fallback;
-    return bitmap.IsOk();
-}
-
-void wbProxy::CollectProjectImageFiles(wxArrayString& files, pmDocument* document)
+void wbCollectProjectImageFiles(wbProxy* element, wxArrayString& files, pmDocument* document)
 {
     if (!document)
     {
-        wbProxy* root = GetRootProxy(false);
+        wbProxy* root = element->GetRootProxy(false);
         if (!root || !root->IsWindowElement())
             return;
         pmProject* project = root->GetProject();
@@ -462,5 +417,5 @@ void wbProxy::CollectProjectImageFiles(wxArrayString& files, pmDocument* documen
     if (imageDocument && document->GetClassInfo()->IsKindOf(imageDocument))
         files.Add(document->GetFilename());
     for (pmDocument* child : document->GetChildren())
-        CollectProjectImageFiles(files, child);
+        wbCollectProjectImageFiles(element, files, child);
 }

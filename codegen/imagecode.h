@@ -3,7 +3,11 @@
 // images from the user's own files.
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
+
+class pmDocument;
+class wbProxy;
 
 // Kinds of image references (the flags of wbProxy::GetImagePropertyNames,
 // wbProxy::CollectImageFiles and wbProxy::GenerateImageExpression).
@@ -20,3 +24,17 @@ extern const char* const wbGENERATED_IMAGE_MARK;   // "/* Converted by Formwrigh
 
 // Whether the file exists and carries the mark near its start.
 bool wbIsGeneratedImageFile(const wxString& path);
+
+// The expression that fetches an image of the element's class, and the
+// branches of GetBitmapResource or GetIconResource for its images.
+wxString wbGenerateImageExpression(wbProxy* element, const wxString& value, int flags);
+wxString wbGenerateImageResourceCode(wbProxy* element, int flags);
+// Images in generated code: the branches of GetBitmapResource or
+// GetIconResource (each reference once over a shared written list), the
+// "XPM images" includes with the files converted for them, the resource
+// files' context-help picture, and the project's image documents.
+void wbGenerateImageResourceBranches(wbProxy* element, wxString& output, bool icon, wxArrayString* written);
+void wbGenerateXPMInclude(wbProxy* element, const wxArrayString& references, wxString& output, bool inlineImages,
+                          int imageMode);
+void wbWriteContextHelpBitmap(wbProxy* element);
+void wbCollectProjectImageFiles(wbProxy* element, wxArrayString& files, pmDocument* document = nullptr);

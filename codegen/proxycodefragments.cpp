@@ -1,39 +1,16 @@
 // The small pieces of generated code that every element writes: string
-// literals, sizes, positions, sizer flags, window styles and the identifiers
-// as a class's code names them. The element model declares them; they live
-// here, beside the generators whose rules they apply.
-#include "model/proxy.h"
+// literals, sizes, positions and the identifiers as a class's code names them.
+#include "codegen/elementcode.h"
 
+#include "model/propertynames.h"
 #include "codegen/generationstate.h"
-#include "codegen/identifiernaming.h"
 #include "codegen/layoutcode.h"
 #include "codegen/proxycodesupport.h"
-#include "codegen/sizerflags.h"
 #include "codegen/stringliteral.h"
+#include "model/identifiernaming.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
-
-namespace
-{
-wbSizerItemSettings SizerItemSettings(wbProxy* element, const wxString& targetVersion)
-{
-    wbSizerItemSettings settings;
-    wbProxy* parent = element->GetParent();
-    settings.m_hasParent = parent != nullptr;
-    settings.m_parentAlignsHorizontally = parent && parent->CanAlignChildren(wbALIGN_HORIZONTALLY);
-    settings.m_parentAlignsVertically = parent && parent->CanAlignChildren(wbALIGN_VERTICALLY);
-    settings.m_alignH = element->GetPropertyString(wxT("AlignH"));
-    settings.m_alignV = element->GetPropertyString(wxT("AlignV"));
-    const wbProperties& properties = element->GetConstProperties();
-    settings.m_borderBits = properties.GetStyleValueForVersion(wxT("border-style"), targetVersion);
-    settings.m_flagBits = properties.GetStyleValueForVersion(wxT("sizer-flag"), targetVersion);
-    settings.m_borderNames = properties.GetStyleString(wxT("border-style"), targetVersion);
-    settings.m_flagNames = properties.GetStyleString(wxT("sizer-flag"), targetVersion);
-    settings.m_targetVersion = targetVersion;
-    settings.m_adjustMinSize = element->GetPropertyBool(wxT("wxADJUST_MINSIZE"));
-    return settings;
-}
-}  // namespace
+#include "model/proxy.h"
 
 bool wbGlobalIdentifierLookup::FindIdentifier(const wxString& name, long& value) const
 {
@@ -51,138 +28,72 @@ const wbGlobalIdentifierLookup& wbGlobalIdentifiers()
 
 // --- strings ------------------------------------------------------------------
 
-wxString wbProxy::GetDisplayString(const wxString& value)
-{
-    return wbStringLiteral::GetDisplayString(value);
-}
-
-wxString wbProxy::GenerateStringLiteral(const wxString& value, bool noTranslation)
+wxString wbGenerateStringLiteral(wbProxy* element, const wxString& value, bool noTranslation)
 {
     // Extracted literals are named after the element whose files they go to.
     wxString owner;
-    for (wbProxy* p = this; p; p = p->GetParent())
+    for (wbProxy* p = element; p; p = p->GetParent())
         if (p->HasSeparateFiles())
         {
-            owner = p->GetPropertyString(wxT("Id name"));
+            owner = p->GetPropertyString(wbPROP_ID_NAME);
             break;
         }
     return wbStringLiteral::Generate(value, noTranslation, owner);
 }
 
-bool wbProxy::EncodeNonAsciiLiteral(wxString& text)
+void wbRecordTitleStrings(wbProxy* element)
 {
-    return wbStringLiteral::EncodeNonAscii(text);
-}
-
-void wbProxy::RecordTitleStrings()
-{
-    if (wbIsTopLevelWindowElement(this))
-        GenerateStringLiteral(GetPropertyString(wxT("Title")), false);
-    for (wbProxy* child : m_children)
-        child->RecordTitleStrings();
+    if (wbIsTopLevelWindowElement(element))
+        wbGenerateStringLiteral(element, element->GetPropertyString(wbPROP_TITLE), false);
+    for (wbProxy* child : element->GetChildren())
+        wbRecordTitleStrings(child);
 }
 
 // --- sizes and positions --------------------------------------------------------
 
-wxString wbProxy::GenerateSizeCode(const wxString& parentExpression, bool forceDefaultWidth,
-                                   bool forceDefaultHeight)
+wxString wbGenerateSizeCode(wbProxy* element, const wxString& parentExpression, bool forceDefaultWidth,
+                            bool forceDefaultHeight)
 {
-    return wbLayoutCode::GenerateSizeCode(GetPropertyLong(wxT("Width")), GetPropertyLong(wxT("Height")),
-                                          parentExpression, UsesDialogUnits(), forceDefaultWidth,
+    return wbLayoutCode::GenerateSizeCode(element->GetPropertyLong(wbPROP_WIDTH), element->GetPropertyLong(wbPROP_HEIGHT),
+                                          parentExpression, element->UsesDialogUnits(), forceDefaultWidth,
                                           forceDefaultHeight);
 }
 
-wxString wbProxy::GeneratePositionCode(const wxString& parentExpression)
+wxString wbGeneratePositionCode(wbProxy* element, const wxString& parentExpression)
 {
-    return wbLayoutCode::GeneratePositionCode(GetPropertyLong(wxT("X")), GetPropertyLong(wxT("Y")),
-                                              parentExpression, UsesDialogUnits());
+    return wbLayoutCode::GeneratePositionCode(element->GetPropertyLong(wbPROP_X), element->GetPropertyLong(wbPROP_Y),
+                                              parentExpression, element->UsesDialogUnits());
 }
 
-wxSize wbProxy::ConvertSpacingSize(const wxSize& size, bool toPixels)
+void wbGenerateSashPositionCode(wbProxy* element, wxString& output, int flags)
 {
-    if (UsesSizerPixelCompatibility())
-        return size;
-    return ConvertDialogUnitsSize(size, toPixels);
-}
-
-int wbProxy::ConvertSpacingX(int value, bool toPixels)
-{
-    if (UsesSizerPixelCompatibility())
-        return value;
-    return ConvertDialogUnitsX(value, toPixels);
-}
-
-int wbProxy::ConvertSpacingY(int value, bool toPixels)
-{
-    if (UsesSizerPixelCompatibility())
-        return value;
-    return ConvertDialogUnitsY(value, toPixels);
-}
-
-void wbProxy::GenerateSashPositionCode(wxString& output, int flags)
-{
-    if (IsKindOfClass(wxT("wbSplitterWindowProxy")))
+    if (element->HasTrait(wbTRAIT_SPLITTER))
     {
-        wxString id = GetPropertyString(wxT("Id name"));
+        wxString id = element->GetPropertyString(wbPROP_ID_NAME);
         if (flags & wbGEN_XRC)
             id = GetXRCIdExpression(id);
-        output += wbLayoutCode::GenerateSashPositionStatement(id, GetPropertyLong(wxT("Sash position")));
+        output += wbLayoutCode::GenerateSashPositionStatement(id, element->GetPropertyLong(wbPROP_SASH_POSITION));
     }
-    for (wbProxy* child : m_children)
-        child->GenerateSashPositionCode(output, flags);
-}
-
-// --- sizer flags and styles ---------------------------------------------------------
-
-int wbProxy::GetSizerFlags()
-{
-    return GetSizerFlagsFor(GetTargetWxVersion());
-}
-
-int wbProxy::GetSizerFlagsFor(const wxString& targetVersion)
-{
-    return int(wbSizerItemFlags::GetFlags(SizerItemSettings(this, targetVersion)));
-}
-
-wxString wbProxy::GetSizerFlagsCode()
-{
-    return GetSizerFlagsCodeFor(GetTargetWxVersion());
-}
-
-wxString wbProxy::GetSizerFlagsCodeFor(const wxString& targetVersion)
-{
-    return wbSizerItemFlags::GetCode(SizerItemSettings(this, targetVersion));
-}
-
-long wbProxy::GetWindowStyle()
-{
-    return GetConstProperties().GetStyleValueForVersion(wxT("window-style"), GetTargetWxVersion());
-}
-
-wxString wbProxy::DescribeSizerFlags()
-{
-    if (!m_parent)
-        return wxString();
-    return wbSizerItemFlags::Describe(SizerItemSettings(this, GetTargetWxVersion()), int(GetStretchFactor()),
-                                      int(GetBorder(true)), GenerateAddToSizerCode(wxEmptyString, true));
+    for (wbProxy* child : element->GetChildren())
+        wbGenerateSashPositionCode(child, output, flags);
 }
 
 // --- identifiers ----------------------------------------------------------------------
 
-wxString wbProxy::QualifyIdName(const wxString& name, int flags, bool force)
+wxString wbQualifyIdName(wbProxy* element, const wxString& name, int flags, bool force)
 {
     wbProjectDesignSettings settings;
-    bool useEnums = GetProjectSettings(settings) && settings.m_useEnums;
-    return wbIdentifierNaming::QualifyIdName(name, GetPropertyString(wxT("Class")), useEnums, flags, force,
+    bool useEnums = element->GetProjectSettings(settings) && settings.m_useEnums;
+    return wbIdentifierNaming::QualifyIdName(name, element->GetPropertyString(wbPROP_CLASS), useEnums, flags, force,
                                              &wbGlobalIdentifiers());
 }
 
-wxString wbProxy::GetIdNameCode(const wxString& name, int flags)
+wxString wbGetIdNameCode(wbProxy* element, const wxString& name, int flags)
 {
-    wxString idName = name.empty() ? GetPropertyString(wxT("Id name")) : name;
-    if (!HasOwnClass())
+    wxString idName = name.empty() ? element->GetPropertyString(wbPROP_ID_NAME) : name;
+    if (!element->HasOwnClass())
         return idName;
-    return QualifyIdName(idName, flags, false);
+    return wbQualifyIdName(element, idName, flags, false);
 }
 
 wxString GetXRCIdExpression(const wxString& name)

@@ -1,46 +1,26 @@
-// The creation code of an element tree with its platform conditions, and the
-// class-level fragments every generated class shares: show-window handler
-// bodies, colours and fonts, string arrays, symbol and identifier lines, the
-// string-symbols header and the resource-mode initialisation of unknown
-// controls.
-#include "model/proxy.h"
+// The creation code of an element tree and the class-level fragments every
+// generated class shares: show-window handler bodies, string arrays, symbol
+// and identifier lines, the string-symbols header and the resource-mode
+// initialisation of unknown controls.
+#include "codegen/elementcode.h"
 
 #include <wx/datetime.h>
 #include <wx/tokenzr.h>
 
+#include "model/propertynames.h"
 #include "base/files/textfile.h"
-#include "base/text/fonttext.h"
 #include "base/text/markup.h"
-#include "base/ui/windowhelpers.h"
 #include "codegen/controlidentifiers.h"
 #include "codegen/generationstate.h"
 #include "codegen/proxycodesupport.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
+#include "model/proxy.h"
 
 namespace
 {
-const wxChar* const kIdName = wxT("Id name");
-const wxChar* const kIdValue = wxT("Id value");
 const wxChar* const kModal = wxT("wxDIALOG_MODAL");
 const int kContextHelpId = 5112;   // wxID_CONTEXT_HELP
-
-// The symbols of a platform text, split at "|", "," and "&". Pieces left
-// empty by doubled or trailing separators name no platform and are dropped,
-// so "a||b" tests a and b only.
-wxArrayString PlatformSymbols(const wxString& platform)
-{
-    wxArrayString symbols;
-    wxStringTokenizer tokens(platform, wxT("|,&"), wxTOKEN_RET_EMPTY_ALL);
-    while (tokens.HasMoreTokens())
-    {
-        wxString symbol = tokens.GetNextToken();
-        symbol.Trim().Trim(false);
-        if (!symbol.empty())
-            symbols.Add(symbol);
-    }
-    return symbols;
-}
 
 bool IsTopLevelWindow(wbProxy* element)
 {
@@ -49,15 +29,14 @@ bool IsTopLevelWindow(wbProxy* element)
 
 bool IsWizard(wbProxy* element)
 {
-    return element->IsKindOfClass(wxT("wbWizardProxy")) || wbStandsForToolkitClass(element, wxT("wxWizard"));
+    return element->HasTrait(wbTRAIT_WIZARD) || wbStandsForToolkitClass(element, wxT("wxWizard"));
 }
 
 bool IsIdentifierBearing(wbProxy* element)
 {
-    if (element->IsKindOfClass(wxT("wbMenuBarProxy")))
+    if (element->HasTrait(wbTRAIT_MENU_BAR))
         return false;
-    return element->IsWindowElement() || element->IsKindOfClass(wxT("wbMenuItemProxy")) ||
-           element->IsKindOfClass(wxT("wbMenuProxy")) || element->IsKindOfClass(wxT("wbStaticBoxSizerProxy"));
+    return element->IsWindowElement() || element->HasTrait(wbTRAIT_MENU_ITEM | wbTRAIT_MENU | wbTRAIT_STATIC_BOX_SIZER);
 }
 
 // "GetParent()" once for each window element from the owner up to, not
@@ -83,15 +62,6 @@ wxString GeneratedByComment()
            wxT("\n");
 }
 
-bool IsSixHexDigits(const wxString& text)
-{
-    if (text.length() != 6)
-        return false;
-    for (wxUniChar c : text)
-        if (!wxIsxdigit(c))
-            return false;
-    return true;
-}
 }  // namespace
 
 bool wbStandsForToolkitClass(wbProxy* element, const wxChar* toolkitClass)
@@ -105,30 +75,12 @@ bool wbStandsForToolkitClass(wbProxy* element, const wxChar* toolkitClass)
 
 bool wbIsTopLevelWindowElement(wbProxy* element)
 {
-    return element->IsKindOfClass(wxT("wbDialogProxy")) || wbStandsForToolkitClass(element, wxT("wxTopLevelWindow"));
+    return element->HasTrait(wbTRAIT_DIALOG) || wbStandsForToolkitClass(element, wxT("wxTopLevelWindow"));
 }
 
 // --- the tree --------------------------------------------------------------------
 
-wxString wbProxy::GenerateCreationCodeTree(int flags)
-{
-    wxString code = GeneratePlatformIf(false);
-    code += GenerateCreationCode(flags);
-    if (HasOwnClass() || GeneratesChildCode())
-    {
-        code += GeneratePostCreationCode(flags);
-        code += GeneratePlatformEndif(false);
-        return code;
-    }
-    for (wbProxy* child : m_children)
-        code += child->GenerateCreationCodeTree(flags);
-    code += GeneratePostCreationCode(flags);
-    code += GeneratePlatformEndif(false);
-    EnsureTrailingBlankLine(code);
-    return code;
-}
-
-wxString wbProxy::GenerateTreeCreationCode(wbProxy* element)
+wxString wbGenerateTreeCreationCode(wbProxy* element)
 {
     const int flags = wbGEN_CPP | wbGEN_PLACEMENT;
     wxString code = element->GeneratePlatformIf(false);
@@ -141,7 +93,7 @@ wxString wbProxy::GenerateTreeCreationCode(wbProxy* element)
     {
         EnsureTrailingBlankLine(code);
         for (wbProxy* child : element->GetChildren())
-            code += GenerateTreeCreationCode(child);
+            code += wbGenerateTreeCreationCode(child);
         code += element->GeneratePostCreationCode(flags);
     }
     code += element->GeneratePlatformEndif(false);
@@ -149,39 +101,22 @@ wxString wbProxy::GenerateTreeCreationCode(wbProxy* element)
     return code;
 }
 
-wxString wbProxy::GeneratePlatformIf(bool inherit)
-{
-    const wxArrayString symbols = PlatformSymbols(GetPlatform(inherit));
-    if (symbols.empty())
-        return wxString();
-    wxString line = wxT("#if ");
-    for (size_t i = 0; i < symbols.size(); ++i)
-        line += (i ? wxT(" || ") : wxT("")) + wxString(wxT("defined(")) + symbols[i] + wxT(")");
-    return line + wxT("\n");
-}
-
-wxString wbProxy::GeneratePlatformEndif(bool inherit)
-{
-    // Closes exactly the condition that GeneratePlatformIf opened.
-    return PlatformSymbols(GetPlatform(inherit)).empty() ? wxString() : wxString(wxT("#endif\n"));
-}
-
 // --- show-window handler bodies -------------------------------------------------------
 
-wxString wbProxy::GenerateShowWindowCode(const wxString& action, const wxString& parameter, int flags)
+wxString wbGenerateShowWindowCode(wbProxy* element, const wxString& action, const wxString& parameter, int flags)
 {
     const int kind = GetEventActionFromName(action);
-    wbProxy* owner = GetParentContainer(true);
+    wbProxy* owner = element->GetParentContainer(true);
     const bool xrc = (flags & wbGEN_XRC) != 0;
     wxString code;
 
     auto findTarget = [&]() -> wbProxy* {
-        wbProxy* target = wbGetModelServices().FindProxyByIdNameInDocuments(this, parameter);
+        wbProxy* target = wbGetModelServices().FindProxyByIdNameInDocuments(element, parameter);
         if (!target)
         {
             // Without a project the element's own tree is all there is.
             std::vector<wbProxy*> roots;
-            wbGetModelServices().CollectDocumentRoots(this, true, roots);
+            wbGetModelServices().CollectDocumentRoots(element, true, roots);
             for (wbProxy* root : roots)
             {
                 std::vector<wbProxy*> stack{root};
@@ -189,7 +124,7 @@ wxString wbProxy::GenerateShowWindowCode(const wxString& action, const wxString&
                 {
                     wbProxy* p = stack.back();
                     stack.pop_back();
-                    if (p && p->GetPropertyString(kIdName) == parameter)
+                    if (p && p->GetPropertyString(wbPROP_ID_NAME) == parameter)
                         target = p;
                     else if (p)
                         stack.insert(stack.end(), p->GetChildren().rbegin(), p->GetChildren().rend());
@@ -206,8 +141,8 @@ wxString wbProxy::GenerateShowWindowCode(const wxString& action, const wxString&
         wbProxy* target = findTarget();
         if (!target)
             return wxString();
-        const wxString cls = target->GetPropertyString(wxT("Class"));
-        const wxString id = target->GetIdNameCode(target->GetPropertyString(kIdName), flags);
+        const wxString cls = target->GetPropertyString(wbPROP_CLASS);
+        const wxString id = wbGetIdNameCode(target, target->GetPropertyString(wbPROP_ID_NAME), flags);
         const bool topLevel = IsTopLevelWindow(target);
         const bool modal = target->GetPropertyBool(kModal);
         if (kind == 2 && topLevel && !modal)
@@ -229,23 +164,23 @@ wxString wbProxy::GenerateShowWindowCode(const wxString& action, const wxString&
 
     if (kind == 3)
     {
-        wbProxy* top = GetRootProxy(true);
+        wbProxy* top = element->GetRootProxy(true);
         wbProxy* target = findTarget();
         if (parameter.empty() || !target)
             return wxString();
-        wxString id = target->GetIdNameCode(target->GetPropertyString(kIdName), flags);
+        wxString id = wbGetIdNameCode(target, target->GetPropertyString(wbPROP_ID_NAME), flags);
         if (xrc)
             id = GetXRCIdExpression(id);
         if (!IsTopLevelWindow(target))
             return wxString();
         if (target->GetPropertyBool(kModal))
         {
-            wxString endCode = GetPropertyString(kIdName);
+            wxString endCode = element->GetPropertyString(wbPROP_ID_NAME);
             if (endCode.empty())
                 endCode = wxT("wxID_OK");
             else
             {
-                endCode = GetIdNameCode(endCode, flags);
+                endCode = wbGetIdNameCode(element, endCode, flags);
                 if (xrc)
                     endCode = GetXRCIdExpression(endCode);
             }
@@ -277,10 +212,10 @@ wxString wbProxy::GenerateShowWindowCode(const wxString& action, const wxString&
     // Message and help texts are user text: they go through the literal
     // generator, which escapes them.
     if (kind == 4)
-        return wxT("\twxMessageBox(") + GenerateStringLiteral(parameter, false) + wxT(");\n");
+        return wxT("\twxMessageBox(") + wbGenerateStringLiteral(element, parameter, false) + wxT(");\n");
     if (kind == 5)
     {
-        code = wxT("\twxGetApp().ShowHelp(") + GenerateStringLiteral(parameter, false);
+        code = wxT("\twxGetApp().ShowHelp(") + wbGenerateStringLiteral(element, parameter, false);
         if (owner && owner->GetPropertyBool(kModal))
             code += wxT(", this");
         return code + wxT(");\n");
@@ -290,94 +225,57 @@ wxString wbProxy::GenerateShowWindowCode(const wxString& action, const wxString&
 
 // --- colours, fonts, visibility ---------------------------------------------------------
 
-wxString wbProxy::GenerateColourCode(const wxString& variable, const wxString& propertyName,
-                                     const wxString& method)
-{
-    const wxString value = GetPropertyString(propertyName);
-    if (value.empty())
-        return wxString();
-    if (IsSystemColourName(value))
-        return wxT("\t") + variable + wxT("->") + method + wxT("(wxSystemSettings::GetColour(") + value +
-               wxT("));\n");
-    // Only a complete RRGGBB text is a colour; anything else writes nothing.
-    unsigned long number = 0;
-    if (!IsSixHexDigits(value) || !value.ToULong(&number, 16))
-        return wxString();
-    return wxString::Format(wxT("\t%s->%s(wxColour(%lu, %lu, %lu));\n"), variable, method,
-                            (number >> 16) & 0xFF, (number >> 8) & 0xFF, number & 0xFF);
-}
-
-wxString wbProxy::GenerateFontColourCode(const wxString& variable)
-{
-    wxString code = GenerateColourCode(variable, wxT("Foreground colour"), wxT("SetForegroundColour"));
-    code += GenerateColourCode(variable, wxT("Background colour"), wxT("SetBackgroundColour"));
-    const wxString font = GetPropertyString(wxT("Font"));
-    if (!font.empty())
-        code += wxT("\t") + variable + wxT("->SetFont(") + FontSpecToCppCode(font) + wxT(");\n");
-    return code;
-}
-
-wxString wbProxy::GenerateHiddenEnabledCode(const wxString& variable)
-{
-    wxString code;
-    if (HasProperty(wxT("Hidden")) && GetPropertyBool(wxT("Hidden")))
-        code += wxT("\t") + variable + wxT("->Show(false);\n");
-    if (HasProperty(wxT("Enabled")) && !GetPropertyBool(wxT("Enabled")))
-        code += wxT("\t") + variable + wxT("->Enable(false);\n");
-    return code;
-}
-
-wxString wbProxy::GenerateStringListCode(const wxString& variable, const wxArrayString& strings)
+wxString wbGenerateStringListCode(wbProxy* element, const wxString& variable, const wxArrayString& strings)
 {
     wxString code = wxT("\twxArrayString ") + variable + wxT(";\n");
     for (const wxString& item : strings)
         code += wxT("\t") + variable + wxT(".Add(") +
-                (item.empty() ? wxString(wxT("wxEmptyString")) : GenerateStringLiteral(item, false)) +
+                (item.empty() ? wxString(wxT("wxEmptyString")) : wbGenerateStringLiteral(element, item, false)) +
                 wxT(");\n");
     return code;
 }
 
 // --- symbols and identifiers --------------------------------------------------------------
 
-wxString wbProxy::GenerateSymbolDefines(bool xrcMode)
+wxString wbGenerateSymbolDefines(wbProxy* element, bool xrcMode)
 {
     wxString code;
-    if (IsIdentifierBearing(this) && !GetPropertyString(kIdName).empty() && HasProperty(kIdValue) &&
-        (!xrcMode || HasOwnClass()))
-        code += GenerateSymbolDefinitions(xrcMode ? 1 : 0);
-    for (wbProxy* child : m_children)
+    if (IsIdentifierBearing(element) && !element->GetPropertyString(wbPROP_ID_NAME).empty() && element->HasProperty(wbPROP_ID_VALUE) &&
+        (!xrcMode || element->HasOwnClass()))
+        code += element->GenerateSymbolDefinitions(xrcMode ? 1 : 0);
+    for (wbProxy* child : element->GetChildren())
         if (!child->HasSeparateFiles())
-            code += child->GenerateSymbolDefines(xrcMode);
+            code += wbGenerateSymbolDefines(child, xrcMode);
     return code;
 }
 
-wxString wbProxy::CollectControlIdentifiers(wbControlIdentifierList& list, wbProxy* element, bool ownClassOnly,
+wxString wbCollectControlIdentifiers(wbControlIdentifierList& list, wbProxy* element, bool ownClassOnly,
                                             int depth)
 {
     if (depth > 0 && element->HasOwnClass())
         return wxString();
     wxString code;
-    const wxString name = element->GetPropertyString(kIdName);
-    if (IsIdentifierBearing(element) && !name.empty() && element->HasProperty(kIdValue) && !list.Contains(name) &&
+    const wxString name = element->GetPropertyString(wbPROP_ID_NAME);
+    if (IsIdentifierBearing(element) && !name.empty() && element->HasProperty(wbPROP_ID_VALUE) && !list.Contains(name) &&
         (!ownClassOnly || element->HasOwnClass()))
-        code += list.Add(name, element->GetPropertyLong(kIdValue));
+        code += list.Add(name, element->GetPropertyLong(wbPROP_ID_VALUE));
     const int next = depth == -1 ? -1 : depth + 1;
     for (wbProxy* child : element->GetChildren())
         if (!child->HasSeparateFiles())
-            code += CollectControlIdentifiers(list, child, ownClassOnly, next);
+            code += wbCollectControlIdentifiers(list, child, ownClassOnly, next);
     return code;
 }
 
-bool wbProxy::GenerateStringSymbolsFile()
+bool wbGenerateStringSymbolsFile(wbProxy* element)
 {
     wbProjectDesignSettings settings;
-    if (!GetProjectSettings(settings) || !settings.m_extractStrings)
+    if (!element->GetProjectSettings(settings) || !settings.m_extractStrings)
         return false;
     // Beside the project's files, whatever the working folder.
-    const wxString file = GetSymbolsFilename(false);
+    const wxString file = element->GetSymbolsFilename(false);
     if (file.empty())
         return false;
-    wxString text = wbGetModelServices().ExpandCodeTemplate(this, 2, wxEmptyString);
+    wxString text = wbGetModelServices().ExpandCodeTemplate(element, 2, wxEmptyString);
     text += GeneratedByComment();
     const wbStringSymbolTable& table = wbGenerationState::Get().m_symbols;
     for (size_t i = 0; i < table.GetCount(); ++i)
@@ -398,14 +296,14 @@ bool wbProxy::GenerateStringSymbolsFile()
     return SaveTextFileWithRetry(file, text, nullptr, settings.m_sourceEncoding, true);
 }
 
-void wbProxy::GenerateContextHelpButtonCode(wxString& output)
+void wbGenerateContextHelpButtonCode(wbProxy* element, wxString& output)
 {
-    wbProxy* button = FindProxyByIdValue(kContextHelpId, nullptr);
-    if (!button || !button->IsKindOfClass(wxT("wbContextHelpButtonProxy")))
+    wbProxy* button = element->FindProxyByIdValue(kContextHelpId, nullptr);
+    if (!button || !button->HasTrait(wbTRAIT_CONTEXT_HELP_BUTTON))
         return;
     // The button's own "Platform" ("<Any platform>" counts as none): on
     // every other platform the button is hidden and leaves the layout.
-    const wxArrayString platforms = PlatformSymbols(button->GetPlatform(false));
+    const wxArrayString platforms = wbPlatformSymbols(button->GetPlatform(false));
     if (platforms.empty())
         return;
     output += wxT("#if !(defined(") + platforms[0] + wxT(")");
@@ -420,55 +318,26 @@ void wbProxy::GenerateContextHelpButtonCode(wxString& output)
               wxT("\t}\n#endif\n");
 }
 
-wxString wbProxy::GenerateAttachUnknownControlsCode()
+wxString wbGenerateAttachUnknownControlsCode(wbProxy* element)
 {
     std::vector<wbProxy*> controls;
     // The element itself, when foreign, comes first.
-    CollectForeignControls(controls, this);
+    element->CollectForeignControls(controls, element);
     // Custom controls whose definition asks for no attachment are left to
     // the definition's own code; the definitions live with the custom
     // controls, so every foreign control is attached here.
     const std::vector<wbProxy*>& listed = controls;
     if (listed.empty())
         return wxString();
-    wxString code = wxT("\twxWindow* ") + GetCodeVariable() + wxT(" = this;\n");
+    wxString code = wxT("\twxWindow* ") + element->GetCodeVariable() + wxT(" = this;\n");
     for (wbProxy* control : listed)
     {
         const wxString var = control->GetVariableName();
         code += wxT("\t// Initialise ") + var + wxT(" above (to NULL if providing an XRC handler).\n");
         code += wxT("\tif (") + var + wxT(")\n");
-        code += wxT("\t\twxXmlResource::Get()->AttachUnknownControl(wxT(\"") + control->GetPropertyString(kIdName) +
+        code += wxT("\t\twxXmlResource::Get()->AttachUnknownControl(wxT(\"") + control->GetPropertyString(wbPROP_ID_NAME) +
                 wxT("\"), ") + var + wxT(");\n\n");
     }
     return code;
 }
 
-bool wbProxy::RenameVariableReferences(const wxString& oldName, const wxString& newName)
-{
-    bool changed = false;
-    pmDocument* document = GetContextProxy()->GetDocument();
-    wxArrayString records;
-    if (document && wbGetModelServices().GetHandlerRecords(document, records))
-    {
-        bool any = false;
-        for (wxString& entry : records)
-        {
-            wxString type, function, action, parameter, cls;
-            if (!SplitEventHandlerSpec(entry, type, function, action, parameter, cls))
-                continue;
-            if (cls.empty() || cls != oldName)
-                continue;
-            entry = JoinEventHandlerSpec(type, function, action, parameter, newName);
-            any = true;
-        }
-        if (any)
-        {
-            wbGetModelServices().SetHandlerRecords(document, records);
-            wbGetModelServices().MarkDocumentModified(document);
-            changed = true;
-        }
-    }
-    for (wbProxy* child : m_children)
-        changed = child->RenameVariableReferences(oldName, newName) || changed;
-    return changed;
-}

@@ -6,19 +6,20 @@
 // it writes once (a class implementation, the bitmap and icon retrieval
 // functions, event handlers, member functions) belongs to the user from
 // then on, and is only added again when it is missing.
-#include "model/proxy.h"
+#include "codegen/elementcode.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include "model/propertynames.h"
 #include "base/files/fileops.h"
 #include "base/files/textfile.h"
 #include "base/ui/messages.h"
 #include "codegen/dataclass.h"
 #include "codegen/generationstate.h"
-#include "codegen/sourcefile.h"
+#include "codegen/imagecode.h"
 #include "codegen/treecollectors.h"
 #include "codegen/xrcexporter.h"
 #include "framework/document.h"
@@ -27,6 +28,8 @@
 #include "model/dialogdocument.h"
 #include "model/modelservices.h"
 #include "model/property.h"
+#include "model/proxy.h"
+#include "model/sourcefile.h"
 
 namespace
 {
@@ -122,8 +125,8 @@ wxString RetrievalFunction(wbProxy* element, const wxString& c, const wxString& 
 // The text of the content initialisation section (XRC mode).
 wxString ContentInitialisation(wbProxy* element)
 {
-    wxString text = element->GenerateAttachUnknownControlsCode();
-    element->GenerateContextHelpButtonCode(text);
+    wxString text = wbGenerateAttachUnknownControlsCode(element);
+    wbGenerateContextHelpButtonCode(element, text);
     return text;
 }
 
@@ -189,13 +192,13 @@ wxString ContentConstruction(wbProxy* c, int flags, bool xrc, bool newClass)
 {
     wxString text = c->GenerateXRCLoadingCode(flags);
     if (xrc)
-        c->GenerateXRCControlLookups(text, 0);
+        wbGenerateXRCControlLookups(c, text, 0);
     wxString validators;
-    c->GenerateValidatorCode(validators, flags);
+    wbGenerateValidatorCode(c, validators, flags);
     if (!validators.empty())
         text += (newClass ? wxT("\n") : wxT("")) + wxString(wxT("\t// Set validators\n")) + validators;
     wxString connect;
-    c->CollectConnectCode(connect, 0, flags, nullptr, false);
+    wbCollectConnectCode(c, connect, 0, flags, nullptr, false);
     if (!connect.empty())
         text += (newClass ? wxT("\n") : wxT("")) + wxString(wxT("\t// Connect events and objects\n")) + connect;
     return text;
@@ -204,9 +207,9 @@ wxString ContentConstruction(wbProxy* c, int flags, bool xrc, bool newClass)
 wxString MemberInitialisation(wbProxy* c)
 {
     wxString text;
-    c->GenerateVariableInitialisations(text);
+    wbGenerateVariableInitialisations(c, text);
     for (wbProxy* child : c->GetChildren())
-        child->CollectMemberInitialisations(text, 1);
+        wbCollectMemberInitialisations(child, text, 1);
     return text;
 }
 
@@ -226,7 +229,7 @@ bool MergeImplementation(wbProxy* root, const std::vector<wbProxy*>& classes, co
         treeRoot->RenameClassInCode(file, false);
 
     wxString includes;
-    root->GenerateSourceIncludes(includes);
+    wbGenerateSourceIncludes(root, includes);
     file.ReplaceSection(wxT("includes"), includes);
 
     wxString xpm;
@@ -234,13 +237,13 @@ bool MergeImplementation(wbProxy* root, const std::vector<wbProxy*>& classes, co
     {
         wxArrayString images;
         root->CollectImageFiles(images, kBitmapImages | kIconImages, false, -1);
-        root->GenerateXPMInclude(images, xpm, pass.Data().m_inlineImages, (int) pass.Data().m_imageMode);
+        wbGenerateXPMInclude(root, images, xpm, pass.Data().m_inlineImages, (int) pass.Data().m_imageMode);
     }
     file.ReplaceSection(wxT("XPM images"), xpm);
 
     for (wbProxy* c : classes)
     {
-        const wxString name = c->GetPropertyString(wxT("Class"));
+        const wxString name = c->GetPropertyString(wbPROP_CLASS);
         const wxString w = c->GetWhitespaceAfterReturnType();
         int index = 0;
         if (!file.FindLine(wxT("void*") + name + wxT("::CreateControls(*"), index, 0))
@@ -288,7 +291,7 @@ bool MergeImplementation(wbProxy* root, const std::vector<wbProxy*>& classes, co
 
         wxString handlers;
         wbGenerationState::Get().ClearHandlerRun();
-        c->CollectEventHandlerDefinitions(handlers, flags, true, &file, 0, nullptr, false);
+        wbCollectEventHandlerDefinitions(c, handlers, flags, true, &file, 0, nullptr, false);
         if (!handlers.empty())
         {
             const int lines = file.GetLineCount();
@@ -297,12 +300,12 @@ bool MergeImplementation(wbProxy* root, const std::vector<wbProxy*>& classes, co
             file.InsertText(handlers, -1);
         }
         wxString functions;
-        c->CollectMemberFunctionDefinitions(functions, true, &file, 0);
+        wbCollectMemberFunctionDefinitions(c, functions, true, &file, 0);
         if (!functions.empty())
             file.InsertText(functions, -1);
 
         wxString entries;
-        c->CollectEventTableEntries(entries, 0, nullptr, false);
+        wbCollectEventTableEntries(c, entries, 0, nullptr, false);
         file.ReplaceSection(name + wxT(" event table entries"), entries);
     }
 
@@ -321,7 +324,7 @@ bool WriteNewImplementation(wbProxy* root, const std::vector<wbProxy*>& classes,
     const wxString preamble = FileTemplate(root, 4);
     text += preamble.empty() ? wxString(wxT("\n")) : preamble;
     text += kBegin + wxT("includes\n");
-    root->GenerateSourceIncludes(text);
+    wbGenerateSourceIncludes(root, text);
     text += kEnd + wxT("includes\n\n");
     const wxString header = root->GetHeaderFilename(false);
     if (!header.empty())
@@ -338,7 +341,7 @@ bool WriteNewImplementation(wbProxy* root, const std::vector<wbProxy*>& classes,
     {
         wxArrayString images;
         root->CollectImageFiles(images, kBitmapImages | kIconImages, false, -1);
-        root->GenerateXPMInclude(images, text, pass.Data().m_inlineImages, (int) pass.Data().m_imageMode);
+        wbGenerateXPMInclude(root, images, text, pass.Data().m_inlineImages, (int) pass.Data().m_imageMode);
     }
     text += kEnd + wxT("XPM images\n");
     for (wbProxy* c : classes)
@@ -355,39 +358,39 @@ bool WriteNewImplementation(wbProxy* root, const std::vector<wbProxy*>& classes,
 
 // --- the implementation file ------------------------------------------------------
 
-bool wbProxy::GenerateSourceFile(wxString& text, int)
+bool wbGenerateSourceFile(wbProxy* element, wxString& text, int)
 {
     text.clear();
-    PassSettings pass(this);
-    const bool xrc = UsesXRC();
-    PreparePass(this, pass, xrc);
+    PassSettings pass(element);
+    const bool xrc = element->UsesXRC();
+    PreparePass(element, pass, xrc);
 
     std::vector<wbProxy*> classes;
-    CollectOwnClassElements(classes);
-    const wxString path = GetImplementationFilename(false);
+    element->CollectOwnClassElements(classes);
+    const wxString path = element->GetImplementationFilename(false);
 
     bool ok;
     if (wbSourceFileExists(path))
-        ok = MergeImplementation(this, classes, pass, xrc, path, text);
+        ok = MergeImplementation(element, classes, pass, xrc, path, text);
     else
-        ok = WriteNewImplementation(this, classes, pass, xrc, path, text);
+        ok = WriteNewImplementation(element, classes, pass, xrc, path, text);
 
-    RecordTitleStrings();
+    wbRecordTitleStrings(element);
     if (pass.m_settings.m_extractStrings && xrc)
     {
         wxArrayString strings;
-        CollectTranslatableStringsTree(strings);
+        element->CollectTranslatableStringsTree(strings);
         for (const wxString& value : strings)
-            GenerateStringLiteral(value);
+            wbGenerateStringLiteral(element, value);
     }
-    GenerateStringSymbolsFile();
+    wbGenerateStringSymbolsFile(element);
 
     for (wbProxy* c : classes)
     {
-        if (!c->HasOwnClass() || c->GetPropertyString(wxT("Data class name")).empty())
+        if (!c->HasOwnClass() || c->GetPropertyString(wbPROP_DATA_CLASS_NAME).empty())
             continue;
         const wxString manager = c->GetPropertyString(wxT("Data class manager window"));
-        if (!(manager == wxT("<This>") || manager.empty() || manager == c->GetPropertyString(wxT("Class"))))
+        if (!(manager == wxT("<This>") || manager.empty() || manager == c->GetPropertyString(wbPROP_CLASS)))
             continue;
         wbDataExchangeClassManager data(c);
         if (!data.UpdateHeaderFile() && data.HeaderFileExists())
@@ -402,92 +405,92 @@ bool wbProxy::GenerateSourceFile(wxString& text, int)
     return ok;
 }
 
-void wbProxy::GenerateSourceIncludes(wxString& output)
+void wbGenerateSourceIncludes(wbProxy* element, wxString& output)
 {
     wxString folder;
-    const wxString path = GetImplementationFilename(false);
+    const wxString path = element->GetImplementationFilename(false);
     if (!path.empty())
         folder = wxFileName(path).GetPath(wxPATH_GET_VOLUME, wxPATH_UNIX);
     wxArrayString includes;
-    CollectChildIncludes(includes, folder);
+    wbCollectChildIncludes(element, includes, folder);
     for (const wxString& include : includes)
         output += wxT("#include \"") + include + wxT("\"\n");
 }
 
-wxString wbProxy::GenerateClassImplementation(int flags)
+wxString wbGenerateClassImplementation(wbProxy* element, int flags)
 {
     const bool xrc = (flags & wbGEN_XRC) != 0;
     if (flags == 0)
-        flags = UsesXRC() ? wbGEN_XRC | wbGEN_PLACEMENT : wbGEN_CPP | wbGEN_PLACEMENT;
-    const wxString c = GetPropertyString(wxT("Class"));
-    const wxString b = GetBaseClassName();
-    const wxString w = GetWhitespaceAfterReturnType();
+        flags = element->UsesXRC() ? wbGEN_XRC | wbGEN_PLACEMENT : wbGEN_CPP | wbGEN_PLACEMENT;
+    const wxString c = element->GetPropertyString(wbPROP_CLASS);
+    const wxString b = element->GetBaseClassName();
+    const wxString w = element->GetWhitespaceAfterReturnType();
 
-    wxString text = wxT("\n") + Comment(this, c + wxT(" type definition"));
-    text += (UsesDynamicClass() ? wxT("IMPLEMENT_DYNAMIC_CLASS( ") : wxT("IMPLEMENT_CLASS( ")) + c + wxT(", ") + b +
+    wxString text = wxT("\n") + Comment(element, c + wxT(" type definition"));
+    text += (element->UsesDynamicClass() ? wxT("IMPLEMENT_DYNAMIC_CLASS( ") : wxT("IMPLEMENT_CLASS( ")) + c + wxT(", ") + b +
             wxT(" )\n\n");
 
     wxString entries;
-    CollectEventTableEntries(entries, 0, nullptr, false);
-    text += Comment(this, c + wxT(" event table definition"));
+    wbCollectEventTableEntries(element, entries, 0, nullptr, false);
+    text += Comment(element, c + wxT(" event table definition"));
     text += wxT("BEGIN_EVENT_TABLE( ") + c + wxT(", ") + b + wxT(" )\n\n") + kBegin + c +
             wxT(" event table entries\n") + entries + kEnd + c + wxT(" event table entries\n\n") +
             wxT("END_EVENT_TABLE()\n\n");
 
-    text += GenerateConstructorDeclarations(false, flags);
-    text += GenerateDestructor(flags);
+    text += element->GenerateConstructorDeclarations(false, flags);
+    text += element->GenerateDestructor(flags);
 
-    text += Comment(this, wxT("Member initialisation"));
+    text += Comment(element, wxT("Member initialisation"));
     text += wxT("void") + w + c + wxT("::Init()\n{\n") + kBegin + c + wxT(" member initialisation\n") +
-            MemberInitialisation(this) + kEnd + c + wxT(" member initialisation\n}\n\n");
+            MemberInitialisation(element) + kEnd + c + wxT(" member initialisation\n}\n\n");
 
-    text += Comment(this, wxT("Control creation for ") + c);
+    text += Comment(element, wxT("Control creation for ") + c);
     text += wxT("void") + w + c + wxT("::CreateControls()\n{    \n") + kBegin + c + wxT(" content construction\n") +
-            ContentConstruction(this, flags, xrc, true) + kEnd + c + wxT(" content construction\n");
+            ContentConstruction(element, flags, xrc, true) + kEnd + c + wxT(" content construction\n");
     if (xrc)
         text += wxT("\n\t// Create custom windows not generated automatically here.\n") + kBegin + c +
-                wxT(" content initialisation\n") + ContentInitialisation(this) + kEnd + c +
+                wxT(" content initialisation\n") + ContentInitialisation(element) + kEnd + c +
                 wxT(" content initialisation\n");
     text += wxT("}\n\n");
 
     wxString handlers;
     wbGenerationState::Get().ClearHandlerRun();
-    CollectEventHandlerDefinitions(handlers, flags, false, nullptr, 0, nullptr, false);
+    wbCollectEventHandlerDefinitions(element, handlers, flags, false, nullptr, 0, nullptr, false);
     text += handlers;
     wxString functions;
-    CollectMemberFunctionDefinitions(functions, false, nullptr, 0);
+    wbCollectMemberFunctionDefinitions(element, functions, false, nullptr, 0);
     text += functions;
 
-    if (IsContainer())
-        text += Comment(this, wxT("Should we show tooltips?")) + wxT("bool") + w + c +
+    if (element->IsContainer())
+        text += Comment(element, wxT("Should we show tooltips?")) + wxT("bool") + w + c +
                 wxT("::ShowToolTips()\n{\n\treturn true;\n}\n");
-    if (HasVirtualCallbacks())
-        text += GenerateVirtualCallbackDefinitions(c, flags);
-    if (IsContainer())
-        text += RetrievalFunction(this, c, w, false) + RetrievalFunction(this, c, w, true);
+    if (element->HasVirtualCallbacks())
+        text += element->GenerateVirtualCallbackDefinitions(c, flags);
+    if (element->IsContainer())
+        text += RetrievalFunction(element, c, w, false) + RetrievalFunction(element, c, w, true);
     return text;
 }
 
 // --- the XRC file ----------------------------------------------------------------------
 
-wxString wbProxy::GenerateXRC(bool preview, bool* written)
+wxString wbGenerateXRC(wbProxy* element, bool preview, bool* written)
 {
     if (written)
         *written = false;
-    PassSettings pass(this);
+    PassSettings pass(element);
     wbGenerationState& state = wbGenerationState::Get();
     state.m_symbols.Clear();
     state.m_translateStrings = pass.m_settings.m_translateStrings;
     state.m_unicodeEscapes = pass.m_settings.m_unicodeStrings;
     state.m_extractStrings = pass.m_settings.m_extractStrings;
-    state.m_xrcMode = UsesXRC();
+    state.m_xrcMode = element->UsesXRC();
 
-    WriteContextHelpBitmap();
+    wbWriteContextHelpBitmap(element);
 
-    wxString target = GetXRCFilename(false);
+    wxString target = element->GetXRCFilename(false);
     bool temporary = false;
     bool readOnly = false;
-    pmDocument* document = GetDocument();
+    pmDocument* document = element->GetDocument();
     pmProject* project = document ? document->GetProject() : nullptr;
     if (!target.empty() && !GetOverwriteReadOnlyFiles() && wxFileExists(target) && IsFileReadOnly(target))
     {

@@ -15,10 +15,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "model/propertynames.h"
 #include "base/text/markup.h"
 #include "codegen/generationstate.h"
 #include "codegen/proxycodesupport.h"
-#include "elements/window/windowproxy.h"
 #include "framework/document.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
@@ -116,15 +116,10 @@ void AddInclude(wxArrayString& includes, const wxString& path)
         includes.Add(path);
 }
 
-wxString FolderOf(const wxString& path)
-{
-    return wxFileName(path).GetPath(wxPATH_GET_VOLUME, wxPATH_UNIX);
-}
-
 // The class of the pointer an element's member holds.
 wxString MemberClass(wbProxy* element)
 {
-    wxString cls = element->GetPropertyString(wxT("Class"));
+    wxString cls = element->GetPropertyString(wbPROP_CLASS);
     if (cls.empty())
         cls = element->GetBaseClassName();
     return cls;
@@ -132,7 +127,7 @@ wxString MemberClass(wbProxy* element)
 
 bool IsStaticBoxSizer(wbProxy* element)
 {
-    return element->IsKindOfClass(wxT("wbStaticBoxSizerProxy"));
+    return element->HasTrait(wbTRAIT_STATIC_BOX_SIZER);
 }
 
 // "class K;\n", or the namespace form for "N::K".
@@ -182,31 +177,12 @@ std::vector<MemberVariable> WindowVariables(wbProxy* element)
 bool HoldsData(wbProxy* element)
 {
     const wxString manager = element->GetPropertyString(wxT("Data class manager window"));
-    return manager.empty() || manager == wxT("<This>") || manager == element->GetPropertyString(wxT("Class"));
+    return manager.empty() || manager == wxT("<This>") || manager == element->GetPropertyString(wbPROP_CLASS);
 }
 
-// The application element of the element's project, if the project has one.
-wbProxy* FindApplicationElement(wbProxy* element)
-{
-    std::vector<wbProxy*> roots;
-    wbGetModelServices().CollectDocumentRoots(element, true, roots);
-    for (wbProxy* root : roots)
-        if (root && root->IsKindOfClass(wxT("wbAppProxy")))
-            return root;
-    return nullptr;
-}
 }  // namespace
 
 // --- shared helpers -----------------------------------------------------------------
-
-const wbDialogModuleClientData& wbGetDesignData(wbProxy* element)
-{
-    static const wbDialogModuleClientData defaults;
-    wbProjectDesignSettings settings;
-    if (element && element->GetProjectSettings(settings) && settings.m_data)
-        return *settings.m_data;
-    return defaults;
-}
 
 wxString wbFunctionDeclarationComment(wbProxy* element, const wxString& text)
 {
@@ -224,172 +200,172 @@ wxString wbFunctionImplementationComment(wbProxy* element, const wxString& text)
 
 // --- event handlers -------------------------------------------------------------------
 
-void wbProxy::CollectEventTableEntries(wxString& output, int depth, wbProxy* classElement, bool allClasses)
+void wbCollectEventTableEntries(wbProxy* element, wxString& output, int depth, wbProxy* classElement, bool allClasses)
 {
-    SourcePath path{this};
-    TableWalk(this, output, depth, classElement, allClasses, path);
+    SourcePath path{element};
+    TableWalk(element, output, depth, classElement, allClasses, path);
 }
 
-void wbProxy::CollectEventHandlerDefinitions(wxString& output, int flags, bool checkExisting, wbSourceFile* file,
-                                             int depth, wbProxy* classElement, bool allClasses)
+void wbCollectEventHandlerDefinitions(wbProxy* element, wxString& output, int flags, bool checkExisting, wbSourceFile* file,
+                                      int depth, wbProxy* classElement, bool allClasses)
 {
-    SourcePath path{this};
-    DefinitionWalk(this, output, flags, checkExisting, file, depth, classElement, allClasses, path);
+    SourcePath path{element};
+    DefinitionWalk(element, output, flags, checkExisting, file, depth, classElement, allClasses, path);
 }
 
-void wbProxy::CollectEventHandlerDeclarations(wxString& output, int depth, wbProxy* classElement,
-                                              bool allClasses)
+void wbCollectEventHandlerDeclarations(wbProxy* element, wxString& output, int depth, wbProxy* classElement,
+                                       bool allClasses)
 {
-    SourcePath path{this};
-    DeclarationWalk(this, output, depth, classElement, allClasses, path);
+    SourcePath path{element};
+    DeclarationWalk(element, output, depth, classElement, allClasses, path);
 }
 
-void wbProxy::CollectConnectCode(wxString& output, int depth, int flags, wbProxy* classElement, bool allClasses)
+void wbCollectConnectCode(wbProxy* element, wxString& output, int depth, int flags, wbProxy* classElement, bool allClasses)
 {
-    wbProxy* cls = classElement ? classElement : this;
-    const wxString code = GenerateConnectCode(flags, cls, allClasses);
+    wbProxy* cls = classElement ? classElement : element;
+    const wxString code = element->GenerateConnectCode(flags, cls, allClasses);
     if (!code.empty())
-        output += GeneratePlatformIf(true) + code + GeneratePlatformEndif(true);
-    for (wbProxy* child : m_children)
-        child->CollectConnectCode(output, depth + 1, flags, cls, allClasses);
+        output += element->GeneratePlatformIf(true) + code + element->GeneratePlatformEndif(true);
+    for (wbProxy* child : element->GetChildren())
+        wbCollectConnectCode(child, output, depth + 1, flags, cls, allClasses);
 }
 
-void wbProxy::CollectEventSourceClientsInProject(std::vector<wbProxy*>& list)
+void wbCollectEventSourceClientsInProject(wbProxy* element, std::vector<wbProxy*>& list)
 {
-    const wbDialogModuleClientData& data = wbGetDesignData(this);
+    const wbDialogModuleClientData& data = wbGetDesignData(element);
     if (!data.m_windowsFolder)
         return;
     for (pmDocument* document : data.m_windowsFolder->GetChildren())
     {
         auto* dialogDocument = wxDynamicCast(document, wbDialogDocument);
         if (dialogDocument && dialogDocument->GetElement())
-            CollectEventSourceClients(this, dialogDocument->GetElement(), list);
+            element->CollectEventSourceClients(element, dialogDocument->GetElement(), list);
     }
 }
 
-bool wbProxy::FindEventHandlerByEventType(int eventType, wxString& function, wxString& action,
-                                          wxString& parameter, wxString& className)
+bool wbFindEventHandlerByEventType(wbProxy* element, int eventType, wxString& function, wxString& action,
+                                   wxString& parameter, wxString& className)
 {
-    wbEventHandlerInfos* infos = GetCachedEventHandlerInfos(this);
+    wbEventHandlerInfos* infos = GetCachedEventHandlerInfos(element);
     if (!infos)
         return false;
     for (size_t i = 0; i < infos->GetCount(); ++i)
     {
         wbEventHandlerInfo* info = infos->Item(i);
         if (info->m_eventType == eventType && !info->m_eventTypeName.empty())
-            return FindEventHandlerEntry(info->m_eventTypeName, function, action, parameter, className);
+            return element->FindEventHandlerEntry(info->m_eventTypeName, function, action, parameter, className);
     }
     return false;
 }
 
 // --- members --------------------------------------------------------------------------
 
-void wbProxy::GenerateXRCControlLookups(wxString& output, int depth)
+void wbGenerateXRCControlLookups(wbProxy* element, wxString& output, int depth)
 {
-    const wxString member = GetPropertyString(wxT("Member variable name"));
-    const wxString idName = GetPropertyString(wxT("Id name"));
-    if (depth > 0 && !member.empty() && IsWindowElement() && !idName.empty())
-        output += GeneratePlatformIf(true) + wxT("\t") + member + wxT(" = XRCCTRL(*this, \"") + idName +
-                  wxT("\", ") + GetPropertyString(wxT("Class")) + wxT(");\n") + GeneratePlatformEndif(true);
-    if (depth <= 0 || !HasOwnClass())
-        for (wbProxy* child : m_children)
-            child->GenerateXRCControlLookups(output, depth + 1);
+    const wxString member = element->GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME);
+    const wxString idName = element->GetPropertyString(wbPROP_ID_NAME);
+    if (depth > 0 && !member.empty() && element->IsWindowElement() && !idName.empty())
+        output += element->GeneratePlatformIf(true) + wxT("\t") + member + wxT(" = XRCCTRL(*this, \"") + idName +
+                  wxT("\", ") + element->GetPropertyString(wbPROP_CLASS) + wxT(");\n") + element->GeneratePlatformEndif(true);
+    if (depth <= 0 || !element->HasOwnClass())
+        for (wbProxy* child : element->GetChildren())
+            wbGenerateXRCControlLookups(child, output, depth + 1);
 }
 
-void wbProxy::GenerateValidatorCode(wxString& output, int flags)
+void wbGenerateValidatorCode(wbProxy* element, wxString& output, int flags)
 {
-    wxString validator = GetPropertyString(wxT("Data validator"));
-    if (HasProperty(wxT("Data validator")) && !validator.empty())
+    wxString validator = element->GetPropertyString(wbPROP_DATA_VALIDATOR);
+    if (element->HasProperty(wbPROP_DATA_VALIDATOR) && !validator.empty())
     {
-        validator.Replace(wxT("%VARIABLE%"), GetPropertyString(wxT("Data variable")));
-        output += GeneratePlatformIf(true);
+        validator.Replace(wxT("%VARIABLE%"), element->GetPropertyString(wxT("Data variable")));
+        output += element->GeneratePlatformIf(true);
         if (flags & wbGEN_XRC)
         {
-            const wxString id = GetXRCIdExpression(GetPropertyString(wxT("Id name")));
+            const wxString id = GetXRCIdExpression(element->GetPropertyString(wbPROP_ID_NAME));
             output += wxT("\tif (FindWindow(") + id + wxT("))\n");
             output += wxT("\t\tFindWindow(") + id + wxT(")->SetValidator( ") + validator + wxT(" );\n");
         }
         else
-            output += wxT("\t") + GetVariableName() + wxT("->SetValidator( ") + validator + wxT(" );\n");
-        output += GeneratePlatformEndif(true);
+            output += wxT("\t") + element->GetVariableName() + wxT("->SetValidator( ") + validator + wxT(" );\n");
+        output += element->GeneratePlatformEndif(true);
     }
-    for (wbProxy* child : m_children)
+    for (wbProxy* child : element->GetChildren())
         if (!child->HasOwnClass())
-            child->GenerateValidatorCode(output, flags);
+            wbGenerateValidatorCode(child, output, flags);
 }
 
-void wbProxy::CollectMemberVariableDeclarations(wxString& output, int depth)
+void wbCollectMemberVariableDeclarations(wbProxy* element, wxString& output, int depth)
 {
     if (depth > 0)
     {
-        const wxString member = GetPropertyString(wxT("Member variable name"));
+        const wxString member = element->GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME);
         if (!member.empty())
         {
-            const wxString cls = IsStaticBoxSizer(this) ? GetPropertyString(wxT("Static box class")) : MemberClass(this);
+            const wxString cls = IsStaticBoxSizer(element) ? element->GetPropertyString(wbPROP_STATIC_BOX_CLASS) : MemberClass(element);
             // A name with "[" is an array the user declares.
             if (!cls.empty() && !member.Contains(wxT("[")))
-                output += GeneratePlatformIf(true) + wxT("\t") + cls + wxT("* ") + member + wxT(";\n") +
-                          GeneratePlatformEndif(true);
+                output += element->GeneratePlatformIf(true) + wxT("\t") + cls + wxT("* ") + member + wxT(";\n") +
+                          element->GeneratePlatformEndif(true);
         }
-        const wxString sizerMember = GetPropertyString(wxT("Sizer member variable name"));
+        const wxString sizerMember = element->GetPropertyString(wbPROP_SIZER_MEMBER_VARIABLE_NAME);
         if (!sizerMember.empty())
         {
-            const wxString cls = MemberClass(this);
+            const wxString cls = MemberClass(element);
             if (!cls.empty() && !sizerMember.Contains(wxT("[")))
-                output += GeneratePlatformIf(true) + wxT("\t") + cls + wxT("* ") + sizerMember + wxT(";\n") +
-                          GeneratePlatformEndif(true);
+                output += element->GeneratePlatformIf(true) + wxT("\t") + cls + wxT("* ") + sizerMember + wxT(";\n") +
+                          element->GeneratePlatformEndif(true);
         }
-        if (HasOwnClass())
+        if (element->HasOwnClass())
             return;
     }
-    auto* window = dynamic_cast<wbWindowProxy*>(this);
-    if (window && HasOwnClass() && window->IsAuiManager())
+    // A window class that manages panes holds the pane manager itself.
+    if (element->IsWindowElement() && element->HasOwnClass() && element->GetPropertyBool(wbPROP_AUI_MANAGER))
         output += wxT("\twxAuiManager m_auiManager;\n");
-    for (wbProxy* child : m_children)
-        child->CollectMemberVariableDeclarations(output, depth + 1);
+    for (wbProxy* child : element->GetChildren())
+        wbCollectMemberVariableDeclarations(child, output, depth + 1);
 }
 
-void wbProxy::CollectMemberInitialisations(wxString& output, int depth)
+void wbCollectMemberInitialisations(wbProxy* element, wxString& output, int depth)
 {
     if (depth > 0)
-        for (const wxChar* property : {wxT("Member variable name"), wxT("Sizer member variable name")})
+        for (const wxChar* property : {wbPROP_MEMBER_VARIABLE_NAME, wbPROP_SIZER_MEMBER_VARIABLE_NAME})
         {
-            const wxString name = GetPropertyString(property);
+            const wxString name = element->GetPropertyString(property);
             if (!name.empty())
-                output += GeneratePlatformIf(true) + wxT("\t") + name + wxT(" = NULL;\n") + GeneratePlatformEndif(true);
+                output += element->GeneratePlatformIf(true) + wxT("\t") + name + wxT(" = NULL;\n") + element->GeneratePlatformEndif(true);
         }
-    if (depth > 0 && HasOwnClass())
+    if (depth > 0 && element->HasOwnClass())
         return;
-    for (wbProxy* child : m_children)
-        child->CollectMemberInitialisations(output, depth + 1);
+    for (wbProxy* child : element->GetChildren())
+        wbCollectMemberInitialisations(child, output, depth + 1);
 }
 
-void wbProxy::CollectMemberFunctionDefinitions(wxString& output, bool onlyIfMissing, wbSourceFile* userFile,
-                                               int depth)
+void wbCollectMemberFunctionDefinitions(wbProxy* element, wxString& output, bool onlyIfMissing, wbSourceFile* userFile,
+                                        int depth)
 {
-    if (depth >= 1 && HasOwnClass())
+    if (depth >= 1 && element->HasOwnClass())
         return;
-    output += GenerateMemberFunctionDefinitions(onlyIfMissing, userFile);
-    for (wbProxy* child : m_children)
-        child->CollectMemberFunctionDefinitions(output, onlyIfMissing, userFile, depth + 1);
+    output += element->GenerateMemberFunctionDefinitions(onlyIfMissing, userFile);
+    for (wbProxy* child : element->GetChildren())
+        wbCollectMemberFunctionDefinitions(child, output, onlyIfMissing, userFile, depth + 1);
 }
 
-void wbProxy::CollectMemberFunctionDeclarations(wxString& output, int depth, int flags)
+void wbCollectMemberFunctionDeclarations(wbProxy* element, wxString& output, int depth, int flags)
 {
-    if (depth >= 1 && HasOwnClass())
+    if (depth >= 1 && element->HasOwnClass())
         return;
-    output += GenerateMemberFunctionDeclarations(flags);
-    for (wbProxy* child : m_children)
-        child->CollectMemberFunctionDeclarations(output, depth + 1, flags);
+    output += element->GenerateMemberFunctionDeclarations(flags);
+    for (wbProxy* child : element->GetChildren())
+        wbCollectMemberFunctionDeclarations(child, output, depth + 1, flags);
 }
 
 // --- the user's member variables ------------------------------------------------------------
 
-void wbProxy::GenerateVariableDeclarations(wxString& output)
+void wbGenerateVariableDeclarations(wbProxy* element, wxString& output)
 {
-    if (!GetElementDocument(this))
+    if (!GetElementDocument(element))
         return;
-    const std::vector<MemberVariable> variables = WindowVariables(this);
+    const std::vector<MemberVariable> variables = WindowVariables(element);
     static const wxChar* const headers[] = {wxT(""), wxT("public:\n"), wxT("private:\n"), wxT("protected:\n")};
     for (int access = 0; access < 4; ++access)
     {
@@ -406,41 +382,41 @@ void wbProxy::GenerateVariableDeclarations(wxString& output)
         if (!group.empty())
             output += headers[access] + group;
     }
-    const wxString dataClass = GetPropertyString(wxT("Data class name"));
-    if (HasOwnClass() && !dataClass.empty() && HoldsData(this))
-        output += wbFunctionDeclarationComment(this, wxT("The data edited by this window")) + wxT("\t") + dataClass +
+    const wxString dataClass = element->GetPropertyString(wbPROP_DATA_CLASS_NAME);
+    if (element->HasOwnClass() && !dataClass.empty() && HoldsData(element))
+        output += wbFunctionDeclarationComment(element, wxT("The data edited by this window")) + wxT("\t") + dataClass +
                   wxT(" m_data;\n");
 }
 
-void wbProxy::GenerateVariableInitialisations(wxString& output)
+void wbGenerateVariableInitialisations(wbProxy* element, wxString& output)
 {
-    for (const MemberVariable& v : WindowVariables(this))
+    for (const MemberVariable& v : WindowVariables(element))
         if (!v.defaultValue.empty())
             output += wxT("\t") + v.name + wxT(" = ") + v.defaultValue + wxT(";\n");
 }
 
-void wbProxy::GenerateVariableAccessors(wxString& output)
+void wbGenerateVariableAccessors(wbProxy* element, wxString& output)
 {
-    if (!GetElementDocument(this))
+    if (!GetElementDocument(element))
         return;
-    for (const MemberVariable& v : WindowVariables(this))
+    for (const MemberVariable& v : WindowVariables(element))
         if (!v.root.empty())
             output += wxT("\t") + v.type + wxT(" Get") + v.root + wxT("() const { return ") + v.name + wxT(" ; }\n") +
                       wxT("\tvoid Set") + v.root + wxT("(") + v.type + wxT(" value) { ") + v.name +
                       wxT(" = value ; }\n\n");
-    const wxString dataClass = GetPropertyString(wxT("Data class name"));
-    if (!HasOwnClass() || dataClass.empty())
+    const wxString dataClass = element->GetPropertyString(wbPROP_DATA_CLASS_NAME);
+    if (!element->HasOwnClass() || dataClass.empty())
         return;
-    if (HoldsData(this))
-        output += wbFunctionDeclarationComment(this, wxT("Data access")) + wxT("\t") + dataClass +
+    if (HoldsData(element))
+        output += wbFunctionDeclarationComment(element, wxT("Data access")) + wxT("\t") + dataClass +
                   wxT("& GetData() { return m_data; }\n") + wxT("\tconst ") + dataClass +
                   wxT("& GetData() const { return m_data; }\n") + wxT("\tvoid SetData(const ") + dataClass +
                   wxT("& data) { m_data = data; }\n\n");
-    const wxString manager = GetPropertyString(wxT("Data class manager window"));
+    const wxString manager = element->GetPropertyString(wxT("Data class manager window"));
     if (manager.empty() || manager == wxT("<None>"))
         return;
-    output += wbFunctionDeclarationComment(this, wxT("Data manager window access"));
-    const wxString cls = GetPropertyString(wxT("Class"));
+    output += wbFunctionDeclarationComment(element, wxT("Data manager window access"));
+    const wxString cls = element->GetPropertyString(wbPROP_CLASS);
     if (manager == wxT("<This>") || manager == cls)
         output += wxT("\t") + cls + wxT("* GetDataWindow() { return this; }\n\n");
     else
@@ -450,75 +426,20 @@ void wbProxy::GenerateVariableAccessors(wxString& output)
 
 // --- includes and forward declarations -------------------------------------------------------
 
-void wbProxy::GetHeaderIncludes(wxArrayString& includes)
-{
-    const wxString validator = GetPropertyString(wxT("Data validator"));
-    if (validator.Contains(wxT("wxGenericValidator")))
-        AddInclude(includes, wxT("wx/valgen.h"));
-    if (validator.Contains(wxT("wxTextValidator")))
-        AddInclude(includes, wxT("wx/valtext.h"));
-    if (HasOwnClass() && !GetPropertyString(wxT("Data class name")).empty())
-    {
-        const wxString header = GetHeaderFilename(false);
-        const wxString dataHeader = GetPropertyString(wxT("Data class header filename"));
-        const wxString absolute = dataHeader.empty() ? wxString() : MakeAbsolutePath(dataHeader);
-        if (!header.empty() && !absolute.empty())
-            AddInclude(includes, MakeRelativePath(absolute, FolderOf(header)));
-    }
-}
-
-void wbProxy::GetImplementationIncludes(wxArrayString& includes)
-{
-    wbDialogDocument* document = GetElementDocument(this);
-    if (document)
-    {
-        const wxString implementation = GetImplementationFilename(false);
-        for (const wxString& entry : document->GetEventHandlers())
-        {
-            wxString type, function, action, parameter, cls;
-            if (!SplitEventHandlerSpec(entry, type, function, action, parameter, cls))
-                continue;
-            if ((action != wxT("SHOWWINDOW") && action != wxT("SHOWUNIQUEWINDOW")) || parameter.empty())
-                continue;
-            wbProxy* target = wbGetModelServices().FindProxyByIdNameInDocuments(this, parameter);
-            if (!target)
-                continue;
-            wxString header = target->GetHeaderFilename(false);
-            if (header.empty())
-                continue;
-            header = implementation.empty() ? target->GetHeaderFilename(true)
-                                            : MakeRelativePath(header, FolderOf(implementation));
-            AddInclude(includes, header);
-        }
-        if (HasOwnClass() && GetProject())
-        {
-            wbProxy* app = FindApplicationElement(this);
-            if (app && !app->GetPropertyString(wxT("Help filename")).empty())
-            {
-                const wxString appHeader = app->GetHeaderFilename(false);
-                if (!appHeader.empty() && !implementation.empty())
-                    AddInclude(includes, MakeRelativePath(appHeader, FolderOf(implementation)));
-            }
-        }
-    }
-    if (wbGetDesignData(this).m_imageMode == wbIMAGE_MODE_CONVERT_TO_C_DATA)
-        AddInclude(includes, wxT("wx/mstream.h"));
-}
-
-void wbProxy::GenerateHeaderIncludes(wxString& output)
+void wbGenerateHeaderIncludes(wbProxy* element, wxString& output)
 {
     wxArrayString includes;
     if (wbGenerationState::Get().m_xrcMode)
         includes.Add(wxT("wx/xrc/xmlres.h"));
-    CollectHeaderIncludes(includes);
+    element->CollectHeaderIncludes(includes);
     for (const wxString& path : includes)
         output += wxT("#include \"") + path + wxT("\"\n");
 }
 
-void wbProxy::CollectChildIncludes(wxArrayString& includes, const wxString& basePath)
+void wbCollectChildIncludes(wbProxy* element, wxArrayString& includes, const wxString& basePath)
 {
-    GetImplementationIncludes(includes);
-    for (wbProxy* child : m_children)
+    element->GetImplementationIncludes(includes);
+    for (wbProxy* child : element->GetChildren())
     {
         const bool separate = child->HasSeparateFiles();
         wxString header = child->GetHeaderFilename(false);
@@ -526,22 +447,22 @@ void wbProxy::CollectChildIncludes(wxArrayString& includes, const wxString& base
         {
             // The base path is the folder of the implementation file
             // that includes the header, not a file in it.
-            if (!basePath.empty() && GetDocument())
-                header = MakeRelativePath(header, basePath);
+            if (!basePath.empty() && element->GetDocument())
+                header = element->MakeRelativePath(header, basePath);
             AddInclude(includes, header);
         }
         if (!separate)
-            child->CollectChildIncludes(includes, basePath);
+            wbCollectChildIncludes(child, includes, basePath);
     }
 }
 
-void wbProxy::GenerateForwardDeclarations(wxString& output, wxArrayString& declared)
+void wbGenerateForwardDeclarations(wbProxy* element, wxString& output, wxArrayString& declared)
 {
     if (GetPredeclaredClassNames().empty())
         InitPredeclaredClassNames();
-    if (IsKindOfClass(wxT("wbPanelProxy")) && HasOwnClass())
+    if (element->HasTrait(wbTRAIT_PANEL) && element->HasOwnClass())
     {
-        const wxString cls = GetPropertyString(wxT("Class"));
+        const wxString cls = element->GetPropertyString(wbPROP_CLASS);
         if (declared.Index(cls, true) == wxNOT_FOUND)
         {
             // A template class cannot be declared ahead this simply.
@@ -550,9 +471,9 @@ void wbProxy::GenerateForwardDeclarations(wxString& output, wxArrayString& decla
             declared.Add(cls);
         }
     }
-    else if (!GetPropertyString(wxT("Member variable name")).empty())
+    else if (!element->GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME).empty())
     {
-        const wxString cls = IsStaticBoxSizer(this) ? wxString(wxT("wxStaticBox")) : MemberClass(this);
+        const wxString cls = IsStaticBoxSizer(element) ? wxString(wxT("wxStaticBox")) : MemberClass(element);
         if (!cls.empty() && declared.Index(cls, true) == wxNOT_FOUND &&
             GetPredeclaredClassNames().Index(cls, true) == wxNOT_FOUND)
         {
@@ -560,6 +481,6 @@ void wbProxy::GenerateForwardDeclarations(wxString& output, wxArrayString& decla
             declared.Add(cls);
         }
     }
-    for (wbProxy* child : m_children)
-        child->GenerateForwardDeclarations(output, declared);
+    for (wbProxy* child : element->GetChildren())
+        wbGenerateForwardDeclarations(child, output, declared);
 }

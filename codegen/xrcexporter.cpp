@@ -1,5 +1,6 @@
 #include "codegen/xrcexporter.h"
 
+#include "model/propertynames.h"
 #include "base/text/texthelpers.h"
 #include "base/ui/windowhelpers.h"
 
@@ -21,6 +22,7 @@
 #include "base/text/markup.h"
 #include "base/text/numbertext.h"
 #include "base/ui/messages.h"
+#include "codegen/stringliteral.h"
 #include "framework/document.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
@@ -55,19 +57,19 @@ wxString WindowObjectName(wbProxy* element, const wbXRCSettings& settings)
 {
     if (settings.m_useNameProperty)
     {
-        wxString name = element->GetPropertyString(wxT("Member variable name"));
+        wxString name = element->GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME);
         if (!name.empty())
             return name;
         name = element->GetPropertyString(wxT("Name"));
         if (!name.empty())
             return name;
     }
-    return element->GetPropertyString(wxT("Id name"));
+    return element->GetPropertyString(wbPROP_ID_NAME);
 }
 
 wxString PlatformAttribute(wbProxy* element)
 {
-    const wxString platforms = GetXRCPlatforms(element->GetPropertyString(wxT("Platform")));
+    const wxString platforms = GetXRCPlatforms(element->GetPropertyString(wbPROP_PLATFORM));
     if (platforms.empty())
         return wxString();
     return wxT(" platform=\"") + EscapeXRCValue(platforms) + wxT("\"");
@@ -102,7 +104,7 @@ wxString PairTag(const wxString& tag, long first, long second, const wxString& s
 
 bool HasFalseEnabled(wbProxy* element)
 {
-    return element->HasProperty(wxT("Enabled")) && !element->GetPropertyBool(wxT("Enabled"));
+    return element->HasProperty(wbPROP_ENABLED) && !element->GetPropertyBool(wbPROP_ENABLED);
 }
 
 const wxChar* FontFamilyName(int family)
@@ -454,7 +456,7 @@ int wbXRCExporter::WriteTopLevelObject(wbDialogDocument* document, wxOutputStrea
     const wxString className = element->GetWindowKind();
     const wxString name = WindowObjectName(element, settings);
     wxString subclass;
-    const wxString classProperty = element->GetPropertyString(wxT("Class"));
+    const wxString classProperty = element->GetPropertyString(wbPROP_CLASS);
     static const wxChar* const kImported[] = {wxT("ImportedDialog"), wxT("ImportedWizard"), wxT("ImportedFrame"),
                                               wxT("ImportedToolBar"), wxT("ImportedMenu"), wxT("ImportedMenuBar")};
     bool imported = false;
@@ -467,7 +469,7 @@ int wbXRCExporter::WriteTopLevelObject(wbDialogDocument* document, wxOutputStrea
     WriteRaw(line, level);
     level += 2;
 
-    wxString style = element->GetConstProperties().GetStyleString(wxT("window-style"), target);
+    wxString style = element->GetConstProperties().GetStyleString(wbSTYLES_WINDOW_STYLE, target);
     if (m_preview)
     {
         for (const wxChar* flag : {wxT("wxCLOSE_BOX"), wxT("wxCAPTION"), wxT("wxSYSTEM_MENU")})
@@ -476,31 +478,31 @@ int wbXRCExporter::WriteTopLevelObject(wbDialogDocument* document, wxOutputStrea
     }
     if (!style.empty())
         WriteRaw(Tag(wxT("style"), EscapeXRCValue(style)), level);
-    const wxString extraStyle = element->GetConstProperties().GetStyleString(wxT("window-style-ex"), target);
+    const wxString extraStyle = element->GetConstProperties().GetStyleString(wbSTYLES_WINDOW_STYLE_EX, target);
     if (!extraStyle.empty())
         WriteRaw(Tag(wxT("exstyle"), EscapeXRCValue(extraStyle)), level);
-    if (settings.m_generateIdTags && element->HasProperty(wxT("Id value")))
-        WriteRaw(IntTag(wxT("id"), element->GetPropertyLong(wxT("Id value"))), level);
+    if (settings.m_generateIdTags && element->HasProperty(wbPROP_ID_VALUE))
+        WriteRaw(IntTag(wxT("id"), element->GetPropertyLong(wbPROP_ID_VALUE)), level);
     WriteColoursOf(element, level);
 
     if (element->HasXRCSize())
     {
-        const long width = element->GetPropertyLong(wxT("Width"));
-        const long height = element->GetPropertyLong(wxT("Height"));
+        const long width = element->GetPropertyLong(wbPROP_WIDTH);
+        const long height = element->GetPropertyLong(wbPROP_HEIGHT);
         if (width > 0 || height > 0)
             WriteRaw(PairTag(wxT("size"), width, height, element->UsesDialogUnits() ? wxT("d") : wxT("")), level);
     }
     element->WriteXRCTitleTags(*this, level);
 
     WriteFontOf(element, level, wxT("Font"), wxT("font"));
-    const wxString tooltip = element->GetPropertyString(wxT("Tooltip text"));
+    const wxString tooltip = element->GetPropertyString(wbPROP_TOOLTIP_TEXT);
     if (!tooltip.empty())
         WriteRaw(Tag(wxT("tooltip"), EscapeXRCLabel(tooltip)), level);
-    const wxString help = element->GetPropertyString(wxT("Help text"));
+    const wxString help = element->GetPropertyString(wbPROP_HELP_TEXT);
     if (!help.empty())
         WriteRaw(Tag(wxT("help"), EscapeXRCLabel(help)), level);
     element->WriteXRCTopLevelTags(*this, level);
-    const wxString icon = element->GetPropertyString(wxT("Icon"));
+    const wxString icon = element->GetPropertyString(wbPROP_ICON);
     if (!icon.empty())
         WriteImageTagOf(element, icon, wxT("icon"), level);
     if (settings.m_generateForXrced && element->IsWindowElement())
@@ -526,7 +528,7 @@ void wbXRCExporter::WritePageWrapper(wbProxy* element, const wxString& pageClass
 {
     OpenObject(platform, pageClass, wxEmptyString, level);
     WriteRaw(Tag(wxT("label"),
-                 EscapeXRCLabel(element->GetDisplayString(element->GetPropertyString(wxT("Tab label"))))),
+                 EscapeXRCLabel(wbStringLiteral::GetDisplayString(element->GetPropertyString(wxT("Tab label"))))),
              level);
     const wxString icon = element->GetPropertyString(wxT("Tab icon"));
     if (!icon.empty())
@@ -545,7 +547,7 @@ int wbXRCExporter::WriteChildElement(wbProxy* element, wxOutputStream& stream, i
     if (parent && parent->IsSizerElement())
     {
         wxString wrapper = parent->GetXRCItemClassName();
-        if (element->IsSpacer())
+        if (element->HasTrait(wbTRAIT_SPACER))
             wrapper = wxT("spacer");
         else if (wrapper.empty())
             wrapper = wxT("sizeritem");
@@ -555,7 +557,7 @@ int wbXRCExporter::WriteChildElement(wbProxy* element, wxOutputStream& stream, i
         // The border is converted from dialog units unless the project keeps
         // sizer spacing in pixels.
         WriteRaw(IntTag(wxT("border"), element->GetBorder(true)), level);
-        const long stretch = element->GetPropertyLong(wxT("Stretch factor"));
+        const long stretch = element->GetPropertyLong(wbPROP_STRETCH_FACTOR);
         if (stretch > 0)
             WriteRaw(IntTag(wxT("option"), stretch), level);
         parent->WriteXRCItemTags(element, *this, level);
@@ -574,7 +576,7 @@ int wbXRCExporter::WriteChildElement(wbProxy* element, wxOutputStream& stream, i
         open += WriteWindowObject(element, platform, settings, stream, level);
     else if (!ownObject && element->IsSizerElement())
     {
-        wxString name = element->GetPropertyString(wxT("Id name"));
+        wxString name = element->GetPropertyString(wbPROP_ID_NAME);
         if (name.empty())
             name = element->GetXRCSizerName();
         OpenObject(platform, element->GetWxClassName(), name, level);
@@ -592,8 +594,8 @@ int wbXRCExporter::WriteWindowObject(wbProxy* element, const wxString& platform,
 {
     int open = 0;
     const wxString& target = settings.m_targetWxVersion;
-    const wxString style = element->TranslateStyle(target, wxT("window-style"));
-    const wxString extraStyle = element->TranslateStyle(target, wxT("window-style-ex"));
+    const wxString style = element->TranslateStyle(target, wbSTYLES_WINDOW_STYLE);
+    const wxString extraStyle = element->TranslateStyle(target, wbSTYLES_WINDOW_STYLE_EX);
     bool unknown = false;
     const wxString chosen = element->GetXRCClassName(settings, m_preview, unknown);
     wxString className = chosen;
@@ -602,35 +604,35 @@ int wbXRCExporter::WriteWindowObject(wbProxy* element, const wxString& platform,
     if (className == wxT("wxDirCtrl"))
         className = wxT("wxGenericDirCtrl");
 
-    const bool spacer = element->IsSpacer();
+    const bool spacer = element->HasTrait(wbTRAIT_SPACER);
     if (!spacer)
     {
-        const wxString classProperty = element->GetPropertyString(wxT("Class"));
+        const wxString classProperty = element->GetPropertyString(wbPROP_CLASS);
         wxString subclass;
         if (!m_preview && !classProperty.empty() && classProperty != chosen && className != wxT("unknown"))
             subclass = classProperty;
         OpenObject(platform, className, WindowObjectName(element, settings), level, subclass);
         ++open;
-        if (settings.m_generateIdTags && element->HasProperty(wxT("Id value")))
-            WriteRaw(IntTag(wxT("id"), element->GetPropertyLong(wxT("Id value"))), level);
+        if (settings.m_generateIdTags && element->HasProperty(wbPROP_ID_VALUE))
+            WriteRaw(IntTag(wxT("id"), element->GetPropertyLong(wbPROP_ID_VALUE)), level);
     }
 
     const wxString units = element->UsesDialogUnits() ? wxT("d") : wxT("");
-    const long width = element->GetPropertyLong(wxT("Width"));
-    const long height = element->GetPropertyLong(wxT("Height"));
+    const long width = element->GetPropertyLong(wbPROP_WIDTH);
+    const long height = element->GetPropertyLong(wbPROP_HEIGHT);
     if ((width > 0 || height > 0) && element->HasXRCSize())
         WriteRaw(PairTag(wxT("size"), width, height, units), level);
-    if (element->HasProperty(wxT("X")))
+    if (element->HasProperty(wbPROP_X))
     {
-        const long x = element->GetPropertyLong(wxT("X"));
-        const long y = element->GetPropertyLong(wxT("Y"));
+        const long x = element->GetPropertyLong(wbPROP_X);
+        const long y = element->GetPropertyLong(wbPROP_Y);
         if (x != -1 || y != -1)
             WriteRaw(PairTag(wxT("pos"), x, y, units), level);
     }
-    const wxString tooltip = element->GetPropertyString(wxT("Tooltip text"));
+    const wxString tooltip = element->GetPropertyString(wbPROP_TOOLTIP_TEXT);
     if (!tooltip.empty())
         WriteRaw(Tag(wxT("tooltip"), EscapeXRCLabel(tooltip)), level);
-    const wxString help = element->GetPropertyString(wxT("Help text"));
+    const wxString help = element->GetPropertyString(wbPROP_HELP_TEXT);
     if (!help.empty())
         WriteRaw(Tag(wxT("help"), EscapeXRCLabel(help)), level);
     WriteFontOf(element, level, wxT("Font"), wxT("font"));
@@ -649,7 +651,7 @@ int wbXRCExporter::WriteWindowObject(wbProxy* element, const wxString& platform,
 
 void wbXRCExporter::WriteStateAndColoursOf(wbProxy* element, int level)
 {
-    if (element->GetPropertyBool(wxT("Hidden")))
+    if (element->GetPropertyBool(wbPROP_HIDDEN))
         WriteRaw(IntTag(wxT("hidden"), 1), level);
     if (HasFalseEnabled(element))
         WriteRaw(IntTag(wxT("enabled"), 0), level);
@@ -854,7 +856,7 @@ void wbXRCExporter::WriteXRCEDBlock(wbProxy* element, wxOutputStream& stream, in
     const wbXRCSettings settings = wbXRCSettings::For(element);
     const bool assignVariable = settings.m_useNameProperty &&
                                 (!element->GetPropertyString(wxT("Name")).empty() ||
-                                 !element->GetPropertyString(wxT("Member variable name")).empty());
+                                 !element->GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME).empty());
     if (!events.empty() || assignVariable)
     {
         WriteRaw(wxT("<XRCED>"), level);
@@ -907,7 +909,7 @@ void wbXRCExporter::WriteItemList(wbProxy* element, const wxArrayString& items, 
         return;
     WriteRaw(wxT("<") + tag + wxT(">"), level);
     for (const wxString& item : items)
-        WriteRaw(Tag(wxT("item"), EscapeXRCValue(element->GetDisplayString(item))), level + 2);
+        WriteRaw(Tag(wxT("item"), EscapeXRCValue(wbStringLiteral::GetDisplayString(item))), level + 2);
     WriteRaw(wxT("</") + tag + wxT(">"), level);
 }
 

@@ -12,6 +12,7 @@
 #include "base/files/textfile.h"
 
 #include "model/modelservices.h"
+#include "model/proxy.h"
 
 wxIMPLEMENT_CLASS(wbDialogModuleClientData, wxObject);
 
@@ -243,4 +244,13 @@ void wbFillProjectDesignSettings(const wbDialogModuleClientData& data,
     settings.m_idNameForName = data.m_useIdNameForName;
     settings.m_sourceEncoding = data.m_sourceEncoding;
     settings.m_data = &data;
+}
+
+const wbDialogModuleClientData& wbGetDesignData(wbProxy* element)
+{
+    static const wbDialogModuleClientData defaults;
+    wbProjectDesignSettings settings;
+    if (element && element->GetProjectSettings(settings) && settings.m_data)
+        return *settings.m_data;
+    return defaults;
 }

@@ -8,6 +8,7 @@
 
 class wxVariant;
 class pmDocument;
+class wbProxy;
 struct wbProjectDesignSettings;
 
 // Generation modes of a project ("working_mode").
@@ -112,3 +113,5 @@ public:
 // and the code generators read.
 void wbFillProjectDesignSettings(const wbDialogModuleClientData& data,
                                  wbProjectDesignSettings& settings);
+// The designer data of the element's project, or the defaults without one.
+const wbDialogModuleClientData& wbGetDesignData(wbProxy* element);

@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include "model/propertynames.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "model/dialogdocument.h"
@@ -201,13 +202,13 @@ bool wbDialogAction::DoReplace()
     held->ReleaseElement();
     inTree->SetElement(newElement);
     held->SetElement(oldElement);
-    if (newElement->IsKindOfClass(wxT("wbGridBagSizerProxy")))
+    if (newElement->HasTrait(wbTRAIT_GRID_BAG_SIZER))
     {
         long index = 0;
         for (wbProxy* child : newElement->GetChildren())
         {
-            child->SetPropertyLong(wxT("Grid x"), index++);
-            child->SetPropertyLong(wxT("Grid y"), 0);
+            child->SetPropertyLong(wbPROP_GRID_X, index++);
+            child->SetPropertyLong(wbPROP_GRID_Y, 0);
         }
     }
     newElement->UpdateDocumentName();

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "model/propertynames.h"
 #include "base/ui/windowhelpers.h"
 #include "framework/folderdocument.h"
 #include "framework/project.h"
@@ -60,7 +61,7 @@ long NumberAfterPrefix(const wxString& name, size_t prefixLength)
 wxString StoredClassName(wbProxy* element)
 {
     wxString name = element->GetClassInfo()->GetClassName();
-    if (element->IsKindOfClass(wxT("wbCustomCtrlProxy")) || element->IsKindOfClass(wxT("wbCustomBookProxy")))
+    if (element->HasTrait(wbTRAIT_CUSTOM_CONTROL | wbTRAIT_CUSTOM_BOOK))
         name += wxT(":") + element->GetCustomClassName();
     return name;
 }
@@ -150,8 +151,8 @@ void wbDialogDocument::SetElement(wbProxy* element)
 void wbDialogDocument::InitialiseDocument()
 {
     GetOrCreateHistory();
-    if (m_element && m_element->HasProperty(wxT("Dialog units")))
-        m_element->GetProperties().SetPropertyBool(wxT("Dialog units"), m_dialogUnits);
+    if (m_element && m_element->HasProperty(wbPROP_DIALOG_UNITS))
+        m_element->GetProperties().SetPropertyBool(wbPROP_DIALOG_UNITS, m_dialogUnits);
 }
 
 wxCommandProcessor* wbDialogDocument::GetOrCreateHistory()
@@ -480,7 +481,7 @@ bool wbDialogDocument::ReadProperties(const wxVariant& value)
             }
             if (info)
                 m_eventHandlers.Add(info->m_eventTypeName + wxT("|") +
-                                    m_element->MakeHandlerName(m_element->GetPropertyString(wxT("Id name")),
+                                    m_element->MakeHandlerName(m_element->GetPropertyString(wbPROP_ID_NAME),
                                                                update ? wxT("OnUpdate") : wxT("On")));
         }
         return false;
@@ -767,7 +768,7 @@ int wbDialogDocument::GetPasteOptions(pmDocument* toPaste) const
 {
     const wbDialogDocument* pasted = wxDynamicCast(toPaste, wbDialogDocument);
     if (pasted && pasted->m_element && m_element && m_element->IsSizerElement() &&
-        !m_element->IsKindOfClass(wxT("wbSpacerProxy")))
+        !m_element->HasTrait(wbTRAIT_SPACER))
         return pmPASTE_AS_CHILD;
     return pmPASTE_AS_CHILD | pmPASTE_BEFORE_OR_AFTER;
 }
@@ -781,38 +782,37 @@ bool wbDialogDocument::CanContainElement(wbProxy* parentElement, wbProxy* childE
     wbProxy* child = childElement->GetTargetProxy();
     if (!parent || !child)
         return false;
-    if (parent->IsKindOfClass(wxT("wbStdDialogButtonSizerProxy")))
+    if (parent->HasTrait(wbTRAIT_STD_BUTTON_SIZER))
         return false;
-    if (parent->HasProperty(wxT("AUI manager")) && parent->GetPropertyBool(wxT("AUI manager")) &&
+    if (parent->HasProperty(wbPROP_AUI_MANAGER) && parent->GetPropertyBool(wbPROP_AUI_MANAGER) &&
         child->IsSizerElement())
         return false;
-    if (parent->IsKindOfClass(wxT("wbFrameProxy")) && child->IsKindOfClass(wxT("wbMenuBarProxy")))
+    if (parent->HasTrait(wbTRAIT_FRAME) && child->HasTrait(wbTRAIT_MENU_BAR))
     {
         for (wbProxy* c : parent->GetChildren())
-            if (c->IsKindOfClass(wxT("wbMenuBarProxy")))
+            if (c->HasTrait(wbTRAIT_MENU_BAR))
                 return false;
         return true;
     }
-    if (parent->IsKindOfClass(wxT("wbMenuBarProxy")))
-        return child->IsKindOfClass(wxT("wbMenuProxy"));
-    if (parent->IsKindOfClass(wxT("wbMenuProxy")))
+    if (parent->HasTrait(wbTRAIT_MENU_BAR))
+        return child->HasTrait(wbTRAIT_MENU);
+    if (parent->HasTrait(wbTRAIT_MENU))
     {
-        if (child->IsExactlyClass(wxT("wbMenuProxy")))
+        if (child->HasTrait(wbTRAIT_MENU) && !child->HasTrait(wbTRAIT_SUBMENU))
             return false;
-        return child->IsKindOfClass(wxT("wbMenuItemProxy")) || child->IsKindOfClass(wxT("wbSubmenuProxy"));
+        return child->HasTrait(wbTRAIT_MENU_ITEM | wbTRAIT_SUBMENU);
     }
-    if (parent->IsKindOfClass(wxT("wbToolBarProxy")))
-        return child->IsWindowElement() || child->IsKindOfClass(wxT("wbToolBarButtonProxy")) ||
-               child->IsKindOfClass(wxT("wbToolBarSeparatorProxy"));
-    if (parent->IsKindOfClass(wxT("wbSplitterWindowProxy")))
+    if (parent->HasTrait(wbTRAIT_TOOL_BAR))
+        return child->IsWindowElement() || child->HasTrait(wbTRAIT_TOOL);
+    if (parent->HasTrait(wbTRAIT_SPLITTER))
         return child->IsWindowElement() && original->GetChildCount() <= 1;
-    if (child->IsKindOfClass(wxT("wbWizardPageProxy")) && !parent->IsKindOfClass(wxT("wbWizardProxy")))
+    if (child->HasTrait(wbTRAIT_WIZARD_PAGE) && !parent->HasTrait(wbTRAIT_WIZARD))
         return false;
-    if (parent->IsKindOfClass(wxT("wbWizardProxy")) && !child->IsKindOfClass(wxT("wbWizardPageProxy")))
+    if (parent->HasTrait(wbTRAIT_WIZARD) && !child->HasTrait(wbTRAIT_WIZARD_PAGE))
         return false;
-    if (parent->IsKindOfClass(wxT("wbBookCtrlProxy")) || parent->IsKindOfClass(wxT("wbPropertySheetDialogProxy")))
-        return child->IsWindowElement() && !child->IsKindOfClass(wxT("wbSpacerProxy"));
-    if (parent->IsKindOfClass(wxT("wbSpacerProxy")))
+    if (parent->HasTrait(wbTRAIT_BOOK | wbTRAIT_PROPERTY_SHEET))
+        return child->IsWindowElement() && !child->HasTrait(wbTRAIT_SPACER);
+    if (parent->HasTrait(wbTRAIT_SPACER))
         return false;
     return parent->IsContainer();
 }

@@ -6,6 +6,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include "model/propertynames.h"
 #include "base/ui/messages.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
@@ -144,7 +145,7 @@ bool wbDialogDocument::PasteAt(pmDocument* newParent, pmDocument* sibling)
     if (m_element && !(manager && manager->GetKeepClipboardFiles()))
     {
         // A pasted design gets files of its own.
-        for (const wxChar* name : {wxT("Implementation filename"), wxT("Header filename"), wxT("XRC filename")})
+        for (const wxChar* name : {wbPROP_IMPLEMENTATION_FILENAME, wbPROP_HEADER_FILENAME, wxT("XRC filename")})
             if (m_element->HasProperty(name))
                 m_element->GetProperties().SetPropertyString(name, wxString());
     }
@@ -355,47 +356,47 @@ bool wbDialogDocument::OnNewDocument()
             GiveDocument(this, element);
             if (kind == wbKIND_APPLICATION || kind == wbKIND_APPLICATION_2)
             {
-                element->SetPropertyString(wxT("Class"), answers.m_className, true);
-                element->SetPropertyString(wxT("Implementation filename"), answers.m_implementationFilename, true);
-                element->SetPropertyString(wxT("Header filename"), answers.m_headerFilename, true);
+                element->SetPropertyString(wbPROP_CLASS, answers.m_className, true);
+                element->SetPropertyString(wbPROP_IMPLEMENTATION_FILENAME, answers.m_implementationFilename, true);
+                element->SetPropertyString(wbPROP_HEADER_FILENAME, answers.m_headerFilename, true);
                 if (!answers.m_className.empty() && answers.m_className != GetTitle())
                     SetTitle(answers.m_className);
             }
             else
             {
                 m_dialogUnits = services.GetConfigBool(wxT("General/UseDialogUnits"), false);
-                element->SetPropertyBool(wxT("Dialog units"), m_dialogUnits, true);
+                element->SetPropertyBool(wbPROP_DIALOG_UNITS, m_dialogUnits, true);
                 if (classFromCatalogue)
                 {
-                    element->SetPropertyBool(wxT("External implementation"), false, true);
-                    element->SetPropertyBool(wxT("Separate files"), true, true);
+                    element->SetPropertyBool(wbPROP_EXTERNAL_IMPLEMENTATION, false, true);
+                    element->SetPropertyBool(wbPROP_SEPARATE_FILES, true, true);
                 }
                 if (!answers.m_baseClass.empty())
                 {
-                    element->SetPropertyString(wxT("Base class"), answers.m_baseClass, true);
-                    element->SetPropertyString(wxT("Window kind"), answers.m_baseClass, true);
+                    element->SetPropertyString(wbPROP_BASE_CLASS, answers.m_baseClass, true);
+                    element->SetPropertyString(wbPROP_WINDOW_KIND, answers.m_baseClass, true);
                 }
                 if (!answers.m_className.empty() && GetWorkingMode() != 3)
-                    element->SetPropertyString(wxT("Class"), answers.m_className, true);
+                    element->SetPropertyString(wbPROP_CLASS, answers.m_className, true);
                 else
-                    element->SetPropertyString(wxT("Class"), element->GetPropertyString(wxT("Base class")), true);
+                    element->SetPropertyString(wbPROP_CLASS, element->GetPropertyString(wbPROP_BASE_CLASS), true);
                 if (!answers.m_implementationFilename.empty())
-                    element->SetPropertyString(wxT("Implementation filename"), answers.m_implementationFilename,
+                    element->SetPropertyString(wbPROP_IMPLEMENTATION_FILENAME, answers.m_implementationFilename,
                                                true);
                 if (!answers.m_headerFilename.empty())
-                    element->SetPropertyString(wxT("Header filename"), answers.m_headerFilename, true);
+                    element->SetPropertyString(wbPROP_HEADER_FILENAME, answers.m_headerFilename, true);
                 if (!answers.m_xrcFilename.empty())
                     element->SetPropertyString(wxT("XRC filename"), answers.m_xrcFilename, true);
                 if (!answers.m_title.empty())
                 {
                     if (!classFromCatalogue)
-                        element->SetPropertyString(wxT("Title"), answers.m_title, true);
+                        element->SetPropertyString(wbPROP_TITLE, answers.m_title, true);
                     if (answers.m_title != GetTitle())
                         SetTitle(answers.m_title);
                 }
-                if (element->HasProperty(wxT("Id name")))
+                if (element->HasProperty(wbPROP_ID_NAME))
                     element->GetProperties().SetPropertyString(
-                        wxT("Id name"), (wxT("ID_") + element->GetPropertyString(wxT("Class"))).Upper());
+                        wbPROP_ID_NAME, (wxT("ID_") + element->GetPropertyString(wbPROP_CLASS)).Upper());
                 if (kind == wbKIND_DIALOG || kind == wbKIND_PANEL)
                 {
                     wbProxy* sizer = MakeElementOfClass(wxT("wbBoxSizerProxy"));

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "model/propertynames.h"
 #include "base/text/identifiers.h"
 #include "base/text/markup.h"
 #include "model/dialogdocument.h"
@@ -23,22 +24,22 @@ struct NameRule
 // The rule for the property of the element; false when it names nothing.
 bool FindRule(wbProxy* element, const wxString& property, NameRule& rule)
 {
-    if (property == wxT("Class"))
+    if (property == wbPROP_CLASS)
     {
         // The class the element defines is declared as "class Name"; a
         // class defined elsewhere may sit in a namespace.
         const bool defines = element->HasOwnClass();
         rule = {!defines, !defines};
     }
-    else if (property == wxT("Base class"))
+    else if (property == wbPROP_BASE_CLASS)
         rule = {true, !element->HasOwnClass()};
-    else if (property == wxT("Static box class"))
+    else if (property == wbPROP_STATIC_BOX_CLASS)
         rule = {true, false};
-    else if (property == wxT("Id name"))
+    else if (property == wbPROP_ID_NAME)
         // A window is made with its identifier; a static box sizer makes its
         // box with wxID_ANY when it has none.
         rule = {false, !element->IsWindowElement()};
-    else if (property == wxT("Member variable name") || property == wxT("Sizer member variable name"))
+    else if (property == wbPROP_MEMBER_VARIABLE_NAME || property == wbPROP_SIZER_MEMBER_VARIABLE_NAME)
         rule = {false, true};
     else
         return false;
@@ -116,8 +117,8 @@ const wxArrayString& wbGetNamePropertyNames()
 {
     static const wxArrayString names = [] {
         wxArrayString list;
-        for (const wxChar* name : {wxT("Class"), wxT("Base class"), wxT("Static box class"), wxT("Id name"),
-                                   wxT("Member variable name"), wxT("Sizer member variable name")})
+        for (const wxChar* name : {wbPROP_CLASS, wbPROP_BASE_CLASS, wbPROP_STATIC_BOX_CLASS, wbPROP_ID_NAME,
+                                   wbPROP_MEMBER_VARIABLE_NAME, wbPROP_SIZER_MEMBER_VARIABLE_NAME})
             list.Add(name);
         return list;
     }();

@@ -1,3 +1,4 @@
+#include "model/propertynames.h"
 #include "model/property.h"
 
 #include <wx/intl.h>
@@ -660,7 +661,7 @@ wxString wbProperties::GetStyleString(const wxString& styleGroup, const wxString
             result += wxT("|");
         result += p->GetName();
     }
-    if (styleGroup == wxT("window-style"))
+    if (styleGroup == wbSTYLES_WINDOW_STYLE)
     {
         wxString custom = GetPropertyString(wxT("Custom styles"));
         if (!custom.empty())

@@ -10,6 +10,7 @@
 #include <wx/stockitem.h>
 #include <wx/window.h>
 
+#include "model/propertynames.h"
 #include "base/ui/messages.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
@@ -50,7 +51,7 @@ wxWindow* TopWindow()
 wxGridBagSizer* ParentGridBag(wbProxy* element)
 {
     wbProxy* parent = element->GetParent();
-    if (!parent || !parent->IsKindOfClass(wxT("wbGridBagSizerProxy")))
+    if (!parent || !parent->HasTrait(wbTRAIT_GRID_BAG_SIZER))
         return nullptr;
     return wxDynamicCast(parent->GetLiveSizer(), wxGridBagSizer);
 }
@@ -59,7 +60,7 @@ wxGridBagSizer* ParentGridBag(wbProxy* element)
 // a sizer by its live sizer, a spacer by its index.
 wxGBSizerItem* FindGridBagItem(wbProxy* element, wxGridBagSizer* sizer)
 {
-    if (element->IsKindOfClass(wxT("wbSpacerProxy")))
+    if (element->HasTrait(wbTRAIT_SPACER))
     {
         int index = element->GetLiveSizerIndex();
         if (index < 0 || size_t(index) >= sizer->GetItemCount())
@@ -76,7 +77,7 @@ wxGBSizerItem* FindGridBagItem(wbProxy* element, wxGridBagSizer* sizer)
 // Another element of the tree whose "Id name" is the given one.
 wbProxy* FindOtherWithIdName(wbProxy* node, wbProxy* except, const wxString& idName)
 {
-    if (node != except && node->GetPropertyString(wxT("Id name")) == idName)
+    if (node != except && node->GetPropertyString(wbPROP_ID_NAME) == idName)
         return node;
     for (wbProxy* child : node->GetChildren())
         if (wbProxy* found = FindOtherWithIdName(child, except, idName))
@@ -117,12 +118,12 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
             return 0;
         }
     }
-    if (name == wxT("Border"))
+    if (name == wbPROP_BORDER)
     {
         ApplyBorder();
         return 0;
     }
-    if (name == wxT("Stretch factor"))
+    if (name == wbPROP_STRETCH_FACTOR)
     {
         if (property->GetValueAsLong() < 0)
         {
@@ -138,7 +139,7 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
         return 0;
     }
 
-    if (IsOneOf(name, {wxT("Implementation filename"), wxT("Header filename"), wxT("XRC filename")}))
+    if (IsOneOf(name, {wbPROP_IMPLEMENTATION_FILENAME, wbPROP_HEADER_FILENAME, wxT("XRC filename")}))
     {
         if (!interactive)
             return 0;
@@ -152,7 +153,7 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
         }
         if (!value.empty())
         {
-            for (const wxChar* other : {wxT("Implementation filename"), wxT("Header filename"),
+            for (const wxChar* other : {wbPROP_IMPLEMENTATION_FILENAME, wbPROP_HEADER_FILENAME,
                                         wxT("XRC filename")})
             {
                 if (name != other && HasProperty(other) && GetPropertyString(other) == value)
@@ -170,7 +171,7 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
         return 0;
     }
 
-    if (name == wxT("Id name"))
+    if (name == wbPROP_ID_NAME)
     {
         if (interactive)
         {
@@ -183,9 +184,9 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
             {
                 wbProxy* root = GetRootProxy(true);
                 wbProxy* other = root ? FindOtherWithIdName(root, this, newName) : nullptr;
-                if (other && other->HasProperty(wxT("Id value")))
+                if (other && other->HasProperty(wbPROP_ID_VALUE))
                 {
-                    GetProperties().SetPropertyLong(wxT("Id value"), other->GetPropertyLong(wxT("Id value")));
+                    GetProperties().SetPropertyLong(wbPROP_ID_VALUE, other->GetPropertyLong(wbPROP_ID_VALUE));
                 }
                 else if (IsGlobalId(oldName) || oldName == wxT("wxID_ANY"))
                 {
@@ -195,14 +196,14 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
             else
             {
                 int value = newName == wxT("wxID_ANY") ? -1 : GetGlobalIdValue(newName);
-                if (HasProperty(wxT("Id value")))
-                    GetProperties().SetPropertyLong(wxT("Id value"), value);
-                if (IsKindOfClass(wxT("wbButtonProxy")) && HasProperty(wxT("Label")) && wxIsStockID(value))
+                if (HasProperty(wbPROP_ID_VALUE))
+                    GetProperties().SetPropertyLong(wbPROP_ID_VALUE, value);
+                if (HasTrait(wbTRAIT_BUTTON) && HasProperty(wbPROP_LABEL) && wxIsStockID(value))
                 {
                     wxString label = wxGetStockLabel(value, wxSTOCK_WITH_MNEMONIC);
                     if (value == wxID_OK || value == wxID_CANCEL)
                         label.Replace(wxT("&"), wxEmptyString);
-                    GetProperties().SetPropertyString(wxT("Label"), label);
+                    GetProperties().SetPropertyString(wbPROP_LABEL, label);
                     if (GetLiveWindow())
                         GetLiveWindow()->SetLabel(label);
                 }
@@ -210,13 +211,13 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
             RenameDefaultHandlerNames(oldName, newName, true);
             wbProxy* context = GetContextProxy();
             if (context->GetOwnDocument() && context->HasOwnClass())
-                RecordIdNameChange(context->GetPropertyString(wxT("Class")), oldName, newName);
+                RecordIdNameChange(context->GetPropertyString(wbPROP_CLASS), oldName, newName);
         }
         UpdateDocumentName();
         return 0;
     }
 
-    if (name == wxT("Member variable name"))
+    if (name == wbPROP_MEMBER_VARIABLE_NAME)
     {
         // Deriving the identifier from the member name is the code
         // generator's business; it reads the setting itself.
@@ -225,14 +226,14 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
         return 0;
     }
 
-    if (property->GetStyleGroup() == wxT("window-style"))
+    if (property->GetStyleGroup() == wbSTYLES_WINDOW_STYLE)
     {
         if (interactive && IsShownInTree())
             GetContextProxy()->RecreateLiveWindows();
         return 0;
     }
 
-    if (name == wxT("Platform"))
+    if (name == wbPROP_PLATFORM)
     {
         if (!interactive)
             return 0;
@@ -240,11 +241,11 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
         return 0;
     }
 
-    if (name == wxT("Hidden"))
+    if (name == wbPROP_HIDDEN)
     {
         if (interactive && m_parent)
         {
-            if (m_parent->IsKindOfClass(wxT("wbToolBarProxy")))
+            if (m_parent->HasTrait(wbTRAIT_TOOL_BAR))
             {
                 m_parent->RecreateLiveWindows();
                 wbProxy* root = GetRootProxy(true);
@@ -259,7 +260,7 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
         return 0;
     }
 
-    if (name == wxT("Grid x") || name == wxT("Grid y"))
+    if (name == wbPROP_GRID_X || name == wbPROP_GRID_Y)
     {
         long value = property->GetValueAsLong();
         if (value < 0)
@@ -273,8 +274,8 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
         wxGridBagSizer* sizer = ParentGridBag(this);
         if (!sizer)
             return 0;
-        int column = int(GetPropertyLong(wxT("Grid x")));
-        int row = int(GetPropertyLong(wxT("Grid y")));
+        int column = int(GetPropertyLong(wbPROP_GRID_X));
+        int row = int(GetPropertyLong(wbPROP_GRID_Y));
         wxGBSizerItem* item = FindGridBagItem(this, sizer);
         // While properties are merely applied again, an element that its
         // sizer refused (its cell was taken, which was reported then) has no
@@ -293,7 +294,7 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
         return 2;
     }
 
-    if (name == wxT("Span x") || name == wxT("Span y"))
+    if (name == wbPROP_SPAN_X || name == wbPROP_SPAN_Y)
     {
         wxGridBagSizer* sizer = ParentGridBag(this);
         if (!sizer)
@@ -304,14 +305,14 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
             changed = 1;
             property->SetValue(1L);
         }
-        long spanX = name == wxT("Span x") ? changed : GetPropertyLong(wxT("Span x"));
-        long spanY = name == wxT("Span y") ? changed : GetPropertyLong(wxT("Span y"));
+        long spanX = name == wbPROP_SPAN_X ? changed : GetPropertyLong(wbPROP_SPAN_X);
+        long spanY = name == wbPROP_SPAN_Y ? changed : GetPropertyLong(wbPROP_SPAN_Y);
         spanX = wxMax(spanX, 1L);
         spanY = wxMax(spanY, 1L);
-        wxGBPosition cell(int(GetPropertyLong(wxT("Grid y"))), int(GetPropertyLong(wxT("Grid x"))));
+        wxGBPosition cell(int(GetPropertyLong(wbPROP_GRID_Y)), int(GetPropertyLong(wbPROP_GRID_X)));
         const wxGBSpan span{int(spanY), int(spanX)};
         wxGBSizerItem* item = nullptr;
-        if (IsKindOfClass(wxT("wbSpacerProxy")))
+        if (HasTrait(wbTRAIT_SPACER))
             item = sizer->FindItemAtPosition(cell);
         else
             item = FindGridBagItem(this, sizer);

@@ -12,6 +12,7 @@
 #include <map>
 #include <tuple>
 
+#include "model/propertynames.h"
 #include "base/ui/messages.h"
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
@@ -78,12 +79,17 @@ bool wbProxy::IsExactlyClass(const wxString& className) const
 
 bool wbProxy::IsWindowElement() const
 {
-    return IsKindOfClass(wxT("wbWindowProxy"));
+    return HasTrait(wbTRAIT_WINDOW);
 }
 
 bool wbProxy::IsSizerElement() const
 {
-    return IsKindOfClass(wxT("wbSizerProxy"));
+    return HasTrait(wbTRAIT_SIZER);
+}
+
+std::uint64_t wbProxy::GetKindTraits() const
+{
+    return 0;
 }
 
 int wbProxy::GetChildIndex(const wbProxy* child) const
@@ -112,7 +118,7 @@ bool wbProxy::AddChild(wbProxy* child, wbProxy* insertBefore)
         m_children.push_back(child);
     }
     wbProxy* inner = child->GetTargetProxy();
-    if (inner && inner != child && child->IsKindOfClass(wxT("wbCustomCtrlProxy")))
+    if (inner && inner != child && child->HasTrait(wbTRAIT_CUSTOM_CONTROL))
         inner->m_parent = this;
     return OnChildAdded(child);
 }
@@ -125,7 +131,7 @@ void wbProxy::RemoveChild(wbProxy* child)
     m_children.erase(it);
     child->m_parent = nullptr;
     wbProxy* inner = child->GetTargetProxy();
-    if (inner && inner != child && child->IsKindOfClass(wxT("wbCustomCtrlProxy")))
+    if (inner && inner != child && child->HasTrait(wbTRAIT_CUSTOM_CONTROL))
         inner->m_parent = nullptr;
     OnChildRemoved(child, false);
 }
@@ -364,17 +370,17 @@ bool wbProxy::IsPropertyEditable(wbProperty* property)
         return m_parent->CanAlignChildren(name == wxT("AlignV") ? wbALIGN_VERTICALLY
                                                                 : wbALIGN_HORIZONTALLY);
     }
-    if (name == wxT("Id value"))
+    if (name == wbPROP_ID_VALUE)
     {
-        wxString idName = GetPropertyString(wxT("Id name"));
+        wxString idName = GetPropertyString(wbPROP_ID_NAME);
         return !IsGlobalId(idName) || GetGlobalIdValue(idName) == -1;
     }
-    if (name == wxT("Id name"))
+    if (name == wbPROP_ID_NAME)
     {
         pmDocument* document = GetDocument();
         return !(document && wbGetModelServices().IsDocumentLocked(document));
     }
-    if (name == wxT("Data class name") || name == wxT("Data class implementation filename") ||
+    if (name == wbPROP_DATA_CLASS_NAME || name == wxT("Data class implementation filename") ||
         name == wxT("Data class header filename") || name == wxT("Data class manager window") ||
         name == wxT("Data source"))
         return HasOwnClass();
@@ -430,8 +436,7 @@ void wbProxy::UpdateDocumentName()
         services.UpdateDocumentTreeIcon(document);
         return;
     }
-    if (!IsWindowElement() || IsKindOfClass(wxT("wbDialogProxy")) || IsKindOfClass(wxT("wbWizardProxy")) ||
-        IsKindOfClass(wxT("wbFrameProxy")))
+    if (!IsWindowElement() || HasTrait(wbTRAIT_DIALOG | wbTRAIT_WIZARD | wbTRAIT_FRAME))
         return;
     if (label != services.GetDocumentTitle(document))
     {
@@ -449,7 +454,7 @@ bool wbProxy::CreateLiveWindows(bool designHandlers)
     // no live objects; the root's own "Hidden" does not count.
     if (!IsForCurrentPlatform())
         return true;
-    if (m_parent && GetPropertyBool(wxT("Hidden")))
+    if (m_parent && GetPropertyBool(wbPROP_HIDDEN))
         return true;
     bool result = CreateLiveWindow(designHandlers);
     for (wbProxy* child : m_children)
@@ -490,20 +495,20 @@ bool wbProxy::HasSizer()
 
 bool wbProxy::HasOwnClass()
 {
-    if (IsKindOfClass(wxT("wbDialogProxy")) || IsKindOfClass(wxT("wbAppProxy")))
+    if (HasTrait(wbTRAIT_DIALOG | wbTRAIT_APP))
         return true;
     if (!IsWindowElement())
         return false;
     if (!GeneratesOwnImplementation())
         return false;
-    wxString className = GetPropertyString(wxT("Class"));
+    wxString className = GetPropertyString(wbPROP_CLASS);
     return !className.empty() && className != GetWindowKind();
 }
 
 bool wbProxy::GeneratesOwnImplementation()
 {
-    return !(HasProperty(wxT("External implementation")) &&
-             GetPropertyBool(wxT("External implementation")));
+    return !(HasProperty(wbPROP_EXTERNAL_IMPLEMENTATION) &&
+             GetPropertyBool(wbPROP_EXTERNAL_IMPLEMENTATION));
 }
 
 wxSizerItem* wbProxy::GetLiveSizerItem()
@@ -540,7 +545,7 @@ wxSizerItem* wbProxy::ApplySizerFlags()
 
 long wbProxy::GetStretchFactor()
 {
-    return GetPropertyLong(wxT("Stretch factor"));
+    return GetPropertyLong(wbPROP_STRETCH_FACTOR);
 }
 
 wxSizerItem* wbProxy::ApplyStretchFactor()
@@ -553,7 +558,7 @@ wxSizerItem* wbProxy::ApplyStretchFactor()
 
 long wbProxy::GetBorder(bool inPixels)
 {
-    long border = GetPropertyLong(wxT("Border"));
+    long border = GetPropertyLong(wbPROP_BORDER);
     if (!inPixels || UsesSizerPixelCompatibility())
         return border;
     return ConvertDialogUnitsSize(wxSize(int(border), -1), true).x;
@@ -571,22 +576,22 @@ void wbProxy::DefineLayoutProperties(wbProxy* parent)
 {
     if (IsWindowElement())
     {
-        wbPropertyCategoryScope size(wxT("Size"));
+        wbPropertyCategoryScope size(wbCATEGORY_SIZE);
         wbProperties& properties = GetProperties();
-        if (!IsKindOfClass(wxT("wbSpacerProxy")))
+        if (!HasTrait(wbTRAIT_SPACER))
         {
             properties.AddProperty(new wbProperty(_("The X position. -1 indicates the default position."),
-                                                  wxVariant(-1L, wxT("X"))));
+                                                  wxVariant(-1L, wbPROP_X)));
             properties.AddProperty(new wbProperty(_("The Y position. -1 indicates the default position."),
-                                                  wxVariant(-1L, wxT("Y"))));
+                                                  wxVariant(-1L, wbPROP_Y)));
         }
         properties.AddProperty(new wbProperty(_("The item width. Set this to -1 to use the default width."),
-                                              wxVariant(-1L, wxT("Width"))));
+                                              wxVariant(-1L, wbPROP_WIDTH)));
         properties.AddProperty(new wbProperty(_("The item height. Set this to -1 to use the default height."),
-                                              wxVariant(-1L, wxT("Height"))));
+                                              wxVariant(-1L, wbPROP_HEIGHT)));
     }
 
-    wbPropertyCategoryScope sizer(wxT("Sizer"));
+    wbPropertyCategoryScope sizer(wbCATEGORY_SIZER);
     wbProperties& properties = GetProperties();
     wbProperty* alignH = properties.AddProperty(new wbProperty(
         _("Horizontal alignment of the item"), wxVariant(wxT("Centre"), wxT("AlignH")), wxT("choice")));
@@ -598,11 +603,11 @@ void wbProxy::DefineLayoutProperties(wbProxy* parent)
         alignV->AddChoice(choice);
     properties.AddProperty(new wbProperty(
         _("Amount that the item can stretch in its main orientation. Zero if it cannot stretch."),
-        wxVariant(0L, wxT("Stretch factor"))));
+        wxVariant(0L, wbPROP_STRETCH_FACTOR)));
     // The root is found from the parent: the new element is not in the tree yet.
     wbProxy* root = parent ? WalkToRoot(parent) : WalkToRoot(this);
     long border = GetDefaultSpacingX(wbSPACING_BORDER, root);
-    properties.AddProperty(new wbProperty(_("The border size."), wxVariant(border, wxT("Border"))));
+    properties.AddProperty(new wbProperty(_("The border size."), wxVariant(border, wbPROP_BORDER)));
 
     properties.AddProperty(new wbProperty(_("Check to use a left border."), wxVariant(true, wxT("wxLEFT")),
                                           wxEmptyString, wxT("border-style"), wxEmptyString, wxLEFT));
@@ -643,10 +648,10 @@ void wbProxy::DefineLayoutProperties(wbProxy* parent)
 void wbProxy::DefineHelpProperties(bool withTooltip)
 {
     GetProperties().AddProperty(new wbProperty(_("Help text for context-sensitive help."),
-                                               wxVariant(wxString(), wxT("Help text")), wxT("multiline")));
+                                               wxVariant(wxString(), wbPROP_HELP_TEXT), wxT("multiline")));
     if (withTooltip)
         GetProperties().AddProperty(new wbProperty(_("Tooltip text."),
-                                                   wxVariant(wxString(), wxT("Tooltip text")),
+                                                   wxVariant(wxString(), wbPROP_TOOLTIP_TEXT),
                                                    wxT("multiline")));
 }
 
@@ -657,7 +662,7 @@ void wbProxy::DefinePlatformProperty()
           "&lt;Any platform&gt;. Example: __WXGTK__,__WXMAC__.<P>Suitable tests will be inserted into "
           "generated C++ code. If you are using XRC, you can use only the symbols __WXMSW__, __UNIX__, "
           "__WXMAC__ or __WXOS2__."),
-        wxVariant(wxT("<Any platform>"), wxT("Platform")), wxT("editablechoice")));
+        wxVariant(wxT("<Any platform>"), wbPROP_PLATFORM), wxT("editablechoice")));
     for (const wxChar* choice :
          {wxT("<Any platform>"), wxT("__WXMSW__"), wxT("__WXGTK__"), wxT("__WXMAC__"), wxT("__WXMAC_OSX__"),
           wxT("__WXMAC_CLASSIC__"), wxT("__WXCOCOA__"), wxT("__WXWINCE__"), wxT("__WXMOTIF__"),
@@ -701,11 +706,9 @@ bool wbProxy::LoadIconValue(wxIcon&, const wxString&, const wxString&) { return 
 
 void wbProxy::CollectIdNames(wxArrayString& names, bool topLevelOnly)
 {
-    if (topLevelOnly && !(IsExactlyClass(wxT("wbFrameProxy")) || IsExactlyClass(wxT("wbDialogProxy")) ||
-                          IsExactlyClass(wxT("wbWizardProxy")) ||
-                          IsExactlyClass(wxT("wbPropertySheetDialogProxy"))))
+    if (topLevelOnly && !HasTrait(wbTRAIT_TOP_LEVEL_CLASS))
         return;
-    wxString idName = GetPropertyString(wxT("Id name"));
+    wxString idName = GetPropertyString(wbPROP_ID_NAME);
     if (!idName.empty() && !ContainsName(names, idName))
         names.Add(idName);
     if (topLevelOnly)
@@ -748,13 +751,13 @@ wxString wbProxy::GetCodeVariable() const { return m_codeVariable; }
 
 wxString wbProxy::GetVariableName()
 {
-    wxString member = GetPropertyString(wxT("Member variable name"));
+    wxString member = GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME);
     return member.empty() ? GetCodeVariable() : member;
 }
 
 wxString wbProxy::GetCreationVariableName()
 {
-    wxString member = GetPropertyString(wxT("Member variable name"));
+    wxString member = GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME);
     if (member.empty() || HasOwnClass())
         return GetCodeVariable();
     return member;
@@ -764,30 +767,29 @@ wxString wbProxy::GetEventClassName() { return wxString(); }
 
 wxString wbProxy::GetWxClassName()
 {
-    if (HasProperty(wxT("Base class")))
-        return GetPropertyString(wxT("Base class"));
-    return GetPropertyString(wxT("Class"));
+    if (HasProperty(wbPROP_BASE_CLASS))
+        return GetPropertyString(wbPROP_BASE_CLASS);
+    return GetPropertyString(wbPROP_CLASS);
 }
 
 wxString wbProxy::GetBaseClassName()
 {
-    wxString base = GetPropertyString(wxT("Base class"));
+    wxString base = GetPropertyString(wbPROP_BASE_CLASS);
     return base.empty() ? GetWxClassName() : base;
 }
 
 wxString wbProxy::GetWindowKind()
 {
-    if (HasProperty(wxT("Window kind")))
-        return GetPropertyString(wxT("Window kind"));
+    if (HasProperty(wbPROP_WINDOW_KIND))
+        return GetPropertyString(wbPROP_WINDOW_KIND);
     return GetWxClassName();
 }
 
 bool wbProxy::HasSeparateFiles()
 {
-    if (IsExactlyClass(wxT("wbFrameProxy")) || IsExactlyClass(wxT("wbDialogProxy")) ||
-        IsExactlyClass(wxT("wbWizardProxy")) || IsExactlyClass(wxT("wbPropertySheetDialogProxy")))
+    if (HasTrait(wbTRAIT_TOP_LEVEL_CLASS))
         return true;
-    return GetPropertyBool(wxT("Separate files"));
+    return GetPropertyBool(wbPROP_SEPARATE_FILES);
 }
 
 wxString wbProxy::GetDefaultEventMacro() { return wxString(); }
@@ -879,7 +881,7 @@ void wbProxy::CollectSeparateFileElements(std::vector<wbProxy*>& list)
 void wbProxy::CollectForeignControls(std::vector<wbProxy*>& list, wbProxy* start)
 {
     wbProxy* from = start ? start : this;
-    if (from->IsKindOfClass(wxT("wbForeignCtrlProxy")))
+    if (from->HasTrait(wbTRAIT_FOREIGN_CONTROL))
         list.push_back(from);
     for (wbProxy* child : from->m_children)
         child->CollectForeignControls(list, nullptr);
@@ -903,7 +905,7 @@ void wbProxy::CollectTranslatableStringsTree(wxArrayString& strings)
 
 bool wbProxy::CountSplitterWindows(int& counter)
 {
-    if (IsKindOfClass(wxT("wbSplitterWindowProxy")))
+    if (HasTrait(wbTRAIT_SPLITTER))
         ++counter;
     if (counter > 1)
         return true;
@@ -921,12 +923,12 @@ bool wbProxy::HasMultipleSplitterWindows()
 
 void wbProxy::ApplySashPositions()
 {
-    if (IsKindOfClass(wxT("wbSplitterWindowProxy")))
+    if (HasTrait(wbTRAIT_SPLITTER))
     {
         wxSplitterWindow* splitter = wxDynamicCast(GetLiveWindow(), wxSplitterWindow);
         if (splitter)
         {
-            splitter->SetSashPosition(int(GetPropertyLong(wxT("Sash position"))), true);
+            splitter->SetSashPosition(int(GetPropertyLong(wbPROP_SASH_POSITION)), true);
             splitter->UpdateSize();
         }
     }
@@ -1078,9 +1080,9 @@ void wbProxy::CollectCodeVariables(wxArrayString& names)
 
 void wbProxy::ResetIdValues()
 {
-    wxString idName = GetPropertyString(wxT("Id name"));
+    wxString idName = GetPropertyString(wbPROP_ID_NAME);
     if (!idName.empty() && !IsGlobalId(idName))
-        GetProperties().SetPropertyLong(wxT("Id value"), -1);
+        GetProperties().SetPropertyLong(wbPROP_ID_VALUE, -1);
     for (wbProxy* child : m_children)
         child->ResetIdValues();
 }
@@ -1210,7 +1212,7 @@ bool wbProxy::IsForCurrentPlatform()
         return true;
     if (settings.m_currentPlatform == wxT("<All platforms>") || settings.m_currentPlatform.empty())
         return true;
-    wxString platform = GetPropertyString(wxT("Platform"));
+    wxString platform = GetPropertyString(wbPROP_PLATFORM);
     if (platform.empty() || platform == wxT("<Any platform>"))
         return true;
     return platform.Contains(settings.m_currentPlatform);
@@ -1222,7 +1224,7 @@ bool wbProxy::IsShownInTree()
     {
         if (!p->IsForCurrentPlatform())
             return false;
-        if (p->m_parent && p->GetPropertyBool(wxT("Hidden")))
+        if (p->m_parent && p->GetPropertyBool(wbPROP_HIDDEN))
             return false;
     }
     return true;
@@ -1230,11 +1232,11 @@ bool wbProxy::IsShownInTree()
 
 wxString wbProxy::GetPlatform(bool inherit)
 {
-    wxString value = GetPropertyString(wxT("Platform"));
+    wxString value = GetPropertyString(wbPROP_PLATFORM);
     if (inherit)
     {
         for (wbProxy* p = m_parent; p && (value.empty() || value == wxT("<Any platform>")); p = p->m_parent)
-            value = p->GetPropertyString(wxT("Platform"));
+            value = p->GetPropertyString(wbPROP_PLATFORM);
     }
     if (value == wxT("<Any platform>"))
         return wxString();

@@ -12,6 +12,7 @@
 #include <wx/gdicmn.h>
 #include <wx/colour.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "model/genflags.h"
@@ -31,10 +32,50 @@ class wbEventHandlerInfos;
 class wbFunctionInfos;
 class wbSourceFile;
 class wbIntegrityErrorInstanceArray;
-class wbControlIdentifierList;
 struct wbProjectDesignSettings;
 struct wbXRCSettings;
 class wbXRCExporter;
+
+// The kinds of element that code asks about (wbProxy::GetKindTraits).
+enum wbElementTrait : std::uint64_t
+{
+    wbTRAIT_WINDOW = 1ULL << 0,           // describes a toolkit window
+    wbTRAIT_SIZER = 1ULL << 1,
+    wbTRAIT_SPACER = 1ULL << 2,
+    wbTRAIT_PANEL = 1ULL << 3,            // a panel or a window derived from one
+    wbTRAIT_PLAIN_PANEL = 1ULL << 4,      // a panel itself, not a derived window
+    wbTRAIT_SCROLLED_WINDOW = 1ULL << 5,
+    wbTRAIT_SPLITTER = 1ULL << 6,
+    wbTRAIT_GRID = 1ULL << 7,
+    wbTRAIT_DIALOG = 1ULL << 8,
+    // A top-level window generated as a class with files of its own:
+    // dialogs, frames, wizards and property sheets, not the copy of a
+    // design that a test run shows.
+    wbTRAIT_TOP_LEVEL_CLASS = 1ULL << 9,
+    wbTRAIT_FRAME = 1ULL << 10,
+    wbTRAIT_WIZARD = 1ULL << 11,
+    wbTRAIT_WIZARD_PAGE = 1ULL << 12,
+    wbTRAIT_PROPERTY_SHEET = 1ULL << 13,
+    wbTRAIT_BOOK = 1ULL << 14,            // a notebook-like control of pages
+    wbTRAIT_MENU_BAR = 1ULL << 15,
+    wbTRAIT_MENU = 1ULL << 16,
+    wbTRAIT_SUBMENU = 1ULL << 17,
+    wbTRAIT_MENU_ITEM = 1ULL << 18,
+    wbTRAIT_TOOL_BAR = 1ULL << 19,
+    wbTRAIT_AUI_TOOL_BAR = 1ULL << 20,
+    wbTRAIT_TOOL = 1ULL << 21,            // a tool bar's button or separator
+    wbTRAIT_STATUS_BAR = 1ULL << 22,
+    wbTRAIT_BUTTON = 1ULL << 23,
+    wbTRAIT_CONTEXT_HELP_BUTTON = 1ULL << 24,
+    wbTRAIT_STATIC_BOX_SIZER = 1ULL << 25,
+    wbTRAIT_GRID_BAG_SIZER = 1ULL << 26,
+    wbTRAIT_STD_BUTTON_SIZER = 1ULL << 27,
+    wbTRAIT_COLLAPSIBLE_PANE = 1ULL << 28,
+    wbTRAIT_CUSTOM_CONTROL = 1ULL << 29,
+    wbTRAIT_CUSTOM_BOOK = 1ULL << 30,
+    wbTRAIT_FOREIGN_CONTROL = 1ULL << 31,
+    wbTRAIT_APP = 1ULL << 32              // the application object
+};
 
 // Orientation arguments of CanAlignChildren.
 enum
@@ -136,8 +177,6 @@ public:
     virtual void WriteXRCTopLevelTags(wbXRCExporter& exporter, int level);
     // Whether the element's window object has a size (menus have none).
     virtual bool HasXRCSize();
-    // Whether the element is a spacer: a sizer item with a size, no object.
-    virtual bool IsSpacer();
     // As the parent of sizer items: the class of their objects (empty: the
     // plain sizer item) and the tags an item adds (cells of a grid bag).
     virtual wxString GetXRCItemClassName();
@@ -280,6 +319,21 @@ public:
     // Whether the element currently holds an item of its parent's live sizer
     // (a live window, a live sizer, or a placed spacer).
     virtual bool HoldsLiveItem() const;
+    // Writes the element's XRC file (a temporary one when it has none) and
+    // returns the XRC text; preview: for the designer's own loader. written
+    // tells whether the element's own XRC file was saved. The base writes
+    // nothing.
+    virtual wxString GenerateXRC(bool preview, bool* written = nullptr);
+
+    // --- the element's kind ------------------------------------------------
+    // Code asks the element what it is instead of testing its class name;
+    // class names belong to the files that store them. The base is of no
+    // kind: each element class answers its base class's kinds with its own
+    // added (wbElementTrait bits), so a kind the program does not have yet
+    // is simply answered by no element.
+    virtual std::uint64_t GetKindTraits() const;
+    // Whether the element is of any of the kinds.
+    bool HasTrait(std::uint64_t kinds) const { return (GetKindTraits() & kinds) != 0; }
 
     // --- tree -------------------------------------------------------------
 
@@ -371,19 +425,8 @@ public:
     bool IsShownInTree();
     wxString GetPlatform(bool inherit);
 
-    // --- code fragments (defined with the code generators) -----------------
+    // --- placement in the parent sizer, for a target toolkit version -------
 
-    // The text a string value shows on the design surface.
-    wxString GetDisplayString(const wxString& value);
-    // The C++ expression for a string value, under the pass's string options.
-    wxString GenerateStringLiteral(const wxString& value, bool noTranslation = false);
-    bool EncodeNonAsciiLiteral(wxString& text);
-    // Records the string symbols of the dialog titles of the tree.
-    void RecordTitleStrings();
-    wxString GenerateSizeCode(const wxString& parentExpression, bool forceDefaultWidth = false,
-                              bool forceDefaultHeight = false);
-    wxString GeneratePositionCode(const wxString& parentExpression);
-    void GenerateSashPositionCode(wxString& output, int flags);
     wxString GetSizerFlagsCodeFor(const wxString& targetVersion);
     int GetSizerFlagsFor(const wxString& targetVersion);
 
@@ -391,13 +434,6 @@ public:
 
     // A path relative to the project's document folder (or any folder).
     wxString MakeRelativePath(const wxString& path, const wxString& baseFolder);
-    // The include lines of the implementation file: the tree's own
-    // includes and the headers of children with files of their own.
-    void GenerateSourceIncludes(wxString& output);
-    // Writes the element's XRC file (a temporary one when it has none) and
-    // returns the XRC text; preview: for the designer's own loader. written
-    // tells whether the element's own XRC file was saved.
-    wxString GenerateXRC(bool preview, bool* written = nullptr);
 
     // --- lookups and code-generation helpers -------------------------------
 
@@ -413,20 +449,9 @@ public:
     bool AssignMissingCodeVariables(int& counter, bool force);
     wxString MakeHandlerName(const wxString& identifier, const wxString& prefix);
     void CollectImageFiles(wxArrayString& files, int flags, bool xpmOnly, int depth);
-    // Images in generated code: the branches of GetBitmapResource or
-    // GetIconResource (each reference once over a shared written list), the
-    // "XPM images" includes with the files converted for them, the resource
-    // files' context-help picture, and the project's image documents.
-    void GenerateImageResourceBranches(wxString& output, bool icon, wxArrayString* written);
-    void GenerateXPMInclude(const wxArrayString& references, wxString& output, bool inlineImages, int imageMode);
-    void WriteContextHelpBitmap();
-    void CollectProjectImageFiles(wxArrayString& files, pmDocument* document = nullptr);
 
-    // --- identifiers in code (defined with the code generators) -------------
+    // --- the identifier pass ------------------------------------------------
 
-    wxString QualifyIdName(const wxString& name, int flags, bool force = false);
-    // The identifier as generated code writes it; empty: the "Id name".
-    wxString GetIdNameCode(const wxString& name = wxEmptyString, int flags = 0);
     // The identifier pass: unique names, values and class names (flag bits
     // as wbIdentifierPass names them).
     void AllocateIdValues(int flags);
@@ -440,57 +465,10 @@ public:
     wbProxy* FindProxyByClass(const wxString& className);
     wbProxy* FindProxyByIdValue(long value, wbProxy* exclude = nullptr);
 
-    // --- creation code of the tree (defined with the code generators) -------
-
-    // An element's creation code with its subtree, always with creation and
-    // placement (flags 6).
-    static wxString GenerateTreeCreationCode(wbProxy* element);
+    // The colour statement of a colour property for the variable; empty
+    // when the property is empty or no colour.
     wxString GenerateColourCode(const wxString& variable, const wxString& propertyName,
                                 const wxString& method);
-    wxString GenerateStringListCode(const wxString& variable, const wxArrayString& strings);
-    wxString GenerateSymbolDefines(bool xrcMode);
-    // The control identifier lines of a class; depth -1: unlimited.
-    static wxString CollectControlIdentifiers(wbControlIdentifierList& list, wbProxy* element,
-                                              bool ownClassOnly, int depth);
-    bool GenerateStringSymbolsFile();
-    // The control identifier declarations of the element's tree: "#define"
-    // lines, or with enumMode the enum block of the class.
-    wxString GenerateControlIdentifiers(bool xrcMode, bool enumMode);
-    void GenerateContextHelpButtonCode(wxString& output);
-    wxString GenerateAttachUnknownControlsCode();
-
-    // --- handlers, members and includes of a class's tree -----------------
-    // (defined with the code generators). depth 0 is the class element; a
-    // null class element means the element the walk starts at.
-
-    void CollectEventTableEntries(wxString& output, int depth = 0, wbProxy* classElement = nullptr,
-                                  bool allClasses = false);
-    void CollectEventHandlerDefinitions(wxString& output, int flags, bool checkExisting, wbSourceFile* file,
-                                        int depth = 0, wbProxy* classElement = nullptr,
-                                        bool allClasses = false);
-    void CollectEventHandlerDeclarations(wxString& output, int depth = 0, wbProxy* classElement = nullptr,
-                                         bool allClasses = false);
-    void CollectConnectCode(wxString& output, int depth, int flags, wbProxy* classElement = nullptr,
-                            bool allClasses = false);
-    // The own-class elements of the project's window documents whose "Event
-    // sources" name this element's class.
-    void CollectEventSourceClientsInProject(std::vector<wbProxy*>& list);
-    bool FindEventHandlerByEventType(int eventType, wxString& function, wxString& action,
-                                     wxString& parameter, wxString& className);
-    void GenerateXRCControlLookups(wxString& output, int depth);
-    void GenerateValidatorCode(wxString& output, int flags);
-    void CollectMemberVariableDeclarations(wxString& output, int depth);
-    void CollectMemberInitialisations(wxString& output, int depth);
-    void CollectMemberFunctionDefinitions(wxString& output, bool onlyIfMissing, wbSourceFile* userFile,
-                                          int depth);
-    void CollectMemberFunctionDeclarations(wxString& output, int depth, int flags = 6);
-    // The user's member variables of the class (not those of its data class).
-    void GenerateVariableDeclarations(wxString& output);
-    void GenerateVariableInitialisations(wxString& output);
-    void GenerateVariableAccessors(wxString& output);
-    void GenerateHeaderIncludes(wxString& output);
-    void CollectChildIncludes(wxArrayString& includes, const wxString& basePath);
-    void GenerateForwardDeclarations(wxString& output, wxArrayString& declared);
 
     // --- grid bag placement saved while outside a grid bag sizer ----------
 
@@ -525,6 +503,11 @@ private:
 wxColour StringToColour(const wxString& text);
 // Appends the "|"-separated parts of a text, empty parts dropped.
 bool SplitByBar(const wxString& text, wxArrayString& parts);
+
+// The symbols of a platform text, split at "|", "," and "&". Pieces left
+// empty by doubled or trailing separators name no platform and are dropped,
+// so "a||b" tests a and b only.
+wxArrayString wbPlatformSymbols(const wxString& platform);
 
 // Whether a path is absolute: starts with a separator or a drive letter.
 bool IsAbsolutePathText(const wxString& path);

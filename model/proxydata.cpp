@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/propertynames.h"
 #include "framework/projectfile.h"
 #include "framework/variantarray.h"
 #include "model/dialogdocument.h"
@@ -26,9 +27,9 @@ long LowestValue(const wxString& propertyName)
         const wxChar* name;
         long lowest;
     } lowest[] = {
-        {wxT("Border"), 0},        {wxT("Stretch factor"), 0}, {wxT("Rows"), 0},   {wxT("Columns"), 0},
-        {wxT("RowSpacing"), 0},    {wxT("ColumnSpacing"), 0},  {wxT("Grid x"), 0}, {wxT("Grid y"), 0},
-        {wxT("Span x"), 1},        {wxT("Span y"), 1},         {wxT("Minimum pane size"), 0},
+        {wbPROP_BORDER, 0},        {wbPROP_STRETCH_FACTOR, 0}, {wbPROP_ROWS, 0},   {wbPROP_COLUMNS, 0},
+        {wbPROP_ROW_SPACING, 0},    {wbPROP_COLUMN_SPACING, 0},  {wbPROP_GRID_X, 0}, {wbPROP_GRID_Y, 0},
+        {wbPROP_SPAN_X, 1},        {wbPROP_SPAN_Y, 1},         {wxT("Minimum pane size"), 0},
     };
     for (const auto& entry : lowest)
         if (propertyName == entry.name)
@@ -129,7 +130,7 @@ wxString DescribeElement(wbProxy* element)
     wxString kind = element->GetWxClassName();
     if (kind.empty())
         kind = element->GetClassInfo()->GetClassName();
-    for (const wxChar* name : {wxT("Id name"), wxT("Member variable name"), wxT("Class")})
+    for (const wxChar* name : {wbPROP_ID_NAME, wbPROP_MEMBER_VARIABLE_NAME, wbPROP_CLASS})
     {
         const wxString value = element->GetPropertyString(name);
         if (!value.empty() && value != kind)
@@ -250,15 +251,15 @@ bool wbProxy::ReadProperty(const wxVariant& value)
     if (wbProperty* property = GetProperties().FindProperty(name))
     {
         TakeReadValue(this, property, copy);
-        if (name == wxT("Window kind"))
+        if (name == wbPROP_WINDOW_KIND)
         {
             // A dialog or panel element's window kind follows its base class.
-            wxString base = GetPropertyString(wxT("Base class"));
-            if (HasProperty(wxT("Base class")) && (base == wxT("wxDialog") || base == wxT("wxPanel")) &&
+            wxString base = GetPropertyString(wbPROP_BASE_CLASS);
+            if (HasProperty(wbPROP_BASE_CLASS) && (base == wxT("wxDialog") || base == wxT("wxPanel")) &&
                 property->GetValueAsString() != base)
                 property->SetValue(base);
         }
-        else if (name == wxT("Dialog units"))
+        else if (name == wbPROP_DIALOG_UNITS)
         {
             if (wbDialogDocument* document = GetElementDocument(this))
                 document->m_dialogUnits = property->GetValueAsBool();
@@ -268,8 +269,8 @@ bool wbProxy::ReadProperty(const wxVariant& value)
 
     if (name == wxT("Platforms"))
     {
-        if (HasProperty(wxT("Platform")))
-            GetProperties().SetPropertyString(wxT("Platform"), VariantToString(copy));
+        if (HasProperty(wbPROP_PLATFORM))
+            GetProperties().SetPropertyString(wbPROP_PLATFORM, VariantToString(copy));
         return true;
     }
     struct GridValue
@@ -279,16 +280,16 @@ bool wbProxy::ReadProperty(const wxVariant& value)
         const char* help;
     };
     static const GridValue gridValues[] = {
-        {wxT("Grid x"), 0, "The column position in the parent grid sizer."},
-        {wxT("Grid y"), 0, "The row position in the parent grid sizer."},
-        {wxT("Span x"), 1, "The column span value for the parent grid sizer."},
-        {wxT("Span y"), 1, "The row span value for the parent grid sizer."},
+        {wbPROP_GRID_X, 0, "The column position in the parent grid sizer."},
+        {wbPROP_GRID_Y, 0, "The row position in the parent grid sizer."},
+        {wbPROP_SPAN_X, 1, "The column span value for the parent grid sizer."},
+        {wbPROP_SPAN_Y, 1, "The row span value for the parent grid sizer."},
     };
     for (const GridValue& grid : gridValues)
     {
         if (name != grid.name)
             continue;
-        wbPropertyCategoryScope scope(wxT("Size"));
+        wbPropertyCategoryScope scope(wbCATEGORY_SIZE);
         wbProperty* property = GetProperties().AddProperty(
             new wbProperty(wxGetTranslation(grid.help), wxVariant(grid.initial, grid.name)));
         TakeReadValue(this, property, copy);

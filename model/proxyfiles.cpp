@@ -7,6 +7,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include "model/propertynames.h"
 #include "base/services.h"
 #include "base/ui/messages.h"
 #include "framework/project.h"
@@ -72,22 +73,22 @@ wxString wbProxy::MakeAbsolutePath(const wxString& path)
 
 wxString wbProxy::GetHeaderFilename(bool relative)
 {
-    wxString name = GetPropertyString(wxT("Header filename"));
+    wxString name = GetPropertyString(wbPROP_HEADER_FILENAME);
     if (name.empty())
-        name = GetPropertyString(wxT("Implementation filename"));
+        name = GetPropertyString(wbPROP_IMPLEMENTATION_FILENAME);
     if (name.empty())
         return name;
     if (!relative)
         name = MakeAbsolutePath(name);
     // The implementation's name with the header's extension.
-    if (GetPropertyString(wxT("Header filename")).empty())
+    if (GetPropertyString(wbPROP_HEADER_FILENAME).empty())
         return WithoutExtension(name) + wxT(".h");
     return WithDefaultExtension(name, wxT(".h"));
 }
 
 wxString wbProxy::GetImplementationFilename(bool relative)
 {
-    wxString name = GetPropertyString(wxT("Implementation filename"));
+    wxString name = GetPropertyString(wbPROP_IMPLEMENTATION_FILENAME);
     if (name.empty())
         return name;
     if (!relative)
@@ -110,7 +111,7 @@ wxString wbProxy::GetSymbolsFilename(bool relative)
     wxString name = GetPropertyString(wxT("Symbols filename"));
     if (name.empty())
     {
-        name = GetPropertyString(wxT("Implementation filename"));
+        name = GetPropertyString(wbPROP_IMPLEMENTATION_FILENAME);
         if (name.empty())
             return name;
         name = WithoutExtension(name) + wxT("_symbols.h");

@@ -6,6 +6,7 @@
 
 #include <wx/filename.h>
 
+#include "model/propertynames.h"
 #include "base/text/identifiers.h"
 #include "base/text/markup.h"
 #include "framework/project.h"
@@ -38,7 +39,7 @@ wxString wbProxy::GetWhitespaceAfterReturnType()
 wbProxy* wbProxy::FindProxyByIdName(const wxString& name, wbProxy* start)
 {
     wbProxy* from = start ? start : this;
-    if (from->GetPropertyString(wxT("Id name")) == name)
+    if (from->GetPropertyString(wbPROP_ID_NAME) == name)
         return from;
     for (wbProxy* child : from->GetChildren())
         if (wbProxy* found = FindProxyByIdName(name, child))
@@ -120,7 +121,7 @@ void wbProxy::CollectImageFiles(wxArrayString& files, int flags, bool xpmOnly, i
 
 wxString MakeStringsVariableName(const wxString& name)
 {
-    wxString result = name + wxT("Strings");
+    wxString result = name + wbPROP_STRINGS;
     for (const wxChar* c : {wxT("["), wxT("]"), wxT("("), wxT(")"), wxT(","), wxT("."), wxT("-")})
         result.Replace(c, wxEmptyString);
     return result;

@@ -4,12 +4,13 @@
 
 #include <wx/intl.h>
 
+#include "model/propertynames.h"
 #include "base/ui/messages.h"
-#include "codegen/sourcefile.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
+#include "model/sourcefile.h"
 
 namespace
 {
@@ -191,9 +192,9 @@ bool ApplyCodeChangesToFile(wbProxy* classElement, wbSourceFile& file, const std
         const wxString property = change->m_property.GetName();
         const wxString newValue = change->m_property.GetValueAsString();
         const wxString oldValue = VariantToString(change->m_previousValue);
-        if (property == wxT("Class"))
+        if (property == wbPROP_CLASS)
             RenameClass(file, w, oldValue, newValue);
-        else if (property == wxT("Base class"))
+        else if (property == wbPROP_BASE_CLASS)
             ChangeBaseClass(file, w, change->m_className, oldValue, newValue);
         else if (property == wxT("FunctionName"))
             ReplaceAll(file, w + change->m_className + wxT("::") + oldValue + wxT("("),

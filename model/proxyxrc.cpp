@@ -1,5 +1,6 @@
 // What an element adds to its XRC object when its kind adds nothing: the
 // kinds that add tags override these.
+#include "model/propertynames.h"
 #include "model/proxy.h"
 
 bool wbProxy::HasXRCObject()
@@ -32,11 +33,6 @@ bool wbProxy::HasXRCSize()
     return IsWindowElement();
 }
 
-bool wbProxy::IsSpacer()
-{
-    return false;
-}
-
 wxString wbProxy::GetXRCItemClassName()
 {
     return wxString();
@@ -52,5 +48,5 @@ wxString wbProxy::GetXRCPageClassName(bool& depth)
 
 wxString wbProxy::GetXRCSizerName()
 {
-    return GetPropertyString(wxT("Member variable name"));
+    return GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME);
 }

@@ -3,6 +3,7 @@
 
 #include "toolkit/toolkit.h"
 
+#include "model/propertynames.h"
 #include "model/elementregistry.h"
 #include "model/modelservices.h"
 #include "model/property.h"
@@ -163,10 +164,9 @@ namespace
 {
 
 // The parent, or the parent's parent, is of the class (or derives from it).
-bool IsInside(const wbProxy* parent, const wxChar* className)
+bool IsInside(const wbProxy* parent, std::uint64_t traits)
 {
-    return parent && (parent->IsKindOfClass(className)
-                      || (parent->GetParent() && parent->GetParent()->IsKindOfClass(className)));
+    return parent && (parent->HasTrait(traits) || (parent->GetParent() && parent->GetParent()->HasTrait(traits)));
 }
 
 // Keeps the new-element flag raised while the element is made.
@@ -182,10 +182,10 @@ void ApplyPreset(wbProxy* element, wbProxy* parent, wbKindPreset preset)
     switch (preset)
     {
     case wbPRESET_HORIZONTAL:
-        element->GetProperties().SetPropertyString(wxT("Orientation"), wxT("Horizontal"));
+        element->GetProperties().SetPropertyString(wbPROP_ORIENTATION, wxT("Horizontal"));
         break;
     case wbPRESET_VERTICAL:
-        element->GetProperties().SetPropertyString(wxT("Orientation"), wxT("Vertical"));
+        element->GetProperties().SetPropertyString(wbPROP_ORIENTATION, wxT("Vertical"));
         break;
     case wbPRESET_SINGLE_LINE:
     case wbPRESET_MULTILINE:
@@ -259,18 +259,17 @@ bool wbStandardToolkit::CreateElement(wbElementDescriptions& catalogue, int id, 
                 return false;
             wxFALLTHROUGH;
         case wbPARENT_TOOLBAR:
-            if (!IsInside(parent, wxT("wbToolBarProxy")))
+            if (!IsInside(parent, wbTRAIT_TOOL_BAR))
                 return false;
-            if (!alternative.empty() && IsInside(parent, wxT("wbAuiToolBarProxy")))
+            if (!alternative.empty() && IsInside(parent, wbTRAIT_AUI_TOOL_BAR))
                 className = alternative;
             break;
         case wbPARENT_AUI_ALTERNATIVE:
-            if (IsInside(parent, wxT("wbAuiToolBarProxy")))
+            if (IsInside(parent, wbTRAIT_AUI_TOOL_BAR))
                 className = alternative;
             break;
         case wbPARENT_MENU_ALTERNATIVE:
-            if (parent && (parent->IsKindOfClass(wxT("wbMenuProxy"))
-                           || parent->IsKindOfClass(wxT("wbMenuItemProxy"))))
+            if (parent && parent->HasTrait(wbTRAIT_MENU | wbTRAIT_MENU_ITEM))
                 className = alternative;
             break;
         case wbPARENT_ANY:

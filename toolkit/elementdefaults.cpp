@@ -1,5 +1,6 @@
 #include "toolkit/elementdefaults.h"
 
+#include "model/propertynames.h"
 #include "base/files/textfile.h"
 #include "base/text/markup.h"
 #include "base/text/stringlists.h"
@@ -95,12 +96,12 @@ void ReadValue(const wxFileConfig& config, wbProperty& property)
 
 void wbDefineSizerItemDefaults(wbProperties& properties)
 {
-    AddDefault(properties, wxT("The X position. -1 indicates the default position."), Long(-1, wxT("X")));
-    AddDefault(properties, wxT("The Y position. -1 indicates the default position."), Long(-1, wxT("Y")));
+    AddDefault(properties, wxT("The X position. -1 indicates the default position."), Long(-1, wbPROP_X));
+    AddDefault(properties, wxT("The Y position. -1 indicates the default position."), Long(-1, wbPROP_Y));
     AddDefault(properties, _("The item width. Set this to -1 to use the default width."),
-               Long(-1, wxT("Width")));
+               Long(-1, wbPROP_WIDTH));
     AddDefault(properties, _("The item height. Set this to -1 to use the default height."),
-               Long(-1, wxT("Height")));
+               Long(-1, wbPROP_HEIGHT));
 
     wbProperty* alignH = AddDefault(properties, _("Horizontal alignment of the item"),
                                     wxVariant(wxString(wxT("Centre")), wxT("AlignH")), wxT("choice"));
@@ -113,8 +114,8 @@ void wbDefineSizerItemDefaults(wbProperties& properties)
 
     AddDefault(properties,
                wxT("Amount that the item can stretch in its main orientation. Zero if it cannot stretch."),
-               Long(0, wxT("Stretch factor")));
-    AddDefault(properties, wxT("The border size."), Long(5, wxT("Border")));
+               Long(0, wbPROP_STRETCH_FACTOR));
+    AddDefault(properties, wxT("The border size."), Long(5, wbPROP_BORDER));
 
     AddDefault(properties, wxT("Check to use a left border."), Bool(true, wxT("wxLEFT")),
                wxEmptyString, wxT("border-style"), wxEmptyString, wxLEFT);

@@ -10,9 +10,12 @@
 #include <wx/sizer.h>
 #include <wx/toplevel.h>
 
+#include "model/propertynames.h"
 #include "base/text/markup.h"
 #include "codegen/classcode.h"
+#include "codegen/elementcode.h"
 #include "codegen/layoutcode.h"
+#include "codegen/stringliteral.h"
 #include "elements/containers/standalonedialogproxy.h"
 #include "elements/containers/testrundialog.h"
 #include "codegen/proxycodesupport.h"
@@ -143,7 +146,7 @@ void ApplySizerItemMinSizes(wbProxy* element)
         if (!window)
             continue;
         auto* childWindow = static_cast<wbWindowProxy*>(child);
-        if (wxDynamicCast(window, wxScrolledWindow) && child->GetPropertyBool(wxT("Fit to content")))
+        if (wxDynamicCast(window, wxScrolledWindow) && child->GetPropertyBool(wbPROP_FIT_TO_CONTENT))
             sizer->SetItemMinSize(window, -1, -1);
         else if (child->IsContainer() || !window->GetSizer())
             sizer->SetItemMinSize(window, childWindow->GetSizeValue(true));
@@ -153,11 +156,11 @@ void ApplySizerItemMinSizes(wbProxy* element)
 
 void FitScrolledWindowsInside(wbProxy* element)
 {
-    if (element->IsKindOfClass(wxT("wbScrolledWindowProxy")))
+    if (element->HasTrait(wbTRAIT_SCROLLED_WINDOW))
     {
         wxWindow* window = element->GetLiveWindow();
         auto* scrolled = static_cast<wbWindowProxy*>(element);
-        if (window && window->GetSizer() && element->GetPropertyBool(wxT("Fit to content")) &&
+        if (window && window->GetSizer() && element->GetPropertyBool(wbPROP_FIT_TO_CONTENT) &&
             scrolled->GetSizeValue(true) != wxSize(-1, -1))
         {
             window->Layout();
@@ -199,27 +202,27 @@ void ConvertTreeUnits(wbProxy* top, bool toDialogUnits, wbProxy* element)
     wxWindow* window = top->GetLiveWindow();
     if (element->IsWindowElement())
     {
-        ConvertPropertyUnitsX(wxT("X"), element, window, toDialogUnits);
-        ConvertPropertyUnitsY(wxT("Y"), element, window, toDialogUnits);
-        ConvertPropertyUnitsX(wxT("Width"), element, window, toDialogUnits);
-        ConvertPropertyUnitsY(wxT("Height"), element, window, toDialogUnits);
+        ConvertPropertyUnitsX(wbPROP_X, element, window, toDialogUnits);
+        ConvertPropertyUnitsY(wbPROP_Y, element, window, toDialogUnits);
+        ConvertPropertyUnitsX(wbPROP_WIDTH, element, window, toDialogUnits);
+        ConvertPropertyUnitsY(wbPROP_HEIGHT, element, window, toDialogUnits);
     }
     if (!element->UsesSizerPixelCompatibility())
     {
         ConvertPropertyUnitsX(wxT("Wrapping width"), element, window, toDialogUnits);
-        ConvertPropertyUnitsX(wxT("Border"), element, window, toDialogUnits);
-        ConvertPropertyUnitsX(wxT("Empty cell width"), element, window, toDialogUnits);
-        ConvertPropertyUnitsY(wxT("Empty cell height"), element, window, toDialogUnits);
-        if (element->IsKindOfClass(wxT("wbGridProxy")))
+        ConvertPropertyUnitsX(wbPROP_BORDER, element, window, toDialogUnits);
+        ConvertPropertyUnitsX(wbPROP_EMPTY_CELL_WIDTH, element, window, toDialogUnits);
+        ConvertPropertyUnitsY(wbPROP_EMPTY_CELL_HEIGHT, element, window, toDialogUnits);
+        if (element->HasTrait(wbTRAIT_GRID))
         {
             ConvertPropertyUnitsX(wxT("Row label width"), element, window, toDialogUnits);
             ConvertPropertyUnitsY(wxT("Column label height"), element, window, toDialogUnits);
             ConvertPropertyUnitsX(wxT("Column width"), element, window, toDialogUnits);
             ConvertPropertyUnitsY(wxT("Row height"), element, window, toDialogUnits);
         }
-        if (element->IsKindOfClass(wxT("wbSplitterWindowProxy")))
+        if (element->HasTrait(wbTRAIT_SPLITTER))
         {
-            ConvertPropertyUnitsX(wxT("Sash position"), element, window, toDialogUnits);
+            ConvertPropertyUnitsX(wbPROP_SASH_POSITION, element, window, toDialogUnits);
             ConvertPropertyUnitsX(wxT("Minimum pane size"), element, window, toDialogUnits);
         }
     }
@@ -242,34 +245,34 @@ void wbDialogProxy::DefineProperties(wbProxy* parent)
     };
     add(_("The window identifier name. Event handler function names are generated from this, so make the name "
           "unique."),
-        wxVariant(wxT("ID_DIALOG"), wxT("Id name")), wxT("identifier"));
-    add(_("The window identifier value."), wxVariant(-1L, wxT("Id value")));
+        wxVariant(wxT("ID_DIALOG"), wbPROP_ID_NAME), wxT("identifier"));
+    add(_("The window identifier value."), wxVariant(-1L, wbPROP_ID_VALUE));
     {
-        wbPropertyCategoryScope scope(wxT("Class"));
-        add(_("The window class name."), wxVariant(wxT("Dialog"), wxT("Class")));
+        wbPropertyCategoryScope scope(wbCATEGORY_CLASS);
+        add(_("The window class name."), wxVariant(wxT("Dialog"), wbPROP_CLASS));
         wbProperty* base = add(_("The base class of the window - enter wxDialog, wxPanel or a custom class name, "
                                  "defined separately."),
-                               wxVariant(wxT("wxDialog"), wxT("Base class")), wxT("editablechoice"));
+                               wxVariant(wxT("wxDialog"), wbPROP_BASE_CLASS), wxT("editablechoice"));
         base->AddChoice(wxT("wxDialog"));
         base->AddChoice(wxT("wxPanel"));
         wbProperty* kind = add(_("The type of window - wxDialog or wxPanel. Formwrighter determines the appropriate "
                                  "parameter list from this setting."),
-                               wxVariant(wxT("wxDialog"), wxT("Window kind")), wxT("choice"));
+                               wxVariant(wxT("wxDialog"), wbPROP_WINDOW_KIND), wxT("choice"));
         kind->AddChoice(wxT("wxDialog"));
         kind->AddChoice(wxT("wxPanel"));
         add(_("The C++ implementation filename for the class, for example mydialog.cpp."),
-            wxVariant(wxString(), wxT("Implementation filename")), wxT("filename"));
+            wxVariant(wxString(), wbPROP_IMPLEMENTATION_FILENAME), wxT("filename"));
         add(_("The C++ header filename for the class, for example mydialog.h."),
-            wxVariant(wxString(), wxT("Header filename")), wxT("filename"));
+            wxVariant(wxString(), wbPROP_HEADER_FILENAME), wxT("filename"));
         add(_("The XRC filename for the class, for example mydialog.xrc."),
             wxVariant(wxString(), wxT("XRC filename")), wxT("filename"));
     }
-    add(_("The dialog caption."), wxVariant(wxT("Dialog"), wxT("Title")), wxT("multiline"));
+    add(_("The dialog caption."), wxVariant(wxT("Dialog"), wbPROP_TITLE), wxT("multiline"));
     add(_("Check to centre the dialog."), wxVariant(true, wxT("Centre")));
     add(_("The dialog icon. On Windows, this should contain 16x16 and/or 32x32 icons."),
-        wxVariant(wxString(), wxT("Icon")), wxT("image"));
+        wxVariant(wxString(), wbPROP_ICON), wxT("image"));
     add(_("Check to use dialog units (based on the default font) for size and position values."),
-        wxVariant(false, wxT("Dialog units")));
+        wxVariant(false, wbPROP_DIALOG_UNITS));
 
     DefineHelpProperties(true);
     AddAppearanceProperties();
@@ -303,31 +306,31 @@ void wbDialogProxy::DefineProperties(wbProxy* parent)
     };
     AddStyleProperties(this, flags, 0x1f6d0000, 7);
     {
-        wbPropertyCategoryScope scope(wxT("Styles"));
+        wbPropertyCategoryScope scope(wbCATEGORY_STYLES);
         properties.SetPropertyBool(wxT("wxWS_EX_VALIDATE_RECURSIVELY"), true);
         properties.AddProperty(new wbProperty(
             _("Under Windows, puts a query button on the caption. When pressed, Windows will go into a "
               "context-sensitive help mode and wxWidgets will send a wxEVT_HELP event if the user clicked on an "
               "application window. Note that this is an extended style and must be set by calling SetExtraStyle "
               "before Create is called (two-step construction)."),
-            wxVariant(false, wxT("wxDIALOG_EX_CONTEXTHELP")), wxEmptyString, wxT("window-style-ex"), wxEmptyString,
+            wxVariant(false, wxT("wxDIALOG_EX_CONTEXTHELP")), wxEmptyString, wbSTYLES_WINDOW_STYLE_EX, wxEmptyString,
             wxDIALOG_EX_CONTEXTHELP));
     }
     {
-        wbPropertyCategoryScope scope(wxT("Sizer"));
+        wbPropertyCategoryScope scope(wbCATEGORY_SIZER);
         add(_("If true, the dialog will fit to its contents, otherwise it will use the specified dialog size."),
-            wxVariant(true, wxT("Fit to content")));
+            wxVariant(true, wbPROP_FIT_TO_CONTENT));
     }
     {
-        wbPropertyCategoryScope scope(wxT("Size"));
-        add(_("The dialog x position. Set this to -1 to use the default position."), wxVariant(-1L, wxT("X")));
-        add(_("The dialog y position. Set this to -1 to use the default position."), wxVariant(-1L, wxT("Y")));
+        wbPropertyCategoryScope scope(wbCATEGORY_SIZE);
+        add(_("The dialog x position. Set this to -1 to use the default position."), wxVariant(-1L, wbPROP_X));
+        add(_("The dialog y position. Set this to -1 to use the default position."), wxVariant(-1L, wbPROP_Y));
         // The default size is given in pixels; a design in dialog units
         // stores it converted.
         long width = ConvertDialogUnitsX(400, false, parent);
         long height = ConvertDialogUnitsY(300, false, parent);
-        add(_("The dialog width. Set this to -1 to use the default width."), wxVariant(width, wxT("Width")));
-        add(_("The dialog height. Set this to -1 to use the default height."), wxVariant(height, wxT("Height")));
+        add(_("The dialog width. Set this to -1 to use the default width."), wxVariant(width, wbPROP_WIDTH));
+        add(_("The dialog height. Set this to -1 to use the default height."), wxVariant(height, wbPROP_HEIGHT));
     }
     DefineAuiManagerProperty();
     AddEventSourcesProperty();
@@ -366,21 +369,21 @@ int wbDialogProxy::OnPropertyChanged(wbProperty* property, const wxVariant& prev
     if (!property)
         return 1;
     const wxString name = property->GetName();
-    if (name == wxT("Class") || name == wxT("Base class"))
+    if (name == wbPROP_CLASS || name == wbPROP_BASE_CLASS)
         return wbWindowProxy::OnPropertyChanged(property, previous, interactive);
-    if (name == wxT("Window kind"))
+    if (name == wbPROP_WINDOW_KIND)
     {
         wxString kind = property->GetValueAsString();
         bool known = kind == wxT("wxDialog") || kind == wxT("wxPanel");
-        wxString base = GetPropertyString(wxT("Base class"));
-        if (kind != VariantToString(previous) && known && HasProperty(wxT("Base class")) && base != kind &&
+        wxString base = GetPropertyString(wbPROP_BASE_CLASS);
+        if (kind != VariantToString(previous) && known && HasProperty(wbPROP_BASE_CLASS) && base != kind &&
             (base == wxT("wxDialog") || base == wxT("wxPanel")))
-            GetProperties().SetPropertyString(wxT("Base class"), kind);
+            GetProperties().SetPropertyString(wbPROP_BASE_CLASS, kind);
         return 0;
     }
-    if (name == wxT("Title"))
+    if (name == wbPROP_TITLE)
         return 0;
-    if (name == wxT("Icon"))
+    if (name == wbPROP_ICON)
     {
         wxString value = property->GetValueAsString();
         auto* topLevel = wxDynamicCast(m_liveWindow, wxTopLevelWindow);
@@ -394,11 +397,11 @@ int wbDialogProxy::OnPropertyChanged(wbProperty* property, const wxVariant& prev
         }
         return 0;
     }
-    if (name == wxT("Width") || name == wxT("Height") || name == wxT("Fit to content"))
+    if (name == wbPROP_WIDTH || name == wbPROP_HEIGHT || name == wbPROP_FIT_TO_CONTENT)
     {
         if (m_liveWindow)
         {
-            if (GetPropertyBool(wxT("Fit to content")))
+            if (GetPropertyBool(wbPROP_FIT_TO_CONTENT))
                 m_liveWindow->SetMinSize(wxSize(-1, -1));
             else
                 ApplyFixedSize();
@@ -416,7 +419,7 @@ int wbDialogProxy::OnPropertyChanged(wbProperty* property, const wxVariant& prev
         }
         return wbWindowProxy::OnPropertyChanged(property, previous, interactive);
     }
-    if (name == wxT("Id name"))
+    if (name == wbPROP_ID_NAME)
     {
         wbWindowProxy::OnPropertyChanged(property, previous, interactive);
         return 0;
@@ -427,7 +430,7 @@ int wbDialogProxy::OnPropertyChanged(wbProperty* property, const wxVariant& prev
             wbGetModelServices().MarkAppModifiedIfMainWindow(this);
         return 0;
     }
-    if (name == wxT("Dialog units"))
+    if (name == wbPROP_DIALOG_UNITS)
     {
         pmDocument* document = GetDocument();
         if (document && m_liveWindow)
@@ -443,11 +446,11 @@ int wbDialogProxy::OnPropertyChanged(wbProperty* property, const wxVariant& prev
         }
         return 0;
     }
-    if (name == wxT("Texture") || name == wxT("AUI manager"))
+    if (name == wbPROP_TEXTURE || name == wbPROP_AUI_MANAGER)
         return wbWindowProxy::OnPropertyChanged(property, previous, interactive);
-    if (name == wxT("Implementation filename") || name == wxT("Header filename") || name == wxT("XRC filename"))
+    if (name == wbPROP_IMPLEMENTATION_FILENAME || name == wbPROP_HEADER_FILENAME || name == wxT("XRC filename"))
         return wbProxy::OnPropertyChanged(property, previous, interactive);
-    if (name == wxT("Data class name"))
+    if (name == wbPROP_DATA_CLASS_NAME)
         return interactive ? wbWindowProxy::OnPropertyChanged(property, previous, interactive) : 0;
     if (name == wxT("Font"))
     {
@@ -483,15 +486,15 @@ bool wbDialogProxy::RunPreview(bool, bool modeless)
         copy->DeleteRecursively(false);
         return false;
     }
-    wxString tip = copy->GetPropertyString(wxT("Tooltip text"));
+    wxString tip = copy->GetPropertyString(wbPROP_TOOLTIP_TEXT);
     if (tip.empty())
-        tip = copy->GetPropertyString(wxT("Help text"));
+        tip = copy->GetPropertyString(wbPROP_HELP_TEXT);
     if (!tip.empty())
         dialog->SetToolTip(tip);
     if (copy->IsAuiManager())
         dialog->SetAdaptationLevel(0);
     FitScrolledWindowsInside(copy);
-    if (copy->GetPropertyBool(wxT("Fit to content")) && dialog->GetSizer())
+    if (copy->GetPropertyBool(wbPROP_FIT_TO_CONTENT) && dialog->GetSizer())
         dialog->GetSizer()->SetSizeHints(dialog);
     for (wbProxy* child : copy->GetChildren())
         child->RelayoutLiveWindow();
@@ -518,7 +521,7 @@ wxString wbDialogProxy::GenerateCreationCode(int)
 
 wxString wbDialogProxy::GenerateConstructorDeclarations(bool header, int flags)
 {
-    const wxString c = GetPropertyString(wxT("Class"));
+    const wxString c = GetPropertyString(wbPROP_CLASS);
     const wxString s = MakeSymbolName(c);
     const bool panel = GetWindowKind() == wxT("wxPanel");
     wxString text;
@@ -552,7 +555,7 @@ void wbDialogProxy::GenerateCreateBody(wxString& body, int flags)
     wxString base = GetBaseClassName();
     if (base.empty())
         base = wxT("wxDialog");
-    wxString extra = GetProperties().GetStyleString(wxT("window-style-ex"), target);
+    wxString extra = GetProperties().GetStyleString(wbSTYLES_WINDOW_STYLE_EX, target);
     if (!extra.empty())
         body += wxT("\tSetExtraStyle(") + extra + wxT(");\n");
     if (!(flags & wbGEN_CPP))
@@ -563,7 +566,7 @@ void wbDialogProxy::GenerateCreateBody(wxString& body, int flags)
                        : wxT("::Create( parent, id, caption, pos, size, style );\n\n"));
     body += wxT("\tCreateControls();\n");
     body += GenerateSetNameCode(wxEmptyString);
-    wxString icon = GetPropertyString(wxT("Icon"));
+    wxString icon = GetPropertyString(wbPROP_ICON);
     if (!icon.empty())
     {
         wxString expression = GenerateImageExpression(icon, 2);
@@ -575,7 +578,7 @@ void wbDialogProxy::GenerateCreateBody(wxString& body, int flags)
         }
         body += wxT("\tSetIcon(") + expression + wxT(");\n");
     }
-    if (HasSizer() && (GetPropertyBool(wxT("Fit to content")) || GetPropertyBool(wxT("wxADJUST_MINSIZE"))))
+    if (HasSizer() && (GetPropertyBool(wbPROP_FIT_TO_CONTENT) || GetPropertyBool(wxT("wxADJUST_MINSIZE"))))
         body += wxT("\tif (GetSizer())\n\t{\n\t\tGetSizer()->SetSizeHints(this);\n\t}\n");
     if (GetPropertyBool(wxT("Centre")))
         body += wxT("\tCentre();\n");
@@ -585,7 +588,7 @@ void wbDialogProxy::GenerateCreateBody(wxString& body, int flags)
     if (HasMultipleSplitterWindows())
     {
         body += wxT("\n");
-        GenerateSashPositionCode(body, flags);
+        wbGenerateSashPositionCode(this, body, flags);
     }
 }
 
@@ -642,14 +645,14 @@ void wbDialogProxy::CheckIntegrity(wbIntegrityErrorInstanceArray* findings)
             CollectWindowsThroughSizers(this, windows);
             bool onlyButtons = true;
             for (wbProxy* window : windows)
-                if (window != notebook && !window->IsKindOfClass(wxT("wbButtonProxy")))
+                if (window != notebook && !window->HasTrait(wbTRAIT_BUTTON))
                     onlyButtons = false;
             if (onlyButtons)
                 services.AddIntegrityFinding(findings, PropertySheetCheck, this, nullptr);
         }
     }
     if (services.IsIntegrityCheckEnabled(MissingSizerCheck) && !IsAuiManager() &&
-        !IsKindOfClass(wxT("wbWizardProxy")) && !IsKindOfClass(wxT("wbPropertySheetDialogProxy")))
+        !HasTrait(wbTRAIT_WIZARD | wbTRAIT_PROPERTY_SHEET))
     {
         bool hasSizer = false;
         int windowChildren = 0;
@@ -657,11 +660,10 @@ void wbDialogProxy::CheckIntegrity(wbIntegrityErrorInstanceArray* findings)
         {
             if (child->IsSizerElement())
                 hasSizer = true;
-            else if (child->IsWindowElement() && !child->IsKindOfClass(wxT("wbMenuBarProxy")) &&
-                     !child->IsKindOfClass(wxT("wbStatusBarProxy")) && !child->IsKindOfClass(wxT("wbToolBarProxy")))
+            else if (child->IsWindowElement() && !child->HasTrait(wbTRAIT_MENU_BAR | wbTRAIT_STATUS_BAR | wbTRAIT_TOOL_BAR))
                 ++windowChildren;
         }
-        bool frameWithOneWindow = IsKindOfClass(wxT("wbFrameProxy")) && windowChildren == 1;
+        bool frameWithOneWindow = HasTrait(wbTRAIT_FRAME) && windowChildren == 1;
         if (!hasSizer && !frameWithOneWindow)
             services.AddIntegrityFinding(findings, MissingSizerCheck, this, nullptr);
     }
@@ -678,7 +680,7 @@ void wbDialogProxy::LayoutLiveWindow()
         manager->Update();
         return;
     }
-    if (m_liveWindow->GetSizer() && GetPropertyBool(wxT("Fit to content")))
+    if (m_liveWindow->GetSizer() && GetPropertyBool(wbPROP_FIT_TO_CONTENT))
         m_liveWindow->GetSizer()->Fit(m_liveWindow);
     m_liveWindow->Layout();
 }
@@ -690,7 +692,7 @@ void wbDialogProxy::RelayoutLiveWindow()
     InvalidateBestSizeRecursively(m_liveWindow);
     ApplySizerItemMinSizes(this);
     LayoutLiveTree();
-    if (m_liveWindow->GetSizer() && GetPropertyBool(wxT("Fit to content")))
+    if (m_liveWindow->GetSizer() && GetPropertyBool(wbPROP_FIT_TO_CONTENT))
     {
         m_liveWindow->SetSize(ComputeFitSize(m_liveWindow->GetSizer(), m_liveWindow));
     }
@@ -715,7 +717,7 @@ wxString wbDialogProxy::GetLabel()
 
 wxString wbDialogProxy::GetWxClassName()
 {
-    wxString base = GetPropertyString(wxT("Base class"));
+    wxString base = GetPropertyString(wbPROP_BASE_CLASS);
     return base.empty() ? wxString(wxT("wxDialog")) : base;
 }
 
@@ -724,7 +726,7 @@ void wbDialogProxy::GetImagePropertyNames(wxArrayString& values, int flags)
     wbWindowProxy::GetImagePropertyNames(values, flags);
     if (flags & 2)
     {
-        wxString icon = GetPropertyString(wxT("Icon"));
+        wxString icon = GetPropertyString(wbPROP_ICON);
         if (!icon.empty() && values.Index(icon, true) == wxNOT_FOUND)
             values.Add(icon);
     }
@@ -732,44 +734,44 @@ void wbDialogProxy::GetImagePropertyNames(wxArrayString& values, int flags)
 
 void wbDialogProxy::GetTranslatablePropertyNames(wxArrayString& names)
 {
-    names.Add(wxT("Title"));
+    names.Add(wbPROP_TITLE);
 }
 
 wxString wbDialogProxy::GenerateSymbolDefinitions(int)
 {
-    const wxString s = MakeSymbolName(GetPropertyString(wxT("Class")));
-    wxString style = GetProperties().GetStyleString(wxT("window-style"), GetTargetWxVersion());
+    const wxString s = MakeSymbolName(GetPropertyString(wbPROP_CLASS));
+    wxString style = GetProperties().GetStyleString(wbSTYLES_WINDOW_STYLE, GetTargetWxVersion());
     if (style.empty())
         style = wxT("0");
     wxString text;
     text += wxT("#define ") + s + wxT("_STYLE ") + style + wxT("\n");
-    text += wxT("#define ") + s + wxT("_TITLE ") + GenerateStringLiteral(GetPropertyString(wxT("Title"))) + wxT("\n");
-    text += wxT("#define ") + s + wxT("_IDNAME ") + GetPropertyString(wxT("Id name")) + wxT("\n");
+    text += wxT("#define ") + s + wxT("_TITLE ") + wbGenerateStringLiteral(this, GetPropertyString(wbPROP_TITLE)) + wxT("\n");
+    text += wxT("#define ") + s + wxT("_IDNAME ") + GetPropertyString(wbPROP_ID_NAME) + wxT("\n");
     text += wxT("#define ") + s + wxT("_SIZE ") +
-            GenerateSizeCode(wxEmptyString) +
+            wbGenerateSizeCode(this, wxEmptyString) +
             wxT("\n");
     text += wxT("#define ") + s + wxT("_POSITION ") +
-            GeneratePositionCode(wxEmptyString) +
+            wbGeneratePositionCode(this, wxEmptyString) +
             wxT("\n");
     return text;
 }
 
 wxString wbDialogProxy::GetDescription()
 {
-    wxString text = wxT("'") + GetDisplayString(GetPropertyString(wxT("Title"))) + wxT("'");
-    wxString idName = GetPropertyString(wxT("Id name"));
+    wxString text = wxT("'") + wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_TITLE)) + wxT("'");
+    wxString idName = GetPropertyString(wbPROP_ID_NAME);
     if (!idName.empty())
         text += wxT(" (") + idName + wxT(")");
-    text += wxT(" is a ") + GetPropertyString(wxT("Base class")) + wxT(" with");
-    long width = GetPropertyLong(wxT("Width"));
-    long height = GetPropertyLong(wxT("Height"));
+    text += wxT(" is a ") + GetPropertyString(wbPROP_BASE_CLASS) + wxT(" with");
+    long width = GetPropertyLong(wbPROP_WIDTH);
+    long height = GetPropertyLong(wbPROP_HEIGHT);
     text += width == -1 ? wxString(wxT(" default width,")) : wxString::Format(wxT(" width=%ld,"), width);
     text += height == -1 ? wxString(wxT(" default height.")) : wxString::Format(wxT(" height=%ld."), height);
-    if (GetPropertyBool(wxT("Fit to content")))
+    if (GetPropertyBool(wbPROP_FIT_TO_CONTENT))
         text += wxT(" It will be sized to fit its content initially.");
     else
         text += wxT(" It will not be sized to fit its content initially.");
-    if (GetProperties().GetStyleValue(wxT("window-style")) & wxRESIZE_BORDER)
+    if (GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE) & wxRESIZE_BORDER)
         text += wxT(" ") + wxString(_("The window is resizeable by the user."));
     EscapeMarkup(text, true);
     return text;

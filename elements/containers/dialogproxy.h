@@ -16,6 +16,10 @@ public:
     wbDialogProxy(const wbDialogProxy& other) : wbWindowProxy(other) {}
 
     wbProxy* Clone() const override { return new wbDialogProxy(*this); }
+    std::uint64_t GetKindTraits() const override
+    {
+        return wbWindowProxy::GetKindTraits() | wbTRAIT_DIALOG | wbTRAIT_TOP_LEVEL_CLASS;
+    }
     void DefineProperties(wbProxy* parent) override;
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     bool DestroyLiveWindow() override;

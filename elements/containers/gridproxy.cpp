@@ -3,6 +3,8 @@
 #include <wx/grid.h>
 #include <wx/intl.h>
 
+#include "model/propertynames.h"
+#include "codegen/elementcode.h"
 #include "codegen/treecollectors.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/identifiers.h"
@@ -16,18 +18,18 @@ namespace
 {
 wxGrid::wxGridSelectionModes SelectionMode(const wxString& value)
 {
-    if (value == wxT("Rows"))
+    if (value == wbPROP_ROWS)
         return wxGrid::wxGridSelectRows;
-    if (value == wxT("Columns"))
+    if (value == wbPROP_COLUMNS)
         return wxGrid::wxGridSelectColumns;
     return wxGrid::wxGridSelectCells;
 }
 
 wxString SelectionModeCode(const wxString& value)
 {
-    if (value == wxT("Rows"))
+    if (value == wbPROP_ROWS)
         return wxT("wxGrid::wxGridSelectRows");
-    if (value == wxT("Columns"))
+    if (value == wbPROP_COLUMNS)
         return wxT("wxGrid::wxGridSelectColumns");
     return wxT("wxGrid::wxGridSelectCells");
 }
@@ -59,8 +61,8 @@ void wbGridProxy::DefineProperties(wbProxy* parent)
     // traversal.
     DefineControlProperties(
         this, parent, {wxT("ID_GRID"), -1, wxT("wxGrid")},
-        {{_("Specifies the number of rows."), wxVariant(5L, wxT("Rows"))},
-         {_("Specifies the number of columns."), wxVariant(5L, wxT("Columns"))},
+        {{_("Specifies the number of rows."), wxVariant(5L, wbPROP_ROWS)},
+         {_("Specifies the number of columns."), wxVariant(5L, wbPROP_COLUMNS)},
          {_("Specifies the default column width."),
           wxVariant(long(ConvertDialogUnitsX(50, false, start)), wxT("Column width"))},
          {_("Specifies the default row height."),
@@ -70,20 +72,20 @@ void wbGridProxy::DefineProperties(wbProxy* parent)
          {_("Specifies the row label width; zero means no row labels."),
           wxVariant(long(ConvertDialogUnitsX(50, false, start)), wxT("Row label width"))},
          {_("Specifies whether to select by rows, columns or cells."), wxVariant(wxT("Cells"), wxT("Selection mode")),
-          wxT("choice"), {wxT("Cells"), wxT("Rows"), wxT("Columns")}}},
+          wxT("choice"), {wxT("Cells"), wbPROP_ROWS, wbPROP_COLUMNS}}},
         {wbCommonGroup::Appearance, wbCommonGroup::Validator}, {}, 0xDFE50000, 1);
     AddEventSourcesProperty();
-    SetPropertyLong(wxT("Width"), ConvertDialogUnitsX(200, false, start));
-    SetPropertyLong(wxT("Height"), ConvertDialogUnitsY(150, false, start));
+    SetPropertyLong(wbPROP_WIDTH, ConvertDialogUnitsX(200, false, start));
+    SetPropertyLong(wbPROP_HEIGHT, ConvertDialogUnitsY(150, false, start));
     SetPropertyBool(wxT("wxSUNKEN_BORDER"), true);
-    SetPropertyBool(wxT("External implementation"), true);
+    SetPropertyBool(wbPROP_EXTERNAL_IMPLEMENTATION, true);
 }
 
 wxWindow* wbGridProxy::MakeLiveWindow(wxWindow* parent, bool)
 {
-    const long style = GetProperties().GetStyleValueForVersion(wxT("window-style"), GetTargetWxVersion());
-    const long rows = GetPropertyLong(wxT("Rows"));
-    const long columns = GetPropertyLong(wxT("Columns"));
+    const long style = GetProperties().GetStyleValueForVersion(wbSTYLES_WINDOW_STYLE, GetTargetWxVersion());
+    const long rows = GetPropertyLong(wbPROP_ROWS);
+    const long columns = GetPropertyLong(wbPROP_COLUMNS);
     auto* grid = new wxGrid(parent, wxID_ANY, GetPositionValue(true), GetSizeValue(true), style, wxT("grid"));
     if (rows > 0 && columns > 0)
     {
@@ -103,9 +105,9 @@ int wbGridProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previo
         return answer;
     const wxString name = property->GetName();
     auto* grid = wxDynamicCast(m_liveWindow, wxGrid);
-    if (name == wxT("Rows") || name == wxT("Columns"))
+    if (name == wbPROP_ROWS || name == wbPROP_COLUMNS)
     {
-        const bool rows = name == wxT("Rows");
+        const bool rows = name == wbPROP_ROWS;
         const long value = property->GetValueAsLong();
         if (value < 0)
         {
@@ -151,9 +153,9 @@ wxString wbGridProxy::GenerateCreationCode(int flags)
     const wxString parent = GetParentWindowCode();
     const wxString variable = GetVariableName();
     const wxString arguments = parent + wxT(", ") + ContainerIdCode(this, flags) + wxT(", ") +
-                               GeneratePositionCode(parent) + wxT(", ") + GenerateSizeCode(parent) + wxT(", ") +
+                               wbGeneratePositionCode(this, parent) + wxT(", ") + wbGenerateSizeCode(this, parent) + wxT(", ") +
                                GenerateStyleCode(this);
-    wxString code = GenerateCreationStatement(variable, GetPropertyString(wxT("Class")), arguments, nullptr,
+    wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments, nullptr,
                                               !UsesOneStepConstruction());
     code += GenerateHelpTextCode(false, false);
     code += GenerateFontColourCode(variable);
@@ -166,8 +168,8 @@ wxString wbGridProxy::GenerateCreationCode(int flags)
     call(wxT("->SetColLabelSize("),
          DialogUnitLengthY(parent, GetPropertyLong(wxT("Column label height")), dialogUnits));
     call(wxT("->SetRowLabelSize("), DialogUnitLengthX(parent, GetPropertyLong(wxT("Row label width")), dialogUnits));
-    const long rows = GetPropertyLong(wxT("Rows"));
-    const long columns = GetPropertyLong(wxT("Columns"));
+    const long rows = GetPropertyLong(wbPROP_ROWS);
+    const long columns = GetPropertyLong(wbPROP_COLUMNS);
     if (rows > 0 && columns > 0)
         call(wxT("->CreateGrid("), wxString::Format(wxT("%ld, %ld, "), rows, columns) +
                                        SelectionModeCode(GetPropertyString(wxT("Selection mode"))));
@@ -189,7 +191,7 @@ wxString wbGridProxy::GenerateConstructorDeclarations(bool header, int flags)
 {
     if (!UsesOneStepConstruction())
         return wbPanelProxy::GenerateConstructorDeclarations(header, flags);
-    const wxString c = GetPropertyString(wxT("Class"));
+    const wxString c = GetPropertyString(wbPROP_CLASS);
     const wxString s = MakeSymbolName(c);
     wxString text;
     if (header)
@@ -200,7 +202,7 @@ wxString wbGridProxy::GenerateConstructorDeclarations(bool header, int flags)
                 s + wxT("_POSITION, const wxSize& size = ") + s + wxT("_SIZE, long style = ") + s + wxT("_STYLE );\n\n");
         return text;
     }
-    wxString base = GetPropertyString(wxT("Base class"));
+    wxString base = GetPropertyString(wbPROP_BASE_CLASS);
     if (base.empty())
         base = wxT("wxGrid");
     text += wbFunctionImplementationComment(this, c + wxT(" constructors"));
@@ -224,7 +226,7 @@ void wbGridProxy::GenerateCreateBody(wxString& body, int flags)
         wbPanelProxy::GenerateCreateBody(body, flags);
         return;
     }
-    const wxString extra = GetProperties().GetStyleString(wxT("window-style-ex"), GetTargetWxVersion());
+    const wxString extra = GetProperties().GetStyleString(wbSTYLES_WINDOW_STYLE_EX, GetTargetWxVersion());
     if (!extra.empty())
         body += wxT("\tSetExtraStyle(") + extra + wxT(");\n");
     if (!(flags & wbGEN_CPP))

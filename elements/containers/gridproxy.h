@@ -12,6 +12,10 @@ public:
     wbGridProxy(const wbGridProxy& other) : wbPanelProxy(other) {}
 
     wbProxy* Clone() const override { return new wbGridProxy(*this); }
+    std::uint64_t GetKindTraits() const override
+    {
+        return (wbPanelProxy::GetKindTraits() & ~wbTRAIT_PLAIN_PANEL) | wbTRAIT_GRID;
+    }
     void DefineProperties(wbProxy* parent) override;
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;

@@ -4,7 +4,9 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include "model/propertynames.h"
 #include "base/text/markup.h"
+#include "codegen/elementcode.h"
 #include "elements/controls/controlhelpers.h"
 #include "codegen/proxycodesupport.h"
 #include "model/eventhandlers.h"
@@ -43,8 +45,8 @@ void wbHtmlWindowProxy::DefineProperties(wbProxy* parent)
     // The default size is given in pixels; a design in dialog units stores
     // it converted.
     wbProperties& properties = GetProperties();
-    properties.SetPropertyLong(wxT("Width"), ConvertDialogUnitsX(200, false, parent));
-    properties.SetPropertyLong(wxT("Height"), ConvertDialogUnitsY(150, false, parent));
+    properties.SetPropertyLong(wbPROP_WIDTH, ConvertDialogUnitsX(200, false, parent));
+    properties.SetPropertyLong(wbPROP_HEIGHT, ConvertDialogUnitsY(150, false, parent));
     properties.SetPropertyBool(wxT("wxSUNKEN_BORDER"), true);
 }
 
@@ -92,7 +94,7 @@ void wbHtmlWindowProxy::LoadLivePage(const wxString& address)
 
 wxWindow* wbHtmlWindowProxy::MakeLiveWindow(wxWindow* parent, bool)
 {
-    long style = GetProperties().GetStyleValue(wxT("window-style"));
+    long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
     // The page comes with the properties, in their order: the page of the
     // address first, then the HTML code, which is what shows when both are
     // set.
@@ -129,19 +131,19 @@ wxString wbHtmlWindowProxy::GenerateCreationCode(int flags)
     const wxString parent = GetParentWindowCode();
     const wxString variable = GetVariableName();
     const wxString identifier =
-        (flags & wbGEN_XRC) ? GetXRCIdExpression(GetPropertyString(wxT("Id name"))) : GetIdNameCode(wxEmptyString, flags);
-    const wxString arguments = parent + wxT(", ") + identifier + wxT(", ") + GeneratePositionCode(parent) +
-                               wxT(", ") + GenerateSizeCode(parent) + wxT(", ") + GenerateStyleCode(this);
-    wxString code = GenerateCreationStatement(variable, GetPropertyString(wxT("Class")), arguments, nullptr, true);
+        (flags & wbGEN_XRC) ? GetXRCIdExpression(GetPropertyString(wbPROP_ID_NAME)) : wbGetIdNameCode(this, wxEmptyString, flags);
+    const wxString arguments = parent + wxT(", ") + identifier + wxT(", ") + wbGeneratePositionCode(this, parent) +
+                               wxT(", ") + wbGenerateSizeCode(this, parent) + wxT(", ") + GenerateStyleCode(this);
+    wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments, nullptr, true);
     const wxString url = GetPropertyString(wxT("URL"));
     const wxString address = url.empty() ? wxString() : GetPageURL(url);
     const wxString page = GetPropertyString(wxT("HTML code"));
     // The address is code's data, not the user's text: it is quoted and
     // escaped like every string, but never translated.
     if (!address.empty())
-        code += wxT("\t") + variable + wxT("->LoadPage(") + GenerateStringLiteral(address, true) + wxT(");\n");
+        code += wxT("\t") + variable + wxT("->LoadPage(") + wbGenerateStringLiteral(this, address, true) + wxT(");\n");
     else if (!page.empty())
-        code += wxT("\t") + variable + wxT("->SetPage(") + GenerateStringLiteral(page) + wxT(");\n");
+        code += wxT("\t") + variable + wxT("->SetPage(") + wbGenerateStringLiteral(this, page) + wxT(");\n");
     code += GenerateHelpTextCode(false, false);
     code += GenerateFontColourCode(variable);
     code += GenerateHiddenEnabledCode(variable);

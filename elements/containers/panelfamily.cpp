@@ -2,7 +2,9 @@
 
 #include <wx/sashwin.h>
 
+#include "model/propertynames.h"
 #include "base/text/markup.h"
+#include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "model/property.h"
 
@@ -11,8 +13,8 @@ const wxChar wbDEFAULT_HANDLER_BODY[] = wxT("\t// Before editing this code, remo
 wxString ContainerIdCode(wbProxy* element, int flags)
 {
     if (flags & wbGEN_XRC)
-        return GetXRCIdExpression(element->GetPropertyString(wxT("Id name")));
-    return element->GetIdNameCode();
+        return GetXRCIdExpression(element->GetPropertyString(wbPROP_ID_NAME));
+    return wbGetIdNameCode(element);
 }
 
 wxString DialogUnitLengthX(const wxString& parent, long value, bool dialogUnits)
@@ -32,12 +34,12 @@ wxString DialogUnitLengthY(const wxString& parent, long value, bool dialogUnits)
 wxString DescribeContainerSize(wbProxy* element, const wxString& lead)
 {
     wxString text = lead;
-    const wxString idName = element->GetPropertyString(wxT("Id name"));
+    const wxString idName = element->GetPropertyString(wbPROP_ID_NAME);
     if (!idName.empty())
         text += wxT(" (") + idName + wxT(")");
     text += wxT(" has");
-    const long width = element->GetPropertyLong(wxT("Width"));
-    const long height = element->GetPropertyLong(wxT("Height"));
+    const long width = element->GetPropertyLong(wbPROP_WIDTH);
+    const long height = element->GetPropertyLong(wbPROP_HEIGHT);
     text += width == -1 ? wxString(wxT(" default width,")) : wxString::Format(wxT(" width=%ld,"), width);
     text += height == -1 ? wxString(wxT(" default height.")) : wxString::Format(wxT(" height=%ld."), height);
     EscapeMarkup(text, true);

@@ -3,7 +3,9 @@
 #include <wx/intl.h>
 #include <wx/panel.h>
 
+#include "model/propertynames.h"
 #include "base/text/markup.h"
+#include "codegen/elementcode.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
 
@@ -37,7 +39,7 @@ enum class ScrolledSize
 // direction that does not scroll takes its length from the content.
 ScrolledSize OlderScrolledSize(wbProxy* element)
 {
-    if (!element->GetPropertyBool(wxT("Fit to content")))
+    if (!element->GetPropertyBool(wbPROP_FIT_TO_CONTENT))
         return ScrolledSize::Plain;
     const long ppuX = element->GetPropertyLong(wxT("PPU X"));
     const long ppuY = element->GetPropertyLong(wxT("PPU Y"));
@@ -63,11 +65,11 @@ void wbPanelProxy::DefineProperties(wbProxy* parent)
     AddStyleProperties(this, {}, 0xdfed0000, 3);
     GetProperties().SetPropertyBool(wxT("wxWS_EX_VALIDATE_RECURSIVELY"), true);
     {
-        wbPropertyCategoryScope sizer(wxT("Sizer"));
+        wbPropertyCategoryScope sizer(wbCATEGORY_SIZER);
         GetProperties().AddProperty(
             new wbProperty(_("If true, the panel will fit to its contents, otherwise it will use the specified "
                              "panel size."),
-                           wxVariant(true, wxT("Fit to content"))));
+                           wxVariant(true, wbPROP_FIT_TO_CONTENT)));
     }
     DefineLayoutProperties(parent);
     AddCustomArgumentsProperties();
@@ -91,8 +93,8 @@ void wbPanelProxy::SetPanelStyleDefaults()
 
 wxWindow* wbPanelProxy::MakeLiveWindow(wxWindow* parent, bool)
 {
-    long style = GetProperties().GetStyleValue(wxT("window-style"));
-    long extraStyle = GetProperties().GetStyleValue(wxT("window-style-ex"));
+    long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
+    long extraStyle = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE_EX);
     auto* panel = new PanelDesignSurface(parent, GetPositionValue(true), GetSizeValue(true), style, this);
     panel->SetExtraStyle(extraStyle);
     return panel;
@@ -130,48 +132,48 @@ int wbPanelProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previ
 
 wxString wbPanelProxy::GenerateCreationSizeCode(const wxString& parentExpression)
 {
-    if (!IsKindOfClass(wxT("wbScrolledWindowProxy")))
-        return GenerateSizeCode(parentExpression);
+    if (!HasTrait(wbTRAIT_SCROLLED_WINDOW))
+        return wbGenerateSizeCode(this, parentExpression);
     const wxString target = GetTargetWxVersion();
-    const bool fit = GetPropertyBool(wxT("Fit to content"));
+    const bool fit = GetPropertyBool(wbPROP_FIT_TO_CONTENT);
     if (IsAnyVersion(target) || !IsVersionAtLeast(target, wxT("2.8.0")))
     {
         switch (OlderScrolledSize(this))
         {
         case ScrolledSize::DefaultWidth:
-            return GenerateSizeCode(parentExpression, true, false);
+            return wbGenerateSizeCode(this, parentExpression, true, false);
         case ScrolledSize::DefaultHeight:
-            return GenerateSizeCode(parentExpression, false, true);
+            return wbGenerateSizeCode(this, parentExpression, false, true);
         case ScrolledSize::Default:
             return wxT("wxDefaultSize");
         case ScrolledSize::Plain:
             break;
         }
-        return GenerateSizeCode(parentExpression);
+        return wbGenerateSizeCode(this, parentExpression);
     }
     // A scrolled window that does not fit its content gets its size as a
     // minimum size after the children.
     if (GetChildCount() > 0 && !fit)
         return wxT("wxDefaultSize");
-    return GenerateSizeCode(parentExpression);
+    return wbGenerateSizeCode(this, parentExpression);
 }
 
 wxString wbPanelProxy::GenerateCreationCode(int flags)
 {
-    wxString className = GetPropertyString(wxT("Class"));
+    wxString className = GetPropertyString(wbPROP_CLASS);
     if (className.empty())
         className = wxT("wxPanel");
     wxString parent = GetParentWindowCode();
-    if (m_parent && m_parent->IsKindOfClass(wxT("wbPropertySheetDialogProxy")))
+    if (m_parent && m_parent->HasTrait(wbTRAIT_PROPERTY_SHEET))
         parent = wxT("GetBookCtrl()");
     const wxString variable = GetVariableName();
     const wxString target = GetTargetWxVersion();
     const wxString style = GenerateStyleCode(this);
-    const wxString identifier = GetIdNameCode(wxEmptyString, flags);
-    const wxString arguments = parent + wxT(", ") + identifier + wxT(", ") + GeneratePositionCode(parent) +
+    const wxString identifier = wbGetIdNameCode(this, wxEmptyString, flags);
+    const wxString arguments = parent + wxT(", ") + identifier + wxT(", ") + wbGeneratePositionCode(this, parent) +
                                wxT(", ") + GenerateCreationSizeCode(parent) + wxT(", ") + style;
     wxString code = GenerateCreationStatement(variable, className, arguments);
-    const wxString extraStyle = GetProperties().GetStyleString(wxT("window-style-ex"), target);
+    const wxString extraStyle = GetProperties().GetStyleString(wbSTYLES_WINDOW_STYLE_EX, target);
     if (!extraStyle.empty())
         code += wxT("\t") + variable + wxT("->SetExtraStyle(") + extraStyle + wxT(");\n");
     code += GenerateHelpTextCode(false, false);
@@ -187,7 +189,7 @@ void wbPanelProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 {
     // Derived windows are no dialogs' stand-ins: only a plain panel offers
     // the dialog initialisation.
-    if (IsExactlyClass(wxT("wbPanelProxy")))
+    if (HasTrait(wbTRAIT_PLAIN_PANEL))
         infos.AddHandlerInfo(wxEVT_INIT_DIALOG, wxT("wxEVT_INIT_DIALOG"), wxT("EVT_INIT_DIALOG( %FUNCTION% )"),
                              wxT("wxInitDialogEvent"),
                              wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n"),
@@ -204,7 +206,7 @@ void wbPanelProxy::GetImagePropertyNames(wxArrayString& values, int flags)
     wbWindowProxy::GetImagePropertyNames(values, flags);
     if (flags & wbGEN_XRC)
     {
-        const wxString texture = GetPropertyString(wxT("Texture"));
+        const wxString texture = GetPropertyString(wbPROP_TEXTURE);
         if (!texture.empty() && values.Index(texture, true) == wxNOT_FOUND)
             values.Add(texture);
     }
@@ -213,12 +215,12 @@ void wbPanelProxy::GetImagePropertyNames(wxArrayString& values, int flags)
 wxString wbPanelProxy::GetDescription()
 {
     wxString text = wxT("This panel");
-    const wxString idName = GetPropertyString(wxT("Id name"));
+    const wxString idName = GetPropertyString(wbPROP_ID_NAME);
     if (!idName.empty())
         text += wxT(" (") + idName + wxT(")");
-    text += wxT(" is a kind of ") + GetPropertyString(wxT("Base class")) + wxT(" and has");
-    const long width = GetPropertyLong(wxT("Width"));
-    const long height = GetPropertyLong(wxT("Height"));
+    text += wxT(" is a kind of ") + GetPropertyString(wbPROP_BASE_CLASS) + wxT(" and has");
+    const long width = GetPropertyLong(wbPROP_WIDTH);
+    const long height = GetPropertyLong(wbPROP_HEIGHT);
     text += width == -1 ? wxString(wxT(" default width,")) : wxString::Format(wxT(" width=%ld,"), width);
     text += height == -1 ? wxString(wxT(" default height.")) : wxString::Format(wxT(" height=%ld."), height);
     EscapeMarkup(text, true);

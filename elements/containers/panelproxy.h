@@ -12,6 +12,10 @@ public:
     wbPanelProxy(const wbPanelProxy& other) : wbWindowProxy(other) {}
 
     wbProxy* Clone() const override { return new wbPanelProxy(*this); }
+    std::uint64_t GetKindTraits() const override
+    {
+        return wbWindowProxy::GetKindTraits() | wbTRAIT_PANEL | wbTRAIT_PLAIN_PANEL;
+    }
     void DefineProperties(wbProxy* parent) override;
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     void ApplyNewLiveWindowProperties(bool designHandlers) override;

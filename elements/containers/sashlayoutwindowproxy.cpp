@@ -3,7 +3,9 @@
 #include <wx/intl.h>
 #include <wx/laywin.h>
 
+#include "model/propertynames.h"
 #include "base/text/markup.h"
+#include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "elements/containers/panelfamily.h"
 #include "elements/controls/controlhelpers.h"
@@ -74,7 +76,7 @@ void wbSashLayoutWindowProxy::DefineProperties(wbProxy* parent)
                    wxVariant(wxT("wxLAYOUT_TOP"), wxT("Alignment")), wxT("choice"),
                    {wxT("wxLAYOUT_TOP"), wxT("wxLAYOUT_BOTTOM"), wxT("wxLAYOUT_LEFT"), wxT("wxLAYOUT_RIGHT")}});
     own.push_back({_("Sets the direction the window will stretch in, to fill the available parent client area."),
-                   wxVariant(wxT("wxLAYOUT_HORIZONTAL"), wxT("Orientation")), wxT("choice"),
+                   wxVariant(wxT("wxLAYOUT_HORIZONTAL"), wbPROP_ORIENTATION), wxT("choice"),
                    {wxT("wxLAYOUT_HORIZONTAL"), wxT("wxLAYOUT_VERTICAL")}});
     // Border styles, character and repaint styles and clipping; no
     // scrolling, tab traversal or scrollbar styles.
@@ -84,15 +86,15 @@ void wbSashLayoutWindowProxy::DefineProperties(wbProxy* parent)
     // The default size is given in pixels; a design in dialog units stores
     // it converted.
     wbProperties& properties = GetProperties();
-    properties.SetPropertyLong(wxT("Width"), ConvertDialogUnitsX(100, false, parent));
-    properties.SetPropertyLong(wxT("Height"), ConvertDialogUnitsY(100, false, parent));
+    properties.SetPropertyLong(wbPROP_WIDTH, ConvertDialogUnitsX(100, false, parent));
+    properties.SetPropertyLong(wbPROP_HEIGHT, ConvertDialogUnitsY(100, false, parent));
     properties.SetPropertyBool(wxT("wxNO_BORDER"), true);
-    properties.SetPropertyBool(wxT("External implementation"), true);
+    properties.SetPropertyBool(wbPROP_EXTERNAL_IMPLEMENTATION, true);
 }
 
 wxWindow* wbSashLayoutWindowProxy::MakeLiveWindow(wxWindow* parent, bool)
 {
-    long style = GetProperties().GetStyleValue(wxT("window-style"));
+    long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
     // The sashes, alignment, orientation and default size reach the window
     // through the property handling.
     return new wxSashLayoutWindow(parent, wxID_ANY, GetPositionValue(true), GetSizeValue(true), style,
@@ -114,10 +116,10 @@ int wbSashLayoutWindowProxy::OnPropertyChanged(wbProperty* property, const wxVar
     if (!property)
         return 1;
     const wxString name = property->GetName();
-    if (m_liveWindow && name == wxT("Width"))
-        ApplyDefaultSize(property->GetValueAsLong(), GetPropertyLong(wxT("Height")));
-    else if (m_liveWindow && name == wxT("Height"))
-        ApplyDefaultSize(GetPropertyLong(wxT("Width")), property->GetValueAsLong());
+    if (m_liveWindow && name == wbPROP_WIDTH)
+        ApplyDefaultSize(property->GetValueAsLong(), GetPropertyLong(wbPROP_HEIGHT));
+    else if (m_liveWindow && name == wbPROP_HEIGHT)
+        ApplyDefaultSize(GetPropertyLong(wbPROP_WIDTH), property->GetValueAsLong());
 
     int answer = wbPanelProxy::OnPropertyChanged(property, previous, interactive);
     if (answer == 0 || answer == 2)
@@ -139,7 +141,7 @@ int wbSashLayoutWindowProxy::OnPropertyChanged(wbProperty* property, const wxVar
             layout->SetAlignment(wxLayoutAlignment(AlignmentFromString(property->GetValueAsString())));
         return 0;
     }
-    if (name == wxT("Orientation"))
+    if (name == wbPROP_ORIENTATION)
     {
         if (layout)
             layout->SetOrientation(wxLayoutOrientation(OrientationFromString(property->GetValueAsString())));
@@ -153,16 +155,16 @@ wxString wbSashLayoutWindowProxy::GenerateCreationCode(int flags)
     const wxString parent = GetParentWindowCode();
     const wxString variable = GetVariableName();
     const wxString identifier =
-        (flags & wbGEN_XRC) ? GetXRCIdExpression(GetPropertyString(wxT("Id name"))) : GetIdNameCode(wxEmptyString, flags);
-    const wxString size = GenerateSizeCode(parent);
-    const wxString arguments = parent + wxT(", ") + identifier + wxT(", ") + GeneratePositionCode(parent) +
+        (flags & wbGEN_XRC) ? GetXRCIdExpression(GetPropertyString(wbPROP_ID_NAME)) : wbGetIdNameCode(this, wxEmptyString, flags);
+    const wxString size = wbGenerateSizeCode(this, parent);
+    const wxString arguments = parent + wxT(", ") + identifier + wxT(", ") + wbGeneratePositionCode(this, parent) +
                                wxT(", ") + size + wxT(", ") + GenerateStyleCode(this);
-    wxString code = GenerateCreationStatement(variable, GetPropertyString(wxT("Class")), arguments);
+    wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments);
     for (const SashEdge& edge : kSashEdges)
         if (GetPropertyBool(edge.property))
             code += wxT("\t") + variable + wxT("->SetSashVisible(") + edge.code + wxT(", true);\n");
     // The names are the toolkit's constants and are written as they stand.
-    code += wxT("\t") + variable + wxT("->SetOrientation(") + GetPropertyString(wxT("Orientation")) + wxT(");\n");
+    code += wxT("\t") + variable + wxT("->SetOrientation(") + GetPropertyString(wbPROP_ORIENTATION) + wxT(");\n");
     code += wxT("\t") + variable + wxT("->SetAlignment(") + GetPropertyString(wxT("Alignment")) + wxT(");\n");
     code += wxT("\t") + variable + wxT("->SetDefaultSize(") + size + wxT(");\n");
     code += GenerateHelpTextCode(false, false);

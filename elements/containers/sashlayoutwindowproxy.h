@@ -13,6 +13,7 @@ public:
     wbSashLayoutWindowProxy(const wbSashLayoutWindowProxy& other) : wbPanelProxy(other) {}
 
     wbProxy* Clone() const override { return new wbSashLayoutWindowProxy(*this); }
+    std::uint64_t GetKindTraits() const override { return wbPanelProxy::GetKindTraits() & ~wbTRAIT_PLAIN_PANEL; }
     void DefineProperties(wbProxy* parent) override;
     // Children are laid out by the toolkit, not managed by the element.
     bool OnChildAdded(wbProxy*) override { return true; }

@@ -3,6 +3,8 @@
 #include <wx/intl.h>
 #include <wx/sashwin.h>
 
+#include "model/propertynames.h"
+#include "codegen/elementcode.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
 #include "elements/window/xrctagwriter.h"
@@ -42,15 +44,15 @@ void wbSashWindowProxy::DefineProperties(wbProxy* parent)
     DefineControlProperties(this, parent, {wxT("ID_SASHWINDOW"), -1, wxT("wxSashWindow")}, sashes,
                             {wbCommonGroup::Appearance, wbCommonGroup::DataClass}, SashStyleFlags(), 0x1F650000, 1);
     AddEventSourcesProperty();
-    SetPropertyLong(wxT("Width"), ConvertDialogUnitsX(100, false, start));
-    SetPropertyLong(wxT("Height"), ConvertDialogUnitsY(100, false, start));
+    SetPropertyLong(wbPROP_WIDTH, ConvertDialogUnitsX(100, false, start));
+    SetPropertyLong(wbPROP_HEIGHT, ConvertDialogUnitsY(100, false, start));
     SetPropertyBool(wxT("wxNO_BORDER"), true);
-    SetPropertyBool(wxT("External implementation"), true);
+    SetPropertyBool(wbPROP_EXTERNAL_IMPLEMENTATION, true);
 }
 
 wxWindow* wbSashWindowProxy::MakeLiveWindow(wxWindow* parent, bool)
 {
-    const long style = GetProperties().GetStyleValue(wxT("window-style"));
+    const long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
     return new wxSashWindow(parent, wxID_ANY, GetPositionValue(true), GetSizeValue(true), style, wxT("sashWindow"));
 }
 
@@ -79,9 +81,9 @@ wxString wbSashWindowProxy::GenerateCreationCode(int flags)
     const wxString parent = GetParentWindowCode();
     const wxString variable = GetVariableName();
     const wxString arguments = parent + wxT(", ") + ContainerIdCode(this, flags) + wxT(", ") +
-                               GeneratePositionCode(parent) + wxT(", ") + GenerateSizeCode(parent) + wxT(", ") +
+                               wbGeneratePositionCode(this, parent) + wxT(", ") + wbGenerateSizeCode(this, parent) + wxT(", ") +
                                GenerateStyleCode(this);
-    wxString code = GenerateCreationStatement(variable, GetPropertyString(wxT("Class")), arguments);
+    wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments);
     for (const SashEdge& edge : kSashEdges)
         if (GetPropertyBool(edge.property))
             code += wxT("\t") + variable + wxT("->SetSashVisible(") + edge.code + wxT(", true);\n");

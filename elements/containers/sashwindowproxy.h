@@ -11,6 +11,7 @@ public:
     wbSashWindowProxy(const wbSashWindowProxy& other) : wbPanelProxy(other) {}
 
     wbProxy* Clone() const override { return new wbSashWindowProxy(*this); }
+    std::uint64_t GetKindTraits() const override { return wbPanelProxy::GetKindTraits() & ~wbTRAIT_PLAIN_PANEL; }
     void DefineProperties(wbProxy* parent) override;
     // Children take no part in the sashes.
     bool OnChildAdded(wbProxy*) override { return true; }

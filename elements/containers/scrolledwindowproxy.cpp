@@ -3,8 +3,11 @@
 #include <wx/intl.h>
 #include <wx/scrolwin.h>
 
+#include "model/propertynames.h"
 #include "base/text/markup.h"
 #include "elements/controls/controlhelpers.h"
+
+#include "codegen/elementcode.h"
 #include "model/eventhandlers.h"
 #include "codegen/xrcexporter.h"
 #include "elements/window/xrctagwriter.h"
@@ -71,10 +74,10 @@ void wbScrolledWindowProxy::DefineProperties(wbProxy* parent)
         {wbCommonGroup::Appearance, wbCommonGroup::DataClass});
     wbProperties& properties = GetProperties();
     {
-        wbPropertyCategoryScope sizer(wxT("Sizer"));
+        wbPropertyCategoryScope sizer(wbCATEGORY_SIZER);
         properties.AddProperty(new wbProperty(_("If true, and the window has a sizer, it will fit to its contents, "
                                                 "otherwise it will use the specified size."),
-                                              wxVariant(true, wxT("Fit to content"))));
+                                              wxVariant(true, wbPROP_FIT_TO_CONTENT)));
     }
     AddStyleProperties(this, {}, 0xdfed0000, 1);
     DefineLayoutProperties(parent);
@@ -83,11 +86,11 @@ void wbScrolledWindowProxy::DefineProperties(wbProxy* parent)
     DefineAuiManagerProperty();
     // The default size is given in pixels; a design in dialog units stores
     // it converted.
-    properties.SetPropertyLong(wxT("Width"), ConvertDialogUnitsX(100, false, parent));
-    properties.SetPropertyLong(wxT("Height"), ConvertDialogUnitsY(100, false, parent));
+    properties.SetPropertyLong(wbPROP_WIDTH, ConvertDialogUnitsX(100, false, parent));
+    properties.SetPropertyLong(wbPROP_HEIGHT, ConvertDialogUnitsY(100, false, parent));
     properties.SetPropertyBool(wxT("wxSUNKEN_BORDER"), true);
     // Another "Class" alone gives no class of its own until the user asks.
-    properties.SetPropertyBool(wxT("External implementation"), true);
+    properties.SetPropertyBool(wbPROP_EXTERNAL_IMPLEMENTATION, true);
 }
 
 void wbScrolledWindowProxy::ApplyScrollbars(wxWindow* window)
@@ -101,10 +104,10 @@ void wbScrolledWindowProxy::ApplyScrollbars(wxWindow* window)
 
 wxWindow* wbScrolledWindowProxy::MakeLiveWindow(wxWindow* parent, bool)
 {
-    long style = GetProperties().GetStyleValue(wxT("window-style"));
+    long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
     wxSize size = GetSizeValue(true);
     auto* window = new ScrolledDesignSurface(parent, GetPositionValue(true), size, style, this);
-    if (!GetPropertyBool(wxT("Fit to content")) && !HasSizer())
+    if (!GetPropertyBool(wbPROP_FIT_TO_CONTENT) && !HasSizer())
         window->SetMinSize(size);
     ApplyScrollbars(window);
     return window;
@@ -116,10 +119,10 @@ void wbScrolledWindowProxy::ApplyNewLiveWindowProperties(bool designHandlers)
     wxArrayString except;
     if (!designHandlers)
     {
-        except.Add(wxT("Width"));
-        except.Add(wxT("Height"));
-        except.Add(wxT("X"));
-        except.Add(wxT("Y"));
+        except.Add(wbPROP_WIDTH);
+        except.Add(wbPROP_HEIGHT);
+        except.Add(wbPROP_X);
+        except.Add(wbPROP_Y);
     }
     ApplyPropertiesExcept(false, except);
 }
@@ -146,7 +149,7 @@ wxString wbScrolledWindowProxy::GenerateContentCode(const wxString& variable, in
     if (ppuX != 0 || ppuY != 0 || unitsX != 0 || unitsY != 0)
         code += wxString::Format(wxT("\t%s->SetScrollbars(%ld, %ld, %ld, %ld);\n"), variable, ppuX, ppuY, unitsX,
                                  unitsY);
-    const bool fit = GetPropertyBool(wxT("Fit to content"));
+    const bool fit = GetPropertyBool(wbPROP_FIT_TO_CONTENT);
     bool fitted = false;
     for (wbProxy* child : m_children)
     {
@@ -158,7 +161,7 @@ wxString wbScrolledWindowProxy::GenerateContentCode(const wxString& variable, in
         }
     }
     if (!fit && !m_children.empty())
-        code += wxT("\t") + variable + wxT("->SetMinSize(") + GenerateSizeCode(GetParentWindowCode()) + wxT(");\n");
+        code += wxT("\t") + variable + wxT("->SetMinSize(") + wbGenerateSizeCode(this, GetParentWindowCode()) + wxT(");\n");
     return code;
 }
 
@@ -175,7 +178,7 @@ wxString wbScrolledWindowProxy::GenerateXRCLoadingCode(int flags)
 {
     if (flags & wbGEN_XRC)
         return wbPanelProxy::GenerateXRCLoadingCode(flags);
-    wxString code = wxT("\t") + GetPropertyString(wxT("Class")) + wxT("* ") + GetCodeVariable() + wxT(" = this;\n\n");
+    wxString code = wxT("\t") + GetPropertyString(wbPROP_CLASS) + wxT("* ") + GetCodeVariable() + wxT(" = this;\n\n");
     code += GenerateHelpTextCode(false, true);
     code += GenerateFontColourCode(wxT("this"));
     code += GenerateHiddenEnabledCode(wxT("this"));
@@ -231,12 +234,12 @@ void wbScrolledWindowProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 wxString wbScrolledWindowProxy::GetDescription()
 {
     wxString text = wxT("This wxScrolledWindow");
-    const wxString idName = GetPropertyString(wxT("Id name"));
+    const wxString idName = GetPropertyString(wbPROP_ID_NAME);
     if (!idName.empty())
         text += wxT(" (") + idName + wxT(")");
     text += wxT(" has");
-    const long width = GetPropertyLong(wxT("Width"));
-    const long height = GetPropertyLong(wxT("Height"));
+    const long width = GetPropertyLong(wbPROP_WIDTH);
+    const long height = GetPropertyLong(wbPROP_HEIGHT);
     text += width == -1 ? wxString(wxT(" default width,")) : wxString::Format(wxT(" width=%ld,"), width);
     text += height == -1 ? wxString(wxT(" default height.")) : wxString::Format(wxT(" height=%ld."), height);
     text += wxString::Format(wxT(" Pixels per unit are (%ld, %ld); number of scroll units are (%ld, %ld)."),

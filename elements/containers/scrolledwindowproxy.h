@@ -13,6 +13,10 @@ public:
     wbScrolledWindowProxy(const wbScrolledWindowProxy& other) : wbPanelProxy(other) {}
 
     wbProxy* Clone() const override { return new wbScrolledWindowProxy(*this); }
+    std::uint64_t GetKindTraits() const override
+    {
+        return (wbPanelProxy::GetKindTraits() & ~wbTRAIT_PLAIN_PANEL) | wbTRAIT_SCROLLED_WINDOW;
+    }
     void DefineProperties(wbProxy* parent) override;
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     void ApplyNewLiveWindowProperties(bool designHandlers) override;

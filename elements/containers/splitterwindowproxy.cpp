@@ -4,8 +4,10 @@
 #include <wx/settings.h>
 #include <wx/splitter.h>
 
+#include "model/propertynames.h"
 #include "base/files/textfile.h"
 #include "base/text/identifiers.h"
+#include "codegen/elementcode.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
@@ -49,20 +51,20 @@ void wbSplitterWindowProxy::DefineProperties(wbProxy* parent)
     // traversal.
     DefineControlProperties(
         this, parent, {wxT("ID_SPLITTERWINDOW"), -1, wxT("wxSplitterWindow")},
-        {{_("Specifies splitter orientation."), wxVariant(wxT("Vertical"), wxT("Orientation")), wxT("choice"),
+        {{_("Specifies splitter orientation."), wxVariant(wxT("Vertical"), wbPROP_ORIENTATION), wxT("choice"),
           {wxT("Horizontal"), wxT("Vertical")}},
          {_("The initial sash position."),
-          wxVariant(long(ConvertDialogUnitsX(50, false, start)), wxT("Sash position"))},
+          wxVariant(long(ConvertDialogUnitsX(50, false, start)), wbPROP_SASH_POSITION)},
          {_("The minimum pane size. The default is zero."), wxVariant(0L, wxT("Minimum pane size"))},
          {_("Gravity controls position of sash while resizing wxSplitterWindow. Gravity tells wxSplitterWindow how "
             "much will left/top window grow while resizing. It should be a value between 0.0 and 1.0."),
           wxVariant(0.0, wxT("Gravity"))}},
         {wbCommonGroup::Appearance, wbCommonGroup::DataClass}, flags, 0x1F650000, 1);
     AddEventSourcesProperty();
-    SetPropertyLong(wxT("Width"), ConvertDialogUnitsX(100, false, start));
-    SetPropertyLong(wxT("Height"), ConvertDialogUnitsY(100, false, start));
+    SetPropertyLong(wbPROP_WIDTH, ConvertDialogUnitsX(100, false, start));
+    SetPropertyLong(wbPROP_HEIGHT, ConvertDialogUnitsY(100, false, start));
     SetPropertyBool(wxT("wxNO_BORDER"), true);
-    SetPropertyBool(wxT("External implementation"), true);
+    SetPropertyBool(wbPROP_EXTERNAL_IMPLEMENTATION, true);
 }
 
 wbProxy* wbSplitterWindowProxy::GetPane(int index) const
@@ -116,7 +118,7 @@ bool wbSplitterWindowProxy::OnChildRecreated(wbProxy*)
 
 wxWindow* wbSplitterWindowProxy::MakeLiveWindow(wxWindow* parent, bool)
 {
-    const long style = GetProperties().GetStyleValue(wxT("window-style"));
+    const long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
     auto* splitter = new wxSplitterWindow(parent, wxID_ANY, GetPositionValue(true), GetSizeValue(true), style,
                                           wxT("splitter"));
     // An empty splitter shows as a face area on the design surface.
@@ -138,8 +140,8 @@ void wbSplitterWindowProxy::UpdateLiveSplit(bool designHandlers)
     auto* splitter = wxDynamicCast(m_liveWindow, wxSplitterWindow);
     if (!splitter)
         return;
-    const int sashPosition = ConvertDialogUnitsX(int(GetPropertyLong(wxT("Sash position"))), true);
-    wxString orientation = GetPropertyString(wxT("Orientation"));
+    const int sashPosition = ConvertDialogUnitsX(int(GetPropertyLong(wbPROP_SASH_POSITION)), true);
+    wxString orientation = GetPropertyString(wbPROP_ORIENTATION);
     if (orientation.empty())
         orientation = wxT("Vertical");
     wxWindow* windows[2] = {nullptr, nullptr};
@@ -187,7 +189,7 @@ int wbSplitterWindowProxy::OnPropertyChanged(wbProperty* property, const wxVaria
         return answer;
     auto* splitter = wxDynamicCast(m_liveWindow, wxSplitterWindow);
     const wxString name = property->GetName();
-    if (name == wxT("Sash position"))
+    if (name == wbPROP_SASH_POSITION)
     {
         if (splitter)
             splitter->SetSashPosition(ConvertDialogUnitsX(int(property->GetValueAsLong()), true), true);
@@ -199,7 +201,7 @@ int wbSplitterWindowProxy::OnPropertyChanged(wbProperty* property, const wxVaria
             splitter->SetMinimumPaneSize(ConvertDialogUnitsX(int(property->GetValueAsLong()), true));
         return 0;
     }
-    if (name == wxT("Orientation"))
+    if (name == wbPROP_ORIENTATION)
     {
         if (interactive && IsShownInTree())
             GetContextProxy()->RecreateLiveWindows();
@@ -229,7 +231,7 @@ void wbSplitterWindowProxy::GeneratePaneCode(wxString& code, const wxString& var
         return;
     }
     code += second->GenerateCreationCodeTree(flags);
-    const bool horizontal = IsHorizontal(GetPropertyString(wxT("Orientation")));
+    const bool horizontal = IsHorizontal(GetPropertyString(wbPROP_ORIENTATION));
     code += wxT("\t") + variable + (horizontal ? wxT("->SplitHorizontally(") : wxT("->SplitVertically(")) +
             first->GetVariableName() + wxT(", ") + second->GetVariableName() + wxT(", ") + sashPosition + wxT(");\n");
 }
@@ -240,9 +242,9 @@ wxString wbSplitterWindowProxy::GenerateCreationCode(int flags)
     const wxString parent = GetParentWindowCode();
     const wxString variable = GetVariableName();
     const wxString arguments = parent + wxT(", ") + ContainerIdCode(this, flags) + wxT(", ") +
-                               GeneratePositionCode(parent) + wxT(", ") + GenerateSizeCode(parent) + wxT(", ") +
+                               wbGeneratePositionCode(this, parent) + wxT(", ") + wbGenerateSizeCode(this, parent) + wxT(", ") +
                                GenerateStyleCode(this);
-    wxString code = GenerateCreationStatement(variable, GetPropertyString(wxT("Class")), arguments);
+    wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments);
     if (!HasOwnClass())
     {
         const long minimum = GetPropertyLong(wxT("Minimum pane size"));
@@ -256,7 +258,7 @@ wxString wbSplitterWindowProxy::GenerateCreationCode(int flags)
         code += GenerateFontColourCode(variable);
         code += GenerateHiddenEnabledCode(variable);
         GeneratePaneCode(code, variable,
-                         DialogUnitLengthX(parent, GetPropertyLong(wxT("Sash position")), dialogUnits), flags);
+                         DialogUnitLengthX(parent, GetPropertyLong(wbPROP_SASH_POSITION), dialogUnits), flags);
     }
     if (flags & wbGEN_PLACEMENT)
         code += GenerateAddToSizerCode();
@@ -270,12 +272,12 @@ wxString wbSplitterWindowProxy::GenerateXRCLoadingCode(int flags)
         wxString code = GenerateHelpTextCode(false, true);
         if (!m_parent)
             code += wxT("\tif (!wxXmlResource::Get()->LoadObject(this, GetParent(), wxT(\"") +
-                    GetPropertyString(wxT("Id name")) +
+                    GetPropertyString(wbPROP_ID_NAME) +
                     wxT("\"), wxT(\"wxSplitterWindow\")))\n\t\twxLogError(wxT(\"Missing wxXmlResource::Get()->Load() in "
                         "OnInit()?\"));\n");
         return code;
     }
-    wxString code = wxT("\t") + GetPropertyString(wxT("Class")) + wxT("* ") + GetCodeVariable() + wxT(" = this;\n\n");
+    wxString code = wxT("\t") + GetPropertyString(wbPROP_CLASS) + wxT("* ") + GetCodeVariable() + wxT(" = this;\n\n");
     code += GenerateHelpTextCode(false, true);
     code += GenerateFontColourCode(wxT("this"));
     code += GenerateHiddenEnabledCode(wxT("this"));
@@ -287,7 +289,7 @@ wxString wbSplitterWindowProxy::GenerateXRCLoadingCode(int flags)
         code += wxT("\tSetSashGravity(") + DoubleToString(gravity) + wxT(");\n");
     // A single pane is made the splitter's only pane here as well, as on the
     // design surface and in the parent's code.
-    GeneratePaneCode(code, wxT("this"), wxString::Format(wxT("%ld"), GetPropertyLong(wxT("Sash position"))), flags);
+    GeneratePaneCode(code, wxT("this"), wxString::Format(wxT("%ld"), GetPropertyLong(wbPROP_SASH_POSITION)), flags);
     return code;
 }
 
@@ -356,9 +358,9 @@ wxString wbSplitterWindowProxy::GetDescription()
 int wbSplitterWindowProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
     const wbXRCTagWriter tags(exporter, this, level);
-    const bool horizontal = GetPropertyString(wxT("Orientation")).Lower() == wxT("horizontal");
+    const bool horizontal = GetPropertyString(wbPROP_ORIENTATION).Lower() == wxT("horizontal");
     exporter.WriteStringTag(wxT("orientation"), horizontal ? wxT("horizontal") : wxT("vertical"), level);
-    tags.Int(wxT("sashpos"), wxT("Sash position"));
+    tags.Int(wxT("sashpos"), wbPROP_SASH_POSITION);
     tags.Int(wxT("minsize"), wxT("Minimum pane size"));
     const double gravity = ReadXRCDouble(this, wxT("Gravity"));
     // The loader reads the number with a decimal point whatever the locale.

@@ -12,6 +12,10 @@ public:
     wbSplitterWindowProxy(const wbSplitterWindowProxy& other) : wbPanelProxy(other) {}
 
     wbProxy* Clone() const override { return new wbSplitterWindowProxy(*this); }
+    std::uint64_t GetKindTraits() const override
+    {
+        return (wbPanelProxy::GetKindTraits() & ~wbTRAIT_PLAIN_PANEL) | wbTRAIT_SPLITTER;
+    }
     void DefineProperties(wbProxy* parent) override;
     bool OnChildAdded(wbProxy* child) override;
     void OnChildRemoved(wbProxy* child, bool liveOnly) override;

@@ -2,6 +2,8 @@
 
 #include <wx/app.h>
 
+#include "model/propertynames.h"
+#include "codegen/stringliteral.h"
 #include "elements/containers/testrundialog.h"
 #include "elements/window/xrctagwriter.h"
 
@@ -40,12 +42,12 @@ bool wbStandaloneDialogProxy::CreateLiveWindow(bool)
     wbProperties& properties = GetProperties();
     // A test dialog always has a caption, a system menu, a close box and a
     // border, whatever the design says.
-    long style = properties.GetStyleValue(wxT("window-style"));
+    long style = properties.GetStyleValue(wbSTYLES_WINDOW_STYLE);
     style |= wxSYSTEM_MENU;
     style &= ~long(wxNO_BORDER);
     style |= wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
-    long extraStyle = properties.GetStyleValue(wxT("window-style-ex"));
-    wxString title = GetDisplayString(GetPropertyString(wxT("Title")));
+    long extraStyle = properties.GetStyleValue(wbSTYLES_WINDOW_STYLE_EX);
+    wxString title = wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_TITLE));
     wxSize size = GetSizeValue(true);
     wxPoint position = GetPositionValue(true);
     auto* dialog = new wbTestRunDialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxID_ANY, title, position,

@@ -12,6 +12,7 @@ public:
     ~wbStandaloneDialogProxy() override;
 
     wbProxy* Clone() const override { return new wbStandaloneDialogProxy(*this); }
+    std::uint64_t GetKindTraits() const override { return wbDialogProxy::GetKindTraits() & ~wbTRAIT_TOP_LEVEL_CLASS; }
     bool CreateLiveWindow(bool designHandlers) override;
     bool DestroyLiveWindow() override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;

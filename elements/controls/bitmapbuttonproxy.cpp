@@ -4,7 +4,9 @@
 #include <wx/image.h>
 #include <wx/intl.h>
 
+#include "model/propertynames.h"
 #include "base/text/markup.h"
+#include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "elements/controls/controlhelpers.h"
 #include "codegen/xrcexporter.h"
@@ -29,7 +31,7 @@ struct Picture
 };
 
 const Picture kPictures[] = {
-    {wxT("Bitmap"), SetLabelPicture, wxT(""), wxT("")},
+    {wbPROP_BITMAP, SetLabelPicture, wxT(""), wxT("")},
     {wxT("Bitmap (selected)"), SetSelectedPicture, wxT("BitmapSel"), wxT("->SetBitmapSelected(")},
     {wxT("Bitmap (focused)"), SetFocusPicture, wxT("BitmapFocus"), wxT("->SetBitmapFocus(")},
     {wxT("Bitmap (disabled)"), SetDisabledPicture, wxT("BitmapDisabled"), wxT("->SetBitmapDisabled(")},
@@ -107,23 +109,23 @@ void wbBitmapButtonProxy::DefineProperties(wbProxy* parent)
     const wxString image = wxT("image");
     DefineControlProperties(
         this, parent, {wxT("ID_BITMAPBUTTON"), -1, wxT("wxBitmapButton")},
-        {{_("The image file for the normal state."), wxVariant(wxString(), wxT("Bitmap")), image},
+        {{_("The image file for the normal state."), wxVariant(wxString(), wbPROP_BITMAP), image},
          {_("The image file for the selected state."), wxVariant(wxString(), wxT("Bitmap (selected)")), image},
          {_("The image file for the focused state."), wxVariant(wxString(), wxT("Bitmap (focused)")), image},
          {_("The image file for the disabled state."), wxVariant(wxString(), wxT("Bitmap (disabled)")), image},
          {_("The image file for the hover state. This is new to wxWidgets 2.8.0."),
           wxVariant(wxString(), wxT("Bitmap (hover)")), image},
-         {_("Make this button the default."), wxVariant(false, wxT("Default"))}},
+         {_("Make this button the default."), wxVariant(false, wbPROP_DEFAULT)}},
         {wbCommonGroup::Validator, wbCommonGroup::Appearance}, GetBitmapStyleFlags(), 0x50000);
 }
 
 wxWindow* wbBitmapButtonProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
 {
-    long style = GetProperties().GetStyleValue(wxT("window-style"));
+    long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
     auto* button = new wxBitmapButton(parent, GetIdValue(designHandlers), GetPlaceholderBitmap(),
                                       GetPositionValue(true), GetSizeValue(true), style, wxDefaultValidator,
                                       wxT("button"));
-    if (!designHandlers && GetPropertyBool(wxT("Default")))
+    if (!designHandlers && GetPropertyBool(wbPROP_DEFAULT))
         button->SetDefault();
     return button;
 }
@@ -174,13 +176,13 @@ wxString wbBitmapButtonProxy::GenerateCreationCode(int flags)
 {
     const wxString parent = GetParentWindowCode();
     const wxString variable = GetVariableName();
-    const wxString idName = GetPropertyString(wxT("Id name"));
+    const wxString idName = GetPropertyString(wbPROP_ID_NAME);
     const wxString id = (flags & wbGEN_XRC) ? GetXRCIdExpression(idName) : idName;
     const wxString arguments = parent + wxT(", ") + id + wxT(", ") +
-                               PictureExpression(this, GetPropertyString(wxT("Bitmap"))) + wxT(", ") +
-                               GeneratePositionCode(parent) + wxT(", ") + GenerateSizeCode(parent) + wxT(", ") +
+                               PictureExpression(this, GetPropertyString(wbPROP_BITMAP)) + wxT(", ") +
+                               wbGeneratePositionCode(this, parent) + wxT(", ") + wbGenerateSizeCode(this, parent) + wxT(", ") +
                                GenerateStyleCode(this);
-    wxString code = GenerateCreationStatement(variable, GetPropertyString(wxT("Class")), arguments, nullptr, true);
+    wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments, nullptr, true);
     for (const Picture& picture : kPictures)
     {
         const wxString value = GetPropertyString(picture.property);
@@ -190,7 +192,7 @@ wxString wbBitmapButtonProxy::GenerateCreationCode(int flags)
         code += wxT("\twxBitmap ") + picVariable + wxT("(") + PictureExpression(this, value) + wxT(");\n");
         code += wxT("\t") + variable + picture.codeSetter + picVariable + wxT(");\n");
     }
-    if (GetPropertyBool(wxT("Default")))
+    if (GetPropertyBool(wbPROP_DEFAULT))
         code += wxT("\t") + variable + wxT("->SetDefault();\n");
     code += GenerateHelpTextCode(false, false);
     code += GenerateFontColourCode(variable);
@@ -219,7 +221,7 @@ void wbBitmapButtonProxy::GetImagePropertyNames(wxArrayString& values, int flags
 
 void wbBitmapButtonProxy::AppendAlignmentDescription(wxString& text, bool withVertical)
 {
-    const long style = GetProperties().GetStyleValue(wxT("window-style"));
+    const long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
     text += wxT(" and the label will be");
     if (style & wxBU_RIGHT)
         text += wxT(" right-aligned");
@@ -244,7 +246,7 @@ wxString wbBitmapButtonProxy::GetDescription()
     wxString text = wxT("This bitmap button");
     AppendIdAndSizeDescription(this, text, wxT(","));
     AppendAlignmentDescription(text, true);
-    const wxString image = GetPropertyString(wxT("Bitmap"));
+    const wxString image = GetPropertyString(wbPROP_BITMAP);
     if (image.empty())
         text += wxT(" There is no image assigned to this button.");
     else
@@ -264,7 +266,7 @@ wxArrayString wbBitmapButtonProxy::GetCustomConstructorTemplate()
 int wbBitmapButtonProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
     const wbXRCTagWriter tags(exporter, this, level);
-    tags.Image(wxT("bitmap"), wxT("Bitmap"));
+    tags.Image(wxT("bitmap"), wbPROP_BITMAP);
     tags.Image(wxT("selected"), wxT("Bitmap (selected)"));
     tags.Image(wxT("focus"), wxT("Bitmap (focused)"));
     tags.Image(wxT("disabled"), wxT("Bitmap (disabled)"));

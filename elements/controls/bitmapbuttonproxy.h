@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "model/propertynames.h"
 #include "elements/controls/buttonproxy.h"
 
 class wxBitmap;
@@ -16,6 +17,9 @@ public:
     wbBitmapButtonProxy(const wbBitmapButtonProxy& other) : wbButtonProxy(other) {}
 
     wbProxy* Clone() const override { return new wbBitmapButtonProxy(*this); }
+    // Not a button to the code that asks for one: its run-time class is a
+    // control's, and a stock label or a dialog's button row means text buttons.
+    std::uint64_t GetKindTraits() const override { return wbButtonProxy::GetKindTraits() & ~wbTRAIT_BUTTON; }
     void DefineProperties(wbProxy* parent) override;
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     void PlaceLiveWindow() override;
@@ -26,7 +30,7 @@ public:
     wxString GetDefaultEventMacro() override { return wxT("EVT_BUTTON"); }
     void GetImagePropertyNames(wxArrayString& values, int flags) override;
     wxString GetDescription() override;
-    wxString GetMainPropertyName() override { return wxT("Bitmap"); }
+    wxString GetMainPropertyName() override { return wbPROP_BITMAP; }
     wxString GetIconName() override { return wxT("bitmapbutton"); }
     wxArrayString GetCustomConstructorTemplate() override;
 

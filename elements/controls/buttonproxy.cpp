@@ -3,9 +3,11 @@
 #include <wx/button.h>
 #include <wx/intl.h>
 
+#include "model/propertynames.h"
 #include "base/text/markup.h"
 #include "codegen/layoutcode.h"
 #include "codegen/proxycodesupport.h"
+#include "codegen/stringliteral.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
 #include "codegen/xrcexporter.h"
@@ -17,7 +19,7 @@ namespace
 {
 bool InStdDialogButtonSizer(wbProxy* element)
 {
-    return element->GetParent() && element->GetParent()->IsKindOfClass(wxT("wbStdDialogButtonSizerProxy"));
+    return element->GetParent() && element->GetParent()->HasTrait(wbTRAIT_STD_BUTTON_SIZER);
 }
 }  // namespace
 
@@ -29,19 +31,19 @@ wbButtonProxy::wbButtonProxy()
 void wbButtonProxy::DefineProperties(wbProxy* parent)
 {
     DefineControlProperties(this, parent, {wxT("ID_BUTTON"), -1, wxT("wxButton")},
-                            {{_("The window label."), wxVariant(wxT("Button"), wxT("Label")), wxT("multiline")},
-                             {_("Make this button the default."), wxVariant(false, wxT("Default"))}},
+                            {{_("The window label."), wxVariant(wxT("Button"), wbPROP_LABEL), wxT("multiline")},
+                             {_("Make this button the default."), wxVariant(false, wbPROP_DEFAULT)}},
                             {wbCommonGroup::Validator, wbCommonGroup::Appearance}, TextButtonStyleFlags(), 0x50000);
 }
 
 wxWindow* wbButtonProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
 {
-    long style = GetProperties().GetStyleValue(wxT("window-style"));
-    wxString label = GetDisplayString(GetPropertyString(wxT("Label")));
-    int id = InStdDialogButtonSizer(this) ? int(GetPropertyLong(wxT("Id value"))) : GetIdValue(designHandlers);
+    long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
+    wxString label = wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_LABEL));
+    int id = InStdDialogButtonSizer(this) ? int(GetPropertyLong(wbPROP_ID_VALUE)) : GetIdValue(designHandlers);
     auto* button = new wxButton(parent, id, label, GetPositionValue(true), GetSizeValue(true), style,
                                 wxDefaultValidator, wxT("button"));
-    if (!designHandlers && GetPropertyBool(wxT("Default")))
+    if (!designHandlers && GetPropertyBool(wbPROP_DEFAULT))
         button->SetDefault();
     return button;
 }
@@ -63,15 +65,15 @@ int wbButtonProxy::OnPropertyChanged(wbProperty* property, const wxVariant& prev
     if (OnSizePropertyChanged(property, previous, interactive) == 0)
         return 0;
     const wxString name = property->GetName();
-    if (name == wxT("Label"))
+    if (name == wbPROP_LABEL)
     {
         if (m_liveWindow)
-            m_liveWindow->SetLabel(GetDisplayString(property->GetValueAsString()));
+            m_liveWindow->SetLabel(wbStringLiteral::GetDisplayString(property->GetValueAsString()));
         return 0;
     }
-    if (name == wxT("Default"))
+    if (name == wbPROP_DEFAULT)
         return 0;
-    if (property->GetStyleGroup() == wxT("window-style"))
+    if (property->GetStyleGroup() == wbSTYLES_WINDOW_STYLE)
     {
         if (interactive && IsShownInTree())
             RecreateWindow(this);
@@ -85,8 +87,8 @@ wxString wbButtonProxy::GenerateCreationCode(int flags)
     wxString parent = GetParentWindowCode();
     wxString variable = GetVariableName();
     wxString arguments = GenerateLabelledControlArguments(this, parent, flags);
-    wxString code = GenerateCreationStatement(variable, GetPropertyString(wxT("Class")), arguments, nullptr, true);
-    if (GetPropertyBool(wxT("Default")))
+    wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments, nullptr, true);
+    if (GetPropertyBool(wbPROP_DEFAULT))
         code += wxT("\t") + variable + wxT("->SetDefault();\n");
     code += GenerateHelpTextCode(false, false);
     code += GenerateFontColourCode(variable);
@@ -115,14 +117,14 @@ void wbButtonProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 void wbButtonProxy::GetTranslatablePropertyNames(wxArrayString& names)
 {
     wbControlProxy::GetTranslatablePropertyNames(names);
-    names.Add(wxT("Label"));
+    names.Add(wbPROP_LABEL);
 }
 
 wxString wbButtonProxy::GetDescription()
 {
-    wxString text = wxT("'") + GetDisplayString(GetPropertyString(wxT("Label"))) + wxT("'");
+    wxString text = wxT("'") + wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_LABEL)) + wxT("'");
     AppendIdAndSizeDescription(this, text, wxT(","));
-    long style = GetProperties().GetStyleValue(wxT("window-style"));
+    long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
     text += wxT(" and the label will be");
     if (style & wxBU_RIGHT)
         text += wxT(" right-aligned");
@@ -154,7 +156,7 @@ int wbButtonProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
     const wbXRCTagWriter tags(exporter, this, level);
     tags.Label(false);
-    if (GetPropertyBool(wxT("Default")))
+    if (GetPropertyBool(wbPROP_DEFAULT))
         exporter.WriteIntTag(wxT("default"), 1, level);
     return 0;
 }

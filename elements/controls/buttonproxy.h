@@ -1,6 +1,7 @@
 // The design element of a push button with a text label.
 #pragma once
 
+#include "model/propertynames.h"
 #include "elements/window/controlproxy.h"
 
 class wbButtonProxy : public wbControlProxy
@@ -10,6 +11,7 @@ public:
     wbButtonProxy(const wbButtonProxy& other) : wbControlProxy(other) {}
 
     wbProxy* Clone() const override { return new wbButtonProxy(*this); }
+    std::uint64_t GetKindTraits() const override { return wbControlProxy::GetKindTraits() | wbTRAIT_BUTTON; }
     void DefineProperties(wbProxy* parent) override;
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     void PlaceLiveWindow() override;
@@ -21,7 +23,7 @@ public:
     wxString GetDefaultEventMacro() override { return wxT("EVT_BUTTON"); }
     void GetTranslatablePropertyNames(wxArrayString& names) override;
     wxString GetDescription() override;
-    wxString GetMainPropertyName() override { return wxT("Label"); }
+    wxString GetMainPropertyName() override { return wbPROP_LABEL; }
     wxArrayString GetCustomConstructorTemplate() override;
 
 private:

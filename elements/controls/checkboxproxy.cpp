@@ -4,7 +4,9 @@
 #include <wx/intl.h>
 #include <wx/tglbtn.h>
 
+#include "model/propertynames.h"
 #include "base/text/markup.h"
+#include "codegen/stringliteral.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
 #include "codegen/xrcexporter.h"
@@ -31,15 +33,15 @@ void wbCheckBoxProxy::DefineProperties(wbProxy* parent)
          "Allows the user to set the third state for a three-state checkbox.", wxT("2.5.0")},
     };
     DefineControlProperties(this, parent, {wxT("ID_CHECKBOX"), -1, wxT("wxCheckBox")},
-                            {{_("The checkbox label."), wxVariant(_("Checkbox"), wxT("Label")), wxT("multiline")},
-                             {_("The initial value."), wxVariant(false, wxT("Initial value"))}},
+                            {{_("The checkbox label."), wxVariant(_("Checkbox"), wbPROP_LABEL), wxT("multiline")},
+                             {_("The initial value."), wxVariant(false, wbPROP_INITIAL_VALUE)}},
                             {wbCommonGroup::Validator, wbCommonGroup::Appearance}, flags, 0x50000);
 }
 
 wxWindow* wbCheckBoxProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
 {
-    const wxString label = GetDisplayString(GetPropertyString(wxT("Label")));
-    const long style = GetProperties().GetStyleValue(wxT("window-style"));
+    const wxString label = wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_LABEL));
+    const long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
     return new wxCheckBox(parent, GetIdValue(designHandlers), label, GetPositionValue(true), GetSizeValue(true),
                           style, wxDefaultValidator, wxT("check"));
 }
@@ -57,15 +59,15 @@ int wbCheckBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& pr
     // The toggle button element shares this handling with its own control.
     auto* check = wxDynamicCast(m_liveWindow, wxCheckBox);
     auto* toggle = wxDynamicCast(m_liveWindow, wxToggleButton);
-    if (name == wxT("Label"))
+    if (name == wbPROP_LABEL)
     {
         if (interactive && IsShownInTree())
             RecreateWindow(this);
         else if (check || toggle)
-            m_liveWindow->SetLabel(GetDisplayString(property->GetValueAsString()));
+            m_liveWindow->SetLabel(wbStringLiteral::GetDisplayString(property->GetValueAsString()));
         return 0;
     }
-    if (name == wxT("Initial value"))
+    if (name == wbPROP_INITIAL_VALUE)
     {
         if (check)
             check->SetValue(property->GetValueAsBool());
@@ -81,10 +83,10 @@ wxString wbCheckBoxProxy::GenerateCreationCode(int flags)
     const wxString parent = GetParentWindowCode();
     const wxString variable = GetVariableName();
     const wxString arguments = GenerateLabelledControlArguments(this, parent, flags);
-    wxString code = GenerateCreationStatement(variable, GetPropertyString(wxT("Class")), arguments, nullptr, true);
+    wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments, nullptr, true);
     // Written also for false, so that the state is plain to read.
     code += wxT("\t") + variable + wxT("->SetValue(") +
-            (GetPropertyBool(wxT("Initial value")) ? wxT("true") : wxT("false")) + wxT(");\n");
+            (GetPropertyBool(wbPROP_INITIAL_VALUE) ? wxT("true") : wxT("false")) + wxT(");\n");
     code += GenerateHelpTextCode(false, false);
     code += GenerateFontColourCode(variable);
     code += GenerateHiddenEnabledCode(variable);
@@ -108,12 +110,12 @@ void wbCheckBoxProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 void wbCheckBoxProxy::GetTranslatablePropertyNames(wxArrayString& names)
 {
     wbControlProxy::GetTranslatablePropertyNames(names);
-    names.Add(wxT("Label"));
+    names.Add(wbPROP_LABEL);
 }
 
 wxString wbCheckBoxProxy::GetDescription()
 {
-    wxString text = wxT("'") + GetDisplayString(GetPropertyString(wxT("Label"))) + wxT("'");
+    wxString text = wxT("'") + wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_LABEL)) + wxT("'");
     AppendIdAndSizeDescription(this, text, wxT("."));
     EscapeMarkup(text, true);
     return text;
@@ -131,6 +133,6 @@ int wbCheckBoxProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
     const wbXRCTagWriter tags(exporter, this, level);
     tags.Label(false);
-    tags.Flag(wxT("checked"), wxT("Initial value"));
+    tags.Flag(wxT("checked"), wbPROP_INITIAL_VALUE);
     return 0;
 }

@@ -2,6 +2,7 @@
 // ticks, in two or three states.
 #pragma once
 
+#include "model/propertynames.h"
 #include "elements/window/controlproxy.h"
 
 class wbCheckBoxProxy : public wbControlProxy
@@ -21,7 +22,7 @@ public:
     wxString GetDefaultEventMacro() override { return wxT("EVT_CHECKBOX"); }
     void GetTranslatablePropertyNames(wxArrayString& names) override;
     wxString GetDescription() override;
-    wxString GetMainPropertyName() override { return wxT("Label"); }
+    wxString GetMainPropertyName() override { return wbPROP_LABEL; }
     wxString GetIconName() override { return wxT("checkbox"); }
     wxArrayString GetCustomConstructorTemplate() override;
 

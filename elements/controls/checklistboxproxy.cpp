@@ -3,6 +3,7 @@
 #include <wx/checklst.h>
 #include <wx/intl.h>
 
+#include "model/propertynames.h"
 #include "base/text/markup.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/stringlistcontrols.h"
@@ -26,7 +27,7 @@ void wbCheckListBoxProxy::DefineProperties(wbProxy* parent)
 
 wxWindow* wbCheckListBoxProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
 {
-    long style = GetProperties().GetStyleValue(wxT("window-style"));
+    long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
     return new wxCheckListBox(parent, GetIdValue(designHandlers), GetPositionValue(true), GetSizeValue(true),
                               wxArrayString(), style, wxDefaultValidator, wxT("listBox"));
 }
@@ -71,7 +72,7 @@ void wbCheckListBoxProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 void wbCheckListBoxProxy::GetTranslatablePropertyNames(wxArrayString& names)
 {
     wbControlProxy::GetTranslatablePropertyNames(names);
-    names.Add(wxT("Strings"));
+    names.Add(wbPROP_STRINGS);
 }
 
 wxString wbCheckListBoxProxy::GetDescription()

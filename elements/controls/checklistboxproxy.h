@@ -1,6 +1,7 @@
 // The design element of a list of strings with a check box beside each.
 #pragma once
 
+#include "model/propertynames.h"
 #include "elements/window/controlproxy.h"
 
 class wbCheckListBoxProxy : public wbControlProxy
@@ -20,7 +21,7 @@ public:
     wxString GetDefaultEventMacro() override { return wxT("EVT_CHECKLISTBOX"); }
     void GetTranslatablePropertyNames(wxArrayString& names) override;
     wxString GetDescription() override;
-    wxString GetMainPropertyName() override { return wxT("Strings"); }
+    wxString GetMainPropertyName() override { return wbPROP_STRINGS; }
     wxString GetIconName() override { return wxT("listbox"); }
     wxArrayString GetCustomConstructorTemplate() override;
 

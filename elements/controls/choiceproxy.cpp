@@ -3,6 +3,7 @@
 #include <wx/choice.h>
 #include <wx/intl.h>
 
+#include "model/propertynames.h"
 #include "base/text/markup.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/stringlistcontrols.h"
@@ -26,7 +27,7 @@ void wbChoiceProxy::DefineProperties(wbProxy* parent)
 
 wxWindow* wbChoiceProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
 {
-    long style = GetProperties().GetStyleValue(wxT("window-style"));
+    long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
     return new wxChoice(parent, GetIdValue(designHandlers), GetPositionValue(true), GetSizeValue(true),
                         wxArrayString(), style, wxDefaultValidator, wxT("choice"));
 }
@@ -52,7 +53,7 @@ wxString wbChoiceProxy::GenerateCreationCode(int flags)
         arguments += a.array + wxT(", ");
     arguments += a.style;
     return GenerateStringListControlCode(
-        this, arguments, GenerateStringSelectionCode(this, GetPropertyString(wxT("Initial value"))), flags);
+        this, arguments, GenerateStringSelectionCode(this, GetPropertyString(wbPROP_INITIAL_VALUE)), flags);
 }
 
 void wbChoiceProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
@@ -69,8 +70,8 @@ void wbChoiceProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 void wbChoiceProxy::GetTranslatablePropertyNames(wxArrayString& names)
 {
     wbControlProxy::GetTranslatablePropertyNames(names);
-    names.Add(wxT("Strings"));
-    names.Add(wxT("Initial value"));
+    names.Add(wbPROP_STRINGS);
+    names.Add(wbPROP_INITIAL_VALUE);
 }
 
 wxString wbChoiceProxy::GetDescription()

@@ -3,7 +3,10 @@
 #include <wx/combobox.h>
 #include <wx/intl.h>
 
+#include "model/propertynames.h"
 #include "base/text/markup.h"
+#include "codegen/elementcode.h"
+#include "codegen/stringliteral.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/stringlistcontrols.h"
 #include "model/eventhandlers.h"
@@ -36,7 +39,7 @@ void wbComboBoxProxy::DefineProperties(wbProxy* parent)
 
 wxWindow* wbComboBoxProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
 {
-    long style = GetProperties().GetStyleValue(wxT("window-style"));
+    long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
     return new wxComboBox(parent, GetIdValue(designHandlers), wxEmptyString, GetPositionValue(true),
                           GetSizeValue(true), wxArrayString(), style, wxDefaultValidator, wxT("comboBox"));
 }
@@ -53,14 +56,14 @@ int wbComboBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& pr
 wxString wbComboBoxProxy::GenerateCreationCode(int flags)
 {
     const wbStringListArguments a = MakeStringListArguments(this, flags);
-    const wxString initial = GetPropertyString(wxT("Initial value"));
-    const wxString arguments = a.parent + wxT(", ") + a.identifier + wxT(", ") + GenerateStringLiteral(initial) +
+    const wxString initial = GetPropertyString(wbPROP_INITIAL_VALUE);
+    const wxString arguments = a.parent + wxT(", ") + a.identifier + wxT(", ") + wbGenerateStringLiteral(this, initial) +
                                wxT(", ") + a.position + wxT(", ") + a.size + wxT(", ") + a.array + wxT(", ") +
                                a.style;
     // The text field starts with the value as written; the selection is
     // made by the text the list shows.
     return GenerateStringListControlCode(this, arguments,
-                                         GenerateStringSelectionCode(this, GetDisplayString(initial)), flags);
+                                         GenerateStringSelectionCode(this, wbStringLiteral::GetDisplayString(initial)), flags);
 }
 
 void wbComboBoxProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
@@ -86,15 +89,15 @@ void wbComboBoxProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 void wbComboBoxProxy::GetTranslatablePropertyNames(wxArrayString& names)
 {
     wbControlProxy::GetTranslatablePropertyNames(names);
-    names.Add(wxT("Strings"));
-    names.Add(wxT("Initial value"));
+    names.Add(wbPROP_STRINGS);
+    names.Add(wbPROP_INITIAL_VALUE);
 }
 
 wxString wbComboBoxProxy::GetDescription()
 {
     wxString text = wxT("This wxComboBox");
     AppendIdAndSizeDescription(this, text, wxT("."));
-    long style = GetProperties().GetStyleValueForVersion(wxT("window-style"), GetTargetWxVersion());
+    long style = GetProperties().GetStyleValueForVersion(wbSTYLES_WINDOW_STYLE, GetTargetWxVersion());
     if (style & wxCB_SIMPLE)
         text += wxT(" Displays a list permanently.");
     if (style & wxCB_DROPDOWN)

@@ -1,6 +1,7 @@
 // The design element of a list of strings with a text field.
 #pragma once
 
+#include "model/propertynames.h"
 #include "elements/controls/choiceproxy.h"
 
 class wbComboBoxProxy : public wbChoiceProxy
@@ -19,7 +20,7 @@ public:
     wxString GetDefaultEventMacro() override { return wxT("EVT_COMBOBOX"); }
     void GetTranslatablePropertyNames(wxArrayString& names) override;
     wxString GetDescription() override;
-    wxString GetMainPropertyName() override { return wxT("Strings"); }
+    wxString GetMainPropertyName() override { return wbPROP_STRINGS; }
     wxString GetIconName() override { return wxT("combobox"); }
     wxArrayString GetCustomConstructorTemplate() override;
 

@@ -3,7 +3,9 @@
 #include <wx/cshelp.h>
 #include <wx/intl.h>
 
+#include "model/propertynames.h"
 #include "base/text/markup.h"
+#include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "elements/controls/controlhelpers.h"
 #include "codegen/xrcexporter.h"
@@ -29,15 +31,15 @@ void wbContextHelpButtonProxy::DefineProperties(wbProxy* parent)
     // "Default" is offered like every button's, though the control draws and
     // behaves the same either way.
     DefineControlProperties(this, parent, {wxT("wxID_CONTEXT_HELP"), wxID_CONTEXT_HELP, wxT("wxContextHelpButton")},
-                            {{_("Make this button the default."), wxVariant(false, wxT("Default"))}},
+                            {{_("Make this button the default."), wxVariant(false, wbPROP_DEFAULT)}},
                             {wbCommonGroup::Appearance}, flags, 0x50000);
     // Narrow by default; the design may measure in dialog units.
-    SetPropertyLong(wxT("Width"), ConvertDialogUnitsX(kContextHelpButtonWidth, false, parent));
+    SetPropertyLong(wbPROP_WIDTH, ConvertDialogUnitsX(kContextHelpButtonWidth, false, parent));
 }
 
 wxWindow* wbContextHelpButtonProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
 {
-    long style = GetProperties().GetStyleValue(wxT("window-style"));
+    long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
     // The control draws its own question mark; "Default" is never applied.
     return new wxContextHelpButton(parent, GetIdValue(designHandlers), GetPositionValue(true), GetSizeValue(true),
                                    style);
@@ -52,12 +54,12 @@ wxString wbContextHelpButtonProxy::GenerateCreationCode(int flags)
 {
     const wxString parent = GetParentWindowCode();
     const wxString variable = GetVariableName();
-    const wxString idName = GetPropertyString(wxT("Id name"));
+    const wxString idName = GetPropertyString(wbPROP_ID_NAME);
     const wxString id = (flags & wbGEN_XRC) ? GetXRCIdExpression(idName) : idName;
-    const wxString arguments = parent + wxT(", ") + id + wxT(", ") + GeneratePositionCode(parent) + wxT(", ") +
-                               GenerateSizeCode(parent) + wxT(", ") + GenerateStyleCode(this);
+    const wxString arguments = parent + wxT(", ") + id + wxT(", ") + wbGeneratePositionCode(this, parent) + wxT(", ") +
+                               wbGenerateSizeCode(this, parent) + wxT(", ") + GenerateStyleCode(this);
     // The class has no two-step form worth writing: always the one "new".
-    wxString code = GenerateCreationStatement(variable, GetPropertyString(wxT("Class")), arguments, nullptr, false);
+    wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments, nullptr, false);
     code += GenerateHelpTextCode(false, false);
     code += GenerateFontColourCode(variable);
     code += GenerateHiddenEnabledCode(variable);

@@ -2,6 +2,7 @@
 // program into context-help mode.
 #pragma once
 
+#include "model/propertynames.h"
 #include "elements/controls/bitmapbuttonproxy.h"
 
 class wbContextHelpButtonProxy : public wbBitmapButtonProxy
@@ -11,6 +12,10 @@ public:
     wbContextHelpButtonProxy(const wbContextHelpButtonProxy& other) : wbBitmapButtonProxy(other) {}
 
     wbProxy* Clone() const override { return new wbContextHelpButtonProxy(*this); }
+    std::uint64_t GetKindTraits() const override
+    {
+        return wbBitmapButtonProxy::GetKindTraits() | wbTRAIT_CONTEXT_HELP_BUTTON;
+    }
     void DefineProperties(wbProxy* parent) override;
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
@@ -22,7 +27,7 @@ public:
     wxString GetDefaultEventMacro() override { return wxT("EVT_BUTTON"); }
     void GetHeaderIncludes(wxArrayString& includes) override;
     wxString GetDescription() override;
-    wxString GetMainPropertyName() override { return wxT("Platform"); }
+    wxString GetMainPropertyName() override { return wbPROP_PLATFORM; }
     wxString GetIconName() override { return wxT("contexthelpbutton"); }
     wxArrayString GetCustomConstructorTemplate() override;
 

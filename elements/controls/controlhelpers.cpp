@@ -3,6 +3,8 @@
 #include <wx/button.h>
 #include <wx/intl.h>
 
+#include "model/propertynames.h"
+#include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "elements/window/windowproxy.h"
 #include "model/property.h"
@@ -17,7 +19,7 @@ void RecreateWindow(wbWindowProxy* element)
 
 wxString GenerateStyleCode(wbProxy* element)
 {
-    wxString style = element->GetProperties().GetStyleString(wxT("window-style"), element->GetTargetWxVersion());
+    wxString style = element->GetProperties().GetStyleString(wbSTYLES_WINDOW_STYLE, element->GetTargetWxVersion());
     return style.empty() ? wxString(wxT("0")) : style;
 }
 
@@ -29,22 +31,22 @@ bool WritesDialogUnits(wbProxy* element)
 
 wxString GenerateLabelledControlArguments(wbProxy* element, const wxString& parentCode, int flags)
 {
-    wxString idName = element->GetPropertyString(wxT("Id name"));
+    wxString idName = element->GetPropertyString(wbPROP_ID_NAME);
     wxString id = (flags & wbGEN_XRC) ? GetXRCIdExpression(idName) : idName;
     return parentCode + wxT(", ") + id + wxT(", ") +
-           element->GenerateStringLiteral(element->GetPropertyString(wxT("Label"))) + wxT(", ") +
-           element->GeneratePositionCode(parentCode) + wxT(", ") + element->GenerateSizeCode(parentCode) + wxT(", ") +
+           wbGenerateStringLiteral(element, element->GetPropertyString(wbPROP_LABEL)) + wxT(", ") +
+           wbGeneratePositionCode(element, parentCode) + wxT(", ") + wbGenerateSizeCode(element, parentCode) + wxT(", ") +
            GenerateStyleCode(element);
 }
 
 void AppendIdAndSizeDescription(wbProxy* element, wxString& text, const wxString& end)
 {
-    wxString idName = element->GetPropertyString(wxT("Id name"));
+    wxString idName = element->GetPropertyString(wbPROP_ID_NAME);
     if (!idName.empty())
         text += wxT(" (") + idName + wxT(")");
     text += wxT(" has");
-    long width = element->GetPropertyLong(wxT("Width"));
-    long height = element->GetPropertyLong(wxT("Height"));
+    long width = element->GetPropertyLong(wbPROP_WIDTH);
+    long height = element->GetPropertyLong(wbPROP_HEIGHT);
     text += width == -1 ? wxString(wxT(" default width,")) : wxString::Format(wxT(" width=%ld,"), width);
     text += height == -1 ? wxT(" default height") + end : wxString::Format(wxT(" height=%ld"), height) + end;
 }
@@ -76,8 +78,8 @@ void AddLeadingProperties(wbWindowProxy* element, const wbElementIdentity& ident
 void AddStyleProperties(wbWindowProxy* element, const std::vector<wbStyleFlag>& flags, wxUint32 styleMask,
                         wxUint32 extraStyleMask)
 {
-    wbPropertyCategoryScope styles(wxT("Styles"));
-    const wxString group = wxT("window-style");
+    wbPropertyCategoryScope styles(wbCATEGORY_STYLES);
+    const wxString group = wbSTYLES_WINDOW_STYLE;
     for (const wbStyleFlag& f : flags)
     {
         wbProperty* property = element->GetProperties().AddProperty(new wbProperty(

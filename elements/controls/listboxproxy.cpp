@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 #include <wx/listbox.h>
 
+#include "model/propertynames.h"
 #include "base/text/markup.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/stringlistcontrols.h"
@@ -27,7 +28,7 @@ void wbListBoxProxy::DefineProperties(wbProxy* parent)
 
 wxWindow* wbListBoxProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
 {
-    long style = GetProperties().GetStyleValue(wxT("window-style"));
+    long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
     return new wxListBox(parent, GetIdValue(designHandlers), GetPositionValue(true), GetSizeValue(true),
                          wxArrayString(), style, wxDefaultValidator, wxT("listBox"));
 }
@@ -46,7 +47,7 @@ wxString wbListBoxProxy::GenerateCreationCode(int flags)
     const wxString arguments = a.parent + wxT(", ") + a.identifier + wxT(", ") + a.position + wxT(", ") + a.size +
                                wxT(", ") + a.array + wxT(", ") + a.style;
     return GenerateStringListControlCode(
-        this, arguments, GenerateStringSelectionCode(this, GetPropertyString(wxT("Initial value"))), flags);
+        this, arguments, GenerateStringSelectionCode(this, GetPropertyString(wbPROP_INITIAL_VALUE)), flags);
 }
 
 void wbListBoxProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
@@ -66,8 +67,8 @@ void wbListBoxProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 void wbListBoxProxy::GetTranslatablePropertyNames(wxArrayString& names)
 {
     wbControlProxy::GetTranslatablePropertyNames(names);
-    names.Add(wxT("Initial value"));
-    names.Add(wxT("Strings"));
+    names.Add(wbPROP_INITIAL_VALUE);
+    names.Add(wbPROP_STRINGS);
 }
 
 wxString wbListBoxProxy::GetDescription()

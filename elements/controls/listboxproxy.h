@@ -1,6 +1,7 @@
 // The design element of a permanently shown list of strings.
 #pragma once
 
+#include "model/propertynames.h"
 #include "elements/window/controlproxy.h"
 
 class wbListBoxProxy : public wbControlProxy
@@ -20,7 +21,7 @@ public:
     wxString GetDefaultEventMacro() override { return wxT("EVT_LISTBOX"); }
     void GetTranslatablePropertyNames(wxArrayString& names) override;
     wxString GetDescription() override;
-    wxString GetMainPropertyName() override { return wxT("Strings"); }
+    wxString GetMainPropertyName() override { return wbPROP_STRINGS; }
     wxString GetIconName() override { return wxT("listbox"); }
     wxArrayString GetCustomConstructorTemplate() override;
 

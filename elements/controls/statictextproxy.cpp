@@ -3,8 +3,10 @@
 #include <wx/intl.h>
 #include <wx/stattext.h>
 
+#include "model/propertynames.h"
 #include "base/text/markup.h"
 #include "codegen/proxycodesupport.h"
+#include "codegen/stringliteral.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
 #include "codegen/xrcexporter.h"
@@ -31,7 +33,7 @@ void wbStaticTextProxy::DefineProperties(wbProxy* parent)
     };
     DefineControlProperties(
         this, parent, {wxT("wxID_STATIC"), wxID_STATIC, wxT("wxStaticText"), wxT("wxStaticText")},
-        {{_("The text label."), wxVariant(wxT("Static text"), wxT("Label")), wxT("multiline")},
+        {{_("The text label."), wxVariant(wxT("Static text"), wbPROP_LABEL), wxT("multiline")},
          {_("The wrapping width in pixels; specify -1 for no wrapping."), wxVariant(-1L, wxT("Wrapping width"))}},
         {wbCommonGroup::Appearance, wbCommonGroup::Validator}, flags, 0x1f250000);
 }
@@ -47,8 +49,8 @@ void wbStaticTextProxy::WrapLiveText(wxWindow* window)
 
 wxWindow* wbStaticTextProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
 {
-    wxString label = GetDisplayString(GetPropertyString(wxT("Label")));
-    long style = GetProperties().GetStyleValue(wxT("window-style"));
+    wxString label = wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_LABEL));
+    long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
     auto* text = new wxStaticText(parent, GetIdValue(designHandlers), label, GetPositionValue(true),
                                   GetSizeValue(true), style, wxT("staticText"));
     // Before the text is placed: the sizer keeps the size it has then.
@@ -64,12 +66,12 @@ int wbStaticTextProxy::OnPropertyChanged(wbProperty* property, const wxVariant& 
     if (OnSizePropertyChanged(property, previous, interactive) == 0)
         return 0;
     const wxString name = property->GetName();
-    if (name == wxT("Label") || name == wxT("Wrapping width"))
+    if (name == wbPROP_LABEL || name == wxT("Wrapping width"))
     {
         // Setting the label again undoes an earlier wrap.
         if (m_liveWindow)
         {
-            m_liveWindow->SetLabel(GetDisplayString(GetPropertyString(wxT("Label"))));
+            m_liveWindow->SetLabel(wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_LABEL)));
             WrapLiveText(m_liveWindow);
         }
         return 0;
@@ -82,7 +84,7 @@ wxString wbStaticTextProxy::GenerateCreationCode(int flags)
     wxString parent = GetParentWindowCode();
     wxString variable = GetVariableName();
     wxString arguments = GenerateLabelledControlArguments(this, parent, flags);
-    wxString code = GenerateCreationStatement(variable, GetPropertyString(wxT("Class")), arguments, nullptr, true);
+    wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments, nullptr, true);
     code += GenerateHelpTextCode(false, false);
     code += GenerateFontColourCode(variable);
     long wrap = GetPropertyLong(wxT("Wrapping width"));
@@ -109,14 +111,14 @@ void wbStaticTextProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 void wbStaticTextProxy::GetTranslatablePropertyNames(wxArrayString& names)
 {
     wbControlProxy::GetTranslatablePropertyNames(names);
-    names.Add(wxT("Label"));
+    names.Add(wbPROP_LABEL);
 }
 
 wxString wbStaticTextProxy::GetDescription()
 {
     wxString text = wxT("This wxStaticText");
     AppendIdAndSizeDescription(this, text, wxT("."));
-    long style = GetProperties().GetStyleValue(wxT("window-style"));
+    long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
     if (style & wxALIGN_RIGHT)
         text += wxT(" The text will be right-aligned.");
     else if (style & wxALIGN_CENTRE)

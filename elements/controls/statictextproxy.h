@@ -2,6 +2,7 @@
 // wrapped at a given width.
 #pragma once
 
+#include "model/propertynames.h"
 #include "elements/window/controlproxy.h"
 
 class wbStaticTextProxy : public wbControlProxy
@@ -20,7 +21,7 @@ public:
     wxString GetWxClassName() override { return wxT("wxStaticText"); }
     void GetTranslatablePropertyNames(wxArrayString& names) override;
     wxString GetDescription() override;
-    wxString GetMainPropertyName() override { return wxT("Label"); }
+    wxString GetMainPropertyName() override { return wbPROP_LABEL; }
     wxString GetIconName() override { return wxT("statictext"); }
     wxArrayString GetCustomConstructorTemplate() override;
 

@@ -4,33 +4,34 @@
 #include <wx/intl.h>
 #include <wx/listbox.h>
 
+#include "model/propertynames.h"
+#include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
+#include "codegen/stringliteral.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/controlproxy.h"
 
 namespace
 {
-const wxChar* const kStrings = wxT("Strings");
-const wxChar* const kInitialValue = wxT("Initial value");
 }  // namespace
 
 wbOwnProperty StringsProperty(bool initialList)
 {
     const wxString help = initialList ? _("An initial list of strings, separated by the pipe (|) character.")
                                       : _("A list of strings, separated by the pipe (|) character.");
-    return {help, wxVariant(wxString(), kStrings), wxT("stringlist")};
+    return {help, wxVariant(wxString(), wbPROP_STRINGS), wxT("stringlist")};
 }
 
 wbOwnProperty InitialSelectionProperty()
 {
-    return {_("The initial selection."), wxVariant(wxString(), kInitialValue)};
+    return {_("The initial selection."), wxVariant(wxString(), wbPROP_INITIAL_VALUE)};
 }
 
 wxArrayString GetDisplayItems(wbProxy* element, const wxArrayString& items)
 {
     wxArrayString shown;
     for (const wxString& item : items)
-        shown.Add(element->GetDisplayString(item));
+        shown.Add(wbStringLiteral::GetDisplayString(item));
     return shown;
 }
 
@@ -53,7 +54,7 @@ bool SelectLiveInitialValue(wbProxy* element)
     auto* container = dynamic_cast<wxItemContainer*>(live);
     if (!container)
         return false;
-    const wxString shown = element->GetDisplayString(element->GetPropertyString(kInitialValue));
+    const wxString shown = wbStringLiteral::GetDisplayString(element->GetPropertyString(wbPROP_INITIAL_VALUE));
     if (shown.empty() || container->FindString(shown) == wxNOT_FOUND)
         return false;
     // The program's list starts with this one item selected; a list that
@@ -67,12 +68,12 @@ bool SelectLiveInitialValue(wbProxy* element)
 int ApplyStringListProperty(wbProxy* element, wbProperty* property, bool displayForms, bool hasInitialValue)
 {
     const wxString name = property->GetName();
-    if (hasInitialValue && name == kInitialValue)
+    if (hasInitialValue && name == wbPROP_INITIAL_VALUE)
     {
         SelectLiveInitialValue(element);
         return 0;
     }
-    if (name != kStrings)
+    if (name != wbPROP_STRINGS)
         return 1;
     auto* container = dynamic_cast<wxItemContainer*>(element->GetLiveWindow());
     if (!container)
@@ -92,10 +93,10 @@ wbStringListArguments MakeStringListArguments(wbControlProxy* element, int flags
 {
     wbStringListArguments arguments;
     arguments.parent = element->GetParentWindowCode();
-    const wxString idName = element->GetPropertyString(wxT("Id name"));
+    const wxString idName = element->GetPropertyString(wbPROP_ID_NAME);
     arguments.identifier = (flags & wbGEN_XRC) ? GetXRCIdExpression(idName) : idName;
-    arguments.position = element->GeneratePositionCode(arguments.parent);
-    arguments.size = element->GenerateSizeCode(arguments.parent);
+    arguments.position = wbGeneratePositionCode(element, arguments.parent);
+    arguments.size = wbGenerateSizeCode(element, arguments.parent);
     arguments.array = MakeStringsVariableName(element->GetVariableName());
     arguments.style = GenerateStyleCode(element);
     return arguments;
@@ -106,7 +107,7 @@ wxString GenerateStringSelectionCode(wbProxy* element, const wxString& text)
     if (text.empty())
         return wxString();
     return wxT("\t") + element->GetVariableName() + wxT("->SetStringSelection(") +
-           element->GenerateStringLiteral(text) + wxT(");\n");
+           wbGenerateStringLiteral(element, text) + wxT(");\n");
 }
 
 wxString GenerateStringListControlCode(wbControlProxy* element, const wxString& arguments,
@@ -115,13 +116,13 @@ wxString GenerateStringListControlCode(wbControlProxy* element, const wxString& 
     const wxString variable = element->GetVariableName();
     wxArrayString filled;
     const wxString statement = element->GenerateCreationStatement(
-        variable, element->GetPropertyString(wxT("Class")), arguments, &filled, true);
+        variable, element->GetPropertyString(wbPROP_CLASS), arguments, &filled, true);
     wxString code;
     // Custom arguments that name the strings have declared the array along
     // with the statement.
-    if (filled.Index(kStrings, true) == wxNOT_FOUND)
+    if (filled.Index(wbPROP_STRINGS, true) == wxNOT_FOUND)
         code += element->GenerateStringArrayCode(MakeStringsVariableName(variable),
-                                                 element->GetPropertyString(kStrings));
+                                                 element->GetPropertyString(wbPROP_STRINGS));
     code += statement;
     code += selectionCode;
     code += element->GenerateHelpTextCode(false, false);
@@ -163,7 +164,7 @@ wxString DescribeListBoxStyle(wbProxy* element)
 {
     // By name: wxLB_NEEDED_SB is no bit of its own in this toolkit.
     const wxArrayString set =
-        wxSplit(element->GetProperties().GetStyleString(wxT("window-style"), element->GetTargetWxVersion()), wxT('|'),
+        wxSplit(element->GetProperties().GetStyleString(wbSTYLES_WINDOW_STYLE, element->GetTargetWxVersion()), wxT('|'),
                 wxT('\0'));
     auto has = [&set](const wxChar* name) { return set.Index(name) != wxNOT_FOUND; };
     wxString text;

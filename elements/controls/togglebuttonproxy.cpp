@@ -4,6 +4,8 @@
 #include <wx/intl.h>
 #include <wx/tglbtn.h>
 
+#include "model/propertynames.h"
+#include "codegen/stringliteral.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
 
@@ -18,15 +20,15 @@ void wbToggleButtonProxy::DefineProperties(wbProxy* parent)
 {
     // Unlike the check box's, this label stays the same in every language.
     DefineControlProperties(this, parent, {wxT("ID_TOGGLEBUTTON"), -1, wxT("wxToggleButton")},
-                            {{_("The toggle button label."), wxVariant(wxT("Toggle"), wxT("Label")), wxT("multiline")},
-                             {_("The initial value."), wxVariant(false, wxT("Initial value"))}},
+                            {{_("The toggle button label."), wxVariant(wxT("Toggle"), wbPROP_LABEL), wxT("multiline")},
+                             {_("The initial value."), wxVariant(false, wbPROP_INITIAL_VALUE)}},
                             {wbCommonGroup::Validator, wbCommonGroup::Appearance}, TextButtonStyleFlags(), 0x50000);
 }
 
 wxWindow* wbToggleButtonProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
 {
-    const wxString label = GetDisplayString(GetPropertyString(wxT("Label")));
-    const long style = GetProperties().GetStyleValue(wxT("window-style"));
+    const wxString label = wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_LABEL));
+    const long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
     return new wxToggleButton(parent, GetIdValue(designHandlers), label, GetPositionValue(true), GetSizeValue(true),
                               style, wxDefaultValidator, wxT("check"));
 }

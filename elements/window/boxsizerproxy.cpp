@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
+#include "model/propertynames.h"
 #include "elements/window/sizerhelpers.h"
 #include "codegen/xrcexporter.h"
 
@@ -10,14 +11,14 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbBoxSizerProxy, wbSizerProxy);
 
 bool wbBoxSizerProxy::IsVertical() const
 {
-    return GetPropertyString(wxT("Orientation")) == wxT("Vertical");
+    return GetPropertyString(wbPROP_ORIENTATION) == wxT("Vertical");
 }
 
 void wbBoxSizerProxy::AddOrientationProperty()
 {
-    wbPropertyCategoryScope scope(wxT("Sizer"));
+    wbPropertyCategoryScope scope(wbCATEGORY_SIZER);
     wbProperty* orientation = GetProperties().AddProperty(new wbProperty(
-        _("Specifies sizer orientation."), wxVariant(wxT("Vertical"), wxT("Orientation")), wxT("choice")));
+        _("Specifies sizer orientation."), wxVariant(wxT("Vertical"), wbPROP_ORIENTATION), wxT("choice")));
     orientation->AddChoice(wxT("Horizontal"));
     orientation->AddChoice(wxT("Vertical"));
 }
@@ -38,7 +39,7 @@ bool wbBoxSizerProxy::CreateLiveWindow(bool)
     if (ParentIsTopLevelWindow(m_parent))
     {
         // The window's own sizer is no item of another sizer.
-        for (const wxChar* name : {wxT("AlignV"), wxT("AlignH"), wxT("Border"), wxT("Stretch factor"),
+        for (const wxChar* name : {wxT("AlignV"), wxT("AlignH"), wbPROP_BORDER, wbPROP_STRETCH_FACTOR,
                                    wxT("wxLEFT"), wxT("wxRIGHT"), wxT("wxTOP"), wxT("wxBOTTOM")})
             GetProperties().DeleteProperty(name);
     }
@@ -53,7 +54,7 @@ int wbBoxSizerProxy::OnPropertyChanged(wbProperty* property, const wxVariant& pr
     int result = wbSizerProxy::OnPropertyChanged(property, previous, interactive);
     if (result == 0 || result == 2)
         return result;
-    if (property->GetName() != wxT("Orientation"))
+    if (property->GetName() != wbPROP_ORIENTATION)
         return 1;
     if (auto* box = wxDynamicCast(m_liveSizer, wxBoxSizer))
         box->SetOrientation(property->GetValueAsString() == wxT("Horizontal") ? wxHORIZONTAL : wxVERTICAL);
@@ -63,7 +64,7 @@ int wbBoxSizerProxy::OnPropertyChanged(wbProperty* property, const wxVariant& pr
 
 bool wbBoxSizerProxy::CanAlignChildren(int direction)
 {
-    wxString orientation = GetPropertyString(wxT("Orientation"));
+    wxString orientation = GetPropertyString(wbPROP_ORIENTATION);
     if (direction == wbALIGN_HORIZONTALLY)
         return orientation == wxT("Vertical");
     if (direction == wbALIGN_VERTICALLY)
@@ -75,7 +76,7 @@ wxString wbBoxSizerProxy::GenerateCreationCode(int)
 {
     wxString variable = GetVariableName();
     wxString code = wxT("\t");
-    if (variable != GetPropertyString(wxT("Member variable name")))
+    if (variable != GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME))
         code += wxT("wxBoxSizer* ");
     code += variable + wxT(" = new wxBoxSizer(") + (IsVertical() ? wxT("wxVERTICAL") : wxT("wxHORIZONTAL")) +
             wxT(");\n");
@@ -102,6 +103,6 @@ int wbBoxSizerProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 
 void wbBoxSizerProxy::WriteXRCOrientation(wbXRCExporter& exporter, int level)
 {
-    const bool vertical = GetPropertyString(wxT("Orientation")) == wxT("Vertical");
+    const bool vertical = GetPropertyString(wbPROP_ORIENTATION) == wxT("Vertical");
     exporter.WriteStringTag(wxT("orient"), vertical ? wxT("wxVERTICAL") : wxT("wxHORIZONTAL"), level);
 }

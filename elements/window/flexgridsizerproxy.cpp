@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/tokenzr.h>
 
+#include "model/propertynames.h"
 #include "base/ui/messages.h"
 #include "elements/window/sizerhelpers.h"
 #include "codegen/xrcexporter.h"
@@ -43,8 +44,8 @@ void wbFlexGridSizerProxy::GetTableSize(int& rows, int& columns)
     for (wbProxy* child : m_children)
         if (child->IsShownInTree())
             ++count;
-    rows = int(GetPropertyLong(wxT("Rows")));
-    columns = int(GetPropertyLong(wxT("Columns")));
+    rows = int(GetPropertyLong(wbPROP_ROWS));
+    columns = int(GetPropertyLong(wbPROP_COLUMNS));
     if (rows <= 0 && columns <= 0)
         columns = 1;
     if (rows <= 0)
@@ -114,9 +115,9 @@ bool wbFlexGridSizerProxy::CreateLiveWindow(bool)
 {
     if (m_liveSizer)
         return true;
-    m_liveSizer = new wxFlexGridSizer(int(GetPropertyLong(wxT("Rows"))), int(GetPropertyLong(wxT("Columns"))),
-                                      int(GetPropertyLong(wxT("RowSpacing"))),
-                                      int(GetPropertyLong(wxT("ColumnSpacing"))));
+    m_liveSizer = new wxFlexGridSizer(int(GetPropertyLong(wbPROP_ROWS)), int(GetPropertyLong(wbPROP_COLUMNS)),
+                                      int(GetPropertyLong(wbPROP_ROW_SPACING)),
+                                      int(GetPropertyLong(wbPROP_COLUMN_SPACING)));
     ApplyGrowables(wxT("GrowableRows"), true);
     ApplyGrowables(wxT("GrowableColumns"), false);
     AddToLiveParent();
@@ -193,7 +194,7 @@ wxString wbFlexGridSizerProxy::GetLabel()
 wxString wbFlexGridSizerProxy::GetDescription()
 {
     return EscapeDescription(wxString::Format(wxT("This is a wxFlexGridSizer with %ld rows and %ld columns."),
-                                              GetPropertyLong(wxT("Rows")), GetPropertyLong(wxT("Columns"))));
+                                              GetPropertyLong(wbPROP_ROWS), GetPropertyLong(wbPROP_COLUMNS)));
 }
 
 int wbFlexGridSizerProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)

@@ -7,6 +7,7 @@
 #include <wx/settings.h>
 #include <wx/window.h>
 
+#include "model/propertynames.h"
 #include "base/ui/messages.h"
 #include "elements/window/sizerhelpers.h"
 #include "elements/window/windowproxy.h"
@@ -26,10 +27,10 @@ const wxPen& CellPen()
 }
 
 const wxChar* const kCellHelp[4][2] = {
-    {wxT("Grid x"), wxT("The column position in the parent grid sizer.")},
-    {wxT("Grid y"), wxT("The row position in the parent grid sizer.")},
-    {wxT("Span x"), wxT("The column span value for the parent grid sizer.")},
-    {wxT("Span y"), wxT("The row span value for the parent grid sizer.")},
+    {wbPROP_GRID_X, wxT("The column position in the parent grid sizer.")},
+    {wbPROP_GRID_Y, wxT("The row position in the parent grid sizer.")},
+    {wbPROP_SPAN_X, wxT("The column span value for the parent grid sizer.")},
+    {wbPROP_SPAN_Y, wxT("The row span value for the parent grid sizer.")},
 };
 }  // namespace
 
@@ -55,10 +56,10 @@ void wbGridBagSizerProxy::DefineProperties(wbProxy* parent)
 {
     DefineGrowableProperties();
     wbProperties& p = GetProperties();
-    p.AddProperty(new wbProperty(_("The space in pixels between columns."), wxVariant(0L, wxT("ColumnSpacing"))));
-    p.AddProperty(new wbProperty(_("The space in pixels between rows."), wxVariant(0L, wxT("RowSpacing"))));
-    p.AddProperty(new wbProperty(_("The width of an empty cell in pixels."), wxVariant(10L, wxT("Empty cell width"))));
-    p.AddProperty(new wbProperty(_("The height of an empty cell in pixels."), wxVariant(20L, wxT("Empty cell height"))));
+    p.AddProperty(new wbProperty(_("The space in pixels between columns."), wxVariant(0L, wbPROP_COLUMN_SPACING)));
+    p.AddProperty(new wbProperty(_("The space in pixels between rows."), wxVariant(0L, wbPROP_ROW_SPACING)));
+    p.AddProperty(new wbProperty(_("The width of an empty cell in pixels."), wxVariant(10L, wbPROP_EMPTY_CELL_WIDTH)));
+    p.AddProperty(new wbProperty(_("The height of an empty cell in pixels."), wxVariant(20L, wbPROP_EMPTY_CELL_HEIGHT)));
     AddSizerMemberVariableProperty(this);
     if (!ParentIsTopLevelWindow(parent))
         DefineLayoutProperties(parent);
@@ -67,8 +68,8 @@ void wbGridBagSizerProxy::DefineProperties(wbProxy* parent)
 
 wxSize wbGridBagSizerProxy::EmptyCellSizeInPixels()
 {
-    return ConvertSpacingSize(wxSize(int(GetPropertyLong(wxT("Empty cell width"))),
-                                     int(GetPropertyLong(wxT("Empty cell height")))),
+    return ConvertSpacingSize(wxSize(int(GetPropertyLong(wbPROP_EMPTY_CELL_WIDTH)),
+                                     int(GetPropertyLong(wbPROP_EMPTY_CELL_HEIGHT))),
                               true);
 }
 
@@ -76,7 +77,7 @@ bool wbGridBagSizerProxy::CreateLiveWindow(bool)
 {
     if (m_liveSizer)
         return true;
-    auto* sizer = new wxGridBagSizer(int(GetPropertyLong(wxT("RowSpacing"))), int(GetPropertyLong(wxT("ColumnSpacing"))));
+    auto* sizer = new wxGridBagSizer(int(GetPropertyLong(wbPROP_ROW_SPACING)), int(GetPropertyLong(wbPROP_COLUMN_SPACING)));
     m_liveSizer = sizer;
     sizer->SetEmptyCellSize(EmptyCellSizeInPixels());
     // A new grid bag sizer claims one column until items arrive, and the
@@ -99,10 +100,10 @@ void wbGridBagSizerProxy::GetTableSize(int& rows, int& columns)
     {
         if (!child->IsShownInTree())
             continue;
-        columns = wxMax(columns, int(child->GetPropertyLong(wxT("Grid x")) +
-                                     wxMax(1L, child->GetPropertyLong(wxT("Span x")))));
-        rows = wxMax(rows, int(child->GetPropertyLong(wxT("Grid y")) +
-                               wxMax(1L, child->GetPropertyLong(wxT("Span y")))));
+        columns = wxMax(columns, int(child->GetPropertyLong(wbPROP_GRID_X) +
+                                     wxMax(1L, child->GetPropertyLong(wbPROP_SPAN_X))));
+        rows = wxMax(rows, int(child->GetPropertyLong(wbPROP_GRID_Y) +
+                               wxMax(1L, child->GetPropertyLong(wbPROP_SPAN_Y))));
     }
 }
 
@@ -112,14 +113,14 @@ int wbGridBagSizerProxy::OnPropertyChanged(wbProperty* property, const wxVariant
     if (result == 0 || result == 2)
         return result;
     const wxString name = property->GetName();
-    if (name == wxT("Empty cell width") || name == wxT("Empty cell height"))
+    if (name == wbPROP_EMPTY_CELL_WIDTH || name == wbPROP_EMPTY_CELL_HEIGHT)
     {
         wxGridBagSizer* sizer = LiveGridBag();
         if (!sizer || !interactive)
             return 0;
-        long width = GetPropertyLong(wxT("Empty cell width"));
-        long height = GetPropertyLong(wxT("Empty cell height"));
-        if ((name == wxT("Empty cell width") ? width : height) < 1)
+        long width = GetPropertyLong(wbPROP_EMPTY_CELL_WIDTH);
+        long height = GetPropertyLong(wbPROP_EMPTY_CELL_HEIGHT);
+        if ((name == wbPROP_EMPTY_CELL_WIDTH ? width : height) < 1)
         {
             AskUser(_("Cannot set empty cell dimension to zero or less."), _("Grid Bag Sizer"),
                     wxOK | wxICON_INFORMATION, wbGetModelServices().GetTopLevelFrame());
@@ -135,7 +136,7 @@ int wbGridBagSizerProxy::OnPropertyChanged(wbProperty* property, const wxVariant
 bool wbGridBagSizerProxy::OnChildAdded(wbProxy* child)
 {
     {
-        wbPropertyCategoryScope scope(wxT("Size"));
+        wbPropertyCategoryScope scope(wbCATEGORY_SIZE);
         const long defaults[4] = {child->m_savedGridX, child->m_savedGridY, wxMax(1L, long(child->m_savedSpanX)),
                                   wxMax(1L, long(child->m_savedSpanY))};
         for (int i = 0; i < 4; ++i)
@@ -152,8 +153,8 @@ bool wbGridBagSizerProxy::OnChildAdded(wbProxy* child)
             cell = wxGBPosition(0, 0);
         while (sizer->FindItemAtPosition(cell))
             cell.SetCol(cell.GetCol() + 1);
-        child->GetProperties().SetPropertyLong(wxT("Grid x"), cell.GetCol());
-        child->GetProperties().SetPropertyLong(wxT("Grid y"), cell.GetRow());
+        child->GetProperties().SetPropertyLong(wbPROP_GRID_X, cell.GetCol());
+        child->GetProperties().SetPropertyLong(wbPROP_GRID_Y, cell.GetRow());
     }
     return wbFlexGridSizerProxy::OnChildAdded(child);
 }
@@ -162,10 +163,10 @@ void wbGridBagSizerProxy::OnChildRemoved(wbProxy* child, bool liveOnly)
 {
     if (!liveOnly)
     {
-        child->m_savedGridX = int(child->GetPropertyLong(wxT("Grid x")));
-        child->m_savedGridY = int(child->GetPropertyLong(wxT("Grid y")));
-        child->m_savedSpanX = int(child->GetPropertyLong(wxT("Span x")));
-        child->m_savedSpanY = int(child->GetPropertyLong(wxT("Span y")));
+        child->m_savedGridX = int(child->GetPropertyLong(wbPROP_GRID_X));
+        child->m_savedGridY = int(child->GetPropertyLong(wbPROP_GRID_Y));
+        child->m_savedSpanX = int(child->GetPropertyLong(wbPROP_SPAN_X));
+        child->m_savedSpanY = int(child->GetPropertyLong(wbPROP_SPAN_Y));
         for (int i = 0; i < 4; ++i)
             child->GetProperties().DeleteProperty(kCellHelp[i][0]);
     }
@@ -179,8 +180,8 @@ wxSize wbGridBagSizerProxy::GetCellCount()
     long columns = 0, rows = 0;
     for (wbProxy* child : m_children)
     {
-        columns = wxMax(columns, child->GetPropertyLong(wxT("Grid x")) + 1);
-        rows = wxMax(rows, child->GetPropertyLong(wxT("Grid y")) + 1);
+        columns = wxMax(columns, child->GetPropertyLong(wbPROP_GRID_X) + 1);
+        rows = wxMax(rows, child->GetPropertyLong(wbPROP_GRID_Y) + 1);
     }
     return wxSize(int(columns), int(rows));
 }
@@ -188,7 +189,7 @@ wxSize wbGridBagSizerProxy::GetCellCount()
 wbProxy* wbGridBagSizerProxy::FindChildAt(int row, int column)
 {
     for (wbProxy* child : m_children)
-        if (child->GetPropertyLong(wxT("Grid y")) == row && child->GetPropertyLong(wxT("Grid x")) == column)
+        if (child->GetPropertyLong(wbPROP_GRID_Y) == row && child->GetPropertyLong(wbPROP_GRID_X) == column)
             return child;
     return nullptr;
 }
@@ -197,8 +198,8 @@ void wbGridBagSizerProxy::ResetChildPositions()
 {
     for (size_t i = 0; i < m_children.size(); ++i)
     {
-        m_children[i]->GetProperties().SetPropertyLong(wxT("Grid x"), long(i));
-        m_children[i]->GetProperties().SetPropertyLong(wxT("Grid y"), 0);
+        m_children[i]->GetProperties().SetPropertyLong(wbPROP_GRID_X, long(i));
+        m_children[i]->GetProperties().SetPropertyLong(wbPROP_GRID_Y, 0);
     }
 }
 
@@ -239,9 +240,9 @@ wxGBPosition wbGridBagSizerProxy::CellAtPoint(const wxPoint& point)
         return -1;
     };
     int column = find(origin.x, origin.x + size.x, point.x, widths, count.x,
-                      int(GetPropertyLong(wxT("ColumnSpacing"))), empty.x);
+                      int(GetPropertyLong(wbPROP_COLUMN_SPACING)), empty.x);
     int row = find(origin.y, origin.y + size.y, point.y, heights, count.y,
-                   int(GetPropertyLong(wxT("RowSpacing"))), empty.y);
+                   int(GetPropertyLong(wbPROP_ROW_SPACING)), empty.y);
     return wxGBPosition(row, column);
 }
 
@@ -255,8 +256,8 @@ wxRect wbGridBagSizerProxy::GetCellRect(int row, int column)
     wxSize empty = sizer->GetEmptyCellSize();
     const wxArrayInt& widths = sizer->GetColWidths();
     const wxArrayInt& heights = sizer->GetRowHeights();
-    int cs = int(GetPropertyLong(wxT("ColumnSpacing")));
-    int rs = int(GetPropertyLong(wxT("RowSpacing")));
+    int cs = int(GetPropertyLong(wbPROP_COLUMN_SPACING));
+    int rs = int(GetPropertyLong(wbPROP_ROW_SPACING));
     auto along = [](int start, int index, int count, const wxArrayInt& sizes, int gap, int emptySize, int& length) {
         auto sizeOf = [&](int i) { return size_t(i) < sizes.size() ? sizes[i] : 0; };
         int pos = start;
@@ -326,8 +327,8 @@ bool wbGridBagSizerProxy::DrawCells(wxDC& dc, wxWindow*)
     int right = origin.x + size.x;
     int bottom = origin.y + size.y;
     wxSize empty = sizer->GetEmptyCellSize();
-    int cs = int(GetPropertyLong(wxT("ColumnSpacing")));
-    int rs = int(GetPropertyLong(wxT("RowSpacing")));
+    int cs = int(GetPropertyLong(wbPROP_COLUMN_SPACING));
+    int rs = int(GetPropertyLong(wbPROP_ROW_SPACING));
     dc.SetPen(CellPen());
     int x = origin.x;
     for (int c = 0; c < count.x; ++c)
@@ -375,12 +376,12 @@ wxString wbGridBagSizerProxy::GenerateCreationCode(int)
 {
     wxString variable = GetVariableName();
     wxString code = wxT("\t");
-    if (variable != GetPropertyString(wxT("Member variable name")))
+    if (variable != GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME))
         code += wxT("wxGridBagSizer* ");
-    code += wxString::Format(wxT("%s = new wxGridBagSizer(%ld, %ld);\n"), variable, GetPropertyLong(wxT("RowSpacing")),
-                             GetPropertyLong(wxT("ColumnSpacing")));
-    long width = GetPropertyLong(wxT("Empty cell width"));
-    long height = GetPropertyLong(wxT("Empty cell height"));
+    code += wxString::Format(wxT("%s = new wxGridBagSizer(%ld, %ld);\n"), variable, GetPropertyLong(wbPROP_ROW_SPACING),
+                             GetPropertyLong(wbPROP_COLUMN_SPACING));
+    long width = GetPropertyLong(wbPROP_EMPTY_CELL_WIDTH);
+    long height = GetPropertyLong(wbPROP_EMPTY_CELL_HEIGHT);
     wbProxy* root = GetRootProxy(true);
     if (root && UsesDialogUnits() && !UsesSizerPixelCompatibility())
         code += wxString::Format(wxT("\t%s->SetEmptyCellSize(wxDLG_UNIT(%s, wxSize(%ld, %ld)));\n"), variable,
@@ -411,20 +412,20 @@ wxString wbGridBagSizerProxy::GetDescription()
 int wbGridBagSizerProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
     WriteXRCGrowables(exporter, level);
-    exporter.WriteIntTag(wxT("vgap"), int(GetPropertyLong(wxT("RowSpacing"))), level);
-    exporter.WriteIntTag(wxT("hgap"), int(GetPropertyLong(wxT("ColumnSpacing"))), level);
-    exporter.WritePairTag(wxT("emptycellsize"), GetPropertyLong(wxT("Empty cell width")),
-                          GetPropertyLong(wxT("Empty cell height")), level);
+    exporter.WriteIntTag(wxT("vgap"), int(GetPropertyLong(wbPROP_ROW_SPACING)), level);
+    exporter.WriteIntTag(wxT("hgap"), int(GetPropertyLong(wbPROP_COLUMN_SPACING)), level);
+    exporter.WritePairTag(wxT("emptycellsize"), GetPropertyLong(wbPROP_EMPTY_CELL_WIDTH),
+                          GetPropertyLong(wbPROP_EMPTY_CELL_HEIGHT), level);
     return 0;
 }
 
 void wbGridBagSizerProxy::WriteXRCItemTags(wbProxy* child, wbXRCExporter& exporter, int level)
 {
     // The resource gives a cell as row,column.
-    if (child->HasProperty(wxT("Grid x")))
-        exporter.WritePairTag(wxT("cellpos"), child->GetPropertyLong(wxT("Grid y")),
-                              child->GetPropertyLong(wxT("Grid x")), level);
-    if (child->HasProperty(wxT("Span x")))
-        exporter.WritePairTag(wxT("cellspan"), child->GetPropertyLong(wxT("Span y")),
-                              child->GetPropertyLong(wxT("Span x")), level);
+    if (child->HasProperty(wbPROP_GRID_X))
+        exporter.WritePairTag(wxT("cellpos"), child->GetPropertyLong(wbPROP_GRID_Y),
+                              child->GetPropertyLong(wbPROP_GRID_X), level);
+    if (child->HasProperty(wbPROP_SPAN_X))
+        exporter.WritePairTag(wxT("cellspan"), child->GetPropertyLong(wbPROP_SPAN_Y),
+                              child->GetPropertyLong(wbPROP_SPAN_X), level);
 }

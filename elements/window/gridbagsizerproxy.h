@@ -17,6 +17,10 @@ public:
         : wbFlexGridSizerProxy(other), m_highlightRow(0), m_highlightColumn(0) {}
 
     wbProxy* Clone() const override { return new wbGridBagSizerProxy(*this); }
+    std::uint64_t GetKindTraits() const override
+    {
+        return wbFlexGridSizerProxy::GetKindTraits() | wbTRAIT_GRID_BAG_SIZER;
+    }
     void DefineProperties(wbProxy* parent) override;
     bool CreateLiveWindow(bool designHandlers) override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;

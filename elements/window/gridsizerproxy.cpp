@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
+#include "model/propertynames.h"
 #include "base/ui/messages.h"
 #include "elements/window/sizerhelpers.h"
 #include "codegen/xrcexporter.h"
@@ -13,11 +14,11 @@ void wbGridSizerProxy::DefineGridProperties(wbProxy* parent)
 {
     wbProperties& p = GetProperties();
     p.AddProperty(new wbProperty(_("The number of fixed columns. If zero it will be calculated from the number of children."),
-                                 wxVariant(2L, wxT("Columns"))));
+                                 wxVariant(2L, wbPROP_COLUMNS)));
     p.AddProperty(new wbProperty(_("The number of fixed rows. If zero it will be calculated from the number of children."),
-                                 wxVariant(0L, wxT("Rows"))));
-    p.AddProperty(new wbProperty(_("The space in pixels between columns."), wxVariant(0L, wxT("ColumnSpacing"))));
-    p.AddProperty(new wbProperty(_("The space in pixels between rows."), wxVariant(0L, wxT("RowSpacing"))));
+                                 wxVariant(0L, wbPROP_ROWS)));
+    p.AddProperty(new wbProperty(_("The space in pixels between columns."), wxVariant(0L, wbPROP_COLUMN_SPACING)));
+    p.AddProperty(new wbProperty(_("The space in pixels between rows."), wxVariant(0L, wbPROP_ROW_SPACING)));
     AddSizerMemberVariableProperty(this);
     DefinePlatformProperty();
     DefineLayoutProperties(parent);
@@ -32,8 +33,8 @@ bool wbGridSizerProxy::CreateLiveWindow(bool)
 {
     if (m_liveSizer)
         return true;
-    m_liveSizer = new wxGridSizer(int(GetPropertyLong(wxT("Rows"))), int(GetPropertyLong(wxT("Columns"))),
-                                  int(GetPropertyLong(wxT("RowSpacing"))), int(GetPropertyLong(wxT("ColumnSpacing"))));
+    m_liveSizer = new wxGridSizer(int(GetPropertyLong(wbPROP_ROWS)), int(GetPropertyLong(wbPROP_COLUMNS)),
+                                  int(GetPropertyLong(wbPROP_ROW_SPACING)), int(GetPropertyLong(wbPROP_COLUMN_SPACING)));
     AddToLiveParent();
     ApplyAllProperties(false);
     return m_liveSizer != nullptr;
@@ -49,11 +50,11 @@ int wbGridSizerProxy::OnPropertyChanged(wbProperty* property, const wxVariant& p
         return result;
     const wxString name = property->GetName();
     auto* grid = wxDynamicCast(m_liveSizer, wxGridSizer);
-    if (name == wxT("Columns") || name == wxT("Rows"))
+    if (name == wbPROP_COLUMNS || name == wbPROP_ROWS)
     {
-        bool columns = name == wxT("Columns");
+        bool columns = name == wbPROP_COLUMNS;
         long value = property->GetValueAsLong();
-        long other = GetPropertyLong(columns ? wxT("Rows") : wxT("Columns"));
+        long other = GetPropertyLong(columns ? wbPROP_ROWS : wbPROP_COLUMNS);
         if (value == 0 && other == 0)
         {
             AskUser(columns ? _("Both Rows and Columns cannot be zero. Setting Columns to 1.")
@@ -72,13 +73,13 @@ int wbGridSizerProxy::OnPropertyChanged(wbProperty* property, const wxVariant& p
         }
         return 0;
     }
-    if (name == wxT("ColumnSpacing"))
+    if (name == wbPROP_COLUMN_SPACING)
     {
         if (grid)
             grid->SetHGap(int(property->GetValueAsLong()));
         return 0;
     }
-    if (name == wxT("RowSpacing"))
+    if (name == wbPROP_ROW_SPACING)
     {
         if (grid)
             grid->SetVGap(int(property->GetValueAsLong()));
@@ -91,11 +92,11 @@ wxString wbGridSizerProxy::GridCreationStatement(const wxString& className)
 {
     wxString variable = GetVariableName();
     wxString code = wxT("\t");
-    if (variable != GetPropertyString(wxT("Member variable name")))
+    if (variable != GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME))
         code += className + wxT("* ");
     code += wxString::Format(wxT("%s = new %s(%ld, %ld, %ld, %ld);\n"), variable, className,
-                             GetPropertyLong(wxT("Rows")), GetPropertyLong(wxT("Columns")),
-                             GetPropertyLong(wxT("RowSpacing")), GetPropertyLong(wxT("ColumnSpacing")));
+                             GetPropertyLong(wbPROP_ROWS), GetPropertyLong(wbPROP_COLUMNS),
+                             GetPropertyLong(wbPROP_ROW_SPACING), GetPropertyLong(wbPROP_COLUMN_SPACING));
     code += GenerateAddToSizerCode();
     return code;
 }
@@ -113,14 +114,14 @@ wxString wbGridSizerProxy::GetLabel()
 wxString wbGridSizerProxy::GetDescription()
 {
     return EscapeDescription(wxString::Format(wxT("This is a wxGridSizer with %ld rows and %ld columns."),
-                                              GetPropertyLong(wxT("Rows")), GetPropertyLong(wxT("Columns"))));
+                                              GetPropertyLong(wbPROP_ROWS), GetPropertyLong(wbPROP_COLUMNS)));
 }
 
 int wbGridSizerProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
-    exporter.WriteIntTag(wxT("cols"), int(GetPropertyLong(wxT("Columns"))), level);
-    exporter.WriteIntTag(wxT("rows"), int(GetPropertyLong(wxT("Rows"))), level);
-    exporter.WriteIntTag(wxT("vgap"), int(GetPropertyLong(wxT("RowSpacing"))), level);
-    exporter.WriteIntTag(wxT("hgap"), int(GetPropertyLong(wxT("ColumnSpacing"))), level);
+    exporter.WriteIntTag(wxT("cols"), int(GetPropertyLong(wbPROP_COLUMNS)), level);
+    exporter.WriteIntTag(wxT("rows"), int(GetPropertyLong(wbPROP_ROWS)), level);
+    exporter.WriteIntTag(wxT("vgap"), int(GetPropertyLong(wbPROP_ROW_SPACING)), level);
+    exporter.WriteIntTag(wxT("hgap"), int(GetPropertyLong(wbPROP_COLUMN_SPACING)), level);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <wx/intl.h>
 
+#include "model/propertynames.h"
 #include "base/text/markup.h"
 #include "model/proxy.h"
 
@@ -17,5 +18,5 @@ void AddSizerMemberVariableProperty(wbProxy* element)
     element->GetProperties().AddProperty(new wbProperty(
         _("The member variable name, such as m_theSizer. Leave blank if you don't need a member variable "
           "for this sizer."),
-        wxVariant(wxString(), wxT("Member variable name"))));
+        wxVariant(wxString(), wbPROP_MEMBER_VARIABLE_NAME)));
 }

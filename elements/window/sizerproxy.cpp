@@ -10,6 +10,8 @@
 #include <wx/sizer.h>
 #include <wx/window.h>
 
+#include "model/propertynames.h"
+#include "codegen/elementcode.h"
 #include "elements/window/windowproxy.h"
 #include "model/modelservices.h"
 
@@ -74,7 +76,7 @@ int wbSizerProxy::GetLiveSizerIndex()
 
 bool wbSizerProxy::ParentIsTopLevelWindow(wbProxy* parent)
 {
-    return parent && parent->IsKindOfClass(wxT("wbDialogProxy"));
+    return parent && parent->HasTrait(wbTRAIT_DIALOG);
 }
 
 bool wbSizerProxy::IsLiveSizerAttached() const
@@ -87,17 +89,17 @@ void wbSizerProxy::AddToLiveParent()
     m_liveSizerAttached = false;
     if (!m_liveSizer || !m_parent)
         return;
-    if (m_parent->IsKindOfClass(wxT("wbGridBagSizerProxy")) && m_parent->GetLiveSizer())
+    if (m_parent->HasTrait(wbTRAIT_GRID_BAG_SIZER) && m_parent->GetLiveSizer())
     {
         auto* gridBag = wxDynamicCast(m_parent->GetLiveSizer(), wxGridBagSizer);
         if (!gridBag)
             return;
         int flags = GetSizerFlags();
         int border = int(GetBorder(true));
-        int column = int(GetPropertyLong(wxT("Grid x")));
-        int row = int(GetPropertyLong(wxT("Grid y")));
+        int column = int(GetPropertyLong(wbPROP_GRID_X));
+        int row = int(GetPropertyLong(wbPROP_GRID_Y));
         wxGBPosition position(row, column);
-        wxGBSpan span(wxMax(1, int(GetPropertyLong(wxT("Span y")))), wxMax(1, int(GetPropertyLong(wxT("Span x")))));
+        wxGBSpan span(wxMax(1, int(GetPropertyLong(wbPROP_SPAN_Y))), wxMax(1, int(GetPropertyLong(wbPROP_SPAN_X))));
         int index = GetLiveSizerIndex();
         if (gridBag->CheckForIntersection(position, span))
         {
@@ -264,7 +266,7 @@ wxString wbSizerProxy::GenerateAddToSizerCode(const wxString&, bool placeholders
     if (m_parent->IsWindowElement())
     {
         wxString window = placeholders ? wxString(wxT("parentWindow")) : m_parent->GetCreationVariableName();
-        if (!placeholders && m_parent->IsKindOfClass(wxT("wbCollapsiblePaneProxy")))
+        if (!placeholders && m_parent->HasTrait(wbTRAIT_COLLAPSIBLE_PANE))
             window += wxT("->GetPane()");
         wxString item = placeholders ? wxString(wxT("item")) : GetVariableName();
         return wxT("\t") + window + wxT("->SetSizer(") + item + wxT(");\n\n");
@@ -274,11 +276,16 @@ wxString wbSizerProxy::GenerateAddToSizerCode(const wxString&, bool placeholders
 
 wxString wbSizerProxy::LabelWithMember(const wxString& first)
 {
-    wxString member = GetPropertyString(wxT("Member variable name"));
+    wxString member = GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME);
     return member.empty() ? first : first + wxT(": ") + member;
 }
 
 wxString wbSizerProxy::GetLabel()
 {
     return LabelWithMember(GetWxClassName());
+}
+
+wxString wbSizerProxy::GenerateXRC(bool preview, bool* written)
+{
+    return wbGenerateXRC(this, preview, written);
 }

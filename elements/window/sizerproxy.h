@@ -16,6 +16,7 @@ public:
     wbSizerProxy();
     wbSizerProxy(const wbSizerProxy& other);
     ~wbSizerProxy() override;
+    std::uint64_t GetKindTraits() const override { return wbProxy::GetKindTraits() | wbTRAIT_SIZER; }
 
     void Detach(bool destroyLive) override;
     bool DestroyLiveWindow() override;
@@ -25,6 +26,8 @@ public:
     void CheckIntegrity(wbIntegrityErrorInstanceArray* findings) override;
     wxString GenerateAddToSizerCode(const wxString& text = wxEmptyString, bool placeholders = false) override;
     wxString GetLabel() override;
+    // A sizer's own document writes its resource file as windows do.
+    wxString GenerateXRC(bool preview, bool* written = nullptr) override;
     bool IsContainer() override { return true; }
     wxString GetIconName() override { return wxT("sizer"); }
     wxSizer* GetLiveSizer() const override { return m_liveSizer; }

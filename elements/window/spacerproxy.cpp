@@ -7,6 +7,7 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
+#include "model/propertynames.h"
 #include "elements/window/sizerhelpers.h"
 #include "elements/window/sizerproxy.h"
 
@@ -23,7 +24,7 @@ long SpacerExtent(wbProxy* element, const wxChar* name)
 
 bool IsGridBag(wbProxy* element)
 {
-    return element && element->IsKindOfClass(wxT("wbGridBagSizerProxy"));
+    return element && element->HasTrait(wbTRAIT_GRID_BAG_SIZER);
 }
 }  // namespace
 
@@ -33,8 +34,8 @@ void wbSpacerProxy::DefineProperties(wbProxy* parent)
     wbProxy* root = parent;
     while (root && root->GetParent())
         root = root->GetParent();
-    GetProperties().SetPropertyLong(wxT("Width"), GetDefaultSpacingX(wbSPACING_SPACER, root ? root : this));
-    GetProperties().SetPropertyLong(wxT("Height"), GetDefaultSpacingY(wbSPACING_SPACER, root ? root : this));
+    GetProperties().SetPropertyLong(wbPROP_WIDTH, GetDefaultSpacingX(wbSPACING_SPACER, root ? root : this));
+    GetProperties().SetPropertyLong(wbPROP_HEIGHT, GetDefaultSpacingY(wbSPACING_SPACER, root ? root : this));
     DefinePlatformProperty();
 }
 
@@ -58,10 +59,10 @@ void wbSpacerProxy::AddToLiveSizer()
         auto* gridBag = wxDynamicCast(sizer, wxGridBagSizer);
         if (!gridBag)
             return;
-        int width = ConvertDialogUnitsX(int(SpacerExtent(this, wxT("Width"))), true);
-        int height = ConvertDialogUnitsY(int(SpacerExtent(this, wxT("Height"))), true);
-        wxGBPosition position(int(GetPropertyLong(wxT("Grid y"))), int(GetPropertyLong(wxT("Grid x"))));
-        wxGBSpan span(wxMax(1, int(GetPropertyLong(wxT("Span y")))), wxMax(1, int(GetPropertyLong(wxT("Span x")))));
+        int width = ConvertDialogUnitsX(int(SpacerExtent(this, wbPROP_WIDTH)), true);
+        int height = ConvertDialogUnitsY(int(SpacerExtent(this, wbPROP_HEIGHT)), true);
+        wxGBPosition position(int(GetPropertyLong(wbPROP_GRID_Y)), int(GetPropertyLong(wbPROP_GRID_X)));
+        wxGBSpan span(wxMax(1, int(GetPropertyLong(wbPROP_SPAN_Y))), wxMax(1, int(GetPropertyLong(wbPROP_SPAN_X))));
         if (index >= 0 && size_t(index) < gridBag->GetItemCount())
         {
             auto* item = new wxGBSizerItem(width, height, position, span, flags, border, nullptr);
@@ -79,8 +80,8 @@ void wbSpacerProxy::AddToLiveSizer()
     if (m_placed)
         return;
     int proportion = int(GetStretchFactor());
-    int width = ConvertSpacingX(int(SpacerExtent(this, wxT("Width"))), true);
-    int height = ConvertSpacingY(int(SpacerExtent(this, wxT("Height"))), true);
+    int width = ConvertSpacingX(int(SpacerExtent(this, wbPROP_WIDTH)), true);
+    int height = ConvertSpacingY(int(SpacerExtent(this, wbPROP_HEIGHT)), true);
     if (index >= 0 && size_t(index) < sizer->GetItemCount())
         sizer->Insert(size_t(index), width, height, proportion, flags, border);
     else
@@ -161,10 +162,10 @@ int wbSpacerProxy::OnPropertyChanged(wbProperty* property, const wxVariant& prev
 int wbSpacerProxy::OnSizePropertyChanged(wbProperty* property, const wxVariant&, bool)
 {
     const wxString name = property ? property->GetName() : wxString();
-    if (name != wxT("Width") && name != wxT("Height"))
+    if (name != wbPROP_WIDTH && name != wbPROP_HEIGHT)
         return 1;
-    int width = ConvertDialogUnitsX(int(SpacerExtent(this, wxT("Width"))), true);
-    int height = ConvertDialogUnitsY(int(SpacerExtent(this, wxT("Height"))), true);
+    int width = ConvertDialogUnitsX(int(SpacerExtent(this, wbPROP_WIDTH)), true);
+    int height = ConvertDialogUnitsY(int(SpacerExtent(this, wbPROP_HEIGHT)), true);
     if (m_parent && m_parent->IsSizerElement() && m_parent->GetLiveSizer())
     {
         wxSizer* sizer = m_parent->GetLiveSizer();
@@ -182,8 +183,8 @@ wxString wbSpacerProxy::GenerateAddToSizerCode(const wxString&, bool placeholder
     long stretch = GetStretchFactor();
     wxString flags = GetSizerFlagsCode();
     long border = GetBorder(false);
-    long width = GetPropertyLong(wxT("Width"));
-    long height = GetPropertyLong(wxT("Height"));
+    long width = GetPropertyLong(wbPROP_WIDTH);
+    long height = GetPropertyLong(wbPROP_HEIGHT);
     if (width == -1)
         width = 0;
     if (height == -1)
@@ -200,8 +201,8 @@ wxString wbSpacerProxy::GenerateAddToSizerCode(const wxString&, bool placeholder
         code += wxString::Format(wxT("%ld, %ld, "), width, height);
     if (IsGridBag(m_parent))
         code += wxString::Format(wxT("wxGBPosition(%ld, %ld), wxGBSpan(%ld, %ld), "),
-                                 GetPropertyLong(wxT("Grid y")), GetPropertyLong(wxT("Grid x")),
-                                 GetPropertyLong(wxT("Span y")), GetPropertyLong(wxT("Span x")));
+                                 GetPropertyLong(wbPROP_GRID_Y), GetPropertyLong(wbPROP_GRID_X),
+                                 GetPropertyLong(wbPROP_SPAN_Y), GetPropertyLong(wbPROP_SPAN_X));
     else
         code += wxString::Format(wxT("%ld, "), stretch);
     code += flags + wxT(", ");
@@ -220,8 +221,8 @@ wxString wbSpacerProxy::GenerateCreationCode(int)
 
 wxString wbSpacerProxy::GetDescription()
 {
-    long width = GetPropertyLong(wxT("Width"));
-    long height = GetPropertyLong(wxT("Height"));
+    long width = GetPropertyLong(wbPROP_WIDTH);
+    long height = GetPropertyLong(wbPROP_HEIGHT);
     wxString text = wxT("This spacer has");
     text += width == -1 ? wxString(wxT(" default width,")) : wxString::Format(wxT(" width=%ld,"), width);
     text += height == -1 ? wxString(wxT(" default height.")) : wxString::Format(wxT(" height=%ld."), height);

@@ -12,6 +12,7 @@ public:
     wbSpacerProxy(const wbSpacerProxy& other) : wbControlProxy(other), m_placed(false) {}
 
     wbProxy* Clone() const override { return new wbSpacerProxy(*this); }
+    std::uint64_t GetKindTraits() const override { return wbControlProxy::GetKindTraits() | wbTRAIT_SPACER; }
     void OnDocumentAttached() override {}
     void DefineProperties(wbProxy* parent) override;
     bool CreateLiveWindow(bool designHandlers) override;
@@ -23,7 +24,6 @@ public:
     wxString GenerateCreationCode(int flags) override;
     // A spacer is a sizer item of its own, with no tags beyond its size.
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
-    bool IsSpacer() override { return true; }
     wxString GenerateEventTableEntry(wbProxy*, bool) override { return wxString(); }
     wxSizerItem* GetLiveSizerItem() override;
     int OnSizePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;

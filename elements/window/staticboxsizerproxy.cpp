@@ -6,7 +6,10 @@
 #include <wx/statbox.h>
 #include <wx/tokenzr.h>
 
+#include "model/propertynames.h"
 #include "base/text/fonttext.h"
+#include "codegen/elementcode.h"
+#include "codegen/stringliteral.h"
 #include "elements/window/sizerhelpers.h"
 #include "elements/window/windowproxy.h"
 #include "model/eventhandlers.h"
@@ -31,15 +34,15 @@ bool SixHexDigits(const wxString& text, wxColour& colour)
 void wbStaticBoxSizerProxy::DefineProperties(wbProxy* parent)
 {
     wbProperties& p = GetProperties();
-    p.AddProperty(new wbProperty(_("The wxStaticBox identifier name."), wxVariant(wxT("wxID_ANY"), wxT("Id name"))));
-    p.AddProperty(new wbProperty(_("The wxStaticBox identifier value."), wxVariant(-1L, wxT("Id value"))));
-    p.AddProperty(new wbProperty(_("The static box label."), wxVariant(wxT("Static"), wxT("Label")), wxT("multiline")));
+    p.AddProperty(new wbProperty(_("The wxStaticBox identifier name."), wxVariant(wxT("wxID_ANY"), wbPROP_ID_NAME)));
+    p.AddProperty(new wbProperty(_("The wxStaticBox identifier value."), wxVariant(-1L, wbPROP_ID_VALUE)));
+    p.AddProperty(new wbProperty(_("The static box label."), wxVariant(wxT("Static"), wbPROP_LABEL), wxT("multiline")));
     p.AddProperty(new wbProperty(_("The member variable name for the wxStaticBox control. Leave blank if you don't "
                                    "need a member variable for this control."),
-                                 wxVariant(wxString(), wxT("Member variable name"))));
+                                 wxVariant(wxString(), wbPROP_MEMBER_VARIABLE_NAME)));
     p.AddProperty(new wbProperty(_("The member variable name for the wxStaticBoxSizer. Leave blank if you don't "
                                    "need a member variable for this sizer."),
-                                 wxVariant(wxString(), wxT("Sizer member variable name"))));
+                                 wxVariant(wxString(), wbPROP_SIZER_MEMBER_VARIABLE_NAME)));
     p.AddProperty(new wbProperty(_("Specify the foreground colour of a window."),
                                  wxVariant(wxString(), wxT("Foreground colour")), wxT("colour")));
     p.AddProperty(new wbProperty(
@@ -47,8 +50,8 @@ void wbStaticBoxSizerProxy::DefineProperties(wbProxy* parent)
           "Underlined, Facename. Clear this string to specify the default font; for each font property specify "
           "'default' to base that property on the value of wxNORMAL_FONT. Double-click to show a font selector."),
         wxVariant(wxString(), wxT("Font")), wxT("font")));
-    p.AddProperty(new wbProperty(_("Specify whether the control is initially invisible."), wxVariant(false, wxT("Hidden"))));
-    p.AddProperty(new wbProperty(_("Specify whether the control is initially enabled."), wxVariant(true, wxT("Enabled"))));
+    p.AddProperty(new wbProperty(_("Specify whether the control is initially invisible."), wxVariant(false, wbPROP_HIDDEN)));
+    p.AddProperty(new wbProperty(_("Specify whether the control is initially enabled."), wxVariant(true, wbPROP_ENABLED)));
     wbProperty* parenting = p.AddProperty(new wbProperty(
         _("Specify whether child windows will be siblings of the box, or true children. If 'Use wxWidgets "
           "version', will use the wxWidgets version to decide; if 2.9.0 or later, the children will be true "
@@ -58,9 +61,9 @@ void wbStaticBoxSizerProxy::DefineProperties(wbProxy* parent)
     parenting->AddChoice(wxT("Siblings"));
     parenting->AddChoice(wxT("True children"));
     {
-        wbPropertyCategoryScope scope(wxT("Class"));
+        wbPropertyCategoryScope scope(wbCATEGORY_CLASS);
         AddProperty(_("The static box class name - you may have a custom class you wish to use."),
-                    wxVariant(wxT("wxStaticBox"), wxT("Static box class")));
+                    wxVariant(wxT("wxStaticBox"), wbPROP_STATIC_BOX_CLASS));
     }
     AddOrientationProperty();
     if (!ParentIsTopLevelWindow(parent))
@@ -105,7 +108,7 @@ bool wbStaticBoxSizerProxy::CreateLiveWindow(bool designHandlers)
     wxWindow* parentWindow = GetParentWindow(true);
     if (!parentWindow)
         return false;
-    m_liveStaticBox = new wxStaticBox(parentWindow, wxID_ANY, GetDisplayString(GetPropertyString(wxT("Label"))),
+    m_liveStaticBox = new wxStaticBox(parentWindow, wxID_ANY, wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_LABEL)),
                                       wxDefaultPosition, wxDefaultSize, 0, wxT("groupBox"));
     m_liveSizer = new wxStaticBoxSizer(m_liveStaticBox, IsVertical() ? wxVERTICAL : wxHORIZONTAL);
     AddToLiveParent();
@@ -141,18 +144,18 @@ wxWindow* wbStaticBoxSizerProxy::GetLiveWindow() const
 int wbStaticBoxSizerProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     const wxString name = property->GetName();
-    if (name == wxT("Hidden") && property->GetValueAsBool())
+    if (name == wbPROP_HIDDEN && property->GetValueAsBool())
     {
         for (wbProxy* child : m_children)
-            child->SetPropertyBool(wxT("Hidden"), true);
+            child->SetPropertyBool(wbPROP_HIDDEN, true);
     }
     int result = wbBoxSizerProxy::OnPropertyChanged(property, previous, interactive);
     if (result == 0 || result == 2)
         return result;
-    if (name == wxT("Label"))
+    if (name == wbPROP_LABEL)
     {
         if (m_liveStaticBox)
-            m_liveStaticBox->SetLabel(GetDisplayString(property->GetValueAsString()));
+            m_liveStaticBox->SetLabel(wbStringLiteral::GetDisplayString(property->GetValueAsString()));
         return 0;
     }
     if (name == wxT("Foreground colour"))
@@ -196,7 +199,7 @@ void wbStaticBoxSizerProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 
 wxString wbStaticBoxSizerProxy::GetStaticBoxVariableName()
 {
-    wxString member = GetPropertyString(wxT("Member variable name"));
+    wxString member = GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME);
     return member.empty() ? GetCodeVariable() + wxT("Static") : member;
 }
 
@@ -204,16 +207,16 @@ wxString wbStaticBoxSizerProxy::GenerateCreationCode(int)
 {
     wxString orientation = IsVertical() ? wxT("wxVERTICAL") : wxT("wxHORIZONTAL");
     wxString box = GetStaticBoxVariableName();
-    wxString boxClass = GetPropertyString(wxT("Static box class"));
-    wxString id = GetIdNameCode();
+    wxString boxClass = GetPropertyString(wbPROP_STATIC_BOX_CLASS);
+    wxString id = wbGetIdNameCode(this);
     if (id.empty())
         id = wxT("wxID_ANY");
     wxString code = wxT("\t");
-    if (GetPropertyString(wxT("Member variable name")).empty())
+    if (GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME).empty())
         code += boxClass + wxT("* ");
     code += box + wxT(" = new ") + boxClass + wxT("(") + GetParentWindowCodeFor(this) + wxT(", ") + id + wxT(", ") +
-            GenerateStringLiteral(GetPropertyString(wxT("Label"))) + wxT(");\n");
-    wxString sizerMember = GetPropertyString(wxT("Sizer member variable name"));
+            wbGenerateStringLiteral(this, GetPropertyString(wbPROP_LABEL)) + wxT(");\n");
+    wxString sizerMember = GetPropertyString(wbPROP_SIZER_MEMBER_VARIABLE_NAME);
     wxString sizer = sizerMember.empty() ? GetCodeVariable() : sizerMember;
     code += wxT("\t");
     if (sizerMember.empty())
@@ -234,18 +237,18 @@ wxString wbStaticBoxSizerProxy::GetDescription()
 {
     return EscapeDescription(wxString(wxT("This is a ")) + (IsVertical() ? wxT("vertical") : wxT("horizontal")) +
                              wxT(" wxStaticBoxSizer, with label '") +
-                             GetDisplayString(GetPropertyString(wxT("Label"))) + wxT("'."));
+                             wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_LABEL)) + wxT("'."));
 }
 
 wxString wbStaticBoxSizerProxy::GetVariableName()
 {
-    wxString member = GetPropertyString(wxT("Sizer member variable name"));
+    wxString member = GetPropertyString(wbPROP_SIZER_MEMBER_VARIABLE_NAME);
     return member.empty() ? GetCodeVariable() : member;
 }
 
 wxString wbStaticBoxSizerProxy::GetCreationVariableName()
 {
-    wxString member = GetPropertyString(wxT("Sizer member variable name"));
+    wxString member = GetPropertyString(wbPROP_SIZER_MEMBER_VARIABLE_NAME);
     if (member.empty() || HasOwnClass())
         return GetCodeVariable();
     return member;
@@ -253,13 +256,13 @@ wxString wbStaticBoxSizerProxy::GetCreationVariableName()
 
 void wbStaticBoxSizerProxy::GetTranslatablePropertyNames(wxArrayString& names)
 {
-    names.Add(wxT("Label"));
+    names.Add(wbPROP_LABEL);
 }
 
 int wbStaticBoxSizerProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
     WriteXRCOrientation(exporter, level);
-    exporter.WriteTextTag(wxT("label"), GetDisplayString(GetPropertyString(wxT("Label"))), level);
+    exporter.WriteTextTag(wxT("label"), wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_LABEL)), level);
     exporter.WriteFontOf(this, level, wxT("Font"), wxT("font"));
     exporter.WriteStateAndColoursOf(this, level);
     return 0;

@@ -1,6 +1,7 @@
 // A row or column of items inside a labelled static box.
 #pragma once
 
+#include "model/propertynames.h"
 #include "elements/window/boxsizerproxy.h"
 
 class wxStaticBox;
@@ -12,6 +13,7 @@ public:
     wbStaticBoxSizerProxy(const wbStaticBoxSizerProxy& other) : wbBoxSizerProxy(other), m_liveStaticBox(nullptr) {}
 
     wbProxy* Clone() const override { return new wbStaticBoxSizerProxy(*this); }
+    std::uint64_t GetKindTraits() const override { return wbBoxSizerProxy::GetKindTraits() | wbTRAIT_STATIC_BOX_SIZER; }
     void DefineProperties(wbProxy* parent) override;
     void Detach(bool destroyLive) override;
     bool CreateLiveWindow(bool designHandlers) override;
@@ -23,14 +25,14 @@ public:
     wxString GenerateCreationCode(int flags) override;
     // The box's label and looks go with the sizer's object.
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
-    wxString GetXRCSizerName() override { return GetPropertyString(wxT("Sizer member variable name")); }
+    wxString GetXRCSizerName() override { return GetPropertyString(wbPROP_SIZER_MEMBER_VARIABLE_NAME); }
     wxString GetLabel() override;
     wxString GetDescription() override;
     wxString GetWxClassName() override { return wxT("wxStaticBoxSizer"); }
     wxString GetVariableName() override;
     wxString GetCreationVariableName() override;
     void GetTranslatablePropertyNames(wxArrayString& names) override;
-    wxString GetMainPropertyName() override { return wxT("Label"); }
+    wxString GetMainPropertyName() override { return wbPROP_LABEL; }
 
     // The variable of the static box in generated code.
     wxString GetStaticBoxVariableName();

@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/stockitem.h>
 
+#include "model/propertynames.h"
 #include "elements/window/sizerhelpers.h"
 #include "framework/project.h"
 #include "model/dialogdocument.h"
@@ -48,7 +49,7 @@ bool IsButtonProperty(const wxString& name)
 
 bool IsTopWindowElement(wbProxy* element)
 {
-    return element && (element->IsKindOfClass(wxT("wbDialogProxy")) || element->IsKindOfClass(wxT("wbFrameProxy")));
+    return element && element->HasTrait(wbTRAIT_DIALOG | wbTRAIT_FRAME);
 }
 }  // namespace
 
@@ -62,7 +63,7 @@ void wbStdDialogButtonSizerProxy::DefineProperties(wbProxy* parent)
                                                    wxEmptyString, button.group));
     }
     AddSizerMemberVariableProperty(this);
-    if (!(parent && parent->IsKindOfClass(wxT("wbDialogProxy"))))
+    if (!(parent && parent->HasTrait(wbTRAIT_DIALOG)))
         DefineLayoutProperties(parent);
     DefinePlatformProperty();
 }
@@ -70,7 +71,7 @@ void wbStdDialogButtonSizerProxy::DefineProperties(wbProxy* parent)
 wbProxy* wbStdDialogButtonSizerProxy::FindButton(const wxString& idName)
 {
     for (wbProxy* child : m_children)
-        if (child->IsKindOfClass(wxT("wbButtonProxy")) && child->GetPropertyString(wxT("Id name")) == idName)
+        if (child->HasTrait(wbTRAIT_BUTTON) && child->GetPropertyString(wbPROP_ID_NAME) == idName)
             return child;
     return nullptr;
 }
@@ -84,11 +85,11 @@ wbProxy* wbStdDialogButtonSizerProxy::AddButton(const wxString& idName, long idV
         if (!button)
             return nullptr;
         button->InitialiseProperties(m_parent);
-        button->GetProperties().SetPropertyString(wxT("Id name"), idName);
-        button->GetProperties().SetPropertyLong(wxT("Id value"), idValue);
+        button->GetProperties().SetPropertyString(wbPROP_ID_NAME, idName);
+        button->GetProperties().SetPropertyLong(wbPROP_ID_VALUE, idValue);
         AddChild(button);
         button->GetProperties().SetPropertyString(
-            wxT("Label"), idValue == wxID_CONTEXT_HELP ? wxString(wxT("?"))
+            wbPROP_LABEL, idValue == wxID_CONTEXT_HELP ? wxString(wxT("?"))
                                                        : wxGetStockLabel(int(idValue), wxSTOCK_WITH_MNEMONIC));
         wbDialogDocument* document = wxDynamicCast(GetOwnDocument(), wbDialogDocument);
         wbDialogDocument* top = document ? document->GetTopDialogDocument() : nullptr;
@@ -137,7 +138,7 @@ bool wbStdDialogButtonSizerProxy::CreateLiveWindow(bool)
     if (m_liveSizer)
         return true;
     if (IsTopWindowElement(m_parent))
-        for (const wxChar* name : {wxT("AlignV"), wxT("AlignH"), wxT("Border"), wxT("Stretch factor"), wxT("wxLEFT"),
+        for (const wxChar* name : {wxT("AlignV"), wxT("AlignH"), wbPROP_BORDER, wbPROP_STRETCH_FACTOR, wxT("wxLEFT"),
                                    wxT("wxRIGHT"), wxT("wxTOP"), wxT("wxBOTTOM")})
             GetProperties().DeleteProperty(name);
     auto* sizer = new wxStdDialogButtonSizer;
@@ -177,7 +178,7 @@ int wbStdDialogButtonSizerProxy::OnPropertyChanged(wbProperty* property, const w
 wxString wbStdDialogButtonSizerProxy::GenerateCreationCode(int flags)
 {
     wxString variable = GetVariableName();
-    wxString member = GetPropertyString(wxT("Member variable name"));
+    wxString member = GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME);
     wxString code = wxT("\t");
     if (variable != member)
         code += wxT("wxStdDialogButtonSizer* ");

@@ -13,6 +13,7 @@ public:
     wbStdDialogButtonSizerProxy(const wbStdDialogButtonSizerProxy& other) : wbBoxSizerProxy(other) {}
 
     wbProxy* Clone() const override { return new wbStdDialogButtonSizerProxy(*this); }
+    std::uint64_t GetKindTraits() const override { return wbBoxSizerProxy::GetKindTraits() | wbTRAIT_STD_BUTTON_SIZER; }
     void DefineProperties(wbProxy* parent) override;
     bool CreateLiveWindow(bool designHandlers) override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;

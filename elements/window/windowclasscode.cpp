@@ -5,26 +5,28 @@
 // help pane.
 #include "elements/window/windowproxy.h"
 
+#include "model/propertynames.h"
 #include "base/text/markup.h"
 #include "codegen/classcode.h"
+#include "codegen/elementcode.h"
+#include "codegen/imagecode.h"
 #include "model/identifiers.h"
 
 namespace
 {
-const wxChar* const kClass = wxT("Class");
-const wxChar* const kIdName = wxT("Id name");
 
 // The resource loader call that fills a top-level class from its resource,
 // chosen by the kind of window the class stands for.
 wxString XRCLoaderCall(wbWindowProxy* element)
 {
-    const wxString name = element->GetPropertyString(kIdName);
+    const wxString name = element->GetPropertyString(wbPROP_ID_NAME);
     const wxString prefix = wxT("wxXmlResource::Get()->");
-    if (element->IsExactlyClass(wxT("wbPanelProxy")) || element->GetWindowKind() == wxT("wxPanel"))
+    if (element->HasTrait(wbTRAIT_PLAIN_PANEL) || element->GetWindowKind() == wxT("wxPanel"))
         return prefix + wxT("LoadPanel(this, GetParent(), wxT(\"") + name + wxT("\"))");
-    if (element->IsKindOfClass(wxT("wbFrameProxy")))
+    if (element->HasTrait(wbTRAIT_FRAME))
         return prefix + wxT("LoadFrame(this, GetParent(), wxT(\"") + name + wxT("\"))");
-    if (element->IsExactlyClass(wxT("wbDialogProxy")))
+    if (element->HasTrait(wbTRAIT_DIALOG) && element->HasTrait(wbTRAIT_TOP_LEVEL_CLASS) &&
+        !element->HasTrait(wbTRAIT_WIZARD | wbTRAIT_PROPERTY_SHEET))
         return prefix + wxT("LoadDialog(this, GetParent(), wxT(\"") + name + wxT("\"))");
     // Any other kind (wizards, property sheets, derived windows) loads as a
     // generic object of its resource class.
@@ -39,16 +41,16 @@ wxString wbWindowProxy::ExpandConstructorTemplate(const wxString& text)
     if (result.Contains(wxT("%PARENT%")))
         result.Replace(wxT("%PARENT%"), GetParentWindowCode());
     if (result.Contains(wxT("%ID%")))
-        result.Replace(wxT("%ID%"), GetIdNameCode());
+        result.Replace(wxT("%ID%"), wbGetIdNameCode(this));
     // Default arguments cannot refer to the other parameters, so sizes and
     // positions are written without a parent window.
     if (result.Contains(wxT("%SIZE%")))
-        result.Replace(wxT("%SIZE%"), GenerateSizeCode(wxEmptyString));
+        result.Replace(wxT("%SIZE%"), wbGenerateSizeCode(this, wxEmptyString));
     if (result.Contains(wxT("%POSITION%")))
-        result.Replace(wxT("%POSITION%"), GeneratePositionCode(wxEmptyString));
+        result.Replace(wxT("%POSITION%"), wbGeneratePositionCode(this, wxEmptyString));
     if (result.Contains(wxT("%STYLE%")))
     {
-        wxString style = GetConstProperties().GetStyleString(wxT("window-style"), GetTargetWxVersion());
+        wxString style = GetConstProperties().GetStyleString(wbSTYLES_WINDOW_STYLE, GetTargetWxVersion());
         result.Replace(wxT("%STYLE%"), style.empty() ? wxString(wxT("0")) : style);
     }
     return result;
@@ -71,7 +73,7 @@ void wbWindowProxy::GetConstructorLists(wxArrayString& declarations, wxArrayStri
 
 wxString wbWindowProxy::GenerateConstructorDeclarations(bool header, int flags)
 {
-    const wxString c = GetPropertyString(kClass);
+    const wxString c = GetPropertyString(wbPROP_CLASS);
     wxArrayString declarations, definitions, initializers;
     GetConstructorLists(declarations, definitions, initializers);
     wxString text;
@@ -117,7 +119,7 @@ wxString wbWindowProxy::GenerateConstructorDeclarations(bool header, int flags)
 
 void wbWindowProxy::GenerateCreateBody(wxString& body, int flags)
 {
-    const wxString extra = GetConstProperties().GetStyleString(wxT("window-style-ex"), GetTargetWxVersion());
+    const wxString extra = GetConstProperties().GetStyleString(wbSTYLES_WINDOW_STYLE_EX, GetTargetWxVersion());
     if (!extra.empty())
         body += wxT("\tSetExtraStyle(") + extra + wxT(");\n");
     if (flags & wbGEN_XRC)
@@ -134,7 +136,7 @@ void wbWindowProxy::GenerateCreateBody(wxString& body, int flags)
         }
     }
     body += wxT("\tCreateControls();\n");
-    if (HasSizer() && (GetPropertyBool(wxT("Fit to content")) || GetPropertyBool(wxT("wxADJUST_MINSIZE"))))
+    if (HasSizer() && (GetPropertyBool(wbPROP_FIT_TO_CONTENT) || GetPropertyBool(wxT("wxADJUST_MINSIZE"))))
         body += wxT("\tif (GetSizer())\n\t\tGetSizer()->Fit(this);\n");
 }
 
@@ -152,19 +154,19 @@ wxString wbWindowProxy::GenerateXRCLoadingCode(int flags)
         return code;
     }
     if (!m_children.empty())
-        code += wxT("\t") + GetPropertyString(kClass) + wxT("* ") + GetCodeVariable() + wxT(" = this;\n\n");
+        code += wxT("\t") + GetPropertyString(wbPROP_CLASS) + wxT("* ") + GetCodeVariable() + wxT(" = this;\n\n");
     code += GenerateAuiManagerInitCode();
     code += GenerateHelpTextCode(false, true);
     code += GenerateFontColourCode(wxT("this"));
     for (wbProxy* child : m_children)
-        code += GenerateTreeCreationCode(child);
+        code += wbGenerateTreeCreationCode(child);
     code += GenerateAuiManagerUpdateCode();
     return code;
 }
 
 wxString wbWindowProxy::GenerateDestructor(int flags)
 {
-    const wxString c = GetPropertyString(kClass);
+    const wxString c = GetPropertyString(wbPROP_CLASS);
     if (flags & wbCODE_HEADER_FORM)
         return wbFunctionDeclarationComment(this, wxT("Destructor")) + wxT("\t~") + c + wxT("();\n\n");
     wxString text = wbFunctionImplementationComment(this, c + wxT(" destructor"));
@@ -185,15 +187,15 @@ wxString wbWindowProxy::GenerateSymbolDefinitions(int)
 {
     if (!HasOwnClass())
         return wxString();
-    const wxString s = MakeSymbolName(GetPropertyString(kClass));
-    wxString style = GetConstProperties().GetStyleString(wxT("window-style"), GetTargetWxVersion());
+    const wxString s = MakeSymbolName(GetPropertyString(wbPROP_CLASS));
+    wxString style = GetConstProperties().GetStyleString(wbSTYLES_WINDOW_STYLE, GetTargetWxVersion());
     if (style.empty())
         style = wxT("0");
     wxString text;
     text += wxT("#define ") + s + wxT("_STYLE ") + style + wxT("\n");
-    text += wxT("#define ") + s + wxT("_IDNAME ") + GetPropertyString(kIdName) + wxT("\n");
-    text += wxT("#define ") + s + wxT("_SIZE ") + GenerateSizeCode(wxEmptyString) + wxT("\n");
-    text += wxT("#define ") + s + wxT("_POSITION ") + GeneratePositionCode(wxEmptyString) + wxT("\n");
+    text += wxT("#define ") + s + wxT("_IDNAME ") + GetPropertyString(wbPROP_ID_NAME) + wxT("\n");
+    text += wxT("#define ") + s + wxT("_SIZE ") + wbGenerateSizeCode(this, wxEmptyString) + wxT("\n");
+    text += wxT("#define ") + s + wxT("_POSITION ") + wbGeneratePositionCode(this, wxEmptyString) + wxT("\n");
     return text;
 }
 
@@ -207,28 +209,70 @@ wxString wbWindowProxy::GenerateMemberFunctionDeclarations(int)
 
 wxString wbWindowProxy::GeneratePostCreationCode(int)
 {
-    if (!IsAuiManaged() || !GetPropertyBool(wxT("Fit to content")) || !HasSizer())
+    if (!IsAuiManaged() || !GetPropertyBool(wbPROP_FIT_TO_CONTENT) || !HasSizer())
         return wxString();
     wbProxy* container = GetParentContainer();
     const wxString manager = container ? container->GetCreationVariableName() : wxString(wxT("this"));
     const wxString v = GetVariableName();
     return wxT("\t// Fit to content\n\t") + manager + wxT("->GetAuiManager().GetPane(") +
-           GenerateStringLiteral(GetPropertyString(wxT("AUI name")), true) + wxT(")") + wxT(".BestSize(") + v +
+           wbGenerateStringLiteral(this, GetPropertyString(wxT("AUI name")), true) + wxT(")") + wxT(".BestSize(") + v +
            wxT("->GetSizer()->Fit(") + v + wxT("))") + wxT(".MinSize(") + v + wxT("->GetSizer()->GetMinSize())") +
            wxT(";\n");
 }
 
 wxString wbWindowProxy::GetDescription()
 {
-    wxString text = wxT("This ") + GetPropertyString(kClass);
-    const wxString idName = GetPropertyString(kIdName);
+    wxString text = wxT("This ") + GetPropertyString(wbPROP_CLASS);
+    const wxString idName = GetPropertyString(wbPROP_ID_NAME);
     if (!idName.empty())
         text += wxT(" (") + idName + wxT(")");
     text += wxT(" has");
-    const long width = GetPropertyLong(wxT("Width"));
-    const long height = GetPropertyLong(wxT("Height"));
+    const long width = GetPropertyLong(wbPROP_WIDTH);
+    const long height = GetPropertyLong(wbPROP_HEIGHT);
     text += width == -1 ? wxString(wxT(" default width,")) : wxString::Format(wxT(" width=%ld,"), width);
     text += height == -1 ? wxString(wxT(" default height.")) : wxString::Format(wxT(" height=%ld."), height);
     EscapeMarkup(text, true);
     return text;
+}
+
+// --- the files, images and show-window handlers of the class --------------------
+
+wxString wbWindowProxy::GenerateShowWindowCode(const wxString& action, const wxString& parameter, int flags)
+{
+    return wbGenerateShowWindowCode(this, action, parameter, flags);
+}
+
+wxString wbWindowProxy::GenerateImageResourceCode(int flags)
+{
+    return wbGenerateImageResourceCode(this, flags);
+}
+
+wxString wbWindowProxy::GenerateImageExpression(const wxString& value, int flags)
+{
+    return wbGenerateImageExpression(this, value, flags);
+}
+
+bool wbWindowProxy::GenerateSourceFile(wxString& text, int flags)
+{
+    return wbGenerateSourceFile(this, text, flags);
+}
+
+wxString wbWindowProxy::GenerateClassImplementation(int flags)
+{
+    return wbGenerateClassImplementation(this, flags);
+}
+
+bool wbWindowProxy::GenerateHeaderFile(wxString& text, int flags)
+{
+    return wbGenerateHeaderFile(this, text, flags);
+}
+
+wxString wbWindowProxy::GenerateClassDeclaration(int flags)
+{
+    return wbGenerateClassDeclaration(this, flags);
+}
+
+wxString wbWindowProxy::GenerateXRC(bool preview, bool* written)
+{
+    return wbGenerateXRC(this, preview, written);
 }

@@ -4,6 +4,8 @@
 // control to its tool bar.
 #include "elements/window/windowproxy.h"
 
+#include "model/propertynames.h"
+#include "codegen/elementcode.h"
 #include "elements/window/controlproxy.h"
 #include "model/modelservices.h"
 
@@ -38,7 +40,7 @@ wxArrayString SplitList(const wxString& value)
 
 wxString wbControlProxy::GenerateStringArrayCode(const wxString& variable, const wxString& listValue)
 {
-    return GenerateStringListCode(variable, SplitList(listValue));
+    return wbGenerateStringListCode(this, variable, SplitList(listValue));
 }
 
 wxString wbWindowProxy::GenerateCreationStatement(const wxString& variable, const wxString& className,
@@ -52,14 +54,14 @@ wxString wbWindowProxy::GenerateCreationStatement(const wxString& variable, cons
     auto expand = [&](wxString& text) {
         if (text.empty())
             return;
-        wxString style = GetConstProperties().GetStyleString(wxT("window-style"), GetTargetWxVersion());
+        wxString style = GetConstProperties().GetStyleString(wbSTYLES_WINDOW_STYLE, GetTargetWxVersion());
         if (style.empty())
             style = wxT("0");
         const wxString parent = GetParentWindowCode();
         text.Replace(wxT("%PARENT%"), parent);
-        const wxString size = GenerateSizeCode(parent);
-        const wxString position = GeneratePositionCode(parent);
-        const wxString identifier = GetIdNameCode(GetPropertyString(wxT("Id name")));
+        const wxString size = wbGenerateSizeCode(this, parent);
+        const wxString position = wbGeneratePositionCode(this, parent);
+        const wxString identifier = wbGetIdNameCode(this, GetPropertyString(wbPROP_ID_NAME));
         text.Replace(wxT("%IDENTIFIER%"), identifier);
         text.Replace(wxT("%ID%"), identifier);
         text.Replace(wxT("%SIZE%"), size);
@@ -86,7 +88,7 @@ wxString wbWindowProxy::GenerateCreationStatement(const wxString& variable, cons
 
     const wxString arguments = custom.empty() ? defaultArguments : custom;
     wxString code = preparation + wxT("\t");
-    if (variable != GetPropertyString(wxT("Member variable name")))
+    if (variable != GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME))
         code += className + wxT("* ");
     code += variable + wxT(" = new ") + className;
     if (allowTwoStep && ProjectSettings(this).m_twoStepConstruction)
@@ -106,18 +108,18 @@ wxString wbWindowProxy::GenerateSetNameCode(const wxString& variable)
 {
     wxString name = GetPropertyString(wxT("Name"));
     if (name.empty() && ProjectSettings(this).m_idNameForName)
-        name = GetPropertyString(wxT("Id name"));
+        name = GetPropertyString(wbPROP_ID_NAME);
     if (name.empty())
         return wxString();
     wxString code = wxT("\t");
     if (!variable.empty())
         code += variable + wxT("->");
-    return code + wxT("SetName(") + GenerateStringLiteral(name, true) + wxT(");\n");
+    return code + wxT("SetName(") + wbGenerateStringLiteral(this, name, true) + wxT(");\n");
 }
 
 wxString wbWindowProxy::GenerateAddControlCode(bool genericNames, bool useThis)
 {
-    if (!m_parent || !m_parent->IsKindOfClass(wxT("wbToolBarProxy")))
+    if (!m_parent || !m_parent->HasTrait(wbTRAIT_TOOL_BAR))
         return wxString();
     wbProxy* container = GetParentContainer(false);
     wxString toolbar = container ? container->GetCreationVariableName() : wxString();
@@ -129,9 +131,9 @@ wxString wbWindowProxy::GenerateAddControlCode(bool genericNames, bool useThis)
     }
     else if (useThis)
         item = wxT("this");
-    const wxString help = GetPropertyString(wxT("Help text"));
-    if (m_parent->IsKindOfClass(wxT("wbAuiToolBarProxy")) && !help.empty())
-        return wxT("\t") + toolbar + wxT("->AddControl(") + item + wxT(", ") + GenerateStringLiteral(help, false) +
+    const wxString help = GetPropertyString(wbPROP_HELP_TEXT);
+    if (m_parent->HasTrait(wbTRAIT_AUI_TOOL_BAR) && !help.empty())
+        return wxT("\t") + toolbar + wxT("->AddControl(") + item + wxT(", ") + wbGenerateStringLiteral(this, help, false) +
                wxT(");\n");
     return wxT("\t") + toolbar + wxT("->AddControl(") + item + wxT(");\n");
 }
@@ -144,11 +146,11 @@ wxString wbWindowProxy::GenerateHelpTextCode(bool genericNames, bool useThis)
     else if (useThis)
         variable = wxT("this");
     wxString code;
-    const wxString help = GetPropertyString(wxT("Help text"));
-    wxString tooltip = GetPropertyString(wxT("Tooltip text"));
+    const wxString help = GetPropertyString(wbPROP_HELP_TEXT);
+    wxString tooltip = GetPropertyString(wbPROP_TOOLTIP_TEXT);
     if (!help.empty())
     {
-        code += wxT("\t") + variable + wxT("->SetHelpText(") + GenerateStringLiteral(help, false) + wxT(");\n");
+        code += wxT("\t") + variable + wxT("->SetHelpText(") + wbGenerateStringLiteral(this, help, false) + wxT(");\n");
         if (tooltip.empty() && ProjectSettings(this).m_helpTextForTooltips)
             tooltip = help;
     }
@@ -159,12 +161,12 @@ wxString wbWindowProxy::GenerateHelpTextCode(bool genericNames, bool useThis)
             if (p->HasOwnClass() && p->IsContainer() && p->IsWindowElement())
                 guard = p;
         const wxString call =
-            variable + wxT("->SetToolTip(") + GenerateStringLiteral(tooltip, false) + wxT(");\n");
+            variable + wxT("->SetToolTip(") + wbGenerateStringLiteral(this, tooltip, false) + wxT(");\n");
         if (guard)
         {
             code += wxT("\tif (");
             if (guard != this)
-                code += guard->GetPropertyString(wxT("Class")) + wxT("::");
+                code += guard->GetPropertyString(wbPROP_CLASS) + wxT("::");
             code += wxT("ShowToolTips())\n\t\t") + call;
         }
         else

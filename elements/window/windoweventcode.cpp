@@ -2,20 +2,21 @@
 // event-table lines, declarations, definitions with their marked blocks,
 // Connect statements for events the table cannot route, and the default
 // body of a new handler (including the texture painter of a window class).
-#include "model/proxy.h"
+#include "elements/window/windowproxy.h"
 
 #include <wx/event.h>
 #include <wx/tokenzr.h>
 
+#include "model/propertynames.h"
 #include "base/text/markup.h"
 #include "codegen/generationstate.h"
 #include "codegen/proxycodesupport.h"
-#include "codegen/sourcefile.h"
 #include "codegen/treecollectors.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
+#include "model/sourcefile.h"
 
 namespace
 {
@@ -53,7 +54,7 @@ std::vector<HandlerRecord> ReadHandlerRecords(wbProxy* element)
 bool BelongsToClass(wbProxy* element, const HandlerRecord& record, wbProxy* classElement, bool allClasses)
 {
     if (!record.className.empty())
-        return record.className == classElement->GetPropertyString(wxT("Class"));
+        return record.className == classElement->GetPropertyString(wbPROP_CLASS);
     if (allClasses)
         return true;
     wbProxy* owner = element->HasOwnClass() ? element : element->GetParentContainer(true);
@@ -62,13 +63,13 @@ bool BelongsToClass(wbProxy* element, const HandlerRecord& record, wbProxy* clas
 
 wxString IdentifierOf(wbProxy* element)
 {
-    const wxString id = element->GetPropertyString(wxT("Id name"));
+    const wxString id = element->GetPropertyString(wbPROP_ID_NAME);
     return id.empty() ? wxString(kUnidentified) : id;
 }
 
 wxString QualifiedName(wbProxy* classElement, const HandlerRecord& record)
 {
-    return classElement->GetPropertyString(wxT("Class")) + wxT("::") + record.function;
+    return classElement->GetPropertyString(wbPROP_CLASS) + wxT("::") + record.function;
 }
 
 wbEventHandlerInfo* FindDescription(wbProxy* element, const wxString& type)
@@ -123,7 +124,7 @@ void AddToHandlerRun(const wxString& qualified, const wxString& platform)
 }
 }  // namespace
 
-wxString wbProxy::GenerateEventTableEntry(wbProxy* classElement, bool allClasses)
+wxString wbWindowProxy::GenerateEventTableEntry(wbProxy* classElement, bool allClasses)
 {
     wbProxy* cls = classElement ? classElement : this;
     wxString id = IdentifierOf(this);
@@ -148,7 +149,7 @@ wxString wbProxy::GenerateEventTableEntry(wbProxy* classElement, bool allClasses
     return code;
 }
 
-wxString wbProxy::GenerateEventHandlerDeclaration(wbProxy* classElement, bool allClasses)
+wxString wbWindowProxy::GenerateEventHandlerDeclaration(wbProxy* classElement, bool allClasses)
 {
     wbProxy* cls = classElement ? classElement : this;
     const wxString platform = GetPlatform(true);
@@ -174,11 +175,11 @@ wxString wbProxy::GenerateEventHandlerDeclaration(wbProxy* classElement, bool al
     return code;
 }
 
-wxString wbProxy::GenerateEventHandlerDefinition(int flags, bool checkExisting, wbSourceFile* file,
+wxString wbWindowProxy::GenerateEventHandlerDefinition(int flags, bool checkExisting, wbSourceFile* file,
                                                  wbProxy* classElement, bool allClasses)
 {
     wbProxy* cls = classElement ? classElement : this;
-    const wxString idName = GetPropertyString(wxT("Id name"));
+    const wxString idName = GetPropertyString(wbPROP_ID_NAME);
     const wxString platform = GetPlatform(true);
     wxString code;
     for (const HandlerRecord& record : ReadHandlerRecords(this))
@@ -196,7 +197,7 @@ wxString wbProxy::GenerateEventHandlerDefinition(int flags, bool checkExisting, 
         wxString section = record.type + wxT(" event handler");
         if (!idName.empty())
             section += wxT(" for ") + idName;
-        section += wxT(" in ") + cls->GetPropertyString(wxT("Class")) + wxT(".");
+        section += wxT(" in ") + cls->GetPropertyString(wbPROP_CLASS) + wxT(".");
         AddToHandlerRun(qualified, platform);
 
         const bool windowFromEvent = (info->m_flags & wbEventHandlerInfo::AlwaysConnect) ||
@@ -230,7 +231,7 @@ wxString wbProxy::GenerateEventHandlerDefinition(int flags, bool checkExisting, 
     return code;
 }
 
-wxString wbProxy::GenerateConnectCode(int flags, wbProxy* classElement, bool allClasses)
+wxString wbWindowProxy::GenerateConnectCode(int flags, wbProxy* classElement, bool allClasses)
 {
     wbProxy* cls = classElement ? classElement : this;
     wxString id = IdentifierOf(this);
@@ -265,13 +266,13 @@ wxString wbProxy::GenerateConnectCode(int flags, wbProxy* classElement, bool all
     return code;
 }
 
-wxString wbProxy::GenerateTextureHandler(int flags, wbProxy* classElement, wbEventHandlerInfo* info,
+wxString wbWindowProxy::GenerateTextureHandler(int flags, wbProxy* classElement, wbEventHandlerInfo* info,
                                          bool windowFromEvent)
 {
     if (!info)
         return wxString();
     wbProxy* cls = classElement ? classElement : this;
-    const wxString texture = cls->GetPropertyString(wxT("Texture"));
+    const wxString texture = cls->GetPropertyString(wbPROP_TEXTURE);
     if (info->m_eventType == int(wxEVT_PAINT) && cls->HasOwnClass() && !texture.empty())
     {
         wxString code;

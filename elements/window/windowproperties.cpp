@@ -7,6 +7,7 @@
 
 #include <wx/intl.h>
 
+#include "model/propertynames.h"
 #include "model/property.h"
 
 namespace
@@ -35,55 +36,55 @@ struct StyleRow
 };
 
 const StyleRow kStyleRows[] = {
-    {wxT("wxNO_BORDER"), 0x200000, false, 0x200000, wxT("window-style"), wxT("window-border-style"), false,
+    {wxT("wxNO_BORDER"), 0x200000, false, 0x200000, wbSTYLES_WINDOW_STYLE, wxT("window-border-style"), false,
      wxT(""), wxT(""), "Displays no border."},
-    {wxT("wxSIMPLE_BORDER"), 0x2000000, false, 0x2000000, wxT("window-style"), wxT("window-border-style"), false,
+    {wxT("wxSIMPLE_BORDER"), 0x2000000, false, 0x2000000, wbSTYLES_WINDOW_STYLE, wxT("window-border-style"), false,
      wxT(""), wxT(""), "Displays a thin border around the window. wxBORDER is the old name for this style."},
-    {wxT("wxDOUBLE_BORDER"), 0x10000000, false, 0x10000000, wxT("window-style"), wxT("window-border-style"),
+    {wxT("wxDOUBLE_BORDER"), 0x10000000, false, 0x10000000, wbSTYLES_WINDOW_STYLE, wxT("window-border-style"),
      false, wxT(""), wxT(""), "Displays a double border. Windows only."},
-    {wxT("wxBORDER_THEME"), 0x10000000, false, 0x10000000, wxT("window-style"), wxT("window-border-style"),
+    {wxT("wxBORDER_THEME"), 0x10000000, false, 0x10000000, wbSTYLES_WINDOW_STYLE, wxT("window-border-style"),
      false, wxT(""), wxT(""), "Displays a border consistent with the current platform and theme."},
-    {wxT("wxSUNKEN_BORDER"), 0x8000000, false, 0x8000000, wxT("window-style"), wxT("window-border-style"), false,
+    {wxT("wxSUNKEN_BORDER"), 0x8000000, false, 0x8000000, wbSTYLES_WINDOW_STYLE, wxT("window-border-style"), false,
      wxT(""), wxT(""), "Displays a sunken border."},
-    {wxT("wxRAISED_BORDER"), 0x4000000, false, 0x4000000, wxT("window-style"), wxT("window-border-style"), false,
+    {wxT("wxRAISED_BORDER"), 0x4000000, false, 0x4000000, wbSTYLES_WINDOW_STYLE, wxT("window-border-style"), false,
      wxT(""), wxT(""), "Displays a raised border."},
-    {wxT("wxSTATIC_BORDER"), 0x1000000, false, 0x1000000, wxT("window-style"), wxT("window-border-style"), false,
+    {wxT("wxSTATIC_BORDER"), 0x1000000, false, 0x1000000, wbSTYLES_WINDOW_STYLE, wxT("window-border-style"), false,
      wxT(""), wxT(""), "Displays a border suitable for a static control. Windows only."},
-    {wxT("wxWANTS_CHARS"), 0x40000, false, 0x40000, wxT("window-style"), wxT(""), false, wxT(""), wxT(""),
+    {wxT("wxWANTS_CHARS"), 0x40000, false, 0x40000, wbSTYLES_WINDOW_STYLE, wxT(""), false, wxT(""), wxT(""),
      "Use this to indicate that the window wants to get all char events - even for keys like TAB or ENTER "
      "which are usually used for dialog navigation and which wouldn't be generated without this style."},
-    {wxT("wxNO_FULL_REPAINT_ON_RESIZE"), 0x10000, false, 0, wxT("window-style"), wxT("full-repaint-on-resize"),
+    {wxT("wxNO_FULL_REPAINT_ON_RESIZE"), 0x10000, false, 0, wbSTYLES_WINDOW_STYLE, wxT("full-repaint-on-resize"),
      false, wxT(""), wxT("2.5.0"),
      "Disables repainting the window completely when its size is changed - you will have to repaint the new "
      "window area manually if you use this style. Currently only has an effect for Windows, and for version "
      "of wxWidgets before 2.5.1."},
-    {wxT("wxFULL_REPAINT_ON_RESIZE"), 0x10000, false, 0x10000, wxT("window-style"), wxT("full-repaint-on-resize"),
+    {wxT("wxFULL_REPAINT_ON_RESIZE"), 0x10000, false, 0x10000, wbSTYLES_WINDOW_STYLE, wxT("full-repaint-on-resize"),
      false, wxT("2.5.1"), wxT(""),
      "New in 2.5.1. Use this style to force a complete redraw of the window whenever it is resized instead of "
      "redrawing just the part of the window affected by resizing. Note that this was the behaviour by default "
      "before 2.5.1 release and that if you experience redraw problems with the code which previously used to "
      "work you may want to try this."},
-    {wxT("wxCLIP_CHILDREN"), 0x400000, false, 0x400000, wxT("window-style"), wxT(""), false, wxT(""), wxT(""),
+    {wxT("wxCLIP_CHILDREN"), 0x400000, false, 0x400000, wbSTYLES_WINDOW_STYLE, wxT(""), false, wxT(""), wxT(""),
      "Use this style to eliminate flicker caused by the background being repainted, then children being "
      "painted over them. Windows only."},
-    {wxT("wxHSCROLL"), 0x40000000, false, 0x40000000, wxT("window-style"), wxT(""), true, wxT(""), wxT(""),
+    {wxT("wxHSCROLL"), 0x40000000, false, 0x40000000, wbSTYLES_WINDOW_STYLE, wxT(""), true, wxT(""), wxT(""),
      "Specify whether a horizontal scrollbar is to be shown."},
-    {wxT("wxVSCROLL"), 0x80000000, false, int(0x80000000u), wxT("window-style"), wxT(""), true, wxT(""), wxT(""),
+    {wxT("wxVSCROLL"), 0x80000000, false, int(0x80000000u), wbSTYLES_WINDOW_STYLE, wxT(""), true, wxT(""), wxT(""),
      "Specify whether a vertical scrollbar is to be shown."},
-    {wxT("wxTAB_TRAVERSAL"), 0x80000, false, 0x80000, wxT("window-style"), wxT(""), false, wxT(""), wxT(""),
+    {wxT("wxTAB_TRAVERSAL"), 0x80000, false, 0x80000, wbSTYLES_WINDOW_STYLE, wxT(""), false, wxT(""), wxT(""),
      "Adds automatic tab traversal to the window."},
-    {wxT("wxALWAYS_SHOW_SB"), 0x800000, false, 0x800000, wxT("window-style"), wxT(""), false, wxT(""), wxT(""),
+    {wxT("wxALWAYS_SHOW_SB"), 0x800000, false, 0x800000, wbSTYLES_WINDOW_STYLE, wxT(""), false, wxT(""), wxT(""),
      "If a window has scrollbars, disable them instead of hiding them when they are not needed (i.e. when the "
      "size of the window is big enough to not require the scrollbars to navigate it). This style is currently "
      "implemented for wxMSW, wxGTK and wxUniversal and does nothing on the other platforms."},
-    {wxT("wxWS_EX_VALIDATE_RECURSIVELY"), 1, true, 1, wxT("window-style-ex"), wxT(""), false, wxT(""), wxT(""),
+    {wxT("wxWS_EX_VALIDATE_RECURSIVELY"), 1, true, 1, wbSTYLES_WINDOW_STYLE_EX, wxT(""), false, wxT(""), wxT(""),
      "Specifies recursive validation."},
-    {wxT("wxWS_EX_BLOCK_EVENTS"), 2, true, 2, wxT("window-style-ex"), wxT(""), false, wxT(""), wxT(""),
+    {wxT("wxWS_EX_BLOCK_EVENTS"), 2, true, 2, wbSTYLES_WINDOW_STYLE_EX, wxT(""), false, wxT(""), wxT(""),
      "wxCommandEvents and the objects of the derived classes are forwarded to the parent window and so on "
      "recursively by default. Using this flag for the given window allows to block this propagation at this "
      "window, i.e. prevent the events from being propagated further upwards. Dialogs have this flag on by "
      "default."},
-    {wxT("wxWS_EX_TRANSIENT"), 4, true, 4, wxT("window-style-ex"), wxT(""), false, wxT(""), wxT(""),
+    {wxT("wxWS_EX_TRANSIENT"), 4, true, 4, wbSTYLES_WINDOW_STYLE_EX, wxT(""), false, wxT(""), wxT(""),
      "Don't use this window as an implicit parent for the other windows: this must be used with transient "
      "windows as otherwise there is the risk of creating a dialog/frame with this window as a parent which "
      "would lead to a crash if the parent is destroyed before the child."},
@@ -97,37 +98,37 @@ void wbWindowProxy::AddIdentifierProperties(const wxString& idName, long idValue
     if (idFlags & 0x1)
         AddProperty(_("The window identifier name. Event handler function names are generated from this, so "
                       "make the name unique."),
-                    wxVariant(idName, wxT("Id name")), wxT("identifier"));
+                    wxVariant(idName, wbPROP_ID_NAME), wxT("identifier"));
     if (idFlags & 0x2)
-        AddProperty(_("The window identifier value."), wxVariant(idValue, wxT("Id value")));
+        AddProperty(_("The window identifier value."), wxVariant(idValue, wbPROP_ID_VALUE));
     if (idFlags & 0x100)
         AddProperty(_("The window name, as accessed with SetName() and GetName(). This is not used by wxWidgets, "
                       "but can be convenient for identifying windows during debugging, for example."),
                     wxVariant(wxString(), wxT("Name")));
     {
-        wbPropertyCategoryScope category(wxT("Class"));
+        wbPropertyCategoryScope category(wbCATEGORY_CLASS);
         if (idFlags & 0x4)
             AddProperty(_("The window class name - you may have a custom class you wish to use. If 'Class' is "
                           "different from 'Base class', a new class will be generated. To suppress this, check "
                           "'External implementation'."),
-                        wxVariant(className, wxT("Class")));
+                        wxVariant(className, wbPROP_CLASS));
         if (idFlags & 0x8)
             AddProperty(_("The window base class name. If you are not deriving a class, it is usually the same as "
                           "the Class."),
-                        wxVariant(base, wxT("Base class")));
+                        wxVariant(base, wbPROP_BASE_CLASS));
         if (idFlags & 0x40)
             AddProperty(_("If the Class property is different from the Base class property, Formwrighter will "
                           "derive a separate class. Check this property if you do not want Formwrighter to "
                           "generate the declaration and implementation for this class, or clear it if you want "
                           "Formwrighter to generate a derived class."),
-                        wxVariant((idFlags & 0x80) != 0, wxT("External implementation")));
+                        wxVariant((idFlags & 0x80) != 0, wbPROP_EXTERNAL_IMPLEMENTATION));
         if (idFlags & 0x20)
             AddSeparateFilesProperties();
     }
     if (idFlags & 0x10)
         AddProperty(_("The member variable name, such as m_theControl. Leave blank if you don't need a member "
                       "variable for this control."),
-                    wxVariant(wxString(), wxT("Member variable name")));
+                    wxVariant(wxString(), wbPROP_MEMBER_VARIABLE_NAME));
 }
 
 void wbWindowProxy::AddWindowStyleProperties(wxUint32 styleMask, wxUint32 extraStyleMask)
@@ -161,15 +162,15 @@ void wbWindowProxy::AddAppearanceProperties()
              "example:<p>12,wxSWISS,wxITALIC,wxBOLD,false,default<br>wxSYS_DEFAULT_GUI_FONT:*1.2,default,default,"
              "wxBOLD,false,default"),
            wxVariant(wxString(), wxT("Font")), wxT("font"));
-    Define(this, _("Specify whether the control is initially invisible."), wxVariant(false, wxT("Hidden")));
-    Define(this, _("Specify whether the control is initially enabled."), wxVariant(true, wxT("Enabled")));
+    Define(this, _("Specify whether the control is initially invisible."), wxVariant(false, wbPROP_HIDDEN));
+    Define(this, _("Specify whether the control is initially enabled."), wxVariant(true, wbPROP_ENABLED));
     DefinePlatformProperty();
 }
 
 void wbWindowProxy::AddTextureProperties()
 {
     Define(this, _("Supply an image for showing a texture on the window background."),
-           wxVariant(wxString(), wxT("Texture")), wxT("image"));
+           wxVariant(wxString(), wbPROP_TEXTURE), wxT("image"));
     wbProperty* style =
         Define(this, _("Specify the texture style."), wxVariant(wxT("Tiled"), wxT("Texture style")), wxT("choice"));
     style->AddChoice(wxT("Tiled"));
@@ -179,11 +180,11 @@ void wbWindowProxy::AddTextureProperties()
 void wbWindowProxy::AddValidatorProperties()
 {
     {
-        wbPropertyCategoryScope category(wxT("Data Transfer"));
+        wbPropertyCategoryScope category(wbCATEGORY_DATA_TRANSFER);
         Define(this, _("Specify a data variable to validate."), wxVariant(wxString(), wxT("Data variable")),
                wxT("variable"));
         wbProperty* validator = Define(this, _("Specify a validator to use with the variable you have chosen."),
-                                       wxVariant(wxString(), wxT("Data validator")), wxT("editablechoice"));
+                                       wxVariant(wxString(), wbPROP_DATA_VALIDATOR), wxT("editablechoice"));
         validator->AddChoice(wxT("wxGenericValidator(& %VARIABLE%)"));
         validator->AddChoice(wxT("wxTextValidator(wxFILTER_NONE, & %VARIABLE%)"));
     }
@@ -192,9 +193,9 @@ void wbWindowProxy::AddValidatorProperties()
 
 void wbWindowProxy::AddDataClassProperties()
 {
-    if (HasProperty(wxT("Data class name")))
+    if (HasProperty(wbPROP_DATA_CLASS_NAME))
         return;
-    wbPropertyCategoryScope category(wxT("Data Transfer"));
+    wbPropertyCategoryScope category(wbCATEGORY_DATA_TRANSFER);
     Define(this,
            _("Specify the data source - the location of the data object. Often this will be GetData() if this "
              "window is the data manager window."),
@@ -202,7 +203,7 @@ void wbWindowProxy::AddDataClassProperties()
     Define(this,
            _("Specify a data class to store the data in instead of the window class. Formwrighter will generate "
              "and maintain the data class."),
-           wxVariant(wxString(), wxT("Data class name")));
+           wxVariant(wxString(), wbPROP_DATA_CLASS_NAME));
     Define(this, _("Specify the implementation filename (.cpp) for the separate data class."),
            wxVariant(wxString(), wxT("Data class implementation filename")), wxT("filename"));
     Define(this, _("Specify the header filename (.h) for the separate data class."),

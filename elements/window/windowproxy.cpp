@@ -10,6 +10,7 @@
 #include <wx/scrolwin.h>
 #include <wx/aui/framemanager.h>
 
+#include "model/propertynames.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
 #include "elements/window/sizerproxy.h"
@@ -25,8 +26,7 @@ const wxChar kDefaultHandlerBody[] =
 
 bool IsFrameChildBar(wbProxy* parent, wbProxy* child)
 {
-    return parent->IsKindOfClass(wxT("wbFrameProxy")) &&
-           (child->IsKindOfClass(wxT("wbStatusBarProxy")) || child->IsKindOfClass(wxT("wbMenuBarProxy")));
+    return parent->HasTrait(wbTRAIT_FRAME) && child->HasTrait(wbTRAIT_STATUS_BAR | wbTRAIT_MENU_BAR);
 }
 
 wxString BorderCode(wbProxy* element)
@@ -45,7 +45,7 @@ wxString GetParentWindowCodeFor(wbProxy* element)
     wbProxy* answer = nullptr;
     for (wbProxy* p = element->GetParent(); p; p = p->GetParent())
     {
-        if (p->IsKindOfClass(wxT("wbStaticBoxSizerProxy")))
+        if (p->HasTrait(wbTRAIT_STATIC_BOX_SIZER))
         {
             wxString parenting = p->GetPropertyString(wxT("Parenting"));
             wxString target = element->GetTargetWxVersion();
@@ -66,7 +66,7 @@ wxString GetParentWindowCodeFor(wbProxy* element)
     wbProxy* container = element->GetParentContainer(false);
     if (!container)
         return wxString();
-    if (container->IsKindOfClass(wxT("wbCollapsiblePaneProxy")))
+    if (container->HasTrait(wbTRAIT_COLLAPSIBLE_PANE))
         return container->GetCreationVariableName() + wxT("->GetPane()");
     return container->GetCreationVariableName();
 }
@@ -80,13 +80,13 @@ wxString GenerateSizerAddStatement(wbProxy* element, const wxString& item, bool 
     wxString itemName = placeholders ? wxString(wxT("item")) : (item.empty() ? element->GetVariableName() : item);
     wxString flags = element->GetSizerFlagsCode();
     wxString border = BorderCode(element);
-    if (parent->IsKindOfClass(wxT("wbGridBagSizerProxy")))
+    if (parent->HasTrait(wbTRAIT_GRID_BAG_SIZER))
     {
         return wxString::Format(wxT("\t%s->Add(%s, wxGBPosition(%ld, %ld), wxGBSpan(%ld, %ld), %s, %s);\n"),
-                                sizerName, itemName, element->GetPropertyLong(wxT("Grid y")),
-                                element->GetPropertyLong(wxT("Grid x")),
-                                wxMax(1L, element->GetPropertyLong(wxT("Span y"))),
-                                wxMax(1L, element->GetPropertyLong(wxT("Span x"))), flags, border);
+                                sizerName, itemName, element->GetPropertyLong(wbPROP_GRID_Y),
+                                element->GetPropertyLong(wbPROP_GRID_X),
+                                wxMax(1L, element->GetPropertyLong(wbPROP_SPAN_Y)),
+                                wxMax(1L, element->GetPropertyLong(wbPROP_SPAN_X)), flags, border);
     }
     return wxString::Format(wxT("\t%s->Add(%s, %ld, %s, %s);\n"), sizerName, itemName,
                             element->GetStretchFactor(), flags, border);
@@ -273,9 +273,9 @@ void wbWindowProxy::ApplyHiddenEnabled(bool designHandlers, wxWindow* window)
     // usable; only test windows follow the settings.
     if (designHandlers || !window)
         return;
-    if (HasProperty(wxT("Hidden")) && GetPropertyBool(wxT("Hidden")))
+    if (HasProperty(wbPROP_HIDDEN) && GetPropertyBool(wbPROP_HIDDEN))
         window->Show(false);
-    if (HasProperty(wxT("Enabled")) && !GetPropertyBool(wxT("Enabled")))
+    if (HasProperty(wbPROP_ENABLED) && !GetPropertyBool(wbPROP_ENABLED))
         window->Enable(false);
 }
 
@@ -289,19 +289,17 @@ void wbWindowProxy::LayoutLiveWindow()
     wxWindow* client = GetLiveClientWindow();
     if (!client || !client->GetSizer())
         return;
-    if (IsKindOfClass(wxT("wbScrolledWindowProxy")) && GetPropertyBool(wxT("Fit to content")))
+    if (HasTrait(wbTRAIT_SCROLLED_WINDOW) && GetPropertyBool(wbPROP_FIT_TO_CONTENT))
     {
         client->FitInside();
         return;
     }
     client->Layout();
-    if (!GetPropertyBool(wxT("Fit to content")))
+    if (!GetPropertyBool(wbPROP_FIT_TO_CONTENT))
         return;
-    if (m_parent && (m_parent->IsKindOfClass(wxT("wbBookCtrlProxy")) ||
-                     m_parent->IsKindOfClass(wxT("wbSplitterWindowProxy")) ||
-                     m_parent->IsKindOfClass(wxT("wbPropertySheetDialogProxy"))))
+    if (m_parent && m_parent->HasTrait(wbTRAIT_BOOK | wbTRAIT_SPLITTER | wbTRAIT_PROPERTY_SHEET))
         return;
-    if (m_parent && m_parent->IsKindOfClass(wxT("wbFrameProxy")) && !m_parent->GetPropertyBool(wxT("Fit to content")))
+    if (m_parent && m_parent->HasTrait(wbTRAIT_FRAME) && !m_parent->GetPropertyBool(wbPROP_FIT_TO_CONTENT))
         return;
     client->Fit();
 }
@@ -312,28 +310,28 @@ int wbWindowProxy::OnSizePropertyChanged(wbProperty* property, const wxVariant&,
         return 1;
     const wxString name = property->GetName();
     const long value = property->GetValueAsLong();
-    if (name == wxT("X") || name == wxT("Y"))
+    if (name == wbPROP_X || name == wbPROP_Y)
     {
         if (m_liveWindow)
         {
-            int x = ConvertDialogUnitsX(int(name == wxT("X") ? value : GetPropertyLong(wxT("X"))), true);
-            int y = ConvertDialogUnitsY(int(name == wxT("Y") ? value : GetPropertyLong(wxT("Y"))), true);
+            int x = ConvertDialogUnitsX(int(name == wbPROP_X ? value : GetPropertyLong(wbPROP_X)), true);
+            int y = ConvertDialogUnitsY(int(name == wbPROP_Y ? value : GetPropertyLong(wbPROP_Y)), true);
             m_liveWindow->SetSize(x, y, -1, -1, wxSIZE_USE_EXISTING);
         }
         return 0;
     }
-    if (name == wxT("Width") || name == wxT("Height"))
+    if (name == wbPROP_WIDTH || name == wbPROP_HEIGHT)
     {
         if (m_liveWindow)
         {
-            int w = ConvertDialogUnitsX(int(name == wxT("Width") ? value : GetPropertyLong(wxT("Width"))), true);
-            int h = ConvertDialogUnitsY(int(name == wxT("Height") ? value : GetPropertyLong(wxT("Height"))), true);
+            int w = ConvertDialogUnitsX(int(name == wbPROP_WIDTH ? value : GetPropertyLong(wbPROP_WIDTH)), true);
+            int h = ConvertDialogUnitsY(int(name == wbPROP_HEIGHT ? value : GetPropertyLong(wbPROP_HEIGHT)), true);
             wxSize minSize = m_liveWindow->GetMinSize();
             if (w != -1)
                 minSize.x = w;
             if (h != -1)
                 minSize.y = h;
-            if (!(wxDynamicCast(m_liveWindow, wxScrolledWindow) && GetPropertyBool(wxT("Fit to content"))))
+            if (!(wxDynamicCast(m_liveWindow, wxScrolledWindow) && GetPropertyBool(wbPROP_FIT_TO_CONTENT)))
             {
                 m_liveWindow->SetSize(-1, -1, w, h, wxSIZE_USE_EXISTING);
                 if (!wxDynamicCast(m_liveWindow, wxToolBar) && !m_liveWindow->GetSizer())
@@ -354,12 +352,12 @@ wxString wbWindowProxy::GenerateAddToSizerCode(const wxString& itemExpression, b
 
 wxString wbWindowProxy::GetLabel()
 {
-    wxString classPart = GetPropertyString(wxT("Class"));
+    wxString classPart = GetPropertyString(wbPROP_CLASS);
     if (classPart.empty())
         classPart = GetLabelClassName();
     if (classPart.empty())
         classPart = GetWxClassName();
-    wxString idName = GetPropertyString(wxT("Id name"));
+    wxString idName = GetPropertyString(wbPROP_ID_NAME);
     if (classPart.empty())
         return idName;
     return classPart + wxT(": ") + idName;
@@ -369,7 +367,7 @@ void wbWindowProxy::GetImagePropertyNames(wxArrayString& values, int flags)
 {
     if (flags & wbGEN_XRC)
     {
-        wxString texture = GetPropertyString(wxT("Texture"));
+        wxString texture = GetPropertyString(wbPROP_TEXTURE);
         if (!texture.empty() && values.Index(texture, true) == wxNOT_FOUND)
             values.Add(texture);
     }
@@ -378,7 +376,7 @@ void wbWindowProxy::GetImagePropertyNames(wxArrayString& values, int flags)
 void wbWindowProxy::GetHeaderIncludes(wxArrayString& includes)
 {
     wbProxy::GetHeaderIncludes(includes);
-    if (GetPropertyBool(wxT("AUI manager")) && includes.Index(wxT("wx/aui/framemanager.h"), true) == wxNOT_FOUND)
+    if (GetPropertyBool(wbPROP_AUI_MANAGER) && includes.Index(wxT("wx/aui/framemanager.h"), true) == wxNOT_FOUND)
         includes.Add(wxT("wx/aui/framemanager.h"));
 }
 
@@ -391,8 +389,8 @@ void wbWindowProxy::GetTranslatablePropertyNames(wxArrayString& names)
 {
     if (!GetPropertyString(wxT("Tab label")).empty())
         names.Add(wxT("Tab label"));
-    names.Add(wxT("Help text"));
-    names.Add(wxT("Tooltip text"));
+    names.Add(wbPROP_HELP_TEXT);
+    names.Add(wbPROP_TOOLTIP_TEXT);
 }
 
 int wbWindowProxy::GetLiveSizerIndex()
@@ -409,13 +407,13 @@ wxArrayString wbWindowProxy::GetCustomConstructorTemplate()
 
 wxPoint wbWindowProxy::GetPositionValue(bool toPixels)
 {
-    wxPoint point(int(GetPropertyLong(wxT("X"))), int(GetPropertyLong(wxT("Y"))));
+    wxPoint point(int(GetPropertyLong(wbPROP_X)), int(GetPropertyLong(wbPROP_Y)));
     return toPixels ? ConvertDialogUnitsPoint(point, true) : point;
 }
 
 wxSize wbWindowProxy::GetSizeValue(bool toPixels)
 {
-    wxSize size(int(GetPropertyLong(wxT("Width"))), int(GetPropertyLong(wxT("Height"))));
+    wxSize size(int(GetPropertyLong(wbPROP_WIDTH)), int(GetPropertyLong(wbPROP_HEIGHT)));
     return toPixels ? ConvertDialogUnitsSize(size, true) : size;
 }
 
@@ -500,7 +498,7 @@ void wbWindowProxy::RemoveAuiPaneProperties() {}
 
 bool wbWindowProxy::IsAuiManager()
 {
-    return GetPropertyBool(wxT("AUI manager"));
+    return GetPropertyBool(wbPROP_AUI_MANAGER);
 }
 
 bool wbWindowProxy::IsAuiManaged()
@@ -526,14 +524,14 @@ wxString wbWindowProxy::GenerateAuiManagerUpdateCode() { return wxString(); }
 bool wbWindowProxy::InitClassProperties(wxWindow* parentForQuestions)
 {
     wbDerivedClassChoice choice;
-    const wxString title = wxString::Format(_("New %s"), GetPropertyString(wxT("Base class")));
+    const wxString title = wxString::Format(_("New %s"), GetPropertyString(wbPROP_BASE_CLASS));
     if (!wbGetModelServices().RunDerivedClassDialog(this, parentForQuestions, title, choice))
         return false;
-    SetPropertyString(wxT("Class"), choice.m_className, true);
-    SetPropertyBool(wxT("External implementation"), choice.m_externalImplementation, true);
-    SetPropertyBool(wxT("Separate files"), choice.m_separateFiles, true);
-    SetPropertyString(wxT("Implementation filename"), choice.m_implementationFilename, true);
-    SetPropertyString(wxT("Header filename"), choice.m_headerFilename, true);
+    SetPropertyString(wbPROP_CLASS, choice.m_className, true);
+    SetPropertyBool(wbPROP_EXTERNAL_IMPLEMENTATION, choice.m_externalImplementation, true);
+    SetPropertyBool(wbPROP_SEPARATE_FILES, choice.m_separateFiles, true);
+    SetPropertyString(wbPROP_IMPLEMENTATION_FILENAME, choice.m_implementationFilename, true);
+    SetPropertyString(wbPROP_HEADER_FILENAME, choice.m_headerFilename, true);
     return true;
 }
 
@@ -541,7 +539,7 @@ int wbWindowProxy::GetIdValue(bool anyId)
 {
     if (anyId)
         return wxID_ANY;
-    long value = GetPropertyLong(wxT("Id value"));
+    long value = GetPropertyLong(wbPROP_ID_VALUE);
     return value == 0 ? wxID_ANY : int(value);
 }
 
@@ -603,11 +601,11 @@ void wbWindowProxy::AddCommonEventHandlers(wbEventHandlerInfos& infos)
 void wbWindowProxy::AddSeparateFilesProperties()
 {
     AddProperty(_("Check if you wish the code for this window to be in separate files."),
-                wxVariant(false, wxT("Separate files")));
+                wxVariant(false, wbPROP_SEPARATE_FILES));
     AddProperty(_("The C++ implementation filename for the class, for example mypanel.cpp."),
-                wxVariant(wxString(), wxT("Implementation filename")), wxT("filename"));
+                wxVariant(wxString(), wbPROP_IMPLEMENTATION_FILENAME), wxT("filename"));
     AddProperty(_("The C++ header filename for the class, for example mypanel.h."),
-                wxVariant(wxString(), wxT("Header filename")), wxT("filename"));
+                wxVariant(wxString(), wbPROP_HEADER_FILENAME), wxT("filename"));
 }
 
 wxArrayString wbWindowProxy::MakeConstructorSignatures(const wxString& signature)
@@ -638,10 +636,10 @@ bool wbWindowProxy::AddLiveWindowToSizer()
     int index = GetLiveSizerIndex();
     if (auto* gridBag = wxDynamicCast(sizer, wxGridBagSizer))
     {
-        int column = int(GetPropertyLong(wxT("Grid x")));
-        int row = int(GetPropertyLong(wxT("Grid y")));
+        int column = int(GetPropertyLong(wbPROP_GRID_X));
+        int row = int(GetPropertyLong(wbPROP_GRID_Y));
         wxGBPosition position(row, column);
-        wxGBSpan span(wxMax(1, int(GetPropertyLong(wxT("Span y")))), wxMax(1, int(GetPropertyLong(wxT("Span x")))));
+        wxGBSpan span(wxMax(1, int(GetPropertyLong(wbPROP_SPAN_Y))), wxMax(1, int(GetPropertyLong(wbPROP_SPAN_X))));
         // The toolkit refuses a taken cell with an assertion; ask first and
         // report it the way the sizers do.
         if (gridBag->CheckForIntersection(position, span))

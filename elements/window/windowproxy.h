@@ -20,6 +20,7 @@ public:
     ~wbWindowProxy() override;
 
     wbProxy* Clone() const override { return new wbWindowProxy(*this); }
+    std::uint64_t GetKindTraits() const override { return wbProxy::GetKindTraits() | wbTRAIT_WINDOW; }
 
     // --- overrides of the element's operations ---
     bool InitialiseElement(wbProxy* parent) override;
@@ -68,6 +69,24 @@ public:
     void WriteXRCTopLevelTags(wbXRCExporter& exporter, int level) override;
     bool HasXRCSize() override;
     wxString GetXRCPageClassName(bool& depth) override;
+
+    // The handlers, images and files of the window's class, as the code
+    // generators write them.
+    wxString GenerateShowWindowCode(const wxString& action, const wxString& parameter, int flags) override;
+    wxString GenerateEventTableEntry(wbProxy* classElement, bool allClasses) override;
+    wxString GenerateTextureHandler(int flags, wbProxy* classElement, wbEventHandlerInfo* info,
+                                    bool windowFromEvent) override;
+    wxString GenerateEventHandlerDefinition(int flags, bool checkExisting, wbSourceFile* file, wbProxy* classElement,
+                                            bool allClasses) override;
+    wxString GenerateEventHandlerDeclaration(wbProxy* classElement, bool allClasses) override;
+    wxString GenerateConnectCode(int flags, wbProxy* classElement, bool allClasses) override;
+    wxString GenerateImageResourceCode(int flags) override;
+    wxString GenerateImageExpression(const wxString& value, int flags) override;
+    bool GenerateSourceFile(wxString& text, int flags) override;
+    wxString GenerateClassImplementation(int flags) override;
+    bool GenerateHeaderFile(wxString& text, int flags) override;
+    wxString GenerateClassDeclaration(int flags) override;
+    wxString GenerateXRC(bool preview, bool* written = nullptr) override;
 
     // --- operations that window elements add, in their fixed order ---
     virtual wxArrayString GetCustomConstructorTemplate();

@@ -3,6 +3,8 @@
 #include <wx/arrstr.h>
 #include <wx/tokenzr.h>
 
+#include "model/propertynames.h"
+#include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
 #include "elements/window/windowproxy.h"
 #include "elements/window/xrctagwriter.h"
@@ -25,7 +27,7 @@ int WriteRadioBox(const wbXRCTagWriter& c, const wbXRCSettings&)
 {
     c.Label(true);
     c.Int(wxT("dimension"), wxT("Major dimension count"));
-    const long selection = c.Long(wxT("Initial value"));
+    const long selection = c.Long(wbPROP_INITIAL_VALUE);
     if (selection >= 0)
         c.Exporter().WriteIntTag(wxT("selection"), int(selection), c.Level());
     wxArrayString items;
@@ -40,13 +42,13 @@ int WriteRadioBox(const wbXRCTagWriter& c, const wbXRCSettings&)
 int WriteRadioButton(const wbXRCTagWriter& c, const wbXRCSettings&)
 {
     c.Label(false);
-    c.Flag(wxT("value"), wxT("Initial value"));
+    c.Flag(wxT("value"), wbPROP_INITIAL_VALUE);
     return 0;
 }
 
 int WriteTextCtrl(const wbXRCTagWriter& c, const wbXRCSettings&)
 {
-    c.TextWhenSet(wxT("value"), c.Display(wxT("Initial value")));
+    c.TextWhenSet(wxT("value"), c.Display(wbPROP_INITIAL_VALUE));
     const long maxLength = c.Long(wxT("Max length"));
     if (maxLength >= 1)
         c.Exporter().WriteIntTag(wxT("maxlength"), int(maxLength), c.Level());
@@ -55,7 +57,7 @@ int WriteTextCtrl(const wbXRCTagWriter& c, const wbXRCSettings&)
 
 int WriteRange(const wbXRCTagWriter& c, const wbXRCSettings&)
 {
-    c.Int(wxT("value"), wxT("Initial value"));
+    c.Int(wxT("value"), wbPROP_INITIAL_VALUE);
     c.Int(wxT("min"), wxT("Minimum value"));
     c.Int(wxT("max"), wxT("Maximum value"));
     return 0;
@@ -63,14 +65,14 @@ int WriteRange(const wbXRCTagWriter& c, const wbXRCSettings&)
 
 int WriteGauge(const wbXRCTagWriter& c, const wbXRCSettings&)
 {
-    c.Int(wxT("value"), wxT("Initial value"));
+    c.Int(wxT("value"), wbPROP_INITIAL_VALUE);
     c.Int(wxT("range"), wxT("Range"));
     return 0;
 }
 
 int WriteScrollBar(const wbXRCTagWriter& c, const wbXRCSettings&)
 {
-    c.Int(wxT("value"), wxT("Initial value"));
+    c.Int(wxT("value"), wbPROP_INITIAL_VALUE);
     c.Int(wxT("range"), wxT("Range"));
     c.Int(wxT("thumbsize"), wxT("Thumb size"));
     c.Int(wxT("pagesize"), wxT("Page size"));
@@ -79,7 +81,7 @@ int WriteScrollBar(const wbXRCTagWriter& c, const wbXRCSettings&)
 
 int WriteBitmap(const wbXRCTagWriter& c, const wbXRCSettings&)
 {
-    c.Image(wxT("bitmap"), wxT("Bitmap"));
+    c.Image(wxT("bitmap"), wbPROP_BITMAP);
     return 0;
 }
 
@@ -99,7 +101,7 @@ int WriteNotebook(const wbXRCTagWriter& c, const wbXRCSettings& settings)
 
 int WriteRichText(const wbXRCTagWriter& c, const wbXRCSettings&)
 {
-    c.TextWhenSet(wxT("value"), c.Display(wxT("Initial value")));
+    c.TextWhenSet(wxT("value"), c.Display(wbPROP_INITIAL_VALUE));
     return 0;
 }
 
@@ -118,7 +120,7 @@ int WriteMedia(const wbXRCTagWriter& c, const wbXRCSettings&)
 
 int WriteHyperlink(const wbXRCTagWriter& c, const wbXRCSettings&)
 {
-    c.TextWhenSet(wxT("label"), c.Display(wxT("Label")));
+    c.TextWhenSet(wxT("label"), c.Display(wbPROP_LABEL));
     c.StringWhenSet(wxT("url"), c.String(wxT("URL")));
     return 0;
 }
@@ -163,7 +165,7 @@ int WriteDirPicker(const wbXRCTagWriter& c, const wbXRCSettings&)
 int WriteCollapsiblePane(const wbXRCTagWriter& c, const wbXRCSettings&)
 {
     c.Flag(wxT("collapsed"), wxT("Collapsed"));
-    c.Exporter().WriteTextTag(wxT("label"), c.Display(wxT("Label")), c.Level());
+    c.Exporter().WriteTextTag(wxT("label"), c.Display(wbPROP_LABEL), c.Level());
     // The pane's children belong to its pane window.
     c.Exporter().OpenObject(wxEmptyString, wxT("panewindow"), wxEmptyString, c.Level());
     return 1;
@@ -196,20 +198,20 @@ int WriteToolBar(const wbXRCTagWriter& c, const wbXRCSettings&)
 
 int WriteToolBarButton(const wbXRCTagWriter& c, const wbXRCSettings&)
 {
-    wxString bitmap = c.String(wxT("Bitmap"));
+    wxString bitmap = c.String(wbPROP_BITMAP);
     if (bitmap.empty())
         bitmap = wxT("blanktool.xpm");
     c.Exporter().WriteImageTagOf(c.Element(), bitmap, wxT("bitmap"), c.Level());
     c.Image(wxT("bitmap2"), wxT("Bitmap (disabled)"));
     c.Label(false);
     c.TextWhenSet(wxT("tooltip"), c.String(wxT("Tooltip")));
-    c.TextWhenSet(wxT("longhelp"), c.String(wxT("Help text")));
+    c.TextWhenSet(wxT("longhelp"), c.String(wbPROP_HELP_TEXT));
     const wxString kind = c.String(wxT("Kind"));
     if (kind == wxT("Check"))
         c.Exporter().WriteIntTag(wxT("toggle"), 1, c.Level());
     else if (kind == wxT("Radio"))
         c.Exporter().WriteIntTag(wxT("radio"), 1, c.Level());
-    if (c.Element()->HasProperty(wxT("Enabled")) && !c.Bool(wxT("Enabled")))
+    if (c.Element()->HasProperty(wbPROP_ENABLED) && !c.Bool(wbPROP_ENABLED))
         c.Exporter().WriteIntTag(wxT("enabled"), 0, c.Level());
     return 0;
 }
@@ -347,15 +349,15 @@ bool wbPendingXRCKinds::WriteObject(wbProxy* element, wbXRCExporter& exporter, c
                                     int& open)
 {
     auto falseEnabled = [element]() {
-        return element->HasProperty(wxT("Enabled")) && !element->GetPropertyBool(wxT("Enabled"));
+        return element->HasProperty(wbPROP_ENABLED) && !element->GetPropertyBool(wbPROP_ENABLED);
     };
     if (element->IsKindOfClass(wxT("wbMenuProxy")))
     {
-        exporter.OpenObject(platform, element->GetWxClassName(), element->GetPropertyString(wxT("Id name")), level);
+        exporter.OpenObject(platform, element->GetWxClassName(), element->GetPropertyString(wbPROP_ID_NAME), level);
         ++open;
-        exporter.WriteTextTag(wxT("label"), element->GetDisplayString(element->GetPropertyString(wxT("Label"))),
+        exporter.WriteTextTag(wxT("label"), wbStringLiteral::GetDisplayString(element->GetPropertyString(wbPROP_LABEL)),
                               level);
-        const wxString help = element->GetPropertyString(wxT("Help text"));
+        const wxString help = element->GetPropertyString(wbPROP_HELP_TEXT);
         if (!help.empty())
             exporter.WriteTextTag(wxT("help"), help, level);
         if (falseEnabled())
@@ -364,14 +366,14 @@ bool wbPendingXRCKinds::WriteObject(wbProxy* element, wbXRCExporter& exporter, c
     }
     if (!element->IsKindOfClass(wxT("wbMenuItemProxy")))
         return false;
-    wxString name = element->GetPropertyString(wxT("Id name"));
+    wxString name = element->GetPropertyString(wbPROP_ID_NAME);
     // The preview loads the menu beside the designer's own: other names keep
     // its commands apart.
     if (exporter.IsPreview() && !name.empty())
         name += wxT("DUMMY");
     exporter.OpenObject(platform, element->GetWxClassName(), name, level);
     ++open;
-    const wxString label = element->GetDisplayString(element->GetPropertyString(wxT("Label")));
+    const wxString label = wbStringLiteral::GetDisplayString(element->GetPropertyString(wbPROP_LABEL));
     if (!label.empty())
         exporter.WriteTextTag(wxT("label"), label, level);
     const wxString kind = element->GetPropertyString(wxT("Kind"));
@@ -381,10 +383,10 @@ bool wbPendingXRCKinds::WriteObject(wbProxy* element, wbXRCExporter& exporter, c
         if (element->GetPropertyBool(wxT("Checked")))
             exporter.WriteIntTag(wxT("checked"), 1, level);
     }
-    const wxString help = element->GetPropertyString(wxT("Help text"));
+    const wxString help = element->GetPropertyString(wbPROP_HELP_TEXT);
     if (!help.empty())
         exporter.WriteTextTag(wxT("help"), help, level);
-    const wxString bitmap = element->GetPropertyString(wxT("Bitmap"));
+    const wxString bitmap = element->GetPropertyString(wbPROP_BITMAP);
     if (!bitmap.empty())
     {
         const wxString unchecked = element->GetPropertyString(wxT("Bitmap unchecked"));
@@ -423,7 +425,7 @@ void wbPendingXRCKinds::WriteTopLevelTags(wbProxy* element, wbXRCExporter& expor
 {
     if (element->IsExactlyClass(wxT("wbWizardProxy")))
     {
-        const wxString bitmap = element->GetPropertyString(wxT("Bitmap"));
+        const wxString bitmap = element->GetPropertyString(wbPROP_BITMAP);
         if (!bitmap.empty())
             exporter.WriteImageTagOf(element, bitmap, wxT("bitmap"), level);
     }

@@ -2,6 +2,8 @@
 
 #include <wx/arrstr.h>
 
+#include "model/propertynames.h"
+#include "codegen/stringliteral.h"
 #include "base/text/numbertext.h"
 #include "base/text/stringlists.h"
 #include "codegen/xrcexporter.h"
@@ -14,7 +16,7 @@ wxString wbXRCTagWriter::String(const wxChar* name) const
 
 wxString wbXRCTagWriter::Display(const wxChar* name) const
 {
-    return m_element->GetDisplayString(String(name));
+    return wbStringLiteral::GetDisplayString(String(name));
 }
 
 long wbXRCTagWriter::Long(const wxChar* name) const
@@ -29,7 +31,7 @@ bool wbXRCTagWriter::Bool(const wxChar* name) const
 
 void wbXRCTagWriter::Label(bool evenWhenEmpty) const
 {
-    const wxString label = Display(wxT("Label"));
+    const wxString label = Display(wbPROP_LABEL);
     if (evenWhenEmpty || !label.empty())
         m_exporter.WriteTextTag(wxT("label"), label, m_level);
 }
@@ -72,11 +74,11 @@ void wbXRCTagWriter::TextWhenSet(const wxChar* tag, const wxString& value) const
 
 void wbXRCTagWriter::ContentAndSelection(bool selection) const
 {
-    const wxArrayString strings = SplitStringListItems(String(wxT("Strings")));
+    const wxArrayString strings = SplitStringListItems(String(wbPROP_STRINGS));
     m_exporter.WriteItemList(m_element, strings, m_level, wxT("content"));
     if (!selection)
         return;
-    const wxString initial = Display(wxT("Initial value"));
+    const wxString initial = Display(wbPROP_INITIAL_VALUE);
     if (initial.empty())
         return;
     const int index = strings.Index(initial, true);
@@ -116,17 +118,17 @@ wxString XRCVariantText(const wxVariant& value)
 
 wxString GetXRCPlaceholderClassName(wbProxy* element)
 {
-    const wxString className = element->GetPropertyString(wxT("Class"));
+    const wxString className = element->GetPropertyString(wbPROP_CLASS);
     return className == wxT("wxWindow") ? wxString(wxT("unknown")) : className;
 }
 
 void WriteXRCPlaceAndTitle(wbXRCExporter& exporter, wbProxy* element, int level, bool centre)
 {
-    const long x = element->GetPropertyLong(wxT("X"));
-    const long y = element->GetPropertyLong(wxT("Y"));
-    if (element->HasProperty(wxT("X")) && (x != -1 || y != -1))
+    const long x = element->GetPropertyLong(wbPROP_X);
+    const long y = element->GetPropertyLong(wbPROP_Y);
+    if (element->HasProperty(wbPROP_X) && (x != -1 || y != -1))
         exporter.WritePairTag(wxT("pos"), x, y, level);
-    const wxString title = element->GetPropertyString(wxT("Title"));
+    const wxString title = element->GetPropertyString(wbPROP_TITLE);
     if (title.empty())
         return;
     exporter.WriteTextTag(wxT("title"), title, level);

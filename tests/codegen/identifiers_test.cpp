@@ -5,8 +5,8 @@
 #include <set>
 
 #include "codegen/controlidentifiers.h"
-#include "codegen/identifiercounts.h"
-#include "codegen/identifiernaming.h"
+#include "model/identifiercounts.h"
+#include "model/identifiernaming.h"
 #include "support/testsupport.h"
 
 namespace

@@ -5,7 +5,7 @@
 #include <wx/sizer.h>
 
 #include "codegen/layoutcode.h"
-#include "codegen/sizerflags.h"
+#include "model/sizerflags.h"
 #include "support/testsupport.h"
 
 TEST(LayoutCode, SizeAndPositionArguments)

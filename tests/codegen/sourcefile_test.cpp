@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "base/services.h"
-#include "codegen/sourcefile.h"
+#include "model/sourcefile.h"
 #include "support/testsupport.h"
 #include "support/filesupport.h"
 

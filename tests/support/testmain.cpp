@@ -19,7 +19,6 @@
 #include <unistd.h>
 
 #include "base/ui/messages.h"
-#include "elements/elementgroups.h"
 
 namespace
 {
@@ -144,9 +143,6 @@ int main(int argc, char** argv)
     wxSetAssertHandler(FailOnAssert);
     wxInitAllImageHandlers();
     SetMessageAnswerer(&g_batchAnswerer);
-    // As the program does at its start: elements are made by class name.
-    wbRegisterAllElements();
-
     alarm(0);
 
     int result = RUN_ALL_TESTS();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "codegen/controlidentifiers.h"
+#include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "containerfixture.h"
 #include "support/designfixture.h"
@@ -88,7 +89,7 @@ protected:
         int counter = 1;
         m_dialog->AssignCodeVariableNames(counter, true, wxArrayString());
         wbControlIdentifierList identifiers(false, &wbGlobalIdentifiers());
-        const wxString ids = wbProxy::CollectControlIdentifiers(identifiers, m_dialog, false, -1);
+        const wxString ids = wbCollectControlIdentifiers(identifiers, m_dialog, false, -1);
         wxArrayString includes;
         m_dialog->CollectHeaderIncludes(includes);
         m_includes = includes;
@@ -97,7 +98,7 @@ protected:
             includeLines += wxT("#include \"") + include + wxT("\"\n");
         wxString creation;
         for (wbProxy* child : m_dialog->GetChildren())
-            creation += wbProxy::GenerateTreeCreationCode(child);
+            creation += wbGenerateTreeCreationCode(child);
 
         wxString handlers, table, definitions;
         for (size_t i = 0; i < m_probes.size(); ++i)
@@ -111,7 +112,7 @@ protected:
                                             name, m_probes[i].eventClass, int(i));
         }
         const wxString header =
-            includeLines + ids + m_dialog->GenerateSymbolDefines(false) +
+            includeLines + ids + wbGenerateSymbolDefines(m_dialog, false) +
             wxString::Format(wxT("\nextern int g_hits[%d];\n"), int(m_probes.size()) + 1) +
             wxT("\nclass MyDialog : public wxDialog\n{\n    wxDECLARE_DYNAMIC_CLASS(MyDialog);\n"
                 "    wxDECLARE_EVENT_TABLE();\npublic:\n") +

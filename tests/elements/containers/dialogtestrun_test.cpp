@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 
 #include "codegen/controlidentifiers.h"
+#include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "elements/containers/dialogproxy.h"
 #include "elements/containers/standalonedialogproxy.h"
@@ -191,15 +192,15 @@ TEST_F(DialogRunTest, GeneratedDialogCompilesAndRuns)
     for (const char* target : {"3.2.0", "<Any>"})
     {
         m_services.m_target = target;
-        const wxString symbols = m_dialog->GenerateSymbolDefines(false);
+        const wxString symbols = wbGenerateSymbolDefines(m_dialog, false);
         EXPECT_FALSE(symbols.Contains(wxT("wxDIALOG_MODAL"))) << target;
         EXPECT_TRUE(symbols.Contains(wxT("#define SYMBOL_MYDIALOG_STYLE wxCAPTION|wxRESIZE_BORDER|"))) << symbols;
         wbControlIdentifierList identifiers(false, &wbGlobalIdentifiers());
-        const wxString ids = wbProxy::CollectControlIdentifiers(identifiers, m_dialog, false, -1);
+        const wxString ids = wbCollectControlIdentifiers(identifiers, m_dialog, false, -1);
         EXPECT_EQ(ids, wxT("#define ID_DIALOG 10000\n"));
         wxString creation;
         for (wbProxy* child : m_dialog->GetChildren())
-            creation += wbProxy::GenerateTreeCreationCode(child);
+            creation += wbGenerateTreeCreationCode(child);
 
         wxString header = wxT("#include <wx/wx.h>\n\n") + ids + symbols +
                           wxT("\nclass MyDialog : public wxDialog\n{\n    wxDECLARE_DYNAMIC_CLASS(MyDialog);\npublic:\n") +

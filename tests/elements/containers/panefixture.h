@@ -7,6 +7,10 @@
 
 #include <wx/panel.h>
 
+
+#include <vector>
+
+#include "codegen/elementcode.h"
 #include "elements/containers/dialogproxy.h"
 #include "elements/window/boxsizerproxy.h"
 #include "support/designfixture.h"
@@ -35,7 +39,7 @@ public:
         wxString parent = GetParentWindowCode();
         return GenerateCreationStatement(GetVariableName(), wxT("wxPanel"),
                                          parent + wxT(", ") + GetPropertyString(wxT("Id name")) +
-                                             wxT(", wxDefaultPosition, ") + GenerateSizeCode(parent) +
+                                             wxT(", wxDefaultPosition, ") + wbGenerateSizeCode(this, parent) +
                                              wxT(", wxTAB_TRAVERSAL")) +
                ((flags & 4) ? GenerateAddToSizerCode() : wxString());
     }

@@ -9,7 +9,8 @@
 #include <set>
 
 #include "codegen/controlidentifiers.h"
-#include "codegen/identifiernaming.h"
+#include "codegen/elementcode.h"
+#include "model/identifiernaming.h"
 #include "codegen/proxycodesupport.h"
 #include "elements/containers/gridproxy.h"
 #include "elements/containers/sashwindowproxy.h"
@@ -131,9 +132,9 @@ protected:
         ClassPieces pieces;
         m_dialog->CollectHeaderIncludes(pieces.includes);
         wbControlIdentifierList identifiers(false, &wbGlobalIdentifiers());
-        pieces.identifiers = wbProxy::CollectControlIdentifiers(identifiers, m_dialog, false, -1);
+        pieces.identifiers = wbCollectControlIdentifiers(identifiers, m_dialog, false, -1);
         for (wbProxy* child : m_dialog->GetChildren())
-            pieces.creation += wbProxy::GenerateTreeCreationCode(child);
+            pieces.creation += wbGenerateTreeCreationCode(child);
         for (wbProxy* element : {(wbProxy*)m_grid, (wbProxy*)m_splitter, (wbProxy*)m_sash})
             AddEvents(element, pieces);
         return pieces;
@@ -250,7 +251,7 @@ TEST_F(PaneProgramTest, DesignSurvivesTheProjectFile)
     m_splitter->SetPropertyDouble(wxT("Gravity"), 0.5);
     m_grid->SetPropertyString(wxT("Selection mode"), wxT("Rows"));
     document->CreateAllElementDocuments();
-    const wxString code = wbProxy::GenerateTreeCreationCode(m_sizer);
+    const wxString code = wbGenerateTreeCreationCode(m_sizer);
     const wxString path = project->GetFilename();
     project->SetModified(true);
     ASSERT_TRUE(project->SaveWithRetry(path));
@@ -277,7 +278,7 @@ TEST_F(PaneProgramTest, DesignSurvivesTheProjectFile)
     EXPECT_DOUBLE_EQ(sizer->GetChild(0)->GetPropertyDouble(wxT("Gravity")), 0.5);
     EXPECT_EQ(sizer->GetChild(1)->GetPropertyString(wxT("Selection mode")), wxT("Rows"));
     EXPECT_TRUE(sizer->GetChild(3)->GetPropertyBool(wxT("Sash right")));
-    EXPECT_EQ(wbProxy::GenerateTreeCreationCode(sizer), code);
+    EXPECT_EQ(wbGenerateTreeCreationCode(sizer), code);
 
     project->SetModified(false);
     delete project;

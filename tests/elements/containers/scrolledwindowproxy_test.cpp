@@ -6,6 +6,7 @@
 #include <wx/scrolwin.h>
 
 #include "containerfixture.h"
+#include "codegen/elementcode.h"
 #include "elements/containers/scrolledwindowproxy.h"
 #include "elements/controls/buttonproxy.h"
 #include "elements/window/boxsizerproxy.h"
@@ -74,7 +75,7 @@ TEST_F(ScrolledWindowTest, CodeWritesTheScrollRateAndTheChildrenWithTheirFitting
     EXPECT_LT(code.find(fit), secondSizer);
     EXPECT_LT(code.find(scrollbars), code.find(wxT("itemBoxSizer4 = ")));
     // The tree walk does not write the children a second time.
-    EXPECT_EQ(Count(wbProxy::GenerateTreeCreationCode(m_scrolled), wxT("new wxButton")), 4u);
+    EXPECT_EQ(Count(wbGenerateTreeCreationCode(m_scrolled), wxT("new wxButton")), 4u);
 
     // Not fitting: the size goes to a minimum size after all children.
     m_scrolled->SetPropertyBool(wxT("Fit to content"), false);

@@ -10,6 +10,7 @@
 #include <wx/tglbtn.h>
 #include <wx/weakref.h>
 
+#include "codegen/elementcode.h"
 #include "elements/controls/bitmapbuttonproxy.h"
 #include "elements/controls/checkboxproxy.h"
 #include "elements/controls/contexthelpbuttonproxy.h"
@@ -568,10 +569,10 @@ TEST_F(ButtonFamilyTest, ContextHelpButtonHiddenOnOtherPlatforms)
 {
     wbProxy* help = Add(wxT("wbContextHelpButtonProxy"), wxT("itemContextHelpButton4"));
     wxString block;
-    m_dialog->GenerateContextHelpButtonCode(block);
+    wbGenerateContextHelpButtonCode(m_dialog, block);
     EXPECT_EQ(block, wxT("")) << "shown on any platform";
     help->SetPropertyString(wxT("Platform"), wxT("__WXMSW__,__WXMAC__"));
-    m_dialog->GenerateContextHelpButtonCode(block);
+    wbGenerateContextHelpButtonCode(m_dialog, block);
     EXPECT_TRUE(block.StartsWith(wxT("#if !(defined(__WXMSW__) || defined(__WXMAC__))\n"
                                      "\tif (FindWindow(wxID_CONTEXT_HELP))\n\t{\n"
                                      "\t\tFindWindow(wxID_CONTEXT_HELP)->Show(false);\n")))
@@ -580,6 +581,6 @@ TEST_F(ButtonFamilyTest, ContextHelpButtonHiddenOnOtherPlatforms)
     // Only a context-help button with that identifier counts.
     help->SetPropertyLong(wxT("Id value"), 10100);
     wxString none;
-    m_dialog->GenerateContextHelpButtonCode(none);
+    wbGenerateContextHelpButtonCode(m_dialog, none);
     EXPECT_EQ(none, wxT(""));
 }

@@ -11,6 +11,7 @@
 #include <wx/tglbtn.h>
 
 #include "codegen/controlidentifiers.h"
+#include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "elements/controls/bitmapbuttonproxy.h"
 #include "model/dialogcommand.h"
@@ -105,7 +106,7 @@ protected:
         lookup.SetCodeVariable(saved->GetCodeVariable());
 
         wbControlIdentifierList identifiers(false, &wbGlobalIdentifiers());
-        const wxString ids = wbProxy::CollectControlIdentifiers(identifiers, root, false, -1);
+        const wxString ids = wbCollectControlIdentifiers(identifiers, root, false, -1);
         wxArrayString includes;
         root->CollectHeaderIncludes(includes);
         wxString includeLines;
@@ -113,7 +114,7 @@ protected:
             includeLines += wxT("#include \"") + include + wxT("\"\n");
         wxString creation;
         for (wbProxy* child : root->GetChildren())
-            creation += wbProxy::GenerateTreeCreationCode(child);
+            creation += wbGenerateTreeCreationCode(child);
         // The bitmap button's lines from the stand-in element.
         const wxString savedCode = saved->GenerateCreationCode(6);
         creation.Replace(savedCode, lookup.GenerateCreationCode(6));
@@ -124,7 +125,7 @@ protected:
         // member of its own.
         wbProxy* help = Find(wxT("wxID_CONTEXT_HELP"));
         wxString hiding;
-        root->GenerateContextHelpButtonCode(hiding);
+        wbGenerateContextHelpButtonCode(root, hiding);
         const wxString resourceLoad = wxT("void HarnessFrame::LoadAsResource()\n{\n\tHarnessFrame* ") +
                                       root->GetCodeVariable() + wxT(" = this;\n\twxBoxSizer* ") +
                                       help->GetParent()->GetVariableName() +

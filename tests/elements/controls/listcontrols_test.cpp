@@ -13,6 +13,7 @@
 #include <wx/panel.h>
 #include <wx/weakref.h>
 
+#include "codegen/stringliteral.h"
 #include "elements/controls/checklistboxproxy.h"
 #include "elements/controls/choiceproxy.h"
 #include "elements/controls/comboboxproxy.h"
@@ -361,7 +362,7 @@ TEST_P(StringListControlTest, InitialValueIsSelectedAsTheToolkitSelectsIt)
         // with the items shown, then SetStringSelection of the value.
         wxControlWithItems* program = Kind().makeProgramControl(parent, LiveItems(m_control));
         if (*c.initial)
-            program->SetStringSelection(m_control->GetDisplayString(c.initial));
+            program->SetStringSelection(wbStringLiteral::GetDisplayString(c.initial));
         auto* live = dynamic_cast<wxItemContainer*>(m_control->GetLiveWindow());
         EXPECT_EQ(live->GetSelection(), program->GetSelection());
         program->Destroy();

@@ -11,6 +11,7 @@
 #include <wx/listbox.h>
 
 #include "codegen/controlidentifiers.h"
+#include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "model/dialogcommand.h"
 #include "model/identifiers.h"
@@ -68,12 +69,12 @@ protected:
     {
         const wxString className = dialog->GetPropertyString(wxT("Class"));
         wbControlIdentifierList identifiers(false, &wbGlobalIdentifiers());
-        const wxString ids = wbProxy::CollectControlIdentifiers(identifiers, dialog, false, -1);
+        const wxString ids = wbCollectControlIdentifiers(identifiers, dialog, false, -1);
         wxString creation;
         for (wbProxy* child : dialog->GetChildren())
-            creation += wbProxy::GenerateTreeCreationCode(child);
+            creation += wbGenerateTreeCreationCode(child);
         const wxString header =
-            wxT("#include <wx/wx.h>\n\n") + ids + dialog->GenerateSymbolDefines(false) + wxT("\nclass ") +
+            wxT("#include <wx/wx.h>\n\n") + ids + wbGenerateSymbolDefines(dialog, false) + wxT("\nclass ") +
             className + wxT(" : public wxDialog\n{\n    wxDECLARE_DYNAMIC_CLASS(") + className +
             wxT(");\npublic:\n") + dialog->GenerateConstructorDeclarations(true, 6) +
             wxT("\tvoid Init() {}\n\tvoid CreateControls();\n"

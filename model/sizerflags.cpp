@@ -1,4 +1,4 @@
-#include "codegen/sizerflags.h"
+#include "model/sizerflags.h"
 
 #include <wx/arrstr.h>
 #include <wx/tokenzr.h>

@@ -6,30 +6,29 @@
 
 #include <functional>
 
+#include "model/propertynames.h"
 #include "base/text/identifiers.h"
 #include "base/text/markup.h"
-#include "codegen/identifiercounts.h"
-#include "codegen/proxycodesupport.h"
 #include "model/eventhandlers.h"
+#include "model/identifiercounts.h"
+#include "model/identifiernaming.h"
+#include "model/identifierpass.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
 
 namespace
 {
-const wxChar* const kIdName = wxT("Id name");
-const wxChar* const kIdValue = wxT("Id value");
-const wxChar* const kClass = wxT("Class");
 
 void CountTree(wbProxy* element, wbIdentifierCounts& counts)
 {
-    if (element->HasProperty(kIdName))
+    if (element->HasProperty(wbPROP_ID_NAME))
     {
-        wxString name = element->GetPropertyString(kIdName);
+        wxString name = element->GetPropertyString(wbPROP_ID_NAME);
         if (!name.empty())
             counts.CountName(name);
     }
-    if (element->HasProperty(kIdValue))
-        counts.CountValue(element->GetPropertyLong(kIdValue));
+    if (element->HasProperty(wbPROP_ID_VALUE))
+        counts.CountValue(element->GetPropertyLong(wbPROP_ID_VALUE));
     for (wbProxy* child : element->GetChildren())
         CountTree(child, counts);
 }
@@ -55,7 +54,7 @@ wbIdentifierAffixes Affixes(const wbDocumentIdSettings& settings)
 
 wbProxy* FindByClass(wbProxy* element, const wxString& className)
 {
-    if (element->GetPropertyString(kClass) == className)
+    if (element->GetPropertyString(wbPROP_CLASS) == className)
         return element;
     for (wbProxy* child : element->GetChildren())
         if (wbProxy* found = FindByClass(child, className))
@@ -74,7 +73,7 @@ void RecordChange(wbProxy* element, const wxChar* kind, const wxString& classNam
     wxString cls = className;
     wbProxy* target = owner;
     if (cls.empty())
-        cls = owner->GetPropertyString(kClass);
+        cls = owner->GetPropertyString(wbPROP_CLASS);
     else if (wbProxy* found = element->GetRootProxy(false)->FindProxyByClass(cls))
         target = found;
     wbProxy* root = element->GetRootProxy(false);
@@ -121,7 +120,7 @@ wbProxy* wbProxy::FindProxyByClass(const wxString& className)
 
 wbProxy* wbProxy::FindProxyByIdValue(long value, wbProxy* exclude)
 {
-    if (this != exclude && HasProperty(kIdValue) && GetPropertyLong(kIdValue) == value)
+    if (this != exclude && HasProperty(wbPROP_ID_VALUE) && GetPropertyLong(wbPROP_ID_VALUE) == value)
         return this;
     for (wbProxy* child : m_children)
         if (wbProxy* found = child->FindProxyByIdValue(value, exclude))
@@ -144,44 +143,44 @@ void wbProxy::AllocateIdValues(int flags)
 void wbProxy::AssignIdentifiers(wbProxy* root, int flags)
 {
     wbIdentifierCounts& counts = wbGetIdentifierPassCounts();
-    const wxString oldName = GetPropertyString(kIdName);
+    const wxString oldName = GetPropertyString(wbPROP_ID_NAME);
     bool skipped = (flags & wbID_ONLY_DUPLICATES) && IsWindowElement() && counts.GetNameCount(oldName) <= 1;
 
-    if (!skipped && (flags & wbID_UNIQUE_CLASS) && HasOwnClass() && !GetPropertyString(kClass).empty())
-        SetUniqueClassName(GetPropertyString(kClass));
+    if (!skipped && (flags & wbID_UNIQUE_CLASS) && HasOwnClass() && !GetPropertyString(wbPROP_CLASS).empty())
+        SetUniqueClassName(GetPropertyString(wbPROP_CLASS));
 
     // Pane names (wbID_AUI_NAMES) are given by the window element itself
     // when it joins a parent that manages panes.
 
     const wbDocumentIdSettings idSettings = RootIdSettings(root);
     wxString newName = oldName;
-    if (HasProperty(kIdName) && (flags & wbID_UNIQUE_NAMES) && !IsGlobalId(oldName))
+    if (HasProperty(wbPROP_ID_NAME) && (flags & wbID_UNIQUE_NAMES) && !IsGlobalId(oldName))
     {
-        wxString member = GetPropertyString(wxT("Member variable name"));
+        wxString member = GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME);
         if (!member.empty() &&
             wbGetModelServices().GetConfigBool(wxT("CodeGeneration/UseMemberVariableForIdName"), false))
         {
             UpdateIdNameFromMemberName(member);
-            newName = GetPropertyString(kIdName);
+            newName = GetPropertyString(wbPROP_ID_NAME);
             counts.CountName(newName);
         }
         else if (!skipped && ((flags & wbID_ALWAYS_DERIVE) || counts.IsNameTaken(oldName, oldName)))
         {
-            newName = wbIdentifierNaming::DeriveIdName(GetPropertyString(kClass), GetBaseClassName(),
+            newName = wbIdentifierNaming::DeriveIdName(GetPropertyString(wbPROP_CLASS), GetBaseClassName(),
                                                        Affixes(idSettings), oldName, counts);
             if (newName != oldName)
             {
-                GetProperties().SetPropertyString(kIdName, newName);
+                GetProperties().SetPropertyString(wbPROP_ID_NAME, newName);
                 counts.CountName(newName);
                 UpdateDocumentName();
             }
         }
     }
 
-    if (!skipped && (flags & wbID_ASSIGN_VALUES) && HasProperty(kIdValue))
+    if (!skipped && (flags & wbID_ASSIGN_VALUES) && HasProperty(wbPROP_ID_VALUE))
     {
-        const wxString name = GetPropertyString(kIdName);
-        const long current = GetPropertyLong(kIdValue);
+        const wxString name = GetPropertyString(wbPROP_ID_NAME);
+        const long current = GetPropertyLong(wbPROP_ID_VALUE);
         long value = current;
         if (IsGlobalId(name))
             value = GetGlobalIdValue(name);
@@ -189,7 +188,7 @@ void wbProxy::AssignIdentifiers(wbProxy* root, int flags)
             value = wbIdentifierNaming::AllocateIdValue(idSettings.m_baseId, current, counts);
         if (value != current)
         {
-            GetProperties().SetPropertyLong(kIdValue, value);
+            GetProperties().SetPropertyLong(wbPROP_ID_VALUE, value);
             counts.CountValue(value);
         }
     }
@@ -200,11 +199,11 @@ void wbProxy::AssignIdentifiers(wbProxy* root, int flags)
     if (!skipped && (flags & wbID_CLEAR_FILENAMES) && IsWindowElement())
     {
         for (const wxChar* name :
-             {wxT("Implementation filename"), wxT("Header filename"), wxT("XRC filename")})
+             {wbPROP_IMPLEMENTATION_FILENAME, wbPROP_HEADER_FILENAME, wxT("XRC filename")})
             if (HasProperty(name))
                 GetProperties().SetPropertyString(name, wxEmptyString);
-        if (GetPropertyBool(wxT("Separate files")))
-            GetProperties().SetPropertyBool(wxT("Separate files"), false);
+        if (GetPropertyBool(wbPROP_SEPARATE_FILES))
+            GetProperties().SetPropertyBool(wbPROP_SEPARATE_FILES, false);
     }
 
     if (flags & wbID_RECURSE)
@@ -214,16 +213,16 @@ void wbProxy::AssignIdentifiers(wbProxy* root, int flags)
 
 void wbProxy::UpdateIdValue()
 {
-    const wxString name = GetPropertyString(kIdName);
+    const wxString name = GetPropertyString(wbPROP_ID_NAME);
     if (GetGlobalIdValue(name) != -1)
-        GetProperties().SetPropertyLong(kIdValue, GetGlobalIdValue(name));
+        GetProperties().SetPropertyLong(wbPROP_ID_VALUE, GetGlobalIdValue(name));
     else
         AllocateIdValues(wbID_ASSIGN_VALUES | wbID_WHOLE_PROJECT);
 }
 
 void wbProxy::SetUniqueClassName(const wxString& className)
 {
-    GetProperties().SetPropertyString(kClass, wxEmptyString);
+    GetProperties().SetPropertyString(wbPROP_CLASS, wxEmptyString);
     std::vector<wbProxy*> roots;
     wbGetModelServices().CollectDocumentRoots(this, true, roots);
     auto isTaken = [&](const wxString& candidate) {
@@ -232,22 +231,22 @@ void wbProxy::SetUniqueClassName(const wxString& className)
                 return true;
         return false;
     };
-    GetProperties().SetPropertyString(kClass, wbIdentifierNaming::MakeUniqueClassName(className, isTaken));
+    GetProperties().SetPropertyString(wbPROP_CLASS, wbIdentifierNaming::MakeUniqueClassName(className, isTaken));
 }
 
 void wbProxy::UpdateIdNameFromMemberName(const wxString& memberName)
 {
-    const wxString current = GetPropertyString(kIdName);
+    const wxString current = GetPropertyString(wbPROP_ID_NAME);
     if (GetGlobalIdValue(current) != -1 && current != wxT("wxID_ANY"))
         return;
     wbProxy* root = GetRootProxy(true);
     if (!root)
         return;
-    wxString member = memberName.empty() ? GetPropertyString(wxT("Member variable name")) : memberName;
+    wxString member = memberName.empty() ? GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME) : memberName;
     wxString name = wbIdentifierNaming::IdNameFromMemberName(member, Affixes(RootIdSettings(root)));
     if (name == current)
         return;
-    GetProperties().SetPropertyString(kIdName, name);
+    GetProperties().SetPropertyString(wbPROP_ID_NAME, name);
     RenameDefaultHandlerNames(current, name, true);
     UpdateDocumentName();
 }

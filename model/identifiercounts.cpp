@@ -1,4 +1,4 @@
-#include "codegen/identifiercounts.h"
+#include "model/identifiercounts.h"
 
 void wbIdentifierCounts::Clear()
 {

@@ -7,7 +7,7 @@
 
 #include "codegen/classmanager.h"
 #include "codegen/dataclass.h"
-#include "codegen/sourcefile.h"
+#include "model/sourcefile.h"
 #include "elements/containers/dialogproxy.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"

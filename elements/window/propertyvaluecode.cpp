@@ -6,6 +6,7 @@
 #include <wx/datetime.h>
 
 #include "base/text/fonttext.h"
+#include "codegen/elementcode.h"
 #include "codegen/imagecode.h"
 #include "model/property.h"
 
@@ -91,7 +92,7 @@ wxString wbControlProxy::GeneratePropertyValueCode(wbProxy* element, wbProperty*
     {
         if (cppType != wxT("wxString"))
             return element->GenerateImageExpression(value, wbIMAGE_BITMAPS);
-        return element->GenerateStringLiteral(value, true);
+        return wbGenerateStringLiteral(element, value, true);
     }
     if (kind == wxT("date") || cppType == wxT("wxDateTime"))
         return DateCode(value);
@@ -103,7 +104,7 @@ wxString wbControlProxy::GeneratePropertyValueCode(wbProxy* element, wbProperty*
     {
         const wxString variable = ListVariableName(element, property);
         if (cppType.empty() || cppType == wxT("wxArrayString"))
-            preparation += element->GenerateStringListCode(variable, SplitList(value));
+            preparation += wbGenerateStringListCode(element, variable, SplitList(value));
         else
         {
             preparation += wxT("\t") + cppType + wxT(" ") + variable + wxT(";\n");
@@ -117,5 +118,5 @@ wxString wbControlProxy::GeneratePropertyValueCode(wbProxy* element, wbProperty*
             return value;
     if (!cppType.empty() && cppType != wxT("wxString") && kind != wxT("string"))
         return value;
-    return element->GenerateStringLiteral(value, noTranslation);
+    return wbGenerateStringLiteral(element, value, noTranslation);
 }

@@ -1,4 +1,4 @@
-#include "codegen/sourcefile.h"
+#include "model/sourcefile.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "codegen/controlidentifiers.h"
+#include "codegen/elementcode.h"
 #include "codegen/generationstate.h"
 #include "codegen/proxycodesupport.h"
 #include "codegenelements.h"
@@ -89,9 +90,9 @@ TEST_F(Fragments, PlatformConditionsAndTreeBlankLines)
     const wxString lines = button->GenerateCreationCode(6);
     ASSERT_TRUE(lines.EndsWith(wxT(");\n")));
     EXPECT_EQ(button->GenerateCreationCodeTree(6), lines + wxT("\n"));
-    EXPECT_EQ(wbProxy::GenerateTreeCreationCode(button), lines + wxT("\n"));
+    EXPECT_EQ(wbGenerateTreeCreationCode(button), lines + wxT("\n"));
     button->SetPropertyString(wxT("Platform"), wxT("X"));
-    EXPECT_EQ(wbProxy::GenerateTreeCreationCode(button), wxT("#if defined(X)\n") + lines + wxT("\n#endif\n\n"));
+    EXPECT_EQ(wbGenerateTreeCreationCode(button), wxT("#if defined(X)\n") + lines + wxT("\n#endif\n\n"));
 }
 
 TEST_F(Fragments, ColoursNeedSixHexDigitsOrASystemName)
@@ -375,15 +376,15 @@ TEST_F(Fragments, IdentifierLinesStringArraysAndUnknownControls)
     b->SetPropertyLong(wxT("Id value"), 10002);
 
     wbControlIdentifierList defines(false, &wbGlobalIdentifiers());
-    EXPECT_EQ(wbProxy::CollectControlIdentifiers(defines, top, false, -1),
+    EXPECT_EQ(wbCollectControlIdentifiers(defines, top, false, -1),
               wxT("#define ID_D 10000\n#define ID_A 10001\n#define ID_B 10002\n"));
     EXPECT_TRUE(defines.Contains(wxT("wxID_OK")));
     wbControlIdentifierList entries(true, &wbGlobalIdentifiers());
-    EXPECT_EQ(wbControlIdentifierList::WrapEnum(wbProxy::CollectControlIdentifiers(entries, top, false, 0)),
+    EXPECT_EQ(wbControlIdentifierList::WrapEnum(wbCollectControlIdentifiers(entries, top, false, 0)),
               wxT("\tenum {\n\t\tID_D = 10000,\n\t\tID_A = 10001,\n\t\tID_B = 10002\n\t};\n"));
     // Only the class's own identifier when asked for own classes.
     wbControlIdentifierList own(false, &wbGlobalIdentifiers());
-    EXPECT_EQ(wbProxy::CollectControlIdentifiers(own, top, true, -1), wxT("#define ID_D 10000\n"));
+    EXPECT_EQ(wbCollectControlIdentifiers(own, top, true, -1), wxT("#define ID_D 10000\n"));
 
     // String arrays: empty pieces between bars stay, trailing ones go.
     EXPECT_EQ(a->GenerateStringArrayCode(wxT("items"), wxT("One||Two \"2\"|")),
@@ -392,9 +393,9 @@ TEST_F(Fragments, IdentifierLinesStringArraysAndUnknownControls)
     EXPECT_EQ(a->GenerateStringArrayCode(wxT("items"), wxEmptyString), wxT("\twxArrayString items;\n"));
 
     // No foreign controls: no resource-mode initialisation at all.
-    EXPECT_EQ(top->GenerateAttachUnknownControlsCode(), wxT(""));
+    EXPECT_EQ(wbGenerateAttachUnknownControlsCode(top), wxT(""));
     wxString help;
-    top->GenerateContextHelpButtonCode(help);
+    wbGenerateContextHelpButtonCode(top, help);
     EXPECT_EQ(help, wxT(""));
 
     // The sizer description ends with the statement in generic names.
@@ -423,12 +424,12 @@ TEST_F(Fragments, StringSymbolsHeaderCompiles)
     state.m_extractStrings = true;
     state.m_translateStrings = false;
     top->SetPropertyString(wxT("Title"), wxT("My \"title\""));
-    top->RecordTitleStrings();
-    EXPECT_EQ(button->GenerateStringLiteral(wxT("GREETING=Hello")), wxT("GREETING"));
-    EXPECT_EQ(button->GenerateStringLiteral(wxT("EMPTY=")), wxT("EMPTY"));
-    EXPECT_EQ(button->GenerateStringLiteral(wxT("abc")), wxT("wxT(\"abc\")"));
-    EXPECT_EQ(button->GenerateStringLiteral(wxT("abc")), wxT("wxT(\"abc\")"));
-    ASSERT_TRUE(top->GenerateStringSymbolsFile());
+    wbRecordTitleStrings(top);
+    EXPECT_EQ(wbGenerateStringLiteral(button, wxT("GREETING=Hello")), wxT("GREETING"));
+    EXPECT_EQ(wbGenerateStringLiteral(button, wxT("EMPTY=")), wxT("EMPTY"));
+    EXPECT_EQ(wbGenerateStringLiteral(button, wxT("abc")), wxT("wxT(\"abc\")"));
+    EXPECT_EQ(wbGenerateStringLiteral(button, wxT("abc")), wxT("wxT(\"abc\")"));
+    ASSERT_TRUE(wbGenerateStringSymbolsFile(top));
     const std::string header = fwtest::ReadBytes(top->m_symbolsFile);
     EXPECT_NE(header.find("#define ID_MYDIALOG_SYMBOL_0 wxT(\"My \\\"title\\\"\")\n"), std::string::npos) << header;
     EXPECT_NE(header.find("#define GREETING wxT(\"Hello\")\n"), std::string::npos) << header;

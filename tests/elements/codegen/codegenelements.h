@@ -6,6 +6,8 @@
 
 #include <wx/button.h>
 
+#include "codegen/elementcode.h"
+#include "codegen/stringliteral.h"
 #include "elements/window/controlproxy.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
@@ -63,7 +65,7 @@ public:
         wxWindow* parent = GetParentWindow(true);
         if (!parent)
             return false;
-        m_liveWindow = new wxButton(parent, wxID_ANY, GetDisplayString(GetPropertyString(wxT("Label"))));
+        m_liveWindow = new wxButton(parent, wxID_ANY, wbStringLiteral::GetDisplayString(GetPropertyString(wxT("Label"))));
         PushDesignHandler(designHandlers);
         AddLiveWindowToSizer();
         return true;
@@ -73,9 +75,9 @@ public:
         const wxString parent = GetParentWindowCode();
         const wxString variable = GetVariableName();
         wxString style = GetConstProperties().GetStyleString(wxT("window-style"), GetTargetWxVersion());
-        wxString arguments = parent + wxT(", ") + GetIdNameCode(wxEmptyString, flags) + wxT(", ") +
-                             GenerateStringLiteral(GetPropertyString(wxT("Label"))) + wxT(", ") +
-                             GeneratePositionCode(parent) + wxT(", ") + GenerateSizeCode(parent) + wxT(", ") +
+        wxString arguments = parent + wxT(", ") + wbGetIdNameCode(this, wxEmptyString, flags) + wxT(", ") +
+                             wbGenerateStringLiteral(this, GetPropertyString(wxT("Label"))) + wxT(", ") +
+                             wbGeneratePositionCode(this, parent) + wxT(", ") + wbGenerateSizeCode(this, parent) + wxT(", ") +
                              (style.empty() ? wxString(wxT("0")) : style);
         wxString code = GenerateCreationStatement(variable, wxT("wxButton"), arguments);
         code += GenerateHelpTextCode();

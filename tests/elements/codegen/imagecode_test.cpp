@@ -126,7 +126,7 @@ TEST_F(ImageCodeTest, EveryModeGivesTheBitmapInAProgram)
         wxString includes;
         wxArrayString references;
         m_dialog->CollectImageFiles(references, wbIMAGE_BITMAPS | wbIMAGE_ICONS, false, -1);
-        m_dialog->GenerateXPMInclude(references, includes, false, int(c.mode));
+        wbGenerateXPMInclude(m_dialog, references, includes, false, int(c.mode));
         EXPECT_EQ(includes, wxString::FromUTF8(c.include)) << c.mode;
         const wxString branches = m_dialog->GenerateImageResourceCode(wbIMAGE_BITMAPS);
         EXPECT_TRUE(branches.StartsWith(wxT("\tif (name == wxT(\"logo.png\"))\n\t{\n"))) << branches;
@@ -150,7 +150,7 @@ TEST_F(ImageCodeTest, EveryModeGivesTheBitmapInAProgram)
     wxArrayString references;
     m_dialog->CollectImageFiles(references, wbIMAGE_BITMAPS, false, -1);
     wxString inlined;
-    m_dialog->GenerateXPMInclude(references, inlined, true, wbIMAGE_MODE_CONVERT_TO_XPM);
+    wbGenerateXPMInclude(m_dialog, references, inlined, true, wbIMAGE_MODE_CONVERT_TO_XPM);
     EXPECT_FALSE(wxFileExists(m_dir.File(wxT("logo.xpm"))));
     EXPECT_TRUE(inlined.Contains(wxT("static const char *logo_xpm[] = {"))) << inlined;
     fwtest::CompileRunResult result =
@@ -171,7 +171,7 @@ TEST_F(ImageCodeTest, UsersOwnFilesBesideTheImageSurvive)
     for (int mode : {wbIMAGE_MODE_CONVERT_TO_XPM, wbIMAGE_MODE_CONVERT_TO_C_DATA})
     {
         wxString includes;
-        m_dialog->GenerateXPMInclude(references, includes, false, mode);
+        wbGenerateXPMInclude(m_dialog, references, includes, false, mode);
         EXPECT_FALSE(includes.empty()) << mode;
     }
     EXPECT_EQ(fwtest::ReadBytes(m_dir.File(wxT("logo.xpm"))), mineXpm);
@@ -183,10 +183,10 @@ TEST_F(ImageCodeTest, UsersOwnFilesBesideTheImageSurvive)
     // A converted file of ours is brought up to date.
     wxRemoveFile(m_dir.File(wxT("logo.xpm")));
     wxString includes;
-    m_dialog->GenerateXPMInclude(references, includes, false, wbIMAGE_MODE_CONVERT_TO_XPM);
+    wbGenerateXPMInclude(m_dialog, references, includes, false, wbIMAGE_MODE_CONVERT_TO_XPM);
     const std::string ours = fwtest::ReadBytes(m_dir.File(wxT("logo.xpm")));
     ASSERT_TRUE(fwtest::WriteBytes(m_dir.File(wxT("logo.xpm")), ours + "/* stale */\n"));
-    m_dialog->GenerateXPMInclude(references, includes, false, wbIMAGE_MODE_CONVERT_TO_XPM);
+    wbGenerateXPMInclude(m_dialog, references, includes, false, wbIMAGE_MODE_CONVERT_TO_XPM);
     EXPECT_EQ(fwtest::ReadBytes(m_dir.File(wxT("logo.xpm"))), ours);
 }
 
@@ -214,8 +214,8 @@ TEST_F(ImageCodeTest, ReferencesAndExpressions)
     // A shared written list gives each reference once.
     wxArrayString written;
     wxString first, second;
-    m_dialog->GenerateImageResourceBranches(first, false, &written);
-    m_dialog->GenerateImageResourceBranches(second, false, &written);
+    wbGenerateImageResourceBranches(m_dialog, first, false, &written);
+    wbGenerateImageResourceBranches(m_dialog, second, false, &written);
     EXPECT_EQ(first, branches);
     EXPECT_TRUE(second.empty()) << second;
 
@@ -256,10 +256,10 @@ TEST_F(ImageCodeTest, DesignSurfaceAndContextHelpPicture)
     EXPECT_FALSE(m_dialog->LoadBitmapValue(missing, wxT("nothere.png"), wxEmptyString));
 
     const wxString csquery = m_dir.File(wxT("csquery.xpm"));
-    m_dialog->WriteContextHelpBitmap();
+    wbWriteContextHelpBitmap(m_dialog);
     EXPECT_FALSE(wxFileExists(csquery));
     m_dialog->SetPropertyLong(wxT("Id value"), 5112);
-    m_dialog->WriteContextHelpBitmap();
+    wbWriteContextHelpBitmap(m_dialog);
     ASSERT_TRUE(wxFileExists(csquery));
     wxImage picture;
     ASSERT_TRUE(picture.LoadFile(csquery, wxBITMAP_TYPE_XPM));

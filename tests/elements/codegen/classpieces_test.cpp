@@ -9,9 +9,11 @@
 
 #include "base/text/markup.h"
 #include "codegen/controlidentifiers.h"
+#include "codegen/elementcode.h"
 #include "codegen/generationstate.h"
 #include "codegen/proxycodesupport.h"
-#include "codegen/sourcefile.h"
+#include "codegen/treecollectors.h"
+#include "model/sourcefile.h"
 #include "framework/document.h"
 #include "elements/containers/dialogproxy.h"
 #include "elements/controls/buttonproxy.h"
@@ -130,20 +132,20 @@ protected:
     {
         wbGenerationState::Get().ClearHandlerRun();
         wxString text;
-        classElement->CollectEventHandlerDefinitions(text, 6, file != nullptr, file);
+        wbCollectEventHandlerDefinitions(classElement, text, 6, file != nullptr, file);
         return text;
     }
     wxString Declarations(wbProxy* classElement)
     {
         wbGenerationState::Get().ClearHandlerRun();
         wxString text;
-        classElement->CollectEventHandlerDeclarations(text);
+        wbCollectEventHandlerDeclarations(classElement, text);
         return text;
     }
     wxString Table(wbProxy* classElement)
     {
         wxString text;
-        classElement->CollectEventTableEntries(text);
+        wbCollectEventTableEntries(classElement, text);
         return text;
     }
 
@@ -171,30 +173,30 @@ HarnessFiles BuildHarness(wbDialogProxy* dialog, const wxString& extraDefinition
     wxString forward, ids, handlersDecl, accessors, members, variables, table, init, validators, connect,
         definitions, includes;
     wxArrayString declared;
-    dialog->GenerateForwardDeclarations(forward, declared);
-    dialog->GenerateHeaderIncludes(includes);
+    wbGenerateForwardDeclarations(dialog, forward, declared);
+    wbGenerateHeaderIncludes(dialog, includes);
     wbControlIdentifierList identifiers(false, &wbGlobalIdentifiers());
-    ids = wbProxy::CollectControlIdentifiers(identifiers, dialog, false, -1);
+    ids = wbCollectControlIdentifiers(identifiers, dialog, false, -1);
     wbGenerationState::Get().ClearHandlerRun();
-    dialog->CollectEventHandlerDeclarations(handlersDecl);
-    dialog->GenerateVariableAccessors(accessors);
-    dialog->CollectMemberVariableDeclarations(members, 0);
-    dialog->GenerateVariableDeclarations(variables);
-    dialog->CollectEventTableEntries(table);
+    wbCollectEventHandlerDeclarations(dialog, handlersDecl);
+    wbGenerateVariableAccessors(dialog, accessors);
+    wbCollectMemberVariableDeclarations(dialog, members, 0);
+    wbGenerateVariableDeclarations(dialog, variables);
+    wbCollectEventTableEntries(dialog, table);
     for (wbProxy* child : dialog->GetChildren())
-        child->CollectMemberInitialisations(init, 1);
-    dialog->GenerateVariableInitialisations(init);
-    dialog->GenerateValidatorCode(validators, 6);
-    dialog->CollectConnectCode(connect, 0, 6);
+        wbCollectMemberInitialisations(child, init, 1);
+    wbGenerateVariableInitialisations(dialog, init);
+    wbGenerateValidatorCode(dialog, validators, 6);
+    wbCollectConnectCode(dialog, connect, 0, 6);
     wbGenerationState::Get().ClearHandlerRun();
-    dialog->CollectEventHandlerDefinitions(definitions, 6, false, nullptr);
+    wbCollectEventHandlerDefinitions(dialog, definitions, 6, false, nullptr);
     wxString creation;
     for (wbProxy* child : dialog->GetChildren())
-        creation += wbProxy::GenerateTreeCreationCode(child);
+        creation += wbGenerateTreeCreationCode(child);
 
     HarnessFiles files;
     files.header = wxT("#include <wx/wx.h>\n") + includes + forward + wxT("\n") + ids +
-                   dialog->GenerateSymbolDefines(false) +
+                   wbGenerateSymbolDefines(dialog, false) +
                    wxT("\nclass MyDialog : public wxDialog\n{\n    wxDECLARE_DYNAMIC_CLASS(MyDialog);\n"
                        "    wxDECLARE_EVENT_TABLE();\npublic:\n") +
                    dialog->GenerateConstructorDeclarations(true, 6) +
@@ -224,10 +226,10 @@ TEST_F(ClassPiecesTest, OkButtonHandlerTexts)
                   "////@end wxEVT_COMMAND_BUTTON_CLICKED event handler for wxID_OK in MyDialog. \n}\n\n"));
 
     wxString function, action, parameter, cls;
-    EXPECT_TRUE(m_ok->FindEventHandlerByEventType(wxEVT_BUTTON, function, action, parameter, cls));
+    EXPECT_TRUE(wbFindEventHandlerByEventType(m_ok, wxEVT_BUTTON, function, action, parameter, cls));
     EXPECT_EQ(function, wxT("OnOkClick"));
-    EXPECT_FALSE(m_ok->FindEventHandlerByEventType(wxEVT_SIZE, function, action, parameter, cls));
-    EXPECT_FALSE(m_label->FindEventHandlerByEventType(wxEVT_BUTTON, function, action, parameter, cls));
+    EXPECT_FALSE(wbFindEventHandlerByEventType(m_ok, wxEVT_SIZE, function, action, parameter, cls));
+    EXPECT_FALSE(wbFindEventHandlerByEventType(m_label, wxEVT_BUTTON, function, action, parameter, cls));
 
     // The project's settings: virtual handlers, its own comment, a tab
     // after return types.
@@ -360,7 +362,7 @@ TEST_F(ClassPiecesTest, WindowEventsOfPlainControlsAreConnected)
     EXPECT_EQ(Table(m_dialog), wxT("\tEVT_SIZE( MyDialog::OnSize )\n\tEVT_BUTTON( wxID_OK, MyDialog::OnOkClick )\n"));
 
     wxString connect;
-    m_dialog->CollectConnectCode(connect, 0, 6);
+    wbCollectConnectCode(m_dialog, connect, 0, 6);
     EXPECT_TRUE(connect.StartsWith(
         wxT("\tm_label->Connect(ID_LABEL, wxEVT_SIZE, wxSizeEventHandler(MyDialog::OnLabelSize), NULL, this);\n"
             "\tm_label->Connect(ID_LABEL, wxEVT_LEFT_DOWN, wxMouseEventHandler(MyDialog::OnLabelMouse), NULL, this);\n")))
@@ -368,7 +370,7 @@ TEST_F(ClassPiecesTest, WindowEventsOfPlainControlsAreConnected)
     EXPECT_EQ(connect.Freq(wxT('\n')), 14) << connect;   // size, and one line per mouse event type
 
     wxString xrc;
-    m_label->CollectConnectCode(xrc, 1, 5, m_dialog);
+    wbCollectConnectCode(m_label, xrc, 1, 5, m_dialog);
     EXPECT_TRUE(xrc.StartsWith(wxT("\tFindWindow(XRCID(\"ID_LABEL\"))->Connect(XRCID(\"ID_LABEL\"), wxEVT_SIZE, "
                                    "wxSizeEventHandler(MyDialog::OnLabelSize), NULL, this);\n")))
         << xrc;
@@ -436,7 +438,7 @@ TEST_F(ClassPiecesTest, EventSourcesFollowEachNameOnce)
     EXPECT_TRUE(otherTable.Contains(wxT("OtherDialog::OnOkClick"))) << otherTable;
     EXPECT_TRUE(otherTable.Contains(wxT("OtherDialog::OnOtherInit"))) << otherTable;
     wxString connect;
-    other->CollectConnectCode(connect, 0, 6);
+    wbCollectConnectCode(other, connect, 0, 6);
     EXPECT_TRUE(connect.empty());
 
     // The project's window documents tell which classes take this
@@ -446,7 +448,7 @@ TEST_F(ClassPiecesTest, EventSourcesFollowEachNameOnce)
     folder.GetChildren() = {GetElementDocument(m_dialog), GetElementDocument(other)};
     m_data.m_windowsFolder = &folder;
     std::vector<wbProxy*> clients;
-    m_dialog->CollectEventSourceClientsInProject(clients);
+    wbCollectEventSourceClientsInProject(m_dialog, clients);
     folder.GetChildren().clear();
     ASSERT_EQ(clients.size(), 1u);
     EXPECT_EQ(clients[0], other);
@@ -469,29 +471,29 @@ TEST_F(ClassPiecesTest, MemberPointersAndVariables)
     auto* arraySizer = Add<wbStaticBoxSizerProxy>(m_sizer);
     arraySizer->SetPropertyString(wxT("Sizer member variable name"), wxT("m_sizers[1]"));
     wxString members;
-    m_dialog->CollectMemberVariableDeclarations(members, 0);
+    wbCollectMemberVariableDeclarations(m_dialog, members, 0);
     EXPECT_EQ(members, wxT("\twxStaticText* m_label;\n\tui::FancyText* m_special;\n"
                            "\twxStaticBox* m_box;\n\twxStaticBoxSizer* m_boxSizer;\n"));
     // A class that manages an AUI layout keeps its manager.
     // (Frames offer the switch; the dialog is given it here.)
     m_dialog->AddProperty(wxT("AUI"), wxVariant(true, wxT("AUI manager")));
     wxString aui;
-    m_dialog->CollectMemberVariableDeclarations(aui, 0);
+    wbCollectMemberVariableDeclarations(m_dialog, aui, 0);
     EXPECT_EQ(aui, wxT("\twxAuiManager m_auiManager;\n") + members);
     m_dialog->SetPropertyBool(wxT("AUI manager"), false);
     wxString init;
     for (wbProxy* child : m_dialog->GetChildren())
-        child->CollectMemberInitialisations(init, 1);
+        wbCollectMemberInitialisations(child, init, 1);
     EXPECT_EQ(init, wxT("\tm_label = NULL;\n\tm_lines[2] = NULL;\n\tm_special = NULL;\n\tm_box = NULL;\n"
                         "\tm_boxSizer = NULL;\n\tm_sizers[1] = NULL;\n"));
     wxString forward;
     wxArrayString declared;
-    m_dialog->GenerateForwardDeclarations(forward, declared);
+    wbGenerateForwardDeclarations(m_dialog, forward, declared);
     EXPECT_EQ(forward, wxT("namespace ui { class FancyText; }\n"));
     named->SetPropertyString(wxT("Class"), wxT("Holder<int>"));
     forward.clear();
     declared.Clear();
-    m_dialog->GenerateForwardDeclarations(forward, declared);
+    wbGenerateForwardDeclarations(m_dialog, forward, declared);
     EXPECT_EQ(forward, wxT("class Holder<int>;\n"));
 
     // The user's variables, grouped by access in the order 0, 1, 2, 3.
@@ -501,9 +503,9 @@ TEST_F(ClassPiecesTest, MemberPointersAndVariables)
     AddVariable(m_dialog, wxT("m_short|double"));
     AddVariable(m_dialog, wxT("m_inData|int|||0|1|"));
     wxString variables, initialisations, accessors;
-    m_dialog->GenerateVariableDeclarations(variables);
-    m_dialog->GenerateVariableInitialisations(initialisations);
-    m_dialog->GenerateVariableAccessors(accessors);
+    wbGenerateVariableDeclarations(m_dialog, variables);
+    wbGenerateVariableInitialisations(m_dialog, initialisations);
+    wbGenerateVariableAccessors(m_dialog, accessors);
     EXPECT_EQ(variables, wxT("\tlong m_plain;\n\tdouble m_short;\npublic:\n\tint m_count; // Number of items\n"
                              "protected:\n\twxString m_name;\n"));
     EXPECT_EQ(initialisations, wxT("\tm_count = 0;\n"));
@@ -530,8 +532,8 @@ TEST_F(ClassPiecesTest, MemberPointersAndVariables)
     {
         m_dialog->SetPropertyString(wxT("Data class manager window"), c.manager);
         wxString declarations, access;
-        m_dialog->GenerateVariableDeclarations(declarations);
-        m_dialog->GenerateVariableAccessors(access);
+        wbGenerateVariableDeclarations(m_dialog, declarations);
+        wbGenerateVariableAccessors(m_dialog, access);
         EXPECT_EQ(declarations.EndsWith(wxT("\t/// The data edited by this window\n\tMyData m_data;\n")), c.holds) << c.manager;
         EXPECT_EQ(access.Contains(wxT("\tMyData& GetData() { return m_data; }\n\tconst MyData& GetData() const "
                                       "{ return m_data; }\n\tvoid SetData(const MyData& data) { m_data = data; }\n\n")),
@@ -553,19 +555,19 @@ TEST_F(ClassPiecesTest, IncludesValidatorsAndLookups)
     m_ok->SetPropertyString(wxT("Data variable"), wxT("m_other"));
     m_ok->SetPropertyString(wxT("Data validator"), wxT("wxTextValidator(wxFILTER_NONE, & %VARIABLE%)"));
     wxString includes;
-    m_dialog->GenerateHeaderIncludes(includes);
+    wbGenerateHeaderIncludes(m_dialog, includes);
     EXPECT_EQ(includes, wxT("#include \"wx/valgen.h\"\n#include \"wx/valtext.h\"\n"));
     wbGenerationState::Get().m_xrcMode = true;
     includes.clear();
-    m_dialog->GenerateHeaderIncludes(includes);
+    wbGenerateHeaderIncludes(m_dialog, includes);
     EXPECT_TRUE(includes.StartsWith(wxT("#include \"wx/xrc/xmlres.h\"\n")));
 
     wxString validators;
-    m_dialog->GenerateValidatorCode(validators, 6);
+    wbGenerateValidatorCode(m_dialog, validators, 6);
     EXPECT_EQ(validators, wxT("\tm_label->SetValidator( wxGenericValidator(& m_text) );\n"
                               "\tm_okButton->SetValidator( wxTextValidator(wxFILTER_NONE, & m_other) );\n"));
     validators.clear();
-    m_dialog->GenerateValidatorCode(validators, 5);
+    wbGenerateValidatorCode(m_dialog, validators, 5);
     EXPECT_TRUE(validators.StartsWith(wxT("\tif (FindWindow(XRCID(\"ID_LABEL\")))\n"
                                           "\t\tFindWindow(XRCID(\"ID_LABEL\"))->SetValidator( wxGenericValidator(& m_text) );\n")))
         << validators;
@@ -577,7 +579,7 @@ TEST_F(ClassPiecesTest, IncludesValidatorsAndLookups)
     anonymous->SetPropertyString(wxT("Member variable name"), wxT("m_anonymous"));
     anonymous->SetPropertyString(wxT("Id name"), wxString());
     wxString lookups;
-    m_dialog->GenerateXRCControlLookups(lookups, 0);
+    wbGenerateXRCControlLookups(m_dialog, lookups, 0);
     EXPECT_EQ(lookups, wxT("\tm_label = XRCCTRL(*this, \"ID_LABEL\", wxStaticText);\n"
                            "\tm_okButton = XRCCTRL(*this, \"wxID_OK\", wxButton);\n"));
 
@@ -590,7 +592,7 @@ TEST_F(ClassPiecesTest, IncludesValidatorsAndLookups)
     AddHandler(m_dialog, wxT("wxEVT_INIT_DIALOG"), wxT("OnInit"), wxT("SHOWWINDOW"), wxT("ID_OTHER"));
     m_data.m_imageMode = wbIMAGE_MODE_CONVERT_TO_C_DATA;
     wxArrayString list;
-    m_dialog->CollectChildIncludes(list, dir.File(wxT("mydialog.cpp")));
+    wbCollectChildIncludes(m_dialog, list, dir.File(wxT("mydialog.cpp")));
     EXPECT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0], wxT("sub/other.h"));
     EXPECT_EQ(list[1], wxT("wx/mstream.h"));

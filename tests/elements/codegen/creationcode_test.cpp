@@ -9,6 +9,7 @@
 #include <wx/panel.h>
 
 #include "codegen/controlidentifiers.h"
+#include "codegen/elementcode.h"
 #include "codegen/generationstate.h"
 #include "codegen/proxycodesupport.h"
 #include "codegenelements.h"
@@ -70,14 +71,14 @@ protected:
     {
         wxString code = wxT("\tTestDialog* ") + m_top->GetCodeVariable() + wxT(" = this;\n\n");
         for (wbProxy* child : m_top->GetChildren())
-            code += wbProxy::GenerateTreeCreationCode(child);
+            code += wbGenerateTreeCreationCode(child);
         return code;
     }
 
     wxString IdentifierLines()
     {
         wbControlIdentifierList list(false, &wbGlobalIdentifiers());
-        return wbProxy::CollectControlIdentifiers(list, m_top, false, -1);
+        return wbCollectControlIdentifiers(list, m_top, false, -1);
     }
 
     std::string Program(const wxString& identifiers, const wxString& body)

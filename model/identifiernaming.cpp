@@ -1,7 +1,7 @@
-#include "codegen/identifiernaming.h"
+#include "model/identifiernaming.h"
 
 #include "base/text/identifiers.h"
-#include "codegen/identifiercounts.h"
+#include "model/identifiercounts.h"
 
 namespace
 {

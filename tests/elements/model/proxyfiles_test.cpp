@@ -7,10 +7,10 @@
 
 #include <wx/filename.h>
 
-#include "codegen/sourcefile.h"
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
+#include "model/sourcefile.h"
 
 using namespace fwtest;
 

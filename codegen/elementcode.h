@@ -1,0 +1,65 @@
+// The code an element contributes to generated programs, written for the
+// element: string literals, sizes and positions, identifiers as a class's
+// code names them, the creation code of a tree, the symbol and identifier
+// lines of a class, and the element's own implementation, header and XRC
+// files. Window and sizer elements answer the file and show-window virtuals
+// of wbProxy with the functions here.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+class wbProxy;
+class wbControlIdentifierList;
+
+// --- strings, sizes, positions --------------------------------------------------
+
+// The C++ expression for a string value, under the pass's string options.
+wxString wbGenerateStringLiteral(wbProxy* element, const wxString& value, bool noTranslation = false);
+// Records the string symbols of the dialog titles of the tree.
+void wbRecordTitleStrings(wbProxy* element);
+wxString wbGenerateSizeCode(wbProxy* element, const wxString& parentExpression, bool forceDefaultWidth = false,
+                            bool forceDefaultHeight = false);
+wxString wbGeneratePositionCode(wbProxy* element, const wxString& parentExpression);
+void wbGenerateSashPositionCode(wbProxy* element, wxString& output, int flags);
+wxString wbGenerateStringListCode(wbProxy* element, const wxString& variable, const wxArrayString& strings);
+
+// --- identifiers ------------------------------------------------------------------
+
+wxString wbQualifyIdName(wbProxy* element, const wxString& name, int flags, bool force = false);
+// The identifier as generated code writes it; empty: the "Id name".
+wxString wbGetIdNameCode(wbProxy* element, const wxString& name = wxEmptyString, int flags = 0);
+wxString wbGenerateSymbolDefines(wbProxy* element, bool xrcMode);
+// The control identifier lines of a class; depth -1: unlimited.
+wxString wbCollectControlIdentifiers(wbControlIdentifierList& list, wbProxy* element, bool ownClassOnly, int depth);
+// The control identifier declarations of the element's tree: "#define"
+// lines, or with enumMode the enum block of the class.
+wxString wbGenerateControlIdentifiers(wbProxy* element, bool xrcMode, bool enumMode);
+bool wbGenerateStringSymbolsFile(wbProxy* element);
+
+// --- creation code ------------------------------------------------------------------
+
+// An element's creation code with its subtree, always with creation and
+// placement (flags 6).
+wxString wbGenerateTreeCreationCode(wbProxy* element);
+void wbGenerateContextHelpButtonCode(wbProxy* element, wxString& output);
+wxString wbGenerateAttachUnknownControlsCode(wbProxy* element);
+// The body of a handler whose record names a show-window action.
+wxString wbGenerateShowWindowCode(wbProxy* element, const wxString& action, const wxString& parameter, int flags);
+
+// --- the element's files ------------------------------------------------------------
+
+// The include lines of the implementation file: the tree's own
+// includes and the headers of children with files of their own.
+void wbGenerateSourceIncludes(wbProxy* element, wxString& output);
+// Merge the element's generated code into the marked sections of its
+// implementation or header file, write the file and give its text.
+bool wbGenerateSourceFile(wbProxy* element, wxString& text, int flags);
+bool wbGenerateHeaderFile(wbProxy* element, wxString& text, int flags);
+// The class implementation and declaration of an element with its own class.
+wxString wbGenerateClassImplementation(wbProxy* element, int flags);
+wxString wbGenerateClassDeclaration(wbProxy* element, int flags);
+// Writes the element's XRC file (a temporary one when it has none) and
+// returns the XRC text; preview: for the designer's own loader. written
+// tells whether the element's own XRC file was saved.
+wxString wbGenerateXRC(wbProxy* element, bool preview, bool* written);

@@ -1,0 +1,67 @@
+// The names of element properties and style groups as the project file
+// stores them and as the generators look them up. A key is named here once;
+// code uses the name, so a misspelt key fails to compile instead of reading
+// an empty value.
+#pragma once
+
+#include <wx/defs.h>
+
+constexpr const wxChar* wbPROP_CLASS = wxT("Class");
+constexpr const wxChar* wbPROP_ID_NAME = wxT("Id name");
+constexpr const wxChar* wbPROP_ID_VALUE = wxT("Id value");
+constexpr const wxChar* wbPROP_LABEL = wxT("Label");
+constexpr const wxChar* wbPROP_WIDTH = wxT("Width");
+constexpr const wxChar* wbPROP_HEIGHT = wxT("Height");
+constexpr const wxChar* wbPROP_X = wxT("X");
+constexpr const wxChar* wbPROP_Y = wxT("Y");
+constexpr const wxChar* wbPROP_FIT_TO_CONTENT = wxT("Fit to content");
+constexpr const wxChar* wbPROP_MEMBER_VARIABLE_NAME = wxT("Member variable name");
+constexpr const wxChar* wbPROP_BASE_CLASS = wxT("Base class");
+constexpr const wxChar* wbPROP_GRID_X = wxT("Grid x");
+constexpr const wxChar* wbPROP_GRID_Y = wxT("Grid y");
+constexpr const wxChar* wbPROP_SPAN_X = wxT("Span x");
+constexpr const wxChar* wbPROP_SPAN_Y = wxT("Span y");
+constexpr const wxChar* wbPROP_ROW_SPACING = wxT("RowSpacing");
+constexpr const wxChar* wbPROP_COLUMN_SPACING = wxT("ColumnSpacing");
+constexpr const wxChar* wbPROP_ROWS = wxT("Rows");
+constexpr const wxChar* wbPROP_COLUMNS = wxT("Columns");
+constexpr const wxChar* wbPROP_HIDDEN = wxT("Hidden");
+constexpr const wxChar* wbPROP_ENABLED = wxT("Enabled");
+constexpr const wxChar* wbPROP_EXTERNAL_IMPLEMENTATION = wxT("External implementation");
+constexpr const wxChar* wbPROP_ORIENTATION = wxT("Orientation");
+constexpr const wxChar* wbPROP_HELP_TEXT = wxT("Help text");
+constexpr const wxChar* wbPROP_TOOLTIP_TEXT = wxT("Tooltip text");
+constexpr const wxChar* wbPROP_TITLE = wxT("Title");
+constexpr const wxChar* wbPROP_SASH_POSITION = wxT("Sash position");
+constexpr const wxChar* wbPROP_PLATFORM = wxT("Platform");
+constexpr const wxChar* wbPROP_IMPLEMENTATION_FILENAME = wxT("Implementation filename");
+constexpr const wxChar* wbPROP_HEADER_FILENAME = wxT("Header filename");
+constexpr const wxChar* wbPROP_DATA_CLASS_NAME = wxT("Data class name");
+constexpr const wxChar* wbPROP_SEPARATE_FILES = wxT("Separate files");
+constexpr const wxChar* wbPROP_EMPTY_CELL_WIDTH = wxT("Empty cell width");
+constexpr const wxChar* wbPROP_EMPTY_CELL_HEIGHT = wxT("Empty cell height");
+constexpr const wxChar* wbPROP_SIZER_MEMBER_VARIABLE_NAME = wxT("Sizer member variable name");
+constexpr const wxChar* wbPROP_INITIAL_VALUE = wxT("Initial value");
+constexpr const wxChar* wbPROP_STRINGS = wxT("Strings");
+constexpr const wxChar* wbPROP_BITMAP = wxT("Bitmap");
+constexpr const wxChar* wbPROP_ICON = wxT("Icon");
+constexpr const wxChar* wbPROP_TEXTURE = wxT("Texture");
+constexpr const wxChar* wbPROP_AUI_MANAGER = wxT("AUI manager");
+constexpr const wxChar* wbPROP_DEFAULT = wxT("Default");
+constexpr const wxChar* wbPROP_WINDOW_KIND = wxT("Window kind");
+constexpr const wxChar* wbPROP_DIALOG_UNITS = wxT("Dialog units");
+constexpr const wxChar* wbPROP_DATA_VALIDATOR = wxT("Data validator");
+constexpr const wxChar* wbPROP_BORDER = wxT("Border");
+constexpr const wxChar* wbPROP_STRETCH_FACTOR = wxT("Stretch factor");
+constexpr const wxChar* wbPROP_STATIC_BOX_CLASS = wxT("Static box class");
+
+// Style groups: which flags a style property holds.
+constexpr const wxChar* wbSTYLES_WINDOW_STYLE = wxT("window-style");
+constexpr const wxChar* wbSTYLES_WINDOW_STYLE_EX = wxT("window-style-ex");
+
+// Categories: where the property editor shows a property.
+constexpr const wxChar* wbCATEGORY_CLASS = wxT("Class");
+constexpr const wxChar* wbCATEGORY_DATA_TRANSFER = wxT("Data Transfer");
+constexpr const wxChar* wbCATEGORY_SIZE = wxT("Size");
+constexpr const wxChar* wbCATEGORY_SIZER = wxT("Sizer");
+constexpr const wxChar* wbCATEGORY_STYLES = wxT("Styles");

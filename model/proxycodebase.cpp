@@ -1,0 +1,299 @@
+// The base answers of the generation operations that every element shares
+// and that need nothing of the code generators: the creation code of a
+// subtree around the element's own, its platform condition, colour, font,
+// visibility statements, the includes its properties ask for, and renaming
+// the variable that handler records name.
+#include "model/proxy.h"
+
+#include <wx/filename.h>
+#include <wx/tokenzr.h>
+
+#include "model/propertynames.h"
+#include "base/files/textfile.h"
+#include "base/text/fonttext.h"
+#include "base/text/markup.h"
+#include "base/ui/windowhelpers.h"
+#include "model/designdata.h"
+#include "model/dialogdocument.h"
+#include "model/eventhandlers.h"
+#include "model/modelservices.h"
+
+namespace
+{
+bool IsSixHexDigits(const wxString& text)
+{
+    if (text.length() != 6)
+        return false;
+    for (wxUniChar c : text)
+        if (!wxIsxdigit(c))
+            return false;
+    return true;
+}
+
+// Adds a path to an include list unless it holds it already.
+void AddInclude(wxArrayString& includes, const wxString& path)
+{
+    if (includes.Index(path, true) == wxNOT_FOUND)
+        includes.Add(path);
+}
+
+wxString FolderOf(const wxString& path)
+{
+    return wxFileName(path).GetPath(wxPATH_GET_VOLUME, wxPATH_UNIX);
+}
+
+// The application element of the element's project, if the project has one.
+wbProxy* FindApplicationElement(wbProxy* element)
+{
+    std::vector<wbProxy*> roots;
+    wbGetModelServices().CollectDocumentRoots(element, true, roots);
+    for (wbProxy* root : roots)
+        if (root && root->HasTrait(wbTRAIT_APP))
+            return root;
+    return nullptr;
+}
+}  // namespace
+
+wxArrayString wbPlatformSymbols(const wxString& platform)
+{
+    wxArrayString symbols;
+    wxStringTokenizer tokens(platform, wxT("|,&"), wxTOKEN_RET_EMPTY_ALL);
+    while (tokens.HasMoreTokens())
+    {
+        wxString symbol = tokens.GetNextToken();
+        symbol.Trim().Trim(false);
+        if (!symbol.empty())
+            symbols.Add(symbol);
+    }
+    return symbols;
+}
+
+wxString wbProxy::GenerateCreationCodeTree(int flags)
+{
+    wxString code = GeneratePlatformIf(false);
+    code += GenerateCreationCode(flags);
+    if (HasOwnClass() || GeneratesChildCode())
+    {
+        code += GeneratePostCreationCode(flags);
+        code += GeneratePlatformEndif(false);
+        return code;
+    }
+    for (wbProxy* child : m_children)
+        code += child->GenerateCreationCodeTree(flags);
+    code += GeneratePostCreationCode(flags);
+    code += GeneratePlatformEndif(false);
+    EnsureTrailingBlankLine(code);
+    return code;
+}
+
+wxString wbProxy::GeneratePlatformIf(bool inherit)
+{
+    const wxArrayString symbols = wbPlatformSymbols(GetPlatform(inherit));
+    if (symbols.empty())
+        return wxString();
+    wxString line = wxT("#if ");
+    for (size_t i = 0; i < symbols.size(); ++i)
+        line += (i ? wxT(" || ") : wxT("")) + wxString(wxT("defined(")) + symbols[i] + wxT(")");
+    return line + wxT("\n");
+}
+
+wxString wbProxy::GeneratePlatformEndif(bool inherit)
+{
+    // Closes exactly the condition that GeneratePlatformIf opened.
+    return wbPlatformSymbols(GetPlatform(inherit)).empty() ? wxString() : wxString(wxT("#endif\n"));
+}
+
+wxString wbProxy::GenerateColourCode(const wxString& variable, const wxString& propertyName,
+                                     const wxString& method)
+{
+    const wxString value = GetPropertyString(propertyName);
+    if (value.empty())
+        return wxString();
+    if (IsSystemColourName(value))
+        return wxT("\t") + variable + wxT("->") + method + wxT("(wxSystemSettings::GetColour(") + value +
+               wxT("));\n");
+    // Only a complete RRGGBB text is a colour; anything else writes nothing.
+    unsigned long number = 0;
+    if (!IsSixHexDigits(value) || !value.ToULong(&number, 16))
+        return wxString();
+    return wxString::Format(wxT("\t%s->%s(wxColour(%lu, %lu, %lu));\n"), variable, method,
+                            (number >> 16) & 0xFF, (number >> 8) & 0xFF, number & 0xFF);
+}
+
+wxString wbProxy::GenerateFontColourCode(const wxString& variable)
+{
+    wxString code = GenerateColourCode(variable, wxT("Foreground colour"), wxT("SetForegroundColour"));
+    code += GenerateColourCode(variable, wxT("Background colour"), wxT("SetBackgroundColour"));
+    const wxString font = GetPropertyString(wxT("Font"));
+    if (!font.empty())
+        code += wxT("\t") + variable + wxT("->SetFont(") + FontSpecToCppCode(font) + wxT(");\n");
+    return code;
+}
+
+wxString wbProxy::GenerateHiddenEnabledCode(const wxString& variable)
+{
+    wxString code;
+    if (HasProperty(wbPROP_HIDDEN) && GetPropertyBool(wbPROP_HIDDEN))
+        code += wxT("\t") + variable + wxT("->Show(false);\n");
+    if (HasProperty(wbPROP_ENABLED) && !GetPropertyBool(wbPROP_ENABLED))
+        code += wxT("\t") + variable + wxT("->Enable(false);\n");
+    return code;
+}
+
+bool wbProxy::RenameVariableReferences(const wxString& oldName, const wxString& newName)
+{
+    bool changed = false;
+    pmDocument* document = GetContextProxy()->GetDocument();
+    wxArrayString records;
+    if (document && wbGetModelServices().GetHandlerRecords(document, records))
+    {
+        bool any = false;
+        for (wxString& entry : records)
+        {
+            wxString type, function, action, parameter, cls;
+            if (!SplitEventHandlerSpec(entry, type, function, action, parameter, cls))
+                continue;
+            if (cls.empty() || cls != oldName)
+                continue;
+            entry = JoinEventHandlerSpec(type, function, action, parameter, newName);
+            any = true;
+        }
+        if (any)
+        {
+            wbGetModelServices().SetHandlerRecords(document, records);
+            wbGetModelServices().MarkDocumentModified(document);
+            changed = true;
+        }
+    }
+    for (wbProxy* child : m_children)
+        changed = child->RenameVariableReferences(oldName, newName) || changed;
+    return changed;
+}
+
+void wbProxy::GetHeaderIncludes(wxArrayString& includes)
+{
+    const wxString validator = GetPropertyString(wbPROP_DATA_VALIDATOR);
+    if (validator.Contains(wxT("wxGenericValidator")))
+        AddInclude(includes, wxT("wx/valgen.h"));
+    if (validator.Contains(wxT("wxTextValidator")))
+        AddInclude(includes, wxT("wx/valtext.h"));
+    if (HasOwnClass() && !GetPropertyString(wbPROP_DATA_CLASS_NAME).empty())
+    {
+        const wxString header = GetHeaderFilename(false);
+        const wxString dataHeader = GetPropertyString(wxT("Data class header filename"));
+        const wxString absolute = dataHeader.empty() ? wxString() : MakeAbsolutePath(dataHeader);
+        if (!header.empty() && !absolute.empty())
+            AddInclude(includes, MakeRelativePath(absolute, FolderOf(header)));
+    }
+}
+
+void wbProxy::GetImplementationIncludes(wxArrayString& includes)
+{
+    wbDialogDocument* document = GetElementDocument(this);
+    if (document)
+    {
+        const wxString implementation = GetImplementationFilename(false);
+        for (const wxString& entry : document->GetEventHandlers())
+        {
+            wxString type, function, action, parameter, cls;
+            if (!SplitEventHandlerSpec(entry, type, function, action, parameter, cls))
+                continue;
+            if ((action != wxT("SHOWWINDOW") && action != wxT("SHOWUNIQUEWINDOW")) || parameter.empty())
+                continue;
+            wbProxy* target = wbGetModelServices().FindProxyByIdNameInDocuments(this, parameter);
+            if (!target)
+                continue;
+            wxString header = target->GetHeaderFilename(false);
+            if (header.empty())
+                continue;
+            header = implementation.empty() ? target->GetHeaderFilename(true)
+                                            : MakeRelativePath(header, FolderOf(implementation));
+            AddInclude(includes, header);
+        }
+        if (HasOwnClass() && GetProject())
+        {
+            wbProxy* app = FindApplicationElement(this);
+            if (app && !app->GetPropertyString(wxT("Help filename")).empty())
+            {
+                const wxString appHeader = app->GetHeaderFilename(false);
+                if (!appHeader.empty() && !implementation.empty())
+                    AddInclude(includes, MakeRelativePath(appHeader, FolderOf(implementation)));
+            }
+        }
+    }
+    if (wbGetDesignData(this).m_imageMode == wbIMAGE_MODE_CONVERT_TO_C_DATA)
+        AddInclude(includes, wxT("wx/mstream.h"));
+}
+
+// --- what only elements with code of their own write --------------------------
+// Window and sizer elements answer these with the code generators; an
+// element of the model alone has no handlers, files or images to write.
+
+wxString wbProxy::GenerateShowWindowCode(const wxString&, const wxString&, int)
+{
+    return wxString();
+}
+
+wxString wbProxy::GenerateEventTableEntry(wbProxy*, bool)
+{
+    return wxString();
+}
+
+wxString wbProxy::GenerateTextureHandler(int, wbProxy*, wbEventHandlerInfo*, bool)
+{
+    return wxString();
+}
+
+wxString wbProxy::GenerateEventHandlerDefinition(int, bool, wbSourceFile*, wbProxy*, bool)
+{
+    return wxString();
+}
+
+wxString wbProxy::GenerateEventHandlerDeclaration(wbProxy*, bool)
+{
+    return wxString();
+}
+
+wxString wbProxy::GenerateConnectCode(int, wbProxy*, bool)
+{
+    return wxString();
+}
+
+wxString wbProxy::GenerateImageResourceCode(int)
+{
+    return wxString();
+}
+
+wxString wbProxy::GenerateImageExpression(const wxString&, int)
+{
+    return wxString();
+}
+
+bool wbProxy::GenerateSourceFile(wxString& text, int)
+{
+    text.clear();
+    return false;
+}
+
+wxString wbProxy::GenerateClassImplementation(int)
+{
+    return wxString();
+}
+
+bool wbProxy::GenerateHeaderFile(wxString& text, int)
+{
+    text.clear();
+    return false;
+}
+
+wxString wbProxy::GenerateClassDeclaration(int)
+{
+    return wxString();
+}
+
+wxString wbProxy::GenerateXRC(bool, bool* written)
+{
+    if (written)
+        *written = false;
+    return wxString();
+}
