@@ -12,6 +12,7 @@
 
 #include "model/propertynames.h"
 #include "base/text/markup.h"
+#include "codegen/imagecode.h"
 #include "codegen/classcode.h"
 #include "codegen/elementcode.h"
 #include "codegen/layoutcode.h"
@@ -724,7 +725,7 @@ wxString wbDialogProxy::GetWxClassName()
 void wbDialogProxy::GetImagePropertyNames(wxArrayString& values, int flags)
 {
     wbWindowProxy::GetImagePropertyNames(values, flags);
-    if (flags & 2)
+    if (flags & wbIMAGE_ICONS)
     {
         wxString icon = GetPropertyString(wbPROP_ICON);
         if (!icon.empty() && values.Index(icon, true) == wxNOT_FOUND)

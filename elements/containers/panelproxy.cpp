@@ -5,6 +5,7 @@
 
 #include "model/propertynames.h"
 #include "base/text/markup.h"
+#include "codegen/imagecode.h"
 #include "codegen/elementcode.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
@@ -204,7 +205,7 @@ void wbPanelProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 void wbPanelProxy::GetImagePropertyNames(wxArrayString& values, int flags)
 {
     wbWindowProxy::GetImagePropertyNames(values, flags);
-    if (flags & wbGEN_XRC)
+    if (flags & wbIMAGE_BITMAPS)
     {
         const wxString texture = GetPropertyString(wbPROP_TEXTURE);
         if (!texture.empty() && values.Index(texture, true) == wxNOT_FOUND)

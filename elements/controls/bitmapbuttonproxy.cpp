@@ -6,6 +6,7 @@
 
 #include "model/propertynames.h"
 #include "base/text/markup.h"
+#include "codegen/imagecode.h"
 #include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "elements/controls/controlhelpers.h"
@@ -207,7 +208,7 @@ wxString wbBitmapButtonProxy::GenerateCreationCode(int flags)
 void wbBitmapButtonProxy::GetImagePropertyNames(wxArrayString& values, int flags)
 {
     wbControlProxy::GetImagePropertyNames(values, flags);
-    if (!(flags & wbGEN_XRC))
+    if (!(flags & wbIMAGE_BITMAPS))
         return;
     for (const Picture& picture : kPictures)
     {

@@ -15,6 +15,7 @@
 #include "model/modelservices.h"
 #include "elements/window/sizerproxy.h"
 #include "elements/window/xrcpendingkinds.h"
+#include "codegen/imagecode.h"
 #include "codegen/xrcexporter.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbWindowProxy, wbProxy);
@@ -365,7 +366,7 @@ wxString wbWindowProxy::GetLabel()
 
 void wbWindowProxy::GetImagePropertyNames(wxArrayString& values, int flags)
 {
-    if (flags & wbGEN_XRC)
+    if (flags & wbIMAGE_BITMAPS)
     {
         wxString texture = GetPropertyString(wbPROP_TEXTURE);
         if (!texture.empty() && values.Index(texture, true) == wxNOT_FOUND)

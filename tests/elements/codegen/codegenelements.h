@@ -58,17 +58,9 @@ public:
         infos.AddHandlerInfo(wxEVT_BUTTON, wxT("wxEVT_COMMAND_BUTTON_CLICKED"), wxT("EVT_BUTTON( %ID%, %FUNCTION% )"),
                              wxT("wxCommandEvent"), wxT("\tevent.Skip();\n"), wxT("On%IDNAME%Click"), wxT("click"), 0);
     }
-    bool CreateLiveWindow(bool designHandlers) override
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool) override
     {
-        if (m_liveWindow)
-            return true;
-        wxWindow* parent = GetParentWindow(true);
-        if (!parent)
-            return false;
-        m_liveWindow = new wxButton(parent, wxID_ANY, wbStringLiteral::GetDisplayString(GetPropertyString(wxT("Label"))));
-        PushDesignHandler(designHandlers);
-        AddLiveWindowToSizer();
-        return true;
+        return new wxButton(parent, wxID_ANY, wbStringLiteral::GetDisplayString(GetPropertyString(wxT("Label"))));
     }
     wxString GenerateCreationCode(int flags) override
     {
@@ -83,7 +75,7 @@ public:
         code += GenerateHelpTextCode();
         code += GenerateFontColourCode(variable);
         code += GenerateHiddenEnabledCode(variable);
-        if (flags & 4)
+        if (flags & wbGEN_PLACEMENT)
             code += GenerateAddToSizerCode();
         code += GenerateAddControlCode();
         return code;

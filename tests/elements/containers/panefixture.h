@@ -41,7 +41,7 @@ public:
                                          parent + wxT(", ") + GetPropertyString(wxT("Id name")) +
                                              wxT(", wxDefaultPosition, ") + wbGenerateSizeCode(this, parent) +
                                              wxT(", wxTAB_TRAVERSAL")) +
-               ((flags & 4) ? GenerateAddToSizerCode() : wxString());
+               ((flags & wbGEN_PLACEMENT) ? GenerateAddToSizerCode() : wxString());
     }
 
 private:

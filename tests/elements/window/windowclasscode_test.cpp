@@ -123,7 +123,7 @@ TEST_F(WindowClassCodeTest, CreateBodyVariants)
         m_window->SetPropertyBool(wxT("wxADJUST_MINSIZE"), c.minimum);
         wxString body;
         m_window->GenerateCreateBody(body, c.flags);
-        const wxString base = (c.flags & 1) ? wxT("\tSetParent(parent);\n")
+        const wxString base = (c.flags & wbGEN_XRC) ? wxT("\tSetParent(parent);\n")
                                             : wxT("\twxPanel::Create(parent, id, pos, size, style);\n");
         const wxString fit = c.fitLines ? wxT("\tif (GetSizer())\n\t\tGetSizer()->Fit(this);\n") : wxT("");
         EXPECT_EQ(body, base + wxT("\tCreateControls();\n") + fit) << c.flags << c.sizer << c.fit << c.minimum;
