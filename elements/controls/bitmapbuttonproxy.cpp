@@ -140,13 +140,9 @@ void wbBitmapButtonProxy::PlaceLiveWindow()
 
 int wbBitmapButtonProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    int answer = wbControlProxy::OnPropertyChanged(property, previous, interactive);
-    // A refusal has put the previous value back; it goes to the caller so
-    // that no undo step is recorded for it.
-    if (answer == 0 || answer == 2)
+    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != -1)
         return answer;
-    if (OnSizePropertyChanged(property, previous, interactive) == 0)
-        return 0;
     const wxString name = property->GetName();
     for (const Picture& picture : kPictures)
     {

@@ -57,13 +57,9 @@ void wbButtonProxy::PlaceLiveWindow()
 
 int wbButtonProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    int answer = wbControlProxy::OnPropertyChanged(property, previous, interactive);
-    // A refused value has been put back already; the refusal goes to the
-    // caller, so that no undo step is recorded for it.
-    if (answer == 0 || answer == 2)
+    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != -1)
         return answer;
-    if (OnSizePropertyChanged(property, previous, interactive) == 0)
-        return 0;
     const wxString name = property->GetName();
     if (name == wbPROP_LABEL)
     {

@@ -48,13 +48,9 @@ wxWindow* wbCheckBoxProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
 
 int wbCheckBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    int answer = wbControlProxy::OnPropertyChanged(property, previous, interactive);
-    // A refusal has put the previous value back; it goes to the caller so
-    // that no undo step is recorded for it.
-    if (answer == 0 || answer == 2)
+    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != -1)
         return answer;
-    if (OnSizePropertyChanged(property, previous, interactive) == 0)
-        return 0;
     const wxString name = property->GetName();
     // The toggle button element shares this handling with its own control.
     auto* check = wxDynamicCast(m_liveWindow, wxCheckBox);

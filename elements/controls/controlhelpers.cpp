@@ -6,6 +6,7 @@
 #include "model/propertynames.h"
 #include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
+#include "elements/window/controlproxy.h"
 #include "elements/window/windowproxy.h"
 #include "model/property.h"
 
@@ -112,4 +113,17 @@ std::vector<wbStyleFlag> TextButtonStyleFlags()
         {wxT("wxBU_EXACTFIT"), wxBU_EXACTFIT, false, wxT(""), "Make the button fit exactly around the text."},
         {wxT("wxNO_BORDER"), wxNO_BORDER, false, wxT(""), "Creates a flat button, on Windows and GTK+."},
     };
+}
+
+int PassPropertyChangeToWindowBase(wbControlProxy* element, wbProperty* property, const wxVariant& previous,
+                                   bool interactive)
+{
+    int answer = element->wbControlProxy::OnPropertyChanged(property, previous, interactive);
+    // A refused value has been put back already; the refusal goes to the
+    // caller, so that no undo step is recorded for it.
+    if (answer == 0 || answer == 2)
+        return answer;
+    if (element->OnSizePropertyChanged(property, previous, interactive) == 0)
+        return 0;
+    return -1;
 }

@@ -7,6 +7,8 @@
 #include <wx/string.h>
 #include <wx/variant.h>
 
+class wbControlProxy;
+class wbProperty;
 class wbProxy;
 class wbWindowProxy;
 
@@ -104,3 +106,9 @@ void DefineControlProperties(wbWindowProxy* element, wbProxy* parent, const wbEl
                              wxUint32 extraStyleMask = 0);
 // The text button's style flags: label alignment, exact fit, no border.
 std::vector<wbStyleFlag> TextButtonStyleFlags();
+// The handling every control passes a changed property through first:
+// the window base, then position and size. Answers the answer to give (0
+// handled, 2 refused: the previous value is back and no undo step may be
+// recorded), or -1 when the control's own handling goes on.
+int PassPropertyChangeToWindowBase(wbControlProxy* element, wbProperty* property, const wxVariant& previous,
+                                   bool interactive);

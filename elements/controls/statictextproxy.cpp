@@ -60,11 +60,9 @@ wxWindow* wbStaticTextProxy::MakeLiveWindow(wxWindow* parent, bool designHandler
 
 int wbStaticTextProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    int answer = wbControlProxy::OnPropertyChanged(property, previous, interactive);
-    if (answer == 0 || answer == 2)
+    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != -1)
         return answer;
-    if (OnSizePropertyChanged(property, previous, interactive) == 0)
-        return 0;
     const wxString name = property->GetName();
     if (name == wbPROP_LABEL || name == wxT("Wrapping width"))
     {

@@ -35,19 +35,6 @@ wxArrayString GetDisplayItems(wbProxy* element, const wxArrayString& items)
     return shown;
 }
 
-int PassPropertyChangeToWindowBase(wbControlProxy* element, wbProperty* property, const wxVariant& previous,
-                                   bool interactive)
-{
-    int answer = element->wbControlProxy::OnPropertyChanged(property, previous, interactive);
-    // A refused value has been put back already; the refusal goes to the
-    // caller, so that no undo step is recorded for it.
-    if (answer == 0 || answer == 2)
-        return answer;
-    if (element->OnSizePropertyChanged(property, previous, interactive) == 0)
-        return 0;
-    return -1;
-}
-
 bool SelectLiveInitialValue(wbProxy* element)
 {
     wxWindow* live = element->GetLiveWindow();

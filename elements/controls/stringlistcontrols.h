@@ -23,12 +23,6 @@ wbOwnProperty InitialSelectionProperty();
 // The items as the design surface shows them.
 wxArrayString GetDisplayItems(wbProxy* element, const wxArrayString& items);
 
-// The handling every list control passes a changed property through first:
-// the window base, then position and size. Answers the answer to give (0
-// handled, 2 refused: the previous value is back and no undo step may be
-// recorded), or -1 when the control's own handling goes on.
-int PassPropertyChangeToWindowBase(wbControlProxy* element, wbProperty* property, const wxVariant& previous,
-                                   bool interactive);
 // A change of "Strings" or "Initial value" on the live control: the items
 // (in their display forms when `displayForms` is set) replace the list and
 // the initial value is selected again. Answers 0 for those properties, 1 for
