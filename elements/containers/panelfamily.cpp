@@ -54,3 +54,18 @@ std::vector<wbStyleFlag> SashStyleFlags()
         {wxT("wxSW_3DSASH"), wxSW_3DSASH, true, wxT("splitter-sash"), "Draws a 3D effect sash."},
     };
 }
+
+const wbSashEdge wbSashEdges[4] = {
+    {wxT("Sash left"), wxSASH_LEFT, wxT("wxSASH_LEFT"), "Draws a sash on the left edge."},
+    {wxT("Sash right"), wxSASH_RIGHT, wxT("wxSASH_RIGHT"), "Draws a sash on the right edge."},
+    {wxT("Sash top"), wxSASH_TOP, wxT("wxSASH_TOP"), "Draws a sash on the top edge."},
+    {wxT("Sash bottom"), wxSASH_BOTTOM, wxT("wxSASH_BOTTOM"), "Draws a sash on the bottom edge."},
+};
+
+const wbSashEdge* wbFindSashEdge(const wxString& property)
+{
+    for (const wbSashEdge& edge : wbSashEdges)
+        if (property == edge.property)
+            return &edge;
+    return nullptr;
+}

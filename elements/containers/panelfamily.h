@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <wx/arrstr.h>
+#include <wx/sashwin.h>
 #include <wx/string.h>
 
 #include "elements/containers/panelproxy.h"
@@ -25,6 +26,19 @@ wxString DescribeContainerSize(wbProxy* element, const wxString& lead);
 
 // The border and sash styles of the sash windows.
 std::vector<wbStyleFlag> SashStyleFlags();
+
+// The four sashes of the sash windows: property, toolkit edge and its name
+// in generated code, in the order the code shows them.
+struct wbSashEdge
+{
+    const wxChar* property;
+    wxSashEdgePosition edge;
+    const wxChar* code;
+    const char* help;
+};
+extern const wbSashEdge wbSashEdges[4];
+// The sash a property switches on, or null.
+const wbSashEdge* wbFindSashEdge(const wxString& property);
 
 // The body statements of a handler the events of this family start with.
 extern const wxChar wbDEFAULT_HANDLER_BODY[];

@@ -20,30 +20,7 @@ namespace
 {
 const wxChar kLayoutHeader[] = wxT("wx/laywin.h");
 
-// The four sashes: property, toolkit edge and its name in generated code,
-// in the order the code shows them.
-struct SashEdge
-{
-    const wxChar* property;
-    wxSashEdgePosition edge;
-    const wxChar* code;
-    const char* help;
-};
 
-const SashEdge kSashEdges[] = {
-    {wxT("Sash left"), wxSASH_LEFT, wxT("wxSASH_LEFT"), "Draws a sash on the left edge."},
-    {wxT("Sash right"), wxSASH_RIGHT, wxT("wxSASH_RIGHT"), "Draws a sash on the right edge."},
-    {wxT("Sash top"), wxSASH_TOP, wxT("wxSASH_TOP"), "Draws a sash on the top edge."},
-    {wxT("Sash bottom"), wxSASH_BOTTOM, wxT("wxSASH_BOTTOM"), "Draws a sash on the bottom edge."},
-};
-
-const SashEdge* FindSashEdge(const wxString& property)
-{
-    for (const SashEdge& edge : kSashEdges)
-        if (property == edge.property)
-            return &edge;
-    return nullptr;
-}
 }  // namespace
 
 wbSashLayoutWindowProxy::wbSashLayoutWindowProxy()
@@ -70,7 +47,7 @@ int wbSashLayoutWindowProxy::OrientationFromString(const wxString& text)
 void wbSashLayoutWindowProxy::DefineProperties(wbProxy* parent)
 {
     std::vector<wbOwnProperty> own;
-    for (const SashEdge& edge : kSashEdges)
+    for (const wbSashEdge& edge : wbSashEdges)
         own.push_back({wxGetTranslation(edge.help), wxVariant(false, edge.property)});
     own.push_back({_("Sets the edge of the available parent client area that the window is attached to."),
                    wxVariant(wxT("wxLAYOUT_TOP"), wxT("Alignment")), wxT("choice"),
@@ -124,7 +101,7 @@ int wbSashLayoutWindowProxy::OnPropertyChanged(wbProperty* property, const wxVar
     int answer = wbPanelProxy::OnPropertyChanged(property, previous, interactive);
     if (answer == 0 || answer == 2)
         return answer;
-    if (const SashEdge* edge = FindSashEdge(name))
+    if (const wbSashEdge* edge = wbFindSashEdge(name))
     {
         if (auto* sash = wxDynamicCast(m_liveWindow, wxSashWindow))
         {
@@ -160,7 +137,7 @@ wxString wbSashLayoutWindowProxy::GenerateCreationCode(int flags)
     const wxString arguments = parent + wxT(", ") + identifier + wxT(", ") + wbGeneratePositionCode(this, parent) +
                                wxT(", ") + size + wxT(", ") + GenerateStyleCode(this);
     wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments);
-    for (const SashEdge& edge : kSashEdges)
+    for (const wbSashEdge& edge : wbSashEdges)
         if (GetPropertyBool(edge.property))
             code += wxT("\t") + variable + wxT("->SetSashVisible(") + edge.code + wxT(", true);\n");
     // The names are the toolkit's constants and are written as they stand.

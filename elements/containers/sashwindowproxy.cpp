@@ -11,25 +11,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbSashWindowProxy, wbPanelProxy);
 
-namespace
-{
-// The sash properties in the order their statements are written.
-struct SashEdge
-{
-    const wxChar* property;
-    wxSashEdgePosition edge;
-    const wxChar* code;
-    const char* help;
-};
-
-const SashEdge kSashEdges[] = {
-    {wxT("Sash left"), wxSASH_LEFT, wxT("wxSASH_LEFT"), "Draws a sash on the left edge."},
-    {wxT("Sash right"), wxSASH_RIGHT, wxT("wxSASH_RIGHT"), "Draws a sash on the right edge."},
-    {wxT("Sash top"), wxSASH_TOP, wxT("wxSASH_TOP"), "Draws a sash on the top edge."},
-    {wxT("Sash bottom"), wxSASH_BOTTOM, wxT("wxSASH_BOTTOM"), "Draws a sash on the bottom edge."},
-};
-}  // namespace
-
 wbSashWindowProxy::wbSashWindowProxy()
 {
     m_name = wxT("wxSashWindow");
@@ -39,7 +20,7 @@ void wbSashWindowProxy::DefineProperties(wbProxy* parent)
 {
     wbProxy* start = parent ? parent : this;
     std::vector<wbOwnProperty> sashes;
-    for (const SashEdge& edge : kSashEdges)
+    for (const wbSashEdge& edge : wbSashEdges)
         sashes.push_back({wxGetTranslation(edge.help), wxVariant(false, edge.property)});
     DefineControlProperties(this, parent, {wxT("ID_SASHWINDOW"), -1, wxT("wxSashWindow")}, sashes,
                             {wbCommonGroup::Appearance, wbCommonGroup::DataClass}, SashStyleFlags(), 0x1F650000, 1);
@@ -61,7 +42,7 @@ int wbSashWindowProxy::OnPropertyChanged(wbProperty* property, const wxVariant& 
     const int answer = wbPanelProxy::OnPropertyChanged(property, previous, interactive);
     if (answer == 0 || answer == 2)
         return answer;
-    for (const SashEdge& edge : kSashEdges)
+    for (const wbSashEdge& edge : wbSashEdges)
     {
         if (property->GetName() != edge.property)
             continue;
@@ -84,7 +65,7 @@ wxString wbSashWindowProxy::GenerateCreationCode(int flags)
                                wbGeneratePositionCode(this, parent) + wxT(", ") + wbGenerateSizeCode(this, parent) + wxT(", ") +
                                GenerateStyleCode(this);
     wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments);
-    for (const SashEdge& edge : kSashEdges)
+    for (const wbSashEdge& edge : wbSashEdges)
         if (GetPropertyBool(edge.property))
             code += wxT("\t") + variable + wxT("->SetSashVisible(") + edge.code + wxT(", true);\n");
     code += GenerateHelpTextCode(false, false);
