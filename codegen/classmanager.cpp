@@ -7,7 +7,6 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
-#include "model/propertynames.h"
 #include "base/ui/messages.h"
 #include "framework/doctemplate.h"
 #include "framework/document.h"
@@ -16,6 +15,7 @@
 #include "model/designdata.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
+#include "model/propertynames.h"
 #include "model/proxy.h"
 #include "model/sourcefile.h"
 

@@ -6,7 +6,6 @@
 #include <wx/filefn.h>
 #include <wx/log.h>
 
-#include "model/propertynames.h"
 #include "base/files/textfile.h"
 #include "base/text/markup.h"
 #include "framework/document.h"
@@ -14,6 +13,7 @@
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
+#include "model/propertynames.h"
 #include "model/proxy.h"
 #include "model/sourcefile.h"
 

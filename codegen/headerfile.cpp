@@ -8,7 +8,6 @@
 #include <wx/log.h>
 #include <wx/regex.h>
 
-#include "model/propertynames.h"
 #include "base/files/saveretry.h"
 #include "base/files/textfile.h"
 #include "codegen/classcode.h"
@@ -21,6 +20,7 @@
 #include "model/designdata.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
+#include "model/propertynames.h"
 #include "model/proxy.h"
 #include "model/sourcefile.h"
 

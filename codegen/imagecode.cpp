@@ -14,7 +14,6 @@
 #include <wx/mstream.h>
 #include <wx/tokenzr.h>
 
-#include "model/propertynames.h"
 #include "base/files/carray.h"
 #include "base/files/textfile.h"
 #include "base/graphics/imagehandlers.h"
@@ -25,6 +24,7 @@
 #include "framework/project.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
+#include "model/propertynames.h"
 #include "model/proxy.h"
 
 const char* const wbGENERATED_IMAGE_MARK = "/* Converted by Formwrighter";

@@ -2,7 +2,6 @@
 // literals, sizes, positions and the identifiers as a class's code names them.
 #include "codegen/elementcode.h"
 
-#include "model/propertynames.h"
 #include "codegen/generationstate.h"
 #include "codegen/layoutcode.h"
 #include "codegen/proxycodesupport.h"
@@ -10,6 +9,7 @@
 #include "model/identifiernaming.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
+#include "model/propertynames.h"
 #include "model/proxy.h"
 
 bool wbGlobalIdentifierLookup::FindIdentifier(const wxString& name, long& value) const

@@ -7,7 +7,6 @@
 #include <wx/datetime.h>
 #include <wx/tokenzr.h>
 
-#include "model/propertynames.h"
 #include "base/files/textfile.h"
 #include "base/text/markup.h"
 #include "codegen/controlidentifiers.h"
@@ -15,6 +14,7 @@
 #include "codegen/proxycodesupport.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
+#include "model/propertynames.h"
 #include "model/proxy.h"
 
 namespace

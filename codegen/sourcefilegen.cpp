@@ -13,7 +13,6 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
-#include "model/propertynames.h"
 #include "base/files/fileops.h"
 #include "base/files/textfile.h"
 #include "base/ui/messages.h"
@@ -28,6 +27,7 @@
 #include "model/dialogdocument.h"
 #include "model/modelservices.h"
 #include "model/property.h"
+#include "model/propertynames.h"
 #include "model/proxy.h"
 #include "model/sourcefile.h"
 

@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "model/propertynames.h"
 #include "base/text/markup.h"
 #include "codegen/generationstate.h"
 #include "codegen/proxycodesupport.h"
@@ -25,6 +24,7 @@
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
+#include "model/propertynames.h"
 #include "model/proxy.h"
 
 namespace

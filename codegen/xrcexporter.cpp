@@ -1,8 +1,8 @@
 #include "codegen/xrcexporter.h"
 
-#include "model/propertynames.h"
 #include "base/text/texthelpers.h"
 #include "base/ui/windowhelpers.h"
+#include "model/propertynames.h"
 
 #include <wx/filename.h>
 #include <wx/strconv.h>

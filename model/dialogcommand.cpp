@@ -3,12 +3,12 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
-#include "model/propertynames.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "model/dialogdocument.h"
 #include "model/modelservices.h"
 #include "model/property.h"
+#include "model/propertynames.h"
 #include "model/proxy.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbDialogAction, wxObject);

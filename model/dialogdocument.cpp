@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "model/propertynames.h"
 #include "base/ui/windowhelpers.h"
 #include "framework/folderdocument.h"
 #include "framework/project.h"
@@ -22,6 +21,7 @@
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
 #include "model/namecheck.h"
+#include "model/propertynames.h"
 #include "model/proxy.h"
 
 const wxChar wbVALUE_PROXY_TYPE[] = wxT("proxy-type");

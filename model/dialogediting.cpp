@@ -6,7 +6,6 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
-#include "model/propertynames.h"
 #include "base/ui/messages.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
@@ -15,6 +14,7 @@
 #include "model/modelservices.h"
 #include "model/namecheck.h"
 #include "model/newelement.h"
+#include "model/propertynames.h"
 #include "model/proxy.h"
 
 namespace

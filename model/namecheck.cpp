@@ -4,10 +4,10 @@
 
 #include <set>
 
-#include "model/propertynames.h"
 #include "base/text/identifiers.h"
 #include "base/text/markup.h"
 #include "model/dialogdocument.h"
+#include "model/propertynames.h"
 #include "model/proxy.h"
 
 namespace

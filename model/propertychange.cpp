@@ -10,10 +10,10 @@
 #include <wx/stockitem.h>
 #include <wx/window.h>
 
-#include "model/propertynames.h"
 #include "base/ui/messages.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
+#include "model/propertynames.h"
 
 int wbProxy::GetLiveSizerIndex() { return -1; }
 

@@ -12,11 +12,11 @@
 #include <map>
 #include <tuple>
 
-#include "model/propertynames.h"
 #include "base/ui/messages.h"
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
+#include "model/propertynames.h"
 #include "model/readvalues.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(wbProxy, wxObject);

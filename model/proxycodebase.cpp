@@ -8,7 +8,6 @@
 #include <wx/filename.h>
 #include <wx/tokenzr.h>
 
-#include "model/propertynames.h"
 #include "base/files/textfile.h"
 #include "base/text/fonttext.h"
 #include "base/text/markup.h"
@@ -17,6 +16,7 @@
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
+#include "model/propertynames.h"
 
 namespace
 {

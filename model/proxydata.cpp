@@ -10,11 +10,11 @@
 #include <cmath>
 #include <vector>
 
-#include "model/propertynames.h"
 #include "framework/projectfile.h"
 #include "framework/variantarray.h"
 #include "model/dialogdocument.h"
 #include "model/property.h"
+#include "model/propertynames.h"
 #include "model/readvalues.h"
 
 namespace

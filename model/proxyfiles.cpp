@@ -7,12 +7,12 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
-#include "model/propertynames.h"
 #include "base/services.h"
 #include "base/ui/messages.h"
 #include "framework/project.h"
 #include "model/dialogdocument.h"
 #include "model/modelservices.h"
+#include "model/propertynames.h"
 
 bool IsAbsolutePathText(const wxString& path)
 {

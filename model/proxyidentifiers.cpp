@@ -6,7 +6,6 @@
 
 #include <functional>
 
-#include "model/propertynames.h"
 #include "base/text/identifiers.h"
 #include "base/text/markup.h"
 #include "model/eventhandlers.h"
@@ -15,6 +14,7 @@
 #include "model/identifierpass.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
+#include "model/propertynames.h"
 
 namespace
 {

@@ -6,13 +6,13 @@
 
 #include <wx/filename.h>
 
-#include "model/propertynames.h"
 #include "base/text/identifiers.h"
 #include "base/text/markup.h"
 #include "framework/project.h"
 #include "model/dialogdocument.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
+#include "model/propertynames.h"
 
 pmProject* wbProxy::GetProject()
 {

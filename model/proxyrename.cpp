@@ -4,12 +4,12 @@
 
 #include <wx/intl.h>
 
-#include "model/propertynames.h"
 #include "base/ui/messages.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
+#include "model/propertynames.h"
 #include "model/sourcefile.h"
 
 namespace

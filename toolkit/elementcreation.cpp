@@ -3,10 +3,10 @@
 
 #include "toolkit/toolkit.h"
 
-#include "model/propertynames.h"
 #include "model/elementregistry.h"
 #include "model/modelservices.h"
 #include "model/property.h"
+#include "model/propertynames.h"
 #include "model/proxy.h"
 #include "toolkit/elementdescriptions.h"
 

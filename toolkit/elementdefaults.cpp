@@ -1,10 +1,10 @@
 #include "toolkit/elementdefaults.h"
 
-#include "model/propertynames.h"
 #include "base/files/textfile.h"
 #include "base/text/markup.h"
 #include "base/text/stringlists.h"
 #include "model/property.h"
+#include "model/propertynames.h"
 #include "toolkit/elementdescription.h"
 #include "toolkit/elementdescriptions.h"
 

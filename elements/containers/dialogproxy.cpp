@@ -10,21 +10,21 @@
 #include <wx/sizer.h>
 #include <wx/toplevel.h>
 
-#include "model/propertynames.h"
 #include "base/text/markup.h"
-#include "codegen/imagecode.h"
 #include "codegen/classcode.h"
 #include "codegen/elementcode.h"
+#include "codegen/imagecode.h"
 #include "codegen/layoutcode.h"
+#include "codegen/proxycodesupport.h"
 #include "codegen/stringliteral.h"
 #include "elements/containers/standalonedialogproxy.h"
 #include "elements/containers/testrundialog.h"
-#include "codegen/proxycodesupport.h"
 #include "elements/controls/controlhelpers.h"
+#include "elements/window/xrctagwriter.h"
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
-#include "elements/window/xrctagwriter.h"
+#include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbDialogProxy, wbWindowProxy);
 

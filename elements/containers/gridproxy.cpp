@@ -3,14 +3,14 @@
 #include <wx/grid.h>
 #include <wx/intl.h>
 
-#include "model/propertynames.h"
 #include "codegen/elementcode.h"
 #include "codegen/treecollectors.h"
+#include "codegen/xrcexporter.h"
 #include "elements/controls/controlhelpers.h"
+#include "elements/window/xrctagwriter.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
-#include "codegen/xrcexporter.h"
-#include "elements/window/xrctagwriter.h"
+#include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbGridProxy, wbPanelProxy);
 

@@ -4,14 +4,14 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
-#include "model/propertynames.h"
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
-#include "elements/controls/controlhelpers.h"
 #include "codegen/proxycodesupport.h"
-#include "model/eventhandlers.h"
 #include "codegen/xrcexporter.h"
+#include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/eventhandlers.h"
+#include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbHtmlWindowProxy, wbWindowProxy);
 

@@ -2,11 +2,11 @@
 
 #include <wx/sashwin.h>
 
-#include "model/propertynames.h"
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "model/property.h"
+#include "model/propertynames.h"
 
 const wxChar wbDEFAULT_HANDLER_BODY[] = wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n");
 

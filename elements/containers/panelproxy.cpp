@@ -3,12 +3,12 @@
 #include <wx/intl.h>
 #include <wx/panel.h>
 
-#include "model/propertynames.h"
 #include "base/text/markup.h"
-#include "codegen/imagecode.h"
 #include "codegen/elementcode.h"
+#include "codegen/imagecode.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
+#include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbPanelProxy, wbWindowProxy);
 

@@ -3,14 +3,14 @@
 #include <wx/intl.h>
 #include <wx/laywin.h>
 
-#include "model/propertynames.h"
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "elements/containers/panelfamily.h"
 #include "elements/controls/controlhelpers.h"
-#include "model/eventhandlers.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/eventhandlers.h"
+#include "model/propertynames.h"
 
 // Registered under the panel: a kind test for the plain sash window does not
 // take in the layout window.

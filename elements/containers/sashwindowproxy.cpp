@@ -3,11 +3,11 @@
 #include <wx/intl.h>
 #include <wx/sashwin.h>
 
-#include "model/propertynames.h"
 #include "codegen/elementcode.h"
 #include "elements/controls/controlhelpers.h"
-#include "model/eventhandlers.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/eventhandlers.h"
+#include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbSashWindowProxy, wbPanelProxy);
 

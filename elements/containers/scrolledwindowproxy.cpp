@@ -3,14 +3,14 @@
 #include <wx/intl.h>
 #include <wx/scrolwin.h>
 
-#include "model/propertynames.h"
 #include "base/text/markup.h"
 #include "elements/controls/controlhelpers.h"
+#include "model/propertynames.h"
 
 #include "codegen/elementcode.h"
-#include "model/eventhandlers.h"
 #include "codegen/xrcexporter.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/eventhandlers.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbScrolledWindowProxy, wbPanelProxy);
 

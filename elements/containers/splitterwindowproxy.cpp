@@ -4,15 +4,15 @@
 #include <wx/settings.h>
 #include <wx/splitter.h>
 
-#include "model/propertynames.h"
 #include "base/files/textfile.h"
 #include "base/text/identifiers.h"
 #include "codegen/elementcode.h"
+#include "codegen/xrcexporter.h"
 #include "elements/controls/controlhelpers.h"
+#include "elements/window/xrctagwriter.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
-#include "codegen/xrcexporter.h"
-#include "elements/window/xrctagwriter.h"
+#include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbSplitterWindowProxy, wbPanelProxy);
 

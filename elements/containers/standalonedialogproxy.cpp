@@ -2,10 +2,10 @@
 
 #include <wx/app.h>
 
-#include "model/propertynames.h"
 #include "codegen/stringliteral.h"
 #include "elements/containers/testrundialog.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbStandaloneDialogProxy, wbDialogProxy);
 

@@ -4,14 +4,14 @@
 #include <wx/image.h>
 #include <wx/intl.h>
 
-#include "model/propertynames.h"
 #include "base/text/markup.h"
-#include "codegen/imagecode.h"
 #include "codegen/elementcode.h"
+#include "codegen/imagecode.h"
 #include "codegen/proxycodesupport.h"
-#include "elements/controls/controlhelpers.h"
 #include "codegen/xrcexporter.h"
+#include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbBitmapButtonProxy, wbControlProxy);
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "model/propertynames.h"
 #include "elements/controls/buttonproxy.h"
+#include "model/propertynames.h"
 
 class wxBitmap;
 struct wbStyleFlag;

@@ -3,15 +3,15 @@
 #include <wx/button.h>
 #include <wx/intl.h>
 
-#include "model/propertynames.h"
 #include "base/text/markup.h"
 #include "codegen/layoutcode.h"
 #include "codegen/proxycodesupport.h"
 #include "codegen/stringliteral.h"
-#include "elements/controls/controlhelpers.h"
-#include "model/eventhandlers.h"
 #include "codegen/xrcexporter.h"
+#include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/eventhandlers.h"
+#include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbButtonProxy, wbControlProxy);
 

@@ -1,8 +1,8 @@
 // The design element of a push button with a text label.
 #pragma once
 
-#include "model/propertynames.h"
 #include "elements/window/controlproxy.h"
+#include "model/propertynames.h"
 
 class wbButtonProxy : public wbControlProxy
 {

@@ -4,13 +4,13 @@
 #include <wx/intl.h>
 #include <wx/tglbtn.h>
 
-#include "model/propertynames.h"
 #include "base/text/markup.h"
 #include "codegen/stringliteral.h"
-#include "elements/controls/controlhelpers.h"
-#include "model/eventhandlers.h"
 #include "codegen/xrcexporter.h"
+#include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/eventhandlers.h"
+#include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbCheckBoxProxy, wbControlProxy);
 

@@ -2,8 +2,8 @@
 // ticks, in two or three states.
 #pragma once
 
-#include "model/propertynames.h"
 #include "elements/window/controlproxy.h"
+#include "model/propertynames.h"
 
 class wbCheckBoxProxy : public wbControlProxy
 {

@@ -1,8 +1,8 @@
 // The design element of a list of strings with a check box beside each.
 #pragma once
 
-#include "model/propertynames.h"
 #include "elements/window/controlproxy.h"
+#include "model/propertynames.h"
 
 class wbCheckListBoxProxy : public wbControlProxy
 {

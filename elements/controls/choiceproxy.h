@@ -1,8 +1,8 @@
 // The design element of a drop-down list of fixed strings.
 #pragma once
 
-#include "model/propertynames.h"
 #include "elements/window/controlproxy.h"
+#include "model/propertynames.h"
 
 class wbChoiceProxy : public wbControlProxy
 {

@@ -3,13 +3,13 @@
 #include <wx/combobox.h>
 #include <wx/intl.h>
 
-#include "model/propertynames.h"
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
 #include "codegen/stringliteral.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/stringlistcontrols.h"
 #include "model/eventhandlers.h"
+#include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbComboBoxProxy, wbChoiceProxy);
 

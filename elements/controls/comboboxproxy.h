@@ -1,8 +1,8 @@
 // The design element of a list of strings with a text field.
 #pragma once
 
-#include "model/propertynames.h"
 #include "elements/controls/choiceproxy.h"
+#include "model/propertynames.h"
 
 class wbComboBoxProxy : public wbChoiceProxy
 {

@@ -3,12 +3,12 @@
 #include <wx/cshelp.h>
 #include <wx/intl.h>
 
-#include "model/propertynames.h"
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
-#include "elements/controls/controlhelpers.h"
 #include "codegen/xrcexporter.h"
+#include "elements/controls/controlhelpers.h"
+#include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbContextHelpButtonProxy, wbBitmapButtonProxy);
 

@@ -2,8 +2,8 @@
 // program into context-help mode.
 #pragma once
 
-#include "model/propertynames.h"
 #include "elements/controls/bitmapbuttonproxy.h"
+#include "model/propertynames.h"
 
 class wbContextHelpButtonProxy : public wbBitmapButtonProxy
 {

@@ -3,12 +3,12 @@
 #include <wx/button.h>
 #include <wx/intl.h>
 
-#include "model/propertynames.h"
 #include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "elements/window/controlproxy.h"
 #include "elements/window/windowproxy.h"
 #include "model/property.h"
+#include "model/propertynames.h"
 
 void RecreateWindow(wbWindowProxy* element)
 {

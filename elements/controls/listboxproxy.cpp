@@ -3,13 +3,13 @@
 #include <wx/intl.h>
 #include <wx/listbox.h>
 
-#include "model/propertynames.h"
 #include "base/text/markup.h"
+#include "codegen/xrcexporter.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/stringlistcontrols.h"
-#include "model/eventhandlers.h"
-#include "codegen/xrcexporter.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/eventhandlers.h"
+#include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbListBoxProxy, wbControlProxy);
 

@@ -1,8 +1,8 @@
 // The design element of a permanently shown list of strings.
 #pragma once
 
-#include "model/propertynames.h"
 #include "elements/window/controlproxy.h"
+#include "model/propertynames.h"
 
 class wbListBoxProxy : public wbControlProxy
 {

@@ -2,8 +2,8 @@
 // wrapped at a given width.
 #pragma once
 
-#include "model/propertynames.h"
 #include "elements/window/controlproxy.h"
+#include "model/propertynames.h"
 
 class wbStaticTextProxy : public wbControlProxy
 {

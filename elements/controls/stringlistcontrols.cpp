@@ -4,12 +4,12 @@
 #include <wx/intl.h>
 #include <wx/listbox.h>
 
-#include "model/propertynames.h"
 #include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "codegen/stringliteral.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/controlproxy.h"
+#include "model/propertynames.h"
 
 namespace
 {

@@ -4,10 +4,10 @@
 #include <wx/intl.h>
 #include <wx/tglbtn.h>
 
-#include "model/propertynames.h"
 #include "codegen/stringliteral.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/eventhandlers.h"
+#include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbToggleButtonProxy, wbCheckBoxProxy);
 

@@ -3,9 +3,9 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
-#include "model/propertynames.h"
-#include "elements/window/sizerhelpers.h"
 #include "codegen/xrcexporter.h"
+#include "elements/window/sizerhelpers.h"
+#include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbBoxSizerProxy, wbSizerProxy);
 

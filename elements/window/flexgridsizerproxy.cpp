@@ -4,11 +4,11 @@
 #include <wx/sizer.h>
 #include <wx/tokenzr.h>
 
-#include "model/propertynames.h"
 #include "base/ui/messages.h"
-#include "elements/window/sizerhelpers.h"
 #include "codegen/xrcexporter.h"
+#include "elements/window/sizerhelpers.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbFlexGridSizerProxy, wbGridSizerProxy);
 

@@ -7,12 +7,12 @@
 #include <wx/settings.h>
 #include <wx/window.h>
 
-#include "model/propertynames.h"
 #include "base/ui/messages.h"
+#include "codegen/xrcexporter.h"
 #include "elements/window/sizerhelpers.h"
 #include "elements/window/windowproxy.h"
 #include "model/modelservices.h"
-#include "codegen/xrcexporter.h"
+#include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbGridBagSizerProxy, wbFlexGridSizerProxy);
 

@@ -3,10 +3,10 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
-#include "model/propertynames.h"
 #include "base/ui/messages.h"
-#include "elements/window/sizerhelpers.h"
 #include "codegen/xrcexporter.h"
+#include "elements/window/sizerhelpers.h"
+#include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbGridSizerProxy, wbSizerProxy);
 

@@ -2,8 +2,8 @@
 
 #include <wx/intl.h>
 
-#include "model/propertynames.h"
 #include "base/text/markup.h"
+#include "model/propertynames.h"
 #include "model/proxy.h"
 
 wxString EscapeDescription(const wxString& text)

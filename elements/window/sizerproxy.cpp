@@ -10,10 +10,10 @@
 #include <wx/sizer.h>
 #include <wx/window.h>
 
-#include "model/propertynames.h"
 #include "codegen/elementcode.h"
 #include "elements/window/windowproxy.h"
 #include "model/modelservices.h"
+#include "model/propertynames.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(wbSizerProxy, wbProxy);
 

@@ -7,9 +7,9 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
-#include "model/propertynames.h"
 #include "elements/window/sizerhelpers.h"
 #include "elements/window/sizerproxy.h"
+#include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbSpacerProxy, wbControlProxy);
 

@@ -6,15 +6,15 @@
 #include <wx/statbox.h>
 #include <wx/tokenzr.h>
 
-#include "model/propertynames.h"
 #include "base/text/fonttext.h"
 #include "codegen/elementcode.h"
 #include "codegen/stringliteral.h"
+#include "codegen/xrcexporter.h"
 #include "elements/window/sizerhelpers.h"
 #include "elements/window/windowproxy.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
-#include "codegen/xrcexporter.h"
+#include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbStaticBoxSizerProxy, wbBoxSizerProxy);
 

@@ -1,8 +1,8 @@
 // A row or column of items inside a labelled static box.
 #pragma once
 
-#include "model/propertynames.h"
 #include "elements/window/boxsizerproxy.h"
+#include "model/propertynames.h"
 
 class wxStaticBox;
 

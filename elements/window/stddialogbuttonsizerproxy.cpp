@@ -5,11 +5,11 @@
 #include <wx/sizer.h>
 #include <wx/stockitem.h>
 
-#include "model/propertynames.h"
 #include "elements/window/sizerhelpers.h"
 #include "framework/project.h"
 #include "model/dialogdocument.h"
 #include "model/elementregistry.h"
+#include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbStdDialogButtonSizerProxy, wbBoxSizerProxy);
 

@@ -5,12 +5,12 @@
 // help pane.
 #include "elements/window/windowproxy.h"
 
-#include "model/propertynames.h"
 #include "base/text/markup.h"
 #include "codegen/classcode.h"
 #include "codegen/elementcode.h"
 #include "codegen/imagecode.h"
 #include "model/identifiers.h"
+#include "model/propertynames.h"
 
 namespace
 {

@@ -4,10 +4,10 @@
 // control to its tool bar.
 #include "elements/window/windowproxy.h"
 
-#include "model/propertynames.h"
 #include "codegen/elementcode.h"
 #include "elements/window/controlproxy.h"
 #include "model/modelservices.h"
+#include "model/propertynames.h"
 
 namespace
 {

@@ -7,7 +7,6 @@
 #include <wx/event.h>
 #include <wx/tokenzr.h>
 
-#include "model/propertynames.h"
 #include "base/text/markup.h"
 #include "codegen/generationstate.h"
 #include "codegen/proxycodesupport.h"
@@ -16,6 +15,7 @@
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
+#include "model/propertynames.h"
 #include "model/sourcefile.h"
 
 namespace

@@ -7,8 +7,8 @@
 
 #include <wx/intl.h>
 
-#include "model/propertynames.h"
 #include "model/property.h"
+#include "model/propertynames.h"
 
 namespace
 {

@@ -10,13 +10,13 @@
 #include <wx/scrolwin.h>
 #include <wx/aui/framemanager.h>
 
-#include "model/propertynames.h"
-#include "model/eventhandlers.h"
-#include "model/modelservices.h"
-#include "elements/window/sizerproxy.h"
-#include "elements/window/xrcpendingkinds.h"
 #include "codegen/imagecode.h"
 #include "codegen/xrcexporter.h"
+#include "elements/window/sizerproxy.h"
+#include "elements/window/xrcpendingkinds.h"
+#include "model/eventhandlers.h"
+#include "model/modelservices.h"
+#include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbWindowProxy, wbProxy);
 

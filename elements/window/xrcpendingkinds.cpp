@@ -3,12 +3,12 @@
 #include <wx/arrstr.h>
 #include <wx/tokenzr.h>
 
-#include "model/propertynames.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
 #include "elements/window/windowproxy.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/property.h"
+#include "model/propertynames.h"
 #include "model/proxy.h"
 
 namespace

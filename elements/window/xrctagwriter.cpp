@@ -2,11 +2,11 @@
 
 #include <wx/arrstr.h>
 
-#include "model/propertynames.h"
-#include "codegen/stringliteral.h"
 #include "base/text/numbertext.h"
 #include "base/text/stringlists.h"
+#include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
+#include "model/propertynames.h"
 #include "model/proxy.h"
 
 wxString wbXRCTagWriter::String(const wxChar* name) const
