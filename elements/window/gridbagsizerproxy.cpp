@@ -414,7 +414,7 @@ int wbGridBagSizerProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     WriteXRCGrowables(exporter, level);
     exporter.WriteIntTag(wxT("vgap"), int(GetPropertyLong(wbPROP_ROW_SPACING)), level);
     exporter.WriteIntTag(wxT("hgap"), int(GetPropertyLong(wbPROP_COLUMN_SPACING)), level);
-    exporter.WritePairTag(wxT("emptycellsize"), GetPropertyLong(wbPROP_EMPTY_CELL_WIDTH),
+    exporter.WritePairTag(wxT("empty_cellsize"), GetPropertyLong(wbPROP_EMPTY_CELL_WIDTH),
                           GetPropertyLong(wbPROP_EMPTY_CELL_HEIGHT), level);
     return 0;
 }

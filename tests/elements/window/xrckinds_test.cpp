@@ -6,6 +6,7 @@
 
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/gbsizer.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -191,4 +192,24 @@ TEST_F(XrcKindsTest, AKindTheWriterDoesNotKnowWritesFromItsOwnAnswers)
         EXPECT_EQ(notebook->GetPageText(i), labels[i]);
         EXPECT_EQ(notebook->GetPage(i), loaded.Find(wxString::Format(wxT("ID_PAGE_%zu"), i)));
     }
+}
+
+// The grid bag sizer's size of an empty cell reaches the loaded sizer: the
+// loader reads it from "empty_cellsize".
+TEST_F(XrcKindsTest, TheGridBagEmptyCellSizeReachesTheLoadedSizer)
+{
+    wbProxy* bag = AddElement(m_sizer, wxT("wbGridBagSizerProxy"));
+    ASSERT_NE(bag, nullptr);
+    bag->SetPropertyLong(wxT("Empty cell width"), 17);
+    bag->SetPropertyLong(wxT("Empty cell height"), 23);
+    Add(bag, wxT("wbStaticTextProxy"), wxT("ID_IN_BAG"));
+
+    const wxString path = ExportChecked();
+    LoadedKinds loaded(path);
+    ASSERT_TRUE(loaded.loaded) << loaded.log.Dump();
+    wxWindow* text = loaded.Find(wxT("ID_IN_BAG"));
+    ASSERT_NE(text, nullptr);
+    auto* sizer = wxDynamicCast(text->GetContainingSizer(), wxGridBagSizer);
+    ASSERT_NE(sizer, nullptr);
+    EXPECT_EQ(sizer->GetEmptyCellSize(), wxSize(17, 23));
 }
