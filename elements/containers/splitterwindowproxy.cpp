@@ -19,8 +19,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbSplitterWindowProxy, wbPanelProxy);
 namespace
 {
 // Anything but "Horizontal" splits side by side on the design surface, and
-// generated code follows the same rule, so that what the user sees is what
-// the program shows.
+// the generated code and the resource follow the same rule, so that what the
+// user sees is what the program shows, however it builds the window.
 bool IsHorizontal(const wxString& orientation)
 {
     return orientation == wxT("Horizontal");
@@ -358,7 +358,7 @@ wxString wbSplitterWindowProxy::GetDescription()
 int wbSplitterWindowProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
     const wbXRCTagWriter tags(exporter, this, level);
-    const bool horizontal = GetPropertyString(wbPROP_ORIENTATION).Lower() == wxT("horizontal");
+    const bool horizontal = IsHorizontal(GetPropertyString(wbPROP_ORIENTATION));
     exporter.WriteStringTag(wxT("orientation"), horizontal ? wxT("horizontal") : wxT("vertical"), level);
     tags.Int(wxT("sashpos"), wbPROP_SASH_POSITION);
     tags.Int(wxT("minsize"), wxT("Minimum pane size"));

@@ -9,8 +9,11 @@
 #include <wx/gbsizer.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
+#include <wx/splitter.h>
 #include <wx/sizer.h>
 #include <wx/xrc/xmlres.h>
+
+#include <vector>
 
 #include "codegen/xrcexporter.h"
 #include "elements/window/controlproxy.h"
@@ -212,4 +215,37 @@ TEST_F(XrcKindsTest, TheGridBagEmptyCellSizeReachesTheLoadedSizer)
     auto* sizer = wxDynamicCast(text->GetContainingSizer(), wxGridBagSizer);
     ASSERT_NE(sizer, nullptr);
     EXPECT_EQ(sizer->GetEmptyCellSize(), wxSize(17, 23));
+}
+
+// The splitter's orientation follows one rule in the generated code and in
+// the resource: a hand-edited value other than exactly "Horizontal" splits
+// side by side in both, as on the design surface.
+TEST_F(XrcKindsTest, TheSplitterSplitsTheSameWayFromCodeAndFromTheResource)
+{
+    const wxChar* const orientations[] = {wxT("Horizontal"), wxT("Vertical"), wxT("horizontal"), wxT("Diagonal")};
+    std::vector<wbProxy*> splitters;
+    for (size_t i = 0; i < WXSIZEOF(orientations); ++i)
+    {
+        wbProxy* splitter = Add(m_sizer, wxT("wbSplitterWindowProxy"), wxString::Format(wxT("ID_SPLIT_%zu"), i));
+        ASSERT_NE(splitter, nullptr);
+        splitter->SetPropertyString(wxT("Orientation"), orientations[i]);
+        Add(splitter, wxT("wbPanelProxy"), wxString::Format(wxT("ID_LEFT_%zu"), i));
+        Add(splitter, wxT("wbPanelProxy"), wxString::Format(wxT("ID_RIGHT_%zu"), i));
+        splitters.push_back(splitter);
+    }
+
+    const wxString path = ExportChecked();
+    LoadedKinds loaded(path);
+    ASSERT_TRUE(loaded.loaded) << loaded.log.Dump();
+    for (size_t i = 0; i < splitters.size(); ++i)
+    {
+        auto* live = wxDynamicCast(loaded.Find(wxString::Format(wxT("ID_SPLIT_%zu"), i)), wxSplitterWindow);
+        ASSERT_NE(live, nullptr) << orientations[i];
+        ASSERT_TRUE(live->IsSplit()) << orientations[i];
+        const wxString code = splitters[i]->GenerateCreationCode(wbGEN_CPP | wbGEN_PLACEMENT);
+        const bool codeHorizontal = code.Contains(wxT("->SplitHorizontally("));
+        EXPECT_NE(codeHorizontal, code.Contains(wxT("->SplitVertically("))) << code;
+        EXPECT_EQ(live->GetSplitMode(), codeHorizontal ? wxSPLIT_HORIZONTAL : wxSPLIT_VERTICAL) << orientations[i];
+        EXPECT_EQ(codeHorizontal, wxString(orientations[i]) == wxT("Horizontal")) << orientations[i];
+    }
 }
