@@ -8,6 +8,7 @@
 #include "codegen/stringliteral.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/stringlistcontrols.h"
+#include "elements/window/xrctagwriter.h"
 #include "model/eventhandlers.h"
 #include "model/propertynames.h"
 
@@ -117,4 +118,15 @@ wxArrayString wbComboBoxProxy::GetCustomConstructorTemplate()
             "wxDefaultPosition, const wxSize& size = wxDefaultSize, const wxArrayString& choices = wxArrayString(), "
             "long style = 0, const wxValidator& validator = wxDefaultValidator):%BASECLASS%(parent, id, value, pos, "
             "size, choices, style, validator)"));
+}
+
+// The items and the selected one as the choice writes them, and the text
+// field's value, which may be a text the list does not hold: the generated
+// code passes it to the constructor, so the resource gives it too.
+int wbComboBoxProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    wbXRCTagWriter tags(exporter, this, level);
+    tags.ContentAndSelection(true);
+    tags.TextWhenSet(wxT("value"), tags.Display(wbPROP_INITIAL_VALUE));
+    return 0;
 }

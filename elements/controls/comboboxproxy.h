@@ -23,6 +23,7 @@ public:
     wxString GetMainPropertyName() override { return wbPROP_STRINGS; }
     wxString GetIconName() override { return wxT("combobox"); }
     wxArrayString GetCustomConstructorTemplate() override;
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbComboBoxProxy);

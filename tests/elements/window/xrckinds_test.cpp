@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/gbsizer.h>
 #include <wx/notebook.h>
@@ -247,5 +248,43 @@ TEST_F(XrcKindsTest, TheSplitterSplitsTheSameWayFromCodeAndFromTheResource)
         EXPECT_NE(codeHorizontal, code.Contains(wxT("->SplitVertically("))) << code;
         EXPECT_EQ(live->GetSplitMode(), codeHorizontal ? wxSPLIT_HORIZONTAL : wxSPLIT_VERTICAL) << orientations[i];
         EXPECT_EQ(codeHorizontal, wxString(orientations[i]) == wxT("Horizontal")) << orientations[i];
+    }
+}
+
+// A combo box starts with the text of its initial value, typed or chosen, in
+// the loaded resource as in the generated code.
+TEST_F(XrcKindsTest, TheComboBoxValueReachesTheLoadedControl)
+{
+    struct Case
+    {
+        const wxChar* initial;
+        const wxChar* shown;
+        int selection;
+    } cases[] = {
+        {wxT("Blue"), wxT("Blue"), wxNOT_FOUND},  // not among the items
+        {wxT("Green"), wxT("Green"), 1},
+        {wxT("dark_red"), wxT("dark_red"), wxNOT_FOUND},
+        {wxT(""), wxT(""), wxNOT_FOUND},
+    };
+    for (size_t i = 0; i < WXSIZEOF(cases); ++i)
+    {
+        wbProxy* combo = Add(m_sizer, wxT("wbComboBoxProxy"), wxString::Format(wxT("ID_COMBO_%zu"), i));
+        ASSERT_NE(combo, nullptr);
+        combo->SetPropertyString(wxT("Strings"), wxT("Red|Green"));
+        combo->SetPropertyString(wxT("Initial value"), cases[i].initial);
+        EXPECT_TRUE(combo->GenerateCreationCode(wbGEN_CPP | wbGEN_PLACEMENT)
+                        .Contains(wxString(wxT(", _(\"")) + cases[i].initial + wxT("\")")) ||
+                    !*cases[i].initial);
+    }
+
+    const wxString path = ExportChecked();
+    LoadedKinds loaded(path);
+    ASSERT_TRUE(loaded.loaded) << loaded.log.Dump();
+    for (size_t i = 0; i < WXSIZEOF(cases); ++i)
+    {
+        auto* live = wxDynamicCast(loaded.Find(wxString::Format(wxT("ID_COMBO_%zu"), i)), wxComboBox);
+        ASSERT_NE(live, nullptr) << cases[i].initial;
+        EXPECT_EQ(live->GetValue(), cases[i].shown) << cases[i].initial;
+        EXPECT_EQ(live->GetSelection(), cases[i].selection) << cases[i].initial;
     }
 }
