@@ -15,6 +15,7 @@
 
 #include "base/files/fileops.h"
 #include "base/files/textfile.h"
+#include "base/text/markup.h"
 #include "base/ui/messages.h"
 #include "codegen/dataclass.h"
 #include "codegen/generationstate.h"
@@ -33,9 +34,17 @@
 
 namespace
 {
-// Image kinds asked of the retrieval code.
-const int kBitmapImages = 0x1;
-const int kIconImages = 0x2;
+// Whether the tree's images name a picture of the art provider.
+bool UsesStockPictures(wbProxy* element)
+{
+    wxArrayString images;
+    element->CollectImageFiles(images, wbIMAGE_BITMAPS | wbIMAGE_ICONS | wbIMAGE_ART_REFERENCES, false, -1);
+    wxString id, client;
+    for (const wxString& image : images)
+        if (ParseArtProviderSpec(image, id, client))
+            return true;
+    return false;
+}
 
 const wxString kBegin = wxString(wbCPP_BEGIN_MARKER) + wxT(" ");
 const wxString kEnd = wxString(wbCPP_END_MARKER) + wxT(" ");
@@ -106,7 +115,7 @@ wxString RetrievalBody(wbProxy* element, bool icon)
     wxString body;
     if (WritesUnusedVar(element))
         body += wxT("\twxUnusedVar(name);\n");
-    body += element->GenerateImageResourceCode(icon ? kIconImages : kBitmapImages);
+    body += element->GenerateImageResourceCode(icon ? wbIMAGE_ICONS : wbIMAGE_BITMAPS);
     body += icon ? wxT("\treturn wxNullIcon;\n") : wxT("\treturn wxNullBitmap;\n");
     return body;
 }
@@ -236,7 +245,7 @@ bool MergeImplementation(wbProxy* root, const std::vector<wbProxy*>& classes, co
     if (!xrc)
     {
         wxArrayString images;
-        root->CollectImageFiles(images, kBitmapImages | kIconImages, false, -1);
+        root->CollectImageFiles(images, wbIMAGE_BITMAPS | wbIMAGE_ICONS, false, -1);
         wbGenerateXPMInclude(root, images, xpm, pass.Data().m_inlineImages, (int) pass.Data().m_imageMode);
     }
     file.ReplaceSection(wxT("XPM images"), xpm);
@@ -340,7 +349,7 @@ bool WriteNewImplementation(wbProxy* root, const std::vector<wbProxy*>& classes,
     if (!xrc)
     {
         wxArrayString images;
-        root->CollectImageFiles(images, kBitmapImages | kIconImages, false, -1);
+        root->CollectImageFiles(images, wbIMAGE_BITMAPS | wbIMAGE_ICONS, false, -1);
         wbGenerateXPMInclude(root, images, text, pass.Data().m_inlineImages, (int) pass.Data().m_imageMode);
     }
     text += kEnd + wxT("XPM images\n");
@@ -413,6 +422,10 @@ void wbGenerateSourceIncludes(wbProxy* element, wxString& output)
         folder = wxFileName(path).GetPath(wxPATH_GET_VOLUME, wxPATH_UNIX);
     wxArrayString includes;
     wbCollectChildIncludes(element, includes, folder);
+    // Stock pictures are made by the art provider's functions, which the
+    // toolkit's main header does not declare.
+    if (!element->UsesXRC() && UsesStockPictures(element) && includes.Index(wxT("wx/artprov.h")) == wxNOT_FOUND)
+        includes.Add(wxT("wx/artprov.h"));
     for (const wxString& include : includes)
         output += wxT("#include \"") + include + wxT("\"\n");
 }

@@ -16,6 +16,7 @@
 #include "codegen/classmanager.h"
 #include "codegen/generationstate.h"
 #include "elements/containers/dialogproxy.h"
+#include "elements/controls/bitmapbuttonproxy.h"
 #include "elements/controls/buttonproxy.h"
 #include "elements/controls/statictextproxy.h"
 #include "elements/window/boxsizerproxy.h"
@@ -288,6 +289,18 @@ TEST_F(GeneratedFilesTest, CppModeFilesCompileAndTheHandlerIsReached)
     EXPECT_NE(run.run.output.find("label Hello_world <1>\n"), std::string::npos) << run.run.output;
     EXPECT_NE(run.run.output.find("tooltip Closes the dialog\n"), std::string::npos) << run.run.output;
     EXPECT_NE(run.run.output.find("clicked 1\n"), std::string::npos) << run.run.output;
+}
+
+// A stock picture from the art provider: the file includes what it calls.
+TEST_F(GeneratedFilesTest, StockPicturesCompile)
+{
+    wbProxy* button = Add<wbBitmapButtonProxy>(m_sizer);
+    button->SetPropertyString(wxT("Id name"), wxT("ID_OPEN"));
+    button->SetPropertyString(wxT("Bitmap"), wxT("wxART_FILE_OPEN,wxART_BUTTON,16,16"));
+    ASSERT_TRUE(Save()) << Read(Cpp());
+    ASSERT_NE(Read(Cpp()).find("wxArtProvider::GetBitmap(wxART_FILE_OPEN"), std::string::npos) << Read(Cpp());
+    fwtest::RunResult compiled = fwtest::CompileOnly({{"mydialog.h", Read(Header())}, {"mydialog.cpp", Read(Cpp())}});
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.output << Read(Cpp());
 }
 
 TEST_F(GeneratedFilesTest, RegenerationMergesAndKeepsTheUsersCode)
