@@ -271,6 +271,19 @@ wxString EscapeXRCLabel(const wxString& text)
     return escaped;
 }
 
+// The element's tooltip; the project may let the help text stand in for a
+// missing one, as the generated code does.
+wxString TooltipOf(wbProxy* element)
+{
+    const wxString tooltip = element->GetPropertyString(wbPROP_TOOLTIP_TEXT);
+    if (!tooltip.empty())
+        return tooltip;
+    wbProjectDesignSettings project;
+    if (element->GetProjectSettings(project) && project.m_helpTextForTooltips)
+        return element->GetPropertyString(wbPROP_HELP_TEXT);
+    return wxString();
+}
+
 wxString EscapeXRCValue(const wxString& text)
 {
     wxString escaped(text);
@@ -495,10 +508,10 @@ int wbXRCExporter::WriteTopLevelObject(wbDialogDocument* document, wxOutputStrea
     element->WriteXRCTitleTags(*this, level);
 
     WriteFontOf(element, level, wxT("Font"), wxT("font"));
-    const wxString tooltip = element->GetPropertyString(wbPROP_TOOLTIP_TEXT);
+    const wxString help = element->GetPropertyString(wbPROP_HELP_TEXT);
+    const wxString tooltip = TooltipOf(element);
     if (!tooltip.empty())
         WriteRaw(Tag(wxT("tooltip"), EscapeXRCLabel(tooltip)), level);
-    const wxString help = element->GetPropertyString(wbPROP_HELP_TEXT);
     if (!help.empty())
         WriteRaw(Tag(wxT("help"), EscapeXRCLabel(help)), level);
     element->WriteXRCTopLevelTags(*this, level);
@@ -629,10 +642,10 @@ int wbXRCExporter::WriteWindowObject(wbProxy* element, const wxString& platform,
         if (x != -1 || y != -1)
             WriteRaw(PairTag(wxT("pos"), x, y, units), level);
     }
-    const wxString tooltip = element->GetPropertyString(wbPROP_TOOLTIP_TEXT);
+    const wxString help = element->GetPropertyString(wbPROP_HELP_TEXT);
+    const wxString tooltip = TooltipOf(element);
     if (!tooltip.empty())
         WriteRaw(Tag(wxT("tooltip"), EscapeXRCLabel(tooltip)), level);
-    const wxString help = element->GetPropertyString(wbPROP_HELP_TEXT);
     if (!help.empty())
         WriteRaw(Tag(wxT("help"), EscapeXRCLabel(help)), level);
     WriteFontOf(element, level, wxT("Font"), wxT("font"));

@@ -248,6 +248,36 @@ TEST_F(XrcExportTest, DialogLoadsWithItsControlsAndTextsUnchanged)
     EXPECT_NE(loaded.dialog.GetSizer()->GetItem(ok), nullptr);
 }
 
+// With the project's help text standing in for a missing tooltip, the loaded
+// resource shows the tooltip the generated code sets; without it, none.
+TEST_F(XrcExportTest, HelpTextStandsInForTheTooltipAsInTheCode)
+{
+    wbProxy* sizer = Make(wxT("wbBoxSizerProxy"), m_dialog);
+    wbProxy* helped = Make(wxT("wbButtonProxy"), sizer);
+    helped->SetPropertyString(wxT("Id name"), wxT("ID_HELPED"));
+    helped->SetPropertyString(wxT("Help text"), wxT("Opens a file"));
+    wbProxy* both = Make(wxT("wbButtonProxy"), sizer);
+    both->SetPropertyString(wxT("Id name"), wxT("ID_BOTH"));
+    both->SetPropertyString(wxT("Help text"), wxT("Help"));
+    both->SetPropertyString(wxT("Tooltip text"), wxT("Tip"));
+
+    for (bool stand : {true, false})
+    {
+        m_services.m_data.m_useHelpTextForTooltips = stand;
+        const wxString code = helped->GenerateCreationCode(wbGEN_CPP | wbGEN_PLACEMENT);
+        EXPECT_EQ(code.Contains(wxT("SetToolTip(")), stand) << code;
+        const wxString path = ExportChecked(stand ? wxT("stand.xrc") : wxT("plain.xrc"));
+        LoadedDialog loaded(path, wxT("ID_MYDIALOG"));
+        ASSERT_TRUE(loaded.loaded) << loaded.log.Dump();
+        auto* shown = XRCCTRL(loaded.dialog, "ID_HELPED", wxButton);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->GetToolTipText(), stand ? wxT("Opens a file") : wxT("")) << stand;
+        auto* tipped = XRCCTRL(loaded.dialog, "ID_BOTH", wxButton);
+        ASSERT_NE(tipped, nullptr);
+        EXPECT_EQ(tipped->GetToolTipText(), wxT("Tip"));
+    }
+}
+
 TEST_F(XrcExportTest, CharactersXMLCannotHoldAreWrittenAsTheProjectFileStoresThem)
 {
     // Control characters become their control pictures, as in the project
