@@ -273,7 +273,7 @@ wxString EscapeXRCLabel(const wxString& text)
 
 // The element's tooltip; the project may let the help text stand in for a
 // missing one, as the generated code does.
-wxString TooltipOf(wbProxy* element)
+static wxString TooltipOf(wbProxy* element)
 {
     const wxString tooltip = element->GetPropertyString(wbPROP_TOOLTIP_TEXT);
     if (!tooltip.empty())
