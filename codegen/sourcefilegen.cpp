@@ -424,8 +424,8 @@ void wbGenerateSourceIncludes(wbProxy* element, wxString& output)
     wbCollectChildIncludes(element, includes, folder);
     // Stock pictures are made by the art provider's functions, which the
     // toolkit's main header does not declare.
-    if (!element->UsesXRC() && UsesStockPictures(element) && includes.Index(wxT("wx/artprov.h")) == wxNOT_FOUND)
-        includes.Add(wxT("wx/artprov.h"));
+    if (!element->UsesXRC() && UsesStockPictures(element))
+        AddUniqueString(includes, wxT("wx/artprov.h"));
     for (const wxString& include : includes)
         output += wxT("#include \"") + include + wxT("\"\n");
 }

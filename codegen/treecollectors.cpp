@@ -109,13 +109,6 @@ void DeclarationWalk(wbProxy* element, wxString& output, int depth, wbProxy* cla
         DeclarationWalk(child, output, depth + 1, cls, allClasses, path);
 }
 
-// Adds a path to an include list unless it holds it already.
-void AddInclude(wxArrayString& includes, const wxString& path)
-{
-    if (includes.Index(path, true) == wxNOT_FOUND)
-        includes.Add(path);
-}
-
 // The class of the pointer an element's member holds.
 wxString MemberClass(wbProxy* element)
 {
@@ -449,7 +442,7 @@ void wbCollectChildIncludes(wbProxy* element, wxArrayString& includes, const wxS
             // that includes the header, not a file in it.
             if (!basePath.empty() && element->GetDocument())
                 header = element->MakeRelativePath(header, basePath);
-            AddInclude(includes, header);
+            AddUniqueString(includes, header);
         }
         if (!separate)
             wbCollectChildIncludes(child, includes, basePath);

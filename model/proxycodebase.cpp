@@ -30,13 +30,6 @@ bool IsSixHexDigits(const wxString& text)
     return true;
 }
 
-// Adds a path to an include list unless it holds it already.
-void AddInclude(wxArrayString& includes, const wxString& path)
-{
-    if (includes.Index(path, true) == wxNOT_FOUND)
-        includes.Add(path);
-}
-
 wxString FolderOf(const wxString& path)
 {
     return wxFileName(path).GetPath(wxPATH_GET_VOLUME, wxPATH_UNIX);
@@ -174,16 +167,16 @@ void wbProxy::GetHeaderIncludes(wxArrayString& includes)
 {
     const wxString validator = GetPropertyString(wbPROP_DATA_VALIDATOR);
     if (validator.Contains(wxT("wxGenericValidator")))
-        AddInclude(includes, wxT("wx/valgen.h"));
+        AddUniqueString(includes, wxT("wx/valgen.h"));
     if (validator.Contains(wxT("wxTextValidator")))
-        AddInclude(includes, wxT("wx/valtext.h"));
+        AddUniqueString(includes, wxT("wx/valtext.h"));
     if (HasOwnClass() && !GetPropertyString(wbPROP_DATA_CLASS_NAME).empty())
     {
         const wxString header = GetHeaderFilename(false);
         const wxString dataHeader = GetPropertyString(wxT("Data class header filename"));
         const wxString absolute = dataHeader.empty() ? wxString() : MakeAbsolutePath(dataHeader);
         if (!header.empty() && !absolute.empty())
-            AddInclude(includes, MakeRelativePath(absolute, FolderOf(header)));
+            AddUniqueString(includes, MakeRelativePath(absolute, FolderOf(header)));
     }
 }
 
@@ -208,7 +201,7 @@ void wbProxy::GetImplementationIncludes(wxArrayString& includes)
                 continue;
             header = implementation.empty() ? target->GetHeaderFilename(true)
                                             : MakeRelativePath(header, FolderOf(implementation));
-            AddInclude(includes, header);
+            AddUniqueString(includes, header);
         }
         if (HasOwnClass() && GetProject())
         {
@@ -217,12 +210,12 @@ void wbProxy::GetImplementationIncludes(wxArrayString& includes)
             {
                 const wxString appHeader = app->GetHeaderFilename(false);
                 if (!appHeader.empty() && !implementation.empty())
-                    AddInclude(includes, MakeRelativePath(appHeader, FolderOf(implementation)));
+                    AddUniqueString(includes, MakeRelativePath(appHeader, FolderOf(implementation)));
             }
         }
     }
     if (wbGetDesignData(this).m_imageMode == wbIMAGE_MODE_CONVERT_TO_C_DATA)
-        AddInclude(includes, wxT("wx/mstream.h"));
+        AddUniqueString(includes, wxT("wx/mstream.h"));
 }
 
 // --- what only elements with code of their own write --------------------------
