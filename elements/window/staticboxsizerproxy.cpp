@@ -203,6 +203,20 @@ wxString wbStaticBoxSizerProxy::GetStaticBoxVariableName()
     return member.empty() ? GetCodeVariable() + wxT("Static") : member;
 }
 
+namespace
+{
+// The resource names the static box by its identifier's name; the code
+// does so where the project has windows named after their identifiers.
+wxString BoxNameCode(wbProxy* element, const wxString& box)
+{
+    wbProjectDesignSettings settings;
+    const wxString idName = element->GetPropertyString(wbPROP_ID_NAME);
+    if (idName.empty() || !element->GetProjectSettings(settings) || !settings.m_idNameForName)
+        return wxString();
+    return wxT("\t") + box + wxT("->SetName(") + wbGenerateStringLiteral(element, idName, true) + wxT(");\n");
+}
+}  // namespace
+
 wxString wbStaticBoxSizerProxy::GenerateCreationCode(int)
 {
     wxString orientation = IsVertical() ? wxT("wxVERTICAL") : wxT("wxHORIZONTAL");
@@ -224,6 +238,7 @@ wxString wbStaticBoxSizerProxy::GenerateCreationCode(int)
     code += sizer + wxT(" = new wxStaticBoxSizer(") + box + wxT(", ") + orientation + wxT(");\n");
     code += GenerateHiddenEnabledCode(box);
     code += GenerateFontColourCode(box);
+    code += BoxNameCode(this, box);
     code += GenerateAddToSizerCode();
     return code;
 }

@@ -234,7 +234,7 @@ bool WriteSources(const TempDir& dir, const std::vector<SourceFile>& files)
 }  // namespace
 
 CompileRunResult CompileAndRun(const std::vector<SourceFile>& files, const std::string& arguments,
-                               const std::string& extraFlags)
+                               const std::string& extraFlags, const std::string& launcher)
 {
     CompileRunResult result;
     TempDir dir;
@@ -247,7 +247,7 @@ CompileRunResult CompileAndRun(const std::vector<SourceFile>& files, const std::
     if (result.compile.exitCode == 0)
         // A program that stops in an assertion dialog or a modal loop would
         // wait for a user: it is ended instead (exit code 124).
-        result.run = RunCommand("cd " + ShellQuote(dir.Path().ToStdString()) + " && timeout 120 ./prog " +
+        result.run = RunCommand("cd " + ShellQuote(dir.Path().ToStdString()) + " && timeout 120 " + launcher + " ./prog " +
                                 arguments);
     return result;
 }

@@ -86,7 +86,8 @@ struct SourceFile
 
 // Compiles the given files (every ".cpp" among them) with g++ -std=c++17 and
 // the installed toolkit's flags into a program in a fresh folder, then runs
-// it (under the test's display) with the given arguments.
+// it (under the test's display) with the given arguments; a launcher, when
+// given, is put before the program (e.g. an X server of another size).
 // compile.exitCode != 0 means the code did not compile; compile.output holds
 // the compiler's messages. The program's own result is in run.
 struct CompileRunResult
@@ -97,7 +98,8 @@ struct CompileRunResult
 };
 CompileRunResult CompileAndRun(const std::vector<SourceFile>& files,
                                const std::string& arguments = std::string(),
-                               const std::string& extraFlags = std::string());
+                               const std::string& extraFlags = std::string(),
+                               const std::string& launcher = std::string());
 
 // Only compiles (g++ -c) the given ".cpp" files; no link, no run.
 RunResult CompileOnly(const std::vector<SourceFile>& files,

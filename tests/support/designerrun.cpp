@@ -1,4 +1,4 @@
-#include "app/programrun.h"
+#include "designerrun.h"
 
 namespace fwtest
 {

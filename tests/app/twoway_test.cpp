@@ -1,0 +1,111 @@
+// The generated C++ and the exported XRC of a design build the same live
+// windows: the project holding an element of every kind is generated both
+// ways by a batch run, built by one program from the class and from the
+// resource, and the two live trees are compared entry by entry (class,
+// name, label, styles, sizes, tooltip, help, font, state, the values of
+// each kind, and every sizer item), in pixels and in dialog units, for
+// values as they come and as a user sets them.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "support/testsupport.h"
+#include "support/twowaysupport.h"
+
+namespace
+{
+// A difference the test accepts: regular expressions on the runs (by name),
+// on the path and on the key, and the reason.
+struct Accepted
+{
+    const char* runs;
+    const char* path;
+    const char* key;
+    const char* reason;
+};
+
+// What the resource format cannot say, so the loader cannot build it.
+const Accepted kToolkitLimits[] = {
+    {".*", "", "", ""},
+};
+
+// Being mended on other branches: empty this table as they are merged.
+const Accepted kBeingMended[] = {
+    {".*", "", "", ""},
+};
+
+bool Matches(const char* pattern, const std::string& text)
+{
+    return std::regex_match(text, std::regex(pattern));
+}
+
+// One comparison: a project, its file names, and whether it works in
+// dialog units.
+struct TwoWayRun
+{
+    const char* name;
+    const char* projectFile;   // under the source folder
+    const char* xrcFile;
+    bool dialogUnits;
+};
+
+void PrintTo(const TwoWayRun& run, std::ostream* out)
+{
+    *out << run.name;
+}
+
+class TwoWayTest : public testing::TestWithParam<TwoWayRun>
+{
+};
+}  // namespace
+
+TEST_P(TwoWayTest, TheDesignBuildsTheSameWindowsFromCodeAndFromResource)
+{
+    const TwoWayRun& run = GetParam();
+    std::string project = fwtest::ReadBytes(fwtest::SourceDir() + wxT("/") + run.projectFile);
+    ASSERT_FALSE(project.empty()) << run.projectFile;
+    // The resource always names a window by its identifier's name; the
+    // generated code does so when the project asks it to.
+    project = fwtest::WithStoredValue(project, "use_id_name_for_name", "1");
+    project = fwtest::WithStoredValue(project, "proxy-Dialog units", run.dialogUnits ? "1" : "0");
+
+    fwtest::TwoWayDesign design;
+    design.project = project;
+    design.header = "allkindsdialog.h";
+    design.source = "allkindsdialog.cpp";
+    design.className = "AllKindsDialog";
+    design.xrcFile = run.xrcFile;
+    design.objectName = "ID_ALLKINDSDIALOG";
+    const fwtest::TwoWayResult result = fwtest::CompareCodeAndResource(design);
+    ASSERT_EQ("", result.failure);
+
+    std::vector<const Accepted*> accepted;
+    for (const auto* table : {&kToolkitLimits, &kBeingMended})
+        for (const Accepted& entry : *table)
+            if (entry.path[0] && Matches(entry.runs, run.name))
+                accepted.push_back(&entry);
+    std::vector<bool> used(accepted.size(), false);
+    std::string unexplained;
+    for (const fwtest::TwoWayDifference& difference : result.differences)
+    {
+        bool explained = false;
+        for (size_t i = 0; i < accepted.size(); ++i)
+            if (Matches(accepted[i]->path, difference.path) && Matches(accepted[i]->key, difference.key))
+                explained = used[i] = true;
+        if (!explained)
+            unexplained += fwtest::Describe(difference) + "\n";
+    }
+    EXPECT_EQ("", unexplained) << "C++:\n" << result.codeDump << "XRC:\n" << result.resourceDump;
+    for (size_t i = 0; i < accepted.size(); ++i)
+        EXPECT_TRUE(used[i]) << "no longer differs, take it out of its table: " << accepted[i]->path << " ["
+                             << accepted[i]->key << "] " << accepted[i]->reason;
+}
+
+// The project holding every kind, in pixels and in dialog units, and the
+// same with values set where the kinds let a user set them.
+INSTANTIATE_TEST_SUITE_P(
+    Projects, TwoWayTest,
+    testing::Values(TwoWayRun{"AllKindsPixels", "tests/app/expected/allkinds/allkinds.fwp", "allkinds.xrc", false},
+                    TwoWayRun{"AllKindsDialogUnits", "tests/app/expected/allkinds/allkinds.fwp", "allkinds.xrc", true},
+                    TwoWayRun{"ValuesPixels", "tests/app/twoway/allkindsvalues.fwp", "allkindsvalues.xrc", false}),
+    [](const testing::TestParamInfo<TwoWayRun>& info) { return std::string(info.param.name); });
