@@ -15,23 +15,46 @@
 namespace
 {
 // A difference the test accepts: regular expressions on the runs (by name),
-// on the path and on the key, and the reason.
+// on the path, on the key and (searched) on the value from the resource,
+// and the reason.
 struct Accepted
 {
     const char* runs;
     const char* path;
     const char* key;
+    const char* resourceValue;
     const char* reason;
 };
 
 // What the resource format cannot say, so the loader cannot build it.
 const Accepted kToolkitLimits[] = {
-    {".*", "", "", ""},
+    {".*", R"(\(top\)/ID_GRID)", "grid", "",
+     "the loader's grid is empty: the format has no rows, columns, cell or label sizes"},
+    {".*", R"(\(top\)/ID_GRID(/.*)?)", "(virtual )?size", "", "the grid's parts follow its rows, columns and labels"},
+    {"Values.*", R"(\(top\)/ID_SCROLLED)", "virtual size", "",
+     "the loader's scrolled window takes a scroll rate but no size in scroll units"},
 };
 
 // Being mended on other branches: empty this table as they are merged.
 const Accepted kBeingMended[] = {
-    {".*", "", "", ""},
+    // outputs: sash and sash-layout windows have no loader handler; the
+    // context-help button's subclass and its csquery.xpm picture.
+    {".*", R"(\(top\)/ID_SASH(LAYOUT)?)", "class", "", "no loader handler for sash windows"},
+    {".*", R"(\(top\)/sizer/[67])", "shown|window", "", "the sizer items of the sash windows"},
+    {".*", R"(\(log\) \d+)", "message", R"(class "wxSash(Layout)?Window"|: 2[0-9]{2}: unexpected item in sizer)",
+     "the loader's errors for the sash windows"},
+    {".*", R"(\(top\)(/sizer)?)", "(min)?size", "", "the dialog without its sash windows (and with borders in pixels)"},
+    {".*", R"(\(top\)/ID_CONTROLS_BOX/wxID_CONTEXT_HELP)", "class|bitmap", "",
+     "the context-help button's subclass and picture"},
+    {".*", R"(\(log\) \d+)", "message", R"(subclass "wxContextHelpButton" not found|"csquery\.xpm")",
+     "the loader's errors for the context-help button"},
+    // units: dialog units in the resource (borders, empty-cell size, sash
+    // position); sizes that follow from them.
+    {".*DialogUnits", ".*", "border", "", "borders in dialog units"},
+    {".*DialogUnits", R"(\(top\)/sizer/2)", "empty cell size", "", "the empty-cell size in dialog units"},
+    {".*DialogUnits", R"(\(top\)/ID_SPLITTER.*)", "sash position|size", "", "the sash position in dialog units"},
+    {".*DialogUnits", R"(\(top\)/(sizer/.*|ID_CONTROLS_BOX|ID_PANEL(/sizer)?))", "(min)?size", "",
+     "sizes that follow from the borders"},
 };
 
 bool Matches(const char* pattern, const std::string& text)
@@ -80,17 +103,20 @@ TEST_P(TwoWayTest, TheDesignBuildsTheSameWindowsFromCodeAndFromResource)
     ASSERT_EQ("", result.failure);
 
     std::vector<const Accepted*> accepted;
-    for (const auto* table : {&kToolkitLimits, &kBeingMended})
-        for (const Accepted& entry : *table)
-            if (entry.path[0] && Matches(entry.runs, run.name))
-                accepted.push_back(&entry);
+    for (const Accepted& entry : kToolkitLimits)
+        if (Matches(entry.runs, run.name))
+            accepted.push_back(&entry);
+    for (const Accepted& entry : kBeingMended)
+        if (Matches(entry.runs, run.name))
+            accepted.push_back(&entry);
     std::vector<bool> used(accepted.size(), false);
     std::string unexplained;
     for (const fwtest::TwoWayDifference& difference : result.differences)
     {
         bool explained = false;
         for (size_t i = 0; i < accepted.size(); ++i)
-            if (Matches(accepted[i]->path, difference.path) && Matches(accepted[i]->key, difference.key))
+            if (Matches(accepted[i]->path, difference.path) && Matches(accepted[i]->key, difference.key) &&
+                std::regex_search(difference.resource, std::regex(accepted[i]->resourceValue)))
                 explained = used[i] = true;
         if (!explained)
             unexplained += fwtest::Describe(difference) + "\n";
