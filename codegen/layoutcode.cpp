@@ -29,7 +29,12 @@ wxString wbLayoutCode::GeneratePositionCode(long x, long y, const wxString& pare
 
 wxString wbLayoutCode::GenerateSashPositionStatement(const wxString& idExpression, long position)
 {
+    return GenerateSashPositionStatement(idExpression, wxString::Format(wxT("%ld"), position));
+}
+
+wxString wbLayoutCode::GenerateSashPositionStatement(const wxString& idExpression, const wxString& position)
+{
     return wxT("\tif (FindWindow(") + idExpression + wxT("))\n") +
-           wxT("\t\t((wxSplitterWindow*) FindWindow(") + idExpression +
-           wxString::Format(wxT("))->SetSashPosition(%ld);\n"), position);
+           wxT("\t\t((wxSplitterWindow*) FindWindow(") + idExpression + wxT("))->SetSashPosition(") + position +
+           wxT(");\n");
 }

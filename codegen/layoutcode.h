@@ -17,4 +17,6 @@ public:
     // The statements that restore a splitter window's sash position after
     // creation; idExpression is the identifier as the class's code writes it.
     static wxString GenerateSashPositionStatement(const wxString& idExpression, long position);
+    // The same with the position as an expression.
+    static wxString GenerateSashPositionStatement(const wxString& idExpression, const wxString& position);
 };

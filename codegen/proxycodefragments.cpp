@@ -72,7 +72,13 @@ void wbGenerateSashPositionCode(wbProxy* element, wxString& output, int flags)
         wxString id = element->GetPropertyString(wbPROP_ID_NAME);
         if (flags & wbGEN_XRC)
             id = GetXRCIdExpression(id);
-        output += wbLayoutCode::GenerateSashPositionStatement(id, element->GetPropertyLong(wbPROP_SASH_POSITION));
+        const long position = element->GetPropertyLong(wbPROP_SASH_POSITION);
+        // Measured on the splitter's parent, as its creation code measures it.
+        if (element->UsesDialogUnitSpacing())
+            output += wbLayoutCode::GenerateSashPositionStatement(
+                id, wxString::Format(wxT("wxDLG_UNIT(FindWindow(%s)->GetParent(), wxSize(%ld, -1)).x"), id, position));
+        else
+            output += wbLayoutCode::GenerateSashPositionStatement(id, position);
     }
     for (wbProxy* child : element->GetChildren())
         wbGenerateSashPositionCode(child, output, flags);

@@ -102,6 +102,19 @@ wxString PairTag(const wxString& tag, long first, long second, const wxString& s
     return Tag(tag, wxString::Format(wxT("%ld,%ld"), first, second) + suffix);
 }
 
+// The loader reads a length or size with the "d" suffix as dialog units of
+// the window it belongs to, as wxDLG_UNIT converts it in generated code.
+// Zero, and -1 for "default", mean the same in every unit and stay bare.
+bool IsUnitless(long value)
+{
+    return value == 0 || value == -1;
+}
+
+wxString DialogUnitSuffix(bool dialogUnits, bool unitless)
+{
+    return dialogUnits && !unitless ? wxT("d") : wxT("");
+}
+
 bool HasFalseEnabled(wbProxy* element)
 {
     return element->HasProperty(wbPROP_ENABLED) && !element->GetPropertyBool(wbPROP_ENABLED);
@@ -567,9 +580,9 @@ int wbXRCExporter::WriteChildElement(wbProxy* element, wxOutputStream& stream, i
         OpenObject(platform, wrapper, wxEmptyString, level);
         ++open;
         WriteRaw(Tag(wxT("flag"), EscapeXRCValue(element->GetSizerFlagsCode())), level);
-        // The border is converted from dialog units unless the project keeps
-        // sizer spacing in pixels.
-        WriteRaw(IntTag(wxT("border"), element->GetBorder(true)), level);
+        // Stored as the generated code has it: the loader converts a border
+        // in dialog units for the window at run time, as the code does.
+        WriteLengthTag(wxT("border"), element->GetBorder(false), element->UsesDialogUnitSpacing(), level);
         const long stretch = element->GetPropertyLong(wbPROP_STRETCH_FACTOR);
         if (stretch > 0)
             WriteRaw(IntTag(wxT("option"), stretch), level);
@@ -907,6 +920,16 @@ void wbXRCExporter::WriteIntTag(const wxString& tag, int value, int level)
 void wbXRCExporter::WritePairTag(const wxString& tag, long first, long second, int level)
 {
     WriteRaw(PairTag(tag, first, second), level);
+}
+
+void wbXRCExporter::WriteLengthTag(const wxString& tag, long value, bool dialogUnits, int level)
+{
+    WriteRaw(Tag(tag, wxString::Format(wxT("%ld"), value) + DialogUnitSuffix(dialogUnits, IsUnitless(value))), level);
+}
+
+void wbXRCExporter::WriteSizeTag(const wxString& tag, long width, long height, bool dialogUnits, int level)
+{
+    WriteRaw(PairTag(tag, width, height, DialogUnitSuffix(dialogUnits, IsUnitless(width) && IsUnitless(height))), level);
 }
 
 void wbXRCExporter::OpenObject(const wxString& platform, const wxString& className, const wxString& name,

@@ -98,6 +98,11 @@ public:
     void WriteIntTag(const wxString& tag, int value, int level);
     // Two numbers separated by a comma ("5,2").
     void WritePairTag(const wxString& tag, long first, long second, int level);
+    // A length or size that generated code converts with wxDLG_UNIT when
+    // dialogUnits is set; the resource then marks it for the loader to
+    // convert for the window it belongs to.
+    void WriteLengthTag(const wxString& tag, long value, bool dialogUnits, int level);
+    void WriteSizeTag(const wxString& tag, long width, long height, bool dialogUnits, int level);
     void WriteItemList(wbProxy* element, const wxArrayString& items, int level, const wxString& tag);
 
     // The encoding named in the declaration for the project's setting.

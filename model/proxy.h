@@ -416,6 +416,11 @@ public:
     wxSize ConvertSpacingSize(const wxSize& size, bool toPixels);
     int ConvertSpacingX(int value, bool toPixels);
     int ConvertSpacingY(int value, bool toPixels);
+    // Whether sizer spacing (borders, wrap widths, sash positions, empty
+    // cells) is given in dialog units: the tree measures in dialog units and
+    // the project does not keep sizer spacing in pixels. Generated code then
+    // converts it with wxDLG_UNIT, and the resource marks it with "d".
+    bool UsesDialogUnitSpacing();
 
     // The project's settings; false without project.
     bool GetProjectSettings(wbProjectDesignSettings& settings);

@@ -49,6 +49,12 @@ int wbProxy::ConvertSpacingY(int value, bool toPixels)
     return ConvertDialogUnitsY(value, toPixels);
 }
 
+bool wbProxy::UsesDialogUnitSpacing()
+{
+    wbProxy* root = GetRootProxy(true);
+    return root && UsesDialogUnits() && !root->UsesSizerPixelCompatibility();
+}
+
 int wbProxy::GetSizerFlags()
 {
     return GetSizerFlagsFor(GetTargetWxVersion());

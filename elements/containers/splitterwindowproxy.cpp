@@ -238,7 +238,7 @@ void wbSplitterWindowProxy::GeneratePaneCode(wxString& code, const wxString& var
 
 wxString wbSplitterWindowProxy::GenerateCreationCode(int flags)
 {
-    const bool dialogUnits = WritesDialogUnits(this);
+    const bool dialogUnits = UsesDialogUnitSpacing();
     const wxString parent = GetParentWindowCode();
     const wxString variable = GetVariableName();
     const wxString arguments = parent + wxT(", ") + ContainerIdCode(this, flags) + wxT(", ") +
@@ -281,15 +281,19 @@ wxString wbSplitterWindowProxy::GenerateXRCLoadingCode(int flags)
     code += GenerateHelpTextCode(false, true);
     code += GenerateFontColourCode(wxT("this"));
     code += GenerateHiddenEnabledCode(wxT("this"));
+    // Lengths in dialog units are measured on the parent, as the parent's
+    // code measures them for a splitter of the toolkit's class.
+    const bool dialogUnits = UsesDialogUnitSpacing();
     const long minimum = GetPropertyLong(wxT("Minimum pane size"));
     if (minimum != -1)
-        code += wxString::Format(wxT("\tSetMinimumPaneSize(%ld);\n"), minimum);
+        code += wxT("\tSetMinimumPaneSize(") + DialogUnitLengthX(wxT("GetParent()"), minimum, dialogUnits) + wxT(");\n");
     const double gravity = GetPropertyDouble(wxT("Gravity"));
     if (gravity != 0.0)
         code += wxT("\tSetSashGravity(") + DoubleToString(gravity) + wxT(");\n");
     // A single pane is made the splitter's only pane here as well, as on the
     // design surface and in the parent's code.
-    GeneratePaneCode(code, wxT("this"), wxString::Format(wxT("%ld"), GetPropertyLong(wbPROP_SASH_POSITION)), flags);
+    GeneratePaneCode(code, wxT("this"),
+                     DialogUnitLengthX(wxT("GetParent()"), GetPropertyLong(wbPROP_SASH_POSITION), dialogUnits), flags);
     return code;
 }
 
@@ -357,11 +361,11 @@ wxString wbSplitterWindowProxy::GetDescription()
 
 int wbSplitterWindowProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
-    const wbXRCTagWriter tags(exporter, this, level);
     const bool horizontal = IsHorizontal(GetPropertyString(wbPROP_ORIENTATION));
     exporter.WriteStringTag(wxT("orientation"), horizontal ? wxT("horizontal") : wxT("vertical"), level);
-    tags.Int(wxT("sashpos"), wbPROP_SASH_POSITION);
-    tags.Int(wxT("minsize"), wxT("Minimum pane size"));
+    const bool dialogUnits = UsesDialogUnitSpacing();
+    exporter.WriteLengthTag(wxT("sashpos"), GetPropertyLong(wbPROP_SASH_POSITION), dialogUnits, level);
+    exporter.WriteLengthTag(wxT("minsize"), GetPropertyLong(wxT("Minimum pane size")), dialogUnits, level);
     const double gravity = ReadXRCDouble(this, wxT("Gravity"));
     // The loader reads the number with a decimal point whatever the locale.
     if (gravity != 0.0)

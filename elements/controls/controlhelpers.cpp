@@ -26,8 +26,7 @@ wxString GenerateStyleCode(wbProxy* element)
 
 bool WritesDialogUnits(wbProxy* element)
 {
-    wbProxy* root = element->GetRootProxy(true);
-    return root && element->UsesDialogUnits() && !root->UsesSizerPixelCompatibility();
+    return element->UsesDialogUnitSpacing();
 }
 
 wxString GenerateLabelledControlArguments(wbProxy* element, const wxString& parentCode, int flags)

@@ -88,7 +88,7 @@ wxString wbStaticTextProxy::GenerateCreationCode(int flags)
     long wrap = GetPropertyLong(wxT("Wrapping width"));
     if (wrap != -1)
     {
-        if (WritesDialogUnits(this))
+        if (UsesDialogUnitSpacing())
             code += wxString::Format(wxT("\t%s->Wrap(wxDLG_UNIT(%s, wxSize(%ld, -1)).x);\n"), variable, parent, wrap);
         else
             code += wxString::Format(wxT("\t%s->Wrap(%ld);\n"), variable, wrap);
@@ -142,6 +142,6 @@ int wbStaticTextProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     wbXRCTagWriter(exporter, this, level).Label(true);
     const long wrap = GetPropertyLong(wxT("Wrapping width"));
     if (wrap != -1)
-        exporter.WriteIntTag(wxT("wrap"), int(wrap), level);
+        exporter.WriteLengthTag(wxT("wrap"), wrap, UsesDialogUnitSpacing(), level);
     return 0;
 }

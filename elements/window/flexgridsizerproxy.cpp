@@ -1,16 +1,43 @@
 #include "elements/window/flexgridsizerproxy.h"
 
+#include <wx/arrstr.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/tokenzr.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "base/ui/messages.h"
 #include "codegen/xrcexporter.h"
 #include "elements/window/sizerhelpers.h"
-#include "elements/window/xrctagwriter.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbFlexGridSizerProxy, wbGridSizerProxy);
+
+namespace
+{
+// The platforms the resource loader tells apart.
+const wxChar* const kXRCPlatforms[] = {wxT("win"), wxT("unix"), wxT("mac")};
+
+// A generated program adds a child to its sizer unless the child's platform
+// guard leaves it out: hidden children hold their cell too.
+bool HoldsCellOnEveryPlatform(wbProxy* child)
+{
+    return wbPlatformSymbols(child->GetPlatform(false)).empty();
+}
+
+bool HoldsCellOnSomePlatform(wbProxy*)
+{
+    return true;
+}
+
+bool HoldsCellOnXRCPlatform(wbProxy* child, const wxString& platform)
+{
+    const wxString platforms = GetXRCPlatforms(child->GetPropertyString(wbPROP_PLATFORM));
+    return platforms.empty() || wxSplit(platforms, wxT('|'), 0).Index(platform) != wxNOT_FOUND;
+}
+}  // namespace
 
 bool wbFlexGridSizerProxy::ParseGrowables(const wxString& text, std::vector<int>& indices)
 {
@@ -38,20 +65,39 @@ bool wbFlexGridSizerProxy::ParseGrowables(const wxString& text, std::vector<int>
     return ok;
 }
 
-void wbFlexGridSizerProxy::GetTableSize(int& rows, int& columns)
+bool wbFlexGridSizerProxy::HoldsLiveCell(wbProxy* child)
+{
+    // Hidden children and those of other platforms get no live item.
+    return child->IsShownInTree();
+}
+
+void wbFlexGridSizerProxy::GetTableSize(int& rows, int& columns, const CellHolders& holders)
 {
     int count = 0;
     for (wbProxy* child : m_children)
-        if (child->IsShownInTree())
+        if (holders(child))
             ++count;
     rows = int(GetPropertyLong(wbPROP_ROWS));
     columns = int(GetPropertyLong(wbPROP_COLUMNS));
+    // The toolkit makes a table given neither a single row.
     if (rows <= 0 && columns <= 0)
-        columns = 1;
+        rows = 1;
     if (rows <= 0)
         rows = (count + columns - 1) / columns;
     else if (columns <= 0)
         columns = (count + rows - 1) / rows;
+}
+
+std::vector<int> wbFlexGridSizerProxy::GrowableIndices(bool rows, const CellHolders& holders)
+{
+    int tableRows = 0, tableColumns = 0;
+    GetTableSize(tableRows, tableColumns, holders);
+    const int count = rows ? tableRows : tableColumns;
+    std::vector<int> indices;
+    ParseGrowables(GetPropertyString(rows ? wxT("GrowableRows") : wxT("GrowableColumns")), indices);
+    indices.erase(std::remove_if(indices.begin(), indices.end(), [count](int index) { return index >= count; }),
+                  indices.end());
+    return indices;
 }
 
 void wbFlexGridSizerProxy::DefineGrowableProperties()
@@ -68,23 +114,19 @@ void wbFlexGridSizerProxy::DefineProperties(wbProxy* parent)
     DefineGridProperties(parent);
 }
 
-void wbFlexGridSizerProxy::ApplyGrowables(const wxString& propertyName, bool rows)
+void wbFlexGridSizerProxy::ApplyGrowables(const wxString&, bool rows)
 {
     auto* flex = wxDynamicCast(m_liveSizer, wxFlexGridSizer);
     if (!flex)
         return;
-    std::vector<int> indices;
-    ParseGrowables(GetPropertyString(propertyName), indices);
-    int tableRows = 0, tableColumns = 0;
-    GetTableSize(tableRows, tableColumns);
-    for (int index : indices)
+    for (int index : GrowableIndices(rows, HoldsLiveCell))
     {
         if (rows)
         {
-            if (index < tableRows && !flex->IsRowGrowable(size_t(index)))
+            if (!flex->IsRowGrowable(size_t(index)))
                 flex->AddGrowableRow(size_t(index), 0);
         }
-        else if (index < tableColumns && !flex->IsColGrowable(size_t(index)))
+        else if (!flex->IsColGrowable(size_t(index)))
         {
             flex->AddGrowableCol(size_t(index), 0);
         }
@@ -170,19 +212,23 @@ wxString wbFlexGridSizerProxy::GenerateCreationCode(int)
 wxString wbFlexGridSizerProxy::GeneratePostCreationCode(int flags)
 {
     wxString code = wbGridSizerProxy::GeneratePostCreationCode(flags);
-    wxString variable = GetVariableName();
-    int rows = 0, columns = 0;
-    GetTableSize(rows, columns);
-    std::vector<int> indices;
-    ParseGrowables(GetPropertyString(wxT("GrowableRows")), indices);
-    for (int index : indices)
-        if (index < rows)
-            code += wxString::Format(wxT("\t%s->AddGrowableRow(%d);\n"), variable, index);
-    indices.clear();
-    ParseGrowables(GetPropertyString(wxT("GrowableColumns")), indices);
-    for (int index : indices)
-        if (index < columns)
-            code += wxString::Format(wxT("\t%s->AddGrowableCol(%d);\n"), variable, index);
+    const wxString variable = GetVariableName();
+    for (bool rows : {true, false})
+    {
+        const wxString call = rows ? wxT("AddGrowableRow") : wxT("AddGrowableCol");
+        const wxString count = rows ? wxT("GetEffectiveRowsCount") : wxT("GetEffectiveColsCount");
+        // A row that only the children of some platforms make is asked of
+        // the program's own table, where the toolkit would refuse it.
+        const std::vector<int> everywhere = GrowableIndices(rows, HoldsCellOnEveryPlatform);
+        for (int index : GrowableIndices(rows, HoldsCellOnSomePlatform))
+        {
+            if (std::find(everywhere.begin(), everywhere.end(), index) != everywhere.end())
+                code += wxString::Format(wxT("\t%s->%s(%d);\n"), variable, call, index);
+            else
+                code += wxString::Format(wxT("\tif (%s->%s() > %d)\n\t\t%s->%s(%d);\n"), variable, count, index,
+                                         variable, call, index);
+        }
+    }
     return code;
 }
 
@@ -206,7 +252,32 @@ int wbFlexGridSizerProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 
 void wbFlexGridSizerProxy::WriteXRCGrowables(wbXRCExporter& exporter, int level)
 {
-    const wbXRCTagWriter tags(exporter, this, level);
-    tags.StringWhenSet(wxT("growablecols"), tags.String(wxT("GrowableColumns")));
-    tags.StringWhenSet(wxT("growablerows"), tags.String(wxT("GrowableRows")));
+    for (bool rows : {false, true})
+    {
+        // The loader keeps, of tags that carry a platform, those of its own:
+        // a list that differs by platform is written once for each.
+        std::vector<std::pair<wxString, wxArrayString>> lists;
+        for (const wxChar* platform : kXRCPlatforms)
+        {
+            wxString list;
+            for (int index : GrowableIndices(rows, [platform](wbProxy* child) {
+                     return HoldsCellOnXRCPlatform(child, platform);
+                 }))
+                list += wxString::Format(list.empty() ? wxT("%d") : wxT(",%d"), index);
+            auto same = std::find_if(lists.begin(), lists.end(), [&list](const auto& l) { return l.first == list; });
+            if (same != lists.end())
+                same->second.Add(platform);
+            else
+                lists.push_back({list, wxArrayString(1, &platform)});
+        }
+        const wxString tag = rows ? wxT("growablerows") : wxT("growablecols");
+        for (const auto& list : lists)
+        {
+            if (list.first.empty())
+                continue;
+            const wxString platform =
+                lists.size() == 1 ? wxString() : wxT(" platform=\"") + wxJoin(list.second, wxT('|'), 0) + wxT("\"");
+            exporter.WriteRaw(wxT("<") + tag + platform + wxT(">") + list.first + wxT("</") + tag + wxT(">"), level);
+        }
+    }
 }

@@ -2,6 +2,7 @@
 // rows and columns grow: the toolkit's flex grid sizer.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "elements/window/gridsizerproxy.h"
@@ -34,8 +35,17 @@ public:
     // The indices of a growable list, each once, in order; empty pieces are
     // dropped. False when the list holds a negative index.
     static bool ParseGrowables(const wxString& text, std::vector<int>& indices);
-    // How many rows and columns the table of this element has.
-    virtual void GetTableSize(int& rows, int& columns);
+    // Which children hold a cell of the table: those with a live item on the
+    // design surface, or those a generated program adds on some platform.
+    typedef std::function<bool(wbProxy* child)> CellHolders;
+    static bool HoldsLiveCell(wbProxy* child);
+    // How many rows and columns the toolkit's table of this element has when
+    // the children that hold a cell are those given.
+    virtual void GetTableSize(int& rows, int& columns, const CellHolders& holders);
+    // The rows (or columns) of the growable list that such a table takes:
+    // each once, in order, none the toolkit would refuse. The live sizer,
+    // the generated code and the resource all keep to it.
+    std::vector<int> GrowableIndices(bool rows, const CellHolders& holders);
     // The growable rows and columns of the sizer's XRC object.
     void WriteXRCGrowables(wbXRCExporter& exporter, int level);
 

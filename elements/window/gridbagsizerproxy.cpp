@@ -91,14 +91,15 @@ bool wbGridBagSizerProxy::CreateLiveWindow(bool)
     return m_liveSizer != nullptr;
 }
 
-void wbGridBagSizerProxy::GetTableSize(int& rows, int& columns)
+void wbGridBagSizerProxy::GetTableSize(int& rows, int& columns, const CellHolders& holders)
 {
-    // The live table reaches as far as the cells its items cover.
+    // The table reaches as far as the cells its items cover, hidden ones
+    // too; an empty one has nothing to grow.
     rows = 0;
     columns = 0;
     for (wbProxy* child : m_children)
     {
-        if (!child->IsShownInTree())
+        if (!holders(child))
             continue;
         columns = wxMax(columns, int(child->GetPropertyLong(wbPROP_GRID_X) +
                                      wxMax(1L, child->GetPropertyLong(wbPROP_SPAN_X))));
@@ -382,8 +383,7 @@ wxString wbGridBagSizerProxy::GenerateCreationCode(int)
                              GetPropertyLong(wbPROP_COLUMN_SPACING));
     long width = GetPropertyLong(wbPROP_EMPTY_CELL_WIDTH);
     long height = GetPropertyLong(wbPROP_EMPTY_CELL_HEIGHT);
-    wbProxy* root = GetRootProxy(true);
-    if (root && UsesDialogUnits() && !UsesSizerPixelCompatibility())
+    if (UsesDialogUnitSpacing())
         code += wxString::Format(wxT("\t%s->SetEmptyCellSize(wxDLG_UNIT(%s, wxSize(%ld, %ld)));\n"), variable,
                                  GetParentWindowCodeFor(this), width, height);
     else
@@ -414,8 +414,8 @@ int wbGridBagSizerProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     WriteXRCGrowables(exporter, level);
     exporter.WriteIntTag(wxT("vgap"), int(GetPropertyLong(wbPROP_ROW_SPACING)), level);
     exporter.WriteIntTag(wxT("hgap"), int(GetPropertyLong(wbPROP_COLUMN_SPACING)), level);
-    exporter.WritePairTag(wxT("empty_cellsize"), GetPropertyLong(wbPROP_EMPTY_CELL_WIDTH),
-                          GetPropertyLong(wbPROP_EMPTY_CELL_HEIGHT), level);
+    exporter.WriteSizeTag(wxT("empty_cellsize"), GetPropertyLong(wbPROP_EMPTY_CELL_WIDTH),
+                          GetPropertyLong(wbPROP_EMPTY_CELL_HEIGHT), UsesDialogUnitSpacing(), level);
     return 0;
 }
 

@@ -35,7 +35,7 @@ public:
     wxString GetLabel() override;
     wxString GetDescription() override;
     wxString GetWxClassName() override { return wxT("wxGridBagSizer"); }
-    void GetTableSize(int& rows, int& columns) override;
+    void GetTableSize(int& rows, int& columns, const CellHolders& holders) override;
 
     // (columns, rows): one more than the largest "Grid x" and "Grid y".
     wxSize GetCellCount();

@@ -206,7 +206,7 @@ wxString wbSpacerProxy::GenerateAddToSizerCode(const wxString&, bool placeholder
     else
         code += wxString::Format(wxT("%ld, "), stretch);
     code += flags + wxT(", ");
-    if (dialogUnits && border != 0 && !UsesSizerPixelCompatibility())
+    if (border != 0 && UsesDialogUnitSpacing())
         code += wxString::Format(wxT("wxDLG_UNIT(%s, wxSize(%ld, -1)).x"), window, border);
     else
         code += wxString::Format(wxT("%ld"), border);

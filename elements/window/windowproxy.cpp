@@ -33,8 +33,7 @@ bool IsFrameChildBar(wbProxy* parent, wbProxy* child)
 wxString BorderCode(wbProxy* element)
 {
     long border = element->GetBorder(false);
-    wbProxy* root = element->GetRootProxy(true);
-    if (root && border != 0 && element->UsesDialogUnits() && !root->UsesSizerPixelCompatibility())
+    if (border != 0 && element->UsesDialogUnitSpacing())
         return wxString::Format(wxT("wxDLG_UNIT(%s, wxSize(%ld, -1)).x"), GetParentWindowCodeFor(element),
                                 border);
     return wxString::Format(wxT("%ld"), border);

@@ -460,6 +460,15 @@ TEST(BatchRun, NeedsNoDisplayAndWritesTheSameFiles)
         {"code and the project's XRC", sampleWithXrc, "-g -r", 0, 3, "<object class=\"wxDialog\""},
         {"the project's XRC, hand-written project", handWithXrc, "--resource", 0, 1, "ID_GREETING"},
         {"code, overwritten", HandProject({}), "-g -o", 0, 2, "HelloDialog"},
+        // Lengths in dialog units are the loader's to convert at run time:
+        // no window is asked to measure them.
+        {"the project's XRC, in dialog units",
+         HandProject({{"HEADER", xrcName},
+                      {"KIND", "        <string name=\"proxy-type\">\"wbDialogProxy\"</string>\n"
+                               "        <bool name=\"proxy-Dialog units\">1</bool>\n"},
+                      {"DOCUMENT", "            <long name=\"proxy-Border\">7</long>\n"
+                                   "            <long name=\"proxy-Wrapping width\">40</long>\n"}}),
+         "--resource", 0, 1, "<border>7d</border>"},
         {"a system font's parts", styled("wxSYS_DEFAULT_GUI_FONT:*1.5,default,default,wxFONTWEIGHT_BOLD,false,default"),
          "-g -r", 0, 3, "<relativesize>"},
         {"the normal font's parts", styled("default,wxFONTFAMILY_ROMAN,default,default,true,default"), "-g -r", 0,

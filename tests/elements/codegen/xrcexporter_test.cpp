@@ -18,9 +18,11 @@
 #include <wx/tooltip.h>
 #include <wx/xrc/xmlres.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "codegen/elementcode.h"
 #include "codegen/xrcexporter.h"
 #include "elements/containers/dialogproxy.h"
 #include "elements/window/controlproxy.h"
@@ -453,6 +455,129 @@ TEST_F(XrcExportTest, ButtonSizersSpacersAndGridBagCellsGetTheirWrappers)
     auto* bag = wxDynamicCast(gridCell->GetContainingSizer(), wxGridBagSizer);
     ASSERT_NE(bag, nullptr);
     EXPECT_EQ(bag->GetItemPosition(gridCell), wxGBPosition(5, 2));
+}
+
+// In a design measured in dialog units, every length the generated code
+// converts with wxDLG_UNIT is converted for the same window by the loader of
+// the resource; with sizer spacing kept in pixels, both keep it as stored
+// (but for the spacer's size, which the code converts either way). The
+// numbers are the design's own: the writer needs no window to measure.
+TEST_F(XrcExportTest, DialogUnitLengthsLoadAsTheGeneratedCodeConvertsThem)
+{
+    m_top->m_dialogUnits = true;
+    m_dialog->SetCodeVariable(wxT("itemDialog1"));
+    const wxString label = wxT("one two three four five six seven eight nine ten eleven twelve");
+    wbProxy* sizer = Make(wxT("wbBoxSizerProxy"), m_dialog);
+    wbProxy* text = Make(wxT("wbStaticTextProxy"), sizer);
+    text->SetPropertyString(wxT("Id name"), wxT("ID_TEXT"));
+    text->SetPropertyString(wxT("Label"), label);
+    text->SetPropertyLong(wxT("Border"), 7);
+    text->SetPropertyLong(wxT("Wrapping width"), 40);
+    wbProxy* splitter = Make(wxT("wbSplitterWindowProxy"), sizer);
+    splitter->SetPropertyString(wxT("Id name"), wxT("ID_SPLIT"));
+    splitter->SetPropertyLong(wxT("Sash position"), 30);
+    splitter->SetPropertyLong(wxT("Minimum pane size"), 12);
+    Make(wxT("wbPanelProxy"), splitter)->SetPropertyString(wxT("Id name"), wxT("ID_LEFT"));
+    Make(wxT("wbPanelProxy"), splitter)->SetPropertyString(wxT("Id name"), wxT("ID_RIGHT"));
+    wbProxy* bag = Make(wxT("wbGridBagSizerProxy"), sizer);
+    bag->SetPropertyLong(wxT("Empty cell width"), 9);
+    bag->SetPropertyLong(wxT("Empty cell height"), 11);
+    wbProxy* spacer = Make(wxT("wbSpacerProxy"), bag);
+    spacer->SetPropertyLong(wxT("Border"), 5);
+    spacer->SetPropertyLong(wxT("Width"), 13);
+    spacer->SetPropertyLong(wxT("Height"), 17);
+    int counter = 1;
+    m_dialog->AssignCodeVariableNames(counter, false, wxArrayString());
+
+    struct Loaded
+    {
+        wxStaticText* text;
+        wxSplitterWindow* splitter;
+        wxGridBagSizer* bag;
+        wxSizerItem* spacer;
+    };
+    struct Case
+    {
+        const char* what;
+        wbProxy* element;
+        // The stored value and the one the generated code passes on.
+        wxSize stored;
+        const char* converted;
+        // The spacer's size is converted whatever the sizer spacing.
+        bool spacing;
+        // What the loaded window has, and whether it equals the value.
+        std::function<bool(const Loaded&, const wxSize&)> equals;
+    } cases[] = {
+        {"border", text, wxSize(7, -1), "wxDLG_UNIT(itemDialog1, wxSize(7, -1)).x", true,
+         [](const Loaded& l, const wxSize& v) {
+             return l.text->GetContainingSizer()->GetItem(l.text)->GetBorder() == v.x;
+         }},
+        {"wrapping width", text, wxSize(40, -1), "->Wrap(wxDLG_UNIT(itemDialog1, wxSize(40, -1)).x)", true,
+         [&label](const Loaded& l, const wxSize& v) {
+             auto* wrapped = new wxStaticText(l.text->GetParent(), wxID_ANY, label);
+             wrapped->Wrap(v.x);
+             const bool same = wrapped->GetLabel() == l.text->GetLabel();
+             wrapped->Destroy();
+             return same;
+         }},
+        {"sash position", splitter, wxSize(30, -1), "wxDLG_UNIT(itemDialog1, wxSize(30, -1)).x", true,
+         [](const Loaded& l, const wxSize& v) { return l.splitter->GetSashPosition() == v.x; }},
+        {"minimum pane size", splitter, wxSize(12, -1), "SetMinimumPaneSize(wxDLG_UNIT(itemDialog1, wxSize(12, -1)).x)",
+         true, [](const Loaded& l, const wxSize& v) { return l.splitter->GetMinimumPaneSize() == v.x; }},
+        {"empty cell size", bag, wxSize(9, 11), "SetEmptyCellSize(wxDLG_UNIT(itemDialog1, wxSize(9, 11)))", true,
+         [](const Loaded& l, const wxSize& v) { return l.bag->GetEmptyCellSize() == v; }},
+        {"spacer border", spacer, wxSize(5, -1), "wxDLG_UNIT(itemDialog1, wxSize(5, -1)).x)", true,
+         [](const Loaded& l, const wxSize& v) { return l.spacer->GetBorder() == v.x; }},
+        {"spacer size", spacer, wxSize(13, 17),
+         "wxDLG_UNIT(itemDialog1, wxSize(13, -1)).x, wxDLG_UNIT(itemDialog1, wxSize(-1, 17)).y", false,
+         [](const Loaded& l, const wxSize& v) { return l.spacer->GetSpacer() == v; }},
+    };
+
+    for (bool pixels : {false, true})
+    {
+        SCOPED_TRACE(pixels ? "sizer spacing in pixels" : "sizer spacing in dialog units");
+        m_services.m_data.m_useSizerPixelCompatibility = pixels;
+        const wxString path = ExportChecked(pixels ? wxT("pixels.xrc") : wxT("units.xrc"));
+        LoadedDialog loaded(path, wxT("ID_MYDIALOG"));
+        ASSERT_TRUE(loaded.loaded) << loaded.log.Dump();
+        EXPECT_TRUE(loaded.log.Messages(wxLOG_Error).empty()) << loaded.log.Dump();
+        Loaded found{XRCCTRL(loaded.dialog, "ID_TEXT", wxStaticText), XRCCTRL(loaded.dialog, "ID_SPLIT", wxSplitterWindow),
+                     nullptr, nullptr};
+        ASSERT_NE(found.text, nullptr);
+        ASSERT_NE(found.splitter, nullptr);
+        wxSizerItem* bagItem = loaded.dialog.GetSizer()->GetItem(size_t(2));
+        ASSERT_TRUE(bagItem && bagItem->IsSizer());
+        found.bag = wxDynamicCast(bagItem->GetSizer(), wxGridBagSizer);
+        ASSERT_NE(found.bag, nullptr);
+        ASSERT_EQ(found.bag->GetItemCount(), 1u);
+        found.spacer = found.bag->GetItem(size_t(0));
+        ASSERT_TRUE(found.spacer->IsSpacer());
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(c.what);
+            const bool converted = !(pixels && c.spacing);
+            const wxString code = c.element->GenerateCreationCode(wbGEN_CPP | wbGEN_PLACEMENT);
+            EXPECT_EQ(code.Contains(c.converted), converted) << code;
+            // The generated code's value on this dialog.
+            const wxSize expected = converted ? loaded.dialog.ConvertDialogToPixels(c.stored) : c.stored;
+            if (converted)
+            {
+                ASSERT_NE(expected, c.stored) << "dialog units that are pixels prove nothing";
+            }
+            EXPECT_TRUE(c.equals(found, expected)) << "expected " << expected.x << "," << expected.y;
+        }
+        // The dialog sets the sash once more after its layout, in the same
+        // units.
+        wxString sash;
+        wbGenerateSashPositionCode(m_dialog, sash, wbGEN_CPP);
+        EXPECT_EQ(sash.Contains(wxT("SetSashPosition(wxDLG_UNIT(FindWindow(ID_SPLIT)->GetParent(), wxSize(30, -1)).x)")),
+                  !pixels)
+            << sash;
+        // A splitter of a class of its own sets them in its class's code.
+        const wxString own = splitter->GenerateXRCLoadingCode(wbGEN_CPP);
+        EXPECT_EQ(own.Contains(wxT("SetMinimumPaneSize(wxDLG_UNIT(GetParent(), wxSize(12, -1)).x)")), !pixels) << own;
+        EXPECT_EQ(own.Contains(wxT("wxDLG_UNIT(GetParent(), wxSize(30, -1)).x)")), !pixels) << own;
+    }
 }
 
 TEST_F(XrcExportTest, WritesTheFileLayoutLineByLine)
