@@ -55,7 +55,7 @@ wxString wbContextHelpButtonProxy::GenerateCreationCode(int flags)
     const wxString parent = GetParentWindowCode();
     const wxString variable = GetVariableName();
     const wxString idName = GetPropertyString(wbPROP_ID_NAME);
-    const wxString id = (flags & wbGEN_XRC) ? GetXRCIdExpression(idName) : idName;
+    const wxString id = wbIdentifierArgument(idName, flags);
     const wxString arguments = parent + wxT(", ") + id + wxT(", ") + wbGeneratePositionCode(this, parent) + wxT(", ") +
                                wbGenerateSizeCode(this, parent) + wxT(", ") + GenerateStyleCode(this);
     // The class has no two-step form worth writing: always the one "new".
