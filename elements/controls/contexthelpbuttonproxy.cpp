@@ -5,6 +5,7 @@
 
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
+#include "codegen/imagecode.h"
 #include "codegen/proxycodesupport.h"
 #include "codegen/xrcexporter.h"
 #include "elements/controls/controlhelpers.h"
@@ -105,6 +106,6 @@ wxString wbContextHelpButtonProxy::GetXRCClassName(const wbXRCSettings&, bool, b
 
 int wbContextHelpButtonProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
-    exporter.WriteImageTagOf(this, wxT("csquery.xpm"), wxT("bitmap"), level);
+    exporter.WriteSuppliedImageTagOf(this, wxT("csquery.xpm"), wbContextHelpPictureText(), wxT("bitmap"), level);
     return 0;
 }

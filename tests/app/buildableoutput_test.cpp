@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <wx/dialog.h>
+#include <wx/bmpbuttn.h>
 #include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
@@ -200,4 +203,85 @@ TEST(BuildableOutput, SeparateFilesOfAnElementWithoutItsOwnClassCompile)
         ASSERT_TRUE(program.Compiled()) << program.compile.output << all;
         EXPECT_NE(std::string::npos, program.run.output.find("children 9")) << program.run.output;
     }
+}
+
+// The resource run writes every file the XRC names beside it (the
+// context-help button's picture), and the toolkit's loader reads them all.
+TEST(BuildableOutput, ResourceRunWritesEveryFileTheXrcNames)
+{
+    std::string project = AllKindsProject();
+    const std::string named = "<string name=\"xrc_filename\">\"allkinds.xrc\"</string>";
+    const size_t at = project.find(named);
+    ASSERT_NE(std::string::npos, at);
+    // In a folder of its own: the picture belongs beside the resource.
+    project.replace(at, named.size(), "<string name=\"xrc_filename\">\"res/allkinds.xrc\"</string>");
+    fwtest::TempDir home;
+    fwtest::TempDir work;
+    ASSERT_TRUE(wxFileName::Mkdir(work.File("res")));
+    fwtest::WriteBytes(work.File("project.fwp"), project);
+    fwtest::ProgramRun run = fwtest::RunDesigner(home, "--resource " + Quote(work.File("project.fwp")));
+    ASSERT_EQ(0, run.exitCode) << run.output;
+
+    const wxString xrc = work.File("res/allkinds.xrc");
+    wxXmlDocument document;
+    ASSERT_TRUE(document.Load(xrc));
+    std::vector<wxXmlNode*> nodes = {document.GetRoot()};
+    int files = 0;
+    while (!nodes.empty())
+    {
+        wxXmlNode* node = nodes.back();
+        nodes.pop_back();
+        for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+            nodes.push_back(child);
+        const wxString tag = node->GetName();
+        if (node->GetType() != wxXML_ELEMENT_NODE || (tag != wxT("bitmap") && tag != wxT("icon")) ||
+            node->HasAttribute(wxT("stock_id")))
+            continue;
+        ++files;
+        const wxString file = work.File("res/" + node->GetNodeContent());
+        EXPECT_TRUE(wxFileName::FileExists(file)) << file;
+        EXPECT_TRUE(wxImage(file).IsOk()) << file;
+    }
+    EXPECT_GT(files, 0);
+
+    wxXmlResource resources(wxXRC_USE_LOCALE);
+    resources.InitAllHandlers();
+    ASSERT_TRUE(resources.Load(xrc));
+    wxDialog dialog;
+    {
+        // The loader reports the classes it cannot make (the next test).
+        wxLogNull quiet;
+        ASSERT_TRUE(resources.LoadDialog(&dialog, nullptr, wxT("ID_ALLKINDSDIALOG")));
+    }
+    wxBitmapButton* help = wxDynamicCast(dialog.FindWindow(wxID_CONTEXT_HELP), wxBitmapButton);
+    ASSERT_NE(nullptr, help);
+    EXPECT_EQ(wxSize(12, 11), help->GetBitmapLabel().GetSize());
+}
+
+// Classes the loader has no handler for are named on standard error, each
+// once, and the run still succeeds: it wrote what it was asked to.
+TEST(BuildableOutput, ResourceRunNamesTheClassesTheLoaderCannotMake)
+{
+    const std::string project = AllKindsProject();
+    fwtest::TempDir home;
+    fwtest::TempDir work;
+    fwtest::WriteBytes(work.File("project.fwp"), project);
+    const wxString errors = work.File("stderr.txt");
+    fwtest::ProgramRun run =
+        fwtest::RunDesigner(home, "--resource " + Quote(work.File("project.fwp")) + " 2>" + Quote(errors));
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    ASSERT_TRUE(wxFileName::FileExists(work.File("allkinds.xrc")));
+    const std::string text = fwtest::ReadBytes(errors);
+    auto count = [&](const std::string& word) {
+        int n = 0;
+        for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+            if (at + word.size() >= text.size() || !isalnum(static_cast<unsigned char>(text[at + word.size()])))
+                ++n;
+        return n;
+    };
+    for (const char* name : {"wxSashWindow", "wxSashLayoutWindow", "wxContextHelpButton"})
+        EXPECT_EQ(1, count(name)) << name << " in: " << text;
+    for (const char* name : {"wxButton", "wxSplitterWindow", "wxBitmapButton"})
+        EXPECT_EQ(0, count(name)) << name << " in: " << text;
+    EXPECT_EQ(1, count("resource loader")) << text;
 }
