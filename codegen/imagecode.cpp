@@ -380,6 +380,14 @@ void wbGenerateXPMInclude(wbProxy* element, const wxArrayString& references, wxS
     }
 }
 
+wxString wbContextHelpPictureText()
+{
+    wxString text;
+    for (const char* line : kContextHelpXpm)
+        text += wxString::FromUTF8(line) + wxT("\n");
+    return text;
+}
+
 void wbWriteContextHelpBitmap(wbProxy* element)
 {
     if (!TreeHasContextHelpButton(element))
@@ -390,9 +398,7 @@ void wbWriteContextHelpBitmap(wbProxy* element)
     const wxString path = project->GetDataFolder() + wxT("/csquery.xpm");
     if (wxFileExists(path))
         return;
-    wxString text;
-    for (const char* line : kContextHelpXpm)
-        text += wxString::FromUTF8(line) + wxT("\n");
+    const wxString text = wbContextHelpPictureText();
     wxLogNull quiet;
     wxFFile file(path, wxT("wb"));
     if (file.IsOpened())

@@ -37,4 +37,6 @@ void wbGenerateImageResourceBranches(wbProxy* element, wxString& output, bool ic
 void wbGenerateXPMInclude(wbProxy* element, const wxArrayString& references, wxString& output, bool inlineImages,
                           int imageMode);
 void wbWriteContextHelpBitmap(wbProxy* element);
+// The XPM text of the context-help button's question mark.
+wxString wbContextHelpPictureText();
 void wbCollectProjectImageFiles(wbProxy* element, wxArrayString& files, pmDocument* document = nullptr);

@@ -97,6 +97,8 @@ wxString wbQualifyIdName(wbProxy* element, const wxString& name, int flags, bool
 wxString wbGetIdNameCode(wbProxy* element, const wxString& name, int flags)
 {
     wxString idName = name.empty() ? element->GetPropertyString(wbPROP_ID_NAME) : name;
+    if (idName.empty())
+        return wbIdentifierArgument(idName, 0);
     if (!element->HasOwnClass())
         return idName;
     return wbQualifyIdName(element, idName, flags, false);
@@ -104,7 +106,16 @@ wxString wbGetIdNameCode(wbProxy* element, const wxString& name, int flags)
 
 wxString GetXRCIdExpression(const wxString& name)
 {
+    if (name.empty())
+        return wxT("wxID_ANY");
     if (GetGlobalIdValue(name) != -1)
         return name;
     return wxT("XRCID(\"") + name + wxT("\")");
+}
+
+wxString wbIdentifierArgument(const wxString& name, int flags)
+{
+    if (flags & wbGEN_XRC)
+        return GetXRCIdExpression(name);
+    return name.empty() ? wxString(wxT("wxID_ANY")) : name;
 }

@@ -20,8 +20,11 @@ public:
 const wbGlobalIdentifierLookup& wbGlobalIdentifiers();
 
 // The name itself when the identifier table gives it a value, else the
-// resource identifier expression XRCID("name").
+// resource identifier expression XRCID("name"); wxID_ANY without a name.
 wxString GetXRCIdExpression(const wxString& name);
+// The identifier a window is made with: the name (its resource expression
+// with wbGEN_XRC), or wxID_ANY when the element has none.
+wxString wbIdentifierArgument(const wxString& name, int flags);
 
 // Whether a window element stands for the named toolkit class or one
 // derived from it (by its base class name).

@@ -260,8 +260,10 @@ wxString wbCollectControlIdentifiers(wbControlIdentifierList& list, wbProxy* ele
         (!ownClassOnly || element->HasOwnClass()))
         code += list.Add(name, element->GetPropertyLong(wbPROP_ID_VALUE));
     const int next = depth == -1 ? -1 : depth + 1;
+    // A child without a class of its own is made by this code whatever its
+    // "Separate files" says, so its identifiers are defined here too.
     for (wbProxy* child : element->GetChildren())
-        if (!child->HasSeparateFiles())
+        if (!child->HasSeparateFiles() || !child->HasOwnClass())
             code += wbCollectControlIdentifiers(list, child, ownClassOnly, next);
     return code;
 }

@@ -532,6 +532,8 @@ wxString wbGenerateXRC(wbProxy* element, bool preview, bool* written)
     if (!target.empty() && exported && SaveTextFileWithRetry(target, text, project, encoding, true))
     {
         saved = true;
+        if (!temporary)
+            exporter.WriteSuppliedFiles(target);
         LoadTextFileWithEncoding(target, result, encoding, true);
     }
     else

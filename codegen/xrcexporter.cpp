@@ -4,6 +4,7 @@
 #include "base/ui/windowhelpers.h"
 #include "model/propertynames.h"
 
+#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/strconv.h>
 #include <wx/intl.h>
@@ -373,6 +374,8 @@ bool wbXRCExporter::Export(pmDocument* document, wxOutputStream& stream, const w
     m_stream = &stream;
     m_failed = false;
     m_replacedCharacters = 0;
+    m_unloadableClasses.clear();
+    m_suppliedFiles.clear();
     const wxString declaration = wxString::Format(wxT("<?xml version=\"%s\" encoding=\"%s\"?>\n"), wxT("1.0"),
                                                   EscapeXRCValue(GetDeclaredEncoding(encoding)));
     if (!WriteXRCText(declaration, stream))
@@ -390,6 +393,16 @@ bool wbXRCExporter::Export(pmDocument* document, wxOutputStream& stream, const w
         wxLogWarning(_("The XRC resources hold %lu characters that XML cannot hold: control characters are "
                        "written as their control pictures (U+2400 and on), others as U+FFFD."),
                      (unsigned long) m_replacedCharacters);
+    if (!m_unloadableClasses.empty() && !m_preview)
+    {
+        wxString names;
+        for (const wxString& name : m_unloadableClasses)
+            names += (names.empty() ? wxString() : wxString(wxT(", "))) + name;
+        wxLogWarning(_("The XRC resources name classes that the toolkit's resource loader cannot make: %s. "
+                       "Unless the program adds handlers for them, loading leaves such windows out with "
+                       "everything inside them, or makes them as their base class."),
+                     names);
+    }
     return !m_failed;
 }
 
@@ -631,12 +644,22 @@ int wbXRCExporter::WriteWindowObject(wbProxy* element, const wxString& platform,
         className = wxT("wxGenericDirCtrl");
 
     const bool spacer = element->HasTrait(wbTRAIT_SPACER);
+    // A placeholder holds the place of a window the program makes itself;
+    // the loader has no handler for its class (it has one for "unknown").
+    if (unknown && className != wxT("unknown"))
+        NoteUnloadableClass(className);
     if (!spacer)
     {
         const wxString classProperty = element->GetPropertyString(wbPROP_CLASS);
         wxString subclass;
         if (!m_preview && !classProperty.empty() && classProperty != chosen && className != wxT("unknown"))
             subclass = classProperty;
+        // The loader makes a subclass by its run-time class information: a
+        // toolkit class without a default constructor (wxContextHelpButton)
+        // stays its base class. The user's own classes are not known here.
+        const wxClassInfo* subclassInfo = subclass.empty() ? nullptr : wxClassInfo::FindClass(subclass);
+        if (subclassInfo && !subclassInfo->IsDynamic())
+            NoteUnloadableClass(subclass);
         OpenObject(platform, className, WindowObjectName(element, settings), level, subclass);
         ++open;
         if (settings.m_generateIdTags && element->HasProperty(wbPROP_ID_VALUE))
@@ -853,6 +876,52 @@ void wbXRCExporter::WriteImageTagOf(wbProxy* element, const wxString& value, con
         WriteImageTag(value, tag, wbXRCSettings::For(element), *m_stream, level);
 }
 
+void wbXRCExporter::WriteSuppliedImageTagOf(wbProxy* element, const wxString& file, const wxString& text,
+                                            const wxString& tag, int level)
+{
+    WriteImageTagOf(element, file, tag, level);
+    if (m_preview)
+        return;
+    m_resourcePrefix = wbXRCSettings::For(element).m_resourcePrefix;
+    for (const auto& supplied : m_suppliedFiles)
+        if (supplied.first == file)
+            return;
+    m_suppliedFiles.emplace_back(file, text);
+}
+
+bool wbXRCExporter::WriteSuppliedFiles(const wxString& xrcPath) const
+{
+    // The loader reads a relative file name from the resource's folder; a
+    // prefix that is a plain folder lies within it, one with a scheme
+    // ("memory:") leaves the file to the program.
+    if (m_resourcePrefix.Contains(wxT(":")))
+        return true;
+    const wxString folder = wxFileName(xrcPath).GetPath();
+    bool written = true;
+    for (const auto& supplied : m_suppliedFiles)
+    {
+        wxFileName path(folder + wxFILE_SEP_PATH + m_resourcePrefix + supplied.first);
+        path.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+        if (path.FileExists())
+            continue;
+        if (!path.DirExists())
+            wxFileName::Mkdir(path.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        wxFFile out(path.GetFullPath(), wxT("wb"));
+        if (!out.IsOpened() || !out.Write(supplied.second, wxConvUTF8) || !out.Close())
+        {
+            wxLogError(_("Could not write %s, which the XRC file %s names."), path.GetFullPath(), xrcPath);
+            written = false;
+        }
+    }
+    return written;
+}
+
+void wbXRCExporter::NoteUnloadableClass(const wxString& className)
+{
+    if (!m_preview && m_unloadableClasses.Index(className, true) == wxNOT_FOUND)
+        m_unloadableClasses.Add(className);
+}
+
 void wbXRCExporter::WriteFileTagOf(wbProxy* element, const wxString& value, const wxString& tag, int level)
 {
     if (m_stream)
@@ -964,5 +1033,6 @@ bool wbExportXRCFile(pmDocument* document, const wxString& filename, const wbDia
     if (!exporter.ExportToString(document, data->m_xrcEncoding, text))
         return false;
     const wxString encoding = wbXRCExporter::GetDeclaredEncoding(data->m_xrcEncoding);
-    return SaveTextFileWithRetry(filename, MakeXRCEncodable(text, encoding), project, encoding, false);
+    return SaveTextFileWithRetry(filename, MakeXRCEncodable(text, encoding), project, encoding, false) &&
+           exporter.WriteSuppliedFiles(filename);
 }

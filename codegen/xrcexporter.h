@@ -14,6 +14,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class wxOutputStream;
@@ -68,6 +69,10 @@ public:
     bool Export(pmDocument* document, wxOutputStream& stream, const wxString& encoding);
     // Export into a text; false when nothing could be written.
     bool ExportToString(pmDocument* document, const wxString& encoding, wxString& text);
+    // Writes the files that the last export named and the program supplies
+    // (the context-help picture) beside the resource file at xrcPath,
+    // leaving files already there alone; false when one could not be written.
+    bool WriteSuppliedFiles(const wxString& xrcPath) const;
 
     // One step of the document walk.
     void ExportDocument(pmDocument* document, wxOutputStream& stream, int& level);
@@ -132,6 +137,10 @@ public:
     void ReportUnrecognisedKind(wbProxy* element);
     void WriteFontOf(wbProxy* element, int& level, const wxString& propertyName, const wxString& tag);
     void WriteImageTagOf(wbProxy* element, const wxString& value, const wxString& tag, int level);
+    // An image tag naming a file whose text the program supplies; the file
+    // is written beside the resource (WriteSuppliedFiles).
+    void WriteSuppliedImageTagOf(wbProxy* element, const wxString& file, const wxString& text, const wxString& tag,
+                                 int level);
     void WriteFileTagOf(wbProxy* element, const wxString& value, const wxString& tag, int level);
     // One line at the level, written as it stands.
     void WriteRaw(const wxString& text, int level);
@@ -146,9 +155,18 @@ private:
     void WritePageWrapper(wbProxy* element, const wxString& pageClass, const wxString& platform, bool depth,
                           const wbXRCSettings& settings, wxOutputStream& stream, int& level);
 
+    // Classes of the running export that the toolkit's stock resource loader
+    // cannot make, each once, in the order met; told once when it ends.
+    void NoteUnloadableClass(const wxString& className);
+
     bool m_preview = false;
     bool m_imageDocuments = false;
     wxOutputStream* m_stream = nullptr;
+    wxArrayString m_unloadableClasses;
+    // Files the resource names that the program supplies itself: name (as
+    // the tag gives it, before the prefix) and text.
+    std::vector<std::pair<wxString, wxString>> m_suppliedFiles;
+    wxString m_resourcePrefix;
     bool m_failed = false;
     // Characters of the running export that XML cannot hold, written as
     // others; told once when it ends.

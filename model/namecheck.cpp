@@ -21,6 +21,12 @@ struct NameRule
     bool emptyAllowed = true;
 };
 
+bool HasEventHandlers(wbProxy* element)
+{
+    wbDialogDocument* document = GetElementDocument(element);
+    return document && !document->GetEventHandlers().empty();
+}
+
 // The rule for the property of the element; false when it names nothing.
 bool FindRule(wbProxy* element, const wxString& property, NameRule& rule)
 {
@@ -36,9 +42,12 @@ bool FindRule(wbProxy* element, const wxString& property, NameRule& rule)
     else if (property == wbPROP_STATIC_BOX_CLASS)
         rule = {true, false};
     else if (property == wbPROP_ID_NAME)
-        // A window is made with its identifier; a static box sizer makes its
-        // box with wxID_ANY when it has none.
-        rule = {false, !element->IsWindowElement()};
+        // A window without one is made with wxID_ANY and its handlers are
+        // connected to the window itself. A class loads its resource by its
+        // identifier, and a window loaded from a resource is found by its
+        // identifier only, so those need one.
+        rule = {false, !element->IsWindowElement() ||
+                           (!element->HasOwnClass() && !(element->UsesXRC() && HasEventHandlers(element)))};
     else if (property == wbPROP_MEMBER_VARIABLE_NAME || property == wbPROP_SIZER_MEMBER_VARIABLE_NAME)
         rule = {false, true};
     else

@@ -890,8 +890,10 @@ void wbProxy::CollectForeignControls(std::vector<wbProxy*>& list, wbProxy* start
 void wbProxy::CollectHeaderIncludes(wxArrayString& includes)
 {
     GetHeaderIncludes(includes);
+    // A child without a class of its own is made by this element's code,
+    // which needs its headers even when the child keeps files of its own.
     for (wbProxy* child : m_children)
-        if (!child->HasSeparateFiles())
+        if (!child->HasSeparateFiles() || !child->HasOwnClass())
             child->CollectHeaderIncludes(includes);
 }
 

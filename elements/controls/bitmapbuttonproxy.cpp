@@ -174,7 +174,7 @@ wxString wbBitmapButtonProxy::GenerateCreationCode(int flags)
     const wxString parent = GetParentWindowCode();
     const wxString variable = GetVariableName();
     const wxString idName = GetPropertyString(wbPROP_ID_NAME);
-    const wxString id = (flags & wbGEN_XRC) ? GetXRCIdExpression(idName) : idName;
+    const wxString id = wbIdentifierArgument(idName, flags);
     const wxString arguments = parent + wxT(", ") + id + wxT(", ") +
                                PictureExpression(this, GetPropertyString(wbPROP_BITMAP)) + wxT(", ") +
                                wbGeneratePositionCode(this, parent) + wxT(", ") + wbGenerateSizeCode(this, parent) + wxT(", ") +

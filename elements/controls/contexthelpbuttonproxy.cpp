@@ -5,6 +5,7 @@
 
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
+#include "codegen/imagecode.h"
 #include "codegen/proxycodesupport.h"
 #include "codegen/xrcexporter.h"
 #include "elements/controls/controlhelpers.h"
@@ -55,7 +56,7 @@ wxString wbContextHelpButtonProxy::GenerateCreationCode(int flags)
     const wxString parent = GetParentWindowCode();
     const wxString variable = GetVariableName();
     const wxString idName = GetPropertyString(wbPROP_ID_NAME);
-    const wxString id = (flags & wbGEN_XRC) ? GetXRCIdExpression(idName) : idName;
+    const wxString id = wbIdentifierArgument(idName, flags);
     const wxString arguments = parent + wxT(", ") + id + wxT(", ") + wbGeneratePositionCode(this, parent) + wxT(", ") +
                                wbGenerateSizeCode(this, parent) + wxT(", ") + GenerateStyleCode(this);
     // The class has no two-step form worth writing: always the one "new".
@@ -105,6 +106,6 @@ wxString wbContextHelpButtonProxy::GetXRCClassName(const wbXRCSettings&, bool, b
 
 int wbContextHelpButtonProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
-    exporter.WriteImageTagOf(this, wxT("csquery.xpm"), wxT("bitmap"), level);
+    exporter.WriteSuppliedImageTagOf(this, wxT("csquery.xpm"), wbContextHelpPictureText(), wxT("bitmap"), level);
     return 0;
 }

@@ -32,7 +32,7 @@ bool WritesDialogUnits(wbProxy* element)
 wxString GenerateLabelledControlArguments(wbProxy* element, const wxString& parentCode, int flags)
 {
     wxString idName = element->GetPropertyString(wbPROP_ID_NAME);
-    wxString id = (flags & wbGEN_XRC) ? GetXRCIdExpression(idName) : idName;
+    wxString id = wbIdentifierArgument(idName, flags);
     return parentCode + wxT(", ") + id + wxT(", ") +
            wbGenerateStringLiteral(element, element->GetPropertyString(wbPROP_LABEL)) + wxT(", ") +
            wbGeneratePositionCode(element, parentCode) + wxT(", ") + wbGenerateSizeCode(element, parentCode) + wxT(", ") +

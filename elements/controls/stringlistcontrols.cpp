@@ -81,7 +81,7 @@ wbStringListArguments MakeStringListArguments(wbControlProxy* element, int flags
     wbStringListArguments arguments;
     arguments.parent = element->GetParentWindowCode();
     const wxString idName = element->GetPropertyString(wbPROP_ID_NAME);
-    arguments.identifier = (flags & wbGEN_XRC) ? GetXRCIdExpression(idName) : idName;
+    arguments.identifier = wbIdentifierArgument(idName, flags);
     arguments.position = wbGeneratePositionCode(element, arguments.parent);
     arguments.size = wbGenerateSizeCode(element, arguments.parent);
     arguments.array = MakeStringsVariableName(element->GetVariableName());

@@ -67,6 +67,19 @@ wxString IdentifierOf(wbProxy* element)
     return id.empty() ? wxString(kUnidentified) : id;
 }
 
+// A window without an identifier name cannot be told apart in its class's
+// event table: its handlers are connected to the window itself instead.
+bool ConnectsToWindowItself(wbProxy* element, wbProxy* classElement)
+{
+    return element != classElement && element->GetPropertyString(wbPROP_ID_NAME).empty();
+}
+
+// The identifier of the element in event-table lines and Connect calls.
+wxString IdentifierCode(wbProxy* element, bool xrc)
+{
+    return wbIdentifierArgument(element->GetPropertyString(wbPROP_ID_NAME), xrc ? wbGEN_XRC : 0);
+}
+
 wxString QualifiedName(wbProxy* classElement, const HandlerRecord& record)
 {
     return classElement->GetPropertyString(wbPROP_CLASS) + wxT("::") + record.function;
@@ -127,9 +140,9 @@ void AddToHandlerRun(const wxString& qualified, const wxString& platform)
 wxString wbWindowProxy::GenerateEventTableEntry(wbProxy* classElement, bool allClasses)
 {
     wbProxy* cls = classElement ? classElement : this;
-    wxString id = IdentifierOf(this);
-    if (UsesXRC())
-        id = GetXRCIdExpression(id);
+    if (ConnectsToWindowItself(this, cls))
+        return wxString();
+    const wxString id = IdentifierCode(this, UsesXRC());
     wxString code;
     for (const HandlerRecord& record : ReadHandlerRecords(this))
     {
@@ -234,13 +247,13 @@ wxString wbWindowProxy::GenerateEventHandlerDefinition(int flags, bool checkExis
 wxString wbWindowProxy::GenerateConnectCode(int flags, wbProxy* classElement, bool allClasses)
 {
     wbProxy* cls = classElement ? classElement : this;
-    wxString id = IdentifierOf(this);
+    wxString id = IdentifierCode(this, (flags & wbGEN_XRC) != 0);
     wxString target = GetVariableName();
-    if (flags & wbGEN_XRC)
-    {
-        id = GetXRCIdExpression(id);
+    const bool itself = ConnectsToWindowItself(this, cls);
+    if (itself)
+        id = target + wxT("->GetId()");
+    else if (flags & wbGEN_XRC)
         target = wxT("FindWindow(") + id + wxT(")");
-    }
     wxString code;
     for (const HandlerRecord& record : ReadHandlerRecords(this))
     {
@@ -249,7 +262,7 @@ wxString wbWindowProxy::GenerateConnectCode(int flags, wbProxy* classElement, bo
         wbEventHandlerInfo* info = FindDescription(this, record.type);
         if (!info)
             continue;
-        const bool connect = (info->m_flags & wbEventHandlerInfo::AlwaysConnect) ||
+        const bool connect = itself || (info->m_flags & wbEventHandlerInfo::AlwaysConnect) ||
                              ((info->m_flags & wbEventHandlerInfo::WindowEvent) && !HasOwnClass());
         if (!connect)
             continue;

@@ -240,9 +240,17 @@ TEST_F(ClassPiecesTest, OkButtonHandlerTexts)
                                           "\tvirtual void OnOkClick( wxCommandEvent& event );\n\n"));
     EXPECT_TRUE(Definitions(m_dialog).Contains(wxT("void\tMyDialog::OnOkClick( wxCommandEvent& event )\n")));
 
-    // Without an identifier: ID_UNIDENTIFIED, and no " for " in the block name.
+    // Without an identifier the table cannot tell the button from others:
+    // the handler is connected to the button itself, and the block name has
+    // no " for ".
     m_ok->SetPropertyString(wxT("Id name"), wxString());
-    EXPECT_EQ(Table(m_dialog), wxT("\tEVT_BUTTON( ID_UNIDENTIFIED, MyDialog::OnOkClick )\n"));
+    EXPECT_EQ(Table(m_dialog), wxString());
+    wxString connect;
+    wbCollectConnectCode(m_dialog, connect, 0, 6);
+    const wxString variable = m_ok->GetVariableName();
+    EXPECT_EQ(connect, wxT("\t") + variable + wxT("->Connect(") + variable +
+                           wxT("->GetId(), wxEVT_COMMAND_BUTTON_CLICKED, wxCommandEventHandler(MyDialog::OnOkClick), "
+                               "NULL, this);\n"));
     const wxString definition = Definitions(m_dialog);
     EXPECT_TRUE(definition.Contains(
         wxT("////@begin wxEVT_COMMAND_BUTTON_CLICKED event handler in MyDialog.\n")))

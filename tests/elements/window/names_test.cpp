@@ -128,7 +128,8 @@ TEST_F(NamesTest, EditsRefuseWhatCppCannotTakeAndTheAcceptedNamesCompile)
         {Dialog, "Base class", "", kClassName},
         {Dialog, "Id name", "ID DIALOG", kIdentifier},
         {Button, "Id name", "ID_VALID_BUTTON", nullptr},
-        {Button, "Id name", "", kIdentifier},
+        {Button, "Id name", "", nullptr},   // made with wxID_ANY
+        {Dialog, "Id name", "", kIdentifier},
         {Button, "Member variable name", "m_validButton", nullptr},
         {Button, "Member variable name", "final", nullptr},
         {Button, "Member variable name", "", nullptr},
