@@ -31,31 +31,22 @@ const Accepted kToolkitLimits[] = {
     {".*", R"(\(top\)/ID_GRID)", "grid", "",
      "the loader's grid is empty: the format has no rows, columns, cell or label sizes"},
     {".*", R"(\(top\)/ID_GRID(/.*)?)", "(virtual )?size", "", "the grid's parts follow its rows, columns and labels"},
-    {"Values.*", R"(\(top\)/ID_SCROLLED)", "virtual size", "",
+    {"ValuesPixels", R"(\(top\)/ID_SCROLLED)", "virtual size", "",
      "the loader's scrolled window takes a scroll rate but no size in scroll units"},
-};
-
-// Being mended on other branches: empty this table as they are merged.
-const Accepted kBeingMended[] = {
-    // outputs: sash and sash-layout windows have no loader handler; the
-    // context-help button's subclass and its csquery.xpm picture.
+    // The 3.2 loader has no handler for the sash windows: they and their
+    // children are missing from the loaded dialog, which is smaller.
     {".*", R"(\(top\)/ID_SASH(LAYOUT)?)", "class", "", "no loader handler for sash windows"},
     {".*", R"(\(top\)/sizer/[67])", "shown|window", "", "the sizer items of the sash windows"},
     {".*", R"(\(log\) \d+)", "message", R"(class "wxSash(Layout)?Window"|: 2[0-9]{2}: unexpected item in sizer)",
      "the loader's errors for the sash windows"},
-    {".*", R"(\(top\)(/sizer)?)", "(min)?size", "", "the dialog without its sash windows (and with borders in pixels)"},
-    {".*", R"(\(top\)/ID_CONTROLS_BOX/wxID_CONTEXT_HELP)", "class|bitmap", "",
-     "the context-help button's subclass and picture"},
-    {".*", R"(\(log\) \d+)", "message", R"(subclass "wxContextHelpButton" not found|"csquery\.xpm")",
-     "the loader's errors for the context-help button"},
-    // units: dialog units in the resource (borders, empty-cell size, sash
-    // position); sizes that follow from them.
-    {".*DialogUnits", ".*", "border", "", "borders in dialog units"},
-    {".*DialogUnits", R"(\(top\)/sizer/2)", "empty cell size", "", "the empty-cell size in dialog units"},
-    {".*DialogUnits", R"(\(top\)/ID_SPLITTER.*)", "sash position|size", "", "the sash position in dialog units"},
-    {".*DialogUnits", R"(\(top\)/(sizer/.*|ID_CONTROLS_BOX|ID_PANEL(/sizer)?))", "(min)?size", "",
-     "sizes that follow from the borders"},
+    {".*", R"(\(top\)(/sizer)?)", "(min)?size", "", "the dialog without its sash windows"},
+    // Nor can it make a context-help button: the subclass is unknown to it,
+    // so it makes a plain bitmap button with the same picture.
+    {".*", R"(\(top\)/ID_CONTROLS_BOX/wxID_CONTEXT_HELP)", "class", "", "the context-help button's subclass"},
+    {".*", R"(\(log\) \d+)", "message", R"(subclass "wxContextHelpButton" not found)",
+     "the loader's error for the context-help button"},
 };
+
 
 bool Matches(const char* pattern, const std::string& text)
 {
@@ -106,9 +97,6 @@ TEST_P(TwoWayTest, TheDesignBuildsTheSameWindowsFromCodeAndFromResource)
     for (const Accepted& entry : kToolkitLimits)
         if (Matches(entry.runs, run.name))
             accepted.push_back(&entry);
-    for (const Accepted& entry : kBeingMended)
-        if (Matches(entry.runs, run.name))
-            accepted.push_back(&entry);
     std::vector<bool> used(accepted.size(), false);
     std::string unexplained;
     for (const fwtest::TwoWayDifference& difference : result.differences)
@@ -133,5 +121,6 @@ INSTANTIATE_TEST_SUITE_P(
     Projects, TwoWayTest,
     testing::Values(TwoWayRun{"AllKindsPixels", "tests/app/expected/allkinds/allkinds.fwp", "allkinds.xrc", false},
                     TwoWayRun{"AllKindsDialogUnits", "tests/app/expected/allkinds/allkinds.fwp", "allkinds.xrc", true},
-                    TwoWayRun{"ValuesPixels", "tests/app/twoway/allkindsvalues.fwp", "allkindsvalues.xrc", false}),
+                    TwoWayRun{"ValuesPixels", "tests/app/twoway/allkindsvalues.fwp", "allkindsvalues.xrc", false},
+                    TwoWayRun{"ValuesDialogUnits", "tests/app/twoway/allkindsvalues.fwp", "allkindsvalues.xrc", true}),
     [](const testing::TestParamInfo<TwoWayRun>& info) { return std::string(info.param.name); });

@@ -2,6 +2,9 @@
 
 #include <sstream>
 
+#include <wx/dir.h>
+#include <wx/filename.h>
+
 #include "designerrun.h"
 #include "testsupport.h"
 
@@ -85,6 +88,19 @@ TwoWayResult CompareCodeAndResource(const TwoWayDesign& design)
             result.failure = "the batch run wrote no " + *name + ":\n" + run.output;
             return result;
         }
+    }
+    // The files the resource names (pictures) go beside it, as the batch
+    // run wrote them.
+    wxArrayString written;
+    wxDir::GetAllFiles(work.Path(), &written, wxEmptyString, wxDIR_FILES);
+    for (const wxString& path : written)
+    {
+        const wxFileName file(path);
+        const std::string name = file.GetFullName().ToStdString();
+        if (file.GetExt() == wxT("cpp") || file.GetExt() == wxT("fwp") || name == design.header ||
+            name == design.xrcFile)
+            continue;
+        files.push_back(SourceFile{name, ReadBytes(path)});
     }
     // A screen larger than any design: the toolkit keeps a fitted window
     // within the screen, which would squeeze both trees alike and hide

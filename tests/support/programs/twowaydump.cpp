@@ -462,6 +462,9 @@ public:
         wxSetAssertHandler(RecordAssert);
         // Help texts are kept only where a help provider is installed.
         wxHelpProvider::Set(new wxSimpleHelpProvider);
+        // The pictures the resource names are read through the image handlers,
+        // as in any program that loads them.
+        wxInitAllImageHandlers();
         wxXmlResource::Get()->InitAllHandlers();
         wxXmlResource::Get()->AddHandler(new wxAuiXmlHandler);
         wxXmlResource::Get()->AddHandler(new wxAuiToolBarXmlHandler);
