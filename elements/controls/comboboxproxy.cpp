@@ -61,10 +61,13 @@ wxString wbComboBoxProxy::GenerateCreationCode(int flags)
     const wxString arguments = a.parent + wxT(", ") + a.identifier + wxT(", ") + wbGenerateStringLiteral(this, initial) +
                                wxT(", ") + a.position + wxT(", ") + a.size + wxT(", ") + a.array + wxT(", ") +
                                a.style;
-    // The text field starts with the value as written, and the list selects
-    // the item of the same text: the value's own literal, not one made anew
-    // from its shown text, which reads "%=" or "name=" as a symbol.
-    return GenerateStringListControlCode(this, arguments, GenerateStringSelectionCode(this, initial), flags);
+    // The text field starts with the value as written; the selection is
+    // made by the text the list shows. That text is a plain literal: its
+    // first "=" is marked as literal, or "x%=y" shown as "x=y" would name a
+    // symbol x.
+    wxString shown = wbStringLiteral::GetDisplayString(initial);
+    shown.Replace(wxT("="), wxT("%="), false);
+    return GenerateStringListControlCode(this, arguments, GenerateStringSelectionCode(this, shown), flags);
 }
 
 void wbComboBoxProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
