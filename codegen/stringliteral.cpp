@@ -58,34 +58,6 @@ bool IsName(const wxString& text)
     return true;
 }
 
-// Backslashes, line ends and tabs as the C++ literal must hold them. A typed
-// "\t" or "\n" stays an escape sequence.
-wxString EscapeText(const wxString& text)
-{
-    wxString escaped;
-    escaped.reserve(text.length() + 8);
-    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
-    {
-        const wxUniChar ch = *it;
-        wxString::const_iterator next = it;
-        ++next;
-        if (ch == '\\')
-        {
-            if (next != text.end() && (*next == 't' || *next == 'n'))
-                escaped += ch;
-            else
-                escaped += wxT("\\\\");
-        }
-        else if (ch == '\n' || ch == '\r')
-            escaped += wxT("\\n");
-        else if (ch == '\t')
-            escaped += wxT("\\t");
-        else
-            escaped += ch;
-    }
-    return escaped;
-}
-
 void AppendRun(wxString& expression, wxString& run)
 {
     if (!run.empty())
@@ -168,7 +140,7 @@ wxString wbStringLiteral::Generate(const wxString& text, bool noTranslation,
                                    const wxString& symbolOwnerIdName)
 {
     wbGenerationState& state = wbGenerationState::Get();
-    wxString escaped = EscapeText(ScalarValuesOnly(text));
+    wxString escaped = EscapeSequences(ScalarValuesOnly(text));
     if (escaped.empty())
         return wxT("wxEmptyString");
 
@@ -252,4 +224,52 @@ wxString wbStringLiteral::GetDisplayString(const wxString& text)
         }
     }
     return value;
+}
+
+wxString wbStringLiteral::EscapeSequences(const wxString& text)
+{
+    wxString escaped;
+    escaped.reserve(text.length() + 8);
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+    {
+        const wxUniChar ch = *it;
+        wxString::const_iterator next = it;
+        ++next;
+        if (ch == '\\')
+        {
+            if (next != text.end() && (*next == 't' || *next == 'n'))
+                escaped += ch;
+            else
+                escaped += wxT("\\\\");
+        }
+        else if (ch == '\n' || ch == '\r')
+            escaped += wxT("\\n");
+        else if (ch == '\t')
+            escaped += wxT("\\t");
+        else
+            escaped += ch;
+    }
+    return escaped;
+}
+
+wxString wbStringLiteral::RunTimeText(const wxString& text)
+{
+    const wxString escaped = EscapeSequences(ScalarValuesOnly(text));
+    wxString result;
+    result.reserve(escaped.length());
+    for (size_t i = 0; i < escaped.length(); ++i)
+    {
+        wxUniChar ch = escaped[i];
+        // A backslash always starts a pair here: "\\", "\n" or "\t".
+        if (ch == '\\' && i + 1 < escaped.length())
+        {
+            ch = escaped[++i];
+            if (ch == 'n')
+                ch = '\n';
+            else if (ch == 't')
+                ch = '\t';
+        }
+        result += ch;
+    }
+    return result;
 }

@@ -31,4 +31,13 @@ public:
 
     // The quoted literal of a ready-escaped value, translated or not.
     static wxString Literal(const wxString& value, bool noTranslation);
+
+    // Backslashes, line ends and tabs written as escape sequences, the way
+    // the literal holds them: a typed "\t" or "\n" stays an escape, every
+    // other backslash is doubled, a line end becomes "\n" and a tab "\t".
+    static wxString EscapeSequences(const wxString& text);
+    // The text that the literal of a value holds in the running program:
+    // the typed escapes "\t" and "\n" become a tab and a line feed, and so
+    // does each real line end.
+    static wxString RunTimeText(const wxString& text);
 };

@@ -36,8 +36,11 @@ wxIMPLEMENT_CLASS(wbXRCExporter, wxObject);
 
 namespace
 {
-// The resource file format: its version and namespace.
-const wxChar kXRCVersion[] = wxT("2.3.0.1");
+// The resource file format: its version and namespace. Before 2.5.3.0 the
+// loader reads "\\" as two backslashes, so no text could end in a backslash
+// (the loader then reads past the text's end) or hold one before "n", "t" or
+// "r".
+const wxChar kXRCVersion[] = wxT("2.5.3.0");
 const wxChar kXRCNamespace[] = wxT("http://www.wxwidgets.org/wxxrc");
 
 wbXRCExporter::CustomControlLookup& CustomLookup()
@@ -280,21 +283,24 @@ wxString MakeXRCEncodable(const wxString& text, const wxString& encoding)
 
 wxString EscapeXRCLabel(const wxString& text)
 {
-    wxString escaped(text);
+    // The loader undoes the escapes of a C++ literal, so the label is
+    // escaped as the generated code's literal is and reads back as the same
+    // text.
+    wxString escaped = wbStringLiteral::EscapeSequences(text);
     EscapeMarkup(escaped, true);
     return escaped;
 }
 
-// The element's tooltip; the project may let the help text stand in for a
-// missing one, as the generated code does.
+// The element's tooltip as the design surface shows it; the project may let
+// the help text stand in for a missing one, as the generated code does.
 static wxString TooltipOf(wbProxy* element)
 {
     const wxString tooltip = element->GetPropertyString(wbPROP_TOOLTIP_TEXT);
     if (!tooltip.empty())
-        return tooltip;
+        return wbStringLiteral::GetDisplayString(tooltip);
     wbProjectDesignSettings project;
     if (element->GetProjectSettings(project) && project.m_helpTextForTooltips)
-        return element->GetPropertyString(wbPROP_HELP_TEXT);
+        return wbStringLiteral::GetDisplayString(element->GetPropertyString(wbPROP_HELP_TEXT));
     return wxString();
 }
 
@@ -534,7 +540,7 @@ int wbXRCExporter::WriteTopLevelObject(wbDialogDocument* document, wxOutputStrea
     element->WriteXRCTitleTags(*this, level);
 
     WriteFontOf(element, level, wxT("Font"), wxT("font"));
-    const wxString help = element->GetPropertyString(wbPROP_HELP_TEXT);
+    const wxString help = wbStringLiteral::GetDisplayString(element->GetPropertyString(wbPROP_HELP_TEXT));
     const wxString tooltip = TooltipOf(element);
     if (!tooltip.empty())
         WriteRaw(Tag(wxT("tooltip"), EscapeXRCLabel(tooltip)), level);
@@ -678,7 +684,7 @@ int wbXRCExporter::WriteWindowObject(wbProxy* element, const wxString& platform,
         if (x != -1 || y != -1)
             WriteRaw(PairTag(wxT("pos"), x, y, units), level);
     }
-    const wxString help = element->GetPropertyString(wbPROP_HELP_TEXT);
+    const wxString help = wbStringLiteral::GetDisplayString(element->GetPropertyString(wbPROP_HELP_TEXT));
     const wxString tooltip = TooltipOf(element);
     if (!tooltip.empty())
         WriteRaw(Tag(wxT("tooltip"), EscapeXRCLabel(tooltip)), level);
@@ -791,10 +797,19 @@ void wbXRCExporter::WriteFontOf(wbProxy* element, int& level, const wxString& pr
                            systemFontCode);
     sizeText.Trim(true).Trim(false);
 
+    // The face "default" is the base font's, which only the running
+    // program knows: the generated code asks the normal font for it, and
+    // the loader keeps the face of the system font it starts from. The face
+    // then decides the font, whatever family the description names, in the
+    // code as in the loader, which would otherwise look the family up anew.
+    const wxString kDefault = wxT("default");
+    const bool baseFace = faceCode == kDefault;
+    const wxString startFont = systemFont.empty() && baseFace ? wxString(wxT("wxSYS_DEFAULT_GUI_FONT")) : systemFont;
+
     WriteRaw(wxT("<") + tag + wxT(">"), level);
     level += 2;
-    if (!systemFont.empty())
-        WriteRaw(Tag(wxT("sysfont"), EscapeXRCValue(systemFont)), level);
+    if (!startFont.empty())
+        WriteRaw(Tag(wxT("sysfont"), EscapeXRCValue(startFont)), level);
     if (sizeText == wxT("default"))
         WriteRaw(IntTag(wxT("size"), -1), level);
     else if (!systemFont.empty() && sizeText.StartsWith(wxT("*")))
@@ -811,8 +826,7 @@ void wbXRCExporter::WriteFontOf(wbProxy* element, int& level, const wxString& pr
     // A part that the description leaves to the system font is not
     // written, so that the loader takes it from the font of the machine the
     // program runs on.
-    const wxString kDefault = wxT("default");
-    const wxString familyName = familyCode == kDefault ? kDefault : wxString(FontFamilyName(family));
+    const wxString familyName = familyCode == kDefault || baseFace ? kDefault : wxString(FontFamilyName(family));
     if (familyName != kDefault)
         WriteRaw(Tag(wxT("family"), familyName), level);
     const wxString styleName = styleCode == kDefault ? wxString(wxT("normal")) : wxString(FontStyleName(style));
@@ -1013,8 +1027,11 @@ void wbXRCExporter::WriteItemList(wbProxy* element, const wxArrayString& items, 
     if (items.empty())
         return;
     WriteRaw(wxT("<") + tag + wxT(">"), level);
+    // The loader takes items literally: each is written as the text the
+    // generated code's literal holds.
     for (const wxString& item : items)
-        WriteRaw(Tag(wxT("item"), EscapeXRCValue(wbStringLiteral::GetDisplayString(item))), level + 2);
+        WriteRaw(Tag(wxT("item"), EscapeXRCValue(wbStringLiteral::RunTimeText(wbStringLiteral::GetDisplayString(item)))),
+                 level + 2);
     WriteRaw(wxT("</") + tag + wxT(">"), level);
 }
 

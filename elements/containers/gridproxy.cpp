@@ -157,6 +157,7 @@ wxString wbGridProxy::GenerateCreationCode(int flags)
                                GenerateStyleCode(this);
     wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments, nullptr,
                                               !UsesOneStepConstruction());
+    code += GenerateExtraStyleCode(variable);
     code += GenerateHelpTextCode(false, false);
     code += GenerateFontColourCode(variable);
     code += GenerateHiddenEnabledCode(variable);

@@ -135,6 +135,7 @@ wxString wbHtmlWindowProxy::GenerateCreationCode(int flags)
     const wxString arguments = parent + wxT(", ") + identifier + wxT(", ") + wbGeneratePositionCode(this, parent) +
                                wxT(", ") + wbGenerateSizeCode(this, parent) + wxT(", ") + GenerateStyleCode(this);
     wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments, nullptr, true);
+    code += GenerateExtraStyleCode(variable);
     const wxString url = GetPropertyString(wxT("URL"));
     const wxString address = url.empty() ? wxString() : GetPageURL(url);
     const wxString page = GetPropertyString(wxT("HTML code"));

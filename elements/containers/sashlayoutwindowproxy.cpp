@@ -144,6 +144,7 @@ wxString wbSashLayoutWindowProxy::GenerateCreationCode(int flags)
     code += wxT("\t") + variable + wxT("->SetOrientation(") + GetPropertyString(wbPROP_ORIENTATION) + wxT(");\n");
     code += wxT("\t") + variable + wxT("->SetAlignment(") + GetPropertyString(wxT("Alignment")) + wxT(");\n");
     code += wxT("\t") + variable + wxT("->SetDefaultSize(") + size + wxT(");\n");
+    code += GenerateExtraStyleCode(variable);
     code += GenerateHelpTextCode(false, false);
     code += GenerateFontColourCode(variable);
     code += GenerateHiddenEnabledCode(variable);

@@ -68,6 +68,7 @@ wxString wbSashWindowProxy::GenerateCreationCode(int flags)
     for (const wbSashEdge& edge : wbSashEdges)
         if (GetPropertyBool(edge.property))
             code += wxT("\t") + variable + wxT("->SetSashVisible(") + edge.code + wxT(", true);\n");
+    code += GenerateExtraStyleCode(variable);
     code += GenerateHelpTextCode(false, false);
     code += GenerateFontColourCode(variable);
     code += GenerateHiddenEnabledCode(variable);

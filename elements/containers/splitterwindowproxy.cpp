@@ -254,6 +254,7 @@ wxString wbSplitterWindowProxy::GenerateCreationCode(int flags)
         const double gravity = GetPropertyDouble(wxT("Gravity"));
         if (gravity != 0.0)
             code += wxT("\t") + variable + wxT("->SetSashGravity(") + DoubleToString(gravity) + wxT(");\n");
+        code += GenerateExtraStyleCode(variable);
         code += GenerateHelpTextCode(false, false);
         code += GenerateFontColourCode(variable);
         code += GenerateHiddenEnabledCode(variable);

@@ -62,9 +62,12 @@ wxString wbComboBoxProxy::GenerateCreationCode(int flags)
                                wxT(", ") + a.position + wxT(", ") + a.size + wxT(", ") + a.array + wxT(", ") +
                                a.style;
     // The text field starts with the value as written; the selection is
-    // made by the text the list shows.
-    return GenerateStringListControlCode(this, arguments,
-                                         GenerateStringSelectionCode(this, wbStringLiteral::GetDisplayString(initial)), flags);
+    // made by the text the list shows. That text is a plain literal: its
+    // first "=" is marked as literal, or "x%=y" shown as "x=y" would name a
+    // symbol x.
+    wxString shown = wbStringLiteral::GetDisplayString(initial);
+    shown.Replace(wxT("="), wxT("%="), false);
+    return GenerateStringListControlCode(this, arguments, GenerateStringSelectionCode(this, shown), flags);
 }
 
 void wbComboBoxProxy::DefineEventHandlers(wbEventHandlerInfos& infos)

@@ -117,6 +117,14 @@ wxString wbWindowProxy::GenerateSetNameCode(const wxString& variable)
     return code + wxT("SetName(") + wbGenerateStringLiteral(this, name, true) + wxT(");\n");
 }
 
+wxString wbWindowProxy::GenerateExtraStyleCode(const wxString& variable)
+{
+    const wxString extra = GetConstProperties().GetStyleString(wbSTYLES_WINDOW_STYLE_EX, GetTargetWxVersion());
+    if (extra.empty() || HasOwnClass())
+        return wxString();
+    return wxT("\t") + variable + wxT("->SetExtraStyle(") + extra + wxT(");\n");
+}
+
 wxString wbWindowProxy::GenerateAddControlCode(bool genericNames, bool useThis)
 {
     if (!m_parent || !m_parent->HasTrait(wbTRAIT_TOOL_BAR))

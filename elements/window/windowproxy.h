@@ -144,6 +144,10 @@ public:
                                        const wxString& defaultArguments, wxArrayString* usedProperties = nullptr,
                                        bool allowTwoStep = true);
     wxString GenerateSetNameCode(const wxString& variable);
+    // The extra style, which no window constructor takes, set once the
+    // window is made; nothing for an element with a class of its own, whose
+    // Create sets it.
+    wxString GenerateExtraStyleCode(const wxString& variable);
     wxString GenerateHelpTextCode(bool genericNames = false, bool useThis = false);
     wxString GenerateAddControlCode(bool genericNames = false, bool useThis = false);
 

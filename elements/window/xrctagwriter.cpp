@@ -2,6 +2,10 @@
 
 #include <wx/arrstr.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "base/text/numbertext.h"
 #include "base/text/stringlists.h"
 #include "codegen/stringliteral.h"
@@ -72,6 +76,36 @@ void wbXRCTagWriter::TextWhenSet(const wxChar* tag, const wxString& value) const
         m_exporter.WriteTextTag(tag, value, m_level);
 }
 
+namespace
+{
+// The texts the control holds, in the order it shows them. A sorted list
+// orders its items by their case-folded texts, as the toolkit's GTK port
+// does in a program that sets no locale of its own; of two items that fold
+// to the same text, the one added later comes first.
+wxArrayString ShownItems(wbProxy* element, const wxArrayString& strings)
+{
+    wxArrayString shown;
+    for (const wxString& item : strings)
+        shown.Add(wbStringLiteral::RunTimeText(wbStringLiteral::GetDisplayString(item)));
+    bool sorted = false;
+    for (const wxChar* flag : {wxT("wxLB_SORT"), wxT("wxCB_SORT")})
+        sorted = sorted || (element->HasProperty(flag) && element->GetPropertyBool(flag));
+    if (!sorted)
+        return shown;
+    std::vector<std::pair<wxString, wxString>> folded;
+    for (size_t i = shown.size(); i-- > 0;)
+        folded.emplace_back(shown[i].Lower(), shown[i]);
+    std::stable_sort(folded.begin(), folded.end(),
+                     [](const std::pair<wxString, wxString>& a, const std::pair<wxString, wxString>& b) {
+                         return a.first.compare(b.first) < 0;
+                     });
+    shown.clear();
+    for (const auto& item : folded)
+        shown.Add(item.second);
+    return shown;
+}
+}  // namespace
+
 void wbXRCTagWriter::ContentAndSelection(bool selection) const
 {
     const wxArrayString strings = SplitStringListItems(String(wbPROP_STRINGS));
@@ -81,7 +115,10 @@ void wbXRCTagWriter::ContentAndSelection(bool selection) const
     const wxString initial = Display(wbPROP_INITIAL_VALUE);
     if (initial.empty())
         return;
-    const int index = strings.Index(initial, true);
+    // The generated code selects by text once the control holds its items,
+    // the first item shown that matches in any case; the loader selects by
+    // position in the order the control shows them.
+    const int index = ShownItems(m_element, strings).Index(wbStringLiteral::RunTimeText(initial), false);
     if (index != wxNOT_FOUND)
         m_exporter.WriteIntTag(wxT("selection"), index, m_level);
 }
@@ -131,7 +168,7 @@ void WriteXRCPlaceAndTitle(wbXRCExporter& exporter, wbProxy* element, int level,
     const wxString title = element->GetPropertyString(wbPROP_TITLE);
     if (title.empty())
         return;
-    exporter.WriteTextTag(wxT("title"), title, level);
+    exporter.WriteTextTag(wxT("title"), wbStringLiteral::GetDisplayString(title), level);
     if (centre && element->GetPropertyBool(wxT("Centre")))
         exporter.WriteIntTag(wxT("centered"), 1, level);
 }

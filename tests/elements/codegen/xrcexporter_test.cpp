@@ -357,7 +357,9 @@ TEST_F(XrcExportTest, NumbersAreWrittenWithADecimalPointInAnyLocale)
     EXPECT_NE(XRCCTRL(loaded.dialog, "ID_BOTTOM", wxPanel), nullptr);
 }
 
-TEST_F(XrcExportTest, ItemListsKeepTheirTextsAndSelectOnlyAnExactMatch)
+// The selection is the item the generated code's SetStringSelection finds:
+// the first that matches the text in any case.
+TEST_F(XrcExportTest, ItemListsKeepTheirTextsAndSelectTheItemTheCodeSelects)
 {
     wbProxy* sizer = Make(wxT("wbBoxSizerProxy"), m_dialog);
     const wxString strings = wxT("a_b|<c>|Tom & Jerry");
@@ -370,7 +372,7 @@ TEST_F(XrcExportTest, ItemListsKeepTheirTextsAndSelectOnlyAnExactMatch)
         wxString loaded;   // the items the loaded control holds, joined by bars
     } cases[] = {
         {wxT("ID_EXACT"), strings, wxT("<c>"), 1, strings},
-        {wxT("ID_OTHER_CASE"), strings, wxT("A_B"), wxNOT_FOUND, strings},
+        {wxT("ID_OTHER_CASE"), strings, wxT("A_B"), 0, strings},
         {wxT("ID_NONE"), strings, wxT("d"), wxNOT_FOUND, strings},
         // Empty items stay, as in the generated C++; a final bar adds none.
         {wxT("ID_EMPTY_ITEM"), wxT("a|b||c|"), wxT("c"), 3, wxT("a|b||c")},
@@ -594,7 +596,7 @@ TEST_F(XrcExportTest, WritesTheFileLayoutLineByLine)
     wxArrayString lines = wxSplit(xrc, wxT('\n'), 0);
     ASSERT_GE(lines.size(), 4u) << xrc;
     EXPECT_EQ(lines[0], wxT("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
-    EXPECT_EQ(lines[1], wxT("<resource version=\"2.3.0.1\" xmlns=\"http://www.wxwidgets.org/wxxrc\">"));
+    EXPECT_EQ(lines[1], wxT("<resource version=\"2.5.3.0\" xmlns=\"http://www.wxwidgets.org/wxxrc\">"));
     EXPECT_EQ(lines[2], wxT("    <object class=\"wxDialog\" name=\"ID_MYDIALOG\" subclass=\"MyDialog\">"));
     EXPECT_TRUE(xrc.EndsWith(wxT("\n    </object>\n</resource>\n"))) << xrc;
     // Each object's lines stand four blanks deeper than its own, and every
@@ -846,12 +848,12 @@ TEST(XrcImageDocuments, ProjectImagesBecomeBitmapAndIconResources)
     EXPECT_TRUE(wbXRCExporter(false, true).ExportToString(&root, wxT("UTF-8"), with));
     EXPECT_TRUE(wbXRCExporter(false, false).ExportToString(&root, wxT("UTF-8"), without));
     EXPECT_EQ(with, wxT("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                        "<resource version=\"2.3.0.1\" xmlns=\"http://www.wxwidgets.org/wxxrc\">\n"
+                        "<resource version=\"2.5.3.0\" xmlns=\"http://www.wxwidgets.org/wxxrc\">\n"
                         "    <object class=\"wxBitmap\" name=\"logo.png\">images/logo.png</object>\n"
                         "    <object class=\"wxIcon\" name=\"App.ICO\">images/App.ICO</object>\n"
                         "</resource>\n"));
     EXPECT_EQ(without, wxT("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                           "<resource version=\"2.3.0.1\" xmlns=\"http://www.wxwidgets.org/wxxrc\">\n"
+                           "<resource version=\"2.5.3.0\" xmlns=\"http://www.wxwidgets.org/wxxrc\">\n"
                            "</resource>\n"));
     for (auto& image : images)
         folder.RemoveChild(image.get());

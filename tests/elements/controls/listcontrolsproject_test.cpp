@@ -16,6 +16,7 @@
 #include "model/dialogcommand.h"
 #include "model/identifiers.h"
 #include "support/designfixture.h"
+#include "support/dialogprogram.h"
 #include "support/testsupport.h"
 
 namespace
@@ -68,23 +69,6 @@ protected:
     static std::vector<fwtest::SourceFile> DialogProgram(wbProxy* dialog, const std::string& report)
     {
         const wxString className = dialog->GetPropertyString(wxT("Class"));
-        wbControlIdentifierList identifiers(false, &wbGlobalIdentifiers());
-        const wxString ids = wbCollectControlIdentifiers(identifiers, dialog, false, -1);
-        wxString creation;
-        for (wbProxy* child : dialog->GetChildren())
-            creation += wbGenerateTreeCreationCode(child);
-        const wxString header =
-            wxT("#include <wx/wx.h>\n\n") + ids + wbGenerateSymbolDefines(dialog, false) + wxT("\nclass ") +
-            className + wxT(" : public wxDialog\n{\n    wxDECLARE_DYNAMIC_CLASS(") + className +
-            wxT(");\npublic:\n") + dialog->GenerateConstructorDeclarations(true, 6) +
-            wxT("\tvoid Init() {}\n\tvoid CreateControls();\n"
-                "\tstatic bool ShowToolTips() { return true; }\n"
-                "\twxBitmap GetBitmapResource(const wxString&) { return wxNullBitmap; }\n"
-                "\twxIcon GetIconResource(const wxString&) { return wxNullIcon; }\n};\n");
-        const wxString source = wxT("#include \"dialog.h\"\n\nwxIMPLEMENT_DYNAMIC_CLASS(") + className +
-                                wxT(", wxDialog);\n\n") + dialog->GenerateConstructorDeclarations(false, 6) +
-                                wxT("void ") + className + wxT("::CreateControls()\n{\n\t") + className + wxT("* ") +
-                                dialog->GetCodeVariable() + wxT(" = this;\n\n") + creation + wxT("}\n");
         const std::string main = "#include <wx/wx.h>\n#include <wx/checklst.h>\n#include <cstdio>\n"
                                  "#include \"dialog.h\"\n"
                                  "static void Report(wxDialog* dialog)\n{\n" +
@@ -100,9 +84,7 @@ protected:
                                  "        dialog->Destroy();\n"
                                  "        return false;\n    }\n};\n"
                                  "wxIMPLEMENT_APP(App);\n";
-        return {{"dialog.h", std::string(header.utf8_str())},
-                {"dialog.cpp", std::string(source.utf8_str())},
-                {"main.cpp", main}};
+        return fwtest::GeneratedDialogProgram(dialog, main);
     }
 };
 

@@ -1,0 +1,56 @@
+#include "support/dialogprogram.h"
+
+#include "base/text/markup.h"
+#include "codegen/controlidentifiers.h"
+#include "codegen/elementcode.h"
+#include "codegen/proxycodesupport.h"
+#include "model/identifiers.h"
+#include "model/proxy.h"
+
+namespace fwtest
+{
+namespace
+{
+// The headers the tree's windows need, each once.
+void CollectIncludes(wbProxy* element, wxArrayString& includes)
+{
+    wxArrayString own;
+    element->GetHeaderIncludes(own);
+    element->GetImplementationIncludes(own);
+    for (const wxString& include : own)
+        AddUniqueString(includes, include);
+    for (wbProxy* child : element->GetChildren())
+        CollectIncludes(child, includes);
+}
+}  // namespace
+
+std::vector<SourceFile> GeneratedDialogProgram(wbProxy* dialog, const std::string& main)
+{
+    const wxString className = dialog->GetPropertyString(wxT("Class"));
+    wbControlIdentifierList identifiers(false, &wbGlobalIdentifiers());
+    const wxString ids = wbCollectControlIdentifiers(identifiers, dialog, false, -1);
+    wxString creation;
+    for (wbProxy* child : dialog->GetChildren())
+        creation += wbGenerateTreeCreationCode(child);
+    wxArrayString includes;
+    CollectIncludes(dialog, includes);
+    wxString includeLines;
+    for (const wxString& include : includes)
+        includeLines += wxT("#include \"") + include + wxT("\"\n");
+    const wxString header =
+        wxT("#include <wx/wx.h>\n") + includeLines + wxT("\n") + ids + wbGenerateSymbolDefines(dialog, false) + wxT("\nclass ") + className +
+        wxT(" : public wxDialog\n{\n    wxDECLARE_DYNAMIC_CLASS(") + className + wxT(");\npublic:\n") +
+        dialog->GenerateConstructorDeclarations(true, 6) +
+        wxT("\tvoid Init() {}\n\tvoid CreateControls();\n"
+            "\tstatic bool ShowToolTips() { return true; }\n"
+            "\twxBitmap GetBitmapResource(const wxString&) { return wxNullBitmap; }\n"
+            "\twxIcon GetIconResource(const wxString&) { return wxNullIcon; }\n};\n");
+    const wxString source = wxT("#include \"dialog.h\"\n\nwxIMPLEMENT_DYNAMIC_CLASS(") + className +
+                            wxT(", wxDialog);\n\n") + dialog->GenerateConstructorDeclarations(false, 6) +
+                            wxT("void ") + className + wxT("::CreateControls()\n{\n\t") + className + wxT("* ") +
+                            dialog->GetCodeVariable() + wxT(" = this;\n\n") + creation + wxT("}\n");
+    return {{"dialog.h", std::string(header.utf8_str())},
+            {"dialog.cpp", std::string(source.utf8_str())},
+            {"main.cpp", main}};
+}
+}  // namespace fwtest

@@ -1,0 +1,19 @@
+// A program around a dialog design's generated code: the dialog class's
+// declaration and constructors, and CreateControls holding the creation code
+// of the element tree, beside the main file a test writes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/testsupport.h"
+
+class wbProxy;
+
+namespace fwtest
+{
+// "dialog.h" and "dialog.cpp" of the dialog element's class (its "Class"
+// property names it), and "main.cpp" with the given text, which includes
+// "dialog.h" to make the dialog.
+std::vector<SourceFile> GeneratedDialogProgram(wbProxy* dialog, const std::string& main);
+}  // namespace fwtest
