@@ -8,6 +8,9 @@
 #include "elements/controls/comboboxproxy.h"
 #include "elements/controls/contexthelpbuttonproxy.h"
 #include "elements/controls/listboxproxy.h"
+#include "elements/controls/staticbitmapproxy.h"
+#include "elements/controls/staticboxproxy.h"
+#include "elements/controls/staticlineproxy.h"
 #include "elements/controls/statictextproxy.h"
 #include "elements/controls/togglebuttonproxy.h"
 #include "model/elementregistry.h"
@@ -20,6 +23,9 @@ void wbRegisterControlElements()
     wbRegisterElementClass<wbCheckBoxProxy>();
     wbRegisterElementClass<wbToggleButtonProxy>();
     wbRegisterElementClass<wbStaticTextProxy>();
+    wbRegisterElementClass<wbStaticBoxProxy>();
+    wbRegisterElementClass<wbStaticLineProxy>();
+    wbRegisterElementClass<wbStaticBitmapProxy>();
     wbRegisterElementClass<wbChoiceProxy>();
     wbRegisterElementClass<wbComboBoxProxy>();
     wbRegisterElementClass<wbListBoxProxy>();
