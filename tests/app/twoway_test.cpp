@@ -9,6 +9,8 @@
 
 #include <regex>
 
+#include <wx/filename.h>
+
 #include "support/testsupport.h"
 #include "support/twowaysupport.h"
 
@@ -61,6 +63,12 @@ struct TwoWayRun
     const char* projectFile;   // under the source folder
     const char* xrcFile;
     bool dialogUnits;
+    // The dialog's class, its files' common stem and its object name.
+    const char* className = "AllKindsDialog";
+    const char* fileStem = "allkindsdialog";
+    const char* objectName = "ID_ALLKINDSDIALOG";
+    // A file beside the project that it names (a picture), or none.
+    const char* besideProject = nullptr;
 };
 
 void PrintTo(const TwoWayRun& run, std::ostream* out)
@@ -85,11 +93,17 @@ TEST_P(TwoWayTest, TheDesignBuildsTheSameWindowsFromCodeAndFromResource)
 
     fwtest::TwoWayDesign design;
     design.project = project;
-    design.header = "allkindsdialog.h";
-    design.source = "allkindsdialog.cpp";
-    design.className = "AllKindsDialog";
+    design.header = std::string(run.fileStem) + ".h";
+    design.source = std::string(run.fileStem) + ".cpp";
+    design.className = run.className;
     design.xrcFile = run.xrcFile;
-    design.objectName = "ID_ALLKINDSDIALOG";
+    design.objectName = run.objectName;
+    if (run.besideProject)
+    {
+        const wxString path = fwtest::SourceDir() + wxT("/") + run.besideProject;
+        design.besideProject.push_back({wxFileName(path).GetFullName().ToStdString(), fwtest::ReadBytes(path)});
+        ASSERT_FALSE(design.besideProject.back().contents.empty()) << run.besideProject;
+    }
     const fwtest::TwoWayResult result = fwtest::CompareCodeAndResource(design);
     ASSERT_EQ("", result.failure);
 
@@ -116,11 +130,16 @@ TEST_P(TwoWayTest, TheDesignBuildsTheSameWindowsFromCodeAndFromResource)
 }
 
 // The project holding every kind, in pixels and in dialog units, and the
-// same with values set where the kinds let a user set them.
+// same with values set where the kinds let a user set them; the radio and
+// static controls with values of their own.
 INSTANTIATE_TEST_SUITE_P(
     Projects, TwoWayTest,
     testing::Values(TwoWayRun{"AllKindsPixels", "tests/app/expected/allkinds/allkinds.fwp", "allkinds.xrc", false},
                     TwoWayRun{"AllKindsDialogUnits", "tests/app/expected/allkinds/allkinds.fwp", "allkinds.xrc", true},
                     TwoWayRun{"ValuesPixels", "tests/app/twoway/allkindsvalues.fwp", "allkindsvalues.xrc", false},
-                    TwoWayRun{"ValuesDialogUnits", "tests/app/twoway/allkindsvalues.fwp", "allkindsvalues.xrc", true}),
+                    TwoWayRun{"ValuesDialogUnits", "tests/app/twoway/allkindsvalues.fwp", "allkindsvalues.xrc", true},
+                    TwoWayRun{"ControlsPixels", "tests/app/twoway/controls2.fwp", "controls2.xrc", false,
+                              "ControlsDialog", "controlsdialog", "ID_CONTROLSDIALOG", "tests/app/twoway/controls2.png"},
+                    TwoWayRun{"ControlsDialogUnits", "tests/app/twoway/controls2.fwp", "controls2.xrc", true,
+                              "ControlsDialog", "controlsdialog", "ID_CONTROLSDIALOG", "tests/app/twoway/controls2.png"}),
     [](const testing::TestParamInfo<TwoWayRun>& info) { return std::string(info.param.name); });
