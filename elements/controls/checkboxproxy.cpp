@@ -76,20 +76,7 @@ int wbCheckBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& pr
 
 wxString wbCheckBoxProxy::GenerateCreationCode(int flags)
 {
-    const wxString parent = GetParentWindowCode();
-    const wxString variable = GetVariableName();
-    const wxString arguments = GenerateLabelledControlArguments(this, parent, flags);
-    wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments, nullptr, true);
-    // Written also for false, so that the state is plain to read.
-    code += wxT("\t") + variable + wxT("->SetValue(") +
-            (GetPropertyBool(wbPROP_INITIAL_VALUE) ? wxT("true") : wxT("false")) + wxT(");\n");
-    code += GenerateHelpTextCode(false, false);
-    code += GenerateFontColourCode(variable);
-    code += GenerateHiddenEnabledCode(variable);
-    if (flags & wbGEN_PLACEMENT)
-        code += GenerateAddToSizerCode();
-    code += GenerateAddControlCode(false, false);
-    return code;
+    return GenerateLabelledValueControlCode(this, flags);
 }
 
 void wbCheckBoxProxy::DefineEventHandlers(wbEventHandlerInfos& infos)

@@ -8,6 +8,8 @@
 #include "elements/controls/comboboxproxy.h"
 #include "elements/controls/contexthelpbuttonproxy.h"
 #include "elements/controls/listboxproxy.h"
+#include "elements/controls/radioboxproxy.h"
+#include "elements/controls/radiobuttonproxy.h"
 #include "elements/controls/statictextproxy.h"
 #include "elements/controls/togglebuttonproxy.h"
 #include "model/elementregistry.h"
@@ -24,4 +26,6 @@ void wbRegisterControlElements()
     wbRegisterElementClass<wbComboBoxProxy>();
     wbRegisterElementClass<wbListBoxProxy>();
     wbRegisterElementClass<wbCheckListBoxProxy>();
+    wbRegisterElementClass<wbRadioButtonProxy>();
+    wbRegisterElementClass<wbRadioBoxProxy>();
 }

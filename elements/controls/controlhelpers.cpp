@@ -7,6 +7,7 @@
 #include "codegen/proxycodesupport.h"
 #include "elements/window/controlproxy.h"
 #include "elements/window/windowproxy.h"
+#include "model/genflags.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -37,6 +38,24 @@ wxString GenerateLabelledControlArguments(wbProxy* element, const wxString& pare
            wbGenerateStringLiteral(element, element->GetPropertyString(wbPROP_LABEL)) + wxT(", ") +
            wbGeneratePositionCode(element, parentCode) + wxT(", ") + wbGenerateSizeCode(element, parentCode) + wxT(", ") +
            GenerateStyleCode(element);
+}
+
+wxString GenerateLabelledValueControlCode(wbControlProxy* element, int flags)
+{
+    const wxString parent = element->GetParentWindowCode();
+    const wxString variable = element->GetVariableName();
+    const wxString arguments = GenerateLabelledControlArguments(element, parent, flags);
+    wxString code = element->GenerateCreationStatement(variable, element->GetPropertyString(wbPROP_CLASS), arguments,
+                                                       nullptr, true);
+    code += wxT("\t") + variable + wxT("->SetValue(") +
+            (element->GetPropertyBool(wbPROP_INITIAL_VALUE) ? wxT("true") : wxT("false")) + wxT(");\n");
+    code += element->GenerateHelpTextCode(false, false);
+    code += element->GenerateFontColourCode(variable);
+    code += element->GenerateHiddenEnabledCode(variable);
+    if (flags & wbGEN_PLACEMENT)
+        code += element->GenerateAddToSizerCode();
+    code += element->GenerateAddControlCode(false, false);
+    return code;
 }
 
 void AppendIdAndSizeDescription(wbProxy* element, wxString& text, const wxString& end)

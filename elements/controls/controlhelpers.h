@@ -25,6 +25,11 @@ bool WritesDialogUnits(wbProxy* element);
 // position, size, style". With bit 1 of `flags` the identifier is written as
 // an XRC lookup.
 wxString GenerateLabelledControlArguments(wbProxy* element, const wxString& parentCode, int flags);
+// The creation code of a control with a label and an on/off value: the
+// statement, the SetValue call (written also for false, so that the state is
+// plain to read), the help, font, colour, hidden and enabled statements, the
+// sizer statement with flag 4 and the tool bar statement.
+wxString GenerateLabelledValueControlCode(wbControlProxy* element, int flags);
 // Appends the identifier name in brackets and the width and height to a
 // description; `end` closes the height clause ("," or ".").
 void AppendIdAndSizeDescription(wbProxy* element, wxString& text, const wxString& end);

@@ -98,18 +98,18 @@ wxString GenerateStringSelectionCode(wbProxy* element, const wxString& text)
 }
 
 wxString GenerateStringListControlCode(wbControlProxy* element, const wxString& arguments,
-                                       const wxString& selectionCode, int flags)
+                                       const wxString& selectionCode, int flags, const wxChar* listProperty)
 {
     const wxString variable = element->GetVariableName();
     wxArrayString filled;
     const wxString statement = element->GenerateCreationStatement(
         variable, element->GetPropertyString(wbPROP_CLASS), arguments, &filled, true);
     wxString code;
-    // Custom arguments that name the strings have declared the array along
+    // Custom arguments that name the list have declared the array along
     // with the statement.
-    if (filled.Index(wbPROP_STRINGS, true) == wxNOT_FOUND)
+    if (filled.Index(listProperty, true) == wxNOT_FOUND)
         code += element->GenerateStringArrayCode(MakeStringsVariableName(variable),
-                                                 element->GetPropertyString(wbPROP_STRINGS));
+                                                 element->GetPropertyString(listProperty));
     code += statement;
     code += selectionCode;
     code += element->GenerateHelpTextCode(false, false);

@@ -46,13 +46,14 @@ struct wbStringListArguments
 };
 wbStringListArguments MakeStringListArguments(wbControlProxy* element, int flags);
 
-// A list control's creation code: the string array (left out when the
-// custom arguments already made it from "Strings"), the creation statement
-// with the given default arguments, the selection statement, the help,
-// font, colour, hidden and enabled statements, the sizer statement with
+// A list control's creation code: the string array of the list property
+// (left out when the custom arguments already made it), the creation
+// statement with the given default arguments, the selection statement, the
+// help, font, colour, hidden and enabled statements, the sizer statement with
 // flag 4, and the tool bar statement.
 wxString GenerateStringListControlCode(wbControlProxy* element, const wxString& arguments,
-                                       const wxString& selectionCode, int flags);
+                                       const wxString& selectionCode, int flags,
+                                       const wxChar* listProperty = wxT("Strings"));
 // "\t<variable>->SetStringSelection(<literal>);\n", or nothing for an empty
 // text.
 wxString GenerateStringSelectionCode(wbProxy* element, const wxString& text);

@@ -23,29 +23,6 @@ int WriteContentAndSelection(const wbXRCTagWriter& c, const wbXRCSettings&)
     return 0;
 }
 
-int WriteRadioBox(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    c.Label(true);
-    c.Int(wxT("dimension"), wxT("Major dimension count"));
-    const long selection = c.Long(wbPROP_INITIAL_VALUE);
-    if (selection >= 0)
-        c.Exporter().WriteIntTag(wxT("selection"), int(selection), c.Level());
-    wxArrayString items;
-    SplitByBar(c.String(wxT("Items")), items);
-    // The loader refuses a radio box without items.
-    if (items.empty())
-        items.Add(wxT("Dummy"));
-    c.Exporter().WriteItemList(c.Element(), items, c.Level(), wxT("content"));
-    return 0;
-}
-
-int WriteRadioButton(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    c.Label(false);
-    c.Flag(wxT("value"), wbPROP_INITIAL_VALUE);
-    return 0;
-}
-
 int WriteTextCtrl(const wbXRCTagWriter& c, const wbXRCSettings&)
 {
     c.TextWhenSet(wxT("value"), c.Display(wbPROP_INITIAL_VALUE));
@@ -261,8 +238,6 @@ struct TagRow
 
 // Tested in this order; the first row that matches writes the tags.
 const TagRow kTagRows[] = {
-    {wxT("wbRadioBoxProxy"), false, WriteRadioBox},
-    {wxT("wbRadioButtonProxy"), false, WriteRadioButton},
     {wxT("wbTextCtrlProxy wbSearchCtrlProxy"), false, WriteTextCtrl},
     {wxT("wbSliderProxy wbSpinCtrlProxy wbSpinButtonProxy"), false, WriteRange},
     {wxT("wbGaugeProxy"), false, WriteGauge},

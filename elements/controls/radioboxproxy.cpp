@@ -1,0 +1,189 @@
+#include "elements/controls/radioboxproxy.h"
+
+#include <wx/intl.h>
+#include <wx/radiobox.h>
+
+#include "base/text/markup.h"
+#include "base/text/stringlists.h"
+#include "codegen/elementcode.h"
+#include "codegen/proxycodesupport.h"
+#include "codegen/stringliteral.h"
+#include "codegen/xrcexporter.h"
+#include "elements/controls/controlhelpers.h"
+#include "elements/controls/stringlistcontrols.h"
+#include "elements/window/xrctagwriter.h"
+#include "model/eventhandlers.h"
+#include "model/modelservices.h"
+#include "model/propertynames.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbRadioBoxProxy, wbControlProxy);
+
+namespace
+{
+const wxChar* const kMajorDimension = wxT("Major dimension count");
+const wxChar* const kItems = wxT("Items");
+}  // namespace
+
+wbRadioBoxProxy::wbRadioBoxProxy()
+{
+    m_name = wxT("wxRadioBox");
+}
+
+void wbRadioBoxProxy::DefineProperties(wbProxy* parent)
+{
+    const std::vector<wbStyleFlag> flags = {
+        {wxT("wxRA_SPECIFY_ROWS"), wxRA_SPECIFY_ROWS, true, wxT("radiobox-style"),
+         "Specifies that the major dimension is rows."},
+        {wxT("wxRA_SPECIFY_COLS"), wxRA_SPECIFY_COLS, false, wxT("radiobox-style"),
+         "Specifies that the major dimension is columns."},
+    };
+    DefineControlProperties(
+        this, parent, {wxT("ID_RADIOBOX"), -1, wxT("wxRadioBox")},
+        {{_("The radiobox label."), wxVariant(_("Radiobox"), wbPROP_LABEL), wxT("multiline")},
+         {_("The number of rows or columns, depending on whether the style is wxRA_SPECIFY_ROWS or "
+            "wxRA_SPECIFY_COLS."),
+          wxVariant(1L, kMajorDimension)},
+         {_("A list of labels, separated by the pipe (|) character."), wxVariant(wxT("&One|&Two"), kItems),
+          wxT("stringlist")},
+         {_("Zero-based index for the initial selection."), wxVariant(0L, wbPROP_INITIAL_VALUE)}},
+        {wbCommonGroup::Appearance, wbCommonGroup::Validator}, flags, 0x50000);
+}
+
+wxArrayString wbRadioBoxProxy::GetItems() const
+{
+    return SplitStringListItems(GetPropertyString(kItems));
+}
+
+bool wbRadioBoxProxy::HasSelectableInitialValue() const
+{
+    const long selection = GetPropertyLong(wbPROP_INITIAL_VALUE);
+    return selection >= 0 && size_t(selection) < GetItems().size();
+}
+
+wxWindow* wbRadioBoxProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
+{
+    const wxString label = wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_LABEL));
+    const long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
+    const wxArrayString items = GetDisplayItems(this, GetItems());
+    return new wxRadioBox(parent, GetIdValue(designHandlers), label, GetPositionValue(true), GetSizeValue(true),
+                          items, int(GetPropertyLong(kMajorDimension)), style, wxDefaultValidator,
+                          wxT("radioBox"));
+}
+
+int wbRadioBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != -1)
+        return answer;
+    const wxString name = property->GetName();
+    auto* radios = wxDynamicCast(m_liveWindow, wxRadioBox);
+    if (name == wbPROP_LABEL)
+    {
+        if (radios)
+        {
+            radios->SetLabel(wbStringLiteral::GetDisplayString(property->GetValueAsString()));
+            radios->Refresh();
+        }
+        return 0;
+    }
+    if (name == kMajorDimension || name == kItems)
+    {
+        // Applying every property to a new control must not make it again.
+        if (interactive && IsShownInTree())
+            GetContextProxy()->RecreateLiveWindows();
+        return 0;
+    }
+    if (name == wbPROP_INITIAL_VALUE)
+    {
+        // An index past the last item leaves the selection alone, as the
+        // generated program does.
+        const long selection = property->GetValueAsLong();
+        if (radios && size_t(std::max(selection, 0L)) < radios->GetCount())
+            radios->SetSelection(int(std::max(selection, 0L)));
+        return 0;
+    }
+    return 1;
+}
+
+wxString wbRadioBoxProxy::GenerateCreationCode(int flags)
+{
+    const wbStringListArguments a = MakeStringListArguments(this, flags);
+    const wxString arguments = a.parent + wxT(", ") + a.identifier + wxT(", ") +
+                               wbGenerateStringLiteral(this, GetPropertyString(wbPROP_LABEL)) + wxT(", ") +
+                               a.position + wxT(", ") + a.size + wxT(", ") + a.array + wxT(", ") +
+                               wxString::Format(wxT("%ld"), GetPropertyLong(kMajorDimension)) + wxT(", ") + a.style;
+    // Only an index among the items: the toolkit asserts on any other.
+    wxString selection;
+    if (HasSelectableInitialValue())
+        selection = wxString::Format(wxT("\t%s->SetSelection(%ld);\n"), GetVariableName(),
+                                     GetPropertyLong(wbPROP_INITIAL_VALUE));
+    return GenerateStringListControlCode(this, arguments, selection, flags, kItems);
+}
+
+void wbRadioBoxProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
+{
+    infos.AddHandlerInfo(wxEVT_RADIOBOX, wxT("wxEVT_COMMAND_RADIOBOX_SELECTED"), wxT("EVT_RADIOBOX( %ID%, %FUNCTION% )"),
+                         wxT("wxCommandEvent"),
+                         wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n"),
+                         wxT("On%IDNAME%Selected"),
+                         _("This handler is called when the user selects an item in the radiobox."), 0);
+    CreateUpdateUIHandlerInfo(infos);
+    AddCommonEventHandlers(infos);
+}
+
+void wbRadioBoxProxy::CheckIntegrity(wbIntegrityErrorInstanceArray* findings)
+{
+    wbControlProxy::CheckIntegrity(findings);
+    wbModelServices& services = wbGetModelServices();
+    if (services.IsIntegrityCheckEnabled(UseRadioButtonsCheck))
+        services.AddIntegrityFinding(findings, UseRadioButtonsCheck, this, nullptr);
+}
+
+void wbRadioBoxProxy::GetTranslatablePropertyNames(wxArrayString& names)
+{
+    wbControlProxy::GetTranslatablePropertyNames(names);
+    names.Add(wbPROP_LABEL);
+    names.Add(kItems);
+}
+
+wxString wbRadioBoxProxy::GetDescription()
+{
+    const wxString label = wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_LABEL));
+    wxString text = label.empty() ? wxString(wxT("This wxRadioBox")) : wxT("'") + label + wxT("'");
+    AppendIdAndSizeDescription(this, text, wxT("."));
+    const long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
+    const long dimension = GetPropertyLong(kMajorDimension);
+    if (style & wxRA_SPECIFY_ROWS)
+        text += wxString::Format(wxT("Number of rows: %ld"), dimension);
+    else if (style & wxRA_SPECIFY_COLS)
+        text += wxString::Format(wxT("Number of columns: %ld"), dimension);
+    text += wxT(". ");
+    EscapeMarkup(text, true);
+    return text;
+}
+
+wxArrayString wbRadioBoxProxy::GetCustomConstructorTemplate()
+{
+    return MakeConstructorSignatures(
+        wxT("%CLASS%(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos = "
+            "wxDefaultPosition, const wxSize& size = wxDefaultSize, const wxArrayString& choices = wxArrayString(), "
+            "int majorDimension = 0, long style = wxRA_SPECIFY_COLS, const wxValidator& validator = "
+            "wxDefaultValidator):%BASECLASS%(parent, id, label, pos, size, choices, majorDimension, style, "
+            "validator)"));
+}
+
+int wbRadioBoxProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    const wbXRCTagWriter tags(exporter, this, level);
+    tags.Label(true);
+    tags.Int(wxT("dimension"), kMajorDimension);
+    // The loader selects without asking whether the item is there.
+    if (HasSelectableInitialValue())
+        tags.Int(wxT("selection"), wbPROP_INITIAL_VALUE);
+    wxArrayString items = GetItems();
+    // The loader refuses a radio box without items.
+    if (items.empty())
+        items.Add(wxT("Dummy"));
+    exporter.WriteItemList(this, items, level, wxT("content"));
+    return 0;
+}

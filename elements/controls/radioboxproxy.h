@@ -1,0 +1,46 @@
+// The design element of a radio box: a labelled box of mutually exclusive
+// items laid out in a number of rows or columns.
+#pragma once
+
+#include "elements/window/controlproxy.h"
+#include "model/propertynames.h"
+
+class wbRadioBoxProxy : public wbControlProxy
+{
+public:
+    wbRadioBoxProxy();
+    wbRadioBoxProxy(const wbRadioBoxProxy& other) : wbControlProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbRadioBoxProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wxString GenerateCreationCode(int flags) override;
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    void CheckIntegrity(wbIntegrityErrorInstanceArray* findings) override;
+    wxString GetWxClassName() override { return wxT("wxRadioBox"); }
+    wxString GetDefaultEventMacro() override { return wxT("EVT_RADIOBOX"); }
+    void GetTranslatablePropertyNames(wxArrayString& names) override;
+    wxString GetDescription() override;
+    wxString GetMainPropertyName() override { return wbPROP_LABEL; }
+    wxString GetIconName() override { return wxT("radiobox"); }
+    wxArrayString GetCustomConstructorTemplate() override;
+
+    // The integrity check that suggests radio buttons in place of a radio
+    // box; its texts belong to the checker.
+    enum
+    {
+        UseRadioButtonsCheck = 21
+    };
+
+    // The items of "Items", split as the surface, the C++ array and the
+    // resource all split them.
+    wxArrayString GetItems() const;
+    // Whether "Initial value" names an item, so that selecting it in the
+    // program is sound.
+    bool HasSelectableInitialValue() const;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbRadioBoxProxy);
+};

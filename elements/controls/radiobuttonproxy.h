@@ -1,0 +1,31 @@
+// The design element of a radio button: one radio item that forms a group
+// of mutually exclusive choices with its sibling radio buttons.
+#pragma once
+
+#include "elements/window/controlproxy.h"
+#include "model/propertynames.h"
+
+class wbRadioButtonProxy : public wbControlProxy
+{
+public:
+    wbRadioButtonProxy();
+    wbRadioButtonProxy(const wbRadioButtonProxy& other) : wbControlProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbRadioButtonProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wxString GenerateCreationCode(int flags) override;
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    wxString GetWxClassName() override { return wxT("wxRadioButton"); }
+    wxString GetDefaultEventMacro() override { return wxT("EVT_RADIOBUTTON"); }
+    void GetTranslatablePropertyNames(wxArrayString& names) override;
+    wxString GetDescription() override;
+    wxString GetMainPropertyName() override { return wbPROP_LABEL; }
+    wxString GetIconName() override { return wxT("radiobutton"); }
+    wxArrayString GetCustomConstructorTemplate() override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbRadioButtonProxy);
+};
