@@ -10,6 +10,9 @@
 #include "elements/controls/listboxproxy.h"
 #include "elements/controls/radioboxproxy.h"
 #include "elements/controls/radiobuttonproxy.h"
+#include "elements/controls/staticbitmapproxy.h"
+#include "elements/controls/staticboxproxy.h"
+#include "elements/controls/staticlineproxy.h"
 #include "elements/controls/statictextproxy.h"
 #include "elements/controls/togglebuttonproxy.h"
 #include "model/elementregistry.h"
@@ -22,6 +25,9 @@ void wbRegisterControlElements()
     wbRegisterElementClass<wbCheckBoxProxy>();
     wbRegisterElementClass<wbToggleButtonProxy>();
     wbRegisterElementClass<wbStaticTextProxy>();
+    wbRegisterElementClass<wbStaticBoxProxy>();
+    wbRegisterElementClass<wbStaticLineProxy>();
+    wbRegisterElementClass<wbStaticBitmapProxy>();
     wbRegisterElementClass<wbChoiceProxy>();
     wbRegisterElementClass<wbComboBoxProxy>();
     wbRegisterElementClass<wbListBoxProxy>();

@@ -62,12 +62,6 @@ int WriteBitmap(const wbXRCTagWriter& c, const wbXRCSettings&)
     return 0;
 }
 
-int WriteStaticBox(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    c.Label(false);
-    return 0;
-}
-
 int WriteNotebook(const wbXRCTagWriter& c, const wbXRCSettings& settings)
 {
     const wxString& target = settings.m_targetWxVersion;
@@ -242,9 +236,6 @@ const TagRow kTagRows[] = {
     {wxT("wbSliderProxy wbSpinCtrlProxy wbSpinButtonProxy"), false, WriteRange},
     {wxT("wbGaugeProxy"), false, WriteGauge},
     {wxT("wbScrollBarProxy"), false, WriteScrollBar},
-    {wxT("wbStaticBitmapProxy"), false, WriteBitmap},
-    {wxT("wbStaticLineProxy"), false, WriteNothing},
-    {wxT("wbStaticBoxProxy"), false, WriteStaticBox},
     {wxT("wbNotebookProxy"), false, WriteNotebook},
     {wxT("wbAuiNotebookProxy wbListbookProxy wbChoicebookProxy wbTreebookProxy wbToolbookProxy"), false,
      WriteNothing},

@@ -1,0 +1,145 @@
+#include "elements/controls/staticbitmapproxy.h"
+
+#include <wx/intl.h>
+#include <wx/statbmp.h>
+
+#include "base/text/markup.h"
+#include "codegen/elementcode.h"
+#include "codegen/imagecode.h"
+#include "codegen/proxycodesupport.h"
+#include "codegen/xrcexporter.h"
+#include "elements/controls/bitmapbuttonproxy.h"
+#include "elements/controls/controlhelpers.h"
+#include "elements/window/xrctagwriter.h"
+#include "model/genflags.h"
+#include "model/property.h"
+#include "model/propertynames.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbStaticBitmapProxy, wbControlProxy);
+
+wbStaticBitmapProxy::wbStaticBitmapProxy()
+{
+    m_name = wxT("wxStaticBitmap");
+}
+
+void wbStaticBitmapProxy::DefineProperties(wbProxy* parent)
+{
+    DefineControlProperties(this, parent, {wxT("wxID_STATIC"), wxID_STATIC, wxT("wxStaticBitmap"), wxT("wxStaticBitmap")},
+                            {{_("The image file"), wxVariant(wxString(), wbPROP_BITMAP), wxT("image")}},
+                            {wbCommonGroup::Validator, wbCommonGroup::Appearance}, {}, 0x1f250000);
+}
+
+wxWindow* wbStaticBitmapProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
+{
+    // The placeholder first: applying the properties afterwards puts the
+    // designed picture in when it loads.
+    const long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
+    return new wxStaticBitmap(parent, GetIdValue(designHandlers), wbBitmapButtonProxy::GetPlaceholderBitmap(),
+                              GetPositionValue(true), GetSizeValue(true), style, wxT("staticBitmap"));
+}
+
+void wbStaticBitmapProxy::TakePictureSize(const wxSize& pixels)
+{
+    const std::pair<const wxChar*, int> sides[] = {{wbPROP_WIDTH, ConvertDialogUnitsX(pixels.x, false)},
+                                                   {wbPROP_HEIGHT, ConvertDialogUnitsY(pixels.y, false)}};
+    for (const auto& side : sides)
+    {
+        wbProperty* property = GetProperties().FindProperty(side.first);
+        if (!property)
+            continue;
+        const wxVariant previous = property->GetVariant();
+        SetPropertyLong(side.first, side.second);
+        // As a stored value is applied: it resizes the live control.
+        OnPropertyChanged(property, previous, false);
+    }
+}
+
+int wbStaticBitmapProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != -1)
+        return answer;
+    if (property->GetName() != wbPROP_BITMAP)
+        return 1;
+    // Without a live control the new picture is only kept.
+    auto* picture = wxDynamicCast(m_liveWindow, wxStaticBitmap);
+    if (!picture)
+        return 0;
+    const wxString value = property->GetValueAsString();
+    wxBitmap bitmap;
+    if (value.empty() || !LoadBitmapValue(bitmap, value, wxEmptyString) || !bitmap.IsOk())
+    {
+        // The stored size stays: the user chose it, or the last picture gave it.
+        picture->SetBitmap(wbBitmapButtonProxy::GetPlaceholderBitmap());
+        return 0;
+    }
+    picture->SetBitmap(bitmap);
+    // Only a picture the user picks sizes the control; a reloaded design
+    // keeps the size it stored.
+    if (interactive)
+        TakePictureSize(bitmap.GetSize());
+    picture->Refresh();
+    return 0;
+}
+
+wxString wbStaticBitmapProxy::GenerateCreationCode(int flags)
+{
+    const wxString parent = GetParentWindowCode();
+    const wxString variable = GetVariableName();
+    const wxString value = GetPropertyString(wbPROP_BITMAP);
+    const wxString picture = value.empty() ? wxString(wxT("wxNullBitmap")) : GenerateImageExpression(value, 1);
+    const wxString arguments = parent + wxT(", ") + wbIdentifierArgument(GetPropertyString(wbPROP_ID_NAME), flags) +
+                               wxT(", ") + picture + wxT(", ") + wbGeneratePositionCode(this, parent) + wxT(", ") +
+                               wbGenerateSizeCode(this, parent) + wxT(", ") + GenerateStyleCode(this);
+    wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments, nullptr, true);
+    code += GenerateHelpTextCode(false, false);
+    code += GenerateFontColourCode(variable);
+    code += GenerateHiddenEnabledCode(variable);
+    if (flags & wbGEN_PLACEMENT)
+        code += GenerateAddToSizerCode();
+    code += GenerateAddControlCode(false, false);
+    return code;
+}
+
+void wbStaticBitmapProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
+{
+    CreateUpdateUIHandlerInfo(infos);
+    AddCommonEventHandlers(infos);
+}
+
+void wbStaticBitmapProxy::GetImagePropertyNames(wxArrayString& values, int flags)
+{
+    wbControlProxy::GetImagePropertyNames(values, flags);
+    if (!(flags & wbIMAGE_BITMAPS))
+        return;
+    const wxString value = GetPropertyString(wbPROP_BITMAP);
+    if (!value.empty() && values.Index(value, true) == wxNOT_FOUND)
+        values.Add(value);
+}
+
+wxString wbStaticBitmapProxy::GetDescription()
+{
+    wxString text = wxT("This wxStaticBitmap");
+    AppendIdAndSizeDescription(this, text, wxT("."));
+    const wxString image = GetPropertyString(wbPROP_BITMAP);
+    if (image.empty())
+        text += wxT(" There is no image assigned to this control.");
+    else
+        text += wxT(" The image used for this control is ") + image + wxT(".");
+    EscapeMarkup(text, true);
+    return text;
+}
+
+wxArrayString wbStaticBitmapProxy::GetCustomConstructorTemplate()
+{
+    return MakeConstructorSignatures(
+        wxT("%CLASS%(wxWindow* parent, wxWindowID id, const wxBitmap& label, const wxPoint& pos = "
+            "wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0):%BASECLASS%(parent, id, label, "
+            "pos, size, style)"));
+}
+
+int wbStaticBitmapProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    wbXRCTagWriter(exporter, this, level).Image(wxT("bitmap"), wbPROP_BITMAP);
+    return 0;
+}
