@@ -28,25 +28,33 @@ struct Accepted
     const char* reason;
 };
 
+// The runs of the project that holds every kind.
+const char kAllKinds[] = "AllKinds.*|Values.*";
+
 // What the resource format cannot say, so the loader cannot build it.
 const Accepted kToolkitLimits[] = {
-    {".*", R"(\(top\)/ID_GRID)", "grid", "",
+    {kAllKinds, R"(\(top\)/ID_GRID)", "grid", "",
      "the loader's grid is empty: the format has no rows, columns, cell or label sizes"},
-    {".*", R"(\(top\)/ID_GRID(/.*)?)", "(virtual )?size", "", "the grid's parts follow its rows, columns and labels"},
+    {kAllKinds, R"(\(top\)/ID_GRID(/.*)?)", "(virtual )?size", "", "the grid's parts follow its rows, columns and labels"},
     {"ValuesPixels", R"(\(top\)/ID_SCROLLED)", "virtual size", "",
      "the loader's scrolled window takes a scroll rate but no size in scroll units"},
     // The 3.2 loader has no handler for the sash windows: they and their
     // children are missing from the loaded dialog, which is smaller.
-    {".*", R"(\(top\)/ID_SASH(LAYOUT)?)", "class", "", "no loader handler for sash windows"},
-    {".*", R"(\(top\)/sizer/[67])", "shown|window", "", "the sizer items of the sash windows"},
-    {".*", R"(\(log\) \d+)", "message", R"(class "wxSash(Layout)?Window"|: 2[0-9]{2}: unexpected item in sizer)",
+    {kAllKinds, R"(\(top\)/ID_SASH(LAYOUT)?)", "class", "", "no loader handler for sash windows"},
+    {kAllKinds, R"(\(top\)/sizer/[67])", "shown|window", "", "the sizer items of the sash windows"},
+    {kAllKinds, R"(\(log\) \d+)", "message", R"(class "wxSash(Layout)?Window"|: 2[0-9]{2}: unexpected item in sizer)",
      "the loader's errors for the sash windows"},
-    {".*", R"(\(top\)(/sizer)?)", "(min)?size", "", "the dialog without its sash windows"},
+    {kAllKinds, R"(\(top\)(/sizer)?)", "(min)?size", "", "the dialog without its sash windows"},
     // Nor can it make a context-help button: the subclass is unknown to it,
     // so it makes a plain bitmap button with the same picture.
-    {".*", R"(\(top\)/ID_CONTROLS_BOX/wxID_CONTEXT_HELP)", "class", "", "the context-help button's subclass"},
-    {".*", R"(\(log\) \d+)", "message", R"(subclass "wxContextHelpButton" not found)",
+    {kAllKinds, R"(\(top\)/ID_CONTROLS_BOX/wxID_CONTEXT_HELP)", "class", "", "the context-help button's subclass"},
+    {kAllKinds, R"(\(log\) \d+)", "message", R"(subclass "wxContextHelpButton" not found)",
      "the loader's error for the context-help button"},
+    // The loader stretches a static bitmap's picture to the control's size;
+    // the program shows it as it is. In pixels the design's size is the
+    // picture's own.
+    {"ControlsDialogUnits", R"(\(top\)/ID_PICTURE)", "bitmap", "",
+     "the loader scales the picture to the static bitmap's size"},
 };
 
 
