@@ -1,5 +1,7 @@
 #include "elements/controls/radioboxproxy.h"
 
+#include <algorithm>
+
 #include <wx/intl.h>
 #include <wx/radiobox.h>
 
