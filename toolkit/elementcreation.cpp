@@ -32,7 +32,7 @@ enum wbKindParentRule
 {
     wbPARENT_ANY,
     wbPARENT_TOOLBAR,            // fails outside a toolbar
-    wbPARENT_TOOLBAR_DOCUMENT,   // the same, and needs a target document
+    wbPARENT_TOOLBAR_DOCUMENT,   // the same, and needs the application's target document
     wbPARENT_AUI_ALTERNATIVE,    // the alternative class inside an AUI toolbar
     wbPARENT_MENU_ALTERNATIVE    // the alternative class under a menu or item
 };
@@ -220,7 +220,24 @@ wbStandardToolkit::CustomControlFactory& CustomFactorySlot()
     return factory;
 }
 
+wbStandardToolkit::TargetDocumentFinder& TargetDocumentFinderSlot()
+{
+    static wbStandardToolkit::TargetDocumentFinder finder;
+    return finder;
+}
+
+bool HasTargetDocument()
+{
+    const wbStandardToolkit::TargetDocumentFinder& finder = TargetDocumentFinderSlot();
+    return finder && finder();
+}
+
 } // namespace
+
+void wbStandardToolkit::SetTargetDocumentFinder(const TargetDocumentFinder& finder)
+{
+    TargetDocumentFinderSlot() = finder;
+}
 
 void wbStandardToolkit::SetNewDocumentHandler(const NewDocumentHandler& handler)
 {
@@ -255,7 +272,7 @@ bool wbStandardToolkit::CreateElement(wbElementDescriptions& catalogue, int id, 
         switch (kind->rule)
         {
         case wbPARENT_TOOLBAR_DOCUMENT:
-            if (!document)
+            if (!HasTargetDocument())
                 return false;
             wxFALLTHROUGH;
         case wbPARENT_TOOLBAR:

@@ -80,6 +80,12 @@ public:
     // null when there is none; registered by the custom control definitions.
     typedef std::function<wbProxy*(int index)> CustomControlFactory;
     static void SetCustomControlFactory(const CustomControlFactory& factory);
+    // The element document that new elements go into, as the application
+    // sees it (the toolbar's document when the active one lies inside a
+    // toolbar), or null; a toolbar separator is made only when there is one.
+    // Registered by the application; without it there is none.
+    typedef std::function<pmDocument*()> TargetDocumentFinder;
+    static void SetTargetDocumentFinder(const TargetDocumentFinder& finder);
 
     // The kinds that make an element of a named class, in identifier order.
     static std::vector<wbKindClassNames> GetKindClasses();

@@ -9,6 +9,8 @@
 
 #include <regex>
 
+#include <wx/filename.h>
+
 #include "support/testsupport.h"
 #include "support/twowaysupport.h"
 
@@ -26,25 +28,33 @@ struct Accepted
     const char* reason;
 };
 
+// The runs of the project that holds every kind.
+const char kAllKinds[] = "AllKinds.*|Values.*";
+
 // What the resource format cannot say, so the loader cannot build it.
 const Accepted kToolkitLimits[] = {
-    {".*", R"(\(top\)/ID_GRID)", "grid", "",
+    {kAllKinds, R"(\(top\)/ID_GRID)", "grid", "",
      "the loader's grid is empty: the format has no rows, columns, cell or label sizes"},
-    {".*", R"(\(top\)/ID_GRID(/.*)?)", "(virtual )?size", "", "the grid's parts follow its rows, columns and labels"},
+    {kAllKinds, R"(\(top\)/ID_GRID(/.*)?)", "(virtual )?size", "", "the grid's parts follow its rows, columns and labels"},
     {"ValuesPixels", R"(\(top\)/ID_SCROLLED)", "virtual size", "",
      "the loader's scrolled window takes a scroll rate but no size in scroll units"},
     // The 3.2 loader has no handler for the sash windows: they and their
     // children are missing from the loaded dialog, which is smaller.
-    {".*", R"(\(top\)/ID_SASH(LAYOUT)?)", "class", "", "no loader handler for sash windows"},
-    {".*", R"(\(top\)/sizer/[67])", "shown|window", "", "the sizer items of the sash windows"},
-    {".*", R"(\(log\) \d+)", "message", R"(class "wxSash(Layout)?Window"|: 2[0-9]{2}: unexpected item in sizer)",
+    {kAllKinds, R"(\(top\)/ID_SASH(LAYOUT)?)", "class", "", "no loader handler for sash windows"},
+    {kAllKinds, R"(\(top\)/sizer/[67])", "shown|window", "", "the sizer items of the sash windows"},
+    {kAllKinds, R"(\(log\) \d+)", "message", R"(class "wxSash(Layout)?Window"|: 2[0-9]{2}: unexpected item in sizer)",
      "the loader's errors for the sash windows"},
-    {".*", R"(\(top\)(/sizer)?)", "(min)?size", "", "the dialog without its sash windows"},
+    {kAllKinds, R"(\(top\)(/sizer)?)", "(min)?size", "", "the dialog without its sash windows"},
     // Nor can it make a context-help button: the subclass is unknown to it,
     // so it makes a plain bitmap button with the same picture.
-    {".*", R"(\(top\)/ID_CONTROLS_BOX/wxID_CONTEXT_HELP)", "class", "", "the context-help button's subclass"},
-    {".*", R"(\(log\) \d+)", "message", R"(subclass "wxContextHelpButton" not found)",
+    {kAllKinds, R"(\(top\)/ID_CONTROLS_BOX/wxID_CONTEXT_HELP)", "class", "", "the context-help button's subclass"},
+    {kAllKinds, R"(\(log\) \d+)", "message", R"(subclass "wxContextHelpButton" not found)",
      "the loader's error for the context-help button"},
+    // The loader stretches a static bitmap's picture to the control's size;
+    // the program shows it as it is. In pixels the design's size is the
+    // picture's own.
+    {"ControlsDialogUnits", R"(\(top\)/ID_PICTURE)", "bitmap", "",
+     "the loader scales the picture to the static bitmap's size"},
 };
 
 
@@ -61,6 +71,12 @@ struct TwoWayRun
     const char* projectFile;   // under the source folder
     const char* xrcFile;
     bool dialogUnits;
+    // The dialog's class, its files' common stem and its object name.
+    const char* className = "AllKindsDialog";
+    const char* fileStem = "allkindsdialog";
+    const char* objectName = "ID_ALLKINDSDIALOG";
+    // A file beside the project that it names (a picture), or none.
+    const char* besideProject = nullptr;
 };
 
 void PrintTo(const TwoWayRun& run, std::ostream* out)
@@ -85,11 +101,17 @@ TEST_P(TwoWayTest, TheDesignBuildsTheSameWindowsFromCodeAndFromResource)
 
     fwtest::TwoWayDesign design;
     design.project = project;
-    design.header = "allkindsdialog.h";
-    design.source = "allkindsdialog.cpp";
-    design.className = "AllKindsDialog";
+    design.header = std::string(run.fileStem) + ".h";
+    design.source = std::string(run.fileStem) + ".cpp";
+    design.className = run.className;
     design.xrcFile = run.xrcFile;
-    design.objectName = "ID_ALLKINDSDIALOG";
+    design.objectName = run.objectName;
+    if (run.besideProject)
+    {
+        const wxString path = fwtest::SourceDir() + wxT("/") + run.besideProject;
+        design.besideProject.push_back({wxFileName(path).GetFullName().ToStdString(), fwtest::ReadBytes(path)});
+        ASSERT_FALSE(design.besideProject.back().contents.empty()) << run.besideProject;
+    }
     const fwtest::TwoWayResult result = fwtest::CompareCodeAndResource(design);
     ASSERT_EQ("", result.failure);
 
@@ -116,11 +138,16 @@ TEST_P(TwoWayTest, TheDesignBuildsTheSameWindowsFromCodeAndFromResource)
 }
 
 // The project holding every kind, in pixels and in dialog units, and the
-// same with values set where the kinds let a user set them.
+// same with values set where the kinds let a user set them; the radio and
+// static controls with values of their own.
 INSTANTIATE_TEST_SUITE_P(
     Projects, TwoWayTest,
     testing::Values(TwoWayRun{"AllKindsPixels", "tests/app/expected/allkinds/allkinds.fwp", "allkinds.xrc", false},
                     TwoWayRun{"AllKindsDialogUnits", "tests/app/expected/allkinds/allkinds.fwp", "allkinds.xrc", true},
                     TwoWayRun{"ValuesPixels", "tests/app/twoway/allkindsvalues.fwp", "allkindsvalues.xrc", false},
-                    TwoWayRun{"ValuesDialogUnits", "tests/app/twoway/allkindsvalues.fwp", "allkindsvalues.xrc", true}),
+                    TwoWayRun{"ValuesDialogUnits", "tests/app/twoway/allkindsvalues.fwp", "allkindsvalues.xrc", true},
+                    TwoWayRun{"ControlsPixels", "tests/app/twoway/controls2.fwp", "controls2.xrc", false,
+                              "ControlsDialog", "controlsdialog", "ID_CONTROLSDIALOG", "tests/app/twoway/controls2.png"},
+                    TwoWayRun{"ControlsDialogUnits", "tests/app/twoway/controls2.fwp", "controls2.xrc", true,
+                              "ControlsDialog", "controlsdialog", "ID_CONTROLSDIALOG", "tests/app/twoway/controls2.png"}),
     [](const testing::TestParamInfo<TwoWayRun>& info) { return std::string(info.param.name); });

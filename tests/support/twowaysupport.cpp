@@ -64,7 +64,10 @@ TwoWayResult CompareCodeAndResource(const TwoWayDesign& design)
     TwoWayResult result;
     TempDir home, work;
     const wxString projectPath = work.File(wxT("design.fwp"));
-    if (!WriteBytes(projectPath, design.project))
+    bool wrote = WriteBytes(projectPath, design.project);
+    for (const SourceFile& file : design.besideProject)
+        wrote = wrote && WriteBytes(work.File(wxString::FromUTF8(file.name)), file.contents);
+    if (!wrote)
     {
         result.failure = "could not write the project";
         return result;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/testsupport.h"
+
 namespace fwtest
 {
 // A project and what its batch run writes for the one top-level window to
@@ -22,6 +24,8 @@ struct TwoWayDesign
     std::string xrcFile;        // the resource file the project writes
     std::string objectName;     // the top-level object's name in the resource
     std::string objectClass = "wxDialog";
+    // Files the project names (pictures), written beside it first.
+    std::vector<SourceFile> besideProject;
 };
 
 // One entry that differs. The path names a window by the names from the

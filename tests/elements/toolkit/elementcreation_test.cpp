@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
+#include "elements/containers/panelproxy.h"
 #include "model/elementregistry.h"
 #include "model/modelservices.h"
 #include "model/proxy.h"
@@ -123,6 +125,210 @@ TEST_F(ElementCreationTest, KindsThatMakeNoElementHere)
     wbStandardToolkit::SetCustomControlFactory({});
     ASSERT_NE(custom, nullptr);
     EXPECT_EQ(indexes, (std::vector<int>{0, 1}));
+}
+
+// A panel that answers as a toolbar (or an AUI toolbar) would: the toolbar
+// elements come later, the parent rules ask only for the kind.
+class ToolBarLike : public wbPanelProxy
+{
+public:
+    explicit ToolBarLike(bool aui) : m_aui(aui) {}
+    wbProxy* Clone() const override { return new ToolBarLike(*this); }
+    std::uint64_t GetKindTraits() const override
+    {
+        return wbPanelProxy::GetKindTraits() | wbTRAIT_TOOL_BAR | (m_aui ? wbTRAIT_AUI_TOOL_BAR : 0);
+    }
+
+private:
+    bool m_aui;
+};
+
+// Each listed kind and the class it makes without a parent, as the kinds
+// are defined; the ids not listed here are no kind of the standard set.
+struct KindRow
+{
+    int id;
+    const char* className;
+};
+const KindRow kKinds[] = {
+    {1300, "wbButtonProxy"}, {1301, "wbBitmapButtonProxy"}, {1302, "wbComboBoxProxy"},
+    {1303, "wbChoiceProxy"}, {1304, "wbListBoxProxy"}, {1305, "wbListCtrlProxy"},
+    {1306, "wbTreeCtrlProxy"}, {1307, "wbSpinButtonProxy"}, {1308, "wbSpinCtrlProxy"},
+    {1309, "wbNotebookProxy"}, {1310, "wbTextCtrlProxy"}, {1311, "wbTextCtrlProxy"},
+    {1312, "wbStaticTextProxy"}, {1313, "wbStaticBitmapProxy"}, {1314, "wbStaticBoxProxy"},
+    {1315, "wbStaticLineProxy"}, {1316, "wbStaticLineProxy"}, {1317, "wbRadioButtonProxy"},
+    {1318, "wbRadioBoxProxy"}, {1319, "wbCheckBoxProxy"}, {1320, "wbGaugeProxy"},
+    {1321, "wbSliderProxy"}, {1322, "wbPanelProxy"}, {1323, "wbGridProxy"},
+    {1324, "wbScrolledWindowProxy"}, {1325, "wbSplitterWindowProxy"}, {1326, "wbSpacerProxy"},
+    {1327, "wbForeignCtrlProxy"}, {1328, "wbCheckListBoxProxy"}, {1329, "wbContextHelpButtonProxy"},
+    {1330, "wbHtmlWindowProxy"}, {1331, "wbScrollBarProxy"}, {1332, "wbDirCtrlProxy"},
+    {1333, "wbCalendarCtrlProxy"}, {1335, "wbWizardPageProxy"}, {1337, "wbToggleButtonProxy"},
+    {1338, "wbStandaloneMenuProxy"}, {1339, "wbStandaloneMenuBarProxy"}, {1340, "wbAppProxy"},
+    {1341, "wbSashWindowProxy"}, {1342, "wbDatePickerCtrlProxy"}, {1343, "wbListbookProxy"},
+    {1344, "wbMediaCtrlProxy"}, {1346, "wbStdDialogButtonSizerProxy"}, {1347, "wbSashLayoutWindowProxy"},
+    {1348, "wbChoicebookProxy"}, {1349, "wbTreebookProxy"}, {1350, "wbGLCanvasProxy"},
+    {1351, "wbAuiNotebookProxy"}, {1359, "wbBoxSizerProxy"}, {1360, "wbBoxSizerProxy"},
+    {1361, "wbStaticBoxSizerProxy"}, {1362, "wbStaticBoxSizerProxy"}, {1363, "wbGridSizerProxy"},
+    {1364, "wbFlexGridSizerProxy"}, {1365, "wbNotebookProxy"}, {1366, "wbGridBagSizerProxy"},
+    {1600, "wbToolBarProxy"}, {1601, "wbMenuBarProxy"}, {1602, "wbStatusBarProxy"},
+    {1603, "wbAuiToolBarProxy"}, {1620, "wbMenuProxy"}, {1621, "wbMenuItemProxy"},
+    {1622, "wbSubmenuProxy"}, {1623, "wbMenuSeparatorProxy"}, {1700, "wbColourPickerCtrlProxy"},
+    {1701, "wbFontPickerCtrlProxy"}, {1702, "wbFilePickerCtrlProxy"}, {1703, "wbDirPickerCtrlProxy"},
+    {1704, "wbRichTextCtrlProxy"}, {1705, "wbToolbookProxy"}, {1706, "wbHtmlListBoxProxy"},
+    {1707, "wbSimpleHtmlListBoxProxy"}, {1708, "wbAnimationCtrlProxy"}, {1709, "wbCollapsiblePaneProxy"},
+    {1710, "wbComboCtrlProxy"}, {1711, "wbOwnerDrawnComboBoxProxy"}, {1712, "wbBitmapComboBoxProxy"},
+    {1713, "wbHyperlinkCtrlProxy"}, {1718, "wbSearchCtrlProxy"},
+};
+
+TEST_F(ElementCreationTest, EveryKindMakesItsClassOrFailsCleanly)
+{
+    std::set<int> listed;
+    for (const KindRow& kind : kKinds)
+    {
+        SCOPED_TRACE(kind.id);
+        listed.insert(kind.id);
+        std::unique_ptr<wbProxy> element = Create(kind.id);
+        if (!wbIsElementClassRegistered(kind.className))
+        {
+            // Its class comes later: nothing is made, and no other class
+            // stands in for it.
+            EXPECT_EQ(element, nullptr);
+            continue;
+        }
+        ASSERT_NE(element, nullptr);
+        EXPECT_TRUE(element->IsExactlyClass(kind.className)) << element->GetClassInfo()->GetClassName();
+    }
+    // The classes of this set's controls are all there.
+    for (int id : {1313, 1314, 1315, 1316, 1317, 1318})
+        EXPECT_NE(Create(id), nullptr) << id;
+    // Nothing else in the range makes an element.
+    for (int id = 1290; id < 1999; ++id)
+        if (!listed.count(id))
+            EXPECT_EQ(Create(id), nullptr) << id;
+}
+
+TEST_F(ElementCreationTest, LinesRunAcrossTheirParentsLayout)
+{
+    std::unique_ptr<wbProxy> column = Create(1360);
+    std::unique_ptr<wbProxy> row = Create(1359);
+    std::unique_ptr<wbProxy> grid = Create(1363);
+    ASSERT_TRUE(column && row && grid);
+    EXPECT_EQ(column->GetPropertyString("Orientation"), "Vertical");
+    EXPECT_EQ(row->GetPropertyString("Orientation"), "Horizontal");
+    struct Case
+    {
+        int id;
+        wbProxy* parent;
+        const char* expanded;
+        const char* notExpanded;
+        bool horizontal;
+    };
+    const Case cases[] = {
+        {1315, column.get(), "AlignH", "AlignV", true},
+        {1315, row.get(), "AlignV", "AlignH", true},
+        {1315, grid.get(), "AlignH", "AlignV", true},
+        {1316, column.get(), "AlignV", "AlignH", false},
+        {1316, row.get(), "AlignH", "AlignV", false},
+        {1316, grid.get(), "AlignV", "AlignH", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.id << " in " << c.parent->GetClassInfo()->GetClassName() << " "
+                                        << c.parent->GetPropertyString("Orientation"));
+        std::unique_ptr<wbProxy> line = Create(c.id, c.parent);
+        ASSERT_NE(line, nullptr);
+        EXPECT_TRUE(line->IsExactlyClass("wbStaticLineProxy"));
+        EXPECT_EQ(line->GetPropertyBool("wxLI_HORIZONTAL"), c.horizontal);
+        EXPECT_EQ(line->GetPropertyBool("wxLI_VERTICAL"), !c.horizontal);
+        EXPECT_EQ(line->GetPropertyString(c.expanded), "Expand");
+        EXPECT_NE(line->GetPropertyString(c.notExpanded), "Expand");
+    }
+}
+
+TEST_F(ElementCreationTest, ToolbarKindsAskForAToolbarAround)
+{
+    // A dialog's sizer is no toolbar.
+    std::unique_ptr<wbProxy> dialog(wbCreateElement("wbDialogProxy"));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->InitialiseElement(nullptr));
+    std::unique_ptr<wbProxy> sizer = Create(1360, dialog.get());
+    ASSERT_NE(sizer, nullptr);
+    dialog->AddChild(sizer.get());
+    for (int id : {1610, 1612, 1613, 1614, 1615, 1616})
+        EXPECT_EQ(Create(id, sizer.get()), nullptr) << id;
+
+    // Inside a toolbar, or inside an element inside one, the choice and the
+    // combo box are made; the label and the spacer stay plain there.
+    ToolBarLike toolbar(false);
+    ASSERT_TRUE(toolbar.InitialiseElement(nullptr));
+    std::unique_ptr<wbProxy> inner = Create(1322, &toolbar);
+    ASSERT_NE(inner, nullptr);
+    toolbar.AddChild(inner.get());
+    for (wbProxy* parent : {static_cast<wbProxy*>(&toolbar), inner.get()})
+    {
+        SCOPED_TRACE(parent->GetClassInfo()->GetClassName());
+        std::unique_ptr<wbProxy> choice = Create(1613, parent);
+        ASSERT_NE(choice, nullptr);
+        EXPECT_TRUE(choice->IsExactlyClass("wbChoiceProxy"));
+        std::unique_ptr<wbProxy> combo = Create(1614, parent);
+        ASSERT_NE(combo, nullptr);
+        EXPECT_TRUE(combo->IsExactlyClass("wbComboBoxProxy"));
+        std::unique_ptr<wbProxy> label = Create(1312, parent);
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->IsExactlyClass("wbStaticTextProxy"));
+    }
+    // Beyond the grandparent the toolbar is not looked for.
+    std::unique_ptr<wbProxy> innermost = Create(1360, inner.get());
+    inner->AddChild(innermost.get());
+    EXPECT_EQ(Create(1613, innermost.get()), nullptr);
+
+    // Inside an AUI toolbar the label and the spacer are the AUI toolbar's
+    // own kinds, whose classes come later: nothing stands in for them.
+    ToolBarLike aui(true);
+    ASSERT_TRUE(aui.InitialiseElement(nullptr));
+    for (int id : {1312, 1326})
+        EXPECT_EQ(Create(id, &aui), nullptr) << id;
+    std::unique_ptr<wbProxy> choice = Create(1613, &aui);
+    ASSERT_NE(choice, nullptr);
+    EXPECT_TRUE(choice->IsExactlyClass("wbChoiceProxy"));
+
+    // The separator also needs the application's target document; the
+    // rule is asked before the class is looked for.
+    int asked = 0;
+    wbStandardToolkit::SetTargetDocumentFinder([&asked]() -> pmDocument* {
+        ++asked;
+        return nullptr;
+    });
+    EXPECT_EQ(Create(1612, &toolbar), nullptr);
+    wbStandardToolkit::SetTargetDocumentFinder({});
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Create(1612, &toolbar), nullptr);
+}
+
+TEST_F(ElementCreationTest, TheNewElementFlagIsRaisedOnlyWhileAnElementIsMade)
+{
+    // Raised while the application makes a document or a definition its
+    // element; lowered after every call, made or failed (Create checks).
+    std::vector<bool> raised;
+    wbStandardToolkit::SetNewDocumentHandler([&raised](int) {
+        raised.push_back(GetNewElementFlag());
+        return false;
+    });
+    wbStandardToolkit::SetCustomControlFactory([&raised](int) -> wbProxy* {
+        raised.push_back(GetNewElementFlag());
+        return nullptr;
+    });
+    EXPECT_EQ(Create(1387), nullptr);
+    EXPECT_EQ(Create(2000), nullptr);
+    wbStandardToolkit::SetNewDocumentHandler({});
+    wbStandardToolkit::SetCustomControlFactory({});
+    EXPECT_EQ(raised, (std::vector<bool>{true, true}));
+
+    // Raised by someone else before: still lowered after.
+    SetNewElementFlag(true);
+    EXPECT_NE(Create(1300), nullptr);
+    SetNewElementFlag(true);
+    EXPECT_EQ(Create(1650), nullptr);
 }
 
 TEST_F(ElementCreationTest, NewElementTakesTheKindDefaultsFromTheFile)

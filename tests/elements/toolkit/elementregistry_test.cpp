@@ -130,7 +130,8 @@ TEST(ElementRegistry, EveryKindOfTheCatalogueMakesItsRegisteredClass)
         EXPECT_TRUE(element->IsExactlyClass(kind.className)) << element->GetClassInfo()->GetClassName();
         made.insert(kind.id);
     }
-    // A button, a panel and sizers are made at the least.
-    for (int id : {1300, 1322, 1359, 1360, 1366})
+    // A button, a panel, sizers, the radio and the static controls are made
+    // at the least.
+    for (int id : {1300, 1322, 1359, 1360, 1366, 1313, 1314, 1315, 1316, 1317, 1318})
         EXPECT_EQ(made.count(id), 1u) << id;
 }
