@@ -183,8 +183,10 @@ int wbRadioBoxProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     if (HasSelectableInitialValue())
         tags.Int(wxT("selection"), wbPROP_INITIAL_VALUE);
     wxArrayString items = GetItems();
-    // The loader refuses a radio box without items.
-    if (items.empty())
+    // Loaders before 3.0 refuse a radio box without items; later ones make
+    // it empty, as the generated code does.
+    const wxString target = wbXRCSettings::For(this).m_targetWxVersion;
+    if (items.empty() && !IsAnyVersion(target) && !IsVersionAtLeast(target, wxT("3.0.0")))
         items.Add(wxT("Dummy"));
     exporter.WriteItemList(this, items, level, wxT("content"));
     return 0;

@@ -42,6 +42,8 @@ static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*,
     if (wxRadioBox* box = wxDynamicCast(find(top, "ID_GAPS", 10102), wxRadioBox))
         std::printf("%s gaps count=%u selection=%d middle=[%s]\n", side, box->GetCount(), box->GetSelection(),
                     (const char*) box->GetString(1).utf8_str());
+    if (wxRadioBox* box = wxDynamicCast(find(top, "ID_EMPTY", 10105), wxRadioBox))
+        std::printf("%s empty count=%u\n", side, box->GetCount());
     wxRadioButton* first = wxDynamicCast(find(top, "ID_FIRST", 10103), wxRadioButton);
     wxRadioButton* second = wxDynamicCast(find(top, "ID_SECOND", 10104), wxRadioButton);
     if (first && second)
@@ -200,12 +202,13 @@ TEST_F(RadioControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun)
         EXPECT_FALSE(Find(c.first)->GetPropertyBool(c.second)) << c.second;
 
     // The resource: a selection only where it names an item (not past the
-    // last nor in a radio box without items), every item, a stand-in item in
-    // the radio box without any.
+    // last nor in a radio box without items), every item, and none in the
+    // radio box without any, which the 3.x loader makes empty as the code
+    // does.
     wxString text;
     const wxString path = ExportResource(text);
     EXPECT_EQ(wxString(text).Replace(wxT("<selection>"), wxT("")), 1u) << text;
-    EXPECT_EQ(wxString(text).Replace(wxT("<item"), wxT("")), 7u) << text;
+    EXPECT_EQ(wxString(text).Replace(wxT("<item"), wxT("")), 6u) << text;
     {
         // The test's assertion handler fails the test on any assertion.
         LogCapture log;
@@ -234,6 +237,7 @@ TEST_F(RadioControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun)
     {
         EXPECT_NE(out.find(side + " colours count=3 selection=1 columns=2 first=One\n"), std::string::npos) << out;
         EXPECT_NE(out.find(side + " gaps count=3 selection=0 middle=[]\n"), std::string::npos) << out;
+        EXPECT_NE(out.find(side + " empty count=0\n"), std::string::npos) << out;
         EXPECT_NE(out.find(side + " group=1\n"), std::string::npos) << out;
         EXPECT_NE(out.find(side + " after second first=0 second=1\n"), std::string::npos) << out;
     }
