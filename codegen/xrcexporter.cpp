@@ -932,8 +932,8 @@ bool wbXRCExporter::WriteSuppliedFiles(const wxString& xrcPath) const
 
 void wbXRCExporter::NoteUnloadableClass(const wxString& className)
 {
-    if (!m_preview && m_unloadableClasses.Index(className, true) == wxNOT_FOUND)
-        m_unloadableClasses.Add(className);
+    if (!m_preview)
+        AddUniqueString(m_unloadableClasses, className);
 }
 
 void wbXRCExporter::WriteFileTagOf(wbProxy* element, const wxString& value, const wxString& tag, int level)

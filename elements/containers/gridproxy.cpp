@@ -149,7 +149,7 @@ int wbGridProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previo
 
 wxString wbGridProxy::GenerateCreationCode(int flags)
 {
-    const bool dialogUnits = WritesDialogUnits(this);
+    const bool dialogUnits = UsesDialogUnitSpacing();
     const wxString parent = GetParentWindowCode();
     const wxString variable = GetVariableName();
     const wxString arguments = parent + wxT(", ") + ContainerIdCode(this, flags) + wxT(", ") +

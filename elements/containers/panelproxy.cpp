@@ -177,12 +177,7 @@ wxString wbPanelProxy::GenerateCreationCode(int flags)
     const wxString extraStyle = GetProperties().GetStyleString(wbSTYLES_WINDOW_STYLE_EX, target);
     if (!extraStyle.empty())
         code += wxT("\t") + variable + wxT("->SetExtraStyle(") + extraStyle + wxT(");\n");
-    code += GenerateHelpTextCode(false, false);
-    code += GenerateFontColourCode(variable);
-    code += GenerateHiddenEnabledCode(variable);
-    if (flags & wbGEN_PLACEMENT)
-        code += GenerateAddToSizerCode();
-    code += GenerateAddControlCode(false, false);
+    code += GenerateCommonSettingsCode(variable, flags);
     return code;
 }
 

@@ -191,13 +191,8 @@ wxString wbBitmapButtonProxy::GenerateCreationCode(int flags)
     }
     if (GetPropertyBool(wbPROP_DEFAULT))
         code += wxT("\t") + variable + wxT("->SetDefault();\n");
-    code += GenerateHelpTextCode(false, false);
-    code += GenerateFontColourCode(variable);
-    code += GenerateHiddenEnabledCode(variable);
     // Inside a standard button row too the button is added as any item.
-    if (flags & wbGEN_PLACEMENT)
-        code += GenerateAddToSizerCode();
-    code += GenerateAddControlCode(false, false);
+    code += GenerateCommonSettingsCode(variable, flags);
     return code;
 }
 

@@ -61,12 +61,7 @@ wxString wbContextHelpButtonProxy::GenerateCreationCode(int flags)
                                wbGenerateSizeCode(this, parent) + wxT(", ") + GenerateStyleCode(this);
     // The class has no two-step form worth writing: always the one "new".
     wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments, nullptr, false);
-    code += GenerateHelpTextCode(false, false);
-    code += GenerateFontColourCode(variable);
-    code += GenerateHiddenEnabledCode(variable);
-    if (flags & wbGEN_PLACEMENT)
-        code += GenerateAddToSizerCode();
-    code += GenerateAddControlCode(false, false);
+    code += GenerateCommonSettingsCode(variable, flags);
     return code;
 }
 

@@ -25,11 +25,6 @@ wxString GenerateStyleCode(wbProxy* element)
     return style.empty() ? wxString(wxT("0")) : style;
 }
 
-bool WritesDialogUnits(wbProxy* element)
-{
-    return element->UsesDialogUnitSpacing();
-}
-
 wxString GenerateLabelledControlArguments(wbProxy* element, const wxString& parentCode, int flags)
 {
     wxString idName = element->GetPropertyString(wbPROP_ID_NAME);
@@ -49,12 +44,7 @@ wxString GenerateLabelledValueControlCode(wbControlProxy* element, int flags)
                                                        nullptr, true);
     code += wxT("\t") + variable + wxT("->SetValue(") +
             (element->GetPropertyBool(wbPROP_INITIAL_VALUE) ? wxT("true") : wxT("false")) + wxT(");\n");
-    code += element->GenerateHelpTextCode(false, false);
-    code += element->GenerateFontColourCode(variable);
-    code += element->GenerateHiddenEnabledCode(variable);
-    if (flags & wbGEN_PLACEMENT)
-        code += element->GenerateAddToSizerCode();
-    code += element->GenerateAddControlCode(false, false);
+    code += element->GenerateCommonSettingsCode(variable, flags);
     return code;
 }
 

@@ -17,10 +17,6 @@ class wbWindowProxy;
 void RecreateWindow(wbWindowProxy* element);
 // The "window-style" expression for the project's target, "0" when empty.
 wxString GenerateStyleCode(wbProxy* element);
-// Whether lengths in the element's code are written in dialog units: the
-// root window element's document uses them and sizer pixel compatibility
-// is off.
-bool WritesDialogUnits(wbProxy* element);
 // The constructor arguments of a control with a label: "parent, id, label,
 // position, size, style". With bit 1 of `flags` the identifier is written as
 // an XRC lookup.

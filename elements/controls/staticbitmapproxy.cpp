@@ -92,12 +92,7 @@ wxString wbStaticBitmapProxy::GenerateCreationCode(int flags)
                                wxT(", ") + picture + wxT(", ") + wbGeneratePositionCode(this, parent) + wxT(", ") +
                                wbGenerateSizeCode(this, parent) + wxT(", ") + GenerateStyleCode(this);
     wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments, nullptr, true);
-    code += GenerateHelpTextCode(false, false);
-    code += GenerateFontColourCode(variable);
-    code += GenerateHiddenEnabledCode(variable);
-    if (flags & wbGEN_PLACEMENT)
-        code += GenerateAddToSizerCode();
-    code += GenerateAddControlCode(false, false);
+    code += GenerateCommonSettingsCode(variable, flags);
     return code;
 }
 
@@ -112,9 +107,7 @@ void wbStaticBitmapProxy::GetImagePropertyNames(wxArrayString& values, int flags
     wbControlProxy::GetImagePropertyNames(values, flags);
     if (!(flags & wbIMAGE_BITMAPS))
         return;
-    const wxString value = GetPropertyString(wbPROP_BITMAP);
-    if (!value.empty() && values.Index(value, true) == wxNOT_FOUND)
-        values.Add(value);
+    AddUniqueString(values, GetPropertyString(wbPROP_BITMAP));
 }
 
 wxString wbStaticBitmapProxy::GetDescription()

@@ -64,8 +64,7 @@ wxString wbStaticLineProxy::GenerateCreationCode(int flags)
 void wbStaticLineProxy::GetHeaderIncludes(wxArrayString& includes)
 {
     wbControlProxy::GetHeaderIncludes(includes);
-    if (includes.Index(kStatLineHeader, true) == wxNOT_FOUND)
-        includes.Add(kStatLineHeader);
+    AddUniqueString(includes, kStatLineHeader);
 }
 
 wxString wbStaticLineProxy::GetDescription()

@@ -112,12 +112,7 @@ wxString GenerateStringListControlCode(wbControlProxy* element, const wxString& 
                                                  element->GetPropertyString(listProperty));
     code += statement;
     code += selectionCode;
-    code += element->GenerateHelpTextCode(false, false);
-    code += element->GenerateFontColourCode(variable);
-    code += element->GenerateHiddenEnabledCode(variable);
-    if (flags & wbGEN_PLACEMENT)
-        code += element->GenerateAddToSizerCode();
-    code += element->GenerateAddControlCode(false, false);
+    code += element->GenerateCommonSettingsCode(variable, flags);
     return code;
 }
 

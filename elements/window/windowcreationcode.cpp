@@ -125,6 +125,17 @@ wxString wbWindowProxy::GenerateExtraStyleCode(const wxString& variable)
     return wxT("\t") + variable + wxT("->SetExtraStyle(") + extra + wxT(");\n");
 }
 
+wxString wbWindowProxy::GenerateCommonSettingsCode(const wxString& variable, int flags)
+{
+    wxString code = GenerateHelpTextCode(false, false);
+    code += GenerateFontColourCode(variable);
+    code += GenerateHiddenEnabledCode(variable);
+    if (flags & wbGEN_PLACEMENT)
+        code += GenerateAddToSizerCode();
+    code += GenerateAddControlCode(false, false);
+    return code;
+}
+
 wxString wbWindowProxy::GenerateAddControlCode(bool genericNames, bool useThis)
 {
     if (!m_parent || !m_parent->HasTrait(wbTRAIT_TOOL_BAR))

@@ -150,6 +150,10 @@ public:
     wxString GenerateExtraStyleCode(const wxString& variable);
     wxString GenerateHelpTextCode(bool genericNames = false, bool useThis = false);
     wxString GenerateAddControlCode(bool genericNames = false, bool useThis = false);
+    // What follows the creation statement of most windows: help text, font
+    // and colours, hidden and disabled states, the place in the parent's
+    // sizer when asked for, and the registration of the control.
+    wxString GenerateCommonSettingsCode(const wxString& variable, int flags);
 
     // --- shared helpers ---
     void SetLiveWindow(wxWindow* window) { m_liveWindow = window; }
