@@ -48,7 +48,8 @@ public:
     virtual bool OnProjectDestroyed(pmProject* project) { return true; }
     virtual bool OnMainFrameClosing() { return true; }
     virtual bool OnSearch(const wxString& text, int flags, pmProjectManager* manager) { return false; }
-    virtual bool OnActivateItem(long row) { return false; }
+    // A search result chosen by the user; true when the module took it.
+    virtual bool OnActivateItem(class pmSearchData* record) { return false; }
     virtual bool OnWriteToReadOnlyFile(pmProject* project, const wxString& filename) { return false; }
 
     int GetPriority() const { return m_priority; }

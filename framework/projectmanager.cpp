@@ -11,6 +11,7 @@
 #include "framework/project.h"
 #include "framework/rootdocuments.h"
 #include "framework/view.h"
+#include "widgets/uitheme.h"
 
 #include <wx/app.h>
 #include <wx/config.h>
@@ -184,6 +185,39 @@ bool pmProjectManager::ShowDocument(pmDocument* document, wxWindow* clientArea, 
     // Views are shown by the frame's panes; without them there is nothing
     // to show the document in.
     return false;
+}
+
+bool pmProjectManager::SelectDocument(pmDocument* document, bool selectInTree,
+                                      pmDocument* subDocument)
+{
+    if (!document)
+        return false;
+    if (!subDocument && !document->IsTopLevel())
+    {
+        pmDocument* topLevel = document->GetTopLevelDocument();
+        if (topLevel && topLevel != document)
+        {
+            subDocument = document;
+            document = topLevel;
+        }
+    }
+    wxFrame* frame = GetCurrentFrame();
+    if (!frame)
+        return false;
+    pmView* view = document->GetView();
+    if (view && !view->IsDocked() && view->GetUndockedFrame())
+        view->GetUndockedFrame()->Raise();
+    else if (!ShowDocument(document, GetClientArea(frame), selectInTree))
+        return false;
+    view = document->GetView();
+    if (view)
+        view->SelectDocument(subDocument ? subDocument : document);
+    return true;
+}
+
+bool pmProjectManager::CanUndock(pmView* view)
+{
+    return view && GetMultiDocumentMode() && view->GetClassInfo() != wxCLASSINFO(pmRootView);
 }
 
 void pmProjectManager::AddTemplate(pmDocumentTemplate* documentTemplate)
@@ -544,6 +578,29 @@ void pmProjectManager::ClearClipboard()
     m_clipboardProject = nullptr;
 }
 
+bool pmProjectManager::CanCutDocument(pmDocument* document)
+{
+    return document && document->CanCut();
+}
+
+bool pmProjectManager::CutDocument(pmDocument* document)
+{
+    return CanCutDocument(document) && document->Cut();
+}
+
+pmDocument* pmProjectManager::PasteDocument(pmDocument* parent, pmDocument* before)
+{
+    pmDocument* document = m_clipboardDocument;
+    if (!document || !parent || !document->CanMoveTo(parent, before))
+        return nullptr;
+    // The document leaves the clipboard: it now belongs to the parent's project.
+    m_clipboardDocument = nullptr;
+    m_clipboardProject = nullptr;
+    if (!document->PasteAt(parent, before))
+        return nullptr;
+    return document;
+}
+
 void pmProjectManager::SetClipboardDocument(pmDocument* document)
 {
     m_clipboardDocument = document;
@@ -898,4 +955,49 @@ bool pmProjectManager::TileBitmap(const wxRect& rect, wxDC& dc, const wxBitmap& 
         for (int y = rect.y; y < rect.y + rect.height; y += h)
             dc.DrawBitmap(bitmap, x, y, false);
     return true;
+}
+
+wxUITheme* pmProjectManager::GetEnabledUITheme() const
+{
+    return m_uiTheme && m_uiTheme->IsEnabled() ? m_uiTheme : nullptr;
+}
+
+void pmProjectManager::AddSearchResult(const pmSearchData& record)
+{
+    // Rows are added by the search page, which installs itself as the report.
+}
+
+bool pmProjectManager::ActivateTreeItem(pmSearchData* record)
+{
+    if (!record)
+        return false;
+    for (pmModule* module : pmModule::GetModules())
+        if (module->OnActivateItem(record))
+            return true;
+    return record->m_document && SelectDocument(record->m_document);
+}
+
+int pmProjectManager::CompareSearchResults(pmDocument* a, pmDocument* b, int column)
+{
+    auto sign = [](int n) { return n < 0 ? -1 : (n > 0 ? 1 : 0); };
+    switch (column)
+    {
+    case 1:
+    {
+        const wxDateTime& da = a->GetCreated();
+        const wxDateTime& db = b->GetCreated();
+        if (!da.IsValid() || !db.IsValid())
+            return sign(int(da.IsValid()) - int(db.IsValid()));
+        return da.IsEarlierThan(db) ? -1 : (da.IsLaterThan(db) ? 1 : 0);
+    }
+    case 2:
+        return sign(a->GetTitlePath().compare(b->GetTitlePath()));
+    default:
+        return sign(a->GetTitle().compare(b->GetTitle()));
+    }
+}
+
+pmDocument* pmProjectManager::ChooseNewDocumentKind(wxWindow* parent, const wxString& argument)
+{
+    return nullptr;
 }

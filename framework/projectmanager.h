@@ -31,6 +31,7 @@ class pmDocumentTemplate;
 class pmProject;
 class pmRootDocument;
 class pmView;
+class wxUITheme;
 
 typedef std::vector<pmProject*> pmProjectList;
 
@@ -43,6 +44,35 @@ public:
 
 private:
     pmDocument* m_document;
+};
+
+// One row of the search report: what was found and where.
+class pmSearchData
+{
+public:
+    pmSearchData() = default;
+    pmSearchData(const wxString& title, const wxString& dateText, const wxString& titlePath,
+                 const wxString& iconName, pmDocument* document)
+        : m_title(title), m_dateText(dateText), m_titlePath(titlePath),
+          m_iconName(iconName), m_document(document)
+    {
+    }
+
+    wxString m_title;
+    wxString m_dateText;
+    wxString m_titlePath;
+    wxString m_iconName;
+    pmDocument* m_document = nullptr;  // not owned
+};
+
+// Bits of the header style (GetHeaderStyle).
+enum
+{
+    pmHEADER_SHADOWED = 0x01,
+    pmHEADER_CENTRED = 0x02,
+    pmHEADER_SUNKEN = 0x08,
+    pmHEADER_BOLD = 0x10,
+    pmHEADER_NO_BACKGROUND = 0x20
 };
 
 // Answers of ReportProjectSaveFailure and ReportDocumentSaveFailure.
@@ -99,6 +129,15 @@ public:
     virtual wxString GetFrameTitle(pmDocument* document);
     virtual bool ShowDocument(pmDocument* document, wxWindow* clientArea, bool activate = true);
     const std::vector<pmView*>& GetOpenViews() const { return m_openViews; }
+    // Shows a document in the current frame, or raises its own frame when
+    // its view is undocked, and selects the sub-document (or the document)
+    // in the view.
+    virtual bool SelectDocument(pmDocument* document, bool selectInTree = true,
+                                pmDocument* subDocument = nullptr);
+    // Moving a view into a frame of its own and back.
+    virtual bool UndockDocument(pmDocument* document, const wxRect& screenRect) { return false; }
+    virtual bool DockDocument(pmDocument* document) { return false; }
+    virtual bool CanUndock(pmView* view);
     bool GetUpdateFrameTitles() const { return m_updateFrameTitles; }
     void SetUpdateFrameTitles(bool update) { m_updateFrameTitles = update; }
 
@@ -165,13 +204,39 @@ public:
     virtual void ReleaseClipboardForProject(pmProject* project);
     pmDocument* GetClipboardDocument() const { return m_clipboardDocument; }
     pmProject* GetClipboardProject() const { return m_clipboardProject; }
+    virtual bool CanCutDocument(pmDocument* document);
+    virtual bool CutDocument(pmDocument* document);
+    // Pastes the clipboard document under the parent, before the sibling or
+    // at the end; the pasted document, or null.
+    virtual pmDocument* PasteDocument(pmDocument* parent, pmDocument* before);
+    // Deletes the document selected in the project tree.
+    virtual bool DeleteSelection() { return false; }
+    // The move flag: set while the project tree moves a document by drag and
+    // drop, so that the cut keeps the moved document's files and data.
     bool GetKeepClipboardFiles() const { return m_keepClipboardFiles; }
     void SetKeepClipboardFiles(bool keep) { m_keepClipboardFiles = keep; }
 
     // Search results (the search report's rows refer to documents).
     virtual void RemoveFromSearchResults(pmDocument* document) {}
+    virtual bool SearchDocuments(const wxString& text) { return false; }
+    virtual void AddSearchResult(const pmSearchData& record);
+    virtual void GoToFirstSearchResult() {}
+    // Offers a found record to the modules, else opens its document.
+    virtual bool ActivateTreeItem(pmSearchData* record);
+    // Orders two results by column: 0 title, 1 creation date, 2 title path.
+    virtual int CompareSearchResults(pmDocument* a, pmDocument* b, int column);
     wxWindow* GetSearchReport() const { return m_searchReport; }
     void SetSearchReport(wxWindow* report) { m_searchReport = report; }
+
+    // New documents.
+    virtual pmDocument* CreateNewDocumentOfClass(const wxString& title, wxClassInfo* documentClass,
+                                                 pmDocument* parent, const wxString& argument,
+                                                 const wxString& description)
+    {
+        return nullptr;
+    }
+    // Asks for the kind and title of a new document and creates it.
+    virtual pmDocument* ChooseNewDocumentKind(wxWindow* parent, const wxString& argument);
 
     // Settings.
     virtual bool LoadSettings(wxConfigBase& config);
@@ -216,6 +281,20 @@ public:
     wxFileHistory& GetFileHistory() { return m_fileHistory; }
     void AddToFileHistory(const wxString& path);
     void ClearFileHistory();
+
+    // Appearance of the panes: the title header's style bits and colour,
+    // whether headers may drag documents out into frames of their own, and
+    // an optional colour theme (not owned; none unless one is installed).
+    int GetHeaderStyle() const { return m_headerStyle; }
+    void SetHeaderStyle(int style) { m_headerStyle = style; }
+    wxColour GetHeaderColour() const { return m_headerColour; }
+    void SetHeaderColour(const wxColour& colour) { m_headerColour = colour; }
+    bool GetAllowUndocking() const { return m_allowUndocking; }
+    void SetAllowUndocking(bool allow) { m_allowUndocking = allow; }
+    wxUITheme* GetUITheme() const { return m_uiTheme; }
+    void SetUITheme(wxUITheme* theme) { m_uiTheme = theme; }
+    // The theme when one is installed and switched on, else null.
+    wxUITheme* GetEnabledUITheme() const;
 
     // Appearance and helpers.
     virtual void AddIcon(const wxString& name, const wxIcon& icon);
@@ -279,6 +358,10 @@ private:
     int m_preferredFileFormat = 2;
     bool m_separateDataFolder = false;
     bool m_openProjectsForReading = false;
+    int m_headerStyle = 0;
+    wxColour m_headerColour{140, 172, 179};
+    bool m_allowUndocking = true;
+    wxUITheme* m_uiTheme = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(pmProjectManager);
 };
