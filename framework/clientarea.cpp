@@ -173,11 +173,11 @@ pmContainerWindow* pmMultiDocumentContainerWindow::RemoveSlot(pmContainerWindow*
     // A window that is none of the slots is left alone.
     if (!slot || (!single && index < 0))
         return m_currentSlot;
+    // The single slot is hidden too, so that it does not stay visible
+    // behind the slot that takes over.
+    slot->Hide();
     if (!single)
-    {
-        slot->Hide();
         m_slots.erase(m_slots.begin() + index);
-    }
     bool wasCurrent = slot == m_currentSlot;
     if (wasCurrent)
         m_currentSlot = nullptr;
