@@ -159,6 +159,8 @@ public:
     wxDirection GetSide() const;
 
 protected:
+    // The strip draws its own edges.
+    wxBorder GetDefaultBorder() const override { return wxBORDER_NONE; }
     wxSize DoGetBestSize() const override;
     void DoSetSize(int x, int y, int width, int height, int sizeFlags = wxSIZE_AUTO) override;
     void DoMoveWindow(int x, int y, int width, int height) override;
