@@ -1,9 +1,11 @@
 #include "framework/view.h"
 
 #include "base/ui/messages.h"
+#include "framework/clientarea.h"
 #include "framework/document.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
+#include "framework/viewcontainer.h"
 
 #include <wx/app.h>
 #include <wx/filename.h>
@@ -39,6 +41,7 @@ pmView::~pmView()
 {
     auto& views = AllViews();
     views.erase(std::remove(views.begin(), views.end(), this), views.end());
+    pmContainerWindow::ForgetView(this);
 }
 
 const std::vector<pmView*>& pmView::GetAllViews()
@@ -107,10 +110,37 @@ void pmView::UpdateTitle()
         tree->SetItemText(m_document->GetTreeItem(), m_document->GetDisplayTitle());
 }
 
+pmHeaderWindow* pmView::GetEditableHeader() const
+{
+    pmViewContainerWindow* container = wxDynamicCast(m_viewWindow, pmViewContainerWindow);
+    if (!container || !container->IsHeaderShown() || !m_document || m_document->IsLocked())
+        return nullptr;
+    return container->GetHeader();
+}
+
+void pmView::BeginTitleEdit()
+{
+    if (pmHeaderWindow* header = GetEditableHeader())
+        header->BeginEdit();
+}
+
+void pmView::EndTitleEdit()
+{
+    if (pmHeaderWindow* header = GetEditableHeader())
+        header->EndEdit();
+}
+
 void pmView::UpdateTabTitle()
 {
     if (!m_document || !m_container)
         return;
+    pmMultiDocumentContainerWindow* clientArea = pmFindClientArea(m_container);
+    if (clientArea && clientArea->GetMultiDocumentMode())
+    {
+        int index = clientArea->IndexOfSlot(wxDynamicCast(m_container, pmContainerWindow));
+        if (index >= 0)
+            clientArea->GetNavigationBar()->UpdateTab(index);
+    }
     pmProjectManager* manager = pmGetProjectManager();
     if (!manager || !manager->GetUpdateFrameTitles())
         return;

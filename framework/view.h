@@ -8,6 +8,7 @@
 class wxWindow;
 class wxFrame;
 class pmDocument;
+class pmHeaderWindow;
 
 // A view creates its windows inside a page of the frame's client area, takes
 // the document's content in and gives it back, and keeps the document's
@@ -32,8 +33,10 @@ public:
     virtual void UpdateTabTitle();
     virtual void UpdateTitle();
     virtual void RefreshView();
-    virtual void BeginTitleEdit() {}
-    virtual void EndTitleEdit() {}
+    // Start and end editing the title in the header of the view's main
+    // window, when it shows one and the document may be renamed.
+    virtual void BeginTitleEdit();
+    virtual void EndTitleEdit();
     virtual bool CanClose() { return true; }
     virtual bool CanActivate() { return true; }
     virtual bool CanImport() { return false; }
@@ -53,6 +56,9 @@ public:
     void SetViewWindow(wxWindow* window) { m_viewWindow = window; }
     wxWindow* GetContainer() const { return m_container; }
     void SetContainer(wxWindow* container) { m_container = container; }
+    // The document's own tool bar above the content; may be absent.
+    wxWindow* GetToolBarWindow() const { return m_toolBarWindow; }
+    void SetToolBarWindow(wxWindow* window) { m_toolBarWindow = window; }
     wxFrame* GetUndockedFrame() const { return m_undockedFrame; }
     void SetUndockedFrame(wxFrame* frame) { m_undockedFrame = frame; }
 
@@ -60,10 +66,15 @@ public:
     static const std::vector<pmView*>& GetAllViews();
 
 private:
+    // The header of the main window while it is shown and the document
+    // may be renamed, else null.
+    pmHeaderWindow* GetEditableHeader() const;
+
     wxString m_name;
     pmDocument* m_document = nullptr;
     wxWindow* m_viewWindow = nullptr;
     wxWindow* m_container = nullptr;
+    wxWindow* m_toolBarWindow = nullptr;
     bool m_docked = true;
     wxFrame* m_undockedFrame = nullptr;
 
