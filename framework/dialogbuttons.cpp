@@ -3,7 +3,6 @@
 #include "base/graphics/displayscale.h"
 
 #include <wx/button.h>
-#include <wx/dialog.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
@@ -16,9 +15,9 @@ wxBoxSizer* pmCreateDialogButtonRow(wxWindow* dialog)
         wxString help;
     };
     const Button buttons[] = {
-        {pmID_DIALOG_OK, _("&OK"), _("Confirms the choices you made in this dialog.")},
-        {pmID_DIALOG_CANCEL, _("&Cancel"), _("Cancels the operation.")},
-        {pmID_DIALOG_HELP, _("&Help"), _("Shows online help for this dialog.")},
+        {wxID_OK, _("&OK"), _("Confirms the choices you made in this dialog.")},
+        {wxID_CANCEL, _("&Cancel"), _("Cancels the operation.")},
+        {wxID_HELP, _("&Help"), _("Shows online help for this dialog.")},
     };
     wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
     const int border = ScaleByDisplay(5);
@@ -27,12 +26,8 @@ wxBoxSizer* pmCreateDialogButtonRow(wxWindow* dialog)
         wxButton* button = new wxButton(dialog, b.id, b.label);
         button->SetHelpText(b.help);
         row->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
-        if (b.id == pmID_DIALOG_OK)
+        if (b.id == wxID_OK)
             button->SetDefault();
     }
-    // The buttons have identifiers of their own, so the dialog does not
-    // know Cancel unless told.
-    if (wxDialog* asDialog = wxDynamicCast(dialog, wxDialog))
-        asDialog->SetEscapeId(pmID_DIALOG_CANCEL);
     return row;
 }

@@ -110,9 +110,9 @@ pmSettingsDialog::pmSettingsDialog(wxWindow* parent, wxWindowID id, const wxStri
     Bind(wxEVT_TREE_SEL_CHANGED, &pmSettingsDialog::OnSelectionChanged, this, ID_TREE);
     Bind(wxEVT_TREE_ITEM_EXPANDED, &pmSettingsDialog::OnExpansion, this, ID_TREE);
     Bind(wxEVT_TREE_ITEM_COLLAPSED, &pmSettingsDialog::OnExpansion, this, ID_TREE);
-    Bind(wxEVT_BUTTON, &pmSettingsDialog::OnOK, this, pmID_DIALOG_OK);
-    Bind(wxEVT_BUTTON, &pmSettingsDialog::OnCancel, this, pmID_DIALOG_CANCEL);
-    Bind(wxEVT_BUTTON, &pmSettingsDialog::OnHelp, this, pmID_DIALOG_HELP);
+    Bind(wxEVT_BUTTON, &pmSettingsDialog::OnOK, this, wxID_OK);
+    Bind(wxEVT_BUTTON, &pmSettingsDialog::OnCancel, this, wxID_CANCEL);
+    Bind(wxEVT_BUTTON, &pmSettingsDialog::OnHelp, this, wxID_HELP);
 
     CreateControls();
 

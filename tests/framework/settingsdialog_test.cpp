@@ -3,7 +3,6 @@
 // to a small display.
 #include "dialogssupport.h"
 
-#include "framework/dialogbuttons.h"
 #include "framework/module.h"
 #include "framework/settingsdialog.h"
 
@@ -207,12 +206,12 @@ TEST_F(SettingsDialogTest, OkAppliesOnlyWhenEveryPageGivesUpItsValues)
     // Pages transfer in the order they were made: "general" by the module
     // of higher priority, the hidden first page under "General" included.
     const Case cases[] = {
-        {"all accept", true, pmID_DIALOG_OK,
+        {"all accept", true, wxID_OK,
          "general from,styles from,replacement from,general apply,styles apply,"
          "replacement apply",
          false, wxID_OK},
-        {"one refuses", false, pmID_DIALOG_OK, "general from", true, 0},
-        {"cancel", false, pmID_DIALOG_CANCEL, "", false, wxID_CANCEL},
+        {"one refuses", false, wxID_OK, "general from", true, 0},
+        {"cancel", false, wxID_CANCEL, "", false, wxID_CANCEL},
     };
     for (const Case& c : cases)
     {
@@ -235,11 +234,11 @@ TEST_F(SettingsDialogTest, HelpAsksForTheSelectedNodesTopic)
     AddStandardModules();
     pmSettingsDialog dialog(nullptr);
     ASSERT_TRUE(dialog.SelectPage(wxT("General")));
-    PressButton(&dialog, pmID_DIALOG_HELP);
+    PressButton(&dialog, wxID_HELP);
     ASSERT_TRUE(dialog.SelectPage(wxT("Code Editor/Styles")));
-    PressButton(&dialog, pmID_DIALOG_HELP);
+    PressButton(&dialog, wxID_HELP);
     dialog.GetTree()->UnselectAll();
-    PressButton(&dialog, pmID_DIALOG_HELP);
+    PressButton(&dialog, wxID_HELP);
     EXPECT_EQ(m_manager->m_helpTopics,
               (std::vector<wxString>{wxT("General Settings"), wxT("Styles Settings")}));
 }
