@@ -8,6 +8,7 @@
 #include "framework/document.h"
 #include "framework/fwutils.h"
 #include "framework/module.h"
+#include "framework/newdocumentdialog.h"
 #include "framework/project.h"
 #include "framework/rootdocuments.h"
 #include "framework/view.h"
@@ -999,5 +1000,8 @@ int pmProjectManager::CompareSearchResults(pmDocument* a, pmDocument* b, int col
 
 pmDocument* pmProjectManager::ChooseNewDocumentKind(wxWindow* parent, const wxString& argument)
 {
-    return nullptr;
+    pmNewDocumentDialog dialog(parent);
+    if (dialog.ShowModal() != wxID_OK)
+        return nullptr;
+    return dialog.CreateDocument(argument);
 }
