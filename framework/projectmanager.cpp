@@ -10,6 +10,7 @@
 #include "framework/module.h"
 #include "framework/project.h"
 #include "framework/rootdocuments.h"
+#include "framework/searchpage.h"
 #include "framework/view.h"
 #include "widgets/uitheme.h"
 
@@ -964,7 +965,8 @@ wxUITheme* pmProjectManager::GetEnabledUITheme() const
 
 void pmProjectManager::AddSearchResult(const pmSearchData& record)
 {
-    // Rows are added by the search page, which installs itself as the report.
+    if (pmSearchReportCtrl* report = wxDynamicCast(m_searchReport, pmSearchReportCtrl))
+        report->AddResult(record);
 }
 
 bool pmProjectManager::ActivateTreeItem(pmSearchData* record)
