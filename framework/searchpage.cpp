@@ -158,7 +158,6 @@ wxPanel* pmCreateSearchPage(wxWindow* parent, pmProjectManager* manager)
 {
     wxPanel* panel = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                  wxCLIP_CHILDREN, wxT("panel"));
-    panel->SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
     pmSearchReportCtrl* report = new pmSearchReportCtrl(panel, pmID_SEARCH_REPORT);
     sizer->Add(report, 1, wxEXPAND, 0);
