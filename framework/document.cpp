@@ -7,6 +7,7 @@
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/rootdocuments.h"
+#include "framework/searchpage.h"
 #include "framework/variantarray.h"
 #include "framework/view.h"
 
@@ -743,9 +744,10 @@ void pmDocument::CloseView()
 
 int pmDocument::FindSearchResultRow() const
 {
-    // The search report's rows are kept by the search pane; without one
-    // there is no row.
-    return -1;
+    pmProjectManager* manager = pmGetProjectManager();
+    pmSearchReportCtrl* report =
+        manager ? wxDynamicCast(manager->GetSearchReport(), pmSearchReportCtrl) : nullptr;
+    return report ? int(report->FindDocumentRow(this)) : -1;
 }
 
 pmDataDocument::pmDataDocument(const wxString& title) : pmDocument(title)

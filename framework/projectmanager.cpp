@@ -11,6 +11,7 @@
 #include "framework/newdocumentdialog.h"
 #include "framework/project.h"
 #include "framework/rootdocuments.h"
+#include "framework/searchpage.h"
 #include "framework/view.h"
 #include "widgets/uitheme.h"
 
@@ -965,7 +966,8 @@ wxUITheme* pmProjectManager::GetEnabledUITheme() const
 
 void pmProjectManager::AddSearchResult(const pmSearchData& record)
 {
-    // Rows are added by the search page, which installs itself as the report.
+    if (pmSearchReportCtrl* report = wxDynamicCast(m_searchReport, pmSearchReportCtrl))
+        report->AddResult(record);
 }
 
 bool pmProjectManager::ActivateTreeItem(pmSearchData* record)

@@ -10,7 +10,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(NoteDocument, pmDocument);
 
 void FrameworkTest::SetUp()
 {
-    m_manager = new pmProjectManager;
+    m_manager = NewManager();
     m_manager->SetAppName(wxT("Formwrighter"));
     m_manager->SetProjectFileExtension(wxT("fwp"));
     m_manager->AddTemplate(new pmDocumentTemplate(wxCLASSINFO(NoteDocument), nullptr, wxT("Note"),

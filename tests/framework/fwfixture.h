@@ -84,6 +84,8 @@ class FrameworkTest : public ::testing::Test
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The manager SetUp installs; fixtures that record calls give their own.
+    virtual pmProjectManager* NewManager() { return new pmProjectManager; }
 
     // A new project with a file in the temporary folder, saved once.
     pmProject* MakeProject(const wxString& name = wxT("demo.fwp"));
