@@ -6,6 +6,7 @@
 #include "framework/tabctrl.h"
 #include "framework/view.h"
 #include "framework/viewcontainer.h"
+#include "framework/workspace.h"
 #include "widgets/uitheme.h"
 
 #include <wx/bookctrl.h>
@@ -19,31 +20,10 @@ namespace
 {
 const wxWindowID pmID_DOCUMENT_TABS = 675;
 
-bool programmaticSelection = false;
-
 // One guard for every bar: selecting the tree item may show another
 // document, whose tab selection must not be taken for a choice again.
 bool handlingTabChoice = false;
 }  // namespace
-
-bool pmIsProgrammaticSelection()
-{
-    return programmaticSelection;
-}
-
-bool pmSetProgrammaticSelection(bool programmatic)
-{
-    bool previous = programmaticSelection;
-    programmaticSelection = programmatic;
-    return previous;
-}
-
-void pmSelectTreeItemProgrammatically(wxTreeCtrl* tree, const wxTreeItemId& item)
-{
-    bool previous = pmSetProgrammaticSelection(true);
-    tree->SelectItem(item);
-    pmSetProgrammaticSelection(previous);
-}
 
 pmMultiDocumentContainerWindow* pmFindClientArea(wxWindow* window)
 {

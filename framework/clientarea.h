@@ -6,20 +6,10 @@
 
 #include <vector>
 
-class wxTreeCtrl;
-class wxTreeItemId;
 class pmContainerWindow;
 class pmDocumentNavigationBar;
 class pmDocumentTabCtrl;
 class pmTabCtrlEvent;
-
-// Set while the framework selects a project tree item itself, so that the
-// tree does not answer the selection by showing the document again.
-bool pmIsProgrammaticSelection();
-// Sets the flag; returns its previous value.
-bool pmSetProgrammaticSelection(bool programmatic);
-// Selects the item with the flag set.
-void pmSelectTreeItemProgrammatically(wxTreeCtrl* tree, const wxTreeItemId& item);
 
 // Holds the slots documents are shown in. In single-document mode there is
 // one slot that every document replaces; in multi-document mode every

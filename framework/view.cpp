@@ -23,13 +23,6 @@ std::vector<pmView*>& AllViews()
     static std::vector<pmView*> views;
     return views;
 }
-
-wxFrame* FrameOf(wxWindow* window)
-{
-    while (window && !window->IsTopLevel())
-        window = window->GetParent();
-    return wxDynamicCast(window, wxFrame);
-}
 }  // namespace
 
 pmView::pmView(const wxString& name) : m_name(name)
@@ -60,7 +53,7 @@ wxFrame* pmView::GetFrame() const
 wxWindow* pmView::GetClientArea() const
 {
     pmProjectManager* manager = pmGetProjectManager();
-    wxFrame* frame = FrameOf(m_container);
+    wxFrame* frame = pmGetParentFrame(m_container);
     return frame && manager ? manager->GetClientArea(frame) : nullptr;
 }
 
@@ -152,7 +145,7 @@ void pmView::UpdateTabTitle()
     }
     if (wxTheApp && wxTheApp->GetTopWindow())
         wxTheApp->GetTopWindow()->SetLabel(title);
-    if (wxFrame* frame = FrameOf(m_container))
+    if (wxFrame* frame = pmGetParentFrame(m_container))
         frame->SetTitle(title);
 }
 

@@ -14,6 +14,30 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
+namespace
+{
+bool g_programmaticSelection = false;
+}  // namespace
+
+bool pmIsProgrammaticSelection()
+{
+    return g_programmaticSelection;
+}
+
+bool pmSetProgrammaticSelection(bool programmatic)
+{
+    bool previous = g_programmaticSelection;
+    g_programmaticSelection = programmatic;
+    return previous;
+}
+
+void pmSelectTreeItemProgrammatically(wxTreeCtrl* tree, const wxTreeItemId& item)
+{
+    bool previous = pmSetProgrammaticSelection(true);
+    tree->SelectItem(item);
+    pmSetProgrammaticSelection(previous);
+}
+
 wxIMPLEMENT_CLASS(pmTreeCtrl, wxTreeCtrl);
 wxIMPLEMENT_CLASS(pmWorkspace, wxAuiNotebook);
 
@@ -103,16 +127,13 @@ pmDocument* pmTreeCtrl::DocumentAt(const wxPoint& point, wxTreeItemId* itemOut) 
 
 void pmTreeCtrl::SelectQuietly(const wxTreeItemId& item)
 {
-    bool was = m_programmaticSelection;
-    m_programmaticSelection = true;
-    SelectItem(item);
-    m_programmaticSelection = was;
+    pmSelectTreeItemProgrammatically(this, item);
 }
 
 void pmTreeCtrl::OnSelectionChanged(wxTreeEvent& event)
 {
     wxTreeItemId item = event.GetItem();
-    if (!item.IsOk() || m_programmaticSelection)
+    if (!item.IsOk() || pmIsProgrammaticSelection())
         return;
     if (m_expectSelection && item == m_expectedItem && m_expectedCount++ > 0)
         return;

@@ -26,6 +26,14 @@ enum
     pmWORKSPACE_SEARCH = 0x02
 };
 
+// Set while the framework selects a project tree item itself, so that the
+// tree does not answer the selection by showing the document again.
+bool pmIsProgrammaticSelection();
+// Sets the flag; returns its previous value.
+bool pmSetProgrammaticSelection(bool programmatic);
+// Selects the item with the flag set.
+void pmSelectTreeItemProgrammatically(wxTreeCtrl* tree, const wxTreeItemId& item);
+
 // Where a dragged document goes relative to the document it is dropped on.
 enum
 {
@@ -46,9 +54,10 @@ public:
     ~pmTreeCtrl() override;
 
     // While set, selection changes are not acted on: the manager and the
-    // client area set it around selections of their own.
-    void SetProgrammaticSelection(bool programmatic) { m_programmaticSelection = programmatic; }
-    bool IsProgrammaticSelection() const { return m_programmaticSelection; }
+    // client area set it around selections of their own (one flag for the
+    // one project tree, so that it can be set without this class).
+    void SetProgrammaticSelection(bool programmatic) { pmSetProgrammaticSelection(programmatic); }
+    bool IsProgrammaticSelection() const { return pmIsProgrammaticSelection(); }
 
     // Announces an item the manager is about to select: of the selection
     // changes for it, only the first is acted on.
@@ -94,7 +103,6 @@ private:
     bool m_shiftDown = false;
     wxMenu* m_contextMenu = nullptr;
     pmProject* m_lastProject = nullptr;
-    bool m_programmaticSelection = false;
     wxTreeItemId m_expectedItem;
     bool m_expectSelection = false;
     int m_expectedCount = 0;

@@ -7,6 +7,7 @@
 #include "framework/clientarea.h"
 #include "framework/tabctrl.h"
 #include "framework/viewcontainer.h"
+#include "framework/workspace.h"
 
 #include <wx/frame.h>
 #include <wx/treectrl.h>

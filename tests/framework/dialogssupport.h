@@ -18,7 +18,7 @@
 namespace fwtest
 {
 
-class RecordingManager : public pmProjectManager
+class DialogRecordingManager : public pmProjectManager
 {
 public:
     struct NewDocumentCall
@@ -65,7 +65,7 @@ class DialogsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_manager = new RecordingManager;
+        m_manager = new DialogRecordingManager;
         m_manager->SetAppName(wxT("Formwrighter"));
         m_manager->SetProjectFileExtension(wxT("fwp"));
     }
@@ -79,7 +79,7 @@ protected:
     }
 
     TempDir m_dir;
-    RecordingManager* m_manager = nullptr;
+    DialogRecordingManager* m_manager = nullptr;
 };
 
 // Presses a dialog's button as a click would: the button's own event,

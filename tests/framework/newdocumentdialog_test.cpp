@@ -107,7 +107,7 @@ TEST_F(NewDocumentDialogTest, EveryUserCreatableDescriptionIsListedAndMadeUntitl
     EXPECT_EQ(ordinarySelection, 0);
 
     ASSERT_EQ(m_manager->m_newDocuments.size(), 1u);
-    const RecordingManager::NewDocumentCall& call = m_manager->m_newDocuments[0];
+    const DialogRecordingManager::NewDocumentCall& call = m_manager->m_newDocuments[0];
     EXPECT_EQ(call.title, wxT("Untitled"));
     EXPECT_EQ(call.documentClass, wxCLASSINFO(pmTextFolderDocument));
     EXPECT_EQ(call.description, wxT("Text 7"));
