@@ -5,12 +5,13 @@
 #include <wx/cshelp.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
+#include <wx/frame.h>
 #include <wx/fs_arc.h>
 #include <wx/fs_mem.h>
-#include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/settings.h>
 #include <wx/snglinst.h>
 #include <wx/sysopt.h>
 #include <wx/tooltip.h>
@@ -593,6 +594,10 @@ void wbApp::RegisterDocumentKinds()
 
 void wbApp::BuildMainFrame()
 {
+    // Document title headers: bold titles on the button face colour (the
+    // 0x04 bit is one headers do not read).
+    m_projectManager->SetHeaderStyle(pmHEADER_BOLD | 0x04);
+    m_projectManager->SetHeaderColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     auto* frame = new wxFrame(nullptr, wxID_ANY, wbAPP_NAME, wxDefaultPosition, wxSize(1000, 700));
     SetTopWindow(frame);
     // The projects open when the frame closes are the ones to reopen.

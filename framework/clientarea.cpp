@@ -47,10 +47,7 @@ pmMultiDocumentContainerWindow::pmMultiDocumentContainerWindow(bool multiDocumen
                                                                const wxSize& size, long style)
     : wxPanel(parent, id, pos, size, style, wxT("panel")), m_multiDocumentMode(multiDocumentMode)
 {
-    pmProjectManager* manager = pmGetProjectManager();
-    wxUITheme* theme = manager ? manager->GetEnabledUITheme() : nullptr;
-    SetBackgroundColour(theme ? theme->GetColour(wxSYS_COLOUR_BTNFACE)
-                              : wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    SetBackgroundColour(pmGetPaneBackgroundColour());
 
     m_navigationBar = new pmDocumentNavigationBar(this, wxID_ANY, wxPoint(0, 0),
                                                   ScaleSizeByDisplay(wxSize(100, 30)),

@@ -964,6 +964,19 @@ wxUITheme* pmProjectManager::GetEnabledUITheme() const
     return m_uiTheme && m_uiTheme->IsEnabled() ? m_uiTheme : nullptr;
 }
 
+wxUITheme* pmGetEnabledUITheme()
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    return manager ? manager->GetEnabledUITheme() : nullptr;
+}
+
+wxColour pmGetPaneBackgroundColour()
+{
+    wxUITheme* theme = pmGetEnabledUITheme();
+    return theme ? theme->GetColour(wxSYS_COLOUR_BTNFACE)
+                 : wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+}
+
 void pmProjectManager::AddSearchResult(const pmSearchData& record)
 {
     if (pmSearchReportCtrl* report = wxDynamicCast(m_searchReport, pmSearchReportCtrl))

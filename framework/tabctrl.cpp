@@ -172,13 +172,16 @@ wxSize pmTabCtrl::MeasureTab(int index) const
 void pmTabCtrl::MeasureAllTabs()
 {
     for (int i = 0; i < GetTabCount(); ++i)
-    {
-        wxSize size = MeasureTab(i);
-        m_extents[i] = AlongExtent(size);
-        m_crossExtent = std::max(m_crossExtent, CrossExtent(size));
-        if (IsLeftStyle())
-            m_fixedExtent = std::max(m_fixedExtent, AlongExtent(size));
-    }
+        RemeasureTab(i);
+}
+
+void pmTabCtrl::RemeasureTab(int index)
+{
+    wxSize size = MeasureTab(index);
+    m_extents[index] = AlongExtent(size);
+    m_crossExtent = std::max(m_crossExtent, CrossExtent(size));
+    if (IsLeftStyle())
+        m_fixedExtent = std::max(m_fixedExtent, AlongExtent(size));
 }
 
 wxRect pmTabCtrl::GetStripRect() const
@@ -513,9 +516,7 @@ bool pmTabCtrl::SetTabText(int index, const wxString& text)
         RefreshTab(index);
         return true;
     }
-    wxSize size = MeasureTab(index);
-    m_extents[index] = AlongExtent(size);
-    m_crossExtent = std::max(m_crossExtent, CrossExtent(size));
+    RemeasureTab(index);
     InvalidateBestSize();
     RecomputeScrolling();
     RefreshStrip();
@@ -550,9 +551,7 @@ bool pmTabCtrl::SetTabImage(int index, int image)
         // The label gains or loses the image's room.
         if (!IsLeftStyle())
         {
-            wxSize size = MeasureTab(index);
-            m_extents[index] = AlongExtent(size);
-            m_crossExtent = std::max(m_crossExtent, CrossExtent(size));
+            RemeasureTab(index);
             InvalidateBestSize();
             RecomputeScrolling();
         }

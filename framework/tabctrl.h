@@ -190,6 +190,8 @@ private:
     void LayoutTabs();
     void RefreshTab(int index);
     void RefreshStrip();
+    // Measures one tab again; the common extents only grow.
+    void RemeasureTab(int index);
     void MeasureAllTabs();
 
     void OnPaint(wxPaintEvent& event);

@@ -143,8 +143,7 @@ pmViewContainerWindow::pmViewContainerWindow(wxWindow* parent, wxWindowID id, co
                                              const wxSize& size, long style)
     : wxPanel(parent, id, pos, size, style, wxT("panel"))
 {
-    pmProjectManager* manager = pmGetProjectManager();
-    if (wxUITheme* theme = manager ? manager->GetEnabledUITheme() : nullptr)
+    if (wxUITheme* theme = pmGetEnabledUITheme())
         SetBackgroundColour(theme->GetColour(wxSYS_COLOUR_BTNFACE));
 }
 
@@ -356,7 +355,7 @@ pmHeaderWindow::pmHeaderWindow(wxWindow* parent, wxWindowID id, const wxPoint& p
     int headerStyle = manager ? manager->GetHeaderStyle() : 0;
     if (!(headerStyle & pmHEADER_NO_BACKGROUND))
     {
-        wxUITheme* theme = manager ? manager->GetEnabledUITheme() : nullptr;
+        wxUITheme* theme = pmGetEnabledUITheme();
         if (theme)
             theme->ApplyBackgroundColour(this);
         else
@@ -446,7 +445,7 @@ void pmHeaderWindow::PaintHeader(wxDC& dc, const wxSize& size)
         dc.SetPen(wxPen(background));
         dc.DrawRectangle(0, 0, w, h);
 
-        wxUITheme* theme = manager ? manager->GetEnabledUITheme() : nullptr;
+        wxUITheme* theme = pmGetEnabledUITheme();
         wxColour face = theme ? theme->GetColour(wxSYS_COLOUR_BTNFACE)
                               : manager ? manager->GetHeaderColour() : background;
         dc.SetBrush(wxBrush(face));

@@ -58,15 +58,6 @@ const int DELETE_SELECTION_COMMAND = 807;
 
 const int ITEM_HIT_FLAGS = wxTREE_HITTEST_ONITEMBUTTON | wxTREE_HITTEST_ONITEMICON |
                            wxTREE_HITTEST_ONITEMINDENT | wxTREE_HITTEST_ONITEMLABEL;
-
-// Pages take the theme's face colour when a theme is on, else the
-// system's.
-void SetPageBackground(wxWindow* page, pmProjectManager* manager)
-{
-    wxUITheme* theme = manager ? manager->GetEnabledUITheme() : nullptr;
-    if (!theme || !theme->ApplyBackgroundColour(page))
-        page->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-}
 }  // namespace
 
 pmTreeCtrl::pmTreeCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
@@ -315,14 +306,14 @@ pmWorkspace::pmWorkspace(wxWindow* parent, pmProjectManager* manager, wxWindowID
 {
     m_mgr.SetFlags(wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_TRANSPARENT_HINT | wxAUI_MGR_HINT_FADE |
                    wxAUI_MGR_NO_VENETIAN_BLINDS_FADE | wxAUI_MGR_LIVE_RESIZE);
-    if (wxUITheme* theme = manager ? manager->GetEnabledUITheme() : nullptr)
+    if (wxUITheme* theme = pmGetEnabledUITheme())
         SetArtProvider(theme->CreateTabArt());
 
     if (pages & pmWORKSPACE_PROJECT_TREE)
     {
         pmWrapperPanel* page = new pmWrapperPanel(this, wxID_ANY, wxDefaultPosition,
                                                   wxDefaultSize, wxCLIP_CHILDREN);
-        SetPageBackground(page, manager);
+        page->SetBackgroundColour(pmGetPaneBackgroundColour());
         m_treeSizer = new wxBoxSizer(wxVERTICAL);
         pmTreeCtrl* tree = new pmTreeCtrl(page, pmID_PROJECT_TREE, wxDefaultPosition,
                                           wxDefaultSize,
@@ -337,7 +328,7 @@ pmWorkspace::pmWorkspace(wxWindow* parent, pmProjectManager* manager, wxWindowID
     if (pages & pmWORKSPACE_SEARCH)
     {
         wxPanel* page = pmCreateSearchPage(this, manager);
-        SetPageBackground(page, manager);
+        page->SetBackgroundColour(pmGetPaneBackgroundColour());
         AddPage(page, _("Search"), false);
     }
 }
