@@ -29,6 +29,15 @@ enum
     pmPASTE_AS_CHILD = 0x02
 };
 
+// Bits of the flags a search hands to pmDocument::FindText and to the
+// modules' search hook; documents look only at the ignore-case bit.
+enum
+{
+    pmSEARCH_IGNORE_CASE = 0x01,
+    pmSEARCH_ALWAYS = 0x02,        // set in every search's flags
+    pmSEARCH_TITLES_ONLY = 0x10
+};
+
 typedef std::vector<class pmDocument*> pmDocumentList;
 
 // The base of every node of a project's tree: folders, notes, element

@@ -304,7 +304,7 @@ void pmReleaseNote(pmDocument& note, wxString& content)
 int pmFindInNoteText(const wxString& text, const wxString& pattern, int flags)
 {
     wxString haystack = text, needle = pattern;
-    if (flags & 2)
+    if (flags & pmSEARCH_IGNORE_CASE)
     {
         haystack.MakeLower();
         needle.MakeLower();

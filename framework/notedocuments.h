@@ -48,8 +48,8 @@ int pmFindInNote(pmDocument& note, wxString& content, const wxString& pattern, i
 bool pmCanReleaseNote(const pmDocument& note);
 // Lets a note's content go when nothing needs it.
 void pmReleaseNote(pmDocument& note, wxString& content);
-// The position of the pattern in a note's text, or -1; flag bit 1 ignores
-// case.
+// The position of the pattern in a note's text, or -1; pmSEARCH_IGNORE_CASE
+// in the flags ignores case (the other search bits do not matter here).
 int pmFindInNoteText(const wxString& text, const wxString& pattern, int flags);
 
 // A page of HTML shown read-only; it can hold child documents like a

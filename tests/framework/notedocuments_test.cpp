@@ -173,7 +173,7 @@ TEST_F(NoteDocuments, PageWithoutFileKeepsItsText)
     ASSERT_TRUE(folder->OnNewDocument());
     EXPECT_TRUE(folder->GetFilename().empty());
     ASSERT_TRUE(folder->Save());
-    EXPECT_EQ(3, folder->FindText("windows", 0, 2));
+    EXPECT_EQ(3, folder->FindText("windows", 0, pmSEARCH_ALWAYS | pmSEARCH_IGNORE_CASE));
     wxStringOutputStream out;
     wxTextOutputStream text(out);
     folder->WriteHTMLBody(text, false);
