@@ -59,6 +59,7 @@ pmProjectManager::pmProjectManager()
 
 pmProjectManager::~pmProjectManager()
 {
+    ClearSearchResults();
     CloseAllViews();
     if (m_globalRoot)
     {
@@ -977,10 +978,213 @@ wxColour pmGetPaneBackgroundColour()
                  : wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
 }
 
-void pmProjectManager::AddSearchResult(const pmSearchData& record)
+// ---------------------------------------------------------------------------
+// Search across documents
+
+namespace
+{
+// The next document in depth-first order, confined to the subtree of
+// `stop` when one is given.
+pmDocument* NextDocumentInTree(pmDocument* document, pmDocument* stop)
+{
+    if (!document->GetChildren().empty())
+        return document->GetChildren().front();
+    for (pmDocument* current = document; current; current = current->GetParent())
+    {
+        if (current == stop)
+            return nullptr;
+        if (pmDocument* sibling = current->GetNextSibling())
+            return sibling;
+    }
+    return nullptr;
+}
+}  // namespace
+
+bool pmProjectManager::SearchDocuments(const wxString& text)
+{
+    if (!wxDynamicCast(m_searchReport, pmSearchReportCtrl))
+        return false;
+    wbBusyCursor busy;
+    ClearSearchResults();
+    bool underSelection = GetConfigBool(wxT("Search/SearchUnderSelection"), false);
+    bool ignoreCase = GetConfigBool(wxT("Search/SearchIgnoreCase"), true);
+    bool titlesOnly = GetConfigBool(wxT("Search/SearchTitlesOnly"), true);
+
+    pmDocument* start = m_globalRoot;
+    if (underSelection)
+        if (pmDocument* selected = GetSelectedObject())
+            start = selected;
+    bool everything = text == wxT("*");
+    wxString pattern = ignoreCase ? text.Lower() : text;
+    int flags = pmSEARCH_ALWAYS | (ignoreCase ? pmSEARCH_IGNORE_CASE : 0) |
+                (titlesOnly ? pmSEARCH_TITLES_ONLY : 0);
+
+    for (pmDocument* document = start; document; document = NextDocumentInTree(document, start))
+    {
+        if (wxDynamicCast(document, pmRootDocument))
+            continue;
+        bool found = everything;
+        if (!found)
+        {
+            wxString title = ignoreCase ? document->GetTitle().Lower() : document->GetTitle();
+            found = title.find(pattern) != wxString::npos;
+        }
+        if (!found && !titlesOnly)
+            found = document->FindText(pattern, 0, flags) >= 0;
+        if (found)
+            AddSearchResult(pmSearchReportCtrl::MakeRecord(document));
+    }
+    for (pmModule* module : pmModule::GetModules())
+        module->OnSearch(text, flags, this);
+
+    size_t count = m_searchResults.size();
+    if (count > 0)
+        GoToFirstSearchResult();
+    if (count == 1)
+        SetStatusText(_("1 document found."));
+    else if (count > 1)
+        SetStatusText(wxString::Format(_("%d documents found."), int(count)));
+    else
+        SetStatusText(_("No documents found."));
+    OnSearchCompleted();
+    return count > 0;
+}
+
+bool pmProjectManager::AddSearchResult(const pmSearchData& record)
+{
+    pmSearchReportCtrl* report = wxDynamicCast(m_searchReport, pmSearchReportCtrl);
+    if (!report)
+        return false;
+    report->AddResult(record);
+    m_searchResults.emplace_back(new pmSearchData(record));
+    return true;
+}
+
+void pmProjectManager::ClearSearchResults()
 {
     if (pmSearchReportCtrl* report = wxDynamicCast(m_searchReport, pmSearchReportCtrl))
-        report->AddResult(record);
+        report->DeleteAllItems();
+    m_searchResults.clear();
+    m_currentSearchResult = -1;
+}
+
+void pmProjectManager::RemoveFromSearchResults(pmDocument* document)
+{
+    // Every row of a document that goes away goes with it, a module's too,
+    // and even while no report shows them: none may lead to a deleted
+    // document. The current result moves on to the row that followed it.
+    for (size_t i = 0; i < m_searchResults.size();)
+    {
+        if (m_searchResults[i]->m_document != document)
+        {
+            ++i;
+            continue;
+        }
+        m_searchResults.erase(m_searchResults.begin() + i);
+        if (m_currentSearchResult > int(i))
+            --m_currentSearchResult;
+        else if (m_currentSearchResult == int(i) && i == m_searchResults.size())
+            m_currentSearchResult = -1;
+    }
+    if (pmSearchReportCtrl* report = wxDynamicCast(m_searchReport, pmSearchReportCtrl))
+        for (long row = report->FindDocumentRow(document); row >= 0;
+             row = report->FindDocumentRow(document))
+            report->DeleteItem(row);
+}
+
+bool pmProjectManager::HasNextSearchResult() const
+{
+    return m_currentSearchResult >= 0 && m_currentSearchResult + 1 < int(m_searchResults.size());
+}
+
+bool pmProjectManager::HasPreviousSearchResult() const
+{
+    return m_currentSearchResult > 0 && m_currentSearchResult < int(m_searchResults.size());
+}
+
+void pmProjectManager::SetCurrentSearchResult(int position)
+{
+    m_currentSearchResult =
+        position >= 0 && position < int(m_searchResults.size()) ? position : -1;
+}
+
+bool pmProjectManager::GoToSearchResult(int position)
+{
+    SetCurrentSearchResult(position);
+    return m_currentSearchResult >= 0 &&
+           ActivateSearchResult(m_searchResults[m_currentSearchResult].get());
+}
+
+bool pmProjectManager::GoToFirstSearchResult()
+{
+    return GoToSearchResult(0);
+}
+
+bool pmProjectManager::GoToLastSearchResult()
+{
+    return GoToSearchResult(int(m_searchResults.size()) - 1);
+}
+
+// At the ends the current result stays and is shown again.
+bool pmProjectManager::GoToNextSearchResult()
+{
+    return GoToSearchResult(m_currentSearchResult + (HasNextSearchResult() ? 1 : 0));
+}
+
+bool pmProjectManager::GoToPreviousSearchResult()
+{
+    return GoToSearchResult(m_currentSearchResult - (HasPreviousSearchResult() ? 1 : 0));
+}
+
+void pmProjectManager::SetStatusText(const wxString& text)
+{
+    wxFrame* frame = GetCurrentFrame();
+    if (frame && frame->GetStatusBar())
+        frame->SetStatusText(text, 0);
+}
+
+bool pmProjectManager::MoveFindToNextDocument(const wxString& text, pmDocument*& start,
+                                              wxWindow* clientArea)
+{
+    pmDocument* selected = GetSelectedObject();
+    if (pmDocument* next = selected ? NextDocumentInTree(selected, nullptr) : nullptr)
+    {
+        ShowDocument(next, clientArea, true);
+        selected = GetSelectedObject();
+        if (selected && selected != start)
+        {
+            if (!start)
+                start = selected;
+            return true;
+        }
+    }
+    else if (selected != m_globalRoot)
+    {
+        // Past the last document the find starts again at the top.
+        ShowDocument(m_globalRoot, clientArea, true);
+        if (GetSelectedObject() == m_globalRoot)
+            return true;
+    }
+    AskUser(wxString::Format(_("No more matches for \"%s\" found."), text), _("Find Text"),
+            wxOK | wxICON_EXCLAMATION, GetCurrentFrame());
+    return false;
+}
+
+bool pmProjectManager::FindInNextDocuments(const wxString& text, int findFlags,
+                                           wxWindow* clientArea)
+{
+    pmDocument* start = nullptr;
+    while (MoveFindToNextDocument(text, start, clientArea))
+        if (OfferFindToDocument(GetSelectedObject(), text, findFlags))
+            return true;
+    return false;
+}
+
+bool pmProjectManager::OfferFindToDocument(pmDocument* document, const wxString& text,
+                                           int findFlags)
+{
+    int flags = pmSEARCH_ALWAYS | ((findFlags & wxFR_MATCHCASE) ? 0 : pmSEARCH_IGNORE_CASE);
+    return document && document->FindText(text, 0, flags) >= 0;
 }
 
 bool pmProjectManager::ActivateTreeItem(pmSearchData* record)

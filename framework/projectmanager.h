@@ -217,16 +217,54 @@ public:
     void SetKeepClipboardFiles(bool keep) { m_keepClipboardFiles = keep; }
 
     // Search results (the search report's rows refer to documents).
-    virtual void RemoveFromSearchResults(pmDocument* document) {}
-    virtual bool SearchDocuments(const wxString& text) { return false; }
-    virtual void AddSearchResult(const pmSearchData& record);
-    virtual void GoToFirstSearchResult() {}
+    virtual void RemoveFromSearchResults(pmDocument* document);
+    virtual bool SearchDocuments(const wxString& text);
+    virtual bool AddSearchResult(const pmSearchData& record);
+    virtual bool GoToFirstSearchResult();
     // Offers a found record to the modules, else opens its document.
     virtual bool ActivateTreeItem(pmSearchData* record);
     // Orders two results by column: 0 title, 1 creation date, 2 title path.
     virtual int CompareSearchResults(pmDocument* a, pmDocument* b, int column);
     wxWindow* GetSearchReport() const { return m_searchReport; }
     void SetSearchReport(wxWindow* report) { m_searchReport = report; }
+    // The results of the last search in the order they were found, and the
+    // one the first, last, next and previous commands stand on (-1: none).
+    // The manager keeps its own copies; the report's rows keep theirs.
+    virtual void ClearSearchResults();
+    virtual bool GoToLastSearchResult();
+    virtual bool GoToNextSearchResult();
+    virtual bool GoToPreviousSearchResult();
+    bool ActivateSearchResult(pmSearchData* record) { return ActivateTreeItem(record); }
+    bool HasSearchResults() const { return !m_searchResults.empty(); }
+    bool CanGoToLastSearchResult() const { return HasSearchResults(); }
+    bool HasNextSearchResult() const;
+    bool HasPreviousSearchResult() const;
+    const std::vector<std::unique_ptr<pmSearchData>>& GetSearchResults() const
+    {
+        return m_searchResults;
+    }
+    int GetCurrentSearchResult() const { return m_currentSearchResult; }
+    void SetCurrentSearchResult(int position);
+    // Called at the end of every search.
+    virtual void OnSearchCompleted() {}
+    // Writes into the first field of the current frame's status bar, when
+    // the frame has one.
+    virtual void SetStatusText(const wxString& text);
+    // Find across documents, for the frame's find commands once the current
+    // document has no further match: shows the next document in tree order
+    // (after the last, the global root) and answers true, so that the find
+    // is offered to it. `start` remembers the first document moved to; on
+    // coming back to it, or with nowhere to go, says that there are no more
+    // matches and answers false.
+    virtual bool MoveFindToNextDocument(const wxString& text, pmDocument*& start,
+                                        wxWindow* clientArea);
+    // The whole find for documents without a view to take it: moves on
+    // until a document's content holds the text (true) or the find has come
+    // round (false). Flags are those of wxFindReplaceData.
+    virtual bool FindInNextDocuments(const wxString& text, int findFlags, wxWindow* clientArea);
+    // Offers the find to the document just shown; the base searches the
+    // document's content.
+    virtual bool OfferFindToDocument(pmDocument* document, const wxString& text, int findFlags);
 
     // New documents.
     virtual pmDocument* CreateNewDocumentOfClass(const wxString& title, wxClassInfo* documentClass,
@@ -362,6 +400,11 @@ private:
     wxColour m_headerColour{140, 172, 179};
     bool m_allowUndocking = true;
     wxUITheme* m_uiTheme = nullptr;
+
+    std::vector<std::unique_ptr<pmSearchData>> m_searchResults;
+    int m_currentSearchResult = -1;
+    // Makes a result current and shows it; false when there is none.
+    bool GoToSearchResult(int position);
 
     wxDECLARE_DYNAMIC_CLASS(pmProjectManager);
 };
