@@ -1079,7 +1079,8 @@ pmView* ViewOfContainer(wxWindow* container)
 
 wxWindow* CurrentContainerOf(wxWindow* clientArea)
 {
-    pmMultiDocumentContainerWindow* area = wxDynamicCast(clientArea, pmMultiDocumentContainerWindow);
+    pmMultiDocumentContainerWindow* area =
+        wxDynamicCast(clientArea, pmMultiDocumentContainerWindow);
     return area ? area->GetCurrentSlot() : nullptr;
 }
 }  // namespace
@@ -1278,8 +1279,9 @@ pmDocument* pmProjectManager::PasteNewDocument(wxWindow* clientArea)
     pmDocument* parent = GetNewDocumentParent();
     if (!parent)
     {
-        AskUser(_("Please select a document that will be the parent or sibling of the new document."),
-                GetAppName(), wxOK | wxCENTRE);
+        AskUser(
+            _("Please select a document that will be the parent or sibling of the new document."),
+            GetAppName(), wxOK | wxCENTRE);
         return nullptr;
     }
     for (pmDocumentTemplate* t : m_templates)
@@ -1313,7 +1315,8 @@ bool pmProjectManager::DeleteSelectedDocument(wxWindow* clientArea)
         document = GetSelectedObject(2);
     if (!document || document->IsLocked() || IsAnyRoot(document))
         return false;
-    wxString text = wxString::Format(_("Are you sure you wish to delete %s?"), document->GetTitle());
+    wxString text =
+        wxString::Format(_("Are you sure you wish to delete %s?"), document->GetTitle());
     if (AskUser(text, _("Delete Document"), wxYES_NO | wxICON_EXCLAMATION, TopWindow()) != wxYES)
         return false;
     return RemoveDocument(document);

@@ -256,13 +256,17 @@ public:
     // The project tree made again from the documents.
     virtual void RebuildTree();
     virtual void UpdateTreeItemIcon(pmDocument* document);
-    virtual bool CheckTreeItem(pmDocument* document) { return CheckTreeItemInTree(m_projectTree, document); }
+    virtual bool CheckTreeItem(pmDocument* document)
+    {
+        return CheckTreeItemInTree(m_projectTree, document);
+    }
     virtual bool CheckTreeItemInTree(wxTreeCtrl* tree, pmDocument* document) { return true; }
     virtual wxMenu* CreateContextMenu(pmDocument* document);
 
     // New documents: made by the template under the parent, added to the
     // tree and shown when a client area is given; null when refused.
-    virtual pmDocument* CreateNewDocument(const wxString& title, pmDocumentTemplate* documentTemplate,
+    virtual pmDocument* CreateNewDocument(const wxString& title,
+                                          pmDocumentTemplate* documentTemplate,
                                           pmDocument* parent, wxWindow* clientArea,
                                           const wxString& extra);
     virtual pmDocument* NewDocument(pmDocumentTemplate* documentTemplate, wxWindow* clientArea,
@@ -307,8 +311,18 @@ public:
     virtual bool CanPasteBeforeSelection();
     virtual bool CanPasteAfterSelection();
     virtual bool CanPasteAsChildOfSelection();
-    virtual bool ReservedSelectionCommand1() { return CanReservedSelectionCommand1() && false; }
-    virtual bool ReservedSelectionCommand2() { return CanReservedSelectionCommand2() && false; }
+    // Kept for applications that give the two commands a meaning: the base
+    // asks the test and does nothing.
+    virtual bool ReservedSelectionCommand1()
+    {
+        CanReservedSelectionCommand1();
+        return false;
+    }
+    virtual bool ReservedSelectionCommand2()
+    {
+        CanReservedSelectionCommand2();
+        return false;
+    }
     virtual bool CanReservedSelectionCommand1() { return false; }
     virtual bool CanReservedSelectionCommand2() { return false; }
 

@@ -169,18 +169,20 @@ private:
     size_t m_next = 0;
 };
 
-std::vector<wxString> Titles(const pmDocument* parent)
+typedef std::vector<wxString> Names;
+
+Names Titles(const pmDocument* parent)
 {
-    std::vector<wxString> titles;
+    Names titles;
     for (const pmDocument* child : parent->GetChildren())
         titles.push_back(child->GetTitle());
     return titles;
 }
 
 // The titles of an item's children in the tree.
-std::vector<wxString> ItemTexts(wxTreeCtrl* tree, const wxTreeItemId& item)
+Names ItemTexts(wxTreeCtrl* tree, const wxTreeItemId& item)
 {
-    std::vector<wxString> texts;
+    Names texts;
     wxTreeItemIdValue cookie;
     for (wxTreeItemId child = tree->GetFirstChild(item, cookie); child.IsOk();
          child = tree->GetNextChild(item, cookie))
@@ -300,9 +302,9 @@ TEST_F(DocOperations, DeletingAsksAndRemovesTheDocumentWithItsItemsOnlyOnYes)
         EXPECT_EQ(answers.Asked()[0].message, wxT("Are you sure you wish to delete folder?"));
         EXPECT_EQ(answers.Asked()[0].caption, wxT("Delete Document"));
         EXPECT_EQ(answers.Asked()[0].style, wxYES_NO | wxICON_EXCLAMATION);
-        const std::vector<wxString> left =
-            c.deleted ? std::vector<wxString>{wxT("leaf"), wxT("clip")}
-                      : std::vector<wxString>{wxT("folder"), wxT("leaf"), wxT("clip")};
+        const Names left =
+            c.deleted ? Names{wxT("leaf"), wxT("clip")}
+                      : Names{wxT("folder"), wxT("leaf"), wxT("clip")};
         EXPECT_EQ(Titles(root), left);
         EXPECT_EQ(ItemTexts(m_tree, root->GetTreeItem()), left);
         // The folder's own items went with it: only the root's subtree is left.
@@ -326,7 +328,7 @@ TEST_F(DocOperations, LockedDocumentsAndRootsAreNeitherAskedAboutNorDeleted)
     }
     EXPECT_TRUE(answers.Asked().empty());
     EXPECT_EQ(Titles(project->GetRootDocument()),
-              (std::vector<wxString>{wxT("folder"), wxT("leaf"), wxT("clip")}));
+              (Names{wxT("folder"), wxT("leaf"), wxT("clip")}));
 }
 
 TEST_F(DocOperations, DeleteTakesTheCurrentContainersViewAndTheSelectionWhenItShowsNone)
@@ -362,9 +364,9 @@ TEST_F(DocOperations, TheDeleteKeyInTheTreeDeletesTheSelectionThroughCommand807)
     m_tree->ProcessWindowEvent(key);
 
     ASSERT_EQ(answers.Asked().size(), 1u);
-    EXPECT_EQ(Titles(project->GetRootDocument()), (std::vector<wxString>{wxT("folder"), wxT("clip")}));
+    EXPECT_EQ(Titles(project->GetRootDocument()), (Names{wxT("folder"), wxT("clip")}));
     EXPECT_EQ(ItemTexts(m_tree, project->GetRootDocument()->GetTreeItem()),
-              (std::vector<wxString>{wxT("folder"), wxT("clip")}));
+              (Names{wxT("folder"), wxT("clip")}));
 }
 
 TEST_F(DocOperations, CopyPastedTwiceGivesIndependentCopiesAsLastChildOrBeforeTheTarget)
@@ -382,8 +384,8 @@ TEST_F(DocOperations, CopyPastedTwiceGivesIndependentCopiesAsLastChildOrBeforeTh
     ASSERT_TRUE(PasteOnSelection());
     Select(m_leaf);
     ASSERT_TRUE(PasteOnSelection());
-    EXPECT_EQ(Titles(m_folder), (std::vector<wxString>{wxT("a"), wxT("b"), wxT("clip")}));
-    EXPECT_EQ(Titles(root), (std::vector<wxString>{wxT("folder"), wxT("clip"), wxT("leaf"), wxT("clip")}));
+    EXPECT_EQ(Titles(m_folder), (Names{wxT("a"), wxT("b"), wxT("clip")}));
+    EXPECT_EQ(Titles(root), (Names{wxT("folder"), wxT("clip"), wxT("leaf"), wxT("clip")}));
     EXPECT_EQ(ItemTexts(m_tree, m_folder->GetTreeItem()), Titles(m_folder));
     EXPECT_EQ(ItemTexts(m_tree, root->GetTreeItem()), Titles(root));
     EXPECT_EQ(m_manager->GetClipboardDocument(), clipboard);
@@ -403,8 +405,8 @@ TEST_F(DocOperations, CopyPastedTwiceGivesIndependentCopiesAsLastChildOrBeforeTh
     pmProject* reopened = SaveAndReopen(project);
     ASSERT_NE(reopened, nullptr);
     pmDocument* again = reopened->GetRootDocument();
-    EXPECT_EQ(Titles(again), (std::vector<wxString>{wxT("folder"), wxT("clip"), wxT("leaf"), wxT("clip")}));
-    EXPECT_EQ(Titles(again->GetChildren()[0]), (std::vector<wxString>{wxT("a"), wxT("b"), wxT("first")}));
+    EXPECT_EQ(Titles(again), (Names{wxT("folder"), wxT("clip"), wxT("leaf"), wxT("clip")}));
+    EXPECT_EQ(Titles(again->GetChildren()[0]), (Names{wxT("a"), wxT("b"), wxT("first")}));
 }
 
 TEST_F(DocOperations, CutThenPasteMovesTheDocumentAndTheProjectFileFollows)
@@ -412,19 +414,19 @@ TEST_F(DocOperations, CutThenPasteMovesTheDocumentAndTheProjectFileFollows)
     pmProject* project = MakeDemo();
     Select(m_clip);
     ASSERT_TRUE(m_manager->CutSelection());
-    EXPECT_EQ(Titles(project->GetRootDocument()), (std::vector<wxString>{wxT("folder"), wxT("leaf")}));
+    EXPECT_EQ(Titles(project->GetRootDocument()), (Names{wxT("folder"), wxT("leaf")}));
     EXPECT_FALSE(m_clip->GetTreeItem().IsOk());
 
     Select(m_folder->GetChildren()[1]);
     ASSERT_TRUE(m_manager->PasteAfterSelection());
-    EXPECT_EQ(Titles(m_folder), (std::vector<wxString>{wxT("a"), wxT("b"), wxT("clip")}));
+    EXPECT_EQ(Titles(m_folder), (Names{wxT("a"), wxT("b"), wxT("clip")}));
     EXPECT_EQ(ItemTexts(m_tree, m_folder->GetTreeItem()), Titles(m_folder));
 
     pmProject* reopened = SaveAndReopen(project);
     ASSERT_NE(reopened, nullptr);
     pmDocument* root = reopened->GetRootDocument();
-    EXPECT_EQ(Titles(root), (std::vector<wxString>{wxT("folder"), wxT("leaf")}));
-    EXPECT_EQ(Titles(root->GetChildren()[0]), (std::vector<wxString>{wxT("a"), wxT("b"), wxT("clip")}));
+    EXPECT_EQ(Titles(root), (Names{wxT("folder"), wxT("leaf")}));
+    EXPECT_EQ(Titles(root->GetChildren()[0]), (Names{wxT("a"), wxT("b"), wxT("clip")}));
 }
 
 TEST_F(DocOperations, AnUncopiedKindOrAMoveLeavesTheClipboardForTheTree)
@@ -452,7 +454,7 @@ TEST_F(DocOperations, AnUncopiedKindOrAMoveLeavesTheClipboardForTheTree)
         EXPECT_EQ(m_manager->GetClipboardDocument(), nullptr) << c.name;
         EXPECT_EQ(m_manager->GetClipboardProject(), nullptr) << c.name;
         EXPECT_EQ(single->GetProject(), project) << c.name;
-        EXPECT_EQ(Titles(m_folder), (std::vector<wxString>{wxT("single"), wxT("a"), wxT("b")})) << c.name;
+        EXPECT_EQ(Titles(m_folder), (Names{wxT("single"), wxT("a"), wxT("b")})) << c.name;
         EXPECT_EQ(ItemTexts(m_tree, m_folder->GetTreeItem()), Titles(m_folder)) << c.name;
         ASSERT_TRUE(project->Close());
     }
@@ -494,7 +496,7 @@ TEST_F(DocOperations, PasteTestsFollowThePlacesTheClipboardDocumentAccepts)
     EXPECT_EQ(m_manager->PasteDocument(m_leaf, nullptr), nullptr);
     EXPECT_TRUE(m_leaf->GetChildren().empty());
     EXPECT_EQ(Titles(project->GetRootDocument()),
-              (std::vector<wxString>{wxT("folder"), wxT("leaf"), wxT("clip")}));
+              (Names{wxT("folder"), wxT("leaf"), wxT("clip")}));
 
     // Roots and locked documents are neither cut nor deleted; roots are not
     // copied.
@@ -539,8 +541,8 @@ TEST_F(DocOperations, NewDocumentsFromTemplatesAndTheirRefusals)
         project->SetModified(false);
         Docs()->shown.clear();
         ScriptedAnswerer answers({}, wxOK);
-        pmDocument* made =
-            m_manager->CreateNewDocument(wxT("fresh"), c.documentTemplate, m_folder, area, wxT("extra"));
+        pmDocument* made = m_manager->CreateNewDocument(wxT("fresh"), c.documentTemplate, m_folder,
+                                                        area, wxT("extra"));
         EXPECT_EQ(made != nullptr, c.made) << c.name;
         EXPECT_EQ(c.documentTemplate->m_extras.back(), wxT("extra")) << c.name;
         ASSERT_EQ(answers.Asked().size(), c.asked ? 1u : 0u) << c.name;
@@ -552,12 +554,12 @@ TEST_F(DocOperations, NewDocumentsFromTemplatesAndTheirRefusals)
         }
         if (!c.made)
         {
-            EXPECT_EQ(Titles(m_folder), (std::vector<wxString>{wxT("a"), wxT("b")})) << c.name;
+            EXPECT_EQ(Titles(m_folder), (Names{wxT("a"), wxT("b")})) << c.name;
             EXPECT_TRUE(Docs()->shown.empty()) << c.name;
             EXPECT_FALSE(project->IsModified()) << c.name;
             continue;
         }
-        EXPECT_EQ(Titles(m_folder), (std::vector<wxString>{wxT("a"), wxT("b"), wxT("fresh")}));
+        EXPECT_EQ(Titles(m_folder), (Names{wxT("a"), wxT("b"), wxT("fresh")}));
         EXPECT_EQ(ItemTexts(m_tree, m_folder->GetTreeItem()), Titles(m_folder));
         EXPECT_EQ(made->GetProject(), project);
         EXPECT_EQ(Docs()->shown, std::vector<pmDocument*>{made});
@@ -576,7 +578,8 @@ TEST_F(DocOperations, NewDocumentsFromTemplatesAndTheirRefusals)
     EXPECT_EQ(byClass, nullptr);
     EXPECT_EQ(refusing->m_extras.back(), wxT("arg"));
     Docs()->clientArea = nullptr;
-    pmDocument* quiet = m_manager->CreateNewDocument(wxT("quiet"), choosy, m_folder, nullptr, wxEmptyString);
+    pmDocument* quiet =
+        m_manager->CreateNewDocument(wxT("quiet"), choosy, m_folder, nullptr, wxEmptyString);
     ASSERT_NE(quiet, nullptr);
     EXPECT_FALSE(quiet->GetTreeItem().IsOk());
     EXPECT_TRUE(Docs()->shown.empty());
@@ -642,8 +645,8 @@ TEST_F(DocOperations, PastingANewDocumentFromTheSystemClipboard)
         EXPECT_FALSE(m_manager->CanPasteNewDocument());
         EXPECT_EQ(m_manager->PasteNewDocument(area), nullptr);
         ASSERT_EQ(answers.Asked().size(), 1u);
-        EXPECT_EQ(answers.Asked()[0].message,
-                  wxT("Please select a document that will be the parent or sibling of the new document."));
+        EXPECT_EQ(answers.Asked()[0].message, wxT("Please select a document that will be the "
+                                                  "parent or sibling of the new document."));
         EXPECT_EQ(answers.Asked()[0].caption, wxT("Formwrighter"));
     }
     Select(m_leaf);
@@ -719,7 +722,7 @@ TEST_F(DocOperations, SortingAndImportingActOnTheSelection)
 
     Select(m_folder);
     ASSERT_TRUE(m_manager->SortSelection());
-    EXPECT_EQ(Titles(m_folder), (std::vector<wxString>{wxT("0 first"), wxT("a"), wxT("b")}));
+    EXPECT_EQ(Titles(m_folder), (Names{wxT("0 first"), wxT("a"), wxT("b")}));
     EXPECT_EQ(ItemTexts(m_tree, m_folder->GetTreeItem()), Titles(m_folder));
 
     RecordingView* view = GiveView(m_folder);
@@ -756,7 +759,8 @@ TEST_F(DocOperations, TreeOrderWalksNumbersAndShowsTheNeighbours)
     for (const Walk& w : walks)
         EXPECT_EQ(m_manager->GetNextDocument(w.from, w.stop), w.next) << w.from->GetTitle();
     const std::pair<pmDocument*, pmDocument*> previous[] = {
-        {a, m_folder}, {m_leaf, b}, {m_folder, root}, {other->GetRootDocument(), m_clip}, {global, nullptr}};
+        {a, m_folder},  {m_leaf, b},       {m_folder, root}, {other->GetRootDocument(), m_clip},
+        {global, nullptr}};
     for (const auto& p : previous)
         EXPECT_EQ(m_manager->GetPreviousDocument(p.first), p.second) << p.first->GetTitle();
     EXPECT_EQ(m_manager->GetLastDescendant(m_folder), b);
@@ -823,8 +827,8 @@ TEST_F(DocOperations, TreeItemsStayInStepWithTheDocuments)
     EXPECT_EQ(m_tree->GetCount(), count);
     ASSERT_TRUE(root->GetTreeItem().IsOk());
     EXPECT_EQ(ItemTexts(m_tree, root->GetTreeItem()),
-              (std::vector<wxString>{wxT("folder"), wxT("leaf"), wxT("clip")}));
-    EXPECT_EQ(ItemTexts(m_tree, m_folder->GetTreeItem()), (std::vector<wxString>{wxT("a"), wxT("b")}));
+              (Names{wxT("folder"), wxT("leaf"), wxT("clip")}));
+    EXPECT_EQ(ItemTexts(m_tree, m_folder->GetTreeItem()), (Names{wxT("a"), wxT("b")}));
     EXPECT_TRUE(m_tree->IsBold(root->GetTreeItem()));
     EXPECT_TRUE(m_manager->CheckTreeItem(m_folder));
 }
