@@ -4,6 +4,7 @@
 #include "base/ui/launch.h"
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
+#include "framework/clientarea.h"
 #include "framework/doctemplate.h"
 #include "framework/document.h"
 #include "framework/fwutils.h"
@@ -13,6 +14,7 @@
 #include "framework/rootdocuments.h"
 #include "framework/searchpage.h"
 #include "framework/view.h"
+#include "framework/viewcontainer.h"
 #include "widgets/uitheme.h"
 
 #include <wx/app.h>
@@ -550,20 +552,38 @@ wxTreeItemId pmProjectManager::AddTreeItem(pmDocument* document, const wxTreeIte
 {
     if (!m_projectTree || !parentItem.IsOk())
         return wxTreeItemId();
+    // A document has one item: adding a subtree again makes only the
+    // missing ones.
+    if (document->GetTreeItem().IsOk())
+        return document->GetTreeItem();
     int image = FindIcon(document->GetIconName());
     pmTreeData* data = new pmTreeData(document);
-    wxTreeItemId item = previous.IsOk()
-        ? m_projectTree->InsertItem(parentItem, previous, document->GetDisplayTitle(), image, -1, data)
-        : m_projectTree->AppendItem(parentItem, document->GetDisplayTitle(), image, -1, data);
+    // The item follows that of the document's previous sibling, so that a
+    // document inserted among others finds its place; without one it
+    // comes first.
+    wxTreeItemId after = previous;
+    if (!after.IsOk())
+        if (pmDocument* sibling = document->GetPreviousSibling())
+            after = sibling->GetTreeItem();
+    wxTreeItemId item = after.IsOk()
+        ? m_projectTree->InsertItem(parentItem, after, document->GetDisplayTitle(), image, -1, data)
+        : m_projectTree->PrependItem(parentItem, document->GetDisplayTitle(), image, -1, data);
+    // Project roots stand out from the documents they hold.
+    if (document->IsKindOf(wxCLASSINFO(pmRootDocument)) && document->GetParent())
+        m_projectTree->SetItemBold(item, true);
     document->SetTreeItem(item);
     return item;
 }
 
 void pmProjectManager::ExpandTreeItems(const wxTreeItemId& item, int depth)
 {
-    if (!m_projectTree || !item.IsOk() || depth <= 0)
+    // -1 stands for every level.
+    if (depth < 0)
+        depth = 10000;
+    if (!m_projectTree || !item.IsOk() || depth == 0)
         return;
-    m_projectTree->Expand(item);
+    if (m_projectTree->ItemHasChildren(item))
+        m_projectTree->Expand(item);
     wxTreeItemIdValue cookie;
     for (wxTreeItemId child = m_projectTree->GetFirstChild(item, cookie); child.IsOk();
          child = m_projectTree->GetNextChild(item, cookie))
@@ -593,14 +613,23 @@ bool pmProjectManager::CutDocument(pmDocument* document)
 
 pmDocument* pmProjectManager::PasteDocument(pmDocument* parent, pmDocument* before)
 {
-    pmDocument* document = m_clipboardDocument;
-    if (!document || !parent || !document->CanMoveTo(parent, before))
+    if (!parent || !CanPasteAt(parent, before))
         return nullptr;
-    // The document leaves the clipboard: it now belongs to the parent's project.
+    // A copy goes into the tree, so that the clipboard can be pasted again.
+    // A move (the tree's drag and drop cuts and pastes with the move flag
+    // set) takes the document itself: it keeps its identity, view and files.
+    pmDocument* copy = m_keepClipboardFiles ? nullptr : m_clipboardDocument->CloneTree();
+    if (copy)
+    {
+        copy->SetProjectRecursively(parent->GetProject());
+        copy->PasteAt(parent, before);
+        return copy;
+    }
+    // Otherwise the document leaves the clipboard for the tree.
+    pmDocument* document = m_clipboardDocument;
+    document->PasteAt(parent, before);
     m_clipboardDocument = nullptr;
     m_clipboardProject = nullptr;
-    if (!document->PasteAt(parent, before))
-        return nullptr;
     return document;
 }
 
@@ -1223,4 +1252,476 @@ pmDocument* pmProjectManager::ChooseNewDocumentKind(wxWindow* parent, const wxSt
     if (dialog.ShowModal() != wxID_OK)
         return nullptr;
     return dialog.CreateDocument(argument);
+}
+
+// ---------------------------------------------------------------------------
+// Document operations
+
+namespace
+{
+bool IsExactlyClass(const pmDocument* document, wxClassInfo* info)
+{
+    return document && document->GetClassInfo() == info;
+}
+
+// Global and project roots: neither deleted nor renamed by the commands.
+bool IsAnyRoot(const pmDocument* document)
+{
+    return document && document->IsKindOf(wxCLASSINFO(pmRootDocument));
+}
+
+// The container's view, when the window is a client area slot or a view
+// container; null when it shows none.
+pmView* ViewOfContainer(wxWindow* container)
+{
+    if (pmContainerWindow* slot = wxDynamicCast(container, pmContainerWindow))
+        return slot->GetCurrentView();
+    if (pmViewContainerWindow* panel = wxDynamicCast(container, pmViewContainerWindow))
+        return panel->GetView();
+    return nullptr;
+}
+
+wxWindow* CurrentContainerOf(wxWindow* clientArea)
+{
+    pmMultiDocumentContainerWindow* area =
+        wxDynamicCast(clientArea, pmMultiDocumentContainerWindow);
+    return area ? area->GetCurrentSlot() : nullptr;
+}
+}  // namespace
+
+pmDocument* pmProjectManager::GetFirstChild(pmDocument* document) const
+{
+    return document && !document->GetChildren().empty() ? document->GetChildren().front() : nullptr;
+}
+
+pmDocument* pmProjectManager::GetLastDescendant(pmDocument* document) const
+{
+    while (document && !document->GetChildren().empty())
+        document = document->GetChildren().back();
+    return document;
+}
+
+pmDocument* pmProjectManager::GetNextDocument(pmDocument* document, pmDocument* stop) const
+{
+    if (!document)
+        return nullptr;
+    if (pmDocument* child = GetFirstChild(document))
+        return child;
+    for (pmDocument* current = document; current; current = current->GetParent())
+    {
+        if (current == stop)
+            return nullptr;
+        if (pmDocument* next = current->GetNextSibling())
+            return next;
+    }
+    return nullptr;
+}
+
+pmDocument* pmProjectManager::GetPreviousDocument(pmDocument* document) const
+{
+    if (!document)
+        return nullptr;
+    if (pmDocument* previous = document->GetPreviousSibling())
+        return GetLastDescendant(previous);
+    return document->GetParent();
+}
+
+void pmProjectManager::NumberDocuments()
+{
+    long number = 1;
+    for (pmDocument* d = m_globalRoot; d; d = GetNextDocument(d))
+        d->SetNumber(number++);
+}
+
+pmDocument* pmProjectManager::FindDocumentByNumber(long number) const
+{
+    for (pmDocument* d = m_globalRoot; d; d = GetNextDocument(d))
+        if (d->GetNumber() == number)
+            return d;
+    return nullptr;
+}
+
+void pmProjectManager::RebuildTree()
+{
+    if (!m_projectTree || !m_globalRoot)
+        return;
+    m_projectTree->DeleteAllItems();
+    pmClearTreeItemIds(m_globalRoot);
+    wxString title = GetNoun(pmNOUN_PROJECTS, true);
+    if (m_globalRoot->GetTitle() != title)
+        m_globalRoot->SetTitle(title);
+    // The tree's own root item stands for the global root, as when the
+    // projects were opened.
+    for (pmDocument* projectRoot : m_globalRoot->GetChildren())
+        AddDocumentToTree(projectRoot, m_globalRoot);
+}
+
+void pmProjectManager::UpdateTreeItemIcon(pmDocument* document)
+{
+    if (!m_projectTree || !document || !document->GetTreeItem().IsOk())
+        return;
+    int image = FindIcon(document->GetIconName());
+    m_projectTree->SetItemImage(document->GetTreeItem(), image, wxTreeItemIcon_Normal);
+    m_projectTree->SetItemImage(document->GetTreeItem(), image, wxTreeItemIcon_Selected);
+}
+
+wxMenu* pmProjectManager::CreateContextMenu(pmDocument* document)
+{
+    return document ? document->CreateContextMenu() : nullptr;
+}
+
+pmDocument* pmProjectManager::CreateNewDocument(const wxString& title,
+                                                pmDocumentTemplate* documentTemplate,
+                                                pmDocument* parent, wxWindow* clientArea,
+                                                const wxString& extra)
+{
+    if (!documentTemplate || !parent)
+        return nullptr;
+    pmDocument* document = documentTemplate->CreateDocumentUnder(parent);
+    wxString message;
+    if (!documentTemplate->IsValidParent(parent, document, title, extra, message))
+    {
+        AskUser(message, _("Document Creation Problem"), wxOK | wxICON_INFORMATION, TopWindow());
+        delete document;
+        return nullptr;
+    }
+    if (!document)
+        return nullptr;
+    if (document->GetTitle() != title)
+        document->SetTitle(title);
+    document->SetProject(parent->GetProject());
+    if (!document->OnNewDocument())
+    {
+        delete document;
+        return nullptr;
+    }
+    parent->AddChild(document, nullptr);
+    if (clientArea)
+    {
+        AddDocumentToTree(document, parent);
+        ShowDocument(document, clientArea, true);
+    }
+    documentTemplate->FocusDocumentView(parent, document);
+    if (parent->GetProject())
+        parent->GetProject()->SetModified(true);
+    return document;
+}
+
+pmDocument* pmProjectManager::CreateNewDocumentOfClass(const wxString& title,
+                                                       wxClassInfo* documentClass,
+                                                       pmDocument* parent,
+                                                       const wxString& argument,
+                                                       const wxString& description)
+{
+    wxFrame* frame = GetCurrentFrame();
+    return CreateNewDocument(title, FindTemplateByClass(documentClass), parent,
+                             frame ? GetClientArea(frame) : nullptr, argument);
+}
+
+pmDocument* pmProjectManager::NewDocument(pmDocumentTemplate* documentTemplate,
+                                          wxWindow* clientArea, const wxString& extra,
+                                          bool askTitle)
+{
+    if (!CanCreateDocument())
+        return nullptr;
+    wxString title = _("Untitled");
+    pmDocument* selection = GetSelectedObject(2);
+    if (!selection)
+        return nullptr;
+    if (askTitle)
+    {
+        wxString answer =
+            AskUserForText(_("Please enter a title for this document."), _("New document"), title);
+        if (!answer.empty() && answer != title)
+            title = answer;
+    }
+    pmDocument* parent = selection;
+    if (!IsExactlyClass(selection, wxCLASSINFO(pmProjectRootNode)) && !selection->CanHaveChildren())
+        parent = selection->GetParent();
+    return CreateNewDocument(title, documentTemplate, parent, clientArea, extra);
+}
+
+pmDocument* pmProjectManager::NewDocumentOfClass(wxClassInfo* documentClass, wxWindow* clientArea,
+                                                 const wxString& extra, bool askTitle)
+{
+    pmDocumentTemplate* documentTemplate = FindTemplateByClass(documentClass);
+    return documentTemplate ? NewDocument(documentTemplate, clientArea, extra, askTitle) : nullptr;
+}
+
+bool pmProjectManager::CanCreateDocument()
+{
+    pmDocument* selection = GetSelectedObject(2);
+    return !m_projects.empty() && selection &&
+           !IsExactlyClass(selection, wxCLASSINFO(pmRootDocument));
+}
+
+pmDocument* pmProjectManager::GetNewDocumentParent()
+{
+    pmDocument* selection = GetSelectedObject(2);
+    if (m_projects.empty() || !selection)
+        return nullptr;
+    if (selection->CanHaveChildren() || IsExactlyClass(selection, wxCLASSINFO(pmProjectRootNode)))
+        return selection;
+    if (!IsExactlyClass(selection, wxCLASSINFO(pmRootDocument)))
+        return selection->GetParent();
+    return nullptr;
+}
+
+bool pmProjectManager::CanPasteNewDocument()
+{
+    pmDocument* selection = GetSelectedObject(2);
+    if (m_projects.empty() || !selection || !selection->GetProject())
+        return false;
+    for (pmDocumentTemplate* t : m_templates)
+        if (t->CanCreateFromClipboard())
+            return true;
+    return false;
+}
+
+pmDocument* pmProjectManager::PasteNewDocument(wxWindow* clientArea)
+{
+    pmDocument* parent = GetNewDocumentParent();
+    if (!parent)
+    {
+        AskUser(
+            _("Please select a document that will be the parent or sibling of the new document."),
+            GetAppName(), wxOK | wxCENTRE);
+        return nullptr;
+    }
+    for (pmDocumentTemplate* t : m_templates)
+    {
+        if (!t->CanCreateFromClipboard())
+            continue;
+        pmDocument* document = t->CreateDocumentFromClipboard();
+        if (!document)
+            continue;
+        parent->AddChild(document, nullptr);
+        document->SetProject(parent->GetProject());
+        document->OnNewDocument();
+        AddDocumentToTree(document, parent);
+        ShowDocument(document, clientArea, true);
+        if (parent->GetProject())
+            parent->GetProject()->SetModified(true);
+        document->Save();
+        return document;
+    }
+    return nullptr;
+}
+
+bool pmProjectManager::DeleteSelectedDocument(wxWindow* clientArea)
+{
+    // A current container that shows no view leaves the tree's selection to
+    // decide: there is no view to take the document from.
+    pmDocument* document = nullptr;
+    if (pmView* view = ViewOfContainer(CurrentContainerOf(clientArea)))
+        document = view->GetDocument();
+    if (!document)
+        document = GetSelectedObject(2);
+    if (!document || document->IsLocked() || IsAnyRoot(document))
+        return false;
+    wxString text =
+        wxString::Format(_("Are you sure you wish to delete %s?"), document->GetTitle());
+    if (AskUser(text, _("Delete Document"), wxYES_NO | wxICON_EXCLAMATION, TopWindow()) != wxYES)
+        return false;
+    return RemoveDocument(document);
+}
+
+bool pmProjectManager::RemoveDocument(pmDocument* document)
+{
+    if (!document)
+        return false;
+    if (pmView* view = document->GetView())
+        CloseView(document, view->GetClientArea());
+    if (document->GetProject())
+        document->GetProject()->SetModified(true);
+    wxTreeItemId item = document->GetTreeItem();
+    document->SetTreeItem(wxTreeItemId());
+    bool destroyed = document->DestroyDocument(pmDESTROY_DOCUMENT | pmDESTROY_RELEASE_FILES);
+    if (destroyed && item.IsOk() && m_projectTree)
+        m_projectTree->Delete(item);
+    return destroyed;
+}
+
+bool pmProjectManager::CanRenameDocument(pmDocument* document)
+{
+    return document && document->GetParent() && !document->IsLocked() && document->GetView();
+}
+
+bool pmProjectManager::RenameDocument(pmDocument* document)
+{
+    if (!CanRenameDocument(document))
+        return false;
+    wxString answer =
+        AskUserForText(_("Please enter a new title."), _("Rename document"), document->GetTitle());
+    if (!answer.empty() && answer != document->GetTitle())
+        document->GetView()->RenameDocument(answer);
+    return true;
+}
+
+bool pmProjectManager::EditTitleInClientArea(wxWindow* clientArea)
+{
+    return EditTitle(CurrentContainerOf(clientArea));
+}
+
+bool pmProjectManager::EditTitle(wxWindow* container)
+{
+    pmView* view = nullptr;
+    if (container)
+        view = ViewOfContainer(container);
+    else if (pmDocument* selection = GetSelectedObject(2))
+        view = selection->GetView();
+    if (!view)
+        return false;
+    view->BeginTitleEdit();
+    return true;
+}
+
+bool pmProjectManager::CanImportIntoSelection()
+{
+    pmDocument* selection = GetSelectedObject(2);
+    return selection && selection->GetView() && selection->GetView()->CanImport();
+}
+
+bool pmProjectManager::ImportIntoSelection(wxWindow* argument)
+{
+    pmDocument* selection = GetSelectedObject(2);
+    return selection && selection->GetView() && selection->GetView()->Import(argument);
+}
+
+bool pmProjectManager::CanSortSelection()
+{
+    pmDocument* selection = GetSelectedObject(2);
+    return selection && selection->CanHaveChildren() && GetCurrentProject();
+}
+
+bool pmProjectManager::SortSelection()
+{
+    if (!CanSortSelection())
+        return false;
+    return GetCurrentProject()->SortDocumentChildren(GetSelectedObject(2), true);
+}
+
+bool pmProjectManager::DeleteDocument(pmDocument* document)
+{
+    return CanDeleteDocument(document) && document->Delete();
+}
+
+bool pmProjectManager::CopyDocument(pmDocument* document)
+{
+    return CanCopyDocument(document) && document->Copy();
+}
+
+bool pmProjectManager::CanDeleteDocument(pmDocument* document)
+{
+    return document && document->CanDelete();
+}
+
+bool pmProjectManager::CanCopyDocument(pmDocument* document)
+{
+    return document && document->CanCopy();
+}
+
+bool pmProjectManager::CanPasteAt(pmDocument* parent, pmDocument* before)
+{
+    return m_clipboardDocument && m_clipboardDocument->CanMoveTo(parent, before);
+}
+
+bool pmProjectManager::DeleteSelection()
+{
+    return CanDeleteSelection() && DeleteSelectedDocument(nullptr);
+}
+
+bool pmProjectManager::CutSelection()
+{
+    return CanCutSelection() && CutDocument(GetSelectedObject(2));
+}
+
+bool pmProjectManager::CopySelection()
+{
+    return CanCopySelection() && CopyDocument(GetSelectedObject(2));
+}
+
+bool pmProjectManager::RenameSelection()
+{
+    return CanRenameSelection() && RenameDocument(GetSelectedObject(2));
+}
+
+bool pmProjectManager::PasteBeforeSelection()
+{
+    if (!CanPasteBeforeSelection())
+        return false;
+    pmDocument* selection = GetSelectedObject(2);
+    return PasteDocument(selection->GetParent(), selection) != nullptr;
+}
+
+bool pmProjectManager::PasteAfterSelection()
+{
+    if (!CanPasteAfterSelection())
+        return false;
+    pmDocument* selection = GetSelectedObject(2);
+    return PasteDocument(selection->GetParent(), selection->GetNextSibling()) != nullptr;
+}
+
+bool pmProjectManager::PasteAsChildOfSelection()
+{
+    return CanPasteAsChildOfSelection() && PasteDocument(GetSelectedObject(2), nullptr) != nullptr;
+}
+
+bool pmProjectManager::CanCutSelection()
+{
+    return CanCutDocument(GetSelectedObject(2));
+}
+
+bool pmProjectManager::CanCopySelection()
+{
+    return CanCopyDocument(GetSelectedObject(2));
+}
+
+bool pmProjectManager::CanDeleteSelection()
+{
+    return CanDeleteDocument(GetSelectedObject(2));
+}
+
+bool pmProjectManager::CanRenameSelection()
+{
+    return CanRenameDocument(GetSelectedObject(2));
+}
+
+bool pmProjectManager::CanPasteBeforeSelection()
+{
+    pmDocument* selection = GetSelectedObject(2);
+    return selection && selection->GetParent() && CanPasteAt(selection->GetParent(), selection);
+}
+
+bool pmProjectManager::CanPasteAfterSelection()
+{
+    pmDocument* selection = GetSelectedObject(2);
+    return selection && selection->GetParent() &&
+           CanPasteAt(selection->GetParent(), selection->GetNextSibling());
+}
+
+bool pmProjectManager::CanPasteAsChildOfSelection()
+{
+    pmDocument* selection = GetSelectedObject(2);
+    return selection && CanPasteAt(selection, nullptr);
+}
+
+bool pmProjectManager::ShowPreviousDocument(wxWindow* clientArea)
+{
+    pmDocument* selection = GetSelectedObject(2);
+    pmDocument* previous = selection ? GetPreviousDocument(selection) : nullptr;
+    if (!previous)
+        return false;
+    ShowDocument(previous, clientArea, true);
+    return true;
+}
+
+bool pmProjectManager::ShowNextDocument(wxWindow* clientArea)
+{
+    pmDocument* selection = GetSelectedObject(2);
+    pmDocument* next = selection ? GetNextDocument(selection) : nullptr;
+    if (!next)
+        return false;
+    ShowDocument(next, clientArea, true);
+    return true;
 }

@@ -206,11 +206,13 @@ public:
     pmProject* GetClipboardProject() const { return m_clipboardProject; }
     virtual bool CanCutDocument(pmDocument* document);
     virtual bool CutDocument(pmDocument* document);
-    // Pastes the clipboard document under the parent, before the sibling or
-    // at the end; the pasted document, or null.
+    // Pastes a copy of the clipboard document under the parent, before the
+    // sibling or at the end, keeping the clipboard; the document itself
+    // leaves the clipboard when its kind makes no copies or while the move
+    // flag is set. The pasted document, or null.
     virtual pmDocument* PasteDocument(pmDocument* parent, pmDocument* before);
     // Deletes the document selected in the project tree.
-    virtual bool DeleteSelection() { return false; }
+    virtual bool DeleteSelection();
     // The move flag: set while the project tree moves a document by drag and
     // drop, so that the cut keeps the moved document's files and data.
     bool GetKeepClipboardFiles() const { return m_keepClipboardFiles; }
@@ -267,14 +269,104 @@ public:
     virtual bool OfferFindToDocument(pmDocument* document, const wxString& text, int findFlags);
 
     // New documents.
+    // Makes a document of the class's template under the parent, shown in
+    // the current frame's client area; the argument goes to the template.
     virtual pmDocument* CreateNewDocumentOfClass(const wxString& title, wxClassInfo* documentClass,
                                                  pmDocument* parent, const wxString& argument,
-                                                 const wxString& description)
-    {
-        return nullptr;
-    }
+                                                 const wxString& description);
     // Asks for the kind and title of a new document and creates it.
     virtual pmDocument* ChooseNewDocumentKind(wxWindow* parent, const wxString& argument);
+
+    // Document operations. The selection forms act on the document selected
+    // in the project tree; each asks its test first and answers false (or
+    // null) when the test fails.
+    //
+    // Documents in tree order (depth first); null when there is none. A
+    // non-null stop keeps GetNextDocument inside that document's subtree.
+    pmDocument* GetFirstChild(pmDocument* document) const;
+    pmDocument* GetLastDescendant(pmDocument* document) const;
+    pmDocument* GetNextDocument(pmDocument* document, pmDocument* stop = nullptr) const;
+    pmDocument* GetPreviousDocument(pmDocument* document) const;
+    // Link numbers from 1 in tree order from the global root.
+    void NumberDocuments();
+    pmDocument* FindDocumentByNumber(long number) const;
+
+    // The project tree made again from the documents.
+    virtual void RebuildTree();
+    virtual void UpdateTreeItemIcon(pmDocument* document);
+    virtual bool CheckTreeItem(pmDocument* document)
+    {
+        return CheckTreeItemInTree(m_projectTree, document);
+    }
+    virtual bool CheckTreeItemInTree(wxTreeCtrl* tree, pmDocument* document) { return true; }
+    virtual wxMenu* CreateContextMenu(pmDocument* document);
+
+    // New documents: made by the template under the parent, added to the
+    // tree and shown when a client area is given; null when refused.
+    virtual pmDocument* CreateNewDocument(const wxString& title,
+                                          pmDocumentTemplate* documentTemplate,
+                                          pmDocument* parent, wxWindow* clientArea,
+                                          const wxString& extra);
+    virtual pmDocument* NewDocument(pmDocumentTemplate* documentTemplate, wxWindow* clientArea,
+                                    const wxString& extra, bool askTitle);
+    virtual pmDocument* NewDocumentOfClass(wxClassInfo* documentClass, wxWindow* clientArea,
+                                           const wxString& extra, bool askTitle);
+    virtual bool CanCreateDocument();
+    virtual pmDocument* GetNewDocumentParent();
+    virtual bool CanPasteNewDocument();
+    virtual pmDocument* PasteNewDocument(wxWindow* clientArea);
+
+    // Removing, titles, import and sort.
+    virtual bool DeleteSelectedDocument(wxWindow* clientArea);
+    virtual bool RemoveDocument(pmDocument* document);
+    virtual bool CanRenameDocument(pmDocument* document);
+    virtual bool RenameDocument(pmDocument* document);
+    virtual bool EditTitleInClientArea(wxWindow* clientArea);
+    virtual bool EditTitle(wxWindow* container);
+    virtual bool CanImportIntoSelection();
+    virtual bool ImportIntoSelection(wxWindow* argument);
+    virtual bool CanSortSelection();
+    virtual bool SortSelection();
+
+    // Document clipboard operations on a given document.
+    virtual bool DeleteDocument(pmDocument* document);
+    virtual bool CopyDocument(pmDocument* document);
+    virtual bool CanDeleteDocument(pmDocument* document);
+    virtual bool CanCopyDocument(pmDocument* document);
+    virtual bool CanPasteAt(pmDocument* parent, pmDocument* before);
+
+    // Selection forms.
+    virtual bool CutSelection();
+    virtual bool CopySelection();
+    virtual bool RenameSelection();
+    virtual bool PasteBeforeSelection();
+    virtual bool PasteAfterSelection();
+    virtual bool PasteAsChildOfSelection();
+    virtual bool CanCutSelection();
+    virtual bool CanCopySelection();
+    virtual bool CanDeleteSelection();
+    virtual bool CanRenameSelection();
+    virtual bool CanPasteBeforeSelection();
+    virtual bool CanPasteAfterSelection();
+    virtual bool CanPasteAsChildOfSelection();
+    // Kept for applications that give the two commands a meaning: the base
+    // asks the test and does nothing.
+    virtual bool ReservedSelectionCommand1()
+    {
+        CanReservedSelectionCommand1();
+        return false;
+    }
+    virtual bool ReservedSelectionCommand2()
+    {
+        CanReservedSelectionCommand2();
+        return false;
+    }
+    virtual bool CanReservedSelectionCommand1() { return false; }
+    virtual bool CanReservedSelectionCommand2() { return false; }
+
+    // Shows the document before or after the selection in tree order.
+    virtual bool ShowPreviousDocument(wxWindow* clientArea);
+    virtual bool ShowNextDocument(wxWindow* clientArea);
 
     // Settings.
     virtual bool LoadSettings(wxConfigBase& config);

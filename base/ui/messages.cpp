@@ -1,6 +1,7 @@
 #include "base/ui/messages.h"
 
 #include <wx/filedlg.h>
+#include <wx/textdlg.h>
 
 #include <wx/app.h>
 #include <wx/log.h>
@@ -24,6 +25,15 @@ wxString ChooseFileToOpen(const wxString& message, const wxString& folder, const
         return g_answerer->ChooseFile(message, folder, file, wildcard);
     return wxFileSelector(message, folder, file, wxEmptyString, wildcard,
                           wxFD_OPEN | wxFD_FILE_MUST_EXIST, parent);
+}
+
+wxString AskUserForText(const wxString& message, const wxString& caption,
+                        const wxString& defaultValue, wxWindow* parent)
+{
+    if (g_answerer)
+        return g_answerer->EnterText(message, caption, defaultValue);
+    return wxGetTextFromUser(message, caption, defaultValue, parent, wxDefaultCoord, wxDefaultCoord,
+                             true);
 }
 
 wbMessageAnswerer* SetMessageAnswerer(wbMessageAnswerer* answerer)

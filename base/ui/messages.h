@@ -24,6 +24,13 @@ public:
     {
         return wxString();
     }
+    // Answers a request for a line of text as the text dialog would; empty
+    // means cancelled. Unless a test says otherwise, it is cancelled.
+    virtual wxString EnterText(const wxString& message, const wxString& caption,
+                               const wxString& defaultValue)
+    {
+        return wxString();
+    }
 };
 
 // Shows a message box (or lets the registered answerer reply) and returns
@@ -35,6 +42,11 @@ int AskUser(const wxString& message, const wxString& caption = wxMessageBoxCapti
 // choose); empty when cancelled.
 wxString ChooseFileToOpen(const wxString& message, const wxString& folder, const wxString& file,
                           const wxString& wildcard, wxWindow* parent = nullptr);
+
+// Asks for a line of text (or lets the registered answerer reply); empty
+// when cancelled.
+wxString AskUserForText(const wxString& message, const wxString& caption,
+                        const wxString& defaultValue = wxEmptyString, wxWindow* parent = nullptr);
 
 // Registers who answers instead of the user; null shows real dialogs again.
 // Returns the previous answerer. Not owned.
