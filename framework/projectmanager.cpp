@@ -616,9 +616,9 @@ pmDocument* pmProjectManager::PasteDocument(pmDocument* parent, pmDocument* befo
     if (!parent || !CanPasteAt(parent, before))
         return nullptr;
     // A copy goes into the tree, so that the clipboard can be pasted again.
-    // A move (the tree's drag and drop cuts and pastes with the move flag
-    // set) takes the document itself: it keeps its identity, view and files.
-    pmDocument* copy = m_keepClipboardFiles ? nullptr : m_clipboardDocument->CloneTree();
+    // While the move flag is set (a drag and drop in the tree, a paste that
+    // keeps identifiers) the kinds' clones keep the original's files and data.
+    pmDocument* copy = m_clipboardDocument->CloneTree();
     if (copy)
     {
         copy->SetProjectRecursively(parent->GetProject());
@@ -1010,25 +1010,6 @@ wxColour pmGetPaneBackgroundColour()
 // ---------------------------------------------------------------------------
 // Search across documents
 
-namespace
-{
-// The next document in depth-first order, confined to the subtree of
-// `stop` when one is given.
-pmDocument* NextDocumentInTree(pmDocument* document, pmDocument* stop)
-{
-    if (!document->GetChildren().empty())
-        return document->GetChildren().front();
-    for (pmDocument* current = document; current; current = current->GetParent())
-    {
-        if (current == stop)
-            return nullptr;
-        if (pmDocument* sibling = current->GetNextSibling())
-            return sibling;
-    }
-    return nullptr;
-}
-}  // namespace
-
 bool pmProjectManager::SearchDocuments(const wxString& text)
 {
     if (!wxDynamicCast(m_searchReport, pmSearchReportCtrl))
@@ -1048,7 +1029,7 @@ bool pmProjectManager::SearchDocuments(const wxString& text)
     int flags = pmSEARCH_ALWAYS | (ignoreCase ? pmSEARCH_IGNORE_CASE : 0) |
                 (titlesOnly ? pmSEARCH_TITLES_ONLY : 0);
 
-    for (pmDocument* document = start; document; document = NextDocumentInTree(document, start))
+    for (pmDocument* document = start; document; document = GetNextDocument(document, start))
     {
         if (wxDynamicCast(document, pmRootDocument))
             continue;
@@ -1176,7 +1157,7 @@ bool pmProjectManager::MoveFindToNextDocument(const wxString& text, pmDocument*&
                                               wxWindow* clientArea)
 {
     pmDocument* selected = GetSelectedObject();
-    if (pmDocument* next = selected ? NextDocumentInTree(selected, nullptr) : nullptr)
+    if (pmDocument* next = selected ? GetNextDocument(selected) : nullptr)
     {
         ShowDocument(next, clientArea, true);
         selected = GetSelectedObject();

@@ -429,7 +429,7 @@ TEST_F(DocOperations, CutThenPasteMovesTheDocumentAndTheProjectFileFollows)
     EXPECT_EQ(Titles(root->GetChildren()[0]), (Names{wxT("a"), wxT("b"), wxT("clip")}));
 }
 
-TEST_F(DocOperations, AnUncopiedKindOrAMoveLeavesTheClipboardForTheTree)
+TEST_F(DocOperations, AnUncopiedKindLeavesTheClipboardForTheTreeAndAMoveStillPastesACopy)
 {
     struct Case
     {
@@ -437,7 +437,7 @@ TEST_F(DocOperations, AnUncopiedKindOrAMoveLeavesTheClipboardForTheTree)
         bool copyable;
         bool moveFlag;
     };
-    for (const Case& c : {Case{"no copies", false, false}, Case{"move", true, true}})
+    for (const Case& c : {Case{"no copies", false, false}})
     {
         pmProject* project = MakeDemo(wxString(c.name) + wxT(".fwp"));
         pmDocument* single = c.copyable ? static_cast<pmDocument*>(new NoteDocument(wxT("single")))
@@ -458,6 +458,25 @@ TEST_F(DocOperations, AnUncopiedKindOrAMoveLeavesTheClipboardForTheTree)
         EXPECT_EQ(ItemTexts(m_tree, m_folder->GetTreeItem()), Titles(m_folder)) << c.name;
         ASSERT_TRUE(project->Close());
     }
+
+    // With the move flag set the paste is still a copy (the kinds' clones
+    // keep the original's files then): the clipboard can be pasted again.
+    pmProject* project = MakeDemo(wxT("move.fwp"));
+    auto* single = new NoteDocument(wxT("single"));
+    single->SetProject(project);
+    project->GetRootDocument()->AddChild(single);
+    InTree(project);
+    m_manager->SetKeepClipboardFiles(true);
+    ASSERT_TRUE(m_manager->CutDocument(single));
+    pmDocument* pasted = m_manager->PasteDocument(m_folder, m_folder->GetChildren()[0]);
+    m_manager->SetKeepClipboardFiles(false);
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_NE(pasted, single);
+    EXPECT_EQ(m_manager->GetClipboardDocument(), single);
+    EXPECT_EQ(pasted->GetProject(), project);
+    EXPECT_EQ(Titles(m_folder), (Names{wxT("single"), wxT("a"), wxT("b")}));
+    EXPECT_EQ(ItemTexts(m_tree, m_folder->GetTreeItem()), Titles(m_folder));
+    ASSERT_TRUE(project->Close());
 }
 
 TEST_F(DocOperations, PasteTestsFollowThePlacesTheClipboardDocumentAccepts)

@@ -402,16 +402,22 @@ TEST_F(Workspace, DraggingMovesTheDocumentWithTheMoveFlagAndSelectsIt)
     pmTreeCtrl* tree = ShowTree();
     pmProject* project = MakeProject();
     pmDocument* root = project->GetRootDocument();
-    PlacedNote* folder = AddPlaced(root, wxT("folder"));
+    pmDocument* folder = AddPlaced(root, wxT("folder"));
     PlacedNote* first = AddPlaced(root, wxT("first"));
-    PlacedNote* second = AddPlaced(root, wxT("second"));
+    pmDocument* second = AddPlaced(root, wxT("second"));
     ShowItems(project);
     auto& moves = Manager()->moves;
+    // The paste inserts a copy of the cut document (made while the move flag
+    // keeps its files and data); the tree selects the copy.
+    auto pasted = [tree](const wxString& title) {
+        pmDocument* document = tree->GetItemDocument(tree->GetSelection());
+        EXPECT_TRUE(document && document->GetTitle() == title) << title;
+        return document;
+    };
 
     // No keys, the target wants children: into the folder, with the flag
     // on during the cut and the paste and off afterwards.
     ASSERT_TRUE(Drag(tree, second, folder));
-    EXPECT_EQ(folder->GetChildren(), pmDocumentList{second});
     ASSERT_EQ(moves.size(), 2u);
     EXPECT_EQ(moves[0].operation, "cut");
     EXPECT_EQ(moves[0].document, second);
@@ -420,24 +426,28 @@ TEST_F(Workspace, DraggingMovesTheDocumentWithTheMoveFlagAndSelectsIt)
     EXPECT_EQ(moves[1].before, nullptr);
     EXPECT_TRUE(moves[0].moveFlag && moves[1].moveFlag);
     EXPECT_FALSE(m_manager->GetKeepClipboardFiles());
-    EXPECT_EQ(tree->GetSelection(), second->GetTreeItem());
+    second = pasted(wxT("second"));
+    EXPECT_EQ(folder->GetChildren(), pmDocumentList{second});
+    EXPECT_EQ(root->GetChildren(), (pmDocumentList{folder, first}));
     EXPECT_EQ(tree->GetItemParent(second->GetTreeItem()), folder->GetTreeItem());
     EXPECT_EQ(second->GetProject(), project);
 
     // Ctrl puts it before the target, under the target's parent.
     ASSERT_TRUE(Drag(tree, second, first, true, false));
-    EXPECT_EQ(root->GetChildren(), (pmDocumentList{folder, second, first}));
     EXPECT_EQ(moves.back().document, root);
     EXPECT_EQ(moves.back().before, first);
-    EXPECT_EQ(tree->GetSelection(), second->GetTreeItem());
+    second = pasted(wxT("second"));
+    EXPECT_EQ(root->GetChildren(), (pmDocumentList{folder, second, first}));
     EXPECT_EQ(tree->GetPrevSibling(first->GetTreeItem()), second->GetTreeItem());
 
     // A target that takes only siblings gets one before it; Shift asks for
     // a child all the same.
     first->m_pasteOptions = pmPASTE_BEFORE_OR_AFTER;
     ASSERT_TRUE(Drag(tree, folder, first));
+    folder = pasted(wxT("folder"));
     EXPECT_EQ(root->GetChildren(), (pmDocumentList{second, folder, first}));
     ASSERT_TRUE(Drag(tree, second, first, false, true));
+    second = pasted(wxT("second"));
     EXPECT_EQ(first->GetChildren(), pmDocumentList{second});
     EXPECT_FALSE(m_manager->GetKeepClipboardFiles());
 }
