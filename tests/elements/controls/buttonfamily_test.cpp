@@ -518,14 +518,7 @@ TEST_F(ButtonFamilyTest, DescriptionsEventsAndHeaders)
     EXPECT_TRUE(help->GetDescription().EndsWith(
         wxT(" It will be shown only if one or more of ____WXMSW____,____WXMAC____ is defined.")));
 
-    struct Case
-    {
-        wbProxy* element;
-        int eventType;
-        const char* typeName;
-        const char* macro;
-        const char* description;
-    } cases[] = {
+    ExpectFirstEventRows({
         {m_check, wxEVT_CHECKBOX, "wxEVT_COMMAND_CHECKBOX_CLICKED", "EVT_CHECKBOX( %ID%, %FUNCTION% )",
          "This handler is called when the user clicks on the checkbox."},
         // The toggle button's own event, filed under the check box's name.
@@ -535,21 +528,7 @@ TEST_F(ButtonFamilyTest, DescriptionsEventsAndHeaders)
          "This handler is called when the user clicks on the button."},
         {help, wxEVT_BUTTON, "wxEVT_COMMAND_BUTTON_CLICKED", "EVT_BUTTON( %ID%, %FUNCTION% )",
          "This handler is called when the user clicks on the button."},
-    };
-    for (const Case& c : cases)
-    {
-        wbEventHandlerInfos infos;
-        c.element->DefineEventHandlers(infos);
-        ASSERT_GT(infos.GetCount(), 2u);
-        const wbEventHandlerInfo* first = infos.Item(0);
-        EXPECT_EQ(first->m_eventType, c.eventType) << c.macro;
-        EXPECT_EQ(first->m_eventTypeName, wxString(c.typeName));
-        EXPECT_EQ(first->m_tableMacro, wxString(c.macro));
-        EXPECT_EQ(first->m_eventClass, wxT("wxCommandEvent"));
-        EXPECT_EQ(first->m_handlerNameTemplate, wxT("On%IDNAME%Click"));
-        EXPECT_EQ(first->m_description, wxString(c.description));
-        EXPECT_EQ(infos.Item(1)->m_eventTypeName, wxT("wxEVT_UPDATE_UI"));
-    }
+    }, wxT("On%IDNAME%Click"));
 
     // Each header once, however many elements need it.
     Add(wxT("wbContextHelpButtonProxy"), wxT("itemContextHelpButton7"));

@@ -12,6 +12,7 @@
 
 #include "elements/containers/dialogproxy.h"
 #include "elements/window/boxsizerproxy.h"
+#include "model/eventhandlers.h"
 #include "model/property.h"
 #include "support/designfixture.h"
 
@@ -27,6 +28,37 @@ struct PropertyRow
     long bit;
     const char* minVersion;
 };
+
+// An element's own command event, the first row of its handler table.
+struct FirstEventRow
+{
+    wbProxy* element;
+    int eventType;
+    const char* typeName;
+    const char* macro;
+    const char* description;
+};
+
+// Checks each element's first handler row, with the handler name template
+// the family shares, and that the update event follows it.
+inline void ExpectFirstEventRows(const std::vector<FirstEventRow>& rows,
+                                 const wxString& handlerNameTemplate)
+{
+    for (const FirstEventRow& row : rows)
+    {
+        wbEventHandlerInfos infos;
+        row.element->DefineEventHandlers(infos);
+        ASSERT_GT(infos.GetCount(), 2u);
+        const wbEventHandlerInfo* first = infos.Item(0);
+        EXPECT_EQ(first->m_eventType, row.eventType) << row.macro;
+        EXPECT_EQ(first->m_eventTypeName, wxString(row.typeName));
+        EXPECT_EQ(first->m_tableMacro, wxString(row.macro));
+        EXPECT_EQ(first->m_eventClass, wxT("wxCommandEvent"));
+        EXPECT_EQ(first->m_handlerNameTemplate, handlerNameTemplate);
+        EXPECT_EQ(first->m_description, wxString(row.description));
+        EXPECT_EQ(infos.Item(1)->m_eventTypeName, wxT("wxEVT_UPDATE_UI"));
+    }
+}
 
 // Checks each row's property and that the rows list the properties in the
 // order the element defines them.

@@ -406,33 +406,12 @@ TEST_F(RadioControlsTest, DescriptionsEventsAndIntegrity)
         EXPECT_EQ(c.element->GetDescription(), wxString(c.description));
     }
 
-    struct Event
-    {
-        wbProxy* element;
-        int eventType;
-        const char* typeName;
-        const char* macro;
-        const char* description;
-    } events[] = {
+    ExpectFirstEventRows({
         {m_box, wxEVT_RADIOBOX, "wxEVT_COMMAND_RADIOBOX_SELECTED", "EVT_RADIOBOX( %ID%, %FUNCTION% )",
          "This handler is called when the user selects an item in the radiobox."},
         {m_button, wxEVT_RADIOBUTTON, "wxEVT_COMMAND_RADIOBUTTON_SELECTED", "EVT_RADIOBUTTON( %ID%, %FUNCTION% )",
          "This handler is called when the user selects an item in the radio button."},
-    };
-    for (const Event& e : events)
-    {
-        wbEventHandlerInfos infos;
-        e.element->DefineEventHandlers(infos);
-        ASSERT_GT(infos.GetCount(), 2u);
-        const wbEventHandlerInfo* first = infos.Item(0);
-        EXPECT_EQ(first->m_eventType, e.eventType) << e.macro;
-        EXPECT_EQ(first->m_eventTypeName, wxString(e.typeName));
-        EXPECT_EQ(first->m_tableMacro, wxString(e.macro));
-        EXPECT_EQ(first->m_eventClass, wxT("wxCommandEvent"));
-        EXPECT_EQ(first->m_handlerNameTemplate, wxT("On%IDNAME%Selected"));
-        EXPECT_EQ(first->m_description, wxString(e.description));
-        EXPECT_EQ(infos.Item(1)->m_eventTypeName, wxT("wxEVT_UPDATE_UI"));
-    }
+    }, wxT("On%IDNAME%Selected"));
 
     // Every radio box earns the suggestion to use radio buttons; a radio
     // button adds nothing of its own.
