@@ -164,9 +164,8 @@ void pmProject::CloseViews()
         pmDocument* document = view->GetDocument();
         if (!document || (document->GetProject() != this && document != m_rootDocument))
             continue;
-        manager->CloseView(document, view->GetClientArea(), 0, true, true);
+        manager->CloseView(document, view->GetClientArea(), false, true, true);
         RemoveView(view);
-        delete view;
     }
     m_closing = false;
 }

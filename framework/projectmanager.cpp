@@ -5,8 +5,10 @@
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
 #include "framework/clientarea.h"
+#include "framework/commandids.h"
 #include "framework/doctemplate.h"
 #include "framework/document.h"
+#include "framework/frame.h"
 #include "framework/fwutils.h"
 #include "framework/module.h"
 #include "framework/newdocumentdialog.h"
@@ -14,10 +16,12 @@
 #include "framework/rootdocuments.h"
 #include "framework/searchpage.h"
 #include "framework/view.h"
+#include "framework/workspace.h"
 #include "framework/viewcontainer.h"
 #include "widgets/uitheme.h"
 
 #include <wx/app.h>
+#include <wx/aui/auibook.h>
 #include <wx/config.h>
 #include <wx/dc.h>
 #include <wx/display.h>
@@ -26,6 +30,8 @@
 #include <wx/frame.h>
 #include <wx/imaglist.h>
 #include <wx/settings.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
 #include <wx/treectrl.h>
 #include <wx/utils.h>
 
@@ -130,6 +136,154 @@ wxFrame* pmProjectManager::GetCurrentFrame()
     return wxDynamicCast(TopWindow(), wxFrame);
 }
 
+wxFrame* pmProjectManager::FindTopLevelFrame()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* frame = wxDynamicCast(window, wxFrame))
+            return frame;
+    return GetCurrentFrame();
+}
+
+wxWindow* pmProjectManager::GetClientArea(wxWindow* window)
+{
+    auto* frame = wxDynamicCast(window, pmFrame);
+    return frame ? frame->GetClientArea() : nullptr;
+}
+
+wxWindow* pmProjectManager::GetMainClientArea()
+{
+    return GetClientArea(FindTopLevelFrame());
+}
+
+wxWindow* pmProjectManager::GetCurrentContainer()
+{
+    auto* area = wxDynamicCast(GetMainClientArea(), pmMultiDocumentContainerWindow);
+    return area ? area->GetCurrentSlot() : nullptr;
+}
+
+wxFrame* pmProjectManager::CreateFrame(wxWindowID id, const wxString& title, const wxIcon& icon,
+                                       long style)
+{
+    auto* frame = new pmFrame(nullptr, id, title, wxPoint(m_mainX, m_mainY),
+                              wxSize(m_mainWidth, m_mainHeight), style);
+    if (icon.IsOk())
+        frame->SetIcon(icon);
+    if (m_mainWindowStatus == 1)
+        frame->Maximize();
+    else if (m_mainWindowStatus == 2)
+        frame->Iconize();
+    return frame;
+}
+
+bool pmProjectManager::CreateFrameLayout(wxFrame* frame, int flags)
+{
+    wxAuiManager& aui = GetAuiManager();
+    aui.SetFlags(457);
+    aui.SetManagedWindow(frame);
+    ApplyDockArt();
+    m_tabbedClientArea = (flags & 0x40) != 0;
+    CreateMenuBar(frame, 0);
+    CreateToolBar(frame, 0);
+    if (flags & 0x80)
+    {
+        m_outputWindow = CreateOutputWindow(frame, frame);
+        if (m_outputWindow)
+            aui.AddPane(m_outputWindow, wxAuiPaneInfo()
+                                            .Name(wxT("Output"))
+                                            .Bottom()
+                                            .MinSize(100, 100)
+                                            .CaptionVisible(false)
+                                            .PaneBorder(false));
+    }
+    m_workspace = new pmWorkspace(frame, this);
+    aui.AddPane(m_workspace, wxAuiPaneInfo()
+                                 .Name(wxT("Workspace"))
+                                 .Left()
+                                 .BestSize(250, 100)
+                                 .MinSize(100, 100)
+                                 .CaptionVisible(false)
+                                 .PaneBorder(false));
+    wxAuiNotebook* notebook = nullptr;
+    wxWindow* parent = frame;
+    if (m_tabbedClientArea)
+    {
+        notebook = new wxAuiNotebook(frame, pmID_DOCUMENT_NOTEBOOK, wxDefaultPosition,
+                                     wxDefaultSize, 2105713);
+        parent = notebook;
+    }
+    auto* clientArea = new pmMultiDocumentContainerWindow(m_multiDocumentMode, parent, wxID_ANY,
+                                                          wxDefaultPosition, wxDefaultSize,
+                                                          wxNO_BORDER | wxCLIP_CHILDREN);
+    if (auto* pm = wxDynamicCast(frame, pmFrame))
+        pm->SetClientArea(clientArea);
+    wxWindow* centre = notebook ? static_cast<wxWindow*>(notebook) : clientArea;
+    aui.AddPane(centre, wxAuiPaneInfo()
+                           .Name(wxT("Client Area"))
+                           .CentrePane()
+                           .CaptionVisible(false)
+                           .PaneBorder(false));
+    if (notebook)
+    {
+        wxString title = GetNoun(pmNOUN_DOCUMENTS);
+        if (!title.empty())
+            title[0] = wxToupper(title[0]);
+        notebook->AddPage(clientArea, title, true);
+    }
+    aui.Update();
+    return true;
+}
+
+void pmProjectManager::ApplyDockArt()
+{
+    if (wxUITheme* theme = GetEnabledUITheme())
+        GetAuiManager().SetArtProvider(theme->CreateDockArt());
+}
+
+bool pmProjectManager::CreateMenuBar(wxFrame* frame, int kind)
+{
+    auto* menuBar = new wxMenuBar;
+    for (pmModule* module : pmModule::GetModules())
+        module->AddMenus(menuBar, kind);
+    frame->SetMenuBar(menuBar);
+    return true;
+}
+
+bool pmProjectManager::CreateToolBar(wxFrame* frame, int kind)
+{
+    wxToolBar* toolBar = frame->CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT | wxNO_BORDER |
+                                                  wxCLIP_CHILDREN,
+                                              wxID_ANY, wxT("toolbar"));
+    if (!toolBar)
+        return true;
+    for (pmModule* module : pmModule::GetModules())
+        module->AddTools(toolBar, kind);
+    toolBar->Realize();
+    return true;
+}
+
+wxWindow* pmProjectManager::CreateOutputWindow(wxFrame* frame, wxWindow* parent)
+{
+    return new wxTextCtrl(parent, pmID_OUTPUT_WINDOW, wxEmptyString, wxDefaultPosition,
+                          wxDefaultSize, wxTE_MULTILINE | wxTE_RICH2, wxDefaultValidator,
+                          wxT("text"));
+}
+
+wxFrame* pmProjectManager::CreateUndockedFrame(const wxRect* rect)
+{
+    wxPoint pos = rect ? rect->GetPosition() : wxDefaultPosition;
+    wxSize size = rect ? rect->GetSize() : wxDefaultSize;
+    auto* frame = new pmFrame(nullptr, wxID_ANY, _("Undocked Frame"), pos, size);
+    auto* clientArea = new pmMultiDocumentContainerWindow(false, frame, wxID_ANY,
+                                                          wxDefaultPosition, wxDefaultSize,
+                                                          wxCLIP_CHILDREN);
+    frame->SetClientArea(clientArea);
+    if (auto* top = wxDynamicCast(TopWindow(), wxFrame))
+        frame->SetIcons(top->GetIcons());
+    CreateMenuBar(frame, 1);
+    CreateToolBar(frame, 1);
+    return frame;
+}
+
 void pmProjectManager::AddView(pmView* view)
 {
     if (std::find(m_openViews.begin(), m_openViews.end(), view) == m_openViews.end())
@@ -142,58 +296,129 @@ void pmProjectManager::RemoveView(pmView* view)
                       m_openViews.end());
 }
 
-bool pmProjectManager::CloseView(pmDocument* document, wxWindow* clientArea, int flags,
-                                 bool keep, bool notify)
+bool pmProjectManager::OpenDocument(pmDocument* document, bool select, pmDocument* subDocument)
 {
-    pmView* view = document ? document->GetView() : nullptr;
-    if (!view)
+    wxFrame* frame = GetCurrentFrame();
+    return frame && ShowDocument(document, GetClientArea(frame), select, subDocument);
+}
+
+namespace
+{
+// Selects the document's item with the tree's reaction to the change held
+// back: the caller shows the document itself.
+void SelectTreeItemQuietly(wxTreeCtrl* tree, pmDocument* document)
+{
+    if (!tree || !document || !document->GetTreeItem().IsOk())
+        return;
+    pmSelectTreeItemProgrammatically(tree, document->GetTreeItem());
+    tree->EnsureVisible(document->GetTreeItem());
+}
+}  // namespace
+
+bool pmProjectManager::ShowDocument(pmDocument* document, wxWindow* clientArea, bool select,
+                                    pmDocument* subDocument)
+{
+    // Selecting and activating cause events that come back here.
+    if (m_showingDocument)
+        return true;
+    auto* area = wxDynamicCast(clientArea, pmMultiDocumentContainerWindow);
+    // Without a client area only a document already shown can be.
+    if (!document || (!area && !document->GetView()))
         return false;
-    view->EndTitleEdit();
-    view->Close(true);
-    view->SetDocument(nullptr);
-    view->SetContainer(nullptr);
-    document->SetView(nullptr);
-    RemoveView(view);
-    if (!keep)
+    struct Running
     {
-        if (view->GetViewWindow())
-            view->DestroyWindows(view->GetViewWindow()->GetParent());
-        delete view;
+        bool& flag;
+        explicit Running(bool& f) : flag(f) { flag = true; }
+        ~Running() { flag = false; }
+    } running(m_showingDocument);
+
+    pmDocument* toSelect = subDocument ? subDocument : document;
+    pmContainerWindow* laidOut = nullptr;
+    if (pmView* view = document->GetView())
+    {
+        if (select)
+            SelectTreeItemQuietly(m_projectTree, toSelect);
+        if (!view->IsDocked() && view->GetUndockedFrame())
+            view->GetUndockedFrame()->Show();
+        if (auto* slot = wxDynamicCast(view->GetContainer(), pmContainerWindow))
+            if (pmMultiDocumentContainerWindow* own = pmFindClientArea(slot))
+                own->ShowSlot(slot, true, false);
     }
+    else
+    {
+        bool ownSlot = !document->IsTransient() && document->IsTopLevel();
+        pmContainerWindow* slot = area->GetOrCreateSlot(ownSlot && area->GetMultiDocumentMode());
+        pmView* shown = slot->GetCurrentView();
+        if (shown && shown->GetDocument() == document)
+            return true;
+        pmView* made = document->CreateView();
+        if (made)
+        {
+            pmView* view = slot->FindOrAddView(made);
+            bool reused = view != made;
+            if (reused)
+                delete made;
+            if (shown && (!shown->CanClose() ||
+                          !CloseView(shown->GetDocument(), area, true, false, true)))
+            {
+                // A slot made for this document goes again.
+                if (slot != area->GetSingleSlot() && !slot->GetCurrentView())
+                {
+                    if (!reused)
+                        slot->RemoveView(view), delete view;
+                    area->RemoveSlot(slot);
+                }
+                return false;
+            }
+            if (!document->GetProject())
+                m_projectlessView = view;
+            else
+                AddView(view);
+            view->SetDocument(document);
+            view->SetContainer(slot);
+            document->SetView(view);
+            slot->SetCurrentView(view);
+            wxFrame* frame = pmGetParentFrame(slot);
+            if (frame != GetCurrentFrame())
+            {
+                view->SetDocked(false);
+                view->SetUndockedFrame(frame);
+            }
+            if (!reused)
+                view->CreateWindows(slot);
+            view->Activate();
+            if (m_updateFrameTitles)
+            {
+                wxString title = GetFrameTitle(document);
+                if (view->IsDocked())
+                {
+                    if (auto* top = wxDynamicCast(TopWindow(), wxTopLevelWindow))
+                        top->SetTitle(title);
+                }
+                else if (frame)
+                    frame->SetTitle(title);
+            }
+            if (area->GetMultiDocumentMode() && !document->IsTransient() &&
+                slot != area->GetSingleSlot())
+                area->GetNavigationBar()->InsertTab(area->IndexOfSlot(slot));
+            area->ShowSlot(slot, true, true);
+            laidOut = slot;
+        }
+    }
+    if (select)
+        SelectTreeItemQuietly(m_projectTree, toSelect);
+    if (auto* report = wxDynamicCast(m_searchReport, pmSearchReportCtrl))
+    {
+        long row = report->FindDocumentRow(document);
+        if (row >= 0)
+            report->SelectRow(row);
+    }
+    if (laidOut)
+        laidOut->SendSizeEvent();
     return true;
 }
 
-bool pmProjectManager::CloseAllViews()
-{
-    std::vector<pmView*> views = m_openViews;
-    for (pmView* view : views)
-        if (view->GetDocument())
-            CloseView(view->GetDocument(), view->GetClientArea());
-    m_openViews.clear();
-    return true;
-}
-
-wxString pmProjectManager::GetFrameTitle(pmDocument* document)
-{
-    wxString title = GetAppName();
-    if (document)
-    {
-        if (!title.empty())
-            title += wxT(" - ");
-        title += document->GetDisplayTitle();
-    }
-    return title;
-}
-
-bool pmProjectManager::ShowDocument(pmDocument* document, wxWindow* clientArea, bool activate)
-{
-    // Views are shown by the frame's panes; without them there is nothing
-    // to show the document in.
-    return false;
-}
-
-bool pmProjectManager::SelectDocument(pmDocument* document, bool selectInTree,
-                                      pmDocument* subDocument)
+bool pmProjectManager::GoToDocument(pmDocument* document, bool select, pmDocument* subDocument)
 {
     if (!document)
         return false;
@@ -210,19 +435,192 @@ bool pmProjectManager::SelectDocument(pmDocument* document, bool selectInTree,
     if (!frame)
         return false;
     pmView* view = document->GetView();
-    if (view && !view->IsDocked() && view->GetUndockedFrame())
-        view->GetUndockedFrame()->Raise();
-    else if (!ShowDocument(document, GetClientArea(frame), selectInTree))
-        return false;
+    if (!view || view->IsDocked())
+    {
+        if (!ShowDocument(document, GetClientArea(frame), select, subDocument))
+            return false;
+    }
+    else if (wxFrame* own = view->GetUndockedFrame())
+    {
+        own->Iconize(false);
+        if (auto* pm = wxDynamicCast(own, pmFrame))
+            pm->SetRaisePending(true);
+    }
     view = document->GetView();
     if (view)
         view->SelectDocument(subDocument ? subDocument : document);
     return true;
 }
 
+bool pmProjectManager::CloseView(pmDocument* document, wxWindow* clientArea, bool keepView,
+                                 bool closeFrame, bool hideWindow)
+{
+    pmView* view = document ? document->GetView() : nullptr;
+    if (!view)
+        return false;
+    view->EndTitleEdit();
+    auto* slot = wxDynamicCast(view->GetContainer(), pmContainerWindow);
+    if (!slot)
+        return false;
+    wxFrame* undockedFrame = view->IsDocked() ? nullptr : view->GetUndockedFrame();
+    if (!clientArea)
+        clientArea = undockedFrame ? GetClientArea(undockedFrame) : GetMainClientArea();
+    if (undockedFrame && m_updateFrameTitles)
+        if (wxFrame* frame = GetCurrentFrame())
+            frame->SetTitle(GetFrameTitle(nullptr));
+
+    if (document->GetProject())
+        RemoveView(view);
+    else if (m_projectlessView == view)
+        m_projectlessView = nullptr;
+    view->Close(hideWindow);
+    view->SetDocument(nullptr);
+    view->SetContainer(nullptr);
+    document->SetView(nullptr);
+    slot->SetCurrentView(nullptr);
+    if (!keepView)
+    {
+        view->DestroyWindows(slot);
+        RemoveView(view);
+        slot->RemoveView(view);
+        delete view;
+    }
+    else
+    {
+        view->SetDocked(true);
+        view->SetUndockedFrame(nullptr);
+    }
+    // The slot is removed from the area that holds it, which the given one
+    // may not be when the view was undocked.
+    pmMultiDocumentContainerWindow* area = pmFindClientArea(slot);
+    if (area && area->GetMultiDocumentMode() && slot != area->GetSingleSlot())
+        area->RemoveSlot(slot);
+    if (undockedFrame && closeFrame)
+        undockedFrame->Destroy();
+    return true;
+}
+
+bool pmProjectManager::CloseAllViews()
+{
+    std::vector<pmView*> views = m_openViews;
+    for (pmView* view : views)
+    {
+        if (view->GetDocument())
+            CloseView(view->GetDocument(), view->GetClientArea(), false, true, true);
+        RemoveView(view);
+    }
+    if (m_globalRoot && m_projectlessView && m_projectlessView->GetDocument())
+        CloseView(m_projectlessView->GetDocument(), m_projectlessView->GetClientArea(), false,
+                  true, true);
+    return true;
+}
+
+wxString pmProjectManager::GetFrameTitle(pmDocument* document)
+{
+    wxString title = GetAppName();
+    if (document && document->GetParent())
+    {
+        title += wxT(" - [") + document->GetDisplayTitle();
+        if (document->IsModified())
+            title += wxT("*");
+        title += wxT("]");
+    }
+    return title;
+}
+
+pmView* pmProjectManager::UndockDocument(pmDocument* document, const wxRect* rect)
+{
+    if (!document)
+        return nullptr;
+    pmView* view = document->GetView();
+    if (view && !view->IsDocked())
+        return view;
+    if (view)
+        CloseView(document, view->GetClientArea(), true, true, true);
+    wxFrame* frame = CreateUndockedFrame(rect);
+    if (!frame)
+    {
+        wxLogError(wxT("CreateUndockedFrame returned NULL"));
+        return nullptr;
+    }
+    ShowDocument(document, GetClientArea(frame), true, nullptr);
+    view = document->GetView();
+    if (view)
+    {
+        view->SetDocked(false);
+        view->SetUndockedFrame(frame);
+    }
+    if (m_updateFrameTitles)
+        frame->SetTitle(GetFrameTitle(document));
+    frame->Show();
+    return view;
+}
+
+pmView* pmProjectManager::DockDocument(pmDocument* document)
+{
+    if (!document)
+        return nullptr;
+    pmView* view = document->GetView();
+    if (view && view->IsDocked())
+        return view;
+    if (view)
+        CloseView(document, GetClientArea(view->GetUndockedFrame()), true, true, true);
+    wxFrame* frame = GetCurrentFrame();
+    if (!frame)
+        return nullptr;
+    ShowDocument(document, GetClientArea(frame), true, nullptr);
+    view = document->GetView();
+    if (view)
+    {
+        view->SetDocked(true);
+        view->SetUndockedFrame(nullptr);
+    }
+    return view;
+}
+
 bool pmProjectManager::CanUndock(pmView* view)
 {
     return view && GetMultiDocumentMode() && view->GetClassInfo() != wxCLASSINFO(pmRootView);
+}
+
+void pmProjectManager::SetMultiDocumentMode(bool mode)
+{
+    m_multiDocumentMode = mode;
+    wxFrame* frame = GetCurrentFrame();
+    if (auto* area = wxDynamicCast(frame ? GetClientArea(frame) : nullptr,
+                                   pmMultiDocumentContainerWindow))
+        area->SetMultiDocumentMode(mode);
+}
+
+void pmProjectManager::UpdateTitles()
+{
+    for (pmView* view : pmView::GetAllViews())
+        view->UpdateTabTitle();
+    pmDocument* selected = GetSelectedObject();
+    if ((!selected || !selected->GetView() || !selected->GetParent()) && m_updateFrameTitles)
+        if (auto* top = wxDynamicCast(TopWindow(), wxTopLevelWindow))
+            top->SetTitle(GetFrameTitle(nullptr));
+}
+
+void pmProjectManager::RefreshAllViews()
+{
+    for (pmView* view : pmView::GetAllViews())
+        view->RefreshView();
+}
+
+void pmProjectManager::ApplyDocToolBarSetting()
+{
+    bool show = GetConfigBool(wxT("ShowDocToolBar"), true);
+    for (pmView* view : pmView::GetAllViews())
+    {
+        wxWindow* container = view->GetContainer();
+        if (!container)
+            continue;
+        if (wxWindow* toolBar = view->GetToolBarWindow())
+            if (toolBar->IsShown() != show)
+                toolBar->Show(show);
+        container->SendSizeEvent();
+    }
 }
 
 void pmProjectManager::AddTemplate(pmDocumentTemplate* documentTemplate)
@@ -1204,7 +1602,7 @@ bool pmProjectManager::ActivateTreeItem(pmSearchData* record)
     for (pmModule* module : pmModule::GetModules())
         if (module->OnActivateItem(record))
             return true;
-    return record->m_document && SelectDocument(record->m_document);
+    return record->m_document && GoToDocument(record->m_document);
 }
 
 int pmProjectManager::CompareSearchResults(pmDocument* a, pmDocument* b, int column)

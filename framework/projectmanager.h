@@ -117,29 +117,70 @@ public:
     virtual bool Initialize(const wxString& directory);
     virtual bool CleanUp();
 
-    // Views and frames.
+    // Frames.
+    // The frame commands act on: the override when set, else the
+    // application's top window when it is a frame.
     virtual wxFrame* GetCurrentFrame();
     void SetCurrentFrame(wxFrame* frame) { m_currentFrameOverride = frame; }
-    virtual wxWindow* GetClientArea(wxWindow* window) { return nullptr; }
+    // The first top-level frame, else the current frame.
+    wxFrame* FindTopLevelFrame();
+    // A framework frame's client area; null for any other window.
+    virtual wxWindow* GetClientArea(wxWindow* window);
+    wxWindow* GetMainClientArea();
+    wxWindow* GetCurrentContainer();
+    virtual wxFrame* CreateFrame(wxWindowID id, const wxString& title, const wxIcon& icon,
+                                 long style);
+    // Bits of the flags: 0x40 documents in a tabbed notebook, 0x80 an
+    // Output pane.
+    virtual bool CreateFrameLayout(wxFrame* frame, int flags);
+    // Kind 0 is the main frame, 1 an undocked frame.
+    virtual bool CreateMenuBar(wxFrame* frame, int kind);
+    virtual bool CreateToolBar(wxFrame* frame, int kind);
+    virtual wxWindow* CreateOutputWindow(wxFrame* frame, wxWindow* parent);
+    // A frame for one undocked view; the rectangle (may be null) places it.
+    virtual wxFrame* CreateUndockedFrame(const wxRect* rect);
+    // A new dock art from the colour theme, when one is on.
+    virtual void ApplyDockArt();
+    wxWindow* GetWorkspace() const { return m_workspace; }
+    wxWindow* GetOutputWindow() const { return m_outputWindow; }
+    bool GetTabbedClientArea() const { return m_tabbedClientArea; }
+    // A window the main frame sizes to its client area; none with the AUI
+    // layout.
+    wxWindow* GetLayoutWindow() const { return m_layoutWindow; }
+
+    // Views.
     virtual void AddView(pmView* view);
     virtual void RemoveView(pmView* view);
-    virtual bool CloseView(pmDocument* document, wxWindow* clientArea, int flags = 0,
-                           bool keep = false, bool notify = true);
+    virtual bool OpenDocument(pmDocument* document, bool select = true,
+                              pmDocument* subDocument = nullptr);
+    // Shows the document in a container of the client area, making or
+    // reusing its view; selects its tree item when asked.
+    virtual bool ShowDocument(pmDocument* document, wxWindow* clientArea, bool select = true,
+                              pmDocument* subDocument = nullptr);
+    // Shows a document in the current frame, or brings its own frame back
+    // when its view is undocked, and selects the sub-document (or the
+    // document) in the view.
+    virtual bool GoToDocument(pmDocument* document, bool select = true,
+                              pmDocument* subDocument = nullptr);
+    // Closes the document's view; kept views stay with their container for
+    // reuse, others are deleted. Undocked frames go when closeFrame is set.
+    virtual bool CloseView(pmDocument* document, wxWindow* clientArea, bool keepView = false,
+                           bool closeFrame = true, bool hideWindow = true);
     virtual bool CloseAllViews();
     virtual wxString GetFrameTitle(pmDocument* document);
-    virtual bool ShowDocument(pmDocument* document, wxWindow* clientArea, bool activate = true);
     const std::vector<pmView*>& GetOpenViews() const { return m_openViews; }
-    // Shows a document in the current frame, or raises its own frame when
-    // its view is undocked, and selects the sub-document (or the document)
-    // in the view.
-    virtual bool SelectDocument(pmDocument* document, bool selectInTree = true,
-                                pmDocument* subDocument = nullptr);
-    // Moving a view into a frame of its own and back.
-    virtual bool UndockDocument(pmDocument* document, const wxRect& screenRect) { return false; }
-    virtual bool DockDocument(pmDocument* document) { return false; }
+    // The one view of a document without a project (the global root's).
+    pmView* GetProjectlessView() const { return m_projectlessView; }
+    // Moving a view into a frame of its own and back; the document's view,
+    // or null.
+    virtual pmView* UndockDocument(pmDocument* document, const wxRect* rect = nullptr);
+    virtual pmView* DockDocument(pmDocument* document);
     virtual bool CanUndock(pmView* view);
     bool GetUpdateFrameTitles() const { return m_updateFrameTitles; }
     void SetUpdateFrameTitles(bool update) { m_updateFrameTitles = update; }
+    virtual void UpdateTitles();
+    virtual void RefreshAllViews();
+    virtual void ApplyDocToolBarSetting();
 
     // Templates.
     virtual void AddTemplate(pmDocumentTemplate* documentTemplate);
@@ -399,7 +440,8 @@ public:
     int GetTopLevelSplitterSize() const { return m_topLevelSplitterSize; }
     void SetTopLevelSplitterSize(int size) { m_topLevelSplitterSize = size; }
     bool GetMultiDocumentMode() const { return m_multiDocumentMode; }
-    void SetMultiDocumentMode(bool mode) { m_multiDocumentMode = mode; }
+    // Stores the mode and switches the current frame's client area.
+    void SetMultiDocumentMode(bool mode);
     wxFindReplaceData& GetFindReplaceData() { return m_findReplaceData; }
     // Made when first asked for: it needs the windowing system.
     wxAuiManager& GetAuiManager();
@@ -492,6 +534,12 @@ private:
     wxColour m_headerColour{140, 172, 179};
     bool m_allowUndocking = true;
     wxUITheme* m_uiTheme = nullptr;
+    pmView* m_projectlessView = nullptr;
+    wxWindow* m_workspace = nullptr;
+    wxWindow* m_outputWindow = nullptr;
+    wxWindow* m_layoutWindow = nullptr;
+    bool m_tabbedClientArea = false;
+    bool m_showingDocument = false;
 
     std::vector<std::unique_ptr<pmSearchData>> m_searchResults;
     int m_currentSearchResult = -1;

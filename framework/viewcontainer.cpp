@@ -598,7 +598,7 @@ void pmHeaderWindow::OnLeftUp(wxMouseEvent& event)
         {
             wxRect rect = m_dragRect;
             rect.Offset(offset);
-            manager->UndockDocument(document, rect);
+            manager->UndockDocument(document, &rect);
             return;
         }
         // Taken before the frame moves, as the header moves with it.

@@ -137,7 +137,7 @@ void pmTreeCtrl::OnSelectionChanged(wxTreeEvent& event)
 
     pmProject* project = document->GetProject();
     if (!(project && project->IsClosing()) &&
-        !manager->SelectDocument(topLevel, false, subDocument))
+        !manager->GoToDocument(topLevel, false, subDocument))
     {
         if (event.GetOldItem().IsOk())
             SelectQuietly(event.GetOldItem());

@@ -57,19 +57,19 @@ pmHeaderWindow* ContainerView::GetHeader() const
     return GetContainerWindow() ? GetContainerWindow()->GetHeader() : nullptr;
 }
 
-bool ClientTestManager::UndockDocument(pmDocument* document, const wxRect& screenRect)
+pmView* ClientTestManager::UndockDocument(pmDocument* document, const wxRect* rect)
 {
-    m_calls.push_back({"UndockDocument", document, screenRect});
-    return true;
+    m_calls.push_back({"UndockDocument", document, rect ? *rect : wxRect()});
+    return document ? document->GetView() : nullptr;
 }
 
-bool ClientTestManager::DockDocument(pmDocument* document)
+pmView* ClientTestManager::DockDocument(pmDocument* document)
 {
     m_calls.push_back({"DockDocument", document, wxRect()});
-    return true;
+    return document ? document->GetView() : nullptr;
 }
 
-bool ClientTestManager::CloseView(pmDocument* document, wxWindow* clientArea, int, bool keep,
+bool ClientTestManager::CloseView(pmDocument* document, wxWindow* clientArea, bool keep, bool,
                                   bool)
 {
     m_calls.push_back({"CloseView", document, wxRect()});
@@ -97,7 +97,7 @@ bool ClientTestManager::CloseView(pmDocument* document, wxWindow* clientArea, in
     return true;
 }
 
-bool ClientTestManager::ShowDocument(pmDocument* document, wxWindow* clientArea, bool activate)
+bool ClientTestManager::ShowDocument(pmDocument* document, wxWindow* clientArea, bool, pmDocument*)
 {
     m_calls.push_back({"ShowDocument", document, wxRect()});
     auto* area = wxDynamicCast(clientArea, pmMultiDocumentContainerWindow);
@@ -116,7 +116,7 @@ bool ClientTestManager::ShowDocument(pmDocument* document, wxWindow* clientArea,
     if (reused)
         delete made;
     if (pmView* previous = slot->GetCurrentView())
-        CloseView(previous->GetDocument(), area, 0, previous == view);
+        CloseView(previous->GetDocument(), area, previous == view);
     view->SetDocument(document);
     view->SetContainer(slot);
     document->SetView(view);
@@ -130,6 +130,11 @@ bool ClientTestManager::ShowDocument(pmDocument* document, wxWindow* clientArea,
     area->ShowSlot(slot, true, true);
     slot->SendSizeEvent();
     return true;
+}
+
+wxString ClientTestManager::GetFrameTitle(pmDocument* document)
+{
+    return document ? GetAppName() + wxT(" - ") + document->GetTitle() : GetAppName();
 }
 
 std::vector<std::string> ClientTestManager::Names() const

@@ -68,18 +68,22 @@ public:
         wxRect rect;
     };
 
-    bool UndockDocument(pmDocument* document, const wxRect& screenRect) override;
-    bool DockDocument(pmDocument* document) override;
+    pmView* UndockDocument(pmDocument* document, const wxRect* rect) override;
+    pmView* DockDocument(pmDocument* document) override;
     bool CanUndock(pmView* view) override { return m_canUndock && pmProjectManager::CanUndock(view); }
     // Ends the view's edit, unlinks it, deletes it with its windows unless
     // they are kept, and in multi-document mode removes its slot.
-    bool CloseView(pmDocument* document, wxWindow* clientArea, int flags = 0, bool keep = false,
-                   bool notify = true) override;
+    bool CloseView(pmDocument* document, wxWindow* clientArea, bool keep = false,
+                   bool closeFrame = true, bool hideWindow = true) override;
     // Shows the document in its slot, or in the slot the client area's
     // mode gives a document without a view (a view of the document's
     // class there is reused), adding its tab for a new slot.
-    bool ShowDocument(pmDocument* document, wxWindow* clientArea, bool activate = true) override;
+    bool ShowDocument(pmDocument* document, wxWindow* clientArea, bool select = true,
+                      pmDocument* subDocument = nullptr) override;
 
+    // The application's name and the document's title, so that the tests
+    // see which document a slot shows.
+    wxString GetFrameTitle(pmDocument* document) override;
     // The names of the calls, in order.
     std::vector<std::string> Names() const;
 

@@ -126,16 +126,17 @@ public:
 class DocumentManager : public RecordingManager
 {
 public:
-    bool ShowDocument(pmDocument* document, wxWindow* clientArea, bool activate) override
+    bool ShowDocument(pmDocument* document, wxWindow* clientArea, bool select,
+                      pmDocument* subDocument) override
     {
         shown.push_back(document);
         return true;
     }
-    bool CloseView(pmDocument* document, wxWindow* clientArea, int flags, bool keep,
-                   bool notify) override
+    bool CloseView(pmDocument* document, wxWindow* clientArea, bool keep, bool closeFrame,
+                   bool hideWindow) override
     {
         closed.push_back(document);
-        return pmProjectManager::CloseView(document, clientArea, flags, keep, notify);
+        return pmProjectManager::CloseView(document, clientArea, keep, closeFrame, hideWindow);
     }
 
     std::vector<pmDocument*> shown;

@@ -25,10 +25,11 @@ namespace
 class SearchManager : public pmProjectManager
 {
 public:
-    bool ShowDocument(pmDocument* document, wxWindow* clientArea, bool activate) override
+    bool ShowDocument(pmDocument* document, wxWindow* clientArea, bool select,
+                      pmDocument* subDocument) override
     {
         shown.push_back(document);
-        if (selectOnShow && activate && GetProjectTree() && document->GetTreeItem().IsOk())
+        if (selectOnShow && select && GetProjectTree() && document->GetTreeItem().IsOk())
         {
             pmSetProgrammaticSelection(true);
             GetProjectTree()->SelectItem(document->GetTreeItem());

@@ -33,7 +33,7 @@ public:
         bool moveFlag;
     };
 
-    bool SelectDocument(pmDocument* document, bool selectInTree, pmDocument* subDocument) override
+    bool GoToDocument(pmDocument* document, bool selectInTree, pmDocument* subDocument) override
     {
         selections.push_back({document, selectInTree, subDocument});
         return selectResult;

@@ -1,0 +1,121 @@
+// The framework's top-level window: the main frame and every frame that
+// shows one undocked document.
+#pragma once
+
+#include <wx/frame.h>
+
+class wxFindDialogEvent;
+class wxFindReplaceDialog;
+class wxAuiNotebookEvent;
+class wxUpdateUIEvent;
+class pmDocument;
+class pmFrame;
+class pmMultiDocumentContainerWindow;
+class pmView;
+
+// Commands being routed, as (id, event type) pairs: a command that comes
+// back to the frame while it is being routed is not routed a second time.
+bool pmIsEventBeingRouted(int id, wxEventType type);
+void pmBeginRoutingEvent(int id, wxEventType type);
+void pmEndRoutingEvent(int id, wxEventType type);
+
+// Decides where a frame's events go: a command goes first to the window
+// with the keyboard focus, then to the current view, then to every module,
+// and only then to this handler's own table (the framework's commands) and
+// the frame. A member of its frame, not pushed onto the frame's chain.
+class pmFrameEventHandler : public wxEvtHandler
+{
+public:
+    explicit pmFrameEventHandler(pmFrame* frame = nullptr) : m_frame(frame) {}
+
+    // The client area's current container, or its default one; null
+    // without a client area.
+    virtual wxWindow* GetCurrentContainer();
+    virtual wxWindow* GetClientArea();
+    virtual bool CloseFrame();
+    // This table, then the frame's own processing.
+    virtual bool ProcessFrameEvent(wxEvent& event);
+    virtual bool DispatchToViewAndModules(wxEvent& event);
+    virtual bool RouteEvent(wxEvent& event);
+
+    void SetClientArea(pmMultiDocumentContainerWindow* clientArea) { m_clientArea = clientArea; }
+    pmMultiDocumentContainerWindow* GetMultiDocumentClientArea() const { return m_clientArea; }
+    pmFrame* GetFrame() const { return m_frame; }
+    // The view of the current container and its document, or null.
+    pmView* GetCurrentView();
+    pmDocument* GetCurrentDocument();
+
+    // The framework's command table.
+    // @@commands
+
+private:
+    pmMultiDocumentContainerWindow* m_clientArea = nullptr;
+    pmFrame* m_frame;
+
+    wxDECLARE_DYNAMIC_CLASS(pmFrameEventHandler);
+    wxDECLARE_EVENT_TABLE();
+};
+
+class pmFrame : public wxFrame
+{
+public:
+    pmFrame() : m_handler(this) {}
+    pmFrame(wxWindow* parent, wxWindowID id, const wxString& title,
+            const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+            long style = wxDEFAULT_FRAME_STYLE, const wxString& name = wxT("frame"));
+    ~pmFrame() override;
+
+    virtual wxWindow* GetCurrentContainer() { return m_handler.GetCurrentContainer(); }
+    virtual wxWindow* GetClientArea() { return m_handler.GetClientArea(); }
+    virtual bool CloseFrame() { return m_handler.CloseFrame(); }
+    // Sizes the manager's layout window, when it has one, to the client
+    // size; the panes of the AUI layout are laid out by the AUI manager.
+    virtual void LayoutClientArea();
+    bool ProcessEvent(wxEvent& event) override;
+    // The frame's own table and the usual propagation, without routing.
+    bool ProcessEventUnrouted(wxEvent& event) { return wxFrame::ProcessEvent(event); }
+
+    // The application's top window is the main frame; every other frame
+    // shows one undocked document.
+    bool IsMainFrame() const;
+    pmView* GetCurrentView() { return m_handler.GetCurrentView(); }
+    pmFrameEventHandler& GetFrameEventHandler() { return m_handler; }
+    void SetClientArea(pmMultiDocumentContainerWindow* clientArea)
+    {
+        m_handler.SetClientArea(clientArea);
+    }
+
+    void ShowFindDialog(int flags);
+    void ShowReplaceDialog(int flags);
+    wxFindReplaceDialog* GetFindDialog() const { return m_findDialog; }
+
+    // Set right after an undocked frame is made, so that placing it does
+    // not dock it again at once; cleared at the next idle time.
+    bool GetDockingSuppressed() const { return m_dockingSuppressed; }
+    void SetDockingSuppressed(bool suppressed) { m_dockingSuppressed = suppressed; }
+    bool GetDockPending() const { return m_dockPending; }
+    // Brings the frame to the front at the next idle time.
+    void SetRaisePending(bool raise) { m_raisePending = raise; }
+    bool GetRaisePending() const { return m_raisePending; }
+
+protected:
+    void OnActivate(wxActivateEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    void OnMove(wxMoveEvent& event);
+    void OnCloseWindow(wxCloseEvent& event);
+    void OnFindClose(wxFindDialogEvent& event);
+    void OnFind(wxFindDialogEvent& event);
+
+private:
+    void ShowFindReplaceDialog(int flags, bool replace);
+
+    pmFrameEventHandler m_handler;
+    wxFindReplaceDialog* m_findDialog = nullptr;
+    bool m_dockingSuppressed = false;
+    bool m_dockPending = false;
+    bool m_raisePending = false;
+
+    wxDECLARE_DYNAMIC_CLASS(pmFrame);
+    wxDECLARE_EVENT_TABLE();
+};
