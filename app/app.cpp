@@ -28,6 +28,7 @@
 #include "framework/frameworkservices.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
+#include "framework/rootdocuments.h"
 #include "base/files/documents.h"
 #include "base/files/fileops.h"
 #include "base/graphics/displayscale.h"
@@ -598,18 +599,13 @@ void wbApp::BuildMainFrame()
     // 0x04 bit is one headers do not read).
     m_projectManager->SetHeaderStyle(pmHEADER_BOLD | 0x04);
     m_projectManager->SetHeaderColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-    auto* frame = new wxFrame(nullptr, wxID_ANY, wbAPP_NAME, wxDefaultPosition, wxSize(1000, 700));
+    // The main frame closes through the framework: it remembers the open
+    // projects, asks the modules and closes every project and view.
+    wxFrame* frame = m_projectManager->CreateFrame(wxID_ANY, wbAPP_NAME,
+                                                   m_projectManager->GetAppIcon(),
+                                                   wxDEFAULT_FRAME_STYLE);
     SetTopWindow(frame);
-    // The projects open when the frame closes are the ones to reopen.
-    frame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
-        if (m_projectManager)
-        {
-            m_projectManager->RememberOpenProjects();
-            for (pmModule* module : pmModule::GetModules())
-                module->OnMainFrameClosing();
-        }
-        event.Skip();
-    });
+    m_projectManager->CreateFrameLayout(frame, 0x81);
     bool statusBar = true;
     if (wxConfigBase* config = GetConfig())
         config->Read("General/ShowStatusBar", &statusBar, true);
@@ -619,6 +615,8 @@ void wbApp::BuildMainFrame()
                                                   "status_line");
         (void)bar;
     }
+    m_projectManager->RebuildTree();
+    m_projectManager->OpenDocument(m_projectManager->GetGlobalRoot(), true);
 }
 
 bool wbApp::RecoverAutoSavedFiles()

@@ -948,8 +948,19 @@ bool pmProjectManager::AddTreeItems(pmDocument* document, const wxTreeItemId& pa
 wxTreeItemId pmProjectManager::AddTreeItem(pmDocument* document, const wxTreeItemId& parentItem,
                                            const wxTreeItemId& previous)
 {
-    if (!m_projectTree || !parentItem.IsOk())
+    if (!m_projectTree)
         return wxTreeItemId();
+    // Without a parent the document is the tree's root (the global root).
+    if (!parentItem.IsOk())
+    {
+        if (m_projectTree->GetRootItem().IsOk() || document->GetTreeItem().IsOk())
+            return wxTreeItemId();
+        wxTreeItemId root = m_projectTree->AddRoot(document->GetDisplayTitle(),
+                                                   FindIcon(document->GetIconName()), -1,
+                                                   new pmTreeData(document));
+        document->SetTreeItem(root);
+        return root;
+    }
     // A document has one item: adding a subtree again makes only the
     // missing ones.
     if (document->GetTreeItem().IsOk())
@@ -1729,10 +1740,7 @@ void pmProjectManager::RebuildTree()
     wxString title = GetNoun(pmNOUN_PROJECTS, true);
     if (m_globalRoot->GetTitle() != title)
         m_globalRoot->SetTitle(title);
-    // The tree's own root item stands for the global root, as when the
-    // projects were opened.
-    for (pmDocument* projectRoot : m_globalRoot->GetChildren())
-        AddDocumentToTree(projectRoot, m_globalRoot);
+    AddTreeItems(m_globalRoot, wxTreeItemId());
 }
 
 void pmProjectManager::UpdateTreeItemIcon(pmDocument* document)

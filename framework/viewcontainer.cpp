@@ -528,8 +528,14 @@ void pmHeaderWindow::ShowDragFrame(const wxPoint& offset)
 
 void pmHeaderWindow::HideDragFrame()
 {
+    // Destroyed rather than hidden: a frame hidden while its first showing
+    // is still on its way to the window system would come back.
     if (m_dragFrame)
+    {
         m_dragFrame->Hide();
+        m_dragFrame->Destroy();
+        m_dragFrame = nullptr;
+    }
 }
 
 void pmHeaderWindow::OnLeftDown(wxMouseEvent& event)
@@ -598,7 +604,9 @@ void pmHeaderWindow::OnLeftUp(wxMouseEvent& event)
         {
             wxRect rect = m_dragRect;
             rect.Offset(offset);
-            manager->UndockDocument(document, &rect);
+            // Undocking closes the view and may destroy its slot with this
+            // header in it, so it waits until the mouse event is over.
+            CallAfter([manager, document, rect] { manager->UndockDocument(document, &rect); });
             return;
         }
         // Taken before the frame moves, as the header moves with it.

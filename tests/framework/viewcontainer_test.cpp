@@ -330,6 +330,9 @@ TEST_F(ViewContainerTest, MovingMoreThanTwoPixelsAsksToUndockAtTheReleaseOffset)
         EXPECT_TRUE(header->GetDragFrameRect().IsEmpty());
         if (c.undocks)
         {
+            // The undock waits until the release is over.
+            RunEventsFor(20);
+            EXPECT_TRUE(header->GetDragFrameRect().IsEmpty()) << "after events";
             ASSERT_EQ(m_manager->Names(), std::vector<std::string>{"UndockDocument"});
             EXPECT_EQ(m_manager->m_calls[0].document, note);
             EXPECT_EQ(m_manager->m_calls[0].rect, Moved(start, wxPoint(c.move)));
@@ -364,6 +367,7 @@ TEST_F(ViewContainerTest, DragFrameFollowsTheMouseFromThePressPoint)
     EXPECT_EQ(header->GetDragFrameRect(), Moved(start, wxPoint(20, 15)));
     SendMouse(header, wxEVT_LEFT_UP, wxPoint(60, 25), false);
     EXPECT_TRUE(header->GetDragFrameRect().IsEmpty());
+    RunEventsFor(20);
     ASSERT_EQ(m_manager->Names().back(), "UndockDocument");
     EXPECT_EQ(m_manager->m_calls.back().rect, Moved(start, wxPoint(30, 20)));
 }
