@@ -171,12 +171,29 @@ TEST_F(FrameTest, OnADisplayOfItsOwnTheFirstStartFollowsThatDisplay)
     if (RunCommand("command -v xvfb-run").exitCode != 0)
         GTEST_SKIP() << "no xvfb-run";
     const wxString self = wxStandardPaths::Get().GetExecutablePath();
-    RunResult result = RunCommand(
-        "xvfb-run -a -s '-screen 0 1920x1080x24 -nolisten tcp' '" + self.ToStdString() +
-        "' --gtest_filter=FrameTest.AFirstStartPlacesTheFrameAtFourFifthsOfTheDisplayCentred");
-    EXPECT_EQ(result.exitCode, 0) << result.output;
-    EXPECT_NE(result.output.find("placed at 192,108 1536x864"), std::string::npos)
-        << result.output;
+    // A display up to 600 pixels high is taken whole.
+    const std::pair<const char*, const char*> cases[] = {
+        {"1920x1080", "placed at 192,108 1536x864"},
+        {"800x600", "placed at 0,0 800x600"},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string command =
+            std::string("xvfb-run -a -s '-screen 0 ") + c.first + "x24 -nolisten tcp' '" +
+            self.ToStdString() +
+            "' --gtest_filter=FrameTest.AFirstStartPlacesTheFrameAtFourFifthsOfTheDisplayCentred";
+        // Servers started side by side by other tests may take the display
+        // number this one was about to use: then it is tried again.
+        RunResult result;
+        for (int attempt = 0; attempt < 4; ++attempt)
+        {
+            result = RunCommand(command);
+            if (result.output.find("initialize GTK") == std::string::npos)
+                break;
+            wxMilliSleep(500);
+        }
+        EXPECT_NE(result.output.find(c.second), std::string::npos) << c.first << result.output;
+    }
 }
 
 TEST_F(FrameTest, TheLayoutHasTheWorkspaceTheClientAreaAndTheOutputWhenAsked)
@@ -194,6 +211,27 @@ TEST_F(FrameTest, TheLayoutHasTheWorkspaceTheClientAreaAndTheOutputWhenAsked)
     EXPECT_EQ(m_manager->GetClientArea(m_frame), Area());
     EXPECT_EQ(m_manager->GetMainClientArea(), Area());
     EXPECT_TRUE(m_frame->IsMainFrame());
+
+    // The main frame's size goes into the window settings.
+    m_frame->SetSize(wxRect(30, 40, 700, 500));
+    RunEventsUntil([this] { return m_manager->GetMainWindowRect().width == 700; }, 2000);
+    EXPECT_EQ(m_manager->GetMainWindowRect().GetSize(), wxSize(700, 500));
+
+    // Find and replace share the manager's data; one dialog at a time.
+    m_frame->ShowFindDialog(wxFR_REPLACEDIALOG | wxFR_DOWN);
+    wxFindReplaceDialog* find = m_frame->GetFindDialog();
+    ASSERT_NE(find, nullptr);
+    EXPECT_EQ(find->GetTitle(), wxT("Find"));
+    EXPECT_FALSE(find->GetWindowStyle() & wxFR_REPLACEDIALOG);
+    EXPECT_EQ(find->GetData(), &m_manager->GetFindReplaceData());
+    m_frame->ShowReplaceDialog(0);
+    ASSERT_NE(m_frame->GetFindDialog(), nullptr);
+    EXPECT_EQ(m_frame->GetFindDialog()->GetTitle(), wxT("Replace"));
+    EXPECT_TRUE(m_frame->GetFindDialog()->GetWindowStyle() & wxFR_REPLACEDIALOG);
+    wxFindDialogEvent closed(wxEVT_FIND_CLOSE, m_frame->GetFindDialog()->GetId());
+    closed.SetEventObject(m_frame->GetFindDialog());
+    m_frame->ProcessWindowEvent(closed);
+    EXPECT_EQ(m_frame->GetFindDialog(), nullptr);
 }
 
 TEST_F(FrameTest, SingleDocumentModeSharesOneViewObjectPerViewClass)

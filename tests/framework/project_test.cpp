@@ -421,6 +421,14 @@ TEST_F(Manager, WindowAndFindSettingsComeBackAndModulesHaveTheirTurn)
     EXPECT_FALSE(m_manager->GetMultiDocumentMode());
     EXPECT_EQ(m_manager->GetFindReplaceData().GetFindString(), wxT("needle"));
     EXPECT_EQ(module->m_loaded, wxT("saved"));
+
+    // A stored position left of the screen comes back at its edge; with the
+    // wrap key present nothing is written.
+    config->Write(wxT("Windows/MainWindowX"), -20L);
+    config->DeleteEntry(wxT("FindReplace/DocWrapFind"));
+    ASSERT_TRUE(m_manager->LoadSettings(*config));
+    EXPECT_EQ(m_manager->GetMainWindowRect().x, 0);
+    EXPECT_FALSE(config->HasEntry(wxT("FindReplace/DocWrapFind")));
 }
 
 TEST(ManagerLife, AProjectMayOutliveTheManager)
