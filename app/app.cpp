@@ -22,6 +22,11 @@
 
 #include "app/appfolders.h"
 #include "app/appmodule.h"
+#include "app/appprojectmanager.h"
+#include "app/autosavepass.h"
+#include "app/outputwindow.h"
+#include "app/processes.h"
+#include "base/files/autosave.h"
 #include "app/dialogmodule.h"
 #include "app/doctemplates.h"
 #include "app/modelwiring.h"
@@ -414,7 +419,7 @@ void wbApp::SetUpFileSystemsAndHandlers()
 
 void wbApp::CreateProjectManager()
 {
-    m_projectManager = new pmProjectManager;
+    m_projectManager = new wbProjectManager;
 }
 
 void wbApp::InitializeProjectManager()
@@ -606,6 +611,14 @@ void wbApp::BuildMainFrame()
                                                    wxDEFAULT_FRAME_STYLE);
     SetTopWindow(frame);
     m_projectManager->CreateFrameLayout(frame, 0x81);
+    // Processes report to the output window; the frame's idle time reads
+    // their output and writes the auto-save copies.
+    m_processRunner.reset(new wbProcessRunner);
+    m_processRunner->SetEncodingSource([this] { return m_globalDefaults.GetText(wxT("Message encoding")); });
+    m_autoSave.reset(new wxAutoSaveManager);
+    frame->Bind(wxEVT_IDLE, [this, frame](wxIdleEvent& event) {
+        wbMainFrameIdle(frame, event, *m_autoSave);
+    });
     bool statusBar = true;
     if (wxConfigBase* config = GetConfig())
         config->Read("General/ShowStatusBar", &statusBar, true);
@@ -621,9 +634,58 @@ void wbApp::BuildMainFrame()
 
 bool wbApp::RecoverAutoSavedFiles()
 {
-    // Auto-saved files of a crashed run are offered back here; true when
-    // that opened a project.
-    return false;
+    wxConfigBase* config = GetConfig();
+    if (!config || !m_projectManager)
+        return false;
+    bool another = m_singleInstance && m_singleInstance->IsAnotherRunning();
+    return wbRecoverAutoSavedFiles(*m_projectManager, *config, another, GetTopWindow());
+}
+
+bool wbApp::StartProcess(const wxString& command, int commandId,
+                         const wxString& configurationName)
+{
+    return m_processRunner && m_processRunner->StartProcess(command, commandId, configurationName);
+}
+
+bool wbApp::StopProcess(bool ask)
+{
+    return !m_processRunner || m_processRunner->StopProcess(ask);
+}
+
+bool wbApp::AddRunningProcess(wbPipedProcessBase* process)
+{
+    return m_processRunner && m_processRunner->AddRunningProcess(process);
+}
+
+bool wbApp::RemoveRunningProcess(wbPipedProcessBase* process)
+{
+    return m_processRunner && m_processRunner->RemoveRunningProcess(process);
+}
+
+bool wbApp::SetProcessTimeout(wxEventLoopBase* loop, int seconds)
+{
+    return m_processRunner && m_processRunner->SetProcessTimeout(loop, seconds);
+}
+
+bool wbApp::PollRunningProcesses()
+{
+    return m_processRunner && m_processRunner->PollRunningProcesses();
+}
+
+void wbApp::OnProcessEnded()
+{
+    if (m_processRunner)
+        m_processRunner->OnProcessEnded();
+}
+
+wbOutputWindow* wbApp::GetOutputWindow() const
+{
+    return m_processRunner ? m_processRunner->GetOutputWindow() : nullptr;
+}
+
+wxString wbApp::GetProcessConfigurationName() const
+{
+    return m_processRunner ? m_processRunner->GetProcessConfigurationName() : wxString();
 }
 
 void wbApp::ShowStartPage(bool recoveredProject)
@@ -749,6 +811,10 @@ int wbApp::OnExit()
         config->SetPath("/FileHistory/");
         m_projectManager->GetFileHistory().Save(*config);
         config->SetPath("/");
+        // After a normal exit no auto-save copy is waiting, unless another
+        // copy of the program may own the records.
+        if (!m_singleInstance || !m_singleInstance->IsAnotherRunning())
+            wxAutoSaveManager().DeleteRecords(wbAUTOSAVE_GROUP, *config);
     }
     // Cleaning up ends the modules and writes the configuration.
     DeleteProjectManager();

@@ -17,6 +17,11 @@ class wxLocale;
 class pmProject;
 class pmProjectManager;
 class wxSingleInstanceChecker;
+class wxEventLoopBase;
+class wxAutoSaveManager;
+class wbOutputWindow;
+class wbPipedProcessBase;
+class wbProcessRunner;
 class wbMessageAnswerer;
 class wbLibraryServices;
 class wbElementDescriptions;
@@ -98,6 +103,18 @@ public:
     // when it cannot.
     bool OpenFile(const wxString& path, wxString& error, pmProject** opened = nullptr);
 
+    // Child processes (builds, runs, tool commands), one at a time.
+    bool StartProcess(const wxString& command, int commandId, const wxString& configurationName);
+    bool StopProcess(bool ask);
+    bool AddRunningProcess(wbPipedProcessBase* process);
+    bool RemoveRunningProcess(wbPipedProcessBase* process);
+    bool SetProcessTimeout(wxEventLoopBase* loop, int seconds);
+    bool PollRunningProcesses();
+    void OnProcessEnded();
+    wbOutputWindow* GetOutputWindow() const;
+    wxString GetProcessConfigurationName() const;
+    wbProcessRunner* GetProcessRunner() const { return m_processRunner.get(); }
+
     // The time of the build, for the about box and the version switch.
     static wxString GetVersionText();
 
@@ -163,6 +180,8 @@ private:
     wxAssertHandler_t m_previousAssertHandler = nullptr;
     std::unique_ptr<wbLibraryServices> m_services;
     std::unique_ptr<wbElementDescriptions> m_elementDescriptions;
+    std::unique_ptr<wbProcessRunner> m_processRunner;
+    std::unique_ptr<wxAutoSaveManager> m_autoSave;
 };
 
 // The one application object.

@@ -1,11 +1,13 @@
 #include "app/dialogmodule.h"
 
 #include <wx/app.h>
+#include <wx/config.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/variant.h>
 
 #include "app/projectfolders.h"
+#include "base/files/autosave.h"
 #include "base/services.h"
 #include "base/ui/messages.h"
 #include "codegen/xrcexporter.h"
@@ -36,6 +38,21 @@ bool wbDialogModule::ExportXRC(pmDocument* document, const wxString& filename)
 {
     pmProject* project = document ? document->GetProject() : nullptr;
     return wbExportXRCFile(document, filename, FindDialogModuleClientData(project), project);
+}
+
+bool wbDialogModule::AfterProjectSave(pmProject* project, const wxString& filename)
+{
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    pmProjectManager* manager = pmGetProjectManager();
+    wxConfigBase* config = manager ? manager->GetConfig() : nullptr;
+    if ((data && data->m_autoSaving) || !config)
+        return true;
+    wxAutoSaveManager records;
+    wxString copy = wxAutoSaveManager::MakeAutoSaveFilename(filename);
+    records.RemoveRecord(wbAUTOSAVE_GROUP, *config, filename);
+    if (wxFileName::FileExists(copy))
+        wxRemoveFile(copy);
+    return true;
 }
 
 bool wbDialogModule::CreateProjectData(pmProject* project)

@@ -27,11 +27,23 @@ public:
     // (and a missing "Sources" made).
     bool OnProjectCreated(pmProject* project, const wxString& filename) override;
     bool CreateDefaultDocuments(pmProject* project, const wxString& filename) override;
+    // A project saved normally needs no auto-save copy: its record and copy
+    // go.
+    bool AfterProjectSave(pmProject* project, const wxString& filename) override;
 
     wbEditorWindowSettings& GetWindowSettings() { return m_windowSettings; }
     void SetSmallDisplay(bool small) { m_smallDisplay = small; }
 
     static wbDialogModule* Find();
+
+    // The error and warning lines of a build's output, as the compiler kind
+    // of the build configuration tells them; none without configurations.
+    bool CountErrorsAndWarnings(const wxArrayString& lines, pmProject* project,
+                                const wxString& configurationName, int& errors, int& warnings)
+    {
+        errors = warnings = 0;
+        return false;
+    }
 
     // "Export XRC Resource As": writes the XRC of a document (an element's,
     // or the project's root document for the whole project) to the chosen

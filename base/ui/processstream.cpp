@@ -75,13 +75,22 @@ wxChar wxTextInputStreamEx::NextChar()
 wxString wxTextInputStreamEx::ReadLine()
 {
     wxString line;
+    ReadLine(line);
+    return line;
+}
+
+bool wxTextInputStreamEx::ReadLine(wxString& line)
+{
+    line.clear();
     if (m_input.Eof() && !m_hasPushedBack)
-        return line;
+        return false;
+    bool consumed = false;
     for (;;)
     {
         wxChar c = NextChar();
         if (c == NothingToRead)
             break;
+        consumed = true;
         if (c == wxT('\n'))
             break;
         if (c == wxT('\r'))
@@ -100,5 +109,5 @@ wxString wxTextInputStreamEx::ReadLine()
         if (m_input.Eof())
             break;
     }
-    return line;
+    return consumed;
 }

@@ -24,6 +24,9 @@ public:
     // The next line without its line end (LF, CR LF or CR), or what has
     // arrived of it so far.
     wxString ReadLine();
+    // The same, answering whether anything was taken from the stream (a
+    // character or a line end): an empty line read differs from nothing.
+    bool ReadLine(wxString& line);
 
     // Returned by NextChar when nothing more can be read now.
     static constexpr wxChar NothingToRead = wxT('\4');

@@ -1,0 +1,170 @@
+// Child processes: builds, runs and tool commands run one at a time, their
+// output read line by line into the output window without ever waiting for
+// it, with a stop, a time-out, and follow-up tasks after a build.
+#pragma once
+
+#include <wx/process.h>
+#include <wx/timer.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class wxEventLoopBase;
+class wxTextInputStreamEx;
+class pmProject;
+class wbOutputWindow;
+class wbProcessRunner;
+
+// Command ids a process is started for.
+enum
+{
+    wbID_BUILD_PROJECT = 1851,
+    wbID_CLEAN_PROJECT = 1853,
+    wbID_BUILD_WXWIDGETS = 1856
+};
+
+// A child process whose standard streams are read by polling.
+class wbPipedProcessBase : public wxProcess
+{
+public:
+    explicit wbPipedProcessBase(wxEvtHandler* parent) : wxProcess(parent, 1) {}
+    // Reads what the process has written; true when anything was read.
+    virtual bool HasInput() = 0;
+};
+
+// The process of a build, a run or a tool command. Deletes itself when it
+// has ended.
+class wbPipedProcess : public wbPipedProcessBase
+{
+public:
+    wbPipedProcess(wbProcessRunner& runner, wxEvtHandler* parent, const wxString& command);
+    ~wbPipedProcess() override;
+
+    bool HasInput() override;
+    void OnTerminate(int pid, int status) override;
+    const wxString& GetCommand() const { return m_command; }
+
+private:
+    wxTextInputStreamEx* Reader(std::unique_ptr<wxTextInputStreamEx>& reader,
+                                wxInputStream* stream);
+
+    wbProcessRunner& m_runner;
+    wxString m_command;
+    std::unique_ptr<wxMBConv> m_conv;
+    std::unique_ptr<wxTextInputStreamEx> m_outReader;
+    std::unique_ptr<wxTextInputStreamEx> m_errReader;
+};
+
+// Something to do when a build has ended without errors.
+class wbTask : public wxObject
+{
+public:
+    enum { RUN_PROJECT = 1, BUILD_PROJECT = 2 };
+
+    wbTask(const wxString& name, pmProject* project, int kind)
+        : m_name(name), m_project(project), m_kind(kind)
+    {
+    }
+    // Hands the task to the design module's build or run command.
+    bool Run();
+
+    const wxString& GetName() const { return m_name; }
+    pmProject* GetProject() const { return m_project; }
+    int GetKind() const { return m_kind; }
+
+private:
+    wxString m_name;
+    pmProject* m_project;  // not owned
+    int m_kind;
+};
+
+class wbTasks : public wxObject
+{
+public:
+    void AddTask(wbTask* task) { m_tasks.emplace_back(task); }
+    // Runs and removes the first task; false when there was none.
+    bool RunNextTask();
+    bool HasTasks() const { return !m_tasks.empty(); }
+    size_t GetCount() const { return m_tasks.size(); }
+    void Clear() { m_tasks.clear(); }
+
+private:
+    std::vector<std::unique_ptr<wbTask>> m_tasks;
+};
+
+// The application's process state: the one current process, the processes
+// being polled, the polling timer, the task queue and the wait of a tool
+// command that runs synchronously.
+class wbProcessRunner : public wxEvtHandler
+{
+public:
+    wbProcessRunner();
+    ~wbProcessRunner() override;
+
+    // Starts the command asynchronously; false when a process already runs
+    // or the command could not be started ("Execution of '%s' failed.").
+    bool StartProcess(const wxString& command, int commandId, const wxString& configurationName);
+    // True when there is no process or it was killed; false when the user
+    // declined or the kill failed.
+    bool StopProcess(bool ask);
+    bool AddRunningProcess(wbPipedProcessBase* process);
+    bool RemoveRunningProcess(wbPipedProcessBase* process);
+    // A nested loop that waits for the current process; a time-out of 0
+    // seconds waits for ever.
+    bool SetProcessTimeout(wxEventLoopBase* loop, int seconds);
+    // One read of every polled process; true when any of them had output.
+    bool PollRunningProcesses();
+    // The end of the current process: the summary, the output window and
+    // the queued tasks.
+    void OnProcessEnded();
+    // Called by the process as it ends.
+    void ProcessTerminated(wbPipedProcess* process);
+
+    wbPipedProcess* GetCurrentProcess() const { return m_current; }
+    long GetCurrentPid() const { return m_pid; }
+    int GetCommandId() const { return m_commandId; }
+    const wxString& GetProcessConfigurationName() const { return m_configurationName; }
+    pmProject* GetProcessProject() const { return m_project; }
+    bool IsAborted() const { return m_aborted; }
+    int GetErrorCount() const { return m_errorCount; }
+    wbTasks& GetTasks() { return m_tasks; }
+    bool IsPolling() const { return m_timer.IsRunning(); }
+
+    // The output window: the project manager's, unless one is set.
+    wbOutputWindow* GetOutputWindow() const;
+    void SetOutputWindow(wbOutputWindow* window) { m_outputWindow = window; }
+    // The character set of process output ("Message encoding"); empty is
+    // the system's.
+    void SetEncodingSource(std::function<wxString()> source) { m_encodingSource = source; }
+    wxString GetMessageEncoding() const;
+    // Seconds of local time; tests set their own clock.
+    void SetClock(std::function<long()> clock) { m_clock = clock; }
+    long Now() const;
+
+private:
+    void OnTimer(wxTimerEvent& event);
+    // Shows or hides the Output pane on the given page.
+    void ShowOutputWindow(bool show, int page);
+    bool IsOutputWindowShown() const;
+
+    std::vector<wbPipedProcessBase*> m_running;  // not owned
+    wxTimer m_timer;
+    wbPipedProcess* m_current = nullptr;
+    long m_pid = 0;
+    int m_commandId = 0;
+    wxString m_configurationName;
+    pmProject* m_project = nullptr;
+    bool m_aborted = false;
+    int m_errorCount = 0;
+    wbTasks m_tasks;
+    wxEventLoopBase* m_waitLoop = nullptr;
+    int m_waitTimeout = 0;
+    long m_waitStart = 0;
+    wbOutputWindow* m_outputWindow = nullptr;
+    std::function<wxString()> m_encodingSource;
+    std::function<long()> m_clock;
+};
+
+// The application's runner; null when there is none.
+wbProcessRunner* wbGetProcessRunner();
