@@ -160,7 +160,9 @@ const SimpleCommand kSimpleCommands[] = {
      },
      nullptr},
     {pmID_EDIT_TITLE,
-     [](pmProjectManager& m, pmFrameEventHandler& h) { m.EditTitleInClientArea(h.GetClientArea()); },
+     [](pmProjectManager& m, pmFrameEventHandler& h) {
+         m.EditTitleInClientArea(h.GetClientArea());
+     },
      CanEditTitle, nullptr},
     {pmID_PASTE_NEW_DOCUMENT,
      [](pmProjectManager& m, pmFrameEventHandler& h) { m.PasteNewDocument(h.GetClientArea()); },

@@ -388,7 +388,8 @@ TEST_F(FrameCommands, TheModeCommandMovesTheShownDocumentAndCloseDocumentNeedsIt
                   !multi);
         EXPECT_EQ(area->GetSlotCount(), multi ? 1 : 0);
         EXPECT_EQ(CurrentDocument(), note);
-        EXPECT_EQ(UpdateOf(pmID_MULTI_DOCUMENT_MODE), multi ? "enabled ticked" : "enabled unticked");
+        EXPECT_EQ(UpdateOf(pmID_MULTI_DOCUMENT_MODE),
+                  multi ? "enabled ticked" : "enabled unticked");
         EXPECT_EQ(UpdateOf(pmID_CLOSE_DOCUMENT), multi ? "enabled" : "disabled");
     }
 
