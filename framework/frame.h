@@ -46,7 +46,21 @@ public:
     pmDocument* GetCurrentDocument();
 
     // The framework's command table.
-    // @@commands
+protected:
+    // The commands whose handling and update each take a line or two,
+    // looked up by id in one table.
+    void OnSimpleCommand(wxCommandEvent& event);
+    void OnUpdateSimpleCommand(wxUpdateUIEvent& event);
+    void OnRecentProject(wxCommandEvent& event);
+    // Update only: a view or a module that wants the command enables it.
+    void OnUpdateDisabled(wxUpdateUIEvent& event);
+    // Delete (and cut) the current document once the user agrees.
+    void OnDeleteOrCutDocument(wxCommandEvent& event);
+    void OnPaste(wxCommandEvent& event);
+    void OnUpdatePaste(wxUpdateUIEvent& event);
+    // Document tabs move between notebooks but never close themselves.
+    void OnNotebookAllowDnd(wxAuiNotebookEvent& event);
+    void OnNotebookPageClose(wxAuiNotebookEvent& event);
 
 private:
     pmMultiDocumentContainerWindow* m_clientArea = nullptr;

@@ -1906,9 +1906,7 @@ bool pmProjectManager::DeleteSelectedDocument(wxWindow* clientArea)
         document = GetSelectedObject(2);
     if (!document || document->IsLocked() || IsAnyRoot(document))
         return false;
-    wxString text =
-        wxString::Format(_("Are you sure you wish to delete %s?"), document->GetTitle());
-    if (AskUser(text, _("Delete Document"), wxYES_NO | wxICON_EXCLAMATION, TopWindow()) != wxYES)
+    if (!ConfirmDocumentDeletion(document))
         return false;
     return RemoveDocument(document);
 }
@@ -2111,4 +2109,15 @@ bool pmProjectManager::ShowNextDocument(wxWindow* clientArea)
         return false;
     ShowDocument(next, clientArea, true);
     return true;
+}
+
+// ---------------------------------------------------------------------------
+// Questions the frame's commands share with the document operations
+
+bool pmProjectManager::ConfirmDocumentDeletion(pmDocument* document)
+{
+    wxString text =
+        wxString::Format(_("Are you sure you wish to delete %s?"), document->GetTitle());
+    return AskUser(text, _("Delete Document"), wxYES_NO | wxICON_EXCLAMATION, TopWindow()) ==
+           wxYES;
 }

@@ -546,6 +546,17 @@ private:
     // Makes a result current and shows it; false when there is none.
     bool GoToSearchResult(int position);
 
+public:
+    // Printing: the framework prints nothing; an application that prints
+    // overrides these.
+    virtual bool CanPrint() { return false; }
+    virtual bool Print() { return false; }
+    virtual bool PrintPreview() { return false; }
+    virtual bool PageSetup() { return false; }
+    // Asks whether the document may be deleted; true on Yes.
+    virtual bool ConfirmDocumentDeletion(pmDocument* document);
+
+private:
     wxDECLARE_DYNAMIC_CLASS(pmProjectManager);
 };
 

@@ -16,33 +16,6 @@ using namespace fwtest;
 namespace
 {
 
-// A document kind that takes no children and, as the application's kinds
-// do, goes only under parents that take them.
-class LeafNote : public NoteDocument
-{
-public:
-    explicit LeafNote(const wxString& title = wxEmptyString) : NoteDocument(title)
-    {
-        SetTypeName(wxT("leaf-note"));
-    }
-    bool CanHaveChildren() const override { return false; }
-    bool CanMoveTo(pmDocument* newParent, pmDocument* sibling) const override
-    {
-        return NoteDocument::CanMoveTo(newParent, sibling) && newParent->CanHaveChildren();
-    }
-    pmDocument* Clone() const override
-    {
-        LeafNote* copy = new LeafNote(GetTitle());
-        copy->CopyFrom(*this);
-        copy->m_text = m_text;
-        return copy;
-    }
-
-private:
-    wxDECLARE_DYNAMIC_CLASS(LeafNote);
-};
-wxIMPLEMENT_DYNAMIC_CLASS(LeafNote, NoteDocument);
-
 // A kind without copies: pasting moves the clipboard document itself.
 class UncopiedNote : public pmDocument
 {

@@ -7,6 +7,7 @@ namespace fwtest
 {
 
 wxIMPLEMENT_DYNAMIC_CLASS(NoteDocument, pmDocument);
+wxIMPLEMENT_DYNAMIC_CLASS(LeafNote, NoteDocument);
 
 void FrameworkTest::SetUp()
 {

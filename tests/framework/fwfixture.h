@@ -77,6 +77,32 @@ private:
     wxDECLARE_DYNAMIC_CLASS(NoteDocument);
 };
 
+// A document kind that takes no children and, as the application's kinds
+// do, goes only under parents that take them.
+class LeafNote : public NoteDocument
+{
+public:
+    explicit LeafNote(const wxString& title = wxEmptyString) : NoteDocument(title)
+    {
+        SetTypeName(wxT("leaf-note"));
+    }
+    bool CanHaveChildren() const override { return false; }
+    bool CanMoveTo(pmDocument* newParent, pmDocument* sibling) const override
+    {
+        return NoteDocument::CanMoveTo(newParent, sibling) && newParent->CanHaveChildren();
+    }
+    pmDocument* Clone() const override
+    {
+        LeafNote* copy = new LeafNote(GetTitle());
+        copy->CopyFrom(*this);
+        copy->m_text = m_text;
+        return copy;
+    }
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(LeafNote);
+};
+
 // A project manager set up as the application sets it up, with the note
 // and folder kinds registered; removed with every project and module.
 class FrameworkTest : public ::testing::Test
