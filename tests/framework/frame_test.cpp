@@ -476,36 +476,40 @@ TEST_F(RoutingTest, TheViewAndTheModulesComeBeforeTheFramesOwnHandlers)
     pmProject* project = MakeProject();
     NoteDocument* note = AddViewed(project->GetRootDocument(), wxT("Routed"));
     ASSERT_TRUE(m_manager->OpenDocument(note));
+    project->SetModified(true);
     ContainerView* view = ViewOf(note);
+    const int frameOnly = wxID_HIGHEST + 7;
     std::vector<std::string> order;
     view->Bind(wxEVT_MENU, [&](wxCommandEvent&) { order.push_back("view"); },
                pmID_NEW_DOCUMENT);
-    m_frame->Bind(wxEVT_MENU, [&](wxCommandEvent& e) { order.push_back("frame"); },
-                  pmID_NEW_DOCUMENT);
-    m_frame->Bind(wxEVT_MENU, [&](wxCommandEvent& e) { order.push_back("frame save"); },
-                  wxID_SAVE);
-    m_frame->Bind(wxEVT_MENU, [&](wxCommandEvent& e) { order.push_back("frame open"); },
-                  wxID_OPEN);
+    m_frame->Bind(wxEVT_MENU, [&](wxCommandEvent&) { order.push_back("frame"); }, frameOnly);
     m_module->takes = wxID_SAVE;
 
+    // The framework's own table would ask for a new document's kind and
+    // save the project; the view and the module take the commands first.
+    ModalDialogAnswerer dialogs([](wxDialog*) { return wxID_CANCEL; });
     EXPECT_TRUE(Send(pmID_NEW_DOCUMENT));
     EXPECT_TRUE(Send(wxID_SAVE));
-    EXPECT_TRUE(Send(wxID_OPEN));
-    EXPECT_EQ(order, (std::vector<std::string>{"view", "frame open"}));
-    EXPECT_EQ(m_module->seen, (std::vector<int>{wxID_SAVE, wxID_OPEN}));
+    EXPECT_TRUE(Send(frameOnly));
+    EXPECT_EQ(dialogs.Count(), 0);
+    EXPECT_TRUE(project->IsModified());
+    EXPECT_EQ(order, (std::vector<std::string>{"view", "frame"}));
+    EXPECT_EQ(m_module->seen, (std::vector<int>{wxID_SAVE, frameOnly}));
     EXPECT_FALSE(pmIsEventBeingRouted(wxID_SAVE, wxEVT_MENU));
+    project->SetModified(false);
 }
 
 TEST_F(RoutingTest, ACommandSentAgainWhileItIsRoutedIsNotRoutedTwice)
 {
     MakeMainFrame(true);
+    const int id = wxID_HIGHEST + 8;
     int inner = -1, outerReachedFrame = 0;
     m_module->Bind(wxEVT_MENU, [&](wxCommandEvent& event) {
         inner = Send(event.GetId()) ? 1 : 0;
         event.Skip();
-    }, pmID_NEXT_DOCUMENT);
-    m_frame->Bind(wxEVT_MENU, [&](wxCommandEvent&) { ++outerReachedFrame; }, pmID_NEXT_DOCUMENT);
-    EXPECT_TRUE(Send(pmID_NEXT_DOCUMENT));
+    }, id);
+    m_frame->Bind(wxEVT_MENU, [&](wxCommandEvent&) { ++outerReachedFrame; }, id);
+    EXPECT_TRUE(Send(id));
     EXPECT_EQ(inner, 0);
     EXPECT_EQ(outerReachedFrame, 1);
 }
