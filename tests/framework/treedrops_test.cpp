@@ -294,6 +294,10 @@ TEST_F(TreeDrops, AMovedFolderKeepsItsFilesUnderTheNamesTheSavedProjectGivesThem
     // Two folders and a note.
     ASSERT_EQ(std::count(files.begin(), files.end(), '\n'), 2) << files;
     const wxString folderPath = moved->GetFullPath(), innerPath = inner->GetFullPath();
+    // An edit not saved yet travels with the note.
+    ASSERT_TRUE(inner->Load());
+    inner->SetText(wxT("edited"));
+    inner->SetModified(true);
 
     ASSERT_TRUE(Drag(moved, target, Keys::None));
     ASSERT_TRUE(project->SaveAllDocuments(false));
@@ -307,7 +311,7 @@ TEST_F(TreeDrops, AMovedFolderKeepsItsFilesUnderTheNamesTheSavedProjectGivesThem
     EXPECT_EQ(fileOf("moved"), Stored({folderFile}));
     EXPECT_EQ(fileOf("inner"), Stored({innerFile}));
     EXPECT_EQ(ReadBytes(folderPath), "folder");
-    EXPECT_EQ(ReadBytes(innerPath), "inner text");
+    EXPECT_EQ(ReadBytes(innerPath), "edited");
     // No copy was written on the way.
     EXPECT_EQ(documentFiles(), files);
 }
