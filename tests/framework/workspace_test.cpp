@@ -60,13 +60,6 @@ protected:
     void ShowContextMenu(wxMenu* menu, const wxPoint& position) override { shown.push_back(menu); }
 };
 
-wxPoint LabelCentre(wxTreeCtrl* tree, const wxTreeItemId& item)
-{
-    wxRect rect;
-    tree->GetBoundingRect(item, rect, true);
-    return wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2);
-}
-
 }  // namespace
 
 class Workspace : public WorkspaceTest
@@ -78,21 +71,6 @@ protected:
         m_manager->AddTemplate(new MarkedMenuTemplate);
     }
 
-    // The tree filling the test frame, made the manager's project tree.
-    template <class Tree = pmTreeCtrl>
-    Tree* ShowTree()
-    {
-        Tree* tree = new Tree(Frame(), pmID_PROJECT_TREE, wxDefaultPosition, wxDefaultSize,
-                              wxBORDER_SUNKEN | wxTR_HAS_BUTTONS);
-        wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(tree, 1, wxEXPAND);
-        Frame()->SetSizer(sizer);
-        m_manager->SetProjectTree(tree);
-        Frame()->Show();
-        Frame()->Layout();
-        return tree;
-    }
-
     PlacedNote* AddPlaced(pmDocument* parent, const wxString& title)
     {
         PlacedNote* note = new PlacedNote(title);
@@ -100,39 +78,6 @@ protected:
         note->SetProject(parent->GetProject());
         parent->AddChild(note);
         return note;
-    }
-    // Gives the project's documents their tree items, expanded.
-    void ShowItems(pmProject* project)
-    {
-        m_manager->AddDocumentToTree(project->GetRootDocument(), m_manager->GetGlobalRoot());
-        wxTreeCtrl* tree = m_manager->GetProjectTree();
-        tree->ExpandAll();
-        RunEventsFor(30);
-    }
-
-    // Sends a drag of one document onto another with the modifier keys as
-    // the last mouse motion saw them; whether the drag was allowed to start.
-    bool Drag(pmTreeCtrl* tree, pmDocument* dragged, pmDocument* target, bool ctrl = false,
-              bool shift = false)
-    {
-        // As the tree sends it: refused unless the handler allows it.
-        wxTreeEvent begin(wxEVT_TREE_BEGIN_DRAG, tree, dragged->GetTreeItem());
-        begin.Veto();
-        tree->ProcessWindowEvent(begin);
-        if (!begin.IsAllowed())
-            return false;
-        wxPoint drop = LabelCentre(tree, target->GetTreeItem());
-        wxMouseEvent motion(wxEVT_MOTION);
-        motion.SetEventObject(tree);
-        motion.SetPosition(drop);
-        motion.SetControlDown(ctrl);
-        motion.SetShiftDown(shift);
-        tree->ProcessWindowEvent(motion);
-        wxTreeEvent end(wxEVT_TREE_END_DRAG, tree, target->GetTreeItem());
-        end.SetPoint(drop);
-        tree->ProcessWindowEvent(end);
-        EXPECT_FALSE(tree->IsDragging());
-        return true;
     }
 };
 

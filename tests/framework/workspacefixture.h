@@ -3,12 +3,15 @@
 #pragma once
 
 #include "fwfixture.h"
+#include "framework/rootdocuments.h"
+#include "framework/workspace.h"
 #include "support/uisupport.h"
 
 #include <wx/bitmap.h>
 #include <wx/cshelp.h>
 #include <wx/frame.h>
 #include <wx/icon.h>
+#include <wx/sizer.h>
 
 #include <memory>
 
@@ -70,6 +73,14 @@ public:
     std::vector<pmSearchData*> activated;
 };
 
+// The centre of an item's label, in the tree's client coordinates.
+inline wxPoint LabelCentre(wxTreeCtrl* tree, const wxTreeItemId& item)
+{
+    wxRect rect;
+    tree->GetBoundingRect(item, rect, true);
+    return wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2);
+}
+
 class WorkspaceTest : public FrameworkTest
 {
 protected:
@@ -97,6 +108,55 @@ protected:
         FrameworkTest::TearDown();
     }
     wxFrame* Frame() { return m_frame->frame; }
+
+    // The tree filling the test frame, made the manager's project tree.
+    template <class Tree = pmTreeCtrl>
+    Tree* ShowTree()
+    {
+        Tree* tree = new Tree(Frame(), pmID_PROJECT_TREE, wxDefaultPosition, wxDefaultSize,
+                              wxBORDER_SUNKEN | wxTR_HAS_BUTTONS);
+        wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(tree, 1, wxEXPAND);
+        Frame()->SetSizer(sizer);
+        m_manager->SetProjectTree(tree);
+        Frame()->Show();
+        Frame()->Layout();
+        return tree;
+    }
+
+    // Gives the project's documents their tree items, expanded.
+    void ShowItems(pmProject* project)
+    {
+        m_manager->AddDocumentToTree(project->GetRootDocument(), m_manager->GetGlobalRoot());
+        wxTreeCtrl* tree = m_manager->GetProjectTree();
+        tree->ExpandAll();
+        RunEventsFor(30);
+    }
+
+    // Sends a drag of one document onto another with the modifier keys as
+    // the last mouse motion saw them; whether the drag was allowed to start.
+    bool Drag(pmTreeCtrl* tree, pmDocument* dragged, pmDocument* target, bool ctrl = false,
+              bool shift = false)
+    {
+        // As the tree sends it: refused unless the handler allows it.
+        wxTreeEvent begin(wxEVT_TREE_BEGIN_DRAG, tree, dragged->GetTreeItem());
+        begin.Veto();
+        tree->ProcessWindowEvent(begin);
+        if (!begin.IsAllowed())
+            return false;
+        wxPoint drop = LabelCentre(tree, target->GetTreeItem());
+        wxMouseEvent motion(wxEVT_MOTION);
+        motion.SetEventObject(tree);
+        motion.SetPosition(drop);
+        motion.SetControlDown(ctrl);
+        motion.SetShiftDown(shift);
+        tree->ProcessWindowEvent(motion);
+        wxTreeEvent end(wxEVT_TREE_END_DRAG, tree, target->GetTreeItem());
+        end.SetPoint(drop);
+        tree->ProcessWindowEvent(end);
+        EXPECT_FALSE(tree->IsDragging());
+        return true;
+    }
 
     std::unique_ptr<TestFrame> m_frame;
     wxHelpProvider* m_previousHelp = nullptr;
