@@ -258,7 +258,6 @@ bool pmHTMLFolderView::Activate()
         document->SetModified(false);
     if (m_htmlContainer)
         m_htmlContainer->Show();
-    container->LayoutWindows();
     return true;
 }
 

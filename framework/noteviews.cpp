@@ -136,7 +136,6 @@ bool pmHTMLView::Activate()
     TransferFromDocument(document);
     if (m_htmlWindow)
         m_htmlWindow->Show();
-    container->LayoutWindows();
     return true;
 }
 
@@ -265,7 +264,6 @@ bool pmTextNoteView::Activate()
     TransferFromDocument(document);
     if (loadedHere && document->IsModified())
         document->SetModified(false);
-    container->LayoutWindows();
     m_textCtrl->Refresh();
     return true;
 }
@@ -603,7 +601,6 @@ bool pmShortcutView::Activate()
     m_panel->TransferDataToWindow();
     if (document->IsModified())
         document->SetModified(false);
-    container->LayoutWindows();
     return true;
 }
 
