@@ -283,22 +283,22 @@ bool pmTextNoteView::Close(bool hide)
 
 bool pmTextNoteView::TransferToDocument(pmDocument* document)
 {
-    wxString* text = GetDocumentText(document);
-    if (!text || !m_textCtrl)
-        return true;
-    *text = m_textCtrl->GetValue();
-    document->SetLoaded(true);
+    if (m_textCtrl && WriteDocumentText(document, m_textCtrl->GetValue()))
+        document->SetLoaded(true);
     return true;
 }
 
 bool pmTextNoteView::TransferFromDocument(pmDocument* document)
 {
-    wxString* text = GetDocumentText(document);
-    if (!text || !m_textCtrl)
+    wxString text;
+    if (!m_textCtrl || !ReadDocumentText(document, text))
         return true;
     if (LoadsOnTransfer() && !document->IsLoaded())
+    {
         document->Load();
-    m_textCtrl->ChangeValue(*text);
+        ReadDocumentText(document, text);
+    }
+    m_textCtrl->ChangeValue(text);
     long position = std::max(0L, std::min(GetStoredInsertionPoint(document),
                                           m_textCtrl->GetLastPosition()));
     m_textCtrl->SetInsertionPoint(position);
@@ -328,10 +328,33 @@ bool pmTextNoteView::Import(wxWindow* parent)
     return m_textCtrl->LoadFile(path);
 }
 
-wxString* pmTextNoteView::GetDocumentText(pmDocument* document)
+// The text kinds have no common base; each view reads and writes its own.
+template <class Document>
+static bool ReadText(pmDocument* document, wxString& text)
 {
-    auto* note = wxDynamicCast(document, pmTextNoteDocument);
-    return note ? &const_cast<wxString&>(note->GetText()) : nullptr;
+    auto* typed = wxDynamicCast(document, Document);
+    if (typed)
+        text = typed->GetText();
+    return typed != nullptr;
+}
+
+template <class Document>
+static bool WriteText(pmDocument* document, const wxString& text)
+{
+    auto* typed = wxDynamicCast(document, Document);
+    if (typed)
+        typed->SetText(text);
+    return typed != nullptr;
+}
+
+bool pmTextNoteView::ReadDocumentText(pmDocument* document, wxString& text)
+{
+    return ReadText<pmTextNoteDocument>(document, text);
+}
+
+bool pmTextNoteView::WriteDocumentText(pmDocument* document, const wxString& text)
+{
+    return WriteText<pmTextNoteDocument>(document, text);
 }
 
 long pmTextNoteView::GetStoredInsertionPoint(pmDocument* document)
@@ -346,10 +369,14 @@ void pmTextNoteView::StoreInsertionPoint(pmDocument* document, long position)
         note->SetInsertionPoint(position);
 }
 
-wxString* pmTextFolderView::GetDocumentText(pmDocument* document)
+bool pmTextFolderView::ReadDocumentText(pmDocument* document, wxString& text)
 {
-    auto* folder = wxDynamicCast(document, pmTextFolderDocument);
-    return folder ? &const_cast<wxString&>(folder->GetText()) : nullptr;
+    return ReadText<pmTextFolderDocument>(document, text);
+}
+
+bool pmTextFolderView::WriteDocumentText(pmDocument* document, const wxString& text)
+{
+    return WriteText<pmTextFolderDocument>(document, text);
 }
 
 // ---------------------------------------------------------------------------

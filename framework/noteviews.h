@@ -88,8 +88,9 @@ public:
     pmTextNoteCtrl* GetTextCtrl() const { return m_textCtrl; }
 
 protected:
-    // The shown document's text, or null when it is of another kind.
-    virtual wxString* GetDocumentText(pmDocument* document);
+    // The shown document's text; false when it is of another kind.
+    virtual bool ReadDocumentText(pmDocument* document, wxString& text);
+    virtual bool WriteDocumentText(pmDocument* document, const wxString& text);
     // Where the caret goes when the text is shown, and where it is kept.
     virtual long GetStoredInsertionPoint(pmDocument* document);
     virtual void StoreInsertionPoint(pmDocument* document, long position);
@@ -106,7 +107,8 @@ private:
 class pmTextFolderView : public pmTextNoteView
 {
 protected:
-    wxString* GetDocumentText(pmDocument* document) override;
+    bool ReadDocumentText(pmDocument* document, wxString& text) override;
+    bool WriteDocumentText(pmDocument* document, const wxString& text) override;
     long GetStoredInsertionPoint(pmDocument* document) override { return 0; }
     void StoreInsertionPoint(pmDocument* document, long position) override {}
     bool LoadsOnTransfer() const override { return false; }
