@@ -320,4 +320,30 @@ TEST_F(FolderView, BaseFolderGoesToTheHtmlWindowNeverToTheProcess)
     }
 }
 
+// The page's background takes the template's colour; its picture only
+// when the template asks for it and has one.
+TEST_F(FolderView, BackgroundFollowsTheTemplatesColourAndPicture)
+{
+    pmHTMLFolderDocument* folder = AddFolder("Coloured");
+    m_folderTemplate->SetPageColour(wxColour(10, 20, 30));
+    pmHTMLFolderView* view = ShowFolder(folder);
+    ASSERT_NE(nullptr, view);
+    pmHtmlContainerWindow* container = view->GetHtmlContainer();
+    EXPECT_EQ(wxColour(10, 20, 30), container->GetBackgroundColour());
+
+    struct Case
+    {
+        bool use, valid;
+    } cases[] = {{false, true}, {true, false}, {true, true}};
+    for (const Case& c : cases)
+    {
+        m_folderTemplate->SetUseBackgroundBitmap(c.use);
+        m_folderTemplate->SetBackgroundBitmap(c.valid ? wxBitmap(8, 8) : wxBitmap());
+        EXPECT_EQ(c.use && c.valid, container->GetBackgroundBitmap().IsOk()) << c.use << c.valid;
+    }
+    m_folderTemplate->SetPageColour(wxColour(200, 100, 0));
+    view->RefreshView();
+    EXPECT_EQ(wxColour(200, 100, 0), container->GetBackgroundColour());
+}
+
 }  // namespace
