@@ -4,6 +4,8 @@
 #include "framework/document.h"
 #include "framework/notedocuments.h"
 
+class pmHTMLFolderTemplate;
+
 // A document whose only content is its title and its children.
 class pmFolderDocument : public pmDocument
 {
@@ -32,7 +34,33 @@ class pmHTMLFolderDocument : public pmFolderDocument
 public:
     explicit pmHTMLFolderDocument(const wxString& title = wxEmptyString);
 
+    bool OnNewDocument() override;
+    // A folder has no file of its own: saving and loading only switch the
+    // flags (and take the open view's state back).
+    bool Save() override;
+    bool Load() override;
     pmDocument* Clone() const override;
+    int FindText(const wxString& text, int start, int flags) override { return -1; }
+
+    // The folder's page: the template's page with its placeholders filled,
+    // else a heading and the list of children. Titles are escaped.
+    virtual wxString GenerateFolderPage(bool withPreviews);
+    virtual wxString GetHeadingHTML();
+    // One link per child ("$0", "$1", ...), then, when asked and the user
+    // wants them, a table of the children's previews.
+    virtual wxString GetChildrenHTML(bool withPreviews);
+
+    // The registered template of this folder's class when it is an HTML
+    // folder template, else null.
+    pmHTMLFolderTemplate* GetFolderTemplate() const;
+    // The folder in which the page's relative paths resolve: the folder's
+    // own base folder, else its template's, when it exists; else empty.
+    wxString GetPageFolder() const;
+
+    // Put before each child's icon file in the page, so that the icons
+    // resolve wherever the application keeps them.
+    static void SetImagePrefix(const wxString& prefix) { sm_imagePrefix = prefix; }
+    static const wxString& GetImagePrefix() { return sm_imagePrefix; }
 
     // A text kept with the folder that no operation of the framework fills.
     const wxString& GetUnfilledText() const { return m_unfilledText; }
@@ -48,6 +76,7 @@ protected:
 private:
     wxString m_unfilledText;
     wxString m_baseFolder;
+    static wxString sm_imagePrefix;
 
     wxDECLARE_DYNAMIC_CLASS(pmHTMLFolderDocument);
 };

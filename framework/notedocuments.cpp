@@ -12,8 +12,11 @@
 #include "base/files/textfile.h"
 #include "base/text/markup.h"
 #include "base/ui/messages.h"
+#include "framework/folderdocument.h"
+#include "framework/folderview.h"
 #include "framework/fwutils.h"
 #include "framework/module.h"
+#include "framework/noteviews.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/variantarray.h"
@@ -178,6 +181,32 @@ void TakeFromView(pmDocument& note)
 
 // ---------------------------------------------------------------------------
 // Shared steps
+
+wxString pmEscapeHTML(const wxString& text)
+{
+    wxString escaped = text;
+    EscapeMarkup(escaped, false);
+    escaped.Replace(wxT("\""), wxT("&quot;"));
+    return escaped;
+}
+
+wxClassInfo* pmGetNoteViewClass(const wxClassInfo* documentClass)
+{
+    // Naming the view classes here also keeps them in every program that
+    // has the documents: the templates find them by name.
+    const std::pair<const wxClassInfo*, wxClassInfo*> views[] = {
+        {wxCLASSINFO(pmHTMLDocument), wxCLASSINFO(pmHTMLView)},
+        {wxCLASSINFO(pmHTMLDocumentNonPersistent), wxCLASSINFO(pmHTMLView)},
+        {wxCLASSINFO(pmTextNoteDocument), wxCLASSINFO(pmTextNoteView)},
+        {wxCLASSINFO(pmShortcutDocument), wxCLASSINFO(pmShortcutView)},
+        {wxCLASSINFO(pmTextFolderDocument), wxCLASSINFO(pmTextFolderView)},
+        {wxCLASSINFO(pmHTMLFolderDocument), wxCLASSINFO(pmHTMLFolderView)},
+    };
+    for (const auto& entry : views)
+        if (entry.first == documentClass)
+            return entry.second;
+    return nullptr;
+}
 
 bool pmWriteNoteFile(const wxString& path, const std::string& bytes, bool logFailure,
                      const wxString& title)
@@ -648,18 +677,17 @@ wxString pmShortcutDocument::MakeStoredTarget(const wxString& chosenPath) const
     return stored;
 }
 
-wxString pmShortcutDocument::GetTargetPath() const
+wxString pmShortcutDocument::GetTargetPath(const wxString& target) const
 {
-    const wxString target = GetFilename();
     if (target.empty())
         return target;
     pmProject* project = GetProject();
     return project ? project->GetFullPath(target) : target;
 }
 
-bool pmShortcutDocument::Launch()
+bool pmShortcutDocument::Launch(const wxString& target)
 {
-    const wxString path = GetTargetPath();
+    const wxString path = GetTargetPath(target);
     if (path.empty())
         return false;
     pmProjectManager* manager = Manager();
@@ -723,10 +751,7 @@ bool pmShortcutDocument::WriteHTMLBody(wxTextOutputStream& stream, bool flag)
     const wxString target = GetFilename();
     // The target and description come from the project file: both are
     // escaped, the target also for its place inside a quoted attribute.
-    wxString address = target;
-    EscapeMarkup(address, false);
-    address.Replace(wxT("\""), wxT("&quot;"));
-    stream << wxT("<a href=\"") << address << wxT("\" target=\"_new\">");
+    stream << wxT("<a href=\"") << pmEscapeHTML(target) << wxT("\" target=\"_new\">");
     pmWriteTextAsHTML(stream, target);
     stream << wxT("</a>\r\n") << wxT("<BR>\r\n");
     if (!m_description.empty())

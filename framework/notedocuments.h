@@ -52,6 +52,14 @@ void pmReleaseNote(pmDocument& note, wxString& content);
 // in the flags ignores case (the other search bits do not matter here).
 int pmFindInNoteText(const wxString& text, const wxString& pattern, int flags);
 
+// Text for a place in an HTML page, in an element or in a quoted
+// attribute: "&", "<", ">" and '"' become entities.
+wxString pmEscapeHTML(const wxString& text);
+
+// The view class of each kind of this file and of the folders, by which the
+// application's templates make their views; null for another class.
+wxClassInfo* pmGetNoteViewClass(const wxClassInfo* documentClass);
+
 // A page of HTML shown read-only; it can hold child documents like a
 // folder. Its file is a stream of named values ("doc-NNNN.htn").
 class pmHTMLDocument : public pmDocument
@@ -174,10 +182,13 @@ public:
     void SetDescription(const wxString& description) { m_description = description; }
     // The target as a full path: a name without a folder or a leading
     // slash lies in the project's data folder.
-    wxString GetTargetPath() const;
+    wxString GetTargetPath() const { return GetTargetPath(GetFilename()); }
+    // The same for a target text (the one being edited, say).
+    wxString GetTargetPath(const wxString& target) const;
     // Opens the target with its associated program; the target is handed
     // over as one path, never as a command line.
-    bool Launch();
+    bool Launch() { return Launch(GetFilename()); }
+    bool Launch(const wxString& target);
     // A chosen file as the shortcut stores it: relative to the data folder
     // where possible, with forward slashes.
     wxString MakeStoredTarget(const wxString& chosenPath) const;

@@ -4,7 +4,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(pmRootDocument, pmHTMLFolderDocument);
 wxIMPLEMENT_DYNAMIC_CLASS(pmProjectRootNode, pmRootDocument);
-wxIMPLEMENT_DYNAMIC_CLASS(pmRootView, pmView);
+wxIMPLEMENT_DYNAMIC_CLASS(pmRootView, pmHTMLFolderView);
 
 const wxString pmProjectRootNode::sm_typeName(wxT("root-document"));
 

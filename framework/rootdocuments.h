@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/folderdocument.h"
-#include "framework/view.h"
+#include "framework/folderview.h"
 
 // The one document above all open projects, owned by the project manager.
 class pmRootDocument : public pmHTMLFolderDocument
@@ -35,11 +35,8 @@ private:
 };
 
 // The page of a root document: the list of its children.
-class pmRootView : public pmView
+class pmRootView : public pmHTMLFolderView
 {
-public:
-    pmRootView() : pmView(wxT("Root View")) {}
-
 private:
     wxDECLARE_DYNAMIC_CLASS(pmRootView);
 };

@@ -97,6 +97,12 @@ void pmView::UpdateTitle()
 {
     if (!m_document || !m_viewWindow)
         return;
+    pmViewContainerWindow* container = wxDynamicCast(m_viewWindow, pmViewContainerWindow);
+    if (container && container->IsHeaderShown())
+    {
+        container->GetHeader()->SetTitle(m_document->GetDisplayTitle());
+        container->GetHeader()->Refresh();
+    }
     pmProjectManager* manager = pmGetProjectManager();
     wxTreeCtrl* tree = manager ? manager->GetProjectTree() : nullptr;
     if (tree && m_document->GetTreeItem().IsOk())

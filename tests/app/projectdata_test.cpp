@@ -157,6 +157,9 @@ TEST_F(AppProjects, DocumentKindsAreRegisteredByTheirTypeNames)
             continue;   // that kind's subsystem is not part of this program yet
         ASSERT_NE(nullptr, found) << kind.typeName;
         EXPECT_EQ(kind.userCreatable, found->IsUserCreatable()) << kind.typeName;
+        // The note and folder views are in the program with their documents.
+        if (kind.viewClass && wxString(kind.viewClass).StartsWith("pm"))
+            EXPECT_NE(nullptr, wxClassInfo::FindClass(kind.viewClass)) << kind.viewClass;
         if (std::string(kind.typeName) != "html-document")
         {
             EXPECT_EQ(wxString(kind.description), found->GetDescription(0)) << kind.typeName;

@@ -16,7 +16,8 @@ void FrameworkTest::SetUp()
     m_manager->SetProjectFileExtension(wxT("fwp"));
     m_manager->AddTemplate(new pmDocumentTemplate(wxCLASSINFO(NoteDocument), nullptr, wxT("Note"),
                                                   wxT("note-document"), wxT("txt"), true));
-    m_manager->AddTemplate(new pmDocumentTemplate(wxCLASSINFO(pmTextFolderDocument), nullptr,
+    m_manager->AddTemplate(new pmDocumentTemplate(wxCLASSINFO(pmTextFolderDocument),
+                                                  pmGetNoteViewClass(wxCLASSINFO(pmTextFolderDocument)),
                                                   wxT("Folder"), wxT("text-folder-document"),
                                                   wxEmptyString, true));
 }
