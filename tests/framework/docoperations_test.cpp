@@ -207,17 +207,6 @@ protected:
         InTree(project);
         return project;
     }
-    LeafNote* AddLeaf(pmDocument* parent, const wxString& title)
-    {
-        LeafNote* leaf = new LeafNote(title);
-        leaf->SetProject(parent->GetProject());
-        parent->AddChild(leaf);
-        return leaf;
-    }
-    void InTree(pmProject* project)
-    {
-        m_manager->AddDocumentToTree(project->GetRootDocument(), m_manager->GetGlobalRoot());
-    }
     void Select(pmDocument* document)
     {
         ASSERT_TRUE(document->GetTreeItem().IsOk());

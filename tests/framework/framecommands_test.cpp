@@ -146,17 +146,6 @@ protected:
         note->SetTypeName(wxT("shown-note"));
         return note;
     }
-    LeafNote* Leaf(pmDocument* parent, const wxString& title)
-    {
-        LeafNote* leaf = new LeafNote(title);
-        leaf->SetProject(parent->GetProject());
-        parent->AddChild(leaf);
-        return leaf;
-    }
-    void InTree(pmProject* project)
-    {
-        m_manager->AddDocumentToTree(project->GetRootDocument(), m_manager->GetGlobalRoot());
-    }
     // Selects the document's item without the tree showing the document.
     void Select(pmDocument* document)
     {
@@ -272,8 +261,8 @@ TEST_F(FrameCommands, PasteGoesUnderADocumentThatTakesChildrenElseBeforeIt)
     pmProject* project = MakeProject();
     pmDocument* root = project->GetRootDocument();
     NoteDocument* folder = Note(root, wxT("folder"));
-    LeafNote* leaf = Leaf(root, wxT("leaf"));
-    LeafNote* clip = Leaf(root, wxT("clip"));
+    LeafNote* leaf = AddLeaf(root, wxT("leaf"));
+    LeafNote* clip = AddLeaf(root, wxT("clip"));
     clip->m_text = wxT("clip text");
     InTree(project);
     Select(folder);

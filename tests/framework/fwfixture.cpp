@@ -44,4 +44,17 @@ NoteDocument* FrameworkTest::AddNote(pmDocument* parent, const wxString& title)
     return note;
 }
 
+LeafNote* FrameworkTest::AddLeaf(pmDocument* parent, const wxString& title)
+{
+    LeafNote* leaf = new LeafNote(title);
+    leaf->SetProject(parent->GetProject());
+    parent->AddChild(leaf);
+    return leaf;
+}
+
+void FrameworkTest::InTree(pmProject* project)
+{
+    m_manager->AddDocumentToTree(project->GetRootDocument(), m_manager->GetGlobalRoot());
+}
+
 }  // namespace fwtest

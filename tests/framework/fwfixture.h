@@ -116,6 +116,9 @@ protected:
     // A new project with a file in the temporary folder, saved once.
     pmProject* MakeProject(const wxString& name = wxT("demo.fwp"));
     NoteDocument* AddNote(pmDocument* parent, const wxString& title);
+    LeafNote* AddLeaf(pmDocument* parent, const wxString& title);
+    // The project's documents as items under the global root's.
+    void InTree(pmProject* project);
 
     TempDir m_dir;
     pmProjectManager* m_manager = nullptr;
