@@ -7,6 +7,9 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbAppModule, pmModule);
 wbAppModule::wbAppModule()
 {
     SetPriority(100);
+    // The designer shows one document at a time unless the user switches.
+    if (pmProjectManager* manager = pmGetProjectManager())
+        manager->SetMultiDocumentMode(false);
 }
 
 wbAppModule* wbAppModule::Find()

@@ -34,6 +34,8 @@ TEST_F(AppProjects, ModulesStandByPriority)
     EXPECT_LT(at(wbAppModule::Find()), at(wbDialogModule::Find()));
     EXPECT_EQ(100, wbAppModule::Find()->GetPriority());
     EXPECT_EQ(50, wbDialogModule::Find()->GetPriority());
+    // The application module starts the designer in single-document mode.
+    EXPECT_FALSE(m_manager->GetMultiDocumentMode());
 }
 
 TEST_F(AppProjects, DesignerValuesRoundTripThroughTheProjectFile)
