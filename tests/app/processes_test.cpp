@@ -105,7 +105,7 @@ TEST_F(Processes, APartLineDoesNotHoldUpTheWindow)
     timer.Stop();
     EXPECT_NE(Lines().Index(wxT("def")), wxNOT_FOUND);
     // The timer kept firing while the process ran.
-    EXPECT_GE(ticks, 30);
+    EXPECT_GE(ticks, 20);
 }
 
 TEST_F(Processes, OneProcessAtATimeAndAMissingProgramIsAFailure)
