@@ -36,3 +36,6 @@ void wbRegisterIcons(pmProjectManager& manager);
 // program; kinds whose classes are not built in are left out. The two
 // element document kinds get the element documents' own templates.
 void wbRegisterDocumentTemplates(pmProjectManager& manager);
+// Where folder pages find the pictures of the art names: inside the
+// resource archive of the application folder.
+wxString wbMakeResourcePrefix(const wxString& appDirectory);
