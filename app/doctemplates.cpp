@@ -6,9 +6,11 @@
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/icon.h>
+#include <wx/settings.h>
 #include <wx/intl.h>
 
 #include "base/resources/appresources.h"
+#include "base/ui/windowhelpers.h"
 #include "framework/doctemplate.h"
 #include "framework/folderview.h"
 #include "framework/notetemplates.h"
@@ -74,16 +76,18 @@ const struct
     {"pmProjectRootNode", &MakeTemplate<pmHTMLFolderTemplate>},
 };
 
-// How the folder-like kinds place their pages: the workspace's page is
-// centred vertically, a project's and a folder's start at the top.
+// The pages of the folder-like kinds and how they are placed: the
+// workspace's page is centred vertically, a project's and a folder's start
+// at the top.
 const struct
 {
     const char* typeName;
     int layoutFlags;
+    const char* page;
 } kPageLayouts[] = {
-    {"root-document", 2},
-    {"project-root-document", pmHTMLFolderTemplate::LAYOUT_FULL_HEIGHT},
-    {"html-folder-document", pmHTMLFolderTemplate::LAYOUT_FULL_HEIGHT},
+    {"root-document", 2, "root.htm"},
+    {"project-root-document", pmHTMLFolderTemplate::LAYOUT_FULL_HEIGHT, "project.htm"},
+    {"html-folder-document", pmHTMLFolderTemplate::LAYOUT_FULL_HEIGHT, "folder.htm"},
 };
 
 TemplateMaker FindTemplateMaker(const char* documentClass)
@@ -204,6 +208,22 @@ void wbRegisterIcons(pmProjectManager& manager)
             manager.AddIcon(name, page);
         else
             manager.AddIcon(name, DrawnIcon(name));
+    }
+}
+
+void wbSetFolderPages(pmProjectManager& manager,
+                      const std::function<bool(wxString&, const wxString&)>& loadText)
+{
+    const wxString bodyTag = HtmlBodyTag(wxSYS_COLOUR_WINDOW, wxSYS_COLOUR_WINDOWTEXT);
+    for (const auto& entry : kPageLayouts)
+    {
+        auto* folderTemplate =
+            wxDynamicCast(manager.FindTemplateByTypeName(entry.typeName), pmHTMLFolderTemplate);
+        wxString page;
+        if (!folderTemplate || !loadText(page, entry.page))
+            continue;
+        page.Replace(wxT("<body>"), bodyTag);
+        folderTemplate->SetPageTemplate(page);
     }
 }
 

@@ -9,10 +9,12 @@
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
 #include <wx/image.h>
+#include <wx/settings.h>
 #include <wx/mstream.h>
 #include <wx/treectrl.h>
 
 #include "base/resources/appresources.h"
+#include "base/ui/windowhelpers.h"
 #include "framework/commandids.h"
 #include "framework/folderview.h"
 #include "framework/notedocuments.h"
@@ -199,6 +201,38 @@ TEST_F(ClipboardNotes, FolderLikeKindsCarryTheLookOfTheirPages)
     ASSERT_NE(projectRoot->GetFolderTemplate(), nullptr);
     EXPECT_EQ(projectRoot->GetFolderTemplate()->GetDocumentTypeName(),
               wxT("project-root-document"));
+}
+
+TEST_F(ClipboardNotes, FolderLikeKindsShowThePagesOfTheResourceArchive)
+{
+    wxAppResources resources;
+    resources.Init(fwtest::BinaryDir(), wbRESOURCE_ARCHIVE_NAME);
+    std::vector<wxString> asked;
+    wbSetFolderPages(*m_manager, [&](wxString& text, const wxString& name) {
+        asked.push_back(name);
+        // A folder page that cannot be read leaves the generated one.
+        return name != wxT("folder.htm") && resources.LoadText(text, name);
+    });
+    EXPECT_EQ(asked, (std::vector<wxString>{wxT("root.htm"), wxT("project.htm"),
+                                            wxT("folder.htm")}));
+    const wxString bodyTag = HtmlBodyTag(wxSYS_COLOUR_WINDOW, wxSYS_COLOUR_WINDOWTEXT);
+    for (const char* typeName : {"root-document", "project-root-document"})
+    {
+        const wxString page = TemplateOf<pmHTMLFolderTemplate>(typeName)->GetPageTemplate();
+        EXPECT_NE(page.find(bodyTag), wxString::npos) << typeName;
+        EXPECT_EQ(page.find(wxT("<body>")), wxString::npos) << typeName;
+        EXPECT_NE(page.find(wxT("$CHILDREN$")), wxString::npos) << typeName;
+    }
+    EXPECT_TRUE(TemplateOf<pmHTMLFolderTemplate>(wxT("html-folder-document"))
+                    ->GetPageTemplate()
+                    .empty());
+
+    // The project's page names the project and links each folder.
+    auto* root = wxDynamicCast(m_project->GetRootDocument(), pmHTMLFolderDocument);
+    const wxString page = root->GenerateFolderPage(false);
+    EXPECT_NE(page.find(wxT("<h2>notes</h2>")), wxString::npos) << page;
+    EXPECT_NE(page.find(wxT("<a href=\"$2\">Images</a>")), wxString::npos) << page;
+    EXPECT_EQ(page.find(wxT("$DOCNAME$")), wxString::npos) << page;
 }
 
 // The pictures folder pages show for their children: every art name's file
