@@ -589,6 +589,9 @@ void wbApp::RegisterDocumentKinds()
     else
         wbRegisterIcons(*m_projectManager);
     wbRegisterDocumentTemplates(*m_projectManager);
+    wbSetFolderPages(*m_projectManager, [this](wxString& text, const wxString& name) {
+        return m_resources.LoadText(text, name);
+    });
     // Before any project opens, the model answers through the element
     // documents and makes new elements from the catalogue.
     wbRegisterModelWiring(m_elementDescriptions.get());

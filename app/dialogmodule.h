@@ -7,6 +7,8 @@
 
 class pmProject;
 class pmDocument;
+class wxCommandEvent;
+class wxUpdateUIEvent;
 
 class wbDialogModule : public pmModule
 {
@@ -66,6 +68,30 @@ public:
                                             wxArrayString* problems = nullptr);
     // Destroys those documents, with everything below them.
     static void DeleteUnresolvedElementDocuments(pmProject* project, pmDocument* document);
+
+    // --- menu commands of the design module and their update states ------
+    // The module's command table routes them; the current project is the
+    // manager's, the selection that of the project tree.
+    void OnDocumentProperties(wxCommandEvent& event);            // Document Properties
+    void OnUpdateDocumentProperties(wxUpdateUIEvent& event);
+    void OnUpdatePasteNewImage(wxUpdateUIEvent& event);          // Paste New Image
+    void OnUpdateToggleProjectOutline(wxUpdateUIEvent& event);   // tick: tree shown
+    void OnUpdateToggleOutputWindow(wxUpdateUIEvent& event);     // tick: output shown
+    void OnToggleShowSizers(wxCommandEvent& event);              // General/ShowSizers
+    void OnUpdateToggleShowSizers(wxUpdateUIEvent& event);
+    void OnUpdatePlatformCombo(wxUpdateUIEvent& event);          // an element selected
+    void OnUpdateNeedsIdleProject(wxUpdateUIEvent& event);       // build commands
+    void OnUpdateNeedsProject(wxUpdateUIEvent& event);
+    void OnStopCurrentTask(wxCommandEvent& event);
+    void OnUpdateStopCurrentTask(wxUpdateUIEvent& event);
+    void OnUpdateGoToSourceLine(wxUpdateUIEvent& event);
+    void OnUpdateNeedsOwnClassElement(wxUpdateUIEvent& event);   // data transfer, functions
+    void OnUpdateAddSourceFiles(wxUpdateUIEvent& event);         // inside the Sources folder
+    void OnUpdateAddImageFiles(wxUpdateUIEvent& event);          // inside the Images folder
+    void OnSupport(wxCommandEvent& event);
+    // After an editor wrote a file: every other open element document checks
+    // whether its code pages show a file that changed. True.
+    bool NotifyFileSaved(pmDocument* origin, const wxString& filename, bool flag);
 
 private:
     wbEditorWindowSettings m_windowSettings;

@@ -3,10 +3,17 @@
 #include <wx/artprov.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/filename.h>
+#include <wx/filesys.h>
 #include <wx/icon.h>
+#include <wx/settings.h>
 #include <wx/intl.h>
 
+#include "base/resources/appresources.h"
+#include "base/ui/windowhelpers.h"
 #include "framework/doctemplate.h"
+#include "framework/folderview.h"
+#include "framework/notetemplates.h"
 #include "framework/projectmanager.h"
 #include "model/dialogdocument.h"
 
@@ -39,6 +46,69 @@ const wbDocumentKind kKinds[] = {
     {"wbConfigDataDocument", nullptr, "DMC++", "dmc-config-data-document", "", false},
     {"wbConfigDataDocument", nullptr, "Watcom C++", "openwatcom-config-data-document", "", false},
 };
+
+using TemplateMaker = pmDocumentTemplate* (*)(wxClassInfo*, wxClassInfo*, const wxString&,
+                                              const wxString&, const wxString&, bool);
+
+template <class Template>
+pmDocumentTemplate* MakeTemplate(wxClassInfo* documentClass, wxClassInfo* viewClass,
+                                 const wxString& description, const wxString& typeName,
+                                 const wxString& extension, bool userCreatable)
+{
+    return new Template(documentClass, viewClass, description, typeName, extension,
+                        userCreatable);
+}
+
+// The kinds whose templates do more than the base: the notes answer for the
+// clipboard, the folder-like kinds carry the look of their pages.
+const struct
+{
+    const char* documentClass;
+    TemplateMaker make;
+} kTemplateClasses[] = {
+    {"pmTextNoteDocument", &MakeTemplate<pmTextNoteTemplate>},
+    {"pmHTMLFolderDocument", &MakeTemplate<pmHTMLFolderTemplate>},
+    {"pmTextFolderDocument", &MakeTemplate<pmTextFolderTemplate>},
+    {"pmShortcutDocument", &MakeTemplate<pmShortcutTemplate>},
+    {"pmHTMLDocument", &MakeTemplate<pmHTMLTemplate>},
+    {"pmHTMLDocumentNonPersistent", &MakeTemplate<pmHTMLTemplate>},
+    {"pmRootDocument", &MakeTemplate<pmHTMLFolderTemplate>},
+    {"pmProjectRootNode", &MakeTemplate<pmHTMLFolderTemplate>},
+};
+
+// The pages of the folder-like kinds and how they are placed: the
+// workspace's page is centred vertically, a project's and a folder's start
+// at the top.
+const struct
+{
+    const char* typeName;
+    int layoutFlags;
+    const char* page;
+} kPageLayouts[] = {
+    {"root-document", 2, "root.htm"},
+    {"project-root-document", pmHTMLFolderTemplate::LAYOUT_FULL_HEIGHT, "project.htm"},
+    {"html-folder-document", pmHTMLFolderTemplate::LAYOUT_FULL_HEIGHT, "folder.htm"},
+};
+
+TemplateMaker FindTemplateMaker(const char* documentClass)
+{
+    for (const auto& entry : kTemplateClasses)
+        if (wxStrcmp(entry.documentClass, documentClass) == 0)
+            return entry.make;
+    return &MakeTemplate<pmDocumentTemplate>;
+}
+
+// Folder pages share the application's folder for their relative paths.
+void SetPageLook(pmDocumentTemplate* documentTemplate, const wxString& appDirectory)
+{
+    auto* folderTemplate = wxDynamicCast(documentTemplate, pmHTMLFolderTemplate);
+    if (!folderTemplate)
+        return;
+    folderTemplate->SetBaseFolder(appDirectory);
+    for (const auto& entry : kPageLayouts)
+        if (folderTemplate->GetDocumentTypeName() == entry.typeName)
+            folderTemplate->SetLayoutFlags(entry.layoutFlags);
+}
 
 // The image kind whose second flag is cleared after registration.
 const char* const kImageTypeName = "image-document";
@@ -141,8 +211,36 @@ void wbRegisterIcons(pmProjectManager& manager)
     }
 }
 
+void wbSetFolderPages(pmProjectManager& manager,
+                      const std::function<bool(wxString&, const wxString&)>& loadText)
+{
+    const wxString bodyTag = HtmlBodyTag(wxSYS_COLOUR_WINDOW, wxSYS_COLOUR_WINDOWTEXT);
+    for (const auto& entry : kPageLayouts)
+    {
+        auto* folderTemplate =
+            wxDynamicCast(manager.FindTemplateByTypeName(entry.typeName), pmHTMLFolderTemplate);
+        wxString page;
+        if (!folderTemplate || !loadText(page, entry.page))
+            continue;
+        page.Replace(wxT("<body>"), bodyTag);
+        folderTemplate->SetPageTemplate(page);
+    }
+}
+
+wxString wbMakeResourcePrefix(const wxString& appDirectory)
+{
+    // Folder pages name their pictures by this prefix. The program never
+    // changes its working folder, so the archive is named by its full URL
+    // wherever the application folder is known.
+    if (appDirectory.empty())
+        return wxString(wbRESOURCE_ARCHIVE_NAME) + wxT("#zip:");
+    return wxFileSystem::FileNameToURL(wxFileName(appDirectory, wbRESOURCE_ARCHIVE_NAME)) +
+           wxT("#zip:");
+}
+
 void wbRegisterDocumentTemplates(pmProjectManager& manager)
 {
+    manager.SetResourcePrefix(wbMakeResourcePrefix(manager.GetAppDirectory()));
     for (const wbDocumentKind& kind : kKinds)
     {
         // The element documents get templates of their own, which keep a
@@ -173,9 +271,10 @@ void wbRegisterDocumentTemplates(pmProjectManager& manager)
         wxString description = kind.description;
         if (description == "Shortcut document")
             description = wxGetTranslation(description);
-        auto* documentTemplate = new pmDocumentTemplate(documentClass, viewClass, description,
-                                                        kind.typeName, kind.extension,
-                                                        kind.userCreatable);
+        pmDocumentTemplate* documentTemplate = FindTemplateMaker(kind.documentClass)(
+            documentClass, viewClass, description, kind.typeName, kind.extension,
+            kind.userCreatable);
+        SetPageLook(documentTemplate, manager.GetAppDirectory());
         manager.AddTemplate(documentTemplate);
         if (wxString(kind.typeName) == kImageTypeName)
             documentTemplate->SetFlag(false);

@@ -5,6 +5,8 @@
 #include <wx/string.h>
 #include <wx/arrstr.h>
 
+#include <functional>
+
 class pmProjectManager;
 
 // One kind of document: the classes (by their registered names) that make
@@ -36,3 +38,12 @@ void wbRegisterIcons(pmProjectManager& manager);
 // program; kinds whose classes are not built in are left out. The two
 // element document kinds get the element documents' own templates.
 void wbRegisterDocumentTemplates(pmProjectManager& manager);
+// Gives the workspace, project and folder kinds their pages, read by name
+// from the application's files; each page's "<body>" becomes the body tag
+// in the system's colours. A page that cannot be read leaves the generated
+// one.
+void wbSetFolderPages(pmProjectManager& manager,
+                      const std::function<bool(wxString&, const wxString&)>& loadText);
+// Where folder pages find the pictures of the art names: inside the
+// resource archive of the application folder.
+wxString wbMakeResourcePrefix(const wxString& appDirectory);

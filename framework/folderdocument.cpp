@@ -17,7 +17,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(pmHTMLFolderDocument, pmFolderDocument);
 
 const wxString pmFolderDocument::sm_typeName(wxT("folder-document"));
 const wxString pmHTMLFolderDocument::sm_typeName(wxT("html-folder-document"));
-wxString pmHTMLFolderDocument::sm_imagePrefix;
 
 pmFolderDocument::pmFolderDocument(const wxString& title) : pmDocument(title)
 {
@@ -178,13 +177,16 @@ wxString pmHTMLFolderDocument::GetChildrenHTML(bool withPreviews)
     const bool usePreviews =
         manager ? manager->GetConfigBool(wxT("General/UseImagePreviews"), true) : true;
     const pmDocumentList& children = GetChildren();
+    // Each child's icon file follows the manager's prefix, which says where
+    // the application keeps the pictures.
+    const wxString imagePrefix = manager ? manager->GetResourcePrefix() : wxString();
     auto linkTarget = [](size_t index) { return wxString::Format(wxT("$%d"), int(index)); };
     wxString html;
     std::vector<size_t> withPreview;
     for (size_t i = 0; i < children.size(); ++i)
     {
         pmDocument* child = children[i];
-        html << wxT("<img src=\"") << pmEscapeHTML(sm_imagePrefix + child->GetDefaultIconName())
+        html << wxT("<img src=\"") << pmEscapeHTML(imagePrefix + child->GetDefaultIconName())
              << wxT("\"> &nbsp;&nbsp;") << wxT("<a href=\"") << linkTarget(i) << wxT("\">")
              << pmEscapeHTML(child->GetDisplayTitle()) << wxT("</a><br>\n");
         if (usePreviews && child->HasPreview())

@@ -57,11 +57,6 @@ public:
     // own base folder, else its template's, when it exists; else empty.
     wxString GetPageFolder() const;
 
-    // Put before each child's icon file in the page, so that the icons
-    // resolve wherever the application keeps them.
-    static void SetImagePrefix(const wxString& prefix) { sm_imagePrefix = prefix; }
-    static const wxString& GetImagePrefix() { return sm_imagePrefix; }
-
     // A text kept with the folder that no operation of the framework fills.
     const wxString& GetUnfilledText() const { return m_unfilledText; }
     void SetUnfilledText(const wxString& text) { m_unfilledText = text; }
@@ -76,7 +71,6 @@ protected:
 private:
     wxString m_unfilledText;
     wxString m_baseFolder;
-    static wxString sm_imagePrefix;
 
     wxDECLARE_DYNAMIC_CLASS(pmHTMLFolderDocument);
 };

@@ -45,9 +45,12 @@ pmHTMLFolderTemplate::pmHTMLFolderTemplate(wxClassInfo* documentClass, wxClassIn
                                            const wxString& description, const wxString& typeName,
                                            const wxString& defaultExtension, bool userCreatable)
     : pmDocumentTemplate(documentClass, viewClass, description, typeName, defaultExtension,
-                         userCreatable),
-      m_pageColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW))
+                         userCreatable)
 {
+    // A batch run registers the folder kinds without a display to ask; it
+    // shows no pages, and the container falls back to the system colour.
+    if (HasWindowSystem())
+        m_pageColour = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
 }
 
 // ---------------------------------------------------------------------------

@@ -472,6 +472,10 @@ public:
     virtual void AddIcon(const wxString& name, const wxIcon& icon);
     virtual int FindIcon(const wxString& name) const;
     virtual wxString GetImageFileForArt(const wxString& artName) const;
+    // Put before the image files of the art names in folder pages, so that
+    // the pictures resolve wherever the application keeps them.
+    void SetResourcePrefix(const wxString& prefix) { m_resourcePrefix = prefix; }
+    const wxString& GetResourcePrefix() const { return m_resourcePrefix; }
     virtual wxString GetNoun(int kind, bool capitalise = false) const;
     virtual wxColour GetColour(int kind) const;
     virtual wxFont GetDefaultFont() const;
@@ -506,6 +510,7 @@ private:
     wxIcon m_appIcon;
     wxString m_webSiteURL;
     wxString m_appDirectory;
+    wxString m_resourcePrefix;
     std::map<wxString, int> m_icons;
     wxTreeCtrl* m_projectTree = nullptr;
     wxWindow* m_searchReport = nullptr;

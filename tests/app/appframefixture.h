@@ -1,0 +1,55 @@
+// The application's project manager with its main frame's panes (project
+// tree, client area), not shown, so that commands and their update states
+// go through the frame as the user's would.
+#pragma once
+
+#include <wx/app.h>
+
+#include "appfixture.h"
+#include "framework/document.h"
+#include "framework/frame.h"
+#include "framework/workspace.h"
+
+namespace fwtest
+{
+class AppFrameProjects : public AppProjects
+{
+protected:
+    void SetUp() override
+    {
+        AppProjects::SetUp();
+        m_previousTop = wxTheApp->GetTopWindow();
+        m_frame = new pmFrame(nullptr, wxID_ANY, wxT("Main"), wxPoint(20, 20), wxSize(640, 480));
+        wxTheApp->SetTopWindow(m_frame);
+        ASSERT_TRUE(m_manager->CreateFrameLayout(m_frame, 0));
+    }
+    void TearDown() override
+    {
+        m_manager->CloseAllViews();
+        m_manager->GetAuiManager().UnInit();
+        // The panes go before the manager whose tree images they use.
+        m_frame->DestroyChildren();
+        wxTheApp->SetTopWindow(m_previousTop);
+        m_frame->Destroy();
+        AppProjects::TearDown();
+    }
+
+    // Selects the document's item without the tree showing the document.
+    void Select(pmDocument* document)
+    {
+        ASSERT_TRUE(document->GetTreeItem().IsOk());
+        pmSelectTreeItemProgrammatically(m_manager->GetProjectTree(), document->GetTreeItem());
+    }
+    // The designer's folder of a new project with that title.
+    static pmDocument* FolderOf(pmProject* project, const wxString& title)
+    {
+        for (pmDocument* child : project->GetRootDocument()->GetChildren())
+            if (child->GetTitle() == title)
+                return child;
+        return nullptr;
+    }
+
+    pmFrame* m_frame = nullptr;
+    wxWindow* m_previousTop = nullptr;
+};
+}  // namespace fwtest

@@ -1,0 +1,319 @@
+// The design module's menu commands and the states of their menu items, as
+// the selection, the projects and the child processes make them.
+#include "appframefixture.h"
+
+#include <wx/fileconf.h>
+#include <wx/treectrl.h>
+
+#include "app/outputwindow.h"
+#include "app/processes.h"
+#include "framework/view.h"
+#include "model/dialogdocument.h"
+#include "model/proxy.h"
+#include "support/launchrecorder.h"
+#include "support/uisupport.h"
+
+namespace
+{
+using Handler = void (wbDialogModule::*)(wxUpdateUIEvent&);
+
+// An element that says whether it has a class of its own and counts the
+// checks of its code pages' files.
+class RecordingElement : public wbProxy
+{
+public:
+    explicit RecordingElement(bool ownClass) : m_ownClass(ownClass) {}
+    wbProxy* Clone() const override { return new RecordingElement(m_ownClass); }
+    void Detach(bool) override
+    {
+        if (m_parent)
+            m_parent->RemoveChild(this);
+    }
+    void GetLiveRect(wxRect& rect) override { rect = wxRect(); }
+    bool HasOwnClass() override { return m_ownClass; }
+    bool CheckForModifiedFiles(bool silent) override
+    {
+        m_checks.push_back(silent);
+        return true;
+    }
+    bool m_ownClass;
+    std::vector<bool> m_checks;
+};
+
+// A view with properties that records being asked to show them.
+class PropertiesView : public pmView
+{
+public:
+    bool HasProperties() override { return true; }
+    bool ShowProperties(wxWindow*) override
+    {
+        ++m_shown;
+        return true;
+    }
+    int m_shown = 0;
+};
+
+class DesignCommands : public fwtest::AppFrameProjects
+{
+protected:
+    void SetUp() override
+    {
+        AppFrameProjects::SetUp();
+        m_config = new wxFileConfig(wxEmptyString, wxEmptyString, m_dir.File(wxT("s.cnf")),
+                                    wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+        m_manager->SetConfig(m_config, true);
+        m_module = wbDialogModule::Find();
+        ASSERT_NE(m_module, nullptr);
+    }
+    void TearDown() override
+    {
+        for (pmView* view : m_views)
+        {
+            view->GetDocument()->SetView(nullptr);
+            delete view;
+        }
+        if (m_runner && m_runner->GetCurrentProcess())
+        {
+            m_runner->StopProcess(false);
+            WaitForEnd();
+        }
+        m_runner.reset();
+        m_shown.reset();
+        AppFrameProjects::TearDown();
+    }
+
+    // "enabled"/"disabled", then " ticked"/" unticked" when the handler
+    // set the tick.
+    std::string StateOf(Handler handler)
+    {
+        wxUpdateUIEvent event(wxID_ANY);
+        (m_module->*handler)(event);
+        std::string state;
+        if (event.GetSetEnabled())
+            state = event.GetEnabled() ? "enabled" : "disabled";
+        if (event.GetSetChecked())
+            state += std::string(state.empty() ? "" : " ") +
+                     (event.GetChecked() ? "ticked" : "unticked");
+        return state;
+    }
+
+    pmProject* NewProject(const wxString& name)
+    {
+        pmProject* project = m_manager->NewProject(m_dir.File(name + "/" + name + ".fwp"), false);
+        EXPECT_NE(project, nullptr);
+        return project;
+    }
+
+    // An element document in the project's Windows folder, in the tree.
+    wbDialogDocument* AddElementDocument(pmProject* project, RecordingElement* element)
+    {
+        auto* document = new wbDialogDocument(wxT("Dialog"));
+        pmDocument* windows = FolderOf(project, wxT("Windows"));
+        windows->AddChild(document);
+        document->SetProject(project);
+        document->SetElement(element);
+        m_manager->AddTreeItem(document, windows->GetTreeItem());
+        return document;
+    }
+    template <class V = pmView>
+    V* GiveView(pmDocument* document)
+    {
+        V* view = new V;
+        view->SetDocument(document);
+        document->SetView(view);
+        m_views.push_back(view);
+        return view;
+    }
+
+    void StartRunner()
+    {
+        m_shown = std::make_unique<fwtest::TestFrame>(wxSize(400, 300));
+        m_output = new wbOutputWindow(m_shown->frame);
+        m_shown->frame->Show();
+        m_runner = std::make_unique<wbProcessRunner>();
+        m_runner->SetOutputWindow(m_output);
+    }
+    bool WaitForEnd()
+    {
+        return fwtest::RunEventsUntil([this] {
+            m_runner->PollRunningProcesses();
+            return !m_runner->GetCurrentProcess();
+        }, 10000);
+    }
+
+    wxFileConfig* m_config = nullptr;
+    wbDialogModule* m_module = nullptr;
+    std::vector<pmView*> m_views;
+    std::unique_ptr<fwtest::TestFrame> m_shown;
+    wbOutputWindow* m_output = nullptr;   // the shown frame's
+    std::unique_ptr<wbProcessRunner> m_runner;
+};
+
+TEST_F(DesignCommands, ProjectCommandsFollowTheCurrentProjectAndTheProcess)
+{
+    using M = wbDialogModule;
+    struct Expect
+    {
+        Handler handler;
+        const char* name;
+        const char* noProject;
+        const char* idle;
+        const char* running;
+        const char* ended;   // after the run, its output shown
+    };
+    const Expect table[] = {
+        {&M::OnUpdateNeedsProject, "needs project", "disabled", "enabled", "enabled", "enabled"},
+        {&M::OnUpdateNeedsIdleProject, "needs idle project", "disabled", "enabled", "disabled",
+         "enabled"},
+        {&M::OnUpdateStopCurrentTask, "stop", "disabled", "disabled", "enabled", "disabled"},
+        {&M::OnUpdateGoToSourceLine, "go to line", "disabled", "disabled", "enabled", "enabled"},
+        // No image kind can paste yet.
+        {&M::OnUpdatePasteNewImage, "paste image", "disabled", "disabled", "disabled", "disabled"},
+        {&M::OnUpdateToggleOutputWindow, "output", "unticked", "unticked", "ticked", "ticked"},
+    };
+    StartRunner();
+    m_output->Hide();
+    for (const Expect& e : table)
+        EXPECT_EQ(StateOf(e.handler), e.noProject) << e.name;
+
+    NewProject(wxT("one"));
+    for (const Expect& e : table)
+        EXPECT_EQ(StateOf(e.handler), e.idle) << e.name;
+
+    m_output->Show();
+    ASSERT_TRUE(m_runner->StartProcess(wxT("sleep 30"), 1851, wxEmptyString));
+    for (const Expect& e : table)
+        EXPECT_EQ(StateOf(e.handler), e.running) << e.name;
+
+    wxCommandEvent stop(wxEVT_MENU);
+    m_module->OnStopCurrentTask(stop);
+    ASSERT_TRUE(WaitForEnd());
+    m_output->Show();
+    for (const Expect& e : table)
+        EXPECT_EQ(StateOf(e.handler), e.ended) << e.name;
+    // The line of the last run's output cannot be gone to once it is hidden.
+    m_output->Hide();
+    EXPECT_EQ(StateOf(&M::OnUpdateGoToSourceLine), "disabled");
+}
+
+TEST_F(DesignCommands, FolderCommandsFollowTheSelection)
+{
+    using M = wbDialogModule;
+    pmProject* project = NewProject(wxT("one"));
+    pmDocument* sources = FolderOf(project, wxT("Sources"));
+    pmDocument* images = FolderOf(project, wxT("Images"));
+    ASSERT_TRUE(sources && images);
+    pmDocument* note = AddElementDocument(project, new RecordingElement(false));
+    struct Case
+    {
+        pmDocument* selected;
+        const char* sourcesState;
+        const char* imagesState;
+    };
+    for (const Case& c : {Case{sources, "enabled", "disabled"},
+                          Case{images, "disabled", "enabled"},
+                          Case{FolderOf(project, wxT("Windows")), "disabled", "disabled"},
+                          Case{note, "disabled", "disabled"},
+                          Case{project->GetRootDocument(), "disabled", "disabled"}})
+    {
+        Select(c.selected);
+        EXPECT_EQ(StateOf(&M::OnUpdateAddSourceFiles), c.sourcesState) << c.selected->GetTitle();
+        EXPECT_EQ(StateOf(&M::OnUpdateAddImageFiles), c.imagesState) << c.selected->GetTitle();
+    }
+    // Nothing selected: nothing to add to.
+    m_manager->GetProjectTree()->UnselectAll();
+    EXPECT_EQ(StateOf(&M::OnUpdateAddSourceFiles), "disabled");
+}
+
+TEST_F(DesignCommands, ElementCommandsFollowTheSelectedElementDocument)
+{
+    using M = wbDialogModule;
+    pmProject* project = NewProject(wxT("one"));
+    wbDialogDocument* own = AddElementDocument(project, new RecordingElement(true));
+    wbDialogDocument* plain = AddElementDocument(project, new RecordingElement(false));
+    struct Case
+    {
+        pmDocument* selected;
+        const char* platform;
+        const char* ownClass;
+    };
+    for (const Case& c : {Case{own, "enabled", "enabled"}, Case{plain, "enabled", "disabled"},
+                          Case{FolderOf(project, wxT("Windows")), "disabled", "disabled"}})
+    {
+        Select(c.selected);
+        EXPECT_EQ(StateOf(&M::OnUpdatePlatformCombo), c.platform) << c.selected->GetTitle();
+        EXPECT_EQ(StateOf(&M::OnUpdateNeedsOwnClassElement), c.ownClass)
+            << c.selected->GetTitle();
+    }
+}
+
+TEST_F(DesignCommands, DocumentPropertiesAreThoseOfTheSelectedDocumentsView)
+{
+    pmProject* project = NewProject(wxT("one"));
+    pmDocument* windows = FolderOf(project, wxT("Windows"));
+    Select(windows);
+    EXPECT_EQ(StateOf(&wbDialogModule::OnUpdateDocumentProperties), "disabled");
+    wxCommandEvent event(wxEVT_MENU);
+    m_module->OnDocumentProperties(event);   // no view: nothing to show
+
+    auto* view = GiveView<PropertiesView>(windows);
+    EXPECT_EQ(StateOf(&wbDialogModule::OnUpdateDocumentProperties), "enabled");
+    m_module->OnDocumentProperties(event);
+    EXPECT_EQ(view->m_shown, 1);
+}
+
+TEST_F(DesignCommands, ShowSizersTogglesItsSetting)
+{
+    EXPECT_EQ(StateOf(&wbDialogModule::OnUpdateToggleShowSizers), "ticked");
+    wxCommandEvent event(wxEVT_MENU);
+    m_module->OnToggleShowSizers(event);
+    EXPECT_EQ(StateOf(&wbDialogModule::OnUpdateToggleShowSizers), "unticked");
+    bool stored = true;
+    ASSERT_TRUE(m_config->Read(wxT("General/ShowSizers"), &stored));
+    EXPECT_FALSE(stored);
+    m_module->OnToggleShowSizers(event);
+    EXPECT_EQ(StateOf(&wbDialogModule::OnUpdateToggleShowSizers), "ticked");
+}
+
+TEST_F(DesignCommands, ProjectOutlineTickFollowsTheTree)
+{
+    EXPECT_EQ(StateOf(&wbDialogModule::OnUpdateToggleProjectOutline), "unticked");
+    m_frame->Show();
+    ASSERT_TRUE(fwtest::RunEventsUntil(
+        [this] { return m_manager->GetProjectTree()->IsShownOnScreen(); }, 2000));
+    EXPECT_EQ(StateOf(&wbDialogModule::OnUpdateToggleProjectOutline), "ticked");
+}
+
+TEST_F(DesignCommands, SavedFileIsOfferedToEveryOtherShownElementDocument)
+{
+    pmProject* project = NewProject(wxT("one"));
+    auto* first = new RecordingElement(false);
+    auto* second = new RecordingElement(false);
+    auto* hidden = new RecordingElement(false);
+    wbDialogDocument* origin = AddElementDocument(project, first);
+    GiveView(origin);
+    GiveView(AddElementDocument(project, second));
+    AddElementDocument(project, hidden);
+
+    EXPECT_TRUE(m_module->NotifyFileSaved(origin, wxT("dialog.cpp"), false));
+    EXPECT_TRUE(first->m_checks.empty());
+    EXPECT_EQ(second->m_checks, std::vector<bool>{false});
+    EXPECT_TRUE(hidden->m_checks.empty());
+
+    // A file written by no document (a regeneration) goes to all of them.
+    EXPECT_TRUE(m_module->NotifyFileSaved(nullptr, wxT("dialog.cpp"), false));
+    EXPECT_EQ(first->m_checks.size(), 1u);
+    EXPECT_EQ(second->m_checks.size(), 2u);
+}
+
+TEST_F(DesignCommands, SupportOpensTheMakersPage)
+{
+    fwtest::RecordingLauncher launcher;
+    wxCommandEvent event(wxEVT_MENU);
+    m_module->OnSupport(event);
+    ASSERT_EQ(launcher.m_urls.size() + launcher.m_documents.size(), 1u);
+    const wxString opened =
+        launcher.m_urls.empty() ? launcher.m_documents[0] : launcher.m_urls[0];
+    EXPECT_TRUE(opened.StartsWith(m_manager->GetWebSiteURL())) << opened;
+}
+}  // namespace
