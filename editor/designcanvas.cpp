@@ -24,17 +24,31 @@ wbDialogScrolledWindow::wbDialogScrolledWindow(wxWindow* parent, wxWindowID id, 
     UpdateScrollbars();
 }
 
+wxSize wbDialogScrolledWindow::GetContentExtent() const
+{
+    if (!m_contentWindow)
+        return wxSize(0, 0);
+    return m_contentWindow->GetSize() + wxSize(2 * kMargin, 2 * kMargin);
+}
+
 void wbDialogScrolledWindow::UpdateScrollbars()
 {
     if (!m_contentWindow)
         return;
-    const wxSize content = m_contentWindow->GetSize();
-    const int width = content.x + 2 * kMargin, height = content.y + 2 * kMargin;
-    const wxSize client = GetClientSize();
-    const int maxX = std::max(0, width - client.x), maxY = std::max(0, height - client.y);
-    int x = 0, y = 0;
-    GetViewStart(&x, &y);
-    SetScrollbars(1, 1, width, height, std::min(x, maxX), std::min(y, maxY));
+    const wxSize extent = GetContentExtent();
+    // A scroll bar that comes or goes changes the client area, and the
+    // toolkit measured the range against the area before: measure again
+    // until the area stays, so that no scroll bar is left over.
+    for (int pass = 0; pass < 3; ++pass)
+    {
+        const wxSize client = GetClientSize();
+        const int maxX = std::max(0, extent.x - client.x), maxY = std::max(0, extent.y - client.y);
+        int x = 0, y = 0;
+        GetViewStart(&x, &y);
+        SetScrollbars(1, 1, extent.x, extent.y, std::min(x, maxX), std::min(y, maxY));
+        if (GetClientSize() == client)
+            break;
+    }
 }
 
 void wbDialogScrolledWindow::PositionContent()

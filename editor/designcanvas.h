@@ -17,6 +17,8 @@ public:
     wxWindow* GetContentWindow() const { return m_contentWindow; }
     void SetContentWindow(wxWindow* window) { m_contentWindow = window; }
 
+    // The content window's size with the margins: the virtual size.
+    wxSize GetContentExtent() const;
     // The virtual size follows the content window's size plus the margins.
     void UpdateScrollbars();
     // Places the content window at the margin, as scrolled.

@@ -9,6 +9,7 @@
 #include "framework/projectmanager.h"
 #include "model/dialogdocument.h"
 #include "model/modelservices.h"
+#include "model/propertynames.h"
 #include "model/proxy.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbDialogPanel, wxScrolledWindow);
@@ -100,7 +101,7 @@ bool wbEditorPanelHelper::DestroyAuiManager()
 
 void wbEditorPanelHelper::UpdateTexture()
 {
-    const wxString value = m_element->GetPropertyString(wxT("Texture"));
+    const wxString value = m_element->GetPropertyString(wbPROP_TEXTURE);
     if (value == m_textureName)
         return;
     if (value.empty())

@@ -163,9 +163,7 @@ TEST_F(DialogViewTest, TheDialogLivesOnTheCanvasWhileShown)
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->GetElement(), m_document->GetElement());
 
-    int width = 0, height = 0;
-    canvas->GetVirtualSize(&width, &height);
-    EXPECT_EQ(wxSize(width, height), live->GetSize() + wxSize(20, 20));
+    EXPECT_EQ(canvas->GetContentExtent(), live->GetSize() + wxSize(20, 20));
 
     // Closing takes the live windows away and leaves the canvas empty.
     ASSERT_TRUE(m_manager->CloseView(m_document, m_area, true));
