@@ -12,8 +12,10 @@
 #include "model/propertynames.h"
 #include "model/proxy.h"
 
-wxIMPLEMENT_DYNAMIC_CLASS(wbDialogPanel, wxScrolledWindow);
-wxIMPLEMENT_DYNAMIC_CLASS(wbNonscrollingDialogPanel, wxPanel);
+// Run-time class names only: these are windows, not elements that a
+// project file makes by name.
+wxIMPLEMENT_CLASS(wbDialogPanel, wxScrolledWindow);
+wxIMPLEMENT_CLASS(wbNonscrollingDialogPanel, wxPanel);
 
 namespace
 {

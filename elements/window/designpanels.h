@@ -82,7 +82,7 @@ private:
     void OnSize(wxSizeEvent& event);
     void OnChildFocus(wxChildFocusEvent&) {}
 
-    wxDECLARE_DYNAMIC_CLASS(wbDialogPanel);
+    wxDECLARE_CLASS(wbDialogPanel);
     wxDECLARE_EVENT_TABLE();
 };
 
@@ -105,7 +105,7 @@ private:
     void OnSize(wxSizeEvent& event);
     void OnChildFocus(wxChildFocusEvent&) {}
 
-    wxDECLARE_DYNAMIC_CLASS(wbNonscrollingDialogPanel);
+    wxDECLARE_CLASS(wbNonscrollingDialogPanel);
     wxDECLARE_EVENT_TABLE();
 };
 
