@@ -1,8 +1,12 @@
 #include "app/modelwiring.h"
 
 #include "app/dialogmodule.h"
+#include "editor/designcanvas.h"
+#include "editor/dialogview.h"
+#include "framework/projectmanager.h"
 #include "framework/document.h"
 #include "model/designdata.h"
+#include "model/dialogdocument.h"
 #include "model/documentservices.h"
 #include "model/modelservices.h"
 #include "model/newelement.h"
@@ -26,6 +30,43 @@ public:
             return false;
         wbFillProjectDesignSettings(*data, settings);
         return true;
+    }
+
+    // --- the element editor's canvas ---
+    wxWindow* GetDesignPanel(pmDocument* document) override { return FindCanvas(document); }
+    wxWindow* GetDesignContentWindow(pmDocument* document) override
+    {
+        wbDialogScrolledWindow* canvas = FindCanvas(document);
+        return canvas ? canvas->GetContentWindow() : nullptr;
+    }
+    void SetDesignContentWindow(pmDocument* document, wxWindow* window) override
+    {
+        if (wbDialogScrolledWindow* canvas = FindCanvas(document))
+            canvas->SetContentWindow(window);
+    }
+    void RelayoutDesignSurface(pmDocument* document) override
+    {
+        if (wbDialogScrolledWindow* canvas = FindCanvas(document))
+        {
+            canvas->UpdateScrollbars();
+            canvas->PositionContent();
+        }
+    }
+    bool GetConfigBool(const wxString& key, bool defaultValue) override
+    {
+        pmProjectManager* manager = pmGetProjectManager();
+        return manager ? manager->GetConfigBool(key, defaultValue) : defaultValue;
+    }
+
+private:
+    // The canvas of the element view that shows the document's top-level
+    // document, when it is shown.
+    static wbDialogScrolledWindow* FindCanvas(pmDocument* document)
+    {
+        auto* elementDocument = wxDynamicCast(document, wbDialogDocument);
+        pmDocument* top = elementDocument ? elementDocument->GetTopDialogDocument() : document;
+        auto* view = top ? wxDynamicCast(top->GetView(), wbDialogView) : nullptr;
+        return view ? view->GetDesignSurface() : nullptr;
     }
 };
 

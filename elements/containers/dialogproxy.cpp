@@ -20,6 +20,7 @@
 #include "elements/containers/standalonedialogproxy.h"
 #include "elements/containers/testrundialog.h"
 #include "elements/controls/controlhelpers.h"
+#include "elements/window/designpanels.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
@@ -31,18 +32,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbDialogProxy, wbWindowProxy);
 namespace
 {
 const wxChar kDefaultHandlerBody[] = wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n");
-
-// The panel that stands for the dialog's client area on the design surface;
-// it knows the element it shows.
-class DialogDesignPanel : public wxPanel
-{
-public:
-    DialogDesignPanel(wxWindow* parent, const wxSize& size, long style, wbProxy* element)
-        : wxPanel(parent, wxID_ANY, wxPoint(0, 0), size, style, wxT("panel")), m_element(element)
-    {
-    }
-    wbProxy* m_element;
-};
 
 // The project's comment blocks above generated functions.
 wxString DeclarationComment(wbProxy* element, const wxString& body)
@@ -343,7 +332,9 @@ wxWindow* wbDialogProxy::MakeLiveWindow(wxWindow* parent, bool)
 {
     // The parent is the document's design canvas, which shows the panel
     // once it is the canvas's content.
-    auto* panel = new DialogDesignPanel(parent, GetSizeValue(true), wxDOUBLE_BORDER | wxFULL_REPAINT_ON_RESIZE, this);
+    auto* panel = new wbNonscrollingDialogPanel(parent, wxID_ANY, wxPoint(0, 0), GetSizeValue(true),
+                                                wxBORDER_DOUBLE | wxFULL_REPAINT_ON_RESIZE);
+    panel->SetElement(this);
     panel->Hide();
     return panel;
 }

@@ -7,6 +7,7 @@
 #include "codegen/elementcode.h"
 #include "codegen/imagecode.h"
 #include "elements/controls/controlhelpers.h"
+#include "elements/window/designpanels.h"
 #include "model/eventhandlers.h"
 #include "model/propertynames.h"
 
@@ -14,19 +15,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbPanelProxy, wbWindowProxy);
 
 namespace
 {
-// The panel that shows the element on the design surface; it does not
-// scroll and knows the element it stands for.
-class PanelDesignSurface : public wxPanel
-{
-public:
-    PanelDesignSurface(wxWindow* parent, const wxPoint& position, const wxSize& size, long style,
-                       wbProxy* element)
-        : wxPanel(parent, wxID_ANY, position, size, style, wxT("panel")), m_element(element)
-    {
-    }
-    wbProxy* m_element;
-};
-
 // The size argument with one side left to the toolkit, or the plain one.
 enum class ScrolledSize
 {
@@ -96,7 +84,8 @@ wxWindow* wbPanelProxy::MakeLiveWindow(wxWindow* parent, bool)
 {
     long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
     long extraStyle = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE_EX);
-    auto* panel = new PanelDesignSurface(parent, GetPositionValue(true), GetSizeValue(true), style, this);
+    auto* panel = new wbNonscrollingDialogPanel(parent, wxID_ANY, GetPositionValue(true), GetSizeValue(true), style);
+    panel->SetElement(this);
     panel->SetExtraStyle(extraStyle);
     return panel;
 }

@@ -5,6 +5,7 @@
 
 #include "base/text/markup.h"
 #include "elements/controls/controlhelpers.h"
+#include "elements/window/designpanels.h"
 #include "model/propertynames.h"
 
 #include "codegen/elementcode.h"
@@ -18,31 +19,6 @@ namespace
 {
 const wxChar kDefaultHandlerBody[] =
     wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n");
-
-// The scrolled window on the design surface. A resize is left to the
-// toolkit's own scrolled-window handling; the content is laid out as seen
-// from the top-left corner, and the view goes back to where it was.
-class ScrolledDesignSurface : public wxScrolledWindow
-{
-public:
-    ScrolledDesignSurface(wxWindow* parent, const wxPoint& position, const wxSize& size, long style,
-                          wbProxy* element)
-        : wxScrolledWindow(parent, wxID_ANY, position, size, style, wxT("wxScrolledWindow")), m_element(element)
-    {
-    }
-    bool Layout() override
-    {
-        int x = 0, y = 0;
-        GetViewStart(&x, &y);
-        if (x != 0 || y != 0)
-            Scroll(0, 0);
-        bool done = wxScrolledWindow::Layout();
-        if (x != 0 || y != 0)
-            Scroll(x, y);
-        return done;
-    }
-    wbProxy* m_element;
-};
 
 bool IsScrollRateProperty(const wxString& name)
 {
@@ -106,7 +82,8 @@ wxWindow* wbScrolledWindowProxy::MakeLiveWindow(wxWindow* parent, bool)
 {
     long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
     wxSize size = GetSizeValue(true);
-    auto* window = new ScrolledDesignSurface(parent, GetPositionValue(true), size, style, this);
+    auto* window = new wbDialogPanel(parent, wxID_ANY, GetPositionValue(true), size, style, wxT("wxScrolledWindow"));
+    window->SetElement(this);
     if (!GetPropertyBool(wbPROP_FIT_TO_CONTENT) && !HasSizer())
         window->SetMinSize(size);
     ApplyScrollbars(window);
