@@ -1,0 +1,285 @@
+// A dialog with a spin control, a spin button, a slider, a gauge and a
+// scroll bar: edited through the undoable property command, saved and
+// opened again, written as a resource that xmllint and the toolkit's loader
+// accept, and generated into files with a handler for every event the
+// elements offer, which the toolkit compiles and runs for two targets.
+#include <gtest/gtest.h>
+
+#include <wx/cmdproc.h>
+#include <wx/dialog.h>
+#include <wx/gauge.h>
+#include <wx/scrolbar.h>
+#include <wx/slider.h>
+#include <wx/spinbutt.h>
+#include <wx/spinctrl.h>
+#include <wx/xrc/xmlres.h>
+
+#include <string>
+
+#include "codegen/generationstate.h"
+#include "codegen/xrcexporter.h"
+#include "model/designdata.h"
+#include "model/dialogcommand.h"
+#include "model/eventhandlers.h"
+#include "model/property.h"
+#include "support/designfixture.h"
+#include "support/dialogprogram.h"
+#include "support/logcapture.h"
+#include "support/testsupport.h"
+
+using namespace fwtest;
+
+namespace
+{
+// The five elements with their identifiers, in the sizer's order.
+struct Kind
+{
+    const char* className;
+    const char* idName;
+    long idValue;
+    const char* wxClass;
+};
+const Kind kKinds[] = {
+    {"wbSpinCtrlProxy", "ID_SPIN", 10201, "wxSpinCtrl"},
+    {"wbSpinButtonProxy", "ID_ARROWS", 10202, "wxSpinButton"},
+    {"wbSliderProxy", "ID_SLIDER", 10203, "wxSlider"},
+    {"wbGaugeProxy", "ID_GAUGE", 10204, "wxGauge"},
+    {"wbScrollBarProxy", "ID_BAR", 10205, "wxScrollBar"},
+};
+
+// What the property command sets, by identifier name.
+struct Edit
+{
+    const char* element;
+    const char* name;
+    wxVariant value;
+};
+
+// The values every program reports: spin control 10..20 at 15, spin
+// button 0..5 at 3, vertical slider 5..50 at 20, gauge of range 50 at 7,
+// vertical scroll bar at 3 with thumb 5, range 40 and page 5.
+const Edit kEdits[] = {
+    {"ID_SPIN", "Maximum value", wxVariant(20L)},
+    {"ID_SPIN", "Minimum value", wxVariant(10L)},
+    {"ID_SPIN", "Initial value", wxVariant(15L)},
+    {"ID_ARROWS", "Maximum value", wxVariant(5L)},
+    {"ID_ARROWS", "Initial value", wxVariant(3L)},
+    {"ID_SLIDER", "Minimum value", wxVariant(5L)},
+    {"ID_SLIDER", "Maximum value", wxVariant(50L)},
+    {"ID_SLIDER", "Initial value", wxVariant(20L)},
+    {"ID_SLIDER", "wxSL_VERTICAL", wxVariant(true)},
+    {"ID_GAUGE", "Range", wxVariant(50L)},
+    {"ID_GAUGE", "Initial value", wxVariant(7L)},
+    {"ID_BAR", "Range", wxVariant(40L)},
+    {"ID_BAR", "Thumb size", wxVariant(5L)},
+    {"ID_BAR", "Initial value", wxVariant(3L)},
+    {"ID_BAR", "Page size", wxVariant(5L)},
+    {"ID_BAR", "wxSB_VERTICAL", wxVariant(true)},
+};
+
+// The report both sides print of each control, found by `find`.
+const char* const kReport = R"(
+static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*, const char*, int))
+{
+    std::printf("%s classes", side);
+    for (wxWindow* child : top->GetChildren())
+        std::printf(" %s", (const char*) wxString(child->GetClassInfo()->GetClassName()).utf8_str());
+    std::printf("\n");
+    if (wxSpinCtrl* spin = wxDynamicCast(find(top, "ID_SPIN", 10201), wxSpinCtrl))
+        std::printf("%s spin %d..%d at %d\n", side, spin->GetMin(), spin->GetMax(), spin->GetValue());
+    if (wxSpinButton* arrows = wxDynamicCast(find(top, "ID_ARROWS", 10202), wxSpinButton))
+        std::printf("%s arrows %d..%d at %d\n", side, arrows->GetMin(), arrows->GetMax(), arrows->GetValue());
+    if (wxSlider* slider = wxDynamicCast(find(top, "ID_SLIDER", 10203), wxSlider))
+        std::printf("%s slider %d..%d at %d vertical=%d\n", side, slider->GetMin(), slider->GetMax(),
+                    slider->GetValue(), slider->HasFlag(wxSL_VERTICAL) ? 1 : 0);
+    if (wxGauge* gauge = wxDynamicCast(find(top, "ID_GAUGE", 10204), wxGauge))
+        std::printf("%s gauge %d at %d\n", side, gauge->GetRange(), gauge->GetValue());
+    if (wxScrollBar* bar = wxDynamicCast(find(top, "ID_BAR", 10205), wxScrollBar))
+        std::printf("%s bar at %d thumb %d range %d page %d vertical=%d\n", side, bar->GetThumbPosition(),
+                    bar->GetThumbSize(), bar->GetRange(), bar->GetPageSize(), bar->IsVertical() ? 1 : 0);
+}
+)";
+
+std::vector<std::string> ExpectedReport(const std::string& side)
+{
+    // The 3.2 loader gives a spin button no value: it starts at 1 whatever
+    // the resource's "value" says (tried with the tag before and after the
+    // range, and without a range).
+    const std::string arrowsValue = side == "resource" ? "1" : "3";
+    return {side + " classes wxSpinCtrl wxSpinButton wxSlider wxGauge wxScrollBar\n",
+            side + " spin 10..20 at 15\n",
+            side + " arrows 0..5 at " + arrowsValue + "\n",
+            side + " slider 5..50 at 20 vertical=1\n",
+            side + " gauge 50 at 7\n",
+            side + " bar at 3 thumb 5 range 40 page 5 vertical=1\n"};
+}
+
+// The assertion handler of every program: each assertion is printed.
+const char* const kAssertions = R"(
+static int assertions = 0;
+static void CountAssertions()
+{
+    wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& condition,
+                          const wxString& message) {
+        ++assertions;
+        std::printf("assertion %s:%d %s %s\n", (const char*) file.utf8_str(), line,
+                    (const char*) condition.utf8_str(), (const char*) message.utf8_str());
+    });
+}
+)";
+
+class NumberControlsProjectTest : public DesignProjectTest
+{
+protected:
+    static int Change(wbProxy* element, const wxString& name, const wxVariant& value)
+    {
+        int answer = -1;
+        ChangeElementPropertyValue(element, name, value, &answer);
+        return answer;
+    }
+
+    wbProxy* MakeDesign(pmProject* project)
+    {
+        wbDialogDocument* document = AddTopLevel(project, wxT("NumbersDialog"));
+        wbProxy* dialog = document->GetElement();
+        dialog->SetPropertyString(wxT("Id name"), wxT("ID_NUMBERS"));
+        dialog->SetPropertyLong(wxT("Id value"), 10200);
+        wbProxy* sizer = AddElement(dialog, wxT("wbBoxSizerProxy"));
+        for (const Kind& kind : kKinds)
+        {
+            wbProxy* element = AddElement(sizer, kind.className);
+            EXPECT_NE(element, nullptr) << kind.className;
+            if (!element)
+                continue;
+            element->SetPropertyString(wxT("Id name"), kind.idName);
+            element->SetPropertyLong(wxT("Id value"), kind.idValue);
+        }
+        return dialog;
+    }
+};
+}  // namespace
+
+TEST_F(NumberControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun)
+{
+    ScriptedAnswerer answers({}, wxOK);
+    pmProject* project = MakeProject();
+    wbProxy* dialog = MakeDesign(project);
+    ASSERT_TRUE(dialog->CreateLiveWindows(true));
+    wxCommandProcessor* history = m_top->GetOrCreateHistory();
+    ASSERT_NE(history, nullptr);
+    for (const Edit& e : kEdits)
+    {
+        const size_t steps = history->GetCommands().GetCount();
+        EXPECT_EQ(Change(Find(e.element), e.name, e.value), 0) << e.element << " " << e.name;
+        EXPECT_EQ(history->GetCommands().GetCount(), steps + 1) << e.name;
+    }
+    // Refused: a negative stretch factor on each, an inverted range, a
+    // negative gauge range; none leaves a step.
+    const size_t steps = history->GetCommands().GetCount();
+    for (const Kind& kind : kKinds)
+    {
+        EXPECT_EQ(Change(Find(kind.idName), wxT("Stretch factor"), wxVariant(-3L)), 2) << kind.idName;
+        EXPECT_EQ(Find(kind.idName)->GetPropertyLong(wxT("Stretch factor")), 0);
+    }
+    EXPECT_EQ(Change(Find(wxT("ID_SLIDER")), wxT("Minimum value"), wxVariant(60L)), 2);
+    EXPECT_EQ(Change(Find(wxT("ID_GAUGE")), wxT("Range"), wxVariant(-1L)), 2);
+    EXPECT_EQ(history->GetCommands().GetCount(), steps);
+
+    // The surface shows the edits.
+    auto* spin = wxDynamicCast(Find(wxT("ID_SPIN"))->GetLiveWindow(), wxSpinCtrl);
+    ASSERT_NE(spin, nullptr);
+    EXPECT_EQ(spin->GetValue(), 15);
+    auto* slider = wxDynamicCast(Find(wxT("ID_SLIDER"))->GetLiveWindow(), wxSlider);
+    ASSERT_NE(slider, nullptr);
+    EXPECT_TRUE(slider->HasFlag(wxSL_VERTICAL));
+    EXPECT_EQ(slider->GetValue(), 20);
+    auto* bar = wxDynamicCast(Find(wxT("ID_BAR"))->GetLiveWindow(), wxScrollBar);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetPageSize(), 5);
+    EXPECT_TRUE(bar->IsVertical());
+
+    // Undo takes the slider's orientation back with its partner; redo sets
+    // it again.
+    const size_t sliderEdit = 8;
+    for (size_t i = sizeof(kEdits) / sizeof(kEdits[0]); i > sliderEdit; --i)
+        ASSERT_TRUE(history->Undo());
+    EXPECT_TRUE(Find(wxT("ID_SLIDER"))->GetPropertyBool(wxT("wxSL_HORIZONTAL")));
+    EXPECT_FALSE(Find(wxT("ID_SLIDER"))->GetPropertyBool(wxT("wxSL_VERTICAL")));
+    while (history->CanRedo())
+        ASSERT_TRUE(history->Redo());
+    EXPECT_FALSE(Find(wxT("ID_SLIDER"))->GetPropertyBool(wxT("wxSL_HORIZONTAL")));
+
+    project = SaveAndReopen(project);
+    ASSERT_NE(project, nullptr);
+    for (const Edit& e : kEdits)
+        EXPECT_EQ(Find(e.element)->GetPropertyString(e.name), VariantToString(e.value)) << e.element << e.name;
+    EXPECT_FALSE(Find(wxT("ID_SLIDER"))->GetPropertyBool(wxT("wxSL_HORIZONTAL")));
+    EXPECT_FALSE(Find(wxT("ID_BAR"))->GetPropertyBool(wxT("wxSB_HORIZONTAL")));
+    ASSERT_TRUE(Root()->CreateLiveWindows(true));
+    EXPECT_TRUE(Find(wxT("ID_SLIDER"))->GetLiveWindow()->HasFlag(wxSL_VERTICAL));
+    Root()->DestroyLiveWindows();
+
+    // The resource, checked by xmllint and loaded by the toolkit without a
+    // word logged.
+    wxString text;
+    {
+        wbXRCExporter exporter;
+        ASSERT_TRUE(exporter.ExportToString(m_top, wxT("UTF-8"), text));
+    }
+    const wxString path = m_dir.File(wxT("numbers.xrc"));
+    WriteBytes(path, std::string(text.utf8_str()));
+    RunResult lint = RunCommand("xmllint --noout " + ShellQuote(std::string(path.utf8_str())));
+    EXPECT_EQ(lint.exitCode, 0) << lint.output << "\n" << text;
+    {
+        LogCapture log;
+        wxXmlResource resource(0);
+        resource.InitAllHandlers();
+        wxDialog loaded;
+        ASSERT_TRUE(resource.Load(path) && resource.LoadDialog(&loaded, nullptr, wxT("ID_NUMBERS"))) << text;
+        wxString classes;
+        for (wxWindow* child : loaded.GetChildren())
+            classes += child->GetClassInfo()->GetClassName() + wxString(wxT(" "));
+        EXPECT_EQ(classes, wxT("wxSpinCtrl wxSpinButton wxSlider wxGauge wxScrollBar ")) << text;
+        loaded.Destroy();
+        EXPECT_TRUE(log.Messages().empty()) << log.Dump();
+    }
+
+    // The code and the resource, built by one program.
+    int counter = 1;
+    Root()->AssignCodeVariableNames(counter, true, wxArrayString());
+    std::string main = std::string("#include <wx/wx.h>\n#include <wx/xrc/xmlres.h>\n#include <wx/spinctrl.h>\n"
+                                   "#include <wx/spinbutt.h>\n#include <cstdio>\n#include \"dialog.h\"\n") +
+                       kAssertions + kReport + R"(
+class App : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        CountAssertions();
+        wxDialog* code = new @CLASS@(nullptr);
+        Report("code", code, [](wxWindow* top, const char*, int id) { return top->FindWindow(id); });
+        wxXmlResource::Get()->InitAllHandlers();
+        wxDialog resource;
+        if (wxXmlResource::Get()->Load(argv[1]) && wxXmlResource::Get()->LoadDialog(&resource, nullptr, "ID_NUMBERS"))
+            Report("resource", &resource,
+                   [](wxWindow* top, const char* name, int) { return top->FindWindow(XRCID(name)); });
+        std::printf("assertions=%d\n", assertions);
+        std::fflush(stdout);
+        code->Destroy();
+        if (resource.GetHandle())
+            resource.Destroy();
+        return false;
+    }
+};
+wxIMPLEMENT_APP(App);
+)";
+    main.replace(main.find("@CLASS@"), 7, std::string(Root()->GetPropertyString(wxT("Class")).utf8_str()));
+    CompileRunResult result =
+        CompileAndRun(GeneratedDialogProgram(Root(), main), ShellQuote(std::string(path.utf8_str())));
+    ASSERT_TRUE(result.Compiled()) << result.compile.output;
+    const std::string& out = result.run.output;
+    for (const std::string side : {"code", "resource"})
+        for (const std::string& line : ExpectedReport(side))
+            EXPECT_NE(out.find(line), std::string::npos) << line << out << text;
+    EXPECT_NE(out.find("assertions=0\n"), std::string::npos) << out;
+}
