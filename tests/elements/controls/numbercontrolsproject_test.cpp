@@ -16,13 +16,17 @@
 
 #include <string>
 
+#include "base/text/markup.h"
 #include "codegen/generationstate.h"
 #include "codegen/xrcexporter.h"
 #include "model/designdata.h"
 #include "model/dialogcommand.h"
+#include "model/dialogdocument.h"
+#include "model/identifiers.h"
 #include "model/eventhandlers.h"
 #include "model/property.h"
 #include "support/designfixture.h"
+#include "support/designservices.h"
 #include "support/dialogprogram.h"
 #include "support/logcapture.h"
 #include "support/testsupport.h"
@@ -282,4 +286,151 @@ wxIMPLEMENT_APP(App);
         for (const std::string& line : ExpectedReport(side))
             EXPECT_NE(out.find(line), std::string::npos) << line << out << text;
     EXPECT_NE(out.find("assertions=0\n"), std::string::npos) << out;
+}
+
+namespace
+{
+// The design's files as saving its document writes them, for a target,
+// with a handler for every event entry of the five elements.
+class NumberControlsFilesTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InitGlobalIdTable();
+        wbGenerationState::Get().Reset();
+        m_data.m_sourceEncoding = wxT("utf-8");
+        m_services.m_projectData = &m_data;
+        m_document = new wbDialogDocument(wxT("NumbersDialog"));
+        auto* dialog = new wbDialogProxy;
+        m_document->SetElement(dialog);
+        dialog->InitialiseElement(nullptr);
+        dialog->SetPropertyString(wxT("Class"), wxT("NumbersDialog"));
+        dialog->SetPropertyString(wxT("Id name"), wxT("ID_NUMBERS"));
+        dialog->SetPropertyString(wxT("Implementation filename"), m_dir.File(wxT("numbersdialog.cpp")));
+        dialog->SetPropertyString(wxT("Header filename"), m_dir.File(wxT("numbersdialog.h")));
+        wbProxy* sizer = MakeElement(wxT("wbBoxSizerProxy"), dialog);
+        for (const Kind& kind : kKinds)
+        {
+            wbProxy* element = MakeElement(kind.className, sizer);
+            ASSERT_NE(element, nullptr);
+            element->SetPropertyString(wxT("Id name"), kind.idName);
+            element->SetPropertyLong(wxT("Id value"), kind.idValue);
+            m_elements.push_back(element);
+        }
+        for (const Edit& e : kEdits)
+            for (wbProxy* element : m_elements)
+                if (element->GetPropertyString(wxT("Id name")) == e.element)
+                    element->GetProperties().FindProperty(e.name)->SetValue(e.value);
+        // The orientation partners, as the property editor clears them.
+        m_elements[2]->SetPropertyBool(wxT("wxSL_HORIZONTAL"), false);
+        m_elements[4]->SetPropertyBool(wxT("wxSB_HORIZONTAL"), false);
+        m_document->CreateAllElementDocuments();
+        // A handler for each entry, named after the element and the
+        // entry's place.
+        for (size_t k = 0; k < m_elements.size(); ++k)
+        {
+            wbEventHandlerInfos infos;
+            m_elements[k]->DefineEventHandlers(infos);
+            for (size_t i = 0; i < infos.GetCount(); ++i)
+                GetElementDocument(m_elements[k])
+                    ->GetEventHandlers()
+                    .Add(JoinEventHandlerSpec(infos.Item(i)->m_eventTypeName,
+                                              wxString::Format(wxT("OnKind%zuEntry%zu"), k, i), wxString(),
+                                              wxString(), wxString()));
+        }
+    }
+    void TearDown() override
+    {
+        std::vector<pmDocument*> children(m_document->GetChildren().begin(), m_document->GetChildren().end());
+        for (size_t i = 0; i < children.size(); ++i)
+            for (pmDocument* child : children[i]->GetChildren())
+                children.push_back(child);
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+        {
+            if (auto* document = wxDynamicCast(*it, wbDialogDocument))
+                document->ReleaseElement();
+            delete *it;
+        }
+        delete m_document;
+        wbGenerationState::Get().Reset();
+    }
+
+    TempDir m_dir;
+    DesignServices m_services;
+    wbDialogModuleClientData m_data;
+    wbDialogDocument* m_document = nullptr;
+    std::vector<wbProxy*> m_elements;
+};
+
+// Builds the dialog, reports its controls and sends one event to each,
+// which the handlers print.
+const char* const kFilesMain = R"(
+class App : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        CountAssertions();
+        NumbersDialog* dialog = new NumbersDialog(nullptr);
+        Report("code", dialog, [](wxWindow* top, const char*, int id) { return top->FindWindow(id); });
+        std::vector<wxEvent*> events;
+        events.push_back(new wxSpinEvent(wxEVT_SPINCTRL, ID_SPIN));
+        events.push_back(new wxSpinEvent(wxEVT_SPIN, ID_ARROWS));
+        events.push_back(new wxCommandEvent(wxEVT_SLIDER, ID_SLIDER));
+        events.push_back(new wxUpdateUIEvent(ID_GAUGE));
+        events.push_back(new wxCommandEvent(wxEVT_SCROLLBAR, ID_BAR));
+        for (wxEvent* event : events)
+        {
+            wxWindow* control = dialog->FindWindow(event->GetId());
+            event->SetEventObject(control);
+            if (control)
+                control->GetEventHandler()->ProcessEvent(*event);
+            delete event;
+        }
+        std::printf("assertions=%d\n", assertions);
+        std::fflush(stdout);
+        dialog->Destroy();
+        return false;
+    }
+};
+wxIMPLEMENT_APP(App);
+)";
+}  // namespace
+
+TEST_F(NumberControlsFilesTest, SavedFilesWithEveryHandlerCompileAndRunForEachTarget)
+{
+    for (const wxChar* target : {wxT("3.2.0"), wxT("<Any>")})
+    {
+        m_data.m_targetWxVersion = target;
+        m_document->SetModified(true);
+        ASSERT_TRUE(m_document->Save()) << target;
+        const std::string header = ReadBytes(m_dir.File(wxT("numbersdialog.h")));
+        std::string source = ReadBytes(m_dir.File(wxT("numbersdialog.cpp")));
+        for (const char* include : {"wx/spinctrl.h", "wx/spinbutt.h", "wx/scrolbar.h"})
+        {
+            const std::string line = std::string("#include \"") + include + "\"";
+            const std::string both = header + source;
+            EXPECT_NE(both.find(line), std::string::npos) << include << header;
+            EXPECT_EQ(both.find(line), both.rfind(line)) << include << " once";
+        }
+        EXPECT_NE(source.find("EVT_SPIN( ID_ARROWS, NumbersDialog::OnKind1Entry0 )"), std::string::npos) << source;
+        // Each handler says that it ran.
+        for (size_t at = source.find("\tevent.Skip();\n"); at != std::string::npos;
+             at = source.find("\tevent.Skip();\n", at + 60))
+            source.insert(at, "\tstd::printf(\"ran %s\\n\", __func__);\n");
+        const std::string main = std::string("#include <wx/wx.h>\n#include <wx/spinctrl.h>\n#include <wx/spinbutt.h>\n"
+                                             "#include <cstdio>\n#include <vector>\n#include \"numbersdialog.h\"\n") +
+                                 kAssertions + kReport + kFilesMain;
+        CompileRunResult result = CompileAndRun(
+            {{"numbersdialog.h", header}, {"numbersdialog.cpp", "#include <cstdio>\n" + source}, {"main.cpp", main}});
+        ASSERT_TRUE(result.Compiled()) << result.compile.output << header << source;
+        const std::string& out = result.run.output;
+        for (const std::string& line : ExpectedReport("code"))
+            EXPECT_NE(out.find(line), std::string::npos) << target << " " << line << out;
+        for (const char* ran : {"ran OnKind0Entry0\n", "ran OnKind1Entry0\n", "ran OnKind2Entry0\n",
+                                "ran OnKind3Entry0\n", "ran OnKind4Entry0\n"})
+            EXPECT_NE(out.find(ran), std::string::npos) << target << " " << ran << out;
+        EXPECT_NE(out.find("assertions=0\n"), std::string::npos) << out;
+    }
 }
