@@ -30,6 +30,7 @@
 #include "support/dialogprogram.h"
 #include "support/logcapture.h"
 #include "support/testsupport.h"
+#include "support/twowaysupport.h"
 
 using namespace fwtest;
 
@@ -433,4 +434,30 @@ TEST_F(NumberControlsFilesTest, SavedFilesWithEveryHandlerCompileAndRunForEachTa
             EXPECT_NE(out.find(ran), std::string::npos) << target << " " << ran << out;
         EXPECT_NE(out.find("assertions=0\n"), std::string::npos) << out;
     }
+}
+
+// A project file written by hand holding the five controls with the values
+// above: the class built from its generated code and the dialog loaded from
+// its resource are the same windows.
+TEST(NumberControlsTwoWayTest, CodeAndResourceBuildTheSameWindows)
+{
+    TwoWayDesign design;
+    design.project = ReadBytes(SourceDir() + wxT("/tests/elements/controls/fixtures/numbers.fwp"));
+    ASSERT_FALSE(design.project.empty());
+    design.project = WithStoredValue(design.project, "use_id_name_for_name", "1");
+    design.header = "numbersdialog.h";
+    design.source = "numbersdialog.cpp";
+    design.className = "NumbersDialog";
+    design.xrcFile = "numbers.xrc";
+    design.objectName = "ID_NUMBERSDIALOG";
+    const TwoWayResult result = CompareCodeAndResource(design);
+    ASSERT_EQ("", result.failure);
+    // The one thing the 3.2 loader cannot build: the spin button's value.
+    std::string unexplained;
+    for (const TwoWayDifference& difference : result.differences)
+        if (!(difference.path == "(top)/ID_ARROWS" && difference.key == "range" &&
+              difference.code == "0..5 value=3" && difference.resource == "0..5 value=1"))
+            unexplained += Describe(difference) + "\n";
+    EXPECT_EQ("", unexplained) << "C++:\n" << result.codeDump << "XRC:\n" << result.resourceDump;
+    EXPECT_EQ(result.differences.size(), 1u) << "the spin button's value no longer differs";
 }
