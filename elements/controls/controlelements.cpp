@@ -7,9 +7,14 @@
 #include "elements/controls/choiceproxy.h"
 #include "elements/controls/comboboxproxy.h"
 #include "elements/controls/contexthelpbuttonproxy.h"
+#include "elements/controls/gaugeproxy.h"
 #include "elements/controls/listboxproxy.h"
 #include "elements/controls/radioboxproxy.h"
 #include "elements/controls/radiobuttonproxy.h"
+#include "elements/controls/scrollbarproxy.h"
+#include "elements/controls/sliderproxy.h"
+#include "elements/controls/spinbuttonproxy.h"
+#include "elements/controls/spinctrlproxy.h"
 #include "elements/controls/staticbitmapproxy.h"
 #include "elements/controls/staticboxproxy.h"
 #include "elements/controls/staticlineproxy.h"
@@ -34,4 +39,9 @@ void wbRegisterControlElements()
     wbRegisterElementClass<wbCheckListBoxProxy>();
     wbRegisterElementClass<wbRadioButtonProxy>();
     wbRegisterElementClass<wbRadioBoxProxy>();
+    wbRegisterElementClass<wbSpinCtrlProxy>();
+    wbRegisterElementClass<wbSpinButtonProxy>();
+    wbRegisterElementClass<wbSliderProxy>();
+    wbRegisterElementClass<wbGaugeProxy>();
+    wbRegisterElementClass<wbScrollBarProxy>();
 }

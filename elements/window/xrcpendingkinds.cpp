@@ -32,30 +32,6 @@ int WriteTextCtrl(const wbXRCTagWriter& c, const wbXRCSettings&)
     return 0;
 }
 
-int WriteRange(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    c.Int(wxT("value"), wbPROP_INITIAL_VALUE);
-    c.Int(wxT("min"), wxT("Minimum value"));
-    c.Int(wxT("max"), wxT("Maximum value"));
-    return 0;
-}
-
-int WriteGauge(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    c.Int(wxT("value"), wbPROP_INITIAL_VALUE);
-    c.Int(wxT("range"), wxT("Range"));
-    return 0;
-}
-
-int WriteScrollBar(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    c.Int(wxT("value"), wbPROP_INITIAL_VALUE);
-    c.Int(wxT("range"), wxT("Range"));
-    c.Int(wxT("thumbsize"), wxT("Thumb size"));
-    c.Int(wxT("pagesize"), wxT("Page size"));
-    return 0;
-}
-
 int WriteBitmap(const wbXRCTagWriter& c, const wbXRCSettings&)
 {
     c.Image(wxT("bitmap"), wbPROP_BITMAP);
@@ -233,9 +209,6 @@ struct TagRow
 // Tested in this order; the first row that matches writes the tags.
 const TagRow kTagRows[] = {
     {wxT("wbTextCtrlProxy wbSearchCtrlProxy"), false, WriteTextCtrl},
-    {wxT("wbSliderProxy wbSpinCtrlProxy wbSpinButtonProxy"), false, WriteRange},
-    {wxT("wbGaugeProxy"), false, WriteGauge},
-    {wxT("wbScrollBarProxy"), false, WriteScrollBar},
     {wxT("wbNotebookProxy"), false, WriteNotebook},
     {wxT("wbAuiNotebookProxy wbListbookProxy wbChoicebookProxy wbTreebookProxy wbToolbookProxy"), false,
      WriteNothing},

@@ -1,0 +1,34 @@
+// The design element of a gauge: a bar that shows a value between zero and
+// a range, as for progress.
+#pragma once
+
+#include "elements/window/controlproxy.h"
+
+class wbGaugeProxy : public wbControlProxy
+{
+public:
+    wbGaugeProxy();
+    wbGaugeProxy(const wbGaugeProxy& other) : wbControlProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbGaugeProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    int OnSizePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wxString GenerateCreationCode(int flags) override;
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    wxString GetWxClassName() override { return wxT("wxGauge"); }
+    wxString GetDefaultEventMacro() override { return wxEmptyString; }
+    wxString GetDescription() override;
+    wxString GetIconName() override { return wxT("gauge"); }
+    wxArrayString GetCustomConstructorTemplate() override;
+
+private:
+    // The toolkit asserts on a value outside 0..range: the stored values
+    // are brought into it wherever they reach a gauge.
+    long GetRangeValue();
+    long GetShownValue();
+
+    wxDECLARE_DYNAMIC_CLASS(wbGaugeProxy);
+};

@@ -1,0 +1,128 @@
+#include "elements/controls/sliderproxy.h"
+
+#include <wx/intl.h>
+#include <wx/slider.h>
+
+#include "base/text/markup.h"
+#include "codegen/elementcode.h"
+#include "codegen/proxycodesupport.h"
+#include "codegen/xrcexporter.h"
+#include "elements/controls/controlhelpers.h"
+#include "elements/controls/rangecontrols.h"
+#include "elements/window/xrctagwriter.h"
+#include "model/eventhandlers.h"
+#include "model/propertynames.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbSliderProxy, wbControlProxy);
+
+wbSliderProxy::wbSliderProxy()
+{
+    m_name = wxT("wxSlider");
+}
+
+void wbSliderProxy::DefineProperties(wbProxy* parent)
+{
+    // wxSL_RIGHT comes before wxSL_TOP: stored files keep this order.
+    const std::vector<wbStyleFlag> flags = {
+        {wxT("wxSL_HORIZONTAL"), wxSL_HORIZONTAL, true, wxT("slider-orientation"), "Displays the slider horizontally."},
+        {wxT("wxSL_VERTICAL"), wxSL_VERTICAL, false, wxT("slider-orientation"), "Displays the slider vertically."},
+        {wxT("wxSL_AUTOTICKS"), wxSL_AUTOTICKS, false, wxT(""), "Displays tick marks."},
+        {wxT("wxSL_LABELS"), wxSL_LABELS, false, wxT(""),
+         "Displays minimum, maximum and value labels. (NB: only displays the current value label under wxGTK)."},
+        {wxT("wxSL_LEFT"), wxSL_LEFT, false, wxT("ticks-orientation"),
+         "Displays ticks on the left, if a vertical slider."},
+        {wxT("wxSL_RIGHT"), wxSL_RIGHT, false, wxT("ticks-orientation"),
+         "Displays ticks on the right, if a vertical slider."},
+        {wxT("wxSL_TOP"), wxSL_TOP, false, wxT("ticks-orientation"),
+         "Displays ticks on the top, if a horizontal slider."},
+        {wxT("wxSL_SELRANGE"), wxSL_SELRANGE, false, wxT(""),
+         "Allows the user to select a range on the slider. Windows only."},
+        {wxT("wxSL_INVERSE"), wxSL_INVERSE, false, wxT(""),
+         "Inverses the mininum and maximum endpoints on the slider. Not compatible with wxSL_SELRANGE."},
+    };
+    DefineControlProperties(this, parent, {wxT("ID_SLIDER"), -1, wxT("wxSlider")},
+                            {{_("The minimum slider position."), wxVariant(0L, wbPROP_MINIMUM_VALUE)},
+                             {_("The maximum slider position."), wxVariant(100L, wbPROP_MAXIMUM_VALUE)},
+                             {_("The initial slider position."), wxVariant(0L, wbPROP_INITIAL_VALUE)}},
+                            {wbCommonGroup::Appearance, wbCommonGroup::Validator}, flags, kRangeControlStyleMask);
+}
+
+wxWindow* wbSliderProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
+{
+    const long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
+    const wbOrderedRange range(this);
+    return new wxSlider(parent, GetIdValue(designHandlers), int(GetPropertyLong(wbPROP_INITIAL_VALUE)),
+                        int(range.minimum), int(range.maximum), GetPositionValue(true), GetSizeValue(true), style,
+                        wxDefaultValidator, wxT("slider"));
+}
+
+int wbSliderProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != -1)
+        return answer;
+    const int range =
+        ApplyRangePropertyChange(this, wxDynamicCast(m_liveWindow, wxSlider), property, previous, interactive);
+    return range != -1 ? range : 1;
+}
+
+int wbSliderProxy::OnSizePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    return ApplyOrientedSizeChange(this, property, previous, interactive);
+}
+
+wxString wbSliderProxy::GenerateCreationCode(int flags)
+{
+    const wxString parent = GetParentWindowCode();
+    const wxString variable = GetVariableName();
+    const wbOrderedRange range(this);
+    const wxString arguments =
+        parent + wxT(", ") + wbIdentifierArgument(GetPropertyString(wbPROP_ID_NAME), flags) + wxT(", ") +
+        wxString::Format(wxT("%ld, %ld, %ld, "), GetPropertyLong(wbPROP_INITIAL_VALUE), range.minimum,
+                         range.maximum) +
+        wbGeneratePositionCode(this, parent) + wxT(", ") + wbGenerateSizeCode(this, parent) + wxT(", ") +
+        GenerateStyleCode(this);
+    wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments, nullptr, true);
+    code += GenerateCommonSettingsCode(variable, flags);
+    return code;
+}
+
+void wbSliderProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
+{
+    infos.AddHandlerInfo(wxEVT_SLIDER, wxT("wxEVT_COMMAND_SLIDER_UPDATED"), wxT("EVT_SLIDER( %ID%, %FUNCTION% )"),
+                         wxT("wxCommandEvent"),
+                         wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n"),
+                         wxT("On%IDNAME%Updated"), _("This handler is called when the user changes the slider value."),
+                         0);
+    AddScrollEventHandlers(infos, _("This handler is called when the user scrolls the slider."));
+    CreateUpdateUIHandlerInfo(infos);
+    AddCommonEventHandlers(infos);
+}
+
+wxString wbSliderProxy::GetDescription()
+{
+    wxString text = DescribeOrientedControl(this, wxT("wxSlider"));
+    text += DescribeRange(this, wxT("initial value"));
+    const long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
+    if (style & wxSL_AUTOTICKS)
+        text += wxT(" Ticks will be drawn.");
+    if (style & wxSL_LABELS)
+        text += wxT(" Values will be drawn.");
+    EscapeMarkup(text, true);
+    return text;
+}
+
+wxArrayString wbSliderProxy::GetCustomConstructorTemplate()
+{
+    return MakeConstructorSignatures(
+        wxT("%CLASS%(wxWindow* parent, wxWindowID id, int value, int minValue, int maxValue, const wxPoint& pos = "
+            "wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = wxSL_HORIZONTAL, const "
+            "wxValidator& validator = wxDefaultValidator):%BASECLASS%(parent, id, value, minValue, maxValue, pos, "
+            "size, style, validator)"));
+}
+
+int wbSliderProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    WriteRangeXRCTags(wbXRCTagWriter(exporter, this, level), GetPropertyLong(wbPROP_INITIAL_VALUE));
+    return 0;
+}

@@ -1,0 +1,29 @@
+// The design element of a slider: a thumb the user moves to pick a whole
+// number between a minimum and a maximum.
+#pragma once
+
+#include "elements/window/controlproxy.h"
+
+class wbSliderProxy : public wbControlProxy
+{
+public:
+    wbSliderProxy();
+    wbSliderProxy(const wbSliderProxy& other) : wbControlProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbSliderProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    int OnSizePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wxString GenerateCreationCode(int flags) override;
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    wxString GetWxClassName() override { return wxT("wxSlider"); }
+    wxString GetDefaultEventMacro() override { return wxT("EVT_SLIDER"); }
+    wxString GetDescription() override;
+    wxString GetIconName() override { return wxT("slider"); }
+    wxArrayString GetCustomConstructorTemplate() override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbSliderProxy);
+};

@@ -1,0 +1,123 @@
+#include "elements/controls/spinctrlproxy.h"
+
+#include <wx/intl.h>
+#include <wx/spinctrl.h>
+
+#include "base/text/markup.h"
+#include "codegen/elementcode.h"
+#include "codegen/proxycodesupport.h"
+#include "codegen/xrcexporter.h"
+#include "elements/controls/controlhelpers.h"
+#include "elements/controls/rangecontrols.h"
+#include "elements/window/xrctagwriter.h"
+#include "model/eventhandlers.h"
+#include "model/property.h"
+#include "model/propertynames.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbSpinCtrlProxy, wbControlProxy);
+
+wbSpinCtrlProxy::wbSpinCtrlProxy()
+{
+    m_name = wxT("wxSpinCtrl");
+}
+
+void wbSpinCtrlProxy::DefineProperties(wbProxy* parent)
+{
+    const std::vector<wbStyleFlag> flags = {
+        {wxT("wxSP_ARROW_KEYS"), wxSP_ARROW_KEYS, true, wxT(""), "The user can use arrow keys."},
+        {wxT("wxSP_WRAP"), wxSP_WRAP, false, wxT(""), "The value wraps at the minimum and maximum."},
+    };
+    DefineControlProperties(this, parent, {wxT("ID_SPINCTRL"), -1, wxT("wxSpinCtrl")}, SpinRangeProperties(),
+                            {wbCommonGroup::Appearance, wbCommonGroup::Validator}, flags, kRangeControlStyleMask);
+}
+
+long wbSpinCtrlProxy::GetStartValue()
+{
+    const wbOrderedRange range(this);
+    const long value = GetPropertyLong(wbPROP_INITIAL_VALUE);
+    return value < range.minimum || value > range.maximum ? range.minimum : value;
+}
+
+wxWindow* wbSpinCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
+{
+    const long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
+    const wbOrderedRange range(this);
+    const long value = GetStartValue();
+    return new wxSpinCtrl(parent, GetIdValue(designHandlers), wxString::Format(wxT("%ld"), value),
+                          GetPositionValue(true), GetSizeValue(true), style, int(range.minimum), int(range.maximum),
+                          int(value), wxT("wxSpinCtrl"));
+}
+
+int wbSpinCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != -1)
+        return answer;
+    const int range =
+        ApplyRangePropertyChange(this, wxDynamicCast(m_liveWindow, wxSpinCtrl), property, previous, interactive);
+    return range != -1 ? range : 1;
+}
+
+wxString wbSpinCtrlProxy::GenerateCreationCode(int flags)
+{
+    const wxString parent = GetParentWindowCode();
+    const wxString variable = GetVariableName();
+    const wbOrderedRange range(this);
+    const long value = GetStartValue();
+    // The spin controls of 2.9.1 to 2.9.5 take the text before the number:
+    // for them the text stays empty.
+    const wxString target = GetTargetWxVersion();
+    wxString text = wxString::Format(wxT("%ld"), value);
+    if (IsVersionGreater(target, wxT("2.9.0")) && !IsVersionGreater(target, wxT("2.9.5")))
+        text.clear();
+    const wxString arguments =
+        parent + wxT(", ") + wbIdentifierArgument(GetPropertyString(wbPROP_ID_NAME), flags) + wxT(", ") +
+        wbGenerateStringLiteral(this, text, true) + wxT(", ") + wbGeneratePositionCode(this, parent) + wxT(", ") +
+        wbGenerateSizeCode(this, parent) + wxT(", ") + GenerateStyleCode(this) +
+        wxString::Format(wxT(", %ld, %ld, %ld"), range.minimum, range.maximum, value);
+    wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments, nullptr, true);
+    code += GenerateCommonSettingsCode(variable, flags);
+    return code;
+}
+
+void wbSpinCtrlProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
+{
+    const wxChar* const body = wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n");
+    infos.AddHandlerInfo(wxEVT_SPINCTRL, wxT("wxEVT_COMMAND_SPINCTRL_UPDATED"), wxT("EVT_SPINCTRL( %ID%, %FUNCTION% )"),
+                         wxT("wxSpinEvent"), body, wxT("On%IDNAME%Updated"),
+                         _("This handler is called when the user changes the spin control value."), 0);
+    AddSpinArrowEventHandlers(infos);
+    infos.AddHandlerInfo(wxEVT_TEXT, wxT("wxEVT_COMMAND_TEXT_UPDATED"), wxT("EVT_TEXT( %ID%, %FUNCTION% )"),
+                         wxT("wxCommandEvent"), body, wxT("On%IDNAME%TextUpdated"),
+                         _("This handler is called when the user types text in the text control."), 0);
+    CreateUpdateUIHandlerInfo(infos);
+    AddCommonEventHandlers(infos);
+}
+
+void wbSpinCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
+{
+    wbControlProxy::GetHeaderIncludes(includes);
+    AddHeaderInclude(includes, wxT("wx/spinctrl.h"));
+}
+
+wxString wbSpinCtrlProxy::GetDescription()
+{
+    wxString text = DescribeOrientedControl(this, wxT("wxSpinCtrl")) + DescribeRange(this, wxT("initial value"));
+    EscapeMarkup(text, true);
+    return text;
+}
+
+wxArrayString wbSpinCtrlProxy::GetCustomConstructorTemplate()
+{
+    return MakeConstructorSignatures(
+        wxT("%CLASS%(wxWindow* parent, wxWindowID id, const wxString& value = wxEmptyString, const wxPoint& pos = "
+            "wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = wxSP_ARROW_KEYS, int minValue = 0, "
+            "int maxValue = 100, int initialValue = 0):%BASECLASS%(parent, id, value, pos, size, style, minValue, "
+            "maxValue, initialValue)"));
+}
+
+int wbSpinCtrlProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    WriteRangeXRCTags(wbXRCTagWriter(exporter, this, level), GetStartValue());
+    return 0;
+}

@@ -1,0 +1,33 @@
+// The design element of a spin control: a text field with up and down
+// arrows that holds a whole number in a range.
+#pragma once
+
+#include "elements/window/controlproxy.h"
+
+class wbSpinCtrlProxy : public wbControlProxy
+{
+public:
+    wbSpinCtrlProxy();
+    wbSpinCtrlProxy(const wbSpinCtrlProxy& other) : wbControlProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbSpinCtrlProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wxString GenerateCreationCode(int flags) override;
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    wxString GetEventClassName() override { return wxT("wxSpinEvent"); }
+    wxString GetWxClassName() override { return wxT("wxSpinCtrl"); }
+    wxString GetDefaultEventMacro() override { return wxT("EVT_SPINCTRL"); }
+    void GetHeaderIncludes(wxArrayString& includes) override;
+    wxString GetDescription() override;
+    wxString GetIconName() override { return wxT("spinctrl"); }
+    wxArrayString GetCustomConstructorTemplate() override;
+
+private:
+    // The initial value in the range, the minimum in its place otherwise.
+    long GetStartValue();
+
+    wxDECLARE_DYNAMIC_CLASS(wbSpinCtrlProxy);
+};

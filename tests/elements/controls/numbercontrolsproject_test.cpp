@@ -1,0 +1,463 @@
+// A dialog with a spin control, a spin button, a slider, a gauge and a
+// scroll bar: edited through the undoable property command, saved and
+// opened again, written as a resource that xmllint and the toolkit's loader
+// accept, and generated into files with a handler for every event the
+// elements offer, which the toolkit compiles and runs for two targets.
+#include <gtest/gtest.h>
+
+#include <wx/cmdproc.h>
+#include <wx/dialog.h>
+#include <wx/gauge.h>
+#include <wx/scrolbar.h>
+#include <wx/slider.h>
+#include <wx/spinbutt.h>
+#include <wx/spinctrl.h>
+#include <wx/xrc/xmlres.h>
+
+#include <string>
+
+#include "base/text/markup.h"
+#include "codegen/generationstate.h"
+#include "codegen/xrcexporter.h"
+#include "model/designdata.h"
+#include "model/dialogcommand.h"
+#include "model/dialogdocument.h"
+#include "model/identifiers.h"
+#include "model/eventhandlers.h"
+#include "model/property.h"
+#include "support/designfixture.h"
+#include "support/designservices.h"
+#include "support/dialogprogram.h"
+#include "support/logcapture.h"
+#include "support/testsupport.h"
+#include "support/twowaysupport.h"
+
+using namespace fwtest;
+
+namespace
+{
+// The five elements with their identifiers, in the sizer's order.
+struct Kind
+{
+    const char* className;
+    const char* idName;
+    long idValue;
+    const char* wxClass;
+};
+const Kind kKinds[] = {
+    {"wbSpinCtrlProxy", "ID_SPIN", 10201, "wxSpinCtrl"},
+    {"wbSpinButtonProxy", "ID_ARROWS", 10202, "wxSpinButton"},
+    {"wbSliderProxy", "ID_SLIDER", 10203, "wxSlider"},
+    {"wbGaugeProxy", "ID_GAUGE", 10204, "wxGauge"},
+    {"wbScrollBarProxy", "ID_BAR", 10205, "wxScrollBar"},
+};
+
+// What the property command sets, by identifier name.
+struct Edit
+{
+    const char* element;
+    const char* name;
+    wxVariant value;
+};
+
+// The values every program reports: spin control 10..20 at 15, spin
+// button 0..5 at 3, vertical slider 5..50 at 20, gauge of range 50 at 7,
+// vertical scroll bar at 3 with thumb 5, range 40 and page 5.
+const Edit kEdits[] = {
+    {"ID_SPIN", "Maximum value", wxVariant(20L)},
+    {"ID_SPIN", "Minimum value", wxVariant(10L)},
+    {"ID_SPIN", "Initial value", wxVariant(15L)},
+    {"ID_ARROWS", "Maximum value", wxVariant(5L)},
+    {"ID_ARROWS", "Initial value", wxVariant(3L)},
+    {"ID_SLIDER", "Minimum value", wxVariant(5L)},
+    {"ID_SLIDER", "Maximum value", wxVariant(50L)},
+    {"ID_SLIDER", "Initial value", wxVariant(20L)},
+    {"ID_SLIDER", "wxSL_VERTICAL", wxVariant(true)},
+    {"ID_GAUGE", "Range", wxVariant(50L)},
+    {"ID_GAUGE", "Initial value", wxVariant(7L)},
+    {"ID_BAR", "Range", wxVariant(40L)},
+    {"ID_BAR", "Thumb size", wxVariant(5L)},
+    {"ID_BAR", "Initial value", wxVariant(3L)},
+    {"ID_BAR", "Page size", wxVariant(5L)},
+    {"ID_BAR", "wxSB_VERTICAL", wxVariant(true)},
+};
+
+// The report both sides print of each control, found by `find`.
+const char* const kReport = R"(
+static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*, const char*, int))
+{
+    std::printf("%s classes", side);
+    for (wxWindow* child : top->GetChildren())
+        std::printf(" %s", (const char*) wxString(child->GetClassInfo()->GetClassName()).utf8_str());
+    std::printf("\n");
+    if (wxSpinCtrl* spin = wxDynamicCast(find(top, "ID_SPIN", 10201), wxSpinCtrl))
+        std::printf("%s spin %d..%d at %d\n", side, spin->GetMin(), spin->GetMax(), spin->GetValue());
+    if (wxSpinButton* arrows = wxDynamicCast(find(top, "ID_ARROWS", 10202), wxSpinButton))
+        std::printf("%s arrows %d..%d at %d\n", side, arrows->GetMin(), arrows->GetMax(), arrows->GetValue());
+    if (wxSlider* slider = wxDynamicCast(find(top, "ID_SLIDER", 10203), wxSlider))
+        std::printf("%s slider %d..%d at %d vertical=%d\n", side, slider->GetMin(), slider->GetMax(),
+                    slider->GetValue(), slider->HasFlag(wxSL_VERTICAL) ? 1 : 0);
+    if (wxGauge* gauge = wxDynamicCast(find(top, "ID_GAUGE", 10204), wxGauge))
+        std::printf("%s gauge %d at %d\n", side, gauge->GetRange(), gauge->GetValue());
+    if (wxScrollBar* bar = wxDynamicCast(find(top, "ID_BAR", 10205), wxScrollBar))
+        std::printf("%s bar at %d thumb %d range %d page %d vertical=%d\n", side, bar->GetThumbPosition(),
+                    bar->GetThumbSize(), bar->GetRange(), bar->GetPageSize(), bar->IsVertical() ? 1 : 0);
+}
+)";
+
+std::vector<std::string> ExpectedReport(const std::string& side)
+{
+    // The 3.2 loader gives a spin button no value: it starts at 1 whatever
+    // the resource's "value" says (tried with the tag before and after the
+    // range, and without a range).
+    const std::string arrowsValue = side == "resource" ? "1" : "3";
+    return {side + " classes wxSpinCtrl wxSpinButton wxSlider wxGauge wxScrollBar\n",
+            side + " spin 10..20 at 15\n",
+            side + " arrows 0..5 at " + arrowsValue + "\n",
+            side + " slider 5..50 at 20 vertical=1\n",
+            side + " gauge 50 at 7\n",
+            side + " bar at 3 thumb 5 range 40 page 5 vertical=1\n"};
+}
+
+// The assertion handler of every program: each assertion is printed.
+const char* const kAssertions = R"(
+static int assertions = 0;
+static void CountAssertions()
+{
+    wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& condition,
+                          const wxString& message) {
+        ++assertions;
+        std::printf("assertion %s:%d %s %s\n", (const char*) file.utf8_str(), line,
+                    (const char*) condition.utf8_str(), (const char*) message.utf8_str());
+    });
+}
+)";
+
+class NumberControlsProjectTest : public DesignProjectTest
+{
+protected:
+    static int Change(wbProxy* element, const wxString& name, const wxVariant& value)
+    {
+        int answer = -1;
+        ChangeElementPropertyValue(element, name, value, &answer);
+        return answer;
+    }
+
+    wbProxy* MakeDesign(pmProject* project)
+    {
+        wbDialogDocument* document = AddTopLevel(project, wxT("NumbersDialog"));
+        wbProxy* dialog = document->GetElement();
+        dialog->SetPropertyString(wxT("Id name"), wxT("ID_NUMBERS"));
+        dialog->SetPropertyLong(wxT("Id value"), 10200);
+        wbProxy* sizer = AddElement(dialog, wxT("wbBoxSizerProxy"));
+        for (const Kind& kind : kKinds)
+        {
+            wbProxy* element = AddElement(sizer, kind.className);
+            EXPECT_NE(element, nullptr) << kind.className;
+            if (!element)
+                continue;
+            element->SetPropertyString(wxT("Id name"), kind.idName);
+            element->SetPropertyLong(wxT("Id value"), kind.idValue);
+        }
+        return dialog;
+    }
+};
+}  // namespace
+
+TEST_F(NumberControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun)
+{
+    ScriptedAnswerer answers({}, wxOK);
+    pmProject* project = MakeProject();
+    wbProxy* dialog = MakeDesign(project);
+    ASSERT_TRUE(dialog->CreateLiveWindows(true));
+    wxCommandProcessor* history = m_top->GetOrCreateHistory();
+    ASSERT_NE(history, nullptr);
+    for (const Edit& e : kEdits)
+    {
+        const size_t steps = history->GetCommands().GetCount();
+        EXPECT_EQ(Change(Find(e.element), e.name, e.value), 0) << e.element << " " << e.name;
+        EXPECT_EQ(history->GetCommands().GetCount(), steps + 1) << e.name;
+    }
+    // Refused: a negative stretch factor on each, an inverted range, a
+    // negative gauge range; none leaves a step.
+    const size_t steps = history->GetCommands().GetCount();
+    for (const Kind& kind : kKinds)
+    {
+        EXPECT_EQ(Change(Find(kind.idName), wxT("Stretch factor"), wxVariant(-3L)), 2) << kind.idName;
+        EXPECT_EQ(Find(kind.idName)->GetPropertyLong(wxT("Stretch factor")), 0);
+    }
+    EXPECT_EQ(Change(Find(wxT("ID_SLIDER")), wxT("Minimum value"), wxVariant(60L)), 2);
+    EXPECT_EQ(Change(Find(wxT("ID_GAUGE")), wxT("Range"), wxVariant(-1L)), 2);
+    EXPECT_EQ(history->GetCommands().GetCount(), steps);
+
+    // The surface shows the edits.
+    auto* spin = wxDynamicCast(Find(wxT("ID_SPIN"))->GetLiveWindow(), wxSpinCtrl);
+    ASSERT_NE(spin, nullptr);
+    EXPECT_EQ(spin->GetValue(), 15);
+    auto* slider = wxDynamicCast(Find(wxT("ID_SLIDER"))->GetLiveWindow(), wxSlider);
+    ASSERT_NE(slider, nullptr);
+    EXPECT_TRUE(slider->HasFlag(wxSL_VERTICAL));
+    EXPECT_EQ(slider->GetValue(), 20);
+    auto* bar = wxDynamicCast(Find(wxT("ID_BAR"))->GetLiveWindow(), wxScrollBar);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetPageSize(), 5);
+    EXPECT_TRUE(bar->IsVertical());
+
+    // Undo takes the slider's orientation back with its partner; redo sets
+    // it again.
+    const size_t sliderEdit = 8;
+    for (size_t i = sizeof(kEdits) / sizeof(kEdits[0]); i > sliderEdit; --i)
+        ASSERT_TRUE(history->Undo());
+    EXPECT_TRUE(Find(wxT("ID_SLIDER"))->GetPropertyBool(wxT("wxSL_HORIZONTAL")));
+    EXPECT_FALSE(Find(wxT("ID_SLIDER"))->GetPropertyBool(wxT("wxSL_VERTICAL")));
+    while (history->CanRedo())
+        ASSERT_TRUE(history->Redo());
+    EXPECT_FALSE(Find(wxT("ID_SLIDER"))->GetPropertyBool(wxT("wxSL_HORIZONTAL")));
+
+    project = SaveAndReopen(project);
+    ASSERT_NE(project, nullptr);
+    for (const Edit& e : kEdits)
+        EXPECT_EQ(Find(e.element)->GetPropertyString(e.name), VariantToString(e.value)) << e.element << e.name;
+    EXPECT_FALSE(Find(wxT("ID_SLIDER"))->GetPropertyBool(wxT("wxSL_HORIZONTAL")));
+    EXPECT_FALSE(Find(wxT("ID_BAR"))->GetPropertyBool(wxT("wxSB_HORIZONTAL")));
+    ASSERT_TRUE(Root()->CreateLiveWindows(true));
+    EXPECT_TRUE(Find(wxT("ID_SLIDER"))->GetLiveWindow()->HasFlag(wxSL_VERTICAL));
+    Root()->DestroyLiveWindows();
+
+    // The resource, checked by xmllint and loaded by the toolkit without a
+    // word logged.
+    wxString text;
+    {
+        wbXRCExporter exporter;
+        ASSERT_TRUE(exporter.ExportToString(m_top, wxT("UTF-8"), text));
+    }
+    const wxString path = m_dir.File(wxT("numbers.xrc"));
+    WriteBytes(path, std::string(text.utf8_str()));
+    RunResult lint = RunCommand("xmllint --noout " + ShellQuote(std::string(path.utf8_str())));
+    EXPECT_EQ(lint.exitCode, 0) << lint.output << "\n" << text;
+    {
+        LogCapture log;
+        wxXmlResource resource(0);
+        resource.InitAllHandlers();
+        wxDialog loaded;
+        ASSERT_TRUE(resource.Load(path) && resource.LoadDialog(&loaded, nullptr, wxT("ID_NUMBERS"))) << text;
+        wxString classes;
+        for (wxWindow* child : loaded.GetChildren())
+            classes += child->GetClassInfo()->GetClassName() + wxString(wxT(" "));
+        EXPECT_EQ(classes, wxT("wxSpinCtrl wxSpinButton wxSlider wxGauge wxScrollBar ")) << text;
+        loaded.Destroy();
+        EXPECT_TRUE(log.Messages().empty()) << log.Dump();
+    }
+
+    // The code and the resource, built by one program.
+    int counter = 1;
+    Root()->AssignCodeVariableNames(counter, true, wxArrayString());
+    std::string main = std::string("#include <wx/wx.h>\n#include <wx/xrc/xmlres.h>\n#include <wx/spinctrl.h>\n"
+                                   "#include <wx/spinbutt.h>\n#include <cstdio>\n#include \"dialog.h\"\n") +
+                       kAssertions + kReport + R"(
+class App : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        CountAssertions();
+        wxDialog* code = new @CLASS@(nullptr);
+        Report("code", code, [](wxWindow* top, const char*, int id) { return top->FindWindow(id); });
+        wxXmlResource::Get()->InitAllHandlers();
+        wxDialog resource;
+        if (wxXmlResource::Get()->Load(argv[1]) && wxXmlResource::Get()->LoadDialog(&resource, nullptr, "ID_NUMBERS"))
+            Report("resource", &resource,
+                   [](wxWindow* top, const char* name, int) { return top->FindWindow(XRCID(name)); });
+        std::printf("assertions=%d\n", assertions);
+        std::fflush(stdout);
+        code->Destroy();
+        if (resource.GetHandle())
+            resource.Destroy();
+        return false;
+    }
+};
+wxIMPLEMENT_APP(App);
+)";
+    main.replace(main.find("@CLASS@"), 7, std::string(Root()->GetPropertyString(wxT("Class")).utf8_str()));
+    CompileRunResult result =
+        CompileAndRun(GeneratedDialogProgram(Root(), main), ShellQuote(std::string(path.utf8_str())));
+    ASSERT_TRUE(result.Compiled()) << result.compile.output;
+    const std::string& out = result.run.output;
+    for (const std::string side : {"code", "resource"})
+        for (const std::string& line : ExpectedReport(side))
+            EXPECT_NE(out.find(line), std::string::npos) << line << out << text;
+    EXPECT_NE(out.find("assertions=0\n"), std::string::npos) << out;
+}
+
+namespace
+{
+// The design's files as saving its document writes them, for a target,
+// with a handler for every event entry of the five elements.
+class NumberControlsFilesTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InitGlobalIdTable();
+        wbGenerationState::Get().Reset();
+        m_data.m_sourceEncoding = wxT("utf-8");
+        m_services.m_projectData = &m_data;
+        m_document = new wbDialogDocument(wxT("NumbersDialog"));
+        auto* dialog = new wbDialogProxy;
+        m_document->SetElement(dialog);
+        dialog->InitialiseElement(nullptr);
+        dialog->SetPropertyString(wxT("Class"), wxT("NumbersDialog"));
+        dialog->SetPropertyString(wxT("Id name"), wxT("ID_NUMBERS"));
+        dialog->SetPropertyString(wxT("Implementation filename"), m_dir.File(wxT("numbersdialog.cpp")));
+        dialog->SetPropertyString(wxT("Header filename"), m_dir.File(wxT("numbersdialog.h")));
+        wbProxy* sizer = MakeElement(wxT("wbBoxSizerProxy"), dialog);
+        for (const Kind& kind : kKinds)
+        {
+            wbProxy* element = MakeElement(kind.className, sizer);
+            ASSERT_NE(element, nullptr);
+            element->SetPropertyString(wxT("Id name"), kind.idName);
+            element->SetPropertyLong(wxT("Id value"), kind.idValue);
+            m_elements.push_back(element);
+        }
+        for (const Edit& e : kEdits)
+            for (wbProxy* element : m_elements)
+                if (element->GetPropertyString(wxT("Id name")) == e.element)
+                    element->GetProperties().FindProperty(e.name)->SetValue(e.value);
+        // The orientation partners, as the property editor clears them.
+        m_elements[2]->SetPropertyBool(wxT("wxSL_HORIZONTAL"), false);
+        m_elements[4]->SetPropertyBool(wxT("wxSB_HORIZONTAL"), false);
+        m_document->CreateAllElementDocuments();
+        // A handler for each entry, named after the element and the
+        // entry's place.
+        for (size_t k = 0; k < m_elements.size(); ++k)
+        {
+            wbEventHandlerInfos infos;
+            m_elements[k]->DefineEventHandlers(infos);
+            for (size_t i = 0; i < infos.GetCount(); ++i)
+                GetElementDocument(m_elements[k])
+                    ->GetEventHandlers()
+                    .Add(JoinEventHandlerSpec(infos.Item(i)->m_eventTypeName,
+                                              wxString::Format(wxT("OnKind%zuEntry%zu"), k, i), wxString(),
+                                              wxString(), wxString()));
+        }
+    }
+    void TearDown() override
+    {
+        std::vector<pmDocument*> children(m_document->GetChildren().begin(), m_document->GetChildren().end());
+        for (size_t i = 0; i < children.size(); ++i)
+            for (pmDocument* child : children[i]->GetChildren())
+                children.push_back(child);
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+        {
+            if (auto* document = wxDynamicCast(*it, wbDialogDocument))
+                document->ReleaseElement();
+            delete *it;
+        }
+        delete m_document;
+        wbGenerationState::Get().Reset();
+    }
+
+    TempDir m_dir;
+    DesignServices m_services;
+    wbDialogModuleClientData m_data;
+    wbDialogDocument* m_document = nullptr;
+    std::vector<wbProxy*> m_elements;
+};
+
+// Builds the dialog, reports its controls and sends one event to each,
+// which the handlers print.
+const char* const kFilesMain = R"(
+class App : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        CountAssertions();
+        NumbersDialog* dialog = new NumbersDialog(nullptr);
+        Report("code", dialog, [](wxWindow* top, const char*, int id) { return top->FindWindow(id); });
+        std::vector<wxEvent*> events;
+        events.push_back(new wxSpinEvent(wxEVT_SPINCTRL, ID_SPIN));
+        events.push_back(new wxSpinEvent(wxEVT_SPIN, ID_ARROWS));
+        events.push_back(new wxCommandEvent(wxEVT_SLIDER, ID_SLIDER));
+        events.push_back(new wxUpdateUIEvent(ID_GAUGE));
+        events.push_back(new wxCommandEvent(wxEVT_SCROLLBAR, ID_BAR));
+        for (wxEvent* event : events)
+        {
+            wxWindow* control = dialog->FindWindow(event->GetId());
+            event->SetEventObject(control);
+            if (control)
+                control->GetEventHandler()->ProcessEvent(*event);
+            delete event;
+        }
+        std::printf("assertions=%d\n", assertions);
+        std::fflush(stdout);
+        dialog->Destroy();
+        return false;
+    }
+};
+wxIMPLEMENT_APP(App);
+)";
+}  // namespace
+
+TEST_F(NumberControlsFilesTest, SavedFilesWithEveryHandlerCompileAndRunForEachTarget)
+{
+    for (const wxChar* target : {wxT("3.2.0"), wxT("<Any>")})
+    {
+        m_data.m_targetWxVersion = target;
+        m_document->SetModified(true);
+        ASSERT_TRUE(m_document->Save()) << target;
+        const std::string header = ReadBytes(m_dir.File(wxT("numbersdialog.h")));
+        std::string source = ReadBytes(m_dir.File(wxT("numbersdialog.cpp")));
+        for (const char* include : {"wx/spinctrl.h", "wx/spinbutt.h", "wx/scrolbar.h"})
+        {
+            const std::string line = std::string("#include \"") + include + "\"";
+            const std::string both = header + source;
+            EXPECT_NE(both.find(line), std::string::npos) << include << header;
+            EXPECT_EQ(both.find(line), both.rfind(line)) << include << " once";
+        }
+        EXPECT_NE(source.find("EVT_SPIN( ID_ARROWS, NumbersDialog::OnKind1Entry0 )"), std::string::npos) << source;
+        // Each handler says that it ran.
+        for (size_t at = source.find("\tevent.Skip();\n"); at != std::string::npos;
+             at = source.find("\tevent.Skip();\n", at + 60))
+            source.insert(at, "\tstd::printf(\"ran %s\\n\", __func__);\n");
+        const std::string main = std::string("#include <wx/wx.h>\n#include <wx/spinctrl.h>\n#include <wx/spinbutt.h>\n"
+                                             "#include <cstdio>\n#include <vector>\n#include \"numbersdialog.h\"\n") +
+                                 kAssertions + kReport + kFilesMain;
+        CompileRunResult result = CompileAndRun(
+            {{"numbersdialog.h", header}, {"numbersdialog.cpp", "#include <cstdio>\n" + source}, {"main.cpp", main}});
+        ASSERT_TRUE(result.Compiled()) << result.compile.output << header << source;
+        const std::string& out = result.run.output;
+        for (const std::string& line : ExpectedReport("code"))
+            EXPECT_NE(out.find(line), std::string::npos) << target << " " << line << out;
+        for (const char* ran : {"ran OnKind0Entry0\n", "ran OnKind1Entry0\n", "ran OnKind2Entry0\n",
+                                "ran OnKind3Entry0\n", "ran OnKind4Entry0\n"})
+            EXPECT_NE(out.find(ran), std::string::npos) << target << " " << ran << out;
+        EXPECT_NE(out.find("assertions=0\n"), std::string::npos) << out;
+    }
+}
+
+// A project file written by hand holding the five controls with the values
+// above: the class built from its generated code and the dialog loaded from
+// its resource are the same windows.
+TEST(NumberControlsTwoWayTest, CodeAndResourceBuildTheSameWindows)
+{
+    TwoWayDesign design;
+    design.project = ReadBytes(SourceDir() + wxT("/tests/elements/controls/fixtures/numbers.fwp"));
+    ASSERT_FALSE(design.project.empty());
+    design.project = WithStoredValue(design.project, "use_id_name_for_name", "1");
+    design.header = "numbersdialog.h";
+    design.source = "numbersdialog.cpp";
+    design.className = "NumbersDialog";
+    design.xrcFile = "numbers.xrc";
+    design.objectName = "ID_NUMBERSDIALOG";
+    const TwoWayResult result = CompareCodeAndResource(design);
+    ASSERT_EQ("", result.failure);
+    // The one thing the 3.2 loader cannot build: the spin button's value.
+    std::string unexplained;
+    for (const TwoWayDifference& difference : result.differences)
+        if (!(difference.path == "(top)/ID_ARROWS" && difference.key == "range" &&
+              difference.code == "0..5 value=3" && difference.resource == "0..5 value=1"))
+            unexplained += Describe(difference) + "\n";
+    EXPECT_EQ("", unexplained) << "C++:\n" << result.codeDump << "XRC:\n" << result.resourceDump;
+    EXPECT_EQ(result.differences.size(), 1u) << "the spin button's value no longer differs";
+}
