@@ -5,6 +5,7 @@
 #include "framework/module.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
+#include "model/dialogcommand.h"
 #include "model/dialogdocument.h"
 #include "model/elementregistry.h"
 #include "model/identifiers.h"
@@ -188,4 +189,11 @@ void DesignProjectTest::CloseProject(pmProject* project)
     project->SetModified(false);
     delete project;
 }
+int DesignProjectTest::Change(wbProxy* element, const wxString& name, const wxVariant& value)
+{
+    int answer = -1;
+    ChangeElementPropertyValue(element, name, value, &answer);
+    return answer;
+}
+
 }  // namespace fwtest

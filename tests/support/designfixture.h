@@ -118,6 +118,9 @@ protected:
     static wbDialogDocument* FirstTopLevel(pmProject* project);
     // Closes a project without questions.
     static void CloseProject(pmProject* project);
+    // Changes a property through the undoable command; the command's answer
+    // (0 unchanged, 1 changed, 2 refused), -1 when it gave none.
+    static int Change(wbProxy* element, const wxString& name, const wxVariant& value);
 
     TempDir m_dir;
     DesignProjectServices m_services;

@@ -56,12 +56,6 @@ class ListControlsProjectTest : public fwtest::DesignProjectTest
 protected:
     // One property change as the property editor makes it; the element's
     // answer.
-    static int Change(wbProxy* element, const wxString& name, const wxVariant& value)
-    {
-        int answer = -1;
-        ChangeElementPropertyValue(element, name, value, &answer);
-        return answer;
-    }
 
     // The program around a dialog class's generated pieces: the class
     // declaration and constructors, CreateControls with the tree's creation

@@ -136,12 +136,6 @@ static void CountAssertions()
 class NumberControlsProjectTest : public DesignProjectTest
 {
 protected:
-    static int Change(wbProxy* element, const wxString& name, const wxVariant& value)
-    {
-        int answer = -1;
-        ChangeElementPropertyValue(element, name, value, &answer);
-        return answer;
-    }
 
     wbProxy* MakeDesign(pmProject* project)
     {

@@ -89,12 +89,6 @@ wxIMPLEMENT_APP(App);
 class RadioControlsProjectTest : public DesignProjectTest
 {
 protected:
-    static int Change(wbProxy* element, const wxString& name, const wxVariant& value)
-    {
-        int answer = -1;
-        ChangeElementPropertyValue(element, name, value, &answer);
-        return answer;
-    }
 
     // The named element, its identifier value fixed for the program.
     wbProxy* Add(wbProxy* sizer, const wxString& className, const wxString& idName, long idValue)

@@ -66,12 +66,6 @@ protected:
         return project;
     }
 
-    static int Change(wbProxy* element, const wxString& name, const wxVariant& value)
-    {
-        int answer = -1;
-        ChangeElementPropertyValue(element, name, value, &answer);
-        return answer;
-    }
 
     static wxSize StoredSize(wbProxy* element)
     {
