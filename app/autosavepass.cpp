@@ -171,31 +171,24 @@ bool wbRecoverAutoSavedFiles(pmProjectManager& manager, wxConfigBase& config,
             copy, ModificationTime(copy), project, ModificationTime(project));
         if (AskUser(question, Caption(), wxYES_NO | wxICON_QUESTION, parent) != wxYES)
             continue;
+        auto copyFile = [parent](const wxString& from, const wxString& to) {
+            bool copied;
+            {
+                wxLogNull quiet;
+                copied = wxCopyFile(from, to, true);
+            }
+            if (!copied)
+                AskUser(wxString::Format(_("Sorry, could not copy %s to %s.\n\nFile not recovered."),
+                                         from, to),
+                        Caption(), wxOK | wxICON_INFORMATION, parent);
+            return copied;
+        };
         // The old file is kept before anything replaces it; when that cannot
         // be done this project is not restored.
-        if (wxFileName::FileExists(project))
-        {
-            wxLogNull quiet;
-            if (!wxCopyFile(project, project + wxT(".bak"), true))
-            {
-                AskUser(wxString::Format(_("Sorry, could not copy %s to %s.\n\nFile not recovered."),
-                                         project, project + wxT(".bak")),
-                        Caption(), wxOK | wxICON_INFORMATION, parent);
-                continue;
-            }
-        }
-        bool copied;
-        {
-            wxLogNull quiet;
-            copied = wxCopyFile(copy, project, true);
-        }
-        if (!copied)
-        {
-            AskUser(wxString::Format(_("Sorry, could not copy %s to %s.\n\nFile not recovered."),
-                                     copy, project),
-                    Caption(), wxOK | wxICON_INFORMATION, parent);
+        if (wxFileName::FileExists(project) && !copyFile(project, project + wxT(".bak")))
             continue;
-        }
+        if (!copyFile(copy, project))
+            continue;
         wxRemoveFile(copy);
         records.RemoveRecord(wbAUTOSAVE_GROUP, config, project);
         if (AskUser(wxString::Format(_("Open %s now?"), project), Caption(),

@@ -40,10 +40,7 @@ void wbOutputWindow::AppendOutput(const wxString& text, bool addLineEnd)
 
 void wbOutputWindow::ClearOutput()
 {
-    bool readOnly = m_output->GetReadOnly();
-    m_output->SetReadOnly(false);
-    m_output->ClearAll();
-    m_output->SetReadOnly(readOnly);
+    m_output->ClearOutputText();
     m_errors->DeleteAllItems();
 }
 

@@ -37,6 +37,14 @@ void wbCodeEditorCtrl::AppendOutputText(const wxString& text)
     ScrollToLine(std::max(0, lastLine - LinesOnScreen() + 1));
 }
 
+void wbCodeEditorCtrl::ClearOutputText()
+{
+    bool readOnly = GetReadOnly();
+    SetReadOnly(false);
+    ClearAll();
+    SetReadOnly(readOnly);
+}
+
 wxString wbCodeEditorCtrl::GetCurrentLineText()
 {
     if (GetLength() == 0)

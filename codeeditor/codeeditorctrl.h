@@ -17,6 +17,8 @@ public:
     // Appends at the end, then puts the caret and the selection start at the
     // start of the last line and scrolls it into view.
     void AppendOutputText(const wxString& text);
+    // Empties the text, read-only or not.
+    void ClearOutputText();
     // The line the caret is on, with its line end; empty when the text is.
     wxString GetCurrentLineText();
 

@@ -12,6 +12,7 @@
 
 #include "framework/document.h"
 #include "model/designdata.h"
+#include "model/dialogdocument.h"
 #include "model/modelservices.h"
 #include "model/proxy.h"
 
@@ -156,4 +157,22 @@ public:
     int m_prototypeHandlers = 0;
     wxWindow* m_content = nullptr;   // the canvas's top-level live window
 };
+
+// Deletes a document built in a test with its element documents: the
+// children go first, deepest first and without their elements, then the top
+// document takes the whole element tree with it.
+inline void DeleteDocumentTree(pmDocument* top)
+{
+    std::vector<pmDocument*> children(top->GetChildren().begin(), top->GetChildren().end());
+    for (size_t i = 0; i < children.size(); ++i)
+        for (pmDocument* child : children[i]->GetChildren())
+            children.push_back(child);
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+    {
+        if (auto* document = wxDynamicCast(*it, wbDialogDocument))
+            document->ReleaseElement();
+        delete *it;
+    }
+    delete top;
+}
 }  // namespace fwtest

@@ -198,21 +198,7 @@ protected:
     }
     void TearDown() override
     {
-        // The documents of the elements go first, without their elements;
-        // the top document takes the whole tree with it.
-        std::vector<pmDocument*> children(m_document->GetChildren().begin(), m_document->GetChildren().end());
-        for (size_t i = 0; i < children.size(); ++i)
-        {
-            for (pmDocument* child : children[i]->GetChildren())
-                children.push_back(child);
-        }
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-        {
-            if (auto* document = wxDynamicCast(*it, wbDialogDocument))
-                document->ReleaseElement();
-            delete *it;
-        }
-        delete m_document;
+        fwtest::DeleteDocumentTree(m_document);
         wbGenerationState::Get().Reset();
     }
 

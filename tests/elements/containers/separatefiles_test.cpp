@@ -86,19 +86,7 @@ protected:
     }
     void TearDown() override
     {
-        std::vector<pmDocument*> children(m_document->GetChildren().begin(), m_document->GetChildren().end());
-        for (size_t i = 0; i < children.size(); ++i)
-        {
-            for (pmDocument* child : children[i]->GetChildren())
-                children.push_back(child);
-        }
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-        {
-            if (auto* document = wxDynamicCast(*it, wbDialogDocument))
-                document->ReleaseElement();
-            delete *it;
-        }
-        delete m_document;
+        fwtest::DeleteDocumentTree(m_document);
         wbGenerationState::Get().Reset();
     }
     template <class T>
