@@ -1,5 +1,9 @@
 #include "codeeditor/codeeditorctrl.h"
 
+#include "base/files/textfile.h"
+#include "framework/projectmanager.h"
+
+#include <wx/ffile.h>
 #include <wx/font.h>
 
 #include <algorithm>
@@ -20,6 +24,53 @@ wbCodeEditorCtrl::wbCodeEditorCtrl(wxWindow* parent, wxWindowID id, const wxStri
         // Compiler output is read, not edited.
         SetReadOnly(true);
     }
+    Bind(wxEVT_STC_CHARADDED, &wbCodeEditorCtrl::OnCharAdded, this);
+}
+
+void wbCodeEditorCtrl::OnCharAdded(wxStyledTextEvent& event)
+{
+    event.Skip();
+    OnCharTyped();
+}
+
+bool wbCodeEditorCtrl::LoadFromFile(const wxString& path, const wxString& encoding)
+{
+    wxFFile file(path, wxT("rb"));
+    if (!file.IsOpened())
+        return false;
+    std::string bytes;
+    wxFileOffset length = file.Length();
+    if (length > 0)
+    {
+        bytes.resize(static_cast<size_t>(length));
+        bytes.resize(file.Read(&bytes[0], bytes.size()));
+    }
+    file.Close();
+    m_replacingText = true;
+    wxString text;
+    DecodeTextWithFallback(bytes.data(), bytes.size(), encoding, text, path);
+    bool readOnly = GetReadOnly();
+    SetReadOnly(false);
+    ClearAll();
+    InsertText(0, text);
+    SetReadOnly(readOnly);
+    EmptyUndoBuffer();
+    SetSavePoint();
+    m_replacingText = false;
+    return true;
+}
+
+bool wbCodeEditorCtrl::SaveToFile(const wxString& path, const wxString& encoding)
+{
+    wxString text = GetAllText();
+    if (path.empty())
+        return false;
+    pmProjectManager* manager = pmGetProjectManager();
+    const pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
+    if (!SaveTextFileWithRetry(path, text, project, encoding, false))
+        return false;
+    SetSavePoint();
+    return true;
 }
 
 void wbCodeEditorCtrl::AppendOutputText(const wxString& text)
