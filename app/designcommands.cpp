@@ -3,6 +3,7 @@
 
 #include <wx/config.h>
 #include <wx/event.h>
+#include <wx/intl.h>
 #include <wx/treectrl.h>
 
 #include "app/outputwindow.h"
@@ -13,14 +14,15 @@
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/view.h"
+#include "model/designdata.h"
 #include "model/dialogdocument.h"
 #include "model/proxy.h"
 
 namespace
 {
 const char* const kShowSizersKey = "General/ShowSizers";
-// The kind a pasted image becomes; registered by the image documents.
-const char* const kImageDocumentClass = "pmImageNoteDocument";
+// The document kind of project images; registered by the image documents.
+const char* const kImageDocumentType = "image-document";
 
 pmDocument* Selection(int kind = 0)
 {
@@ -79,6 +81,32 @@ wbDialogDocument* ElementDocument(pmDocument* document)
     return wxDynamicCast(document, wbDialogDocument);
 }
 
+pmDocumentTemplate* ImageTemplate()
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    return manager ? manager->FindTemplateByTypeName(kImageDocumentType) : nullptr;
+}
+
+// Where a new image goes: the Images folder, or the selected document when
+// it can hold children and lies inside that folder.
+pmDocument* ImageParent(wbDialogModuleClientData* data)
+{
+    if (!data || !data->m_imagesFolder)
+        return nullptr;
+    pmDocument* selected = Selection();
+    if (selected && selected->CanHaveChildren() && LiesIn(selected, data->m_imagesFolder))
+        return selected;
+    return data->m_imagesFolder;
+}
+
+// The element document shown for the top-level document behind the
+// selection, when it has a view.
+pmView* ElementView()
+{
+    wbDialogDocument* document = ElementDocument(Selection(1));
+    return document ? document->GetView() : nullptr;
+}
+
 // Every document of the open projects that a view shows, in tree order.
 void CollectShown(pmDocument* document, std::vector<pmDocument*>& shown)
 {
@@ -116,10 +144,7 @@ void wbDialogModule::OnUpdateDocumentProperties(wxUpdateUIEvent& event)
 
 void wbDialogModule::OnUpdatePasteNewImage(wxUpdateUIEvent& event)
 {
-    pmProjectManager* manager = pmGetProjectManager();
-    wxClassInfo* imageClass = wxClassInfo::FindClass(kImageDocumentClass);
-    pmDocumentTemplate* images =
-        manager && imageClass ? manager->FindTemplateByClass(imageClass) : nullptr;
+    pmDocumentTemplate* images = ImageTemplate();
     event.Enable(HasCurrentProject() && images && images->CanCreateFromClipboard());
 }
 
@@ -220,4 +245,79 @@ bool wbDialogModule::NotifyFileSaved(pmDocument* origin, const wxString& filenam
             element->GetElement()->CheckForModifiedFiles(false);
     }
     return true;
+}
+
+void wbDialogModule::OnPasteNewImage(wxCommandEvent&)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
+    pmDocument* parent = ImageParent(FindDialogModuleClientData(project));
+    pmDocumentTemplate* images = ImageTemplate();
+    if (!parent || !images || !images->CanCreateFromClipboard())
+        return;
+    pmDocument* image = images->CreateDocumentFromClipboard();
+    if (!image)
+        return;
+    parent->AddChild(image);
+    image->SetProject(parent->GetProject());
+    image->OnNewDocument();
+    manager->AddTreeItems(image, parent->GetTreeItem());
+    manager->OpenDocument(image);
+    parent->GetProject()->SetModified(true);
+    image->Save();
+}
+
+void wbDialogModule::OnAddImage(wxCommandEvent&)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    pmDocument* selected = Selection();
+    pmProject* project = selected ? selected->GetProject() : nullptr;
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    pmDocumentTemplate* images = ImageTemplate();
+    if (!manager->FindTopLevelFrame() || !data || !data->m_imagesFolder || !images)
+        return;
+    // The image document asks for its picture while it is prepared.
+    manager->CreateNewDocumentOfClass(_("Untitled"), images->GetDocumentClassInfo(),
+                                      data->m_imagesFolder, wxEmptyString, wxEmptyString);
+}
+
+void wbDialogModule::OnImportImages(wxCommandEvent&)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    if (manager && FindDialogModuleClientData(manager->GetCurrentProject()))
+        ImportImages();
+}
+
+void wbDialogModule::OnAddImageFiles(wxCommandEvent&)
+{
+    for (pmDocument* d = Selection(); d; d = d->GetParent())
+        if (d->CanHaveChildren())
+        {
+            ImportImages();
+            return;
+        }
+}
+
+void wbDialogModule::OnConfigurationSelected(wxCommandEvent& event)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    if (!data)
+        return;
+    data->m_configuration = event.GetString();
+    project->SetModified(true);
+}
+
+void wbDialogModule::OnToggleDescriptionWindow(wxCommandEvent&)
+{
+    // The element view's property editor shows its description window as
+    // the flag says.
+    m_windowSettings.showDescriptionWindow = !m_windowSettings.showDescriptionWindow;
+}
+
+void wbDialogModule::OnUpdateToggleDescriptionWindow(wxUpdateUIEvent& event)
+{
+    event.Enable(ElementView() != nullptr);
+    event.Check(m_windowSettings.showDescriptionWindow);
 }

@@ -89,6 +89,21 @@ public:
     void OnUpdateAddSourceFiles(wxUpdateUIEvent& event);         // inside the Sources folder
     void OnUpdateAddImageFiles(wxUpdateUIEvent& event);          // inside the Images folder
     void OnSupport(wxCommandEvent& event);
+    void OnPasteNewImage(wxCommandEvent& event);                 // Paste New Image
+    void OnAddImage(wxCommandEvent& event);                      // Add Image
+    void OnImportImages(wxCommandEvent& event);                  // Import Images...
+    void OnAddImageFiles(wxCommandEvent& event);                 // Add Image Files...
+    void OnConfigurationSelected(wxCommandEvent& event);         // configuration choice
+    void OnToggleDescriptionWindow(wxCommandEvent& event);       // Show Description Window
+    void OnUpdateToggleDescriptionWindow(wxUpdateUIEvent& event);
+
+    // Lets the user choose image files and adds each to the current project
+    // (copied or linked as "General/CopyImages" says), opening the last one.
+    // False when nothing was chosen or there is no current project.
+    bool ImportImages();
+    // A file dropped on the project tree: an image is copied or linked as
+    // the user answers; null for other files, Cancel, or no image kind.
+    pmDocument* ImportDroppedFile(const wxString& path, pmProject* project);
     // After an editor wrote a file: every other open element document checks
     // whether its code pages show a file that changed. True.
     bool NotifyFileSaved(pmDocument* origin, const wxString& filename, bool flag);

@@ -1,6 +1,8 @@
 #include "app/projectfolders.h"
 
+#include <wx/app.h>
 #include <wx/config.h>
+#include <wx/ctrlsub.h>
 #include <wx/frame.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -9,6 +11,8 @@
 
 #include "app/dialogmodule.h"
 #include "base/files/fileops.h"
+#include "base/ui/messages.h"
+#include "framework/fwutils.h"
 #include "base/ui/windowhelpers.h"
 #include "framework/doctemplate.h"
 #include "framework/document.h"
@@ -30,6 +34,10 @@ const wxChar* const kSources = wxT("Sources");
 const wxChar* const kImages = wxT("Images");
 const wxChar* const kSourceDocumentType = wxT("source-editor-document");
 const wxChar* const kImageDocumentType = wxT("image-document");
+// The image files the image chooser offers first.
+const wxChar* const kImagePatterns = wxT("*.png;*.bmp;*.xpm;*.gif;*.jpg;*.jpeg;*.ico;*.cur;*.tif;*.tiff");
+// The main tool bar's configuration choice.
+const int kConfigurationChoiceId = 1448;
 
 struct FolderKind
 {
@@ -451,6 +459,79 @@ pmDocument* AddImageToProject(const wxString& path, pmProject* project, bool cop
     project->RemoveDiscardedFile(image->GetFullPath());
     AddToTree(image, parent);
     return image;
+}
+
+void SetCurrentConfiguration(pmProject* project, const wxString& configuration)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    if (!project && manager)
+        project = manager->GetCurrentProject();
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    if (!data)
+        return;
+    data->m_configuration = configuration;
+    wxFrame* frame = manager ? manager->GetCurrentFrame() : nullptr;
+    wxWindow* box = frame ? wxWindow::FindWindowById(kConfigurationChoiceId, frame) : nullptr;
+    if (auto* items = dynamic_cast<wxItemContainer*>(box))
+    {
+        const int index = items->FindString(configuration, true);
+        if (index != wxNOT_FOUND)
+            items->SetSelection(index);
+    }
+}
+
+void ShowNoConfigurationMessage(const wxString& caption)
+{
+    AskUser(_("Sorry, a suitable configuration was not selected.\n\nPlease add configurations "
+              "via the Settings dialog, and then select a configuration\nfrom the drop-down "
+              "list on the toolbar."),
+            caption, wxOK | wxICON_INFORMATION, wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+}
+
+bool wbDialogModule::ImportImages()
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
+    // Images need their document kind; without it nothing could be added.
+    if (!project || !manager->FindTemplateByTypeName(kImageDocumentType))
+        return false;
+    wxString folder = manager->GetConfigString(wxT("General/LastImageDir"), wxEmptyString);
+    const bool copy = manager->GetConfigBool(wxT("General/CopyImages"), true);
+    wxString browsed = folder;
+    const wxArrayString files = ChooseFilesToOpen(
+        _("Please choose one or more images to import into the project."), _("Image Chooser"),
+        folder,
+        wxString::Format(wxT("%s (%s)|%s|%s (*)|*"), _("Image files"), kImagePatterns,
+                         kImagePatterns, _("All files")),
+        manager->FindTopLevelFrame(), &browsed);
+    if (files.empty())
+        return false;
+    if (wxConfigBase* config = manager->GetConfig())
+    {
+        config->Write(wxT("General/CopyImages"), copy);
+        config->Write(wxT("General/LastImageDir"), browsed);
+    }
+    pmDocument* last = nullptr;
+    for (const wxString& file : files)
+        last = AddImageToProject(file, project, copy);
+    if (last)
+        manager->OpenDocument(last);
+    return true;
+}
+
+pmDocument* wbDialogModule::ImportDroppedFile(const wxString& path, pmProject* project)
+{
+    if (pmGetBitmapTypeForExtension(path) == -1)
+        return nullptr;
+    const int answer = AskUser(
+        wxString::Format(_("Importing %s.\nTake a copy of this image (Yes), or link to it (No)?\n"
+                           "If you link, the original file will be preserved\neven if you "
+                           "delete this document."),
+                         path),
+        _("Image Import"), wxYES_NO | wxCANCEL | wxICON_QUESTION);
+    if (answer == wxCANCEL)
+        return nullptr;
+    return AddImageToProject(path, project, answer == wxYES);
 }
 
 void MakeAppClassNames(const wxString& projectName, wxString& className,

@@ -82,6 +82,14 @@ wxString MakeProjectRelativeName(pmProject* project, const wxString& path);
 pmDocument* AddImageToProject(const wxString& path, pmProject* project, bool copy,
                               const wxString& subFolder = wxEmptyString);
 
+// Records the configuration as the project's (the current project's when
+// none is given) and selects it in the main tool bar's configuration choice
+// when the choice lists it.
+void SetCurrentConfiguration(pmProject* project, const wxString& configuration);
+// Tells the user that a command needs a configuration; the caption names
+// the command.
+void ShowNoConfigurationMessage(const wxString& caption);
+
 // The application class and its file names for a project name.
 void MakeAppClassNames(const wxString& projectName, wxString& className,
                        wxString& implementationFile, wxString& headerFile);

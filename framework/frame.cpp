@@ -68,16 +68,27 @@ wxIMPLEMENT_DYNAMIC_CLASS(pmFrameEventHandler, wxEvtHandler);
 
 wxWindow* pmFrameEventHandler::GetCurrentContainer()
 {
-    if (!m_clientArea)
+    pmMultiDocumentContainerWindow* clientArea = GetMultiDocumentClientArea();
+    if (!clientArea)
         return nullptr;
-    if (pmContainerWindow* current = m_clientArea->GetCurrentSlot())
+    if (pmContainerWindow* current = clientArea->GetCurrentSlot())
         return current;
-    return m_clientArea->GetSingleSlot();
+    return clientArea->GetSingleSlot();
 }
 
 wxWindow* pmFrameEventHandler::GetClientArea()
 {
     return m_clientArea;
+}
+
+void pmFrameEventHandler::SetClientArea(pmMultiDocumentContainerWindow* clientArea)
+{
+    m_clientArea = clientArea;
+}
+
+pmMultiDocumentContainerWindow* pmFrameEventHandler::GetMultiDocumentClientArea() const
+{
+    return static_cast<pmMultiDocumentContainerWindow*>(m_clientArea.get());
 }
 
 pmView* pmFrameEventHandler::GetCurrentView()

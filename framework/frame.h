@@ -3,6 +3,7 @@
 #pragma once
 
 #include <wx/frame.h>
+#include <wx/weakref.h>
 
 class wxFindDialogEvent;
 class wxFindReplaceDialog;
@@ -38,8 +39,10 @@ public:
     virtual bool DispatchToViewAndModules(wxEvent& event);
     virtual bool RouteEvent(wxEvent& event);
 
-    void SetClientArea(pmMultiDocumentContainerWindow* clientArea) { m_clientArea = clientArea; }
-    pmMultiDocumentContainerWindow* GetMultiDocumentClientArea() const { return m_clientArea; }
+    void SetClientArea(pmMultiDocumentContainerWindow* clientArea);
+    // Null once the client area is destroyed (the frame still routes the
+    // events of its other children while it takes them down).
+    pmMultiDocumentContainerWindow* GetMultiDocumentClientArea() const;
     pmFrame* GetFrame() const { return m_frame; }
     // The view of the current container and its document, or null.
     pmView* GetCurrentView();
@@ -63,7 +66,7 @@ protected:
     void OnNotebookPageClose(wxAuiNotebookEvent& event);
 
 private:
-    pmMultiDocumentContainerWindow* m_clientArea = nullptr;
+    wxWeakRef<wxWindow> m_clientArea;
     pmFrame* m_frame;
 
     wxDECLARE_DYNAMIC_CLASS(pmFrameEventHandler);

@@ -1,6 +1,7 @@
 #include "base/ui/messages.h"
 
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/textdlg.h>
 
 #include <wx/app.h>
@@ -25,6 +26,29 @@ wxString ChooseFileToOpen(const wxString& message, const wxString& folder, const
         return g_answerer->ChooseFile(message, folder, file, wildcard);
     return wxFileSelector(message, folder, file, wxEmptyString, wildcard,
                           wxFD_OPEN | wxFD_FILE_MUST_EXIST, parent);
+}
+
+wxArrayString ChooseFilesToOpen(const wxString& message, const wxString& caption,
+                                const wxString& folder, const wxString& wildcard,
+                                wxWindow* parent, wxString* browsedFolder)
+{
+    wxArrayString files;
+    if (g_answerer)
+    {
+        files = g_answerer->ChooseFiles(message, folder, wildcard);
+        if (browsedFolder && !files.empty())
+            *browsedFolder = wxFileName(files[0]).GetPath();
+        return files;
+    }
+    // GTK's file chooser shows no prompt apart from its title.
+    wxFileDialog dialog(parent, caption, folder, wxEmptyString, wildcard,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE | wxRESIZE_BORDER);
+    if (dialog.ShowModal() != wxID_OK)
+        return files;
+    dialog.GetPaths(files);
+    if (browsedFolder)
+        *browsedFolder = dialog.GetDirectory();
+    return files;
 }
 
 wxString AskUserForText(const wxString& message, const wxString& caption,

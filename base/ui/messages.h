@@ -5,6 +5,7 @@
 // dialog. The return values and styles are those of wxMessageBox.
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 #include <wx/msgdlg.h>
 
@@ -24,6 +25,18 @@ public:
     {
         return wxString();
     }
+    // Picks existing files as a multiple-choice file dialog would; none
+    // means cancelled. Unless a test says otherwise, the single choice's
+    // answer.
+    virtual wxArrayString ChooseFiles(const wxString& message, const wxString& folder,
+                                      const wxString& wildcard)
+    {
+        wxArrayString files;
+        wxString file = ChooseFile(message, folder, wxEmptyString, wildcard);
+        if (!file.empty())
+            files.Add(file);
+        return files;
+    }
     // Answers a request for a line of text as the text dialog would; empty
     // means cancelled. Unless a test says otherwise, it is cancelled.
     virtual wxString EnterText(const wxString& message, const wxString& caption,
@@ -42,6 +55,13 @@ int AskUser(const wxString& message, const wxString& caption = wxMessageBoxCapti
 // choose); empty when cancelled.
 wxString ChooseFileToOpen(const wxString& message, const wxString& folder, const wxString& file,
                           const wxString& wildcard, wxWindow* parent = nullptr);
+
+// Asks for one or more existing files to open (or lets the registered
+// answerer choose); none when cancelled. The folder finally browsed is put
+// in browsedFolder when given.
+wxArrayString ChooseFilesToOpen(const wxString& message, const wxString& caption,
+                                const wxString& folder, const wxString& wildcard,
+                                wxWindow* parent = nullptr, wxString* browsedFolder = nullptr);
 
 // Asks for a line of text (or lets the registered answerer reply); empty
 // when cancelled.

@@ -2,11 +2,15 @@
 // the selection, the projects and the child processes make them.
 #include "appframefixture.h"
 
+#include <wx/choice.h>
 #include <wx/fileconf.h>
+#include <wx/filename.h>
 #include <wx/treectrl.h>
 
 #include "app/outputwindow.h"
 #include "app/processes.h"
+#include "app/projectfolders.h"
+#include "framework/doctemplate.h"
 #include "framework/view.h"
 #include "model/dialogdocument.h"
 #include "model/proxy.h"
@@ -317,3 +321,204 @@ TEST_F(DesignCommands, SupportOpensTheMakersPage)
     EXPECT_TRUE(opened.StartsWith(m_manager->GetWebSiteURL())) << opened;
 }
 }  // namespace
+
+namespace
+{
+// A stand-in for the image document kind, registered by the tests as the
+// image documents will register themselves; counts its saves.
+class ImageDocument : public pmDocument
+{
+public:
+    bool CanHaveChildren() const override { return false; }
+    bool Save() override
+    {
+        ++saves;
+        return true;
+    }
+    static int saves;
+    wxDECLARE_DYNAMIC_CLASS(ImageDocument);
+};
+int ImageDocument::saves = 0;
+wxIMPLEMENT_DYNAMIC_CLASS(ImageDocument, pmDocument);
+
+class ImageTemplate : public pmDocumentTemplate
+{
+public:
+    ImageTemplate()
+        : pmDocumentTemplate(wxCLASSINFO(ImageDocument), nullptr, "Image", "image-document", "png",
+                             true)
+    {
+    }
+    bool CanCreateFromClipboard() override { return clipboardHoldsImage; }
+    pmDocument* CreateDocumentFromClipboard() override
+    {
+        auto* image = new ImageDocument;
+        image->SetTitle(wxT("Pasted"));
+        return image;
+    }
+    bool clipboardHoldsImage = true;
+};
+
+// Chooses the given files in the file dialogs.
+class FileChooser : public fwtest::ScriptedAnswerer
+{
+public:
+    explicit FileChooser(std::vector<int> answers = {}) : ScriptedAnswerer(std::move(answers)) {}
+    wxArrayString ChooseFiles(const wxString&, const wxString& folder, const wxString&) override
+    {
+        offeredFolder = folder;
+        ++asked;
+        return files;
+    }
+    wxArrayString files;
+    wxString offeredFolder;
+    int asked = 0;
+};
+
+wxArrayString TitlesIn(pmDocument* folder)
+{
+    wxArrayString titles;
+    for (pmDocument* child : folder->GetChildren())
+        titles.Add(child->GetTitle());
+    return titles;
+}
+}  // namespace
+
+TEST_F(DesignCommands, ImageCommandsNeedTheImageKindAndLandInTheImagesFolder)
+{
+    pmProject* project = NewProject(wxT("img"));
+    pmDocument* images = FolderOf(project, wxT("Images"));
+    fwtest::WriteBytes(m_dir.File("outside/logo.png"), "png");
+    fwtest::WriteBytes(m_dir.File("outside/icon.xpm"), "xpm");
+    wxCommandEvent event(wxEVT_MENU);
+    {
+        // Without the image kind nothing is asked and nothing added.
+        FileChooser chooser;
+        chooser.files.Add(m_dir.File("outside/logo.png"));
+        Select(images);
+        m_module->OnImportImages(event);
+        m_module->OnAddImage(event);
+        m_module->OnPasteNewImage(event);
+        EXPECT_EQ(0, chooser.asked);
+        EXPECT_TRUE(images->GetChildren().empty());
+    }
+
+    auto* kind = new ImageTemplate;
+    m_manager->AddTemplate(kind);
+    Select(images);
+    EXPECT_EQ(StateOf(&wbDialogModule::OnUpdatePasteNewImage), "enabled");
+    ImageDocument::saves = 0;
+    m_module->OnPasteNewImage(event);
+    ASSERT_EQ(1u, images->GetChildren().size());
+    pmDocument* pasted = images->GetChildren()[0];
+    EXPECT_EQ("Pasted", pasted->GetTitle());
+    EXPECT_EQ(project, pasted->GetProject());
+    EXPECT_TRUE(pasted->GetTreeItem().IsOk());
+    EXPECT_EQ(1, ImageDocument::saves);
+    EXPECT_TRUE(project->IsModified());
+    kind->clipboardHoldsImage = false;
+    EXPECT_EQ(StateOf(&wbDialogModule::OnUpdatePasteNewImage), "disabled");
+
+    m_module->OnAddImage(event);
+    EXPECT_EQ("Pasted Untitled", wxJoin(TitlesIn(images), ' '));
+
+    // Two files chosen, copied as the setting says; the folder browsed and
+    // the copy choice are remembered; the last image is opened.
+    m_config->Write(wxT("General/LastImageDir"), m_dir.File("outside"));
+    m_config->Write(wxT("General/CopyImages"), false);
+    FileChooser chooser;
+    chooser.files.Add(m_dir.File("outside/logo.png"));
+    chooser.files.Add(m_dir.File("outside/icon.xpm"));
+    m_module->OnImportImages(event);
+    EXPECT_EQ(m_dir.File("outside"), chooser.offeredFolder);
+    EXPECT_EQ("Pasted Untitled logo.png icon.xpm", wxJoin(TitlesIn(images), ' '));
+    EXPECT_FALSE(images->GetChildren()[2]->OwnsFile()) << "linked, as the setting says";
+    EXPECT_FALSE(wxFileExists(m_dir.File("img/logo.png")));
+    EXPECT_EQ(m_dir.File("outside"), m_config->Read(wxT("General/LastImageDir")));
+    EXPECT_FALSE(m_config->ReadBool(wxT("General/CopyImages"), true));
+
+    // Add Image Files asks from an image too (its folder takes more);
+    // choosing nothing adds nothing.
+    chooser.files.clear();
+    const int asked = chooser.asked;
+    Select(images->GetChildren()[2]);
+    m_module->OnAddImageFiles(event);
+    EXPECT_EQ(asked + 1, chooser.asked);
+    EXPECT_EQ(4u, images->GetChildren().size());
+}
+
+TEST_F(DesignCommands, ADroppedImageIsCopiedOrLinkedAsTheUserAnswers)
+{
+    pmProject* project = NewProject(wxT("drop"));
+    m_manager->AddTemplate(new ImageTemplate);
+    wxFileName::Mkdir(m_dir.File("outside"));
+    fwtest::WriteBytes(m_dir.File("outside/logo.png"), "png");
+    fwtest::WriteBytes(m_dir.File("outside/notes.txt"), "text");
+    struct Case
+    {
+        const char* file;
+        int answer;
+        bool added;
+        bool copied;
+    };
+    for (const Case& c : {Case{"notes.txt", wxYES, false, false}, Case{"logo.png", wxCANCEL, false, false},
+                          Case{"logo.png", wxNO, true, false}, Case{"logo.png", wxYES, true, true}})
+    {
+        fwtest::ScriptedAnswerer answers({c.answer});
+        pmDocument* image = m_module->ImportDroppedFile(m_dir.File("outside") + "/" + c.file, project);
+        EXPECT_EQ(c.added, image != nullptr) << c.file << " " << c.answer;
+        if (image)
+        {
+            EXPECT_EQ(c.copied, image->OwnsFile()) << c.answer;
+        }
+        if (wxString(c.file) == "notes.txt")
+            EXPECT_TRUE(answers.Asked().empty()) << "only images are offered";
+        else
+            EXPECT_EQ("Image Import", answers.Asked().at(0).caption);
+    }
+    EXPECT_EQ("png", fwtest::ReadBytes(m_dir.File("drop/logo.png")));
+}
+
+TEST_F(DesignCommands, TheChosenConfigurationIsTheProjects)
+{
+    pmProject* project = NewProject(wxT("conf"));
+    project->SetModified(false);
+    wxCommandEvent chosen(wxEVT_CHOICE, 1448);
+    chosen.SetString(wxT("Release"));
+    m_module->OnConfigurationSelected(chosen);
+    EXPECT_EQ("Release", FindDialogModuleClientData(project)->m_configuration);
+    EXPECT_TRUE(project->IsModified());
+
+    wxArrayString names;
+    names.Add(wxT("Debug"));
+    names.Add(wxT("Release"));
+    auto* choice = new wxChoice(m_frame, 1448, wxDefaultPosition, wxDefaultSize, names);
+    SetCurrentConfiguration(nullptr, wxT("Debug"));
+    EXPECT_EQ("Debug", FindDialogModuleClientData(project)->m_configuration);
+    EXPECT_EQ(0, choice->GetSelection());
+    SetCurrentConfiguration(project, wxT("Profile"));   // not listed: the choice stays
+    EXPECT_EQ("Profile", FindDialogModuleClientData(project)->m_configuration);
+    EXPECT_EQ(0, choice->GetSelection());
+
+    fwtest::ScriptedAnswerer answers;
+    ShowNoConfigurationMessage(wxT("Build Project"));
+    ASSERT_EQ(1u, answers.Asked().size());
+    EXPECT_EQ("Build Project", answers.Asked()[0].caption);
+    EXPECT_TRUE(answers.Asked()[0].message.StartsWith("Sorry, a suitable configuration was not selected."));
+    EXPECT_EQ(wxOK | wxICON_INFORMATION, answers.Asked()[0].style);
+}
+
+TEST_F(DesignCommands, DescriptionWindowToggleNeedsAnElementView)
+{
+    pmProject* project = NewProject(wxT("desc"));
+    wbDialogDocument* document = AddElementDocument(project, new RecordingElement(false));
+    Select(document);
+    const bool before = m_module->GetWindowSettings().showDescriptionWindow;
+    EXPECT_EQ(StateOf(&wbDialogModule::OnUpdateToggleDescriptionWindow),
+              std::string("disabled ") + (before ? "ticked" : "unticked"));
+    GiveView(document);
+    wxCommandEvent event(wxEVT_MENU, 1514);
+    m_module->OnToggleDescriptionWindow(event);
+    EXPECT_EQ(StateOf(&wbDialogModule::OnUpdateToggleDescriptionWindow),
+              std::string("enabled ") + (before ? "unticked" : "ticked"));
+}

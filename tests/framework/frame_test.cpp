@@ -14,6 +14,7 @@
 #include "support/testsupport.h"
 #include "support/uisupport.h"
 
+#include <wx/button.h>
 #include <wx/app.h>
 #include <wx/aui/framemanager.h>
 #include <wx/display.h>
@@ -497,6 +498,18 @@ TEST_F(RoutingTest, TheViewAndTheModulesComeBeforeTheFramesOwnHandlers)
     EXPECT_EQ(m_module->seen, (std::vector<int>{wxID_SAVE, frameOnly}));
     EXPECT_FALSE(pmIsEventBeingRouted(wxID_SAVE, wxEVT_MENU));
     project->SetModified(false);
+}
+
+TEST_F(RoutingTest, EventsOfChildrenTakenDownAfterTheClientAreaAreStillRouted)
+{
+    MakeMainFrame(true);
+    // A tool bar control made after the panes: its destruction event comes
+    // through the frame once the client area is already gone.
+    new wxButton(m_frame, wxID_ANY, wxT("Late"));
+    m_manager->GetAuiManager().UnInit();
+    m_frame->DestroyChildren();
+    EXPECT_EQ(nullptr, m_frame->GetClientArea());
+    EXPECT_FALSE(Send(wxID_HIGHEST + 9));
 }
 
 TEST_F(RoutingTest, ACommandSentAgainWhileItIsRoutedIsNotRoutedTwice)
