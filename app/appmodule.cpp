@@ -1,6 +1,12 @@
 #include "app/appmodule.h"
 
+#include "base/ui/windowhelpers.h"
 #include "framework/projectmanager.h"
+#include "framework/settingsdialog.h"
+
+#include <wx/display.h>
+
+#include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbAppModule, pmModule);
 
@@ -28,5 +34,38 @@ bool wbAppModule::SaveSettings(wxConfigBase& config)
     if (pmProjectManager* manager = pmGetProjectManager())
         m_state.rememberedProjects = manager->GetRememberedProjects();
     wbSaveAppSettings(config, m_state);
+    return true;
+}
+
+bool ShowSettingsDialog(const wxString& pagePath, wxWindow* parent)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    if (!parent && manager)
+        parent = manager->FindTopLevelFrame();
+    pmSettingsDialog dialog(parent, wxID_ANY, _("Settings"), wxDefaultPosition, wxDefaultSize,
+                            wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    int width = -1;
+    int height = -1;
+    if (manager)
+    {
+        manager->ReadConfigInt(wxT("Windows/SettingsDialogWidth"), width);
+        manager->ReadConfigInt(wxT("Windows/SettingsDialogHeight"), height);
+    }
+    // A stored size never shrinks the dialog below what its layout needs,
+    // and small displays keep the laid-out size.
+    if (width != -1 && height != -1 && !IsSmallDisplay(600))
+    {
+        const wxSize current = dialog.GetSize();
+        dialog.SetSize(std::max(width, current.x), std::max(height, current.y));
+        dialog.CentreOnScreen(wxBOTH);
+    }
+    if (!pagePath.empty())
+        dialog.SelectPage(pagePath);
+    dialog.ShowModal();
+    if (manager)
+    {
+        manager->WriteConfigInt(wxT("Windows/SettingsDialogWidth"), dialog.GetSize().x);
+        manager->WriteConfigInt(wxT("Windows/SettingsDialogHeight"), dialog.GetSize().y);
+    }
     return true;
 }

@@ -4,6 +4,13 @@
 #include "app/appsettings.h"
 #include "framework/module.h"
 
+class wxWindow;
+
+// Shows the settings dialog modally on the page of the "/"-separated path
+// (none when empty), over the parent or the top-level frame; the dialog's
+// size is kept between showings. Always true.
+bool ShowSettingsDialog(const wxString& pagePath, wxWindow* parent = nullptr);
+
 class wbAppModule : public pmModule
 {
 public:

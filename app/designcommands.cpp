@@ -6,6 +6,7 @@
 #include <wx/intl.h>
 #include <wx/treectrl.h>
 
+#include "app/appmodule.h"
 #include "app/outputwindow.h"
 #include "app/processes.h"
 #include "base/files/documents.h"
@@ -307,6 +308,11 @@ void wbDialogModule::OnConfigurationSelected(wxCommandEvent& event)
         return;
     data->m_configuration = event.GetString();
     project->SetModified(true);
+}
+
+void wbDialogModule::OnConfigurations(wxCommandEvent&)
+{
+    ShowSettingsDialog(wxT("Configurations"));
 }
 
 void wbDialogModule::OnToggleDescriptionWindow(wxCommandEvent&)

@@ -11,6 +11,8 @@
 #include "app/processes.h"
 #include "app/projectfolders.h"
 #include "framework/doctemplate.h"
+#include "framework/module.h"
+#include "framework/settingsdialog.h"
 #include "framework/view.h"
 #include "model/dialogdocument.h"
 #include "model/proxy.h"
@@ -521,4 +523,52 @@ TEST_F(DesignCommands, DescriptionWindowToggleNeedsAnElementView)
     m_module->OnToggleDescriptionWindow(event);
     EXPECT_EQ(StateOf(&wbDialogModule::OnUpdateToggleDescriptionWindow),
               std::string("enabled ") + (before ? "unticked" : "ticked"));
+}
+
+namespace
+{
+// Adds two settings pages, as the build settings will.
+class PagesModule : public pmModule
+{
+public:
+    bool OnInit() override { return true; }
+    bool OnPostInit() override { return true; }
+    bool OnExit() override { return true; }
+    bool AddSettingsPages(wxWindow* dialog, wxWindow* parent) override
+    {
+        auto* settings = static_cast<pmSettingsDialog*>(dialog);
+        settings->AddPage(wxT("General"), new pmSettingsPage(parent));
+        settings->AddPage(wxT("Configurations"), new pmSettingsPage(parent));
+        return true;
+    }
+};
+}  // namespace
+
+TEST_F(DesignCommands, ConfigurationsOpensTheSettingsOnItsPageAndKeepsTheSize)
+{
+    auto* pages = new PagesModule;
+    pmModule::RegisterModule(pages);
+    std::vector<wxString> selected;
+    std::vector<wxSize> sizes;
+    fwtest::ModalDialogAnswerer dialogs([&](wxDialog* dialog) {
+        auto* settings = wxDynamicCast(dialog, pmSettingsDialog);
+        if (settings)
+        {
+            pmSettingsTreeCtrl* tree = settings->GetTree();
+            selected.push_back(tree->GetItemText(tree->GetSelection()));
+            sizes.push_back(dialog->GetSize());
+        }
+        dialog->SetSize(dialog->GetSize() + wxSize(40, 30));
+        return wxID_CANCEL;
+    });
+    wxCommandEvent event(wxEVT_MENU, 1854);
+    m_module->OnConfigurations(event);
+    m_module->OnConfigurations(event);
+    pmModule::UnregisterModule(pages);
+    delete pages;
+    ASSERT_EQ(2, dialogs.Count());
+    EXPECT_EQ((std::vector<wxString>{"Configurations", "Configurations"}), selected);
+    // The size left at closing comes back, never smaller than the layout.
+    EXPECT_EQ(sizes[0] + wxSize(40, 30), sizes[1]);
+    EXPECT_EQ(sizes[1].x + 40, m_config->ReadLong(wxT("Windows/SettingsDialogWidth"), -1));
 }
