@@ -71,6 +71,10 @@ public:
     // and with its own line ends; a character that encoding lacks fails the
     // save. On success the text counts as unmodified.
     bool SaveToFile(const wxString& path, const wxString& encoding);
+    // The encoding that decoded the loaded file (empty before a load), and
+    // the one a later save uses in its place.
+    const wxString& GetFileEncoding() const { return m_fileEncoding; }
+    void SetFileEncoding(const wxString& encoding) { m_fileEncoding = encoding; }
 
     // Find, replace and go to line.
     void ShowFindDialog(bool replace);
