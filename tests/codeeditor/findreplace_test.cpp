@@ -165,8 +165,10 @@ TEST_F(FindTest, OneDialogSharedAmongEditors)
     EXPECT_EQ(find, Open(second, false));
     EXPECT_EQ(second, find->GetEditor());
     EXPECT_EQ("two", wbFindReplaceDialog::GetSharedData().GetFindString());
-    // The other kind replaces it.
-    wbFindReplaceDialog* replace = Open(second, true);
+    // The other kind, asked for by the Edit menu's command, replaces it.
+    SendMenu(second, wbID_REPLACE);
+    wbFindReplaceDialog* replace = wbFindReplaceDialog::GetShared();
+    ASSERT_NE(nullptr, replace);
     EXPECT_TRUE(replace->IsReplaceDialog());
     EXPECT_EQ("Find and replace text", replace->GetTitle());
     // Its editor going away closes it, though another editor remains.
