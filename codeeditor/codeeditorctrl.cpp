@@ -190,23 +190,21 @@ bool wbCodeEditorCtrl::ApplySettings(const wbEditorSettings& settings)
         SetSelForeground(true, wxColour(style->m_foregroundColour));
         SetSelBackground(true, wxColour(style->m_backgroundColour));
     }
-    if (const wbEditorStyle* style = styles.FindStyle(wxT("Brace highlight")))
+    const struct
     {
-        StyleSetForeground(wxSTC_STYLE_BRACELIGHT, wxColour(style->m_foregroundColour));
-        StyleSetBackground(wxSTC_STYLE_BRACELIGHT, wxColour(style->m_backgroundColour));
-    }
-    if (const wbEditorStyle* style = styles.FindStyle(wxT("Brace mismatch")))
-    {
-        StyleSetForeground(wxSTC_STYLE_BRACEBAD, wxColour(style->m_foregroundColour));
-        StyleSetBackground(wxSTC_STYLE_BRACEBAD, wxColour(style->m_backgroundColour));
-    }
-    if (const wbEditorStyle* style = styles.FindStyle(wxT("Margin")))
-    {
-        StyleSetForeground(wxSTC_STYLE_LINENUMBER, wxColour(style->m_foregroundColour));
-        StyleSetBackground(wxSTC_STYLE_LINENUMBER, wxColour(style->m_backgroundColour));
-        if (!lineNumbers)
-            StyleSetBackground(wxSTC_STYLE_LINENUMBER, *wxWHITE);
-    }
+        const wxChar* name;
+        int number;
+    } kPartStyles[] = {{wxT("Brace highlight"), wxSTC_STYLE_BRACELIGHT},
+                       {wxT("Brace mismatch"), wxSTC_STYLE_BRACEBAD},
+                       {wxT("Margin"), wxSTC_STYLE_LINENUMBER}};
+    for (const auto& part : kPartStyles)
+        if (const wbEditorStyle* style = styles.FindStyle(part.name))
+        {
+            StyleSetForeground(part.number, wxColour(style->m_foregroundColour));
+            StyleSetBackground(part.number, wxColour(style->m_backgroundColour));
+        }
+    if (!lineNumbers)
+        StyleSetBackground(wxSTC_STYLE_LINENUMBER, *wxWHITE);
 
     if (language->m_syntaxHighlighting)
     {

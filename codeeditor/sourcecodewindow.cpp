@@ -186,6 +186,7 @@ bool wbSourceEditorCodeWindow::Save(const wxString& path)
         return false;
     if (m_document && m_document->IsModified())
         m_document->SetModified(false);
+    RecordDocumentFileTime();
     if (ReadConfigBool(wxT("General/ClearUndoOnSave"), false))
         m_editor->DiscardUndoHistory();
     wbGetSourceEditorServices().NotifyFileSaved(m_document);
@@ -200,7 +201,19 @@ bool wbSourceEditorCodeWindow::LoadFile(const wxString& path)
     const wxString encoding = DocumentEncoding();
     if (m_document && m_document->IsModified())
         m_document->SetModified(false);
-    return m_editor->LoadFromFile(source, encoding);
+    if (!m_editor->LoadFromFile(source, encoding))
+        return false;
+    RecordDocumentFileTime();
+    return true;
+}
+
+void wbSourceEditorCodeWindow::RecordDocumentFileTime()
+{
+    // The document's own file was read or written here: a later look at
+    // the disk must not take that for another program's change.
+    auto* document = wxDynamicCast(m_document, wbSourceEditorDocument);
+    if (document && document->GetFullPath() == m_filenameCtrl->GetValue())
+        document->RecordFileTime();
 }
 
 void wbSourceEditorCodeWindow::OnCopy(wxCommandEvent&)

@@ -80,6 +80,8 @@ public:
 private:
     // The project's encoding of source files; empty without a document.
     wxString DocumentEncoding() const;
+    // Takes the file's time on the document after a read or write of it.
+    void RecordDocumentFileTime();
 
     wbSourceEditorCtrl* m_editor = nullptr;
     wxTextCtrl* m_filenameCtrl = nullptr;
