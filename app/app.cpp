@@ -30,6 +30,7 @@
 #include "app/dialogmodule.h"
 #include "app/doctemplates.h"
 #include "app/modelwiring.h"
+#include "codeeditor/editorsettings.h"
 #include "framework/frameworkservices.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
@@ -599,6 +600,18 @@ void wbApp::RegisterDocumentKinds()
     // file of the program and of a project is named by a full path.
     // Path variables, editor settings and the custom definitions are
     // registered here with their subsystems.
+
+    // The code editors' settings: the built-in tables, then the user's
+    // values. A run without windows has no editors, and must not write
+    // defaults over the user's values at exit.
+    if (!m_headless)
+    {
+        m_editorSettings.reset(new wbEditorSettings);
+        m_editorSettings->Init();
+        if (wxConfigBase* config = GetConfig())
+            m_editorSettings->Load(wxT("Editor"), *config);
+        wbSetEditorSettings(m_editorSettings.get());
+    }
 }
 
 void wbApp::BuildMainFrame()
@@ -808,6 +821,12 @@ void wbApp::EndBatchRun(int exitCode)
 int wbApp::OnExit()
 {
     SaveGlobalDefaults();
+    if (m_editorSettings)
+    {
+        if (wxConfigBase* config = GetConfig())
+            m_editorSettings->Save(wxT("Editor"), *config);
+        wbSetEditorSettings(nullptr);
+    }
     if (wxConfigBase* config = GetConfig())
     {
         m_projectManager->SaveSettings(*config);

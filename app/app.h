@@ -25,6 +25,7 @@ class wbProcessRunner;
 class wbMessageAnswerer;
 class wbLibraryServices;
 class wbElementDescriptions;
+class wbEditorSettings;
 
 // Exit codes of runs that end during start-up.
 enum
@@ -115,6 +116,9 @@ public:
     wxString GetProcessConfigurationName() const;
     wbProcessRunner* GetProcessRunner() const { return m_processRunner.get(); }
 
+    // The code editors' settings; null in a run without windows.
+    wbEditorSettings* GetEditorSettings() const { return m_editorSettings.get(); }
+
     // The time of the build, for the about box and the version switch.
     static wxString GetVersionText();
 
@@ -182,6 +186,7 @@ private:
     std::unique_ptr<wbElementDescriptions> m_elementDescriptions;
     std::unique_ptr<wbProcessRunner> m_processRunner;
     std::unique_ptr<wxAutoSaveManager> m_autoSave;
+    std::unique_ptr<wbEditorSettings> m_editorSettings;
 };
 
 // The one application object.

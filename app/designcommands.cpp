@@ -10,6 +10,7 @@
 #include "app/outputwindow.h"
 #include "app/processes.h"
 #include "base/files/documents.h"
+#include "codeeditor/sourceeditor.h"
 #include "framework/doctemplate.h"
 #include "framework/document.h"
 #include "framework/project.h"
@@ -241,6 +242,12 @@ bool wbDialogModule::NotifyFileSaved(pmDocument* origin, const wxString& filenam
     {
         if (document == origin)
             continue;
+        // Open source files reload when their file changed on disk.
+        if (auto* source = wxDynamicCast(document, wbSourceEditorDocument))
+        {
+            source->ReloadIfChangedOnDisk();
+            continue;
+        }
         wbDialogDocument* element = ElementDocument(document);
         if (element && element->GetElement())
             element->GetElement()->CheckForModifiedFiles(false);

@@ -1,4 +1,5 @@
 #include "app/doctemplates.h"
+#include "app/sourcewiring.h"
 
 #include <wx/artprov.h>
 #include <wx/bitmap.h>
@@ -16,6 +17,7 @@
 #include "framework/notetemplates.h"
 #include "framework/projectmanager.h"
 #include "model/dialogdocument.h"
+#include "codeeditor/sourceeditor.h"
 
 namespace
 {
@@ -74,6 +76,7 @@ const struct
     {"pmHTMLDocumentNonPersistent", &MakeTemplate<pmHTMLTemplate>},
     {"pmRootDocument", &MakeTemplate<pmHTMLFolderTemplate>},
     {"pmProjectRootNode", &MakeTemplate<pmHTMLFolderTemplate>},
+    {"wbSourceEditorDocument", &MakeTemplate<wbSourceEditorTemplate>},
 };
 
 // The pages of the folder-like kinds and how they are placed: the
@@ -241,6 +244,8 @@ wxString wbMakeResourcePrefix(const wxString& appDirectory)
 void wbRegisterDocumentTemplates(pmProjectManager& manager)
 {
     manager.SetResourcePrefix(wbMakeResourcePrefix(manager.GetAppDirectory()));
+    // Source documents read the designer's encoding and tell it of saves.
+    wbRegisterSourceEditorWiring();
     for (const wbDocumentKind& kind : kKinds)
     {
         // The element documents get templates of their own, which keep a

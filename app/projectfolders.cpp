@@ -24,6 +24,7 @@
 #include "model/dialogdocument.h"
 #include "model/proxy.h"
 #include "base/files/textfile.h"
+#include "codeeditor/sourceeditor.h"
 
 #include <algorithm>
 
@@ -397,6 +398,9 @@ bool AddSourceFileDocument(pmProject* project, const wxString& path, pmDocument*
     document->SetProject(project);
     document->SetFilename(relative);
     project->SetModified(true);
+    // A source document binds its file, making a missing one empty.
+    if (auto* source = wxDynamicCast(document, wbSourceEditorDocument))
+        source->AttachFile(relative);
     AddToTree(document, folder);
     if (open && manager)
         if (wxFrame* frame = manager->GetCurrentFrame())

@@ -648,9 +648,13 @@ bool LoadTextFileWithEncoding(const wxString& path, wxString& text, const wxStri
 }
 
 bool DecodeTextWithFallback(const char* bytes, size_t count, const wxString& encoding,
-                            wxString& text, const wxString& path, bool quiet)
+                            wxString& text, const wxString& path, bool quiet,
+                            wxString* usedEncoding)
 {
     text.clear();
+    wxString unused;
+    wxString& used = usedEncoding ? *usedEncoding : unused;
+    used = encoding;
     if (count == 0 || !bytes)
         return true;
 
@@ -675,6 +679,7 @@ bool DecodeTextWithFallback(const char* bytes, size_t count, const wxString& enc
         if (DecodeWide(bytes, count, wide, decoded) && !decoded.empty())
         {
             text = decoded;
+            used = WideKindName(wide);
             if (!quiet)
                 ReportFallback(path, specified, WideKindName(wide));
             return true;
@@ -706,6 +711,7 @@ bool DecodeTextWithFallback(const char* bytes, size_t count, const wxString& enc
         if (!conv || !DecodeBytes(bytes, length, *conv, decoded) || decoded.empty())
             continue;
         text = decoded;
+        used = name;
         if (!quiet)
         {
             wxString used = name == wbLocalEncodingName ? wxString(_("the current character set"))
@@ -719,4 +725,29 @@ bool DecodeTextWithFallback(const char* bytes, size_t count, const wxString& enc
                                    "%s.\nPlease check your project encoding settings."),
                                  path, specified));
     return false;
+}
+
+bool SaveTextFileAsIsWithRetry(const wxString& path, const wxString& text,
+                               const pmProject* project, const wxString& encoding)
+{
+    if (path.empty())
+        return false;
+    for (;;)
+    {
+        // No line-end change and no other encoding: the user's file keeps
+        // the form it was read in, or is not written at all.
+        std::unique_ptr<wxMBConv> conv = MakeConverter(encoding);
+        std::string bytes;
+        bool saved = false;
+        if (!conv || !EncodeText(text, *conv, bytes))
+            LogVerbatim(wxString::Format(
+                _("There was a problem converting to encoding %s while writing to %s."),
+                encoding, path));
+        else
+            saved = EnsureFileWritable(path, project) && WriteAndReplace(path, bytes, false);
+        if (saved)
+            return true;
+        if (!AskTryAgain(path, nullptr))
+            return false;
+    }
 }

@@ -99,5 +99,13 @@ bool LoadTextFileWithEncoding(const wxString& path, wxString& text, const wxStri
 // known encodings in turn and (unless quiet) tells the user which one was
 // used. UTF-16 and UTF-32 files (by byte-order mark or by their zero bytes)
 // are decoded as such. False when nothing decoded them.
+// The name of the encoding that decoded them goes to usedEncoding when given.
 bool DecodeTextWithFallback(const char* bytes, size_t count, const wxString& encoding,
-                            wxString& text, const wxString& path, bool quiet = false);
+                            wxString& text, const wxString& path, bool quiet = false,
+                            wxString* usedEncoding = nullptr);
+
+// Saves a user's own file as SaveTextFileWithRetry does, but with the
+// text's line ends as they stand and strictly in the encoding: a character
+// the encoding cannot hold fails the save (and asks "Try again?").
+bool SaveTextFileAsIsWithRetry(const wxString& path, const wxString& text,
+                               const pmProject* project, const wxString& encoding);

@@ -2,6 +2,7 @@
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/numdlg.h>
 #include <wx/textdlg.h>
 
 #include <wx/app.h>
@@ -58,6 +59,14 @@ wxString AskUserForText(const wxString& message, const wxString& caption,
         return g_answerer->EnterText(message, caption, defaultValue);
     return wxGetTextFromUser(message, caption, defaultValue, parent, wxDefaultCoord, wxDefaultCoord,
                              true);
+}
+
+long AskUserForNumber(const wxString& message, const wxString& prompt, const wxString& caption,
+                      long value, long min, long max, wxWindow* parent)
+{
+    if (g_answerer)
+        return g_answerer->EnterNumber(message, prompt, caption, value, min, max);
+    return wxGetNumberFromUser(message, prompt, caption, value, min, max, parent);
 }
 
 wbMessageAnswerer* SetMessageAnswerer(wbMessageAnswerer* answerer)

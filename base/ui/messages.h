@@ -44,6 +44,13 @@ public:
     {
         return wxString();
     }
+    // Answers a request for a whole number as the number dialog would; -1
+    // means cancelled. Unless a test says otherwise, it is cancelled.
+    virtual long EnterNumber(const wxString& message, const wxString& prompt,
+                             const wxString& caption, long value, long min, long max)
+    {
+        return -1;
+    }
 };
 
 // Shows a message box (or lets the registered answerer reply) and returns
@@ -67,6 +74,11 @@ wxArrayString ChooseFilesToOpen(const wxString& message, const wxString& caption
 // when cancelled.
 wxString AskUserForText(const wxString& message, const wxString& caption,
                         const wxString& defaultValue = wxEmptyString, wxWindow* parent = nullptr);
+
+// Asks for a whole number between min and max (or lets the registered
+// answerer reply); -1 when cancelled.
+long AskUserForNumber(const wxString& message, const wxString& prompt, const wxString& caption,
+                      long value, long min, long max, wxWindow* parent = nullptr);
 
 // Registers who answers instead of the user; null shows real dialogs again.
 // Returns the previous answerer. Not owned.

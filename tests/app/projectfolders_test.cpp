@@ -7,6 +7,7 @@
 
 #include "app/programrun.h"
 #include "app/projectfolders.h"
+#include "codeeditor/sourceeditor.h"
 #include "framework/doctemplate.h"
 #include "framework/folderdocument.h"
 #include "framework/notedocuments.h"
@@ -258,8 +259,8 @@ TEST(BatchFolders, UnknownKindsAreReportedOnceAndTheDialogsAreWritten)
 
 namespace
 {
-// A stand-in for the source and image document kinds, registered by the
-// test as their own subsystems will register them.
+// A stand-in for the image document kind, registered by the test as its
+// own subsystem will register it.
 class FileDocument : public pmDocument
 {
 public:
@@ -283,11 +284,6 @@ TEST_F(AppProjects, SourceFilesGoInSortedWithProjectRelativeNames)
     pmProject* project = m_manager->NewProject(m_dir.File("src.fwp"), false);
     ASSERT_NE(nullptr, project);
     pmDocument* sources = FindDialogModuleClientData(project)->m_sourcesFolder;
-    // Without the source-file kind nothing is added.
-    EXPECT_FALSE(AddSourceFileDocument(project, m_dir.File("a.cpp"), sources, false, false));
-
-    m_manager->AddTemplate(new pmDocumentTemplate(wxCLASSINFO(FileDocument), nullptr, "Source file",
-                                                  "source-editor-document", "cpp", true));
     struct Case
     {
         const char* path;   // relative to the project's folder unless absolute
@@ -309,6 +305,10 @@ TEST_F(AppProjects, SourceFilesGoInSortedWithProjectRelativeNames)
         EXPECT_EQ(c.expectedOrder, wxJoin(Titles(sources), ' ')) << c.path;
         EXPECT_NE(nullptr, FindDocumentByFilename(project, c.expectedName)) << c.path;
     }
+    // The documents are the source kind's own, each bound to its file.
+    EXPECT_NE(nullptr,
+              wxDynamicCast(FindDocumentByFilename(project, "alpha.cpp"), wbSourceEditorDocument));
+    EXPECT_TRUE(wxFileName::FileExists(m_dir.File("alpha.cpp")));
     // With the skip flag a title already below the folder adds nothing.
     EXPECT_FALSE(AddSourceFileDocument(project, m_dir.File("other/zeta.cpp"), sources, false, true));
     EXPECT_EQ(nullptr, FindDocumentByFilename(project, "SRC/zeta.cpp")) << "case matters";
