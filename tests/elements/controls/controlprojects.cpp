@@ -9,6 +9,7 @@
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
+#include "support/dialogprogram.h"
 #include "support/logcapture.h"
 
 namespace fwtest
@@ -59,6 +60,32 @@ wxIMPLEMENT_APP(App);
     return main;
 }
 
+TwoWayDesign ControlFixtureDesign(const std::string& base, const std::string& className,
+                                  const std::string& objectName)
+{
+    TwoWayDesign design;
+    design.project = ReadBytes(SourceDir() + wxT("/tests/elements/controls/fixtures/") + base + wxT(".fwp"));
+    EXPECT_FALSE(design.project.empty()) << base;
+    design.project = WithStoredValue(design.project, "use_id_name_for_name", "1");
+    const std::string lower(wxString(className).Lower().utf8_str());
+    design.header = lower + ".h";
+    design.source = lower + ".cpp";
+    design.className = className;
+    design.xrcFile = base + ".xrc";
+    design.objectName = objectName;
+    return design;
+}
+
+void ExpectProgramPrinted(const CompileRunResult& result, const std::vector<std::string>& lines,
+                          const std::string& context)
+{
+    ASSERT_TRUE(result.Compiled()) << result.compile.output << context;
+    const std::string& out = result.run.output;
+    for (const std::string& line : lines)
+        EXPECT_NE(out.find(line), std::string::npos) << line << out << context;
+    EXPECT_NE(out.find("assertions=0\n"), std::string::npos) << out;
+}
+
 void ExpectResourceLoads(const wxString& text, const wxString& path, const wxString& objectName,
                          const wxString& classes)
 {
@@ -97,6 +124,18 @@ wbProxy* ControlProjectTest::MakeControlDesign(pmProject* project, const wxStrin
         element->SetPropertyLong(wxT("Id value"), kind.idValue);
     }
     return dialog;
+}
+
+void ControlProjectTest::ExpectCodeAndResourceReport(const std::string& headers, const std::string& report,
+                                                     const wxString& objectName, const wxString& path,
+                                                     const std::vector<std::string>& lines)
+{
+    int counter = 1;
+    Root()->AssignCodeVariableNames(counter, true, wxArrayString());
+    const std::string main = CodeAndResourceMain(headers, report, Root()->GetPropertyString(wxT("Class")), objectName);
+    const CompileRunResult result =
+        CompileAndRun(GeneratedDialogProgram(Root(), main), ShellQuote(std::string(path.utf8_str())));
+    ExpectProgramPrinted(result, lines, ReadBytes(path));
 }
 
 void ControlFilesTest::SetUp()
@@ -182,8 +221,55 @@ std::string ControlFilesTest::HeaderName() const
     return std::string(m_baseName.utf8_str()) + ".h";
 }
 
-std::string ControlFilesTest::SourceName() const
+void ControlFilesTest::ExpectIncludedOnce(const std::string& header, const std::string& source,
+                                          const std::vector<const char*>& includes)
 {
-    return std::string(m_baseName.utf8_str()) + ".cpp";
+    const std::string both = header + source;
+    for (const char* include : includes)
+    {
+        const std::string line = std::string("#include \"") + include + "\"";
+        EXPECT_NE(both.find(line), std::string::npos) << include << header << source;
+        EXPECT_EQ(both.find(line), both.rfind(line)) << include << " once";
+    }
+}
+
+CompileRunResult ControlFilesTest::RunWithEvents(const std::string& header, const std::string& source,
+                                                 const std::string& headers, const std::string& report,
+                                                 const std::string& events)
+{
+    std::string main = headers + "#include <cstdio>\n#include <vector>\n#include \"" + HeaderName() + "\"\n" +
+                       kCountAssertions + report + R"(
+class App : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        CountAssertions();
+        @CLASS@* dialog = new @CLASS@(nullptr);
+        Report("code", dialog, [](wxWindow* top, const char*, int id) { return top->FindWindow(id); });
+        std::vector<wxEvent*> events;
+@EVENTS@
+        for (wxEvent* event : events)
+        {
+            wxWindow* control = dialog->FindWindow(event->GetId());
+            event->SetEventObject(control);
+            if (control)
+                control->GetEventHandler()->ProcessEvent(*event);
+            delete event;
+        }
+        std::printf("assertions=%d\n", assertions);
+        std::fflush(stdout);
+        dialog->Destroy();
+        return false;
+    }
+};
+wxIMPLEMENT_APP(App);
+)";
+    const std::string className(m_document->GetElement()->GetPropertyString(wxT("Class")).utf8_str());
+    main.replace(main.find("@CLASS@"), 7, className);
+    main.replace(main.find("@CLASS@"), 7, className);
+    main.replace(main.find("@EVENTS@"), 8, events);
+    return CompileAndRun(
+        {{HeaderName(), header}, {std::string(m_baseName.utf8_str()) + ".cpp", source}, {"main.cpp", main}});
 }
 }  // namespace fwtest

@@ -16,6 +16,7 @@
 #include "support/designfixture.h"
 #include "support/designservices.h"
 #include "support/testsupport.h"
+#include "support/twowaysupport.h"
 
 class pmProject;
 class wbDialogDocument;
@@ -42,11 +43,22 @@ extern const char* const kCountAssertions;
 std::string CodeAndResourceMain(const std::string& headers, const std::string& report, const wxString& className,
                                 const wxString& objectName);
 
+// The program compiled, printed each of the lines and asserted nothing.
+void ExpectProgramPrinted(const CompileRunResult& result, const std::vector<std::string>& lines,
+                          const std::string& context);
+
 // The resource text written to `path` passes xmllint and loads with the
 // toolkit's loader without a word logged, its dialog's children of the
 // classes given ("wxA wxB ").
 void ExpectResourceLoads(const wxString& text, const wxString& path, const wxString& objectName,
                          const wxString& classes);
+
+// The hand-written project tests/elements/controls/fixtures/<base>.fwp,
+// named for the two-way comparison: its class files are
+// "<class in lower case>.h" and ".cpp", its resource "<base>.xrc", and the
+// windows are named by their identifiers.
+TwoWayDesign ControlFixtureDesign(const std::string& base, const std::string& className,
+                                  const std::string& objectName);
 
 // A project whose top-level document is a dialog of class `dialogClass`
 // holding a box sizer with the controls, each with its own document.
@@ -55,6 +67,12 @@ class ControlProjectTest : public DesignProjectTest
 protected:
     wbProxy* MakeControlDesign(pmProject* project, const wxString& dialogClass, const wxString& idName, long idValue,
                                const std::vector<ControlKind>& kinds);
+    // One program builds the design's class from its code and loads
+    // `objectName` from the resource at `path`, reporting both by `report`:
+    // every line of `lines` is printed, nothing asserted.
+    void ExpectCodeAndResourceReport(const std::string& headers, const std::string& report,
+                                     const wxString& objectName, const wxString& path,
+                                     const std::vector<std::string>& lines);
 };
 
 // A dialog document of class `dialogClass` with its files in a temporary
@@ -74,8 +92,16 @@ protected:
     // Saves the document for the target and reads its files; each handler
     // of the source prints "ran <name>".
     bool SaveFor(const wxString& target, std::string& header, std::string& source);
-    std::string HeaderName() const;
-    std::string SourceName() const;
+    // Each include line stands once in the two files.
+    static void ExpectIncludedOnce(const std::string& header, const std::string& source,
+                                   const std::vector<const char*>& includes);
+    // Compiles the saved files with a main (after `headers`, the
+    // assertions and `report`) that builds the dialog, reports it and sends
+    // each event of `events` (statements pushing onto
+    // `std::vector<wxEvent*> events`) to the control of its identifier, and
+    // runs it.
+    CompileRunResult RunWithEvents(const std::string& header, const std::string& source, const std::string& headers,
+                                   const std::string& report, const std::string& events);
 
     TempDir m_dir;
     DesignServices m_services;
@@ -84,6 +110,7 @@ protected:
     std::vector<wbProxy*> m_elements;
 
 private:
+    std::string HeaderName() const;
     wxString m_baseName;
 };
 }  // namespace fwtest

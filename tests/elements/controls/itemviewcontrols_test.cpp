@@ -15,7 +15,6 @@
 #include "elements/controls/treectrlproxy.h"
 #include "model/eventhandlers.h"
 #include "support/testsupport.h"
-#include "toolkit/elementdescriptions.h"
 
 namespace
 {
@@ -129,18 +128,13 @@ TEST_F(ItemViewControlsTest, ThePaletteMakesEachKind)
 {
     struct Case
     {
-        int id;
-        const char* className;
-        const char* wxClass;
-        const char* icon;
-        const char* macro;
-        const char* eventClass;
+        PaletteKindRow kind;
         const char* header;
         const char* constructorStyle;
     } cases[] = {
-        {1306, "wbTreeCtrlProxy", "wxTreeCtrl", "treectrl", "EVT_TREE_SEL_CHANGED", "wxTreeEvent", "wx/treectrl.h",
+        {{1306, "wbTreeCtrlProxy", "wxTreeCtrl", "treectrl", "EVT_TREE_SEL_CHANGED", "wxTreeEvent"}, "wx/treectrl.h",
          "long style = wxTR_HAS_BUTTONS):%BASECLASS%(parent, id, pos, size, style)"},
-        {1305, "wbListCtrlProxy", "wxListCtrl", "listctrl", "EVT_LIST_ITEM_SELECTED", "wxListEvent", "wx/listctrl.h",
+        {{1305, "wbListCtrlProxy", "wxListCtrl", "listctrl", "EVT_LIST_ITEM_SELECTED", "wxListEvent"}, "wx/listctrl.h",
          "long style = wxLC_ICON, const wxValidator& validator = wxDefaultValidator):%BASECLASS%(parent, id, pos, "
          "size, style, validator)"},
     };
@@ -148,19 +142,9 @@ TEST_F(ItemViewControlsTest, ThePaletteMakesEachKind)
     ASSERT_TRUE(catalogue.LoadStandardToolkit());
     for (const Case& c : cases)
     {
-        wbProxy* element = nullptr;
-        ASSERT_TRUE(catalogue.CreateElement("Standard", c.id, nullptr, element)) << c.id;
+        wbWindowProxy* element = ExpectPaletteMakes(catalogue, c.kind);
         ASSERT_NE(element, nullptr);
-        EXPECT_TRUE(element->IsExactlyClass(c.className)) << c.id;
-        EXPECT_TRUE(element->IsKindOfClass(wxT("wbControlProxy"))) << c.id;
-        EXPECT_EQ(element->GetWxClassName(), wxString(c.wxClass));
-        EXPECT_EQ(element->GetIconName(), wxString(c.icon));
-        EXPECT_EQ(element->GetDefaultEventMacro(), wxString(c.macro));
-        EXPECT_EQ(element->GetEventClassName(), wxString(c.eventClass));
-        auto* window = dynamic_cast<wbWindowProxy*>(element);
-        ASSERT_NE(window, nullptr);
-        const wxArrayString constructors = window->GetCustomConstructorTemplate();
-        ASSERT_EQ(constructors.size(), 1u);
+        const wxArrayString constructors = element->GetCustomConstructorTemplate();
         EXPECT_TRUE(constructors[0].StartsWith(wxT("%CLASS%(wxWindow* parent, wxWindowID id, const wxPoint& pos = "
                                                    "wxDefaultPosition, const wxSize& size = wxDefaultSize, ")));
         EXPECT_TRUE(constructors[0].EndsWith(c.constructorStyle)) << constructors[0];
@@ -173,21 +157,16 @@ TEST_F(ItemViewControlsTest, ThePaletteMakesEachKind)
                 header ? element->GetHeaderIncludes(list) : element->GetImplementationIncludes(list);
             };
             if (header)
-                window->wbWindowProxy::GetHeaderIncludes(base);
+                element->wbWindowProxy::GetHeaderIncludes(base);
             else
-                window->wbWindowProxy::GetImplementationIncludes(base);
+                element->wbWindowProxy::GetImplementationIncludes(base);
             const wxString added = header ? wxString(c.header) : wxString(wxT("wx/imaglist.h"));
             ask(includes);
-            ASSERT_EQ(includes.size(), base.size() + 1) << c.id;
+            ASSERT_EQ(includes.size(), base.size() + 1) << c.kind.id;
             EXPECT_EQ(includes.back(), added);
             ask(includes);
-            EXPECT_EQ(std::count(includes.begin(), includes.end(), added), 1) << c.id;
+            EXPECT_EQ(std::count(includes.begin(), includes.end(), added), 1) << c.kind.id;
         }
-        wbProxy* copy = element->Clone();
-        EXPECT_TRUE(copy->IsExactlyClass(c.className));
-        EXPECT_TRUE(copy->GetProperties().IsEqual(element->GetProperties()));
-        EXPECT_EQ(copy->GetLiveWindow(), nullptr);
-        copy->DeleteRecursively(false);
         element->DeleteRecursively(false);
     }
 }
@@ -228,13 +207,7 @@ TEST_F(ItemViewControlsTest, AnExclusiveStyleClearsItsPartnerAndMakesANewControl
     m_list->SetPropertyBool(wxT("wxLC_ALIGN_TOP"), true);
     m_list->SetPropertyBool(wxT("wxLC_SORT_ASCENDING"), true);
     ASSERT_TRUE(m_dialog->CreateLiveWindows(true));
-    struct Case
-    {
-        wbProxy* element;
-        const char* set;
-        const char* cleared;   // set before, by default or by the case above
-        long bit;              // on the new control
-    } cases[] = {
+    ExpectExclusiveStylesRemakeTheControl({
         {m_tree, "wxTR_HAS_BUTTONS ", "wxTR_NO_BUTTONS", wxTR_HAS_BUTTONS},
         {m_tree, "wxTR_MULTIPLE", "wxTR_SINGLE", wxTR_MULTIPLE},
         {m_tree, "wxTR_HIDE_ROOT", "", wxTR_HIDE_ROOT},
@@ -244,21 +217,7 @@ TEST_F(ItemViewControlsTest, AnExclusiveStyleClearsItsPartnerAndMakesANewControl
         {m_list, "wxLC_REPORT", "wxLC_SMALL_ICON", wxLC_REPORT},
         {m_list, "wxLC_ALIGN_LEFT", "wxLC_ALIGN_TOP", wxLC_ALIGN_LEFT},
         {m_list, "wxLC_SORT_DESCENDING", "wxLC_SORT_ASCENDING", wxLC_SORT_DESCENDING},
-    };
-    for (const Case& c : cases)
-    {
-        wxWeakRef<wxWindow> before(c.element->GetLiveWindow());
-        ASSERT_TRUE(before);
-        EXPECT_EQ(m_services.ChangeProperty(c.element, c.set, wxVariant(true)), 0) << c.set;
-        EXPECT_TRUE(c.element->GetPropertyBool(c.set));
-        if (*c.cleared)
-        {
-            EXPECT_FALSE(c.element->GetPropertyBool(c.cleared)) << c.set;
-        }
-        EXPECT_FALSE(before) << c.set << " makes a new control";
-        ASSERT_NE(c.element->GetLiveWindow(), nullptr);
-        EXPECT_TRUE(c.element->GetLiveWindow()->HasFlag(c.bit)) << c.set;
-    }
+    });
     // The selection goes back to single: the tree loses its bit.
     EXPECT_EQ(m_services.ChangeProperty(m_tree, wxT("wxTR_SINGLE"), wxVariant(true)), 0);
     EXPECT_FALSE(m_tree->GetPropertyBool(wxT("wxTR_MULTIPLE")));

@@ -16,7 +16,6 @@
 #include "model/dialogdocument.h"
 #include "model/property.h"
 #include "support/designfixture.h"
-#include "support/dialogprogram.h"
 #include "support/testsupport.h"
 #include "support/twowaysupport.h"
 
@@ -88,8 +87,7 @@ std::vector<std::string> ExpectedReport(const std::string& side)
             side + " list report=1 single=1 columns=0\n", side + " names list=1 report=0\n"};
 }
 
-const char* const kHeaders = "#include <wx/wx.h>\n#include <wx/treectrl.h>\n#include <wx/listctrl.h>\n"
-                             "#include <cstdio>\n#include <vector>\n";
+const char* const kHeaders = "#include <wx/wx.h>\n#include <wx/treectrl.h>\n#include <wx/listctrl.h>\n";
 
 class ItemViewControlsProjectTest : public ControlProjectTest
 {
@@ -179,18 +177,10 @@ TEST_F(ItemViewControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndR
     ExpectResourceLoads(text, path, wxT("ID_ITEMVIEWS"), wxT("wxTreeCtrl wxListCtrl wxListCtrl "));
 
     // The code and the resource, built by one program.
-    int counter = 1;
-    Root()->AssignCodeVariableNames(counter, true, wxArrayString());
-    const std::string main =
-        CodeAndResourceMain(kHeaders, kReport, Root()->GetPropertyString(wxT("Class")), wxT("ID_ITEMVIEWS"));
-    CompileRunResult result =
-        CompileAndRun(GeneratedDialogProgram(Root(), main), ShellQuote(std::string(path.utf8_str())));
-    ASSERT_TRUE(result.Compiled()) << result.compile.output;
-    const std::string& out = result.run.output;
-    for (const std::string side : {"code", "resource"})
-        for (const std::string& line : ExpectedReport(side))
-            EXPECT_NE(out.find(line), std::string::npos) << line << out << text;
-    EXPECT_NE(out.find("assertions=0\n"), std::string::npos) << out;
+    std::vector<std::string> lines = ExpectedReport("code");
+    for (const std::string& line : ExpectedReport("resource"))
+        lines.push_back(line);
+    ExpectCodeAndResourceReport(kHeaders, kReport, wxT("ID_ITEMVIEWS"), path, lines);
 }
 
 namespace
@@ -214,36 +204,12 @@ protected:
     }
 };
 
-// Builds the dialog, reports its controls and sends one event to each,
-// which the handlers print; the list in list view gets a column click.
-const char* const kFilesMain = R"(
-class App : public wxApp
-{
-public:
-    bool OnInit() override
-    {
-        CountAssertions();
-        ItemViewsDialog* dialog = new ItemViewsDialog(nullptr);
-        Report("code", dialog, [](wxWindow* top, const char*, int id) { return top->FindWindow(id); });
-        std::vector<wxEvent*> events;
+// One event to each control, which its handler prints; the list in list
+// view gets a column click.
+const char* const kEvents = R"(
         events.push_back(new wxTreeEvent(wxEVT_TREE_SEL_CHANGED, ID_TREE));
         events.push_back(new wxListEvent(wxEVT_LIST_ITEM_SELECTED, ID_LIST));
         events.push_back(new wxListEvent(wxEVT_LIST_COL_CLICK, ID_NAMES));
-        for (wxEvent* event : events)
-        {
-            wxWindow* control = dialog->FindWindow(event->GetId());
-            event->SetEventObject(control);
-            if (control)
-                control->GetEventHandler()->ProcessEvent(*event);
-            delete event;
-        }
-        std::printf("assertions=%d\n", assertions);
-        std::fflush(stdout);
-        dialog->Destroy();
-        return false;
-    }
-};
-wxIMPLEMENT_APP(App);
 )";
 }  // namespace
 
@@ -253,30 +219,18 @@ TEST_F(ItemViewControlsFilesTest, SavedFilesWithEveryHandlerCompileAndRunForEach
     {
         std::string header, source;
         ASSERT_TRUE(SaveFor(target, header, source)) << target;
-        for (const char* include : {"wx/treectrl.h", "wx/listctrl.h", "wx/imaglist.h"})
-        {
-            const std::string line = std::string("#include \"") + include + "\"";
-            const std::string both = header + source;
-            EXPECT_NE(both.find(line), std::string::npos) << include << header << source;
-            EXPECT_EQ(both.find(line), both.rfind(line)) << include << " once";
-        }
+        ExpectIncludedOnce(header, source, {"wx/treectrl.h", "wx/listctrl.h", "wx/imaglist.h"});
         EXPECT_NE(source.find("wxTR_HAS_BUTTONS |wxTR_HIDE_ROOT|wxTR_MULTIPLE );"), std::string::npos) << source;
         EXPECT_NE(source.find("wxLC_LIST  );"), std::string::npos) << source;
         EXPECT_NE(source.find("EVT_TREE_SEL_CHANGED( ID_TREE, ItemViewsDialog::OnKind0Entry0 )"), std::string::npos)
             << source;
         EXPECT_NE(source.find("EVT_LIST_COL_CLICK( ID_NAMES, ItemViewsDialog::OnKind2Entry14 )"), std::string::npos)
             << source;
-        const std::string main = std::string(kHeaders) + "#include \"itemviewsdialog.h\"\n" + kCountAssertions +
-                                 kReport + kFilesMain;
-        CompileRunResult result =
-            CompileAndRun({{HeaderName(), header}, {SourceName(), source}, {"main.cpp", main}});
-        ASSERT_TRUE(result.Compiled()) << result.compile.output << header << source;
-        const std::string& out = result.run.output;
-        for (const std::string& line : ExpectedReport("code"))
-            EXPECT_NE(out.find(line), std::string::npos) << target << " " << line << out;
+        CompileRunResult result = RunWithEvents(header, source, kHeaders, kReport, kEvents);
+        std::vector<std::string> lines = ExpectedReport("code");
         for (const char* ran : {"ran OnKind0Entry0\n", "ran OnKind1Entry0\n", "ran OnKind2Entry14\n"})
-            EXPECT_NE(out.find(ran), std::string::npos) << target << " " << ran << out;
-        EXPECT_NE(out.find("assertions=0\n"), std::string::npos) << out;
+            lines.push_back(ran);
+        ExpectProgramPrinted(result, lines, std::string(wxString(target).utf8_str()) + "\n" + header + source);
     }
 }
 
@@ -285,15 +239,7 @@ TEST_F(ItemViewControlsFilesTest, SavedFilesWithEveryHandlerCompileAndRunForEach
 // its resource are the same windows.
 TEST(ItemViewControlsTwoWayTest, CodeAndResourceBuildTheSameWindows)
 {
-    TwoWayDesign design;
-    design.project = ReadBytes(SourceDir() + wxT("/tests/elements/controls/fixtures/itemviews.fwp"));
-    ASSERT_FALSE(design.project.empty());
-    design.project = WithStoredValue(design.project, "use_id_name_for_name", "1");
-    design.header = "itemviewsdialog.h";
-    design.source = "itemviewsdialog.cpp";
-    design.className = "ItemViewsDialog";
-    design.xrcFile = "itemviews.xrc";
-    design.objectName = "ID_ITEMVIEWSDIALOG";
+    const TwoWayDesign design = ControlFixtureDesign("itemviews", "ItemViewsDialog", "ID_ITEMVIEWSDIALOG");
     const TwoWayResult result = CompareCodeAndResource(design);
     ASSERT_EQ("", result.failure);
     std::string differences;

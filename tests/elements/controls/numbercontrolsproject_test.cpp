@@ -20,7 +20,6 @@
 #include "model/eventhandlers.h"
 #include "model/property.h"
 #include "support/designfixture.h"
-#include "support/dialogprogram.h"
 #include "support/testsupport.h"
 #include "support/twowaysupport.h"
 
@@ -188,19 +187,11 @@ TEST_F(NumberControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun
     ExpectResourceLoads(text, path, wxT("ID_NUMBERS"), wxT("wxSpinCtrl wxSpinButton wxSlider wxGauge wxScrollBar "));
 
     // The code and the resource, built by one program.
-    int counter = 1;
-    Root()->AssignCodeVariableNames(counter, true, wxArrayString());
-    const std::string main =
-        CodeAndResourceMain("#include <wx/wx.h>\n#include <wx/spinctrl.h>\n#include <wx/spinbutt.h>\n", kReport,
-                            Root()->GetPropertyString(wxT("Class")), wxT("ID_NUMBERS"));
-    CompileRunResult result =
-        CompileAndRun(GeneratedDialogProgram(Root(), main), ShellQuote(std::string(path.utf8_str())));
-    ASSERT_TRUE(result.Compiled()) << result.compile.output;
-    const std::string& out = result.run.output;
-    for (const std::string side : {"code", "resource"})
-        for (const std::string& line : ExpectedReport(side))
-            EXPECT_NE(out.find(line), std::string::npos) << line << out << text;
-    EXPECT_NE(out.find("assertions=0\n"), std::string::npos) << out;
+    std::vector<std::string> lines = ExpectedReport("code");
+    for (const std::string& line : ExpectedReport("resource"))
+        lines.push_back(line);
+    ExpectCodeAndResourceReport("#include <wx/wx.h>\n#include <wx/spinctrl.h>\n#include <wx/spinbutt.h>\n", kReport,
+                                wxT("ID_NUMBERS"), path, lines);
 }
 
 namespace
@@ -223,38 +214,13 @@ protected:
     }
 };
 
-// Builds the dialog, reports its controls and sends one event to each,
-// which the handlers print.
-const char* const kFilesMain = R"(
-class App : public wxApp
-{
-public:
-    bool OnInit() override
-    {
-        CountAssertions();
-        NumbersDialog* dialog = new NumbersDialog(nullptr);
-        Report("code", dialog, [](wxWindow* top, const char*, int id) { return top->FindWindow(id); });
-        std::vector<wxEvent*> events;
+// One event to each control, which its handler prints.
+const char* const kEvents = R"(
         events.push_back(new wxSpinEvent(wxEVT_SPINCTRL, ID_SPIN));
         events.push_back(new wxSpinEvent(wxEVT_SPIN, ID_ARROWS));
         events.push_back(new wxCommandEvent(wxEVT_SLIDER, ID_SLIDER));
         events.push_back(new wxUpdateUIEvent(ID_GAUGE));
         events.push_back(new wxCommandEvent(wxEVT_SCROLLBAR, ID_BAR));
-        for (wxEvent* event : events)
-        {
-            wxWindow* control = dialog->FindWindow(event->GetId());
-            event->SetEventObject(control);
-            if (control)
-                control->GetEventHandler()->ProcessEvent(*event);
-            delete event;
-        }
-        std::printf("assertions=%d\n", assertions);
-        std::fflush(stdout);
-        dialog->Destroy();
-        return false;
-    }
-};
-wxIMPLEMENT_APP(App);
 )";
 }  // namespace
 
@@ -264,27 +230,15 @@ TEST_F(NumberControlsFilesTest, SavedFilesWithEveryHandlerCompileAndRunForEachTa
     {
         std::string header, source;
         ASSERT_TRUE(SaveFor(target, header, source)) << target;
-        for (const char* include : {"wx/spinctrl.h", "wx/spinbutt.h", "wx/scrolbar.h"})
-        {
-            const std::string line = std::string("#include \"") + include + "\"";
-            const std::string both = header + source;
-            EXPECT_NE(both.find(line), std::string::npos) << include << header;
-            EXPECT_EQ(both.find(line), both.rfind(line)) << include << " once";
-        }
+        ExpectIncludedOnce(header, source, {"wx/spinctrl.h", "wx/spinbutt.h", "wx/scrolbar.h"});
         EXPECT_NE(source.find("EVT_SPIN( ID_ARROWS, NumbersDialog::OnKind1Entry0 )"), std::string::npos) << source;
-        const std::string main = std::string("#include <wx/wx.h>\n#include <wx/spinctrl.h>\n#include <wx/spinbutt.h>\n"
-                                             "#include <cstdio>\n#include <vector>\n#include \"numbersdialog.h\"\n") +
-                                 kCountAssertions + kReport + kFilesMain;
-        CompileRunResult result =
-            CompileAndRun({{HeaderName(), header}, {SourceName(), source}, {"main.cpp", main}});
-        ASSERT_TRUE(result.Compiled()) << result.compile.output << header << source;
-        const std::string& out = result.run.output;
-        for (const std::string& line : ExpectedReport("code"))
-            EXPECT_NE(out.find(line), std::string::npos) << target << " " << line << out;
+        CompileRunResult result = RunWithEvents(
+            header, source, "#include <wx/wx.h>\n#include <wx/spinctrl.h>\n#include <wx/spinbutt.h>\n", kReport, kEvents);
+        std::vector<std::string> lines = ExpectedReport("code");
         for (const char* ran : {"ran OnKind0Entry0\n", "ran OnKind1Entry0\n", "ran OnKind2Entry0\n",
                                 "ran OnKind3Entry0\n", "ran OnKind4Entry0\n"})
-            EXPECT_NE(out.find(ran), std::string::npos) << target << " " << ran << out;
-        EXPECT_NE(out.find("assertions=0\n"), std::string::npos) << out;
+            lines.push_back(ran);
+        ExpectProgramPrinted(result, lines, std::string(wxString(target).utf8_str()) + "\n" + header + source);
     }
 }
 
@@ -293,15 +247,7 @@ TEST_F(NumberControlsFilesTest, SavedFilesWithEveryHandlerCompileAndRunForEachTa
 // its resource are the same windows.
 TEST(NumberControlsTwoWayTest, CodeAndResourceBuildTheSameWindows)
 {
-    TwoWayDesign design;
-    design.project = ReadBytes(SourceDir() + wxT("/tests/elements/controls/fixtures/numbers.fwp"));
-    ASSERT_FALSE(design.project.empty());
-    design.project = WithStoredValue(design.project, "use_id_name_for_name", "1");
-    design.header = "numbersdialog.h";
-    design.source = "numbersdialog.cpp";
-    design.className = "NumbersDialog";
-    design.xrcFile = "numbers.xrc";
-    design.objectName = "ID_NUMBERSDIALOG";
+    const TwoWayDesign design = ControlFixtureDesign("numbers", "NumbersDialog", "ID_NUMBERSDIALOG");
     const TwoWayResult result = CompareCodeAndResource(design);
     ASSERT_EQ("", result.failure);
     // The one thing the 3.2 loader cannot build: the spin button's value.
