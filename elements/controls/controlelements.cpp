@@ -8,6 +8,7 @@
 #include "elements/controls/comboboxproxy.h"
 #include "elements/controls/contexthelpbuttonproxy.h"
 #include "elements/controls/gaugeproxy.h"
+#include "elements/controls/listctrlproxy.h"
 #include "elements/controls/listboxproxy.h"
 #include "elements/controls/radioboxproxy.h"
 #include "elements/controls/radiobuttonproxy.h"
@@ -20,6 +21,7 @@
 #include "elements/controls/staticlineproxy.h"
 #include "elements/controls/statictextproxy.h"
 #include "elements/controls/togglebuttonproxy.h"
+#include "elements/controls/treectrlproxy.h"
 #include "model/elementregistry.h"
 
 void wbRegisterControlElements()
@@ -44,4 +46,7 @@ void wbRegisterControlElements()
     wbRegisterElementClass<wbSliderProxy>();
     wbRegisterElementClass<wbGaugeProxy>();
     wbRegisterElementClass<wbScrollBarProxy>();
+    // The item views.
+    wbRegisterElementClass<wbTreeCtrlProxy>();
+    wbRegisterElementClass<wbListCtrlProxy>();
 }

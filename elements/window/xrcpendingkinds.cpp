@@ -218,7 +218,6 @@ const TagRow kTagRows[] = {
     {wxT("wbHtmlListBoxProxy"), true, WriteContentAndSelection},
     {wxT("wbComboCtrlProxy"), true, WriteContentAndSelection},
     {wxT("wbHyperlinkCtrlProxy"), false, WriteHyperlink},
-    {wxT("wbTreeCtrlProxy wbListCtrlProxy"), false, WriteNothing},
     {wxT("wbDirCtrlProxy"), false, WriteDirCtrl},
     {wxT("wbForeignCtrlProxy"), false, WriteNothing},
     {wxT("wbCustomCtrlProxy wbCustomBookProxy"), false, WriteCustomControl},

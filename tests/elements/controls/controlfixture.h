@@ -9,12 +9,15 @@
 #include <vector>
 
 #include <wx/string.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
 
 #include "elements/containers/dialogproxy.h"
 #include "elements/window/boxsizerproxy.h"
 #include "model/eventhandlers.h"
 #include "model/property.h"
 #include "support/designfixture.h"
+#include "toolkit/elementdescriptions.h"
 
 // One row of an element's property table: a property with its default value,
 // category, style group, exclusive group, style bit and first version.
@@ -84,6 +87,52 @@ inline void ExpectPropertiesInOrder(const wbProperties& properties, const std::v
     }
 }
 
+// What a palette kind makes.
+struct PaletteKindRow
+{
+    int id;
+    const char* className;
+    const char* wxClass;
+    const char* icon;
+    const char* macro;   // the default event macro
+    const char* eventClass;
+};
+
+// The catalogue makes the kind's element, a control with the row's names;
+// a copy of it has its properties and no live window. The caller deletes
+// the element; null after a failure.
+inline wbWindowProxy* ExpectPaletteMakes(wbElementDescriptions& catalogue, const PaletteKindRow& row)
+{
+    wbProxy* element = nullptr;
+    EXPECT_TRUE(catalogue.CreateElement("Standard", row.id, nullptr, element)) << row.id;
+    auto* window = dynamic_cast<wbWindowProxy*>(element);
+    EXPECT_NE(window, nullptr) << row.id;
+    if (!window)
+        return nullptr;
+    EXPECT_TRUE(element->IsExactlyClass(row.className)) << row.id;
+    EXPECT_TRUE(element->IsKindOfClass(wxT("wbControlProxy"))) << row.id;
+    EXPECT_EQ(element->GetWxClassName(), wxString(row.wxClass));
+    EXPECT_EQ(element->GetIconName(), wxString(row.icon));
+    EXPECT_EQ(element->GetDefaultEventMacro(), wxString(row.macro));
+    EXPECT_EQ(element->GetEventClassName(), wxString(row.eventClass));
+    EXPECT_EQ(window->GetCustomConstructorTemplate().size(), 1u);
+    wbProxy* copy = element->Clone();
+    EXPECT_TRUE(copy->IsExactlyClass(row.className));
+    EXPECT_TRUE(copy->GetProperties().IsEqual(element->GetProperties()));
+    EXPECT_EQ(copy->GetLiveWindow(), nullptr);
+    copy->DeleteRecursively(false);
+    return window;
+}
+
+// A style flag of an exclusive group set through the property command.
+struct ExclusiveStyleCase
+{
+    wbProxy* element;
+    const char* set;
+    const char* cleared;   // set before, by default or by a case before; "" none
+    long bit;              // on the new control
+};
+
 template <class T>
 class ControlInDialogTest : public fwtest::DialogDesignTest
 {
@@ -124,6 +173,26 @@ protected:
         m_services.m_undoSteps.clear();
         EXPECT_EQ(m_services.ChangeProperty(element, wxT("Stretch factor"), wxVariant(1L)), 0);
         EXPECT_EQ(m_services.m_undoSteps.size(), 1u);
+    }
+
+    // Each flag set clears its partner and makes a new control that has
+    // the flag's bit.
+    void ExpectExclusiveStylesRemakeTheControl(const std::vector<ExclusiveStyleCase>& cases)
+    {
+        for (const ExclusiveStyleCase& c : cases)
+        {
+            wxWeakRef<wxWindow> before(c.element->GetLiveWindow());
+            ASSERT_TRUE(before) << c.set;
+            EXPECT_EQ(m_services.ChangeProperty(c.element, c.set, wxVariant(true)), 0) << c.set;
+            EXPECT_TRUE(c.element->GetPropertyBool(c.set));
+            if (*c.cleared)
+            {
+                EXPECT_FALSE(c.element->GetPropertyBool(c.cleared)) << c.set;
+            }
+            EXPECT_FALSE(before) << c.set << " makes a new control";
+            ASSERT_NE(c.element->GetLiveWindow(), nullptr);
+            EXPECT_TRUE(c.element->GetLiveWindow()->HasFlag(c.bit)) << c.set;
+        }
     }
 
     T* m_control = nullptr;

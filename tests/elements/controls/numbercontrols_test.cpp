@@ -22,7 +22,6 @@
 #include "elements/containers/panelproxy.h"
 #include "model/eventhandlers.h"
 #include "support/testsupport.h"
-#include "toolkit/elementdescriptions.h"
 
 namespace
 {
@@ -127,54 +126,34 @@ TEST_F(NumberControlsTest, ThePaletteMakesEachKind)
 {
     struct Case
     {
-        int id;
-        const char* className;
-        const char* wxClass;
-        const char* icon;
-        const char* macro;
-        const char* eventClass;
+        PaletteKindRow kind;
         const char* header;   // added to the window element's headers
     } cases[] = {
-        {1308, "wbSpinCtrlProxy", "wxSpinCtrl", "spinctrl", "EVT_SPINCTRL", "wxSpinEvent", "wx/spinctrl.h"},
-        {1307, "wbSpinButtonProxy", "wxSpinButton", "spinctrl", "EVT_SPIN", "wxSpinEvent", "wx/spinbutt.h"},
-        {1321, "wbSliderProxy", "wxSlider", "slider", "EVT_SLIDER", "wxCommandEvent", ""},
-        {1320, "wbGaugeProxy", "wxGauge", "gauge", "", "wxCommandEvent", ""},
-        {1331, "wbScrollBarProxy", "wxScrollBar", "scrollbar", "EVT_SCROLL", "wxCommandEvent", "wx/scrolbar.h"},
+        {{1308, "wbSpinCtrlProxy", "wxSpinCtrl", "spinctrl", "EVT_SPINCTRL", "wxSpinEvent"}, "wx/spinctrl.h"},
+        {{1307, "wbSpinButtonProxy", "wxSpinButton", "spinctrl", "EVT_SPIN", "wxSpinEvent"}, "wx/spinbutt.h"},
+        {{1321, "wbSliderProxy", "wxSlider", "slider", "EVT_SLIDER", "wxCommandEvent"}, ""},
+        {{1320, "wbGaugeProxy", "wxGauge", "gauge", "", "wxCommandEvent"}, ""},
+        {{1331, "wbScrollBarProxy", "wxScrollBar", "scrollbar", "EVT_SCROLL", "wxCommandEvent"}, "wx/scrolbar.h"},
     };
     wbElementDescriptions catalogue;
     ASSERT_TRUE(catalogue.LoadStandardToolkit());
     for (const Case& c : cases)
     {
-        wbProxy* element = nullptr;
-        ASSERT_TRUE(catalogue.CreateElement("Standard", c.id, nullptr, element)) << c.id;
+        wbWindowProxy* element = ExpectPaletteMakes(catalogue, c.kind);
         ASSERT_NE(element, nullptr);
-        EXPECT_TRUE(element->IsExactlyClass(c.className)) << c.id;
-        EXPECT_TRUE(element->IsKindOfClass(wxT("wbControlProxy"))) << c.id;
-        EXPECT_EQ(element->GetWxClassName(), wxString(c.wxClass));
-        EXPECT_EQ(element->GetIconName(), wxString(c.icon));
-        EXPECT_EQ(element->GetDefaultEventMacro(), wxString(c.macro));
-        EXPECT_EQ(element->GetEventClassName(), wxString(c.eventClass));
-        auto* window = dynamic_cast<wbWindowProxy*>(element);
-        ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->GetCustomConstructorTemplate().size(), 1u);
         // The kind's header after the window element's, once even when
         // the list holds it already.
         wxArrayString base, includes;
-        window->wbWindowProxy::GetHeaderIncludes(base);
+        element->wbWindowProxy::GetHeaderIncludes(base);
         element->GetHeaderIncludes(includes);
         const size_t added = *c.header ? 1 : 0;
-        ASSERT_EQ(includes.size(), base.size() + added) << c.id;
+        ASSERT_EQ(includes.size(), base.size() + added) << c.kind.id;
         if (added)
         {
             EXPECT_EQ(includes.back(), wxString(c.header));
             element->GetHeaderIncludes(includes);
-            EXPECT_EQ(std::count(includes.begin(), includes.end(), wxString(c.header)), 1) << c.id;
+            EXPECT_EQ(std::count(includes.begin(), includes.end(), wxString(c.header)), 1) << c.kind.id;
         }
-        wbProxy* copy = element->Clone();
-        EXPECT_TRUE(copy->IsExactlyClass(c.className));
-        EXPECT_TRUE(copy->GetProperties().IsEqual(element->GetProperties()));
-        EXPECT_EQ(copy->GetLiveWindow(), nullptr);
-        copy->DeleteRecursively(false);
         element->DeleteRecursively(false);
     }
 }
@@ -271,31 +250,14 @@ TEST_F(NumberControlsTest, RangeAndValueEditsKeepTheSameControl)
 TEST_F(NumberControlsTest, AnExclusiveStyleClearsItsPartnerAndMakesANewControl)
 {
     ASSERT_TRUE(m_dialog->CreateLiveWindows(true));
-    struct Case
-    {
-        wbProxy* element;
-        const char* set;
-        const char* cleared;   // set before, by default or by the case above
-        long bit;
-    } cases[] = {
+    ExpectExclusiveStylesRemakeTheControl({
         {m_button, "wxSP_HORIZONTAL", "wxSP_VERTICAL", wxSP_HORIZONTAL},
         {m_slider, "wxSL_VERTICAL", "wxSL_HORIZONTAL", wxSL_VERTICAL},
         {m_slider, "wxSL_LEFT", "", wxSL_LEFT},
         {m_slider, "wxSL_RIGHT", "wxSL_LEFT", wxSL_RIGHT},
         {m_gauge, "wxGA_VERTICAL", "wxGA_HORIZONTAL", wxGA_VERTICAL},
         {m_bar, "wxSB_VERTICAL", "wxSB_HORIZONTAL", wxSB_VERTICAL},
-    };
-    for (const Case& c : cases)
-    {
-        wxWeakRef<wxWindow> before(c.element->GetLiveWindow());
-        EXPECT_EQ(m_services.ChangeProperty(c.element, c.set, wxVariant(true)), 0) << c.set;
-        EXPECT_TRUE(c.element->GetPropertyBool(c.set));
-        if (*c.cleared)
-            EXPECT_FALSE(c.element->GetPropertyBool(c.cleared)) << c.set;
-        EXPECT_FALSE(before) << c.set << " makes a new control";
-        ASSERT_NE(c.element->GetLiveWindow(), nullptr);
-        EXPECT_TRUE(c.element->GetLiveWindow()->HasFlag(c.bit)) << c.set;
-    }
+    });
     EXPECT_EQ(m_slider->GetDescription(),
               wxT("This vertical wxSlider (ID__SLIDER) has default width, default height. The range is 0 to 100, "
                   "and the initial value is 0."));

@@ -6,50 +6,36 @@
 #include <gtest/gtest.h>
 
 #include <wx/cmdproc.h>
-#include <wx/dialog.h>
 #include <wx/gauge.h>
 #include <wx/scrolbar.h>
 #include <wx/slider.h>
 #include <wx/spinbutt.h>
 #include <wx/spinctrl.h>
-#include <wx/xrc/xmlres.h>
 
 #include <string>
 
-#include "base/text/markup.h"
-#include "codegen/generationstate.h"
 #include "codegen/xrcexporter.h"
-#include "model/designdata.h"
 #include "model/dialogcommand.h"
 #include "model/dialogdocument.h"
-#include "model/identifiers.h"
 #include "model/eventhandlers.h"
 #include "model/property.h"
 #include "support/designfixture.h"
-#include "support/designservices.h"
-#include "support/dialogprogram.h"
-#include "support/logcapture.h"
 #include "support/testsupport.h"
 #include "support/twowaysupport.h"
+
+#include "controlprojects.h"
 
 using namespace fwtest;
 
 namespace
 {
 // The five elements with their identifiers, in the sizer's order.
-struct Kind
-{
-    const char* className;
-    const char* idName;
-    long idValue;
-    const char* wxClass;
-};
-const Kind kKinds[] = {
-    {"wbSpinCtrlProxy", "ID_SPIN", 10201, "wxSpinCtrl"},
-    {"wbSpinButtonProxy", "ID_ARROWS", 10202, "wxSpinButton"},
-    {"wbSliderProxy", "ID_SLIDER", 10203, "wxSlider"},
-    {"wbGaugeProxy", "ID_GAUGE", 10204, "wxGauge"},
-    {"wbScrollBarProxy", "ID_BAR", 10205, "wxScrollBar"},
+const std::vector<ControlKind> kKinds = {
+    {"wbSpinCtrlProxy", "ID_SPIN", 10201},
+    {"wbSpinButtonProxy", "ID_ARROWS", 10202},
+    {"wbSliderProxy", "ID_SLIDER", 10203},
+    {"wbGaugeProxy", "ID_GAUGE", 10204},
+    {"wbScrollBarProxy", "ID_BAR", 10205},
 };
 
 // What the property command sets, by identifier name.
@@ -119,41 +105,13 @@ std::vector<std::string> ExpectedReport(const std::string& side)
             side + " bar at 3 thumb 5 range 40 page 5 vertical=1\n"};
 }
 
-// The assertion handler of every program: each assertion is printed.
-const char* const kAssertions = R"(
-static int assertions = 0;
-static void CountAssertions()
-{
-    wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& condition,
-                          const wxString& message) {
-        ++assertions;
-        std::printf("assertion %s:%d %s %s\n", (const char*) file.utf8_str(), line,
-                    (const char*) condition.utf8_str(), (const char*) message.utf8_str());
-    });
-}
-)";
-
-class NumberControlsProjectTest : public DesignProjectTest
+class NumberControlsProjectTest : public ControlProjectTest
 {
 protected:
 
     wbProxy* MakeDesign(pmProject* project)
     {
-        wbDialogDocument* document = AddTopLevel(project, wxT("NumbersDialog"));
-        wbProxy* dialog = document->GetElement();
-        dialog->SetPropertyString(wxT("Id name"), wxT("ID_NUMBERS"));
-        dialog->SetPropertyLong(wxT("Id value"), 10200);
-        wbProxy* sizer = AddElement(dialog, wxT("wbBoxSizerProxy"));
-        for (const Kind& kind : kKinds)
-        {
-            wbProxy* element = AddElement(sizer, kind.className);
-            EXPECT_NE(element, nullptr) << kind.className;
-            if (!element)
-                continue;
-            element->SetPropertyString(wxT("Id name"), kind.idName);
-            element->SetPropertyLong(wxT("Id value"), kind.idValue);
-        }
-        return dialog;
+        return MakeControlDesign(project, wxT("NumbersDialog"), wxT("ID_NUMBERS"), 10200, kKinds);
     }
 };
 }  // namespace
@@ -175,7 +133,7 @@ TEST_F(NumberControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun
     // Refused: a negative stretch factor on each, an inverted range, a
     // negative gauge range; none leaves a step.
     const size_t steps = history->GetCommands().GetCount();
-    for (const Kind& kind : kKinds)
+    for (const ControlKind& kind : kKinds)
     {
         EXPECT_EQ(Change(Find(kind.idName), wxT("Stretch factor"), wxVariant(-3L)), 2) << kind.idName;
         EXPECT_EQ(Find(kind.idName)->GetPropertyLong(wxT("Stretch factor")), 0);
@@ -226,160 +184,43 @@ TEST_F(NumberControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun
         ASSERT_TRUE(exporter.ExportToString(m_top, wxT("UTF-8"), text));
     }
     const wxString path = m_dir.File(wxT("numbers.xrc"));
-    WriteBytes(path, std::string(text.utf8_str()));
-    RunResult lint = RunCommand("xmllint --noout " + ShellQuote(std::string(path.utf8_str())));
-    EXPECT_EQ(lint.exitCode, 0) << lint.output << "\n" << text;
-    {
-        LogCapture log;
-        wxXmlResource resource(0);
-        resource.InitAllHandlers();
-        wxDialog loaded;
-        ASSERT_TRUE(resource.Load(path) && resource.LoadDialog(&loaded, nullptr, wxT("ID_NUMBERS"))) << text;
-        wxString classes;
-        for (wxWindow* child : loaded.GetChildren())
-            classes += child->GetClassInfo()->GetClassName() + wxString(wxT(" "));
-        EXPECT_EQ(classes, wxT("wxSpinCtrl wxSpinButton wxSlider wxGauge wxScrollBar ")) << text;
-        loaded.Destroy();
-        EXPECT_TRUE(log.Messages().empty()) << log.Dump();
-    }
+    ExpectResourceLoads(text, path, wxT("ID_NUMBERS"), wxT("wxSpinCtrl wxSpinButton wxSlider wxGauge wxScrollBar "));
 
     // The code and the resource, built by one program.
-    int counter = 1;
-    Root()->AssignCodeVariableNames(counter, true, wxArrayString());
-    std::string main = std::string("#include <wx/wx.h>\n#include <wx/xrc/xmlres.h>\n#include <wx/spinctrl.h>\n"
-                                   "#include <wx/spinbutt.h>\n#include <cstdio>\n#include \"dialog.h\"\n") +
-                       kAssertions + kReport + R"(
-class App : public wxApp
-{
-public:
-    bool OnInit() override
-    {
-        CountAssertions();
-        wxDialog* code = new @CLASS@(nullptr);
-        Report("code", code, [](wxWindow* top, const char*, int id) { return top->FindWindow(id); });
-        wxXmlResource::Get()->InitAllHandlers();
-        wxDialog resource;
-        if (wxXmlResource::Get()->Load(argv[1]) && wxXmlResource::Get()->LoadDialog(&resource, nullptr, "ID_NUMBERS"))
-            Report("resource", &resource,
-                   [](wxWindow* top, const char* name, int) { return top->FindWindow(XRCID(name)); });
-        std::printf("assertions=%d\n", assertions);
-        std::fflush(stdout);
-        code->Destroy();
-        if (resource.GetHandle())
-            resource.Destroy();
-        return false;
-    }
-};
-wxIMPLEMENT_APP(App);
-)";
-    main.replace(main.find("@CLASS@"), 7, std::string(Root()->GetPropertyString(wxT("Class")).utf8_str()));
-    CompileRunResult result =
-        CompileAndRun(GeneratedDialogProgram(Root(), main), ShellQuote(std::string(path.utf8_str())));
-    ASSERT_TRUE(result.Compiled()) << result.compile.output;
-    const std::string& out = result.run.output;
-    for (const std::string side : {"code", "resource"})
-        for (const std::string& line : ExpectedReport(side))
-            EXPECT_NE(out.find(line), std::string::npos) << line << out << text;
-    EXPECT_NE(out.find("assertions=0\n"), std::string::npos) << out;
+    std::vector<std::string> lines = ExpectedReport("code");
+    for (const std::string& line : ExpectedReport("resource"))
+        lines.push_back(line);
+    ExpectCodeAndResourceReport("#include <wx/wx.h>\n#include <wx/spinctrl.h>\n#include <wx/spinbutt.h>\n", kReport,
+                                wxT("ID_NUMBERS"), path, lines);
 }
 
 namespace
 {
 // The design's files as saving its document writes them, for a target,
 // with a handler for every event entry of the five elements.
-class NumberControlsFilesTest : public testing::Test
+class NumberControlsFilesTest : public ControlFilesTest
 {
 protected:
     void SetUp() override
     {
-        InitGlobalIdTable();
-        wbGenerationState::Get().Reset();
-        m_data.m_sourceEncoding = wxT("utf-8");
-        m_services.m_projectData = &m_data;
-        m_document = new wbDialogDocument(wxT("NumbersDialog"));
-        auto* dialog = new wbDialogProxy;
-        m_document->SetElement(dialog);
-        dialog->InitialiseElement(nullptr);
-        dialog->SetPropertyString(wxT("Class"), wxT("NumbersDialog"));
-        dialog->SetPropertyString(wxT("Id name"), wxT("ID_NUMBERS"));
-        dialog->SetPropertyString(wxT("Implementation filename"), m_dir.File(wxT("numbersdialog.cpp")));
-        dialog->SetPropertyString(wxT("Header filename"), m_dir.File(wxT("numbersdialog.h")));
-        wbProxy* sizer = MakeElement(wxT("wbBoxSizerProxy"), dialog);
-        for (const Kind& kind : kKinds)
-        {
-            wbProxy* element = MakeElement(kind.className, sizer);
-            ASSERT_NE(element, nullptr);
-            element->SetPropertyString(wxT("Id name"), kind.idName);
-            element->SetPropertyLong(wxT("Id value"), kind.idValue);
-            m_elements.push_back(element);
-        }
+        ControlFilesTest::SetUp();
+        MakeDesign(wxT("NumbersDialog"), wxT("ID_NUMBERS"), kKinds);
         for (const Edit& e : kEdits)
-            for (wbProxy* element : m_elements)
-                if (element->GetPropertyString(wxT("Id name")) == e.element)
-                    element->GetProperties().FindProperty(e.name)->SetValue(e.value);
+            Element(e.element)->GetProperties().FindProperty(e.name)->SetValue(e.value);
         // The orientation partners, as the property editor clears them.
         m_elements[2]->SetPropertyBool(wxT("wxSL_HORIZONTAL"), false);
         m_elements[4]->SetPropertyBool(wxT("wxSB_HORIZONTAL"), false);
-        m_document->CreateAllElementDocuments();
-        // A handler for each entry, named after the element and the
-        // entry's place.
-        for (size_t k = 0; k < m_elements.size(); ++k)
-        {
-            wbEventHandlerInfos infos;
-            m_elements[k]->DefineEventHandlers(infos);
-            for (size_t i = 0; i < infos.GetCount(); ++i)
-                GetElementDocument(m_elements[k])
-                    ->GetEventHandlers()
-                    .Add(JoinEventHandlerSpec(infos.Item(i)->m_eventTypeName,
-                                              wxString::Format(wxT("OnKind%zuEntry%zu"), k, i), wxString(),
-                                              wxString(), wxString()));
-        }
+        AddEveryHandler();
     }
-    void TearDown() override
-    {
-        DeleteDocumentTree(m_document);
-        wbGenerationState::Get().Reset();
-    }
-
-    TempDir m_dir;
-    DesignServices m_services;
-    wbDialogModuleClientData m_data;
-    wbDialogDocument* m_document = nullptr;
-    std::vector<wbProxy*> m_elements;
 };
 
-// Builds the dialog, reports its controls and sends one event to each,
-// which the handlers print.
-const char* const kFilesMain = R"(
-class App : public wxApp
-{
-public:
-    bool OnInit() override
-    {
-        CountAssertions();
-        NumbersDialog* dialog = new NumbersDialog(nullptr);
-        Report("code", dialog, [](wxWindow* top, const char*, int id) { return top->FindWindow(id); });
-        std::vector<wxEvent*> events;
+// One event to each control, which its handler prints.
+const char* const kEvents = R"(
         events.push_back(new wxSpinEvent(wxEVT_SPINCTRL, ID_SPIN));
         events.push_back(new wxSpinEvent(wxEVT_SPIN, ID_ARROWS));
         events.push_back(new wxCommandEvent(wxEVT_SLIDER, ID_SLIDER));
         events.push_back(new wxUpdateUIEvent(ID_GAUGE));
         events.push_back(new wxCommandEvent(wxEVT_SCROLLBAR, ID_BAR));
-        for (wxEvent* event : events)
-        {
-            wxWindow* control = dialog->FindWindow(event->GetId());
-            event->SetEventObject(control);
-            if (control)
-                control->GetEventHandler()->ProcessEvent(*event);
-            delete event;
-        }
-        std::printf("assertions=%d\n", assertions);
-        std::fflush(stdout);
-        dialog->Destroy();
-        return false;
-    }
-};
-wxIMPLEMENT_APP(App);
 )";
 }  // namespace
 
@@ -387,36 +228,17 @@ TEST_F(NumberControlsFilesTest, SavedFilesWithEveryHandlerCompileAndRunForEachTa
 {
     for (const wxChar* target : {wxT("3.2.0"), wxT("<Any>")})
     {
-        m_data.m_targetWxVersion = target;
-        m_document->SetModified(true);
-        ASSERT_TRUE(m_document->Save()) << target;
-        const std::string header = ReadBytes(m_dir.File(wxT("numbersdialog.h")));
-        std::string source = ReadBytes(m_dir.File(wxT("numbersdialog.cpp")));
-        for (const char* include : {"wx/spinctrl.h", "wx/spinbutt.h", "wx/scrolbar.h"})
-        {
-            const std::string line = std::string("#include \"") + include + "\"";
-            const std::string both = header + source;
-            EXPECT_NE(both.find(line), std::string::npos) << include << header;
-            EXPECT_EQ(both.find(line), both.rfind(line)) << include << " once";
-        }
+        std::string header, source;
+        ASSERT_TRUE(SaveFor(target, header, source)) << target;
+        ExpectIncludedOnce(header, source, {"wx/spinctrl.h", "wx/spinbutt.h", "wx/scrolbar.h"});
         EXPECT_NE(source.find("EVT_SPIN( ID_ARROWS, NumbersDialog::OnKind1Entry0 )"), std::string::npos) << source;
-        // Each handler says that it ran.
-        for (size_t at = source.find("\tevent.Skip();\n"); at != std::string::npos;
-             at = source.find("\tevent.Skip();\n", at + 60))
-            source.insert(at, "\tstd::printf(\"ran %s\\n\", __func__);\n");
-        const std::string main = std::string("#include <wx/wx.h>\n#include <wx/spinctrl.h>\n#include <wx/spinbutt.h>\n"
-                                             "#include <cstdio>\n#include <vector>\n#include \"numbersdialog.h\"\n") +
-                                 kAssertions + kReport + kFilesMain;
-        CompileRunResult result = CompileAndRun(
-            {{"numbersdialog.h", header}, {"numbersdialog.cpp", "#include <cstdio>\n" + source}, {"main.cpp", main}});
-        ASSERT_TRUE(result.Compiled()) << result.compile.output << header << source;
-        const std::string& out = result.run.output;
-        for (const std::string& line : ExpectedReport("code"))
-            EXPECT_NE(out.find(line), std::string::npos) << target << " " << line << out;
+        CompileRunResult result = RunWithEvents(
+            header, source, "#include <wx/wx.h>\n#include <wx/spinctrl.h>\n#include <wx/spinbutt.h>\n", kReport, kEvents);
+        std::vector<std::string> lines = ExpectedReport("code");
         for (const char* ran : {"ran OnKind0Entry0\n", "ran OnKind1Entry0\n", "ran OnKind2Entry0\n",
                                 "ran OnKind3Entry0\n", "ran OnKind4Entry0\n"})
-            EXPECT_NE(out.find(ran), std::string::npos) << target << " " << ran << out;
-        EXPECT_NE(out.find("assertions=0\n"), std::string::npos) << out;
+            lines.push_back(ran);
+        ExpectProgramPrinted(result, lines, std::string(wxString(target).utf8_str()) + "\n" + header + source);
     }
 }
 
@@ -425,15 +247,7 @@ TEST_F(NumberControlsFilesTest, SavedFilesWithEveryHandlerCompileAndRunForEachTa
 // its resource are the same windows.
 TEST(NumberControlsTwoWayTest, CodeAndResourceBuildTheSameWindows)
 {
-    TwoWayDesign design;
-    design.project = ReadBytes(SourceDir() + wxT("/tests/elements/controls/fixtures/numbers.fwp"));
-    ASSERT_FALSE(design.project.empty());
-    design.project = WithStoredValue(design.project, "use_id_name_for_name", "1");
-    design.header = "numbersdialog.h";
-    design.source = "numbersdialog.cpp";
-    design.className = "NumbersDialog";
-    design.xrcFile = "numbers.xrc";
-    design.objectName = "ID_NUMBERSDIALOG";
+    const TwoWayDesign design = ControlFixtureDesign("numbers", "NumbersDialog", "ID_NUMBERSDIALOG");
     const TwoWayResult result = CompareCodeAndResource(design);
     ASSERT_EQ("", result.failure);
     // The one thing the 3.2 loader cannot build: the spin button's value.

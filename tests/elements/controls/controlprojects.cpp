@@ -1,0 +1,275 @@
+#include "controlprojects.h"
+
+#include <wx/dialog.h>
+#include <wx/xrc/xmlres.h>
+
+#include "base/text/markup.h"
+#include "codegen/generationstate.h"
+#include "elements/containers/dialogproxy.h"
+#include "model/dialogdocument.h"
+#include "model/eventhandlers.h"
+#include "model/identifiers.h"
+#include "support/dialogprogram.h"
+#include "support/logcapture.h"
+
+namespace fwtest
+{
+const char* const kCountAssertions = R"(
+static int assertions = 0;
+static void CountAssertions()
+{
+    wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& condition,
+                          const wxString& message) {
+        ++assertions;
+        std::printf("assertion %s:%d %s %s\n", (const char*) file.utf8_str(), line,
+                    (const char*) condition.utf8_str(), (const char*) message.utf8_str());
+    });
+}
+)";
+
+std::string CodeAndResourceMain(const std::string& headers, const std::string& report, const wxString& className,
+                                const wxString& objectName)
+{
+    std::string main = headers + "#include <wx/xrc/xmlres.h>\n#include <cstdio>\n#include \"dialog.h\"\n" +
+                       kCountAssertions + report + R"(
+class App : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        CountAssertions();
+        wxDialog* code = new @CLASS@(nullptr);
+        Report("code", code, [](wxWindow* top, const char*, int id) { return top->FindWindow(id); });
+        wxXmlResource::Get()->InitAllHandlers();
+        wxDialog resource;
+        if (wxXmlResource::Get()->Load(argv[1]) && wxXmlResource::Get()->LoadDialog(&resource, nullptr, "@OBJECT@"))
+            Report("resource", &resource,
+                   [](wxWindow* top, const char* name, int) { return top->FindWindow(XRCID(name)); });
+        std::printf("assertions=%d\n", assertions);
+        std::fflush(stdout);
+        code->Destroy();
+        if (resource.GetHandle())
+            resource.Destroy();
+        return false;
+    }
+};
+wxIMPLEMENT_APP(App);
+)";
+    main.replace(main.find("@CLASS@"), 7, std::string(className.utf8_str()));
+    main.replace(main.find("@OBJECT@"), 8, std::string(objectName.utf8_str()));
+    return main;
+}
+
+TwoWayDesign ControlFixtureDesign(const std::string& base, const std::string& className,
+                                  const std::string& objectName)
+{
+    TwoWayDesign design;
+    design.project = ReadBytes(SourceDir() + wxT("/tests/elements/controls/fixtures/") + base + wxT(".fwp"));
+    EXPECT_FALSE(design.project.empty()) << base;
+    design.project = WithStoredValue(design.project, "use_id_name_for_name", "1");
+    const std::string lower(wxString(className).Lower().utf8_str());
+    design.header = lower + ".h";
+    design.source = lower + ".cpp";
+    design.className = className;
+    design.xrcFile = base + ".xrc";
+    design.objectName = objectName;
+    return design;
+}
+
+void ExpectProgramPrinted(const CompileRunResult& result, const std::vector<std::string>& lines,
+                          const std::string& context)
+{
+    ASSERT_TRUE(result.Compiled()) << result.compile.output << context;
+    const std::string& out = result.run.output;
+    for (const std::string& line : lines)
+        EXPECT_NE(out.find(line), std::string::npos) << line << out << context;
+    EXPECT_NE(out.find("assertions=0\n"), std::string::npos) << out;
+}
+
+void ExpectResourceLoads(const wxString& text, const wxString& path, const wxString& objectName,
+                         const wxString& classes)
+{
+    WriteBytes(path, std::string(text.utf8_str()));
+    RunResult lint = RunCommand("xmllint --noout " + ShellQuote(std::string(path.utf8_str())));
+    EXPECT_EQ(lint.exitCode, 0) << lint.output << "\n" << text;
+    LogCapture log;
+    wxXmlResource resource(0);
+    resource.InitAllHandlers();
+    wxDialog loaded;
+    ASSERT_TRUE(resource.Load(path) && resource.LoadDialog(&loaded, nullptr, objectName)) << text;
+    wxString loadedClasses;
+    for (wxWindow* child : loaded.GetChildren())
+        loadedClasses += child->GetClassInfo()->GetClassName() + wxString(wxT(" "));
+    EXPECT_EQ(loadedClasses, classes) << text;
+    loaded.Destroy();
+    EXPECT_TRUE(log.Messages().empty()) << log.Dump();
+}
+
+wbProxy* ControlProjectTest::MakeControlDesign(pmProject* project, const wxString& dialogClass,
+                                               const wxString& idName, long idValue,
+                                               const std::vector<ControlKind>& kinds)
+{
+    wbDialogDocument* document = AddTopLevel(project, dialogClass);
+    wbProxy* dialog = document->GetElement();
+    dialog->SetPropertyString(wxT("Id name"), idName);
+    dialog->SetPropertyLong(wxT("Id value"), idValue);
+    wbProxy* sizer = AddElement(dialog, wxT("wbBoxSizerProxy"));
+    for (const ControlKind& kind : kinds)
+    {
+        wbProxy* element = AddElement(sizer, kind.className);
+        EXPECT_NE(element, nullptr) << kind.className;
+        if (!element)
+            continue;
+        element->SetPropertyString(wxT("Id name"), kind.idName);
+        element->SetPropertyLong(wxT("Id value"), kind.idValue);
+    }
+    return dialog;
+}
+
+void ControlProjectTest::ExpectCodeAndResourceReport(const std::string& headers, const std::string& report,
+                                                     const wxString& objectName, const wxString& path,
+                                                     const std::vector<std::string>& lines)
+{
+    int counter = 1;
+    Root()->AssignCodeVariableNames(counter, true, wxArrayString());
+    const std::string main = CodeAndResourceMain(headers, report, Root()->GetPropertyString(wxT("Class")), objectName);
+    const CompileRunResult result =
+        CompileAndRun(GeneratedDialogProgram(Root(), main), ShellQuote(std::string(path.utf8_str())));
+    ExpectProgramPrinted(result, lines, ReadBytes(path));
+}
+
+void ControlFilesTest::SetUp()
+{
+    InitGlobalIdTable();
+    wbGenerationState::Get().Reset();
+    m_data.m_sourceEncoding = wxT("utf-8");
+    m_services.m_projectData = &m_data;
+}
+
+void ControlFilesTest::TearDown()
+{
+    if (m_document)
+        DeleteDocumentTree(m_document);
+    wbGenerationState::Get().Reset();
+}
+
+void ControlFilesTest::MakeDesign(const wxString& dialogClass, const wxString& idName,
+                                  const std::vector<ControlKind>& kinds)
+{
+    m_baseName = dialogClass.Lower();
+    m_document = new wbDialogDocument(dialogClass);
+    auto* dialog = new wbDialogProxy;
+    m_document->SetElement(dialog);
+    dialog->InitialiseElement(nullptr);
+    dialog->SetPropertyString(wxT("Class"), dialogClass);
+    dialog->SetPropertyString(wxT("Id name"), idName);
+    dialog->SetPropertyString(wxT("Implementation filename"), m_dir.File(m_baseName + wxT(".cpp")));
+    dialog->SetPropertyString(wxT("Header filename"), m_dir.File(m_baseName + wxT(".h")));
+    wbProxy* sizer = MakeElement(wxT("wbBoxSizerProxy"), dialog);
+    for (const ControlKind& kind : kinds)
+    {
+        wbProxy* element = MakeElement(kind.className, sizer);
+        ASSERT_NE(element, nullptr);
+        element->SetPropertyString(wxT("Id name"), kind.idName);
+        element->SetPropertyLong(wxT("Id value"), kind.idValue);
+        m_elements.push_back(element);
+    }
+}
+
+wbProxy* ControlFilesTest::Element(const wxString& idName) const
+{
+    for (wbProxy* element : m_elements)
+        if (element->GetPropertyString(wxT("Id name")) == idName)
+            return element;
+    ADD_FAILURE() << idName;
+    return m_elements.front();
+}
+
+void ControlFilesTest::AddEveryHandler()
+{
+    m_document->CreateAllElementDocuments();
+    for (size_t k = 0; k < m_elements.size(); ++k)
+    {
+        wbEventHandlerInfos infos;
+        m_elements[k]->DefineEventHandlers(infos);
+        for (size_t i = 0; i < infos.GetCount(); ++i)
+            GetElementDocument(m_elements[k])
+                ->GetEventHandlers()
+                .Add(JoinEventHandlerSpec(infos.Item(i)->m_eventTypeName,
+                                          wxString::Format(wxT("OnKind%zuEntry%zu"), k, i), wxString(), wxString(),
+                                          wxString()));
+    }
+}
+
+bool ControlFilesTest::SaveFor(const wxString& target, std::string& header, std::string& source)
+{
+    m_data.m_targetWxVersion = target;
+    m_document->SetModified(true);
+    if (!m_document->Save())
+        return false;
+    header = ReadBytes(m_dir.File(m_baseName + wxT(".h")));
+    source = ReadBytes(m_dir.File(m_baseName + wxT(".cpp")));
+    for (size_t at = source.find("\tevent.Skip();\n"); at != std::string::npos;
+         at = source.find("\tevent.Skip();\n", at + 60))
+        source.insert(at, "\tstd::printf(\"ran %s\\n\", __func__);\n");
+    source = "#include <cstdio>\n" + source;
+    return true;
+}
+
+std::string ControlFilesTest::HeaderName() const
+{
+    return std::string(m_baseName.utf8_str()) + ".h";
+}
+
+void ControlFilesTest::ExpectIncludedOnce(const std::string& header, const std::string& source,
+                                          const std::vector<const char*>& includes)
+{
+    const std::string both = header + source;
+    for (const char* include : includes)
+    {
+        const std::string line = std::string("#include \"") + include + "\"";
+        EXPECT_NE(both.find(line), std::string::npos) << include << header << source;
+        EXPECT_EQ(both.find(line), both.rfind(line)) << include << " once";
+    }
+}
+
+CompileRunResult ControlFilesTest::RunWithEvents(const std::string& header, const std::string& source,
+                                                 const std::string& headers, const std::string& report,
+                                                 const std::string& events)
+{
+    std::string main = headers + "#include <cstdio>\n#include <vector>\n#include \"" + HeaderName() + "\"\n" +
+                       kCountAssertions + report + R"(
+class App : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        CountAssertions();
+        @CLASS@* dialog = new @CLASS@(nullptr);
+        Report("code", dialog, [](wxWindow* top, const char*, int id) { return top->FindWindow(id); });
+        std::vector<wxEvent*> events;
+@EVENTS@
+        for (wxEvent* event : events)
+        {
+            wxWindow* control = dialog->FindWindow(event->GetId());
+            event->SetEventObject(control);
+            if (control)
+                control->GetEventHandler()->ProcessEvent(*event);
+            delete event;
+        }
+        std::printf("assertions=%d\n", assertions);
+        std::fflush(stdout);
+        dialog->Destroy();
+        return false;
+    }
+};
+wxIMPLEMENT_APP(App);
+)";
+    const std::string className(m_document->GetElement()->GetPropertyString(wxT("Class")).utf8_str());
+    main.replace(main.find("@CLASS@"), 7, className);
+    main.replace(main.find("@CLASS@"), 7, className);
+    main.replace(main.find("@EVENTS@"), 8, events);
+    return CompileAndRun(
+        {{HeaderName(), header}, {std::string(m_baseName.utf8_str()) + ".cpp", source}, {"main.cpp", main}});
+}
+}  // namespace fwtest
