@@ -3,11 +3,13 @@
 
 #include <wx/config.h>
 #include <wx/event.h>
+#include <wx/bookctrl.h>
 #include <wx/treectrl.h>
 
 #include "app/outputwindow.h"
 #include "app/processes.h"
 #include "base/files/documents.h"
+#include "editor/dialogview.h"
 #include "framework/doctemplate.h"
 #include "framework/document.h"
 #include "framework/project.h"
@@ -220,4 +222,38 @@ bool wbDialogModule::NotifyFileSaved(pmDocument* origin, const wxString& filenam
             element->GetElement()->CheckForModifiedFiles(false);
     }
     return true;
+}
+
+// --- the element view's pages -------------------------------------------------
+
+namespace
+{
+const int kFirstEditorPageCommand = 1510;  // Dialog Editor; then h, cpp, xrc
+
+// The view of the element design behind the project tree's selection.
+wbDialogView* SelectedElementView()
+{
+    pmDocument* selected = Selection();
+    pmDocument* top = selected ? selected->GetTopLevelDocument() : nullptr;
+    return ElementDocument(top) ? wxDynamicCast(top->GetView(), wbDialogView) : nullptr;
+}
+}  // namespace
+
+void wbDialogModule::OnShowEditorPage(wxCommandEvent& event)
+{
+    wbDialogView* view = SelectedElementView();
+    wxBookCtrlBase* book = view ? view->GetBook().GetBookCtrl() : nullptr;
+    const int page = event.GetId() - kFirstEditorPageCommand;
+    if (!book || page < wbDialogView::PAGE_EDITOR || page > wbDialogView::PAGE_XRC)
+        return;
+    wbDialogDocument* current = view->GetCurrentCodeDocument();
+    if (page != wbDialogView::PAGE_EDITOR && current && current->GetElement())
+        view->RefreshCodeTabs(current, wbREFRESH_SOURCE_TABS | wbREFRESH_XRC_TAB | wbREFRESH_FILL |
+                                           wbREFRESH_SAVE_EDITS);
+    book->SetSelection(page);
+}
+
+void wbDialogModule::OnUpdateEditorPages(wxUpdateUIEvent& event)
+{
+    event.Enable(SelectedElementView() != nullptr);
 }

@@ -89,6 +89,11 @@ public:
     void OnUpdateAddSourceFiles(wxUpdateUIEvent& event);         // inside the Sources folder
     void OnUpdateAddImageFiles(wxUpdateUIEvent& event);          // inside the Images folder
     void OnSupport(wxCommandEvent& event);
+    // Dialog Editor, Header Source, Implementation Source, XRC Source
+    // (1510-1513): the element view's page; the code pages are filled
+    // first with the design as it is.
+    void OnShowEditorPage(wxCommandEvent& event);
+    void OnUpdateEditorPages(wxUpdateUIEvent& event);
     // After an editor wrote a file: every other open element document checks
     // whether its code pages show a file that changed. True.
     bool NotifyFileSaved(pmDocument* origin, const wxString& filename, bool flag);
