@@ -213,6 +213,10 @@ bool wbDialogView::Close(bool hide)
         document->m_headerCaret = m_headerTab->GetEditor()->GetCurrentPos();
         document->m_implementationFirstLine = m_implementationTab->GetEditor()->GetFirstVisibleLine();
         document->m_implementationCaret = m_implementationTab->GetEditor()->GetCurrentPos();
+        // The pages are emptied below: what the user typed goes to the
+        // files first.
+        m_headerTab->SaveIfModified(false, false);
+        m_implementationTab->SaveIfModified(false, false);
     }
     if (document && document->IsModified() && document->IsLoaded())
     {

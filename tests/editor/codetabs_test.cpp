@@ -217,6 +217,19 @@ TEST_F(CodePagesTest, TypingMarksTheDocumentAndItsAncestorsAndSavingWritesCompil
     EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
 }
 
+TEST_F(CodePagesTest, ClosingTheViewSavesThePagesEdits)
+{
+    GenerateFiles();
+    wbDialogView* view = Show();
+    wbDialogCodeEditorCtrl* editor = view->GetHeaderTab()->GetEditor();
+    editor->DocumentEnd();
+    Type(editor, wxT("// before closing"));
+    m_top->SetModified(false);
+    view->Close(false);
+    EXPECT_NE(fwtest::ReadBytes(Path("settingsdialog.h")).find("// before closing"), std::string::npos);
+    EXPECT_TRUE(editor->GetAllText().empty());
+}
+
 TEST_F(CodePagesTest, AFailedWriteKeepsTheEditsAndTellsNoOne)
 {
     GenerateFiles();
