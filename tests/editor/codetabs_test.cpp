@@ -53,6 +53,29 @@ public:
     wbDialogModuleClientData m_data;
 };
 
+// Picks one file in every file dialog and says Yes to every question.
+class FileChooser : public wbMessageAnswerer
+{
+public:
+    explicit FileChooser(const wxString& file) : m_file(file), m_previous(SetMessageAnswerer(this)) {}
+    ~FileChooser() override { SetMessageAnswerer(m_previous); }
+    int Answer(const wxString&, const wxString&, long, wxWindow*) override
+    {
+        ++m_questions;
+        return wxYES;
+    }
+    wxString ChooseFile(const wxString&, const wxString& folder, const wxString& file, const wxString&) override
+    {
+        m_offered = folder + wxT("|") + file;
+        return m_file;
+    }
+
+    wxString m_file;
+    wbMessageAnswerer* m_previous;
+    wxString m_offered;
+    int m_questions = 0;
+};
+
 bool failWrites(const char*)
 {
     return false;
@@ -375,5 +398,39 @@ TEST_F(CodePagesTest, RenamingTheHeaderMovesTheFileUnlessAnotherFileHasTheName)
     EXPECT_EQ(Root()->GetPropertyString(wbPROP_HEADER_FILENAME), wxT("renamed.h"));
     EXPECT_EQ(view->GetHeaderTab()->GetFilename(), Path("renamed.h"));
     EXPECT_EQ(history->GetCommands().GetCount(), steps);
+}
+
+TEST_F(CodePagesTest, AFileChosenForThePageBecomesTheElementsFile)
+{
+    GenerateFiles();
+    wbDialogView* view = Show();
+    wbDialogEditorCodeWindow* page = view->GetImplementationTab();
+    EXPECT_TRUE(page->CanChooseFilename());
+    const std::string cpp = fwtest::ReadBytes(Path("settingsdialog.cpp"));
+
+    FileChooser chooser(Path("chosen.cpp"));
+    page->ChooseFilename();
+    EXPECT_EQ(chooser.m_offered, m_project->GetDataFolder() + wxT("|settingsdialog.cpp"));
+    EXPECT_EQ(chooser.m_questions, 1);
+    EXPECT_EQ(Root()->GetPropertyString(wbPROP_IMPLEMENTATION_FILENAME), wxT("chosen.cpp"));
+    EXPECT_EQ(fwtest::ReadBytes(Path("chosen.cpp")), cpp);
+    EXPECT_FALSE(wxFileExists(Path("settingsdialog.cpp")));
+    EXPECT_EQ(page->GetFilename(), Path("chosen.cpp"));
+    EXPECT_TRUE(m_top->GetHistory()->CanUndo());
+}
+
+TEST_F(CodePagesTest, AFileChangedOnDiskIsReloadedIntoItsPage)
+{
+    ASSERT_TRUE(m_manager->WriteConfigBool(wxT("General/PromptForReload"), false));
+    GenerateFiles();
+    m_top->SetModified(false);
+    wbDialogView* view = Show();
+    EXPECT_TRUE(wbDialogView::IsShowingElementCode(m_top));
+
+    ASSERT_TRUE(fwtest::WriteBytes(Path("settingsdialog.h"), "// changed outside\n"));
+    wxDateTime later = wxDateTime::Now() + wxTimeSpan::Minutes(1);
+    ASSERT_TRUE(wxFileName(Path("settingsdialog.h")).SetTimes(&later, &later, nullptr));
+    Root()->CheckForModifiedFiles(false);
+    EXPECT_EQ(view->GetHeaderTab()->GetEditor()->GetAllText(), wxT("// changed outside\n"));
 }
 }  // namespace
