@@ -4,6 +4,7 @@
 #include <wx/config.h>
 #include <wx/event.h>
 #include <wx/intl.h>
+#include <wx/bookctrl.h>
 #include <wx/treectrl.h>
 
 #include "app/appmodule.h"
@@ -11,6 +12,7 @@
 #include "app/processes.h"
 #include "base/files/documents.h"
 #include "codeeditor/sourceeditor.h"
+#include "editor/dialogview.h"
 #include "framework/doctemplate.h"
 #include "framework/document.h"
 #include "framework/project.h"
@@ -101,12 +103,12 @@ pmDocument* ImageParent(wbDialogModuleClientData* data)
     return data->m_imagesFolder;
 }
 
-// The element document shown for the top-level document behind the
-// selection, when it has a view.
-pmView* ElementView()
+// The view of the element design behind the project tree's selection.
+wbDialogView* SelectedElementView()
 {
-    wbDialogDocument* document = ElementDocument(Selection(1));
-    return document ? document->GetView() : nullptr;
+    pmDocument* selected = Selection();
+    pmDocument* top = selected ? selected->GetTopLevelDocument() : nullptr;
+    return ElementDocument(top) ? wxDynamicCast(top->GetView(), wbDialogView) : nullptr;
 }
 
 // Every document of the open projects that a view shows, in tree order.
@@ -331,6 +333,30 @@ void wbDialogModule::OnToggleDescriptionWindow(wxCommandEvent&)
 
 void wbDialogModule::OnUpdateToggleDescriptionWindow(wxUpdateUIEvent& event)
 {
-    event.Enable(ElementView() != nullptr);
+    event.Enable(SelectedElementView() != nullptr);
     event.Check(m_windowSettings.showDescriptionWindow);
+// --- the element view's pages -------------------------------------------------
+
+namespace
+{
+const int kFirstEditorPageCommand = 1510;  // Dialog Editor; then h, cpp, xrc
+}  // namespace
+
+void wbDialogModule::OnShowEditorPage(wxCommandEvent& event)
+{
+    wbDialogView* view = SelectedElementView();
+    wxBookCtrlBase* book = view ? view->GetBook().GetBookCtrl() : nullptr;
+    const int page = event.GetId() - kFirstEditorPageCommand;
+    if (!book || page < wbDialogView::PAGE_EDITOR || page > wbDialogView::PAGE_XRC)
+        return;
+    wbDialogDocument* current = view->GetCurrentCodeDocument();
+    if (page != wbDialogView::PAGE_EDITOR && current && current->GetElement())
+        view->RefreshCodeTabs(current, wbREFRESH_SOURCE_TABS | wbREFRESH_XRC_TAB | wbREFRESH_FILL |
+                                           wbREFRESH_SAVE_EDITS);
+    book->SetSelection(page);
+}
+
+void wbDialogModule::OnUpdateEditorPages(wxUpdateUIEvent& event)
+{
+    event.Enable(SelectedElementView() != nullptr);
 }

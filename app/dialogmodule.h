@@ -105,6 +105,11 @@ public:
     // A file dropped on the project tree: an image is copied or linked as
     // the user answers; null for other files, Cancel, or no image kind.
     pmDocument* ImportDroppedFile(const wxString& path, pmProject* project);
+    // Dialog Editor, Header Source, Implementation Source, XRC Source
+    // (1510-1513): the element view's page; the code pages are filled
+    // first with the design as it is.
+    void OnShowEditorPage(wxCommandEvent& event);
+    void OnUpdateEditorPages(wxUpdateUIEvent& event);
     // After an editor wrote a file: every other open element document checks
     // whether its code pages show a file that changed. True.
     bool NotifyFileSaved(pmDocument* origin, const wxString& filename, bool flag);

@@ -52,6 +52,17 @@ public:
             canvas->PositionContent();
         }
     }
+    // --- the element editor's code pages ---
+    bool IsShowingElementCode(pmDocument* document) override { return wbDialogView::IsShowingElementCode(document); }
+    void ReloadCodeTab(pmDocument* document, bool header, const wxString& filename) override
+    {
+        wbDialogView::ReloadCodeTab(document, header, filename);
+    }
+    bool NotifyFilenameChanged(wbProxy* element, const wxString& propertyName, const wxString& previous,
+                               const wxString& current) override
+    {
+        return wbDialogView::NotifyFilenameChanged(element, propertyName, previous, current);
+    }
     bool GetConfigBool(const wxString& key, bool defaultValue) override
     {
         pmProjectManager* manager = pmGetProjectManager();

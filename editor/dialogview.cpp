@@ -1,17 +1,29 @@
 #include "editor/dialogview.h"
 
+#include <algorithm>
+
 #include <wx/aui/auibook.h>
+#include <wx/filefn.h>
 #include <wx/cmdproc.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/utils.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stc/stc.h>
 #include <wx/treectrl.h>
 
+#include "base/ui/messages.h"
+#include "editor/codetabs.h"
 #include "editor/designcanvas.h"
+#include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/viewcontainer.h"
 #include "model/dialogdocument.h"
+#include "model/designdata.h"
+#include "model/modelservices.h"
+#include "model/propertynames.h"
 #include "model/proxy.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbDialogView, pmView);
@@ -36,6 +48,30 @@ bool GetSetting(const wxString& key, bool defaultValue)
 wxWindow* MakeEmptyPage(wxWindow* book)
 {
     return new wxPanel(book, wxID_ANY, wxDefaultPosition, wxSize(100, 100), wxTAB_TRAVERSAL | wxBORDER_NONE);
+}
+
+wbDialogEditorCodeWindow* MakeCodePage(wxWindow* book, const wxString& language)
+{
+    return new wbDialogEditorCodeWindow(language, book, wxID_ANY, wxDefaultPosition, wxSize(100, 100),
+                                        wxBORDER_NONE);
+}
+
+const wxChar* const kXRCFilename = wxT("XRC filename");
+
+// The working mode that leaves out the class code: the XRC page alone.
+const long kXRCOnlyMode = 3;
+
+// The source pages come with every design that has class code.
+int SourcePagesFor(long workingMode)
+{
+    return workingMode == kXRCOnlyMode ? 0 : wbREFRESH_SOURCE_TABS;
+}
+
+wxDateTime ModificationTime(const wxString& path)
+{
+    if (path.empty() || !wxFileExists(path))
+        return wxDateTime();
+    return wxFileName(path).GetModificationTime();
 }
 }  // namespace
 
@@ -93,9 +129,10 @@ bool wbDialogView::CreateWindows(wxWindow* parent)
     sizer->Add(m_designSurface, 1, wxEXPAND);
     m_editorWindow->SetSizer(sizer);
 
-    m_headerTab = MakeEmptyPage(book);
-    m_implementationTab = MakeEmptyPage(book);
-    m_xrcTab = MakeEmptyPage(book);
+    m_headerTab = MakeCodePage(book, wxT("C++"));
+    m_implementationTab = MakeCodePage(book, wxT("C++"));
+    m_xrcTab = MakeCodePage(book, wxT("XRC"));
+    m_xrcTab->GetEditor()->SetReadOnly(true);
     m_variablesPage = MakeEmptyPage(book);
     m_eventHandlersPage = MakeEmptyPage(book);
 
@@ -142,11 +179,15 @@ bool wbDialogView::Activate()
     bool loadedHere = false;
     if (!document->IsLoaded())
         loadedHere = document->Load();
+    LoadCodeTabs(document);
     TransferFromDocument(document);
     if (GetSetting(wxT("General/ExpandElementsOnSelection"), true))
         ExpandDocumentTree(document);
     if (loadedHere && document->IsModified())
         document->SetModified(false);
+    for (wbDialogEditorCodeWindow* page : {m_headerTab, m_implementationTab, m_xrcTab})
+        if (page)
+            page->GetEditor()->SetXOffset(0);
     container->LayoutWindows();
     return true;
 }
@@ -166,6 +207,17 @@ bool wbDialogView::TransferFromDocument(pmDocument* document)
 bool wbDialogView::Close(bool hide)
 {
     wbDialogDocument* document = GetElementDocument();
+    if (document && m_headerTab && m_implementationTab)
+    {
+        document->m_headerFirstLine = m_headerTab->GetEditor()->GetFirstVisibleLine();
+        document->m_headerCaret = m_headerTab->GetEditor()->GetCurrentPos();
+        document->m_implementationFirstLine = m_implementationTab->GetEditor()->GetFirstVisibleLine();
+        document->m_implementationCaret = m_implementationTab->GetEditor()->GetCurrentPos();
+        // The pages are emptied below: what the user typed goes to the
+        // files first.
+        m_headerTab->SaveIfModified(false, false);
+        m_implementationTab->SaveIfModified(false, false);
+    }
     if (document && document->IsModified() && document->IsLoaded())
     {
         document->Save();
@@ -178,6 +230,7 @@ bool wbDialogView::Close(bool hide)
                 m_currentCodeDocument->SetModified(false);
         }
     }
+    EmptyCodeTabs();
     if (wxWindow* content = GetContentWindow())
         content->Hide();
     if (document && document->GetElement())
@@ -201,7 +254,7 @@ void wbDialogView::SelectDocument(pmDocument* document)
     wbProxy* owner = element->GetFileOwnerProxy();
     auto* ownerDocument = owner ? wxDynamicCast(owner->GetDocument(), wbDialogDocument) : nullptr;
     if (ownerDocument && ownerDocument != m_currentCodeDocument)
-        m_currentCodeDocument = ownerDocument;
+        SwitchCodeDocument(m_currentCodeDocument, ownerDocument);
 }
 
 void wbDialogView::SetFocus()
@@ -209,8 +262,15 @@ void wbDialogView::SetFocus()
     wxBookCtrlBase* book = m_book.GetBookCtrl();
     if (!book)
         return;
-    if (book->GetSelection() == PAGE_EDITOR && m_designSurface)
+    const int page = book->GetSelection();
+    if (page == PAGE_EDITOR && m_designSurface)
         m_designSurface->SetFocus();
+    else if (page == PAGE_HEADER && m_headerTab)
+        m_headerTab->GetEditor()->SetFocus();
+    else if (page == PAGE_IMPLEMENTATION && m_implementationTab)
+        m_implementationTab->GetEditor()->SetFocus();
+    else if (page == PAGE_XRC && m_xrcTab)
+        m_xrcTab->GetEditor()->SetFocus();
 }
 
 void wbDialogView::RebuildDesignSurface()
@@ -241,8 +301,11 @@ void wbDialogView::ExpandDocumentTree(pmDocument* document)
 
 void wbDialogView::OnPageChanged(int page)
 {
-    if (page == PAGE_EDITOR && m_designSurface)
-        m_designSurface->SetFocus();
+    // The code pages show the design as it is now.
+    if (page > PAGE_EDITOR && m_currentCodeDocument && m_currentCodeDocument->IsModified())
+        RefreshCodeTabs(m_currentCodeDocument, wbREFRESH_SAVE_EDITS | wbREFRESH_FILL | wbREFRESH_XRC_TAB |
+                                                   SourcePagesFor(m_currentCodeDocument->GetWorkingMode()));
+    SetFocus();
 }
 
 void wbDialogView::OnNotebookPageChanged(wxBookCtrlEvent& event)
@@ -293,4 +356,290 @@ void wbDialogView::OnUpdateRedo(wxUpdateUIEvent& event)
     }
     event.SetText(history->GetRedoMenuLabel());
     event.Enable(history->CanRedo());
+}
+
+// --- the code pages -------------------------------------------------------------
+
+namespace
+{
+// A new project from a template shows its generated code, not files that
+// happen to lie where its files will be.
+bool g_preferExistingFiles = true;
+}  // namespace
+
+void wbDialogView::SetPreferExistingFiles(bool prefer)
+{
+    g_preferExistingFiles = prefer;
+}
+
+void wbDialogView::FillSourceTab(wbDialogEditorCodeWindow* page, wbDialogDocument* document, int flags,
+                                 bool header, bool clearUndo, bool& generated)
+{
+    wbProxy* element = document->GetElement();
+    wbDialogCodeEditorCtrl* editor = page->GetEditor();
+    const wxString path =
+        element ? (header ? element->GetHeaderFilename(false) : element->GetImplementationFilename(false))
+                : wxString();
+    long& firstLine = header ? document->m_headerFirstLine : document->m_implementationFirstLine;
+    long& caret = header ? document->m_headerCaret : document->m_implementationCaret;
+    page->SetDocument(document);
+    if ((flags & wbREFRESH_SAVE_EDITS) && !(flags & wbREFRESH_NO_POSITIONS))
+    {
+        firstLine = editor->GetFirstVisibleLine();
+        caret = editor->GetCurrentPos();
+    }
+    if ((flags & wbREFRESH_LOAD_EXISTING) && !path.empty() && wxFileExists(path))
+    {
+        wxLogNull quiet;
+        page->LoadFile(path, false);
+        (header ? element->m_headerFileTime : element->m_implementationFileTime) = ModificationTime(path);
+    }
+    else if (document->IsModified() || !(flags & wbREFRESH_ONLY_WHEN_MODIFIED))
+    {
+        page->SetTextKeepingPosition(header ? document->GenerateHeaderFile() : document->GenerateSourceFile(),
+                                     clearUndo);
+        generated = generated || !header;
+    }
+    editor->SetFirstVisibleLine(static_cast<int>(firstLine));
+    editor->GotoPos(std::min(static_cast<int>(caret), editor->GetLength()));
+    editor->SetFirstVisibleLine(static_cast<int>(firstLine));
+    page->SetFilename(path);
+    if (clearUndo)
+        editor->EmptyUndoBuffer();
+}
+
+bool wbDialogView::RefreshCodeTabs(wbDialogDocument* document, int flags)
+{
+    if (!document || !m_headerTab || !m_implementationTab || !m_xrcTab)
+        return false;
+    wxBusyCursor busy;
+    wbProxy* element = document->GetElement();
+    const bool clearUndo = GetSetting(wxT("General/ClearUndoOnSave"), false);
+    if ((flags & wbREFRESH_OVERWRITE) && (flags & wbREFRESH_SOURCE_TABS) && element)
+    {
+        // Written afresh by the document, which keeps the user's files
+        // until their replacements are written.
+        if (!document->RegenerateCode(true, true, false))
+            return false;
+    }
+    bool generated = false;
+    if (flags & wbREFRESH_SOURCE_TABS)
+    {
+        if ((flags & wbREFRESH_SAVE_EDITS) && !(flags & wbREFRESH_OVERWRITE))
+        {
+            for (wbDialogEditorCodeWindow* page : {m_implementationTab, m_headerTab})
+            {
+                const wxString name = page->GetFilename();
+                if (name.empty())
+                    continue;
+                if (!page->SaveIfModified((flags & wbREFRESH_ASK) != 0, (flags & wbREFRESH_ALLOW_CANCEL) != 0))
+                    return false;
+                if (element)
+                    (page == m_headerTab ? element->m_headerFileTime : element->m_implementationFileTime) =
+                        ModificationTime(name);
+            }
+        }
+        if (flags & wbREFRESH_FILL)
+        {
+            FillSourceTab(m_implementationTab, document, flags, false, clearUndo, generated);
+            FillSourceTab(m_headerTab, document, flags, true, clearUndo, generated);
+        }
+    }
+    else
+    {
+        m_implementationTab->SetFilename(wxEmptyString);
+        m_headerTab->SetFilename(wxEmptyString);
+    }
+
+    if ((flags & wbREFRESH_XRC_TAB) && element && element->HasProperty(kXRCFilename))
+    {
+        const wxString path = element->GetXRCFilename(false);
+        m_xrcTab->SetFilename(path);
+        m_xrcTab->SetDocument(document);
+        if (flags & wbREFRESH_FILL)
+        {
+            if ((flags & wbREFRESH_LOAD_EXISTING) && !path.empty() && wxFileExists(path))
+            {
+                wxLogNull quiet;
+                m_xrcTab->LoadFile(path, true);
+            }
+            else if (document->IsModified() || !(flags & wbREFRESH_ONLY_WHEN_MODIFIED))
+            {
+                wxString text;
+                if (!path.empty() || wbGetDesignData(element).m_alwaysGenerateXrc)
+                    text = document->GenerateXRC(false);
+                m_xrcTab->SetTextKeepingPosition(text, clearUndo);
+            }
+            m_xrcTab->GetEditor()->SetReadOnly(true);
+        }
+    }
+    else
+        m_xrcTab->SetDocument(document);
+
+    if (generated)
+        if (wbDialogDocument* top = document->GetTopDialogDocument())
+            top->RemoveCodeChanges(element);
+    if (!(flags & wbREFRESH_KEEP_MODIFIED) && document->IsModified())
+        document->SetModified(false);
+    return true;
+}
+
+void wbDialogView::SwitchCodeDocument(wbDialogDocument* oldDocument, wbDialogDocument* newDocument)
+{
+    wbDialogDocument* viewDocument = GetElementDocument();
+    const int sourcePages = SourcePagesFor(viewDocument ? viewDocument->GetWorkingMode() : 1);
+    if (oldDocument)
+        RefreshCodeTabs(oldDocument, wbREFRESH_SAVE_EDITS | wbREFRESH_FILL | wbREFRESH_XRC_TAB |
+                                         wbREFRESH_ONLY_WHEN_MODIFIED | sourcePages);
+    if (newDocument)
+    {
+        int flags = wbREFRESH_FILL | wbREFRESH_NO_POSITIONS | sourcePages;
+        if (!oldDocument || newDocument->IsModified())
+            flags |= wbREFRESH_XRC_TAB |
+                     (newDocument->IsModified() ? wbREFRESH_ONLY_WHEN_MODIFIED : wbREFRESH_LOAD_EXISTING);
+        else
+            // Neither changed: the source pages show what is on disk and
+            // the XRC page keeps its text.
+            flags |= wbREFRESH_LOAD_EXISTING;
+        RefreshCodeTabs(newDocument, flags);
+    }
+    m_currentCodeDocument = newDocument;
+    if (!newDocument)
+        for (wbDialogEditorCodeWindow* page : {m_headerTab, m_implementationTab, m_xrcTab})
+            if (page)
+                page->SetDocument(nullptr);
+}
+
+void wbDialogView::LoadCodeTabs(wbDialogDocument* document)
+{
+    if (!document)
+        return;
+    int flags = wbREFRESH_FILL | wbREFRESH_XRC_TAB | wbREFRESH_NO_POSITIONS | SourcePagesFor(document->GetWorkingMode());
+    if (g_preferExistingFiles && !document->IsModified())
+        flags |= wbREFRESH_LOAD_EXISTING;
+    RefreshCodeTabs(document, flags);
+}
+
+void wbDialogView::EmptyCodeTabs()
+{
+    for (wbDialogEditorCodeWindow* page : {m_headerTab, m_implementationTab, m_xrcTab})
+    {
+        if (!page)
+            continue;
+        page->SetDocument(nullptr);
+        wbDialogCodeEditorCtrl* editor = page->GetEditor();
+        editor->SetReadOnly(false);
+        editor->ClearAll();
+        editor->EmptyUndoBuffer();
+        editor->SetSavePoint();
+        editor->SetReadOnly(page == m_xrcTab);
+    }
+}
+
+// --- renames of the element's files ---------------------------------------------
+
+bool wbDialogView::RenamePageFile(wbDialogEditorCodeWindow* page, const wxString& oldName,
+                                  const wxString& newName, wbDialogDocument* document)
+{
+    pmProject* project = document ? document->GetProject() : nullptr;
+    // Only files that the pages show follow their names.
+    if (!project || !page || document != m_currentCodeDocument)
+        return true;
+    const wxString oldPath = oldName.empty() ? wxString() : project->GetFullPath(oldName);
+    const wxString newPath = newName.empty() ? wxString() : project->GetFullPath(newName);
+    const bool move = !oldPath.empty() && !newPath.empty() && wxFileExists(oldPath) &&
+                      !wxFileName(oldPath).SameAs(wxFileName(newPath));
+    wxWindow* parent = wbGetModelServices().GetTopLevelFrame();
+    // Renaming onto another file would lose that file.
+    if (move && wxFileExists(newPath))
+    {
+        AskUser(wxString::Format(_("There is already a file %s. The element keeps its file %s, and neither "
+                                   "file was changed."),
+                                 newPath, oldPath),
+                _("Change Filename"), wxOK | wxICON_EXCLAMATION, parent);
+        return false;
+    }
+    page->SaveIfModified(false, false);
+    if (move)
+    {
+        bool moved;
+        {
+            wxLogNull quiet;
+            moved = wxRenameFile(oldPath, newPath, false);
+            if (!moved && wxCopyFile(oldPath, newPath, false))
+            {
+                moved = true;
+                wxRemoveFile(oldPath);
+            }
+        }
+        if (!moved)
+        {
+            AskUser(wxString::Format(_("Could not rename %s to %s. The element keeps its file name."), oldPath,
+                                     newPath),
+                    _("Change Filename"), wxOK | wxICON_EXCLAMATION, parent);
+            return false;
+        }
+    }
+    page->SetFilename(newPath);
+    return true;
+}
+
+bool wbDialogView::OnImplementationFileRenamed(const wxString& oldName, const wxString& newName,
+                                               wbDialogDocument* document)
+{
+    return RenamePageFile(m_implementationTab, oldName, newName, document);
+}
+
+bool wbDialogView::OnHeaderFileRenamed(const wxString& oldName, const wxString& newName,
+                                       wbDialogDocument* document)
+{
+    return RenamePageFile(m_headerTab, oldName, newName, document);
+}
+
+bool wbDialogView::OnXRCFileRenamed(const wxString& oldName, const wxString& newName, wbDialogDocument* document)
+{
+    return RenamePageFile(m_xrcTab, oldName, newName, document);
+}
+
+// --- answers to the element model ----------------------------------------------
+
+wbDialogView* wbDialogView::FindView(pmDocument* document)
+{
+    pmDocument* top = document ? document->GetTopLevelDocument() : nullptr;
+    return top ? wxDynamicCast(top->GetView(), wbDialogView) : nullptr;
+}
+
+bool wbDialogView::IsShowingElementCode(pmDocument* document)
+{
+    wbDialogView* view = FindView(document);
+    return view && document && view->m_currentCodeDocument == document;
+}
+
+void wbDialogView::ReloadCodeTab(pmDocument* document, bool header, const wxString& filename)
+{
+    if (!IsShowingElementCode(document))
+        return;
+    wbDialogView* view = FindView(document);
+    wbDialogEditorCodeWindow* page = header ? view->m_headerTab : view->m_implementationTab;
+    if (!page)
+        return;
+    const int firstLine = page->GetEditor()->GetFirstVisibleLine();
+    page->LoadFile(filename, false);
+    page->GetEditor()->SetFirstVisibleLine(firstLine);
+}
+
+bool wbDialogView::NotifyFilenameChanged(wbProxy* element, const wxString& propertyName,
+                                         const wxString& previous, const wxString& current)
+{
+    auto* document = wxDynamicCast(element ? element->GetDocument() : nullptr, wbDialogDocument);
+    wbDialogView* view = FindView(document);
+    if (!view)
+        return true;
+    if (propertyName == wbPROP_IMPLEMENTATION_FILENAME)
+        return view->OnImplementationFileRenamed(previous, current, document);
+    if (propertyName == wbPROP_HEADER_FILENAME)
+        return view->OnHeaderFileRenamed(previous, current, document);
+    if (propertyName == kXRCFilename)
+        return view->OnXRCFileRenamed(previous, current, document);
+    return true;
 }

@@ -13,7 +13,25 @@ class wxCommandProcessor;
 class wxStyledTextEvent;
 class wxUpdateUIEvent;
 class wbDialogDocument;
+class wbDialogEditorCodeWindow;
 class wbDialogScrolledWindow;
+class wbProxy;
+
+// What a refresh of the code pages does (wbDialogView::RefreshCodeTabs).
+enum
+{
+    wbREFRESH_SOURCE_TABS = 0x1,          // the header and implementation pages
+    wbREFRESH_XRC_TAB = 0x2,              // the XRC page
+    wbREFRESH_FILL = 0x4,                 // put the texts into the editors
+    wbREFRESH_OVERWRITE = 0x8,            // generate the C++ files afresh, not merged
+    wbREFRESH_SAVE_EDITS = 0x10,          // save the pages' edits and record their positions first
+    wbREFRESH_LOAD_EXISTING = 0x20,       // a page shows its file when the file exists
+    wbREFRESH_ONLY_WHEN_MODIFIED = 0x40,  // generate only for a modified document
+    wbREFRESH_NO_POSITIONS = 0x80,        // do not record the pages' positions
+    wbREFRESH_ALLOW_CANCEL = 0x100,       // the save question offers Cancel
+    wbREFRESH_ASK = 0x200,                // ask before saving the pages' edits
+    wbREFRESH_KEEP_MODIFIED = 0x400       // leave the document's modified flag
+};
 
 // The view's page book: a standard notebook, or an AUI notebook with the
 // compact palette. Exactly one of the two exists.
@@ -57,6 +75,38 @@ public:
     wbDialogScrolledWindow* GetDesignSurface() const { return m_designSurface; }
     const wbBookCtrlHolder& GetBook() const { return m_book; }
     wbDialogDocument* GetCurrentCodeDocument() const { return m_currentCodeDocument; }
+    wbDialogEditorCodeWindow* GetHeaderTab() const { return m_headerTab; }
+    wbDialogEditorCodeWindow* GetImplementationTab() const { return m_implementationTab; }
+    wbDialogEditorCodeWindow* GetXRCTab() const { return m_xrcTab; }
+
+    // --- the code pages ---
+    // Fills the code pages for the document as the wbREFRESH_ flags say;
+    // false when the user cancelled saving the pages' edits or the files
+    // could not be generated afresh.
+    bool RefreshCodeTabs(wbDialogDocument* document, int flags);
+    // The code pages show the new document's files instead of the old one's
+    // (either may be null), saving the old pages' edits first.
+    void SwitchCodeDocument(wbDialogDocument* oldDocument, wbDialogDocument* newDocument);
+    void LoadCodeTabs(wbDialogDocument* document);
+    // Whether opening a design shows the files that exist rather than the
+    // generated code; true but while a project is made from a template.
+    static void SetPreferExistingFiles(bool prefer);
+    // A file-name property of an element of the shown design changed: the
+    // file on disk follows the name while the pages show it. False, with the
+    // reason told, when the file was not renamed: the name is taken by
+    // another file, or the file system refused.
+    bool OnImplementationFileRenamed(const wxString& oldName, const wxString& newName,
+                                     wbDialogDocument* document);
+    bool OnHeaderFileRenamed(const wxString& oldName, const wxString& newName, wbDialogDocument* document);
+    bool OnXRCFileRenamed(const wxString& oldName, const wxString& newName, wbDialogDocument* document);
+
+    // The answers the element model gets from the element views.
+    // The view that shows the design the document belongs to.
+    static wbDialogView* FindView(pmDocument* document);
+    static bool IsShowingElementCode(pmDocument* document);
+    static void ReloadCodeTab(pmDocument* document, bool header, const wxString& filename);
+    static bool NotifyFilenameChanged(wbProxy* element, const wxString& propertyName, const wxString& previous,
+                                      const wxString& current);
 
     // The element's live windows are made again and laid out.
     void RebuildDesignSurface();
@@ -70,6 +120,13 @@ private:
     wxCommandProcessor* GetHistory() const;
     // The design surface's content window, when there is one.
     wxWindow* GetContentWindow() const;
+    // Renames the page's file with the element's file name.
+    bool RenamePageFile(wbDialogEditorCodeWindow* page, const wxString& oldName, const wxString& newName,
+                        wbDialogDocument* document);
+    // Puts a generated or loaded text into a code page.
+    void FillSourceTab(wbDialogEditorCodeWindow* page, wbDialogDocument* document, int flags, bool header,
+                       bool clearUndo, bool& generated);
+    void EmptyCodeTabs();
 
     void OnUndo(wxCommandEvent& event);
     void OnRedo(wxCommandEvent& event);
@@ -82,9 +139,9 @@ private:
     wbDialogScrolledWindow* m_designSurface = nullptr;
     wxWindow* m_editorWindow = nullptr;
     wbBookCtrlHolder m_book;
-    wxWindow* m_headerTab = nullptr;
-    wxWindow* m_implementationTab = nullptr;
-    wxWindow* m_xrcTab = nullptr;
+    wbDialogEditorCodeWindow* m_headerTab = nullptr;
+    wbDialogEditorCodeWindow* m_implementationTab = nullptr;
+    wbDialogEditorCodeWindow* m_xrcTab = nullptr;
     bool m_platformChoiceUpdate = false;
     wxWindow* m_variablesPage = nullptr;
     wxWindow* m_eventHandlersPage = nullptr;

@@ -48,7 +48,10 @@ void wbModelServices::GetSelectedElementRoots(wbProxy*& selectedRoot, wbProxy*& 
 void wbModelServices::RefreshPropertyEditor(wbProxy*) {}
 bool wbModelServices::ApplyUndoablePropertyChange(wbProxy*, wbProperty*, const wxVariant&) { return false; }
 bool wbModelServices::SubmitPropertyChange(wbProxy*, const wbProperties&, const wxString&) { return false; }
-void wbModelServices::NotifyFilenameChanged(wbProxy*, const wxString&, const wxString&, const wxString&) {}
+bool wbModelServices::NotifyFilenameChanged(wbProxy*, const wxString&, const wxString&, const wxString&)
+{
+    return true;
+}
 wxEvtHandler* wbModelServices::CreateDesignEventHandler(wbProxy*) { return nullptr; }
 bool wbModelServices::IsDesignEventHandler(wxEvtHandler*) { return false; }
 wxEvtHandler* wbModelServices::CreatePrototypeEventHandler(wbProxy*) { return nullptr; }

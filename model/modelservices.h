@@ -114,8 +114,11 @@ public:
     // command; false when there is no history to record it in.
     virtual bool SubmitPropertyChange(wbProxy* element, const wbProperties& properties,
                                       const wxString& commandName);
-    // A file-name property of the element changed.
-    virtual void NotifyFilenameChanged(wbProxy* element, const wxString& propertyName,
+    // A file-name property of the element changed; the element's file on
+    // disk follows when the code pages show it. False when the file could
+    // not follow (another file has that name, or the file system refused),
+    // the user having been told: the property keeps its previous value.
+    virtual bool NotifyFilenameChanged(wbProxy* element, const wxString& propertyName,
                                        const wxString& previous, const wxString& current);
     // Design-surface event handling on live windows, and the handlers of a
     // prototype run.

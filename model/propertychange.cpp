@@ -165,7 +165,11 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
                 }
             }
         }
-        wbGetModelServices().NotifyFilenameChanged(this, name, VariantToString(previous), value);
+        if (!wbGetModelServices().NotifyFilenameChanged(this, name, VariantToString(previous), value))
+        {
+            PutBack(property, previous);
+            return 2;
+        }
         if (name == wxT("XRC filename"))
             wbGetModelServices().SetConfigurationsDirty(this);
         return 0;

@@ -3,6 +3,7 @@
 #include "appframefixture.h"
 
 #include <wx/choice.h>
+#include <wx/bookctrl.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/treectrl.h>
@@ -13,6 +14,7 @@
 #include "framework/doctemplate.h"
 #include "framework/module.h"
 #include "framework/settingsdialog.h"
+#include "editor/dialogview.h"
 #include "framework/view.h"
 #include "model/dialogdocument.h"
 #include "model/proxy.h"
@@ -312,6 +314,44 @@ TEST_F(DesignCommands, SavedFileIsOfferedToEveryOtherShownElementDocument)
     EXPECT_EQ(second->m_checks.size(), 2u);
 }
 
+TEST_F(DesignCommands, EditorPageCommandsSelectThePageOfTheSelectedElementsView)
+{
+    pmProject* project = NewProject(wxT("one"));
+    wbDialogDocument* document = AddElementDocument(project, new RecordingElement(true));
+    Select(document);
+    EXPECT_EQ(StateOf(&wbDialogModule::OnUpdateEditorPages), "disabled");
+
+    auto* view = GiveView<wbDialogView>(document);
+    ASSERT_TRUE(view->CreateWindows(m_frame));
+    ASSERT_TRUE(view->Activate());
+    wxBookCtrlBase* book = view->GetBook().GetBookCtrl();
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(StateOf(&wbDialogModule::OnUpdateEditorPages), "enabled");
+    Select(FolderOf(project, wxT("Windows")));
+    EXPECT_EQ(StateOf(&wbDialogModule::OnUpdateEditorPages), "disabled");
+    Select(document);
+
+    // A code page shows the design as it is now: the refresh clears the
+    // document's changed flag. The editor page needs no refresh.
+    struct Case
+    {
+        int command;
+        int page;
+        bool modifiedAfter;
+    };
+    for (const Case& c : {Case{1512, 2, false}, Case{1510, 0, true}, Case{1513, 3, false}, Case{1511, 1, false}})
+    {
+        document->SetModified(true);
+        wxCommandEvent command(wxEVT_MENU, c.command);
+        m_module->OnShowEditorPage(command);
+        EXPECT_EQ(book->GetSelection(), c.page) << c.command;
+        EXPECT_EQ(document->IsModified(), c.modifiedAfter) << c.command;
+    }
+    document->SetModified(false);
+    view->Close(false);
+    view->DestroyWindows(m_frame);
+}
+
 TEST_F(DesignCommands, SupportOpensTheMakersPage)
 {
     fwtest::RecordingLauncher launcher;
@@ -518,7 +558,7 @@ TEST_F(DesignCommands, DescriptionWindowToggleNeedsAnElementView)
     const bool before = m_module->GetWindowSettings().showDescriptionWindow;
     EXPECT_EQ(StateOf(&wbDialogModule::OnUpdateToggleDescriptionWindow),
               std::string("disabled ") + (before ? "ticked" : "unticked"));
-    GiveView(document);
+    GiveView<wbDialogView>(document);
     wxCommandEvent event(wxEVT_MENU, 1514);
     m_module->OnToggleDescriptionWindow(event);
     EXPECT_EQ(StateOf(&wbDialogModule::OnUpdateToggleDescriptionWindow),

@@ -1,0 +1,436 @@
+// The element view's code pages: what they show of the element's files,
+// typing, saving, reloading, copying and regenerating, and the files on disk
+// following the element's file names.
+#include <gtest/gtest.h>
+
+#include <wx/clipbrd.h>
+#include <wx/cmdproc.h>
+#include <wx/dataobj.h>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/textctrl.h>
+
+#include <memory>
+
+#include "base/files/textfile.h"
+#include "editor/codetabs.h"
+#include "editor/dialogview.h"
+#include "model/designdata.h"
+#include "model/propertynames.h"
+#include "support/designfixture.h"
+#include "support/uisupport.h"
+
+namespace
+{
+// The project's answers, with the element view's answers to the model.
+class CodePageServices : public fwtest::DesignProjectServices
+{
+public:
+    bool IsShowingElementCode(pmDocument* document) override
+    {
+        return wbDialogView::IsShowingElementCode(document);
+    }
+    void ReloadCodeTab(pmDocument* document, bool header, const wxString& filename) override
+    {
+        wbDialogView::ReloadCodeTab(document, header, filename);
+    }
+    bool NotifyFilenameChanged(wbProxy* element, const wxString& propertyName, const wxString& previous,
+                               const wxString& current) override
+    {
+        return wbDialogView::NotifyFilenameChanged(element, propertyName, previous, current);
+    }
+    bool GetProjectSettings(const wbProxy*, wbProjectDesignSettings& settings) override
+    {
+        wbFillProjectDesignSettings(m_data, settings);
+        return true;
+    }
+    bool GetConfigBool(const wxString& key, bool defaultValue) override
+    {
+        pmProjectManager* manager = pmGetProjectManager();
+        return manager ? manager->GetConfigBool(key, defaultValue) : defaultValue;
+    }
+
+    wbDialogModuleClientData m_data;
+};
+
+// Picks one file in every file dialog and says Yes to every question.
+class FileChooser : public wbMessageAnswerer
+{
+public:
+    explicit FileChooser(const wxString& file) : m_file(file), m_previous(SetMessageAnswerer(this)) {}
+    ~FileChooser() override { SetMessageAnswerer(m_previous); }
+    int Answer(const wxString&, const wxString&, long, wxWindow*) override
+    {
+        ++m_questions;
+        return wxYES;
+    }
+    wxString ChooseFile(const wxString&, const wxString& folder, const wxString& file, const wxString&) override
+    {
+        m_offered = folder + wxT("|") + file;
+        return m_file;
+    }
+
+    wxString m_file;
+    wbMessageAnswerer* m_previous;
+    wxString m_offered;
+    int m_questions = 0;
+};
+
+bool failWrites(const char*)
+{
+    return false;
+}
+
+class CodePagesTest : public fwtest::DesignProjectTest
+{
+protected:
+    void SetUp() override
+    {
+        DesignProjectTest::SetUp();
+        wbSetModelServices(&m_pageServices);
+        m_manager->SetConfig(new wxFileConfig(wxEmptyString, wxEmptyString, m_dir.File(wxT("settings.ini")),
+                                              wxEmptyString, wxCONFIG_USE_LOCAL_FILE));
+        m_project = MakeProject();
+        ASSERT_NE(AddTopLevel(m_project, wxT("SettingsDialog")), nullptr);
+        Root()->SetPropertyString(wbPROP_HEADER_FILENAME, wxT("settingsdialog.h"));
+        Root()->SetPropertyString(wbPROP_IMPLEMENTATION_FILENAME, wxT("settingsdialog.cpp"));
+        Root()->SetPropertyString(wxT("XRC filename"), wxT("settingsdialog.xrc"));
+        m_frame = std::make_unique<fwtest::TestFrame>(wxSize(700, 500));
+    }
+    void TearDown() override
+    {
+        if (m_view)
+        {
+            m_top->SetModified(false);
+            m_view->Close(false);
+            m_view->DestroyWindows(m_frame->frame);
+            m_top->SetView(nullptr);
+            delete m_view;
+        }
+        m_frame.reset();
+        DesignProjectTest::TearDown();
+    }
+
+    // The design shown in its view, as opening it does.
+    wbDialogView* Show()
+    {
+        m_view = new wbDialogView;
+        m_view->SetDocument(m_top);
+        m_top->SetView(m_view);
+        EXPECT_TRUE(m_view->CreateWindows(m_frame->frame));
+        EXPECT_TRUE(m_view->Activate());
+        return m_view;
+    }
+    // The design's files as generated, written by a first showing of the
+    // modified design.
+    void GenerateFiles()
+    {
+        m_top->SetModified(true);
+        ASSERT_TRUE(m_top->RegenerateCode(false, true, true));
+        ASSERT_TRUE(wxFileExists(Path("settingsdialog.cpp")));
+    }
+    wxString Path(const char* name) const { return m_dir.File(name); }
+
+    // Types the character as a key press on the editor itself.
+    static void Press(wxStyledTextCtrl* editor, int key, bool character)
+    {
+        wxKeyEvent down(wxEVT_KEY_DOWN);
+        down.m_keyCode = key;
+        down.SetEventObject(editor);
+        editor->ProcessWindowEvent(down);
+        if (!character)
+            return;
+        wxKeyEvent typed(wxEVT_CHAR);
+        typed.m_keyCode = key;
+        typed.m_uniChar = key;
+        typed.SetEventObject(editor);
+        editor->ProcessWindowEvent(typed);
+    }
+    static void Type(wxStyledTextCtrl* editor, const wxString& text)
+    {
+        for (wxUniChar c : text)
+            Press(editor, static_cast<int>(c.GetValue()), true);
+    }
+    static bool SaveEnabled(wbDialogEditorCodeWindow* page)
+    {
+        wxUpdateUIEvent event(wbDialogEditorCodeWindow::ID_SAVE);
+        event.SetEventObject(page);
+        page->ProcessWindowEvent(event);
+        return event.GetEnabled();
+    }
+
+    CodePageServices m_pageServices;
+    pmProject* m_project = nullptr;
+    std::unique_ptr<fwtest::TestFrame> m_frame;
+    wbDialogView* m_view = nullptr;
+};
+
+TEST_F(CodePagesTest, AnUnchangedDesignShowsItsFilesInTheirEncodings)
+{
+    // Written by hand: the source files in the project's Latin-1, the
+    // resource file in UTF-8.
+    ASSERT_TRUE(fwtest::WriteBytes(Path("settingsdialog.h"), "// Gr\xF6\xDF" "e\n#pragma once\n"));
+    ASSERT_TRUE(fwtest::WriteBytes(Path("settingsdialog.cpp"), "// implementation\r\nint x;\r\n"));
+    ASSERT_TRUE(fwtest::WriteBytes(Path("settingsdialog.xrc"),
+                                   "<?xml version=\"1.0\"?>\n<resource><!-- Gr\xC3\xB6\xC3\x9F" "e --></resource>\n"));
+    m_top->SetModified(false);
+    wbDialogView* view = Show();
+
+    EXPECT_EQ(view->GetHeaderTab()->GetEditor()->GetAllText(), wxString::FromUTF8("// Größe\n#pragma once\n"));
+    EXPECT_EQ(view->GetImplementationTab()->GetEditor()->GetAllText(), wxT("// implementation\r\nint x;\r\n"));
+    EXPECT_EQ(view->GetXRCTab()->GetEditor()->GetAllText(),
+              wxString::FromUTF8("<?xml version=\"1.0\"?>\n<resource><!-- Größe --></resource>\n"));
+    EXPECT_EQ(view->GetHeaderTab()->GetFilename(), Path("settingsdialog.h"));
+    EXPECT_TRUE(view->GetXRCTab()->GetEditor()->GetReadOnly());
+
+    // Saved, each file keeps its encoding.
+    wbDialogCodeEditorCtrl* header = view->GetHeaderTab()->GetEditor();
+    header->DocumentEnd();
+    Type(header, wxString::FromUTF8("// ä"));
+    EXPECT_TRUE(view->GetHeaderTab()->SaveFile(wxEmptyString, false));
+    EXPECT_EQ(fwtest::ReadBytes(Path("settingsdialog.h")), "// Gr\xF6\xDF" "e\n#pragma once\n// \xE4");
+
+    wbDialogCodeEditorCtrl* xrc = view->GetXRCTab()->GetEditor();
+    xrc->SetReadOnly(false);
+    xrc->DocumentEnd();
+    Type(xrc, wxString::FromUTF8("ä"));
+    EXPECT_TRUE(view->GetXRCTab()->SaveFile(wxEmptyString, false));
+    EXPECT_EQ(fwtest::ReadBytes(Path("settingsdialog.xrc")),
+              "<?xml version=\"1.0\"?>\n<resource><!-- Gr\xC3\xB6\xC3\x9F" "e --></resource>\n\xC3\xA4");
+}
+
+TEST_F(CodePagesTest, TypingMarksTheDocumentAndItsAncestorsAndSavingWritesCompilableCode)
+{
+    wbProxy* panel = AddElement(m_top, wxT("wbPanelProxy"));
+    ASSERT_NE(panel, nullptr);
+    auto* panelDocument = wxDynamicCast(panel->GetDocument(), wbDialogDocument);
+    ASSERT_NE(panelDocument, nullptr);
+    GenerateFiles();
+    wbDialogView* view = Show();
+    wbDialogEditorCodeWindow* page = view->GetImplementationTab();
+    wbDialogCodeEditorCtrl* editor = page->GetEditor();
+    ASSERT_FALSE(m_top->IsModified());
+    EXPECT_FALSE(SaveEnabled(page));
+
+    // A key that neither types nor deletes changes nothing.
+    Press(editor, WXK_RIGHT, false);
+    Press(editor, WXK_DOWN, false);
+    EXPECT_FALSE(m_top->IsModified());
+    EXPECT_FALSE(editor->IsModified());
+    EXPECT_FALSE(SaveEnabled(page));
+
+    // Typed into the page of the panel's document: the panel and the dialog
+    // above it are both changed.
+    page->SetDocument(panelDocument);
+    editor->DocumentEnd();
+    Type(editor, wxT("\n// typed\n"));
+    EXPECT_TRUE(editor->GetAllText().EndsWith(wxT("// typed\n")));
+    EXPECT_TRUE(panelDocument->IsModified());
+    EXPECT_TRUE(m_top->IsModified());
+    EXPECT_TRUE(SaveEnabled(page));
+    page->SetDocument(m_top);
+
+    page->Save();
+    EXPECT_FALSE(SaveEnabled(page));
+    const std::string cpp = fwtest::ReadBytes(Path("settingsdialog.cpp"));
+    EXPECT_NE(cpp.find("// typed"), std::string::npos);
+    fwtest::RunResult compiled =
+        fwtest::CompileOnly({{"settingsdialog.h", fwtest::ReadBytes(Path("settingsdialog.h"))},
+                             {"settingsdialog.cpp", cpp}});
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
+}
+
+TEST_F(CodePagesTest, ClosingTheViewSavesThePagesEdits)
+{
+    GenerateFiles();
+    wbDialogView* view = Show();
+    wbDialogCodeEditorCtrl* editor = view->GetHeaderTab()->GetEditor();
+    editor->DocumentEnd();
+    Type(editor, wxT("// before closing"));
+    m_top->SetModified(false);
+    view->Close(false);
+    EXPECT_NE(fwtest::ReadBytes(Path("settingsdialog.h")).find("// before closing"), std::string::npos);
+    EXPECT_TRUE(editor->GetAllText().empty());
+}
+
+TEST_F(CodePagesTest, AFailedWriteKeepsTheEditsAndTellsNoOne)
+{
+    GenerateFiles();
+    wbDialogView* view = Show();
+    wbDialogEditorCodeWindow* page = view->GetImplementationTab();
+    const std::string before = fwtest::ReadBytes(Path("settingsdialog.cpp"));
+    page->GetEditor()->DocumentEnd();
+    Type(page->GetEditor(), wxT("// kept"));
+    ASSERT_TRUE(m_top->IsModified());
+
+    fwtest::ScriptedAnswerer answers({}, wxNO);
+    wbSafeSaveStepHook previous = SetSafeSaveStepHook(&failWrites);
+    const bool saved = page->SaveFile(wxEmptyString, true);
+    SetSafeSaveStepHook(previous);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(fwtest::ReadBytes(Path("settingsdialog.cpp")), before);
+    EXPECT_TRUE(page->GetEditor()->IsModified());
+    EXPECT_TRUE(page->GetEditor()->GetAllText().EndsWith(wxT("// kept")));
+    // No refresh ran: it would have cleared the document's flag.
+    EXPECT_TRUE(m_top->IsModified());
+    EXPECT_TRUE(SaveEnabled(page));
+}
+
+TEST_F(CodePagesTest, ReloadWithoutPromptDiscardsEdits)
+{
+    ASSERT_TRUE(m_manager->WriteConfigBool(wxT("General/PromptForReload"), false));
+    GenerateFiles();
+    wbDialogView* view = Show();
+    wbDialogEditorCodeWindow* page = view->GetHeaderTab();
+    const wxString onDisk = page->GetEditor()->GetAllText();
+    Type(page->GetEditor(), wxT("junk"));
+    ASSERT_NE(page->GetEditor()->GetAllText(), onDisk);
+
+    fwtest::ScriptedAnswerer answers({}, wxNO);
+    page->Reload();
+    EXPECT_TRUE(answers.Asked().empty());
+    EXPECT_EQ(page->GetEditor()->GetAllText(), onDisk);
+    EXPECT_FALSE(page->GetEditor()->IsModified());
+}
+
+TEST_F(CodePagesTest, CopyWithoutSelectionPutsTheWholeTextWithLineFeeds)
+{
+    wbDialogView* view = Show();
+    wbDialogEditorCodeWindow* page = view->GetImplementationTab();
+    page->SetTextKeepingPosition(wxT("first\r\nsecond\nthird"), true);
+    page->GetEditor()->SetEmptySelection(3);
+    page->CopyToClipboard();
+
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTextDataObject data;
+    EXPECT_TRUE(wxTheClipboard->GetData(data));
+    wxTheClipboard->Close();
+    EXPECT_EQ(data.GetText(), wxT("first\nsecond\nthird"));
+}
+
+TEST_F(CodePagesTest, RegenerateMergesOrAfterConfirmationOverwrites)
+{
+    GenerateFiles();
+    // The user's own code, outside the generated sections.
+    const std::string user = "\nint UserFunction() { return 42; }\n";
+    ASSERT_TRUE(fwtest::WriteBytes(Path("settingsdialog.cpp"), fwtest::ReadBytes(Path("settingsdialog.cpp")) + user));
+    wbDialogView* view = Show();
+    wbDialogEditorCodeWindow* page = view->GetImplementationTab();
+    const std::string before = fwtest::ReadBytes(Path("settingsdialog.cpp"));
+    const wxString shown = page->GetEditor()->GetAllText();
+
+    {
+        // Overwrite, then Cancel at the confirmation: nothing changes.
+        fwtest::ScriptedAnswerer answers({wxNO, wxCANCEL});
+        page->Regenerate();
+        ASSERT_EQ(answers.Asked().size(), 2u);
+        EXPECT_EQ(fwtest::ReadBytes(Path("settingsdialog.cpp")), before);
+        EXPECT_EQ(page->GetEditor()->GetAllText(), shown);
+        EXPECT_FALSE(m_top->IsModified());
+    }
+    {
+        // Merge asks nothing more; the user's code stays and compiles.
+        fwtest::ScriptedAnswerer answers({wxYES});
+        Root()->SetPropertyString(wxT("Title"), wxT("Merged settings"));
+        page->Regenerate();
+        EXPECT_EQ(answers.Asked().size(), 1u);
+        const std::string merged = fwtest::ReadBytes(Path("settingsdialog.cpp"));
+        EXPECT_NE(merged.find("UserFunction"), std::string::npos);
+        EXPECT_NE(fwtest::ReadBytes(Path("settingsdialog.h")).find("Merged settings"), std::string::npos);
+        EXPECT_EQ(page->GetEditor()->GetAllText(), wxString::FromUTF8(merged.c_str()));
+        fwtest::RunResult compiled = fwtest::CompileOnly(
+            {{"settingsdialog.h", fwtest::ReadBytes(Path("settingsdialog.h"))}, {"settingsdialog.cpp", merged}});
+        EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
+    }
+    {
+        // Overwrite, confirmed: written afresh.
+        fwtest::ScriptedAnswerer answers({wxNO, wxOK});
+        page->Regenerate();
+        EXPECT_EQ(answers.Asked().size(), 2u);
+        EXPECT_EQ(fwtest::ReadBytes(Path("settingsdialog.cpp")).find("UserFunction"), std::string::npos);
+        EXPECT_EQ(page->GetEditor()->GetAllText().Find(wxT("UserFunction")), wxNOT_FOUND);
+    }
+}
+
+TEST_F(CodePagesTest, AnXRCOnlyDesignRefreshesOnlyTheXRCPage)
+{
+    m_top->SetWorkingMode(3);
+    wbDialogView* view = Show();
+    EXPECT_TRUE(view->GetXRCTab()->GetEditor()->GetAllText().Contains(wxT("<resource")));
+    EXPECT_TRUE(view->GetHeaderTab()->GetEditor()->GetAllText().empty());
+
+    view->GetHeaderTab()->SetTextKeepingPosition(wxT("// the user's"), true);
+    view->GetImplementationTab()->SetTextKeepingPosition(wxT("// also the user's"), true);
+    Root()->SetPropertyString(wxT("Title"), wxT("Resource only"));
+    fwtest::ScriptedAnswerer answers({wxYES});
+    view->GetXRCTab()->Regenerate();
+
+    EXPECT_TRUE(view->GetXRCTab()->GetEditor()->GetAllText().Contains(wxT("Resource only")));
+    EXPECT_EQ(view->GetHeaderTab()->GetEditor()->GetAllText(), wxT("// the user's"));
+    EXPECT_EQ(view->GetImplementationTab()->GetEditor()->GetAllText(), wxT("// also the user's"));
+    EXPECT_TRUE(view->GetHeaderTab()->GetFilename().empty());
+    EXPECT_FALSE(wxFileExists(Path("settingsdialog.h")));
+    EXPECT_FALSE(wxFileExists(Path("settingsdialog.cpp")));
+}
+
+TEST_F(CodePagesTest, RenamingTheHeaderMovesTheFileUnlessAnotherFileHasTheName)
+{
+    GenerateFiles();
+    wbDialogView* view = Show();
+    const std::string header = fwtest::ReadBytes(Path("settingsdialog.h"));
+
+    EXPECT_NE(Change(Root(), wbPROP_HEADER_FILENAME, wxT("renamed.h")), 2);
+    EXPECT_FALSE(wxFileExists(Path("settingsdialog.h")));
+    EXPECT_EQ(fwtest::ReadBytes(Path("renamed.h")), header);
+    EXPECT_EQ(view->GetHeaderTab()->GetFilename(), Path("renamed.h"));
+
+    // Onto another file's name: refused, said, both files as they were.
+    ASSERT_TRUE(fwtest::WriteBytes(Path("other.h"), "// someone else's\n"));
+    wxCommandProcessor* history = m_top->GetHistory();
+    const size_t steps = history->GetCommands().GetCount();
+    fwtest::ScriptedAnswerer answers({}, wxOK);
+    EXPECT_EQ(Change(Root(), wbPROP_HEADER_FILENAME, wxT("other.h")), 2);
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_TRUE(answers.Asked()[0].message.Contains(Path("other.h")));
+    EXPECT_EQ(fwtest::ReadBytes(Path("other.h")), "// someone else's\n");
+    EXPECT_EQ(fwtest::ReadBytes(Path("renamed.h")), header);
+    EXPECT_EQ(Root()->GetPropertyString(wbPROP_HEADER_FILENAME), wxT("renamed.h"));
+    EXPECT_EQ(view->GetHeaderTab()->GetFilename(), Path("renamed.h"));
+    EXPECT_EQ(history->GetCommands().GetCount(), steps);
+}
+
+TEST_F(CodePagesTest, AFileChosenForThePageBecomesTheElementsFile)
+{
+    GenerateFiles();
+    wbDialogView* view = Show();
+    wbDialogEditorCodeWindow* page = view->GetImplementationTab();
+    EXPECT_TRUE(page->CanChooseFilename());
+    const std::string cpp = fwtest::ReadBytes(Path("settingsdialog.cpp"));
+
+    FileChooser chooser(Path("chosen.cpp"));
+    page->ChooseFilename();
+    EXPECT_EQ(chooser.m_offered, m_project->GetDataFolder() + wxT("|settingsdialog.cpp"));
+    EXPECT_EQ(chooser.m_questions, 1);
+    EXPECT_EQ(Root()->GetPropertyString(wbPROP_IMPLEMENTATION_FILENAME), wxT("chosen.cpp"));
+    EXPECT_EQ(fwtest::ReadBytes(Path("chosen.cpp")), cpp);
+    EXPECT_FALSE(wxFileExists(Path("settingsdialog.cpp")));
+    EXPECT_EQ(page->GetFilename(), Path("chosen.cpp"));
+    EXPECT_TRUE(m_top->GetHistory()->CanUndo());
+}
+
+TEST_F(CodePagesTest, AFileChangedOnDiskIsReloadedIntoItsPage)
+{
+    ASSERT_TRUE(m_manager->WriteConfigBool(wxT("General/PromptForReload"), false));
+    GenerateFiles();
+    m_top->SetModified(false);
+    wbDialogView* view = Show();
+    EXPECT_TRUE(wbDialogView::IsShowingElementCode(m_top));
+
+    ASSERT_TRUE(fwtest::WriteBytes(Path("settingsdialog.h"), "// changed outside\n"));
+    wxDateTime later = wxDateTime::Now() + wxTimeSpan::Minutes(1);
+    ASSERT_TRUE(wxFileName(Path("settingsdialog.h")).SetTimes(&later, &later, nullptr));
+    Root()->CheckForModifiedFiles(false);
+    EXPECT_EQ(view->GetHeaderTab()->GetEditor()->GetAllText(), wxT("// changed outside\n"));
+}
+}  // namespace
