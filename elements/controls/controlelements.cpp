@@ -7,6 +7,7 @@
 #include "elements/controls/choiceproxy.h"
 #include "elements/controls/comboboxproxy.h"
 #include "elements/controls/contexthelpbuttonproxy.h"
+#include "elements/controls/dirctrlproxy.h"
 #include "elements/controls/gaugeproxy.h"
 #include "elements/controls/listboxproxy.h"
 #include "elements/controls/radioboxproxy.h"
@@ -19,6 +20,7 @@
 #include "elements/controls/staticboxproxy.h"
 #include "elements/controls/staticlineproxy.h"
 #include "elements/controls/statictextproxy.h"
+#include "elements/controls/textctrlproxy.h"
 #include "elements/controls/togglebuttonproxy.h"
 #include "model/elementregistry.h"
 
@@ -44,4 +46,8 @@ void wbRegisterControlElements()
     wbRegisterElementClass<wbSliderProxy>();
     wbRegisterElementClass<wbGaugeProxy>();
     wbRegisterElementClass<wbScrollBarProxy>();
+
+    // Text and folder entry.
+    wbRegisterElementClass<wbTextCtrlProxy>();
+    wbRegisterElementClass<wbDirCtrlProxy>();
 }
