@@ -11,6 +11,7 @@
 #include "controlfixture.h"
 #include "elements/controls/dirctrlproxy.h"
 #include "elements/controls/textctrlproxy.h"
+#include "elements/containers/panelproxy.h"
 #include "model/eventhandlers.h"
 #include "support/testsupport.h"
 #include "toolkit/elementdescriptions.h"
@@ -33,6 +34,14 @@ protected:
 
     wbTextCtrlProxy*& m_text = m_control;
     wbDirCtrlProxy* m_dir = nullptr;
+};
+
+// A window that parents its controls as a toolbar does.
+class ToolBarLike : public wbPanelProxy
+{
+public:
+    wbProxy* Clone() const override { return new ToolBarLike(*this); }
+    std::uint64_t GetKindTraits() const override { return wbPanelProxy::GetKindTraits() | wbTRAIT_TOOL_BAR; }
 };
 
 const char* const kStyles = "Styles";
@@ -486,4 +495,19 @@ TEST_F(TextControlsTest, ADesignInDialogUnitsGetsTheFolderTreesSizeInThem)
     EXPECT_EQ(dir->GetPropertyLong(wxT("Width")), dir->ConvertDialogUnitsX(100, false));
     EXPECT_EQ(dir->GetPropertyLong(wxT("Height")), dir->ConvertDialogUnitsY(100, false));
     EXPECT_LT(dir->GetPropertyLong(wxT("Width")), 100);
+}
+
+TEST_F(TextControlsTest, UnderAToolbarEachIsAddedAsAControl)
+{
+    auto* bar = new ToolBarLike;
+    ASSERT_TRUE(bar->InitialiseElement(m_sizer));
+    m_sizer->AddChild(bar);
+    bar->SetCodeVariable(wxT("itemToolBar5"));
+    auto* text = Make<wbTextCtrlProxy>(wxT("wbTextCtrlProxy"), bar, wxT("itemTextCtrl6"));
+    auto* dir = Make<wbDirCtrlProxy>(wxT("wbDirCtrlProxy"), bar, wxT("itemGenericDirCtrl7"));
+    ASSERT_TRUE(text && dir);
+    EXPECT_TRUE(text->GenerateCreationCode(2).EndsWith(wxT(" );\n\titemToolBar5->AddControl(itemTextCtrl6);\n")))
+        << text->GenerateCreationCode(2);
+    EXPECT_TRUE(dir->GenerateCreationCode(2).EndsWith(wxT("\titemToolBar5->AddControl(itemGenericDirCtrl7);\n")));
+    EXPECT_FALSE(m_text->GenerateCreationCode(2).Contains(wxT("AddControl")));
 }
