@@ -7,6 +7,7 @@
 #include "elements/controls/choiceproxy.h"
 #include "elements/controls/comboboxproxy.h"
 #include "elements/controls/contexthelpbuttonproxy.h"
+#include "elements/controls/dirctrlproxy.h"
 #include "elements/controls/gaugeproxy.h"
 #include "elements/controls/listctrlproxy.h"
 #include "elements/controls/listboxproxy.h"
@@ -20,6 +21,7 @@
 #include "elements/controls/staticboxproxy.h"
 #include "elements/controls/staticlineproxy.h"
 #include "elements/controls/statictextproxy.h"
+#include "elements/controls/textctrlproxy.h"
 #include "elements/controls/togglebuttonproxy.h"
 #include "elements/controls/treectrlproxy.h"
 #include "model/elementregistry.h"
@@ -49,4 +51,8 @@ void wbRegisterControlElements()
     // The item views.
     wbRegisterElementClass<wbTreeCtrlProxy>();
     wbRegisterElementClass<wbListCtrlProxy>();
+
+    // Text and folder entry.
+    wbRegisterElementClass<wbTextCtrlProxy>();
+    wbRegisterElementClass<wbDirCtrlProxy>();
 }

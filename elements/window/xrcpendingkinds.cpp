@@ -72,14 +72,6 @@ int WriteHyperlink(const wbXRCTagWriter& c, const wbXRCSettings&)
     return 0;
 }
 
-int WriteDirCtrl(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    c.StringWhenSet(wxT("defaultfolder"), c.Display(wxT("Default folder")));
-    c.StringWhenSet(wxT("filter"), c.Display(wxT("Filter")));
-    c.Int(wxT("defaultfilter"), wxT("Default filter"));
-    return 0;
-}
-
 int WriteColourPicker(const wbXRCTagWriter& c, const wbXRCSettings&)
 {
     const wxString colour = c.String(wxT("Default colour"));
@@ -208,7 +200,7 @@ struct TagRow
 
 // Tested in this order; the first row that matches writes the tags.
 const TagRow kTagRows[] = {
-    {wxT("wbTextCtrlProxy wbSearchCtrlProxy"), false, WriteTextCtrl},
+    {wxT("wbSearchCtrlProxy"), false, WriteTextCtrl},
     {wxT("wbNotebookProxy"), false, WriteNotebook},
     {wxT("wbAuiNotebookProxy wbListbookProxy wbChoicebookProxy wbTreebookProxy wbToolbookProxy"), false,
      WriteNothing},
@@ -218,7 +210,6 @@ const TagRow kTagRows[] = {
     {wxT("wbHtmlListBoxProxy"), true, WriteContentAndSelection},
     {wxT("wbComboCtrlProxy"), true, WriteContentAndSelection},
     {wxT("wbHyperlinkCtrlProxy"), false, WriteHyperlink},
-    {wxT("wbDirCtrlProxy"), false, WriteDirCtrl},
     {wxT("wbForeignCtrlProxy"), false, WriteNothing},
     {wxT("wbCustomCtrlProxy wbCustomBookProxy"), false, WriteCustomControl},
     {wxT("wbCalendarCtrlProxy wbDatePickerCtrlProxy"), false, WriteNothing},

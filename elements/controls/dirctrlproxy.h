@@ -1,0 +1,31 @@
+// The design element of a folder and file tree with an optional filter
+// list; stored as "wxDirCtrl", generated as the toolkit's generic control.
+#pragma once
+
+#include "elements/window/controlproxy.h"
+
+class wbDirCtrlProxy : public wbControlProxy
+{
+public:
+    wbDirCtrlProxy();
+    wbDirCtrlProxy(const wbDirCtrlProxy& other) : wbControlProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbDirCtrlProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wxString GenerateCreationCode(int flags) override;
+    wxString GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder) override;
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    wxString GetEventClassName() override { return wxEmptyString; }
+    wxString GetWxClassName() override { return wxT("wxGenericDirCtrl"); }
+    wxString GetDefaultEventMacro() override { return wxEmptyString; }
+    void GetHeaderIncludes(wxArrayString& includes) override;
+    void GetTranslatablePropertyNames(wxArrayString& names) override;
+    wxString GetIconName() override { return wxT("treectrl"); }
+    wxArrayString GetCustomConstructorTemplate() override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbDirCtrlProxy);
+};

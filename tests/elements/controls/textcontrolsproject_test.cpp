@@ -1,0 +1,507 @@
+// A dialog with a single-line text field, a multi-line one with a length
+// limit and a folder tree: edited through the undoable property command,
+// saved and opened again, written as a resource that xmllint and the
+// toolkit's loader accept, and generated into files with a handler for
+// every event the elements offer, which the toolkit compiles and runs for
+// two targets without an assertion.
+#include <gtest/gtest.h>
+
+#include <wx/cmdproc.h>
+#include <wx/dialog.h>
+#include <wx/dirctrl.h>
+#include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
+
+#include <string>
+
+#include "base/text/markup.h"
+#include "codegen/generationstate.h"
+#include "codegen/xrcexporter.h"
+#include "model/designdata.h"
+#include "model/dialogdocument.h"
+#include "model/eventhandlers.h"
+#include "model/identifiers.h"
+#include "model/property.h"
+#include "support/designfixture.h"
+#include "support/designservices.h"
+#include "support/dialogprogram.h"
+#include "support/logcapture.h"
+#include "support/testsupport.h"
+#include "support/twowaysupport.h"
+
+using namespace fwtest;
+
+namespace
+{
+// The three elements with their identifiers, in the sizer's order.
+struct Kind
+{
+    const char* className;
+    const char* idName;
+    long idValue;
+};
+const Kind kKinds[] = {
+    {"wbTextCtrlProxy", "ID_TEXT", 10301},
+    {"wbTextCtrlProxy", "ID_NOTES", 10302},
+    {"wbDirCtrlProxy", "ID_FOLDERS", 10303},
+};
+
+// What the property command sets, by identifier name.
+struct Edit
+{
+    const char* element;
+    const char* name;
+    wxVariant value;
+};
+
+// The values every program reports: a read-only single-line "Hello" limited
+// to 20, centred (the right alignment set first is cleared by it); a
+// multi-line field limited to 30, which GTK must not be given; a folder tree
+// of folders only at the root, with its filter list on the second entry.
+const Edit kEdits[] = {
+    {"ID_TEXT", "Initial value", wxVariant(wxT("Hello"))},
+    {"ID_TEXT", "wxTE_MULTILINE", wxVariant(false)},
+    {"ID_TEXT", "wxTE_READONLY", wxVariant(true)},
+    {"ID_TEXT", "Max length", wxVariant(20L)},
+    {"ID_TEXT", "wxTE_RIGHT", wxVariant(true)},
+    {"ID_TEXT", "wxTE_CENTRE", wxVariant(true)},
+    {"ID_NOTES", "Initial value", wxVariant(wxT("Notes"))},
+    {"ID_NOTES", "Max length", wxVariant(30L)},
+    {"ID_FOLDERS", "Default folder", wxVariant(wxT("/"))},
+    {"ID_FOLDERS", "Filter", wxVariant(wxT("Text (*.txt)|*.txt|All (*)|*"))},
+    {"ID_FOLDERS", "Default filter", wxVariant(1L)},
+    {"ID_FOLDERS", "wxDIRCTRL_SHOW_FILTERS", wxVariant(true)},
+    {"ID_FOLDERS", "wxDIRCTRL_DIR_ONLY", wxVariant(true)},
+};
+const size_t kCentreEdit = 5;
+
+// The report both sides print of each control, found by `find`.
+const char* const kReport = R"(
+static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*, const char*, int))
+{
+    std::printf("%s classes", side);
+    for (wxWindow* child : top->GetChildren())
+        std::printf(" %s", (const char*) wxString(child->GetClassInfo()->GetClassName()).utf8_str());
+    std::printf("\n");
+    if (wxTextCtrl* text = wxDynamicCast(find(top, "ID_TEXT", 10301), wxTextCtrl))
+        std::printf("%s text '%s' multiline=%d editable=%d centred=%d\n", side,
+                    (const char*) text->GetValue().utf8_str(), text->IsMultiLine() ? 1 : 0,
+                    text->IsEditable() ? 1 : 0, text->HasFlag(wxTE_CENTRE) ? 1 : 0);
+    if (wxTextCtrl* notes = wxDynamicCast(find(top, "ID_NOTES", 10302), wxTextCtrl))
+        std::printf("%s notes '%s' multiline=%d\n", side, (const char*) notes->GetValue().utf8_str(),
+                    notes->IsMultiLine() ? 1 : 0);
+    if (wxGenericDirCtrl* folders = wxDynamicCast(find(top, "ID_FOLDERS", 10303), wxGenericDirCtrl))
+        std::printf("%s folders '%s' '%s' index %d list %d dirs-only=%d\n", side,
+                    (const char*) folders->GetDefaultPath().utf8_str(),
+                    (const char*) folders->GetFilter().utf8_str(), folders->GetFilterIndex(),
+                    folders->GetFilterListCtrl() ? folders->GetFilterListCtrl()->GetSelection() : -1,
+                    folders->HasFlag(wxDIRCTRL_DIR_ONLY) ? 1 : 0);
+}
+)";
+
+std::vector<std::string> ExpectedReport(const std::string& side)
+{
+    return {side + " classes wxTextCtrl wxTextCtrl wxGenericDirCtrl\n",
+            side + " text 'Hello' multiline=0 editable=0 centred=1\n", side + " notes 'Notes' multiline=1\n",
+            side + " folders '/' 'Text (*.txt)|*.txt|All (*)|*' index 1 list 1 dirs-only=1\n"};
+}
+
+// The assertion handler of every program: each assertion is printed.
+const char* const kAssertions = R"(
+static int assertions = 0;
+static void CountAssertions()
+{
+    wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& condition,
+                          const wxString& message) {
+        ++assertions;
+        std::printf("assertion %s:%d %s %s\n", (const char*) file.utf8_str(), line,
+                    (const char*) condition.utf8_str(), (const char*) message.utf8_str());
+    });
+}
+)";
+
+const char* const kIncludes = "#include <wx/wx.h>\n#include <wx/dirctrl.h>\n#include <cstdio>\n";
+
+class TextControlsProjectTest : public DesignProjectTest
+{
+protected:
+    wbProxy* MakeDesign(pmProject* project)
+    {
+        wbDialogDocument* document = AddTopLevel(project, wxT("TextsDialog"));
+        wbProxy* dialog = document->GetElement();
+        dialog->SetPropertyString(wxT("Id name"), wxT("ID_TEXTS"));
+        dialog->SetPropertyLong(wxT("Id value"), 10300);
+        wbProxy* sizer = AddElement(dialog, wxT("wbBoxSizerProxy"));
+        for (const Kind& kind : kKinds)
+        {
+            wbProxy* element = AddElement(sizer, kind.className);
+            EXPECT_NE(element, nullptr) << kind.className;
+            if (!element)
+                continue;
+            element->SetPropertyString(wxT("Id name"), kind.idName);
+            element->SetPropertyLong(wxT("Id value"), kind.idValue);
+        }
+        return dialog;
+    }
+};
+}  // namespace
+
+TEST_F(TextControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun)
+{
+    ScriptedAnswerer answers({}, wxOK);
+    pmProject* project = MakeProject();
+    wbProxy* dialog = MakeDesign(project);
+    ASSERT_TRUE(dialog->CreateLiveWindows(true));
+    wxCommandProcessor* history = m_top->GetOrCreateHistory();
+    ASSERT_NE(history, nullptr);
+    for (const Edit& e : kEdits)
+    {
+        const size_t steps = history->GetCommands().GetCount();
+        // A new length limit waits for the next control: the change goes on.
+        EXPECT_NE(Change(Find(e.element), e.name, e.value), 2) << e.element << " " << e.name;
+        EXPECT_EQ(history->GetCommands().GetCount(), steps + 1) << e.name;
+    }
+    // Refused: a negative stretch factor on each; none leaves a step.
+    const size_t steps = history->GetCommands().GetCount();
+    for (const Kind& kind : kKinds)
+    {
+        EXPECT_EQ(Change(Find(kind.idName), wxT("Stretch factor"), wxVariant(-3L)), 2) << kind.idName;
+        EXPECT_EQ(Find(kind.idName)->GetPropertyLong(wxT("Stretch factor")), 0);
+    }
+    EXPECT_EQ(history->GetCommands().GetCount(), steps);
+
+    // The surface shows the edits.
+    auto* text = wxDynamicCast(Find(wxT("ID_TEXT"))->GetLiveWindow(), wxTextCtrl);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetValue(), wxT("Hello"));
+    EXPECT_FALSE(text->IsMultiLine());
+    EXPECT_TRUE(text->HasFlag(wxTE_CENTRE));
+    auto* folders = wxDynamicCast(Find(wxT("ID_FOLDERS"))->GetLiveWindow(), wxGenericDirCtrl);
+    ASSERT_NE(folders, nullptr);
+    EXPECT_EQ(folders->GetFilterIndex(), 1);
+    EXPECT_TRUE(folders->HasFlag(wxDIRCTRL_DIR_ONLY | wxDIRCTRL_SHOW_FILTERS));
+
+    // Undo takes the centring back with the right alignment it cleared;
+    // redo sets it again.
+    for (size_t i = sizeof(kEdits) / sizeof(kEdits[0]); i > kCentreEdit; --i)
+        ASSERT_TRUE(history->Undo());
+    EXPECT_TRUE(Find(wxT("ID_TEXT"))->GetPropertyBool(wxT("wxTE_RIGHT")));
+    EXPECT_FALSE(Find(wxT("ID_TEXT"))->GetPropertyBool(wxT("wxTE_CENTRE")));
+    while (history->CanRedo())
+        ASSERT_TRUE(history->Redo());
+    EXPECT_FALSE(Find(wxT("ID_TEXT"))->GetPropertyBool(wxT("wxTE_RIGHT")));
+
+    project = SaveAndReopen(project);
+    ASSERT_NE(project, nullptr);
+    for (const Edit& e : kEdits)
+        if (&e != &kEdits[kCentreEdit - 1])
+            EXPECT_EQ(Find(e.element)->GetPropertyString(e.name), VariantToString(e.value)) << e.element << e.name;
+    EXPECT_FALSE(Find(wxT("ID_TEXT"))->GetPropertyBool(wxT("wxTE_RIGHT")));
+    ASSERT_TRUE(Root()->CreateLiveWindows(true));
+    EXPECT_TRUE(Find(wxT("ID_TEXT"))->GetLiveWindow()->HasFlag(wxTE_CENTRE));
+    Root()->DestroyLiveWindows();
+
+    // The resource, checked by xmllint and loaded by the toolkit without a
+    // word logged.
+    wxString resourceText;
+    {
+        wbXRCExporter exporter;
+        ASSERT_TRUE(exporter.ExportToString(m_top, wxT("UTF-8"), resourceText));
+    }
+    EXPECT_TRUE(resourceText.Contains(wxT("<maxlength>20</maxlength>"))) << resourceText;
+    EXPECT_TRUE(resourceText.Contains(wxT("<maxlength platform=\"win|mac\">30</maxlength>"))) << resourceText;
+    const wxString path = m_dir.File(wxT("texts.xrc"));
+    WriteBytes(path, std::string(resourceText.utf8_str()));
+    RunResult lint = RunCommand("xmllint --noout " + ShellQuote(std::string(path.utf8_str())));
+    EXPECT_EQ(lint.exitCode, 0) << lint.output << "\n" << resourceText;
+    {
+        LogCapture log;
+        wxXmlResource resource(0);
+        resource.InitAllHandlers();
+        wxDialog loaded;
+        ASSERT_TRUE(resource.Load(path) && resource.LoadDialog(&loaded, nullptr, wxT("ID_TEXTS"))) << resourceText;
+        wxString classes;
+        for (wxWindow* child : loaded.GetChildren())
+            classes += child->GetClassInfo()->GetClassName() + wxString(wxT(" "));
+        EXPECT_EQ(classes, wxT("wxTextCtrl wxTextCtrl wxGenericDirCtrl ")) << resourceText;
+        loaded.Destroy();
+        EXPECT_TRUE(log.Messages().empty()) << log.Dump();
+    }
+
+    // The code and the resource, built by one program.
+    int counter = 1;
+    Root()->AssignCodeVariableNames(counter, true, wxArrayString());
+    std::string main = std::string(kIncludes) + "#include <wx/xrc/xmlres.h>\n#include \"dialog.h\"\n" + kAssertions +
+                       kReport + R"(
+class App : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        CountAssertions();
+        wxDialog* code = new @CLASS@(nullptr);
+        Report("code", code, [](wxWindow* top, const char*, int id) { return top->FindWindow(id); });
+        wxXmlResource::Get()->InitAllHandlers();
+        wxDialog resource;
+        if (wxXmlResource::Get()->Load(argv[1]) && wxXmlResource::Get()->LoadDialog(&resource, nullptr, "ID_TEXTS"))
+            Report("resource", &resource,
+                   [](wxWindow* top, const char* name, int) { return top->FindWindow(XRCID(name)); });
+        std::printf("assertions=%d\n", assertions);
+        std::fflush(stdout);
+        code->Destroy();
+        if (resource.GetHandle())
+            resource.Destroy();
+        return false;
+    }
+};
+wxIMPLEMENT_APP(App);
+)";
+    main.replace(main.find("@CLASS@"), 7, std::string(Root()->GetPropertyString(wxT("Class")).utf8_str()));
+    CompileRunResult result =
+        CompileAndRun(GeneratedDialogProgram(Root(), main), ShellQuote(std::string(path.utf8_str())));
+    ASSERT_TRUE(result.Compiled()) << result.compile.output;
+    const std::string& out = result.run.output;
+    for (const std::string side : {"code", "resource"})
+        for (const std::string& line : ExpectedReport(side))
+            EXPECT_NE(out.find(line), std::string::npos) << line << out << resourceText;
+    EXPECT_NE(out.find("assertions=0\n"), std::string::npos) << out;
+}
+
+namespace
+{
+// The design's files as saving its document writes them, for a target,
+// with a handler for every event entry of the three elements.
+class TextControlsFilesTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InitGlobalIdTable();
+        wbGenerationState::Get().Reset();
+        m_data.m_sourceEncoding = wxT("utf-8");
+        m_services.m_projectData = &m_data;
+        m_document = new wbDialogDocument(wxT("TextsDialog"));
+        auto* dialog = new wbDialogProxy;
+        m_document->SetElement(dialog);
+        dialog->InitialiseElement(nullptr);
+        dialog->SetPropertyString(wxT("Class"), wxT("TextsDialog"));
+        dialog->SetPropertyString(wxT("Id name"), wxT("ID_TEXTS"));
+        dialog->SetPropertyString(wxT("Implementation filename"), m_dir.File(wxT("textsdialog.cpp")));
+        dialog->SetPropertyString(wxT("Header filename"), m_dir.File(wxT("textsdialog.h")));
+        wbProxy* sizer = MakeElement(wxT("wbBoxSizerProxy"), dialog);
+        for (const Kind& kind : kKinds)
+        {
+            wbProxy* element = MakeElement(kind.className, sizer);
+            ASSERT_NE(element, nullptr);
+            element->SetPropertyString(wxT("Id name"), kind.idName);
+            element->SetPropertyLong(wxT("Id value"), kind.idValue);
+            m_elements.push_back(element);
+        }
+        for (const Edit& e : kEdits)
+            for (wbProxy* element : m_elements)
+                if (element->GetPropertyString(wxT("Id name")) == e.element)
+                    element->GetProperties().FindProperty(e.name)->SetValue(e.value);
+        // The alignment partner, as the property command clears it.
+        m_elements[0]->SetPropertyBool(wxT("wxTE_RIGHT"), false);
+        m_document->CreateAllElementDocuments();
+        for (size_t k = 0; k < m_elements.size(); ++k)
+        {
+            wbEventHandlerInfos infos;
+            m_elements[k]->DefineEventHandlers(infos);
+            for (size_t i = 0; i < infos.GetCount(); ++i)
+                GetElementDocument(m_elements[k])
+                    ->GetEventHandlers()
+                    .Add(JoinEventHandlerSpec(infos.Item(i)->m_eventTypeName,
+                                              wxString::Format(wxT("OnKind%zuEntry%zu"), k, i), wxString(),
+                                              wxString(), wxString()));
+        }
+    }
+    void TearDown() override
+    {
+        DeleteDocumentTree(m_document);
+        wbGenerationState::Get().Reset();
+    }
+
+    TempDir m_dir;
+    DesignServices m_services;
+    wbDialogModuleClientData m_data;
+    wbDialogDocument* m_document = nullptr;
+    std::vector<wbProxy*> m_elements;
+};
+
+// Builds the dialog, reports its controls and sends one event to each: the
+// folder tree's comes from its inner tree, as the user's click would.
+const char* const kFilesMain = R"(
+class App : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        CountAssertions();
+        TextsDialog* dialog = new TextsDialog(nullptr);
+        Report("code", dialog, [](wxWindow* top, const char*, int id) { return top->FindWindow(id); });
+        wxWindow* text = dialog->FindWindow(ID_TEXT);
+        wxCommandEvent typed(wxEVT_TEXT, ID_TEXT);
+        typed.SetEventObject(text);
+        if (text)
+            text->GetEventHandler()->ProcessEvent(typed);
+        wxGenericDirCtrl* folders = wxDynamicCast(dialog->FindWindow(ID_FOLDERS), wxGenericDirCtrl);
+        if (folders)
+        {
+            wxTreeCtrl* tree = folders->GetTreeCtrl();
+            wxTreeEvent changed(wxEVT_TREE_SEL_CHANGED, tree, tree->GetRootItem());
+            tree->GetEventHandler()->ProcessEvent(changed);
+        }
+        std::printf("assertions=%d\n", assertions);
+        std::fflush(stdout);
+        dialog->Destroy();
+        return false;
+    }
+};
+wxIMPLEMENT_APP(App);
+)";
+}  // namespace
+
+TEST_F(TextControlsFilesTest, SavedFilesWithEveryHandlerCompileAndRunForEachTarget)
+{
+    for (const wxChar* target : {wxT("3.2.0"), wxT("<Any>")})
+    {
+        m_data.m_targetWxVersion = target;
+        m_document->SetModified(true);
+        ASSERT_TRUE(m_document->Save()) << target;
+        const std::string header = ReadBytes(m_dir.File(wxT("textsdialog.h")));
+        std::string source = ReadBytes(m_dir.File(wxT("textsdialog.cpp")));
+        const std::string both = header + source;
+        const std::string include = "#include \"wx/dirctrl.h\"";
+        EXPECT_NE(both.find(include), std::string::npos) << header;
+        EXPECT_EQ(both.find(include), both.rfind(include)) << " once";
+        // The single-line limit is written plainly, the multi-line one away
+        // from GTK.
+        EXPECT_NE(source.find("->SetMaxLength(20);\n"), std::string::npos) << source;
+        EXPECT_NE(source.find("#ifndef __WXGTK__\n\t"), std::string::npos) << source;
+        EXPECT_NE(source.find("->SetMaxLength(30);\n#endif\n"), std::string::npos) << source;
+        EXPECT_NE(source.find("EVT_TREE_SEL_CHANGED( wxID_TREECTRL, TextsDialog::OnKind2Entry0 )"), std::string::npos)
+            << source;
+        // Each handler says that it ran.
+        for (size_t at = source.find("\tevent.Skip();\n"); at != std::string::npos;
+             at = source.find("\tevent.Skip();\n", at + 60))
+            source.insert(at, "\tstd::printf(\"ran %s\\n\", __func__);\n");
+        const std::string main =
+            std::string(kIncludes) + "#include \"textsdialog.h\"\n" + kAssertions + kReport + kFilesMain;
+        CompileRunResult result = CompileAndRun(
+            {{"textsdialog.h", header}, {"textsdialog.cpp", "#include <cstdio>\n" + source}, {"main.cpp", main}});
+        ASSERT_TRUE(result.Compiled()) << result.compile.output << header << source;
+        const std::string& out = result.run.output;
+        for (const std::string& line : ExpectedReport("code"))
+            EXPECT_NE(out.find(line), std::string::npos) << target << " " << line << out;
+        for (const char* ran : {"ran OnKind0Entry0\n", "ran OnKind2Entry0\n"})
+            EXPECT_NE(out.find(ran), std::string::npos) << target << " " << ran << out;
+        EXPECT_NE(out.find("assertions=0\n"), std::string::npos) << out;
+    }
+}
+
+// A project file written by hand holding the three controls: the class
+// built from its generated code and the dialog loaded from its resource
+// are the same windows.
+TEST(TextControlsTwoWayTest, CodeAndResourceBuildTheSameWindows)
+{
+    TwoWayDesign design;
+    design.project = ReadBytes(SourceDir() + wxT("/tests/elements/controls/fixtures/texts.fwp"));
+    ASSERT_FALSE(design.project.empty());
+    design.project = WithStoredValue(design.project, "use_id_name_for_name", "1");
+    design.header = "textsdialog.h";
+    design.source = "textsdialog.cpp";
+    design.className = "TextsDialog";
+    design.xrcFile = "texts.xrc";
+    design.objectName = "ID_TEXTSDIALOG";
+    const TwoWayResult result = CompareCodeAndResource(design);
+    ASSERT_EQ("", result.failure);
+    std::string differences;
+    for (const TwoWayDifference& difference : result.differences)
+        differences += Describe(difference) + "\n";
+    EXPECT_EQ("", differences) << "C++:\n" << result.codeDump << "XRC:\n" << result.resourceDump;
+    EXPECT_NE(result.codeDump.find("First line\\nSecond line"), std::string::npos) << result.codeDump;
+}
+
+namespace
+{
+// Every own style flag, as the loader must read it from a resource.
+struct StyleRow
+{
+    const char* className;
+    const char* flag;
+    long bit;
+    std::vector<const char*> cleared;   // set by default, cleared for the row
+};
+const StyleRow kStyleRows[] = {
+    {"wbTextCtrlProxy", "wxTE_MULTILINE", wxTE_MULTILINE, {}},
+    {"wbTextCtrlProxy", "wxTE_PROCESS_ENTER", wxTE_PROCESS_ENTER, {"wxTE_MULTILINE"}},
+    {"wbTextCtrlProxy", "wxTE_PROCESS_TAB", wxTE_PROCESS_TAB, {}},
+    {"wbTextCtrlProxy", "wxTE_PASSWORD", wxTE_PASSWORD, {"wxTE_MULTILINE"}},
+    {"wbTextCtrlProxy", "wxTE_READONLY", wxTE_READONLY, {}},
+    {"wbTextCtrlProxy", "wxTE_RICH", wxTE_RICH, {}},
+    {"wbTextCtrlProxy", "wxTE_RICH2", wxTE_RICH2, {}},
+    {"wbTextCtrlProxy", "wxTE_AUTO_URL", wxTE_AUTO_URL, {}},
+    {"wbTextCtrlProxy", "wxTE_NOHIDESEL", wxTE_NOHIDESEL, {}},
+    {"wbTextCtrlProxy", "wxTE_LEFT", wxTE_LEFT, {}},
+    {"wbTextCtrlProxy", "wxTE_CENTRE", wxTE_CENTRE, {"wxTE_MULTILINE"}},
+    {"wbTextCtrlProxy", "wxTE_RIGHT", wxTE_RIGHT, {"wxTE_MULTILINE"}},
+    {"wbTextCtrlProxy", "wxHSCROLL", wxHSCROLL, {}},
+    {"wbTextCtrlProxy", "wxTE_CHARWRAP", wxTE_CHARWRAP, {}},
+    {"wbTextCtrlProxy", "wxTE_WORDWRAP", wxTE_WORDWRAP, {}},
+    {"wbTextCtrlProxy", "wxTE_CAPITALIZE", wxTE_CAPITALIZE, {}},
+    {"wbDirCtrlProxy", "wxDIRCTRL_DIR_ONLY", wxDIRCTRL_DIR_ONLY, {}},
+    {"wbDirCtrlProxy", "wxDIRCTRL_3D_INTERNAL", wxDIRCTRL_3D_INTERNAL, {}},
+    {"wbDirCtrlProxy", "wxDIRCTRL_SELECT_FIRST", wxDIRCTRL_SELECT_FIRST, {}},
+    {"wbDirCtrlProxy", "wxDIRCTRL_SHOW_FILTERS", wxDIRCTRL_SHOW_FILTERS, {}},
+    {"wbDirCtrlProxy", "wxDIRCTRL_EDIT_LABELS", wxDIRCTRL_EDIT_LABELS, {}},
+};
+}  // namespace
+
+// One control for each own flag, written as a resource: the loader knows
+// every name and makes each control with its bit, saying nothing.
+TEST_F(TextControlsProjectTest, EveryStyleFlagLoadsFromTheResource)
+{
+    ScriptedAnswerer answers({}, wxOK);
+    pmProject* project = MakeProject();
+    wbDialogDocument* document = AddTopLevel(project, wxT("StylesDialog"));
+    document->GetElement()->SetPropertyString(wxT("Id name"), wxT("ID_STYLES"));
+    // In rows of five, so that the dialog fits the screen: a squeezed folder
+    // tree gives its inner tree a negative height.
+    wbProxy* sizer = AddElement(document->GetElement(), wxT("wbGridSizerProxy"));
+    sizer->SetPropertyLong(wxT("Columns"), 5);
+    for (size_t i = 0; i < sizeof(kStyleRows) / sizeof(kStyleRows[0]); ++i)
+    {
+        const StyleRow& row = kStyleRows[i];
+        wbProxy* element = AddElement(sizer, row.className);
+        ASSERT_NE(element, nullptr);
+        element->SetPropertyString(wxT("Id name"), wxString::Format(wxT("ID_STYLE%zu"), i));
+        for (const char* cleared : row.cleared)
+            element->SetPropertyBool(cleared, false);
+        element->SetPropertyBool(row.flag, true);
+        EXPECT_TRUE(element->GenerateCreationCode(2).Contains(row.flag)) << row.flag;
+    }
+    wxString resourceText;
+    {
+        wbXRCExporter exporter;
+        ASSERT_TRUE(exporter.ExportToString(m_top, wxT("UTF-8"), resourceText));
+    }
+    const wxString path = m_dir.File(wxT("styles.xrc"));
+    WriteBytes(path, std::string(resourceText.utf8_str()));
+    RunResult lint = RunCommand("xmllint --noout " + ShellQuote(std::string(path.utf8_str())));
+    EXPECT_EQ(lint.exitCode, 0) << lint.output << "\n" << resourceText;
+    LogCapture log;
+    wxXmlResource resource(0);
+    resource.InitAllHandlers();
+    wxDialog loaded;
+    ASSERT_TRUE(resource.Load(path) && resource.LoadDialog(&loaded, nullptr, wxT("ID_STYLES"))) << resourceText;
+    for (size_t i = 0; i < sizeof(kStyleRows) / sizeof(kStyleRows[0]); ++i)
+    {
+        const StyleRow& row = kStyleRows[i];
+        wxWindow* window = loaded.FindWindow(wxXmlResource::GetXRCID(wxString::Format(wxT("ID_STYLE%zu"), i)));
+        ASSERT_NE(window, nullptr) << row.flag;
+        EXPECT_EQ(window->GetWindowStyleFlag() & row.bit, row.bit) << row.flag;
+    }
+    loaded.Destroy();
+    EXPECT_TRUE(log.Messages().empty()) << log.Dump() << resourceText;
+}
