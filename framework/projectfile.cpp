@@ -836,12 +836,8 @@ TextSpan ValueText(const pmXmlNode& element)
     static std::string text;
     TextSpan result = {"", 0};
     int pieces = 0;
-    for (pmXmlNode child = element.FirstChild(); child; child = child.NextSibling())
-    {
-        if (!child.IsText())
-            continue;
-        const char* v = child.Data();
-        size_t begin = 0, end = child.Length();
+    auto take = [&](const char* v, size_t end) {
+        size_t begin = 0;
         if (end > begin && v[end - 1] == '\n')
             --end;
         if (end > begin && v[begin] == '"')
@@ -851,13 +847,18 @@ TextSpan ValueText(const pmXmlNode& element)
         if (pieces++ == 0)
         {
             result = {v + begin, end - begin};
-            continue;
+            return;
         }
         if (pieces == 2)
             text.assign(result.data, result.length);
         text.append(v + begin, end - begin);
         result = {text.data(), text.size()};
-    }
+    };
+    if (element.HasLeadingText())
+        take(element.LeadingText(), element.LeadingTextLength());
+    for (pmXmlNode child = element.FirstChild(); child; child = child.NextSibling())
+        if (child.IsText())
+            take(child.Data(), child.Length());
     return result;
 }
 

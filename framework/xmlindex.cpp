@@ -183,6 +183,23 @@ uint32_t pmXmlIndex::Add(const Record& record, uint32_t parent, uint32_t& lastCh
     return position;
 }
 
+void pmXmlIndex::AddText(char* begin, size_t length, uint32_t parent, uint32_t& lastChild)
+{
+    Record& owner = m_records[parent];
+    if (!lastChild && !owner.hasText)
+    {
+        owner.hasText = true;
+        owner.text = uint32_t(begin - m_data);
+        owner.textLength = uint32_t(length);
+        return;
+    }
+    Record record;
+    record.kind = kText;
+    record.data = uint32_t(begin - m_data);
+    record.length = uint32_t(length);
+    Add(record, parent, lastChild);
+}
+
 bool pmXmlIndex::Parse(char* data, size_t size)
 {
     m_data = data;
@@ -191,9 +208,10 @@ bool pmXmlIndex::Parse(char* data, size_t size)
     m_errorOffset = 0;
     if (size >= std::numeric_limits<uint32_t>::max())
         return Fail("File too large", data);
-    // About one record per 40 bytes in a project file; a guess that spares
-    // most of the vector's regrowth.
-    m_records.reserve(size / 40 + 16);
+    // A record stands for at least 16 bytes of a project file: reserving
+    // that many spares the vector's regrowth, and the pages reserved
+    // beyond what is used are never touched.
+    m_records.reserve(size / 16 + 16);
     m_records.emplace_back();  // the document
 
     struct Open
@@ -229,11 +247,7 @@ bool pmXmlIndex::Parse(char* data, size_t size)
                 ++q;
             if (q == stop)
                 continue;
-            Record record;
-            record.kind = kText;
-            record.data = uint32_t(text - data);
-            record.length = uint32_t(DecodeInPlace(text, stop, false, true));
-            Add(record, current.element, current.lastChild);
+            AddText(text, DecodeInPlace(text, stop, false, true), current.element, current.lastChild);
             continue;
         }
         if (StartsWith(p, end, "<!--"))
@@ -253,11 +267,7 @@ bool pmXmlIndex::Parse(char* data, size_t size)
             p = close + 3;
             if (!inElement)
                 continue;
-            Record record;
-            record.kind = kText;
-            record.data = uint32_t(text - data);
-            record.length = uint32_t(DecodeInPlace(text, close, false, false));
-            Add(record, current.element, current.lastChild);
+            AddText(text, DecodeInPlace(text, close, false, false), current.element, current.lastChild);
             continue;
         }
         if (StartsWith(p, end, "<!DOCTYPE"))

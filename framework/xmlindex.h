@@ -38,6 +38,12 @@ public:
     // The decoded value of an element's "name" attribute (the first one).
     const char* NameAttribute() const;
     size_t NameAttributeLength() const;
+    // An element's first text, when it comes before any other child: held
+    // in the element's record (and not among its children), as most
+    // elements hold one text and nothing else.
+    bool HasLeadingText() const;
+    const char* LeadingText() const;
+    size_t LeadingTextLength() const;
 
 private:
     const pmXmlIndex* m_index = nullptr;
@@ -70,12 +76,15 @@ private:
     {
         uint32_t data = 0, length = 0;          // element name, or text
         uint32_t attribute = 0, attributeLength = 0;  // "name" attribute
+        uint32_t text = 0, textLength = 0;      // leading text
         uint32_t firstChild = 0, next = 0;      // record numbers, 0 = none
         Kind kind = kElement;
+        bool hasText = false;
     };
 
     bool Fail(const char* what, const char* at);
     uint32_t Add(const Record& record, uint32_t parent, uint32_t& lastChild);
+    void AddText(char* begin, size_t length, uint32_t parent, uint32_t& lastChild);
 
     char* m_data = nullptr;
     std::vector<Record> m_records;
@@ -115,4 +124,16 @@ inline const char* pmXmlNode::NameAttribute() const
 inline size_t pmXmlNode::NameAttributeLength() const
 {
     return m_position ? m_index->m_records[m_position].attributeLength : 0;
+}
+inline bool pmXmlNode::HasLeadingText() const
+{
+    return m_position != 0 && m_index->m_records[m_position].hasText;
+}
+inline const char* pmXmlNode::LeadingText() const
+{
+    return m_index->m_data + m_index->m_records[m_position].text;
+}
+inline size_t pmXmlNode::LeadingTextLength() const
+{
+    return m_position ? m_index->m_records[m_position].textLength : 0;
 }
