@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/app.h"
+#include "base/system/memorypages.h"
 
 int main(int argc, char** argv)
 {
@@ -26,6 +27,10 @@ int main(int argc, char** argv)
                              "xvfb-run.\n");
         return 1;
     }
+
+    // A batch run reads and builds the whole project at once.
+    if (batchRun)
+        wbPreferLargeMemoryPages();
 
     wxApp::SetInstance(new wbApp(batchRun));
     int result = wxEntry(argc, argv);

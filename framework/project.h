@@ -164,8 +164,6 @@ public:
     static const wxString sm_valueNameCounter, sm_valueHTMLPath, sm_valueTitle, sm_valueAuthor,
         sm_valueDescription, sm_valueDocCount;
 
-private:
-    bool ReadXMLBuffer(std::string& bytes);
     // Reads and writes the record format; that format has its own reader
     // and writer, which these hooks reach.
 public:

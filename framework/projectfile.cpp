@@ -9,19 +9,20 @@
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/variantarray.h"
+#include "framework/xmlindex.h"
 
 #include <wx/ffile.h>
 #include <wx/log.h>
 #include <wx/strconv.h>
 #include <wx/variant.h>
 
-#include <pugixml.hpp>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -581,7 +582,7 @@ bool pmProject::WriteXML(const wxString& path)
 namespace
 {
 // The encoding the declaration names, or an empty text.
-std::string DeclaredEncoding(const std::string& bytes)
+std::string DeclaredEncoding(std::string_view bytes)
 {
     if (bytes.compare(0, 5, "<?xml") != 0)
         return std::string();
@@ -598,7 +599,7 @@ std::string DeclaredEncoding(const std::string& bytes)
     size_t close = bytes.find(quote, pos + 1);
     if (close == std::string::npos || close > end)
         return std::string();
-    return bytes.substr(pos + 1, close - pos - 1);
+    return std::string(bytes.substr(pos + 1, close - pos - 1));
 }
 
 // Converts a file of an 8-bit encoding to UTF-8 through a table of its 256
@@ -606,7 +607,7 @@ std::string DeclaredEncoding(const std::string& bytes)
 // converting the whole text, and without a wide copy of it. False when the
 // file holds a byte that does not stand for a character on its own (a
 // multi-byte or stateful encoding); the caller converts it whole then.
-bool ConvertSingleBytes(const std::string& input, wxCSConv& conv, std::string& output)
+bool ConvertSingleBytes(std::string_view input, wxCSConv& conv, std::string& output)
 {
     std::string table[256];
     bool known[256];
@@ -814,53 +815,82 @@ wxString FromUTF8(const char* text, size_t length)
     return s;
 }
 
-// The text of a value element: its text and CDATA sections, each without a
-// trailing line feed and its enclosing quotes.
-const std::string& ValueText(const pugi::xml_node& element)
+// Whether a decoded span holds exactly the given text.
+inline bool SpanIs(const char* data, size_t length, const char* text)
 {
-    // One scratch buffer serves every value of a read.
+    return length == strlen(text) && memcmp(data, text, length) == 0;
+}
+
+// The text of a value element: its text and CDATA sections, each without a
+// trailing line feed and its enclosing quotes. A single section is handed
+// out where it lies in the file's buffer; several are joined in a scratch
+// buffer that serves every value of a read.
+struct TextSpan
+{
+    const char* data;
+    size_t length;
+};
+
+TextSpan ValueText(const pmXmlNode& element)
+{
     static std::string text;
-    text.clear();
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
-    {
-        pugi::xml_node_type type = child.type();
-        if (type != pugi::node_pcdata && type != pugi::node_cdata)
-            continue;
-        const char* v = child.value();
-        size_t begin = 0, end = strlen(v);
+    TextSpan result = {"", 0};
+    int pieces = 0;
+    auto take = [&](const char* v, size_t end) {
+        size_t begin = 0;
         if (end > begin && v[end - 1] == '\n')
             --end;
         if (end > begin && v[begin] == '"')
             ++begin;
         if (end > begin && v[end - 1] == '"')
             --end;
+        if (pieces++ == 0)
+        {
+            result = {v + begin, end - begin};
+            return;
+        }
+        if (pieces == 2)
+            text.assign(result.data, result.length);
         text.append(v + begin, end - begin);
-    }
-    return text;
+        result = {text.data(), text.size()};
+    };
+    if (element.HasLeadingText())
+        take(element.LeadingText(), element.LeadingTextLength());
+    for (pmXmlNode child = element.FirstChild(); child; child = child.NextSibling())
+        if (child.IsText())
+            take(child.Data(), child.Length());
+    return result;
+}
+
+// A value's text as a terminated string, for the number parsers.
+const std::string& ValueNumberText(const pmXmlNode& element)
+{
+    static std::string number;
+    const TextSpan span = ValueText(element);
+    number.assign(span.data, span.length);
+    return number;
 }
 
 // Reads a value element into the given variant, reusing its name and the
 // scratch text's buffer.
-bool ReadValue(const pugi::xml_node& element, wxVariant& value)
+bool ReadValue(const pmXmlNode& element, wxVariant& value)
 {
     static wxString name, text;
-    const char* type = element.name();
-    if (strcmp(type, kTypeString) == 0)
+    if (element.NameIs(kTypeString))
     {
-        const std::string& raw = ValueText(element);
-        DecodeInto(raw.data(), raw.size(), text);
+        const TextSpan raw = ValueText(element);
+        DecodeInto(raw.data, raw.length, text);
         value = text;
     }
-    else if (strcmp(type, kTypeLong) == 0)
-        value = strtol(ValueText(element).c_str(), nullptr, 10);
-    else if (strcmp(type, kTypeBool) == 0)
-        value = strtol(ValueText(element).c_str(), nullptr, 10) != 0;
-    else if (strcmp(type, kTypeDouble) == 0)
-        value = pmParseProjectDouble(ValueText(element));
+    else if (element.NameIs(kTypeLong))
+        value = strtol(ValueNumberText(element).c_str(), nullptr, 10);
+    else if (element.NameIs(kTypeBool))
+        value = strtol(ValueNumberText(element).c_str(), nullptr, 10) != 0;
+    else if (element.NameIs(kTypeDouble))
+        value = pmParseProjectDouble(ValueNumberText(element));
     else
         return false;
-    const char* rawName = element.attribute(pmXML_NAME).value();
-    DecodeInto(rawName, strlen(rawName), name);
+    DecodeInto(element.NameAttribute(), element.NameAttributeLength(), name);
     value.SetName(name);
     return true;
 }
@@ -872,11 +902,11 @@ class pmProjectFileReader
 public:
     explicit pmProjectFileReader(pmProject* project) : m_project(project) {}
 
-    void ReadHeader(const pugi::xml_node& element)
+    void ReadHeader(const pmXmlNode& element)
     {
-        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
+        for (pmXmlNode child = element.FirstChild(); child; child = child.NextSibling())
         {
-            if (child.type() != pugi::node_element)
+            if (!child.IsElement())
                 continue;
             wxVariant value;
             if (ReadValue(child, value))
@@ -884,7 +914,7 @@ public:
         }
     }
 
-    bool ReadDocument(const pugi::xml_node& element, pmDocument* parent, bool data, int depth = 0)
+    bool ReadDocument(const pmXmlNode& element, pmDocument* parent, bool data, int depth = 0)
     {
         // A tree deeper than any design would exhaust the stack of this
         // recursive walk; such a file is broken, and the rest is skipped.
@@ -907,23 +937,24 @@ public:
         // so they are handed over as they are read, without a copy.
         wxString title, type;
         bool hasType = false;
-        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
+        for (pmXmlNode child = element.FirstChild(); child; child = child.NextSibling())
         {
-            if (child.type() != pugi::node_element || strcmp(child.name(), kTypeString) != 0)
+            if (!child.NameIs(kTypeString))
                 continue;
-            const char* name = child.attribute(pmXML_NAME).value();
-            if (!hasType && strcmp(name, "type") == 0)
+            const char* name = child.NameAttribute();
+            const size_t nameLength = child.NameAttributeLength();
+            if (!hasType && SpanIs(name, nameLength, "type"))
             {
-                const std::string& text = ValueText(child);
-                type = FromUTF8(text.data(), text.size());
+                const TextSpan text = ValueText(child);
+                type = FromUTF8(text.data, text.length);
                 if (type == kFolderType)
                     type = kTextFolderType;
                 hasType = true;
             }
-            else if (strcmp(name, "title") == 0)
+            else if (SpanIs(name, nameLength, "title"))
             {
-                const std::string& text = ValueText(child);
-                title = FromUTF8(text.data(), text.size());
+                const TextSpan text = ValueText(child);
+                title = FromUTF8(text.data, text.length);
             }
         }
         pmDocument* document = nullptr;
@@ -943,9 +974,9 @@ public:
             document->SetProject(m_project);
             bool typeSeen = false;
             wxVariant value;
-            for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
+            for (pmXmlNode child = element.FirstChild(); child; child = child.NextSibling())
             {
-                if (child.type() != pugi::node_element || strcmp(child.name(), pmXML_DOCUMENT) == 0)
+                if (!child.IsElement() || child.NameIs(pmXML_DOCUMENT))
                     continue;
                 if (!ReadValue(child, value))
                     continue;
@@ -967,8 +998,8 @@ public:
                 document->SetTitle(title);
         }
 
-        for (pugi::xml_node child = element.child(pmXML_DOCUMENT); child;
-             child = child.next_sibling(pmXML_DOCUMENT))
+        for (pmXmlNode child = element.Child(pmXML_DOCUMENT); child;
+             child = child.NextSibling(pmXML_DOCUMENT))
             ReadDocument(child, document, data, depth + 1);
         return true;
     }
@@ -992,21 +1023,56 @@ private:
     wxArrayString m_unknownKinds;
 };
 
-bool pmProject::ReadXMLBuffer(std::string& input)
+namespace
 {
-    ProjectReadScope read{wxString()};
-    // The parser knows UTF-8 and UTF-16; a declared 8-bit encoding is
-    // converted to UTF-8 first.
-    std::string* bytes = &input;
+// The wide encodings a file can be told apart by from its first bytes (a
+// byte order mark, or "<?" in the encoding's code units), with the
+// conversion to read them; null for a file of bytes.
+wxMBConv* WideEncodingOf(const unsigned char* p, size_t size)
+{
+    auto starts = [&](std::initializer_list<unsigned char> bytes) {
+        return size >= bytes.size() && std::equal(bytes.begin(), bytes.end(), p);
+    };
+    if (starts({0x00, 0x00, 0xFE, 0xFF}) || starts({0x00, 0x00, 0x00, 0x3C}))
+        return new wxMBConvUTF32BE;
+    if (starts({0xFF, 0xFE, 0x00, 0x00}) || starts({0x3C, 0x00, 0x00, 0x00}))
+        return new wxMBConvUTF32LE;
+    if (starts({0xFE, 0xFF}) || starts({0x00, 0x3C, 0x00, 0x3F}))
+        return new wxMBConvUTF16BE;
+    if (starts({0xFF, 0xFE}) || starts({0x3C, 0x00, 0x3F, 0x00}))
+        return new wxMBConvUTF16LE;
+    return nullptr;
+}
+
+// Reads the project's trees from the file's bytes, in their encoding: the
+// index is built in the bytes of UTF-8 files, in a converted copy of the
+// others. Nothing is built unless the whole file is well-formed.
+bool ReadProjectBytes(pmProject& project, char* data, size_t size)
+{
     std::string converted;
-    pugi::xml_encoding encoding = pugi::encoding_auto;
-    std::string declared = DeclaredEncoding(input);
-    if (!declared.empty())
+    const std::string declared = DeclaredEncoding(std::string_view(data, size));
+    std::unique_ptr<wxMBConv> wide(declared.empty() ? WideEncodingOf(reinterpret_cast<unsigned char*>(data), size)
+                                                    : nullptr);
+    if (wide)
     {
+        wxString text(data, *wide, size);
+        if (text.empty() && size > 0)
+        {
+            wxLogError(_("The project file is not valid text in its encoding."));
+            return false;
+        }
+        if (!text.empty() && text[0] == wxUniChar(0xFEFF))
+            text.erase(0, 1);
+        wxScopedCharBuffer utf8 = text.utf8_str();
+        converted.assign(utf8.data(), utf8.length());
+        data = &converted[0];
+        size = converted.size();
+    }
+    else if (!declared.empty())
+    {
+        // A declared 8-bit encoding is converted to UTF-8 first.
         wxString name = wxString::FromAscii(declared.c_str());
-        if (name.CmpNoCase(wxT("UTF-8")) == 0 || name.CmpNoCase(wxT("UTF8")) == 0)
-            encoding = pugi::encoding_utf8;
-        else
+        if (name.CmpNoCase(wxT("UTF-8")) != 0 && name.CmpNoCase(wxT("UTF8")) != 0)
         {
             wxCSConv conv(name);
             if (!conv.IsOk())
@@ -1014,10 +1080,10 @@ bool pmProject::ReadXMLBuffer(std::string& input)
                 wxLogError(_("The project file's encoding %s is not known."), name);
                 return false;
             }
-            if (!ConvertSingleBytes(input, conv, converted))
+            if (!ConvertSingleBytes(std::string_view(data, size), conv, converted))
             {
-                wxString text(input.data(), conv, input.size());
-                if (text.empty() && !input.empty())
+                wxString text(data, conv, size);
+                if (text.empty() && size > 0)
                 {
                     wxLogError(_("The project file is not valid text in its encoding %s."), name);
                     return false;
@@ -1025,55 +1091,63 @@ bool pmProject::ReadXMLBuffer(std::string& input)
                 wxScopedCharBuffer utf8 = text.utf8_str();
                 converted.assign(utf8.data(), utf8.length());
             }
-            bytes = &converted;
-            encoding = pugi::encoding_utf8;
+            data = converted.empty() ? data : &converted[0];
+            size = converted.size();
         }
     }
 
-    pugi::xml_document doc;
-    // The buffer is ours: the parser works in it instead of on a copy.
-    pugi::xml_parse_result result = doc.load_buffer_inplace(&(*bytes)[0], bytes->size(),
-                                                            pugi::parse_default, encoding);
-    if (!result)
+    pmXmlIndex index;
+    if (!index.Parse(data, size))
     {
         wxLogError(_("The project file is not well-formed XML (%s, at byte %ld)."),
-                   wxString::FromAscii(result.description()), long(result.offset));
+                   wxString::FromAscii(index.GetError().c_str()), long(index.GetErrorOffset()));
         return false;
     }
-    pugi::xml_node root = doc.document_element();
-    if (!root || strcmp(root.name(), pmXML_ROOT) != 0)
+    pmXmlNode root = index.DocumentElement();
+    if (!root || !root.NameIs(pmXML_ROOT))
         return false;
 
-    pmProjectFileReader reader(this);
-    for (pugi::xml_node section = root.first_child(); section; section = section.next_sibling())
+    pmProjectFileReader reader(&project);
+    for (pmXmlNode section = root.FirstChild(); section; section = section.NextSibling())
     {
-        if (section.type() != pugi::node_element)
+        if (!section.IsElement())
             continue;
-        const char* name = section.name();
-        if (strcmp(name, pmXML_HEADER) == 0)
+        if (section.NameIs(pmXML_HEADER))
             reader.ReadHeader(section);
-        else if (strcmp(name, pmXML_DATA) == 0 || strcmp(name, pmXML_DOCUMENTS) == 0)
+        else if (section.NameIs(pmXML_DATA) || section.NameIs(pmXML_DOCUMENTS))
         {
-            pugi::xml_node first = section.first_child();
-            while (first && first.type() != pugi::node_element)
-                first = first.next_sibling();
+            pmXmlNode first = section.FirstChild();
+            while (first && !first.IsElement())
+                first = first.NextSibling();
             if (first)
-                reader.ReadDocument(first, nullptr, strcmp(name, pmXML_DATA) == 0);
+                reader.ReadDocument(first, nullptr, section.NameIs(pmXML_DATA));
         }
     }
     return true;
 }
+}  // namespace
 
 bool pmProject::ReadXML(const wxString& path)
 {
-    std::string bytes;
+    // Read without first clearing the buffer: the file fills all of it,
+    // and a large project's buffer is tens of megabytes.
+    std::unique_ptr<char[]> bytes;
+    size_t size = 0;
     {
         wxLogNull noLog;
-        if (!pmReadFileBytes(path, bytes))
+        wxFFile file(path, wxT("rb"));
+        if (!file.IsOpened())
+            return false;
+        const wxFileOffset length = file.Length();
+        if (length < 0)
+            return false;
+        size = size_t(length);
+        bytes.reset(new char[size + 1]);
+        if (size > 0 && file.Read(bytes.get(), size) != size)
             return false;
     }
     ProjectReadScope read(path);
-    return ReadXMLBuffer(bytes);
+    return ReadProjectBytes(*this, bytes.get(), size);
 }
 
 int pmProject::IsXMLProjectFile(const wxString& path, int* kind)

@@ -242,13 +242,17 @@ bool wbSourceFile::InsertText(const wxString& text, int index)
         start = lf + 1;
     }
 
-    for (size_t i = 0; i < pieces.GetCount(); ++i)
+    if (index < 0)
     {
-        if (index < 0)
+        for (size_t i = 0; i < pieces.GetCount(); ++i)
             m_lines.Add(pieces[i]);
-        else
-            m_lines.Insert(pieces[i], index + i);
+        return true;
     }
+    // The lines after the place move once for the whole text, not once per
+    // line inserted: a class's sections are rewritten on every generation.
+    m_lines.Insert(wxEmptyString, size_t(index), pieces.GetCount());
+    for (size_t i = 0; i < pieces.GetCount(); ++i)
+        m_lines[size_t(index) + i].swap(pieces[i]);
     return true;
 }
 

@@ -601,3 +601,116 @@ TEST_F(ProjectFile, ValuesOfTheWrongTypeAreReadWithoutAssertions)
     EXPECT_EQ(0, document->GetSavedId());
     delete project;
 }
+
+// Files written by hand, as the XML rules allow them: whatever a
+// conforming parser (xmllint) reads, the project reads with the same
+// characters; whatever it refuses, the project refuses, building nothing.
+TEST_F(ProjectFile, HandWrittenFilesAreReadByTheRulesOfXML)
+{
+    struct Case
+    {
+        const char* name;
+        std::string prolog;   // before the root element
+        std::string text;     // the note's text value, as it stands
+        std::string after;    // after the note's values
+        bool wellFormed;
+        wxString expected;
+    };
+    const Case cases[] = {
+        {"plain", "", "\"abc\"", "", true, wxT("abc")},
+        {"entities", "", "\"&lt;a&gt; &amp; &quot;b&quot; &apos;c&apos;\"", "", true, wxT("<a> & \"b\" 'c'")},
+        {"character references", "", "\"&#65;&#x42;&#x00E9;&#128512;\"", "", true,
+         wxString::FromUTF8("AB\xC3\xA9\xF0\x9F\x98\x80")},
+        {"CDATA", "", "<![CDATA[\"<b> & &amp;\"]]>", "", true, wxT("<b> & &amp;")},
+        {"text and CDATA", "", "\"a<![CDATA[<]]>b\"", "", true, wxT("a<b")},
+        {"line ends", "", "\"one\r\ntwo\rthree\nfour\"", "", true, wxT("one\ntwo\nthree\nfour")},
+        {"comment inside", "", "\"a<!-- not text -->b\"", "", true, wxT("ab")},
+        {"instruction inside", "", "\"a<?skip me?>b\"", "", true, wxT("ab")},
+        {"blanks kept", "", "\"  spaced  \"", "", true, wxT("  spaced  ")},
+        {"doctype and comments", "<!DOCTYPE brackwell-project [ <!ELEMENT x (#PCDATA)> ]>\n<!-- c -->\n",
+         "\"d\"", "", true, wxT("d")},
+        {"byte order mark", "", "\"bom\"", "", true, wxT("bom")},
+        {"single quotes and blanks in tags", "", "\"q\"", "<long  name = 'id' >3</long >", true, wxT("q")},
+        {"empty element", "", "\"e\"", "<string name=\"empty\"/>", true, wxT("e")},
+        {"mismatched end tag", "", "\"x\"", "<long name=\"a\">1</bool>", false, wxEmptyString},
+        {"unclosed comment", "", "\"x\"", "<!-- never ends", false, wxEmptyString},
+        {"unclosed CDATA", "", "<![CDATA[\"x\"", "", false, wxEmptyString},
+        {"attribute without quotes", "", "\"x\"", "<long name=a>1</long>", false, wxEmptyString},
+        {"attribute without blank", "", "\"x\"", "<long name=\"a\"id=\"b\">1</long>", false, wxEmptyString},
+        {"bad tag", "", "\"x\"", "< long>1</long>", false, wxEmptyString},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string bom = std::string(c.name) == "byte order mark" ? "\xEF\xBB\xBF" : "";
+        const wxString path = m_dir.File(wxT("handwritten.fwp"));
+        WriteBytes(path, bom + Lines({"<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+                                      c.prolog + "<brackwell-project version=\"1.0.0.0\"><documents>",
+                                      "<document><string name=\"type\">\"root-document\"</string>",
+                                      "<document><string name=\"type\">\"note-document\"</string>"
+                                      "<string name=\"text\">" + c.text + "</string>" + c.after +
+                                      "<document><string name=\"type\">\"note-document\"</string></document>"
+                                      "</document>",
+                                      "</document></documents></brackwell-project>", ""}));
+        ASSERT_EQ(XmllintAccepts(path), c.wellFormed);
+        pmProject project(false);
+        LogCapture log;
+        ASSERT_EQ(project.ReadXML(path), c.wellFormed) << log.Dump();
+        if (!c.wellFormed)
+        {
+            EXPECT_TRUE(log.Contains(wxT("not well-formed"))) << log.Dump();
+            EXPECT_TRUE(project.GetRootDocument()->GetChildren().empty());
+            continue;
+        }
+        ASSERT_EQ(project.GetRootDocument()->GetChildren().size(), 1u);
+        auto* note = wxDynamicCast(project.GetRootDocument()->GetChildren()[0], NoteDocument);
+        ASSERT_TRUE(note);
+        EXPECT_EQ(note->m_text, c.expected);
+        EXPECT_EQ(note->GetChildren().size(), 1u);
+    }
+}
+
+// A file in a wide encoding (told by its byte order mark or its first
+// characters) reads as the same file in UTF-8 does.
+TEST_F(ProjectFile, WideEncodingsAreRead)
+{
+    const wxString text = wxString::FromUTF8("Gr\xC3\xBC\xC3\x9F \xE2\x82\xAC \xF0\x9F\x98\x80 <&>");
+    const std::string utf8 = Lines({"<?xml version=\"1.0\"?>",
+                                    "<brackwell-project version=\"1.0.0.0\"><documents>",
+                                    "<document><string name=\"type\">\"root-document\"</string>",
+                                    "<document><string name=\"type\">\"note-document\"</string>"
+                                    "<string name=\"text\">\"Gr\xC3\xBC\xC3\x9F &#x20AC; \xF0\x9F\x98\x80 "
+                                    "&lt;&amp;&gt;\"</string></document>",
+                                    "</document></documents></brackwell-project>", ""});
+    const wxString unicode = wxString::FromUTF8(utf8.c_str());
+    struct Case
+    {
+        const char* name;
+        wxMBConv* conv;
+        std::string bom;
+    };
+    wxMBConvUTF16LE le16;
+    wxMBConvUTF16BE be16;
+    wxMBConvUTF32LE le32;
+    const Case cases[] = {
+        {"UTF-16 LE with mark", &le16, "\xFF\xFE"},
+        {"UTF-16 BE with mark", &be16, "\xFE\xFF"},
+        {"UTF-16 LE without mark", &le16, ""},
+        {"UTF-32 LE with mark", &le32, std::string("\xFF\xFE\x00\x00", 4)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const wxCharBuffer bytes = unicode.mb_str(*c.conv);
+        ASSERT_TRUE(bytes.length() > 0);
+        const wxString path = m_dir.File(wxT("wide.fwp"));
+        WriteBytes(path, c.bom + std::string(bytes.data(), bytes.length()));
+        pmProject project(false);
+        LogCapture log;
+        ASSERT_TRUE(project.ReadXML(path)) << log.Dump();
+        ASSERT_EQ(project.GetRootDocument()->GetChildren().size(), 1u);
+        auto* note = wxDynamicCast(project.GetRootDocument()->GetChildren()[0], NoteDocument);
+        ASSERT_TRUE(note);
+        EXPECT_EQ(note->m_text, text);
+    }
+}

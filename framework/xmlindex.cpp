@@ -1,0 +1,424 @@
+// The compact XML index: one pass over the buffer, no allocation per node
+// beyond its record, text decoded where it lies.
+#include "framework/xmlindex.h"
+
+#include <limits>
+
+namespace
+{
+inline bool IsSpace(unsigned char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Names as XML allows them, without checking every Unicode range: bytes
+// above ASCII belong to names, as they do in the toolkit's own parsers.
+inline bool IsNameStart(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
+}
+
+inline bool IsNameChar(unsigned char c)
+{
+    return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+inline bool StartsWith(const char* p, const char* end, const char* text)
+{
+    const size_t length = strlen(text);
+    return size_t(end - p) >= length && memcmp(p, text, length) == 0;
+}
+
+// Finds text at or after p; null when it is not there.
+const char* Find(const char* p, const char* end, const char* text)
+{
+    const size_t length = strlen(text);
+    while (size_t(end - p) >= length)
+    {
+        const char* hit = static_cast<const char*>(memchr(p, text[0], size_t(end - p) - length + 1));
+        if (!hit)
+            return nullptr;
+        if (memcmp(hit, text, length) == 0)
+            return hit;
+        p = hit + 1;
+    }
+    return nullptr;
+}
+
+// Writes a character as UTF-8; a number beyond Unicode becomes bytes that
+// no UTF-8 reader accepts, so that the text's decoder reports it.
+char* PutUTF8(char* out, uint32_t c)
+{
+    if (c < 0x80)
+        *out++ = char(c);
+    else if (c < 0x800)
+    {
+        *out++ = char(0xC0 | (c >> 6));
+        *out++ = char(0x80 | (c & 0x3F));
+    }
+    else if (c < 0x10000)
+    {
+        *out++ = char(0xE0 | (c >> 12));
+        *out++ = char(0x80 | ((c >> 6) & 0x3F));
+        *out++ = char(0x80 | (c & 0x3F));
+    }
+    else if (c <= 0x10FFFF)
+    {
+        *out++ = char(0xF0 | (c >> 18));
+        *out++ = char(0x80 | ((c >> 12) & 0x3F));
+        *out++ = char(0x80 | ((c >> 6) & 0x3F));
+        *out++ = char(0x80 | (c & 0x3F));
+    }
+    else
+    {
+        *out++ = char(0xF8);
+        *out++ = char(0x88);
+        *out++ = char(0x80);
+    }
+    return out;
+}
+
+// Decodes the reference at p (at its '&') into out; false for what is no
+// reference, which then stands as it was written. Every reference is at
+// least as long as what it stands for, so decoding in place never overruns.
+bool DecodeReference(const char*& p, const char* end, char*& out)
+{
+    static const struct
+    {
+        const char* name;
+        char c;
+    } kNamed[] = {{"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    if (p + 1 < end && p[1] == '#')
+    {
+        const char* q = p + 2;
+        const bool hex = q < end && *q == 'x';
+        if (hex)
+            ++q;
+        uint32_t code = 0;
+        const char* digits = q;
+        for (; q < end && *q != ';'; ++q)
+        {
+            unsigned digit;
+            if (*q >= '0' && *q <= '9')
+                digit = unsigned(*q - '0');
+            else if (hex && *q >= 'a' && *q <= 'f')
+                digit = unsigned(*q - 'a' + 10);
+            else if (hex && *q >= 'A' && *q <= 'F')
+                digit = unsigned(*q - 'A' + 10);
+            else
+                return false;
+            code = code > 0x10FFFF ? code : code * (hex ? 16 : 10) + digit;
+        }
+        if (q == end || q == digits)
+            return false;
+        out = PutUTF8(out, code);
+        p = q + 1;
+        return true;
+    }
+    for (const auto& named : kNamed)
+        if (StartsWith(p, end, named.name))
+        {
+            *out++ = named.c;
+            p += strlen(named.name);
+            return true;
+        }
+    return false;
+}
+
+// Decodes a text in place: references, and line ends as XML reads them
+// (CR LF and a lone CR become LF; in an attribute every line end and tab
+// becomes a blank). Returns the decoded length. The bytes are written only
+// from the first that changes, so a text with nothing to decode leaves its
+// memory untouched.
+size_t DecodeInPlace(char* begin, char* end, bool attribute, bool references)
+{
+    char* p = begin;
+    while (p < end && *p != '\r' && !(references && *p == '&') && !(attribute && (*p == '\n' || *p == '\t')))
+        ++p;
+    char* out = p;
+    while (p < end)
+    {
+        const char c = *p;
+        if (c == '\r')
+        {
+            *out++ = attribute ? ' ' : '\n';
+            p += (p + 1 < end && p[1] == '\n') ? 2 : 1;
+        }
+        else if (attribute && (c == '\n' || c == '\t'))
+        {
+            *out++ = ' ';
+            ++p;
+        }
+        else if (c == '&' && references)
+        {
+            const char* q = p;
+            if (DecodeReference(q, end, out))
+                p = const_cast<char*>(q);
+            else
+                *out++ = *p++;
+        }
+        else
+            *out++ = *p++;
+    }
+    return size_t(out - begin);
+}
+}  // namespace
+
+bool pmXmlIndex::Fail(const char* what, const char* at)
+{
+    m_error = what;
+    m_errorOffset = size_t(at - m_data);
+    return false;
+}
+
+uint32_t pmXmlIndex::Add(const Record& record, uint32_t parent, uint32_t& lastChild)
+{
+    const uint32_t position = uint32_t(m_records.size());
+    m_records.push_back(record);
+    if (lastChild)
+        m_records[lastChild].next = position;
+    else
+        m_records[parent].firstChild = position;
+    lastChild = position;
+    return position;
+}
+
+void pmXmlIndex::AddText(char* begin, size_t length, uint32_t parent, uint32_t& lastChild)
+{
+    Record& owner = m_records[parent];
+    if (!lastChild && !owner.hasText)
+    {
+        owner.hasText = true;
+        owner.text = uint32_t(begin - m_data);
+        owner.textLength = uint32_t(length);
+        return;
+    }
+    Record record;
+    record.kind = kText;
+    record.data = uint32_t(begin - m_data);
+    record.length = uint32_t(length);
+    Add(record, parent, lastChild);
+}
+
+bool pmXmlIndex::Parse(char* data, size_t size)
+{
+    m_data = data;
+    m_records.clear();
+    m_error.clear();
+    m_errorOffset = 0;
+    if (size >= std::numeric_limits<uint32_t>::max())
+        return Fail("File too large", data);
+    // A record stands for at least 16 bytes of a project file: reserving
+    // that many spares the vector's regrowth, and the pages reserved
+    // beyond what is used are never touched.
+    m_records.reserve(size / 16 + 16);
+    m_records.emplace_back();  // the document
+
+    struct Open
+    {
+        uint32_t element;
+        uint32_t lastChild;
+    };
+    std::vector<Open> open{{0, 0}};
+    char* p = data;
+    char* const end = data + size;
+    if (StartsWith(p, end, "\xEF\xBB\xBF"))
+        p += 3;
+    bool sawElement = false;
+
+    while (p < end)
+    {
+        Open& current = open.back();
+        const bool inElement = open.size() > 1;
+        if (*p != '<')
+        {
+            // Character data: kept inside elements unless it is all blank.
+            char* text = p;
+            char* stop = static_cast<char*>(memchr(p, '<', size_t(end - p)));
+            if (!stop)
+                stop = end;
+            if (memchr(text, 0, size_t(stop - text)))
+                return Fail("Unexpected NUL byte", static_cast<char*>(memchr(text, 0, size_t(stop - text))));
+            p = stop;
+            if (!inElement)
+                continue;
+            char* q = text;
+            while (q < stop && IsSpace((unsigned char)*q))
+                ++q;
+            if (q == stop)
+                continue;
+            AddText(text, DecodeInPlace(text, stop, false, true), current.element, current.lastChild);
+            continue;
+        }
+        if (StartsWith(p, end, "<!--"))
+        {
+            const char* close = Find(p + 4, end, "-->");
+            if (!close)
+                return Fail("Error parsing comment", p);
+            p = const_cast<char*>(close) + 3;
+            continue;
+        }
+        if (StartsWith(p, end, "<![CDATA["))
+        {
+            char* text = p + 9;
+            char* close = const_cast<char*>(Find(text, end, "]]>"));
+            if (!close)
+                return Fail("Error parsing CDATA section", p);
+            p = close + 3;
+            if (!inElement)
+                continue;
+            AddText(text, DecodeInPlace(text, close, false, false), current.element, current.lastChild);
+            continue;
+        }
+        if (StartsWith(p, end, "<!DOCTYPE"))
+        {
+            if (inElement || sawElement)
+                return Fail("Error parsing document type declaration", p);
+            // Skips the declaration, its internal subset and quoted texts.
+            const char* q = p + 9;
+            int depth = 0;
+            for (; q < end; ++q)
+            {
+                if (*q == '"' || *q == '\'')
+                {
+                    const char* close = static_cast<const char*>(memchr(q + 1, *q, size_t(end - q - 1)));
+                    if (!close)
+                        break;
+                    q = close;
+                }
+                else if (*q == '[')
+                    ++depth;
+                else if (*q == ']')
+                    --depth;
+                else if (*q == '>' && depth <= 0)
+                    break;
+            }
+            if (q >= end)
+                return Fail("Error parsing document type declaration", p);
+            p = const_cast<char*>(q) + 1;
+            continue;
+        }
+        if (StartsWith(p, end, "<?"))
+        {
+            const char* close = Find(p + 2, end, "?>");
+            if (!close)
+                return Fail("Error parsing document declaration/processing instruction", p);
+            p = const_cast<char*>(close) + 2;
+            continue;
+        }
+        if (StartsWith(p, end, "</"))
+        {
+            char* name = p + 2;
+            char* q = name;
+            while (q < end && IsNameChar((unsigned char)*q))
+                ++q;
+            const Record& element = m_records[current.element];
+            if (!inElement || size_t(q - name) != element.length ||
+                memcmp(name, data + element.data, element.length) != 0)
+                return Fail("Start-end tags mismatch", p);
+            while (q < end && IsSpace((unsigned char)*q))
+                ++q;
+            if (q == end || *q != '>')
+                return Fail("Error parsing end element tag", q);
+            p = q + 1;
+            open.pop_back();
+            continue;
+        }
+        if (p + 1 >= end || !IsNameStart((unsigned char)p[1]))
+            return Fail("Unrecognized tag", p);
+
+        // A start tag: its name, then attributes up to ">" or "/>".
+        Record record;
+        char* name = p + 1;
+        char* q = name;
+        while (q < end && IsNameChar((unsigned char)*q))
+            ++q;
+        record.data = uint32_t(name - data);
+        record.length = uint32_t(q - name);
+        bool haveName = false;
+        bool empty = false;
+        for (;;)
+        {
+            const char* before = q;
+            while (q < end && IsSpace((unsigned char)*q))
+                ++q;
+            if (q == end)
+                return Fail("Error parsing start element tag", p);
+            if (*q == '>')
+            {
+                ++q;
+                break;
+            }
+            if (*q == '/')
+            {
+                if (q + 1 == end || q[1] != '>')
+                    return Fail("Error parsing start element tag", q);
+                q += 2;
+                empty = true;
+                break;
+            }
+            if (q == before || !IsNameStart((unsigned char)*q))
+                return Fail("Error parsing attributes", q);
+            char* attributeName = q;
+            while (q < end && IsNameChar((unsigned char)*q))
+                ++q;
+            const size_t attributeNameLength = size_t(q - attributeName);
+            while (q < end && IsSpace((unsigned char)*q))
+                ++q;
+            if (q == end || *q != '=')
+                return Fail("Error parsing attributes", q);
+            ++q;
+            while (q < end && IsSpace((unsigned char)*q))
+                ++q;
+            if (q == end || (*q != '"' && *q != '\''))
+                return Fail("Error parsing attributes", q);
+            char* value = q + 1;
+            char* close = static_cast<char*>(memchr(value, *q, size_t(end - value)));
+            if (!close)
+                return Fail("Error parsing attributes", q);
+            if (memchr(value, 0, size_t(close - value)))
+                return Fail("Unexpected NUL byte", static_cast<char*>(memchr(value, 0, size_t(close - value))));
+            if (!haveName && attributeNameLength == 4 && memcmp(attributeName, "name", 4) == 0)
+            {
+                haveName = true;
+                record.attribute = uint32_t(value - data);
+                record.attributeLength = uint32_t(DecodeInPlace(value, close, true, true));
+            }
+            q = close + 1;
+        }
+        const uint32_t position = Add(record, current.element, current.lastChild);
+        sawElement = true;
+        p = q;
+        if (!empty)
+            open.push_back({position, 0});
+    }
+    if (open.size() > 1)
+        return Fail("Start-end tags mismatch", end);
+    if (!sawElement)
+        return Fail("No document element found", end);
+    return true;
+}
+
+pmXmlNode pmXmlIndex::DocumentElement() const
+{
+    for (pmXmlNode node(this, m_records.empty() ? 0 : m_records[0].firstChild); node; node = node.NextSibling())
+        if (node.IsElement())
+            return node;
+    return pmXmlNode();
+}
+
+pmXmlNode pmXmlNode::Child(const char* name) const
+{
+    pmXmlNode node = FirstChild();
+    while (node && !node.NameIs(name))
+        node = node.NextSibling();
+    return node;
+}
+
+pmXmlNode pmXmlNode::NextSibling(const char* name) const
+{
+    pmXmlNode node = NextSibling();
+    while (node && !node.NameIs(name))
+        node = node.NextSibling();
+    return node;
+}
