@@ -166,6 +166,10 @@ wxBEGIN_EVENT_TABLE(wbDialogEditorCodeWindow, wxPanel)
     EVT_UPDATE_UI(ID_SAVE, wbDialogEditorCodeWindow::OnUpdateSave)
     EVT_BUTTON(ID_FILENAME, wbDialogEditorCodeWindow::OnChooseFilename)
     EVT_UPDATE_UI(ID_FILENAME, wbDialogEditorCodeWindow::OnUpdateChooseFilename)
+    EVT_MENU(wbID_FIND, wbDialogEditorCodeWindow::OnFind)
+    EVT_MENU(wbID_REPLACE, wbDialogEditorCodeWindow::OnReplace)
+    EVT_UPDATE_UI(wbID_FIND, wbDialogEditorCodeWindow::OnUpdateFind)
+    EVT_UPDATE_UI(wbID_REPLACE, wbDialogEditorCodeWindow::OnUpdateFind)
 wxEND_EVENT_TABLE()
 
 wbDialogEditorCodeWindow::wbDialogEditorCodeWindow(const wxString& language, wxWindow* parent, wxWindowID id,
@@ -447,6 +451,18 @@ void wbDialogEditorCodeWindow::OnUpdateSave(wxUpdateUIEvent& event)
 void wbDialogEditorCodeWindow::OnUpdateChooseFilename(wxUpdateUIEvent& event)
 {
     event.Enable(CanChooseFilename());
+}
+
+void wbDialogEditorCodeWindow::OnFind(wxCommandEvent&)
+{
+    if (m_editor)
+        m_editor->ShowFindDialog(false);
+}
+
+void wbDialogEditorCodeWindow::OnReplace(wxCommandEvent&)
+{
+    if (m_editor)
+        m_editor->ShowFindDialog(true);
 }
 
 // --- merge or overwrite ---------------------------------------------------------

@@ -113,6 +113,10 @@ private:
     void OnChooseFilename(wxCommandEvent&) { ChooseFilename(); }
     void OnUpdateSave(wxUpdateUIEvent& event);
     void OnUpdateChooseFilename(wxUpdateUIEvent& event);
+    // The Edit menu's Find and Replace, while the focus is in the page.
+    void OnFind(wxCommandEvent&);
+    void OnReplace(wxCommandEvent&);
+    void OnUpdateFind(wxUpdateUIEvent& event) { event.Enable(true); }
 
     wbDialogCodeEditorCtrl* m_editor = nullptr;
     wxTextCtrl* m_filenameCtrl = nullptr;
