@@ -1,6 +1,5 @@
 #include "editor/propertyeditordata.h"
 
-#include <wx/dirdlg.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/settings.h>
@@ -67,11 +66,9 @@ bool wxPropertyEditorData::EditProperty(wxWindow* parent, wbProperty* property, 
     }
     else if (kind == wxT("path"))
     {
-        wxDirDialog dialog(top, _("Choose a path"), text, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER,
-                           wxDefaultPosition, wxDefaultSize, wxT("wxDirCtrl"));
-        if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty())
+        chosen = ChooseFolderToOpen(_("Choose a path"), text, top);
+        if (chosen.empty())
             return false;
-        chosen = dialog.GetPath();
     }
     else if (kind == wxT("colour"))
     {

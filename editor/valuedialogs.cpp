@@ -71,7 +71,8 @@ bool IsAbsolutePathText(const wxString& text)
 }
 
 // The file dialog of "filename" and "url" values: it starts in the project
-// folder for a relative value, in the value's own folder otherwise.
+// folder for a relative value, in the value's own folder otherwise. The
+// result is the path chosen.
 bool ChooseFileValue(wxWindow* parent, const wxString& message, const wxString& text,
                      const wxString& projectFolder, wxString& result)
 {
@@ -82,7 +83,7 @@ bool ChooseFileValue(wxWindow* parent, const wxString& message, const wxString& 
     const wxString chosen = ChooseFileToOpen(message, folder, current.GetFullName(), wxT("*.*"), parent);
     if (chosen.empty())
         return false;
-    result = ProjectRelativeFileName(chosen, projectFolder);
+    result = chosen;
     return true;
 }
 }  // namespace
@@ -366,13 +367,21 @@ bool ChooseElementPropertyValue(wxWindow* parent, const wxString& kind, const wx
         return true;
     }
     if (kind == wxT("filename"))
-        return ChooseFileValue(parent, _("Choose a filename"), text, projectFolder, result);
+    {
+        wxString chosen;
+        if (!ChooseFileValue(parent, _("Choose a filename"), text, projectFolder, chosen))
+            return false;
+        result = ProjectRelativeFileName(chosen, projectFolder);
+        return true;
+    }
     if (kind == wxT("url"))
     {
         wxString path = text.empty() ? text : wxFileSystem::URLToFileName(text).GetFullPath();
         wxString chosen;
         if (!ChooseFileValue(parent, _("Choose a filename for the URL"), path, projectFolder, chosen))
             return false;
+        // A URL names the whole path: a relative one would be read against
+        // whatever folder is current.
         result = PathToFileURL(chosen);
         return true;
     }

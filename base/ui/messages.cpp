@@ -1,5 +1,6 @@
 #include "base/ui/messages.h"
 
+#include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/textdlg.h>
 
@@ -25,6 +26,13 @@ wxString ChooseFileToOpen(const wxString& message, const wxString& folder, const
         return g_answerer->ChooseFile(message, folder, file, wildcard);
     return wxFileSelector(message, folder, file, wxEmptyString, wildcard,
                           wxFD_OPEN | wxFD_FILE_MUST_EXIST, parent);
+}
+
+wxString ChooseFolderToOpen(const wxString& message, const wxString& folder, wxWindow* parent)
+{
+    if (g_answerer)
+        return g_answerer->ChooseFolder(message, folder);
+    return wxDirSelector(message, folder, wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST, wxDefaultPosition, parent);
 }
 
 wxString AskUserForText(const wxString& message, const wxString& caption,

@@ -31,6 +31,12 @@ public:
     {
         return wxString();
     }
+    // Picks an existing folder as a folder dialog would; empty means
+    // cancelled. Unless a test says otherwise, nothing is chosen.
+    virtual wxString ChooseFolder(const wxString& message, const wxString& folder)
+    {
+        return wxString();
+    }
 };
 
 // Shows a message box (or lets the registered answerer reply) and returns
@@ -47,6 +53,10 @@ wxString ChooseFileToOpen(const wxString& message, const wxString& folder, const
 // when cancelled.
 wxString AskUserForText(const wxString& message, const wxString& caption,
                         const wxString& defaultValue = wxEmptyString, wxWindow* parent = nullptr);
+
+// Asks for an existing folder (or lets the registered answerer choose);
+// empty when cancelled.
+wxString ChooseFolderToOpen(const wxString& message, const wxString& folder, wxWindow* parent = nullptr);
 
 // Registers who answers instead of the user; null shows real dialogs again.
 // Returns the previous answerer. Not owned.

@@ -18,6 +18,7 @@
 #include "editor/valuedialogs.h"
 #include "model/property.h"
 #include "support/localesupport.h"
+#include "editor/pathchoice.h"
 #include "support/testsupport.h"
 #include "support/uisupport.h"
 
@@ -216,6 +217,7 @@ TEST_F(PropertyEditorCtrlTest, ChoiceRowsOfIndexesListTheChoices)
     EXPECT_EQ(side->GetValueAsLong(), 2);
 
     // Text values store the choice itself.
+    EXPECT_EQ(Row(wxT("Named"))->GetValueAsString(), wxT("Top"));
     Change(wxT("Named"), wxVariant(0L));
     EXPECT_EQ(named->GetValueAsString(), wxT("Left"));
 }
@@ -415,34 +417,51 @@ TEST_F(PropertyEditorCtrlTest, ColourOpensOnTheValueAndStoresUpperCaseDigits)
     }
 }
 
-// A file chooser that records what it was offered and picks one path.
-class FileChoice : public fwtest::ScriptedAnswerer
-{
-public:
-    explicit FileChoice(const wxString& chosen) : m_chosen(chosen) {}
-    wxString ChooseFile(const wxString&, const wxString& folder, const wxString& file, const wxString&) override
-    {
-        offeredFolder = folder;
-        offeredFile = file;
-        return m_chosen;
-    }
-    wxString offeredFolder;
-    wxString offeredFile;
-
-private:
-    wxString m_chosen;
-};
-
 TEST_F(PropertyEditorCtrlTest, FileNameOffersTheNameAndStoresThePathChosen)
 {
     wbProperty* file = m_data.Add(wxVariant(wxT("/data/old/a.txt"), wxT("File")), wxT("filename"));
     Show();
-    FileChoice choice(wxT("/data/new/b.txt"));
+    fwtest::PathChoice choice(wxT("/data/new/b.txt"));
     m_ctrl->SelectPropertyByName(wxT("File"), false);
     EXPECT_TRUE(m_ctrl->EditSelectedProperty(m_frame.frame));
     EXPECT_EQ(choice.offeredFolder, wxT(""));
     EXPECT_EQ(choice.offeredFile, wxT("a.txt"));
     EXPECT_EQ(file->GetValueAsString(), wxT("/data/new/b.txt"));
+}
+
+TEST_F(PropertyEditorCtrlTest, PathOffersTheFolderAndStoresTheOneChosen)
+{
+    wbProperty* path = m_data.Add(wxVariant(wxT("/data/old"), wxT("Folder")), wxT("path"));
+    Show();
+    {
+        fwtest::PathChoice choice(wxT("/data/new"));
+        m_ctrl->SelectPropertyByName(wxT("Folder"), false);
+        EXPECT_TRUE(m_ctrl->EditSelectedProperty(m_frame.frame));
+        EXPECT_EQ(choice.offeredFolder, wxT("/data/old"));
+        EXPECT_EQ(path->GetValueAsString(), wxT("/data/new"));
+    }
+    fwtest::PathChoice cancelled(wxEmptyString);
+    EXPECT_FALSE(m_ctrl->EditSelectedProperty(m_frame.frame));
+    EXPECT_EQ(path->GetValueAsString(), wxT("/data/new"));
+}
+
+TEST_F(PropertyEditorCtrlTest, TheInitialPropertysDialogOpensAtOnce)
+{
+    class StartingData : public RecordingData
+    {
+    public:
+        wxString GetInitialProperty() override { return wxT("Folder"); }
+    };
+    StartingData data;
+    wbProperty* path = data.Add(wxVariant(wxT("/a"), wxT("Folder")), wxT("path"));
+    m_ctrl = new wxPropertyEditorCtrl(m_frame.frame);
+    m_ctrl->ShowData(&data);
+    fwtest::PathChoice choice(wxT("/b"));
+    EXPECT_TRUE(m_ctrl->EditInitialProperty(&data));
+    EXPECT_EQ(path->GetValueAsString(), wxT("/b"));
+    EXPECT_EQ(data.log, std::vector<std::string>({"ApplyChange(Folder,true)", "OnChangesApplied"}));
+    EXPECT_FALSE(m_ctrl->EditInitialProperty(&m_data));
+    m_ctrl->ShowData(nullptr);
 }
 
 TEST_F(PropertyEditorCtrlTest, ListKindsHaveNoDialogUnlessEditable)

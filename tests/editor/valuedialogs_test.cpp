@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "editor/valuedialogs.h"
+#include "editor/pathchoice.h"
 #include "support/testsupport.h"
 #include "support/uisupport.h"
 
@@ -117,27 +118,6 @@ TEST(ValueDialogs, DatesAreStoredInOneFormAndReadBack)
     EXPECT_TRUE(shown.IsSameDate(wxDateTime::Today()));
 }
 
-// Chooses one path for every file question and records the offer.
-class FileChoice : public fwtest::ScriptedAnswerer
-{
-public:
-    explicit FileChoice(const wxString& chosen) : m_chosen(chosen) {}
-    wxString ChooseFile(const wxString& message, const wxString& folder, const wxString& file,
-                        const wxString&) override
-    {
-        offeredMessage = message;
-        offeredFolder = folder;
-        offeredFile = file;
-        return m_chosen;
-    }
-    wxString offeredMessage;
-    wxString offeredFolder;
-    wxString offeredFile;
-
-private:
-    wxString m_chosen;
-};
-
 TEST(ValueDialogs, FileNamesInsideTheProjectAreStoredRelative)
 {
     const struct
@@ -158,7 +138,7 @@ TEST(ValueDialogs, FileNamesInsideTheProjectAreStoredRelative)
     }
 
     fwtest::TempDir project;
-    FileChoice choice(project.Path() + wxT("/res/logo.png"));
+    fwtest::PathChoice choice(project.Path() + wxT("/res/logo.png"));
     wxString result;
     fwtest::TestFrame frame;
     EXPECT_TRUE(ChooseElementPropertyValue(frame.frame, wxT("filename"), wxT("Bitmap"), wxT("old/logo.png"),
@@ -167,6 +147,14 @@ TEST(ValueDialogs, FileNamesInsideTheProjectAreStoredRelative)
     EXPECT_EQ(choice.offeredMessage, wxT("Choose a filename"));
     EXPECT_EQ(choice.offeredFolder, project.Path() + wxT("/old"));
     EXPECT_EQ(choice.offeredFile, wxT("logo.png"));
+
+    // A URL opens on the file it names and keeps the whole path.
+    fwtest::PathChoice page(project.Path() + wxT("/doc/page.html"));
+    EXPECT_TRUE(ChooseElementPropertyValue(frame.frame, wxT("url"), wxT("Page"),
+                                           wxT("file:///elsewhere/old.html"), project.Path(), result));
+    EXPECT_EQ(page.offeredFolder, wxT("/elsewhere"));
+    EXPECT_EQ(page.offeredFile, wxT("old.html"));
+    EXPECT_EQ(result, wxT("file://") + project.Path() + wxT("/doc/page.html"));
 }
 
 TEST(ValueDialogs, ImageChoiceNeedsAnExistingFile)
@@ -176,16 +164,16 @@ TEST(ValueDialogs, ImageChoiceNeedsAnExistingFile)
     ASSERT_TRUE(fwtest::WriteBytes(project.File(wxT("res/logo.png")), "png"));
     fwtest::TestFrame frame;
     {
-        FileChoice choice(project.File(wxT("res/logo.png")));
+        fwtest::PathChoice choice(project.File(wxT("res/logo.png")));
         EXPECT_EQ(ChooseImage(frame.frame, project.Path(), wxT("x/old.png")), wxT("res/logo.png"));
         EXPECT_EQ(choice.offeredFile, wxT("old.png"));
     }
     {
-        FileChoice choice(project.File(wxT("res/missing.png")));
+        fwtest::PathChoice choice(project.File(wxT("res/missing.png")));
         EXPECT_EQ(ChooseImage(frame.frame, project.Path(), wxEmptyString), wxT(""));
     }
     {
-        FileChoice cancelled(wxEmptyString);
+        fwtest::PathChoice cancelled(wxEmptyString);
         wxString result = wxT("kept");
         EXPECT_FALSE(ChooseElementPropertyValue(frame.frame, wxT("image"), wxT("Bitmap"), wxT("a.png"),
                                                 project.Path(), result));
