@@ -136,7 +136,7 @@ bool wbPropertyDefinition::operator==(const wbPropertyDefinition& other) const
            m_exclusiveGroup == other.m_exclusiveGroup && m_styleBit == other.m_styleBit &&
            m_helpText == other.m_helpText && m_minVersion == other.m_minVersion &&
            m_maxVersion == other.m_maxVersion && m_definedByClass == other.m_definedByClass &&
-           m_choices == other.m_choices;
+           m_choices == other.m_choices && m_linkedNames == other.m_linkedNames;
 }
 
 size_t wbPropertyDefinition::Hash() const
@@ -285,6 +285,10 @@ void wbProperty::SetVersionRange(const wxString& minVersion, const wxString& max
 {
     wbCHANGE_DEFINITION(changed.m_minVersion = minVersion; changed.m_maxVersion = maxVersion);
 }
+
+// Linked names.
+void wbProperty::SetLinkedNames(const wxArrayString& names) { wbCHANGE_DEFINITION(changed.m_linkedNames = names); }
+void wbProperty::AddLinkedName(const wxString& name) { wbCHANGE_DEFINITION(changed.m_linkedNames.Add(name)); }
 
 #undef wbCHANGE_DEFINITION
 

@@ -32,6 +32,8 @@ public:
     wxString m_minVersion;
     wxString m_maxVersion;
     bool m_definedByClass = true;
+    // Bool properties that always take this one's value.
+    wxArrayString m_linkedNames;
 
     bool operator==(const wbPropertyDefinition& other) const;
     size_t Hash() const;
@@ -113,6 +115,12 @@ public:
     void SetMaxVersion(const wxString& version);
     void SetDefinedByClass(bool definedByClass);
     void SetDefinition(const wbPropertyDefinition& definition);
+
+    // Linked names: bool properties of the same set that take this one's
+    // value whenever it changes in a property editor.
+    const wxArrayString& GetLinkedNames() const { return m_definition->m_linkedNames; }
+    void SetLinkedNames(const wxArrayString& names);
+    void AddLinkedName(const wxString& name);
 
 private:
     void SetData(wxVariantData* data);

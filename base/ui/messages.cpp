@@ -1,5 +1,6 @@
 #include "base/ui/messages.h"
 
+#include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/numdlg.h>
@@ -50,6 +51,13 @@ wxArrayString ChooseFilesToOpen(const wxString& message, const wxString& caption
     if (browsedFolder)
         *browsedFolder = dialog.GetDirectory();
     return files;
+}
+
+wxString ChooseFolderToOpen(const wxString& message, const wxString& folder, wxWindow* parent)
+{
+    if (g_answerer)
+        return g_answerer->ChooseFolder(message, folder);
+    return wxDirSelector(message, folder, wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST, wxDefaultPosition, parent);
 }
 
 wxString AskUserForText(const wxString& message, const wxString& caption,

@@ -51,6 +51,12 @@ public:
     {
         return -1;
     }
+    // Picks an existing folder as a folder dialog would; empty means
+    // cancelled. Unless a test says otherwise, nothing is chosen.
+    virtual wxString ChooseFolder(const wxString& message, const wxString& folder)
+    {
+        return wxString();
+    }
 };
 
 // Shows a message box (or lets the registered answerer reply) and returns
@@ -79,6 +85,10 @@ wxString AskUserForText(const wxString& message, const wxString& caption,
 // answerer reply); -1 when cancelled.
 long AskUserForNumber(const wxString& message, const wxString& prompt, const wxString& caption,
                       long value, long min, long max, wxWindow* parent = nullptr);
+
+// Asks for an existing folder (or lets the registered answerer choose);
+// empty when cancelled.
+wxString ChooseFolderToOpen(const wxString& message, const wxString& folder, wxWindow* parent = nullptr);
 
 // Registers who answers instead of the user; null shows real dialogs again.
 // Returns the previous answerer. Not owned.

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "base/files/textfile.h"
+#include "codeeditor/findreplace.h"
 #include "editor/codetabs.h"
 #include "editor/dialogview.h"
 #include "model/designdata.h"
@@ -434,3 +435,26 @@ TEST_F(CodePagesTest, AFileChangedOnDiskIsReloadedIntoItsPage)
     EXPECT_EQ(view->GetHeaderTab()->GetEditor()->GetAllText(), wxT("// changed outside\n"));
 }
 }  // namespace
+
+TEST_F(CodePagesTest, FindAndReplaceOpenTheEditorsDialog)
+{
+    wbDialogView* view = Show();
+    wbDialogEditorCodeWindow* page = view->GetHeaderTab();
+    for (int id : {wbID_FIND, wbID_REPLACE})
+    {
+        wxUpdateUIEvent update(id);
+        update.SetEventObject(page);
+        page->ProcessWindowEvent(update);
+        EXPECT_TRUE(update.GetEnabled()) << id;
+        wxCommandEvent command(wxEVT_MENU, id);
+        command.SetEventObject(page);
+        EXPECT_TRUE(page->ProcessWindowEvent(command)) << id;
+        wbFindReplaceDialog* dialog = wbFindReplaceDialog::GetShared();
+        ASSERT_NE(dialog, nullptr) << id;
+        EXPECT_EQ(id == wbID_REPLACE, dialog->IsReplaceDialog()) << id;
+    }
+    wbFindReplaceDialog* dialog = wbFindReplaceDialog::GetShared();
+    wbFindReplaceDialog::SetShared(nullptr);
+    dialog->SetEditor(nullptr);
+    dialog->Destroy();
+}
