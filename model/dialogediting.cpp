@@ -1,5 +1,8 @@
 // Changing a design: inserting, cutting, deleting and pasting element
 // documents, changing one property, and making a new top-level element.
+#include <utility>
+#include <vector>
+
 #include "model/dialogdocument.h"
 
 #include <wx/cmdproc.h>
@@ -179,6 +182,7 @@ bool ChangeElementPropertyValue(wbProxy* element, const wxString& name, const wx
         AskUser(refusal, _("Change ") + name, wxOK | wxICON_EXCLAMATION, MainFrame());
         return false;
     }
+    std::vector<std::pair<wbProperty*, wxVariant>> cleared;
     if (property->GetType() == wxT("bool") && !property->GetExclusiveGroup().empty() && property->GetValueAsBool())
     {
         // Setting one of an exclusive group clears the others.
@@ -192,6 +196,7 @@ bool ChangeElementPropertyValue(wbProxy* element, const wxString& name, const wx
             wxVariant otherPrevious = other->GetVariant();
             other->SetValue(false);
             element->OnPropertyChanged(other, otherPrevious, false);
+            cleared.emplace_back(other, otherPrevious);
         }
     }
     int result = element->OnPropertyChanged(property, previous, true);
@@ -199,7 +204,13 @@ bool ChangeElementPropertyValue(wbProxy* element, const wxString& name, const wx
         *answer = result;
     if (result == 2)
     {
-        // Refused: the element put the previous value back; nothing to undo.
+        // Refused: the element put the previous value back; the members
+        // cleared for it are set again, and there is nothing to undo.
+        for (auto& [other, otherPrevious] : cleared)
+        {
+            other->SetValue(otherPrevious);
+            element->OnPropertyChanged(other, wxVariant(false, other->GetName()), false);
+        }
         delete snapshot;
         g_changeInProgress = false;
         return false;

@@ -280,6 +280,17 @@ TEST_F(DocumentTest, ARefusedChangeAnswersTwoAndLeavesNothingToUndo)
     EXPECT_TRUE(control->GetPropertyBool(wxT("wxLEFT")));
     EXPECT_FALSE(control->GetPropertyBool(wxT("wxRIGHT")));
     EXPECT_FALSE(dialog->GetHistory()->CanUndo());
+
+    // A member the element refuses leaves the one it would have cleared set.
+    control->GetProperties().FindProperty(wxT("wxEXPAND"))->SetExclusiveGroup(wxT("fit"));
+    control->GetProperties().FindProperty(wxT("wxSHAPED"))->SetExclusiveGroup(wxT("fit"));
+    control->SetPropertyBool(wxT("wxEXPAND"), true);
+    control->SetPropertyBool(wxT("wxSHAPED"), false);
+    EXPECT_FALSE(ChangeElementPropertyValue(control, wxT("wxSHAPED"), wxVariant(true), &answer));
+    EXPECT_EQ(answer, 2);
+    EXPECT_TRUE(control->GetPropertyBool(wxT("wxEXPAND")));
+    EXPECT_FALSE(control->GetPropertyBool(wxT("wxSHAPED")));
+    EXPECT_FALSE(dialog->GetHistory()->CanUndo());
 }
 
 TEST_F(DocumentTest, SavingReportsFailedCodeAndNeverLosesTheUsersFiles)

@@ -57,6 +57,17 @@ bool wbDocTestDialogProxy::GenerateHeaderFile(wxString& text, int)
     return WriteGenerated(GetHeaderFilename(false), text);
 }
 
+int wbDocTestControlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous,
+                                             bool interactive)
+{
+    if (property->GetName() == wxT("wxSHAPED") && property->GetValueAsBool())
+    {
+        property->SetValue(previous);
+        return 2;
+    }
+    return wbWindowProxy::OnPropertyChanged(property, previous, interactive);
+}
+
 void wbDocTestControlProxy::DefineProperties(wbProxy* parent)
 {
     GetProperties().AddProperty(new wbProperty(wxT("id"), wxVariant(wxT("ID_CONTROL"), wxT("Id name"))));
