@@ -2,6 +2,7 @@
 
 #include <wx/aui/auibook.h>
 #include <wx/cmdproc.h>
+#include <wx/combobox.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -12,6 +13,7 @@
 #include "framework/projectmanager.h"
 #include "framework/viewcontainer.h"
 #include "model/dialogdocument.h"
+#include "model/modelservices.h"
 #include "model/proxy.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbDialogView, pmView);
@@ -147,6 +149,7 @@ bool wbDialogView::Activate()
         ExpandDocumentTree(document);
     if (loadedHere && document->IsModified())
         document->SetModified(false);
+    ShowPlatformChoice(document);
     container->LayoutWindows();
     return true;
 }
@@ -293,4 +296,39 @@ void wbDialogView::OnUpdateRedo(wxUpdateUIEvent& event)
     }
     event.SetText(history->GetRedoMenuLabel());
     event.Enable(history->CanRedo());
+}
+
+// --- the platform box -----------------------------------------------------
+
+namespace
+{
+// The main toolbar's platform box; the toolbar may be absent.
+const wxWindowID kPlatformChoiceId = 1447;
+
+wxComboBox* FindPlatformChoice()
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    wxWindow* frame = manager ? manager->GetCurrentFrame() : nullptr;
+    return frame ? wxDynamicCast(frame->FindWindow(kPlatformChoiceId), wxComboBox) : nullptr;
+}
+}  // namespace
+
+void wbDialogView::ShowPlatformChoice(wbDialogDocument* document)
+{
+    wbProxy* element = document ? document->GetElement() : nullptr;
+    wbProjectDesignSettings settings;
+    if (!element || !element->GetProjectSettings(settings))
+        return;
+    wxComboBox* choice = FindPlatformChoice();
+    if (!choice)
+        return;
+    const wxString platform = settings.m_currentPlatform.empty() ? wxString(wxT("<All platforms>"))
+                                                                 : settings.m_currentPlatform;
+    m_platformChoiceUpdate = true;
+    const int index = choice->FindString(platform, true);
+    if (index != wxNOT_FOUND)
+        choice->SetSelection(index);
+    else
+        choice->SetValue(platform);
+    m_platformChoiceUpdate = false;
 }
