@@ -1,6 +1,7 @@
 // The design module's menu commands and the states of their menu items.
 #include "app/dialogmodule.h"
 
+#include <wx/combobox.h>
 #include <wx/config.h>
 #include <wx/event.h>
 #include <wx/intl.h>
@@ -184,6 +185,28 @@ void wbDialogModule::OnUpdateToggleShowSizers(wxUpdateUIEvent& event)
 void wbDialogModule::OnUpdatePlatformCombo(wxUpdateUIEvent& event)
 {
     event.Enable(ElementDocument(Selection(1)) != nullptr);
+}
+
+void wbDialogModule::OnPlatformSelected(wxCommandEvent& event)
+{
+    // The box's text: a typed value as well as a chosen entry.
+    auto* box = wxDynamicCast(event.GetEventObject(), wxComboBox);
+    const wxString platform = box ? box->GetValue() : event.GetString();
+    wbDialogModuleClientData* data = GetDialogModuleClientData();
+    if (!data)
+        return;
+    data->m_currentPlatform = platform;
+    // Activation writing the box itself has built the surface already.
+    wbDialogDocument* document = ElementDocument(Selection(1));
+    auto* view = document ? wxDynamicCast(document->GetView(), wbDialogView) : nullptr;
+    if (view && view->GetDocument() == document && !view->IsUpdatingPlatformChoice())
+        view->RebuildDesignSurface();
+}
+
+void wbDialogModule::OnTestWindow(wxCommandEvent&)
+{
+    if (wbDialogDocument* document = ElementDocument(Selection(1)))
+        document->RunPreview();
 }
 
 void wbDialogModule::OnUpdateNeedsIdleProject(wxUpdateUIEvent& event)

@@ -80,6 +80,11 @@ public:
     void OnToggleShowSizers(wxCommandEvent& event);              // General/ShowSizers
     void OnUpdateToggleShowSizers(wxUpdateUIEvent& event);
     void OnUpdatePlatformCombo(wxUpdateUIEvent& event);          // an element selected
+    // The platform box's choice becomes the selected project's platform
+    // filter; the selected element's design surface is built again for it.
+    void OnPlatformSelected(wxCommandEvent& event);
+    // Test Window: the selected element's design runs as a real window.
+    void OnTestWindow(wxCommandEvent& event);
     void OnUpdateNeedsIdleProject(wxUpdateUIEvent& event);       // build commands
     void OnUpdateNeedsProject(wxUpdateUIEvent& event);
     void OnStopCurrentTask(wxCommandEvent& event);

@@ -8,6 +8,7 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/utils.h>
+#include <wx/combobox.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -188,6 +189,7 @@ bool wbDialogView::Activate()
     for (wbDialogEditorCodeWindow* page : {m_headerTab, m_implementationTab, m_xrcTab})
         if (page)
             page->GetEditor()->SetXOffset(0);
+    ShowPlatformChoice(document);
     container->LayoutWindows();
     return true;
 }
@@ -642,4 +644,37 @@ bool wbDialogView::NotifyFilenameChanged(wbProxy* element, const wxString& prope
     if (propertyName == kXRCFilename)
         return view->OnXRCFileRenamed(previous, current, document);
     return true;
+// --- the platform box -----------------------------------------------------
+
+namespace
+{
+// The main toolbar's platform box; the toolbar may be absent.
+const wxWindowID kPlatformChoiceId = 1447;
+
+wxComboBox* FindPlatformChoice()
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    wxWindow* frame = manager ? manager->GetCurrentFrame() : nullptr;
+    return frame ? wxDynamicCast(frame->FindWindow(kPlatformChoiceId), wxComboBox) : nullptr;
+}
+}  // namespace
+
+void wbDialogView::ShowPlatformChoice(wbDialogDocument* document)
+{
+    wbProxy* element = document ? document->GetElement() : nullptr;
+    wbProjectDesignSettings settings;
+    if (!element || !element->GetProjectSettings(settings))
+        return;
+    wxComboBox* choice = FindPlatformChoice();
+    if (!choice)
+        return;
+    const wxString platform = settings.m_currentPlatform.empty() ? wxString(wxT("<All platforms>"))
+                                                                 : settings.m_currentPlatform;
+    m_platformChoiceUpdate = true;
+    const int index = choice->FindString(platform, true);
+    if (index != wxNOT_FOUND)
+        choice->SetSelection(index);
+    else
+        choice->SetValue(platform);
+    m_platformChoiceUpdate = false;
 }

@@ -110,6 +110,10 @@ public:
 
     // The element's live windows are made again and laid out.
     void RebuildDesignSurface();
+    // True while activation writes the project's platform filter into the
+    // main frame's platform box: the box's handler then stores the value
+    // but rebuilds nothing.
+    bool IsUpdatingPlatformChoice() const { return m_platformChoiceUpdate; }
     // Expands the document's project-tree item and those of its element
     // descendants that have children.
     void ExpandDocumentTree(pmDocument* document);
@@ -127,6 +131,8 @@ private:
     void FillSourceTab(wbDialogEditorCodeWindow* page, wbDialogDocument* document, int flags, bool header,
                        bool clearUndo, bool& generated);
     void EmptyCodeTabs();
+    // Shows the project's platform filter in the main frame's platform box.
+    void ShowPlatformChoice(wbDialogDocument* document);
 
     void OnUndo(wxCommandEvent& event);
     void OnRedo(wxCommandEvent& event);

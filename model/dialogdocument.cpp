@@ -259,10 +259,16 @@ wbProxy* wbDialogDocument::GetFirstTemporaryProxy() const
 
 void wbDialogDocument::DestroyTemporaryProxies()
 {
-    for (wbProxy* element : m_temporaryElements)
+    // A closed test dialog may go later than this document: its copy stops
+    // pointing here first.
+    std::vector<wbProxy*> elements;
+    elements.swap(m_temporaryElements);
+    for (wbProxy* element : elements)
+    {
+        element->ClearDocumentRecursive();
         if (element->IsWindowElement() && element->GetLiveWindow())
             element->GetLiveWindow()->Close(false);
-    m_temporaryElements.clear();
+    }
 }
 
 void wbDialogDocument::AddCodeChange(wbCodeChange* change)

@@ -22,6 +22,7 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/designpanels.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
@@ -459,6 +460,11 @@ bool wbDialogProxy::RunPreview(bool, bool modeless)
     auto* copy = new wbStandaloneDialogProxy;
     copy->SetDocument(GetDocument());
     copy->InitialiseProperties(nullptr);
+    // The document closes its test dialogs when it goes; a dialog that goes
+    // first takes its copy off the list.
+    auto* document = wxDynamicCast(GetDocument(), wbDialogDocument);
+    if (document)
+        document->AddTemporaryProxy(copy);
     wbProxy* root = GetRootProxy(true);
     if (!root)
         root = this;
@@ -473,6 +479,8 @@ bool wbDialogProxy::RunPreview(bool, bool modeless)
     if (!dialog)
     {
         // Nothing to show; the copy has no one else to delete it.
+        if (document)
+            document->RemoveTemporaryProxy(copy);
         copy->DestroyLiveWindows();
         copy->ClearDocumentRecursive();
         copy->DeleteRecursively(false);

@@ -1,23 +1,32 @@
 #include "elements/containers/testrundialog.h"
 
+#include <wx/aui/framemanager.h>
+#include <wx/dcclient.h>
 #include <wx/weakref.h>
 
 #include "elements/window/windowproxy.h"
+#include "model/dialogdocument.h"
+
+wxIMPLEMENT_CLASS(wbTestRunDialog, wxDialog);
+
+wxBEGIN_EVENT_TABLE(wbTestRunDialog, wxDialog)
+    EVT_CLOSE(wbTestRunDialog::OnClose)
+    EVT_SIZE(wbTestRunDialog::OnSize)
+    EVT_PAINT(wbTestRunDialog::OnPaint)
+wxEND_EVENT_TABLE()
 
 namespace
 {
-void PopHandlers(wbProxy* element)
-{
-    for (wbProxy* child : element->GetChildren())
-        PopHandlers(child);
-    if (element->IsWindowElement())
-        static_cast<wbWindowProxy*>(element)->PopDesignHandler();
-}
-
 std::function<void(wbTestRunDialog*)>& ShownObserver()
 {
     static std::function<void(wbTestRunDialog*)> observer;
     return observer;
+}
+
+void PopDesignHandler(wbProxy* element)
+{
+    if (element && element->IsWindowElement())
+        static_cast<wbWindowProxy*>(element)->PopDesignHandler();
 }
 }  // namespace
 
@@ -26,29 +35,54 @@ wbTestRunDialog::wbTestRunDialog(wxWindow* parent, wxWindowID id, const wxString
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS | (extraStyle & wxDIALOG_EX_CONTEXTHELP));
     Create(parent, id, title, pos, size, style, wxT("dialog"));
-    // A modeless test dialog lives until the user closes it, and then goes
-    // with its copy of the design.
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
-        if (IsModal())
-            event.Skip();
-        else
-            Destroy();
-    });
 }
 
 wbTestRunDialog::~wbTestRunDialog()
 {
-    if (!m_element)
-        return;
-    wbProxy* element = m_element;
-    m_element = nullptr;
-    // The windows go with this dialog; the copy takes its handlers off them
-    // and then only forgets them. It shares the source's document pointer,
-    // which must not be unlinked through it.
-    PopHandlers(element);
-    element->ClearLiveWindows();
-    element->ClearDocumentRecursive();
-    element->DeleteRecursively(false);
+    wbProxy* element = m_surface.GetElement();
+    m_surface.SetElement(nullptr);
+    if (element)
+    {
+        // The copy shares the source's document, which must not be unlinked
+        // through it; it only leaves the document's list of test copies.
+        if (auto* document = wxDynamicCast(element->GetDocument(), wbDialogDocument))
+            document->RemoveTemporaryProxy(element);
+        // The controls go while this dialog and its sizer still stand; the
+        // dialog itself is already going and is only forgotten.
+        for (wbProxy* child : element->GetChildren())
+            child->DestroyLiveWindows();
+        PopDesignHandler(element);
+        element->ClearLiveWindows();
+        element->ClearDocumentRecursive();
+        element->DeleteRecursively(false);
+    }
+    m_surface.DestroyAuiManager();
+}
+
+void wbTestRunDialog::OnClose(wxCloseEvent&)
+{
+    PopDesignHandler(m_surface.GetElement());
+    // A modeless test dialog lives until the user closes it, and then goes
+    // with its copy of the design.
+    if (IsModal())
+        EndModal(wxID_CANCEL);
+    else
+        Destroy();
+}
+
+void wbTestRunDialog::OnSize(wxSizeEvent& event)
+{
+    if (m_surface.IsAuiManaged() && m_surface.GetAuiManager())
+        m_surface.GetAuiManager()->Update();
+    else
+        event.Skip();
+}
+
+void wbTestRunDialog::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    if (m_surface.GetElement())
+        m_surface.PaintTexture(dc);
 }
 
 int wbTestRunDialog::ShowModal()

@@ -1,11 +1,15 @@
 // The real dialog of a test run: it holds the temporary copy of the design
-// whose controls it shows, and deletes that copy when it goes.
+// whose controls it shows, paints that copy's texture, and deletes the copy
+// when it goes.
 #pragma once
 
 #include <wx/dialog.h>
 
 #include <functional>
 
+#include "elements/window/designpanels.h"
+
+class wxAuiManager;
 class wbProxy;
 
 class wbTestRunDialog : public wxDialog
@@ -19,11 +23,18 @@ public:
 
     void SetElements(wbProxy* element, wbProxy* source)
     {
-        m_element = element;
+        m_surface.SetElement(element);
         m_source = source;
     }
-    wbProxy* GetElement() const { return m_element; }
+    wbProxy* GetElement() const { return m_surface.GetElement(); }
     wbProxy* GetSourceElement() const { return m_source; }
+
+    // The manager of a copy whose children are AUI panes, kept as the
+    // design surface's panels keep theirs.
+    bool CreateAuiManager() { return m_surface.CreateAuiManager(); }
+    bool DestroyAuiManager() { return m_surface.DestroyAuiManager(); }
+    wxAuiManager* GetAuiManager() const { return m_surface.GetAuiManager(); }
+    bool IsAuiManaged() const { return m_surface.IsAuiManaged(); }
 
     // 0 keeps the content as it is; otherwise a dialog too large for the
     // display may have it moved into a scrolled window when shown modally.
@@ -40,9 +51,18 @@ public:
 
 private:
     void NotifyShown();
+    void OnClose(wxCloseEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnPaint(wxPaintEvent& event);
 
-    wbProxy* m_element = nullptr;
+    // The texture and the AUI manager, as on the design surface; the copy
+    // under test is its element. Outlines and selection frames belong to
+    // the editor and are never drawn here.
+    wbEditorPanelHelper m_surface{this};
     wbProxy* m_source = nullptr;
     int m_adaptationLevel = 3;
     bool m_showingModal = false;
+
+    wxDECLARE_CLASS(wbTestRunDialog);
+    wxDECLARE_EVENT_TABLE();
 };

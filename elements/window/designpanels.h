@@ -39,6 +39,8 @@ public:
     // A frame two pixels thick inside the element's rectangle, or around a
     // window element's live window.
     static void DrawElementFrame(wxDC& dc, wbProxy* element);
+    // The element's texture alone: what a test run's real dialog paints.
+    void PaintTexture(wxDC& dc);
 
     const wxBitmap& GetTextureBitmap() const { return m_textureBitmap; }
     const wxString& GetTextureName() const { return m_textureName; }
@@ -50,7 +52,6 @@ private:
     // Loads the element's "Texture" when it changed; a value that fails to
     // load keeps the previous texture and is tried again at the next paint.
     void UpdateTexture();
-    void PaintTexture(wxDC& dc);
     void DrawElementOutlines(wxDC& dc, wbProxy* element);
 
     wbProxy* m_element = nullptr;

@@ -2,8 +2,11 @@
 
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
+
+#include <dlfcn.h>
 
 namespace fwtest
 {
@@ -55,6 +58,65 @@ int ModalDialogAnswerer::Enter(wxDialog* dialog)
 
 void ModalDialogAnswerer::Exit(wxDialog*)
 {
+}
+
+namespace
+{
+// The toolkit draws with these libraries; no development headers for them
+// are installed, so the few calls needed are looked up in the process.
+template <class F>
+F Lookup(const char* name)
+{
+    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+}
+}  // namespace
+
+wxImage RenderClientArea(wxWindow* window)
+{
+    using CreateSurface = void* (*)(int, int, int);
+    using CreateContext = void* (*)(void*);
+    using Draw = void (*)(void*, void*);
+    using Release = void (*)(void*);
+    using Data = unsigned char* (*)(void*);
+    using Stride = int (*)(void*);
+    const auto createSurface = Lookup<CreateSurface>("cairo_image_surface_create");
+    const auto createContext = Lookup<CreateContext>("cairo_create");
+    const auto draw = Lookup<Draw>("gtk_widget_draw");
+    const auto flush = Lookup<Release>("cairo_surface_flush");
+    const auto data = Lookup<Data>("cairo_image_surface_get_data");
+    const auto stride = Lookup<Stride>("cairo_image_surface_get_stride");
+    const auto destroyContext = Lookup<Release>("cairo_destroy");
+    const auto destroySurface = Lookup<Release>("cairo_surface_destroy");
+    const wxSize size = window ? window->GetClientSize() : wxSize();
+    // The client area's widget: a top-level window's own widget also holds
+    // its decorations.
+    void* widget = window ? window->m_wxwindow : nullptr;
+    if (!createSurface || !createContext || !draw || !flush || !data || !stride || !destroyContext ||
+        !destroySurface || !widget || size.x <= 0 || size.y <= 0)
+        return wxImage();
+    // The toolkit lays a newly shown window out at its next frame; drawn
+    // before that, it draws nothing.
+    RunEventsUntil([window] { return window->IsShownOnScreen(); }, 2000);
+    RunEventsFor(100);
+    const int kFormatARGB32 = 0;
+    void* surface = createSurface(kFormatARGB32, size.x, size.y);
+    void* context = createContext(surface);
+    draw(widget, context);
+    flush(surface);
+    wxImage image(size.x, size.y);
+    const unsigned char* pixels = data(surface);
+    const int rowBytes = stride(surface);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+        {
+            // Premultiplied, blue first in memory; composed over white.
+            const unsigned char* p = pixels + y * rowBytes + x * 4;
+            const int blank = 255 - p[3];
+            image.SetRGB(x, y, p[2] + blank, p[1] + blank, p[0] + blank);
+        }
+    destroyContext(context);
+    destroySurface(surface);
+    return image;
 }
 
 }  // namespace fwtest

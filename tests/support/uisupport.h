@@ -7,6 +7,8 @@
 #include <functional>
 
 class wxFrame;
+class wxImage;
+class wxWindow;
 
 namespace fwtest
 {
@@ -28,6 +30,12 @@ bool RunEventsUntil(const std::function<bool()>& condition, int timeoutMs);
 
 // Dispatches pending toolkit events for about the given time.
 void RunEventsFor(int milliseconds);
+
+// The window's client area as it paints itself, children included, drawn
+// off the screen: windows of other test programs on the shared display
+// cannot cover it. Pixels nothing painted are white. Toolkit events are
+// dispatched first, until the window is laid out on the screen.
+wxImage RenderClientArea(wxWindow* window);
 
 // Answers every modal dialog instead of a user while it lives: the callback
 // sees the dialog (it may change its data) and returns the id the dialog

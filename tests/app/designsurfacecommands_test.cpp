@@ -1,0 +1,222 @@
+// The design module's commands on the selected element's design: the main
+// frame's platform box, which activation of the element view fills with the
+// project's platform filter and whose choice builds the design surface again,
+// and the test run of the design as a real window.
+#include "appframefixture.h"
+
+#include <wx/combobox.h>
+#include <wx/fileconf.h>
+#include <wx/weakref.h>
+
+#include <vector>
+
+#include "app/modelwiring.h"
+#include "editor/designcanvas.h"
+#include "editor/dialogview.h"
+#include "elements/containers/testrundialog.h"
+#include "framework/view.h"
+#include "model/dialogdocument.h"
+#include "model/newelement.h"
+#include "model/proxy.h"
+#include "toolkit/elementdescriptions.h"
+#include "support/designfixture.h"
+#include "support/uisupport.h"
+
+namespace
+{
+class DesignSurfaceCommands : public fwtest::AppFrameProjects
+{
+protected:
+    void SetUp() override
+    {
+        AppFrameProjects::SetUp();
+        m_manager->SetConfig(new wxFileConfig(wxEmptyString, wxEmptyString, m_dir.File(wxT("s.cnf")),
+                                              wxEmptyString, wxCONFIG_USE_LOCAL_FILE),
+                             true);
+        ASSERT_TRUE(m_catalogue.LoadStandardToolkit());
+        wbRegisterModelWiring(&m_catalogue);
+        m_module = wbDialogModule::Find();
+        ASSERT_NE(m_module, nullptr);
+
+        m_project = m_manager->NewProject(m_dir.File(wxT("p/p.fwp")), false);
+        ASSERT_NE(m_project, nullptr);
+        m_data = FindDialogModuleClientData(m_project);
+        ASSERT_NE(m_data, nullptr);
+        wbSetNewElementRequest(wbKIND_DIALOG, false);
+        m_document = new wbDialogDocument(wxT("Dialog"));
+        pmDocument* windows = FolderOf(m_project, wxT("Windows"));
+        ASSERT_NE(windows, nullptr);
+        windows->AddChild(m_document);
+        m_document->SetProject(m_project);
+        ASSERT_TRUE(m_document->OnNewDocument());
+        m_manager->AddTreeItem(m_document, windows->GetTreeItem());
+
+        // dialog > box sizer > a GTK-only static text and a button for all
+        wbProxy* sizer = AddElement(m_document->GetElement(), wxT("wbBoxSizerProxy"));
+        ASSERT_NE(sizer, nullptr);
+        m_gtkOnly = AddElement(sizer, wxT("wbStaticTextProxy"));
+        ASSERT_NE(m_gtkOnly, nullptr);
+        m_gtkOnly->SetPropertyString(wxT("Platform"), wxT("__WXGTK__"));
+        m_everywhere = AddElement(sizer, wxT("wbButtonProxy"));
+        ASSERT_NE(m_everywhere, nullptr);
+
+        // The main toolbar comes later; its platform box stands alone here.
+        const wxString platforms[] = {wxT("<All platforms>"), wxT("__WXMSW__"), wxT("__WXGTK__")};
+        m_box = new wxComboBox(m_frame, 1447, wxEmptyString, wxDefaultPosition, wxSize(130, -1),
+                               WXSIZEOF(platforms), platforms);
+        Select(m_document);
+    }
+    void TearDown() override
+    {
+        wbTestRunDialog::SetShownObserver(nullptr);
+        // Before the frame's client area, which routes the frame's events.
+        if (m_box)
+            m_box->Destroy();
+        AppFrameProjects::TearDown();
+        wbUnregisterModelWiring();
+    }
+
+    // An element under the parent with a document of its own, as the
+    // designer gives every element.
+    wbProxy* AddElement(wbProxy* parent, const wxString& className)
+    {
+        auto* parentDocument = wxDynamicCast(parent->GetDocument(), wbDialogDocument);
+        wbProxy* element = parentDocument ? fwtest::MakeElement(className, parent) : nullptr;
+        if (element)
+            parentDocument->AddChild(m_document->CreateElementDocument(element));
+        return element;
+    }
+    wbDialogView* Show()
+    {
+        EXPECT_TRUE(m_manager->ShowDocument(m_document, m_frame->GetClientArea()));
+        return wxDynamicCast(m_document->GetView(), wbDialogView);
+    }
+    // The view goes through activation again, as when it is reused.
+    static void Reactivate(wbDialogView* view)
+    {
+        view->Close(true);
+        view->Activate();
+    }
+    void Choose(const wxString& platform)
+    {
+        m_box->SetValue(platform);
+        wxCommandEvent event(wxEVT_COMBOBOX, 1447);
+        event.SetEventObject(m_box);
+        m_module->OnPlatformSelected(event);
+    }
+
+    wbElementDescriptions m_catalogue;
+    wbDialogModule* m_module = nullptr;
+    pmProject* m_project = nullptr;
+    wbDialogModuleClientData* m_data = nullptr;
+    wbDialogDocument* m_document = nullptr;
+    wbProxy* m_gtkOnly = nullptr;
+    wbProxy* m_everywhere = nullptr;
+    wxComboBox* m_box = nullptr;
+};
+}  // namespace
+
+TEST_F(DesignSurfaceCommands, ActivationShowsTheProjectsPlatformInTheBox)
+{
+    EXPECT_EQ(m_data->m_currentPlatform, wxT("<All platforms>"));
+    wbDialogView* view = Show();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(m_box->GetSelection(), 0);
+    EXPECT_EQ(m_box->GetValue(), wxT("<All platforms>"));
+    EXPECT_FALSE(view->IsUpdatingPlatformChoice());
+
+    struct Case
+    {
+        const wxChar* platform;
+        int selection;  // a listed entry is selected, any other text written
+    };
+    for (const Case& c : {Case{wxT("__WXGTK__"), 2}, Case{wxT("__WXMAC__"), wxNOT_FOUND},
+                          Case{wxT("<All platforms>"), 0}})
+    {
+        SCOPED_TRACE(c.platform);
+        m_data->m_currentPlatform = c.platform;
+        Reactivate(view);
+        EXPECT_EQ(m_box->GetValue(), c.platform);
+        EXPECT_EQ(m_box->GetSelection(), c.selection);
+        EXPECT_FALSE(view->IsUpdatingPlatformChoice());
+    }
+}
+
+TEST_F(DesignSurfaceCommands, ChoosingAPlatformStoresItAndRebuildsTheSurface)
+{
+    wbDialogView* view = Show();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(m_gtkOnly->GetLiveWindow(), nullptr);
+
+    Choose(wxT("__WXMSW__"));
+    EXPECT_EQ(m_data->m_currentPlatform, wxT("__WXMSW__"));
+    // Elements of other platforms have no live windows; the others do, on a
+    // shown content window.
+    EXPECT_EQ(m_gtkOnly->GetLiveWindow(), nullptr);
+    ASSERT_NE(m_everywhere->GetLiveWindow(), nullptr);
+    wxWindow* content = view->GetDesignSurface()->GetContentWindow();
+    ASSERT_NE(content, nullptr);
+    EXPECT_TRUE(content->IsShown());
+    EXPECT_EQ(content, m_document->GetElement()->GetLiveWindow());
+
+    Choose(wxT("__WXGTK__"));
+    EXPECT_EQ(m_data->m_currentPlatform, wxT("__WXGTK__"));
+    EXPECT_NE(m_gtkOnly->GetLiveWindow(), nullptr);
+
+    // A platform typed in, not chosen from the list, counts as well.
+    Choose(wxT("__WXMOTIF__"));
+    EXPECT_EQ(m_data->m_currentPlatform, wxT("__WXMOTIF__"));
+    EXPECT_EQ(m_gtkOnly->GetLiveWindow(), nullptr);
+}
+
+TEST_F(DesignSurfaceCommands, TheBoxWrittenByActivationRebuildsNothing)
+{
+    wbDialogView* view = Show();
+    ASSERT_NE(view, nullptr);
+    // The box tells of its new text while activation writes it; the module
+    // stores the value but keeps the live windows activation has just made.
+    int told = 0;
+    bool rebuilt = false;
+    m_box->Bind(wxEVT_TEXT, [&](wxCommandEvent& event) {
+        ++told;
+        EXPECT_TRUE(view->IsUpdatingPlatformChoice());
+        // A rebuilt surface has destroyed the window.
+        wxWeakRef<wxWindow> before = m_everywhere->GetLiveWindow();
+        m_module->OnPlatformSelected(event);
+        rebuilt = rebuilt || !before;
+    });
+    m_data->m_currentPlatform = wxT("__WXMAC__");
+    Reactivate(view);
+    ASSERT_GT(told, 0);
+    EXPECT_FALSE(rebuilt);
+    EXPECT_EQ(m_data->m_currentPlatform, wxT("__WXMAC__"));
+}
+
+TEST_F(DesignSurfaceCommands, TestWindowRunsTheSelectedElementsDesign)
+{
+    wxCommandEvent event(wxEVT_MENU, 1370);
+    std::vector<wbProxy*> sources;
+    wbTestRunDialog::SetShownObserver([&](wbTestRunDialog* dialog) {
+        sources.push_back(dialog->GetSourceElement());
+        dialog->Close();
+    });
+    m_module->OnTestWindow(event);
+    ASSERT_EQ(sources.size(), 1u);
+    EXPECT_EQ(sources[0], m_document->GetElement());
+    // The dialog goes at idle time, with its copy of the design.
+    EXPECT_TRUE(fwtest::RunEventsUntil(
+        [] {
+            wxTheApp->ProcessIdle();
+            for (wxWindow* window : wxTopLevelWindows)
+                if (wxDynamicCast(window, wbTestRunDialog))
+                    return false;
+            return true;
+        },
+        3000));
+    EXPECT_EQ(m_document->GetFirstTemporaryProxy(), nullptr);
+
+    // A folder is no design: nothing runs.
+    Select(FolderOf(m_project, wxT("Windows")));
+    m_module->OnTestWindow(event);
+    EXPECT_EQ(sources.size(), 1u);
+}
