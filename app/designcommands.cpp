@@ -358,6 +358,8 @@ void wbDialogModule::OnUpdateToggleDescriptionWindow(wxUpdateUIEvent& event)
 {
     event.Enable(SelectedElementView() != nullptr);
     event.Check(m_windowSettings.showDescriptionWindow);
+}
+
 // --- the element view's pages -------------------------------------------------
 
 namespace

@@ -644,6 +644,8 @@ bool wbDialogView::NotifyFilenameChanged(wbProxy* element, const wxString& prope
     if (propertyName == kXRCFilename)
         return view->OnXRCFileRenamed(previous, current, document);
     return true;
+}
+
 // --- the platform box -----------------------------------------------------
 
 namespace

@@ -265,9 +265,10 @@ void wbDialogDocument::DestroyTemporaryProxies()
     elements.swap(m_temporaryElements);
     for (wbProxy* element : elements)
     {
-        element->ClearDocumentRecursive();
         if (element->IsWindowElement() && element->GetLiveWindow())
             element->GetLiveWindow()->Close(false);
+        // After closing: closing may reach the copy's document once more.
+        element->ClearDocumentRecursive();
     }
 }
 

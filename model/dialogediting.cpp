@@ -182,7 +182,8 @@ bool ChangeElementPropertyValue(wbProxy* element, const wxString& name, const wx
         AskUser(refusal, _("Change ") + name, wxOK | wxICON_EXCLAMATION, MainFrame());
         return false;
     }
-    std::vector<std::pair<wbProperty*, wxVariant>> cleared;
+    // By name: an element may rebuild its properties while it answers.
+    std::vector<std::pair<wxString, wxVariant>> cleared;
     if (property->GetType() == wxT("bool") && !property->GetExclusiveGroup().empty() && property->GetValueAsBool())
     {
         // Setting one of an exclusive group clears the others.
@@ -196,7 +197,7 @@ bool ChangeElementPropertyValue(wbProxy* element, const wxString& name, const wx
             wxVariant otherPrevious = other->GetVariant();
             other->SetValue(false);
             element->OnPropertyChanged(other, otherPrevious, false);
-            cleared.emplace_back(other, otherPrevious);
+            cleared.emplace_back(other->GetName(), otherPrevious);
         }
     }
     int result = element->OnPropertyChanged(property, previous, true);
@@ -206,11 +207,12 @@ bool ChangeElementPropertyValue(wbProxy* element, const wxString& name, const wx
     {
         // Refused: the element put the previous value back; the members
         // cleared for it are set again, and there is nothing to undo.
-        for (auto& [other, otherPrevious] : cleared)
-        {
-            other->SetValue(otherPrevious);
-            element->OnPropertyChanged(other, wxVariant(false, other->GetName()), false);
-        }
+        for (auto& [otherName, otherPrevious] : cleared)
+            if (wbProperty* other = element->GetProperties().FindProperty(otherName))
+            {
+                other->SetValue(otherPrevious);
+                element->OnPropertyChanged(other, wxVariant(false, otherName), false);
+            }
         delete snapshot;
         g_changeInProgress = false;
         return false;

@@ -22,6 +22,7 @@
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
 #include "model/property.h"
+#include "controlprojects.h"
 #include "support/designfixture.h"
 #include "support/designservices.h"
 #include "support/dialogprogram.h"
@@ -34,13 +35,7 @@ using namespace fwtest;
 namespace
 {
 // The three elements with their identifiers, in the sizer's order.
-struct Kind
-{
-    const char* className;
-    const char* idName;
-    long idValue;
-};
-const Kind kKinds[] = {
+const std::vector<ControlKind> kKinds = {
     {"wbTextCtrlProxy", "ID_TEXT", 10301},
     {"wbTextCtrlProxy", "ID_NOTES", 10302},
     {"wbDirCtrlProxy", "ID_FOLDERS", 10303},
@@ -106,42 +101,14 @@ std::vector<std::string> ExpectedReport(const std::string& side)
             side + " folders '/' 'Text (*.txt)|*.txt|All (*)|*' index 1 list 1 dirs-only=1\n"};
 }
 
-// The assertion handler of every program: each assertion is printed.
-const char* const kAssertions = R"(
-static int assertions = 0;
-static void CountAssertions()
-{
-    wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& condition,
-                          const wxString& message) {
-        ++assertions;
-        std::printf("assertion %s:%d %s %s\n", (const char*) file.utf8_str(), line,
-                    (const char*) condition.utf8_str(), (const char*) message.utf8_str());
-    });
-}
-)";
-
 const char* const kIncludes = "#include <wx/wx.h>\n#include <wx/dirctrl.h>\n#include <cstdio>\n";
 
-class TextControlsProjectTest : public DesignProjectTest
+class TextControlsProjectTest : public ControlProjectTest
 {
 protected:
     wbProxy* MakeDesign(pmProject* project)
     {
-        wbDialogDocument* document = AddTopLevel(project, wxT("TextsDialog"));
-        wbProxy* dialog = document->GetElement();
-        dialog->SetPropertyString(wxT("Id name"), wxT("ID_TEXTS"));
-        dialog->SetPropertyLong(wxT("Id value"), 10300);
-        wbProxy* sizer = AddElement(dialog, wxT("wbBoxSizerProxy"));
-        for (const Kind& kind : kKinds)
-        {
-            wbProxy* element = AddElement(sizer, kind.className);
-            EXPECT_NE(element, nullptr) << kind.className;
-            if (!element)
-                continue;
-            element->SetPropertyString(wxT("Id name"), kind.idName);
-            element->SetPropertyLong(wxT("Id value"), kind.idValue);
-        }
-        return dialog;
+        return MakeControlDesign(project, wxT("TextsDialog"), wxT("ID_TEXTS"), 10300, kKinds);
     }
 };
 }  // namespace
@@ -163,7 +130,7 @@ TEST_F(TextControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun)
     }
     // Refused: a negative stretch factor on each; none leaves a step.
     const size_t steps = history->GetCommands().GetCount();
-    for (const Kind& kind : kKinds)
+    for (const ControlKind& kind : kKinds)
     {
         EXPECT_EQ(Change(Find(kind.idName), wxT("Stretch factor"), wxVariant(-3L)), 2) << kind.idName;
         EXPECT_EQ(Find(kind.idName)->GetPropertyLong(wxT("Stretch factor")), 0);
@@ -211,154 +178,41 @@ TEST_F(TextControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun)
     EXPECT_TRUE(resourceText.Contains(wxT("<maxlength>20</maxlength>"))) << resourceText;
     EXPECT_TRUE(resourceText.Contains(wxT("<maxlength platform=\"win|mac\">30</maxlength>"))) << resourceText;
     const wxString path = m_dir.File(wxT("texts.xrc"));
-    WriteBytes(path, std::string(resourceText.utf8_str()));
-    RunResult lint = RunCommand("xmllint --noout " + ShellQuote(std::string(path.utf8_str())));
-    EXPECT_EQ(lint.exitCode, 0) << lint.output << "\n" << resourceText;
-    {
-        LogCapture log;
-        wxXmlResource resource(0);
-        resource.InitAllHandlers();
-        wxDialog loaded;
-        ASSERT_TRUE(resource.Load(path) && resource.LoadDialog(&loaded, nullptr, wxT("ID_TEXTS"))) << resourceText;
-        wxString classes;
-        for (wxWindow* child : loaded.GetChildren())
-            classes += child->GetClassInfo()->GetClassName() + wxString(wxT(" "));
-        EXPECT_EQ(classes, wxT("wxTextCtrl wxTextCtrl wxGenericDirCtrl ")) << resourceText;
-        loaded.Destroy();
-        EXPECT_TRUE(log.Messages().empty()) << log.Dump();
-    }
+    ExpectResourceLoads(resourceText, path, wxT("ID_TEXTS"), wxT("wxTextCtrl wxTextCtrl wxGenericDirCtrl "));
 
     // The code and the resource, built by one program.
-    int counter = 1;
-    Root()->AssignCodeVariableNames(counter, true, wxArrayString());
-    std::string main = std::string(kIncludes) + "#include <wx/xrc/xmlres.h>\n#include \"dialog.h\"\n" + kAssertions +
-                       kReport + R"(
-class App : public wxApp
-{
-public:
-    bool OnInit() override
-    {
-        CountAssertions();
-        wxDialog* code = new @CLASS@(nullptr);
-        Report("code", code, [](wxWindow* top, const char*, int id) { return top->FindWindow(id); });
-        wxXmlResource::Get()->InitAllHandlers();
-        wxDialog resource;
-        if (wxXmlResource::Get()->Load(argv[1]) && wxXmlResource::Get()->LoadDialog(&resource, nullptr, "ID_TEXTS"))
-            Report("resource", &resource,
-                   [](wxWindow* top, const char* name, int) { return top->FindWindow(XRCID(name)); });
-        std::printf("assertions=%d\n", assertions);
-        std::fflush(stdout);
-        code->Destroy();
-        if (resource.GetHandle())
-            resource.Destroy();
-        return false;
-    }
-};
-wxIMPLEMENT_APP(App);
-)";
-    main.replace(main.find("@CLASS@"), 7, std::string(Root()->GetPropertyString(wxT("Class")).utf8_str()));
-    CompileRunResult result =
-        CompileAndRun(GeneratedDialogProgram(Root(), main), ShellQuote(std::string(path.utf8_str())));
-    ASSERT_TRUE(result.Compiled()) << result.compile.output;
-    const std::string& out = result.run.output;
-    for (const std::string side : {"code", "resource"})
-        for (const std::string& line : ExpectedReport(side))
-            EXPECT_NE(out.find(line), std::string::npos) << line << out << resourceText;
-    EXPECT_NE(out.find("assertions=0\n"), std::string::npos) << out;
+    std::vector<std::string> lines = ExpectedReport("code");
+    for (const std::string& line : ExpectedReport("resource"))
+        lines.push_back(line);
+    ExpectCodeAndResourceReport(kIncludes, kReport, wxT("ID_TEXTS"), path, lines);
 }
 
 namespace
 {
 // The design's files as saving its document writes them, for a target,
 // with a handler for every event entry of the three elements.
-class TextControlsFilesTest : public testing::Test
+class TextControlsFilesTest : public ControlFilesTest
 {
 protected:
     void SetUp() override
     {
-        InitGlobalIdTable();
-        wbGenerationState::Get().Reset();
-        m_data.m_sourceEncoding = wxT("utf-8");
-        m_services.m_projectData = &m_data;
-        m_document = new wbDialogDocument(wxT("TextsDialog"));
-        auto* dialog = new wbDialogProxy;
-        m_document->SetElement(dialog);
-        dialog->InitialiseElement(nullptr);
-        dialog->SetPropertyString(wxT("Class"), wxT("TextsDialog"));
-        dialog->SetPropertyString(wxT("Id name"), wxT("ID_TEXTS"));
-        dialog->SetPropertyString(wxT("Implementation filename"), m_dir.File(wxT("textsdialog.cpp")));
-        dialog->SetPropertyString(wxT("Header filename"), m_dir.File(wxT("textsdialog.h")));
-        wbProxy* sizer = MakeElement(wxT("wbBoxSizerProxy"), dialog);
-        for (const Kind& kind : kKinds)
-        {
-            wbProxy* element = MakeElement(kind.className, sizer);
-            ASSERT_NE(element, nullptr);
-            element->SetPropertyString(wxT("Id name"), kind.idName);
-            element->SetPropertyLong(wxT("Id value"), kind.idValue);
-            m_elements.push_back(element);
-        }
+        ControlFilesTest::SetUp();
+        MakeDesign(wxT("TextsDialog"), wxT("ID_TEXTS"), kKinds);
         for (const Edit& e : kEdits)
-            for (wbProxy* element : m_elements)
-                if (element->GetPropertyString(wxT("Id name")) == e.element)
-                    element->GetProperties().FindProperty(e.name)->SetValue(e.value);
+            Element(e.element)->GetProperties().FindProperty(e.name)->SetValue(e.value);
         // The alignment partner, as the property command clears it.
-        m_elements[0]->SetPropertyBool(wxT("wxTE_RIGHT"), false);
-        m_document->CreateAllElementDocuments();
-        for (size_t k = 0; k < m_elements.size(); ++k)
-        {
-            wbEventHandlerInfos infos;
-            m_elements[k]->DefineEventHandlers(infos);
-            for (size_t i = 0; i < infos.GetCount(); ++i)
-                GetElementDocument(m_elements[k])
-                    ->GetEventHandlers()
-                    .Add(JoinEventHandlerSpec(infos.Item(i)->m_eventTypeName,
-                                              wxString::Format(wxT("OnKind%zuEntry%zu"), k, i), wxString(),
-                                              wxString(), wxString()));
-        }
-    }
-    void TearDown() override
-    {
-        DeleteDocumentTree(m_document);
-        wbGenerationState::Get().Reset();
-    }
-
-    TempDir m_dir;
-    DesignServices m_services;
-    wbDialogModuleClientData m_data;
-    wbDialogDocument* m_document = nullptr;
-    std::vector<wbProxy*> m_elements;
-};
-
-// Builds the dialog, reports its controls and sends one event to each: the
-// folder tree's comes from its inner tree, as the user's click would.
-const char* const kFilesMain = R"(
-class App : public wxApp
-{
-public:
-    bool OnInit() override
-    {
-        CountAssertions();
-        TextsDialog* dialog = new TextsDialog(nullptr);
-        Report("code", dialog, [](wxWindow* top, const char*, int id) { return top->FindWindow(id); });
-        wxWindow* text = dialog->FindWindow(ID_TEXT);
-        wxCommandEvent typed(wxEVT_TEXT, ID_TEXT);
-        typed.SetEventObject(text);
-        if (text)
-            text->GetEventHandler()->ProcessEvent(typed);
-        wxGenericDirCtrl* folders = wxDynamicCast(dialog->FindWindow(ID_FOLDERS), wxGenericDirCtrl);
-        if (folders)
-        {
-            wxTreeCtrl* tree = folders->GetTreeCtrl();
-            wxTreeEvent changed(wxEVT_TREE_SEL_CHANGED, tree, tree->GetRootItem());
-            tree->GetEventHandler()->ProcessEvent(changed);
-        }
-        std::printf("assertions=%d\n", assertions);
-        std::fflush(stdout);
-        dialog->Destroy();
-        return false;
+        Element(wxT("ID_TEXT"))->SetPropertyBool(wxT("wxTE_RIGHT"), false);
+        AddEveryHandler();
     }
 };
-wxIMPLEMENT_APP(App);
+
+// One event to each: the folder tree's comes from its inner tree, as the
+// user's click would.
+const char* const kEvents = R"(
+        events.push_back(new wxCommandEvent(wxEVT_TEXT, ID_TEXT));
+        if (wxGenericDirCtrl* folders = wxDynamicCast(dialog->FindWindow(ID_FOLDERS), wxGenericDirCtrl))
+            events.push_back(new wxTreeEvent(wxEVT_TREE_SEL_CHANGED, folders->GetTreeCtrl(),
+                                             folders->GetTreeCtrl()->GetRootItem()));
 )";
 }  // namespace
 
@@ -366,15 +220,10 @@ TEST_F(TextControlsFilesTest, SavedFilesWithEveryHandlerCompileAndRunForEachTarg
 {
     for (const wxChar* target : {wxT("3.2.0"), wxT("<Any>")})
     {
-        m_data.m_targetWxVersion = target;
-        m_document->SetModified(true);
-        ASSERT_TRUE(m_document->Save()) << target;
-        const std::string header = ReadBytes(m_dir.File(wxT("textsdialog.h")));
-        std::string source = ReadBytes(m_dir.File(wxT("textsdialog.cpp")));
-        const std::string both = header + source;
-        const std::string include = "#include \"wx/dirctrl.h\"";
-        EXPECT_NE(both.find(include), std::string::npos) << header;
-        EXPECT_EQ(both.find(include), both.rfind(include)) << " once";
+        std::string header;
+        std::string source;
+        ASSERT_TRUE(SaveFor(target, header, source)) << target;
+        ExpectIncludedOnce(header, source, {"wx/dirctrl.h"});
         // The single-line limit is written plainly, the multi-line one away
         // from GTK.
         EXPECT_NE(source.find("->SetMaxLength(20);\n"), std::string::npos) << source;
@@ -382,21 +231,11 @@ TEST_F(TextControlsFilesTest, SavedFilesWithEveryHandlerCompileAndRunForEachTarg
         EXPECT_NE(source.find("->SetMaxLength(30);\n#endif\n"), std::string::npos) << source;
         EXPECT_NE(source.find("EVT_TREE_SEL_CHANGED( wxID_TREECTRL, TextsDialog::OnKind2Entry0 )"), std::string::npos)
             << source;
-        // Each handler says that it ran.
-        for (size_t at = source.find("\tevent.Skip();\n"); at != std::string::npos;
-             at = source.find("\tevent.Skip();\n", at + 60))
-            source.insert(at, "\tstd::printf(\"ran %s\\n\", __func__);\n");
-        const std::string main =
-            std::string(kIncludes) + "#include \"textsdialog.h\"\n" + kAssertions + kReport + kFilesMain;
-        CompileRunResult result = CompileAndRun(
-            {{"textsdialog.h", header}, {"textsdialog.cpp", "#include <cstdio>\n" + source}, {"main.cpp", main}});
-        ASSERT_TRUE(result.Compiled()) << result.compile.output << header << source;
-        const std::string& out = result.run.output;
-        for (const std::string& line : ExpectedReport("code"))
-            EXPECT_NE(out.find(line), std::string::npos) << target << " " << line << out;
-        for (const char* ran : {"ran OnKind0Entry0\n", "ran OnKind2Entry0\n"})
-            EXPECT_NE(out.find(ran), std::string::npos) << target << " " << ran << out;
-        EXPECT_NE(out.find("assertions=0\n"), std::string::npos) << out;
+        const CompileRunResult result = RunWithEvents(header, source, kIncludes, kReport, kEvents);
+        std::vector<std::string> lines = ExpectedReport("code");
+        lines.push_back("ran OnKind0Entry0\n");
+        lines.push_back("ran OnKind2Entry0\n");
+        ExpectProgramPrinted(result, lines, std::string(wxString(target).utf8_str()) + header + source);
     }
 }
 
@@ -405,15 +244,7 @@ TEST_F(TextControlsFilesTest, SavedFilesWithEveryHandlerCompileAndRunForEachTarg
 // are the same windows.
 TEST(TextControlsTwoWayTest, CodeAndResourceBuildTheSameWindows)
 {
-    TwoWayDesign design;
-    design.project = ReadBytes(SourceDir() + wxT("/tests/elements/controls/fixtures/texts.fwp"));
-    ASSERT_FALSE(design.project.empty());
-    design.project = WithStoredValue(design.project, "use_id_name_for_name", "1");
-    design.header = "textsdialog.h";
-    design.source = "textsdialog.cpp";
-    design.className = "TextsDialog";
-    design.xrcFile = "texts.xrc";
-    design.objectName = "ID_TEXTSDIALOG";
+    const TwoWayDesign design = ControlFixtureDesign("texts", "TextsDialog", "ID_TEXTSDIALOG");
     const TwoWayResult result = CompareCodeAndResource(design);
     ASSERT_EQ("", result.failure);
     std::string differences;

@@ -282,13 +282,13 @@ TEST_F(DocumentTest, ARefusedChangeAnswersTwoAndLeavesNothingToUndo)
     EXPECT_FALSE(dialog->GetHistory()->CanUndo());
 
     // A member the element refuses leaves the one it would have cleared set.
-    control->GetProperties().FindProperty(wxT("wxEXPAND"))->SetExclusiveGroup(wxT("fit"));
+    control->GetProperties().FindProperty(wxT("wxTOP"))->SetExclusiveGroup(wxT("fit"));
     control->GetProperties().FindProperty(wxT("wxSHAPED"))->SetExclusiveGroup(wxT("fit"));
-    control->SetPropertyBool(wxT("wxEXPAND"), true);
+    control->SetPropertyBool(wxT("wxTOP"), true);
     control->SetPropertyBool(wxT("wxSHAPED"), false);
     EXPECT_FALSE(ChangeElementPropertyValue(control, wxT("wxSHAPED"), wxVariant(true), &answer));
     EXPECT_EQ(answer, 2);
-    EXPECT_TRUE(control->GetPropertyBool(wxT("wxEXPAND")));
+    EXPECT_TRUE(control->GetPropertyBool(wxT("wxTOP")));
     EXPECT_FALSE(control->GetPropertyBool(wxT("wxSHAPED")));
     EXPECT_FALSE(dialog->GetHistory()->CanUndo());
 }
