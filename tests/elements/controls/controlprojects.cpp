@@ -5,6 +5,7 @@
 
 #include "base/text/markup.h"
 #include "codegen/generationstate.h"
+#include "codegen/xrcexporter.h"
 #include "elements/containers/dialogproxy.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
@@ -124,6 +125,35 @@ wbProxy* ControlProjectTest::MakeControlDesign(pmProject* project, const wxStrin
         element->SetPropertyLong(wxT("Id value"), kind.idValue);
     }
     return dialog;
+}
+
+void ControlProjectTest::ExpectStretchFactorRefused(const std::vector<ControlKind>& kinds)
+{
+    for (const ControlKind& kind : kinds)
+    {
+        EXPECT_EQ(Change(Find(kind.idName), wxT("Stretch factor"), wxVariant(-3L)), 2) << kind.idName;
+        EXPECT_EQ(Find(kind.idName)->GetPropertyLong(wxT("Stretch factor")), 0) << kind.idName;
+    }
+}
+
+wxString ControlProjectTest::ExportResource()
+{
+    wxString text;
+    wbXRCExporter exporter;
+    if (!exporter.ExportToString(m_top, wxT("UTF-8"), text))
+    {
+        ADD_FAILURE() << "the resource was not exported";
+        return wxString();
+    }
+    return text;
+}
+
+std::vector<std::string> ControlProjectTest::BothSides(std::vector<std::string> (*report)(const std::string&))
+{
+    std::vector<std::string> lines = report("code");
+    for (const std::string& line : report("resource"))
+        lines.push_back(line);
+    return lines;
 }
 
 void ControlProjectTest::ExpectCodeAndResourceReport(const std::string& headers, const std::string& report,

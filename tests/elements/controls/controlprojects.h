@@ -67,6 +67,15 @@ class ControlProjectTest : public DesignProjectTest
 protected:
     wbProxy* MakeControlDesign(pmProject* project, const wxString& dialogClass, const wxString& idName, long idValue,
                                const std::vector<ControlKind>& kinds);
+    // A negative stretch factor is refused on each control, which keeps its
+    // own.
+    void ExpectStretchFactorRefused(const std::vector<ControlKind>& kinds);
+    // The design's resource as the XRC export writes it; empty (and a
+    // failure) when the export fails.
+    wxString ExportResource();
+    // The lines the code-and-resource program prints: the report of the
+    // code's side, then the resource's.
+    static std::vector<std::string> BothSides(std::vector<std::string> (*report)(const std::string& side));
     // One program builds the design's class from its code and loads
     // `objectName` from the resource at `path`, reporting both by `report`:
     // every line of `lines` is printed, nothing asserted.

@@ -128,11 +128,7 @@ TEST_F(ItemViewControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndR
     // Refused: a negative stretch factor on each, the list's last view
     // mode taken away; none leaves a step.
     const size_t steps = history->GetCommands().GetCount();
-    for (const ControlKind& kind : kKinds)
-    {
-        EXPECT_EQ(Change(Find(kind.idName), wxT("Stretch factor"), wxVariant(-3L)), 2) << kind.idName;
-        EXPECT_EQ(Find(kind.idName)->GetPropertyLong(wxT("Stretch factor")), 0);
-    }
+    ExpectStretchFactorRefused(kKinds);
     EXPECT_EQ(Change(Find(wxT("ID_NAMES")), wxT("wxLC_LIST "), wxVariant(false)), 2);
     EXPECT_EQ(history->GetCommands().GetCount(), steps);
 
@@ -166,20 +162,15 @@ TEST_F(ItemViewControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndR
 
     // The resource, checked by xmllint and loaded by the toolkit without a
     // word logged.
-    wxString text;
-    {
-        wbXRCExporter exporter;
-        ASSERT_TRUE(exporter.ExportToString(m_top, wxT("UTF-8"), text));
-    }
+    const wxString text = ExportResource();
+    ASSERT_FALSE(text.empty());
     EXPECT_NE(text.Find(wxT("<style>wxTR_HAS_BUTTONS |wxTR_HIDE_ROOT|wxTR_MULTIPLE</style>")), wxNOT_FOUND) << text;
     EXPECT_NE(text.Find(wxT("<style>wxLC_LIST </style>")), wxNOT_FOUND) << text;
     const wxString path = m_dir.File(wxT("itemviews.xrc"));
     ExpectResourceLoads(text, path, wxT("ID_ITEMVIEWS"), wxT("wxTreeCtrl wxListCtrl wxListCtrl "));
 
     // The code and the resource, built by one program.
-    std::vector<std::string> lines = ExpectedReport("code");
-    for (const std::string& line : ExpectedReport("resource"))
-        lines.push_back(line);
+    const std::vector<std::string> lines = BothSides(ExpectedReport);
     ExpectCodeAndResourceReport(kHeaders, kReport, wxT("ID_ITEMVIEWS"), path, lines);
 }
 

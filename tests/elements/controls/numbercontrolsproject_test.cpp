@@ -133,11 +133,7 @@ TEST_F(NumberControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun
     // Refused: a negative stretch factor on each, an inverted range, a
     // negative gauge range; none leaves a step.
     const size_t steps = history->GetCommands().GetCount();
-    for (const ControlKind& kind : kKinds)
-    {
-        EXPECT_EQ(Change(Find(kind.idName), wxT("Stretch factor"), wxVariant(-3L)), 2) << kind.idName;
-        EXPECT_EQ(Find(kind.idName)->GetPropertyLong(wxT("Stretch factor")), 0);
-    }
+    ExpectStretchFactorRefused(kKinds);
     EXPECT_EQ(Change(Find(wxT("ID_SLIDER")), wxT("Minimum value"), wxVariant(60L)), 2);
     EXPECT_EQ(Change(Find(wxT("ID_GAUGE")), wxT("Range"), wxVariant(-1L)), 2);
     EXPECT_EQ(history->GetCommands().GetCount(), steps);
@@ -178,18 +174,13 @@ TEST_F(NumberControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun
 
     // The resource, checked by xmllint and loaded by the toolkit without a
     // word logged.
-    wxString text;
-    {
-        wbXRCExporter exporter;
-        ASSERT_TRUE(exporter.ExportToString(m_top, wxT("UTF-8"), text));
-    }
+    const wxString text = ExportResource();
+    ASSERT_FALSE(text.empty());
     const wxString path = m_dir.File(wxT("numbers.xrc"));
     ExpectResourceLoads(text, path, wxT("ID_NUMBERS"), wxT("wxSpinCtrl wxSpinButton wxSlider wxGauge wxScrollBar "));
 
     // The code and the resource, built by one program.
-    std::vector<std::string> lines = ExpectedReport("code");
-    for (const std::string& line : ExpectedReport("resource"))
-        lines.push_back(line);
+    const std::vector<std::string> lines = BothSides(ExpectedReport);
     ExpectCodeAndResourceReport("#include <wx/wx.h>\n#include <wx/spinctrl.h>\n#include <wx/spinbutt.h>\n", kReport,
                                 wxT("ID_NUMBERS"), path, lines);
 }

@@ -130,11 +130,7 @@ TEST_F(TextControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun)
     }
     // Refused: a negative stretch factor on each; none leaves a step.
     const size_t steps = history->GetCommands().GetCount();
-    for (const ControlKind& kind : kKinds)
-    {
-        EXPECT_EQ(Change(Find(kind.idName), wxT("Stretch factor"), wxVariant(-3L)), 2) << kind.idName;
-        EXPECT_EQ(Find(kind.idName)->GetPropertyLong(wxT("Stretch factor")), 0);
-    }
+    ExpectStretchFactorRefused(kKinds);
     EXPECT_EQ(history->GetCommands().GetCount(), steps);
 
     // The surface shows the edits.
@@ -170,20 +166,15 @@ TEST_F(TextControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun)
 
     // The resource, checked by xmllint and loaded by the toolkit without a
     // word logged.
-    wxString resourceText;
-    {
-        wbXRCExporter exporter;
-        ASSERT_TRUE(exporter.ExportToString(m_top, wxT("UTF-8"), resourceText));
-    }
+    const wxString resourceText = ExportResource();
+    ASSERT_FALSE(resourceText.empty());
     EXPECT_TRUE(resourceText.Contains(wxT("<maxlength>20</maxlength>"))) << resourceText;
     EXPECT_TRUE(resourceText.Contains(wxT("<maxlength platform=\"win|mac\">30</maxlength>"))) << resourceText;
     const wxString path = m_dir.File(wxT("texts.xrc"));
     ExpectResourceLoads(resourceText, path, wxT("ID_TEXTS"), wxT("wxTextCtrl wxTextCtrl wxGenericDirCtrl "));
 
     // The code and the resource, built by one program.
-    std::vector<std::string> lines = ExpectedReport("code");
-    for (const std::string& line : ExpectedReport("resource"))
-        lines.push_back(line);
+    const std::vector<std::string> lines = BothSides(ExpectedReport);
     ExpectCodeAndResourceReport(kIncludes, kReport, wxT("ID_TEXTS"), path, lines);
 }
 
@@ -312,11 +303,8 @@ TEST_F(TextControlsProjectTest, EveryStyleFlagLoadsFromTheResource)
         element->SetPropertyBool(row.flag, true);
         EXPECT_TRUE(element->GenerateCreationCode(2).Contains(row.flag)) << row.flag;
     }
-    wxString resourceText;
-    {
-        wbXRCExporter exporter;
-        ASSERT_TRUE(exporter.ExportToString(m_top, wxT("UTF-8"), resourceText));
-    }
+    const wxString resourceText = ExportResource();
+    ASSERT_FALSE(resourceText.empty());
     const wxString path = m_dir.File(wxT("styles.xrc"));
     WriteBytes(path, std::string(resourceText.utf8_str()));
     RunResult lint = RunCommand("xmllint --noout " + ShellQuote(std::string(path.utf8_str())));
