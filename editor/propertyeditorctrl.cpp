@@ -33,9 +33,13 @@ bool IsMultiLineKind(const wxString& kind)
     return kind == wxT("multiline") || kind == wxT("multilinechoice") || kind == wxT("stringlist");
 }
 
+// Rows that list choices and take any text; the identifier and variable
+// kinds list the names the data offers for the property.
 bool IsEditableListKind(const wxString& kind)
 {
-    return kind == wxT("editablechoice") || kind == wxT("editablechoicefilename") || kind == wxT("multilinechoice");
+    return kind == wxT("editablechoice") || kind == wxT("editablechoicefilename") || kind == wxT("multilinechoice") ||
+           kind == wxT("identifier") || kind == wxT("identifier-global") || kind == wxT("identifier-toplevel") ||
+           kind == wxT("variable");
 }
 
 wxArrayString TranslatedChoices(const wbProperty& property)
@@ -44,12 +48,6 @@ wxArrayString TranslatedChoices(const wbProperty& property)
     for (const wxString& choice : property.GetChoices())
         labels.Add(wxGetTranslation(choice));
     return labels;
-}
-
-void ReportRefusedNumber(const wxString& text, const wxString& label, wxWindow* parent)
-{
-    AskUser(wxString::Format(_("\"%s\" is not a number: %s keeps its value."), text, label), _("Property Value"),
-            wxOK | wxICON_EXCLAMATION, parent);
 }
 
 // Sets a flag for a scope; false when it was set already.
@@ -69,6 +67,12 @@ private:
     bool m_entered;
 };
 }  // namespace
+
+void ReportRefusedNumber(const wxString& text, const wxString& label, wxWindow* parent)
+{
+    AskUser(wxString::Format(_("\"%s\" is not a number: %s keeps its value."), text, label), _("Property Value"),
+            wxOK | wxICON_EXCLAMATION, parent);
+}
 
 // --- wxPropertyGridEx ------------------------------------------------------
 
@@ -139,6 +143,118 @@ void RegisterComboBoxAndButtonEditor()
 {
     if (!g_comboBoxAndButtonEditor)
         g_comboBoxAndButtonEditor = wxPropertyGrid::RegisterEditorClass(new wxPGComboBoxAndButtonEditor);
+}
+
+// --- rows --------------------------------------------------------------------
+
+bool IsPropertyTextEditable(const wbProperty& property, wxPropertyEditorData* data)
+{
+    if (property.GetEditorKind().empty())
+        return false;
+    if (data)
+        return data->IsTextEditable(const_cast<wbProperty*>(&property));
+    return property.GetEditorKind() != wxT("choice");
+}
+
+wxPGProperty* MakePropertyRow(wbProperty& property, wxPGProperty* row, wxPropertyEditorData* data,
+                              const wxPGEditor*& editor)
+{
+    const wxString name = property.GetLabel();
+    const wxString kind = property.GetEditorKind();
+    const wxString type = property.GetType();
+    const bool isNew = row == nullptr;
+    editor = nullptr;
+    if (kind == wxT("choice"))
+    {
+        // Long values are indexes into the choices, which the row lists.
+        const wxArrayString labels = TranslatedChoices(property);
+        if (isNew)
+            row = new wxEnumProperty(name, name, labels);
+        else
+            row->SetChoices(wxPGChoices(labels));
+        if (type == wxT("long"))
+            row->SetValue(wxVariant(property.GetValueAsLong()));
+        else
+            row->SetValueFromString(EscapeLineBreaks(wxGetTranslation(property.GetValueAsString())));
+        if (IsPropertyTextEditable(property, data))
+            editor = g_comboBoxAndButtonEditor;
+    }
+    else if (IsEditableListKind(kind) || kind == wxT("image"))
+    {
+        wxArrayString labels;
+        if (kind == wxT("image"))
+        {
+            if (data)
+                data->GetImageChoices(labels);
+        }
+        else if (data)
+            labels = data->GetChoices(&property);
+        if (isNew)
+            row = new wxEditEnumProperty(name, name, labels, wxArrayInt(), wxEmptyString);
+        else
+            row->SetChoices(wxPGChoices(labels));
+        row->SetValue(wxVariant(EscapeLineBreaks(property.GetValueAsString())));
+        if (kind == wxT("image") || IsPropertyTextEditable(property, data))
+            editor = g_comboBoxAndButtonEditor;
+    }
+    else if (kind == wxT("integer") || type == wxT("long"))
+    {
+        if (isNew)
+            row = new wxIntProperty(name, name, property.GetValueAsLong());
+        else
+            row->SetValue(wxVariant(property.GetValueAsLong()));
+    }
+    else if (kind == wxT("float") || type == wxT("double"))
+    {
+        if (isNew)
+            row = new wxFloatProperty(name, name, property.GetValueAsDouble());
+        else
+            row->SetValue(wxVariant(property.GetValueAsDouble()));
+    }
+    else if (kind == wxT("bool") || type == wxT("bool"))
+    {
+        if (isNew)
+            row = new wxBoolProperty(name, name, property.GetValueAsBool());
+        else
+            row->SetValue(wxVariant(property.GetValueAsBool()));
+        row->SetAttribute(wxPG_BOOL_USE_CHECKBOX, true);
+    }
+    else
+    {
+        const wxString text = EscapeLineBreaks(property.GetValueAsString());
+        if (isNew)
+            row = new wxStringProperty(name, name, text);
+        else
+            row->SetValueFromString(text);
+        if (IsPropertyTextEditable(property, data))
+            editor = wxPGEditor_TextCtrlAndButton;
+    }
+    return row;
+}
+
+bool RowToPropertyValue(const wbProperty& property, wxPGProperty* row, wxVariant& value, wxString& text)
+{
+    const wxString kind = property.GetEditorKind();
+    text = row->GetValueAsString(wxPG_FULL_VALUE);
+    if (kind == wxT("choice") && property.GetType() == wxT("long"))
+    {
+        value = property.GetVariant();
+        value = row->GetValue().GetType() == wxT("long") ? row->GetValue().GetLong() : 0L;
+        return true;
+    }
+    if (kind == wxT("choice"))
+    {
+        const wxArrayString& choices = property.GetChoices();
+        for (size_t i = 0; i < choices.size(); ++i)
+            if (wxGetTranslation(choices[i]) == text)
+            {
+                text = choices[i];
+                break;
+            }
+    }
+    if (IsMultiLineKind(kind))
+        text = UnescapeLineBreaks(text);
+    return wxPropertyEditorCtrl::GridTextToValue(property, text, value);
 }
 
 // --- wxPropertyEditorCtrl --------------------------------------------------
@@ -300,78 +416,10 @@ bool wxPropertyEditorCtrl::AddProperty(size_t, wbProperty* property, bool skipCo
 {
     if (!property || !property->IsDefinedByClass())
         return false;
-    const wxString name = property->GetLabel();
-    const wxString kind = property->GetEditorKind();
-    const wxString type = property->GetType();
-    wxPGProperty* row = m_grid->GetPropertyByName(name);
+    wxPGProperty* row = m_grid->GetPropertyByName(property->GetLabel());
     const bool isNew = row == nullptr;
-
     const wxPGEditor* editor = nullptr;
-    if (kind == wxT("choice"))
-    {
-        // Long values are indexes into the choices, which the row lists.
-        const wxArrayString labels = TranslatedChoices(*property);
-        if (isNew)
-            row = new wxEnumProperty(name, name, labels);
-        else
-            row->SetChoices(wxPGChoices(labels));
-        if (type == wxT("long"))
-            row->SetValue(wxVariant(property->GetValueAsLong()));
-        else
-            row->SetValueFromString(EscapeLineBreaks(wxGetTranslation(property->GetValueAsString())));
-        if (IsTextEditable(property))
-            editor = g_comboBoxAndButtonEditor;
-    }
-    else if (IsEditableListKind(kind) || kind == wxT("image"))
-    {
-        wxArrayString labels;
-        if (kind == wxT("image"))
-        {
-            if (m_data)
-                m_data->GetImageChoices(labels);
-        }
-        else if (m_data)
-            labels = m_data->GetChoices(property);
-        if (isNew)
-            row = new wxEditEnumProperty(name, name, labels, wxArrayInt(), wxEmptyString);
-        else
-            row->SetChoices(wxPGChoices(labels));
-        row->SetValue(wxVariant(EscapeLineBreaks(property->GetValueAsString())));
-        if (kind == wxT("image") || IsTextEditable(property))
-            editor = g_comboBoxAndButtonEditor;
-    }
-    else if (kind == wxT("integer") || type == wxT("long"))
-    {
-        if (isNew)
-            row = new wxIntProperty(name, name, property->GetValueAsLong());
-        else
-            row->SetValue(wxVariant(property->GetValueAsLong()));
-    }
-    else if (kind == wxT("float") || type == wxT("double"))
-    {
-        if (isNew)
-            row = new wxFloatProperty(name, name, property->GetValueAsDouble());
-        else
-            row->SetValue(wxVariant(property->GetValueAsDouble()));
-    }
-    else if (kind == wxT("bool") || type == wxT("bool"))
-    {
-        if (isNew)
-            row = new wxBoolProperty(name, name, property->GetValueAsBool());
-        else
-            row->SetValue(wxVariant(property->GetValueAsBool()));
-        row->SetAttribute(wxPG_BOOL_USE_CHECKBOX, true);
-    }
-    else
-    {
-        const wxString text = EscapeLineBreaks(property->GetValueAsString());
-        if (isNew)
-            row = new wxStringProperty(name, name, text);
-        else
-            row->SetValueFromString(text);
-        if (IsTextEditable(property))
-            editor = wxPGEditor_TextCtrlAndButton;
-    }
+    row = MakePropertyRow(*property, row, m_data, editor);
 
     if (isNew)
     {
@@ -461,35 +509,14 @@ void wxPropertyEditorCtrl::ApplyGridValue(wbProperty* property)
     wxPGProperty* row = FindRow(property);
     if (!row)
         return;
-    const wxString kind = property->GetEditorKind();
-    wxString text = row->GetValueAsString(wxPG_FULL_VALUE);
+    wxString text;
     wxVariant value;
-    if (kind == wxT("choice") && property->GetType() == wxT("long"))
+    if (!RowToPropertyValue(*property, row, value, text))
     {
-        value = property->GetVariant();
-        value = row->GetValue().GetType() == wxT("long") ? row->GetValue().GetLong() : 0L;
-    }
-    else
-    {
-        if (kind == wxT("choice"))
-        {
-            const wxArrayString& choices = property->GetChoices();
-            for (size_t i = 0; i < choices.size(); ++i)
-                if (wxGetTranslation(choices[i]) == text)
-                {
-                    text = choices[i];
-                    break;
-                }
-        }
-        if (IsMultiLineKind(kind))
-            text = UnescapeLineBreaks(text);
-        if (!GridTextToValue(*property, text, value))
-        {
-            // Refused: the row shows the value the property kept.
-            AddProperty(0, property, true);
-            ReportRefusedNumber(text, property->GetLabel(), this);
-            return;
-        }
+        // Refused: the row shows the value the property kept.
+        AddProperty(0, property, true);
+        ReportRefusedNumber(text, property->GetLabel(), this);
+        return;
     }
     ChangePropertyValue(m_data, property, value);
 }

@@ -87,6 +87,24 @@ public:
 // Registers the "ComboBoxAndButton" editor once for the program.
 void RegisterComboBoxAndButtonEditor();
 
+// Whether the property's row gets an editor button: a non-empty editor kind
+// that the data (or, without data, anything but "choice") allows.
+bool IsPropertyTextEditable(const wbProperty& property, wxPropertyEditorData* data);
+// The row a property gets, made when row is null, else brought up to date
+// (a list row then takes the choices afresh). The row kind follows the
+// editor kind and the value type; editor is the grid editor the row needs
+// besides its own kind's, or null. Rows are named and labelled by the
+// property's label.
+wxPGProperty* MakePropertyRow(wbProperty& property, wxPGProperty* row, wxPropertyEditorData* data,
+                              const wxPGEditor*& editor);
+// The value a property takes from its row's text (given back in text): a
+// "choice" row of a long value gives the index, of a text the untranslated
+// choice; multi-line kinds get their line breaks back. False for text that
+// is no number in a number property; the value is then of no use.
+bool RowToPropertyValue(const wbProperty& property, wxPGProperty* row, wxVariant& value, wxString& text);
+// Tells the user that a number row kept its value.
+void ReportRefusedNumber(const wxString& text, const wxString& label, wxWindow* parent);
+
 class wxPropertyEditorCtrl : public wxPanel
 {
 public:

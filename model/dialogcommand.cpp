@@ -149,7 +149,9 @@ bool wbDialogAction::DoProperties()
         wbProperties before(element->GetProperties());
         element->SetProperties(*m_properties);
         *m_properties = before;
-        // Let the element follow every value that changed.
+        // Let the element follow every value that changed; what it sets
+        // meanwhile is part of this step.
+        const wbPropertyChangeScope following;
         wxArrayString names;
         for (size_t i = 0; i < element->GetProperties().GetCount(); ++i)
             names.Add(element->GetProperties().GetNth(i)->GetName());

@@ -87,5 +87,23 @@ private:
 // Changes one property of an element as one undoable step (the designer's
 // entry point): 0 applied, 2 refused by the element (nothing recorded).
 // A change already in progress answers false (nothing nested is recorded).
+// The step is named "Change " and the property name unless a step name is
+// given (the property editor names it by the property's label).
 bool ChangeElementPropertyValue(class wbProxy* element, const wxString& name, const wxVariant& value,
-                                int* answer = nullptr);
+                                int* answer = nullptr, const wxString& stepName = wxEmptyString);
+// True while ChangeElementPropertyValue applies a change: what the element
+// changes meanwhile belongs to that step, whose snapshot undoes it.
+bool IsElementPropertyChangeInProgress();
+// Marks a change as under way while it lives: undo and redo of a property
+// step let the element follow the restored values without new steps.
+class wbPropertyChangeScope
+{
+public:
+    wbPropertyChangeScope();
+    ~wbPropertyChangeScope();
+    wbPropertyChangeScope(const wbPropertyChangeScope&) = delete;
+    wbPropertyChangeScope& operator=(const wbPropertyChangeScope&) = delete;
+
+private:
+    bool m_previous;
+};

@@ -157,7 +157,23 @@ bool wbDialogDocument::PasteAt(pmDocument* newParent, pmDocument* sibling)
 
 // --- one property change -------------------------------------------------------
 
-bool ChangeElementPropertyValue(wbProxy* element, const wxString& name, const wxVariant& value, int* answer)
+bool IsElementPropertyChangeInProgress()
+{
+    return g_changeInProgress;
+}
+
+wbPropertyChangeScope::wbPropertyChangeScope() : m_previous(g_changeInProgress)
+{
+    g_changeInProgress = true;
+}
+
+wbPropertyChangeScope::~wbPropertyChangeScope()
+{
+    g_changeInProgress = m_previous;
+}
+
+bool ChangeElementPropertyValue(wbProxy* element, const wxString& name, const wxVariant& value, int* answer,
+                                const wxString& stepName)
 {
     if (answer)
         *answer = 2;
@@ -219,7 +235,7 @@ bool ChangeElementPropertyValue(wbProxy* element, const wxString& name, const wx
     }
     element->RefreshDesignSurface();
     element->MarkModified();
-    wxString commandName = _("Change ") + name;
+    wxString commandName = stepName.empty() ? _("Change ") + name : stepName;
     wbDialogDocument* document = GetElementDocument(element);
     wbDialogDocument* top = document ? document->GetTopDialogDocument() : nullptr;
     if (top && top->GetHistory())

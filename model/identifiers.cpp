@@ -98,6 +98,12 @@ void AddGlobalId(const wxString& name, int value)
     Table().values.push_back(value);
 }
 
+const wxArrayString& GetGlobalIdNames()
+{
+    EnsureTable();
+    return Table().names;
+}
+
 int GetGlobalIdValue(const wxString& name)
 {
     EnsureTable();

@@ -11,6 +11,8 @@ void AddGlobalId(const wxString& name, int value);
 // The value of the first entry of that name, -1 when absent. "wxID_ANY" is
 // -1 too: callers that must tell the two apart compare the name.
 int GetGlobalIdValue(const wxString& name);
+// Every name of the table, in its order (a name may come twice).
+const wxArrayString& GetGlobalIdNames();
 // Whether the name has an entry at all.
 bool IsGlobalId(const wxString& name);
 void ClearGlobalIdTables();

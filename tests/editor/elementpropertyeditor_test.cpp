@@ -1,0 +1,283 @@
+// The element property editor over a button of a saved design: the rows it
+// groups and colours, how an edited row becomes one undoable step, and
+// what it keeps of properties the element's class does not define.
+#include <gtest/gtest.h>
+
+#include <wx/cmdproc.h>
+#include <wx/fileconf.h>
+#include <wx/frame.h>
+#include <wx/propgrid/manager.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/settings.h>
+#include <wx/sstream.h>
+#include <wx/textctrl.h>
+
+#include <memory>
+#include <vector>
+
+#include "editor/editorservices.h"
+#include "editor/elementpropertyeditor.h"
+#include "elements/controls/buttonproxy.h"
+#include "support/designfixture.h"
+#include "support/uisupport.h"
+
+namespace
+{
+// The design module's settings as the editor reads them.
+class SettingsServices : public wbEditorServices
+{
+public:
+    wbEditorWindowSettings* GetWindowSettings() override { return &settings; }
+    wbEditorWindowSettings settings;
+};
+
+// A button that derives its tooltip from its label through the undoable
+// setter, as elements keep dependent properties in step.
+class TooltipFollowingButton : public wbButtonProxy
+{
+public:
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override
+    {
+        const int result = wbButtonProxy::OnPropertyChanged(property, previous, interactive);
+        if (interactive && property->GetName() == wxT("Label"))
+            SetPropertyString(wxT("Tooltip text"), wxT("Press ") + property->GetValueAsString(), true);
+        return result;
+    }
+};
+
+// Forwards the model's undoable setter changes to the shown editor, as the
+// designer's element views do.
+class EditorModelServices : public fwtest::DesignProjectServices
+{
+public:
+    bool ApplyUndoablePropertyChange(wbProxy* element, wbProperty* property, const wxVariant& value) override
+    {
+        return editor && editor->ApplySetterChange(element, property, value);
+    }
+    wbPropertyEditor* editor = nullptr;
+};
+
+class ElementPropertyEditorTest : public fwtest::DesignProjectTest
+{
+protected:
+    void SetUp() override
+    {
+        DesignProjectTest::SetUp();
+        wxStringInputStream empty(wxEmptyString);
+        m_manager->SetConfig(new wxFileConfig(empty));
+        wbSetEditorServices(&m_editorServices);
+        m_project = MakeProject();
+        AddTopLevel(m_project, wxT("MyDialog"));
+        m_sizer = AddElement(m_top, wxT("wbBoxSizerProxy"));
+        m_button = AddElement(m_sizer, wxT("wbButtonProxy"));
+        m_frame = std::make_unique<fwtest::TestFrame>(wxSize(500, 700));
+    }
+    void TearDown() override
+    {
+        m_frame.reset();
+        wbSetEditorServices(nullptr);
+        DesignProjectTest::TearDown();
+    }
+
+    wbPropertyEditor* Show(bool tabbed, wbProxy* element = nullptr)
+    {
+        m_manager->WriteConfigBool(wxT("General/UseTabbedPropertyEditor"), tabbed);
+        m_editor = new wbPropertyEditor(m_frame->frame, wxID_ANY, wxDefaultPosition, wxSize(400, 600));
+        m_editor->ShowProperties(element ? element : m_button);
+        return m_editor;
+    }
+
+    wxPGProperty* Row(const wxString& label)
+    {
+        wxPropertyGridInterface* rows = m_editor->GetGridManager();
+        if (!rows)
+            rows = m_editor->GetGrid();
+        return rows->GetPropertyByName(label);
+    }
+
+    // A value set in the row as the user would: the grid sends its changed
+    // event; the panel applies it when idle.
+    void ChangeRow(const wxString& label, const wxVariant& value)
+    {
+        wxPGProperty* row = Row(label);
+        ASSERT_TRUE(row) << label;
+        row->GetGrid()->ChangePropertyValue(row, value);
+        wxIdleEvent idle;
+        m_editor->GetEventHandler()->ProcessEvent(idle);
+    }
+
+    wxCommandProcessor* History() { return m_top->GetHistory(); }
+
+    SettingsServices m_editorServices;
+    pmProject* m_project = nullptr;
+    wbProxy* m_sizer = nullptr;
+    wbProxy* m_button = nullptr;
+    std::unique_ptr<fwtest::TestFrame> m_frame;
+    wbPropertyEditor* m_editor = nullptr;
+};
+
+std::vector<wxString> TopLevelLabels(wxPropertyGrid* grid)
+{
+    std::vector<wxString> labels;
+    for (unsigned i = 0; i < grid->GetRoot()->GetChildCount(); ++i)
+        labels.push_back(grid->GetRoot()->Item(i)->GetLabel());
+    return labels;
+}
+
+TEST_F(ElementPropertyEditorTest, PlainModeGroupsRowsUnderTheFixedCategoriesThenTheElementsOwn)
+{
+    auto* help = new wbProperty(wxT("Where the help is."), wxVariant(wxT("intro"), wxT("Help topic")));
+    help->SetCategory(wxT("Help"));
+    m_button->GetProperties().AddProperty(help);
+    Show(false);
+
+    const std::vector<wxString> expected = {wxT("Basic"), wxT("Class and Files"), wxT("Styles"), wxT("Size"),
+                                            wxT("Data Transfer"), wxT("AUI"), wxT("Help")};
+    EXPECT_EQ(TopLevelLabels(m_editor->GetGrid()), expected);
+    EXPECT_EQ(m_editor->GetTitleCtrl()->GetValue(), wxT("wxButton: ID_BUTTON"));
+
+    // One "Size" row holds the properties of both "Size" and "Sizer".
+    wxPGProperty* width = Row(wxT("Width"));
+    wxPGProperty* border = Row(wxT("Border"));
+    ASSERT_TRUE(width && border);
+    EXPECT_EQ(width->GetParent(), border->GetParent());
+    EXPECT_EQ(width->GetParent()->GetLabel(), wxT("Size"));
+    EXPECT_EQ(Row(wxT("Help topic"))->GetParent()->GetLabel(), wxT("Help"));
+}
+
+TEST_F(ElementPropertyEditorTest, TabbedModeHasItsPagesAndKeepsTheCurrentOne)
+{
+    Show(true);
+    wxPropertyGridManager* manager = m_editor->GetGridManager();
+    ASSERT_TRUE(manager);
+    std::vector<wxString> pages;
+    for (size_t i = 0; i < manager->GetPageCount(); ++i)
+        pages.push_back(manager->GetPageName(i));
+    const std::vector<wxString> expected = {wxT("Main"),  wxT("Class"), wxT("Styles"),       wxT("Size"),
+                                            wxT("Sizer"), wxT("AUI"),   wxT("Data Transfer")};
+    EXPECT_EQ(pages, expected);
+    // "Basic" names no page: its rows are on "Main".
+    ASSERT_TRUE(Row(wxT("Label")));
+    EXPECT_EQ(manager->GetPageByState(Row(wxT("Label"))->GetParentState()), 0);
+
+    manager->SelectPage(3);
+    m_editor->ShowProperties(m_sizer);
+    EXPECT_EQ(manager->GetSelectedPage(), 3);
+}
+
+TEST_F(ElementPropertyEditorTest, ColouredRowsAlternateWithinTheirCategory)
+{
+    for (const bool coloured : {true, false})
+    {
+        SCOPED_TRACE(coloured);
+        m_manager->WriteConfigBool(wxT("General/ColourProperties"), coloured);
+        Show(false);
+        wxPGProperty* basic = m_editor->GetGrid()->GetRoot()->Item(0);
+        ASSERT_GE(basic->GetChildCount(), 2u);
+        const wxColour window = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+        EXPECT_EQ(basic->Item(0)->GetCell(0).GetBgCol(), coloured ? wxColour(240, 240, 240) : window);
+        EXPECT_EQ(basic->Item(1)->GetCell(0).GetBgCol(), window);
+        m_editor->Destroy();
+    }
+}
+
+TEST_F(ElementPropertyEditorTest, PropertiesTheClassDoesNotDefineAreHiddenAndSavedBack)
+{
+    auto* unknown = new wbProperty(wxT("Kept from a newer version"), wxVariant(wxT("keep me"), wxT("Future option")));
+    unknown->SetDefinedByClass(false);
+    m_button->GetProperties().AddProperty(unknown);
+    for (const bool tabbed : {false, true})
+    {
+        Show(tabbed);
+        EXPECT_FALSE(Row(wxT("Future option")));
+        m_editor->Destroy();
+    }
+    ASSERT_TRUE(m_button->HasProperty(wxT("Future option")));
+    EXPECT_NE(SaveBytes(m_project).find("keep me"), std::string::npos);
+}
+
+TEST_F(ElementPropertyEditorTest, AnEditedRowIsOneUndoableStepNamedByItsLabel)
+{
+    Show(true);
+    const wxString before = m_button->GetPropertyString(wxT("Label"));
+    ChangeRow(wxT("Label"), wxVariant(wxT("Press me")));
+    EXPECT_EQ(m_button->GetPropertyString(wxT("Label")), wxT("Press me"));
+    ASSERT_TRUE(History()->CanUndo());
+    EXPECT_EQ(History()->GetUndoMenuLabel().BeforeFirst('\t'), wxT("&Undo Change Label"));
+
+    History()->Undo();
+    m_editor->UpdateAllProperties(true);
+    EXPECT_EQ(m_button->GetPropertyString(wxT("Label")), before);
+    EXPECT_EQ(Row(wxT("Label"))->GetValueAsString(), before);
+}
+
+TEST_F(ElementPropertyEditorTest, CommitEditAppliesTheTextBeingTyped)
+{
+    Show(false);
+    ASSERT_TRUE(m_editor->GetGrid()->SelectProperty(Row(wxT("Label")), false));
+    auto* text = wxDynamicCast(m_editor->GetGrid()->GetEditorControl(), wxTextCtrl);
+    ASSERT_TRUE(text);
+    text->SetValue(wxT("Typed"));
+    m_editor->CommitEdit();
+    EXPECT_EQ(m_button->GetPropertyString(wxT("Label")), wxT("Typed"));
+}
+
+TEST_F(ElementPropertyEditorTest, AnExclusiveGroupChangeIsOneStepThatRestoresBothMembers)
+{
+    for (const wxChar* name : {wxT("First choice"), wxT("Second choice")})
+        m_button->GetProperties().AddProperty(
+            new wbProperty(wxEmptyString, wxVariant(false, name), wxT("bool"), wxEmptyString, wxT("Choice")));
+    m_button->GetProperties().SetPropertyBool(wxT("First choice"), true);
+    Show(false);
+    const size_t steps = History()->GetCommands().size();
+
+    ChangeRow(wxT("Second choice"), wxVariant(true));
+    EXPECT_TRUE(m_button->GetPropertyBool(wxT("Second choice")));
+    EXPECT_FALSE(m_button->GetPropertyBool(wxT("First choice")));
+    EXPECT_FALSE(Row(wxT("First choice"))->GetValue().GetBool());
+    EXPECT_EQ(History()->GetCommands().size(), steps + 1);
+
+    History()->Undo();
+    EXPECT_TRUE(m_button->GetPropertyBool(wxT("First choice")));
+    EXPECT_FALSE(m_button->GetPropertyBool(wxT("Second choice")));
+}
+
+TEST_F(ElementPropertyEditorTest, ARefusedValueLeavesNoStepAndTheRowShowsTheOldValue)
+{
+    Show(false);
+    const long before = m_button->GetPropertyLong(wxT("Stretch factor"));
+    const size_t steps = History()->GetCommands().size();
+    fwtest::ScriptedAnswerer answers({wxOK}, wxOK);
+    ChangeRow(wxT("Stretch factor"), wxVariant(-5L));
+    EXPECT_EQ(m_button->GetPropertyLong(wxT("Stretch factor")), before);
+    EXPECT_EQ(Row(wxT("Stretch factor"))->GetValue().GetLong(), before);
+    EXPECT_EQ(History()->GetCommands().size(), steps);
+}
+
+TEST_F(ElementPropertyEditorTest, ANestedSetterChangeJoinsTheOuterStep)
+{
+    EditorModelServices services;
+    wbSetModelServices(&services);
+    auto* button = new TooltipFollowingButton;
+    button->InitialiseElement(m_sizer);
+    m_sizer->AddChild(button);
+    GetElementDocument(m_sizer)->AddChild(m_top->CreateElementDocument(button));
+    services.editor = Show(false, button);
+    const wxString label = button->GetPropertyString(wxT("Label"));
+    const size_t steps = History()->GetCommands().size();
+
+    ChangeRow(wxT("Label"), wxVariant(wxT("OK")));
+    EXPECT_EQ(button->GetPropertyString(wxT("Tooltip text")), wxT("Press OK"));
+    EXPECT_EQ(History()->GetCommands().size(), steps + 1);
+
+    // Undoing lets the element follow the restored label, as one step.
+    History()->Undo();
+    EXPECT_EQ(button->GetPropertyString(wxT("Tooltip text")), wxT("Press ") + label);
+    EXPECT_TRUE(History()->CanRedo());
+    History()->Redo();
+    EXPECT_EQ(button->GetPropertyString(wxT("Tooltip text")), wxT("Press OK"));
+    EXPECT_EQ(History()->GetCommands().size(), steps + 1);
+    services.editor = nullptr;
+    wbSetModelServices(&m_services);
+}
+}  // namespace
