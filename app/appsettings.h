@@ -6,6 +6,8 @@
 #include <wx/string.h>
 #include <wx/arrstr.h>
 
+#include "editor/editorservices.h"
+
 class wxConfigBase;
 
 // One general key and the default it is registered with.
@@ -68,15 +70,8 @@ wxString wbReadLanguageSetting(wxConfigBase& config);
 // from the settings; empty then.
 wxString wbReadUsablePerspective(wxConfigBase& config);
 
-// The design editor's window settings.
-struct wbEditorWindowSettings
-{
-    int editorSplitterSize = 200;
-    int propertyEditorSplitterSize = 100;
-    int propertyEditorWindowSize = -1;
-    bool showDescriptionWindow = false;
-    bool describeElement = false;
-};
+// The design editor's window settings (wbEditorWindowSettings) live with
+// the editor, which reads them through its services.
 bool wbLoadEditorWindowSettings(wxConfigBase& config, wbEditorWindowSettings& settings,
                                 bool smallDisplay);
 bool wbSaveEditorWindowSettings(wxConfigBase& config, const wbEditorWindowSettings& settings);

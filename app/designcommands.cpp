@@ -14,6 +14,7 @@
 #include "base/files/documents.h"
 #include "codeeditor/sourceeditor.h"
 #include "editor/dialogview.h"
+#include "editor/elementpropertyeditor.h"
 #include "framework/doctemplate.h"
 #include "framework/document.h"
 #include "framework/project.h"
@@ -352,6 +353,9 @@ void wbDialogModule::OnToggleDescriptionWindow(wxCommandEvent&)
     // The element view's property editor shows its description window as
     // the flag says.
     m_windowSettings.showDescriptionWindow = !m_windowSettings.showDescriptionWindow;
+    if (wbDialogView* view = SelectedElementView())
+        if (wbPropertyEditor* editor = view->GetPropertyEditor())
+            editor->ShowDescriptionPane(m_windowSettings.showDescriptionWindow);
 }
 
 void wbDialogModule::OnUpdateToggleDescriptionWindow(wxUpdateUIEvent& event)

@@ -3,6 +3,7 @@
 #include "app/dialogmodule.h"
 #include "editor/designcanvas.h"
 #include "editor/dialogview.h"
+#include "editor/editorservices.h"
 #include "framework/projectmanager.h"
 #include "framework/document.h"
 #include "model/designdata.h"
@@ -68,6 +69,12 @@ public:
         pmProjectManager* manager = pmGetProjectManager();
         return manager ? manager->GetConfigBool(key, defaultValue) : defaultValue;
     }
+    // --- the element editor's property editor ---
+    bool ApplyUndoablePropertyChange(wbProxy* element, wbProperty* property, const wxVariant& value) override
+    {
+        return wbDialogView::ApplyUndoablePropertyChange(element, property, value);
+    }
+    void RefreshPropertyEditor(wbProxy* element) override { wbDialogView::RefreshPropertyEditor(element); }
 
 private:
     // The canvas of the element view that shows the document's top-level
@@ -82,6 +89,19 @@ private:
 };
 
 wbAppModelServices g_documentServices;
+
+// The editor window's sizes and flags are the design module's.
+class wbAppEditorServices : public wbEditorServices
+{
+public:
+    wbEditorWindowSettings* GetWindowSettings() override
+    {
+        wbDialogModule* module = wbDialogModule::Find();
+        return module ? &module->GetWindowSettings() : nullptr;
+    }
+};
+
+wbAppEditorServices g_editorServices;
 wbElementDescriptions* g_catalogue = nullptr;
 
 }  // namespace
@@ -115,6 +135,7 @@ void wbRegisterModelWiring(wbElementDescriptions* catalogue)
 {
     g_catalogue = catalogue;
     wbSetModelServices(&g_documentServices);
+    wbSetEditorServices(&g_editorServices);
     wbSetDefaultPropertiesApplier(&wbApplyCatalogueDefaults);
     wbSetTopLevelElementMaker(&wbMakeCatalogueElement);
 }
@@ -125,6 +146,8 @@ void wbUnregisterModelWiring()
     wbSetDefaultPropertiesApplier(nullptr);
     if (&wbGetModelServices() == &g_documentServices)
         wbSetModelServices(nullptr);
+    if (&wbGetEditorServices() == &g_editorServices)
+        wbSetEditorServices(nullptr);
     g_catalogue = nullptr;
 }
 

@@ -12,12 +12,17 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/splitter.h>
 #include <wx/stc/stc.h>
 #include <wx/treectrl.h>
 
 #include "base/ui/messages.h"
 #include "editor/codetabs.h"
 #include "editor/designcanvas.h"
+#include "editor/editorservices.h"
+#include "editor/editorwindow.h"
+#include "editor/elementpropertyeditor.h"
+#include "editor/paletteswitcher.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/viewcontainer.h"
@@ -124,11 +129,9 @@ bool wbDialogView::CreateWindows(wxWindow* parent)
     book->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &wbDialogView::OnNotebookPageChanged, this);
     book->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &wbDialogView::OnAuiNotebookPageChanged, this);
 
-    m_editorWindow = new wxPanel(book, wxID_ANY, wxDefaultPosition, wxSize(1500, 300), wxBORDER_NONE);
-    m_designSurface = new wbDialogScrolledWindow(m_editorWindow, wxID_ANY);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_designSurface, 1, wxEXPAND);
-    m_editorWindow->SetSizer(sizer);
+    m_editorWindow = new wbDialogEditorContainerWindow(book, wxID_ANY, wxDefaultPosition, wxSize(1500, 300),
+                                                       wxBORDER_NONE);
+    m_designSurface = m_editorWindow->GetDesignSurface();
 
     m_headerTab = MakeCodePage(book, wxT("C++"));
     m_implementationTab = MakeCodePage(book, wxT("C++"));
@@ -175,6 +178,8 @@ bool wbDialogView::Activate()
         container->ShowHeader(document->GetDisplayTitle());
     if (GetToolBarWindow())
         GetToolBarWindow()->Show(GetSetting(wxT("ShowDocToolBar"), true));
+    if (m_editorWindow)
+        m_editorWindow->GetPaletteSwitcher()->SelectPalette(document->m_appKind);
 
     m_currentCodeDocument = document;
     bool loadedHere = false;
@@ -209,6 +214,15 @@ bool wbDialogView::TransferFromDocument(pmDocument* document)
 bool wbDialogView::Close(bool hide)
 {
     wbDialogDocument* document = GetElementDocument();
+    if (wbPropertyEditor* editor = GetPropertyEditor())
+    {
+        // The rows let go of the element before its windows go.
+        editor->ClearProperties();
+        wxSplitterWindow* splitter = m_editorWindow->GetSplitter();
+        if (wbEditorWindowSettings* settings = wbGetEditorServices().GetWindowSettings())
+            if (splitter->IsSplit())
+                settings->propertyEditorWindowSize = splitter->GetSize().x - splitter->GetSashPosition();
+    }
     if (document && m_headerTab && m_implementationTab)
     {
         document->m_headerFirstLine = m_headerTab->GetEditor()->GetFirstVisibleLine();
@@ -251,6 +265,8 @@ void wbDialogView::SelectDocument(pmDocument* document)
         return;
     for (wbProxy* child = element; child->GetParent(); child = child->GetParent())
         child->GetParent()->MakeChildVisible(child);
+    if (wbPropertyEditor* editor = GetPropertyEditor())
+        editor->ShowProperties(element);
     if (wxWindow* content = GetContentWindow())
         content->Refresh();
     wbProxy* owner = element->GetFileOwnerProxy();
@@ -326,14 +342,24 @@ void wbDialogView::OnAuiNotebookPageChanged(wxAuiNotebookEvent& event)
 
 void wbDialogView::OnUndo(wxCommandEvent&)
 {
+    wbPropertyEditor* editor = GetPropertyEditor();
+    if (editor)
+        editor->CommitEdit();
     if (wxCommandProcessor* history = GetHistory())
         history->Undo();
+    if (editor)
+        editor->UpdateAllProperties(true);
 }
 
 void wbDialogView::OnRedo(wxCommandEvent&)
 {
+    wbPropertyEditor* editor = GetPropertyEditor();
+    if (editor)
+        editor->CommitEdit();
     if (wxCommandProcessor* history = GetHistory())
         history->Redo();
+    if (editor)
+        editor->UpdateAllProperties(true);
 }
 
 void wbDialogView::OnUpdateUndo(wxUpdateUIEvent& event)
@@ -609,6 +635,26 @@ wbDialogView* wbDialogView::FindView(pmDocument* document)
 {
     pmDocument* top = document ? document->GetTopLevelDocument() : nullptr;
     return top ? wxDynamicCast(top->GetView(), wbDialogView) : nullptr;
+}
+
+wbPropertyEditor* wbDialogView::GetPropertyEditor() const
+{
+    return m_editorWindow ? m_editorWindow->GetPropertyEditor() : nullptr;
+}
+
+bool wbDialogView::ApplyUndoablePropertyChange(wbProxy* element, wbProperty* property, const wxVariant& value)
+{
+    wbDialogView* view = element ? FindView(element->GetDocument()) : nullptr;
+    wbPropertyEditor* editor = view ? view->GetPropertyEditor() : nullptr;
+    return editor && editor->ApplySetterChange(element, property, value);
+}
+
+void wbDialogView::RefreshPropertyEditor(wbProxy* element)
+{
+    wbDialogView* view = element ? FindView(element->GetDocument()) : nullptr;
+    wbPropertyEditor* editor = view ? view->GetPropertyEditor() : nullptr;
+    if (editor && editor->GetElement() == element)
+        editor->ShowProperties(element);
 }
 
 bool wbDialogView::IsShowingElementCode(pmDocument* document)

@@ -14,6 +14,10 @@ class wxStyledTextEvent;
 class wxUpdateUIEvent;
 class wbDialogDocument;
 class wbDialogEditorCodeWindow;
+class wbDialogEditorContainerWindow;
+class wbPropertyEditor;
+class wbProperty;
+class wxVariant;
 class wbDialogScrolledWindow;
 class wbProxy;
 
@@ -73,6 +77,9 @@ public:
     bool Import(wxWindow*) override { return false; }
 
     wbDialogScrolledWindow* GetDesignSurface() const { return m_designSurface; }
+    wbDialogEditorContainerWindow* GetEditorWindow() const { return m_editorWindow; }
+    // The property editor of the "Editor" page; null without windows.
+    wbPropertyEditor* GetPropertyEditor() const;
     const wbBookCtrlHolder& GetBook() const { return m_book; }
     wbDialogDocument* GetCurrentCodeDocument() const { return m_currentCodeDocument; }
     wbDialogEditorCodeWindow* GetHeaderTab() const { return m_headerTab; }
@@ -107,6 +114,13 @@ public:
     static void ReloadCodeTab(pmDocument* document, bool header, const wxString& filename);
     static bool NotifyFilenameChanged(wbProxy* element, const wxString& propertyName, const wxString& previous,
                                       const wxString& current);
+    // An element's typed setter asks for an undoable change: the property
+    // editor of the view that shows the element applies it. False when no
+    // editor took it (no view, or a change under way, whose step the
+    // value then joins): the setter stores the value itself.
+    static bool ApplyUndoablePropertyChange(wbProxy* element, wbProperty* property, const wxVariant& value);
+    // The property editor that shows the element shows its rows again.
+    static void RefreshPropertyEditor(wbProxy* element);
 
     // The element's live windows are made again and laid out.
     void RebuildDesignSurface();
@@ -143,7 +157,7 @@ private:
     void OnCodeModified(wxStyledTextEvent&) {}
 
     wbDialogScrolledWindow* m_designSurface = nullptr;
-    wxWindow* m_editorWindow = nullptr;
+    wbDialogEditorContainerWindow* m_editorWindow = nullptr;
     wbBookCtrlHolder m_book;
     wbDialogEditorCodeWindow* m_headerTab = nullptr;
     wbDialogEditorCodeWindow* m_implementationTab = nullptr;

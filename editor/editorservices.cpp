@@ -1,5 +1,7 @@
 #include "editor/editorservices.h"
 
+#include "framework/projectmanager.h"
+
 namespace
 {
 wbEditorServices g_defaults;
@@ -17,6 +19,12 @@ bool wbEditorServices::IsElementKindEnabled(int, bool& handled)
 
 wxString wbEditorServices::GetElementKindDescription(int) { return wxString(); }
 void wbEditorServices::DescribeElementKind(int, wxWindow*) {}
+
+bool wbGetEditorConfigBool(const wxString& key, bool defaultValue)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    return manager ? manager->GetConfigBool(key, defaultValue) : defaultValue;
+}
 
 wbEditorServices& wbGetEditorServices()
 {

@@ -49,6 +49,10 @@ public:
     virtual void DescribeElementKind(int kindId, wxWindow* parent);
 };
 
+// A boolean setting of the program's configuration; the default without
+// a project manager.
+bool wbGetEditorConfigBool(const wxString& key, bool defaultValue);
+
 // The registered services; never null.
 wbEditorServices& wbGetEditorServices();
 // Registers the design module's services (not owned); null restores the

@@ -13,6 +13,7 @@
 #include <wx/notebook.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
+#include <wx/recguard.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
@@ -56,30 +57,8 @@ wxColour g_evenRowColour;
 
 // Program-wide: an element told of a change may set further properties or
 // open a message box whose loop runs idle events.
-bool g_applyingGridValue = false;
-bool g_applyingChange = false;
-
-class FlagGuard
-{
-public:
-    explicit FlagGuard(bool& flag) : m_flag(flag), m_entered(!flag) { m_flag = true; }
-    ~FlagGuard()
-    {
-        if (m_entered)
-            m_flag = false;
-    }
-    bool Entered() const { return m_entered; }
-
-private:
-    bool& m_flag;
-    bool m_entered;
-};
-
-bool GetSetting(const wxString& key, bool defaultValue)
-{
-    pmProjectManager* manager = pmGetProjectManager();
-    return manager ? manager->GetConfigBool(key, defaultValue) : defaultValue;
-}
+wxRecursionGuardFlag g_applyingGridValue = 0;
+wxRecursionGuardFlag g_applyingChange = 0;
 
 wbEditorWindowSettings* WindowSettings()
 {
@@ -223,7 +202,7 @@ wbPropertyEditor::wbPropertyEditor(wxWindow* parent, wxWindowID id, const wxPoin
                                    long style)
     : wxPanel(parent, id, pos, size, style, wxT("panel"))
 {
-    m_tabbed = GetSetting(wxT("General/UseTabbedPropertyEditor"), true);
+    m_tabbed = wbGetEditorConfigBool(wxT("General/UseTabbedPropertyEditor"), true);
     CreateControls();
     UpdatePropertyColours(false);
     Panels().push_back(this);
@@ -241,7 +220,7 @@ void wbPropertyEditor::CreateControls()
     m_title = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_READONLY,
                              wxDefaultValidator, wxT("text"));
     auto* mainSizer = new wxBoxSizer(wxVERTICAL);
-    if (!GetSetting(wxT("General/UseClassicElementToolBars"), false))
+    if (!wbGetEditorConfigBool(wxT("General/UseClassicElementToolBars"), false))
     {
         CreateSizerMenu();
         CreateElementToolBar();
@@ -631,7 +610,7 @@ void wbPropertyEditor::FocusGrid()
 void wbPropertyEditor::UpdatePropertyColours(bool refreshAll)
 {
     g_oddRowColour = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
-    g_evenRowColour = GetSetting(wxT("General/ColourProperties"), true) ? wxColour(240, 240, 240) : g_oddRowColour;
+    g_evenRowColour = wbGetEditorConfigBool(wxT("General/ColourProperties"), true) ? wxColour(240, 240, 240) : g_oddRowColour;
     if (refreshAll)
         for (wbPropertyEditor* panel : Panels())
             panel->UpdateAllProperties(false);
@@ -681,8 +660,8 @@ void wbPropertyEditor::OnIdle(wxIdleEvent& event)
 
 void wbPropertyEditor::ApplyGridValue(wbProperty* property)
 {
-    const FlagGuard guard(g_applyingGridValue);
-    if (!guard.Entered() || !m_element || !property)
+    const wxRecursionGuard guard(g_applyingGridValue);
+    if (guard.IsInside() || !m_element || !property)
         return;
     wxPGProperty* row = FindRow(property);
     if (!row)
@@ -712,8 +691,8 @@ void wbPropertyEditor::CommitEdit()
 
 bool wbPropertyEditor::ApplyPropertyChange(wbProxy* element, wbProperty* property, const wxVariant& value)
 {
-    const FlagGuard guard(g_applyingChange);
-    if (!guard.Entered() || !element || !property)
+    const wxRecursionGuard guard(g_applyingChange);
+    if (guard.IsInside() || !element || !property)
         return false;
     ChangeElementPropertyValue(element, property->GetName(), value, nullptr, _("Change ") + property->GetLabel());
     if (element == m_element)

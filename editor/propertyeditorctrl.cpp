@@ -6,6 +6,7 @@
 #include <wx/intl.h>
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/props.h>
+#include <wx/recguard.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
@@ -24,8 +25,8 @@ const wxChar kCategoryRowPrefix[] = wxT("@category:");
 
 // Program-wide, as a data hook or an event handler may reach another
 // control while a change is under way.
-bool g_applyingGridValue = false;
-bool g_changingValue = false;
+wxRecursionGuardFlag g_applyingGridValue = 0;
+wxRecursionGuardFlag g_changingValue = 0;
 wxPGEditor* g_comboBoxAndButtonEditor = nullptr;
 
 bool IsMultiLineKind(const wxString& kind)
@@ -49,23 +50,6 @@ wxArrayString TranslatedChoices(const wbProperty& property)
         labels.Add(wxGetTranslation(choice));
     return labels;
 }
-
-// Sets a flag for a scope; false when it was set already.
-class ReentryGuard
-{
-public:
-    explicit ReentryGuard(bool& flag) : m_flag(flag), m_entered(!flag) { m_flag = true; }
-    ~ReentryGuard()
-    {
-        if (m_entered)
-            m_flag = false;
-    }
-    bool Entered() const { return m_entered; }
-
-private:
-    bool& m_flag;
-    bool m_entered;
-};
 }  // namespace
 
 void ReportRefusedNumber(const wxString& text, const wxString& label, wxWindow* parent)
@@ -503,8 +487,8 @@ bool wxPropertyEditorCtrl::GridTextToValue(const wbProperty& property, const wxS
 
 void wxPropertyEditorCtrl::ApplyGridValue(wbProperty* property)
 {
-    const ReentryGuard guard(g_applyingGridValue);
-    if (!guard.Entered() || !m_data || !property)
+    const wxRecursionGuard guard(g_applyingGridValue);
+    if (guard.IsInside() || !m_data || !property)
         return;
     wxPGProperty* row = FindRow(property);
     if (!row)
@@ -524,8 +508,8 @@ void wxPropertyEditorCtrl::ApplyGridValue(wbProperty* property)
 void wxPropertyEditorCtrl::ChangePropertyValue(wxPropertyEditorData* data, wbProperty* property,
                                                const wxVariant& value)
 {
-    const ReentryGuard guard(g_changingValue);
-    if (!guard.Entered() || !data || !property)
+    const wxRecursionGuard guard(g_changingValue);
+    if (guard.IsInside() || !data || !property)
         return;
     const wxVariant old = property->GetVariant();
     data->OnPropertyChange(property, old, value);

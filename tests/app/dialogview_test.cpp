@@ -14,6 +14,7 @@
 #include "app/modelwiring.h"
 #include "editor/designcanvas.h"
 #include "editor/dialogview.h"
+#include "editor/elementpropertyeditor.h"
 #include "elements/window/designpanels.h"
 #include "framework/clientarea.h"
 #include "framework/module.h"
@@ -210,5 +211,28 @@ TEST_F(DialogViewTest, UndoAndRedoReachTheDocumentsHistory)
 
     command(wxID_REDO);
     EXPECT_EQ(state, 1);
+}
+
+TEST_F(DialogViewTest, TheEditorPageShowsTheSelectedElementAndTakesItsSettersUndoableChanges)
+{
+    wbDialogView* view = Show();
+    ASSERT_NE(view, nullptr);
+    wbPropertyEditor* editor = view->GetPropertyEditor();
+    ASSERT_NE(editor, nullptr);
+    wbProxy* dialog = m_document->GetElement();
+    view->SelectDocument(m_document);
+    EXPECT_EQ(editor->GetElement(), dialog);
+
+    wxCommandProcessor* history = m_document->GetOrCreateHistory();
+    history->ClearCommands();
+    const wxString title = dialog->GetPropertyString(wxT("Title"));
+    dialog->SetPropertyString(wxT("Title"), wxT("Changed"), true);
+    EXPECT_EQ(dialog->GetPropertyString(wxT("Title")), wxT("Changed"));
+    ASSERT_TRUE(history->CanUndo());
+    EXPECT_TRUE(history->GetUndoMenuLabel().StartsWith(wxT("&Undo Change Title"))) << history->GetUndoMenuLabel();
+
+    wxCommandEvent undo(wxEVT_MENU, wxID_UNDO);
+    EXPECT_TRUE(view->ProcessEvent(undo));
+    EXPECT_EQ(dialog->GetPropertyString(wxT("Title")), title);
 }
 }  // namespace

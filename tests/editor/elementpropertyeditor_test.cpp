@@ -6,9 +6,11 @@
 #include <wx/cmdproc.h>
 #include <wx/fileconf.h>
 #include <wx/frame.h>
+#include <wx/html/htmlwin.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/settings.h>
+#include <wx/splitter.h>
 #include <wx/sstream.h>
 #include <wx/textctrl.h>
 
@@ -179,6 +181,22 @@ TEST_F(ElementPropertyEditorTest, ColouredRowsAlternateWithinTheirCategory)
         EXPECT_EQ(basic->Item(1)->GetCell(0).GetBgCol(), window);
         m_editor->Destroy();
     }
+}
+
+TEST_F(ElementPropertyEditorTest, TheDescriptionPaneComesAndGoesAboveTheGrid)
+{
+    m_editorServices.settings.propertyEditorSplitterSize = 150;
+    Show(false);
+    wxSplitterWindow* splitter = m_editor->GetSplitter();
+    EXPECT_FALSE(splitter->IsSplit());
+    for (int twice = 0; twice < 2; ++twice)
+        m_editor->ShowDescriptionPane(true);
+    ASSERT_TRUE(splitter->IsSplit());
+    EXPECT_EQ(splitter->GetWindow1(), static_cast<wxWindow*>(m_editor->GetDescriptionWindow()));
+    EXPECT_EQ(splitter->GetWindow2(), static_cast<wxWindow*>(m_editor->GetGrid()));
+    EXPECT_EQ(splitter->GetSashPosition(), 150);
+    m_editor->ShowDescriptionPane(false);
+    EXPECT_FALSE(splitter->IsSplit());
 }
 
 TEST_F(ElementPropertyEditorTest, PropertiesTheClassDoesNotDefineAreHiddenAndSavedBack)
