@@ -340,26 +340,50 @@ void wbDialogView::OnAuiNotebookPageChanged(wxAuiNotebookEvent& event)
         OnPageChanged(event.GetSelection());
 }
 
-void wbDialogView::OnUndo(wxCommandEvent&)
+namespace
+{
+bool ContainsElement(const wbProxy* root, const wbProxy* element)
+{
+    if (root == element)
+        return true;
+    for (const wbProxy* child : root->GetChildren())
+        if (ContainsElement(child, element))
+            return true;
+    return false;
+}
+}  // namespace
+
+void wbDialogView::UndoOrRedo(bool undo)
 {
     wbPropertyEditor* editor = GetPropertyEditor();
     if (editor)
         editor->CommitEdit();
     if (wxCommandProcessor* history = GetHistory())
-        history->Undo();
-    if (editor)
+    {
+        if (undo)
+            history->Undo();
+        else
+            history->Redo();
+    }
+    if (!editor || !editor->GetElement())
+        return;
+    // An undone insertion takes the shown element out of the design: its
+    // rows go with it.
+    wbDialogDocument* document = GetElementDocument();
+    if (document && document->GetElement() && ContainsElement(document->GetElement(), editor->GetElement()))
         editor->UpdateAllProperties(true);
+    else
+        editor->ClearProperties();
+}
+
+void wbDialogView::OnUndo(wxCommandEvent&)
+{
+    UndoOrRedo(true);
 }
 
 void wbDialogView::OnRedo(wxCommandEvent&)
 {
-    wbPropertyEditor* editor = GetPropertyEditor();
-    if (editor)
-        editor->CommitEdit();
-    if (wxCommandProcessor* history = GetHistory())
-        history->Redo();
-    if (editor)
-        editor->UpdateAllProperties(true);
+    UndoOrRedo(false);
 }
 
 void wbDialogView::OnUpdateUndo(wxUpdateUIEvent& event)

@@ -148,6 +148,9 @@ private:
     // Shows the project's platform filter in the main frame's platform box.
     void ShowPlatformChoice(wbDialogDocument* document);
 
+    // Undoes or redoes the last step; the property editor commits its edit
+    // first and shows the outcome after.
+    void UndoOrRedo(bool undo);
     void OnUndo(wxCommandEvent& event);
     void OnRedo(wxCommandEvent& event);
     void OnUpdateUndo(wxUpdateUIEvent& event);

@@ -22,6 +22,7 @@
 #include "framework/projectmanager.h"
 #include "framework/viewcontainer.h"
 #include "model/dialogdocument.h"
+#include "model/elementregistry.h"
 #include "model/newelement.h"
 #include "model/proxy.h"
 #include "toolkit/elementdescriptions.h"
@@ -234,5 +235,25 @@ TEST_F(DialogViewTest, TheEditorPageShowsTheSelectedElementAndTakesItsSettersUnd
     wxCommandEvent undo(wxEVT_MENU, wxID_UNDO);
     EXPECT_TRUE(view->ProcessEvent(undo));
     EXPECT_EQ(dialog->GetPropertyString(wxT("Title")), title);
+}
+
+TEST_F(DialogViewTest, UndoingTheInsertionOfTheShownElementEmptiesThePropertyEditor)
+{
+    wbDialogView* view = Show();
+    ASSERT_NE(view, nullptr);
+    wbProxy* dialog = m_document->GetElement();
+    wbProxy* sizer = wbCreateElement(wxT("wbBoxSizerProxy"));
+    ASSERT_NE(sizer, nullptr);
+    sizer->InitialiseElement(dialog);
+    ASSERT_TRUE(m_document->InsertElement(m_document, sizer));
+    view->SelectDocument(GetElementDocument(sizer));
+    wbPropertyEditor* editor = view->GetPropertyEditor();
+    ASSERT_EQ(editor->GetElement(), sizer);
+
+    wxCommandEvent undo(wxEVT_MENU, wxID_UNDO);
+    EXPECT_TRUE(view->ProcessEvent(undo));
+    EXPECT_EQ(editor->GetElement(), nullptr);
+    wxCommandEvent redo(wxEVT_MENU, wxID_REDO);
+    EXPECT_TRUE(view->ProcessEvent(redo));
 }
 }  // namespace

@@ -20,6 +20,7 @@
 #include "editor/editorservices.h"
 #include "editor/elementpropertyeditor.h"
 #include "elements/controls/buttonproxy.h"
+#include "editor/pathchoice.h"
 #include "support/designfixture.h"
 #include "support/uisupport.h"
 
@@ -270,6 +271,21 @@ TEST_F(ElementPropertyEditorTest, ARefusedValueLeavesNoStepAndTheRowShowsTheOldV
     EXPECT_EQ(m_button->GetPropertyLong(wxT("Stretch factor")), before);
     EXPECT_EQ(Row(wxT("Stretch factor"))->GetValue().GetLong(), before);
     EXPECT_EQ(History()->GetCommands().size(), steps);
+}
+
+TEST_F(ElementPropertyEditorTest, AFileChosenWithTheRowsButtonIsStoredRelativeToTheProject)
+{
+    m_button->GetProperties().AddProperty(
+        new wbProperty(wxT("A file."), wxVariant(wxEmptyString, wxT("Help file")), wxT("filename")));
+    Show(false);
+    ASSERT_TRUE(m_editor->GetGrid()->SelectProperty(Row(wxT("Help file")), false));
+    fwtest::PathChoice choice(m_project->GetDataFolder() + wxT("/res/help.html"));
+    wxCommandEvent click(wxEVT_BUTTON, wxID_ANY);
+    m_editor->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(choice.offeredMessage, wxT("Choose a filename"));
+    EXPECT_EQ(m_button->GetPropertyString(wxT("Help file")), wxT("res/help.html"));
+    EXPECT_EQ(Row(wxT("Help file"))->GetValueAsString(), wxT("res/help.html"));
+    EXPECT_TRUE(History()->GetUndoMenuLabel().StartsWith(wxT("&Undo Change Help file")));
 }
 
 TEST_F(ElementPropertyEditorTest, ANestedSetterChangeJoinsTheOuterStep)
