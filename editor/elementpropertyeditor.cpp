@@ -666,12 +666,11 @@ void wbPropertyEditor::ApplyGridValue(wbProperty* property)
     wxPGProperty* row = FindRow(property);
     if (!row)
         return;
-    wxString text;
     wxVariant value;
-    if (!RowToPropertyValue(*property, row, value, text))
+    if (!RowToPropertyValue(*property, row, value, this))
     {
+        // Refused: the row shows the value the element kept.
         AddProperty(property, true);
-        ReportRefusedNumber(text, property->GetLabel(), this);
         return;
     }
     ApplyPropertyChange(m_element, property, value);

@@ -50,13 +50,13 @@ wxArrayString TranslatedChoices(const wbProperty& property)
         labels.Add(wxGetTranslation(choice));
     return labels;
 }
-}  // namespace
 
 void ReportRefusedNumber(const wxString& text, const wxString& label, wxWindow* parent)
 {
     AskUser(wxString::Format(_("\"%s\" is not a number: %s keeps its value."), text, label), _("Property Value"),
             wxOK | wxICON_EXCLAMATION, parent);
 }
+}  // namespace
 
 // --- wxPropertyGridEx ------------------------------------------------------
 
@@ -216,10 +216,10 @@ wxPGProperty* MakePropertyRow(wbProperty& property, wxPGProperty* row, wxPropert
     return row;
 }
 
-bool RowToPropertyValue(const wbProperty& property, wxPGProperty* row, wxVariant& value, wxString& text)
+bool RowToPropertyValue(const wbProperty& property, wxPGProperty* row, wxVariant& value, wxWindow* parent)
 {
     const wxString kind = property.GetEditorKind();
-    text = row->GetValueAsString(wxPG_FULL_VALUE);
+    wxString text = row->GetValueAsString(wxPG_FULL_VALUE);
     if (kind == wxT("choice") && property.GetType() == wxT("long"))
     {
         value = property.GetVariant();
@@ -238,7 +238,10 @@ bool RowToPropertyValue(const wbProperty& property, wxPGProperty* row, wxVariant
     }
     if (IsMultiLineKind(kind))
         text = UnescapeLineBreaks(text);
-    return wxPropertyEditorCtrl::GridTextToValue(property, text, value);
+    if (wxPropertyEditorCtrl::GridTextToValue(property, text, value))
+        return true;
+    ReportRefusedNumber(text, property.GetLabel(), parent);
+    return false;
 }
 
 // --- wxPropertyEditorCtrl --------------------------------------------------
@@ -493,13 +496,11 @@ void wxPropertyEditorCtrl::ApplyGridValue(wbProperty* property)
     wxPGProperty* row = FindRow(property);
     if (!row)
         return;
-    wxString text;
     wxVariant value;
-    if (!RowToPropertyValue(*property, row, value, text))
+    if (!RowToPropertyValue(*property, row, value, this))
     {
         // Refused: the row shows the value the property kept.
         AddProperty(0, property, true);
-        ReportRefusedNumber(text, property->GetLabel(), this);
         return;
     }
     ChangePropertyValue(m_data, property, value);

@@ -97,13 +97,11 @@ bool IsPropertyTextEditable(const wbProperty& property, wxPropertyEditorData* da
 // property's label.
 wxPGProperty* MakePropertyRow(wbProperty& property, wxPGProperty* row, wxPropertyEditorData* data,
                               const wxPGEditor*& editor);
-// The value a property takes from its row's text (given back in text): a
-// "choice" row of a long value gives the index, of a text the untranslated
-// choice; multi-line kinds get their line breaks back. False for text that
-// is no number in a number property; the value is then of no use.
-bool RowToPropertyValue(const wbProperty& property, wxPGProperty* row, wxVariant& value, wxString& text);
-// Tells the user that a number row kept its value.
-void ReportRefusedNumber(const wxString& text, const wxString& label, wxWindow* parent);
+// The value a property takes from its row's text: a "choice" row of a long
+// value gives the index, of a text the untranslated choice; multi-line kinds
+// get their line breaks back. False for text that is no number in a number
+// property, the user having been told (over parent) that it keeps its value.
+bool RowToPropertyValue(const wbProperty& property, wxPGProperty* row, wxVariant& value, wxWindow* parent);
 
 class wxPropertyEditorCtrl : public wxPanel
 {
