@@ -9,6 +9,7 @@
 #include <wx/html/htmlwin.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
+#include <wx/propgrid/props.h>
 #include <wx/settings.h>
 #include <wx/splitter.h>
 #include <wx/sstream.h>
@@ -286,6 +287,20 @@ TEST_F(ElementPropertyEditorTest, AFileChosenWithTheRowsButtonIsStoredRelativeTo
     EXPECT_EQ(m_button->GetPropertyString(wxT("Help file")), wxT("res/help.html"));
     EXPECT_EQ(Row(wxT("Help file"))->GetValueAsString(), wxT("res/help.html"));
     EXPECT_TRUE(History()->GetUndoMenuLabel().StartsWith(wxT("&Undo Change Help file")));
+}
+
+TEST_F(ElementPropertyEditorTest, AnIdentifierRowListsTheDesignsAndTheStandardNamesSortedOnce)
+{
+    Show(false);
+    wxPGProperty* row = Row(wxT("Id name"));
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(wxDynamicCast(row, wxEditEnumProperty));
+    const wxArrayString names = row->GetChoices().GetLabels();
+    for (const wxString& name : {wxString(wxT("ID_BUTTON")), Root()->GetPropertyString(wxT("Id name")),
+                                 wxString(wxT("wxID_OK"))})
+        EXPECT_NE(names.Index(name), wxNOT_FOUND) << name;
+    for (size_t i = 1; i < names.size(); ++i)
+        EXPECT_LT(names[i - 1].compare(names[i]), 0) << names[i];
 }
 
 TEST_F(ElementPropertyEditorTest, ANestedSetterChangeJoinsTheOuterStep)
