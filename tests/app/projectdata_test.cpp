@@ -10,6 +10,7 @@
 #include "app/appmodule.h"
 #include "app/dialogmodule.h"
 #include "app/doctemplates.h"
+#include "build/configtemplate.h"
 #include "app/appfixture.h"
 #include "app/programrun.h"
 #include "base/services.h"
@@ -162,6 +163,9 @@ TEST_F(AppProjects, DocumentKindsAreRegisteredByTheirTypeNames)
         // The note and folder views are in the program with their documents.
         if (kind.viewClass && wxString(kind.viewClass).StartsWith("pm"))
             EXPECT_NE(nullptr, wxClassInfo::FindClass(kind.viewClass)) << kind.viewClass;
+        // The compiler kinds are the build configurations' own templates.
+        if (std::string(kind.documentClass) == "wbConfigDataDocument")
+            EXPECT_EQ(wbConfigDataTemplate::FindTemplate(kind.description), found) << kind.typeName;
         if (std::string(kind.typeName) != "html-document")
         {
             EXPECT_EQ(wxString(kind.description), found->GetDescription(0)) << kind.typeName;
