@@ -134,6 +134,12 @@ public:
     // each once.
     virtual bool ScanIncludes(pmProject* project, wxArrayString& found, const wxString& file,
                               const wxString& baseFolder, const wxArrayString& includeFolders);
+    // The prerequisites of a source file's object rule: the file and its
+    // headers, relative to the makefile, joined by blanks; "Include path"
+    // gives the folders, less "$(shell" entries and those below $(WXWIN).
+    virtual wxString GetSourceDependencies(pmProject* project, wbConfigDataDocument* configuration,
+                                           const wxString& sourceFile, bool forwardSlashes,
+                                           const wxString& makefilePath);
     virtual wxString CombineNameAndExtension(const wxString& name, const wxString& path);
     // The path relative to the reference file's folder; unchanged when it
     // cannot be made so.

@@ -100,6 +100,43 @@ bool wbConfigDataTemplate::ScanIncludes(pmProject* project, wxArrayString& found
     return true;
 }
 
+wxString wbConfigDataTemplate::GetSourceDependencies(pmProject* project,
+                                                     wbConfigDataDocument* configuration,
+                                                     const wxString& sourceFile, bool forwardSlashes,
+                                                     const wxString& makefilePath)
+{
+    wxArrayString folders;
+    if (configuration)
+    {
+        const wxArrayString expanded =
+            wxStringTokenize(GetExpandedProperty(configuration, wxT("Include path"), true), wxT(",;"),
+                             wxTOKEN_RET_EMPTY_ALL);
+        const wxArrayString raw =
+            wxStringTokenize(GetExpandedProperty(configuration, wxT("Include path"), false), wxT(",;"),
+                             wxTOKEN_RET_EMPTY_ALL);
+        // Folders a shell command names, and the toolkit's own tree, hold
+        // no headers of the project.
+        for (size_t i = 0; i < raw.size() && i < expanded.size(); ++i)
+            if (!raw[i].Contains(wxT("$(shell")) && !raw[i].Contains(wxT("$(WXWIN)")) && !expanded[i].empty())
+                folders.Add(expanded[i]);
+    }
+    wxArrayString found;
+    ScanIncludes(project, found, sourceFile, FolderOf(makefilePath), folders);
+    wxString result;
+    for (const wxString& file : found)
+    {
+        wxString relative = MakeRelativePath(project, file, makefilePath);
+        if (forwardSlashes)
+            relative.Replace(wxT("\\"), wxT("/"));
+        if (relative.Contains(wxT(" ")))
+            relative = wxT("\"") + relative + wxT("\"");
+        if (!result.empty())
+            result += wxT(" ");
+        result += relative;
+    }
+    return result;
+}
+
 wxString wbConfigDataTemplate::CombineNameAndExtension(const wxString& name, const wxString& path)
 {
     wxString folder, base, extension;

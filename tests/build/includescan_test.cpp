@@ -83,6 +83,20 @@ TEST_F(ConfigTest, ScanningListsTheProjectFilesGccListsDepthFirstEachOnce)
     wxArrayString none;
     kind->ScanIncludes(project, none, wxT("no-such.cpp"), folder, includeFolders);
     EXPECT_TRUE(none.empty());
+
+    // A makefile one folder down names them from there; folders given by a
+    // shell command or below the toolkit's tree are not searched.
+    ASSERT_TRUE(wxFileName::Mkdir(folder + wxT("/build"), 0755));
+    wbConfigDataDocument* configuration = NewConfiguration(wxT("GCC"));
+    EnsureConfigurationsRoot(project)->AddChild(configuration);
+    configuration->SetPropertyValue(wxT("Include path"), wxT("$(shell wx-config --cflags);../inc,$(WXWIN)/include"));
+    EXPECT_EQ(kind->GetSourceDependencies(project, configuration, wxT("main.cpp"), true,
+                                          folder + wxT("/build/Makefile")),
+              wxT("../main.cpp ../common.h ../sub/a.h ../sub/common.h ../sub/d.h ../inc/b.h ../inc/c.h"));
+    configuration->SetPropertyValue(wxT("Include path"), wxT("$(WXWIN)/../inc"));
+    EXPECT_EQ(kind->GetSourceDependencies(project, configuration, wxT("main.cpp"), true,
+                                          folder + wxT("/build/Makefile")),
+              wxT("../main.cpp ../common.h ../sub/a.h ../sub/common.h ../sub/d.h"));
 }
 
 TEST_F(ConfigTest, BuildFilesNameSourcesRelativeToTheMakefile)
