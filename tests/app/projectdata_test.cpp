@@ -11,6 +11,7 @@
 #include "app/dialogmodule.h"
 #include "app/doctemplates.h"
 #include "build/configtemplate.h"
+#include "model/identifiers.h"
 #include "app/appfixture.h"
 #include "app/programrun.h"
 #include "base/services.h"
@@ -362,4 +363,17 @@ TEST_F(AppProjects, UnrecognisedElementsAreWrittenBackAsTheyCame)
         EXPECT_EQ(expected, written[1]);
     }
     module->SetUnattended(false);
+}
+
+TEST_F(AppProjects, ExternalSymbolsAreReadWhenTheProjectOpens)
+{
+    pmProject* project = m_manager->NewProject(m_dir.File("symbols.fwp"), false);
+    ASSERT_NE(nullptr, project);
+    ASSERT_TRUE(fwtest::WriteBytes(m_dir.File("ids.h"), "#define ID_FROM_THE_USER 7077\n"));
+    FindDialogModuleClientData(project)->m_externalSymbolFilenames = "ids.h";
+    ASSERT_TRUE(project->Save());
+    InitGlobalIdTable();
+    ASSERT_NE(nullptr, Reopen(project));
+    EXPECT_EQ(7077, GetGlobalIdValue("ID_FROM_THE_USER"));
+    InitGlobalIdTable();
 }
