@@ -6,6 +6,7 @@
 #pragma once
 
 #include <wx/arrstr.h>
+#include <wx/dynarray.h>
 #include <wx/string.h>
 
 // Visual C++ version numbers: ten times the major version, 71 for 7.1.
