@@ -296,6 +296,10 @@ bool wbApp::OnInit()
         wxToolTip::SetDelay(4000);
 
     RegisterDocumentKinds();
+    // The compiler kinds are known now: the path variables take their
+    // defaults (never over stored values) and serve the configurations.
+    if (wbAppModule* appModule = wbAppModule::Find())
+        appModule->CompletePathVariables();
     wxSystemOptions::SetOption("msw.remap", 0);
     wxSystemOptions::SetOption("msw.notebook.themed-background", 0);
     wxSystemOptions::SetOption("gtk.window.force-background-colour", 1);

@@ -1,6 +1,8 @@
 #include "app/appmodule.h"
 
 #include "base/ui/windowhelpers.h"
+#include "build/configtemplate.h"
+#include "model/propertystore.h"
 #include "framework/projectmanager.h"
 #include "framework/settingsdialog.h"
 
@@ -10,12 +12,25 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbAppModule, pmModule);
 
-wbAppModule::wbAppModule()
+wbAppModule::wbAppModule() : m_paths(new wbPaths)
 {
     SetPriority(100);
     // The designer shows one document at a time unless the user switches.
     if (pmProjectManager* manager = pmGetProjectManager())
         manager->SetMultiDocumentMode(false);
+}
+
+wbAppModule::~wbAppModule()
+{
+    if (wbGetBuildPathVariables() == m_paths.get())
+        wbSetBuildPathVariables(nullptr);
+}
+
+void wbAppModule::CompletePathVariables()
+{
+    wbRegisterPathDefaults();
+    m_paths->AddDefaults();
+    wbSetBuildPathVariables(m_paths.get());
 }
 
 wbAppModule* wbAppModule::Find()
@@ -26,6 +41,9 @@ wbAppModule* wbAppModule::Find()
 bool wbAppModule::LoadSettings(wxConfigBase& config)
 {
     wbLoadAppSettings(config, m_state, m_smallDisplay, m_markRunning);
+    config.SetPath(wxT("/Paths"));
+    m_paths->Read(config);
+    config.SetPath(wxT("/"));
     return true;
 }
 
@@ -34,6 +52,9 @@ bool wbAppModule::SaveSettings(wxConfigBase& config)
     if (pmProjectManager* manager = pmGetProjectManager())
         m_state.rememberedProjects = manager->GetRememberedProjects();
     wbSaveAppSettings(config, m_state);
+    config.SetPath(wxT("/Paths"));
+    m_paths->Write(config);
+    config.SetPath(wxT("/"));
     return true;
 }
 

@@ -4,6 +4,10 @@
 #include "app/appsettings.h"
 #include "framework/module.h"
 
+#include <memory>
+
+class wbPaths;
+
 class wxWindow;
 
 // Shows the settings dialog modally on the page of the "/"-separated path
@@ -15,6 +19,7 @@ class wbAppModule : public pmModule
 {
 public:
     wbAppModule();
+    ~wbAppModule() override;
 
     bool OnInit() override { return true; }
     bool OnPostInit() override { return true; }
@@ -33,8 +38,17 @@ public:
 
     static wbAppModule* Find();
 
+    // The path variables, read from and written to the settings group
+    // "Paths".
+    wbPaths& GetPaths() { return *m_paths; }
+    // Once the compiler kinds are registered: completes the variables with
+    // their defaults (never over stored values) and lets the
+    // configurations expand them.
+    void CompletePathVariables();
+
 private:
     wbAppSettingsState m_state;
+    std::unique_ptr<wbPaths> m_paths;
     bool m_markRunning = true;
     bool m_smallDisplay = false;
 

@@ -1,4 +1,5 @@
 #include "app/dialogmodule.h"
+#include "codegen/projectsymbols.h"
 
 #include <wx/app.h>
 #include <wx/config.h>
@@ -211,6 +212,9 @@ void wbDialogModule::DeleteUnresolvedElementDocuments(pmProject* project, pmDocu
 
 bool wbDialogModule::AfterProjectLoad(pmProject* project, const wxString& filename)
 {
+    // Identifiers defined in the user's own headers keep their values.
+    if (project)
+        LoadExternalSymbols(FindDialogModuleClientData(project), project->GetDataFolder());
     if (m_unattended || AllElementDocumentsResolved(project, nullptr))
         return true;
     wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;

@@ -1,6 +1,7 @@
 // The design module: the designer's settings and its data in every project.
 #pragma once
 
+#include "build/configtemplate.h"
 #include "app/appsettings.h"
 #include "model/designdata.h"
 #include "framework/module.h"
@@ -43,8 +44,7 @@ public:
     bool CountErrorsAndWarnings(const wxArrayString& lines, pmProject* project,
                                 const wxString& configurationName, int& errors, int& warnings)
     {
-        errors = warnings = 0;
-        return false;
+        return CountOutputProblems(project, configurationName, lines, errors, warnings);
     }
 
     // "Export XRC Resource As": writes the XRC of a document (an element's,

@@ -12,6 +12,7 @@
 
 #include "base/resources/appresources.h"
 #include "base/ui/windowhelpers.h"
+#include "build/configtemplate.h"
 #include "framework/doctemplate.h"
 #include "framework/folderview.h"
 #include "framework/notetemplates.h"
@@ -267,6 +268,13 @@ void wbRegisterDocumentTemplates(pmProjectManager& manager)
                     wxCLASSINFO(wbDialogControlDocument), nullptr, "Control",
                     "dialog-control-document", wxEmptyString));
             }
+            continue;
+        }
+        // Each compiler kind is a template of its own class; the project
+        // file knows them by their type names.
+        if (pmDocumentTemplate* configTemplate = wbMakeConfigTemplate(typeName, kind.description))
+        {
+            manager.AddTemplate(configTemplate);
             continue;
         }
         wxClassInfo* documentClass = wxClassInfo::FindClass(kind.documentClass);

@@ -201,6 +201,8 @@ bool wbProcessRunner::StartProcess(const wxString& command, int commandId,
     // first and a failure reported as one.
     if (!ProgramExists(command))
     {
+        // What was queued to follow this process can never run.
+        m_tasks.Clear();
         wxLogError(_("Execution of '%s' failed."), command);
         return false;
     }
@@ -214,6 +216,8 @@ bool wbProcessRunner::StartProcess(const wxString& command, int commandId,
     m_pid = 0;
     m_configurationName = configurationName;
     m_project = manager ? manager->GetCurrentProject() : nullptr;
+    // Each process is judged by its own errors, not a previous build's.
+    m_errorCount = 0;
     AddRunningProcess(process);
     long pid = wxExecute(command, wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER, process);
     if (m_current != process)
@@ -222,6 +226,7 @@ bool wbProcessRunner::StartProcess(const wxString& command, int commandId,
     {
         RemoveRunningProcess(process);
         m_current = nullptr;
+        m_tasks.Clear();
         wxLogError(_("Execution of '%s' failed."), command);
         delete process;
         return false;

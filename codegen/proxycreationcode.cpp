@@ -11,6 +11,7 @@
 #include "base/text/markup.h"
 #include "codegen/controlidentifiers.h"
 #include "codegen/generationstate.h"
+#include "codegen/stringliteral.h"
 #include "codegen/proxycodesupport.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
@@ -284,15 +285,15 @@ bool wbGenerateStringSymbolsFile(wbProxy* element)
     {
         const wxString& value = table.GetValue(i);
         wxString valueCode;
-        if (value.empty())
-            valueCode = wxT("wxT(\"\")");
-        else if (value.StartsWith(wxT("_")) || table.IsCode(i))
+        if (table.IsCode(i))
             // An extracted literal is already a complete expression.
             valueCode = value;
-        else if (settings.m_translateStrings)
-            valueCode = wxT("_(\"") + value + wxT("\")");
+        else if (value.empty())
+            valueCode = wxT("wxT(\"\")");
         else
-            valueCode = wxT("wxT(\"") + value + wxT("\")");
+            // A named text is a text, whatever it starts with: its quotes
+            // are escaped like any literal's.
+            valueCode = wbStringLiteral::Literal(value, !settings.m_translateStrings);
         text += wxT("#define ") + table.GetName(i) + wxT(" ") + valueCode + wxT("\n");
     }
     return SaveTextFileWithRetry(file, text, nullptr, settings.m_sourceEncoding, true);

@@ -4,6 +4,12 @@
 #include <wx/fileconf.h>
 #include <wx/file.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+
+#include "base/files/documents.h"
 
 const wxChar wbGLOBAL_DEFAULTS_GROUP[] = wxT("Global Defaults");
 
@@ -241,6 +247,8 @@ bool wbPaths::HasPath(const wxString& name) const
 
 void wbPaths::Copy(const wbPaths& other)
 {
+    if (this == &other)
+        return;
     m_names = other.m_names;
     m_values = other.m_values;
 }
@@ -248,4 +256,115 @@ void wbPaths::Copy(const wbPaths& other)
 bool wbPaths::IsEqual(const wbPaths& other) const
 {
     return m_names == other.m_names && m_values == other.m_values;
+}
+
+bool wbPaths::SetPath(const wxString& name, const wxString& value)
+{
+    GetPathRef(name) = value;
+    return true;
+}
+
+wxString wbPaths::GetPath(const wxString& name) const
+{
+    int index = m_names.Index(name, true);
+    return index == wxNOT_FOUND ? wxString() : m_values[size_t(index)];
+}
+
+wxString& wbPaths::GetPathRef(const wxString& name)
+{
+    int index = m_names.Index(name, true);
+    if (index != wxNOT_FOUND)
+        return m_values[size_t(index)];
+    AddPath(name, wxEmptyString);
+    return m_values.Last();
+}
+
+void wbPaths::Sort()
+{
+    wxArrayString names = m_names;
+    std::sort(names.begin(), names.end(),
+              [](const wxString& a, const wxString& b) { return a.Cmp(b) < 0; });
+    wxArrayString values;
+    for (const wxString& name : names)
+        values.Add(GetPath(name));
+    int wxwin = names.Index(wxT("WXWIN"), true);
+    if (wxwin != wxNOT_FOUND)
+    {
+        const wxString value = values[size_t(wxwin)];
+        names.RemoveAt(size_t(wxwin));
+        values.RemoveAt(size_t(wxwin));
+        names.Insert(wxT("WXWIN"), 0);
+        values.Insert(value, 0);
+    }
+    m_names = names;
+    m_values = values;
+}
+
+void wbPaths::SetPathFromEnvironment(const wxString& name, bool keepExisting)
+{
+    if (keepExisting && HasPath(name))
+        return;
+    wxString value;
+    wxGetEnv(name, &value);
+    SetPath(name, value);
+}
+
+namespace
+{
+wbPaths::DefaultsSource g_defaultsSource = nullptr;
+}
+
+void wbPaths::SetDefaultsSource(DefaultsSource source) { g_defaultsSource = source; }
+
+void wbPaths::AddDefaults()
+{
+    if (!HasPath(wxT("FWPROJECTS")))
+        AddPath(wxT("FWPROJECTS"),
+                GetAppDocumentsFolder() + wxT("/") + wxGetTranslation(wxT("Formwrighter Projects")));
+    for (const wxChar* name : {wxT("WXWIN"), wxT("MSYSDIR"), wxT("PLATFORMSDK"), wxT("MSBUILDDIR")})
+        SetPathFromEnvironment(name, true);
+    wbPathDefaults defaults;
+    if (g_defaultsSource)
+        g_defaultsSource(defaults);
+    for (const wbPathDefault& each : defaults)
+    {
+        if (each.m_name.empty() || HasPath(each.m_name))
+            continue;
+        if (each.m_offeredOnly)
+        {
+            AddPath(each.m_name, wxEmptyString);
+            continue;
+        }
+        // Neither stored nor set: the compiler found installed here.
+        SetPathFromEnvironment(each.m_name, true);
+        if (GetPath(each.m_name).empty() && !each.m_detected.empty())
+            SetPath(each.m_name, each.m_detected);
+    }
+}
+
+bool wbPaths::Write(wxConfigBase& config) const
+{
+    wxArrayString old;
+    wxString entry;
+    long cookie = 0;
+    for (bool more = config.GetFirstEntry(entry, cookie); more; more = config.GetNextEntry(entry, cookie))
+        old.Add(entry);
+    for (const wxString& each : old)
+        config.DeleteEntry(each, false);
+    for (size_t i = 0; i < m_names.size(); ++i)
+        config.Write(m_names[i], m_values[i]);
+    return true;
+}
+
+bool wbPaths::Read(wxConfigBase& config)
+{
+    wxString entry;
+    long cookie = 0;
+    for (bool more = config.GetFirstEntry(entry, cookie); more; more = config.GetNextEntry(entry, cookie))
+    {
+        if (entry == wxT("MSVC80EXPRESSDIR") || entry == wxT("MSVC90EXPRESSDIR"))
+            continue;
+        SetPath(entry, config.Read(entry, wxString()));
+    }
+    return true;
 }

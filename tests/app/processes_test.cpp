@@ -121,8 +121,11 @@ TEST_F(Processes, OneProcessAtATimeAndAMissingProgramIsAFailure)
     ASSERT_TRUE(WaitForEnd());
 
     LogCapture log;
+    m_runner.GetTasks().AddTask(new wbTask(wxT("Run project"), nullptr, wbTask::RUN_PROJECT));
     EXPECT_FALSE(m_runner.StartProcess(wxT("no-such-program-here --flag"), 0, wxEmptyString));
     EXPECT_EQ(m_runner.GetCurrentProcess(), nullptr);
+    // Nothing queued after a process that never started runs later.
+    EXPECT_FALSE(m_runner.GetTasks().HasTasks());
     EXPECT_EQ(log.Messages(wxLOG_Error),
               std::vector<wxString>{wxT("Execution of 'no-such-program-here --flag' failed.")});
     EXPECT_FALSE(m_runner.StartProcess(wxT("/no/such/program"), 0, wxEmptyString));

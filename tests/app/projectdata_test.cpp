@@ -10,6 +10,8 @@
 #include "app/appmodule.h"
 #include "app/dialogmodule.h"
 #include "app/doctemplates.h"
+#include "build/configtemplate.h"
+#include "model/identifiers.h"
 #include "app/appfixture.h"
 #include "app/programrun.h"
 #include "base/services.h"
@@ -162,6 +164,9 @@ TEST_F(AppProjects, DocumentKindsAreRegisteredByTheirTypeNames)
         // The note and folder views are in the program with their documents.
         if (kind.viewClass && wxString(kind.viewClass).StartsWith("pm"))
             EXPECT_NE(nullptr, wxClassInfo::FindClass(kind.viewClass)) << kind.viewClass;
+        // The compiler kinds are the build configurations' own templates.
+        if (std::string(kind.documentClass) == "wbConfigDataDocument")
+            EXPECT_EQ(wbConfigDataTemplate::FindTemplate(kind.description), found) << kind.typeName;
         if (std::string(kind.typeName) != "html-document")
         {
             EXPECT_EQ(wxString(kind.description), found->GetDescription(0)) << kind.typeName;
@@ -358,4 +363,17 @@ TEST_F(AppProjects, UnrecognisedElementsAreWrittenBackAsTheyCame)
         EXPECT_EQ(expected, written[1]);
     }
     module->SetUnattended(false);
+}
+
+TEST_F(AppProjects, ExternalSymbolsAreReadWhenTheProjectOpens)
+{
+    pmProject* project = m_manager->NewProject(m_dir.File("symbols.fwp"), false);
+    ASSERT_NE(nullptr, project);
+    ASSERT_TRUE(fwtest::WriteBytes(m_dir.File("ids.h"), "#define ID_FROM_THE_USER 7077\n"));
+    FindDialogModuleClientData(project)->m_externalSymbolFilenames = "ids.h";
+    ASSERT_TRUE(project->Save());
+    InitGlobalIdTable();
+    ASSERT_NE(nullptr, Reopen(project));
+    EXPECT_EQ(7077, GetGlobalIdValue("ID_FROM_THE_USER"));
+    InitGlobalIdTable();
 }

@@ -427,6 +427,9 @@ TEST_F(Fragments, StringSymbolsHeaderCompiles)
     wbRecordTitleStrings(top);
     EXPECT_EQ(wbGenerateStringLiteral(button, wxT("GREETING=Hello")), wxT("GREETING"));
     EXPECT_EQ(wbGenerateStringLiteral(button, wxT("EMPTY=")), wxT("EMPTY"));
+    // Named texts stay texts: quotes and a leading underscore included.
+    EXPECT_EQ(wbGenerateStringLiteral(button, wxT("QUOTED=say \"hi\"")), wxT("QUOTED"));
+    EXPECT_EQ(wbGenerateStringLiteral(button, wxT("UNDERSCORED=_x")), wxT("UNDERSCORED"));
     EXPECT_EQ(wbGenerateStringLiteral(button, wxT("abc")), wxT("wxT(\"abc\")"));
     EXPECT_EQ(wbGenerateStringLiteral(button, wxT("abc")), wxT("wxT(\"abc\")"));
     ASSERT_TRUE(wbGenerateStringSymbolsFile(top));
@@ -440,8 +443,8 @@ TEST_F(Fragments, StringSymbolsHeaderCompiles)
     fwtest::CompileRunResult run = fwtest::CompileAndRun(
         {{"main.cpp", "#include <wx/string.h>\n#include <cstdio>\n#include \"symbols.h\"\n"
                       "int main() { wxString t = wxString(ID_MYDIALOG_SYMBOL_0) + \"|\" + GREETING + \"|\" + EMPTY + "
-                      "\"|\" + ID_MYDIALOG_SYMBOL_1; printf(\"%s\", (const char*)t.utf8_str()); return 0; }\n"},
+                      "\"|\" + ID_MYDIALOG_SYMBOL_1 + \"|\" + QUOTED + \"|\" + UNDERSCORED; printf(\"%s\", (const char*)t.utf8_str()); return 0; }\n"},
          {"symbols.h", header}});
     ASSERT_TRUE(run.Compiled()) << run.compile.output << header;
-    EXPECT_EQ(run.run.output, "My \"title\"|Hello||abc");
+    EXPECT_EQ(run.run.output, "My \"title\"|Hello||abc|say \"hi\"|_x");
 }

@@ -1,0 +1,773 @@
+#include "build/configtemplate.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/tokenzr.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+
+#include "build/configdocument.h"
+#include "build/detection.h"
+#include "codegen/projectfiles.h"
+#include "framework/project.h"
+#include "model/propertystore.h"
+
+wxIMPLEMENT_CLASS(wbConfigDataTemplate, pmDocumentTemplate);
+wxIMPLEMENT_CLASS(wbConfigDataTemplateGCC, wbConfigDataTemplate);
+wxIMPLEMENT_CLASS(wbConfigDataTemplateCygwin, wbConfigDataTemplateGCC);
+wxIMPLEMENT_CLASS(wbConfigDataTemplateMinGW, wbConfigDataTemplate);
+wxIMPLEMENT_CLASS(wbConfigDataTemplateVC, wbConfigDataTemplate);
+wxIMPLEMENT_CLASS(wbConfigDataTemplateVCProject, wbConfigDataTemplateVC);
+wxIMPLEMENT_CLASS(wbConfigDataTemplateBCC, wbConfigDataTemplate);
+wxIMPLEMENT_CLASS(wbConfigDataTemplateDMC, wbConfigDataTemplate);
+wxIMPLEMENT_CLASS(wbConfigDataTemplateWatcom, wbConfigDataTemplate);
+
+namespace
+{
+std::vector<wbConfigDataTemplate*>& Registry()
+{
+    static std::vector<wbConfigDataTemplate*> templates;
+    return templates;
+}
+
+wbPaths* g_pathVariables = nullptr;
+
+const wxChar kAuto[] = wxT("%AUTO%");
+
+// Items of a path list: "," or ";" separated, empty ones skipped, not trimmed.
+wxArrayString SplitPathList(const wxString& list)
+{
+    return wxStringTokenize(list, wxT(",;"), wxTOKEN_STRTOK);
+}
+
+bool FolderExists(const wxString& path) { return !path.empty() && wxFileName::DirExists(path); }
+
+// The roots whose programs lie in a sub-folder ("bin", "binw").
+bool ValidateRootWithSubfolder(const wxString& path, const wxString& subfolder, wxString& message)
+{
+    if (path.empty())
+    {
+        message = _("The path was empty");
+        return false;
+    }
+    if (!FolderExists(path) || !FolderExists(wbJoinPath(path, subfolder)))
+    {
+        message = wxString::Format(_("Could not find %s."), path);
+        return false;
+    }
+    return true;
+}
+
+// The characters a configuration's title loses in build files.
+const wxChar kRemovedFromNames[] = wxT(" -+,()[].;:@\"'&$*#%");
+
+wxString RemoveNameCharacters(wxString text)
+{
+    text.Trim().Trim(false);
+    wxString result;
+    for (wxUniChar c : text)
+        if (!wxStrchr(kRemovedFromNames, c))
+            result += c;
+    return result;
+}
+
+// The leading integer of a version text ("8 (Express)" gives 8).
+long LeadingInteger(const wxString& text) { return wxAtol(text); }
+}  // namespace
+
+wxString wbJoinPath(const wxString& folder, const wxString& part)
+{
+    wxString tail = part;
+    tail.Replace(wxT("\\"), wxT("/"));
+    if (folder.empty())
+        return tail;
+    if (folder.EndsWith(wxT("/")))
+        return folder + tail;
+    return folder + wxT("/") + tail;
+}
+
+void wbSetBuildPathVariables(wbPaths* paths) { g_pathVariables = paths; }
+wbPaths* wbGetBuildPathVariables() { return g_pathVariables; }
+
+// --- registry ----------------------------------------------------------------
+
+wbConfigDataTemplate::wbConfigDataTemplate(wxClassInfo* documentClass, wxClassInfo* viewClass,
+                                           const wxString& name, const wxString& typeName,
+                                           const wxString& extension)
+    : pmDocumentTemplate(documentClass, viewClass, name, typeName, extension, false)
+{
+    Registry().push_back(this);
+}
+
+wbConfigDataTemplate::~wbConfigDataTemplate()
+{
+    auto& templates = Registry();
+    templates.erase(std::remove(templates.begin(), templates.end(), this), templates.end());
+}
+
+wbConfigDataTemplate* wbConfigDataTemplate::FindTemplate(const wxString& name)
+{
+    for (wbConfigDataTemplate* each : Registry())
+        if (each->GetName() == name)
+            return each;
+    return nullptr;
+}
+
+const std::vector<wbConfigDataTemplate*>& wbConfigDataTemplate::GetTemplates()
+{
+    return Registry();
+}
+
+pmDocument* wbConfigDataTemplate::CreateDocument()
+{
+    pmDocument* document = pmDocumentTemplate::CreateDocument();
+    if (auto* configuration = wxDynamicCast(document, wbConfigDataDocument))
+    {
+        configuration->SetTemplateName(GetName());
+        DefineProperties(configuration, 1);
+    }
+    return document;
+}
+
+// --- helpers -----------------------------------------------------------------
+
+bool wbConfigDataTemplate::IsSharedBuild(const wbConfigDataDocument* configuration)
+{
+    return configuration && configuration->GetPropertyValue(wxT("Shared mode")) == wxT("Shared");
+}
+
+wxString wbConfigDataTemplate::FormatPathList(const wxString& list, const wxString& switchText,
+                                              bool quote)
+{
+    wxString result;
+    for (const wxString& item : SplitPathList(list))
+    {
+        if (!result.empty())
+            result += wxT(" ");
+        result += switchText + (quote ? wxT("\"") + item + wxT("\"") : item);
+    }
+    return result;
+}
+
+wxString wbConfigDataTemplate::FormatQuotedPathList(const wxString& list, const wxString& suffix)
+{
+    wxString result;
+    for (const wxString& item : SplitPathList(list))
+    {
+        if (!result.empty())
+            result += wxT(" ");
+        result += wxT("\"") + item + suffix + wxT("\"");
+    }
+    return result;
+}
+
+wxString wbConfigDataTemplate::GetWxVersionDigits(const wxString& version, int form)
+{
+    wxString text = version;
+    if (text.empty() || text == wbANY_VERSION)
+        text = wxT("2.8.10");
+    int major = 0, minor = 0, release = 0;
+    ParseVersionString(text, major, minor, release);
+    if (form == 1)
+        return wxString::Format(wxT("%d%d"), major, minor);
+    if (form == 3)
+        return wxString::Format(wxT("%d%d%d"), major, minor, release);
+    return wxString::Format(wxT("%d.%d"), major, minor);
+}
+
+wxString wbConfigDataTemplate::StripPortChars(const wxString& text, bool lower)
+{
+    wxString result = text;
+    result.Replace(wxT("wx"), wxEmptyString);
+    result.Replace(wxT("+"), wxEmptyString);
+    result.Replace(wxT("/"), wxEmptyString);
+    return lower ? result.Lower() : result;
+}
+
+bool wbConfigDataTemplate::AnyMakefileGenerationEnabled(const wbConfigDataDocuments& configurations)
+{
+    return FindMakefileConfiguration(configurations) != nullptr;
+}
+
+wbConfigDataDocument* wbConfigDataTemplate::FindMakefileConfiguration(
+    const wbConfigDataDocuments& configurations)
+{
+    for (wbConfigDataDocument* each : configurations)
+        if (each && each->IsMakefileGenerationEnabled())
+            return each;
+    return nullptr;
+}
+
+wbConfigDataDocument* wbConfigDataTemplate::GetConfigDataDocument(const wbDocumentPointers& documents)
+{
+    return documents.empty() ? nullptr : wxDynamicCast(documents.front(), wbConfigDataDocument);
+}
+
+// --- expansion ---------------------------------------------------------------
+
+wxString wbConfigDataTemplate::GetExpandedProperty(wbConfigDataDocument* configuration,
+                                                   const wxString& name, bool expandPathVariables)
+{
+    wxString raw = configuration ? configuration->GetPropertyValue(name) : wxString();
+    wxString value = raw;
+    if (raw.Contains(kAuto))
+        ResolveAutoValue(configuration, name, raw, value);
+    return ExpandVariables(configuration, value, expandPathVariables);
+}
+
+wxString wbConfigDataTemplate::ExpandVariables(wbConfigDataDocument* configuration,
+                                               const wxString& value, bool expandPathVariables,
+                                               int depth)
+{
+    wxString result = value;
+    pmProject* project = configuration ? configuration->GetProject() : nullptr;
+    // Bounded: a value that names itself would otherwise grow for ever.
+    for (int pass = 0; pass < 32; ++pass)
+    {
+        const wxString before = result;
+        if (configuration && result.Contains(wxT("%")))
+        {
+            const wbProperties& properties = configuration->GetProperties();
+            for (size_t i = 0; i < properties.GetCount(); ++i)
+            {
+                const wbProperty* property = properties.GetNth(i);
+                const wxString placeholder = wxT("%") + property->GetName() + wxT("%");
+                if (!result.Contains(placeholder))
+                    continue;
+                wxString text = property->GetValueAsString();
+                if (text.Contains(kAuto) && depth < 2)
+                {
+                    wxString settled = text;
+                    ResolveAutoValue(configuration, property->GetName(), text, settled);
+                    text = ExpandVariables(configuration, settled, expandPathVariables, depth + 1);
+                }
+                result.Replace(placeholder, text);
+            }
+        }
+        if (project)
+        {
+            wxFileName file(project->GetFilename());
+            result.Replace(wxT("%EXECUTABLE%"), file.GetName() + wxT(".exe"));
+            result.Replace(wxT("%PROJECTDIR%"), project->GetDataFolder());
+            result.Replace(wxT("%PROJECT%"), file.GetName());
+        }
+        if (g_pathVariables)
+            for (size_t i = 0; i < g_pathVariables->GetCount(); ++i)
+            {
+                const wxString name = g_pathVariables->GetName(i);
+                const wxString folder = g_pathVariables->GetValue(i);
+                result.Replace(wxT("%") + name + wxT("%"), folder);
+                const wxString makeForm = wxT("$(") + name + wxT(")");
+                if (expandPathVariables && !folder.Contains(makeForm))
+                    result.Replace(makeForm, folder);
+            }
+        if (result == before)
+            break;
+    }
+    return result;
+}
+
+int wbConfigDataTemplate::GetWxVersionNumber(wbConfigDataDocument* configuration)
+{
+    return wxAtoi(GetWxVersionDigits(GetExpandedProperty(configuration, wxT("wxWidgets version")), 1));
+}
+
+bool wbConfigDataTemplate::IsWxVersionAtLeast(wbConfigDataDocument* configuration, int number)
+{
+    return GetWxVersionNumber(configuration) >= number;
+}
+
+bool wbConfigDataTemplate::ResolveAutoValue(wbConfigDataDocument*, const wxString&, const wxString& raw,
+                                            wxString& value)
+{
+    value = raw;
+    return false;
+}
+
+// --- commands ----------------------------------------------------------------
+
+wxString wbConfigDataTemplate::GetBuildCommand(pmProject* project, wbConfigDataDocument* configuration,
+                                               bool rebuild)
+{
+    wxString command = GetExpandedProperty(configuration, wxT("Make command")) + wxT(" -f ") +
+                       wxFileName(GetExpandedProperty(configuration, wxT("Project makefile"))).GetFullName() +
+                       wxT(" CONFIG=") + GetConfigTargetName(configuration);
+    if (rebuild)
+        command += wxT(" clean");
+    return command + wxT(" all");
+}
+
+wxString wbConfigDataTemplate::GetCleanCommand(pmProject* project, wbConfigDataDocument* configuration)
+{
+    return GetExpandedProperty(configuration, wxT("Make command")) + wxT(" -f ") +
+           wxFileName(GetExpandedProperty(configuration, wxT("Project makefile"))).GetFullName() +
+           wxT(" CONFIG=") + GetConfigTargetName(configuration) + wxT(" clean");
+}
+
+wxString wbConfigDataTemplate::GetDebugCommand(pmProject*, wbConfigDataDocument*) { return wxString(); }
+
+bool wbConfigDataTemplate::CollectSourceFiles(pmProject* project, wbDocumentPointers& documents,
+                                              pmDocument* start)
+{
+    return CollectImplementationDocuments(project, documents, start);
+}
+
+bool wbConfigDataTemplate::CollectHeaderFiles(pmProject* project, wbDocumentPointers& documents,
+                                              pmDocument* start)
+{
+    return CollectHeaderDocuments(project, documents, start);
+}
+
+// --- compiler roots ----------------------------------------------------------
+
+wxString wbConfigDataTemplate::GetDefaultMakefileName(wbConfigDataDocument*, bool) { return wxString(); }
+wxString wbConfigDataTemplate::GetCompilerPathVariable(wbConfigDataDocument*) { return wxString(); }
+wxArrayString wbConfigDataTemplate::GetCompilerPathVariables() { return wxArrayString(); }
+
+bool wbConfigDataTemplate::ValidateCompilerPath(const wxString& path, wxString& message)
+{
+    if (path.empty())
+    {
+        message = _("The path was empty");
+        return false;
+    }
+    if (!FolderExists(path))
+    {
+        message = wxString::Format(_("Could not find %s."), path);
+        return false;
+    }
+    return true;
+}
+
+bool wbConfigDataTemplate::IsWarningLine(const wxString&, bool& flag) { return flag = false; }
+bool wbConfigDataTemplate::IsErrorLine(const wxString&, bool& flag) { return flag = false; }
+bool wbConfigDataTemplate::ParseErrorLocation(const wxString&, wxString&, int&, int&) { return false; }
+
+// --- environment -------------------------------------------------------------
+
+bool wbConfigDataTemplate::SetBuildEnvironment(const wbConfigDataDocuments&, wxArrayString&,
+                                               wxArrayString&)
+{
+    return false;
+}
+
+bool wbConfigDataTemplate::SetEnvironmentVariables(const wxArrayString& names,
+                                                   const wxArrayString& values)
+{
+    for (size_t i = 0; i < names.size() && i < values.size(); ++i)
+        wxSetEnv(names[i], values[i]);
+    return true;
+}
+
+// --- library folders and names -----------------------------------------------
+
+wxString wbConfigDataTemplate::GetArchitectureSuffix(wbConfigDataDocument* configuration)
+{
+    if (!configuration || !configuration->GetPropertyValue(wxT("Processor type")).Contains(wxT("64-bit")))
+        return wxString();
+    return IsWxVersionAtLeast(configuration, 29) ? wxT("_x64") : wxT("_amd64");
+}
+
+wxString wbConfigDataTemplate::GetLibFolderName(bool shared, wbConfigDataDocument* configuration)
+{
+    return GetLibFolderPrefix(configuration, shared) + GetExpandedProperty(configuration, wxT("CFG"));
+}
+
+wxString wbConfigDataTemplate::GetLibFolderPrefix(wbConfigDataDocument* configuration, bool shared)
+{
+    const wxString stem = GetLibFolderStem();
+    if (stem.empty())
+        return wxString();
+    return stem + GetArchitectureSuffix(configuration) + (shared ? wxT("_dll") : wxT("_lib"));
+}
+
+wxString wbConfigDataTemplate::MakeConfigIdentifier(wbConfigDataDocument* configuration)
+{
+    if (!configuration)
+        return wxString();
+    wxString title = configuration->GetTitle();
+    if (title != GetName() && !GetName().empty())
+        title.Replace(GetName(), wxEmptyString);
+    title.Trim().Trim(false);
+    return RemoveNameCharacters(title.Lower());
+}
+
+wxString wbConfigDataTemplate::GetConfigTargetName(wbConfigDataDocument* configuration)
+{
+    return configuration ? RemoveNameCharacters(configuration->GetTitle()) : wxString();
+}
+
+// --- GCC and Cygwin ----------------------------------------------------------
+
+wbConfigDataTemplateGCC::wbConfigDataTemplateGCC(wxClassInfo* documentClass, wxClassInfo* viewClass,
+                                                 const wxString& name, const wxString& typeName,
+                                                 const wxString& extension)
+    : wbConfigDataTemplate(documentClass, viewClass, name, typeName, extension)
+{
+    SetLongDescription(_("Compiles using GCC, assuming the use of configure on all platforms. <P>If <b>Use installed wxWidgets</b> is <b>No</b> (the default), the template uses a source distribution of wxWidgets, rather than an installed version, and builds wxWidgets under the distribution root."));
+}
+
+wxString wbConfigDataTemplateGCC::GetDefaultMakefileName(wbConfigDataDocument*, bool)
+{
+    return wxT("Makefile");
+}
+
+wxString wbConfigDataTemplateGCC::GetCompilerPathVariable(wbConfigDataDocument*) { return wxT("MINGWDIR"); }
+wxString wbConfigDataTemplateGCC::DetectCompilerRoot() { return FindMinGWFolder(); }
+
+bool wbConfigDataTemplateGCC::ValidateCompilerPath(const wxString& path, wxString& message)
+{
+    return ValidateRootWithSubfolder(path, wxT("bin"), message);
+}
+
+wxString wbConfigDataTemplateGCC::GetLibFolderPrefix(wbConfigDataDocument*, bool) { return wxString(); }
+
+wxString wbConfigDataTemplateGCC::GetConfigTargetName(wbConfigDataDocument* configuration)
+{
+    return GetExpandedProperty(configuration, wxT("CFG"));
+}
+
+wbConfigDataTemplateCygwin::wbConfigDataTemplateCygwin(wxClassInfo* documentClass,
+                                                       wxClassInfo* viewClass, const wxString& name,
+                                                       const wxString& typeName,
+                                                       const wxString& extension)
+    : wbConfigDataTemplateGCC(documentClass, viewClass, name, typeName, extension)
+{
+    SetLongDescription(_("Compiles on Windows using Cygwin, assuming the use of configure. <P>If <b>Use installed wxWidgets</b> is <b>No</b> (the default), the template uses a source distribution of wxWidgets, rather than an installed version, and builds wxWidgets under the distribution root."));
+}
+
+bool wbConfigDataTemplateCygwin::DefineProperties(wbConfigDataDocument* configuration, int mode)
+{
+    return wbConfigDataTemplateGCC::DefineProperties(configuration, mode);
+}
+
+wxString wbConfigDataTemplateCygwin::GetCompilerPathVariable(wbConfigDataDocument*)
+{
+    return wxT("CYGWINDIR");
+}
+
+// --- MinGW -------------------------------------------------------------------
+
+wbConfigDataTemplateMinGW::wbConfigDataTemplateMinGW(wxClassInfo* documentClass,
+                                                     wxClassInfo* viewClass, const wxString& name,
+                                                     const wxString& typeName, const wxString& extension)
+    : wbConfigDataTemplate(documentClass, viewClass, name, typeName, extension)
+{
+    SetLongDescription(_("Compiles with MinGW without using configure. It uses MinGW make (not MSYS make). <P> If you are using wxWidgets 2.4.x, please use the GCC compiler template, or make wxWidgets by hand using instructions in docs/msw/install.txt, since Formwrighter does not support invoking wxWidgets' makefile.g95 automatically."));
+}
+
+wxString wbConfigDataTemplateMinGW::GetDefaultMakefileName(wbConfigDataDocument*, bool)
+{
+    return wxT("makefile.gcc");
+}
+
+wxString wbConfigDataTemplateMinGW::GetCompilerPathVariable(wbConfigDataDocument*) { return wxT("MINGWDIR"); }
+wxString wbConfigDataTemplateMinGW::DetectCompilerRoot() { return FindMinGWFolder(); }
+
+bool wbConfigDataTemplateMinGW::ValidateCompilerPath(const wxString& path, wxString& message)
+{
+    return ValidateRootWithSubfolder(path, wxT("bin"), message);
+}
+
+// --- VC++ --------------------------------------------------------------------
+
+wbConfigDataTemplateVC::wbConfigDataTemplateVC(wxClassInfo* documentClass, wxClassInfo* viewClass,
+                                               const wxString& name, const wxString& typeName,
+                                               const wxString& extension)
+    : wbConfigDataTemplate(documentClass, viewClass, name, typeName, extension)
+{
+    SetLongDescription(_("Compiles with VC++ using makefiles."));
+    static const wxChar* const bins[] = {
+        wxT("vc98\\bin"), wxT("common\\msdev98\\bin"), wxT("vc7\\bin"), wxT("common7\\ide"),
+        wxT("vc\\bin"), wxT("vc\\vcpackages"), wxT("vc\\Common7\\IDE"), wxT("bin"),
+        wxT("VC\\Tools\\MSVC\\%VC++ tools version%\\bin")};
+    static const wxChar* const includes[] = {
+        wxT("vc98\\include"), wxT("vc7\\include"), wxT("vc7\\PlatformSDK\\include"),
+        wxT("vc\\include"), wxT("vc\\PlatformSDK\\include"), wxT("include"),
+        wxT("VC\\Tools\\MSVC\\%VC++ tools version%\\include"),
+        wxT("include\\%Full Platform SDK version%"), wxT("..\\10\\include\\10.0.26100.0\\ucrt"),
+        wxT("..\\10\\include\\10.0.10240.0\\ucrt"), wxT("..\\10\\include\\10.0.10150.0\\ucrt"),
+        wxT("..\\10\\include\\10.0.10056.0\\ucrt")};
+    static const wxChar* const libs[] = {
+        wxT("vc98\\lib"), wxT("vc7\\lib"), wxT("vc7\\PlatformSDK\\lib"), wxT("vc\\lib"),
+        wxT("vc\\PlatformSDK\\lib"), wxT("lib"), wxT("VC\\Tools\\MSVC\\%VC++ tools version%\\lib"),
+        wxT("lib\\%Full Platform SDK version%\\um"), wxT("lib\\%Full Platform SDK version%\\ucrt"),
+        wxT("..\\10\\lib\\10.0.26100.0\\ucrt"), wxT("..\\10\\lib\\10.0.10240.0\\ucrt"),
+        wxT("..\\10\\lib\\10.0.10150.0\\ucrt"), wxT("..\\10\\lib\\10.0.10056.0\\ucrt"),
+        wxT("lib\\winv6.3\\um")};
+    for (const wxChar* each : bins)
+        m_binFolders.Add(each);
+    for (const wxChar* each : includes)
+        m_includeFolders.Add(each);
+    for (const wxChar* each : libs)
+        m_libFolders.Add(each);
+}
+
+wxString wbConfigDataTemplateVC::GetDefaultMakefileName(wbConfigDataDocument*, bool)
+{
+    return wxT("makefile.vc");
+}
+
+wxString wbConfigDataTemplateVC::GetCompilerPathVariable(wbConfigDataDocument* configuration)
+{
+    wxString variable = wxT("MSVCDIR");
+    if (!configuration)
+        return variable;
+    const wxString version = GetExpandedProperty(configuration, wxT("Compiler version"));
+    wxArrayString names, variables;
+    GetVCVersions(names, variables);
+    int index = names.Index(version, true);
+    if (index != wxNOT_FOUND && g_pathVariables &&
+        !g_pathVariables->GetPath(variables[size_t(index)]).empty())
+        variable = variables[size_t(index)];
+    return variable;
+}
+
+bool wbConfigDataTemplateVC::ValidateCompilerPath(const wxString& path, wxString& message)
+{
+    if (path.empty())
+    {
+        message = _("The path was empty.");
+        return false;
+    }
+    if (!FolderExists(path))
+    {
+        message = wxString::Format(_("Could not find %s."), path);
+        return false;
+    }
+    if (FolderExists(wbJoinPath(path, wxT("bin"))) && FolderExists(wbJoinPath(path, wxT("include"))) &&
+        !FolderExists(wbJoinPath(path, wxT("vc/bin"))) && !FolderExists(wbJoinPath(path, wxT("vc7/bin"))))
+    {
+        message = _("The compiler path must be the ROOT of the installation,\nnot a subdirectory such as VC.");
+        return false;
+    }
+    wxString tried;
+    for (const wxString& folder : m_binFolders)
+    {
+        const wxString candidate = wbJoinPath(path, ExpandVariables(nullptr, folder));
+        if (FolderExists(candidate))
+            return true;
+        tried += candidate + wxT("\n");
+    }
+    message = _("Could not find any of these paths:\n") + tried;
+    return false;
+}
+
+// --- VC++ Project ------------------------------------------------------------
+
+wbConfigDataTemplateVCProject::wbConfigDataTemplateVCProject(wxClassInfo* documentClass,
+                                                             wxClassInfo* viewClass,
+                                                             const wxString& name,
+                                                             const wxString& typeName,
+                                                             const wxString& extension)
+    : wbConfigDataTemplateVC(documentClass, viewClass, name, typeName, extension)
+{
+    SetLongDescription(_("Compiles with VC++ 6, 7, 8 or 9, using project files. However, wxWidgets is built using makefiles."));
+}
+
+wxString wbConfigDataTemplateVCProject::GetBuildCommand(pmProject*, wbConfigDataDocument* configuration,
+                                                        bool rebuild)
+{
+    return GetExpandedProperty(configuration,
+                               rebuild ? wxT("Project rebuild command") : wxT("Project build command"));
+}
+
+wxString wbConfigDataTemplateVCProject::GetCleanCommand(pmProject*, wbConfigDataDocument* configuration)
+{
+    return GetExpandedProperty(configuration, wxT("Project clean command"));
+}
+
+wxString wbConfigDataTemplateVCProject::GetDebugCommand(pmProject*, wbConfigDataDocument* configuration)
+{
+    return GetExpandedProperty(configuration, wxT("Project debug command"));
+}
+
+wxString wbConfigDataTemplateVCProject::GetDefaultMakefileName(wbConfigDataDocument* configuration,
+                                                               bool library)
+{
+    if (library)
+        return wxT("makefile.vc");
+    wxString version = wxT("6");
+    if (configuration)
+    {
+        const wxString expanded = GetExpandedProperty(configuration, wxT("Compiler version"));
+        if (!expanded.empty())
+            version = expanded;
+    }
+    const long major = LeadingInteger(version);
+    if (major == 6)
+        return wxT("%PROJECT%.dsp");
+    return major > 9 ? wxT("%PROJECT%.vcxproj") : wxT("%PROJECT%.vcproj");
+}
+
+wxArrayString wbConfigDataTemplateVCProject::GetCompilerPathVariables()
+{
+    wxArrayString variables;
+    for (const wxChar* each :
+         {wxT("MSVC60DIR"), wxT("MSVC70DIR"), wxT("MSVC71DIR"), wxT("MSVC80DIR"), wxT("MSVC90DIR"),
+          wxT("MSVC100DIR"), wxT("MSVC110DIR"), wxT("MSVC120DIR"), wxT("MSVC140DIR"),
+          wxT("MSVC150DIR"), wxT("MSVC160DIR"), wxT("MSVC170DIR")})
+        variables.Add(each);
+    return variables;
+}
+
+bool wbConfigDataTemplateVCProject::SetBuildEnvironment(const wbConfigDataDocuments& configurations,
+                                                        wxArrayString& names, wxArrayString& values)
+{
+    wxString previous;
+    wxGetEnv(wxT("VisualStudioVersion"), &previous);
+    names.Add(wxT("VisualStudioVersion"));
+    values.Add(previous);
+    wxString version;
+    if (!configurations.empty() && configurations.front())
+        version = configurations.front()->GetPropertyValue(wxT("Compiler version"));
+    if (version.empty())
+        version = wxT("6");
+    if (!version.Contains(wxT(".")))
+        version += wxT(".0");
+    wxSetEnv(wxT("VisualStudioVersion"), version);
+    return true;
+}
+
+void wbConfigDataTemplateVCProject::CheckConfigurations(wxArrayString& findings,
+                                                        const wbConfigDataDocuments& configurations)
+{
+    for (size_t i = 1; i < configurations.size(); ++i)
+        if (GetExpandedProperty(configurations[i], wxT("Compiler version")) !=
+            GetExpandedProperty(configurations[0], wxT("Compiler version")))
+        {
+            findings.Add(_("The compiler version in your configurations is not consistently set. Please set them to the same value and regenerate the project file."));
+            return;
+        }
+}
+
+wxString wbConfigDataTemplateVCProject::FindFirstExistingFile(const wxArrayString& names,
+                                                              const wxString& folderList)
+{
+    for (const wxString& folder : SplitPathList(folderList))
+        for (const wxString& name : names)
+            if (wxFileName::FileExists(wbJoinPath(folder, name)))
+                return name;
+    return wxString();
+}
+
+wxString wbConfigDataTemplateVCProject::EscapeXML(const wxString& text)
+{
+    wxString result = text;
+    result.Replace(wxT("&"), wxT("&amp;"));
+    result.Replace(wxT("\""), wxT("&quot;"));
+    return result;
+}
+
+// --- BC++, DMC++, Watcom -----------------------------------------------------
+
+wbConfigDataTemplateBCC::wbConfigDataTemplateBCC(wxClassInfo* documentClass, wxClassInfo* viewClass,
+                                                 const wxString& name, const wxString& typeName,
+                                                 const wxString& extension)
+    : wbConfigDataTemplate(documentClass, viewClass, name, typeName, extension)
+{
+    SetLongDescription(_("Compiles using BC++ 5.5. The resource compiler currently crashes when invoked from Formwrighter; but you can use the command line to compile the resources before switching back to building with Formwrighter."));
+}
+
+wxString wbConfigDataTemplateBCC::GetDefaultMakefileName(wbConfigDataDocument*, bool) { return wxT("makefile.bcc"); }
+wxString wbConfigDataTemplateBCC::GetCompilerPathVariable(wbConfigDataDocument*) { return wxT("BCCDIR"); }
+
+bool wbConfigDataTemplateBCC::ValidateCompilerPath(const wxString& path, wxString& message)
+{
+    return ValidateRootWithSubfolder(path, wxT("bin"), message);
+}
+
+wbConfigDataTemplateDMC::wbConfigDataTemplateDMC(wxClassInfo* documentClass, wxClassInfo* viewClass,
+                                                 const wxString& name, const wxString& typeName,
+                                                 const wxString& extension)
+    : wbConfigDataTemplate(documentClass, viewClass, name, typeName, extension)
+{
+    SetLongDescription(_("Compiles using Digital Mars C++. Because DMC++ make does not support conditions, each configuration has its own makefile, of the form makefile_&lt;config&gt;.dmc. <P>Shared libraries are not yet supported by this template."));
+}
+
+wxString wbConfigDataTemplateDMC::GetDefaultMakefileName(wbConfigDataDocument*, bool) { return wxT("makefile.dmc"); }
+wxString wbConfigDataTemplateDMC::GetCompilerPathVariable(wbConfigDataDocument*) { return wxT("DMCDIR"); }
+
+bool wbConfigDataTemplateDMC::ValidateCompilerPath(const wxString& path, wxString& message)
+{
+    return ValidateRootWithSubfolder(path, wxT("bin"), message);
+}
+
+wbConfigDataTemplateWatcom::wbConfigDataTemplateWatcom(wxClassInfo* documentClass,
+                                                       wxClassInfo* viewClass, const wxString& name,
+                                                       const wxString& typeName,
+                                                       const wxString& extension)
+    : wbConfigDataTemplate(documentClass, viewClass, name, typeName, extension)
+{
+    SetLongDescription(_("Compiles using Watcom C++.<P>Shared libraries are not yet supported by this template."));
+}
+
+wxString wbConfigDataTemplateWatcom::GetDefaultMakefileName(wbConfigDataDocument*, bool) { return wxT("makefile.wat"); }
+wxString wbConfigDataTemplateWatcom::GetCompilerPathVariable(wbConfigDataDocument*) { return wxT("WATCOM"); }
+
+bool wbConfigDataTemplateWatcom::ValidateCompilerPath(const wxString& path, wxString& message)
+{
+    if (!ValidateRootWithSubfolder(path, wxT("binw"), message))
+        return false;
+    // The tools find their own files through it for the rest of the run.
+    wxSetEnv(wxT("WATCOM"), path);
+    return true;
+}
+
+// --- the kinds by type name --------------------------------------------------
+
+pmDocumentTemplate* wbMakeConfigTemplate(const wxString& typeName, const wxString& name)
+{
+    wxClassInfo* document = wxCLASSINFO(wbConfigDataDocument);
+    if (typeName == wbCONFIG_ROOT_TYPE_NAME)
+        return new wbConfigDataTemplate(document, nullptr, name, typeName);
+    if (typeName == wxT("gcc-config-data-document"))
+        return new wbConfigDataTemplateGCC(document, nullptr, name, typeName);
+    if (typeName == wxT("mingw-config-data-document"))
+        return new wbConfigDataTemplateMinGW(document, nullptr, name, typeName);
+    if (typeName == wxT("cygwin-config-data-document"))
+        return new wbConfigDataTemplateCygwin(document, nullptr, name, typeName);
+    if (typeName == wxT("vc-config-data-document"))
+        return new wbConfigDataTemplateVC(document, nullptr, name, typeName);
+    if (typeName == wxT("vc-project-config-data-document"))
+        return new wbConfigDataTemplateVCProject(document, nullptr, name, typeName);
+    if (typeName == wxT("bcc-config-data-document"))
+        return new wbConfigDataTemplateBCC(document, nullptr, name, typeName);
+    if (typeName == wxT("dmc-config-data-document"))
+        return new wbConfigDataTemplateDMC(document, nullptr, name, typeName);
+    if (typeName == wxT("openwatcom-config-data-document"))
+        return new wbConfigDataTemplateWatcom(document, nullptr, name, typeName);
+    return nullptr;
+}
+
+// --- the compiler roots of the path variables --------------------------------
+
+namespace
+{
+void CollectCompilerRoots(wbPathDefaults& defaults)
+{
+    for (wbConfigDataTemplate* kind : wbConfigDataTemplate::GetTemplates())
+    {
+        wbPathDefault root;
+        root.m_name = kind->GetCompilerPathVariable(nullptr);
+        if (!root.m_name.empty())
+        {
+            root.m_detected = kind->DetectCompilerRoot();
+            defaults.push_back(root);
+        }
+        for (const wxString& name : kind->GetCompilerPathVariables())
+        {
+            wbPathDefault offered;
+            offered.m_name = name;
+            offered.m_offeredOnly = true;
+            defaults.push_back(offered);
+        }
+    }
+}
+}  // namespace
+
+void wbRegisterPathDefaults()
+{
+    wbPaths::SetDefaultsSource(&CollectCompilerRoots);
+}

@@ -1,0 +1,383 @@
+// The compiler kinds a project can build with. Each kind is one document
+// template whose documents are build configurations; everything that
+// depends on the compiler is asked of the kind through its virtual
+// operations, found by the configuration's template name, never by testing
+// the configuration itself.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include <vector>
+
+#include "framework/doctemplate.h"
+
+class pmDocument;
+class pmProject;
+class wbConfigDataDocument;
+
+typedef std::vector<wbConfigDataDocument*> wbConfigDataDocuments;
+typedef std::vector<pmDocument*> wbDocumentPointers;
+
+class wbConfigDataTemplate : public pmDocumentTemplate
+{
+public:
+    wbConfigDataTemplate(wxClassInfo* documentClass = nullptr, wxClassInfo* viewClass = nullptr,
+                         const wxString& name = wxEmptyString,
+                         const wxString& typeName = wxEmptyString,
+                         const wxString& extension = wxEmptyString);
+    ~wbConfigDataTemplate() override;
+
+    // --- the registry: every live template, in the order of construction ---
+    // The first whose name equals the text exactly; null when none.
+    static wbConfigDataTemplate* FindTemplate(const wxString& name);
+    static const std::vector<wbConfigDataTemplate*>& GetTemplates();
+
+    wxString GetName() const { return GetDescription(0); }
+    const wxString& GetLongDescription() const { return m_longDescription; }
+    void SetLongDescription(const wxString& text) { m_longDescription = text; }
+
+    // Sets the new configuration's kind and gives it the kind's settings
+    // with their defaults (a debug configuration).
+    pmDocument* CreateDocument() override;
+    // Called after a dialog has defined and filled a new configuration.
+    bool InitialiseConfiguration(wbConfigDataDocument* configuration, int mode) { return true; }
+
+    // --- the settings every kind shares ---
+    // Empties the set, then the 22 "Basic" and "Components" settings; bit 0
+    // of the mode makes a debug configuration.
+    bool DefineHighLevelProperties(wbConfigDataDocument* configuration, int mode);
+    // The 37 project, path, command, flag and option settings.
+    bool DefineProjectProperties(wbConfigDataDocument* configuration, int mode);
+
+    // --- helpers ---
+    static bool IsSharedBuild(const wbConfigDataDocument* configuration);
+    // Items of a "," or ";" separated list, each with the switch and, when
+    // quoting, in double quotes; joined by blanks.
+    static wxString FormatPathList(const wxString& list, const wxString& switchText, bool quote);
+    // Each item in double quotes with the suffix inside them.
+    static wxString FormatQuotedPathList(const wxString& list, const wxString& suffix);
+    // 1: "28"; 3: "2810"; otherwise "2.8". Empty or "<Any>" is 2.8.10.
+    static wxString GetWxVersionDigits(const wxString& version, int form);
+    static wxString StripPortChars(const wxString& text, bool lower);
+    static bool AnyMakefileGenerationEnabled(const wbConfigDataDocuments& configurations);
+    static wbConfigDataDocument* FindMakefileConfiguration(const wbConfigDataDocuments& configurations);
+    static wbConfigDataDocument* GetConfigDataDocument(const wbDocumentPointers& documents);
+
+    // --- value expansion ---
+    // The raw value with "%AUTO%" settled by the kind, then expanded.
+    wxString GetExpandedProperty(wbConfigDataDocument* configuration, const wxString& name,
+                                 bool expandPathVariables = true);
+    // "%setting%" of the configuration's settings and "%VARIABLE%" (with
+    // the flag also "$(VARIABLE)") of the path variables, until nothing
+    // changes.
+    wxString ExpandVariables(wbConfigDataDocument* configuration, const wxString& value,
+                             bool expandPathVariables = true, int depth = 0);
+    int GetWxVersionNumber(wbConfigDataDocument* configuration);
+    bool IsWxVersionAtLeast(wbConfigDataDocument* configuration, int number);
+
+    // --- what each kind answers ---
+    virtual bool DefineProperties(wbConfigDataDocument* configuration, int mode);
+    virtual wxString GetBuildCommand(pmProject* project, wbConfigDataDocument* configuration,
+                                     bool rebuild);
+    virtual wxString GetCleanCommand(pmProject* project, wbConfigDataDocument* configuration);
+    virtual wxString GetDebugCommand(pmProject* project, wbConfigDataDocument* configuration);
+    virtual bool CollectSourceFiles(pmProject* project, wbDocumentPointers& documents,
+                                    pmDocument* start);
+    virtual bool CollectHeaderFiles(pmProject* project, wbDocumentPointers& documents,
+                                    pmDocument* start);
+    // The default "Project makefile" (or the library's makefile).
+    virtual wxString GetDefaultMakefileName(wbConfigDataDocument* configuration, bool library);
+    // The path variable holding the compiler's root folder.
+    virtual wxString GetCompilerPathVariable(wbConfigDataDocument* configuration);
+    virtual wxArrayString GetCompilerPathVariables();
+    // The root a fresh installation of the kind's compiler is found at
+    // here; empty when nothing is found.
+    virtual wxString DetectCompilerRoot() { return wxString(); }
+    // Whether a folder is a usable compiler root; on false the message
+    // says why.
+    virtual bool ValidateCompilerPath(const wxString& path, wxString& message);
+
+    // Compiler output: lines from standard error carry the prefix "*** ".
+    virtual bool IsWarningLine(const wxString& line, bool& flag);
+    virtual bool IsErrorLine(const wxString& line, bool& flag);
+    virtual bool ParseErrorLocation(const wxString& line, wxString& file, int& lineNumber,
+                                    int& column);
+
+    // Sets what the kind's tools need in the environment, recording each
+    // variable's previous value; false when the kind sets nothing.
+    virtual bool SetBuildEnvironment(const wbConfigDataDocuments& configurations,
+                                     wxArrayString& names, wxArrayString& values);
+    virtual bool SetEnvironmentVariables(const wxArrayString& names, const wxArrayString& values);
+    virtual wxString GetExtraText() { return wxString(); }
+    virtual wxString GetArchitectureSuffix(wbConfigDataDocument* configuration);
+    virtual wxString GetLibFolderName(bool shared, wbConfigDataDocument* configuration);
+    virtual wxString GetLibFolderPrefix(wbConfigDataDocument* configuration, bool shared);
+    // Settles "%AUTO%" inside a raw value; the base knows no defaults and
+    // leaves the value as it is.
+    virtual bool ResolveAutoValue(wbConfigDataDocument* configuration, const wxString& name,
+                                  const wxString& raw, wxString& value);
+    // The configuration's name in build files: the title without the
+    // kind's name, lower-cased, without blanks and punctuation.
+    virtual wxString MakeConfigIdentifier(wbConfigDataDocument* configuration);
+    // The value given to make as CONFIG=.
+    virtual wxString GetConfigTargetName(wbConfigDataDocument* configuration);
+
+    // --- include scanning and paths of the build files ---
+    // The file an include line names: beside the includer, in the project
+    // folder, then in the include folders (relative ones below the base
+    // folder); the project-folder candidate when none exists.
+    virtual wxString ResolveIncludeFile(const wxString& projectFolder, const wxString& baseFolder,
+                                        const wxString& includingFile, const wxString& name,
+                                        const wxArrayString& includeFolders);
+    // Appends the file and, depth first, every existing file it includes,
+    // each once.
+    virtual bool ScanIncludes(pmProject* project, wxArrayString& found, const wxString& file,
+                              const wxString& baseFolder, const wxArrayString& includeFolders);
+    // The prerequisites of a source file's object rule: the file and its
+    // headers, relative to the makefile, joined by blanks; "Include path"
+    // gives the folders, less "$(shell" entries and those below $(WXWIN).
+    virtual wxString GetSourceDependencies(pmProject* project, wbConfigDataDocument* configuration,
+                                           const wxString& sourceFile, bool forwardSlashes,
+                                           const wxString& makefilePath);
+    virtual wxString CombineNameAndExtension(const wxString& name, const wxString& path);
+    // The path relative to the reference file's folder; unchanged when it
+    // cannot be made so.
+    virtual wxString MakeRelativePath(pmProject* project, const wxString& path,
+                                      const wxString& referenceFile);
+
+    virtual void CheckConfigurations(wxArrayString& findings,
+                                     const wbConfigDataDocuments& configurations) {}
+
+protected:
+    // The kind's library folder stem ("gcc", "vc", ...); empty for none.
+    virtual wxString GetLibFolderStem() const { return wxString(); }
+
+    // The GCC family's rules for output lines, shared by MinGW.
+    static bool IsGccWarning(const wxString& line);
+    bool IsGccError(const wxString& line, bool& flag);
+    static bool ParseGccLocation(const wxString& line, bool keepDrive, wxString& file, int& number);
+
+private:
+    wxString m_longDescription;
+
+    wxDECLARE_CLASS(wbConfigDataTemplate);
+};
+
+class wbConfigDataTemplateGCC : public wbConfigDataTemplate
+{
+public:
+    wbConfigDataTemplateGCC(wxClassInfo* documentClass, wxClassInfo* viewClass, const wxString& name,
+                            const wxString& typeName, const wxString& extension = wxEmptyString);
+
+    bool DefineProperties(wbConfigDataDocument* configuration, int mode) override;
+    wxString GetDefaultMakefileName(wbConfigDataDocument* configuration, bool library) override;
+    wxString GetCompilerPathVariable(wbConfigDataDocument* configuration) override;
+    wxString DetectCompilerRoot() override;
+    bool ValidateCompilerPath(const wxString& path, wxString& message) override;
+    bool IsWarningLine(const wxString& line, bool& flag) override;
+    bool IsErrorLine(const wxString& line, bool& flag) override;
+    bool ParseErrorLocation(const wxString& line, wxString& file, int& lineNumber,
+                            int& column) override;
+    wxString GetLibFolderPrefix(wbConfigDataDocument* configuration, bool shared) override;
+    wxString GetConfigTargetName(wbConfigDataDocument* configuration) override;
+
+protected:
+    // What a new configuration of the kind starts with on this system.
+    virtual void ApplyPlatformDefaults(wbConfigDataDocument* configuration);
+
+    wxDECLARE_CLASS(wbConfigDataTemplateGCC);
+};
+
+class wbConfigDataTemplateCygwin : public wbConfigDataTemplateGCC
+{
+public:
+    wbConfigDataTemplateCygwin(wxClassInfo* documentClass, wxClassInfo* viewClass,
+                               const wxString& name, const wxString& typeName,
+                               const wxString& extension = wxEmptyString);
+
+    bool DefineProperties(wbConfigDataDocument* configuration, int mode) override;
+    wxString GetCompilerPathVariable(wbConfigDataDocument* configuration) override;
+    wxString DetectCompilerRoot() override { return wxString(); }
+
+protected:
+    void ApplyPlatformDefaults(wbConfigDataDocument*) override {}
+
+    wxDECLARE_CLASS(wbConfigDataTemplateCygwin);
+};
+
+class wbConfigDataTemplateMinGW : public wbConfigDataTemplate
+{
+public:
+    wbConfigDataTemplateMinGW(wxClassInfo* documentClass, wxClassInfo* viewClass,
+                              const wxString& name, const wxString& typeName,
+                              const wxString& extension = wxEmptyString);
+
+    wxString GetDefaultMakefileName(wbConfigDataDocument* configuration, bool library) override;
+    wxString GetCompilerPathVariable(wbConfigDataDocument* configuration) override;
+    wxString DetectCompilerRoot() override;
+    bool ValidateCompilerPath(const wxString& path, wxString& message) override;
+    bool IsWarningLine(const wxString& line, bool& flag) override;
+    bool IsErrorLine(const wxString& line, bool& flag) override;
+    bool ParseErrorLocation(const wxString& line, wxString& file, int& lineNumber,
+                            int& column) override;
+
+protected:
+    wxString GetLibFolderStem() const override { return wxT("gcc"); }
+
+    wxDECLARE_CLASS(wbConfigDataTemplateMinGW);
+};
+
+class wbConfigDataTemplateVC : public wbConfigDataTemplate
+{
+public:
+    wbConfigDataTemplateVC(wxClassInfo* documentClass, wxClassInfo* viewClass, const wxString& name,
+                           const wxString& typeName, const wxString& extension = wxEmptyString);
+
+    bool DefineProperties(wbConfigDataDocument* configuration, int mode) override;
+    wxString GetDefaultMakefileName(wbConfigDataDocument* configuration, bool library) override;
+    wxString GetCompilerPathVariable(wbConfigDataDocument* configuration) override;
+    bool ValidateCompilerPath(const wxString& path, wxString& message) override;
+    bool IsWarningLine(const wxString& line, bool& flag) override;
+    bool IsErrorLine(const wxString& line, bool& flag) override;
+    bool ParseErrorLocation(const wxString& line, wxString& file, int& lineNumber,
+                            int& column) override;
+
+    // Sub-folders of an installation: programs, headers, libraries.
+    const wxArrayString& GetBinFolders() const { return m_binFolders; }
+    const wxArrayString& GetIncludeFolders() const { return m_includeFolders; }
+    const wxArrayString& GetLibFolders() const { return m_libFolders; }
+
+protected:
+    wxString GetLibFolderStem() const override { return wxT("vc"); }
+
+private:
+    wxArrayString m_binFolders;
+    wxArrayString m_includeFolders;
+    wxArrayString m_libFolders;
+
+    wxDECLARE_CLASS(wbConfigDataTemplateVC);
+};
+
+class wbConfigDataTemplateVCProject : public wbConfigDataTemplateVC
+{
+public:
+    wbConfigDataTemplateVCProject(wxClassInfo* documentClass, wxClassInfo* viewClass,
+                                  const wxString& name, const wxString& typeName,
+                                  const wxString& extension = wxEmptyString);
+
+    bool DefineProperties(wbConfigDataDocument* configuration, int mode) override;
+    wxString GetBuildCommand(pmProject* project, wbConfigDataDocument* configuration,
+                             bool rebuild) override;
+    wxString GetCleanCommand(pmProject* project, wbConfigDataDocument* configuration) override;
+    wxString GetDebugCommand(pmProject* project, wbConfigDataDocument* configuration) override;
+    wxString GetDefaultMakefileName(wbConfigDataDocument* configuration, bool library) override;
+    wxArrayString GetCompilerPathVariables() override;
+    bool SetBuildEnvironment(const wbConfigDataDocuments& configurations, wxArrayString& names,
+                             wxArrayString& values) override;
+    void CheckConfigurations(wxArrayString& findings,
+                             const wbConfigDataDocuments& configurations) override;
+
+    // The first name found as a file in a folder of the list.
+    static wxString FindFirstExistingFile(const wxArrayString& names, const wxString& folderList);
+    static wxString EscapeXML(const wxString& text);
+
+    wxDECLARE_CLASS(wbConfigDataTemplateVCProject);
+};
+
+class wbConfigDataTemplateBCC : public wbConfigDataTemplate
+{
+public:
+    wbConfigDataTemplateBCC(wxClassInfo* documentClass, wxClassInfo* viewClass,
+                            const wxString& name, const wxString& typeName,
+                            const wxString& extension = wxEmptyString);
+
+    wxString GetDefaultMakefileName(wbConfigDataDocument* configuration, bool library) override;
+    wxString GetCompilerPathVariable(wbConfigDataDocument* configuration) override;
+    bool ValidateCompilerPath(const wxString& path, wxString& message) override;
+    bool IsWarningLine(const wxString& line, bool& flag) override;
+    bool IsErrorLine(const wxString& line, bool& flag) override;
+    bool ParseErrorLocation(const wxString& line, wxString& file, int& lineNumber,
+                            int& column) override;
+
+protected:
+    wxString GetLibFolderStem() const override { return wxT("bcc"); }
+
+    wxDECLARE_CLASS(wbConfigDataTemplateBCC);
+};
+
+class wbConfigDataTemplateDMC : public wbConfigDataTemplate
+{
+public:
+    wbConfigDataTemplateDMC(wxClassInfo* documentClass, wxClassInfo* viewClass,
+                            const wxString& name, const wxString& typeName,
+                            const wxString& extension = wxEmptyString);
+
+    wxString GetDefaultMakefileName(wbConfigDataDocument* configuration, bool library) override;
+    wxString GetCompilerPathVariable(wbConfigDataDocument* configuration) override;
+    bool ValidateCompilerPath(const wxString& path, wxString& message) override;
+    bool IsWarningLine(const wxString& line, bool& flag) override;
+    bool IsErrorLine(const wxString& line, bool& flag) override;
+    bool ParseErrorLocation(const wxString& line, wxString& file, int& lineNumber,
+                            int& column) override;
+
+protected:
+    wxString GetLibFolderStem() const override { return wxT("dmc"); }
+
+    wxDECLARE_CLASS(wbConfigDataTemplateDMC);
+};
+
+class wbConfigDataTemplateWatcom : public wbConfigDataTemplate
+{
+public:
+    wbConfigDataTemplateWatcom(wxClassInfo* documentClass, wxClassInfo* viewClass,
+                               const wxString& name, const wxString& typeName,
+                               const wxString& extension = wxEmptyString);
+
+    wxString GetDefaultMakefileName(wbConfigDataDocument* configuration, bool library) override;
+    wxString GetCompilerPathVariable(wbConfigDataDocument* configuration) override;
+    bool ValidateCompilerPath(const wxString& path, wxString& message) override;
+    bool IsWarningLine(const wxString& line, bool& flag) override;
+    bool IsErrorLine(const wxString& line, bool& flag) override;
+    bool ParseErrorLocation(const wxString& line, wxString& file, int& lineNumber,
+                            int& column) override;
+
+protected:
+    wxString GetLibFolderStem() const override { return wxT("wat"); }
+
+    wxDECLARE_CLASS(wbConfigDataTemplateWatcom);
+};
+
+// A template of the compiler kind stored under this document type name
+// ("gcc-config-data-document" ...; "config-data-document" is the plain
+// base of the "Configurations" root); null for another type name.
+pmDocumentTemplate* wbMakeConfigTemplate(const wxString& typeName, const wxString& name);
+
+// The path variables the expansion reads; the application registers its
+// table (not owned), null forgets it.
+class wbPaths;
+void wbSetBuildPathVariables(wbPaths* paths);
+wbPaths* wbGetBuildPathVariables();
+
+// What a line of a tool's output is to the compiler kind: the warning rule
+// is asked first.
+enum wbOutputLineKind
+{
+    wbOUTPUT_PLAIN,
+    wbOUTPUT_WARNING,
+    wbOUTPUT_ERROR
+};
+wbOutputLineKind ClassifyOutputLine(wbConfigDataTemplate* kind, const wxString& line);
+// Counts the warnings and errors of a build's output by the compiler kind
+// of the project's configuration of that name; false (none counted)
+// without such a configuration or kind.
+bool CountOutputProblems(pmProject* project, const wxString& configurationName,
+                         const wxArrayString& lines, int& errors, int& warnings);
+
+// Gives the path variables' defaults the compiler roots of the registered
+// kinds.
+void wbRegisterPathDefaults();
+
+// Joins a folder and a relative part with "/", turning the part's "\"
+// into "/"; an empty folder gives the part.
+wxString wbJoinPath(const wxString& folder, const wxString& part);

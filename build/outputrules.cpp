@@ -1,0 +1,268 @@
+// How each compiler kind tells warnings and errors in the lines its tools
+// write, and which file and line a message names. Lines from standard error
+// arrive with the prefix "*** ".
+#include <wx/tokenzr.h>
+
+#include "build/configdocument.h"
+#include "build/configtemplate.h"
+
+namespace
+{
+const wxChar kStderr[] = wxT("*** ");
+
+bool ContainsAny(const wxString& line, std::initializer_list<const wxChar*> texts)
+{
+    for (const wxChar* text : texts)
+        if (line.Contains(text))
+            return true;
+    return false;
+}
+
+// An optional sign and digits only; an empty text counts too.
+bool IsNumberText(const wxString& text)
+{
+    size_t start = (!text.empty() && (text[0] == wxT('+') || text[0] == wxT('-'))) ? 1 : 0;
+    for (size_t i = start; i < text.length(); ++i)
+        if (!wxIsdigit(text[i]))
+            return false;
+    return true;
+}
+
+// The line number of a short number text; -1 for a long or other one.
+int ShortLineNumber(const wxString& text)
+{
+    if (text.length() > 5 || !IsNumberText(text))
+        return -1;
+    return wxAtoi(text);
+}
+
+wxString WithoutStderrPrefix(const wxString& line)
+{
+    return line.StartsWith(kStderr) ? line.Mid(wxStrlen(kStderr)) : line;
+}
+
+// The file before the first "(", the number up to the next ")".
+void SplitParenthesised(const wxString& text, wxString& file, wxString& number)
+{
+    file = text.BeforeFirst(wxT('('));
+    number = text.AfterFirst(wxT('(')).BeforeFirst(wxT(')'));
+}
+
+// Fields split at blanks and ":", empty ones kept: the third is the file,
+// the fourth the line.
+void LocateByFields(const wxString& line, wxString& file, int& number)
+{
+    wxArrayString fields = wxStringTokenize(line, wxT(" :"), wxTOKEN_RET_EMPTY_ALL);
+    file = fields.size() > 2 ? fields[2] : wxString();
+    number = fields.size() > 3 ? wxAtoi(fields[3]) : 0;
+}
+}  // namespace
+
+// --- the GCC family ----------------------------------------------------------
+
+bool wbConfigDataTemplate::IsGccWarning(const wxString& line)
+{
+    return ContainsAny(line, {wxT(": note:"), wxT(": warning"), wxT(": attention"), wxT("Warning:"),
+                              wxT(": WARNING:")});
+}
+
+bool wbConfigDataTemplate::IsGccError(const wxString& line, bool& flag)
+{
+    flag = false;
+    if (line.StartsWith(wxT("*** Creating")) || line.StartsWith(wxT("*** ranlib: warning")) ||
+        (line.StartsWith(wxT("*** ranlib:")) && line.Contains(wxT("has no symbols"))) ||
+        line.StartsWith(wxT("***    ")) || line.StartsWith(wxT("*** In file included from")))
+        return false;
+    if (ContainsAny(line, {wxT(": In "), wxT("Each undeclared identifier"), wxT("function it appears in"),
+                           wxT("is a directory"), wxT("At global scope:"), wxT("instantiated from "),
+                           wxT("warning generated"), wxT("warnings generated")}))
+        return false;
+    if (line.Contains(wxT("undeclared (first use this function)")))
+        return flag = true;
+    if (!line.StartsWith(kStderr))
+        return false;
+    bool warning = true;
+    return flag = !IsWarningLine(line, warning);
+}
+
+bool wbConfigDataTemplate::ParseGccLocation(const wxString& line, bool keepDrive, wxString& file,
+                                            int& number)
+{
+    if (!line.Contains(wxT(":")))
+        return false;
+    wxString text = WithoutStderrPrefix(line);
+    if (keepDrive)
+        text.Replace(wxT(":/"), wxT("@@"));
+    file = text.BeforeFirst(wxT(':'));
+    if (keepDrive)
+        file.Replace(wxT("@@"), wxT(":/"));
+    number = ShortLineNumber(text.AfterFirst(wxT(':')).BeforeFirst(wxT(':')));
+    return true;
+}
+
+bool wbConfigDataTemplateMinGW::IsWarningLine(const wxString& line, bool& flag)
+{
+    return flag = IsGccWarning(line);
+}
+
+bool wbConfigDataTemplateMinGW::IsErrorLine(const wxString& line, bool& flag)
+{
+    return IsGccError(line, flag);
+}
+
+bool wbConfigDataTemplateMinGW::ParseErrorLocation(const wxString& line, wxString& file,
+                                                   int& lineNumber, int& column)
+{
+    bool flag = true;
+    if (!IsWarningLine(line, flag) && !IsErrorLine(line, flag))
+        return false;
+    if (!ParseGccLocation(line, false, file, lineNumber))
+        return false;
+    column = -1;
+    return true;
+}
+
+bool wbConfigDataTemplateGCC::IsWarningLine(const wxString& line, bool& flag)
+{
+    return flag = IsGccWarning(line) ||
+                  (line.Contains(wxT("ranlib")) && line.Contains(wxT("has no symbols")));
+}
+
+bool wbConfigDataTemplateGCC::IsErrorLine(const wxString& line, bool& flag)
+{
+    return IsGccError(line, flag);
+}
+
+bool wbConfigDataTemplateGCC::ParseErrorLocation(const wxString& line, wxString& file,
+                                                 int& lineNumber, int& column)
+{
+    bool flag = true;
+    if (!IsWarningLine(line, flag) && !IsErrorLine(line, flag))
+        return false;
+    if (!ParseGccLocation(line, true, file, lineNumber))
+        return false;
+    column = -1;
+    return true;
+}
+
+// --- Visual C++ --------------------------------------------------------------
+
+bool wbConfigDataTemplateVC::IsWarningLine(const wxString& line, bool& flag)
+{
+    return flag = line.Contains(wxT(": warning "));
+}
+
+bool wbConfigDataTemplateVC::IsErrorLine(const wxString& line, bool& flag)
+{
+    return flag = line.Contains(wxT(": error ")) || line.Contains(wxT("fatal error"));
+}
+
+bool wbConfigDataTemplateVC::ParseErrorLocation(const wxString& line, wxString& file,
+                                                int& lineNumber, int& column)
+{
+    bool flag = true;
+    if ((!IsWarningLine(line, flag) && !IsErrorLine(line, flag)) || !line.Contains(wxT(":")))
+        return false;
+    wxString number;
+    SplitParenthesised(WithoutStderrPrefix(line), file, number);
+    lineNumber = ShortLineNumber(number);
+    column = -1;
+    return true;
+}
+
+// --- Borland, Digital Mars, Watcom -------------------------------------------
+
+bool wbConfigDataTemplateBCC::IsWarningLine(const wxString& line, bool& flag)
+{
+    return flag = line.StartsWith(wxT("Warning W"));
+}
+
+bool wbConfigDataTemplateBCC::IsErrorLine(const wxString& line, bool& flag)
+{
+    return flag = line.StartsWith(wxT("Error E")) || line.StartsWith(wxT("** error "));
+}
+
+bool wbConfigDataTemplateBCC::ParseErrorLocation(const wxString& line, wxString& file,
+                                                 int& lineNumber, int& column)
+{
+    bool flag = true;
+    if (!IsWarningLine(line, flag) && !IsErrorLine(line, flag))
+        return false;
+    LocateByFields(line, file, lineNumber);
+    column = -1;
+    return true;
+}
+
+bool wbConfigDataTemplateDMC::IsWarningLine(const wxString& line, bool& flag)
+{
+    return flag = line.Contains(wxT(": Warning:"));
+}
+
+bool wbConfigDataTemplateDMC::IsErrorLine(const wxString& line, bool& flag)
+{
+    return flag = line.Contains(wxT(": Error:")) || line.StartsWith(wxT(" Error "));
+}
+
+bool wbConfigDataTemplateDMC::ParseErrorLocation(const wxString& line, wxString& file,
+                                                 int& lineNumber, int& column)
+{
+    bool flag = true;
+    if ((!IsWarningLine(line, flag) && !IsErrorLine(line, flag)) || !line.Contains(wxT(":")))
+        return false;
+    wxString number;
+    SplitParenthesised(line, file, number);
+    lineNumber = wxAtoi(number);
+    column = -1;
+    return true;
+}
+
+bool wbConfigDataTemplateWatcom::IsWarningLine(const wxString& line, bool& flag)
+{
+    return flag = line.StartsWith(wxT("Warning!"));
+}
+
+bool wbConfigDataTemplateWatcom::IsErrorLine(const wxString& line, bool& flag)
+{
+    return flag = line.StartsWith(wxT("*** Error(")) || line.Contains(wxT("Error! ")) ||
+                  line.Contains(wxT(": undefined symbol "));
+}
+
+bool wbConfigDataTemplateWatcom::ParseErrorLocation(const wxString& line, wxString& file,
+                                                    int& lineNumber, int& column)
+{
+    bool flag = true;
+    if (!IsWarningLine(line, flag) && !IsErrorLine(line, flag))
+        return false;
+    LocateByFields(line, file, lineNumber);
+    column = -1;
+    return true;
+}
+
+wbOutputLineKind ClassifyOutputLine(wbConfigDataTemplate* kind, const wxString& line)
+{
+    bool flag = true;
+    if (kind->IsWarningLine(line, flag))
+        return wbOUTPUT_WARNING;
+    flag = true;
+    return kind->IsErrorLine(line, flag) ? wbOUTPUT_ERROR : wbOUTPUT_PLAIN;
+}
+
+bool CountOutputProblems(pmProject* project, const wxString& configurationName,
+                         const wxArrayString& lines, int& errors, int& warnings)
+{
+    errors = warnings = 0;
+    wbConfigDataDocument* configuration = FindConfigDataDocument(project, configurationName);
+    wbConfigDataTemplate* kind =
+        configuration ? wbConfigDataTemplate::FindTemplate(configuration->GetTemplateName()) : nullptr;
+    if (!kind)
+        return false;
+    for (const wxString& line : lines)
+    {
+        const wbOutputLineKind found = ClassifyOutputLine(kind, line);
+        if (found == wbOUTPUT_WARNING)
+            ++warnings;
+        else if (found == wbOUTPUT_ERROR)
+            ++errors;
+    }
+    return true;
+}

@@ -1,0 +1,233 @@
+#include "codegen/projectsymbols.h"
+
+#include <wx/datetime.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/convauto.h>
+#include <wx/strconv.h>
+#include <wx/textfile.h>
+#include <wx/tokenzr.h>
+
+#include <map>
+#include <memory>
+
+#include "framework/document.h"
+#include "framework/project.h"
+#include "model/designdata.h"
+#include "model/dialogdocument.h"
+#include "model/identifiers.h"
+#include "model/proxy.h"
+
+namespace
+{
+// The uses counted by the last pass over a project.
+std::map<wxString, int>& NameUses()
+{
+    static std::map<wxString, int> uses;
+    return uses;
+}
+std::map<long, int>& ValueUses()
+{
+    static std::map<long, int> uses;
+    return uses;
+}
+
+wxString InFolder(const wxString& folder, const wxString& name)
+{
+    if (folder.empty() || wxFileName(name).IsAbsolute())
+        return name;
+    return folder + (folder.EndsWith(wxT("/")) ? wxT("") : wxT("/")) + name;
+}
+
+const wxString& TemplateOfKind(const wbDialogModuleClientData& data, int kind)
+{
+    static const wxString none;
+    switch (kind)
+    {
+    case 0: return data.m_cppHeaderComment;
+    case 1: return data.m_cppImplementationComment;
+    case 2: return data.m_cppSymbolsFileComment;
+    case 3: return data.m_cppHeaderPreamble;
+    case 4: return data.m_cppImplementationPreamble;
+    case 5: return data.m_cppFunctionDeclarationComment;
+    case 6: return data.m_cppFunctionImplementationComment;
+    default: return none;
+    }
+}
+
+// The conversion of the project's source encoding.
+std::unique_ptr<wxMBConv> SourceConversion(const wxString& encoding)
+{
+    if (encoding.empty() || encoding == wxT("<System>"))
+        return std::unique_ptr<wxMBConv>(new wxConvAuto);
+    return std::unique_ptr<wxMBConv>(new wxCSConv(encoding));
+}
+}  // namespace
+
+wxString ExpandCodeTemplate(int kind, const wxString& headerName, const wxString& sourceName,
+                            const wxString& symbolsName, const wbDialogModuleClientData* data,
+                            const wxString& body)
+{
+    if (!data)
+        return wxString();
+    wxString text = TemplateOfKind(*data, kind);
+    text.Replace(wxT("%COPYRIGHT%"), data->m_copyrightString);
+    text.Replace(wxT("%HEADER-FILENAME%"), headerName);
+    text.Replace(wxT("%SOURCE-FILENAME%"), sourceName);
+    text.Replace(wxT("%SYMBOLS-FILENAME%"), symbolsName);
+    // One moment for every place the template names it.
+    text.Replace(wxT("%DATE%"), wxDateTime::Now().Format(wxT("%c")));
+    text.Replace(wxT("%AUTHOR%"), data->m_userName);
+    text.Replace(wxT("%BODY%"), body);
+    return text;
+}
+
+wxString ExpandCodeTemplateForElement(int kind, wbProxy* element, const wbDialogModuleClientData* data,
+                                      const wxString& body)
+{
+    if (!element)
+        return ExpandCodeTemplate(kind, wxString(), wxString(), wxString(), data, body);
+    return ExpandCodeTemplate(kind, element->GetHeaderFilename(false),
+                              element->GetImplementationFilename(false),
+                              element->GetSymbolsFilename(false), data, body);
+}
+
+wxString GetProjectFilename(wbProjectFileKind kind, const wbDialogModuleClientData* data,
+                            const wxString& projectFolder, bool absolute)
+{
+    if (!data)
+        return wxString();
+    static const struct
+    {
+        wxString wbDialogModuleClientData::*setting;
+        const wxChar* extension;
+    } kinds[] = {
+        {&wbDialogModuleClientData::m_resourceFileHeader, wxT("h")},
+        {&wbDialogModuleClientData::m_resourceFileImplementation, wxT("cpp")},
+        {&wbDialogModuleClientData::m_resourceArchive, wxT("zip")},
+        {&wbDialogModuleClientData::m_xrcFilename, wxT("xrc")},
+        {&wbDialogModuleClientData::m_resourceXrcCpp, wxT("cpp")},
+    };
+    wxString name = data->*kinds[kind].setting;
+    if (name.empty())
+        return name;
+    if (absolute)
+        name = InFolder(projectFolder, name);
+    if (wxFileName(name).GetExt().empty())
+        name += wxString(wxT(".")) + kinds[kind].extension;
+    return name;
+}
+
+bool AddResourceImplementationFile(wxArrayString& files, const wbDialogModuleClientData* data,
+                                   const wxString& projectFolder, bool absolute)
+{
+    const wxString full = GetProjectFilename(wbRESOURCE_IMPLEMENTATION_FILE, data, projectFolder, true);
+    const wxString stored = GetProjectFilename(wbRESOURCE_IMPLEMENTATION_FILE, data, projectFolder, false);
+    if (!stored.empty() && wxFileName::FileExists(full))
+    {
+        const wxString& name = absolute ? full : stored;
+        if (files.Index(name) == wxNOT_FOUND)
+            files.Add(name);
+    }
+    return true;
+}
+
+void LoadExternalSymbols(const wbDialogModuleClientData* data, const wxString& projectFolder)
+{
+    if (!data || data->m_externalSymbolFilenames.empty())
+        return;
+    InitGlobalIdTable();
+    // Adjacent separators give an empty item, which names the folder itself.
+    for (wxString item : wxStringTokenize(data->m_externalSymbolFilenames, wxT(",;|"), wxTOKEN_RET_EMPTY_ALL))
+    {
+        item.Trim().Trim(false);
+        const wxString path = InFolder(projectFolder, item);
+        if (!wxFileName::FileExists(path))
+            continue;
+        std::unique_ptr<wxMBConv> conversion = SourceConversion(data->m_sourceEncoding);
+        wxTextFile file;
+        if (!file.Open(path, *conversion))
+        {
+            wxLogError(_("Could not open %s\nPlease check the source encoding in your Project settings."), path);
+            continue;
+        }
+        for (size_t i = 0; i < file.GetLineCount(); ++i)
+        {
+            wxString line = file[i];
+            if (!line.Contains(wxT("#define")))
+                continue;
+            line.Trim().Trim(false);
+            wxArrayString words = wxStringTokenize(line, wxT(" "), wxTOKEN_STRTOK);
+            if (words.size() < 2 || words[1].empty())
+                continue;
+            long value = -1;
+            if (words.size() < 3 || !words[2].ToLong(&value))
+                value = -1;
+            AddGlobalId(words[1], int(value));
+        }
+    }
+}
+
+void ResetIdentifierUses()
+{
+    NameUses().clear();
+    ValueUses().clear();
+}
+
+void AddIdNameUse(const wxString& name) { ++NameUses()[name]; }
+
+int GetIdNameUseCount(const wxString& name)
+{
+    auto it = NameUses().find(name);
+    return it == NameUses().end() ? 0 : it->second;
+}
+
+int GetIdValueUseCount(long value)
+{
+    auto it = ValueUses().find(value);
+    return it == ValueUses().end() ? 0 : it->second;
+}
+
+bool IsIdNameUsedElsewhere(const wxString& name, const wxString& ownName)
+{
+    return GetIdNameUseCount(name) - (name == ownName ? 1 : 0) > 0;
+}
+
+void CollectElementIdentifiers(pmProject* project, wbProxy* element)
+{
+    if (!project || !element)
+        return;
+    if (element->HasProperty(wxT("Id name")))
+    {
+        const wxString name = element->GetPropertyString(wxT("Id name"));
+        if (!name.empty())
+            AddIdNameUse(name);
+        if (element->HasProperty(wxT("Id value")))
+            ++ValueUses()[element->GetPropertyLong(wxT("Id value"))];
+    }
+    for (wbProxy* child : element->GetChildren())
+        CollectElementIdentifiers(project, child);
+}
+
+void CollectIdentifiers(pmProject* project, pmDocument* start)
+{
+    if (!project)
+        return;
+    if (!start)
+    {
+        ResetIdentifierUses();
+        start = project->GetRootDocument();
+        if (!start)
+            return;
+    }
+    auto* elementDocument = wxDynamicCast(start, wbDialogDocument);
+    if (elementDocument && elementDocument->GetElement())
+    {
+        // The element tree covers the documents below.
+        CollectElementIdentifiers(project, elementDocument->GetElement());
+        return;
+    }
+    for (pmDocument* child : start->GetChildren())
+        CollectIdentifiers(project, child);
+}

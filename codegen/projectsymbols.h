@@ -1,0 +1,56 @@
+// Project-wide helpers of generation: the project's code templates, the
+// names of the project-wide generated files, the identifiers defined
+// outside the designer, and which identifier names and values the
+// project's elements use.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+class pmDocument;
+class pmProject;
+class wbDialogModuleClientData;
+class wbProxy;
+
+// The project's code template of a kind (0 header comment, 1 source
+// comment, 2 symbols comment, 3 header preamble, 4 source preamble, 5 and
+// 6 function declaration and definition comments) with its placeholders
+// filled; empty without project settings.
+wxString ExpandCodeTemplate(int kind, const wxString& headerName, const wxString& sourceName,
+                            const wxString& symbolsName, const wbDialogModuleClientData* data,
+                            const wxString& body);
+// As above, with the three file names of the element (full paths).
+wxString ExpandCodeTemplateForElement(int kind, wbProxy* element, const wbDialogModuleClientData* data,
+                                      const wxString& body);
+
+// The project-wide generated files by their settings: empty when unset;
+// relative names below the project's folder when absolute is asked; the
+// default extension added when the name has none.
+enum wbProjectFileKind
+{
+    wbRESOURCE_HEADER_FILE,          // ".h"
+    wbRESOURCE_IMPLEMENTATION_FILE,  // ".cpp"
+    wbRESOURCE_ARCHIVE_FILE,         // ".zip"
+    wbGLOBAL_XRC_FILE,               // ".xrc"
+    wbXRC_SOURCE_FILE                // ".cpp"
+};
+wxString GetProjectFilename(wbProjectFileKind kind, const wbDialogModuleClientData* data,
+                            const wxString& projectFolder, bool absolute);
+// Adds the resource class implementation (full or as stored) when it exists.
+bool AddResourceImplementationFile(wxArrayString& files, const wbDialogModuleClientData* data,
+                                   const wxString& projectFolder, bool absolute);
+
+// Reads the "#define" lines of the project's external symbol files into the
+// global identifier table; a file that cannot be read is logged and skipped.
+void LoadExternalSymbols(const wbDialogModuleClientData* data, const wxString& projectFolder);
+
+// The identifier names and values the project's elements use, counted
+// afresh by CollectIdentifiers (from the root document when none is given).
+void CollectIdentifiers(pmProject* project, pmDocument* start = nullptr);
+void CollectElementIdentifiers(pmProject* project, wbProxy* element);
+void ResetIdentifierUses();
+void AddIdNameUse(const wxString& name);
+int GetIdNameUseCount(const wxString& name);
+int GetIdValueUseCount(long value);
+// Whether an element other than the one named ownName uses the name.
+bool IsIdNameUsedElsewhere(const wxString& name, const wxString& ownName);
