@@ -1,6 +1,7 @@
 #include "app/modelwiring.h"
 
 #include "app/dialogmodule.h"
+#include "dialogs/removefunctiondialog.h"
 #include "editor/designcanvas.h"
 #include "editor/dialogview.h"
 #include "framework/projectmanager.h"
@@ -67,6 +68,12 @@ public:
     {
         pmProjectManager* manager = pmGetProjectManager();
         return manager ? manager->GetConfigBool(key, defaultValue) : defaultValue;
+    }
+    // --- the element editor's class pages ---
+    void RefreshHandlerEditor(pmDocument* document) override { wbDialogView::RefreshClassPages(document); }
+    bool ConfirmFunctionRemoval(const wxString& qualifiedName, const wxString& lines) override
+    {
+        return ::ConfirmFunctionRemoval(GetTopLevelFrame(), qualifiedName, lines);
     }
 
 private:

@@ -15,6 +15,8 @@ class wxUpdateUIEvent;
 class wbDialogDocument;
 class wbDialogEditorCodeWindow;
 class wbDialogScrolledWindow;
+class wbEventHandlerEditor;
+class wbVariableEditorPanel;
 class wbProxy;
 
 // What a refresh of the code pages does (wbDialogView::RefreshCodeTabs).
@@ -78,6 +80,13 @@ public:
     wbDialogEditorCodeWindow* GetHeaderTab() const { return m_headerTab; }
     wbDialogEditorCodeWindow* GetImplementationTab() const { return m_implementationTab; }
     wbDialogEditorCodeWindow* GetXRCTab() const { return m_xrcTab; }
+    wbVariableEditorPanel* GetVariablesPage() const { return m_variablesPage; }
+    wbEventHandlerEditor* GetEventHandlersPage() const { return m_eventHandlersPage; }
+
+    // The "Variables" and "Event handlers" pages show the document's
+    // entries again where they show that document (after undo and redo, or
+    // the model renamed handlers).
+    static void RefreshClassPages(pmDocument* document);
 
     // --- the code pages ---
     // Fills the code pages for the document as the wbREFRESH_ flags say;
@@ -133,6 +142,9 @@ private:
     void EmptyCodeTabs();
     // Shows the project's platform filter in the main frame's platform box.
     void ShowPlatformChoice(wbDialogDocument* document);
+    // The class pages show the document (none: nothing); the variables page
+    // only when asked.
+    void ShowClassPages(wbDialogDocument* document, bool variables);
 
     void OnUndo(wxCommandEvent& event);
     void OnRedo(wxCommandEvent& event);
@@ -149,8 +161,8 @@ private:
     wbDialogEditorCodeWindow* m_implementationTab = nullptr;
     wbDialogEditorCodeWindow* m_xrcTab = nullptr;
     bool m_platformChoiceUpdate = false;
-    wxWindow* m_variablesPage = nullptr;
-    wxWindow* m_eventHandlersPage = nullptr;
+    wbVariableEditorPanel* m_variablesPage = nullptr;
+    wbEventHandlerEditor* m_eventHandlersPage = nullptr;
     wbDialogDocument* m_currentCodeDocument = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(wbDialogView);
