@@ -15,6 +15,7 @@
 #include "elementviewfixture.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
+#include "support/logcapture.h"
 
 namespace
 {
@@ -154,5 +155,147 @@ TEST_F(EventHandlerPageTest, ATickedRowIsAnUndoableEntryAndItsHandlerRunsInTheBu
                                {"main.cpp", kClickMain}});
     ASSERT_TRUE(result.Compiled()) << result.compile.output << source;
     EXPECT_NE(result.run.output.find("clicked\n"), std::string::npos) << result.run.output;
+}
+// A user who took the markers away and wrote a body of their own.
+std::string WithUserBody(std::string source, const std::string& function)
+{
+    const size_t at = source.find("void MyDialog::" + function + "(");
+    const size_t begin = source.find("////@begin", at);
+    const size_t end = source.find("\n", source.find("////@end", begin));
+    source.replace(begin, end + 1 - begin, "\tstd::printf(\"user body\\n\");\n");
+    return "#include <cstdio>\n" + source;
+}
+
+TEST_F(EventHandlerPageTest, ARenamedHandlerKeepsTheUserBodyAndRefusesANameThatIsNoIdentifier)
+{
+    Tick(kClick, true);
+    ASSERT_TRUE(Generate());
+    ASSERT_TRUE(fwtest::WriteBytes(Path("mydialog.cpp"), WithUserBody(Source(), "OnOkClick")));
+
+    {
+        fwtest::TextAnswerer answers({wxT("On|Ok"), wxT("2Ok")});
+        m_page->EditFunctionName();
+        m_page->EditFunctionName();
+        ASSERT_EQ(answers.Asked().size(), 2u);
+        EXPECT_EQ(answers.Asked()[0].caption, wxT("Change Function Name"));
+    }
+    EXPECT_EQ(Entries()[0], wxT("wxEVT_COMMAND_BUTTON_CLICKED|OnOkClick|NONE||MyDialog"));
+
+    fwtest::TextAnswerer answers({wxT("OnOkPressed")});
+    m_page->EditFunctionName();
+    EXPECT_EQ(Entries()[0], wxT("wxEVT_COMMAND_BUTTON_CLICKED|OnOkPressed|NONE||MyDialog"));
+    ASSERT_TRUE(Generate());
+    const std::string source = Source();
+    EXPECT_EQ(source.find("OnOkClick"), std::string::npos) << source;
+    EXPECT_NE(source.find("EVT_BUTTON( ID_OK, MyDialog::OnOkPressed )"), std::string::npos) << source;
+    EXPECT_NE(source.find("void MyDialog::OnOkPressed( wxCommandEvent& event )\n{\n\tstd::printf(\"user body\\n\");"),
+              std::string::npos)
+        << source;
+    fwtest::CompileRunResult result = fwtest::CompileAndRun(
+        {{"mydialog.h", fwtest::ReadBytes(Path("mydialog.h"))}, {"mydialog.cpp", source}, {"main.cpp", kClickMain}});
+    ASSERT_TRUE(result.Compiled()) << result.compile.output << source;
+    EXPECT_NE(result.run.output.find("user body\n"), std::string::npos) << result.run.output;
+}
+
+TEST_F(EventHandlerPageTest, ANewIdNameRenamesDerivedHandlersOnly)
+{
+    Tick(kClick, true);
+    Select(kUpdate);
+    Tick(kUpdate, true);
+    fwtest::TextAnswerer answers({wxT("HandleOk")});
+    m_page->EditFunctionName();
+
+    ASSERT_EQ(Change(m_button, wxT("Id name"), wxVariant(wxT("ID_APPLY"))), 0);
+    ASSERT_EQ(Entries().size(), 2u);
+    EXPECT_EQ(Entries()[0], wxT("wxEVT_COMMAND_BUTTON_CLICKED|OnApplyClick|NONE||MyDialog"));
+    EXPECT_EQ(Entries()[1], wxT("wxEVT_UPDATE_UI|HandleOk|NONE||MyDialog"));
+    // The page shows the new names.
+    Select(kClick);
+    auto* name = wxDynamicCast(m_page->FindWindow(wbEventHandlerEditor::ID_FUNCTION_NAME), wxTextCtrl);
+    EXPECT_EQ(name->GetValue(), wxT("OnApplyClick"));
+}
+
+TEST_F(EventHandlerPageTest, ActionsAreStoredByKeywordAndAParameterCannotHoldTheSeparator)
+{
+    Tick(kClick, true);
+    auto* action = wxDynamicCast(m_page->FindWindow(wbEventHandlerEditor::ID_ACTION), wxChoice);
+    auto* parameter = wxDynamicCast(m_page->FindWindow(wbEventHandlerEditor::ID_PARAMETER), wxComboBox);
+    ASSERT_EQ(action->GetCount(), 6u);
+    const char* keywords[] = {"NONE", "SHOWWINDOW", "SHOWUNIQUEWINDOW", "DESTROYWINDOW", "SHOWMESSAGE", "SHOWHELP"};
+    for (int i = 5; i >= 0; --i)
+    {
+        action->SetSelection(i);
+        wxCommandEvent chosen(wxEVT_CHOICE, action->GetId());
+        chosen.SetInt(i);
+        chosen.SetEventObject(action);
+        action->ProcessWindowEvent(chosen);
+        wxString type, function, keyword, value, cls;
+        SplitEventHandlerSpec(Entries()[0], type, function, keyword, value, cls);
+        EXPECT_EQ(keyword, keywords[i]);
+        // The window actions offer the project's windows.
+        EXPECT_EQ(parameter->GetCount(), i >= 1 && i <= 3 ? 1u : 0u) << i;
+    }
+
+    fwtest::ScriptedAnswerer answers({wxOK});
+    parameter->SetValue(wxT("Hello|there"));
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_EQ(parameter->GetValue(), wxEmptyString);
+    parameter->SetValue(wxT("Hello there"));
+    EXPECT_EQ(Entries()[0], wxT("wxEVT_COMMAND_BUTTON_CLICKED|OnOkClick|NONE|Hello there|MyDialog"));
+}
+
+TEST_F(EventHandlerPageTest, AnUntickedHandlerIsOfferedLineForLineAndRemovedOrKeptWhole)
+{
+    Tick(kClick, true);
+    ASSERT_TRUE(Generate());
+    ASSERT_TRUE(fwtest::WriteBytes(Path("mydialog.cpp"), WithUserBody(Source(), "OnOkClick")));
+    const std::string function =
+        "void MyDialog::OnOkClick( wxCommandEvent& event )\n{\n\tstd::printf(\"user body\\n\");\n}\n";
+    ASSERT_NE(Source().find(function), std::string::npos) << Source();
+
+    Tick(kClick, false);
+    Tick(kClick, true);
+    Tick(kClick, false);
+    EXPECT_EQ(QueuedRemovals(), 1);
+
+    // Unattended, the function is kept and named in the log.
+    {
+        fwtest::LogCapture log;
+        ASSERT_TRUE(Generate());
+        EXPECT_TRUE(log.Contains(wxT("MyDialog::OnOkClick"))) << log.Dump();
+    }
+    const std::string kept = Source();
+    EXPECT_NE(kept.find(function), std::string::npos) << kept;
+
+    // With the designer's dialog: Keep changes nothing, Remove takes exactly
+    // the lines shown.
+    wbMessageAnswerer* unattended = SetMessageAnswerer(nullptr);
+    for (int answer : {wxID_CANCEL, wxID_OK})
+    {
+        Tick(kClick, true);
+        Tick(kClick, false);
+        wxString shown;
+        bool editable = true;
+        fwtest::ModalDialogAnswerer dialogs([&](wxDialog* dialog) {
+            auto* text = wxDynamicCast(dialog->FindWindow(wbRemoveFunctionDialog::ID_FUNCTION_TEXT), wxTextCtrl);
+            shown = text ? text->GetValue() : wxString();
+            editable = text && text->IsEditable();
+            return answer;
+        });
+        ASSERT_TRUE(Generate());
+        EXPECT_EQ(dialogs.Count(), 1);
+        EXPECT_FALSE(editable);
+        // The definition with the comment above it, whole lines.
+        const std::string lines(shown.utf8_str());
+        EXPECT_EQ(lines.rfind("/*\n * wxEVT_COMMAND_BUTTON_CLICKED event handler for ID_OK\n */\n\n" + function, 0), 0u)
+            << lines;
+        const size_t at = kept.find(lines);
+        ASSERT_NE(at, std::string::npos);
+        if (answer == wxID_CANCEL)
+            EXPECT_EQ(Source(), kept);
+        else
+            EXPECT_EQ(Source(), kept.substr(0, at) + kept.substr(at + lines.size()));
+    }
+    SetMessageAnswerer(unattended);
 }
 }  // namespace
