@@ -9,14 +9,13 @@
 #include <memory>
 
 #include "editor/dialogview.h"
-#include "model/designdata.h"
 #include "support/designfixture.h"
 #include "support/testsupport.h"
 #include "support/uisupport.h"
 
 namespace fwtest
 {
-class ElementViewServices : public DesignProjectServices
+class ElementViewServices : public ProjectSettingsServices
 {
 public:
     bool IsShowingElementCode(pmDocument* document) override
@@ -32,19 +31,12 @@ public:
     {
         return wbDialogView::NotifyFilenameChanged(element, propertyName, previous, current);
     }
-    bool GetProjectSettings(const wbProxy*, wbProjectDesignSettings& settings) override
-    {
-        wbFillProjectDesignSettings(m_data, settings);
-        return true;
-    }
     bool GetConfigBool(const wxString& key, bool defaultValue) override
     {
         pmProjectManager* manager = pmGetProjectManager();
         return manager ? manager->GetConfigBool(key, defaultValue) : defaultValue;
     }
     void RefreshHandlerEditor(pmDocument* document) override { wbDialogView::RefreshClassPages(document); }
-
-    wbDialogModuleClientData m_data;
 };
 
 // Answers questions in order (then No) and text requests with the given
