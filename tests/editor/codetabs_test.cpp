@@ -8,12 +8,14 @@
 #include <wx/dataobj.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
 #include <memory>
 
 #include "base/files/textfile.h"
 #include "codeeditor/findreplace.h"
+#include "dialogs/regeneratedialog.h"
 #include "editor/codetabs.h"
 #include "editor/dialogview.h"
 #include "model/designdata.h"
@@ -280,6 +282,32 @@ TEST_F(CodePagesTest, RegenerateMergesOrAfterConfirmationOverwrites)
         EXPECT_EQ(fwtest::ReadBytes(Path("settingsdialog.cpp")).find("UserFunction"), std::string::npos);
         EXPECT_EQ(page->GetEditor()->GetAllText().Find(wxT("UserFunction")), wxNOT_FOUND);
     }
+}
+
+TEST_F(CodePagesTest, TheRegenerateDialogOffersMergeFirstAndItsCancelChangesNothing)
+{
+    GenerateFiles();
+    wbDialogView* view = Show();
+    wbDialogEditorCodeWindow* page = view->GetImplementationTab();
+    const std::string before = fwtest::ReadBytes(Path("settingsdialog.cpp"));
+    // With no one standing in for the user, the dialog asks.
+    wbMessageAnswerer* unattended = SetMessageAnswerer(nullptr);
+    bool mergeFirst = false;
+    fwtest::ModalDialogAnswerer dialogs([&](wxDialog* shown) -> int {
+        auto* dialog = wxDynamicCast(shown, wbRegenerateDialog);
+        if (!dialog)
+            return wxID_CANCEL;
+        mergeFirst = dialog->GetMerge();
+        wxDynamicCast(dialog->FindWindow(wbRegenerateDialog::ID_OVERWRITE), wxRadioButton)->SetValue(true);
+        EXPECT_FALSE(dialog->GetMerge());
+        return wxID_CANCEL;
+    });
+    page->Regenerate();
+    SetMessageAnswerer(unattended);
+    EXPECT_EQ(dialogs.Count(), 1);
+    EXPECT_TRUE(mergeFirst);
+    EXPECT_EQ(fwtest::ReadBytes(Path("settingsdialog.cpp")), before);
+    EXPECT_FALSE(m_top->IsModified());
 }
 
 TEST_F(CodePagesTest, AnXRCOnlyDesignRefreshesOnlyTheXRCPage)
