@@ -1,10 +1,12 @@
 // The design module's menu commands and the states of their menu items.
 #include "app/dialogmodule.h"
 
+#include <wx/app.h>
 #include <wx/combobox.h>
 #include <wx/config.h>
 #include <wx/event.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/bookctrl.h>
 #include <wx/treectrl.h>
 
@@ -12,7 +14,10 @@
 #include "app/outputwindow.h"
 #include "app/processes.h"
 #include "base/files/documents.h"
+#include "codegen/classmanager.h"
 #include "codeeditor/sourceeditor.h"
+#include "dialogs/addfunctiondialog.h"
+#include "editor/classentries.h"
 #include "editor/dialogview.h"
 #include "editor/elementpropertyeditor.h"
 #include "framework/doctemplate.h"
@@ -22,7 +27,9 @@
 #include "framework/view.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
+#include "model/propertynames.h"
 #include "model/proxy.h"
+#include "tools/dataexchangewizard.h"
 
 namespace
 {
@@ -388,4 +395,59 @@ void wbDialogModule::OnShowEditorPage(wxCommandEvent& event)
 void wbDialogModule::OnUpdateEditorPages(wxUpdateUIEvent& event)
 {
     event.Enable(SelectedElementView() != nullptr);
+}
+
+// --- the class code tools --------------------------------------------------------
+
+namespace
+{
+// The element of the selected element document, when it generates a class
+// of its own.
+wbProxy* SelectedClassElement()
+{
+    wbDialogDocument* document = ElementDocument(Selection());
+    wbProxy* element = document ? document->GetElement() : nullptr;
+    return element && element->HasOwnClass() ? element : nullptr;
+}
+
+wxWindow* TopFrame()
+{
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+}  // namespace
+
+void wbDialogModule::OnAddFunction(wxCommandEvent&)
+{
+    wbProxy* element = SelectedClassElement();
+    if (!element)
+        return;
+    wbFunctionInfos functions;
+    element->AddTransferDataFunctions(functions);
+    wbAddFunctionDialog dialog(element, &functions, TopFrame());
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    wbElementClassManager manager(element);
+    manager.AddFunction(dialog.GetResult());
+}
+
+void wbDialogModule::OnDataTransfer(wxCommandEvent& event)
+{
+    wbProxy* element = SelectedClassElement();
+    if (!element)
+        return;
+    wbDataExchangeWizard wizard(TopFrame());
+    wizard.m_element = element;
+    wizard.SetDataClassName(event.GetString().empty() ? element->GetPropertyString(wbPROP_DATA_CLASS_NAME)
+                                                      : event.GetString());
+    wizard.SetBaseClassName(wxT("wxObject"));
+    wizard.SetHeaderFilename(element->GetPropertyString(wxT("Data class header filename")));
+    wizard.SetImplementationFilename(element->GetPropertyString(wxT("Data class implementation filename")));
+    wizard.SetManagerWindow(element->GetPropertyString(wxT("Data class manager window")));
+    wizard.SetDataSource(element->GetPropertyString(wxT("Data source")));
+    if (!wizard.Run())
+        return;
+    if (!ApplyDataExchangeWizard(element, wizard))
+        wxLogError(_("The data class files of %s could not all be written."), wizard.GetDataClassName());
+    if (wbDialogDocument* document = ElementDocument(Selection()))
+        MarkClassDocumentModified(document);
 }

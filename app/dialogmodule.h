@@ -119,6 +119,16 @@ public:
     // whether its code pages show a file that changed. True.
     bool NotifyFileSaved(pmDocument* origin, const wxString& filename, bool flag);
 
+    // --- the class code tools ------------------------------------------------
+    // Add Function: a member function chosen in the add-function dialog goes
+    // into the class files of the selected element, when it has a class of
+    // its own.
+    void OnAddFunction(wxCommandEvent& event);
+    // Data transfer: the selected window's data class is set up in the
+    // data-transfer wizard (the event's string, when given, names the
+    // class); Finish stores the answers and makes the class's files.
+    void OnDataTransfer(wxCommandEvent& event);
+
 private:
     wbEditorWindowSettings m_windowSettings;
     bool m_smallDisplay = false;

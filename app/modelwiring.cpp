@@ -1,6 +1,7 @@
 #include "app/modelwiring.h"
 
 #include "app/dialogmodule.h"
+#include "dialogs/removefunctiondialog.h"
 #include "editor/designcanvas.h"
 #include "editor/dialogview.h"
 #include "editor/editorservices.h"
@@ -75,6 +76,12 @@ public:
         return wbDialogView::ApplyUndoablePropertyChange(element, property, value);
     }
     void RefreshPropertyEditor(wbProxy* element) override { wbDialogView::RefreshPropertyEditor(element); }
+    // --- the element editor's class pages ---
+    void RefreshHandlerEditor(pmDocument* document) override { wbDialogView::RefreshClassPages(document); }
+    bool ConfirmFunctionRemoval(const wxString& qualifiedName, const wxString& lines) override
+    {
+        return ::ConfirmFunctionRemoval(GetTopLevelFrame(), qualifiedName, lines);
+    }
 
 private:
     // The canvas of the element view that shows the document's top-level

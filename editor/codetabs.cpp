@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "base/ui/messages.h"
+#include "dialogs/regeneratedialog.h"
 #include "editor/dialogview.h"
 #include "framework/document.h"
 #include "framework/project.h"
@@ -378,16 +379,16 @@ void wbDialogEditorCodeWindow::Regenerate()
         if (answer == wxYES)
             SaveFile(name, false);
     }
-    wbRegenerateDialog dialog(this);
-    if (dialog.ShowModal() != wxID_OK)
+    bool merge = true;
+    if (AskRegenerationMode(this, merge) != wxID_OK)
         return;
-    if (!dialog.GetMerge() &&
+    if (!merge &&
         AskUser(_("Really overwrite the source code for this dialog? You will lose any changes you have made to them."),
                 _("Regenerate source"), wxOK | wxCANCEL | wxICON_QUESTION, MainFrame()) != wxOK)
         return;
     if (!m_document->IsModified())
         m_document->SetModified(true);
-    RefreshView(dialog.GetMerge() ? 0 : wbREFRESH_OVERWRITE);
+    RefreshView(merge ? 0 : wbREFRESH_OVERWRITE);
     m_editor->SetFirstVisibleLine(firstLine);
 }
 
@@ -463,17 +464,4 @@ void wbDialogEditorCodeWindow::OnReplace(wxCommandEvent&)
 {
     if (m_editor)
         m_editor->ShowFindDialog(true);
-}
-
-// --- merge or overwrite ---------------------------------------------------------
-
-int wbRegenerateDialog::ShowModal()
-{
-    const int answer = AskUser(_("Regenerate the code by merging it into the existing files (Yes: \"&Merge\"), "
-                                 "or overwrite the files, generating them from scratch (No: \"&Overwrite\")?"),
-                               _("Regenerate Code"), wxYES_NO | wxCANCEL | wxICON_QUESTION, m_parent);
-    if (answer != wxYES && answer != wxNO)
-        return wxID_CANCEL;
-    m_merge = answer == wxYES;
-    return wxID_OK;
 }

@@ -126,17 +126,3 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
-// The choice between merging the generated code into the element's files
-// and writing them afresh, asked through the program's question seam.
-class wbRegenerateDialog
-{
-public:
-    explicit wbRegenerateDialog(wxWindow* parent) : m_parent(parent) {}
-    // wxID_OK after a choice, wxID_CANCEL otherwise.
-    int ShowModal();
-    bool GetMerge() const { return m_merge; }
-
-private:
-    wxWindow* m_parent;
-    bool m_merge = true;
-};

@@ -23,6 +23,8 @@
 #include "editor/editorwindow.h"
 #include "editor/elementpropertyeditor.h"
 #include "editor/paletteswitcher.h"
+#include "editor/eventhandlereditor.h"
+#include "editor/variableeditor.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/viewcontainer.h"
@@ -48,12 +50,6 @@ bool GetSetting(const wxString& key, bool defaultValue)
 {
     pmProjectManager* manager = pmGetProjectManager();
     return manager ? manager->GetConfigBool(key, defaultValue) : defaultValue;
-}
-
-// A page that shows nothing yet.
-wxWindow* MakeEmptyPage(wxWindow* book)
-{
-    return new wxPanel(book, wxID_ANY, wxDefaultPosition, wxSize(100, 100), wxTAB_TRAVERSAL | wxBORDER_NONE);
 }
 
 wbDialogEditorCodeWindow* MakeCodePage(wxWindow* book, const wxString& language)
@@ -137,8 +133,10 @@ bool wbDialogView::CreateWindows(wxWindow* parent)
     m_implementationTab = MakeCodePage(book, wxT("C++"));
     m_xrcTab = MakeCodePage(book, wxT("XRC"));
     m_xrcTab->GetEditor()->SetReadOnly(true);
-    m_variablesPage = MakeEmptyPage(book);
-    m_eventHandlersPage = MakeEmptyPage(book);
+    m_variablesPage = new wbVariableEditorPanel(book, wxID_ANY, wxDefaultPosition, wxSize(100, 100),
+                                                wxTAB_TRAVERSAL | wxNO_BORDER);
+    m_eventHandlersPage = new wbEventHandlerEditor(book, wxID_ANY, wxDefaultPosition, wxSize(100, 100),
+                                                   wxTAB_TRAVERSAL | wxNO_BORDER);
 
     book->AddPage(m_editorWindow, wxT("Editor"), true);
     book->AddPage(m_headerTab, wxT("h"), false);
@@ -162,7 +160,8 @@ bool wbDialogView::DestroyWindows(wxWindow*)
     m_book.m_notebook = nullptr;
     m_book.m_auiNotebook = nullptr;
     m_headerTab = m_implementationTab = m_xrcTab = nullptr;
-    m_variablesPage = m_eventHandlersPage = nullptr;
+    m_variablesPage = nullptr;
+    m_eventHandlersPage = nullptr;
     m_currentCodeDocument = nullptr;
     return true;
 }
@@ -195,6 +194,7 @@ bool wbDialogView::Activate()
         if (page)
             page->GetEditor()->SetXOffset(0);
     ShowPlatformChoice(document);
+    ShowClassPages(document, true);
     container->LayoutWindows();
     return true;
 }
@@ -252,6 +252,7 @@ bool wbDialogView::Close(bool hide)
     if (document && document->GetElement())
         document->GetElement()->DestroyLiveWindows();
     m_currentCodeDocument = nullptr;
+    ShowClassPages(nullptr, true);
     if (hide && GetViewWindow())
         GetViewWindow()->Hide();
     return true;
@@ -273,6 +274,34 @@ void wbDialogView::SelectDocument(pmDocument* document)
     auto* ownerDocument = owner ? wxDynamicCast(owner->GetDocument(), wbDialogDocument) : nullptr;
     if (ownerDocument && ownerDocument != m_currentCodeDocument)
         SwitchCodeDocument(m_currentCodeDocument, ownerDocument);
+    ShowClassPages(elementDocument, element->HasOwnClass());
+}
+
+void wbDialogView::ShowClassPages(wbDialogDocument* document, bool variables)
+{
+    if (m_eventHandlersPage)
+    {
+        m_eventHandlersPage->SetDocument(document);
+        m_eventHandlersPage->RefreshHandlerList();
+    }
+    // An element without a class of its own keeps the variables of the
+    // last class shown.
+    if (m_variablesPage && variables)
+    {
+        m_variablesPage->SetDocument(document);
+        m_variablesPage->RefreshVariableList();
+    }
+}
+
+void wbDialogView::RefreshClassPages(pmDocument* document)
+{
+    wbDialogView* view = FindView(document);
+    if (!view)
+        return;
+    if (view->m_eventHandlersPage && view->m_eventHandlersPage->GetDocument() == document)
+        view->m_eventHandlersPage->RefreshHandlerList();
+    if (view->m_variablesPage && view->m_variablesPage->GetDocument() == document)
+        view->m_variablesPage->RefreshVariableList();
 }
 
 void wbDialogView::SetFocus()

@@ -19,6 +19,8 @@ class wbPropertyEditor;
 class wbProperty;
 class wxVariant;
 class wbDialogScrolledWindow;
+class wbEventHandlerEditor;
+class wbVariableEditorPanel;
 class wbProxy;
 
 // What a refresh of the code pages does (wbDialogView::RefreshCodeTabs).
@@ -85,6 +87,13 @@ public:
     wbDialogEditorCodeWindow* GetHeaderTab() const { return m_headerTab; }
     wbDialogEditorCodeWindow* GetImplementationTab() const { return m_implementationTab; }
     wbDialogEditorCodeWindow* GetXRCTab() const { return m_xrcTab; }
+    wbVariableEditorPanel* GetVariablesPage() const { return m_variablesPage; }
+    wbEventHandlerEditor* GetEventHandlersPage() const { return m_eventHandlersPage; }
+
+    // The "Variables" and "Event handlers" pages show the document's
+    // entries again where they show that document (after undo and redo, or
+    // the model renamed handlers).
+    static void RefreshClassPages(pmDocument* document);
 
     // --- the code pages ---
     // Fills the code pages for the document as the wbREFRESH_ flags say;
@@ -147,6 +156,9 @@ private:
     void EmptyCodeTabs();
     // Shows the project's platform filter in the main frame's platform box.
     void ShowPlatformChoice(wbDialogDocument* document);
+    // The class pages show the document (none: nothing); the variables page
+    // only when asked.
+    void ShowClassPages(wbDialogDocument* document, bool variables);
 
     // Undoes or redoes the last step; the property editor commits its edit
     // first and shows the outcome after.
@@ -166,8 +178,8 @@ private:
     wbDialogEditorCodeWindow* m_implementationTab = nullptr;
     wbDialogEditorCodeWindow* m_xrcTab = nullptr;
     bool m_platformChoiceUpdate = false;
-    wxWindow* m_variablesPage = nullptr;
-    wxWindow* m_eventHandlersPage = nullptr;
+    wbVariableEditorPanel* m_variablesPage = nullptr;
+    wbEventHandlerEditor* m_eventHandlersPage = nullptr;
     wbDialogDocument* m_currentCodeDocument = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(wbDialogView);

@@ -1,8 +1,10 @@
 #include "model/modelservices.h"
 
 #include <wx/app.h>
+#include <wx/intl.h>
 #include <wx/window.h>
 
+#include "base/ui/messages.h"
 #include "model/proxy.h"
 
 namespace
@@ -91,4 +93,17 @@ void wbModelServices::AddIntegrityFindingMessage(wbIntegrityErrorInstanceArray* 
                                                  wbProxy* element, wbProxy* secondElement, const wxString&)
 {
     AddIntegrityFinding(findings, checkId, element, secondElement);
+}
+
+bool AskToRemoveFunction(const wxString& qualifiedName, const wxString& lines, wxWindow* parent)
+{
+    const wxString message =
+        wxString::Format(_("The function %s is no longer used by an event handler. Remove it?\n\n%s"), qualifiedName,
+                         lines);
+    return AskUser(message, _("Remove redundant function"), wxOK | wxCANCEL | wxICON_QUESTION, parent) == wxOK;
+}
+
+bool wbModelServices::ConfirmFunctionRemoval(const wxString& qualifiedName, const wxString& lines)
+{
+    return AskToRemoveFunction(qualifiedName, lines, GetTopLevelFrame());
 }

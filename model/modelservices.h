@@ -170,6 +170,13 @@ public:
     virtual bool GetConfigBool(const wxString& key, bool defaultValue);
     virtual wxWindow* GetTopLevelFrame();
 
+    // --- the class code tools ---
+    // Offers a function of the user's code that no handler uses any more
+    // for removal, showing its lines; true to remove them. The default asks
+    // through the program's question seam, whose unattended answer keeps
+    // the function.
+    virtual bool ConfirmFunctionRemoval(const wxString& qualifiedName, const wxString& lines);
+
     // --- the integrity checker ---
     virtual bool IsIntegrityCheckEnabled(int checkId);
     virtual void AddIntegrityFinding(wbIntegrityErrorInstanceArray* findings, int checkId,
@@ -185,6 +192,10 @@ public:
 wbModelServices& wbGetModelServices();
 // Registers the program's services (not owned); null restores the defaults.
 void wbSetModelServices(wbModelServices* services);
+
+// The removal question of a function no handler uses, through the
+// program's question seam; true to remove.
+bool AskToRemoveFunction(const wxString& qualifiedName, const wxString& lines, wxWindow* parent);
 
 // Set while a user command creates and inserts elements.
 void SetNewElementFlag(bool on);

@@ -4,7 +4,6 @@
 
 #include <wx/intl.h>
 
-#include "base/ui/messages.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
@@ -165,11 +164,7 @@ void OfferFunctionRemoval(wbSourceFile& file, const wxString& qualifiedName)
     int first = -1, last = -1;
     if (!file.FindFunction(qualifiedName, first, last))
         return;
-    wxString text = file.GetLines(first, last);
-    wxString message = wxString::Format(_("The function %s is no longer used by an event handler. Remove it?\n\n%s"),
-                                        qualifiedName, text);
-    if (AskUser(message, _("Remove redundant function"), wxOK | wxCANCEL | wxICON_QUESTION,
-                wbGetModelServices().GetTopLevelFrame()) == wxOK)
+    if (wbGetModelServices().ConfirmFunctionRemoval(qualifiedName, file.GetLines(first, last)))
         file.RemoveLines(first, last);
 }
 }  // namespace

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "app/modelwiring.h"
+#include "codegen/classmanager.h"
+#include "dialogs/addfunctiondialog.h"
 #include "editor/designcanvas.h"
 #include "editor/dialogview.h"
 #include "elements/containers/testrundialog.h"
@@ -19,7 +21,9 @@
 #include "model/newelement.h"
 #include "model/proxy.h"
 #include "toolkit/elementdescriptions.h"
+#include "tools/dataexchangewizard.h"
 #include "support/designfixture.h"
+#include "support/testsupport.h"
 #include "support/uisupport.h"
 
 namespace
@@ -114,6 +118,68 @@ protected:
     wbProxy* m_everywhere = nullptr;
     wxComboBox* m_box = nullptr;
 };
+TEST_F(DesignSurfaceCommands, AddFunctionPutsTheChosenFunctionIntoTheClassFilesOrNothing)
+{
+    wbProxy* dialog = m_document->GetElement();
+    dialog->SetPropertyString(wxT("Header filename"), wxT("dialog.h"));
+    dialog->SetPropertyString(wxT("Implementation filename"), wxT("dialog.cpp"));
+    m_document->SetModified(true);
+    ASSERT_TRUE(m_document->RegenerateCode(false, true, false));
+    wbElementClassManager files(dialog);
+    const std::string header = fwtest::ReadBytes(files.GetHeaderFile());
+    ASSERT_FALSE(header.empty()) << files.GetHeaderFile();
+    wxCommandEvent event(wxEVT_MENU);
+    for (int answer : {wxID_CANCEL, wxID_OK})
+    {
+        fwtest::ModalDialogAnswerer dialogs([answer](wxDialog* shown) -> int {
+            auto* names = wxDynamicCast(shown->FindWindow(wbAddFunctionDialog::ID_FUNCTION_NAME), wxComboBox);
+            names->SetSelection(2);
+            wxCommandEvent chosen(wxEVT_COMBOBOX, names->GetId());
+            chosen.SetInt(2);
+            names->ProcessWindowEvent(chosen);
+            if (answer == wxID_OK)
+            {
+                wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+                shown->FindWindow(wxID_OK)->ProcessWindowEvent(ok);
+                return shown->GetReturnCode();
+            }
+            return answer;
+        });
+        m_module->OnAddFunction(event);
+        EXPECT_EQ(dialogs.Count(), 1);
+    }
+    const std::string changed = fwtest::ReadBytes(files.GetHeaderFile());
+    EXPECT_NE(changed.find("bool TransferDataFromWindow();"), std::string::npos) << changed;
+    EXPECT_EQ(header.find("TransferDataFromWindow"), std::string::npos);
+}
+
+TEST_F(DesignSurfaceCommands, DataTransferStoresTheWizardsAnswersOnlyOnFinish)
+{
+    wbProxy* dialog = m_document->GetElement();
+    wxCommandEvent event(wxEVT_MENU);
+    event.SetString(wxT("CustomerData"));
+    for (int answer : {wxID_CANCEL, wxID_OK})
+    {
+        fwtest::ModalDialogAnswerer dialogs([answer](wxDialog* shown) -> int {
+            auto* wizard = wxDynamicCast(shown, wbDataExchangeWizard);
+            if (!wizard)
+                return wxID_CANCEL;
+            // The pages the user passes on the way to Finish.
+            wizard->GetDataSourcePage()->TransferDataToWindow();
+            wizard->GetFilenamePage()->TransferDataToWindow();
+            return answer;
+        });
+        m_module->OnDataTransfer(event);
+        EXPECT_EQ(dialogs.Count(), 1);
+        if (answer == wxID_CANCEL)
+            EXPECT_EQ(dialog->GetPropertyString(wxT("Data class name")), wxEmptyString);
+    }
+    EXPECT_EQ(dialog->GetPropertyString(wxT("Data class name")), wxT("CustomerData"));
+    EXPECT_EQ(dialog->GetPropertyString(wxT("Data class manager window")), wxT("<This>"));
+    EXPECT_EQ(dialog->GetPropertyString(wxT("Data source")), wxT("GetData()"));
+    EXPECT_EQ(dialog->GetPropertyString(wxT("Data class header filename")), wxT("customerdata.h"));
+    EXPECT_TRUE(wxFileExists(m_project->GetDataFolder() + wxT("/customerdata.h")));
+}
 }  // namespace
 
 TEST_F(DesignSurfaceCommands, ActivationShowsTheProjectsPlatformInTheBox)

@@ -8,52 +8,24 @@
 #include <wx/dataobj.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
 #include <memory>
 
 #include "base/files/textfile.h"
 #include "codeeditor/findreplace.h"
+#include "dialogs/regeneratedialog.h"
 #include "editor/codetabs.h"
 #include "editor/dialogview.h"
 #include "model/designdata.h"
 #include "model/propertynames.h"
+#include "elementviewfixture.h"
 #include "support/designfixture.h"
 #include "support/uisupport.h"
 
 namespace
 {
-// The project's answers, with the element view's answers to the model.
-class CodePageServices : public fwtest::DesignProjectServices
-{
-public:
-    bool IsShowingElementCode(pmDocument* document) override
-    {
-        return wbDialogView::IsShowingElementCode(document);
-    }
-    void ReloadCodeTab(pmDocument* document, bool header, const wxString& filename) override
-    {
-        wbDialogView::ReloadCodeTab(document, header, filename);
-    }
-    bool NotifyFilenameChanged(wbProxy* element, const wxString& propertyName, const wxString& previous,
-                               const wxString& current) override
-    {
-        return wbDialogView::NotifyFilenameChanged(element, propertyName, previous, current);
-    }
-    bool GetProjectSettings(const wbProxy*, wbProjectDesignSettings& settings) override
-    {
-        wbFillProjectDesignSettings(m_data, settings);
-        return true;
-    }
-    bool GetConfigBool(const wxString& key, bool defaultValue) override
-    {
-        pmProjectManager* manager = pmGetProjectManager();
-        return manager ? manager->GetConfigBool(key, defaultValue) : defaultValue;
-    }
-
-    wbDialogModuleClientData m_data;
-};
-
 // Picks one file in every file dialog and says Yes to every question.
 class FileChooser : public wbMessageAnswerer
 {
@@ -82,46 +54,11 @@ bool failWrites(const char*)
     return false;
 }
 
-class CodePagesTest : public fwtest::DesignProjectTest
+class CodePagesTest : public fwtest::ElementViewTest
 {
 protected:
-    void SetUp() override
-    {
-        DesignProjectTest::SetUp();
-        wbSetModelServices(&m_pageServices);
-        m_manager->SetConfig(new wxFileConfig(wxEmptyString, wxEmptyString, m_dir.File(wxT("settings.ini")),
-                                              wxEmptyString, wxCONFIG_USE_LOCAL_FILE));
-        m_project = MakeProject();
-        ASSERT_NE(AddTopLevel(m_project, wxT("SettingsDialog")), nullptr);
-        Root()->SetPropertyString(wbPROP_HEADER_FILENAME, wxT("settingsdialog.h"));
-        Root()->SetPropertyString(wbPROP_IMPLEMENTATION_FILENAME, wxT("settingsdialog.cpp"));
-        Root()->SetPropertyString(wxT("XRC filename"), wxT("settingsdialog.xrc"));
-        m_frame = std::make_unique<fwtest::TestFrame>(wxSize(700, 500));
-    }
-    void TearDown() override
-    {
-        if (m_view)
-        {
-            m_top->SetModified(false);
-            m_view->Close(false);
-            m_view->DestroyWindows(m_frame->frame);
-            m_top->SetView(nullptr);
-            delete m_view;
-        }
-        m_frame.reset();
-        DesignProjectTest::TearDown();
-    }
+    CodePagesTest() : ElementViewTest(wxT("SettingsDialog")) {}
 
-    // The design shown in its view, as opening it does.
-    wbDialogView* Show()
-    {
-        m_view = new wbDialogView;
-        m_view->SetDocument(m_top);
-        m_top->SetView(m_view);
-        EXPECT_TRUE(m_view->CreateWindows(m_frame->frame));
-        EXPECT_TRUE(m_view->Activate());
-        return m_view;
-    }
     // The design's files as generated, written by a first showing of the
     // modified design.
     void GenerateFiles()
@@ -130,8 +67,6 @@ protected:
         ASSERT_TRUE(m_top->RegenerateCode(false, true, true));
         ASSERT_TRUE(wxFileExists(Path("settingsdialog.cpp")));
     }
-    wxString Path(const char* name) const { return m_dir.File(name); }
-
     // Types the character as a key press on the editor itself.
     static void Press(wxStyledTextCtrl* editor, int key, bool character)
     {
@@ -159,11 +94,6 @@ protected:
         page->ProcessWindowEvent(event);
         return event.GetEnabled();
     }
-
-    CodePageServices m_pageServices;
-    pmProject* m_project = nullptr;
-    std::unique_ptr<fwtest::TestFrame> m_frame;
-    wbDialogView* m_view = nullptr;
 };
 
 TEST_F(CodePagesTest, AnUnchangedDesignShowsItsFilesInTheirEncodings)
@@ -352,6 +282,32 @@ TEST_F(CodePagesTest, RegenerateMergesOrAfterConfirmationOverwrites)
         EXPECT_EQ(fwtest::ReadBytes(Path("settingsdialog.cpp")).find("UserFunction"), std::string::npos);
         EXPECT_EQ(page->GetEditor()->GetAllText().Find(wxT("UserFunction")), wxNOT_FOUND);
     }
+}
+
+TEST_F(CodePagesTest, TheRegenerateDialogOffersMergeFirstAndItsCancelChangesNothing)
+{
+    GenerateFiles();
+    wbDialogView* view = Show();
+    wbDialogEditorCodeWindow* page = view->GetImplementationTab();
+    const std::string before = fwtest::ReadBytes(Path("settingsdialog.cpp"));
+    // With no one standing in for the user, the dialog asks.
+    wbMessageAnswerer* unattended = SetMessageAnswerer(nullptr);
+    bool mergeFirst = false;
+    fwtest::ModalDialogAnswerer dialogs([&](wxDialog* shown) -> int {
+        auto* dialog = wxDynamicCast(shown, wbRegenerateDialog);
+        if (!dialog)
+            return wxID_CANCEL;
+        mergeFirst = dialog->GetMerge();
+        wxDynamicCast(dialog->FindWindow(wbRegenerateDialog::ID_OVERWRITE), wxRadioButton)->SetValue(true);
+        EXPECT_FALSE(dialog->GetMerge());
+        return wxID_CANCEL;
+    });
+    page->Regenerate();
+    SetMessageAnswerer(unattended);
+    EXPECT_EQ(dialogs.Count(), 1);
+    EXPECT_TRUE(mergeFirst);
+    EXPECT_EQ(fwtest::ReadBytes(Path("settingsdialog.cpp")), before);
+    EXPECT_FALSE(m_top->IsModified());
 }
 
 TEST_F(CodePagesTest, AnXRCOnlyDesignRefreshesOnlyTheXRCPage)

@@ -20,6 +20,7 @@
 #include "elements/window/boxsizerproxy.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
+#include "model/designdata.h"
 #include "model/dialogdocument.h"
 #include "model/documentservices.h"
 #include "model/identifiers.h"
@@ -82,6 +83,20 @@ public:
     wxFrame* m_frame = nullptr;
     wxPanel* m_canvas = nullptr;
     wxWindow* m_content = nullptr;
+};
+
+// The documents' answers with the designer's settings of a project
+// (templates, encodings...) as the project data says.
+class ProjectSettingsServices : public DesignProjectServices
+{
+public:
+    bool GetProjectSettings(const wbProxy*, wbProjectDesignSettings& settings) override
+    {
+        wbFillProjectDesignSettings(m_data, settings);
+        return true;
+    }
+
+    wbDialogModuleClientData m_data;
 };
 
 // A project manager with the element document templates; a top-level

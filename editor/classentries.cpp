@@ -1,0 +1,100 @@
+#include "editor/classentries.h"
+
+#include <memory>
+
+#include <wx/intl.h>
+
+#include "editor/dialogview.h"
+#include "framework/project.h"
+#include "model/dialogdocument.h"
+#include "model/proxy.h"
+
+namespace
+{
+const wxChar* const kDataVariable = wxT("Data variable");
+
+wxArrayString& EntriesOf(wbDialogDocument* document, wbClassEntriesCommand::Entries which)
+{
+    return which == wbClassEntriesCommand::HANDLERS ? document->GetEventHandlers() : document->GetVariables();
+}
+}  // namespace
+
+wbClassEntriesCommand::wbClassEntriesCommand(const wxString& name, wbDialogDocument* document, Entries which,
+                                             const wxArrayString& entries)
+    : wxCommand(true, name), m_document(document), m_which(which), m_entries(entries)
+{
+}
+
+void wbClassEntriesCommand::AddDataVariableChange(wbProxy* element, const wxString& oldValue,
+                                                  const wxString& newValue)
+{
+    m_dataVariables.push_back({element, oldValue, newValue});
+}
+
+void wbClassEntriesCommand::Swap(bool doIt)
+{
+    wxArrayString& entries = EntriesOf(m_document, m_which);
+    wxArrayString previous = entries;
+    entries = m_entries;
+    m_entries = previous;
+    for (const DataVariableChange& change : m_dataVariables)
+        change.element->SetPropertyString(kDataVariable, doIt ? change.newValue : change.oldValue);
+    MarkClassDocumentModified(m_document);
+    // The page that made the change shows it already; after that, the
+    // pages follow the history.
+    if (!m_first)
+        wbDialogView::RefreshClassPages(m_document);
+    m_first = false;
+}
+
+bool wbClassEntriesCommand::Do()
+{
+    Swap(true);
+    return true;
+}
+
+bool wbClassEntriesCommand::Undo()
+{
+    Swap(false);
+    return true;
+}
+
+bool SubmitClassEntries(const wxString& name, wbDialogDocument* document, wbClassEntriesCommand::Entries which,
+                        const wxArrayString& entries, wbClassEntriesCommand* command)
+{
+    std::unique_ptr<wbClassEntriesCommand> owned(command);
+    if (!document || (EntriesOf(document, which) == entries && !command))
+        return false;
+    if (!owned)
+        owned.reset(new wbClassEntriesCommand(name, document, which, entries));
+    wbDialogDocument* top = document->GetTopDialogDocument();
+    wxCommandProcessor* history = top ? top->GetOrCreateHistory() : nullptr;
+    if (!history)
+        return owned->Do();
+    return history->Submit(owned.release());
+}
+
+void MarkClassDocumentModified(wbDialogDocument* document)
+{
+    if (!document)
+        return;
+    if (!document->IsModified())
+        document->SetModified(true);
+    if (wbProxy* element = document->GetElement())
+    {
+        wbProxy* owner = element->GetFileOwnerProxy();
+        auto* ownerDocument = owner && owner != element ? wxDynamicCast(owner->GetDocument(), wbDialogDocument)
+                                                        : nullptr;
+        if (ownerDocument && !ownerDocument->IsModified())
+            ownerDocument->SetModified(true);
+    }
+    if (pmProject* project = document->GetProject())
+        project->SetModified(true);
+    wbDialogDocument* top = document->GetTopDialogDocument();
+    if (top && top->GetElement())
+        top->GetElement()->MarkModified();
+    wbDialogView* view = top ? wxDynamicCast(top->GetView(), wbDialogView) : nullptr;
+    wbDialogDocument* code = view ? view->GetCurrentCodeDocument() : nullptr;
+    if (code && !code->IsModified())
+        code->SetModified(true);
+}
