@@ -25,6 +25,8 @@
 #include "elements/controls/togglebuttonproxy.h"
 #include "elements/controls/treectrlproxy.h"
 #include "model/elementregistry.h"
+#include "custom/customcontrols.h"
+#include "elements/window/controlproxy.h"
 
 void wbRegisterControlElements()
 {
@@ -55,4 +57,12 @@ void wbRegisterControlElements()
     // Text and folder entry.
     wbRegisterElementClass<wbTextCtrlProxy>();
     wbRegisterElementClass<wbDirCtrlProxy>();
+
+    // The setter calls of custom controls write values as the controls do.
+    wbCustomControlDefinition::SetPropertyValueCoder(
+        [](wbProxy* element, wbProperty* property, const wxString& kind, const wxString& cppType,
+           wxString& preparation, bool noTranslation) {
+            return wbControlProxy::GeneratePropertyValueCode(element, property, kind, cppType,
+                                                             preparation, noTranslation);
+        });
 }
