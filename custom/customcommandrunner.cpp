@@ -66,15 +66,6 @@ bool Chosen(const wbCustomCommandDefinition& definition, const wbCustomCommandCo
     return !context.m_eventName.empty() && definition.HasEvent(context.m_eventName);
 }
 
-void FillProject(pmProject* project, wbCustomCommandContext& context)
-{
-    if (!project)
-        return;
-    context.m_projectPath = project->GetFilename();
-    context.m_projectDataFolder = project->GetDataFolder();
-    context.m_projectName = wxFileNameFromPath(context.m_projectPath);
-}
-
 // Runs one chosen definition; false when its program did not start.
 bool RunOne(wbCustomCommandHost& host, const wbCustomCommandDefinition& definition,
             const wbCustomCommandContext& context)
@@ -125,6 +116,15 @@ wxString GetPathWithoutExtension(const wxString& path)
     wxString result = path;
     StripFileExtension(result);
     return result;
+}
+
+void wbCustomCommandDefinitions::FillProjectVariables(pmProject* project, wbCustomCommandContext& context)
+{
+    if (!project)
+        return;
+    context.m_projectPath = project->GetFilename();
+    context.m_projectDataFolder = project->GetDataFolder();
+    context.m_projectName = wxFileNameFromPath(context.m_projectPath);
 }
 
 void wbCustomCommandDefinitions::SetHost(wbCustomCommandHost* host)
@@ -216,7 +216,7 @@ bool wbCustomCommandDefinitions::RunCommandsForDocument(pmProject* project, pmDo
     wbCustomCommandContext context;
     context.m_eventName = eventName;
     context.m_definitionName = definitionName;
-    FillProject(project, context);
+    FillProjectVariables(project, context);
     if (auto* elementDocument = wxDynamicCast(document, wbDialogDocument))
     {
         if (wbProxy* element = elementDocument->GetElement())
@@ -244,7 +244,7 @@ bool wbCustomCommandDefinitions::RunCommandsForProject(pmProject* project, const
     wbCustomCommandContext context;
     context.m_eventName = eventName;
     context.m_definitionName = definitionName;
-    FillProject(project, context);
+    FillProjectVariables(project, context);
     context.m_file = context.m_projectPath;
     return RunCommands(context);
 }

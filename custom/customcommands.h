@@ -166,6 +166,9 @@ public:
     bool RunCommandsForProject(pmProject* project, const wxString& definitionName,
                                const wxString& eventName) const;
 
+    // The project path, folder and name of a run; nothing without a project.
+    static void FillProjectVariables(pmProject* project, wbCustomCommandContext& context);
+
     static void SetHost(wbCustomCommandHost* host);
     static wbCustomCommandHost* GetHost();
 };
