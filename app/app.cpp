@@ -173,6 +173,8 @@ wbApp::~wbApp()
 {
     if (wbCustomCommandDefinitions::GetHost() == m_customCommandHost.get())
         wbCustomCommandDefinitions::SetHost(nullptr);
+    if (wbGetCustomControlDefinitions() == m_customControls.get())
+        wbSetCustomControlDefinitions(nullptr);
     if (m_services)
         wbSetLibraryServices(nullptr);
     DeleteProjectManager();
@@ -509,6 +511,7 @@ void wbApp::LoadDefinitions()
     LoadElementDescriptions();
     // The files themselves are read once the settings have named them.
     m_customCommandEvents->DefineStandardEvents();
+    wbSetCustomControlDefinitions(m_customControls.get());
 }
 
 void wbApp::LoadCustomDefinitionFiles()

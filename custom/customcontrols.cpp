@@ -52,6 +52,21 @@ private:
 };
 }  // namespace
 
+namespace
+{
+wbCustomControlDefinitions* g_definitions = nullptr;
+}
+
+wbCustomControlDefinitions* wbGetCustomControlDefinitions()
+{
+    return g_definitions;
+}
+
+void wbSetCustomControlDefinitions(wbCustomControlDefinitions* definitions)
+{
+    g_definitions = definitions;
+}
+
 bool wbCustomControlProperty::operator==(const wbCustomControlProperty& other) const
 {
     return m_name == other.m_name && m_type == other.m_type && m_editor == other.m_editor &&

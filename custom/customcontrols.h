@@ -173,3 +173,8 @@ public:
     // cannot be stored.
     bool CheckNames(wxString& problem) const;
 };
+
+// The application's definitions, which design elements copy theirs from;
+// null until the application registers its list (not owned).
+wbCustomControlDefinitions* wbGetCustomControlDefinitions();
+void wbSetCustomControlDefinitions(wbCustomControlDefinitions* definitions);

@@ -7,7 +7,9 @@
 #include "elements/controls/choiceproxy.h"
 #include "elements/controls/comboboxproxy.h"
 #include "elements/controls/contexthelpbuttonproxy.h"
+#include "elements/controls/customctrlproxy.h"
 #include "elements/controls/dirctrlproxy.h"
+#include "elements/controls/foreignctrlproxy.h"
 #include "elements/controls/gaugeproxy.h"
 #include "elements/controls/listctrlproxy.h"
 #include "elements/controls/listboxproxy.h"
@@ -57,6 +59,11 @@ void wbRegisterControlElements()
     // Text and folder entry.
     wbRegisterElementClass<wbTextCtrlProxy>();
     wbRegisterElementClass<wbDirCtrlProxy>();
+
+    // Windows of the user's own classes.
+    wbRegisterElementClass<wbForeignCtrlProxy>();
+    wbRegisterElementClass<wbCustomCtrlProxy>();
+    wbRegisterCustomControlSeams();
 
     // The setter calls of custom controls write values as the controls do.
     wbCustomControlDefinition::SetPropertyValueCoder(
