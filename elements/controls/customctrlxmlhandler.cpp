@@ -3,7 +3,8 @@
 #include "custom/customcontrols.h"
 #include "elements/controls/customctrl.h"
 
-wxIMPLEMENT_DYNAMIC_CLASS(wbCustomCtrlXmlHandler, wxXmlResourceHandler);
+// A handler, not an element: no element registry entry.
+wxIMPLEMENT_CLASS(wbCustomCtrlXmlHandler, wxXmlResourceHandler);
 
 wbCustomCtrlXmlHandler::wbCustomCtrlXmlHandler()
 {

@@ -13,7 +13,7 @@ public:
     bool CanHandle(wxXmlNode* node) override;
 
 private:
-    wxDECLARE_DYNAMIC_CLASS(wbCustomCtrlXmlHandler);
+    wxDECLARE_CLASS(wbCustomCtrlXmlHandler);
 };
 
 // Adds the handler to a resource, after its standard handlers.
