@@ -24,6 +24,7 @@
 #include "app/appmodule.h"
 #include "app/appprojectmanager.h"
 #include "app/autosavepass.h"
+#include "app/customcommandhost.h"
 #include "app/outputwindow.h"
 #include "app/processes.h"
 #include "base/files/autosave.h"
@@ -31,6 +32,7 @@
 #include "app/doctemplates.h"
 #include "app/modelwiring.h"
 #include "codeeditor/editorsettings.h"
+#include "custom/customcontrols.h"
 #include "framework/frameworkservices.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
@@ -99,6 +101,10 @@ public:
     wxString GetSettingsFilePath() const override { return m_app.GetSettingsFilePath(); }
     bool IsPortable() const override { return m_app.IsPortable(); }
     wxString GetExternalDrive() const override { return m_app.GetExternalDrive(); }
+    void RunCustomCommands(const wbCustomCommandContext& context) override
+    {
+        m_app.GetCustomCommandDefinitions().RunCommands(context);
+    }
 
 private:
     wbApp& m_app;
@@ -127,7 +133,11 @@ wbApp& wxGetApp()
     return *static_cast<wbApp*>(wxApp::GetInstance());
 }
 
-wbApp::wbApp(bool batchRun) : m_headless(batchRun)
+wbApp::wbApp(bool batchRun)
+    : m_headless(batchRun),
+      m_customControls(new wbCustomControlDefinitions),
+      m_customCommands(new wbCustomCommandDefinitions),
+      m_customCommandEvents(new wbCustomCommandEvents)
 {
 }
 
@@ -161,6 +171,10 @@ wxAppTraits* wbApp::CreateTraits()
 
 wbApp::~wbApp()
 {
+    if (wbCustomCommandDefinitions::GetHost() == m_customCommandHost.get())
+        wbCustomCommandDefinitions::SetHost(nullptr);
+    if (wbGetCustomControlDefinitions() == m_customControls.get())
+        wbSetCustomControlDefinitions(nullptr);
     if (m_services)
         wbSetLibraryServices(nullptr);
     DeleteProjectManager();
@@ -499,6 +513,15 @@ void wbApp::LoadDefinitions()
     // loaded here by their subsystems.
     InitGlobalDefaults();
     LoadElementDescriptions();
+    // The files themselves are read once the settings have named them.
+    m_customCommandEvents->DefineStandardEvents();
+    wbSetCustomControlDefinitions(m_customControls.get());
+}
+
+void wbApp::LoadCustomDefinitionFiles()
+{
+    m_customCommands->LoadFile(GetCustomCommandFile());
+    m_customControls->LoadFile(GetCustomControlFile());
 }
 
 void wbApp::LoadElementDescriptions()
@@ -532,6 +555,7 @@ bool wbApp::LoadSettings()
     // The command line wins over a custom control file named in the settings.
     if (m_commandLine.hasCustomControls && !m_commandLine.customControls.empty())
         AppState().customControlFile = m_commandLine.customControls;
+    LoadCustomDefinitionFiles();
     return true;
 }
 
@@ -635,6 +659,8 @@ void wbApp::BuildMainFrame()
     // their output and writes the auto-save copies.
     m_processRunner.reset(new wbProcessRunner);
     m_processRunner->SetEncodingSource([this] { return m_globalDefaults.GetText(wxT("Message encoding")); });
+    m_customCommandHost.reset(new wbAppCustomCommandHost(*m_processRunner));
+    wbCustomCommandDefinitions::SetHost(m_customCommandHost.get());
     m_autoSave.reset(new wxAutoSaveManager);
     frame->Bind(wxEVT_IDLE, [this, frame](wxIdleEvent& event) {
         wbMainFrameIdle(frame, event, *m_autoSave);

@@ -26,6 +26,10 @@ class wbMessageAnswerer;
 class wbLibraryServices;
 class wbElementDescriptions;
 class wbEditorSettings;
+class wbCustomControlDefinitions;
+class wbCustomCommandDefinitions;
+class wbCustomCommandEvents;
+class wbAppCustomCommandHost;
 
 // Exit codes of runs that end during start-up.
 enum
@@ -116,6 +120,12 @@ public:
     wxString GetProcessConfigurationName() const;
     wbProcessRunner* GetProcessRunner() const { return m_processRunner.get(); }
 
+    // The user's custom controls and custom commands, with the commands'
+    // trigger events; loaded at start-up.
+    wbCustomControlDefinitions& GetCustomControlDefinitions() const { return *m_customControls; }
+    wbCustomCommandDefinitions& GetCustomCommandDefinitions() const { return *m_customCommands; }
+    wbCustomCommandEvents& GetCustomCommandEvents() const { return *m_customCommandEvents; }
+
     // The code editors' settings; null in a run without windows.
     wbEditorSettings* GetEditorSettings() const { return m_editorSettings.get(); }
 
@@ -141,6 +151,7 @@ private:
     void FindSettingsLocation();
     void FindDefinitionFiles();
     void LoadDefinitions();
+    void LoadCustomDefinitionFiles();
     bool LoadSettings();
     void ApplyDisplayScale();
     void ApplyLanguage();
@@ -187,6 +198,10 @@ private:
     std::unique_ptr<wbProcessRunner> m_processRunner;
     std::unique_ptr<wxAutoSaveManager> m_autoSave;
     std::unique_ptr<wbEditorSettings> m_editorSettings;
+    std::unique_ptr<wbCustomControlDefinitions> m_customControls;
+    std::unique_ptr<wbCustomCommandDefinitions> m_customCommands;
+    std::unique_ptr<wbCustomCommandEvents> m_customCommandEvents;
+    std::unique_ptr<wbAppCustomCommandHost> m_customCommandHost;
 };
 
 // The one application object.

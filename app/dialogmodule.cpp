@@ -1,6 +1,8 @@
 #include "app/dialogmodule.h"
 #include "codegen/projectsymbols.h"
 
+#include "custom/customcommands.h"
+
 #include <wx/app.h>
 #include <wx/config.h>
 #include <wx/filename.h>
@@ -208,6 +210,16 @@ void wbDialogModule::DeleteUnresolvedElementDocuments(pmProject* project, pmDocu
 {
     for (wbDialogDocument* unresolved : UnresolvedDocuments(project, document))
         unresolved->DestroyDocument(pmDESTROY_DOCUMENT);
+}
+
+bool wbDialogModule::OnWriteToReadOnlyFile(pmProject* project, const wxString& filename)
+{
+    wbCustomCommandContext context;
+    context.m_eventName = wbCUSTOM_EVENT_WRITE_TO_READONLY;
+    context.m_file = filename;
+    wbCustomCommandDefinitions::FillProjectVariables(project, context);
+    wbGetLibraryServices().RunCustomCommands(context);
+    return true;
 }
 
 bool wbDialogModule::AfterProjectLoad(pmProject* project, const wxString& filename)

@@ -33,6 +33,9 @@ public:
     // A project saved normally needs no auto-save copy: its record and copy
     // go.
     bool AfterProjectSave(pmProject* project, const wxString& filename) override;
+    // A read-only file the framework is about to write: the custom commands
+    // of "write-to-readonly-file" may make it writable first.
+    bool OnWriteToReadOnlyFile(pmProject* project, const wxString& filename) override;
 
     wbEditorWindowSettings& GetWindowSettings() { return m_windowSettings; }
     void SetSmallDisplay(bool small) { m_smallDisplay = small; }

@@ -24,14 +24,15 @@ namespace
 {
 wbProcessRunner* g_runner = nullptr;
 
-// Whether the command's program can be found: a path names it directly,
-// a bare name is looked up in PATH as the shell would.
-bool ProgramExists(const wxString& command)
+}  // namespace
+
+bool wbProgramExists(const wxString& name, const wxString& folder)
 {
-    wxArrayString args = wxCmdLineParser::ConvertStringToArgs(command, wxCMD_LINE_SPLIT_UNIX);
-    if (args.empty())
+    wxString program = name;
+    if (!folder.empty() && program.Contains(wxT("/")) && !wxIsAbsolutePath(program))
+        program = folder + wxT("/") + program;
+    if (program.empty())
         return false;
-    const wxString& program = args[0];
     if (program.Find(wxT('/')) != wxNOT_FOUND)
         return wxFileName::IsFileExecutable(program);
     wxPathList path;
@@ -39,6 +40,9 @@ bool ProgramExists(const wxString& command)
     wxString found = path.FindAbsoluteValidPath(program);
     return !found.empty() && wxFileName::IsFileExecutable(found);
 }
+
+namespace
+{
 
 wxString Plural(int count, const wxString& one, const wxString& many)
 {
@@ -191,6 +195,15 @@ wbOutputWindow* wbProcessRunner::GetOutputWindow() const
 bool wbProcessRunner::StartProcess(const wxString& command, int commandId,
                                    const wxString& configurationName)
 {
+    // The words the toolkit would split the line into when it starts it.
+    return StartProcess(wxCmdLineParser::ConvertStringToArgs(command, wxCMD_LINE_SPLIT_UNIX), command,
+                        wxEmptyString, commandId, configurationName);
+}
+
+bool wbProcessRunner::StartProcess(const wxArrayString& argv, const wxString& command,
+                                   const wxString& folder, int commandId,
+                                   const wxString& configurationName)
+{
     if (m_current)
         return false;
     wbOutputWindow* output = GetOutputWindow();
@@ -199,7 +212,7 @@ bool wbProcessRunner::StartProcess(const wxString& command, int commandId,
     // An asynchronous start answers a process id even for a program that
     // does not exist (the child then ends at once), so it is looked up
     // first and a failure reported as one.
-    if (!ProgramExists(command))
+    if (argv.empty() || !wbProgramExists(argv[0], folder))
     {
         // What was queued to follow this process can never run.
         m_tasks.Clear();
@@ -219,7 +232,18 @@ bool wbProcessRunner::StartProcess(const wxString& command, int commandId,
     // Each process is judged by its own errors, not a previous build's.
     m_errorCount = 0;
     AddRunningProcess(process);
-    long pid = wxExecute(command, wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER, process);
+    // The folder is the child's own; the program's stays where it is.
+    wxExecuteEnv environment;
+    environment.cwd = folder;
+    std::vector<std::wstring> words;
+    for (const wxString& word : argv)
+        words.push_back(word.ToStdWstring());
+    std::vector<const wchar_t*> pointers;
+    for (const std::wstring& word : words)
+        pointers.push_back(word.c_str());
+    pointers.push_back(nullptr);
+    long pid = wxExecute(pointers.data(), wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER, process,
+                         &environment);
     if (m_current != process)
         return true;
     if (pid <= 0)
@@ -312,6 +336,11 @@ void wbProcessRunner::ProcessTerminated(wbPipedProcess* process)
     }
     OnProcessEnded();
     m_aborted = false;
+}
+
+void wbProcessRunner::ShowOutputPage()
+{
+    ShowOutputWindow(true, wbOutputWindow::PAGE_OUTPUT);
 }
 
 bool wbProcessRunner::IsOutputWindowShown() const

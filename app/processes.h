@@ -3,6 +3,7 @@
 // it, with a stop, a time-out, and follow-up tasks after a build.
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/process.h>
 #include <wx/timer.h>
 
@@ -105,6 +106,11 @@ public:
     // Starts the command asynchronously; false when a process already runs
     // or the command could not be started ("Execution of '%s' failed.").
     bool StartProcess(const wxString& command, int commandId, const wxString& configurationName);
+    // The same for words handed to the program as they are (no shell, no
+    // splitting), started in the folder (empty: the program's own); the
+    // command line is what the output window shows.
+    bool StartProcess(const wxArrayString& argv, const wxString& command, const wxString& folder,
+                      int commandId, const wxString& configurationName);
     // True when there is no process or it was killed; false when the user
     // declined or the kill failed.
     bool StopProcess(bool ask);
@@ -131,6 +137,8 @@ public:
     wbTasks& GetTasks() { return m_tasks; }
     bool IsPolling() const { return m_timer.IsRunning(); }
 
+    // Shows the Output pane on its output page.
+    void ShowOutputPage();
     // The output window: the project manager's, unless one is set.
     wbOutputWindow* GetOutputWindow() const;
     void SetOutputWindow(wbOutputWindow* window) { m_outputWindow = window; }
@@ -165,6 +173,11 @@ private:
     std::function<wxString()> m_encodingSource;
     std::function<long()> m_clock;
 };
+
+// Whether a program can be started: a path names it directly (a relative
+// one from the folder, when given), a bare name is looked up in PATH as the
+// shell would.
+bool wbProgramExists(const wxString& program, const wxString& folder = wxString());
 
 // The application's runner; null when there is none.
 wbProcessRunner* wbGetProcessRunner();

@@ -402,8 +402,9 @@ bool wbDialogDocument::ReadProperties(const wxVariant& value)
     if (name == pmDocument::sm_valueIconName)
     {
         // The element gives the icon; without one the stored name is kept
-        // for writing back.
-        if (!m_element)
+        // for writing back. A custom control's picture is its definition's,
+        // which may be gone: the stored one stays.
+        if (!m_element || m_element->HasTrait(wbTRAIT_CUSTOM_CONTROL | wbTRAIT_CUSTOM_BOOK))
             SetIconName(VariantToString(value));
         return true;
     }
@@ -428,6 +429,9 @@ bool wbDialogDocument::ReadProperties(const wxVariant& value)
             previous->DeleteRecursively(false);
         }
         SetElement(element);
+        // "wbCustomCtrlProxy:MyCtrl": the definition the element is of.
+        if (text.Contains(wxT(":")))
+            element->SetCustomClassName(text.AfterFirst(wxT(':')));
         element->InitialiseProperties(nullptr);
         SetIconName(element->GetIconName());
         m_storedKind.MakeNull();

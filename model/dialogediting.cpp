@@ -254,6 +254,7 @@ bool ChangeElementPropertyValue(wbProxy* element, const wxString& name, const wx
 
 void wbSetNewElementAsker(wbNewElementAsker asker) { g_asker = asker; }
 void wbSetTopLevelElementMaker(wbTopLevelElementMaker maker) { g_maker = maker; }
+wbProxy* wbMakeElementOfKindName(const wxString& kindName) { return g_maker ? g_maker(kindName) : nullptr; }
 void wbSetDefaultPropertiesApplier(wbDefaultPropertiesApplier applier) { g_defaults = applier; }
 
 void wbSetNewElementRequest(int kindId, bool ask)

@@ -58,6 +58,9 @@ wxString wbGetNewElementCaption(int kindId);
 class wbProxy;
 typedef wbProxy* (*wbTopLevelElementMaker)(const wxString& kindName);
 void wbSetTopLevelElementMaker(wbTopLevelElementMaker maker);
+// An element of the catalogue kind with the name, made by the registered
+// maker; null without one or for an unknown kind.
+wbProxy* wbMakeElementOfKindName(const wxString& kindName);
 
 // Gives a new element the default properties of its catalogue kind; the
 // element toolkit registers it.

@@ -821,6 +821,7 @@ wxString wbProxy::GetPaletteCategory() { return wxString(); }
 wbProxy* wbProxy::GetTargetProxy() { return this; }
 wxString wbProxy::GetCustomClassName() { return wxString(); }
 void wbProxy::ReloadCustomClass() {}
+void wbProxy::SetCustomClassName(const wxString&) {}
 wxSizer* wbProxy::GetLiveSizer() const { return nullptr; }
 
 // --- tree queries ----------------------------------------------------------

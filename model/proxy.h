@@ -309,6 +309,9 @@ public:
     // for, and the reload of its definition; plain elements have none.
     virtual wxString GetCustomClassName();
     virtual void ReloadCustomClass();
+    // The custom class name a stored file gives, before the properties are
+    // defined; plain elements ignore it.
+    virtual void SetCustomClassName(const wxString& name);
     // The live sizer of a sizer element; none for other elements.
     virtual wxSizer* GetLiveSizer() const;
     // The live window that parents the children; window elements answer.

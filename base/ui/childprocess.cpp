@@ -50,12 +50,14 @@ void ReadLines(wxInputStream* stream, const wxMBConv& conv, wxArrayString& lines
 }
 }  // namespace
 
-long StartProgram(const wxArrayString& argv)
+long StartProgram(const wxArrayString& argv, const wxString& folder)
 {
     if (argv.IsEmpty())
         return 0;
     const ArgumentVector words(argv);
-    return wxExecute(words.Get(), wxEXEC_ASYNC);
+    wxExecuteEnv environment;
+    environment.cwd = folder;
+    return wxExecute(words.Get(), wxEXEC_ASYNC, nullptr, &environment);
 }
 
 long RunProgramAndWait(const wxArrayString& argv, wxArrayString& output, wxArrayString& errors,

@@ -9,9 +9,10 @@
 #include <wx/arrstr.h>
 #include <wx/convauto.h>
 
-// Starts the program without waiting for it; its process id, 0 when nothing
+// Starts the program without waiting for it, in the folder when one is
+// given (the caller's own folder stays); its process id, 0 when nothing
 // started (an empty list starts nothing).
-long StartProgram(const wxArrayString& argv);
+long StartProgram(const wxArrayString& argv, const wxString& folder = wxString());
 
 // Runs the program to its end; what it printed to its standard output and
 // to its standard error is appended to output and errors, a line an entry

@@ -7,7 +7,9 @@
 #include "elements/controls/choiceproxy.h"
 #include "elements/controls/comboboxproxy.h"
 #include "elements/controls/contexthelpbuttonproxy.h"
+#include "elements/controls/customctrlproxy.h"
 #include "elements/controls/dirctrlproxy.h"
+#include "elements/controls/foreignctrlproxy.h"
 #include "elements/controls/gaugeproxy.h"
 #include "elements/controls/listctrlproxy.h"
 #include "elements/controls/listboxproxy.h"
@@ -25,6 +27,8 @@
 #include "elements/controls/togglebuttonproxy.h"
 #include "elements/controls/treectrlproxy.h"
 #include "model/elementregistry.h"
+#include "custom/customcontrols.h"
+#include "elements/window/controlproxy.h"
 
 void wbRegisterControlElements()
 {
@@ -55,4 +59,17 @@ void wbRegisterControlElements()
     // Text and folder entry.
     wbRegisterElementClass<wbTextCtrlProxy>();
     wbRegisterElementClass<wbDirCtrlProxy>();
+
+    // Windows of the user's own classes.
+    wbRegisterElementClass<wbForeignCtrlProxy>();
+    wbRegisterElementClass<wbCustomCtrlProxy>();
+    wbRegisterCustomControlSeams();
+
+    // The setter calls of custom controls write values as the controls do.
+    wbCustomControlDefinition::SetPropertyValueCoder(
+        [](wbProxy* element, wbProperty* property, const wxString& kind, const wxString& cppType,
+           wxString& preparation, bool noTranslation) {
+            return wbControlProxy::GeneratePropertyValueCode(element, property, kind, cppType,
+                                                             preparation, noTranslation);
+        });
 }

@@ -1,0 +1,346 @@
+#include "elements/controls/customctrlproxy.h"
+
+#include <wx/intl.h>
+
+#include "codegen/xrcexporter.h"
+#include "custom/customcontrols.h"
+#include "elements/controls/customctrl.h"
+#include "model/eventhandlers.h"
+#include "model/newelement.h"
+#include "model/property.h"
+#include "model/propertynames.h"
+#include "toolkit/elementdescription.h"
+#include "toolkit/toolkit.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbCustomCtrlProxy, wbForeignCtrlProxy);
+
+wbCustomCtrlProxy::wbCustomCtrlProxy()
+{
+    m_name = wxT("Custom");
+}
+
+wbCustomCtrlProxy::wbCustomCtrlProxy(const wbCustomCtrlProxy& other)
+    : wbForeignCtrlProxy(other), m_customClass(other.m_customClass)
+{
+    if (other.m_definition)
+        m_definition.reset(new wbCustomControlDefinition(*other.m_definition));
+    CreateInnerElement();
+    if (m_definition && m_definition->m_useExistingBaseClass)
+    {
+        // The copy's own inner element takes the source's values.
+        wbProperties& properties = GetProperties();
+        properties.Clear();
+        properties.Copy(const_cast<wbCustomCtrlProxy&>(other).GetConstProperties());
+    }
+}
+
+wbCustomCtrlProxy::~wbCustomCtrlProxy() = default;
+
+wbWindowProxy* wbCustomCtrlProxy::Inner() const
+{
+    return static_cast<wbWindowProxy*>(m_inner.get());
+}
+
+void wbCustomCtrlProxy::SetCustomClass(const wxString& className)
+{
+    wbCustomControlDefinitions* definitions = wbGetCustomControlDefinitions();
+    const wbCustomControlDefinition* definition = definitions ? definitions->FindDefinition(className) : nullptr;
+    if (!definition)
+        return;
+    m_customClass = className;
+    m_definition.reset(new wbCustomControlDefinition(*definition));
+    CreateInnerElement();
+}
+
+bool wbCustomCtrlProxy::CreateInnerElement()
+{
+    if (m_inner || !m_definition || !m_definition->m_useExistingBaseClass || m_definition->m_baseClass.empty())
+        return false;
+    wbProxy* made = wbMakeElementOfKindName(m_definition->m_baseClass);
+    if (!made || !made->IsWindowElement())
+    {
+        delete made;
+        return false;
+    }
+    m_inner.reset(made);
+    // Document lookups and live-window changes go through this element.
+    m_inner->SetContextElement(this);
+    m_inner->SetParent(m_parent);
+    m_inner->SetPropertyString(wbPROP_CLASS, m_definition->m_name, true);
+    m_inner->SetPropertyString(wbPROP_BASE_CLASS, m_definition->m_name, true);
+    return true;
+}
+
+bool wbCustomCtrlProxy::InitialiseElement(wbProxy* parent)
+{
+    InitialiseProperties(parent);
+    if (IsWrapper())
+    {
+        m_inner->SetParent(parent);
+        Inner()->AssignAuiName(parent);
+    }
+    else
+        AssignAuiName(parent);
+    return true;
+}
+
+void wbCustomCtrlProxy::InitialiseProperties(wbProxy* parent)
+{
+    // Elements of one class share no definitions: each class is its own.
+    if (!m_definition && !m_customClass.empty())
+        SetCustomClass(m_customClass);
+    DefineProperties(parent);
+}
+
+void wbCustomCtrlProxy::DefineProperties(wbProxy* parent)
+{
+    if (IsWrapper())
+    {
+        m_inner->DefineProperties(parent);
+        if (!m_definition)
+            return;
+        m_definition->AddProperties(m_inner.get());
+        m_inner->SetPropertyString(wbPROP_CLASS, m_definition->m_name, true);
+        m_inner->SetPropertyString(wxT("Custom arguments"), m_definition->m_customArguments, true);
+        m_inner->SetPropertyString(wxT("Custom ctor arguments"), m_definition->m_customCtorArguments, true);
+        return;
+    }
+    AddIdentifierProperties(wxT("ID_CUSTOM"), -1, wxT("wxWindow"), wxEmptyString, 0xFFF);
+    if (m_definition)
+        m_definition->AddProperties(this);
+    DefineHelpProperties(true);
+    AddAppearanceProperties();
+    AddValidatorProperties();
+    {
+        wbPropertyCategoryScope styles(wxT("Styles"));
+        if (m_definition)
+            m_definition->AddStyleProperties(this);
+        AddWindowStyleProperties(0xDF650000, 1);
+    }
+    DefineLayoutProperties(parent);
+    DefineAuiManagerProperty();
+    AddCustomArgumentsProperties();
+    AddEventSourcesProperty();
+    int width = 100, height = 100;
+    if (m_definition)
+    {
+        SetPropertyString(wbPROP_CLASS, m_definition->m_name, true);
+        SetPropertyString(wbPROP_BASE_CLASS, m_definition->m_name, true);
+        SetPropertyString(wxT("Custom arguments"), m_definition->m_customArguments, true);
+        SetPropertyString(wxT("Custom ctor arguments"), m_definition->m_customCtorArguments, true);
+        width = m_definition->m_defaultWidth;
+        height = m_definition->m_defaultHeight;
+        if (!m_definition->m_borderStyle.empty() && HasProperty(m_definition->m_borderStyle))
+            GetProperties().SetPropertyBool(m_definition->m_borderStyle, true);
+    }
+    else
+        GetProperties().SetPropertyBool(wxT("wxSIMPLE_BORDER"), true);
+    SetPixelSize(width, height);
+    SetForeignDefaults();
+}
+
+void wbCustomCtrlProxy::Detach(bool destroyLive)
+{
+    if (IsWrapper())
+        m_inner->Detach(destroyLive);
+    wbForeignCtrlProxy::Detach(destroyLive);
+}
+
+bool wbCustomCtrlProxy::CreateLiveWindow(bool designHandlers)
+{
+    if (IsWrapper())
+    {
+        m_inner->SetParent(m_parent);
+        return m_inner->CreateLiveWindow(designHandlers);
+    }
+    return wbForeignCtrlProxy::CreateLiveWindow(designHandlers);
+}
+
+wxWindow* wbCustomCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
+{
+    const long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
+    auto* placeholder =
+        new wbCustomCtrl(parent, GetIdValue(designHandlers), GetPositionValue(true), GetSizeValue(true), style);
+    placeholder->SetExtraStyle(placeholder->GetExtraStyle() |
+                               GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE_EX));
+    placeholder->SetElement(this);
+    placeholder->SetBackgroundColour(*wxWHITE);
+    placeholder->SetDefinition(m_definition.get(), false);
+    placeholder->ApplyDefinitionColour();
+    placeholder->Refresh();
+    return placeholder;
+}
+
+bool wbCustomCtrlProxy::DestroyLiveWindow()
+{
+    return IsWrapper() ? m_inner->DestroyLiveWindow() : wbForeignCtrlProxy::DestroyLiveWindow();
+}
+
+bool wbCustomCtrlProxy::ClearLiveWindow()
+{
+    if (IsWrapper())
+        m_inner->ClearLiveWindow();
+    m_liveWindow = nullptr;
+    return true;
+}
+
+int wbCustomCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    if (IsWrapper())
+        return m_inner->OnPropertyChanged(property, previous, interactive);
+    if (wbForeignCtrlProxy::OnPropertyChanged(property, previous, interactive) == 0)
+        return 0;
+    // A label that shows property values is drawn again.
+    if (interactive && m_liveWindow)
+        m_liveWindow->Refresh(true);
+    return 1;
+}
+
+wxString wbCustomCtrlProxy::GenerateCreationCode(int flags)
+{
+    if (IsWrapper())
+    {
+        wxString code = m_inner->GenerateCreationCode(flags);
+        if (m_definition)
+            code += m_definition->GenerateSetterCalls(m_inner.get(), m_inner->GetVariableName());
+        return code;
+    }
+    const wxString variable = GetVariableName();
+    wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), GenerateWindowArguments(flags));
+    if (m_definition)
+        code += m_definition->GenerateSetterCalls(this, variable);
+    code += GenerateCommonSettingsCode(variable, flags);
+    return code;
+}
+
+void wbCustomCtrlProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
+{
+    if (IsWrapper())
+        m_inner->DefineEventHandlers(infos);
+    else
+        wbPanelProxy::DefineEventHandlers(infos);
+    if (m_definition)
+        m_definition->AddEventHandlers(this, infos);
+}
+
+wxWindow* wbCustomCtrlProxy::GetLiveWindow() const
+{
+    return IsWrapper() ? m_inner->GetLiveWindow() : m_liveWindow;
+}
+
+wxWindow* wbCustomCtrlProxy::GetLiveClientWindow() const
+{
+    return IsWrapper() ? m_inner->GetLiveClientWindow() : GetLiveWindow();
+}
+
+const wbProperties& wbCustomCtrlProxy::GetConstProperties() const
+{
+    return IsWrapper() ? m_inner->GetConstProperties() : wbForeignCtrlProxy::GetConstProperties();
+}
+
+wbProperties& wbCustomCtrlProxy::GetProperties()
+{
+    return IsWrapper() ? m_inner->GetProperties() : wbForeignCtrlProxy::GetProperties();
+}
+
+void wbCustomCtrlProxy::SetCodeVariable(const wxString& name)
+{
+    if (IsWrapper())
+        m_inner->SetCodeVariable(name);
+    wbForeignCtrlProxy::SetCodeVariable(name);
+}
+
+wxString wbCustomCtrlProxy::GetCodeVariable() const
+{
+    return IsWrapper() ? m_inner->GetCodeVariable() : wbForeignCtrlProxy::GetCodeVariable();
+}
+
+wxString wbCustomCtrlProxy::GetWxClassName()
+{
+    if (IsWrapper())
+        return m_inner->GetWxClassName();
+    return HasProperty(wbPROP_BASE_CLASS) ? GetPropertyString(wbPROP_BASE_CLASS) : GetPropertyString(wbPROP_CLASS);
+}
+
+wxString wbCustomCtrlProxy::GetWindowKind()
+{
+    return HasProperty(wbPROP_WINDOW_KIND) ? GetPropertyString(wbPROP_WINDOW_KIND) : GetWxClassName();
+}
+
+void wbCustomCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
+{
+    if (IsWrapper())
+        m_inner->GetHeaderIncludes(includes);
+    else
+        wbWindowProxy::GetHeaderIncludes(includes);
+    if (m_definition && !m_definition->m_includeFilename.empty() &&
+        includes.Index(m_definition->m_includeFilename) == wxNOT_FOUND)
+        includes.Add(m_definition->m_includeFilename);
+}
+
+void wbCustomCtrlProxy::GetTranslatablePropertyNames(wxArrayString& names)
+{
+    if (IsWrapper())
+        m_inner->GetTranslatablePropertyNames(names);
+    else
+        wbWindowProxy::GetTranslatablePropertyNames(names);
+    if (m_definition)
+        m_definition->GetTranslatablePropertyNames(this, names);
+}
+
+wxString wbCustomCtrlProxy::GetDescription()
+{
+    return IsWrapper() ? m_inner->GetDescription() : DescribeAs(wxT("This custom control"));
+}
+
+bool wbCustomCtrlProxy::IsContainer()
+{
+    if (IsWrapper() && m_inner->IsContainer())
+        return true;
+    return m_definition ? m_definition->m_isContainer : true;
+}
+
+wxString wbCustomCtrlProxy::GetIconName()
+{
+    return IsWrapper() ? m_inner->GetIconName() : wxString(wxT("foreign"));
+}
+
+wbProxy* wbCustomCtrlProxy::GetTargetProxy()
+{
+    return IsWrapper() ? m_inner.get() : this;
+}
+
+void wbRegisterCustomControlSeams()
+{
+    // Kinds from the first custom identifier up are the definitions in
+    // their order.
+    wbStandardToolkit::SetCustomControlFactory([](int index) -> wbProxy* {
+        wbCustomControlDefinitions* definitions = wbGetCustomControlDefinitions();
+        const wbCustomControlDefinition* definition = definitions ? definitions->Item(index) : nullptr;
+        if (!definition)
+            return nullptr;
+        auto* element = new wbCustomCtrlProxy;
+        element->SetCustomClass(definition->m_name);
+        return element;
+    });
+    wbElementDescription::SetCustomControlLookup([](const wxString& className, wxString& description) {
+        wbCustomControlDefinitions* definitions = wbGetCustomControlDefinitions();
+        const wbCustomControlDefinition* definition = definitions ? definitions->FindDefinition(className) : nullptr;
+        if (!definition)
+            return false;
+        description = definition->m_description;
+        return true;
+    });
+    wbXRCExporter::SetCustomControlLookup([](wbProxy* element, wbXRCCustomControlInfo& info) {
+        auto* custom = wxDynamicCast(element, wbCustomCtrlProxy);
+        const wbCustomControlDefinition* definition = custom ? custom->GetDefinition() : nullptr;
+        if (!definition)
+            return false;
+        info.m_useBaseClassInXRC = definition->m_useBaseClassInXRC;
+        info.m_bookPageClassName = definition->m_bookPageClassName;
+        for (const auto& property : definition->m_properties)
+            if (property->m_kind == wbCUSTOM_PROPERTY_NORMAL && !property->m_xrcTag.empty())
+                info.m_tags.push_back({property->m_name, property->m_xrcTag});
+        return true;
+    });
+}

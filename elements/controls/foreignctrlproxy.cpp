@@ -1,0 +1,127 @@
+#include "elements/controls/foreignctrlproxy.h"
+
+#include <wx/intl.h>
+#include <wx/window.h>
+
+#include "base/text/markup.h"
+#include "codegen/elementcode.h"
+#include "elements/controls/controlhelpers.h"
+#include "model/property.h"
+#include "model/propertynames.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbForeignCtrlProxy, wbPanelProxy);
+
+namespace
+{
+const wxChar kCreateInSitu[] = wxT("Create in situ");
+}
+
+wbForeignCtrlProxy::wbForeignCtrlProxy()
+{
+    m_name = wxT("Foreign");
+}
+
+void wbForeignCtrlProxy::DefineProperties(wbProxy* parent)
+{
+    AddIdentifierProperties(wxT("ID_FOREIGN"), -1, wxT("wxWindow"), wxEmptyString, 0xFFF);
+    GetProperties().AddProperty(new wbProperty(
+        _("Check to generate constructor inside control creation block, leave unchecked to retrieve a "
+          "manually created window. Your custom window class must have the same arguments as a wxPanel."),
+        wxVariant(true, kCreateInSitu)));
+    DefineHelpProperties(true);
+    AddAppearanceProperties();
+    AddValidatorProperties();
+    {
+        wbPropertyCategoryScope styles(wxT("Styles"));
+        AddWindowStyleProperties(0xDF650000, 1);
+    }
+    DefineLayoutProperties(parent);
+    SetPixelSize(100, 100);
+    GetProperties().SetPropertyBool(wxT("wxSIMPLE_BORDER"), true);
+    SetForeignDefaults();
+    AddCustomArgumentsProperties();
+    AddEventSourcesProperty();
+}
+
+void wbForeignCtrlProxy::SetPixelSize(int width, int height)
+{
+    if (UsesDialogUnits())
+    {
+        width = width == -1 ? -1 : ConvertDialogUnitsX(width, false);
+        height = height == -1 ? -1 : ConvertDialogUnitsY(height, false);
+    }
+    GetProperties().SetPropertyLong(wbPROP_WIDTH, width);
+    GetProperties().SetPropertyLong(wbPROP_HEIGHT, height);
+}
+
+void wbForeignCtrlProxy::SetForeignDefaults()
+{
+    GetProperties().SetPropertyBool(wbPROP_EXTERNAL_IMPLEMENTATION, true);
+    for (const wxChar* scroll : {wxT("wxHSCROLL"), wxT("wxVSCROLL")})
+        if (HasProperty(scroll))
+            SetPropertyBool(scroll, false, true);
+}
+
+wxWindow* wbForeignCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
+{
+    const long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
+    auto* window = new wxWindow(parent, GetIdValue(designHandlers), GetPositionValue(true), GetSizeValue(true),
+                                style, wxT("panel"));
+    window->SetExtraStyle(window->GetExtraStyle() | GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE_EX));
+    window->SetBackgroundColour(*wxWHITE);
+    return window;
+}
+
+int wbForeignCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    return wbPanelProxy::OnPropertyChanged(property, previous, interactive) == 0 ? 0 : 1;
+}
+
+wxString wbForeignCtrlProxy::GenerateWindowArguments(int flags)
+{
+    const wxString parent = GetParentWindowCode();
+    return parent + wxT(", ") + wbGetIdNameCode(this, wxEmptyString, flags) + wxT(", ") +
+           wbGeneratePositionCode(this, parent) + wxT(", ") + wbGenerateSizeCode(this, parent) + wxT(", ") +
+           GenerateStyleCode(this);
+}
+
+wxString wbForeignCtrlProxy::GenerateCreationCode(int flags)
+{
+    const wxString variable = GetVariableName();
+    const wxString className = GetPropertyString(wbPROP_CLASS);
+    wxString code;
+    if (GetPropertyBool(kCreateInSitu))
+        code = GenerateCreationStatement(variable, className, GenerateWindowArguments(flags));
+    else
+    {
+        // The user's code made the window: it is fetched by its identifier.
+        code = wxT("\t");
+        if (variable != GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME))
+            code += className + wxT("* ");
+        code += variable + wxT(" = (") + className + wxT("*) FindWindow(") +
+                wbGetIdNameCode(this, wxEmptyString, flags) + wxT(");\n");
+        code += wxT("\twxASSERT( ") + variable + wxT(" != NULL );\n");
+    }
+    code += GenerateCommonSettingsCode(variable, flags);
+    return code;
+}
+
+wxString wbForeignCtrlProxy::DescribeAs(const wxString& opening)
+{
+    wxString text = opening;
+    const wxString idName = GetPropertyString(wbPROP_ID_NAME);
+    if (!idName.empty())
+        text += wxT(" (") + idName + wxT(")");
+    text += wxT(" has");
+    const long width = GetPropertyLong(wbPROP_WIDTH);
+    const long height = GetPropertyLong(wbPROP_HEIGHT);
+    text += width == -1 ? wxString(wxT(" default width,")) : wxString::Format(wxT(" width=%ld,"), width);
+    text += height == -1 ? wxString(wxT(" default height.")) : wxString::Format(wxT(" height=%ld."), height);
+    EscapeMarkup(text, true);
+    return text;
+}
+
+wxString wbForeignCtrlProxy::GetDescription()
+{
+    return DescribeAs(wxT("This foreign control"));
+}

@@ -1,0 +1,46 @@
+// The design element of a window of a class the designer does not know,
+// typically one of the user's own: made in place with a panel's arguments,
+// or fetched by its identifier from a window the user's code made. On the
+// design surface it is a blank white window that may hold children.
+#pragma once
+
+#include "elements/containers/panelproxy.h"
+
+class wbForeignCtrlProxy : public wbPanelProxy
+{
+public:
+    wbForeignCtrlProxy();
+    wbForeignCtrlProxy(const wbForeignCtrlProxy& other) : wbPanelProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbForeignCtrlProxy(*this); }
+    std::uint64_t GetKindTraits() const override
+    {
+        return wbWindowProxy::GetKindTraits() | wbTRAIT_PANEL | wbTRAIT_FOREIGN_CONTROL;
+    }
+    void DefineProperties(wbProxy* parent) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wxString GenerateCreationCode(int flags) override;
+    // The window's tags, not the plain panel's (which writes none).
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override
+    {
+        return wbWindowProxy::WriteXRCTags(exporter, level);
+    }
+    wxString GetWindowKind() override { return wxT("wxWindow"); }
+    wxString GetDescription() override;
+    wxString GetIconName() override { return wxT("foreign"); }
+
+protected:
+    // "This foreign control (ID) has width=..., height=...", escaped.
+    wxString DescribeAs(const wxString& opening);
+    // "Width" and "Height" in pixels, as dialog units where the document
+    // measures in them.
+    void SetPixelSize(int width, int height);
+    // What the element starts with: external implementation, no scroll bars.
+    void SetForeignDefaults();
+    // The parent, identifier, position, size and style arguments.
+    wxString GenerateWindowArguments(int flags);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbForeignCtrlProxy);
+};

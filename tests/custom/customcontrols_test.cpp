@@ -1,0 +1,244 @@
+// The custom control definitions file: read from files written by hand and
+// by the toolkit's own configuration class, written back, and refused when
+// its names cannot be kept apart.
+#include "custom/customcontrols.h"
+
+#include "support/filesupport.h"
+#include "support/logcapture.h"
+#include "support/testsupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace fwtest;
+
+namespace
+{
+const char* kMyCtrl =
+    "[MyCtrl]\n"
+    "Description=A gauge with a needle.\n"
+    "BaseClass=\n"
+    "IncludeFilename=needlegauge.h\n"
+    "ImageFilename=\n"
+    "TileImage=0\n"
+    "ImageHAlignment=2\n"
+    "ImageVAlignment=2\n"
+    "CustomArguments=%PARENT%, %IDENTIFIER%, %POSITION%, %SIZE%, %STYLE%\n"
+    "CustomCtorArguments=\n"
+    "Styles=\n"
+    "ExtraStyles=\n"
+    "DefaultWidth=100\n"
+    "DefaultHeight=100\n"
+    "ShowInheritedProperties=1\n"
+    "IsContainer=0\n"
+    "GenerateAttachUnknownControl=1\n"
+    "Label=%Value%\n"
+    "Colour=FFFFFF\n"
+    "BorderStyle=wxSIMPLE_BORDER\n"
+    "IsBook=0\n"
+    "BookPageClassName=\n"
+    "UseExistingBaseClass=0\n"
+    "UseBaseClassInXRC=0\n"
+    "[MyCtrl/Properties/Value]\n"
+    "Type=int\n"
+    "Kind=0\n"
+    "Editor=default\n"
+    "DefaultValue=50\n"
+    "Setter=SetValue\n"
+    "Getter=GetValue\n"
+    "XRCTag=value\n"
+    "Description=The needle position.\n"
+    "Translateable=1\n"
+    "[MyCtrl/Events/wxEVT_NEEDLE_MOVED]\n"
+    "Macro=EVT_NEEDLE_MOVED(%ID%, %FUNCTION%)\n"
+    "EventClass=wxCommandEvent\n"
+    "FunctionName=On%IDNAME%NeedleMoved\n"
+    "Code=\n"
+    "Description=\n";
+
+wbCustomControlDefinitions Load(const wxString& path)
+{
+    wbCustomControlDefinitions list;
+    list.LoadFile(path);
+    return list;
+}
+
+wxArrayString PropertyNames(const wbCustomControlDefinition& definition)
+{
+    return definition.m_properties.Names();
+}
+}  // namespace
+
+TEST(CustomControlFileTest, HandWrittenExampleLoadsAndIsWrittenBackAsItWas)
+{
+    TempDir dir;
+    ASSERT_TRUE(WriteBytes(dir.File("CustomControls.cst"), kMyCtrl));
+    wbCustomControlDefinitions list = Load(dir.File("CustomControls.cst"));
+    ASSERT_EQ(1u, list.GetCount());
+
+    wbCustomControlDefinition expected(wxT("MyCtrl"));
+    expected.m_description = wxT("A gauge with a needle.");
+    expected.m_includeFilename = wxT("needlegauge.h");
+    expected.m_label = wxT("%Value%");
+    auto* value = new wbCustomControlProperty(wxT("Value"));
+    value->m_type = wxT("int");
+    value->m_defaultValue = wxT("50");
+    value->m_setter = wxT("SetValue");
+    value->m_getter = wxT("GetValue");
+    value->m_xrcTag = wxT("value");
+    value->m_description = wxT("The needle position.");
+    expected.m_properties.Add(value);
+    auto* moved = new wbCustomControlEvent(wxT("wxEVT_NEEDLE_MOVED"));
+    moved->m_macro = wxT("EVT_NEEDLE_MOVED(%ID%, %FUNCTION%)");
+    moved->m_eventClass = wxT("wxCommandEvent");
+    moved->m_functionName = wxT("On%IDNAME%NeedleMoved");
+    expected.m_events.Add(moved);
+    EXPECT_TRUE(*list.Item(0) == expected);
+
+    // The toolkit's store writes an empty header before the first subgroup
+    // of each kind; everything else comes back byte for byte.
+    ASSERT_TRUE(list.SaveFile(dir.File("again.cst")));
+    std::string written = kMyCtrl;
+    written.insert(written.find("[MyCtrl/Properties/Value]"), "[MyCtrl/Properties]\n");
+    written.insert(written.find("[MyCtrl/Events/"), "[MyCtrl/Events]\n");
+    EXPECT_EQ(written, ReadBytes(dir.File("again.cst")));
+}
+
+TEST(CustomControlFileTest, FileOfTheToolkitsConfigurationClassKeepsTextsAndOrder)
+{
+    // A program of its own, built against the toolkit, writes the file.
+    const char* program = R"(
+#include <wx/init.h>
+#include <wx/fileconf.h>
+#include <wx/wfstream.h>
+int main(int argc, char** argv)
+{
+    wxInitializer init;
+    wxFileConfig config(wxEmptyString, wxEmptyString, argv[1], wxEmptyString,
+                        wxCONFIG_USE_LOCAL_FILE);
+    config.Write("/Needle/Description", wxString("<b>Needle</b>\nsecond line"));
+    config.Write("/Needle/CustomArguments", wxString("%PARENT%, wxID_ANY"));
+    config.Write("/Needle/DefaultWidth", wxString("abc"));
+    config.Write("/Needle/TileImage", wxString("5"));
+    for (const char* name : {"Zeta", "alpha", "Beta"})
+        config.Write(wxString("/Needle/Properties/") + name + "/Kind", 2L);
+    return config.Flush() ? 0 : 1;
+}
+)";
+    TempDir dir;
+    const wxString path = dir.File("CustomControls.cst");
+    CompileRunResult result = CompileAndRun({{"writer.cpp", program}}, ShellQuote(path.ToStdString()));
+    ASSERT_TRUE(result.Compiled()) << result.compile.output;
+    ASSERT_EQ(0, result.run.exitCode) << result.run.output;
+
+    wbCustomControlDefinitions list = Load(path);
+    ASSERT_EQ(1u, list.GetCount());
+    const wbCustomControlDefinition& needle = *list.Item(0);
+    EXPECT_EQ(wxT("<b>Needle</b>\nsecond line"), needle.m_description);
+    EXPECT_EQ(wxT("%PARENT%, wxID_ANY"), needle.m_customArguments);
+    EXPECT_EQ(100, needle.m_defaultWidth);
+    EXPECT_TRUE(needle.m_tileImage);
+    EXPECT_EQ(2, needle.m_properties.Item(0)->m_kind);
+    // The order the file holds, not the store's sorted one.
+    const wxArrayString order = PropertyNames(needle);
+    EXPECT_EQ((std::vector<wxString>{wxT("Zeta"), wxT("alpha"), wxT("Beta")}),
+              std::vector<wxString>(order.begin(), order.end()));
+}
+
+TEST(CustomControlFileTest, WrittenListsComeBackEqualAndInTheirOrder)
+{
+    TempDir dir;
+    wbCustomControlDefinitions list;
+    list.Add(new wbCustomControlDefinition(wxT("Zeta")));
+    auto* full = new wbCustomControlDefinition(wxT("alpha"));
+    full->m_description = wxT("<p>Line one\n\tline two</p>");
+    full->m_customArguments = wxT(" %PARENT%, \"x\"");
+    full->m_defaultWidth = -1;
+    full->m_useExistingBaseClass = true;
+    full->m_baseClass = wxT("wxCheckBox");
+    for (const wxChar* name : {wxT("Zeta"), wxT("alpha"), wxT("Beta")})
+        full->m_properties.Add(new wbCustomControlProperty(name));
+    full->m_properties.Item(1)->m_kind = wbCUSTOM_PROPERTY_EXTRA_STYLE;
+    auto* event = new wbCustomControlEvent(wxT("wxEVT_X"));
+    event->m_code = wxT("event.Skip();\n");
+    full->m_events.Add(event);
+    list.Add(full);
+    list.Add(new wbCustomControlDefinition(wxT("Beta")));
+
+    ASSERT_TRUE(list.SaveFile(dir.File("list.cst")));
+    wbCustomControlDefinitions back = Load(dir.File("list.cst"));
+    EXPECT_TRUE(back == list);
+    wxArrayString names;
+    back.GetNames(names);
+    EXPECT_EQ(wxT("Zeta,alpha,Beta"), wxJoin(names, ','));
+}
+
+TEST(CustomControlFileTest, NamesTheFileCannotKeepApartAreRefusedAndTheOldFileStays)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(wbCustomControlDefinitions&)> spoil;
+    };
+    const std::vector<Case> cases = {
+        {"class names differing in case",
+         [](wbCustomControlDefinitions& l) { l.Add(new wbCustomControlDefinition(wxT("MYCTRL"))); }},
+        {"class name with a slash",
+         [](wbCustomControlDefinitions& l) { l.Add(new wbCustomControlDefinition(wxT("ns/Ctrl"))); }},
+        {"property names differing in case",
+         [](wbCustomControlDefinitions& l) {
+             l.Item(0)->m_properties.Add(new wbCustomControlProperty(wxT("value")));
+         }},
+        {"event name with a slash",
+         [](wbCustomControlDefinitions& l) {
+             l.Item(0)->m_events.Add(new wbCustomControlEvent(wxT("a/b")));
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        TempDir dir;
+        const wxString path = dir.File("CustomControls.cst");
+        ASSERT_TRUE(WriteBytes(path, kMyCtrl));
+        wbCustomControlDefinitions list = Load(path);
+        c.spoil(list);
+        LogCapture log;
+        EXPECT_FALSE(list.SaveFile(path)) << c.what;
+        EXPECT_FALSE(log.Messages(wxLOG_Error).empty()) << c.what;
+        EXPECT_EQ(std::string(kMyCtrl), ReadBytes(path)) << c.what;
+    }
+}
+
+TEST(CustomControlFileTest, FailedWriteKeepsTheOldFile)
+{
+    TempDir dir;
+    const wxString path = dir.File("CustomControls.cst");
+    ASSERT_TRUE(WriteBytes(path, kMyCtrl));
+    wbCustomControlDefinitions list;
+    list.Add(new wbCustomControlDefinition(wxT("Other")));
+    LogCapture log;
+    FailingSaveStep failing("replace target");
+    EXPECT_FALSE(list.SaveFile(path));
+    EXPECT_EQ(std::string(kMyCtrl), ReadBytes(path));
+}
+
+TEST(CustomControlFileTest, MissingFilesAndCopies)
+{
+    TempDir dir;
+    wbCustomControlDefinitions list;
+    list.Add(new wbCustomControlDefinition(wxT("Kept")));
+    list.LoadFile(dir.File("none.cst"));
+    EXPECT_EQ(1u, list.GetCount());
+    EXPECT_TRUE(list.AppendFile(dir.File("none.cst")));
+    EXPECT_EQ(1u, list.GetCount());
+    EXPECT_EQ(nullptr, list.FindDefinition(wxT("kept")));
+
+    // A copy has no image of its own until it loads one.
+    ASSERT_TRUE(WriteBytes(dir.File("tool.xpm"),
+                           "/* XPM */\nstatic const char* x[] = {\"1 1 1 1\", \". c #FF0000\", \".\"};\n"));
+    wbCustomControlDefinition& kept = *list.Item(0);
+    kept.m_imageFilename = dir.File("tool.xpm");
+    ASSERT_TRUE(kept.LoadImage());
+    wbCustomControlDefinition copy(kept);
+    EXPECT_FALSE(copy.m_image.IsOk());
+    EXPECT_TRUE(copy == kept);
+    EXPECT_TRUE(copy.LoadImage());
+}
