@@ -2,12 +2,18 @@
 
 #include "elements/controls/bitmapbuttonproxy.h"
 #include "elements/controls/buttonproxy.h"
+#include "elements/controls/calendarctrlproxy.h"
 #include "elements/controls/checkboxproxy.h"
+#include "elements/controls/colourpickerctrlproxy.h"
 #include "elements/controls/checklistboxproxy.h"
 #include "elements/controls/choiceproxy.h"
 #include "elements/controls/comboboxproxy.h"
 #include "elements/controls/contexthelpbuttonproxy.h"
+#include "elements/controls/datepickerctrlproxy.h"
 #include "elements/controls/dirctrlproxy.h"
+#include "elements/controls/dirpickerctrlproxy.h"
+#include "elements/controls/filepickerctrlproxy.h"
+#include "elements/controls/fontpickerctrlproxy.h"
 #include "elements/controls/gaugeproxy.h"
 #include "elements/controls/listctrlproxy.h"
 #include "elements/controls/listboxproxy.h"
@@ -55,4 +61,12 @@ void wbRegisterControlElements()
     // Text and folder entry.
     wbRegisterElementClass<wbTextCtrlProxy>();
     wbRegisterElementClass<wbDirCtrlProxy>();
+
+    // The calendar and the pickers.
+    wbRegisterElementClass<wbCalendarCtrlProxy>();
+    wbRegisterElementClass<wbDatePickerCtrlProxy>();
+    wbRegisterElementClass<wbFontPickerCtrlProxy>();
+    wbRegisterElementClass<wbColourPickerCtrlProxy>();
+    wbRegisterElementClass<wbFilePickerCtrlProxy>();
+    wbRegisterElementClass<wbDirPickerCtrlProxy>();
 }

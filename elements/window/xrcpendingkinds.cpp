@@ -72,35 +72,6 @@ int WriteHyperlink(const wbXRCTagWriter& c, const wbXRCSettings&)
     return 0;
 }
 
-int WriteColourPicker(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    const wxString colour = c.String(wxT("Default colour"));
-    if (!colour.empty())
-        c.Exporter().WriteStringTag(wxT("value"), wxT("#") + colour, c.Level());
-    return 0;
-}
-
-int WriteFontPicker(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    c.Exporter().WriteFontOf(c.Element(), c.Level(), wxT("Default font"), wxT("value"));
-    return 0;
-}
-
-int WriteFilePicker(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    c.StringWhenSet(wxT("value"), c.String(wxT("Default filename")));
-    c.Exporter().WriteTextTag(wxT("message"), c.Display(wxT("Message")), c.Level());
-    c.StringWhenSet(wxT("wildcard"), c.Display(wxT("Wildcard")));
-    return 0;
-}
-
-int WriteDirPicker(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    c.StringWhenSet(wxT("value"), c.String(wxT("Default filename")));
-    c.Exporter().WriteTextTag(wxT("message"), c.String(wxT("Message")), c.Level());
-    return 0;
-}
-
 int WriteCollapsiblePane(const wbXRCTagWriter& c, const wbXRCSettings&)
 {
     c.Flag(wxT("collapsed"), wxT("Collapsed"));
@@ -212,11 +183,6 @@ const TagRow kTagRows[] = {
     {wxT("wbHyperlinkCtrlProxy"), false, WriteHyperlink},
     {wxT("wbForeignCtrlProxy"), false, WriteNothing},
     {wxT("wbCustomCtrlProxy wbCustomBookProxy"), false, WriteCustomControl},
-    {wxT("wbCalendarCtrlProxy wbDatePickerCtrlProxy"), false, WriteNothing},
-    {wxT("wbColourPickerCtrlProxy"), false, WriteColourPicker},
-    {wxT("wbFontPickerCtrlProxy"), false, WriteFontPicker},
-    {wxT("wbFilePickerCtrlProxy"), false, WriteFilePicker},
-    {wxT("wbDirPickerCtrlProxy"), false, WriteDirPicker},
     {wxT("wbCollapsiblePaneProxy"), false, WriteCollapsiblePane},
     {wxT("wbGLCanvasProxy"), false, WriteNothing},
     {wxT("wbWizardPageProxy"), false, WriteBitmap},
