@@ -19,7 +19,9 @@
 #include "elements/controls/listboxproxy.h"
 #include "elements/controls/radioboxproxy.h"
 #include "elements/controls/radiobuttonproxy.h"
+#include "elements/controls/richtextctrlproxy.h"
 #include "elements/controls/scrollbarproxy.h"
+#include "elements/controls/searchctrlproxy.h"
 #include "elements/controls/sliderproxy.h"
 #include "elements/controls/spinbuttonproxy.h"
 #include "elements/controls/spinctrlproxy.h"
@@ -69,4 +71,8 @@ void wbRegisterControlElements()
     wbRegisterElementClass<wbColourPickerCtrlProxy>();
     wbRegisterElementClass<wbFilePickerCtrlProxy>();
     wbRegisterElementClass<wbDirPickerCtrlProxy>();
+
+    // The text elements' rich and search forms.
+    wbRegisterElementClass<wbRichTextCtrlProxy>();
+    wbRegisterElementClass<wbSearchCtrlProxy>();
 }

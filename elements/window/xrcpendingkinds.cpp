@@ -23,15 +23,6 @@ int WriteContentAndSelection(const wbXRCTagWriter& c, const wbXRCSettings&)
     return 0;
 }
 
-int WriteTextCtrl(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    c.TextWhenSet(wxT("value"), c.Display(wbPROP_INITIAL_VALUE));
-    const long maxLength = c.Long(wxT("Max length"));
-    if (maxLength >= 1)
-        c.Exporter().WriteIntTag(wxT("maxlength"), int(maxLength), c.Level());
-    return 0;
-}
-
 int WriteBitmap(const wbXRCTagWriter& c, const wbXRCSettings&)
 {
     c.Image(wxT("bitmap"), wbPROP_BITMAP);
@@ -43,12 +34,6 @@ int WriteNotebook(const wbXRCTagWriter& c, const wbXRCSettings& settings)
     const wxString& target = settings.m_targetWxVersion;
     if (!IsAnyVersion(target) && !IsVersionGreater(target, wxT("2.5.1")))
         c.Flag(wxT("usenotebooksizer"), wxT("Notebook sizer"));
-    return 0;
-}
-
-int WriteRichText(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    c.TextWhenSet(wxT("value"), c.Display(wbPROP_INITIAL_VALUE));
     return 0;
 }
 
@@ -171,11 +156,9 @@ struct TagRow
 
 // Tested in this order; the first row that matches writes the tags.
 const TagRow kTagRows[] = {
-    {wxT("wbSearchCtrlProxy"), false, WriteTextCtrl},
     {wxT("wbNotebookProxy"), false, WriteNotebook},
     {wxT("wbAuiNotebookProxy wbListbookProxy wbChoicebookProxy wbTreebookProxy wbToolbookProxy"), false,
      WriteNothing},
-    {wxT("wbRichTextCtrlProxy"), false, WriteRichText},
     {wxT("wbAnimationCtrlProxy"), false, WriteAnimation},
     {wxT("wbMediaCtrlProxy"), false, WriteMedia},
     {wxT("wbHtmlListBoxProxy"), true, WriteContentAndSelection},
