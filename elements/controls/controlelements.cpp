@@ -15,6 +15,7 @@
 #include "elements/controls/filepickerctrlproxy.h"
 #include "elements/controls/fontpickerctrlproxy.h"
 #include "elements/controls/gaugeproxy.h"
+#include "elements/controls/hyperlinkctrlproxy.h"
 #include "elements/controls/listctrlproxy.h"
 #include "elements/controls/listboxproxy.h"
 #include "elements/controls/radioboxproxy.h"
@@ -75,4 +76,6 @@ void wbRegisterControlElements()
     // The text elements' rich and search forms.
     wbRegisterElementClass<wbRichTextCtrlProxy>();
     wbRegisterElementClass<wbSearchCtrlProxy>();
+
+    wbRegisterElementClass<wbHyperlinkCtrlProxy>();
 }

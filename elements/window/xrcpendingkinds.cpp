@@ -50,13 +50,6 @@ int WriteMedia(const wbXRCTagWriter& c, const wbXRCSettings&)
     return 0;
 }
 
-int WriteHyperlink(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    c.TextWhenSet(wxT("label"), c.Display(wbPROP_LABEL));
-    c.StringWhenSet(wxT("url"), c.String(wxT("URL")));
-    return 0;
-}
-
 int WriteCollapsiblePane(const wbXRCTagWriter& c, const wbXRCSettings&)
 {
     c.Flag(wxT("collapsed"), wxT("Collapsed"));
@@ -163,7 +156,6 @@ const TagRow kTagRows[] = {
     {wxT("wbMediaCtrlProxy"), false, WriteMedia},
     {wxT("wbHtmlListBoxProxy"), true, WriteContentAndSelection},
     {wxT("wbComboCtrlProxy"), true, WriteContentAndSelection},
-    {wxT("wbHyperlinkCtrlProxy"), false, WriteHyperlink},
     {wxT("wbForeignCtrlProxy"), false, WriteNothing},
     {wxT("wbCustomCtrlProxy wbCustomBookProxy"), false, WriteCustomControl},
     {wxT("wbCollapsiblePaneProxy"), false, WriteCollapsiblePane},
