@@ -4,6 +4,7 @@
 #include "elements/controls/buttonproxy.h"
 #include "elements/controls/calendarctrlproxy.h"
 #include "elements/controls/checkboxproxy.h"
+#include "elements/controls/collapsiblepaneproxy.h"
 #include "elements/controls/colourpickerctrlproxy.h"
 #include "elements/controls/checklistboxproxy.h"
 #include "elements/controls/choiceproxy.h"
@@ -78,4 +79,5 @@ void wbRegisterControlElements()
     wbRegisterElementClass<wbSearchCtrlProxy>();
 
     wbRegisterElementClass<wbHyperlinkCtrlProxy>();
+    wbRegisterElementClass<wbCollapsiblePaneProxy>();
 }

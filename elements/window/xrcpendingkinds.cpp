@@ -50,15 +50,6 @@ int WriteMedia(const wbXRCTagWriter& c, const wbXRCSettings&)
     return 0;
 }
 
-int WriteCollapsiblePane(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    c.Flag(wxT("collapsed"), wxT("Collapsed"));
-    c.Exporter().WriteTextTag(wxT("label"), c.Display(wbPROP_LABEL), c.Level());
-    // The pane's children belong to its pane window.
-    c.Exporter().OpenObject(wxEmptyString, wxT("panewindow"), wxEmptyString, c.Level());
-    return 1;
-}
-
 int WriteToolBar(const wbXRCTagWriter& c, const wbXRCSettings&)
 {
     wbXRCExporter& exporter = c.Exporter();
@@ -158,7 +149,6 @@ const TagRow kTagRows[] = {
     {wxT("wbComboCtrlProxy"), true, WriteContentAndSelection},
     {wxT("wbForeignCtrlProxy"), false, WriteNothing},
     {wxT("wbCustomCtrlProxy wbCustomBookProxy"), false, WriteCustomControl},
-    {wxT("wbCollapsiblePaneProxy"), false, WriteCollapsiblePane},
     {wxT("wbGLCanvasProxy"), false, WriteNothing},
     {wxT("wbWizardPageProxy"), false, WriteBitmap},
     {wxT("wbWizardProxy"), false, WriteNothing},
