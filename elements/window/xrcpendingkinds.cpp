@@ -149,7 +149,6 @@ const TagRow kTagRows[] = {
     {wxT("wbComboCtrlProxy"), true, WriteContentAndSelection},
     {wxT("wbForeignCtrlProxy"), false, WriteNothing},
     {wxT("wbCustomCtrlProxy wbCustomBookProxy"), false, WriteCustomControl},
-    {wxT("wbGLCanvasProxy"), false, WriteNothing},
     {wxT("wbWizardPageProxy"), false, WriteBitmap},
     {wxT("wbWizardProxy"), false, WriteNothing},
     {wxT("wbToolBarProxy"), false, WriteToolBar},
