@@ -1,5 +1,6 @@
 #include "elements/elementgroups.h"
 
+#include "elements/controls/animationctrlproxy.h"
 #include "elements/controls/bitmapbuttonproxy.h"
 #include "elements/controls/buttonproxy.h"
 #include "elements/controls/calendarctrlproxy.h"
@@ -19,6 +20,7 @@
 #include "elements/controls/hyperlinkctrlproxy.h"
 #include "elements/controls/listctrlproxy.h"
 #include "elements/controls/listboxproxy.h"
+#include "elements/controls/mediactrlproxy.h"
 #include "elements/controls/radioboxproxy.h"
 #include "elements/controls/radiobuttonproxy.h"
 #include "elements/controls/richtextctrlproxy.h"
@@ -80,4 +82,6 @@ void wbRegisterControlElements()
 
     wbRegisterElementClass<wbHyperlinkCtrlProxy>();
     wbRegisterElementClass<wbCollapsiblePaneProxy>();
+    wbRegisterElementClass<wbAnimationCtrlProxy>();
+    wbRegisterElementClass<wbMediaCtrlProxy>();
 }

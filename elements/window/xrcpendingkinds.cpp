@@ -37,19 +37,6 @@ int WriteNotebook(const wbXRCTagWriter& c, const wbXRCSettings& settings)
     return 0;
 }
 
-int WriteAnimation(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    c.File(wxT("animation"), wxT("Animation"));
-    c.Image(wxT("inactive-bitmap"), wxT("Inactive bitmap"));
-    return 0;
-}
-
-int WriteMedia(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    c.File(wxT("filename"), wxT("Filename"));
-    return 0;
-}
-
 int WriteToolBar(const wbXRCTagWriter& c, const wbXRCSettings&)
 {
     wbXRCExporter& exporter = c.Exporter();
@@ -143,8 +130,6 @@ const TagRow kTagRows[] = {
     {wxT("wbNotebookProxy"), false, WriteNotebook},
     {wxT("wbAuiNotebookProxy wbListbookProxy wbChoicebookProxy wbTreebookProxy wbToolbookProxy"), false,
      WriteNothing},
-    {wxT("wbAnimationCtrlProxy"), false, WriteAnimation},
-    {wxT("wbMediaCtrlProxy"), false, WriteMedia},
     {wxT("wbHtmlListBoxProxy"), true, WriteContentAndSelection},
     {wxT("wbComboCtrlProxy"), true, WriteContentAndSelection},
     {wxT("wbForeignCtrlProxy"), false, WriteNothing},
