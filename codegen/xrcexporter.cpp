@@ -381,6 +381,7 @@ bool wbXRCExporter::Export(pmDocument* document, wxOutputStream& stream, const w
     m_failed = false;
     m_replacedCharacters = 0;
     m_unloadableClasses.clear();
+    m_classesWithoutHandler.clear();
     m_suppliedFiles.clear();
     const wxString declaration = wxString::Format(wxT("<?xml version=\"%s\" encoding=\"%s\"?>\n"), wxT("1.0"),
                                                   EscapeXRCValue(GetDeclaredEncoding(encoding)));
@@ -399,6 +400,10 @@ bool wbXRCExporter::Export(pmDocument* document, wxOutputStream& stream, const w
         wxLogWarning(_("The XRC resources hold %lu characters that XML cannot hold: control characters are "
                        "written as their control pictures (U+2400 and on), others as U+FFFD."),
                      (unsigned long) m_replacedCharacters);
+    for (const wxString& name : m_classesWithoutHandler)
+        wxLogWarning(_("wxWidgets 3.2 has no XRC handler for %s: register one before loading this resource, or "
+                       "generate the window as C++."),
+                     name);
     if (!m_unloadableClasses.empty() && !m_preview)
     {
         wxString names;
@@ -928,6 +933,12 @@ bool wbXRCExporter::WriteSuppliedFiles(const wxString& xrcPath) const
         }
     }
     return written;
+}
+
+void wbXRCExporter::NoteClassWithoutHandler(const wxString& className)
+{
+    if (!m_preview)
+        AddUniqueString(m_classesWithoutHandler, className);
 }
 
 void wbXRCExporter::NoteUnloadableClass(const wxString& className)

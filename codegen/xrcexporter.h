@@ -145,6 +145,11 @@ public:
     // One line at the level, written as it stands.
     void WriteRaw(const wxString& text, int level);
 
+    // A toolkit class written as itself for which the 3.2 loader has no
+    // handler: a program that registers one loads it. Told once per class
+    // when the export ends; nothing in a preview, which shows placeholders.
+    void NoteClassWithoutHandler(const wxString& className);
+
 private:
     // The element's object, wrappers and children, for an element whose
     // document is given or, when null, an element without one.
@@ -163,6 +168,7 @@ private:
     bool m_imageDocuments = false;
     wxOutputStream* m_stream = nullptr;
     wxArrayString m_unloadableClasses;
+    wxArrayString m_classesWithoutHandler;
     // Files the resource names that the program supplies itself: name (as
     // the tag gives it, before the prefix) and text.
     std::vector<std::pair<wxString, wxString>> m_suppliedFiles;

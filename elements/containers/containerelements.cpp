@@ -1,6 +1,7 @@
 #include "elements/elementgroups.h"
 
 #include "elements/containers/dialogproxy.h"
+#include "elements/containers/glcanvasproxy.h"
 #include "elements/containers/gridproxy.h"
 #include "elements/containers/htmlwindowproxy.h"
 #include "elements/containers/panelproxy.h"
@@ -22,4 +23,5 @@ void wbRegisterContainerElements()
     wbRegisterElementClass<wbSashLayoutWindowProxy>();
     wbRegisterElementClass<wbGridProxy>();
     wbRegisterElementClass<wbHtmlWindowProxy>();
+    wbRegisterElementClass<wbGLCanvasProxy>();
 }

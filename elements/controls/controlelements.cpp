@@ -1,21 +1,33 @@
 #include "elements/elementgroups.h"
 
+#include "elements/controls/animationctrlproxy.h"
 #include "elements/controls/bitmapbuttonproxy.h"
 #include "elements/controls/buttonproxy.h"
+#include "elements/controls/calendarctrlproxy.h"
 #include "elements/controls/checkboxproxy.h"
+#include "elements/controls/collapsiblepaneproxy.h"
+#include "elements/controls/colourpickerctrlproxy.h"
 #include "elements/controls/checklistboxproxy.h"
 #include "elements/controls/choiceproxy.h"
 #include "elements/controls/comboboxproxy.h"
 #include "elements/controls/contexthelpbuttonproxy.h"
 #include "elements/controls/customctrlproxy.h"
+#include "elements/controls/datepickerctrlproxy.h"
 #include "elements/controls/dirctrlproxy.h"
+#include "elements/controls/dirpickerctrlproxy.h"
+#include "elements/controls/filepickerctrlproxy.h"
+#include "elements/controls/fontpickerctrlproxy.h"
 #include "elements/controls/foreignctrlproxy.h"
 #include "elements/controls/gaugeproxy.h"
+#include "elements/controls/hyperlinkctrlproxy.h"
 #include "elements/controls/listctrlproxy.h"
 #include "elements/controls/listboxproxy.h"
+#include "elements/controls/mediactrlproxy.h"
 #include "elements/controls/radioboxproxy.h"
 #include "elements/controls/radiobuttonproxy.h"
+#include "elements/controls/richtextctrlproxy.h"
 #include "elements/controls/scrollbarproxy.h"
+#include "elements/controls/searchctrlproxy.h"
 #include "elements/controls/sliderproxy.h"
 #include "elements/controls/spinbuttonproxy.h"
 #include "elements/controls/spinctrlproxy.h"
@@ -72,4 +84,21 @@ void wbRegisterControlElements()
             return wbControlProxy::GeneratePropertyValueCode(element, property, kind, cppType,
                                                              preparation, noTranslation);
         });
+
+    // The calendar and the pickers.
+    wbRegisterElementClass<wbCalendarCtrlProxy>();
+    wbRegisterElementClass<wbDatePickerCtrlProxy>();
+    wbRegisterElementClass<wbFontPickerCtrlProxy>();
+    wbRegisterElementClass<wbColourPickerCtrlProxy>();
+    wbRegisterElementClass<wbFilePickerCtrlProxy>();
+    wbRegisterElementClass<wbDirPickerCtrlProxy>();
+
+    // The text elements' rich and search forms.
+    wbRegisterElementClass<wbRichTextCtrlProxy>();
+    wbRegisterElementClass<wbSearchCtrlProxy>();
+
+    wbRegisterElementClass<wbHyperlinkCtrlProxy>();
+    wbRegisterElementClass<wbCollapsiblePaneProxy>();
+    wbRegisterElementClass<wbAnimationCtrlProxy>();
+    wbRegisterElementClass<wbMediaCtrlProxy>();
 }

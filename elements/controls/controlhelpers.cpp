@@ -7,6 +7,7 @@
 #include "codegen/proxycodesupport.h"
 #include "elements/window/controlproxy.h"
 #include "elements/window/windowproxy.h"
+#include "framework/project.h"
 #include "model/genflags.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -46,6 +47,15 @@ wxString GenerateLabelledValueControlCode(wbControlProxy* element, int flags)
             (element->GetPropertyBool(wbPROP_INITIAL_VALUE) ? wxT("true") : wxT("false")) + wxT(");\n");
     code += element->GenerateCommonSettingsCode(variable, flags);
     return code;
+}
+
+wxString ResolveProjectFile(wbProxy* element, const wxString& name)
+{
+    wbProxy* root = element->GetRootProxy(false);
+    pmProject* project = root ? root->GetProject() : nullptr;
+    if (name.empty() || !project || IsAbsolutePathText(name))
+        return name;
+    return project->GetFullPath(name);
 }
 
 void AppendIdAndSizeDescription(wbProxy* element, wxString& text, const wxString& end)

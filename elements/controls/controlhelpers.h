@@ -26,6 +26,9 @@ wxString GenerateLabelledControlArguments(wbProxy* element, const wxString& pare
 // plain to read), the help, font, colour, hidden and enabled statements, the
 // sizer statement with flag 4 and the tool bar statement.
 wxString GenerateLabelledValueControlCode(wbControlProxy* element, int flags);
+// A file a design names, as the design surface opens it: a relative name
+// lies in the project's data folder (as stored without a project).
+wxString ResolveProjectFile(wbProxy* element, const wxString& name);
 // Appends the identifier name in brackets and the width and height to a
 // description; `end` closes the height clause ("," or ".").
 void AppendIdAndSizeDescription(wbProxy* element, wxString& text, const wxString& end);

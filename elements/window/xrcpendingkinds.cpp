@@ -23,15 +23,6 @@ int WriteContentAndSelection(const wbXRCTagWriter& c, const wbXRCSettings&)
     return 0;
 }
 
-int WriteTextCtrl(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    c.TextWhenSet(wxT("value"), c.Display(wbPROP_INITIAL_VALUE));
-    const long maxLength = c.Long(wxT("Max length"));
-    if (maxLength >= 1)
-        c.Exporter().WriteIntTag(wxT("maxlength"), int(maxLength), c.Level());
-    return 0;
-}
-
 int WriteBitmap(const wbXRCTagWriter& c, const wbXRCSettings&)
 {
     c.Image(wxT("bitmap"), wbPROP_BITMAP);
@@ -44,70 +35,6 @@ int WriteNotebook(const wbXRCTagWriter& c, const wbXRCSettings& settings)
     if (!IsAnyVersion(target) && !IsVersionGreater(target, wxT("2.5.1")))
         c.Flag(wxT("usenotebooksizer"), wxT("Notebook sizer"));
     return 0;
-}
-
-int WriteRichText(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    c.TextWhenSet(wxT("value"), c.Display(wbPROP_INITIAL_VALUE));
-    return 0;
-}
-
-int WriteAnimation(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    c.File(wxT("animation"), wxT("Animation"));
-    c.Image(wxT("inactive-bitmap"), wxT("Inactive bitmap"));
-    return 0;
-}
-
-int WriteMedia(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    c.File(wxT("filename"), wxT("Filename"));
-    return 0;
-}
-
-int WriteHyperlink(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    c.TextWhenSet(wxT("label"), c.Display(wbPROP_LABEL));
-    c.StringWhenSet(wxT("url"), c.String(wxT("URL")));
-    return 0;
-}
-
-int WriteColourPicker(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    const wxString colour = c.String(wxT("Default colour"));
-    if (!colour.empty())
-        c.Exporter().WriteStringTag(wxT("value"), wxT("#") + colour, c.Level());
-    return 0;
-}
-
-int WriteFontPicker(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    c.Exporter().WriteFontOf(c.Element(), c.Level(), wxT("Default font"), wxT("value"));
-    return 0;
-}
-
-int WriteFilePicker(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    c.StringWhenSet(wxT("value"), c.String(wxT("Default filename")));
-    c.Exporter().WriteTextTag(wxT("message"), c.Display(wxT("Message")), c.Level());
-    c.StringWhenSet(wxT("wildcard"), c.Display(wxT("Wildcard")));
-    return 0;
-}
-
-int WriteDirPicker(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    c.StringWhenSet(wxT("value"), c.String(wxT("Default filename")));
-    c.Exporter().WriteTextTag(wxT("message"), c.String(wxT("Message")), c.Level());
-    return 0;
-}
-
-int WriteCollapsiblePane(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    c.Flag(wxT("collapsed"), wxT("Collapsed"));
-    c.Exporter().WriteTextTag(wxT("label"), c.Display(wbPROP_LABEL), c.Level());
-    // The pane's children belong to its pane window.
-    c.Exporter().OpenObject(wxEmptyString, wxT("panewindow"), wxEmptyString, c.Level());
-    return 1;
 }
 
 int WriteToolBar(const wbXRCTagWriter& c, const wbXRCSettings&)
@@ -200,25 +127,13 @@ struct TagRow
 
 // Tested in this order; the first row that matches writes the tags.
 const TagRow kTagRows[] = {
-    {wxT("wbSearchCtrlProxy"), false, WriteTextCtrl},
     {wxT("wbNotebookProxy"), false, WriteNotebook},
     {wxT("wbAuiNotebookProxy wbListbookProxy wbChoicebookProxy wbTreebookProxy wbToolbookProxy"), false,
      WriteNothing},
-    {wxT("wbRichTextCtrlProxy"), false, WriteRichText},
-    {wxT("wbAnimationCtrlProxy"), false, WriteAnimation},
-    {wxT("wbMediaCtrlProxy"), false, WriteMedia},
     {wxT("wbHtmlListBoxProxy"), true, WriteContentAndSelection},
     {wxT("wbComboCtrlProxy"), true, WriteContentAndSelection},
-    {wxT("wbHyperlinkCtrlProxy"), false, WriteHyperlink},
     {wxT("wbForeignCtrlProxy"), false, WriteNothing},
     {wxT("wbCustomCtrlProxy wbCustomBookProxy"), false, WriteCustomControl},
-    {wxT("wbCalendarCtrlProxy wbDatePickerCtrlProxy"), false, WriteNothing},
-    {wxT("wbColourPickerCtrlProxy"), false, WriteColourPicker},
-    {wxT("wbFontPickerCtrlProxy"), false, WriteFontPicker},
-    {wxT("wbFilePickerCtrlProxy"), false, WriteFilePicker},
-    {wxT("wbDirPickerCtrlProxy"), false, WriteDirPicker},
-    {wxT("wbCollapsiblePaneProxy"), false, WriteCollapsiblePane},
-    {wxT("wbGLCanvasProxy"), false, WriteNothing},
     {wxT("wbWizardPageProxy"), false, WriteBitmap},
     {wxT("wbWizardProxy"), false, WriteNothing},
     {wxT("wbToolBarProxy"), false, WriteToolBar},

@@ -1,6 +1,7 @@
 #include "controlprojects.h"
 
 #include <wx/dialog.h>
+#include <wx/xrc/xh_richtext.h>
 #include <wx/xrc/xmlres.h>
 
 #include "base/text/markup.h"
@@ -31,7 +32,8 @@ static void CountAssertions()
 std::string CodeAndResourceMain(const std::string& headers, const std::string& report, const wxString& className,
                                 const wxString& objectName)
 {
-    std::string main = headers + "#include <wx/xrc/xmlres.h>\n#include <cstdio>\n#include \"dialog.h\"\n" +
+    std::string main = headers + "#include <wx/xrc/xmlres.h>\n#include <wx/xrc/xh_richtext.h>\n#include <cstdio>\n"
+                       "#include \"dialog.h\"\n" +
                        kCountAssertions + report + R"(
 class App : public wxApp
 {
@@ -42,6 +44,8 @@ public:
         wxDialog* code = new @CLASS@(nullptr);
         Report("code", code, [](wxWindow* top, const char*, int id) { return top->FindWindow(id); });
         wxXmlResource::Get()->InitAllHandlers();
+        // Rich text has its handler in its own library.
+        wxXmlResource::Get()->AddHandler(new wxRichTextCtrlXmlHandler);
         wxDialog resource;
         if (wxXmlResource::Get()->Load(argv[1]) && wxXmlResource::Get()->LoadDialog(&resource, nullptr, "@OBJECT@"))
             Report("resource", &resource,
@@ -96,6 +100,7 @@ void ExpectResourceLoads(const wxString& text, const wxString& path, const wxStr
     LogCapture log;
     wxXmlResource resource(0);
     resource.InitAllHandlers();
+    resource.AddHandler(new wxRichTextCtrlXmlHandler);
     wxDialog loaded;
     ASSERT_TRUE(resource.Load(path) && resource.LoadDialog(&loaded, nullptr, objectName)) << text;
     wxString loadedClasses;

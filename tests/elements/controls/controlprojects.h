@@ -38,8 +38,8 @@ extern const char* const kCountAssertions;
 
 // The main of a program (after `headers`, the assertions and `report`,
 // which defines Report(side, top, find)) that builds the dialog class from
-// its code and loads `objectName` from the resource named by argv[1], and
-// reports both.
+// its code and loads `objectName` from the resource named by argv[1] (with
+// the toolkit's handlers and the rich text one), and reports both.
 std::string CodeAndResourceMain(const std::string& headers, const std::string& report, const wxString& className,
                                 const wxString& objectName);
 
@@ -48,7 +48,8 @@ void ExpectProgramPrinted(const CompileRunResult& result, const std::vector<std:
                           const std::string& context);
 
 // The resource text written to `path` passes xmllint and loads with the
-// toolkit's loader without a word logged, its dialog's children of the
+// toolkit's loader (its handlers and the rich text one) without a word
+// logged, its dialog's children of the
 // classes given ("wxA wxB ").
 void ExpectResourceLoads(const wxString& text, const wxString& path, const wxString& objectName,
                          const wxString& classes);

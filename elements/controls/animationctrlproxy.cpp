@@ -1,0 +1,143 @@
+#include "elements/controls/animationctrlproxy.h"
+
+#include <wx/animate.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include "base/text/markup.h"
+#include "codegen/elementcode.h"
+#include "codegen/imagecode.h"
+#include "elements/controls/controlhelpers.h"
+#include "elements/controls/pickerctrlproxy.h"
+#include "elements/window/xrctagwriter.h"
+#include "model/property.h"
+#include "model/propertynames.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbAnimationCtrlProxy, wbControlProxy);
+
+namespace
+{
+const wxChar* const kAnimation = wxT("Animation");
+const wxChar* const kInactiveBitmap = wxT("Inactive bitmap");
+const wxChar* const kPlayImmediately = wxT("Play immediately");
+}  // namespace
+
+wbAnimationCtrlProxy::wbAnimationCtrlProxy()
+{
+    m_name = wxT("wxAnimationCtrl");
+}
+
+void wbAnimationCtrlProxy::DefineProperties(wbProxy* parent)
+{
+    const std::vector<wbStyleFlag> flags = {
+        {wxT("wxAC_DEFAULT_STYLE"), wxAC_DEFAULT_STYLE, true, wxT(""), "The default style: wxNO_BORDER."},
+        {wxT("wxAC_NO_AUTORESIZE"), wxAC_NO_AUTORESIZE, false, wxT(""),
+         "By default, the control will adjust its size to exactly fit to the size of the animation when "
+         "SetAnimation is called. If this style flag is given, the control will not change its size."},
+    };
+    DefineControlProperties(
+        this, parent, {wxT("ID_ANIMATIONCTRL"), -1, wxT("wxAnimationCtrl")},
+        {{_("The animation filename."), wxVariant(wxString(), kAnimation), wxT("filename")},
+         {_("The image to be used when the animation is not playing."), wxVariant(wxString(), kInactiveBitmap),
+          wxT("image")},
+         {_("Whether to play the animation immediately"), wxVariant(true, kPlayImmediately)}},
+        {wbCommonGroup::Appearance, wbCommonGroup::Validator}, flags, 0x1f250000);
+    AddEventSourcesProperty();
+}
+
+wxWindow* wbAnimationCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
+{
+    // The file and the image arrive with the properties.
+    return new wxAnimationCtrl(parent, GetIdValue(designHandlers), wxAnimation(), GetPositionValue(true),
+                               GetSizeValue(true), GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE),
+                               wxT("animationctrl"));
+}
+
+int wbAnimationCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != -1)
+        return answer;
+    const wxString name = property->GetName();
+    if (name != kAnimation && name != kInactiveBitmap)
+        return 1;
+    // What cannot be loaded leaves the control as it was.
+    auto* control = wxDynamicCast(m_liveWindow, wxAnimationCtrl);
+    const wxString value = property->GetValueAsString();
+    if (!control || value.empty())
+        return 0;
+    if (name == kAnimation)
+    {
+        // The surface always plays what it loads; the file lies where the
+        // project's files do.
+        const wxString file = ResolveProjectFile(this, value);
+        if (wxFileName::FileExists(file) && control->LoadFile(file, wxANIMATION_TYPE_ANY))
+            control->Play();
+        return 0;
+    }
+    wxBitmap bitmap;
+    if (LoadBitmapValue(bitmap, value, wxEmptyString) && bitmap.IsOk())
+        control->SetInactiveBitmap(bitmap);
+    return 0;
+}
+
+wxString wbAnimationCtrlProxy::GenerateCreationCode(int flags)
+{
+    const wxString variable = GetVariableName();
+    wxString extra;
+    const wxString bitmap = GetPropertyString(kInactiveBitmap);
+    if (!bitmap.empty())
+        extra += wxT("\twxBitmap ") + variable + wxT("Bitmap(") + GenerateImageExpression(bitmap, wbIMAGE_BITMAPS) +
+                 wxT(");\n\t") + variable + wxT("->SetInactiveBitmap(") + variable + wxT("Bitmap);\n");
+    const wxString file = GetPropertyString(kAnimation);
+    if (!file.empty())
+    {
+        extra += wxT("\t") + variable + wxT("->LoadFile(") + wbGenerateStringLiteral(this, file, true) + wxT(");\n");
+        if (GetPropertyBool(kPlayImmediately))
+            extra += wxT("\t") + variable + wxT("->Play();\n");
+    }
+    return GenerateCreationWithValues(this, wxT("wxAnimation()"), flags, extra);
+}
+
+int wbAnimationCtrlProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    // Whether it plays at once has no tag.
+    const wbXRCTagWriter tags(exporter, this, level);
+    tags.File(wxT("animation"), kAnimation);
+    tags.Image(wxT("inactive-bitmap"), kInactiveBitmap);
+    return 0;
+}
+
+void wbAnimationCtrlProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
+{
+    CreateUpdateUIHandlerInfo(infos);
+    AddCommonEventHandlers(infos);
+}
+
+void wbAnimationCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
+{
+    wbControlProxy::GetHeaderIncludes(includes);
+    AddUniqueString(includes, wxT("wx/animate.h"));
+}
+
+void wbAnimationCtrlProxy::GetImagePropertyNames(wxArrayString& values, int flags)
+{
+    // The still image is one of the class's bitmaps: its creation code asks
+    // the bitmap function for it.
+    wbControlProxy::GetImagePropertyNames(values, flags);
+    if (flags & wbIMAGE_BITMAPS)
+        AddUniqueString(values, GetPropertyString(kInactiveBitmap));
+}
+
+wxString wbAnimationCtrlProxy::GetMainPropertyName()
+{
+    return kAnimation;
+}
+
+wxArrayString wbAnimationCtrlProxy::GetCustomConstructorTemplate()
+{
+    return MakeConstructorSignatures(
+        wxT("%CLASS%(wxWindow* parent, wxWindowID id, const wxAnimation& animation, const wxPoint& pos = "
+            "wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = wxAC_DEFAULT_STYLE):%BASECLASS%("
+            "parent, id, animation, pos, size, style)"));
+}

@@ -1,0 +1,29 @@
+// The design element of an animation control: a file that plays on the
+// design surface as soon as it exists, and a still image for the times it
+// does not play.
+#pragma once
+
+#include "elements/window/controlproxy.h"
+
+class wbAnimationCtrlProxy : public wbControlProxy
+{
+public:
+    wbAnimationCtrlProxy();
+    wbAnimationCtrlProxy(const wbAnimationCtrlProxy& other) : wbControlProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbAnimationCtrlProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wxString GenerateCreationCode(int flags) override;
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    wxString GetWxClassName() override { return wxT("wxAnimationCtrl"); }
+    void GetHeaderIncludes(wxArrayString& includes) override;
+    void GetImagePropertyNames(wxArrayString& values, int flags) override;
+    wxString GetMainPropertyName() override;
+    wxArrayString GetCustomConstructorTemplate() override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbAnimationCtrlProxy);
+};

@@ -1,0 +1,105 @@
+#include "elements/controls/colourpickerctrlproxy.h"
+
+#include <wx/clrpicker.h>
+#include <wx/intl.h>
+
+#include "base/text/colourtext.h"
+#include "base/text/markup.h"
+#include "codegen/xrcexporter.h"
+#include "model/property.h"
+#include "model/propertynames.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbColourPickerCtrlProxy, wbPickerCtrlProxy);
+
+namespace
+{
+const wxChar* const kDefaultColour = wxT("Default colour");
+}  // namespace
+
+wbColourPickerCtrlProxy::wbColourPickerCtrlProxy()
+{
+    m_name = wxT("wxColourPickerCtrl");
+}
+
+void wbColourPickerCtrlProxy::DefineProperties(wbProxy* parent)
+{
+    const std::vector<wbStyleFlag> flags = {
+        {wxT("wxCLRP_DEFAULT_STYLE"), wxCLRP_DEFAULT_STYLE, true, wxT(""), "The default style (0)."},
+        {wxT("wxCLRP_USE_TEXTCTRL"), wxCLRP_USE_TEXTCTRL, false, wxT(""),
+         "Creates a text control to the left of the picker button which is managed by the wxColourPickerCtrl and "
+         "which can be used by the user to specify a colour."},
+        {wxT("wxCLRP_SHOW_LABEL"), wxCLRP_SHOW_LABEL, false, wxT(""),
+         "Shows the colour in HTML form (AABBCC) as colour button label (instead of no label at all)."},
+    };
+    DefinePickerProperties(
+        parent, {wxT("ID_COLOURCTRL"), -1, wxT("wxColourPickerCtrl")},
+        {{_("Specifies the default colour."), wxVariant(wxString(), kDefaultColour), wxT("colour")}}, flags);
+}
+
+wxWindow* wbColourPickerCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
+{
+    const wxString value = GetPropertyString(kDefaultColour);
+    const wxColour colour = value.empty() ? *wxBLACK : HexToColour(value);
+    return new wxColourPickerCtrl(parent, GetIdValue(designHandlers), colour, GetPositionValue(true),
+                                  GetSizeValue(true), GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE),
+                                  wxDefaultValidator, wxT("colourpicker"));
+}
+
+int wbColourPickerCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != -1)
+        return answer;
+    if (property->GetName() != kDefaultColour)
+        return 1;
+    // A cleared colour stays on the control until it is made again.
+    const wxString value = property->GetValueAsString();
+    auto* picker = wxDynamicCast(m_liveWindow, wxColourPickerCtrl);
+    const wxColour colour = value.empty() ? wxColour() : HexToColour(value);
+    if (picker && colour.IsOk())
+        picker->SetColour(colour);
+    return 0;
+}
+
+wxString wbColourPickerCtrlProxy::GenerateCreationCode(int flags)
+{
+    const wxString value = GetPropertyString(kDefaultColour);
+    wxString colour = wxT("wxColour()");
+    if (!value.empty())
+    {
+        const wxColour c = HexToColour(value);
+        colour = wxString::Format(wxT("wxColour(%d, %d, %d)"), int(c.Red()), int(c.Green()), int(c.Blue()));
+    }
+    return GenerateCreationWithValues(this, colour, flags);
+}
+
+int wbColourPickerCtrlProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    const wxString colour = GetPropertyString(kDefaultColour);
+    if (!colour.empty())
+        exporter.WriteStringTag(wxT("value"), wxT("#") + colour, level);
+    return 0;
+}
+
+void wbColourPickerCtrlProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
+{
+    DefinePickerEvent(infos, wxEVT_COLOURPICKER_CHANGED, wxT("wxEVT_COLOURPICKER_CHANGED"),
+                      wxT("EVT_COLOURPICKER_CHANGED( %ID%, %FUNCTION% )"), wxT("wxColourPickerEvent"),
+                      wxT("On%IDNAME%ColourPickerChanged"),
+                      wxTRANSLATE("This handler is called when the colour selection has changed."));
+}
+
+void wbColourPickerCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
+{
+    wbPickerCtrlProxy::GetHeaderIncludes(includes);
+    AddUniqueString(includes, wxT("wx/clrpicker.h"));
+}
+
+wxArrayString wbColourPickerCtrlProxy::GetCustomConstructorTemplate()
+{
+    return MakeConstructorSignatures(
+        wxT("%CLASS%(wxWindow* parent, wxWindowID id, const wxColour& colour = *wxBLACK, const wxPoint& pos = "
+            "wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = wxCLRP_DEFAULT_STYLE, const "
+            "wxValidator& validator = wxDefaultValidator):%BASECLASS%(parent, id, colour, pos, size, style, "
+            "validator)"));
+}

@@ -1,0 +1,27 @@
+// The design element of a colour picker with a default colour.
+#pragma once
+
+#include "elements/controls/pickerctrlproxy.h"
+
+class wbColourPickerCtrlProxy : public wbPickerCtrlProxy
+{
+public:
+    wbColourPickerCtrlProxy();
+    wbColourPickerCtrlProxy(const wbColourPickerCtrlProxy& other) : wbPickerCtrlProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbColourPickerCtrlProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wxString GenerateCreationCode(int flags) override;
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    wxString GetEventClassName() override { return wxT("wxColourPickerEvent"); }
+    wxString GetWxClassName() override { return wxT("wxColourPickerCtrl"); }
+    wxString GetDefaultEventMacro() override { return wxT("EVT_COLOURPICKER_CHANGED"); }
+    void GetHeaderIncludes(wxArrayString& includes) override;
+    wxArrayString GetCustomConstructorTemplate() override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbColourPickerCtrlProxy);
+};

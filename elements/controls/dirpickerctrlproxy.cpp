@@ -1,0 +1,105 @@
+#include "elements/controls/dirpickerctrlproxy.h"
+
+#include <wx/filepicker.h>
+#include <wx/intl.h>
+
+#include "base/text/markup.h"
+#include "codegen/elementcode.h"
+#include "codegen/xrcexporter.h"
+#include "elements/window/xrctagwriter.h"
+#include "model/property.h"
+#include "model/propertynames.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbDirPickerCtrlProxy, wbPickerCtrlProxy);
+
+namespace
+{
+const wxChar* const kDefaultPath = wxT("Default path");
+const wxChar* const kMessage = wxT("Message");
+}  // namespace
+
+wbDirPickerCtrlProxy::wbDirPickerCtrlProxy()
+{
+    m_name = wxT("wxDirPickerCtrl");
+}
+
+void wbDirPickerCtrlProxy::DefineProperties(wbProxy* parent)
+{
+    const std::vector<wbStyleFlag> flags = {
+        {wxT("wxDIRP_DEFAULT_STYLE"), wxDIRP_DIR_MUST_EXIST | wxDIRP_USE_TEXTCTRL, true, wxT(""),
+         "The default style: includes wxDIRP_DIR_MUST_EXIST and, under wxMSW only, wxDIRP_USE_TEXTCTRL."},
+        {wxT("wxDIRP_USE_TEXTCTRL"), wxDIRP_USE_TEXTCTRL, false, wxT(""),
+         "Creates a text control to the left of the picker button which is completely managed by the "
+         "wxDirPickerCtrl and which can be used by the user to specify a path. The text control is automatically "
+         "synchronized with button's value."},
+        {wxT("wxDIRP_DIR_MUST_EXIST"), wxDIRP_DIR_MUST_EXIST, false, wxT(""),
+         "Creates a picker which permits the user to only select existing directories. wxGTK control always adds "
+         "this flag internally as it does not support its absence."},
+        {wxT("wxDIRP_CHANGE_DIR"), wxDIRP_CHANGE_DIR, false, wxT(""),
+         "Change current working directory on each user directory selection change."},
+    };
+    DefinePickerProperties(
+        parent, {wxT("ID_DIRPICKERCTRL"), -1, wxT("wxDirPickerCtrl")},
+        {{_("Specifies the default path."), wxVariant(wxString(), kDefaultPath), wxT("filename")},
+         {_("Specifies the message to show on the directory selector."), wxVariant(wxString(), kMessage)}},
+        flags);
+}
+
+wxWindow* wbDirPickerCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
+{
+    return new wxDirPickerCtrl(parent, GetIdValue(designHandlers), GetPropertyString(kDefaultPath),
+                               GetPropertyString(kMessage), GetPositionValue(true), GetSizeValue(true),
+                               GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE), wxDefaultValidator,
+                               wxT("dirpicker"));
+}
+
+int wbDirPickerCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != -1)
+        return answer;
+    // The message reaches the control when it is made again.
+    if (property->GetName() != kDefaultPath)
+        return 1;
+    if (auto* picker = wxDynamicCast(m_liveWindow, wxDirPickerCtrl))
+        picker->SetPath(property->GetValueAsString());
+    return 0;
+}
+
+wxString wbDirPickerCtrlProxy::GenerateCreationCode(int flags)
+{
+    const wxString values = wbGenerateStringLiteral(this, GetPropertyString(kDefaultPath), true) + wxT(", ") +
+                            wbGenerateStringLiteral(this, GetPropertyString(kMessage));
+    return GenerateCreationWithValues(this, values, flags);
+}
+
+int wbDirPickerCtrlProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    const wbXRCTagWriter tags(exporter, this, level);
+    tags.StringWhenSet(wxT("value"), tags.String(kDefaultPath));
+    exporter.WriteTextTag(wxT("message"), tags.Display(kMessage), level);
+    return 0;
+}
+
+void wbDirPickerCtrlProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
+{
+    DefinePickerEvent(infos, wxEVT_DIRPICKER_CHANGED, wxT("wxEVT_DIRPICKER_CHANGED"),
+                      wxT("EVT_DIRPICKER_CHANGED( %ID%, %FUNCTION% )"), wxT("wxFileDirPickerEvent"),
+                      wxT("On%IDNAME%DirPickerChanged"),
+                      wxTRANSLATE("This handler is called when the directory selection has changed."));
+}
+
+void wbDirPickerCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
+{
+    wbPickerCtrlProxy::GetHeaderIncludes(includes);
+    AddUniqueString(includes, wxT("wx/filepicker.h"));
+}
+
+wxArrayString wbDirPickerCtrlProxy::GetCustomConstructorTemplate()
+{
+    return MakeConstructorSignatures(
+        wxT("%CLASS%(wxWindow* parent, wxWindowID id, const wxString& path = wxEmptyString, const wxString& message "
+            "= _(\"Select a folder\"), const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, "
+            "long style = wxDIRP_DEFAULT_STYLE, const wxValidator& validator = wxDefaultValidator):%BASECLASS%("
+            "parent, id, path, message, pos, size, style, validator)"));
+}

@@ -1,0 +1,28 @@
+// The design element of a folder picker with a default folder and the text of
+// its folder selector.
+#pragma once
+
+#include "elements/controls/pickerctrlproxy.h"
+
+class wbDirPickerCtrlProxy : public wbPickerCtrlProxy
+{
+public:
+    wbDirPickerCtrlProxy();
+    wbDirPickerCtrlProxy(const wbDirPickerCtrlProxy& other) : wbPickerCtrlProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbDirPickerCtrlProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wxString GenerateCreationCode(int flags) override;
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    wxString GetEventClassName() override { return wxT("wxFileDirPickerEvent"); }
+    wxString GetWxClassName() override { return wxT("wxDirPickerCtrl"); }
+    wxString GetDefaultEventMacro() override { return wxT("EVT_DIRPICKER_CHANGED"); }
+    void GetHeaderIncludes(wxArrayString& includes) override;
+    wxArrayString GetCustomConstructorTemplate() override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbDirPickerCtrlProxy);
+};

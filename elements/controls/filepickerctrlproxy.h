@@ -1,0 +1,28 @@
+// The design element of a file picker with a default file, the text of its
+// file selector and the wildcard that selector offers.
+#pragma once
+
+#include "elements/controls/pickerctrlproxy.h"
+
+class wbFilePickerCtrlProxy : public wbPickerCtrlProxy
+{
+public:
+    wbFilePickerCtrlProxy();
+    wbFilePickerCtrlProxy(const wbFilePickerCtrlProxy& other) : wbPickerCtrlProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbFilePickerCtrlProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wxString GenerateCreationCode(int flags) override;
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    wxString GetEventClassName() override { return wxT("wxFileDirPickerEvent"); }
+    wxString GetWxClassName() override { return wxT("wxFilePickerCtrl"); }
+    wxString GetDefaultEventMacro() override { return wxT("EVT_FILEPICKER_CHANGED"); }
+    void GetHeaderIncludes(wxArrayString& includes) override;
+    wxArrayString GetCustomConstructorTemplate() override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbFilePickerCtrlProxy);
+};

@@ -1,0 +1,99 @@
+#include "elements/controls/fontpickerctrlproxy.h"
+
+#include <wx/fontpicker.h>
+#include <wx/intl.h>
+
+#include "base/text/fonttext.h"
+#include "base/text/markup.h"
+#include "codegen/xrcexporter.h"
+#include "model/property.h"
+#include "model/propertynames.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbFontPickerCtrlProxy, wbPickerCtrlProxy);
+
+namespace
+{
+const wxChar* const kDefaultFont = wxT("Default font");
+}  // namespace
+
+wbFontPickerCtrlProxy::wbFontPickerCtrlProxy()
+{
+    m_name = wxT("wxFontPickerCtrl");
+}
+
+void wbFontPickerCtrlProxy::DefineProperties(wbProxy* parent)
+{
+    // The default style stands for the two label flags and is set with them.
+    const std::vector<wbStyleFlag> flags = {
+        {wxT("wxFNTP_DEFAULT_STYLE"), wxFNTP_DEFAULT_STYLE, true, wxT(""),
+         "The default style, defined as: wxFNTP_FONTDESC_AS_LABEL|wxFNTP_USEFONT_FOR_LABEL."},
+        {wxT("wxFNTP_USE_TEXTCTRL"), wxFNTP_USE_TEXTCTRL, false, wxT(""),
+         "Creates a text control to the left of the picker button which is managed by the wxFontPickerCtrl and "
+         "which can be used by the user to specify a font."},
+        {wxT("wxFNTP_FONTDESC_AS_LABEL"), wxFNTP_FONTDESC_AS_LABEL, true, wxT(""),
+         "Keeps the label of the button updated with the fontface name and the font size."},
+        {wxT("wxFNTP_USEFONT_FOR_LABEL"), wxFNTP_USEFONT_FOR_LABEL, true, wxT(""),
+         "Uses the currently selected font to draw the label of the button."},
+    };
+    DefinePickerProperties(parent, {wxT("ID_FONTCTRL"), -1, wxT("wxFontPickerCtrl")},
+                           {{_("Specifies the default font."), wxVariant(wxString(), kDefaultFont), wxT("font")}},
+                           flags);
+}
+
+wxWindow* wbFontPickerCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
+{
+    wxFont font;
+    StringToFont(GetPropertyString(kDefaultFont), font);
+    return new wxFontPickerCtrl(parent, GetIdValue(designHandlers), font, GetPositionValue(true), GetSizeValue(true),
+                                GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE), wxDefaultValidator,
+                                wxT("fontpicker"));
+}
+
+int wbFontPickerCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != -1)
+        return answer;
+    if (property->GetName() != kDefaultFont)
+        return 1;
+    wxFont font;
+    auto* picker = wxDynamicCast(m_liveWindow, wxFontPickerCtrl);
+    if (picker && StringToFont(property->GetValueAsString(), font))
+        picker->SetSelectedFont(font);
+    return 0;
+}
+
+wxString wbFontPickerCtrlProxy::GenerateCreationCode(int flags)
+{
+    const wxString font = GetPropertyString(kDefaultFont);
+    return GenerateCreationWithValues(this, font.empty() ? wxString(wxT("wxFont()")) : FontSpecToCppCode(font), flags);
+}
+
+int wbFontPickerCtrlProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    exporter.WriteFontOf(this, level, kDefaultFont, wxT("value"));
+    return 0;
+}
+
+void wbFontPickerCtrlProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
+{
+    DefinePickerEvent(infos, wxEVT_FONTPICKER_CHANGED, wxT("wxEVT_FONTPICKER_CHANGED"),
+                      wxT("EVT_FONTPICKER_CHANGED( %ID%, %FUNCTION% )"), wxT("wxFontPickerEvent"),
+                      wxT("On%IDNAME%FontPickerChanged"),
+                      wxTRANSLATE("This handler is called when the font selection has changed."));
+}
+
+void wbFontPickerCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
+{
+    wbPickerCtrlProxy::GetHeaderIncludes(includes);
+    AddUniqueString(includes, wxT("wx/fontpicker.h"));
+}
+
+wxArrayString wbFontPickerCtrlProxy::GetCustomConstructorTemplate()
+{
+    return MakeConstructorSignatures(
+        wxT("%CLASS%(wxWindow* parent, wxWindowID id, const wxFont& font = wxNullFont, const wxPoint& pos = "
+            "wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = wxFNTP_DEFAULT_STYLE, const "
+            "wxValidator& validator = wxDefaultValidator):%BASECLASS%(parent, id, font, pos, size, style, "
+            "validator)"));
+}

@@ -1,0 +1,27 @@
+// The design element of a font picker with a default font.
+#pragma once
+
+#include "elements/controls/pickerctrlproxy.h"
+
+class wbFontPickerCtrlProxy : public wbPickerCtrlProxy
+{
+public:
+    wbFontPickerCtrlProxy();
+    wbFontPickerCtrlProxy(const wbFontPickerCtrlProxy& other) : wbPickerCtrlProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbFontPickerCtrlProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wxString GenerateCreationCode(int flags) override;
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    wxString GetEventClassName() override { return wxT("wxFontPickerEvent"); }
+    wxString GetWxClassName() override { return wxT("wxFontPickerCtrl"); }
+    wxString GetDefaultEventMacro() override { return wxT("EVT_FONTPICKER_CHANGED"); }
+    void GetHeaderIncludes(wxArrayString& includes) override;
+    wxArrayString GetCustomConstructorTemplate() override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbFontPickerCtrlProxy);
+};

@@ -1,0 +1,28 @@
+// The design element of a hyperlink: a label that opens a URL, with the
+// colours of its three states.
+#pragma once
+
+#include "elements/window/controlproxy.h"
+
+class wbHyperlinkCtrlProxy : public wbControlProxy
+{
+public:
+    wbHyperlinkCtrlProxy();
+    wbHyperlinkCtrlProxy(const wbHyperlinkCtrlProxy& other) : wbControlProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbHyperlinkCtrlProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wxString GenerateCreationCode(int flags) override;
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    wxString GetWxClassName() override { return wxT("wxHyperlinkCtrl"); }
+    wxString GetDefaultEventMacro() override { return wxEmptyString; }
+    void GetHeaderIncludes(wxArrayString& includes) override;
+    void GetTranslatablePropertyNames(wxArrayString& names) override;
+    wxArrayString GetCustomConstructorTemplate() override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbHyperlinkCtrlProxy);
+};

@@ -1,0 +1,146 @@
+#include "elements/controls/mediactrlproxy.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/mediactrl.h>
+
+#include "base/text/markup.h"
+#include "codegen/elementcode.h"
+#include "codegen/stringliteral.h"
+#include "codegen/xrcexporter.h"
+#include "elements/controls/controlhelpers.h"
+#include "elements/controls/itemviewcontrols.h"
+#include "elements/controls/pickerctrlproxy.h"
+#include "elements/window/designpanels.h"
+#include "elements/window/xrctagwriter.h"
+#include "model/property.h"
+#include "model/propertynames.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbMediaCtrlProxy, wbControlProxy);
+
+namespace
+{
+const wxChar* const kFilename = wxT("Filename");
+}  // namespace
+
+wbMediaCtrlProxy::wbMediaCtrlProxy()
+{
+    m_name = wxT("wxMediaCtrl");
+}
+
+void wbMediaCtrlProxy::DefineProperties(wbProxy* parent)
+{
+    DefineControlProperties(this, parent, {wxT("ID_MEDIACTRL"), -1, wxT("wxMediaCtrl")},
+                            {{_("The media filename."), wxVariant(wxString(), kFilename), wxT("filename")}},
+                            {wbCommonGroup::Appearance, wbCommonGroup::Validator}, {}, 0x1f650000);
+    AddEventSourcesProperty();
+    // Borderless, and big enough to be seen before anything plays.
+    wbProperties& properties = GetProperties();
+    properties.SetPropertyBool(wxT("wxNO_BORDER"), true);
+    properties.SetPropertyLong(wbPROP_WIDTH, ConvertDialogUnitsX(100, false, parent));
+    properties.SetPropertyLong(wbPROP_HEIGHT, ConvertDialogUnitsY(100, false, parent));
+}
+
+wxWindow* wbMediaCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
+{
+    // Made empty: the file, resolved in the project, arrives with the
+    // properties. A control whose back end cannot start leaves a
+    // placeholder, never a dead control.
+    auto* media = new wxMediaCtrl;
+    if (media->Create(parent, GetIdValue(designHandlers), wxEmptyString, GetPositionValue(true), GetSizeValue(true),
+                      GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE), wxEmptyString, wxDefaultValidator,
+                      wxT("mediaCtrl")))
+        return media;
+    delete media;
+    auto* panel = new wbDialogPanel(parent, wxID_ANY, GetPositionValue(true), GetSizeValue(true),
+                                    GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE), wxT("mediaCtrl"));
+    panel->SetElement(this);
+    return panel;
+}
+
+int wbMediaCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != -1)
+        return answer;
+    if (property->GetName() != kFilename)
+        return 1;
+    // A cleared or missing file leaves what is loaded.
+    auto* media = wxDynamicCast(m_liveWindow, wxMediaCtrl);
+    const wxString value = wbStringLiteral::GetDisplayString(property->GetValueAsString());
+    if (!media || value.empty() || !GetProject())
+        return 0;
+    const wxString file = ResolveProjectFile(this, value);
+    if (wxFileName::FileExists(file))
+        media->Load(file);
+    return 0;
+}
+
+wxString wbMediaCtrlProxy::GenerateCreationCode(int flags)
+{
+    return GenerateCreationWithValues(this, wbGenerateStringLiteral(this, GetPropertyString(kFilename), true), flags);
+}
+
+wxString wbMediaCtrlProxy::GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder)
+{
+    // The preview's loader has no handler for it: a placeholder.
+    if (preview)
+    {
+        placeholder = true;
+        return wxT("unknown");
+    }
+    return wbControlProxy::GetXRCClassName(settings, preview, placeholder);
+}
+
+int wbMediaCtrlProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    const wbXRCTagWriter tags(exporter, this, level);
+    tags.File(wxT("filename"), kFilename);
+    exporter.NoteClassWithoutHandler(GetWxClassName());
+    return 0;
+}
+
+void wbMediaCtrlProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
+{
+    static const std::vector<wbItemViewEvent> events = {
+        {wxEVT_MEDIA_LOADED, wxT("wxEVT_MEDIA_LOADED"), wxT("EVT_MEDIA_LOADED( %ID%, %FUNCTION% )"),
+         wxT("On%IDNAME%MediaLoaded"),
+         wxTRANSLATE("This handler is called when a media control has loaded enough data that it can start "
+                     "playing.")},
+        {wxEVT_MEDIA_STOP, wxT("wxEVT_MEDIA_STOP"), wxT("EVT_MEDIA_STOP( %ID%, %FUNCTION% )"),
+         wxT("On%IDNAME%MediaStop"),
+         wxTRANSLATE("This handler is called when a media control has switched to the wxMEDIATSTATE_STOPPED state. "
+                     "You may be able to Veto this event to prevent it from stopping, causing it to continue playing - "
+                     "even if it has reached the end of the media (note that this may not have the desired effect - "
+                     "if you want to loop the media, for example, catch the EVT_MEDIA_FINISHED and play there "
+                     "instead).")},
+        {wxEVT_MEDIA_FINISHED, wxT("wxEVT_MEDIA_FINISHED"), wxT("EVT_MEDIA_FINISHED( %ID%, %FUNCTION% )"),
+         wxT("On%IDNAME%MediaFinished"),
+         wxTRANSLATE("This handler is called when a media control has finished playing its content.")},
+        {wxEVT_MEDIA_STATECHANGED, wxT("wxEVT_MEDIA_STATECHANGED"), wxT("EVT_MEDIA_STATECHANGED( %ID%, %FUNCTION% )"),
+         wxT("On%IDNAME%MediaStateChanged"),
+         wxTRANSLATE("This handler is called when a media control has switched its state.")},
+        {wxEVT_MEDIA_PLAY, wxT("wxEVT_MEDIA_PLAY"), wxT("EVT_MEDIA_PLAY( %ID%, %FUNCTION% )"),
+         wxT("On%IDNAME%MediaPlay"),
+         wxTRANSLATE("This handler is called when a media control has switched to the wxMEDIASTATE_PLAYING state.")},
+        {wxEVT_MEDIA_PAUSE, wxT("wxEVT_MEDIA_PAUSE"), wxT("EVT_MEDIA_PAUSE( %ID%, %FUNCTION% )"),
+         wxT("On%IDNAME%MediaPause"),
+         wxTRANSLATE("This handler is called when a media control has switched to the wxMEDIASTATE_PAUSE state.")},
+    };
+    AddItemViewEventHandlers(this, infos, wxT("wxMediaEvent"), events);
+}
+
+void wbMediaCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
+{
+    wbControlProxy::GetHeaderIncludes(includes);
+    AddUniqueString(includes, wxT("wx/mediactrl.h"));
+}
+
+wxArrayString wbMediaCtrlProxy::GetCustomConstructorTemplate()
+{
+    return MakeConstructorSignatures(
+        wxT("%CLASS%(wxWindow* parent, wxWindowID id, const wxString& filename = wxEmptyString, const wxPoint& pos "
+            "= wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0, const wxString& backend = "
+            "wxEmptyString, const wxValidator& validator = wxDefaultValidator):%BASECLASS%(parent, id, filename, "
+            "pos, size, style, backend, validator)"));
+}

@@ -1,0 +1,109 @@
+#include "elements/controls/searchctrlproxy.h"
+
+#include <wx/intl.h>
+#include <wx/srchctrl.h>
+
+#include "base/text/markup.h"
+#include "elements/controls/controlhelpers.h"
+#include "elements/controls/richtextctrlproxy.h"
+#include "model/eventhandlers.h"
+#include "model/property.h"
+#include "model/propertynames.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbSearchCtrlProxy, wbTextCtrlProxy);
+
+wbSearchCtrlProxy::wbSearchCtrlProxy()
+{
+    m_name = wxT("wxSearchCtrl");
+}
+
+void wbSearchCtrlProxy::DefineProperties(wbProxy* parent)
+{
+    const std::vector<wbStyleFlag> flags = {
+        {wxT("wxTE_PROCESS_ENTER"), wxTE_PROCESS_ENTER, false, wxT(""),
+         "The control will generate the message wxEVENT_TYPE_TEXT_ENTER_COMMAND (otherwise pressing <Enter> is "
+         "either processed internally by the control or used for navigation between dialog controls)."},
+        {wxT("wxTE_PROCESS_TAB"), wxTE_PROCESS_TAB, false, wxT(""),
+         "The control will receive EVT_CHAR messages for TAB pressed - normally, TAB is used for passing to the "
+         "next control in a dialog instead. For the control created with this style, you can still use Ctrl-Enter "
+         "to pass to the next control from the keyboard."},
+        {wxT("wxTE_NOHIDESEL"), wxTE_NOHIDESEL, false, wxT(""),
+         "By default, the Windows text control doesn't show the selection when it doesn't have focus - use this "
+         "style to force it to always show it. It doesn't do anything under other platforms."},
+        {wxT("wxTE_LEFT"), wxTE_LEFT, false, wxT("textctrl-alignment"),
+         "The text control will be left-justified (the default)."},
+        {wxT("wxTE_CENTRE"), wxTE_CENTRE, false, wxT("textctrl-alignment"),
+         "The text control will be centre-justified."},
+        {wxT("wxTE_RIGHT"), wxTE_RIGHT, false, wxT("textctrl-alignment"),
+         "The text control will be right-justified."},
+        {wxT("wxTE_CAPITALIZE"), wxTE_CAPITALIZE, false, wxT(""),
+         "On PocketPC and Smartphone, causes the first letter to be capitalized."},
+    };
+    DefineControlProperties(
+        this, parent, {wxT("ID_SEARCHCTRL"), -1, wxT("wxSearchCtrl")},
+        {{_("The initial text for the control."), wxVariant(wxString(), wbPROP_INITIAL_VALUE), wxT("multiline")}},
+        {wbCommonGroup::Appearance, wbCommonGroup::Validator}, flags, 0x1f250000);
+    AddEventSourcesProperty();
+}
+
+wxWindow* wbSearchCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
+{
+    // The text arrives with the properties.
+    return new wxSearchCtrl(parent, GetIdValue(designHandlers), wxEmptyString, GetPositionValue(true),
+                            GetSizeValue(true), GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE),
+                            wxDefaultValidator, wxT("searchCtrl"));
+}
+
+int wbSearchCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    return ApplyTextEntryChange(this, property, previous, interactive);
+}
+
+wxString wbSearchCtrlProxy::GenerateCreationCode(int flags)
+{
+    return GenerateTextEntryCode(this, flags);
+}
+
+void wbSearchCtrlProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
+{
+    const wxChar* const body = wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n");
+    infos.AddHandlerInfo(wxEVT_SEARCHCTRL_SEARCH_BTN, wxT("wxEVT_COMMAND_SEARCHCTRL_SEARCH_BTN"),
+                         wxT("EVT_SEARCHCTRL_SEARCH_BTN( %ID%, %FUNCTION% )"), wxT("wxCommandEvent"), body,
+                         wxT("On%IDNAME%SearchButtonClick"),
+                         _("This handler is called when the user clicks on the search button."), 0);
+    // Its own name, so that the two buttons do not share a handler.
+    infos.AddHandlerInfo(wxEVT_SEARCHCTRL_CANCEL_BTN, wxT("wxEVT_COMMAND_SEARCHCTRL_CANCEL_BTN"),
+                         wxT("EVT_SEARCHCTRL_CANCEL_BTN( %ID%, %FUNCTION% )"), wxT("wxCommandEvent"), body,
+                         wxT("On%IDNAME%CancelButtonClick"),
+                         _("This handler is called when the user clicks on the cancel button."), 0);
+    wbTextCtrlProxy::DefineEventHandlers(infos);
+}
+
+void wbSearchCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
+{
+    wbControlProxy::GetHeaderIncludes(includes);
+    AddUniqueString(includes, wxT("wx/srchctrl.h"));
+}
+
+wxString wbSearchCtrlProxy::GetDescription()
+{
+    const long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
+    wxString text = wxT("This wxSearchCtrl");
+    AppendIdAndSizeDescription(this, text, wxT("."));
+    if (style & wxTE_CENTRE)
+        text += wxT(" Text will be centred.");
+    else if (style & wxTE_RIGHT)
+        text += wxT(" Text will be right-justified.");
+    else
+        text += wxT(" Text will be left-justified.");
+    EscapeMarkup(text, true);
+    return text;
+}
+
+wxArrayString wbSearchCtrlProxy::GetCustomConstructorTemplate()
+{
+    return MakeConstructorSignatures(
+        wxT("%CLASS%(wxWindow* parent, wxWindowID id, const wxString& value = wxEmptyString, const wxPoint& pos = "
+            "wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0, const wxValidator& validator = "
+            "wxDefaultValidator):%BASECLASS%(parent, id, value, pos, size, style, validator)"));
+}

@@ -1,0 +1,26 @@
+// The design element of a search field: a text element with a search and
+// a cancel button, whose clicks are events of their own.
+#pragma once
+
+#include "elements/controls/textctrlproxy.h"
+
+class wbSearchCtrlProxy : public wbTextCtrlProxy
+{
+public:
+    wbSearchCtrlProxy();
+    wbSearchCtrlProxy(const wbSearchCtrlProxy& other) : wbTextCtrlProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbSearchCtrlProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wxString GenerateCreationCode(int flags) override;
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    wxString GetWxClassName() override { return wxT("wxSearchCtrl"); }
+    void GetHeaderIncludes(wxArrayString& includes) override;
+    wxString GetDescription() override;
+    wxArrayString GetCustomConstructorTemplate() override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbSearchCtrlProxy);
+};
