@@ -179,11 +179,17 @@ bool wbPendingXRCKinds::FindClassName(wbProxy* element, bool preview, wxString& 
     }
     if (element->IsExactlyClass(wxT("wbCustomCtrlProxy")))
     {
+        // "Generate class from base class" writes the existing base class
+        // with the user's class as its subclass, so the stock handlers load
+        // it; otherwise the user's class is the object's class and needs a
+        // handler of its own. Without a definition the stock form is safest.
         wbXRCCustomControlInfo info;
-        if (!wbXRCExporter::FindCustomControlInfo(element, info) || !info.m_useBaseClassInXRC)
+        const bool defined = wbXRCExporter::FindCustomControlInfo(element, info);
+        const wxString customClass = element->GetPropertyString(wbPROP_CLASS);
+        if (!defined || info.m_useBaseClassInXRC || customClass.empty())
             className = element->GetBaseClassName();
         else
-            className = element->GetWindowKind();
+            className = customClass;
         return true;
     }
     return false;

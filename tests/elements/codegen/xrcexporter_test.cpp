@@ -917,8 +917,8 @@ TEST_F(XrcExportTest, CustomControlsWriteTheTagsTheirDefinitionGives)
         bool tags;
     } cases[] = {
         {false, false, wxT("<object class=\"wxPanel\" name=\"ID_CUSTOM\" subclass=\"MyCustomCtrl\">"), false},
-        {true, false, wxT("<object class=\"wxPanel\" name=\"ID_CUSTOM\" subclass=\"MyCustomCtrl\">"), true},
-        {true, true, wxT("<object class=\"MyCustomCtrl\" name=\"ID_CUSTOM\">"), true},
+        {true, false, wxT("<object class=\"MyCustomCtrl\" name=\"ID_CUSTOM\">"), true},
+        {true, true, wxT("<object class=\"wxPanel\" name=\"ID_CUSTOM\" subclass=\"MyCustomCtrl\">"), true},
     };
     for (const Case& c : cases)
     {
