@@ -3,6 +3,7 @@
 #include "app/dialogmodule.h"
 #include "dialogs/removefunctiondialog.h"
 #include "editor/designcanvas.h"
+#include "editor/designhandler.h"
 #include "editor/dialogview.h"
 #include "editor/editorservices.h"
 #include "framework/projectmanager.h"
@@ -81,6 +82,22 @@ public:
     bool ConfirmFunctionRemoval(const wxString& qualifiedName, const wxString& lines) override
     {
         return ::ConfirmFunctionRemoval(GetTopLevelFrame(), qualifiedName, lines);
+    }
+    // The grid-bag cell a pasted element takes comes from the selection.
+    void GetSelectedElementRoots(wbProxy*& selectedRoot, wbProxy*& parentRoot) override
+    {
+        pmProjectManager* manager = pmGetProjectManager();
+        pmDocument* selected = manager ? manager->GetSelectedObject() : nullptr;
+        auto* document = wxDynamicCast(selected, wbDialogDocument);
+        auto* parent = selected ? wxDynamicCast(selected->GetParent(), wbDialogDocument) : nullptr;
+        selectedRoot = document ? document->GetElement() : nullptr;
+        parentRoot = parent ? parent->GetElement() : nullptr;
+    }
+    // --- the design surface's input handlers ---
+    wxEvtHandler* CreateDesignEventHandler(wbProxy* element) override { return new wbProxyEvtHandler(element); }
+    bool IsDesignEventHandler(wxEvtHandler* handler) override
+    {
+        return wxDynamicCast(handler, wbProxyEvtHandler) != nullptr;
     }
 
 private:
