@@ -326,3 +326,15 @@ void wbNonscrollingDialogPanel::OnSize(wxSizeEvent& event)
     else
         event.Skip();
 }
+
+void wbShowElementDocument(wbProxy* element)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    pmDocument* document = element ? element->GetDocument() : nullptr;
+    if (!manager || !document || manager->GetSelectedObject(2) == document)
+        return;
+    pmDocument* top = document->GetTopLevelDocument();
+    if (!top)
+        top = document;
+    manager->OpenDocument(top, true, top == document ? nullptr : document);
+}

@@ -112,3 +112,8 @@ private:
 
 // The panel helper of a window, when it is one of the panels above.
 wbEditorPanelHelper* wbGetEditorPanelHelper(wxWindow* window);
+
+// Brings an element's document into view and selects it in the project
+// tree, unless it is the tree's selection already: a click on an emulated
+// part of the surface selects what it stands for.
+void wbShowElementDocument(wbProxy* element);
