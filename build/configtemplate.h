@@ -412,6 +412,11 @@ bool CountOutputProblems(pmProject* project, const wxString& configurationName,
 // kinds.
 void wbRegisterPathDefaults();
 
+// Writes the makefile of each group of enabled configurations that share
+// a kind and a makefile; false, with a line for each, when a makefile was
+// not written or its kind writes none yet.
+bool GenerateAllMakefiles(pmProject* project, wxArrayString& problems);
+
 // Joins a folder and a relative part with "/", turning the part's "\"
 // into "/"; an empty folder gives the part.
 wxString wbJoinPath(const wxString& folder, const wxString& part);

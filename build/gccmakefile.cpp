@@ -20,6 +20,9 @@
 #include "model/proxy.h"
 #include "model/sourcefile.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 const wxChar kAutoText[] = wxT("%AUTO%");
@@ -603,4 +606,52 @@ bool wbConfigDataTemplateGCC::GenerateMakefile(pmProject* project,
     // A makefile that was not written fails the build or batch run that
     // needs it.
     return WriteGeneratedFile(project, makefilePath, text, wxEmptyString, kBeginMarker, kEndMarker);
+}
+
+// --- every makefile of a project -----------------------------------------------
+
+bool GenerateAllMakefiles(pmProject* project, wxArrayString& problems)
+{
+    wbConfigDataDocuments all;
+    GetConfigDataDocuments(project, all);
+    // One makefile for the configurations of a kind that name the same
+    // file, in the project's order.
+    struct Group
+    {
+        wbConfigDataTemplate* kind;
+        wxString path;
+        wbConfigDataDocuments configurations;
+    };
+    std::vector<Group> groups;
+    for (wbConfigDataDocument* configuration : all)
+    {
+        if (!configuration->IsMakefileGenerationEnabled())
+            continue;
+        wbConfigDataTemplate* kind = wbConfigDataTemplate::FindTemplate(configuration->GetTemplateName());
+        if (!kind)
+        {
+            problems.Add(wxString::Format(_("The configuration %s has no known compiler kind."),
+                                          configuration->GetTitle()));
+            continue;
+        }
+        const wxString path = wbJoinPath(
+            kind->GetMakefileFolder(configuration),
+            wxFileNameFromPath(kind->GetExpandedProperty(configuration, wxT("Project makefile"), false)));
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& each) {
+            return each.kind == kind && each.path == path;
+        });
+        if (group == groups.end())
+            groups.push_back(Group{kind, path, {configuration}});
+        else
+            group->configurations.push_back(configuration);
+    }
+    const size_t before = problems.size();
+    for (const Group& group : groups)
+    {
+        if (!group.kind->IsKindOf(wxCLASSINFO(wbConfigDataTemplateGCC)))
+            problems.Add(wxString::Format(_("Makefiles for %s are not generated yet."), group.kind->GetName()));
+        else if (!group.kind->GenerateMakefile(project, group.configurations, group.path))
+            problems.Add(wxString::Format(_("The makefile %s was not written."), group.path));
+    }
+    return problems.size() == before;
 }
