@@ -2,6 +2,7 @@
 
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 
@@ -263,14 +264,19 @@ wxString wbConfigDataTemplate::ExpandVariables(wbConfigDataDocument* configurati
                     result.Replace(makeForm, folder);
             }
         if (result == before)
-            break;
+            return result;
     }
+    // A value that names itself changes on every pass: say so once.
+    static bool reported = false;
+    if (!reported)
+        wxLogWarning(_("A configuration value refers to itself; expansion stopped at: %s"), result);
+    reported = true;
     return result;
 }
 
 int wbConfigDataTemplate::GetWxVersionNumber(wbConfigDataDocument* configuration)
 {
-    return wxAtoi(GetWxVersionDigits(GetExpandedProperty(configuration, wxT("wxWidgets version")), 1));
+    return wxAtoi(GetWxVersionDigits(GetEffectiveWxVersion(configuration), 1));
 }
 
 bool wbConfigDataTemplate::IsWxVersionAtLeast(wbConfigDataDocument* configuration, int number)
@@ -278,11 +284,43 @@ bool wbConfigDataTemplate::IsWxVersionAtLeast(wbConfigDataDocument* configuratio
     return GetWxVersionNumber(configuration) >= number;
 }
 
-bool wbConfigDataTemplate::ResolveAutoValue(wbConfigDataDocument*, const wxString&, const wxString& raw,
-                                            wxString& value)
+bool wbConfigDataTemplate::ResolveAutoValue(wbConfigDataDocument* configuration, const wxString& name,
+                                            const wxString& raw, wxString& value)
 {
     value = raw;
-    return false;
+    if (!raw.Contains(kAuto))
+        return true;
+    wxString text;
+    bool known = true;
+    if (name == wxT("Compiler location"))
+        text = g_pathVariables ? g_pathVariables->GetPath(GetCompilerPathVariable(configuration))
+                               : wxString();
+    else if (name == wxT("Compiler bin path"))
+        text = wxT("%Compiler location%/bin");
+    else if (name == wxT("Compiler include path"))
+        text = wxT("%Compiler location%/include");
+    else if (name == wxT("Compiler lib path"))
+        text = wxT("%Compiler location%/lib");
+    else if (name == wxT("Working path"))
+        text = wxT("%PROJECTDIR%");
+    else if (name == wxT("Make command"))
+        text = wxT("make");
+    else if (name == wxT("C command"))
+        text = GetExpandedProperty(configuration, wxT("C++ command"), false);
+    else if (name == wxT("Project makefile") || name == wxT("wxWidgets makefile"))
+        text = ExpandVariables(configuration,
+                               GetDefaultMakefileName(configuration, name != wxT("Project makefile")),
+                               false);
+    else if (name == wxT("wxWidgets version"))
+        text = wxT("%WXVERSION%");
+    else if (name == wxT("Output path") || name == wxT("Objects path"))
+        text = GetConfigTargetName(configuration);
+    else if (name == wxT("wxWidgets location"))
+        text = wxT("%WXWIN%");
+    else
+        known = name == wxT("CFG");
+    value.Replace(kAuto, text);
+    return known;
 }
 
 // --- commands ----------------------------------------------------------------
@@ -292,7 +330,7 @@ wxString wbConfigDataTemplate::GetBuildCommand(pmProject* project, wbConfigDataD
 {
     wxString command = GetExpandedProperty(configuration, wxT("Make command")) + wxT(" -f ") +
                        wxFileName(GetExpandedProperty(configuration, wxT("Project makefile"))).GetFullName() +
-                       wxT(" CONFIG=") + GetConfigTargetName(configuration);
+                       wxT(" CONFIG=") + MakeConfigIdentifier(configuration);
     if (rebuild)
         command += wxT(" clean");
     return command + wxT(" all");
@@ -302,7 +340,7 @@ wxString wbConfigDataTemplate::GetCleanCommand(pmProject* project, wbConfigDataD
 {
     return GetExpandedProperty(configuration, wxT("Make command")) + wxT(" -f ") +
            wxFileName(GetExpandedProperty(configuration, wxT("Project makefile"))).GetFullName() +
-           wxT(" CONFIG=") + GetConfigTargetName(configuration) + wxT(" clean");
+           wxT(" CONFIG=") + MakeConfigIdentifier(configuration) + wxT(" clean");
 }
 
 wxString wbConfigDataTemplate::GetDebugCommand(pmProject*, wbConfigDataDocument*) { return wxString(); }
@@ -425,7 +463,9 @@ wxString wbConfigDataTemplateGCC::GetLibFolderPrefix(wbConfigDataDocument*, bool
 
 wxString wbConfigDataTemplateGCC::GetConfigTargetName(wbConfigDataDocument* configuration)
 {
-    return GetExpandedProperty(configuration, wxT("CFG"));
+    // The title keeps Debug and Release apart in folders of their own.
+    return wbConfigDataTemplate::GetConfigTargetName(configuration) +
+           GetExpandedProperty(configuration, wxT("CFG"), false);
 }
 
 wbConfigDataTemplateCygwin::wbConfigDataTemplateCygwin(wxClassInfo* documentClass,

@@ -149,6 +149,36 @@ public:
     virtual void CheckConfigurations(wxArrayString& findings,
                                      const wbConfigDataDocuments& configurations) {}
 
+    // --- makefiles ---
+    // Writes the kind's makefile for the configurations; false when none
+    // was given or the kind writes no makefiles.
+    virtual bool GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
+                                  const wxString& makefilePath);
+    // Puts the text between the markers of an existing file, or makes the
+    // file with the markers around it. A file whose bytes would not change
+    // is left alone; false (logged) when the markers are missing or the
+    // write fails.
+    bool WriteGeneratedFile(pmProject* project, const wxString& path, const wxString& text,
+                            const wxString& encoding, const wxString& beginMarker,
+                            const wxString& endMarker);
+    // The project's C and C++ sources, sorted, each once.
+    virtual bool GetSourceFileList(pmProject* project, wxArrayString& files);
+    // The project's resource script as stored, or the default name.
+    wxString GetResourceScriptPath(pmProject* project);
+    // The absolute folder of the expanded "Project makefile".
+    wxString GetMakefileFolder(wbConfigDataDocument* configuration);
+    // The quoted program path and its arguments.
+    virtual wxString GetRunCommand(wbConfigDataDocument* configuration);
+    // True when WXWIN names a folder or the toolkit is the installed one.
+    virtual bool CheckBuildPaths(wbConfigDataDocument* configuration);
+    // The wxWidgets version the configuration builds against: an unset one
+    // is the running toolkit's for an installed toolkit, else 2.8.10.
+    wxString GetEffectiveWxVersion(wbConfigDataDocument* configuration);
+    bool IsWxReleaseAtLeast(wbConfigDataDocument* configuration, int major, int minor, int release);
+    // "xrc", "richtext", "aui", "media", "html", "stc", "propgrid",
+    // "ribbon" as the configuration selects them.
+    wxArrayString GetComponentLibraryNames(wbConfigDataDocument* configuration);
+
 protected:
     // The kind's library folder stem ("gcc", "vc", ...); empty for none.
     virtual wxString GetLibFolderStem() const { return wxString(); }
@@ -181,6 +211,10 @@ public:
                             int& column) override;
     wxString GetLibFolderPrefix(wbConfigDataDocument* configuration, bool shared) override;
     wxString GetConfigTargetName(wbConfigDataDocument* configuration) override;
+    bool ResolveAutoValue(wbConfigDataDocument* configuration, const wxString& name,
+                          const wxString& raw, wxString& value) override;
+    bool GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
+                          const wxString& makefilePath) override;
 
 protected:
     // What a new configuration of the kind starts with on this system.
@@ -377,6 +411,11 @@ bool CountOutputProblems(pmProject* project, const wxString& configurationName,
 // Gives the path variables' defaults the compiler roots of the registered
 // kinds.
 void wbRegisterPathDefaults();
+
+// Writes the makefile of each group of enabled configurations that share
+// a kind and a makefile; false, with a line for each, when a makefile was
+// not written or its kind writes none yet.
+bool GenerateAllMakefiles(pmProject* project, wxArrayString& problems);
 
 // Joins a folder and a relative part with "/", turning the part's "\"
 // into "/"; an empty folder gives the part.

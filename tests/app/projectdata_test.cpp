@@ -234,11 +234,11 @@ TEST_F(AppProjects, BatchRunOpensTheProjectAndReportsWhatItCouldNotDo)
     EXPECT_EQ(0, run.exitCode) << run.output;
     EXPECT_EQ(std::string::npos, run.output.find("could not be opened")) << run.output;
 
-    // Makefiles are not written by this program yet: the run says so and fails.
+    // Nor has a project without configurations any makefile to write.
     run = fwtest::RunDesigner(
         home, "--makefiles " + fwtest::ShellQuote(m_dir.File("batch.fwp").ToStdString()));
-    EXPECT_EQ(1, run.exitCode) << run.output;
-    EXPECT_NE(std::string::npos, run.output.find("Makefiles cannot be generated")) << run.output;
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    EXPECT_FALSE(wxFileExists(m_dir.File("Makefile")));
 
     run = fwtest::RunDesigner(
         home, "-g " + fwtest::ShellQuote(m_dir.File("other.fwp").ToStdString()));

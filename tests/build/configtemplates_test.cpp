@@ -22,6 +22,7 @@ TEST_F(ConfigTest, ConfigurationTitlesBecomeNamesForBuildFiles)
         {"VC++", "VC++", "vc", "VC"},
         {"MinGW", "(+)", "", ""},
         {"BC++", " Release [x64]; \"quoted\" ", "releasex64quoted", "Releasex64quoted"},
+        {"GCC", "GCC Debug (Unicode)", "debugunicode", "GCCDebugUnicode"},
     };
     for (const auto& c : cases)
     {
@@ -30,10 +31,10 @@ TEST_F(ConfigTest, ConfigurationTitlesBecomeNamesForBuildFiles)
         EXPECT_EQ(kind->MakeConfigIdentifier(configuration.get()), c.identifier) << c.title;
         EXPECT_EQ(kind->GetConfigTargetName(configuration.get()), c.target) << c.title;
     }
-    // GCC builds take the "CFG" setting.
+    // GCC builds add the "CFG" setting to the cleaned title.
     std::unique_ptr<wbConfigDataDocument> gcc(NewConfiguration(wxT("GCC"), wxT("GCC Debug")));
-    gcc->SetPropertyValue(wxT("CFG"), wxT("debug"));
-    EXPECT_EQ(wbConfigDataTemplate::FindTemplate(wxT("GCC"))->GetConfigTargetName(gcc.get()), wxT("debug"));
+    gcc->SetPropertyValue(wxT("CFG"), wxT("x64"));
+    EXPECT_EQ(wbConfigDataTemplate::FindTemplate(wxT("GCC"))->GetConfigTargetName(gcc.get()), wxT("GCCDebugx64"));
 }
 
 TEST_F(ConfigTest, PathListsVersionsAndLibraryFolders)

@@ -1,0 +1,657 @@
+// The GNU makefile of the GCC and Cygwin kinds, what it is made from (the
+// project's sources, the resource script, the kinds' defaults) and the
+// writing of a generated section between markers.
+#include <wx/config.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+#include "base/files/fileops.h"
+#include "base/files/textfile.h"
+#include "base/ui/messages.h"
+#include "build/configdocument.h"
+#include "build/configtemplate.h"
+#include "codegen/projectfiles.h"
+#include "framework/project.h"
+#include "model/dialogdocument.h"
+#include "model/property.h"
+#include "model/propertystore.h"
+#include "model/proxy.h"
+#include "model/sourcefile.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+const wxChar kAutoText[] = wxT("%AUTO%");
+const wxChar kBeginMarker[] = wxT("### Begin Formwrighter");
+const wxChar kEndMarker[] = wxT("### End Formwrighter");
+const wxChar kSection[] = wxT("generated body");
+
+bool IsOn(wbConfigDataDocument* configuration, const wxString& name)
+{
+    return configuration && configuration->GetPropertyValue(name) == wxT("Yes");
+}
+
+bool IsMacToolkit(const wxString& toolkit)
+{
+    return toolkit == wxT("wxMac") || toolkit == wxT("wxCocoa") || toolkit == wxT("wxOSX/Carbon") ||
+           toolkit == wxT("wxOSX/Cocoa");
+}
+
+wxString ArchitectureFlag(const wxString& processor)
+{
+    if (processor == wxT("Mac Universal Binary"))
+        return wxT(" -arch ppc -arch i386");
+    if (processor == wxT("32-bit") || processor == wxT("32-bit i386"))
+        return wxT(" -arch i386");
+    if (processor == wxT("64-bit") || processor == wxT("64-bit i686"))
+        return wxT(" -arch x86_64");
+    if (processor == wxT("32-bit PowerPC"))
+        return wxT(" -arch ppc");
+    return wxString();
+}
+
+wxString Slashed(wxString text)
+{
+    text.Replace(wxT("\\"), wxT("/"));
+    return text;
+}
+
+wxString WithoutExtension(wxString path)
+{
+    StripFileExtension(path);
+    return path;
+}
+
+// GNU make splits prerequisites at blanks and knows no quotes: a blank in
+// a name is escaped with a backslash instead.
+wxString MakePrerequisites(const wxString& quotedList)
+{
+    wxString result;
+    bool quoted = false;
+    for (wxUniChar c : quotedList)
+    {
+        if (c == wxT('"'))
+            quoted = !quoted;
+        else if (c == wxT(' ') && quoted)
+            result += wxT("\\ ");
+        else
+            result += c;
+    }
+    return result;
+}
+
+// A resource script among the document and its children, depth first.
+pmDocument* FindResourceScript(pmDocument* document)
+{
+    if (!document)
+        return nullptr;
+    if (document->GetTypeName() == wxT("source-editor-document") &&
+        wxFileName(document->GetFilename()).GetExt().Lower() == wxT("rc"))
+        return document;
+    for (pmDocument* child : document->GetChildren())
+        if (pmDocument* found = FindResourceScript(child))
+            return found;
+    return nullptr;
+}
+}  // namespace
+
+// --- what every kind shares ----------------------------------------------------
+
+bool wbConfigDataTemplate::GenerateMakefile(pmProject*, const wbConfigDataDocuments&, const wxString&)
+{
+    return false;
+}
+
+bool wbConfigDataTemplate::WriteGeneratedFile(pmProject* project, const wxString& path,
+                                              const wxString& text, const wxString& encoding,
+                                              const wxString& beginMarker,
+                                              const wxString& endMarker)
+{
+    bool written = false;
+    if (wxFileExists(path))
+    {
+        wbSourceFile file(project, path, encoding, 0);
+        file.SetMarkers(beginMarker, endMarker);
+        int begin = -1, end = -1;
+        if (!file.Load() || !file.FindSection(kSection, begin, end) || begin < 0 || end <= begin)
+        {
+            wxLogError(_("The generated section was not found in %s; the file was left as it was."),
+                       path);
+            return false;
+        }
+        file.ReplaceLinesBetween(text, begin, end);
+        written = file.Save(project, encoding, true);
+    }
+    else
+    {
+        const wxString whole = beginMarker + wxT(" ") + kSection + wxT("\n") + text + endMarker +
+                               wxT(" ") + kSection + wxT("\n");
+        written = SaveTextFileWithRetry(path, whole, project, encoding, true);
+    }
+    if (!written)
+        wxLogError(_("Could not write to %s.\nYou may be viewing this file."), path);
+    return written;
+}
+
+bool wbConfigDataTemplate::GetSourceFileList(pmProject* project, wxArrayString& files)
+{
+    wbDocumentPointers documents;
+    CollectSourceFiles(project, documents, nullptr);
+    for (pmDocument* document : documents)
+    {
+        auto* elementDocument = wxDynamicCast(document, wbDialogDocument);
+        if (elementDocument && elementDocument->GetElement())
+            files.Add(elementDocument->GetElement()->GetPropertyString(wxT("Implementation filename")));
+        else
+            files.Add(document->GetFilename());
+    }
+    SortUnique(files);
+    return true;
+}
+
+wxString wbConfigDataTemplate::GetResourceScriptPath(pmProject* project)
+{
+    pmDocument* script = FindResourceScript(project ? project->GetRootDocument() : nullptr);
+    if (script && wxFileExists(project->GetFullPath(script->GetFilename())))
+        return script->GetFilename();
+    // Only Windows programs compile the script; the name is given so that
+    // the makefile's resource rule has one.
+    return WithoutExtension(wxFileNameFromPath(project ? project->GetName() : wxString())) + wxT(".rc");
+}
+
+wxString wbConfigDataTemplate::GetMakefileFolder(wbConfigDataDocument* configuration)
+{
+    wxString path = GetExpandedProperty(configuration, wxT("Project makefile"), false);
+    pmProject* project = configuration ? configuration->GetProject() : nullptr;
+    if (!wxIsAbsolutePath(path) && project)
+        path = project->GetDataFolder() + wxT("/") + path;
+    wxFileName name(path);
+    name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_TILDE | wxPATH_NORM_LONG);
+    return wxPathOnly(name.GetFullPath());
+}
+
+wxString wbConfigDataTemplate::GetRunCommand(wbConfigDataDocument* configuration)
+{
+    wxString program = WithoutExtension(GetExpandedProperty(configuration, wxT("Executable name"), true));
+    if (configuration && configuration->GetPropertyValue(wxT("Toolkit")) == wxT("wxMSW"))
+        program += wxT(".exe");
+    wxString folder = GetExpandedProperty(configuration, wxT("Output path"), true);
+    if (!wxIsAbsolutePath(folder))
+        folder = wbJoinPath(GetMakefileFolder(configuration), folder);
+    wxString command = wxT("\"") + wbJoinPath(folder, program) + wxT("\"");
+    const wxString arguments = GetExpandedProperty(configuration, wxT("Program arguments"), true);
+    if (!arguments.empty())
+        command += wxT(" ") + arguments;
+    return command;
+}
+
+bool wbConfigDataTemplate::CheckBuildPaths(wbConfigDataDocument* configuration)
+{
+    wbPaths* paths = wbGetBuildPathVariables();
+    wxString root = paths ? wxExpandEnvVars(paths->GetPath(wxT("WXWIN"))) : wxString();
+    root = ExpandVariables(configuration, root, false);
+    if (!root.empty() && wxDirExists(root))
+        return true;
+    if (GetExpandedProperty(configuration, wxT("Use installed wxWidgets"), false) == wxT("Yes"))
+        return true;
+    AskUser(_("Please set the WXWIN variable in the Path Settings dialog to the root of\nthe wxWidgets source distribution before compiling.\n\nIf you intend to use an installed binary version of wxWidgets instead of\nletting Formwrighter build it from source, then set the\n'Use installed wxWidgets' setting to Yes in your configurations,\nand this prompt will not be shown."),
+            _("WXWIN Path"), wxOK | wxICON_EXCLAMATION);
+    return false;
+}
+
+wxString wbConfigDataTemplate::GetEffectiveWxVersion(wbConfigDataDocument* configuration)
+{
+    wxString version = GetExpandedProperty(configuration, wxT("wxWidgets version"), true);
+    if (!version.empty() && version != wxT("<Any>") && !version.Contains(wxT("%WXVERSION%")))
+        return version;
+    if (IsOn(configuration, wxT("Use installed wxWidgets")))
+        return wxGetLibraryVersionInfo().GetVersionString().AfterLast(wxT(' '));
+    return wxT("2.8.10");
+}
+
+bool wbConfigDataTemplate::IsWxReleaseAtLeast(wbConfigDataDocument* configuration, int major,
+                                              int minor, int release)
+{
+    int a = 0, b = 0, c = 0;
+    ParseVersionString(GetEffectiveWxVersion(configuration), a, b, c);
+    return a * 10000 + b * 100 + c >= major * 10000 + minor * 100 + release;
+}
+
+wxArrayString wbConfigDataTemplate::GetComponentLibraryNames(wbConfigDataDocument* configuration)
+{
+    struct Component
+    {
+        const wxChar* name;
+        const wxChar* setting;
+        int major, minor, release;
+    };
+    static const Component components[] = {
+        {wxT("xrc"), wxT("Use XRC"), 0, 0, 0},
+        {wxT("richtext"), wxT("Use wxRichTextCtrl"), 2, 8, 0},
+        {wxT("aui"), wxT("Use wxAUI"), 2, 8, 0},
+        {wxT("media"), wxT("Use wxMediaCtrl"), 0, 0, 0},
+        {wxT("html"), wxT("Use wxHTML"), 0, 0, 0},
+        {wxT("stc"), wxT("Use wxSTC"), 2, 9, 0},
+        {wxT("propgrid"), wxT("Use wxPropertyGrid"), 2, 9, 0},
+        {wxT("ribbon"), wxT("Use wxRibbonControl"), 2, 9, 1},
+    };
+    wxArrayString names;
+    for (const Component& component : components)
+        if (IsOn(configuration, component.setting) &&
+            IsWxReleaseAtLeast(configuration, component.major, component.minor, component.release))
+            names.Add(component.name);
+    return names;
+}
+
+// --- the GCC kind's defaults ---------------------------------------------------
+
+bool wbConfigDataTemplateGCC::ResolveAutoValue(wbConfigDataDocument* configuration,
+                                               const wxString& name, const wxString& raw,
+                                               wxString& value)
+{
+    value = raw;
+    if (!raw.Contains(kAutoText))
+        return true;
+    const bool installed = IsOn(configuration, wxT("Use installed wxWidgets"));
+    const bool wxConfig = IsOn(configuration, wxT("Use wx-config"));
+    const bool debug = configuration && configuration->GetPropertyValue(wxT("Build mode")) == wxT("Debug");
+    const wxString toolkit = configuration ? configuration->GetPropertyValue(wxT("Toolkit")) : wxString();
+    const bool cygwin = IsKindOf(wxCLASSINFO(wbConfigDataTemplateCygwin));
+    if (name == wxT("Preprocessor flags") || name == wxT("SDK path") || name == wxT("Minimum OS version"))
+    {
+        value.Replace(kAutoText, wxEmptyString);
+        return true;
+    }
+    const wxString minimumOS = GetExpandedProperty(configuration, wxT("Minimum OS version"), false);
+    wxString text;
+    if (name == wxT("Resource compiler"))
+        text = wxT("windres");
+    else if (name == wxT("C++ command") || name == wxT("Linker command"))
+        text = minimumOS == wxT("10.4") || minimumOS == wxT("10.3") ? wxT("g++-4.0") : wxT("g++");
+    else if (name == wxT("C command"))
+        text = minimumOS == wxT("10.4") || minimumOS == wxT("10.3") || minimumOS == wxT("10.3.9")
+                   ? wxT("gcc-4.0")
+                   : wxT("gcc");
+    else if (name == wxT("Command for wx-config"))
+    {
+        // The setting names the full path when the user gave one.
+        const wxString configured =
+            wxConfigBase::Get(false) ? wxConfigBase::Get()->Read(wxT("General/WxConfigLocation"))
+                                     : wxString();
+        if (installed)
+            text = configured.empty() ? wxString(wxT("wx-config")) : configured;
+        else
+            text = wxT("%wxWidgets build path%/wx-config");
+    }
+    else if (name == wxT("Include path") && wxConfig)
+        text = wxT("$(shell %Command for wx-config%") +
+               (installed ? wxString() : wxString(wxT(" --inplace"))) + wxT(" --cxxflags)");
+    else if (name == wxT("Library path") && wxConfig)
+        text = wxString();
+    else if (name == wxT("Library path"))
+        text = wxT("%wxWidgets build path%/lib");
+    else if (name == wxT("Optimizations"))
+        text = debug ? wxT("-O0") : wxT("-O2");
+    else if (name == wxT("Warnings"))
+        text = wxT("-Wall -Wno-write-strings");
+    else if (name == wxT("Debug flags"))
+        text = !debug ? wxT("") : wxConfig ? wxT("-ggdb") : wxT("-D__WXDEBUG__ -ggdb");
+    else if (name == wxT("Libraries") && wxConfig)
+    {
+        wxString call = wxT("%Command for wx-config%");
+        call += installed ? wxString(wxT(" --libs "))
+                          : wxT(" --inplace --exec-prefix=\"%wxWidgets build path%\" --libs ");
+        wxString names = wxT("std");
+        for (const wxString& component : GetComponentLibraryNames(configuration))
+            names += wxT(",") + component;
+        text = wxT("$(shell ") + call + names + (IsOn(configuration, wxT("Use OpenGL")) ? wxT(" --gl_libs") : wxT("")) +
+               wxT(" --cxxflags)");
+    }
+    else if (name == wxT("Linker flags"))
+    {
+        if (toolkit == wxT("wxMSW"))
+        {
+            const wxString mode = configuration->GetPropertyValue(wxT("GUI mode"));
+            text = mode == wxT("Console") || mode == wxT("GUI with console")
+                       ? wxT("-Wl,--subsystem,console -mconsole")
+                       : wxT("-Wl,--subsystem,windows -mwindows");
+        }
+        else if (!cygwin && IsMacToolkit(toolkit))
+        {
+            const wxString sdk = GetExpandedProperty(configuration, wxT("SDK path"), false);
+            if (!minimumOS.empty())
+                text += wxT(" -mmacosx-version-min=") + minimumOS;
+            if (!sdk.empty())
+                text += wxT(" -isysroot ") + sdk;
+            text += ArchitectureFlag(configuration->GetPropertyValue(wxT("Processor type")));
+        }
+    }
+    else if (name == wxT("Compiler bin path"))
+        text = wxT("%Compiler location%/bin");
+    else if (name == wxT("wxWidgets build path"))
+    {
+        const wxString port = StripPortChars(toolkit, false);   // "MSW", "GTK2"
+        text = wxT("$(WXWIN)/GCCBuild") + wxString(debug ? wxT("Debug") : wxT("Release")) + port;
+        if (configuration->GetPropertyValue(wxT("Unicode mode")) == wxT("Unicode"))
+            text += wxT("Unicode");
+        if (configuration->GetPropertyValue(wxT("Universal mode")) == wxT("Universal"))
+            text += wxT("Univ");
+        if (configuration->GetPropertyValue(wxT("GUI mode")) == wxT("Console"))
+            text += wxT("Console");
+        if (IsSharedBuild(configuration))
+            text += wxT("DLL");
+        text += GetExpandedProperty(configuration, wxT("CFG"), false) + GetArchitectureSuffix(configuration);
+    }
+    else if (name == wxT("wxWidgets clean command"))
+        text = wxT("rm -f -r '%wxWidgets build path%'/* '%wxWidgets build path%/.deps' '%wxWidgets build path%/.pch'");
+    else if (name == wxT("Info.plist location"))
+        text = IsWxVersionAtLeast(configuration, 29) ? wxT("$(WXWIN)/src/osx/carbon/Info.plist.in")
+                                                      : wxT("$(WXWIN)/src/mac/carbon/Info.plist.in");
+    else if (name == wxT("Icns location"))
+        text = IsWxVersionAtLeast(configuration, 29) ? wxT("$(WXWIN)/src/osx/carbon/wxmac.icns")
+                                                      : wxT("$(WXWIN)/src/mac/carbon/wxmac.icns");
+    else
+        return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
+    value.Replace(kAutoText, text);
+    return true;
+}
+
+// --- the GCC kind's makefile ---------------------------------------------------
+
+bool wbConfigDataTemplateGCC::GenerateMakefile(pmProject* project,
+                                               const wbConfigDataDocuments& configurations,
+                                               const wxString& makefilePath)
+{
+    if (configurations.empty())
+    {
+        AskUser(_("Sorry, no configurations available for this compiler."), _("Makefile Generation"),
+                wxOK | wxICON_EXCLAMATION);
+        return false;
+    }
+    const bool bundles = !IsKindOf(wxCLASSINFO(wbConfigDataTemplateCygwin));
+    const wxString makefileName = wxFileNameFromPath(makefilePath);
+    const wxString resourceScript = GetResourceScriptPath(project);
+    const wxString resourceSource = Slashed(MakeRelativePath(project, resourceScript, makefilePath));
+    const wxString resourceBase = WithoutExtension(wxFileNameFromPath(resourceScript));
+    wbConfigDataDocument* defaultConfiguration = FindMakefileConfiguration(configurations);
+    const bool wxConfig = !defaultConfiguration || IsOn(defaultConfiguration, wxT("Use wx-config"));
+    const wxString defaultVersion =
+        defaultConfiguration ? GetEffectiveWxVersion(defaultConfiguration) : wxString();
+    const bool sourceRules =
+        !defaultConfiguration ||
+        !defaultConfiguration->GetProperties().GetPropertyBool(wxT("Suppress source rules"));
+    bool sharedOutputPath = true;
+
+    wxString text;
+    auto line = [&text](const wxString& content) { text += content + wxT("\n"); };
+    const wxString rule(wxT('#'), 80);
+    line(rule);
+    line(wxT("# Makefile generated by Formwrighter"));
+    line(wxT("#"));
+    line(wxT("# Available configurations:"));
+    for (wbConfigDataDocument* configuration : configurations)
+        if (configuration->IsMakefileGenerationEnabled())
+            line(wxT("# ") + MakeConfigIdentifier(configuration));
+    line(rule);
+    line(wxString());
+    line(wxT("CONFIG=") + (defaultConfiguration ? MakeConfigIdentifier(defaultConfiguration) : wxString()));
+    line(wxString());
+
+    wxString identifiers;
+    const size_t count = configurations.size();
+    for (size_t index = 0; index < count; ++index)
+    {
+        wbConfigDataDocument* configuration = configurations[index];
+        auto value = [this, configuration](const wxChar* name) {
+            return GetExpandedProperty(configuration, name, false);
+        };
+        auto rawValue = [configuration](const wxChar* name) { return configuration->GetPropertyValue(name); };
+        const wxString identifier = MakeConfigIdentifier(configuration);
+        identifiers += (index ? wxT("|") : wxT("")) + identifier;
+        const wxString toolkit = value(wxT("Toolkit"));
+        wxString objectsPath = value(wxT("Objects path"));
+        wxString outputPath = value(wxT("Output path"));
+        if (objectsPath.empty())
+            objectsPath = wxT(".");
+        if (outputPath.empty())
+            outputPath = wxT(".");
+
+        wxString toolchain = StripPortChars(toolkit, true);
+        if (rawValue(wxT("Universal mode")) == wxT("Universal"))
+            toolchain += wxT("univ");
+        if (rawValue(wxT("Unicode mode")) == wxT("Unicode"))
+            toolchain += wxT("u");
+        if (rawValue(wxT("Build mode")) == wxT("Debug") && !IsWxReleaseAtLeast(configuration, 2, 9, 1))
+            toolchain += wxT("d");
+
+        const bool bundle = bundles && IsMacToolkit(toolkit);
+        wxString compileFlags;
+        wxString linkFlags = wxT("$(LIBS) $(LIBPATH) $(LINKERFLAGS)");
+        if (bundle)
+        {
+            const wxString minimumOS = value(wxT("Minimum OS version"));
+            const wxString sdk = value(wxT("SDK path"));
+            if (!minimumOS.empty())
+                compileFlags += wxT(" -mmacosx-version-min=") + minimumOS;
+            if (!sdk.empty())
+                compileFlags += wxT(" -isysroot ") + sdk;
+            compileFlags += ArchitectureFlag(rawValue(wxT("Processor type")));
+            if (!sdk.empty())
+                linkFlags += wxT(" -Wl,-syslibroot,") + sdk;
+            if (!minimumOS.empty())
+                linkFlags += wxT(" -mmacosx-version-min=") + minimumOS;
+        }
+
+        line(wxT("# ") + identifier);
+        if (index == 0)
+            line(wxT("ifeq ($(CONFIG),") + identifier + wxT(")"));
+        else if (index + 1 < count)
+        {
+            line(wxT("else"));
+            line(wxT("ifeq ($(CONFIG),") + identifier + wxT(")"));
+        }
+        else
+            line(wxT("else"));
+        const wxString wxConfigCommand = value(wxT("Command for wx-config"));
+        line(wxT("WXWIN=") + Slashed(value(wxT("wxWidgets location"))));
+        line(wxT("TOOLCHAINNAME=") + toolchain);
+        line(wxT("WXVERSION:=$(shell echo `") + wxConfigCommand + wxT(" --version`)"));
+        line(wxT("CXX=") + value(wxT("C++ command")));
+        line(wxT("LINKER=") + value(wxT("Linker command")));
+        line(wxT("CC=") + value(wxT("C command")));
+        line(wxT("RESCOMP=") + value(wxT("Resource compiler")));
+        line(wxT("RCFILEOBJ=") + resourceBase + wxT("_rc.o"));
+        line(wxT("RCFILESRC=") + resourceSource);
+        line(wxString(wxT("RESOURCEOBJECT=")) +
+             (toolkit == wxT("wxMSW") ? wxT(" $(OBJECTPATH)/$(RCFILEOBJ)") : wxT("")));
+        line(wxT("OUTPUTPATH=") + outputPath);
+        line(wxT("OBJECTPATH=") + objectsPath);
+        if (outputPath == objectsPath)
+            line(wxT("BUILDPATHS=$(OBJECTPATH)"));
+        else
+        {
+            line(wxT("BUILDPATHS=$(OBJECTPATH) $(OUTPUTPATH)"));
+            sharedOutputPath = false;
+        }
+        line(wxT("EXTRADEPENDENCIES=") + value(wxT("Extra dependencies")));
+        line(wxString(wxT("PROGRAM=")) + WithoutExtension(value(wxT("Executable name"))) +
+             (toolkit == wxT("wxMSW") ? wxT(".exe") : wxT("")));
+        line(wxT("LIBS=") + value(wxT("Libraries")));
+        line(wxT("LINKERFLAGS=") + value(wxT("Linker flags")));
+        line(wxT("WARNINGFLAGS=") + value(wxT("Warnings")));
+        line(wxT("OPTFLAGS=") + value(wxT("Optimizations")));
+        line(wxT("DEBUGFLAGS=") + value(wxT("Debug flags")));
+        line(wxT("LIBPATH=") + FormatPathList(value(wxT("Library path")), wxT("-L"), true));
+        if (wxConfig)
+            line(wxT("CPPINC:=") + value(wxT("Include path")));
+        else
+            line(wxT("CPPINC=") + FormatPathList(value(wxT("Include path")), wxT("-I"), true));
+        line(wxT("GCCFLAGS=") + compileFlags);
+        line(wxT("LDFLAGS=") + linkFlags);
+        const wxString extraFlags = value(wxT("Extra compile flags"));
+        line(wxT("CPPFLAGS=$(CPPINC) $(GCCFLAGS) $(DEBUGFLAGS) $(OPTFLAGS) $(WARNINGFLAGS)") +
+             (extraFlags.empty() ? wxString() : wxT(" ") + extraFlags));
+        line(wxT("LIBDIRNAME=") + Slashed(value(wxT("wxWidgets build path")) + wxT("/lib")));
+        line(wxT("RESPATH=") +
+             FormatPathList(Slashed(value(wxT("Resource path"))), wxT("--include-dir "), true));
+        if (bundles && !bundle)
+            line(wxT("MACPACKAGEINFO="));
+        else if (bundle)
+        {
+            const wxString icons = value(wxT("Icns location"));
+            line(wxT("MACPACKAGEINFO=$(OUTPUTPATH)/$(PROGRAM).app/Contents/PkgInfo"));
+            line(wxT("INFOPLISTSOURCE=") + value(wxT("Info.plist location")));
+            line(wxT("ICNSSOURCE=") + icons);
+            line(wxT("ICNSDEST=$(OUTPUTPATH)/$(PROGRAM).app/Contents/Resources/") +
+                 wxFileNameFromPath(icons));
+        }
+        if (index + 1 == count)
+            for (size_t closing = 0; closing < (count == 1 ? 1 : count - 1); ++closing)
+                line(wxT("endif"));
+        line(wxString());
+    }
+
+    // Objects: a source whose object name another source took gets a
+    // numbered name, so that both are linked.
+    wxArrayString sources;
+    GetSourceFileList(project, sources);
+    wxArrayString objects;
+    wxString objectList;
+    for (const wxString& source : sources)
+    {
+        const wxString stem = WithoutExtension(wxFileNameFromPath(Slashed(source)));
+        wxString object = stem + wxT(".o");
+        for (int number = 2; objects.Index(object, true) != wxNOT_FOUND; ++number)
+            object = wxString::Format(wxT("%s_%d.o"), stem, number);
+        objects.Add(object);
+        objectList += (objectList.empty() ? wxT("") : wxT(" ")) + wxString(wxT("$(OBJECTPATH)/")) + object;
+    }
+    line(wxT("OBJECTS=") + objectList + wxT(" $(RESOURCEOBJECT)"));
+    line(wxString());
+    line(wxT("all:\t$(BUILDPATHS) ") + (bundles ? wxString(wxT("$(MACPACKAGEINFO) ")) : wxString()) +
+         wxT("$(OUTPUTPATH)/$(PROGRAM)"));
+    line(wxString());
+    line(wxT("$(OBJECTPATH):"));
+    line(wxT("\tmkdir -p $(OBJECTPATH)"));
+    line(wxString());
+    if (!sharedOutputPath)
+    {
+        line(wxT("$(OUTPUTPATH):"));
+        line(wxT("\tmkdir -p $(OUTPUTPATH)"));
+        line(wxString());
+    }
+    line(wxT("clean:"));
+    line(wxT("\trm -f $(OBJECTPATH)/*.o"));
+    line(wxT("\trm -f $(OBJECTPATH)/*.res"));
+    line(wxT("\trm -fr .deps .pch"));
+    line(wxT("\trm -fr $(PROGRAM).app"));
+    line(wxT("\trm -f $(OUTPUTPATH)/$(PROGRAM)"));
+    line(wxString());
+    line(wxT("help:"));
+    line(wxT("\t@echo \"Usage: make -f ") + makefileName + wxT(" CONFIG=[") + identifiers +
+         wxT("] [all|clean|help]\""));
+    line(wxString());
+    line(wxT("$(OUTPUTPATH)/$(PROGRAM):\t$(OBJECTS) $(EXTRADEPENDENCIES)"));
+    line(wxT("\t$(LINKER) -o $@ $(OBJECTS) $(LDFLAGS)"));
+    line(wxString());
+    line(wxString());
+    line(wxT("# Windows only"));
+    line(wxT("$(OBJECTPATH)/$(RCFILEOBJ):\t$(RCFILESRC)"));
+    line(wxT("\t$(RESCOMP) --use-temp-file -i$< -o$@ $(RESPATH) --include-dir . --define NOPCH"));
+    line(wxString());
+    if (bundles)
+    {
+        const bool resourceFork =
+            defaultVersion != wxT("<Any>") && IsVersionGreater(wxT("2.6.0"), defaultVersion);
+        const wxString fork = wxT("$(LIBDIRNAME)/libwx_$(TOOLCHAINNAME)-$(WXVERSION).rsrc");
+        const wxString contents = wxT("$(OUTPUTPATH)/$(PROGRAM).app/Contents");
+        line(wxT("# Mac only"));
+        line(contents + wxT("/PkgInfo: $(OUTPUTPATH)/$(PROGRAM) $(INFOPLISTSOURCE) ") +
+             (resourceFork ? fork + wxT(" ") : wxString()) + wxT("$(ICNSSOURCE)"));
+        line(wxT("\tmkdir -p ") + contents);
+        line(wxT("\tmkdir -p ") + contents + wxT("/MacOS"));
+        line(wxT("\tmkdir -p ") + contents + wxT("/Resources"));
+        line(wxT("\tsed -e \"s/IDENTIFIER/$(PROGRAM)/\" \\"));
+        line(wxT("\t-e \"s/EXECUTABLE/$(PROGRAM)/\" \\"));
+        line(wxT("\t-e \"s/VERSION/$(WXVERSION)/\" \\"));
+        line(wxT("\t$(INFOPLISTSOURCE) >") + contents + wxT("/Info.plist"));
+        line(wxT("\techo -n \"APPL????\" >") + contents + wxT("/PkgInfo"));
+        line(wxT("\tln -f $(OUTPUTPATH)/$(PROGRAM) ") + contents + wxT("/MacOS/$(PROGRAM)"));
+        if (resourceFork)
+            line(wxT("\tcp -f ") + fork + wxT(" ") + contents + wxT("/Resources/$(PROGRAM).rsrc"));
+        line(wxT("\tcp -f $(ICNSSOURCE) $(ICNSDEST)"));
+        line(wxString());
+    }
+    if (sourceRules)
+    {
+        wbConfigDataDocument* first = configurations.front();
+        for (size_t i = 0; i < sources.size(); ++i)
+        {
+            const wxString dependencies =
+                Slashed(GetSourceDependencies(project, first, sources[i], true, makefilePath));
+            line(wxT("$(OBJECTPATH)/") + objects[i] + wxT(":\t") + MakePrerequisites(dependencies));
+            const bool isC = GetFileExtension(sources[i]).Lower() == wxT("c");
+            wxString source = Slashed(MakeRelativePath(project, sources[i], makefilePath));
+            if (source.Contains(wxT(" ")))
+                source = wxT("\"") + source + wxT("\"");
+            line(wxT("\t") + wxString(isC ? wxT("$(CC)") : wxT("$(CXX)")) + wxT(" -c -o $@ $(CPPFLAGS) ") + source);
+            line(wxString());
+        }
+    }
+    line(wxT(".PHONY:\tall clean"));
+    // A makefile that was not written fails the build or batch run that
+    // needs it.
+    return WriteGeneratedFile(project, makefilePath, text, wxEmptyString, kBeginMarker, kEndMarker);
+}
+
+// --- every makefile of a project -----------------------------------------------
+
+bool GenerateAllMakefiles(pmProject* project, wxArrayString& problems)
+{
+    wbConfigDataDocuments all;
+    GetConfigDataDocuments(project, all);
+    // One makefile for the configurations of a kind that name the same
+    // file, in the project's order.
+    struct Group
+    {
+        wbConfigDataTemplate* kind;
+        wxString path;
+        wbConfigDataDocuments configurations;
+    };
+    std::vector<Group> groups;
+    for (wbConfigDataDocument* configuration : all)
+    {
+        if (!configuration->IsMakefileGenerationEnabled())
+            continue;
+        wbConfigDataTemplate* kind = wbConfigDataTemplate::FindTemplate(configuration->GetTemplateName());
+        if (!kind)
+        {
+            problems.Add(wxString::Format(_("The configuration %s has no known compiler kind."),
+                                          configuration->GetTitle()));
+            continue;
+        }
+        const wxString path = wbJoinPath(
+            kind->GetMakefileFolder(configuration),
+            wxFileNameFromPath(kind->GetExpandedProperty(configuration, wxT("Project makefile"), false)));
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& each) {
+            return each.kind == kind && each.path == path;
+        });
+        if (group == groups.end())
+            groups.push_back(Group{kind, path, {configuration}});
+        else
+            group->configurations.push_back(configuration);
+    }
+    const size_t before = problems.size();
+    for (const Group& group : groups)
+    {
+        if (!group.kind->IsKindOf(wxCLASSINFO(wbConfigDataTemplateGCC)))
+            problems.Add(wxString::Format(_("Makefiles for %s are not generated yet."), group.kind->GetName()));
+        else if (!group.kind->GenerateMakefile(project, group.configurations, group.path))
+            problems.Add(wxString::Format(_("The makefile %s was not written."), group.path));
+    }
+    return problems.size() == before;
+}

@@ -1,0 +1,412 @@
+// Configuration values expanded, the GNU makefile of the GCC kinds run
+// through real make and g++, and the commands that build, clean and run.
+#include "buildfixture.h"
+
+#include <wx/filename.h>
+#include <wx/tokenzr.h>
+
+#include "model/propertystore.h"
+#include "support/logcapture.h"
+
+using namespace buildtest;
+using fwtest::ReadBytes;
+using fwtest::WriteBytes;
+
+namespace
+{
+std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
+
+// make run in the folder; its output and exit code.
+fwtest::RunResult Make(const wxString& folder, const std::string& arguments)
+{
+    return fwtest::RunCommand("cd " + fwtest::ShellQuote(Utf8(folder)) + " && make -f Makefile " +
+                              arguments + " 2>&1");
+}
+
+// The value make gives a variable in `make -pn` output; empty when unset.
+std::string MadeValue(const std::string& output, const std::string& name)
+{
+    for (const wxString& line : wxStringTokenize(wxString::FromUTF8(output), wxT("\n")))
+        for (const char* op : {" = ", " := "})
+            if (line.StartsWith(wxString::FromUTF8(name + op)))
+                return Utf8(line.Mid(name.size() + strlen(op)));
+    return std::string();
+}
+
+class MakefileTest : public ConfigTest
+{
+protected:
+    void SetUp() override
+    {
+        ConfigTest::SetUp();
+        m_project = new pmProject(true);
+        m_project->SetFilename(m_dir.Path() + wxT("/hello.fwp"));
+        m_gcc = wbConfigDataTemplate::FindTemplate(wxT("GCC"));
+        wbSetBuildPathVariables(&m_paths);
+    }
+    void TearDown() override
+    {
+        wbSetBuildPathVariables(nullptr);
+        ConfigTest::TearDown();
+    }
+
+    // A configuration of the project on the installed toolkit.
+    wbConfigDataDocument* AddConfiguration(const wxString& title, bool debug = true,
+                                           const wxString& kind = wxT("GCC"))
+    {
+        wbConfigDataDocument* configuration = NewConfiguration(kind, title);
+        configuration->SetPropertyValue(wxT("Build mode"), debug ? wxT("Debug") : wxT("Release"));
+        configuration->SetPropertyValue(wxT("Toolkit"), wxT("wxGTK+3"));
+        configuration->SetPropertyValue(wxT("Use installed wxWidgets"), wxT("Yes"));
+        EnsureConfigurationsRoot(m_project)->AddChild(configuration);
+        configuration->SetProject(m_project);
+        m_configurations.push_back(configuration);
+        return configuration;
+    }
+    // A user's source file listed by the project.
+    void AddSource(const wxString& name, const std::string& text)
+    {
+        ASSERT_TRUE(WriteBytes(m_dir.Path() + wxT("/") + name, text));
+        // The project's tree owns it.
+        auto* document = new pmDocument(name);
+        document->SetTypeName(wxT("source-editor-document"));
+        document->SetFilename(name);
+        m_project->GetRootDocument()->AddChild(document);
+    }
+    wxString Makefile() const { return m_dir.Path() + wxT("/Makefile"); }
+    bool Generate() { return m_gcc->GenerateMakefile(m_project, m_configurations, Makefile()); }
+
+    pmProject* m_project = nullptr;
+    wbConfigDataTemplate* m_gcc = nullptr;
+    wbPaths m_paths;
+    wbConfigDataDocuments m_configurations;
+};
+
+const char kMain[] =
+    "#include <wx/colour.h>\n#include <wx/init.h>\n#include \"greeting.h\"\n#include <cstdio>\n"
+    "int main(int argc, char** argv)\n{\n    wxInitializer init(argc, argv);\n"
+    "    std::printf(\"%s %s\\n\", Greeting(), (const char*)wxColour(\"#102030\").GetAsString(wxC2S_HTML_SYNTAX).utf8_str());\n"
+    "    return 0;\n}\n";
+}  // namespace
+
+TEST_F(MakefileTest, ValuesExpandTheirPlaceholdersAndKindDefaults)
+{
+    m_paths.AddPath(wxT("WXWIN"), wxT("/opt/wx"));
+    m_paths.AddPath(wxT("USERINC"), wxT("/home/u/inc"));
+    m_paths.AddPath(wxT("LOOP"), wxT("a$(LOOP)"));
+    wbConfigDataDocument* debug = AddConfiguration(wxT("GCC Debug"));
+    debug->SetPropertyValue(wxT("CFG"), wxT("x64"));
+    const wxString folder = m_project->GetDataFolder();
+    const struct
+    {
+        const char* text;
+        bool allLevels;
+        wxString expected;
+    } cases[] = {
+        {"%PROJECT%-%EXECUTABLE%", false, wxT("hello-hello.exe")},
+        {"%PROJECTDIR%/src", false, folder + wxT("/src")},
+        {"%project%", false, wxT("%project%")},              // case counts
+        {"$(WXWIN)/include", false, wxT("$(WXWIN)/include")},
+        {"$(WXWIN)/include", true, wxT("/opt/wx/include")},
+        {"%USERINC%,$(USERINC)/x", true, wxT("/home/u/inc,/home/u/inc/x")},
+        {"$(CC) $(LOOP)", true, wxT("$(CC) $(LOOP)")},      // no variable; names itself
+        {"%CFG%/%Output path%", false, wxT("x64/GCCDebugx64")},
+        {"%nothing%", false, wxT("%nothing%")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(m_gcc->ExpandVariables(debug, wxString::FromUTF8(c.text), c.allLevels), c.expected)
+            << c.text;
+
+    const struct
+    {
+        const char* name;
+        const char* raw;
+        const char* expected;
+    } settings[] = {
+        {"Make command", "%AUTO% -j2", "make -j2"},
+        {"Program arguments", "%AUTO%", ""},   // no kind knows it
+        {"Output path", "%AUTO%", "GCCDebugx64"},
+        {"Include path", "%AUTO%", "$(shell wx-config --cxxflags)"},
+        {"Optimizations", "%AUTO%", "-O0"},
+        {"Debug flags", "%AUTO%", "-ggdb"},
+        {"C command", "%AUTO%", "gcc"},
+        {"Project makefile", "%AUTO%", "Makefile"},
+    };
+    for (const auto& s : settings)
+    {
+        debug->SetPropertyValue(s.name, s.raw);
+        EXPECT_EQ(m_gcc->GetExpandedProperty(debug, s.name, false), s.expected) << s.name;
+    }
+    // A user path variable inside "Include path".
+    debug->SetPropertyValue(wxT("Include path"), wxT("%USERINC%;$(USERINC)/more"));
+    EXPECT_EQ(m_gcc->GetExpandedProperty(debug, wxT("Include path"), true), wxT("/home/u/inc;/home/u/inc/more"));
+
+    // A value that names itself ends, and says so once.
+    fwtest::LogCapture log;
+    debug->SetPropertyValue(wxT("Include path"), wxT("x%Include path%"));
+    EXPECT_TRUE(m_gcc->GetExpandedProperty(debug, wxT("Include path")).StartsWith(wxT("xxxx")));
+    m_gcc->GetExpandedProperty(debug, wxT("Include path"));
+    EXPECT_LE(log.Messages().size(), 1u) << log.Dump();
+
+    // An unset version is the running toolkit's on an installed toolkit.
+    EXPECT_TRUE(m_gcc->IsWxReleaseAtLeast(debug, wxMAJOR_VERSION, wxMINOR_VERSION, 0));
+    debug->SetPropertyValue(wxT("Use installed wxWidgets"), wxT("No"));
+    EXPECT_FALSE(m_gcc->IsWxReleaseAtLeast(debug, 2, 9, 1));
+    debug->SetPropertyValue(wxT("wxWidgets version"), wxT("3.0.0"));
+    EXPECT_TRUE(m_gcc->IsWxReleaseAtLeast(debug, 2, 9, 1));
+    debug->SetPropertyValue(wxT("wxWidgets version"), wxT("2.9"));
+    EXPECT_FALSE(m_gcc->IsWxReleaseAtLeast(debug, 2, 9, 1));
+}
+
+TEST_F(MakefileTest, LibrariesNameTheSelectedComponents)
+{
+    wbConfigDataDocument* configuration = AddConfiguration(wxT("Debug"));
+    for (const char* name : {"Use XRC", "Use wxAUI", "Use wxSTC", "Use wxPropertyGrid", "Use wxRibbonControl",
+                             "Use wxRichTextCtrl", "Use wxHTML", "Use OpenGL"})
+        configuration->SetPropertyValue(name, wxT("Yes"));
+    configuration->SetPropertyValue(wxT("Use wxMediaCtrl"), wxT("yes"));   // lower case is off
+    EXPECT_EQ(m_gcc->GetExpandedProperty(configuration, wxT("Libraries"), false),
+              wxT("$(shell wx-config --libs std,xrc,richtext,aui,html,stc,propgrid,ribbon --gl_libs --cxxflags)"));
+    configuration->SetPropertyValue(wxT("wxWidgets version"), wxT("2.6.0"));
+    EXPECT_EQ(wxJoin(m_gcc->GetComponentLibraryNames(configuration), wxT(',')), wxT("xrc,html"));
+}
+
+TEST_F(MakefileTest, MakeBuildsCleansAndSelectsEachConfiguration)
+{
+    ASSERT_TRUE(wxFileName::Mkdir(m_dir.Path() + wxT("/inc"), 0755));
+    ASSERT_TRUE(WriteBytes(m_dir.Path() + wxT("/inc/greeting.h"), "#pragma once\n#include \"words.h\"\n"));
+    ASSERT_TRUE(WriteBytes(m_dir.Path() + wxT("/inc/words.h"), "#pragma once\nconst char* Greeting();\n"));
+    AddSource(wxT("main.cpp"), kMain);
+    AddSource(wxT("greeting.cpp"), "#include \"greeting.h\"\nconst char* Greeting() { return \"hello\"; }\n");
+    const std::string include = "$(shell wx-config --cxxflags) -Iinc";
+    AddConfiguration(wxT("Debug"))->SetPropertyValue(wxT("Include path"), wxString::FromUTF8(include));
+    AddConfiguration(wxT("Release"), false)->SetPropertyValue(wxT("Include path"), wxString::FromUTF8(include));
+    for (wbConfigDataDocument* configuration : m_configurations)
+        configuration->SetPropertyValue(wxT("Executable name"), wxT("hello"));
+
+    ASSERT_TRUE(Generate());
+    fwtest::RunResult build = Make(m_dir.Path(), "");
+    ASSERT_EQ(build.exitCode, 0) << build.output;
+    const wxString program = m_dir.Path() + wxT("/Debug/hello");
+    fwtest::RunResult run = fwtest::RunCommand(fwtest::ShellQuote(Utf8(program)));
+    EXPECT_EQ(run.output, "hello #102030\n");
+    EXPECT_NE(fwtest::RunCommand("ldd " + fwtest::ShellQuote(Utf8(program))).output.find("libwx_gtk3u_core-3.2"),
+              std::string::npos);
+    EXPECT_EQ(Make(m_dir.Path(), "clean").exitCode, 0);
+    EXPECT_FALSE(wxFileExists(program));
+    EXPECT_FALSE(wxFileExists(m_dir.Path() + wxT("/Debug/main.o")));
+
+    const std::string release = Make(m_dir.Path(), "-n CONFIG=release").output;
+    EXPECT_NE(release.find("-O2"), std::string::npos) << release;
+    EXPECT_EQ(release.find("-O0"), std::string::npos) << release;
+    EXPECT_EQ(release.find("-ggdb"), std::string::npos) << release;
+
+    // Nothing changed: the file is not touched.
+    const std::string bytes = ReadBytes(Makefile());
+    const wxDateTime written = wxFileName(Makefile()).GetModificationTime();
+    wxMilliSleep(1100);
+    ASSERT_TRUE(Generate());
+    EXPECT_EQ(ReadBytes(Makefile()), bytes);
+    EXPECT_EQ(wxFileName(Makefile()).GetModificationTime(), written);
+
+    // The user's lines around the markers survive a changed section.
+    ASSERT_TRUE(WriteBytes(Makefile(), "# mine above\n" + bytes + "extra:\n\techo mine below\n"));
+    m_configurations[1]->SetPropertyValue(wxT("Optimizations"), wxT("-O3"));
+    ASSERT_TRUE(Generate());
+    const std::string again = ReadBytes(Makefile());
+    EXPECT_EQ(again.rfind("# mine above\n### Begin Formwrighter generated body\n", 0), 0u);
+    EXPECT_NE(again.find("OPTFLAGS=-O3\n"), std::string::npos);
+    EXPECT_NE(again.find("### End Formwrighter generated body\nextra:\n\techo mine below\n"), std::string::npos);
+
+    // Without its end marker the file stays as it is, and says why.
+    const std::string broken = "# mine\n### Begin Formwrighter generated body\nall:\n";
+    ASSERT_TRUE(WriteBytes(Makefile(), broken));
+    fwtest::LogCapture log;
+    EXPECT_FALSE(Generate());
+    EXPECT_EQ(ReadBytes(Makefile()), broken);
+    EXPECT_TRUE(log.Contains(wxT("generated section was not found"))) << log.Dump();
+}
+
+TEST_F(MakefileTest, TheConfigChainSelectsOneBlockForOneTwoAndThreeConfigurations)
+{
+    AddSource(wxT("main.cpp"), kMain);
+    const char* const titles[] = {"Debug", "Release", "GCC Debug (Unicode)"};
+    const char* const identifiers[] = {"debug", "release", "debugunicode"};
+    for (size_t count = 1; count <= 3; ++count)
+    {
+        wbConfigDataDocument* added = AddConfiguration(titles[count - 1], count != 2);
+        added->SetPropertyValue(wxT("C++ command"), wxString::Format(wxT("g++-%zu"), count));
+        ASSERT_TRUE(Generate());
+        for (size_t i = 0; i < count; ++i)
+        {
+            const std::string output = Make(m_dir.Path(), std::string("-pn CONFIG=") + identifiers[i] + " help").output;
+            EXPECT_EQ(MadeValue(output, "CXX"), Utf8(wxString::Format(wxT("g++-%zu"), i + 1))) << count;
+            EXPECT_EQ(MadeValue(output, "OUTPUTPATH"), Utf8(m_gcc->GetConfigTargetName(m_configurations[i])));
+        }
+        const std::string unknown = Make(m_dir.Path(), "-pn CONFIG=nosuch help").output;
+        EXPECT_EQ(MadeValue(unknown, "OUTPUTPATH"),
+                  count == 1 ? std::string() : Utf8(m_gcc->GetConfigTargetName(m_configurations.back())))
+            << count;
+    }
+}
+
+TEST_F(MakefileTest, SourceRulesNameTheHeadersGccFindsAndMakeReadsThem)
+{
+    const wxString folder = m_dir.Path();
+    for (const char* sub : {"/inc", "/my inc", "/src", "/other"})
+        ASSERT_TRUE(wxFileName::Mkdir(folder + sub, 0755));
+    // Each header is told apart by its text: g++ takes equal files as one.
+    const struct
+    {
+        const char* name;
+        const char* text;
+    } headers[] = {
+        {"src/common.h", "#pragma once\n#include \"spaced.h\"\n// beside\n"},
+        {"inc/common.h", "#pragma once\n// in the include folder\n"},
+        {"my inc/spaced.h", "#pragma once\n#include \"cycle.h\"\n"},
+        {"inc/cycle.h", "#pragma once\n#include \"spaced.h\"\n"},
+    };
+    for (const auto& header : headers)
+        ASSERT_TRUE(WriteBytes(folder + wxT("/") + header.name, header.text));
+    AddSource(wxT("src/main.cpp"), "#include \"common.h\"\nint main() { return 0; }\n");
+    AddSource(wxT("lib.c"), "int f(void) { return 1; }\n");
+    AddSource(wxT("other/main.cpp"), "int g() { return 2; }\n");   // the same object name
+    wbConfigDataDocument* configuration = AddConfiguration(wxT("Debug"));
+    configuration->SetPropertyValue(wxT("Use wx-config"), wxT("No"));
+    configuration->SetPropertyValue(wxT("Include path"),
+                                    wxT("inc,my inc;$(WXWIN)/include,$(shell echo nothing)"));
+    ASSERT_TRUE(Generate());
+    const std::string text = ReadBytes(Makefile());
+
+    fwtest::RunResult gcc = fwtest::RunCommand("cd " + fwtest::ShellQuote(Utf8(folder)) +
+                                               " && g++ -MM -Iinc '-Imy inc' src/main.cpp");
+    ASSERT_EQ(gcc.exitCode, 0) << gcc.output;
+    // g++ escapes a blank as make wants it; its list, one blank apart, is
+    // the rule's.
+    wxString listed = wxString::FromUTF8(gcc.output).AfterFirst(wxT(':'));
+    listed.Replace(wxT("\\\n"), wxT(" "));
+    listed.Replace(wxT("\n"), wxT(" "));
+    while (listed.Replace(wxT("  "), wxT(" ")))
+        ;
+    listed.Trim().Trim(false);
+    EXPECT_EQ(listed, wxT("src/main.cpp src/common.h my\\ inc/spaced.h inc/cycle.h"));
+    EXPECT_NE(text.find(Utf8(wxT("$(OBJECTPATH)/main_2.o:\t") + listed + wxT("\n"))), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("$(OBJECTPATH)/main.o:\tother/main.cpp\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\t$(CC) -c -o $@ $(CPPFLAGS) lib.c\n"), std::string::npos);
+    EXPECT_NE(text.find("OBJECTS=$(OBJECTPATH)/lib.o $(OBJECTPATH)/main.o $(OBJECTPATH)/main_2.o $(RESOURCEOBJECT)\n"),
+              std::string::npos)
+        << text;
+    fwtest::RunResult make = Make(folder, "-pn help");
+    EXPECT_EQ(make.exitCode, 0) << make.output;
+}
+
+TEST_F(MakefileTest, CommandsBuildCleanAndRunTheConfiguration)
+{
+    wbConfigDataDocument* debug = AddConfiguration(wxT("GCC Debug"));
+    debug->SetPropertyValue(wxT("Executable name"), wxT("hello"));
+    EXPECT_EQ(m_gcc->GetBuildCommand(m_project, debug, false), wxT("make -f Makefile CONFIG=debug all"));
+    EXPECT_EQ(m_gcc->GetBuildCommand(m_project, debug, true), wxT("make -f Makefile CONFIG=debug clean all"));
+    EXPECT_EQ(m_gcc->GetCleanCommand(m_project, debug), wxT("make -f Makefile CONFIG=debug clean"));
+    const wxString folder = m_project->GetDataFolder();
+    EXPECT_EQ(m_gcc->GetRunCommand(debug), wxT("\"") + folder + wxT("/GCCDebug/hello\""));
+    debug->SetPropertyValue(wxT("Toolkit"), wxT("wxMSW"));
+    debug->SetPropertyValue(wxT("Program arguments"), wxT("-v x"));
+    EXPECT_EQ(m_gcc->GetRunCommand(debug), wxT("\"") + folder + wxT("/GCCDebug/hello.exe\" -v x"));
+
+    fwtest::ScriptedAnswerer answers({wxOK});
+    EXPECT_TRUE(m_gcc->CheckBuildPaths(debug));
+    EXPECT_TRUE(answers.Asked().empty());
+    debug->SetPropertyValue(wxT("Use installed wxWidgets"), wxT("No"));
+    EXPECT_FALSE(m_gcc->CheckBuildPaths(debug));
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_EQ(answers.Asked()[0].caption, wxT("WXWIN Path"));
+    m_paths.AddPath(wxT("WXWIN"), folder);
+    EXPECT_TRUE(m_gcc->CheckBuildPaths(debug));
+}
+
+TEST_F(MakefileTest, TheTextIsTheRulesOfTheGccAndCygwinKinds)
+{
+    // Every setting given, so the expected text follows from the writer's
+    // rules alone: a Mac debug build whose output and objects folders
+    // differ only in case, and a Windows release build whose makefile
+    // generation is off.
+    const struct
+    {
+        const char* title;
+        bool debug;
+        const char* toolkit;
+        const char* output;
+        const char* objects;
+        const char* program;
+    } builds[] = {{"Debug", true, "wxMac", "Debug", "debug", "hello"},
+                  {"Release", false, "wxMSW", "", "", "hello.exe"}};
+    for (const char* kindName : {"Cygwin", "GCC"})
+    {
+        m_configurations.clear();
+        for (const auto& build : builds)
+        {
+            wbConfigDataDocument* c = AddConfiguration(build.title, build.debug, kindName);
+            const std::pair<const char*, const char*> values[] = {
+                {"Toolkit", build.toolkit}, {"Unicode mode", "Unicode"}, {"Universal mode", "Standard"},
+                {"wxWidgets version", "2.8.12"}, {"Output path", build.output}, {"Objects path", build.objects},
+                {"Executable name", build.program}, {"C++ command", "g++"}, {"Linker command", "g++"},
+                {"C command", "gcc"}, {"Resource compiler", "windres"}, {"wxWidgets location", "\\wx"},
+                {"Command for wx-config", "wx-config"}, {"Extra dependencies", ""}, {"Libraries", "-lx"},
+                {"Linker flags", ""}, {"Warnings", "-Wall"}, {"Optimizations", build.debug ? "-O0" : "-O2"},
+                {"Debug flags", build.debug ? "-g" : ""}, {"Library path", ""},
+                {"Include path", "$(shell wx-config --cxxflags)"}, {"Extra compile flags", ""},
+                {"wxWidgets build path", "/wxb"}, {"Resource path", ""}, {"Minimum OS version", "10.5"},
+                {"SDK path", ""}, {"Processor type", "64-bit"}};
+            for (const auto& value : values)
+                c->SetPropertyValue(value.first, value.second);
+        }
+        m_configurations[1]->GetProperties().SetPropertyBool(wxT("Enable makefile generation"), false);
+        if (wxFileExists(Makefile()))
+            wxRemoveFile(Makefile());
+        ASSERT_TRUE(wbConfigDataTemplate::FindTemplate(kindName)->GenerateMakefile(m_project, m_configurations,
+                                                                                 Makefile()));
+        const std::string text = ReadBytes(Makefile());
+        if (std::string(kindName) == "GCC")
+        {
+            for (const char* line : {"\nGCCFLAGS= -mmacosx-version-min=10.5 -arch x86_64\n",
+                                     "\nLDFLAGS=$(LIBS) $(LIBPATH) $(LINKERFLAGS) -mmacosx-version-min=10.5\n",
+                                     "\nMACPACKAGEINFO=$(OUTPUTPATH)/$(PROGRAM).app/Contents/PkgInfo\n",
+                                     "\nRESPATH=\nMACPACKAGEINFO=\nendif\n",
+                                     "\nall:\t$(BUILDPATHS) $(MACPACKAGEINFO) $(OUTPUTPATH)/$(PROGRAM)\n",
+                                     "\n# Mac only\n$(OUTPUTPATH)/$(PROGRAM).app/Contents/PkgInfo: "
+                                     "$(OUTPUTPATH)/$(PROGRAM) $(INFOPLISTSOURCE) $(ICNSSOURCE)\n"})
+                EXPECT_NE(text.find(line), std::string::npos) << line << text;
+            continue;
+        }
+        const std::string rule(80, '#');
+        const std::string common = "RCFILEOBJ=hello_rc.o\nRCFILESRC=hello.rc\n";
+        const std::string flags = "LINKERFLAGS=\nWARNINGFLAGS=-Wall\n";
+        const std::string tail =
+            "LIBPATH=\nCPPINC:=$(shell wx-config --cxxflags)\nGCCFLAGS=\nLDFLAGS=$(LIBS) $(LIBPATH) $(LINKERFLAGS)\n"
+            "CPPFLAGS=$(CPPINC) $(GCCFLAGS) $(DEBUGFLAGS) $(OPTFLAGS) $(WARNINGFLAGS)\nLIBDIRNAME=/wxb/lib\nRESPATH=\n";
+        const std::string tools = "WXVERSION:=$(shell echo `wx-config --version`)\nCXX=g++\nLINKER=g++\nCC=gcc\n"
+                                  "RESCOMP=windres\n";
+        const std::string expected =
+            "### Begin Formwrighter generated body\n" + rule +
+            "\n# Makefile generated by Formwrighter\n#\n# Available configurations:\n# debug\n" + rule +
+            "\n\nCONFIG=debug\n\n"
+            "# debug\nifeq ($(CONFIG),debug)\nWXWIN=/wx\nTOOLCHAINNAME=macud\n" + tools + common +
+            "RESOURCEOBJECT=\nOUTPUTPATH=Debug\nOBJECTPATH=debug\nBUILDPATHS=$(OBJECTPATH) $(OUTPUTPATH)\n"
+            "EXTRADEPENDENCIES=\nPROGRAM=hello\nLIBS=-lx\n" + flags + "OPTFLAGS=-O0\nDEBUGFLAGS=-g\n" + tail +
+            "\n# release\nelse\nWXWIN=/wx\nTOOLCHAINNAME=mswu\n" + tools + common +
+            "RESOURCEOBJECT= $(OBJECTPATH)/$(RCFILEOBJ)\nOUTPUTPATH=.\nOBJECTPATH=.\nBUILDPATHS=$(OBJECTPATH)\n"
+            "EXTRADEPENDENCIES=\nPROGRAM=hello.exe\nLIBS=-lx\n" + flags + "OPTFLAGS=-O2\nDEBUGFLAGS=\n" + tail +
+            "endif\n\n"
+            "OBJECTS= $(RESOURCEOBJECT)\n\nall:\t$(BUILDPATHS) $(OUTPUTPATH)/$(PROGRAM)\n\n"
+            "$(OBJECTPATH):\n\tmkdir -p $(OBJECTPATH)\n\n$(OUTPUTPATH):\n\tmkdir -p $(OUTPUTPATH)\n\n"
+            "clean:\n\trm -f $(OBJECTPATH)/*.o\n\trm -f $(OBJECTPATH)/*.res\n\trm -fr .deps .pch\n"
+            "\trm -fr $(PROGRAM).app\n\trm -f $(OUTPUTPATH)/$(PROGRAM)\n\n"
+            "help:\n\t@echo \"Usage: make -f Makefile CONFIG=[debug|release] [all|clean|help]\"\n\n"
+            "$(OUTPUTPATH)/$(PROGRAM):\t$(OBJECTS) $(EXTRADEPENDENCIES)\n\t$(LINKER) -o $@ $(OBJECTS) $(LDFLAGS)\n\n\n"
+            "# Windows only\n$(OBJECTPATH)/$(RCFILEOBJ):\t$(RCFILESRC)\n"
+            "\t$(RESCOMP) --use-temp-file -i$< -o$@ $(RESPATH) --include-dir . --define NOPCH\n\n"
+            ".PHONY:\tall clean\n### End Formwrighter generated body\n";
+        EXPECT_EQ(text, expected);
+    }
+}
