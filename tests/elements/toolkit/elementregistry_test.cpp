@@ -53,7 +53,14 @@ TEST(ElementRegistry, EveryElementClassOfTheSourceIsRegistered)
     for (const char* known : {"wbDialogProxy", "wbButtonProxy", "wbBoxSizerProxy"})
         EXPECT_EQ(defined.count(known), 1u) << known;
     for (const wxString& name : defined)
+    {
+        // The folder also holds the surface's own windows (emulators and
+        // the like): only element classes need registering.
+        const wxClassInfo* info = wxClassInfo::FindClass(name);
+        if (info && !info->IsKindOf(wxCLASSINFO(wbProxy)))
+            continue;
         EXPECT_TRUE(wbIsElementClassRegistered(name)) << name << " is defined but not registered";
+    }
 }
 
 TEST(ElementRegistry, EveryRegisteredNameMakesExactlyItsClass)
