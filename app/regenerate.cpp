@@ -12,6 +12,7 @@
 
 #include "app/cmdline.h"
 #include "app/dialogmodule.h"
+#include "build/configdocument.h"
 #include "build/configtemplate.h"
 #include "codegen/xrcexporter.h"
 #include "framework/document.h"
@@ -198,6 +199,12 @@ bool wbRegenerateProjectFiles(pmProject* project, int flags, wxString& error)
     if (flags & wbREGENERATE_MAKEFILES)
     {
         wxArrayString problems;
+        // Asking for makefiles of a project that has none to write is not a
+        // success: say so instead of exiting quietly with nothing done.
+        wbConfigDataDocuments configurations;
+        GetConfigDataDocuments(project, configurations);
+        if (!wbConfigDataTemplate::AnyMakefileGenerationEnabled(configurations))
+            problems.Add(_("No configuration of this project generates a makefile."));
         GenerateAllMakefiles(project, problems);
         for (const wxString& problem : problems)
             AddProblem(error, problem);

@@ -237,7 +237,9 @@ TEST_F(AppProjects, BatchRunOpensTheProjectAndReportsWhatItCouldNotDo)
     // Nor has a project without configurations any makefile to write.
     run = fwtest::RunDesigner(
         home, "--makefiles " + fwtest::ShellQuote(m_dir.File("batch.fwp").ToStdString()));
-    EXPECT_EQ(0, run.exitCode) << run.output;
+    EXPECT_EQ(1, run.exitCode) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("No configuration of this project generates a makefile"))
+        << run.output;
     EXPECT_FALSE(wxFileExists(m_dir.File("Makefile")));
 
     run = fwtest::RunDesigner(
