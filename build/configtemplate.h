@@ -103,6 +103,8 @@ public:
     virtual bool IsErrorLine(const wxString& line, bool& flag);
     virtual bool ParseErrorLocation(const wxString& line, wxString& file, int& lineNumber,
                                     int& column);
+    // Whether the kind's rules count a line as a warning or an error.
+    bool IsProblemLine(const wxString& line);
 
     // Sets what the kind's tools need in the environment, recording each
     // variable's previous value; false when the kind sets nothing.

@@ -58,6 +58,12 @@ void LocateByFields(const wxString& line, wxString& file, int& number)
 }
 }  // namespace
 
+bool wbConfigDataTemplate::IsProblemLine(const wxString& line)
+{
+    bool flag = true;
+    return IsWarningLine(line, flag) || IsErrorLine(line, flag);
+}
+
 // --- the GCC family ----------------------------------------------------------
 
 bool wbConfigDataTemplate::IsGccWarning(const wxString& line)
@@ -113,8 +119,7 @@ bool wbConfigDataTemplateMinGW::IsErrorLine(const wxString& line, bool& flag)
 bool wbConfigDataTemplateMinGW::ParseErrorLocation(const wxString& line, wxString& file,
                                                    int& lineNumber, int& column)
 {
-    bool flag = true;
-    if (!IsWarningLine(line, flag) && !IsErrorLine(line, flag))
+    if (!IsProblemLine(line))
         return false;
     if (!ParseGccLocation(line, false, file, lineNumber))
         return false;
@@ -136,8 +141,7 @@ bool wbConfigDataTemplateGCC::IsErrorLine(const wxString& line, bool& flag)
 bool wbConfigDataTemplateGCC::ParseErrorLocation(const wxString& line, wxString& file,
                                                  int& lineNumber, int& column)
 {
-    bool flag = true;
-    if (!IsWarningLine(line, flag) && !IsErrorLine(line, flag))
+    if (!IsProblemLine(line))
         return false;
     if (!ParseGccLocation(line, true, file, lineNumber))
         return false;
@@ -160,8 +164,7 @@ bool wbConfigDataTemplateVC::IsErrorLine(const wxString& line, bool& flag)
 bool wbConfigDataTemplateVC::ParseErrorLocation(const wxString& line, wxString& file,
                                                 int& lineNumber, int& column)
 {
-    bool flag = true;
-    if ((!IsWarningLine(line, flag) && !IsErrorLine(line, flag)) || !line.Contains(wxT(":")))
+    if (!IsProblemLine(line) || !line.Contains(wxT(":")))
         return false;
     wxString number;
     SplitParenthesised(WithoutStderrPrefix(line), file, number);
@@ -185,8 +188,7 @@ bool wbConfigDataTemplateBCC::IsErrorLine(const wxString& line, bool& flag)
 bool wbConfigDataTemplateBCC::ParseErrorLocation(const wxString& line, wxString& file,
                                                  int& lineNumber, int& column)
 {
-    bool flag = true;
-    if (!IsWarningLine(line, flag) && !IsErrorLine(line, flag))
+    if (!IsProblemLine(line))
         return false;
     LocateByFields(line, file, lineNumber);
     column = -1;
@@ -206,8 +208,7 @@ bool wbConfigDataTemplateDMC::IsErrorLine(const wxString& line, bool& flag)
 bool wbConfigDataTemplateDMC::ParseErrorLocation(const wxString& line, wxString& file,
                                                  int& lineNumber, int& column)
 {
-    bool flag = true;
-    if ((!IsWarningLine(line, flag) && !IsErrorLine(line, flag)) || !line.Contains(wxT(":")))
+    if (!IsProblemLine(line) || !line.Contains(wxT(":")))
         return false;
     wxString number;
     SplitParenthesised(line, file, number);
@@ -230,8 +231,7 @@ bool wbConfigDataTemplateWatcom::IsErrorLine(const wxString& line, bool& flag)
 bool wbConfigDataTemplateWatcom::ParseErrorLocation(const wxString& line, wxString& file,
                                                     int& lineNumber, int& column)
 {
-    bool flag = true;
-    if (!IsWarningLine(line, flag) && !IsErrorLine(line, flag))
+    if (!IsProblemLine(line))
         return false;
     LocateByFields(line, file, lineNumber);
     column = -1;

@@ -90,20 +90,7 @@ wxString wbSearchCtrlProxy::GetDescription()
     const long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
     wxString text = wxT("This wxSearchCtrl");
     AppendIdAndSizeDescription(this, text, wxT("."));
-    if (style & wxTE_CENTRE)
-        text += wxT(" Text will be centred.");
-    else if (style & wxTE_RIGHT)
-        text += wxT(" Text will be right-justified.");
-    else
-        text += wxT(" Text will be left-justified.");
+    AppendJustificationDescription(style, text);
     EscapeMarkup(text, true);
     return text;
-}
-
-wxArrayString wbSearchCtrlProxy::GetCustomConstructorTemplate()
-{
-    return MakeConstructorSignatures(
-        wxT("%CLASS%(wxWindow* parent, wxWindowID id, const wxString& value = wxEmptyString, const wxPoint& pos = "
-            "wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0, const wxValidator& validator = "
-            "wxDefaultValidator):%BASECLASS%(parent, id, value, pos, size, style, validator)"));
 }

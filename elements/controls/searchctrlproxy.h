@@ -19,7 +19,6 @@ public:
     wxString GetWxClassName() override { return wxT("wxSearchCtrl"); }
     void GetHeaderIncludes(wxArrayString& includes) override;
     wxString GetDescription() override;
-    wxArrayString GetCustomConstructorTemplate() override;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbSearchCtrlProxy);

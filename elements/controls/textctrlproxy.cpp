@@ -175,6 +175,16 @@ void wbTextCtrlProxy::GetTranslatablePropertyNames(wxArrayString& names)
     names.Add(wbPROP_INITIAL_VALUE);
 }
 
+void AppendJustificationDescription(long style, wxString& text)
+{
+    if (style & wxTE_CENTRE)
+        text += wxT(" Text will be centred.");
+    else if (style & wxTE_RIGHT)
+        text += wxT(" Text will be right-justified.");
+    else
+        text += wxT(" Text will be left-justified.");
+}
+
 wxString wbTextCtrlProxy::GetDescription()
 {
     const long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
@@ -186,12 +196,7 @@ wxString wbTextCtrlProxy::GetDescription()
     text += (style & wxTE_MULTILINE) ? wxT(" multi-line control.") : wxT(" single-line control.");
     if (style & wxTE_PASSWORD)
         text += wxT(" Text will be echoed as asterisks.");
-    if (style & wxTE_CENTRE)
-        text += wxT(" Text will be centred.");
-    else if (style & wxTE_RIGHT)
-        text += wxT(" Text will be right-justified.");
-    else
-        text += wxT(" Text will be left-justified.");
+    AppendJustificationDescription(style, text);
     EscapeMarkup(text, true);
     return text;
 }

@@ -31,3 +31,6 @@ public:
 private:
     wxDECLARE_DYNAMIC_CLASS(wbTextCtrlProxy);
 };
+
+// The description's sentence on how a text entry justifies its text.
+void AppendJustificationDescription(long style, wxString& text);
