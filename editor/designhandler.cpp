@@ -2,6 +2,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/overlay.h>
 #include <wx/scrolwin.h>
 
@@ -198,6 +199,21 @@ int wbProxyEvtHandler::HitTest(const wxPoint& point, wbHitTestResult& result) co
 {
     result = wbHitTestResult();
     wbProxy* working = m_element;
+    // A click on a notebook's tab works on the page behind it.
+    bool tabHit = false;
+    if (auto* window = dynamic_cast<wbWindowProxy*>(m_element))
+    {
+        auto* book = wxDynamicCast(window->GetLiveWindow(), wxNotebook);
+        if (!book)
+            book = wxDynamicCast(window->GetLiveBookCtrl(), wxNotebook);
+        int tab = book ? book->HitTest(point) : wxNOT_FOUND;
+        if (tab != wxNOT_FOUND && tab < (int)m_element->GetChildCount())
+            if (auto* page = dynamic_cast<wbWindowProxy*>(m_element->GetChild(tab)))
+            {
+                working = page;
+                tabHit = true;
+            }
+    }
     wbGridBagSizerProxy* enclosing = working ? FindEnclosingGridBagSizer() : nullptr;
     if (enclosing)
     {
@@ -220,31 +236,35 @@ int wbProxyEvtHandler::HitTest(const wxPoint& point, wbHitTestResult& result) co
         return result.m_flags;
     }
 
-    if (wbProxy* found = FindSizerOrSpacerAt(m_element, point))
+    // Sizers, spacers and grid-bag cells under the point, unless a tab was.
+    if (!tabHit)
     {
-        result.m_hit = found;
-        result.m_container = m_element;
-        result.m_sizer = AsGridBag(found->GetParent());
-        result.m_flags = found->HasTrait(wbTRAIT_SPACER) ? wbHIT_SPACER : wbHIT_SIZER;
-        if (result.m_sizer)
-            result.m_flags |= wbHIT_GRID_BAG_CHILD;
-    }
-    else
-        result.m_flags = wbHIT_NOTHING;
-    wbProxy* container = FindContainer();
-    if (IsPanelOrDialog(container))
-        if (wbGridBagSizerProxy* sizer = FindGridBagSizerAt(container, point))
+        if (wbProxy* found = FindSizerOrSpacerAt(m_element, point))
         {
-            wxGBPosition cell = sizer->CellAtPoint(point);
-            if (cell != wxGBPosition(-1, -1))
-            {
-                result.m_sizer = sizer;
-                result.m_cell = cell;
-                result.m_flags |= wbHIT_GRID_BAG_CELL;
-                if (!result.m_container)
-                    result.m_container = container;
-            }
+            result.m_hit = found;
+            result.m_container = m_element;
+            result.m_sizer = AsGridBag(found->GetParent());
+            result.m_flags = found->HasTrait(wbTRAIT_SPACER) ? wbHIT_SPACER : wbHIT_SIZER;
+            if (result.m_sizer)
+                result.m_flags |= wbHIT_GRID_BAG_CHILD;
         }
+        else
+            result.m_flags = wbHIT_NOTHING;
+        wbProxy* container = FindContainer();
+        if (IsPanelOrDialog(container))
+            if (wbGridBagSizerProxy* sizer = FindGridBagSizerAt(container, point))
+            {
+                wxGBPosition cell = sizer->CellAtPoint(point);
+                if (cell != wxGBPosition(-1, -1))
+                {
+                    result.m_sizer = sizer;
+                    result.m_cell = cell;
+                    result.m_flags |= wbHIT_GRID_BAG_CELL;
+                    if (!result.m_container)
+                        result.m_container = container;
+                }
+            }
+    }
 
     if (!result.m_hit)
     {

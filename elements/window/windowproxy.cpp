@@ -10,6 +10,7 @@
 #include <wx/scrolwin.h>
 #include <wx/aui/framemanager.h>
 
+#include "base/ui/windowhelpers.h"
 #include "codegen/imagecode.h"
 #include "codegen/xrcexporter.h"
 #include "elements/window/sizerproxy.h"
@@ -688,6 +689,8 @@ bool wbWindowProxy::CreateLiveWindow(bool designHandlers)
     ApplyNewLiveWindowProperties(designHandlers);
     return m_liveWindow != nullptr;
 }
+
+wxBookCtrlBase* wbWindowProxy::GetLiveBookCtrl() const { return AsBookCtrl(GetLiveClientWindow()); }
 
 wxWindow* wbWindowProxy::MakeLiveWindow(wxWindow*, bool)
 {

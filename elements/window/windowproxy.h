@@ -8,6 +8,8 @@
 
 #include "model/proxy.h"
 
+class wxBookCtrlBase;
+
 class wxWindow;
 class wxAuiManager;
 class wbEventHandlerInfos;
@@ -46,6 +48,8 @@ public:
     void GetTranslatablePropertyNames(wxArrayString& names) override;
     bool UsesDynamicClass() override { return true; }
     wxWindow* GetLiveClientWindow() const override { return m_liveWindow; }
+    // The window that parents the children, when it is a book control.
+    wxBookCtrlBase* GetLiveBookCtrl() const;
     int GetLiveSizerIndex() override;
     // The class code of a window that has a class of its own.
     wxString GenerateConstructorDeclarations(bool header, int flags) override;
