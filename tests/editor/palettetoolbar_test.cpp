@@ -125,6 +125,17 @@ TEST_F(PaletteTest, TheStandardPaletteHasTheCategoriesThenCustomThenTasks)
     EXPECT_NE(sizers->GetMenuToolId(), Page(book, 1)->GetMenuToolId());
 }
 
+TEST_F(PaletteTest, TheCompactPaletteHoldsTheSamePages)
+{
+    m_manager->WriteConfigBool(wxT("General/UseCompactPalette"), true);
+    wxBookCtrlBase* book = StandardPalette();
+    ASSERT_TRUE(wxDynamicCast(book, wbChoicebookPalette));
+    ASSERT_EQ(book->GetPageCount(), 15u);
+    EXPECT_EQ(book->GetPageText(13), wxT("Custom"));
+    EXPECT_EQ(GetPaletteToolBars(book)->GetCount(), 1u);
+    EXPECT_EQ(KindTools(Page(book, 0)), kSizerKinds);
+}
+
 TEST_F(PaletteTest, KindsLeftOffThePaletteGetNeitherToolNorMenuItem)
 {
     m_catalogue.FindById(1360)->SetShowOnPalette(false);
