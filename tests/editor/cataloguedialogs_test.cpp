@@ -201,8 +201,8 @@ protected:
         m_kind.SetHelpTopic(wxT("wxBoxSizer"));
     }
 
-    // Shows the dialog modally and follows the link once it runs; the code
-    // it ended with and its topic.
+    // Shows the dialog modally and follows the link once it runs, then
+    // presses "Close" if asked to; the code it ended with and its topic.
     std::pair<int, wxString> FollowLink(const wxString& href, bool closeAfter)
     {
         wbElementDescriptionDialog dialog(&m_kind, Frame());
@@ -213,8 +213,14 @@ protected:
             if (!dialog.GetDescriptionWindow()->HandleWindowEvent(link))
                 dialog.GetDescriptionWindow()->LoadPage(href);
             stillOpen = dialog.IsModal();
-            if (closeAfter && stillOpen)
-                dialog.EndModal(wxID_CANCEL);
+            if (!closeAfter || !stillOpen)
+                return;
+            wxCommandEvent close(wxEVT_BUTTON, wxID_CANCEL);
+            close.SetEventObject(dialog.FindWindow(wxID_CANCEL));
+            dialog.FindWindow(wxID_CANCEL)->HandleWindowEvent(close);
+            // Not ended by "Close": the ending says so.
+            if (dialog.IsModal())
+                dialog.EndModal(wxID_ABORT);
         });
         const int ending = dialog.ShowModal();
         EXPECT_EQ(stillOpen, closeAfter);

@@ -4,6 +4,7 @@
 // controls drawn from their image files.
 #include <gtest/gtest.h>
 
+#include <wx/fileconf.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -224,6 +225,23 @@ TEST_F(PaletteTest, CustomPagesHoldTheConfiguredNumberOfTools)
         }
         book->Destroy();
     }
+}
+
+TEST_F(PaletteTest, AHandWrittenZeroToolCountStillBuildsThePalette)
+{
+    fwtest::TempDir dir;
+    const wxString path = dir.File(wxT("settings.cnf"));
+    fwtest::WriteBytes(path, "[General]\nCustomPaletteToolCount=0\n");
+    m_manager->SetConfig(new wxFileConfig(wxEmptyString, wxEmptyString, path, wxEmptyString,
+                                          wxCONFIG_USE_LOCAL_FILE));
+    SetCustomControlCount(2);
+    wxBookCtrlBase* book = StandardPalette();
+    // One tool a page: the foreign window, then each custom control.
+    ASSERT_EQ(book->GetPageCount(), 17u);
+    EXPECT_EQ(book->GetPageText(13), wxT("Custom 1"));
+    EXPECT_EQ(KindTools(Page(book, 14)), std::vector<int>{2000});
+    EXPECT_EQ(KindTools(Page(book, 15)), std::vector<int>{2001});
+    EXPECT_EQ(book->GetPageText(16), wxT("Tasks"));
 }
 
 TEST_F(PaletteTest, ARebuildKeepsThePagesAndMapsEachDefinitionToItsPlace)
