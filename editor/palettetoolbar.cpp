@@ -183,6 +183,7 @@ bool wbCreateCustomPaletteToolBar(const wbElementDescriptions& catalogue, wxBook
     // The foreign window takes the first place of the first page.
     const int pages = (count + 1 + perPage - 1) / perPage;
     const wbElementDescription* foreign = catalogue.FindByName(wxT("Foreign Window"));
+    // Drawn once for all the custom controls without a picture.
     const wxBitmap defaultBitmap = wbMakeDefaultCustomControlBitmap();
 
     int next = 0;
@@ -287,5 +288,5 @@ wxBitmap wbMakeCustomControlBitmap(wbCustomControlDefinition& definition, const 
         if (const wbElementDescription* base = catalogue.FindByName(definition.m_baseClass))
             if (base->GetBitmap().IsOk())
                 return base->GetBitmap();
-    return wbMakeDefaultCustomControlBitmap();
+    return wxNullBitmap;
 }

@@ -81,6 +81,7 @@ wxBitmap wbMakeAllToolBitmap();
 // A raised grey panel with a cog: custom controls without a picture.
 wxBitmap wbMakeDefaultCustomControlBitmap();
 // The custom control's palette image fitted into the tool cell; else the
-// picture of its existing base class's kind; else the default picture.
+// picture of its existing base class's kind; else an invalid bitmap, for
+// which the default picture serves.
 wxBitmap wbMakeCustomControlBitmap(wbCustomControlDefinition& definition,
                                    const wbElementDescriptions& catalogue);
