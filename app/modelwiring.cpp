@@ -2,6 +2,7 @@
 
 #include "app/dialogmodule.h"
 #include "dialogs/removefunctiondialog.h"
+#include "editor/derivedclassdialog.h"
 #include "editor/designcanvas.h"
 #include "editor/designhandler.h"
 #include "editor/dialogview.h"
@@ -13,6 +14,7 @@
 #include "model/documentservices.h"
 #include "model/modelservices.h"
 #include "model/newelement.h"
+#include "model/propertynames.h"
 #include "model/proxy.h"
 #include "toolkit/elementdescription.h"
 #include "toolkit/elementdescriptions.h"
@@ -99,6 +101,13 @@ public:
     {
         return wxDynamicCast(handler, wbProxyEvtHandler) != nullptr;
     }
+    // --- a new element's class of its own ---
+    bool RunDerivedClassDialog(wbProxy* element, wxWindow* parent, const wxString& title,
+                               wbDerivedClassChoice& choice) override
+    {
+        const wxString baseClass = element ? element->GetPropertyString(wbPROP_BASE_CLASS) : wxString();
+        return wbRunElementDerivationDialog(baseClass, parent, title, choice);
+    }
 
 private:
     // The canvas of the element view that shows the document's top-level
@@ -114,6 +123,8 @@ private:
 
 wbAppModelServices g_documentServices;
 
+wbElementDescriptions* g_catalogue = nullptr;
+
 // The editor window's sizes and flags are the design module's.
 class wbAppEditorServices : public wbEditorServices
 {
@@ -123,10 +134,10 @@ public:
         wbDialogModule* module = wbDialogModule::Find();
         return module ? &module->GetWindowSettings() : nullptr;
     }
+    wbElementDescriptions* GetElementCatalogue() override { return g_catalogue; }
 };
 
 wbAppEditorServices g_editorServices;
-wbElementDescriptions* g_catalogue = nullptr;
 
 }  // namespace
 

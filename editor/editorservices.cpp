@@ -1,6 +1,9 @@
 #include "editor/editorservices.h"
 
+#include "editor/descriptiondialog.h"
 #include "framework/projectmanager.h"
+#include "toolkit/elementdescription.h"
+#include "toolkit/elementdescriptions.h"
 
 namespace
 {
@@ -17,8 +20,21 @@ bool wbEditorServices::IsElementKindEnabled(int, bool& handled)
     return false;
 }
 
-wxString wbEditorServices::GetElementKindDescription(int) { return wxString(); }
-void wbEditorServices::DescribeElementKind(int, wxWindow*) {}
+wxString wbEditorServices::GetElementKindDescription(int kindId)
+{
+    wbElementDescriptions* catalogue = GetElementCatalogue();
+    const wbElementDescription* kind = catalogue ? catalogue->FindById(kindId) : nullptr;
+    return kind ? kind->GetDescription() : wxString();
+}
+
+void wbEditorServices::DescribeElementKind(int kindId, wxWindow* parent)
+{
+    wbElementDescriptions* catalogue = GetElementCatalogue();
+    if (const wbElementDescription* kind = catalogue ? catalogue->FindById(kindId) : nullptr)
+        wbShowElementDescription(*kind, parent);
+}
+
+wbElementDescriptions* wbEditorServices::GetElementCatalogue() { return nullptr; }
 
 bool wbGetEditorConfigBool(const wxString& key, bool defaultValue)
 {

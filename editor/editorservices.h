@@ -10,6 +10,7 @@
 #include <wx/string.h>
 
 class wxWindow;
+class wbElementDescriptions;
 
 // The editor window's sizes and flags, saved with the program's settings.
 struct wbEditorWindowSettings
@@ -43,10 +44,13 @@ public:
     // Whether the design module enables the kind's command; false when it
     // has no say (handled false), leaving the entries as they are.
     virtual bool IsElementKindEnabled(int kindId, bool& handled);
-    // The kind's description text; empty when it has none.
+    // The kind's description text in the catalogue; empty when it has none.
     virtual wxString GetElementKindDescription(int kindId);
-    // Shows the kind's description to the user.
+    // Shows the kind's description dialog; a help topic the user follows
+    // from it goes to the project manager's help.
     virtual void DescribeElementKind(int kindId, wxWindow* parent);
+    // The element catalogue the palettes offer; null without one.
+    virtual wbElementDescriptions* GetElementCatalogue();
 };
 
 // A boolean setting of the program's configuration; the default without

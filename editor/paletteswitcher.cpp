@@ -4,6 +4,9 @@
 #include <wx/settings.h>
 
 #include "editor/editorservices.h"
+#include "editor/palettetoolbar.h"
+#include "toolkit/elementdescriptions.h"
+#include "toolkit/toolkit.h"
 
 WX_DEFINE_LIST(wbPaletteToolBarList);
 
@@ -13,10 +16,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbPaletteSwitcherCtrl, wxExternalControllerBook);
 
 namespace
 {
-// The toolkits whose elements the palettes offer. The catalogue fills the
-// palettes' pages with tools; until then the standard toolkit's palette is
-// the one there is.
-const wxChar* const kToolkits[] = {wxT("Standard")};
+// The palette of the toolkit's own elements, there even before a catalogue.
+const wxChar* const kStandardToolkit = wxT("Standard");
 }  // namespace
 
 wbPaletteToolBarList* GetPaletteToolBars(wxWindow* window)
@@ -36,7 +37,13 @@ wbPaletteSwitcherCtrl::wbPaletteSwitcherCtrl(wxWindow* parent, wxWindowID id, co
 
 bool wbPaletteSwitcherCtrl::BuildPalettes()
 {
-    for (const wxChar* toolkit : kToolkits)
+    wxArrayString toolkits;
+    if (const wbElementDescriptions* catalogue = wbGetEditorServices().GetElementCatalogue())
+        for (const wbToolkit* toolkit : catalogue->GetToolkits())
+            toolkits.Add(toolkit->GetName());
+    if (toolkits.IsEmpty())
+        toolkits.Add(kStandardToolkit);
+    for (const wxString& toolkit : toolkits)
         AddPalette(toolkit);
     if (GetPageCount() > 0)
         SetSelection(0);
@@ -55,8 +62,22 @@ wxBookCtrlBase* wbPaletteSwitcherCtrl::AddPalette(const wxString& toolkitName)
     else
         book = new wbNotebookPalette(this, wxID_ANY, wxPoint(0, 0), wxDefaultSize, wxBORDER_NONE);
     book->SetName(toolkitName);
+    // A toolkit offers the kinds of the app kind of its name.
+    if (const wbElementDescriptions* catalogue = wbGetEditorServices().GetElementCatalogue())
+        wbCreatePaletteToolBars(*catalogue, book, *GetPaletteToolBars(book), toolkitName);
     AddPage(book, toolkitName, false);
     return book;
+}
+
+void wbPaletteSwitcherCtrl::RebuildCustomPalettes()
+{
+    const wbElementDescriptions* catalogue = wbGetEditorServices().GetElementCatalogue();
+    if (!catalogue)
+        return;
+    for (size_t i = 0; i < GetPageCount(); ++i)
+        if (wxBookCtrlBase* book = GetPalette(i))
+            if (wbPaletteToolBarList* customToolBars = GetPaletteToolBars(book))
+                wbCreateCustomPaletteToolBar(*catalogue, book, *customToolBars);
 }
 
 void wbPaletteSwitcherCtrl::SelectPalette(const wxString& name)

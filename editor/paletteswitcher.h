@@ -62,6 +62,9 @@ public:
     bool BuildPalettes();
     // A palette book named by the toolkit, added as an unselected page.
     wxBookCtrlBase* AddPalette(const wxString& toolkitName);
+    // Rebuilds the custom pages of every palette after the custom control
+    // definitions changed.
+    void RebuildCustomPalettes();
     // Selects the palette of that name; nothing changes for an unknown name.
     void SelectPalette(const wxString& name);
     wxBookCtrlBase* GetPalette(size_t index) const;

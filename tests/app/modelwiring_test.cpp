@@ -3,11 +3,15 @@
 // preset from the element catalogue.
 #include <gtest/gtest.h>
 
+#include <wx/dialog.h>
+#include <wx/textctrl.h>
+
 #include <memory>
 
 #include "app/dialogmodule.h"
 #include "app/doctemplates.h"
 #include "app/modelwiring.h"
+#include "editor/editorservices.h"
 #include "elements/window/windowproxy.h"
 #include "framework/doctemplate.h"
 #include "framework/document.h"
@@ -22,6 +26,7 @@
 #include "toolkit/elementdescription.h"
 #include "toolkit/elementdescriptions.h"
 #include "support/testsupport.h"
+#include "support/uisupport.h"
 
 namespace
 {
@@ -185,4 +190,41 @@ TEST_F(ModelWiring, ElementsReadTheDesignSettingsOfTheirDocumentsProject)
     wbWindowProxy loose;
     loose.InitialiseElement(nullptr);
     EXPECT_FALSE(loose.GetProjectSettings(settings));
+}
+
+TEST_F(ModelWiring, AClassOfItsOwnIsAskedForInTheDerivationDialog)
+{
+    std::unique_ptr<wbProxy> made(wbMakeCatalogueElement(wxT("wxPanel")));
+    auto* panel = wxDynamicCast(made.get(), wbWindowProxy);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->GetPropertyString(wxT("Base class")), wxT("wxPanel"));
+    const struct
+    {
+        int ending;
+        bool accepted;
+        const char* className;
+    } cases[] = {{wxID_CANCEL, false, "wxPanel"}, {wxID_OK, true, "MyPanel"}};
+    for (const auto& c : cases)
+    {
+        wxString caption, base;
+        fwtest::ModalDialogAnswerer answerer([&](wxDialog* dialog) {
+            dialog->InitDialog();
+            caption = dialog->GetTitle();
+            base = wxDynamicCast(dialog->FindWindow(13603), wxTextCtrl)->GetValue();
+            wxDynamicCast(dialog->FindWindow(13604), wxTextCtrl)->SetValue(wxT("MyPanel"));
+            dialog->TransferDataFromWindow();
+            return c.ending;
+        });
+        EXPECT_EQ(panel->InitClassProperties(nullptr), c.accepted);
+        EXPECT_EQ(answerer.Count(), 1);
+        EXPECT_EQ(caption, wxT("New wxPanel"));
+        EXPECT_EQ(base, wxT("wxPanel"));
+        EXPECT_EQ(panel->GetPropertyString(wxT("Class")), c.className);
+    }
+    EXPECT_EQ(panel->GetPropertyString(wxT("Implementation filename")), wxT("mypanel.cpp"));
+    EXPECT_EQ(panel->GetPropertyString(wxT("Header filename")), wxT("mypanel.h"));
+    EXPECT_TRUE(panel->GetPropertyBool(wxT("Separate files")));
+    EXPECT_FALSE(panel->GetPropertyBool(wxT("External implementation")));
+    // The editor's palettes offer the same catalogue.
+    EXPECT_EQ(wbGetEditorServices().GetElementCatalogue(), &m_catalogue);
 }
