@@ -1,0 +1,91 @@
+// A menu bar with its menus in a project, written as an XRC resource and
+// loaded by the toolkit's resource loader, which builds the same menus as
+// the generated code.
+#include <gtest/gtest.h>
+
+#include <wx/menu.h>
+#include <wx/xrc/xmlres.h>
+
+#include <memory>
+
+#include "codegen/xrcexporter.h"
+#include "support/designfixture.h"
+#include "support/logcapture.h"
+#include "support/testsupport.h"
+
+namespace
+{
+class MenuResourceTest : public fwtest::DesignProjectTest
+{
+protected:
+    wbProxy* AddWith(wbProxy* parent, const wxString& className, std::initializer_list<wxVariant> values)
+    {
+        wbProxy* element = AddElement(parent, className);
+        if (element)
+            for (const wxVariant& value : values)
+            {
+                EXPECT_TRUE(element->HasProperty(value.GetName())) << value.GetName();
+                element->GetProperties().SetPropertyValue(value.GetName(), value);
+            }
+        return element;
+    }
+};
+
+TEST_F(MenuResourceTest, TheLoaderBuildsTheDesignedMenus)
+{
+    pmProject* project = MakeProject();
+    ASSERT_NE(AddTopLevel(project, wxT("Menus"), wxT("wbMenuBarProxy")), nullptr);
+    wbProxy* bar = Root();
+    wbProxy* file = AddWith(bar, wxT("wbMenuProxy"), {wxVariant(wxT("&File"), wxT("Label"))});
+    AddWith(file, wxT("wbMenuItemProxy"),
+            {wxVariant(wxT("ID_OPEN"), wxT("Id name")), wxVariant(wxT("&Open\\tCtrl+O"), wxT("Label")),
+             wxVariant(wxT("Opens a <file>"), wxT("Help text"))});
+    AddWith(file, wxT("wbMenuItemProxy"),
+            {wxVariant(wxT("ID_CHECK"), wxT("Id name")), wxVariant(wxT("Check"), wxT("Kind")),
+             wxVariant(true, wxT("Checked"))});
+    AddWith(file, wxT("wbMenuItemProxy"), {wxVariant(wxT("ID_OFF"), wxT("Id name")), wxVariant(false, wxT("Enabled"))});
+    AddWith(file, wxT("wbMenuSeparatorProxy"), {});
+    wbProxy* more = AddWith(file, wxT("wbSubmenuProxy"),
+                            {wxVariant(wxT("ID_MORE"), wxT("Id name")), wxVariant(wxT("More"), wxT("Label"))});
+    AddWith(more, wxT("wbMenuItemProxy"), {wxVariant(wxT("ID_INNER"), wxT("Id name"))});
+    wbProxy* last = AddWith(bar, wxT("wbMenuProxy"),
+                            {wxVariant(wxT("Disabled"), wxT("Label")), wxVariant(false, wxT("Enabled"))});
+    AddWith(last, wxT("wbMenuItemProxy"), {wxVariant(wxT("ID_LAST"), wxT("Id name"))});
+
+    wxString text;
+    wbXRCExporter exporter;
+    ASSERT_TRUE(exporter.ExportToString(m_top, wxT("UTF-8"), text));
+    EXPECT_TRUE(text.Contains(wxT("<object class=\"wxMenuBar\" name=\"ID_MENUBAR\">"))) << text;
+    EXPECT_TRUE(text.Contains(wxT("<object class=\"separator\""))) << text;
+    EXPECT_FALSE(text.Contains(wxT("<size>"))) << text;
+    const wxString path = m_dir.File(wxT("menus.xrc"));
+    ASSERT_TRUE(fwtest::WriteBytes(path, std::string(text.utf8_str())));
+    const fwtest::RunResult lint = fwtest::RunCommand("xmllint --noout " + fwtest::ShellQuote(std::string(path.utf8_str())));
+    EXPECT_EQ(lint.exitCode, 0) << lint.output << text;
+
+    fwtest::LogCapture log;
+    wxXmlResource resource(0);
+    resource.InitAllHandlers();
+    ASSERT_TRUE(resource.Load(path)) << text;
+    std::unique_ptr<wxMenuBar> loaded(resource.LoadMenuBar(nullptr, wxT("ID_MENUBAR")));
+    ASSERT_NE(loaded, nullptr) << text;
+    EXPECT_EQ(loaded->GetMenuCount(), 2u);
+    EXPECT_EQ(loaded->GetMenuLabelText(0), wxT("File"));
+    EXPECT_TRUE(loaded->IsEnabledTop(0));
+    EXPECT_FALSE(loaded->IsEnabledTop(1));
+    EXPECT_TRUE(loaded->IsChecked(XRCID("ID_CHECK")));
+    EXPECT_FALSE(loaded->IsEnabled(XRCID("ID_OFF")));
+    wxMenuItem* open = loaded->FindItem(XRCID("ID_OPEN"));
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->GetItemLabelText(), wxT("Open"));
+    EXPECT_EQ(open->GetHelp(), wxT("Opens a <file>"));
+    std::unique_ptr<wxAcceleratorEntry> accel(open->GetAccel());
+    ASSERT_NE(accel, nullptr);
+    EXPECT_EQ(accel->ToString(), wxT("Ctrl+O"));
+    wxMenu* inner = nullptr;
+    ASSERT_NE(loaded->FindItem(XRCID("ID_INNER"), &inner), nullptr);
+    EXPECT_EQ(inner, loaded->FindItem(XRCID("ID_MORE"))->GetSubMenu());
+    EXPECT_NE(loaded->FindItem(XRCID("ID_LAST")), nullptr);
+    EXPECT_TRUE(log.Messages(wxLOG_Error).empty());
+}
+}  // namespace
