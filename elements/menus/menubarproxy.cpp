@@ -64,23 +64,3 @@ wxString wbMenuBarProxy::GetDescription()
     EscapeMarkup(text, true);
     return text;
 }
-
-wbProxy* FindAncestorMenuBar(wbProxy* element)
-{
-    for (wbProxy* p = element ? element->GetParent() : nullptr; p; p = p->GetParent())
-        if (p->HasTrait(wbTRAIT_MENU_BAR))
-            return p;
-    return nullptr;
-}
-
-void RefreshMenuBarLiveWindow(wbProxy* element, bool refit)
-{
-    wbProxy* menuBar = FindAncestorMenuBar(element);
-    wxWindow* window = menuBar ? menuBar->GetLiveWindow() : nullptr;
-    if (!window)
-        return;
-    if (refit && menuBar->IsStandalone())
-        if (auto* bar = wxDynamicCast(window, wbMenuBar))
-            bar->LayoutMenus();
-    window->Refresh(true);
-}

@@ -37,11 +37,3 @@ public:
 private:
     wxDECLARE_DYNAMIC_CLASS(wbMenuBarProxy);
 };
-
-// The nearest ancestor, parent first, that is a menu bar; null without one.
-wbProxy* FindAncestorMenuBar(wbProxy* element);
-
-// Redraws the design-surface menu bar that shows the element's menu bar, so
-// that it shows the current labels; refit: a stand-alone bar first fits its
-// size to them. Nothing happens outside a menu bar or without its live window.
-void RefreshMenuBarLiveWindow(wbProxy* element, bool refit);

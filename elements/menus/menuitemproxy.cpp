@@ -8,10 +8,9 @@
 #include "codegen/imagecode.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
-#include "elements/menus/menubarproxy.h"
+#include "elements/menus/menusupport.h"
 #include "elements/window/windowproxy.h"
 #include "model/eventhandlers.h"
-#include "model/modelservices.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbMenuItemProxy, wbProxy);
@@ -55,13 +54,7 @@ void wbMenuItemProxy::DefineProperties(wbProxy*)
 
 void wbMenuItemProxy::Detach(bool)
 {
-    if (m_document)
-    {
-        wbGetModelServices().SetDocumentElement(m_document, nullptr);
-        m_document = nullptr;
-    }
-    if (m_parent)
-        m_parent->RemoveChild(this);
+    DetachMenuEntry(this);
 }
 
 bool wbMenuItemProxy::DestroyLiveWindow()
@@ -83,15 +76,7 @@ int wbMenuItemProxy::OnPropertyChanged(wbProperty* property, const wxVariant& pr
     // An image is checked only where it is loaded.
     if (name == wbPROP_BITMAP || name == kBitmapUnchecked)
         return 0;
-    const int answer = wbProxy::OnPropertyChanged(property, previous, interactive);
-    if (answer == 2)
-        return 2;
-    if (name == wbPROP_ID_NAME)
-    {
-        UpdateDocumentName();
-        return 0;
-    }
-    return answer != 0 ? 1 : 0;
+    return ChangeMenuEntryProperty(this, property, previous, interactive);
 }
 
 bool wbMenuItemProxy::WriteXRCObject(wbXRCExporter& exporter, const wxString& platform, int& level, int& open)

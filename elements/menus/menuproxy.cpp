@@ -5,7 +5,7 @@
 #include "base/text/markup.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
-#include "elements/menus/menubarproxy.h"
+#include "elements/menus/menusupport.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 
@@ -55,13 +55,7 @@ void wbMenuProxy::DefineProperties(wbProxy*)
 void wbMenuProxy::Detach(bool)
 {
     // A menu never owns a live window: there is nothing to destroy.
-    if (m_document)
-    {
-        wbGetModelServices().SetDocumentElement(m_document, nullptr);
-        m_document = nullptr;
-    }
-    if (m_parent)
-        m_parent->RemoveChild(this);
+    DetachMenuEntry(this);
 }
 
 bool wbMenuProxy::CreateLiveWindow(bool)
@@ -85,17 +79,8 @@ int wbMenuProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previo
         UpdateDocumentName();
         return 1;
     }
-    // The element's own handling only: a menu has no window to restyle. A
-    // refusal is passed on, so that no undo step records it.
-    const int answer = wbProxy::OnPropertyChanged(property, previous, interactive);
-    if (answer == 2)
-        return 2;
-    if (name == wbPROP_ID_NAME)
-    {
-        UpdateDocumentName();
-        return 0;
-    }
-    return answer != 0 ? 1 : 0;
+    // The element's own handling only: a menu has no window to restyle.
+    return ChangeMenuEntryProperty(this, property, previous, interactive);
 }
 
 bool wbMenuProxy::WriteXRCObject(wbXRCExporter& exporter, const wxString& platform, int& level, int& open)
