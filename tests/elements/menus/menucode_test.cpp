@@ -36,7 +36,8 @@ TEST_F(MenuCodeTest, ACheckedItemAndASeparatorMakeTheBarOfTheFrame)
 {
     AddMenuBar();
     wbProxy* menu = AddMenu(wxT("Menu"), wxT("itemMenu3"));
-    Add(wxT("wbMenuItemProxy"), menu, wxEmptyString, {wxVariant(wxT("Check"), wxT("Kind")), wxVariant(true, wxT("Checked"))});
+    Add(wxT("wbMenuItemProxy"), menu, wxEmptyString,
+        {wxVariant(wxT("Check"), wxT("Kind")), wxVariant(true, wxT("Checked"))});
     Add(wxT("wbMenuSeparatorProxy"), menu);
     EXPECT_EQ(BarCode(), wxT("\twxMenuBar* menuBar = new wxMenuBar;\n"
                              "\twxMenu* itemMenu3 = new wxMenu;\n"
@@ -141,7 +142,8 @@ TEST_F(MenuCodeTest, MenusTheBarDoesNotShowAreNotMadeAndDisabledOnesFindTheirPla
     const wxString code = BarCode();
     EXPECT_FALSE(code.Contains(wxT("itemMenu4"))) << code;
     EXPECT_FALSE(code.Contains(wxT("ID_LOST"))) << code;
-    EXPECT_TRUE(code.Contains(wxT("#if defined(__WXMSW__)\n\twxMenu* itemMenu6 = new wxMenu;\n\tmenuBar->Append(itemMenu6, ") +
+    EXPECT_TRUE(code.Contains(wxT("#if defined(__WXMSW__)\n\twxMenu* itemMenu6 = new wxMenu;\n"
+                                  "\tmenuBar->Append(itemMenu6, ") +
                               Literal(wxT("Windows")) + wxT(");\n#endif\n")))
         << code;
     EXPECT_TRUE(code.Contains(wxT("\tmenuBar->Append(itemMenu7, ") + Literal(wxT("Last")) +

@@ -84,7 +84,9 @@ TEST_F(MenuElementTest, EachKindDefinesItsPropertiesInTheirOrder)
     item->DeleteRecursively(false);
 }
 
-TEST_F(MenuElementTest, TheTreeListsMenusWithoutMnemonicsAndAccelerators)
+// The element tree lists a menu without its mnemonics and accelerator; the
+// help pane describes each kind, escaped for its markup.
+TEST_F(MenuElementTest, TheTreeAndTheHelpPaneShowEachKindByItsLabel)
 {
     const struct
     {
@@ -92,21 +94,25 @@ TEST_F(MenuElementTest, TheTreeListsMenusWithoutMnemonicsAndAccelerators)
         wxString label;
         wxString idName;
         wxString listed;
+        wxString described;
     } cases[] = {
-        {wxT("wbMenuProxy"), wxT("&File"), wxT(""), wxT("File")},
-        {wxT("wbMenuProxy"), wxT("&Open\tCtrl+O"), wxT(""), wxT("Open")},
-        {wxT("wbMenuProxy"), wxT("&Open\\tCtrl+O"), wxT(""), wxT("Open\\tCtrl+O")},
-        {wxT("wbMenuProxy"), wxT("Fish && &Chips"), wxT(""), wxT("Fish & Chips")},
-        {wxT("wbMenuProxy"), wxT("Tab &\tkept"), wxT(""), wxT("Tab \tkept")},
-        {wxT("wbMenuProxy"), wxT("Ends &"), wxT(""), wxT("Ends &")},
-        {wxT("wbMenuProxy"), wxT(""), wxT(""), wxT("wxMenu")},
-        {wxT("wbSubmenuProxy"), wxT("&Recent"), wxT("ID_RECENT"), wxT("Recent: ID_RECENT")},
-        {wxT("wbSubmenuProxy"), wxT(""), wxT("ID_RECENT"), wxT("wxMenu: ID_RECENT")},
-        {wxT("wbMenuItemProxy"), wxT("&Open\tCtrl+O"), wxT("ID_OPEN"), wxT("&Open\tCtrl+O: ID_OPEN")},
-        {wxT("wbMenuItemProxy"), wxT(""), wxT("ID_OPEN"), wxT(": ID_OPEN")},
-        {wxT("wbMenuItemProxy"), wxT("Item"), wxT(""), wxT("Item")},
-        {wxT("wbMenuSeparatorProxy"), wxT(""), wxT(""), wxT("------------")},
-        {wxT("wbMenuBarProxy"), wxT(""), wxT("ID_MENUBAR"), wxT("wxMenuBar: ID_MENUBAR")},
+        {wxT("wbMenuProxy"), wxT("&File"), wxT(""), wxT("File"), wxT("wxMenu: &amp;File")},
+        {wxT("wbMenuProxy"), wxT("&Open\tCtrl+O"), wxT(""), wxT("Open"), wxT("wxMenu: &amp;Open\tCtrl+O")},
+        {wxT("wbMenuProxy"), wxT("&Open\\tCtrl+O"), wxT(""), wxT("Open\\tCtrl+O"), wxT("wxMenu: &amp;Open\\tCtrl+O")},
+        {wxT("wbMenuProxy"), wxT("Fish && &Chips"), wxT(""), wxT("Fish & Chips"),
+         wxT("wxMenu: Fish &amp;&amp; &amp;Chips")},
+        {wxT("wbMenuProxy"), wxT("Tab &\tkept"), wxT(""), wxT("Tab \tkept"), wxT("wxMenu: Tab &amp;\tkept")},
+        {wxT("wbMenuProxy"), wxT("Ends &"), wxT(""), wxT("Ends &"), wxT("wxMenu: Ends &amp;")},
+        {wxT("wbMenuProxy"), wxT("Save_all <As>"), wxT(""), wxT("Save_all <As>"), wxT("wxMenu: Save__all &lt;As&gt;")},
+        {wxT("wbMenuProxy"), wxT(""), wxT(""), wxT("wxMenu"), wxT("wxMenu: ")},
+        {wxT("wbSubmenuProxy"), wxT("&Recent"), wxT("ID_RECENT"), wxT("Recent: ID_RECENT"), wxT("wxMenu: &amp;Recent")},
+        {wxT("wbSubmenuProxy"), wxT(""), wxT("ID_RECENT"), wxT("wxMenu: ID_RECENT"), wxT("wxMenu: ")},
+        {wxT("wbMenuItemProxy"), wxT("&Open\tCtrl+O"), wxT("ID_OPEN"), wxT("&Open\tCtrl+O: ID_OPEN"),
+         wxT("Menu item: &amp;Open\tCtrl+O")},
+        {wxT("wbMenuItemProxy"), wxT(""), wxT("ID_OPEN"), wxT(": ID_OPEN"), wxT("Menu item: ")},
+        {wxT("wbMenuItemProxy"), wxT("my_item"), wxT(""), wxT("my_item"), wxT("Menu item: my__item")},
+        {wxT("wbMenuSeparatorProxy"), wxT(""), wxT(""), wxT("------------"), wxT("Menu separator.")},
+        {wxT("wbMenuBarProxy"), wxT(""), wxT("ID_MENUBAR"), wxT("wxMenuBar: ID_MENUBAR"), wxT("wxMenuBar")},
     };
     for (const auto& c : cases)
     {
@@ -114,29 +120,7 @@ TEST_F(MenuElementTest, TheTreeListsMenusWithoutMnemonicsAndAccelerators)
         element->SetPropertyString(wxT("Label"), c.label);
         element->SetPropertyString(wxT("Id name"), c.idName);
         EXPECT_EQ(element->GetLabel(), c.listed) << c.className << " " << c.label;
-        element->DeleteRecursively(false);
-    }
-}
-
-TEST_F(MenuElementTest, TheHelpPaneDescribesEachKindWithMarkupEscaped)
-{
-    const struct
-    {
-        const wxChar* className;
-        wxString label;
-        wxString described;
-    } cases[] = {
-        {wxT("wbMenuBarProxy"), wxT(""), wxT("wxMenuBar")},
-        {wxT("wbMenuProxy"), wxT("Save_all <&As>"), wxT("wxMenu: Save__all &lt;&amp;As&gt;")},
-        {wxT("wbSubmenuProxy"), wxT("Sub"), wxT("wxMenu: Sub")},
-        {wxT("wbMenuItemProxy"), wxT("my_item"), wxT("Menu item: my__item")},
-        {wxT("wbMenuSeparatorProxy"), wxT(""), wxT("Menu separator.")},
-    };
-    for (const auto& c : cases)
-    {
-        wbProxy* element = Add(c.className, nullptr);
-        element->SetPropertyString(wxT("Label"), c.label);
-        EXPECT_EQ(element->GetDescription(), c.described) << c.className;
+        EXPECT_EQ(element->GetDescription(), c.described) << c.className << " " << c.label;
         element->DeleteRecursively(false);
     }
 }

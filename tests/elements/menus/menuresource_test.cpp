@@ -60,7 +60,8 @@ TEST_F(MenuResourceTest, TheLoaderBuildsTheDesignedMenus)
     EXPECT_FALSE(text.Contains(wxT("<size>"))) << text;
     const wxString path = m_dir.File(wxT("menus.xrc"));
     ASSERT_TRUE(fwtest::WriteBytes(path, std::string(text.utf8_str())));
-    const fwtest::RunResult lint = fwtest::RunCommand("xmllint --noout " + fwtest::ShellQuote(std::string(path.utf8_str())));
+    const fwtest::RunResult lint =
+        fwtest::RunCommand("xmllint --noout " + fwtest::ShellQuote(std::string(path.utf8_str())));
     EXPECT_EQ(lint.exitCode, 0) << lint.output << text;
 
     fwtest::LogCapture log;
