@@ -3,7 +3,6 @@
 #include <wx/arrstr.h>
 #include <wx/tokenzr.h>
 
-#include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
 #include "elements/window/windowproxy.h"
 #include "elements/window/xrctagwriter.h"
