@@ -1,6 +1,6 @@
-// A menu bar with its menus in a project, written as an XRC resource and
-// loaded by the toolkit's resource loader, which builds the same menus as
-// the generated code.
+// Menus in a project: written as an XRC resource and loaded by the
+// toolkit's resource loader, which builds the same menus as the generated
+// code; and the handlers of menu items in the class their menus belong to.
 #include <gtest/gtest.h>
 
 #include <wx/menu.h>
@@ -8,14 +8,17 @@
 
 #include <memory>
 
+#include "codegen/generationstate.h"
+#include "codegen/treecollectors.h"
 #include "codegen/xrcexporter.h"
+#include "model/dialogdocument.h"
 #include "support/designfixture.h"
 #include "support/logcapture.h"
 #include "support/testsupport.h"
 
 namespace
 {
-class MenuResourceTest : public fwtest::DesignProjectTest
+class MenuProjectTest : public fwtest::DesignProjectTest
 {
 protected:
     wbProxy* AddWith(wbProxy* parent, const wxString& className, std::initializer_list<wxVariant> values)
@@ -31,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(MenuResourceTest, TheLoaderBuildsTheDesignedMenus)
+TEST_F(MenuProjectTest, TheLoaderBuildsTheDesignedMenus)
 {
     pmProject* project = MakeProject();
     ASSERT_NE(AddTopLevel(project, wxT("Menus"), wxT("wbMenuBarProxy")), nullptr);
@@ -91,5 +94,38 @@ TEST_F(MenuResourceTest, TheLoaderBuildsTheDesignedMenus)
     EXPECT_EQ(inner, loaded->FindItem(XRCID("ID_MORE"))->GetSubMenu());
     EXPECT_NE(loaded->FindItem(XRCID("ID_LAST")), nullptr);
     EXPECT_TRUE(log.Messages(wxLOG_Error).empty());
+}
+
+TEST_F(MenuProjectTest, AnItemsHandlersGoIntoTheClassOfItsMenus)
+{
+    pmProject* project = MakeProject();
+    ASSERT_NE(AddTopLevel(project, wxT("MyDialog")), nullptr);
+    wbProxy* bar = AddElement(Root(), wxT("wbMenuBarProxy"));
+    wbProxy* menu = AddWith(bar, wxT("wbMenuProxy"), {wxVariant(wxT("&File"), wxT("Label"))});
+    wbProxy* open = AddWith(menu, wxT("wbMenuItemProxy"), {wxVariant(wxT("ID_OPEN"), wxT("Id name"))});
+    wbProxy* nameless = AddWith(menu, wxT("wbMenuItemProxy"), {wxVariant(wxString(), wxT("Id name"))});
+    GetElementDocument(open)->GetEventHandlers().Add(wxT("wxEVT_COMMAND_MENU_SELECTED|OnOpenClick"));
+    GetElementDocument(open)->GetEventHandlers().Add(wxT("wxEVT_UPDATE_UI|OnOpenUpdate"));
+    GetElementDocument(nameless)->GetEventHandlers().Add(wxT("wxEVT_COMMAND_MENU_SELECTED|OnNamelessClick"));
+
+    wxString table, declarations, definitions, connections;
+    wbCollectEventTableEntries(Root(), table);
+    // Each pass writes a handler once; the class generator starts each
+    // afresh.
+    wbGenerationState::Get().ClearHandlerRun();
+    wbCollectEventHandlerDeclarations(Root(), declarations);
+    wbGenerationState::Get().ClearHandlerRun();
+    wbCollectEventHandlerDefinitions(Root(), definitions, 6, false, nullptr);
+    wbCollectConnectCode(Root(), connections, 0, 6);
+    EXPECT_TRUE(table.Contains(wxT("\tEVT_MENU( ID_OPEN, MyDialog::OnOpenClick )\n"))) << table;
+    EXPECT_TRUE(table.Contains(wxT("\tEVT_UPDATE_UI( ID_OPEN, MyDialog::OnOpenUpdate )\n"))) << table;
+    EXPECT_TRUE(declarations.Contains(wxT("void OnOpenClick( wxCommandEvent& event );"))) << declarations;
+    EXPECT_TRUE(declarations.Contains(wxT("void OnOpenUpdate( wxUpdateUIEvent& event );"))) << declarations;
+    EXPECT_TRUE(definitions.Contains(wxT("MyDialog::OnOpenClick( wxCommandEvent& event )\n{\n"))) << definitions;
+    EXPECT_TRUE(definitions.Contains(wxT("\tevent.Skip();\n"))) << definitions;
+    // An item without an identifier cannot be routed: no table line, and no
+    // Connect call on a variable it does not have.
+    EXPECT_FALSE(table.Contains(wxT("OnNamelessClick"))) << table;
+    EXPECT_FALSE(connections.Contains(wxT("OnNamelessClick"))) << connections;
 }
 }  // namespace
