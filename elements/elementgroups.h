@@ -7,4 +7,5 @@
 void wbRegisterWindowElements();
 void wbRegisterControlElements();
 void wbRegisterContainerElements();
+void wbRegisterMenuElements();
 void wbRegisterAllElements();

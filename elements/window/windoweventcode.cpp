@@ -137,24 +137,24 @@ void AddToHandlerRun(const wxString& qualified, const wxString& platform)
 }
 }  // namespace
 
-wxString wbWindowProxy::GenerateEventTableEntry(wbProxy* classElement, bool allClasses)
+wxString wbGenerateElementEventTableEntry(wbProxy* element, wbProxy* classElement, bool allClasses)
 {
-    wbProxy* cls = classElement ? classElement : this;
-    if (ConnectsToWindowItself(this, cls))
+    wbProxy* cls = classElement ? classElement : element;
+    if (ConnectsToWindowItself(element, cls))
         return wxString();
-    const wxString id = IdentifierCode(this, UsesXRC());
+    const wxString id = IdentifierCode(element, element->UsesXRC());
     wxString code;
-    for (const HandlerRecord& record : ReadHandlerRecords(this))
+    for (const HandlerRecord& record : ReadHandlerRecords(element))
     {
-        if (!BelongsToClass(this, record, cls, allClasses))
+        if (!BelongsToClass(element, record, cls, allClasses))
             continue;
-        wbEventHandlerInfo* info = FindDescription(this, record.type);
+        wbEventHandlerInfo* info = FindDescription(element, record.type);
         if (!info)
             continue;
-        if ((info->m_flags & wbEventHandlerInfo::WindowEvent) && this != cls)
+        if ((info->m_flags & wbEventHandlerInfo::WindowEvent) && element != cls)
             continue;
         wxString line = info->m_tableMacro;
-        const bool ownId = (info->m_flags & wbEventHandlerInfo::OwnIdIsMinusOne) && this == cls;
+        const bool ownId = (info->m_flags & wbEventHandlerInfo::OwnIdIsMinusOne) && element == cls;
         line.Replace(wxT("%ID%"), ownId ? wxString(wxT("-1")) : id);
         line.Replace(wxT("%FUNCTION%"), QualifiedName(cls, record));
         code += wxT("\t") + line + wxT("\n");
@@ -162,24 +162,25 @@ wxString wbWindowProxy::GenerateEventTableEntry(wbProxy* classElement, bool allC
     return code;
 }
 
-wxString wbWindowProxy::GenerateEventHandlerDeclaration(wbProxy* classElement, bool allClasses)
+wxString wbGenerateElementEventHandlerDeclaration(wbProxy* element, wbProxy* classElement, bool allClasses)
 {
-    wbProxy* cls = classElement ? classElement : this;
-    const wxString platform = GetPlatform(true);
-    const bool virtualHandlers = wbGetDesignData(this).m_generateVirtualEventHandlers;
+    wbProxy* cls = classElement ? classElement : element;
+    const wxString platform = element->GetPlatform(true);
+    const bool virtualHandlers = wbGetDesignData(element).m_generateVirtualEventHandlers;
     wxString code;
-    for (const HandlerRecord& record : ReadHandlerRecords(this))
+    for (const HandlerRecord& record : ReadHandlerRecords(element))
     {
-        if (!BelongsToClass(this, record, cls, allClasses))
+        if (!BelongsToClass(element, record, cls, allClasses))
             continue;
         const wxString qualified = QualifiedName(cls, record);
         if (InHandlerRun(qualified, platform, false))
             continue;
         AddToHandlerRun(qualified, platform);
-        wbEventHandlerInfo* info = FindDescription(this, record.type);
+        wbEventHandlerInfo* info = FindDescription(element, record.type);
         if (!info)
             continue;
-        code += wbFunctionDeclarationComment(this, record.type + wxT(" event handler for ") + IdentifierOf(this));
+        code += wbFunctionDeclarationComment(element,
+                                             record.type + wxT(" event handler for ") + IdentifierOf(element));
         code += wxT("\t");
         if (virtualHandlers)
             code += wxT("virtual ");
@@ -188,18 +189,18 @@ wxString wbWindowProxy::GenerateEventHandlerDeclaration(wbProxy* classElement, b
     return code;
 }
 
-wxString wbWindowProxy::GenerateEventHandlerDefinition(int flags, bool checkExisting, wbSourceFile* file,
-                                                 wbProxy* classElement, bool allClasses)
+wxString wbGenerateElementEventHandlerDefinition(wbProxy* element, int flags, bool checkExisting,
+                                                 wbSourceFile* file, wbProxy* classElement, bool allClasses)
 {
-    wbProxy* cls = classElement ? classElement : this;
-    const wxString idName = GetPropertyString(wbPROP_ID_NAME);
-    const wxString platform = GetPlatform(true);
+    wbProxy* cls = classElement ? classElement : element;
+    const wxString idName = element->GetPropertyString(wbPROP_ID_NAME);
+    const wxString platform = element->GetPlatform(true);
     wxString code;
-    for (const HandlerRecord& record : ReadHandlerRecords(this))
+    for (const HandlerRecord& record : ReadHandlerRecords(element))
     {
-        if (!BelongsToClass(this, record, cls, allClasses))
+        if (!BelongsToClass(element, record, cls, allClasses))
             continue;
-        wbEventHandlerInfo* info = FindDescription(this, record.type);
+        wbEventHandlerInfo* info = FindDescription(element, record.type);
         if (!info)
             continue;
         const wxString qualified = QualifiedName(cls, record);
@@ -214,12 +215,13 @@ wxString wbWindowProxy::GenerateEventHandlerDefinition(int flags, bool checkExis
         AddToHandlerRun(qualified, platform);
 
         const bool windowFromEvent = (info->m_flags & wbEventHandlerInfo::AlwaysConnect) ||
-                                     ((info->m_flags & wbEventHandlerInfo::WindowEvent) && !HasOwnClass());
+                                     ((info->m_flags & wbEventHandlerInfo::WindowEvent) && !element->HasOwnClass());
         wxString body;
         if (!record.action.empty() && record.action != wxT("NONE"))
-            body = wxString(kBeforeEditing) + GenerateShowWindowCode(record.action, record.parameter, flags);
+            body = wxString(kBeforeEditing) +
+                   element->GenerateShowWindowCode(record.action, record.parameter, flags);
         else
-            body = GenerateTextureHandler(flags, cls, info, windowFromEvent);
+            body = element->GenerateTextureHandler(flags, cls, info, windowFromEvent);
 
         if (exists)
         {
@@ -230,40 +232,40 @@ wxString wbWindowProxy::GenerateEventHandlerDefinition(int flags, bool checkExis
         wxString title = record.type + wxT(" event handler");
         if (!idName.empty())
             title += wxT(" for ") + idName;
-        code += GeneratePlatformIf(true);
-        code += wbFunctionImplementationComment(this, title);
-        code += wxT("void") + GetWhitespaceAfterReturnType() + qualified + wxT("( ") + info->m_eventClass +
-                wxT("& event )\n{\n");
+        code += element->GeneratePlatformIf(true);
+        code += wbFunctionImplementationComment(element, title);
+        code += wxT("void") + element->GetWhitespaceAfterReturnType() + qualified + wxT("( ") +
+                info->m_eventClass + wxT("& event )\n{\n");
         code += wxString(wbCPP_BEGIN_MARKER) + wxT(" ") + section + wxT("\n");
         code += body;
         code += wxString(wbCPP_END_MARKER) + wxT(" ") + section + wxT(" \n");
         code += wxT("}\n");
-        code += GeneratePlatformEndif(true);
+        code += element->GeneratePlatformEndif(true);
         code += wxT("\n");
     }
     return code;
 }
 
-wxString wbWindowProxy::GenerateConnectCode(int flags, wbProxy* classElement, bool allClasses)
+wxString wbGenerateElementConnectCode(wbProxy* element, int flags, wbProxy* classElement, bool allClasses)
 {
-    wbProxy* cls = classElement ? classElement : this;
-    wxString id = IdentifierCode(this, (flags & wbGEN_XRC) != 0);
-    wxString target = GetVariableName();
-    const bool itself = ConnectsToWindowItself(this, cls);
+    wbProxy* cls = classElement ? classElement : element;
+    wxString id = IdentifierCode(element, (flags & wbGEN_XRC) != 0);
+    wxString target = element->GetVariableName();
+    const bool itself = ConnectsToWindowItself(element, cls);
     if (itself)
         id = target + wxT("->GetId()");
     else if (flags & wbGEN_XRC)
         target = wxT("FindWindow(") + id + wxT(")");
     wxString code;
-    for (const HandlerRecord& record : ReadHandlerRecords(this))
+    for (const HandlerRecord& record : ReadHandlerRecords(element))
     {
-        if (!BelongsToClass(this, record, cls, allClasses))
+        if (!BelongsToClass(element, record, cls, allClasses))
             continue;
-        wbEventHandlerInfo* info = FindDescription(this, record.type);
+        wbEventHandlerInfo* info = FindDescription(element, record.type);
         if (!info)
             continue;
         const bool connect = itself || (info->m_flags & wbEventHandlerInfo::AlwaysConnect) ||
-                             ((info->m_flags & wbEventHandlerInfo::WindowEvent) && !HasOwnClass());
+                             ((info->m_flags & wbEventHandlerInfo::WindowEvent) && !element->HasOwnClass());
         if (!connect)
             continue;
         const wxString handlerMacro = info->m_eventClass + wxT("Handler");
@@ -277,6 +279,27 @@ wxString wbWindowProxy::GenerateConnectCode(int flags, wbProxy* classElement, bo
                     wxT("(") + QualifiedName(cls, record) + wxT("), NULL, this);\n");
     }
     return code;
+}
+
+wxString wbWindowProxy::GenerateEventTableEntry(wbProxy* classElement, bool allClasses)
+{
+    return wbGenerateElementEventTableEntry(this, classElement, allClasses);
+}
+
+wxString wbWindowProxy::GenerateEventHandlerDeclaration(wbProxy* classElement, bool allClasses)
+{
+    return wbGenerateElementEventHandlerDeclaration(this, classElement, allClasses);
+}
+
+wxString wbWindowProxy::GenerateEventHandlerDefinition(int flags, bool checkExisting, wbSourceFile* file,
+                                                       wbProxy* classElement, bool allClasses)
+{
+    return wbGenerateElementEventHandlerDefinition(this, flags, checkExisting, file, classElement, allClasses);
+}
+
+wxString wbWindowProxy::GenerateConnectCode(int flags, wbProxy* classElement, bool allClasses)
+{
+    return wbGenerateElementConnectCode(this, flags, classElement, allClasses);
 }
 
 wxString wbWindowProxy::GenerateTextureHandler(int flags, wbProxy* classElement, wbEventHandlerInfo* info,

@@ -722,11 +722,6 @@ wxString wbWindowProxy::GetXRCClassName(const wbXRCSettings& settings, bool prev
     return wbProxy::GetXRCClassName(settings, preview, placeholder);
 }
 
-bool wbWindowProxy::WriteXRCObject(wbXRCExporter& exporter, const wxString& platform, int& level, int& open)
-{
-    return wbPendingXRCKinds::WriteObject(this, exporter, platform, level, open);
-}
-
 int wbWindowProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
     int open = 0;
@@ -743,11 +738,6 @@ void wbWindowProxy::WriteXRCTitleTags(wbXRCExporter& exporter, int level)
 void wbWindowProxy::WriteXRCTopLevelTags(wbXRCExporter& exporter, int level)
 {
     wbPendingXRCKinds::WriteTopLevelTags(this, exporter, level);
-}
-
-bool wbWindowProxy::HasXRCSize()
-{
-    return wbPendingXRCKinds::HasSize(this);
 }
 
 wxString wbWindowProxy::GetXRCPageClassName(bool& depth)

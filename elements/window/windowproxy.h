@@ -67,11 +67,9 @@ public:
     // tags here writes none and is reported.
     bool HasXRCObject() override;
     wxString GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder) override;
-    bool WriteXRCObject(wbXRCExporter& exporter, const wxString& platform, int& level, int& open) override;
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
     void WriteXRCTitleTags(wbXRCExporter& exporter, int level) override;
     void WriteXRCTopLevelTags(wbXRCExporter& exporter, int level) override;
-    bool HasXRCSize() override;
     wxString GetXRCPageClassName(bool& depth) override;
 
     // The handlers, images and files of the window's class, as the code
@@ -206,6 +204,15 @@ wxString GetParentWindowCodeFor(wbProxy* element);
 // The statement that adds an element's item to its parent sizer in code:
 // "->Add(" with stretch factor, or with grid bag position and span.
 wxString GenerateSizerAddStatement(wbProxy* element, const wxString& item, bool placeholders);
+
+// The handler code that an element's event records give the class it
+// belongs to: event-table lines, handler declarations and definitions, and
+// Connect statements for the events a table cannot route.
+wxString wbGenerateElementEventTableEntry(wbProxy* element, wbProxy* classElement, bool allClasses);
+wxString wbGenerateElementEventHandlerDeclaration(wbProxy* element, wbProxy* classElement, bool allClasses);
+wxString wbGenerateElementEventHandlerDefinition(wbProxy* element, int flags, bool checkExisting,
+                                                 wbSourceFile* file, wbProxy* classElement, bool allClasses);
+wxString wbGenerateElementConnectCode(wbProxy* element, int flags, wbProxy* classElement, bool allClasses);
 
 // Removes the default values from a C++ parameter list.
 void StripDefaultArguments(wxString& parameters);

@@ -3,7 +3,6 @@
 #include <wx/arrstr.h>
 #include <wx/tokenzr.h>
 
-#include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
 #include "elements/window/windowproxy.h"
 #include "elements/window/xrctagwriter.h"
@@ -142,7 +141,6 @@ const TagRow kTagRows[] = {
          "wbAuiToolBarLabelProxy wbAuiToolBarSpacerProxy"),
      false, WriteNothing},
     {wxT("wbStatusBarProxy"), false, WriteStatusBar},
-    {wxT("wbMenuBarProxy"), false, WriteNothing},
 };
 
 bool RowMatches(const TagRow& row, wbProxy* element)
@@ -195,64 +193,6 @@ bool wbPendingXRCKinds::FindClassName(wbProxy* element, bool preview, wxString& 
     return false;
 }
 
-bool wbPendingXRCKinds::WriteObject(wbProxy* element, wbXRCExporter& exporter, const wxString& platform, int& level,
-                                    int& open)
-{
-    auto falseEnabled = [element]() {
-        return element->HasProperty(wbPROP_ENABLED) && !element->GetPropertyBool(wbPROP_ENABLED);
-    };
-    if (element->IsKindOfClass(wxT("wbMenuProxy")))
-    {
-        exporter.OpenObject(platform, element->GetWxClassName(), element->GetPropertyString(wbPROP_ID_NAME), level);
-        ++open;
-        exporter.WriteTextTag(wxT("label"), wbStringLiteral::GetDisplayString(element->GetPropertyString(wbPROP_LABEL)),
-                              level);
-        const wxString help = element->GetPropertyString(wbPROP_HELP_TEXT);
-        if (!help.empty())
-            exporter.WriteTextTag(wxT("help"), help, level);
-        if (falseEnabled())
-            exporter.WriteIntTag(wxT("enabled"), 0, level);
-        return true;
-    }
-    if (!element->IsKindOfClass(wxT("wbMenuItemProxy")))
-        return false;
-    wxString name = element->GetPropertyString(wbPROP_ID_NAME);
-    // The preview loads the menu beside the designer's own: other names keep
-    // its commands apart.
-    if (exporter.IsPreview() && !name.empty())
-        name += wxT("DUMMY");
-    exporter.OpenObject(platform, element->GetWxClassName(), name, level);
-    ++open;
-    const wxString label = wbStringLiteral::GetDisplayString(element->GetPropertyString(wbPROP_LABEL));
-    if (!label.empty())
-        exporter.WriteTextTag(wxT("label"), label, level);
-    const wxString kind = element->GetPropertyString(wxT("Kind"));
-    if (kind == wxT("Check") || kind == wxT("Radio"))
-    {
-        exporter.WriteIntTag(kind == wxT("Check") ? wxT("checkable") : wxT("radio"), 1, level);
-        if (element->GetPropertyBool(wxT("Checked")))
-            exporter.WriteIntTag(wxT("checked"), 1, level);
-    }
-    const wxString help = element->GetPropertyString(wbPROP_HELP_TEXT);
-    if (!help.empty())
-        exporter.WriteTextTag(wxT("help"), help, level);
-    const wxString bitmap = element->GetPropertyString(wbPROP_BITMAP);
-    if (!bitmap.empty())
-    {
-        const wxString unchecked = element->GetPropertyString(wxT("Bitmap unchecked"));
-        if (unchecked.empty())
-            exporter.WriteImageTagOf(element, bitmap, wxT("bitmap"), level);
-        else
-        {
-            exporter.WriteImageTagOf(element, unchecked, wxT("bitmap"), level);
-            exporter.WriteImageTagOf(element, bitmap, wxT("bitmap2"), level);
-        }
-    }
-    if (falseEnabled())
-        exporter.WriteIntTag(wxT("enabled"), 0, level);
-    return true;
-}
-
 bool wbPendingXRCKinds::WriteTags(wbProxy* element, wbXRCExporter& exporter, int& level, int& open)
 {
     for (const TagRow& row : kTagRows)
@@ -288,11 +228,6 @@ void wbPendingXRCKinds::WriteTopLevelTags(wbProxy* element, wbXRCExporter& expor
         if (!buttons.empty())
             exporter.WriteStringTag(wxT("buttons"), wxJoin(buttons, wxT('|'), 0), level);
     }
-}
-
-bool wbPendingXRCKinds::HasSize(wbProxy* element)
-{
-    return !element->IsKindOfClass(wxT("wbMenuBarProxy")) && !element->IsKindOfClass(wxT("wbMenuProxy"));
 }
 
 wxString wbPendingXRCKinds::GetPageClassName(wbProxy* element, bool& depth)

@@ -15,13 +15,10 @@ public:
     static bool HasObject(wbProxy* element);
     // False when the element is of no kind listed here.
     static bool FindClassName(wbProxy* element, bool preview, wxString& className, bool& placeholder);
-    static bool WriteObject(wbProxy* element, wbXRCExporter& exporter, const wxString& platform, int& level,
-                            int& open);
     // False when the element is of no kind listed here; open: the objects
     // that the tags left open.
     static bool WriteTags(wbProxy* element, wbXRCExporter& exporter, int& level, int& open);
     static void WriteTitleTags(wbProxy* element, wbXRCExporter& exporter, int level);
     static void WriteTopLevelTags(wbProxy* element, wbXRCExporter& exporter, int level);
-    static bool HasSize(wbProxy* element);
     static wxString GetPageClassName(wbProxy* element, bool& depth);
 };

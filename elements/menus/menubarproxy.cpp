@@ -1,0 +1,66 @@
+#include "elements/menus/menubarproxy.h"
+
+#include <wx/intl.h>
+
+#include "base/text/markup.h"
+#include "elements/window/frameemulator.h"
+#include "model/propertynames.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbMenuBarProxy, wbWindowProxy);
+
+wbMenuBarProxy::wbMenuBarProxy()
+{
+    m_name = wxT("wxMenuBar");
+}
+
+void wbMenuBarProxy::DefineProperties(wbProxy*)
+{
+    AddProperty(_("The menubar identifier name, only used for XRC generation."),
+                wxVariant(wxT("ID_MENUBAR"), wbPROP_ID_NAME), wxT("identifier"));
+    DefinePlatformProperty();
+}
+
+void wbMenuBarProxy::Detach(bool destroyLive)
+{
+    // The emulator holds the bar it made: it must let go of it, not find it
+    // destroyed behind its back.
+    if (destroyLive)
+        DestroyLiveWindow();
+    wbWindowProxy::Detach(false);
+}
+
+bool wbMenuBarProxy::CreateLiveWindow(bool)
+{
+    if (m_liveWindow)
+        return true;
+    // The frame's emulator shows the bar; a test run's real frame gets its
+    // menus from the preview menus, which it builds itself.
+    if (auto* emulator = wxDynamicCast(GetParentWindow(false), wbFrameEmulator))
+    {
+        wbMenuBar* bar = emulator->CreateMenuBar(this);
+        if (bar && bar->GetMenuBarElement() == this)
+        {
+            SetLiveWindow(bar);
+            ApplyAllProperties(false);
+            return true;
+        }
+    }
+    ApplyAllProperties(false);
+    return true;
+}
+
+bool wbMenuBarProxy::DestroyLiveWindow()
+{
+    auto* emulator = wxDynamicCast(GetParentWindow(false), wbFrameEmulator);
+    if (emulator && emulator->GetMenuBar() && emulator->GetMenuBar() == m_liveWindow)
+        emulator->DeleteMenuBar();
+    m_liveWindow = nullptr;
+    return true;
+}
+
+wxString wbMenuBarProxy::GetDescription()
+{
+    wxString text = wxT("wxMenuBar");
+    EscapeMarkup(text, true);
+    return text;
+}

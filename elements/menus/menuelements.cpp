@@ -1,0 +1,17 @@
+#include "elements/elementgroups.h"
+
+#include "elements/menus/menubarproxy.h"
+#include "elements/menus/menuitemproxy.h"
+#include "elements/menus/menuproxy.h"
+#include "elements/menus/menuseparatorproxy.h"
+#include "elements/menus/submenuproxy.h"
+#include "model/elementregistry.h"
+
+void wbRegisterMenuElements()
+{
+    wbRegisterElementClass<wbMenuBarProxy>();
+    wbRegisterElementClass<wbMenuProxy>();
+    wbRegisterElementClass<wbSubmenuProxy>();
+    wbRegisterElementClass<wbMenuItemProxy>();
+    wbRegisterElementClass<wbMenuSeparatorProxy>();
+}

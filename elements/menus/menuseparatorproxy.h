@@ -1,0 +1,26 @@
+// A separator line between the entries of a menu. It derives from the menu
+// item but has none of its properties or events: code that treats the two
+// apart asks for the separator first.
+#pragma once
+
+#include "elements/menus/menuitemproxy.h"
+
+class wbMenuSeparatorProxy : public wbMenuItemProxy
+{
+public:
+    wbMenuSeparatorProxy() = default;
+    wbMenuSeparatorProxy(const wbMenuSeparatorProxy& other) : wbMenuItemProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbMenuSeparatorProxy(*this); }
+    void OnDocumentAttached() override { UpdateDocumentName(); }
+    void DefineProperties(wbProxy* parent) override { DefinePlatformProperty(); }
+    bool DestroyLiveWindow() override { return true; }
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    void DefineEventHandlers(wbEventHandlerInfos&) override {}
+    wxString GetLabel() override { return wxT("------------"); }
+    wxString GetWxClassName() override { return wxT("separator"); }
+    wxString GetDescription() override { return wxT("Menu separator."); }
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbMenuSeparatorProxy);
+};

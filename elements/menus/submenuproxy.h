@@ -1,0 +1,22 @@
+// A menu inside a menu, appended to its parent menu under an identifier of
+// its own; a menu in every other respect.
+#pragma once
+
+#include "elements/menus/menuproxy.h"
+
+class wbSubmenuProxy : public wbMenuProxy
+{
+public:
+    wbSubmenuProxy() = default;
+    wbSubmenuProxy(const wbSubmenuProxy& other) : wbMenuProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbSubmenuProxy(*this); }
+    std::uint64_t GetKindTraits() const override { return wbMenuProxy::GetKindTraits() | wbTRAIT_SUBMENU; }
+    void OnDocumentAttached() override;
+    void DefineProperties(wbProxy* parent) override;
+    bool CreateLiveWindow(bool) override { return true; }
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbSubmenuProxy);
+};
