@@ -9,4 +9,5 @@ void wbRegisterAllElements()
     wbRegisterWindowElements();
     wbRegisterControlElements();
     wbRegisterContainerElements();
+    wbRegisterFrameElements();
 }

@@ -7,4 +7,5 @@
 void wbRegisterWindowElements();
 void wbRegisterControlElements();
 void wbRegisterContainerElements();
+void wbRegisterFrameElements();
 void wbRegisterAllElements();
