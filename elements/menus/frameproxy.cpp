@@ -126,6 +126,8 @@ wbFrameProxy::~wbFrameProxy()
         if (auto* document = wxDynamicCast(GetOwnDocument(), wbDialogDocument))
             document->RemoveTemporaryProxy(frame->GetElement());
         frame->SetOriginElement(nullptr);
+        // Closing takes the test-run handlers off its windows first.
+        frame->Close(true);
         frame->Destroy();
     }
     m_previewFrame.Release();
@@ -326,23 +328,19 @@ void wbFrameProxy::GetImagePropertyNames(wxArrayString& values, int flags)
 
 wxString wbFrameProxy::GetDescription()
 {
-    wxString text = wxT("'") + wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_TITLE)) + wxT("'");
-    const wxString idName = GetPropertyString(wbPROP_ID_NAME);
-    if (!idName.empty())
-        text += wxT(" (") + idName + wxT(")");
-    text += wxT(" is a ") + GetPropertyString(wbPROP_BASE_CLASS) + wxT(" with");
-    const long width = GetPropertyLong(wbPROP_WIDTH);
-    const long height = GetPropertyLong(wbPROP_HEIGHT);
-    text += width == -1 ? wxString(wxT(" default width,")) : wxString::Format(wxT(" width=%ld,"), width);
-    text += height == -1 ? wxString(wxT(" default height.")) : wxString::Format(wxT(" height=%ld."), height);
-    if (GetPropertyBool(wbPROP_FIT_TO_CONTENT))
-        text += wxT(" It will be sized to fit its content initially.");
-    else
-        text += wxT(" It will not be sized to fit its content initially.");
-    if (GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE) & wxRESIZE_BORDER)
-        text += _("The window is resizeable by the user.");
-    EscapeMarkup(text, true);
+    // The dialog's words; the frame's resize sentence follows the sizing
+    // one without a blank.
+    wxString text = wbDialogProxy::GetDescription();
+    text.Replace(wxT("initially. "), wxT("initially."), false);
     return text;
+}
+
+wxArrayString wbFrameProxy::GetCustomConstructorTemplate()
+{
+    return MakeConstructorSignatures(
+        wxT("%CLASS%(wxWindow* parent, wxWindowID id = %ID%, const wxString& title = %TITLE%, const wxPoint& pos = "
+            "%POSITION%, const wxSize& size = %SIZE%, long style = %STYLE%):%BASECLASS%(parent, id, title, pos, size, "
+            "style)"));
 }
 
 // --- code -----------------------------------------------------------------------

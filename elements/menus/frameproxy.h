@@ -47,6 +47,7 @@ public:
     wxString GetDescription() override;
     bool UsesDynamicClass() override { return false; }
     wxString GetIconName() override { return wxT("frame"); }
+    wxArrayString GetCustomConstructorTemplate() override;
     wxWindow* GetLiveClientWindow() const override;
     void PushDesignHandler(bool designHandlers) override;
     void PopDesignHandler() override;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/programrun.h"
+#include "support/textsupport.h"
 
 namespace
 {
@@ -55,21 +56,6 @@ const char* const kFrameProject = R"(<?xml version="1.0" encoding="UTF-8"?>
 </brackwell-project>
 )";
 
-std::string FrameProject(const std::map<std::string, std::string>& values)
-{
-    std::string text = kFrameProject;
-    for (const auto& value : values)
-    {
-        const std::string key = "$" + value.first + "$";
-        for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at))
-        {
-            text.replace(at, key.size(), value.second);
-            at += value.second.size();
-        }
-    }
-    return text;
-}
-
 std::string Quote(const wxString& path)
 {
     return fwtest::ShellQuote(path.ToStdString());
@@ -88,7 +74,7 @@ Generated Generate(const std::map<std::string, std::string>& values)
 {
     fwtest::TempDir home;
     fwtest::TempDir work;
-    fwtest::WriteBytes(work.File("project.fwp"), FrameProject(values));
+    fwtest::WriteBytes(work.File("project.fwp"), fwtest::FillPlaces(kFrameProject, values));
     fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + Quote(work.File("project.fwp")));
     Generated generated;
     generated.exitCode = run.exitCode;

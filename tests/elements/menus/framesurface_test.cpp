@@ -167,7 +167,8 @@ TEST_F(FrameSurfaceTest, TestRunSizes)
     EXPECT_TRUE(IdleFrames().empty());
     m_frame->GetChild(0)->DeleteRecursively(false);
 
-    // A fitted box sizer gives the frame its minimum size.
+    // A fitted box sizer gives the frame its minimum size (a small one is
+    // then shown at 100 x 100).
     wbProxy* sizer = fwtest::MakeElement(wxT("wbBoxSizerProxy"), m_frame);
     fwtest::MakeElement(wxT("wbButtonProxy"), sizer);
     m_frame->SetPropertyBool(wxT("Fit to content"), true);
@@ -175,7 +176,7 @@ TEST_F(FrameSurfaceTest, TestRunSizes)
     frame = Preview();
     ASSERT_NE(frame, nullptr);
     ASSERT_NE(frame->GetSizer(), nullptr);
-    EXPECT_EQ(frame->GetClientSize(), frame->GetSizer()->GetMinSize());
+    EXPECT_EQ(frame->GetMinClientSize(), frame->GetSizer()->GetMinSize());
 }
 
 TEST_F(FrameSurfaceTest, DeletingTheFrameClosesItsTestRun)
