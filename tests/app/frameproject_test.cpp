@@ -70,12 +70,13 @@ struct Generated
     std::string xrc;
 };
 
-Generated Generate(const std::map<std::string, std::string>& values)
+// Regenerates the project's code, and its resource when asked to.
+Generated Generate(const std::map<std::string, std::string>& values, const std::string& switches = "--generate")
 {
     fwtest::TempDir home;
     fwtest::TempDir work;
     fwtest::WriteBytes(work.File("project.fwp"), fwtest::FillPlaces(kFrameProject, values));
-    fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + Quote(work.File("project.fwp")));
+    fwtest::ProgramRun run = fwtest::RunDesigner(home, switches + " " + Quote(work.File("project.fwp")));
     Generated generated;
     generated.exitCode = run.exitCode;
     generated.output = run.output;
@@ -119,9 +120,10 @@ TEST(FrameProject, EveryBaseClassGeneratesCodeThatCompiles)
                 last = at;
             }
             const bool document = std::string(base) == "wxDocParentFrame" || std::string(base) == "wxDocChildFrame";
-            EXPECT_EQ(!document, g.header.find("\tMyFrame();\n") != std::string::npos) << g.header;
+            // The header's indent is the project's: blanks by default.
+            EXPECT_EQ(!document, g.header.find(" MyFrame();\n") != std::string::npos) << g.header;
             EXPECT_EQ(!document, g.source.find("MyFrame::MyFrame()\n") != std::string::npos) << g.source;
-            EXPECT_NE(std::string::npos, g.source.find("\tSetExtraStyle(wxFRAME_EX_CONTEXTHELP);\n")) << g.source;
+            EXPECT_NE(std::string::npos, g.source.find("SetExtraStyle(wxFRAME_EX_CONTEXTHELP);\n")) << g.source;
             EXPECT_NE(std::string::npos, g.source.find("IMPLEMENT_CLASS( MyFrame, " + std::string(base) + " )"))
                 << g.source;
             files.push_back({where + "myframe.h", g.header});
@@ -174,9 +176,10 @@ wxIMPLEMENT_APP(App);
     {
         SCOPED_TRACE(c.base);
         Generated g = Generate({{"TARGET", "3.2.0"}, {"MODE", "2"}, {"XRC", "frames.xrc"}, {"BASE", c.base},
-                                {"CONTEXTHELP", "0"}});
+                                {"CONTEXTHELP", "0"}},
+                               "--generate --resource");
         ASSERT_EQ(0, g.exitCode) << g.output;
-        EXPECT_NE(std::string::npos, g.source.find(std::string("\tif (!wxXmlResource::Get()->") + c.loader + ")\n"))
+        EXPECT_NE(std::string::npos, g.source.find(std::string("if (!wxXmlResource::Get()->") + c.loader + ")\n"))
             << g.source;
         ASSERT_FALSE(g.xrc.empty()) << g.output;
         fwtest::CompileRunResult program = fwtest::CompileAndRun(
