@@ -9,5 +9,6 @@ void wbRegisterAllElements()
     wbRegisterWindowElements();
     wbRegisterControlElements();
     wbRegisterContainerElements();
+    wbRegisterFrameElements();
     wbRegisterMenuElements();
 }

@@ -7,5 +7,6 @@
 void wbRegisterWindowElements();
 void wbRegisterControlElements();
 void wbRegisterContainerElements();
+void wbRegisterFrameElements();
 void wbRegisterMenuElements();
 void wbRegisterAllElements();

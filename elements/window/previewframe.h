@@ -23,6 +23,9 @@ public:
 
     wbProxy* GetElement() const { return m_element; }
     wbProxy* GetOriginElement() const { return m_originElement; }
+    // The tested element once the frame shows its copy; null when that
+    // element goes first.
+    void SetOriginElement(wbProxy* origin) { m_originElement = origin; }
 
 private:
     void OnClose(wxCloseEvent& event);

@@ -12,28 +12,27 @@
 #include "model/identifiers.h"
 #include "model/propertynames.h"
 
-namespace
-{
-
-// The resource loader call that fills a top-level class from its resource,
-// chosen by the kind of window the class stands for.
-wxString XRCLoaderCall(wbWindowProxy* element)
+wxString wbXRCLoaderCall(wbWindowProxy* element)
 {
     const wxString name = element->GetPropertyString(wbPROP_ID_NAME);
     const wxString prefix = wxT("wxXmlResource::Get()->");
     if (element->HasTrait(wbTRAIT_PLAIN_PANEL) || element->GetWindowKind() == wxT("wxPanel"))
         return prefix + wxT("LoadPanel(this, GetParent(), wxT(\"") + name + wxT("\"))");
+    // LoadFrame makes a wxFrame only; the MDI, document and AUI frames load
+    // as objects of their own resource class.
     if (element->HasTrait(wbTRAIT_FRAME))
-        return prefix + wxT("LoadFrame(this, GetParent(), wxT(\"") + name + wxT("\"))");
-    if (element->HasTrait(wbTRAIT_DIALOG) && element->HasTrait(wbTRAIT_TOP_LEVEL_CLASS) &&
-        !element->HasTrait(wbTRAIT_WIZARD | wbTRAIT_PROPERTY_SHEET))
+    {
+        if (element->GetWindowKind() == wxT("wxFrame"))
+            return prefix + wxT("LoadFrame(this, GetParent(), wxT(\"") + name + wxT("\"))");
+    }
+    else if (element->HasTrait(wbTRAIT_DIALOG) && element->HasTrait(wbTRAIT_TOP_LEVEL_CLASS) &&
+             !element->HasTrait(wbTRAIT_WIZARD | wbTRAIT_PROPERTY_SHEET))
         return prefix + wxT("LoadDialog(this, GetParent(), wxT(\"") + name + wxT("\"))");
     // Any other kind (wizards, property sheets, derived windows) loads as a
     // generic object of its resource class.
     return prefix + wxT("LoadObject(this, GetParent(), wxT(\"") + name + wxT("\"), wxT(\"") +
            element->GetWindowKind() + wxT("\"))");
 }
-}  // namespace
 
 wxString wbWindowProxy::ExpandConstructorTemplate(const wxString& text)
 {
@@ -148,7 +147,7 @@ wxString wbWindowProxy::GenerateXRCLoadingCode(int flags)
         // The window exists only once the resource is loaded, so the help
         // text and tooltip follow the loader.
         if (!m_parent)
-            code += wxT("\tif (!") + XRCLoaderCall(this) +
+            code += wxT("\tif (!") + wbXRCLoaderCall(this) +
                     wxT(")\n\t\twxLogError(wxT(\"Missing wxXmlResource::Get()->Load() in OnInit()?\"));\n");
         code += GenerateHelpTextCode(false, true);
         return code;

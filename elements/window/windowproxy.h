@@ -198,6 +198,9 @@ private:
     wxDECLARE_DYNAMIC_CLASS(wbWindowProxy);
 };
 
+// The call that fills a top-level class from its resource, chosen by the
+// kind of window the class stands for.
+wxString wbXRCLoaderCall(wbWindowProxy* element);
 // The parent-window expression for any element: walks up to the nearest
 // window (or static box) that parents it in generated code.
 wxString GetParentWindowCodeFor(wbProxy* element);

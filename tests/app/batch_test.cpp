@@ -18,6 +18,7 @@
 #include "app/app.h"
 #include "app/appsettings.h"
 #include "app/programrun.h"
+#include "support/textsupport.h"
 
 namespace
 {
@@ -76,17 +77,7 @@ std::string HandProject(const Fill& changes)
                    {"FOLDERS", ""}};
     for (const auto& change : changes)
         values[change.first] = change.second;
-    std::string text = kHandProject;
-    for (const auto& value : values)
-    {
-        const std::string key = "$" + value.first + "$";
-        for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at))
-        {
-            text.replace(at, key.size(), value.second);
-            at += value.second.size();
-        }
-    }
-    return text;
+    return fwtest::FillPlaces(kHandProject, values);
 }
 
 // Folders nested one level deeper than the reader follows.

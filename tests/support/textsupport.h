@@ -2,6 +2,7 @@
 #pragma once
 
 #include <wx/string.h>
+#include <map>
 #include <string>
 
 namespace fwtest
@@ -17,6 +18,21 @@ inline std::string Utf8(const wxString& s)
 inline wxString U(const char* utf8)
 {
     return wxString::FromUTF8(utf8);
+}
+
+// A template text with each "$NAME$" place replaced by its value.
+inline std::string FillPlaces(std::string text, const std::map<std::string, std::string>& values)
+{
+    for (const auto& value : values)
+    {
+        const std::string key = "$" + value.first + "$";
+        for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at))
+        {
+            text.replace(at, key.size(), value.second);
+            at += value.second.size();
+        }
+    }
+    return text;
 }
 
 }  // namespace fwtest

@@ -1,0 +1,11 @@
+#include "elements/elementgroups.h"
+
+#include "elements/menus/frameproxy.h"
+#include "elements/menus/standaloneframeproxy.h"
+#include "model/elementregistry.h"
+
+void wbRegisterFrameElements()
+{
+    wbRegisterElementClass<wbFrameProxy>();
+    wbRegisterElementClass<wbStandaloneFrameProxy>();
+}
