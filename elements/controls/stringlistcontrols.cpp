@@ -97,6 +97,16 @@ wxString GenerateStringSelectionCode(wbProxy* element, const wxString& text)
            wbGenerateStringLiteral(element, text) + wxT(");\n");
 }
 
+wxString GenerateShownSelectionCode(wbProxy* element)
+{
+    // The selection is made by the text the list shows. That text is a
+    // plain literal: its first "=" is marked as literal, or "x%=y" shown as
+    // "x=y" would name a symbol x.
+    wxString shown = wbStringLiteral::GetDisplayString(element->GetPropertyString(wbPROP_INITIAL_VALUE));
+    shown.Replace(wxT("="), wxT("%="), false);
+    return GenerateStringSelectionCode(element, shown);
+}
+
 wxString GenerateStringListControlCode(wbControlProxy* element, const wxString& arguments,
                                        const wxString& selectionCode, int flags, const wxChar* listProperty)
 {

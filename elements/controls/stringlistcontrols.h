@@ -57,6 +57,9 @@ wxString GenerateStringListControlCode(wbControlProxy* element, const wxString& 
 // "\t<variable>->SetStringSelection(<literal>);\n", or nothing for an empty
 // text.
 wxString GenerateStringSelectionCode(wbProxy* element, const wxString& text);
+// The selection statement of the item the list shows for the "Initial
+// value", for lists whose text field takes the value as stored.
+wxString GenerateShownSelectionCode(wbProxy* element);
 
 // The selection, scroll bar and sort flags of list boxes. With
 // `horizontalInScrollbarGroup` wxLB_HSCROLL joins the vertical scroll bar
