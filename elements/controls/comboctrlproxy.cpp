@@ -130,3 +130,17 @@ wxArrayString wbComboCtrlProxy::GetCustomConstructorTemplate()
             "wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0, const "
             "wxValidator& validator = wxDefaultValidator):%BASECLASS%(parent, id, value, pos, size, style)"));
 }
+
+void wbComboCtrlProxy::PushDesignHandler(bool designHandlers)
+{
+    // The generic control's text field is a window of its own: a click on
+    // it selects the element too.
+    PushChildDesignHandlers(designHandlers);
+    wbComboBoxProxy::PushDesignHandler(designHandlers);
+}
+
+void wbComboCtrlProxy::PopDesignHandler()
+{
+    PopChildDesignHandlers();
+    wbComboBoxProxy::PopDesignHandler();
+}

@@ -26,6 +26,8 @@ public:
     wxString GetMainPropertyName() override { return wxString(); }
     wxString GetIconName() override { return wxT("combobox"); }
     wxArrayString GetCustomConstructorTemplate() override;
+    void PushDesignHandler(bool designHandlers) override;
+    void PopDesignHandler() override;
 
 protected:
     // Which of the three kinds defines a combo flag.

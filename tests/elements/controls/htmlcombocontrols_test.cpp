@@ -19,6 +19,10 @@
 #include "support/logcapture.h"
 #include "support/testsupport.h"
 
+using fwtest::CountHandlers;
+using fwtest::DesignHandler;
+using fwtest::PrototypeHandler;
+
 namespace
 {
 class HtmlComboControlsTest : public ControlInDialogTest<wbHtmlListBoxProxy>
@@ -435,4 +439,34 @@ TEST_F(HtmlComboControlsTest, LiveListsFollowTheirItemsAndRemakeForStyles)
     ASSERT_TRUE(m_dialog->CreateLiveWindows(true));
     EXPECT_EQ(Shown(m_bitmap), wxT("k,l []"));
     EXPECT_EQ(Shown(m_simple), wxT("a,b [b]"));
+}
+
+TEST_F(HtmlComboControlsTest, TheGenericTextFieldCarriesTheElementsHandler)
+{
+    m_services.m_designHandlers = true;
+    for (const bool design : {true, false})
+    {
+        SCOPED_TRACE(design ? "design surface" : "test window");
+        ASSERT_TRUE(m_dialog->CreateLiveWindows(design));
+        for (wbComboCtrlProxy* element : {m_comboCtrl, m_ownerDrawn})
+        {
+            wxWindow* live = element->GetLiveWindow();
+            ASSERT_NE(live, nullptr);
+            auto count = [design](wxWindow* w) {
+                return design ? CountHandlers<DesignHandler>(w) : CountHandlers<PrototypeHandler>(w);
+            };
+            // The text field of a combo that is not read-only.
+            ASSERT_FALSE(live->GetChildren().empty()) << element->GetWxClassName();
+            wxWindow* text = live->GetChildren().front();
+            const wxEvtHandler* own = text->GetEventHandler()->GetNextHandler();
+            EXPECT_EQ(count(live), 1);
+            EXPECT_EQ(count(text), 1);
+            element->PopDesignHandler();
+            EXPECT_EQ(text->GetEventHandler(), own);
+            EXPECT_EQ(live->GetEventHandler(), live);
+            element->PushDesignHandler(design);
+            EXPECT_EQ(count(text), 1);
+        }
+        m_dialog->DestroyLiveWindows();
+    }
 }
