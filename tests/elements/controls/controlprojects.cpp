@@ -1,6 +1,8 @@
 #include "controlprojects.h"
 
+#include <wx/cmdproc.h>
 #include <wx/dialog.h>
+#include <wx/weakref.h>
 #include <wx/xrc/xh_richtext.h>
 #include <wx/xrc/xmlres.h>
 
@@ -141,6 +143,33 @@ void ControlProjectTest::ExpectStretchFactorRefused(const std::vector<ControlKin
     }
 }
 
+void ControlProjectTest::ApplyEdits(const std::vector<ControlEdit>& edits)
+{
+    wxCommandProcessor* history = m_top->GetOrCreateHistory();
+    ASSERT_NE(history, nullptr);
+    for (const ControlEdit& e : edits)
+    {
+        const size_t steps = history->GetCommands().GetCount();
+        wxWeakRef<wxWindow> before(Find(e.element)->GetLiveWindow());
+        ASSERT_TRUE(before) << e.element;
+        const wxVariant value = *e.value ? wxVariant(wxString::FromUTF8(e.value)) : wxVariant(true);
+        EXPECT_LE(Change(Find(e.element), e.name, value), 1) << e.name;
+        EXPECT_EQ(history->GetCommands().GetCount(), steps + 1) << e.name;
+        EXPECT_EQ(bool(before), *e.value != 0) << e.element << " " << e.name;
+    }
+}
+
+void ControlProjectTest::ExpectEdits(const std::vector<ControlEdit>& edits)
+{
+    for (const ControlEdit& e : edits)
+    {
+        if (*e.value)
+            EXPECT_EQ(Find(e.element)->GetPropertyString(e.name), wxString::FromUTF8(e.value)) << e.name;
+        else
+            EXPECT_TRUE(Find(e.element)->GetPropertyBool(e.name)) << e.name;
+    }
+}
+
 wxString ControlProjectTest::ExportResource()
 {
     wxString text;
@@ -218,6 +247,17 @@ wbProxy* ControlFilesTest::Element(const wxString& idName) const
             return element;
     ADD_FAILURE() << idName;
     return m_elements.front();
+}
+
+void ControlFilesTest::SetEdits(const std::vector<ControlEdit>& edits)
+{
+    for (const ControlEdit& e : edits)
+    {
+        if (*e.value)
+            Element(e.element)->SetPropertyString(e.name, wxString::FromUTF8(e.value));
+        else
+            Element(e.element)->SetPropertyBool(e.name, true);
+    }
 }
 
 void ControlFilesTest::AddEveryHandler()

@@ -448,7 +448,7 @@ TEST_F(HtmlComboControlsTest, TheGenericTextFieldCarriesTheElementsHandler)
     {
         SCOPED_TRACE(design ? "design surface" : "test window");
         ASSERT_TRUE(m_dialog->CreateLiveWindows(design));
-        for (wbComboCtrlProxy* element : {m_comboCtrl, m_ownerDrawn})
+        for (wbComboCtrlProxy* element : {m_comboCtrl, static_cast<wbComboCtrlProxy*>(m_ownerDrawn)})
         {
             wxWindow* live = element->GetLiveWindow();
             ASSERT_NE(live, nullptr);

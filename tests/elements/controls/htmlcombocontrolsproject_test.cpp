@@ -39,13 +39,7 @@ const std::vector<ControlKind> kKinds = {
     {"wbBitmapComboBoxProxy", "ID_BMPCOMBO", 10505},
 };
 
-struct Edit
-{
-    const char* element;
-    const char* name;
-    const char* value;   // a flag when empty: set
-};
-const Edit kEdits[] = {
+const std::vector<ControlEdit> kEdits = {
     {"ID_HTML", "wxHLB_MULTIPLE", ""},
     {"ID_SIMPLE", "Strings", "x|y"},
     {"ID_SIMPLE", "Initial value", "y"},
@@ -101,13 +95,7 @@ class HtmlComboProjectTest : public ControlProjectTest
 protected:
     void ExpectEdited()
     {
-        for (const Edit& e : kEdits)
-        {
-            if (*e.value)
-                EXPECT_EQ(Find(e.element)->GetPropertyString(e.name), wxString::FromUTF8(e.value)) << e.name;
-            else
-                EXPECT_TRUE(Find(e.element)->GetPropertyBool(e.name)) << e.name;
-        }
+        ExpectEdits(kEdits);
         EXPECT_FALSE(Find(wxT("ID_HTML"))->GetPropertyBool(wxT("wxHLB_DEFAULT_STYLE")));
         EXPECT_EQ(Find(wxT("ID_HTML"))->GetPropertyString(wxT("Class")), wxT("MyHtmlList"));
     }
@@ -165,19 +153,7 @@ TEST_F(HtmlComboProjectTest, EditedSavedReopenedAndWrittenAsAResource)
     GiveOwnClass(Find(wxT("ID_HTML")), wxT("MyHtmlList"));
     GiveOwnClass(Find(wxT("ID_ODCOMBO")), wxT("MyOwnerDrawn"));
     ASSERT_TRUE(Root()->CreateLiveWindows(true));
-    wxCommandProcessor* history = m_top->GetOrCreateHistory();
-    ASSERT_NE(history, nullptr);
-    for (const Edit& e : kEdits)
-    {
-        const size_t steps = history->GetCommands().GetCount();
-        wxWeakRef<wxWindow> before(Find(e.element)->GetLiveWindow());
-        ASSERT_TRUE(before) << e.element;
-        const wxVariant value = *e.value ? wxVariant(wxString::FromUTF8(e.value)) : wxVariant(true);
-        EXPECT_LE(Change(Find(e.element), e.name, value), 1) << e.name;
-        EXPECT_EQ(history->GetCommands().GetCount(), steps + 1) << e.name;
-        // A value keeps the control, a style makes a new one.
-        EXPECT_EQ(bool(before), *e.value != 0) << e.element << " " << e.name;
-    }
+    ApplyEdits(kEdits);
     ExpectEdited();
     ExpectStretchFactorRefused(kKinds);
     auto* bitmap = wxDynamicCast(Find(wxT("ID_BMPCOMBO"))->GetLiveWindow(), wxBitmapComboBox);
@@ -325,13 +301,7 @@ protected:
         MakeDesign(wxT("ListsDialog"), wxT("ID_LISTS"), kKinds);
         GiveOwnClass(Element(wxT("ID_HTML")), wxT("MyHtmlList"));
         GiveOwnClass(Element(wxT("ID_ODCOMBO")), wxT("MyOwnerDrawn"));
-        for (const Edit& e : kEdits)
-        {
-            if (*e.value)
-                Element(e.element)->SetPropertyString(e.name, wxString::FromUTF8(e.value));
-            else
-                Element(e.element)->SetPropertyBool(e.name, true);
-        }
+        SetEdits(kEdits);
         Element(wxT("ID_HTML"))->SetPropertyBool(wxT("wxHLB_DEFAULT_STYLE"), false);
         AddEveryHandler();
     }
