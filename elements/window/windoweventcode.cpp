@@ -248,7 +248,9 @@ wxString wbWindowProxy::GenerateConnectCode(int flags, wbProxy* classElement, bo
 {
     wbProxy* cls = classElement ? classElement : this;
     wxString id = IdentifierCode(this, (flags & wbGEN_XRC) != 0);
-    wxString target = GetVariableName();
+    // A class's own window without children has no variable standing for
+    // it in its CreateControls: it is "this" there.
+    wxString target = cls == this && m_children.empty() && HasOwnClass() ? wxString(wxT("this")) : GetVariableName();
     const bool itself = ConnectsToWindowItself(this, cls);
     if (itself)
         id = target + wxT("->GetId()");

@@ -74,7 +74,7 @@ TEST_F(HtmlComboControlsTest, PropertiesInTheirOrderWithDefaults)
         {"wxHLB_DEFAULT_STYLE", "1", kStyles, kWindowStyle, "listbox-style", 0x08000000, ""},
         {"wxHLB_MULTIPLE", "0", kStyles, kWindowStyle, "listbox-style", 0x40, ""},
         {"wxSUNKEN_BORDER", "0", kStyles, kWindowStyle, "window-border-style", wxSUNKEN_BORDER, ""},
-        {"wxFULL_REPAINT_ON_RESIZE", "0", kStyles, kWindowStyle, "full-repaint-on-resize", 0, "2.5.1"},
+        {"wxFULL_REPAINT_ON_RESIZE", "0", kStyles, kWindowStyle, "full-repaint-on-resize", wxFULL_REPAINT_ON_RESIZE, "2.5.1"},
         {"Custom styles", "", kStyles, "", "", 0, ""},
         {"Width", "-1", "Size", "", "", 0, ""},
         {"Custom ctor arguments", "", "", "", "", 0, ""},
@@ -294,9 +294,10 @@ TEST_F(HtmlComboControlsTest, CreationCode)
     } rows[] = {
         {m_html, wxT("\tMyHtmlList* itemHtmlListBox3 = new MyHtmlList( itemDialog1, ID_HTMLLISTBOX, "
                      "wxDefaultPosition, wxDefaultSize, wxHLB_DEFAULT_STYLE );\n")},
-        // Empty items are dropped; the selection names the value as stored.
+        // An empty item stays; the selection names the value as stored.
         {m_simple, wxT("\twxArrayString itemSimpleHtmlListBox4Strings;\n"
                        "\titemSimpleHtmlListBox4Strings.Add(_(\"a\"));\n"
+                       "\titemSimpleHtmlListBox4Strings.Add(wxEmptyString);\n"
                        "\titemSimpleHtmlListBox4Strings.Add(_(\"b\"));\n"
                        "\twxSimpleHtmlListBox* itemSimpleHtmlListBox4 = new wxSimpleHtmlListBox( itemDialog1, "
                        "ID_SIMPLEHTMLLISTBOX, wxDefaultPosition, wxDefaultSize, itemSimpleHtmlListBox4Strings, "
@@ -311,7 +312,8 @@ TEST_F(HtmlComboControlsTest, CreationCode)
                        "itemBitmapComboBox7Strings, 0 );\n")},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(row.element->GenerateCreationCode(2), wxString(row.code)) << row.element->GetWxClassName();
+        EXPECT_EQ(row.element->GenerateCreationCode(2), wxString(row.code))
+            << row.element->GenerateCreationCode(2).utf8_str();
     // The text field takes the value as stored, the list selects what it
     // shows; both flags of the one bit are named.
     const wxString ownerDrawn = m_ownerDrawn->GenerateCreationCode(2);
@@ -412,9 +414,10 @@ TEST_F(HtmlComboControlsTest, LiveListsFollowTheirItemsAndRemakeForStyles)
         const char* shown;
     } edits[] = {
         {m_simple, "Strings", "one|two", "one,two []"},
-        {m_simple, "Strings", "a||b", "a,b []"},
-        {m_simple, "Initial value", "B", "a,b [b]"},
-        {m_simple, "Initial value", "missing", "a,b [b]"},
+        // An empty item stays, as the program has it.
+        {m_simple, "Strings", "a||b", "a,,b []"},
+        {m_simple, "Initial value", "B", "a,,b [b]"},
+        {m_simple, "Initial value", "missing", "a,,b [b]"},
         {m_ownerDrawn, "Initial value", "A_ITEM=Apple", " []"},
         {m_ownerDrawn, "Strings", "A_ITEM=Apple|Pear", "Apple,Pear [Apple]"},
         {m_bitmap, "Strings", "x|y", "x,y []"},
@@ -438,7 +441,8 @@ TEST_F(HtmlComboControlsTest, LiveListsFollowTheirItemsAndRemakeForStyles)
     m_bitmap->SetPropertyString(wxT("Strings"), wxT("k|l"));
     ASSERT_TRUE(m_dialog->CreateLiveWindows(true));
     EXPECT_EQ(Shown(m_bitmap), wxT("k,l []"));
-    EXPECT_EQ(Shown(m_simple), wxT("a,b [b]"));
+    // The stored initial value names no item now.
+    EXPECT_EQ(Shown(m_simple), wxT("a,,b []"));
 }
 
 TEST_F(HtmlComboControlsTest, TheGenericTextFieldCarriesTheElementsHandler)

@@ -219,14 +219,15 @@ TEST_F(HtmlComboProjectTest, EditedSavedReopenedAndWrittenAsAResource)
         ASSERT_EQ(loadedBitmap->GetCount(), 2u);
         EXPECT_EQ(loadedBitmap->GetString(1), wxT("a_b"));
         EXPECT_EQ(loadedBitmap->GetSelection(), 1);
-        // What the loader says is about the missing handler and the
-        // program's own classes, which this process does not have.
+        // What the loader says is about the missing handler (and the sizer
+        // item it leaves empty) and the program's own classes, which this
+        // process does not have.
         wxString told;
         for (const wxString& message : log.Messages())
         {
             told += message + wxT("\n");
             EXPECT_TRUE(message.Contains(wxT("wxHtmlListBox")) || message.Contains(wxT("MyOwnerDrawn")) ||
-                        message.Contains(wxT("MyHtmlList")))
+                        message.Contains(wxT("MyHtmlList")) || message.Contains(wxT("unexpected item in sizer")))
                 << message;
         }
         EXPECT_TRUE(told.Contains(wxT("wxHtmlListBox"))) << told;
