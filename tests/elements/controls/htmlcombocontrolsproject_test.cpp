@@ -381,3 +381,19 @@ TEST_F(HtmlComboFilesTest, AnEditedStubSurvivesRegenerationByteForByte)
     EXPECT_EQ(Count(again, "(int)n);"), 0u) << again;
     EXPECT_NE(again.find("(\"z\")"), std::string::npos) << again;
 }
+
+// A project file written by hand holding the simple HTML list and the three
+// combo controls: the class built from its generated code and the dialog
+// loaded from its resource are the same windows.
+TEST(HtmlComboTwoWayTest, CodeAndResourceBuildTheSameWindows)
+{
+    const TwoWayDesign design = ControlFixtureDesign("lists", "ListsDialog", "ID_LISTSDIALOG");
+    const TwoWayResult result = CompareCodeAndResource(design);
+    ASSERT_EQ("", result.failure);
+    std::string differences;
+    for (const TwoWayDifference& difference : result.differences)
+        differences += Describe(difference) + "\n";
+    EXPECT_EQ("", differences) << "C++:\n" << result.codeDump << "XRC:\n" << result.resourceDump;
+    for (const char* shown : {"<b>Green</b>", "typed", "two", "b_1"})
+        EXPECT_NE(result.codeDump.find(shown), std::string::npos) << shown << "\n" << result.codeDump;
+}
