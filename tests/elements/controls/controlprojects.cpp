@@ -83,6 +83,17 @@ TwoWayDesign ControlFixtureDesign(const std::string& base, const std::string& cl
     return design;
 }
 
+TwoWayResult ExpectSameWindowsBothWays(const TwoWayDesign& design)
+{
+    const TwoWayResult result = CompareCodeAndResource(design);
+    EXPECT_EQ("", result.failure);
+    std::string differences;
+    for (const TwoWayDifference& difference : result.differences)
+        differences += Describe(difference) + "\n";
+    EXPECT_EQ("", differences) << "C++:\n" << result.codeDump << "XRC:\n" << result.resourceDump;
+    return result;
+}
+
 void ExpectProgramPrinted(const CompileRunResult& result, const std::vector<std::string>& lines,
                           const std::string& context)
 {

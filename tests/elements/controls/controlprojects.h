@@ -70,6 +70,10 @@ void ExpectResourceLoads(const wxString& text, const wxString& path, const wxStr
 TwoWayDesign ControlFixtureDesign(const std::string& base, const std::string& className,
                                   const std::string& objectName);
 
+// The class built from the design's generated code and the window loaded
+// from its resource are the same windows; the comparison, for more checks.
+TwoWayResult ExpectSameWindowsBothWays(const TwoWayDesign& design);
+
 // A project whose top-level document is a dialog of class `dialogClass`
 // holding a box sizer with the controls, each with its own document.
 class ControlProjectTest : public DesignProjectTest

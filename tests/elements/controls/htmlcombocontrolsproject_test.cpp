@@ -388,12 +388,7 @@ TEST_F(HtmlComboFilesTest, AnEditedStubSurvivesRegenerationByteForByte)
 TEST(HtmlComboTwoWayTest, CodeAndResourceBuildTheSameWindows)
 {
     const TwoWayDesign design = ControlFixtureDesign("lists", "ListsDialog", "ID_LISTSDIALOG");
-    const TwoWayResult result = CompareCodeAndResource(design);
-    ASSERT_EQ("", result.failure);
-    std::string differences;
-    for (const TwoWayDifference& difference : result.differences)
-        differences += Describe(difference) + "\n";
-    EXPECT_EQ("", differences) << "C++:\n" << result.codeDump << "XRC:\n" << result.resourceDump;
+    const TwoWayResult result = ExpectSameWindowsBothWays(design);
     for (const char* shown : {"<b>Green</b>", "typed", "two", "b_1"})
         EXPECT_NE(result.codeDump.find(shown), std::string::npos) << shown << "\n" << result.codeDump;
 }
