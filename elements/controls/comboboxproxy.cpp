@@ -61,13 +61,8 @@ wxString wbComboBoxProxy::GenerateCreationCode(int flags)
     const wxString arguments = a.parent + wxT(", ") + a.identifier + wxT(", ") + wbGenerateStringLiteral(this, initial) +
                                wxT(", ") + a.position + wxT(", ") + a.size + wxT(", ") + a.array + wxT(", ") +
                                a.style;
-    // The text field starts with the value as written; the selection is
-    // made by the text the list shows. That text is a plain literal: its
-    // first "=" is marked as literal, or "x%=y" shown as "x=y" would name a
-    // symbol x.
-    wxString shown = wbStringLiteral::GetDisplayString(initial);
-    shown.Replace(wxT("="), wxT("%="), false);
-    return GenerateStringListControlCode(this, arguments, GenerateStringSelectionCode(this, shown), flags);
+    // The text field starts with the value as written.
+    return GenerateStringListControlCode(this, arguments, GenerateShownSelectionCode(this), flags);
 }
 
 void wbComboBoxProxy::DefineEventHandlers(wbEventHandlerInfos& infos)

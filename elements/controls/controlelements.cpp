@@ -38,6 +38,11 @@
 #include "elements/controls/textctrlproxy.h"
 #include "elements/controls/togglebuttonproxy.h"
 #include "elements/controls/treectrlproxy.h"
+#include "elements/controls/htmllistboxproxy.h"
+#include "elements/controls/simplehtmllistboxproxy.h"
+#include "elements/controls/comboctrlproxy.h"
+#include "elements/controls/ownerdrawncomboboxproxy.h"
+#include "elements/controls/bitmapcomboboxproxy.h"
 #include "model/elementregistry.h"
 #include "custom/customcontrols.h"
 #include "elements/window/controlproxy.h"
@@ -101,4 +106,11 @@ void wbRegisterControlElements()
     wbRegisterElementClass<wbCollapsiblePaneProxy>();
     wbRegisterElementClass<wbAnimationCtrlProxy>();
     wbRegisterElementClass<wbMediaCtrlProxy>();
+
+    // The HTML lists and the generic combo controls.
+    wbRegisterElementClass<wbHtmlListBoxProxy>();
+    wbRegisterElementClass<wbSimpleHtmlListBoxProxy>();
+    wbRegisterElementClass<wbComboCtrlProxy>();
+    wbRegisterElementClass<wbOwnerDrawnComboBoxProxy>();
+    wbRegisterElementClass<wbBitmapComboBoxProxy>();
 }

@@ -52,14 +52,7 @@ wxString wbListBoxProxy::GenerateCreationCode(int flags)
 
 void wbListBoxProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 {
-    const wxString body = wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n");
-    infos.AddHandlerInfo(wxEVT_LISTBOX, wxT("wxEVT_COMMAND_LISTBOX_SELECTED"), wxT("EVT_LISTBOX( %ID%, %FUNCTION% )"),
-                         wxT("wxCommandEvent"), body, wxT("On%IDNAME%Selected"),
-                         _("This handler is called when the user selects an item in the listbox."), 0);
-    infos.AddHandlerInfo(wxEVT_LISTBOX_DCLICK, wxT("wxEVT_COMMAND_LISTBOX_DOUBLECLICKED"),
-                         wxT("EVT_LISTBOX_DCLICK( %ID%, %FUNCTION% )"), wxT("wxCommandEvent"), body,
-                         wxT("On%IDNAME%DoubleClicked"),
-                         _("This handler is called when the user double-clicks an item in the listbox."), 0);
+    AddListBoxEventHandlers(infos);
     CreateUpdateUIHandlerInfo(infos);
     AddCommonEventHandlers(infos);
 }

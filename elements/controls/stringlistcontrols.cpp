@@ -9,6 +9,7 @@
 #include "codegen/stringliteral.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/controlproxy.h"
+#include "model/eventhandlers.h"
 #include "model/propertynames.h"
 
 namespace
@@ -97,6 +98,16 @@ wxString GenerateStringSelectionCode(wbProxy* element, const wxString& text)
            wbGenerateStringLiteral(element, text) + wxT(");\n");
 }
 
+wxString GenerateShownSelectionCode(wbProxy* element)
+{
+    // The selection is made by the text the list shows. That text is a
+    // plain literal: its first "=" is marked as literal, or "x%=y" shown as
+    // "x=y" would name a symbol x.
+    wxString shown = wbStringLiteral::GetDisplayString(element->GetPropertyString(wbPROP_INITIAL_VALUE));
+    shown.Replace(wxT("="), wxT("%="), false);
+    return GenerateStringSelectionCode(element, shown);
+}
+
 wxString GenerateStringListControlCode(wbControlProxy* element, const wxString& arguments,
                                        const wxString& selectionCode, int flags, const wxChar* listProperty)
 {
@@ -114,6 +125,18 @@ wxString GenerateStringListControlCode(wbControlProxy* element, const wxString& 
     code += selectionCode;
     code += element->GenerateCommonSettingsCode(variable, flags);
     return code;
+}
+
+void AddListBoxEventHandlers(wbEventHandlerInfos& infos)
+{
+    const wxString body = wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n");
+    infos.AddHandlerInfo(wxEVT_LISTBOX, wxT("wxEVT_COMMAND_LISTBOX_SELECTED"), wxT("EVT_LISTBOX( %ID%, %FUNCTION% )"),
+                         wxT("wxCommandEvent"), body, wxT("On%IDNAME%Selected"),
+                         _("This handler is called when the user selects an item in the listbox."), 0);
+    infos.AddHandlerInfo(wxEVT_LISTBOX_DCLICK, wxT("wxEVT_COMMAND_LISTBOX_DOUBLECLICKED"),
+                         wxT("EVT_LISTBOX_DCLICK( %ID%, %FUNCTION% )"), wxT("wxCommandEvent"), body,
+                         wxT("On%IDNAME%DoubleClicked"),
+                         _("This handler is called when the user double-clicks an item in the listbox."), 0);
 }
 
 const unsigned int wbLIST_BOX_WINDOW_STYLES = 0x1f250000;

@@ -12,6 +12,7 @@
 
 class wbProperty;
 class wbControlProxy;
+class wbEventHandlerInfos;
 class wbProxy;
 
 // The "Strings" property, for a list that the program may change later
@@ -57,6 +58,12 @@ wxString GenerateStringListControlCode(wbControlProxy* element, const wxString& 
 // "\t<variable>->SetStringSelection(<literal>);\n", or nothing for an empty
 // text.
 wxString GenerateStringSelectionCode(wbProxy* element, const wxString& text);
+// The selection statement of the item the list shows for the "Initial
+// value", for lists whose text field takes the value as stored.
+wxString GenerateShownSelectionCode(wbProxy* element);
+
+// The list box's own events: an item selected and an item double-clicked.
+void AddListBoxEventHandlers(wbEventHandlerInfos& infos);
 
 // The selection, scroll bar and sort flags of list boxes. With
 // `horizontalInScrollbarGroup` wxLB_HSCROLL joins the vertical scroll bar

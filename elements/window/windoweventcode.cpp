@@ -250,7 +250,11 @@ wxString wbGenerateElementConnectCode(wbProxy* element, int flags, wbProxy* clas
 {
     wbProxy* cls = classElement ? classElement : element;
     wxString id = IdentifierCode(element, (flags & wbGEN_XRC) != 0);
-    wxString target = element->GetVariableName();
+    // A class's own window without children has no variable standing for
+    // it in its CreateControls: it is "this" there.
+    wxString target = cls == element && element->GetChildCount() == 0 && element->HasOwnClass()
+                          ? wxString(wxT("this"))
+                          : element->GetVariableName();
     const bool itself = ConnectsToWindowItself(element, cls);
     if (itself)
         id = target + wxT("->GetId()");

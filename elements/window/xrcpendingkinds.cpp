@@ -16,12 +16,6 @@ typedef int (*TagWriter)(const wbXRCTagWriter&, const wbXRCSettings&);
 
 int WriteNothing(const wbXRCTagWriter&, const wbXRCSettings&) { return 0; }
 
-int WriteContentAndSelection(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    c.ContentAndSelection(true);
-    return 0;
-}
-
 int WriteBitmap(const wbXRCTagWriter& c, const wbXRCSettings&)
 {
     c.Image(wxT("bitmap"), wbPROP_BITMAP);
@@ -129,8 +123,6 @@ const TagRow kTagRows[] = {
     {wxT("wbNotebookProxy"), false, WriteNotebook},
     {wxT("wbAuiNotebookProxy wbListbookProxy wbChoicebookProxy wbTreebookProxy wbToolbookProxy"), false,
      WriteNothing},
-    {wxT("wbHtmlListBoxProxy"), true, WriteContentAndSelection},
-    {wxT("wbComboCtrlProxy"), true, WriteContentAndSelection},
     {wxT("wbForeignCtrlProxy"), false, WriteNothing},
     {wxT("wbCustomCtrlProxy wbCustomBookProxy"), false, WriteCustomControl},
     {wxT("wbWizardPageProxy"), false, WriteBitmap},

@@ -110,8 +110,25 @@ void wbXRCTagWriter::ContentAndSelection(bool selection) const
 {
     const wxArrayString strings = SplitStringListItems(String(wbPROP_STRINGS));
     m_exporter.WriteItemList(m_element, strings, m_level, wxT("content"));
-    if (!selection)
-        return;
+    if (selection)
+        Selection(strings);
+}
+
+void wbXRCTagWriter::ItemObjectsAndSelection(const wxChar* itemClass, const wxChar* textTag) const
+{
+    const wxArrayString strings = SplitStringListItems(String(wbPROP_STRINGS));
+    for (const wxString& item : strings)
+    {
+        int level = m_level;
+        m_exporter.OpenObject(wxEmptyString, itemClass, wxEmptyString, level);
+        m_exporter.WriteTextTag(textTag, wbStringLiteral::RunTimeText(wbStringLiteral::GetDisplayString(item)), level);
+        m_exporter.WriteRaw(wxT("</object>"), m_level);
+    }
+    Selection(strings);
+}
+
+void wbXRCTagWriter::Selection(const wxArrayString& strings) const
+{
     const wxString initial = Display(wbPROP_INITIAL_VALUE);
     if (initial.empty())
         return;

@@ -3,6 +3,7 @@
 // item list, through the resource writer of the running export.
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 #include <wx/variant.h>
 
@@ -40,8 +41,14 @@ public:
     // The "Strings" list, with its empty items as the generated C++ and the
     // design surface have them, and the position of the initial value in it.
     void ContentAndSelection(bool selection) const;
+    // The same list as one object of the item class per item, holding its
+    // text under the text tag, for loaders that read no "content".
+    void ItemObjectsAndSelection(const wxChar* itemClass, const wxChar* textTag) const;
 
 private:
+    // The position of the initial value among the items, when it is one.
+    void Selection(const wxArrayString& strings) const;
+
     wbXRCExporter& m_exporter;
     wbProxy* m_element;
     int& m_level;

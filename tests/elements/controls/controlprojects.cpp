@@ -1,6 +1,8 @@
 #include "controlprojects.h"
 
+#include <wx/cmdproc.h>
 #include <wx/dialog.h>
+#include <wx/weakref.h>
 #include <wx/xrc/xh_richtext.h>
 #include <wx/xrc/xmlres.h>
 
@@ -81,6 +83,17 @@ TwoWayDesign ControlFixtureDesign(const std::string& base, const std::string& cl
     return design;
 }
 
+TwoWayResult ExpectSameWindowsBothWays(const TwoWayDesign& design)
+{
+    const TwoWayResult result = CompareCodeAndResource(design);
+    EXPECT_EQ("", result.failure);
+    std::string differences;
+    for (const TwoWayDifference& difference : result.differences)
+        differences += Describe(difference) + "\n";
+    EXPECT_EQ("", differences) << "C++:\n" << result.codeDump << "XRC:\n" << result.resourceDump;
+    return result;
+}
+
 void ExpectProgramPrinted(const CompileRunResult& result, const std::vector<std::string>& lines,
                           const std::string& context)
 {
@@ -138,6 +151,33 @@ void ControlProjectTest::ExpectStretchFactorRefused(const std::vector<ControlKin
     {
         EXPECT_EQ(Change(Find(kind.idName), wxT("Stretch factor"), wxVariant(-3L)), 2) << kind.idName;
         EXPECT_EQ(Find(kind.idName)->GetPropertyLong(wxT("Stretch factor")), 0) << kind.idName;
+    }
+}
+
+void ControlProjectTest::ApplyEdits(const std::vector<ControlEdit>& edits)
+{
+    wxCommandProcessor* history = m_top->GetOrCreateHistory();
+    ASSERT_NE(history, nullptr);
+    for (const ControlEdit& e : edits)
+    {
+        const size_t steps = history->GetCommands().GetCount();
+        wxWeakRef<wxWindow> before(Find(e.element)->GetLiveWindow());
+        ASSERT_TRUE(before) << e.element;
+        const wxVariant value = *e.value ? wxVariant(wxString::FromUTF8(e.value)) : wxVariant(true);
+        EXPECT_LE(Change(Find(e.element), e.name, value), 1) << e.name;
+        EXPECT_EQ(history->GetCommands().GetCount(), steps + 1) << e.name;
+        EXPECT_EQ(bool(before), *e.value != 0) << e.element << " " << e.name;
+    }
+}
+
+void ControlProjectTest::ExpectEdits(const std::vector<ControlEdit>& edits)
+{
+    for (const ControlEdit& e : edits)
+    {
+        if (*e.value)
+            EXPECT_EQ(Find(e.element)->GetPropertyString(e.name), wxString::FromUTF8(e.value)) << e.name;
+        else
+            EXPECT_TRUE(Find(e.element)->GetPropertyBool(e.name)) << e.name;
     }
 }
 
@@ -218,6 +258,17 @@ wbProxy* ControlFilesTest::Element(const wxString& idName) const
             return element;
     ADD_FAILURE() << idName;
     return m_elements.front();
+}
+
+void ControlFilesTest::SetEdits(const std::vector<ControlEdit>& edits)
+{
+    for (const ControlEdit& e : edits)
+    {
+        if (*e.value)
+            Element(e.element)->SetPropertyString(e.name, wxString::FromUTF8(e.value));
+        else
+            Element(e.element)->SetPropertyBool(e.name, true);
+    }
 }
 
 void ControlFilesTest::AddEveryHandler()

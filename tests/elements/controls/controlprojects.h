@@ -32,6 +32,15 @@ struct ControlKind
     long idValue;
 };
 
+// An edit of a control's property, by the control's identifier: a value,
+// or, when the value is empty, a flag set.
+struct ControlEdit
+{
+    const char* element;
+    const char* name;
+    const char* value;
+};
+
 // Program text: CountAssertions() installs a handler that prints each
 // assertion and counts it in `assertions`.
 extern const char* const kCountAssertions;
@@ -61,6 +70,10 @@ void ExpectResourceLoads(const wxString& text, const wxString& path, const wxStr
 TwoWayDesign ControlFixtureDesign(const std::string& base, const std::string& className,
                                   const std::string& objectName);
 
+// The class built from the design's generated code and the window loaded
+// from its resource are the same windows; the comparison, for more checks.
+TwoWayResult ExpectSameWindowsBothWays(const TwoWayDesign& design);
+
 // A project whose top-level document is a dialog of class `dialogClass`
 // holding a box sizer with the controls, each with its own document.
 class ControlProjectTest : public DesignProjectTest
@@ -71,6 +84,11 @@ protected:
     // A negative stretch factor is refused on each control, which keeps its
     // own.
     void ExpectStretchFactorRefused(const std::vector<ControlKind>& kinds);
+    // Each edit through the undoable command on the live design: one undo
+    // step each; a value keeps the live control, a style makes a new one.
+    void ApplyEdits(const std::vector<ControlEdit>& edits);
+    // Each edited property holds its edit.
+    void ExpectEdits(const std::vector<ControlEdit>& edits);
     // The design's resource as the XRC export writes it; empty (and a
     // failure) when the export fails.
     wxString ExportResource();
@@ -96,6 +114,8 @@ protected:
 
     void MakeDesign(const wxString& dialogClass, const wxString& idName, const std::vector<ControlKind>& kinds);
     wbProxy* Element(const wxString& idName) const;
+    // Stores each edit's value directly.
+    void SetEdits(const std::vector<ControlEdit>& edits);
     // Each control's every event entry gets a handler, "OnKind<k>Entry<i>",
     // k the control's place in the sizer, i the entry's.
     void AddEveryHandler();

@@ -26,6 +26,12 @@ public:
     {
         return reinterpret_cast<wbProxy*>(document);
     }
+    // The user names the class of a kind that needs one of its own.
+    bool RunDerivedClassDialog(wbProxy*, wxWindow*, const wxString&, wbDerivedClassChoice& choice) override
+    {
+        choice.m_className = wxT("MyClass");
+        return true;
+    }
 };
 
 pmDocument* DocumentOf(wbProxy* element)

@@ -1,0 +1,40 @@
+#include "elements/controls/bitmapcomboboxproxy.h"
+
+#include <wx/bmpcbox.h>
+
+#include "elements/window/xrctagwriter.h"
+#include "model/propertynames.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbBitmapComboBoxProxy, wbOwnerDrawnComboBoxProxy);
+
+wbBitmapComboBoxProxy::wbBitmapComboBoxProxy()
+{
+    m_name = wxT("wxBitmapComboBox");
+}
+
+void wbBitmapComboBoxProxy::DefineProperties(wbProxy* parent)
+{
+    DefineComboProperties(parent, {wxT("ID_BITMAPCOMBOBOX"), -1, wxT("wxBitmapComboBox")}, Bitmap);
+}
+
+wxWindow* wbBitmapComboBoxProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
+{
+    return new wxBitmapComboBox(parent, GetIdValue(designHandlers), wxEmptyString, GetPositionValue(true),
+                                GetSizeValue(true), 0, nullptr, GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE),
+                                wxDefaultValidator, wxT("bitmapComboBox"));
+}
+
+// The loader of this class reads its items from item objects only (it
+// ignores a "content" list); the bitmaps are the program's.
+int wbBitmapComboBoxProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    wbXRCTagWriter tags(exporter, this, level);
+    tags.ItemObjectsAndSelection(wxT("ownerdrawnitem"), wxT("text"));
+    tags.TextWhenSet(wxT("value"), tags.Display(wbPROP_INITIAL_VALUE));
+    return 0;
+}
+
+void wbBitmapComboBoxProxy::GetHeaderIncludes(wxArrayString& includes)
+{
+    AddKindHeader(includes, wxT("wx/bmpcbox.h"));
+}

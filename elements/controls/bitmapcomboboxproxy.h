@@ -1,0 +1,25 @@
+// The design element of a combo box that shows a bitmap before each item;
+// the program adds the bitmaps.
+#pragma once
+
+#include "elements/controls/ownerdrawncomboboxproxy.h"
+
+class wbBitmapComboBoxProxy : public wbOwnerDrawnComboBoxProxy
+{
+public:
+    wbBitmapComboBoxProxy();
+    wbBitmapComboBoxProxy(const wbBitmapComboBoxProxy& other) : wbOwnerDrawnComboBoxProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbBitmapComboBoxProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
+    bool HasVirtualCallbacks() override { return false; }
+    wxString GenerateVirtualCallbackDeclarations(int) override { return wxString(); }
+    wxString GenerateVirtualCallbackDefinitions(const wxString&, int) override { return wxString(); }
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    wxString GetWxClassName() override { return wxT("wxBitmapComboBox"); }
+    void GetHeaderIncludes(wxArrayString& includes) override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbBitmapComboBoxProxy);
+};

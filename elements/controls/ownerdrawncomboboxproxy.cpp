@@ -1,0 +1,70 @@
+#include "elements/controls/ownerdrawncomboboxproxy.h"
+
+#include "codegen/elementcode.h"
+#include "elements/controls/stringlistcontrols.h"
+#include "elements/controls/virtualcallbacks.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbOwnerDrawnComboBoxProxy, wbComboCtrlProxy);
+
+namespace
+{
+// The drawing stubs call the toolkit's own drawing, whatever the base class.
+const std::vector<wbVirtualCallback> kCallbacks = {
+    {wxT("Draws the given item"),
+     wxT("\tvirtual void OnDrawItem(wxDC& dc, const wxRect& rect, int item, int flags) const;\n\n"), wxT("void"),
+     wxT("::OnDrawItem(wxDC& dc, const wxRect& rect, int item, int flags) const\n"),
+     wxT("{\n\t// TODO: implement me\n\twxOwnerDrawnComboBox::OnDrawItem(dc, rect, item, flags);\n}\n")},
+    {wxT("Draws the given item's background"),
+     wxT("\tvirtual void OnDrawBackground(wxDC& dc, const wxRect& rect, int item, int flags) const;\n\n"),
+     wxT("void"), wxT("::OnDrawBackground(wxDC& dc, const wxRect& rect, int item, int flags) const\n"),
+     wxT("{\n\t// TODO: implement me\n\twxOwnerDrawnComboBox::OnDrawBackground(dc, rect, item, flags);\n}\n")},
+    {wxT("Measures the given item's height"), wxT("\tvirtual wxCoord OnMeasureItem(size_t item) const;\n\n"),
+     wxT("wxCoord"), wxT("::OnMeasureItem(size_t WXUNUSED(item)) const\n"),
+     wxT("{\n\t// TODO: implement me\n\treturn -1;\n}\n")},
+    {wxT("Measures the given item's width"), wxT("\tvirtual wxCoord OnMeasureItemWidth(size_t item) const;\n\n"),
+     wxT("wxCoord"), wxT("::OnMeasureItemWidth(size_t WXUNUSED(item)) const\n"),
+     wxT("{\n\t// TODO: implement me\n\treturn -1;\n}\n")},
+};
+}  // namespace
+
+wbOwnerDrawnComboBoxProxy::wbOwnerDrawnComboBoxProxy()
+{
+    m_name = wxT("wxOwnerDrawnComboBox");
+}
+
+void wbOwnerDrawnComboBoxProxy::DefineProperties(wbProxy* parent)
+{
+    DefineComboProperties(parent, {wxT("ID_OWNERDRAWNCOMBOCTRL"), -1, wxT("wxOwnerDrawnComboBox")}, OwnerDrawn);
+}
+
+wxString wbOwnerDrawnComboBoxProxy::GenerateCreationCode(int flags)
+{
+    const wbStringListArguments a = MakeStringListArguments(this, flags);
+    const wxString arguments = a.parent + wxT(", ") + a.identifier + wxT(", ") +
+                               wbGenerateStringLiteral(this, GetPropertyString(wbPROP_INITIAL_VALUE)) + wxT(", ") +
+                               a.position + wxT(", ") + a.size + wxT(", ") + a.array + wxT(", ") + a.style;
+    return GenerateStringListControlCode(this, arguments, GenerateShownSelectionCode(this), flags);
+}
+
+wxString wbOwnerDrawnComboBoxProxy::GenerateVirtualCallbackDeclarations(int)
+{
+    return GenerateCallbackDeclarations(this, kCallbacks);
+}
+
+wxString wbOwnerDrawnComboBoxProxy::GenerateVirtualCallbackDefinitions(const wxString& className, int)
+{
+    return GenerateCallbackDefinitions(this, className, kCallbacks);
+}
+
+void wbOwnerDrawnComboBoxProxy::GetHeaderIncludes(wxArrayString& includes)
+{
+    AddKindHeader(includes, wxT("wx/odcombo.h"));
+}
+
+wxArrayString wbOwnerDrawnComboBoxProxy::GetCustomConstructorTemplate()
+{
+    return MakeConstructorSignatures(
+        wxT("%CLASS%(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos, const wxSize& "
+            "size, const wxArrayString& choices, long style = 0, const wxValidator& validator = "
+            "wxDefaultValidator):%BASECLASS%(parent, id, value, pos, size, choices, style, validator)"));
+}

@@ -1,0 +1,27 @@
+// The design element of a combo box whose list items the program draws and
+// measures in a class of its own.
+#pragma once
+
+#include "elements/controls/comboctrlproxy.h"
+#include "model/propertynames.h"
+
+class wbOwnerDrawnComboBoxProxy : public wbComboCtrlProxy
+{
+public:
+    wbOwnerDrawnComboBoxProxy();
+    wbOwnerDrawnComboBoxProxy(const wbOwnerDrawnComboBoxProxy& other) : wbComboCtrlProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbOwnerDrawnComboBoxProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    wxString GenerateCreationCode(int flags) override;
+    bool HasVirtualCallbacks() override { return true; }
+    wxString GenerateVirtualCallbackDeclarations(int flags) override;
+    wxString GenerateVirtualCallbackDefinitions(const wxString& className, int flags) override;
+    wxString GetWxClassName() override { return wxT("wxOwnerDrawnComboBox"); }
+    void GetHeaderIncludes(wxArrayString& includes) override;
+    wxString GetMainPropertyName() override { return wbPROP_STRINGS; }
+    wxArrayString GetCustomConstructorTemplate() override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbOwnerDrawnComboBoxProxy);
+};
