@@ -9,6 +9,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include "app/configchoice.h"
 #include "app/dialogmodule.h"
 #include "base/files/fileops.h"
 #include "base/ui/messages.h"
@@ -38,7 +39,7 @@ const wxChar* const kImageDocumentType = wxT("image-document");
 // The image files the image chooser offers first.
 const wxChar* const kImagePatterns = wxT("*.png;*.bmp;*.xpm;*.gif;*.jpg;*.jpeg;*.ico;*.cur;*.tif;*.tiff");
 // The main tool bar's configuration choice.
-const int kConfigurationChoiceId = 1448;
+const int kConfigurationChoiceId = wbID_CONFIGURATION_CHOICE;
 
 struct FolderKind
 {
