@@ -84,25 +84,22 @@ wbDialogDocument* AsElementDocument(pmDocument* document)
     return wxDynamicCast(document, wbDialogDocument);
 }
 
-// Raises the new-element flag for the life of the scope.
+// Raises the new-element flag for the life of the scope, then puts back
+// what it was.
 class NewElementFlagScope
 {
 public:
-    explicit NewElementFlagScope(bool raise = true) : m_raised(raise)
+    explicit NewElementFlagScope(bool raise = true) : m_previous(GetNewElementFlag())
     {
-        if (m_raised)
+        if (raise)
             SetNewElementFlag(true);
     }
-    ~NewElementFlagScope()
-    {
-        if (m_raised)
-            ClearNewElementFlag();
-    }
+    ~NewElementFlagScope() { SetNewElementFlag(m_previous); }
     NewElementFlagScope(const NewElementFlagScope&) = delete;
     NewElementFlagScope& operator=(const NewElementFlagScope&) = delete;
 
 private:
-    bool m_raised;
+    bool m_previous;
 };
 
 // Asks the user for the new element's details while the document is made.

@@ -421,6 +421,10 @@ pmDocument* AddImageToProject(const wxString& path, pmProject* project, bool cop
         (selected == parent || selected->IsDescendantOf(parent)))
         parent = selected;
 
+    // Without the image kind nothing is added, so nothing is copied.
+    pmDocument* image = CreateDocumentOfType(kImageDocumentType);
+    if (!image)
+        return nullptr;
     const wxString projectFolder = project->GetDataFolder();
     wxString filename;
     if (!copy)
@@ -441,6 +445,7 @@ pmDocument* AddImageToProject(const wxString& path, pmProject* project, bool cop
             if (!wxCopyFile(path, target, false))
             {
                 wxLogError(_("Could not copy %s to %s"), path, target);
+                delete image;
                 return nullptr;
             }
         }
@@ -448,9 +453,6 @@ pmDocument* AddImageToProject(const wxString& path, pmProject* project, bool cop
     }
     filename.Replace(wxT("\\"), wxT("/"));
 
-    pmDocument* image = CreateDocumentOfType(kImageDocumentType);
-    if (!image)
-        return nullptr;
     image->SetTitle(wxFileName(filename, wxPATH_UNIX).GetFullName());
     image->SetOwnsFile(copy);
     parent->AddChild(image);

@@ -1,6 +1,6 @@
 // The main tool bar's configuration choice and what the design module asks
 // of a project's build configurations.
-#include "appframefixture.h"
+#include "designmodulefixture.h"
 
 #include <wx/choice.h>
 #include <wx/fileconf.h>
@@ -21,10 +21,7 @@ protected:
         AppFrameProjects::SetUp();
         m_module = wbDialogModule::Find();
         ASSERT_NE(m_module, nullptr);
-        wxToolBar* toolBar = m_frame->CreateToolBar();
-        m_choice = new wxChoice(toolBar, wbID_CONFIGURATION_CHOICE);
-        toolBar->AddControl(m_choice);
-        toolBar->Realize();
+        m_choice = fwtest::AddConfigurationChoice(m_frame);
     }
 
     // A project with configurations of the GCC kind, titled so.

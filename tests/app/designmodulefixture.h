@@ -4,9 +4,13 @@
 // of its own in the project tree.
 #pragma once
 
+#include <wx/cmdproc.h>
+#include <wx/choice.h>
 #include <wx/fileconf.h>
+#include <wx/toolbar.h>
 
 #include "appframefixture.h"
+#include "app/configchoice.h"
 #include "app/modelwiring.h"
 #include "model/dialogdocument.h"
 #include "model/newelement.h"
@@ -16,6 +20,16 @@
 
 namespace fwtest
 {
+// The main tool bar's configuration choice, on the frame's tool bar.
+inline wxChoice* AddConfigurationChoice(wxFrame* frame)
+{
+    wxToolBar* toolBar = frame->GetToolBar() ? frame->GetToolBar() : frame->CreateToolBar();
+    auto* choice = new wxChoice(toolBar, wbID_CONFIGURATION_CHOICE);
+    toolBar->AddControl(choice);
+    toolBar->Realize();
+    return choice;
+}
+
 class DesignModuleTest : public AppFrameProjects
 {
 protected:

@@ -13,6 +13,7 @@
 #include "app/elementcommands.h"
 #include "build/configdocument.h"
 #include "editor/editorservices.h"
+#include "framework/doctemplate.h"
 #include "framework/view.h"
 #include "model/propertynames.h"
 #include "support/testsupport.h"
@@ -60,22 +61,22 @@ TEST_F(ElementCommands, AddElementPutsAButtonWhereTheModeSaysAsOneUndoableStep)
     {
         const char* label;
         int mode;
-        wbProxy* fwtest::DesignModuleTest::*selected;
+        wbProxy* selected;
         std::vector<wxString> expected;
     };
     const Case cases[] = {
-        {"add: into the selected document's root", wbADD_AT_SELECTION, &ElementCommands::m_sizer,
+        {"add: into the selected document's root", wbADD_AT_SELECTION, m_sizer,
          {choice, text, button}},
-        {"after the choice", wbADD_AFTER, &ElementCommands::m_choice, {choice, button, text}},
-        {"after the last element", wbADD_AFTER, &ElementCommands::m_text, {choice, text, button}},
-        {"before the text", wbADD_BEFORE, &ElementCommands::m_text, {choice, button, text}},
-        {"before the first element", wbADD_BEFORE, &ElementCommands::m_choice, {button, choice, text}},
-        {"as a child of the sizer", wbADD_AS_CHILD, &ElementCommands::m_sizer, {choice, text, button}},
+        {"after the choice", wbADD_AFTER, m_choice, {choice, button, text}},
+        {"after the last element", wbADD_AFTER, m_text, {choice, text, button}},
+        {"before the text", wbADD_BEFORE, m_text, {choice, button, text}},
+        {"before the first element", wbADD_BEFORE, m_choice, {button, choice, text}},
+        {"as a child of the sizer", wbADD_AS_CHILD, m_sizer, {choice, text, button}},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.label);
-        Select((this->*c.selected)->GetDocument());
+        Select(c.selected->GetDocument());
         wbProxy* added = m_module->AddElement(kButton, c.mode, true);
         ASSERT_NE(added, nullptr);
         EXPECT_EQ(ChildClasses(m_sizer), c.expected);
@@ -244,6 +245,15 @@ TEST_F(ElementCommands, TheElementCommandsAreEnabledInsideTheWindowsFolder)
     }
 }
 
+// A stand-in for the image document kind.
+class WizardImageDocument : public pmDocument
+{
+public:
+    bool CanHaveChildren() const override { return false; }
+    wxDECLARE_DYNAMIC_CLASS(WizardImageDocument);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(WizardImageDocument, pmDocument);
+
 // The names of the private folders new wizards' pictures pass through.
 std::set<wxString> WizardTempFolders()
 {
@@ -258,6 +268,10 @@ std::set<wxString> WizardTempFolders()
 
 TEST_F(ElementCommands, ANewWizardsPictureIsCopiedOnceWithoutLeavingFilesBehind)
 {
+    if (!m_manager->FindTemplateByTypeName(wxT("image-document")))
+        m_manager->AddTemplate(new pmDocumentTemplate(wxCLASSINFO(WizardImageDocument), nullptr,
+                                                      wxT("Image"), wxT("image-document"),
+                                                      wxT("png"), true));
     int loads = 0;
     wbSetWizardImageSource([&loads](wxImage& image) {
         ++loads;
