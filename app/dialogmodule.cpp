@@ -11,7 +11,6 @@
 
 #include "app/configchoice.h"
 #include "app/projectfolders.h"
-#include "build/configdocument.h"
 #include "base/files/autosave.h"
 #include "base/services.h"
 #include "base/ui/messages.h"
@@ -246,7 +245,8 @@ bool wbDialogModule::AfterProjectLoad(pmProject* project, const wxString& filena
         return true;
     // Identifiers defined in the user's own headers keep their values.
     LoadExternalSymbols(FindDialogModuleClientData(project), project->GetDataFolder());
-    EnsureConfigurationsRoot(project);
+    // The configurations root is made when the first configuration is
+    // added, so that a project opened and saved stays as it was.
     UpdateConfigurationChoice(project);
     m_choiceProject = project;
     m_choiceFilled = true;

@@ -9,6 +9,7 @@
 #include "app/configchoice.h"
 #include "app/projecthooks.h"
 #include "build/configdocument.h"
+#include "build/configtemplate.h"
 #include "model/dialogcommand.h"
 #include "model/propertynames.h"
 #include "support/testsupport.h"
@@ -104,18 +105,24 @@ TEST_F(ProjectHooks, AProjectIsSavedInItsOwnEncoding)
         << saved.substr(0, 80);
 }
 
-TEST_F(ProjectHooks, ALoadedProjectHasAConfigurationsRootAndItsChoiceFilled)
+TEST_F(ProjectHooks, ALoadedProjectFillsTheConfigurationChoice)
 {
     wxChoice* choice = fwtest::AddConfigurationChoice(m_frame);
+    wbConfigDataDocument* root = EnsureConfigurationsRoot(m_project);
+    ASSERT_NE(root, nullptr);
+    auto* release = wxDynamicCast(wbConfigDataTemplate::FindTemplate(wxT("GCC"))->CreateDocument(),
+                                  wbConfigDataDocument);
+    release->SetTitle(wxT("Release"));
+    release->SetProject(m_project);
+    root->AddChild(release);
+    m_data->m_configuration = wxT("release");
     m_project->SetModified(true);
     ASSERT_TRUE(m_project->Save());
-    ASSERT_EQ(FindConfigurationsRoot(m_project), nullptr);
     pmProject* again = Reopen(m_project);
     ASSERT_NE(again, nullptr);
-    EXPECT_NE(FindConfigurationsRoot(again), nullptr);
-    ASSERT_EQ(choice->GetCount(), 1u);
-    EXPECT_EQ(choice->GetString(0), wxT("<None>"));
-    EXPECT_EQ(FindDialogModuleClientData(again)->m_configuration, wxT("<None>"));
+    ASSERT_EQ(choice->GetCount(), 2u);
+    EXPECT_EQ(choice->GetStringSelection(), wxT("Release"));
+    EXPECT_EQ(FindDialogModuleClientData(again)->m_configuration, wxT("Release"));
 }
 
 TEST_F(ProjectHooks, ABuildAsksAboutElementsWithoutFileNamesOnlyWhenTheUserWantsIt)
