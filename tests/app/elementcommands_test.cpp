@@ -14,6 +14,7 @@
 #include "build/configdocument.h"
 #include "editor/editorservices.h"
 #include "framework/doctemplate.h"
+#include "framework/folderdocument.h"
 #include "framework/view.h"
 #include "model/propertynames.h"
 #include "support/testsupport.h"
@@ -243,6 +244,56 @@ TEST_F(ElementCommands, TheElementCommandsAreEnabledInsideTheWindowsFolder)
             EXPECT_EQ(update.GetEnabled(), c.second);
         }
     }
+}
+
+// An application element stand-in: the application kind's own element
+// class comes with its subsystem.
+class AppElement : public wbProxy
+{
+public:
+    wbProxy* Clone() const override { return new AppElement; }
+    std::uint64_t GetKindTraits() const override { return wbTRAIT_APP; }
+    void Detach(bool) override
+    {
+        if (m_parent)
+            m_parent->RemoveChild(this);
+    }
+    void GetLiveRect(wxRect& rect) override { rect = wxRect(); }
+};
+
+TEST_F(ElementCommands, OnlyOneApplicationElementStandsInTheWindowsFolder)
+{
+    wbSetNewElementAsker(&wbAnswerNewElementWithDefaults);
+    auto* app = new wbDialogDocument(wxT("App"));
+    app->SetProject(m_project);
+    app->SetElement(new AppElement);
+    auto* folder = new pmHTMLFolderDocument(wxT("Mine"));
+    folder->SetProject(m_project);
+    m_windows->AddChild(folder);
+    folder->AddChild(app);
+    m_manager->AddDocumentToTree(folder, m_windows);
+    Select(m_design);
+    // Inside a folder of the user's it does not count: the command goes on
+    // to make one (whose class this program does not have yet).
+    {
+        fwtest::ScriptedAnswerer answers({wxOK});
+        wxCommandEvent command(wxEVT_MENU, wbKIND_APPLICATION);
+        EXPECT_TRUE(m_module->ProcessEvent(command));
+        ASSERT_EQ(answers.Asked().size(), 1u);
+        EXPECT_EQ(answers.Asked()[0].message, wxT("Sorry, could not create this element."));
+    }
+    folder->RemoveChild(app);
+    m_windows->AddChild(app);
+    {
+        fwtest::ScriptedAnswerer answers({wxOK});
+        m_module->NewApplicationElement();
+        ASSERT_EQ(answers.Asked().size(), 1u);
+        EXPECT_EQ(answers.Asked()[0].message,
+                  wxT("Sorry, there is already an application class element in this project."));
+        EXPECT_EQ(answers.Asked()[0].caption, wxT("New Application Element"));
+    }
+    EXPECT_FALSE(GetNewElementFlag());
+    EXPECT_FALSE(wbGetNewElementAsk());
 }
 
 // A stand-in for the image document kind.
