@@ -85,7 +85,7 @@ wbDialogDocument* AsElementDocument(pmDocument* document)
 }
 
 // Raises the new-element flag for the life of the scope, then puts back
-// what it was.
+// what it was (the toolkit lowers it whenever it has made an element).
 class NewElementFlagScope
 {
 public:
@@ -297,6 +297,9 @@ void wbDialogModule::AddElementOfCommand(int kindId)
     wbProxy* element = CreateElementOfKind(kindId, document);
     if (!element || element->GetOwnDocument())
         return;
+    // The toolkit lowers the flag when it is done; the insertion places
+    // the element as a new one too.
+    SetNewElementFlag(true);
     wbElementDescription* kind = FindKind(kindId);
     if (!kind && Catalogue())
         kind = Catalogue()->FindByName(element->GetPropertyString(wbPROP_CLASS));

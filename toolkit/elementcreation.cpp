@@ -170,15 +170,11 @@ bool IsInside(const wbProxy* parent, std::uint64_t traits)
 }
 
 // Keeps the new-element flag raised while the element is made.
-// A command that raised the flag for longer keeps it raised.
 class NewElementScope
 {
 public:
-    NewElementScope() : m_previous(GetNewElementFlag()) { SetNewElementFlag(true); }
-    ~NewElementScope() { SetNewElementFlag(m_previous); }
-
-private:
-    bool m_previous;
+    NewElementScope() { SetNewElementFlag(true); }
+    ~NewElementScope() { ClearNewElementFlag(); }
 };
 
 void ApplyPreset(wbProxy* element, wbProxy* parent, wbKindPreset preset)
