@@ -1,4 +1,6 @@
 #include "app/app.h"
+#include "app/elementcommands.h"
+#include "model/newelement.h"
 
 #include <wx/apptrait.h>
 #include <wx/config.h>
@@ -624,6 +626,8 @@ void wbApp::RegisterDocumentKinds()
     // Before any project opens, the model answers through the element
     // documents and makes new elements from the catalogue.
     wbRegisterModelWiring(m_elementDescriptions.get());
+    // New designs take proposed names until the new-element dialogs ask.
+    wbSetNewElementAsker(&wbAnswerNewElementWithDefaults);
     // The working folder stays the one the program was started in: every
     // file of the program and of a project is named by a full path.
     // Path variables, editor settings and the custom definitions are

@@ -9,6 +9,7 @@
 #include <wx/log.h>
 #include <wx/variant.h>
 
+#include "app/configchoice.h"
 #include "app/projectfolders.h"
 #include "base/files/autosave.h"
 #include "base/services.h"
@@ -212,21 +213,53 @@ void wbDialogModule::DeleteUnresolvedElementDocuments(pmProject* project, pmDocu
         unresolved->DestroyDocument(pmDESTROY_DOCUMENT);
 }
 
-bool wbDialogModule::OnWriteToReadOnlyFile(pmProject* project, const wxString& filename)
+void RunProjectCommands(pmProject* project, const wxString& eventName, const wxString& file)
 {
     wbCustomCommandContext context;
-    context.m_eventName = wbCUSTOM_EVENT_WRITE_TO_READONLY;
-    context.m_file = filename;
+    context.m_eventName = eventName;
+    context.m_file = file;
     wbCustomCommandDefinitions::FillProjectVariables(project, context);
     wbGetLibraryServices().RunCustomCommands(context);
+}
+
+bool wbDialogModule::OnWriteToReadOnlyFile(pmProject* project, const wxString& filename)
+{
+    RunProjectCommands(project, wbCUSTOM_EVENT_WRITE_TO_READONLY, filename);
+    return true;
+}
+
+bool wbDialogModule::OnProjectClosed(pmProject* project)
+{
+    // The choice is filled again for whatever is current next.
+    if (project == m_choiceProject)
+    {
+        m_choiceProject = nullptr;
+        m_choiceFilled = false;
+    }
     return true;
 }
 
 bool wbDialogModule::AfterProjectLoad(pmProject* project, const wxString& filename)
 {
+    if (!project)
+        return true;
     // Identifiers defined in the user's own headers keep their values.
-    if (project)
-        LoadExternalSymbols(FindDialogModuleClientData(project), project->GetDataFolder());
+    LoadExternalSymbols(FindDialogModuleClientData(project), project->GetDataFolder());
+    // The configurations root is made when the first configuration is
+    // added, so that a project opened and saved stays as it was.
+    UpdateConfigurationChoice(project);
+    m_choiceProject = project;
+    m_choiceFilled = true;
+    if (!ResolveElementDocuments(project, filename))
+        return false;
+    RunProjectCommands(project, wbCUSTOM_EVENT_AFTER_PROJECT_LOAD);
+    return true;
+}
+
+bool wbDialogModule::ResolveElementDocuments(pmProject* project, const wxString& filename)
+{
+    // Nobody is asked in an unattended run: the documents stay as they
+    // came, and regeneration reports them and fails.
     if (m_unattended || AllElementDocumentsResolved(project, nullptr))
         return true;
     wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;

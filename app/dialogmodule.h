@@ -6,8 +6,11 @@
 #include "model/designdata.h"
 #include "framework/module.h"
 
+#include <vector>
+
 class pmProject;
 class pmDocument;
+class wbProxy;
 class wxCommandEvent;
 class wxUpdateUIEvent;
 
@@ -16,16 +19,27 @@ class wbDialogModule : public pmModule
 public:
     wbDialogModule() = default;
 
-    bool OnInit() override { return true; }
+    // The element commands are bound, and the element toolkit reaches the
+    // module for new designs, from start to end.
+    bool OnInit() override
+    {
+        BindElementCommands();
+        return true;
+    }
     bool OnPostInit() override { return true; }
-    bool OnExit() override { return true; }
+    bool OnExit() override
+    {
+        UnbindElementCommands();
+        return true;
+    }
     bool LoadSettings(wxConfigBase& config) override;
     bool SaveSettings(wxConfigBase& config) override;
     bool AddTools(wxToolBar* toolBar, int frameKind) override { return true; }
     bool WriteProjectData(pmProject* project, pmVariantArray& values) override;
     bool ReadProjectData(pmProject* project, const wxVariant& value) override;
     bool CreateProjectData(pmProject* project) override;
-    bool OnProjectClosed(pmProject* project) override { return true; }
+    // The configuration choice forgets a project that closes.
+    bool OnProjectClosed(pmProject* project) override;
     // A new project gets its standard folders; a loaded one has them found
     // (and a missing "Sources" made).
     bool OnProjectCreated(pmProject* project, const wxString& filename) override;
@@ -33,6 +47,10 @@ public:
     // A project saved normally needs no auto-save copy: its record and copy
     // go.
     bool AfterProjectSave(pmProject* project, const wxString& filename) override;
+    // Before the project file is written: its encoding is the project's, a
+    // value half typed in the property editor is committed, and the custom
+    // commands of "before-project-save" run.
+    bool BeforeProjectSave(pmProject* project, const wxString& filename) override;
     // A read-only file the framework is about to write: the custom commands
     // of "write-to-readonly-file" may make it writable first.
     bool OnWriteToReadOnlyFile(pmProject* project, const wxString& filename) override;
@@ -71,6 +89,50 @@ public:
                                             wxArrayString* problems = nullptr);
     // Destroys those documents, with everything below them.
     static void DeleteUnresolvedElementDocuments(pmProject* project, pmDocument* document);
+
+    // --- element commands ---------------------------------------------------------
+    // An element of the kind (its command identifier) made by the toolkit of
+    // the current project's application kind, under the parent document; a
+    // top-level kind starts a design document of its own and answers its
+    // element. Null when nothing was made.
+    wbProxy* CreateElementOfKind(int kindId, pmDocument* parent);
+    // Adds an element of the kind relative to the selected element document
+    // (mode 0 into the insertion document, 1 after, 2 before, 3 into the
+    // selection) as one undoable step, with the kind's default properties;
+    // a window kind of its own ("Managed Windows") starts a new design
+    // instead. markAsNew raises the new-element flag while it is made. Null
+    // when nothing was added.
+    wbProxy* AddElement(int kindId, int mode, bool markAsNew);
+    // A new top-level design document of the kind under the Windows folder
+    // (or the user's folder selected inside it), its details asked of the
+    // user; the project's configurations are marked dirty.
+    void NewElementDocument(int kindId);
+    // The application element, unless the Windows folder holds one already.
+    void NewApplicationElement();
+    // The selected element (inside a design) gives way to one of the kind
+    // chosen in the element selector, which takes over its children and the
+    // settings both kinds share (not "Class", "Base class" or "Window kind");
+    // one undoable step.
+    void ReplaceElement();
+    // The Element menu's commands, and the state of "&Add Element..." and
+    // "&Replace Element...": enabled inside the Windows folder.
+    void OnElementCommand(wxCommandEvent& event);
+    void OnUpdateElementCommands(wxUpdateUIEvent& event);
+
+    // --- checks before a build ------------------------------------------------
+    // Asks whether to go on when the application element names no main
+    // window (or one that does not exist, or a dialog that is not modal),
+    // or when elements with files of their own lack a file name; false
+    // when the user chose to stop. Nothing is checked unless
+    // "General/PromptForProjectProblems" is set.
+    bool WarnAboutProjectProblems(pmProject* project);
+    // Appends, without duplicates, the element documents whose element has
+    // a class of its own or is the application element.
+    static void CollectClassDocuments(pmProject* project, std::vector<pmDocument*>& documents);
+
+    // --- the configuration choice (1448) ----------------------------------------
+    // Refilled when the current project changes; enabled with a project.
+    void OnUpdateConfigurationChoice(wxUpdateUIEvent& event);
 
     // --- menu commands of the design module and their update states ------
     // The module's command table routes them; the current project is the
@@ -133,9 +195,22 @@ public:
     void OnDataTransfer(wxCommandEvent& event);
 
 private:
+    // The unrecognised element documents: kept in an unattended run,
+    // otherwise deleted after the user's OK (false on Cancel).
+    bool ResolveElementDocuments(pmProject* project, const wxString& filename);
+    // The add command of an Element menu item: into the insertion document.
+    void AddElementOfCommand(int kindId);
+    void BindElementCommands();
+    void UnbindElementCommands();
+
     wbEditorWindowSettings m_windowSettings;
     bool m_smallDisplay = false;
     bool m_unattended = false;
+    // The project the configuration choice was last filled for.
+    pmProject* m_choiceProject = nullptr;
+    bool m_choiceFilled = false;
+    // The element of the design document the last new-document request made.
+    wbProxy* m_newDocumentElement = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(wbDialogModule);
 };
@@ -145,6 +220,11 @@ wbDialogModuleClientData* FindDialogModuleClientData(pmProject* project);
 // As FindDialogModuleClientData; with no project, that of the document
 // selected in the project tree.
 wbDialogModuleClientData* GetDialogModuleClientData(pmProject* project = nullptr);
+
+// Runs the custom commands bound to the event for the project (with a file
+// for the events that name one).
+void RunProjectCommands(pmProject* project, const wxString& eventName,
+                        const wxString& file = wxEmptyString);
 
 struct wbTextFileSettings;
 // The line ends and indentation of generated files that the project (the

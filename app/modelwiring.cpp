@@ -1,6 +1,9 @@
 #include "app/modelwiring.h"
 
 #include "app/dialogmodule.h"
+#include "app/projecthooks.h"
+#include "build/configdocument.h"
+#include "framework/project.h"
 #include "dialogs/removefunctiondialog.h"
 #include "editor/derivedclassdialog.h"
 #include "editor/designcanvas.h"
@@ -97,6 +100,20 @@ public:
     }
     // --- the design surface's input handlers ---
     wxEvtHandler* CreateDesignEventHandler(wbProxy* element) override { return new wbProxyEvtHandler(element); }
+    // --- the project's checks ---
+    bool CheckFilenameUnique(wbProxy* element, const wxString& filename, wxString& message) override
+    {
+        return ::CheckFilenameUnique(ProjectOf(element), filename, element, message);
+    }
+    void SetConfigurationsDirty(wbProxy* element) override
+    {
+        if (pmProject* project = ProjectOf(element))
+            ::SetConfigurationsDirty(project, nullptr, true, false);
+    }
+    void MarkAppModifiedIfMainWindow(wbProxy* element) override
+    {
+        ::MarkAppModifiedIfMainWindow(ProjectOf(element), element);
+    }
     bool IsDesignEventHandler(wxEvtHandler* handler) override
     {
         return wxDynamicCast(handler, wbProxyEvtHandler) != nullptr;
@@ -110,6 +127,11 @@ public:
     }
 
 private:
+    static pmProject* ProjectOf(wbProxy* element)
+    {
+        pmDocument* document = element ? element->GetDocument() : nullptr;
+        return document ? document->GetProject() : nullptr;
+    }
     // The canvas of the element view that shows the document's top-level
     // document, when it is shown.
     static wbDialogScrolledWindow* FindCanvas(pmDocument* document)
@@ -135,6 +157,12 @@ public:
         return module ? &module->GetWindowSettings() : nullptr;
     }
     wbElementDescriptions* GetElementCatalogue() override { return g_catalogue; }
+    // The palette's Add commands.
+    bool AddElement(int kindId, wbAddElementMode mode) override
+    {
+        wbDialogModule* module = wbDialogModule::Find();
+        return module && module->AddElement(kindId, mode, true);
+    }
 };
 
 wbAppEditorServices g_editorServices;

@@ -9,6 +9,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include "app/configchoice.h"
 #include "app/dialogmodule.h"
 #include "base/files/fileops.h"
 #include "base/ui/messages.h"
@@ -38,7 +39,7 @@ const wxChar* const kImageDocumentType = wxT("image-document");
 // The image files the image chooser offers first.
 const wxChar* const kImagePatterns = wxT("*.png;*.bmp;*.xpm;*.gif;*.jpg;*.jpeg;*.ico;*.cur;*.tif;*.tiff");
 // The main tool bar's configuration choice.
-const int kConfigurationChoiceId = 1448;
+const int kConfigurationChoiceId = wbID_CONFIGURATION_CHOICE;
 
 struct FolderKind
 {
@@ -420,6 +421,10 @@ pmDocument* AddImageToProject(const wxString& path, pmProject* project, bool cop
         (selected == parent || selected->IsDescendantOf(parent)))
         parent = selected;
 
+    // Without the image kind nothing is added, so nothing is copied.
+    pmDocument* image = CreateDocumentOfType(kImageDocumentType);
+    if (!image)
+        return nullptr;
     const wxString projectFolder = project->GetDataFolder();
     wxString filename;
     if (!copy)
@@ -440,6 +445,7 @@ pmDocument* AddImageToProject(const wxString& path, pmProject* project, bool cop
             if (!wxCopyFile(path, target, false))
             {
                 wxLogError(_("Could not copy %s to %s"), path, target);
+                delete image;
                 return nullptr;
             }
         }
@@ -447,9 +453,6 @@ pmDocument* AddImageToProject(const wxString& path, pmProject* project, bool cop
     }
     filename.Replace(wxT("\\"), wxT("/"));
 
-    pmDocument* image = CreateDocumentOfType(kImageDocumentType);
-    if (!image)
-        return nullptr;
     image->SetTitle(wxFileName(filename, wxPATH_UNIX).GetFullName());
     image->SetOwnsFile(copy);
     parent->AddChild(image);

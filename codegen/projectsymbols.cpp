@@ -16,21 +16,18 @@
 #include "framework/project.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
+#include "model/identifiercounts.h"
+#include "model/identifierpass.h"
 #include "model/identifiers.h"
 #include "model/proxy.h"
 
 namespace
 {
-// The uses counted by the last pass over a project.
-std::map<wxString, int>& NameUses()
+// The uses counted by the last pass over a project: the counts of the
+// identifier pass, so that every pass reads one table.
+wbIdentifierCounts& Uses()
 {
-    static std::map<wxString, int> uses;
-    return uses;
-}
-std::map<long, int>& ValueUses()
-{
-    static std::map<long, int> uses;
-    return uses;
+    return wbGetIdentifierPassCounts();
 }
 
 wxString InFolder(const wxString& folder, const wxString& name)
@@ -171,27 +168,39 @@ void LoadExternalSymbols(const wbDialogModuleClientData* data, const wxString& p
 
 void ResetIdentifierUses()
 {
-    NameUses().clear();
-    ValueUses().clear();
+    Uses().Clear();
 }
 
-void AddIdNameUse(const wxString& name) { ++NameUses()[name]; }
+void AddIdNameUse(const wxString& name) { Uses().CountName(name); }
 
 int GetIdNameUseCount(const wxString& name)
 {
-    auto it = NameUses().find(name);
-    return it == NameUses().end() ? 0 : it->second;
+    return Uses().GetNameCount(name);
 }
 
 int GetIdValueUseCount(long value)
 {
-    auto it = ValueUses().find(value);
-    return it == ValueUses().end() ? 0 : it->second;
+    return Uses().GetValueCount(value);
 }
 
 bool IsIdNameUsedElsewhere(const wxString& name, const wxString& ownName)
 {
-    return GetIdNameUseCount(name) - (name == ownName ? 1 : 0) > 0;
+    return Uses().IsNameTaken(name, ownName);
+}
+
+void ResetGenerationTables()
+{
+    ResetIdentifierUses();
+}
+
+void CountIdValueUse(long value)
+{
+    Uses().CountValue(value);
+}
+
+bool IsIdValueUsedElsewhere(long value, long currentValue)
+{
+    return Uses().IsValueTaken(value, currentValue);
 }
 
 void CollectElementIdentifiers(pmProject* project, wbProxy* element)
@@ -204,7 +213,7 @@ void CollectElementIdentifiers(pmProject* project, wbProxy* element)
         if (!name.empty())
             AddIdNameUse(name);
         if (element->HasProperty(wxT("Id value")))
-            ++ValueUses()[element->GetPropertyLong(wxT("Id value"))];
+            Uses().CountValue(element->GetPropertyLong(wxT("Id value")));
     }
     for (wbProxy* child : element->GetChildren())
         CollectElementIdentifiers(project, child);

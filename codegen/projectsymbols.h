@@ -52,5 +52,11 @@ void ResetIdentifierUses();
 void AddIdNameUse(const wxString& name);
 int GetIdNameUseCount(const wxString& name);
 int GetIdValueUseCount(long value);
+// The value counts of an identifier pass: emptied (names too) when a pass
+// starts, one more use of a value, and whether an element other than the
+// one whose current value is given uses the value.
+void ResetGenerationTables();
+void CountIdValueUse(long value);
+bool IsIdValueUsedElsewhere(long value, long currentValue);
 // Whether an element other than the one named ownName uses the name.
 bool IsIdNameUsedElsewhere(const wxString& name, const wxString& ownName);

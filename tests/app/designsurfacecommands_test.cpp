@@ -2,7 +2,7 @@
 // frame's platform box, which activation of the element view fills with the
 // project's platform filter and whose choice builds the design surface again,
 // and the test run of the design as a real window.
-#include "appframefixture.h"
+#include "designmodulefixture.h"
 
 #include <wx/combobox.h>
 #include <wx/fileconf.h>
@@ -28,32 +28,18 @@
 
 namespace
 {
-class DesignSurfaceCommands : public fwtest::AppFrameProjects
+class DesignSurfaceCommands : public fwtest::DesignModuleTest
 {
 protected:
     void SetUp() override
     {
-        AppFrameProjects::SetUp();
-        m_manager->SetConfig(new wxFileConfig(wxEmptyString, wxEmptyString, m_dir.File(wxT("s.cnf")),
-                                              wxEmptyString, wxCONFIG_USE_LOCAL_FILE),
-                             true);
-        ASSERT_TRUE(m_catalogue.LoadStandardToolkit());
-        wbRegisterModelWiring(&m_catalogue);
-        m_module = wbDialogModule::Find();
-        ASSERT_NE(m_module, nullptr);
-
-        m_project = m_manager->NewProject(m_dir.File(wxT("p/p.fwp")), false);
-        ASSERT_NE(m_project, nullptr);
-        m_data = FindDialogModuleClientData(m_project);
-        ASSERT_NE(m_data, nullptr);
+        DesignModuleTest::SetUp();
         wbSetNewElementRequest(wbKIND_DIALOG, false);
         m_document = new wbDialogDocument(wxT("Dialog"));
-        pmDocument* windows = FolderOf(m_project, wxT("Windows"));
-        ASSERT_NE(windows, nullptr);
-        windows->AddChild(m_document);
+        m_windows->AddChild(m_document);
         m_document->SetProject(m_project);
         ASSERT_TRUE(m_document->OnNewDocument());
-        m_manager->AddTreeItem(m_document, windows->GetTreeItem());
+        m_manager->AddTreeItem(m_document, m_windows->GetTreeItem());
 
         // dialog > box sizer > a GTK-only static text and a button for all
         wbProxy* sizer = AddElement(m_document->GetElement(), wxT("wbBoxSizerProxy"));
@@ -76,19 +62,7 @@ protected:
         // Before the frame's client area, which routes the frame's events.
         if (m_box)
             m_box->Destroy();
-        AppFrameProjects::TearDown();
-        wbUnregisterModelWiring();
-    }
-
-    // An element under the parent with a document of its own, as the
-    // designer gives every element.
-    wbProxy* AddElement(wbProxy* parent, const wxString& className)
-    {
-        auto* parentDocument = wxDynamicCast(parent->GetDocument(), wbDialogDocument);
-        wbProxy* element = parentDocument ? fwtest::MakeElement(className, parent) : nullptr;
-        if (element)
-            parentDocument->AddChild(m_document->CreateElementDocument(element));
-        return element;
+        DesignModuleTest::TearDown();
     }
     wbDialogView* Show()
     {
@@ -109,10 +83,6 @@ protected:
         m_module->OnPlatformSelected(event);
     }
 
-    wbElementDescriptions m_catalogue;
-    wbDialogModule* m_module = nullptr;
-    pmProject* m_project = nullptr;
-    wbDialogModuleClientData* m_data = nullptr;
     wbDialogDocument* m_document = nullptr;
     wbProxy* m_gtkOnly = nullptr;
     wbProxy* m_everywhere = nullptr;

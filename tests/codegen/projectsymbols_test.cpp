@@ -12,6 +12,8 @@
 #include "codegen/projectfiles.h"
 #include "codegen/projectsymbols.h"
 #include "model/designdata.h"
+#include "model/identifiercounts.h"
+#include "model/identifierpass.h"
 #include "model/identifiers.h"
 #include "support/testsupport.h"
 
@@ -129,4 +131,21 @@ TEST(ProjectSymbols, SourceDocumentsAreCollectedByExtension)
     ASSERT_EQ(headers.size(), 2u);
     EXPECT_EQ(headers[1]->GetFilename(), wxT("z.hpp"));
     root.GetChildren().clear();
+}
+
+TEST(ProjectSymbols, AnIdentifierValueIsUsedElsewhereOnlyBeyondTheAskersOwnUse)
+{
+    ResetGenerationTables();
+    EXPECT_FALSE(IsIdValueUsedElsewhere(10001, 10001));
+    EXPECT_FALSE(IsIdValueUsedElsewhere(10001, 10000));
+    CountIdValueUse(10001);
+    EXPECT_EQ(GetIdValueUseCount(10001), 1);
+    EXPECT_FALSE(IsIdValueUsedElsewhere(10001, 10001));
+    EXPECT_TRUE(IsIdValueUsedElsewhere(10001, 10000));
+    CountIdValueUse(10001);
+    EXPECT_TRUE(IsIdValueUsedElsewhere(10001, 10001));
+    // The identifier pass reads the same counts.
+    EXPECT_EQ(wbGetIdentifierPassCounts().GetValueCount(10001), 2);
+    ResetGenerationTables();
+    EXPECT_EQ(GetIdValueUseCount(10001), 0);
 }

@@ -1,0 +1,67 @@
+// What the design module's element commands share with the rest of the
+// application: where new elements go, the application kind of a project,
+// the element selector and the picture of a new wizard.
+#pragma once
+
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+#include <functional>
+
+class pmProject;
+class wbDialogDocument;
+class wxImage;
+class wxWindow;
+
+// Command identifiers of the element commands.
+enum
+{
+    wbID_ADD_ELEMENT = 1262,       // "&Add Element..."
+    wbID_REPLACE_ELEMENT = 1263    // "&Replace Element..."
+};
+
+// The application kind of the project's designer data (the current
+// project's when none is given); "Standard" without designer data.
+wxString GetProjectAppKind(pmProject* project = nullptr);
+
+// The element document new elements go into: the one selected in the
+// project tree, or, when its element lies inside a tool bar, the tool bar's
+// document; null without a selected element document.
+wbDialogDocument* GetNewElementTargetDocument();
+
+// What the element selector is asked for.
+struct wbElementKindRequest
+{
+    wxString m_appKind;
+    wxString m_caption;
+    wxWindow* m_parent = nullptr;
+    wxSize m_size;
+    long m_style = 0;
+    int m_listOption = 0;
+};
+// Shows the selector and answers the chosen kind's command identifier, or
+// -1 when the user chose none or cancelled.
+typedef std::function<int(const wbElementKindRequest& request)> wbElementKindChooser;
+// The application registers the element selector here; without one no kind
+// is ever chosen.
+void wbSetElementKindChooser(const wbElementKindChooser& chooser);
+int ChooseElementKind(const wbElementKindRequest& request);
+
+// The picture a new wizard shows, "wizard.png" of the resource archive;
+// false when there is none. Replaceable, for tests.
+typedef std::function<bool(wxImage& image)> wbWizardImageSource;
+void wbSetWizardImageSource(const wbWizardImageSource& source);
+// The image name a new wizard of the project takes: "wizard.png" when the
+// project already has a document of that file name (in any case) or the
+// picture cannot be added; otherwise the name of the image document the
+// picture is copied into. No file is left behind in the temporary folder.
+wxString PrepareWizardImage(pmProject* project);
+
+// The details of a new element as the new-element dialogs would propose
+// them, without asking: a class name made from the kind ("MyDialog",
+// "MyDialog2"...), its files named after it, the application class named
+// after the project. The program's asker until the dialogs come.
+struct wbNewElementAnswers;
+bool wbAnswerNewElementWithDefaults(int kindId, const wxString& caption,
+                                    const wxString& projectName, wxWindow* parent,
+                                    wbNewElementAnswers& answers);

@@ -1,0 +1,26 @@
+// What the design module checks of a project: generated file names that two
+// elements would share, the application element and its main window.
+#pragma once
+
+#include <wx/string.h>
+
+class pmDocument;
+class pmProject;
+class wbProxy;
+
+// True when another element of the project already generates into the file
+// (its implementation, header or XRC file, names compared as stored), or
+// when the file is the project's resource class implementation; the
+// message then says so. The element being edited and its top-level owner
+// do not count. Searches below the document, the project's root when none
+// is given. An empty name is never taken.
+bool CheckFilenameUnique(pmProject* project, const wxString& filename, wbProxy* element,
+                         wxString& message, pmDocument* document = nullptr);
+
+// The project's application element, or null.
+wbProxy* FindAppProxy(pmProject* project);
+// The element the application element's "Main window" names, or null.
+wbProxy* GetMainWindowProxy(pmProject* project);
+// When the element is the application's main window, the application
+// element is marked modified so that its code is written again; true.
+bool MarkAppModifiedIfMainWindow(pmProject* project, wbProxy* element);
