@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <wx/apptrait.h>
+#include <wx/aui/auibook.h>
 #include <wx/config.h>
 #include <wx/cshelp.h>
 #include <wx/filename.h>
@@ -33,6 +34,7 @@
 #include "app/modelwiring.h"
 #include "codeeditor/editorsettings.h"
 #include "custom/customcontrols.h"
+#include "editor/elementbrowser.h"
 #include "framework/frameworkservices.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
@@ -655,6 +657,8 @@ void wbApp::BuildMainFrame()
                                                    wxDEFAULT_FRAME_STYLE);
     SetTopWindow(frame);
     m_projectManager->CreateFrameLayout(frame, 0x81);
+    // The catalogue browser: a workspace page beside the project tree.
+    wbAddElementSelectionPage(wxDynamicCast(m_projectManager->GetWorkspace(), wxAuiNotebook));
     // Processes report to the output window; the frame's idle time reads
     // their output and writes the auto-save copies.
     m_processRunner.reset(new wbProcessRunner);

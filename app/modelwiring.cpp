@@ -158,6 +158,7 @@ wbProxy* wbMakeCatalogueElement(const wxString& kindName)
 void wbRegisterModelWiring(wbElementDescriptions* catalogue)
 {
     g_catalogue = catalogue;
+    wbSetElementCatalogue(catalogue);
     wbSetModelServices(&g_documentServices);
     wbSetEditorServices(&g_editorServices);
     wbSetDefaultPropertiesApplier(&wbApplyCatalogueDefaults);
@@ -172,6 +173,8 @@ void wbUnregisterModelWiring()
         wbSetModelServices(nullptr);
     if (&wbGetEditorServices() == &g_editorServices)
         wbSetEditorServices(nullptr);
+    if (wbGetElementCatalogue() == g_catalogue)
+        wbSetElementCatalogue(nullptr);
     g_catalogue = nullptr;
 }
 
