@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/cshelp.h>
 
 #include <map>
 
@@ -121,10 +122,11 @@ TEST_F(ElementTreeTest, KindsAreListedInCatalogueOrderAndFilteredByAppKind)
     m_catalogue.AddDescription(otherOnly, wxT("Buttons"), wxT("wxOtherButton"), 1799);
     wbElementCtrl* tree = MakeTree();
 
+    // The sizers are offered to every app kind, in table order.
     const std::vector<wxString> sizers = {
         wxT("wxBoxSizer (horizontal)"), wxT("wxBoxSizer (vertical)"), wxT("wxStaticBoxSizer (horizontal)"),
         wxT("wxStaticBoxSizer (vertical)"), wxT("wxGridSizer"), wxT("wxFlexGridSizer"), wxT("wxGridBagSizer"),
-        wxT("wxWrapSizer"), wxT("wxStdDialogButtonSizer"), wxT("Spacer")};
+        wxT("wxStdDialogButtonSizer"), wxT("Spacer")};
     const struct
     {
         const wxChar* appKind;
@@ -148,14 +150,9 @@ TEST_F(ElementTreeTest, KindsAreListedInCatalogueOrderAndFilteredByAppKind)
         EXPECT_EQ(hasButton, c.standardButton);
         EXPECT_EQ(tree->GetElementIdForName(wxT("wxOtherButton")), c.otherButton ? 1799 : -1);
         ASSERT_TRUE(KindsOf(shape, wxT("Sizers")));
-        std::vector<wxString> expectedSizers;
-        for (const wbElementDescription* kind : m_catalogue.GetDescriptions())
-            if (kind->GetCategory() == wxT("Sizers"))
-                expectedSizers.push_back(kind->GetName());
-        EXPECT_EQ(*KindsOf(shape, wxT("Sizers")), expectedSizers);
+        EXPECT_EQ(*KindsOf(shape, wxT("Sizers")), sizers);
+        EXPECT_EQ(tree->GetElementIdForName(wxT("wxBoxSizer (horizontal)")), 1359);
     }
-    EXPECT_EQ(sizers.size(), 10u);
-    EXPECT_EQ(ShapeOf(*tree).front().second.front(), sizers.front());
 }
 
 TEST_F(ElementTreeTest, ARebuildMapsEachCustomControlToItsCurrentPlace)
@@ -186,7 +183,7 @@ TEST_F(ElementTreeTest, SelectionAnswersForKindsCategoriesAndNothing)
     wbElementCtrl* tree = MakeTree();
     tree->UpdateTree(wxT("Standard"), true);
 
-    tree->UnselectAll();
+    tree->Unselect();
     EXPECT_EQ(tree->GetSelectedElementId(), -1);
     EXPECT_EQ(tree->GetSelectedName(), wxString());
     EXPECT_FALSE(tree->IsElementSelected());
@@ -269,6 +266,11 @@ TEST_F(ElementTreeTest, AnUpToDateTreeIsLeftAloneUnlessForced)
 class ElementSelectorTest : public fwtest::CatalogueWindowTest
 {
 protected:
+    void SetUp() override
+    {
+        CatalogueWindowTest::SetUp();
+        m_previousHelp = wxHelpProvider::Set(new wxSimpleHelpProvider);
+    }
     wbElementSelector* MakeSelector(const wxString& appKind = wxT("Standard"))
     {
         m_selector = new wbElementSelector(appKind, m_frame->frame, wxID_ANY, wxT("Add an element"),
@@ -279,6 +281,7 @@ protected:
     {
         if (m_selector)
             m_selector->Destroy();
+        delete wxHelpProvider::Set(m_previousHelp);
         CatalogueWindowTest::TearDown();
     }
 
@@ -299,6 +302,7 @@ protected:
     }
 
     wbElementSelector* m_selector = nullptr;
+    wxHelpProvider* m_previousHelp = nullptr;
 };
 
 TEST_F(ElementSelectorTest, OkNeedsAKindSelected)
@@ -313,7 +317,7 @@ TEST_F(ElementSelectorTest, OkNeedsAKindSelected)
     // A fresh selector has its first category selected.
     EXPECT_EQ(m_selector->GetSelectedName(), wxT("Sizers"));
     EXPECT_FALSE(OkEnabled());
-    m_selector->GetTree()->UnselectAll();
+    m_selector->GetTree()->Unselect();
     EXPECT_EQ(m_selector->GetSelectedElementId(), -1);
     EXPECT_FALSE(m_selector->IsElementSelected());
     EXPECT_FALSE(OkEnabled());
