@@ -3,6 +3,7 @@
 #include "model/newelement.h"
 
 #include <wx/apptrait.h>
+#include <wx/aui/auibook.h>
 #include <wx/config.h>
 #include <wx/cshelp.h>
 #include <wx/filename.h>
@@ -35,6 +36,7 @@
 #include "app/modelwiring.h"
 #include "codeeditor/editorsettings.h"
 #include "custom/customcontrols.h"
+#include "editor/elementbrowser.h"
 #include "framework/frameworkservices.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
@@ -628,6 +630,7 @@ void wbApp::RegisterDocumentKinds()
     wbRegisterModelWiring(m_elementDescriptions.get());
     // New designs take proposed names until the new-element dialogs ask.
     wbSetNewElementAsker(&wbAnswerNewElementWithDefaults);
+    wbSetElementKindChooser(&wbRunElementSelector);
     // The working folder stays the one the program was started in: every
     // file of the program and of a project is named by a full path.
     // Path variables, editor settings and the custom definitions are
@@ -659,6 +662,8 @@ void wbApp::BuildMainFrame()
                                                    wxDEFAULT_FRAME_STYLE);
     SetTopWindow(frame);
     m_projectManager->CreateFrameLayout(frame, 0x81);
+    // The catalogue browser: a workspace page beside the project tree.
+    wbAddElementSelectionPage(wxDynamicCast(m_projectManager->GetWorkspace(), wxAuiNotebook));
     // Processes report to the output window; the frame's idle time reads
     // their output and writes the auto-save copies.
     m_processRunner.reset(new wbProcessRunner);

@@ -22,6 +22,7 @@
 #include "base/ui/messages.h"
 #include "build/configdocument.h"
 #include "editor/editorservices.h"
+#include "editor/elementtree.h"
 #include "framework/document.h"
 #include "framework/folderdocument.h"
 #include "framework/project.h"
@@ -194,6 +195,15 @@ int ChooseElementKind(const wbElementKindRequest& request)
 {
     const wbElementKindChooser& chooser = ChooserSlot();
     return chooser ? chooser(request) : -1;
+}
+
+int wbRunElementSelector(const wbElementKindRequest& request)
+{
+    wbElementSelector selector(request.m_appKind, request.m_parent, wxID_ANY, request.m_caption,
+                               request.m_listOption, wxDefaultPosition, request.m_size, request.m_style);
+    if (selector.ShowModal() != wxID_OK)
+        return -1;
+    return selector.GetSelectedElementId();
 }
 
 void wbSetWizardImageSource(const wbWizardImageSource& source)

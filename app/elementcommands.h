@@ -46,6 +46,8 @@ typedef std::function<int(const wbElementKindRequest& request)> wbElementKindCho
 // is ever chosen.
 void wbSetElementKindChooser(const wbElementKindChooser& chooser);
 int ChooseElementKind(const wbElementKindRequest& request);
+// The element selector dialog, as the application registers it.
+int wbRunElementSelector(const wbElementKindRequest& request);
 
 // The picture a new wizard shows, "wizard.png" of the resource archive;
 // false when there is none. Replaceable, for tests.

@@ -156,7 +156,6 @@ public:
         wbDialogModule* module = wbDialogModule::Find();
         return module ? &module->GetWindowSettings() : nullptr;
     }
-    wbElementDescriptions* GetElementCatalogue() override { return g_catalogue; }
     // The palette's Add commands.
     bool AddElement(int kindId, wbAddElementMode mode) override
     {
@@ -197,6 +196,7 @@ wbProxy* wbMakeCatalogueElement(const wxString& kindName)
 void wbRegisterModelWiring(wbElementDescriptions* catalogue)
 {
     g_catalogue = catalogue;
+    wbSetElementCatalogue(catalogue);
     wbSetModelServices(&g_documentServices);
     wbSetEditorServices(&g_editorServices);
     wbSetDefaultPropertiesApplier(&wbApplyCatalogueDefaults);
@@ -211,6 +211,8 @@ void wbUnregisterModelWiring()
         wbSetModelServices(nullptr);
     if (&wbGetEditorServices() == &g_editorServices)
         wbSetEditorServices(nullptr);
+    if (wbGetElementCatalogue() == g_catalogue)
+        wbSetElementCatalogue(nullptr);
     g_catalogue = nullptr;
 }
 

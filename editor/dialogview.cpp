@@ -19,6 +19,7 @@
 #include "base/ui/messages.h"
 #include "editor/codetabs.h"
 #include "editor/designcanvas.h"
+#include "editor/elementbrowser.h"
 #include "editor/editorservices.h"
 #include "editor/editorwindow.h"
 #include "editor/elementpropertyeditor.h"
@@ -179,6 +180,9 @@ bool wbDialogView::Activate()
         GetToolBarWindow()->Show(GetSetting(wxT("ShowDocToolBar"), true));
     if (m_editorWindow)
         m_editorWindow->GetPaletteSwitcher()->SelectPalette(document->m_appKind);
+    // The catalogue browser lists the kinds of the active design's app kind.
+    if (wbElementSelectionPanel* browser = wbElementSelectionPanel::Get())
+        browser->UpdateElementTree(document->m_appKind, false);
 
     m_currentCodeDocument = document;
     bool loadedHere = false;

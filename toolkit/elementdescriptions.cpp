@@ -187,3 +187,18 @@ bool wbElementDescriptions::operator==(const wbElementDescriptions& other) const
             return false;
     return true;
 }
+
+namespace
+{
+wbElementDescriptions* g_catalogue = nullptr;
+}  // namespace
+
+wbElementDescriptions* wbGetElementCatalogue()
+{
+    return g_catalogue;
+}
+
+void wbSetElementCatalogue(wbElementDescriptions* catalogue)
+{
+    g_catalogue = catalogue;
+}

@@ -97,3 +97,8 @@ private:
     bool m_genericDefault = false;
     std::vector<wbToolkit*> m_toolkits;
 };
+
+// The catalogue of the run, for the windows that list its kinds; registered
+// by the application at start-up (not owned), null until then.
+wbElementDescriptions* wbGetElementCatalogue();
+void wbSetElementCatalogue(wbElementDescriptions* catalogue);

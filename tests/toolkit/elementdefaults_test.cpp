@@ -5,6 +5,7 @@
 #include <wx/filename.h>
 
 #include "model/property.h"
+#include "support/configparsersupport.h"
 #include "support/logcapture.h"
 #include "support/testsupport.h"
 #include "toolkit/elementdefaults.h"
@@ -21,46 +22,12 @@ protected:
 
     wxString DefaultsPath() const { return m_dir.File("ElementDefaults.def"); }
 
-    // Runs python3 on a script that gets the defaults file as its argument.
-    fwtest::RunResult Python(const std::string& script)
-    {
-        const std::string scriptPath = m_dir.File("check.py").ToStdString();
-        EXPECT_TRUE(fwtest::WriteBytes(scriptPath, script));
-        return fwtest::RunCommand("python3 " + fwtest::ShellQuote(scriptPath) + " "
-                                  + fwtest::ShellQuote(DefaultsPath().ToStdString()) + " 2>&1");
-    }
+    // The defaults file as configparser reads it.
+    fwtest::ConfigGroups ReadBack() const { return fwtest::ReadConfigGroups(DefaultsPath()); }
 
     fwtest::TempDir m_dir;
     wbElementDescriptions m_catalogue;
 };
-
-// Reads the file as configparser does and prints one line per group:
-// name, then key=value pairs in file order. The file's own escaping of
-// blanks in names ("\ ") is undone.
-const char* dumpScript = R"PY(
-import configparser, sys
-parser = configparser.ConfigParser(interpolation=None, strict=True)
-parser.optionxform = str
-with open(sys.argv[1], encoding="utf-8") as f:
-    parser.read_file(f)
-for section in parser.sections():
-    pairs = ["%s=%s" % (k.replace("\\ ", " "), v) for k, v in parser.items(section)]
-    print(section.replace("\\ ", " ") + "|" + ";".join(pairs))
-)PY";
-
-std::map<wxString, wxString> ReadGroups(const std::string& output, std::vector<wxString>* order = nullptr)
-{
-    std::map<wxString, wxString> groups;
-    for (const wxString& line : wxSplit(wxString::FromUTF8(output), '\n', 0))
-    {
-        if (line.empty())
-            continue;
-        groups[line.BeforeFirst('|')] = line.AfterFirst('|');
-        if (order)
-            order->push_back(line.BeforeFirst('|'));
-    }
-    return groups;
-}
 
 TEST_F(ElementDefaultsTest, BuiltInDefaultsAreTheSizerItemProperties)
 {
@@ -140,10 +107,10 @@ TEST_F(ElementDefaultsTest, FreshCatalogueWritesOneGroupPerKindReadableByConfigP
         else if (bytes[i] == '\r')
             ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << "bare CR at " << i;
 
-    fwtest::RunResult result = Python(dumpScript);
-    ASSERT_EQ(result.exitCode, 0) << result.output;
-    std::vector<wxString> order;
-    std::map<wxString, wxString> groups = ReadGroups(result.output, &order);
+    fwtest::ConfigGroups read = ReadBack();
+    ASSERT_EQ(read.exitCode, 0) << read.output;
+    const std::vector<wxString>& order = read.order;
+    std::map<wxString, wxString>& groups = read.groups;
 
     // Every kind but the tasks, in catalogue order.
     std::vector<wxString> expected;
@@ -173,9 +140,9 @@ TEST_F(ElementDefaultsTest, EditedDefaultsRoundTripThroughTheFile)
     text->GetDefaultProperties().SetPropertyLong("Stretch factor", 1);
     ASSERT_TRUE(m_catalogue.SaveDefaults(DefaultsPath()));
 
-    fwtest::RunResult result = Python(dumpScript);
-    ASSERT_EQ(result.exitCode, 0) << result.output;
-    std::map<wxString, wxString> groups = ReadGroups(result.output);
+    fwtest::ConfigGroups read = ReadBack();
+    ASSERT_EQ(read.exitCode, 0) << read.output;
+    std::map<wxString, wxString>& groups = read.groups;
     EXPECT_EQ(groups["wxButton"],
               "CategoryName=Buttons;UseDefaults=1;AppKinds=Standard;X=-1;Y=-1;Width=-1;Height=-1;"
               "AlignH=Left;AlignV=Centre;Stretch factor=0;Border=12;wxLEFT=0;wxRIGHT=1;wxTOP=1;"
@@ -328,9 +295,9 @@ TEST_F(ElementDefaultsTest, UnknownValueTypeIsReportedAndSkipped)
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0], "Type arrstring was not recognised");
     }
-    fwtest::RunResult result = Python(dumpScript);
-    ASSERT_EQ(result.exitCode, 0) << result.output;
-    wxString button_group = ReadGroups(result.output)["wxButton"];
+    fwtest::ConfigGroups read = ReadBack();
+    ASSERT_EQ(read.exitCode, 0) << read.output;
+    wxString button_group = read.groups["wxButton"];
     EXPECT_EQ(button_group.Find("Odd"), wxNOT_FOUND);
     EXPECT_TRUE(button_group.EndsWith("wxFIXED_MINSIZE=0"));
 }
