@@ -22,19 +22,18 @@ bool wbEditorServices::IsElementKindEnabled(int, bool& handled)
 
 wxString wbEditorServices::GetElementKindDescription(int kindId)
 {
-    wbElementDescriptions* catalogue = GetElementCatalogue();
+    wbElementDescriptions* catalogue = wbGetElementCatalogue();
     const wbElementDescription* kind = catalogue ? catalogue->FindById(kindId) : nullptr;
     return kind ? kind->GetDescription() : wxString();
 }
 
 void wbEditorServices::DescribeElementKind(int kindId, wxWindow* parent)
 {
-    wbElementDescriptions* catalogue = GetElementCatalogue();
+    wbElementDescriptions* catalogue = wbGetElementCatalogue();
     if (const wbElementDescription* kind = catalogue ? catalogue->FindById(kindId) : nullptr)
         wbShowElementDescription(*kind, parent);
 }
 
-wbElementDescriptions* wbEditorServices::GetElementCatalogue() { return nullptr; }
 
 bool wbGetEditorConfigBool(const wxString& key, bool defaultValue)
 {

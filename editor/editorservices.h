@@ -49,8 +49,6 @@ public:
     // Shows the kind's description dialog; a help topic the user follows
     // from it goes to the project manager's help.
     virtual void DescribeElementKind(int kindId, wxWindow* parent);
-    // The element catalogue the palettes offer; null without one.
-    virtual wbElementDescriptions* GetElementCatalogue();
 };
 
 // A boolean setting of the program's configuration; the default without

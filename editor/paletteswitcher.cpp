@@ -38,7 +38,7 @@ wbPaletteSwitcherCtrl::wbPaletteSwitcherCtrl(wxWindow* parent, wxWindowID id, co
 bool wbPaletteSwitcherCtrl::BuildPalettes()
 {
     wxArrayString toolkits;
-    if (const wbElementDescriptions* catalogue = wbGetEditorServices().GetElementCatalogue())
+    if (const wbElementDescriptions* catalogue = wbGetElementCatalogue())
         for (const wbToolkit* toolkit : catalogue->GetToolkits())
             toolkits.Add(toolkit->GetName());
     if (toolkits.IsEmpty())
@@ -63,7 +63,7 @@ wxBookCtrlBase* wbPaletteSwitcherCtrl::AddPalette(const wxString& toolkitName)
         book = new wbNotebookPalette(this, wxID_ANY, wxPoint(0, 0), wxDefaultSize, wxBORDER_NONE);
     book->SetName(toolkitName);
     // A toolkit offers the kinds of the app kind of its name.
-    if (const wbElementDescriptions* catalogue = wbGetEditorServices().GetElementCatalogue())
+    if (const wbElementDescriptions* catalogue = wbGetElementCatalogue())
         wbCreatePaletteToolBars(*catalogue, book, *GetPaletteToolBars(book), toolkitName);
     AddPage(book, toolkitName, false);
     return book;
@@ -71,7 +71,7 @@ wxBookCtrlBase* wbPaletteSwitcherCtrl::AddPalette(const wxString& toolkitName)
 
 void wbPaletteSwitcherCtrl::RebuildCustomPalettes()
 {
-    const wbElementDescriptions* catalogue = wbGetEditorServices().GetElementCatalogue();
+    const wbElementDescriptions* catalogue = wbGetElementCatalogue();
     if (!catalogue)
         return;
     for (size_t i = 0; i < GetPageCount(); ++i)

@@ -226,5 +226,5 @@ TEST_F(ModelWiring, AClassOfItsOwnIsAskedForInTheDerivationDialog)
     EXPECT_TRUE(panel->GetPropertyBool(wxT("Separate files")));
     EXPECT_FALSE(panel->GetPropertyBool(wxT("External implementation")));
     // The editor's palettes offer the same catalogue.
-    EXPECT_EQ(wbGetEditorServices().GetElementCatalogue(), &m_catalogue);
+    EXPECT_EQ(wbGetElementCatalogue(), &m_catalogue);
 }

@@ -184,7 +184,7 @@ TEST_F(DerivationDialogTest, HelpGoesToTheDialogsTopic)
     wbElementDerivationDialog* dialog = Make();
     wxCommandEvent press(wxEVT_BUTTON, wxID_HELP);
     dialog->FindWindow(wxID_HELP)->HandleWindowEvent(press);
-    EXPECT_EQ(m_manager->topics, std::vector<wxString>{wxT("Element derivation dialog")});
+    EXPECT_EQ(m_manager->helpTopics, std::vector<wxString>{wxT("Element derivation dialog")});
     dialog->Destroy();
 }
 
@@ -286,7 +286,7 @@ TEST_F(DescribeCommandTest, DescribeOpensTheKindsDescription)
     window->HandleWindowEvent(describe);
     EXPECT_EQ(answerer.Count(), 1);
     EXPECT_EQ(shownClass, wxT("wbElementDescriptionDialog"));
-    EXPECT_EQ(m_manager->topics, std::vector<wxString>{wxT("Sizer overview")});
+    EXPECT_EQ(m_manager->helpTopics, std::vector<wxString>{wxT("Sizer overview")});
 
     // A kind without a description text opens nothing.
     m_catalogue.FindById(1359)->SetDescription(wxEmptyString);
