@@ -36,7 +36,7 @@ const char* const kFrameProject = R"(<?xml version="1.0" encoding="UTF-8"?>
         <string name="proxy-Title">"My frame"</string>
         <bool name="proxy-wxFRAME_EX_CONTEXTHELP">$CONTEXTHELP$</bool>
         <string name="title">"My frame"</string>
-        <string name="type">"dialog-document"</string>
+        <string name="type">"dialog-document"</string>$MENUBAR$
         <document>
           <string name="proxy-type">"wbBoxSizerProxy"</string>
           <string name="title">"wxBoxSizer V"</string>
@@ -75,7 +75,9 @@ Generated Generate(const std::map<std::string, std::string>& values, const std::
 {
     fwtest::TempDir home;
     fwtest::TempDir work;
-    fwtest::WriteBytes(work.File("project.fwp"), fwtest::FillPlaces(kFrameProject, values));
+    std::map<std::string, std::string> filled = values;
+    filled.emplace("MENUBAR", "");
+    fwtest::WriteBytes(work.File("project.fwp"), fwtest::FillPlaces(kFrameProject, filled));
     fwtest::ProgramRun run = fwtest::RunDesigner(home, switches + " " + Quote(work.File("project.fwp")));
     Generated generated;
     generated.exitCode = run.exitCode;
@@ -189,4 +191,93 @@ wxIMPLEMENT_APP(App);
                   program.run.output.find(std::string("frame ") + c.base + " 'My frame' Hello 1"))
             << program.run.output << g.xrc;
     }
+}
+
+namespace
+{
+// One project document of the element with these properties and children.
+std::string Element(const std::string& type, const std::vector<std::pair<std::string, std::string>>& properties,
+                    const std::string& children = "")
+{
+    std::string xml = "\n<document>\n<string name=\"proxy-type\">\"" + type + "\"</string>\n";
+    for (const auto& [name, value] : properties)
+    {
+        const bool number = !value.empty() && value[0] != '"';
+        xml += std::string(number ? "<long" : "<string") + " name=\"proxy-" + name + "\">" + value +
+               (number ? "</long>\n" : "</string>\n");
+    }
+    xml += "<string name=\"title\">\"" + type + "\"</string>\n";
+    xml += "<string name=\"type\">\"dialog-control-document\"</string>" + children + "\n</document>";
+    return xml;
+}
+
+std::string Item(const std::string& id, int value, const std::string& label,
+                 const std::vector<std::pair<std::string, std::string>>& more = {})
+{
+    std::vector<std::pair<std::string, std::string>> properties = {
+        {"Id name", "\"" + id + "\""}, {"Id value", std::to_string(value)}, {"Label", "\"" + label + "\""}};
+    properties.insert(properties.end(), more.begin(), more.end());
+    return Element("wbMenuItemProxy", properties);
+}
+
+// File: Open with its accelerator, a checked check item, a disabled item,
+// a separator and a submenu; then a menu without a label, which is left
+// out, and a disabled menu.
+std::string MenuBar()
+{
+    const std::string file =
+        Item("ID_OPEN", 10010, "&amp;Open\\tCtrl+O") +
+        Item("ID_CHECK", 10011, "Check", {{"Kind", "\"Check\""}, {"Checked", "1"}}) +
+        Item("ID_OFF", 10012, "Off", {{"Enabled", "0"}}) + Element("wbMenuSeparatorProxy", {}) +
+        Element("wbSubmenuProxy", {{"Id name", "\"ID_MORE\""}, {"Id value", "10013"}, {"Label", "\"More\""}},
+                Item("ID_INNER", 10014, "Inner"));
+    const std::string menus =
+        Element("wbMenuProxy", {{"Id name", "\"ID_FILE\""}, {"Id value", "10020"}, {"Label", "\"&amp;File\""}},
+                file) +
+        Element("wbMenuProxy", {{"Id name", "\"ID_NOLABEL\""}, {"Id value", "10021"}, {"Label", "\"\""}},
+                Item("ID_LOST", 10015, "Lost")) +
+        Element("wbMenuProxy",
+                {{"Id name", "\"ID_LAST\""}, {"Id value", "10022"}, {"Label", "\"Last\""}, {"Enabled", "0"}},
+                Item("ID_LASTITEM", 10016, "Last item"));
+    return Element("wbMenuBarProxy", {{"Id name", "\"ID_MENUBAR\""}, {"Id value", "10030"}}, menus);
+}
+}  // namespace
+
+// The generated frame makes its menu bar first: the designed menus, states
+// and accelerators are there when the program runs.
+TEST(FrameProject, TheGeneratedFrameHasItsDesignedMenus)
+{
+    const char* const main = R"(#include <wx/wx.h>
+#include <cstdio>
+#include "myframe.h"
+class App : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        MyFrame* frame = new MyFrame(nullptr);
+        wxMenuBar* bar = frame->GetMenuBar();
+        wxMenuItem* open = bar ? bar->FindItem(10010) : nullptr;
+        wxAcceleratorEntry* accel = open ? open->GetAccel() : nullptr;
+        std::printf("menus %d checked %d enabled %d top %d accel %s lost %d\n", bar ? (int)bar->GetMenuCount() : -1,
+                    bar && bar->IsChecked(10011), bar && bar->IsEnabled(10012), bar && bar->IsEnabledTop(1),
+                    accel ? (const char*)accel->ToString().utf8_str() : "-", bar && bar->FindItem(10015) != nullptr);
+        std::fflush(stdout);
+        delete accel;
+        frame->Destroy();
+        return false;
+    }
+};
+wxIMPLEMENT_APP(App);
+)";
+    Generated g = Generate({{"TARGET", "3.2.0"}, {"MODE", "1"}, {"XRC", ""}, {"BASE", "wxFrame"},
+                            {"CONTEXTHELP", "0"}, {"MENUBAR", MenuBar()}});
+    ASSERT_EQ(0, g.exitCode) << g.output;
+    // The menu bar is made before the frame's other content.
+    EXPECT_LT(g.source.find("new wxMenuBar"), g.source.find("new wxStaticText")) << g.source;
+    fwtest::CompileRunResult program =
+        fwtest::CompileAndRun({{"myframe.h", g.header}, {"myframe.cpp", g.source}, {"main.cpp", main}});
+    ASSERT_TRUE(program.Compiled()) << program.compile.output << g.source;
+    EXPECT_NE(std::string::npos, program.run.output.find("menus 2 checked 1 enabled 0 top 0 accel Ctrl+O lost 0"))
+        << program.run.output << g.source;
 }
