@@ -104,6 +104,12 @@ public:
     DocumentElements() { wbSetModelServices(this); }
     ~DocumentElements() override { wbSetModelServices(nullptr); }
     wbProxy* GetDocumentElement(pmDocument* document) override { return reinterpret_cast<wbProxy*>(document); }
+    // Kinds that need a class of their own are given one.
+    bool RunDerivedClassDialog(wbProxy*, wxWindow*, const wxString&, wbDerivedClassChoice& choice) override
+    {
+        choice.m_className = wxT("MyOwnClass");
+        return true;
+    }
 };
 }  // namespace
 
