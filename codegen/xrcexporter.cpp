@@ -473,6 +473,8 @@ void wbXRCExporter::ExportElement(wbProxy* element, wbDialogDocument* document, 
         else if (document)
             open = WriteTopLevelObject(document, stream, level);
     }
+    else if (!element->HasXRCObject())
+        return;  // a child without an object leaves out its children too
     else
         open = WriteChildElement(element, stream, level);
 

@@ -83,6 +83,14 @@ int wbMenuProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previo
     return ChangeMenuEntryProperty(this, property, previous, interactive);
 }
 
+bool wbMenuProxy::HasXRCObject()
+{
+    // A menu without a label is not made in code either: the loader would
+    // refuse to append it to its bar.
+    const bool onBar = GetParent() && GetParent()->IsKindOfClass(wxT("wbMenuBarProxy"));
+    return !(onBar && GetPropertyString(wbPROP_LABEL).empty());
+}
+
 bool wbMenuProxy::WriteXRCObject(wbXRCExporter& exporter, const wxString& platform, int& level, int& open)
 {
     exporter.OpenObject(platform, GetWxClassName(), GetPropertyString(wbPROP_ID_NAME), level);

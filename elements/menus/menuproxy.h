@@ -19,6 +19,7 @@ public:
     bool DestroyLiveWindow() override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     void GetLiveRect(wxRect& rect) override { rect = wxRect(0, 0, 0, 0); }
+    bool HasXRCObject() override;
     bool WriteXRCObject(wbXRCExporter& exporter, const wxString& platform, int& level, int& open) override;
     bool HasXRCSize() override { return false; }
     void CheckIntegrity(wbIntegrityErrorInstanceArray* findings) override;

@@ -100,99 +100,6 @@ const std::map<std::string, std::string> kHeaders = {
     {"wxAuiMDIChildFrame", "wx/aui/tabmdi.h"}};
 }  // namespace
 
-TEST(FrameProject, EveryBaseClassGeneratesCodeThatCompiles)
-{
-    std::vector<fwtest::SourceFile> files;
-    for (const char* target : {"3.2.0", "&lt;Any&gt;"})
-    {
-        for (const char* base : kBases)
-        {
-            const std::string where = std::string(target[0] == '3' ? "v32" : "any") + "/" + base + "/";
-            SCOPED_TRACE(where);
-            Generated g = Generate({{"TARGET", target}, {"MODE", "1"}, {"XRC", ""}, {"BASE", base},
-                                    {"CONTEXTHELP", "1"}});
-            ASSERT_EQ(0, g.exitCode) << g.output;
-            EXPECT_NE(std::string::npos, g.header.find("#include \"" + kHeaders.at(base) + "\"")) << g.header;
-            size_t last = 0;
-            for (const char* suffix : {"STYLE", "TITLE", "IDNAME", "SIZE", "POSITION"})
-            {
-                const size_t at = g.header.find(std::string("#define SYMBOL_MYFRAME_") + suffix + " ");
-                ASSERT_NE(std::string::npos, at) << suffix << "\n" << g.header;
-                EXPECT_LT(last, at) << suffix;
-                last = at;
-            }
-            const bool document = std::string(base) == "wxDocParentFrame" || std::string(base) == "wxDocChildFrame";
-            // The header's indent is the project's: blanks by default.
-            EXPECT_EQ(!document, g.header.find(" MyFrame();\n") != std::string::npos) << g.header;
-            EXPECT_EQ(!document, g.source.find("MyFrame::MyFrame()\n") != std::string::npos) << g.source;
-            EXPECT_NE(std::string::npos, g.source.find("SetExtraStyle(wxFRAME_EX_CONTEXTHELP);\n")) << g.source;
-            EXPECT_NE(std::string::npos, g.source.find("IMPLEMENT_CLASS( MyFrame, " + std::string(base) + " )"))
-                << g.source;
-            files.push_back({where + "myframe.h", g.header});
-            files.push_back({where + "myframe.cpp", g.source});
-        }
-    }
-    fwtest::RunResult compiled = fwtest::CompileOnly(files);
-    EXPECT_EQ(0, compiled.exitCode) << compiled.output;
-}
-
-// In a project that loads its windows from XRC, the class loads itself from
-// the resource: a plain frame through LoadFrame, an MDI parent frame as an
-// object of its own class; the toolkit's loader then makes the frame with
-// its title and its content.
-TEST(FrameProject, FrameLoadsFromItsResource)
-{
-    const char* const main = R"(#include <wx/wx.h>
-#include <wx/xrc/xmlres.h>
-#include <cstdio>
-#include "myframe.h"
-class App : public wxApp
-{
-public:
-    bool OnInit() override
-    {
-        wxXmlResource::Get()->InitAllHandlers();
-        if (!wxXmlResource::Get()->Load("frames.xrc"))
-            return false;
-        MyFrame* frame = new MyFrame(nullptr);
-        wxStaticText* label = wxDynamicCast(frame->FindWindow(XRCID("ID_GREETING")), wxStaticText);
-        std::printf("frame %s '%s' %s %d\n", (const char*)wxString(frame->GetClassInfo()->GetBaseClassName1()).utf8_str(),
-                    (const char*)frame->GetTitle().utf8_str(), label ? (const char*)label->GetLabel().utf8_str() : "-",
-                    frame->GetSizer() ? 1 : 0);
-        std::fflush(stdout);
-        frame->Destroy();
-        return false;
-    }
-};
-wxIMPLEMENT_APP(App);
-)";
-    struct Case
-    {
-        const char* base;
-        const char* loader;
-    } cases[] = {
-        {"wxFrame", "LoadFrame(this, GetParent(), wxT(\"ID_FRAME\"))"},
-        {"wxMDIParentFrame", "LoadObject(this, GetParent(), wxT(\"ID_FRAME\"), wxT(\"wxMDIParentFrame\"))"},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.base);
-        Generated g = Generate({{"TARGET", "3.2.0"}, {"MODE", "2"}, {"XRC", "frames.xrc"}, {"BASE", c.base},
-                                {"CONTEXTHELP", "0"}},
-                               "--generate --resource");
-        ASSERT_EQ(0, g.exitCode) << g.output;
-        EXPECT_NE(std::string::npos, g.source.find(std::string("if (!wxXmlResource::Get()->") + c.loader + ")\n"))
-            << g.source;
-        ASSERT_FALSE(g.xrc.empty()) << g.output;
-        fwtest::CompileRunResult program = fwtest::CompileAndRun(
-            {{"myframe.h", g.header}, {"myframe.cpp", g.source}, {"main.cpp", main}, {"frames.xrc", g.xrc}});
-        ASSERT_TRUE(program.Compiled()) << program.compile.output << g.header << g.source;
-        EXPECT_NE(std::string::npos,
-                  program.run.output.find(std::string("frame ") + c.base + " 'My frame' Hello 1"))
-            << program.run.output << g.xrc;
-    }
-}
-
 namespace
 {
 // One project document of the element with these properties and children.
@@ -242,6 +149,100 @@ std::string MenuBar()
     return Element("wbMenuBarProxy", {{"Id name", "\"ID_MENUBAR\""}, {"Id value", "10030"}}, menus);
 }
 }  // namespace
+
+TEST(FrameProject, EveryBaseClassGeneratesCodeThatCompiles)
+{
+    std::vector<fwtest::SourceFile> files;
+    for (const char* target : {"3.2.0", "&lt;Any&gt;"})
+    {
+        for (const char* base : kBases)
+        {
+            const std::string where = std::string(target[0] == '3' ? "v32" : "any") + "/" + base + "/";
+            SCOPED_TRACE(where);
+            Generated g = Generate({{"TARGET", target}, {"MODE", "1"}, {"XRC", ""}, {"BASE", base},
+                                    {"CONTEXTHELP", "1"}});
+            ASSERT_EQ(0, g.exitCode) << g.output;
+            EXPECT_NE(std::string::npos, g.header.find("#include \"" + kHeaders.at(base) + "\"")) << g.header;
+            size_t last = 0;
+            for (const char* suffix : {"STYLE", "TITLE", "IDNAME", "SIZE", "POSITION"})
+            {
+                const size_t at = g.header.find(std::string("#define SYMBOL_MYFRAME_") + suffix + " ");
+                ASSERT_NE(std::string::npos, at) << suffix << "\n" << g.header;
+                EXPECT_LT(last, at) << suffix;
+                last = at;
+            }
+            const bool document = std::string(base) == "wxDocParentFrame" || std::string(base) == "wxDocChildFrame";
+            // The header's indent is the project's: blanks by default.
+            EXPECT_EQ(!document, g.header.find(" MyFrame();\n") != std::string::npos) << g.header;
+            EXPECT_EQ(!document, g.source.find("MyFrame::MyFrame()\n") != std::string::npos) << g.source;
+            EXPECT_NE(std::string::npos, g.source.find("SetExtraStyle(wxFRAME_EX_CONTEXTHELP);\n")) << g.source;
+            EXPECT_NE(std::string::npos, g.source.find("IMPLEMENT_CLASS( MyFrame, " + std::string(base) + " )"))
+                << g.source;
+            files.push_back({where + "myframe.h", g.header});
+            files.push_back({where + "myframe.cpp", g.source});
+        }
+    }
+    fwtest::RunResult compiled = fwtest::CompileOnly(files);
+    EXPECT_EQ(0, compiled.exitCode) << compiled.output;
+}
+
+// In a project that loads its windows from XRC, the class loads itself from
+// the resource: a plain frame through LoadFrame, an MDI parent frame as an
+// object of its own class; the toolkit's loader then makes the frame with
+// its title, its menu bar and its content.
+TEST(FrameProject, FrameLoadsFromItsResource)
+{
+    const char* const main = R"(#include <wx/wx.h>
+#include <wx/xrc/xmlres.h>
+#include <cstdio>
+#include "myframe.h"
+class App : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        wxXmlResource::Get()->InitAllHandlers();
+        if (!wxXmlResource::Get()->Load("frames.xrc"))
+            return false;
+        MyFrame* frame = new MyFrame(nullptr);
+        wxStaticText* label = wxDynamicCast(frame->FindWindow(XRCID("ID_GREETING")), wxStaticText);
+        std::printf("frame %s '%s' %s %d menus %d\n",
+                    (const char*)wxString(frame->GetClassInfo()->GetBaseClassName1()).utf8_str(),
+                    (const char*)frame->GetTitle().utf8_str(), label ? (const char*)label->GetLabel().utf8_str() : "-",
+                    frame->GetSizer() ? 1 : 0, frame->GetMenuBar() ? (int)frame->GetMenuBar()->GetMenuCount() : -1);
+        std::fflush(stdout);
+        frame->Destroy();
+        return false;
+    }
+};
+wxIMPLEMENT_APP(App);
+)";
+    struct Case
+    {
+        const char* base;
+        const char* loader;
+    } cases[] = {
+        {"wxFrame", "LoadFrame(this, GetParent(), wxT(\"ID_FRAME\"))"},
+        {"wxMDIParentFrame", "LoadObject(this, GetParent(), wxT(\"ID_FRAME\"), wxT(\"wxMDIParentFrame\"))"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.base);
+        Generated g = Generate({{"TARGET", "3.2.0"}, {"MODE", "2"}, {"XRC", "frames.xrc"}, {"BASE", c.base},
+                                {"CONTEXTHELP", "0"}, {"MENUBAR", MenuBar()}},
+                               "--generate --resource");
+        ASSERT_EQ(0, g.exitCode) << g.output;
+        EXPECT_NE(std::string::npos, g.source.find(std::string("if (!wxXmlResource::Get()->") + c.loader + ")\n"))
+            << g.source;
+        ASSERT_FALSE(g.xrc.empty()) << g.output;
+        fwtest::CompileRunResult program = fwtest::CompileAndRun(
+            {{"myframe.h", g.header}, {"myframe.cpp", g.source}, {"main.cpp", main}, {"frames.xrc", g.xrc}});
+        ASSERT_TRUE(program.Compiled()) << program.compile.output << g.header << g.source;
+        EXPECT_NE(std::string::npos,
+                  program.run.output.find(std::string("frame ") + c.base + " 'My frame' Hello 1 menus 2"))
+            << program.run.output << g.xrc;
+    }
+}
 
 // The generated frame makes its menu bar first: the designed menus, states
 // and accelerators are there when the program runs.
