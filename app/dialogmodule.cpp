@@ -49,13 +49,17 @@ bool wbDialogModule::AfterProjectSave(pmProject* project, const wxString& filena
     wbDialogModuleClientData* data = FindDialogModuleClientData(project);
     pmProjectManager* manager = pmGetProjectManager();
     wxConfigBase* config = manager ? manager->GetConfig() : nullptr;
-    if ((data && data->m_autoSaving) || !config)
+    if (data && data->m_autoSaving)
+        return true;
+    RunAfterSaveGeneration(project);
+    if (!config)
         return true;
     wxAutoSaveManager records;
     wxString copy = wxAutoSaveManager::MakeAutoSaveFilename(filename);
     records.RemoveRecord(wbAUTOSAVE_GROUP, *config, filename);
     if (wxFileName::FileExists(copy))
         wxRemoveFile(copy);
+    UpdateIDEProjectsAfterSave(project);
     return true;
 }
 

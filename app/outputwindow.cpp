@@ -1,5 +1,8 @@
 #include "app/outputwindow.h"
 
+#include "app/processes.h"
+#include "build/configdocument.h"
+#include "build/configtemplate.h"
 #include "codeeditor/codeeditorctrl.h"
 
 #include <wx/listctrl.h>
@@ -59,18 +62,76 @@ int wbOutputWindow::GetLineCount()
     return m_output->GetLineCount();
 }
 
+namespace
+{
+// The compiler kind of the running (or last) build's configuration; null
+// without one.
+wbConfigDataTemplate* BuildKind(pmProject* project, const wxString& configurationName)
+{
+    wbConfigDataDocument* configuration =
+        project ? FindConfigDataDocument(project, configurationName) : nullptr;
+    return configuration ? wbConfigDataTemplate::FindTemplate(configuration->GetTemplateName()) : nullptr;
+}
+
+wxString FirstLine(const wxString& text)
+{
+    return text.BeforeFirst(wxT('\n')).BeforeFirst(wxT('\r'));
+}
+}  // namespace
+
+void wbOutputWindow::AppendErrorRow(const wxString& text, const wxColour& colour)
+{
+    const long row = m_errors->InsertItem(m_errors->GetItemCount(), text);
+    if (colour.IsOk())
+        m_errors->SetItemBackgroundColour(row, colour);
+}
+
 bool wbOutputWindow::ClassifyLine(const wxString& text)
 {
-    // Errors and warnings are told apart by the compiler kind of the
-    // build's configuration; without build configurations lines are shown
-    // as they are.
+    wbProcessRunner* runner = wbGetProcessRunner();
+    wbConfigDataTemplate* kind =
+        runner ? BuildKind(runner->GetProcessProject(), runner->GetProcessConfigurationName()) : nullptr;
+    if (!kind)
+        return false;
+    for (const wxString& piece : wxSplit(text, wxT('\n'), 0))
+    {
+        const wbOutputLineKind found = ClassifyOutputLine(kind, piece);
+        if (found != wbOUTPUT_PLAIN)
+        {
+            AppendErrorRow(FirstLine(piece), found == wbOUTPUT_WARNING ? m_warningColour : m_errorColour);
+            return true;
+        }
+    }
     return false;
 }
 
 bool wbOutputWindow::FillErrorList(const wxArrayString& lines, int errors, int warnings,
                                    pmProject* project, const wxString& configurationName)
 {
-    return false;
+    wbConfigDataTemplate* kind = BuildKind(project, configurationName);
+    if (!kind)
+        return false;
+    wxArrayString errorLines, warningLines;
+    for (const wxString& line : lines)
+    {
+        switch (ClassifyOutputLine(kind, line))
+        {
+        case wbOUTPUT_WARNING:
+            warningLines.Add(FirstLine(line));
+            break;
+        case wbOUTPUT_ERROR:
+            errorLines.Add(FirstLine(line));
+            break;
+        default:
+            break;
+        }
+    }
+    AppendErrorRow(wbFormatBuildSummary(errors, warnings), wxNullColour);
+    for (const wxString& line : errorLines)
+        AppendErrorRow(line, m_errorColour);
+    for (const wxString& line : warningLines)
+        AppendErrorRow(line, m_warningColour);
+    return true;
 }
 
 void wbOutputWindow::OnListItemActivated(wxListEvent& event)

@@ -50,6 +50,8 @@ public:
     void OnListItemActivated(wxListEvent& event);
 
 private:
+    void AppendErrorRow(const wxString& text, const wxColour& colour);
+
     wbCodeEditorCtrl* m_output = nullptr;
     wxListCtrl* m_errors = nullptr;
     wxColour m_warningColour{173, 255, 173};

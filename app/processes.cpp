@@ -26,7 +26,7 @@ wbProcessRunner* g_runner = nullptr;
 
 }  // namespace
 
-bool wbProgramExists(const wxString& name, const wxString& folder)
+bool wbProgramExists(const wxString& name, const wxString& folder, const wxString& searchPath)
 {
     wxString program = name;
     if (!folder.empty() && program.Contains(wxT("/")) && !wxIsAbsolutePath(program))
@@ -36,7 +36,10 @@ bool wbProgramExists(const wxString& name, const wxString& folder)
     if (program.Find(wxT('/')) != wxNOT_FOUND)
         return wxFileName::IsFileExecutable(program);
     wxPathList path;
-    path.AddEnvList(wxT("PATH"));
+    if (searchPath.empty())
+        path.AddEnvList(wxT("PATH"));
+    else
+        path.Add(wxSplit(searchPath, wxT(':'), 0));
     wxString found = path.FindAbsoluteValidPath(program);
     return !found.empty() && wxFileName::IsFileExecutable(found);
 }
@@ -48,13 +51,13 @@ wxString Plural(int count, const wxString& one, const wxString& many)
 {
     return count == 1 ? one : many;
 }
+}  // namespace
 
-wxString Summary(int errors, int warnings)
+wxString wbFormatBuildSummary(int errors, int warnings)
 {
     return wxString::Format(wxT("%d %s, %d %s"), errors, Plural(errors, _("error"), _("errors")),
                             warnings, Plural(warnings, _("warning"), _("warnings")));
 }
-}  // namespace
 
 wbProcessRunner* wbGetProcessRunner()
 {
@@ -140,9 +143,19 @@ void wbPipedProcess::OnTerminate(int pid, int status)
 
 bool wbTask::Run()
 {
-    // The design module's build and run commands come with the build
-    // configurations; until then a queued task is dropped.
-    return false;
+    // Both commands act on the current project.
+    wbDialogModule* module = wbDialogModule::Find();
+    if (!module)
+        return false;
+    switch (m_kind)
+    {
+    case RUN_PROJECT:
+        return module->RunProject();
+    case BUILD_PROJECT:
+        return module->BuildProject(false);
+    default:
+        return false;
+    }
 }
 
 bool wbTasks::RunNextTask()
@@ -202,7 +215,8 @@ bool wbProcessRunner::StartProcess(const wxString& command, int commandId,
 
 bool wbProcessRunner::StartProcess(const wxArrayString& argv, const wxString& command,
                                    const wxString& folder, int commandId,
-                                   const wxString& configurationName)
+                                   const wxString& configurationName,
+                                   const wxEnvVariableHashMap* environment)
 {
     if (m_current)
         return false;
@@ -212,7 +226,14 @@ bool wbProcessRunner::StartProcess(const wxArrayString& argv, const wxString& co
     // An asynchronous start answers a process id even for a program that
     // does not exist (the child then ends at once), so it is looked up
     // first and a failure reported as one.
-    if (argv.empty() || !wbProgramExists(argv[0], folder))
+    wxString searchPath;
+    if (environment)
+    {
+        auto found = environment->find(wxT("PATH"));
+        if (found != environment->end())
+            searchPath = found->second;
+    }
+    if (argv.empty() || !wbProgramExists(argv[0], folder, searchPath))
     {
         // What was queued to follow this process can never run.
         m_tasks.Clear();
@@ -233,8 +254,10 @@ bool wbProcessRunner::StartProcess(const wxArrayString& argv, const wxString& co
     m_errorCount = 0;
     AddRunningProcess(process);
     // The folder is the child's own; the program's stays where it is.
-    wxExecuteEnv environment;
-    environment.cwd = folder;
+    wxExecuteEnv childEnvironment;
+    childEnvironment.cwd = folder;
+    if (environment)
+        childEnvironment.env = *environment;
     std::vector<std::wstring> words;
     for (const wxString& word : argv)
         words.push_back(word.ToStdWstring());
@@ -243,7 +266,7 @@ bool wbProcessRunner::StartProcess(const wxArrayString& argv, const wxString& co
         pointers.push_back(word.c_str());
     pointers.push_back(nullptr);
     long pid = wxExecute(pointers.data(), wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER, process,
-                         &environment);
+                         &childEnvironment);
     if (m_current != process)
         return true;
     if (pid <= 0)
@@ -401,10 +424,9 @@ void wbProcessRunner::OnProcessEnded()
             if (output)
                 for (int i = 0; i < output->GetLineCount(); ++i)
                     lines.Add(output->GetLineText(i));
-            module->CountErrorsAndWarnings(lines, m_project, m_configurationName, errors,
-                                           warnings);
+            module->CountBuildMessages(lines, errors, warnings, m_project, m_configurationName);
             if (output)
-                output->AppendOutput(wxT("\n") + Summary(errors, warnings), true);
+                output->AppendOutput(wxT("\n") + wbFormatBuildSummary(errors, warnings), true);
             m_errorCount = errors;
             if (errors > 0 && !IsOutputWindowShown())
                 ShowOutputWindow(true, wbOutputWindow::PAGE_OUTPUT);

@@ -6,6 +6,7 @@
 #include <wx/arrstr.h>
 #include <wx/process.h>
 #include <wx/timer.h>
+#include <wx/utils.h>
 
 #include <functional>
 #include <memory>
@@ -109,8 +110,11 @@ public:
     // The same for words handed to the program as they are (no shell, no
     // splitting), started in the folder (empty: the program's own); the
     // command line is what the output window shows.
+    // With an environment given, the child gets exactly that one (its PATH
+    // also finds the program).
     bool StartProcess(const wxArrayString& argv, const wxString& command, const wxString& folder,
-                      int commandId, const wxString& configurationName);
+                      int commandId, const wxString& configurationName,
+                      const wxEnvVariableHashMap* environment = nullptr);
     // True when there is no process or it was killed; false when the user
     // declined or the kill failed.
     bool StopProcess(bool ask);
@@ -177,7 +181,12 @@ private:
 // Whether a program can be started: a path names it directly (a relative
 // one from the folder, when given), a bare name is looked up in PATH as the
 // shell would.
-bool wbProgramExists(const wxString& program, const wxString& folder = wxString());
+// A search path given (":" separated) is used in place of PATH.
+bool wbProgramExists(const wxString& program, const wxString& folder = wxString(),
+                     const wxString& searchPath = wxString());
+
+// "%d errors, %d warnings", singular where the count is one.
+wxString wbFormatBuildSummary(int errors, int warnings);
 
 // The application's runner; null when there is none.
 wbProcessRunner* wbGetProcessRunner();

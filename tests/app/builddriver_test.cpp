@@ -1,0 +1,346 @@
+// The Build menu's commands on the current configuration: the tool's words,
+// folder and search path, one process at a time, real make and g++ with the
+// run that follows a clean build, and the makefiles of the configurations.
+#include <gtest/gtest.h>
+
+#include "designmodulefixture.h"
+
+#include "app/configeditordata.h"
+#include "app/outputwindow.h"
+#include "app/processes.h"
+#include "app/projectgeneration.h"
+#include "build/configdocument.h"
+#include "model/propertystore.h"
+#include "support/logcapture.h"
+#include "support/textsupport.h"
+#include "support/testsupport.h"
+#include "support/uisupport.h"
+
+#include <wx/filename.h>
+#include <wx/listctrl.h>
+#include <wx/utils.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+namespace fwtest
+{
+namespace
+{
+class BuildDriverTest : public DesignModuleTest
+{
+protected:
+    void SetUp() override
+    {
+        DesignModuleTest::SetUp();
+        m_output = new wbOutputWindow(m_frame);
+        m_runner.SetOutputWindow(m_output);
+        m_paths.SetPath(wxT("MINGWDIR"), wxT("/usr"));
+        wbSetBuildPathVariables(&m_paths);
+        m_folder = m_project->GetDataFolder();
+    }
+    void TearDown() override
+    {
+        if (m_runner.GetCurrentProcess())
+        {
+            m_runner.StopProcess(false);
+            WaitForEnd();
+        }
+        m_runner.GetTasks().Clear();
+        wbSetBuildPathVariables(nullptr);
+        DesignModuleTest::TearDown();
+    }
+
+    // A GCC configuration on the installed toolkit, made current.
+    wbConfigDataDocument* AddConfiguration(const wxString& title, const wxString& kind = wxT("GCC"))
+    {
+        auto* configuration =
+            wxDynamicCast(wbConfigDataTemplate::FindTemplate(kind)->CreateDocument(), wbConfigDataDocument);
+        configuration->SetTitle(title);
+        configuration->SetPropertyValue(wxT("Toolkit"), wxT("wxGTK+3"));
+        configuration->SetPropertyValue(wxT("Use installed wxWidgets"), wxT("Yes"));
+        EnsureConfigurationsRoot(m_project)->AddChild(configuration);
+        configuration->SetProject(m_project);
+        m_data->m_configuration = title;
+        return configuration;
+    }
+    // A user's source file listed by the project.
+    void AddSource(const wxString& name, const std::string& text)
+    {
+        ASSERT_TRUE(WriteBytes(m_folder + wxT("/") + name, text));
+        auto* document = new pmDocument(name);
+        document->SetTypeName(wxT("source-editor-document"));
+        document->SetFilename(name);
+        m_project->GetRootDocument()->AddChild(document);
+    }
+    bool WaitForEnd(int timeoutMs = 120000)
+    {
+        return RunEventsUntil([this] {
+            m_runner.PollRunningProcesses();
+            return !m_runner.GetCurrentProcess();
+        }, timeoutMs);
+    }
+    wxString OutputText()
+    {
+        wxString text;
+        for (int i = 0; i < m_output->GetLineCount(); ++i)
+            text += m_output->GetLineText(i);
+        return text;
+    }
+
+    wbOutputWindow* m_output = nullptr;
+    wbProcessRunner m_runner;
+    wbPaths m_paths;
+    wxString m_folder;
+};
+
+TEST_F(BuildDriverTest, ToolsRunWithTheirWordsFolderAndSearchPathLeavingTheDesignersOwn)
+{
+    // A make that records what it was given.
+    const wxString bin = m_dir.Path() + wxT("/bin");
+    const wxString log = m_dir.Path() + wxT("/make.log");
+    ASSERT_TRUE(wxFileName::Mkdir(bin, 0755));
+    ASSERT_TRUE(WriteBytes(bin + wxT("/make"),
+                           "#!/bin/sh\n{ printf '%s\\n' \"$@\"; echo \"dir=$(pwd)\"; echo \"path=$PATH\"; } > '" +
+                               Utf8(log) + "'\n"));
+    ASSERT_EQ(RunCommand("chmod +x " + ShellQuote(Utf8(bin + wxT("/make")))).exitCode, 0);
+    wbConfigDataDocument* debug = AddConfiguration(wxT("Debug"));
+    debug->SetPropertyValue(wxT("PATH variable"), bin + wxT(":$(PATH)"));
+
+    wxString designerPath;
+    wxGetEnv(wxT("PATH"), &designerPath);
+    const wxString designerFolder = wxGetCwd();
+    struct Case
+    {
+        std::function<bool()> command;
+        const char* words;
+    } cases[] = {
+        {[this] { return m_module->BuildProject(false); }, "-f\nMakefile\nCONFIG=debug\nall\n"},
+        {[this] { return m_module->BuildProject(true); }, "-f\nMakefile\nCONFIG=debug\nclean\nall\n"},
+        {[this] { return m_module->CleanProject(); }, "-f\nMakefile\nCONFIG=debug\nclean\n"},
+    };
+    for (const Case& each : cases)
+    {
+        if (wxFileExists(log))
+            wxRemoveFile(log);
+        ASSERT_TRUE(each.command());
+        ASSERT_TRUE(WaitForEnd());
+        const std::string recorded = ReadBytes(log);
+        EXPECT_EQ(recorded.rfind(each.words, 0), 0u) << recorded;
+        EXPECT_NE(recorded.find("dir=" + Utf8(m_folder) + "\n"), std::string::npos) << recorded;
+        EXPECT_NE(recorded.find("path=" + Utf8(bin) + ":" + Utf8(designerPath) + "\n"), std::string::npos)
+            << recorded;
+        EXPECT_TRUE(OutputText().Contains(wxT("----------------------- Configuration: Debug")));
+        wxString nowPath;
+        wxGetEnv(wxT("PATH"), &nowPath);
+        EXPECT_EQ(nowPath, designerPath);
+        EXPECT_EQ(wxGetCwd(), designerFolder);
+    }
+    // The makefile was written before the first build, and only then.
+    EXPECT_TRUE(wxFileExists(m_folder + wxT("/Makefile")));
+    EXPECT_FALSE(debug->IsDirty());
+
+    // While another process runs, a build is refused and the output stays.
+    ASSERT_TRUE(m_runner.StartProcess(wxT("sleep 20"), 0, wxEmptyString));
+    m_output->AppendOutput(wxT("still here"), true);
+    ScriptedAnswerer answers({wxOK});
+    EXPECT_FALSE(m_module->BuildProject(false));
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_EQ(answers.Asked()[0].caption, wxT("Build Project"));
+    EXPECT_TRUE(OutputText().Contains(wxT("still here")));
+}
+
+TEST_F(BuildDriverTest, WithoutAUsableConfigurationNothingStarts)
+{
+    ScriptedAnswerer answers({wxOK, wxOK, wxOK});
+    EXPECT_FALSE(m_module->BuildProject(false));
+    AddConfiguration(wxT("Odd"), wxT("GCC"))->SetTemplateName(wxT("Nonesuch"));
+    EXPECT_FALSE(m_module->CleanProject());
+    m_data->m_configuration = wxT("Missing");
+    EXPECT_FALSE(m_module->RunProject());
+    ASSERT_EQ(answers.Asked().size(), 3u);
+    EXPECT_TRUE(answers.Asked()[0].message.StartsWith(wxT("Sorry, a suitable configuration was not selected.")));
+    EXPECT_EQ(answers.Asked()[1].message, wxT("Sorry, could not find template for Nonesuch."));
+    EXPECT_EQ(answers.Asked()[2].caption, wxT("Project build"));
+    EXPECT_FALSE(m_runner.GetCurrentProcess());
+}
+
+TEST_F(BuildDriverTest, RealMakeBuildsAndTheQueuedRunFollowsOnlyACleanBuild)
+{
+    if (RunCommand("command -v make && command -v g++").exitCode != 0)
+        GTEST_SKIP() << "make and g++ are needed";
+    const wxString marker = m_dir.Path() + wxT("/ran");
+    const std::string good = "#include <cstdio>\n#include <wx/string.h>\nint main()\n{\n"
+                             "    std::FILE* f = std::fopen(\"" + Utf8(marker) + "\", \"w\");\n"
+                             "    std::fputs(wxString(\"ok\").utf8_str(), f);\n    std::fclose(f);\n"
+                             "    return 0;\n}\n";
+    AddSource(wxT("main.cpp"), good);
+    wbConfigDataDocument* debug = AddConfiguration(wxT("Debug"));
+    debug->SetPropertyValue(wxT("Executable name"), wxT("hello"));
+
+    ASSERT_TRUE(m_module->BuildAndRunProject());
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_TRUE(OutputText().Contains(wxT("0 errors, 0 warnings"))) << OutputText();
+    EXPECT_TRUE(RunEventsUntil([&] { return wxFileExists(marker); }, 20000)) << OutputText();
+    EXPECT_FALSE(m_runner.GetTasks().HasTasks());
+
+    // A syntax error: the error is found at g++'s file and line, and the
+    // run queued behind the build is dropped.
+    wxRemoveFile(marker);
+    ASSERT_TRUE(WriteBytes(m_folder + wxT("/main.cpp"), "int main()\n{\n    return 0\n}\n"));
+    ASSERT_TRUE(m_module->BuildAndRunProject());
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_FALSE(m_runner.GetTasks().HasTasks());
+    wxListCtrl* errors = m_output->GetErrorList();
+    int located = 0;
+    for (int row = 0; row < errors->GetItemCount(); ++row)
+        for (int column = 0; column < errors->GetColumnCount(); ++column)
+            if (errors->GetItemText(row, column).Contains(wxT("main.cpp")))
+            {
+                ++located;
+                break;
+            }
+    EXPECT_EQ(located, 1) << OutputText();
+    wxMilliSleep(300);
+    EXPECT_FALSE(wxFileExists(marker));
+}
+
+TEST_F(BuildDriverTest, ConfigurationsSharingAMakefileAreWrittenOnceAndDisabledOnesNotAtAll)
+{
+    wbConfigDataDocument* debug = AddConfiguration(wxT("Debug"));
+    wbConfigDataDocument* release = AddConfiguration(wxT("Release"));
+    wbConfigDataDocument* off = AddConfiguration(wxT("Off"));
+    off->SetPropertyValue(wxT("Project makefile"), wxT("Other.mak"));
+    off->GetProperties().SetPropertyBool(wxT("Enable makefile generation"), false);
+
+    wbConfigDataDocuments written;
+    ASSERT_TRUE(m_module->GenerateProjectMakefile(m_project, release, written));
+    EXPECT_EQ(written, (wbConfigDataDocuments{debug, release}));
+    EXPECT_FALSE(debug->IsDirty());
+    EXPECT_TRUE(off->IsDirty());
+    const std::string makefile = ReadBytes(m_folder + wxT("/Makefile"));
+    EXPECT_NE(makefile.find("CONFIG"), std::string::npos);
+
+    written.clear();
+    EXPECT_FALSE(m_module->GenerateProjectMakefile(m_project, off, written));
+    EXPECT_FALSE(wxFileExists(m_folder + wxT("/Other.mak")));
+    EXPECT_TRUE(m_module->GenerateAllMakefiles(m_project));
+
+    // A makefile that cannot be written (its folder is a file) is a failure.
+    ASSERT_TRUE(WriteBytes(m_folder + wxT("/blocker"), "a file"));
+    debug->SetPropertyValue(wxT("Project makefile"), wxT("blocker/Makefile"));
+    release->SetPropertyValue(wxT("Project makefile"), wxT("blocker/Makefile"));
+    LogCapture log;
+    EXPECT_FALSE(m_module->GenerateAllMakefiles(m_project));
+}
+
+TEST_F(BuildDriverTest, TheResourceArchiveHoldsEachFileUnderItsOwnSafeName)
+{
+    struct Case
+    {
+        const char* written;
+        bool retain;
+        const char* entry;
+    } cases[] = {
+        {"images/logo.png", true, "images/logo.png"},
+        {"images\\logo.png", true, "images/logo.png"},
+        {"images/logo.png", false, "logo.png"},
+        {"/abs/logo.png", true, "logo.png"},
+        {"../outside/logo.png", true, ""},
+        {"a/../../x.png", true, ""},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(MakeArchiveEntryName(wxString::FromUTF8(each.written), each.retain),
+                  wxString::FromUTF8(each.entry))
+            << each.written;
+
+    // Two images of one name in two folders keep two entries.
+    ASSERT_TRUE(wxFileName::Mkdir(m_folder + wxT("/a"), 0755));
+    ASSERT_TRUE(wxFileName::Mkdir(m_folder + wxT("/b"), 0755));
+    ASSERT_TRUE(WriteBytes(m_folder + wxT("/a/logo.png"), "first"));
+    ASSERT_TRUE(WriteBytes(m_folder + wxT("/b/logo.png"), "second"));
+    wbDialogDocument* first = AddDialogDesign(wxT("First"));
+    wbDialogDocument* second = AddDialogDesign(wxT("Second"));
+    ASSERT_TRUE(first->GetElement() && second->GetElement());
+    first->GetElement()->SetPropertyString(wxT("Icon"), wxT("a/logo.png"));
+    second->GetElement()->SetPropertyString(wxT("Icon"), wxT("b/logo.png"));
+    m_data->m_useResourceArchive = true;
+    m_data->m_resourceArchive = wxT("res");
+    m_data->m_xrcRetainRelativePaths = false;
+    ASSERT_TRUE(BuildResourceArchive(m_project, true));
+    const wxString archive = m_folder + wxT("/res.zip");
+    EXPECT_FALSE(wxFileExists(archive + wxT(".tmp")));
+    wxFFileInputStream in(archive);
+    wxZipInputStream zip(in);
+    std::map<wxString, std::string> entries;
+    while (std::unique_ptr<wxZipEntry> entry{zip.GetNextEntry()})
+    {
+        std::string bytes(entry->GetSize(), '\0');
+        zip.Read(&bytes[0], bytes.size());
+        entries[entry->GetName(wxPATH_UNIX)] = bytes;
+    }
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[wxT("logo.png")], "first");
+    EXPECT_EQ(entries[wxT("logo-2.png")], "second");
+
+    // Newer than everything it holds: a save leaves it, a regeneration not.
+    const wxDateTime written = wxFileName(archive).GetModificationTime();
+    wxMilliSleep(1100);
+    EXPECT_TRUE(BuildResourceArchive(m_project, false));
+    EXPECT_EQ(wxFileName(archive).GetModificationTime(), written);
+    EXPECT_TRUE(BuildResourceArchive(m_project, true));
+    EXPECT_GT(wxFileName(archive).GetModificationTime(), written);
+}
+}  // namespace
+}  // namespace fwtest
+
+namespace fwtest
+{
+namespace
+{
+TEST_F(BuildDriverTest, AnEditOnTheConfigurationsPageReachesTheOtherCheckedConfigurations)
+{
+    wbConfigDataDocument* edited = AddConfiguration(wxT("A"));
+    wbConfigDataDocument* other = AddConfiguration(wxT("B"));
+    wbConfigDataDocument* lacking = AddConfiguration(wxT("C"));
+    wbConfigDataDocument* unchecked = AddConfiguration(wxT("D"));
+    ASSERT_TRUE(lacking->GetProperties().DeleteProperty(wxT("Include path")));
+    for (wbConfigDataDocument* each : {edited, other, lacking, unchecked})
+        each->SetDirty(false);
+    m_project->SetModified(false);
+
+    wbConfigPropertyEditorData data;
+    data.SetFromConfiguration(edited);
+    data.SetEditedConfiguration(edited);
+    wbProperty* property = data.FindProperty(wxT("Include path"));
+    ASSERT_NE(property, nullptr);
+    property->SetValue(wxString(wxT("-O3")));
+    EXPECT_TRUE(data.ApplyChange(property, wxVariant(), true));
+    // Nothing checked: only the copy changed.
+    EXPECT_NE(other->GetPropertyValue(wxT("Include path")), wxT("-O3"));
+    EXPECT_FALSE(other->IsDirty());
+
+    data.SetCheckedConfigurationNames(wxSplit(wxT("A,B,C"), wxT(',')));
+    EXPECT_TRUE(data.ApplyChange(property, wxVariant(), true));
+    EXPECT_EQ(other->GetPropertyValue(wxT("Include path")), wxT("-O3"));
+    EXPECT_NE(edited->GetPropertyValue(wxT("Include path")), wxT("-O3"));
+    EXPECT_NE(unchecked->GetPropertyValue(wxT("Include path")), wxT("-O3"));
+    for (wbConfigDataDocument* each : {edited, other, lacking, unchecked})
+        EXPECT_TRUE(each->IsDirty()) << each->GetTitle();
+    EXPECT_TRUE(m_project->IsModified());
+
+    EXPECT_FALSE(data.IsPropertyEnabled(data.FindProperty(wxT("Compiler name"))));
+    EXPECT_TRUE(data.IsPropertyEnabled(property));
+    data.ApplyToConfiguration(edited);
+    EXPECT_EQ(edited->GetPropertyValue(wxT("Include path")), wxT("-O3"));
+}
+
+TEST_F(BuildDriverTest, TheTaskQueueRunsInOrderAndForgetsWhatItCannotRun)
+{
+    wbTasks tasks;
+    EXPECT_FALSE(tasks.RunNextTask());
+    tasks.AddTask(new wbTask(wxT("odd"), m_project, 7));
+    EXPECT_TRUE(tasks.RunNextTask());
+    EXPECT_FALSE(tasks.HasTasks());
+}
+}  // namespace
+}  // namespace fwtest
