@@ -496,8 +496,6 @@ bool wbDialogModule::RegenerateAllCode(int flags)
                 wxLogError(wxT("%s"), error);
             }
         }
-        BuildResourceArchive(project, true);
-        CompileXRCToSource(project, true);
         if ((flags & wbREGENERATE_MAKEFILES) && !GenerateAllMakefiles(project))
             allWritten = false;
     }

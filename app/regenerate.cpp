@@ -12,6 +12,7 @@
 
 #include "app/cmdline.h"
 #include "app/dialogmodule.h"
+#include "app/projectgeneration.h"
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
 #include "codegen/xrcexporter.h"
@@ -195,6 +196,23 @@ bool wbRegenerateProjectFiles(pmProject* project, int flags, wxString& error)
             else
                 CheckWrittenXRC(path, previous, error);
         }
+    }
+    if (flags & (wbREGENERATE_CODE | wbREGENERATE_ELEMENT_XRC | wbREGENERATE_PROJECT_XRC))
+    {
+        // What is made from the files just written: the resource archive
+        // and the XRC compiled into C++, when the project asks for them.
+        const wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+        wxArrayString packed, names;
+        if (data && data->m_useResourceArchive && !data->m_resourceArchive.empty() &&
+            CollectArchiveFiles(project, packed, names) && !packed.empty() &&
+            !BuildResourceArchive(project, true))
+            AddProblem(error, wxString::Format(_("The resource archive %s was not written."),
+                                               project->GetFullPath(data->m_resourceArchive)));
+        wxArrayString compiled;
+        if (data && data->m_useGeneratedXrcCpp && !data->m_resourceXrcCpp.empty() &&
+            CollectXRCFiles(project, compiled) && !compiled.empty() && !CompileXRCToSource(project, true))
+            AddProblem(error, wxString::Format(_("The XRC resources were not compiled into %s."),
+                                               project->GetFullPath(data->m_resourceXrcCpp)));
     }
     if (flags & wbREGENERATE_MAKEFILES)
     {

@@ -5,6 +5,7 @@
 
 #include "designmodulefixture.h"
 
+#include "app/cmdline.h"
 #include "app/configeditordata.h"
 #include "app/outputwindow.h"
 #include "app/processes.h"
@@ -21,6 +22,9 @@
 #include <wx/utils.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
+
+// The batch regeneration (app/app.h, which these tests need no more of).
+bool wbRegenerateProjectFiles(pmProject* project, int flags, wxString& error);
 
 namespace fwtest
 {
@@ -341,6 +345,41 @@ TEST_F(BuildDriverTest, TheTaskQueueRunsInOrderAndForgetsWhatItCannotRun)
     tasks.AddTask(new wbTask(wxT("odd"), m_project, 7));
     EXPECT_TRUE(tasks.RunNextTask());
     EXPECT_FALSE(tasks.HasTasks());
+}
+}  // namespace
+}  // namespace fwtest
+
+namespace fwtest
+{
+namespace
+{
+TEST_F(BuildDriverTest, ARegenerationPacksTheWrittenXRCAndAnUnchangedSaveLeavesTheArchive)
+{
+    AddDialogDesign(wxT("Dialog"));
+    m_data->m_workingMode = wbWORKING_MODE_XRC;
+    m_data->m_xrcFilename = wxT("res/all.xrc");
+    ASSERT_TRUE(wxFileName::Mkdir(m_folder + wxT("/res"), 0755));
+    m_data->m_useResourceArchive = true;
+    m_data->m_resourceArchive = wxT("res");
+    wxString error;
+    ASSERT_TRUE(wbRegenerateProjectFiles(m_project, wbREGENERATE_CODE | wbREGENERATE_PROJECT_XRC, error))
+        << error;
+    const wxString archive = m_folder + wxT("/res.zip");
+    wxFFileInputStream in(archive);
+    ASSERT_TRUE(in.IsOk());
+    wxZipInputStream zip(in);
+    std::unique_ptr<wxZipEntry> entry{zip.GetNextEntry()};
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->GetName(wxPATH_UNIX), wxT("res/all.xrc"));
+    std::string bytes(entry->GetSize(), '\0');
+    zip.Read(&bytes[0], bytes.size());
+    EXPECT_EQ(bytes, ReadBytes(m_folder + wxT("/res/all.xrc")));
+    EXPECT_FALSE(std::unique_ptr<wxZipEntry>(zip.GetNextEntry()));
+
+    const wxDateTime written = wxFileName(archive).GetModificationTime();
+    wxMilliSleep(1100);
+    EXPECT_TRUE(BuildResourceArchive(m_project, false));
+    EXPECT_EQ(wxFileName(archive).GetModificationTime(), written);
 }
 }  // namespace
 }  // namespace fwtest
