@@ -475,6 +475,7 @@ void wbDialogModule::OnCleanWxWidgets(wxCommandEvent&)
 
 void wbDialogModule::BindBuildCommands()
 {
+    wbSetExtraSourceFiles(wbAddGeneratedSourceFiles);
     Bind(wxEVT_MENU, &wbDialogModule::OnGenerateMakefile, this, kIdGenerateMakefile);
     Bind(wxEVT_MENU, &wbDialogModule::OnBuildProject, this, kIdBuildProject);
     Bind(wxEVT_MENU, &wbDialogModule::OnRebuildProject, this, kIdRebuildProject);

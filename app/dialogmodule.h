@@ -31,6 +31,7 @@ public:
     bool OnExit() override
     {
         UnbindElementCommands();
+        wbSetExtraSourceFiles(nullptr);
         return true;
     }
     bool LoadSettings(wxConfigBase& config) override;

@@ -512,3 +512,15 @@ void wbDialogModule::OnGenerateMakefile(wxCommandEvent&)
 {
     GenerateCurrentMakefile();
 }
+
+void wbAddGeneratedSourceFiles(pmProject* project, wxArrayString& files)
+{
+    const wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    if (!data)
+        return;
+    AddResourceImplementationFile(files, data, project->GetDataFolder(), false);
+    wxArrayString xrcFiles;
+    if (data->m_useGeneratedXrcCpp && !data->m_resourceXrcCpp.empty() &&
+        CollectXRCFiles(project, xrcFiles) && !xrcFiles.empty())
+        files.Add(GetProjectFilename(wbXRC_SOURCE_FILE, data, project->GetDataFolder(), false));
+}

@@ -46,3 +46,8 @@ bool CollectXRCFiles(pmProject* project, wxArrayString& files, pmDocument* start
 typedef bool (*wbXRCSourceCompiler)(const wxArrayString& files, const wxString& output,
                                     const wxString& functionName, const wxString& folder);
 void wbSetXRCSourceCompiler(wbXRCSourceCompiler compiler);
+
+// The resource class's implementation (when it exists) and the C++ file
+// compiled from the project's XRC files (when there are any), as the
+// project names them: what the makefiles build besides the documents.
+void wbAddGeneratedSourceFiles(pmProject* project, wxArrayString& files);

@@ -391,6 +391,12 @@ pmDocumentTemplate* wbMakeConfigTemplate(const wxString& typeName, const wxStrin
 
 // The path variables the expansion reads; the application registers its
 // table (not owned), null forgets it.
+// What the designer adds to a project's source files besides its
+// documents (the resource class's implementation, the C++ compiled from the
+// XRC files), project-relative; set by the application.
+typedef void (*wbExtraSourceFiles)(pmProject* project, wxArrayString& files);
+void wbSetExtraSourceFiles(wbExtraSourceFiles extra);
+
 class wbPaths;
 void wbSetBuildPathVariables(wbPaths* paths);
 wbPaths* wbGetBuildPathVariables();

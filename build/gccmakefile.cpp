@@ -137,10 +137,22 @@ bool wbConfigDataTemplate::WriteGeneratedFile(pmProject* project, const wxString
     return written;
 }
 
+namespace
+{
+wbExtraSourceFiles gExtraSourceFiles = nullptr;
+}
+
+void wbSetExtraSourceFiles(wbExtraSourceFiles extra)
+{
+    gExtraSourceFiles = extra;
+}
+
 bool wbConfigDataTemplate::GetSourceFileList(pmProject* project, wxArrayString& files)
 {
     wbDocumentPointers documents;
     CollectSourceFiles(project, documents, nullptr);
+    if (gExtraSourceFiles && project)
+        gExtraSourceFiles(project, files);
     for (pmDocument* document : documents)
     {
         auto* elementDocument = wxDynamicCast(document, wbDialogDocument);

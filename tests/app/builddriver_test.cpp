@@ -383,3 +383,28 @@ TEST_F(BuildDriverTest, ARegenerationPacksTheWrittenXRCAndAnUnchangedSaveLeavesT
 }
 }  // namespace
 }  // namespace fwtest
+
+namespace fwtest
+{
+namespace
+{
+TEST_F(BuildDriverTest, TheMakefileBuildsTheResourceClassAndTheCompiledXRC)
+{
+    AddSource(wxT("main.cpp"), "int main() { return 0; }\n");
+    wbConfigDataTemplate* gcc = wbConfigDataTemplate::FindTemplate(wxT("GCC"));
+    wxArrayString files;
+    ASSERT_TRUE(gcc->GetSourceFileList(m_project, files));
+    EXPECT_EQ(files, wxSplit(wxT("main.cpp"), wxT(',')));
+
+    // Once they exist, the resource class and the XRC compiled into C++.
+    ASSERT_TRUE(WriteBytes(m_folder + wxT("/app_resources.cpp"), "// resources\n"));
+    ASSERT_TRUE(WriteBytes(m_folder + wxT("/all.xrc"), "<resource/>\n"));
+    m_data->m_xrcFilename = wxT("all.xrc");
+    m_data->m_useGeneratedXrcCpp = true;
+    m_data->m_resourceXrcCpp = wxT("xrc_resources");
+    files.clear();
+    ASSERT_TRUE(gcc->GetSourceFileList(m_project, files));
+    EXPECT_EQ(files, wxSplit(wxT("app_resources.cpp,main.cpp,xrc_resources.cpp"), wxT(',')));
+}
+}  // namespace
+}  // namespace fwtest
