@@ -30,12 +30,24 @@ public:
     std::map<wxString, wxString> m_defaults;
 };
 
+// Remembers the help topics asked for instead of showing them.
+class HelpRecordingManager : public pmProjectManager
+{
+public:
+    bool ShowHelp(const wxString& topic, wxWindow* window) override
+    {
+        m_topics.Add(topic);
+        return true;
+    }
+    wxArrayString m_topics;
+};
+
 class DialogsTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        m_manager = new pmProjectManager;
+        m_manager = new HelpRecordingManager;
         ASSERT_TRUE(m_manager->Initialize(m_dir.Path()));
         m_manager->SetConfig(new wxFileConfig(wxEmptyString, wxEmptyString, m_dir.File(wxT("settings.cnf")),
                                               wxEmptyString, wxCONFIG_USE_LOCAL_FILE),
@@ -54,7 +66,7 @@ protected:
     }
 
     TempDir m_dir;
-    pmProjectManager* m_manager = nullptr;
+    HelpRecordingManager* m_manager = nullptr;
     wbElementDescriptions m_catalogue;
     DefaultsServices m_services;
     wxFrame* m_frame = nullptr;

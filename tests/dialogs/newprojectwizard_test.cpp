@@ -122,6 +122,27 @@ TEST_F(NewProjectWizardTest, ProposesTheFirstFreeProjectNameAndTheDefaultEncodin
     EXPECT_TRUE(m_wizard->m_projectFilename.empty());
 }
 
+TEST_F(NewProjectWizardTest, HelpShowsTheTopicOfThePageShown)
+{
+    MakeWizard();
+    const std::pair<wxWizardPage*, const char*> pages[] = {
+        {m_wizard->m_initialDetailsPage, "Project basics page"}, {m_wizard->m_xrcPage, "XRC page"},
+        {m_wizard->m_appPage, "Application page"},             {m_wizard->m_configsPage, "Configuration page"},
+        {m_wizard->m_detailsPage, "Encodings page"},
+    };
+    for (const auto& [page, topic] : pages)
+    {
+        // The Help button sends the event to the page, whence it reaches
+        // the wizard.
+        wxWizardEvent help(wxEVT_WIZARD_HELP, m_wizard->GetId(), true, page);
+        help.SetEventObject(m_wizard);
+        page->GetEventHandler()->ProcessEvent(help);
+        ASSERT_FALSE(m_manager->m_topics.empty());
+        EXPECT_EQ(m_manager->m_topics.Last(), wxString(topic));
+    }
+    EXPECT_EQ(m_manager->m_topics.size(), 5u);
+}
+
 TEST_F(NewProjectWizardTest, TheSidePictureComesFromTheResourceArchive)
 {
     MakeWizard();
