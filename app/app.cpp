@@ -34,6 +34,7 @@
 #include "app/dialogmodule.h"
 #include "app/doctemplates.h"
 #include "app/modelwiring.h"
+#include "app/newprojectcommand.h"
 #include "codeeditor/editorsettings.h"
 #include "custom/customcontrols.h"
 #include "editor/elementbrowser.h"
@@ -628,8 +629,8 @@ void wbApp::RegisterDocumentKinds()
     // Before any project opens, the model answers through the element
     // documents and makes new elements from the catalogue.
     wbRegisterModelWiring(m_elementDescriptions.get());
-    // New designs take proposed names until the new-element dialogs ask.
-    wbSetNewElementAsker(&wbAnswerNewElementWithDefaults);
+    // New designs are named in the new-element dialogs.
+    wbRegisterNewProjectDialogs(&m_resources);
     wbSetElementKindChooser(&wbRunElementSelector);
     // The working folder stays the one the program was started in: every
     // file of the program and of a project is named by a full path.
@@ -758,7 +759,8 @@ void wbApp::ShowStartPage(bool recoveredProject)
     // "General/SetupWizardRunLastVersion" is 0, once it exists.
     if (showWelcome)
     {
-        // The welcome dialog offers its choices here once it exists.
+        // The welcome dialog (RunWelcomeDialog) offers its choices here
+        // once the main window's commands are wired to it.
         return;
     }
     // The last projects are reopened when the user asked for it, recovery

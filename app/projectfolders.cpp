@@ -541,20 +541,5 @@ pmDocument* wbDialogModule::ImportDroppedFile(const wxString& path, pmProject* p
     return AddImageToProject(path, project, answer == wxYES);
 }
 
-void MakeAppClassNames(const wxString& projectName, wxString& className,
-                       wxString& implementationFile, wxString& headerFile)
-{
-    className = MakeSafeFilename(projectName, false) + wxT("App");
-    if (!className.empty())
-        className[0] = wxToupper(className[0]);
-    implementationFile = className + wxT(".cpp");
-    headerFile = className + wxT(".h");
-    bool preserveCase = false;
-    if (pmProjectManager* manager = pmGetProjectManager())
-        manager->ReadConfigBool(wxT("General/PreserveFilenameCase"), preserveCase);
-    if (!preserveCase)
-    {
-        implementationFile.MakeLower();
-        headerFile.MakeLower();
-    }
-}
+// MakeAppClassNames lives with the new-application dialog, which proposes
+// its names.

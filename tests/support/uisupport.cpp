@@ -1,6 +1,10 @@
 #include "support/uisupport.h"
 
 #include <wx/app.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/timer.h>
+#include <wx/weakref.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/stopwatch.h>
@@ -58,6 +62,65 @@ int ModalDialogAnswerer::Enter(wxDialog* dialog)
 
 void ModalDialogAnswerer::Exit(wxDialog*)
 {
+}
+
+namespace
+{
+class ModalScript : public wxTimer
+{
+public:
+    ModalScript(wxDialog* dialog, std::vector<std::function<void()>> steps, int timeoutMs)
+        : m_dialog(dialog), m_steps(std::move(steps)), m_timeout(timeoutMs)
+    {
+        Start(40);
+    }
+
+    void Notify() override
+    {
+        if (m_dialog && m_dialog->IsModal())
+        {
+            m_started = true;
+            // What the last step posted is handled first.
+            if (wxTheApp->HasPendingEvents())
+                return;
+            if (m_next < m_steps.size())
+            {
+                m_steps[m_next++]();
+                return;
+            }
+            if (m_watch.Time() < m_timeout)
+                return;
+            m_dialog->EndModal(wxID_CANCEL);
+        }
+        else if (m_dialog && !m_started && m_watch.Time() < m_timeout)
+            return;
+        Stop();
+        wxTheApp->CallAfter([this] { delete this; });
+    }
+
+private:
+    wxWeakRef<wxDialog> m_dialog;
+    std::vector<std::function<void()>> m_steps;
+    size_t m_next = 0;
+    bool m_started = false;
+    int m_timeout;
+    wxStopWatch m_watch;
+};
+}  // namespace
+
+void PlayInModalLoop(wxDialog* dialog, std::vector<std::function<void()>> steps, int timeoutMs)
+{
+    new ModalScript(dialog, std::move(steps), timeoutMs);
+}
+
+void PostButtonClick(wxWindow* dialog, int id)
+{
+    wxWindow* button = dialog->FindWindow(id);
+    if (!button)
+        return;
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(button);
+    wxPostEvent(button, click);
 }
 
 namespace

@@ -5,6 +5,7 @@
 #include <wx/modalhook.h>
 
 #include <functional>
+#include <vector>
 
 class wxFrame;
 class wxImage;
@@ -56,5 +57,14 @@ private:
     std::function<int(wxDialog*)> m_answer;
     int m_count = 0;
 };
+
+// Plays the steps inside the dialog's next modal loop, as a user would, one
+// every few milliseconds, so that what a step posts (a button press) is
+// handled before the next step runs. A dialog still open when the time is
+// up is cancelled: a test that goes wrong fails instead of hanging. Call it
+// just before ShowModal (or RunWizard).
+void PlayInModalLoop(wxDialog* dialog, std::vector<std::function<void()>> steps, int timeoutMs = 30000);
+// Posts the press of the dialog's button with the id, as a click would.
+void PostButtonClick(wxWindow* dialog, int id);
 
 }  // namespace fwtest

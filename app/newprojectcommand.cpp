@@ -1,0 +1,299 @@
+#include "app/newprojectcommand.h"
+
+#include <wx/filehistory.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include "app/appmodule.h"
+#include "app/cmdline.h"
+#include "app/configchoice.h"
+#include "app/dialogmodule.h"
+#include "app/elementcommands.h"
+// Before the global defaults, which name their group as a macro.
+#include "model/propertystore.h"
+#include "app/globaldefaults.h"
+#include "app/projectfolders.h"
+#include "app/projecthooks.h"
+#include "base/files/fileops.h"
+#include "base/text/identifiers.h"
+#include "base/text/markup.h"
+#include "base/ui/messages.h"
+#include "dialogs/newappdialog.h"
+#include "dialogs/newprojectwizard.h"
+#include "dialogs/newwindowdialog.h"
+#include "dialogs/welcomedialog.h"
+#include "framework/project.h"
+#include "framework/projectmanager.h"
+#include "model/designdata.h"
+#include "model/modelservices.h"
+#include "model/newelement.h"
+
+namespace
+{
+const int MAX_RECENT_TEMPLATES = 20;
+
+bool DefaultBool(const wxString& name)
+{
+    const wxString text = wbNewProjectWizard::GetNewProjectDefault(name).Lower();
+    return text == wxT("1") || text == wxT("true") || text == wxT("yes");
+}
+
+// The position of the default image mode among its choices; 0 when it is
+// not one of them.
+long DefaultImageMode()
+{
+    wbGlobalDefaults defaults;
+    defaults.Define();
+    const wbGlobalDefaults::Entry* entry = defaults.Find(wxT("Image mode"));
+    if (!entry)
+        return 0;
+    const int index = entry->choices.Index(wbNewProjectWizard::GetNewProjectDefault(wxT("Image mode")));
+    return index == wxNOT_FOUND ? 0 : index;
+}
+
+void ShowTemplateProblem(wxWindow* parent)
+{
+    AskUser(_("Sorry, there was a problem copying from the template."), _("New Project"), wxOK | wxICON_INFORMATION,
+            parent);
+}
+
+// The wizard's answers and the new-project defaults, for a copied template
+// as for a new project.
+void StoreProjectSettings(pmProject* project, const wbNewProjectWizard& wizard)
+{
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    if (!data)
+        return;
+    data->m_appKind = wizard.m_appKind;
+    data->m_userName = wizard.m_userName;
+    data->m_copyrightString = wizard.m_copyright;
+    data->m_workingMode = wizard.m_workingMode + 1;
+    data->m_xrcFilename = wizard.m_xrcFilename;
+    data->m_sourceEncoding = wizard.m_sourceEncoding;
+    data->m_projectEncoding = wizard.m_projectEncoding;
+    data->m_xrcEncoding = wizard.m_xrcEncoding;
+    wxString version;
+    if (pmProjectManager* manager = pmGetProjectManager())
+        version = manager->GetConfigString(wxT("General/DefaultFrameworkVersion"), wxEmptyString);
+    if (!version.empty())
+        data->m_targetWxVersion = version;
+    version = wbNewProjectWizard::GetNewProjectDefault(wxT("Target wxWidgets version"));
+    if (!version.empty())
+        data->m_targetWxVersion = version;
+    data->m_translateStrings = DefaultBool(wxT("Translate strings"));
+    data->m_makeUnicodeStrings = DefaultBool(wxT("Make Unicode strings source-friendly"));
+    data->m_extractStrings = DefaultBool(wxT("Extract strings to separate include file"));
+    data->m_imageMode = DefaultImageMode();
+    data->m_inlineImages = DefaultBool(wxT("Include images inline"));
+    data->m_useHelpTextForTooltips = DefaultBool(wxT("Use help text for tooltips"));
+    data->m_useTwoStepConstruction = DefaultBool(wxT("Use two-step construction"));
+    data->m_useEnums = DefaultBool(wxT("Use enums for identifiers"));
+    data->m_externalSymbolFilenames = wbNewProjectWizard::GetNewProjectDefault(wxT("External symbol filenames"));
+    // "Save as XML" off once chose the older record format, which this
+    // program reads but cannot write: the new project could never be saved.
+    project->SetFileFormat(pmPROJECT_FORMAT_XML);
+    project->SetModified(true);
+}
+
+// The project copied from the template into the new path, with the
+// template's document files beside it; null (the user told) on failure.
+pmProject* CopyTemplate(const wbNewProjectWizard& wizard, const wxString& path, bool closeOthers, wxWindow* parent)
+{
+    AddRecentTemplate(wizard.m_templateFilename);
+    if (!wxCopyFile(wizard.m_templateFilename, path, true))
+    {
+        ShowTemplateProblem(parent);
+        return nullptr;
+    }
+    pmProjectManager* manager = pmGetProjectManager();
+    pmProject* project = manager->OpenProject(path, closeOthers);
+    if (!project)
+    {
+        ShowTemplateProblem(parent);
+        return nullptr;
+    }
+    if (!project->RelocateDocumentFiles(project->GetRootDocument(), wxFileName(wizard.m_templateFilename).GetPath(),
+                                        wxFileName(path).GetPath()))
+    {
+        project->Close();
+        ShowTemplateProblem(parent);
+        return nullptr;
+    }
+    return project;
+}
+
+// The project in the current project's place for the new-element dialogs.
+pmProject* CurrentProject()
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    return manager ? manager->GetCurrentProject() : nullptr;
+}
+
+wbFilenameInUseCheck MakeFilenameCheck(pmProject* project)
+{
+    if (!project)
+        return wbFilenameInUseCheck();
+    return [project](const wxString& filename, wxString& message) {
+        return CheckFilenameUnique(project, filename, nullptr, message);
+    };
+}
+}  // namespace
+
+void AddRecentTemplate(const wxString& templatePath)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    if (!manager)
+        return;
+    wxArrayString recent;
+    TokenizeToArray(manager->GetConfigString(wxT("Templates/RecentTemplates"), wxEmptyString), wxT(";"), recent);
+    if (recent.Index(templatePath, true) != wxNOT_FOUND)
+        return;
+    recent.Insert(templatePath, 0);
+    while (recent.size() > MAX_RECENT_TEMPLATES)
+        recent.RemoveAt(recent.size() - 1);
+    wxString joined;
+    JoinArrayStringTo(recent, joined, wxT(";"));
+    manager->WriteConfigString(wxT("Templates/RecentTemplates"), joined);
+}
+
+bool CreateNewProjectAppElement(pmProject* project, const wbNewProjectWizard& wizard)
+{
+    // Once the application element is part of the program, this makes it
+    // in a new "Untitled" design: the kind the project's toolkit names, its
+    // "Class", "Header filename" and "Implementation filename" set from
+    // these answers, the design titled with the class and shown.
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    if (!data || FindAppProxy(project))
+        return false;
+    data->m_generateAppClass = true;
+    data->m_appClassName = wizard.m_appClassName;
+    data->m_appFileHeader = wizard.m_appHeaderFilename;
+    data->m_appFileImplementation = wizard.m_appImplementationFilename;
+    project->SetModified(true);
+    return true;
+}
+
+pmProject* CreateProjectFromWizard(wbNewProjectWizard& wizard, wxWindow* parent)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    if (!manager)
+        return nullptr;
+    const bool multipleProjects = manager->GetConfigBool(wxT("General/ViewMultipleProjects"), false);
+    manager->WriteConfigString(wxT("General/ProjectUserName"), wizard.m_userName);
+    manager->WriteConfigString(wxT("General/ProjectCopyright"), wizard.m_copyright);
+    manager->WriteConfigString(wxT("Templates/TemplateFilename"), wizard.m_templateFilename);
+    manager->WriteConfigBool(wxT("Templates/UseTemplate"), wizard.m_useTemplate);
+
+    const wxString path =
+        wbNewProjectInitialDetailsPage::ComposeProjectPath(wizard.m_projectFolder, wizard.m_projectFilename);
+    if (!multipleProjects)
+    {
+        if (!manager->SaveAll())
+            return nullptr;
+        manager->CloseAllProjects();
+    }
+    pmProject* project = nullptr;
+    if (wizard.m_useTemplate && wxFileExists(wizard.m_templateFilename))
+        project = CopyTemplate(wizard, path, !multipleProjects, parent);
+    else
+        project = manager->NewProject(path, !multipleProjects);
+    if (!project)
+        return nullptr;
+
+    wizard.CopyConfigurationsTo(project);
+    UpdateConfigurationChoice(project);
+    StoreProjectSettings(project, wizard);
+
+    if (wizard.m_workingMode != 2)
+    {
+        // The resource script is for Windows builds; nothing here runs it.
+        const wxString rcPath = GetProjectRcFilename(project, project->GetFilename());
+        wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+        if (CreateDefaultRcFile(project, rcPath) && data)
+            AddSourceFileDocument(project, rcPath, data->m_sourcesFolder, false, true);
+        if (wizard.m_generateAppClass)
+            CreateNewProjectAppElement(project, wizard);
+    }
+    project->Save();
+    return project;
+}
+
+pmProject* RunNewProjectCommand(wxWindow* parent)
+{
+    wbNewProjectWizard wizard(parent, wbID_NEW_PROJECT_WIZARD);
+    if (!wizard.Run())
+        return nullptr;
+    return CreateProjectFromWizard(wizard, parent);
+}
+
+bool wbAskNewElementWithDialogs(int kindId, const wxString& caption, const wxString& projectName, wxWindow* parent,
+                                wbNewElementAnswers& answers)
+{
+    if (GetMessageAnswerer())
+        return wbAnswerNewElementWithDefaults(kindId, caption, projectName, parent, answers);
+    return wbRunNewElementDialog(kindId, caption, projectName, parent, answers);
+}
+
+bool wbRunNewElementDialog(int kindId, const wxString& caption, const wxString& projectName, wxWindow* parent,
+                           wbNewElementAnswers& answers)
+{
+    pmProject* project = CurrentProject();
+    if (kindId == wbKIND_APPLICATION || kindId == wbKIND_APPLICATION_2)
+    {
+        wbNewAppDialog dialog(parent, 3406, caption);
+        dialog.SetDefaultNames(projectName);
+        dialog.SetFilenameInUseCheck(MakeFilenameCheck(project));
+        if (dialog.ShowModal() != wxID_OK)
+            return false;
+        answers.m_className = dialog.GetClassName();
+        answers.m_implementationFilename = dialog.GetImplementationFilename();
+        answers.m_headerFilename = dialog.GetHeaderFilename();
+        return true;
+    }
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    const long workingMode = data ? data->m_workingMode : long(wbWORKING_MODE_CPP);
+    wbNewDialog dialog(GetProjectAppKind(project), kindId, workingMode, parent, wxID_ANY, caption);
+    dialog.SetFilenameInUseCheck(MakeFilenameCheck(project));
+    if (data)
+        dialog.SetGlobalXRCFilename(data->m_xrcFilename);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    answers.m_title = dialog.GetTitle();
+    answers.m_className = dialog.GetClassName();
+    answers.m_implementationFilename = dialog.GetImplementationFilename();
+    answers.m_headerFilename = dialog.GetHeaderFilename();
+    answers.m_xrcFilename = dialog.GetXRCFilename();
+    answers.m_baseClass = dialog.GetBaseClass();
+    return true;
+}
+
+void wbRegisterNewProjectDialogs(wxAppResources* resources)
+{
+    wbSetNewElementAsker(&wbAskNewElementWithDialogs);
+    wbNewProjectWizard::SetProjectsFolderSource([]() -> wxString {
+        wbAppModule* module = wbAppModule::Find();
+        return module ? module->GetPaths().GetPath(wxT("FWPROJECTS")) : wxString();
+    });
+    wbNewProjectWizard::SetResources(resources);
+    wbWelcomeDialog::SetProgramInfo(resources, wbVERSION_NUMBER, wxT(__DATE__));
+}
+
+int RunWelcomeDialog(wxWindow* parent)
+{
+    wbWelcomeDialog dialog(parent, wxID_ANY, _("Welcome to Formwrighter"));
+    const int choice = dialog.ShowModal();
+    pmProjectManager* manager = pmGetProjectManager();
+    if (!manager)
+        return choice;
+    switch (choice)
+    {
+    case wbID_WELCOME_OPEN_EXISTING: manager->ChooseAndOpenProject(true); break;
+    case wbID_WELCOME_OPEN_LAST:
+        if (manager->GetFileHistory().GetCount() > 0)
+            manager->OpenProject(manager->GetFileHistory().GetHistoryFile(0), true);
+        break;
+    case wbID_WELCOME_NEW_PROJECT: RunNewProjectCommand(parent); break;
+    default: break;
+    }
+    return choice;
+}

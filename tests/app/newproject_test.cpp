@@ -1,0 +1,236 @@
+// A new project made as a user makes it: the new-project wizard filled in
+// through its controls and buttons, the project it describes created, a
+// dialog added through the new-window dialog, and the generated code
+// compiled and run.
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/textctrl.h>
+
+#include "app/modelwiring.h"
+#include "app/newprojectcommand.h"
+#include "app/projectfolders.h"
+#include "dialogs/newprojectwizard.h"
+#include "dialogs/newwindowdialog.h"
+#include "model/designdata.h"
+#include "model/newelement.h"
+#include "model/propertynames.h"
+#include "model/proxy.h"
+#include "support/designerrun.h"
+#include "support/filesupport.h"
+#include "support/uisupport.h"
+#include "toolkit/elementdescriptions.h"
+
+#include "appframefixture.h"
+
+namespace
+{
+const char* const kMain = R"(#include <wx/wx.h>
+#include <cstdio>
+#include "mydialog.h"
+class App : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        MyDialog* dialog = new MyDialog(nullptr);
+        std::printf("title %s\n", (const char*)dialog->GetTitle().utf8_str());
+        dialog->Destroy();
+        return false;
+    }
+};
+wxIMPLEMENT_APP(App);
+)";
+
+class NewProjectTest : public fwtest::AppFrameProjects
+{
+protected:
+    void SetUp() override
+    {
+        AppFrameProjects::SetUp();
+        m_manager->SetConfig(new wxFileConfig(wxEmptyString, wxEmptyString, m_dir.File(wxT("s.cnf")),
+                                              wxEmptyString, wxCONFIG_USE_LOCAL_FILE),
+                             true);
+        ASSERT_TRUE(m_catalogue.LoadStandardToolkit());
+        wbRegisterModelWiring(&m_catalogue);
+        m_projects = m_dir.File(wxT("projects"));
+        wbNewProjectWizard::SetProjectsFolderSource([this] { return m_projects; });
+    }
+    void TearDown() override
+    {
+        wbNewProjectWizard::SetProjectsFolderSource(nullptr);
+        wbSetNewElementAsker(nullptr);
+        AppFrameProjects::TearDown();
+        wbUnregisterModelWiring();
+    }
+    template <class T>
+    static T* Control(wxWizard* wizard, int id)
+    {
+        return wxDynamicCast(wizard->GetCurrentPage()->FindWindow(id), T);
+    }
+    // Runs the wizard through its pages with the buttons, filling the
+    // first page and choosing the generation mode on the second.
+    bool RunWizard(wbNewProjectWizard& wizard, const wxString& name, const wxString& folder, int mode,
+                   const wxString& templateFile = wxEmptyString)
+    {
+        auto next = [&wizard] { fwtest::PostButtonClick(&wizard, wxID_FORWARD); };
+        fwtest::PlayInModalLoop(&wizard, {
+            [&] {
+                Control<wxTextCtrl>(&wizard, wbID_NEW_PROJECT_NAME)->SetValue(name);
+                Control<wxComboBox>(&wizard, wbID_NEW_PROJECT_FOLDER)->SetValue(folder);
+                Control<wxTextCtrl>(&wizard, wbID_NEW_PROJECT_AUTHOR)->SetValue(wxT("Ann Author"));
+                Control<wxCheckBox>(&wizard, wbID_NEW_PROJECT_USE_TEMPLATE)->SetValue(!templateFile.empty());
+                Control<wxComboBox>(&wizard, wbID_NEW_PROJECT_TEMPLATE)->SetValue(templateFile);
+            },
+            next,
+            [&] { Control<wxChoice>(&wizard, wbID_NEW_PROJECT_MODE)->SetSelection(mode); },
+            next, next, next, next,
+        });
+        return wizard.Run();
+    }
+
+    wbElementDescriptions m_catalogue;
+    wxString m_projects;
+};
+
+TEST_F(NewProjectTest, TheWizardMakesAProjectWhoseDialogCompilesAndRuns)
+{
+    const wxString folder = m_dir.File(wxT("work"));
+    // The folder is made when the user agrees.
+    fwtest::ScriptedAnswerer answerer({wxYES}, wxNO);
+    pmProject* project = nullptr;
+    {
+        wbNewProjectWizard wizard(m_frame);
+        ASSERT_TRUE(RunWizard(wizard, wxT("Demo"), folder, 0));
+        EXPECT_EQ(wizard.m_appClassName, wxT("DemoApp"));
+        project = CreateProjectFromWizard(wizard, m_frame);
+    }
+    ASSERT_NE(project, nullptr);
+    const wxString path = folder + wxT("/Demo.fwp");
+    EXPECT_TRUE(wxFileExists(path));
+    EXPECT_EQ(fwtest::ReadBytes(folder + wxT("/Demo.rc")), "#include \"wx/msw/wx.rc\"\r\n");
+    for (const wxChar* name : {wxT("Windows"), wxT("Sources"), wxT("Images")})
+        EXPECT_NE(FolderOf(project, name), nullptr) << name;
+    EXPECT_EQ(m_manager->GetConfigString(wxT("General/ProjectUserName"), wxEmptyString), wxT("Ann Author"));
+
+    // The project opens again with what the wizard was told.
+    project = Reopen(project);
+    ASSERT_NE(project, nullptr);
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->m_workingMode, 1);
+    EXPECT_EQ(data->m_userName, wxT("Ann Author"));
+    EXPECT_EQ(data->m_sourceEncoding, wxT("iso-8859-1"));
+    EXPECT_EQ(data->m_xrcEncoding, wxT("utf-8"));
+    EXPECT_EQ(data->m_projectEncoding, wxT("utf-8"));
+    EXPECT_TRUE(data->m_generateAppClass);
+    EXPECT_EQ(data->m_appClassName, wxT("DemoApp"));
+    EXPECT_EQ(data->m_appFileImplementation, wxT("demoapp.cpp"));
+    EXPECT_EQ(data->m_appFileHeader, wxT("demoapp.h"));
+
+    // A dialog named through the new-window dialog, as the user types it.
+    wbSetNewElementAsker(&wbRunNewElementDialog);
+    fwtest::ModalDialogAnswerer typist([](wxDialog* dialog) {
+        fwtest::PlayInModalLoop(dialog, {
+            [dialog] {
+                wxDynamicCast(dialog->FindWindow(wbNewDialog::ID_TITLE), wxTextCtrl)->SetValue(wxT("My Dialog"));
+            },
+            [dialog] { fwtest::PostButtonClick(dialog, wxID_OK); },
+        });
+        return int(wxID_NONE);
+    });
+    wbProxy* made = wbDialogModule::Find()->AddElement(wbKIND_DIALOG, 0, true);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(typist.Count(), 1);
+    EXPECT_EQ(made->GetPropertyString(wbPROP_CLASS), wxT("MyDialog"));
+    EXPECT_EQ(made->GetPropertyString(wbPROP_IMPLEMENTATION_FILENAME), wxT("mydialog.cpp"));
+    ASSERT_TRUE(project->Save());
+
+    fwtest::TempDir home;
+    fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + fwtest::ShellQuote(path.ToStdString()));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<fwtest::SourceFile> files = {
+        {"mydialog.h", fwtest::ReadBytes(folder + wxT("/mydialog.h"))},
+        {"mydialog.cpp", fwtest::ReadBytes(folder + wxT("/mydialog.cpp"))},
+        {"main.cpp", kMain},
+    };
+    fwtest::CompileRunResult program = fwtest::CompileAndRun(files);
+    ASSERT_TRUE(program.Compiled()) << program.compile.output << files[0].contents << files[1].contents;
+    EXPECT_NE(program.run.output.find("title My Dialog"), std::string::npos) << program.run.output;
+}
+
+TEST_F(NewProjectTest, XrcOnlyProjectsHaveNoResourceScript)
+{
+    const wxString folder = m_dir.File(wxT("xrc"));
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    fwtest::ScriptedAnswerer answerer({}, wxNO);
+    wbNewProjectWizard wizard(m_frame);
+    ASSERT_TRUE(RunWizard(wizard, wxT("Layouts"), folder, 2));
+    pmProject* project = CreateProjectFromWizard(wizard, m_frame);
+    ASSERT_NE(project, nullptr);
+    EXPECT_FALSE(wxFileExists(folder + wxT("/Layouts.rc")));
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->m_workingMode, 3);
+    EXPECT_FALSE(data->m_generateAppClass);
+}
+
+TEST_F(NewProjectTest, ATemplateIsCopiedWithItsFilesAndTakesTheWizardsAnswers)
+{
+    // The template: a project with a file of its own beside it, and other
+    // settings than the wizard's.
+    const wxString templates = m_dir.File(wxT("templates"));
+    ASSERT_TRUE(wxFileName::Mkdir(templates));
+    const wxString templatePath = templates + wxT("/Base.fwp");
+    {
+        fwtest::ScriptedAnswerer quiet({}, wxNO);
+        pmProject* base = m_manager->NewProject(templatePath, false);
+        ASSERT_NE(base, nullptr);
+        wbDialogModuleClientData* data = FindDialogModuleClientData(base);
+        data->m_userName = wxT("Template Author");
+        data->m_sourceEncoding = wxT("koi8-r");
+        data->m_workingMode = 2;
+        fwtest::WriteBytes(templates + wxT("/notes.txt"), "kept");
+        ASSERT_TRUE(AddSourceFileDocument(base, templates + wxT("/notes.txt"), data->m_sourcesFolder, false, true));
+        ASSERT_TRUE(base->Save());
+        base->SetModified(false);
+        base->Close();
+    }
+    // Twenty recent templates already; the new one goes first and the
+    // oldest drops off.
+    wxString recent;
+    for (int i = 0; i < 20; ++i)
+        recent += wxString::Format(wxT("%s/t%d.fwp;"), templates, i);
+    recent.RemoveLast();
+    m_manager->WriteConfigString(wxT("Templates/RecentTemplates"), recent);
+
+    const wxString folder = m_dir.File(wxT("copy"));
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    fwtest::ScriptedAnswerer answerer({}, wxNO);
+    wbNewProjectWizard wizard(m_frame);
+    ASSERT_TRUE(RunWizard(wizard, wxT("Copy"), folder, 0, templatePath));
+    pmProject* project = CreateProjectFromWizard(wizard, m_frame);
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(fwtest::ReadBytes(folder + wxT("/notes.txt")), "kept");
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->m_userName, wxT("Ann Author"));
+    EXPECT_EQ(data->m_sourceEncoding, wxT("iso-8859-1"));
+    EXPECT_EQ(data->m_workingMode, 1);
+
+    wxArrayString list = wxSplit(m_manager->GetConfigString(wxT("Templates/RecentTemplates"), wxEmptyString), ';');
+    ASSERT_EQ(list.size(), 20u);
+    EXPECT_EQ(list[0], templatePath);
+    EXPECT_EQ(list[19], templates + wxT("/t18.fwp"));
+    EXPECT_EQ(m_manager->GetConfigString(wxT("Templates/TemplateFilename"), wxEmptyString), templatePath);
+
+    // A template the list knows leaves it as it is.
+    const wxString before = m_manager->GetConfigString(wxT("Templates/RecentTemplates"), wxEmptyString);
+    AddRecentTemplate(templates + wxT("/t5.fwp"));
+    EXPECT_EQ(m_manager->GetConfigString(wxT("Templates/RecentTemplates"), wxEmptyString), before);
+}
+}  // namespace

@@ -1,0 +1,74 @@
+// A project manager with its own settings file, the element catalogue and
+// new-project defaults the test sets, for the dialogs that create projects
+// and windows.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <wx/fileconf.h>
+#include <wx/frame.h>
+
+#include <map>
+
+#include "framework/projectmanager.h"
+#include "model/modelservices.h"
+#include "support/managersupport.h"
+#include "support/testsupport.h"
+#include "toolkit/elementdescriptions.h"
+
+namespace fwtest
+{
+// Answers the defaults for new projects from a table.
+class DefaultsServices : public wbModelServices
+{
+public:
+    wxString GetGlobalDefault(const wxString& name) override
+    {
+        auto found = m_defaults.find(name);
+        return found == m_defaults.end() ? wxString() : found->second;
+    }
+    std::map<wxString, wxString> m_defaults;
+};
+
+// Remembers the help topics asked for instead of showing them.
+class HelpRecordingManager : public pmProjectManager
+{
+public:
+    bool ShowHelp(const wxString& topic, wxWindow* window) override
+    {
+        m_topics.Add(topic);
+        return true;
+    }
+    wxArrayString m_topics;
+};
+
+class DialogsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_manager = new HelpRecordingManager;
+        ASSERT_TRUE(m_manager->Initialize(m_dir.Path()));
+        m_manager->SetConfig(new wxFileConfig(wxEmptyString, wxEmptyString, m_dir.File(wxT("settings.cnf")),
+                                              wxEmptyString, wxCONFIG_USE_LOCAL_FILE),
+                             true);
+        ASSERT_TRUE(m_catalogue.LoadStandardToolkit());
+        wbSetElementCatalogue(&m_catalogue);
+        wbSetModelServices(&m_services);
+        m_frame = new wxFrame(nullptr, wxID_ANY, wxT("parent"));
+    }
+    void TearDown() override
+    {
+        m_frame->Destroy();
+        wbSetModelServices(nullptr);
+        wbSetElementCatalogue(nullptr);
+        DeleteProjectManager(m_manager);
+    }
+
+    TempDir m_dir;
+    HelpRecordingManager* m_manager = nullptr;
+    wbElementDescriptions m_catalogue;
+    DefaultsServices m_services;
+    wxFrame* m_frame = nullptr;
+};
+}  // namespace fwtest
