@@ -112,9 +112,17 @@ const ClassEntry* FindClassEntry(const wxString& className)
     return nullptr;
 }
 
-bool HasChildNodes(wxXmlNode* node)
+// Whether a sizer item holds an object; one that holds none (only its
+// flags, border and size) is a spacer.
+bool HoldsObject(wxXmlNode* node)
 {
-    return node && node->GetChildren() != nullptr;
+    if (!node)
+        return false;
+    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+        if (child->GetType() == wxXML_ELEMENT_NODE &&
+            (child->GetName() == wxT("object") || child->GetName() == wxT("object_ref")))
+            return true;
+    return false;
 }
 
 bool IsWrapperOf(wxXmlNode* wrapper, bool page)
@@ -196,7 +204,7 @@ wbProxy* wbXRCImporter::MakeElementFor(wbProxy* parent, wxXmlNode* object, const
     }
     else if (className == wxT("sizeritem"))
     {
-        if (HasChildNodes(object))
+        if (HoldsObject(object))
             transparent = true;
         else
             elementClass = wxT("wbSpacerProxy");
@@ -283,7 +291,7 @@ bool wbXRCImporter::ReadObjectProperties(const wxString& className, wbProxy* ele
     }
     if (className == wxT("separator"))
         return true;
-    if (className == wxT("spacer") || (className == wxT("sizeritem") && !HasChildNodes(node)))
+    if (className == wxT("spacer") || (className == wxT("sizeritem") && !HoldsObject(node)))
     {
         ReadObjectLayout(element, node, node);
         return true;
