@@ -240,3 +240,49 @@ TEST_F(XRCImportTest, UnknownClassesBecomeForeignControlsWithTheirChildren)
     EXPECT_EQ(sizer->GetChild(1)->GetPropertyLong(wbPROP_WIDTH), 7);
     EXPECT_EQ(sizer->GetChild(1)->GetPropertyLong(wbPROP_HEIGHT), 9);
 }
+
+TEST_F(XRCImportTest, PicturesPlatformsAndStandardButtonsAreCarriedOver)
+{
+    wxFileName::Mkdir(m_dir.File(wxT("images")), 0777, wxPATH_MKDIR_FULL);
+    ASSERT_TRUE(WriteBytes(m_dir.File(wxT("images/logo.png")), ReadBytes(Fixture(wxT("images/logo.png")))));
+    ASSERT_TRUE(WriteBytes(m_dir.File(wxT("pictures.xrc")), ReadBytes(Fixture(wxT("pictures.xrc")))));
+    pmProject* project = nullptr;
+    ASSERT_TRUE(Import(m_dir.File(wxT("pictures.xrc")), project));
+    wbProxy* dialog = Document(project, 0)->GetElement();
+    EXPECT_EQ(dialog->FindProxyByIdName(wxT("ID_LOGO"))->GetPropertyString(wbPROP_BITMAP),
+              wxString(wxT("images/logo.png")));
+    // Stock art is drawn into a file kept in the project's folder.
+    const wxString stock = dialog->FindProxyByIdName(wxT("ID_OPENBUTTON"))->GetPropertyString(wbPROP_BITMAP);
+    EXPECT_EQ(stock, wxString(wxT("stockbitmap.png")));
+    EXPECT_TRUE(wxFileName::FileExists(m_dir.File(stock)));
+    EXPECT_EQ(dialog->FindProxyByIdName(wxT("ID_UNIXONLY"))->GetPropertyString(wbPROP_PLATFORM),
+              wxString(wxT("__UNIX__")));
+    EXPECT_EQ(dialog->FindProxyByIdName(wxT("ID_ELSEWHERE"))->GetPropertyString(wbPROP_PLATFORM),
+              wxString(wxT("__WXMSW__|__WXMAC__")));
+    wbProxy* cell = dialog->FindProxyByIdName(wxT("ID_CELL"));
+    EXPECT_EQ(cell->GetPropertyLong(wbPROP_GRID_Y), 1);
+    EXPECT_EQ(cell->GetPropertyLong(wbPROP_GRID_X), 2);
+    EXPECT_EQ(cell->GetPropertyLong(wbPROP_SPAN_X), 2);
+
+    const wxString buttons = Write(wxT("buttons.xrc"), wxT(
+        "<?xml version=\"1.0\"?><resource><object class=\"wxDialog\" name=\"D\"><object class=\"wxBoxSizer\">"
+        "<orient>wxVERTICAL</orient><object class=\"sizeritem\"><flag>wxEXPAND</flag>"
+        "<object class=\"wxStdDialogButtonSizer\">"
+        "<object class=\"button\"><object class=\"wxButton\" name=\"wxID_CANCEL\"><label>_Stop</label></object></object>"
+        "<object class=\"button\"><object class=\"wxButton\" name=\"wxID_OK\"/></object>"
+        "<object class=\"button\"><object class=\"wxButton\" name=\"ID_OTHER\"/></object>"
+        "</object></object></object></object></resource>"));
+    pmProject* second = nullptr;
+    ASSERT_TRUE(Import(buttons, second));
+    wbProxy* row = Document(second, 0)->GetElement()->GetChild(0)->GetChild(0);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->HasTrait(wbTRAIT_STD_BUTTON_SIZER));
+    EXPECT_TRUE(row->GetPropertyBool(wxT("wxID_OK")));
+    EXPECT_TRUE(row->GetPropertyBool(wxT("wxID_CANCEL")));
+    EXPECT_FALSE(row->GetPropertyBool(wxT("wxID_APPLY")));
+    ASSERT_EQ(row->GetChildCount(), 2u);
+    EXPECT_EQ(row->GetChild(0)->GetPropertyString(wbPROP_ID_NAME), wxString(wxT("wxID_CANCEL")));
+    EXPECT_EQ(row->GetChild(0)->GetPropertyString(wbPROP_LABEL), wxString(wxT("&Stop")));
+    EXPECT_EQ(row->GetChild(1)->GetPropertyString(wbPROP_ID_NAME), wxString(wxT("wxID_OK")));
+    EXPECT_EQ(row->GetChild(0)->GetPropertyLong(wbPROP_ID_VALUE), 5101);
+}
