@@ -150,6 +150,7 @@ private:
                          const wxString& styleWhenAbsent = wxEmptyString);
     void ReadContentAndSelection(wbProxy* element, wxXmlNode* node);
     void ReadOrientation(wbProxy* element, wxXmlNode* node);
+    void ReadTopLevelWindow(wbProxy* element, wxXmlNode* node);
     // A pixel/dialog-unit pair read from its text.
     bool ParsePair(const wxString& text, long& x, long& y, bool& dialogUnits) const;
     wxSize ConvertPair(long x, long y, bool fileInDialogUnits) const;

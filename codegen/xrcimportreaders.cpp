@@ -473,6 +473,17 @@ void wbXRCImporter::ReadOrientation(wbProxy* element, wxXmlNode* node)
 
 // --- top-level readers ----------------------------------------------------------------
 
+// What dialogs and frames share after their titles: centring, styles (an
+// object without any has none), size and place, and the icon.
+void wbXRCImporter::ReadTopLevelWindow(wbProxy* element, wxXmlNode* node)
+{
+    element->SetPropertyBool(wxT("Centre"), GetBool(node, wxT("centered")));
+    ReadStyles(element, GetParamValue(node, wxT("style")), false);
+    ReadStyles(element, GetParamValue(node, wxT("exstyle")), true);
+    ReadObjectLayout(element, node, nullptr);
+    ReadBitmapProperty(element, node, wxT("icon"), wbPROP_ICON);
+}
+
 bool wbXRCImporter::ReadDialog(wbProxy* element, wxXmlNode* node)
 {
     const wxString className = node->GetAttribute(wxT("class"), wxT("wxDialog"));
@@ -490,11 +501,7 @@ bool wbXRCImporter::ReadDialog(wbProxy* element, wxXmlNode* node)
     if (pmDocument* document = element->GetDocument())
         if (document->GetTitle() != documentTitle)
             document->SetTitle(documentTitle);
-    element->SetPropertyBool(wxT("Centre"), GetBool(node, wxT("centered")));
-    ReadStyles(element, GetParamValue(node, wxT("style")), false);
-    ReadStyles(element, GetParamValue(node, wxT("exstyle")), true);
-    ReadObjectLayout(element, node, nullptr);
-    ReadBitmapProperty(element, node, wxT("icon"), wbPROP_ICON);
+    ReadTopLevelWindow(element, node);
     return true;
 }
 
@@ -526,11 +533,7 @@ bool wbXRCImporter::ReadFrame(wbProxy* element, wxXmlNode* node)
     if (pmDocument* document = element->GetDocument())
         if (!title.empty() && document->GetTitle() != title)
             document->SetTitle(title);
-    element->SetPropertyBool(wxT("Centre"), GetBool(node, wxT("centered")));
-    ReadStyles(element, GetParamValue(node, wxT("style")), false);
-    ReadStyles(element, GetParamValue(node, wxT("exstyle")), true);
-    ReadObjectLayout(element, node, nullptr);
-    ReadBitmapProperty(element, node, wxT("icon"), wbPROP_ICON);
+    ReadTopLevelWindow(element, node);
     return true;
 }
 
