@@ -32,6 +32,7 @@
 #include "app/processes.h"
 #include "base/files/autosave.h"
 #include "app/dialogmodule.h"
+#include "app/xrcopen.h"
 #include "app/doctemplates.h"
 #include "app/modelwiring.h"
 #include "app/newprojectcommand.h"
@@ -783,6 +784,20 @@ bool wbApp::OpenFile(const wxString& path, wxString& error, pmProject** opened)
         error = wxString::Format(_("The project file %s does not exist."), path);
         return false;
     }
+    if (wbIsXRCPath(path))
+    {
+        // An XRC file opens as a new project beside it.
+        wbXRCOpenOptions options;
+        if (wxConfigBase* config = GetConfig())
+            options.dialogUnits = config->ReadBool(wxT("General/UseDialogUnits"), false);
+        options.askBeforeReplacing = !m_batchRun;
+        options.saveProject = m_batchRun;
+        options.strict = m_batchRun;
+        pmProject* project = wbOpenXRCAsProject(m_projectManager, path, options, error);
+        if (opened)
+            *opened = project;
+        return project != nullptr;
+    }
     pmProject* project = m_projectManager ? m_projectManager->OpenProject(path, false) : nullptr;
     if (!project)
     {
@@ -825,7 +840,12 @@ bool wbApp::RunBatch()
     }
     else
     {
-        done = wbRegenerateProjectFiles(project, m_commandLine.RegenerationFlags(), error);
+        int flags = m_commandLine.RegenerationFlags();
+        // An XRC file given in place of a project is the project's resource
+        // file: it is written back whatever the switch.
+        if (wbIsXRCPath(m_inputFile))
+            flags |= wbREGENERATE_PROJECT_XRC;
+        done = wbRegenerateProjectFiles(project, flags, error);
         if (!done)
             ReportBatchProblem(error);
     }

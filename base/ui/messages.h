@@ -6,6 +6,7 @@
 #pragma once
 
 #include <wx/arrstr.h>
+#include <wx/dynarray.h>
 #include <wx/string.h>
 #include <wx/msgdlg.h>
 
@@ -56,6 +57,17 @@ public:
     virtual wxString ChooseFolder(const wxString& message, const wxString& folder)
     {
         return wxString();
+    }
+    // Ticks entries of a list as the multiple-choice dialog would; false
+    // means cancelled. Unless a test says otherwise every entry is ticked,
+    // which is what an unattended run takes.
+    virtual bool ChooseItems(const wxString& message, const wxString& caption,
+                             const wxArrayString& choices, wxArrayInt& selections)
+    {
+        selections.clear();
+        for (size_t i = 0; i < choices.size(); ++i)
+            selections.push_back(int(i));
+        return true;
     }
 };
 

@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "custom/customcontrols.h"
 #include "elements/controls/customctrl.h"
 #include "model/eventhandlers.h"
@@ -341,6 +342,14 @@ void wbRegisterCustomControlSeams()
         for (const auto& property : definition->m_properties)
             if (property->m_kind == wbCUSTOM_PROPERTY_NORMAL && !property->m_xrcTag.empty())
                 info.m_tags.push_back({property->m_name, property->m_xrcTag});
+        return true;
+    });
+    wbXRCImporter::SetCustomClassLookup([](const wxString& className, bool& useExistingBaseClass) {
+        wbCustomControlDefinitions* definitions = wbGetCustomControlDefinitions();
+        const wbCustomControlDefinition* definition = definitions ? definitions->FindDefinition(className) : nullptr;
+        if (!definition)
+            return false;
+        useExistingBaseClass = definition->m_useExistingBaseClass;
         return true;
     });
 }

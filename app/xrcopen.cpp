@@ -1,0 +1,160 @@
+#include "app/xrcopen.h"
+
+#include <wx/app.h>
+#include <wx/apptrait.h>
+#include <wx/dialog.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+
+#include <memory>
+
+#include "app/dialogmodule.h"
+#include "base/ui/messages.h"
+#include "codegen/xrcimport.h"
+#include "framework/document.h"
+#include "framework/project.h"
+#include "framework/projectmanager.h"
+#include "model/designdata.h"
+
+namespace
+{
+bool WindowSystemAvailable()
+{
+    wxAppTraits* traits = wxTheApp ? wxTheApp->GetTraits() : nullptr;
+    int major = 0, minor = 0, micro = 0;
+    return traits && traits->GetToolkitVersion(&major, &minor, &micro) != wxPORT_BASE;
+}
+
+// The designs need no code of their own written when the project file is:
+// the run writes what its switches ask for.
+void MarkUnchanged(pmDocument* document)
+{
+    document->SetModified(false);
+    for (pmDocument* child : document->GetChildren())
+        MarkUnchanged(child);
+}
+
+void CloseWithoutQuestions(pmProject* project)
+{
+    project->SetModified(false);
+    if (!project->Close())
+        delete project;
+}
+}  // namespace
+
+bool wbIsXRCPath(const wxString& path)
+{
+    return wxFileName(path).GetExt().Lower() == wxT("xrc");
+}
+
+wxString wbProjectPathForXRC(const wxString& xrcPath)
+{
+    wxFileName name(xrcPath);
+    pmProjectManager* manager = pmGetProjectManager();
+    name.SetExt(manager ? manager->GetProjectFileExtension() : wxString(wxT("fwp")));
+    return name.GetFullPath();
+}
+
+wxString wbNextOldCopyPath(const wxString& projectPath)
+{
+    wxString candidate = projectPath + wxT(".old");
+    for (int number = 2; wxFileName::Exists(candidate); ++number)
+        candidate = projectPath + wxString::Format(wxT(".old%d"), number);
+    return candidate;
+}
+
+pmProject* wbOpenXRCAsProject(pmProjectManager* manager, const wxString& xrcPath,
+                              const wbXRCOpenOptions& options, wxString& error, wxArrayString* problems)
+{
+    error.clear();
+    if (!manager)
+    {
+        error = _("There is no project manager to open the XRC file with.");
+        return nullptr;
+    }
+    if (!wxFileName::FileExists(xrcPath))
+    {
+        error = wxString::Format(_("Could not open %s"), xrcPath);
+        return nullptr;
+    }
+    const wxString projectPath = wbProjectPathForXRC(xrcPath);
+    if (wxFileName::FileExists(projectPath) && options.askBeforeReplacing &&
+        AskUser(wxString::Format(_("Formwrighter would like to overwrite %s to create a project file for "
+                                   "%s.\nPress Yes to overwrite the existing project file, or No to do "
+                                   "nothing."),
+                                 projectPath, xrcPath),
+                _("Open XRC"), wxYES_NO | wxICON_QUESTION) != wxYES)
+    {
+        error = wxString::Format(_("The project file %s was left as it is."), projectPath);
+        return nullptr;
+    }
+
+    pmProject* project = manager->NewProject(projectPath, options.closeOthers);
+    if (!project)
+    {
+        error = wxString::Format(_("Could not create the project %s."), projectPath);
+        return nullptr;
+    }
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    if (data)
+    {
+        data->m_generateCppForXrc = true;
+        data->m_workingMode = wbWORKING_MODE_XRC;
+        // The file lies beside the project: its name is its path from there.
+        data->m_xrcFilename = wxFileName(xrcPath).GetFullName();
+    }
+
+    // A hidden dialog measures dialog units; an unattended run has no
+    // window system, and then sizes stay in the unit the file gives.
+    std::unique_ptr<wxDialog> measure;
+    if (WindowSystemAvailable())
+        measure.reset(new wxDialog(nullptr, wxID_ANY, wxT("Dummy"), wxDefaultPosition, wxDefaultSize,
+                                   wxDEFAULT_DIALOG_STYLE, wxT("dialog")));
+    wbXRCImporter importer(measure.get(), options.dialogUnits);
+    importer.SetImageFolder(wxPathOnly(projectPath));
+    pmDocument* target = data && data->m_windowsFolder ? data->m_windowsFolder : project->GetRootDocument();
+    const bool imported = importer.Import(target, xrcPath);
+    if (problems)
+        *problems = importer.GetProblems();
+    if (!imported || (options.strict && !importer.GetProblems().empty()))
+    {
+        error = wxString::Format(_("The XRC file %s could not be imported."), xrcPath);
+        CloseWithoutQuestions(project);
+        return nullptr;
+    }
+    const wxString encoding = importer.GetFileEncoding();
+    if (data && !encoding.empty())
+    {
+        data->m_sourceEncoding = encoding;
+        data->m_xrcEncoding = encoding;
+        data->m_projectEncoding = encoding;
+    }
+
+    // The project file that was there is kept beside, never replaced.
+    if (wxFileName::FileExists(projectPath))
+    {
+        const wxString old = wbNextOldCopyPath(projectPath);
+        if (!wxRenameFile(projectPath, old, false))
+        {
+            error = wxString::Format(_("Could not keep the project file %s as %s."), projectPath, old);
+            CloseWithoutQuestions(project);
+            return nullptr;
+        }
+    }
+    project->SetModified(false);
+    if (options.saveProject)
+    {
+        for (pmDocument* document : importer.GetImportedDocuments())
+            MarkUnchanged(document);
+        project->SetModified(true);
+        if (!project->SaveWithRetry(projectPath))
+        {
+            error = wxString::Format(_("Could not write the project file %s."), projectPath);
+            CloseWithoutQuestions(project);
+            return nullptr;
+        }
+        project->SetModified(false);
+    }
+    return project;
+}

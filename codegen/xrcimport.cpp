@@ -1,0 +1,825 @@
+// The XRC reader: the file, the choice of resources, the top-level elements
+// with their documents, and the readers of single values.
+#include "codegen/xrcimport.h"
+
+#include <wx/app.h>
+#include <wx/apptrait.h>
+#include <wx/artprov.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/filesys.h>
+#include <wx/fontenum.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+#include <wx/window.h>
+#include <wx/xml/xml.h>
+
+#include <algorithm>
+#include <memory>
+#include <cerrno>
+#include <clocale>
+#include <cwchar>
+
+#include "base/text/numbertext.h"
+#include "base/ui/messages.h"
+#include "framework/document.h"
+#include "framework/project.h"
+#include "framework/projectmanager.h"
+#include "model/designdata.h"
+#include "model/dialogdocument.h"
+#include "model/elementregistry.h"
+#include "model/modelservices.h"
+#include "model/propertynames.h"
+#include "model/proxy.h"
+#include "widgets/multiplechoicedialog.h"
+
+namespace
+{
+// The classes that become top-level elements, with the element class each
+// makes, and whether the new document takes the importer's dialog units.
+struct TopLevelClass
+{
+    const wxChar* xrcClass;
+    const wxChar* elementClass;
+    bool dialogUnits;
+};
+
+const TopLevelClass kTopLevelClasses[] = {
+    {wxT("wxDialog"), wxT("wbDialogProxy"), true},
+    {wxT("wxPanel"), wxT("wbDialogProxy"), true},
+    {wxT("wxPropertySheetDialog"), wxT("wbPropertySheetDialogProxy"), true},
+    {wxT("wxWizard"), wxT("wbWizardProxy"), true},
+    {wxT("wxMenu"), wxT("wbStandaloneMenuProxy"), false},
+    {wxT("wxMenuBar"), wxT("wbStandaloneMenuBarProxy"), false},
+};
+
+const TopLevelClass* FindTopLevelClass(const wxString& className)
+{
+    static const TopLevelClass kFrame = {wxT("wxFrame"), wxT("wbFrameProxy"), true};
+    if (IsFrameClassName(className))
+        return &kFrame;
+    for (const TopLevelClass& entry : kTopLevelClasses)
+        if (className == entry.xrcClass)
+            return &entry;
+    return nullptr;
+}
+
+// Whether the toolkit's window system is running: an unattended run starts
+// without it, and then neither the art provider nor the font list may be
+// asked.
+bool WindowSystemAvailable()
+{
+    wxAppTraits* traits = wxTheApp ? wxTheApp->GetTraits() : nullptr;
+    if (!traits)
+        return false;
+    int major = 0, minor = 0, micro = 0;
+    return traits->GetToolkitVersion(&major, &minor, &micro) != wxPORT_BASE;
+}
+
+// Base-10 long of the whole text, as the C library reads it: leading blanks
+// and a sign allowed, nothing after the digits, no overflow.
+bool ParseLong(const wxString& text, long& value)
+{
+    if (text.empty())
+        return false;
+    const std::wstring wide = text.ToStdWstring();
+    wchar_t* end = nullptr;
+    errno = 0;
+    const long result = std::wcstol(wide.c_str(), &end, 10);
+    if (end == wide.c_str() || *end != L'\0' || errno == ERANGE)
+        return false;
+    value = result;
+    return true;
+}
+
+wxString JoinPath(const wxString& folder, const wxString& file)
+{
+    if (folder.empty() || wxIsAbsolutePath(file))
+        return file;
+    return folder + wxT("/") + file;
+}
+
+// A file name in the folder that no file has yet: the name, else the name
+// with a number before the extension.
+wxString UniqueFileName(const wxString& folder, const wxString& name)
+{
+    wxFileName candidate(folder, name);
+    for (int i = 1; candidate.FileExists() && i < 10000; ++i)
+    {
+        wxFileName numbered(name);
+        candidate = wxFileName(folder, numbered.GetName() + wxString::Format(wxT("%d"), i) + wxT(".") +
+                                           numbered.GetExt());
+    }
+    return candidate.GetFullName();
+}
+
+// A folder only this process can enter, for the files made on the way;
+// removed with what is in it.
+class PrivateTempFolder
+{
+public:
+    PrivateTempFolder()
+    {
+        wxString pattern = wxFileName::GetTempDir() + wxT("/fwxrcXXXXXX");
+        std::string bytes(pattern.fn_str());
+        if (mkdtemp(&bytes[0]))
+            m_path = wxString(bytes.c_str(), wxConvFile);
+    }
+    ~PrivateTempFolder()
+    {
+        if (!m_path.empty())
+            wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE);
+    }
+    const wxString& Path() const { return m_path; }
+
+private:
+    wxString m_path;
+};
+
+wbXRCImporter::CustomClassLookup g_customClassLookup = nullptr;
+}  // namespace
+
+bool IsFrameClassName(const wxString& className)
+{
+    static const wxChar* const kFrames[] = {
+        wxT("wxFrame"),         wxT("wxMDIParentFrame"),    wxT("wxMDIChildFrame"),
+        wxT("wxDocParentFrame"), wxT("wxDocChildFrame"),    wxT("wxDocMDIParentFrame"),
+        wxT("wxDocMDIChildFrame"), wxT("wxAuiMDIParentFrame"), wxT("wxAuiMDIChildFrame")};
+    for (const wxChar* frame : kFrames)
+        if (className == frame)
+            return true;
+    return false;
+}
+
+wbXRCImporter::wbXRCImporter(wxWindow* dialogUnitWindow, bool dialogUnits)
+    : m_dialogUnitWindow(dialogUnitWindow), m_dialogUnits(dialogUnits)
+{
+}
+
+void wbXRCImporter::SetCustomClassLookup(CustomClassLookup lookup)
+{
+    g_customClassLookup = lookup;
+}
+
+bool wbXRCImporter::LookUpCustomClass(const wxString& className, bool& useExistingBaseClass)
+{
+    useExistingBaseClass = false;
+    return g_customClassLookup && !className.empty() && g_customClassLookup(className, useExistingBaseClass);
+}
+
+void wbXRCImporter::Problem(const wxString& text)
+{
+    wxLogError("%s", text);
+    m_problems.Add(text);
+}
+
+pmProject* wbXRCImporter::GetProject() const
+{
+    return m_targetFolder ? m_targetFolder->GetProject() : nullptr;
+}
+
+// --- the file ---------------------------------------------------------------------
+
+bool wbXRCImporter::Import(pmDocument* targetFolder, const wxString& path)
+{
+    wxBusyCursor* busy = WindowSystemAvailable() ? new wxBusyCursor : nullptr;
+    std::unique_ptr<wxBusyCursor> busyCursor(busy);
+    m_xrcFolder = wxPathOnly(path);
+    m_targetFolder = targetFolder;
+    m_problems.clear();
+    m_imported.clear();
+
+    wxXmlDocument document;
+    {
+        wxFileSystem files;
+        std::unique_ptr<wxFSFile> file(files.OpenFile(path, wxFS_READ | wxFS_SEEKABLE));
+        bool loaded = false;
+        if (file && file->GetStream())
+        {
+            wxLogNull quiet;
+            loaded = document.Load(*file->GetStream());
+        }
+        if (!loaded || !document.GetRoot())
+        {
+            wxLogError(_("Cannot load resources from file '%s'."), path);
+            return false;
+        }
+    }
+    wxXmlNode* root = document.GetRoot();
+    if (root->GetName() != wxT("resource"))
+    {
+        wxLogError(_("Invalid XRC resource '%s': doesn't have root node 'resource'."), path);
+        return false;
+    }
+    m_fileEncoding = document.GetFileEncoding();
+
+    wxArrayString names;
+    for (wxXmlNode* child = root->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() != wxT("object"))
+            continue;
+        const wxString className = child->GetAttribute(wxT("class"), wxEmptyString);
+        if (!child->HasAttribute(wxT("class")) || !FindTopLevelClass(className))
+        {
+            // Not a design of its own (a tool bar, a bitmap): not offered,
+            // and written back by nothing.
+            Problem(wxString::Format(_("The resource %s (class %s) was not imported: it is no dialog, panel, "
+                                       "frame, wizard, menu or menu bar."),
+                                     child->GetAttribute(wxT("name"), wxEmptyString), className));
+            continue;
+        }
+        names.Add(child->GetAttribute(wxT("name"), wxEmptyString));
+    }
+    std::sort(names.begin(), names.end(),
+              [](const wxString& a, const wxString& b) { return a.compare(b) < 0; });
+
+    wxArrayString chosen;
+    if (names.empty())
+    {
+        AskUser(_("There were no resources in this file."), _("XRC Import"), wxOK | wxICON_INFORMATION,
+                wbGetModelServices().GetTopLevelFrame());
+        return true;
+    }
+    if (names.size() == 1)
+        chosen = names;
+    else
+    {
+        wxArrayInt selections;
+        if (!wbAskMultipleChoice(wbGetModelServices().GetTopLevelFrame(),
+                                 _("Please select dialog resources to import."), _("XRC Import"), names,
+                                 wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL,
+                                 selections))
+            return false;
+        std::sort(selections.begin(), selections.end());
+        for (int index : selections)
+            if (index >= 0 && size_t(index) < names.size())
+                chosen.Add(names[size_t(index)]);
+    }
+    for (const wxString& name : chosen)
+        if (!ImportResource(targetFolder, root, name))
+            return false;
+    return true;
+}
+
+wxXmlNode* wbXRCImporter::FindResource(wxXmlNode* node, const wxString& name, const wxString& className)
+{
+    if (!node)
+        return nullptr;
+    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() != wxXML_ELEMENT_NODE ||
+            (child->GetName() != wxT("object") && child->GetName() != wxT("object_ref")))
+            continue;
+        wxString childName;
+        if (!child->GetAttribute(wxT("name"), &childName) || childName != name)
+            continue;
+        if (className.empty() || child->GetAttribute(wxT("class"), wxEmptyString) == className)
+            return child;
+    }
+    return nullptr;
+}
+
+bool wbXRCImporter::ImportResource(pmDocument* targetFolder, wxXmlNode* root, const wxString& name)
+{
+    wxXmlNode* node = FindResource(root, name, wxEmptyString);
+    if (!node || !targetFolder)
+        return false;
+    m_targetFolder = targetFolder;
+    const wxString className = node->GetAttribute(wxT("class"), wxEmptyString);
+    const TopLevelClass* kind = FindTopLevelClass(className);
+    if (!kind)
+    {
+        AskUser(wxString::Format(_("Sorry, Formwrighter does not know how to import resource %s, class %s."), name,
+                                 className),
+                _("Resource import"), wxOK | wxICON_INFORMATION, wbGetModelServices().GetTopLevelFrame());
+        return false;
+    }
+    wbProxy* element = wbCreateElement(kind->elementClass);
+    if (!element)
+    {
+        Problem(wxString::Format(_("The resource %s (class %s) was not imported: this version has no %s "
+                                   "element yet."),
+                                 name, className, kind->elementClass));
+        return false;
+    }
+
+    auto* document = new wbDialogDocument(_("Untitled"));
+    if (kind->dialogUnits)
+        document->m_dialogUnits = m_dialogUnits;
+    targetFolder->AddChild(document);
+    document->SetProject(targetFolder->GetProject());
+    if (!document->IsModified())
+        document->SetModified(true);
+    element->InitialiseElement(nullptr);
+    document->SetElement(element);
+    element->OnDocumentAttached();
+    document->SetIconName(element->GetIconName());
+    document->InitialiseDocument();
+
+    bool read = true;
+    if (className == wxT("wxDialog") || className == wxT("wxPanel"))
+        read = ReadDialog(element, node);
+    else if (className == wxT("wxPropertySheetDialog"))
+        read = ReadPropertySheetDialog(element, node);
+    else if (IsFrameClassName(className))
+        read = ReadFrame(element, node);
+    else if (className == wxT("wxWizard"))
+        read = ReadWizard(element, node);
+    else if (className == wxT("wxMenu"))
+        ReadMenu(element, node);
+    else if (className == wxT("wxMenuBar"))
+        ReadMenuBar(element, node);
+    if (!read)
+    {
+        document->DestroyDocument(pmDESTROY_DOCUMENT);
+        return false;
+    }
+
+    CreateChildElements(element, node);
+    if (className == wxT("wxDialog") || className == wxT("wxPanel") || IsFrameClassName(className))
+        SetFitToContent(element);
+    document->CreateAllElementDocuments();
+    if (pmProject* project = targetFolder->GetProject())
+        project->SetModified(true);
+    m_imported.push_back(document);
+
+    // The view is the designer's: an unattended run has no main frame, and
+    // the document is complete without it.
+    pmProjectManager* manager = pmGetProjectManager();
+    if (manager && manager->GetProjectTree())
+    {
+        manager->AddDocumentToTree(document, targetFolder);
+        if (manager->FindTopLevelFrame())
+        {
+            wbProxy* rootSizer = document->GetRootSizer();
+            manager->OpenDocument(document, true, rootSizer ? rootSizer->GetDocument() : nullptr);
+        }
+    }
+    return true;
+}
+
+void wbXRCImporter::SetFitToContent(wbProxy* element)
+{
+    if (!element->HasProperty(wbPROP_FIT_TO_CONTENT))
+        return;
+    const bool fit = element->HasSizer() && element->GetPropertyLong(wbPROP_WIDTH) == -1 &&
+                     element->GetPropertyLong(wbPROP_HEIGHT) == -1;
+    element->GetProperties().SetPropertyBool(wbPROP_FIT_TO_CONTENT, fit);
+}
+
+// --- value readers ----------------------------------------------------------------
+
+wxXmlNode* wbXRCImporter::FindParamNode(wxXmlNode* node, const wxString& tag)
+{
+    if (!node)
+        return nullptr;
+    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == tag)
+            return child;
+    return nullptr;
+}
+
+wxString wbXRCImporter::GetNodeContent(const wxXmlNode* node)
+{
+    if (!node)
+        return wxString();
+    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+        if (child->GetType() == wxXML_TEXT_NODE || child->GetType() == wxXML_CDATA_SECTION_NODE)
+            return child->GetContent();
+    return wxString();
+}
+
+wxString wbXRCImporter::GetParamValue(wxXmlNode* node, const wxString& tag)
+{
+    if (tag.empty())
+        return GetNodeContent(node);
+    return GetNodeContent(FindParamNode(node, tag));
+}
+
+wxString wbXRCImporter::UnescapeText(const wxString& value)
+{
+    wxString result;
+    result.reserve(value.length());
+    const size_t length = value.length();
+    for (size_t i = 0; i < length; ++i)
+    {
+        const wxUniChar c = value[i];
+        // A lone marker at the very end has nothing to mark: it is kept.
+        if (i + 1 >= length)
+        {
+            result += c;
+            break;
+        }
+        const wxUniChar next = value[i + 1];
+        if (c == wxT('_'))
+        {
+            if (next == wxT('_'))
+                result += wxT('_');
+            else
+            {
+                result += wxT('&');
+                result += next;
+            }
+            ++i;
+        }
+        else if (c == wxT('\\'))
+        {
+            if (next == wxT('n'))
+                result += wxT('\n');
+            else if (next == wxT('r'))
+                result += wxT('\r');
+            else if (next == wxT('t'))
+                result += wxT('\t');
+            else
+            {
+                result += c;
+                result += next;
+            }
+            ++i;
+        }
+        else
+            result += c;
+    }
+    return result;
+}
+
+wxString wbXRCImporter::GetText(wxXmlNode* node, const wxString& tag)
+{
+    return UnescapeText(GetParamValue(node, tag));
+}
+
+long wbXRCImporter::GetLong(wxXmlNode* node, const wxString& tag, long defaultValue)
+{
+    long value = 0;
+    return ParseLong(GetParamValue(node, tag), value) ? value : defaultValue;
+}
+
+float wbXRCImporter::GetFloat(wxXmlNode* node, const wxString& tag, float defaultValue)
+{
+    wxString text = GetParamValue(node, tag);
+    if (text.empty())
+        return defaultValue;
+    // A "." in the file is the decimal separator whatever the locale.
+    const lconv* conventions = std::localeconv();
+    const wxString separator = conventions && conventions->decimal_point ? wxString(conventions->decimal_point)
+                                                                          : wxString(wxT("."));
+    text.Replace(wxT("."), separator);
+    const std::wstring wide = text.ToStdWstring();
+    wchar_t* end = nullptr;
+    errno = 0;
+    const double value = std::wcstod(wide.c_str(), &end);
+    if (end == wide.c_str() || *end != L'\0' || errno == ERANGE)
+        return defaultValue;
+    return float(value);
+}
+
+bool wbXRCImporter::GetBool(wxXmlNode* node, const wxString& tag, bool defaultValue)
+{
+    const wxString value = GetParamValue(node, tag).Lower();
+    if (value.empty())
+        return defaultValue;
+    return value == wxT("1");
+}
+
+bool wbXRCImporter::ParsePair(const wxString& input, long& x, long& y, bool& dialogUnits) const
+{
+    wxString text = input;
+    dialogUnits = text.EndsWith(wxT("d"));
+    if (dialogUnits)
+        text.RemoveLast();
+    const int first = text.Find(wxT(','));
+    const int last = text.Find(wxT(','), true);
+    const wxString xText = first == wxNOT_FOUND ? text : text.Left(size_t(first));
+    const wxString yText = last == wxNOT_FOUND ? text : text.Mid(size_t(last) + 1);
+    if (!ParseLong(xText, x) || !ParseLong(yText, y))
+    {
+        wxLogError(_("Cannot parse coordinates from '%s'."), text);
+        x = y = -1;
+        return false;
+    }
+    return true;
+}
+
+wxSize wbXRCImporter::ConvertPair(long x, long y, bool fileInDialogUnits) const
+{
+    if (fileInDialogUnits == m_dialogUnits)
+        return wxSize(int(x), int(y));
+    if (!m_dialogUnitWindow)
+    {
+        wxLogError(_("Cannot convert dialog units: dialog unknown."));
+        return wxSize(int(x), int(y));
+    }
+    const wxSize converted = fileInDialogUnits ? m_dialogUnitWindow->ConvertDialogToPixels(wxSize(int(x), int(y)))
+                                               : m_dialogUnitWindow->ConvertPixelsToDialog(wxSize(int(x), int(y)));
+    return wxSize(x == -1 ? -1 : converted.x, y == -1 ? -1 : converted.y);
+}
+
+wxSize wbXRCImporter::GetSize(wxXmlNode* node, const wxString& tag)
+{
+    wxString text = GetParamValue(node, tag);
+    if (text.empty())
+        text = wxT("-1,-1");
+    long x = -1, y = -1;
+    bool dialogUnits = false;
+    if (!ParsePair(text, x, y, dialogUnits))
+        return wxSize(-1, -1);
+    return ConvertPair(x, y, dialogUnits);
+}
+
+wxSize wbXRCImporter::GetPlainPair(wxXmlNode* node, const wxString& tag)
+{
+    const wxString text = GetParamValue(node, tag);
+    if (text.empty())
+        return wxSize(-1, -1);
+    long x = -1, y = -1;
+    bool dialogUnits = false;
+    if (!ParsePair(text, x, y, dialogUnits))
+        return wxSize(-1, -1);
+    return wxSize(int(x), int(y));
+}
+
+long wbXRCImporter::GetLength(wxXmlNode* node, const wxString& tag, long defaultValue)
+{
+    wxString text = GetParamValue(node, tag);
+    const bool dialogUnits = text.EndsWith(wxT("d"));
+    if (dialogUnits)
+        text.RemoveLast();
+    long value = 0;
+    if (!ParseLong(text, value))
+        return defaultValue;
+    return ConvertPair(value, -1, dialogUnits).x;
+}
+
+bool wbXRCImporter::CollectParamItems(wxXmlNode* node, const wxString& tag, const wxString& itemTag,
+                                      wxArrayString& items)
+{
+    wxXmlNode* list = FindParamNode(node, tag);
+    if (!list)
+        return false;
+    for (wxXmlNode* child = list->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() != itemTag)
+            continue;
+        const wxString text = GetNodeContent(child);
+        if (!text.empty())
+            items.Add(text);
+    }
+    return true;
+}
+
+bool wbXRCImporter::JoinParamItems(wxXmlNode* node, wxString& output, const wxString& tag,
+                                   const wxString& itemTag)
+{
+    wxArrayString items;
+    if (!CollectParamItems(node, tag, itemTag, items))
+        return false;
+    output = wxJoin(items, wxT('|'), 0);
+    return true;
+}
+
+// The pieces between bars; an empty piece after a trailing bar does not
+// count. Blanks around a bar belong to no style or flag name, so each piece
+// is trimmed.
+wxArrayString wbXRCImporter::SplitPieces(const wxString& text)
+{
+    wxArrayString pieces;
+    if (text.empty())
+        return pieces;
+    pieces = wxSplit(text, wxT('|'), 0);
+    if (!pieces.empty() && pieces.back().empty() && text.EndsWith(wxT("|")))
+        pieces.pop_back();
+    for (wxString& piece : pieces)
+        piece.Trim(true).Trim(false);
+    return pieces;
+}
+
+bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool extended)
+{
+    if (!element)
+        return true;
+    wbProperties& properties = element->GetProperties();
+    const wxString group = extended ? wxT("window-style-ex") : wxT("window-style");
+    for (size_t i = 0; i < properties.GetCount(); ++i)
+    {
+        wbProperty* property = properties.GetNth(i);
+        if (property && property->GetStyleGroup() == group)
+            property->SetValue(false);
+    }
+    wxArrayString unmatched;
+    for (const wxString& piece : SplitPieces(styles))
+    {
+        wbProperty* property = piece.empty() ? nullptr : properties.FindProperty(piece);
+        if (!property)
+        {
+            unmatched.Add(piece);
+            continue;
+        }
+        property->SetValue(true);
+        if (wbProperty* partner = FindSetExclusivePartner(element, property))
+            partner->SetValue(false);
+    }
+    if (!unmatched.empty())
+        element->SetPropertyString(wxT("Custom styles"), wxJoin(unmatched, wxT('|'), 0));
+    return true;
+}
+
+wbProperty* wbXRCImporter::FindSetExclusivePartner(wbProxy* element, wbProperty* property)
+{
+    if (!element || !property || property->GetExclusiveGroup().empty())
+        return nullptr;
+    const wbProperties& properties = element->GetProperties();
+    for (size_t i = 0; i < properties.GetCount(); ++i)
+    {
+        wbProperty* other = properties.GetNth(i);
+        if (!other || other == property || other->GetExclusiveGroup() != property->GetExclusiveGroup())
+            continue;
+        const wxVariant value = other->GetValue();
+        if (value.GetType() == wxT("bool") && value.GetBool())
+            return other;
+    }
+    return nullptr;
+}
+
+bool wbXRCImporter::ReadSizerFlags(wbProxy* element, const wxString& flags)
+{
+    if (!element || !element->GetParent())
+        return false;
+    wbProxy* parent = element->GetParent();
+    for (const wxChar* side : {wxT("wxLEFT"), wxT("wxTOP"), wxT("wxRIGHT"), wxT("wxBOTTOM")})
+        element->SetPropertyBool(side, false);
+    element->SetPropertyString(wxT("AlignH"), wxT("Left"));
+    element->SetPropertyString(wxT("AlignV"), wxT("Top"));
+    const bool horizontal = parent->CanAlignChildren(wbALIGN_HORIZONTALLY);
+    const bool vertical = parent->CanAlignChildren(wbALIGN_VERTICALLY);
+    auto alignH = [&](const wxChar* value) {
+        if (horizontal)
+            element->SetPropertyString(wxT("AlignH"), value);
+    };
+    auto alignV = [&](const wxChar* value) {
+        if (vertical)
+            element->SetPropertyString(wxT("AlignV"), value);
+    };
+    for (const wxString& piece : SplitPieces(flags))
+    {
+        if (piece == wxT("wxALL"))
+            for (const wxChar* side : {wxT("wxTOP"), wxT("wxBOTTOM"), wxT("wxRIGHT"), wxT("wxLEFT")})
+                element->SetPropertyBool(side, true);
+        else if (piece == wxT("wxGROW") || piece == wxT("wxEXPAND"))
+        {
+            alignH(wxT("Expand"));
+            alignV(wxT("Expand"));
+        }
+        else if (piece == wxT("wxALIGN_LEFT"))
+            alignH(wxT("Left"));
+        else if (piece == wxT("wxALIGN_RIGHT"))
+            alignH(wxT("Right"));
+        else if (piece == wxT("wxALIGN_TOP"))
+            alignV(wxT("Top"));
+        else if (piece == wxT("wxALIGN_BOTTOM"))
+            alignV(wxT("Bottom"));
+        else if (piece == wxT("wxALIGN_CENTER_HORIZONTAL") || piece == wxT("wxALIGN_CENTRE_HORIZONTAL"))
+            alignH(wxT("Centre"));
+        else if (piece == wxT("wxALIGN_CENTER_VERTICAL") || piece == wxT("wxALIGN_CENTRE_VERTICAL"))
+            alignV(wxT("Centre"));
+        else if (piece == wxT("wxALIGN_CENTER") || piece == wxT("wxALIGN_CENTRE"))
+        {
+            alignH(wxT("Centre"));
+            alignV(wxT("Centre"));
+        }
+        else if (!piece.empty() && element->HasProperty(piece))
+            element->SetPropertyBool(piece, true);
+    }
+    return true;
+}
+
+bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const wxString& tag,
+                                       const wxString& propertyName)
+{
+    wxXmlNode* bitmapNode = FindParamNode(node, tag);
+    if (!element || !bitmapNode)
+        return false;
+    const wxString value = GetNodeContent(bitmapNode);
+    if (!value.empty())
+    {
+        // Paths in resource files are written with "/" on every platform.
+        wxString file = value;
+        file.Replace(wxT("\\"), wxT("/"));
+        if (wxFileExists(JoinPath(m_xrcFolder, file)))
+        {
+            // Image documents keep no copy of their own in this version: the
+            // property names the file where the resource found it.
+            element->SetPropertyString(propertyName, file);
+            return true;
+        }
+        element->SetPropertyString(propertyName, file);
+    }
+
+    const wxString stockId = bitmapNode->GetAttribute(wxT("stock_id"), wxEmptyString);
+    if (stockId.empty())
+        return false;
+    const wxString clientName = bitmapNode->GetAttribute(wxT("stock_client"), wxEmptyString);
+    const wxString client = clientName.empty() ? wxString(wxT("wxART_OTHER_C")) : clientName + wxT("_C");
+    if (!WindowSystemAvailable())
+    {
+        // Without the window system no picture can be drawn: the property
+        // keeps the art reference, which the resource writer writes back.
+        element->SetPropertyString(propertyName,
+                                   stockId + wxT(",") + (clientName.empty() ? wxString(wxT("wxART_OTHER")) : clientName));
+        return true;
+    }
+    const wxBitmap bitmap = wxArtProvider::GetBitmap(stockId, client);
+    if (!bitmap.IsOk())
+        return false;
+
+    const wxString imageName =
+        (value.empty() ? wxString(wxT("stockbitmap")) : wxFileName(value).GetName()) + wxT(".png");
+    // The picture is drawn in a folder of this process's own, never under a
+    // name another user could have prepared, and kept in the project's folder.
+    PrivateTempFolder temporary;
+    if (temporary.Path().empty())
+        return false;
+    const wxString drawn = temporary.Path() + wxT("/") + imageName;
+    if (!bitmap.SaveFile(drawn, wxBITMAP_TYPE_PNG) || !wxFileExists(drawn))
+        return false;
+    wxString folder = m_imageFolder;
+    if (folder.empty())
+        if (pmProject* project = GetProject())
+            folder = wxPathOnly(project->GetFilename());
+    if (folder.empty())
+        folder = m_xrcFolder;
+    const wxString kept = UniqueFileName(folder, imageName);
+    if (!wxCopyFile(drawn, JoinPath(folder, kept), false))
+        return false;
+    element->SetPropertyString(propertyName, kept);
+    return true;
+}
+
+wxString wbXRCImporter::ReadFont(wxXmlNode* node, const wxString& tag)
+{
+    wxXmlNode* font = FindParamNode(node, tag);
+    if (!font)
+    {
+        wxLogError(_("Cannot find font node '%s'."), tag);
+        return wxString();
+    }
+    const long size = GetLong(font, wxT("size"), -1);
+    const wxString styleText = GetParamValue(font, wxT("style"));
+    const wxString style =
+        styleText == wxT("italic") ? wxT("wxITALIC") : styleText == wxT("slant") ? wxT("wxSLANT") : wxT("wxNORMAL");
+    const wxString weightText = GetParamValue(font, wxT("weight"));
+    const wxString weight =
+        weightText == wxT("bold") ? wxT("wxBOLD") : weightText == wxT("light") ? wxT("wxLIGHT") : wxT("wxNORMAL");
+    static const struct
+    {
+        const wxChar* name;
+        const wxChar* family;
+    } kFamilies[] = {{wxT("decorative"), wxT("wxDECORATIVE")}, {wxT("roman"), wxT("wxROMAN")},
+                     {wxT("script"), wxT("wxSCRIPT")},         {wxT("swiss"), wxT("wxSWISS")},
+                     {wxT("modern"), wxT("wxMODERN")}};
+    const wxString familyText = GetParamValue(font, wxT("family"));
+    wxString family = wxT("wxDEFAULT");
+    for (const auto& entry : kFamilies)
+        if (familyText == entry.name)
+            family = entry.family;
+    const bool underlined = GetBool(font, wxT("underlined"), false);
+
+    wxString face;
+    const wxString faces = GetParamValue(font, wxT("face"));
+    if (!faces.empty())
+    {
+        const wxArrayString wanted = wxSplit(faces, wxT(','), 0);
+        if (WindowSystemAvailable())
+        {
+            const wxArrayString known = wxFontEnumerator::GetFacenames(wxFONTENCODING_SYSTEM, false);
+            for (size_t i = 0; i < wanted.size() && face.empty(); ++i)
+                for (const wxString& name : known)
+                    if (name.CmpNoCase(wanted[i]) == 0)
+                    {
+                        face = name;
+                        break;
+                    }
+        }
+        else if (!wanted.empty())
+            // Without the window system the fonts cannot be listed: the first
+            // face is kept as the file names it.
+            face = wanted[0];
+    }
+    const float relative = GetFloat(font, wxT("relativesize"), 0);
+    wxString text;
+    const wxString underline = underlined ? wxT("true") : wxT("false");
+    if (relative == 0)
+        text = wxString::Format(wxT("%ld, %s, %s, %s, %s"), size, family, style, weight, underline);
+    else
+    {
+        wxString factor = wxString::Format(wxT("%.2f"), double(relative));
+        factor.Replace(wxT(","), wxT("."));
+        text = wxString::Format(wxT("*%s, %s, %s, %s, %s"), factor, family, style, weight, underline);
+    }
+    if (!face.empty())
+        text += wxT(", ") + face;
+    const wxString systemFont = GetParamValue(font, wxT("sysfont"));
+    if (!systemFont.empty())
+        text = systemFont + wxT(":") + text;
+    return text;
+}

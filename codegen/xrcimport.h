@@ -1,0 +1,176 @@
+// The XRC reader: resources of an XRC file become top-level design elements,
+// each with a document of its own in the project, and the objects inside
+// them the element trees below. It reads what the XRC writer writes, and the
+// common forms other tools write.
+//
+// The readers of values (numbers, texts, pairs, styles, sizer flags, images,
+// fonts) and the per-class readers that fill an element from its object are
+// members, because they use the importer's state: whether sizes are stored
+// in dialog units, the window that measures them, and the folder of the file.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/gdicmn.h>
+#include <wx/object.h>
+#include <wx/string.h>
+
+#include <vector>
+
+class wxWindow;
+class wxXmlNode;
+class pmDocument;
+class pmProject;
+class wbProperty;
+class wbProxy;
+
+// Whether the class is one of the toolkit's frame classes that import as a
+// frame element.
+bool IsFrameClassName(const wxString& className);
+
+class wbXRCImporter : public wxObject
+{
+public:
+    // dialogUnitWindow gives the font for conversions between pixels and
+    // dialog units (may be null); dialogUnits: sizes are stored in dialog
+    // units.
+    wbXRCImporter(wxWindow* dialogUnitWindow = nullptr, bool dialogUnits = false);
+
+    // Reads the file and imports the resources the user chooses under the
+    // folder document. True also when there was nothing to import; false on
+    // a file error, a cancelled choice or a resource that failed.
+    bool Import(pmDocument* targetFolder, const wxString& path);
+    bool ImportResource(pmDocument* targetFolder, wxXmlNode* root, const wxString& name);
+    bool CreateChildElements(wbProxy* parent, wxXmlNode* node);
+    static wxXmlNode* FindResource(wxXmlNode* node, const wxString& name, const wxString& className);
+
+    // The encoding the file declared; empty when it named none.
+    const wxString& GetFileEncoding() const { return m_fileEncoding; }
+    // What the import could not carry over (objects of kinds this version
+    // has no element for, tags it dropped), one line each. An unattended run
+    // fails when there is any.
+    const wxArrayString& GetProblems() const { return m_problems; }
+    // The documents made by the last import, in order.
+    const std::vector<pmDocument*>& GetImportedDocuments() const { return m_imported; }
+
+    // --- value readers --------------------------------------------------------
+    static wxXmlNode* FindParamNode(wxXmlNode* node, const wxString& tag);
+    static wxString GetNodeContent(const wxXmlNode* node);
+    static wxString GetParamValue(wxXmlNode* node, const wxString& tag);
+    static wxString GetText(wxXmlNode* node, const wxString& tag);
+    // The XRC text escapes undone: "__" "_", "_x" "&x", "\n" "\r" "\t".
+    static wxString UnescapeText(const wxString& value);
+    static long GetLong(wxXmlNode* node, const wxString& tag, long defaultValue = 0);
+    static float GetFloat(wxXmlNode* node, const wxString& tag, float defaultValue = 0);
+    static bool GetBool(wxXmlNode* node, const wxString& tag, bool defaultValue = false);
+    // A size or position in the unit the import stores.
+    wxSize GetSize(wxXmlNode* node, const wxString& tag);
+    // A pair of counts or pixels (cells, spans, scroll rates, margins): never
+    // converted; (-1,-1) when absent or unreadable.
+    wxSize GetPlainPair(wxXmlNode* node, const wxString& tag);
+    // A length (a border): pixels or, with a trailing "d", dialog units,
+    // converted horizontally as sizes are.
+    long GetLength(wxXmlNode* node, const wxString& tag, long defaultValue = 0);
+    static bool CollectParamItems(wxXmlNode* node, const wxString& tag, const wxString& itemTag,
+                                  wxArrayString& items);
+    static bool JoinParamItems(wxXmlNode* node, wxString& output, const wxString& tag,
+                               const wxString& itemTag);
+    // The pieces of a style, flag or button list, each without blanks.
+    static wxArrayString SplitPieces(const wxString& text);
+    static bool ReadStyles(wbProxy* element, const wxString& styles, bool extended);
+    static wbProperty* FindSetExclusivePartner(wbProxy* element, wbProperty* property);
+    static bool ReadSizerFlags(wbProxy* element, const wxString& flags);
+    bool ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const wxString& tag,
+                            const wxString& propertyName);
+    static wxString ReadFont(wxXmlNode* node, const wxString& tag);
+
+    // --- per-class readers ------------------------------------------------------
+    bool ReadObjectProperties(const wxString& className, wbProxy* element, wxXmlNode* node);
+    bool ReadDialog(wbProxy* element, wxXmlNode* node);
+    bool ReadPropertySheetDialog(wbProxy* element, wxXmlNode* node);
+    bool ReadFrame(wbProxy* element, wxXmlNode* node);
+    bool ReadWizard(wbProxy* element, wxXmlNode* node);
+    void ReadMenuBar(wbProxy* element, wxXmlNode* node);
+    void ReadMenu(wbProxy* element, wxXmlNode* node);
+    void ReadMenuItem(wbProxy* element, wxXmlNode* node);
+    void ReadObjectLayout(wbProxy* element, wxXmlNode* node, wxXmlNode* wrapper);
+    void ReadWindowAttributes(wbProxy* element, wxXmlNode* node);
+    void ReadIdValue(wbProxy* element, wxXmlNode* node);
+    void ReadStdDialogButtonSizer(wbProxy* element, wxXmlNode* node);
+    void ReadForeignCtrl(wbProxy* element, wxXmlNode* node);
+
+    // The reader of an XRC class's own tags, as the class table names it.
+    typedef void (wbXRCImporter::*ClassReader)(wbProxy* element, wxXmlNode* node);
+
+    // Where the custom control definitions are found (the custom-control
+    // subsystem registers it): whether a class names one, and whether that
+    // one stands on an existing base class.
+    typedef bool (*CustomClassLookup)(const wxString& className, bool& useExistingBaseClass);
+    static void SetCustomClassLookup(CustomClassLookup lookup);
+
+    // The path of the folder that receives images made from stock art
+    // (the project's folder); empty: beside the XRC file.
+    void SetImageFolder(const wxString& folder) { m_imageFolder = folder; }
+
+    // The table's readers.
+    void ReadBoxSizer(wbProxy* element, wxXmlNode* node);
+    void ReadGridSizer(wbProxy* element, wxXmlNode* node);
+    void ReadStaticBoxSizer(wbProxy* element, wxXmlNode* node);
+    void ReadButton(wbProxy* element, wxXmlNode* node);
+    void ReadBitmapButton(wbProxy* element, wxXmlNode* node);
+    void ReadCheckBox(wbProxy* element, wxXmlNode* node);
+    void ReadChoice(wbProxy* element, wxXmlNode* node);
+    void ReadRadioButton(wbProxy* element, wxXmlNode* node);
+    void ReadRadioBox(wbProxy* element, wxXmlNode* node);
+    void ReadTextCtrl(wbProxy* element, wxXmlNode* node);
+    void ReadSpin(wbProxy* element, wxXmlNode* node);
+    void ReadGauge(wbProxy* element, wxXmlNode* node);
+    void ReadScrollBar(wbProxy* element, wxXmlNode* node);
+    void ReadStaticText(wbProxy* element, wxXmlNode* node);
+    void ReadStaticBitmap(wbProxy* element, wxXmlNode* node);
+    void ReadPlainControl(wbProxy* element, wxXmlNode* node);
+    void ReadPanel(wbProxy* element, wxXmlNode* node);
+    void ReadWizardPage(wbProxy* element, wxXmlNode* node);
+    void ReadScrolledWindow(wbProxy* element, wxXmlNode* node);
+    void ReadSplitterWindow(wbProxy* element, wxXmlNode* node);
+    void ReadBook(wbProxy* element, wxXmlNode* node);
+    void ReadCheckListBox(wbProxy* element, wxXmlNode* node);
+    void ReadDirCtrl(wbProxy* element, wxXmlNode* node);
+    void ReadFilePicker(wbProxy* element, wxXmlNode* node);
+    void ReadDirPicker(wbProxy* element, wxXmlNode* node);
+    void ReadColourPicker(wbProxy* element, wxXmlNode* node);
+    void ReadHtmlWindow(wbProxy* element, wxXmlNode* node);
+    void ReadToolBar(wbProxy* element, wxXmlNode* node);
+    void ReadTool(wbProxy* element, wxXmlNode* node);
+    void ReadStatusBar(wbProxy* element, wxXmlNode* node);
+    void ReadNothing(wbProxy*, wxXmlNode*) {}
+
+private:
+    // Layout, window attributes and styles: the steps most controls share.
+    void ReadControlBase(wbProxy* element, wxXmlNode* node, bool stylesAlways = true,
+                         const wxString& styleWhenAbsent = wxEmptyString);
+    void ReadContentAndSelection(wbProxy* element, wxXmlNode* node);
+    void ReadOrientation(wbProxy* element, wxXmlNode* node);
+    void ReadTopLevelWindow(wbProxy* element, wxXmlNode* node);
+    // A pixel/dialog-unit pair read from its text.
+    bool ParsePair(const wxString& text, long& x, long& y, bool& dialogUnits) const;
+    wxSize ConvertPair(long x, long y, bool fileInDialogUnits) const;
+    // Notes what could not be carried over: in the error log and the list.
+    void Problem(const wxString& text);
+    // Element made for an object's class under a parent, or null; transparent
+    // set when the object adds no element of its own.
+    wbProxy* MakeElementFor(wbProxy* parent, wxXmlNode* object, const wxString& className,
+                            const wxString& subclass, bool& transparent, bool& recurse, bool& fit);
+    pmProject* GetProject() const;
+    // "Fit to content": a sizer and no size of its own.
+    static void SetFitToContent(wbProxy* element);
+    static bool LookUpCustomClass(const wxString& className, bool& useExistingBaseClass);
+
+    wxWindow* m_dialogUnitWindow = nullptr;
+    bool m_dialogUnits = false;
+    wxString m_xrcFolder;
+    pmDocument* m_targetFolder = nullptr;
+    wxString m_fileEncoding;
+    wxString m_imageFolder;
+    wxArrayString m_problems;
+    std::vector<pmDocument*> m_imported;
+};

@@ -1,0 +1,966 @@
+// The XRC reader's element trees: which element each object makes, and the
+// reader of each class that fills the element from its object.
+#include "codegen/xrcimport.h"
+
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/stockitem.h>
+#include <wx/tokenzr.h>
+#include <wx/xml/xml.h>
+
+#include "framework/document.h"
+#include "model/designdata.h"
+#include "model/elementregistry.h"
+#include "model/modelservices.h"
+#include "model/propertynames.h"
+#include "model/proxy.h"
+
+namespace
+{
+enum
+{
+    kFit = 1,        // "Fit to content" from the element's sizer and size
+    kNoRecurse = 2   // the reader makes the children itself
+};
+
+// One XRC class: the element it makes and the reader of its own tags. A new
+// element kind that the resource writer writes adds its row here.
+struct ClassEntry
+{
+    const wxChar* xrcClass;
+    const wxChar* elementClass;
+    wbXRCImporter::ClassReader reader;
+    int flags;
+};
+
+typedef wbXRCImporter I;
+
+const ClassEntry kClasses[] = {
+    // Sizers.
+    {wxT("wxBoxSizer"), wxT("wbBoxSizerProxy"), &I::ReadBoxSizer, 0},
+    {wxT("wxStdDialogButtonSizer"), wxT("wbStdDialogButtonSizerProxy"), &I::ReadStdDialogButtonSizer, kNoRecurse},
+    {wxT("wxGridSizer"), wxT("wbGridSizerProxy"), &I::ReadGridSizer, 0},
+    {wxT("wxGridBagSizer"), wxT("wbGridBagSizerProxy"), &I::ReadGridSizer, 0},
+    {wxT("wxFlexGridSizer"), wxT("wbFlexGridSizerProxy"), &I::ReadGridSizer, 0},
+    {wxT("wxStaticBoxSizer"), wxT("wbStaticBoxSizerProxy"), &I::ReadStaticBoxSizer, 0},
+    // Buttons, choices, lists and static controls.
+    {wxT("wxButton"), wxT("wbButtonProxy"), &I::ReadButton, 0},
+    {wxT("wxBitmapButton"), wxT("wbBitmapButtonProxy"), &I::ReadBitmapButton, 0},
+    {wxT("wxCheckBox"), wxT("wbCheckBoxProxy"), &I::ReadCheckBox, 0},
+    {wxT("wxToggleButton"), wxT("wbToggleButtonProxy"), &I::ReadCheckBox, 0},
+    {wxT("wxChoice"), wxT("wbChoiceProxy"), &I::ReadChoice, 0},
+    {wxT("wxComboBox"), wxT("wbComboBoxProxy"), &I::ReadChoice, 0},
+    {wxT("wxOwnerDrawnComboBox"), wxT("wbOwnerDrawnComboBoxProxy"), &I::ReadChoice, 0},
+    {wxT("wxBitmapComboBox"), wxT("wbBitmapComboBoxProxy"), &I::ReadChoice, 0},
+    {wxT("wxRadioButton"), wxT("wbRadioButtonProxy"), &I::ReadRadioButton, 0},
+    {wxT("wxRadioBox"), wxT("wbRadioBoxProxy"), &I::ReadRadioBox, 0},
+    {wxT("wxTextCtrl"), wxT("wbTextCtrlProxy"), &I::ReadTextCtrl, 0},
+    {wxT("wxSearchCtrl"), wxT("wbSearchCtrlProxy"), &I::ReadTextCtrl, 0},
+    {wxT("wxRichTextCtrl"), wxT("wbRichTextCtrlProxy"), &I::ReadTextCtrl, 0},
+    {wxT("wxListBox"), wxT("wbListBoxProxy"), &I::ReadChoice, 0},
+    {wxT("wxHtmlListBox"), wxT("wbHtmlListBoxProxy"), &I::ReadChoice, 0},
+    {wxT("wxSimpleHtmlListBox"), wxT("wbSimpleHtmlListBoxProxy"), &I::ReadChoice, 0},
+    {wxT("wxSpinButton"), wxT("wbSpinButtonProxy"), &I::ReadSpin, 0},
+    {wxT("wxSpinCtrl"), wxT("wbSpinCtrlProxy"), &I::ReadSpin, 0},
+    {wxT("wxSlider"), wxT("wbSliderProxy"), &I::ReadSpin, 0},
+    {wxT("wxGauge"), wxT("wbGaugeProxy"), &I::ReadGauge, 0},
+    {wxT("wxScrollBar"), wxT("wbScrollBarProxy"), &I::ReadScrollBar, 0},
+    {wxT("wxStaticText"), wxT("wbStaticTextProxy"), &I::ReadStaticText, 0},
+    {wxT("wxStaticBox"), wxT("wbStaticBoxProxy"), &I::ReadStaticText, 0},
+    {wxT("wxStaticBitmap"), wxT("wbStaticBitmapProxy"), &I::ReadStaticBitmap, 0},
+    {wxT("wxStaticLine"), wxT("wbStaticLineProxy"), &I::ReadPlainControl, 0},
+    // Containers, books and item views.
+    {wxT("wxPanel"), wxT("wbPanelProxy"), &I::ReadPanel, kFit},
+    {wxT("wxWizardPage"), wxT("wbWizardPageProxy"), &I::ReadWizardPage, 0},
+    {wxT("wxWizardPageSimple"), wxT("wbWizardPageProxy"), &I::ReadWizardPage, 0},
+    {wxT("wxScrolledWindow"), wxT("wbScrolledWindowProxy"), &I::ReadScrolledWindow, kFit},
+    {wxT("wxSplitterWindow"), wxT("wbSplitterWindowProxy"), &I::ReadSplitterWindow, 0},
+    {wxT("wxSashWindow"), wxT("wbSashWindowProxy"), &I::ReadPlainControl, 0},
+    {wxT("wxSashLayoutWindow"), wxT("wbSashLayoutWindowProxy"), &I::ReadPlainControl, 0},
+    {wxT("wxGrid"), wxT("wbGridProxy"), &I::ReadPlainControl, 0},
+    {wxT("wxNotebook"), wxT("wbNotebookProxy"), &I::ReadBook, 0},
+    {wxT("wxAuiNotebook"), wxT("wbAuiNotebookProxy"), &I::ReadBook, 0},
+    {wxT("wxListbook"), wxT("wbListbookProxy"), &I::ReadBook, 0},
+    {wxT("wxTreebook"), wxT("wbTreebookProxy"), &I::ReadBook, 0},
+    {wxT("wxCheckListBox"), wxT("wbCheckListBoxProxy"), &I::ReadCheckListBox, 0},
+    {wxT("wxCheckList"), wxT("wbCheckListBoxProxy"), &I::ReadCheckListBox, 0},
+    {wxT("wxTreeCtrl"), wxT("wbTreeCtrlProxy"), &I::ReadPlainControl, 0},
+    {wxT("wxListCtrl"), wxT("wbListCtrlProxy"), &I::ReadPlainControl, 0},
+    {wxT("wxDirCtrl"), wxT("wbDirCtrlProxy"), &I::ReadDirCtrl, 0},
+    {wxT("wxGenericDirCtrl"), wxT("wbDirCtrlProxy"), &I::ReadDirCtrl, 0},
+    {wxT("wxCalendarCtrl"), wxT("wbCalendarCtrlProxy"), &I::ReadPlainControl, 0},
+    {wxT("wxDatePickerCtrl"), wxT("wbDatePickerCtrlProxy"), &I::ReadPlainControl, 0},
+    {wxT("wxFilePickerCtrl"), wxT("wbFilePickerCtrlProxy"), &I::ReadFilePicker, 0},
+    {wxT("wxDirPickerCtrl"), wxT("wbDirPickerCtrlProxy"), &I::ReadDirPicker, 0},
+    {wxT("wxColourPickerCtrl"), wxT("wbColourPickerCtrlProxy"), &I::ReadColourPicker, 0},
+    {wxT("wxHtmlWindow"), wxT("wbHtmlWindowProxy"), &I::ReadHtmlWindow, 0},
+    // Menus, tool bars and status bars.
+    {wxT("wxMenuBar"), wxT("wbMenuBarProxy"), &I::ReadMenuBar, 0},
+    {wxT("wxMenuItem"), wxT("wbMenuItemProxy"), &I::ReadMenuItem, 0},
+    {wxT("wxToolBar"), wxT("wbToolBarProxy"), &I::ReadToolBar, 0},
+    {wxT("tool"), wxT("wbToolBarButtonProxy"), &I::ReadTool, 0},
+    {wxT("wxStatusBar"), wxT("wbStatusBarProxy"), &I::ReadStatusBar, 0},
+    {wxT("unknown"), wxT("wbForeignCtrlProxy"), &I::ReadForeignCtrl, kFit},
+    {wxT("spacer"), wxT("wbSpacerProxy"), nullptr, 0},
+};
+
+const ClassEntry* FindClassEntry(const wxString& className)
+{
+    for (const ClassEntry& entry : kClasses)
+        if (className == entry.xrcClass)
+            return &entry;
+    return nullptr;
+}
+
+// Whether a sizer item holds an object; one that holds none (only its
+// flags, border and size) is a spacer.
+bool HoldsObject(wxXmlNode* node)
+{
+    if (!node)
+        return false;
+    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+        if (child->GetType() == wxXML_ELEMENT_NODE &&
+            (child->GetName() == wxT("object") || child->GetName() == wxT("object_ref")))
+            return true;
+    return false;
+}
+
+bool IsWrapperOf(wxXmlNode* wrapper, bool page)
+{
+    if (!wrapper || wrapper->GetType() != wxXML_ELEMENT_NODE || wrapper->GetName() != wxT("object"))
+        return false;
+    const wxString className = wrapper->GetAttribute(wxT("class"), wxEmptyString);
+    if (page)
+        return className.Contains(wxT("page"));
+    return className == wxT("sizeritem") || className == wxT("spacer");
+}
+
+// The platform symbols of a resource's "platform" attribute.
+wxString PlatformFromXRC(const wxString& platforms)
+{
+    wxArrayString symbols;
+    wxStringTokenizer tokens(platforms, wxT("|"), wxTOKEN_STRTOK);
+    while (tokens.HasMoreTokens())
+    {
+        wxString token = tokens.GetNextToken().Trim(true).Trim(false);
+        if (token == wxT("unix"))
+            token = wxT("__UNIX__");
+        else if (token == wxT("win"))
+            token = wxT("__WXMSW__");
+        else if (token == wxT("mac"))
+            token = wxT("__WXMAC__");
+        else if (token == wxT("os2"))
+            token = wxT("__WXOS2__");
+        if (!token.empty() && symbols.Index(token) == wxNOT_FOUND)
+            symbols.Add(token);
+    }
+    return wxJoin(symbols, wxT('|'), 0);
+}
+
+// The standard buttons of a standard button row, with their identifiers.
+const struct
+{
+    const wxChar* name;
+    long value;
+} kStandardButtons[] = {{wxT("wxID_OK"), 5100},   {wxT("wxID_CANCEL"), 5101}, {wxT("wxID_YES"), 5103},
+                        {wxT("wxID_NO"), 5104},   {wxT("wxID_HELP"), 5009},   {wxT("wxID_APPLY"), 5102},
+                        {wxT("wxID_SAVE"), 5003}, {wxT("wxID_CONTEXT_HELP"), 5112}};
+}  // namespace
+
+// --- the element tree --------------------------------------------------------------
+
+wbProxy* wbXRCImporter::MakeElementFor(wbProxy* parent, wxXmlNode* object, const wxString& className,
+                                       const wxString& subclass, bool& transparent, bool& recurse, bool& fit)
+{
+    transparent = false;
+    recurse = true;
+    fit = false;
+    wxString elementClass;
+    wxString customClass;
+    bool useBase = false;
+    if (LookUpCustomClass(subclass, useBase) && useBase)
+    {
+        elementClass = wxT("wbCustomCtrlProxy");
+        customClass = subclass;
+    }
+    else if (const ClassEntry* entry = FindClassEntry(className))
+    {
+        elementClass = entry->elementClass;
+        recurse = (entry->flags & kNoRecurse) == 0;
+        fit = (entry->flags & kFit) != 0;
+    }
+    else if (className == wxT("wxMenu"))
+        // A menu inside a menu is a submenu, however deep it lies.
+        elementClass = parent && parent->HasTrait(wbTRAIT_MENU | wbTRAIT_SUBMENU) ? wxT("wbSubmenuProxy")
+                                                                                  : wxT("wbMenuProxy");
+    else if (className == wxT("separator"))
+    {
+        if (parent && parent->HasTrait(wbTRAIT_MENU | wbTRAIT_SUBMENU))
+            elementClass = wxT("wbMenuSeparatorProxy");
+        else if (parent && parent->HasTrait(wbTRAIT_TOOL_BAR | wbTRAIT_AUI_TOOL_BAR))
+            elementClass = wxT("wbToolBarSeparatorProxy");
+        else
+            transparent = true;
+    }
+    else if (className == wxT("sizeritem"))
+    {
+        if (HoldsObject(object))
+            transparent = true;
+        else
+            elementClass = wxT("wbSpacerProxy");
+    }
+    else if (className.Contains(wxT("page")))
+        transparent = true;
+    else if (LookUpCustomClass(className, useBase))
+    {
+        elementClass = wxT("wbCustomCtrlProxy");
+        customClass = className;
+    }
+    else
+    {
+        elementClass = wxT("wbForeignCtrlProxy");
+        fit = true;
+    }
+    if (transparent)
+        return nullptr;
+
+    wbProxy* element = wbCreateElement(elementClass);
+    if (!element)
+    {
+        const wxString name = object->GetAttribute(wxT("name"), wxEmptyString);
+        Problem(name.empty() ? wxString::Format(_("An object of class %s was not imported: this version has no "
+                                                  "%s element yet."),
+                                                className, elementClass)
+                             : wxString::Format(_("The object %s (class %s) was not imported: this version has "
+                                                  "no %s element yet."),
+                                                name, className, elementClass));
+        return nullptr;
+    }
+    if (!customClass.empty())
+        element->SetCustomClassName(customClass);
+    return element;
+}
+
+bool wbXRCImporter::CreateChildElements(wbProxy* parent, wxXmlNode* node)
+{
+    if (!parent || !node)
+        return true;
+    for (wxXmlNode* object = node->GetChildren(); object; object = object->GetNext())
+    {
+        if (object->GetType() != wxXML_ELEMENT_NODE || object->GetName() != wxT("object"))
+            continue;
+        const wxString className = object->GetAttribute(wxT("class"), wxEmptyString);
+        const wxString subclass = object->GetAttribute(wxT("subclass"), wxEmptyString);
+        bool transparent = false, recurse = true, fit = false;
+        wbProxy* element = MakeElementFor(parent, object, className, subclass, transparent, recurse, fit);
+        if (transparent)
+        {
+            CreateChildElements(parent, object);
+            continue;
+        }
+        if (!element)
+            continue;
+        if (!element->InitialiseElement(parent))
+        {
+            delete element;
+            continue;
+        }
+        parent->AddChild(element);
+        wxString platform = object->GetAttribute(wxT("platform"), wxEmptyString);
+        if (platform.empty() && IsWrapperOf(node, false))
+            platform = node->GetAttribute(wxT("platform"), wxEmptyString);
+        if (!platform.empty())
+            element->SetPropertyString(wbPROP_PLATFORM, PlatformFromXRC(platform));
+        ReadObjectProperties(className, element, object);
+        if (recurse)
+            CreateChildElements(element, object);
+        if (fit)
+            SetFitToContent(element);
+    }
+    return true;
+}
+
+bool wbXRCImporter::ReadObjectProperties(const wxString& className, wbProxy* element, wxXmlNode* node)
+{
+    if (!element || !node)
+        return true;
+    if (className == wxT("wxMenu"))
+    {
+        ReadMenu(element, node);
+        return true;
+    }
+    if (className == wxT("separator"))
+        return true;
+    if (className == wxT("spacer") || (className == wxT("sizeritem") && !HoldsObject(node)))
+    {
+        ReadObjectLayout(element, node, node);
+        return true;
+    }
+    if (element->HasTrait(wbTRAIT_CUSTOM_CONTROL) && !FindClassEntry(className))
+    {
+        // The custom properties' own tags are the custom-control
+        // definitions'; what every window has is read here.
+        ReadForeignCtrl(element, node);
+        return true;
+    }
+    if (const ClassEntry* entry = FindClassEntry(className))
+    {
+        if (entry->reader)
+            (this->*entry->reader)(element, node);
+        return true;
+    }
+    if (className.Contains(wxT("page")))
+        return true;
+    if (element->HasTrait(wbTRAIT_FOREIGN_CONTROL))
+        ReadForeignCtrl(element, node);
+    return true;
+}
+
+// --- shared steps -------------------------------------------------------------------
+
+void wbXRCImporter::ReadObjectLayout(wbProxy* element, wxXmlNode* node, wxXmlNode* wrapper)
+{
+    if (!element)
+        return;
+    if (node)
+    {
+        if (FindParamNode(node, wxT("size")))
+        {
+            const wxSize size = GetSize(node, wxT("size"));
+            element->SetPropertyLong(wbPROP_WIDTH, size.x);
+            element->SetPropertyLong(wbPROP_HEIGHT, size.y);
+        }
+        else
+        {
+            element->SetPropertyLong(wbPROP_WIDTH, -1);
+            element->SetPropertyLong(wbPROP_HEIGHT, -1);
+        }
+        if (FindParamNode(node, wxT("pos")))
+        {
+            const wxSize pos = GetSize(node, wxT("pos"));
+            element->SetPropertyLong(wbPROP_X, pos.x);
+            element->SetPropertyLong(wbPROP_Y, pos.y);
+        }
+    }
+    if (IsWrapperOf(wrapper, false))
+    {
+        ReadSizerFlags(element, GetParamValue(wrapper, wxT("flag")));
+        // Borders are lengths like sizes: in dialog units when the file
+        // marks them so, converted when the import stores the other unit.
+        element->SetPropertyLong(wbPROP_BORDER, GetLength(wrapper, wxT("border"), 0));
+        if (FindParamNode(wrapper, wxT("option")))
+            element->SetPropertyLong(wbPROP_STRETCH_FACTOR, GetLong(wrapper, wxT("option"), 0));
+        // Cells and spans are counts: never converted. Rows come first.
+        if (FindParamNode(wrapper, wxT("cellpos")))
+        {
+            const wxSize cell = GetPlainPair(wrapper, wxT("cellpos"));
+            element->SetPropertyLong(wbPROP_GRID_X, cell.y);
+            element->SetPropertyLong(wbPROP_GRID_Y, cell.x);
+        }
+        if (FindParamNode(wrapper, wxT("cellspan")))
+        {
+            const wxSize span = GetPlainPair(wrapper, wxT("cellspan"));
+            element->SetPropertyLong(wbPROP_SPAN_X, span.y);
+            element->SetPropertyLong(wbPROP_SPAN_Y, span.x);
+        }
+    }
+    else if (IsWrapperOf(wrapper, true) && FindParamNode(wrapper, wxT("label")))
+    {
+        wbProxy* parent = element->GetParent();
+        element->SetPropertyString(wxT("Tab label"), GetText(wrapper, wxT("label")));
+        ReadBitmapProperty(element, wrapper, wxT("bitmap"), wxT("Tab icon"));
+        if (parent && parent->HasTrait(wbTRAIT_BOOK) && FindParamNode(wrapper, wxT("depth")))
+            element->SetPropertyLong(wxT("Tab level"), GetLong(wrapper, wxT("depth"), 0));
+    }
+}
+
+void wbXRCImporter::ReadIdValue(wbProxy* element, wxXmlNode* node)
+{
+    if (!element->HasProperty(wbPROP_ID_VALUE))
+        return;
+    const wxString tag = FindParamNode(node, wxT("id")) ? wxT("id") : FindParamNode(node, wxT("ID")) ? wxT("ID") : wxT("");
+    long value = 0;
+    if (!tag.empty())
+    {
+        value = GetLong(node, tag, 0);
+        // A file with identifier tags wants them written back.
+        wbProjectDesignSettings settings;
+        if (element->GetProjectSettings(settings) && settings.m_data)
+            const_cast<wbDialogModuleClientData*>(settings.m_data)->m_xrcGenerateIdTags = true;
+    }
+    element->GetProperties().SetPropertyLong(wbPROP_ID_VALUE, value);
+    if (value == 0)
+        element->UpdateIdValue();
+}
+
+void wbXRCImporter::ReadWindowAttributes(wbProxy* element, wxXmlNode* node)
+{
+    const wxString name = node->GetAttribute(wxT("name"), wxEmptyString);
+    if (!name.empty())
+        element->SetPropertyString(wbPROP_ID_NAME, name);
+    const wxString subclass = node->GetAttribute(wxT("subclass"), wxEmptyString);
+    if (!subclass.empty())
+        element->SetPropertyString(wbPROP_CLASS, subclass);
+    ReadIdValue(element, node);
+    if (FindParamNode(node, wxT("hidden")))
+        element->SetPropertyBool(wbPROP_HIDDEN, GetBool(node, wxT("hidden")));
+    if (FindParamNode(node, wxT("enabled")))
+        element->SetPropertyBool(wbPROP_ENABLED, GetBool(node, wxT("enabled")));
+    static const struct
+    {
+        const wxChar* tag;
+        const wxChar* property;
+    } kColours[] = {{wxT("fg"), wxT("Foreground colour")}, {wxT("bg"), wxT("Background colour")}};
+    for (const auto& colour : kColours)
+    {
+        if (!FindParamNode(node, colour.tag))
+            continue;
+        wxString value = GetParamValue(node, colour.tag);
+        if (value.StartsWith(wxT("#")))
+            value.erase(0, 1);
+        element->SetPropertyString(colour.property, value);
+    }
+    // Asking for a font the object does not have would log an error for
+    // every object without one.
+    if (FindParamNode(node, wxT("font")))
+    {
+        const wxString font = ReadFont(node, wxT("font"));
+        if (!font.empty())
+            element->SetPropertyString(wxT("Font"), font);
+    }
+    const wxString help = GetText(node, wxT("help"));
+    if (!help.empty())
+        element->SetPropertyString(wbPROP_HELP_TEXT, help);
+    const wxString tooltip = GetText(node, wxT("tooltip"));
+    if (!tooltip.empty())
+        element->SetPropertyString(wbPROP_TOOLTIP_TEXT, tooltip);
+}
+
+void wbXRCImporter::ReadControlBase(wbProxy* element, wxXmlNode* node, bool stylesAlways,
+                                    const wxString& styleWhenAbsent)
+{
+    ReadObjectLayout(element, node, node->GetParent());
+    ReadWindowAttributes(element, node);
+    if (stylesAlways || FindParamNode(node, wxT("style")))
+    {
+        ReadStyles(element, GetParamValue(node, wxT("style")), false);
+        ReadStyles(element, GetParamValue(node, wxT("exstyle")), true);
+    }
+    else if (!styleWhenAbsent.empty())
+        element->SetPropertyBool(styleWhenAbsent, false);
+}
+
+void wbXRCImporter::ReadContentAndSelection(wbProxy* element, wxXmlNode* node)
+{
+    wxArrayString items;
+    if (CollectParamItems(node, wxT("content"), wxT("item"), items) && !items.empty())
+        element->SetPropertyString(wbPROP_STRINGS, wxJoin(items, wxT('|'), 0));
+    if (FindParamNode(node, wxT("selection")))
+    {
+        const long index = GetLong(node, wxT("selection"), 0);
+        if (index >= 0 && size_t(index) < items.size() && !items[size_t(index)].empty())
+            element->SetPropertyString(wbPROP_INITIAL_VALUE, items[size_t(index)]);
+    }
+}
+
+void wbXRCImporter::ReadOrientation(wbProxy* element, wxXmlNode* node)
+{
+    if (FindParamNode(node, wxT("orient")))
+        element->SetPropertyString(wbPROP_ORIENTATION,
+                                   GetParamValue(node, wxT("orient")) == wxT("wxVERTICAL") ? wxT("Vertical")
+                                                                                          : wxT("Horizontal"));
+}
+
+// --- top-level readers ----------------------------------------------------------------
+
+// What dialogs and frames share after their titles: centring, styles (an
+// object without any has none), size and place, and the icon.
+void wbXRCImporter::ReadTopLevelWindow(wbProxy* element, wxXmlNode* node)
+{
+    element->SetPropertyBool(wxT("Centre"), GetBool(node, wxT("centered")));
+    ReadStyles(element, GetParamValue(node, wxT("style")), false);
+    ReadStyles(element, GetParamValue(node, wxT("exstyle")), true);
+    ReadObjectLayout(element, node, nullptr);
+    ReadBitmapProperty(element, node, wxT("icon"), wbPROP_ICON);
+}
+
+bool wbXRCImporter::ReadDialog(wbProxy* element, wxXmlNode* node)
+{
+    const wxString className = node->GetAttribute(wxT("class"), wxT("wxDialog"));
+    element->SetPropertyString(wbPROP_BASE_CLASS, className);
+    element->SetPropertyString(wbPROP_CLASS, wxT("ImportedDialog"));
+    element->SetPropertyString(wbPROP_WINDOW_KIND, className == wxT("wxPanel") ? wxT("wxPanel") : wxT("wxDialog"));
+    ReadWindowAttributes(element, node);
+    const wxString title = FindParamNode(node, wxT("title")) ? GetText(node, wxT("title")) : wxString();
+    const wxString documentTitle =
+        !title.empty() ? title
+                       : wxString::Format(wxT("%s %s"), element->GetPropertyString(wbPROP_BASE_CLASS),
+                                          element->GetPropertyString(wbPROP_ID_NAME));
+    if (element->GetProperties().FindProperty(wbPROP_TITLE))
+        element->SetPropertyString(wbPROP_TITLE, title);
+    if (pmDocument* document = element->GetDocument())
+        if (document->GetTitle() != documentTitle)
+            document->SetTitle(documentTitle);
+    ReadTopLevelWindow(element, node);
+    return true;
+}
+
+bool wbXRCImporter::ReadPropertySheetDialog(wbProxy* element, wxXmlNode* node)
+{
+    ReadDialog(element, node);
+    if (FindParamNode(node, wxT("buttons")))
+    {
+        for (const wxChar* button : {wxT("wxOK"), wxT("wxCANCEL"), wxT("wxHELP")})
+            element->SetPropertyBool(button, false);
+        for (const wxString& piece : SplitPieces(GetParamValue(node, wxT("buttons"))))
+            if (element->GetProperties().FindProperty(piece))
+                element->SetPropertyBool(piece, true);
+    }
+    return true;
+}
+
+bool wbXRCImporter::ReadFrame(wbProxy* element, wxXmlNode* node)
+{
+    const wxString className = node->GetAttribute(wxT("class"), wxT("wxFrame"));
+    element->SetPropertyString(wbPROP_BASE_CLASS, className);
+    element->SetPropertyString(wbPROP_CLASS, wxT("ImportedFrame"));
+    ReadWindowAttributes(element, node);
+    const wxString title = FindParamNode(node, wxT("title"))
+                               ? GetText(node, wxT("title"))
+                               : wxString::Format(wxT("%s %s"), element->GetPropertyString(wbPROP_BASE_CLASS),
+                                                  element->GetPropertyString(wbPROP_ID_NAME));
+    element->SetPropertyString(wbPROP_TITLE, title);
+    if (pmDocument* document = element->GetDocument())
+        if (!title.empty() && document->GetTitle() != title)
+            document->SetTitle(title);
+    ReadTopLevelWindow(element, node);
+    return true;
+}
+
+bool wbXRCImporter::ReadWizard(wbProxy* element, wxXmlNode* node)
+{
+    ReadDialog(element, node);
+    ReadBitmapProperty(element, node, wxT("bitmap"), wbPROP_BITMAP);
+    return true;
+}
+
+// --- menus --------------------------------------------------------------------------
+
+// Labels and help of menus are written as labels ("&" as "_"), so they are
+// read back as labels.
+void wbXRCImporter::ReadMenuBar(wbProxy* element, wxXmlNode* node)
+{
+    element->SetPropertyString(wbPROP_ID_NAME, node->GetAttribute(wxT("name"), wxEmptyString));
+    ReadIdValue(element, node);
+}
+
+void wbXRCImporter::ReadMenu(wbProxy* element, wxXmlNode* node)
+{
+    ReadMenuBar(element, node);
+    if (FindParamNode(node, wxT("label")))
+        element->SetPropertyString(wbPROP_LABEL, GetText(node, wxT("label")));
+    if (FindParamNode(node, wxT("help")))
+        element->SetPropertyString(wbPROP_HELP_TEXT, GetText(node, wxT("help")));
+    if (FindParamNode(node, wxT("enabled")) && !GetBool(node, wxT("enabled")))
+        element->SetPropertyBool(wbPROP_ENABLED, false);
+}
+
+void wbXRCImporter::ReadMenuItem(wbProxy* element, wxXmlNode* node)
+{
+    element->SetPropertyString(wbPROP_ID_NAME, node->GetAttribute(wxT("name"), wxEmptyString));
+    ReadIdValue(element, node);
+    element->SetPropertyString(wbPROP_LABEL, GetText(node, wxT("label")));
+    if (FindParamNode(node, wxT("help")))
+        element->SetPropertyString(wbPROP_HELP_TEXT, GetText(node, wxT("help")));
+    if (GetBool(node, wxT("checkable")))
+        element->SetPropertyString(wxT("Kind"), wxT("Check"));
+    if (GetBool(node, wxT("radio")))
+        element->SetPropertyString(wxT("Kind"), wxT("Radio"));
+    if (GetBool(node, wxT("checked")))
+        element->SetPropertyBool(wxT("Checked"), true);
+    if (FindParamNode(node, wxT("enabled")) && !GetBool(node, wxT("enabled")))
+        element->SetPropertyBool(wbPROP_ENABLED, false);
+    // With two pictures the first is the unchecked one.
+    if (FindParamNode(node, wxT("bitmap2")))
+    {
+        ReadBitmapProperty(element, node, wxT("bitmap"), wxT("Bitmap unchecked"));
+        ReadBitmapProperty(element, node, wxT("bitmap2"), wbPROP_BITMAP);
+    }
+    else
+        ReadBitmapProperty(element, node, wxT("bitmap"), wbPROP_BITMAP);
+}
+
+// --- sizers ---------------------------------------------------------------------------
+
+void wbXRCImporter::ReadBoxSizer(wbProxy* element, wxXmlNode* node)
+{
+    ReadObjectLayout(element, node, node->GetParent());
+    ReadOrientation(element, node);
+}
+
+void wbXRCImporter::ReadGridSizer(wbProxy* element, wxXmlNode* node)
+{
+    ReadObjectLayout(element, node, node->GetParent());
+    const wxString className = node->GetAttribute(wxT("class"), wxEmptyString);
+    if (FindParamNode(node, wxT("cols")))
+        element->SetPropertyLong(wbPROP_COLUMNS, GetLong(node, wxT("cols")));
+    if (FindParamNode(node, wxT("rows")))
+        element->SetPropertyLong(wbPROP_ROWS, GetLong(node, wxT("rows")));
+    if (FindParamNode(node, wxT("vgap")))
+        element->SetPropertyLong(wbPROP_ROW_SPACING, GetLength(node, wxT("vgap")));
+    if (FindParamNode(node, wxT("hgap")))
+        element->SetPropertyLong(wbPROP_COLUMN_SPACING, GetLength(node, wxT("hgap")));
+    if (className != wxT("wxFlexGridSizer") && className != wxT("wxGridBagSizer"))
+        return;
+    if (FindParamNode(node, wxT("growablecols")))
+        element->SetPropertyString(wxT("GrowableColumns"), GetParamValue(node, wxT("growablecols")));
+    if (FindParamNode(node, wxT("growablerows")))
+        element->SetPropertyString(wxT("GrowableRows"), GetParamValue(node, wxT("growablerows")));
+    // The toolkit's loader reads "empty_cellsize"; the older spelling too.
+    for (const wxChar* tag : {wxT("emptycellsize"), wxT("empty_cellsize")})
+        if (FindParamNode(node, tag))
+        {
+            const wxSize size = GetSize(node, tag);
+            element->SetPropertyLong(wbPROP_EMPTY_CELL_WIDTH, size.x);
+            element->SetPropertyLong(wbPROP_EMPTY_CELL_HEIGHT, size.y);
+        }
+}
+
+void wbXRCImporter::ReadStaticBoxSizer(wbProxy* element, wxXmlNode* node)
+{
+    ReadObjectLayout(element, node, node->GetParent());
+    ReadWindowAttributes(element, node);
+    ReadOrientation(element, node);
+    element->SetPropertyString(wbPROP_LABEL, GetText(node, wxT("label")));
+}
+
+void wbXRCImporter::ReadStdDialogButtonSizer(wbProxy* element, wxXmlNode* node)
+{
+    ReadObjectLayout(element, node, node->GetParent());
+    std::vector<std::pair<wxString, wxXmlNode*>> contributed;
+    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() != wxT("object") ||
+            child->GetAttribute(wxT("class"), wxEmptyString) != wxT("button"))
+            continue;
+        for (wxXmlNode* inner = child->GetChildren(); inner; inner = inner->GetNext())
+            if (inner->GetType() == wxXML_ELEMENT_NODE && inner->GetName() == wxT("object"))
+            {
+                contributed.emplace_back(inner->GetAttribute(wxT("name"), wxEmptyString), inner);
+                break;
+            }
+    }
+    auto findButton = [element](const wxString& name) -> wbProxy* {
+        for (wbProxy* child : element->GetChildren())
+            if (child->GetPropertyString(wbPROP_ID_NAME) == name)
+                return child;
+        return nullptr;
+    };
+    for (const auto& button : kStandardButtons)
+    {
+        element->SetPropertyBool(button.name, false);
+        if (wbProxy* existing = findButton(button.name))
+        {
+            element->RemoveChild(existing);
+            existing->DeleteRecursively(true);
+        }
+    }
+    for (const auto& entry : contributed)
+    {
+        long value = 0;
+        for (const auto& button : kStandardButtons)
+            if (entry.first == button.name)
+                value = button.value;
+        if (value == 0)
+            continue;
+        element->SetPropertyBool(entry.first, true);
+        if (findButton(entry.first))
+            continue;
+        wbProxy* button = wbCreateElement(wxT("wbButtonProxy"));
+        if (!button)
+            continue;
+        if (!button->InitialiseElement(element))
+        {
+            delete button;
+            continue;
+        }
+        button->GetProperties().SetPropertyString(wbPROP_ID_NAME, entry.first);
+        button->GetProperties().SetPropertyLong(wbPROP_ID_VALUE, value);
+        button->SetPropertyString(wbPROP_LABEL, value == wxID_CONTEXT_HELP
+                                                    ? wxString(wxT("?"))
+                                                    : wxGetStockLabel(int(value), wxSTOCK_WITH_MNEMONIC));
+        element->AddChild(button);
+        ReadButton(button, entry.second);
+    }
+}
+
+// --- controls ---------------------------------------------------------------------------
+
+void wbXRCImporter::ReadButton(wbProxy* element, wxXmlNode* node)
+{
+    ReadControlBase(element, node);
+    element->SetPropertyString(wbPROP_LABEL, GetText(node, wxT("label")));
+    if (FindParamNode(node, wxT("default")))
+        element->SetPropertyBool(wbPROP_DEFAULT, GetBool(node, wxT("default")));
+}
+
+void wbXRCImporter::ReadBitmapButton(wbProxy* element, wxXmlNode* node)
+{
+    ReadControlBase(element, node);
+    ReadBitmapProperty(element, node, wxT("bitmap"), wbPROP_BITMAP);
+    ReadBitmapProperty(element, node, wxT("selected"), wxT("Bitmap (selected)"));
+    ReadBitmapProperty(element, node, wxT("focus"), wxT("Bitmap (focused)"));
+    ReadBitmapProperty(element, node, wxT("disabled"), wxT("Bitmap (disabled)"));
+    ReadBitmapProperty(element, node, wxT("hover"), wxT("Bitmap (hover)"));
+    if (FindParamNode(node, wxT("default")))
+        element->SetPropertyBool(wbPROP_DEFAULT, GetBool(node, wxT("default")));
+}
+
+void wbXRCImporter::ReadCheckBox(wbProxy* element, wxXmlNode* node)
+{
+    ReadControlBase(element, node);
+    element->SetPropertyString(wbPROP_LABEL, GetText(node, wxT("label")));
+    if (FindParamNode(node, wxT("checked")))
+        element->SetPropertyBool(wbPROP_INITIAL_VALUE, GetBool(node, wxT("checked")));
+}
+
+void wbXRCImporter::ReadChoice(wbProxy* element, wxXmlNode* node)
+{
+    ReadControlBase(element, node);
+    ReadContentAndSelection(element, node);
+}
+
+void wbXRCImporter::ReadRadioButton(wbProxy* element, wxXmlNode* node)
+{
+    ReadControlBase(element, node);
+    element->SetPropertyString(wbPROP_LABEL, GetText(node, wxT("label")));
+    if (FindParamNode(node, wxT("value")))
+        element->SetPropertyBool(wbPROP_INITIAL_VALUE, GetBool(node, wxT("value")));
+}
+
+void wbXRCImporter::ReadRadioBox(wbProxy* element, wxXmlNode* node)
+{
+    ReadControlBase(element, node);
+    element->SetPropertyString(wbPROP_LABEL, GetText(node, wxT("label")));
+    wxString items;
+    if (JoinParamItems(node, items, wxT("content"), wxT("item")) && !items.empty())
+        element->SetPropertyString(wxT("Items"), items);
+    if (FindParamNode(node, wxT("selection")))
+        element->SetPropertyLong(wbPROP_INITIAL_VALUE, GetLong(node, wxT("selection")));
+    if (FindParamNode(node, wxT("dimension")))
+        element->SetPropertyLong(wxT("Major dimension count"), GetLong(node, wxT("dimension")));
+}
+
+void wbXRCImporter::ReadTextCtrl(wbProxy* element, wxXmlNode* node)
+{
+    ReadControlBase(element, node, false, wxT("wxTE_MULTILINE"));
+    const wxString value = GetText(node, wxT("value"));
+    if (!value.empty())
+        element->SetPropertyString(wbPROP_INITIAL_VALUE, value);
+    if (FindParamNode(node, wxT("maxlength")))
+        element->SetPropertyLong(wxT("Max length"), GetLong(node, wxT("maxlength")));
+}
+
+void wbXRCImporter::ReadSpin(wbProxy* element, wxXmlNode* node)
+{
+    ReadControlBase(element, node);
+    if (FindParamNode(node, wxT("value")))
+        element->SetPropertyLong(wbPROP_INITIAL_VALUE, GetLong(node, wxT("value")));
+    if (FindParamNode(node, wxT("min")))
+        element->SetPropertyLong(wxT("Minimum value"), GetLong(node, wxT("min")));
+    if (FindParamNode(node, wxT("max")))
+        element->SetPropertyLong(wxT("Maximum value"), GetLong(node, wxT("max")));
+}
+
+void wbXRCImporter::ReadGauge(wbProxy* element, wxXmlNode* node)
+{
+    ReadControlBase(element, node);
+    if (FindParamNode(node, wxT("value")))
+        element->SetPropertyLong(wbPROP_INITIAL_VALUE, GetLong(node, wxT("value")));
+    if (FindParamNode(node, wxT("range")))
+        element->SetPropertyLong(wxT("Range"), GetLong(node, wxT("range")));
+}
+
+void wbXRCImporter::ReadScrollBar(wbProxy* element, wxXmlNode* node)
+{
+    ReadGauge(element, node);
+    if (FindParamNode(node, wxT("thumbsize")))
+        element->SetPropertyLong(wxT("Thumb size"), GetLong(node, wxT("thumbsize")));
+    if (FindParamNode(node, wxT("pagesize")))
+        element->SetPropertyLong(wxT("Page size"), GetLong(node, wxT("pagesize")));
+}
+
+void wbXRCImporter::ReadStaticText(wbProxy* element, wxXmlNode* node)
+{
+    ReadControlBase(element, node);
+    element->SetPropertyString(wbPROP_LABEL, GetText(node, wxT("label")));
+    if (FindParamNode(node, wxT("wrap")))
+        element->SetPropertyLong(wxT("Wrapping width"), GetLength(node, wxT("wrap"), -1));
+}
+
+void wbXRCImporter::ReadStaticBitmap(wbProxy* element, wxXmlNode* node)
+{
+    ReadControlBase(element, node);
+    ReadBitmapProperty(element, node, wxT("bitmap"), wbPROP_BITMAP);
+}
+
+void wbXRCImporter::ReadPlainControl(wbProxy* element, wxXmlNode* node)
+{
+    ReadControlBase(element, node);
+}
+
+void wbXRCImporter::ReadPanel(wbProxy* element, wxXmlNode* node)
+{
+    ReadControlBase(element, node, false, wxT("wxSUNKEN_BORDER"));
+}
+
+void wbXRCImporter::ReadWizardPage(wbProxy* element, wxXmlNode* node)
+{
+    ReadPanel(element, node);
+    ReadBitmapProperty(element, node, wxT("bitmap"), wbPROP_BITMAP);
+}
+
+void wbXRCImporter::ReadScrolledWindow(wbProxy* element, wxXmlNode* node)
+{
+    ReadControlBase(element, node);
+    // Scroll steps are pixels: never converted.
+    const wxSize rate = GetPlainPair(node, wxT("scrollrate"));
+    if (rate != wxSize(-1, -1))
+    {
+        element->SetPropertyLong(wxT("PPU X"), rate.x);
+        element->SetPropertyLong(wxT("PPU Y"), rate.y);
+    }
+}
+
+void wbXRCImporter::ReadSplitterWindow(wbProxy* element, wxXmlNode* node)
+{
+    ReadControlBase(element, node);
+    if (FindParamNode(node, wxT("orientation")))
+        element->SetPropertyString(wbPROP_ORIENTATION, GetParamValue(node, wxT("orientation")) == wxT("horizontal")
+                                                           ? wxT("Horizontal")
+                                                           : wxT("Vertical"));
+    if (FindParamNode(node, wxT("sashpos")))
+        element->SetPropertyLong(wbPROP_SASH_POSITION, GetLength(node, wxT("sashpos")));
+    if (FindParamNode(node, wxT("minsize")))
+        element->SetPropertyLong(wxT("Minimum pane size"), GetLength(node, wxT("minsize")));
+    if (FindParamNode(node, wxT("gravity")))
+        element->SetPropertyDouble(wxT("Gravity"), GetFloat(node, wxT("gravity")));
+}
+
+void wbXRCImporter::ReadBook(wbProxy* element, wxXmlNode* node)
+{
+    ReadControlBase(element, node);
+    if (FindParamNode(node, wxT("usenotebooksizer")))
+        element->SetPropertyBool(wxT("Notebook sizer"), GetBool(node, wxT("usenotebooksizer")));
+}
+
+void wbXRCImporter::ReadCheckListBox(wbProxy* element, wxXmlNode* node)
+{
+    ReadControlBase(element, node);
+    wxString items;
+    if (JoinParamItems(node, items, wxT("content"), wxT("item")) && !items.empty())
+        element->SetPropertyString(wbPROP_STRINGS, items);
+}
+
+void wbXRCImporter::ReadDirCtrl(wbProxy* element, wxXmlNode* node)
+{
+    ReadControlBase(element, node);
+    if (FindParamNode(node, wxT("filter")))
+        element->SetPropertyString(wxT("Filter"), GetParamValue(node, wxT("filter")));
+    if (FindParamNode(node, wxT("defaultfolder")))
+        element->SetPropertyString(wxT("Default folder"), GetParamValue(node, wxT("defaultfolder")));
+    if (FindParamNode(node, wxT("defaultfilter")))
+        element->SetPropertyLong(wxT("Default filter"), GetLong(node, wxT("defaultfilter")));
+}
+
+void wbXRCImporter::ReadFilePicker(wbProxy* element, wxXmlNode* node)
+{
+    ReadControlBase(element, node);
+    element->SetPropertyString(wxT("Default filename"), GetParamValue(node, wxT("value")));
+    element->SetPropertyString(wxT("Wildcard"), GetParamValue(node, wxT("wildcard")));
+    element->SetPropertyString(wxT("Message"), GetParamValue(node, wxT("message")));
+}
+
+void wbXRCImporter::ReadDirPicker(wbProxy* element, wxXmlNode* node)
+{
+    ReadControlBase(element, node);
+    element->SetPropertyString(wxT("Default path"), GetParamValue(node, wxT("value")));
+    element->SetPropertyString(wxT("Message"), GetParamValue(node, wxT("message")));
+}
+
+void wbXRCImporter::ReadColourPicker(wbProxy* element, wxXmlNode* node)
+{
+    ReadControlBase(element, node);
+    wxString value = GetParamValue(node, wxT("value"));
+    if (value.StartsWith(wxT("#")))
+        value.erase(0, 1);
+    if (!value.empty())
+        element->SetPropertyString(wxT("Default colour"), value);
+}
+
+void wbXRCImporter::ReadHtmlWindow(wbProxy* element, wxXmlNode* node)
+{
+    ReadControlBase(element, node);
+    if (FindParamNode(node, wxT("url")))
+        element->SetPropertyString(wxT("URL"), GetParamValue(node, wxT("url")));
+    if (FindParamNode(node, wxT("htmlcode")))
+        element->SetPropertyString(wxT("HTML code"), GetParamValue(node, wxT("htmlcode")));
+}
+
+void wbXRCImporter::ReadToolBar(wbProxy* element, wxXmlNode* node)
+{
+    ReadObjectLayout(element, node, node->GetParent());
+    ReadWindowAttributes(element, node);
+    if (FindParamNode(node, wxT("separation")))
+        element->SetPropertyLong(wxT("Tool separation"), GetLong(node, wxT("separation")));
+    if (FindParamNode(node, wxT("packing")))
+        element->SetPropertyLong(wxT("Tool packing"), GetLong(node, wxT("packing")));
+    // Margins and picture sizes are pixels: never converted.
+    if (FindParamNode(node, wxT("margins")))
+    {
+        const wxSize margins = GetPlainPair(node, wxT("margins"));
+        element->SetPropertyLong(wxT("Margin width"), margins.x);
+        element->SetPropertyLong(wxT("Margin height"), margins.y);
+    }
+    if (FindParamNode(node, wxT("bitmapsize")))
+    {
+        const wxSize size = GetPlainPair(node, wxT("bitmapsize"));
+        element->SetPropertyLong(wxT("Bitmap width"), size.x);
+        element->SetPropertyLong(wxT("Bitmap height"), size.y);
+    }
+}
+
+void wbXRCImporter::ReadTool(wbProxy* element, wxXmlNode* node)
+{
+    ReadWindowAttributes(element, node);
+    ReadBitmapProperty(element, node, wxT("bitmap"), wbPROP_BITMAP);
+    ReadBitmapProperty(element, node, wxT("bitmap2"), wxT("Bitmap (disabled)"));
+    element->SetPropertyString(wbPROP_LABEL, GetText(node, wxT("label")));
+    if (FindParamNode(node, wxT("tooltip")))
+        element->SetPropertyString(wxT("Tooltip"), GetText(node, wxT("tooltip")));
+    if (FindParamNode(node, wxT("longhelp")))
+        element->SetPropertyString(wbPROP_HELP_TEXT, GetText(node, wxT("longhelp")));
+    if (GetBool(node, wxT("toggle")))
+        element->SetPropertyString(wxT("Kind"), wxT("Check"));
+    if (GetBool(node, wxT("radio")))
+        element->SetPropertyString(wxT("Kind"), wxT("Radio"));
+    if (FindParamNode(node, wxT("enabled")))
+        element->SetPropertyBool(wbPROP_ENABLED, GetBool(node, wxT("enabled")));
+}
+
+void wbXRCImporter::ReadStatusBar(wbProxy* element, wxXmlNode* node)
+{
+    ReadObjectLayout(element, node, node->GetParent());
+    ReadWindowAttributes(element, node);
+    element->SetPropertyLong(wxT("Field count"), GetLong(node, wxT("fields"), 1));
+    const wxString widths = GetText(node, wxT("widths"));
+    if (!widths.empty())
+        element->SetPropertyString(wxT("Field widths"), widths);
+}
+
+void wbXRCImporter::ReadForeignCtrl(wbProxy* element, wxXmlNode* node)
+{
+    element->SetPropertyString(wbPROP_CLASS, node->GetAttribute(wxT("class"), wxEmptyString));
+    element->SetPropertyBool(wxT("Create in situ"), false);
+    ReadControlBase(element, node);
+}

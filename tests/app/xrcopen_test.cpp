@@ -1,0 +1,164 @@
+// An XRC file given to a batch run in place of a project: it opens as a new
+// project beside it (generating XRC only, with the file as its resource
+// file), and the file is written back from the imported designs. The
+// toolkit's loader must build the same windows from the written file as
+// from the hand-written one; what cannot be carried over fails the run and
+// leaves every file as it was.
+#include <gtest/gtest.h>
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+
+#include <map>
+#include <string>
+
+#include "app/programrun.h"
+#include "designmodulefixture.h"
+#include "app/xrcopen.h"
+#include "support/testsupport.h"
+#include "support/xrctree.h"
+
+using namespace fwtest;
+
+namespace
+{
+std::string Quote(const wxString& text)
+{
+    return ShellQuote(std::string(text.utf8_str()));
+}
+
+wxString Fixture(const wxString& name)
+{
+    return SourceDir() + wxT("/tests/codegen/fixtures/xrcimport/") + name;
+}
+
+// Copies a fixture (and the pictures it names) into the folder.
+wxString CopyFixture(const TempDir& folder, const wxString& name)
+{
+    const wxString path = folder.File(name);
+    EXPECT_TRUE(WriteBytes(path, ReadBytes(Fixture(name))));
+    wxFileName::Mkdir(folder.File(wxT("images")), 0777, wxPATH_MKDIR_FULL);
+    WriteBytes(folder.File(wxT("images/logo.png")), ReadBytes(Fixture(wxT("images/logo.png"))));
+    return path;
+}
+
+std::map<std::string, std::string> FolderFiles(const wxString& folder)
+{
+    std::map<std::string, std::string> files;
+    wxArrayString paths;
+    wxDir::GetAllFiles(folder, &paths);
+    for (const wxString& path : paths)
+        files[std::string(path.Mid(folder.length() + 1).utf8_str())] = ReadBytes(path);
+    return files;
+}
+}  // namespace
+
+TEST(XRCOpen, ABatchRunWritesTheFileBackWithTheSameWindows)
+{
+    const struct
+    {
+        const char* file;
+        const char* switches;
+    } rows[] = {
+        {"dialog.xrc", "--resource"}, {"panel.xrc", "--resource"}, {"menus.xrc", "--resource"},
+        {"pictures.xrc", "--resource"}, {"dialog.xrc", "--generate"},
+    };
+    TempDir home;
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(std::string(row.file) + " " + row.switches);
+        TempDir folder;
+        const wxString xrc = CopyFixture(folder, row.file);
+        const wxArrayString names = ListXRCResources(xrc);
+        const std::string before = DescribeXRCWindows(xrc, names);
+        ASSERT_EQ(before.find("load failed"), std::string::npos) << before;
+
+        ProgramRun run = RunDesigner(home, std::string(row.switches) + " " + Quote(xrc));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const wxString project = wbProjectPathForXRC(xrc);
+        const std::string projectText = ReadBytes(project);
+        EXPECT_NE(projectText.find("\"working_mode\">3<"), std::string::npos) << projectText;
+        EXPECT_NE(projectText.find(std::string(wxFileName(xrc).GetFullName().utf8_str())), std::string::npos);
+        EXPECT_EQ(DescribeXRCWindows(xrc, names), before);
+        const RunResult lint = RunCommand("xmllint --noout " + Quote(xrc));
+        EXPECT_EQ(lint.exitCode, 0) << lint.output;
+    }
+}
+
+TEST(XRCOpen, WhatCannotBeCarriedOverFailsTheRunAndWritesNothing)
+{
+    TempDir home;
+    for (const wxChar* file : {wxT("toolbar.xrc"), wxT("notebook.xrc")})
+    {
+        SCOPED_TRACE(std::string(wxString(file).utf8_str()));
+        TempDir folder;
+        CopyFixture(folder, file);
+        const auto before = FolderFiles(folder.Path());
+        ProgramRun run = RunDesigner(home, "--resource " + Quote(folder.File(file)));
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find(file == wxString(wxT("toolbar.xrc")) ? "wxToolBar" : "wxNotebook"),
+                  std::string::npos)
+            << run.output;
+        EXPECT_EQ(FolderFiles(folder.Path()), before);
+    }
+}
+
+TEST(XRCOpen, AnExistingProjectFileAndItsEarlierCopiesAreKept)
+{
+    TempDir home;
+    TempDir folder;
+    const wxString xrc = CopyFixture(folder, wxT("panel.xrc"));
+    const wxString project = wbProjectPathForXRC(xrc);
+    ASSERT_TRUE(WriteBytes(project, "the user's project"));
+    ASSERT_TRUE(WriteBytes(project + wxT(".old"), "an earlier copy"));
+
+    ProgramRun run = RunDesigner(home, "--resource " + Quote(xrc));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(ReadBytes(project + wxT(".old")), "an earlier copy");
+    EXPECT_EQ(ReadBytes(project + wxT(".old2")), "the user's project");
+    EXPECT_NE(ReadBytes(project).find("working_mode"), std::string::npos);
+
+    EXPECT_EQ(wbNextOldCopyPath(project), project + wxT(".old3"));
+    EXPECT_TRUE(wbIsXRCPath(wxT("/a/b/FORMS.XRC")));
+    EXPECT_FALSE(wbIsXRCPath(wxT("/a/b/forms.fwp")));
+}
+
+namespace
+{
+class XRCOpenInDesigner : public DesignModuleTest
+{
+};
+}  // namespace
+
+TEST_F(XRCOpenInDesigner, TheUserDecidesAboutAProjectFileOfTheSameName)
+{
+    wxFileName::Mkdir(m_dir.File(wxT("forms")), 0777, wxPATH_MKDIR_FULL);
+    const wxString xrc = m_dir.File(wxT("forms/dialog.xrc"));
+    ASSERT_TRUE(WriteBytes(xrc, ReadBytes(Fixture(wxT("dialog.xrc")))));
+    const wxString projectPath = wbProjectPathForXRC(xrc);
+    ASSERT_TRUE(WriteBytes(projectPath, "kept"));
+    wbXRCOpenOptions options;
+    wxString error;
+    {
+        ScriptedAnswerer answers({wxNO});
+        EXPECT_EQ(wbOpenXRCAsProject(m_manager, xrc, options, error), nullptr);
+        ASSERT_EQ(answers.Asked().size(), 1u);
+        EXPECT_EQ(answers.Asked()[0].caption, wxString(wxT("Open XRC")));
+        EXPECT_EQ(ReadBytes(projectPath), "kept");
+    }
+    ScriptedAnswerer answers({wxYES});
+    pmProject* project = wbOpenXRCAsProject(m_manager, xrc, options, error);
+    ASSERT_NE(project, nullptr) << error;
+    EXPECT_EQ(ReadBytes(projectPath + wxT(".old")), "kept");
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->m_workingMode, 3);
+    EXPECT_EQ(data->m_xrcFilename, wxString(wxT("dialog.xrc")));
+    EXPECT_FALSE(project->IsModified());
+    pmDocument* windows = FolderOf(project, wxT("Windows"));
+    ASSERT_NE(windows, nullptr);
+    ASSERT_EQ(windows->GetChildren().size(), 1u);
+    EXPECT_EQ(windows->GetChildren()[0]->GetTitle(), wxString(wxT("A form")));
+    // The design is in the project tree.
+    EXPECT_TRUE(windows->GetChildren()[0]->GetTreeItem().IsOk());
+}

@@ -1,0 +1,217 @@
+// Reading single values out of XRC objects, and the files the importer
+// refuses or finds nothing in.
+#include <gtest/gtest.h>
+
+#include <wx/dialog.h>
+#include <wx/sstream.h>
+#include <wx/xml/xml.h>
+
+#include <memory>
+
+#include "codegen/xrcimport.h"
+#include "support/logcapture.h"
+#include "support/testsupport.h"
+
+using namespace fwtest;
+
+namespace
+{
+// An object node parsed from its text, kept with its document.
+class ObjectNode
+{
+public:
+    explicit ObjectNode(const wxString& xml)
+    {
+        wxStringInputStream stream(wxT("<?xml version=\"1.0\"?>") + xml);
+        EXPECT_TRUE(m_document.Load(stream)) << xml;
+    }
+    wxXmlNode* operator->() const { return m_document.GetRoot(); }
+    operator wxXmlNode*() const { return m_document.GetRoot(); }
+
+private:
+    wxXmlDocument m_document;
+};
+
+wxString Fixture(const wxString& name)
+{
+    return SourceDir() + wxT("/tests/codegen/fixtures/xrcimport/") + name;
+}
+}  // namespace
+
+TEST(XRCImportValues, TextEscapesAreUndoneAndTheScanStopsAtTheEnd)
+{
+    const struct
+    {
+        const wxChar* value;
+        const wxChar* expected;
+    } cases[] = {
+        {wxT("_File"), wxT("&File")},     {wxT("a__b"), wxT("a_b")},     {wxT("x\\ny"), wxT("x\ny")},
+        {wxT("a\\rb\\tc"), wxT("a\rb\tc")}, {wxT("C:\\d"), wxT("C:\\d")}, {wxT("two\\\\"), wxT("two\\\\")},
+        // A lone marker at the very end is kept as it is.
+        {wxT("end_"), wxT("end_")},       {wxT("end\\"), wxT("end\\")},  {wxT("_"), wxT("_")},
+        {wxT(""), wxT("")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(wbXRCImporter::UnescapeText(c.value), wxString(c.expected)) << c.value;
+
+    ObjectNode node(wxT("<object><label>_Save\\tNow</label></object>"));
+    EXPECT_EQ(wbXRCImporter::GetText(node, wxT("label")), wxString(wxT("&Save\tNow")));
+    EXPECT_EQ(wbXRCImporter::GetText(node, wxT("missing")), wxString());
+}
+
+TEST(XRCImportValues, NumbersAndFlagsFallBackToTheDefault)
+{
+    ObjectNode node(wxT("<object><a>42</a><b> -7</b><c>12x</c><d></d><e>99999999999999999999</e>")
+                    wxT("<t>True</t><one>1</one><f>1.5</f><g>2,5</g></object>"));
+    EXPECT_EQ(wbXRCImporter::GetLong(node, wxT("a"), 3), 42);
+    EXPECT_EQ(wbXRCImporter::GetLong(node, wxT("b"), 3), -7);
+    EXPECT_EQ(wbXRCImporter::GetLong(node, wxT("c"), 3), 3);
+    EXPECT_EQ(wbXRCImporter::GetLong(node, wxT("d"), 3), 3);
+    EXPECT_EQ(wbXRCImporter::GetLong(node, wxT("e"), 3), 3);
+    EXPECT_EQ(wbXRCImporter::GetLong(node, wxT("absent"), 3), 3);
+    EXPECT_FALSE(wbXRCImporter::GetBool(node, wxT("t"), true));
+    EXPECT_TRUE(wbXRCImporter::GetBool(node, wxT("one"), false));
+    EXPECT_TRUE(wbXRCImporter::GetBool(node, wxT("d"), true));
+    EXPECT_FLOAT_EQ(wbXRCImporter::GetFloat(node, wxT("f"), 0), 1.5f);
+    EXPECT_FLOAT_EQ(wbXRCImporter::GetFloat(node, wxT("g"), 9), 9.0f);
+}
+
+TEST(XRCImportValues, PairsAreReadInTheUnitTheImportStores)
+{
+    wxDialog dialog(nullptr, wxID_ANY, wxT("Dummy"));
+    const wxSize dialogUnit = dialog.ConvertDialogToPixels(wxSize(100, 50));
+    const wxSize pixelUnit = dialog.ConvertPixelsToDialog(wxSize(100, 50));
+    ObjectNode node(wxT("<object><du>100,50d</du><px>100,50</px><one>15</one><three>1,2,3</three>")
+                    wxT("<bad>abc</bad><early>10d,20</early><cell>2,3</cell><celld>2,3d</celld></object>"));
+
+    wbXRCImporter pixels(&dialog, false);
+    wbXRCImporter units(&dialog, true);
+    EXPECT_EQ(units.GetSize(node, wxT("du")), wxSize(100, 50));
+    EXPECT_EQ(pixels.GetSize(node, wxT("du")), dialogUnit);
+    EXPECT_EQ(units.GetSize(node, wxT("px")), pixelUnit);
+    EXPECT_EQ(pixels.GetSize(node, wxT("one")), wxSize(15, 15));
+    EXPECT_EQ(pixels.GetSize(node, wxT("three")), wxSize(1, 3));
+    // Counts never change unit.
+    EXPECT_EQ(units.GetPlainPair(node, wxT("cell")), wxSize(2, 3));
+    EXPECT_EQ(pixels.GetPlainPair(node, wxT("celld")), wxSize(2, 3));
+    // A border is converted like a size.
+    ObjectNode border(wxT("<object><border>8d</border></object>"));
+    EXPECT_EQ(pixels.GetLength(border, wxT("border")), dialog.ConvertDialogToPixels(wxSize(8, -1)).x);
+    EXPECT_EQ(units.GetLength(border, wxT("border")), 8);
+
+    {
+        LogCapture log;
+        EXPECT_EQ(pixels.GetSize(node, wxT("absent")), wxSize(-1, -1));
+        EXPECT_TRUE(log.Messages().empty()) << log.Dump();
+        EXPECT_EQ(pixels.GetSize(node, wxT("bad")), wxSize(-1, -1));
+        EXPECT_TRUE(log.Contains(wxT("Cannot parse coordinates from 'abc'."))) << log.Dump();
+        EXPECT_EQ(pixels.GetSize(node, wxT("early")), wxSize(-1, -1));
+    }
+    {
+        LogCapture log;
+        wbXRCImporter blind(nullptr, false);
+        EXPECT_EQ(blind.GetSize(node, wxT("du")), wxSize(100, 50));
+        EXPECT_TRUE(log.Contains(wxT("Cannot convert dialog units: dialog unknown."))) << log.Dump();
+    }
+}
+
+TEST(XRCImportValues, ItemListsKeepTheirNonEmptyItems)
+{
+    ObjectNode node(wxT("<object><content><item>One</item><item></item><other>x</other><item>T|wo</item>")
+                    wxT("</content><empty><item/></empty></object>"));
+    wxArrayString items;
+    EXPECT_TRUE(wbXRCImporter::CollectParamItems(node, wxT("content"), wxT("item"), items));
+    EXPECT_EQ(items.size(), 2u);
+    wxString joined = wxT("unchanged");
+    EXPECT_FALSE(wbXRCImporter::JoinParamItems(node, joined, wxT("absent"), wxT("item")));
+    EXPECT_EQ(joined, wxString(wxT("unchanged")));
+    EXPECT_TRUE(wbXRCImporter::JoinParamItems(node, joined, wxT("content"), wxT("item")));
+    EXPECT_EQ(joined, wxString(wxT("One|T|wo")));
+    EXPECT_TRUE(wbXRCImporter::JoinParamItems(node, joined, wxT("empty"), wxT("item")));
+    EXPECT_EQ(joined, wxString());
+}
+
+TEST(XRCImportValues, StylePiecesLoseTheBlanksAroundBars)
+{
+    const struct
+    {
+        const wxChar* text;
+        std::vector<wxString> pieces;
+    } cases[] = {
+        {wxT("wxCAPTION | wxSYSTEM_MENU"), {wxT("wxCAPTION"), wxT("wxSYSTEM_MENU")}},
+        {wxT("a||b|"), {wxT("a"), wxT(""), wxT("b")}},
+        {wxT("|a"), {wxT(""), wxT("a")}},
+        {wxT(""), {}},
+    };
+    for (const auto& c : cases)
+    {
+        const wxArrayString pieces = wbXRCImporter::SplitPieces(c.text);
+        EXPECT_EQ(std::vector<wxString>(pieces.begin(), pieces.end()), c.pieces) << c.text;
+    }
+}
+
+TEST(XRCImportValues, FontsBecomeTheFontPropertyText)
+{
+    ObjectNode node(wxT("<object><font><size>10</size><family>swiss</family><weight>bold</weight></font>")
+                    wxT("<relative><relativesize>1.5</relativesize></relative>")
+                    wxT("<system><sysfont>wxSYS_DEFAULT_GUI_FONT</sysfont><size>x</size><style>italic</style>")
+                    wxT("<underlined>1</underlined></system></object>"));
+    EXPECT_EQ(wbXRCImporter::ReadFont(node, wxT("font")), wxString(wxT("10, wxSWISS, wxNORMAL, wxBOLD, false")));
+    EXPECT_EQ(wbXRCImporter::ReadFont(node, wxT("relative")),
+              wxString(wxT("*1.50, wxDEFAULT, wxNORMAL, wxNORMAL, false")));
+    EXPECT_EQ(wbXRCImporter::ReadFont(node, wxT("system")),
+              wxString(wxT("wxSYS_DEFAULT_GUI_FONT:-1, wxDEFAULT, wxITALIC, wxNORMAL, true")));
+    LogCapture log;
+    EXPECT_EQ(wbXRCImporter::ReadFont(node, wxT("absent")), wxString());
+    EXPECT_TRUE(log.Contains(wxT("Cannot find font node 'absent'."))) << log.Dump();
+}
+
+TEST(XRCImportValues, ResourcesAreFoundByNameAndClassAtTheTopOnly)
+{
+    ObjectNode root(wxT("<resource><object class=\"wxPanel\" name=\"p\"><object class=\"wxDialog\" name=\"inner\"/>")
+                    wxT("</object><object_ref name=\"r\"/><object class=\"wxDialog\" name=\"p\"/></resource>"));
+    EXPECT_EQ(wbXRCImporter::FindResource(root, wxT("p"), wxEmptyString)->GetAttribute(wxT("class")),
+              wxString(wxT("wxPanel")));
+    EXPECT_EQ(wbXRCImporter::FindResource(root, wxT("p"), wxT("wxDialog"))->GetAttribute(wxT("class")),
+              wxString(wxT("wxDialog")));
+    EXPECT_NE(wbXRCImporter::FindResource(root, wxT("r"), wxEmptyString), nullptr);
+    EXPECT_EQ(wbXRCImporter::FindResource(root, wxT("inner"), wxEmptyString), nullptr);
+    EXPECT_TRUE(IsFrameClassName(wxT("wxMDIParentFrame")));
+    EXPECT_FALSE(IsFrameClassName(wxT("wxframe")));
+}
+
+TEST(XRCImportValues, FilesWithoutResourcesAreRefusedOrLeftAlone)
+{
+    const struct
+    {
+        const wxChar* file;
+        bool result;
+        const wxChar* logged;     // the error logged, with %s for the path
+        const wxChar* shown;      // the message shown
+    } cases[] = {
+        {wxT("resources.xrc"), false, wxT("Invalid XRC resource '%s': doesn't have root node 'resource'."), nullptr},
+        {wxT("notxml.xrc"), false, wxT("Cannot load resources from file '%s'."), nullptr},
+        {wxT("missing.xrc"), false, wxT("Cannot load resources from file '%s'."), nullptr},
+        {wxT("toolbaronly.xrc"), true, nullptr, wxT("There were no resources in this file.")},
+    };
+    for (const auto& c : cases)
+    {
+        const wxString path = Fixture(c.file);
+        ScriptedAnswerer answers({wxOK});
+        LogCapture log;
+        wbXRCImporter importer(nullptr, false);
+        EXPECT_EQ(importer.Import(nullptr, path), c.result) << c.file;
+        if (c.logged)
+        {
+            EXPECT_TRUE(log.Contains(wxString::Format(c.logged, path))) << c.file << "\n" << log.Dump();
+        }
+        if (c.shown)
+        {
+            ASSERT_EQ(answers.Asked().size(), 1u) << c.file;
+            EXPECT_EQ(answers.Asked()[0].message, wxString(c.shown));
+            EXPECT_EQ(answers.Asked()[0].caption, wxString(wxT("XRC Import")));
+        }
+        else
+            EXPECT_TRUE(answers.Asked().empty()) << c.file;
+    }
+}

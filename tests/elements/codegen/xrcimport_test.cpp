@@ -1,0 +1,288 @@
+// Importing XRC files into a project: the resources offered and chosen,
+// the element trees they become, and what the resource writer then makes of
+// them: the same windows in the toolkit's loader, and, for a file the writer
+// wrote, the same bytes.
+#include <gtest/gtest.h>
+
+#include <wx/filename.h>
+
+#include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
+#include "model/propertynames.h"
+#include "support/designfixture.h"
+#include "support/logcapture.h"
+#include "support/testsupport.h"
+#include "support/xrctree.h"
+
+using namespace fwtest;
+
+namespace
+{
+wxString Fixture(const wxString& name)
+{
+    return SourceDir() + wxT("/tests/codegen/fixtures/xrcimport/") + name;
+}
+
+// Ticks the given entries of a multiple choice and remembers what was
+// offered.
+class ChoosingAnswerer : public ScriptedAnswerer
+{
+public:
+    explicit ChoosingAnswerer(std::vector<int> choose) : m_choose(std::move(choose)) {}
+    bool ChooseItems(const wxString& message, const wxString& caption, const wxArrayString& choices,
+                     wxArrayInt& selections) override
+    {
+        m_offered = choices;
+        m_message = message;
+        for (int index : m_choose)
+            selections.push_back(index);
+        return true;
+    }
+
+    std::vector<int> m_choose;
+    wxArrayString m_offered;
+    wxString m_message;
+};
+
+class XRCImportTest : public DesignProjectTest
+{
+protected:
+    // Imports the file into a new project; the importer's result.
+    bool Import(const wxString& path, pmProject*& project, wbXRCImporter* importer = nullptr)
+    {
+        project = MakeProject(wxString::Format(wxT("import%d.fwp"), ++m_projects));
+        wbXRCImporter own(nullptr, false);
+        wbXRCImporter& used = importer ? *importer : own;
+        return used.Import(project->GetRootDocument(), path);
+    }
+    static wbDialogDocument* Document(pmProject* project, size_t index)
+    {
+        size_t seen = 0;
+        for (pmDocument* child : project->GetRootDocument()->GetChildren())
+            if (auto* document = wxDynamicCast(child, wbDialogDocument))
+                if (seen++ == index)
+                    return document;
+        return nullptr;
+    }
+    static wxString Export(pmProject* project)
+    {
+        wbXRCExporter exporter;
+        wxString text;
+        EXPECT_TRUE(exporter.ExportToString(project->GetRootDocument(), wxT("UTF-8"), text));
+        return text;
+    }
+    wxString Write(const wxString& name, const wxString& text)
+    {
+        const wxString path = m_dir.File(name);
+        EXPECT_TRUE(WriteBytes(path, std::string(text.utf8_str())));
+        return path;
+    }
+
+    int m_projects = 0;
+};
+}  // namespace
+
+TEST_F(XRCImportTest, ResourcesAreOfferedInCharacterOrderAndTheTickedOnesImported)
+{
+    ChoosingAnswerer answers({0, 2});
+    LogCapture log;
+    pmProject* project = nullptr;
+    ASSERT_TRUE(Import(Fixture(wxT("order.xrc")), project));
+    EXPECT_EQ(answers.m_offered, wxArrayString(wxSplit(wxT("A,a,b"), ',')));
+    EXPECT_EQ(answers.m_message, wxString(wxT("Please select dialog resources to import.")));
+    ASSERT_NE(Document(project, 1), nullptr);
+    EXPECT_EQ(Document(project, 0)->GetTitle(), wxString(wxT("Upper")));
+    EXPECT_EQ(Document(project, 1)->GetTitle(), wxString(wxT("Bee")));
+    EXPECT_EQ(Document(project, 2), nullptr);
+    EXPECT_EQ(Document(project, 0)->GetElement()->GetPropertyString(wbPROP_CLASS), wxString(wxT("ImportedDialog")));
+    EXPECT_TRUE(project->IsModified());
+    // The tool bar is no design of its own: it is named, not offered.
+    EXPECT_TRUE(log.Contains(wxT("The resource T (class wxToolBar) was not imported"))) << log.Dump();
+}
+
+TEST_F(XRCImportTest, AnEncodedDialogKeepsItsEncodingAndItsSizerSettings)
+{
+    wbXRCImporter importer(nullptr, false);
+    pmProject* project = nullptr;
+    ASSERT_TRUE(Import(Fixture(wxT("latin1.xrc")), project, &importer));
+    EXPECT_EQ(importer.GetFileEncoding().Upper(), wxString(wxT("ISO-8859-1")));
+    wbProxy* dialog = Document(project, 0)->GetElement();
+    EXPECT_EQ(dialog->GetPropertyString(wbPROP_TITLE), wxString(wxT("Caf\u00e9")));
+    wbProxy* text = dialog->FindProxyByIdName(wxT("ID_TEXT"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetPropertyString(wbPROP_LABEL), wxString(wxT("Cr\u00e8me")));
+    for (const wxChar* side : {wxT("wxLEFT"), wxT("wxRIGHT"), wxT("wxTOP"), wxT("wxBOTTOM")})
+        EXPECT_TRUE(text->GetPropertyBool(side)) << side;
+    EXPECT_EQ(text->GetPropertyString(wxT("AlignH")), wxString(wxT("Expand")));
+    EXPECT_EQ(text->GetPropertyLong(wbPROP_BORDER), 5);
+    // A design with a sizer and no size of its own fits its content.
+    EXPECT_TRUE(dialog->GetPropertyBool(wbPROP_FIT_TO_CONTENT));
+    // Every element has its document.
+    EXPECT_NE(text->GetOwnDocument(), nullptr);
+}
+
+TEST_F(XRCImportTest, AMenuInsideAMenuIsASubmenuAtAnyDepth)
+{
+    pmProject* project = nullptr;
+    ASSERT_TRUE(Import(Fixture(wxT("menus.xrc")), project));
+    wbProxy* frame = Document(project, 0)->GetElement();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetPropertyString(wbPROP_CLASS), wxString(wxT("ImportedFrame")));
+    wbProxy* bar = frame->FindProxyByIdName(wxT("ID_MENUBAR"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->IsExactlyClass(wxT("wbMenuBarProxy")));
+    ASSERT_EQ(bar->GetChildCount(), 1u);
+    wbProxy* file = bar->GetChild(0);
+    EXPECT_TRUE(file->IsExactlyClass(wxT("wbMenuProxy")));
+    EXPECT_EQ(file->GetPropertyString(wbPROP_LABEL), wxString(wxT("&File")));
+    ASSERT_EQ(file->GetChildCount(), 3u);
+    EXPECT_TRUE(file->GetChild(1)->IsExactlyClass(wxT("wbMenuSeparatorProxy")));
+    wbProxy* recent = file->GetChild(2);
+    EXPECT_TRUE(recent->IsExactlyClass(wxT("wbSubmenuProxy")));
+    ASSERT_EQ(recent->GetChildCount(), 1u);
+    // The third level is still a submenu.
+    wbProxy* older = recent->GetChild(0);
+    EXPECT_TRUE(older->IsExactlyClass(wxT("wbSubmenuProxy")));
+    EXPECT_EQ(older->GetPropertyString(wbPROP_LABEL), wxString(wxT("&Older")));
+    ASSERT_EQ(older->GetChildCount(), 1u);
+    EXPECT_EQ(older->GetChild(0)->GetPropertyString(wxT("Kind")), wxString(wxT("Radio")));
+    wbProxy* open = frame->FindProxyByIdName(wxT("ID_OPEN"));
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->GetPropertyString(wbPROP_LABEL), wxString(wxT("&Open")));
+    EXPECT_EQ(open->GetPropertyString(wbPROP_HELP_TEXT), wxString(wxT("Opens a file")));
+    wbProxy* panel = frame->FindProxyByIdName(wxT("ID_FRAMEPANEL"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->IsExactlyClass(wxT("wbPanelProxy")));
+}
+
+TEST_F(XRCImportTest, ImportedDesignsExportToTheSameWindows)
+{
+    for (const wxChar* file : {wxT("dialog.xrc"), wxT("panel.xrc"), wxT("menus.xrc")})
+    {
+        pmProject* project = nullptr;
+        LogCapture log;
+        ASSERT_TRUE(Import(Fixture(file), project)) << file;
+        const wxString exported = Write(wxString(wxT("exported-")) + file, Export(project));
+        const RunResult lint = RunCommand("xmllint --noout " + ShellQuote(std::string(exported.utf8_str())));
+        EXPECT_EQ(lint.exitCode, 0) << file << "\n" << lint.output;
+        const wxArrayString names = ListXRCResources(Fixture(file));
+        ASSERT_FALSE(names.empty());
+        const std::string original = DescribeXRCWindows(Fixture(file), names);
+        EXPECT_EQ(DescribeXRCWindows(exported, names), original) << file;
+        EXPECT_EQ(original.find("load failed"), std::string::npos) << original;
+    }
+}
+
+TEST_F(XRCImportTest, AnExportedFileImportsAndExportsToTheSameBytes)
+{
+    pmProject* first = nullptr;
+    ASSERT_TRUE(Import(Fixture(wxT("roundtrip.xrc")), first));
+    wbProxy* dialog = Document(first, 0)->GetElement();
+    // Blanks around the bars hide no style.
+    EXPECT_TRUE(dialog->GetPropertyBool(wxT("wxCAPTION")));
+    EXPECT_TRUE(dialog->GetPropertyBool(wxT("wxSYSTEM_MENU")));
+    EXPECT_EQ(dialog->GetPropertyString(wxT("Custom styles")), wxString());
+    wbProxy* bold = dialog->FindProxyByIdName(wxT("ID_BOLD"));
+    ASSERT_NE(bold, nullptr);
+    EXPECT_EQ(bold->GetPropertyLong(wbPROP_GRID_X), 3);
+    EXPECT_EQ(bold->GetPropertyLong(wbPROP_GRID_Y), 2);
+    EXPECT_EQ(bold->GetPropertyLong(wbPROP_SPAN_X), 4);
+    EXPECT_EQ(bold->GetPropertyLong(wbPROP_SPAN_Y), 1);
+    EXPECT_EQ(bold->GetPropertyString(wxT("Foreground colour")), wxString(wxT("FF0000")));
+
+    const wxString once = Export(first);
+    const wxString path = Write(wxT("once.xrc"), once);
+    pmProject* second = nullptr;
+    ASSERT_TRUE(Import(path, second));
+    const wxString twice = Export(second);
+    EXPECT_EQ(std::string(twice.utf8_str()), std::string(once.utf8_str()));
+    EXPECT_NE(once.Find(wxT("<cellpos>2,3</cellpos>")), wxNOT_FOUND) << once;
+    EXPECT_NE(once.Find(wxT("wxCAPTION|wxSYSTEM_MENU")), wxNOT_FOUND) << once;
+}
+
+TEST_F(XRCImportTest, ObjectsOfKindsNotBuiltYetAreNamedAndLeftOut)
+{
+    LogCapture log;
+    wbXRCImporter importer(nullptr, false);
+    pmProject* project = nullptr;
+    ASSERT_TRUE(Import(Fixture(wxT("notebook.xrc")), project, &importer));
+    ASSERT_EQ(importer.GetProblems().size(), 1u);
+    EXPECT_NE(importer.GetProblems()[0].Find(wxT("ID_NOTEBOOK")), wxNOT_FOUND);
+    EXPECT_NE(importer.GetProblems()[0].Find(wxT("wxNotebook")), wxNOT_FOUND);
+    EXPECT_TRUE(log.Contains(importer.GetProblems()[0]));
+    // Neither the book nor its page made an element.
+    wbProxy* dialog = Document(project, 0)->GetElement();
+    EXPECT_EQ(dialog->FindProxyByIdName(wxT("ID_PAGE")), nullptr);
+}
+
+TEST_F(XRCImportTest, UnknownClassesBecomeForeignControlsWithTheirChildren)
+{
+    const wxString path = Write(wxT("foreign.xrc"), wxT(
+        "<?xml version=\"1.0\"?><resource><object class=\"wxDialog\" name=\"D\"><object class=\"wxBoxSizer\">"
+        "<object class=\"sizeritem\"><object class=\"wxFancyThing\" name=\"ID_FANCY\" subclass=\"MyFancy\">"
+        "<object class=\"wxButton\" name=\"ID_INSIDE\"><label>In</label></object></object></object>"
+        "<object class=\"sizeritem\"><size>7,9</size></object>"
+        "<object class=\"separator\"/></object></object></resource>"));
+    pmProject* project = nullptr;
+    ASSERT_TRUE(Import(path, project));
+    wbProxy* dialog = Document(project, 0)->GetElement();
+    wbProxy* fancy = dialog->FindProxyByIdName(wxT("ID_FANCY"));
+    ASSERT_NE(fancy, nullptr);
+    EXPECT_TRUE(fancy->HasTrait(wbTRAIT_FOREIGN_CONTROL));
+    EXPECT_EQ(fancy->GetPropertyString(wbPROP_CLASS), wxString(wxT("MyFancy")));
+    ASSERT_EQ(fancy->GetChildCount(), 1u);
+    EXPECT_EQ(fancy->GetChild(0)->GetPropertyString(wbPROP_LABEL), wxString(wxT("In")));
+    // The empty sizer item is a spacer with its size; the separator in a
+    // sizer makes nothing.
+    wbProxy* sizer = dialog->GetChild(0);
+    ASSERT_EQ(sizer->GetChildCount(), 2u);
+    EXPECT_TRUE(sizer->GetChild(1)->HasTrait(wbTRAIT_SPACER));
+    EXPECT_EQ(sizer->GetChild(1)->GetPropertyLong(wbPROP_WIDTH), 7);
+    EXPECT_EQ(sizer->GetChild(1)->GetPropertyLong(wbPROP_HEIGHT), 9);
+}
+
+TEST_F(XRCImportTest, PicturesPlatformsAndStandardButtonsAreCarriedOver)
+{
+    wxFileName::Mkdir(m_dir.File(wxT("images")), 0777, wxPATH_MKDIR_FULL);
+    ASSERT_TRUE(WriteBytes(m_dir.File(wxT("images/logo.png")), ReadBytes(Fixture(wxT("images/logo.png")))));
+    ASSERT_TRUE(WriteBytes(m_dir.File(wxT("pictures.xrc")), ReadBytes(Fixture(wxT("pictures.xrc")))));
+    pmProject* project = nullptr;
+    ASSERT_TRUE(Import(m_dir.File(wxT("pictures.xrc")), project));
+    wbProxy* dialog = Document(project, 0)->GetElement();
+    EXPECT_EQ(dialog->FindProxyByIdName(wxT("ID_LOGO"))->GetPropertyString(wbPROP_BITMAP),
+              wxString(wxT("images/logo.png")));
+    // Stock art is drawn into a file kept in the project's folder.
+    const wxString stock = dialog->FindProxyByIdName(wxT("ID_OPENBUTTON"))->GetPropertyString(wbPROP_BITMAP);
+    EXPECT_EQ(stock, wxString(wxT("stockbitmap.png")));
+    EXPECT_TRUE(wxFileName::FileExists(m_dir.File(stock)));
+    EXPECT_EQ(dialog->FindProxyByIdName(wxT("ID_UNIXONLY"))->GetPropertyString(wbPROP_PLATFORM),
+              wxString(wxT("__UNIX__")));
+    EXPECT_EQ(dialog->FindProxyByIdName(wxT("ID_ELSEWHERE"))->GetPropertyString(wbPROP_PLATFORM),
+              wxString(wxT("__WXMSW__|__WXMAC__")));
+    wbProxy* cell = dialog->FindProxyByIdName(wxT("ID_CELL"));
+    EXPECT_EQ(cell->GetPropertyLong(wbPROP_GRID_Y), 1);
+    EXPECT_EQ(cell->GetPropertyLong(wbPROP_GRID_X), 2);
+    EXPECT_EQ(cell->GetPropertyLong(wbPROP_SPAN_X), 2);
+
+    const wxString buttons = Write(wxT("buttons.xrc"), wxT(
+        "<?xml version=\"1.0\"?><resource><object class=\"wxDialog\" name=\"D\"><object class=\"wxBoxSizer\">"
+        "<orient>wxVERTICAL</orient><object class=\"sizeritem\"><flag>wxEXPAND</flag>"
+        "<object class=\"wxStdDialogButtonSizer\">"
+        "<object class=\"button\"><object class=\"wxButton\" name=\"wxID_CANCEL\"><label>_Stop</label></object></object>"
+        "<object class=\"button\"><object class=\"wxButton\" name=\"wxID_OK\"/></object>"
+        "<object class=\"button\"><object class=\"wxButton\" name=\"ID_OTHER\"/></object>"
+        "</object></object></object></object></resource>"));
+    pmProject* second = nullptr;
+    ASSERT_TRUE(Import(buttons, second));
+    wbProxy* row = Document(second, 0)->GetElement()->GetChild(0)->GetChild(0);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->HasTrait(wbTRAIT_STD_BUTTON_SIZER));
+    EXPECT_TRUE(row->GetPropertyBool(wxT("wxID_OK")));
+    EXPECT_TRUE(row->GetPropertyBool(wxT("wxID_CANCEL")));
+    EXPECT_FALSE(row->GetPropertyBool(wxT("wxID_APPLY")));
+    ASSERT_EQ(row->GetChildCount(), 2u);
+    EXPECT_EQ(row->GetChild(0)->GetPropertyString(wbPROP_ID_NAME), wxString(wxT("wxID_CANCEL")));
+    EXPECT_EQ(row->GetChild(0)->GetPropertyString(wbPROP_LABEL), wxString(wxT("&Stop")));
+    EXPECT_EQ(row->GetChild(1)->GetPropertyString(wbPROP_ID_NAME), wxString(wxT("wxID_OK")));
+    EXPECT_EQ(row->GetChild(0)->GetPropertyLong(wbPROP_ID_VALUE), 5101);
+}
