@@ -259,9 +259,13 @@ void wbAppProxy::GetHeaderIncludes(wxArrayString& includes)
     includes.Add(wxT("wx/image.h"));
     if (UsesXRC())
         AddUniqueString(includes, wxT("wx/xrc/xmlres.h"));
-    // OnInit makes the main window: its class must be known here.
+    // OnInit makes the main window: its class must be known here. Only the
+    // kinds that OnInit makes count; another element named there has no
+    // header that a program would build with.
     const wxString header = GetHeaderFilename(false);
     wbProxy* window = FindMainWindow();
+    if (window && !window->HasTrait(wbTRAIT_DIALOG))
+        window = nullptr;
     const wxString windowHeader = window ? window->GetHeaderFilename(false) : wxString();
     if (!windowHeader.empty())
     {
