@@ -20,6 +20,7 @@
 #include "framework/document.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
+#include "model/appfinder.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
 #include "model/propertynames.h"
@@ -34,19 +35,6 @@ const wxChar kPromptForProblems[] = wxT("General/PromptForProjectProblems");
 wxWindow* TopWindow()
 {
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-}
-
-wbProxy* FindInDocuments(pmDocument* document, bool (*matches)(wbProxy*))
-{
-    if (!document)
-        return nullptr;
-    auto* elementDocument = wxDynamicCast(document, wbDialogDocument);
-    if (elementDocument && elementDocument->GetElement() && matches(elementDocument->GetElement()))
-        return elementDocument->GetElement();
-    for (pmDocument* child : document->GetChildren())
-        if (wbProxy* found = FindInDocuments(child, matches))
-            return found;
-    return nullptr;
 }
 
 // The names an element generates into, as stored.
@@ -99,8 +87,10 @@ bool CheckFilenameUnique(pmProject* project, const wxString& filename, wbProxy* 
 
 wbProxy* FindAppProxy(pmProject* project)
 {
-    return FindInDocuments(project ? project->GetRootDocument() : nullptr,
-                           [](wbProxy* element) { return element->HasTrait(wbTRAIT_APP); });
+    if (!project)
+        project = pmGetProjectManager() ? pmGetProjectManager()->GetCurrentProject() : nullptr;
+    const wbDialogModuleClientData* data = project ? FindDialogModuleClientData(project) : nullptr;
+    return wbFindAppProxyInFolder(project, data ? data->m_windowsFolder : nullptr);
 }
 
 wbProxy* GetMainWindowProxy(pmProject* project)

@@ -12,6 +12,7 @@
 #include "base/text/fonttext.h"
 #include "base/text/markup.h"
 #include "base/ui/windowhelpers.h"
+#include "model/appfinder.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
@@ -38,12 +39,8 @@ wxString FolderOf(const wxString& path)
 // The application element of the element's project, if the project has one.
 wbProxy* FindApplicationElement(wbProxy* element)
 {
-    std::vector<wbProxy*> roots;
-    wbGetModelServices().CollectDocumentRoots(element, true, roots);
-    for (wbProxy* root : roots)
-        if (root && root->HasTrait(wbTRAIT_APP))
-            return root;
-    return nullptr;
+    pmProject* project = element->GetProject();
+    return project ? wbFindAppProxyInFolder(project, wbGetDesignData(element).m_windowsFolder) : nullptr;
 }
 }  // namespace
 

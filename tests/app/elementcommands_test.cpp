@@ -11,6 +11,7 @@
 #include <set>
 
 #include "app/elementcommands.h"
+#include "app/projecthooks.h"
 #include "build/configdocument.h"
 #include "editor/editorservices.h"
 #include "framework/doctemplate.h"
@@ -274,13 +275,15 @@ TEST_F(ElementCommands, OnlyOneApplicationElementStandsInTheWindowsFolder)
     m_manager->AddDocumentToTree(folder, m_windows);
     Select(m_design);
     // Inside a folder of the user's it does not count: the command goes on
-    // to make one (whose class this program does not have yet).
+    // to make one.
     {
         fwtest::ScriptedAnswerer answers({wxOK});
         wxCommandEvent command(wxEVT_MENU, wbKIND_APPLICATION);
         EXPECT_TRUE(m_module->ProcessEvent(command));
-        ASSERT_EQ(answers.Asked().size(), 1u);
-        EXPECT_EQ(answers.Asked()[0].message, wxT("Sorry, could not create this element."));
+        EXPECT_TRUE(answers.Asked().empty());
+        wbProxy* made = FindAppProxy(m_project);
+        ASSERT_NE(made, nullptr);
+        EXPECT_NE(made, app->GetElement());
     }
     folder->RemoveChild(app);
     m_windows->AddChild(app);

@@ -1,0 +1,9 @@
+#include "elements/elementgroups.h"
+
+#include "elements/books/appproxy.h"
+#include "model/elementregistry.h"
+
+void wbRegisterApplicationElements()
+{
+    wbRegisterElementClass<wbAppProxy>();
+}
