@@ -63,6 +63,8 @@ public:
     bool UpdateLivePageImages();
     bool GenerateImageListCode(wxString& output);
     wxImageList* GetImageList() const { return m_imageList; }
+    // wxOK, wxCANCEL and wxHELP for the buttons the sheet shows.
+    int GetButtonFlags() const;
 
     // Applies a page's tab label or tab icon change to the live book
     // control; 1 for any other property.

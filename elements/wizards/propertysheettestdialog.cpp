@@ -95,14 +95,7 @@ bool wbStandalonePropertySheetDialogProxy::CreateLiveWindow(bool)
                                                     GetPositionValue(true), GetSizeValue(true), style, 0,
                                                     sheetStyle);
     m_liveWindow = dialog;
-    int buttons = 0;
-    if (GetPropertyBool(wxT("wxOK")))
-        buttons |= wxOK;
-    if (GetPropertyBool(wxT("wxCANCEL")))
-        buttons |= wxCANCEL;
-    if (GetPropertyBool(wxT("wxHELP")))
-        buttons |= wxHELP;
-    dialog->CreateButtons(buttons);
+    dialog->CreateButtons(GetButtonFlags());
     RebuildLivePages(false, true);
     dialog->LayoutDialog(wxBOTH);
     ApplyAllProperties(false);
