@@ -12,4 +12,5 @@ void wbRegisterAllElements()
     wbRegisterFrameElements();
     wbRegisterMenuElements();
     wbRegisterApplicationElements();
+    wbRegisterWizardElements();
 }

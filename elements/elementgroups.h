@@ -10,4 +10,5 @@ void wbRegisterContainerElements();
 void wbRegisterFrameElements();
 void wbRegisterMenuElements();
 void wbRegisterApplicationElements();
+void wbRegisterWizardElements();
 void wbRegisterAllElements();

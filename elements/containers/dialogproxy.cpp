@@ -19,6 +19,7 @@
 #include "codegen/stringliteral.h"
 #include "elements/containers/standalonedialogproxy.h"
 #include "elements/containers/testrundialog.h"
+#include "elements/containers/dialogstyles.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/designpanels.h"
 #include "elements/window/xrctagwriter.h"
@@ -270,42 +271,12 @@ void wbDialogProxy::DefineProperties(wbProxy* parent)
     AddDataClassProperties();
     AddTextureProperties();
 
-    // Flag values are the installed toolkit's; wxDIALOG_MODAL adds no bit.
-    const std::vector<wbStyleFlag> flags = {
-        {wxT("wxDEFAULT_DIALOG_STYLE"), wxDEFAULT_DIALOG_STYLE, false, wxT(""),
-         "Specifies the default dialog style, which may be different on different platforms."},
-        {wxT("wxCAPTION"), wxCAPTION, true, wxT(""), "Adds a caption to the dialog."},
-        {wxT("wxRESIZE_BORDER"), wxRESIZE_BORDER, true, wxT(""),
-         "Adds a resize border. Under Windows, the border will look the same but the dialog will be resizeable."},
-        {wxT("wxSYSTEM_MENU"), wxSYSTEM_MENU, true, wxT(""), "Displays a system menu."},
-        {wxT("wxSTAY_ON_TOP"), wxSTAY_ON_TOP, false, wxT(""),
-         "The dialog stays on top of other windows (Windows only)."},
-        {wxT("wxDIALOG_NO_PARENT"), wxDIALOG_NO_PARENT, false, wxT(""),
-         "By default, a dialog created with a NULL parent window will be given the application's top level "
-         "window as parent. Use this style to prevent this from happening and create an orphan dialog. This is "
-         "not recommended for modal dialogs."},
-        {wxT("wxCLOSE_BOX"), wxCLOSE_BOX, true, wxT(""),
-         "Specifies a close box on the window. wxWidgets 2.5.0 and above.", wxT("2.5.0")},
-        {wxT("wxMAXIMIZE_BOX"), wxMAXIMIZE_BOX, false, wxT(""),
-         "Specifies a maximize box on the window. wxWidgets 2.5.0 and above.", wxT("2.4.0")},
-        {wxT("wxMINIMIZE_BOX"), wxMINIMIZE_BOX, false, wxT(""),
-         "Specifies a minimize box on the window. wxWidgets 2.5.0 and above.", wxT("2.4.0")},
-        {wxT("wxDIALOG_MODAL"), 0, true, wxT(""),
-         "If present, the dialog will be modal. Currently this is only used by code generated for the "
-         "application class' OnInit function.",
-         wxT("2.4.0"), wxT("2.7.0")},
-    };
+    const std::vector<wbStyleFlag> flags = wbDialogStyleFlags(false, true);
     AddStyleProperties(this, flags, 0x1f6d0000, 7);
     {
         wbPropertyCategoryScope scope(wbCATEGORY_STYLES);
         properties.SetPropertyBool(wxT("wxWS_EX_VALIDATE_RECURSIVELY"), true);
-        properties.AddProperty(new wbProperty(
-            _("Under Windows, puts a query button on the caption. When pressed, Windows will go into a "
-              "context-sensitive help mode and wxWidgets will send a wxEVT_HELP event if the user clicked on an "
-              "application window. Note that this is an extended style and must be set by calling SetExtraStyle "
-              "before Create is called (two-step construction)."),
-            wxVariant(false, wxT("wxDIALOG_EX_CONTEXTHELP")), wxEmptyString, wbSTYLES_WINDOW_STYLE_EX, wxEmptyString,
-            wxDIALOG_EX_CONTEXTHELP));
+        wbAddContextHelpStyle(this);
     }
     {
         wbPropertyCategoryScope scope(wbCATEGORY_SIZER);

@@ -124,3 +124,28 @@ void wbTestRunDialog::SetShownObserver(std::function<void(wbTestRunDialog*)> obs
 {
     ShownObserver() = std::move(observer);
 }
+
+namespace
+{
+std::function<void(wxDialog*)>& WindowShownObserver()
+{
+    static std::function<void(wxDialog*)> observer;
+    return observer;
+}
+}  // namespace
+
+void wbTestRunDialog::SetWindowShownObserver(std::function<void(wxDialog*)> observer)
+{
+    WindowShownObserver() = std::move(observer);
+}
+
+void wbTestRunDialog::NotifyWindowShown(wxDialog* window)
+{
+    if (!window || !WindowShownObserver())
+        return;
+    wxWeakRef<wxDialog> shown(window);
+    window->CallAfter([shown]() {
+        if (shown && WindowShownObserver())
+            WindowShownObserver()(shown.get());
+    });
+}

@@ -49,6 +49,12 @@ public:
     // end it. An empty function stops telling.
     static void SetShownObserver(std::function<void(wbTestRunDialog*)> observer);
 
+    // Test windows of the other kinds (a real wizard, a property sheet) are
+    // told from the event loop to this observer once they are shown.
+    static void SetWindowShownObserver(std::function<void(wxDialog*)> observer);
+    // Called by such a window's test run right before it is shown.
+    static void NotifyWindowShown(wxDialog* window);
+
 private:
     void NotifyShown();
     void OnClose(wxCloseEvent& event);

@@ -1,0 +1,16 @@
+#include "elements/elementgroups.h"
+
+#include "elements/wizards/propertysheetproxy.h"
+#include "elements/wizards/propertysheettestdialog.h"
+#include "elements/wizards/wizardpageproxy.h"
+#include "elements/wizards/wizardproxy.h"
+#include "model/elementregistry.h"
+
+void wbRegisterWizardElements()
+{
+    wbRegisterElementClass<wbWizardProxy>();
+    wbRegisterElementClass<wbStandaloneWizardProxy>();
+    wbRegisterElementClass<wbWizardPageProxy>();
+    wbRegisterElementClass<wbPropertySheetDialogProxy>();
+    wbRegisterElementClass<wbStandalonePropertySheetDialogProxy>();
+}
