@@ -27,6 +27,10 @@
 #include "model/designdata.h"
 #include "model/modelservices.h"
 #include "model/newelement.h"
+#include "model/dialogdocument.h"
+#include "model/propertynames.h"
+#include "model/proxy.h"
+#include "build/configdocument.h"
 
 namespace
 {
@@ -158,17 +162,25 @@ void AddRecentTemplate(const wxString& templatePath)
 
 bool CreateNewProjectAppElement(pmProject* project, const wbNewProjectWizard& wizard)
 {
-    // Once the application element is part of the program, this makes it
-    // in a new "Untitled" design: the kind the project's toolkit names, its
-    // "Class", "Header filename" and "Implementation filename" set from
-    // these answers, the design titled with the class and shown.
+    // The application element in a new design of the Windows folder, its
+    // class and file names the wizard's answers.
     wbDialogModuleClientData* data = FindDialogModuleClientData(project);
-    if (!data || FindAppProxy(project))
+    pmProjectManager* manager = pmGetProjectManager();
+    if (!data || !manager || !data->m_windowsFolder || FindAppProxy(project))
         return false;
-    data->m_generateAppClass = true;
-    data->m_appClassName = wizard.m_appClassName;
-    data->m_appFileHeader = wizard.m_appHeaderFilename;
-    data->m_appFileImplementation = wizard.m_appImplementationFilename;
+    wbSetNewElementRequest(wbKIND_APPLICATION, false);
+    auto* document = wxDynamicCast(manager->CreateNewDocumentOfClass(_("Untitled"), wxCLASSINFO(wbDialogDocument),
+                                                                     data->m_windowsFolder, wxEmptyString,
+                                                                     wxEmptyString),
+                                   wbDialogDocument);
+    wbProxy* element = document ? document->GetElement() : nullptr;
+    if (!element)
+        return false;
+    element->SetPropertyString(wbPROP_CLASS, wizard.m_appClassName);
+    element->SetPropertyString(wbPROP_HEADER_FILENAME, wizard.m_appHeaderFilename);
+    element->SetPropertyString(wbPROP_IMPLEMENTATION_FILENAME, wizard.m_appImplementationFilename);
+    document->m_appKind = data->m_appKind;
+    SetConfigurationsDirty(project, nullptr, true, false);
     project->SetModified(true);
     return true;
 }

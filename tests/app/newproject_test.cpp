@@ -4,6 +4,8 @@
 // compiled and run.
 #include <gtest/gtest.h>
 
+#include "app/projecthooks.h"
+
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -127,10 +129,12 @@ TEST_F(NewProjectTest, TheWizardMakesAProjectWhoseDialogCompilesAndRuns)
     EXPECT_EQ(data->m_sourceEncoding, wxT("iso-8859-1"));
     EXPECT_EQ(data->m_xrcEncoding, wxT("utf-8"));
     EXPECT_EQ(data->m_projectEncoding, wxT("utf-8"));
-    EXPECT_TRUE(data->m_generateAppClass);
-    EXPECT_EQ(data->m_appClassName, wxT("DemoApp"));
-    EXPECT_EQ(data->m_appFileImplementation, wxT("demoapp.cpp"));
-    EXPECT_EQ(data->m_appFileHeader, wxT("demoapp.h"));
+    // The application element, named as the wizard was told.
+    wbProxy* app = FindAppProxy(project);
+    ASSERT_NE(app, nullptr);
+    EXPECT_EQ(app->GetPropertyString(wbPROP_CLASS), wxT("DemoApp"));
+    EXPECT_EQ(app->GetPropertyString(wbPROP_IMPLEMENTATION_FILENAME), wxT("demoapp.cpp"));
+    EXPECT_EQ(app->GetPropertyString(wbPROP_HEADER_FILENAME), wxT("demoapp.h"));
 
     // A dialog named through the new-window dialog, as the user types it.
     wbSetNewElementAsker(&wbRunNewElementDialog);
@@ -176,7 +180,7 @@ TEST_F(NewProjectTest, XrcOnlyProjectsHaveNoResourceScript)
     wbDialogModuleClientData* data = FindDialogModuleClientData(project);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->m_workingMode, 3);
-    EXPECT_FALSE(data->m_generateAppClass);
+    EXPECT_EQ(FindAppProxy(project), nullptr);
 }
 
 TEST_F(NewProjectTest, ATemplateIsCopiedWithItsFilesAndTakesTheWizardsAnswers)
