@@ -13,4 +13,5 @@ void wbRegisterAllElements()
     wbRegisterMenuElements();
     wbRegisterApplicationElements();
     wbRegisterWizardElements();
+    wbRegisterToolBarElements();
 }

@@ -11,4 +11,5 @@ void wbRegisterFrameElements();
 void wbRegisterMenuElements();
 void wbRegisterApplicationElements();
 void wbRegisterWizardElements();
+void wbRegisterToolBarElements();
 void wbRegisterAllElements();

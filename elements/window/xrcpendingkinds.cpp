@@ -30,51 +30,6 @@ int WriteNotebook(const wbXRCTagWriter& c, const wbXRCSettings& settings)
     return 0;
 }
 
-int WriteToolBar(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    wbXRCExporter& exporter = c.Exporter();
-    const long separation = c.Long(wxT("Tool separation"));
-    if (separation != 5)
-        exporter.WriteIntTag(wxT("separation"), int(separation), c.Level());
-    const long packing = c.Long(wxT("Tool packing"));
-    if (packing != 1)
-        exporter.WriteIntTag(wxT("packing"), int(packing), c.Level());
-    const long marginWidth = c.Long(wxT("Margin width"));
-    const long marginHeight = c.Long(wxT("Margin height"));
-    if (marginWidth != 0 || marginHeight != 0)
-        exporter.WritePairTag(wxT("margins"), marginWidth, marginHeight, c.Level());
-    const long bitmapWidth = c.Long(wxT("Bitmap width"));
-    const long bitmapHeight = c.Long(wxT("Bitmap height"));
-    if (bitmapWidth != 16 || bitmapHeight != 15)
-        exporter.WritePairTag(wxT("bitmapsize"), bitmapWidth, bitmapHeight, c.Level());
-    wbProxy* parent = c.Element()->GetParent();
-    auto* window = dynamic_cast<wbWindowProxy*>(c.Element());
-    const bool managed = window && window->IsAuiManaged();
-    if (!parent || !parent->IsKindOfClass(wxT("wbFrameProxy")) || managed)
-        exporter.WriteIntTag(wxT("dontattachtoframe"), 1, c.Level());
-    return 0;
-}
-
-int WriteToolBarButton(const wbXRCTagWriter& c, const wbXRCSettings&)
-{
-    wxString bitmap = c.String(wbPROP_BITMAP);
-    if (bitmap.empty())
-        bitmap = wxT("blanktool.xpm");
-    c.Exporter().WriteImageTagOf(c.Element(), bitmap, wxT("bitmap"), c.Level());
-    c.Image(wxT("bitmap2"), wxT("Bitmap (disabled)"));
-    c.Label(false);
-    c.TextWhenSet(wxT("tooltip"), c.String(wxT("Tooltip")));
-    c.TextWhenSet(wxT("longhelp"), c.String(wbPROP_HELP_TEXT));
-    const wxString kind = c.String(wxT("Kind"));
-    if (kind == wxT("Check"))
-        c.Exporter().WriteIntTag(wxT("toggle"), 1, c.Level());
-    else if (kind == wxT("Radio"))
-        c.Exporter().WriteIntTag(wxT("radio"), 1, c.Level());
-    if (c.Element()->HasProperty(wbPROP_ENABLED) && !c.Bool(wbPROP_ENABLED))
-        c.Exporter().WriteIntTag(wxT("enabled"), 0, c.Level());
-    return 0;
-}
-
 int WriteStatusBar(const wbXRCTagWriter& c, const wbXRCSettings&)
 {
     c.Int(wxT("fields"), wxT("Field count"));
@@ -127,11 +82,6 @@ const TagRow kTagRows[] = {
     {wxT("wbCustomCtrlProxy wbCustomBookProxy"), false, WriteCustomControl},
     {wxT("wbWizardPageProxy"), false, WriteBitmap},
     {wxT("wbWizardProxy"), false, WriteNothing},
-    {wxT("wbToolBarProxy"), false, WriteToolBar},
-    {wxT("wbToolBarButtonProxy"), false, WriteToolBarButton},
-    {wxT("wbToolBarSeparatorProxy wbAuiToolBarProxy wbAuiToolBarButtonProxy wbAuiToolBarSeparatorProxy "
-         "wbAuiToolBarLabelProxy wbAuiToolBarSpacerProxy"),
-     false, WriteNothing},
     {wxT("wbStatusBarProxy"), false, WriteStatusBar},
 };
 

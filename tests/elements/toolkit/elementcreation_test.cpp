@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "elements/containers/panelproxy.h"
 #include "model/elementregistry.h"
@@ -289,11 +290,17 @@ TEST_F(ElementCreationTest, ToolbarKindsAskForAToolbarAround)
     EXPECT_EQ(Create(1613, innermost.get()), nullptr);
 
     // Inside an AUI toolbar the label and the spacer are the AUI toolbar's
-    // own kinds, whose classes come later: nothing stands in for them.
+    // own kinds.
     ToolBarLike aui(true);
     ASSERT_TRUE(aui.InitialiseElement(nullptr));
-    for (int id : {1312, 1326})
-        EXPECT_EQ(Create(id, &aui), nullptr) << id;
+    const std::pair<int, const char*> auiKinds[] = {{1312, "wbAuiToolBarLabelProxy"},
+                                                    {1326, "wbAuiToolBarSpacerProxy"}};
+    for (const auto& kind : auiKinds)
+    {
+        std::unique_ptr<wbProxy> made = Create(kind.first, &aui);
+        ASSERT_NE(made, nullptr) << kind.first;
+        EXPECT_TRUE(made->IsExactlyClass(kind.second)) << kind.first;
+    }
     std::unique_ptr<wbProxy> choice = Create(1613, &aui);
     ASSERT_NE(choice, nullptr);
     EXPECT_TRUE(choice->IsExactlyClass("wbChoiceProxy"));

@@ -1,0 +1,317 @@
+#include "elements/menus/toolbarbuttonproxy.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/intl.h>
+#include <wx/toolbar.h>
+
+#include "base/text/markup.h"
+#include "codegen/elementcode.h"
+#include "codegen/imagecode.h"
+#include "codegen/proxycodesupport.h"
+#include "codegen/stringliteral.h"
+#include "codegen/xrcexporter.h"
+#include "elements/menus/menusupport.h"
+#include "elements/menus/toolbarproxy.h"
+#include "elements/menus/toolbarsettings.h"
+#include "model/eventhandlers.h"
+#include "model/property.h"
+#include "model/propertynames.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbToolBarButtonProxy, wbControlProxy);
+wxIMPLEMENT_DYNAMIC_CLASS(wbToolBarSeparatorProxy, wbControlProxy);
+
+namespace
+{
+const wxChar kBitmapDisabled[] = wxT("Bitmap (disabled)");
+const wxChar kTooltip[] = wxT("Tooltip");
+const wxChar kKind[] = wxT("Kind");
+const wxChar kDefaultHandlerBody[] = wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n");
+
+wxItemKind LiveKind(const wxString& kind)
+{
+    if (kind == wxT("Check"))
+        return wxITEM_CHECK;
+    if (kind == wxT("Radio"))
+        return wxITEM_RADIO;
+    // A drop-down tool shows as a normal one on the design surface.
+    return wxITEM_NORMAL;
+}
+
+wxString KindConstant(const wxString& kind, bool dropdown)
+{
+    if (kind == wxT("Check"))
+        return wxT("wxITEM_CHECK");
+    if (kind == wxT("Radio"))
+        return wxT("wxITEM_RADIO");
+    if (dropdown && kind == wxT("Dropdown"))
+        return wxT("wxITEM_DROPDOWN");
+    return wxT("wxITEM_NORMAL");
+}
+}  // namespace
+
+// --- tool button ----------------------------------------------------------------------------
+
+void wbToolBarButtonProxy::OnDocumentAttached()
+{
+    if (!GetPropertyString(wbPROP_ID_NAME).empty())
+        AllocateIdValues(7);
+    UpdateDocumentName();
+}
+
+void wbToolBarButtonProxy::DefineToolProperties(const std::vector<wxString>& kinds, const wxString& kindHelp)
+{
+    AddProperty(_("The tool identifier name."), wxVariant(wxT("ID_TOOL"), wbPROP_ID_NAME), wxT("identifier"));
+    AddProperty(_("The tool identifier value."), wxVariant(-1L, wbPROP_ID_VALUE));
+    AddProperty(_("The tool image for the normal state."), wxVariant(wxString(), wbPROP_BITMAP), wxT("image"));
+    AddProperty(_("The tool image for the disabled state (optional)."), wxVariant(wxString(), kBitmapDisabled),
+                wxT("image"));
+    AddProperty(_("The tool label (optional)."), wxVariant(wxString(), wbPROP_LABEL), wxT("multiline"));
+    if (wbProperty* kind = AddProperty(kindHelp, wxVariant(wxT("Normal"), kKind), wxT("choice")))
+        for (const wxString& choice : kinds)
+            kind->AddChoice(choice);
+    AddProperty(_("Specify whether the tool is initially enabled."), wxVariant(true, wbPROP_ENABLED));
+    AddProperty(_("The tool tip shown when the pointer hovers over the tool."), wxVariant(wxString(), kTooltip),
+                wxT("multiline"));
+    AddProperty(_("The long help text. You might use this for displaying the tool description on the status bar."),
+                wxVariant(wxString(), wbPROP_HELP_TEXT), wxT("multiline"));
+    DefinePlatformProperty();
+}
+
+void wbToolBarButtonProxy::DefineProperties(wbProxy*)
+{
+    DefineToolProperties({wxT("Normal"), wxT("Check"), wxT("Radio"), wxT("Dropdown")},
+                         _("Specify whether the tool item is normal, checked or radio style. If radio, other buttons "
+                           "in the group will be unchecked when this is checked. If dropdown (2.9+ only), a menu can "
+                           "be associated with the tool via wxToolBar::SetDropdownMenu and will be shown when the "
+                           "button is clicked."));
+}
+
+bool wbToolBarButtonProxy::IsDesignToolBar(wxWindow* toolbar) const
+{
+    return wxDynamicCast(toolbar, wbToolBar) != nullptr;
+}
+
+wxWindow* wbToolBarButtonProxy::GetParentLiveToolBar()
+{
+    if (!m_parent || !m_parent->HasTrait(wbTRAIT_TOOL_BAR))
+        return nullptr;
+    return m_parent->GetLiveWindow();
+}
+
+int wbToolBarButtonProxy::ChangeToolProperty(wbProperty* property, const wxVariant& previous, bool interactive,
+                                             long textStyle, long noIconsStyle)
+{
+    if (!property)
+        return 1;
+    const wxString name = property->GetName();
+    auto* toolbar = dynamic_cast<wbToolBarProxy*>(m_parent);
+    const bool live = toolbar && toolbar->GetLiveWindow() && interactive && IsShownInTree();
+    const long style =
+        toolbar ? toolbar->GetProperties().GetStyleValueForVersion(wbSTYLES_WINDOW_STYLE, GetTargetWxVersion()) : 0;
+    if (name == wbPROP_LABEL)
+    {
+        UpdateDocumentName();
+        if (live && (style & textStyle))
+            toolbar->RefillLiveToolBar(true, true);
+        return 0;
+    }
+    if (name == wbPROP_BITMAP || name == kBitmapDisabled)
+    {
+        if (live && !(style & noIconsStyle))
+            toolbar->RefillLiveToolBar(true, true);
+        return 0;
+    }
+    if (name == kKind)
+    {
+        if (interactive && IsShownInTree() && m_parent)
+            m_parent->RecreateLiveWindows();
+        return 0;
+    }
+    if (name == wbPROP_ENABLED)
+    {
+        // Tools stay usable on the design surface, where a click selects
+        // them; only a test window shows the state.
+        wxWindow* window = GetParentLiveToolBar();
+        const bool enable = property->GetValueAsBool();
+        if (interactive && window && GetLiveToolId() != -1 && !IsDesignToolBar(window))
+        {
+            if (auto* plain = wxDynamicCast(window, wxToolBar))
+                plain->EnableTool(GetLiveToolId(), enable);
+            else if (auto* aui = wxDynamicCast(window, wxAuiToolBar))
+                aui->EnableTool(GetLiveToolId(), enable);
+        }
+        return 0;
+    }
+    return -1;
+}
+
+int wbToolBarButtonProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    const int answer = ChangeToolProperty(property, previous, interactive, wxTB_TEXT, wxTB_NOICONS);
+    if (answer != -1)
+        return answer;
+    return ChangeMenuEntryProperty(this, property, previous, interactive);
+}
+
+wxString wbToolBarButtonProxy::GenerateToolCode(int flags, const wxString& extra, bool dropdown)
+{
+    const wxString toolbar = m_parent ? m_parent->GetCreationVariableName() : wxString();
+    const wxString variable = GetVariableName();
+    const wxString id = wbIdentifierArgument(GetPropertyString(wbPROP_ID_NAME), flags);
+    const wxString disabled = GetPropertyString(kBitmapDisabled);
+    const wxString help = GetPropertyString(wbPROP_HELP_TEXT);
+    wxString code = wxT("\twxBitmap ") + variable + wxT("Bitmap(") +
+                    GenerateImageExpression(GetPropertyString(wbPROP_BITMAP), wbIMAGE_BITMAPS) + wxT(");\n");
+    if (!disabled.empty())
+        code += wxT("\twxBitmap ") + variable + wxT("BitmapDisabled(") +
+                GenerateImageExpression(disabled, wbIMAGE_BITMAPS) + wxT(");\n");
+    else
+        code += wxT("\twxBitmap ") + variable + wxT("BitmapDisabled;\n");
+    code += wxT("\t") + toolbar + wxT("->AddTool(") + id + wxT(", ") +
+            wbGenerateStringLiteral(this, GetPropertyString(wbPROP_LABEL)) + wxT(", ") + variable + wxT("Bitmap, ") +
+            variable + wxT("BitmapDisabled, ") + KindConstant(GetPropertyString(kKind), dropdown) + wxT(", ") +
+            wbGenerateStringLiteral(this, GetPropertyString(kTooltip)) + wxT(", ") +
+            (help.empty() ? wxString(wxT("wxEmptyString")) : wbGenerateStringLiteral(this, help)) + extra +
+            wxT(");\n");
+    if (HasProperty(wbPROP_ENABLED) && !GetPropertyBool(wbPROP_ENABLED))
+        code += wxT("\t") + toolbar + wxT("->EnableTool(") + id + wxT(", false);\n");
+    return code;
+}
+
+wxString wbToolBarButtonProxy::GenerateCreationCode(int flags)
+{
+    return GenerateToolCode(flags, wxEmptyString, true);
+}
+
+void wbToolBarButtonProxy::LoadToolBitmaps(wxBitmap& normal, wxBitmap& disabled)
+{
+    const wxString bitmap = GetPropertyString(wbPROP_BITMAP);
+    if (bitmap.empty() || !LoadBitmapValue(normal, bitmap, wxEmptyString) || !normal.IsOk())
+        normal = wbDefaultToolBitmap();
+    const wxString disabledValue = GetPropertyString(kBitmapDisabled);
+    if (disabledValue.empty() || !LoadBitmapValue(disabled, disabledValue, wxEmptyString))
+        disabled = wxNullBitmap;
+}
+
+int wbToolBarButtonProxy::TakeLiveId(int next, bool designHandlers)
+{
+    m_liveToolId = designHandlers ? next : GetIdValue(false);
+    return m_liveToolId;
+}
+
+bool wbToolBarButtonProxy::AddToLiveToolBar(wxWindow* toolbar)
+{
+    if (!m_parent || !m_parent->HasTrait(wbTRAIT_TOOL_BAR))
+        return false;
+    auto* plain = wxDynamicCast(toolbar, wxToolBar);
+    auto* aui = wxDynamicCast(toolbar, wxAuiToolBar);
+    if (!plain && !aui)
+        return false;
+    const bool design = IsDesignToolBar(toolbar);
+    const long style = m_parent->GetProperties().GetStyleValueForVersion(wbSTYLES_WINDOW_STYLE, GetTargetWxVersion());
+    wxBitmap normal, disabled;
+    if (!(style & wxTB_NOICONS))
+        LoadToolBitmaps(normal, disabled);
+    const wxString label = wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_LABEL));
+    const wxString tooltip = wbStringLiteral::GetDisplayString(GetPropertyString(kTooltip));
+    const wxString help = wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_HELP_TEXT));
+    const wxItemKind kind = LiveKind(GetPropertyString(kKind));
+    const int id = TakeLiveId(wbNextDesignToolId(), design);
+    const bool enabled = !HasProperty(wbPROP_ENABLED) || GetPropertyBool(wbPROP_ENABLED);
+    if (plain)
+    {
+        plain->AddTool(id, label, normal, disabled, kind, tooltip, help, nullptr);
+        if (!enabled && !design)
+            plain->EnableTool(id, false);
+    }
+    else
+    {
+        aui->AddTool(id, label, normal, disabled, kind, tooltip, help, nullptr);
+        if (!enabled && !design)
+            aui->EnableTool(id, false);
+    }
+    return true;
+}
+
+bool wbToolBarButtonProxy::WriteXRCObject(wbXRCExporter& exporter, const wxString& platform, int& level, int& open)
+{
+    exporter.OpenObject(platform, GetWxClassName(), GetPropertyString(wbPROP_ID_NAME), level);
+    ++open;
+    wbWriteToolXRCTags(this, exporter, level);
+    return true;
+}
+
+void wbToolBarButtonProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
+{
+    infos.AddHandlerInfo(wxEVT_MENU, wxT("wxEVT_COMMAND_MENU_SELECTED"), wxT("EVT_MENU( %ID%, %FUNCTION% )"),
+                         wxT("wxCommandEvent"), kDefaultHandlerBody, wxT("On%IDNAME%Click"),
+                         _("This handler is called when the user clicks on the menu item."), 0);
+    CreateUpdateUIHandlerInfo(infos);
+}
+
+wxString wbToolBarButtonProxy::GetLabel()
+{
+    return wbToolTreeLabel(this);
+}
+
+void wbToolBarButtonProxy::GetImagePropertyNames(wxArrayString& values, int flags)
+{
+    if (!(flags & wbIMAGE_BITMAPS))
+        return;
+    for (const wxChar* name : {wbPROP_BITMAP, kBitmapDisabled})
+    {
+        const wxString value = GetPropertyString(name);
+        if (!value.empty())
+            AddUniqueString(values, value);
+    }
+}
+
+void wbToolBarButtonProxy::GetTranslatablePropertyNames(wxArrayString& names)
+{
+    names.Add(wbPROP_LABEL);
+    names.Add(wbPROP_HELP_TEXT);
+    names.Add(kTooltip);
+}
+
+wxString wbToolBarButtonProxy::GetDescription()
+{
+    wxString text = wxT("Tool button");
+    EscapeMarkup(text, true);
+    return text;
+}
+
+// --- separator --------------------------------------------------------------------------------
+
+int wbToolBarSeparatorProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+{
+    return ChangeMenuEntryProperty(this, property, previous, interactive);
+}
+
+wxString wbToolBarSeparatorProxy::GenerateCreationCode(int)
+{
+    const wxString toolbar = m_parent ? m_parent->GetCreationVariableName() : wxString();
+    return wxT("\t") + toolbar + wxT("->AddSeparator();\n");
+}
+
+bool wbToolBarSeparatorProxy::WriteXRCObject(wbXRCExporter& exporter, const wxString& platform, int& level,
+                                             int& open)
+{
+    exporter.OpenObject(platform, GetWxClassName(), wxEmptyString, level);
+    ++open;
+    return true;
+}
+
+bool wbToolBarSeparatorProxy::AddToLiveToolBar(wxWindow* toolbar)
+{
+    if (auto* plain = wxDynamicCast(toolbar, wxToolBar))
+    {
+        plain->AddSeparator();
+        return true;
+    }
+    if (auto* aui = wxDynamicCast(toolbar, wxAuiToolBar))
+    {
+        aui->AddSeparator();
+        return true;
+    }
+    return false;
+}
