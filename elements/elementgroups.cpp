@@ -11,4 +11,5 @@ void wbRegisterAllElements()
     wbRegisterContainerElements();
     wbRegisterFrameElements();
     wbRegisterMenuElements();
+    wbRegisterBookElements();
 }

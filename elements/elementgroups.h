@@ -9,4 +9,5 @@ void wbRegisterControlElements();
 void wbRegisterContainerElements();
 void wbRegisterFrameElements();
 void wbRegisterMenuElements();
+void wbRegisterBookElements();
 void wbRegisterAllElements();
