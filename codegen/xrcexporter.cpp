@@ -1,5 +1,6 @@
 #include "codegen/xrcexporter.h"
 
+#include "codegen/pagelevels.h"
 #include "base/text/texthelpers.h"
 #include "base/ui/windowhelpers.h"
 #include "model/propertynames.h"
@@ -585,8 +586,11 @@ void wbXRCExporter::WritePageWrapper(wbProxy* element, const wxString& pageClass
     const wxString icon = element->GetPropertyString(wxT("Tab icon"));
     if (!icon.empty())
         WriteImageTag(icon, wxT("bitmap"), settings, stream, level);
+    else if (pageClass == wxT("toolbookpage"))
+        // Every page of a tool book is a tool, and a tool needs a picture.
+        WriteRaw(wxT("<bitmap stock_id=\"wxART_MISSING_IMAGE\" stock_client=\"wxART_OTHER\"/>"), level);
     if (depth)
-        WriteRaw(IntTag(wxT("depth"), element->GetPropertyLong(wxT("Tab level"))), level);
+        WriteRaw(IntTag(wxT("depth"), wbPlacedPageLevel(element)), level);
 }
 
 int wbXRCExporter::WriteChildElement(wbProxy* element, wxOutputStream& stream, int& level)

@@ -14,4 +14,5 @@ void wbRegisterAllElements()
     wbRegisterApplicationElements();
     wbRegisterWizardElements();
     wbRegisterToolBarElements();
+    wbRegisterBookElements();
 }

@@ -12,4 +12,5 @@ void wbRegisterMenuElements();
 void wbRegisterApplicationElements();
 void wbRegisterWizardElements();
 void wbRegisterToolBarElements();
+void wbRegisterBookElements();
 void wbRegisterAllElements();

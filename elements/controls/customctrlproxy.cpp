@@ -4,6 +4,7 @@
 
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
+#include "elements/books/custombookproxy.h"
 #include "custom/customcontrols.h"
 #include "elements/controls/customctrl.h"
 #include "model/eventhandlers.h"
@@ -320,6 +321,12 @@ void wbRegisterCustomControlSeams()
         const wbCustomControlDefinition* definition = definitions ? definitions->Item(index) : nullptr;
         if (!definition)
             return nullptr;
+        if (definition->m_isBook)
+        {
+            auto* book = new wbCustomBookProxy;
+            book->SetCustomClass(definition->m_name);
+            return static_cast<wbProxy*>(book);
+        }
         auto* element = new wbCustomCtrlProxy;
         element->SetCustomClass(definition->m_name);
         return element;
@@ -334,7 +341,9 @@ void wbRegisterCustomControlSeams()
     });
     wbXRCExporter::SetCustomControlLookup([](wbProxy* element, wbXRCCustomControlInfo& info) {
         auto* custom = wxDynamicCast(element, wbCustomCtrlProxy);
-        const wbCustomControlDefinition* definition = custom ? custom->GetDefinition() : nullptr;
+        auto* book = wxDynamicCast(element, wbCustomBookProxy);
+        const wbCustomControlDefinition* definition =
+            custom ? custom->GetDefinition() : (book ? book->GetDefinition() : nullptr);
         if (!definition)
             return false;
         info.m_useBaseClassInXRC = definition->m_useBaseClassInXRC;

@@ -196,7 +196,9 @@ void wbWindowProxy::OnChildRemoved(wbProxy* child, bool liveOnly)
     {
         if (!liveOnly)
             static_cast<wbWindowProxy*>(child)->RemoveAuiPaneProperties();
-        GetOwnAuiManager();
+        wxAuiManager* manager = GetOwnAuiManager(false);
+        if (manager && manager->GetManagedWindow())
+            manager->Update();
     }
     if (child->IsSizerElement() && m_liveWindow)
     {
@@ -253,6 +255,8 @@ int wbWindowProxy::OnPropertyChanged(wbProperty* property, const wxVariant& prev
         if (handled != 1)
             return handled;
     }
+    if (const int answer = OnPaneOrPagePropertyChanged(property, previous, interactive); answer != -1)
+        return answer;
     return wbProxy::OnPropertyChanged(property, previous, interactive);
 }
 
@@ -502,37 +506,6 @@ void wbWindowProxy::PopChildDesignHandlers()
             child->PopEventHandler(true);
 }
 
-void wbWindowProxy::DefineAuiManagerProperty() {}
-void wbWindowProxy::DefineAuiPaneProperties() {}
-void wbWindowProxy::SetAuiToolbarPaneDefaults() {}
-void wbWindowProxy::UpdateAuiPaneBestSize() {}
-void wbWindowProxy::RemoveAuiPaneProperties() {}
-
-bool wbWindowProxy::IsAuiManager()
-{
-    return GetPropertyBool(wbPROP_AUI_MANAGER);
-}
-
-bool wbWindowProxy::IsAuiManaged()
-{
-    return m_parent && m_parent->IsWindowElement() && static_cast<wbWindowProxy*>(m_parent)->IsAuiManager();
-}
-
-bool wbWindowProxy::AddLiveAuiPane() { return false; }
-bool wbWindowProxy::RemoveLiveAuiPane() { return false; }
-void wbWindowProxy::EnableAuiManagement(bool) {}
-bool wbWindowProxy::AttachLiveAuiPane() { return false; }
-bool wbWindowProxy::UpdateLiveAuiPane() { return false; }
-void wbWindowProxy::ApplyAuiPaneProperties() {}
-wxAuiManager* wbWindowProxy::GetParentAuiManager() { return nullptr; }
-wxAuiManager* wbWindowProxy::GetOwnAuiManager() { return nullptr; }
-void wbWindowProxy::AssignAuiName(wbProxy*) {}
-bool wbWindowProxy::InitLiveAuiManager() { return false; }
-bool wbWindowProxy::UninitLiveAuiManager() { return false; }
-wxString wbWindowProxy::GenerateAuiPaneCode(const wxString&, bool) { return wxString(); }
-wxString wbWindowProxy::GenerateAuiManagerInitCode() { return wxString(); }
-wxString wbWindowProxy::GenerateAuiManagerUninitCode() { return wxString(); }
-wxString wbWindowProxy::GenerateAuiManagerUpdateCode() { return wxString(); }
 bool wbWindowProxy::InitClassProperties(wxWindow* parentForQuestions)
 {
     wbDerivedClassChoice choice;

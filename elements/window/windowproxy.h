@@ -12,6 +12,7 @@ class wxBookCtrlBase;
 
 class wxWindow;
 class wxAuiManager;
+class wxAuiPaneInfo;
 class wbEventHandlerInfos;
 
 class wbWindowProxy : public wbProxy
@@ -33,6 +34,8 @@ public:
     bool DestroyLiveWindow() override;
     bool ClearLiveWindow() override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    // A saved pane value ("AUI ...") gives the element its pane set first.
+    bool ReadProperty(const wxVariant& value) override;
     void GetLiveRect(wxRect& rect) override;
     void AddTransferDataFunctions(wbFunctionInfos& functions) override;
     void ApplyHiddenEnabled(bool designHandlers, wxWindow* window) override;
@@ -99,21 +102,30 @@ public:
     virtual void PopDesignHandler();
     virtual void PushChildDesignHandlers(bool designHandlers);
     virtual void PopChildDesignHandlers();
+    // --- AUI docking: a managing window and the panes of its children ---
+    // "AUI manager" on the kinds that can manage panes.
     virtual void DefineAuiManagerProperty();
+    // The pane set of a managed child; nothing when it has one already.
     virtual void DefineAuiPaneProperties();
-    virtual void SetAuiToolbarPaneDefaults();
+    // Gives (or takes back) the defaults of a tool-bar pane.
+    virtual void SetAuiToolbarPaneDefaults(bool toolbar);
     virtual void UpdateAuiPaneBestSize();
     virtual void RemoveAuiPaneProperties();
     virtual bool IsAuiManager();
+    // True when the element carries the pane set ("AUI name", even empty)
+    // and "AUI managed" is on.
     virtual bool IsAuiManaged();
     virtual bool AddLiveAuiPane();
     virtual bool RemoveLiveAuiPane();
-    virtual void EnableAuiManagement(bool enable);
-    virtual bool AttachLiveAuiPane();
+    virtual bool EnableAuiManagement(bool on);
+    virtual bool AttachLiveAuiPane(bool attach);
     virtual bool UpdateLiveAuiPane();
-    virtual void ApplyAuiPaneProperties();
-    virtual wxAuiManager* GetParentAuiManager();
-    virtual wxAuiManager* GetOwnAuiManager();
+    virtual bool ApplyAuiPaneProperties(wxAuiPaneInfo& info);
+    // The live manager of the direct parent's client window, made when
+    // asked and missing; null when that window cannot host one.
+    virtual wxAuiManager* GetParentAuiManager(bool create = false);
+    virtual wxAuiManager* GetOwnAuiManager(bool create = false);
+    // The first "PaneN" no child of the parent holds.
     virtual void AssignAuiName(wbProxy* parent);
     virtual bool InitLiveAuiManager();
     virtual bool UninitLiveAuiManager();
@@ -123,6 +135,10 @@ public:
     virtual wxString GenerateAuiManagerUpdateCode();
     virtual bool InitClassProperties(wxWindow* parentForQuestions);
     virtual bool WantsMouseEvents() { return false; }
+    // As the parent of `page`: carries a changed page property ("Tab
+    // label", "Tab icon", "Tab level") to the live window; false when the
+    // element has no pages.
+    virtual bool ApplyPagePropertyChange(wbWindowProxy* page, wbProperty* property);
     virtual int GetIdValue(bool anyId);
 
     // --- property groups that window element classes define -------------
@@ -156,6 +172,11 @@ public:
     // and colours, hidden and disabled states, the place in the parent's
     // sizer when asked for, and the registration of the control.
     wxString GenerateCommonSettingsCode(const wxString& variable, int flags);
+
+    // The window element's handling of the pane properties and of the page
+    // properties its book parent gives it: the answer of OnPropertyChanged
+    // (2 refuses the value), or -1 when the property is none of those.
+    int OnPaneOrPagePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive);
 
     // --- shared helpers ---
     void SetLiveWindow(wxWindow* window) { m_liveWindow = window; }

@@ -483,8 +483,7 @@ TEST_F(ClassPiecesTest, MemberPointersAndVariables)
     EXPECT_EQ(members, wxT("\twxStaticText* m_label;\n\tui::FancyText* m_special;\n"
                            "\twxStaticBox* m_box;\n\twxStaticBoxSizer* m_boxSizer;\n"));
     // A class that manages an AUI layout keeps its manager.
-    // (Frames offer the switch; the dialog is given it here.)
-    m_dialog->AddProperty(wxT("AUI"), wxVariant(true, wxT("AUI manager")));
+    m_dialog->SetPropertyBool(wxT("AUI manager"), true);
     wxString aui;
     wbCollectMemberVariableDeclarations(m_dialog, aui, 0);
     EXPECT_EQ(aui, wxT("\twxAuiManager m_auiManager;\n") + members);

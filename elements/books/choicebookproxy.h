@@ -1,0 +1,23 @@
+// The design element of a choice book: its pages are chosen from a drop-down choice.
+#pragma once
+
+#include "elements/books/bookctrlproxy.h"
+
+class wbChoicebookProxy : public wbBookCtrlProxy
+{
+public:
+    wbChoicebookProxy();
+    wbChoicebookProxy(const wbChoicebookProxy& other) : wbBookCtrlProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbChoicebookProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    wxString GetEventClassName() override { return wxT("wxChoicebookEvent"); }
+    wxString GetWxClassName() override { return wxT("wxChoicebook"); }
+    wxString GetDefaultEventMacro() override { return wxT("EVT_CHOICEBOOK_PAGE_CHANGED"); }
+    void GetHeaderIncludes(wxArrayString& includes) override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbChoicebookProxy);
+};

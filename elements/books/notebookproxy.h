@@ -1,0 +1,27 @@
+// The design element of a notebook: a book with tabs, the base of the AUI
+// notebook and custom book elements.
+#pragma once
+
+#include "elements/books/bookctrlproxy.h"
+
+class wbNotebookProxy : public wbBookCtrlProxy
+{
+public:
+    wbNotebookProxy();
+    wbNotebookProxy(const wbNotebookProxy& other) : wbBookCtrlProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbNotebookProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
+    bool DestroyLiveWindow() override;
+    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wxString GenerateCreationCode(int flags) override;
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    wxString GetEventClassName() override { return wxT("wxNotebookEvent"); }
+    wxString GetWxClassName() override { return wxT("wxNotebook"); }
+    wxString GetDefaultEventMacro() override { return wxT("EVT_NOTEBOOK_PAGE_CHANGED"); }
+    void GetHeaderIncludes(wxArrayString& includes) override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbNotebookProxy);
+};

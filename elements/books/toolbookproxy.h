@@ -1,0 +1,30 @@
+// The design element of a tool book: its pages are chosen from the tools of a tool bar, one picture each.
+#pragma once
+
+#include "elements/books/bookctrlproxy.h"
+
+class wbToolbookProxy : public wbBookCtrlProxy
+{
+public:
+    wbToolbookProxy();
+    wbToolbookProxy(const wbToolbookProxy& other) : wbBookCtrlProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbToolbookProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    wxString GetEventClassName() override { return wxT("wxToolbookEvent"); }
+    wxString GetWxClassName() override { return wxT("wxToolbook"); }
+    wxString GetDefaultEventMacro() override { return wxT("EVT_TOOLBOOK_PAGE_CHANGED"); }
+    void GetHeaderIncludes(wxArrayString& includes) override;
+    void GetImplementationIncludes(wxArrayString& includes) override;
+    // The tools take their pictures as they are added: the image list is
+    // complete, one picture per page, before the first page goes in.
+    void RebuildLivePages(bool designHandlers, bool createMissing) override;
+
+protected:
+    bool WantsImagePerPage() override { return true; }
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbToolbookProxy);
+};

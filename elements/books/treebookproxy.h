@@ -1,0 +1,30 @@
+// The design element of a tree book: its pages are chosen from a tree, and
+// each page's "Tab level" puts it under the latest page one level up.
+#pragma once
+
+#include "elements/books/bookctrlproxy.h"
+
+class wbTreebookProxy : public wbBookCtrlProxy
+{
+public:
+    wbTreebookProxy();
+    wbTreebookProxy(const wbTreebookProxy& other) : wbBookCtrlProxy(other) {}
+
+    wbProxy* Clone() const override { return new wbTreebookProxy(*this); }
+    void DefineProperties(wbProxy* parent) override;
+    wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
+    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
+    wxString GetEventClassName() override { return wxT("wxTreebookEvent"); }
+    wxString GetWxClassName() override { return wxT("wxTreebook"); }
+    wxString GetDefaultEventMacro() override { return wxT("EVT_TREEBOOK_PAGE_CHANGED"); }
+    void GetHeaderIncludes(wxArrayString& includes) override;
+    bool ApplyPagePropertyChange(wbWindowProxy* page, wbProperty* property) override;
+
+    wxString GenerateAddPageCode(const wxString& book, int flags) override;
+    void RebuildLivePages(bool designHandlers, bool createMissing) override;
+    void RemovePageProperties(wbProxy* child) override;
+    void DefinePageProperties(wbProxy* child) override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbTreebookProxy);
+};
