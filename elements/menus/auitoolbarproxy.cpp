@@ -133,9 +133,9 @@ void wbAuiToolBarProxy::UpdateAuiPaneBestSize()
         pane.BestSize(m_liveWindow->GetSize());
 }
 
-bool wbAuiToolBarProxy::AttachLiveAuiPane()
+bool wbAuiToolBarProxy::AttachLiveAuiPane(bool attach)
 {
-    if (IsAuiManaged())
+    if (attach)
         AddLiveAuiPane();
     else
         RemoveLiveAuiPane();

@@ -28,7 +28,7 @@ public:
     wxString GetDescription() override;
     wxString GetIconName() override { return wxT("auitoolbar"); }
     void UpdateAuiPaneBestSize() override;
-    bool AttachLiveAuiPane() override;
+    bool AttachLiveAuiPane(bool attach) override;
     wbProxy* FindToolProxy(int toolId) override;
 
     // The AUI settings lines, the children's code and the realising line,

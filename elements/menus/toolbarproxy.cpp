@@ -322,12 +322,12 @@ wbProxy* wbToolBarProxy::FindToolProxy(int toolId)
     return nullptr;
 }
 
-bool wbToolBarProxy::AttachLiveAuiPane()
+bool wbToolBarProxy::AttachLiveAuiPane(bool attach)
 {
     wbFrameEmulator* emulator = wxDynamicCast(GetParentWindow(false), wbFrameEmulator);
     wxWindow* client = emulator ? emulator->GetClientWindow() : nullptr;
     const bool isBar = wxDynamicCast(m_liveWindow, wxToolBar) || wxDynamicCast(m_liveWindow, wxAuiToolBar);
-    if (IsAuiManaged())
+    if (attach)
     {
         if (emulator && client && isBar && m_liveWindow->GetParent() == emulator)
         {

@@ -44,8 +44,8 @@ public:
     bool IsContainer() override { return true; }
     wxString GetIconName() override { return wxT("toolbar"); }
     wxString GetPaletteCategory() override { return wxT("Toolbar"); }
-    void EnableAuiManagement(bool) override {}
-    bool AttachLiveAuiPane() override;
+    bool EnableAuiManagement(bool) override { return true; }
+    bool AttachLiveAuiPane(bool attach) override;
     bool WantsMouseEvents() override { return false; }
 
     // The tool button whose live tool carries the identifier; null when no
