@@ -81,6 +81,22 @@ void CopyReferencedFile(const wxString& from, const wxString& to)
     wxFFile empty(to, wxT("wb"));
 }
 
+std::vector<unsigned char> ReadAll(const wxString& filename)
+{
+    std::vector<unsigned char> bytes;
+    wxFFile file(filename, wxT("rb"));
+    if (file.IsOpened())
+    {
+        const wxFileOffset length = file.Length();
+        if (length > 0)
+        {
+            bytes.resize(size_t(length));
+            bytes.resize(file.Read(bytes.data(), bytes.size()));
+        }
+    }
+    return bytes;
+}
+
 bool WriteUtf8(wxFFile& file, const wxString& text)
 {
     const wxScopedCharBuffer bytes = text.utf8_str();
@@ -181,17 +197,7 @@ wxString XmlResApp::GetInternalFileName(const wxString& name, const wxArrayStrin
 
 wxString XmlResApp::FileToCppArray(const wxString& filename, int index)
 {
-    std::vector<unsigned char> bytes;
-    wxFFile file(filename, wxT("rb"));
-    if (file.IsOpened())
-    {
-        const wxFileOffset length = file.Length();
-        if (length > 0)
-        {
-            bytes.resize(size_t(length));
-            bytes.resize(file.Read(bytes.data(), bytes.size()));
-        }
-    }
+    const std::vector<unsigned char> bytes = ReadAll(filename);
     wxString text;
     text << wxT("static size_t xml_res_size_") << index << wxT(" = ") << bytes.size() << wxT(";\n");
     text << wxT("static unsigned char xml_res_file_") << index << wxT("[] = {\n");
@@ -265,4 +271,30 @@ bool wbXmlResCompiler::Compile(const wxArrayString& inputFiles, const wxString& 
         m_app->m_outputFolder = wxT(".");
     m_app->m_errorFlag = 0;
     return m_app->Run() && wxFileExists(outputFile);
+}
+
+bool wbUpdateXrcPackage(const wxArrayString& inputFiles, const wxString& target, const wxString& functionName,
+                        const wxString& baseFolder)
+{
+    const wxString temporary = target + wxT(".tmp");
+    wbXmlResCompiler compiler;
+    if (!compiler.Compile(inputFiles, temporary, functionName, baseFolder))
+    {
+        if (wxFileExists(temporary))
+            wxRemoveFile(temporary);
+        return false;
+    }
+    if (wxFileExists(target) && ReadAll(target) == ReadAll(temporary))
+        return wxRemoveFile(temporary);
+    if (wxFileExists(target) && !wxFileName::IsFileWritable(target))
+    {
+        wxRemoveFile(temporary);
+        return false;
+    }
+    if (!wxRenameFile(temporary, target, true))
+    {
+        wxRemoveFile(temporary);
+        return false;
+    }
+    return true;
 }

@@ -58,3 +58,10 @@ public:
 private:
     XmlResApp* m_app;
 };
+
+// The build's packaging step: packages the files into target + ".tmp" and
+// then keeps the target untouched when the bytes are the same, or moves the
+// new file over it. False, with no ".tmp" file left, when the packaging
+// failed or the target may not be written.
+bool wbUpdateXrcPackage(const wxArrayString& inputFiles, const wxString& target, const wxString& functionName,
+                        const wxString& baseFolder);

@@ -237,3 +237,37 @@ TEST(XrcPackager, InternalNamesComeFromTheResolvedPathAndSpareTheUsersFiles)
     EXPECT_EQ(CountOf(package, "z.png"), 0u);
     EXPECT_TRUE(wxFileExists(dir.File(taken)));
 }
+
+TEST(XrcPackager, TheBuildStepKeepsAnUnchangedPackage)
+{
+    fwtest::TempDir dir;
+    const wxString xrc = dir.File(wxT("forms.xrc"));
+    const wxString target = dir.File(wxT("resources.cpp"));
+    wxArrayString inputs;
+    inputs.Add(xrc);
+    ASSERT_TRUE(fwtest::WriteBytes(xrc, DialogXrc("FirstDialog", "missing.png")));
+    ASSERT_TRUE(wbUpdateXrcPackage(inputs, target, wxT("InitXmlResource"), dir.Path()));
+    EXPECT_TRUE(wxFileExists(target));
+    EXPECT_FALSE(wxFileExists(target + wxT(".tmp")));
+
+    // The same package again: the file is not written.
+    const wxDateTime past = wxDateTime::Now() - wxTimeSpan::Hours(3);
+    wxFileName(target).SetTimes(&past, &past, nullptr);
+    const wxDateTime before = wxFileName(target).GetModificationTime();
+    ASSERT_TRUE(wbUpdateXrcPackage(inputs, target, wxT("InitXmlResource"), dir.Path()));
+    EXPECT_EQ(wxFileName(target).GetModificationTime(), before);
+
+    // A changed resource replaces it; one that does not parse fails and
+    // leaves the last good package.
+    ASSERT_TRUE(fwtest::WriteBytes(xrc, DialogXrc("OtherDialog", "missing.png")));
+    ASSERT_TRUE(wbUpdateXrcPackage(inputs, target, wxT("InitXmlResource"), dir.Path()));
+    const std::string changed = fwtest::ReadBytes(target);
+    EXPECT_NE(wxFileName(target).GetModificationTime(), before);
+    ASSERT_TRUE(fwtest::WriteBytes(xrc, "<resource>"));
+    {
+        wxLogNull quiet;
+        EXPECT_FALSE(wbUpdateXrcPackage(inputs, target, wxT("InitXmlResource"), dir.Path()));
+    }
+    EXPECT_EQ(fwtest::ReadBytes(target), changed);
+    EXPECT_FALSE(wxFileExists(target + wxT(".tmp")));
+}
