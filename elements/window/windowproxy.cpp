@@ -240,11 +240,6 @@ bool wbWindowProxy::ClearLiveWindow()
     return true;
 }
 
-int wbWindowProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
-{
-    return wbProxy::OnPropertyChanged(property, previous, interactive);
-}
-
 void wbWindowProxy::GetLiveRect(wxRect& rect)
 {
     wxSizerItem* item = GetLiveSizerItem();

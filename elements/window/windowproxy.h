@@ -33,6 +33,7 @@ public:
     bool DestroyLiveWindow() override;
     bool ClearLiveWindow() override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    void CheckIntegrity(wbIntegrityErrorInstanceArray* findings) override;
     void GetLiveRect(wxRect& rect) override;
     void AddTransferDataFunctions(wbFunctionInfos& functions) override;
     void ApplyHiddenEnabled(bool designHandlers, wxWindow* window) override;
