@@ -10,6 +10,7 @@
 #include "editor/designhandler.h"
 #include "editor/dialogview.h"
 #include "editor/editorservices.h"
+#include "elements/window/prototypeevthandler.h"
 #include "framework/projectmanager.h"
 #include "framework/document.h"
 #include "model/designdata.h"
@@ -117,6 +118,15 @@ public:
     bool IsDesignEventHandler(wxEvtHandler* handler) override
     {
         return wxDynamicCast(handler, wbProxyEvtHandler) != nullptr;
+    }
+    // --- a test window's input handlers ---
+    wxEvtHandler* CreatePrototypeEventHandler(wbProxy* element) override
+    {
+        return new wbPrototypeEvtHandler(element);
+    }
+    bool IsPrototypeEventHandler(wxEvtHandler* handler) override
+    {
+        return wxDynamicCast(handler, wbPrototypeEvtHandler) != nullptr;
     }
     // --- a new element's class of its own ---
     bool RunDerivedClassDialog(wbProxy* element, wxWindow* parent, const wxString& title,

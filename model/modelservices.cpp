@@ -5,6 +5,7 @@
 #include <wx/window.h>
 
 #include "base/ui/messages.h"
+#include "model/integrityfindings.h"
 #include "model/proxy.h"
 
 namespace
@@ -88,11 +89,21 @@ wxString wbModelServices::GetGlobalDefault(const wxString&) { return wxString();
 bool wbModelServices::GetConfigBool(const wxString&, bool defaultValue) { return defaultValue; }
 wxWindow* wbModelServices::GetTopLevelFrame() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }
 bool wbModelServices::IsIntegrityCheckEnabled(int) { return false; }
-void wbModelServices::AddIntegrityFinding(wbIntegrityErrorInstanceArray*, int, wbProxy*, wbProxy*) {}
-void wbModelServices::AddIntegrityFindingMessage(wbIntegrityErrorInstanceArray* findings, int checkId,
-                                                 wbProxy* element, wbProxy* secondElement, const wxString&)
+void wbModelServices::AddIntegrityFinding(wbIntegrityErrorInstanceArray* findings, int checkId, wbProxy* element,
+                                          wbProxy* secondElement)
 {
+    if (findings)
+        findings->Add(wbIntegrityErrorInstance(checkId, element, secondElement));
+}
+void wbModelServices::AddIntegrityFindingMessage(wbIntegrityErrorInstanceArray* findings, int checkId,
+                                                 wbProxy* element, wbProxy* secondElement, const wxString& message)
+{
+    // Through the plain finding, so that a service that records findings its
+    // own way sees this one too; the message goes onto the finding added.
+    const size_t before = findings ? findings->GetCount() : 0;
     AddIntegrityFinding(findings, checkId, element, secondElement);
+    if (findings && findings->GetCount() > before)
+        findings->Item(findings->GetCount() - 1)->m_message = message;
 }
 
 bool AskToRemoveFunction(const wxString& qualifiedName, const wxString& lines, wxWindow* parent)

@@ -13,6 +13,8 @@
 #include <tuple>
 
 #include "base/ui/messages.h"
+#include "framework/document.h"
+#include "framework/project.h"
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
@@ -346,14 +348,51 @@ void wbProxy::LayoutLiveTree()
 
 bool wbProxy::RunPreview(bool, bool) { return false; }
 
+namespace
+{
+void MarkDocumentModifiedOnce(pmDocument* document)
+{
+    if (document && !document->IsModified())
+        wbGetModelServices().MarkDocumentModified(document);
+}
+
+// The documents whose files the element's change regenerates: the
+// top-level document, that of the nearest element with files of its own,
+// and the project; and the element's own document, which saves its data.
+void MarkOwnDocumentsModified(wbProxy* element)
+{
+    pmDocument* document = element->GetDocument();
+    if (!document)
+        return;
+    MarkDocumentModifiedOnce(document);
+    MarkDocumentModifiedOnce(document->GetTopLevelDocument());
+    for (wbProxy* p = element; p; p = p->GetParent())
+    {
+        if (p->HasSeparateFiles())
+        {
+            MarkDocumentModifiedOnce(p->GetDocument());
+            break;
+        }
+    }
+    if (pmProject* project = document->GetProject())
+        project->SetModified(true);
+}
+}  // namespace
+
 void wbProxy::MarkModified()
 {
-    pmDocument* document = GetDocument();
-    if (document)
-        wbGetModelServices().MarkDocumentModified(document);
-    wbProxy* owner = GetFileOwnerProxy();
-    if (owner && owner != this && owner->GetDocument() && owner->GetDocument() != document)
-        wbGetModelServices().MarkDocumentModified(owner->GetDocument());
+    MarkOwnDocumentsModified(this);
+    // Classes that take events from this element write event tables that
+    // depend on it.
+    std::vector<wbProxy*> roots;
+    wbGetModelServices().CollectDocumentRoots(this, true, roots);
+    std::vector<wbProxy*> clients;
+    for (wbProxy* root : roots)
+        if (root)
+            CollectEventSourceClients(this, root, clients);
+    for (wbProxy* client : clients)
+        if (client != this)
+            MarkOwnDocumentsModified(client);
 }
 
 bool wbProxy::CanAlignChildren(int) { return false; }
@@ -450,11 +489,10 @@ wxWindow* wbProxy::GetLiveWindow() const { return nullptr; }
 
 bool wbProxy::CreateLiveWindows(bool designHandlers)
 {
-    // Elements hidden for the current platform, and hidden children, have
-    // no live objects; the root's own "Hidden" does not count.
-    if (!IsForCurrentPlatform())
-        return true;
-    if (m_parent && GetPropertyBool(wbPROP_HIDDEN))
+    // Elements hidden for the current platform, and hidden children (or
+    // children of hidden elements), have no live objects; the root's own
+    // "Hidden" does not count.
+    if (!IsShownInTree())
         return true;
     bool result = CreateLiveWindow(designHandlers);
     for (wbProxy* child : m_children)

@@ -110,13 +110,6 @@ int wbPanelProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previ
         return 1;
     if (OnSizePropertyChanged(property, previous, interactive) == 0)
         return 0;
-    const wxString name = property->GetName();
-    if ((name == wxT("Background colour") || name == wxT("Foreground colour")) && interactive && IsShownInTree())
-    {
-        // Colours reach the children only when the windows are made anew.
-        GetContextProxy()->RecreateLiveWindows();
-        return 0;
-    }
     return wbWindowProxy::OnPropertyChanged(property, previous, interactive);
 }
 

@@ -242,24 +242,6 @@ bool wbWindowProxy::ClearLiveWindow()
     return true;
 }
 
-// Defined with the property sheet: a page's "Tab label" or "Tab icon" shown
-// on the sheet's live book control; 1 for any other property.
-int wbPropertySheetPageChanged(wbProxy* sheet, wbProxy* page, wbProperty* property, bool interactive);
-
-int wbWindowProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
-{
-    // A property sheet's page shows its tab label and icon on the sheet.
-    if (property && m_parent && m_parent->HasTrait(wbTRAIT_PROPERTY_SHEET))
-    {
-        const int handled = wbPropertySheetPageChanged(m_parent, this, property, interactive);
-        if (handled != 1)
-            return handled;
-    }
-    if (const int answer = OnPaneOrPagePropertyChanged(property, previous, interactive); answer != -1)
-        return answer;
-    return wbProxy::OnPropertyChanged(property, previous, interactive);
-}
-
 void wbWindowProxy::GetLiveRect(wxRect& rect)
 {
     wxSizerItem* item = GetLiveSizerItem();

@@ -72,7 +72,9 @@ public:
         settings.m_twoStepConstruction = m_twoStep;
         return true;
     }
-    bool IsIntegrityCheckEnabled(int) override { return true; }
+    // Every check, except the help-topic and tooltip checks (5 and 6) that
+    // the analyser starts with switched off.
+    bool IsIntegrityCheckEnabled(int id) override { return id != 5 && id != 6; }
     void AddIntegrityFinding(wbIntegrityErrorInstanceArray*, int id, wbProxy*, wbProxy*) override
     {
         m_findings.push_back(id);
