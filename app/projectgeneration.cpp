@@ -24,6 +24,7 @@
 #include "base/ui/messages.h"
 #include "build/configdocument.h"
 #include "codegen/projectsymbols.h"
+#include "codegen/xrcpackager.h"
 #include "dialogs/regeneratedialog.h"
 #include "framework/document.h"
 #include "framework/project.h"
@@ -37,8 +38,6 @@
 namespace
 {
 const wxChar kImageDocumentClass[] = wxT("pmImageNoteDocument");
-
-wbXRCSourceCompiler gXRCSourceCompiler = nullptr;
 
 wxWindow* TopWindow()
 {
@@ -253,11 +252,6 @@ bool BuildResourceArchive(pmProject* project, bool force)
 
 // --- XRC compiled into C++ ------------------------------------------------
 
-void wbSetXRCSourceCompiler(wbXRCSourceCompiler compiler)
-{
-    gXRCSourceCompiler = compiler;
-}
-
 bool CollectXRCFiles(pmProject* project, wxArrayString& files, pmDocument* start)
 {
     const wbDialogModuleClientData* data = FindDialogModuleClientData(project);
@@ -289,26 +283,10 @@ bool CompileXRCToSource(pmProject* project, bool)
     if (files.empty())
         return true;
     const wxString target = GetProjectFilename(wbXRC_SOURCE_FILE, data, project->GetDataFolder(), true);
-    const wxString temporary = target + wxT(".tmp");
-    if (!gXRCSourceCompiler ||
-        !gXRCSourceCompiler(files, temporary, wxT("InitXmlResource"), project->GetDataFolder()) ||
-        !wxFileName::FileExists(temporary))
-    {
-        if (wxFileName::FileExists(temporary))
-            wxRemoveFile(temporary);
+    // A read-only target may be made writable by the user's commands first.
+    if (wxFileName::FileExists(target) && IsFileReadOnly(target) && !EnsureFileWritable(target, project))
         return false;
-    }
-    if (wxFileName::FileExists(target) && FilesAreIdentical(temporary, target))
-    {
-        wxRemoveFile(temporary);
-        return true;
-    }
-    if (!EnsureFileWritable(target, project) || !MoveFile(temporary, target))
-    {
-        wxRemoveFile(temporary);
-        return false;
-    }
-    return true;
+    return wbUpdateXrcPackage(files, target, wxT("InitXmlResource"), project->GetDataFolder());
 }
 
 // --- makefiles of the build configurations ------------------------------------

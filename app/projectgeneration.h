@@ -39,13 +39,6 @@ bool CompileXRCToSource(pmProject* project, bool force);
 // project's single XRC file first.
 bool CollectXRCFiles(pmProject* project, wxArrayString& files, pmDocument* start = nullptr);
 
-// The compiler of XRC files into C++ that CompileXRCToSource runs: the XRC
-// files, the output file, the function name and the folder XRC names are
-// relative to. True when the output was written. None is set until the
-// packager registers itself.
-typedef bool (*wbXRCSourceCompiler)(const wxArrayString& files, const wxString& output,
-                                    const wxString& functionName, const wxString& folder);
-void wbSetXRCSourceCompiler(wbXRCSourceCompiler compiler);
 
 // The resource class's implementation (when it exists) and the C++ file
 // compiled from the project's XRC files (when there are any), as the

@@ -361,6 +361,8 @@ TEST_F(BuildDriverTest, ARegenerationPacksTheWrittenXRCAndAnUnchangedSaveLeavesT
     ASSERT_TRUE(wxFileName::Mkdir(m_folder + wxT("/res"), 0755));
     m_data->m_useResourceArchive = true;
     m_data->m_resourceArchive = wxT("res");
+    m_data->m_useGeneratedXrcCpp = true;
+    m_data->m_resourceXrcCpp = wxT("xrc_resources");
     wxString error;
     ASSERT_TRUE(wbRegenerateProjectFiles(m_project, wbREGENERATE_CODE | wbREGENERATE_PROJECT_XRC, error))
         << error;
@@ -376,10 +378,19 @@ TEST_F(BuildDriverTest, ARegenerationPacksTheWrittenXRCAndAnUnchangedSaveLeavesT
     EXPECT_EQ(bytes, ReadBytes(m_folder + wxT("/res/all.xrc")));
     EXPECT_FALSE(std::unique_ptr<wxZipEntry>(zip.GetNextEntry()));
 
+    // The XRC compiled into C++ holds its loading function.
+    const wxString compiled = m_folder + wxT("/xrc_resources.cpp");
+    EXPECT_NE(ReadBytes(compiled).find("InitXmlResource"), std::string::npos);
+
+    // An unchanged save leaves both files as they were.
     const wxDateTime written = wxFileName(archive).GetModificationTime();
+    const wxDateTime compiledTime = wxFileName(compiled).GetModificationTime();
     wxMilliSleep(1100);
     EXPECT_TRUE(BuildResourceArchive(m_project, false));
+    EXPECT_TRUE(CompileXRCToSource(m_project, false));
     EXPECT_EQ(wxFileName(archive).GetModificationTime(), written);
+    EXPECT_EQ(wxFileName(compiled).GetModificationTime(), compiledTime);
+    EXPECT_FALSE(wxFileExists(compiled + wxT(".tmp")));
 }
 }  // namespace
 }  // namespace fwtest
