@@ -1,35 +1,23 @@
 // A stand-alone menu bar: a top-level element with a document of its own,
 // owned by no frame. It becomes a static function of the project's
-// resource class that builds the menu bar or loads it from the XRC resources.
+// resource class that builds the bar or loads it from the XRC resources.
 #pragma once
 
 #include "elements/menus/menubarproxy.h"
+#include "elements/menus/standalonemenuelement.h"
 
-class wbStandaloneMenuBarProxy : public wbMenuBarProxy
+class wbStandaloneMenuBarProxy : public wbStandaloneMenuElement<wbMenuBarProxy>
 {
 public:
     wbStandaloneMenuBarProxy();
-    wbStandaloneMenuBarProxy(const wbStandaloneMenuBarProxy& other) : wbMenuBarProxy(other) {}
+    wbStandaloneMenuBarProxy(const wbStandaloneMenuBarProxy& other) : wbStandaloneMenuElement(other) {}
 
     wbProxy* Clone() const override { return new wbStandaloneMenuBarProxy(*this); }
-    void OnDocumentAttached() override;
     void DefineProperties(wbProxy* parent) override;
-    void Detach(bool destroyLive) override;
-    bool CreateLiveWindow(bool designHandlers) override;
-    bool DestroyLiveWindow() override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
-    bool GenerateSourceFile(wxString& text, int flags) override;
-    wxString GenerateResourceFunctionDeclaration(int flags) override;
-    wxString GenerateResourceFunctionDefinition(int flags) override;
-    bool GenerateHeaderFile(wxString& text, int flags) override;
-    // Its code lives in the project's resource class files.
-    wxString GetHeaderFilename(bool relative) override;
-    wxString GetImplementationFilename(bool relative) override;
-    bool IsStandalone() override { return true; }
 
-    virtual wxString GetResourceHeaderFilename();
-    virtual wxString GetResourceImplementationFilename();
-    virtual wxString GetResourceFunctionName();
+protected:
+    wxString GenerateMenuFunctionBody() override;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbStandaloneMenuBarProxy);

@@ -1,4 +1,4 @@
-#include "elements/menus/standalonemenusupport.h"
+#include "elements/menus/standalonemenuelement.h"
 
 #include <wx/intl.h>
 
@@ -88,6 +88,36 @@ bool wbCreateStandaloneMenuWindow(wbWindowProxy* element, const wbStandaloneMenu
     element->AddLiveWindowToSizer();
     element->ApplyAllProperties(false);
     return true;
+}
+
+bool wbDestroyStandaloneMenuWindow(wbWindowProxy* element)
+{
+    element->wbWindowProxy::DestroyLiveWindow();
+    return wxDynamicCast(element->GetDocument(), wbDialogDocument) != nullptr;
+}
+
+wxString wbStandaloneHeaderFilename(wbProxy* element, bool absolute)
+{
+    return wbGetResourceHeaderFilename(element, absolute);
+}
+
+wxString wbStandaloneImplementationFilename(wbProxy* element, bool absolute)
+{
+    return wbGetResourceImplementationFilename(element, absolute);
+}
+
+bool wbGenerateStandaloneHeader(wbProxy* element, wxString& text)
+{
+    bool written = false;
+    text = wbGenerateResourceHeader(element, &written);
+    return written;
+}
+
+bool wbGenerateStandaloneImplementation(wbProxy* element, wxString& text)
+{
+    bool written = false;
+    text = wbGenerateResourceImplementation(element, &written);
+    return written;
 }
 
 int wbCheckResourceFunctionChange(wbProxy* element, wbProperty* property, const wxVariant& previous,
