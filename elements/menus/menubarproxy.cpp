@@ -1,9 +1,11 @@
 #include "elements/menus/menubarproxy.h"
 
 #include <wx/intl.h>
+#include <wx/menu.h>
 
 #include "base/text/markup.h"
 #include "elements/window/frameemulator.h"
+#include "elements/window/previewframe.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbMenuBarProxy, wbWindowProxy);
@@ -35,7 +37,17 @@ bool wbMenuBarProxy::CreateLiveWindow(bool)
         return true;
     // The frame's emulator shows the bar; a test run's real frame gets its
     // menus from the preview menus, which it builds itself.
-    if (auto* emulator = wxDynamicCast(GetParentWindow(false), wbFrameEmulator))
+    wxWindow* parent = GetParentWindow(false);
+    if (auto* frame = wxDynamicCast(parent, wbPreviewFrame))
+    {
+        // The frame lets go of a bar it is given a new one for.
+        wxMenuBar* previous = frame->GetMenuBar();
+        frame->SetMenuBar(frame->CreateMenuBar(this));
+        delete previous;
+        ApplyAllProperties(false);
+        return true;
+    }
+    if (auto* emulator = wxDynamicCast(parent, wbFrameEmulator))
     {
         wbMenuBar* bar = emulator->CreateMenuBar(this);
         if (bar && bar->GetMenuBarElement() == this)

@@ -5,6 +5,8 @@
 
 #include "elements/window/windowproxy.h"
 
+class wxMenu;
+
 class wbMenuBarProxy : public wbWindowProxy
 {
 public:
@@ -32,7 +34,12 @@ public:
     wxString GetPaletteCategory() override { return wxT("Menubar"); }
 
     // The statements that make a menu bar called menuBar with all its menus.
-    void GenerateMenuBarCode(wxString& output);
+    // locals: menus are local variables even when they name a member.
+    void GenerateMenuBarCode(wxString& output, bool locals = false);
+
+    // The real menu of one of the bar's menus, as the menu builds it
+    // (wbMenuProxy::CreatePreviewMenu).
+    wxMenu* CreatePreviewMenu(wbProxy* menu, long& counter, bool counting);
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbMenuBarProxy);

@@ -84,11 +84,21 @@ void GenerateItemCode(wbProxy* menu, const wxString& v, wbProxy* item, wxString&
 }
 }  // namespace
 
-void wbMenuProxy::GenerateMenuCode(wxString& output)
+namespace
 {
-    const wxString v = GetVariableName();
+// The variable a menu is made in: its member variable, unless only locals
+// may be used.
+wxString MenuVariable(wbProxy* menu, bool locals)
+{
+    return locals ? menu->GetCodeVariable() : menu->GetVariableName();
+}
+}  // namespace
+
+void wbMenuProxy::GenerateMenuCode(wxString& output, bool locals)
+{
+    const wxString v = MenuVariable(this, locals);
     output += wxT("\t");
-    if (v == GetCodeVariable())
+    if (locals || v == GetCodeVariable())
         output += wxT("wxMenu* ");
     output += v + wxT(" = new wxMenu;\n");
     for (wbProxy* child : m_children)
@@ -96,10 +106,10 @@ void wbMenuProxy::GenerateMenuCode(wxString& output)
         output += child->GeneratePlatformIf(false);
         if (auto* submenu = dynamic_cast<wbSubmenuProxy*>(child))
         {
-            submenu->GenerateMenuCode(output);
+            submenu->GenerateMenuCode(output, locals);
             output += wxT("\t") + v + wxT("->Append(") + IdentifierOf(submenu) + wxT(", ") +
                       wbGenerateStringLiteral(this, submenu->GetPropertyString(wbPROP_LABEL)) + wxT(", ") +
-                      submenu->GetVariableName() + wxT(");\n");
+                      MenuVariable(submenu, locals) + wxT(");\n");
             if (IsDisabled(submenu))
                 output += LastEntryCall(v, submenu, wxT("Enable"), wxT("false"));
         }
@@ -111,7 +121,7 @@ void wbMenuProxy::GenerateMenuCode(wxString& output)
     }
 }
 
-void wbMenuBarProxy::GenerateMenuBarCode(wxString& output)
+void wbMenuBarProxy::GenerateMenuBarCode(wxString& output, bool locals)
 {
     output += wxT("\twxMenuBar* menuBar = new wxMenuBar;\n");
     for (wbProxy* child : m_children)
@@ -125,8 +135,8 @@ void wbMenuBarProxy::GenerateMenuBarCode(wxString& output)
         if (label.empty())
             continue;
         output += menu->GeneratePlatformIf(false);
-        menu->GenerateMenuCode(output);
-        output += wxT("\tmenuBar->Append(") + menu->GetVariableName() + wxT(", ") +
+        menu->GenerateMenuCode(output, locals);
+        output += wxT("\tmenuBar->Append(") + MenuVariable(menu, locals) + wxT(", ") +
                   wbGenerateStringLiteral(menu, label) + wxT(");\n");
         // The position the menu took, counted when the program runs, so
         // that menus left out on its platform do not shift it.

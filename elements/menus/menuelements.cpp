@@ -4,6 +4,9 @@
 #include "elements/menus/menuitemproxy.h"
 #include "elements/menus/menuproxy.h"
 #include "elements/menus/menuseparatorproxy.h"
+#include "elements/menus/standalonemenubarproxy.h"
+#include "elements/menus/standalonemenuproxy.h"
+#include "elements/menus/statusbarproxy.h"
 #include "elements/menus/submenuproxy.h"
 #include "model/elementregistry.h"
 
@@ -14,4 +17,7 @@ void wbRegisterMenuElements()
     wbRegisterElementClass<wbSubmenuProxy>();
     wbRegisterElementClass<wbMenuItemProxy>();
     wbRegisterElementClass<wbMenuSeparatorProxy>();
+    wbRegisterElementClass<wbStandaloneMenuBarProxy>();
+    wbRegisterElementClass<wbStandaloneMenuProxy>();
+    wbRegisterElementClass<wbStatusBarProxy>();
 }

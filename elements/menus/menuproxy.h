@@ -5,6 +5,8 @@
 
 #include "elements/window/windowproxy.h"
 
+class wxMenu;
+
 class wbMenuProxy : public wbWindowProxy
 {
 public:
@@ -34,7 +36,15 @@ public:
 
     // The statements that make this menu and append its entries, each
     // submenu complete before it is appended.
-    void GenerateMenuCode(wxString& output);
+    // locals: every menu is a local variable, member variable names
+    // aside (a static resource function has no members to assign).
+    void GenerateMenuCode(wxString& output, bool locals = false);
+
+    // A real menu with this menu's entries, owned by the caller. With
+    // counting set, the entries take the identifiers counter, counter + 1 ...
+    // (the counter is advanced past them); otherwise each takes its
+    // element's "Id value". Never null.
+    wxMenu* CreatePreviewMenu(long& counter, bool counting);
 
     // The identifier of the "Empty menu" integrity check.
     static const int EmptyMenuCheck = 13;

@@ -6,6 +6,8 @@
 #include <wx/settings.h>
 #include <wx/toolbar.h>
 
+#include "elements/menus/menubarproxy.h"
+#include "elements/menus/menuproxy.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
 
@@ -322,11 +324,32 @@ void wbMenuBar::FitToText(const wxString& text)
     SetSize(extent.x + 10, (int)(1.5 * extent.y));
 }
 
+wxMenu* wbMenuBar::BuildPopupMenu(wbProxy* menu)
+{
+    long counter = PopupFirstId;
+    wxMenu* built = nullptr;
+    if (auto* bar = dynamic_cast<wbMenuBarProxy*>(m_menuBarElement))
+        built = bar->CreatePreviewMenu(menu, counter, true);
+    else if (auto* element = dynamic_cast<wbMenuProxy*>(menu))
+        built = element->CreatePreviewMenu(counter, true);
+    if (!built)
+        return nullptr;
+    delete m_popupMenu;
+    m_popupMenu = built;
+    return m_popupMenu;
+}
+
 void wbMenuBar::OnLeftDown(wxMouseEvent& event)
 {
     if (wbProxy* element = m_menuBarElement ? m_menuBarElement : m_menuElement)
         wbShowElementDocument(element);
-    // The menu under the click pops up once the menu elements build their
-    // preview menus; the label's rectangle already says where.
     event.Skip(false);
+    wbProxy* menu = HitTestMenu(event.GetPosition());
+    if (!menu || !BuildPopupMenu(menu))
+        return;
+    // The menu drops from the bottom of its label, on the bar's parent.
+    const wxRect rect = FindMenuRect(menu);
+    wxWindow* parent = GetParent() ? GetParent() : this;
+    const wxPoint at = parent->ScreenToClient(ClientToScreen(wxPoint(rect.x, rect.y + rect.height - 1)));
+    parent->PopupMenu(m_popupMenu, at);
 }

@@ -103,6 +103,15 @@ public:
     // A menu's label as the bar shows it: without mnemonics and accelerator.
     static wxString GetMenuLabel(wbProxy* menu);
 
+    // The first identifier of the entries of a popped-up menu: the surface
+    // shows the entries, it does not run their commands. The toolkit takes
+    // no menu identifier from 0x7fff on, so the entries count up from 30000.
+    static constexpr long PopupFirstId = 30000;
+    // Builds the real menu of one of the bar's menus and keeps it as the
+    // popup menu, deleting the one before; null for no menu element.
+    wxMenu* BuildPopupMenu(wbProxy* menu);
+    wxMenu* GetPopupMenu() const { return m_popupMenu; }
+
 private:
     void PaintMenuBar(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);

@@ -1,7 +1,11 @@
 #include "elements/window/previewframe.h"
 
+#include <wx/menu.h>
+
+#include "elements/menus/menubarproxy.h"
 #include "elements/window/windowproxy.h"
 #include "model/dialogdocument.h"
+#include "model/propertynames.h"
 #include "model/proxy.h"
 
 wxIMPLEMENT_CLASS(wbPreviewFrame, wxFrame);
@@ -35,6 +39,28 @@ wbPreviewFrame::~wbPreviewFrame()
         m_element->DeleteRecursively(false);
     }
     m_aui.DestroyAuiManager();
+}
+
+wxMenuBar* wbPreviewFrame::CreateMenuBar(wbProxy* menuBarElement)
+{
+    auto* bar = new wxMenuBar;
+    auto* element = dynamic_cast<wbMenuBarProxy*>(menuBarElement);
+    if (!element)
+        return bar;
+    for (wbProxy* child : element->GetChildren())
+    {
+        if (!child->HasTrait(wbTRAIT_MENU))
+            continue;
+        const wxString label = child->GetPropertyString(wbPROP_LABEL);
+        if (label.empty())
+            continue;
+        long counter = 0;
+        wxMenu* menu = element->CreatePreviewMenu(child, counter, false);
+        bar->Append(menu, label);
+        if (child->HasProperty(wbPROP_ENABLED) && !child->GetPropertyBool(wbPROP_ENABLED))
+            bar->EnableTop(bar->GetMenuCount() - 1, false);
+    }
+    return bar;
 }
 
 // Closing only hides the frame: the test run may show it again, and the

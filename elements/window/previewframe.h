@@ -4,6 +4,8 @@
 
 #include <wx/frame.h>
 
+class wxMenuBar;
+
 #include "elements/window/designpanels.h"
 
 class wbPreviewFrame : public wxFrame
@@ -20,6 +22,12 @@ public:
     bool CreateAuiManager() { return m_aui.CreateAuiManager(); }
     bool DestroyAuiManager() { return m_aui.DestroyAuiManager(); }
     wxAuiManager* GetAuiManager() const { return m_aui.GetAuiManager(); }
+
+    // A real menu bar with the real menus of the menu bar element's menus,
+    // their entries carrying their own identifiers so that the test run
+    // sends the commands the program will; a menu without a label is left
+    // out, as the generated code leaves it out. The caller owns the bar.
+    wxMenuBar* CreateMenuBar(wbProxy* menuBarElement);
 
     wbProxy* GetElement() const { return m_element; }
     wbProxy* GetOriginElement() const { return m_originElement; }
