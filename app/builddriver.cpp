@@ -181,17 +181,10 @@ bool StartUnfollowed(const wxString& command, const wxString& folder,
     if (argv.empty() ||
         !wbProgramExists(argv[0], folder, found == environment.end() ? wxString() : found->second))
         return false;
-    std::vector<std::wstring> words;
-    for (const wxString& word : argv)
-        words.push_back(word.ToStdWstring());
-    std::vector<const wchar_t*> pointers;
-    for (const std::wstring& word : words)
-        pointers.push_back(word.c_str());
-    pointers.push_back(nullptr);
     wxExecuteEnv childEnvironment;
     childEnvironment.cwd = folder;
     childEnvironment.env = environment;
-    return wxExecute(pointers.data(), wxEXEC_ASYNC, nullptr, &childEnvironment) > 0;
+    return wbExecuteWords(argv, wxEXEC_ASYNC, nullptr, &childEnvironment) > 0;
 }
 
 // The makefile of the configuration, written again when it is out of date;
@@ -224,9 +217,9 @@ bool wbDialogModule::EnsureCompilerLocation(wbConfigDataTemplate* kind,
                    wxYES_NO | wxICON_QUESTION, TopWindow()) == wxYES;
 }
 
-bool wbDialogModule::BuildProject(bool rebuild)
+bool wbDialogModule::StartMakeTool(bool build, bool rebuild)
 {
-    const wxString caption = _("Build Project");
+    const wxString caption = build ? _("Build Project") : _("Clean Project");
     BuildTarget target;
     if (!FindBuildTarget(target, caption) || RefuseWhileRunning(caption))
         return false;
@@ -241,18 +234,28 @@ bool wbDialogModule::BuildProject(bool rebuild)
                       target.kind);
     if (!target.kind->CheckBuildPaths(target.configuration))
         return false;
-    PrepareProjectForBuild(target.project);
+    // A clean saves nothing first.
+    if (build)
+        PrepareProjectForBuild(target.project);
     if (!UpdateMakefile(*this, target, caption))
         return false;
     const wxEnvVariableHashMap environment = ToolEnvironment(target, &group);
-    const wxString command = target.kind->GetBuildCommand(target.project, target.configuration, rebuild);
+    const wxString command = build ? target.kind->GetBuildCommand(target.project, target.configuration, rebuild)
+                                   : target.kind->GetCleanCommand(target.project, target.configuration);
     if (command.empty())
     {
-        Tell(_("Sorry, could not find the command for building using this configuration."), caption);
+        Tell(build ? _("Sorry, could not find the command for building using this configuration.")
+                   : _("Sorry, could not find the command for cleaning using this configuration."),
+             caption);
         return false;
     }
     WriteProcessHeader(target, folder);
-    return StartTool(command, folder, kIdBuildProject, target, environment);
+    return StartTool(command, folder, build ? kIdBuildProject : kIdCleanProject, target, environment);
+}
+
+bool wbDialogModule::BuildProject(bool rebuild)
+{
+    return StartMakeTool(true, rebuild);
 }
 
 bool wbDialogModule::BuildAndRunProject()
@@ -266,30 +269,7 @@ bool wbDialogModule::BuildAndRunProject()
 
 bool wbDialogModule::CleanProject()
 {
-    const wxString caption = _("Clean Project");
-    BuildTarget target;
-    if (!FindBuildTarget(target, caption) || RefuseWhileRunning(caption))
-        return false;
-    ShowOutputDuringBuild(*this);
-    const wxString folder = target.kind->GetMakefileFolder(target.configuration);
-    const wxString makefile = target.project->GetFullPath(
-        target.kind->GetExpandedProperty(target.configuration, wxT("Project makefile")));
-    if (!EnsureCompilerLocation(target.kind, target.configuration))
-        return false;
-    wbConfigDataDocuments group;
-    FindConfiguration(target.project, group, target.configuration->GetTemplateName(), false, makefile,
-                      target.kind);
-    if (!target.kind->CheckBuildPaths(target.configuration) || !UpdateMakefile(*this, target, caption))
-        return false;
-    const wxEnvVariableHashMap environment = ToolEnvironment(target, &group);
-    const wxString command = target.kind->GetCleanCommand(target.project, target.configuration);
-    if (command.empty())
-    {
-        Tell(_("Sorry, could not find the command for cleaning using this configuration."), caption);
-        return false;
-    }
-    WriteProcessHeader(target, folder);
-    return StartTool(command, folder, kIdCleanProject, target, environment);
+    return StartMakeTool(false, false);
 }
 
 bool wbDialogModule::BuildWxWidgets(bool build, bool clean)

@@ -263,6 +263,8 @@ private:
     void BindElementCommands();
     void UnbindElementCommands();
     void BindBuildCommands();
+    // Build (or rebuild) or clean the current configuration with make.
+    bool StartMakeTool(bool build, bool rebuild);
     // After a save: the project's XRC file, the "after-project-save"
     // commands, the archive and the compiled XRC; then the Visual C++
     // projects when the current configuration is one.

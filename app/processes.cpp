@@ -53,6 +53,18 @@ wxString Plural(int count, const wxString& one, const wxString& many)
 }
 }  // namespace
 
+long wbExecuteWords(const wxArrayString& argv, int flags, wxProcess* process, const wxExecuteEnv* environment)
+{
+    std::vector<std::wstring> words;
+    for (const wxString& word : argv)
+        words.push_back(word.ToStdWstring());
+    std::vector<const wchar_t*> pointers;
+    for (const std::wstring& word : words)
+        pointers.push_back(word.c_str());
+    pointers.push_back(nullptr);
+    return wxExecute(pointers.data(), flags, process, environment);
+}
+
 wxString wbFormatBuildSummary(int errors, int warnings)
 {
     return wxString::Format(wxT("%d %s, %d %s"), errors, Plural(errors, _("error"), _("errors")),
@@ -258,15 +270,7 @@ bool wbProcessRunner::StartProcess(const wxArrayString& argv, const wxString& co
     childEnvironment.cwd = folder;
     if (environment)
         childEnvironment.env = *environment;
-    std::vector<std::wstring> words;
-    for (const wxString& word : argv)
-        words.push_back(word.ToStdWstring());
-    std::vector<const wchar_t*> pointers;
-    for (const std::wstring& word : words)
-        pointers.push_back(word.c_str());
-    pointers.push_back(nullptr);
-    long pid = wxExecute(pointers.data(), wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER, process,
-                         &childEnvironment);
+    long pid = wbExecuteWords(argv, wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER, process, &childEnvironment);
     if (m_current != process)
         return true;
     if (pid <= 0)

@@ -185,6 +185,10 @@ private:
 bool wbProgramExists(const wxString& program, const wxString& folder = wxString(),
                      const wxString& searchPath = wxString());
 
+// Starts the program of the words as they are (no shell, no splitting).
+long wbExecuteWords(const wxArrayString& argv, int flags, wxProcess* process,
+                    const wxExecuteEnv* environment);
+
 // "%d errors, %d warnings", singular where the count is one.
 wxString wbFormatBuildSummary(int errors, int warnings);
 
