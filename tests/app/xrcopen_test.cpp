@@ -61,7 +61,8 @@ TEST(XRCOpen, ABatchRunWritesTheFileBackWithTheSameWindows)
         const char* switches;
     } rows[] = {
         {"dialog.xrc", "--resource"}, {"panel.xrc", "--resource"}, {"menus.xrc", "--resource"},
-        {"pictures.xrc", "--resource"}, {"dialog.xrc", "--generate"},
+        {"pictures.xrc", "--resource"}, {"dialog.xrc", "--generate"}, {"toolbar.xrc", "--resource"},
+        {"notebook.xrc", "--resource"},
     };
     TempDir home;
     for (const auto& row : rows)
@@ -82,24 +83,6 @@ TEST(XRCOpen, ABatchRunWritesTheFileBackWithTheSameWindows)
         EXPECT_EQ(DescribeXRCWindows(xrc, names), before);
         const RunResult lint = RunCommand("xmllint --noout " + Quote(xrc));
         EXPECT_EQ(lint.exitCode, 0) << lint.output;
-    }
-}
-
-TEST(XRCOpen, WhatCannotBeCarriedOverFailsTheRunAndWritesNothing)
-{
-    TempDir home;
-    for (const wxChar* file : {wxT("toolbar.xrc"), wxT("notebook.xrc")})
-    {
-        SCOPED_TRACE(std::string(wxString(file).utf8_str()));
-        TempDir folder;
-        CopyFixture(folder, file);
-        const auto before = FolderFiles(folder.Path());
-        ProgramRun run = RunDesigner(home, "--resource " + Quote(folder.File(file)));
-        EXPECT_EQ(run.exitCode, 1) << run.output;
-        EXPECT_NE(run.output.find(file == wxString(wxT("toolbar.xrc")) ? "wxToolBar" : "wxNotebook"),
-                  std::string::npos)
-            << run.output;
-        EXPECT_EQ(FolderFiles(folder.Path()), before);
     }
 }
 

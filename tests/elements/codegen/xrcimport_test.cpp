@@ -200,19 +200,20 @@ TEST_F(XRCImportTest, AnExportedFileImportsAndExportsToTheSameBytes)
     EXPECT_NE(once.Find(wxT("wxCAPTION|wxSYSTEM_MENU")), wxNOT_FOUND) << once;
 }
 
-TEST_F(XRCImportTest, ObjectsOfKindsNotBuiltYetAreNamedAndLeftOut)
+TEST_F(XRCImportTest, ABookAndItsPagesAreImported)
 {
-    LogCapture log;
     wbXRCImporter importer(nullptr, false);
     pmProject* project = nullptr;
     ASSERT_TRUE(Import(Fixture(wxT("notebook.xrc")), project, &importer));
-    ASSERT_EQ(importer.GetProblems().size(), 1u);
-    EXPECT_NE(importer.GetProblems()[0].Find(wxT("ID_NOTEBOOK")), wxNOT_FOUND);
-    EXPECT_NE(importer.GetProblems()[0].Find(wxT("wxNotebook")), wxNOT_FOUND);
-    EXPECT_TRUE(log.Contains(importer.GetProblems()[0]));
-    // Neither the book nor its page made an element.
+    EXPECT_TRUE(importer.GetProblems().empty());
     wbProxy* dialog = Document(project, 0)->GetElement();
-    EXPECT_EQ(dialog->FindProxyByIdName(wxT("ID_PAGE")), nullptr);
+    wbProxy* book = dialog->FindProxyByIdName(wxT("ID_NOTEBOOK"));
+    ASSERT_NE(book, nullptr);
+    EXPECT_TRUE(book->HasTrait(wbTRAIT_BOOK));
+    wbProxy* page = dialog->FindProxyByIdName(wxT("ID_PAGE"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetParent(), book);
+    EXPECT_EQ(page->GetPropertyString(wxT("Tab label")), wxT("First"));
 }
 
 TEST_F(XRCImportTest, UnknownClassesBecomeForeignControlsWithTheirChildren)

@@ -140,7 +140,10 @@ TEST_F(TextEntryControlsTest, TheLiveTextFollowsTheInitialValueInTheSameControl)
             const wxString shown = dynamic_cast<wxTextEntryBase*>(before.get())->GetValue();
             EXPECT_EQ(shown, wxString(value) == wxT("NAME=Shown") ? wxString(wxT("Shown")) : wxString(value));
         }
-        EXPECT_EQ(m_services.ChangeProperty(element, wxT("Help text"), wxVariant(wxT("h"))), 1);
+        // The help text reaches the same control.
+        EXPECT_EQ(m_services.ChangeProperty(element, wxT("Help text"), wxVariant(wxT("h"))), 0);
+        ASSERT_EQ(element->GetLiveWindow(), before.get());
+        EXPECT_EQ(before->GetHelpText(), wxT("h"));
     }
     // A style makes a new control, which gets the text again; the three
     // alignments exclude each other.
