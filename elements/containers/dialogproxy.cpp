@@ -23,6 +23,7 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/designpanels.h"
 #include "elements/window/xrctagwriter.h"
+#include "elements/window/testruncopy.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
@@ -429,21 +430,8 @@ int wbDialogProxy::OnPropertyChanged(wbProperty* property, const wxVariant& prev
 bool wbDialogProxy::RunPreview(bool, bool modeless)
 {
     auto* copy = new wbStandaloneDialogProxy;
-    copy->SetDocument(GetDocument());
-    copy->InitialiseProperties(nullptr);
-    // The document closes its test dialogs when it goes; a dialog that goes
-    // first takes its copy off the list.
+    wbFillTestRunCopy(this, copy);
     auto* document = wxDynamicCast(GetDocument(), wbDialogDocument);
-    if (document)
-        document->AddTemporaryProxy(copy);
-    wbProxy* root = GetRootProxy(true);
-    if (!root)
-        root = this;
-    for (wbProxy* child : root->GetChildren())
-        if (wbProxy* childCopy = child->CloneTree())
-            copy->AddChild(childCopy);
-    copy->CopyFrom(*root);
-    copy->CreateLiveWindows(false);
     wxWindow* window = copy->GetLiveWindow();
     InvalidateBestSizeRecursively(window);
     auto* dialog = wxDynamicCast(window, wbTestRunDialog);

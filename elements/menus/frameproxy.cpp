@@ -19,6 +19,7 @@
 #include "elements/window/frameemulator.h"
 #include "elements/window/previewframe.h"
 #include "elements/window/xrctagwriter.h"
+#include "elements/window/testruncopy.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
@@ -625,21 +626,10 @@ bool wbFrameProxy::RunPreview(bool, bool)
     if (m_previewFrame && m_previewFrame->IsShown() && !m_previewFrame->IsBeingDeleted())
         return false;
     auto* copy = new wbStandaloneFrameProxy;
-    copy->SetDocument(GetDocument());
-    copy->InitialiseProperties(nullptr);
+    wbFillTestRunCopy(this, copy);
     auto* document = wxDynamicCast(GetDocument(), wbDialogDocument);
-    if (document)
-        document->AddTemporaryProxy(copy);
     wbProxy* clientChild = GetClientChild();
     const bool sizerClient = clientChild && clientChild->IsSizerElement();
-    wbProxy* root = GetRootProxy(true);
-    if (!root)
-        root = this;
-    for (wbProxy* child : root->GetChildren())
-        if (wbProxy* childCopy = child->CloneTree())
-            copy->AddChild(childCopy);
-    copy->CopyFrom(*root);
-    copy->CreateLiveWindows(false);
     copy->PushDesignHandler(false);
     ApplyElementToolTip(copy);
     auto* frame = wxDynamicCast(copy->GetLiveWindow(), wbPreviewFrame);

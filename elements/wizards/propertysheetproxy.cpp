@@ -24,6 +24,7 @@
 #include "elements/wizards/propertysheettestdialog.h"
 #include "elements/wizards/wizardproxy.h"
 #include "framework/project.h"
+#include "elements/window/testruncopy.h"
 #include "model/dialogdocument.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
@@ -695,19 +696,8 @@ wxString wbPropertySheetDialogProxy::GetDescription()
 bool wbPropertySheetDialogProxy::RunPreview(bool, bool)
 {
     auto* copy = new wbStandalonePropertySheetDialogProxy;
-    copy->SetDocument(GetDocument());
-    copy->InitialiseProperties(nullptr);
+    wbFillTestRunCopy(this, copy);
     auto* document = wxDynamicCast(GetDocument(), wbDialogDocument);
-    if (document)
-        document->AddTemporaryProxy(copy);
-    wbProxy* root = GetRootProxy(true);
-    if (!root)
-        root = this;
-    for (wbProxy* child : root->GetChildren())
-        if (wbProxy* childCopy = child->CloneTree())
-            copy->AddChild(childCopy);
-    copy->CopyFrom(*root);
-    copy->CreateLiveWindows(false);
     ApplyElementToolTip(copy);
     auto* dialog = wxDynamicCast(copy->GetLiveWindow(), wbPropertySheetTestingDialog);
     if (!dialog)

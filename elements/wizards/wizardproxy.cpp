@@ -19,6 +19,7 @@
 #include "elements/containers/testrundialog.h"
 #include "elements/window/wizardemulator.h"
 #include "elements/wizards/wizardpageproxy.h"
+#include "elements/window/testruncopy.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
@@ -377,19 +378,8 @@ bool wbWizardProxy::RunPreview(bool, bool)
         return false;
     }
     auto* copy = new wbStandaloneWizardProxy;
-    copy->SetDocument(GetDocument());
-    copy->InitialiseProperties(nullptr);
+    wbFillTestRunCopy(this, copy);
     auto* document = wxDynamicCast(GetDocument(), wbDialogDocument);
-    if (document)
-        document->AddTemporaryProxy(copy);
-    wbProxy* root = GetRootProxy(true);
-    if (!root)
-        root = this;
-    for (wbProxy* child : root->GetChildren())
-        if (wbProxy* childCopy = child->CloneTree())
-            copy->AddChild(childCopy);
-    copy->CopyFrom(*root);
-    copy->CreateLiveWindows(false);
     wxWizard* wizard = copy->GetLiveWizard();
     wxWizardPage* first = copy->GetChild(0) ? wxDynamicCast(copy->GetChild(0)->GetLiveWindow(), wxWizardPage)
                                             : nullptr;
