@@ -13,6 +13,7 @@
 #include "base/resources/appresources.h"
 
 class wxConfigBase;
+class wxFrame;
 class wxLocale;
 class pmProject;
 class pmProjectManager;
@@ -107,6 +108,16 @@ public:
     // Opens a project (or a file that becomes one); false with the reason
     // when it cannot.
     bool OpenFile(const wxString& path, wxString& error, pmProject** opened = nullptr);
+    // The New Project command: the new-project wizard, then the project.
+    void NewProject();
+    // The Open Project command: asks for a project or XRC file and opens
+    // it; true when one was opened.
+    bool ChooseAndOpenFile();
+
+    // The main toolbar: its item list, registered once at start-up, and
+    // the toolbar built from it on a frame (false without the list).
+    void RegisterMainToolbar();
+    bool CreateMainToolBar(wxFrame* frame);
 
     // Child processes (builds, runs, tool commands), one at a time.
     bool StartProcess(const wxString& command, int commandId, const wxString& configurationName);
