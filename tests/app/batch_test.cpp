@@ -469,7 +469,8 @@ TEST(BatchRun, NeedsNoDisplayAndWritesTheSameFiles)
          HandProject({{"LABEL", "Gr\xC3\xBC\xC3\x9F""e \xE2\x98\x83"},
                       {"HEADER", "    <string name=\"xrc_filename\">\"h\xC3\xA4llo.xrc\"</string>\n"}}),
          "-g -r", 0, 3, "Gr\xC3\xBC\xC3\x9F""e \xE2\x98\x83"},
-        {"makefiles", sample, "--makefiles", 1, 0, ""},
+        {"makefiles", sample, "--makefiles", 0, 1, "CONFIG=debug"},
+        {"makefiles without configurations", HandProject({}), "--makefiles", 1, 0, ""},
         {"an element this version does not know", unknownChild, "-g", 1, 0, ""},
     };
     // The reference run uses the tests' display; the others have none, or

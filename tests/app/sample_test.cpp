@@ -45,6 +45,54 @@ TEST(SampleProject, HelloIsGeneratedCompiledAndRuns)
     EXPECT_EQ(source, fwtest::ReadBytes(work.File("hellodialog.cpp")));
 }
 
+// The sample carries GCC configurations on the installed toolkit: its
+// makefile, written by a batch run, builds the program with make, which
+// runs; clean removes what the build made, and a second run leaves the
+// makefile alone.
+TEST(SampleProject, ItsMakefileBuildsAndCleansTheProgram)
+{
+    fwtest::TempDir home;
+    fwtest::TempDir work;
+    const wxString sample = wxString(fwtest::SourceDir()) + wxT("/samples/hello/");
+    for (const char* name : {"hello.fwp", "helloapp.cpp"})
+        ASSERT_TRUE(wxCopyFile(sample + name, work.File(name))) << name;
+    const std::string project = fwtest::ShellQuote(work.File("hello.fwp").ToStdString());
+    fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + project);
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    run = fwtest::RunDesigner(home, "--makefiles " + project);
+    ASSERT_EQ(0, run.exitCode) << run.output;
+
+    const std::string folder = fwtest::ShellQuote(work.Path().ToStdString());
+    auto make = [&](const std::string& arguments) {
+        return fwtest::RunCommand("cd " + folder + " && make -f Makefile " + arguments + " 2>&1");
+    };
+    fwtest::RunResult build = make("");
+    ASSERT_EQ(0, build.exitCode) << build.output;
+    const std::string program = fwtest::ShellQuote(work.File("Debug/hello").ToStdString());
+    fwtest::RunResult ran = fwtest::RunCommand(program + " --selftest");
+    EXPECT_EQ(0, ran.exitCode) << ran.output;
+    EXPECT_NE(std::string::npos, ran.output.find("wxStaticText \"Hello from Formwrighter!\"")) << ran.output;
+    EXPECT_NE(std::string::npos, ran.output.find("result 5100")) << ran.output;
+    EXPECT_NE(std::string::npos, fwtest::RunCommand("ldd " + program).output.find("libwx_gtk3u_core-3.2"));
+
+    const std::string release = make("-n CONFIG=release").output;
+    EXPECT_NE(std::string::npos, release.find("-O2")) << release;
+    EXPECT_EQ(std::string::npos, release.find("-O0")) << release;
+    EXPECT_EQ(std::string::npos, release.find("-ggdb")) << release;
+
+    ASSERT_EQ(0, make("clean").exitCode);
+    EXPECT_FALSE(wxFileName::FileExists(work.File("Debug/hello")));
+    EXPECT_FALSE(wxFileName::FileExists(work.File("Debug/hellodialog.o")));
+
+    const std::string bytes = fwtest::ReadBytes(work.File("Makefile"));
+    const wxDateTime written = wxFileName(work.File("Makefile")).GetModificationTime();
+    wxMilliSleep(1100);
+    run = fwtest::RunDesigner(home, "--makefiles " + project);
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    EXPECT_EQ(bytes, fwtest::ReadBytes(work.File("Makefile")));
+    EXPECT_EQ(written, wxFileName(work.File("Makefile")).GetModificationTime());
+}
+
 // With --resource the project's single XRC file is written, and the
 // toolkit's resource loader makes the dialog from it.
 TEST(SampleProject, ResourceRunWritesTheProjectsXrcFile)
