@@ -290,8 +290,51 @@ bool wbDialogModule::BuildWxWidgets(bool build, bool clean)
              caption, wxICON_INFORMATION);
         return false;
     }
-    Tell(_("Sorry, could not find the command for building using this configuration."), caption);
-    return false;
+    ShowOutputDuringBuild(*this);
+    if (!EnsureCompilerLocation(target.kind, target.configuration))
+        return false;
+    wbConfigDataDocuments group;
+    FindConfiguration(target.project, group, target.configuration->GetTemplateName(), false, wxEmptyString,
+                      nullptr);
+    if (!target.kind->CheckBuildPaths(target.configuration))
+        return false;
+    if (clean && AskUser(wxString::Format(_("Are you sure you want to clean wxWidgets for configuration %s?"),
+                                          target.configuration->GetTitle()),
+                         _("Clean wxWidgets"), wxOK | wxCANCEL | wxICON_QUESTION, TopWindow()) != wxOK)
+        return false;
+    if (!UpdateMakefile(*this, target, caption))
+        return false;
+
+    const wxString folder =
+        wxExpandEnvVars(target.kind->GetExpandedProperty(target.configuration, wxT("wxWidgets build path")));
+    if (!folder.empty() && !wxDirExists(folder) && !wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL))
+    {
+        Tell(wxString::Format(_("Could not create the folder %s."), folder), caption);
+        return false;
+    }
+    wxEnvVariableHashMap environment = ToolEnvironment(target, &group);
+    const wxString location = target.kind->GetExpandedProperty(target.configuration, wxT("wxWidgets location"));
+    if (!location.empty() && wxDirExists(location))
+        environment[wxT("WXWIN")] = location;
+    wxString include = target.kind->GetExpandedProperty(target.configuration, wxT("Compiler include path"));
+    include.Replace(wxT(","), wxT(";"));
+    if (!include.empty())
+        environment[wxT("INCLUDE")] = include;
+
+    const wxArrayString words =
+        target.kind->GetWxBuildWords(target.project, target.configuration, build, clean);
+    if (words.empty())
+    {
+        Tell(_("Sorry, could not find the command for building using this configuration."), caption);
+        return false;
+    }
+    WriteProcessHeader(target, folder);
+    wbProcessRunner* runner = wbGetProcessRunner();
+    return runner && runner->StartProcess(words,
+                                          target.kind->GetWxBuildCommand(target.project, target.configuration,
+                                                                         build, clean),
+                                          folder, kIdBuildWxWidgets, target.configuration->GetTitle(),
+                                          &environment);
 }
 
 bool wbDialogModule::RunProject()

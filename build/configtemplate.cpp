@@ -1,5 +1,7 @@
 #include "build/configtemplate.h"
 
+#include <wx/cmdline.h>
+
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -341,6 +343,24 @@ wxString wbConfigDataTemplate::GetCleanCommand(pmProject* project, wbConfigDataD
     return GetExpandedProperty(configuration, wxT("Make command")) + wxT(" -f ") +
            wxFileName(GetExpandedProperty(configuration, wxT("Project makefile"))).GetFullName() +
            wxT(" CONFIG=") + MakeConfigIdentifier(configuration) + wxT(" clean");
+}
+
+wxString wbConfigDataTemplate::GetWxBuildCommand(pmProject* project, wbConfigDataDocument* configuration,
+                                                 bool build, bool clean)
+{
+    if (build && !clean)
+        return GetExpandedProperty(configuration, wxT("wxWidgets build command"));
+    const wxString cleanCommand = GetExpandedProperty(configuration, wxT("wxWidgets clean command"));
+    if (clean && !build)
+        return cleanCommand;
+    return cleanCommand.empty() ? wxString() : cleanCommand + wxT(" all");
+}
+
+wxArrayString wbConfigDataTemplate::GetWxBuildWords(pmProject* project, wbConfigDataDocument* configuration,
+                                                    bool build, bool clean)
+{
+    return wxCmdLineParser::ConvertStringToArgs(GetWxBuildCommand(project, configuration, build, clean),
+                                                wxCMD_LINE_SPLIT_UNIX);
 }
 
 wxString wbConfigDataTemplate::GetDebugCommand(pmProject*, wbConfigDataDocument*) { return wxString(); }

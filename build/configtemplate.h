@@ -171,6 +171,15 @@ public:
     wxString GetMakefileFolder(wbConfigDataDocument* configuration);
     // The quoted program path and its arguments.
     virtual wxString GetRunCommand(wbConfigDataDocument* configuration);
+    // The command that builds (build), cleans (clean) or cleans and builds
+    // (both or neither) the configuration's wxWidgets library, as shown to
+    // the user; and the same as the words of the process to start, so that
+    // nothing in a value can split or end an argument. Empty when there is
+    // no command.
+    virtual wxString GetWxBuildCommand(pmProject* project, wbConfigDataDocument* configuration,
+                                       bool build, bool clean);
+    virtual wxArrayString GetWxBuildWords(pmProject* project, wbConfigDataDocument* configuration,
+                                          bool build, bool clean);
     // True when WXWIN names a folder or the toolkit is the installed one.
     virtual bool CheckBuildPaths(wbConfigDataDocument* configuration);
     // The wxWidgets version the configuration builds against: an unset one
@@ -217,8 +226,19 @@ public:
                           const wxString& raw, wxString& value) override;
     bool GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
                           const wxString& makefilePath) override;
+    // The library is built by a shell: "sh -c" with the whole command.
+    wxString GetWxBuildCommand(pmProject* project, wbConfigDataDocument* configuration, bool build,
+                               bool clean) override;
+    wxArrayString GetWxBuildWords(pmProject* project, wbConfigDataDocument* configuration, bool build,
+                                  bool clean) override;
 
 protected:
+    // What the shell runs for the library: configure when the build folder
+    // has no makefile yet, then make.
+    wxString GetConfigureCommand(wbConfigDataDocument* configuration);
+    // The clean and build commands joined as the flags ask.
+    wxString GetWxShellCommand(wbConfigDataDocument* configuration, bool build, bool clean);
+
     // What a new configuration of the kind starts with on this system.
     virtual void ApplyPlatformDefaults(wbConfigDataDocument* configuration);
 

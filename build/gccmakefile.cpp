@@ -360,6 +360,8 @@ bool wbConfigDataTemplateGCC::ResolveAutoValue(wbConfigDataDocument* configurati
     }
     else if (name == wxT("wxWidgets clean command"))
         text = wxT("rm -f -r '%wxWidgets build path%'/* '%wxWidgets build path%/.deps' '%wxWidgets build path%/.pch'");
+    else if (name == wxT("wxWidgets build command"))
+        text = GetConfigureCommand(configuration);
     else if (name == wxT("Info.plist location"))
         text = IsWxVersionAtLeast(configuration, 29) ? wxT("$(WXWIN)/src/osx/carbon/Info.plist.in")
                                                       : wxT("$(WXWIN)/src/mac/carbon/Info.plist.in");
@@ -370,6 +372,160 @@ bool wbConfigDataTemplateGCC::ResolveAutoValue(wbConfigDataDocument* configurati
         return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
     value.Replace(kAutoText, text);
     return true;
+}
+
+wxString wbConfigDataTemplateGCC::GetConfigureCommand(wbConfigDataDocument* configuration)
+{
+    auto raw = [configuration](const wxChar* name) { return configuration->GetPropertyValue(name); };
+    auto yes = [&](const wxChar* name) { return raw(name) == wxT("Yes"); };
+    auto choose = [&](bool on, const wxChar* onText, const wxChar* offText) {
+        return wxString(on ? onText : offText);
+    };
+    auto feature = [&](const wxChar* setting, const wxChar* option) {
+        return (yes(setting) ? wxT(" --enable-") : wxT(" --disable-")) + wxString(option);
+    };
+    if (!configuration)
+        return wxString();
+    // The folders are quoted for the shell, as in the clean command: a
+    // blank or a double quote in a folder name stays part of the name.
+    wxString command = ExpandVariables(
+        configuration,
+        wxT("if test ! -f '%wxWidgets build path%/Makefile' ; then '%wxWidgets location%/configure' "),
+        false);
+
+    const wxString toolkit = raw(wxT("Toolkit"));
+    const bool at26 = IsVersionAtLeast(GetExpandedProperty(configuration, wxT("wxWidgets version"), false),
+                                       wxT("2.6.0"));
+    static const struct
+    {
+        const wxChar* toolkit;
+        const wxChar* option;
+    } options[] = {
+        {wxT("wxGTK+3"), wxT(" --with-gtk=3")},     {wxT("wxMotif"), wxT(" --with-motif")},
+        {wxT("wxMac"), wxT(" --with-mac")},         {wxT("wxCocoa"), wxT(" --with-cocoa")},
+        {wxT("wxOSX/Carbon"), wxT(" --with-osx_carbon")}, {wxT("wxOSX/Cocoa"), wxT(" --with-osx_cocoa")},
+        {wxT("wxX11"), wxT(" --with-x11")},         {wxT("wxMSW"), wxT(" --with-msw")},
+        {wxT("wxMGL"), wxT(" --with-mgl")},
+    };
+    if (toolkit == wxT("wxGTK+1"))
+        command += choose(at26, wxT(" --with-gtk=1"), wxT(" --with-gtk --disable-gtk2"));
+    else if (toolkit == wxT("wxGTK+2"))
+        command += choose(at26, wxT(" --with-gtk=2"), wxT(" --with-gtk --enable-gtk2"));
+    else
+        for (const auto& option : options)
+            if (toolkit == option.toolkit)
+                command += option.option;
+
+    command += choose(raw(wxT("Build mode")) == wxT("Debug"), wxT(" --enable-debug"), wxT(" --disable-debug"));
+    command += choose(raw(wxT("Unicode mode")) == wxT("Unicode"), wxT(" --enable-unicode"),
+                      wxT(" --disable-unicode"));
+    command += choose(raw(wxT("Universal mode")) == wxT("Universal"), wxT(" --enable-universal"),
+                      wxT(" --disable-universal"));
+    command += choose(raw(wxT("Modularity")) == wxT("Modular"), wxT(" --disable-monolithic"),
+                      wxT(" --enable-monolithic"));
+    const wxString gui = raw(wxT("GUI mode"));
+    command += choose(gui == wxT("GUI") || gui == wxT("GUI with console"), wxT(" --enable-gui"),
+                      wxT(" --disable-gui"));
+    command += choose(IsSharedBuild(configuration), wxT(" --enable-shared"), wxT(" --disable-shared"));
+    if (IsWxVersionAtLeast(configuration, 25))
+        command += choose(yes(wxT("Use exceptions")), wxT(" --enable-exceptions"), wxT(" --disable-exceptions"));
+    else if (raw(wxT("Use exceptions")) == wxT("No"))
+        command += wxT(" --enable-no_exceptions");
+    if (!IsWxReleaseAtLeast(configuration, 2, 9, 0))
+        command += choose(yes(wxT("Use ODBC")), wxT(" --with-odbc"), wxT(" --without-odbc"));
+    command += choose(yes(wxT("Use OpenGL")), wxT(" --with-opengl"), wxT(" --without-opengl"));
+    command += feature(wxT("Use XRC"), wxT("xrc"));
+    command += feature(wxT("Use wxHTML"), wxT("html"));
+    const wxString regex = raw(wxT("Use wxRegEx"));
+    if (regex != wxT("default"))
+        command += wxT(" --with-regex=") + regex;
+    if (IsWxVersionAtLeast(configuration, 28))
+        command += feature(wxT("Use wxRichTextCtrl"), wxT("richtext")) +
+                   feature(wxT("Use wxMediaCtrl"), wxT("mediactrl")) + feature(wxT("Use wxAUI"), wxT("aui"));
+    if (IsWxReleaseAtLeast(configuration, 2, 9, 1))
+        command += feature(wxT("Use wxRibbonControl"), wxT("ribbon"));
+    if (IsWxReleaseAtLeast(configuration, 2, 9, 0))
+        command += feature(wxT("Use wxPropertyGrid"), wxT("propgrid")) + feature(wxT("Use wxSTC"), wxT("stc"));
+
+    if (IsMacToolkit(toolkit))
+    {
+        const wxString processor = raw(wxT("Processor type"));
+        auto arch = [](const wxChar* name) {
+            wxString flags;
+            for (const wxChar* variable : {wxT("CFLAGS"), wxT("CXXFLAGS"), wxT("LDFLAGS"), wxT("OBJCFLAGS"),
+                                           wxT("OBJCXXFLAGS")})
+                flags += wxString::Format(wxT(" %s='-arch %s'"), variable, name);
+            return flags;
+        };
+        if (processor == wxT("Mac Universal Binary"))
+            command += wxT(" --enable-universal_binary");
+        else if (processor == wxT("32-bit") || processor == wxT("32-bit i386"))
+            command += arch(wxT("i386"));
+        else if (processor == wxT("64-bit") || processor == wxT("64-bit i686"))
+            command += arch(wxT("x86_64"));
+        else if (processor == wxT("32-bit PowerPC"))
+            command += arch(wxT("ppc"));
+        const wxString sdk = GetExpandedProperty(configuration, wxT("SDK path"), false);
+        if (!sdk.empty())
+            command += wxT(" --with-macosx-sdk=") + sdk;
+        const wxString minimum = GetExpandedProperty(configuration, wxT("Minimum OS version"), false);
+        if (!minimum.empty())
+            command += wxT(" --with-macosx-version-min=") + minimum;
+    }
+    const wxString iconv = GetExpandedProperty(configuration, wxT("Libiconv path"), false);
+    if (!iconv.empty())
+        command += wxT(" --with-libiconv-prefix=") + iconv;
+    const bool minimumSet = !GetExpandedProperty(configuration, wxT("Minimum OS version"), false).empty();
+    static const struct
+    {
+        const wxChar* variable;
+        const wxChar* setting;
+    } tools[] = {{wxT(" CXX="), wxT("C++ command")}, {wxT(" CC="), wxT("C command")},
+                 {wxT(" LD="), wxT("Linker command")}};
+    for (const auto& tool : tools)
+        if (raw(tool.setting) != kAutoText || minimumSet)
+            command += tool.variable + GetExpandedProperty(configuration, tool.setting, false);
+    return command + wxT(" ; fi ; make");
+}
+
+wxString wbConfigDataTemplateGCC::GetWxShellCommand(wbConfigDataDocument* configuration, bool build,
+                                                    bool clean)
+{
+    const wxString path = GetExpandedProperty(configuration, wxT("wxWidgets build path"));
+    // Nothing to clean where no build folder is named: the clean command
+    // would otherwise remove files below "/".
+    const wxString cleanCommand = path.empty() || path == wxT("/")
+                                      ? wxString(wxT("echo Nothing to clean."))
+                                      : GetExpandedProperty(configuration, wxT("wxWidgets clean command"));
+    const wxString buildCommand = GetExpandedProperty(configuration, wxT("wxWidgets build command"));
+    if (build && !clean)
+        return buildCommand;
+    if (clean && !build)
+        return cleanCommand;
+    return cleanCommand + wxT("; ") + buildCommand;
+}
+
+wxString wbConfigDataTemplateGCC::GetWxBuildCommand(pmProject* project, wbConfigDataDocument* configuration,
+                                                    bool build, bool clean)
+{
+    const wxString command = GetWxShellCommand(configuration, build, clean);
+    return command.empty() ? wxString() : wxT("sh -c \"") + command + wxT("\"");
+}
+
+wxArrayString wbConfigDataTemplateGCC::GetWxBuildWords(pmProject* project, wbConfigDataDocument* configuration,
+                                                       bool build, bool clean)
+{
+    // The shell gets the command as one argument: a quote or a blank in a
+    // path cannot end it or split it.
+    wxArrayString words;
+    const wxString command = GetWxShellCommand(configuration, build, clean);
+    if (!command.empty())
+    {
+        words.Add(wxT("sh"));
+        words.Add(wxT("-c"));
+        words.Add(command);
+    }
+    return words;
 }
 
 // --- the GCC kind's makefile ---------------------------------------------------

@@ -208,6 +208,62 @@ TEST_F(BuildDriverTest, RealMakeBuildsAndTheQueuedRunFollowsOnlyACleanBuild)
     EXPECT_FALSE(wxFileExists(marker));
 }
 
+// A library built from source: the driver makes the build folder, the shell
+// runs configure there once and make every time, and a blank or a double
+// quote in the source folder's name stays inside its argument. Clean asks
+// first and empties the build folder.
+TEST_F(BuildDriverTest, TheLibraryIsConfiguredOnceAndMadeByTheShellInItsBuildFolder)
+{
+    const wxString source = m_dir.Path() + wxT("/wx \"src\" 3.2");
+    ASSERT_TRUE(wxFileName::Mkdir(source, 0755));
+    ASSERT_TRUE(WriteBytes(source + wxT("/configure"),
+                           "#!/bin/sh\nprintf '%s\\n' \"$@\" > configure.args\n"
+                           "printf 'all:\\n\\techo \"$$WXWIN\" > built.txt\\n' > Makefile\n"));
+    ASSERT_EQ(RunCommand("chmod +x " + ShellQuote(Utf8(source + wxT("/configure")))).exitCode, 0);
+    m_paths.SetPath(wxT("WXWIN"), source);
+    wbConfigDataDocument* debug = AddConfiguration(wxT("Debug"));
+    debug->SetPropertyValue(wxT("Use installed wxWidgets"), wxT("No"));
+    debug->SetPropertyValue(wxT("Build mode"), wxT("Debug"));
+    wbConfigDataTemplate* gcc = wbConfigDataTemplate::FindTemplate(wxT("GCC"));
+    const wxString folder = gcc->GetExpandedProperty(debug, wxT("wxWidgets build path"));
+    EXPECT_EQ(folder, source + wxT("/GCCBuildDebugGTK3Unicode"));
+    EXPECT_TRUE(gcc->GetWxBuildCommand(m_project, debug, true, false)
+                    .StartsWith(wxT("sh -c \"if test ! -f '") + folder + wxT("/Makefile' ; then '") + source +
+                                wxT("/configure'  --with-gtk=3 --enable-debug --enable-unicode")))
+        << gcc->GetWxBuildCommand(m_project, debug, true, false);
+    EXPECT_TRUE(gcc->GetWxBuildCommand(m_project, debug, true, false).EndsWith(wxT(" ; fi ; make\"")));
+
+    ASSERT_TRUE(m_module->BuildWxWidgets(true, false));
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_EQ(ReadBytes(folder + wxT("/built.txt")), Utf8(source) + "\n") << OutputText();
+    const std::string arguments = ReadBytes(folder + wxT("/configure.args"));
+    for (const char* option : {"--with-gtk=3\n", "--enable-debug\n", "--disable-shared\n", "--enable-aui\n"})
+        EXPECT_NE(arguments.find(option), std::string::npos) << option << arguments;
+    EXPECT_TRUE(OutputText().Contains(wxT("In directory: ") + folder)) << OutputText();
+
+    // Configured already: make alone runs.
+    ASSERT_TRUE(wxRemoveFile(folder + wxT("/configure.args")));
+    ASSERT_TRUE(m_module->BuildWxWidgets(true, false));
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_FALSE(wxFileExists(folder + wxT("/configure.args")));
+    EXPECT_TRUE(wxFileExists(folder + wxT("/built.txt")));
+
+    {
+        ScriptedAnswerer answers({wxCANCEL});
+        EXPECT_FALSE(m_module->BuildWxWidgets(false, true));
+        ASSERT_EQ(answers.Asked().size(), 1u);
+        EXPECT_EQ(answers.Asked()[0].message,
+                  wxT("Are you sure you want to clean wxWidgets for configuration Debug?"));
+        EXPECT_TRUE(wxFileExists(folder + wxT("/built.txt")));
+    }
+    ScriptedAnswerer answers({wxOK});
+    ASSERT_TRUE(m_module->BuildWxWidgets(false, true));
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_FALSE(wxFileExists(folder + wxT("/built.txt"))) << OutputText();
+    EXPECT_FALSE(wxFileExists(folder + wxT("/Makefile")));
+    EXPECT_TRUE(wxDirExists(source));
+}
+
 TEST_F(BuildDriverTest, ConfigurationsSharingAMakefileAreWrittenOnceAndDisabledOnesNotAtAll)
 {
     wbConfigDataDocument* debug = AddConfiguration(wxT("Debug"));

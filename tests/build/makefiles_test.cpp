@@ -323,6 +323,24 @@ TEST_F(MakefileTest, CommandsBuildCleanAndRunTheConfiguration)
     EXPECT_EQ(answers.Asked()[0].caption, wxT("WXWIN Path"));
     m_paths.AddPath(wxT("WXWIN"), folder);
     EXPECT_TRUE(m_gcc->CheckBuildPaths(debug));
+
+    // The library's commands: the base kind's by the two flags, and the GCC
+    // kind's through the shell, which cleans nothing without a build folder.
+    wbConfigDataTemplate* base = wbConfigDataTemplate::FindTemplate(wxT(""));
+    ASSERT_NE(base, nullptr);
+    debug->SetPropertyValue(wxT("wxWidgets build command"), wxT("B"));
+    debug->SetPropertyValue(wxT("wxWidgets clean command"), wxT("C"));
+    EXPECT_EQ(base->GetWxBuildCommand(m_project, debug, true, false), wxT("B"));
+    EXPECT_EQ(base->GetWxBuildCommand(m_project, debug, false, true), wxT("C"));
+    EXPECT_EQ(base->GetWxBuildCommand(m_project, debug, true, true), wxT("C all"));
+    EXPECT_EQ(base->GetWxBuildCommand(m_project, debug, false, false), wxT("C all"));
+    EXPECT_EQ(m_gcc->GetWxBuildCommand(m_project, debug, true, true), wxT("sh -c \"C; B\""));
+    debug->SetPropertyValue(wxT("wxWidgets build path"), wxT("/"));
+    EXPECT_EQ(m_gcc->GetWxBuildCommand(m_project, debug, true, true), wxT("sh -c \"echo Nothing to clean.; B\""));
+    debug->SetPropertyValue(wxT("wxWidgets build command"), wxT("echo \"it's\""));
+    const wxArrayString words = m_gcc->GetWxBuildWords(m_project, debug, true, false);
+    ASSERT_EQ(words.size(), 3u);
+    EXPECT_EQ(words[2], wxT("echo \"it's\""));
 }
 
 TEST_F(MakefileTest, TheTextIsTheRulesOfTheGccAndCygwinKinds)
