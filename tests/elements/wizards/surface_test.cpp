@@ -9,6 +9,7 @@
 
 #include "elements/window/propertysheetemulator.h"
 #include "elements/window/wizardemulator.h"
+#include "support/managersupport.h"
 #include "wizardfixture.h"
 
 namespace
@@ -79,6 +80,40 @@ TEST_F(WizardSurfaceTest, ThePageOnShowFollowsTheEditing)
     pages[1]->DeleteRecursively(false);
     EXPECT_EQ(Surface()->GetCurrentPage(), nullptr);
     EXPECT_EQ(PageOf(pages[0])->GetNext(), PageOf(pages[2]));
+}
+
+// Back and Next open the target page's element in the editor, as a click
+// on it in the project tree would.
+TEST_F(WizardSurfaceTest, BackAndNextSelectTheTargetPagesElement)
+{
+    struct RecordingManager : pmProjectManager
+    {
+        bool OpenDocument(pmDocument* document, bool select, pmDocument* subDocument) override
+        {
+            opened.push_back(subDocument ? subDocument : document);
+            return true;
+        }
+        std::vector<pmDocument*> opened;
+    };
+    auto* manager = new RecordingManager;
+    ASSERT_TRUE(m_wizard->CreateLiveWindows(true));
+    wbProxy* first = AddPage();
+    wbProxy* second = AddPage();
+    m_document->CreateAllElementDocuments();
+    ASSERT_NE(first->GetDocument(), nullptr);
+    ASSERT_NE(second->GetDocument(), nullptr);
+    m_wizard->MakeChildVisible(first);
+
+    Press(wxID_FORWARD);
+    ASSERT_EQ(manager->opened.size(), 1u);
+    EXPECT_EQ(manager->opened[0], second->GetDocument());
+    Press(wxID_BACKWARD);
+    ASSERT_EQ(manager->opened.size(), 2u);
+    EXPECT_EQ(manager->opened[1], first->GetDocument());
+    // Back on the first page goes nowhere and opens nothing.
+    Press(wxID_BACKWARD);
+    EXPECT_EQ(manager->opened.size(), 2u);
+    fwtest::DeleteProjectManager(manager);
 }
 
 TEST_F(WizardSurfaceTest, TheHelpButtonFollowsItsStyle)
