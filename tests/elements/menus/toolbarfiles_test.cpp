@@ -1,4 +1,4 @@
-// A frame with a toolbar and AUI toolbars saved into its class files for
+// A frame with a toolbar, AUI toolbars and a status bar saved into its class files for
 // each target, built by the toolkit and run: the toolbars the program makes
 // are those designed.
 #include <gtest/gtest.h>
@@ -39,6 +39,11 @@ protected:
         // Picture files are a project's; this document has none.
         BuildToolBarFrame([](wbProxy* parent, const wxString& name) { return MakeElement(name, parent); }, m_frame,
                           wxT("wxART_NEW,wxART_TOOLBAR,16,15"));
+        // And a status bar of three fields, one text holding a comma.
+        wbProxy* bar = MakeElement(wxT("wbStatusBarProxy"), m_frame);
+        bar->SetPropertyLong(wxT("Field count"), 3);
+        bar->SetPropertyString(wxT("Field widths"), wxT("-1|100|-2"));
+        bar->SetPropertyString(wxT("Field text"), wxT("A|B, b|C"));
         m_document->CreateAllElementDocuments();
     }
     void TearDown() override
@@ -86,6 +91,11 @@ public:
         wxInitAllImageHandlers();
         ToolsFrame* frame = new ToolsFrame(nullptr);
         Report("code", frame, [](const char*, int value) { return value; });
+        wxStatusBar* bar = frame->GetStatusBar();
+        if (bar)
+            std::printf("status %d fields, widths %d %d %d, text %s\n", bar->GetFieldsCount(),
+                        bar->GetStatusWidth(0), bar->GetStatusWidth(1), bar->GetStatusWidth(2),
+                        (const char*)bar->GetStatusText(1).utf8_str());
         std::printf("assertions=%d\n", assertions);
         std::fflush(stdout);
         frame->Destroy();
@@ -101,6 +111,8 @@ wxIMPLEMENT_APP(App);
         ASSERT_TRUE(result.Compiled()) << result.compile.output << header << source;
         for (const std::string& line : ExpectedToolBarReport("code"))
             EXPECT_NE(result.run.output.find(line), std::string::npos) << line << result.run.output << source;
+        EXPECT_NE(result.run.output.find("status 3 fields, widths -1 100 -2, text B, b\n"), std::string::npos)
+            << result.run.output << source;
         EXPECT_NE(result.run.output.find("assertions=0\n"), std::string::npos) << result.run.output;
     }
 }
