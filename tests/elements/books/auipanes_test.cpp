@@ -252,8 +252,10 @@ TEST_F(AuiPaneTest, TheLiveManagerFollowsTheSwitchAndThePaneEdits)
 
 namespace
 {
+// A program that makes the managing window (@MAKE@ gives "window") and
+// prints its panes.
 const char* const kPanesMain = R"(
-#include "dialog.h"
+#include "managed.h"
 #include <cstdio>
 #include <cstdlib>
 
@@ -271,8 +273,8 @@ public:
     bool OnInit() override
     {
         wxSetAssertHandler(FailOnAssert);
-        MyDialog* dialog = new MyDialog(nullptr);
-        wxAuiPaneInfoArray& panes = dialog->GetAuiManager().GetAllPanes();
+        @MAKE@
+        wxAuiPaneInfoArray& panes = window->GetAuiManager().GetAllPanes();
         std::printf("panes %d\n", int(panes.GetCount()));
         for (size_t i = 0; i < panes.GetCount(); ++i)
         {
@@ -280,48 +282,54 @@ public:
             std::printf("pane %s caption=%s window=%d dir=%d layer=%d best=%d,%d min=%d,%d gripper=%d "
                         "resizable=%d toolbar=%d\n",
                         (const char*) p.name.utf8_str(), (const char*) p.caption.utf8_str(),
-                        p.window && p.window->GetParent() == dialog ? 1 : 0, p.dock_direction, p.dock_layer,
+                        p.window && p.window->GetParent() == window ? 1 : 0, p.dock_direction, p.dock_layer,
                         p.best_size.x, p.best_size.y, p.min_size.x, p.min_size.y, p.HasGripper() ? 1 : 0,
                         p.IsResizable() ? 1 : 0, p.IsToolbar() ? 1 : 0);
         }
         std::fflush(stdout);
-        dialog->Destroy();
+        wxGetTopLevelParent(window)->Destroy();
         return false;
     }
 };
 wxIMPLEMENT_APP(App);
 )";
-}  // namespace
 
-TEST_F(AuiPaneTest, AManagingClassRunsItsThreePanes)
+// Gives the managing window three panes (a captioned one of a best size, a
+// centre one with a minimum width, a tool bar on layer 10), generates its
+// class, builds it with a program that makes it, and checks the panes the
+// program's manager holds.
+void RunThreePanes(wbWindowProxy* root, const std::function<wbWindowProxy*()>& addPanel, const char* make)
 {
-    m_pane->SetPropertyString(wxT("AUI caption"), wxT("Tools"));
-    m_pane->SetPropertyLong(wxT("AUI best width"), 120);
-    m_pane->SetPropertyLong(wxT("AUI best height"), 80);
-    wbWindowProxy* centre = Panel();
+    wbWindowProxy* tools = addPanel();
+    tools->SetPropertyString(wxT("AUI caption"), wxT("Tools"));
+    tools->SetPropertyLong(wxT("AUI best width"), 120);
+    tools->SetPropertyLong(wxT("AUI best height"), 80);
+    wbWindowProxy* centre = addPanel();
     centre->SetPropertyString(wxT("AUI direction"), wxT("Centre"));
     centre->SetPropertyLong(wxT("AUI min width"), 100);
-    wbWindowProxy* bar = Panel();
+    wbWindowProxy* bar = addPanel();
     bar->SetPropertyBool(wxT("AUI toolbar"), true);
     bar->SetAuiToolbarPaneDefaults(true);
     int counter = 1;
-    m_dialog->AssignCodeVariableNames(counter, true, wxArrayString());
+    root->AssignCodeVariableNames(counter, true, wxArrayString());
 
     wbControlIdentifierList identifiers(false, &wbGlobalIdentifiers());
-    const wxString ids = wbCollectControlIdentifiers(identifiers, m_dialog, false, -1);
+    const wxString ids = wbCollectControlIdentifiers(identifiers, root, false, -1);
     wxArrayString includes;
-    m_dialog->CollectHeaderIncludes(includes);
+    root->CollectHeaderIncludes(includes);
     wxString header = wxT("#include <wx/wx.h>\n");
     for (const wxString& include : includes)
         header += wxT("#include \"") + include + wxT("\"\n");
-    header += ids + wbGenerateSymbolDefines(m_dialog, false) + wbGenerateClassDeclaration(m_dialog, 6);
-    const wxString source = wxT("#include \"dialog.h\"\n") + wbGenerateClassImplementation(m_dialog, 6);
+    header += ids + wbGenerateSymbolDefines(root, false) + wbGenerateClassDeclaration(root, 6);
+    const wxString source = wxT("#include \"managed.h\"\n") + wbGenerateClassImplementation(root, 6);
     EXPECT_NE(source.Find(wxT("GetAuiManager().SetManagedWindow(this);")), wxNOT_FOUND) << source;
     EXPECT_NE(source.Find(wxT("GetAuiManager().UnInit();")), wxNOT_FOUND) << source;
 
-    CompileRunResult run = CompileAndRun({{"dialog.h", std::string(header.utf8_str())},
-                                          {"dialog.cpp", std::string(source.utf8_str())},
-                                          {"main.cpp", kPanesMain}});
+    std::string main = kPanesMain;
+    main.replace(main.find("@MAKE@"), 6, make);
+    CompileRunResult run = CompileAndRun({{"managed.h", std::string(header.utf8_str())},
+                                          {"managed.cpp", std::string(source.utf8_str())},
+                                          {"main.cpp", main}});
     ASSERT_TRUE(run.Compiled()) << run.compile.output << header << source;
     const std::string& out = run.run.output;
     EXPECT_EQ(out.find("assert"), std::string::npos) << out;
@@ -331,4 +339,55 @@ TEST_F(AuiPaneTest, AManagingClassRunsItsThreePanes)
     EXPECT_NE(out.find(" min=100,-1 "), std::string::npos) << out;
     EXPECT_NE(out.find("pane Pane3 caption= window=1 dir=1 layer=10"), std::string::npos) << out;
     EXPECT_NE(out.find("gripper=1 resizable=0 toolbar=1\n"), std::string::npos) << out;
+}
+}  // namespace
+
+TEST_F(AuiPaneTest, AManagingClassRunsItsThreePanes)
+{
+    // The fixture's first pane is the dialog's first child.
+    m_dialog->RemoveChild(m_pane);
+    m_pane->DeleteRecursively(false);
+    m_pane = nullptr;
+    RunThreePanes(m_dialog, [this] { return Panel(); }, "MyDialog* window = new MyDialog(nullptr);");
+}
+
+// A frame and a panel with classes of their own manage their panes alike.
+TEST_F(AuiPaneTest, AFrameAndAPanelOfTheirOwnClassRunTheirPanes)
+{
+    const struct
+    {
+        const wxChar* elementClass;
+        const wxChar* className;
+        const char* make;
+    } roots[] = {
+        {wxT("wbFrameProxy"), wxT("MyFrame"), "MyFrame* window = new MyFrame(nullptr);"},
+        {wxT("wbPanelProxy"), wxT("MyPanel"),
+         "wxFrame* frame = new wxFrame(nullptr, wxID_ANY, wxT(\"host\"));\n"
+         "        MyPanel* window = new MyPanel(frame);"},
+    };
+    for (const auto& kind : roots)
+    {
+        SCOPED_TRACE(kind.className);
+        wbDialogDocument document(kind.className);
+        auto* root = static_cast<wbWindowProxy*>(MakeElement(kind.elementClass, nullptr));
+        ASSERT_NE(root, nullptr);
+        document.SetElement(root);
+        document.InitialiseDocument();
+        root->SetPropertyString(wxT("Id name"), wxT("ID_MANAGED"));
+        root->SetPropertyString(wxT("Class"), kind.className);
+        root->SetPropertyLong(wxT("Id value"), 10000);
+        root->SetPropertyBool(wxT("AUI manager"), true);
+        // A panel design is a class of its own only when implemented here.
+        if (root->HasProperty(wxT("External implementation")))
+            root->SetPropertyBool(wxT("External implementation"), false);
+        ASSERT_TRUE(root->HasOwnClass());
+        RunThreePanes(root, [root] {
+            auto* panel = static_cast<wbWindowProxy*>(MakeElement(wxT("wbPanelProxy"), root));
+            panel->SetCodeVariable(wxString::Format(wxT("itemPanel%d"), int(root->GetChildCount()) + 1));
+            return panel;
+        }, kind.make);
+        ReleaseDocuments(&document);
+        document.ReleaseElement();
+        root->DeleteRecursively(false);
+    }
 }
