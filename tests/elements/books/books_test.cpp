@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include <wx/aui/auibook.h>
 #include <wx/notebook.h>
 #include <wx/toolbook.h>
 #include <wx/treebook.h>
@@ -18,6 +19,7 @@
 #include "model/eventhandlers.h"
 #include "model/property.h"
 #include "support/logcapture.h"
+#include "support/managersupport.h"
 
 using namespace fwtest;
 
@@ -168,6 +170,45 @@ TEST_F(BookDesignTest, LivePagesFollowInsertionDeletionAndUndo)
     // Selecting a page's element shows its page.
     book->MakeChildVisible(three);
     EXPECT_EQ(live->GetSelection(), 2);
+}
+
+// A click on an AUI notebook's tab goes to the page's element in the
+// project tree; the designer's own page changes (rebuilds, showing a page
+// for its element) go nowhere.
+TEST_F(BookDesignTest, AnAuiNotebookTabClickGoesToThePagesElement)
+{
+    struct RecordingManager : pmProjectManager
+    {
+        bool GoToDocument(pmDocument* document, bool select, pmDocument* subDocument) override
+        {
+            visited.push_back(subDocument ? subDocument : document);
+            return true;
+        }
+        std::vector<pmDocument*> visited;
+    };
+    auto* manager = new RecordingManager;
+    wbBookCtrlProxy* book = AddBook(wxT("wbAuiNotebookProxy"), wxT("ID_AUI"), 10200, {{"One", "", 0}, {"Two", "", 0}});
+    m_top->CreateAllElementDocuments();
+    ShowLive();
+    auto* live = wxDynamicCast(book->GetLiveWindow(), wxAuiNotebook);
+    ASSERT_NE(live, nullptr);
+    ASSERT_EQ(live->GetPageCount(), 2u);
+    wbProxy* two = book->GetChildren()[1];
+    ASSERT_NE(two->GetDocument(), nullptr);
+
+    book->MakeChildVisible(two);
+    book->RebuildLivePages(true, false);
+    EXPECT_TRUE(manager->visited.empty());
+
+    wxAuiNotebookEvent click(wxEVT_AUINOTEBOOK_PAGE_CHANGED, live->GetId());
+    click.SetSelection(1);
+    click.SetEventObject(live);
+    live->GetEventHandler()->ProcessEvent(click);
+    ASSERT_EQ(manager->visited.size(), 1u);
+    EXPECT_EQ(manager->visited[0], two->GetDocument());
+
+    m_dialog->DestroyLiveWindows();
+    fwtest::DeleteProjectManager(manager);
 }
 
 TEST_F(BookDesignTest, TreeLevelsAndToolPicturesLive)
