@@ -7,6 +7,8 @@
 #include "elements/books/custombookproxy.h"
 #include "custom/customcontrols.h"
 #include "elements/controls/customctrl.h"
+#include "framework/variantarray.h"
+#include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
 #include "model/newelement.h"
 #include "model/property.h"
@@ -22,7 +24,10 @@ wbCustomCtrlProxy::wbCustomCtrlProxy()
 }
 
 wbCustomCtrlProxy::wbCustomCtrlProxy(const wbCustomCtrlProxy& other)
-    : wbForeignCtrlProxy(other), m_customClass(other.m_customClass)
+    : wbForeignCtrlProxy(other),
+      m_customClass(other.m_customClass),
+      m_readNames(other.m_readNames),
+      m_valuesBeforeReading(other.m_valuesBeforeReading)
 {
     if (other.m_definition)
         m_definition.reset(new wbCustomControlDefinition(*other.m_definition));
@@ -70,6 +75,44 @@ bool wbCustomCtrlProxy::CreateInnerElement()
     m_inner->SetParent(m_parent);
     m_inner->SetPropertyString(wbPROP_CLASS, m_definition->m_name, true);
     m_inner->SetPropertyString(wbPROP_BASE_CLASS, m_definition->m_name, true);
+    return true;
+}
+
+bool wbCustomCtrlProxy::ReadProperty(const wxVariant& value)
+{
+    if (!m_definition && !m_customClass.empty())
+    {
+        if (m_readNames.empty())
+        {
+            const wbProperties& properties = GetConstProperties();
+            for (size_t i = 0; i < properties.GetCount(); ++i)
+                m_valuesBeforeReading[properties.GetNth(i)->GetName()] =
+                    properties.GetNth(i)->GetValueAsString();
+        }
+        wxString name = value.GetName();
+        if (name.StartsWith(wbVALUE_PROXY_PREFIX, &name))
+            m_readNames.insert(name);
+    }
+    return wbForeignCtrlProxy::ReadProperty(value);
+}
+
+bool wbCustomCtrlProxy::WriteProperties(pmVariantArray& values)
+{
+    if (m_definition || m_readNames.empty())
+        return wbForeignCtrlProxy::WriteProperties(values);
+    const wbProperties& properties = GetConstProperties();
+    for (size_t i = 0; i < properties.GetCount(); ++i)
+    {
+        const wbProperty* property = properties.GetNth(i);
+        const wxString name = property->GetName();
+        auto before = m_valuesBeforeReading.find(name);
+        if (!m_readNames.count(name) && before != m_valuesBeforeReading.end() &&
+            before->second == property->GetValueAsString())
+            continue;
+        wxVariant value(property->GetValue());
+        value.SetName(wbVALUE_PROXY_PREFIX + name);
+        values.Add(value);
+    }
     return true;
 }
 

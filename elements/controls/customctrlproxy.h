@@ -7,7 +7,9 @@
 
 #include "elements/controls/foreignctrlproxy.h"
 
+#include <map>
 #include <memory>
+#include <set>
 
 class wbCustomControlDefinition;
 
@@ -58,6 +60,11 @@ public:
     bool IsContainer() override;
     wxString GetIconName() override;
     wbProxy* GetTargetProxy() override;
+    // Without its definition the element is a placeholder whose own
+    // property set is not the one it was saved with: it writes back what it
+    // read, and what the user changed since.
+    bool ReadProperty(const wxVariant& value) override;
+    bool WriteProperties(pmVariantArray& values) override;
 
 private:
     bool IsWrapper() const { return m_inner != nullptr; }
@@ -66,6 +73,10 @@ private:
     std::unique_ptr<wbCustomControlDefinition> m_definition;
     wxString m_customClass;
     std::unique_ptr<wbProxy> m_inner;
+    // For a placeholder read without its definition: the names read, and
+    // the placeholder's own values before reading.
+    std::set<wxString> m_readNames;
+    std::map<wxString, wxString> m_valuesBeforeReading;
 
     wxDECLARE_DYNAMIC_CLASS(wbCustomCtrlProxy);
 };

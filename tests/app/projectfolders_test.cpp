@@ -13,9 +13,11 @@
 #include "framework/notedocuments.h"
 #include "framework/unknowndocument.h"
 #include "model/dialogdocument.h"
+#include "support/textsupport.h"
 #include "support/logcapture.h"
 
 using fwtest::AppProjects;
+using fwtest::FirstDifference;
 using fwtest::ReadBytes;
 using fwtest::WriteBytes;
 
@@ -24,20 +26,6 @@ namespace
 const char kUnknownKindWarning[] =
     "The project holds documents of the kind \"no-such-document\", which this version does not "
     "know: they are kept and saved back unchanged.";
-
-// Where two texts part, with a little of both around it (the whole texts
-// would drown the report).
-std::string FirstDifference(const std::string& expected, const std::string& actual)
-{
-    size_t at = 0;
-    while (at < expected.size() && at < actual.size() && expected[at] == actual[at])
-        ++at;
-    if (at == expected.size() && at == actual.size())
-        return std::string();
-    size_t from = at > 60 ? at - 60 : 0;
-    return "at byte " + std::to_string(at) + "\nexpected: ..." + expected.substr(from, 160) +
-           "\nactual:   ..." + actual.substr(from, 160);
-}
 
 wxArrayString FilesIn(const wxString& folder)
 {

@@ -35,4 +35,18 @@ inline std::string FillPlaces(std::string text, const std::map<std::string, std:
     return text;
 }
 
+// Where two texts part, with a little of both around it (the whole texts
+// would drown the report); empty when they are equal.
+inline std::string FirstDifference(const std::string& expected, const std::string& actual)
+{
+    size_t at = 0;
+    while (at < expected.size() && at < actual.size() && expected[at] == actual[at])
+        ++at;
+    if (at == expected.size() && at == actual.size())
+        return std::string();
+    size_t from = at > 60 ? at - 60 : 0;
+    return "at byte " + std::to_string(at) + "\nexpected: ..." + expected.substr(from, 160) +
+           "\nactual:   ..." + actual.substr(from, 160);
+}
+
 }  // namespace fwtest

@@ -10,6 +10,7 @@
 #include "model/newelement.h"
 #include "support/dialogprogram.h"
 #include "support/logcapture.h"
+#include "support/textsupport.h"
 #include "toolkit/elementdescription.h"
 #include "toolkit/elementdescriptions.h"
 #include "toolkit/toolkit.h"
@@ -237,6 +238,11 @@ TEST_F(CustomControlProject, BothModesArePlacedSavedAndReadBack)
     EXPECT_NE(std::string::npos, placeholders.find("wbCustomCtrlProxy:NeedleGauge"));
     EXPECT_NE(std::string::npos, placeholders.find("wbCustomCtrlProxy:MyCheck"));
     EXPECT_NE(std::string::npos, placeholders.find("<long name=\"proxy-Value\">64</long>"));
+    EXPECT_EQ("", fwtest::FirstDifference(saved, placeholders));
+    // A value of the placeholder's own set that the user changes is kept.
+    ASSERT_FALSE(check->GetPropertyBool(wxT("AUI manager")));
+    check->SetPropertyBool(wxT("AUI manager"), true);
+    EXPECT_NE(std::string::npos, SaveBytes(project).find("<bool name=\"proxy-AUI manager\">1</bool>"));
 }
 
 TEST_F(CustomControlProject, GeneratedDialogMakesTheUsersClassesAndSetsTheirValues)
