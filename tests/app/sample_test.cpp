@@ -9,13 +9,25 @@
 
 #include "app/programrun.h"
 
+namespace
+{
+// The sample's project and the user's program around its dialog, copied
+// into the folder.
+bool CopySample(const fwtest::TempDir& work)
+{
+    const wxString sample = wxString(fwtest::SourceDir()) + wxT("/samples/hello/");
+    for (const char* name : {"hello.fwp", "helloapp.cpp"})
+        if (!wxCopyFile(sample + name, work.File(name)))
+            return false;
+    return true;
+}
+}  // namespace
+
 TEST(SampleProject, HelloIsGeneratedCompiledAndRuns)
 {
     fwtest::TempDir home;
     fwtest::TempDir work;
-    const wxString sample = wxString(fwtest::SourceDir()) + wxT("/samples/hello/");
-    for (const char* name : {"hello.fwp", "helloapp.cpp"})
-        ASSERT_TRUE(wxCopyFile(sample + name, work.File(name))) << name;
+    ASSERT_TRUE(CopySample(work));
 
     fwtest::ProgramRun run =
         fwtest::RunDesigner(home, "--generate " + fwtest::ShellQuote(work.File("hello.fwp").ToStdString()));
@@ -53,9 +65,7 @@ TEST(SampleProject, ItsMakefileBuildsAndCleansTheProgram)
 {
     fwtest::TempDir home;
     fwtest::TempDir work;
-    const wxString sample = wxString(fwtest::SourceDir()) + wxT("/samples/hello/");
-    for (const char* name : {"hello.fwp", "helloapp.cpp"})
-        ASSERT_TRUE(wxCopyFile(sample + name, work.File(name))) << name;
+    ASSERT_TRUE(CopySample(work));
     const std::string project = fwtest::ShellQuote(work.File("hello.fwp").ToStdString());
     fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + project);
     ASSERT_EQ(0, run.exitCode) << run.output;

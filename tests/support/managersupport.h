@@ -7,6 +7,8 @@
 #include "framework/projectmanager.h"
 #include "support/testsupport.h"
 
+#include <vector>
+
 namespace fwtest
 {
 inline void DeleteProjectManager(pmProjectManager* manager)
@@ -20,4 +22,21 @@ inline void DeleteProjectManager(pmProjectManager* manager)
     pmModule::CleanUpModules();
     delete manager;
 }
+// A manager that notes the documents the designer asks it to open or go to
+// (the sub-document when one is given), and opens nothing.
+class VisitRecordingManager : public pmProjectManager
+{
+public:
+    bool OpenDocument(pmDocument* document, bool, pmDocument* subDocument) override
+    {
+        visited.push_back(subDocument ? subDocument : document);
+        return true;
+    }
+    bool GoToDocument(pmDocument* document, bool, pmDocument* subDocument) override
+    {
+        visited.push_back(subDocument ? subDocument : document);
+        return true;
+    }
+    std::vector<pmDocument*> visited;
+};
 }  // namespace fwtest

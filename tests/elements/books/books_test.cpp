@@ -177,16 +177,7 @@ TEST_F(BookDesignTest, LivePagesFollowInsertionDeletionAndUndo)
 // for its element) go nowhere.
 TEST_F(BookDesignTest, AnAuiNotebookTabClickGoesToThePagesElement)
 {
-    struct RecordingManager : pmProjectManager
-    {
-        bool GoToDocument(pmDocument* document, bool select, pmDocument* subDocument) override
-        {
-            visited.push_back(subDocument ? subDocument : document);
-            return true;
-        }
-        std::vector<pmDocument*> visited;
-    };
-    auto* manager = new RecordingManager;
+    auto* manager = new fwtest::VisitRecordingManager;
     wbBookCtrlProxy* book = AddBook(wxT("wbAuiNotebookProxy"), wxT("ID_AUI"), 10200, {{"One", "", 0}, {"Two", "", 0}});
     m_top->CreateAllElementDocuments();
     ShowLive();

@@ -86,16 +86,7 @@ TEST_F(WizardSurfaceTest, ThePageOnShowFollowsTheEditing)
 // on it in the project tree would.
 TEST_F(WizardSurfaceTest, BackAndNextSelectTheTargetPagesElement)
 {
-    struct RecordingManager : pmProjectManager
-    {
-        bool OpenDocument(pmDocument* document, bool select, pmDocument* subDocument) override
-        {
-            opened.push_back(subDocument ? subDocument : document);
-            return true;
-        }
-        std::vector<pmDocument*> opened;
-    };
-    auto* manager = new RecordingManager;
+    auto* manager = new fwtest::VisitRecordingManager;
     ASSERT_TRUE(m_wizard->CreateLiveWindows(true));
     wbProxy* first = AddPage();
     wbProxy* second = AddPage();
@@ -105,14 +96,14 @@ TEST_F(WizardSurfaceTest, BackAndNextSelectTheTargetPagesElement)
     m_wizard->MakeChildVisible(first);
 
     Press(wxID_FORWARD);
-    ASSERT_EQ(manager->opened.size(), 1u);
-    EXPECT_EQ(manager->opened[0], second->GetDocument());
+    ASSERT_EQ(manager->visited.size(), 1u);
+    EXPECT_EQ(manager->visited[0], second->GetDocument());
     Press(wxID_BACKWARD);
-    ASSERT_EQ(manager->opened.size(), 2u);
-    EXPECT_EQ(manager->opened[1], first->GetDocument());
+    ASSERT_EQ(manager->visited.size(), 2u);
+    EXPECT_EQ(manager->visited[1], first->GetDocument());
     // Back on the first page goes nowhere and opens nothing.
     Press(wxID_BACKWARD);
-    EXPECT_EQ(manager->opened.size(), 2u);
+    EXPECT_EQ(manager->visited.size(), 2u);
     fwtest::DeleteProjectManager(manager);
 }
 
