@@ -81,7 +81,7 @@ const Accepted kToolkitLimits[] = {
     {"Tools", R"(\(top\)(/sizer)?)", "(min)?size", "", "the frame and its sizer fit the AUI toolbar"},
 
     // The books.
-    {"Books", R"(\(top\)/ID_AUINOTEBOOK)", "name", "",
+    {"Books.*", R"(\(top\)/ID_AUINOTEBOOK)", "name", "",
      "the loader cannot name an AUI notebook: its Create takes no name"},
     // The resource holds the managed windows but no AUI manager: the
     // designer writes no tags for it (the 3.2 loader would need its AUI
@@ -100,16 +100,16 @@ const Accepted kToolkitLimits[] = {
      "resource's size"},
 
     // The pickers and the other controls of their family.
-    {"Pickers", R"(\(top\)/ID_(HTML|GL|MEDIA))", "class", "",
+    {"Pickers.*", R"(\(top\)/ID_(HTML|GL|MEDIA))", "class", "",
      "wxWidgets 3.2 has no XRC handler for wxHtmlListBox, wxGLCanvas and wxMediaCtrl"},
-    {"Pickers", R"(\(top\)/sizer/(11|16|17))", "shown|window", "", "their sizer items"},
-    {"Pickers", R"(\(log\) \d+)", "message",
+    {"Pickers.*", R"(\(top\)/sizer/(11|16|17))", "shown|window", "", "their sizer items"},
+    {"Pickers.*", R"(\(log\) \d+)", "message",
      R"x(no handler found for XML node "object" \(class "wx(HtmlListBox|GLCanvas|MediaCtrl)"\)|: \d+: unexpected item in sizer)x",
      "the loader's errors for them"},
-    {"Pickers", R"(\(top\)(/sizer)?)", "(min)?size", "", "the dialog without them"},
-    {"Pickers", R"(\(top\)/ID_(CAL|DATE))", "date", "",
+    {"Pickers.*", R"(\(top\)(/sizer)?)", "(min)?size", "", "the dialog without them"},
+    {"Pickers.*", R"(\(top\)/ID_(CAL|DATE))", "date", "",
      "the loader's calendar and date picker take no date and no range: they show today"},
-    {"Pickers", R"(\(top\)/ID_DATE/comboBox(/text)?)", "value", "", "the date picker's text shows that date"},
+    {"Pickers.*", R"(\(top\)/ID_DATE/comboBox(/text)?)", "value", "", "the date picker's text shows that date"},
 };
 
 
@@ -136,8 +136,10 @@ struct TwoWayRun
     const char* objectClass = "wxDialog";
 };
 
-// The pictures of the project with the wizard and the property sheet.
+// The pictures the projects name.
+const char kBookPictures[] = "tests/app/twoway/first.xpm|tests/app/twoway/third.xpm";
 const char kWizardPictures[] = "tests/app/twoway/side.png|tests/app/twoway/first.xpm|tests/app/twoway/third.xpm";
+const char kPickerPictures[] = "tests/app/twoway/spin.gif|tests/app/twoway/first.xpm";
 
 void PrintTo(const TwoWayRun& run, std::ostream* out)
 {
@@ -216,8 +218,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TwoWayRun{"Tools", "tests/app/twoway/tools.fwp", "tools.xrc", false, "ToolsFrame", "toolsframe",
                               "ID_TOOLSFRAME", "tests/app/twoway/tool16x15.xpm", "wxFrame"},
                     // A dialog with a book of every kind: pages with labels, icons and tree levels.
-                    TwoWayRun{"Books", "tests/app/twoway/books.fwp", "books.xrc", false, "BooksDialog", "booksdialog",
-                              "ID_BOOKSDIALOG", "tests/app/twoway/first.xpm|tests/app/twoway/third.xpm"},
+                    TwoWayRun{"BooksPixels", "tests/app/twoway/books.fwp", "books.xrc", false, "BooksDialog",
+                              "booksdialog", "ID_BOOKSDIALOG", kBookPictures},
+                    TwoWayRun{"BooksDialogUnits", "tests/app/twoway/books.fwp", "books.xrc", true, "BooksDialog",
+                              "booksdialog", "ID_BOOKSDIALOG", kBookPictures},
                     // A dialog managing three AUI panes.
                     TwoWayRun{"Panes", "tests/app/twoway/panes.fwp", "panes.xrc", false, "PanesDialog", "panesdialog",
                               "ID_PANESDIALOG"},
@@ -229,6 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "ID_MYSHEET", kWizardPictures, "wxPropertySheetDialog"},
                     // A dialog with each kind of picker and of the controls of their family, off their
                     // defaults.
-                    TwoWayRun{"Pickers", "tests/app/twoway/pickers.fwp", "pickers.xrc", false, "PickersDialog",
-                              "pickersdialog", "ID_PICKERSDIALOG", "tests/app/twoway/spin.gif|tests/app/twoway/first.xpm"}),
+                    TwoWayRun{"PickersPixels", "tests/app/twoway/pickers.fwp", "pickers.xrc", false, "PickersDialog",
+                              "pickersdialog", "ID_PICKERSDIALOG", kPickerPictures},
+                    TwoWayRun{"PickersDialogUnits", "tests/app/twoway/pickers.fwp", "pickers.xrc", true,
+                              "PickersDialog", "pickersdialog", "ID_PICKERSDIALOG", kPickerPictures}),
     [](const testing::TestParamInfo<TwoWayRun>& info) { return std::string(info.param.name); });
