@@ -501,6 +501,9 @@ public:
         {
             Add(path, wxT("tools"), Number(bar->GetToolsCount()));
             Add(path, wxT("tool size"), Size(bar->GetToolBitmapSize()));
+            Add(path, wxT("spacing"),
+                wxString::Format(wxT("margins=%s packing=%d separation=%d"), Size(bar->GetMargins()),
+                                 bar->GetToolPacking(), bar->GetToolSeparation()));
             for (size_t i = 0; i < bar->GetToolsCount(); ++i)
             {
                 const wxToolBarToolBase* tool = bar->GetToolByPos(int(i));
