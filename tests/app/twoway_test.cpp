@@ -126,7 +126,7 @@ struct TwoWayRun
     const char* projectFile;   // under the source folder
     const char* xrcFile;
     bool dialogUnits;
-    // The dialog's class, its files' common stem and its object name.
+    // The top-level window's class, its files' common stem and its object name.
     const char* className = "AllKindsDialog";
     const char* fileStem = "allkindsdialog";
     const char* objectName = "ID_ALLKINDSDIALOG";
