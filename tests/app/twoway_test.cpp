@@ -4,7 +4,10 @@
 // resource, and the two live trees are compared entry by entry (class,
 // name, label, styles, sizes, tooltip, help, font, state, the values of
 // each kind, and every sizer item), in pixels and in dialog units, for
-// values as they come and as a user sets them.
+// values as they come and as a user sets them. Beside it, a frame with its
+// bars (the tools, fields and menu items), a dialog of books (their pages,
+// labels, pictures and tree levels), a wizard and a property sheet (pages
+// and their order), and a dialog of pickers (their values).
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -55,6 +58,58 @@ const Accepted kToolkitLimits[] = {
     // picture's own.
     {"ControlsDialogUnits", R"(\(top\)/ID_PICTURE)", "bitmap", "",
      "the loader scales the picture to the static bitmap's size"},
+
+    // The frame with its bars.
+    {"Tools", R"(\(top\))", "class", "",
+     "a frame's class is declared without dynamic class information: the loader cannot make the resource's "
+     "subclass by name and makes a plain frame"},
+    {"Tools", R"(\(log\) \d+)", "message", R"(subclass "ToolsFrame" not found)", "the loader's error for it"},
+    {"Tools", R"(\(top\)/\(menu bar\)/1)", "menu", "enabled=1",
+     "the loader reads \"enabled\" for submenus only, never for a menu bar's menu"},
+    {"Tools", R"(\(top\)/ID_TOOLBAR/\(tool [1-4]\))", "bitmap", "",
+     "the loader needs a picture for every tool: the resource names the blank tool's where the class passes none"},
+    {"Tools", R"(\(top\)/ID_AUITOOLBAR/\(tool 0\))", "bitmap", "", "the same for the AUI toolbar's tool"},
+    {"Tools", R"(\(top\)/ID_STATUSBAR)", R"(field \d text)", "",
+     "the loader's status bar takes the fields' count, widths and styles, but no texts"},
+    {"Tools", R"(\(top\)/ID_(FRAME)?AUI(TOOLBAR)?)", "style", "0x200004",
+     "the loader adds wxAUI_TB_NO_AUTORESIZE to every AUI toolbar"},
+    {"Tools", R"(\(top\)/ID_FRAMEAUI)", "size", "", "so the AUI toolbar under the frame keeps its first size"},
+    // The class sets the margin width and height as the left and right
+    // margins, as the design surface shows them; the format has one tag
+    // that sets left and right to the width, top and bottom to the height.
+    {"Tools", R"(\(top\)/ID_AUITOOLBAR)", "(min)?size", "", "the AUI toolbar's margins"},
+    {"Tools", R"(\(top\)(/sizer)?)", "(min)?size", "", "the frame and its sizer fit the AUI toolbar"},
+
+    // The books.
+    {"Books.*", R"(\(top\)/ID_AUINOTEBOOK)", "name", "",
+     "the loader cannot name an AUI notebook: its Create takes no name"},
+    // The resource holds the managed windows but no AUI manager: the
+    // designer writes no tags for it (the 3.2 loader would need its AUI
+    // handler and a manager of its own beside the class's).
+    {"Panes", R"(\(top\)/\(aui\))", "panes", "", "the resource holds no AUI manager and no panes"},
+    {"Panes", R"(\(top\)/sizer)", "class", "", "the AUI manager's own sizer"},
+    {"Panes", R"(\(top\)/ID_[A-Z]+PANE)", "(min)?size", "", "the windows the manager lays out"},
+
+    // The wizard and the property sheet.
+    {"Wizard", R"(\(top\))", "name", "", "the loader cannot name a wizard: its Create takes no name"},
+    {"Wizard", R"(\(top\)/ID_PAGE[A-D])", "shown", "",
+     "the class adds its pages to the page area's sizer, which marks them shown, where the loader's stay hidden; "
+     "running the wizard shows one page and hides the rest either way"},
+    {"Sheet", R"(\(top\)(/sizer(/[0-9/]+)?|/notebook)?)", "(min)?size|spacer", "",
+     "the class lays the sheet out with LayoutDialog, which fits it to its pages; the loader keeps the "
+     "resource's size"},
+
+    // The pickers and the other controls of their family.
+    {"Pickers.*", R"(\(top\)/ID_(HTML|GL|MEDIA))", "class", "",
+     "wxWidgets 3.2 has no XRC handler for wxHtmlListBox, wxGLCanvas and wxMediaCtrl"},
+    {"Pickers.*", R"(\(top\)/sizer/(11|16|17))", "shown|window", "", "their sizer items"},
+    {"Pickers.*", R"(\(log\) \d+)", "message",
+     R"x(no handler found for XML node "object" \(class "wx(HtmlListBox|GLCanvas|MediaCtrl)"\)|: \d+: unexpected item in sizer)x",
+     "the loader's errors for them"},
+    {"Pickers.*", R"(\(top\)(/sizer)?)", "(min)?size", "", "the dialog without them"},
+    {"Pickers.*", R"(\(top\)/ID_(CAL|DATE))", "date", "",
+     "the loader's calendar and date picker take no date and no range: they show today"},
+    {"Pickers.*", R"(\(top\)/ID_DATE/comboBox(/text)?)", "value", "", "the date picker's text shows that date"},
 };
 
 
@@ -71,13 +126,20 @@ struct TwoWayRun
     const char* projectFile;   // under the source folder
     const char* xrcFile;
     bool dialogUnits;
-    // The dialog's class, its files' common stem and its object name.
+    // The top-level window's class, its files' common stem and its object name.
     const char* className = "AllKindsDialog";
     const char* fileStem = "allkindsdialog";
     const char* objectName = "ID_ALLKINDSDIALOG";
-    // A file beside the project that it names (a picture), or none.
+    // Files beside the project that it names (pictures), "|" between them.
     const char* besideProject = nullptr;
+    // The top-level object's class in the resource.
+    const char* objectClass = "wxDialog";
 };
+
+// The pictures the projects name.
+const char kBookPictures[] = "tests/app/twoway/first.xpm|tests/app/twoway/third.xpm";
+const char kWizardPictures[] = "tests/app/twoway/side.png|tests/app/twoway/first.xpm|tests/app/twoway/third.xpm";
+const char kPickerPictures[] = "tests/app/twoway/spin.gif|tests/app/twoway/first.xpm";
 
 void PrintTo(const TwoWayRun& run, std::ostream* out)
 {
@@ -106,11 +168,12 @@ TEST_P(TwoWayTest, TheDesignBuildsTheSameWindowsFromCodeAndFromResource)
     design.className = run.className;
     design.xrcFile = run.xrcFile;
     design.objectName = run.objectName;
-    if (run.besideProject)
+    design.objectClass = run.objectClass;
+    for (const wxString& file : wxSplit(wxString(run.besideProject ? run.besideProject : ""), wxT('|'), 0))
     {
-        const wxString path = fwtest::SourceDir() + wxT("/") + run.besideProject;
+        const wxString path = fwtest::SourceDir() + wxT("/") + file;
         design.besideProject.push_back({wxFileName(path).GetFullName().ToStdString(), fwtest::ReadBytes(path)});
-        ASSERT_FALSE(design.besideProject.back().contents.empty()) << run.besideProject;
+        ASSERT_FALSE(design.besideProject.back().contents.empty()) << file;
     }
     const fwtest::TwoWayResult result = fwtest::CompareCodeAndResource(design);
     ASSERT_EQ("", result.failure);
@@ -149,5 +212,29 @@ INSTANTIATE_TEST_SUITE_P(
                     TwoWayRun{"ControlsPixels", "tests/app/twoway/controls2.fwp", "controls2.xrc", false,
                               "ControlsDialog", "controlsdialog", "ID_CONTROLSDIALOG", "tests/app/twoway/controls2.png"},
                     TwoWayRun{"ControlsDialogUnits", "tests/app/twoway/controls2.fwp", "controls2.xrc", true,
-                              "ControlsDialog", "controlsdialog", "ID_CONTROLSDIALOG", "tests/app/twoway/controls2.png"}),
+                              "ControlsDialog", "controlsdialog", "ID_CONTROLSDIALOG", "tests/app/twoway/controls2.png"},
+                    // A frame with a menu bar, a toolbar of every kind of tool, a status bar and AUI
+                    // toolbars in its sizer and directly under it.
+                    TwoWayRun{"Tools", "tests/app/twoway/tools.fwp", "tools.xrc", false, "ToolsFrame", "toolsframe",
+                              "ID_TOOLSFRAME", "tests/app/twoway/tool16x15.xpm", "wxFrame"},
+                    // A dialog with a book of every kind: pages with labels, icons and tree levels.
+                    TwoWayRun{"BooksPixels", "tests/app/twoway/books.fwp", "books.xrc", false, "BooksDialog",
+                              "booksdialog", "ID_BOOKSDIALOG", kBookPictures},
+                    TwoWayRun{"BooksDialogUnits", "tests/app/twoway/books.fwp", "books.xrc", true, "BooksDialog",
+                              "booksdialog", "ID_BOOKSDIALOG", kBookPictures},
+                    // A dialog managing three AUI panes.
+                    TwoWayRun{"Panes", "tests/app/twoway/panes.fwp", "panes.xrc", false, "PanesDialog", "panesdialog",
+                              "ID_PANESDIALOG"},
+                    // A wizard of simple pages and a page of its own, with a picture; a property sheet
+                    // with pages with and without icons.
+                    TwoWayRun{"Wizard", "tests/app/twoway/wizards.fwp", "wizards.xrc", false, "MyWizard", "mywizard",
+                              "ID_MYWIZARD", kWizardPictures, "wxWizard"},
+                    TwoWayRun{"Sheet", "tests/app/twoway/wizards.fwp", "wizards.xrc", false, "MySheet", "mysheet",
+                              "ID_MYSHEET", kWizardPictures, "wxPropertySheetDialog"},
+                    // A dialog with each kind of picker and of the controls of their family, off their
+                    // defaults.
+                    TwoWayRun{"PickersPixels", "tests/app/twoway/pickers.fwp", "pickers.xrc", false, "PickersDialog",
+                              "pickersdialog", "ID_PICKERSDIALOG", kPickerPictures},
+                    TwoWayRun{"PickersDialogUnits", "tests/app/twoway/pickers.fwp", "pickers.xrc", true,
+                              "PickersDialog", "pickersdialog", "ID_PICKERSDIALOG", kPickerPictures}),
     [](const testing::TestParamInfo<TwoWayRun>& info) { return std::string(info.param.name); });

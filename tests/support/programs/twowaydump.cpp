@@ -14,24 +14,41 @@
 //   TWOWAY_XRC_FILE      the resource file, in the working folder
 //   TWOWAY_OBJECT_NAME   the top-level object's name in it
 //   TWOWAY_OBJECT_CLASS  its XRC class ("wxDialog", "wxFrame")
+#include <wx/animate.h>
+#include <wx/aui/auibar.h>
+#include <wx/aui/auibook.h>
+#include <wx/aui/framemanager.h>
+#include <wx/bmpcbox.h>
 #include <wx/bookctrl.h>
+#include <wx/calctrl.h>
 #include <wx/checklst.h>
 #include <wx/clrpicker.h>
+#include <wx/collpane.h>
+#include <wx/combo.h>
 #include <wx/cshelp.h>
+#include <wx/datectrl.h>
 #include <wx/filepicker.h>
 #include <wx/fontpicker.h>
 #include <wx/gbsizer.h>
 #include <wx/grid.h>
 #include <wx/html/htmlwin.h>
+#include <wx/htmllbox.h>
 #include <wx/hyperlink.h>
 #include <wx/laywin.h>
+#include <wx/odcombo.h>
 #include <wx/radiobox.h>
+#include <wx/richtext/richtextctrl.h>
 #include <wx/sashwin.h>
 #include <wx/scrolwin.h>
 #include <wx/spinbutt.h>
 #include <wx/spinctrl.h>
 #include <wx/splitter.h>
+#include <wx/srchctrl.h>
 #include <wx/tglbtn.h>
+#include <wx/toolbar.h>
+#include <wx/toolbook.h>
+#include <wx/treebook.h>
+#include <wx/wizard.h>
 #include <wx/xrc/xh_aui.h>
 #include <wx/xrc/xh_auitoolb.h>
 #include <wx/xrc/xh_richtext.h>
@@ -90,6 +107,44 @@ wxString FontText(const wxFont& font)
                             font.GetNumericWeight(), int(font.GetUnderlined()));
 }
 
+wxString BitmapSize(const wxBitmap& bitmap)
+{
+    return bitmap.IsOk() ? Size(bitmap.GetSize()) : wxString(wxT("(none)"));
+}
+
+// An identifier as the two trees can agree on it: the generated code takes
+// its own numbers and the loader makes its own, so an identifier of the
+// program's own is only "own" ("shared" when an item before it in the same
+// bar or menu has it too); the toolkit's stock ones and the separators' keep
+// their numbers.
+wxString IdText(int id, bool sharedWithAnother)
+{
+    if (id == wxID_ANY || id == wxID_SEPARATOR || (id >= wxID_LOWEST && id <= wxID_HIGHEST))
+        return Number(id);
+    return sharedWithAnother ? wxT("shared") : wxT("own");
+}
+
+wxString DateText(const wxDateTime& date)
+{
+    return date.IsValid() ? date.FormatISODate() : wxString(wxT("(none)"));
+}
+
+// The name a window goes by in a path. A loader that cannot name the window
+// it makes (the AUI notebook's takes no name) leaves it the class's own; the
+// resource's name for its identifier stands in, so that the window's parts
+// are still compared and only its name differs.
+wxString PathName(wxWindow* window)
+{
+    const wxString name = window->GetName();
+    if (name == window->GetClassInfo()->GetClassName())
+    {
+        const wxString resourceName = wxXmlResource::FindXRCIDById(window->GetId());
+        if (!resourceName.empty())
+            return resourceName;
+    }
+    return name;
+}
+
 // What a messages or assertions handler saw, in order, while one side built.
 std::vector<wxString> g_events;
 
@@ -145,6 +200,10 @@ public:
         Add(path, wxT("enabled"), Number(window->IsThisEnabled()));
         Add(path, wxT("shown"), Number(window->IsShown()));
         KindValues(window, path);
+        AuiValues(window, path);
+        BarValues(window, path);
+        PageValues(window, path);
+        PickerValues(window, path);
 
         if (window->GetSizer())
             Sizer(window->GetSizer(), path + wxT("/sizer"));
@@ -154,8 +213,9 @@ public:
             // A top-level child (a dialog's own frame) is not part of the design.
             if (child->IsTopLevel())
                 continue;
-            const int n = ++seen[child->GetName()];
-            Window(child, path + wxT("/") + child->GetName() + (n > 1 ? wxString::Format(wxT("#%d"), n) : wxString()));
+            const wxString name = PathName(child);
+            const int n = ++seen[name];
+            Window(child, path + wxT("/") + name + (n > 1 ? wxString::Format(wxT("#%d"), n) : wxString()));
         }
     }
 
@@ -223,7 +283,7 @@ public:
             if (item->IsSpacer())
                 Add(at, wxT("spacer"), Size(item->GetSpacer()));
             else if (item->IsWindow())
-                Add(at, wxT("window"), item->GetWindow()->GetName());
+                Add(at, wxT("window"), PathName(item->GetWindow()));
             else if (item->IsSizer())
                 Sizer(item->GetSizer(), at);
         }
@@ -363,6 +423,226 @@ public:
             Add(path, wxT("url"), Flat(link->GetURL()));
     }
 
+    // The panes of the AUI manager that manages the window, by their names.
+    void AuiValues(wxWindow* window, const wxString& path)
+    {
+        // An AUI notebook lays its tabs out with a manager of its own, under
+        // names it makes up.
+        if (dynamic_cast<wxAuiNotebook*>(window))
+            return;
+        wxAuiManager* manager = wxAuiManager::GetManager(window);
+        if (!manager || manager->GetManagedWindow() != window)
+            return;
+        const wxString at = path + wxT("/(aui)");
+        wxAuiPaneInfoArray& panes = manager->GetAllPanes();
+        Add(at, wxT("panes"), Number(long(panes.size())));
+        for (size_t i = 0; i < panes.GetCount(); ++i)
+        {
+            const wxAuiPaneInfo& pane = panes.Item(i);
+            const wxString key = wxT("pane ") + pane.name;
+            Add(at, key, wxT("window=") + (pane.window ? pane.window->GetName() : wxString(wxT("(none)"))) +
+                             wxT(" caption=") + Flat(pane.caption));
+            Add(at, key + wxT(" place"),
+                wxString::Format(wxT("direction=%d layer=%d row=%d position=%d proportion=%d state=0x%x"),
+                                 pane.dock_direction, pane.dock_layer, pane.dock_row, pane.dock_pos,
+                                 pane.dock_proportion, pane.state));
+            Add(at, key + wxT(" sizes"),
+                wxT("best=") + Size(pane.best_size) + wxT(" min=") + Size(pane.min_size) + wxT(" max=") +
+                    Size(pane.max_size) + wxT(" floating=") + Size(wxSize(pane.floating_pos.x, pane.floating_pos.y)) +
+                    wxT("/") + Size(pane.floating_size));
+        }
+    }
+
+    // A menu's items, submenus within, each "<path>/<index>".
+    void Menu(wxMenu* menu, const wxString& path)
+    {
+        Add(path, wxT("items"), Number(menu->GetMenuItemCount()));
+        Add(path, wxT("title"), Flat(menu->GetTitle()));
+        int index = 0;
+        for (wxMenuItem* item : menu->GetMenuItems())
+        {
+            const wxString at = path + wxString::Format(wxT("/%d"), index++);
+            const int id = item->GetId();
+            Add(at, wxT("item"),
+                wxString::Format(wxT("kind=%d id=%s enabled=%d checked=%d"), int(item->GetKind()),
+                                 IdText(id, !item->IsSeparator() && menu->FindChildItem(id) != item),
+                                 int(item->IsEnabled()), int(item->IsCheckable() && item->IsChecked())));
+            Add(at, wxT("label"), Flat(item->GetItemLabel()));
+            Add(at, wxT("help"), Flat(item->GetHelp()));
+            Add(at, wxT("bitmap"), BitmapSize(item->GetBitmap()));
+            if (item->GetSubMenu())
+                Menu(item->GetSubMenu(), at);
+        }
+    }
+
+    // What frames hold beside their children (the bars they use, the menu
+    // bar, which is no child window here) and the tools, fields and items
+    // of the bars.
+    void BarValues(wxWindow* window, const wxString& path)
+    {
+        if (auto* frame = dynamic_cast<wxFrame*>(window))
+        {
+            Add(path, wxT("tool bar"), frame->GetToolBar() ? frame->GetToolBar()->GetName() : wxString(wxT("(none)")));
+            Add(path, wxT("status bar"),
+                frame->GetStatusBar() ? frame->GetStatusBar()->GetName() : wxString(wxT("(none)")));
+            if (wxMenuBar* bar = frame->GetMenuBar())
+            {
+                const wxString at = path + wxT("/(menu bar)");
+                Add(at, wxT("menus"), Number(bar->GetMenuCount()));
+                for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+                {
+                    const wxString menu = at + wxString::Format(wxT("/%zu"), i);
+                    Add(menu, wxT("menu"), Flat(bar->GetMenuLabel(i)) + wxT(" enabled=") + Number(bar->IsEnabledTop(i)));
+                    Menu(bar->GetMenu(i), menu);
+                }
+            }
+        }
+        if (auto* bar = dynamic_cast<wxToolBarBase*>(window))
+        {
+            Add(path, wxT("tools"), Number(bar->GetToolsCount()));
+            Add(path, wxT("tool size"), Size(bar->GetToolBitmapSize()));
+            Add(path, wxT("spacing"),
+                wxString::Format(wxT("margins=%s packing=%d separation=%d"), Size(bar->GetMargins()),
+                                 bar->GetToolPacking(), bar->GetToolSeparation()));
+            for (size_t i = 0; i < bar->GetToolsCount(); ++i)
+            {
+                const wxToolBarToolBase* tool = bar->GetToolByPos(int(i));
+                const int id = tool->GetId();
+                const wxString at = path + wxString::Format(wxT("/(tool %zu)"), i);
+                Add(at, wxT("tool"),
+                    wxString::Format(wxT("style=%d kind=%d id=%s enabled=%d toggled=%d"), tool->GetStyle(),
+                                     tool->IsButton() ? int(tool->GetKind()) : -1,
+                                     IdText(id, !tool->IsSeparator() && bar->FindById(id) != tool),
+                                     int(tool->IsEnabled()), int(tool->IsToggled())));
+                Add(at, wxT("label"), Flat(tool->GetLabel()));
+                Add(at, wxT("short help"), Flat(tool->GetShortHelp()));
+                Add(at, wxT("long help"), Flat(tool->GetLongHelp()));
+                Add(at, wxT("bitmap"), BitmapSize(tool->GetNormalBitmap()));
+                if (tool->IsControl())
+                    Add(at, wxT("control"), tool->GetControl() ? tool->GetControl()->GetName() : wxString());
+            }
+        }
+        if (auto* bar = dynamic_cast<wxAuiToolBar*>(window))
+        {
+            Add(path, wxT("tools"), Number(bar->GetToolCount()));
+            Add(path, wxT("tool size"), Size(bar->GetToolBitmapSize()));
+            Add(path, wxT("separation"), Number(bar->GetToolSeparation()));
+            for (size_t i = 0; i < bar->GetToolCount(); ++i)
+            {
+                wxAuiToolBarItem* tool = bar->FindToolByIndex(int(i));
+                const int id = tool->GetId();
+                const wxString at = path + wxString::Format(wxT("/(tool %zu)"), i);
+                Add(at, wxT("tool"),
+                    wxString::Format(wxT("kind=%d id=%s state=%d proportion=%d spacer=%d"), tool->GetKind(),
+                                     IdText(id, bar->FindTool(id) != tool), tool->GetState(),
+                                     tool->GetProportion(), tool->GetSpacerPixels()));
+                Add(at, wxT("label"), Flat(tool->GetLabel()));
+                Add(at, wxT("short help"), Flat(tool->GetShortHelp()));
+                Add(at, wxT("long help"), Flat(tool->GetLongHelp()));
+                // The item's own picture: asked for one fitting a window, an
+                // item that is no control asserts.
+                const wxBitmapBundle& bitmap = tool->GetBitmapBundle();
+                Add(at, wxT("bitmap"), bitmap.IsOk() ? Size(bitmap.GetDefaultSize()) : wxString(wxT("(none)")));
+                Add(at, wxT("minsize"), Size(tool->GetMinSize()));
+                if (tool->GetWindow())
+                    Add(at, wxT("control"), tool->GetWindow()->GetName());
+            }
+        }
+        if (auto* bar = dynamic_cast<wxStatusBar*>(window))
+        {
+            Add(path, wxT("fields"), Number(bar->GetFieldsCount()));
+            for (int i = 0; i < bar->GetFieldsCount(); ++i)
+            {
+                Add(path, wxString::Format(wxT("field %d"), i),
+                    wxString::Format(wxT("width=%d style=%d"), bar->GetStatusWidth(i), bar->GetStatusStyle(i)));
+                Add(path, wxString::Format(wxT("field %d text"), i), Flat(bar->GetStatusText(i)));
+            }
+        }
+    }
+
+    // Pages as a user meets them: a wizard's in their order, a book's with
+    // their windows, pictures and places in the tree (the labels are the
+    // book's "pages").
+    void PageValues(wxWindow* window, const wxString& path)
+    {
+        if (auto* page = dynamic_cast<wxWizardPage*>(window))
+            Add(path, wxT("wizard page"),
+                wxT("prev=") + (page->GetPrev() ? page->GetPrev()->GetName() : wxString(wxT("(none)"))) +
+                    wxT(" next=") + (page->GetNext() ? page->GetNext()->GetName() : wxString(wxT("(none)"))));
+        if (auto* wizard = dynamic_cast<wxWizard*>(window))
+            Add(path, wxT("wizard bitmap"), BitmapSize(wizard->GetBitmap()));
+        auto* book = dynamic_cast<wxBookCtrlBase*>(window);
+        if (!book)
+            return;
+        // The tool book's pictures are its tool bar's, which tells them; asked
+        // for a page's image it asserts.
+        const bool images = !dynamic_cast<wxToolbook*>(window);
+        auto* tree = dynamic_cast<wxTreebook*>(window);
+        auto* aui = dynamic_cast<wxAuiNotebook*>(window);
+        for (size_t i = 0; i < book->GetPageCount(); ++i)
+        {
+            wxString text = wxT("window=") + (book->GetPage(i) ? book->GetPage(i)->GetName() : wxString(wxT("(none)")));
+            if (aui)
+                text += wxT(" bitmap=") + BitmapSize(aui->GetPageBitmap(i));
+            else if (images)
+                text += wxT(" image=") + Number(book->GetPageImage(i));
+            if (tree)
+                text += wxT(" parent=") + Number(tree->GetPageParent(i));
+            Add(path, wxString::Format(wxT("page %zu"), i), text);
+        }
+    }
+
+    // The values of the pickers and the other controls of their family.
+    void PickerValues(wxWindow* window, const wxString& path)
+    {
+        if (auto* calendar = dynamic_cast<wxCalendarCtrlBase*>(window))
+        {
+            wxDateTime low, high;
+            calendar->GetDateRange(&low, &high);
+            Add(path, wxT("date"), DateText(calendar->GetDate()) + wxT(" range=") + DateText(low) + wxT("..") +
+                                       DateText(high));
+        }
+        if (auto* picker = dynamic_cast<wxDatePickerCtrlBase*>(window))
+        {
+            wxDateTime low, high;
+            picker->GetRange(&low, &high);
+            Add(path, wxT("date"), DateText(picker->GetValue()) + wxT(" range=") + DateText(low) + wxT("..") +
+                                       DateText(high));
+        }
+        if (auto* text = dynamic_cast<wxRichTextCtrl*>(window))
+            Add(path, wxT("value"), Flat(text->GetValue()));
+        if (auto* search = dynamic_cast<wxSearchCtrlBase*>(window))
+            Add(path, wxT("search"),
+                wxString::Format(wxT("value=%s hint=%s search=%d cancel=%d menu=%d"), Flat(search->GetValue()),
+                                 Flat(search->GetDescriptiveText()), int(search->IsSearchButtonVisible()),
+                                 int(search->IsCancelButtonVisible()), int(search->GetMenu() != nullptr)));
+        if (auto* link = dynamic_cast<wxHyperlinkCtrlBase*>(window))
+            Add(path, wxT("link colours"), link->GetNormalColour().GetAsString(wxC2S_HTML_SYNTAX) + wxT(" ") +
+                                               link->GetHoverColour().GetAsString(wxC2S_HTML_SYNTAX) + wxT(" ") +
+                                               link->GetVisitedColour().GetAsString(wxC2S_HTML_SYNTAX));
+        if (auto* pane = dynamic_cast<wxCollapsiblePaneBase*>(window))
+            Add(path, wxT("expanded"), Number(pane->IsExpanded()));
+        if (auto* animation = dynamic_cast<wxAnimationCtrlBase*>(window))
+        {
+            const wxAnimation shown = animation->GetAnimation();
+            Add(path, wxT("animation"),
+                wxString::Format(wxT("frames=%u size=%s playing=%d inactive=%s"),
+                                 shown.IsOk() ? shown.GetFrameCount() : 0u,
+                                 shown.IsOk() ? Size(shown.GetSize()) : wxString(wxT("(none)")),
+                                 int(animation->IsPlaying()), BitmapSize(animation->GetInactiveBitmap())));
+        }
+        if (auto* list = dynamic_cast<wxHtmlListBox*>(window))
+            Add(path, wxT("html items"), wxString::Format(wxT("%zu selection=%d"), list->GetItemCount(),
+                                                          list->GetSelection()));
+        if (auto* combo = dynamic_cast<wxBitmapComboBox*>(window))
+        {
+            wxString bitmaps;
+            for (unsigned i = 0; i < combo->GetCount(); ++i)
+                bitmaps += BitmapSize(combo->GetItemBitmap(i)) + wxT(";");
+            Add(path, wxT("item bitmaps"), bitmaps);
+        }
+    }
+
     const std::vector<wxString>& Order() const { return m_order; }
     const std::map<wxString, wxString>& Values() const { return m_values; }
     // Each path's first entry.
@@ -387,19 +667,20 @@ private:
 TreeDump Describe(wxWindow* window)
 {
     TreeDump dump;
+    if (window)
+    {
+        window->Layout();
+        dump.Window(window, wxT("(top)"));
+    }
+    else
+        dump.Add(wxT("(top)"), wxT("class"), wxT("(not built)"));
+    // What was logged or asserted while this side was built or described.
     for (size_t i = 0; i < g_events.size(); ++i)
     {
         const wxString path = g_events[i].BeforeFirst(wxT('\t'));
         dump.Add(path + wxString::Format(wxT(" %zu"), i + 1), wxT("message"), Flat(g_events[i].AfterFirst(wxT('\t'))));
     }
     g_events.clear();
-    if (!window)
-    {
-        dump.Add(wxT("(top)"), wxT("class"), wxT("(not built)"));
-        return dump;
-    }
-    window->Layout();
-    dump.Window(window, wxT("(top)"));
     return dump;
 }
 
