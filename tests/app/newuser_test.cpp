@@ -80,6 +80,8 @@ TEST(NewUser, MakesADialogWithAButtonThatCompilesAndRuns)
 
     const std::string report = RunDriven(home, "new", "FW_DRIVE_FOLDER=" + Quote(work.Path()));
     ASSERT_TRUE(EndedWell(report)) << report;
+    // A first start greets the user, who makes a new project from there.
+    EXPECT_NE(report.find("welcome Create &New Project... ok"), std::string::npos) << report;
     const wxString project = work.File(wxT("Hello.fwp"));
     ASSERT_TRUE(wxFileExists(project)) << report;
 

@@ -8,6 +8,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "app/app.h"
+#include "app/newprojectcommand.h"
 #include "app/openfiles.h"
 #include "app/xrcopen.h"
 #include "designmodulefixture.h"
@@ -216,4 +217,15 @@ TEST_F(OpenFilesTest, OtherProjectsStayOpenOnlyWhenSeveralMayBeOpen)
         opened->SetModified(false);
         opened->Close();
     }
+}
+
+TEST(WelcomeSample, TheUsersCopyComesBeforeTheProgramsOwn)
+{
+    TempDir documents;
+    const wxString own = wxT("/opt/fw/Samples/Elements/Elements.fwp");
+    EXPECT_EQ(GetWelcomeSampleProject(documents.Path(), wxT("/opt/fw")), own);
+    const wxString copy = documents.File(wxT("Formwrighter Samples/Elements/Elements.fwp"));
+    ASSERT_TRUE(wxFileName::Mkdir(wxPathOnly(copy), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(WriteBytes(copy, "sample"));
+    EXPECT_EQ(GetWelcomeSampleProject(documents.Path(), wxT("/opt/fw")), copy);
 }

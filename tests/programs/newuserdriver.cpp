@@ -22,7 +22,6 @@
 #include <wx/image.h>
 #include <wx/modalhook.h>
 #include <wx/propgrid/propgrid.h>
-#include <wx/stopwatch.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -51,6 +50,7 @@
 #include "model/newelement.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
+#include "support/uisupport.h"
 
 namespace
 {
@@ -89,23 +89,8 @@ private:
     bool m_failed = false;
 };
 
-bool RunEventsUntil(const std::function<bool()>& condition, int timeoutMs)
-{
-    wxStopWatch watch;
-    while (!condition())
-    {
-        if (watch.Time() >= timeoutMs)
-            return condition();
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
-    return true;
-}
-
-void RunEventsFor(int milliseconds)
-{
-    RunEventsUntil([] { return false; }, milliseconds);
-}
+using fwtest::RunEventsFor;
+using fwtest::RunEventsUntil;
 
 // Answers the questions a new user would answer: yes to making what is
 // asked for, OK to what is said. Each question goes into the report.
