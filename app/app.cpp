@@ -338,11 +338,7 @@ bool wbApp::OnInit()
     if (m_batchRun)
         EndBatchRun(RunBatch() ? wbEXIT_SUCCESS : wbEXIT_FAILURE);
     if (!m_inputFile.empty())
-    {
-        wxString error;
-        if (!OpenFile(m_inputFile, error))
-            AskUser(error, wbAPP_NAME, wxOK | wxICON_ERROR, GetTopWindow());
-    }
+        OpenFile(m_inputFile);
     else
         ShowStartPage(recovered);
 
@@ -544,6 +540,7 @@ void wbApp::InitGlobalDefaults()
 {
     m_globalDefaults.Define();
     m_globalDefaults.Load(JoinPath(GetDefaultDocumentsFolder(), wbGLOBAL_DEFAULTS_FILE));
+    wbSetGlobalDefaultsStore(&m_globalDefaults);
 }
 
 void wbApp::SaveGlobalDefaults()
@@ -760,8 +757,7 @@ void wbApp::ShowStartPage(bool recoveredProject)
     // "General/SetupWizardRunLastVersion" is 0, once it exists.
     if (showWelcome)
     {
-        // The welcome dialog (RunWelcomeDialog) offers its choices here
-        // once the main window's commands are wired to it.
+        ActOnWelcomeChoice(RunWelcomeDialog(m_projectManager->FindTopLevelFrame()));
         return;
     }
     // The last projects are reopened when the user asked for it, recovery
@@ -773,42 +769,6 @@ void wbApp::ShowStartPage(bool recoveredProject)
             if (wxFileExists(project))
                 m_projectManager->OpenProject(project, false);
     }
-}
-
-bool wbApp::OpenFile(const wxString& path, wxString& error, pmProject** opened)
-{
-    if (opened)
-        *opened = nullptr;
-    if (!wxFileExists(path))
-    {
-        error = wxString::Format(_("The project file %s does not exist."), path);
-        return false;
-    }
-    if (wbIsXRCPath(path))
-    {
-        // An XRC file opens as a new project beside it.
-        wbXRCOpenOptions options;
-        if (wxConfigBase* config = GetConfig())
-            options.dialogUnits = config->ReadBool(wxT("General/UseDialogUnits"), false);
-        options.askBeforeReplacing = !m_batchRun;
-        options.saveProject = m_batchRun;
-        options.strict = m_batchRun;
-        pmProject* project = wbOpenXRCAsProject(m_projectManager, path, options, error);
-        if (opened)
-            *opened = project;
-        return project != nullptr;
-    }
-    pmProject* project = m_projectManager ? m_projectManager->OpenProject(path, false) : nullptr;
-    if (!project)
-    {
-        error = wxString::Format(_("The project file %s could not be opened: it is not a valid "
-                                   "project file."),
-                                 path);
-        return false;
-    }
-    if (opened)
-        *opened = project;
-    return true;
 }
 
 void wbApp::ReportBatchProblem(const wxString& text)
@@ -882,6 +842,7 @@ void wbApp::EndBatchRun(int exitCode)
 int wbApp::OnExit()
 {
     SaveGlobalDefaults();
+    wbSetGlobalDefaultsStore(nullptr);
     if (m_editorSettings)
     {
         if (wxConfigBase* config = GetConfig())

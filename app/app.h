@@ -108,6 +108,9 @@ public:
     // Opens a project (or a file that becomes one); false with the reason
     // when it cannot.
     bool OpenFile(const wxString& path, wxString& error, pmProject** opened = nullptr);
+    // The same for the user (the Open Project command, the recent files,
+    // other processes): what went wrong is shown.
+    bool OpenFile(const wxString& path);
     // The New Project command: the new-project wizard, then the project.
     void NewProject();
     // The Open Project command: asks for a project or XRC file and opens
@@ -177,6 +180,8 @@ private:
     // Tells the user of a batch run (and the log file) what went wrong.
     void ReportBatchProblem(const wxString& text);
     void ShowStartPage(bool recoveredProject);
+    // Does what the welcome dialog's button asks.
+    void ActOnWelcomeChoice(int choice);
 
     void OpenLogFile(const wxString& path);
     void CloseLogFile();

@@ -113,6 +113,21 @@ const wbGlobalDefaults::Entry* wbGlobalDefaults::Find(const wxString& name) cons
     return const_cast<wbGlobalDefaults*>(this)->FindEntry(name);
 }
 
+namespace
+{
+const wbGlobalDefaults* g_store = nullptr;
+}
+
+void wbSetGlobalDefaultsStore(const wbGlobalDefaults* store)
+{
+    g_store = store;
+}
+
+const wbGlobalDefaults* wbGetGlobalDefaultsStore()
+{
+    return g_store;
+}
+
 wxString wbGlobalDefaults::GetText(const wxString& name) const
 {
     const Entry* entry = Find(name);

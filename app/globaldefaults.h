@@ -53,5 +53,10 @@ private:
     std::vector<Entry> m_entries;
 };
 
+// The store of the run, which the model's services read the defaults from;
+// registered by the application at start-up (not owned), null until then.
+void wbSetGlobalDefaultsStore(const wbGlobalDefaults* store);
+const wbGlobalDefaults* wbGetGlobalDefaultsStore();
+
 // The Visual C++ versions offered for new projects.
 wxArrayString wbGetVCVersionNames();

@@ -22,6 +22,7 @@
 #include "model/proxy.h"
 #include "toolkit/elementdescription.h"
 #include "toolkit/elementdescriptions.h"
+#include "app/globaldefaults.h"
 
 namespace
 {
@@ -39,6 +40,13 @@ public:
             return false;
         wbFillProjectDesignSettings(*data, settings);
         return true;
+    }
+
+    // The application's global defaults, once start-up has read them.
+    wxString GetGlobalDefault(const wxString& name) override
+    {
+        const wbGlobalDefaults* store = wbGetGlobalDefaultsStore();
+        return store ? store->GetText(name) : wbDocumentModelServices::GetGlobalDefault(name);
     }
 
     // --- the element editor's canvas ---

@@ -12,6 +12,7 @@
 // Before the global defaults, which name their group as a macro.
 #include "model/propertystore.h"
 #include "app/globaldefaults.h"
+#include "app/modelwiring.h"
 #include "app/projectfolders.h"
 #include "app/projecthooks.h"
 #include "base/files/fileops.h"
@@ -31,10 +32,18 @@
 #include "model/propertynames.h"
 #include "model/proxy.h"
 #include "build/configdocument.h"
+#include "toolkit/elementdescriptions.h"
+#include "toolkit/toolkit.h"
 
 namespace
 {
 const int MAX_RECENT_TEMPLATES = 20;
+
+wbNewProjectWizardAnswerer& WizardAnswerer()
+{
+    static wbNewProjectWizardAnswerer answerer;
+    return answerer;
+}
 
 bool DefaultBool(const wxString& name)
 {
@@ -104,7 +113,16 @@ void StoreProjectSettings(pmProject* project, const wbNewProjectWizard& wizard)
 pmProject* CopyTemplate(const wbNewProjectWizard& wizard, const wxString& path, bool closeOthers, wxWindow* parent)
 {
     AddRecentTemplate(wizard.m_templateFilename);
-    if (!wxCopyFile(wizard.m_templateFilename, path, true))
+    // A project file already at the path is the user's work: it is kept as
+    // its backup before the template takes its place. A template that is
+    // the new project itself is opened as it is.
+    const bool samePath = wxFileName(wizard.m_templateFilename).SameAs(wxFileName(path));
+    if (!samePath && wxFileExists(path) && !wxCopyFile(path, GetTemplateBackupPath(path), true))
+    {
+        ShowTemplateProblem(parent);
+        return nullptr;
+    }
+    if (!samePath && !wxCopyFile(wizard.m_templateFilename, path, true))
     {
         ShowTemplateProblem(parent);
         return nullptr;
@@ -143,6 +161,17 @@ wbFilenameInUseCheck MakeFilenameCheck(pmProject* project)
 }
 }  // namespace
 
+wxString GetTemplateBackupPath(const wxString& projectPath)
+{
+    // Not the project's own "name.fwp.bak": every save replaces that one.
+    wxFileName name(projectPath);
+    name.SetExt(wxT("bak"));
+    wxString candidate = name.GetFullPath();
+    for (int number = 2; wxFileName::Exists(candidate); ++number)
+        candidate = name.GetFullPath() + wxString::Format(wxT("%d"), number);
+    return candidate;
+}
+
 void AddRecentTemplate(const wxString& templatePath)
 {
     pmProjectManager* manager = pmGetProjectManager();
@@ -168,7 +197,12 @@ bool CreateNewProjectAppElement(pmProject* project, const wbNewProjectWizard& wi
     pmProjectManager* manager = pmGetProjectManager();
     if (!data || !manager || !data->m_windowsFolder || FindAppProxy(project))
         return false;
-    wbSetNewElementRequest(wbKIND_APPLICATION, false);
+    // The element kind the application kind's toolkit makes by default.
+    int kind = wbKIND_APPLICATION;
+    if (wbElementDescriptions* catalogue = wbGetWiredElementCatalogue())
+        if (wbToolkit* toolkit = catalogue->FindToolkit(data->m_appKind))
+            kind = toolkit->GetDefaultElementId();
+    wbSetNewElementRequest(kind, false);
     auto* document = wxDynamicCast(manager->CreateNewDocumentOfClass(_("Untitled"), wxCLASSINFO(wbDialogDocument),
                                                                      data->m_windowsFolder, wxEmptyString,
                                                                      wxEmptyString),
@@ -233,9 +267,15 @@ pmProject* CreateProjectFromWizard(wbNewProjectWizard& wizard, wxWindow* parent)
 pmProject* RunNewProjectCommand(wxWindow* parent)
 {
     wbNewProjectWizard wizard(parent, wbID_NEW_PROJECT_WIZARD);
-    if (!wizard.Run())
+    const wbNewProjectWizardAnswerer& answerer = WizardAnswerer();
+    if (!(answerer ? answerer(wizard) : wizard.Run()))
         return nullptr;
     return CreateProjectFromWizard(wizard, parent);
+}
+
+void wbSetNewProjectWizardAnswerer(const wbNewProjectWizardAnswerer& answerer)
+{
+    WizardAnswerer() = answerer;
 }
 
 bool wbAskNewElementWithDialogs(int kindId, const wxString& caption, const wxString& projectName, wxWindow* parent,
@@ -293,19 +333,13 @@ void wbRegisterNewProjectDialogs(wxAppResources* resources)
 int RunWelcomeDialog(wxWindow* parent)
 {
     wbWelcomeDialog dialog(parent, wxID_ANY, _("Welcome to Formwrighter"));
-    const int choice = dialog.ShowModal();
-    pmProjectManager* manager = pmGetProjectManager();
-    if (!manager)
-        return choice;
-    switch (choice)
-    {
-    case wbID_WELCOME_OPEN_EXISTING: manager->ChooseAndOpenProject(true); break;
-    case wbID_WELCOME_OPEN_LAST:
-        if (manager->GetFileHistory().GetCount() > 0)
-            manager->OpenProject(manager->GetFileHistory().GetHistoryFile(0), true);
-        break;
-    case wbID_WELCOME_NEW_PROJECT: RunNewProjectCommand(parent); break;
-    default: break;
-    }
-    return choice;
+    return dialog.ShowModal();
+}
+
+wxString GetWelcomeSampleProject(const wxString& documentsFolder, const wxString& appFolder)
+{
+    const wxString inDocuments = documentsFolder + wxT("/Formwrighter Samples/Elements/Elements.fwp");
+    if (wxFileExists(inDocuments))
+        return inDocuments;
+    return appFolder + wxT("/Samples/Elements/Elements.fwp");
 }

@@ -4,6 +4,8 @@
 
 #include <wx/string.h>
 
+#include <functional>
+
 class pmProject;
 class wxWindow;
 class wbNewProjectWizard;
@@ -14,12 +16,24 @@ struct wbNewElementAnswers;
 // made (the user having been told).
 pmProject* RunNewProjectCommand(wxWindow* parent);
 
+// Who answers the new-project wizard: it fills the wizard's answers (its
+// public members) and tells whether the wizard was finished. The program
+// shows the wizard to the user; tests and scripted runs answer it
+// themselves. An empty answerer shows the wizard again.
+typedef std::function<bool(wbNewProjectWizard& wizard)> wbNewProjectWizardAnswerer;
+void wbSetNewProjectWizardAnswerer(const wbNewProjectWizardAnswerer& answerer);
+
 // Makes the project a finished wizard describes: settings remembered, the
 // project created (or copied from the template), its configurations,
 // designer settings, resource script and application class. The open
 // projects are saved and closed first unless several may be open. Null
 // when nothing was made.
 pmProject* CreateProjectFromWizard(wbNewProjectWizard& wizard, wxWindow* parent = nullptr);
+
+// Where a project file that a template copy replaces is kept: the same
+// folder and name with ".bak" (then ".bak2", ".bak3"... when taken), which
+// the project's own saves never reuse.
+wxString GetTemplateBackupPath(const wxString& projectPath);
 
 // Puts the template at the front of "Templates/RecentTemplates" unless the
 // list already holds it, keeping at most 20 entries.
@@ -46,8 +60,11 @@ class wxAppResources;
 // the program.
 void wbRegisterNewProjectDialogs(wxAppResources* resources);
 
-// Shows the welcome dialog over the parent and does what its button asks:
-// open an existing project (1801), the last one (1802), make a new one
-// (1803). Returns the button's id. The sample project (1804) and the setup
-// wizard (1808) are not part of the program yet: they are only reported.
+// Shows the welcome dialog over the parent and returns the button that
+// closed it (wbID_WELCOME_*); the start-up acts on it.
 int RunWelcomeDialog(wxWindow* parent);
+
+// The sample project the welcome dialog offers: the one in the user's
+// documents folder when it is there, else the one in the application
+// folder.
+wxString GetWelcomeSampleProject(const wxString& documentsFolder, const wxString& appFolder);

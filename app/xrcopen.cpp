@@ -86,7 +86,7 @@ pmProject* wbOpenXRCAsProject(pmProjectManager* manager, const wxString& xrcPath
                                  projectPath, xrcPath),
                 _("Open XRC"), wxYES_NO | wxICON_QUESTION) != wxYES)
     {
-        error = wxString::Format(_("The project file %s was left as it is."), projectPath);
+        // The user chose to leave things as they are: nothing to report.
         return nullptr;
     }
 

@@ -13,6 +13,7 @@
 #include <wx/filename.h>
 #include <wx/textctrl.h>
 
+#include "app/globaldefaults.h"
 #include "app/modelwiring.h"
 #include "app/newprojectcommand.h"
 #include "app/projectfolders.h"
@@ -236,5 +237,165 @@ TEST_F(NewProjectTest, ATemplateIsCopiedWithItsFilesAndTakesTheWizardsAnswers)
     const wxString before = m_manager->GetConfigString(wxT("Templates/RecentTemplates"), wxEmptyString);
     AddRecentTemplate(templates + wxT("/t5.fwp"));
     EXPECT_EQ(m_manager->GetConfigString(wxT("Templates/RecentTemplates"), wxEmptyString), before);
+}
+
+// The wizard's answers as a test gives them, through the command's seam.
+struct WizardAnswers
+{
+    wxString folder;
+    wxString name;
+    int mode = 0;
+    wxString templateFile;
+    bool finished = true;
+};
+
+class NewProjectCommandTest : public NewProjectTest
+{
+protected:
+    void SetUp() override
+    {
+        NewProjectTest::SetUp();
+        m_store.Define();
+        wbSetGlobalDefaultsStore(&m_store);
+    }
+    void TearDown() override
+    {
+        wbSetNewProjectWizardAnswerer(nullptr);
+        wbSetGlobalDefaultsStore(nullptr);
+        NewProjectTest::TearDown();
+    }
+    pmProject* RunCommand(const WizardAnswers& answers)
+    {
+        wbSetNewProjectWizardAnswerer([answers](wbNewProjectWizard& wizard) {
+            wizard.m_projectFolder = answers.folder;
+            wizard.m_projectFilename = answers.name;
+            wizard.m_userName = wxT("Una User");
+            wizard.m_copyright = wxT("(c) Una");
+            wizard.m_workingMode = answers.mode;
+            wizard.m_sourceEncoding = wxT("iso-8859-15");
+            wizard.m_xrcEncoding = wxT("utf-8");
+            wizard.m_projectEncoding = wxT("koi8-r");
+            wizard.m_xrcFilename = wxT("all.xrc");
+            wizard.m_generateAppClass = false;
+            wizard.m_useTemplate = !answers.templateFile.empty();
+            wizard.m_templateFilename = answers.templateFile;
+            return answers.finished;
+        });
+        fwtest::ScriptedAnswerer quiet({}, wxNO);
+        return RunNewProjectCommand(m_frame);
+    }
+    wbGlobalDefaults m_store;
+};
+
+TEST_F(NewProjectCommandTest, TheProjectTakesTheWizardsAnswersAndTheGlobalDefaults)
+{
+    const struct
+    {
+        const char* name;       // as typed in the wizard
+        const char* file;       // the project file made
+        int mode;
+        const char* frameworkSetting;   // "General/DefaultFrameworkVersion"
+        const char* targetDefault;      // "Target wxWidgets version"
+        const char* target;             // what the project gets
+        const char* imageMode;
+        long imageIndex;
+    } rows[] = {
+        {"Plain", "Plain.fwp", 0, "2.8", "3.2", "3.2", "If not XPM, convert to C data", 2},
+        {"Second.fwp", "Second.fwp", 1, "2.8", "", "2.8", "If not XPM, convert to XPM", 1},
+        // Neither set: the project's own default stays.
+        {"Xrc", "Xrc.fwp", 2, "", "", "<Any>", "not a choice", 0},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const wxString folder = m_dir.File(wxString(wxT("made-")) + row.name);
+        ASSERT_TRUE(wxFileName::Mkdir(folder));
+        m_manager->WriteConfigString(wxT("General/DefaultFrameworkVersion"), row.frameworkSetting);
+        m_store.SetText(wxT("Target wxWidgets version"), row.targetDefault);
+        m_store.SetText(wxT("Image mode"), row.imageMode);
+        m_store.SetBool(wxT("Translate strings"), false);
+        m_store.SetBool(wxT("Use enums for identifiers"), true);
+        m_store.SetText(wxT("External symbol filenames"), wxT("symbols.h"));
+
+        // The folder as typed, with its separator at the end.
+        pmProject* project = RunCommand({folder + wxT("/"), row.name, row.mode});
+        ASSERT_NE(project, nullptr);
+        const wxString path = folder + wxT("/") + row.file;
+        EXPECT_TRUE(wxFileName(project->GetFilename()).SameAs(wxFileName(path))) << project->GetFilename();
+        EXPECT_TRUE(wxFileExists(path));
+        // "Save as XML" is on by default.
+        EXPECT_EQ(fwtest::ReadBytes(path).rfind("<?xml", 0), 0u);
+        EXPECT_EQ(m_manager->GetConfigString(wxT("General/ProjectUserName"), wxEmptyString), wxT("Una User"));
+        EXPECT_EQ(m_manager->GetConfigString(wxT("General/ProjectCopyright"), wxEmptyString), wxT("(c) Una"));
+
+        project = Reopen(project);
+        ASSERT_NE(project, nullptr);
+        wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->m_workingMode, row.mode + 1);
+        EXPECT_EQ(data->m_userName, wxT("Una User"));
+        EXPECT_EQ(data->m_copyrightString, wxT("(c) Una"));
+        EXPECT_EQ(data->m_xrcFilename, wxT("all.xrc"));
+        EXPECT_EQ(data->m_sourceEncoding, wxT("iso-8859-15"));
+        EXPECT_EQ(data->m_xrcEncoding, wxT("utf-8"));
+        EXPECT_EQ(data->m_projectEncoding, wxT("koi8-r"));
+        EXPECT_EQ(data->m_targetWxVersion, row.target);
+        EXPECT_EQ(data->m_imageMode, row.imageIndex);
+        EXPECT_FALSE(data->m_translateStrings);
+        EXPECT_TRUE(data->m_useEnums);
+        // Defaults left alone keep the table's values.
+        EXPECT_TRUE(data->m_useHelpTextForTooltips);
+        EXPECT_TRUE(data->m_makeUnicodeStrings);
+        EXPECT_FALSE(data->m_useTwoStepConstruction);
+        EXPECT_EQ(data->m_externalSymbolFilenames, wxT("symbols.h"));
+        // Only projects that generate C++ get the resource script.
+        const wxString rc = folder + wxT("/") + wxFileName(row.file).GetName() + wxT(".rc");
+        EXPECT_EQ(wxFileExists(rc), row.mode != 2);
+        project->SetModified(false);
+        project->Close();
+    }
+}
+
+TEST_F(NewProjectCommandTest, ACancelledWizardMakesNothing)
+{
+    const wxString folder = m_dir.File(wxT("none"));
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    WizardAnswers answers{folder, wxT("Never"), 0};
+    answers.finished = false;
+    EXPECT_EQ(RunCommand(answers), nullptr);
+    EXPECT_FALSE(wxFileExists(folder + wxT("/Never.fwp")));
+    EXPECT_EQ(m_manager->GetConfigString(wxT("General/ProjectUserName"), wxEmptyString), wxEmptyString);
+}
+
+TEST_F(NewProjectCommandTest, ATemplateCopyKeepsTheProjectFileItReplaces)
+{
+    const wxString templates = m_dir.File(wxT("templates"));
+    ASSERT_TRUE(wxFileName::Mkdir(templates));
+    const wxString templatePath = templates + wxT("/Start.fwp");
+    {
+        fwtest::ScriptedAnswerer quiet({}, wxNO);
+        pmProject* base = m_manager->NewProject(templatePath, false);
+        ASSERT_NE(base, nullptr);
+        ASSERT_TRUE(base->Save());
+        base->SetModified(false);
+        base->Close();
+    }
+    const wxString folder = m_dir.File(wxT("work"));
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    const wxString path = folder + wxT("/Mine.fwp");
+    ASSERT_TRUE(fwtest::WriteBytes(path, "the user's own project"));
+
+    pmProject* project = RunCommand({folder, wxT("Mine"), 0, templatePath});
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(fwtest::ReadBytes(folder + wxT("/Mine.bak")), "the user's own project");
+    EXPECT_NE(fwtest::ReadBytes(path), "the user's own project");
+    // A second copy over it keeps the first backup too.
+    EXPECT_EQ(GetTemplateBackupPath(path), folder + wxT("/Mine.bak2"));
+
+    // The same template again stays once, first in the list.
+    project->SetModified(false);
+    project->Close();
+    ASSERT_NE(RunCommand({m_dir.File(wxT("work")), wxT("Again"), 0, templatePath}), nullptr);
+    EXPECT_EQ(m_manager->GetConfigString(wxT("Templates/RecentTemplates"), wxEmptyString), templatePath);
 }
 }  // namespace
