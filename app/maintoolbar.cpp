@@ -52,6 +52,8 @@ wxControl* CreateToolBarControl(wxToolBar* toolBar, int id)
         choice->SetToolTip(help);
         choice->SetHelpText(help);
         choice->Append(wbNO_CONFIGURATION);
+        // Shown, not just listed, until a project's configurations refill it.
+        choice->SetSelection(0);
         return choice;
     }
     if (id == wbID_PLATFORM_COMBO)

@@ -62,6 +62,7 @@ wxIMPLEMENT_ABSTRACT_CLASS(wxCustomisableToolBar, wxToolBar);
 
 wxBEGIN_EVENT_TABLE(wxCustomisableToolBar, wxToolBar)
     EVT_RIGHT_DOWN(wxCustomisableToolBar::OnRightDown)
+    EVT_TOOL_RCLICKED(wxID_ANY, wxCustomisableToolBar::OnToolRightClick)
 wxEND_EVENT_TABLE()
 
 wxCustomisableToolBar::wxCustomisableToolBar(wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -125,6 +126,14 @@ void wxCustomisableToolBar::SendCustomiseCommand()
 void wxCustomisableToolBar::OnRightDown(wxMouseEvent&)
 {
     if (!m_toolBarName.empty())
+        ShowContextMenu(ScreenToClient(wxGetMousePosition()));
+}
+
+void wxCustomisableToolBar::OnToolRightClick(wxCommandEvent& event)
+{
+    if (m_toolBarName.empty())
+        event.Skip();
+    else
         ShowContextMenu(ScreenToClient(wxGetMousePosition()));
 }
 

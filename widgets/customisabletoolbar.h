@@ -46,6 +46,9 @@ protected:
 
 private:
     void OnRightDown(wxMouseEvent& event);
+    // The native toolbar of some platforms reports right clicks only on its
+    // tools, as tool events.
+    void OnToolRightClick(wxCommandEvent& event);
     void OnCustomise(wxCommandEvent& event);
 
     wxString m_toolBarName;

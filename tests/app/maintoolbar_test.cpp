@@ -146,6 +146,7 @@ TEST_F(MainToolBar, HoldsTheDefaultToolsAndBothControls)
     ASSERT_NE(nullptr, configurations);
     EXPECT_EQ(wxT("choice"), configurations->GetName());
     EXPECT_EQ((Strings({"<None>"})), configurations->GetStrings());
+    EXPECT_EQ(wxT("<None>"), configurations->GetStringSelection());
     UpdateConfigurationChoice();
     EXPECT_EQ((Strings({"<None>"})), configurations->GetStrings());
     EXPECT_EQ(0, configurations->GetSelection());

@@ -73,10 +73,18 @@ TEST(CustomisableToolBar, UnnamedToolbarShowsNoMenu)
     EXPECT_FALSE(toolBar->ShowContextMenu(wxPoint(5, 5)));
     auto* aui = new wxCustomisableAuiToolBar(window.frame, wxID_ANY);
     EXPECT_FALSE(aui->ShowContextMenu(wxPoint(5, 5)));
-    // A right click on either does nothing visible and asks nothing.
+    // A right click on either does nothing visible and asks nothing; a
+    // right click on a tool is left to whoever else wants it.
     wxMouseEvent click(wxEVT_RIGHT_DOWN);
     click.SetEventObject(toolBar);
     toolBar->GetEventHandler()->ProcessEvent(click);
+    int toolClicks = 0;
+    window.frame->Bind(wxEVT_TOOL_RCLICKED, [&](wxCommandEvent&) { ++toolClicks; });
+    wxCommandEvent toolClick(wxEVT_TOOL_RCLICKED, 100);
+    toolClick.SetEventObject(toolBar);
+    toolBar->GetEventHandler()->ProcessEvent(toolClick);
+    EXPECT_EQ(1, toolClicks);
+    EXPECT_EQ(nullptr, wxCustomisableToolBar::GetSharedMenu());
 }
 
 TEST(CustomisableToolBar, AuiVariantSendsTheCommandToo)
