@@ -199,22 +199,25 @@ size_t wxToolBarCustomisationInfo::GetEnabledCount() const
     return count;
 }
 
-bool wxToolBarCustomisationInfo::IsCurrentTool() const
+bool wxToolBarCustomisationInfo::IsCurrentOfType(int type) const
 {
     wxToolBarCustomisationInfoItem* item = GetCurrentItem();
-    return item && item->IsTool();
+    return item && item->GetType() == type;
+}
+
+bool wxToolBarCustomisationInfo::IsCurrentTool() const
+{
+    return IsCurrentOfType(wxTOOLBAR_CUSTOMISATION_TOOL);
 }
 
 bool wxToolBarCustomisationInfo::IsCurrentControl() const
 {
-    wxToolBarCustomisationInfoItem* item = GetCurrentItem();
-    return item && item->IsControl();
+    return IsCurrentOfType(wxTOOLBAR_CUSTOMISATION_CONTROL);
 }
 
 bool wxToolBarCustomisationInfo::IsCurrentSeparator() const
 {
-    wxToolBarCustomisationInfoItem* item = GetCurrentItem();
-    return item && item->IsSeparator();
+    return IsCurrentOfType(wxTOOLBAR_CUSTOMISATION_SEPARATOR);
 }
 
 bool wxToolBarCustomisationInfo::IsCurrentEnabled() const
@@ -226,14 +229,17 @@ bool wxToolBarCustomisationInfo::IsCurrentEnabled() const
 void wxToolBarCustomisationInfo::BeginAdding(wxToolBar* toolBar)
 {
     m_toolBar = toolBar;
-    m_currentIndex = -1;
-    m_separatorPending = false;
-    m_placedCount = 0;
+    RestartPass();
 }
 
 void wxToolBarCustomisationInfo::BeginAdding(wxAuiToolBar* toolBar)
 {
     m_auiToolBar = toolBar;
+    RestartPass();
+}
+
+void wxToolBarCustomisationInfo::RestartPass()
+{
     m_currentIndex = -1;
     m_separatorPending = false;
     m_placedCount = 0;

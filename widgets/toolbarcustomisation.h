@@ -163,6 +163,8 @@ public:
 private:
     // The shared start of both add operations: false without a target.
     bool PrepareToAdd();
+    void RestartPass();
+    bool IsCurrentOfType(int type) const;
     void CopyFrom(const wxToolBarCustomisationInfo& other);
     void ClearItems();
 

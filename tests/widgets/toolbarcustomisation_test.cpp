@@ -108,14 +108,15 @@ const struct
 };
 }  // namespace
 
-TEST(ToolBarCustomisation, FillsNativeToolbarsWithSingleSeparatorsBetweenPlacedEntries)
+// Fills a new toolbar of the kind from each case's entries.
+template <class ToolBar> void CheckFillCases()
 {
     TestFrame window(wxSize(600, 200));
     for (const auto& c : kFillCases)
     {
         wxToolBarCustomisationInfo info(wxT("Test"));
         AddEntries(info, c.entries);
-        auto* toolBar = new wxToolBar(window.frame, wxID_ANY);
+        auto* toolBar = new ToolBar(window.frame, wxID_ANY);
         toolBar->SetToolBitmapSize(wxSize(16, 16));
         Fill(info, toolBar);
         EXPECT_EQ(wxString(c.placed), Placed(toolBar)) << c.entries;
@@ -123,19 +124,10 @@ TEST(ToolBarCustomisation, FillsNativeToolbarsWithSingleSeparatorsBetweenPlacedE
     }
 }
 
-TEST(ToolBarCustomisation, FillsAuiToolbarsTheSameWay)
+TEST(ToolBarCustomisation, FillsToolbarsWithSingleSeparatorsBetweenPlacedEntries)
 {
-    TestFrame window(wxSize(600, 200));
-    for (const auto& c : kFillCases)
-    {
-        wxToolBarCustomisationInfo info(wxT("Test"));
-        AddEntries(info, c.entries);
-        auto* toolBar = new wxAuiToolBar(window.frame, wxID_ANY);
-        toolBar->SetToolBitmapSize(wxSize(16, 16));
-        Fill(info, toolBar);
-        EXPECT_EQ(wxString(c.placed), Placed(toolBar)) << c.entries;
-        toolBar->Destroy();
-    }
+    CheckFillCases<wxToolBar>();
+    CheckFillCases<wxAuiToolBar>();
 }
 
 TEST(ToolBarCustomisation, TakesTheToolPictureOfTheToolbarsSize)
