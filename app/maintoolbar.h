@@ -16,13 +16,8 @@ class wxToolBarCustomisationManager;
 #define wbTOOLBARS_SETTINGS_PATH wxT("Toolbars")
 
 // The main toolbar's platform combo box (the configuration choice is
-// wbID_CONFIGURATION_CHOICE) and the commands about toolbars.
-enum
-{
-    wbID_PLATFORM_COMBO = 1447,
-    wbID_TOGGLE_TOOLBAR = 1805,
-    wbID_CUSTOMISE_TOOLBARS = 1806
-};
+// wbID_CONFIGURATION_CHOICE).
+enum { wbID_PLATFORM_COMBO = 1447 };
 
 // The customisation manager the designer's frames build their toolbars
 // from: the application's, or one a test put in place; null when none.

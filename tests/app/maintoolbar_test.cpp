@@ -58,6 +58,10 @@ wxString Layout(wxToolBar* toolBar)
     return wxJoin(parts, '|');
 }
 
+// The View menu's Show Toolbar and Customise Toolbars commands.
+const int kToggleToolbar = 1805;
+const int kCustomiseToolbars = 1806;
+
 const char kDefaultLayout[] =
     "New|Open|Save|--|Undo|Redo|--|Copy|Cut|Paste|--|Element|--|Build|Settings|--|#1447|--|"
     "#1448|--|Describe";
@@ -95,7 +99,7 @@ protected:
     }
     bool ToggleChecked()
     {
-        wxUpdateUIEvent event(wbID_TOGGLE_TOOLBAR);
+        wxUpdateUIEvent event(kToggleToolbar);
         m_frame->ProcessWindowEvent(event);
         EXPECT_TRUE(event.GetEnabled());
         return event.GetChecked();
@@ -250,7 +254,7 @@ TEST_F(MainToolBar, WithoutItsDescriptionNothingIsBuilt)
     wxToolBarCustomisationManager empty;
     wbSetToolBarCustomisationManager(&empty);
     EXPECT_FALSE(wbCreateMainToolBar(m_frame));
-    Command(wbID_TOGGLE_TOOLBAR);
+    Command(kToggleToolbar);
     EXPECT_EQ(nullptr, m_frame->GetToolBar());
     wbSetToolBarCustomisationManager(&m_toolBars);
 }
@@ -261,12 +265,12 @@ TEST_F(MainToolBar, ShowToolbarReusesTheHiddenToolbar)
     wxToolBar* toolBar = MarkToolBar();
     EXPECT_TRUE(ToggleChecked());
 
-    Command(wbID_TOGGLE_TOOLBAR);
+    Command(kToggleToolbar);
     EXPECT_FALSE(Info().IsShown());
     EXPECT_FALSE(toolBar->IsShown());
     EXPECT_FALSE(ToggleChecked());
 
-    Command(wbID_TOGGLE_TOOLBAR);
+    Command(kToggleToolbar);
     EXPECT_TRUE(Info().IsShown());
     EXPECT_TRUE(IsMarked(m_frame->GetToolBar()));
     EXPECT_TRUE(m_frame->GetToolBar()->IsShown());
@@ -276,7 +280,7 @@ TEST_F(MainToolBar, ShowToolbarReusesTheHiddenToolbar)
     Info().SetShown(false);
     ASSERT_TRUE(wbCreateMainToolBar(m_frame));
     EXPECT_EQ(nullptr, m_frame->GetToolBar());
-    Command(wbID_TOGGLE_TOOLBAR);
+    Command(kToggleToolbar);
     ASSERT_NE(nullptr, m_frame->GetToolBar());
     EXPECT_EQ(wxString(kDefaultLayout), Layout(m_frame->GetToolBar()));
 }
@@ -326,7 +330,7 @@ TEST_F(MainToolBar, CustomisingRebuildsOnlyForToolsAndLabels)
             Click(static_cast<wxToolBarCustomisationDialog*>(dialog)->GetShownCheckBox());
             return wxID_OK;
         });
-        Command(wbID_CUSTOMISE_TOOLBARS);
+        Command(kCustomiseToolbars);
     }
     EXPECT_TRUE(IsMarked(m_frame->GetToolBar()));
     EXPECT_TRUE(m_frame->GetToolBar()->IsShown());
