@@ -34,6 +34,7 @@
 #include "app/dialogmodule.h"
 #include "app/xrcopen.h"
 #include "app/doctemplates.h"
+#include "app/maintoolbar.h"
 #include "app/modelwiring.h"
 #include "app/newprojectcommand.h"
 #include "codeeditor/editorsettings.h"
@@ -54,6 +55,7 @@
 #include "elements/elementgroups.h"
 #include "platform/settingsstore.h"
 #include "toolkit/elementdescriptions.h"
+#include "widgets/toolbarcustomisation.h"
 
 namespace
 {
@@ -143,8 +145,10 @@ wbApp::wbApp(bool batchRun)
     : m_headless(batchRun),
       m_customControls(new wbCustomControlDefinitions),
       m_customCommands(new wbCustomCommandDefinitions),
-      m_customCommandEvents(new wbCustomCommandEvents)
+      m_customCommandEvents(new wbCustomCommandEvents),
+      m_toolBarCustomisation(new wxToolBarCustomisationManager)
 {
+    wbSetToolBarCustomisationManager(m_toolBarCustomisation.get());
 }
 
 bool wbApp::Initialize(int& argc, wxChar** argv)
@@ -177,6 +181,8 @@ wxAppTraits* wbApp::CreateTraits()
 
 wbApp::~wbApp()
 {
+    if (wbGetToolBarCustomisationManager() == m_toolBarCustomisation.get())
+        wbSetToolBarCustomisationManager(nullptr);
     if (wbCustomCommandDefinitions::GetHost() == m_customCommandHost.get())
         wbCustomCommandDefinitions::SetHost(nullptr);
     if (wbGetCustomControlDefinitions() == m_customControls.get())
@@ -298,7 +304,8 @@ bool wbApp::OnInit()
     FindAppDir();
     FindAvailableLanguages();
 
-    // The main toolbar's tools are registered here once the toolbar exists.
+    // Before the settings load, so that the user's toolbar choices win.
+    RegisterMainToolbar();
     // Other processes talk to an interactive run only.
     if (!m_batchRun)
         StartIpcService();

@@ -31,6 +31,7 @@ class wbCustomControlDefinitions;
 class wbCustomCommandDefinitions;
 class wbCustomCommandEvents;
 class wbAppCustomCommandHost;
+class wxToolBarCustomisationManager;
 
 // Exit codes of runs that end during start-up.
 enum
@@ -121,6 +122,11 @@ public:
     // the toolbar built from it on a frame (false without the list).
     void RegisterMainToolbar();
     bool CreateMainToolBar(wxFrame* frame);
+    // The descriptions of the application's toolbars, kept in the settings.
+    wxToolBarCustomisationManager& GetToolBarCustomisationManager() const
+    {
+        return *m_toolBarCustomisation;
+    }
 
     // Child processes (builds, runs, tool commands), one at a time.
     bool StartProcess(const wxString& command, int commandId, const wxString& configurationName);
@@ -218,6 +224,7 @@ private:
     std::unique_ptr<wbCustomCommandDefinitions> m_customCommands;
     std::unique_ptr<wbCustomCommandEvents> m_customCommandEvents;
     std::unique_ptr<wbAppCustomCommandHost> m_customCommandHost;
+    std::unique_ptr<wxToolBarCustomisationManager> m_toolBarCustomisation;
 };
 
 // The one application object.

@@ -1,4 +1,6 @@
 #include "app/appmodule.h"
+#include "app/maintoolbar.h"
+#include "widgets/toolbarcustomisation.h"
 
 #include "base/ui/windowhelpers.h"
 #include "build/configtemplate.h"
@@ -44,6 +46,11 @@ bool wbAppModule::LoadSettings(wxConfigBase& config)
     config.SetPath(wxT("/Paths"));
     m_paths->Read(config);
     config.SetPath(wxT("/"));
+
+    // The user's toolbar choices, over the descriptions registered at
+    // start-up.
+    if (wxToolBarCustomisationManager* toolBars = wbGetToolBarCustomisationManager())
+        toolBars->LoadSettings(wbTOOLBARS_SETTINGS_PATH, config);
     return true;
 }
 
@@ -55,6 +62,9 @@ bool wbAppModule::SaveSettings(wxConfigBase& config)
     config.SetPath(wxT("/Paths"));
     m_paths->Write(config);
     config.SetPath(wxT("/"));
+
+    if (wxToolBarCustomisationManager* toolBars = wbGetToolBarCustomisationManager())
+        toolBars->SaveSettings(wbTOOLBARS_SETTINGS_PATH, config);
     return true;
 }
 
