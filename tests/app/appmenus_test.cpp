@@ -18,6 +18,7 @@
 #include "framework/rootdocuments.h"
 #include "framework/settingsdialog.h"
 #include "model/propertynames.h"
+#include "support/commandhost.h"
 #include "support/testsupport.h"
 #include "support/uisupport.h"
 #include "toolkit/elementdescription.h"
@@ -195,30 +196,6 @@ wbCustomCommandDefinition* Command(const wxString& name, const wxString& events)
     return definition;
 }
 
-// What a run asked of its host, without starting anything.
-class RecordingHost : public wbCustomCommandHost
-{
-public:
-    bool IsProcessRunning() override { return false; }
-    void WaitForProcessEnd(int) override {}
-    bool StartCapturedProcess(const wxArrayString&, const wxString& commandLine, const wxString&) override
-    {
-        m_runs.push_back(commandLine);
-        return true;
-    }
-    bool StartDetachedProgram(const wxArrayString& argv, const wxString&) override
-    {
-        m_runs.push_back(wxJoin(argv, ' '));
-        return true;
-    }
-    void AppendOutput(const wxString&) override {}
-    void ShowOutputWindow() override {}
-    void SetStatusText(const wxString&) override {}
-    void DisableWindows(bool) override {}
-
-    std::vector<wxString> m_runs;
-};
-
 class AppMenus : public fwtest::DesignModuleTest
 {
 protected:
@@ -280,7 +257,7 @@ protected:
     wbAppModule* m_appModule = nullptr;
     wbDialogDocument* m_design = nullptr;
     wbCustomCommandDefinitions m_commands;
-    RecordingHost m_host;
+    fwtest::RecordingHost m_host;
     std::vector<wxMenuBar*> m_bars;
 };
 
@@ -349,7 +326,8 @@ TEST_F(AppMenus, AToolsOrContextMenuPickRunsItsCommandByItsId)
 {
     // A name holding "&" loses it in a menu label: the id finds it all the same.
     Run(1952);
-    EXPECT_EQ((std::vector<wxString>{wxT("true ")}), m_host.m_runs);
+    ASSERT_EQ(1u, m_host.m_runs.size());
+    EXPECT_EQ(wxT("true"), wxJoin(m_host.m_runs[0], ' '));
     // The tree's menu of an element document lists the element commands.
     Select(m_design);
     m_host.m_runs.clear();

@@ -1,7 +1,7 @@
 // The designer's frames: the main frame's status bar, full screen and
 // closing while a process runs, undocked frames, and files dropped on the
 // project tree.
-#include "appfixture.h"
+#include "appframefixture.h"
 
 #include <wx/app.h>
 #include <wx/fileconf.h>
@@ -21,33 +21,24 @@
 
 namespace
 {
-class MainFrame : public fwtest::AppProjects
+class MainFrame : public fwtest::AppFrameProjects
 {
 protected:
     pmProjectManager* MakeManager() override { return new wbProjectManager; }
+    pmFrame* MakeFrame() override
+    {
+        return wxDynamicCast(m_manager->CreateFrame(wxID_ANY, wxT("Main"), wxNullIcon, wxDEFAULT_FRAME_STYLE),
+                             wbFrame);
+    }
 
     void SetUp() override
     {
-        AppProjects::SetUp();
+        AppFrameProjects::SetUp();
         m_manager->SetConfig(new wxFileConfig(wxEmptyString, wxEmptyString, m_dir.File(wxT("s.cnf")),
                                               wxEmptyString, wxCONFIG_USE_LOCAL_FILE),
                              true);
-        m_previousTop = wxTheApp->GetTopWindow();
-        wxFrame* frame = m_manager->CreateFrame(wxID_ANY, wxT("Main"), wxNullIcon, wxDEFAULT_FRAME_STYLE);
-        m_frame = wxDynamicCast(frame, wbFrame);
-        ASSERT_NE(m_frame, nullptr);
-        wxTheApp->SetTopWindow(m_frame);
-        ASSERT_TRUE(m_manager->CreateFrameLayout(m_frame, 0));
-        m_frame->CreateDefaultStatusBar();
-    }
-    void TearDown() override
-    {
-        m_manager->CloseAllViews();
-        m_manager->GetAuiManager().UnInit();
-        m_frame->DestroyChildren();
-        wxTheApp->SetTopWindow(m_previousTop);
-        m_frame->Destroy();
-        AppProjects::TearDown();
+        m_main = static_cast<wbFrame*>(m_frame);
+        m_main->CreateDefaultStatusBar();
     }
 
     void Command(wxWindow* frame, int id)
@@ -59,29 +50,28 @@ protected:
     bool Checked(int id)
     {
         wxUpdateUIEvent event(id);
-        event.SetEventObject(m_frame);
-        m_frame->ProcessEvent(event);
+        event.SetEventObject(m_main);
+        m_main->ProcessEvent(event);
         return event.GetChecked();
     }
 
-    wbFrame* m_frame = nullptr;
-    wxWindow* m_previousTop = nullptr;
+    wbFrame* m_main = nullptr;
 };
 
 TEST_F(MainFrame, TheStatusBarGoesAndComesBackFreshWithTwoFields)
 {
-    ASSERT_NE(m_frame->GetStatusBar(), nullptr);
-    m_frame->GetStatusBar()->SetStatusText(wxT("old"), 0);
+    ASSERT_NE(m_main->GetStatusBar(), nullptr);
+    m_main->GetStatusBar()->SetStatusText(wxT("old"), 0);
     EXPECT_TRUE(Checked(wbID_TOGGLE_STATUS_BAR));
 
-    Command(m_frame, wbID_TOGGLE_STATUS_BAR);
-    EXPECT_EQ(nullptr, m_frame->GetStatusBar());
+    Command(m_main, wbID_TOGGLE_STATUS_BAR);
+    EXPECT_EQ(nullptr, m_main->GetStatusBar());
     EXPECT_FALSE(Checked(wbID_TOGGLE_STATUS_BAR));
     EXPECT_FALSE(m_manager->GetConfigBool(wxT("General/ShowStatusBar"), true));
-    EXPECT_EQ(nullptr, m_frame->FindWindow(wxT("status_line")));
+    EXPECT_EQ(nullptr, m_main->FindWindow(wxT("status_line")));
 
-    Command(m_frame, wbID_TOGGLE_STATUS_BAR);
-    wxStatusBar* bar = m_frame->GetStatusBar();
+    Command(m_main, wbID_TOGGLE_STATUS_BAR);
+    wxStatusBar* bar = m_main->GetStatusBar();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(2, bar->GetFieldsCount());
     EXPECT_EQ(wxT("status_line"), bar->GetName());
@@ -92,23 +82,23 @@ TEST_F(MainFrame, TheStatusBarGoesAndComesBackFreshWithTwoFields)
 
 TEST_F(MainFrame, FullScreenTwiceRestoresTheFrame)
 {
-    m_frame->Show();
+    m_main->Show();
     wxYield();
-    const wxRect before = m_frame->GetRect();
-    Command(m_frame, wbID_TOGGLE_FULL_SCREEN);
-    EXPECT_TRUE(m_frame->IsFullScreen());
+    const wxRect before = m_main->GetRect();
+    Command(m_main, wbID_TOGGLE_FULL_SCREEN);
+    EXPECT_TRUE(m_main->IsFullScreen());
     EXPECT_TRUE(Checked(wbID_TOGGLE_FULL_SCREEN));
-    Command(m_frame, wbID_TOGGLE_FULL_SCREEN);
+    Command(m_main, wbID_TOGGLE_FULL_SCREEN);
     // The window system answers the resize in its own time.
-    for (int i = 0; i < 50 && m_frame->GetRect().GetSize() != before.GetSize(); ++i)
+    for (int i = 0; i < 50 && m_main->GetRect().GetSize() != before.GetSize(); ++i)
     {
         wxMilliSleep(20);
         wxYield();
     }
-    EXPECT_FALSE(m_frame->IsFullScreen());
+    EXPECT_FALSE(m_main->IsFullScreen());
     EXPECT_FALSE(Checked(wbID_TOGGLE_FULL_SCREEN));
-    EXPECT_EQ(before.GetSize(), m_frame->GetRect().GetSize());
-    EXPECT_NE(nullptr, m_frame->GetMenuBar());
+    EXPECT_EQ(before.GetSize(), m_main->GetRect().GetSize());
+    EXPECT_NE(nullptr, m_main->GetMenuBar());
 }
 
 TEST_F(MainFrame, ClosingWhileAProcessRunsAsksAndNoKeepsTheFrame)
@@ -117,12 +107,12 @@ TEST_F(MainFrame, ClosingWhileAProcessRunsAsksAndNoKeepsTheFrame)
     ASSERT_TRUE(runner.StartProcess(wxT("sleep 30"), 0, wxEmptyString));
     {
         fwtest::ScriptedAnswerer answers({wxNO});
-        EXPECT_FALSE(m_frame->CloseFrame());
+        EXPECT_FALSE(m_main->CloseFrame());
         ASSERT_EQ(1u, answers.Asked().size());
         EXPECT_EQ(wxT("Stop the current process?"), answers.Asked()[0].message);
     }
     EXPECT_NE(nullptr, runner.GetCurrentProcess());
-    EXPECT_TRUE(m_manager->GetAuiManager().GetManagedWindow() == m_frame);
+    EXPECT_TRUE(m_manager->GetAuiManager().GetManagedWindow() == m_main);
     ASSERT_TRUE(runner.StopProcess(false));
     // The process ends before its runner goes.
     EXPECT_TRUE(fwtest::RunEventsUntil([&runner] {
