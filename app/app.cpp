@@ -18,12 +18,16 @@
 #include <wx/snglinst.h>
 #include <wx/sysopt.h>
 #include <wx/tooltip.h>
+#include <wx/treectrl.h>
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 #include <cstdio>
 #include <unistd.h>
 
 #include "app/appfolders.h"
+#include "app/appframe.h"
+#include "app/appmenus.h"
+#include "app/treedroptarget.h"
 #include "app/appmodule.h"
 #include "app/appprojectmanager.h"
 #include "app/autosavepass.h"
@@ -141,6 +145,11 @@ wbApp& wxGetApp()
     return *static_cast<wbApp*>(wxApp::GetInstance());
 }
 
+wbApp* wbFindApp()
+{
+    return dynamic_cast<wbApp*>(wxApp::GetInstance());
+}
+
 wbApp::wbApp(bool batchRun)
     : m_headless(batchRun),
       m_customControls(new wbCustomControlDefinitions),
@@ -187,6 +196,8 @@ wbApp::~wbApp()
         wbCustomCommandDefinitions::SetHost(nullptr);
     if (wbGetCustomControlDefinitions() == m_customControls.get())
         wbSetCustomControlDefinitions(nullptr);
+    if (wbGetMenuCustomCommands() == m_customCommands.get())
+        wbSetMenuCustomCommands(nullptr);
     if (m_services)
         wbSetLibraryServices(nullptr);
     DeleteProjectManager();
@@ -663,11 +674,16 @@ void wbApp::BuildMainFrame()
     m_projectManager->SetHeaderColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     // The main frame closes through the framework: it remembers the open
     // projects, asks the modules and closes every project and view.
+    // The menus list the user's custom commands.
+    wbSetMenuCustomCommands(m_customCommands.get());
     wxFrame* frame = m_projectManager->CreateFrame(wxID_ANY, wbAPP_NAME,
                                                    m_projectManager->GetAppIcon(),
                                                    wxDEFAULT_FRAME_STYLE);
     SetTopWindow(frame);
     m_projectManager->CreateFrameLayout(frame, 0x81);
+    // Image files dropped on the project tree join the current project.
+    if (wxTreeCtrl* tree = m_projectManager->GetProjectTree())
+        tree->SetDropTarget(new wbTreeCtrlTarget);
     // The catalogue browser: a workspace page beside the project tree.
     wbAddElementSelectionPage(wxDynamicCast(m_projectManager->GetWorkspace(), wxAuiNotebook));
     // Processes report to the output window; the frame's idle time reads
@@ -677,17 +693,15 @@ void wbApp::BuildMainFrame()
     m_customCommandHost.reset(new wbAppCustomCommandHost(*m_processRunner));
     wbCustomCommandDefinitions::SetHost(m_customCommandHost.get());
     m_autoSave.reset(new wxAutoSaveManager);
-    frame->Bind(wxEVT_IDLE, [this, frame](wxIdleEvent& event) {
-        wbMainFrameIdle(frame, event, *m_autoSave);
-    });
     bool statusBar = true;
     if (wxConfigBase* config = GetConfig())
         config->Read("General/ShowStatusBar", &statusBar, true);
     if (statusBar)
     {
-        wxStatusBar* bar = frame->CreateStatusBar(2, wxSTB_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, 0,
-                                                  "status_line");
-        (void)bar;
+        if (auto* designerFrame = wxDynamicCast(frame, wbFrame))
+            designerFrame->CreateDefaultStatusBar();
+        else
+            frame->CreateStatusBar(2, wxSTB_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, 0, "status_line");
     }
     m_projectManager->RebuildTree();
     m_projectManager->OpenDocument(m_projectManager->GetGlobalRoot(), true);

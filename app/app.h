@@ -139,6 +139,9 @@ public:
     wbOutputWindow* GetOutputWindow() const;
     wxString GetProcessConfigurationName() const;
     wbProcessRunner* GetProcessRunner() const { return m_processRunner.get(); }
+    // The records of the auto-save copies the main frame's idle time writes;
+    // null before the main frame is built.
+    wxAutoSaveManager* GetAutoSaveManager() const { return m_autoSave.get(); }
 
     // The user's custom controls and custom commands, with the commands'
     // trigger events; loaded at start-up.
@@ -229,6 +232,9 @@ private:
 
 // The one application object.
 wbApp& wxGetApp();
+// The application object when the program runs as the designer; null in a
+// program that hosts only parts of it (the tests).
+wbApp* wbFindApp();
 
 // The assertion handler of batch runs: nobody is there to answer the
 // toolkit's assertion dialog, so the assertion goes to standard error and

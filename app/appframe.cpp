@@ -1,15 +1,37 @@
 #include "app/appframe.h"
 
+#include "app/app.h"
+#include "app/appmenuids.h"
+#include "app/autosavepass.h"
+#include "app/dialogmodule.h"
+#include "app/processes.h"
+#include "framework/commandids.h"
+#include "framework/projectmanager.h"
+
 #include <wx/aui/auibook.h>
+#include <wx/statusbr.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbFrame, pmFrame);
 
 wxBEGIN_EVENT_TABLE(wbFrame, pmFrame)
+    EVT_ACTIVATE(wbFrame::OnActivate)
+    EVT_IDLE(wbFrame::OnIdle)
+    EVT_AUINOTEBOOK_PAGE_CHANGED(pmID_DOCUMENT_NOTEBOOK, wbFrame::OnNotebookPageChanged)
+    EVT_MENU(wbID_TOGGLE_STATUS_BAR, wbFrame::OnToggleStatusBar)
+    EVT_UPDATE_UI(wbID_TOGGLE_STATUS_BAR, wbFrame::OnUpdateToggleStatusBar)
     EVT_MENU(1805, wbFrame::OnToggleToolbar)
     EVT_UPDATE_UI(1805, wbFrame::OnUpdateToggleToolbar)
     EVT_MENU(1806, wbFrame::OnCustomiseToolbars)
     EVT_MENU(815, wbFrame::OnCustomiseToolbar)
+    EVT_MENU(wbID_TOGGLE_FULL_SCREEN, wbFrame::OnToggleFullScreen)
+    EVT_UPDATE_UI(wbID_TOGGLE_FULL_SCREEN, wbFrame::OnUpdateToggleFullScreen)
 wxEND_EVENT_TABLE()
+
+namespace
+{
+const char* const kShowStatusBarKey = "General/ShowStatusBar";
+const char* const kAutoReloadKey = "General/AutoReloadModifiedFiles";
+}  // namespace
 
 wbFrame::wbFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                  const wxSize& size, long style, const wxString& name)
@@ -19,6 +41,13 @@ wbFrame::wbFrame(wxWindow* parent, wxWindowID id, const wxString& title, const w
 
 bool wbFrame::CloseFrame()
 {
+    if (IsMainFrame())
+    {
+        // A running build or tool stops only when the user agrees.
+        wbProcessRunner* runner = wbGetProcessRunner();
+        if (runner && runner->GetCurrentProcess() && !runner->StopProcess(true))
+            return false;
+    }
     return pmFrame::CloseFrame();
 }
 
@@ -27,10 +56,61 @@ void wbFrame::CreateDefaultStatusBar()
     CreateStatusBar(2, wxSTB_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, 0, wxT("status_line"));
 }
 
-void wbFrame::OnActivate(wxActivateEvent& event) { event.Skip(); }
-void wbFrame::OnIdle(wxIdleEvent& event) { event.Skip(); }
-void wbFrame::OnNotebookPageChanged(wxAuiNotebookEvent&) {}
-void wbFrame::OnToggleStatusBar(wxCommandEvent&) {}
-void wbFrame::OnUpdateToggleStatusBar(wxUpdateUIEvent&) {}
-void wbFrame::OnToggleFullScreen(wxCommandEvent&) {}
-void wbFrame::OnUpdateToggleFullScreen(wxUpdateUIEvent&) {}
+void wbFrame::OnActivate(wxActivateEvent& event)
+{
+    event.Skip();
+    pmProjectManager* manager = pmGetProjectManager();
+    if (!event.GetActive() || !manager || !manager->GetConfigBool(kAutoReloadKey, false))
+        return;
+    // Files changed by other programs while the user was away.
+    if (wbDialogModule* module = wbDialogModule::Find())
+        module->NotifyFileSaved(nullptr, wxEmptyString, false);
+}
+
+void wbFrame::OnIdle(wxIdleEvent& event)
+{
+    // Polls the processes and writes the auto-save copies (main frame only).
+    wbApp* app = wbFindApp();
+    if (app && app->GetAutoSaveManager())
+        wbMainFrameIdle(this, event, *app->GetAutoSaveManager());
+    else
+        event.Skip();
+}
+
+void wbFrame::OnNotebookPageChanged(wxAuiNotebookEvent&)
+{
+    // The notification ends here.
+}
+
+void wbFrame::OnToggleStatusBar(wxCommandEvent&)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    const bool show = !(manager ? manager->GetConfigBool(kShowStatusBarKey, true) : GetStatusBar() != nullptr);
+    if (manager)
+        manager->WriteConfigBool(kShowStatusBarKey, show);
+    if (show && !GetStatusBar())
+        CreateDefaultStatusBar();
+    else if (!show && GetStatusBar())
+    {
+        wxStatusBar* bar = GetStatusBar();
+        SetStatusBar(nullptr);
+        delete bar;
+    }
+    SendSizeEvent();
+}
+
+void wbFrame::OnUpdateToggleStatusBar(wxUpdateUIEvent& event)
+{
+    event.Enable(true);
+    event.Check(GetStatusBar() != nullptr);
+}
+
+void wbFrame::OnToggleFullScreen(wxCommandEvent&)
+{
+    ShowFullScreen(!IsFullScreen(), wxFULLSCREEN_ALL);
+}
+
+void wbFrame::OnUpdateToggleFullScreen(wxUpdateUIEvent& event)
+{
+    event.Check(IsFullScreen());
+}

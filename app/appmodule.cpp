@@ -9,6 +9,7 @@
 #include "framework/settingsdialog.h"
 
 #include <wx/display.h>
+#include <wx/html/helpctrl.h>
 
 #include <algorithm>
 

@@ -8,6 +8,11 @@
 
 class wbPaths;
 
+class wxAuiNotebookEvent;
+class wxHtmlHelpController;
+class wxCommandEvent;
+class wxMenuBar;
+class wxUpdateUIEvent;
 class wxWindow;
 
 // Shows the settings dialog modally on the page of the "/"-separated path
@@ -23,10 +28,17 @@ public:
 
     bool OnInit() override { return true; }
     bool OnPostInit() override { return true; }
-    bool OnExit() override { return true; }
+    // The help controller goes with the module.
+    bool OnExit() override;
     bool LoadSettings(wxConfigBase& config) override;
     bool SaveSettings(wxConfigBase& config) override;
     bool OnMainFrameClosing() override { return true; }
+    // The introduction page at the root of the settings tree.
+    bool AddSettingsPages(wxWindow* dialog, wxWindow* parent) override;
+    // The designer's menu bar: File, Edit, Build (main frame only), View,
+    // Tools, Tasks and Help; frameKind 1 is an undocked document frame,
+    // which gets the reduced File and View menus.
+    bool AddMenus(wxMenuBar* menuBar, int frameKind) override;
 
     // What the settings hold for the rest of the application.
     wbAppSettingsState& GetState() { return m_state; }
@@ -38,6 +50,9 @@ public:
 
     static wbAppModule* Find();
 
+    // The help books of the folder, loaded at the first call.
+    wxHtmlHelpController* GetHelpController(const wxString& folder);
+
     // The path variables, read from and written to the settings group
     // "Paths".
     wbPaths& GetPaths() { return *m_paths; }
@@ -46,11 +61,40 @@ public:
     // configurations expand them.
     void CompletePathVariables();
 
+    // The module's command table.
+    void OnAbout(wxCommandEvent& event);
+    void OnOpenProject(wxCommandEvent& event);
+    void OnSaveProject(wxCommandEvent& event);
+    void OnSettings(wxCommandEvent& event);
+    void OnUpdateSettings(wxUpdateUIEvent& event);
+    void OnWebSite(wxCommandEvent& event);
+    void OnWhatsThis(wxCommandEvent& event);
+    void OnHelpContents(wxCommandEvent& event);
+    void OnRecentProject(wxCommandEvent& event);
+    void OnCopy(wxCommandEvent& event);
+    // Cut commits a value still being typed in the property editor first.
+    void OnCut(wxCommandEvent& event);
+    // Paste goes under the selection, else before it; the clipboard keeps
+    // its document.
+    void OnPaste(wxCommandEvent& event);
+    // Paste keeping the identifier values and file names of the copy.
+    void OnPastePreservingIdentifiers(wxCommandEvent& event);
+    void OnUpdateCopy(wxUpdateUIEvent& event);
+    void OnUpdateCut(wxUpdateUIEvent& event);
+    void OnUpdatePaste(wxUpdateUIEvent& event);
+    void OnNewProject(wxCommandEvent& event);
+    // A tab leaves a notebook only when another tab stays behind.
+    void OnNotebookAllowDnd(wxAuiNotebookEvent& event);
+    // The close buttons of the application's notebooks close nothing.
+    void OnNotebookPageClose(wxAuiNotebookEvent& event);
+
 private:
     wbAppSettingsState m_state;
     std::unique_ptr<wbPaths> m_paths;
+    std::unique_ptr<wxHtmlHelpController> m_help;
     bool m_markRunning = true;
     bool m_smallDisplay = false;
 
     wxDECLARE_DYNAMIC_CLASS(wbAppModule);
+    wxDECLARE_EVENT_TABLE();
 };

@@ -1,11 +1,170 @@
 #include "app/appprojectmanager.h"
 
+#include "app/app.h"
+#include "app/appframe.h"
+#include "app/appmenuids.h"
+#include "app/appmenus.h"
+#include "app/dialogmodule.h"
+#include "app/elementcommands.h"
 #include "app/outputwindow.h"
+#include "custom/customcommands.h"
+#include "elements/books/appproxy.h"
+#include "elements/containers/dialogproxy.h"
+#include "elements/menus/frameproxy.h"
+#include "elements/wizards/wizardproxy.h"
+#include "framework/clientarea.h"
 #include "framework/commandids.h"
+#include "framework/document.h"
+#include "framework/project.h"
+#include "model/dialogdocument.h"
+
+#include <wx/app.h>
+#include <wx/menu.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbProjectManager, pmProjectManager);
+
+namespace
+{
+bool IsExactly(const wbProxy* element, wxClassInfo* classInfo)
+{
+    return element && element->GetClassInfo() == classInfo;
+}
+}  // namespace
+
+wxFrame* wbProjectManager::CreateFrame(wxWindowID id, const wxString& title, const wxIcon& icon,
+                                       long style)
+{
+    const wxRect rect = GetMainWindowRect();
+    auto* frame = new wbFrame(nullptr, id, title, rect.GetPosition(), rect.GetSize(), style);
+    if (icon.IsOk())
+        frame->SetIcon(icon);
+    if (GetMainWindowStatus() == 1)
+        frame->Maximize();
+    else if (GetMainWindowStatus() == 2)
+        frame->Iconize();
+    return frame;
+}
+
+bool wbProjectManager::CreateToolBar(wxFrame* frame, int)
+{
+    wbApp* app = wbFindApp();
+    return app && app->CreateMainToolBar(frame);
+}
 
 wxWindow* wbProjectManager::CreateOutputWindow(wxFrame* frame, wxWindow* parent)
 {
     return new wbOutputWindow(parent, pmID_OUTPUT_WINDOW);
+}
+
+wxFrame* wbProjectManager::CreateUndockedFrame(const wxRect* rect)
+{
+    const wxPoint pos = rect ? rect->GetPosition() : wxDefaultPosition;
+    const wxSize size = rect ? rect->GetSize() : wxDefaultSize;
+    auto* frame = new wbFrame(nullptr, wxID_ANY, _("Undocked Frame"), pos, size,
+                              wxDEFAULT_FRAME_STYLE | wxCLIP_CHILDREN);
+    auto* clientArea = new pmMultiDocumentContainerWindow(false, frame, wxID_ANY, wxDefaultPosition,
+                                                          wxDefaultSize, wxCLIP_CHILDREN);
+    frame->SetClientArea(clientArea);
+    if (auto* top = wxDynamicCast(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxTopLevelWindow))
+        frame->SetIcons(top->GetIcons());
+    CreateMenuBar(frame, 1);
+    CreateToolBar(frame, 1);
+    return frame;
+}
+
+wxString wbProjectManager::GetFrameTitle(pmDocument* document)
+{
+    wxString title;
+    if (document && document->GetProject())
+        title = document->GetProject()->GetName();
+    if (!title.empty())
+        title += wxT(" - ");
+    title += GetAppName();
+    // Neither the global root nor a project root: the document itself.
+    if (document && document->GetParent() && document->GetParent()->GetParent())
+    {
+        title += wxT(" - [") + document->GetDisplayTitle();
+        if (document->IsModified())
+            title += wxT("*");
+        title += wxT("]");
+    }
+    return title;
+}
+
+wxMenu* wbProjectManager::CreateContextMenu(pmDocument* document)
+{
+    if (!document)
+        return nullptr;
+    auto* menu = new wxMenu;
+    wbDialogModuleClientData* data = FindDialogModuleClientData(document->GetProject());
+    if (!data)
+    {
+        menu->Append(wxID_NEW, _("&New Project..."), wxEmptyString);
+        menu->Append(wxID_OPEN, _("&Open Project..."), wxEmptyString);
+        return menu;
+    }
+    if (data->m_sourcesFolder && document->IsDescendantOf(data->m_sourcesFolder))
+        menu->Append(wbID_ADD_SOURCE_FILES, _("&Add Source Files..."), wxEmptyString);
+    if (data->m_imagesFolder && document->IsDescendantOf(data->m_imagesFolder))
+        menu->Append(wbID_ADD_IMAGE_FILES, _("&Add Image Files..."), wxEmptyString);
+
+    auto* elementDocument = wxDynamicCast(document, wbDialogDocument);
+    wbProxy* element = elementDocument ? elementDocument->GetElement() : nullptr;
+    const bool application = IsExactly(element, wxCLASSINFO(wbAppProxy));
+    if (application || IsExactly(element, wxCLASSINFO(wbDialogProxy)) ||
+        IsExactly(element, wxCLASSINFO(wbWizardProxy)) || IsExactly(element, wxCLASSINFO(wbFrameProxy)))
+    {
+        menu->Append(wbID_TEST_WINDOW, _("&Test"), wxEmptyString);
+        if (!application)
+        {
+            menu->Append(wbID_TEST_WITH_XRC, _("Test with &XRC"), wxEmptyString);
+            menu->Append(wbID_REFRESH_WINDOW, _("&Refresh"), wxEmptyString);
+        }
+        menu->AppendSeparator();
+    }
+
+    // The user's commands carry their names, by which a pick finds them.
+    if (wbCustomCommandDefinitions* commands = wbGetMenuCustomCommands())
+        commands->AppendContextMenu(menu, elementDocument ? wbCUSTOM_EVENT_ELEMENT_CONTEXT_MENU
+                                                          : wbCUSTOM_EVENT_FILE_CONTEXT_MENU);
+
+    if (elementDocument && data->m_windowsFolder && document->IsDescendantOf(data->m_windowsFolder))
+    {
+        menu->Append(wbID_ADD_ELEMENT, _("&Add Element..."), wxEmptyString);
+        if (element && element->GetParent())
+            menu->Append(wbID_REPLACE_ELEMENT, _("&Replace Element..."), wxEmptyString);
+    }
+    menu->Append(pmID_NEW_DOCUMENT, _("&New") + wxT(" ") + GetNoun(pmNOUN_DOCUMENT, true) + wxT("..."),
+                 wxEmptyString);
+    if (document->GetProject() && document == document->GetProject()->GetRootDocument())
+        menu->Append(wxID_CLOSE, wxT("Close &Project"), wxEmptyString);
+    menu->Append(pmID_CUT_SELECTION, _("Cu&t"), wxEmptyString);
+    menu->Append(pmID_COPY_SELECTION, _("C&opy"), wxEmptyString);
+    menu->Append(pmID_PASTE_BEFORE, _("Paste &Before This Document"), wxEmptyString);
+    menu->Append(pmID_PASTE_AFTER, _("Paste &After This Document"), wxEmptyString);
+    menu->Append(pmID_PASTE_AS_CHILD, _("Paste As &Child of This Document"), wxEmptyString);
+    menu->Append(pmID_DELETE_SELECTION, _("&Delete"), wxEmptyString);
+    menu->Append(pmID_RENAME_SELECTION, _("&Rename Document..."), wxEmptyString);
+    if (document->CanHaveChildren())
+        menu->Append(wbID_SORT_CHILDREN, _("&Sort Children"), wxEmptyString);
+    menu->AppendSeparator();
+    menu->Append(pmID_DOCUMENT_PROPERTIES, _("&Properties..."), wxEmptyString);
+    return menu;
+}
+
+wxString wbProjectManager::NormaliseHelpTopic(const wxString& topic)
+{
+    if (topic == wxT("/ Settings") || topic == wxT("Settings"))
+        return wxT("Settings dialog");
+    wxString normalised = topic;
+    for (size_t i = 1; i < normalised.length(); ++i)
+        if (normalised[i - 1] == wxT(' '))
+            normalised[i] = wxTolower(normalised[i]);
+    return normalised;
+}
+
+bool wbProjectManager::ShowHelp(const wxString& topic, wxWindow* window)
+{
+    wbShowHelp(NormaliseHelpTopic(topic), window);
+    return true;
 }

@@ -2,6 +2,7 @@
 #include "app/dialogmodule.h"
 
 #include <wx/app.h>
+#include <wx/aui/framemanager.h>
 #include <wx/combobox.h>
 #include <wx/config.h>
 #include <wx/event.h>
@@ -10,12 +11,16 @@
 #include <wx/bookctrl.h>
 #include <wx/treectrl.h>
 
+#include "app/appmenuids.h"
+#include "app/appmenus.h"
 #include "app/appmodule.h"
 #include "app/outputwindow.h"
 #include "app/processes.h"
 #include "base/files/documents.h"
 #include "codegen/classmanager.h"
+#include "codeeditor/codeeditorctrl.h"
 #include "codeeditor/sourceeditor.h"
+#include "custom/customcommands.h"
 #include "dialogs/addfunctiondialog.h"
 #include "editor/classentries.h"
 #include "editor/dialogview.h"
@@ -450,4 +455,149 @@ void wbDialogModule::OnDataTransfer(wxCommandEvent& event)
         wxLogError(_("The data class files of %s could not all be written."), wizard.GetDataClassName());
     if (wbDialogDocument* document = ElementDocument(Selection()))
         MarkClassDocumentModified(document);
+}
+
+// --- the rest of the menus' commands ----------------------------------------------
+
+namespace
+{
+// Shows or hides a pane of the main frame's layout.
+void TogglePane(const wxString& name)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    if (!manager)
+        return;
+    wxAuiPaneInfo& pane = manager->GetAuiManager().GetPane(name);
+    if (!pane.IsOk())
+        return;
+    pane.Show(!pane.IsShown());
+    manager->GetAuiManager().Update();
+}
+
+// The custom commands the menus list.
+wbCustomCommandDefinitions* MenuCommands()
+{
+    return wbGetMenuCustomCommands();
+}
+
+// Runs the definition for the current project and the selected design.
+void RunMenuCommand(const wbCustomCommandDefinition* definition)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    if (!definition || !manager)
+        return;
+    MenuCommands()->RunCommandsForDocument(manager->GetCurrentProject(), Selection(1),
+                                           definition->m_name, wxEmptyString);
+}
+
+void DisableCommand(wxUpdateUIEvent& event)
+{
+    event.Enable(false);
+}
+
+// Menu items whose commands this version does not have yet.
+const int kDisabledCommands[] = {wbID_IMPORT_XRC,       wbID_IMPORT_RC,      wbID_EXPORT_XRC,
+                                 wbID_FIND,             wbID_REPLACE,        wbID_GOTO_LINE,
+                                 wbID_RESTORE_DEFAULT_LAYOUT, wbID_SWITCH_WINDOW,
+                                 wbID_HELP_ON_CLASS,    wbID_CHECK_FOR_UPDATES,
+                                 wbID_TEST_WITH_XRC,    wbID_REFRESH_WINDOW, wbID_ADD_SOURCE_FILES,
+                                 wbID_GO_TO_SOURCE_LINE};
+}  // namespace
+
+void wbDialogModule::OnToggleProjectOutline(wxCommandEvent&)
+{
+    TogglePane(wxT("Workspace"));
+}
+
+void wbDialogModule::OnToggleOutputWindow(wxCommandEvent&)
+{
+    TogglePane(wxT("Output"));
+}
+
+void wbDialogModule::OnUpdateNeedsTopLevelWindow(wxUpdateUIEvent& event)
+{
+    wbDialogDocument* document = ElementDocument(Selection(1));
+    event.Enable(document && document->GetElement() && document == Selection());
+}
+
+void wbDialogModule::OnSortChildren(wxCommandEvent&)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    if (manager && manager->GetCurrentProject() && manager->CanSortSelection())
+        manager->SortSelection();
+}
+
+void wbDialogModule::OnUpdateSortChildren(wxUpdateUIEvent& event)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    event.Enable(manager && manager->GetCurrentProject() && manager->CanSortSelection());
+}
+
+void wbDialogModule::OnToolsMenuCommand(wxCommandEvent& event)
+{
+    if (MenuCommands())
+        RunMenuCommand(MenuCommands()->FindToolsMenuDefinition(event.GetId()));
+}
+
+void wbDialogModule::OnContextMenuCommand(wxCommandEvent& event)
+{
+    // The menu was made for the selected document: its kind says which
+    // commands it listed.
+    pmDocument* selected = Selection();
+    if (!MenuCommands() || !selected)
+        return;
+    const wxString eventName = ElementDocument(selected) ? wbCUSTOM_EVENT_ELEMENT_CONTEXT_MENU
+                                                         : wbCUSTOM_EVENT_FILE_CONTEXT_MENU;
+    RunMenuCommand(MenuCommands()->FindContextMenuDefinition(eventName, event.GetId()));
+}
+
+void wbDialogModule::OnEditTools(wxCommandEvent&)
+{
+    ShowSettingsDialog(_("Custom Commands"));
+}
+
+void wbDialogModule::BindMenuCommands()
+{
+    Bind(wxEVT_MENU, &wbDialogModule::OnDocumentProperties, this, wbID_DOCUMENT_PROPERTIES);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateDocumentProperties, this, wbID_DOCUMENT_PROPERTIES);
+    Bind(wxEVT_MENU, &wbDialogModule::OnImportImages, this, wbID_IMPORT_IMAGES);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsProject, this, wbID_IMPORT_IMAGES);
+    Bind(wxEVT_MENU, &wbDialogModule::OnPasteNewImage, this, wbID_PASTE_NEW_IMAGE);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdatePasteNewImage, this, wbID_PASTE_NEW_IMAGE);
+    Bind(wxEVT_MENU, &wbDialogModule::OnAddImageFiles, this, wbID_ADD_IMAGE_FILES);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateAddImageFiles, this, wbID_ADD_IMAGE_FILES);
+    Bind(wxEVT_MENU, &wbDialogModule::OnTestWindow, this, wbID_TEST_WINDOW);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsTopLevelWindow, this, wbID_TEST_WINDOW);
+    Bind(wxEVT_MENU, &wbDialogModule::OnSortChildren, this, wbID_SORT_CHILDREN);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateSortChildren, this, wbID_SORT_CHILDREN);
+
+    Bind(wxEVT_MENU, &wbDialogModule::OnStopCurrentTask, this, wbID_STOP_CURRENT_TASK);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateStopCurrentTask, this, wbID_STOP_CURRENT_TASK);
+    Bind(wxEVT_MENU, &wbDialogModule::OnConfigurations, this, wbID_CONFIGURATIONS);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsProject, this, wbID_CONFIGURATIONS);
+
+    for (int id = wbID_SHOW_DIALOG_EDITOR; id <= wbID_SHOW_XRC_SOURCE; ++id)
+    {
+        Bind(wxEVT_MENU, &wbDialogModule::OnShowEditorPage, this, id);
+        Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateEditorPages, this, id);
+    }
+    Bind(wxEVT_MENU, &wbDialogModule::OnToggleDescriptionWindow, this, wbID_TOGGLE_DESCRIPTION_WINDOW);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateToggleDescriptionWindow, this,
+         wbID_TOGGLE_DESCRIPTION_WINDOW);
+    Bind(wxEVT_MENU, &wbDialogModule::OnToggleProjectOutline, this, wbID_TOGGLE_PROJECT_OUTLINE);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateToggleProjectOutline, this, wbID_TOGGLE_PROJECT_OUTLINE);
+    Bind(wxEVT_MENU, &wbDialogModule::OnToggleOutputWindow, this, wbID_TOGGLE_OUTPUT_WINDOW);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateToggleOutputWindow, this, wbID_TOGGLE_OUTPUT_WINDOW);
+    Bind(wxEVT_MENU, &wbDialogModule::OnToggleShowSizers, this, wbID_TOGGLE_SHOW_SIZERS);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateToggleShowSizers, this, wbID_TOGGLE_SHOW_SIZERS);
+    Bind(wxEVT_MENU, &wbDialogModule::OnSupport, this, wbID_SUPPORT);
+
+    Bind(wxEVT_MENU, &wbDialogModule::OnToolsMenuCommand, this, wbID_CUSTOM_TOOLS_FIRST,
+         wbID_CUSTOM_TOOLS_LAST);
+    Bind(wxEVT_MENU, &wbDialogModule::OnContextMenuCommand, this, wbID_CUSTOM_CONTEXT_FIRST,
+         wbID_CUSTOM_CONTEXT_LAST);
+    Bind(wxEVT_MENU, &wbDialogModule::OnEditTools, this, wbID_CUSTOM_EDIT_TOOLS);
+
+    for (int id : kDisabledCommands)
+        Bind(wxEVT_UPDATE_UI, &DisableCommand, id);
 }

@@ -25,6 +25,7 @@ public:
     {
         BindElementCommands();
         BindBuildCommands();
+        BindMenuCommands();
         return true;
     }
     bool OnPostInit() override { return true; }
@@ -227,6 +228,16 @@ public:
     void OnConfigurations(wxCommandEvent& event);                // Configurations...
     void OnToggleDescriptionWindow(wxCommandEvent& event);       // Show Description Window
     void OnUpdateToggleDescriptionWindow(wxUpdateUIEvent& event);
+    void OnToggleProjectOutline(wxCommandEvent& event);         // the Workspace pane
+    void OnToggleOutputWindow(wxCommandEvent& event);           // the Output pane
+    void OnUpdateNeedsTopLevelWindow(wxUpdateUIEvent& event);    // Test
+    void OnSortChildren(wxCommandEvent& event);                  // Sort Children
+    void OnUpdateSortChildren(wxUpdateUIEvent& event);
+    // The custom commands of the Tools menu (1951-1998) and of the project
+    // tree's menu (1901-1950), found by the item's id; Edit Tools (1999).
+    void OnToolsMenuCommand(wxCommandEvent& event);
+    void OnContextMenuCommand(wxCommandEvent& event);
+    void OnEditTools(wxCommandEvent& event);
 
     // Lets the user choose image files and adds each to the current project
     // (copied or linked as "General/CopyImages" says), opening the last one.
@@ -263,6 +274,9 @@ private:
     void BindElementCommands();
     void UnbindElementCommands();
     void BindBuildCommands();
+    // The menu items of the module's command table that are not element or
+    // build commands; those it cannot carry out yet stay disabled.
+    void BindMenuCommands();
     // Build (or rebuild) or clean the current configuration with make.
     bool StartMakeTool(bool build, bool rebuild);
     // After a save: the project's XRC file, the "after-project-save"

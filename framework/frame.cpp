@@ -11,6 +11,8 @@
 
 #include <wx/app.h>
 #include <wx/fdrepdlg.h>
+#include <wx/filehistory.h>
+#include <wx/menu.h>
 #include <wx/srchctrl.h>
 #include <wx/treectrl.h>
 
@@ -204,6 +206,12 @@ pmFrame::~pmFrame()
 {
     if (m_findDialog)
         m_findDialog->Destroy();
+    // The file history lists the recent projects in a menu of this frame's
+    // bar: it must not write into the menu once the bar is gone.
+    pmProjectManager* manager = pmGetProjectManager();
+    if (wxMenuBar* bar = manager ? GetMenuBar() : nullptr)
+        for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+            manager->GetFileHistory().RemoveMenu(bar->GetMenu(i));
 }
 
 bool pmFrame::ProcessEvent(wxEvent& event)

@@ -12,6 +12,7 @@ class wxUpdateUIEvent;
 class pmDocument;
 class pmFrame;
 class pmMultiDocumentContainerWindow;
+class pmProjectManager;
 class pmView;
 
 // Commands being routed, as (id, event type) pairs: a command that comes
@@ -19,6 +20,12 @@ class pmView;
 bool pmIsEventBeingRouted(int id, wxEventType type);
 void pmBeginRoutingEvent(int id, wxEventType type);
 void pmEndRoutingEvent(int id, wxEventType type);
+
+// Where the clipboard document goes when pasted on the project tree's
+// selection: under it as its last child, else under its parent before it.
+// False when neither may take it (or nothing is selected or on the
+// clipboard).
+bool pmFindPastePlace(pmProjectManager& manager, pmDocument*& parent, pmDocument*& before);
 
 // Decides where a frame's events go: a command goes first to the window
 // with the keyboard focus, then to the current view, then to every module,

@@ -271,29 +271,6 @@ const SimpleCommand* FindSimpleCommand(int id)
     return nullptr;
 }
 
-// Where the clipboard document goes when pasted on the selection: under it
-// as its last child, else under its parent before it. False when neither
-// may take it.
-bool FindPastePlace(pmProjectManager& manager, pmDocument*& parent, pmDocument*& before)
-{
-    pmDocument* selection = manager.GetSelectedObject();
-    pmDocument* clipboard = manager.GetClipboardDocument();
-    if (!selection || !clipboard)
-        return false;
-    if (clipboard->CanMoveTo(selection, nullptr))
-    {
-        parent = selection;
-        before = nullptr;
-        return true;
-    }
-    if (selection->GetParent() && clipboard->CanMoveTo(selection->GetParent(), selection))
-    {
-        parent = selection->GetParent();
-        before = selection;
-        return true;
-    }
-    return false;
-}
 }  // namespace
 
 // Every command of the simple table has a menu and an update entry; the
@@ -373,6 +350,30 @@ wxEND_EVENT_TABLE()
 
 #undef pmSIMPLE_COMMAND
 
+// Where the clipboard document goes when pasted on the selection: under it
+// as its last child, else under its parent before it. False when neither
+// may take it.
+bool pmFindPastePlace(pmProjectManager& manager, pmDocument*& parent, pmDocument*& before)
+{
+    pmDocument* selection = manager.GetSelectedObject();
+    pmDocument* clipboard = manager.GetClipboardDocument();
+    if (!selection || !clipboard)
+        return false;
+    if (clipboard->CanMoveTo(selection, nullptr))
+    {
+        parent = selection;
+        before = nullptr;
+        return true;
+    }
+    if (selection->GetParent() && clipboard->CanMoveTo(selection->GetParent(), selection))
+    {
+        parent = selection->GetParent();
+        before = selection;
+        return true;
+    }
+    return false;
+}
+
 void pmFrameEventHandler::OnSimpleCommand(wxCommandEvent& event)
 {
     const SimpleCommand* command = FindSimpleCommand(event.GetId());
@@ -433,7 +434,7 @@ void pmFrameEventHandler::OnPaste(wxCommandEvent&)
     pmProjectManager* manager = pmGetProjectManager();
     pmDocument* parent = nullptr;
     pmDocument* before = nullptr;
-    if (manager && FindPastePlace(*manager, parent, before))
+    if (manager && pmFindPastePlace(*manager, parent, before))
         manager->PasteDocument(parent, before);
 }
 
@@ -442,7 +443,7 @@ void pmFrameEventHandler::OnUpdatePaste(wxUpdateUIEvent& event)
     pmProjectManager* manager = pmGetProjectManager();
     pmDocument* parent = nullptr;
     pmDocument* before = nullptr;
-    event.Enable(manager && FindPastePlace(*manager, parent, before));
+    event.Enable(manager && pmFindPastePlace(*manager, parent, before));
 }
 
 void pmFrameEventHandler::OnNotebookAllowDnd(wxAuiNotebookEvent& event)

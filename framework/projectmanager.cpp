@@ -1754,7 +1754,11 @@ void pmProjectManager::UpdateTreeItemIcon(pmDocument* document)
 
 wxMenu* pmProjectManager::CreateContextMenu(pmDocument* document)
 {
-    return document ? document->CreateContextMenu() : nullptr;
+    if (!document)
+        return nullptr;
+    pmDocumentTemplate* documentTemplate = FindTemplateByClass(document->GetClassInfo());
+    return documentTemplate ? documentTemplate->CreateContextMenu(document)
+                            : document->CreateContextMenu();
 }
 
 pmDocument* pmProjectManager::CreateNewDocument(const wxString& title,

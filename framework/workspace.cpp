@@ -200,10 +200,7 @@ void pmTreeCtrl::OnContextMenu(wxContextMenuEvent& event)
     if (!document)
         return;
     pmProjectManager* manager = pmGetProjectManager();
-    pmDocumentTemplate* documentTemplate =
-        manager ? manager->FindTemplateByClass(document->GetClassInfo()) : nullptr;
-    wxMenu* menu = documentTemplate ? documentTemplate->CreateContextMenu(document)
-                                    : document->CreateContextMenu();
+    wxMenu* menu = manager ? manager->CreateContextMenu(document) : document->CreateContextMenu();
     delete m_contextMenu;
     m_contextMenu = menu;
     if (menu)

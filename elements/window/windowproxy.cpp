@@ -15,6 +15,8 @@
 #include "codegen/xrcexporter.h"
 #include "elements/window/sizerproxy.h"
 #include "elements/window/xrcpendingkinds.h"
+#include "framework/projectmanager.h"
+#include "model/identifierpass.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
@@ -159,7 +161,11 @@ bool wbWindowProxy::InitialiseElement(wbProxy* parent)
 
 void wbWindowProxy::OnDocumentAttached()
 {
-    AllocateIdValues(3);
+    // A paste that preserves identifiers (and a move in the project tree)
+    // keeps the names and values the element came with.
+    pmProjectManager* manager = pmGetProjectManager();
+    if (!(manager && manager->GetKeepClipboardFiles()))
+        AllocateIdValues(wbID_UNIQUE_NAMES | wbID_ASSIGN_VALUES);
     UpdateDocumentName();
 }
 

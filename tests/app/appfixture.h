@@ -24,7 +24,7 @@ class AppProjects : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_manager = new pmProjectManager;
+        m_manager = MakeManager();
         wbRegisterIcons(*m_manager);
         wbRegisterDocumentTemplates(*m_manager);
         ASSERT_TRUE(m_manager->Initialize(m_dir.Path()));
@@ -33,6 +33,10 @@ protected:
     {
         DeleteProjectManager(m_manager);
     }
+
+    // The project manager of the test: the framework's own unless a test
+    // needs the designer's.
+    virtual pmProjectManager* MakeManager() { return new pmProjectManager; }
 
     std::vector<wxVariant> DesignValues(pmProject* project)
     {

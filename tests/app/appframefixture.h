@@ -19,7 +19,8 @@ protected:
     {
         AppProjects::SetUp();
         m_previousTop = wxTheApp->GetTopWindow();
-        m_frame = new pmFrame(nullptr, wxID_ANY, wxT("Main"), wxPoint(20, 20), wxSize(640, 480));
+        m_frame = MakeFrame();
+        ASSERT_NE(m_frame, nullptr);
         wxTheApp->SetTopWindow(m_frame);
         ASSERT_TRUE(m_manager->CreateFrameLayout(m_frame, 0));
     }
@@ -32,6 +33,13 @@ protected:
         wxTheApp->SetTopWindow(m_previousTop);
         m_frame->Destroy();
         AppProjects::TearDown();
+    }
+
+    // The main frame of the test: the framework's own unless a test needs
+    // the designer's.
+    virtual pmFrame* MakeFrame()
+    {
+        return new pmFrame(nullptr, wxID_ANY, wxT("Main"), wxPoint(20, 20), wxSize(640, 480));
     }
 
     // Selects the document's item without the tree showing the document.

@@ -9,6 +9,7 @@
 #include "base/services.h"
 #include "framework/notedocuments.h"
 #include "model/sourcefile.h"
+#include "support/commandhost.h"
 #include "support/designfixture.h"
 #include "support/logcapture.h"
 #include "support/uisupport.h"
@@ -42,30 +43,6 @@ public:
 
 private:
     wbCustomCommandDefinitions& m_definitions;
-};
-
-// What a run asked of its host, without starting anything.
-class RecordingHost : public wbCustomCommandHost
-{
-public:
-    bool IsProcessRunning() override { return false; }
-    void WaitForProcessEnd(int) override {}
-    bool StartCapturedProcess(const wxArrayString& argv, const wxString&, const wxString&) override
-    {
-        m_runs.push_back(argv);
-        return true;
-    }
-    bool StartDetachedProgram(const wxArrayString& argv, const wxString&) override
-    {
-        m_runs.push_back(argv);
-        return true;
-    }
-    void AppendOutput(const wxString&) override {}
-    void ShowOutputWindow() override {}
-    void SetStatusText(const wxString&) override {}
-    void DisableWindows(bool) override {}
-
-    std::vector<wxArrayString> m_runs;
 };
 
 // Permissions do not bind the super-user the tests may run as: a file

@@ -1,0 +1,32 @@
+// What the designer's menus read from the rest of the application.
+#pragma once
+
+#include <wx/string.h>
+
+#include <functional>
+
+class wbCustomCommandDefinitions;
+class wxMenu;
+class wxWindow;
+
+// The custom commands that the Tools menu and the project tree's context
+// menu list and run: the application's, registered at start-up (not owned);
+// null before.
+wbCustomCommandDefinitions* wbGetMenuCustomCommands();
+void wbSetMenuCustomCommands(wbCustomCommandDefinitions* commands);
+
+// The Tools menu's items: the custom commands bound to "tools-menu", then
+// "&Edit Tools..."; the menu is emptied first.
+void wbFillToolsMenu(wxMenu* menu);
+
+// Shows help on a topic (the contents when empty): over a dialog when a
+// window is given, else beside the main frame. Always true.
+bool wbShowHelp(const wxString& topic, wxWindow* window);
+// What shows help instead of the help books, for tests; empty puts the
+// books back.
+typedef std::function<bool(const wxString& topic, wxWindow* window)> wbHelpShower;
+void wbSetHelpShower(const wbHelpShower& shower);
+
+// The about box: the resource archive's "about.htm" with the version and
+// the build date.
+void wbShowAboutBox();

@@ -1,0 +1,16 @@
+#include "app/treedroptarget.h"
+
+#include "app/dialogmodule.h"
+#include "framework/projectmanager.h"
+
+bool wbTreeCtrlTarget::OnDropFiles(wxCoord, wxCoord, const wxArrayString& filenames)
+{
+    wbDialogModule* module = wbDialogModule::Find();
+    pmProjectManager* manager = pmGetProjectManager();
+    pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
+    if (!module || !project)
+        return false;
+    for (const wxString& filename : filenames)
+        module->ImportDroppedFile(filename, project);
+    return true;
+}
