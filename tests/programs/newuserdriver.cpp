@@ -408,12 +408,8 @@ private:
         // Without the welcome dialog: File > New Project.
         if (!manager->GetCurrentProject())
         {
-            report.Line(wxT("route new-project direct"));
-            // Until the application menus route the New Project command
-            // (5002) to wbApp::NewProject, the command's function is called
-            // directly. Once they do, post the command instead:
-            //   GetTopWindow()->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, 5002));
-            NewProject();
+            report.Line(wxT("new project from the File menu"));
+            GetTopWindow()->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, 5002));
         }
         const bool made =
             RunEventsUntil([manager] { return manager->GetCurrentProject() != nullptr; }, 10000);
@@ -424,13 +420,7 @@ private:
 
         // Element > Add Dialog, posted to the main window as its menu does.
         GetTopWindow()->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, wbKIND_DIALOG));
-        bool added = RunEventsUntil([project] { return FirstDialog(project) != nullptr; }, 5000);
-        if (!added)
-        {
-            report.Line(wxT("route add-dialog direct"));
-            wbDialogModule::Find()->AddElement(wbKIND_DIALOG, 0, true);
-            added = RunEventsUntil([project] { return FirstDialog(project) != nullptr; }, 5000);
-        }
+        const bool added = RunEventsUntil([project] { return FirstDialog(project) != nullptr; }, 5000);
         if (!report.Step(wxT("add dialog"), added))
             return;
         wbDialogDocument* design = FirstDialog(project);
