@@ -51,6 +51,32 @@ bool ReplaceBounded(wxString& line, const wxString& oldText, const wxString& new
     return changed;
 }
 
+// Replaces every occurrence that follows a blank or a tab: generated
+// declarations are indented with tabs, so "a blank before the name" means
+// either.
+bool ReplaceAfterBlank(wxString& line, const wxString& oldText, const wxString& newText)
+{
+    if (oldText.empty())
+        return false;
+    bool changed = false;
+    size_t from = 0;
+    while (true)
+    {
+        const size_t at = line.find(oldText, from);
+        if (at == wxString::npos)
+            break;
+        if (at > 0 && (line[at - 1] == wxT(' ') || line[at - 1] == wxT('\t')))
+        {
+            line.replace(at, oldText.length(), newText);
+            from = at + newText.length();
+            changed = true;
+        }
+        else
+            from = at + 1;
+    }
+    return changed;
+}
+
 // The symbol names of a class ("SYMBOL_MYDIALOG_STYLE"...): the prefix,
 // alone or followed by one more word, never a longer class's prefix
 // ("SYMBOL_MYDIALOGEX_STYLE", "SYMBOL_MYDIALOG_EX_STYLE").
@@ -109,6 +135,11 @@ void ReplaceAll(wbSourceFile& file, const wxString& oldText, const wxString& new
     RewriteLines(file, [&](wxString& line) { return ReplaceBounded(line, oldText, newText, checkStart, checkEnd); });
 }
 
+void ReplaceAllAfterBlank(wbSourceFile& file, const wxString& oldText, const wxString& newText)
+{
+    RewriteLines(file, [&](wxString& line) { return ReplaceAfterBlank(line, oldText, newText); });
+}
+
 void RenameClass(wbSourceFile& file, const wxString& w, const wxString& o, const wxString& n)
 {
     if (o.empty() || n.empty() || o == n)
@@ -116,18 +147,18 @@ void RenameClass(wbSourceFile& file, const wxString& w, const wxString& o, const
     const wxString blank = wxT(" ");
     ReplaceAll(file, w + o + wxT("::"), w + n + wxT("::"), w.empty(), false);
     ReplaceAll(file, o + wxT("::") + o, n + wxT("::") + n, true, true);
-    ReplaceAll(file, blank + o + wxT(" constructor"), blank + n + wxT(" constructor"), false, false);
+    ReplaceAllAfterBlank(file, o + wxT(" constructor"), n + wxT(" constructor"));
     ReplaceAll(file, o + wxT("::~") + o, n + wxT("::~") + n, true, true);
-    ReplaceAll(file, blank + o + wxT(" destructor"), blank + n + wxT(" destructor"), false, false);
+    ReplaceAllAfterBlank(file, o + wxT(" destructor"), n + wxT(" destructor"));
     ReplaceAll(file, wxT("( ") + o + wxT(","), wxT("( ") + n + wxT(","), false, false);
     ReplaceAll(file, wxT("class ") + o + wxT(":"), wxT("class ") + n + wxT(":"), true, false);
     ReplaceAll(file, wxT("class ") + o + wxT(";"), wxT("class ") + n + wxT(";"), true, false);
-    ReplaceAll(file, blank + o + wxT("("), blank + n + wxT("("), false, false);
+    // Constructor declarations stand after the class's indentation.
+    ReplaceAllAfterBlank(file, o + wxT("("), n + wxT("("));
     ReplaceAll(file, wxT("~") + o + wxT("("), wxT("~") + n + wxT("("), false, false);
-    ReplaceAll(file, blank + o + wxT(" event table definition"), blank + n + wxT(" event table definition"),
-               false, false);
-    ReplaceAll(file, blank + o + wxT(" type definition"), blank + n + wxT(" type definition"), false, false);
-    ReplaceAll(file, blank + o + wxT(" class declaration"), blank + n + wxT(" class declaration"), false, false);
+    ReplaceAllAfterBlank(file, o + wxT(" event table definition"), n + wxT(" event table definition"));
+    ReplaceAllAfterBlank(file, o + wxT(" type definition"), n + wxT(" type definition"));
+    ReplaceAllAfterBlank(file, o + wxT(" class declaration"), n + wxT(" class declaration"));
     ReplaceAll(file, wxT("_CLASS( ") + o + wxT(" )"), wxT("_CLASS( ") + n + wxT(" )"), false, false);
     ReplaceAll(file, wxT("////@begin ") + o + blank, wxT("////@begin ") + n + blank, false, false);
     ReplaceAll(file, wxT("////@end ") + o + blank, wxT("////@end ") + n + blank, false, false);
