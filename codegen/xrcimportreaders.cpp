@@ -231,7 +231,6 @@ wbProxy* wbXRCImporter::MakeElementFor(wbProxy* parent, wxXmlNode* object, const
         // wrapped in the definition's page objects.
         elementClass = isBook ? wxT("wbCustomBookProxy") : wxT("wbCustomCtrlProxy");
         customClass = className;
-        fit = !isBook;
     }
     else
     {
