@@ -18,43 +18,10 @@ bool IsIdentifierChar(wxUniChar c)
     return wxIsalnum(c) || c == wxT('_');
 }
 
-// Replaces every occurrence in a text whose ends that are names stand
-// alone: a name at the start of the pattern must not continue a longer name
-// before it, nor a name at its end a longer one after it. Renaming MyDialog
-// thus leaves MyDialogEx alone.
-bool ReplaceBounded(wxString& line, const wxString& oldText, const wxString& newText, bool checkStart,
-                    bool checkEnd)
-{
-    if (oldText.empty())
-        return false;
-    bool changed = false;
-    size_t from = 0;
-    while (true)
-    {
-        size_t at = line.find(oldText, from);
-        if (at == wxString::npos)
-            break;
-        size_t end = at + oldText.length();
-        bool startOk = !checkStart || at == 0 || !IsIdentifierChar(line[at - 1]);
-        bool endOk = !checkEnd || end >= line.length() || !IsIdentifierChar(line[end]);
-        if (startOk && endOk)
-        {
-            line.replace(at, oldText.length(), newText);
-            from = at + newText.length();
-            changed = true;
-        }
-        else
-        {
-            from = at + 1;
-        }
-    }
-    return changed;
-}
-
-// Replaces every occurrence that follows a blank or a tab: generated
-// declarations are indented with tabs, so "a blank before the name" means
-// either.
-bool ReplaceAfterBlank(wxString& line, const wxString& oldText, const wxString& newText)
+// Replaces every occurrence of a text in a line that the test accepts (at
+// the occurrence's start and end); the search goes on after the new text.
+template <class Accept>
+bool ReplaceWhere(wxString& line, const wxString& oldText, const wxString& newText, Accept accept)
 {
     if (oldText.empty())
         return false;
@@ -65,7 +32,7 @@ bool ReplaceAfterBlank(wxString& line, const wxString& oldText, const wxString& 
         const size_t at = line.find(oldText, from);
         if (at == wxString::npos)
             break;
-        if (at > 0 && (line[at - 1] == wxT(' ') || line[at - 1] == wxT('\t')))
+        if (accept(at, at + oldText.length()))
         {
             line.replace(at, oldText.length(), newText);
             from = at + newText.length();
@@ -77,38 +44,45 @@ bool ReplaceAfterBlank(wxString& line, const wxString& oldText, const wxString& 
     return changed;
 }
 
+// Replaces every occurrence in a text whose ends that are names stand
+// alone: a name at the start of the pattern must not continue a longer name
+// before it, nor a name at its end a longer one after it. Renaming MyDialog
+// thus leaves MyDialogEx alone.
+bool ReplaceBounded(wxString& line, const wxString& oldText, const wxString& newText, bool checkStart,
+                    bool checkEnd)
+{
+    return ReplaceWhere(line, oldText, newText, [&](size_t at, size_t end) {
+        const bool startOk = !checkStart || at == 0 || !IsIdentifierChar(line[at - 1]);
+        const bool endOk = !checkEnd || end >= line.length() || !IsIdentifierChar(line[end]);
+        return startOk && endOk;
+    });
+}
+
+// Replaces every occurrence that follows a blank or a tab: generated
+// declarations are indented with tabs, so "a blank before the name" means
+// either.
+bool ReplaceAfterBlank(wxString& line, const wxString& oldText, const wxString& newText)
+{
+    return ReplaceWhere(line, oldText, newText, [&](size_t at, size_t) {
+        return at > 0 && (line[at - 1] == wxT(' ') || line[at - 1] == wxT('\t'));
+    });
+}
+
 // The symbol names of a class ("SYMBOL_MYDIALOG_STYLE"...): the prefix,
 // alone or followed by one more word, never a longer class's prefix
 // ("SYMBOL_MYDIALOGEX_STYLE", "SYMBOL_MYDIALOG_EX_STYLE").
 bool ReplaceSymbolPrefix(wxString& line, const wxString& oldPrefix, const wxString& newPrefix)
 {
-    bool changed = false;
-    size_t from = 0;
-    while (true)
-    {
-        size_t at = line.find(oldPrefix, from);
-        if (at == wxString::npos)
-            break;
-        size_t end = at + oldPrefix.length();
+    return ReplaceWhere(line, oldPrefix, newPrefix, [&](size_t at, size_t end) {
         size_t tailEnd = end;
         while (tailEnd < line.length() && IsIdentifierChar(line[tailEnd]))
             ++tailEnd;
-        wxString tail = line.Mid(end, tailEnd - end);
-        bool startOk = at == 0 || !IsIdentifierChar(line[at - 1]);
-        bool tailOk = tail.empty() || (tail[0] == wxT('_') && tail.length() > 1 &&
-                                       tail.Mid(1).Find(wxT('_')) == wxNOT_FOUND);
-        if (startOk && tailOk)
-        {
-            line.replace(at, oldPrefix.length(), newPrefix);
-            from = at + newPrefix.length();
-            changed = true;
-        }
-        else
-        {
-            from = at + 1;
-        }
-    }
-    return changed;
+        const wxString tail = line.Mid(end, tailEnd - end);
+        const bool startOk = at == 0 || !IsIdentifierChar(line[at - 1]);
+        const bool tailOk = tail.empty() || (tail[0] == wxT('_') && tail.length() > 1 &&
+                                             tail.Mid(1).Find(wxT('_')) == wxNOT_FOUND);
+        return startOk && tailOk;
+    });
 }
 
 // Applies a line rewrite to every line of the file.

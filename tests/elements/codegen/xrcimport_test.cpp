@@ -318,28 +318,26 @@ protected:
             element->SetPropertyString(wbPROP_ID_NAME, idName);
         return element;
     }
+    // The property a setting names, or null (and a failure).
+    static wbProperty* PropertyOf(wbProxy* root, const ElementSetting& setting)
+    {
+        wbProxy* element = root->FindProxyByIdName(setting.idName);
+        wbProperty* property = element ? element->GetProperties().FindProperty(setting.property) : nullptr;
+        EXPECT_NE(property, nullptr) << setting.idName << " " << setting.property;
+        return property;
+    }
     static void Apply(wbProxy* root, const std::vector<ElementSetting>& settings)
     {
         for (const ElementSetting& setting : settings)
-        {
-            wbProxy* element = root->FindProxyByIdName(setting.idName);
-            ASSERT_NE(element, nullptr) << setting.idName;
-            wbProperty* property = element->GetProperties().FindProperty(setting.property);
-            ASSERT_NE(property, nullptr) << setting.idName << " " << setting.property;
-            property->SetValue(setting.value);
-        }
+            if (wbProperty* property = PropertyOf(root, setting))
+                property->SetValue(setting.value);
     }
     static void Expect(wbProxy* root, const std::vector<ElementSetting>& settings)
     {
         for (const ElementSetting& setting : settings)
-        {
-            wbProxy* element = root->FindProxyByIdName(setting.idName);
-            ASSERT_NE(element, nullptr) << setting.idName;
-            wbProperty* property = element->GetProperties().FindProperty(setting.property);
-            ASSERT_NE(property, nullptr) << setting.idName << " " << setting.property;
-            EXPECT_EQ(property->GetValueAsString(), setting.value.MakeString())
-                << setting.idName << " " << setting.property;
-        }
+            if (wbProperty* property = PropertyOf(root, setting))
+                EXPECT_EQ(property->GetValueAsString(), setting.value.MakeString())
+                    << setting.idName << " " << setting.property;
     }
     // Exports the project, imports the file into a new project and exports
     // that: the second project, whose XRC must equal the first's.
