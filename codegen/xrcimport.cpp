@@ -162,10 +162,12 @@ void wbXRCImporter::SetCustomClassLookup(CustomClassLookup lookup)
     g_customClassLookup = lookup;
 }
 
-bool wbXRCImporter::LookUpCustomClass(const wxString& className, bool& useExistingBaseClass)
+bool wbXRCImporter::LookUpCustomClass(const wxString& className, bool& useExistingBaseClass, bool& isBook)
 {
     useExistingBaseClass = false;
-    return g_customClassLookup && !className.empty() && g_customClassLookup(className, useExistingBaseClass);
+    isBook = false;
+    return g_customClassLookup && !className.empty() &&
+           g_customClassLookup(className, useExistingBaseClass, isBook);
 }
 
 void wbXRCImporter::Problem(const wxString& text)
@@ -615,9 +617,10 @@ bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool ex
             unmatched.Add(piece);
             continue;
         }
+        // Every style was cleared above: a group with two named members
+        // keeps both, as a default style that names its placement too
+        // is written.
         property->SetValue(true);
-        if (wbProperty* partner = FindSetExclusivePartner(element, property))
-            partner->SetValue(false);
     }
     if (!unmatched.empty())
         element->SetPropertyString(wxT("Custom styles"), wxJoin(unmatched, wxT('|'), 0));

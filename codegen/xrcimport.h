@@ -93,6 +93,7 @@ public:
     void ReadMenu(wbProxy* element, wxXmlNode* node);
     void ReadMenuItem(wbProxy* element, wxXmlNode* node);
     void ReadObjectLayout(wbProxy* element, wxXmlNode* node, wxXmlNode* wrapper);
+    void ReadPageWrapper(wbProxy* element, wxXmlNode* wrapper);
     void ReadWindowAttributes(wbProxy* element, wxXmlNode* node);
     void ReadIdValue(wbProxy* element, wxXmlNode* node);
     void ReadStdDialogButtonSizer(wbProxy* element, wxXmlNode* node);
@@ -102,9 +103,9 @@ public:
     typedef void (wbXRCImporter::*ClassReader)(wbProxy* element, wxXmlNode* node);
 
     // Where the custom control definitions are found (the custom-control
-    // subsystem registers it): whether a class names one, and whether that
-    // one stands on an existing base class.
-    typedef bool (*CustomClassLookup)(const wxString& className, bool& useExistingBaseClass);
+    // subsystem registers it): whether a class names one, whether that one
+    // stands on an existing base class, and whether it is a book.
+    typedef bool (*CustomClassLookup)(const wxString& className, bool& useExistingBaseClass, bool& isBook);
     static void SetCustomClassLookup(CustomClassLookup lookup);
 
     // The path of the folder that receives images made from stock art
@@ -138,6 +139,7 @@ public:
     void ReadFilePicker(wbProxy* element, wxXmlNode* node);
     void ReadDirPicker(wbProxy* element, wxXmlNode* node);
     void ReadColourPicker(wbProxy* element, wxXmlNode* node);
+    void ReadFontPicker(wbProxy* element, wxXmlNode* node);
     void ReadHtmlWindow(wbProxy* element, wxXmlNode* node);
     void ReadToolBar(wbProxy* element, wxXmlNode* node);
     void ReadTool(wbProxy* element, wxXmlNode* node);
@@ -163,7 +165,9 @@ private:
     pmProject* GetProject() const;
     // "Fit to content": a sizer and no size of its own.
     static void SetFitToContent(wbProxy* element);
-    static bool LookUpCustomClass(const wxString& className, bool& useExistingBaseClass);
+    static bool LookUpCustomClass(const wxString& className, bool& useExistingBaseClass, bool& isBook);
+    // The tags a custom control's definition gives its own properties.
+    void ReadCustomTags(wbProxy* element, wxXmlNode* node);
 
     wxWindow* m_dialogUnitWindow = nullptr;
     bool m_dialogUnits = false;

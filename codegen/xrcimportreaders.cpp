@@ -8,11 +8,13 @@
 #include <wx/tokenzr.h>
 #include <wx/xml/xml.h>
 
+#include "codegen/xrcexporter.h"
 #include "framework/document.h"
 #include "model/designdata.h"
 #include "model/elementregistry.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
+#include "model/property.h"
 #include "model/proxy.h"
 
 namespace
@@ -82,6 +84,8 @@ const ClassEntry kClasses[] = {
     {wxT("wxAuiNotebook"), wxT("wbAuiNotebookProxy"), &I::ReadBook, 0},
     {wxT("wxListbook"), wxT("wbListbookProxy"), &I::ReadBook, 0},
     {wxT("wxTreebook"), wxT("wbTreebookProxy"), &I::ReadBook, 0},
+    {wxT("wxChoicebook"), wxT("wbChoicebookProxy"), &I::ReadBook, 0},
+    {wxT("wxToolbook"), wxT("wbToolbookProxy"), &I::ReadBook, 0},
     {wxT("wxCheckListBox"), wxT("wbCheckListBoxProxy"), &I::ReadCheckListBox, 0},
     {wxT("wxCheckList"), wxT("wbCheckListBoxProxy"), &I::ReadCheckListBox, 0},
     {wxT("wxTreeCtrl"), wxT("wbTreeCtrlProxy"), &I::ReadPlainControl, 0},
@@ -93,6 +97,7 @@ const ClassEntry kClasses[] = {
     {wxT("wxFilePickerCtrl"), wxT("wbFilePickerCtrlProxy"), &I::ReadFilePicker, 0},
     {wxT("wxDirPickerCtrl"), wxT("wbDirPickerCtrlProxy"), &I::ReadDirPicker, 0},
     {wxT("wxColourPickerCtrl"), wxT("wbColourPickerCtrlProxy"), &I::ReadColourPicker, 0},
+    {wxT("wxFontPickerCtrl"), wxT("wbFontPickerCtrlProxy"), &I::ReadFontPicker, 0},
     {wxT("wxHtmlWindow"), wxT("wbHtmlWindowProxy"), &I::ReadHtmlWindow, 0},
     // Menus, tool bars and status bars.
     {wxT("wxMenuBar"), wxT("wbMenuBarProxy"), &I::ReadMenuBar, 0},
@@ -108,6 +113,15 @@ const ClassEntry* FindClassEntry(const wxString& className)
 {
     for (const ClassEntry& entry : kClasses)
         if (className == entry.xrcClass)
+            return &entry;
+    return nullptr;
+}
+
+// The first row that makes elements of the class.
+const ClassEntry* FindEntryOfElement(const wxString& elementClass)
+{
+    for (const ClassEntry& entry : kClasses)
+        if (elementClass == entry.elementClass)
             return &entry;
     return nullptr;
 }
@@ -177,8 +191,8 @@ wbProxy* wbXRCImporter::MakeElementFor(wbProxy* parent, wxXmlNode* object, const
     fit = false;
     wxString elementClass;
     wxString customClass;
-    bool useBase = false;
-    if (LookUpCustomClass(subclass, useBase) && useBase)
+    bool useBase = false, isBook = false;
+    if (LookUpCustomClass(subclass, useBase, isBook) && useBase && !isBook)
     {
         elementClass = wxT("wbCustomCtrlProxy");
         customClass = subclass;
@@ -211,9 +225,11 @@ wbProxy* wbXRCImporter::MakeElementFor(wbProxy* parent, wxXmlNode* object, const
     }
     else if (className.Contains(wxT("page")))
         transparent = true;
-    else if (LookUpCustomClass(className, useBase))
+    else if (LookUpCustomClass(className, useBase, isBook))
     {
-        elementClass = wxT("wbCustomCtrlProxy");
+        // A book definition is a book of the user's class, its pages
+        // wrapped in the definition's page objects.
+        elementClass = isBook ? wxT("wbCustomBookProxy") : wxT("wbCustomCtrlProxy");
         customClass = className;
     }
     else
@@ -237,7 +253,11 @@ wbProxy* wbXRCImporter::MakeElementFor(wbProxy* parent, wxXmlNode* object, const
         return nullptr;
     }
     if (!customClass.empty())
+    {
         element->SetCustomClassName(customClass);
+        // The definition's properties are there before the reader fills them.
+        element->ReloadCustomClass();
+    }
     return element;
 }
 
@@ -260,8 +280,16 @@ bool wbXRCImporter::CreateChildElements(wbProxy* parent, wxXmlNode* node)
         }
         if (!element)
             continue;
-        if (!element->InitialiseElement(parent))
+        // An element whose class the user names when placing it would ask
+        // for that class: the file names it, so it is set up as a stored
+        // design's element is.
+        const bool initialised = element->HasVirtualCallbacks() ? (element->InitialiseProperties(parent), true)
+                                                                : element->InitialiseElement(parent);
+        if (!initialised)
         {
+            const wxString name = object->GetAttribute(wxT("name"), wxEmptyString);
+            Problem(wxString::Format(_("The object %s (class %s) could not be set up and was not imported."),
+                                     name, className));
             delete element;
             continue;
         }
@@ -296,11 +324,23 @@ bool wbXRCImporter::ReadObjectProperties(const wxString& className, wbProxy* ele
         ReadObjectLayout(element, node, node);
         return true;
     }
-    if (element->HasTrait(wbTRAIT_CUSTOM_CONTROL) && !FindClassEntry(className))
+    if (element->HasTrait(wbTRAIT_CUSTOM_CONTROL | wbTRAIT_CUSTOM_BOOK))
     {
-        // The custom properties' own tags are the custom-control
-        // definitions'; what every window has is read here.
-        ReadForeignCtrl(element, node);
+        // A custom control on an existing base class is written under its
+        // own class or the base's: either way the base's tags are read.
+        const ClassEntry* entry = FindClassEntry(className);
+        if (!entry && element->GetTargetProxy() != element)
+            entry = FindEntryOfElement(element->GetTargetProxy()->GetClassInfo()->GetClassName());
+        if (entry)
+        {
+            if (entry->reader)
+                (this->*entry->reader)(element, node);
+        }
+        else if (element->HasTrait(wbTRAIT_CUSTOM_BOOK))
+            ReadBook(element, node);
+        else
+            ReadForeignCtrl(element, node);
+        ReadCustomTags(element, node);
         return true;
     }
     if (const ClassEntry* entry = FindClassEntry(className))
@@ -364,14 +404,26 @@ void wbXRCImporter::ReadObjectLayout(wbProxy* element, wxXmlNode* node, wxXmlNod
             element->SetPropertyLong(wbPROP_SPAN_Y, span.x);
         }
     }
-    else if (IsWrapperOf(wrapper, true) && FindParamNode(wrapper, wxT("label")))
-    {
-        wbProxy* parent = element->GetParent();
+    else if (IsWrapperOf(wrapper, true))
+        ReadPageWrapper(element, wrapper);
+}
+
+// A book page's label, picture and, in a tree book, its level. The page
+// properties are the book's: they exist once the page is in its book.
+void wbXRCImporter::ReadPageWrapper(wbProxy* element, wxXmlNode* wrapper)
+{
+    if (FindParamNode(wrapper, wxT("label")))
         element->SetPropertyString(wxT("Tab label"), GetText(wrapper, wxT("label")));
+    // A tool book page without an icon is written with the missing-image
+    // art, since every tool needs a picture: that is no icon of the page's.
+    wxXmlNode* bitmap = FindParamNode(wrapper, wxT("bitmap"));
+    const bool placeholder = bitmap && GetNodeContent(bitmap).empty() &&
+                             bitmap->GetAttribute(wxT("stock_id"), wxEmptyString) == wxT("wxART_MISSING_IMAGE") &&
+                             wrapper->GetAttribute(wxT("class"), wxEmptyString) == wxT("toolbookpage");
+    if (!placeholder)
         ReadBitmapProperty(element, wrapper, wxT("bitmap"), wxT("Tab icon"));
-        if (parent && parent->HasTrait(wbTRAIT_BOOK) && FindParamNode(wrapper, wxT("depth")))
-            element->SetPropertyLong(wxT("Tab level"), GetLong(wrapper, wxT("depth"), 0));
-    }
+    if (element->HasProperty(wxT("Tab level")))
+        element->SetPropertyLong(wxT("Tab level"), wxMax(0L, GetLong(wrapper, wxT("depth"), 0)));
 }
 
 void wbXRCImporter::ReadIdValue(wbProxy* element, wxXmlNode* node)
@@ -878,14 +930,15 @@ void wbXRCImporter::ReadFilePicker(wbProxy* element, wxXmlNode* node)
     ReadControlBase(element, node);
     element->SetPropertyString(wxT("Default filename"), GetParamValue(node, wxT("value")));
     element->SetPropertyString(wxT("Wildcard"), GetParamValue(node, wxT("wildcard")));
-    element->SetPropertyString(wxT("Message"), GetParamValue(node, wxT("message")));
+    // The message is written as a label, its escapes as the loader reads them.
+    element->SetPropertyString(wxT("Message"), GetText(node, wxT("message")));
 }
 
 void wbXRCImporter::ReadDirPicker(wbProxy* element, wxXmlNode* node)
 {
     ReadControlBase(element, node);
     element->SetPropertyString(wxT("Default path"), GetParamValue(node, wxT("value")));
-    element->SetPropertyString(wxT("Message"), GetParamValue(node, wxT("message")));
+    element->SetPropertyString(wxT("Message"), GetText(node, wxT("message")));
 }
 
 void wbXRCImporter::ReadColourPicker(wbProxy* element, wxXmlNode* node)
@@ -896,6 +949,17 @@ void wbXRCImporter::ReadColourPicker(wbProxy* element, wxXmlNode* node)
         value.erase(0, 1);
     if (!value.empty())
         element->SetPropertyString(wxT("Default colour"), value);
+}
+
+void wbXRCImporter::ReadFontPicker(wbProxy* element, wxXmlNode* node)
+{
+    ReadControlBase(element, node);
+    if (FindParamNode(node, wxT("value")))
+    {
+        const wxString font = ReadFont(node, wxT("value"));
+        if (!font.empty())
+            element->SetPropertyString(wxT("Default font"), font);
+    }
 }
 
 void wbXRCImporter::ReadHtmlWindow(wbProxy* element, wxXmlNode* node)
@@ -956,6 +1020,38 @@ void wbXRCImporter::ReadStatusBar(wbProxy* element, wxXmlNode* node)
     const wxString widths = GetText(node, wxT("widths"));
     if (!widths.empty())
         element->SetPropertyString(wxT("Field widths"), widths);
+}
+
+void wbXRCImporter::ReadCustomTags(wbProxy* element, wxXmlNode* node)
+{
+    wbXRCCustomControlInfo info;
+    if (!wbXRCExporter::FindCustomControlInfo(element, info))
+        return;
+    for (const wbXRCCustomControlInfo::Tag& tag : info.m_tags)
+    {
+        wbProperty* property = element->GetProperties().FindProperty(tag.m_propertyName);
+        if (tag.m_tag.empty() || !property || !FindParamNode(node, tag.m_tag))
+            continue;
+        // The value keeps the type the definition gave the property.
+        const wxString text = GetParamValue(node, tag.m_tag);
+        const wxString type = property->GetType();
+        if (type == wxT("bool"))
+            element->SetPropertyBool(tag.m_propertyName, text == wxT("1") || text.IsSameAs(wxT("true"), false));
+        else if (type == wxT("long"))
+        {
+            long value = 0;
+            if (text.ToLong(&value))
+                element->SetPropertyLong(tag.m_propertyName, value);
+        }
+        else if (type == wxT("double"))
+        {
+            double value = 0;
+            if (text.ToCDouble(&value))
+                element->SetPropertyDouble(tag.m_propertyName, value);
+        }
+        else
+            element->SetPropertyString(tag.m_propertyName, text);
+    }
 }
 
 void wbXRCImporter::ReadForeignCtrl(wbProxy* element, wxXmlNode* node)

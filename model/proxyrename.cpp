@@ -18,12 +18,10 @@ bool IsIdentifierChar(wxUniChar c)
     return wxIsalnum(c) || c == wxT('_');
 }
 
-// Replaces every occurrence in a text whose ends that are names stand
-// alone: a name at the start of the pattern must not continue a longer name
-// before it, nor a name at its end a longer one after it. Renaming MyDialog
-// thus leaves MyDialogEx alone.
-bool ReplaceBounded(wxString& line, const wxString& oldText, const wxString& newText, bool checkStart,
-                    bool checkEnd)
+// Replaces every occurrence of a text in a line that the test accepts (at
+// the occurrence's start and end); the search goes on after the new text.
+template <class Accept>
+bool ReplaceWhere(wxString& line, const wxString& oldText, const wxString& newText, Accept accept)
 {
     if (oldText.empty())
         return false;
@@ -31,24 +29,43 @@ bool ReplaceBounded(wxString& line, const wxString& oldText, const wxString& new
     size_t from = 0;
     while (true)
     {
-        size_t at = line.find(oldText, from);
+        const size_t at = line.find(oldText, from);
         if (at == wxString::npos)
             break;
-        size_t end = at + oldText.length();
-        bool startOk = !checkStart || at == 0 || !IsIdentifierChar(line[at - 1]);
-        bool endOk = !checkEnd || end >= line.length() || !IsIdentifierChar(line[end]);
-        if (startOk && endOk)
+        if (accept(at, at + oldText.length()))
         {
             line.replace(at, oldText.length(), newText);
             from = at + newText.length();
             changed = true;
         }
         else
-        {
             from = at + 1;
-        }
     }
     return changed;
+}
+
+// Replaces every occurrence in a text whose ends that are names stand
+// alone: a name at the start of the pattern must not continue a longer name
+// before it, nor a name at its end a longer one after it. Renaming MyDialog
+// thus leaves MyDialogEx alone.
+bool ReplaceBounded(wxString& line, const wxString& oldText, const wxString& newText, bool checkStart,
+                    bool checkEnd)
+{
+    return ReplaceWhere(line, oldText, newText, [&](size_t at, size_t end) {
+        const bool startOk = !checkStart || at == 0 || !IsIdentifierChar(line[at - 1]);
+        const bool endOk = !checkEnd || end >= line.length() || !IsIdentifierChar(line[end]);
+        return startOk && endOk;
+    });
+}
+
+// Replaces every occurrence that follows a blank or a tab: generated
+// declarations are indented with tabs, so "a blank before the name" means
+// either.
+bool ReplaceAfterBlank(wxString& line, const wxString& oldText, const wxString& newText)
+{
+    return ReplaceWhere(line, oldText, newText, [&](size_t at, size_t) {
+        return at > 0 && (line[at - 1] == wxT(' ') || line[at - 1] == wxT('\t'));
+    });
 }
 
 // The symbol names of a class ("SYMBOL_MYDIALOG_STYLE"...): the prefix,
@@ -56,33 +73,16 @@ bool ReplaceBounded(wxString& line, const wxString& oldText, const wxString& new
 // ("SYMBOL_MYDIALOGEX_STYLE", "SYMBOL_MYDIALOG_EX_STYLE").
 bool ReplaceSymbolPrefix(wxString& line, const wxString& oldPrefix, const wxString& newPrefix)
 {
-    bool changed = false;
-    size_t from = 0;
-    while (true)
-    {
-        size_t at = line.find(oldPrefix, from);
-        if (at == wxString::npos)
-            break;
-        size_t end = at + oldPrefix.length();
+    return ReplaceWhere(line, oldPrefix, newPrefix, [&](size_t at, size_t end) {
         size_t tailEnd = end;
         while (tailEnd < line.length() && IsIdentifierChar(line[tailEnd]))
             ++tailEnd;
-        wxString tail = line.Mid(end, tailEnd - end);
-        bool startOk = at == 0 || !IsIdentifierChar(line[at - 1]);
-        bool tailOk = tail.empty() || (tail[0] == wxT('_') && tail.length() > 1 &&
-                                       tail.Mid(1).Find(wxT('_')) == wxNOT_FOUND);
-        if (startOk && tailOk)
-        {
-            line.replace(at, oldPrefix.length(), newPrefix);
-            from = at + newPrefix.length();
-            changed = true;
-        }
-        else
-        {
-            from = at + 1;
-        }
-    }
-    return changed;
+        const wxString tail = line.Mid(end, tailEnd - end);
+        const bool startOk = at == 0 || !IsIdentifierChar(line[at - 1]);
+        const bool tailOk = tail.empty() || (tail[0] == wxT('_') && tail.length() > 1 &&
+                                             tail.Mid(1).Find(wxT('_')) == wxNOT_FOUND);
+        return startOk && tailOk;
+    });
 }
 
 // Applies a line rewrite to every line of the file.
@@ -109,6 +109,11 @@ void ReplaceAll(wbSourceFile& file, const wxString& oldText, const wxString& new
     RewriteLines(file, [&](wxString& line) { return ReplaceBounded(line, oldText, newText, checkStart, checkEnd); });
 }
 
+void ReplaceAllAfterBlank(wbSourceFile& file, const wxString& oldText, const wxString& newText)
+{
+    RewriteLines(file, [&](wxString& line) { return ReplaceAfterBlank(line, oldText, newText); });
+}
+
 void RenameClass(wbSourceFile& file, const wxString& w, const wxString& o, const wxString& n)
 {
     if (o.empty() || n.empty() || o == n)
@@ -116,18 +121,18 @@ void RenameClass(wbSourceFile& file, const wxString& w, const wxString& o, const
     const wxString blank = wxT(" ");
     ReplaceAll(file, w + o + wxT("::"), w + n + wxT("::"), w.empty(), false);
     ReplaceAll(file, o + wxT("::") + o, n + wxT("::") + n, true, true);
-    ReplaceAll(file, blank + o + wxT(" constructor"), blank + n + wxT(" constructor"), false, false);
+    ReplaceAllAfterBlank(file, o + wxT(" constructor"), n + wxT(" constructor"));
     ReplaceAll(file, o + wxT("::~") + o, n + wxT("::~") + n, true, true);
-    ReplaceAll(file, blank + o + wxT(" destructor"), blank + n + wxT(" destructor"), false, false);
+    ReplaceAllAfterBlank(file, o + wxT(" destructor"), n + wxT(" destructor"));
     ReplaceAll(file, wxT("( ") + o + wxT(","), wxT("( ") + n + wxT(","), false, false);
     ReplaceAll(file, wxT("class ") + o + wxT(":"), wxT("class ") + n + wxT(":"), true, false);
     ReplaceAll(file, wxT("class ") + o + wxT(";"), wxT("class ") + n + wxT(";"), true, false);
-    ReplaceAll(file, blank + o + wxT("("), blank + n + wxT("("), false, false);
+    // Constructor declarations stand after the class's indentation.
+    ReplaceAllAfterBlank(file, o + wxT("("), n + wxT("("));
     ReplaceAll(file, wxT("~") + o + wxT("("), wxT("~") + n + wxT("("), false, false);
-    ReplaceAll(file, blank + o + wxT(" event table definition"), blank + n + wxT(" event table definition"),
-               false, false);
-    ReplaceAll(file, blank + o + wxT(" type definition"), blank + n + wxT(" type definition"), false, false);
-    ReplaceAll(file, blank + o + wxT(" class declaration"), blank + n + wxT(" class declaration"), false, false);
+    ReplaceAllAfterBlank(file, o + wxT(" event table definition"), n + wxT(" event table definition"));
+    ReplaceAllAfterBlank(file, o + wxT(" type definition"), n + wxT(" type definition"));
+    ReplaceAllAfterBlank(file, o + wxT(" class declaration"), n + wxT(" class declaration"));
     ReplaceAll(file, wxT("_CLASS( ") + o + wxT(" )"), wxT("_CLASS( ") + n + wxT(" )"), false, false);
     ReplaceAll(file, wxT("////@begin ") + o + blank, wxT("////@begin ") + n + blank, false, false);
     ReplaceAll(file, wxT("////@end ") + o + blank, wxT("////@end ") + n + blank, false, false);

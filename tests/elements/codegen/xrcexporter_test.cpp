@@ -25,6 +25,7 @@
 #include "codegen/elementcode.h"
 #include "codegen/xrcexporter.h"
 #include "elements/containers/dialogproxy.h"
+#include "elements/controls/customctrlproxy.h"
 #include "elements/window/controlproxy.h"
 #include "framework/document.h"
 #include "model/designdata.h"
@@ -934,7 +935,8 @@ TEST_F(XrcExportTest, CustomControlsWriteTheTagsTheirDefinitionGives)
                 return true;
             });
         const wxString xrc = Export();
-        wbXRCExporter::SetCustomControlLookup(nullptr);
+        // The program's own lookup again, for the tests after this one.
+        wbRegisterCustomControlSeams();
         EXPECT_NE(xrc.Find(c.objectLine), wxNOT_FOUND) << xrc;
         EXPECT_EQ(xrc.Find(wxT("<value>a &amp; b_c</value>")) != wxNOT_FOUND, c.tags) << xrc;
         EXPECT_EQ(xrc.Find(wxT("<ratio>0.25</ratio>")) != wxNOT_FOUND, c.tags) << xrc;

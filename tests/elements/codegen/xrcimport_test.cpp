@@ -8,6 +8,7 @@
 
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
+#include "custom/customcontrols.h"
 #include "model/propertynames.h"
 #include "support/designfixture.h"
 #include "support/logcapture.h"
@@ -286,4 +287,260 @@ TEST_F(XRCImportTest, PicturesPlatformsAndStandardButtonsAreCarriedOver)
     EXPECT_EQ(row->GetChild(0)->GetPropertyString(wbPROP_LABEL), wxString(wxT("&Stop")));
     EXPECT_EQ(row->GetChild(1)->GetPropertyString(wbPROP_ID_NAME), wxString(wxT("wxID_OK")));
     EXPECT_EQ(row->GetChild(0)->GetPropertyLong(wbPROP_ID_VALUE), 5101);
+}
+
+namespace
+{
+struct ElementSetting
+{
+    const wxChar* idName;
+    const wxChar* property;
+    wxVariant value;
+};
+
+// Designs built element by element, written as XRC, imported and written
+// again.
+class XRCImportKindsTest : public XRCImportTest
+{
+protected:
+    // A dialog of the class holding a vertical box sizer; the sizer.
+    wbProxy* AddDialog(pmProject* project, const wxString& className)
+    {
+        AddTopLevel(project, className);
+        Root()->SetPropertyString(wbPROP_ID_NAME, wxT("ID_") + className.Upper());
+        return AddElement(Root(), wxT("wbBoxSizerProxy"));
+    }
+    wbProxy* Add(wbProxy* parent, const wxString& elementClass, const wxString& idName)
+    {
+        wbProxy* element = AddElement(parent, elementClass);
+        EXPECT_NE(element, nullptr) << elementClass;
+        if (element)
+            element->SetPropertyString(wbPROP_ID_NAME, idName);
+        return element;
+    }
+    // The property a setting names, or null (and a failure).
+    static wbProperty* PropertyOf(wbProxy* root, const ElementSetting& setting)
+    {
+        wbProxy* element = root->FindProxyByIdName(setting.idName);
+        wbProperty* property = element ? element->GetProperties().FindProperty(setting.property) : nullptr;
+        EXPECT_NE(property, nullptr) << setting.idName << " " << setting.property;
+        return property;
+    }
+    static void Apply(wbProxy* root, const std::vector<ElementSetting>& settings)
+    {
+        for (const ElementSetting& setting : settings)
+            if (wbProperty* property = PropertyOf(root, setting))
+                property->SetValue(setting.value);
+    }
+    static void Expect(wbProxy* root, const std::vector<ElementSetting>& settings)
+    {
+        for (const ElementSetting& setting : settings)
+            if (wbProperty* property = PropertyOf(root, setting))
+                EXPECT_EQ(property->GetValueAsString(), setting.value.MakeString())
+                    << setting.idName << " " << setting.property;
+    }
+    // Exports the project, imports the file into a new project and exports
+    // that: the second project, whose XRC must equal the first's.
+    pmProject* RoundTrip(pmProject* project, const wxString& name)
+    {
+        const wxString once = Export(project);
+        const wxString path = Write(name, once);
+        const RunResult lint = RunCommand("xmllint --noout " + ShellQuote(std::string(path.utf8_str())));
+        EXPECT_EQ(lint.exitCode, 0) << lint.output;
+        wbXRCImporter importer(nullptr, false);
+        pmProject* second = nullptr;
+        EXPECT_TRUE(Import(path, second, &importer));
+        EXPECT_TRUE(importer.GetProblems().empty()) << wxJoin(importer.GetProblems(), wxT('\n'));
+        EXPECT_EQ(std::string(Export(second).utf8_str()), std::string(once.utf8_str()));
+        return second;
+    }
+};
+}  // namespace
+
+TEST_F(XRCImportKindsTest, CalendarPickersSearchAndHtmlListsComeBack)
+{
+    pmProject* project = MakeProject();
+    wbProxy* sizer = AddDialog(project, wxT("PickerDialog"));
+    const std::vector<std::pair<const wxChar*, const wxChar*>> kinds = {
+        {wxT("wbCalendarCtrlProxy"), wxT("ID_CALENDAR")},
+        {wxT("wbDatePickerCtrlProxy"), wxT("ID_DATE")},
+        {wxT("wbFontPickerCtrlProxy"), wxT("ID_FONT")},
+        {wxT("wbColourPickerCtrlProxy"), wxT("ID_COLOUR")},
+        {wxT("wbFilePickerCtrlProxy"), wxT("ID_FILE")},
+        {wxT("wbDirPickerCtrlProxy"), wxT("ID_DIR")},
+        {wxT("wbSearchCtrlProxy"), wxT("ID_SEARCH")},
+        {wxT("wbHtmlListBoxProxy"), wxT("ID_HTMLLIST")},
+        {wxT("wbSimpleHtmlListBoxProxy"), wxT("ID_SIMPLEHTMLLIST")},
+    };
+    for (const auto& kind : kinds)
+        ASSERT_NE(Add(sizer, kind.first, kind.second), nullptr);
+    // What XRC carries of each kind, off its defaults.
+    const std::vector<ElementSetting> carried = {
+        {wxT("ID_CALENDAR"), wxT("wxCAL_SHOW_HOLIDAYS"), wxVariant(true)},
+        {wxT("ID_DATE"), wxT("wxDP_SHOWCENTURY"), wxVariant(true)},
+        {wxT("ID_FONT"), wxT("wxFNTP_USE_TEXTCTRL"), wxVariant(true)},
+        {wxT("ID_FONT"), wxT("Default font"), wxVariant(wxT("12, wxSWISS, wxNORMAL, wxBOLD, false"))},
+        {wxT("ID_COLOUR"), wxT("Default colour"), wxVariant(wxT("FF8000"))},
+        {wxT("ID_COLOUR"), wxT("wxCLRP_SHOW_LABEL"), wxVariant(true)},
+        {wxT("ID_FILE"), wxT("Default filename"), wxVariant(wxT("a&b.txt"))},
+        {wxT("ID_FILE"), wxT("Message"), wxVariant(wxT("Pick a_file"))},
+        {wxT("ID_FILE"), wxT("Wildcard"), wxVariant(wxT("*.txt"))},
+        {wxT("ID_DIR"), wxT("Default path"), wxVariant(wxT("/tmp/x_y"))},
+        {wxT("ID_DIR"), wxT("Message"), wxVariant(wxT("Pick a folder"))},
+        {wxT("ID_SEARCH"), wbPROP_INITIAL_VALUE, wxVariant(wxT("a_b"))},
+        {wxT("ID_HTMLLIST"), wbPROP_CLASS, wxVariant(wxT("MyHtmlList"))},
+        {wxT("ID_SIMPLEHTMLLIST"), wbPROP_STRINGS, wxVariant(wxT("x|y"))},
+        {wxT("ID_SIMPLEHTMLLIST"), wbPROP_INITIAL_VALUE, wxVariant(wxT("y"))},
+    };
+    Apply(Root(), carried);
+
+    pmProject* second = RoundTrip(project, wxT("pickers.xrc"));
+    wbDialogDocument* document = Document(second, 0);
+    ASSERT_NE(document, nullptr);
+    wbProxy* root = document->GetElement();
+    for (const auto& kind : kinds)
+    {
+        wbProxy* element = root->FindProxyByIdName(kind.second);
+        ASSERT_NE(element, nullptr) << kind.second;
+        EXPECT_TRUE(element->IsExactlyClass(kind.first)) << kind.second << " " << element->GetClassInfo()->GetClassName();
+    }
+    Expect(root, carried);
+}
+
+TEST_F(XRCImportKindsTest, BookPagesComeBackWithLabelsLevelsAndIcons)
+{
+    ASSERT_TRUE(WriteBytes(m_dir.File(wxT("logo.png")), ReadBytes(Fixture(wxT("images/logo.png")))));
+    pmProject* project = MakeProject();
+    wbProxy* sizer = AddDialog(project, wxT("BookDialog"));
+    struct Book
+    {
+        const wxChar* elementClass;
+        const wxChar* idName;
+        std::vector<bool> icons;   // one entry a page
+        std::vector<long> levels;  // tree books only
+    };
+    const std::vector<Book> books = {
+        {wxT("wbNotebookProxy"), wxT("ID_NOTEBOOK"), {true, false, true}, {}},
+        {wxT("wbListbookProxy"), wxT("ID_LISTBOOK"), {false, true}, {}},
+        {wxT("wbChoicebookProxy"), wxT("ID_CHOICEBOOK"), {false, false}, {}},
+        {wxT("wbTreebookProxy"), wxT("ID_TREEBOOK"), {false, false, false, false, false, false}, {0, 1, 2, 1, 0, 3}},
+        {wxT("wbToolbookProxy"), wxT("ID_TOOLBOOK"), {false, true}, {}},
+        {wxT("wbAuiNotebookProxy"), wxT("ID_AUINOTEBOOK"), {false, true}, {}},
+    };
+    for (const Book& book : books)
+    {
+        wbProxy* element = Add(sizer, book.elementClass, book.idName);
+        ASSERT_NE(element, nullptr);
+        for (size_t i = 0; i < book.icons.size(); ++i)
+        {
+            wbProxy* page = Add(element, wxT("wbPanelProxy"), wxString::Format(wxT("%s_PAGE%d"), book.idName, int(i)));
+            ASSERT_NE(page, nullptr);
+            page->SetPropertyString(wxT("Tab label"), wxString::Format(wxT("Page_%d & more"), int(i)));
+            if (book.icons[i])
+                page->SetPropertyString(wxT("Tab icon"), wxT("logo.png"));
+            if (!book.levels.empty())
+                page->SetPropertyLong(wxT("Tab level"), book.levels[i]);
+        }
+    }
+
+    pmProject* second = RoundTrip(project, wxT("books.xrc"));
+    wbDialogDocument* document = Document(second, 0);
+    ASSERT_NE(document, nullptr);
+    wbProxy* root = document->GetElement();
+    for (const Book& book : books)
+    {
+        wbProxy* element = root->FindProxyByIdName(book.idName);
+        ASSERT_NE(element, nullptr) << book.idName;
+        EXPECT_TRUE(element->IsExactlyClass(book.elementClass)) << book.idName;
+        ASSERT_EQ(element->GetChildCount(), book.icons.size()) << book.idName;
+        for (size_t i = 0; i < book.icons.size(); ++i)
+        {
+            wbProxy* page = element->GetChild(i);
+            EXPECT_EQ(page->GetPropertyString(wxT("Tab label")), wxString::Format(wxT("Page_%d & more"), int(i)));
+            EXPECT_EQ(page->GetPropertyString(wxT("Tab icon")), book.icons[i] ? wxT("logo.png") : wxT(""))
+                << book.idName << " page " << i;
+            // A page too deep for its branch is placed, and written, at 0.
+            if (!book.levels.empty())
+                EXPECT_EQ(page->GetPropertyLong(wxT("Tab level")), i == 5 ? 0 : book.levels[i]) << i;
+            else
+                EXPECT_FALSE(page->HasProperty(wxT("Tab level")));
+        }
+    }
+}
+
+TEST_F(XRCImportKindsTest, HandWrittenPickersAndBooksAreRead)
+{
+    pmProject* project = nullptr;
+    wbXRCImporter importer(nullptr, false);
+    ASSERT_TRUE(Import(Fixture(wxT("pickers.xrc")), project, &importer));
+    EXPECT_TRUE(importer.GetProblems().empty()) << wxJoin(importer.GetProblems(), wxT('\n'));
+    wbProxy* root = Document(project, 0)->GetElement();
+    Expect(root, {
+                     {wxT("ID_CALENDAR"), wxT("wxCAL_MONDAY_FIRST"), wxVariant(true)},
+                     {wxT("ID_CALENDAR"), wxT("wxCAL_SUNDAY_FIRST"), wxVariant(false)},
+                     {wxT("ID_DATE"), wxT("wxDP_DROPDOWN"), wxVariant(true)},
+                     {wxT("ID_FONT"), wxT("Default font"), wxVariant(wxT("10, wxMODERN, wxITALIC, wxNORMAL, true"))},
+                     {wxT("ID_COLOUR"), wxT("Default colour"), wxVariant(wxT("FF8000"))},
+                     {wxT("ID_FILE"), wxT("Default filename"), wxVariant(wxT("a&b.txt"))},
+                     {wxT("ID_FILE"), wxT("Message"), wxVariant(wxT("Choose &it"))},
+                     {wxT("ID_FILE"), wxT("Wildcard"), wxVariant(wxT("*.png;*.jpg"))},
+                     {wxT("ID_DIR"), wxT("Default path"), wxVariant(wxT("/usr/share"))},
+                     {wxT("ID_DIR"), wxT("Message"), wxVariant(wxT("A folder"))},
+                     {wxT("ID_SEARCH"), wbPROP_INITIAL_VALUE, wxVariant(wxT("a_b"))},
+                     {wxT("ID_HTMLLIST"), wbPROP_CLASS, wxVariant(wxT("MyHtmlList"))},
+                     {wxT("ID_HTMLLIST"), wxT("wxHLB_MULTIPLE"), wxVariant(true)},
+                     {wxT("ID_SIMPLE"), wbPROP_STRINGS, wxVariant(wxT("x|y"))},
+                     {wxT("ID_SIMPLE"), wbPROP_INITIAL_VALUE, wxVariant(wxT("y"))},
+                     {wxT("ID_TREEPAGE0"), wxT("Tab label"), wxVariant(wxT("Top"))},
+                     {wxT("ID_TREEPAGE0"), wxT("Tab level"), wxVariant(0L)},
+                     {wxT("ID_TREEPAGE1"), wxT("Tab label"), wxVariant(wxT("Under & over"))},
+                     {wxT("ID_TREEPAGE1"), wxT("Tab level"), wxVariant(1L)},
+                     {wxT("ID_TREEPAGE2"), wxT("Tab level"), wxVariant(0L)},
+                     {wxT("ID_TOOLPAGE0"), wxT("Tab icon"), wxVariant(wxT(""))},
+                     {wxT("ID_CHOICEPAGE"), wxT("Tab label"), wxVariant(wxT("Only"))},
+                 });
+    EXPECT_TRUE(root->FindProxyByIdName(wxT("ID_CHOICEBOOK"))->IsExactlyClass(wxT("wbChoicebookProxy")));
+    EXPECT_TRUE(root->FindProxyByIdName(wxT("ID_TOOLBOOK"))->IsExactlyClass(wxT("wbToolbookProxy")));
+}
+
+TEST_F(XRCImportKindsTest, ACustomBookComesBackWithItsTagsAndPages)
+{
+    wbCustomControlDefinitions definitions;
+    auto* definition = new wbCustomControlDefinition(wxT("MyBook"));
+    definition->m_isBook = true;
+    definition->m_bookPageClassName = wxT("mybookpage");
+    auto* shade = new wbCustomControlProperty(wxT("Shade"));
+    shade->m_defaultValue = wxT("blue");
+    shade->m_xrcTag = wxT("shade");
+    definition->m_properties.Add(shade);
+    definitions.Add(definition);
+    wbSetCustomControlDefinitions(&definitions);
+    struct Unset
+    {
+        ~Unset() { wbSetCustomControlDefinitions(nullptr); }
+    } unset;
+
+    const wxString path = Write(wxT("custombook.xrc"), wxT(
+        "<?xml version=\"1.0\"?><resource><object class=\"wxPanel\" name=\"ID_PANEL\">"
+        "<object class=\"wxBoxSizer\"><orient>wxVERTICAL</orient><object class=\"sizeritem\">"
+        "<object class=\"MyBook\" name=\"ID_BOOK\"><shade>red</shade>"
+        "<object class=\"mybookpage\"><label>First</label><object class=\"wxPanel\" name=\"ID_P1\"/></object>"
+        "<object class=\"mybookpage\"><label>Second</label><object class=\"wxPanel\" name=\"ID_P2\"/></object>"
+        "</object></object></object></object></resource>"));
+    pmProject* project = nullptr;
+    wbXRCImporter importer(nullptr, false);
+    ASSERT_TRUE(Import(path, project, &importer));
+    EXPECT_TRUE(importer.GetProblems().empty()) << wxJoin(importer.GetProblems(), wxT('\n'));
+    wbProxy* root = Document(project, 0)->GetElement();
+    wbProxy* book = root->FindProxyByIdName(wxT("ID_BOOK"));
+    ASSERT_NE(book, nullptr);
+    EXPECT_TRUE(book->HasTrait(wbTRAIT_CUSTOM_BOOK));
+    EXPECT_EQ(book->GetPropertyString(wbPROP_CLASS), wxT("MyBook"));
+    EXPECT_EQ(book->GetPropertyString(wxT("Shade")), wxT("red"));
+    ASSERT_EQ(book->GetChildCount(), 2u);
+    EXPECT_EQ(book->GetChild(1)->GetPropertyString(wxT("Tab label")), wxT("Second"));
+    // Written again in the definition's own form.
+    const wxString again = Export(project);
+    EXPECT_NE(again.Find(wxT("<object class=\"mybookpage\">")), wxNOT_FOUND) << again;
+    EXPECT_NE(again.Find(wxT("<shade>red</shade>")), wxNOT_FOUND) << again;
 }

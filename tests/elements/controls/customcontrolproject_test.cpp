@@ -2,6 +2,7 @@
 // both modes, saved, read back with and without the definition, generated,
 // compiled against small hand-written classes and run; their XRC loaded
 // with the placeholder handler. And the foreign control's creation code.
+#include "codegen/xrcimport.h"
 #include "custom/customcontrols.h"
 #include "elements/controls/controlprojects.h"
 #include "elements/controls/customctrl.h"
@@ -283,6 +284,39 @@ TEST_F(CustomControlProject, ResourcePlaceholdersStandInForTheUsersClasses)
     EXPECT_NE(m_definitions.Item(0), needle->GetDefinition());
     EXPECT_EQ(wxT("50"), needle->GetLabelText()) << text;
     dialog.Destroy();
+}
+
+TEST_F(CustomControlProject, ImportedResourceGetsTheDefinitionsTagsBack)
+{
+    // The wrapped check box's count is written under a tag of its own too.
+    m_definitions.Item(1)->m_properties.Item(0)->m_xrcTag = wxT("count");
+    pmProject* project = MakeProject();
+    MakeDesign(project);
+    Find(wxT("ID_NEEDLE"))->SetPropertyLong(wxT("Value"), 64);
+    Find(wxT("ID_CHECK"))->SetPropertyLong(wxT("Count"), 9);
+    const wxString once = ExportResource();
+    EXPECT_TRUE(once.Contains(wxT("<value>64</value>"))) << once;
+    EXPECT_TRUE(once.Contains(wxT("<count>9</count>"))) << once;
+    ASSERT_TRUE(WriteBytes(m_dir.File("custom.xrc"), std::string(once.utf8_str())));
+
+    pmProject* imported = MakeProject(wxT("imported.fwp"));
+    wbXRCImporter importer(nullptr, false);
+    ASSERT_TRUE(importer.Import(imported->GetRootDocument(), m_dir.File("custom.xrc")));
+    EXPECT_TRUE(importer.GetProblems().empty()) << wxJoin(importer.GetProblems(), wxT('\n'));
+    m_top = FirstTopLevel(imported);
+    ASSERT_NE(nullptr, m_top);
+    auto* needle = dynamic_cast<wbCustomCtrlProxy*>(Find(wxT("ID_NEEDLE")));
+    auto* check = dynamic_cast<wbCustomCtrlProxy*>(Find(wxT("ID_CHECK")));
+    ASSERT_NE(nullptr, needle);
+    ASSERT_NE(nullptr, check);
+    EXPECT_EQ(wxT("NeedleGauge"), needle->GetPropertyString(wxT("Class")));
+    EXPECT_EQ(64, needle->GetPropertyLong(wxT("Value")));
+    EXPECT_EQ(wxT("Fuel"), needle->GetPropertyString(wxT("Title")));
+    ASSERT_NE(nullptr, check->GetInnerElement());
+    EXPECT_EQ(wxT("MyCheck"), check->GetPropertyString(wxT("Class")));
+    EXPECT_EQ(9, check->GetPropertyLong(wxT("Count")));
+    EXPECT_EQ(wxT("Tick me"), check->GetPropertyString(wxT("Label")));
+    EXPECT_EQ(std::string(ExportResource().utf8_str()), std::string(once.utf8_str()));
 }
 
 TEST_F(CustomControlProject, ForeignControlIsMadeWithItsClassAndCustomArguments)

@@ -17,6 +17,7 @@
 #include "model/identifierpass.h"
 #include "model/integrityfindings.h"
 #include "support/designfixture.h"
+#include "support/testsupport.h"
 
 namespace
 {
@@ -153,6 +154,15 @@ TEST_F(WindowChangesTest, AClassRenameReachesTheRegeneratedHeader)
     EXPECT_NE(header.find("class MyDialog2"), std::string::npos) << header;
     EXPECT_EQ(header.find("class MyDialog:"), std::string::npos) << header;
     EXPECT_EQ(header.find("class MyDialog "), std::string::npos) << header;
+    // Constructors, destructor and their definitions follow the class, and
+    // the two files compile together.
+    EXPECT_EQ(header.find(" MyDialog("), std::string::npos) << header;
+    EXPECT_NE(header.find("~MyDialog2("), std::string::npos) << header;
+    const std::string source = fwtest::ReadBytes(m_dir.File(wxT("mydialog.cpp")));
+    EXPECT_EQ(source.find("MyDialog::"), std::string::npos) << source;
+    EXPECT_NE(source.find("MyDialog2::MyDialog2("), std::string::npos) << source;
+    const fwtest::RunResult compiled = fwtest::CompileOnly({{"mydialog.h", header}, {"mydialog.cpp", source}});
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.output << "\n" << header << "\n" << source;
 }
 
 TEST_F(WindowChangesTest, IdentifierChecks)
