@@ -253,12 +253,7 @@ void wbDialogProxy::DefineProperties(wbProxy* parent)
                                wxVariant(wxT("wxDialog"), wbPROP_WINDOW_KIND), wxT("choice"));
         kind->AddChoice(wxT("wxDialog"));
         kind->AddChoice(wxT("wxPanel"));
-        add(_("The C++ implementation filename for the class, for example mydialog.cpp."),
-            wxVariant(wxString(), wbPROP_IMPLEMENTATION_FILENAME), wxT("filename"));
-        add(_("The C++ header filename for the class, for example mydialog.h."),
-            wxVariant(wxString(), wbPROP_HEADER_FILENAME), wxT("filename"));
-        add(_("The XRC filename for the class, for example mydialog.xrc."),
-            wxVariant(wxString(), wxT("XRC filename")), wxT("filename"));
+        AddClassFileProperties(wxT("mydialog"));
     }
     add(_("The dialog caption."), wxVariant(wxT("Dialog"), wbPROP_TITLE), wxT("multiline"));
     add(_("Check to centre the dialog."), wxVariant(true, wxT("Centre")));

@@ -154,12 +154,7 @@ void wbFrameProxy::DefineProperties(wbProxy* parent)
         base->AddChoice(kPlainFrame.name);
         for (const FrameBase& frameBase : kFrameBases)
             base->AddChoice(frameBase.name);
-        add(_("The C++ implementation filename for the class, for example myframe.cpp."),
-            wxVariant(wxString(), wbPROP_IMPLEMENTATION_FILENAME), wxT("filename"));
-        add(_("The C++ header filename for the class, for example myframe.h."),
-            wxVariant(wxString(), wbPROP_HEADER_FILENAME), wxT("filename"));
-        add(_("The XRC filename for the class, for example myframe.xrc."),
-            wxVariant(wxString(), wxT("XRC filename")), wxT("filename"));
+        AddClassFileProperties(wxT("myframe"));
     }
     add(_("The frame caption."), wxVariant(wxT("Dialog"), wbPROP_TITLE), wxT("multiline"));
     add(_("Check to centre the frame."), wxVariant(true, wxT("Centre")));

@@ -581,6 +581,20 @@ void wbWindowProxy::AddSeparateFilesProperties()
                 wxVariant(wxString(), wbPROP_HEADER_FILENAME), wxT("filename"));
 }
 
+void wbWindowProxy::AddClassFileProperties(const wxString& exampleStem)
+{
+    wbProperties& properties = GetProperties();
+    properties.AddProperty(new wbProperty(
+        wxString::Format(_("The C++ implementation filename for the class, for example %s.cpp."), exampleStem),
+        wxVariant(wxString(), wbPROP_IMPLEMENTATION_FILENAME), wxT("filename")));
+    properties.AddProperty(new wbProperty(
+        wxString::Format(_("The C++ header filename for the class, for example %s.h."), exampleStem),
+        wxVariant(wxString(), wbPROP_HEADER_FILENAME), wxT("filename")));
+    properties.AddProperty(new wbProperty(
+        wxString::Format(_("The XRC filename for the class, for example %s.xrc."), exampleStem),
+        wxVariant(wxString(), wxT("XRC filename")), wxT("filename")));
+}
+
 wxArrayString wbWindowProxy::MakeConstructorSignatures(const wxString& signature)
 {
     wxArrayString result;

@@ -184,6 +184,9 @@ public:
     // Puts the common window events into an event list.
     void AddCommonEventHandlers(wbEventHandlerInfos& infos);
     void AddSeparateFilesProperties();
+    // A window class's implementation, header and XRC file names, their
+    // help naming files of the example stem ("mydialog").
+    void AddClassFileProperties(const wxString& exampleStem);
     wxArrayString MakeConstructorSignatures(const wxString& signature);
     // Places the live window in the parent's live sizer.
     bool AddLiveWindowToSizer();

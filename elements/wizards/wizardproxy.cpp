@@ -79,12 +79,7 @@ void wbWizardProxy::DefineProperties(wbProxy* parent)
             wxVariant(wxT("Wizard"), wbPROP_CLASS));
         add(_("The base class of the window - enter wxWizard or a custom class name, defined separately."),
             wxVariant(wxT("wxWizard"), wbPROP_BASE_CLASS));
-        add(_("The C++ implementation filename for the class, for example mydialog.cpp."),
-            wxVariant(wxString(), wbPROP_IMPLEMENTATION_FILENAME), wxT("filename"));
-        add(_("The C++ header filename for the class, for example mydialog.h."),
-            wxVariant(wxString(), wbPROP_HEADER_FILENAME), wxT("filename"));
-        add(_("The XRC filename for the class, for example mydialog.xrc."),
-            wxVariant(wxString(), wxT("XRC filename")), wxT("filename"));
+        AddClassFileProperties(wxT("mydialog"));
     }
     add(_("The dialog caption."), wxVariant(wxT("Dialog"), wbPROP_TITLE), wxT("multiline"));
     add(_("The wizard image file."), wxVariant(wxT("wizard.png"), wbPROP_BITMAP), wxT("image"));
