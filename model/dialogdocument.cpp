@@ -398,7 +398,14 @@ bool wbDialogDocument::WriteProperties(pmVariantArray& values)
 
 bool wbDialogDocument::ReadProperties(const wxVariant& value)
 {
-    const wxString name = value.GetName();
+    const wxString& name = value.GetName();
+    // Most values of a file are the element's own properties: they go
+    // straight to it, past the document's names (none of which starts so,
+    // apart from the few below).
+    static const size_t prefixLength = wxStrlen(wbVALUE_PROXY_PREFIX);
+    if (m_element && name.compare(0, prefixLength, wbVALUE_PROXY_PREFIX) == 0 && name != wbVALUE_PROXY_TYPE &&
+        name != wxT("proxy-Event handler") && name != wxT("proxy-Update event handler"))
+        return m_element->ReadProperty(value);
     if (name == pmDocument::sm_valueIconName)
     {
         // The element gives the icon; without one the stored name is kept

@@ -1,6 +1,7 @@
 #include "model/propertynames.h"
 #include "model/property.h"
 
+#include <wx/any.h>
 #include <wx/intl.h>
 #include <wx/version.h>
 
@@ -29,6 +30,86 @@ wxString TranslatedLabel(const wxString& name)
 
 // --- variant conversions ---------------------------------------------------
 
+wbValueKind wbGetValueKind(const wxVariantData* data)
+{
+    if (!data)
+        return wbValueKind::Null;
+    // The toolkit's data classes are private to it: their types are learnt
+    // from one value of each.
+    static const std::type_info& stringType = typeid(*wxVariant(wxString()).GetData());
+    static const std::type_info& longType = typeid(*wxVariant(0L).GetData());
+    static const std::type_info& boolType = typeid(*wxVariant(false).GetData());
+    static const std::type_info& doubleType = typeid(*wxVariant(0.0).GetData());
+    // The classes live in one library, so their type records are one each:
+    // their addresses tell them apart without comparing names.
+    const std::type_info* type = &typeid(*data);
+    if (type == &stringType)
+        return wbValueKind::String;
+    if (type == &longType)
+        return wbValueKind::Long;
+    if (type == &boolType)
+        return wbValueKind::Bool;
+    if (type == &doubleType)
+        return wbValueKind::Double;
+    if (*type == stringType)
+        return wbValueKind::String;
+    if (*type == longType)
+        return wbValueKind::Long;
+    if (*type == boolType)
+        return wbValueKind::Bool;
+    if (*type == doubleType)
+        return wbValueKind::Double;
+    return wbValueKind::Other;
+}
+
+namespace
+{
+// The number a long, bool or double value holds, read through the value's
+// own conversion to an any.
+template <typename T>
+T NumberOf(const wxVariantData* data)
+{
+    // Starting from a value of the type keeps the assignment from
+    // comparing type names.
+    wxAny any = T();
+    T result = T();
+    if (data->GetAsAny(&any))
+        any.GetAs(&result);
+    return result;
+}
+}  // namespace
+
+namespace
+{
+// Whether two values are equal, without the toolkit's comparison, which
+// builds type names to check its arguments.
+bool SameValue(const wxVariantData* a, const wxVariantData* b)
+{
+    const wbValueKind kind = wbGetValueKind(a);
+    if (kind != wbGetValueKind(b))
+        return false;
+    switch (kind)
+    {
+    case wbValueKind::String:
+    {
+        // Scratch texts keep their buffers from comparison to comparison.
+        thread_local wxString first, second;
+        a->Write(first);
+        b->Write(second);
+        return first == second;
+    }
+    case wbValueKind::Long:
+        return NumberOf<long>(a) == NumberOf<long>(b);
+    case wbValueKind::Bool:
+        return NumberOf<bool>(a) == NumberOf<bool>(b);
+    case wbValueKind::Double:
+        return NumberOf<double>(a) == NumberOf<double>(b);
+    default:
+        return typeid(*a) == typeid(*b) && a->Eq(*const_cast<wxVariantData*>(b));
+    }
+}
+}  // namespace
+
 wxString VariantToString(const wxVariant& value)
 {
     if (value.IsNull())
@@ -38,9 +119,15 @@ wxString VariantToString(const wxVariant& value)
 
 long VariantToLong(const wxVariant& value)
 {
-    if (value.IsNull())
+    switch (wbGetValueKind(value))
+    {
+    case wbValueKind::Null:
         return 0;
-    if (value.GetType() == wxT("string"))
+    case wbValueKind::Long:
+        return NumberOf<long>(value.GetData());
+    case wbValueKind::Bool:
+        return NumberOf<bool>(value.GetData()) ? 1 : 0;
+    case wbValueKind::String:
     {
         // Read like the C library does: leading blanks, digits up to the
         // first other character.
@@ -51,6 +138,9 @@ long VariantToLong(const wxVariant& value)
             return result;
         return wxAtol(text);
     }
+    default:
+        break;
+    }
     long result = 0;
     if (value.Convert(&result))
         return result;
@@ -59,8 +149,17 @@ long VariantToLong(const wxVariant& value)
 
 bool VariantToBool(const wxVariant& value)
 {
-    if (value.IsNull())
+    switch (wbGetValueKind(value))
+    {
+    case wbValueKind::Null:
         return false;
+    case wbValueKind::Bool:
+        return NumberOf<bool>(value.GetData());
+    case wbValueKind::Long:
+        return NumberOf<long>(value.GetData()) != 0;
+    default:
+        break;
+    }
     bool result = false;
     if (value.Convert(&result))
         return result;
@@ -69,8 +168,17 @@ bool VariantToBool(const wxVariant& value)
 
 double VariantToDouble(const wxVariant& value)
 {
-    if (value.IsNull())
+    switch (wbGetValueKind(value))
+    {
+    case wbValueKind::Null:
         return 0.0;
+    case wbValueKind::Double:
+        return NumberOf<double>(value.GetData());
+    case wbValueKind::Long:
+        return double(NumberOf<long>(value.GetData()));
+    default:
+        break;
+    }
     double result = 0.0;
     if (value.Convert(&result))
         return result;
@@ -81,16 +189,21 @@ double VariantToDouble(const wxVariant& value)
 
 namespace
 {
-size_t HashText(const wxString& text, size_t seed)
+size_t HashChars(const wxStringCharType* text, size_t length, size_t seed)
 {
     // FNV-1a over the characters.
     size_t hash = seed ^ 1469598103934665603ULL;
-    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+    for (size_t i = 0; i < length; ++i)
     {
-        hash ^= size_t(wxChar(*it));
+        hash ^= size_t(text[i]);
         hash *= 1099511628211ULL;
     }
     return hash;
+}
+
+size_t HashText(const wxString& text, size_t seed)
+{
+    return HashChars(text.wx_str(), text.length(), seed);
 }
 
 struct DefinitionHash
@@ -223,16 +336,67 @@ bool wbProperty::operator==(const wbProperty& other) const
     {
         if (!m_data || !other.m_data)
             return false;
-        if (m_data->GetType() != other.m_data->GetType() || !m_data->Eq(*other.m_data))
+        if (!SameValue(m_data, other.m_data))
             return false;
     }
     return m_definition == other.m_definition || *m_definition == *other.m_definition;
 }
 
-wxString wbProperty::GetValueAsString() const { return VariantToString(GetValue()); }
-long wbProperty::GetValueAsLong() const { return VariantToLong(GetValue()); }
-bool wbProperty::GetValueAsBool() const { return VariantToBool(GetValue()); }
-double wbProperty::GetValueAsDouble() const { return VariantToDouble(GetValue()); }
+// The common kinds are read from the shared data without taking a
+// reference: reading then writes nothing, so that processes forked to
+// generate code keep sharing the pages of the model.
+wxString wbProperty::GetValueAsString() const
+{
+    wxString text;
+    if (m_data && m_data->Write(text))
+        return text;
+    return wxString();
+}
+
+long wbProperty::GetValueAsLong() const
+{
+    switch (wbGetValueKind(m_data))
+    {
+    case wbValueKind::Null:
+        return 0;
+    case wbValueKind::Long:
+        return NumberOf<long>(m_data);
+    case wbValueKind::Bool:
+        return NumberOf<bool>(m_data) ? 1 : 0;
+    default:
+        return VariantToLong(GetValue());
+    }
+}
+
+bool wbProperty::GetValueAsBool() const
+{
+    switch (wbGetValueKind(m_data))
+    {
+    case wbValueKind::Null:
+        return false;
+    case wbValueKind::Bool:
+        return NumberOf<bool>(m_data);
+    case wbValueKind::Long:
+        return NumberOf<long>(m_data) != 0;
+    default:
+        return VariantToBool(GetValue());
+    }
+}
+
+double wbProperty::GetValueAsDouble() const
+{
+    switch (wbGetValueKind(m_data))
+    {
+    case wbValueKind::Null:
+        return 0.0;
+    case wbValueKind::Double:
+        return NumberOf<double>(m_data);
+    case wbValueKind::Long:
+        return double(NumberOf<long>(m_data));
+    default:
+        return VariantToDouble(GetValue());
+    }
+}
 
 wxVariant wbProperty::GetVariant() const
 {
@@ -245,9 +409,14 @@ void wbProperty::SetValue(const wxVariant& value)
 {
     // An equal value keeps the data it shares with the class's default.
     wxVariantData* data = value.GetData();
-    if (m_data && data && typeid(*m_data) == typeid(*data) && m_data->Eq(*data))
+    if (m_data && data && (m_data == data || SameValue(m_data, data)))
         return;
     SetData(data);
+}
+
+wbValueKind wbProperty::GetValueKind() const
+{
+    return wbGetValueKind(m_data);
 }
 
 void wbProperty::SetValue(const wxString& value) { SetValue(wxVariant(value)); }
@@ -294,14 +463,14 @@ void wbProperty::AddLinkedName(const wxString& name) { wbCHANGE_DEFINITION(chang
 
 // --- wbProperties ----------------------------------------------------------
 
-// Positions of the properties by name: an open-addressed table of
-// position + 1 (0: free slot). It holds positions only, so every set with
-// the same names in the same places can use it.
+// Positions of the properties by name: an open-addressed table whose slots
+// hold position + 1 (0: free slot) with the upper half of the name's hash,
+// so that a look-up compares names only where the hashes agree. It holds
+// positions only, so every set with the same names in the same places can
+// use it.
 class wbProperties::NameIndex
 {
 public:
-    static size_t HashName(const wxString& name) { return HashText(name, 0); }
-
     explicit NameIndex(const std::vector<wbProperty*>& properties)
     {
         Resize(properties.size());
@@ -322,21 +491,31 @@ public:
         Insert(properties, properties.size() - 1);
     }
 
-    wbProperty* Find(const std::vector<wbProperty*>& properties, const wxString& name) const
+    wbProperty* Find(const std::vector<wbProperty*>& properties, const wxStringCharType* name,
+                     size_t length) const
     {
+        const size_t hash = HashChars(name, length, 0);
+        const uint64_t tag = Tag(hash);
         const size_t mask = m_slots.size() - 1;
-        for (size_t slot = HashName(name) & mask;; slot = (slot + 1) & mask)
+        for (size_t slot = hash & mask;; slot = (slot + 1) & mask)
         {
-            const uint32_t entry = m_slots[slot];
+            const uint64_t entry = m_slots[slot];
             if (!entry)
                 return nullptr;
-            wbProperty* property = properties[entry - 1];
-            if (property->GetName() == name)
+            if ((entry & kTagMask) != tag)
+                continue;
+            wbProperty* property = properties[uint32_t(entry) - 1];
+            const wxString& candidate = property->GetName();
+            if (candidate.length() == length &&
+                std::char_traits<wxStringCharType>::compare(candidate.wx_str(), name, length) == 0)
                 return property;
         }
     }
 
 private:
+    static constexpr uint64_t kTagMask = 0xFFFFFFFF00000000ULL;
+    static uint64_t Tag(size_t hash) { return uint64_t(hash) & kTagMask; }
+
     void Resize(size_t count)
     {
         size_t size = 16;
@@ -347,14 +526,16 @@ private:
 
     void Insert(const std::vector<wbProperty*>& properties, size_t position)
     {
+        const wxString& name = properties[position]->GetName();
+        const size_t hash = HashChars(name.wx_str(), name.length(), 0);
         const size_t mask = m_slots.size() - 1;
-        size_t slot = HashName(properties[position]->GetName()) & mask;
+        size_t slot = hash & mask;
         while (m_slots[slot])
             slot = (slot + 1) & mask;
-        m_slots[slot] = uint32_t(position + 1);
+        m_slots[slot] = Tag(hash) | uint64_t(uint32_t(position + 1));
     }
 
-    std::vector<uint32_t> m_slots;
+    std::vector<uint64_t> m_slots;
 };
 
 wbProperties::wbProperties(const wbProperties& other) : wxObject()
@@ -397,15 +578,24 @@ void wbProperties::Append(wbProperty* property)
 
 wbProperty* wbProperties::FindProperty(const wxString& name) const
 {
+    return FindProperty(name.wx_str(), name.length());
+}
+
+wbProperty* wbProperties::FindProperty(const wxStringCharType* name, size_t length) const
+{
     // A few properties are quicker to walk than to hash.
     if (m_properties.size() < 8 && !m_index)
     {
         for (wbProperty* p : m_properties)
-            if (p->GetName() == name)
+        {
+            const wxString& candidate = p->GetName();
+            if (candidate.length() == length &&
+                std::char_traits<wxStringCharType>::compare(candidate.wx_str(), name, length) == 0)
                 return p;
+        }
         return nullptr;
     }
-    return GetIndex().Find(m_properties, name);
+    return GetIndex().Find(m_properties, name, length);
 }
 
 wbProperty* wbProperties::FindPropertyByLabel(const wxString& label) const
@@ -746,5 +936,7 @@ bool IsAnyVersion(const wxString& version)
 
 wxString InstalledToolkitVersion()
 {
-    return wxString::Format(wxT("%d.%d.%d"), wxMAJOR_VERSION, wxMINOR_VERSION, wxRELEASE_NUMBER);
+    static const wxString version =
+        wxString::Format(wxT("%d.%d.%d"), wxMAJOR_VERSION, wxMINOR_VERSION, wxRELEASE_NUMBER);
+    return version;
 }

@@ -10,6 +10,16 @@
 #include <memory>
 #include <vector>
 
+enum class wbValueKind
+{
+    Null,
+    String,
+    Long,
+    Bool,
+    Double,
+    Other
+};
+
 // Value texts the property sets depend on.
 #define wbANY_VERSION wxT("<Any>")
 
@@ -77,6 +87,8 @@ public:
     bool GetValueAsBool() const;
     double GetValueAsDouble() const;
     wxString GetType() const { return GetValue().GetType(); }
+    // The kind of the value, without building its type's name.
+    wbValueKind GetValueKind() const;
 
     // Assignments keep the property's name and take the value's type.
     void SetValue(const wxVariant& value);
@@ -144,6 +156,8 @@ public:
     size_t GetCount() const { return m_properties.size(); }
     wbProperty* GetNth(size_t i) const { return i < m_properties.size() ? m_properties[i] : nullptr; }
     wbProperty* FindProperty(const wxString& name) const;
+    // The same for a name given as characters (not terminated).
+    wbProperty* FindProperty(const wxStringCharType* name, size_t length) const;
     wbProperty* FindPropertyByLabel(const wxString& label) const;
     // Makes the name index now, so that copies made later share it.
     void BuildIndex() const { GetIndex(); }
@@ -223,6 +237,11 @@ bool IsAnyVersion(const wxString& version);
 // The version a "<Any>" or empty target stands for when a version limit is
 // checked: the toolkit the program is built against.
 wxString InstalledToolkitVersion();
+
+// The kind of a variant's value, told from its data's type without
+// building the type's name (which costs an allocation every time).
+wbValueKind wbGetValueKind(const wxVariantData* data);
+inline wbValueKind wbGetValueKind(const wxVariant& value) { return wbGetValueKind(value.GetData()); }
 
 // Conversions of a variant that never assert on the wrong type.
 wxString VariantToString(const wxVariant& value);

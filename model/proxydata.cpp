@@ -39,62 +39,71 @@ long LowestValue(const wxString& propertyName)
 
 bool ParseWhole(const wxVariant& read, long& number)
 {
-    const wxString type = read.GetType();
     double value = 0;
-    if (type == wxT("long"))
-        number = read.GetLong();
-    else if (type == wxT("bool"))
-        number = read.GetBool() ? 1 : 0;
-    else if (type == wxT("double") || type == wxT("string"))
+    switch (wbGetValueKind(read))
     {
-        if (type == wxT("double"))
-            value = read.GetDouble();
-        else
-        {
-            wxString text = read.GetString();
-            text.Trim().Trim(false);
-            if (text.ToLong(&number))
-                return true;
-            if (!text.ToCDouble(&value))
-                return false;
-        }
-        // Whole numbers written as doubles ("12.0") are whole numbers.
-        if (!std::isfinite(value) || value != std::trunc(value) || std::fabs(value) > double(INT_MAX))
+    case wbValueKind::Long:
+        number = VariantToLong(read);
+        return true;
+    case wbValueKind::Bool:
+        number = VariantToBool(read) ? 1 : 0;
+        return true;
+    case wbValueKind::Double:
+        value = VariantToDouble(read);
+        break;
+    case wbValueKind::String:
+    {
+        wxString text = read.GetString();
+        text.Trim().Trim(false);
+        if (text.ToLong(&number))
+            return true;
+        if (!text.ToCDouble(&value))
             return false;
-        number = long(value);
+        break;
     }
-    else
+    default:
         return false;
+    }
+    // Whole numbers written as doubles ("12.0") are whole numbers.
+    if (!std::isfinite(value) || value != std::trunc(value) || std::fabs(value) > double(INT_MAX))
+        return false;
+    number = long(value);
     return true;
 }
 
 bool ParseDouble(const wxVariant& read, double& number)
 {
-    const wxString type = read.GetType();
-    if (type == wxT("double"))
-        number = read.GetDouble();
-    else if (type == wxT("long"))
-        number = double(read.GetLong());
-    else if (type == wxT("string"))
+    switch (wbGetValueKind(read))
+    {
+    case wbValueKind::Double:
+    case wbValueKind::Long:
+        number = VariantToDouble(read);
+        break;
+    case wbValueKind::String:
     {
         wxString text = read.GetString();
         text.Trim().Trim(false);
         if (!text.ToCDouble(&number))
             return false;
+        break;
     }
-    else
+    default:
         return false;
+    }
     return std::isfinite(number);
 }
 
 bool ParseBool(const wxVariant& read, bool& flag)
 {
-    const wxString type = read.GetType();
-    if (type == wxT("bool"))
-        flag = read.GetBool();
-    else if (type == wxT("long"))
-        flag = read.GetLong() != 0;
-    else if (type == wxT("string"))
+    switch (wbGetValueKind(read))
+    {
+    case wbValueKind::Bool:
+        flag = VariantToBool(read);
+        return true;
+    case wbValueKind::Long:
+        flag = VariantToLong(read) != 0;
+        return true;
+    case wbValueKind::String:
     {
         const wxString text = read.GetString().Strip(wxString::both);
         if (text == wxT("1") || text.CmpNoCase(wxT("true")) == 0)
@@ -103,10 +112,11 @@ bool ParseBool(const wxVariant& read, bool& flag)
             flag = false;
         else
             return false;
+        return true;
     }
-    else
+    default:
         return false;
-    return true;
+    }
 }
 
 // A value that did not fit, told when the file's values are all read (the
@@ -165,7 +175,14 @@ void NoteReadValue(const wbProxy* element, const wxString& property, const wxVar
 // The property takes the value read, or keeps its own and notes why.
 void TakeReadValue(const wbProxy* element, wbProperty* property, const wxVariant& read)
 {
-    const wxString name = property->GetName();
+    // A text or flag read for a property of its kind fits as it is.
+    const wbValueKind kind = wbGetValueKind(read);
+    if ((kind == wbValueKind::String || kind == wbValueKind::Bool) && kind == property->GetValueKind())
+    {
+        property->SetValue(read);
+        return;
+    }
+    const wxString& name = property->GetName();
     wxVariant fitted;
     if (!wbFitReadValue(name, property->GetValue(), read, fitted))
     {
@@ -179,42 +196,59 @@ void TakeReadValue(const wbProxy* element, wbProperty* property, const wxVariant
 bool wbFitReadValue(const wxString& propertyName, const wxVariant& defined, const wxVariant& read,
                     wxVariant& fitted)
 {
-    const wxString type = defined.GetType();
-    if (read.IsNull() || type.empty() || (read.GetType() == type && type != wxT("long") && type != wxT("double")))
+    const wbValueKind type = wbGetValueKind(defined);
+    const wbValueKind readType = wbGetValueKind(read);
+    if (readType == wbValueKind::Null || type == wbValueKind::Null ||
+        (readType == type && type != wbValueKind::Long && type != wbValueKind::Double))
     {
         fitted = read;
         return true;
     }
-    if (type == wxT("string"))
+    switch (type)
     {
-        fitted = VariantToString(read);
-        if (read.GetType() == wxT("double"))
-            fitted = wxString::FromUTF8(pmFormatProjectDouble(read.GetDouble()).c_str());
-    }
-    else if (type == wxT("long"))
+    case wbValueKind::String:
+        if (readType == wbValueKind::Double)
+            fitted = wxString::FromUTF8(pmFormatProjectDouble(VariantToDouble(read)).c_str());
+        else
+            fitted = VariantToString(read);
+        break;
+    case wbValueKind::Long:
     {
         long number = 0;
-        if (!ParseWhole(read, number) || number < LowestValue(propertyName) || number > INT_MAX ||
-            number < INT_MIN)
+        // The lowest values allowed are 0 or 1: only smaller numbers need
+        // the property's own.
+        if (!ParseWhole(read, number) || (number < 1 && number < LowestValue(propertyName)) ||
+            number > INT_MAX || number < INT_MIN)
             return false;
-        fitted = number;
+        if (readType == wbValueKind::Long)
+            fitted = read;
+        else
+            fitted = number;
+        break;
     }
-    else if (type == wxT("double"))
+    case wbValueKind::Double:
     {
         double number = 0;
         if (!ParseDouble(read, number))
             return false;
-        fitted = number;
+        if (readType == wbValueKind::Double)
+            fitted = read;
+        else
+            fitted = number;
+        break;
     }
-    else if (type == wxT("bool"))
+    case wbValueKind::Bool:
     {
         bool flag = false;
         if (!ParseBool(read, flag))
             return false;
         fitted = flag;
+        break;
     }
-    else
+    default:
         fitted = read;
+        break;
+    }
     return true;
 }
 
@@ -241,16 +275,18 @@ bool wbProxy::WriteProperties(pmVariantArray& values)
 
 bool wbProxy::ReadProperty(const wxVariant& value)
 {
-    const wxString prefix = wbVALUE_PROXY_PREFIX;
-    wxString name = value.GetName();
-    if (!name.StartsWith(prefix, &name))
+    static const size_t prefixLength = wxStrlen(wbVALUE_PROXY_PREFIX);
+    const wxString& fullName = value.GetName();
+    if (fullName.compare(0, prefixLength, wbVALUE_PROXY_PREFIX) != 0)
         return false;
-    wxVariant copy = value;
-    copy.SetName(name);
 
-    if (wbProperty* property = GetProperties().FindProperty(name))
+    // The name after the prefix is looked up where it lies: a file holds
+    // millions of these.
+    if (wbProperty* property = GetProperties().FindProperty(fullName.wx_str() + prefixLength,
+                                                            fullName.length() - prefixLength))
     {
-        TakeReadValue(this, property, copy);
+        TakeReadValue(this, property, value);
+        const wxString& name = property->GetName();
         if (name == wbPROP_WINDOW_KIND)
         {
             // A dialog or panel element's window kind follows its base class.
@@ -267,6 +303,9 @@ bool wbProxy::ReadProperty(const wxVariant& value)
         return true;
     }
 
+    const wxString name = fullName.Mid(prefixLength);
+    wxVariant copy = value;
+    copy.SetName(name);
     if (name == wxT("Platforms"))
     {
         if (HasProperty(wbPROP_PLATFORM))

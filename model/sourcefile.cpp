@@ -20,43 +20,43 @@ const char* const DEFAULT_END_MARKER = "///@end";
 void SplitIntoLines(const wxString& text, wxArrayString& lines)
 {
     lines.Clear();
-    wxString line;
-    bool pending = false;   // characters (or an empty line) since the last line end
-    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+    const wxStringCharType* chars = text.wx_str();
+    const size_t length = text.length();
+    size_t start = 0;
+    for (size_t i = 0; i < length; ++i)
     {
-        const wxUniChar ch = *it;
-        if (ch == '\n' || ch == '\r')
-        {
-            lines.Add(line);
-            line.clear();
-            pending = false;
-            if (ch == '\r')
-            {
-                wxString::const_iterator next = it;
-                ++next;
-                if (next != text.end() && *next == '\n')
-                    it = next;
-            }
-        }
-        else
-        {
-            line += ch;
-            pending = true;
-        }
+        const wxStringCharType ch = chars[i];
+        if (ch != '\n' && ch != '\r')
+            continue;
+        lines.Add(wxString(chars + start, i - start));
+        if (ch == '\r' && i + 1 < length && chars[i + 1] == '\n')
+            ++i;
+        start = i + 1;
     }
-    if (pending)
-        lines.Add(line);
+    // Characters after the last line end make one more line.
+    if (start < length)
+        lines.Add(wxString(chars + start, length - start));
 }
 
-// Trims blank, tab, CR, LF, vertical tab and form feed from both ends.
-wxString TrimmedLine(const wxString& line)
+inline bool IsLineSpace(wxStringCharType ch)
 {
-    static const wxString whiteSpace(wxT(" \t\r\n\v\f"));
-    size_t first = line.find_first_not_of(whiteSpace);
-    if (first == wxString::npos)
-        return wxString();
-    size_t last = line.find_last_not_of(whiteSpace);
-    return line.substr(first, last - first + 1);
+    return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '\v' || ch == '\f';
+}
+
+// Whether a line holds the text and blanks around it only; files are
+// searched line by line for markers, without copying a line.
+bool TrimmedLineIs(const wxString& line, const wxString& text)
+{
+    if (line.length() < text.length())
+        return false;
+    const wxStringCharType* chars = line.wx_str();
+    size_t first = 0, last = line.length();
+    while (first < last && IsLineSpace(chars[first]))
+        ++first;
+    while (last > first && IsLineSpace(chars[last - 1]))
+        --last;
+    return last - first == text.length() &&
+           std::char_traits<wxStringCharType>::compare(chars + first, text.wx_str(), text.length()) == 0;
 }
 
 int CountOf(const wxString& line, wxUniChar ch)
@@ -167,14 +167,14 @@ bool wbSourceFile::FindSection(const wxString& name, int& beginIndex, int& endIn
 
     int begin = -1;
     for (int i = 0; i < count && begin < 0; ++i)
-        if (TrimmedLine(m_lines[i]) == beginLine)
+        if (TrimmedLineIs(m_lines[i], beginLine))
             begin = i;
     if (begin < 0)
         return false;
 
     int end = -1;
     for (int i = begin; i < count && end < 0; ++i)
-        if (TrimmedLine(m_lines[i]) == endLine)
+        if (TrimmedLineIs(m_lines[i], endLine))
             end = i;
 
     beginIndex = begin;
@@ -289,10 +289,12 @@ wxString wbSourceFile::GetText() const
 
 bool wbSourceFile::FindLine(const wxString& text, int& index, int start) const
 {
+    // Without a wildcard a pattern matches only a line it is found in.
+    const bool wildcards = text.find_first_of(wxT("*?")) != wxString::npos;
     for (int i = wxMax(start, 0); i < GetLineCount(); ++i)
     {
         const wxString& line = m_lines[i];
-        if (line.find(text) != wxString::npos || line.Matches(text))
+        if (line.find(text) != wxString::npos || (wildcards && line.Matches(text)))
         {
             index = i;
             return true;

@@ -1,6 +1,9 @@
 #include "base/text/identifiers.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 #include "base/files/fileops.h"
 #include "base/files/textfile.h"
@@ -138,11 +141,14 @@ bool IsCppIdentifier(const wxString& text)
             return false;
     // The text is plain ASCII here: compare it as such, without making a
     // string of each keyword.
+    static const std::vector<const char*> keywords = [] {
+        std::vector<const char*> sorted(std::begin(kCppKeywords), std::end(kCppKeywords));
+        std::sort(sorted.begin(), sorted.end(), [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
+        return sorted;
+    }();
     const wxScopedCharBuffer ascii = text.ToAscii();
-    for (const char* keyword : kCppKeywords)
-        if (std::strcmp(ascii.data(), keyword) == 0)
-            return false;
-    return true;
+    return !std::binary_search(keywords.begin(), keywords.end(), ascii.data(),
+                               [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
 }
 
 bool IsQualifiedCppName(const wxString& text)

@@ -544,9 +544,12 @@ wxString wbWindowProxy::GenerateAuiManagerUpdateCode()
 
 bool wbWindowProxy::ReadProperty(const wxVariant& value)
 {
-    const wxString prefix = wbVALUE_PROXY_PREFIX;
-    wxString name = value.GetName();
-    if (name.StartsWith(prefix, &name) && name.StartsWith(wxT("AUI")) && !HasProperty(name))
+    static const wxString auiPrefix = wxString(wbVALUE_PROXY_PREFIX) + wxT("AUI");
+    const wxString& fullName = value.GetName();
+    if (fullName.compare(0, auiPrefix.length(), auiPrefix) != 0)
+        return wbProxy::ReadProperty(value);
+    const wxString name = fullName.Mid(wxStrlen(wbVALUE_PROXY_PREFIX));
+    if (!HasProperty(name))
     {
         DefineAuiPaneProperties();
         // A name the pane set does not define (an older "AUI minimize
