@@ -179,23 +179,43 @@ private:
     wbGenerationJobReport& m_report;
 };
 
-// Runs a job with everything it logs and asserts kept in its report
+// While it lives, what is logged and asserted goes to a job's report
 // instead of reaching the terminal.
+class Capture
+{
+public:
+    explicit Capture(wbGenerationJobReport& report) : m_log(report)
+    {
+        m_previousLog = wxLog::SetActiveTarget(&m_log);
+        m_previousHandler = wxSetAssertHandler(&CaptureAssertion);
+        // A process that ignores assertions goes on ignoring them.
+        if (!m_previousHandler)
+            wxSetAssertHandler(nullptr);
+        g_capturing = &report;
+    }
+    ~Capture()
+    {
+        g_capturing = nullptr;
+        wxSetAssertHandler(m_previousHandler);
+        wxLog::SetActiveTarget(m_previousLog);
+    }
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+
+private:
+    CaptureLog m_log;
+    wxLog* m_previousLog = nullptr;
+    wxAssertHandler_t m_previousHandler = nullptr;
+};
+
 wbGenerationJobReport RunCaptured(size_t job, const wbGenerationJobRunner& run)
 {
     wbGenerationJobReport report;
     report.job = job;
-    CaptureLog capture(report);
-    wxLog* previousLog = wxLog::SetActiveTarget(&capture);
-    wxAssertHandler_t previousHandler = wxSetAssertHandler(&CaptureAssertion);
-    // A process that ignores assertions goes on ignoring them.
-    if (!previousHandler)
-        wxSetAssertHandler(nullptr);
-    g_capturing = &report;
-    run(job, report.error);
-    g_capturing = nullptr;
-    wxSetAssertHandler(previousHandler);
-    wxLog::SetActiveTarget(previousLog);
+    {
+        Capture capture(report);
+        run(job, report.error);
+    }
     return report;
 }
 
