@@ -12,6 +12,7 @@
 
 #include "app/cmdline.h"
 #include "app/dialogmodule.h"
+#include "app/generationworkers.h"
 #include "app/projectgeneration.h"
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
@@ -21,6 +22,8 @@
 #include "framework/project.h"
 #include "model/dialogdocument.h"
 #include "model/namecheck.h"
+#include "model/modelservices.h"
+#include "model/propertynames.h"
 #include "model/proxy.h"
 
 namespace
@@ -122,9 +125,100 @@ void RegenerateElementFiles(wbDialogDocument* document, bool overwrite, bool cod
     if (writesXRC && !xrcPath.empty())
         CheckWrittenXRC(xrcPath, previousXRC, error);
 }
+
+// Writes the files of one top-level design and of the elements in it that
+// have files of their own; the problems are added to error.
+void RegenerateTopDocument(pmProject* project, wbDialogDocument* document, bool overwrite, bool code,
+                           bool xrc, wxString& error)
+{
+    // A design with an element this version cannot read is left alone: its
+    // files would lose that element's code.
+    wxArrayString unresolved;
+    if (!wbDialogModule::AllElementDocumentsResolved(project, document, &unresolved))
+    {
+        for (const wxString& problem : unresolved)
+            AddProblem(error, problem);
+        AddProblem(error, wxString::Format(_("The files of \"%s\" were not written."),
+                                           document->GetTitle()));
+        return;
+    }
+    // An element with separate files has its own document, which writes
+    // its own files.
+    std::vector<wbProxy*> elements;
+    document->GetElement()->CollectSeparateFileElements(elements);
+    for (wbProxy* element : elements)
+    {
+        auto* own = wxDynamicCast(element->GetDocument(), wbDialogDocument);
+        if (!own)
+            continue;
+        wxArrayString problems;
+        if (!wbCheckElementNames(element, problems))
+        {
+            for (const wxString& problem : problems)
+                AddProblem(error, problem);
+            continue;
+        }
+        RegenerateElementFiles(own, overwrite, code, xrc, error);
+    }
+}
+
+size_t CountElements(wbProxy* element)
+{
+    size_t count = 1;
+    for (wbProxy* child : element->GetChildren())
+        count += CountElements(child);
+    return count;
+}
+
+// The designs as jobs for worker processes: the files each writes, so that
+// designs writing one file stay together, and its size. False when the
+// designs are not independent: a data class adds its files to the project
+// as it is written, which later designs and the makefiles would see.
+bool DescribeJobs(const std::vector<wbDialogDocument*>& documents, bool code, bool xrc,
+                  std::vector<wbGenerationJob>& jobs)
+{
+    for (wbDialogDocument* document : documents)
+    {
+        wbGenerationJob job;
+        job.title = document->GetTitle();
+        wbProxy* top = document->GetElement();
+        if (!top)
+        {
+            jobs.push_back(job);
+            continue;
+        }
+        job.cost = CountElements(top);
+        wbProjectDesignSettings settings;
+        const bool extracts = top->GetProjectSettings(settings) && settings.m_extractStrings;
+        std::vector<wbProxy*> elements;
+        top->CollectSeparateFileElements(elements);
+        for (wbProxy* element : elements)
+        {
+            if (code)
+            {
+                job.outputs.push_back(element->GetImplementationFilename(false));
+                job.outputs.push_back(element->GetHeaderFilename(false));
+                // Every design extracting strings writes its symbols header.
+                if (extracts)
+                    job.outputs.push_back(element->GetSymbolsFilename(false));
+            }
+            if (xrc && element->UsesXRC())
+                job.outputs.push_back(element->GetXRCFilename(false));
+            std::vector<wbProxy*> classes;
+            element->CollectOwnClassElements(classes);
+            for (wbProxy* c : classes)
+                if (!c->GetPropertyString(wbPROP_DATA_CLASS_NAME).empty())
+                    return false;
+        }
+        jobs.push_back(job);
+    }
+    return true;
+}
 }  // namespace
 
-bool wbRegenerateProjectFiles(pmProject* project, int flags, wxString& error)
+namespace
+{
+bool RegenerateProjectFiles(pmProject* project, int flags, wxString& error, bool inWorkers)
 {
     error.clear();
     if (!project || !project->GetRootDocument())
@@ -140,38 +234,14 @@ bool wbRegenerateProjectFiles(pmProject* project, int flags, wxString& error)
     {
         std::vector<wbDialogDocument*> documents;
         CollectTopElementDocuments(project->GetRootDocument(), documents);
-        for (wbDialogDocument* document : documents)
-        {
-            // A design with an element this version cannot read is left
-            // alone: its files would lose that element's code.
-            wxArrayString unresolved;
-            if (!wbDialogModule::AllElementDocumentsResolved(project, document, &unresolved))
-            {
-                for (const wxString& problem : unresolved)
-                    AddProblem(error, problem);
-                AddProblem(error, wxString::Format(_("The files of \"%s\" were not written."),
-                                                   document->GetTitle()));
-                continue;
-            }
-            // An element with separate files has its own document, which
-            // writes its own files.
-            std::vector<wbProxy*> elements;
-            document->GetElement()->CollectSeparateFileElements(elements);
-            for (wbProxy* element : elements)
-            {
-                auto* own = wxDynamicCast(element->GetDocument(), wbDialogDocument);
-                if (!own)
-                    continue;
-                wxArrayString problems;
-                if (!wbCheckElementNames(element, problems))
-                {
-                    for (const wxString& problem : problems)
-                        AddProblem(error, problem);
-                    continue;
-                }
-                RegenerateElementFiles(own, overwrite, code, xrc, error);
-            }
-        }
+        auto run = [&](size_t job, wxString& problems) {
+            RegenerateTopDocument(project, documents[job], overwrite, code, xrc, problems);
+        };
+        std::vector<wbGenerationJob> jobs;
+        if (!inWorkers || !DescribeJobs(documents, code, xrc, jobs) ||
+            !wbRunGenerationJobsInWorkers(jobs, run, error))
+            for (size_t job = 0; job < documents.size(); ++job)
+                run(job, error);
     }
     if (flags & wbREGENERATE_PROJECT_XRC)
     {
@@ -228,4 +298,15 @@ bool wbRegenerateProjectFiles(pmProject* project, int flags, wxString& error)
             AddProblem(error, problem);
     }
     return error.empty();
+}
+}  // namespace
+
+bool wbRegenerateProjectFiles(pmProject* project, int flags, wxString& error)
+{
+    return RegenerateProjectFiles(project, flags, error, false);
+}
+
+bool wbRegenerateProjectFilesInWorkers(pmProject* project, int flags, wxString& error)
+{
+    return RegenerateProjectFiles(project, flags, error, true);
 }

@@ -805,7 +805,11 @@ pmProject* pmProjectManager::OpenProject(const wxString& filename, bool closeOth
     project->SetFilename(filename);
     if (project->Load(filename))
     {
-        AddToFileHistory(filename);
+        // A project opened only to be read (a batch run) is no file the
+        // user worked on: it stays out of the history, and out of the
+        // desktop's recent files, whose toolkit support starts threads.
+        if (!m_openProjectsForReading)
+            AddToFileHistory(filename);
         return project;
     }
     if (!project->Close())
