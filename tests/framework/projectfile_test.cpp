@@ -888,3 +888,25 @@ TEST_F(ProjectFile, ABrokenTailAfterManyGoodDocumentsBuildsNothing)
         }
     }
 }
+
+// A quoted text in the document type that never closes leaves the rest of
+// the file inside the declaration: not well-formed, whatever follows.
+TEST_F(ProjectFile, ADocumentTypeWithAnUnclosedQuoteIsNotWellFormed)
+{
+    const wxString path = m_dir.File(wxT("doctype.fwp"));
+    WriteBytes(path, Lines({"<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+                            "<!DOCTYPE brackwell-project SYSTEM \"never closed>",
+                            "<brackwell-project version=\"1.0.0.0\"><documents>",
+                            "<document><string name=\"type\">\"root-document\"</string></document>",
+                            "</documents></brackwell-project>", ""}));
+    ASSERT_FALSE(XmllintAccepts(path));
+    for (size_t piece : {size_t(5), size_t(1) << 20})
+    {
+        PieceSize size(piece);
+        pmProject project(false);
+        LogCapture log;
+        EXPECT_FALSE(project.ReadXML(path));
+        EXPECT_TRUE(log.Contains(wxT("not well-formed XML (Error parsing document type declaration, at byte 40)")))
+            << log.Dump();
+    }
+}
