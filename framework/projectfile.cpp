@@ -602,6 +602,14 @@ std::string DeclaredEncoding(std::string_view bytes)
     return std::string(bytes.substr(pos + 1, close - pos - 1));
 }
 
+// The declared encoding's name as a text. A hand-written name may hold
+// any byte: each stands for itself, so that a name of no known encoding is
+// reported as such.
+wxString EncodingName(const std::string& declared)
+{
+    return wxString(declared.data(), wxConvISO8859_1, declared.size());
+}
+
 // Converts a file of an 8-bit encoding to UTF-8 through a table of its 256
 // bytes, made once with the encoding's conversion: far faster than
 // converting the whole text, and without a wide copy of it. False when the
@@ -1080,7 +1088,7 @@ bool ReadProjectBytes(pmProject& project, char* data, size_t size)
     else if (!declared.empty())
     {
         // A declared 8-bit encoding is converted to UTF-8 first.
-        wxString name = wxString::FromAscii(declared.c_str());
+        const wxString name = EncodingName(declared);
         if (name.CmpNoCase(wxT("UTF-8")) != 0 && name.CmpNoCase(wxT("UTF8")) != 0)
         {
             wxCSConv conv(name);
@@ -1149,8 +1157,10 @@ bool IsReadInPieces(const std::string& head, uint64_t size)
 {
     const std::string declared = DeclaredEncoding(head);
     if (!declared.empty())
-        return wxString::FromAscii(declared.c_str()).CmpNoCase(wxT("UTF-8")) == 0 ||
-               wxString::FromAscii(declared.c_str()).CmpNoCase(wxT("UTF8")) == 0;
+    {
+        const wxString name = EncodingName(declared);
+        return name.CmpNoCase(wxT("UTF-8")) == 0 || name.CmpNoCase(wxT("UTF8")) == 0;
+    }
     // A declaration that runs past the first bytes is read with the file.
     if (head.compare(0, 5, "<?xml") == 0 && head.find("?>") == std::string::npos && size > head.size())
         return false;

@@ -910,3 +910,15 @@ TEST_F(ProjectFile, ADocumentTypeWithAnUnclosedQuoteIsNotWellFormed)
             << log.Dump();
     }
 }
+
+// An encoding named with bytes beyond ASCII, as a hand-edited file may
+// name it, is one the program does not know: said so, without assertions.
+TEST_F(ProjectFile, AnEncodingNamedBeyondASCIIIsReportedAsUnknown)
+{
+    const wxString path = m_dir.File(wxT("encoding.fwp"));
+    WriteBytes(path, "<?xml version=\"1.0\" encoding=\"Caf\xC3\xA9\"?>\n<brackwell-project/>");
+    pmProject project(false);
+    LogCapture log;
+    EXPECT_FALSE(project.ReadXML(path));
+    EXPECT_TRUE(log.Contains(wxT("is not known"))) << log.Dump();
+}
