@@ -602,6 +602,14 @@ std::string DeclaredEncoding(std::string_view bytes)
     return std::string(bytes.substr(pos + 1, close - pos - 1));
 }
 
+// The declared encoding's name as a text. A hand-written name may hold
+// any byte: each stands for itself, so that a name of no known encoding is
+// reported as such.
+wxString EncodingName(const std::string& declared)
+{
+    return wxString(declared.data(), wxConvISO8859_1, declared.size());
+}
+
 // Converts a file of an 8-bit encoding to UTF-8 through a table of its 256
 // bytes, made once with the encoding's conversion: far faster than
 // converting the whole text, and without a wide copy of it. False when the
@@ -916,6 +924,19 @@ public:
 
     bool ReadDocument(const pmXmlNode& element, pmDocument* parent, bool data, int depth = 0)
     {
+        pmDocument* document = BeginDocument(element, parent, data, depth);
+        if (!document)
+            return false;
+        for (pmXmlNode child = element.Child(pmXML_DOCUMENT); child;
+             child = child.NextSibling(pmXML_DOCUMENT))
+            ReadDocument(child, document, data, depth + 1);
+        return true;
+    }
+
+    // Makes the document of an element, or takes the root's, and gives it
+    // the element's values; null when nothing is to be read below it.
+    pmDocument* BeginDocument(const pmXmlNode& element, pmDocument* parent, bool data, int depth)
+    {
         // A tree deeper than any design would exhaust the stack of this
         // recursive walk; such a file is broken, and the rest is skipped.
         if (depth > kMaxDocumentDepth)
@@ -931,7 +952,7 @@ public:
                 m_project->AddLoadProblem(problem);
             }
             m_tooDeep = true;
-            return false;
+            return nullptr;
         }
         // The kind comes first: it says which document the values go to,
         // so they are handed over as they are read, without a copy.
@@ -993,15 +1014,11 @@ public:
         {
             document = data ? m_project->GetDataRoot() : m_project->GetRootDocument();
             if (!document)
-                return false;
+                return nullptr;
             if (document->GetTitle() != title)
                 document->SetTitle(title);
         }
-
-        for (pmXmlNode child = element.Child(pmXML_DOCUMENT); child;
-             child = child.NextSibling(pmXML_DOCUMENT))
-            ReadDocument(child, document, data, depth + 1);
-        return true;
+        return document;
     }
 
 private:
@@ -1071,7 +1088,7 @@ bool ReadProjectBytes(pmProject& project, char* data, size_t size)
     else if (!declared.empty())
     {
         // A declared 8-bit encoding is converted to UTF-8 first.
-        wxString name = wxString::FromAscii(declared.c_str());
+        const wxString name = EncodingName(declared);
         if (name.CmpNoCase(wxT("UTF-8")) != 0 && name.CmpNoCase(wxT("UTF8")) != 0)
         {
             wxCSConv conv(name);
@@ -1125,27 +1142,303 @@ bool ReadProjectBytes(pmProject& project, char* data, size_t size)
     }
     return true;
 }
+
+// The size of the pieces a UTF-8 project file is read in, and of the
+// largest document tree indexed at once.
+size_t& ReadPieceSize()
+{
+    static size_t piece = size_t(1) << 20;
+    return piece;
+}
+
+// Whether a file whose first bytes these are is UTF-8, and so can be read
+// in pieces: the format the program writes. Others are converted whole.
+bool IsReadInPieces(const std::string& head, uint64_t size)
+{
+    const std::string declared = DeclaredEncoding(head);
+    if (!declared.empty())
+    {
+        const wxString name = EncodingName(declared);
+        return name.CmpNoCase(wxT("UTF-8")) == 0 || name.CmpNoCase(wxT("UTF8")) == 0;
+    }
+    // A declaration that runs past the first bytes is read with the file.
+    if (head.compare(0, 5, "<?xml") == 0 && head.find("?>") == std::string::npos && size > head.size())
+        return false;
+    std::unique_ptr<wxMBConv> wide(WideEncodingOf(reinterpret_cast<const unsigned char*>(head.data()), head.size()));
+    return !wide;
+}
+
+// Where the check of a UTF-8 project file finds what the reader builds:
+// the root's sections in their order, and the documents of each as a tree
+// of byte ranges, a few words per document.
+class ProjectOutline : public pmXmlCheckHandler
+{
+public:
+    struct Range
+    {
+        uint64_t begin = 0, end = 0;
+    };
+    // Documents are numbered from 1; 0 is none.
+    struct Document : Range
+    {
+        uint32_t firstChild = 0, next = 0;
+    };
+    struct Section : Range
+    {
+        bool header = false;
+        bool data = false;
+        uint32_t document = 0;  // its first element
+    };
+
+    ProjectOutline() : m_documents(1) {}
+
+    bool RootIsProject() const { return m_rootIsProject; }
+    const std::vector<Section>& Sections() const { return m_sections; }
+    const Document& At(uint32_t document) const { return m_documents[document]; }
+
+    void StartElement(const char* name, size_t length, size_t depth, uint64_t offset) override
+    {
+        Open open;
+        Open* parent = m_open.empty() ? nullptr : &m_open.back();
+        if (depth == 0)
+        {
+            // Only the first top-level element is the file's.
+            if (!m_sawRoot)
+            {
+                m_sawRoot = true;
+                m_rootIsProject = Is(name, length, pmXML_ROOT);
+                open.kind = kRoot;
+            }
+        }
+        else if (parent->kind == kRoot && m_rootIsProject)
+        {
+            const bool header = Is(name, length, pmXML_HEADER);
+            const bool data = Is(name, length, pmXML_DATA);
+            if (header || data || Is(name, length, pmXML_DOCUMENTS))
+            {
+                Section section;
+                section.begin = offset;
+                section.header = header;
+                section.data = data;
+                open = {kSection, uint32_t(m_sections.size()), 0};
+                m_sections.push_back(section);
+            }
+        }
+        else if (parent->kind == kSection && !m_sections[parent->index].header &&
+                 !m_sections[parent->index].document)
+        {
+            open = {kDocument, AddDocument(offset), 0};
+            m_sections[parent->index].document = open.index;
+        }
+        else if (parent->kind == kDocument && Is(name, length, pmXML_DOCUMENT))
+        {
+            open = {kDocument, AddDocument(offset), 0};
+            if (parent->lastChild)
+                m_documents[parent->lastChild].next = open.index;
+            else
+                m_documents[parent->index].firstChild = open.index;
+            parent->lastChild = open.index;
+        }
+        m_open.push_back(open);
+    }
+
+    void EndElement(uint64_t offset) override
+    {
+        const Open& open = m_open.back();
+        if (open.kind == kDocument)
+            m_documents[open.index].end = offset;
+        else if (open.kind == kSection)
+            m_sections[open.index].end = offset;
+        m_open.pop_back();
+    }
+
+private:
+    enum Kind : uint8_t
+    {
+        kOther,
+        kRoot,
+        kSection,
+        kDocument
+    };
+    struct Open
+    {
+        Kind kind = kOther;
+        uint32_t index = 0;
+        uint32_t lastChild = 0;
+    };
+
+    static bool Is(const char* name, size_t length, const char* text)
+    {
+        return SpanIs(name, length, text);
+    }
+    uint32_t AddDocument(uint64_t offset)
+    {
+        Document document;
+        document.begin = offset;
+        m_documents.push_back(document);
+        return uint32_t(m_documents.size() - 1);
+    }
+
+    bool m_sawRoot = false;
+    bool m_rootIsProject = false;
+    std::vector<Open> m_open;
+    std::vector<Section> m_sections;
+    std::vector<Document> m_documents;
+};
+
+// Builds the project from a checked UTF-8 file, one part at a time: a
+// document tree no larger than a piece is indexed whole; a larger one is
+// indexed without its child documents, which follow one by one. So the
+// bytes and the index held at once are those of one such part.
+class ProjectInPieces
+{
+public:
+    ProjectInPieces(const pmXmlFile& file, const ProjectOutline& outline, pmProjectFileReader& reader,
+                    size_t piece)
+        : m_file(file), m_outline(outline), m_reader(reader), m_piece(piece)
+    {
+    }
+
+    bool Read()
+    {
+        for (const ProjectOutline::Section& section : m_outline.Sections())
+        {
+            if (section.header)
+            {
+                if (!IndexRange(section))
+                    return false;
+                m_reader.ReadHeader(m_index.DocumentElement());
+            }
+            else if (section.document && !ReadDocument(section.document, nullptr, section.data, 0))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    bool ReadDocument(uint32_t number, pmDocument* parent, bool data, int depth)
+    {
+        const ProjectOutline::Document& range = m_outline.At(number);
+        if (range.end - range.begin <= m_piece || !range.firstChild)
+        {
+            if (!IndexRange(range))
+                return false;
+            m_reader.ReadDocument(m_index.DocumentElement(), parent, data, depth);
+            return true;
+        }
+        // The document's own values: its bytes less its child documents'.
+        size_t size = size_t(range.end - range.begin);
+        for (uint32_t child = range.firstChild; child; child = m_outline.At(child).next)
+            size -= size_t(m_outline.At(child).end - m_outline.At(child).begin);
+        char* out = Reserve(size);
+        uint64_t from = range.begin;
+        for (uint32_t child = range.firstChild;; child = m_outline.At(child).next)
+        {
+            const uint64_t to = child ? m_outline.At(child).begin : range.end;
+            if (!m_file.Read(from, size_t(to - from), out))
+                return false;
+            out += to - from;
+            if (!child)
+                break;
+            from = m_outline.At(child).end;
+        }
+        if (!Index(size, range.begin))
+            return false;
+        pmDocument* document = m_reader.BeginDocument(m_index.DocumentElement(), parent, data, depth);
+        if (!document)
+            return true;
+        for (uint32_t child = range.firstChild; child; child = m_outline.At(child).next)
+            if (!ReadDocument(child, document, data, depth + 1))
+                return false;
+        return true;
+    }
+
+    bool IndexRange(const ProjectOutline::Range& range)
+    {
+        const size_t size = size_t(range.end - range.begin);
+        return m_file.Read(range.begin, size, Reserve(size)) && Index(size, range.begin);
+    }
+
+    // Indexes the bytes at hand. They were checked whole; a failure here
+    // means the file changed since.
+    bool Index(size_t size, uint64_t offset)
+    {
+        if (m_index.Parse(m_buffer.get(), size))
+            return true;
+        wxLogError(_("The project file is not well-formed XML (%s, at byte %ld)."),
+                   wxString::FromAscii(m_index.GetError().c_str()), long(offset + m_index.GetErrorOffset()));
+        return false;
+    }
+
+    char* Reserve(size_t size)
+    {
+        if (size > m_capacity)
+        {
+            m_buffer.reset(new char[size]);
+            m_capacity = size;
+        }
+        return m_buffer.get();
+    }
+
+    const pmXmlFile& m_file;
+    const ProjectOutline& m_outline;
+    pmProjectFileReader& m_reader;
+    const size_t m_piece;
+    pmXmlIndex m_index;
+    std::unique_ptr<char[]> m_buffer;
+    size_t m_capacity = 0;
+};
+
+// Reads a UTF-8 project file without holding it whole: a check of the
+// whole file first, so that nothing is built from a file that is not
+// well-formed, then the build, part by part.
+bool ReadProjectInPieces(pmProject& project, const pmXmlFile& file)
+{
+    ProjectOutline outline;
+    {
+        pmXmlIndex check;
+        if (!check.Check(file, ReadPieceSize(), &outline))
+        {
+            if (!check.GetError().empty())
+                wxLogError(_("The project file is not well-formed XML (%s, at byte %ld)."),
+                           wxString::FromAscii(check.GetError().c_str()), long(check.GetErrorOffset()));
+            return false;
+        }
+    }
+    if (!outline.RootIsProject())
+        return false;
+    pmProjectFileReader reader(&project);
+    return ProjectInPieces(file, outline, reader, ReadPieceSize()).Read();
+}
 }  // namespace
+
+size_t pmSetProjectReadPieceSize(size_t size)
+{
+    const size_t previous = ReadPieceSize();
+    ReadPieceSize() = size ? size : 1;
+    return previous;
+}
 
 bool pmProject::ReadXML(const wxString& path)
 {
-    // Read without first clearing the buffer: the file fills all of it,
-    // and a large project's buffer is tens of megabytes.
-    std::unique_ptr<char[]> bytes;
-    size_t size = 0;
+    pmXmlFile file;
+    if (!file.Open(path.fn_str()))
+        return false;
+    std::string head(size_t(std::min<uint64_t>(file.Size(), 4096)), '\0');
+    if (!head.empty() && !file.Read(0, head.size(), &head[0]))
+        return false;
+    if (IsReadInPieces(head, file.Size()))
     {
-        wxLogNull noLog;
-        wxFFile file(path, wxT("rb"));
-        if (!file.IsOpened())
-            return false;
-        const wxFileOffset length = file.Length();
-        if (length < 0)
-            return false;
-        size = size_t(length);
-        bytes.reset(new char[size + 1]);
-        if (size > 0 && file.Read(bytes.get(), size) != size)
-            return false;
+        ProjectReadScope read(path);
+        return ReadProjectInPieces(*this, file);
     }
+
+    // Another encoding is converted whole. Read without first clearing the
+    // buffer: the file fills all of it.
+    const size_t size = size_t(file.Size());
+    std::unique_ptr<char[]> bytes(new char[size + 1]);
+    if (size > 0 && !file.Read(0, size, bytes.get()))
+        return false;
     ProjectReadScope read(path);
     return ReadProjectBytes(*this, bytes.get(), size);
 }

@@ -75,6 +75,11 @@ private:
 // back into the control characters they stand for.
 void pmRestoreControlCharacters(wxString& text);
 
+// The size of the pieces a UTF-8 project file is read in, which is also
+// that of the largest document tree indexed at once; returns the size it
+// replaces. Tests make it small, so that pieces cut the file everywhere.
+size_t pmSetProjectReadPieceSize(size_t size);
+
 // True while a project file is being read. Checks of the values read can
 // gather what they find while it is and report it, once and with all the
 // file's values known, from a handler called when the read ends.

@@ -2,7 +2,14 @@
 // beyond its record, text decoded where it lies.
 #include "framework/xmlindex.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <limits>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -167,7 +174,7 @@ size_t DecodeInPlace(char* begin, char* end, bool attribute, bool references)
 bool pmXmlIndex::Fail(const char* what, const char* at)
 {
     m_error = what;
-    m_errorOffset = size_t(at - m_data);
+    m_errorOffset = size_t(m_base + uint64_t(at - m_data));
     return false;
 }
 
@@ -200,36 +207,41 @@ void pmXmlIndex::AddText(char* begin, size_t length, uint32_t parent, uint32_t& 
     Add(record, parent, lastChild);
 }
 
-bool pmXmlIndex::Parse(char* data, size_t size)
+void pmXmlIndex::Start(bool indexing, char* data, uint64_t base)
 {
+    m_indexing = indexing;
     m_data = data;
+    m_base = base;
     m_records.clear();
+    m_open.assign(1, Open{0, 0, 0, 0});
+    m_names.clear();
+    m_sawElement = false;
     m_error.clear();
     m_errorOffset = 0;
-    if (size >= std::numeric_limits<uint32_t>::max())
-        return Fail("File too large", data);
-    // A record stands for at least 16 bytes of a project file: reserving
-    // that many spares the vector's regrowth, and the pages reserved
-    // beyond what is used are never touched.
-    m_records.reserve(size / 16 + 16);
-    m_records.emplace_back();  // the document
+}
 
-    struct Open
-    {
-        uint32_t element;
-        uint32_t lastChild;
+// Scans the tokens from p on. When more bytes are to come (not final), a
+// token that runs past the end is left for the next call, p at its start:
+// nothing of it has been taken then. Character data alone is taken in
+// parts, when checking, as nothing of it is kept.
+pmXmlIndex::Step pmXmlIndex::Scan(char*& p, char* const end, const bool final)
+{
+    // A token cut short by the end of the bytes at hand: an error only
+    // when nothing follows.
+    auto cut = [&](const char* what, const char* at) {
+        if (!final)
+            return kMore;
+        Fail(what, at);
+        return kFailed;
     };
-    std::vector<Open> open{{0, 0}};
-    char* p = data;
-    char* const end = data + size;
-    if (StartsWith(p, end, "\xEF\xBB\xBF"))
-        p += 3;
-    bool sawElement = false;
-
+    auto fail = [&](const char* what, const char* at) {
+        Fail(what, at);
+        return kFailed;
+    };
     while (p < end)
     {
-        Open& current = open.back();
-        const bool inElement = open.size() > 1;
+        Open& current = m_open.back();
+        const bool inElement = m_open.size() > 1;
         if (*p != '<')
         {
             // Character data: kept inside elements unless it is all blank.
@@ -238,9 +250,9 @@ bool pmXmlIndex::Parse(char* data, size_t size)
             if (!stop)
                 stop = end;
             if (memchr(text, 0, size_t(stop - text)))
-                return Fail("Unexpected NUL byte", static_cast<char*>(memchr(text, 0, size_t(stop - text))));
+                return fail("Unexpected NUL byte", static_cast<char*>(memchr(text, 0, size_t(stop - text))));
             p = stop;
-            if (!inElement)
+            if (!inElement || !m_indexing)
                 continue;
             char* q = text;
             while (q < stop && IsSpace((unsigned char)*q))
@@ -250,11 +262,14 @@ bool pmXmlIndex::Parse(char* data, size_t size)
             AddText(text, DecodeInPlace(text, stop, false, true), current.element, current.lastChild);
             continue;
         }
+        // Every markup opening that needs telling apart is this long at most.
+        if (!final && end - p < 9)
+            return kMore;
         if (StartsWith(p, end, "<!--"))
         {
             const char* close = Find(p + 4, end, "-->");
             if (!close)
-                return Fail("Error parsing comment", p);
+                return cut("Error parsing comment", p);
             p = const_cast<char*>(close) + 3;
             continue;
         }
@@ -263,17 +278,17 @@ bool pmXmlIndex::Parse(char* data, size_t size)
             char* text = p + 9;
             char* close = const_cast<char*>(Find(text, end, "]]>"));
             if (!close)
-                return Fail("Error parsing CDATA section", p);
+                return cut("Error parsing CDATA section", p);
             p = close + 3;
-            if (!inElement)
+            if (!inElement || !m_indexing)
                 continue;
             AddText(text, DecodeInPlace(text, close, false, false), current.element, current.lastChild);
             continue;
         }
         if (StartsWith(p, end, "<!DOCTYPE"))
         {
-            if (inElement || sawElement)
-                return Fail("Error parsing document type declaration", p);
+            if (inElement || m_sawElement)
+                return fail("Error parsing document type declaration", p);
             // Skips the declaration, its internal subset and quoted texts.
             const char* q = p + 9;
             int depth = 0;
@@ -283,7 +298,10 @@ bool pmXmlIndex::Parse(char* data, size_t size)
                 {
                     const char* close = static_cast<const char*>(memchr(q + 1, *q, size_t(end - q - 1)));
                     if (!close)
+                    {
+                        q = end;
                         break;
+                    }
                     q = close;
                 }
                 else if (*q == '[')
@@ -294,7 +312,7 @@ bool pmXmlIndex::Parse(char* data, size_t size)
                     break;
             }
             if (q >= end)
-                return Fail("Error parsing document type declaration", p);
+                return cut("Error parsing document type declaration", p);
             p = const_cast<char*>(q) + 1;
             continue;
         }
@@ -302,7 +320,7 @@ bool pmXmlIndex::Parse(char* data, size_t size)
         {
             const char* close = Find(p + 2, end, "?>");
             if (!close)
-                return Fail("Error parsing document declaration/processing instruction", p);
+                return cut("Error parsing document declaration/processing instruction", p);
             p = const_cast<char*>(close) + 2;
             continue;
         }
@@ -312,20 +330,30 @@ bool pmXmlIndex::Parse(char* data, size_t size)
             char* q = name;
             while (q < end && IsNameChar((unsigned char)*q))
                 ++q;
-            const Record& element = m_records[current.element];
-            if (!inElement || size_t(q - name) != element.length ||
-                memcmp(name, data + element.data, element.length) != 0)
-                return Fail("Start-end tags mismatch", p);
+            if (q == end && !final)
+                return kMore;
+            const char* const names = m_indexing ? m_data : m_names.data();
+            if (!inElement || size_t(q - name) != current.nameLength ||
+                memcmp(name, names + current.name, current.nameLength) != 0)
+                return fail("Start-end tags mismatch", p);
             while (q < end && IsSpace((unsigned char)*q))
                 ++q;
-            if (q == end || *q != '>')
-                return Fail("Error parsing end element tag", q);
+            if (q == end)
+                return cut("Error parsing end element tag", q);
+            if (*q != '>')
+                return fail("Error parsing end element tag", q);
             p = q + 1;
-            open.pop_back();
+            if (!m_indexing)
+            {
+                m_names.resize(current.name);
+                if (m_handler)
+                    m_handler->EndElement(m_base + uint64_t(p - m_data));
+            }
+            m_open.pop_back();
             continue;
         }
         if (p + 1 >= end || !IsNameStart((unsigned char)p[1]))
-            return Fail("Unrecognized tag", p);
+            return fail("Unrecognized tag", p);
 
         // A start tag: its name, then attributes up to ">" or "/>".
         Record record;
@@ -333,7 +361,9 @@ bool pmXmlIndex::Parse(char* data, size_t size)
         char* q = name;
         while (q < end && IsNameChar((unsigned char)*q))
             ++q;
-        record.data = uint32_t(name - data);
+        if (q == end && !final)
+            return kMore;
+        record.data = uint32_t(name - m_data);
         record.length = uint32_t(q - name);
         bool haveName = false;
         bool empty = false;
@@ -343,7 +373,7 @@ bool pmXmlIndex::Parse(char* data, size_t size)
             while (q < end && IsSpace((unsigned char)*q))
                 ++q;
             if (q == end)
-                return Fail("Error parsing start element tag", p);
+                return cut("Error parsing start element tag", p);
             if (*q == '>')
             {
                 ++q;
@@ -351,51 +381,204 @@ bool pmXmlIndex::Parse(char* data, size_t size)
             }
             if (*q == '/')
             {
-                if (q + 1 == end || q[1] != '>')
-                    return Fail("Error parsing start element tag", q);
+                if (q + 1 == end)
+                    return cut("Error parsing start element tag", q);
+                if (q[1] != '>')
+                    return fail("Error parsing start element tag", q);
                 q += 2;
                 empty = true;
                 break;
             }
             if (q == before || !IsNameStart((unsigned char)*q))
-                return Fail("Error parsing attributes", q);
+                return fail("Error parsing attributes", q);
             char* attributeName = q;
             while (q < end && IsNameChar((unsigned char)*q))
                 ++q;
             const size_t attributeNameLength = size_t(q - attributeName);
             while (q < end && IsSpace((unsigned char)*q))
                 ++q;
-            if (q == end || *q != '=')
-                return Fail("Error parsing attributes", q);
+            if (q == end)
+                return cut("Error parsing attributes", q);
+            if (*q != '=')
+                return fail("Error parsing attributes", q);
             ++q;
             while (q < end && IsSpace((unsigned char)*q))
                 ++q;
-            if (q == end || (*q != '"' && *q != '\''))
-                return Fail("Error parsing attributes", q);
+            if (q == end)
+                return cut("Error parsing attributes", q);
+            if (*q != '"' && *q != '\'')
+                return fail("Error parsing attributes", q);
             char* value = q + 1;
             char* close = static_cast<char*>(memchr(value, *q, size_t(end - value)));
             if (!close)
-                return Fail("Error parsing attributes", q);
+                return cut("Error parsing attributes", q);
             if (memchr(value, 0, size_t(close - value)))
-                return Fail("Unexpected NUL byte", static_cast<char*>(memchr(value, 0, size_t(close - value))));
-            if (!haveName && attributeNameLength == 4 && memcmp(attributeName, "name", 4) == 0)
+                return fail("Unexpected NUL byte", static_cast<char*>(memchr(value, 0, size_t(close - value))));
+            if (m_indexing && !haveName && attributeNameLength == 4 && memcmp(attributeName, "name", 4) == 0)
             {
                 haveName = true;
-                record.attribute = uint32_t(value - data);
+                record.attribute = uint32_t(value - m_data);
                 record.attributeLength = uint32_t(DecodeInPlace(value, close, true, true));
             }
             q = close + 1;
         }
-        const uint32_t position = Add(record, current.element, current.lastChild);
-        sawElement = true;
+        m_sawElement = true;
+        if (m_indexing)
+        {
+            const uint32_t position = Add(record, current.element, current.lastChild);
+            if (!empty)
+                m_open.push_back({position, 0, record.data, record.length});
+        }
+        else
+        {
+            if (m_handler)
+            {
+                m_handler->StartElement(name, record.length, m_open.size() - 1, m_base + uint64_t(p - m_data));
+                if (empty)
+                    m_handler->EndElement(m_base + uint64_t(q - m_data));
+            }
+            if (!empty)
+            {
+                m_open.push_back({0, 0, uint32_t(m_names.size()), record.length});
+                m_names.append(name, record.length);
+            }
+        }
         p = q;
-        if (!empty)
-            open.push_back({position, 0});
     }
-    if (open.size() > 1)
+    return kDone;
+}
+
+bool pmXmlIndex::Finish(const char* end)
+{
+    if (m_open.size() > 1)
         return Fail("Start-end tags mismatch", end);
-    if (!sawElement)
+    if (!m_sawElement)
         return Fail("No document element found", end);
+    return true;
+}
+
+bool pmXmlIndex::Parse(char* data, size_t size)
+{
+    Start(true, data, 0);
+    m_handler = nullptr;
+    if (size >= std::numeric_limits<uint32_t>::max())
+        return Fail("File too large", data);
+    // A record stands for at least 16 bytes of a project file: reserving
+    // that many spares the vector's regrowth, and the pages reserved
+    // beyond what is used are never touched.
+    m_records.reserve(size / 16 + 16);
+    m_records.emplace_back();  // the document
+
+    char* p = data;
+    char* const end = data + size;
+    if (StartsWith(p, end, "\xEF\xBB\xBF"))
+        p += 3;
+    if (Scan(p, end, true) == kFailed)
+        return false;
+    return Finish(end);
+}
+
+bool pmXmlIndex::Check(const pmXmlFile& file, size_t piece, pmXmlCheckHandler* handler)
+{
+    Start(false, nullptr, 0);
+    m_handler = handler;
+    const uint64_t size = file.Size();
+    if (size >= std::numeric_limits<uint32_t>::max())
+    {
+        m_error = "File too large";
+        return false;
+    }
+    piece = piece ? piece : 1;
+    // The bytes at hand: [0, fill) of the buffer, from the file offset
+    // base; scanning goes on at start. A token longer than a piece is read
+    // on in steps that double what is held, so that it is scanned again
+    // only a few times.
+    std::unique_ptr<char[]> buffer;
+    size_t capacity = 0, fill = 0, start = 0;
+    uint64_t base = 0;
+    bool first = true;
+    for (;;)
+    {
+        const size_t keep = fill - start;
+        if (keep && start)
+            memmove(buffer.get(), buffer.get() + start, keep);
+        base += start;
+        fill = keep;
+        start = 0;
+        const size_t want = size_t(std::min<uint64_t>(std::max(piece, keep), size - (base + fill)));
+        if (fill + want > capacity)
+        {
+            capacity = std::max(fill + want, capacity * 2);
+            std::unique_ptr<char[]> larger(new char[capacity]);
+            if (fill)
+                memcpy(larger.get(), buffer.get(), fill);
+            buffer = std::move(larger);
+        }
+        if (want && !file.Read(base + fill, want, buffer.get() + fill))
+        {
+            m_error = "The file could not be read";
+            m_errorOffset = size_t(base + fill);
+            return false;
+        }
+        fill += want;
+        const bool final = base + fill == size;
+        m_data = buffer.get();
+        m_base = base;
+        char* p = m_data;
+        char* const end = m_data + fill;
+        if (first)
+        {
+            // The byte order mark, once the first bytes are all at hand.
+            if (!final && fill < 3)
+                continue;
+            if (StartsWith(p, end, "\xEF\xBB\xBF"))
+                p += 3;
+            first = false;
+        }
+        if (Scan(p, end, final) == kFailed)
+            return false;
+        start = size_t(p - m_data);
+        if (final)
+            return Finish(end);
+    }
+}
+
+pmXmlFile::~pmXmlFile()
+{
+    if (m_fd >= 0)
+        close(m_fd);
+}
+
+bool pmXmlFile::Open(const char* path)
+{
+    if (m_fd >= 0)
+        close(m_fd);
+    m_fd = open(path, O_RDONLY | O_CLOEXEC);
+    struct stat status;
+    if (m_fd < 0 || fstat(m_fd, &status) != 0 || !S_ISREG(status.st_mode))
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+        m_fd = -1;
+        return false;
+    }
+    m_size = uint64_t(status.st_size);
+    return true;
+}
+
+bool pmXmlFile::Read(uint64_t offset, size_t length, char* out) const
+{
+    while (length > 0)
+    {
+        const ssize_t n = pread(m_fd, out, length, off_t(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        out += n;
+        offset += uint64_t(n);
+        length -= size_t(n);
+    }
     return true;
 }
 

@@ -2,6 +2,8 @@
 // than a general parser's node tree should hold in memory: each element and
 // each run of text is one small record of positions in the buffer, which it
 // decodes in place (references, line ends), so that nothing is copied.
+// A file too large to hold at once is checked in pieces first, and then
+// indexed one part at a time.
 #pragma once
 
 #include <cstddef>
@@ -50,6 +52,38 @@ private:
     uint32_t m_position = 0;
 };
 
+// A file read by offset, in the pieces its reader asks for.
+class pmXmlFile
+{
+public:
+    pmXmlFile() = default;
+    ~pmXmlFile();
+    pmXmlFile(const pmXmlFile&) = delete;
+    pmXmlFile& operator=(const pmXmlFile&) = delete;
+
+    bool Open(const char* path);
+    uint64_t Size() const { return m_size; }
+    // Reads the bytes at the offset; false when the file no longer holds
+    // them all.
+    bool Read(uint64_t offset, size_t length, char* out) const;
+
+private:
+    int m_fd = -1;
+    uint64_t m_size = 0;
+};
+
+// Told of the elements that a check of a file meets, in the order of their
+// start tags. Names are not terminated; offsets count from the file's start.
+class pmXmlCheckHandler
+{
+public:
+    virtual ~pmXmlCheckHandler() = default;
+    // A start tag at the given offset; depth 0 for a top-level element.
+    virtual void StartElement(const char* name, size_t length, size_t depth, uint64_t offset) = 0;
+    // The offset just past the element's end (its end tag, or "/>").
+    virtual void EndElement(uint64_t offset) = 0;
+};
+
 class pmXmlIndex
 {
 public:
@@ -58,6 +92,11 @@ public:
     // index. False for what is not well-formed: the error says what and
     // where (a byte offset).
     bool Parse(char* data, size_t size);
+    // Checks a whole file by the same rules as Parse, reading it in pieces
+    // of about the given size and keeping no records: what it holds at a
+    // time is a piece and the token that runs past it. The error's offset
+    // counts from the file's start.
+    bool Check(const pmXmlFile& file, size_t piece, pmXmlCheckHandler* handler);
     const std::string& GetError() const { return m_error; }
     size_t GetErrorOffset() const { return m_errorOffset; }
 
@@ -82,11 +121,36 @@ private:
         bool hasText = false;
     };
 
+    // An open element: its record (when indexing) and its name, in the
+    // buffer when indexing and among the copied names when checking.
+    struct Open
+    {
+        uint32_t element;
+        uint32_t lastChild;
+        uint32_t name;
+        uint32_t nameLength;
+    };
+    enum Step
+    {
+        kDone,
+        kMore,    // a token runs past the bytes at hand
+        kFailed
+    };
+
+    void Start(bool indexing, char* data, uint64_t base);
+    Step Scan(char*& p, char* end, bool final);
+    bool Finish(const char* end);
     bool Fail(const char* what, const char* at);
     uint32_t Add(const Record& record, uint32_t parent, uint32_t& lastChild);
     void AddText(char* begin, size_t length, uint32_t parent, uint32_t& lastChild);
 
     char* m_data = nullptr;
+    uint64_t m_base = 0;          // the file offset of m_data
+    bool m_indexing = true;
+    bool m_sawElement = false;
+    pmXmlCheckHandler* m_handler = nullptr;
+    std::vector<Open> m_open;
+    std::string m_names;
     std::vector<Record> m_records;
     std::string m_error;
     size_t m_errorOffset = 0;

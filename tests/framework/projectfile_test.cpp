@@ -6,6 +6,7 @@
 
 #include "framework/projectfile.h"
 #include "framework/rootdocuments.h"
+#include "framework/xmlindex.h"
 
 #include <wx/filename.h>
 
@@ -713,4 +714,211 @@ TEST_F(ProjectFile, WideEncodingsAreRead)
         ASSERT_TRUE(note);
         EXPECT_EQ(note->m_text, text);
     }
+}
+
+namespace
+{
+// Sets the size of the pieces a project file is read in, for one test.
+class PieceSize
+{
+public:
+    explicit PieceSize(size_t size) : m_previous(pmSetProjectReadPieceSize(size)) {}
+    ~PieceSize() { pmSetProjectReadPieceSize(m_previous); }
+    PieceSize(const PieceSize&) = delete;
+    PieceSize& operator=(const PieceSize&) = delete;
+
+private:
+    size_t m_previous;
+};
+
+// A file written by hand with every token that a piece can cut: a byte
+// order mark, references, CDATA sections and comments that hold
+// "<document>", characters of two to four bytes, both kinds of line end,
+// a document of an unknown kind with a child, and a broken sequence.
+std::string PieceworkFile()
+{
+    return Lines({
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+        "<!-- <document> before the root -->",
+        "<brackwell-project version=\"1.0.0.0\">",
+        "  <header><string name=\"title\">\"Caf\xC3\xA9 &amp; \xE2\x82\xAC\"</string>"
+        "<long name=\"name_counter\">7</long></header>",
+        "  <documents>",
+        "    <document><string name=\"title\">\"Root\"</string><string name=\"type\">\"root-document\"</string>",
+        "      <document><string name=\"type\">\"text-folder-document\"</string>"
+        "<string name=\"title\">\"Folder\"</string>",
+        "        <document><string name=\"type\">\"note-document\"</string><string name=\"title\">\"One\"</string>",
+        "          <string name=\"text\"><![CDATA[\"<document><string name=\"type\">x</string></document>]]]]>"
+        "<![CDATA[>\"]]></string>",
+        "          <!-- <document><string name=\"type\">\"note-document\"</string></document> -->",
+        "          <string name=\"n&#xE9;&#x1F600;\">\"\xF0\x9F\x98\x80 &#128512; &lt;&gt;\r\nline\rend\"</string>",
+        "        </document>",
+        "        <document><string name=\"type\">\"no-such-kind\"</string><string name=\"title\">\"Unknown\"</string>",
+        "          <document><string name=\"type\">\"note-document\"</string>"
+        "<string name=\"text\">\"inside\"</string></document>",
+        "        </document>",
+        "        <document><string name=\"type\">\"note-document\"</string>"
+        "<string name=\"text\">\"bad \xE2\x82 byte\"</string><document/></document>",
+        "      </document>",
+        "      <document><string name=\"type\">\"note-document\"</string><?pi <document>?>"
+        "<double name=\"scale\">0.25</double></document>",
+        "    </document>",
+        "  </documents>",
+        "</brackwell-project>", ""});
+}
+
+// What a read gives: the project written back, and what was logged.
+struct ReadResult
+{
+    bool read = false;
+    std::string written;
+    std::vector<wxString> messages;
+};
+
+ReadResult ReadAndWriteBack(const wxString& path, const wxString& copy)
+{
+    ReadResult result;
+    pmProject project(false);
+    LogCapture log;
+    result.read = project.ReadXML(path);
+    result.messages = log.Messages();
+    if (result.read && project.WriteXML(copy))
+        result.written = ReadBytes(copy);
+    return result;
+}
+}  // namespace
+
+// However small the pieces a file is read in, and wherever they cut it,
+// the project read is the one read from the whole file, with the same
+// warnings.
+TEST_F(ProjectFile, PiecesOfAnySizeReadTheSameProject)
+{
+    const std::string bytes = PieceworkFile();
+    const wxString path = m_dir.File(wxT("pieces.fwp"));
+    const wxString copy = m_dir.File(wxT("copy.fwp"));
+    WriteBytes(path, bytes);
+
+    ReadResult whole;
+    {
+        PieceSize size(bytes.size() * 2);
+        whole = ReadAndWriteBack(path, copy);
+        ASSERT_TRUE(whole.read);
+        pmProject project(false);
+        LogCapture log;
+        ASSERT_TRUE(project.ReadXML(path));
+        const pmDocumentList& top = project.GetRootDocument()->GetChildren();
+        ASSERT_EQ(top.size(), 2u);
+        ASSERT_EQ(top[0]->GetChildren().size(), 3u);
+        auto* one = wxDynamicCast(top[0]->GetChildren()[0], NoteDocument);
+        ASSERT_TRUE(one);
+        EXPECT_EQ(one->m_text, wxT("<document><string name=\"type\">x</string></document>]]>"));
+        ASSERT_EQ(one->m_extra.GetCount(), 1u);
+        EXPECT_EQ(one->m_extra[0].GetName(), wxString::FromUTF8("n\xC3\xA9\xF0\x9F\x98\x80"));
+        EXPECT_EQ(one->m_extra[0].GetString(),
+                  wxString::FromUTF8("\xF0\x9F\x98\x80 \xF0\x9F\x98\x80 <>\nline\nend"));
+        EXPECT_EQ(top[0]->GetChildren()[1]->GetClassInfo(), wxCLASSINFO(pmUnknownDocument));
+        EXPECT_EQ(top[0]->GetChildren()[1]->GetChildren().size(), 1u);
+        EXPECT_EQ(top[0]->GetChildren()[2]->GetChildren().size(), 1u);
+        EXPECT_EQ(wxDynamicCast(top[1], NoteDocument)->m_scale, 0.25);
+        EXPECT_EQ(log.Messages(wxLOG_Warning).size(), 3u) << log.Dump();
+    }
+    for (size_t piece = 1; piece <= bytes.size(); ++piece)
+    {
+        SCOPED_TRACE(piece);
+        PieceSize size(piece);
+        const ReadResult read = ReadAndWriteBack(path, copy);
+        ASSERT_TRUE(read.read);
+        ASSERT_EQ(read.written, whole.written);
+        ASSERT_EQ(read.messages, whole.messages);
+    }
+}
+
+// A file broken near its end is found broken before anything is built:
+// the error gives the offset of the fault in the whole file, and the
+// project holds none of the good documents before it.
+TEST_F(ProjectFile, ABrokenTailAfterManyGoodDocumentsBuildsNothing)
+{
+    std::string good = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                       "<brackwell-project version=\"1.0.0.0\"><documents>\r\n"
+                       "<document><string name=\"type\">\"root-document\"</string>\r\n";
+    for (int i = 0; i < 300; ++i)
+        good += "  <document><string name=\"type\">\"note-document\"</string><string name=\"text\">\"note " +
+                std::to_string(i) + " \xE2\x82\xAC\"</string></document>\r\n";
+    struct Case
+    {
+        const char* name;
+        std::string tail;
+        std::string fault;   // where the error is; empty: at the end
+        const char* error;
+    };
+    const Case cases[] = {
+        {"mismatched end tag", "<document><long name=\"a\">1</bool></document></document></documents>"
+                               "</brackwell-project>\r\n", "</bool>", "Start-end tags mismatch"},
+        {"cut short", "<document><string name=\"text\">\"cut", "", "Start-end tags mismatch"},
+        {"cut inside a tag", "<document><string na", "", "Error parsing attributes"},
+        {"NUL byte", std::string("<document><string name=\"text\">\"a") + '\0' + "b\"</string>",
+         std::string(1, '\0'), "Unexpected NUL byte"},
+        {"unclosed CDATA", "<document><string name=\"text\"><![CDATA[never closed", "<![CDATA[",
+         "Error parsing CDATA section"},
+    };
+    const wxString path = m_dir.File(wxT("tail.fwp"));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::string bytes = good + c.tail;
+        WriteBytes(path, bytes);
+        const size_t offset = c.fault.empty() ? bytes.size() : good.size() + c.tail.find(c.fault);
+        const wxString expected = wxString::Format(
+            wxT("The project file is not well-formed XML (%s, at byte %ld)."), c.error, long(offset));
+        // The whole file indexed at once finds the same fault.
+        pmXmlIndex whole;
+        ASSERT_FALSE(whole.Parse(&bytes[0], bytes.size()));
+        EXPECT_EQ(whole.GetError(), c.error);
+        EXPECT_EQ(whole.GetErrorOffset(), offset);
+        for (size_t piece : {size_t(1), size_t(13), size_t(4096), size_t(1) << 20})
+        {
+            SCOPED_TRACE(piece);
+            PieceSize size(piece);
+            pmProject project(false);
+            LogCapture log;
+            EXPECT_FALSE(project.ReadXML(path));
+            EXPECT_EQ(log.Messages(wxLOG_Error), std::vector<wxString>{expected}) << log.Dump();
+            EXPECT_TRUE(log.Messages(wxLOG_Warning).empty()) << log.Dump();
+            EXPECT_TRUE(project.GetRootDocument()->GetChildren().empty());
+        }
+    }
+}
+
+// A quoted text in the document type that never closes leaves the rest of
+// the file inside the declaration: not well-formed, whatever follows.
+TEST_F(ProjectFile, ADocumentTypeWithAnUnclosedQuoteIsNotWellFormed)
+{
+    const wxString path = m_dir.File(wxT("doctype.fwp"));
+    WriteBytes(path, Lines({"<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+                            "<!DOCTYPE brackwell-project SYSTEM \"never closed>",
+                            "<brackwell-project version=\"1.0.0.0\"><documents>",
+                            "<document><string name=\"type\">\"root-document\"</string></document>",
+                            "</documents></brackwell-project>", ""}));
+    ASSERT_FALSE(XmllintAccepts(path));
+    for (size_t piece : {size_t(5), size_t(1) << 20})
+    {
+        PieceSize size(piece);
+        pmProject project(false);
+        LogCapture log;
+        EXPECT_FALSE(project.ReadXML(path));
+        EXPECT_TRUE(log.Contains(wxT("not well-formed XML (Error parsing document type declaration, at byte 40)")))
+            << log.Dump();
+    }
+}
+
+// An encoding named with bytes beyond ASCII, as a hand-edited file may
+// name it, is one the program does not know: said so, without assertions.
+TEST_F(ProjectFile, AnEncodingNamedBeyondASCIIIsReportedAsUnknown)
+{
+    const wxString path = m_dir.File(wxT("encoding.fwp"));
+    WriteBytes(path, "<?xml version=\"1.0\" encoding=\"Caf\xC3\xA9\"?>\n<brackwell-project/>");
+    pmProject project(false);
+    LogCapture log;
+    EXPECT_FALSE(project.ReadXML(path));
+    EXPECT_TRUE(log.Contains(wxT("is not known"))) << log.Dump();
 }
