@@ -316,9 +316,31 @@ int main(int argc, char** argv)
     const std::string project = path.ToStdString();
     const std::string home = (folder + wxT("/home")).ToStdString();
 
+    // The project is made in a process of its own: a child started later
+    // counts its parent's memory at the fork in its peak, so this process
+    // must stay small.
     long documents = 0;
     const auto writeStart = std::chrono::steady_clock::now();
-    if (!WriteProject(path, dialogs, documents))
+    int counts[2];
+    if (pipe(counts) != 0)
+        return 2;
+    const pid_t writer = fork();
+    if (writer == 0)
+    {
+        close(counts[0]);
+        long written = 0;
+        const bool ok = WriteProject(path, dialogs, written);
+        if (write(counts[1], &written, sizeof(written)) != ssize_t(sizeof(written)))
+            _exit(1);
+        fflush(nullptr);
+        _exit(ok ? 0 : 1);
+    }
+    close(counts[1]);
+    int writerStatus = 0;
+    const bool gotCount = writer > 0 && read(counts[0], &documents, sizeof(documents)) == ssize_t(sizeof(documents));
+    close(counts[0]);
+    if (writer < 0 || waitpid(writer, &writerStatus, 0) != writer || !gotCount || !WIFEXITED(writerStatus) ||
+        WEXITSTATUS(writerStatus) != 0)
     {
         std::fprintf(stderr, "the project could not be written\n");
         return 1;

@@ -884,16 +884,39 @@ const std::string& ValueNumberText(const pmXmlNode& element)
 bool ReadValue(const pmXmlNode& element, wxVariant& value)
 {
     static wxString name, text;
+    // The commonest values share one datum each: the flags, small numbers
+    // and the empty text. Whoever keeps a value keeps that datum, which
+    // nothing changes in place while it is shared.
+    static const wxVariant flags[2] = {wxVariant(false), wxVariant(true)};
+    static const wxVariant emptyText = wxVariant(wxString());
+    static const long kSmallest = -1, kLargest = 16;
+    static const std::vector<wxVariant> smallNumbers = [] {
+        std::vector<wxVariant> numbers;
+        for (long number = kSmallest; number <= kLargest; ++number)
+            numbers.push_back(wxVariant(number));
+        return numbers;
+    }();
     if (element.NameIs(kTypeString))
     {
         const TextSpan raw = ValueText(element);
-        DecodeInto(raw.data, raw.length, text);
-        value = text;
+        if (raw.length == 0)
+            value = emptyText;
+        else
+        {
+            DecodeInto(raw.data, raw.length, text);
+            value = text;
+        }
     }
     else if (element.NameIs(kTypeLong))
-        value = strtol(ValueNumberText(element).c_str(), nullptr, 10);
+    {
+        const long number = strtol(ValueNumberText(element).c_str(), nullptr, 10);
+        if (number >= kSmallest && number <= kLargest)
+            value = smallNumbers[size_t(number - kSmallest)];
+        else
+            value = number;
+    }
     else if (element.NameIs(kTypeBool))
-        value = strtol(ValueNumberText(element).c_str(), nullptr, 10) != 0;
+        value = flags[strtol(ValueNumberText(element).c_str(), nullptr, 10) != 0 ? 1 : 0];
     else if (element.NameIs(kTypeDouble))
         value = pmParseProjectDouble(ValueNumberText(element));
     else

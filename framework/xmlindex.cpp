@@ -265,66 +265,72 @@ pmXmlIndex::Step pmXmlIndex::Scan(char*& p, char* const end, const bool final)
         // Every markup opening that needs telling apart is this long at most.
         if (!final && end - p < 9)
             return kMore;
-        if (StartsWith(p, end, "<!--"))
+        // Markup other than tags starts "<!" or "<?": most tags skip the
+        // tests for it.
+        const char second = end - p > 1 ? p[1] : '\0';
+        if (second == '!' || second == '?')
         {
-            const char* close = Find(p + 4, end, "-->");
-            if (!close)
-                return cut("Error parsing comment", p);
-            p = const_cast<char*>(close) + 3;
-            continue;
-        }
-        if (StartsWith(p, end, "<![CDATA["))
-        {
-            char* text = p + 9;
-            char* close = const_cast<char*>(Find(text, end, "]]>"));
-            if (!close)
-                return cut("Error parsing CDATA section", p);
-            p = close + 3;
-            if (!inElement || !m_indexing)
-                continue;
-            AddText(text, DecodeInPlace(text, close, false, false), current.element, current.lastChild);
-            continue;
-        }
-        if (StartsWith(p, end, "<!DOCTYPE"))
-        {
-            if (inElement || m_sawElement)
-                return fail("Error parsing document type declaration", p);
-            // Skips the declaration, its internal subset and quoted texts.
-            const char* q = p + 9;
-            int depth = 0;
-            for (; q < end; ++q)
+            if (StartsWith(p, end, "<!--"))
             {
-                if (*q == '"' || *q == '\'')
-                {
-                    const char* close = static_cast<const char*>(memchr(q + 1, *q, size_t(end - q - 1)));
-                    if (!close)
-                    {
-                        q = end;
-                        break;
-                    }
-                    q = close;
-                }
-                else if (*q == '[')
-                    ++depth;
-                else if (*q == ']')
-                    --depth;
-                else if (*q == '>' && depth <= 0)
-                    break;
+                const char* close = Find(p + 4, end, "-->");
+                if (!close)
+                    return cut("Error parsing comment", p);
+                p = const_cast<char*>(close) + 3;
+                continue;
             }
-            if (q >= end)
-                return cut("Error parsing document type declaration", p);
-            p = const_cast<char*>(q) + 1;
-            continue;
+            if (StartsWith(p, end, "<![CDATA["))
+            {
+                char* text = p + 9;
+                char* close = const_cast<char*>(Find(text, end, "]]>"));
+                if (!close)
+                    return cut("Error parsing CDATA section", p);
+                p = close + 3;
+                if (!inElement || !m_indexing)
+                    continue;
+                AddText(text, DecodeInPlace(text, close, false, false), current.element, current.lastChild);
+                continue;
+            }
+            if (StartsWith(p, end, "<!DOCTYPE"))
+            {
+                if (inElement || m_sawElement)
+                    return fail("Error parsing document type declaration", p);
+                // Skips the declaration, its internal subset and quoted texts.
+                const char* q = p + 9;
+                int depth = 0;
+                for (; q < end; ++q)
+                {
+                    if (*q == '"' || *q == '\'')
+                    {
+                        const char* close = static_cast<const char*>(memchr(q + 1, *q, size_t(end - q - 1)));
+                        if (!close)
+                        {
+                            q = end;
+                            break;
+                        }
+                        q = close;
+                    }
+                    else if (*q == '[')
+                        ++depth;
+                    else if (*q == ']')
+                        --depth;
+                    else if (*q == '>' && depth <= 0)
+                        break;
+                }
+                if (q >= end)
+                    return cut("Error parsing document type declaration", p);
+                p = const_cast<char*>(q) + 1;
+                continue;
+            }
+            if (StartsWith(p, end, "<?"))
+            {
+                const char* close = Find(p + 2, end, "?>");
+                if (!close)
+                    return cut("Error parsing document declaration/processing instruction", p);
+                p = const_cast<char*>(close) + 2;
+                continue;
+            }
         }
-        if (StartsWith(p, end, "<?"))
-        {
-            const char* close = Find(p + 2, end, "?>");
-            if (!close)
-                return cut("Error parsing document declaration/processing instruction", p);
-            p = const_cast<char*>(close) + 2;
-            continue;
-        }
-        if (StartsWith(p, end, "</"))
+        if (second == '/')
         {
             char* name = p + 2;
             char* q = name;
