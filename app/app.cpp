@@ -314,7 +314,10 @@ bool wbApp::OnInit()
 
     SetUpFileSystemsAndHandlers();
     FindAppDir();
-    FindAvailableLanguages();
+    // Only the settings dialog lists the languages; a batch run checks the
+    // one it is set to.
+    if (!m_batchRun)
+        FindAvailableLanguages();
 
     // Before the settings load, so that the user's toolbar choices win.
     RegisterMainToolbar();
@@ -485,6 +488,15 @@ void wbApp::FindAppDir()
     m_appDir = wbFindAppDir(argc > 0 ? wxString(argv[0]) : wxString(), m_startFolder);
 }
 
+// English is built in; another language needs its folder beside the
+// program.
+bool wbApp::IsLanguageAvailable(const wxLanguageInfo& info) const
+{
+    if (info.Language == wxLANGUAGE_ENGLISH || info.Description == "English")
+        return true;
+    return !info.CanonicalName.empty() && wxDirExists(GetAppFilePath(info.CanonicalName));
+}
+
 void wbApp::FindAvailableLanguages()
 {
     m_languages.Clear();
@@ -493,10 +505,7 @@ void wbApp::FindAvailableLanguages()
         const wxLanguageInfo* info = wxLocale::GetLanguageInfo(language);
         if (!info || info->Description.empty())
             continue;
-        bool available = language == wxLANGUAGE_ENGLISH || info->Description == "English";
-        if (!available && !info->CanonicalName.empty())
-            available = wxDirExists(GetAppFilePath(info->CanonicalName));
-        if (available && m_languages.Index(info->Description, true) == wxNOT_FOUND)
+        if (IsLanguageAvailable(*info) && m_languages.Index(info->Description, true) == wxNOT_FOUND)
             m_languages.Add(info->Description);
     }
 }
@@ -603,10 +612,9 @@ void wbApp::ApplyLanguage()
     if (!config)
         return;
     wxString language = wbReadLanguageSetting(*config);
-    if (m_languages.Index(language, true) == wxNOT_FOUND)
-        return;
     const wxLanguageInfo* info = wxLocale::FindLanguageInfo(language);
-    if (!info)
+    // The setting names a language by its description.
+    if (!info || info->Description != language || !IsLanguageAvailable(*info))
         return;
     wxLogNull quiet;
     m_locale.reset(new wxLocale);

@@ -15,6 +15,7 @@
 class wxConfigBase;
 class wxFrame;
 class wxLocale;
+struct wxLanguageInfo;
 class pmProject;
 class pmProjectManager;
 class wxSingleInstanceChecker;
@@ -170,6 +171,7 @@ private:
     void SetUpFileSystemsAndHandlers();
     void FindAppDir();
     void FindAvailableLanguages();
+    bool IsLanguageAvailable(const wxLanguageInfo& info) const;
     void StartIpcService();
     void FindSettingsLocation();
     void FindDefinitionFiles();

@@ -185,12 +185,16 @@ int LoadOnly(const wxString& path)
     wbPreferLargeMemoryPages();
     auto* projects = new BenchProjects(wxFileName(path).GetPath());
     projects->Manager().SetOpenProjectsForReading(true);
+    const auto start = std::chrono::steady_clock::now();
     pmProject* project = projects->Manager().OpenProject(path, false);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!project || !project->GetLoadProblems().empty())
     {
         std::fprintf(stderr, "the project could not be opened\n");
         return 1;
     }
+    // The opening alone, without the start of the process.
+    std::printf("  opening the project    %7.3f s\n", seconds);
     std::fflush(nullptr);
     _exit(0);
 }
@@ -208,6 +212,8 @@ struct ChildRun
 ChildRun RunChild(const std::vector<std::string>& arguments, const std::string& home)
 {
     ChildRun run;
+    // What this process printed comes before what the child prints.
+    std::fflush(nullptr);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = fork();
     if (pid == 0)

@@ -13,21 +13,61 @@
 
 namespace
 {
+// What each byte can be, looked up in one table: the scanner asks for
+// every byte of the file.
+enum ByteClass : uint8_t
+{
+    kSpace = 1,
+    kNameStart = 2,
+    kNameChar = 4,
+    // Bytes a text's decoding must look at: line ends, references, and in
+    // attributes tabs and line feeds.
+    kTextSpecial = 8,
+    kAttributeSpecial = 16
+};
+
+struct ByteClasses
+{
+    uint8_t of[256] = {};
+    constexpr ByteClasses()
+    {
+        for (int c = 0; c < 256; ++c)
+        {
+            uint8_t bits = 0;
+            if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+                bits |= kSpace;
+            // Names as XML allows them, without checking every Unicode
+            // range: bytes above ASCII belong to names, as they do in the
+            // toolkit's own parsers.
+            const bool nameStart = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
+            if (nameStart)
+                bits |= kNameStart | kNameChar;
+            if ((c >= '0' && c <= '9') || c == '-' || c == '.')
+                bits |= kNameChar;
+            if (c == '\r' || c == '&')
+                bits |= kTextSpecial | kAttributeSpecial;
+            if (c == '\n' || c == '\t')
+                bits |= kAttributeSpecial;
+            of[c] = bits;
+        }
+    }
+};
+
+constexpr ByteClasses kByteClasses;
+
 inline bool IsSpace(unsigned char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    return (kByteClasses.of[c] & kSpace) != 0;
 }
 
-// Names as XML allows them, without checking every Unicode range: bytes
-// above ASCII belong to names, as they do in the toolkit's own parsers.
 inline bool IsNameStart(unsigned char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
+    return (kByteClasses.of[c] & kNameStart) != 0;
 }
 
 inline bool IsNameChar(unsigned char c)
 {
-    return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    return (kByteClasses.of[c] & kNameChar) != 0;
 }
 
 inline bool StartsWith(const char* p, const char* end, const char* text)
@@ -140,8 +180,13 @@ bool DecodeReference(const char*& p, const char* end, char*& out)
 size_t DecodeInPlace(char* begin, char* end, bool attribute, bool references)
 {
     char* p = begin;
-    while (p < end && *p != '\r' && !(references && *p == '&') && !(attribute && (*p == '\n' || *p == '\t')))
+    const uint8_t special = attribute ? kAttributeSpecial : kTextSpecial;
+    while (p < end && !(kByteClasses.of[(unsigned char)*p] & special))
         ++p;
+    // A '&' stops the search but is plain text when references are not read.
+    if (!references)
+        while (p < end && (*p == '&' || !(kByteClasses.of[(unsigned char)*p] & special)))
+            ++p;
     char* out = p;
     while (p < end)
     {
