@@ -2,6 +2,7 @@
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/tokenzr.h>
 
 #include "base/files/textfile.h"
 
@@ -289,12 +290,25 @@ wxString wbSourceFile::GetText() const
 
 bool wbSourceFile::FindLine(const wxString& text, int& index, int start) const
 {
-    // Without a wildcard a pattern matches only a line it is found in.
+    // Without a wildcard a pattern matches only a line it is found in; with
+    // them, only a line that holds its longest literal piece.
     const bool wildcards = text.find_first_of(wxT("*?")) != wxString::npos;
+    wxString piece;
+    if (wildcards)
+    {
+        wxStringTokenizer pieces(text, wxT("*?"), wxTOKEN_STRTOK);
+        while (pieces.HasMoreTokens())
+        {
+            const wxString next = pieces.GetNextToken();
+            if (next.length() > piece.length())
+                piece = next;
+        }
+    }
     for (int i = wxMax(start, 0); i < GetLineCount(); ++i)
     {
         const wxString& line = m_lines[i];
-        if (line.find(text) != wxString::npos || (wildcards && line.Matches(text)))
+        if (line.find(text) != wxString::npos ||
+            (wildcards && (piece.empty() || line.find(piece) != wxString::npos) && line.Matches(text)))
         {
             index = i;
             return true;
