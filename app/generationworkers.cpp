@@ -20,6 +20,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/files/fileops.h"
+
 namespace
 {
 // --- the report's byte form ---------------------------------------------------
@@ -252,21 +254,6 @@ void AddProblem(wxString& error, const wxString& problem)
 
 // --- worker processes ----------------------------------------------------------
 
-bool WriteAll(int fd, const std::string& bytes)
-{
-    size_t done = 0;
-    while (done < bytes.size())
-    {
-        ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        done += static_cast<size_t>(written);
-    }
-    return true;
-}
-
 // Only a process of one thread can be forked soundly: a lock held by
 // another thread would stay locked in the child for ever.
 bool HasOneThread()
@@ -294,7 +281,7 @@ wxString WorkerFaultTitle()
                             const std::vector<wbGenerationJob>& all, const wbGenerationJobRunner& run)
 {
     const wxString fault = WorkerFaultTitle();
-    bool ok = WriteAll(fd, wbEncodeReportHeading());
+    bool ok = WriteAllBytes(fd, wbEncodeReportHeading());
     for (size_t job : jobs)
     {
         if (!ok)
@@ -303,7 +290,7 @@ wxString WorkerFaultTitle()
             raise(SIGKILL);
         try
         {
-            ok = WriteAll(fd, wbEncodeJobReport(RunCaptured(job, run)));
+            ok = WriteAllBytes(fd, wbEncodeJobReport(RunCaptured(job, run)));
         }
         catch (...)
         {
@@ -311,7 +298,7 @@ wxString WorkerFaultTitle()
             _exit(3);
         }
     }
-    ok = ok && WriteAll(fd, wbEncodeReportEnd(jobs.size()));
+    ok = ok && WriteAllBytes(fd, wbEncodeReportEnd(jobs.size()));
     close(fd);
     _exit(ok ? 0 : 2);
 }

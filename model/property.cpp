@@ -117,31 +117,80 @@ wxString VariantToString(const wxVariant& value)
     return value.MakeString();
 }
 
-long VariantToLong(const wxVariant& value)
+namespace
 {
-    switch (wbGetValueKind(value))
+// The common kinds read straight from a datum, without taking a reference;
+// false for the kinds that need the toolkit's conversion.
+bool ReadLong(const wxVariantData* data, long& result)
+{
+    switch (wbGetValueKind(data))
     {
     case wbValueKind::Null:
-        return 0;
+        result = 0;
+        return true;
     case wbValueKind::Long:
-        return NumberOf<long>(value.GetData());
+        result = NumberOf<long>(data);
+        return true;
     case wbValueKind::Bool:
-        return NumberOf<bool>(value.GetData()) ? 1 : 0;
-    case wbValueKind::String:
+        result = NumberOf<bool>(data) ? 1 : 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ReadBool(const wxVariantData* data, bool& result)
+{
+    switch (wbGetValueKind(data))
+    {
+    case wbValueKind::Null:
+        result = false;
+        return true;
+    case wbValueKind::Bool:
+        result = NumberOf<bool>(data);
+        return true;
+    case wbValueKind::Long:
+        result = NumberOf<long>(data) != 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ReadDouble(const wxVariantData* data, double& result)
+{
+    switch (wbGetValueKind(data))
+    {
+    case wbValueKind::Null:
+        result = 0.0;
+        return true;
+    case wbValueKind::Double:
+        result = NumberOf<double>(data);
+        return true;
+    case wbValueKind::Long:
+        result = double(NumberOf<long>(data));
+        return true;
+    default:
+        return false;
+    }
+}
+}  // namespace
+
+long VariantToLong(const wxVariant& value)
+{
+    long result = 0;
+    if (ReadLong(value.GetData(), result))
+        return result;
+    if (wbGetValueKind(value) == wbValueKind::String)
     {
         // Read like the C library does: leading blanks, digits up to the
         // first other character.
-        long result = 0;
         wxString text = value.GetString();
         text.Trim(false);
         if (text.ToLong(&result))
             return result;
         return wxAtol(text);
     }
-    default:
-        break;
-    }
-    long result = 0;
     if (value.Convert(&result))
         return result;
     return 0;
@@ -149,18 +198,9 @@ long VariantToLong(const wxVariant& value)
 
 bool VariantToBool(const wxVariant& value)
 {
-    switch (wbGetValueKind(value))
-    {
-    case wbValueKind::Null:
-        return false;
-    case wbValueKind::Bool:
-        return NumberOf<bool>(value.GetData());
-    case wbValueKind::Long:
-        return NumberOf<long>(value.GetData()) != 0;
-    default:
-        break;
-    }
     bool result = false;
+    if (ReadBool(value.GetData(), result))
+        return result;
     if (value.Convert(&result))
         return result;
     return false;
@@ -168,18 +208,9 @@ bool VariantToBool(const wxVariant& value)
 
 double VariantToDouble(const wxVariant& value)
 {
-    switch (wbGetValueKind(value))
-    {
-    case wbValueKind::Null:
-        return 0.0;
-    case wbValueKind::Double:
-        return NumberOf<double>(value.GetData());
-    case wbValueKind::Long:
-        return double(NumberOf<long>(value.GetData()));
-    default:
-        break;
-    }
     double result = 0.0;
+    if (ReadDouble(value.GetData(), result))
+        return result;
     if (value.Convert(&result))
         return result;
     return 0.0;
@@ -355,47 +386,20 @@ wxString wbProperty::GetValueAsString() const
 
 long wbProperty::GetValueAsLong() const
 {
-    switch (wbGetValueKind(m_data))
-    {
-    case wbValueKind::Null:
-        return 0;
-    case wbValueKind::Long:
-        return NumberOf<long>(m_data);
-    case wbValueKind::Bool:
-        return NumberOf<bool>(m_data) ? 1 : 0;
-    default:
-        return VariantToLong(GetValue());
-    }
+    long result = 0;
+    return ReadLong(m_data, result) ? result : VariantToLong(GetValue());
 }
 
 bool wbProperty::GetValueAsBool() const
 {
-    switch (wbGetValueKind(m_data))
-    {
-    case wbValueKind::Null:
-        return false;
-    case wbValueKind::Bool:
-        return NumberOf<bool>(m_data);
-    case wbValueKind::Long:
-        return NumberOf<long>(m_data) != 0;
-    default:
-        return VariantToBool(GetValue());
-    }
+    bool result = false;
+    return ReadBool(m_data, result) ? result : VariantToBool(GetValue());
 }
 
 double wbProperty::GetValueAsDouble() const
 {
-    switch (wbGetValueKind(m_data))
-    {
-    case wbValueKind::Null:
-        return 0.0;
-    case wbValueKind::Double:
-        return NumberOf<double>(m_data);
-    case wbValueKind::Long:
-        return double(NumberOf<long>(m_data));
-    default:
-        return VariantToDouble(GetValue());
-    }
+    double result = 0.0;
+    return ReadDouble(m_data, result) ? result : VariantToDouble(GetValue());
 }
 
 wxVariant wbProperty::GetVariant() const

@@ -12,6 +12,8 @@
 #include <wx/tokenzr.h>
 #include <wx/wfstream.h>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -589,4 +591,19 @@ bool SortUnique(wxArrayString& strings)
         }
     }
     return removed;
+}
+
+bool WriteAllBytes(int fd, const std::string& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size())
+    {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += (size_t)n;
+    }
+    return true;
 }

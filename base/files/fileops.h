@@ -13,6 +13,8 @@
 #include <wx/arrstr.h>
 #include <wx/filename.h>
 
+#include <string>
+
 class wxInputStream;
 class wxOutputStream;
 class wxFileHistory;
@@ -53,6 +55,10 @@ wbReadOnlyProbe SetFileReadOnlyProbe(wbReadOnlyProbe probe);
 // Gives the second file the permission bits of the first; when the first does
 // not exist, the bits a new file gets under the process's file-creation mask.
 bool CopyFilePermissions(const wxString& from, const wxString& to);
+
+// Writes all the bytes to a file descriptor, again after an interrupted
+// write; false when a write fails.
+bool WriteAllBytes(int fd, const std::string& bytes);
 
 // Copies exactly count bytes (fewer when the input ends early).
 bool CopyStreamBytes(wxInputStream& input, wxOutputStream& output, wxFileOffset count);

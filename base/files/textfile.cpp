@@ -285,21 +285,6 @@ int CreateSiblingTemp(const wxString& path, wxString& tempName)
     return fd;
 }
 
-bool WriteAll(int fd, const std::string& bytes)
-{
-    size_t done = 0;
-    while (done < bytes.size())
-    {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += (size_t)n;
-    }
-    return true;
-}
-
 bool IsSameFile(const wxString& first, const wxString& second)
 {
     struct stat a, b;
@@ -312,7 +297,7 @@ bool IsSameFile(const wxString& first, const wxString& second)
 // errno holds the reason.
 bool FillTemporary(int fd, const wxString& tempName, const wxString& path, const std::string& bytes)
 {
-    bool ok = BeginStep("write temporary") && WriteAll(fd, bytes) && fsync(fd) == 0;
+    bool ok = BeginStep("write temporary") && WriteAllBytes(fd, bytes) && fsync(fd) == 0;
     int error = errno;
     if (close(fd) != 0 && ok)
     {
