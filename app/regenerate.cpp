@@ -16,6 +16,7 @@
 #include "app/projectgeneration.h"
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
+#include "codegen/elementcode.h"
 #include "codegen/xrcexporter.h"
 #include "framework/document.h"
 #include "framework/fwutils.h"
@@ -25,6 +26,7 @@
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
+#include "elements/window/windowproxy.h"
 
 namespace
 {
@@ -214,6 +216,27 @@ bool DescribeJobs(const std::vector<wbDialogDocument*>& documents, bool code, bo
     }
     return true;
 }
+
+// Names the unnamed elements of the designs as their generation would, so
+// that worker processes find the names made and leave the pages holding the
+// elements shared with this process: a page written after the fork is
+// copied, which costs more than the naming. Only where the names are sure
+// to be the ones the generation gives: a window whose implementation file
+// is written first and which is the design's only element with files of
+// its own (a design that is then not written uses no names).
+void NameElementsBeforeWorkers(const std::vector<wbDialogDocument*>& documents)
+{
+    for (wbDialogDocument* document : documents)
+    {
+        wbProxy* top = document->GetElement();
+        if (!top || !wxDynamicCast(top, wbWindowProxy) || top->GetImplementationFilename(false).empty())
+            continue;
+        std::vector<wbProxy*> elements;
+        top->CollectSeparateFileElements(elements);
+        if (elements.size() == 1 && elements.front() == top)
+            wbNameElementsForSourcePass(top);
+    }
+}
 }  // namespace
 
 namespace
@@ -238,8 +261,10 @@ bool RegenerateProjectFiles(pmProject* project, int flags, wxString& error, bool
             RegenerateTopDocument(project, documents[job], overwrite, code, xrc, problems);
         };
         std::vector<wbGenerationJob> jobs;
-        if (!inWorkers || !DescribeJobs(documents, code, xrc, jobs) ||
-            !wbRunGenerationJobsInWorkers(jobs, run, error))
+        const bool independent = inWorkers && DescribeJobs(documents, code, xrc, jobs);
+        if (independent && code)
+            NameElementsBeforeWorkers(documents);
+        if (!independent || !wbRunGenerationJobsInWorkers(jobs, run, error))
             for (size_t job = 0; job < documents.size(); ++job)
                 run(job, error);
     }

@@ -76,13 +76,7 @@ void PreparePass(wbProxy* element, const PassSettings& pass, bool xrc)
     state.m_extractStrings = pass.m_settings.m_extractStrings;
     state.m_xrcMode = xrc;
     state.m_symbols.Clear();
-
-    wxArrayString names;
-    element->CollectCodeVariables(names);
-    int counter = 0;
-    if (element->AssignCodeVariableNames(counter, false, names) > 0)
-        if (pmProject* project = element->GetProject())
-            project->SetModified(true);
+    wbNameElementsForSourcePass(element);
 }
 
 wxString Comment(wbProxy* element, const wxString& text)
@@ -366,6 +360,16 @@ bool WriteNewImplementation(wbProxy* root, const std::vector<wbProxy*>& classes,
 }  // namespace
 
 // --- the implementation file ------------------------------------------------------
+
+void wbNameElementsForSourcePass(wbProxy* element)
+{
+    wxArrayString names;
+    element->CollectCodeVariables(names);
+    int counter = 0;
+    if (element->AssignCodeVariableNames(counter, false, names) > 0)
+        if (pmProject* project = element->GetProject())
+            project->SetModified(true);
+}
 
 bool wbGenerateSourceFile(wbProxy* element, wxString& text, int)
 {

@@ -201,10 +201,39 @@ std::string Quote(const wxString& text)
 
 const int kDesigns = 14;
 
+// A panel with a class and files of its own, holding a sizer and a label.
+std::string InnerPanel()
+{
+    return "          <document>\n"
+           "            <string name=\"proxy-type\">\"wbPanelProxy\"</string>\n"
+           "            <string name=\"proxy-Class\">\"InnerPanel\"</string>\n"
+           "            <string name=\"proxy-Id name\">\"ID_INNER\"</string>\n"
+           "            <bool name=\"proxy-Separate files\">1</bool>\n"
+           "            <bool name=\"proxy-External implementation\">0</bool>\n"
+           "            <string name=\"proxy-Implementation filename\">\"inner.cpp\"</string>\n"
+           "            <string name=\"proxy-Header filename\">\"inner.h\"</string>\n"
+           "            <string name=\"title\">\"wxPanel: ID_INNER\"</string>\n"
+           "            <string name=\"type\">\"dialog-control-document\"</string>\n"
+           "            <document>\n"
+           "              <string name=\"proxy-type\">\"wbBoxSizerProxy\"</string>\n"
+           "              <string name=\"title\">\"wxBoxSizer V\"</string>\n"
+           "              <string name=\"type\">\"dialog-control-document\"</string>\n"
+           "              <document>\n"
+           "                <string name=\"proxy-type\">\"wbStaticTextProxy\"</string>\n"
+           "                <string name=\"proxy-Label\">\"Inside\"</string>\n"
+           "                <string name=\"title\">\"wxStaticText: wxID_STATIC\"</string>\n"
+           "                <string name=\"type\">\"dialog-control-document\"</string>\n"
+           "              </document>\n"
+           "            </document>\n"
+           "          </document>\n";
+}
+
 // A project of many small dialogs written by hand from the file format's
 // rules. "Design 3" and "Design 4" write one implementation file; "Design 6"
-// has a class name the code cannot hold; "Design 9" writes where a folder
-// stands, so that its file cannot be saved.
+// has a class name the code cannot hold and a panel with files of its own,
+// which is written without it; "Design 9" writes where a folder stands, so
+// that its file cannot be saved. No element is named in the file: the
+// generation names them.
 std::string ManyDesignsProject()
 {
     std::string designs;
@@ -237,7 +266,8 @@ std::string ManyDesignsProject()
                    "            <string name=\"proxy-Label\">\"Label " + n + "\"</string>\n"
                    "            <string name=\"title\">\"wxStaticText: ID_LABEL" + n + "\"</string>\n"
                    "            <string name=\"type\">\"dialog-control-document\"</string>\n"
-                   "          </document>\n"
+                   "          </document>\n" +
+                   (i == 6 ? InnerPanel() : std::string()) +
                    "        </document>\n"
                    "      </document>\n";
     }
@@ -317,6 +347,9 @@ TEST(GenerationWorkers, WorkersWriteAndSayWhatOneProcessDoes)
     EXPECT_NE(std::string::npos, written.at("shared.cpp").find("Design4Dialog"));
     EXPECT_TRUE(written.count("design13.h"));
     EXPECT_FALSE(written.count("design6.cpp"));
+    // The panel's names start afresh: its design's own class was not written.
+    ASSERT_TRUE(written.count("inner.cpp"));
+    EXPECT_NE(std::string::npos, written.at("inner.cpp").find("itemBoxSizer1 ")) << written.at("inner.cpp");
 
     // A second run has nothing to change: it rewrites no design's own files,
     // and workers rewrite what one process rewrites (the header that two
