@@ -47,6 +47,7 @@
 #include "editor/elementbrowser.h"
 #include "framework/frameworkservices.h"
 #include "framework/project.h"
+#include "framework/projectfile.h"
 #include "framework/projectmanager.h"
 #include "framework/rootdocuments.h"
 #include "base/files/documents.h"
@@ -311,6 +312,9 @@ bool wbApp::OnInit()
 
     if (!ParseCommandLine())
         return false;
+    // The project file of a batch run is checked while the rest starts.
+    if (m_batchRun && !m_inputFile.empty() && !wbIsXRCPath(m_inputFile))
+        pmStartProjectCheck(m_inputFile);
 
     SetUpFileSystemsAndHandlers();
     FindAppDir();
@@ -812,7 +816,10 @@ bool wbApp::RunBatch()
 {
     wxString error;
     pmProject* project = nullptr;
-    if (!OpenFile(m_inputFile, error, &project))
+    const bool opened = OpenFile(m_inputFile, error, &project);
+    // No thread may outlive the reading: generation forks.
+    pmEndProjectCheck();
+    if (!opened)
     {
         ReportBatchProblem(error);
         return false;

@@ -23,6 +23,10 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <thread>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <typeinfo>
 #include <vector>
 
@@ -931,6 +935,9 @@ bool ReadValue(const pmXmlNode& element, wxVariant& value)
 class pmProjectFileReader
 {
 public:
+    // Documents nested deeper are not read.
+    static const int kMaxDocumentDepth = 2000;
+
     explicit pmProjectFileReader(pmProject* project) : m_project(project) {}
 
     void ReadHeader(const pmXmlNode& element)
@@ -1057,7 +1064,6 @@ private:
             wxLogWarning(_("The project holds documents that name no kind: they are kept and saved back unchanged."));
     }
 
-    static const int kMaxDocumentDepth = 2000;
     pmProject* m_project;
     bool m_tooDeep = false;
     wxArrayString m_unknownKinds;
@@ -1309,16 +1315,219 @@ private:
     std::vector<Document> m_documents;
 };
 
+// One part of a checked file, read and indexed: a document tree whole (or
+// the header), or a document's own values, its bytes less its children's.
+struct IndexedPart
+{
+    bool ownValues = false;
+    uint64_t begin = 0;  // where the part starts in the file
+    bool read = false;   // false: the file no longer holds the bytes
+    bool indexed = false;
+    std::unique_ptr<char[]> buffer;
+    size_t capacity = 0;
+    pmXmlIndex index;
+};
+
+// Reads and indexes the parts of a checked file in the order the build
+// asks for them, on a thread of its own, a few parts ahead of the build:
+// the build then spends its time building. Without a thread the parts are
+// made when asked for.
+class PartIndexer
+{
+public:
+    PartIndexer(const pmXmlFile& file, const ProjectOutline& outline, size_t piece)
+        : m_file(file), m_outline(outline), m_piece(piece)
+    {
+        for (const ProjectOutline::Section& section : outline.Sections())
+        {
+            if (section.header)
+                m_plan.push_back({false, 0, section});
+            else if (section.document)
+                Plan(section.document, 0);
+        }
+        for (IndexedPart& part : m_parts)
+            m_free.push_back(&part);
+        if (m_plan.size() < 2)
+            return;
+        try
+        {
+            m_thread = std::thread([this] { Produce(); });
+        }
+        catch (const std::system_error&)
+        {
+            // Without a thread the build makes each part as it asks.
+        }
+    }
+
+    ~PartIndexer()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    // A part: the header (document 0) or a document, whole or its own
+    // values only.
+    struct Step
+    {
+        bool ownValues;
+        uint32_t document;
+        ProjectOutline::Range range;
+    };
+
+    // The part asked for; it stays valid until the next call. Parts made
+    // for documents the build skips are passed over.
+    const IndexedPart* Take(const Step& wanted)
+    {
+        if (!m_thread.joinable())
+        {
+            IndexedPart& part = m_parts[0];
+            Make(wanted, part);
+            return &part;
+        }
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_taken)
+        {
+            m_free.push_back(m_taken);
+            m_taken = nullptr;
+            m_changed.notify_all();
+        }
+        for (;;)
+        {
+            m_changed.wait(lock, [this] { return !m_ready.empty() || m_done; });
+            if (m_ready.empty())
+                return nullptr;
+            IndexedPart* part = m_ready.front();
+            m_ready.pop_front();
+            if (part->ownValues == wanted.ownValues && part->begin == wanted.range.begin)
+            {
+                m_taken = part;
+                return part;
+            }
+            m_free.push_back(part);
+            m_changed.notify_all();
+        }
+    }
+
+private:
+    // The parts of a document in the order the build reads them, as deep
+    // as the build reads documents.
+    void Plan(uint32_t number, int depth)
+    {
+        const ProjectOutline::Document& range = m_outline.At(number);
+        if (range.end - range.begin <= m_piece || !range.firstChild)
+        {
+            m_plan.push_back({false, number, range});
+            return;
+        }
+        m_plan.push_back({true, number, range});
+        // The build reads no document below one nested too deep.
+        if (depth > pmProjectFileReader::kMaxDocumentDepth)
+            return;
+        for (uint32_t child = range.firstChild; child; child = m_outline.At(child).next)
+            Plan(child, depth + 1);
+    }
+
+    void Produce()
+    {
+        for (const Step& step : m_plan)
+        {
+            IndexedPart* part = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_changed.wait(lock, [this] { return !m_free.empty() || m_stop; });
+                if (m_stop)
+                    break;
+                part = m_free.back();
+                m_free.pop_back();
+            }
+            Make(step, *part);
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_ready.push_back(part);
+            }
+            m_changed.notify_all();
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = true;
+        }
+        m_changed.notify_all();
+    }
+
+    void Make(const Step& step, IndexedPart& part)
+    {
+        part.ownValues = step.ownValues;
+        part.begin = step.range.begin;
+        part.read = part.indexed = false;
+        if (!step.ownValues)
+        {
+            const size_t size = size_t(step.range.end - step.range.begin);
+            part.read = m_file.Read(step.range.begin, size, Reserve(part, size));
+            part.indexed = part.read && part.index.Parse(part.buffer.get(), size);
+            return;
+        }
+        // The document's own values: its bytes less its child documents'.
+        const ProjectOutline::Document& range = m_outline.At(step.document);
+        size_t size = size_t(range.end - range.begin);
+        for (uint32_t child = range.firstChild; child; child = m_outline.At(child).next)
+            size -= size_t(m_outline.At(child).end - m_outline.At(child).begin);
+        char* out = Reserve(part, size);
+        uint64_t from = range.begin;
+        for (uint32_t child = range.firstChild;; child = m_outline.At(child).next)
+        {
+            const uint64_t to = child ? m_outline.At(child).begin : range.end;
+            if (!m_file.Read(from, size_t(to - from), out))
+                return;
+            out += to - from;
+            if (!child)
+                break;
+            from = m_outline.At(child).end;
+        }
+        part.read = true;
+        part.indexed = part.index.Parse(part.buffer.get(), size);
+    }
+
+    static char* Reserve(IndexedPart& part, size_t size)
+    {
+        if (size > part.capacity)
+        {
+            part.buffer.reset(new char[size]);
+            part.capacity = size;
+        }
+        return part.buffer.get();
+    }
+
+    const pmXmlFile& m_file;
+    const ProjectOutline& m_outline;
+    const size_t m_piece;
+    std::vector<Step> m_plan;
+    // Three parts: the one the build holds, one ready, one being made.
+    IndexedPart m_parts[3];
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<IndexedPart*> m_free;
+    std::deque<IndexedPart*> m_ready;
+    IndexedPart* m_taken = nullptr;
+    bool m_stop = false;
+    bool m_done = false;
+};
+
 // Builds the project from a checked UTF-8 file, one part at a time: a
 // document tree no larger than a piece is indexed whole; a larger one is
 // indexed without its child documents, which follow one by one. So the
-// bytes and the index held at once are those of one such part.
+// bytes and the indexes held at once are those of a few such parts.
 class ProjectInPieces
 {
 public:
     ProjectInPieces(const pmXmlFile& file, const ProjectOutline& outline, pmProjectFileReader& reader,
                     size_t piece)
-        : m_file(file), m_outline(outline), m_reader(reader), m_piece(piece)
+        : m_outline(outline), m_reader(reader), m_piece(piece), m_parts(file, outline, piece)
     {
     }
 
@@ -1328,9 +1537,10 @@ public:
         {
             if (section.header)
             {
-                if (!IndexRange(section))
+                const IndexedPart* part = Take({false, 0, section});
+                if (!part)
                     return false;
-                m_reader.ReadHeader(m_index.DocumentElement());
+                m_reader.ReadHeader(part->index.DocumentElement());
             }
             else if (section.document && !ReadDocument(section.document, nullptr, section.data, 0))
                 return false;
@@ -1344,30 +1554,16 @@ private:
         const ProjectOutline::Document& range = m_outline.At(number);
         if (range.end - range.begin <= m_piece || !range.firstChild)
         {
-            if (!IndexRange(range))
+            const IndexedPart* part = Take({false, number, range});
+            if (!part)
                 return false;
-            m_reader.ReadDocument(m_index.DocumentElement(), parent, data, depth);
+            m_reader.ReadDocument(part->index.DocumentElement(), parent, data, depth);
             return true;
         }
-        // The document's own values: its bytes less its child documents'.
-        size_t size = size_t(range.end - range.begin);
-        for (uint32_t child = range.firstChild; child; child = m_outline.At(child).next)
-            size -= size_t(m_outline.At(child).end - m_outline.At(child).begin);
-        char* out = Reserve(size);
-        uint64_t from = range.begin;
-        for (uint32_t child = range.firstChild;; child = m_outline.At(child).next)
-        {
-            const uint64_t to = child ? m_outline.At(child).begin : range.end;
-            if (!m_file.Read(from, size_t(to - from), out))
-                return false;
-            out += to - from;
-            if (!child)
-                break;
-            from = m_outline.At(child).end;
-        }
-        if (!Index(size, range.begin))
+        const IndexedPart* part = Take({true, number, range});
+        if (!part)
             return false;
-        pmDocument* document = m_reader.BeginDocument(m_index.DocumentElement(), parent, data, depth);
+        pmDocument* document = m_reader.BeginDocument(part->index.DocumentElement(), parent, data, depth);
         if (!document)
             return true;
         for (uint32_t child = range.firstChild; child; child = m_outline.At(child).next)
@@ -1376,64 +1572,129 @@ private:
         return true;
     }
 
-    bool IndexRange(const ProjectOutline::Range& range)
+    // The part, read and indexed; null when it could not be. The bytes
+    // were checked whole: a failure here means the file changed since.
+    const IndexedPart* Take(const PartIndexer::Step& step)
     {
-        const size_t size = size_t(range.end - range.begin);
-        return m_file.Read(range.begin, size, Reserve(size)) && Index(size, range.begin);
-    }
-
-    // Indexes the bytes at hand. They were checked whole; a failure here
-    // means the file changed since.
-    bool Index(size_t size, uint64_t offset)
-    {
-        if (m_index.Parse(m_buffer.get(), size))
-            return true;
+        const IndexedPart* part = m_parts.Take(step);
+        if (!part || !part->read)
+            return nullptr;
+        if (part->indexed)
+            return part;
         wxLogError(_("The project file is not well-formed XML (%s, at byte %ld)."),
-                   wxString::FromAscii(m_index.GetError().c_str()), long(offset + m_index.GetErrorOffset()));
-        return false;
+                   wxString::FromAscii(part->index.GetError().c_str()),
+                   long(step.range.begin + part->index.GetErrorOffset()));
+        return nullptr;
     }
 
-    char* Reserve(size_t size)
-    {
-        if (size > m_capacity)
-        {
-            m_buffer.reset(new char[size]);
-            m_capacity = size;
-        }
-        return m_buffer.get();
-    }
-
-    const pmXmlFile& m_file;
     const ProjectOutline& m_outline;
     pmProjectFileReader& m_reader;
     const size_t m_piece;
-    pmXmlIndex m_index;
-    std::unique_ptr<char[]> m_buffer;
-    size_t m_capacity = 0;
+    PartIndexer m_parts;
 };
+
+// The check of a whole project file: its outline, or why it failed.
+struct ProjectCheck
+{
+    ProjectOutline outline;
+    bool ok = false;
+    std::string error;
+    uint64_t errorOffset = 0;
+
+    void Run(const pmXmlFile& file)
+    {
+        pmXmlIndex check;
+        ok = check.Check(file, ReadPieceSize(), &outline);
+        error = check.GetError();
+        errorOffset = check.GetErrorOffset();
+    }
+};
+
+// A check started on a thread of its own while the program starts (see
+// pmStartProjectCheck), with the identity of the file it read.
+struct EarlyCheck
+{
+    std::thread thread;
+    std::string identity;
+    ProjectCheck result;
+};
+
+std::unique_ptr<EarlyCheck>& TheEarlyCheck()
+{
+    static std::unique_ptr<EarlyCheck> check;
+    return check;
+}
+
+void JoinEarlyCheck()
+{
+    if (EarlyCheck* early = TheEarlyCheck().get())
+        if (early->thread.joinable())
+            early->thread.join();
+}
 
 // Reads a UTF-8 project file without holding it whole: a check of the
 // whole file first, so that nothing is built from a file that is not
 // well-formed, then the build, part by part.
 bool ReadProjectInPieces(pmProject& project, const pmXmlFile& file)
 {
-    ProjectOutline outline;
+    ProjectCheck check;
+    // A check made early serves only the very file this read opened.
+    JoinEarlyCheck();
+    std::unique_ptr<EarlyCheck> early = std::move(TheEarlyCheck());
+    if (early && !early->identity.empty() && early->identity == file.Identity())
+        check = std::move(early->result);
+    else
+        check.Run(file);
+    early.reset();
+    if (!check.ok)
     {
-        pmXmlIndex check;
-        if (!check.Check(file, ReadPieceSize(), &outline))
-        {
-            if (!check.GetError().empty())
-                wxLogError(_("The project file is not well-formed XML (%s, at byte %ld)."),
-                           wxString::FromAscii(check.GetError().c_str()), long(check.GetErrorOffset()));
-            return false;
-        }
+        if (!check.error.empty())
+            wxLogError(_("The project file is not well-formed XML (%s, at byte %ld)."),
+                       wxString::FromAscii(check.error.c_str()), long(check.errorOffset));
+        return false;
     }
+    const ProjectOutline& outline = check.outline;
     if (!outline.RootIsProject())
         return false;
     pmProjectFileReader reader(&project);
     return ProjectInPieces(file, outline, reader, ReadPieceSize()).Read();
 }
 }  // namespace
+
+void pmStartProjectCheck(const wxString& path)
+{
+    if (TheEarlyCheck())
+        return;
+    auto early = std::make_unique<EarlyCheck>();
+    EarlyCheck* check = early.get();
+    const std::string name(path.fn_str());
+    try
+    {
+        check->thread = std::thread([check, name] {
+            pmXmlFile file;
+            if (!file.Open(name.c_str()))
+                return;
+            check->identity = file.Identity();
+            check->result.Run(file);
+        });
+    }
+    catch (const std::system_error&)
+    {
+        return;  // no thread: the read checks the file itself
+    }
+    TheEarlyCheck() = std::move(early);
+}
+
+void pmWaitForProjectCheck()
+{
+    JoinEarlyCheck();
+}
+
+void pmEndProjectCheck()
+{
+    JoinEarlyCheck();
+    TheEarlyCheck().reset();
+}
 
 size_t pmSetProjectReadPieceSize(size_t size)
 {

@@ -80,6 +80,15 @@ void pmRestoreControlCharacters(wxString& text);
 // replaces. Tests make it small, so that pieces cut the file everywhere.
 size_t pmSetProjectReadPieceSize(size_t size);
 
+// Starts checking a project file on a thread of its own, so that the check
+// runs while the program starts up; reading that file (unchanged) takes its
+// result instead of checking again. pmEndProjectCheck waits for the thread
+// and drops a result no read took: call it before the process forks.
+void pmStartProjectCheck(const wxString& path);
+void pmEndProjectCheck();
+// Waits for a started check to end, keeping its result for the read.
+void pmWaitForProjectCheck();
+
 // True while a project file is being read. Checks of the values read can
 // gather what they find while it is and report it, once and with all the
 // file's values known, from a handler called when the read ends.

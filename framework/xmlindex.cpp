@@ -617,6 +617,17 @@ bool pmXmlFile::Open(const char* path)
     return true;
 }
 
+std::string pmXmlFile::Identity() const
+{
+    struct stat status;
+    if (m_fd < 0 || fstat(m_fd, &status) != 0)
+        return std::string();
+    return std::to_string(status.st_dev) + ':' + std::to_string(status.st_ino) + ':' +
+           std::to_string(status.st_size) + ':' + std::to_string(status.st_mtim.tv_sec) + '.' +
+           std::to_string(status.st_mtim.tv_nsec) + ':' + std::to_string(status.st_ctim.tv_sec) + '.' +
+           std::to_string(status.st_ctim.tv_nsec);
+}
+
 bool pmXmlFile::Read(uint64_t offset, size_t length, char* out) const
 {
     while (length > 0)

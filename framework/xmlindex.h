@@ -63,6 +63,9 @@ public:
 
     bool Open(const char* path);
     uint64_t Size() const { return m_size; }
+    // Tells the open file apart from any other, and from itself once it
+    // changed: its device, node, size and time of change.
+    std::string Identity() const;
     // Reads the bytes at the offset; false when the file no longer holds
     // them all.
     bool Read(uint64_t offset, size_t length, char* out) const;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "base/text/namecompare.h"
 #include "base/ui/windowhelpers.h"
 #include "framework/folderdocument.h"
 #include "framework/project.h"
@@ -280,6 +281,9 @@ void wbDialogDocument::AddCodeChange(wbCodeChange* change)
 
 void wbDialogDocument::RemoveCodeChanges(wbProxy* element)
 {
+    // Nothing to remove writes nothing: a batch worker shares this page.
+    if (m_codeChanges.empty())
+        return;
     std::vector<wbCodeChange*> kept;
     for (wbCodeChange* change : m_codeChanges)
     {
@@ -403,8 +407,12 @@ bool wbDialogDocument::ReadProperties(const wxVariant& value)
     // straight to it, past the document's names (none of which starts so,
     // apart from the few below).
     static const size_t prefixLength = wxStrlen(wbVALUE_PROXY_PREFIX);
-    if (m_element && name.compare(0, prefixLength, wbVALUE_PROXY_PREFIX) == 0 && name != wbVALUE_PROXY_TYPE &&
-        name != wxT("proxy-Event handler") && name != wxT("proxy-Update event handler"))
+    static const size_t typeLength = wxStrlen(wbVALUE_PROXY_TYPE);
+    static const wxChar handler[] = wxT("proxy-Event handler");
+    static const wxChar updateHandler[] = wxT("proxy-Update event handler");
+    if (m_element && wbNameStartsWith(name, wbVALUE_PROXY_PREFIX, prefixLength) &&
+        !wbNameIs(name, wbVALUE_PROXY_TYPE, typeLength) && !wbNameIs(name, handler, WXSIZEOF(handler) - 1) &&
+        !wbNameIs(name, updateHandler, WXSIZEOF(updateHandler) - 1))
         return m_element->ReadProperty(value);
     if (name == pmDocument::sm_valueIconName)
     {

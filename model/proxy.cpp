@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <tuple>
 
 #include "base/ui/messages.h"
@@ -1089,17 +1090,19 @@ bool SplitByBar(const wxString& text, wxArrayString& parts)
 int wbProxy::AssignCodeVariableNames(int& counter, bool force, const wxArrayString& namesInUse)
 {
     int changed = 0;
-    wxString classPart = GetBaseClassName();
-    if (classPart.StartsWith(wxT("wx")))
-        classPart = classPart.Mid(2);
-    if (classPart.Find(wxT(':')) != wxNOT_FOUND)
-        classPart = classPart.AfterLast(wxT(':'));
     if (m_codeVariable.empty() || force)
     {
+        wxString classPart = GetBaseClassName();
+        if (classPart.StartsWith(wxT("wx")))
+            classPart = classPart.Mid(2);
+        if (classPart.Find(wxT(':')) != wxNOT_FOUND)
+            classPart = classPart.AfterLast(wxT(':'));
+        const wxString stem = wxT("item") + classPart;
         wxString name;
         do
         {
-            name = wxString::Format(wxT("item%s%d"), classPart, counter);
+            name = stem;
+            name += std::to_wstring(counter).c_str();
             ++counter;
         } while (namesInUse.Index(name, true) != wxNOT_FOUND);
         if (m_codeVariable != name)

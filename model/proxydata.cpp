@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/text/namecompare.h"
 #include "framework/projectfile.h"
 #include "framework/variantarray.h"
 #include "model/dialogdocument.h"
@@ -276,8 +277,10 @@ bool wbProxy::WriteProperties(pmVariantArray& values)
 bool wbProxy::ReadProperty(const wxVariant& value)
 {
     static const size_t prefixLength = wxStrlen(wbVALUE_PROXY_PREFIX);
+    static const size_t windowKindLength = wxStrlen(wbPROP_WINDOW_KIND);
+    static const size_t dialogUnitsLength = wxStrlen(wbPROP_DIALOG_UNITS);
     const wxString& fullName = value.GetName();
-    if (fullName.compare(0, prefixLength, wbVALUE_PROXY_PREFIX) != 0)
+    if (!wbNameStartsWith(fullName, wbVALUE_PROXY_PREFIX, prefixLength))
         return false;
 
     // The name after the prefix is looked up where it lies: a file holds
@@ -287,7 +290,7 @@ bool wbProxy::ReadProperty(const wxVariant& value)
     {
         TakeReadValue(this, property, value);
         const wxString& name = property->GetName();
-        if (name == wbPROP_WINDOW_KIND)
+        if (wbNameIs(name, wbPROP_WINDOW_KIND, windowKindLength))
         {
             // A dialog or panel element's window kind follows its base class.
             wxString base = GetPropertyString(wbPROP_BASE_CLASS);
@@ -295,7 +298,7 @@ bool wbProxy::ReadProperty(const wxVariant& value)
                 property->GetValueAsString() != base)
                 property->SetValue(base);
         }
-        else if (name == wbPROP_DIALOG_UNITS)
+        else if (wbNameIs(name, wbPROP_DIALOG_UNITS, dialogUnitsLength))
         {
             if (wbDialogDocument* document = GetElementDocument(this))
                 document->m_dialogUnits = property->GetValueAsBool();

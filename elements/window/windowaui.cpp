@@ -8,6 +8,7 @@
 #include <wx/aui/framemanager.h>
 #include <wx/intl.h>
 
+#include "base/text/namecompare.h"
 #include "base/ui/messages.h"
 #include "codegen/elementcode.h"
 #include "elements/containers/testrundialog.h"
@@ -546,7 +547,7 @@ bool wbWindowProxy::ReadProperty(const wxVariant& value)
 {
     static const wxString auiPrefix = wxString(wbVALUE_PROXY_PREFIX) + wxT("AUI");
     const wxString& fullName = value.GetName();
-    if (fullName.compare(0, auiPrefix.length(), auiPrefix) != 0)
+    if (!wbNameStartsWith(fullName, auiPrefix.wx_str(), auiPrefix.length()))
         return wbProxy::ReadProperty(value);
     const wxString name = fullName.Mid(wxStrlen(wbVALUE_PROXY_PREFIX));
     if (!HasProperty(name))

@@ -889,6 +889,65 @@ TEST_F(ProjectFile, ABrokenTailAfterManyGoodDocumentsBuildsNothing)
     }
 }
 
+// A check started before the read serves the read of that file as it
+// was: a file changed, replaced or broken since is read as it is now.
+TEST_F(ProjectFile, ACheckStartedEarlyServesOnlyTheFileAsItWas)
+{
+    const std::string bytes = PieceworkFile();
+    const wxString path = m_dir.File(wxT("early.fwp"));
+    const wxString copy = m_dir.File(wxT("copy.fwp"));
+    const wxString other = m_dir.File(wxT("other.fwp"));
+    WriteBytes(path, bytes);
+    const ReadResult plain = ReadAndWriteBack(path, copy);
+    ASSERT_TRUE(plain.read);
+
+    // Unchanged: the same project and messages.
+    pmStartProjectCheck(path);
+    ReadResult read = ReadAndWriteBack(path, copy);
+    EXPECT_TRUE(read.read);
+    EXPECT_EQ(read.written, plain.written);
+    EXPECT_EQ(read.messages, plain.messages);
+
+    // Changed after the check: one note more, found by the read.
+    std::string longer = bytes;
+    const std::string note = "<document><string name=\"type\">\"note-document\"</string></document>";
+    longer.insert(longer.rfind("    </document>"), note);
+    WriteBytes(path, bytes);
+    pmStartProjectCheck(path);
+    pmWaitForProjectCheck();  // the check is over before the file changes
+    WriteBytes(path, longer);
+    read = ReadAndWriteBack(path, copy);
+    ASSERT_TRUE(read.read);
+    auto notes = [](const std::string& text) {
+        size_t count = 0;
+        for (size_t at = text.find("note-document"); at != std::string::npos; at = text.find("note-document", at + 1))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(notes(plain.written) + 1, notes(read.written)) << read.written;
+
+    // Broken after a good check: the fault is reported, nothing is built.
+    WriteBytes(path, bytes);
+    pmStartProjectCheck(path);
+    pmWaitForProjectCheck();
+    WriteBytes(path, bytes.substr(0, bytes.size() / 2));
+    read = ReadAndWriteBack(path, copy);
+    EXPECT_FALSE(read.read);
+    ASSERT_FALSE(read.messages.empty());
+    EXPECT_NE(wxNOT_FOUND, read.messages.back().Find(wxT("not well-formed XML")));
+
+    // A check of another file, or of none, leaves the read to itself.
+    WriteBytes(path, bytes);
+    WriteBytes(other, "<?xml version=\"1.0\"?>\n<broken>");
+    pmStartProjectCheck(other);
+    read = ReadAndWriteBack(path, copy);
+    EXPECT_EQ(read.written, plain.written);
+    pmStartProjectCheck(m_dir.File(wxT("missing.fwp")));
+    read = ReadAndWriteBack(path, copy);
+    EXPECT_EQ(read.written, plain.written);
+    pmEndProjectCheck();
+}
+
 // A quoted text in the document type that never closes leaves the rest of
 // the file inside the declaration: not well-formed, whatever follows.
 TEST_F(ProjectFile, ADocumentTypeWithAnUnclosedQuoteIsNotWellFormed)
