@@ -234,7 +234,7 @@ void NameElementsBeforeWorkers(const std::vector<wbDialogDocument*>& documents)
         std::vector<wbProxy*> elements;
         top->CollectSeparateFileElements(elements);
         if (elements.size() == 1 && elements.front() == top)
-            wbNameElementsForSourcePass(top);
+            wbNameUnnamedElements(top, 0);
     }
 }
 }  // namespace

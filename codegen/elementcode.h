@@ -55,9 +55,10 @@ void wbGenerateSourceIncludes(wbProxy* element, wxString& output);
 // Merge the element's generated code into the marked sections of its
 // implementation or header file, write the file and give its text.
 bool wbGenerateSourceFile(wbProxy* element, wxString& text, int flags);
-// Gives every element of the tree that has no code variable name the one
-// the implementation file's pass gives it (what that pass starts with).
-void wbNameElementsForSourcePass(wbProxy* element);
+// Gives every element of the tree that has no code variable name one,
+// numbered from first: the implementation file's pass numbers from 0, the
+// header file's from 1 (whichever runs first names the elements).
+void wbNameUnnamedElements(wbProxy* element, int first);
 bool wbGenerateHeaderFile(wbProxy* element, wxString& text, int flags);
 // The class implementation and declaration of an element with its own class.
 wxString wbGenerateClassImplementation(wbProxy* element, int flags);

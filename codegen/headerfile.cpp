@@ -61,12 +61,7 @@ HeaderPass PrepareHeaderPass(wbProxy* element)
     state.m_extractStrings = data.m_extractStrings;
     state.m_xrcMode = pass.m_xrcMode;
 
-    wxArrayString names;
-    element->CollectCodeVariables(names);
-    int counter = 1;
-    if (element->AssignCodeVariableNames(counter, false, names) > 0)
-        if (pmProject* project = element->GetProject())
-            project->SetModified(true);
+    wbNameUnnamedElements(element, 1);
 
     element->CollectOwnClassElements(pass.m_classes);
     pass.m_headerFile = element->GetHeaderFilename(false);

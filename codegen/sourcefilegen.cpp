@@ -76,7 +76,7 @@ void PreparePass(wbProxy* element, const PassSettings& pass, bool xrc)
     state.m_extractStrings = pass.m_settings.m_extractStrings;
     state.m_xrcMode = xrc;
     state.m_symbols.Clear();
-    wbNameElementsForSourcePass(element);
+    wbNameUnnamedElements(element, 0);
 }
 
 wxString Comment(wbProxy* element, const wxString& text)
@@ -361,11 +361,11 @@ bool WriteNewImplementation(wbProxy* root, const std::vector<wbProxy*>& classes,
 
 // --- the implementation file ------------------------------------------------------
 
-void wbNameElementsForSourcePass(wbProxy* element)
+void wbNameUnnamedElements(wbProxy* element, int first)
 {
     wxArrayString names;
     element->CollectCodeVariables(names);
-    int counter = 0;
+    int counter = first;
     if (element->AssignCodeVariableNames(counter, false, names) > 0)
         if (pmProject* project = element->GetProject())
             project->SetModified(true);

@@ -719,6 +719,30 @@ double wbProperties::GetPropertyDouble(const wxString& name) const
     return p ? p->GetValueAsDouble() : 0.0;
 }
 
+wxString wbProperties::GetPropertyString(const wxChar* name) const
+{
+    wbProperty* p = FindProperty(name);
+    return p ? p->GetValueAsString() : wxString();
+}
+
+long wbProperties::GetPropertyLong(const wxChar* name) const
+{
+    wbProperty* p = FindProperty(name);
+    return p ? p->GetValueAsLong() : 0;
+}
+
+bool wbProperties::GetPropertyBool(const wxChar* name) const
+{
+    wbProperty* p = FindProperty(name);
+    return p ? p->GetValueAsBool() : false;
+}
+
+double wbProperties::GetPropertyDouble(const wxChar* name) const
+{
+    wbProperty* p = FindProperty(name);
+    return p ? p->GetValueAsDouble() : 0.0;
+}
+
 bool wbProperties::DeleteProperty(const wxString& name)
 {
     wbProperty* p = FindProperty(name);

@@ -177,6 +177,13 @@ public:
     long GetPropertyLong(const wxString& name) const;
     bool GetPropertyBool(const wxString& name) const;
     double GetPropertyDouble(const wxString& name) const;
+    // The same for a name given as characters: no string is made of it
+    // (generation asks for properties by their literal names all the time).
+    wbProperty* FindProperty(const wxChar* name) const { return FindProperty(name, wxStrlen(name)); }
+    wxString GetPropertyString(const wxChar* name) const;
+    long GetPropertyLong(const wxChar* name) const;
+    bool GetPropertyBool(const wxChar* name) const;
+    double GetPropertyDouble(const wxChar* name) const;
 
     bool DeleteProperty(const wxString& name);
     void Clear();

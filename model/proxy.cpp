@@ -1022,6 +1022,31 @@ double wbProxy::GetPropertyDouble(const wxString& name) const
     return GetConstProperties().GetPropertyDouble(name);
 }
 
+bool wbProxy::HasProperty(const wxChar* name) const
+{
+    return GetConstProperties().FindProperty(name) != nullptr;
+}
+
+wxString wbProxy::GetPropertyString(const wxChar* name) const
+{
+    return GetConstProperties().GetPropertyString(name);
+}
+
+long wbProxy::GetPropertyLong(const wxChar* name) const
+{
+    return GetConstProperties().GetPropertyLong(name);
+}
+
+bool wbProxy::GetPropertyBool(const wxChar* name) const
+{
+    return GetConstProperties().GetPropertyBool(name);
+}
+
+double wbProxy::GetPropertyDouble(const wxChar* name) const
+{
+    return GetConstProperties().GetPropertyDouble(name);
+}
+
 wxColour wbProxy::GetPropertyColour(const wxString& name) const
 {
     return StringToColour(GetPropertyString(name));

@@ -383,6 +383,12 @@ public:
     long GetPropertyLong(const wxString& name) const;
     bool GetPropertyBool(const wxString& name) const;
     double GetPropertyDouble(const wxString& name) const;
+    // The same for a name given as characters: no string is made of it.
+    bool HasProperty(const wxChar* name) const;
+    wxString GetPropertyString(const wxChar* name) const;
+    long GetPropertyLong(const wxChar* name) const;
+    bool GetPropertyBool(const wxChar* name) const;
+    double GetPropertyDouble(const wxChar* name) const;
     wxColour GetPropertyColour(const wxString& name) const;
     void SetPropertyString(const wxString& name, const wxString& value, bool undoable = false);
     void SetPropertyLong(const wxString& name, long value, bool undoable = false);

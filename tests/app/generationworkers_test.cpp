@@ -201,31 +201,45 @@ std::string Quote(const wxString& text)
 
 const int kDesigns = 14;
 
+// A text value of a document.
+std::string Text(const std::string& name, const std::string& value)
+{
+    return "<string name=\"" + name + "\">\"" + value + "\"</string>";
+}
+
+// An element document, depth levels of two blanks in: the element's kind,
+// its values (whole elements), the document's title and what it holds.
+std::string ElementDocument(int depth, const std::string& kind, const std::vector<std::string>& values,
+                            const std::string& title, const std::string& inside = std::string(),
+                            const std::string& type = "dialog-control-document")
+{
+    const std::string pad(size_t(depth) * 2, ' ');
+    std::string text = pad + "<document>\n" + pad + "  " + Text("proxy-type", kind) + "\n";
+    for (const std::string& value : values)
+        text += pad + "  " + value + "\n";
+    text += pad + "  " + Text("title", title) + "\n" + pad + "  " + Text("type", type) + "\n";
+    return text + inside + pad + "</document>\n";
+}
+
+// A vertical box sizer holding one label.
+std::string SizerWithLabel(int depth, const std::vector<std::string>& label, const std::string& title,
+                           const std::string& after = std::string())
+{
+    return ElementDocument(depth, "wbBoxSizerProxy", {}, "wxBoxSizer V",
+                           ElementDocument(depth + 1, "wbStaticTextProxy", label, title) + after);
+}
+
 // A panel with a class and files of its own, holding a sizer and a label.
 std::string InnerPanel()
 {
-    return "          <document>\n"
-           "            <string name=\"proxy-type\">\"wbPanelProxy\"</string>\n"
-           "            <string name=\"proxy-Class\">\"InnerPanel\"</string>\n"
-           "            <string name=\"proxy-Id name\">\"ID_INNER\"</string>\n"
-           "            <bool name=\"proxy-Separate files\">1</bool>\n"
-           "            <bool name=\"proxy-External implementation\">0</bool>\n"
-           "            <string name=\"proxy-Implementation filename\">\"inner.cpp\"</string>\n"
-           "            <string name=\"proxy-Header filename\">\"inner.h\"</string>\n"
-           "            <string name=\"title\">\"wxPanel: ID_INNER\"</string>\n"
-           "            <string name=\"type\">\"dialog-control-document\"</string>\n"
-           "            <document>\n"
-           "              <string name=\"proxy-type\">\"wbBoxSizerProxy\"</string>\n"
-           "              <string name=\"title\">\"wxBoxSizer V\"</string>\n"
-           "              <string name=\"type\">\"dialog-control-document\"</string>\n"
-           "              <document>\n"
-           "                <string name=\"proxy-type\">\"wbStaticTextProxy\"</string>\n"
-           "                <string name=\"proxy-Label\">\"Inside\"</string>\n"
-           "                <string name=\"title\">\"wxStaticText: wxID_STATIC\"</string>\n"
-           "                <string name=\"type\">\"dialog-control-document\"</string>\n"
-           "              </document>\n"
-           "            </document>\n"
-           "          </document>\n";
+    return ElementDocument(5, "wbPanelProxy",
+                           {Text("proxy-Class", "InnerPanel"), Text("proxy-Id name", "ID_INNER"),
+                            "<bool name=\"proxy-Separate files\">1</bool>",
+                            "<bool name=\"proxy-External implementation\">0</bool>",
+                            Text("proxy-Implementation filename", "inner.cpp"),
+                            Text("proxy-Header filename", "inner.h")},
+                           "wxPanel: ID_INNER",
+                           SizerWithLabel(6, {Text("proxy-Label", "Inside")}, "wxStaticText: wxID_STATIC"));
 }
 
 // A project of many small dialogs written by hand from the file format's
@@ -248,28 +262,14 @@ std::string ManyDesignsProject()
             cls = "Design Six";
         if (i == 9)
             file = "blocked.cpp";
-        designs += "      <document>\n"
-                   "        <string name=\"proxy-type\">\"wbDialogProxy\"</string>\n"
-                   "        <string name=\"proxy-Class\">\"" + cls + "\"</string>\n"
-                   "        <string name=\"proxy-Id name\">\"ID_DESIGN" + n + "\"</string>\n"
-                   "        <string name=\"proxy-Implementation filename\">\"" + file + "\"</string>\n"
-                   "        <string name=\"proxy-Title\">\"Design " + n + "\"</string>\n"
-                   "        <string name=\"title\">\"Design " + n + "\"</string>\n"
-                   "        <string name=\"type\">\"dialog-document\"</string>\n"
-                   "        <document>\n"
-                   "          <string name=\"proxy-type\">\"wbBoxSizerProxy\"</string>\n"
-                   "          <string name=\"title\">\"wxBoxSizer V\"</string>\n"
-                   "          <string name=\"type\">\"dialog-control-document\"</string>\n"
-                   "          <document>\n"
-                   "            <string name=\"proxy-type\">\"wbStaticTextProxy\"</string>\n"
-                   "            <string name=\"proxy-Id name\">\"ID_LABEL" + n + "\"</string>\n"
-                   "            <string name=\"proxy-Label\">\"Label " + n + "\"</string>\n"
-                   "            <string name=\"title\">\"wxStaticText: ID_LABEL" + n + "\"</string>\n"
-                   "            <string name=\"type\">\"dialog-control-document\"</string>\n"
-                   "          </document>\n" +
-                   (i == 6 ? InnerPanel() : std::string()) +
-                   "        </document>\n"
-                   "      </document>\n";
+        const std::string sizer =
+            SizerWithLabel(4, {Text("proxy-Id name", "ID_LABEL" + n), Text("proxy-Label", "Label " + n)},
+                           "wxStaticText: ID_LABEL" + n, i == 6 ? InnerPanel() : std::string());
+        designs += ElementDocument(3, "wbDialogProxy",
+                                   {Text("proxy-Class", cls), Text("proxy-Id name", "ID_DESIGN" + n),
+                                    Text("proxy-Implementation filename", file),
+                                    Text("proxy-Title", "Design " + n)},
+                                   "Design " + n, sizer, "dialog-document");
     }
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<brackwell-project version=\"1.0.0.0\" xmlns=\"http://www.brackwell.com/formwrighter\">\n"
