@@ -457,10 +457,10 @@ std::vector<std::vector<size_t>> wbShareGenerationJobs(const std::vector<wbGener
 
 size_t wbGenerationWorkerCount(size_t groups)
 {
-    // Each worker pays for copying the pages of the model it writes to and
-    // the parent's reading keeps a processor busy; beyond six workers that
-    // cost more than the extra processors saved on the machines measured.
-    const long kDefaultMost = 6;
+    // Each worker pays for forking and for copying the pages of the model
+    // it writes to; beyond eight workers that would cost more than the
+    // share of the work the next one takes.
+    const long kDefaultMost = 8;
     long count = std::min(sysconf(_SC_NPROCESSORS_ONLN), kDefaultMost);
     if (const char* asked = getenv("FW_GENERATE_JOBS"))
     {

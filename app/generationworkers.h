@@ -47,7 +47,7 @@ std::vector<std::vector<size_t>> wbShareGenerationJobs(const std::vector<wbGener
                                                        size_t workers);
 
 // How many workers a run of these groups may use: FW_GENERATE_JOBS when it
-// holds a positive number, else the online processors up to six; at most
+// holds a positive number, else the online processors up to eight; at most
 // the groups.
 size_t wbGenerationWorkerCount(size_t groups);
 

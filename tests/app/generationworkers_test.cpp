@@ -174,13 +174,13 @@ TEST(GenerationWorkers, WorkerCountFollowsTheEnvironment)
     {
         const char* value;
         size_t groups;
-        size_t expected;  // 0: the online processors, at most six and the groups
+        size_t expected;  // 0: the online processors, at most eight and the groups
     };
     const Row rows[] = {
         {"3", 10, 3}, {"1", 10, 1}, {"64", 10, 10}, {"0", 10, 0}, {"two", 10, 0}, {"-4", 10, 0},
         {"5", 0, 0},
     };
-    const size_t processors = std::min<size_t>(wxThread::GetCPUCount() > 0 ? wxThread::GetCPUCount() : 1, 6);
+    const size_t processors = std::min<size_t>(wxThread::GetCPUCount() > 0 ? wxThread::GetCPUCount() : 1, 8);
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.value);
