@@ -256,17 +256,33 @@ void AddProblem(wxString& error, const wxString& problem)
 
 // Only a process of one thread can be forked soundly: a lock held by
 // another thread would stay locked in the child for ever.
-bool HasOneThread()
+int CountThreads()
 {
     DIR* tasks = opendir("/proc/self/task");
     if (!tasks)
-        return false;
+        return -1;
     int count = 0;
     while (dirent* entry = readdir(tasks))
         if (entry->d_name[0] != '.')
             ++count;
     closedir(tasks);
-    return count == 1;
+    return count;
+}
+
+bool HasOneThread()
+{
+    // A thread that was just joined (the reading of the project has two)
+    // can still be listed for a moment while it ends.
+    for (int attempt = 0; attempt < 20; ++attempt)
+    {
+        const int count = CountThreads();
+        if (count == 1)
+            return true;
+        if (count < 1)
+            return false;
+        usleep(1000);
+    }
+    return false;
 }
 
 // For the tests of a worker that dies: a worker meeting the design of this
