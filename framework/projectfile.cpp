@@ -769,8 +769,12 @@ inline int WellFormedLength(const unsigned char* p, const unsigned char* end, in
 // converters (which assert on anything else).
 void DecodeInto(const char* text, size_t length, wxString& out)
 {
-    static std::wstring wide;
-    wide.resize(length);
+    // A scratch buffer that only grows: resizing it down and up again for
+    // every text would clear the characters in between each time.
+    static std::wstring scratch;
+    if (scratch.size() < length)
+        scratch.resize(std::max(length, scratch.size() * 2));
+    wchar_t* const wide = &scratch[0];
     size_t n = 0;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
     const unsigned char* end = p + length;
@@ -801,7 +805,7 @@ void DecodeInto(const char* text, size_t length, wxString& out)
             code -= kControlPictures;
         wide[n++] = wchar_t(code);
     }
-    out.assign(wide.data(), n);
+    out.assign(wide, n);
 }
 
 }  // namespace
