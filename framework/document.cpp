@@ -208,6 +208,11 @@ bool pmDocument::WriteProperties(pmVariantArray& values)
     return true;
 }
 
+bool pmDocument::ReadFileValue(const char*, size_t, const wxVariant&)
+{
+    return false;
+}
+
 bool pmDocument::ReadProperties(const wxVariant& value)
 {
     const wxString& name = value.GetName();

@@ -62,6 +62,10 @@ public:
     virtual pmDocument* CloneTree() const;
     virtual bool WriteProperties(pmVariantArray& values);
     virtual bool ReadProperties(const wxVariant& value);
+    // A value of a project file whose name is still the file's UTF-8 bytes:
+    // true when the document took it so, without a named copy; otherwise it
+    // comes to ReadProperties with its name.
+    virtual bool ReadFileValue(const char* name, size_t length, const wxVariant& value);
     virtual bool SaveAsHTML(const wxString& path);
     virtual int FindText(const wxString& text, int start, int flags) { return -1; }
     virtual wxMenu* CreateContextMenu();

@@ -889,9 +889,10 @@ const std::string& ValueNumberText(const pmXmlNode& element)
 
 // Reads a value element into the given variant, reusing its name and the
 // scratch text's buffer.
-bool ReadValue(const pmXmlNode& element, wxVariant& value)
+// Reads a value element's value, leaving the variant's name as it was.
+bool ReadValueData(const pmXmlNode& element, wxVariant& value)
 {
-    static wxString name, text;
+    static wxString text;
     // The commonest values share one datum each: the flags, small numbers
     // and the empty text. Whoever keeps a value keeps that datum, which
     // nothing changes in place while it is shared.
@@ -929,8 +930,22 @@ bool ReadValue(const pmXmlNode& element, wxVariant& value)
         value = pmParseProjectDouble(ValueNumberText(element));
     else
         return false;
+    return true;
+}
+
+void SetValueName(const pmXmlNode& element, wxVariant& value)
+{
+    static wxString name;
     DecodeInto(element.NameAttribute(), element.NameAttributeLength(), name);
     value.SetName(name);
+}
+
+// Reads a value element: its value and its name.
+bool ReadValue(const pmXmlNode& element, wxVariant& value)
+{
+    if (!ReadValueData(element, value))
+        return false;
+    SetValueName(element, value);
     return true;
 }
 }  // namespace
@@ -1033,13 +1048,19 @@ public:
             {
                 if (!child.IsElement() || child.NameIs(pmXML_DOCUMENT))
                     continue;
-                if (!ReadValue(child, value))
+                if (!ReadValueData(child, value))
                     continue;
-                if (!typeSeen && value.GetName() == pmDocument::sm_valueType)
+                const char* name = child.NameAttribute();
+                const size_t nameLength = child.NameAttributeLength();
+                if (!typeSeen && SpanIs(name, nameLength, "type"))
                 {
                     typeSeen = true;
-                    value = wxVariant(type, value.GetName());
+                    value = wxVariant(type, pmDocument::sm_valueType);
                 }
+                else if (document->ReadFileValue(name, nameLength, value))
+                    continue;
+                else
+                    SetValueName(child, value);
                 document->ReadProperties(value);
             }
             parent->AddChild(document);

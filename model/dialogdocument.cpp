@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 #include "base/text/namecompare.h"
 #include "base/ui/windowhelpers.h"
@@ -398,6 +399,33 @@ bool wbDialogDocument::WriteProperties(pmVariantArray& values)
     if (m_element)
         values.Insert(wxVariant(StoredClassName(m_element), wbVALUE_PROXY_TYPE), 0);
     return true;
+}
+
+bool wbDialogDocument::ReadFileValue(const char* name, size_t length, const wxVariant& value)
+{
+    // The element's own properties, as ReadProperties hands them over, with
+    // their names looked up where they lie: a file holds millions of them.
+    static const char prefix[] = "proxy-";
+    const size_t prefixLength = sizeof(prefix) - 1;
+    if (!m_element || length <= prefixLength || memcmp(name, prefix, prefixLength) != 0)
+        return false;
+    wxChar wide[64];
+    const size_t count = length - prefixLength;
+    if (count > WXSIZEOF(wide))
+        return false;
+    for (size_t i = 0; i < count; ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(name[prefixLength + i]);
+        if (c >= 0x80)
+            return false;  // the whole name is decoded on the common path
+        wide[i] = wxChar(c);
+    }
+    // The names the document reads itself.
+    static const wxChar* const kOwn[] = {wxT("type"), wxT("Event handler"), wxT("Update event handler")};
+    for (const wxChar* own : kOwn)
+        if (wxStrlen(own) == count && wxTmemcmp(own, wide, count) == 0)
+            return false;
+    return m_element->ReadPropertyValue(wide, count, value);
 }
 
 bool wbDialogDocument::ReadProperties(const wxVariant& value)

@@ -41,6 +41,7 @@ public:
     pmDocument* Clone() const override;
     bool WriteProperties(pmVariantArray& values) override;
     bool ReadProperties(const wxVariant& value) override;
+    bool ReadFileValue(const char* name, size_t length, const wxVariant& value) override;
     int FindText(const wxString&, int, int) override { return -1; }
     bool CanMoveTo(pmDocument* newParent, pmDocument* sibling) const override;
     int GetPasteOptions(pmDocument* toPaste) const override;

@@ -134,6 +134,10 @@ public:
     virtual bool DrawOutline(wxDC& dc, wxWindow* designWindow);
     virtual bool WriteProperties(pmVariantArray& values);
     virtual bool ReadProperty(const wxVariant& value);
+    // The value of a property named as characters (the file's name without
+    // its "proxy-" prefix), as ReadProperty would take it; false when the
+    // element wants it through ReadProperty instead.
+    virtual bool ReadPropertyValue(const wxChar* name, size_t length, const wxVariant& value);
     // 0 applied, 1 not handled here, 2 refused (the previous value is back).
     virtual int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive);
     virtual void SubmitPropertyChange(const wbProperties& properties, const wxString& commandName);

@@ -64,6 +64,8 @@ public:
     // property set is not the one it was saved with: it writes back what it
     // read, and what the user changed since.
     bool ReadProperty(const wxVariant& value) override;
+    // Every value comes through ReadProperty, which notes what was read.
+    bool ReadPropertyValue(const wxChar*, size_t, const wxVariant&) override { return false; }
     bool WriteProperties(pmVariantArray& values) override;
 
 private:

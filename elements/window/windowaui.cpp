@@ -561,6 +561,14 @@ bool wbWindowProxy::ReadProperty(const wxVariant& value)
     return wbProxy::ReadProperty(value);
 }
 
+bool wbWindowProxy::ReadPropertyValue(const wxChar* name, size_t length, const wxVariant& value)
+{
+    // Pane values come through ReadProperty, which defines them first.
+    if (length >= 3 && wxTmemcmp(name, wxT("AUI"), 3) == 0)
+        return false;
+    return wbProxy::ReadPropertyValue(name, length, value);
+}
+
 bool wbWindowProxy::ApplyPagePropertyChange(wbWindowProxy*, wbProperty*)
 {
     return false;
