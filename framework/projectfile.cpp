@@ -1340,6 +1340,14 @@ private:
     std::vector<Document> m_documents;
 };
 
+// Whether a document is read whole, with all it holds: when it fits a
+// piece or holds no documents. A larger one is read by its own values,
+// its child documents one by one after it.
+bool IsReadWhole(const ProjectOutline::Document& document, size_t piece)
+{
+    return document.end - document.begin <= piece || !document.firstChild;
+}
+
 // One part of a checked file, read and indexed: a document tree whole (or
 // the header), or a document's own values, its bytes less its children's.
 struct IndexedPart
@@ -1444,7 +1452,7 @@ private:
     void Plan(uint32_t number, int depth)
     {
         const ProjectOutline::Document& range = m_outline.At(number);
-        if (range.end - range.begin <= m_piece || !range.firstChild)
+        if (IsReadWhole(range, m_piece))
         {
             m_plan.push_back({false, number, range});
             return;
@@ -1577,7 +1585,7 @@ private:
     bool ReadDocument(uint32_t number, pmDocument* parent, bool data, int depth)
     {
         const ProjectOutline::Document& range = m_outline.At(number);
-        if (range.end - range.begin <= m_piece || !range.firstChild)
+        if (IsReadWhole(range, m_piece))
         {
             const IndexedPart* part = Take({false, number, range});
             if (!part)
@@ -1650,13 +1658,6 @@ std::unique_ptr<EarlyCheck>& TheEarlyCheck()
     return check;
 }
 
-void JoinEarlyCheck()
-{
-    if (EarlyCheck* early = TheEarlyCheck().get())
-        if (early->thread.joinable())
-            early->thread.join();
-}
-
 // Reads a UTF-8 project file without holding it whole: a check of the
 // whole file first, so that nothing is built from a file that is not
 // well-formed, then the build, part by part.
@@ -1664,7 +1665,7 @@ bool ReadProjectInPieces(pmProject& project, const pmXmlFile& file)
 {
     ProjectCheck check;
     // A check made early serves only the very file this read opened.
-    JoinEarlyCheck();
+    pmWaitForProjectCheck();
     std::unique_ptr<EarlyCheck> early = std::move(TheEarlyCheck());
     if (early && !early->identity.empty() && early->identity == file.Identity())
         check = std::move(early->result);
@@ -1712,12 +1713,14 @@ void pmStartProjectCheck(const wxString& path)
 
 void pmWaitForProjectCheck()
 {
-    JoinEarlyCheck();
+    if (EarlyCheck* early = TheEarlyCheck().get())
+        if (early->thread.joinable())
+            early->thread.join();
 }
 
 void pmEndProjectCheck()
 {
-    JoinEarlyCheck();
+    pmWaitForProjectCheck();
     TheEarlyCheck().reset();
 }
 

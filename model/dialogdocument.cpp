@@ -401,6 +401,20 @@ bool wbDialogDocument::WriteProperties(pmVariantArray& values)
     return true;
 }
 
+namespace
+{
+// Whether a name after the "proxy-" prefix is one the design document
+// reads itself rather than its element.
+bool IsDocumentProxyName(const wxChar* name, size_t length)
+{
+    static const wxChar* const kOwn[] = {wxT("type"), wxT("Event handler"), wxT("Update event handler")};
+    for (const wxChar* own : kOwn)
+        if (wxStrlen(own) == length && wxTmemcmp(own, name, length) == 0)
+            return true;
+    return false;
+}
+}  // namespace
+
 bool wbDialogDocument::ReadFileValue(const char* name, size_t length, const wxVariant& value)
 {
     // The element's own properties, as ReadProperties hands them over, with
@@ -420,11 +434,8 @@ bool wbDialogDocument::ReadFileValue(const char* name, size_t length, const wxVa
             return false;  // the whole name is decoded on the common path
         wide[i] = wxChar(c);
     }
-    // The names the document reads itself.
-    static const wxChar* const kOwn[] = {wxT("type"), wxT("Event handler"), wxT("Update event handler")};
-    for (const wxChar* own : kOwn)
-        if (wxStrlen(own) == count && wxTmemcmp(own, wide, count) == 0)
-            return false;
+    if (IsDocumentProxyName(wide, count))
+        return false;
     return m_element->ReadPropertyValue(wide, count, value);
 }
 
@@ -435,12 +446,8 @@ bool wbDialogDocument::ReadProperties(const wxVariant& value)
     // straight to it, past the document's names (none of which starts so,
     // apart from the few below).
     static const size_t prefixLength = wxStrlen(wbVALUE_PROXY_PREFIX);
-    static const size_t typeLength = wxStrlen(wbVALUE_PROXY_TYPE);
-    static const wxChar handler[] = wxT("proxy-Event handler");
-    static const wxChar updateHandler[] = wxT("proxy-Update event handler");
     if (m_element && wbNameStartsWith(name, wbVALUE_PROXY_PREFIX, prefixLength) &&
-        !wbNameIs(name, wbVALUE_PROXY_TYPE, typeLength) && !wbNameIs(name, handler, WXSIZEOF(handler) - 1) &&
-        !wbNameIs(name, updateHandler, WXSIZEOF(updateHandler) - 1))
+        !IsDocumentProxyName(name.wx_str() + prefixLength, name.length() - prefixLength))
         return m_element->ReadProperty(value);
     if (name == pmDocument::sm_valueIconName)
     {

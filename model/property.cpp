@@ -697,26 +697,22 @@ wbProperty* wbProperties::SetPropertyValue(const wxString& name, const wxVariant
 
 wxString wbProperties::GetPropertyString(const wxString& name) const
 {
-    wbProperty* p = FindProperty(name);
-    return p ? p->GetValueAsString() : wxString();
+    return GetPropertyString(name.wx_str());
 }
 
 long wbProperties::GetPropertyLong(const wxString& name) const
 {
-    wbProperty* p = FindProperty(name);
-    return p ? p->GetValueAsLong() : 0;
+    return GetPropertyLong(name.wx_str());
 }
 
 bool wbProperties::GetPropertyBool(const wxString& name) const
 {
-    wbProperty* p = FindProperty(name);
-    return p ? p->GetValueAsBool() : false;
+    return GetPropertyBool(name.wx_str());
 }
 
 double wbProperties::GetPropertyDouble(const wxString& name) const
 {
-    wbProperty* p = FindProperty(name);
-    return p ? p->GetValueAsDouble() : 0.0;
+    return GetPropertyDouble(name.wx_str());
 }
 
 wxString wbProperties::GetPropertyString(const wxChar* name) const
