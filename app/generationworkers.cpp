@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "base/files/fileops.h"
+#include "codegen/filetimes.h"
 
 namespace
 {
@@ -297,6 +298,8 @@ wxString WorkerFaultTitle()
                             const std::vector<wbGenerationJob>& all, const wbGenerationJobRunner& run)
 {
     const wxString fault = WorkerFaultTitle();
+    // The files' times noted in this copy of the model would end with it.
+    wbKeepGeneratedFileTimes(false);
     bool ok = WriteAllBytes(fd, wbEncodeReportHeading());
     for (size_t job : jobs)
     {

@@ -12,6 +12,7 @@
 #include "base/files/textfile.h"
 #include "codegen/classcode.h"
 #include "codegen/controlidentifiers.h"
+#include "codegen/filetimes.h"
 #include "codegen/generationstate.h"
 #include "codegen/headerfile.h"
 #include "codegen/proxycodesupport.h"
@@ -207,8 +208,7 @@ bool MergeIntoExistingHeader(wbProxy* element, const HeaderPass& pass, wxString&
                 break;
         }
     }
-    if (wxFileExists(pass.m_headerFile))
-        element->m_headerFileTime = wxFileName(pass.m_headerFile).GetModificationTime();
+    wbNoteGeneratedFileTime(element->m_headerFileTime, pass.m_headerFile, true);
     return saved;
 }
 
@@ -279,7 +279,7 @@ bool wbGenerateHeaderFile(wbProxy* element, wxString& text, int)
         return true;
     if (!SaveTextFileWithRetry(pass.m_headerFile, text, element->GetProject(), pass.m_encoding, false))
         return false;
-    element->m_headerFileTime = wxFileName(pass.m_headerFile).GetModificationTime();
+    wbNoteGeneratedFileTime(element->m_headerFileTime, pass.m_headerFile);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "base/files/textfile.h"
 #include "codegen/classmanager.h"
 #include "codegen/controlidentifiers.h"
+#include "codegen/filetimes.h"
 #include "codegen/elementcode.h"
 #include "codegen/generationstate.h"
 #include "codegen/headerfile.h"
@@ -235,8 +236,7 @@ wxString SaveMerged(const ResourcePass& pass, wbSourceFile& file, const wxString
         *written = saved;
     wxString text;
     LoadTextFileWithEncoding(path, text, pass.m_data.m_sourceEncoding, true);
-    if (wxFileExists(path))
-        time = wxFileName(path).GetModificationTime();
+    wbNoteGeneratedFileTime(time, path, true);
     return text;
 }
 
@@ -249,7 +249,7 @@ wxString SaveNew(const ResourcePass& pass, wxString text, const wxString& path, 
     {
         saved = SaveTextFileWithRetry(path, text, pass.m_element->GetProject(), pass.m_data.m_sourceEncoding, false);
         if (saved)
-            time = wxFileName(path).GetModificationTime();
+            wbNoteGeneratedFileTime(time, path);
     }
     if (written)
         *written = saved;

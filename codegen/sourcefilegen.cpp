@@ -18,6 +18,7 @@
 #include "base/text/markup.h"
 #include "base/ui/messages.h"
 #include "codegen/dataclass.h"
+#include "codegen/filetimes.h"
 #include "codegen/generationstate.h"
 #include "codegen/imagecode.h"
 #include "codegen/treecollectors.h"
@@ -185,8 +186,7 @@ bool SaveMergedFile(wbSourceFile& file, wbProxy* element, const wxString& path)
 
 void StoreTime(wbProxy* element, const wxString& path)
 {
-    if (wxFileExists(path))
-        element->m_implementationFileTime = wxFileName(path).GetModificationTime();
+    wbNoteGeneratedFileTime(element->m_implementationFileTime, path, true);
 }
 
 // The content construction section: the creation statements (or the

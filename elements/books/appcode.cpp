@@ -12,6 +12,7 @@
 #include "base/text/markup.h"
 #include "codegen/classmanager.h"
 #include "codegen/elementcode.h"
+#include "codegen/filetimes.h"
 #include "codegen/generationstate.h"
 #include "codegen/headerfile.h"
 #include "codegen/imagecode.h"
@@ -609,8 +610,7 @@ bool wbAppProxy::GenerateHeaderFile(wxString& text, int)
         file.ReplaceSection(wxT("declare app"), DeclareApp(c));
         const bool saved = SaveMerged(file, this);
         text = file.GetText();
-        if (wxFileExists(path))
-            m_headerFileTime = wxFileName(path).GetModificationTime();
+        wbNoteGeneratedFileTime(m_headerFileTime, path, true);
         return saved;
     }
 
@@ -635,7 +635,7 @@ bool wbAppProxy::GenerateHeaderFile(wxString& text, int)
         return true;
     if (!SaveTextFileWithRetry(path, text, project, pass.encoding, false))
         return false;
-    m_headerFileTime = wxFileName(path).GetModificationTime();
+    wbNoteGeneratedFileTime(m_headerFileTime, path);
     return true;
 }
 
@@ -719,8 +719,7 @@ bool wbAppProxy::GenerateSourceFile(wxString& text, int)
         file.ReplaceSection(c + wxT(" event table entries"), entries);
         const bool saved = SaveMerged(file, this);
         LoadTextFileWithEncoding(path, text, encoding, true);
-        if (wxFileExists(path))
-            m_implementationFileTime = wxFileName(path).GetModificationTime();
+        wbNoteGeneratedFileTime(m_implementationFileTime, path, true);
         wbGenerationState::Get().ClearHandlerRun();
         return saved;
     }
@@ -745,6 +744,6 @@ bool wbAppProxy::GenerateSourceFile(wxString& text, int)
         return true;
     if (!SaveTextFileWithRetry(path, text, project, encoding, false))
         return false;
-    m_implementationFileTime = wxFileName(path).GetModificationTime();
+    wbNoteGeneratedFileTime(m_implementationFileTime, path);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <wx/filename.h>
 
 #include "codegen/classcode.h"
+#include "codegen/filetimes.h"
 #include "codegen/headerfile.h"
 #include "support/designfixture.h"
 #include "elements/controls/buttonproxy.h"
@@ -146,6 +147,35 @@ TEST_F(HeaderFileTest, FreshHeaderCompilesAndRuns)
     EXPECT_NE(result.run.output.find("hello Hello\n"), std::string::npos) << result.run.output;
     EXPECT_NE(result.run.output.find("ok 1\n"), std::string::npos) << result.run.output;
     EXPECT_NE(result.run.output.find("title Header test\n"), std::string::npos) << result.run.output;
+}
+
+// A worker process of a batch run notes no file times: it writes the same
+// files, and the model it shares keeps the times it had.
+TEST_F(HeaderFileTest, WithoutFileTimesTheSameFilesAreWritten)
+{
+    SetHeader(wxT("mydialog.h"));
+    Generate();
+    const std::string fresh = fwtest::ReadBytes(m_header);
+    wxRemoveFile(m_header);
+    m_dialog->m_headerFileTime = wxDateTime();
+
+    struct KeepAgain
+    {
+        ~KeepAgain() { wbKeepGeneratedFileTimes(true); }
+    } keepAgain;
+    wbKeepGeneratedFileTimes(false);
+    bool ok = false;
+    Generate(&ok);  // a new file
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(fwtest::ReadBytes(m_header), fresh);
+    Generate(&ok);  // merged into it
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(fwtest::ReadBytes(m_header), fresh);
+    EXPECT_FALSE(m_dialog->m_headerFileTime.IsValid());
+
+    wbKeepGeneratedFileTimes(true);
+    Generate(&ok);
+    EXPECT_EQ(m_dialog->m_headerFileTime, wxFileName(m_header).GetModificationTime());
 }
 
 TEST_F(HeaderFileTest, MergeKeepsUserLinesAndUnchangedFilesAlone)
