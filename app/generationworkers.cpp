@@ -3,6 +3,8 @@
 
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/thread.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -12,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <system_error>
+#include <thread>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -190,6 +194,9 @@ public:
     explicit Capture(wbGenerationJobReport& report) : m_log(report)
     {
         m_previousLog = wxLog::SetActiveTarget(&m_log);
+        // A thread other than the main one logs to a target of its own.
+        if (!wxThread::IsMain())
+            m_previousThreadLog = wxLog::SetThreadActiveTarget(&m_log);
         m_previousHandler = wxSetAssertHandler(&CaptureAssertion);
         // A process that ignores assertions goes on ignoring them.
         if (!m_previousHandler)
@@ -200,6 +207,8 @@ public:
     {
         g_capturing = nullptr;
         wxSetAssertHandler(m_previousHandler);
+        if (!wxThread::IsMain())
+            wxLog::SetThreadActiveTarget(m_previousThreadLog);
         wxLog::SetActiveTarget(m_previousLog);
     }
     Capture(const Capture&) = delete;
@@ -208,6 +217,7 @@ public:
 private:
     CaptureLog m_log;
     wxLog* m_previousLog = nullptr;
+    wxLog* m_previousThreadLog = nullptr;
     wxAssertHandler_t m_previousHandler = nullptr;
 };
 
@@ -301,21 +311,38 @@ wxString WorkerFaultTitle()
     // The files' times noted in this copy of the model would end with it.
     wbKeepGeneratedFileTimes(false);
     bool ok = WriteAllBytes(fd, wbEncodeReportHeading());
-    for (size_t job : jobs)
+    auto generate = [&] {
+        for (size_t job : jobs)
+        {
+            if (!ok)
+                break;
+            if (!fault.empty() && all[job].title == fault)
+                raise(SIGKILL);
+            try
+            {
+                ok = WriteAllBytes(fd, wbEncodeJobReport(RunCaptured(job, run)));
+            }
+            catch (...)
+            {
+                // The report stays without its end: the parent names the
+                // designs.
+                _exit(3);
+            }
+        }
+    };
+    // The designs are generated on a thread of the worker's own, which
+    // takes its memory from an allocator arena and a stack of its own: the
+    // main thread's would hand out memory on pages still shared with the
+    // parent, each copied at its first write. This thread is the only one
+    // running; the main thread waits for it.
+    try
     {
-        if (!ok)
-            break;
-        if (!fault.empty() && all[job].title == fault)
-            raise(SIGKILL);
-        try
-        {
-            ok = WriteAllBytes(fd, wbEncodeJobReport(RunCaptured(job, run)));
-        }
-        catch (...)
-        {
-            // The report stays without its end: the parent names the designs.
-            _exit(3);
-        }
+        std::thread thread(generate);
+        thread.join();
+    }
+    catch (const std::system_error&)
+    {
+        generate();
     }
     ok = ok && WriteAllBytes(fd, wbEncodeReportEnd(jobs.size()));
     close(fd);

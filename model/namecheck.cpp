@@ -27,32 +27,78 @@ bool HasEventHandlers(wbProxy* element)
     return document && !document->GetEventHandlers().empty();
 }
 
-// The rule for the property of the element; false when it names nothing.
-bool FindRule(wbProxy* element, const wxString& property, NameRule& rule)
+// The properties that hold names, in the order of wbGetNamePropertyNames.
+enum class NameKind
 {
-    if (property == wbPROP_CLASS)
+    Class,
+    BaseClass,
+    StaticBoxClass,
+    Identifier,
+    MemberVariable,
+    SizerMemberVariable
+};
+
+const wxChar* const kNameProperties[] = {wbPROP_CLASS,   wbPROP_BASE_CLASS,           wbPROP_STATIC_BOX_CLASS,
+                                         wbPROP_ID_NAME, wbPROP_MEMBER_VARIABLE_NAME, wbPROP_SIZER_MEMBER_VARIABLE_NAME};
+
+bool FindKind(const wxString& property, NameKind& kind)
+{
+    for (size_t i = 0; i < WXSIZEOF(kNameProperties); ++i)
+        if (property == kNameProperties[i])
+        {
+            kind = NameKind(i);
+            return true;
+        }
+    return false;
+}
+
+// Whether a name of the kind may be qualified: a class defined elsewhere
+// may sit in a namespace; the class the element defines is declared as
+// "class Name".
+bool IsQualifiedKind(wbProxy* element, NameKind kind)
+{
+    switch (kind)
     {
-        // The class the element defines is declared as "class Name"; a
-        // class defined elsewhere may sit in a namespace.
-        const bool defines = element->HasOwnClass();
-        rule = {!defines, !defines};
+    case NameKind::Class:
+        return !element->HasOwnClass();
+    case NameKind::BaseClass:
+    case NameKind::StaticBoxClass:
+        return true;
+    default:
+        return false;
     }
-    else if (property == wbPROP_BASE_CLASS)
-        rule = {true, !element->HasOwnClass()};
-    else if (property == wbPROP_STATIC_BOX_CLASS)
-        rule = {true, false};
-    else if (property == wbPROP_ID_NAME)
+}
+
+// Whether the name may be left empty.
+bool MayBeEmpty(wbProxy* element, NameKind kind)
+{
+    switch (kind)
+    {
+    case NameKind::Class:
+    case NameKind::BaseClass:
+        return !element->HasOwnClass();
+    case NameKind::StaticBoxClass:
+        return false;
+    case NameKind::Identifier:
         // A window without one is made with wxID_ANY and its handlers are
         // connected to the window itself. A class loads its resource by its
         // identifier, and a window loaded from a resource is found by its
         // identifier only, so those need one.
-        rule = {false, !element->IsWindowElement() ||
-                           (!element->HasOwnClass() && !(element->UsesXRC() && HasEventHandlers(element)))};
-    else if (property == wbPROP_MEMBER_VARIABLE_NAME || property == wbPROP_SIZER_MEMBER_VARIABLE_NAME)
-        rule = {false, true};
-    else
+        return !element->IsWindowElement() ||
+               (!element->HasOwnClass() && !(element->UsesXRC() && HasEventHandlers(element)));
+    default:
+        return true;
+    }
+}
+
+// The rule for the property of the element; false when it names nothing.
+bool FindRule(wbProxy* element, const wxString& property, NameRule& rule)
+{
+    NameKind kind;
+    if (!FindKind(property, kind) || !element->HasProperty(property))
         return false;
-    return element->HasProperty(property);
+    rule = {IsQualifiedKind(element, kind), MayBeEmpty(element, kind)};
+    return true;
 }
 
 bool Satisfies(const NameRule& rule, const wxString& value)
@@ -104,15 +150,21 @@ void CheckDocumentNames(wbProxy* element, wbDialogDocument* document, wxArrayStr
 
 void CheckTree(wbProxy* element, std::set<wbDialogDocument*>& seen, wxArrayString& problems)
 {
-    for (const wxString& property : wbGetNamePropertyNames())
+    // Every element of every design is checked before its code is written:
+    // what the rule depends on is asked only when the value needs it.
+    for (size_t i = 0; i < WXSIZEOF(kNameProperties); ++i)
     {
-        NameRule rule;
-        if (!FindRule(element, property, rule))
+        const wxChar* const property = kNameProperties[i];
+        if (!element->HasProperty(property))
             continue;
+        const NameKind kind = NameKind(i);
         const wxString value = element->GetPropertyString(property);
-        if (!Satisfies(rule, value))
+        const bool stands = value.empty() ? MayBeEmpty(element, kind)
+                                          : IsQualifiedKind(element, kind) ? IsQualifiedCppName(value)
+                                                                            : IsCppIdentifier(value);
+        if (!stands)
             AddProblem(problems, element, wxString::Format(_("property \"%s\""), property), value,
-                       rule.qualified);
+                       IsQualifiedKind(element, kind));
     }
     wbDialogDocument* document = GetElementDocument(element);
     if (document && seen.insert(document).second)
@@ -126,8 +178,7 @@ const wxArrayString& wbGetNamePropertyNames()
 {
     static const wxArrayString names = [] {
         wxArrayString list;
-        for (const wxChar* name : {wbPROP_CLASS, wbPROP_BASE_CLASS, wbPROP_STATIC_BOX_CLASS, wbPROP_ID_NAME,
-                                   wbPROP_MEMBER_VARIABLE_NAME, wbPROP_SIZER_MEMBER_VARIABLE_NAME})
+        for (const wxChar* name : kNameProperties)
             list.Add(name);
         return list;
     }();

@@ -132,34 +132,57 @@ bool IsValidIdentifier(const wxString& text)
     return !ContainsAnyOf(text, kForbiddenIdentifierChars);
 }
 
-bool IsCppIdentifier(const wxString& text)
+namespace
 {
-    if (text.empty() || !IsAsciiLetterOrUnderscore(text[0]))
+// Whether the characters make an identifier that is no keyword; no string is
+// made of them (every name of every design is checked before its code is
+// written).
+bool IsCppIdentifierAt(const wxStringCharType* text, size_t length)
+{
+    if (length == 0 || !IsAsciiLetterOrUnderscore(text[0]))
         return false;
-    for (wxUniChar ch : text)
-        if (!IsAsciiLetterOrUnderscore(ch) && !(ch >= '0' && ch <= '9'))
+    for (size_t i = 0; i < length; ++i)
+        if (!IsAsciiLetterOrUnderscore(text[i]) && !(text[i] >= '0' && text[i] <= '9'))
             return false;
-    // The text is plain ASCII here: compare it as such, without making a
-    // string of each keyword.
+    // The text is plain ASCII here: compare it as such.
     static const std::vector<const char*> keywords = [] {
         std::vector<const char*> sorted(std::begin(kCppKeywords), std::end(kCppKeywords));
         std::sort(sorted.begin(), sorted.end(), [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
         return sorted;
     }();
-    const wxScopedCharBuffer ascii = text.ToAscii();
-    return !std::binary_search(keywords.begin(), keywords.end(), ascii.data(),
+    static const size_t longest = [] {
+        size_t most = 0;
+        for (const char* keyword : kCppKeywords)
+            most = std::max(most, std::strlen(keyword));
+        return most;
+    }();
+    if (length > longest)
+        return true;
+    char ascii[32];
+    for (size_t i = 0; i < length; ++i)
+        ascii[i] = static_cast<char>(text[i]);
+    ascii[length] = '\0';
+    return !std::binary_search(keywords.begin(), keywords.end(), static_cast<const char*>(ascii),
                                [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
+}
+}  // namespace
+
+bool IsCppIdentifier(const wxString& text)
+{
+    return IsCppIdentifierAt(text.wx_str(), text.length());
 }
 
 bool IsQualifiedCppName(const wxString& text)
 {
     // Split by hand: a tokenizer would pass over the empty part of ":::" or
     // of a leading or trailing "::".
+    const wxStringCharType* const chars = text.wx_str();
     size_t start = 0;
     for (;;)
     {
         const size_t scope = text.find(wxT("::"), start);
-        if (!IsCppIdentifier(text.substr(start, scope == wxString::npos ? wxString::npos : scope - start)))
+        const size_t end = scope == wxString::npos ? text.length() : scope;
+        if (!IsCppIdentifierAt(chars + start, end - start))
             return false;
         if (scope == wxString::npos)
             return true;

@@ -54,6 +54,9 @@ TEST(Identifiers, CppIdentifiersAndQualifiedNames)
         {"9Lives", false, false},
         {"class", false, false},
         {"and", false, false},         // alternative token
+        {"reinterpret_cast", false, false},  // the longest keyword
+        {"reinterpret_casts", true, true},
+        {"a::reinterpret_cast", false, false},
         {"ns::class", false, false},
         {"::Name", false, false},
         {"Name::", false, false},

@@ -245,6 +245,11 @@ TEST_F(NamesTest, ADesignWithBrokenNamesWritesNoFile)
         {"Base class", "wxDialog /* */", "property \"Base class\": \"wxDialog /* */\" is not a valid C++ class name."},
         {"Member variable name", "m_a b", "property \"Member variable name\": \"m_a b\""},
         {nullptr, "On Click", "event handler for wxEVT_COMMAND_BUTTON_CLICKED: \"On Click\""},
+        // A class the design defines needs its name, its base and an
+        // identifier to load or connect it by.
+        {"Class", "", "property \"Class\": \"\" is not a valid C++ identifier."},
+        {"Base class", "", "property \"Base class\": \"\" is not a valid C++ class name."},
+        {"Id name", "", "property \"Id name\": \"\" is not a valid C++ identifier."},
     };
     int counter = 0;
     for (const auto& c : cases)
@@ -279,5 +284,17 @@ TEST_F(NamesTest, ADesignWithBrokenNamesWritesNoFile)
         EXPECT_FALSE(wxFileExists(dialog->GetImplementationFilename(false)));
         EXPECT_FALSE(wxFileExists(dialog->GetHeaderFilename(false)));
     }
+
+    // What stands: a control naming a class declared elsewhere, in a
+    // namespace, with no identifier of its own.
+    wbProxy* dialog = AddDialog(project, wxT("Sound"), wxT("sound"));
+    ASSERT_NE(dialog, nullptr);
+    wbProxy* button = AddElement(AddElement(dialog, wxT("wbBoxSizerProxy")), wxT("wbButtonProxy"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->HasProperty(wxT("Class")));
+    button->SetPropertyString(wxT("Class"), wxT("ns::MyButton"));
+    button->SetPropertyString(wxT("Id name"), wxEmptyString);
+    wxArrayString problems;
+    EXPECT_TRUE(wbCheckElementNames(dialog, problems)) << wxJoin(problems, '\n');
 }
 }  // namespace
