@@ -9,9 +9,6 @@
 #include <map>
 #include <regex>
 
-#include <wx/dir.h>
-#include <wx/filename.h>
-
 #include "app/programrun.h"
 
 namespace
@@ -122,13 +119,7 @@ std::string ManyAllKindsDesigns(int copies)
 
 std::map<std::string, std::string> WrittenCode(const wxString& folder)
 {
-    std::map<std::string, std::string> files;
-    wxArrayString names;
-    wxDir::GetAllFiles(folder, &names, wxT("*.cpp"), wxDIR_FILES);
-    wxDir::GetAllFiles(folder, &names, wxT("*.h"), wxDIR_FILES);
-    for (const wxString& name : names)
-        files[wxFileName(name).GetFullName().ToStdString()] = WithoutTimes(fwtest::ReadBytes(name));
-    return files;
+    return fwtest::ReadCodeFiles(folder, WithoutTimes);
 }
 }  // namespace
 

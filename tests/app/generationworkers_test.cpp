@@ -314,13 +314,7 @@ fwtest::ProgramRun Generate(const fwtest::TempDir& home, const std::string& jobs
 // The files a run wrote, by name, without their times of generation.
 std::map<std::string, std::string> WrittenFiles(const wxString& folder)
 {
-    std::map<std::string, std::string> files;
-    wxArrayString names;
-    wxDir::GetAllFiles(folder, &names, wxT("*.cpp"), wxDIR_FILES);
-    wxDir::GetAllFiles(folder, &names, wxT("*.h"), wxDIR_FILES);
-    for (const wxString& name : names)
-        files[wxFileName(name).GetFullName().ToStdString()] = WithoutTimes(fwtest::ReadBytes(name));
-    return files;
+    return fwtest::ReadCodeFiles(folder, WithoutTimes);
 }
 }  // namespace
 

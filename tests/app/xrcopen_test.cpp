@@ -41,16 +41,6 @@ wxString CopyFixture(const TempDir& folder, const wxString& name)
     WriteBytes(folder.File(wxT("images/logo.png")), ReadBytes(Fixture(wxT("images/logo.png"))));
     return path;
 }
-
-std::map<std::string, std::string> FolderFiles(const wxString& folder)
-{
-    std::map<std::string, std::string> files;
-    wxArrayString paths;
-    wxDir::GetAllFiles(folder, &paths);
-    for (const wxString& path : paths)
-        files[std::string(path.Mid(folder.length() + 1).utf8_str())] = ReadBytes(path);
-    return files;
-}
 }  // namespace
 
 TEST(XRCOpen, ABatchRunWritesTheFileBackWithTheSameWindows)

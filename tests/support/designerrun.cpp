@@ -1,5 +1,8 @@
 #include "designerrun.h"
 
+#include <wx/dir.h>
+#include <wx/filename.h>
+
 namespace fwtest
 {
 std::string DesignerPath()
@@ -17,5 +20,17 @@ ProgramRun RunDesigner(const TempDir& home, const std::string& arguments,
                           " timeout 60 " + ShellQuote(DesignerPath()) + " " + arguments;
     RunResult result = RunCommand(command);
     return ProgramRun{result.exitCode, result.output};
+}
+
+std::map<std::string, std::string> ReadCodeFiles(const wxString& folder,
+                                                 std::string (*clean)(const std::string&))
+{
+    std::map<std::string, std::string> files;
+    wxArrayString names;
+    wxDir::GetAllFiles(folder, &names, wxT("*.cpp"), wxDIR_FILES);
+    wxDir::GetAllFiles(folder, &names, wxT("*.h"), wxDIR_FILES);
+    for (const wxString& name : names)
+        files[wxFileName(name).GetFullName().ToStdString()] = clean(ReadBytes(name));
+    return files;
 }
 }  // namespace fwtest

@@ -2,6 +2,7 @@
 // no test reads or writes the settings of the user running the tests.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "support/testsupport.h"
@@ -23,4 +24,9 @@ std::string DesignerPath();
 // fails instead of hanging.
 ProgramRun RunDesigner(const TempDir& home, const std::string& arguments,
                        const std::string& extraEnvironment = std::string());
+
+// The C++ files (".cpp" and ".h") directly in the folder, by name, each
+// passed through clean (which takes out what differs between runs).
+std::map<std::string, std::string> ReadCodeFiles(const wxString& folder,
+                                                 std::string (*clean)(const std::string&));
 }  // namespace fwtest
