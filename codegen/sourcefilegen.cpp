@@ -219,7 +219,7 @@ wxString MemberInitialisation(wbProxy* c)
 // Merges the generated parts into an existing implementation file; false
 // when the file could not be read or saved.
 bool MergeImplementation(wbProxy* root, const std::vector<wbProxy*>& classes, const PassSettings& pass, bool xrc,
-                         const wxString& path, wxString& result)
+                         const wxString& path, wxString& result, bool wantText)
 {
     const int flags = xrc ? wbGEN_XRC | wbGEN_PLACEMENT : wbGEN_CPP | wbGEN_PLACEMENT;
     wbSourceFile file(root->GetProject(), path, pass.SourceEncoding(), wbSourceFile::wbSOURCE_INDENT);
@@ -313,7 +313,8 @@ bool MergeImplementation(wbProxy* root, const std::vector<wbProxy*>& classes, co
     }
 
     const bool saved = SaveMergedFile(file, root, path);
-    LoadTextFileWithEncoding(path, result, pass.SourceEncoding(), true);
+    if (wantText)
+        LoadTextFileWithEncoding(path, result, pass.SourceEncoding(), true);
     StoreTime(root, path);
     return saved;
 }
@@ -371,7 +372,7 @@ void wbNameUnnamedElements(wbProxy* element, int first)
             project->SetModified(true);
 }
 
-bool wbGenerateSourceFile(wbProxy* element, wxString& text, int)
+bool wbGenerateSourceFile(wbProxy* element, wxString& text, int fileFlags)
 {
     text.clear();
     PassSettings pass(element);
@@ -384,7 +385,7 @@ bool wbGenerateSourceFile(wbProxy* element, wxString& text, int)
 
     bool ok;
     if (wbSourceFileExists(path))
-        ok = MergeImplementation(element, classes, pass, xrc, path, text);
+        ok = MergeImplementation(element, classes, pass, xrc, path, text, !(fileFlags & wbGEN_FILE_ONLY));
     else
         ok = WriteNewImplementation(element, classes, pass, xrc, path, text);
 

@@ -21,6 +21,7 @@
 #include "framework/variantarray.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/genflags.h"
 #include "model/modelservices.h"
 #include "model/namecheck.h"
 #include "model/propertynames.h"
@@ -623,8 +624,9 @@ bool wbDialogDocument::RegenerateCode(bool deleteExisting, bool cplusplus, bool 
         if (!implementation.empty())
         {
             SetAside aside(deleteExisting ? implementation : wxString());
-            bool written = false;
-            GenerateSourceFile(&written);
+            // The file is what is wanted here, not its text.
+            wxString text;
+            const bool written = m_element->GenerateSourceFile(text, wbGEN_FILE_ONLY);
             aside.Finish(written);
             note(written, implementation);
         }

@@ -8,5 +8,8 @@ enum
 {
     wbGEN_XRC = 1,        // generated for XRC: identifiers become XRC expressions
     wbGEN_CPP = 2,        // plain C++ creation
-    wbGEN_PLACEMENT = 4   // the code that adds the element to its parent is wanted
+    wbGEN_PLACEMENT = 4,  // the code that adds the element to its parent is wanted
+    // For the generators of whole files: the file is what is wanted, not
+    // its text back.
+    wbGEN_FILE_ONLY = 8
 };

@@ -681,7 +681,7 @@ wxString wbAppProxy::GenerateClassImplementation(int flags)
     return text;
 }
 
-bool wbAppProxy::GenerateSourceFile(wxString& text, int)
+bool wbAppProxy::GenerateSourceFile(wxString& text, int fileFlags)
 {
     text.clear();
     const FilePass pass = StartFilePass(this, GetImplementationFilename(false));
@@ -718,7 +718,8 @@ bool wbAppProxy::GenerateSourceFile(wxString& text, int)
         wbCollectEventTableEntries(this, entries, 0, nullptr, false);
         file.ReplaceSection(c + wxT(" event table entries"), entries);
         const bool saved = SaveMerged(file, this);
-        LoadTextFileWithEncoding(path, text, encoding, true);
+        if (!(fileFlags & wbGEN_FILE_ONLY))
+            LoadTextFileWithEncoding(path, text, encoding, true);
         wbNoteGeneratedFileTime(m_implementationFileTime, path, true);
         wbGenerationState::Get().ClearHandlerRun();
         return saved;
