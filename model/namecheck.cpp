@@ -12,15 +12,6 @@
 
 namespace
 {
-// How a name must read: a plain identifier where the code declares it
-// (a class it defines, a variable, an enumerator), a qualified name where
-// it only refers to a class declared elsewhere.
-struct NameRule
-{
-    bool qualified = false;
-    bool emptyAllowed = true;
-};
-
 bool HasEventHandlers(wbProxy* element)
 {
     wbDialogDocument* document = GetElementDocument(element);
@@ -52,7 +43,9 @@ bool FindKind(const wxString& property, NameKind& kind)
     return false;
 }
 
-// Whether a name of the kind may be qualified: a class defined elsewhere
+// How a name must read: a plain identifier where the code declares it
+// (a class it defines, a variable, an enumerator), a qualified name where
+// it only refers to a class declared elsewhere. A class defined elsewhere
 // may sit in a namespace; the class the element defines is declared as
 // "class Name".
 bool IsQualifiedKind(wbProxy* element, NameKind kind)
@@ -91,21 +84,14 @@ bool MayBeEmpty(wbProxy* element, NameKind kind)
     }
 }
 
-// The rule for the property of the element; false when it names nothing.
-bool FindRule(wbProxy* element, const wxString& property, NameRule& rule)
-{
-    NameKind kind;
-    if (!FindKind(property, kind) || !element->HasProperty(property))
-        return false;
-    rule = {IsQualifiedKind(element, kind), MayBeEmpty(element, kind)};
-    return true;
-}
-
-bool Satisfies(const NameRule& rule, const wxString& value)
+// Whether the element's value of a name of the kind can stand in the code.
+// What the rule depends on is asked only when the value needs it: every
+// element of every design is checked before its code is written.
+bool Stands(wbProxy* element, NameKind kind, const wxString& value)
 {
     if (value.empty())
-        return rule.emptyAllowed;
-    return rule.qualified ? IsQualifiedCppName(value) : IsCppIdentifier(value);
+        return MayBeEmpty(element, kind);
+    return IsQualifiedKind(element, kind) ? IsQualifiedCppName(value) : IsCppIdentifier(value);
 }
 
 wxString Describe(wbProxy* element)
@@ -150,8 +136,6 @@ void CheckDocumentNames(wbProxy* element, wbDialogDocument* document, wxArrayStr
 
 void CheckTree(wbProxy* element, std::set<wbDialogDocument*>& seen, wxArrayString& problems)
 {
-    // Every element of every design is checked before its code is written:
-    // what the rule depends on is asked only when the value needs it.
     for (size_t i = 0; i < WXSIZEOF(kNameProperties); ++i)
     {
         const wxChar* const property = kNameProperties[i];
@@ -159,10 +143,7 @@ void CheckTree(wbProxy* element, std::set<wbDialogDocument*>& seen, wxArrayStrin
             continue;
         const NameKind kind = NameKind(i);
         const wxString value = element->GetPropertyString(property);
-        const bool stands = value.empty() ? MayBeEmpty(element, kind)
-                                          : IsQualifiedKind(element, kind) ? IsQualifiedCppName(value)
-                                                                            : IsCppIdentifier(value);
-        if (!stands)
+        if (!Stands(element, kind, value))
             AddProblem(problems, element, wxString::Format(_("property \"%s\""), property), value,
                        IsQualifiedKind(element, kind));
     }
@@ -187,13 +168,13 @@ const wxArrayString& wbGetNamePropertyNames()
 
 wxString wbGetNameRefusal(wbProxy* element, const wxString& property)
 {
-    NameRule rule;
-    if (!element || !FindRule(element, property, rule))
+    NameKind kind;
+    if (!element || !FindKind(property, kind) || !element->HasProperty(property))
         return wxString();
     const wxString value = element->GetPropertyString(property);
-    if (Satisfies(rule, value))
+    if (Stands(element, kind, value))
         return wxString();
-    return rule.qualified ? wxString::Format(_("Sorry, \"%s\" is not a valid C++ class name."), value)
+    return IsQualifiedKind(element, kind) ? wxString::Format(_("Sorry, \"%s\" is not a valid C++ class name."), value)
                           : wxString::Format(_("Sorry, \"%s\" is not a valid C++ identifier."), value);
 }
 
