@@ -57,6 +57,7 @@
 #include "base/files/textfile.h"
 #include "base/services.h"
 #include "base/ui/messages.h"
+#include "app/generationstamp.h"
 #include "base/ui/windowhelpers.h"
 #include "elements/elementgroups.h"
 #include "platform/settingsstore.h"
@@ -68,6 +69,19 @@ namespace
 int g_startupExitCode = -1;
 // Toolkit assertions met during a batch run; any one fails the run.
 int g_batchAssertions = 0;
+// Messages a batch run showed: a run that showed none may be stamped.
+int g_batchMessages = 0;
+
+// The terminal as a batch run's log, counting what it shows.
+class BatchLog : public wxLogStderr
+{
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo& info) override
+    {
+        ++g_batchMessages;
+        wxLogStderr::DoLogRecord(level, text, info);
+    }
+};
 
 void PrintTo(FILE* stream, const wxString& text)
 {
@@ -409,7 +423,7 @@ bool wbApp::ParseCommandLine()
         SetMessageAnswerer(m_batchAnswerer.get());
         m_previousAssertHandler = wxSetAssertHandler(&wbBatchAssertionHandler);
         if (!m_logFile)
-            delete wxLog::SetActiveTarget(new wxLogStderr);
+            delete wxLog::SetActiveTarget(new BatchLog);
         // A batch run never writes the project file.
         m_projectManager->SetOpenProjectsForReading(true);
     }
@@ -871,8 +885,13 @@ void wbApp::EndBatchRun(int exitCode)
         config->Flush();
     m_singleInstance.reset();
     wxLog::FlushActive();
+    // A run that succeeded and showed nothing is stamped: the same command
+    // finding nothing changed need not run again.
+    const bool vouch = exitCode == wbEXIT_SUCCESS && g_batchMessages == 0 && g_batchAssertions == 0 &&
+                       !m_logFile;
     CloseLogFile();
     fflush(nullptr);
+    wbEndGenerationStamp(vouch);
     _exit(exitCode);
 }
 

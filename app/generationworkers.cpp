@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include "base/files/fileops.h"
+#include "base/system/fileaccess.h"
 #include "codegen/filetimes.h"
 
 namespace
@@ -34,6 +35,7 @@ namespace
 const char kHeading[] = "FWGEN1\n";
 const char kJobRecord = 'J';
 const char kEndRecord = 'E';
+const char kFileRecord = 'F';
 const unsigned char kLogEntry = 0;
 const unsigned char kAssertionEntry = 1;
 
@@ -78,6 +80,15 @@ public:
         for (int i = 0; i < 8; ++i)
             value |= static_cast<uint64_t>(static_cast<unsigned char>(m_bytes[m_at + i])) << (8 * i);
         m_at += 8;
+        return true;
+    }
+    bool Bytes(std::string& bytes)
+    {
+        uint64_t length;
+        if (!Number(length) || m_bytes.size() - m_at < length)
+            return false;
+        bytes.assign(m_bytes, m_at, length);
+        m_at += length;
         return true;
     }
     bool Text(wxString& text)
@@ -310,6 +321,10 @@ wxString WorkerFaultTitle()
     const wxString fault = WorkerFaultTitle();
     // The files' times noted in this copy of the model would end with it.
     wbKeepGeneratedFileTimes(false);
+    // What the worker reads and writes goes back to the parent's record.
+    const bool recording = wbIsRecordingFileAccess();
+    if (recording)
+        wbClearFileAccessRecord();
     bool ok = WriteAllBytes(fd, wbEncodeReportHeading());
     auto generate = [&] {
         for (size_t job : jobs)
@@ -343,6 +358,11 @@ wxString WorkerFaultTitle()
     catch (const std::system_error&)
     {
         generate();
+    }
+    if (recording)
+    {
+        wbRecordMappedFiles();
+        ok = ok && WriteAllBytes(fd, wbEncodeFileAccessReport(wbEncodeFileAccessRecord()));
     }
     ok = ok && WriteAllBytes(fd, wbEncodeReportEnd(jobs.size()));
     close(fd);
@@ -554,6 +574,14 @@ std::string wbEncodeJobReport(const wbGenerationJobReport& report)
     return out;
 }
 
+std::string wbEncodeFileAccessReport(const std::string& record)
+{
+    std::string out(1, kFileRecord);
+    PutNumber(out, record.size());
+    out += record;
+    return out;
+}
+
 std::string wbEncodeReportEnd(size_t jobs)
 {
     std::string out(1, kEndRecord);
@@ -562,17 +590,28 @@ std::string wbEncodeReportEnd(size_t jobs)
 }
 
 bool wbDecodeWorkerReport(const std::string& bytes, const std::vector<size_t>& expectedJobs,
-                          std::vector<wbGenerationJobReport>& reports)
+                          std::vector<wbGenerationJobReport>& reports, std::string* fileAccess)
 {
     ReportReader reader(bytes);
     if (!reader.Literal(kHeading, sizeof(kHeading) - 1))
         return false;
     size_t next = 0;
+    bool sawFiles = false;
     for (;;)
     {
         unsigned char kind;
         if (!reader.Byte(kind))
             return false;
+        if (kind == static_cast<unsigned char>(kFileRecord))
+        {
+            std::string record;
+            if (sawFiles || next != expectedJobs.size() || !reader.Bytes(record))
+                return false;
+            sawFiles = true;
+            if (fileAccess)
+                *fileAccess = record;
+            continue;
+        }
         if (kind == static_cast<unsigned char>(kEndRecord))
         {
             uint64_t count;
@@ -614,7 +653,7 @@ bool wbRunGenerationJobsInWorkers(const std::vector<wbGenerationJob>& jobs,
         pid_t pid = -1;
         if (leftOver.empty() && pipe2(fds, O_CLOEXEC) == 0)
         {
-            pid = fork();
+            pid = wbForkRecordingWorker();
             if (pid == 0)
             {
                 close(fds[0]);
@@ -647,10 +686,15 @@ bool wbRunGenerationJobsInWorkers(const std::vector<wbGenerationJob>& jobs,
     std::vector<const wbGenerationJobReport*> byJob(jobs.size(), nullptr);
     std::vector<wxString> failures(jobs.size());
     reports.reserve(jobs.size());
+    const bool recording = wbIsRecordingFileAccess();
     for (const Worker& worker : workers)
     {
         const size_t first = reports.size();
-        const bool whole = wbDecodeWorkerReport(worker.bytes, worker.jobs, reports);
+        std::string files;
+        const bool whole = wbDecodeWorkerReport(worker.bytes, worker.jobs, reports, &files);
+        // A worker's reads count as the run's own.
+        if (recording && (!whole || !wbMergeFileAccessRecord(files)))
+            wbMarkFileAccessRecordIncomplete();
         const wxString end = EndOfWorker(worker.status, whole);
         if (end.empty())
             continue;

@@ -76,11 +76,16 @@ struct wbGenerationJobReport
 std::string wbEncodeReportHeading();
 std::string wbEncodeJobReport(const wbGenerationJobReport& report);
 std::string wbEncodeReportEnd(size_t jobs);
-// Reads a worker's report: the whole job records go to reports in order.
-// True only when the report is whole: a heading, well-formed records of the
-// expected jobs in their order, and the closing record with their count.
+// The files a worker read and wrote (see base/system/fileaccess.h), sent
+// after its last job when the run records them.
+std::string wbEncodeFileAccessReport(const std::string& record);
+// Reads a worker's report: the whole job records go to reports in order,
+// the record of the files it met (when sent) to fileAccess. True only when
+// the report is whole: a heading, well-formed records of the expected jobs
+// in their order, at most one record of files after them, and the closing
+// record with their count.
 bool wbDecodeWorkerReport(const std::string& bytes, const std::vector<size_t>& expectedJobs,
-                          std::vector<wbGenerationJobReport>& reports);
+                          std::vector<wbGenerationJobReport>& reports, std::string* fileAccess = nullptr);
 
 // Runs the jobs in worker processes when that can be done soundly: with one
 // thread in the process, enough jobs (minimumJobs) and more than one worker.

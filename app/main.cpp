@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/app.h"
+#include "app/generationstamp.h"
 #include "base/system/memorypages.h"
 
 int main(int argc, char** argv)
@@ -28,9 +29,16 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // A batch run reads and builds the whole project at once.
     if (batchRun)
+    {
+        // The same command, run before with nothing changed since, would
+        // write the same files and say nothing.
+        if (wbGenerationStampHolds(argc, argv))
+            return 0;
+        wbStartGenerationStamp(argc, argv);
+        // A batch run reads and builds the whole project at once.
         wbPreferLargeMemoryPages();
+    }
 
     wxApp::SetInstance(new wbApp(batchRun));
     int result = wxEntry(argc, argv);

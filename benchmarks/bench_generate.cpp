@@ -8,7 +8,9 @@
 // Three runs are measured, each in a child process of its own so that its
 // peak memory is its alone: the project opened as a batch run opens it
 // (nothing generated), "formwrighter --generate" on a fresh folder, and a
-// second "--generate" with nothing changed, which must write no file.
+// second "--generate" with nothing changed, which must write no file; then
+// that run again without the stamp the first left, so that it generates
+// everything and compares.
 // FW_DESIGNER names the program to run; by default it is the one in the
 // build tree beside this benchmark's folder. FW_BENCH_KEEP keeps the
 // project's folder.
@@ -220,6 +222,7 @@ ChildRun RunChild(const std::vector<std::string>& arguments, const std::string& 
     {
         setenv("HOME", home.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (home + "/cache").c_str(), 1);
         unsetenv("FORMWRIGHTERDIR");
         std::vector<char*> argv;
         for (const std::string& argument : arguments)
@@ -282,7 +285,7 @@ std::string DesignerPath()
 
 void Report(const char* what, const ChildRun& run)
 {
-    std::printf("%-22s %7.3f s (processor %7.3f s)  peak %6.1f MB%s\n", what, run.seconds,
+    std::printf("%-30s %7.3f s (processor %7.3f s)  peak %6.1f MB%s\n", what, run.seconds,
                 run.processorSeconds, run.peakKB / 1024.0, run.exitCode == 0 ? "" : "  FAILED");
     if (run.exitCode != 0)
         std::printf("  exit code %d\n", run.exitCode);
@@ -385,11 +388,22 @@ int main(int argc, char** argv)
     else
         std::printf("  %zu files written again or removed: UNEXPECTED\n", touched);
 
+    // Without the stamp, the same run generates every file and compares.
+    wxFileName::Rmdir(wxString::FromUTF8(home + "/cache"), wxPATH_RMDIR_RECURSIVE);
+    const ChildRun unstamped = RunChild({designer, "--generate", project}, home);
+    const auto compared = GeneratedFiles(folder, path);
+    Report("generate, no change, no stamp", unstamped);
+    if (compared != written)
+    {
+        std::printf("  files written again or removed: UNEXPECTED\n");
+        touched += 1;
+    }
+
     if (!getenv("FW_BENCH_KEEP"))
         wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
     else
         std::printf("project kept in %s\n", (const char*)folder.utf8_str());
-    const bool good = load.exitCode == 0 && first.exitCode == 0 && second.exitCode == 0 &&
+    const bool good = load.exitCode == 0 && first.exitCode == 0 && second.exitCode == 0 && unstamped.exitCode == 0 &&
                       touched == 0 && written.size() == size_t(dialogs) * 2;
     return good ? 0 : 1;
 }

@@ -7,7 +7,10 @@
 #include <wx/filename.h>
 #include <wx/thread.h>
 
+#include <wx/utils.h>
+
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -128,6 +131,27 @@ TEST(GenerationWorkers, WholeReportDecodesAndAnyBrokenOneFails)
         read.clear();
         EXPECT_FALSE(wbDecodeWorkerReport(report, expected, read));
     }
+
+    // The record of the files a worker met follows its last job, once.
+    const std::string files = "complete\n1\t\t/a b\n";
+    const std::string jobs = bytes.substr(0, bytes.size() - wbEncodeReportEnd(2).size());
+    std::string got;
+    read.clear();
+    EXPECT_TRUE(wbDecodeWorkerReport(jobs + wbEncodeFileAccessReport(files) + wbEncodeReportEnd(2), expected,
+                                     read, &got));
+    EXPECT_EQ(files, got);
+    EXPECT_EQ(2u, read.size());
+    const std::string misplaced[] = {
+        jobs + wbEncodeFileAccessReport(files) + wbEncodeFileAccessReport(files) + wbEncodeReportEnd(2),
+        wbEncodeReportHeading() + wbEncodeJobReport(sent[0]) + wbEncodeFileAccessReport(files) +
+            wbEncodeJobReport(sent[1]) + wbEncodeReportEnd(2),
+        jobs + wbEncodeFileAccessReport(files).substr(0, 12) + wbEncodeReportEnd(2),
+    };
+    for (const std::string& report : misplaced)
+    {
+        read.clear();
+        EXPECT_FALSE(wbDecodeWorkerReport(report, expected, read, &got));
+    }
 }
 
 TEST(GenerationWorkers, DesignsWritingOneFileStayTogether)
@@ -246,9 +270,10 @@ std::string InnerPanel()
 // rules. "Design 3" and "Design 4" write one implementation file; "Design 6"
 // has a class name the code cannot hold and a panel with files of its own,
 // which is written without it; "Design 9" writes where a folder stands, so
-// that its file cannot be saved. No element is named in the file: the
-// generation names them.
-std::string ManyDesignsProject()
+// that its file cannot be saved. Without faults, every design is sound and
+// writes files of its own. No element is named in the file: the generation
+// names them.
+std::string ManyDesignsProject(bool faults = true)
 {
     std::string designs;
     for (int i = 0; i < kDesigns; ++i)
@@ -256,15 +281,15 @@ std::string ManyDesignsProject()
         const std::string n = std::to_string(i);
         std::string cls = "Design" + n + "Dialog";
         std::string file = "design" + n + ".cpp";
-        if (i == 3 || i == 4)
+        if (faults && (i == 3 || i == 4))
             file = "shared.cpp";
-        if (i == 6)
+        if (faults && i == 6)
             cls = "Design Six";
-        if (i == 9)
+        if (faults && i == 9)
             file = "blocked.cpp";
         const std::string sizer =
             SizerWithLabel(4, {Text("proxy-Id name", "ID_LABEL" + n), Text("proxy-Label", "Label " + n)},
-                           "wxStaticText: ID_LABEL" + n, i == 6 ? InnerPanel() : std::string());
+                           "wxStaticText: ID_LABEL" + n, faults && i == 6 ? InnerPanel() : std::string());
         designs += ElementDocument(3, "wbDialogProxy",
                                    {Text("proxy-Class", cls), Text("proxy-Id name", "ID_DESIGN" + n),
                                     Text("proxy-Implementation filename", file),
@@ -391,4 +416,122 @@ TEST(GenerationWorkers, AWorkerThatDiesFailsTheRunNamingItsDesigns)
     const fwtest::ProgramRun sequential = Generate(plain, "1", "FW_GENERATE_WORKER_FAULT='Design 5'");
     EXPECT_EQ(std::string::npos, sequential.output.find("stopped unexpectedly")) << sequential.output;
     EXPECT_TRUE(wxFileExists(plain.File("design5.cpp")));
+}
+
+// --- the stamp of a run ---------------------------------------------------------------
+
+namespace
+{
+// The stamps in a run's cache, each by its identity: a stamp written again
+// is a new file.
+std::map<std::string, std::string> Stamps(const fwtest::TempDir& home)
+{
+    std::map<std::string, std::string> stamps;
+    wxArrayString names;
+    const wxString folder = home.File("cache/formwrighter/stamps");
+    if (wxDirExists(folder))
+        wxDir::GetAllFiles(folder, &names);
+    for (const wxString& name : names)
+    {
+        struct stat status;
+        if (stat(name.fn_str(), &status) == 0)
+            stamps[name.ToStdString()] = std::to_string(status.st_ino) + "/" +
+                                         std::to_string(status.st_ctim.tv_sec) + "." +
+                                         std::to_string(status.st_ctim.tv_nsec);
+    }
+    return stamps;
+}
+
+void Edit(const wxString& path, const std::string& from, const std::string& to)
+{
+    std::string text = fwtest::ReadBytes(path);
+    const size_t at = text.find(from);
+    ASSERT_NE(std::string::npos, at) << from;
+    text.replace(at, from.size(), to);
+    ASSERT_TRUE(fwtest::WriteBytes(path, text));
+}
+
+// The file systems' clocks move in steps: a change made within one is not
+// told apart from the state before it.
+void NextStep()
+{
+    wxMilliSleep(30);
+}
+}  // namespace
+
+TEST(GenerationStamp, AnUnchangedCommandEndsAtOnceAndAnyChangeRunsAgain)
+{
+    fwtest::TempDir home;
+    fwtest::WriteBytes(home.File("many.fwp"), ManyDesignsProject(false));
+    NextStep();
+    const fwtest::ProgramRun first = Generate(home, "4");
+    ASSERT_EQ(0, first.exitCode) << first.output;
+    EXPECT_EQ("", first.output);
+    const std::map<std::string, std::string> written = WrittenFiles(home.Path());
+    ASSERT_EQ(size_t(2 * kDesigns), written.size());
+    const std::map<std::string, std::string> stamped = Stamps(home);
+    ASSERT_EQ(1u, stamped.size());
+
+    // Nothing changed: the stamp holds, and is not written again.
+    const fwtest::ProgramRun again = Generate(home, "4");
+    EXPECT_EQ(0, again.exitCode);
+    EXPECT_EQ("", again.output);
+    EXPECT_EQ(stamped, Stamps(home));
+    EXPECT_EQ(written, WrittenFiles(home.Path()));
+
+    // Each change, made where the workers or the parent read it, is seen:
+    // the run is made again, does what the change asks, and is stamped
+    // anew; the stamp then holds again.
+    struct Change
+    {
+        const char* what;
+        std::function<void()> make;
+        std::function<void()> check;
+    };
+    const Change changes[] = {
+        {"a written file removed", [&] { wxRemoveFile(home.File("design5.h")); },
+         [&] { EXPECT_EQ(written.at("design5.h"), WithoutTimes(fwtest::ReadBytes(home.File("design5.h")))); }},
+        {"the user's code added", [&] { Edit(home.File("design2.cpp"), "////@begin", "// mine\n////@begin"); },
+         [&] { EXPECT_NE(std::string::npos, fwtest::ReadBytes(home.File("design2.cpp")).find("// mine")); }},
+        {"the project changed", [&] { Edit(home.File("many.fwp"), "Label 7", "Label seven"); },
+         [&] { EXPECT_NE(std::string::npos, fwtest::ReadBytes(home.File("design7.cpp")).find("Label seven")); }},
+        {"the settings changed",
+         [&] {
+             const wxString folder = home.File("config/Brackwell Software/Formwrighter");
+             wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+             const wxString settings = folder + "/registry.cnf";
+             fwtest::WriteBytes(settings, fwtest::ReadBytes(settings) + "\n");
+         },
+         [] {}},
+    };
+    std::map<std::string, std::string> stamps = stamped;
+    for (const Change& change : changes)
+    {
+        SCOPED_TRACE(change.what);
+        NextStep();
+        change.make();
+        NextStep();
+        const fwtest::ProgramRun run = Generate(home, "4");
+        EXPECT_EQ(0, run.exitCode) << run.output;
+        EXPECT_EQ("", run.output);
+        change.check();
+        const std::map<std::string, std::string> now = Stamps(home);
+        ASSERT_EQ(1u, now.size());
+        EXPECT_NE(stamps, now);
+        stamps = now;
+        EXPECT_EQ(0, Generate(home, "4").exitCode);
+        EXPECT_EQ(stamps, Stamps(home));
+    }
+
+    // Another command (one process instead of workers) has a stamp of its
+    // own; a run that says something or fails leaves none.
+    EXPECT_EQ(0, Generate(home, "1").exitCode);
+    EXPECT_EQ(2u, Stamps(home).size());
+    NextStep();
+    wxRemoveFile(home.File("design8.cpp"));
+    wxFileName::Mkdir(home.File("design8.cpp"));
+    const fwtest::ProgramRun failed = Generate(home, "4");
+    EXPECT_EQ(1, failed.exitCode);
+    EXPECT_EQ(1u, Stamps(home).size());
+    EXPECT_EQ(Comparable(failed, home), Comparable(Generate(home, "4"), home));
 }

@@ -16,7 +16,8 @@ ProgramRun RunDesigner(const TempDir& home, const std::string& arguments,
     std::string homePath = home.Path().ToStdString();
     std::string command = "cd " + ShellQuote(homePath) + " && env -u FORMWRIGHTERDIR HOME=" +
                           ShellQuote(homePath) + " XDG_CONFIG_HOME=" +
-                          ShellQuote(homePath + "/config") + " " + extraEnvironment +
+                          ShellQuote(homePath + "/config") + " XDG_CACHE_HOME=" +
+                          ShellQuote(homePath + "/cache") + " " + extraEnvironment +
                           " timeout 60 " + ShellQuote(DesignerPath()) + " " + arguments;
     RunResult result = RunCommand(command);
     return ProgramRun{result.exitCode, result.output};

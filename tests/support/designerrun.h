@@ -1,5 +1,6 @@
 // Runs the built designer as a child process with a private home, so that
-// no test reads or writes the settings of the user running the tests.
+// no test reads or writes the settings (or the cache) of the user running
+// the tests.
 #pragma once
 
 #include <map>
