@@ -886,9 +886,11 @@ void wbApp::EndBatchRun(int exitCode)
     m_singleInstance.reset();
     wxLog::FlushActive();
     // A run that succeeded and showed nothing is stamped: the same command
-    // finding nothing changed need not run again.
+    // finding nothing changed need not run again. A run on an XRC file
+    // writes its project anew (keeping the one before) each time, so it is
+    // not stamped.
     const bool vouch = exitCode == wbEXIT_SUCCESS && g_batchMessages == 0 && g_batchAssertions == 0 &&
-                       !m_logFile;
+                       !m_logFile && !wbIsXRCPath(m_inputFile);
     CloseLogFile();
     fflush(nullptr);
     wbEndGenerationStamp(vouch);

@@ -10,6 +10,9 @@
 #include <iterator>
 #include <sstream>
 
+#include <ctime>
+
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,12 +24,16 @@ namespace
 {
 const char kStampHeading[] = "FW-STAMP 1\n";
 
-// Variables that differ from one invocation to the next without telling
-// anything about the run: the shell's bookkeeping, and make's job server.
+// Variables that differ from one invocation or login to the next without
+// telling anything about the run: the shell's bookkeeping, make's job
+// server, and the session's own names.
 bool IsVolatileVariable(const std::string& entry)
 {
-    static const char* const kNames[] = {"_", "OLDPWD", "SHLVL", "MAKEFLAGS", "MFLAGS", "MAKELEVEL",
-                                         "MAKE_TERMOUT", "MAKE_TERMERR"};
+    static const char* const kNames[] = {"_",           "OLDPWD",          "SHLVL",          "MAKEFLAGS",
+                                         "MFLAGS",      "MAKELEVEL",       "MAKE_TERMOUT",   "MAKE_TERMERR",
+                                         "SSH_CLIENT",  "SSH_CONNECTION",  "SSH_TTY",        "WINDOWID",
+                                         "TMUX_PANE",   "TERM_SESSION_ID", "XDG_SESSION_ID", "GPG_TTY",
+                                         "INVOCATION_ID", "JOURNAL_STREAM"};
     const std::string name = entry.substr(0, entry.find('='));
     return std::find_if(std::begin(kNames), std::end(kNames),
                         [&](const char* known) { return name == known; }) != std::end(kNames);
@@ -85,6 +92,27 @@ std::string StampPath(const std::string& key)
     char name[32];
     std::snprintf(name, sizeof(name), "/%016llx.stamp", static_cast<unsigned long long>(hash));
     return folder + name;
+}
+
+// Stamps of commands not run for a month are dropped: the variables of a
+// session name a command anew in each.
+void DropOldStamps(const std::string& folder)
+{
+    DIR* entries = opendir(folder.c_str());
+    if (!entries)
+        return;
+    const time_t oldest = time(nullptr) - 30 * 24 * 60 * 60;
+    while (dirent* entry = readdir(entries))
+    {
+        const std::string name = entry->d_name;
+        if (name.size() < 6 || name.compare(name.size() - 6, 6, ".stamp") != 0)
+            continue;
+        const std::string path = folder + "/" + name;
+        struct stat status;
+        if (stat(path.c_str(), &status) == 0 && status.st_mtime < oldest)
+            std::remove(path.c_str());
+    }
+    closedir(entries);
 }
 
 bool MakeFolders(const std::string& path)
@@ -177,6 +205,7 @@ void wbEndGenerationStamp(bool vouch)
     const std::string folder = run.path.substr(0, run.path.rfind('/'));
     if (!MakeFolders(folder))
         return;
+    DropOldStamps(folder);
     // Written aside and renamed, so that another run reads a whole stamp
     // or none.
     const std::string temporary = run.path + "." + std::to_string(getpid()) + ".tmp";

@@ -524,8 +524,14 @@ TEST(GenerationStamp, AnUnchangedCommandEndsAtOnceAndAnyChangeRunsAgain)
     }
 
     // Another command (one process instead of workers) has a stamp of its
-    // own; a run that says something or fails leaves none.
+    // own, and the stamps of commands not run for a month are dropped; a
+    // run that says something or fails leaves none.
+    const wxString old = home.File("cache/formwrighter/stamps/0123456789abcdef.stamp");
+    ASSERT_TRUE(fwtest::WriteBytes(old, "FW-STAMP 1\n"));
+    utimbuf past{946684800, 946684800};  // 1 January 2000
+    ASSERT_EQ(0, utime(old.fn_str(), &past));
     EXPECT_EQ(0, Generate(home, "1").exitCode);
+    EXPECT_FALSE(wxFileExists(old));
     EXPECT_EQ(2u, Stamps(home).size());
     NextStep();
     wxRemoveFile(home.File("design8.cpp"));
