@@ -514,17 +514,6 @@ int open(const char* path, int flags, ...)
     return real(path, flags, mode);
 }
 
-int open64(const char* path, int flags, ...)
-{
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeArgument(flags, arguments);
-    va_end(arguments);
-    NoteOpen(AT_FDCWD, path, flags);
-    static auto real = Real<int (*)(const char*, int, ...)>("open64");
-    return real(path, flags, mode);
-}
-
 int openat(int directory, const char* path, int flags, ...)
 {
     va_list arguments;
@@ -536,17 +525,6 @@ int openat(int directory, const char* path, int flags, ...)
     return real(directory, path, flags, mode);
 }
 
-int openat64(int directory, const char* path, int flags, ...)
-{
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeArgument(flags, arguments);
-    va_end(arguments);
-    NoteOpen(directory, path, flags);
-    static auto real = Real<int (*)(int, const char*, int, ...)>("openat64");
-    return real(directory, path, flags, mode);
-}
-
 // The checked forms that fortified callers use.
 int __open_2(const char* path, int flags)
 {
@@ -555,24 +533,10 @@ int __open_2(const char* path, int flags)
     return real(path, flags);
 }
 
-int __open64_2(const char* path, int flags)
-{
-    NoteOpen(AT_FDCWD, path, flags);
-    static auto real = Real<int (*)(const char*, int)>("__open64_2");
-    return real(path, flags);
-}
-
 int __openat_2(int directory, const char* path, int flags)
 {
     NoteOpen(directory, path, flags);
     static auto real = Real<int (*)(int, const char*, int)>("__openat_2");
-    return real(directory, path, flags);
-}
-
-int __openat64_2(int directory, const char* path, int flags)
-{
-    NoteOpen(directory, path, flags);
-    static auto real = Real<int (*)(int, const char*, int)>("__openat64_2");
     return real(directory, path, flags);
 }
 
@@ -597,24 +561,10 @@ int creat(const char* path, mode_t mode)
     return real(path, mode);
 }
 
-int creat64(const char* path, mode_t mode)
-{
-    Note(path, kWrite);
-    static auto real = Real<int (*)(const char*, mode_t)>("creat64");
-    return real(path, mode);
-}
-
 FILE* fopen(const char* path, const char* mode)
 {
     NoteStream(path, mode);
     static auto real = Real<FILE* (*)(const char*, const char*)>("fopen");
-    return real(path, mode);
-}
-
-FILE* fopen64(const char* path, const char* mode)
-{
-    NoteStream(path, mode);
-    static auto real = Real<FILE* (*)(const char*, const char*)>("fopen64");
     return real(path, mode);
 }
 
@@ -625,24 +575,10 @@ FILE* freopen(const char* path, const char* mode, FILE* stream)
     return real(path, mode, stream);
 }
 
-FILE* freopen64(const char* path, const char* mode, FILE* stream)
-{
-    NoteStream(path, mode);
-    static auto real = Real<FILE* (*)(const char*, const char*, FILE*)>("freopen64");
-    return real(path, mode, stream);
-}
-
 int stat(const char* path, struct stat* info) noexcept
 {
     Note(path, kRead);
     static auto real = Real<int (*)(const char*, struct stat*)>("stat");
-    return real(path, info);
-}
-
-int stat64(const char* path, struct stat64* info) noexcept
-{
-    Note(path, kRead);
-    static auto real = Real<int (*)(const char*, struct stat64*)>("stat64");
     return real(path, info);
 }
 
@@ -653,26 +589,11 @@ int lstat(const char* path, struct stat* info) noexcept
     return real(path, info);
 }
 
-int lstat64(const char* path, struct stat64* info) noexcept
-{
-    Note(path, kRead);
-    static auto real = Real<int (*)(const char*, struct stat64*)>("lstat64");
-    return real(path, info);
-}
-
 int fstatat(int directory, const char* path, struct stat* info, int flags) noexcept
 {
     if (!(flags & AT_EMPTY_PATH) || (MaybeNull(path) && *path))
         Note(directory, path, kRead);
     static auto real = Real<int (*)(int, const char*, struct stat*, int)>("fstatat");
-    return real(directory, path, info, flags);
-}
-
-int fstatat64(int directory, const char* path, struct stat64* info, int flags) noexcept
-{
-    if (!(flags & AT_EMPTY_PATH) || (MaybeNull(path) && *path))
-        Note(directory, path, kRead);
-    static auto real = Real<int (*)(int, const char*, struct stat64*, int)>("fstatat64");
     return real(directory, path, info, flags);
 }
 
@@ -785,13 +706,6 @@ int truncate(const char* path, off_t length) noexcept
     return real(path, length);
 }
 
-int truncate64(const char* path, off64_t length) noexcept
-{
-    Note(path, kWrite);
-    static auto real = Real<int (*)(const char*, off64_t)>("truncate64");
-    return real(path, length);
-}
-
 int link(const char* from, const char* to) noexcept
 {
     Note(from, kWrite);
@@ -869,5 +783,25 @@ int system(const char* command)
     static auto real = Real<int (*)(const char*)>("system");
     return real(command);
 }
+
+// The large-file names are the same functions as the plain ones on a
+// 64-bit system, and are caught as the same.
+static_assert(sizeof(off_t) == sizeof(off64_t) && sizeof(struct stat) == sizeof(struct stat64),
+              "the large-file calls differ from the plain ones");
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wattribute-alias"
+int open64(const char* path, int flags, ...) __attribute__((alias("open")));
+int openat64(int directory, const char* path, int flags, ...) __attribute__((alias("openat")));
+int __open64_2(const char* path, int flags) __attribute__((alias("__open_2")));
+int __openat64_2(int directory, const char* path, int flags) __attribute__((alias("__openat_2")));
+int creat64(const char* path, mode_t mode) __attribute__((alias("creat")));
+FILE* fopen64(const char* path, const char* mode) __attribute__((alias("fopen")));
+FILE* freopen64(const char* path, const char* mode, FILE* stream) __attribute__((alias("freopen")));
+int stat64(const char* path, struct stat64* info) noexcept __attribute__((alias("stat")));
+int lstat64(const char* path, struct stat64* info) noexcept __attribute__((alias("lstat")));
+int fstatat64(int directory, const char* path, struct stat64* info, int flags) noexcept
+    __attribute__((alias("fstatat")));
+int truncate64(const char* path, off64_t length) noexcept __attribute__((alias("truncate")));
+#pragma GCC diagnostic pop
 
 }  // extern "C"
