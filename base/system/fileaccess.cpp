@@ -17,8 +17,8 @@
 
 #include <dirent.h>
 #include <dlfcn.h>
-#include <spawn.h>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <time.h>
