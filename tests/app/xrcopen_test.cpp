@@ -91,15 +91,15 @@ TEST(XRCOpen, AnExistingProjectFileAndItsEarlierCopiesAreKept)
     EXPECT_EQ(ReadBytes(project + wxT(".old2")), "the user's project");
     EXPECT_NE(ReadBytes(project).find("working_mode"), std::string::npos);
 
+    EXPECT_EQ(wbNextOldCopyPath(project), project + wxT(".old3"));
+    EXPECT_TRUE(wbIsXRCPath(wxT("/a/b/FORMS.XRC")));
+    EXPECT_FALSE(wbIsXRCPath(wxT("/a/b/forms.fwp")));
+
     // Each run keeps the project it replaces, so the same run again is made
     // again: no stamp ends it early.
     run = RunDesigner(home, "--resource " + Quote(xrc));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(ReadBytes(project + wxT(".old3")).find("working_mode"), std::string::npos);
-
-    EXPECT_EQ(wbNextOldCopyPath(project), project + wxT(".old4"));
-    EXPECT_TRUE(wbIsXRCPath(wxT("/a/b/FORMS.XRC")));
-    EXPECT_FALSE(wbIsXRCPath(wxT("/a/b/forms.fwp")));
 }
 
 namespace
