@@ -293,11 +293,14 @@ bool IsSameFile(const wxString& first, const wxString& second)
 }
 
 // Fills the temporary file: the bytes, the target's permissions (or those of
-// any new file), and on disk before it takes the target's name. On failure
-// errno holds the reason.
-bool FillTemporary(int fd, const wxString& tempName, const wxString& path, const std::string& bytes)
+// any new file), and, when it replaces a file, on disk before it takes the
+// target's name, so that a crash cannot leave the target empty. A new file
+// has no earlier text to lose, and flushing each of a project's new files
+// would cost more than writing them. On failure errno holds the reason.
+bool FillTemporary(int fd, const wxString& tempName, const wxString& path, const std::string& bytes,
+                   bool replacing)
 {
-    bool ok = BeginStep("write temporary") && WriteAllBytes(fd, bytes) && fsync(fd) == 0;
+    bool ok = BeginStep("write temporary") && WriteAllBytes(fd, bytes) && (!replacing || fsync(fd) == 0);
     int error = errno;
     if (close(fd) != 0 && ok)
     {
@@ -344,13 +347,14 @@ bool MakeBackup(const wxString& path, const wxString& backupName, bool& made)
 bool WriteAndReplace(const wxString& path, const std::string& bytes, bool onlyIfChanged)
 {
     wxString tempName;
+    const bool replacing = wxFileExists(path);
     int fd = BeginStep("create temporary") ? CreateSiblingTemp(path, tempName) : -1;
     if (fd < 0)
     {
         LogFailure(wxString::Format(wxT("Could not write to %s."), path), path, errno);
         return false;
     }
-    if (!FillTemporary(fd, tempName, path, bytes))
+    if (!FillTemporary(fd, tempName, path, bytes, replacing))
     {
         const int error = errno;
         unlink(tempName.fn_str());

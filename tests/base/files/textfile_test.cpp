@@ -5,6 +5,7 @@
 #include <wx/filename.h>
 
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "base/files/fileops.h"
@@ -12,6 +13,19 @@
 #include "support/filesupport.h"
 #include "support/testsupport.h"
 #include "support/textsupport.h"
+
+// The files flushed to disk, counted where the saving code calls the
+// system (this definition stands in for the C library's in this program).
+namespace
+{
+int g_flushes = 0;
+}  // namespace
+
+extern "C" int fsync(int fd)
+{
+    ++g_flushes;
+    return static_cast<int>(syscall(SYS_fsync, fd));
+}
 
 namespace
 {
@@ -260,6 +274,18 @@ TEST_F(TextFileTest, AFileLeftOnlyAsItsBackupIsRestored)
     EXPECT_TRUE(RestoreInterruptedSave(path));
     EXPECT_EQ(fwtest::ReadBytes(path), "the user's code");
     EXPECT_EQ(fwtest::ReadBytes(path + ".bak"), "older");
+}
+
+TEST_F(TextFileTest, ANewTextIsOnDiskBeforeItReplacesAFile)
+{
+    const wxString path = m_dir.File("dialog.cpp");
+    const int before = g_flushes;
+    // A new file has no earlier text a crash could lose.
+    ASSERT_TRUE(SafeSaveTextFile(path, "first", nullptr, wxEmptyString, false)) << m_log.Dump();
+    EXPECT_EQ(before, g_flushes);
+    ASSERT_TRUE(SafeSaveTextFile(path, "second", nullptr, wxEmptyString, false)) << m_log.Dump();
+    EXPECT_EQ(before + 1, g_flushes);
+    EXPECT_EQ("second", fwtest::ReadBytes(path));
 }
 
 TEST_F(TextFileTest, TheTemporaryFileLiesBesideTheTargetAndTheTargetKeepsItsPermissions)
