@@ -112,12 +112,18 @@ long long Now()
 
 // Whether a file changed so shortly before it was first met that another
 // change could follow with the same times: file systems keep times in
-// steps of their clock (whole seconds, where no finer part is kept).
-bool ChangedJustBefore(const FileState& state, long long at)
+// steps of their clock (whole seconds, where no finer part is kept). Only
+// the times its state holds count: a folder that was not listed counts by
+// its kind.
+bool ChangedJustBefore(const FileState& state, bool listed, long long at)
 {
-    if (state.error)
+    long long latest = 0;
+    if (state.link)
+        latest = std::max(state.linkModified, state.linkChanged);
+    if (!state.error && !(S_ISDIR(state.mode) && !listed))
+        latest = std::max({latest, state.modified, state.changed});
+    if (!latest)
         return false;
-    const long long latest = std::max(state.modified, state.changed);
     const long long step = latest % 1000000000LL == 0 ? 2000000000LL : 20000000LL;
     return latest + step > at;
 }
@@ -475,7 +481,7 @@ bool wbFinishFileAccessRecord(std::vector<wbFileAccessEntry>& entries)
             if (access.flags & kChanged)
                 return false;
             if ((access.flags & kHasBefore) &&
-                (Describe(access.before, listed) != now || ChangedJustBefore(access.before, access.at)))
+                (Describe(access.before, listed) != now || ChangedJustBefore(access.before, listed, access.at)))
                 return false;
         }
         entries.push_back({file.first, listed, now});

@@ -154,8 +154,10 @@ TEST(FileAccessRecord, WhatChangedBehindTheProcessVoidsTheRecord)
     fwtest::WriteBytes(dir.File("listed/new.txt"), "new");
     EXPECT_FALSE(Vouches());
 
-    // A folder only looked at may change: only its kind counts.
+    // A folder only looked at may change, before the run as during it:
+    // only its kind counts.
     Later();
+    fwtest::WriteBytes(dir.File("seen/before.txt"), "new");
     Record(readAll);
     fwtest::WriteBytes(dir.File("seen/new.txt"), "new");
     EXPECT_TRUE(Vouches());
