@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "app/elementcommands.h"
+#include "app/generationstamp.h"
 #include "model/newelement.h"
 
 #include <wx/apptrait.h>
@@ -57,7 +58,6 @@
 #include "base/files/textfile.h"
 #include "base/services.h"
 #include "base/ui/messages.h"
-#include "app/generationstamp.h"
 #include "base/ui/windowhelpers.h"
 #include "elements/elementgroups.h"
 #include "platform/settingsstore.h"

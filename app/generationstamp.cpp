@@ -1,21 +1,24 @@
 #include "app/generationstamp.h"
 
+#include <wx/log.h>
+
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <sstream>
-
-#include <ctime>
+#include <string>
+#include <vector>
 
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/files/fileops.h"
 #include "base/system/fileaccess.h"
 
 extern char** environ;
@@ -115,16 +118,10 @@ void DropOldStamps(const std::string& folder)
     closedir(entries);
 }
 
-bool MakeFolders(const std::string& path)
+// A stamp's first lines: the format, then the command it belongs to.
+std::string Heading(const std::string& key)
 {
-    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1))
-    {
-        const std::string part = path.substr(0, slash);
-        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-            return false;
-        if (slash == std::string::npos)
-            return true;
-    }
+    return std::string(kStampHeading) + key + "\n";
 }
 
 struct StampRun
@@ -140,11 +137,6 @@ StampRun& TheRun()
 }
 }  // namespace
 
-std::string wbGenerationStampPath(int argc, char** argv)
-{
-    return StampPath(CommandKey(argc, argv));
-}
-
 bool wbGenerationStampHolds(int argc, char** argv)
 {
     const std::string key = CommandKey(argc, argv);
@@ -155,7 +147,7 @@ bool wbGenerationStampHolds(int argc, char** argv)
     if (!in)
         return false;
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string heading = std::string(kStampHeading) + key + "\n";
+    const std::string heading = Heading(key);
     if (bytes.compare(0, heading.size(), heading) != 0)
         return false;
     std::istringstream entries(bytes.substr(heading.size()));
@@ -199,12 +191,16 @@ void wbEndGenerationStamp(bool vouch)
         std::remove(run.path.c_str());
         return;
     }
-    std::string bytes = std::string(kStampHeading) + run.key + "\n";
+    std::string bytes = Heading(run.key);
     for (const wbFileAccessEntry& entry : entries)
         bytes += std::string(entry.listed ? "L " : "N ") + entry.state + "\t" + entry.path + "\n";
     const std::string folder = run.path.substr(0, run.path.rfind('/'));
-    if (!MakeFolders(folder))
-        return;
+    {
+        // A cache that cannot be made only costs the next run its shortcut.
+        wxLogNull quiet;
+        if (!MakeDirectories(wxString::FromUTF8(folder)))
+            return;
+    }
     DropOldStamps(folder);
     // Written aside and renamed, so that another run reads a whole stamp
     // or none.

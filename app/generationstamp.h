@@ -11,9 +11,6 @@
 // be read, means a full run.
 #pragma once
 
-#include <string>
-#include <vector>
-
 // Whether the stamp of this command vouches that the run has nothing to do.
 bool wbGenerationStampHolds(int argc, char** argv);
 
@@ -23,7 +20,3 @@ void wbStartGenerationStamp(int argc, char** argv);
 // Ends the recording: with vouch, writes the stamp (when the record can
 // vouch for the run); without, removes the command's stamp.
 void wbEndGenerationStamp(bool vouch);
-
-// The stamp file of a command, and the command as its stamp names it;
-// empty when the command cannot have a stamp.
-std::string wbGenerationStampPath(int argc, char** argv);

@@ -566,10 +566,10 @@ wxString wbDialogDocument::GetStoredKind() const
 
 // --- saving and code --------------------------------------------------------
 
-wxString wbDialogDocument::GenerateSourceFile(bool* written)
+wxString wbDialogDocument::GenerateSourceFile(bool* written, int fileFlags)
 {
     wxString text;
-    bool ok = m_element ? m_element->GenerateSourceFile(text, 0) : false;
+    bool ok = m_element ? m_element->GenerateSourceFile(text, fileFlags) : false;
     if (written)
         *written = ok;
     return text;
@@ -625,8 +625,8 @@ bool wbDialogDocument::RegenerateCode(bool deleteExisting, bool cplusplus, bool 
         {
             SetAside aside(deleteExisting ? implementation : wxString());
             // The file is what is wanted here, not its text.
-            wxString text;
-            const bool written = m_element->GenerateSourceFile(text, wbGEN_FILE_ONLY);
+            bool written = false;
+            GenerateSourceFile(&written, wbGEN_FILE_ONLY);
             aside.Finish(written);
             note(written, implementation);
         }

@@ -112,8 +112,9 @@ public:
     bool CreateAllElementDocuments();
 
     // The generated texts of the element's files; the source and header
-    // generators write their files. Empty without an element.
-    wxString GenerateSourceFile(bool* written = nullptr);
+    // generators write their files. Empty without an element, and without
+    // the source file's text when fileFlags holds wbGEN_FILE_ONLY.
+    wxString GenerateSourceFile(bool* written = nullptr, int fileFlags = 0);
     wxString GenerateHeaderFile(bool* written = nullptr);
     // The XRC text, written to the element's XRC file; preview: for the
     // designer's own loader. written tells whether the file was saved.

@@ -174,8 +174,9 @@ wxString wbGetNameRefusal(wbProxy* element, const wxString& property)
     const wxString value = element->GetPropertyString(property);
     if (Stands(element, kind, value))
         return wxString();
-    return IsQualifiedKind(element, kind) ? wxString::Format(_("Sorry, \"%s\" is not a valid C++ class name."), value)
-                          : wxString::Format(_("Sorry, \"%s\" is not a valid C++ identifier."), value);
+    return IsQualifiedKind(element, kind)
+               ? wxString::Format(_("Sorry, \"%s\" is not a valid C++ class name."), value)
+               : wxString::Format(_("Sorry, \"%s\" is not a valid C++ identifier."), value);
 }
 
 wbNameGuard::wbNameGuard(wbProxy* element, const wxString& editedProperty) : m_element(element)

@@ -362,7 +362,7 @@ bool WriteAndReplace(const wxString& path, const std::string& bytes, bool onlyIf
         return false;
     }
 
-    if (onlyIfChanged && wxFileExists(path) && FilesAreIdentical(path, tempName))
+    if (onlyIfChanged && replacing && FilesAreIdentical(path, tempName))
     {
         unlink(tempName.fn_str());
         return true;

@@ -327,11 +327,11 @@ mode_t ModeArgument(int flags, va_list arguments)
     return NeedsMode(flags) ? va_arg(arguments, mode_t) : 0;
 }
 
-// The state fields in the record's byte form.
-std::string Serialise(const FileState& state)
+// When a file was first met and its state then, in the record's byte form.
+std::string Serialise(long long at, const FileState& state)
 {
     std::ostringstream out;
-    out << state.error << ' ' << state.link << ' ' << state.linkInode << ' ' << state.linkModified << ' '
+    out << at << ' ' << state.error << ' ' << state.link << ' ' << state.linkInode << ' ' << state.linkModified << ' '
         << state.linkChanged << ' ' << state.mode << ' ' << state.device << ' ' << state.inode << ' '
         << state.size << ' ' << state.modified << ' ' << state.changed;
     return out.str();
@@ -405,7 +405,7 @@ std::string wbEncodeFileAccessRecord()
     {
         out += std::to_string(file.second.flags) + "\t";
         if (file.second.flags & kHasBefore)
-            out += std::to_string(file.second.at) + " " + Serialise(file.second.before);
+            out += Serialise(file.second.at, file.second.before);
         out += "\t" + file.first + "\n";
     }
     return out;
