@@ -158,6 +158,7 @@ public:
     // What reading the project file could not take in, one sentence each
     // for the user; a batch run prints them and fails.
     void AddLoadProblem(const wxString& problem) { m_loadProblems.Add(problem); }
+    void SetLoadProblems(const wxArrayString& problems) { m_loadProblems = problems; }
     const wxArrayString& GetLoadProblems() const { return m_loadProblems; }
 
     // Header value names of the project file.

@@ -18,6 +18,7 @@
 
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +27,7 @@
 #include <thread>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <typeinfo>
 #include <vector>
@@ -673,7 +675,7 @@ struct ProjectRead
     int depth = 0;
     size_t malformed = 0;
     wxString path;
-    std::vector<void (*)()> endHandlers;
+    std::vector<void (*)(bool)> endHandlers;
 };
 
 ProjectRead& CurrentRead()
@@ -707,8 +709,10 @@ public:
         else if (read.malformed > 0)
             wxLogWarning(_("The project file %s holds %lu malformed UTF-8 sequences; each is read as U+FFFD."),
                          read.path, (unsigned long) read.malformed);
-        for (void (*handler)() : read.endHandlers)
-            handler();
+        std::vector<void (*)(bool)> handlers;
+        handlers.swap(read.endHandlers);
+        for (void (*handler)(bool) : handlers)
+            handler(true);
     }
     ProjectReadScope(const ProjectReadScope&) = delete;
     ProjectReadScope& operator=(const ProjectReadScope&) = delete;
@@ -815,9 +819,9 @@ bool pmIsReadingProjectFile()
     return CurrentRead().depth > 0;
 }
 
-void pmAddProjectReadEndHandler(void (*handler)())
+void pmAddProjectReadEndHandler(void (*handler)(bool report))
 {
-    std::vector<void (*)()>& handlers = CurrentRead().endHandlers;
+    std::vector<void (*)(bool)>& handlers = CurrentRead().endHandlers;
     if (std::find(handlers.begin(), handlers.end(), handler) == handlers.end())
         handlers.push_back(handler);
 }
@@ -1224,7 +1228,9 @@ bool IsReadInPieces(const std::string& head, uint64_t size)
 
 // Where the check of a UTF-8 project file finds what the reader builds:
 // the root's sections in their order, and the documents of each as a tree
-// of byte ranges, a few words per document.
+// of byte ranges, a few words per document. The check may run on a thread
+// of its own while the build reads what it has found so far: what the two
+// share is guarded, and a reader waits for what the check has not reached.
 class ProjectOutline : public pmXmlCheckHandler
 {
 public:
@@ -1236,24 +1242,180 @@ public:
     struct Document : Range
     {
         uint32_t firstChild = 0, next = 0;
+        bool ended = false;
+        bool lateValues = false;  // a value after its first child document
+        bool readEarly = false;   // its own values were read before its end
     };
     struct Section : Range
     {
         bool header = false;
         bool data = false;
+        bool ended = false;
         uint32_t document = 0;  // its first element
+    };
+    // What the build does with a document.
+    enum Plan
+    {
+        kStop,       // nothing: the read stops
+        kWhole,      // reads it whole, with all it holds
+        kOwnValues,  // reads its own values, then its child documents
+        kOwnValuesEarly  // the same before the check reached its end
     };
 
     ProjectOutline() : m_documents(1) {}
 
+    // The check, run on the calling thread; its end wakes every reader.
+    void Run(const pmXmlFile& file, size_t piece)
+    {
+        pmXmlIndex check;
+        const bool ok = check.Check(file, piece, this);
+        if (CheckPace())
+            CheckPace()(file.Size());
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_finished = true;
+        m_ok = ok;
+        m_error = check.GetError();
+        m_errorOffset = check.GetErrorOffset();
+        m_changed.notify_all();
+    }
+    // Ends a check that could not start (its file did not open).
+    void Abandon()
+    {
+        SetIdentity(std::string());
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_finished = true;
+        m_changed.notify_all();
+    }
+
+    // The identity of the file checked, once it is open; empty when it
+    // did not open.
+    void SetIdentity(const std::string& identity)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_identity = identity;
+        m_identityKnown = true;
+        m_changed.notify_all();
+    }
+    std::string WaitForIdentity()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_identityKnown || m_finished; });
+        return m_identity;
+    }
+
+    // Once the check ended: whether the file is well-formed, and why not.
+    bool Finished()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_finished;
+    }
+    bool Ok() const { return m_ok; }
+    const std::string& Error() const { return m_error; }
+    uint64_t ErrorOffset() const { return m_errorOffset; }
     bool RootIsProject() const { return m_rootIsProject; }
-    const std::vector<Section>& Sections() const { return m_sections; }
-    const Document& At(uint32_t document) const { return m_documents[document]; }
+    // Whether a document's own values were read before its end and a value
+    // followed its first child: what was built from them is wrong.
+    bool EarlyReadFailed() const { return m_earlyReadFailed; }
+    // For a build from the whole outline, once the check ended.
+    void ForgetEarlyReads()
+    {
+        m_earlyReadFailed = false;
+        for (Document& document : m_documents)
+            document.readEarly = false;
+    }
+
+    // Wakes the readers, one of whom was told to stop.
+    void Wake()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_changed.notify_all();
+    }
+
+    // Section k, once the check holds all the read needs of it: a header
+    // to its end, another section to its first element. False when there
+    // is none, or the read stops.
+    bool NextSection(size_t k, Section& section, const std::atomic<bool>& stop)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        const bool known = Wait(lock, stop, [&] {
+            if (k >= m_sections.size())
+                return false;
+            const Section& s = m_sections[k];
+            return s.ended || (!s.header && s.document);
+        });
+        if (!known)
+            return false;
+        section = m_sections[k];
+        return true;
+    }
+
+    // Whether a document is read whole or by its own values, as soon as
+    // the check can tell: at its end, or once it holds a child document and
+    // is larger than a piece. Its own values are then those before its
+    // first child, in the range given; a value found after that child
+    // later makes the read fail (see EarlyReadFailed).
+    Plan Decide(uint32_t number, size_t piece, Range& values, const std::atomic<bool>& stop)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        const bool known = Wait(lock, stop, [&] {
+            const Document& d = m_documents[number];
+            return d.ended || (d.firstChild && !d.lateValues && m_position - d.begin > piece);
+        });
+        if (!known)
+            return kStop;
+        Document& document = m_documents[number];
+        values = document;
+        if (document.ended)
+            return document.end - document.begin <= piece || !document.firstChild ? kWhole : kOwnValues;
+        document.readEarly = true;
+        values.end = m_documents[document.firstChild].begin;
+        return kOwnValuesEarly;
+    }
+
+    // The ranges of an ended document's bytes less its child documents'.
+    void OwnValueRanges(uint32_t number, std::vector<Range>& ranges)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const Document& document = m_documents[number];
+        ranges.clear();
+        uint64_t from = document.begin;
+        for (uint32_t child = document.firstChild;; child = m_documents[child].next)
+        {
+            const uint64_t to = child ? m_documents[child].begin : document.end;
+            if (to > from)
+                ranges.push_back({from, to});
+            if (!child)
+                break;
+            from = m_documents[child].end;
+        }
+    }
+
+    // The child document after the one given (0: the first); 0 when there
+    // is no other, or the read stops.
+    uint32_t NextChild(uint32_t parent, uint32_t previous, const std::atomic<bool>& stop)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        const bool known = Wait(lock, stop, [&] {
+            return previous ? m_documents[previous].next || m_documents[parent].ended
+                            : m_documents[parent].firstChild || m_documents[parent].ended;
+        });
+        if (!known)
+            return 0;
+        return previous ? m_documents[previous].next : m_documents[parent].firstChild;
+    }
+
+    static void (*&CheckPace())(uint64_t)
+    {
+        static void (*pace)(uint64_t) = nullptr;
+        return pace;
+    }
 
     void StartElement(const char* name, size_t length, size_t depth, uint64_t offset) override
     {
         Open open;
         Open* parent = m_open.empty() ? nullptr : &m_open.back();
+        if (CheckPace() && parent && (parent->kind == kSection || parent->kind == kDocument))
+            CheckPace()(offset);
         if (depth == 0)
         {
             // Only the first top-level element is the file's.
@@ -1274,24 +1436,42 @@ public:
                 section.begin = offset;
                 section.header = header;
                 section.data = data;
+                std::lock_guard<std::mutex> lock(m_mutex);
                 open = {kSection, uint32_t(m_sections.size()), 0};
                 m_sections.push_back(section);
+                Published(offset);
             }
         }
         else if (parent->kind == kSection && !m_sections[parent->index].header &&
                  !m_sections[parent->index].document)
         {
+            std::lock_guard<std::mutex> lock(m_mutex);
             open = {kDocument, AddDocument(offset), 0};
             m_sections[parent->index].document = open.index;
+            Published(offset);
         }
         else if (parent->kind == kDocument && Is(name, length, pmXML_DOCUMENT))
         {
+            std::lock_guard<std::mutex> lock(m_mutex);
             open = {kDocument, AddDocument(offset), 0};
             if (parent->lastChild)
                 m_documents[parent->lastChild].next = open.index;
             else
                 m_documents[parent->index].firstChild = open.index;
             parent->lastChild = open.index;
+            Published(offset);
+        }
+        else if (parent->kind == kDocument && parent->lastChild && !parent->lateValues)
+        {
+            // A value after a child document: rare, and only in files
+            // not written by the program.
+            parent->lateValues = true;
+            std::lock_guard<std::mutex> lock(m_mutex);
+            Document& document = m_documents[parent->index];
+            document.lateValues = true;
+            if (document.readEarly)
+                m_earlyReadFailed = true;
+            Published(offset);
         }
         m_open.push_back(open);
     }
@@ -1299,10 +1479,21 @@ public:
     void EndElement(uint64_t offset) override
     {
         const Open& open = m_open.back();
-        if (open.kind == kDocument)
-            m_documents[open.index].end = offset;
-        else if (open.kind == kSection)
-            m_sections[open.index].end = offset;
+        if (open.kind == kDocument || open.kind == kSection)
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (open.kind == kDocument)
+            {
+                m_documents[open.index].end = offset;
+                m_documents[open.index].ended = true;
+            }
+            else
+            {
+                m_sections[open.index].end = offset;
+                m_sections[open.index].ended = true;
+            }
+            Published(offset);
+        }
         m_open.pop_back();
     }
 
@@ -1319,6 +1510,7 @@ private:
         Kind kind = kOther;
         uint32_t index = 0;
         uint32_t lastChild = 0;
+        bool lateValues = false;
     };
 
     static bool Is(const char* name, size_t length, const char* text)
@@ -1333,27 +1525,151 @@ private:
         return uint32_t(m_documents.size() - 1);
     }
 
+    // Tells the readers waiting (with the lock held) what the check found.
+    void Published(uint64_t offset)
+    {
+        m_position = offset;
+        if (m_waiting)
+            m_changed.notify_all();
+    }
+
+    // Waits for what a reader needs; false when the check ended without
+    // it, failed, or the reader was told to stop.
+    template <class Known>
+    bool Wait(std::unique_lock<std::mutex>& lock, const std::atomic<bool>& stop, Known known)
+    {
+        for (;;)
+        {
+            if (stop || m_earlyReadFailed || (m_finished && !m_ok))
+                return false;
+            if (known())
+                return true;
+            if (m_finished)
+                return false;
+            ++m_waiting;
+            m_changed.wait(lock);
+            --m_waiting;
+        }
+    }
+
+    // The check's own state.
     bool m_sawRoot = false;
     bool m_rootIsProject = false;
     std::vector<Open> m_open;
+    // Shared with the readers, under the lock.
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_waiting = 0;
+    uint64_t m_position = 0;  // how far the check has reached
     std::vector<Section> m_sections;
     std::vector<Document> m_documents;
+    bool m_earlyReadFailed = false;
+    std::string m_identity;
+    bool m_identityKnown = false;
+    bool m_finished = false;
+    bool m_ok = false;
+    std::string m_error;
+    uint64_t m_errorOffset = 0;
 };
 
-// Whether a document is read whole, with all it holds: when it fits a
-// piece or holds no documents. A larger one is read by its own values,
-// its child documents one by one after it.
-bool IsReadWhole(const ProjectOutline::Document& document, size_t piece)
+// One part of a checked file, in the order the build reads them: the
+// header, or a document tree whole, or a document's own values (its bytes
+// less its child documents') before its child documents.
+struct PartStep
 {
-    return document.end - document.begin <= piece || !document.firstChild;
-}
+    enum Kind : uint8_t
+    {
+        kHeader,
+        kWhole,
+        kOwnValues
+    };
+    Kind kind = kHeader;
+    bool data = false;  // a document of the data section
+    int depth = 0;
+    // Its bytes: these ranges of the file, then for own values read before
+    // the document's end, the end tag of its start tag.
+    std::vector<ProjectOutline::Range> ranges;
+    bool closeElement = false;
+};
 
-// One part of a checked file, read and indexed: a document tree whole (or
-// the header), or a document's own values, its bytes less its children's.
+// Lists the parts of a file in the order the build reads them, as fast as
+// the check finds them, as deep as the build reads documents.
+class PartPlanner
+{
+public:
+    using Emit = std::function<bool(PartStep&&)>;
+
+    PartPlanner(ProjectOutline& outline, size_t piece, const std::atomic<bool>& stop, Emit emit)
+        : m_outline(outline), m_piece(piece), m_stop(stop), m_emit(std::move(emit))
+    {
+    }
+
+    // False when the listing stopped before the end of the file's parts.
+    bool Run()
+    {
+        ProjectOutline::Section section;
+        for (size_t k = 0; m_outline.NextSection(k, section, m_stop); ++k)
+        {
+            if (section.header)
+            {
+                PartStep step;
+                step.ranges.push_back(section);
+                if (!m_emit(std::move(step)))
+                    return false;
+            }
+            else if (section.document && !Plan(section.document, section.data, 0))
+                return false;
+        }
+        return !m_stop && m_outline.Finished() && m_outline.Ok() && !m_outline.EarlyReadFailed();
+    }
+
+private:
+    bool Plan(uint32_t number, bool data, int depth)
+    {
+        PartStep step;
+        step.data = data;
+        step.depth = depth;
+        ProjectOutline::Range values;
+        switch (m_outline.Decide(number, m_piece, values, m_stop))
+        {
+        case ProjectOutline::kStop:
+            return false;
+        case ProjectOutline::kWhole:
+            step.kind = PartStep::kWhole;
+            step.ranges.push_back(values);
+            return m_emit(std::move(step));
+        case ProjectOutline::kOwnValues:
+            step.kind = PartStep::kOwnValues;
+            m_outline.OwnValueRanges(number, step.ranges);
+            break;
+        case ProjectOutline::kOwnValuesEarly:
+            step.kind = PartStep::kOwnValues;
+            step.ranges.push_back(values);
+            step.closeElement = true;
+            break;
+        }
+        if (!m_emit(std::move(step)))
+            return false;
+        // The build reads no document below one nested too deep.
+        if (depth > pmProjectFileReader::kMaxDocumentDepth)
+            return true;
+        for (uint32_t child = m_outline.NextChild(number, 0, m_stop); child;
+             child = m_outline.NextChild(number, child, m_stop))
+            if (!Plan(child, data, depth + 1))
+                return false;
+        return !m_stop;
+    }
+
+    ProjectOutline& m_outline;
+    const size_t m_piece;
+    const std::atomic<bool>& m_stop;
+    Emit m_emit;
+};
+
+// A part read and indexed.
 struct IndexedPart
 {
-    bool ownValues = false;
-    uint64_t begin = 0;  // where the part starts in the file
+    PartStep step;
     bool read = false;   // false: the file no longer holds the bytes
     bool indexed = false;
     std::unique_ptr<char[]> buffer;
@@ -1361,34 +1677,28 @@ struct IndexedPart
     pmXmlIndex index;
 };
 
-// Reads and indexes the parts of a checked file in the order the build
-// asks for them, on a thread of its own, a few parts ahead of the build:
-// the build then spends its time building. Without a thread the parts are
-// made when asked for.
+// Reads and indexes the parts of a file in the order the build reads
+// them, on a thread of its own, a few parts ahead of the build: the build
+// then spends its time building. Without a thread the parts are listed
+// first and each is made when asked for.
 class PartIndexer
 {
 public:
-    PartIndexer(const pmXmlFile& file, const ProjectOutline& outline, size_t piece)
+    PartIndexer(const pmXmlFile& file, ProjectOutline& outline, size_t piece)
         : m_file(file), m_outline(outline), m_piece(piece)
     {
-        for (const ProjectOutline::Section& section : outline.Sections())
-        {
-            if (section.header)
-                m_plan.push_back({false, 0, section});
-            else if (section.document)
-                Plan(section.document, 0);
-        }
         for (IndexedPart& part : m_parts)
             m_free.push_back(&part);
-        if (m_plan.size() < 2)
-            return;
         try
         {
             m_thread = std::thread([this] { Produce(); });
         }
         catch (const std::system_error&)
         {
-            // Without a thread the build makes each part as it asks.
+            m_complete = PartPlanner(m_outline, m_piece, m_stop, [this](PartStep&& step) {
+                             m_steps.push_back(std::move(step));
+                             return true;
+                         }).Run();
         }
     }
 
@@ -1399,27 +1709,22 @@ public:
             m_stop = true;
         }
         m_changed.notify_all();
+        m_outline.Wake();
         if (m_thread.joinable())
             m_thread.join();
     }
 
-    // A part: the header (document 0) or a document, whole or its own
-    // values only.
-    struct Step
-    {
-        bool ownValues;
-        uint32_t document;
-        ProjectOutline::Range range;
-    };
-
-    // The part asked for; it stays valid until the next call. Parts made
-    // for documents the build skips are passed over.
-    const IndexedPart* Take(const Step& wanted)
+    // The next part, read and indexed; it stays valid until the next call.
+    // Null when there is none.
+    const IndexedPart* Take()
     {
         if (!m_thread.joinable())
         {
+            if (m_next >= m_steps.size())
+                return nullptr;
             IndexedPart& part = m_parts[0];
-            Make(wanted, part);
+            part.step = std::move(m_steps[m_next++]);
+            Make(part);
             return &part;
         }
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -1429,97 +1734,81 @@ public:
             m_taken = nullptr;
             m_changed.notify_all();
         }
-        for (;;)
-        {
-            m_changed.wait(lock, [this] { return !m_ready.empty() || m_done; });
-            if (m_ready.empty())
-                return nullptr;
-            IndexedPart* part = m_ready.front();
-            m_ready.pop_front();
-            if (part->ownValues == wanted.ownValues && part->begin == wanted.range.begin)
-            {
-                m_taken = part;
-                return part;
-            }
-            m_free.push_back(part);
-            m_changed.notify_all();
-        }
+        m_changed.wait(lock, [this] { return !m_ready.empty() || m_done; });
+        if (m_ready.empty())
+            return nullptr;
+        m_taken = m_ready.front();
+        m_ready.pop_front();
+        return m_taken;
+    }
+
+    // Whether the parts handed out were all the file holds: false when the
+    // listing stopped (the check failed, or a document's own values were
+    // read before its end and a value followed its first child).
+    bool Complete()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_complete;
     }
 
 private:
-    // The parts of a document in the order the build reads them, as deep
-    // as the build reads documents.
-    void Plan(uint32_t number, int depth)
-    {
-        const ProjectOutline::Document& range = m_outline.At(number);
-        if (IsReadWhole(range, m_piece))
-        {
-            m_plan.push_back({false, number, range});
-            return;
-        }
-        m_plan.push_back({true, number, range});
-        // The build reads no document below one nested too deep.
-        if (depth > pmProjectFileReader::kMaxDocumentDepth)
-            return;
-        for (uint32_t child = range.firstChild; child; child = m_outline.At(child).next)
-            Plan(child, depth + 1);
-    }
-
     void Produce()
     {
-        for (const Step& step : m_plan)
-        {
-            IndexedPart* part = nullptr;
-            {
-                std::unique_lock<std::mutex> lock(m_mutex);
-                m_changed.wait(lock, [this] { return !m_free.empty() || m_stop; });
-                if (m_stop)
-                    break;
-                part = m_free.back();
-                m_free.pop_back();
-            }
-            Make(step, *part);
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_ready.push_back(part);
-            }
-            m_changed.notify_all();
-        }
+        const bool complete = PartPlanner(m_outline, m_piece, m_stop, [this](PartStep&& step) {
+                                  IndexedPart* part = nullptr;
+                                  {
+                                      std::unique_lock<std::mutex> lock(m_mutex);
+                                      m_changed.wait(lock, [this] { return !m_free.empty() || m_stop; });
+                                      if (m_stop)
+                                          return false;
+                                      part = m_free.back();
+                                      m_free.pop_back();
+                                  }
+                                  part->step = std::move(step);
+                                  Make(*part);
+                                  {
+                                      std::lock_guard<std::mutex> lock(m_mutex);
+                                      m_ready.push_back(part);
+                                  }
+                                  m_changed.notify_all();
+                                  return true;
+                              }).Run();
         {
             std::lock_guard<std::mutex> lock(m_mutex);
+            m_complete = complete;
             m_done = true;
         }
         m_changed.notify_all();
     }
 
-    void Make(const Step& step, IndexedPart& part)
+    void Make(IndexedPart& part)
     {
-        part.ownValues = step.ownValues;
-        part.begin = step.range.begin;
+        const PartStep& step = part.step;
         part.read = part.indexed = false;
-        if (!step.ownValues)
+        size_t size = 0;
+        for (const ProjectOutline::Range& range : step.ranges)
+            size += size_t(range.end - range.begin);
+        // The end tag of a document read before its end: as long as its
+        // start tag's name, with "</" and ">".
+        char* out = Reserve(part, size + (step.closeElement ? size + 3 : 0));
+        for (const ProjectOutline::Range& range : step.ranges)
         {
-            const size_t size = size_t(step.range.end - step.range.begin);
-            part.read = m_file.Read(step.range.begin, size, Reserve(part, size));
-            part.indexed = part.read && part.index.Parse(part.buffer.get(), size);
-            return;
-        }
-        // The document's own values: its bytes less its child documents'.
-        const ProjectOutline::Document& range = m_outline.At(step.document);
-        size_t size = size_t(range.end - range.begin);
-        for (uint32_t child = range.firstChild; child; child = m_outline.At(child).next)
-            size -= size_t(m_outline.At(child).end - m_outline.At(child).begin);
-        char* out = Reserve(part, size);
-        uint64_t from = range.begin;
-        for (uint32_t child = range.firstChild;; child = m_outline.At(child).next)
-        {
-            const uint64_t to = child ? m_outline.At(child).begin : range.end;
-            if (!m_file.Read(from, size_t(to - from), out))
+            if (!m_file.Read(range.begin, size_t(range.end - range.begin), out))
                 return;
-            out += to - from;
-            if (!child)
-                break;
-            from = m_outline.At(child).end;
+            out += range.end - range.begin;
+        }
+        if (step.closeElement)
+        {
+            const char* name = part.buffer.get() + 1;
+            size_t length = 0;
+            while (length + 1 < size && !strchr(" \t\r\n/>", name[length]))
+                ++length;
+            *out++ = '<';
+            *out++ = '/';
+            memcpy(out, name, length);
+            out += length;
+            *out++ = '>';
+            size += length + 3;
         }
         part.read = true;
         part.indexed = part.index.Parse(part.buffer.get(), size);
@@ -1536,9 +1825,12 @@ private:
     }
 
     const pmXmlFile& m_file;
-    const ProjectOutline& m_outline;
+    ProjectOutline& m_outline;
     const size_t m_piece;
-    std::vector<Step> m_plan;
+    std::atomic<bool> m_stop{false};
+    // Without a thread: the parts listed, and the next to make.
+    std::vector<PartStep> m_steps;
+    size_t m_next = 0;
     // Three parts: the one the build holds, one ready, one being made.
     IndexedPart m_parts[3];
     std::thread m_thread;
@@ -1547,143 +1839,249 @@ private:
     std::vector<IndexedPart*> m_free;
     std::deque<IndexedPart*> m_ready;
     IndexedPart* m_taken = nullptr;
-    bool m_stop = false;
     bool m_done = false;
+    bool m_complete = false;
 };
 
-// Builds the project from a checked UTF-8 file, one part at a time: a
-// document tree no larger than a piece is indexed whole; a larger one is
-// indexed without its child documents, which follow one by one. So the
-// bytes and the indexes held at once are those of a few such parts.
+// Builds the project from a UTF-8 file, one part at a time: a document
+// tree no larger than a piece is indexed whole; a larger one is indexed
+// without its child documents, which follow one by one. So the bytes and
+// the indexes held at once are those of a few such parts.
 class ProjectInPieces
 {
 public:
-    ProjectInPieces(const pmXmlFile& file, const ProjectOutline& outline, pmProjectFileReader& reader,
-                    size_t piece)
-        : m_outline(outline), m_reader(reader), m_piece(piece), m_parts(file, outline, piece)
+    ProjectInPieces(const pmXmlFile& file, ProjectOutline& outline, pmProjectFileReader& reader, size_t piece)
+        : m_reader(reader), m_parts(file, outline, piece)
     {
     }
 
+    // False when a part could not be read (the file changed since it was
+    // checked), or the parts ended before the file's end.
     bool Read()
     {
-        for (const ProjectOutline::Section& section : m_outline.Sections())
+        // The documents read by their own values, by depth: the parents of
+        // the parts that follow; null where nothing is read below.
+        std::vector<pmDocument*> open;
+        while (const IndexedPart* part = m_parts.Take())
         {
-            if (section.header)
-            {
-                const IndexedPart* part = Take({false, 0, section});
-                if (!part)
-                    return false;
-                m_reader.ReadHeader(part->index.DocumentElement());
-            }
-            else if (section.document && !ReadDocument(section.document, nullptr, section.data, 0))
+            if (!part->read)
                 return false;
+            const PartStep& step = part->step;
+            if (!part->indexed)
+            {
+                wxLogError(_("The project file is not well-formed XML (%s, at byte %ld)."),
+                           wxString::FromAscii(part->index.GetError().c_str()),
+                           long(step.ranges.front().begin + part->index.GetErrorOffset()));
+                return false;
+            }
+            const pmXmlNode element = part->index.DocumentElement();
+            if (step.kind == PartStep::kHeader)
+            {
+                m_reader.ReadHeader(element);
+                continue;
+            }
+            open.resize(size_t(step.depth));
+            pmDocument* parent = step.depth > 0 ? open.back() : nullptr;
+            if (step.depth > 0 && !parent)
+                open.push_back(nullptr);
+            else if (step.kind == PartStep::kWhole)
+                m_reader.ReadDocument(element, parent, step.data, step.depth);
+            else
+                open.push_back(m_reader.BeginDocument(element, parent, step.data, step.depth));
         }
-        return true;
+        return m_parts.Complete();
     }
 
 private:
-    bool ReadDocument(uint32_t number, pmDocument* parent, bool data, int depth)
-    {
-        const ProjectOutline::Document& range = m_outline.At(number);
-        if (IsReadWhole(range, m_piece))
-        {
-            const IndexedPart* part = Take({false, number, range});
-            if (!part)
-                return false;
-            m_reader.ReadDocument(part->index.DocumentElement(), parent, data, depth);
-            return true;
-        }
-        const IndexedPart* part = Take({true, number, range});
-        if (!part)
-            return false;
-        pmDocument* document = m_reader.BeginDocument(part->index.DocumentElement(), parent, data, depth);
-        if (!document)
-            return true;
-        for (uint32_t child = range.firstChild; child; child = m_outline.At(child).next)
-            if (!ReadDocument(child, document, data, depth + 1))
-                return false;
-        return true;
-    }
-
-    // The part, read and indexed; null when it could not be. The bytes
-    // were checked whole: a failure here means the file changed since.
-    const IndexedPart* Take(const PartIndexer::Step& step)
-    {
-        const IndexedPart* part = m_parts.Take(step);
-        if (!part || !part->read)
-            return nullptr;
-        if (part->indexed)
-            return part;
-        wxLogError(_("The project file is not well-formed XML (%s, at byte %ld)."),
-                   wxString::FromAscii(part->index.GetError().c_str()),
-                   long(step.range.begin + part->index.GetErrorOffset()));
-        return nullptr;
-    }
-
-    const ProjectOutline& m_outline;
     pmProjectFileReader& m_reader;
-    const size_t m_piece;
     PartIndexer m_parts;
 };
 
-// The check of a whole project file: its outline, or why it failed.
+// A check of a project file, on a thread of its own or done.
 struct ProjectCheck
 {
     ProjectOutline outline;
-    bool ok = false;
-    std::string error;
-    uint64_t errorOffset = 0;
+    std::thread thread;
 
-    void Run(const pmXmlFile& file)
+    ~ProjectCheck() { Join(); }
+    void Join()
     {
-        pmXmlIndex check;
-        ok = check.Check(file, ReadPieceSize(), &outline);
-        error = check.GetError();
-        errorOffset = check.GetErrorOffset();
+        if (thread.joinable())
+            thread.join();
     }
 };
 
-// A check started on a thread of its own while the program starts (see
-// pmStartProjectCheck), with the identity of the file it read.
-struct EarlyCheck
+// A check started while the program starts (see pmStartProjectCheck).
+std::unique_ptr<ProjectCheck>& TheEarlyCheck()
 {
-    std::thread thread;
-    std::string identity;
-    ProjectCheck result;
-};
-
-std::unique_ptr<EarlyCheck>& TheEarlyCheck()
-{
-    static std::unique_ptr<EarlyCheck> check;
+    static std::unique_ptr<ProjectCheck> check;
     return check;
 }
 
-// Reads a UTF-8 project file without holding it whole: a check of the
-// whole file first, so that nothing is built from a file that is not
-// well-formed, then the build, part by part.
-bool ReadProjectInPieces(pmProject& project, const pmXmlFile& file)
+// Holds what is logged while a build runs ahead of the check of its file:
+// told when the check passes, dropped when it fails and what was built is
+// undone, so that the messages are those of a read that checked first.
+class HeldLog : public wxLog
 {
-    ProjectCheck check;
-    // A check made early serves only the very file this read opened.
-    pmWaitForProjectCheck();
-    std::unique_ptr<EarlyCheck> early = std::move(TheEarlyCheck());
-    if (early && !early->identity.empty() && early->identity == file.Identity())
-        check = std::move(early->result);
-    else
-        check.Run(file);
-    early.reset();
-    if (!check.ok)
+public:
+    HeldLog() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~HeldLog() override { Restore(); }
+
+    void Release()
     {
-        if (!check.error.empty())
-            wxLogError(_("The project file is not well-formed XML (%s, at byte %ld)."),
-                       wxString::FromAscii(check.error.c_str()), long(check.errorOffset));
-        return false;
+        Restore();
+        for (const Record& record : m_records)
+            wxLog::OnLog(record.level, record.message, record.info);
+        m_records.clear();
     }
-    const ProjectOutline& outline = check.outline;
-    if (!outline.RootIsProject())
-        return false;
+    void Drop()
+    {
+        Restore();
+        m_records.clear();
+    }
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo& info) override
+    {
+        m_records.push_back({level, message, info});
+    }
+
+private:
+    void Restore()
+    {
+        if (m_active)
+            wxLog::SetActiveTarget(m_previous);
+        m_active = false;
+    }
+
+    struct Record
+    {
+        wxLogLevel level;
+        wxString message;
+        wxLogRecordInfo info;
+    };
+    wxLog* m_previous;
+    bool m_active = true;
+    std::vector<Record> m_records;
+};
+
+// What a read built, undone: its documents, the problems it noted and
+// the findings it would report.
+class ReadUndo
+{
+public:
+    explicit ReadUndo(pmProject& project)
+        : m_project(project), m_problems(project.GetLoadProblems()), m_malformed(CurrentRead().malformed)
+    {
+        if (pmDocument* root = project.GetRootDocument())
+            m_rootTitle = root->GetTitle();
+        if (pmDocument* root = project.GetDataRoot())
+            m_dataTitle = root->GetTitle();
+    }
+
+    // Whether the project holds nothing a read could add to.
+    bool CanUndo() const
+    {
+        return m_project.GetRootDocument() && m_project.GetRootDocument()->GetChildren().empty() &&
+               (!m_project.GetDataRoot() || m_project.GetDataRoot()->GetChildren().empty());
+    }
+
+    void Undo()
+    {
+        m_project.DestroyDocuments();
+        m_project.DestroyDataDocuments();
+        if (pmDocument* root = m_project.GetRootDocument())
+            root->SetTitle(m_rootTitle);
+        if (pmDocument* root = m_project.GetDataRoot())
+            root->SetTitle(m_dataTitle);
+        m_project.SetLoadProblems(m_problems);
+        ProjectRead& read = CurrentRead();
+        read.malformed = m_malformed;
+        std::vector<void (*)(bool)> handlers;
+        handlers.swap(read.endHandlers);
+        for (void (*handler)(bool) : handlers)
+            handler(false);
+    }
+
+private:
+    pmProject& m_project;
+    const wxArrayString m_problems;
+    const size_t m_malformed;
+    wxString m_rootTitle, m_dataTitle;
+};
+
+bool BuildProject(pmProject& project, const pmXmlFile& file, ProjectOutline& outline)
+{
     pmProjectFileReader reader(&project);
     return ProjectInPieces(file, outline, reader, ReadPieceSize()).Read();
+}
+
+bool CheckFailed(const ProjectOutline& outline)
+{
+    if (outline.Ok())
+        return false;
+    if (!outline.Error().empty())
+        wxLogError(_("The project file is not well-formed XML (%s, at byte %ld)."),
+                   wxString::FromAscii(outline.Error().c_str()), long(outline.ErrorOffset()));
+    return true;
+}
+
+// Reads a UTF-8 project file without holding it whole: nothing is built
+// from a file that is not well-formed. The check of the whole file runs on
+// a thread of its own; the build follows it, part by part, and what it
+// built is undone if the check fails.
+bool ReadProjectInPieces(pmProject& project, const pmXmlFile& file)
+{
+    // A check made early serves only the very file this read opened.
+    std::unique_ptr<ProjectCheck> check = std::move(TheEarlyCheck());
+    if (check && check->outline.WaitForIdentity() != file.Identity())
+        check.reset();
+    const size_t piece = ReadPieceSize();
+    if (!check)
+    {
+        check = std::make_unique<ProjectCheck>();
+        ProjectOutline* outline = &check->outline;
+        // A file of one piece is checked first, as the build would wait
+        // for the check at once.
+        if (file.Size() > piece)
+        {
+            try
+            {
+                check->thread = std::thread([outline, &file, piece] { outline->Run(file, piece); });
+            }
+            catch (const std::system_error&)
+            {
+            }
+        }
+        if (!check->thread.joinable())
+            outline->Run(file, piece);
+    }
+    ProjectOutline& outline = check->outline;
+    ReadUndo undo(project);
+    if (outline.Finished() || !undo.CanUndo())
+    {
+        check->Join();
+        if (CheckFailed(outline) || !outline.RootIsProject())
+            return false;
+        return BuildProject(project, file, outline);
+    }
+
+    HeldLog held;
+    const bool built = BuildProject(project, file, outline);
+    check->Join();
+    if (!outline.Ok() || outline.EarlyReadFailed())
+    {
+        held.Drop();
+        undo.Undo();
+        if (CheckFailed(outline))
+            return false;
+        // Values after a child document: the build again, from the whole
+        // outline.
+        outline.ForgetEarlyReads();
+        return BuildProject(project, file, outline);
+    }
+    held.Release();
+    return built && outline.RootIsProject();
 }
 }  // namespace
 
@@ -1691,17 +2089,21 @@ void pmStartProjectCheck(const wxString& path)
 {
     if (TheEarlyCheck())
         return;
-    auto early = std::make_unique<EarlyCheck>();
-    EarlyCheck* check = early.get();
+    auto early = std::make_unique<ProjectCheck>();
+    ProjectOutline* outline = &early->outline;
     const std::string name(path.fn_str());
+    const size_t piece = ReadPieceSize();
     try
     {
-        check->thread = std::thread([check, name] {
+        early->thread = std::thread([outline, name, piece] {
             pmXmlFile file;
             if (!file.Open(name.c_str()))
+            {
+                outline->Abandon();
                 return;
-            check->identity = file.Identity();
-            check->result.Run(file);
+            }
+            outline->SetIdentity(file.Identity());
+            outline->Run(file, piece);
         });
     }
     catch (const std::system_error&)
@@ -1711,11 +2113,15 @@ void pmStartProjectCheck(const wxString& path)
     TheEarlyCheck() = std::move(early);
 }
 
+void pmSetProjectCheckPace(void (*pace)(uint64_t offset))
+{
+    ProjectOutline::CheckPace() = pace;
+}
+
 void pmWaitForProjectCheck()
 {
-    if (EarlyCheck* early = TheEarlyCheck().get())
-        if (early->thread.joinable())
-            early->thread.join();
+    if (ProjectCheck* early = TheEarlyCheck().get())
+        early->Join();
 }
 
 void pmEndProjectCheck()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <wx/string.h>
+#include <cstdint>
 #include <string>
 
 class wxMBConv;
@@ -88,9 +89,16 @@ void pmStartProjectCheck(const wxString& path);
 void pmEndProjectCheck();
 // Waits for a started check to end, keeping its result for the read.
 void pmWaitForProjectCheck();
+// For tests: called on the thread of a check of a UTF-8 project file
+// before it makes known each document it meets, with the document's offset,
+// and before it makes its end known, with the file's size; a test holds
+// the check there to let the build run ahead of it. Null: none.
+void pmSetProjectCheckPace(void (*pace)(uint64_t offset));
 
 // True while a project file is being read. Checks of the values read can
 // gather what they find while it is and report it, once and with all the
-// file's values known, from a handler called when the read ends.
+// file's values known, from a handler called when the read ends; it is
+// called without report when what was read is dropped instead (a build
+// that ran ahead of the check of its file, and must be undone).
 bool pmIsReadingProjectFile();
-void pmAddProjectReadEndHandler(void (*handler)());
+void pmAddProjectReadEndHandler(void (*handler)(bool report));

@@ -150,10 +150,12 @@ wxString DescribeElement(wbProxy* element)
     return wxString::Format(_("a %s"), kind);
 }
 
-void ReportReadValueNotes()
+void ReportReadValueNotes(bool report)
 {
     std::vector<ReadValueNote> notes;
     notes.swap(ReadValueNotes());
+    if (!report)
+        return;  // the elements noted are gone
     for (const ReadValueNote& note : notes)
         wxLogWarning(_("The value \"%s\" of \"%s\" of %s is not one the program can use; %s is used instead."),
                      note.value, note.property, DescribeElement(const_cast<wbProxy*>(note.element)), note.used);
@@ -167,7 +169,7 @@ void NoteReadValue(const wbProxy* element, const wxString& property, const wxVar
     if (!pmIsReadingProjectFile())
     {
         ReadValueNotes().push_back(note);
-        ReportReadValueNotes();
+        ReportReadValueNotes(true);
         return;
     }
     pmAddProjectReadEndHandler(&ReportReadValueNotes);

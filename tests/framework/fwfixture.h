@@ -7,6 +7,7 @@
 #include <wx/log.h>
 #include <wx/variant.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,14 @@ namespace fwtest
 class NoteDocument : public pmDocument
 {
 public:
-    explicit NoteDocument(const wxString& title = wxEmptyString) : pmDocument(title) {}
+    explicit NoteDocument(const wxString& title = wxEmptyString) : pmDocument(title) { ++Made(); }
+
+    // How many notes were ever made, on any thread.
+    static std::atomic<int>& Made()
+    {
+        static std::atomic<int> made{0};
+        return made;
+    }
 
     bool WriteProperties(pmVariantArray& values) override
     {
