@@ -676,6 +676,15 @@ struct ProjectRead
     size_t malformed = 0;
     wxString path;
     std::vector<void (*)(bool)> endHandlers;
+
+    // Calls the end handlers once: to report, or to drop what they hold.
+    void EndHandlers(bool report)
+    {
+        std::vector<void (*)(bool)> handlers;
+        handlers.swap(endHandlers);
+        for (void (*handler)(bool) : handlers)
+            handler(report);
+    }
 };
 
 ProjectRead& CurrentRead()
@@ -709,10 +718,7 @@ public:
         else if (read.malformed > 0)
             wxLogWarning(_("The project file %s holds %lu malformed UTF-8 sequences; each is read as U+FFFD."),
                          read.path, (unsigned long) read.malformed);
-        std::vector<void (*)(bool)> handlers;
-        handlers.swap(read.endHandlers);
-        for (void (*handler)(bool) : handlers)
-            handler(true);
+        read.EndHandlers(true);
     }
     ProjectReadScope(const ProjectReadScope&) = delete;
     ProjectReadScope& operator=(const ProjectReadScope&) = delete;
@@ -1119,6 +1125,13 @@ wxMBConv* WideEncodingOf(const unsigned char* p, size_t size)
     return nullptr;
 }
 
+// Tells where a project file breaks the rules of XML.
+void LogNotWellFormed(const std::string& error, uint64_t offset)
+{
+    wxLogError(_("The project file is not well-formed XML (%s, at byte %ld)."), wxString::FromAscii(error.c_str()),
+               long(offset));
+}
+
 // Reads the project's trees from the file's bytes, in their encoding: the
 // index is built in the bytes of UTF-8 files, in a converted copy of the
 // others. Nothing is built unless the whole file is well-formed.
@@ -1174,8 +1187,7 @@ bool ReadProjectBytes(pmProject& project, char* data, size_t size)
     pmXmlIndex index;
     if (!index.Parse(data, size))
     {
-        wxLogError(_("The project file is not well-formed XML (%s, at byte %ld)."),
-                   wxString::FromAscii(index.GetError().c_str()), long(index.GetErrorOffset()));
+        LogNotWellFormed(index.GetError(), index.GetErrorOffset());
         return false;
     }
     pmXmlNode root = index.DocumentElement();
@@ -1404,9 +1416,10 @@ public:
         return previous ? m_documents[previous].next : m_documents[parent].firstChild;
     }
 
-    static void (*&CheckPace())(uint64_t)
+    using Pace = void (*)(uint64_t offset);
+    static Pace& CheckPace()
     {
-        static void (*pace)(uint64_t) = nullptr;
+        static Pace pace = nullptr;
         return pace;
     }
 
@@ -1869,9 +1882,7 @@ public:
             const PartStep& step = part->step;
             if (!part->indexed)
             {
-                wxLogError(_("The project file is not well-formed XML (%s, at byte %ld)."),
-                           wxString::FromAscii(part->index.GetError().c_str()),
-                           long(step.ranges.front().begin + part->index.GetErrorOffset()));
+                LogNotWellFormed(part->index.GetError(), step.ranges.front().begin + part->index.GetErrorOffset());
                 return false;
             }
             const pmXmlNode element = part->index.DocumentElement();
@@ -1995,12 +2006,8 @@ public:
         if (pmDocument* root = m_project.GetDataRoot())
             root->SetTitle(m_dataTitle);
         m_project.SetLoadProblems(m_problems);
-        ProjectRead& read = CurrentRead();
-        read.malformed = m_malformed;
-        std::vector<void (*)(bool)> handlers;
-        handlers.swap(read.endHandlers);
-        for (void (*handler)(bool) : handlers)
-            handler(false);
+        CurrentRead().malformed = m_malformed;
+        CurrentRead().EndHandlers(false);
     }
 
 private:
@@ -2021,8 +2028,7 @@ bool CheckFailed(const ProjectOutline& outline)
     if (outline.Ok())
         return false;
     if (!outline.Error().empty())
-        wxLogError(_("The project file is not well-formed XML (%s, at byte %ld)."),
-                   wxString::FromAscii(outline.Error().c_str()), long(outline.ErrorOffset()));
+        LogNotWellFormed(outline.Error(), outline.ErrorOffset());
     return true;
 }
 
@@ -2034,7 +2040,8 @@ bool ReadProjectInPieces(pmProject& project, const pmXmlFile& file)
 {
     // A check made early serves only the very file this read opened.
     std::unique_ptr<ProjectCheck> check = std::move(TheEarlyCheck());
-    if (check && check->outline.WaitForIdentity() != file.Identity())
+    const std::string identity = file.Identity();
+    if (check && (identity.empty() || check->outline.WaitForIdentity() != identity))
         check.reset();
     const size_t piece = ReadPieceSize();
     if (!check)
