@@ -453,7 +453,9 @@ void wbApp::SetUpFileSystemsAndHandlers()
 {
     wxFileSystem::AddHandler(new wxMemoryFSHandler);
     wxFileSystem::AddHandler(new wxArchiveFSHandler);
-    wxXmlResource::Get()->InitAllHandlers();
+    // Only windows are made from XRC, and a batch run makes none.
+    if (!m_batchRun)
+        wxXmlResource::Get()->InitAllHandlers();
     wxHelpProvider::Set(new wxSimpleHelpProvider);
     const wxBitmapType types[] = {wxBITMAP_TYPE_PNG, wxBITMAP_TYPE_JPEG, wxBITMAP_TYPE_GIF,
                                   wxBITMAP_TYPE_TIFF, wxBITMAP_TYPE_ICO, wxBITMAP_TYPE_XPM};
@@ -630,6 +632,11 @@ void wbApp::ApplyLanguage()
     if (!config)
         return;
     wxString language = wbReadLanguageSetting(*config);
+    // English is built in: a batch run has no catalog to load, and the C
+    // library's locale, which is all such a locale would change, should
+    // not reach the files it writes.
+    if (m_batchRun && language == "English")
+        return;
     const wxLanguageInfo* info = wxLocale::FindLanguageInfo(language);
     // The setting names a language by its description.
     if (!info || info->Description != language || !IsLanguageAvailable(*info))

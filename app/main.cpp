@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <unistd.h>
+
 #include "app/app.h"
 #include "app/generationstamp.h"
 #include "base/system/memorypages.h"
@@ -34,7 +36,11 @@ int main(int argc, char** argv)
         // The same command, run before with nothing changed since, would
         // write the same files and say nothing.
         if (wbGenerationStampHolds(argc, argv))
-            return 0;
+        {
+            // Nothing was started that needs taking down.
+            std::fflush(nullptr);
+            _exit(0);
+        }
         wbStartGenerationStamp(argc, argv);
         // A batch run reads and builds the whole project at once.
         wbPreferLargeMemoryPages();

@@ -7,6 +7,8 @@ function(fw_library name)
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${name}/*.cpp)
   list(FILTER _src EXCLUDE REGEX "/${name}/main\\.cpp$")
+  # Loadable modules are built on their own (see the top CMakeLists.txt).
+  list(FILTER _src EXCLUDE REGEX "/modules/")
   if(_src)
     add_library(${name} STATIC ${_src})
     target_precompile_headers(${name} REUSE_FROM fwpch)

@@ -1,8 +1,13 @@
 #include "elements/controls/mediactrlproxy.h"
 
+#include <climits>
+#include <string>
+
+#include <unistd.h>
+
+#include <wx/dynlib.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/mediactrl.h>
 
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
@@ -10,6 +15,7 @@
 #include "codegen/xrcexporter.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/itemviewcontrols.h"
+#include "elements/controls/modules/mediactrlmodule.h"
 #include "elements/controls/pickerctrlproxy.h"
 #include "elements/window/designpanels.h"
 #include "elements/window/xrctagwriter.h"
@@ -21,6 +27,58 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbMediaCtrlProxy, wbControlProxy);
 namespace
 {
 const wxChar* const kFilename = wxT("Filename");
+
+// The media control module, loaded the first time a media control is
+// described or made, and kept to the end: its controls and event types
+// live in it. Without it, a media control is a placeholder.
+class MediaModule
+{
+public:
+    static const MediaModule& Get()
+    {
+        static const MediaModule module;
+        return module;
+    }
+
+    wxWindow* MakeControl(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style,
+                          const wxString& name) const
+    {
+        return m_make ? m_make(parent, id, pos, size, style, name) : nullptr;
+    }
+    void LoadFile(wxWindow* window, const wxString& file) const
+    {
+        if (m_load)
+            m_load(window, file);
+    }
+    // No event of a control that could not be made is ever looked up.
+    int EventType(wbMediaEvent event) const { return m_eventType ? m_eventType(event) : -1; }
+
+private:
+    MediaModule()
+    {
+        wxLogNull quiet;
+        char program[PATH_MAX];
+        const ssize_t length = readlink("/proc/self/exe", program, sizeof(program) - 1);
+        if (length <= 0)
+            return;
+        const std::string path(program, size_t(length));
+        const std::string module = path.substr(0, path.rfind('/') + 1) + wbMEDIA_CONTROL_MODULE_FILE;
+        wxDynamicLibrary library;
+        if (!library.Load(wxString::FromUTF8(module), wxDL_NOW | wxDL_QUIET))
+            return;
+        wxDllType handle = library.Detach();
+        m_make = reinterpret_cast<wbMakeMediaControlFunction>(
+            wxDynamicLibrary::RawGetSymbol(handle, wxT(wbMAKE_MEDIA_CONTROL_SYMBOL)));
+        m_load = reinterpret_cast<wbLoadMediaFileFunction>(
+            wxDynamicLibrary::RawGetSymbol(handle, wxT(wbLOAD_MEDIA_FILE_SYMBOL)));
+        m_eventType = reinterpret_cast<wbMediaEventTypeFunction>(
+            wxDynamicLibrary::RawGetSymbol(handle, wxT(wbMEDIA_EVENT_TYPE_SYMBOL)));
+    }
+
+    wbMakeMediaControlFunction m_make = nullptr;
+    wbLoadMediaFileFunction m_load = nullptr;
+    wbMediaEventTypeFunction m_eventType = nullptr;
+};
 }  // namespace
 
 wbMediaCtrlProxy::wbMediaCtrlProxy()
@@ -46,12 +104,11 @@ wxWindow* wbMediaCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers
     // Made empty: the file, resolved in the project, arrives with the
     // properties. A control whose back end cannot start leaves a
     // placeholder, never a dead control.
-    auto* media = new wxMediaCtrl;
-    if (media->Create(parent, GetIdValue(designHandlers), wxEmptyString, GetPositionValue(true), GetSizeValue(true),
-                      GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE), wxEmptyString, wxDefaultValidator,
-                      wxT("mediaCtrl")))
+    if (wxWindow* media = MediaModule::Get().MakeControl(parent, GetIdValue(designHandlers), GetPositionValue(true),
+                                                         GetSizeValue(true),
+                                                         GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE),
+                                                         wxT("mediaCtrl")))
         return media;
-    delete media;
     auto* panel = new wbDialogPanel(parent, wxID_ANY, GetPositionValue(true), GetSizeValue(true),
                                     GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE), wxT("mediaCtrl"));
     panel->SetElement(this);
@@ -66,13 +123,12 @@ int wbMediaCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& p
     if (property->GetName() != kFilename)
         return 1;
     // A cleared or missing file leaves what is loaded.
-    auto* media = wxDynamicCast(m_liveWindow, wxMediaCtrl);
     const wxString value = wbStringLiteral::GetDisplayString(property->GetValueAsString());
-    if (!media || value.empty() || !GetProject())
+    if (!m_liveWindow || value.empty() || !GetProject())
         return 0;
     const wxString file = ResolveProjectFile(this, value);
     if (wxFileName::FileExists(file))
-        media->Load(file);
+        MediaModule::Get().LoadFile(m_liveWindow, file);
     return 0;
 }
 
@@ -102,29 +158,30 @@ int wbMediaCtrlProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 
 void wbMediaCtrlProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 {
+    const MediaModule& module = MediaModule::Get();
     static const std::vector<wbItemViewEvent> events = {
-        {wxEVT_MEDIA_LOADED, wxT("wxEVT_MEDIA_LOADED"), wxT("EVT_MEDIA_LOADED( %ID%, %FUNCTION% )"),
-         wxT("On%IDNAME%MediaLoaded"),
+        {module.EventType(wbMediaEvent::Loaded), wxT("wxEVT_MEDIA_LOADED"),
+         wxT("EVT_MEDIA_LOADED( %ID%, %FUNCTION% )"), wxT("On%IDNAME%MediaLoaded"),
          wxTRANSLATE("This handler is called when a media control has loaded enough data that it can start "
                      "playing.")},
-        {wxEVT_MEDIA_STOP, wxT("wxEVT_MEDIA_STOP"), wxT("EVT_MEDIA_STOP( %ID%, %FUNCTION% )"),
-         wxT("On%IDNAME%MediaStop"),
+        {module.EventType(wbMediaEvent::Stop), wxT("wxEVT_MEDIA_STOP"),
+         wxT("EVT_MEDIA_STOP( %ID%, %FUNCTION% )"), wxT("On%IDNAME%MediaStop"),
          wxTRANSLATE("This handler is called when a media control has switched to the wxMEDIATSTATE_STOPPED state. "
                      "You may be able to Veto this event to prevent it from stopping, causing it to continue playing - "
                      "even if it has reached the end of the media (note that this may not have the desired effect - "
                      "if you want to loop the media, for example, catch the EVT_MEDIA_FINISHED and play there "
                      "instead).")},
-        {wxEVT_MEDIA_FINISHED, wxT("wxEVT_MEDIA_FINISHED"), wxT("EVT_MEDIA_FINISHED( %ID%, %FUNCTION% )"),
-         wxT("On%IDNAME%MediaFinished"),
+        {module.EventType(wbMediaEvent::Finished), wxT("wxEVT_MEDIA_FINISHED"),
+         wxT("EVT_MEDIA_FINISHED( %ID%, %FUNCTION% )"), wxT("On%IDNAME%MediaFinished"),
          wxTRANSLATE("This handler is called when a media control has finished playing its content.")},
-        {wxEVT_MEDIA_STATECHANGED, wxT("wxEVT_MEDIA_STATECHANGED"), wxT("EVT_MEDIA_STATECHANGED( %ID%, %FUNCTION% )"),
-         wxT("On%IDNAME%MediaStateChanged"),
+        {module.EventType(wbMediaEvent::StateChanged), wxT("wxEVT_MEDIA_STATECHANGED"),
+         wxT("EVT_MEDIA_STATECHANGED( %ID%, %FUNCTION% )"), wxT("On%IDNAME%MediaStateChanged"),
          wxTRANSLATE("This handler is called when a media control has switched its state.")},
-        {wxEVT_MEDIA_PLAY, wxT("wxEVT_MEDIA_PLAY"), wxT("EVT_MEDIA_PLAY( %ID%, %FUNCTION% )"),
-         wxT("On%IDNAME%MediaPlay"),
+        {module.EventType(wbMediaEvent::Play), wxT("wxEVT_MEDIA_PLAY"),
+         wxT("EVT_MEDIA_PLAY( %ID%, %FUNCTION% )"), wxT("On%IDNAME%MediaPlay"),
          wxTRANSLATE("This handler is called when a media control has switched to the wxMEDIASTATE_PLAYING state.")},
-        {wxEVT_MEDIA_PAUSE, wxT("wxEVT_MEDIA_PAUSE"), wxT("EVT_MEDIA_PAUSE( %ID%, %FUNCTION% )"),
-         wxT("On%IDNAME%MediaPause"),
+        {module.EventType(wbMediaEvent::Pause), wxT("wxEVT_MEDIA_PAUSE"),
+         wxT("EVT_MEDIA_PAUSE( %ID%, %FUNCTION% )"), wxT("On%IDNAME%MediaPause"),
          wxTRANSLATE("This handler is called when a media control has switched to the wxMEDIASTATE_PAUSE state.")},
     };
     AddItemViewEventHandlers(this, infos, wxT("wxMediaEvent"), events);

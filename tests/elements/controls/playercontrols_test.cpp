@@ -7,7 +7,6 @@
 #include <wx/animate.h>
 #include <wx/cmdproc.h>
 #include <wx/image.h>
-#include <wx/mediactrl.h>
 
 #include "controlfixture.h"
 #include "controlprojects.h"
@@ -223,8 +222,11 @@ TEST_F(PlayerControlsProjectTest, AMediaControlOnTheSurfaceInItsResourceAndItsCo
     MakeControlDesign(project, wxT("MediaDialog"), wxT("ID_MEDIAS"), 10910, {{"wbMediaCtrlProxy", "ID_MEDIA", 10911}});
     WriteFiles(project);
     ASSERT_TRUE(Root()->CreateLiveWindows(true));
-    ASSERT_NE(wxDynamicCast(Find(wxT("ID_MEDIA"))->GetLiveWindow(), wxMediaCtrl), nullptr)
-        << "the media back end did not start";
+    // The toolkit's media library is loaded when the first media control
+    // is met; this program does not link it.
+    wxWindow* live = Find(wxT("ID_MEDIA"))->GetLiveWindow();
+    ASSERT_NE(live, nullptr);
+    ASSERT_STREQ(live->GetClassInfo()->GetClassName(), wxT("wxMediaCtrl")) << "the media back end did not start";
     // A relative name is opened in the data folder.
     EXPECT_EQ(ResolveProjectFile(Find(wxT("ID_MEDIA")), wxT("clip.wav")), m_wave);
     EXPECT_EQ(ResolveProjectFile(Find(wxT("ID_MEDIA")), m_wave), m_wave);
