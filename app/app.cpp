@@ -310,15 +310,12 @@ bool wbApp::OnInit()
     // Before anything reads a project: its elements are made by class name.
     wbRegisterAllElements();
 
-    // Other copies of the program are detected (not prevented).
+    wxString settingsFolder;
     {
         wxLogNull quiet;
-        wxString folder = wbGetUserSettingsFolder(wbVENDOR_NAME, wbAPP_NAME);
-        if (!wxDirExists(folder))
-            wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        m_singleInstance.reset(new wxSingleInstanceChecker);
-        if (!m_singleInstance->Create(wbAPP_NAME, folder))
-            m_singleInstance.reset();
+        settingsFolder = wbGetUserSettingsFolder(wbVENDOR_NAME, wbAPP_NAME);
+        if (!wxDirExists(settingsFolder))
+            wxFileName::Mkdir(settingsFolder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     }
 
     CreateProjectManager();
@@ -326,6 +323,17 @@ bool wbApp::OnInit()
 
     if (!ParseCommandLine())
         return false;
+    // Other copies of the program are detected (not prevented). Only
+    // recovery and the exit steps ask, and a batch run takes neither: it
+    // would only make a designer that closes meanwhile think another copy
+    // still runs.
+    if (!m_batchRun)
+    {
+        wxLogNull quiet;
+        m_singleInstance.reset(new wxSingleInstanceChecker);
+        if (!m_singleInstance->Create(wbAPP_NAME, settingsFolder))
+            m_singleInstance.reset();
+    }
     // The project file of a batch run is checked while the rest starts.
     if (m_batchRun && !m_inputFile.empty() && !wbIsXRCPath(m_inputFile))
         pmStartProjectCheck(m_inputFile);
