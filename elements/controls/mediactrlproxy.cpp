@@ -1,13 +1,9 @@
 #include "elements/controls/mediactrlproxy.h"
 
-#include <climits>
-#include <string>
-
-#include <unistd.h>
-
 #include <wx/dynlib.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/stdpaths.h>
 
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
@@ -57,14 +53,9 @@ private:
     MediaModule()
     {
         wxLogNull quiet;
-        char program[PATH_MAX];
-        const ssize_t length = readlink("/proc/self/exe", program, sizeof(program) - 1);
-        if (length <= 0)
-            return;
-        const std::string path(program, size_t(length));
-        const std::string module = path.substr(0, path.rfind('/') + 1) + wbMEDIA_CONTROL_MODULE_FILE;
+        const wxString folder = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
         wxDynamicLibrary library;
-        if (!library.Load(wxString::FromUTF8(module), wxDL_NOW | wxDL_QUIET))
+        if (!library.Load(folder + wxT("/") + wxT(wbMEDIA_CONTROL_MODULE_FILE), wxDL_NOW | wxDL_QUIET))
             return;
         wxDllType handle = library.Detach();
         m_make = reinterpret_cast<wbMakeMediaControlFunction>(
