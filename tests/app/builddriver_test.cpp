@@ -13,6 +13,7 @@
 #include "build/configdocument.h"
 #include "model/propertystore.h"
 #include "support/logcapture.h"
+#include "support/filesupport.h"
 #include "support/textsupport.h"
 #include "support/testsupport.h"
 #include "support/uisupport.h"
@@ -204,7 +205,7 @@ TEST_F(BuildDriverTest, RealMakeBuildsAndTheQueuedRunFollowsOnlyACleanBuild)
                 break;
             }
     EXPECT_EQ(located, 1) << OutputText();
-    wxMilliSleep(300);
+    // Nothing is left queued that could still start the program.
     EXPECT_FALSE(wxFileExists(marker));
 }
 
@@ -343,12 +344,12 @@ TEST_F(BuildDriverTest, TheResourceArchiveHoldsEachFileUnderItsOwnSafeName)
     EXPECT_EQ(entries[wxT("logo-2.png")], "second");
 
     // Newer than everything it holds: a save leaves it, a regeneration not.
-    const wxDateTime written = wxFileName(archive).GetModificationTime();
-    wxMilliSleep(1100);
+    const FileTime written = ModificationTime(archive);
+    WaitPastModificationTime(archive);
     EXPECT_TRUE(BuildResourceArchive(m_project, false));
-    EXPECT_EQ(wxFileName(archive).GetModificationTime(), written);
+    EXPECT_TRUE(ModificationTime(archive) == written);
     EXPECT_TRUE(BuildResourceArchive(m_project, true));
-    EXPECT_GT(wxFileName(archive).GetModificationTime(), written);
+    EXPECT_TRUE(written < ModificationTime(archive));
 }
 }  // namespace
 }  // namespace fwtest
@@ -439,13 +440,14 @@ TEST_F(BuildDriverTest, ARegenerationPacksTheWrittenXRCAndAnUnchangedSaveLeavesT
     EXPECT_NE(ReadBytes(compiled).find("InitXmlResource"), std::string::npos);
 
     // An unchanged save leaves both files as they were.
-    const wxDateTime written = wxFileName(archive).GetModificationTime();
-    const wxDateTime compiledTime = wxFileName(compiled).GetModificationTime();
-    wxMilliSleep(1100);
+    const FileTime written = ModificationTime(archive);
+    const FileTime compiledTime = ModificationTime(compiled);
+    WaitPastModificationTime(archive);
+    WaitPastModificationTime(compiled);
     EXPECT_TRUE(BuildResourceArchive(m_project, false));
     EXPECT_TRUE(CompileXRCToSource(m_project, false));
-    EXPECT_EQ(wxFileName(archive).GetModificationTime(), written);
-    EXPECT_EQ(wxFileName(compiled).GetModificationTime(), compiledTime);
+    EXPECT_TRUE(ModificationTime(archive) == written);
+    EXPECT_TRUE(ModificationTime(compiled) == compiledTime);
     EXPECT_FALSE(wxFileExists(compiled + wxT(".tmp")));
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "app/programrun.h"
+#include "support/filesupport.h"
 
 namespace
 {
@@ -95,12 +96,12 @@ TEST(SampleProject, ItsMakefileBuildsAndCleansTheProgram)
     EXPECT_FALSE(wxFileName::FileExists(work.File("Debug/hellodialog.o")));
 
     const std::string bytes = fwtest::ReadBytes(work.File("Makefile"));
-    const wxDateTime written = wxFileName(work.File("Makefile")).GetModificationTime();
-    wxMilliSleep(1100);
+    const fwtest::FileTime written = fwtest::ModificationTime(work.File("Makefile"));
+    fwtest::WaitPastModificationTime(work.File("Makefile"));
     run = fwtest::RunDesigner(home, "--makefiles " + project);
     ASSERT_EQ(0, run.exitCode) << run.output;
     EXPECT_EQ(bytes, fwtest::ReadBytes(work.File("Makefile")));
-    EXPECT_EQ(written, wxFileName(work.File("Makefile")).GetModificationTime());
+    EXPECT_TRUE(written == fwtest::ModificationTime(work.File("Makefile")));
 }
 
 // With --resource the project's single XRC file is written, and the

@@ -7,6 +7,7 @@
 
 #include "model/propertystore.h"
 #include "support/logcapture.h"
+#include "support/filesupport.h"
 
 using namespace buildtest;
 using fwtest::ReadBytes;
@@ -203,11 +204,11 @@ TEST_F(MakefileTest, MakeBuildsCleansAndSelectsEachConfiguration)
 
     // Nothing changed: the file is not touched.
     const std::string bytes = ReadBytes(Makefile());
-    const wxDateTime written = wxFileName(Makefile()).GetModificationTime();
-    wxMilliSleep(1100);
+    const fwtest::FileTime written = fwtest::ModificationTime(Makefile());
+    fwtest::WaitPastModificationTime(Makefile());
     ASSERT_TRUE(Generate());
     EXPECT_EQ(ReadBytes(Makefile()), bytes);
-    EXPECT_EQ(wxFileName(Makefile()).GetModificationTime(), written);
+    EXPECT_TRUE(fwtest::ModificationTime(Makefile()) == written);
 
     // The user's lines around the markers survive a changed section.
     ASSERT_TRUE(WriteBytes(Makefile(), "# mine above\n" + bytes + "extra:\n\techo mine below\n"));

@@ -1,11 +1,14 @@
 #include "support/filesupport.h"
 
+#include <cstdio>
 #include <set>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <wx/filefn.h>
 #include <wx/utils.h>
 
 #include "base/files/textfile.h"
@@ -142,6 +145,35 @@ StoppedRun RunStoppedAtSaveStep(int stopAt, const std::function<void()>& work)
     else
         result.problem = "the child process ended with status " + std::to_string(status);
     return result;
+}
+
+FileTime ModificationTime(const wxString& path)
+{
+    FileTime time;
+    struct stat status;
+    if (stat(path.fn_str(), &status) == 0)
+    {
+        time.seconds = status.st_mtim.tv_sec;
+        time.nanoseconds = status.st_mtim.tv_nsec;
+    }
+    return time;
+}
+
+void WaitPastModificationTime(const wxString& path)
+{
+    const FileTime reference = ModificationTime(path);
+    const wxString probe = path + wxT(".clock");
+    // Two seconds cover the coarsest clock a file system here keeps.
+    for (int attempt = 0; attempt < 2000; ++attempt)
+    {
+        if (FILE* file = fopen(probe.fn_str(), "w"))
+            fclose(file);
+        const bool past = reference < ModificationTime(probe);
+        wxRemoveFile(probe);
+        if (past)
+            return;
+        wxMilliSleep(1);
+    }
 }
 
 }  // namespace fwtest

@@ -55,4 +55,31 @@ struct StoppedRun
 // afterwards; the calling process is not changed by the work.
 StoppedRun RunStoppedAtSaveStep(int stopAt, const std::function<void()>& work);
 
+// A file's modification time as the file system keeps it, to the
+// nanosecond; zero when the file is not there. Unlike the toolkit's times,
+// which keep whole seconds, two of these differ for any two writes that the
+// file system's clock tells apart.
+struct FileTime
+{
+    long long seconds = 0;
+    long nanoseconds = 0;
+    bool operator==(const FileTime& other) const
+    {
+        return seconds == other.seconds && nanoseconds == other.nanoseconds;
+    }
+    bool operator!=(const FileTime& other) const { return !(*this == other); }
+    bool operator<(const FileTime& other) const
+    {
+        return seconds < other.seconds || (seconds == other.seconds && nanoseconds < other.nanoseconds);
+    }
+};
+FileTime ModificationTime(const wxString& path);
+
+// Waits until a file written now beside the given one would get a later
+// modification time than it has, so that a test can tell "rewritten" from
+// "left alone" by the times alone. Polls the file system's own clock, which
+// steps every few milliseconds (every second on file systems that keep
+// whole seconds).
+void WaitPastModificationTime(const wxString& path);
+
 }  // namespace fwtest
