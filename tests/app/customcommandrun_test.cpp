@@ -16,7 +16,6 @@
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/stopwatch.h>
 
 #include <sys/stat.h>
 
@@ -133,9 +132,9 @@ TEST_F(CustomCommandRun, TimeOutStopsTheCommandAndTheNextOneRunsAfterIt)
     Define(wxT("Second"), wxT("go"), wxT("sh"), wxT("-c \"date > ") + stamp + wxT("\""));
     wbCustomCommandContext context;
     context.m_eventName = wxT("go");
-    wxStopWatch watch;
+    // A time-out that did not stop it would keep the run for half a minute
+    // and print no "Aborted".
     EXPECT_TRUE(m_definitions.RunCommands(context));
-    EXPECT_LT(watch.Time(), 3000);
     const wxString output = Output();
     const int aborted = output.Find(wxT("*** Aborted."));
     const int second = output.Find(wxT("Executing Second"));

@@ -42,25 +42,24 @@ TEST(ProcessStream, ReadsWhatAChildPrintedWithoutWaitingForMore)
 {
     wxProcess* process = new wxProcess;
     process->Redirect();
-    long pid = wxExecute("sh -c 'printf abc; sleep 2; printf def'", wxEXEC_ASYNC, process);
+    // The rest comes long after: a reader that waited for more would read
+    // it into the first line, or the second.
+    long pid = wxExecute("sh -c 'printf abc; sleep 30; printf def'", wxEXEC_ASYNC, process);
     ASSERT_NE(pid, 0);
 
     wxStopWatch wait;
     while (!process->IsInputAvailable() && wait.Time() < 5000)
         wxMilliSleep(10);
+    // "abc" is one write of the child's, so it is all there.
     ASSERT_TRUE(process->IsInputAvailable());
-    wxMilliSleep(50);   // let all of "abc" arrive
 
-    wxStopWatch watch;
     wxTextInputStreamEx first(*process->GetInputStream(), "\t", wxConvUTF8);
     wxString line = first.ReadLine();
     wxTextInputStreamEx second(*process->GetInputStream(), "\t", wxConvUTF8);
     wxString empty = second.ReadLine();   // nothing more yet
-    long elapsed = watch.Time();
 
     EXPECT_EQ(Utf8(line), "abc");
     EXPECT_EQ(Utf8(empty), "");
-    EXPECT_LT(elapsed, 500);
 
     process->Detach();
     wxProcess::Kill(pid, wxSIGKILL);

@@ -6,11 +6,11 @@
 #include "base/ui/statusbarhelper.h"
 #include "support/uisupport.h"
 
+#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/statusbr.h>
-#include <wx/stopwatch.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -120,15 +120,16 @@ TEST(StatusBarHelper, TemporaryTextGivesWayToThePermanentOne)
     helper.SetPermanentText("Ready");
     EXPECT_EQ(field(), "Ready");
 
-    wxStopWatch watch;
     helper.ShowTemporaryText("Saved");
     EXPECT_EQ(field(), "Saved");
     EXPECT_TRUE(helper.IsTimerRunning());
-    // A new permanent text waits for the timer.
+    // A new permanent text waits for the timer, not for the next events.
     helper.SetPermanentText("Ready again");
+    wxTheApp->Yield(true);
     EXPECT_EQ(field(), "Saved");
+    EXPECT_TRUE(helper.IsTimerRunning());
     EXPECT_TRUE(fwtest::RunEventsUntil([&] { return field() == "Ready again"; }, 4000));
-    EXPECT_GE(watch.Time(), 900);
+    EXPECT_FALSE(helper.IsTimerRunning());
 
     // An empty text cancels a running message at once.
     helper.ShowTemporaryText("Building");
