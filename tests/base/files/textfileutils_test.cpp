@@ -5,6 +5,10 @@
 #include <wx/strconv.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "base/files/textfileutils.h"
 #include "support/testsupport.h"
@@ -157,16 +161,35 @@ TEST(TextFileUtils, LinesReadAndFilesReencodedInPlace)
 TEST(TextFileUtils, ReencodingAFileThatCannotBeReplacedKeepsIt)
 {
     // The folder refuses new files, so the new text cannot be put in place:
-    // the old file must survive. (The superuser is not refused.)
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
+    // the old file must survive. Permissions do not bind the superuser, so
+    // as the superuser the conversion runs in a child that has given its
+    // rights up and owns the file but not the right to add to its folder.
     fwtest::TempDir dir;
     const wxString folder = dir.File("locked");
     ASSERT_TRUE(wxMkdir(folder));
     const wxString file = folder + "/notes.txt";
     ASSERT_TRUE(fwtest::WriteBytes(file, "caf\xe9\n"));
     chmod(folder.fn_str(), 0555);
-    EXPECT_FALSE(ConvertTextFileEncoding(file, wxConvISO8859_1, wxConvUTF8));
+    if (geteuid() != 0)
+        EXPECT_FALSE(ConvertTextFileEncoding(file, wxConvISO8859_1, wxConvUTF8));
+    else
+    {
+        const uid_t nobody = 65534;
+        chmod(dir.Path().fn_str(), 0755);
+        ASSERT_EQ(0, chown(file.fn_str(), nobody, nobody));
+        fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            const bool refused = setgid(nobody) == 0 && setuid(nobody) == 0 && geteuid() == nobody &&
+                                 !ConvertTextFileEncoding(file, wxConvISO8859_1, wxConvUTF8);
+            _exit(refused ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(child, waitpid(child, &status, 0));
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the conversion was not refused";
+    }
     chmod(folder.fn_str(), 0755);
     EXPECT_EQ(fwtest::ReadBytes(file), "caf\xe9\n");
 }
