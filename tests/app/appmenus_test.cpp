@@ -429,7 +429,7 @@ TEST_F(AppMenus, PasteReusesTheClipboardAndKeepsIdentifiersWhenAsked)
     dialog->GetProperties().SetPropertyString(wxT("XRC filename"), wxT("dlg.xrc"));
     for (bool keeps : {true, false})
     {
-        const int command = keeps ? wbID_PASTE_PRESERVING_IDS : wxID_PASTE;
+        const int command = keeps ? int(wbID_PASTE_PRESERVING_IDS) : int(wxID_PASTE);
         wbProxy* design = pasteCopy(m_design, m_windows, command);
         ASSERT_NE(design, nullptr) << command;
         for (const wxChar* name : {wbPROP_HEADER_FILENAME, wbPROP_IMPLEMENTATION_FILENAME, wxT("XRC filename")})

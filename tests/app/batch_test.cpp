@@ -350,7 +350,9 @@ TEST(BatchRun, BrokenProjectsFailHonestlyAndChangeNothing)
         EXPECT_EQ(expected, run.exitCode) << run.output;
         for (const std::string& message : row.messages)
             if (expected != 0 || row.exitCode >= 0)
+            {
                 EXPECT_NE(std::string::npos, run.output.find(message)) << message << "\n" << run.output;
+            }
         EXPECT_EQ(std::string::npos, run.output.find("error 0")) << run.output;
         // A run that did its work had nothing to ask and met no assertion.
         if (expected == 0)
@@ -361,7 +363,9 @@ TEST(BatchRun, BrokenProjectsFailHonestlyAndChangeNothing)
         EXPECT_EQ(expectedChanges, changed) << run.output;
         // The project file is never written.
         if (row.source != None)
+        {
             EXPECT_EQ(project, fwtest::ReadBytes(work.File("hello.fwp")));
+        }
 
         if (row.compile)
         {

@@ -192,7 +192,9 @@ TEST_F(DesignHandlerTest, AClickSelectsAndFocusesWithoutTheControlReacting)
     // The keyboard focus is the display's: other tests' windows share it, so
     // it is checked only while this frame holds it.
     if (static_cast<wxTopLevelWindow*>(wxGetTopLevelParent(button))->IsActive())
+    {
         EXPECT_EQ(wxWindow::FindFocus(), button);
+    }
     RunEventsFor(100);
     EXPECT_EQ(pressed, 0);
     EXPECT_EQ(m_sizer->GetHighlightedCell(), wxGBPosition(0, 0));

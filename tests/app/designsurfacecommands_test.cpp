@@ -142,7 +142,9 @@ TEST_F(DesignSurfaceCommands, DataTransferStoresTheWizardsAnswersOnlyOnFinish)
         m_module->OnDataTransfer(event);
         EXPECT_EQ(dialogs.Count(), 1);
         if (answer == wxID_CANCEL)
+        {
             EXPECT_EQ(dialog->GetPropertyString(wxT("Data class name")), wxEmptyString);
+        }
     }
     EXPECT_EQ(dialog->GetPropertyString(wxT("Data class name")), wxT("CustomerData"));
     EXPECT_EQ(dialog->GetPropertyString(wxT("Data class manager window")), wxT("<This>"));

@@ -128,7 +128,9 @@ TEST_F(DialogViewTest, BookKindAndHeaderFollowTheCompactPaletteSetting)
         EXPECT_EQ(book.m_auiNotebook != nullptr, compact);
         EXPECT_EQ(book.m_notebook != nullptr, !compact);
         if (!compact)
+        {
             EXPECT_EQ(book.m_notebook->GetName(), wxT("notebook"));
+        }
 
         const wxString texts[] = {wxT("Editor"), wxT("h"), wxT("cpp"), wxT("xrc"), wxT("Variables"),
                                   wxT("Event handlers")};
@@ -142,7 +144,9 @@ TEST_F(DialogViewTest, BookKindAndHeaderFollowTheCompactPaletteSetting)
         EXPECT_EQ(container->GetContentWindow(), book.GetBookCtrl());
         EXPECT_EQ(container->IsHeaderShown(), !compact);
         if (!compact)
+        {
             EXPECT_EQ(container->GetHeader()->GetTitle(), wxT("Settings dialog"));
+        }
 
         // The next view is made afresh with the new setting.
         ASSERT_TRUE(m_manager->CloseView(m_document, m_area, false));

@@ -188,7 +188,9 @@ TEST(GenerationWorkers, DesignsWritingOneFileStayTogether)
                 EXPECT_EQ(workerOf[group.front()], workerOf[job]);
         // The costly group has a worker of its own when there are enough.
         if (workers >= 2)
+        {
             EXPECT_EQ((std::vector<size_t>{1, 3, 5}), shares[0]);
+        }
     }
 }
 

@@ -318,7 +318,7 @@ TEST_F(NewProjectCommandTest, TheProjectTakesTheWizardsAnswersAndTheGlobalDefaul
         m_store.SetText(wxT("External symbol filenames"), wxT("symbols.h"));
 
         // The folder as typed, with its separator at the end.
-        pmProject* project = RunCommand({folder + wxT("/"), row.name, row.mode});
+        pmProject* project = RunCommand({folder + wxT("/"), row.name, row.mode, wxString()});
         ASSERT_NE(project, nullptr);
         const wxString path = folder + wxT("/") + row.file;
         EXPECT_TRUE(wxFileName(project->GetFilename()).SameAs(wxFileName(path))) << project->GetFilename();
@@ -360,7 +360,7 @@ TEST_F(NewProjectCommandTest, ACancelledWizardMakesNothing)
 {
     const wxString folder = m_dir.File(wxT("none"));
     ASSERT_TRUE(wxFileName::Mkdir(folder));
-    WizardAnswers answers{folder, wxT("Never"), 0};
+    WizardAnswers answers{folder, wxT("Never"), 0, wxString()};
     answers.finished = false;
     EXPECT_EQ(RunCommand(answers), nullptr);
     EXPECT_FALSE(wxFileExists(folder + wxT("/Never.fwp")));

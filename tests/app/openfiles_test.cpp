@@ -126,7 +126,9 @@ TEST_F(OpenFilesTest, AHandWrittenXrcFileBecomesAProjectBesideIt)
         wxDialog dialog;
         ASSERT_TRUE(resource.LoadDialog(&dialog, m_frame, name)) << name;
         if (wxString(name) == wxT("ID_SETTINGS"))
+        {
             EXPECT_EQ(dialog.GetTitle(), wxString::FromUTF8("R\xc3\xa9glages"));
+        }
         dialog.Destroy();
     }
     resource.Unload(xrc);

@@ -163,10 +163,14 @@ TEST_F(AppProjects, DocumentKindsAreRegisteredByTheirTypeNames)
         EXPECT_EQ(kind.userCreatable, found->IsUserCreatable()) << kind.typeName;
         // The note and folder views are in the program with their documents.
         if (kind.viewClass && wxString(kind.viewClass).StartsWith("pm"))
+        {
             EXPECT_NE(nullptr, wxClassInfo::FindClass(kind.viewClass)) << kind.viewClass;
+        }
         // The compiler kinds are the build configurations' own templates.
         if (std::string(kind.documentClass) == "wbConfigDataDocument")
+        {
             EXPECT_EQ(wbConfigDataTemplate::FindTemplate(kind.description), found) << kind.typeName;
+        }
         if (std::string(kind.typeName) != "html-document")
         {
             EXPECT_EQ(wxString(kind.description), found->GetDescription(0)) << kind.typeName;

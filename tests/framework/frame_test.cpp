@@ -163,7 +163,9 @@ TEST_F(FrameTest, AFirstStartPlacesTheFrameAtFourFifthsOfTheDisplayCentred)
     EXPECT_EQ(rect.x, (display.width - rect.width) / 2);
     EXPECT_EQ(rect.y, (display.height - rect.height) / 2);
     if (display.GetSize() == wxSize(1280, 1024))
+    {
         EXPECT_EQ(rect, wxRect(128, 102, 1024, 819));
+    }
     EXPECT_EQ(m_frame->GetName(), wxT("frame"));
 }
 

@@ -105,7 +105,9 @@ TEST_F(ElementDefaultsTest, FreshCatalogueWritesOneGroupPerKindReadableByConfigP
         if (bytes[i] == '\n')
             ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare line feed at " << i;
         else if (bytes[i] == '\r')
+        {
             ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << "bare CR at " << i;
+        }
 
     fwtest::ConfigGroups read = ReadBack();
     ASSERT_EQ(read.exitCode, 0) << read.output;

@@ -88,7 +88,9 @@ TEST(EncodingDetection, TextFilesAndByteOrderMarks)
         EXPECT_EQ(DetectTextFileEncoding(path), c.detected) << i;
         EXPECT_EQ(HasUtf8Bom(path), c.bom) << i;
         if (c.contents.size() > 4)
+        {
             EXPECT_EQ(IsUtf8TextFile(path), c.utf8) << i;
+        }
     }
     EXPECT_EQ(DetectTextFileEncoding(dir.File("missing.txt")), "");
     EXPECT_FALSE(HasUtf8Bom(dir.File("missing.txt")));

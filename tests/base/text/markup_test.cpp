@@ -62,7 +62,9 @@ TEST(Markup, EscapeMarkupTable)
         EscapeMarkup(text, c.doubleUnderscores);
         EXPECT_EQ(text, c.expected) << c.input << " " << c.doubleUnderscores;
         if (c.doubleUnderscores)
+        {
             EXPECT_EQ(EscapeMarkupCopy(wxString::FromUTF8(c.input)), c.expected);
+        }
     }
 }
 

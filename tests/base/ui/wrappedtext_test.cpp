@@ -138,9 +138,13 @@ TEST(WrappedText, DrawnHeightEqualsMeasuredHeight)
         EXPECT_LT(ink.GetBottom(), rect.y + drawn) << flags;
         EXPECT_GE(ink.GetBottom(), rect.y + drawn - m.lineHeight) << flags;
         if (flags == 0x10)
+        {
             EXPECT_EQ(drawn, rect.height);
+        }
         if (flags == 0x02)
+        {
             EXPECT_GT(ink.GetRight(), rect.GetRight() - m.charWidth * 2);
+        }
     }
 }
 

@@ -42,11 +42,6 @@ const char* const kImplementation =
     "// the user's own helper\n"
     "static int Helper() { return 1; }\n";
 
-std::string Text(const wxString& text)
-{
-    return std::string(text.utf8_str());
-}
-
 wxDateTime Modified(const wxString& path)
 {
     return wxFileName(path).GetModificationTime();

@@ -243,9 +243,13 @@ TEST_F(HeaderFileTest, MissingOrAlteredClassDeclaration)
         EXPECT_EQ(Count(after, "class MyDialog") + Count(after, "class WXEXPORT MyDialog"), c.declarations)
             << c.name << "\n" << after;
         if (c.beforeEndif)
+        {
             EXPECT_LT(after.find("class MyDialog"), after.rfind("#endif")) << c.name << "\n" << after;
+        }
         if (std::string(c.name) == "short")
+        {
             EXPECT_EQ(after.substr(after.size() - 8), "// last\n") << after;
+        }
     }
 }
 

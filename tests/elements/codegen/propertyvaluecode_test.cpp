@@ -59,7 +59,9 @@ TEST(PropertyValueCode, EveryKindCompiles)
         const wxString expression = wbControlProxy::GeneratePropertyValueCode(
             &control, &property, wxString::FromUTF8(c.kind), wxString::FromUTF8(c.type), statements, false);
         if (*c.expression)
+        {
             EXPECT_EQ(expression, wxString::FromUTF8(c.expression)) << c.kind << " " << c.type << " " << c.value;
+        }
         EXPECT_EQ(statements, wxString::FromUTF8(c.statements)) << c.kind << " " << c.value;
         body += wxT("\t{\n") + statements +
                 wxString::Format(wxT("\t%s value%d = %s;\n\tUse(&value%d);\n\t}\n"), wxString::FromUTF8(c.declaredAs),

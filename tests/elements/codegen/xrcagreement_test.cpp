@@ -454,6 +454,8 @@ TEST_F(XrcAgreementTest, ExtraStylesAreSetByCodeAndResource)
         EXPECT_EQ(twin.Field("exstyle"), std::to_string(cases[i].blockEvents ? wxWS_EX_BLOCK_EVENTS : 0))
             << cases[i].kind;
         if (cases[i].loads)
+        {
             EXPECT_EQ(twin.code, twin.resource) << cases[i].kind << "\n" << m_resource;
+        }
     }
 }

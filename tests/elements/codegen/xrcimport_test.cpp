@@ -336,8 +336,10 @@ protected:
     {
         for (const ElementSetting& setting : settings)
             if (wbProperty* property = PropertyOf(root, setting))
+            {
                 EXPECT_EQ(property->GetValueAsString(), setting.value.MakeString())
                     << setting.idName << " " << setting.property;
+            }
     }
     // Exports the project, imports the file into a new project and exports
     // that: the second project, whose XRC must equal the first's.

@@ -258,7 +258,9 @@ TEST_F(ButtonFamilyTest, RefusedValuesArePassedOnWithoutAnUndoStep)
         for (bool live : {false, true})
         {
             if (live)
+            {
                 ASSERT_TRUE(m_dialog->CreateLiveWindows(true));
+            }
             m_services.m_undoSteps.clear();
             const long before = element->GetPropertyLong(wxT("Stretch factor"));
             EXPECT_EQ(m_services.ChangeProperty(element, wxT("Stretch factor"), wxVariant(-1L)), 2);
@@ -381,7 +383,9 @@ TEST_F(ButtonFamilyTest, CheckBoxAndToggleButtonLiveValuesAndLabels)
         if (auto* box = wxDynamicCast(element->GetLiveWindow(), wxCheckBox))
             EXPECT_TRUE(box->GetValue() && box->Is3State());
         else if (auto* button = wxDynamicCast(element->GetLiveWindow(), wxToggleButton))
+        {
             EXPECT_TRUE(button->GetValue());
+        }
     }
 
     // The context-help button is narrow and carries the context-help

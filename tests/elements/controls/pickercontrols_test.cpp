@@ -283,7 +283,9 @@ TEST_F(PickerControlsTest, NewControlsShowTheirValuesAndStyles)
         EXPECT_EQ(Shown(window), wxString(c.shown)) << c.name;
         EXPECT_NE(m_sizer->GetLiveSizer()->GetItem(window), nullptr) << c.name;
         if (c.style)
+        {
             EXPECT_TRUE(window->HasFlag(c.style)) << c.name;
+        }
     }
     EXPECT_FALSE(m_date->GetLiveWindow()->HasFlag(wxDP_SPIN));
     EXPECT_FALSE(m_calendar->GetLiveWindow()->HasFlag(wxCAL_MONDAY_FIRST));
@@ -372,7 +374,9 @@ TEST_F(PickerControlsTest, InnerWindowsCarryTheElementsHandlersAndGetBackTheirOw
             ASSERT_NE(live, nullptr);
             // Every picker has its button among its own windows.
             if (element != m_calendar)
+            {
                 EXPECT_FALSE(live->GetChildren().empty()) << element->GetWxClassName();
+            }
             auto count = [design](wxWindow* w) {
                 return design ? CountHandlers<DesignHandler>(w) : CountHandlers<PrototypeHandler>(w);
             };

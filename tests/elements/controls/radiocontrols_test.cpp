@@ -124,7 +124,9 @@ TEST_F(RadioControlsTest, ThePaletteMakesEachKind)
         ASSERT_EQ(names.size(), base.size() + c.translatable);
         EXPECT_EQ(names[base.size()], wxT("Label"));
         if (c.translatable == 2)
+        {
             EXPECT_EQ(names.back(), wxT("Items"));
+        }
         wbProxy* copy = element->Clone();
         EXPECT_TRUE(copy->IsExactlyClass(c.className));
         EXPECT_TRUE(copy->GetProperties().IsEqual(element->GetProperties()));
@@ -213,9 +215,13 @@ TEST_F(RadioControlsTest, ItemsAndMajorDimensionEditsMakeANewRadioBox)
             expected.Add(item);
         EXPECT_EQ(Labels(box), expected);
         if (c.rows)
+        {
             EXPECT_EQ(box->GetRowCount(), c.rows);
+        }
         if (c.columns)
+        {
             EXPECT_EQ(box->GetColumnCount(), c.columns);
+        }
         EXPECT_NE(m_sizer->GetLiveSizer()->GetItem(box), nullptr);
     }
     EXPECT_FALSE(m_box->GetPropertyBool(wxT("wxRA_SPECIFY_ROWS")));

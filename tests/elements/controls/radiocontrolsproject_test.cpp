@@ -191,7 +191,9 @@ TEST_F(RadioControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun)
     ASSERT_NE(project, nullptr);
     for (const Edit& e : edits)
         if (wxString(e.name) != wxT("wxRB_SINGLE"))
+        {
             EXPECT_EQ(Find(e.element)->GetPropertyString(e.name), VariantToString(e.value)) << e.element << e.name;
+        }
     for (const auto& c : cleared)
         EXPECT_FALSE(Find(c.first)->GetPropertyBool(c.second)) << c.second;
 

@@ -84,7 +84,9 @@ protected:
         pmProject* project = MakeDesign();
         ASSERT_NE(project, nullptr);
         if (dialogUnits)
+        {
             ASSERT_EQ(Change(Root(), wxT("Dialog units"), wxVariant(true)), 0);
+        }
         ASSERT_TRUE(Root()->CreateLiveWindows(true));
         wbProxy* bitmap = Find(wxT("ID_BITMAP"));
         ASSERT_NE(LivePicture(bitmap), nullptr);
@@ -98,7 +100,9 @@ protected:
         const wxSize expected = dialogUnits ? bitmap->ConvertDialogUnitsSize(kPictureSize, false) : kPictureSize;
         EXPECT_EQ(stored, expected);
         if (dialogUnits)
+        {
             EXPECT_NE(stored, kPictureSize) << "the dialog units must differ from pixels to show the conversion";
+        }
         wxStaticBitmap* picture = LivePicture(bitmap);
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->GetBitmap().GetSize(), kPictureSize);

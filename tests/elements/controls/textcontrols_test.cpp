@@ -138,9 +138,13 @@ TEST_F(TextControlsTest, ThePaletteMakesEachKind)
         EXPECT_EQ(element->GetDefaultEventMacro(), wxString(c.macro));
         EXPECT_EQ(element->GetEventClassName(), wxString(c.eventClass));
         if (*c.mainProperty)
+        {
             EXPECT_EQ(element->GetMainPropertyName(), wxString(c.mainProperty));
+        }
         if (element->HasProperty(wxT("wxTE_MULTILINE")))
+        {
             EXPECT_EQ(element->GetPropertyBool(wxT("wxTE_MULTILINE")), c.multiline);
+        }
         auto* window = dynamic_cast<wbWindowProxy*>(element);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->GetCustomConstructorTemplate().size(), 1u);
@@ -297,7 +301,9 @@ TEST_F(TextControlsTest, StylesMakeANewControlAndTheAlignmentsExcludeEachOther)
         EXPECT_EQ(m_services.ChangeProperty(c.element, c.set, wxVariant(true)), 0) << c.set;
         EXPECT_TRUE(c.element->GetPropertyBool(c.set));
         if (*c.cleared)
+        {
             EXPECT_FALSE(c.element->GetPropertyBool(c.cleared)) << c.set;
+        }
         EXPECT_FALSE(before) << c.set << " makes a new control";
         ASSERT_NE(c.element->GetLiveWindow(), nullptr);
         EXPECT_EQ(c.element->GetLiveWindow()->GetWindowStyleFlag() & c.bit, c.bit) << c.set;

@@ -158,7 +158,9 @@ TEST_F(TextControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun)
     ASSERT_NE(project, nullptr);
     for (const Edit& e : kEdits)
         if (&e != &kEdits[kCentreEdit - 1])
+        {
             EXPECT_EQ(Find(e.element)->GetPropertyString(e.name), VariantToString(e.value)) << e.element << e.name;
+        }
     EXPECT_FALSE(Find(wxT("ID_TEXT"))->GetPropertyBool(wxT("wxTE_RIGHT")));
     ASSERT_TRUE(Root()->CreateLiveWindows(true));
     EXPECT_TRUE(Find(wxT("ID_TEXT"))->GetLiveWindow()->HasFlag(wxTE_CENTRE));

@@ -164,7 +164,9 @@ TEST_F(TextEntryControlsTest, TheLiveTextFollowsTheInitialValueInTheSameControl)
         wxWeakRef<wxWindow> before(c.element->GetLiveWindow());
         EXPECT_EQ(m_services.ChangeProperty(c.element, c.set, wxVariant(true)), 0) << c.set;
         if (*c.cleared)
+        {
             EXPECT_FALSE(c.element->GetPropertyBool(c.cleared)) << c.set;
+        }
         EXPECT_FALSE(before) << c.set << " makes a new control";
         ASSERT_NE(c.element->GetLiveWindow(), nullptr);
         EXPECT_EQ(c.element->GetLiveWindow()->GetWindowStyleFlag() & c.bit, c.bit) << c.set;

@@ -84,7 +84,9 @@ TEST_F(ElementCreationTest, SizerKindsComeWithTheirOrientation)
         ASSERT_NE(element, nullptr);
         EXPECT_TRUE(element->IsExactlyClass(c.className));
         if (*c.orientation)
+        {
             EXPECT_EQ(element->GetPropertyString("Orientation"), c.orientation);
+        }
         // Initialised: the properties are defined.
         EXPECT_NE(element->GetProperties().FindProperty("Border"), nullptr);
     }
@@ -143,7 +145,7 @@ public:
     wbProxy* Clone() const override { return new ToolBarLike(*this); }
     std::uint64_t GetKindTraits() const override
     {
-        return wbPanelProxy::GetKindTraits() | wbTRAIT_TOOL_BAR | (m_aui ? wbTRAIT_AUI_TOOL_BAR : 0);
+        return wbPanelProxy::GetKindTraits() | wbTRAIT_TOOL_BAR | (m_aui ? std::uint64_t(wbTRAIT_AUI_TOOL_BAR) : 0);
     }
 
 private:
@@ -211,7 +213,9 @@ TEST_F(ElementCreationTest, EveryKindMakesItsClassOrFailsCleanly)
     // Nothing else in the range makes an element.
     for (int id = 1290; id < 1999; ++id)
         if (!listed.count(id))
+        {
             EXPECT_EQ(Create(id), nullptr) << id;
+        }
 }
 
 TEST_F(ElementCreationTest, LinesRunAcrossTheirParentsLayout)

@@ -127,7 +127,9 @@ TEST(ElementRegistry, EveryKindOfTheCatalogueMakesItsRegisteredClass)
         SCOPED_TRACE(kind.id);
         for (const wxString& name : {kind.className, kind.alternativeClass})
             if (defined.count(name))
+            {
                 EXPECT_TRUE(wbIsElementClassRegistered(name)) << name << " is defined but not registered";
+            }
         if (!wbIsElementClassRegistered(kind.className))
             continue;
         if (kind.needsToolbar)

@@ -99,7 +99,9 @@ TEST(SharedDefinitions, EveryElementClassReadsTheSetItWouldDefine)
                     EXPECT_NE(a.GetPropertyString(wxT("Id name")), wxT("ID_CHANGED")) << what;
                 }
                 if (border == wxT("8") && a.FindProperty(wxT("Border")))
+                {
                     EXPECT_EQ(a.GetPropertyLong(wxT("Border")), 8) << what;
+                }
             }
         }
     }

@@ -175,7 +175,9 @@ TEST_F(SpacerButtonsTest, SpacersAndTheButtonRowCompileToTheDesignersTree)
         EXPECT_NE(design.Find(wxString::Format(wxT("affirmative=%d"), wxID_OK)), wxNOT_FOUND) << design;
         EXPECT_NE(design.Find(wxString::Format(wxT("cancel=%d"), wxID_CANCEL)), wxNOT_FOUND) << design;
         if (!dialogUnits)
+        {
             EXPECT_NE(design.Find(wxT("- spacer 20x30")), wxNOT_FOUND) << design;
+        }
 
         wxString code;
         for (wbProxy* child : m_root->GetChildren())
