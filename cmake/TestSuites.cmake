@@ -1,0 +1,53 @@
+# Read by ctest, not by the configuration: lists the tests of one test
+# program and adds one test entry for each of its suites, run as one
+# process with a filter. A process starts the toolkit once for a suite's
+# tests instead of once for each; the tests of a suite named in
+# FW_SUITES_ONE_BY_ONE run one process each, for those that need a fresh
+# one. The list is made again only when the program is newer than it.
+#
+# Expects: FW_PROGRAM, FW_LIST (the file of add_test calls to write and
+# read), FW_WORKDIR, FW_TIMEOUT, FW_SUITES_ONE_BY_ONE.
+if(NOT EXISTS "${FW_PROGRAM}")
+  get_filename_component(_name "${FW_PROGRAM}" NAME)
+  add_test(${_name}_NOT_BUILT ${_name}_NOT_BUILT)
+  return()
+endif()
+# The list's first line records the suites it runs one by one.
+set(_heading "# one by one: ${FW_SUITES_ONE_BY_ONE}")
+set(_listed "")
+if(EXISTS "${FW_LIST}")
+  file(STRINGS "${FW_LIST}" _listed LIMIT_COUNT 1)
+endif()
+if(NOT _listed STREQUAL _heading OR "${FW_PROGRAM}" IS_NEWER_THAN "${FW_LIST}")
+  execute_process(COMMAND "${FW_PROGRAM}" --gtest_list_tests
+                  WORKING_DIRECTORY "${FW_WORKDIR}"
+                  OUTPUT_VARIABLE _listing RESULT_VARIABLE _result TIMEOUT 60)
+  if(NOT _result EQUAL 0)
+    message(FATAL_ERROR "could not list the tests of ${FW_PROGRAM}: ${_result}\n${_listing}")
+  endif()
+  set(_script "${_heading}\n")
+  set(_suite "")
+  string(REPLACE "\n" ";" _lines "${_listing}")
+  foreach(_line IN LISTS _lines)
+    # "Suite." or "Prefix/Suite.  # TypeParam = ..." starts a suite; its
+    # tests follow, indented, each perhaps with a comment.
+    if(_line MATCHES "^([^ #][^ ]*)\\.")
+      set(_suite "${CMAKE_MATCH_1}")
+      list(FIND FW_SUITES_ONE_BY_ONE "${_suite}" _one_by_one)
+      if(_one_by_one EQUAL -1)
+        string(APPEND _script
+          "add_test([==[${_suite}]==] \"${FW_PROGRAM}\" [==[--gtest_filter=${_suite}.*]==])\n"
+          "set_tests_properties([==[${_suite}]==] PROPERTIES WORKING_DIRECTORY \"${FW_WORKDIR}\" "
+          "TIMEOUT ${FW_TIMEOUT} ENVIRONMENT FW_TEST=1)\n")
+      endif()
+    elseif(_line MATCHES "^  ([^ #]+)" AND NOT _one_by_one EQUAL -1)
+      set(_test "${_suite}.${CMAKE_MATCH_1}")
+      string(APPEND _script
+        "add_test([==[${_test}]==] \"${FW_PROGRAM}\" [==[--gtest_filter=${_test}]==])\n"
+        "set_tests_properties([==[${_test}]==] PROPERTIES WORKING_DIRECTORY \"${FW_WORKDIR}\" "
+        "TIMEOUT ${FW_TIMEOUT} ENVIRONMENT FW_TEST=1)\n")
+    endif()
+  endforeach()
+  file(WRITE "${FW_LIST}" "${_script}")
+endif()
+include("${FW_LIST}")
