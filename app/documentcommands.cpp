@@ -89,7 +89,8 @@ void wbDialogModule::OnUpdateDeleteDocument(wxUpdateUIEvent& event)
         event.Skip();
         return;
     }
-    event.Enable(top->CanModifyDocument(selected));
+    // A locked design keeps its elements.
+    event.Enable(!top->IsLocked() && top->CanModifyDocument(selected));
 }
 
 void wbDialogModule::OnAddTextDocument(wxCommandEvent&)
