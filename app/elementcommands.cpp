@@ -531,7 +531,8 @@ bool wbAnswerNewElementWithDefaults(int kindId, const wxString& caption, const w
     answers.m_implementationFilename = file + wxT(".cpp");
     answers.m_headerFilename = file + wxT(".h");
     answers.m_xrcFilename = file + wxT(".xrc");
-    if (kindId == wbKIND_TOP_LEVEL_CLASS)
+    // As the new-window dialog proposes: a top-level panel is a panel.
+    if (kindId == wbKIND_TOP_LEVEL_CLASS || kindId == wbKIND_PANEL)
         answers.m_baseClass = wxT("wxPanel");
     return true;
 }
