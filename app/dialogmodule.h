@@ -214,6 +214,10 @@ public:
     // Add Element... (1262): a kind chosen in the element selector is added
     // by its own command.
     void OnChooseAndAddElement(wxCommandEvent& event);
+    // "Describe the selected item." (1802): the property editor's
+    // description pane describes the selected element while it is on.
+    void OnDescribeElement(wxCommandEvent& event);
+    void OnUpdateDescribeElement(wxUpdateUIEvent& event);
 
     // --- insertion commands: menu bars, menus, tool bars, status bars, the
     // standard button sizer and custom controls -------------------------------

@@ -11,6 +11,7 @@
 #include "app/processes.h"
 #include "custom/customcommands.h"
 #include "editor/dialogview.h"
+#include "editor/elementpropertyeditor.h"
 #include "framework/document.h"
 #include "framework/folderdocument.h"
 #include "framework/notedocuments.h"
@@ -141,6 +142,24 @@ void wbDialogModule::OnChooseAndAddElement(wxCommandEvent& event)
     wxCommandEvent chosen(wxEVT_MENU, kindId);
     chosen.SetEventObject(event.GetEventObject());
     ProcessEvent(chosen);
+}
+
+void wbDialogModule::OnDescribeElement(wxCommandEvent&)
+{
+    bool& describe = m_windowSettings.describeElement;
+    describe = !describe;
+    wbDialogDocument* selected = AsElementDocument(Selection(2));
+    wbDialogDocument* top = AsElementDocument(Selection(1));
+    auto* view = top ? wxDynamicCast(top->GetView(), wbDialogView) : nullptr;
+    wbPropertyEditor* editor = view && selected ? view->GetPropertyEditor() : nullptr;
+    if (editor)
+        editor->UpdateDescription(describe ? selected->GetElement() : nullptr);
+}
+
+void wbDialogModule::OnUpdateDescribeElement(wxUpdateUIEvent& event)
+{
+    event.Enable(AsElementDocument(Selection(2)) != nullptr);
+    event.Check(m_windowSettings.describeElement);
 }
 
 bool wbDialogModule::BeforeProjectLoad(pmProject* project, const wxString&)

@@ -371,4 +371,6 @@ void wbDialogModule::BindElementMenuCommands()
     Bind(wxEVT_MENU, &wbDialogModule::OnRefreshWindow, this, wbID_REFRESH_WINDOW);
     Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateRefreshWindow, this, wbID_REFRESH_WINDOW);
     Bind(wxEVT_MENU, &wbDialogModule::OnChooseAndAddElement, this, wbID_ADD_ELEMENT);
+    Bind(wxEVT_MENU, &wbDialogModule::OnDescribeElement, this, wbID_DESCRIBE_ELEMENT);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateDescribeElement, this, wbID_DESCRIBE_ELEMENT);
 }

@@ -192,3 +192,40 @@ TEST_F(DocumentCommands, ClosingAProjectAsksOnlyWhenItsOwnProcessRuns)
     EXPECT_TRUE(none.Asked().empty());
 }
 }  // namespace
+
+namespace
+{
+TEST_F(DocumentCommands, DescribeTheSelectedItemFillsOrEmptiesTheDescriptionAndTicksItsTool)
+{
+    wbDialogView* view = Show();
+    ASSERT_NE(view, nullptr);
+    Select(m_choice->GetOwnDocument());
+    view->SelectDocument(m_choice->GetOwnDocument());
+    wbPropertyEditor* editor = view->GetPropertyEditor();
+    ASSERT_NE(editor, nullptr);
+    bool& describe = m_module->GetWindowSettings().describeElement;
+    const bool was = describe;
+    describe = false;
+    const wxString description = m_choice->GetDescription();
+    ASSERT_FALSE(description.empty());
+
+    wxUpdateUIEvent update(1802);
+    update.SetEventObject(m_frame);
+    Run(1802);
+    EXPECT_TRUE(describe);
+    EXPECT_NE(editor->GetDescriptionPage().Find(description), wxNOT_FOUND) << editor->GetDescriptionPage();
+    m_frame->ProcessEvent(update);
+    EXPECT_TRUE(update.GetEnabled());
+    EXPECT_TRUE(update.GetChecked());
+
+    Run(1802);
+    EXPECT_FALSE(describe);
+    EXPECT_EQ(wxNOT_FOUND, editor->GetDescriptionPage().Find(description));
+    wxUpdateUIEvent again(1802);
+    again.SetEventObject(m_frame);
+    m_frame->ProcessEvent(again);
+    EXPECT_TRUE(again.GetSetChecked());
+    EXPECT_FALSE(again.GetChecked());
+    describe = was;
+}
+}  // namespace
