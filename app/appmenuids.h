@@ -18,6 +18,15 @@ enum
     wbID_PASTE_NEW_IMAGE = 1257,
     wbID_IMPORT_RC = 1258,
 
+    // The main tool bar's "Element": the popup of top-level elements.
+    wbID_SHOW_ADD_TOP_LEVEL_MENU = 1259,
+
+    // The Element menu's document commands.
+    wbID_ADD_TEXT_DOCUMENT = 1383,
+    wbID_ADD_IMAGE = 1384,
+    wbID_ADD_FOLDER = 1386,
+    wbID_REGENERATE_ALL = 1391,
+
     // The project tree's context menu.
     wbID_ADD_SOURCE_FILES = 1260,
     wbID_ADD_IMAGE_FILES = 1261,
@@ -62,6 +71,23 @@ enum
     wbID_SUPPORT = 1450,
     wbID_WEB_SITE = 1501,
     wbID_HELP_ON_CLASS = 1640,
+
+    // The property editor's element tool bar: how the selected element sits
+    // in its parent sizer, and its description.
+    wbID_ALIGN_LEFT = 1400,
+    wbID_ALIGN_RIGHT = 1401,
+    wbID_ALIGN_TOP = 1402,
+    wbID_ALIGN_BOTTOM = 1403,
+    wbID_ALIGN_CENTRE_VERTICALLY = 1404,
+    wbID_ALIGN_CENTRE_HORIZONTALLY = 1405,
+    wbID_EXPAND_VERTICALLY = 1406,
+    wbID_EXPAND_HORIZONTALLY = 1407,
+    wbID_LEFT_BORDER = 1408,
+    wbID_RIGHT_BORDER = 1409,
+    wbID_TOP_BORDER = 1410,
+    wbID_BOTTOM_BORDER = 1411,
+    wbID_TOGGLE_STRETCH_FACTOR = 1412,
+    wbID_DESCRIBE_ELEMENT = 1802,
 
     // Window ids.
     wbID_GENERAL_SETTINGS_PAGE = 2200

@@ -500,7 +500,7 @@ const int kDisabledCommands[] = {wbID_IMPORT_XRC,       wbID_IMPORT_RC,      wbI
                                  wbID_FIND,             wbID_REPLACE,        wbID_GOTO_LINE,
                                  wbID_RESTORE_DEFAULT_LAYOUT, wbID_SWITCH_WINDOW,
                                  wbID_HELP_ON_CLASS,    wbID_CHECK_FOR_UPDATES,
-                                 wbID_TEST_WITH_XRC,    wbID_REFRESH_WINDOW, wbID_ADD_SOURCE_FILES,
+                                 wbID_TEST_WITH_XRC,    wbID_ADD_SOURCE_FILES,
                                  wbID_GO_TO_SOURCE_LINE};
 }  // namespace
 

@@ -6,7 +6,10 @@
 #include "model/designdata.h"
 #include "framework/module.h"
 
+#include <memory>
 #include <vector>
+
+#include <wx/menu.h>
 
 class pmProject;
 class pmDocument;
@@ -26,6 +29,7 @@ public:
         BindElementCommands();
         BindBuildCommands();
         BindMenuCommands();
+        BindElementMenuCommands();
         return true;
     }
     bool OnPostInit() override { return true; }
@@ -33,6 +37,7 @@ public:
     {
         UnbindElementCommands();
         wbSetExtraSourceFiles(nullptr);
+        m_addTopLevelMenu.reset();
         return true;
     }
     bool LoadSettings(wxConfigBase& config) override;
@@ -57,6 +62,14 @@ public:
     // A read-only file the framework is about to write: the custom commands
     // of "write-to-readonly-file" may make it writable first.
     bool OnWriteToReadOnlyFile(pmProject* project, const wxString& filename) override;
+    // The Element menu and its submenus, after the "&Edit" menu (or last).
+    bool AddMenus(wxMenuBar* menuBar, int frameKind) override;
+    // The custom commands of "before-project-load" run; a load is never
+    // refused here.
+    bool BeforeProjectLoad(pmProject* project, const wxString& filename) override;
+    // A project whose own process runs closes only when the user lets the
+    // process be stopped.
+    bool OnProjectClosing(pmProject* project) override;
 
     wbEditorWindowSettings& GetWindowSettings() { return m_windowSettings; }
     void SetSmallDisplay(bool small) { m_smallDisplay = small; }
@@ -180,6 +193,46 @@ public:
     void OnElementCommand(wxCommandEvent& event);
     void OnUpdateElementCommands(wxUpdateUIEvent& event);
 
+    // --- the Element menu's own commands and the design document commands -----
+    // The add-top-level popup (the main tool bar's "Element"), made on first
+    // use and kept; the same menu every time.
+    void OnShowAddTopLevelMenu(wxCommandEvent& event);
+    wxMenu* GetAddTopLevelMenu() const { return m_addTopLevelMenu.get(); }
+    void OnUpdateCanCreateDocument(wxUpdateUIEvent& event);
+    void OnUpdateAddChildElement(wxUpdateUIEvent& event);
+    void OnNewDocument(wxCommandEvent& event);                   // New (700)
+    // Delete (703) of an element inside a design; other documents are left
+    // to the framework's delete.
+    void OnDeleteDocument(wxCommandEvent& event);
+    void OnUpdateDeleteDocument(wxUpdateUIEvent& event);
+    void OnAddTextDocument(wxCommandEvent& event);               // 1383
+    void OnAddFolder(wxCommandEvent& event);                     // 1386
+    // Refresh (1389): the selected design's view is made again, with the
+    // selected element selected again.
+    void OnRefreshWindow(wxCommandEvent& event);
+    void OnUpdateRefreshWindow(wxUpdateUIEvent& event);
+    // Add Element... (1262): a kind chosen in the element selector is added
+    // by its own command.
+    void OnChooseAndAddElement(wxCommandEvent& event);
+    // "Describe the selected item." (1802): the property editor's
+    // description pane describes the selected element while it is on.
+    void OnDescribeElement(wxCommandEvent& event);
+    void OnUpdateDescribeElement(wxUpdateUIEvent& event);
+
+    // --- insertion commands: menu bars, menus, tool bars, status bars, the
+    // standard button sizer and custom controls -------------------------------
+    void OnInsertionCommand(wxCommandEvent& event);
+    void OnUpdateInsertionCommand(wxUpdateUIEvent& event);
+    void OnAddCustomControl(wxCommandEvent& event);
+
+    // --- sizer-item commands (1400-1412) --------------------------------------
+    void OnSetAlignment(wxCommandEvent& event);
+    void OnUpdateAlignment(wxUpdateUIEvent& event);
+    void OnToggleBorder(wxCommandEvent& event);
+    void OnUpdateBorder(wxUpdateUIEvent& event);
+    void OnToggleStretchFactor(wxCommandEvent& event);
+    void OnUpdateStretchFactor(wxUpdateUIEvent& event);
+
     // --- checks before a build ------------------------------------------------
     // Asks whether to go on when the application element names no main
     // window (or one that does not exist, or a dialog that is not modal),
@@ -277,6 +330,8 @@ private:
     // The menu items of the module's command table that are not element or
     // build commands; those it cannot carry out yet stay disabled.
     void BindMenuCommands();
+    // The Element menu's table, the insertion and the sizer-item commands.
+    void BindElementMenuCommands();
     // Build (or rebuild) or clean the current configuration with make.
     bool StartMakeTool(bool build, bool rebuild);
     // After a save: the project's XRC file, the "after-project-save"
@@ -293,6 +348,7 @@ private:
     bool m_choiceFilled = false;
     // The element of the design document the last new-document request made.
     wbProxy* m_newDocumentElement = nullptr;
+    std::unique_ptr<wxMenu> m_addTopLevelMenu;
 
     wxDECLARE_DYNAMIC_CLASS(wbDialogModule);
 };

@@ -174,15 +174,11 @@ wbDialogDocument* GetNewElementTargetDocument()
 {
     wbDialogDocument* selected = AsElementDocument(Selection(2));
     if (!selected || !selected->GetElement())
-        return selected;
+        return nullptr;
     // Tools go into their tool bar, whichever tool is selected.
-    for (wbProxy* element = selected->GetElement()->GetParent(); element;
-         element = element->GetParent())
+    for (wbProxy* element = selected->GetElement(); element; element = element->GetParent())
         if (element->HasTrait(wbTRAIT_TOOL_BAR))
-        {
-            wbDialogDocument* toolBarDocument = AsElementDocument(element->GetOwnDocument());
-            return toolBarDocument ? toolBarDocument : selected;
-        }
+            return AsElementDocument(element->GetOwnDocument());
     return selected;
 }
 
@@ -442,6 +438,9 @@ void wbDialogModule::OnElementCommand(wxCommandEvent& event)
     switch (id)
     {
     case wbKIND_PROPERTY_SHEET:
+    case wbKIND_PANEL:
+    case wbKIND_MENU:
+    case wbKIND_MENU_BAR:
         NewElementDocument(id);
         return;
     case wbKIND_APPLICATION:
@@ -532,7 +531,8 @@ bool wbAnswerNewElementWithDefaults(int kindId, const wxString& caption, const w
     answers.m_implementationFilename = file + wxT(".cpp");
     answers.m_headerFilename = file + wxT(".h");
     answers.m_xrcFilename = file + wxT(".xrc");
-    if (kindId == wbKIND_TOP_LEVEL_CLASS)
+    // As the new-window dialog proposes: a top-level panel is a panel.
+    if (kindId == wbKIND_TOP_LEVEL_CLASS || kindId == wbKIND_PANEL)
         answers.m_baseClass = wxT("wxPanel");
     return true;
 }

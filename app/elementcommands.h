@@ -11,6 +11,7 @@
 class pmProject;
 class wbDialogDocument;
 class wxImage;
+class wxMenu;
 class wxWindow;
 
 // Command identifiers of the element commands.
@@ -20,6 +21,13 @@ enum
     wbID_REPLACE_ELEMENT = 1263    // "&Replace Element..."
 };
 
+// Pops a menu up over a window at a point of its client area and returns
+// when the menu closes (a chosen item's command has run by then).
+// Replaceable, for tests; empty puts back the toolkit's popup.
+typedef std::function<void(wxWindow* window, wxMenu* menu, const wxPoint& position)> wbPopupMenuShower;
+void wbSetPopupMenuShower(const wbPopupMenuShower& shower);
+void wbShowPopupMenu(wxWindow* window, wxMenu* menu, const wxPoint& position);
+
 // The application kind of the project's designer data (the current
 // project's when none is given); "Standard" without designer data.
 wxString GetProjectAppKind(pmProject* project = nullptr);
@@ -28,6 +36,11 @@ wxString GetProjectAppKind(pmProject* project = nullptr);
 // project tree, or, when its element lies inside a tool bar, the tool bar's
 // document; null without a selected element document.
 wbDialogDocument* GetNewElementTargetDocument();
+
+// Initialises a new element for the anchor it is added at; an element that
+// refuses is deleted and null answered.
+class wbProxy;
+wbProxy* InitialiseOrDiscardElement(wbProxy* element, wbProxy* anchor);
 
 // What the element selector is asked for.
 struct wbElementKindRequest

@@ -15,6 +15,7 @@
 #include "codegen/filetimes.h"
 #include "codegen/generationstate.h"
 #include "codegen/headerfile.h"
+#include "codegen/orphanhandlers.h"
 #include "codegen/proxycodesupport.h"
 #include "codegen/treecollectors.h"
 #include "framework/project.h"
@@ -167,6 +168,11 @@ bool MergeIntoExistingHeader(wbProxy* element, const HeaderPass& pass, wxString&
     file.ReplaceSection(wxT("control identifiers"), ControlIdentifiersSection(element, pass));
     file.ReplaceSection(wxT("forward declarations"), ForwardDeclarationsSection(element));
 
+    // The implementation, generated before the header, may still define
+    // handlers the design no longer has: they stay declared.
+    wbSourceFile implementation(project, element->GetImplementationFilename(false), pass.m_encoding, 0);
+    const bool hasImplementation = wbSourceFileExists(implementation.GetFilename()) && implementation.Load();
+
     for (wbProxy* owner : pass.m_classes)
     {
         const wxString c = owner->GetPropertyString(wbPROP_CLASS);
@@ -183,7 +189,11 @@ bool MergeIntoExistingHeader(wbProxy* element, const HeaderPass& pass, wxString&
         }
         // The sections get what a new declaration holds, so that merging
         // into an untouched header changes nothing.
-        file.ReplaceSection(c + wxT(" event handler declarations"), EventHandlerDeclarationsOf(owner));
+        const wxString sectionName = c + wxT(" event handler declarations");
+        wxString declarations = EventHandlerDeclarationsOf(owner);
+        if (hasImplementation)
+            declarations += wbKeptHandlerDeclarations(implementation, file, c, declarations, sectionName);
+        file.ReplaceSection(sectionName, declarations);
         file.ReplaceSection(c + wxT(" member function declarations"), MemberFunctionDeclarationsOf(owner, pass.m_flags));
         file.ReplaceSection(c + wxT(" member variables"), MemberVariablesOf(owner, pass.m_useEnums));
     }

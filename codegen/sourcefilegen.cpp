@@ -21,6 +21,7 @@
 #include "codegen/filetimes.h"
 #include "codegen/generationstate.h"
 #include "codegen/imagecode.h"
+#include "codegen/orphanhandlers.h"
 #include "codegen/treecollectors.h"
 #include "codegen/xrcexporter.h"
 #include "framework/document.h"
@@ -293,6 +294,13 @@ bool MergeImplementation(wbProxy* root, const std::vector<wbProxy*>& classes, co
         file.ReplaceSection(name + wxT(" destruction"), destruction);
 
         wxString handlers;
+        // The blocks of handlers the design no longer has lose their
+        // markers first: their functions stay as the user's code, and the
+        // names are free for the handlers the design does have.
+        wbGenerationState::Get().ClearHandlerRun();
+        wbCollectEventHandlerDefinitions(c, handlers, flags, false, nullptr, 0, nullptr, false);
+        wbUnmarkOrphanHandlerBlocks(file, name, wbGenerationState::Get().m_handlerNames);
+        handlers.clear();
         wbGenerationState::Get().ClearHandlerRun();
         wbCollectEventHandlerDefinitions(c, handlers, flags, true, &file, 0, nullptr, false);
         if (!handlers.empty())

@@ -1,17 +1,74 @@
 #include "editor/classentries.h"
 
 #include <memory>
+#include <vector>
 
 #include <wx/intl.h>
 
+#include "base/text/markup.h"
 #include "editor/dialogview.h"
 #include "framework/project.h"
 #include "model/dialogdocument.h"
+#include "model/eventhandlers.h"
+#include "model/propertynames.h"
 #include "model/proxy.h"
 
 namespace
 {
 const wxChar* const kDataVariable = wxT("Data variable");
+
+// The handler functions the entries name, qualified by their class (the
+// element's class owner when the entry names none).
+wxArrayString QualifiedHandlers(wbDialogDocument* document, const wxArrayString& entries)
+{
+    wbProxy* element = document->GetElement();
+    wbProxy* owner = element && !element->HasOwnClass() ? element->GetParentContainer(true) : element;
+    const wxString ownerClass = owner ? owner->GetPropertyString(wbPROP_CLASS) : wxString();
+    wxArrayString names;
+    for (const wxString& entry : entries)
+    {
+        wxString type, function, action, parameter, className;
+        if (SplitEventHandlerSpec(entry, type, function, action, parameter, className) && !function.empty())
+            names.Add((className.empty() ? ownerClass : className) + wxT("::") + function);
+    }
+    return names;
+}
+
+// An undo or redo that takes handlers away or brings them back queues or
+// cancels the removal of their functions, as unticking and ticking do: the
+// next generation offers a function it took away for removal.
+void FollowHandlerFunctions(wbDialogDocument* document, const wxArrayString& before, const wxArrayString& after)
+{
+    wbProxy* element = document->GetElement();
+    wbProxy* root = element ? element->GetRootProxy(false) : nullptr;
+    auto* rootDocument = root ? wxDynamicCast(root->GetDocument(), wbDialogDocument) : nullptr;
+    if (!rootDocument)
+        return;
+    const wxArrayString had = QualifiedHandlers(document, before);
+    const wxArrayString has = QualifiedHandlers(document, after);
+    std::vector<wbCodeChange*>& changes = rootDocument->GetCodeChangeList();
+    for (const wxString& name : has)
+        for (auto it = changes.begin(); it != changes.end();)
+        {
+            if ((*it)->m_state == 1 && (*it)->m_className == name)
+            {
+                delete *it;
+                it = changes.erase(it);
+            }
+            else
+                ++it;
+        }
+    for (const wxString& name : had)
+    {
+        if (has.Index(name) != wxNOT_FOUND)
+            continue;
+        bool queued = false;
+        for (const wbCodeChange* change : changes)
+            queued = queued || (change->m_state == 1 && change->m_className == name);
+        if (!queued)
+            rootDocument->AddCodeChange(new wbCodeChange(element, 1, name));
+    }
+}
 
 wxArrayString& EntriesOf(wbDialogDocument* document, wbClassEntriesCommand::Entries which)
 {
@@ -37,6 +94,9 @@ void wbClassEntriesCommand::Swap(bool doIt)
     wxArrayString previous = entries;
     entries = m_entries;
     m_entries = previous;
+    // The page that made the change queued what it took away itself.
+    if (!m_first && m_which == HANDLERS)
+        FollowHandlerFunctions(m_document, previous, entries);
     for (const DataVariableChange& change : m_dataVariables)
         change.element->SetPropertyString(kDataVariable, doIt ? change.newValue : change.oldValue);
     MarkClassDocumentModified(m_document);

@@ -699,6 +699,12 @@ wbPropertyEditor* wbDialogView::GetPropertyEditor() const
     return m_editorWindow ? m_editorWindow->GetPropertyEditor() : nullptr;
 }
 
+void wbDialogView::CommitPropertyEdit()
+{
+    if (wbPropertyEditor* editor = GetPropertyEditor())
+        editor->CommitEdit();
+}
+
 bool wbDialogView::ApplyUndoablePropertyChange(wbProxy* element, wbProperty* property, const wxVariant& value)
 {
     wbDialogView* view = element ? FindView(element->GetDocument()) : nullptr;

@@ -82,6 +82,9 @@ public:
     wbDialogEditorContainerWindow* GetEditorWindow() const { return m_editorWindow; }
     // The property editor of the "Editor" page; null without windows.
     wbPropertyEditor* GetPropertyEditor() const;
+    // A value half typed in the property editor becomes the element's, as
+    // its own undoable step, before a command acts on the design.
+    void CommitPropertyEdit();
     const wbBookCtrlHolder& GetBook() const { return m_book; }
     wbDialogDocument* GetCurrentCodeDocument() const { return m_currentCodeDocument; }
     wbDialogEditorCodeWindow* GetHeaderTab() const { return m_headerTab; }

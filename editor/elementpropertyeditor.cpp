@@ -553,6 +553,8 @@ void wbPropertyEditor::UpdateAllProperties(bool skipColours)
         AddProperty(properties.GetNth(i), skipColours);
     if (m_manager && m_manager->GetSelectedPage() != page)
         m_manager->SelectPage(page);
+    // The title names the element by its identifier, which may have changed.
+    UpdateTitle();
     if (DescribeElementFlag())
         UpdateDescription(m_element);
 }

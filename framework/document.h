@@ -78,6 +78,12 @@ public:
     virtual bool Copy();
     virtual bool Delete();
     virtual bool PasteAt(pmDocument* newParent, pmDocument* sibling);
+    // True when Delete keeps the document for an undo of its own, so that
+    // deleting it from the tree goes through Delete rather than destroying it.
+    virtual bool HasUndoableDelete() const { return false; }
+    // Moves the document to the new place as one undoable step; false when
+    // it has no move of its own (a move is then a cut and a paste).
+    virtual bool MoveAsOneStep(pmDocument* newParent, pmDocument* sibling) { return false; }
     virtual bool HasPreview() const { return false; }
     virtual wxString GetPreviewHTML(const wxString& imageFile, const wxString& linkTarget) { return wxString(); }
     virtual bool AttachTo(pmDocument* parent, pmDocument* sibling);

@@ -1916,6 +1916,10 @@ bool pmProjectManager::DeleteSelectedDocument(wxWindow* clientArea)
         return false;
     if (!ConfirmDocumentDeletion(document))
         return false;
+    // A document that keeps its own undo (an element of a design) is taken
+    // away as one step of that history, which puts it back on undo.
+    if (document->HasUndoableDelete())
+        return DeleteDocument(document);
     return RemoveDocument(document);
 }
 

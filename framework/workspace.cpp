@@ -277,6 +277,13 @@ void pmTreeCtrl::MoveDocument(pmDocument* dragged, pmDocument* target, int place
     pmDocument* before = placement == pmDROP_AS_CHILD ? nullptr : target;
     pmDocument* oldParent = dragged->GetParent();
     pmDocument* oldNext = dragged->GetNextSibling();
+    // A kind that moves as one step of its own undo history does so.
+    if (dragged->MoveAsOneStep(parent, before))
+    {
+        if (dragged->GetTreeItem().IsOk())
+            SelectItem(dragged->GetTreeItem());
+        return;
+    }
 
     // The move flag tells the cut to keep the document's files and data: it
     // reappears at once under its new parent.

@@ -2,6 +2,7 @@
 
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/treectrl.h>
 
 #include "framework/project.h"
 #include "framework/projectmanager.h"
@@ -222,6 +223,32 @@ bool wbDialogAction::DoReplace()
     return true;
 }
 
+bool wbDialogAction::DoMove()
+{
+    if (!m_document)
+        return true;
+    // The place the document leaves is where the other direction puts it
+    // back: the pair swaps at every do and undo.
+    pmDocument* fromParent = m_document->GetParent();
+    pmDocument* fromSibling = m_document->GetNextSibling();
+    pmProject* project = m_document->GetProject();
+    if (!m_parentDocument || !project)
+        return false;
+    m_document->RemoveFromProject();
+    m_document->InsertInto(m_parentDocument, m_siblingDocument, project, 0);
+    if (wbDialogDocument* elementDocument = AsElementDocument(m_document))
+        if (elementDocument->GetElement())
+            elementDocument->GetElement()->OnDocumentAttached();
+    m_parentDocument = fromParent;
+    m_siblingDocument = fromSibling;
+    pmProjectManager* manager = pmGetProjectManager();
+    if (manager && manager->GetProjectTree() && m_document->GetTreeItem().IsOk())
+        manager->GetProjectTree()->SelectItem(m_document->GetTreeItem());
+    Marking();
+    Refresh();
+    return true;
+}
+
 bool wbDialogAction::DoUndo(bool doIt)
 {
     switch (m_kind)
@@ -232,6 +259,7 @@ bool wbDialogAction::DoUndo(bool doIt)
     case wbACTION_DELETE: return DoRemove(doIt);
     case wbACTION_PROPERTY: return DoProperties();
     case wbACTION_REPLACE: return DoReplace();
+    case wbACTION_MOVE: return DoMove();
     default: return true;
     }
 }

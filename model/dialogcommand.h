@@ -22,7 +22,10 @@ enum
     wbACTION_CUT = 3,
     wbACTION_PROPERTY = 4,
     wbACTION_DELETE = 5,
-    wbACTION_REPLACE = 6
+    wbACTION_REPLACE = 6,
+    // A document moved within its design: out of its place (parent and
+    // next sibling, recorded when done) into the new one.
+    wbACTION_MOVE = 7
 };
 
 class wbDialogAction : public wxObject
@@ -55,6 +58,7 @@ private:
     bool DoRemove(bool doIt);
     bool DoProperties();
     bool DoReplace();
+    bool DoMove();
     void Marking();
     void Refresh();
 

@@ -877,6 +877,12 @@ bool wbDialogDocument::CanContainElement(wbProxy* parentElement, wbProxy* childE
         return child->IsWindowElement() && !child->HasTrait(wbTRAIT_SPACER);
     if (parent->HasTrait(wbTRAIT_SPACER))
         return false;
+    // A window lays out its children through one sizer: a second sizer is
+    // never put beside the first (it belongs inside it).
+    if (child->IsSizerElement() && !child->HasTrait(wbTRAIT_SPACER) && !parent->IsSizerElement())
+        for (wbProxy* other : parent->GetChildren())
+            if (other != child && other->IsSizerElement() && !other->HasTrait(wbTRAIT_SPACER))
+                return false;
     return parent->IsContainer();
 }
 

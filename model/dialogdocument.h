@@ -47,6 +47,8 @@ public:
     int GetPasteOptions(pmDocument* toPaste) const override;
     bool Cut() override;
     bool Delete() override;
+    bool HasUndoableDelete() const override;
+    bool MoveAsOneStep(pmDocument* newParent, pmDocument* sibling) override;
     bool PasteAt(pmDocument* newParent, pmDocument* sibling) override;
     bool AttachTo(pmDocument* parent, pmDocument* sibling) override;
     bool DetachFromParent() override;

@@ -36,6 +36,18 @@ const wxChar* const kInconsistent =
     wxT("The document for this element is in an inconsistent state.\nPlease check that your hierarchy is valid "
         "(no nested top-level elements,\nsuch as a dialog under an application object).");
 
+// The document of the sizer that lays out the document's window, if any.
+wbDialogDocument* LayoutSizerDocument(wbDialogDocument* document)
+{
+    wbProxy* window = document->GetElement() ? document->GetElement()->GetTargetProxy() : nullptr;
+    if (!window || window->IsSizerElement())
+        return nullptr;
+    for (wbProxy* child : window->GetChildren())
+        if (child->IsSizerElement() && !child->HasTrait(wbTRAIT_SPACER))
+            return AsElementDocument(child->GetOwnDocument());
+    return nullptr;
+}
+
 bool g_changeInProgress = false;
 
 wbNewElementAsker g_asker = nullptr;
@@ -71,13 +83,28 @@ bool wbDialogDocument::InsertElement(pmDocument* target, wbProxy* element, wbPro
     }
     pmDocument* siblingDocument = sibling ? sibling->GetOwnDocument() : nullptr;
     if (!CanContainElement(targetDocument->GetElement(), element))
+        if (wbDialogDocument* sizerDocument = LayoutSizerDocument(targetDocument))
+            if (CanContainElement(sizerDocument->GetElement(), element))
+            {
+                // Onto a window that is laid out by a sizer: into that
+                // sizer, last.
+                targetDocument = sizerDocument;
+                target = sizerDocument;
+                siblingDocument = nullptr;
+            }
+    if (!CanContainElement(targetDocument->GetElement(), element))
     {
         // Onto an element that cannot hold it: after it, in its parent.
         siblingDocument = target->GetNextSibling();
         wbDialogDocument* parentDocument = AsElementDocument(target->GetParent());
         if (!parentDocument || !CanContainElement(parentDocument->GetElement(), element))
         {
+            const bool secondSizer = element->IsSizerElement() && LayoutSizerDocument(targetDocument);
             element->DeleteRecursively(true);
+            if (secondSizer)
+                AskUser(_("This window is already laid out by a sizer, which cannot take this one. Please add "
+                          "the new sizer inside the existing sizer."),
+                        _("Insert Sizer"), wxOK | wxICON_INFORMATION, MainFrame());
             return false;
         }
         targetDocument = parentDocument;
@@ -130,6 +157,28 @@ bool wbDialogDocument::Delete()
         return false;
     top->GetOrCreateHistory()->Submit(
         new wbDialogCommand(wxT("Delete"), wbACTION_DELETE, top, this, nullptr, nullptr, nullptr, false));
+    return true;
+}
+
+bool wbDialogDocument::HasUndoableDelete() const
+{
+    // Delete of an element below the top level is a step of the design's
+    // history; a whole design is deleted for good, after its own question.
+    return !IsTopLevelElementDocument(this) && const_cast<wbDialogDocument*>(this)->GetTopDialogDocument();
+}
+
+bool wbDialogDocument::MoveAsOneStep(pmDocument* newParent, pmDocument* sibling)
+{
+    if (IsTopLevelElementDocument(this) || !newParent || !CanMoveTo(newParent, sibling))
+        return false;
+    wbDialogDocument* top = GetTopDialogDocument();
+    // Into another design it is a cut here and a paste there.
+    if (!top || AsElementDocument(newParent->GetTopLevelDocument()) != top || sibling == this)
+        return false;
+    if (GetProject())
+        GetProject()->SetModified(true);
+    top->GetOrCreateHistory()->Submit(
+        new wbDialogCommand(_("Move"), wbACTION_MOVE, top, this, nullptr, newParent, sibling, false));
     return true;
 }
 

@@ -78,6 +78,12 @@ void wbDocumentModelServices::SetDocumentTitle(pmDocument* document, const wxStr
         document->SetTitle(title);
 }
 
+void wbDocumentModelServices::UpdateDocumentTreeIcon(pmDocument* document)
+{
+    if (document)
+        document->UpdateTreeIcon();
+}
+
 void wbDocumentModelServices::MarkDocumentModified(pmDocument* document)
 {
     if (!document)

@@ -18,6 +18,8 @@ public:
     bool IsDocumentLocked(pmDocument* document) override;
     wxString GetDocumentTitle(pmDocument* document) override;
     void SetDocumentTitle(pmDocument* document, const wxString& title, bool onlyIfChanged) override;
+    // The document's project-tree item shows its icon and title again.
+    void UpdateDocumentTreeIcon(pmDocument* document) override;
     void MarkDocumentModified(pmDocument* document) override;
     bool SubmitPropertyChange(wbProxy* element, const wbProperties& properties,
                               const wxString& commandName) override;

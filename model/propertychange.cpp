@@ -218,6 +218,10 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
                 RecordIdNameChange(context->GetPropertyString(wbPROP_CLASS), oldName, newName);
         }
         UpdateDocumentName();
+        // The event page builds its default handler names from the
+        // identifier: it shows them again, after an undo too.
+        if (pmDocument* document = GetOwnDocument())
+            wbGetModelServices().RefreshHandlerEditor(document);
         return 0;
     }
 

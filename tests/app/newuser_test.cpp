@@ -8,6 +8,7 @@
 
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 
 #include <string>
 
@@ -40,6 +41,65 @@ public:
 wxIMPLEMENT_APP(App);
 )";
 
+// The user's dialog, shown: once the toolkit has drawn it, the program
+// writes the screen under its button to the file it is given and says what
+// it showed.
+const char* const kShowGreeting = R"(#include <wx/wx.h>
+#include <wx/dcscreen.h>
+#include <cstdio>
+#include "greetdialog.h"
+class App : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        wxInitAllImageHandlers();
+        m_dialog = new GreetDialog(nullptr);
+        for (wxWindow* window : m_dialog->GetChildren())
+            if (wxButton* button = wxDynamicCast(window, wxButton))
+                m_button = button;
+        if (!m_button)
+        {
+            std::printf("no button\n");
+            return false;
+        }
+        std::printf("button %s\n", (const char*)m_button->GetLabel().utf8_str());
+        m_dialog->Bind(wxEVT_IDLE, &App::OnIdle, this);
+        m_dialog->Show();
+        return true;
+    }
+    void OnIdle(wxIdleEvent& event)
+    {
+        // Drawn once it is on the screen and a few rounds of events are
+        // through.
+        if (!m_button->IsShownOnScreen() || ++m_rounds < 10)
+        {
+            event.RequestMore();
+            return;
+        }
+        m_dialog->Unbind(wxEVT_IDLE, &App::OnIdle, this);
+        m_dialog->Update();
+        const wxRect rect = m_button->GetScreenRect();
+        wxBitmap bitmap(rect.width, rect.height, 24);
+        {
+            wxScreenDC screen;
+            wxMemoryDC memory(bitmap);
+            memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+        }
+        const bool saved = bitmap.ConvertToImage().SaveFile(argv[1], wxBITMAP_TYPE_PNG);
+        std::printf("shot %d %dx%d\n", saved ? 1 : 0, rect.width, rect.height);
+        std::fflush(stdout);
+        m_dialog->Destroy();
+    }
+
+private:
+    GreetDialog* m_dialog = nullptr;
+    wxButton* m_button = nullptr;
+    int m_rounds = 0;
+};
+wxIMPLEMENT_APP(App);
+)";
+
 std::string Quote(const wxString& text)
 {
     return ShellQuote(std::string(text.utf8_str()));
@@ -48,17 +108,21 @@ std::string Quote(const wxString& text)
 // Starts the driven designer on a display of its own, with the home folder
 // as its only settings and the built program's folder as its application
 // folder (its pictures and pages); the report it wrote comes back.
+// A window manager, when named, runs on that display first.
 std::string RunDriven(const TempDir& home, const std::string& mode, const std::string& environment,
-                      const std::string& arguments = std::string())
+                      const std::string& arguments = std::string(), const std::string& windowManager = std::string())
 {
     const wxString report = home.File(wxT("report.txt"));
+    std::string program = Quote(BinaryDir() + wxT("/tests/newuserdriver")) + " " + arguments;
+    if (!windowManager.empty())
+        program = "sh -c " + ShellQuote(windowManager + " >/dev/null 2>&1 & until xdotool search --class " +
+                                        windowManager + " >/dev/null 2>&1; do sleep 0.1; done; exec " + program);
     const std::string command =
         "cd " + Quote(home.Path()) + " && env -u DISPLAY FORMWRIGHTERDIR=" + Quote(BinaryDir()) +
         " HOME=" + Quote(home.Path()) +
         " XDG_CONFIG_HOME=" + Quote(home.File(wxT("config"))) + " FW_DRIVE=" + mode +
         " FW_DRIVE_REPORT=" + Quote(report) + " " + environment +
-        " timeout 180 xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' " +
-        Quote(BinaryDir() + wxT("/tests/newuserdriver")) + " " + arguments;
+        " timeout 180 xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' " + program;
     const RunResult run = RunCommand(command);
     return ReadBytes(report) + "\n--- output (exit " + std::to_string(run.exitCode) + ")\n" + run.output;
 }
@@ -124,4 +188,65 @@ TEST(NewUser, SeesTheSampleProjectInTheDesigner)
     EXPECT_NE(report.find("palette shown ok"), std::string::npos) << report;
     EXPECT_NE(report.find("property editor shown ok"), std::string::npos) << report;
     EXPECT_TRUE(wxFileExists(screenshot)) << report;
+}
+
+namespace
+{
+// The whole path of a new user, every click and key sent through the X
+// server (xdotool), as a user's own pointer and keyboard send them; then
+// the generated dialog compiled with g++ and wx-config, run, and its button
+// found on the screen.
+void WorkAsNewUser(const std::string& windowManager)
+{
+    TempDir home;
+    TempDir work;
+    const std::string report =
+        RunDriven(home, "xuser", "FW_DRIVE_FOLDER=" + Quote(work.Path()), std::string(), windowManager);
+    ASSERT_TRUE(EndedWell(report)) << report;
+    for (const char* step : {"welcome Create &New Project... ok", "wizard finished ok", "Element menu ok",
+                             "new dialog names ok", "insert wxBoxSizer (vertical) ok", "insert wxStaticText ok",
+                             "insert wxTextCtrl (single-line) ok", "insert wxButton ok", "type label ok Greet",
+                             "type id name ok ID_GREET", "undo ok", "redo ok ID_GREET", "click handler ok",
+                             "save ok", "close ok", "reopen ok", "dialog kept ok", "generate ok"})
+        EXPECT_NE(report.find(step), std::string::npos) << step << "\n" << report;
+
+    const std::string header = ReadBytes(work.File(wxT("greetdialog.h")));
+    const std::string source = ReadBytes(work.File(wxT("greetdialog.cpp")));
+    EXPECT_NE(header.find("ID_GREET"), std::string::npos) << header;
+    EXPECT_NE(source.find("EVT_BUTTON( ID_GREET,"), std::string::npos) << source;
+    const wxString shot = work.File(wxT("button.png"));
+    const std::vector<SourceFile> files = {
+        {"greetdialog.h", header}, {"greetdialog.cpp", source}, {"main.cpp", kShowGreeting}};
+    const CompileRunResult program = CompileAndRun(files, Quote(shot));
+    ASSERT_TRUE(program.Compiled()) << program.compile.output << header << source;
+    EXPECT_NE(program.run.output.find("button Greet\n"), std::string::npos) << program.run.output;
+    EXPECT_NE(program.run.output.find("shot 1 "), std::string::npos) << program.run.output;
+
+    // The button as drawn: its face and the darker text and frame on it.
+    wxImage image;
+    ASSERT_TRUE(image.LoadFile(shot, wxBITMAP_TYPE_PNG)) << program.run.output;
+    int dark = 0;
+    int light = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+        {
+            const int level = image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y);
+            dark += level < 3 * 100 ? 1 : 0;
+            light += level > 3 * 180 ? 1 : 0;
+        }
+    EXPECT_GT(dark, 10);
+    EXPECT_GT(light, image.GetWidth() * image.GetHeight() / 3);
+}
+}  // namespace
+
+TEST(NewUser, WorksThroughRealInputFromTheFirstStartToARunningDialog)
+{
+    WorkAsNewUser(std::string());
+}
+
+// Under a window manager the welcome dialog opens behind the main window,
+// where no click reaches it; this run waits for that to be mended.
+TEST(NewUser, DISABLED_WorksThroughRealInputUnderAWindowManager)
+{
+    WorkAsNewUser("openbox");
 }

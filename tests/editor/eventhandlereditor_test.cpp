@@ -9,6 +9,11 @@
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "base/text/markup.h"
 #include "dialogs/removefunctiondialog.h"
 #include "editor/eventhandlereditor.h"
@@ -297,5 +302,71 @@ TEST_F(EventHandlerPageTest, AnUntickedHandlerIsOfferedLineForLineAndRemovedOrKe
             EXPECT_EQ(Source(), kept.substr(0, at) + kept.substr(at + lines.size()));
     }
     SetMessageAnswerer(unattended);
+}
+}  // namespace
+
+namespace
+{
+size_t Occurrences(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// Whatever the order of ticking, unticking, undoing and redoing a handler,
+// and whether its function is kept or removed, the generated class builds
+// and has the function once.
+TEST_F(EventHandlerPageTest, TheClassCompilesAfterAnySequenceOfTickingUntickingUndoingAndRedoing)
+{
+    wxCommandProcessor* history = m_top->GetHistory();
+    ASSERT_NE(history, nullptr);
+    const std::string marker = "////@begin wxEVT_COMMAND_BUTTON_CLICKED event handler for ID_OK in MyDialog.";
+    const std::string userLine = "\tstd::printf(\"mine\\n\");\n";
+    // Each step, then a generation that must build.
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"tick", [&] { Tick(kClick, true); }},
+        {"undo", [&] { ASSERT_TRUE(history->Undo()); }},
+        {"tick again", [&] { Tick(kClick, true); }},
+        {"untick", [&] { Tick(kClick, false); }},
+        {"undo the untick", [&] { ASSERT_TRUE(history->Undo()); }},
+        {"redo the untick", [&] { ASSERT_TRUE(history->Redo()); }},
+        {"undo twice", [&] { ASSERT_TRUE(history->Undo()); ASSERT_TRUE(history->Undo()); }},
+        {"redo", [&] { ASSERT_TRUE(history->Redo()); }},
+    };
+    bool userCodeAdded = false;
+    for (const auto& [name, step] : steps)
+    {
+        SCOPED_TRACE(name);
+        step();
+        // Unattended: the function is kept, so the user's code in it stays.
+        ASSERT_TRUE(Generate());
+        std::string source = Source();
+        const bool declared = Entries().size() == 1;
+        // Never two blocks of one name: a kept function's block loses its
+        // markers and stays as the user's code.
+        EXPECT_LE(Occurrences(source, marker), 1u) << source;
+        EXPECT_LE(Occurrences(source, "void MyDialog::OnOkClick("), 1u) << source;
+        if (!userCodeAdded && declared)
+        {
+            // The user writes a line of their own before the block.
+            const size_t begin = source.find(marker);
+            ASSERT_NE(begin, std::string::npos) << source;
+            source.insert(begin, userLine);
+            source.insert(0, "#include <cstdio>\n");
+            ASSERT_TRUE(fwtest::WriteBytes(Path("mydialog.cpp"), source));
+            userCodeAdded = true;
+        }
+        else if (userCodeAdded)
+            EXPECT_EQ(Occurrences(source, userLine), 1u) << source;
+        const fwtest::CompileRunResult result =
+            fwtest::CompileAndRun({{"mydialog.h", fwtest::ReadBytes(Path("mydialog.h"))},
+                                   {"mydialog.cpp", Source()},
+                                   {"main.cpp", kClickMain}});
+        ASSERT_TRUE(result.Compiled()) << result.compile.output << Source() << fwtest::ReadBytes(Path("mydialog.h"));
+        if (declared && userCodeAdded)
+            EXPECT_NE(result.run.output.find("mine\n"), std::string::npos) << result.run.output;
+    }
 }
 }  // namespace

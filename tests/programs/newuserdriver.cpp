@@ -9,6 +9,12 @@
 // The environment says what to do:
 //   FW_DRIVE=new     make a project with a dialog holding a button "Go";
 //   FW_DRIVE=look    look at the project given on the command line;
+//   FW_DRIVE=xuser   as "new", with every click and key sent through the X
+//                    server by xdotool (no answerers: the real welcome
+//                    dialog, wizard, new-dialog dialog, menus and keys), and
+//                    on to a static text, a text control, labels and names,
+//                    a click handler, undo and redo, save, close, reopen
+//                    and generate;
 //   FW_DRIVE_FOLDER  where the new project goes;
 //   FW_DRIVE_REPORT  the report: one line per step, "ok" or "FAILED";
 //   FW_DRIVE_SCREENSHOT  a PNG of the main window, written when looking.
@@ -21,6 +27,10 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/checklst.h>
+#include <wx/notebook.h>
+#include <wx/wizard.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
@@ -42,6 +52,8 @@
 #include "editor/elementbrowser.h"
 #include "editor/elementpropertyeditor.h"
 #include "editor/elementtree.h"
+#include "editor/eventhandlereditor.h"
+#include "dialogs/newwindowdialog.h"
 #include "editor/paletteswitcher.h"
 #include "framework/document.h"
 #include "framework/project.h"
@@ -124,11 +136,63 @@ bool AnswerNewDialog(int kindId, const wxString&, const wxString&, wxWindow*, wb
 
 // Clicks at the window's point (its centre by default) with the real
 // pointer, until the condition holds.
+// Whether every click and key goes through xdotool.
+bool g_realInput = false;
+
+std::string ShellWord(const wxString& text)
+{
+    std::string quoted = "'";
+    for (char c : std::string(text.utf8_str()))
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// Input sent to the X server by xdotool, as a user's devices send it; the
+// program reads it from its event loop as any other.
+bool XDo(const wxString& arguments)
+{
+    const std::string command = "xdotool " + std::string(arguments.utf8_str());
+    return std::system(command.c_str()) == 0;
+}
+
+void XMove(wxWindow* window, const wxPoint& point)
+{
+    const wxPoint screen = window->ClientToScreen(point);
+    XDo(wxString::Format(wxT("mousemove %d %d"), screen.x, screen.y));
+    RunEventsFor(150);
+}
+
+// Keys for the window: the pointer rests on it first, as a window without
+// a window manager takes the keys of the window under the pointer.
+void XKeys(wxWindow* window, const wxString& keys)
+{
+    if (window)
+        XMove(window, wxPoint(window->GetClientSize().x / 2, 5));
+    XDo(wxT("key --delay 80 ") + keys);
+    RunEventsFor(300);
+}
+
+void XType(const wxString& text)
+{
+    XDo(wxT("type --delay 40 ") + wxString::FromUTF8(ShellWord(text).c_str()));
+    RunEventsFor(200);
+}
+
 bool Click(wxWindow* window, const std::function<bool()>& arrived, wxPoint point = wxDefaultPosition,
            bool twice = false)
 {
     if (point == wxDefaultPosition)
         point = wxPoint(window->GetClientSize().x / 2, window->GetClientSize().y / 2);
+    if (g_realInput)
+    {
+        for (int attempt = 0; attempt < 3 && !arrived(); ++attempt)
+        {
+            XMove(window, point);
+            XDo(twice ? wxT("click --repeat 2 --delay 80 1") : wxT("click 1"));
+            RunEventsUntil(arrived, 2500);
+        }
+        return arrived();
+    }
     wxUIActionSimulator simulator;
     for (int attempt = 0; attempt < 5 && !arrived(); ++attempt)
     {
@@ -278,6 +342,13 @@ bool TypeIntoProperty(wbPropertyEditor* editor, wbProxy* element, const wxString
     wxWindow* control = grid->GetEditorControl();
     control->SetFocus();
     RunEventsFor(100);
+    if (g_realInput)
+    {
+        XDo(wxT("key ctrl+a"));
+        XType(text);
+        XDo(wxT("key Return"));
+        return RunEventsUntil([element, label, text] { return element->GetPropertyString(label) == text; }, 3000);
+    }
     wxUIActionSimulator simulator;
     // Whatever the row held goes first.
     simulator.Char('A', wxMOD_CONTROL);
@@ -344,6 +415,114 @@ private:
     bool m_seen = false;
 };
 
+// The dialogs a new user meets, answered with the pointer and the keys
+// through the X server: the welcome dialog's new-project button, the
+// wizard's name and folder then Next to the end, the new dialog's OK, and
+// Return to any message.
+class RealDialogs : public wxModalDialogHook
+{
+public:
+    RealDialogs(Report& report, const wxString& folder) : m_report(report), m_folder(folder) { Register(); }
+    ~RealDialogs() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        dialog->CallAfter([this, dialog] { Answer(dialog); });
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    static bool Shown(wxWindow* window)
+    {
+        return RunEventsUntil([window] { return window && window->IsShownOnScreen(); }, 3000);
+    }
+    void Answer(wxDialog* dialog)
+    {
+        if (!dialog->IsModal())
+            return;
+        RunEventsFor(300);
+        auto closed = [dialog] { return !dialog->IsModal(); };
+        // The dialogs' own classes have no class information of their own:
+        // the language tells them apart.
+        if (dynamic_cast<wbWelcomeDialog*>(dialog))
+        {
+            auto* button = wxDynamicCast(dialog->FindWindow(wbID_WELCOME_NEW_PROJECT), wxButton);
+            const bool clicked = button && Shown(button) && Click(button, closed);
+            m_report.Step(wxT("welcome ") + (button ? button->GetLabel() : wxString()), clicked);
+        }
+        else if (auto* wizard = dynamic_cast<wbNewProjectWizard*>(dialog))
+            AnswerWizard(wizard);
+        else if (dialog->FindWindow(wbNewDialog::ID_CLASS_NAME))
+        {
+            // The names the user gives the new dialog, field by field.
+            const struct
+            {
+                int id;
+                const wxChar* text;
+            } fields[] = {{wbNewDialog::ID_TITLE, wxT("Greeting")},
+                          {wbNewDialog::ID_CLASS_NAME, wxT("GreetDialog")},
+                          {wbNewDialog::ID_IMPLEMENTATION, wxT("greetdialog.cpp")},
+                          {wbNewDialog::ID_HEADER, wxT("greetdialog.h")}};
+            bool typed = true;
+            for (const auto& field : fields)
+            {
+                auto* text = wxDynamicCast(dialog->FindWindow(field.id), wxTextCtrl);
+                if (!text || !Shown(text) || !Click(text, [text] { return text->HasFocus(); }))
+                {
+                    typed = false;
+                    continue;
+                }
+                XDo(wxT("key ctrl+a"));
+                XType(field.text);
+                typed = typed && text->GetValue() == field.text;
+            }
+            m_report.Step(wxT("new dialog names"), typed);
+            wxWindow* ok = dialog->FindWindow(wxID_OK);
+            m_report.Step(wxT("new dialog OK"), ok && Shown(ok) && Click(ok, closed));
+        }
+        else
+        {
+            auto* message = dynamic_cast<wxMessageDialog*>(dialog);
+            m_report.Line(wxT("asked ") + dialog->GetTitle() + wxT(": ") +
+                          (message ? message->GetMessage() : wxString()));
+            XKeys(dialog, wxT("Return"));
+            RunEventsUntil(closed, 3000);
+        }
+    }
+    void AnswerWizard(wbNewProjectWizard* wizard)
+    {
+        auto closed = [wizard] { return !wizard->IsModal(); };
+        auto* name = wxDynamicCast(wizard->FindWindow(wbID_NEW_PROJECT_NAME), wxTextCtrl);
+        wxWindow* folder = wizard->FindWindow(wbID_NEW_PROJECT_FOLDER);
+        bool typed = name && folder && Shown(name);
+        if (typed)
+        {
+            Click(name, [name] { return name->HasFocus(); });
+            XDo(wxT("key ctrl+a"));
+            XType(wxT("Hello"));
+            Click(folder, [folder] { return folder->HasFocus() || (folder->GetChildren().size() &&
+                                                                    folder->GetChildren()[0]->HasFocus()); },
+                  wxPoint(20, folder->GetClientSize().y / 2));
+            XDo(wxT("key ctrl+a"));
+            XType(m_folder);
+            typed = name->GetValue() == wxT("Hello");
+        }
+        m_report.Step(wxT("wizard name and folder"), typed, name ? name->GetValue() : wxString());
+        wxWindow* next = wizard->FindWindow(wxID_FORWARD);
+        for (int page = 0; next && page < 10 && wizard->IsModal(); ++page)
+        {
+            wxWizardPage* current = wizard->GetCurrentPage();
+            Click(next, [wizard, current] { return !wizard->IsModal() || wizard->GetCurrentPage() != current; });
+        }
+        m_report.Step(wxT("wizard finished"), RunEventsUntil(closed, 3000));
+    }
+
+    Report& m_report;
+    wxString m_folder;
+};
+
 class DrivenApp : public wbApp
 {
 public:
@@ -351,9 +530,19 @@ public:
     {
         // Whatever start-up asks or shows is answered as the user would.
         m_report.reset(new Report(Env("FW_DRIVE_REPORT")));
+        const wxString folder = Env("FW_DRIVE_FOLDER");
+        if (Env("FW_DRIVE") == wxT("xuser"))
+        {
+            // The user's own pointer and keys answer everything.
+            g_realInput = true;
+            m_realDialogs.reset(new RealDialogs(*m_report, folder));
+            if (!wbApp::OnInit())
+                return false;
+            CallAfter(&DrivenApp::Drive);
+            return true;
+        }
         m_answers.reset(new UserAnswers(*m_report));
         SetMessageAnswerer(m_answers.get());
-        const wxString folder = Env("FW_DRIVE_FOLDER");
         // The wizard's answers, as the user fills its pages.
         wbSetNewProjectWizardAnswerer([folder](wbNewProjectWizard& wizard) {
             wizard.m_projectFolder = folder;
@@ -387,9 +576,15 @@ private:
             MakeNewProject(report);
         else if (mode == wxT("look"))
             LookAtProject(report);
+        else if (mode == wxT("xuser"))
+            WorkAsUser(report);
         else
             report.Step(wxT("mode ") + mode, false);
         report.Line(report.Failed() ? wxT("end FAILED") : wxT("end ok"));
+        // Left open a while for whoever looks into a failed run.
+        long linger = 0;
+        if (Env("FW_DRIVE_LINGER").ToLong(&linger) && linger > 0)
+            RunEventsFor(int(linger) * 1000);
         SetMessageAnswerer(nullptr);
         // The work is saved (or the run failed): the process ends here, so
         // that no closing question waits for a user.
@@ -399,6 +594,199 @@ private:
 
     std::unique_ptr<Report> m_report;
     std::unique_ptr<UserAnswers> m_answers;
+    std::unique_ptr<RealDialogs> m_realDialogs;
+
+    // The main window as it is when a step fails, for the one who reads the
+    // report ("FW_DRIVE_SHOTS" names the folder).
+    void Shot(const wxString& step)
+    {
+        const wxString folder = Env("FW_DRIVE_SHOTS");
+        if (!folder.empty())
+            WriteScreenshot(GetTopWindow(), folder + wxT("/") + step + wxT(".png"));
+    }
+
+    // A menu command as the user picks it: Alt and the menu's letter, then
+    // the item's letter.
+    bool PickMenu(const wxString& menuKey, const wxString& itemKey)
+    {
+        wxWindow* frame = GetTopWindow();
+        if (!m_watchingMenus)
+        {
+            frame->Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& event) {
+                m_menuOpen = true;
+                event.Skip();
+            });
+            frame->Bind(wxEVT_MENU_CLOSE, [this](wxMenuEvent& event) {
+                m_menuOpen = false;
+                event.Skip();
+            });
+            m_watchingMenus = true;
+        }
+        for (int attempt = 0; attempt < 3 && !m_menuOpen; ++attempt)
+        {
+            XKeys(frame, wxT("alt+") + menuKey);
+            RunEventsUntil([this] { return m_menuOpen; }, 1500);
+        }
+        if (!m_menuOpen)
+            return false;
+        RunEventsFor(200);
+        XDo(wxT("key ") + itemKey);
+        return RunEventsUntil([this] { return !m_menuOpen; }, 2000);
+    }
+    bool m_watchingMenus = false;
+    bool m_menuOpen = false;
+
+    // Selects the parent in the tree and inserts the kind from the palette.
+    wbProxy* AddFromPalette(pmProjectManager* manager, wbProxy* parent, const wxString& kind, Report& report)
+    {
+        pmDocument* document = parent->GetOwnDocument();
+        if (!document || (manager->GetSelectedObject() != document &&
+                          !report.Step(wxT("select ") + parent->GetLabel(), SelectInProjectTree(manager, document))))
+            return nullptr;
+        wbProxy* added = InsertFromPalette(manager, parent, kind, report);
+        report.Step(wxT("insert ") + kind, added != nullptr);
+        return added;
+    }
+
+    // Ticks the button's click handler on the design's "Event handlers"
+    // page: its tab, then the check box of the click event's row.
+    bool TickClickHandler(wbDialogView* view, Report& report)
+    {
+        auto* book = wxDynamicCast(view->GetBook().GetBookCtrl(), wxNotebook);
+        wbEventHandlerEditor* page = view->GetEventHandlersPage();
+        if (!book || !page)
+            return false;
+        const int index = book->FindPage(page);
+        wxPoint tab = wxDefaultPosition;
+        for (int y = 4; y < 40 && tab == wxDefaultPosition; y += 4)
+            for (int x = 2; x < book->GetClientSize().x; x += 4)
+                if (book->HitTest(wxPoint(x, y)) == index)
+                {
+                    tab = wxPoint(x + 8, y);
+                    break;
+                }
+        if (!report.Step(wxT("event handlers tab"), tab != wxDefaultPosition &&
+                                                        Click(book, [page] { return page->IsShownOnScreen(); }, tab)))
+            return false;
+        auto* list = wxDynamicCast(page->FindWindow(wbEventHandlerEditor::ID_HANDLER_LIST), wxCheckListBox);
+        if (!list)
+            return false;
+        int row = wxNOT_FOUND;
+        for (unsigned i = 0; i < list->GetCount() && row == wxNOT_FOUND; ++i)
+            if (list->GetString(i).Contains(wxT("BUTTON_CLICKED")))
+                row = int(i);
+        if (!report.Step(wxT("click event row"), row != wxNOT_FOUND))
+            return false;
+        list->EnsureVisible(row);
+        RunEventsFor(200);
+        const int height = list->GetItemHeight() > 0 ? list->GetItemHeight() : 24;
+        const int y = (row - wxMax(0, list->GetTopItem())) * height + height / 2;
+        return Click(list, [list, row] { return list->IsChecked(row); }, wxPoint(12, y));
+    }
+
+    void WorkAsUser(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        if (!report.Step(wxT("new project"),
+                         RunEventsUntil([manager] { return manager->GetCurrentProject() != nullptr; }, 20000)))
+            return;
+        pmProject* project = manager->GetCurrentProject();
+        const wxString projectFile = project->GetFilename();
+        report.Line(wxT("project ") + projectFile);
+
+        // Element > Add Dialog, with the keys.
+        report.Step(wxT("Element menu"), PickMenu(wxT("l"), wxT("d")));
+        if (!report.Step(wxT("add dialog"), RunEventsUntil([project] { return FirstDialog(project); }, 10000)))
+            return;
+        wbDialogDocument* design = FirstDialog(project);
+        if (!report.Step(wxT("dialog editor"), RunEventsUntil([design] { return ViewOf(design); }, 5000)))
+            return;
+        wbProxy* root = design->GetRootSizer();
+        if (!report.Step(wxT("dialog sizer"), root != nullptr))
+            return;
+
+        // From the palette: a vertical box sizer in the dialog's sizer, and
+        // a static text, a text control and a button in that one.
+        wbProxy* column = AddFromPalette(manager, root, wxT("wxBoxSizer (vertical)"), report);
+        if (!column)
+            return;
+        for (const wxChar* kind : {wxT("wxStaticText"), wxT("wxTextCtrl (single-line)"), wxT("wxButton")})
+            if (!AddFromPalette(manager, column, kind, report))
+                return;
+        wbProxy* button = column->GetChildren().back();
+
+        // The button's label and Id name, typed into the property grid.
+        pmDocument* buttonDocument = button->GetOwnDocument();
+        if (buttonDocument && manager->GetSelectedObject() != buttonDocument)
+            SelectInProjectTree(manager, buttonDocument);
+        wbDialogView* view = ViewOf(design);
+        RunEventsUntil([view, button] { return view->GetPropertyEditor()->GetElement() == button; }, 3000);
+        if (!report.Step(wxT("button in property editor"), view->GetPropertyEditor()->GetElement() == button))
+            return;
+        bool typed = TypeIntoProperty(view->GetPropertyEditor(), button, wbPROP_LABEL, wxT("Greet"));
+        if (!report.Step(wxT("type label"), typed, button->GetPropertyString(wbPROP_LABEL)))
+            return;
+        const wxString idBefore = button->GetPropertyString(wbPROP_ID_NAME);
+        typed = TypeIntoProperty(view->GetPropertyEditor(), button, wbPROP_ID_NAME, wxT("ID_GREET"));
+        if (!report.Step(wxT("type id name"), typed, button->GetPropertyString(wbPROP_ID_NAME)))
+            return;
+
+        // Edit > Undo takes the name back; Redo (its keys: the Edit menu
+        // has two items on "R") brings it again.
+        PickMenu(wxT("e"), wxT("u"));
+        bool done = RunEventsUntil([button, idBefore] { return button->GetPropertyString(wbPROP_ID_NAME) == idBefore; },
+                                   3000);
+        report.Step(wxT("undo"), done, button->GetPropertyString(wbPROP_ID_NAME));
+        // The text field that Undo left in the property grid would take
+        // the keys for itself: the user clicks the button's tree item first.
+        wxTreeCtrl* tree = manager->GetProjectTree();
+        wxRect item;
+        if (buttonDocument && tree->GetBoundingRect(buttonDocument->GetTreeItem(), item, true))
+            Click(tree, [tree] { return tree->HasFocus(); },
+                  wxPoint(item.x + item.width / 2, item.y + item.height / 2));
+        XKeys(GetTopWindow(), wxT("ctrl+y"));
+        done = RunEventsUntil([button] { return button->GetPropertyString(wbPROP_ID_NAME) == wxT("ID_GREET"); },
+                              3000);
+        if (!report.Step(wxT("redo"), done, button->GetPropertyString(wbPROP_ID_NAME)))
+            Shot(wxT("redo"));
+
+        report.Step(wxT("click handler"), TickClickHandler(view, report));
+
+        // File > Save Project, File > Close Project, then the project again
+        // from the File menu's list of recent projects.
+        const time_t unsaved = wxFileModificationTime(projectFile);
+        report.Step(wxT("modified before save"), project->IsModified());
+        PickMenu(wxT("f"), wxT("s"));
+        report.Step(wxT("save"), RunEventsUntil([project, projectFile, unsaved] {
+                        return !project->IsModified() && wxFileModificationTime(projectFile) != unsaved;
+                    }, 5000));
+        PickMenu(wxT("f"), wxT("c"));
+        if (!report.Step(wxT("close"), RunEventsUntil([manager] { return !manager->GetCurrentProject(); }, 5000)))
+        {
+            Shot(wxT("close"));
+            return;
+        }
+        PickMenu(wxT("f"), wxT("1"));
+        if (!report.Step(wxT("reopen"), RunEventsUntil([manager] { return manager->GetCurrentProject(); }, 10000)))
+            return;
+        project = manager->GetCurrentProject();
+        report.Step(wxT("same project"), project->GetFilename() == projectFile, project->GetFilename());
+        design = FirstDialog(project);
+        if (!report.Step(wxT("dialog kept"), design != nullptr))
+            return;
+        report.Line(wxT("class ") + design->GetElement()->GetPropertyString(wbPROP_CLASS));
+        report.Line(wxT("header ") + design->GetElement()->GetPropertyString(wxT("Header filename")));
+        report.Line(wxT("implementation ") + design->GetElement()->GetPropertyString(wxT("Implementation filename")));
+
+        // Element > Regenerate All writes the dialog's files.
+        const wxString header = wxFileName(wxPathOnly(projectFile),
+                                           design->GetElement()->GetPropertyString(wxT("Header filename")))
+                                    .GetFullPath();
+        if (wxFileExists(header))
+            wxRemoveFile(header);
+        PickMenu(wxT("l"), wxT("g"));
+        report.Step(wxT("generate"), RunEventsUntil([header] { return wxFileExists(header); }, 10000), header);
+    }
 
     void MakeNewProject(Report& report)
     {

@@ -1,0 +1,150 @@
+// The Element menu's top-level commands on a new project: each adds its
+// design in the Windows folder and opens it; the new dialog's generated code
+// compiles and runs.
+#include "designmodulefixture.h"
+
+#include <wx/filename.h>
+
+#include "app/elementcommands.h"
+#include "editor/dialogview.h"
+#include "model/newelement.h"
+#include "support/testsupport.h"
+
+namespace
+{
+const char* const kProgram = R"(#include <wx/wx.h>
+#include <cstdio>
+#include "@HEADER@"
+
+static int assertions = 0;
+
+class App : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        wxSetAssertHandler([](const wxString&, int, const wxString&, const wxString& condition,
+                              const wxString&) {
+            ++assertions;
+            std::printf("assertion %s\n", (const char*) condition.utf8_str());
+        });
+        @CLASS@* dialog = new @CLASS@(nullptr);
+        std::printf("title=%s\n", (const char*) dialog->GetTitle().utf8_str());
+        std::printf("assertions=%d\n", assertions);
+        std::fflush(stdout);
+        dialog->Destroy();
+        return false;
+    }
+};
+wxIMPLEMENT_APP(App);
+)";
+
+class TopLevelCommands : public fwtest::DesignModuleTest
+{
+protected:
+    void SetUp() override
+    {
+        DesignModuleTest::SetUp();
+        wbSetNewElementAsker(&wbAnswerNewElementWithDefaults);
+        m_manager->RebuildTree();
+        Select(m_project->GetRootDocument());
+    }
+    void Run(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(m_frame);
+        m_frame->ProcessEvent(event);
+    }
+    std::string StateOf(int id)
+    {
+        wxUpdateUIEvent event(id);
+        event.SetEventObject(m_frame);
+        m_frame->ProcessEvent(event);
+        if (!event.GetSetEnabled())
+            return "untouched";
+        return event.GetEnabled() ? "enabled" : "disabled";
+    }
+    std::vector<pmDocument*> Designs() const
+    {
+        std::vector<pmDocument*> designs;
+        for (pmDocument* child : m_windows->GetChildren())
+            designs.push_back(child);
+        return designs;
+    }
+};
+
+TEST_F(TopLevelCommands, EachAddsItsDesignToTheWindowsFolderAndOpensIt)
+{
+    struct Case
+    {
+        int id;
+        const char* className;   // of the design's root element
+        const char* windowKind;  // what it makes, where it says
+    };
+    const Case cases[] = {
+        {wbKIND_DIALOG, "wbDialogProxy", "wxDialog"},
+        {wbKIND_PANEL, "wbDialogProxy", "wxPanel"},
+        {wbKIND_WIZARD, "wbWizardProxy", ""},
+        {wbKIND_FRAME, "wbFrameProxy", ""},
+        {wbKIND_PROPERTY_SHEET, "wbPropertySheetDialogProxy", ""},
+        {wbKIND_TOP_LEVEL_CLASS, "wbPanelProxy", ""},
+        {wbKIND_MENU, "wbStandaloneMenuProxy", ""},
+        {wbKIND_MENU_BAR, "wbStandaloneMenuBarProxy", ""},
+        {wbKIND_APPLICATION, "wbAppProxy", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        Select(m_project->GetRootDocument());
+        EXPECT_EQ("enabled", StateOf(c.id));
+        const size_t before = Designs().size();
+        Run(c.id);
+        ASSERT_EQ(before + 1, Designs().size());
+        auto* design = wxDynamicCast(Designs().back(), wbDialogDocument);
+        ASSERT_NE(design, nullptr);
+        ASSERT_NE(design->GetElement(), nullptr);
+        EXPECT_EQ(wxString(c.className), wxString(design->GetElement()->GetClassInfo()->GetClassName()));
+        if (*c.windowKind)
+            EXPECT_EQ(wxString(c.windowKind), design->GetElement()->GetWindowKind());
+        EXPECT_EQ(m_windows, design->GetParent());
+        if (c.id != wbKIND_APPLICATION)
+            EXPECT_NE(design->GetView(), nullptr);
+    }
+    // Only one application element stands in a project.
+    fwtest::ScriptedAnswerer ok({wxOK});
+    const size_t before = Designs().size();
+    Run(wbKIND_APPLICATION);
+    EXPECT_EQ(before, Designs().size());
+}
+
+TEST_F(TopLevelCommands, TheNewDialogGeneratesCodeThatCompilesAndRuns)
+{
+    Run(wbKIND_DIALOG);
+    ASSERT_EQ(1u, Designs().size());
+    auto* design = wxDynamicCast(Designs().back(), wbDialogDocument);
+    ASSERT_NE(design, nullptr);
+    wbProxy* dialog = design->GetElement();
+    ASSERT_NE(dialog, nullptr);
+    design->SetModified(true);
+    ASSERT_TRUE(design->RegenerateCode(false, true, false));
+    const wxString folder = m_project->GetDataFolder();
+    const wxString header = dialog->GetPropertyString(wxT("Header filename"));
+    const wxString source = dialog->GetPropertyString(wxT("Implementation filename"));
+    ASSERT_FALSE(header.empty());
+    std::string main = kProgram;
+    main.replace(main.find("@HEADER@"), 8, std::string(header.utf8_str()));
+    const std::string className(dialog->GetPropertyString(wxT("Class")).utf8_str());
+    for (size_t at; (at = main.find("@CLASS@")) != std::string::npos;)
+        main.replace(at, 7, className);
+    const std::vector<fwtest::SourceFile> files = {
+        {std::string(header.utf8_str()), fwtest::ReadBytes(wxFileName(folder, header).GetFullPath())},
+        {std::string(source.utf8_str()), fwtest::ReadBytes(wxFileName(folder, source).GetFullPath())},
+        {"main.cpp", main},
+    };
+    ASSERT_FALSE(files[1].contents.empty());
+    const fwtest::CompileRunResult result = fwtest::CompileAndRun(files);
+    ASSERT_TRUE(result.Compiled()) << result.compile.output;
+    EXPECT_NE(result.run.output.find("title="), std::string::npos) << result.run.output;
+    EXPECT_NE(result.run.output.find("assertions=0\n"), std::string::npos) << result.run.output;
+}
+}  // namespace
