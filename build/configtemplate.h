@@ -232,6 +232,19 @@ public:
     wxArrayString GetWxBuildWords(pmProject* project, wbConfigDataDocument* configuration, bool build,
                                   bool clean) override;
 
+    // The folder of the configuration headers (wx/setup.h) of the library
+    // the configuration builds with: below the installed toolkit's library
+    // folder, or below the folder it was built in.
+    wxString GetBuildIncludeFolder(wbConfigDataDocument* configuration);
+    // The link switches of the library without wx-config.
+    wxString GetWxLibraries(wbConfigDataDocument* configuration);
+    // The port's compiler definitions without wx-config ("-D__WXGTK__",
+    // "-DWXUSINGDLL" for a shared library), each after a blank.
+    wxString GetToolkitDefines(wbConfigDataDocument* configuration);
+    // Whether the library is shared: the installed toolkit is what it was
+    // built as; a library built here follows "Shared mode".
+    bool IsSharedLibrary(wbConfigDataDocument* configuration);
+
 protected:
     // What the shell runs for the library: configure when the build folder
     // has no makefile yet, then make.

@@ -5,6 +5,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/tokenzr.h>
 #include <wx/utils.h>
 
 #include "base/files/fileops.h"
@@ -12,6 +13,7 @@
 #include "base/ui/messages.h"
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
+#include "build/installedtoolkit.h"
 #include "codegen/projectfiles.h"
 #include "framework/project.h"
 #include "model/dialogdocument.h"
@@ -52,6 +54,56 @@ wxString ArchitectureFlag(const wxString& processor)
     if (processor == wxT("32-bit PowerPC"))
         return wxT(" -arch ppc");
     return wxString();
+}
+
+// The installed toolkit's folders: its headers (wx/defs.h below it) and
+// its libraries, which hold the configuration headers of each of its
+// builds below wx/include.
+struct InstalledToolkit
+{
+    wxString includeFolder;
+    wxString libraryFolder;
+};
+
+const InstalledToolkit& Installed()
+{
+    static const InstalledToolkit installed = [] {
+        InstalledToolkit folders;
+        for (const wxString& folder : wxStringTokenize(wxT(FW_INSTALLED_WX_INCLUDE_DIRS), wxT(";")))
+            if (folders.includeFolder.empty() && !folder.Contains(wxT("/wx/include/")))
+                folders.includeFolder = folder;
+        folders.libraryFolder = wxString(wxT(FW_INSTALLED_WX_LIBRARY_DIRS)).BeforeFirst(wxT(';'));
+        if (folders.libraryFolder.empty())
+            folders.libraryFolder = wxT("/usr/lib");
+        if (folders.includeFolder.empty())
+            folders.includeFolder = wxT("/usr/include/wx-") + wxString::Format(wxT("%d.%d"), wxMAJOR_VERSION,
+                                                                               wxMINOR_VERSION);
+        return folders;
+    }();
+    return installed;
+}
+
+// Whether the installed toolkit is a shared library; it is what it was
+// built as, whatever a configuration's "Shared mode" says.
+bool InstalledIsShared()
+{
+#ifdef WXUSINGDLL
+    return true;
+#else
+    return false;
+#endif
+}
+
+// The port as the library's file and folder names write it: lower case,
+// the two OS X ports with an underscore.
+wxString LibraryPortName(const wxString& toolkit)
+{
+    wxString port = wbConfigDataTemplate::StripPortChars(toolkit, true);
+    if (port == wxT("osxcarbon"))
+        return wxT("osx_carbon");
+    if (port == wxT("osxcocoa"))
+        return wxT("osx_cocoa");
+    return port;
 }
 
 wxString Slashed(wxString text)
@@ -302,10 +354,13 @@ bool wbConfigDataTemplateGCC::ResolveAutoValue(wbConfigDataDocument* configurati
     else if (name == wxT("Include path") && wxConfig)
         text = wxT("$(shell %Command for wx-config%") +
                (installed ? wxString() : wxString(wxT(" --inplace"))) + wxT(" --cxxflags)");
+    else if (name == wxT("Include path") || name == wxT("Resource path"))
+        text = (installed ? Installed().includeFolder : wxString(wxT("$(WXWIN)/include,$(WXWIN)/contrib/include"))) +
+               wxT(",") + GetBuildIncludeFolder(configuration);
     else if (name == wxT("Library path") && wxConfig)
         text = wxString();
     else if (name == wxT("Library path"))
-        text = wxT("%wxWidgets build path%/lib");
+        text = installed ? Installed().libraryFolder : wxString(wxT("%wxWidgets build path%/lib"));
     else if (name == wxT("Optimizations"))
         text = debug ? wxT("-O0") : wxT("-O2");
     else if (name == wxT("Warnings"))
@@ -323,6 +378,8 @@ bool wbConfigDataTemplateGCC::ResolveAutoValue(wbConfigDataDocument* configurati
         text = wxT("$(shell ") + call + names + (IsOn(configuration, wxT("Use OpenGL")) ? wxT(" --gl_libs") : wxT("")) +
                wxT(" --cxxflags)");
     }
+    else if (name == wxT("Libraries"))
+        text = GetWxLibraries(configuration);
     else if (name == wxT("Linker flags"))
     {
         if (toolkit == wxT("wxMSW"))
@@ -372,6 +429,140 @@ bool wbConfigDataTemplateGCC::ResolveAutoValue(wbConfigDataDocument* configurati
         return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
     value.Replace(kAutoText, text);
     return true;
+}
+
+bool wbConfigDataTemplateGCC::IsSharedLibrary(wbConfigDataDocument* configuration)
+{
+    return IsOn(configuration, wxT("Use installed wxWidgets")) ? InstalledIsShared() : IsSharedBuild(configuration);
+}
+
+wxString wbConfigDataTemplateGCC::GetBuildIncludeFolder(wbConfigDataDocument* configuration)
+{
+    if (!configuration)
+        return wxString();
+    auto raw = [configuration](const wxChar* name) { return configuration->GetPropertyValue(name); };
+    const bool universal = raw(wxT("Universal mode")) == wxT("Universal");
+    const bool unicode = raw(wxT("Unicode mode")) == wxT("Unicode");
+    const bool debug = raw(wxT("Build mode")) == wxT("Debug");
+    const wxString version = GetWxVersionDigits(GetEffectiveWxVersion(configuration), 2);
+    // The installed toolkit keeps its builds' headers below its library
+    // folder; a library built here below its build folder's "lib".
+    const wxString folder = IsOn(configuration, wxT("Use installed wxWidgets"))
+                                ? Installed().libraryFolder + wxT("/wx/include/")
+                                : GetExpandedProperty(configuration, wxT("wxWidgets build path"), false) +
+                                      wxT("/lib/wx/include/");
+    const wxString toolkit = raw(wxT("Toolkit"));
+    if (!IsWxVersionAtLeast(configuration, 25))
+        return folder + StripPortChars(toolkit, true) + (universal ? wxT("univ") : wxT("")) +
+               (unicode ? wxT("u") : wxT("")) + (debug ? wxT("d") : wxT("")) + wxT("-") + version;
+    wxString name = LibraryPortName(toolkit) + wxT("-") + (universal ? wxT("univ-") : wxT("")) +
+                    (unicode ? wxT("unicode") : wxT("ansi")) + wxT("-");
+    if (!IsWxReleaseAtLeast(configuration, 2, 9, 1))
+        name += debug ? wxT("debug-") : wxT("release-");
+    if (!IsSharedLibrary(configuration))
+        name += wxT("static-");
+    return folder + name + version;
+}
+
+wxString wbConfigDataTemplateGCC::GetWxLibraries(wbConfigDataDocument* configuration)
+{
+    if (!configuration)
+        return wxString();
+    auto raw = [configuration](const wxChar* name) { return configuration->GetPropertyValue(name); };
+    const wxString toolkit = raw(wxT("Toolkit"));
+    const bool windows = toolkit == wxT("wxMSW");
+    const bool unicode = raw(wxT("Unicode mode")) == wxT("Unicode");
+    const bool debug = raw(wxT("Build mode")) == wxT("Debug");
+    const bool shared = IsSharedLibrary(configuration);
+    const bool at25 = IsWxVersionAtLeast(configuration, 25);
+    const wxString port = at25 ? LibraryPortName(toolkit) : StripPortChars(toolkit, true);
+    const wxString version = GetWxVersionDigits(GetEffectiveWxVersion(configuration), at25 ? 2 : 3);
+    // The Windows makefiles mark every debug build's libraries with "d";
+    // configure has not done so since 2.9.1.
+    const bool debugLetter = debug && (windows || !IsWxReleaseAtLeast(configuration, 2, 9, 1));
+    const wxString modSuffix = wxString(unicode ? wxT("u") : wxT("")) + (debugLetter ? wxT("d") : wxT(""));
+    const wxString monoSuffix = port + (at25 ? wxString() : version) + modSuffix;
+    const wxString compSuffix = debugLetter ? wxT("d") : wxT("");
+    // A shared library is a DLL only on Windows.
+    const wxString dllSuffix = shared && windows ? wxT(".dll") : wxT("");
+    const wxString unicodeSuffix = unicode ? wxT("u") : wxT("");
+    // The Windows system libraries belong to Windows builds only, and the
+    // image, compression, expression and XML libraries the toolkit brings
+    // along are linked by hand only into static builds: a shared library
+    // carries what it needs.
+    const wxString system =
+        windows ? wxT("-lkernel32 -luser32 -lgdi32 -lcomdlg32 -lwinspool -lwinmm -lshell32 -lcomctl32 -lole32 "
+                      "-loleaut32 -luuid -lrpcrt4 -ladvapi32 -lwsock32")
+                : wxT("");
+    const wxString bundled = windows || !shared
+                                 ? wxT("-lwxtiff%COMPSUFFIX%-%VERSIONSUFFIX% -lwxjpeg%COMPSUFFIX%-%VERSIONSUFFIX% "
+                                       "-lwxpng%COMPSUFFIX%-%VERSIONSUFFIX% -lwxzlib%COMPSUFFIX%-%VERSIONSUFFIX% "
+                                       "-lwxregex%UNICODESUFFIX%%COMPSUFFIX%-%VERSIONSUFFIX% "
+                                       "-lwxexpat%COMPSUFFIX%-%VERSIONSUFFIX% ")
+                                 : wxT("");
+    wxString text;
+    if (!at25)
+        text = wxT("-lwx%MONOSUFFIX% ") + system;
+    else if (raw(wxT("Modularity")) != wxT("Modular"))
+        text = wxT("-lwx_%MONOSUFFIX%-%VERSIONSUFFIX%%DLLSUFFIX% ") + bundled + system;
+    else
+    {
+        for (const wxString& component : GetComponentLibraryNames(configuration))
+            text += wxT(" -lwx_%MONOSUFFIX%_") + component + wxT("-%VERSIONSUFFIX%%DLLSUFFIX%");
+        text += wxT(" -lwx_%MONOSUFFIX%_adv-%VERSIONSUFFIX%%DLLSUFFIX% -lwx_%MONOSUFFIX%_core-%VERSIONSUFFIX%%DLLSUFFIX% ");
+        if (!IsWxReleaseAtLeast(configuration, 2, 9, 0) && IsOn(configuration, wxT("Use ODBC")))
+            text += wxT("-lwx_base%MODSUFFIX%_odbc-%VERSIONSUFFIX%%DLLSUFFIX% ");
+        if (IsOn(configuration, wxT("Use OpenGL")))
+            text += wxT("-lwx_%MONOSUFFIX%_gl-%VERSIONSUFFIX%%DLLSUFFIX% ");
+        text += wxT("-lwx_base%MODSUFFIX%-%VERSIONSUFFIX%%DLLSUFFIX% -lwx_base%MODSUFFIX%_net-%VERSIONSUFFIX%%DLLSUFFIX% "
+                    "-lwx_base%MODSUFFIX%_xml-%VERSIONSUFFIX%%DLLSUFFIX% ") +
+                bundled + system;
+    }
+    if (windows)
+    {
+        if (!IsWxReleaseAtLeast(configuration, 2, 9, 0) && IsOn(configuration, wxT("Use ODBC")))
+            text += wxT(" -lodbc32");
+        if (IsOn(configuration, wxT("Use OpenGL")))
+            text += wxT(" -lopengl32");
+    }
+    else if (IsOn(configuration, wxT("Use OpenGL")))
+        text += wxT(" -lGL -lGLU");
+    text.Replace(wxT("%MODSUFFIX%"), modSuffix);
+    text.Replace(wxT("%MONOSUFFIX%"), monoSuffix);
+    text.Replace(wxT("%COMPSUFFIX%"), compSuffix);
+    text.Replace(wxT("%VERSIONSUFFIX%"), version);
+    text.Replace(wxT("%DLLSUFFIX%"), dllSuffix);
+    text.Replace(wxT("%UNICODESUFFIX%"), unicodeSuffix);
+    text.Trim();
+    return text;
+}
+
+wxString wbConfigDataTemplateGCC::GetToolkitDefines(wbConfigDataDocument* configuration)
+{
+    if (!configuration)
+        return wxString();
+    static const struct
+    {
+        const wxChar* toolkit;
+        const wxChar* defines;
+    } ports[] = {
+        {wxT("wxGTK+1"), wxT(" -D__WXGTK__")},    {wxT("wxGTK+2"), wxT(" -D__WXGTK__")},
+        {wxT("wxGTK+3"), wxT(" -D__WXGTK__")},    {wxT("wxX11"), wxT(" -D__WXX11__")},
+        {wxT("wxMotif"), wxT(" -D__WXMOTIF__")},  {wxT("wxMac"), wxT(" -D__WXMAC__")},
+        {wxT("wxCocoa"), wxT(" -D__WXCOCOA__")},  {wxT("wxOSX/Carbon"), wxT(" -D__WXOSX_CARBON__")},
+        {wxT("wxOSX/Cocoa"), wxT(" -D__WXOSX_COCOA__")}, {wxT("wxMSW"), wxT(" -D__WXMSW__")},
+        {wxT("wxMGL"), wxT(" -D__WXMGL__")},
+    };
+    const wxString toolkit = configuration->GetPropertyValue(wxT("Toolkit"));
+    wxString defines;
+    for (const auto& port : ports)
+        if (toolkit == port.toolkit)
+            defines = port.defines;
+    if (configuration->GetPropertyValue(wxT("Universal mode")) == wxT("Universal"))
+        defines += wxT(" -D__WXUNIVERSAL__");
+    if (IsSharedLibrary(configuration))
+        defines += wxT(" -DWXUSINGDLL");
+    return defines;
 }
 
 wxString wbConfigDataTemplateGCC::GetConfigureCommand(wbConfigDataDocument* configuration)
@@ -597,7 +788,8 @@ bool wbConfigDataTemplateGCC::GenerateMakefile(pmProject* project,
             toolchain += wxT("d");
 
         const bool bundle = bundles && IsMacToolkit(toolkit);
-        wxString compileFlags;
+        // Without wx-config the compiler learns the port from the makefile.
+        wxString compileFlags = IsOn(configuration, wxT("Use wx-config")) ? wxString() : GetToolkitDefines(configuration);
         wxString linkFlags = wxT("$(LIBS) $(LIBPATH) $(LINKERFLAGS)");
         if (bundle)
         {

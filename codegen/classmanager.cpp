@@ -2,12 +2,12 @@
 // to the class of a design element.
 #include "codegen/classmanager.h"
 
-#include <wx/datetime.h>
 #include <wx/filefn.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 
 #include "base/ui/messages.h"
+#include "codegen/projectsymbols.h"
 #include "framework/doctemplate.h"
 #include "framework/document.h"
 #include "framework/project.h"
@@ -83,35 +83,14 @@ wxString wbExpandFileTemplate(wbProxy* element, int kind, const wxString& header
 {
     if (!element)
         return wxString();
-    // The application expands the template when it knows how; otherwise
-    // the project's own template text is filled in here.
-    wxString text = wbGetModelServices().ExpandCodeTemplate(element, kind, body);
-    if (!text.empty())
-        return text;
     wbProjectDesignSettings settings;
     if (!element->GetProjectSettings(settings) || !settings.m_data)
         return wxString();
-    const wbDialogModuleClientData& data = *settings.m_data;
-    switch (kind)
-    {
-    case 0: text = data.m_cppHeaderComment; break;
-    case 1: text = data.m_cppImplementationComment; break;
-    case 2: text = data.m_cppSymbolsFileComment; break;
-    case 3: text = data.m_cppHeaderPreamble; break;
-    case 4: text = data.m_cppImplementationPreamble; break;
-    case 5: text = data.m_cppFunctionDeclarationComment; break;
-    case 6: text = data.m_cppFunctionImplementationComment; break;
-    default: return wxString();
-    }
-    auto nameOnly = [](const wxString& path) { return path.AfterLast(wxT('/')); };
-    text.Replace(wxT("%HEADER-FILENAME%"), nameOnly(headerFile));
-    text.Replace(wxT("%SOURCE-FILENAME%"), nameOnly(implementationFile));
-    text.Replace(wxT("%SYMBOLS-FILENAME%"), nameOnly(symbolsFile));
-    text.Replace(wxT("%AUTHOR%"), data.m_userName);
-    text.Replace(wxT("%COPYRIGHT%"), data.m_copyrightString);
-    text.Replace(wxT("%DATE%"), wxDateTime::Now().Format(wxT("%d/%m/%Y %H:%M:%S")));
-    text.Replace(wxT("%BODY%"), body);
-    return text;
+    // The comment names the files without their folders: the folders are
+    // where this copy of the project lies, which the file must not carry.
+    auto nameOnly = [](const wxString& path) { return path.AfterLast(wxT('/')).AfterLast(wxT('\\')); };
+    return ExpandCodeTemplate(kind, nameOnly(headerFile), nameOnly(implementationFile), nameOnly(symbolsFile),
+                              settings.m_data, body);
 }
 
 void wbSetSourceFileAdder(wbSourceFileAdder adder)

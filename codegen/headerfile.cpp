@@ -11,6 +11,7 @@
 #include "base/files/saveretry.h"
 #include "base/files/textfile.h"
 #include "codegen/classcode.h"
+#include "codegen/classmanager.h"
 #include "codegen/controlidentifiers.h"
 #include "codegen/filetimes.h"
 #include "codegen/generationstate.h"
@@ -222,15 +223,24 @@ bool MergeIntoExistingHeader(wbProxy* element, const HeaderPass& pass, wxString&
     return saved;
 }
 
+// A code template of the element's files (0 header comment, 3 header
+// preamble).
+wxString FileTemplate(wbProxy* element, int kind)
+{
+    return wbExpandFileTemplate(element, kind, element->GetHeaderFilename(false),
+                                element->GetImplementationFilename(false), element->GetSymbolsFilename(false));
+}
+
 wxString NewHeaderText(wbProxy* element, const HeaderPass& pass)
 {
-    wbModelServices& services = wbGetModelServices();
     const wxString guard = wbMakeIncludeGuard(pass.m_headerFile);
-    wxString text = services.ExpandCodeTemplate(element, 0, wxEmptyString);
+    // The comment block and the date in it belong to the file's creation: a
+    // merge into the existing file never touches them.
+    wxString text = FileTemplate(element, 0);
     text += wbGeneratedByComment(1);
     if (!pass.m_headerFile.empty())
         text += wxT("#ifndef ") + guard + wxT("\n#define ") + guard + wxT("\n\n");
-    wxString preamble = services.ExpandCodeTemplate(element, 3, wxEmptyString);
+    wxString preamble = FileTemplate(element, 3);
     text += preamble.empty() ? wxString(wxT("\n")) : preamble;
     const wxString begin = wxString::FromUTF8(wbCPP_BEGIN_MARKER);
     const wxString end = wxString::FromUTF8(wbCPP_END_MARKER);

@@ -1,6 +1,6 @@
 #include "codegen/projectsymbols.h"
 
-#include <wx/datetime.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -12,6 +12,10 @@
 #include <map>
 #include <memory>
 
+#include "base/files/textfile.h"
+#include "base/system/clock.h"
+#include "codegen/generationstate.h"
+#include "codegen/stringliteral.h"
 #include "framework/document.h"
 #include "framework/project.h"
 #include "model/designdata.h"
@@ -74,7 +78,7 @@ wxString ExpandCodeTemplate(int kind, const wxString& headerName, const wxString
     text.Replace(wxT("%SOURCE-FILENAME%"), sourceName);
     text.Replace(wxT("%SYMBOLS-FILENAME%"), symbolsName);
     // One moment for every place the template names it.
-    text.Replace(wxT("%DATE%"), wxDateTime::Now().Format(wxT("%c")));
+    text.Replace(wxT("%DATE%"), wbFileStampNow());
     text.Replace(wxT("%AUTHOR%"), data->m_userName);
     text.Replace(wxT("%BODY%"), body);
     return text;
@@ -128,6 +132,48 @@ bool AddResourceImplementationFile(wxArrayString& files, const wbDialogModuleCli
             files.Add(name);
     }
     return true;
+}
+
+namespace
+{
+// The lines of an existing symbols file above its first definition; empty
+// when there is no such file.
+wxString ExistingFileHead(const wxString& path, const wxString& encoding)
+{
+    wxString old;
+    if (!wxFileExists(path) || !LoadTextFileWithEncoding(path, old, encoding, true))
+        return wxString();
+    old.Replace(wxT("\r"), wxEmptyString);
+    if (old.StartsWith(wxT("#define ")))
+        return wxString();
+    const int first = old.Find(wxT("\n#define "));
+    return first == wxNOT_FOUND ? old : old.Left(first + 1);
+}
+}  // namespace
+
+bool wbSaveStringSymbolsFile(const wxString& path, const wxString& newHead, bool translate,
+                             const wxString& encoding)
+{
+    wxString text = ExistingFileHead(path, encoding);
+    if (text.empty())
+        text = newHead;
+    const wbStringSymbolTable& table = wbGenerationState::Get().m_symbols;
+    for (size_t i = 0; i < table.GetCount(); ++i)
+    {
+        const wxString& value = table.GetValue(i);
+        wxString valueCode;
+        if (table.IsCode(i))
+            // An extracted literal is already a complete expression.
+            valueCode = value;
+        else if (value.empty())
+            valueCode = wxT("wxT(\"\")");
+        else
+            // A named text is a text, whatever it starts with: its quotes
+            // are escaped like any literal's.
+            valueCode = wbStringLiteral::Literal(value, !translate);
+        text += wxT("#define ") + table.GetName(i) + wxT(" ") + valueCode + wxT("\n");
+    }
+    return SaveTextFileWithRetry(path, text, nullptr, encoding, true);
 }
 
 void LoadExternalSymbols(const wbDialogModuleClientData* data, const wxString& projectFolder)

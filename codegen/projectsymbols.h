@@ -40,6 +40,14 @@ wxString GetProjectFilename(wbProjectFileKind kind, const wbDialogModuleClientDa
 bool AddResourceImplementationFile(wxArrayString& files, const wbDialogModuleClientData* data,
                                    const wxString& projectFolder, bool absolute);
 
+// Writes a strings symbols file: a "#define" for each string symbol of
+// the generation pass, under the head of the existing file (its comment
+// block and the day it was made, kept so that the file changes only when
+// its definitions do) or, for a new file, under newHead. Saved in the
+// encoding when the bytes change; false when it could not be saved.
+bool wbSaveStringSymbolsFile(const wxString& path, const wxString& newHead, bool translate,
+                             const wxString& encoding);
+
 // Reads the "#define" lines of the project's external symbol files into the
 // global identifier table; a file that cannot be read is logged and skipped.
 void LoadExternalSymbols(const wbDialogModuleClientData* data, const wxString& projectFolder);

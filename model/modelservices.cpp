@@ -84,7 +84,6 @@ bool wbModelServices::GetHandlerRecords(pmDocument*, wxArrayString&) { return fa
 void wbModelServices::SetHandlerRecords(pmDocument*, const wxArrayString&) {}
 std::vector<wbCodeChange*>* wbModelServices::GetPendingCodeChanges(pmDocument*) { return nullptr; }
 void wbModelServices::RefreshHandlerEditor(pmDocument*) {}
-wxString wbModelServices::ExpandCodeTemplate(wbProxy*, int, const wxString&) { return wxString(); }
 wxString wbModelServices::GetGlobalDefault(const wxString&) { return wxString(); }
 bool wbModelServices::GetConfigBool(const wxString&, bool defaultValue) { return defaultValue; }
 wxWindow* wbModelServices::GetTopLevelFrame() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }

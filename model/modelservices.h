@@ -160,9 +160,6 @@ public:
     virtual std::vector<wbCodeChange*>* GetPendingCodeChanges(pmDocument* document);
     // The event-handler editor shows the document's handlers again.
     virtual void RefreshHandlerEditor(pmDocument* document);
-    // One of the project's code templates (0 header comment ... 6) for the
-    // element's files, with its body; empty without a project.
-    virtual wxString ExpandCodeTemplate(wbProxy* element, int kind, const wxString& body);
 
     // --- the application ---
     // A value of the global defaults store ("Border size", "Spacer size").

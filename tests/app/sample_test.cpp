@@ -104,6 +104,48 @@ TEST(SampleProject, ItsMakefileBuildsAndCleansTheProgram)
     EXPECT_TRUE(written == fwtest::ModificationTime(work.File("Makefile")));
 }
 
+// The same configurations told not to use wx-config: the makefile names
+// the installed toolkit's folders, port and libraries itself, and they
+// build the program for both configurations.
+TEST(SampleProject, WithoutWxConfigItsMakefileNamesTheInstalledToolkitAndBuilds)
+{
+    fwtest::TempDir home;
+    fwtest::TempDir work;
+    ASSERT_TRUE(CopySample(work));
+    std::string text = fwtest::ReadBytes(work.File("hello.fwp"));
+    const std::string on = "<string name=\"Use wx-config\">\"Yes\"</string>";
+    int switched = 0;
+    for (size_t at = text.find(on); at != std::string::npos; at = text.find(on, at), ++switched)
+        text.replace(at, on.size(), "<string name=\"Use wx-config\">\"No\"</string>");
+    ASSERT_EQ(switched, 2);
+    ASSERT_TRUE(fwtest::WriteBytes(work.File("hello.fwp"), text));
+    const std::string project = fwtest::ShellQuote(work.File("hello.fwp").ToStdString());
+    fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + project);
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    run = fwtest::RunDesigner(home, "--makefiles " + project);
+    ASSERT_EQ(0, run.exitCode) << run.output;
+
+    const std::string makefile = fwtest::ReadBytes(work.File("Makefile"));
+    EXPECT_EQ(std::string::npos, makefile.find("--cxxflags")) << makefile;
+    EXPECT_EQ(std::string::npos, makefile.find("--libs")) << makefile;
+    EXPECT_NE(std::string::npos, makefile.find("-D__WXGTK__")) << makefile;
+    EXPECT_NE(std::string::npos, makefile.find("/wx/include/gtk3-unicode-3.2\"")) << makefile;
+
+    const std::string folder = fwtest::ShellQuote(work.Path().ToStdString());
+    for (const char* config : {"debug", "release"})
+    {
+        fwtest::RunResult build =
+            fwtest::RunCommand("cd " + folder + " && make -f Makefile CONFIG=" + config + " 2>&1");
+        ASSERT_EQ(0, build.exitCode) << build.output << makefile;
+        const std::string program = fwtest::ShellQuote(
+            work.File(std::string(config) == "debug" ? "Debug/hello" : "Release/hello").ToStdString());
+        fwtest::RunResult ran = fwtest::RunCommand(program + " --selftest");
+        EXPECT_EQ(0, ran.exitCode) << ran.output;
+        EXPECT_NE(std::string::npos, ran.output.find("result 5100")) << ran.output;
+        EXPECT_NE(std::string::npos, fwtest::RunCommand("ldd " + program).output.find("libwx_gtk3u_core-3.2"));
+    }
+}
+
 // With --resource the project's single XRC file is written, and the
 // toolkit's resource loader makes the dialog from it.
 TEST(SampleProject, ResourceRunWritesTheProjectsXrcFile)

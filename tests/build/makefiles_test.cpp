@@ -172,6 +172,109 @@ TEST_F(MakefileTest, LibrariesNameTheSelectedComponents)
     EXPECT_EQ(wxJoin(m_gcc->GetComponentLibraryNames(configuration), wxT(',')), wxT("xrc,html"));
 }
 
+// Without wx-config the kind names the library's configuration headers,
+// include folders and link switches itself, from the configuration's
+// toolkit, version and build options.
+TEST_F(MakefileTest, WithoutWxConfigTheFoldersAndLibrariesFollowTheBuild)
+{
+    auto* gcc = wxDynamicCast(m_gcc, wbConfigDataTemplateGCC);
+    ASSERT_NE(gcc, nullptr);
+    const wxString msw = wxT("$(WXWIN)/GCCBuildReleaseMSWUnicode");
+    const wxString system = wxT("-lkernel32 -luser32 -lgdi32 -lcomdlg32 -lwinspool -lwinmm -lshell32 -lcomctl32 "
+                                "-lole32 -loleaut32 -luuid -lrpcrt4 -ladvapi32 -lwsock32");
+    const struct
+    {
+        const char* toolkit;
+        const char* version;
+        const char* build;      // "Build mode"
+        const char* unicode;    // "Unicode mode"
+        const char* shared;     // "Shared mode"
+        const char* modularity;
+        const char* universal;  // "Universal mode"
+        wxString includeFolder;  // after the build folder
+        wxString libraries;
+    } cases[] = {
+        {"wxMSW", "2.8.12", "Release", "Unicode", "Static", "Monolithic", "Normal",
+         wxT("/lib/wx/include/msw-unicode-release-static-2.8"),
+         wxT("-lwx_mswu-2.8 -lwxtiff-2.8 -lwxjpeg-2.8 -lwxpng-2.8 -lwxzlib-2.8 -lwxregexu-2.8 -lwxexpat-2.8 ") + system},
+        {"wxMSW", "2.8.12", "Debug", "Unicode", "Static", "Monolithic", "Normal",
+         wxT("/lib/wx/include/msw-unicode-debug-static-2.8"),
+         wxT("-lwx_mswud-2.8 -lwxtiffd-2.8 -lwxjpegd-2.8 -lwxpngd-2.8 -lwxzlibd-2.8 -lwxregexud-2.8 -lwxexpatd-2.8 ") +
+             system},
+        // From 2.9.1 the folder has no debug part; the Windows libraries
+        // still carry "d".
+        {"wxMSW", "2.9.4", "Debug", "Unicode", "Shared", "Modular", "Normal", wxT("/lib/wx/include/msw-unicode-2.9"),
+         wxT(" -lwx_mswud_xrc-2.9.dll -lwx_mswud_adv-2.9.dll -lwx_mswud_core-2.9.dll -lwx_baseud-2.9.dll "
+             "-lwx_baseud_net-2.9.dll -lwx_baseud_xml-2.9.dll -lwxtiffd-2.9 -lwxjpegd-2.9 -lwxpngd-2.9 -lwxzlibd-2.9 "
+             "-lwxregexud-2.9 -lwxexpatd-2.9 ") + system},
+        {"wxMSW", "2.4.2", "Debug", "Unicode", "Static", "Monolithic", "Normal", wxT("/lib/wx/include/mswud-2.4"),
+         wxT("-lwxmsw242ud ") + system},
+        // A configure build elsewhere: no Windows libraries, no "d" from
+        // 2.9.1, the bundled libraries only when static.
+        {"wxGTK+3", "3.2.0", "Debug", "Unicode", "Shared", "Modular", "Normal", wxT("/lib/wx/include/gtk3-unicode-3.2"),
+         wxT(" -lwx_gtk3u_xrc-3.2 -lwx_gtk3u_adv-3.2 -lwx_gtk3u_core-3.2 -lwx_baseu-3.2 -lwx_baseu_net-3.2 "
+             "-lwx_baseu_xml-3.2")},
+        {"wxOSX/Cocoa", "3.0.2", "Release", "ANSI", "Static", "Monolithic", "Universal",
+         wxT("/lib/wx/include/osx_cocoa-univ-ansi-static-3.0"),
+         wxT("-lwx_osx_cocoa-3.0 -lwxtiff-3.0 -lwxjpeg-3.0 -lwxpng-3.0 -lwxzlib-3.0 -lwxregex-3.0 -lwxexpat-3.0")},
+    };
+    m_paths.AddPath(wxT("WXWIN"), wxT("/opt/wx"));
+    wbConfigDataDocument* configuration = AddConfiguration(wxT("C"));
+    configuration->SetPropertyValue(wxT("Use installed wxWidgets"), wxT("No"));
+    configuration->SetPropertyValue(wxT("Use wx-config"), wxT("No"));
+    for (const char* component : {"Use XRC", "Use wxAUI", "Use wxHTML", "Use wxSTC", "Use wxRichTextCtrl",
+                                  "Use wxPropertyGrid", "Use wxRibbonControl", "Use wxMediaCtrl", "Use OpenGL"})
+        configuration->SetPropertyValue(component, wxT("No"));
+    configuration->SetPropertyValue(wxT("Use XRC"), wxT("Yes"));
+    for (const auto& c : cases)
+    {
+        configuration->SetPropertyValue(wxT("Toolkit"), c.toolkit);
+        configuration->SetPropertyValue(wxT("wxWidgets version"), c.version);
+        configuration->SetPropertyValue(wxT("Build mode"), c.build);
+        configuration->SetPropertyValue(wxT("Unicode mode"), c.unicode);
+        configuration->SetPropertyValue(wxT("Shared mode"), c.shared);
+        configuration->SetPropertyValue(wxT("Modularity"), c.modularity);
+        configuration->SetPropertyValue(wxT("Universal mode"), c.universal);
+        const wxString build = gcc->GetExpandedProperty(configuration, wxT("wxWidgets build path"), false);
+        EXPECT_EQ(gcc->GetBuildIncludeFolder(configuration), build + c.includeFolder) << c.toolkit << c.version;
+        EXPECT_EQ(gcc->GetExpandedProperty(configuration, wxT("Include path"), false),
+                  wxT("$(WXWIN)/include,$(WXWIN)/contrib/include,") + build + c.includeFolder);
+        EXPECT_EQ(gcc->GetExpandedProperty(configuration, wxT("Library path"), false), build + wxT("/lib"));
+        EXPECT_EQ(gcc->GetExpandedProperty(configuration, wxT("Libraries"), false), c.libraries)
+            << c.toolkit << c.version << c.build;
+    }
+    EXPECT_TRUE(gcc->GetBuildIncludeFolder(configuration).StartsWith(wxT("$(WXWIN)/GCCBuildReleaseOSXCocoaUniv")));
+
+    // The installed toolkit: its own folders, which hold its configuration
+    // headers, whatever "Shared mode" says.
+    configuration->SetPropertyValue(wxT("Use installed wxWidgets"), wxT("Yes"));
+    configuration->SetPropertyValue(wxT("Toolkit"), wxT("wxGTK+3"));
+    configuration->SetPropertyValue(wxT("wxWidgets version"), wxT("%WXVERSION%"));
+    configuration->SetPropertyValue(wxT("Build mode"), wxT("Debug"));
+    configuration->SetPropertyValue(wxT("Unicode mode"), wxT("Unicode"));
+    configuration->SetPropertyValue(wxT("Shared mode"), wxT("Static"));
+    configuration->SetPropertyValue(wxT("Modularity"), wxT("Modular"));
+    configuration->SetPropertyValue(wxT("Universal mode"), wxT("Normal"));
+    const wxString setup = gcc->GetBuildIncludeFolder(configuration);
+    EXPECT_TRUE(setup.EndsWith(wxString::Format(wxT("/wx/include/gtk3-unicode-%d.%d"), wxMAJOR_VERSION,
+                                                wxMINOR_VERSION)))
+        << setup;
+    EXPECT_TRUE(wxFileExists(setup + wxT("/wx/setup.h"))) << setup;
+    const wxString includes = gcc->GetExpandedProperty(configuration, wxT("Include path"), false);
+    EXPECT_TRUE(wxFileExists(includes.BeforeFirst(wxT(',')) + wxT("/wx/defs.h"))) << includes;
+    EXPECT_EQ(includes.AfterFirst(wxT(',')), setup);
+    EXPECT_EQ(gcc->GetToolkitDefines(configuration), wxT(" -D__WXGTK__ -DWXUSINGDLL"));
+    EXPECT_EQ(gcc->GetExpandedProperty(configuration, wxT("Libraries"), false),
+              wxString::Format(wxT(" -lwx_gtk3u_xrc-%d.%d -lwx_gtk3u_adv-%d.%d -lwx_gtk3u_core-%d.%d -lwx_baseu-%d.%d "
+                                   "-lwx_baseu_net-%d.%d -lwx_baseu_xml-%d.%d"),
+                               wxMAJOR_VERSION, wxMINOR_VERSION, wxMAJOR_VERSION, wxMINOR_VERSION, wxMAJOR_VERSION,
+                               wxMINOR_VERSION, wxMAJOR_VERSION, wxMINOR_VERSION, wxMAJOR_VERSION, wxMINOR_VERSION,
+                               wxMAJOR_VERSION, wxMINOR_VERSION));
+    // A value of the user's own is kept.
+    configuration->SetPropertyValue(wxT("Libraries"), wxT("-lmine"));
+    EXPECT_EQ(gcc->GetExpandedProperty(configuration, wxT("Libraries"), false), wxT("-lmine"));
+}
+
 TEST_F(MakefileTest, MakeBuildsCleansAndSelectsEachConfiguration)
 {
     ASSERT_TRUE(wxFileName::Mkdir(m_dir.Path() + wxT("/inc"), 0755));
