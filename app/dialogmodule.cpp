@@ -182,6 +182,23 @@ std::vector<wbDialogDocument*> UnresolvedDocuments(pmProject* project, pmDocumen
     return found;
 }
 
+// Every design read from the file gets its undo history, as a new design
+// does when it is made: without one a change of the design could not be
+// undone, and the editor would refuse to record it. The designs' element
+// trees were put together as their documents were read; what lies below a
+// design belongs to its history.
+void GiveDesignsTheirHistories(pmDocument* document)
+{
+    auto* elementDocument = wxDynamicCast(document, wbDialogDocument);
+    if (elementDocument && !wxDynamicCast(document->GetParent(), wbDialogDocument))
+    {
+        elementDocument->InitialiseDocument();
+        return;
+    }
+    for (pmDocument* child : document->GetChildren())
+        GiveDesignsTheirHistories(child);
+}
+
 // A copy of the project file beside it that no save overwrites
 // ("name-backup.fwp", "name-backup2.fwp", ...); empty when none was made.
 wxString KeepCopyOfProjectFile(const wxString& filename)
@@ -256,6 +273,8 @@ bool wbDialogModule::AfterProjectLoad(pmProject* project, const wxString& filena
     m_choiceFilled = true;
     if (!ResolveElementDocuments(project, filename))
         return false;
+    if (pmDocument* root = project->GetRootDocument())
+        GiveDesignsTheirHistories(root);
     RunProjectCommands(project, wbCUSTOM_EVENT_AFTER_PROJECT_LOAD);
     return true;
 }

@@ -878,7 +878,7 @@ bool wbProxyEvtHandler::ShiftGridBagCells(int rowDelta, int columnDelta, bool si
             properties->SetPropertyLong(wbPROP_GRID_Y, item.cells.y);
             command->AddAction(new wbDialogAction(wbACTION_PROPERTY, top, element->GetDocument(), properties, false));
         }
-    if (command->GetActions().empty() || !top->GetHistory())
+    if (command->GetActions().empty())
         return false;
     std::vector<ShiftedItem> after;
     for (const auto& entry : items)
@@ -888,7 +888,7 @@ bool wbProxyEvtHandler::ShiftGridBagCells(int rowDelta, int columnDelta, bool si
         ReportCannotMove();
         return false;
     }
-    top->GetHistory()->Submit(command.release());
+    top->GetOrCreateHistory()->Submit(command.release());
     return true;
 }
 

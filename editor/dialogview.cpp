@@ -739,6 +739,31 @@ void wbDialogView::ReloadCodeTab(pmDocument* document, bool header, const wxStri
     page->GetEditor()->SetFirstVisibleLine(firstLine);
 }
 
+void wbDialogView::SaveCodeTabEdits(pmDocument* document)
+{
+    if (!IsShowingElementCode(document))
+        return;
+    // The document stays modified: its files are regenerated next.
+    FindView(document)->RefreshCodeTabs(wxDynamicCast(document, wbDialogDocument),
+                                        wbREFRESH_SOURCE_TABS | wbREFRESH_SAVE_EDITS | wbREFRESH_NO_POSITIONS |
+                                            wbREFRESH_KEEP_MODIFIED);
+}
+
+void wbDialogView::ShowWrittenCode(pmDocument* document)
+{
+    if (!IsShowingElementCode(document))
+        return;
+    wbDialogView* view = FindView(document);
+    for (wbDialogEditorCodeWindow* page : {view->m_headerTab, view->m_implementationTab})
+    {
+        // Edits that could not be written stay where the user sees them.
+        const wxString path = page ? page->GetFilename() : wxString();
+        if (path.empty() || page->GetEditor()->IsModified() || !wxFileExists(path))
+            continue;
+        ReloadCodeTab(document, page == view->m_headerTab, path);
+    }
+}
+
 bool wbDialogView::NotifyFilenameChanged(wbProxy* element, const wxString& propertyName,
                                          const wxString& previous, const wxString& current)
 {

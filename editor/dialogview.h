@@ -124,6 +124,10 @@ public:
     static wbDialogView* FindView(pmDocument* document);
     static bool IsShowingElementCode(pmDocument* document);
     static void ReloadCodeTab(pmDocument* document, bool header, const wxString& filename);
+    // Saving the document: its code pages' edits go to its files first,
+    // and the pages show the files again once they were regenerated.
+    static void SaveCodeTabEdits(pmDocument* document);
+    static void ShowWrittenCode(pmDocument* document);
     static bool NotifyFilenameChanged(wbProxy* element, const wxString& propertyName, const wxString& previous,
                                       const wxString& current);
     // An element's typed setter asks for an undoable change: the property

@@ -461,7 +461,21 @@ bool pmProjectManager::CloseView(pmDocument* document, wxWindow* clientArea, boo
     view->EndTitleEdit();
     auto* slot = wxDynamicCast(view->GetContainer(), pmContainerWindow);
     if (!slot)
-        return false;
+    {
+        if (keepView)
+            return false;
+        // A view that no container shows (its windows never made) goes all
+        // the same: it must not outlive the document, which may be deleted
+        // next, in the list of open views.
+        RemoveView(view);
+        if (m_projectlessView == view)
+            m_projectlessView = nullptr;
+        view->Close(hideWindow);
+        view->SetDocument(nullptr);
+        document->SetView(nullptr);
+        delete view;
+        return true;
+    }
     wxFrame* undockedFrame = view->IsDocked() ? nullptr : view->GetUndockedFrame();
     if (!clientArea)
         clientArea = undockedFrame ? GetClientArea(undockedFrame) : GetMainClientArea();

@@ -660,9 +660,16 @@ bool wbDialogDocument::Save()
 {
     if (GetView())
         GetView()->TransferToDocument(this);
+    // Lines typed into the code tabs are merged like the user's own file,
+    // never written over by the regenerated text.
+    wbModelServices& services = wbGetModelServices();
+    services.SaveCodeTabEdits(this);
     bool ok = true;
     if (IsModified())
+    {
         ok = RegenerateCode(false, true, true);
+        services.ShowWrittenCode(this);
+    }
     if (GetClassInfo() == wxCLASSINFO(wbDialogDocument) && m_history &&
         wbGetModelServices().GetConfigBool(wxT("General/ClearUndoOnSave"), false))
         m_history->ClearCommands();

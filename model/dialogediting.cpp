@@ -287,8 +287,8 @@ bool ChangeElementPropertyValue(wbProxy* element, const wxString& name, const wx
     wxString commandName = stepName.empty() ? _("Change ") + name : stepName;
     wbDialogDocument* document = GetElementDocument(element);
     wbDialogDocument* top = document ? document->GetTopDialogDocument() : nullptr;
-    if (top && top->GetHistory())
-        top->GetHistory()->Submit(
+    if (top)
+        top->GetOrCreateHistory()->Submit(
             new wbDialogCommand(commandName, wbACTION_PROPERTY, top, document, snapshot, true));
     else
     {

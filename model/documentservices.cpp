@@ -98,9 +98,9 @@ bool wbDocumentModelServices::SubmitPropertyChange(wbProxy* element, const wbPro
 {
     wbDialogDocument* document = GetElementDocument(element);
     wbDialogDocument* top = document ? document->GetTopDialogDocument() : nullptr;
-    if (!top || !top->GetHistory())
+    if (!top)
         return false;
-    top->GetHistory()->Submit(
+    top->GetOrCreateHistory()->Submit(
         new wbDialogCommand(commandName, wbACTION_PROPERTY, top, document, new wbProperties(properties), false));
     return true;
 }

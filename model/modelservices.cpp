@@ -43,6 +43,8 @@ void wbModelServices::RelayoutDesignSurface(pmDocument*) {}
 wxWindow* wbModelServices::GetDesignPanel(pmDocument*) { return nullptr; }
 bool wbModelServices::IsShowingElementCode(pmDocument*) { return false; }
 void wbModelServices::ReloadCodeTab(pmDocument*, bool, const wxString&) {}
+void wbModelServices::SaveCodeTabEdits(pmDocument*) {}
+void wbModelServices::ShowWrittenCode(pmDocument*) {}
 void wbModelServices::GetSelectedElementRoots(wbProxy*& selectedRoot, wbProxy*& parentRoot)
 {
     selectedRoot = nullptr;

@@ -98,6 +98,12 @@ public:
     // reloading one of them (header or implementation) from its file.
     virtual bool IsShowingElementCode(pmDocument* document);
     virtual void ReloadCodeTab(pmDocument* document, bool header, const wxString& filename);
+    // Before the document's files are regenerated, what the user typed into
+    // the code tabs showing them is written to them without asking, so that
+    // the merge keeps it; afterwards those tabs show the files as written
+    // (a tab whose edits could not be written keeps them).
+    virtual void SaveCodeTabEdits(pmDocument* document);
+    virtual void ShowWrittenCode(pmDocument* document);
     // The root element of the element document selected in the project
     // tree, and that of its parent document; null where there is none.
     virtual void GetSelectedElementRoots(wbProxy*& selectedRoot, wbProxy*& parentRoot);

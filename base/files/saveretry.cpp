@@ -96,7 +96,10 @@ bool AskSaveRetry(const wxString& path, wxWindow* parent, const wxString& questi
     wxString title = caption.empty() ? wxGetTranslation(wbSaveRetryCaption) : caption;
     wxString message;
     message.Printf(format, path);
-    return AskUser(message, title, wxYES_NO | wxICON_QUESTION, QuestionParent(parent)) != wxNO;
+    // Only Yes tries again: No, and a question closed with Escape or its
+    // window's close box (Cancel), give up, so a user who backs out of the
+    // question is never caught in it.
+    return AskUser(message, title, wxYES_NO | wxICON_QUESTION, QuestionParent(parent)) == wxYES;
 }
 
 bool OpenOutputStreamWithRetry(wxOutputStream** stream, const wxString& path, wxWindow* parent,

@@ -19,15 +19,15 @@ extern const char* const wbSaveRetryQuestion;        // "Sorry, could not write 
 extern const char* const wbSaveRetryCaption;         // "File Saving Problem"
 extern const char* const wbCommitTempFileCaption;    // "File Saving"
 
-// Asks, with Yes and No, whether to try writing the path again. True unless
-// the answer is No.
+// Asks, with Yes and No, whether to try writing the path again. True only
+// for Yes: No and Cancel (the question closed) give up.
 bool AskSaveRetry(const wxString& path, wxWindow* parent = nullptr,
                   const wxString& question = wxEmptyString,
                   const wxString& caption = wxEmptyString);
 
 // Opens a wxFileOutputStream on the path, asking again until it opens or the
-// user answers No. On true *stream holds the open stream (the caller deletes
-// it); on false it is null. Failed opens are not logged.
+// user answers No or Cancel. On true *stream holds the open stream (the
+// caller deletes it); on false it is null. Failed opens are not logged.
 bool OpenOutputStreamWithRetry(wxOutputStream** stream, const wxString& path,
                                wxWindow* parent = nullptr,
                                const wxString& question = wxEmptyString,
@@ -52,8 +52,8 @@ bool OpenFileWithRetry(wxFile** file, const wxString& path, wxWindow* parent = n
 // Puts a finished temporary file in place of the target. With keepBackup the
 // old target is kept under the backup name. The target is never removed
 // before the new content has taken its place; when it cannot be, the user is
-// asked whether to try again, and on No the temporary file stays and false
-// comes back.
+// asked whether to try again, and on No or Cancel the temporary file stays
+// and false comes back.
 bool CommitTempFile(const wxString& tempFile, const wxString& target,
                     const wxString& backup, bool keepBackup, wxWindow* parent = nullptr);
 

@@ -13,7 +13,10 @@
 #include "app/xrcopen.h"
 #include "designmodulefixture.h"
 #include "model/designdata.h"
+#include "model/dialogcommand.h"
+#include "model/propertynames.h"
 #include "support/filesupport.h"
+#include "support/logcapture.h"
 #include "support/testsupport.h"
 
 using namespace fwtest;
@@ -219,6 +222,64 @@ TEST_F(OpenFilesTest, OtherProjectsStayOpenOnlyWhenSeveralMayBeOpen)
         opened->SetModified(false);
         opened->Close();
     }
+}
+
+namespace
+{
+// The element of the tree with that identifier name, null when none.
+wbProxy* FindById(wbProxy* element, const wxString& idName)
+{
+    if (!element || element->GetPropertyString(wbPROP_ID_NAME) == idName)
+        return element;
+    for (wbProxy* child : element->GetChildren())
+        if (wbProxy* found = FindById(child, idName))
+            return found;
+    return nullptr;
+}
+}  // namespace
+
+// A design read back from its file takes changes as one made in this
+// session does: each is one step of its history, undone and redone whole.
+TEST_F(OpenFilesTest, AReopenedDesignRecordsEachPropertyChangeAsOneUndoStep)
+{
+    AddDialogDesign();
+    ASSERT_NE(m_text, nullptr);
+    const wxString textId = m_text->GetPropertyString(wbPROP_ID_NAME);
+    const wxString label = m_text->GetPropertyString(wxT("Label"));
+    const wxString path = m_project->GetFilename();
+    ASSERT_TRUE(m_project->Save());
+    CloseAll();
+
+    ScriptedAnswerer quiet({}, wxNO);
+    pmProject* reopened = m_manager->OpenProject(path, false);
+    ASSERT_NE(reopened, nullptr);
+    pmDocument* windows = FolderOf(reopened, wxT("Windows"));
+    ASSERT_NE(windows, nullptr);
+    ASSERT_EQ(windows->GetChildren().size(), 1u);
+    auto* design = wxDynamicCast(windows->GetChildren().front(), wbDialogDocument);
+    ASSERT_NE(design, nullptr);
+    wxCommandProcessor* history = design->GetHistory();
+    ASSERT_NE(history, nullptr);
+    EXPECT_FALSE(history->CanUndo());
+    wbProxy* text = FindById(design->GetElement(), textId);
+    ASSERT_NE(text, nullptr);
+
+    LogCapture log;
+    ASSERT_TRUE(ChangeElementPropertyValue(text, wxT("Label"), wxVariant(wxT("Changed"))));
+    EXPECT_EQ(text->GetPropertyString(wxT("Label")), wxT("Changed"));
+    EXPECT_EQ(history->GetCommands().GetCount(), 1u);
+    EXPECT_EQ(LastStep(design), wxT("Change Label"));
+
+    ASSERT_TRUE(history->Undo());
+    EXPECT_EQ(text->GetPropertyString(wxT("Label")), label);
+    EXPECT_FALSE(history->CanUndo());
+    ASSERT_TRUE(history->Redo());
+    EXPECT_EQ(text->GetPropertyString(wxT("Label")), wxT("Changed"));
+    EXPECT_FALSE(history->CanRedo());
+    EXPECT_EQ(history->GetCommands().GetCount(), 1u);
+    EXPECT_FALSE(log.Contains(wxT("inconsistent state"))) << log.Dump();
+    EXPECT_TRUE(log.Messages(wxLOG_Error).empty()) << log.Dump();
+    CloseAll();
 }
 
 TEST(WelcomeSample, TheUsersCopyComesBeforeTheProgramsOwn)

@@ -184,6 +184,34 @@ TEST_F(CodePagesTest, ClosingTheViewSavesThePagesEdits)
     EXPECT_TRUE(editor->GetAllText().empty());
 }
 
+// Saving the project regenerates a changed design's files: what the user
+// typed into a code page and did not save yet goes into the file first and
+// is merged like the rest of the user's code, and the page then shows the
+// file as written.
+TEST_F(CodePagesTest, SavingTheProjectKeepsTheLinesTypedIntoTheCodePages)
+{
+    GenerateFiles();
+    wbDialogView* view = Show();
+    wbDialogCodeEditorCtrl* editor = view->GetImplementationTab()->GetEditor();
+    editor->DocumentEnd();
+    Type(editor, wxT("\n// typed before saving\n"));
+    ASSERT_TRUE(editor->IsModified());
+    Root()->SetPropertyString(wxT("Title"), wxT("Retitled"));
+    ASSERT_TRUE(m_top->IsModified());
+
+    // As the Save Project command saves.
+    fwtest::ScriptedAnswerer answers;
+    ASSERT_TRUE(m_manager->SaveAllProjects(true));
+    const std::string cpp = fwtest::ReadBytes(Path("settingsdialog.cpp"));
+    const std::string both = cpp + fwtest::ReadBytes(Path("settingsdialog.h"));
+    EXPECT_NE(cpp.find("// typed before saving"), std::string::npos) << cpp;
+    EXPECT_NE(both.find("Retitled"), std::string::npos) << both;
+    EXPECT_FALSE(editor->IsModified());
+    EXPECT_FALSE(SaveEnabled(view->GetImplementationTab()));
+    EXPECT_EQ(editor->GetAllText(), wxString::FromUTF8(cpp.c_str()));
+    EXPECT_TRUE(answers.Asked().empty());
+}
+
 TEST_F(CodePagesTest, AFailedWriteKeepsTheEditsAndTellsNoOne)
 {
     GenerateFiles();

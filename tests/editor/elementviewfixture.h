@@ -26,6 +26,8 @@ public:
     {
         wbDialogView::ReloadCodeTab(document, header, filename);
     }
+    void SaveCodeTabEdits(pmDocument* document) override { wbDialogView::SaveCodeTabEdits(document); }
+    void ShowWrittenCode(pmDocument* document) override { wbDialogView::ShowWrittenCode(document); }
     bool NotifyFilenameChanged(wbProxy* element, const wxString& propertyName, const wxString& previous,
                                const wxString& current) override
     {

@@ -274,7 +274,11 @@ TEST_F(DocOperations, DeletingAsksAndRemovesTheDocumentWithItsItemsOnlyOnYes)
         EXPECT_EQ(m_tree->GetChildrenCount(root->GetTreeItem(), true), c.deleted ? 2u : 5u);
         EXPECT_EQ(project->IsModified(), c.deleted);
         EXPECT_EQ(Docs()->closed.empty(), !c.deleted);
+        // A deleted document's view goes with it, though no container showed
+        // it: closing the project must not meet it again.
+        EXPECT_EQ(m_manager->GetOpenViews().empty(), c.deleted);
         ASSERT_TRUE(project->Close());
+        EXPECT_TRUE(m_manager->GetOpenViews().empty());
     }
 }
 

@@ -107,6 +107,43 @@ TEST(SaveRetry, OpeningAsksUntilTheUserGivesUp)
     }
 }
 
+// A question closed without an answer (Escape, the close box) comes back as
+// Cancel: that gives up as No does, instead of trying again for ever.
+TEST(SaveRetry, CancelGivesUpLikeNo)
+{
+    fwtest::TempDir dir;
+    const wxString path = dir.File("missing/out.bin");
+    fwtest::LogCapture log;
+    {
+        fwtest::ScriptedAnswerer answers({wxCANCEL}, wxNO);
+        EXPECT_FALSE(AskSaveRetry(path));
+        EXPECT_EQ(answers.Asked().size(), 1u);
+    }
+    {
+        // Yes tries once more; Cancel then ends it (a No after it is never asked).
+        fwtest::ScriptedAnswerer answers({wxYES, wxCANCEL}, wxNO);
+        wxFile* file = reinterpret_cast<wxFile*>(1);
+        EXPECT_FALSE(OpenFileWithRetry(&file, path));
+        EXPECT_EQ(file, nullptr);
+        EXPECT_EQ(answers.Asked().size(), 2u);
+    }
+    {
+        fwtest::ScriptedAnswerer answers({wxCANCEL}, wxNO);
+        wxOutputStream* stream = nullptr;
+        EXPECT_FALSE(OpenOutputStreamWithRetry(&stream, path));
+        EXPECT_EQ(stream, nullptr);
+        EXPECT_EQ(answers.Asked().size(), 1u);
+    }
+    {
+        const wxString target = dir.File("doc.fwp");
+        fwtest::WriteBytes(target, "precious");
+        fwtest::ScriptedAnswerer answers({wxCANCEL}, wxNO);
+        EXPECT_FALSE(CommitTempFile(dir.File("vanished.tmp"), target, wxEmptyString, false));
+        EXPECT_EQ(answers.Asked().size(), 1u);
+        EXPECT_EQ(fwtest::ReadBytes(target), "precious");
+    }
+}
+
 TEST(SaveRetry, OpeningUsesTheCallersQuestionAndLogsNothingForStreams)
 {
     fwtest::TempDir dir;
