@@ -866,7 +866,7 @@ bool wbApp::RunBatch()
     }
     else
     {
-        int flags = m_commandLine.RegenerationFlags();
+        int flags = m_commandLine.RegenerationFlags() | wbREGENERATE_NOTHING_IS_FAILURE;
         // An XRC file given in place of a project is the project's resource
         // file: it is written back whatever the switch.
         if (wbIsXRCPath(m_inputFile))

@@ -296,7 +296,10 @@ bool wbGenerateStringSymbolsFile(wbProxy* element)
             valueCode = wbStringLiteral::Literal(value, !settings.m_translateStrings);
         text += wxT("#define ") + table.GetName(i) + wxT(" ") + valueCode + wxT("\n");
     }
-    return SaveTextFileWithRetry(file, text, nullptr, settings.m_sourceEncoding, true);
+    if (SaveTextFileWithRetry(file, text, nullptr, settings.m_sourceEncoding, true))
+        return true;
+    wbGenerationState::Get().m_unwrittenFiles.Add(file);
+    return false;
 }
 
 void wbGenerateContextHelpButtonCode(wbProxy* element, wxString& output)
