@@ -554,11 +554,20 @@ void wbApp::FindSettingsLocation()
     m_runningFromExternalDrive = location.runningFromExternalDrive;
 }
 
+wxString wbApp::CommandLineCustomControlFile() const
+{
+    if (!m_commandLine.hasCustomControls || m_commandLine.customControls.empty())
+        return wxString();
+    wxFileName name(NormalizeSeparators(m_commandLine.customControls));
+    name.MakeAbsolute(m_startFolder);
+    return name.GetFullPath();
+}
+
 void wbApp::FindDefinitionFiles()
 {
     wbAppSettingsState& state = AppState();
-    if (m_commandLine.hasCustomControls && !m_commandLine.customControls.empty())
-        state.customControlFile = m_commandLine.customControls;
+    if (!CommandLineCustomControlFile().empty())
+        state.customControlFile = CommandLineCustomControlFile();
     else
         state.customControlFile = JoinPath(GetDefaultDocumentsFolder(), "CustomControls.cst");
     state.customCommandFile = JoinPath(GetDefaultDocumentsFolder(), "CustomCommands.ccm");
@@ -579,7 +588,19 @@ void wbApp::LoadDefinitions()
 void wbApp::LoadCustomDefinitionFiles()
 {
     m_customCommands->LoadFile(GetCustomCommandFile());
-    m_customControls->LoadFile(GetCustomControlFile());
+    // The usual file may well not be there; one the command line names
+    // must be, and must be read whole: its controls are the designs' own.
+    const wxString named = CommandLineCustomControlFile();
+    if (!named.empty() && !wxFileName::FileExists(named))
+    {
+        const wxString problem = wxString::Format(_("The custom control definitions file %s does not exist."), named);
+        m_startupProblems.Add(problem);
+        if (!m_batchRun)
+            wxLogError(wxT("%s"), problem);
+    }
+    else if (!m_customControls->LoadFile(GetCustomControlFile()) && !named.empty())
+        m_startupProblems.Add(
+            wxString::Format(_("The custom control definitions file %s could not be read whole."), named));
 }
 
 void wbApp::LoadElementDescriptions()
@@ -612,8 +633,8 @@ bool wbApp::LoadSettings()
     m_projectManager->LoadSettings(*config);
 
     // The command line wins over a custom control file named in the settings.
-    if (m_commandLine.hasCustomControls && !m_commandLine.customControls.empty())
-        AppState().customControlFile = m_commandLine.customControls;
+    if (!CommandLineCustomControlFile().empty())
+        AppState().customControlFile = CommandLineCustomControlFile();
     LoadCustomDefinitionFiles();
     return true;
 }
@@ -854,11 +875,14 @@ bool wbApp::RunBatch()
         return false;
     }
     bool done;
-    const wxArrayString& problems = project->GetLoadProblems();
+    wxArrayString problems = m_startupProblems;
+    for (const wxString& problem : project->GetLoadProblems())
+        problems.Add(problem);
     if (!problems.empty())
     {
-        // Part of the design was not read: generating the rest would take
-        // it out of the user's files.
+        // Part of the design, or of the custom controls its elements are
+        // made from, was not read: generating the rest would take it out of
+        // the user's files.
         for (const wxString& problem : problems)
             ReportBatchProblem(problem);
         ReportBatchProblem(_("Nothing was generated."));
@@ -866,7 +890,7 @@ bool wbApp::RunBatch()
     }
     else
     {
-        int flags = m_commandLine.RegenerationFlags();
+        int flags = m_commandLine.RegenerationFlags() | wbREGENERATE_NOTHING_IS_FAILURE;
         // An XRC file given in place of a project is the project's resource
         // file: it is written back whatever the switch.
         if (wbIsXRCPath(m_inputFile))

@@ -177,6 +177,9 @@ private:
     void FindDefinitionFiles();
     void LoadDefinitions();
     void LoadCustomDefinitionFiles();
+    // The custom control definitions file the command line names, made
+    // full against the folder the program was started in; empty without.
+    wxString CommandLineCustomControlFile() const;
     bool LoadSettings();
     void ApplyDisplayScale();
     void ApplyLanguage();
@@ -206,6 +209,10 @@ private:
     // Started without the window system (a batch run's command line).
     bool m_headless = false;
     wxString m_startFolder;
+    // What went wrong on the way up that a batch run must not pass over
+    // (a custom control file the command line names and that could not be
+    // read): each is told, and nothing is generated.
+    wxArrayString m_startupProblems;
     wxArrayString m_languages;
     wbGlobalDefaults m_globalDefaults;
     bool m_portable = false;

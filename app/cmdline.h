@@ -17,7 +17,11 @@ enum
     wbREGENERATE_MAKEFILES = 8,
     wbREGENERATE_OVERWRITE = 16,
     wbREGENERATE_ALL_PROJECTS = 32,
-    wbREGENERATE_ASK_FIRST = 64
+    wbREGENERATE_ASK_FIRST = 64,
+    // A part asked for that finds nothing to write (no design with files,
+    // no project XRC file named) fails the run: a batch run says so
+    // instead of ending as if it had done its work.
+    wbREGENERATE_NOTHING_IS_FAILURE = 128
 };
 
 // What one parse of the command line found.

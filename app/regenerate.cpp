@@ -14,9 +14,12 @@
 #include "app/dialogmodule.h"
 #include "app/generationworkers.h"
 #include "app/projectgeneration.h"
+#include "base/files/textfile.h"
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
 #include "codegen/elementcode.h"
+#include "codegen/generationstate.h"
+#include "codegen/resourcefunctions.h"
 #include "codegen/xrcexporter.h"
 #include "framework/document.h"
 #include "framework/fwutils.h"
@@ -51,6 +54,14 @@ void AddProblem(wxString& error, const wxString& problem)
     if (!error.empty())
         error += wxT("\n");
     error += problem;
+}
+
+// A sentence saying a file was not written, with the reason its save gave
+// when there was one ("No space left on device.").
+wxString NotWritten(const wxString& sentence, const wxString& path)
+{
+    const wxString reason = GetSaveFailureReason(path);
+    return reason.empty() ? sentence : sentence + wxT(" ") + reason;
 }
 
 // A file as it was before it is written again, so that a written file that
@@ -104,35 +115,54 @@ void CheckWrittenXRC(const wxString& path, const PreviousFile& previous, wxStrin
 }
 
 // Writes the files of one element with its own document; false with the
-// reasons added to error.
+// reasons added to error. what names the files' content in the report of
+// a file not written (the code of the document's element by default).
 void RegenerateElementFiles(wbDialogDocument* document, bool overwrite, bool code, bool xrc,
-                            wxString& error)
+                            wxString& error, const wxString& what = wxString())
 {
     wbProxy* element = document->GetElement();
     const bool writesXRC = xrc && element->UsesXRC();
     const wxString xrcPath = writesXRC ? element->GetXRCFilename(false) : wxString();
     PreviousFile previousXRC(xrcPath);
     wxArrayString unwritten;
-    if (!document->RegenerateCode(overwrite, code, xrc, &unwritten))
+    wbGenerationState::Get().m_unwrittenFiles.Clear();
+    const bool written = document->RegenerateCode(overwrite, code, xrc, &unwritten);
+    if (!written && unwritten.empty())
+        AddProblem(error, wxString::Format(_("Could not write the code of \"%s\"."), document->GetTitle()));
+    // The files written on the way (the strings symbols file) count too.
+    for (const wxString& file : wbGenerationState::Get().m_unwrittenFiles)
+        if (unwritten.Index(file) == wxNOT_FOUND)
+            unwritten.Add(file);
+    wbGenerationState::Get().m_unwrittenFiles.Clear();
+    // Each file on a line of its own, with the reason it was not written.
+    for (const wxString& file : unwritten)
     {
-        wxString files;
-        for (const wxString& file : unwritten)
-            files += (files.empty() ? wxString() : wxString(wxT(", "))) + file;
-        AddProblem(error, files.empty()
-                              ? wxString::Format(_("Could not write the code of \"%s\"."),
-                                                 document->GetTitle())
-                              : wxString::Format(_("Could not write the code of \"%s\" to %s."),
-                                                 document->GetTitle(), files));
+        wxString sentence;
+        if (file == xrcPath)
+            sentence = wxString::Format(_("Could not write the XRC file %s of \"%s\"."), file, document->GetTitle());
+        else if (what.empty())
+            sentence = wxString::Format(_("Could not write the code of \"%s\" to %s."), document->GetTitle(), file);
+        else
+            sentence = wxString::Format(_("Could not write %s to %s."), what, file);
+        AddProblem(error, NotWritten(sentence, file));
     }
     if (writesXRC && !xrcPath.empty())
         CheckWrittenXRC(xrcPath, previousXRC, error);
 }
 
+bool IsStandaloneDocument(wbDialogDocument* document)
+{
+    return document->GetElement() && document->GetElement()->IsStandalone();
+}
+
 // Writes the files of one top-level design and of the elements in it that
-// have files of their own; the problems are added to error.
+// have files of their own; the problems are added to error. Stand-alone
+// menu bars and menus are written together, by RegenerateResourceClass.
 void RegenerateTopDocument(pmProject* project, wbDialogDocument* document, bool overwrite, bool code,
                            bool xrc, wxString& error)
 {
+    if (IsStandaloneDocument(document))
+        return;
     // A design with an element this version cannot read is left alone: its
     // files would lose that element's code.
     wxArrayString unresolved;
@@ -162,6 +192,75 @@ void RegenerateTopDocument(pmProject* project, wbDialogDocument* document, bool 
         }
         RegenerateElementFiles(own, overwrite, code, xrc, error);
     }
+}
+
+// The stand-alone menu bars and menus of the project, wherever it keeps
+// them, share the project's resource class: its files are written once,
+// through the first one's document, for all of them; their XRC files each
+// through its own.
+void RegenerateResourceClass(pmProject* project, const std::vector<wbDialogDocument*>& documents,
+                             bool overwrite, bool code, bool xrc, wxString& error)
+{
+    std::vector<wbDialogDocument*> standalone;
+    for (wbDialogDocument* document : documents)
+        if (IsStandaloneDocument(document))
+            standalone.push_back(document);
+    if (standalone.empty())
+        return;
+    wbProxy* first = standalone.front()->GetElement();
+    const wxString className = wbGetResourceClassName(first);
+    // One menu this version cannot read, or one name the code cannot hold,
+    // would take a function out of the class or break its compilation.
+    bool writable = true;
+    for (wbDialogDocument* document : standalone)
+    {
+        wxArrayString problems;
+        if (!wbDialogModule::AllElementDocumentsResolved(project, document, &problems) ||
+            !wbCheckElementNames(document->GetElement(), problems))
+            writable = false;
+        for (const wxString& problem : problems)
+            AddProblem(error, problem);
+    }
+    if (!writable)
+    {
+        AddProblem(error, wxString::Format(_("The resource class %s was not written."), className));
+        return;
+    }
+    for (wbDialogDocument* document : standalone)
+    {
+        RegenerateElementFiles(document, overwrite, code, xrc, error,
+                               code ? wxString::Format(_("the resource class %s"), className) : wxString());
+        code = false;
+    }
+}
+
+// The files a design's element writes in a run: its code, its XRC file.
+bool HasFileToWrite(wbProxy* element, bool code, bool xrc)
+{
+    if (code && (!element->GetImplementationFilename(false).empty() || !element->GetHeaderFilename(false).empty()))
+        return true;
+    return xrc && element->UsesXRC() && !element->GetXRCFilename(false).empty();
+}
+
+// Whether any design of the project has a file for the run to write; a
+// design whose element was not read counts, as its problem is told apart.
+bool AnyFileToWrite(const std::vector<wbDialogDocument*>& documents, bool code, bool xrc)
+{
+    for (wbDialogDocument* document : documents)
+    {
+        wbProxy* top = document->GetElement();
+        if (!top)
+            return true;
+        std::vector<wbProxy*> elements;
+        if (top->IsStandalone())
+            elements.push_back(top);
+        else
+            top->CollectSeparateFileElements(elements);
+        for (wbProxy* element : elements)
+            if (HasFileToWrite(element, code, xrc))
+                return true;
+    }
+    return false;
 }
 
 size_t CountElements(wbProxy* element)
@@ -267,6 +366,17 @@ bool RegenerateProjectFiles(pmProject* project, int flags, wxString& error, bool
         if (!independent || !wbRunGenerationJobsInWorkers(jobs, run, error))
             for (size_t job = 0; job < documents.size(); ++job)
                 run(job, error);
+        RegenerateResourceClass(project, documents, overwrite, code, xrc, error);
+        // Asked for the designs' files, a run that finds none has done
+        // nothing it was asked for; the project's XRC file, when written,
+        // is the work.
+        const wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+        const bool writesProjectXRC = (flags & wbREGENERATE_PROJECT_XRC) && data && !data->m_xrcFilename.empty();
+        if ((flags & wbREGENERATE_NOTHING_IS_FAILURE) && !writesProjectXRC && !AnyFileToWrite(documents, code, xrc))
+            AddProblem(error, documents.empty()
+                                  ? _("The project holds no design: no code was generated.")
+                                  : _("No design of the project names a file to generate: no code was "
+                                      "generated."));
     }
     if (flags & wbREGENERATE_PROJECT_XRC)
     {
@@ -282,12 +392,19 @@ bool RegenerateProjectFiles(pmProject* project, int flags, wxString& error, bool
             AddProblem(error, wxString::Format(_("The XRC file %s was not written."),
                                                project->GetFullPath(data->m_xrcFilename)));
         }
-        else if (data && !data->m_xrcFilename.empty())
+        else if (!data || data->m_xrcFilename.empty())
+        {
+            // Asked for the project's XRC file, a run that writes none has
+            // not done its work.
+            if (flags & wbREGENERATE_NOTHING_IS_FAILURE)
+                AddProblem(error, _("The project names no XRC file: no XRC file was written."));
+        }
+        else
         {
             const wxString path = project->GetFullPath(data->m_xrcFilename);
             PreviousFile previous(path);
             if (!wbExportXRCFile(project->GetRootDocument(), path, data, project))
-                AddProblem(error, wxString::Format(_("Could not write the XRC file %s."), path));
+                AddProblem(error, NotWritten(wxString::Format(_("Could not write the XRC file %s."), path), path));
             else
                 CheckWrittenXRC(path, previous, error);
         }

@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/apptrait.h>
 #include <wx/dialog.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -131,6 +132,16 @@ pmProject* wbOpenXRCAsProject(pmProjectManager* manager, const wxString& xrcPath
         data->m_projectEncoding = encoding;
     }
 
+    // The XRC file is written anew from the imported designs (by a batch
+    // run at once, by the designer when the project is saved): what the
+    // user had is kept beside it, as the project file is.
+    const wxString xrcCopy = wbNextOldCopyPath(xrcPath);
+    if (!wxCopyFile(xrcPath, xrcCopy, false))
+    {
+        error = wxString::Format(_("Could not keep the XRC file %s as %s."), xrcPath, xrcCopy);
+        CloseWithoutQuestions(project);
+        return nullptr;
+    }
     // The project file that was there is kept beside, never replaced.
     if (wxFileName::FileExists(projectPath))
     {

@@ -38,7 +38,7 @@ wxString wbNextOldCopyPath(const wxString& projectPath);
 // Opens the XRC file as a new project; null with error (and what the import
 // could not carry over in problems) when it did not. The project folder's
 // project file of the same name, when there is one, is kept under a numbered
-// ".old" name.
+// ".old" name, and a copy of the XRC file likewise ("forms.xrc.old").
 pmProject* wbOpenXRCAsProject(pmProjectManager* manager, const wxString& xrcPath,
                               const wbXRCOpenOptions& options, wxString& error,
                               wxArrayString* problems = nullptr);

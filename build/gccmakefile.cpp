@@ -1011,7 +1011,12 @@ bool GenerateAllMakefiles(pmProject* project, wxArrayString& problems)
         if (!group.kind->IsKindOf(wxCLASSINFO(wbConfigDataTemplateGCC)))
             problems.Add(wxString::Format(_("Makefiles for %s are not generated yet."), group.kind->GetName()));
         else if (!group.kind->GenerateMakefile(project, group.configurations, group.path))
-            problems.Add(wxString::Format(_("The makefile %s was not written."), group.path));
+        {
+            // The reason the save gave, when it got that far.
+            const wxString reason = GetSaveFailureReason(group.path);
+            const wxString problem = wxString::Format(_("The makefile %s was not written."), group.path);
+            problems.Add(reason.empty() ? problem : problem + wxT(" ") + reason);
+        }
     }
     return problems.size() == before;
 }

@@ -39,6 +39,7 @@ void wbGenerationState::Reset()
     m_xrcMode = false;
     m_symbols.Clear();
     ClearHandlerRun();
+    m_unwrittenFiles.Clear();
 }
 
 void wbGenerationState::ClearHandlerRun()

@@ -61,6 +61,11 @@ public:
     wxArrayString m_handlerPlatforms;
     void ClearHandlerRun();
 
+    // Files a generation writes besides an element's header and
+    // implementation (its strings symbols file) that could not be written,
+    // for the caller to report; the caller empties the list.
+    wxArrayString m_unwrittenFiles;
+
     // Back to the values of program start, with an empty table.
     void Reset();
 };

@@ -283,7 +283,10 @@ bool wbGenerateStringSymbolsFile(wbProxy* element)
     const wxString head = wbExpandFileTemplate(element, 2, element->GetHeaderFilename(false),
                                                element->GetImplementationFilename(false), file) +
                           GeneratedByComment();
-    return wbSaveStringSymbolsFile(file, head, settings.m_translateStrings, settings.m_sourceEncoding);
+    if (wbSaveStringSymbolsFile(file, head, settings.m_translateStrings, settings.m_sourceEncoding))
+        return true;
+    wbGenerationState::Get().m_unwrittenFiles.Add(file);
+    return false;
 }
 
 void wbGenerateContextHelpButtonCode(wbProxy* element, wxString& output)

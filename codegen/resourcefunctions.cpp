@@ -279,11 +279,10 @@ std::vector<wbProxy*> wbStandaloneElementsOf(wbProxy* element)
 {
     std::vector<wbProxy*> list;
     pmProject* project = element ? element->GetProject() : nullptr;
+    // Wherever the project keeps them: at its root, in its "Windows" folder
+    // or in a folder of the user's.
     if (project)
-    {
-        pmDocument* folder = wbGetDesignData(element).m_windowsFolder;
-        wbCollectStandaloneElements(list, folder ? folder : project->GetRootDocument());
-    }
+        wbCollectStandaloneElements(list, project->GetRootDocument());
     if (list.empty() && element && element->IsStandalone())
         list.push_back(element);
     return list;

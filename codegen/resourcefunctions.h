@@ -15,9 +15,8 @@ class wbProxy;
 // Appends the stand-alone elements of the element documents below the
 // folder, each document before its children.
 void wbCollectStandaloneElements(std::vector<wbProxy*>& list, pmDocument* folder);
-// The stand-alone elements of the element's project (below its "Windows"
-// folder, or its whole tree without one); the element itself when it is
-// stand-alone and in no project.
+// The stand-alone elements of the element's project, in any of its folders;
+// the element itself when it is stand-alone and in no project.
 std::vector<wbProxy*> wbStandaloneElementsOf(wbProxy* element);
 
 // The class name the project's settings give the resource class

@@ -11,6 +11,7 @@
 #include <wx/fontenum.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 #include <wx/xml/xml.h>
@@ -19,7 +20,9 @@
 #include <memory>
 #include <cerrno>
 #include <clocale>
+#include <cstring>
 #include <cwchar>
+#include <string>
 
 #include "base/text/numbertext.h"
 #include "base/ui/messages.h"
@@ -138,6 +141,115 @@ private:
 };
 
 wbXRCImporter::CustomClassLookup g_customClassLookup = nullptr;
+
+// Objects nested deeper are refused: as deep as the project reader follows
+// documents, far beyond any design, and within what the recursive readers'
+// stack holds.
+const int kMaxXRCDepth = 2000;
+
+bool StartsWith(const char* p, const char* end, const char* text)
+{
+    const size_t length = strlen(text);
+    return size_t(end - p) >= length && memcmp(p, text, length) == 0;
+}
+
+// The end of a construct that runs to the closing text, or null.
+const char* SkipPast(const char* p, const char* end, const char* close)
+{
+    const size_t length = strlen(close);
+    for (; size_t(end - p) >= length; ++p)
+        if (memcmp(p, close, length) == 0)
+            return p + length;
+    return nullptr;
+}
+
+// Checks what the toolkit's parser would take without a word before the
+// importer reads it: a document type that declares entities (or names a
+// DTD, which may declare them) would have its references expanded
+// without bound or dropped, and nesting without bound would exhaust the
+// readers' stack or time. One pass over the bytes; false with the problem.
+bool CheckXRCBytes(const std::string& bytes, const wxString& path, wxString& problem)
+{
+    const char* p = bytes.data();
+    const char* end = p + bytes.size();
+    int depth = 0;
+    while ((p = static_cast<const char*>(memchr(p, '<', size_t(end - p)))) != nullptr)
+    {
+        const char* next = nullptr;
+        if (StartsWith(p, end, "<!--"))
+            next = SkipPast(p + 4, end, "-->");
+        else if (StartsWith(p, end, "<![CDATA["))
+            next = SkipPast(p + 9, end, "]]>");
+        else if (StartsWith(p, end, "<?"))
+            next = SkipPast(p + 2, end, "?>");
+        else if (StartsWith(p, end, "<!DOCTYPE"))
+        {
+            // Its internal subset and quoted texts may hold ">".
+            int brackets = 0;
+            bool declares = false;
+            const char* q = p + 9;
+            for (; q < end; ++q)
+            {
+                if (*q == '"' || *q == '\'')
+                {
+                    const char* close = static_cast<const char*>(memchr(q + 1, *q, size_t(end - q - 1)));
+                    if (!close)
+                        break;
+                    q = close;
+                }
+                else if (*q == '[')
+                    ++brackets;
+                else if (*q == ']')
+                    --brackets;
+                else if (*q == '>' && brackets <= 0)
+                    break;
+                else if (StartsWith(q, end, "<!ENTITY") || StartsWith(q, end, "SYSTEM") ||
+                         StartsWith(q, end, "PUBLIC"))
+                    declares = true;
+            }
+            if (declares)
+            {
+                problem = wxString::Format(_("The XRC file %s declares entities in its document type (or names "
+                                             "a DTD that may declare them), which XRC files do not use; it was "
+                                             "not imported."),
+                                           path);
+                return false;
+            }
+            next = q < end ? q + 1 : nullptr;
+        }
+        else if (StartsWith(p, end, "</"))
+        {
+            --depth;
+            next = static_cast<const char*>(memchr(p, '>', size_t(end - p)));
+        }
+        else
+        {
+            // A start tag; its attribute values may hold ">".
+            const char* q = p + 1;
+            for (; q < end && *q != '>'; ++q)
+                if (*q == '"' || *q == '\'')
+                {
+                    const char* close = static_cast<const char*>(memchr(q + 1, *q, size_t(end - q - 1)));
+                    if (!close)
+                        break;
+                    q = close;
+                }
+            if (q < end && *q == '>' && q[-1] != '/' && ++depth > kMaxXRCDepth)
+            {
+                problem = wxString::Format(_("The XRC file %s nests objects more than %d levels deep; it was "
+                                             "not imported."),
+                                           path, kMaxXRCDepth);
+                return false;
+            }
+            next = q < end ? q + 1 : nullptr;
+        }
+        // What is not closed is the parser's to report.
+        if (!next)
+            return true;
+        p = next;
+    }
+    return true;
+}
 }  // namespace
 
 bool IsFrameClassName(const wxString& className)
@@ -199,8 +311,26 @@ bool wbXRCImporter::Import(pmDocument* targetFolder, const wxString& path)
         bool loaded = false;
         if (file && file->GetStream())
         {
+            // Read whole, checked, and parsed from memory.
+            std::string bytes;
+            char buffer[65536];
+            wxInputStream& stream = *file->GetStream();
+            while (stream.CanRead() && !stream.Eof())
+            {
+                stream.Read(buffer, sizeof buffer);
+                if (stream.LastRead() == 0)
+                    break;
+                bytes.append(buffer, stream.LastRead());
+            }
+            wxString problem;
+            if (!CheckXRCBytes(bytes, path, problem))
+            {
+                Problem(problem);
+                return false;
+            }
+            wxMemoryInputStream memory(bytes.data(), bytes.size());
             wxLogNull quiet;
-            loaded = document.Load(*file->GetStream());
+            loaded = document.Load(memory);
         }
         if (!loaded || !document.GetRoot())
         {

@@ -131,8 +131,9 @@ bool wbCustomCommandDefinitions::LoadFile(const wxString& path)
 
 bool wbCustomCommandDefinitions::AppendFile(const wxString& path)
 {
-    std::unique_ptr<wxFileConfig> store = wbOpenDefinitionStore(path);
-    return Read(*store, wbReadGroupHeaders(path));
+    bool clean = true;
+    std::unique_ptr<wxFileConfig> store = wbOpenDefinitionStore(path, &clean);
+    return Read(*store, wbReadGroupHeaders(path)) && clean;
 }
 
 bool wbCustomCommandDefinitions::CheckNames(wxString& problem) const

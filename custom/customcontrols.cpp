@@ -320,16 +320,17 @@ bool wbCustomControlDefinitions::SaveFile(const wxString& path) const
     return wbSaveDefinitionStore(*store, path);
 }
 
-void wbCustomControlDefinitions::LoadFile(const wxString& path)
+bool wbCustomControlDefinitions::LoadFile(const wxString& path)
 {
     if (!wxFileName::FileExists(path))
-        return;
+        return false;
     Clear();
-    AppendFile(path);
+    return AppendFile(path);
 }
 
 bool wbCustomControlDefinitions::AppendFile(const wxString& path)
 {
-    std::unique_ptr<wxFileConfig> store = wbOpenDefinitionStore(path);
-    return Read(*store, wbReadGroupHeaders(path));
+    bool clean = true;
+    std::unique_ptr<wxFileConfig> store = wbOpenDefinitionStore(path, &clean);
+    return Read(*store, wbReadGroupHeaders(path)) && clean;
 }

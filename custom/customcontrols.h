@@ -166,8 +166,12 @@ public:
     // Refuses names the file cannot keep apart; a failed write keeps the
     // old file. Both say why in the log.
     bool SaveFile(const wxString& path) const;
-    // Replaces the list by the file's definitions when the file exists.
-    void LoadFile(const wxString& path);
+    // Replaces the list by the file's definitions when the file exists;
+    // false when it does not (the list is left alone), or when part of it
+    // could not be read (logged, naming the file and the line).
+    bool LoadFile(const wxString& path);
+    // Appends the file's definitions; false when part of it could not be
+    // read. No file appends nothing.
     bool AppendFile(const wxString& path);
     // False, with the reason, when a definition, property or event name
     // cannot be stored.

@@ -7,9 +7,9 @@
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/sstream.h>
 #include <wx/tokenzr.h>
-#include <wx/wfstream.h>
 
 namespace
 {
@@ -35,6 +35,88 @@ wxString HeaderName(const wxString& line)
     return wxString();
 }
 
+// The file's text, decoded as the store decodes it: a byte-order mark
+// decides, else UTF-8. False when there is no file to read.
+bool ReadFileText(const wxString& path, wxString& text)
+{
+    if (!wxFileName::FileExists(path))
+        return false;
+    wxFile file(path);
+    const wxFileOffset length = file.IsOpened() ? file.Length() : -1;
+    if (length < 0)
+        return false;
+    std::string bytes((size_t)length, '\0');
+    if (file.Read(&bytes[0], bytes.size()) != (ssize_t)bytes.size())
+        return false;
+    text = wxString(bytes.data(), wxConvAuto(), bytes.size());
+    return true;
+}
+
+// Whether a line of a definitions file is one the store reads as it is
+// meant: a comment, a group header ("[Name]", backslash escapes allowed) or
+// an entry ("Key=Value", a quoted value closed by its only unescaped quote).
+// false with the reason otherwise.
+bool CheckStoreLine(const wxString& line, wxString& reason)
+{
+    if (line.Find(wxT('\0')) != wxNOT_FOUND)
+    {
+        reason = _("it holds a NUL character");
+        return false;
+    }
+    wxString text = line;
+    text.Trim(false).Trim(true);
+    if (text.empty() || text[0] == wxT(';') || text[0] == wxT('#'))
+        return true;
+    size_t i = 0;
+    if (text[0] == wxT('['))
+    {
+        for (i = 1; i < text.length() && text[i] != wxT(']'); ++i)
+            if (text[i] == wxT('\\'))
+                ++i;
+        if (i >= text.length())
+        {
+            reason = _("the group header has no closing ']'");
+            return false;
+        }
+        wxString rest = text.Mid(i + 1);
+        rest.Trim(false);
+        if (!rest.empty() && rest[0] != wxT(';') && rest[0] != wxT('#'))
+        {
+            reason = _("text follows the group header");
+            return false;
+        }
+        return true;
+    }
+    for (; i < text.length() && text[i] != wxT('=') && !wxIsspace(text[i]); ++i)
+        if (text[i] == wxT('\\'))
+            ++i;
+    while (i < text.length() && wxIsspace(text[i]))
+        ++i;
+    if (i >= text.length() || text[i] != wxT('='))
+    {
+        reason = _("'=' expected");
+        return false;
+    }
+    wxString value = text.Mid(i + 1);
+    value.Trim(false);
+    if (value.empty() || value[0] != wxT('"'))
+        return true;
+    for (size_t n = 1; n < value.length(); ++n)
+    {
+        if (value[n] == wxT('\\'))
+            ++n;
+        else if (value[n] == wxT('"') && n + 1 != value.length())
+        {
+            reason = _("a quote inside the quoted value");
+            return false;
+        }
+        else if (value[n] == wxT('"'))
+            return true;
+    }
+    reason = _("the quoted value has no closing quote");
+    return false;
+}
+
 int FindNoCase(const wxArrayString& names, const wxString& name)
 {
     for (size_t i = 0; i < names.size(); ++i)
@@ -47,17 +129,9 @@ int FindNoCase(const wxArrayString& names, const wxString& name)
 wxArrayString wbReadGroupHeaders(const wxString& path)
 {
     wxArrayString headers;
-    if (!wxFileName::FileExists(path))
+    wxString text;
+    if (!ReadFileText(path, text))
         return headers;
-    wxFile file(path);
-    const wxFileOffset length = file.IsOpened() ? file.Length() : -1;
-    if (length < 0)
-        return headers;
-    std::string bytes((size_t)length, '\0');
-    if (file.Read(&bytes[0], bytes.size()) != (ssize_t)bytes.size())
-        return headers;
-    // Decoded as the store decodes it: a byte-order mark decides, else UTF-8.
-    const wxString text(bytes.data(), wxConvAuto(), bytes.size());
     wxStringTokenizer lines(text, wxT("\r\n"));
     while (lines.HasMoreTokens())
     {
@@ -97,14 +171,32 @@ wxArrayString wbOrderedGroups(wxConfigBase& store, const wxArrayString& headers)
     return ordered;
 }
 
-std::unique_ptr<wxFileConfig> wbOpenDefinitionStore(const wxString& path)
+std::unique_ptr<wxFileConfig> wbOpenDefinitionStore(const wxString& path, bool* clean)
 {
     std::unique_ptr<wxFileConfig> store;
-    if (wxFileName::FileExists(path))
+    if (clean)
+        *clean = true;
+    wxString text;
+    if (ReadFileText(path, text))
     {
-        wxFileInputStream input(path);
-        if (input.IsOk())
-            store.reset(new wxFileConfig(input, wxConvAuto()));
+        // The store's own parser names no file, and meets some lines with a
+        // toolkit assertion: each line it would not read as meant is told
+        // here, by file and line, and left out (its number kept).
+        wxArrayString lines = wxSplit(text, wxT('\n'), wxT('\0'));
+        for (size_t n = 0; n < lines.size(); ++n)
+        {
+            if (lines[n].EndsWith(wxT("\r")))
+                lines[n].RemoveLast();
+            wxString reason;
+            if (CheckStoreLine(lines[n], reason))
+                continue;
+            wxLogError(_("%s, line %zu: %s; the line was not read."), path, n + 1, reason);
+            lines[n].clear();
+            if (clean)
+                *clean = false;
+        }
+        wxStringInputStream input(wxJoin(lines, wxT('\n'), wxT('\0')));
+        store.reset(new wxFileConfig(input, wxConvUTF8));
     }
     if (!store)
         store = wbNewDefinitionStore();

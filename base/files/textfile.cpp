@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,26 @@ const wxChar* const kBackupSuffix = wxT(".bak");
 void LogVerbatim(const wxString& message)
 {
     wxLogError(wxT("%s"), message);
+}
+
+// Why the last save of each path failed, for the reports that sum up a
+// run after the messages of its single saves have gone by.
+std::map<wxString, wxString>& SaveFailures()
+{
+    static std::map<wxString, wxString> failures;
+    return failures;
+}
+
+void NoteSaveFailure(const wxString& path, const wxString& reason)
+{
+    SaveFailures()[path] = reason;
+}
+
+// Logs that the save of the target failed, and why.
+void LogSaveFailure(const wxString& target, const wxString& message)
+{
+    NoteSaveFailure(target, message);
+    LogVerbatim(message);
 }
 
 bool IsSystemEncoding(const wxString& encoding)
@@ -266,9 +287,13 @@ wxString FailureReason(const wxString& path, int error)
     return wxSysErrorMsgStr(error) + wxT(".");
 }
 
-void LogFailure(const wxString& message, const wxString& path, int error)
+// Logs a failed step of the target's save, with the reason the system
+// gave for the path the step worked on.
+void LogFailure(const wxString& target, const wxString& message, const wxString& path, int error)
 {
-    LogVerbatim(message + wxT("\n") + FailureReason(path, error));
+    const wxString reason = FailureReason(path, error);
+    NoteSaveFailure(target, reason);
+    LogVerbatim(message + wxT("\n") + reason);
 }
 
 // Creates a new, empty file "<path>.XXXXXX", private to its owner, beside
@@ -346,19 +371,20 @@ bool MakeBackup(const wxString& path, const wxString& backupName, bool& made)
 // Every failure leaves the target as it was and removes the temporary file.
 bool WriteAndReplace(const wxString& path, const std::string& bytes, bool onlyIfChanged)
 {
+    SaveFailures().erase(path);
     wxString tempName;
     const bool replacing = wxFileExists(path);
     int fd = BeginStep("create temporary") ? CreateSiblingTemp(path, tempName) : -1;
     if (fd < 0)
     {
-        LogFailure(wxString::Format(wxT("Could not write to %s."), path), path, errno);
+        LogFailure(path, wxString::Format(wxT("Could not write to %s."), path), path, errno);
         return false;
     }
     if (!FillTemporary(fd, tempName, path, bytes, replacing))
     {
         const int error = errno;
         unlink(tempName.fn_str());
-        LogFailure(wxString::Format(wxT("Could not write to %s."), path), path, error);
+        LogFailure(path, wxString::Format(wxT("Could not write to %s."), path), path, error);
         return false;
     }
 
@@ -374,7 +400,7 @@ bool WriteAndReplace(const wxString& path, const std::string& bytes, bool onlyIf
     {
         const int error = errno;
         unlink(tempName.fn_str());
-        LogFailure(wxString::Format(wxT("Could not rename %s to a backup.\nNot replacing this file."), path),
+        LogFailure(path, wxString::Format(wxT("Could not rename %s to a backup.\nNot replacing this file."), path),
                    backupName, error);
         return false;
     }
@@ -386,7 +412,7 @@ bool WriteAndReplace(const wxString& path, const std::string& bytes, bool onlyIf
         unlink(tempName.fn_str());
         if (madeBackup)
             unlink(backupName.fn_str());
-        LogFailure(wxString::Format(wxT("Could not replace %s by its new text."), path), path, error);
+        LogFailure(path, wxString::Format(wxT("Could not replace %s by its new text."), path), path, error);
         return false;
     }
 
@@ -408,6 +434,12 @@ wbSafeSaveStepHook SetSafeSaveStepHook(wbSafeSaveStepHook hook)
     return previous;
 }
 
+wxString GetSaveFailureReason(const wxString& path)
+{
+    auto found = SaveFailures().find(path);
+    return found == SaveFailures().end() ? wxString() : found->second;
+}
+
 bool RestoreInterruptedSave(const wxString& path)
 {
     if (path.empty())
@@ -419,7 +451,7 @@ bool RestoreInterruptedSave(const wxString& path)
         return false;
     if (rename(backupName.fn_str(), path.fn_str()) != 0)
     {
-        LogFailure(wxString::Format(_("%s is missing and could not be restored from %s."), path, backupName),
+        LogFailure(path, wxString::Format(_("%s is missing and could not be restored from %s."), path, backupName),
                    path, errno);
         return false;
     }
@@ -511,7 +543,7 @@ bool EnsureFileWritable(const wxString& path, const pmProject* project)
     RunReadOnlyTrigger(path, project);
     if (!g_overwriteReadOnly && IsFileReadOnly(path))
     {
-        LogVerbatim(wxString::Format(_("%s is not writeable; not writing to this file."), path));
+        LogSaveFailure(path, wxString::Format(_("%s is not writeable; not writing to this file."), path));
         return false;
     }
     return true;
@@ -528,7 +560,7 @@ bool SafeSaveTextFile(const wxString& path, const wxString& text, const pmProjec
         RunReadOnlyTrigger(path, project);
         if (!g_overwriteReadOnly && IsFileReadOnly(path))
         {
-            LogVerbatim(wxString::Format(wxT("%s is not writeable; not writing to this file."), path));
+            LogSaveFailure(path, wxString::Format(wxT("%s is not writeable; not writing to this file."), path));
             return false;
         }
     }
@@ -540,9 +572,8 @@ bool SafeSaveTextFile(const wxString& path, const wxString& text, const pmProjec
     std::string bytes;
     if (!conv || !EncodeText(converted, *conv, bytes))
     {
-        LogVerbatim(wxString::Format(
-            wxT("There was a problem converting to encoding %s while writing to %s."), encoding,
-            path));
+        LogSaveFailure(path, wxString::Format(wxT("There was a problem converting to encoding %s while writing to %s."),
+                                              encoding, path));
         return false;
     }
     return WriteAndReplace(path, bytes, onlyIfChanged);
@@ -569,7 +600,7 @@ bool SafeSaveTextFileEx(const wxString& path, const wxString& text, const wxStri
         return false;
     if (IsFileReadOnly(path))
     {
-        LogVerbatim(wxString::Format(wxT("%s is not writeable; not writing to this file."), path));
+        LogSaveFailure(path, wxString::Format(wxT("%s is not writeable; not writing to this file."), path));
         return false;
     }
 
@@ -586,9 +617,8 @@ bool SafeSaveTextFileEx(const wxString& path, const wxString& text, const wxStri
     {
         if (namesUtf8)
         {
-            LogVerbatim(wxString::Format(
-                _("There was a problem converting to encoding %s while writing to %s."), encoding,
-                path));
+            LogSaveFailure(path, wxString::Format(_("There was a problem converting to encoding %s while writing to %s."),
+                                                  encoding, path));
             return false;
         }
         LogVerbatim(wxString::Format(_("There was a problem converting to encoding %s while "

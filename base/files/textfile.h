@@ -84,6 +84,10 @@ typedef bool (*wbSafeSaveStepHook)(const char* step);
 // Returns the previous hook.
 wbSafeSaveStepHook SetSafeSaveStepHook(wbSafeSaveStepHook hook);
 
+// Why the last save of the path in this process failed, as the system or
+// the save put it ("No space left on device."); empty when it did not fail.
+wxString GetSaveFailureReason(const wxString& path);
+
 // A save stopped between moving the old file aside and putting the new one
 // in place (as earlier versions saved) leaves the user's file only under its
 // ".bak" name. When the file is missing and its ".bak" is there, the ".bak"

@@ -7,11 +7,13 @@
 #include <wx/filename.h>
 #include <wx/xml/xml.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <vector>
 #include <unistd.h>
 
@@ -80,6 +82,89 @@ std::string HandProject(const Fill& changes)
     return fwtest::FillPlaces(kHandProject, values);
 }
 
+// A project written by hand whose frame, stand-alone menu bar (resource
+// function CreateMainMenu) and stand-alone menu (CreatePopup) share the
+// project's resource class AppResources. $HEADER$ takes more settings;
+// $OPEN$ and $CLOSE$ put the frame and the menus in folders, $MENUS$ and
+// $MENUSEND$ the menus alone.
+const char* const kMenusProject = R"(<?xml version="1.0" encoding="UTF-8"?>
+<brackwell-project version="1.0.0.0" xmlns="http://www.brackwell.com/formwrighter">
+  <header>
+    <string name="resource_class_name">"AppResources"</string>
+    <string name="resource_file_header">"$RESOURCEHEADER$"</string>
+    <string name="resource_file_implementation">"$RESOURCEIMPLEMENTATION$"</string>
+$HEADER$  </header>
+  <documents>
+    <document>
+      <string name="title">"Projects"</string>
+      <string name="type">"root-document"</string>
+$OPEN$      <document>
+        <string name="proxy-type">"wbFrameProxy"</string>
+        <string name="type">"dialog-document"</string>
+        <string name="title">"MainFrame"</string>
+        <string name="proxy-Class">"MainFrame"</string>
+        <string name="proxy-Header filename">"mainframe.h"</string>
+        <string name="proxy-Implementation filename">"mainframe.cpp"</string>
+        <string name="proxy-Id name">"ID_MAINFRAME"</string>
+        <long name="proxy-Id value">10000</long>
+        <string name="proxy-Title">"Main"</string>
+      </document>
+$MENUS$      <document>
+        <string name="proxy-type">"wbStandaloneMenuBarProxy"</string>
+        <string name="type">"dialog-document"</string>
+        <string name="title">"MainMenu"</string>
+        <string name="proxy-Id name">"ID_MAINMENU"</string>
+        <long name="proxy-Id value">10001</long>
+        <string name="proxy-Resource function">"CreateMainMenu"</string>
+        <document>
+          <string name="proxy-type">"wbMenuProxy"</string>
+          <string name="type">"dialog-control-document"</string>
+          <string name="proxy-Id name">"ID_FILE"</string>
+          <long name="proxy-Id value">10002</long>
+          <string name="proxy-Label">"&amp;File"</string>
+          <document>
+            <string name="proxy-type">"wbMenuItemProxy"</string>
+            <string name="type">"dialog-control-document"</string>
+            <string name="proxy-Id name">"ID_OPEN"</string>
+            <long name="proxy-Id value">10003</long>
+            <string name="proxy-Label">"&amp;Open"</string>
+          </document>
+        </document>
+      </document>
+      <document>
+        <string name="proxy-type">"wbStandaloneMenuProxy"</string>
+        <string name="type">"dialog-document"</string>
+        <string name="title">"Popup"</string>
+        <string name="proxy-Id name">"ID_POPUP"</string>
+        <long name="proxy-Id value">10004</long>
+        <string name="proxy-Resource function">"CreatePopup"</string>
+        <document>
+          <string name="proxy-type">"wbMenuItemProxy"</string>
+          <string name="type">"dialog-control-document"</string>
+          <string name="proxy-Id name">"ID_CUT"</string>
+          <long name="proxy-Id value">10005</long>
+          <string name="proxy-Label">"Cu&amp;t"</string>
+        </document>
+      </document>
+$MENUSEND$$CLOSE$    </document>
+  </documents>
+</brackwell-project>
+)";
+
+std::string MenusProject(const Fill& changes)
+{
+    Fill values = {{"HEADER", ""},
+                   {"RESOURCEHEADER", "app_resources.h"},
+                   {"RESOURCEIMPLEMENTATION", "app_resources.cpp"},
+                   {"OPEN", ""},
+                   {"CLOSE", ""},
+                   {"MENUS", ""},
+                   {"MENUSEND", ""}};
+    for (const auto& change : changes)
+        values[change.first] = change.second;
+    return fwtest::FillPlaces(kMenusProject, values);
+}
+
 // Folders nested one level deeper than the reader follows.
 std::string TooDeepFolders()
 {
@@ -91,6 +176,17 @@ std::string TooDeepFolders()
         close += "</document>";
     }
     return open + close + "\n";
+}
+
+// Whether one line of the text holds every one of the parts.
+bool SomeLineHolds(const std::string& text, const std::vector<std::string>& parts)
+{
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (std::all_of(parts.begin(), parts.end(),
+                        [&](const std::string& part) { return line.find(part) != std::string::npos; }))
+            return true;
+    return false;
 }
 
 // Every file in a folder (not below it) with its bytes.
@@ -378,6 +474,109 @@ TEST(BatchRun, BrokenProjectsFailHonestlyAndChangeNothing)
             EXPECT_TRUE(program.Compiled()) << program.compile.output;
             EXPECT_EQ(0, program.run.exitCode) << program.run.output;
         }
+    }
+}
+
+// Every file a batch run was asked for and could not write is named on
+// standard error with the reason its save gave, and the run fails; the
+// files it could write it wrote. Each row puts one kind of file below
+// "blocker", a plain file.
+TEST(BatchRun, EveryFileThatCouldNotBeWrittenIsNamedWithItsReason)
+{
+    const std::string dialog = "        <string name=\"proxy-type\">\"wbDialogProxy\"</string>\n";
+    auto property = [](const std::string& name, const std::string& value) {
+        return "        <string name=\"proxy-" + name + "\">\"" + value + "\"</string>\n";
+    };
+    // The sample project's Release configuration writes its makefile
+    // below the plain file; Debug's goes beside the project.
+    std::string sample = fwtest::ReadBytes(wxString(fwtest::SourceDir()) + wxT("/samples/hello/hello.fwp"));
+    const std::string automatic = "<string name=\"Project makefile\">\"%AUTO%\"</string>";
+    const size_t release = sample.find("<string name=\"title\">\"Release\"</string>");
+    ASSERT_NE(std::string::npos, release);
+    const size_t makefile = sample.rfind(automatic, release);
+    ASSERT_NE(std::string::npos, makefile);
+    sample.replace(makefile, automatic.size(), "<string name=\"Project makefile\">\"blocker/Makefile\"</string>");
+
+    struct Row
+    {
+        const char* what;
+        std::string project;
+        const char* switches;
+        std::vector<std::string> unwritten;
+        std::vector<std::string> written;
+    };
+    const Row rows[] = {
+        {"a design's code", HandProject({{"IMPLEMENTATION", "blocker/hellodialog.cpp"}}), "-g",
+         {"blocker/hellodialog.cpp", "blocker/hellodialog.h"}, {}},
+        {"a design's header", HandProject({{"KIND", dialog + property("Header filename", "blocker/hellodialog.h")}}),
+         "-g", {"blocker/hellodialog.h"}, {"hellodialog.cpp"}},
+        {"a design's strings symbols file",
+         HandProject({{"HEADER", "    <bool name=\"extract_strings\">1</bool>\n"},
+                      {"KIND", dialog + property("Symbols filename", "blocker/hello_symbols.h")}}),
+         "-g", {"blocker/hello_symbols.h"}, {"hellodialog.cpp", "hellodialog.h"}},
+        {"a design's own XRC file",
+         HandProject({{"HEADER", "    <long name=\"working_mode\">2</long>\n"},
+                      {"KIND", dialog + property("XRC filename", "blocker/hello.xrc")}}),
+         "-g", {"blocker/hello.xrc"}, {"hellodialog.cpp", "hellodialog.h"}},
+        {"the project's XRC file",
+         HandProject({{"HEADER", "    <string name=\"xrc_filename\">\"blocker/hello.xrc\"</string>\n"}}), "-r",
+         {"blocker/hello.xrc"}, {}},
+        {"the resource class's header", MenusProject({{"RESOURCEHEADER", "blocker/app_resources.h"}}), "-g",
+         {"blocker/app_resources.h"}, {"app_resources.cpp", "mainframe.cpp", "mainframe.h"}},
+        {"the resource class's implementation",
+         MenusProject({{"RESOURCEIMPLEMENTATION", "blocker/app_resources.cpp"}}), "-g",
+         {"blocker/app_resources.cpp"}, {"app_resources.h", "mainframe.cpp", "mainframe.h"}},
+        {"a makefile", sample, "--makefiles", {"blocker/Makefile"}, {"Makefile"}},
+    };
+    fwtest::TempDir home;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        fwtest::TempDir work;
+        ASSERT_TRUE(fwtest::WriteBytes(work.File("blocker"), "a plain file"));
+        ASSERT_TRUE(fwtest::WriteBytes(work.File("p.fwp"), row.project));
+        fwtest::ProgramRun run = fwtest::RunDesigner(home, std::string(row.switches) + " " + Quote(work.File("p.fwp")));
+        EXPECT_EQ(1, run.exitCode) << run.output;
+        // Each file on a line of its own that gives the reason.
+        const std::string reason = work.File("blocker").ToStdString() + " is a file, not a folder.";
+        for (const std::string& name : row.unwritten)
+        {
+            const std::string path = work.File(name).ToStdString();
+            EXPECT_TRUE(SomeLineHolds(run.output, {path, reason})) << name << "\n" << run.output;
+        }
+        for (const std::string& name : row.written)
+            EXPECT_TRUE(wxFileName::FileExists(work.File(name))) << name << "\n" << run.output;
+        EXPECT_EQ("a plain file", fwtest::ReadBytes(work.File("blocker")));
+    }
+}
+
+// A full disk is reported as the system reports it: the project sits on a
+// file system of its own, filled before the run, in a mount namespace of the
+// run's own (which needs the rights to make one; the test is skipped
+// without them).
+TEST(BatchRun, AFullDiskIsNamedAsTheSystemSaysIt)
+{
+    fwtest::TempDir home;
+    fwtest::TempDir work;
+    ASSERT_TRUE(wxFileName::Mkdir(work.File("disk")));
+    const std::string disk = work.File("disk").ToStdString();
+    const std::string mount = "mount -t tmpfs -o size=64k tmpfs " + fwtest::ShellQuote(disk);
+    if (fwtest::RunCommand("unshare -m sh -c " + fwtest::ShellQuote(mount) + " 2>&1").exitCode != 0)
+    {
+        GTEST_SKIP() << "no file system of its own can be mounted here";
+    }
+    ASSERT_TRUE(fwtest::WriteBytes(work.File("hello.fwp"), HandProject({})));
+    const std::string script = mount + " && cp " + Quote(work.File("hello.fwp")) + " " + fwtest::ShellQuote(disk) +
+                               " && { head -c 1000000 /dev/zero >" + fwtest::ShellQuote(disk + "/filler") +
+                               " 2>/dev/null; exec \"$@\"; }";
+    fwtest::ProgramRun run = fwtest::RunDesigner(home, "-g " + fwtest::ShellQuote(disk + "/hello.fwp"),
+                                                 "unshare -m sh -c " + fwtest::ShellQuote(script) + " sh");
+    EXPECT_EQ(1, run.exitCode) << run.output;
+    for (const char* name : {"/hellodialog.cpp", "/hellodialog.h"})
+    {
+        EXPECT_TRUE(SomeLineHolds(run.output, {"Could not write the code of \"Hello\" to " + disk + name,
+                                               "No space left on device."}))
+            << name << "\n" << run.output;
     }
 }
 

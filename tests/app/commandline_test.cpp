@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <wx/cmdline.h>
+#include <wx/filefn.h>
 #include <wx/utils.h>
+
+#include <string>
+#include <vector>
 
 #include "app/cmdline.h"
 #include "app/programrun.h"
@@ -166,6 +170,60 @@ TEST(CommandLine, ProgramAnswersHelpVersionAndMistakes)
         {
             for (const char* name : kLongNames)
                 EXPECT_NE(std::string::npos, run.output.find(std::string("--") + name)) << name;
+        }
+    }
+}
+
+// The custom control definitions file of -c: every message about it names
+// the file and the line, and a batch run on a file that is missing or that
+// could not be read whole generates nothing and fails.
+TEST(CommandLine, ACustomControlFileThatCannotBeReadFailsABatchRun)
+{
+    struct Row
+    {
+        const char* what;
+        const char* text;   // null: no file
+        int exitCode;
+        std::vector<std::string> messages;   // after the file's path
+    };
+    const Row rows[] = {
+        {"a file of definitions", "[MyCtrl]\nBaseClass=wxPanel\nLabel=Needle\n", 0, {}},
+        {"no file", nullptr, 1, {" does not exist."}},
+        {"a file in another format", "<?xml version=\"1.0\"?>\n<controls>\n</controls>\n", 1,
+         {", line 1: '=' expected", ", line 2: '=' expected", ", line 3: '=' expected"}},
+        {"a line the store cannot read", "[MyCtrl]\nBaseClass=wxPanel\nLabel=\"a\"b\"\n", 1,
+         {", line 3: a quote inside the quoted value"}},
+    };
+    const std::string sample =
+        fwtest::ReadBytes(wxString(fwtest::SourceDir()) + wxT("/samples/hello/hello.fwp"));
+    ASSERT_FALSE(sample.empty());
+    fwtest::TempDir home;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        fwtest::TempDir work;
+        ASSERT_TRUE(fwtest::WriteBytes(work.File("hello.fwp"), sample));
+        const std::string controls = work.File("controls.cst").ToStdString();
+        if (row.text)
+        {
+            ASSERT_TRUE(fwtest::WriteBytes(controls, row.text));
+        }
+        fwtest::ProgramRun run = fwtest::RunDesigner(home, "-c " + fwtest::ShellQuote(controls) + " -g " +
+                                                               fwtest::ShellQuote(work.File("hello.fwp").ToStdString()));
+        EXPECT_EQ(row.exitCode, run.exitCode) << run.output;
+        for (const std::string& message : row.messages)
+            EXPECT_NE(std::string::npos, run.output.find(controls + message)) << message << "\n" << run.output;
+        EXPECT_EQ(std::string::npos, run.output.find("file ''")) << run.output;
+        EXPECT_EQ(std::string::npos, run.output.find("Assertion")) << run.output;
+        // Generated only from a file read whole.
+        EXPECT_EQ(row.exitCode == 0, wxFileExists(work.File("hellodialog.cpp"))) << run.output;
+        if (row.exitCode != 0)
+        {
+            EXPECT_NE(std::string::npos, run.output.find("Nothing was generated.")) << run.output;
+        }
+        if (row.text)
+        {
+            EXPECT_EQ(row.text, fwtest::ReadBytes(controls));
         }
     }
 }

@@ -85,11 +85,15 @@ TEST(XRCOpen, AnExistingProjectFileAndItsEarlierCopiesAreKept)
     ASSERT_TRUE(WriteBytes(project, "the user's project"));
     ASSERT_TRUE(WriteBytes(project + wxT(".old"), "an earlier copy"));
 
+    const std::string original = ReadBytes(xrc);
     ProgramRun run = RunDesigner(home, "--resource " + Quote(xrc));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(ReadBytes(project + wxT(".old")), "an earlier copy");
     EXPECT_EQ(ReadBytes(project + wxT(".old2")), "the user's project");
     EXPECT_NE(ReadBytes(project).find("working_mode"), std::string::npos);
+    // The XRC file written anew is kept beside first, as the project is.
+    EXPECT_EQ(ReadBytes(xrc + wxT(".old")), original);
+    const std::string firstWritten = ReadBytes(xrc);
 
     EXPECT_EQ(wbNextOldCopyPath(project), project + wxT(".old3"));
     EXPECT_TRUE(wbIsXRCPath(wxT("/a/b/FORMS.XRC")));
@@ -100,6 +104,80 @@ TEST(XRCOpen, AnExistingProjectFileAndItsEarlierCopiesAreKept)
     run = RunDesigner(home, "--resource " + Quote(xrc));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(ReadBytes(project + wxT(".old3")).find("working_mode"), std::string::npos);
+    EXPECT_EQ(ReadBytes(xrc + wxT(".old")), original);
+    EXPECT_EQ(ReadBytes(xrc + wxT(".old2")), firstWritten);
+}
+
+// Files made to hurt the reader: a document type declaring entities (the
+// "billion laughs", which would expand without bound or be dropped from the
+// title without a word) or naming a DTD that may declare them, and objects
+// nested far deeper than any design, refused with a message as a project
+// file nested too deep is. Nothing is written: not the project, not a copy,
+// not the file itself.
+TEST(XRCOpen, HostileFilesAreRefusedAndLeftAsTheyWere)
+{
+    const std::string dialog = "<resource xmlns=\"http://www.wxwidgets.org/wxxrc\" version=\"2.5.3.0\">\n"
+                               "  <object class=\"wxDialog\" name=\"ID_DIALOG\">\n"
+                               "    <title>$TITLE$</title>\n"
+                               "    $CHILDREN$\n"
+                               "  </object>\n"
+                               "</resource>\n";
+    auto make = [&](const std::string& prolog, const std::string& title, const std::string& children) {
+        std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + prolog + dialog;
+        text.replace(text.find("$TITLE$"), 7, title);
+        text.replace(text.find("$CHILDREN$"), 10, children);
+        return text;
+    };
+    std::string laughs = "<!DOCTYPE resource [\n  <!ENTITY l0 \"ha\">\n";
+    for (int level = 1; level <= 9; ++level)
+    {
+        laughs += "  <!ENTITY l" + std::to_string(level) + " \"";
+        for (int i = 0; i < 10; ++i)
+            laughs += "&l" + std::to_string(level - 1) + ";";
+        laughs += "\">\n";
+    }
+    laughs += "]>\n";
+    std::string deep;
+    for (int i = 0; i < 10000; ++i)
+        deep += "<object class=\"wxPanel\">";
+    for (int i = 0; i < 10000; ++i)
+        deep += "</object>";
+    struct Row
+    {
+        const char* what;
+        std::string text;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"entities in the document type", make(laughs, "&l9;", ""), "declares entities in its document type"},
+        {"an external DTD", make("<!DOCTYPE resource SYSTEM \"resource.dtd\">\n", "Plain", ""),
+         "declares entities in its document type"},
+        {"objects nested 10,000 deep", make("", "Plain", deep), "nests objects more than 2000 levels deep"},
+    };
+    TempDir home;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        TempDir folder;
+        const wxString xrc = folder.File(wxT("p.xrc"));
+        ASSERT_TRUE(WriteBytes(xrc, row.text));
+        ProgramRun run = RunDesigner(home, "-g " + Quote(xrc));
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find(std::string(xrc.utf8_str())), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(row.message), std::string::npos) << run.output;
+        EXPECT_EQ(ReadBytes(xrc), row.text);
+        wxArrayString files;
+        wxDir::GetAllFiles(folder.Path(), &files);
+        EXPECT_EQ(files.size(), 1u);
+    }
+
+    // A document type that declares nothing is no harm: the file imports.
+    TempDir folder;
+    const wxString xrc = folder.File(wxT("p.xrc"));
+    ASSERT_TRUE(WriteBytes(xrc, make("<!DOCTYPE resource>\n", "Plain", "")));
+    ProgramRun run = RunDesigner(home, "-g " + Quote(xrc));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(ReadBytes(xrc).find("<title>Plain</title>"), std::string::npos) << ReadBytes(xrc);
 }
 
 namespace

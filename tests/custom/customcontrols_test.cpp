@@ -242,3 +242,56 @@ TEST(CustomControlFileTest, MissingFilesAndCopies)
     EXPECT_TRUE(copy == kept);
     EXPECT_TRUE(copy.LoadImage());
 }
+
+// The lines of a definitions file that the store would not read as meant
+// are told by file and line, and left out; every other line is read, and
+// the load answers whether the file was read whole.
+TEST(CustomControlFileTest, LinesTheStoreCannotReadAreNamedByFileAndLine)
+{
+    struct Row
+    {
+        std::string line;
+        const char* reason;   // null: the line is read
+    };
+    const Row rows[] = {
+        {"Description=A gauge", nullptr},
+        {"  ; a comment", nullptr},
+        {"# a comment", nullptr},
+        {"", nullptr},
+        {"[MyCtrl/Properties/Value] ; a note", nullptr},
+        {"Description = \"quoted \\\" inside\"", nullptr},
+        {"Description=an \"unquoted\" value", nullptr},
+        {"Description=\"a\"b\"", "a quote inside the quoted value"},
+        {"Description=\"open", "the quoted value has no closing quote"},
+        {"no equals sign", "'=' expected"},
+        {"<?xml version=\"1.0\"?>", "'=' expected"},
+        {"[MyCtrl/Properties", "the group header has no closing ']'"},
+        {"[MyCtrl/Events] trailing", "text follows the group header"},
+        {std::string("Description=a\0b", 15), "it holds a NUL character"},
+    };
+    TempDir dir;
+    const wxString path = dir.File("controls.cst");
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.line);
+        ASSERT_TRUE(WriteBytes(path, "[MyCtrl]\nBaseClass=wxPanel\n" + row.line + "\n[Other]\nLabel=kept\n"));
+        LogCapture log;
+        wbCustomControlDefinitions list;
+        EXPECT_EQ(row.reason == nullptr, list.LoadFile(path)) << log.Dump();
+        if (row.reason)
+        {
+            EXPECT_TRUE(log.Contains(path + ", line 3: " + row.reason + "; the line was not read.")) << log.Dump();
+        }
+        else
+        {
+            EXPECT_TRUE(log.Messages().empty()) << log.Dump();
+        }
+        const wbCustomControlDefinition* other = list.FindDefinition(wxT("Other"));
+        ASSERT_NE(nullptr, other);
+        EXPECT_EQ(wxT("kept"), other->m_label);
+        ASSERT_NE(nullptr, list.FindDefinition(wxT("MyCtrl")));
+        EXPECT_EQ(wxT("wxPanel"), list.FindDefinition(wxT("MyCtrl"))->m_baseClass);
+    }
+    // No file: nothing read, and the list left alone.
+    EXPECT_FALSE(wbCustomControlDefinitions().LoadFile(dir.File("none.cst")));
+}

@@ -244,6 +244,8 @@ TEST_F(TextFileTest, AMissingFolderIsNamedAndLeavesNoTemporaryFile)
         EXPECT_FALSE(SafeSaveTextFileEx(c.path, "text", wxEmptyString, 1, false));
         EXPECT_TRUE(m_log.Contains("Could not write to " + c.path + ".\n" + c.reason)) << m_log.Dump();
         EXPECT_FALSE(m_log.Contains("error 0")) << m_log.Dump();
+        // Kept for the report that sums the run up.
+        EXPECT_EQ(c.reason, GetSaveFailureReason(c.path));
     }
     if (hadTmpdir)
         wxSetEnv("TMPDIR", tmpdir);
