@@ -25,7 +25,6 @@
 #include <unistd.h>
 
 #include "base/files/fileops.h"
-#include "base/system/fileaccess.h"
 #include "codegen/filetimes.h"
 
 namespace
@@ -321,10 +320,6 @@ wxString WorkerFaultTitle()
     const wxString fault = WorkerFaultTitle();
     // The files' times noted in this copy of the model would end with it.
     wbKeepGeneratedFileTimes(false);
-    // What the worker reads and writes goes back to the parent's record.
-    const bool recording = wbIsRecordingFileAccess();
-    if (recording)
-        wbClearFileAccessRecord();
     bool ok = WriteAllBytes(fd, wbEncodeReportHeading());
     auto generate = [&] {
         for (size_t job : jobs)
@@ -358,11 +353,6 @@ wxString WorkerFaultTitle()
     catch (const std::system_error&)
     {
         generate();
-    }
-    if (recording)
-    {
-        wbRecordMappedFiles();
-        ok = ok && WriteAllBytes(fd, wbEncodeFileAccessReport(wbEncodeFileAccessRecord()));
     }
     ok = ok && WriteAllBytes(fd, wbEncodeReportEnd(jobs.size()));
     close(fd);
@@ -653,7 +643,7 @@ bool wbRunGenerationJobsInWorkers(const std::vector<wbGenerationJob>& jobs,
         pid_t pid = -1;
         if (leftOver.empty() && pipe2(fds, O_CLOEXEC) == 0)
         {
-            pid = wbForkRecordingWorker();
+            pid = fork();
             if (pid == 0)
             {
                 close(fds[0]);
@@ -686,15 +676,10 @@ bool wbRunGenerationJobsInWorkers(const std::vector<wbGenerationJob>& jobs,
     std::vector<const wbGenerationJobReport*> byJob(jobs.size(), nullptr);
     std::vector<wxString> failures(jobs.size());
     reports.reserve(jobs.size());
-    const bool recording = wbIsRecordingFileAccess();
     for (const Worker& worker : workers)
     {
         const size_t first = reports.size();
-        std::string files;
-        const bool whole = wbDecodeWorkerReport(worker.bytes, worker.jobs, reports, &files);
-        // A worker's reads count as the run's own.
-        if (recording && (!whole || !wbMergeFileAccessRecord(files)))
-            wbMarkFileAccessRecordIncomplete();
+        const bool whole = wbDecodeWorkerReport(worker.bytes, worker.jobs, reports);
         const wxString end = EndOfWorker(worker.status, whole);
         if (end.empty())
             continue;
