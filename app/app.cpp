@@ -32,7 +32,6 @@
 #include "app/appprojectmanager.h"
 #include "app/autosavepass.h"
 #include "app/customcommandhost.h"
-#include "app/generationworkers.h"
 #include "app/outputwindow.h"
 #include "app/processes.h"
 #include "base/files/autosave.h"
@@ -857,7 +856,7 @@ bool wbApp::RunBatch()
         // file: it is written back whatever the switch.
         if (wbIsXRCPath(m_inputFile))
             flags |= wbREGENERATE_PROJECT_XRC;
-        done = wbRegenerateProjectFilesInWorkers(project, flags, error);
+        done = wbRegenerateProjectFiles(project, flags, error);
         if (!done)
             ReportBatchProblem(error);
     }
