@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "app/app.h"
-#include "base/system/memorypages.h"
 
 int main(int argc, char** argv)
 {
@@ -26,12 +25,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Formwrighter needs a display; set DISPLAY or start it under "
                              "xvfb-run.\n");
         return 1;
-    }
-
-    if (batchRun)
-    {
-        // A batch run reads and builds the whole project at once.
-        wbPreferLargeMemoryPages();
     }
 
     wxApp::SetInstance(new wbApp(batchRun));
