@@ -1,6 +1,5 @@
 #include "app/app.h"
 #include "app/elementcommands.h"
-#include "app/generationstamp.h"
 #include "model/newelement.h"
 
 #include <wx/apptrait.h>
@@ -33,7 +32,6 @@
 #include "app/appprojectmanager.h"
 #include "app/autosavepass.h"
 #include "app/customcommandhost.h"
-#include "app/generationworkers.h"
 #include "app/outputwindow.h"
 #include "app/processes.h"
 #include "base/files/autosave.h"
@@ -69,19 +67,6 @@ namespace
 int g_startupExitCode = -1;
 // Toolkit assertions met during a batch run; any one fails the run.
 int g_batchAssertions = 0;
-// Messages a batch run showed: a run that showed none may be stamped.
-int g_batchMessages = 0;
-
-// The terminal as a batch run's log, counting what it shows.
-class BatchLog : public wxLogStderr
-{
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo& info) override
-    {
-        ++g_batchMessages;
-        wxLogStderr::DoLogRecord(level, text, info);
-    }
-};
 
 void PrintTo(FILE* stream, const wxString& text)
 {
@@ -431,7 +416,7 @@ bool wbApp::ParseCommandLine()
         SetMessageAnswerer(m_batchAnswerer.get());
         m_previousAssertHandler = wxSetAssertHandler(&wbBatchAssertionHandler);
         if (!m_logFile)
-            delete wxLog::SetActiveTarget(new BatchLog);
+            delete wxLog::SetActiveTarget(new wxLogStderr);
         // A batch run never writes the project file.
         m_projectManager->SetOpenProjectsForReading(true);
     }
@@ -895,7 +880,7 @@ bool wbApp::RunBatch()
         // file: it is written back whatever the switch.
         if (wbIsXRCPath(m_inputFile))
             flags |= wbREGENERATE_PROJECT_XRC;
-        done = wbRegenerateProjectFilesInWorkers(project, flags, error);
+        done = wbRegenerateProjectFiles(project, flags, error);
         if (!done)
             ReportBatchProblem(error);
     }
@@ -924,15 +909,8 @@ void wbApp::EndBatchRun(int exitCode)
         config->Flush();
     m_singleInstance.reset();
     wxLog::FlushActive();
-    // A run that succeeded and showed nothing is stamped: the same command
-    // finding nothing changed need not run again. A run on an XRC file
-    // writes its project anew (keeping the one before) each time, so it is
-    // not stamped.
-    const bool vouch = exitCode == wbEXIT_SUCCESS && g_batchMessages == 0 && g_batchAssertions == 0 &&
-                       !m_logFile && !wbIsXRCPath(m_inputFile);
     CloseLogFile();
     fflush(nullptr);
-    wbEndGenerationStamp(vouch);
     _exit(exitCode);
 }
 

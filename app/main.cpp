@@ -4,11 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <unistd.h>
-
 #include "app/app.h"
-#include "app/generationstamp.h"
-#include "base/system/memorypages.h"
 
 int main(int argc, char** argv)
 {
@@ -29,21 +25,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Formwrighter needs a display; set DISPLAY or start it under "
                              "xvfb-run.\n");
         return 1;
-    }
-
-    if (batchRun)
-    {
-        // The same command, run before with nothing changed since, would
-        // write the same files and say nothing.
-        if (wbGenerationStampHolds(argc, argv))
-        {
-            // Nothing was started that needs taking down.
-            std::fflush(nullptr);
-            _exit(0);
-        }
-        wbStartGenerationStamp(argc, argv);
-        // A batch run reads and builds the whole project at once.
-        wbPreferLargeMemoryPages();
     }
 
     wxApp::SetInstance(new wbApp(batchRun));

@@ -12,7 +12,6 @@
 
 #include "app/cmdline.h"
 #include "app/dialogmodule.h"
-#include "app/generationworkers.h"
 #include "app/projectgeneration.h"
 #include "base/files/textfile.h"
 #include "build/configdocument.h"
@@ -26,10 +25,7 @@
 #include "framework/project.h"
 #include "model/dialogdocument.h"
 #include "model/namecheck.h"
-#include "model/modelservices.h"
-#include "model/propertynames.h"
 #include "model/proxy.h"
-#include "elements/window/windowproxy.h"
 
 namespace
 {
@@ -262,85 +258,9 @@ bool AnyFileToWrite(const std::vector<wbDialogDocument*>& documents, bool code, 
     }
     return false;
 }
-
-size_t CountElements(wbProxy* element)
-{
-    size_t count = 1;
-    for (wbProxy* child : element->GetChildren())
-        count += CountElements(child);
-    return count;
-}
-
-// The designs as jobs for worker processes: the files each writes, so that
-// designs writing one file stay together, and its size. False when the
-// designs are not independent: a data class adds its files to the project
-// as it is written, which later designs and the makefiles would see.
-bool DescribeJobs(const std::vector<wbDialogDocument*>& documents, bool code, bool xrc,
-                  std::vector<wbGenerationJob>& jobs)
-{
-    for (wbDialogDocument* document : documents)
-    {
-        wbGenerationJob job;
-        job.title = document->GetTitle();
-        wbProxy* top = document->GetElement();
-        if (!top)
-        {
-            jobs.push_back(job);
-            continue;
-        }
-        job.cost = CountElements(top);
-        wbProjectDesignSettings settings;
-        const bool extracts = top->GetProjectSettings(settings) && settings.m_extractStrings;
-        std::vector<wbProxy*> elements;
-        top->CollectSeparateFileElements(elements);
-        for (wbProxy* element : elements)
-        {
-            if (code)
-            {
-                job.outputs.push_back(element->GetImplementationFilename(false));
-                job.outputs.push_back(element->GetHeaderFilename(false));
-                // Every design extracting strings writes its symbols header.
-                if (extracts)
-                    job.outputs.push_back(element->GetSymbolsFilename(false));
-            }
-            if (xrc && element->UsesXRC())
-                job.outputs.push_back(element->GetXRCFilename(false));
-            std::vector<wbProxy*> classes;
-            element->CollectOwnClassElements(classes);
-            for (wbProxy* c : classes)
-                if (!c->GetPropertyString(wbPROP_DATA_CLASS_NAME).empty())
-                    return false;
-        }
-        jobs.push_back(job);
-    }
-    return true;
-}
-
-// Names the unnamed elements of the designs as their generation would, so
-// that worker processes find the names made and leave the pages holding the
-// elements shared with this process: a page written after the fork is
-// copied, which costs more than the naming. Only where the names are sure
-// to be the ones the generation gives: a window whose implementation file
-// is written first and which is the design's only element with files of
-// its own (a design that is then not written uses no names).
-void NameElementsBeforeWorkers(const std::vector<wbDialogDocument*>& documents)
-{
-    for (wbDialogDocument* document : documents)
-    {
-        wbProxy* top = document->GetElement();
-        if (!top || !wxDynamicCast(top, wbWindowProxy) || top->GetImplementationFilename(false).empty())
-            continue;
-        std::vector<wbProxy*> elements;
-        top->CollectSeparateFileElements(elements);
-        if (elements.size() == 1 && elements.front() == top)
-            wbNameUnnamedElements(top, 0);
-    }
-}
 }  // namespace
 
-namespace
-{
-bool RegenerateProjectFiles(pmProject* project, int flags, wxString& error, bool inWorkers)
+bool wbRegenerateProjectFiles(pmProject* project, int flags, wxString& error)
 {
     error.clear();
     if (!project || !project->GetRootDocument())
@@ -356,16 +276,8 @@ bool RegenerateProjectFiles(pmProject* project, int flags, wxString& error, bool
     {
         std::vector<wbDialogDocument*> documents;
         CollectTopElementDocuments(project->GetRootDocument(), documents);
-        auto run = [&](size_t job, wxString& problems) {
-            RegenerateTopDocument(project, documents[job], overwrite, code, xrc, problems);
-        };
-        std::vector<wbGenerationJob> jobs;
-        const bool independent = inWorkers && DescribeJobs(documents, code, xrc, jobs);
-        if (independent && code)
-            NameElementsBeforeWorkers(documents);
-        if (!independent || !wbRunGenerationJobsInWorkers(jobs, run, error))
-            for (size_t job = 0; job < documents.size(); ++job)
-                run(job, error);
+        for (wbDialogDocument* document : documents)
+            RegenerateTopDocument(project, document, overwrite, code, xrc, error);
         RegenerateResourceClass(project, documents, overwrite, code, xrc, error);
         // Asked for the designs' files, a run that finds none has done
         // nothing it was asked for; the project's XRC file, when written,
@@ -440,15 +352,4 @@ bool RegenerateProjectFiles(pmProject* project, int flags, wxString& error, bool
             AddProblem(error, problem);
     }
     return error.empty();
-}
-}  // namespace
-
-bool wbRegenerateProjectFiles(pmProject* project, int flags, wxString& error)
-{
-    return RegenerateProjectFiles(project, flags, error, false);
-}
-
-bool wbRegenerateProjectFilesInWorkers(pmProject* project, int flags, wxString& error)
-{
-    return RegenerateProjectFiles(project, flags, error, true);
 }

@@ -18,7 +18,6 @@
 #include "app/doctemplates.h"
 #include "app/modelwiring.h"
 #include "app/projectfolders.h"
-#include "base/system/memorypages.h"
 #include "elements/elementgroups.h"
 #include "framework/module.h"
 #include "framework/project.h"
@@ -180,11 +179,9 @@ bool WriteProject(const wxString& path, int dialogs, long& documents)
 
 // The child of the loading run: opens the project as a batch run does,
 // for reading only, and generates nothing. Like a batch run it ends without
-// taking the tree down, so that the time is the loading's alone; and like
-// it, it asks for large memory pages.
+// taking the tree down, so that the time is the loading's alone.
 int LoadOnly(const wxString& path)
 {
-    wbPreferLargeMemoryPages();
     auto* projects = new BenchProjects(wxFileName(path).GetPath());
     projects->Manager().SetOpenProjectsForReading(true);
     const auto start = std::chrono::steady_clock::now();

@@ -283,9 +283,6 @@ void wbDialogDocument::AddCodeChange(wbCodeChange* change)
 
 void wbDialogDocument::RemoveCodeChanges(wbProxy* element)
 {
-    // Nothing to remove writes nothing: a batch worker shares this page.
-    if (m_codeChanges.empty())
-        return;
     std::vector<wbCodeChange*> kept;
     for (wbCodeChange* change : m_codeChanges)
     {

@@ -374,8 +374,7 @@ bool wbProperty::operator==(const wbProperty& other) const
 }
 
 // The common kinds are read from the shared data without taking a
-// reference: reading then writes nothing, so that processes forked to
-// generate code keep sharing the pages of the model.
+// reference.
 wxString wbProperty::GetValueAsString() const
 {
     wxString text;

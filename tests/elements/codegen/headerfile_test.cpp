@@ -149,35 +149,6 @@ TEST_F(HeaderFileTest, FreshHeaderCompilesAndRuns)
     EXPECT_NE(result.run.output.find("title Header test\n"), std::string::npos) << result.run.output;
 }
 
-// A worker process of a batch run notes no file times: it writes the same
-// files, and the model it shares keeps the times it had.
-TEST_F(HeaderFileTest, WithoutFileTimesTheSameFilesAreWritten)
-{
-    SetHeader(wxT("mydialog.h"));
-    Generate();
-    const std::string fresh = fwtest::ReadBytes(m_header);
-    wxRemoveFile(m_header);
-    m_dialog->m_headerFileTime = wxDateTime();
-
-    struct KeepAgain
-    {
-        ~KeepAgain() { wbKeepGeneratedFileTimes(true); }
-    } keepAgain;
-    wbKeepGeneratedFileTimes(false);
-    bool ok = false;
-    Generate(&ok);  // a new file
-    EXPECT_TRUE(ok);
-    EXPECT_EQ(fwtest::ReadBytes(m_header), fresh);
-    Generate(&ok);  // merged into it
-    EXPECT_TRUE(ok);
-    EXPECT_EQ(fwtest::ReadBytes(m_header), fresh);
-    EXPECT_FALSE(m_dialog->m_headerFileTime.IsValid());
-
-    wbKeepGeneratedFileTimes(true);
-    Generate(&ok);
-    EXPECT_EQ(m_dialog->m_headerFileTime, wxFileName(m_header).GetModificationTime());
-}
-
 TEST_F(HeaderFileTest, MergeKeepsUserLinesAndUnchangedFilesAlone)
 {
     SetHeader(wxT("mydialog.h"));
