@@ -824,6 +824,7 @@ public:
     ProjectParts(const pmXmlFile& file, const ProjectOutline& outline, ProjectBuilder& builder)
         : m_file(file), m_outline(outline), m_builder(builder), m_piece(ReadPieceSize())
     {
+        m_index.SetChecked(true);
     }
 
     bool Build()

@@ -428,8 +428,12 @@ pmXmlIndex::Step pmXmlIndex::ScanText(char*& p, char* const end, const bool fina
         if (checkEnd == text)
             return kMore;
     }
-    const char* firstText = nullptr;  // the first byte that is not blank
-    for (const char* q = text; q < checkEnd; ++q)
+    // Most text between tags is a line end and its indent.
+    const char* first = text;
+    while (first < checkEnd && IsSpace((unsigned char)*first))
+        ++first;
+    const char* firstText = first < checkEnd ? first : nullptr;  // the first byte that is not blank
+    for (const char* q = m_checked ? checkEnd : first; q < checkEnd; ++q)
     {
         const unsigned char c = (unsigned char)*q;
         const uint8_t bits = kByteClasses.of[c];
@@ -714,7 +718,7 @@ pmXmlIndex::Step pmXmlIndex::Scan(char*& p, char* const end, const bool final)
                 return cut("Error parsing attributes", q);
             if (memchr(value, 0, size_t(close - value)))
                 return fail("Unexpected NUL byte", static_cast<char*>(memchr(value, 0, size_t(close - value))));
-            for (const char* v = value; v < close; ++v)
+            for (const char* v = m_checked ? close : value; v < close; ++v)
             {
                 const unsigned char c = (unsigned char)*v;
                 if (!(kByteClasses.of[c] & kCheckAttribute))
@@ -734,10 +738,13 @@ pmXmlIndex::Step pmXmlIndex::Scan(char*& p, char* const end, const bool final)
                     return fail("Character XML does not allow", v);
             }
             // Tags hold a few attributes: each is compared with the others.
-            for (const auto& other : m_attributes)
-                if (other.second == attributeNameLength && memcmp(other.first, attributeName, attributeNameLength) == 0)
-                    return fail("Attribute given twice", attributeName);
-            m_attributes.emplace_back(attributeName, attributeNameLength);
+            if (!m_checked)
+                for (const auto& other : m_attributes)
+                    if (other.second == attributeNameLength &&
+                        memcmp(other.first, attributeName, attributeNameLength) == 0)
+                        return fail("Attribute given twice", attributeName);
+            if (!m_checked)
+                m_attributes.emplace_back(attributeName, attributeNameLength);
             if (!haveName && attributeNameLength == 4 && memcmp(attributeName, "name", 4) == 0)
             {
                 haveName = true;

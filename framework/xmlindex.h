@@ -107,6 +107,9 @@ public:
     // time is a piece and the token that runs past it. The error's offset
     // counts from the file's start.
     bool Check(const pmXmlFile& file, size_t piece, pmXmlCheckHandler* handler);
+    // Tells Parse that its bytes passed a Check: it then indexes them
+    // without checking the characters of texts and attribute values again.
+    void SetChecked(bool checked) { m_checked = checked; }
     const std::string& GetError() const { return m_error; }
     size_t GetErrorOffset() const { return m_errorOffset; }
 
@@ -161,6 +164,7 @@ private:
     bool m_indexing = true;
     bool m_sawElement = false;
     bool m_sawDocumentType = false;
+    bool m_checked = false;
     uint64_t m_documentStart = 0;  // the offset after a byte order mark
     pmXmlCheckHandler* m_handler = nullptr;
     std::vector<Open> m_open;
