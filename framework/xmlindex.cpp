@@ -106,6 +106,20 @@ const char* Find(const char* p, const char* end, const char* text)
     return nullptr;
 }
 
+// Whether any of the eight bytes at p may be one a text's check must look
+// at (a control or a line end, '&', ']' or 0xEF): whole words are tested
+// at once, the test telling only whether some byte may be.
+inline bool MayNeedLook(const char* p)
+{
+    uint64_t word;
+    memcpy(&word, p, sizeof(word));
+    const uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    auto hasZero = [&](uint64_t v) { return (v - ones) & ~v & highs; };
+    const uint64_t below20 = (word - ones * 0x20) & ~word & highs;
+    return (below20 | hasZero(word ^ (ones * '&')) | hasZero(word ^ (ones * ']')) |
+            hasZero(word ^ (ones * 0xEF))) != 0;
+}
+
 // Whether the bytes at p are U+FFFE or U+FFFF, which XML does not allow.
 inline bool IsNonCharacter(const char* p, const char* end)
 {
@@ -435,16 +449,15 @@ pmXmlIndex::Step pmXmlIndex::ScanText(char*& p, char* const end, const bool fina
     const char* firstText = first < checkEnd ? first : nullptr;  // the first byte that is not blank
     for (const char* q = m_checked ? checkEnd : first; q < checkEnd; ++q)
     {
+        // Eight bytes at a time while none needs a look.
+        while (checkEnd - q >= 8 && !MayNeedLook(q))
+            q += 8;
+        if (q == checkEnd)
+            break;
         const unsigned char c = (unsigned char)*q;
         const uint8_t bits = kByteClasses.of[c];
         if (!(bits & kCheckText))
-        {
-            if (!firstText && !(bits & kSpace))
-                firstText = q;
             continue;
-        }
-        if (!firstText)
-            firstText = q;
         if (c == '&')
         {
             uint32_t code = 0;

@@ -3,6 +3,7 @@
 // from the earlier reader), the fault's line and column added.
 #include <gtest/gtest.h>
 
+#include <wx/filefn.h>
 #include <wx/strconv.h>
 
 #include <cstdlib>
@@ -148,4 +149,19 @@ TEST(BrokenProjectRun, CutAndReencodedProjectsEndAsTheyAlwaysDid)
     }
     if (record)
         std::ofstream(record, std::ios::binary) << recorded.str();
+}
+
+// A label larger than a project file's value may be: the run refuses the
+// project at once, naming the property and its element, and writes nothing.
+TEST(BrokenProjectRun, AnOversizedValueIsRefusedByName)
+{
+    fwtest::TempDir home;
+    std::string bytes = InEncoding("UTF-8");
+    const std::string label = "\"Gr\xC3\xBC\xC3\x9F &amp; &lt;hello&gt;\"";
+    bytes.replace(bytes.find(label), label.size(), "\"" + std::string(2 << 20, 'x') + "\"");
+    fwtest::WriteBytes(home.File(wxT("hello.fwp")), bytes);
+    const fwtest::ProgramRun run = fwtest::RunDesigner(home, "-g hello.fwp");
+    EXPECT_EQ(1, run.exitCode) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("\"proxy-Label\" of \"wxStaticText: ID_GREETING\"")) << run.output;
+    EXPECT_FALSE(wxFileExists(home.File(wxT("hellodialog.cpp"))));
 }
