@@ -46,7 +46,6 @@
 #include "editor/elementbrowser.h"
 #include "framework/frameworkservices.h"
 #include "framework/project.h"
-#include "framework/projectfile.h"
 #include "framework/projectmanager.h"
 #include "framework/rootdocuments.h"
 #include "base/files/documents.h"
@@ -319,9 +318,6 @@ bool wbApp::OnInit()
         if (!m_singleInstance->Create(wbAPP_NAME, settingsFolder))
             m_singleInstance.reset();
     }
-    // The project file of a batch run is checked while the rest starts.
-    if (m_batchRun && !m_inputFile.empty() && !wbIsXRCPath(m_inputFile))
-        pmStartProjectCheck(m_inputFile);
 
     SetUpFileSystemsAndHandlers();
     FindAppDir();
@@ -852,8 +848,6 @@ bool wbApp::RunBatch()
     wxString error;
     pmProject* project = nullptr;
     const bool opened = OpenFile(m_inputFile, error, &project);
-    // No thread may outlive the reading: generation forks.
-    pmEndProjectCheck();
     if (!opened)
     {
         ReportBatchProblem(error);

@@ -1,5 +1,5 @@
-// Names and helpers that the XML project file's writer and reader share
-// with the code that recognises project files.
+// Names and helpers that the XML project file's writer and reader share,
+// and the writer (the reader is declared in projectreader.h).
 #pragma once
 
 #include <wx/string.h>
@@ -18,6 +18,21 @@ extern const char* const pmXML_DOCUMENT;      // "document"
 extern const char* const pmXML_NAME;          // "name"
 extern const char* const pmXML_VERSION;       // "1.0.0.0"
 extern const char* const pmXML_NAMESPACE;
+// Value elements are named after their type.
+extern const char* const pmXML_STRING;        // "string"
+extern const char* const pmXML_LONG;          // "long"
+extern const char* const pmXML_BOOL;          // "bool"
+extern const char* const pmXML_DOUBLE;        // "double"
+
+// Control characters that XML 1.0 cannot hold, even as references, are
+// stored as the matching character of the control pictures block
+// (U+2400 + code), written as a character reference so that every
+// encoding can carry it.
+const wxUint32 pmCONTROL_PICTURES = 0x2400;
+bool pmIsStoredAsPicture(wxUint32 c);
+
+// Appends a character as UTF-8.
+void pmAppendUTF8(std::string& out, wxUint32 c);
 
 // Whether an encoding name means UTF-8 in a project: empty, "<System>" or
 // "UTF-8" in any case.
@@ -75,30 +90,3 @@ private:
 // Turns the characters that the writer stored as visible control pictures
 // back into the control characters they stand for.
 void pmRestoreControlCharacters(wxString& text);
-
-// The size of the pieces a UTF-8 project file is read in, which is also
-// that of the largest document tree indexed at once; returns the size it
-// replaces. Tests make it small, so that pieces cut the file everywhere.
-size_t pmSetProjectReadPieceSize(size_t size);
-
-// Starts checking a project file on a thread of its own, so that the check
-// runs while the program starts up; reading that file (unchanged) takes its
-// result instead of checking again. pmEndProjectCheck waits for the thread
-// and drops a result no read took: call it before the process forks.
-void pmStartProjectCheck(const wxString& path);
-void pmEndProjectCheck();
-// Waits for a started check to end, keeping its result for the read.
-void pmWaitForProjectCheck();
-// For tests: called on the thread of a check of a UTF-8 project file
-// before it makes known each document it meets, with the document's offset,
-// and before it makes its end known, with the file's size; a test holds
-// the check there to let the build run ahead of it. Null: none.
-void pmSetProjectCheckPace(void (*pace)(uint64_t offset));
-
-// True while a project file is being read. Checks of the values read can
-// gather what they find while it is and report it, once and with all the
-// file's values known, from a handler called when the read ends; it is
-// called without report when what was read is dropped instead (a build
-// that ran ahead of the check of its file, and must be undone).
-bool pmIsReadingProjectFile();
-void pmAddProjectReadEndHandler(void (*handler)(bool report));

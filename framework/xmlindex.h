@@ -2,14 +2,15 @@
 // than a general parser's node tree should hold in memory: each element and
 // each run of text is one small record of positions in the buffer, which it
 // decodes in place (references, line ends), so that nothing is copied.
-// A file too large to hold at once is checked in pieces first, and then
-// indexed one part at a time.
+// A file too large to hold at once is checked in pieces first, by the rules
+// of XML 1.0 for well-formed documents, and then indexed one part at a time.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 class pmXmlIndex;
@@ -52,7 +53,8 @@ private:
     uint32_t m_position = 0;
 };
 
-// A file read by offset, in the pieces its reader asks for.
+// A file read by offset, in the pieces its reader asks for; or bytes in
+// memory read the same way (a file converted from another encoding).
 class pmXmlFile
 {
 public:
@@ -62,17 +64,19 @@ public:
     pmXmlFile& operator=(const pmXmlFile&) = delete;
 
     bool Open(const char* path);
+    // Reads these bytes instead of the file's.
+    void SetBytes(std::string bytes);
     uint64_t Size() const { return m_size; }
-    // Tells the open file apart from any other, and from itself once it
-    // changed: its device, node, size and time of change.
-    std::string Identity() const;
     // Reads the bytes at the offset; false when the file no longer holds
     // them all.
     bool Read(uint64_t offset, size_t length, char* out) const;
+    // The line and column (counted in characters, from 1) of a byte offset.
+    void Place(uint64_t offset, uint64_t& line, uint64_t& column) const;
 
 private:
     int m_fd = -1;
     uint64_t m_size = 0;
+    std::string m_bytes;
 };
 
 // Told of the elements that a check of a file meets, in the order of their
@@ -82,7 +86,10 @@ class pmXmlCheckHandler
 public:
     virtual ~pmXmlCheckHandler() = default;
     // A start tag at the given offset; depth 0 for a top-level element.
-    virtual void StartElement(const char* name, size_t length, size_t depth, uint64_t offset) = 0;
+    // Its "name" attribute as it stands in the file (not decoded), when it
+    // has one (else null).
+    virtual void StartElement(const char* name, size_t length, const char* nameAttribute,
+                              size_t nameAttributeLength, size_t depth, uint64_t offset) = 0;
     // The offset just past the element's end (its end tag, or "/>").
     virtual void EndElement(uint64_t offset) = 0;
 };
@@ -100,6 +107,9 @@ public:
     // time is a piece and the token that runs past it. The error's offset
     // counts from the file's start.
     bool Check(const pmXmlFile& file, size_t piece, pmXmlCheckHandler* handler);
+    // Tells Parse that its bytes passed a Check: it then indexes them
+    // without checking the characters of texts and attribute values again.
+    void SetChecked(bool checked) { m_checked = checked; }
     const std::string& GetError() const { return m_error; }
     size_t GetErrorOffset() const { return m_errorOffset; }
 
@@ -142,6 +152,8 @@ private:
 
     void Start(bool indexing, char* data, uint64_t base);
     Step Scan(char*& p, char* end, bool final);
+    Step ScanText(char*& p, char* end, bool final, bool inElement);
+    bool CheckDeclaration(const char* begin, const char* end);
     bool Finish(const char* end);
     bool Fail(const char* what, const char* at);
     uint32_t Add(const Record& record, uint32_t parent, uint32_t& lastChild);
@@ -151,9 +163,13 @@ private:
     uint64_t m_base = 0;          // the file offset of m_data
     bool m_indexing = true;
     bool m_sawElement = false;
+    bool m_sawDocumentType = false;
+    bool m_checked = false;
+    uint64_t m_documentStart = 0;  // the offset after a byte order mark
     pmXmlCheckHandler* m_handler = nullptr;
     std::vector<Open> m_open;
     std::string m_names;
+    std::vector<std::pair<const char*, size_t>> m_attributes;  // of the tag being read
     std::vector<Record> m_records;
     std::string m_error;
     size_t m_errorOffset = 0;

@@ -12,6 +12,7 @@
 
 #include "base/text/namecompare.h"
 #include "framework/projectfile.h"
+#include "framework/projectreader.h"
 #include "framework/variantarray.h"
 #include "model/dialogdocument.h"
 #include "model/property.h"
@@ -150,12 +151,10 @@ wxString DescribeElement(wbProxy* element)
     return wxString::Format(_("a %s"), kind);
 }
 
-void ReportReadValueNotes(bool report)
+void ReportReadValueNotes()
 {
     std::vector<ReadValueNote> notes;
     notes.swap(ReadValueNotes());
-    if (!report)
-        return;  // the elements noted are gone
     for (const ReadValueNote& note : notes)
         wxLogWarning(_("The value \"%s\" of \"%s\" of %s is not one the program can use; %s is used instead."),
                      note.value, note.property, DescribeElement(const_cast<wbProxy*>(note.element)), note.used);
@@ -169,7 +168,7 @@ void NoteReadValue(const wbProxy* element, const wxString& property, const wxVar
     if (!pmIsReadingProjectFile())
     {
         ReadValueNotes().push_back(note);
-        ReportReadValueNotes(true);
+        ReportReadValueNotes();
         return;
     }
     pmAddProjectReadEndHandler(&ReportReadValueNotes);

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(g++ cmake make ninja-build pkg-config ccache
           libwxgtk3.2-dev libwxgtk-media3.2-dev libwxgtk-webview3.2-dev
           gstreamer1.0-plugins-base
-          libgtest-dev libgmock-dev libpugixml-dev xvfb xauth
+          libgtest-dev libgmock-dev xvfb xauth
           libxml2-utils zip unzip tar imagemagick python3 locales
           liblnk-utils fontconfig fonts-dejavu-core openbox xdotool)
 missing=()

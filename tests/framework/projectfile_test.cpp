@@ -5,6 +5,7 @@
 #include "framework/unknowndocument.h"
 
 #include "framework/projectfile.h"
+#include "framework/projectreader.h"
 #include "framework/rootdocuments.h"
 #include "framework/xmlindex.h"
 
@@ -14,10 +15,8 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <limits>
-#include <thread>
 
 using namespace fwtest;
 
@@ -870,8 +869,21 @@ TEST_F(ProjectFile, ABrokenTailAfterManyGoodDocumentsBuildsNothing)
         std::string bytes = good + c.tail;
         WriteBytes(path, bytes);
         const size_t offset = c.fault.empty() ? bytes.size() : good.size() + c.tail.find(c.fault);
+        // The message ends with the fault's line and column.
+        size_t line = 1, column = 1;
+        for (size_t i = 0; i < offset; ++i)
+        {
+            if (bytes[i] == '\n')
+            {
+                ++line;
+                column = 1;
+            }
+            else if ((bytes[i] & 0xC0) != 0x80)
+                ++column;
+        }
         const wxString expected = wxString::Format(
-            wxT("The project file is not well-formed XML (%s, at byte %ld)."), c.error, long(offset));
+            wxT("The project file is not well-formed XML (%s, at byte %ld): line %lu, column %lu."), c.error,
+            long(offset), (unsigned long)line, (unsigned long)column);
         // The whole file indexed at once finds the same fault.
         pmXmlIndex whole;
         ASSERT_FALSE(whole.Parse(&bytes[0], bytes.size()));
@@ -889,65 +901,6 @@ TEST_F(ProjectFile, ABrokenTailAfterManyGoodDocumentsBuildsNothing)
             EXPECT_TRUE(project.GetRootDocument()->GetChildren().empty());
         }
     }
-}
-
-// A check started before the read serves the read of that file as it
-// was: a file changed, replaced or broken since is read as it is now.
-TEST_F(ProjectFile, ACheckStartedEarlyServesOnlyTheFileAsItWas)
-{
-    const std::string bytes = PieceworkFile();
-    const wxString path = m_dir.File(wxT("early.fwp"));
-    const wxString copy = m_dir.File(wxT("copy.fwp"));
-    const wxString other = m_dir.File(wxT("other.fwp"));
-    WriteBytes(path, bytes);
-    const ReadResult plain = ReadAndWriteBack(path, copy);
-    ASSERT_TRUE(plain.read);
-
-    // Unchanged: the same project and messages.
-    pmStartProjectCheck(path);
-    ReadResult read = ReadAndWriteBack(path, copy);
-    EXPECT_TRUE(read.read);
-    EXPECT_EQ(read.written, plain.written);
-    EXPECT_EQ(read.messages, plain.messages);
-
-    // Changed after the check: one note more, found by the read.
-    std::string longer = bytes;
-    const std::string note = "<document><string name=\"type\">\"note-document\"</string></document>";
-    longer.insert(longer.rfind("    </document>"), note);
-    WriteBytes(path, bytes);
-    pmStartProjectCheck(path);
-    pmWaitForProjectCheck();  // the check is over before the file changes
-    WriteBytes(path, longer);
-    read = ReadAndWriteBack(path, copy);
-    ASSERT_TRUE(read.read);
-    auto notes = [](const std::string& text) {
-        size_t count = 0;
-        for (size_t at = text.find("note-document"); at != std::string::npos; at = text.find("note-document", at + 1))
-            ++count;
-        return count;
-    };
-    EXPECT_EQ(notes(plain.written) + 1, notes(read.written)) << read.written;
-
-    // Broken after a good check: the fault is reported, nothing is built.
-    WriteBytes(path, bytes);
-    pmStartProjectCheck(path);
-    pmWaitForProjectCheck();
-    WriteBytes(path, bytes.substr(0, bytes.size() / 2));
-    read = ReadAndWriteBack(path, copy);
-    EXPECT_FALSE(read.read);
-    ASSERT_FALSE(read.messages.empty());
-    EXPECT_NE(wxNOT_FOUND, read.messages.back().Find(wxT("not well-formed XML")));
-
-    // A check of another file, or of none, leaves the read to itself.
-    WriteBytes(path, bytes);
-    WriteBytes(other, "<?xml version=\"1.0\"?>\n<broken>");
-    pmStartProjectCheck(other);
-    read = ReadAndWriteBack(path, copy);
-    EXPECT_EQ(read.written, plain.written);
-    pmStartProjectCheck(m_dir.File(wxT("missing.fwp")));
-    read = ReadAndWriteBack(path, copy);
-    EXPECT_EQ(read.written, plain.written);
-    pmEndProjectCheck();
 }
 
 // A quoted text in the document type that never closes leaves the rest of
@@ -982,109 +935,4 @@ TEST_F(ProjectFile, AnEncodingNamedBeyondASCIIIsReportedAsUnknown)
     LogCapture log;
     EXPECT_FALSE(project.ReadXML(path));
     EXPECT_TRUE(log.Contains(wxT("is not known"))) << log.Dump();
-}
-
-namespace
-{
-// Holds the check of a file at the offset given until the build, running
-// ahead of it, has made the notes asked for (or ten seconds passed).
-std::atomic<uint64_t> g_holdCheckFrom{0};
-std::atomic<int> g_notesBeforeCheckGoesOn{0};
-
-void HoldCheck(uint64_t offset)
-{
-    if (offset < g_holdCheckFrom)
-        return;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (NoteDocument::Made() < g_notesBeforeCheckGoesOn && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
-}  // namespace
-
-// The build runs ahead of the check of a large file. When the check then
-// finds the file broken, or finds values after a document's first child
-// (which the build read the document without), what was built is undone:
-// the read ends as one that checked the whole file first would, with the
-// same project and the same messages, each told once.
-TEST_F(ProjectFile, ABuildAheadOfItsCheckEndsAsAReadThatCheckedFirst)
-{
-    const int notes = 200;
-    std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-                       "<brackwell-project version=\"1.0.0.0\"><header><string name=\"title\">\"P\"</string></header>"
-                       "<documents>\r\n<document><string name=\"type\">\"root-document\"</string>"
-                       "<string name=\"title\">\"Root\"</string>\r\n"
-                       "<document><string name=\"type\">\"text-folder-document\"</string>"
-                       "<string name=\"title\">\"Folder\"</string>\r\n";
-    for (int i = 0; i < notes; ++i)
-        head += "  <document><string name=\"type\">\"" + std::string(i == 5 ? "no-such-kind" : "note-document") +
-                "\"</string><string name=\"text\">\"note " + std::to_string(i) + "\"</string></document>\r\n";
-    struct Case
-    {
-        const char* name;
-        std::string tail;
-        bool wellFormed;
-    };
-    const Case cases[] = {
-        {"values after child documents",
-         "  <string name=\"title\">\"Late folder\"</string>\r\n</document>\r\n"
-         "<string name=\"title\">\"Late root\"</string></document></documents></brackwell-project>\r\n",
-         true},
-        {"a type after a child document",
-         "</document>\r\n<document><document><string name=\"type\">\"note-document\"</string></document>"
-         "<string name=\"type\">\"note-document\"</string><string name=\"text\">\"late\"</string></document>"
-         "</document></documents></brackwell-project>\r\n",
-         true},
-        {"broken after the good documents",
-         "</document>\r\n<document><long name=\"a\">1</bool></document></document></documents>"
-         "</brackwell-project>\r\n",
-         false},
-    };
-    const wxString path = m_dir.File(wxT("ahead.fwp"));
-    const wxString copy = m_dir.File(wxT("copy.fwp"));
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        const std::string bytes = head + c.tail;
-        WriteBytes(path, bytes);
-        ReadResult first;
-        {
-            PieceSize whole(bytes.size() * 2);
-            first = ReadAndWriteBack(path, copy);
-            ASSERT_EQ(first.read, c.wellFormed);
-        }
-        pmSetProjectCheckPace(&HoldCheck);
-        for (size_t piece : {size_t(1), size_t(64), size_t(4096)})
-        {
-            SCOPED_TRACE(piece);
-            PieceSize size(piece);
-            const int before = NoteDocument::Made();
-            g_holdCheckFrom = head.size();
-            g_notesBeforeCheckGoesOn = before + notes - 1;
-            const ReadResult read = ReadAndWriteBack(path, copy);
-            // The build ran ahead of the check: it made the notes before
-            // the check went past them.
-            EXPECT_GE(NoteDocument::Made() - before, notes - 1);
-            EXPECT_EQ(read.read, first.read);
-            EXPECT_TRUE(read.written == first.written);
-            EXPECT_EQ(read.messages, first.messages);
-        }
-        pmSetProjectCheckPace(nullptr);
-    }
-
-    // A broken file builds nothing, and says only where it is broken.
-    WriteBytes(path, head + cases[2].tail);
-    PieceSize size(64);
-    pmSetProjectCheckPace(&HoldCheck);
-    g_holdCheckFrom = head.size();
-    g_notesBeforeCheckGoesOn = NoteDocument::Made() + notes - 1;
-    pmProject project(false);
-    const wxString title = project.GetRootDocument()->GetTitle();
-    LogCapture log;
-    EXPECT_FALSE(project.ReadXML(path));
-    pmSetProjectCheckPace(nullptr);
-    EXPECT_GE(NoteDocument::Made(), g_notesBeforeCheckGoesOn);
-    EXPECT_TRUE(project.GetRootDocument()->GetChildren().empty());
-    EXPECT_EQ(project.GetRootDocument()->GetTitle(), title);
-    EXPECT_EQ(log.Messages(wxLOG_Error).size(), 1u) << log.Dump();
-    EXPECT_TRUE(log.Messages(wxLOG_Warning).empty()) << log.Dump();
 }

@@ -1,0 +1,21 @@
+// Reading the XML project file (pmProject::ReadXML): one pass that checks
+// the whole file by the rules of XML, then one that builds the project.
+#pragma once
+
+#include <cstddef>
+
+// The largest value element (tags included) a project file may hold: a
+// file with a larger one is not read, and the message names the property
+// and its element.
+const size_t pmPROJECT_VALUE_LIMIT = size_t(1) << 20;
+
+// The size of the pieces a project file is checked in, which is also that
+// of the largest document tree indexed at once; returns the size it
+// replaces. Tests make it small, so that pieces cut the file everywhere.
+size_t pmSetProjectReadPieceSize(size_t size);
+
+// True while a project file is being read. Checks of the values read can
+// gather what they find while it is and report it, once and with all the
+// file's values known, from a handler called when the read ends.
+bool pmIsReadingProjectFile();
+void pmAddProjectReadEndHandler(void (*handler)());
