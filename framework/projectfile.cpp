@@ -133,6 +133,7 @@ struct pmProjectFileWriter::Impl
     wxFFile file;
     std::string buffer;
     std::unique_ptr<wxCSConv> conv;   // null: UTF-8
+    uint64_t flushed = 0;             // the bytes handed to the file
     bool asciiCompatible = true;
 };
 
@@ -211,6 +212,7 @@ void pmProjectFileWriter::Append(const char* data, size_t length)
 void pmProjectFileWriter::FlushBuffer()
 {
     std::string& buffer = m_impl->buffer;
+    m_impl->flushed += buffer.size();
     if (buffer.empty() || m_failed)
     {
         buffer.clear();
@@ -224,6 +226,11 @@ void pmProjectFileWriter::FlushBuffer()
     if (written != buffer.size() || m_impl->file.Error())
         Fail(_("The project file could not be written completely (is the disk full?)."));
     buffer.clear();
+}
+
+uint64_t pmProjectFileWriter::Position() const
+{
+    return m_impl->flushed + m_impl->buffer.size();
 }
 
 void pmProjectFileWriter::WriteRaw(const char* text)
@@ -481,6 +488,28 @@ void pmProjectFileWriter::WriteValue(const wxVariant& value, int level)
 
 namespace
 {
+// Writes one value of a document (or of the header, without one), failing
+// the save when it is larger than the reader takes.
+void WriteLimitedValue(pmProjectFileWriter& out, const wxVariant& value, int level, pmDocument* document)
+{
+    const uint64_t start = out.Position() + 2 + 2 * uint64_t(level);  // after the line break and indent
+    out.WriteValue(value, level);
+    uint64_t size = out.Position() - start;
+    // The reader measures a file of another encoding made UTF-8, where a
+    // character may take more bytes.
+    if (size > pmPROJECT_VALUE_LIMIT / 4 && out.GetEncodingName() != wxT("UTF-8"))
+    {
+        const wxString text = value.MakeString();
+        const size_t utf8 = text.utf8_str().length();
+        if (utf8 > text.length())
+            size += utf8 - text.length();
+    }
+    if (size > pmPROJECT_VALUE_LIMIT && !out.Failed())
+        out.Fail(wxString::Format(_("The property \"%s\" of \"%s\" takes %llu bytes, more than the %llu bytes a value of a project file may take: the project is not saved."),
+                                  value.GetName(), document ? document->GetTitle() : wxString(_("the project")),
+                                  (unsigned long long)size, (unsigned long long)pmPROJECT_VALUE_LIMIT));
+}
+
 void WriteDocument(pmProjectFileWriter& out, pmDocument* document, int level)
 {
     out.WriteIndent(level);
@@ -491,7 +520,7 @@ void WriteDocument(pmProjectFileWriter& out, pmDocument* document, int level)
     {
         if (value.GetName() == pmDocument::sm_valueParent)
             continue;
-        out.WriteValue(value, level + 1);
+        WriteLimitedValue(out, value, level + 1, document);
         if (out.Failed())
             return;
     }
@@ -528,7 +557,7 @@ bool pmProject::WriteXML(const wxString& path)
     if (docCount >= 0)
         header.RemoveAt(size_t(docCount));
     for (const wxVariant& value : header)
-        out.WriteValue(value, 2);
+        WriteLimitedValue(out, value, 2, nullptr);
     out.WriteIndent(1);
     out.WriteRaw("</header>");
 

@@ -31,6 +31,11 @@ extern const char* const pmXML_DOUBLE;        // "double"
 const wxUint32 pmCONTROL_PICTURES = 0x2400;
 bool pmIsStoredAsPicture(wxUint32 c);
 
+// The largest value element (tags included) a project file may hold: the
+// writer refuses to save a larger one, and a file with one is not read;
+// either message names the property and its element.
+const size_t pmPROJECT_VALUE_LIMIT = size_t(1) << 20;
+
 // Appends a character as UTF-8.
 void pmAppendUTF8(std::string& out, wxUint32 c);
 
@@ -59,6 +64,10 @@ public:
     // Flushes and closes; false when anything failed since Open.
     bool Close();
     bool Failed() const { return m_failed; }
+    // Fails the writing with the message given (the first failure's stays).
+    void Fail(const wxString& message);
+    // The bytes written so far.
+    uint64_t Position() const;
     const wxString& GetError() const { return m_error; }
     const wxString& GetEncodingName() const { return m_encodingName; }
 
@@ -76,7 +85,6 @@ public:
 private:
     void Append(const char* data, size_t length);
     void FlushBuffer();
-    void Fail(const wxString& message);
     void WriteUTF8(const wxString& text, bool escape);
     void WriteConverted(const wxString& text, bool escape);
 

@@ -4,11 +4,6 @@
 
 #include <cstddef>
 
-// The largest value element (tags included) a project file may hold: a
-// file with a larger one is not read, and the message names the property
-// and its element.
-const size_t pmPROJECT_VALUE_LIMIT = size_t(1) << 20;
-
 // The size of the pieces a project file is checked in, which is also that
 // of the largest document tree indexed at once; returns the size it
 // replaces. Tests make it small, so that pieces cut the file everywhere.

@@ -434,7 +434,10 @@ bool wbDialogDocument::ReadFileValue(const char* name, size_t length, const wxVa
     }
     if (IsDocumentProxyName(wide, count))
         return false;
-    return m_element->ReadPropertyValue(wide, count, value);
+    // The element takes every value of its own, kept as it came when it
+    // does not know the name: the value is not handed on again.
+    m_element->ReadPropertyValue(wide, count, value);
+    return true;
 }
 
 bool wbDialogDocument::ReadProperties(const wxVariant& value)

@@ -133,10 +133,13 @@ public:
     virtual bool ClearLiveWindow();
     virtual bool DrawOutline(wxDC& dc, wxWindow* designWindow);
     virtual bool WriteProperties(pmVariantArray& values);
-    virtual bool ReadProperty(const wxVariant& value);
-    // The value of a property named as characters (the file's name without
-    // its "proxy-" prefix), as ReadProperty would take it; false when the
-    // element wants it through ReadProperty instead.
+    // A value read for the element, named with the "proxy-" prefix; false
+    // for a name without it. It goes to ReadPropertyValue.
+    bool ReadProperty(const wxVariant& value);
+    // The one way a read value reaches the element: the property named as
+    // characters (the file's name without its "proxy-" prefix), looked up
+    // where the name lies. A name the element does not define is kept as
+    // it came (false, unless it names a pane value).
     virtual bool ReadPropertyValue(const wxChar* name, size_t length, const wxVariant& value);
     // 0 applied, 1 not handled here, 2 refused (the previous value is back).
     virtual int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive);

@@ -275,44 +275,41 @@ bool wbProxy::WriteProperties(pmVariantArray& values)
     return true;
 }
 
-bool wbProxy::ReadPropertyValue(const wxChar* propertyName, size_t length, const wxVariant& value)
-{
-    static const size_t windowKindLength = wxStrlen(wbPROP_WINDOW_KIND);
-    static const size_t dialogUnitsLength = wxStrlen(wbPROP_DIALOG_UNITS);
-    wbProperty* property = GetProperties().FindProperty(propertyName, length);
-    if (!property)
-        return false;
-    TakeReadValue(this, property, value);
-    const wxString& name = property->GetName();
-    if (wbNameIs(name, wbPROP_WINDOW_KIND, windowKindLength))
-    {
-        // A dialog or panel element's window kind follows its base class.
-        wxString base = GetPropertyString(wbPROP_BASE_CLASS);
-        if (HasProperty(wbPROP_BASE_CLASS) && (base == wxT("wxDialog") || base == wxT("wxPanel")) &&
-            property->GetValueAsString() != base)
-            property->SetValue(base);
-    }
-    else if (wbNameIs(name, wbPROP_DIALOG_UNITS, dialogUnitsLength))
-    {
-        if (wbDialogDocument* document = GetElementDocument(this))
-            document->m_dialogUnits = property->GetValueAsBool();
-    }
-    return true;
-}
-
 bool wbProxy::ReadProperty(const wxVariant& value)
 {
     static const size_t prefixLength = wxStrlen(wbVALUE_PROXY_PREFIX);
     const wxString& fullName = value.GetName();
     if (!wbNameStartsWith(fullName, wbVALUE_PROXY_PREFIX, prefixLength))
         return false;
+    return ReadPropertyValue(fullName.wx_str() + prefixLength, fullName.length() - prefixLength, value);
+}
 
-    // The name after the prefix is looked up where it lies: a file holds
-    // millions of these.
-    if (wbProxy::ReadPropertyValue(fullName.wx_str() + prefixLength, fullName.length() - prefixLength, value))
+bool wbProxy::ReadPropertyValue(const wxChar* propertyName, size_t length, const wxVariant& value)
+{
+    static const size_t windowKindLength = wxStrlen(wbPROP_WINDOW_KIND);
+    static const size_t dialogUnitsLength = wxStrlen(wbPROP_DIALOG_UNITS);
+    // The name is looked up where it lies: a file holds millions of these.
+    if (wbProperty* property = GetProperties().FindProperty(propertyName, length))
+    {
+        TakeReadValue(this, property, value);
+        const wxString& name = property->GetName();
+        if (wbNameIs(name, wbPROP_WINDOW_KIND, windowKindLength))
+        {
+            // A dialog or panel element's window kind follows its base class.
+            wxString base = GetPropertyString(wbPROP_BASE_CLASS);
+            if (HasProperty(wbPROP_BASE_CLASS) && (base == wxT("wxDialog") || base == wxT("wxPanel")) &&
+                property->GetValueAsString() != base)
+                property->SetValue(base);
+        }
+        else if (wbNameIs(name, wbPROP_DIALOG_UNITS, dialogUnitsLength))
+        {
+            if (wbDialogDocument* document = GetElementDocument(this))
+                document->m_dialogUnits = property->GetValueAsBool();
+        }
         return true;
+    }
 
-    const wxString name = fullName.Mid(prefixLength);
+    const wxString name(propertyName, length);
     wxVariant copy = value;
     copy.SetName(name);
     if (name == wxT("Platforms"))

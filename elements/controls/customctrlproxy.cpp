@@ -78,7 +78,7 @@ bool wbCustomCtrlProxy::CreateInnerElement()
     return true;
 }
 
-bool wbCustomCtrlProxy::ReadProperty(const wxVariant& value)
+bool wbCustomCtrlProxy::ReadPropertyValue(const wxChar* propertyName, size_t length, const wxVariant& value)
 {
     if (!m_definition && !m_customClass.empty())
     {
@@ -89,11 +89,9 @@ bool wbCustomCtrlProxy::ReadProperty(const wxVariant& value)
                 m_valuesBeforeReading[properties.GetNth(i)->GetName()] =
                     properties.GetNth(i)->GetValueAsString();
         }
-        wxString name = value.GetName();
-        if (name.StartsWith(wbVALUE_PROXY_PREFIX, &name))
-            m_readNames.insert(name);
+        m_readNames.insert(wxString(propertyName, length));
     }
-    return wbForeignCtrlProxy::ReadProperty(value);
+    return wbForeignCtrlProxy::ReadPropertyValue(propertyName, length, value);
 }
 
 bool wbCustomCtrlProxy::WriteProperties(pmVariantArray& values)

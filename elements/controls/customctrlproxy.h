@@ -63,9 +63,8 @@ public:
     // Without its definition the element is a placeholder whose own
     // property set is not the one it was saved with: it writes back what it
     // read, and what the user changed since.
-    bool ReadProperty(const wxVariant& value) override;
-    // Every value comes through ReadProperty, which notes what was read.
-    bool ReadPropertyValue(const wxChar*, size_t, const wxVariant&) override { return false; }
+    // It notes the name of every value read.
+    bool ReadPropertyValue(const wxChar* name, size_t length, const wxVariant& value) override;
     bool WriteProperties(pmVariantArray& values) override;
 
 private:

@@ -543,29 +543,21 @@ wxString wbWindowProxy::GenerateAuiManagerUpdateCode()
     return IsAuiManager() ? wxString(wxT("\tGetAuiManager().Update();\n\n")) : wxString();
 }
 
-bool wbWindowProxy::ReadProperty(const wxVariant& value)
-{
-    static const wxString auiPrefix = wxString(wbVALUE_PROXY_PREFIX) + wxT("AUI");
-    const wxString& fullName = value.GetName();
-    if (!wbNameStartsWith(fullName, auiPrefix.wx_str(), auiPrefix.length()))
-        return wbProxy::ReadProperty(value);
-    const wxString name = fullName.Mid(wxStrlen(wbVALUE_PROXY_PREFIX));
-    if (!HasProperty(name))
-    {
-        DefineAuiPaneProperties();
-        // A name the pane set does not define (an older "AUI minimize
-        // button") is dropped rather than kept.
-        if (!HasProperty(name))
-            return true;
-    }
-    return wbProxy::ReadProperty(value);
-}
-
 bool wbWindowProxy::ReadPropertyValue(const wxChar* name, size_t length, const wxVariant& value)
 {
-    // Pane values come through ReadProperty, which defines them first.
     if (length >= 3 && wxTmemcmp(name, wxT("AUI"), 3) == 0)
-        return false;
+    {
+        // Pane values are defined when the first is read.
+        const wxString paneName(name, length);
+        if (!HasProperty(paneName))
+        {
+            DefineAuiPaneProperties();
+            // A name the pane set does not define (an older "AUI minimize
+            // button") is dropped rather than kept.
+            if (!HasProperty(paneName))
+                return true;
+        }
+    }
     return wbProxy::ReadPropertyValue(name, length, value);
 }
 

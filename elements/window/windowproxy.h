@@ -35,7 +35,6 @@ public:
     bool ClearLiveWindow() override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     // A saved pane value ("AUI ...") gives the element its pane set first.
-    bool ReadProperty(const wxVariant& value) override;
     bool ReadPropertyValue(const wxChar* name, size_t length, const wxVariant& value) override;
     void CheckIntegrity(wbIntegrityErrorInstanceArray* findings) override;
     void GetLiveRect(wxRect& rect) override;

@@ -372,3 +372,27 @@ TEST_F(ProjectRead, AValueOverTheLimitIsRefusedByNameAndOneUnderItReads)
         EXPECT_TRUE(message.Contains(wxT("\"text\" of \"Big note\""))) << message;
     }
 }
+
+// The writer refuses what the reader would: a value over the limit fails
+// the save, naming the property and its document, and the file is kept.
+TEST_F(ProjectRead, AValueOverTheLimitIsNotSaved)
+{
+    pmProject* project = MakeProject();
+    NoteDocument* note = AddNote(project->GetRootDocument(), wxT("Big note"));
+    const std::string open = "<string name=\"text\">\"", close = "\"</string>";
+    const size_t fits = pmPROJECT_VALUE_LIMIT - open.size() - close.size();
+    note->m_text = wxString(wxT('x'), fits);
+    ASSERT_TRUE(project->SaveFile(project->GetFilename(), true, true));
+    const std::string saved = ReadBytes(project->GetFilename());
+    {
+        pmProject loaded(false);
+        LogCapture log;
+        ASSERT_TRUE(loaded.ReadXML(project->GetFilename())) << log.Dump();
+    }
+
+    note->m_text += wxT("<");  // one character, written as four bytes
+    LogCapture log;
+    EXPECT_FALSE(project->SaveFile(project->GetFilename(), true, true));
+    EXPECT_TRUE(log.Contains(wxT("\"text\" of \"Big note\""))) << log.Dump();
+    EXPECT_EQ(ReadBytes(project->GetFilename()), saved);
+}
