@@ -508,7 +508,10 @@ TEST(BatchRun, EveryFileThatCouldNotBeWrittenIsNamedWithItsReason)
         const char* switches;
         std::vector<std::string> unwritten;
         std::vector<std::string> written;
+        bool reasonOnItsLine = true;   // else the system's text anywhere
     };
+    const std::string xrcMode = "    <string name=\"xrc_filename\">\"hello.xrc\"</string>\n"
+                                "    <long name=\"working_mode\">3</long>\n";
     const Row rows[] = {
         {"a design's code", HandProject({{"IMPLEMENTATION", "blocker/hellodialog.cpp"}}), "-g",
          {"blocker/hellodialog.cpp", "blocker/hellodialog.h"}, {}},
@@ -531,6 +534,17 @@ TEST(BatchRun, EveryFileThatCouldNotBeWrittenIsNamedWithItsReason)
          MenusProject({{"RESOURCEIMPLEMENTATION", "blocker/app_resources.cpp"}}), "-g",
          {"blocker/app_resources.cpp"}, {"app_resources.h", "mainframe.cpp", "mainframe.h"}},
         {"a makefile", sample, "--makefiles", {"blocker/Makefile"}, {"Makefile"}},
+        // Written by the toolkit's streams, whose messages give the
+        // system's reason on a line of their own.
+        {"the resource archive",
+         HandProject({{"HEADER", xrcMode + "    <bool name=\"use_resource_archive\">1</bool>\n"
+                                           "    <string name=\"resource_archive\">\"blocker/hello.zip\"</string>\n"
+                                           "    <bool name=\"archive_xrc_files\">1</bool>\n"}}),
+         "-r", {"blocker/hello.zip"}, {"hello.xrc"}, false},
+        {"the XRC compiled into C++",
+         HandProject({{"HEADER", xrcMode + "    <bool name=\"use_generated_xrc_cpp\">1</bool>\n"
+                                           "    <string name=\"resource_xrc_cpp\">\"blocker/resources.cpp\"</string>\n"}}),
+         "-r", {"blocker/resources.cpp"}, {"hello.xrc"}, false},
     };
     fwtest::TempDir home;
     for (const Row& row : rows)
@@ -546,7 +560,11 @@ TEST(BatchRun, EveryFileThatCouldNotBeWrittenIsNamedWithItsReason)
         for (const std::string& name : row.unwritten)
         {
             const std::string path = work.File(name).ToStdString();
-            EXPECT_TRUE(SomeLineHolds(run.output, {path, reason})) << name << "\n" << run.output;
+            if (row.reasonOnItsLine)
+                EXPECT_TRUE(SomeLineHolds(run.output, {path, reason})) << name << "\n" << run.output;
+            else
+                EXPECT_TRUE(SomeLineHolds(run.output, {path}) && SomeLineHolds(run.output, {"Not a directory"}))
+                    << name << "\n" << run.output;
         }
         for (const std::string& name : row.written)
             EXPECT_TRUE(wxFileName::FileExists(work.File(name))) << name << "\n" << run.output;
