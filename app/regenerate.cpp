@@ -330,13 +330,19 @@ bool wbRegenerateProjectFiles(pmProject* project, int flags, wxString& error)
         if (data && data->m_useResourceArchive && !data->m_resourceArchive.empty() &&
             CollectArchiveFiles(project, packed, names) && !packed.empty() &&
             !BuildResourceArchive(project, true))
-            AddProblem(error, wxString::Format(_("The resource archive %s was not written."),
-                                               project->GetFullPath(data->m_resourceArchive)));
+        {
+            const wxString archive = project->GetFullPath(data->m_resourceArchive);
+            AddProblem(error, NotWritten(wxString::Format(_("The resource archive %s was not written."), archive),
+                                         archive));
+        }
         wxArrayString compiled;
         if (data && data->m_useGeneratedXrcCpp && !data->m_resourceXrcCpp.empty() &&
             CollectXRCFiles(project, compiled) && !compiled.empty() && !CompileXRCToSource(project, true))
-            AddProblem(error, wxString::Format(_("The XRC resources were not compiled into %s."),
-                                               project->GetFullPath(data->m_resourceXrcCpp)));
+        {
+            const wxString source = project->GetFullPath(data->m_resourceXrcCpp);
+            AddProblem(error, NotWritten(wxString::Format(_("The XRC resources were not compiled into %s."), source),
+                                         source));
+        }
     }
     if (flags & wbREGENERATE_MAKEFILES)
     {

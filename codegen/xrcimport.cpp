@@ -12,6 +12,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
+#include <wx/tokenzr.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 #include <wx/xml/xml.h>
@@ -141,6 +142,54 @@ private:
 };
 
 wbXRCImporter::CustomClassLookup g_customClassLookup = nullptr;
+
+// The first object named so, anywhere below the node, in document order.
+wxXmlNode* FindNamedObject(wxXmlNode* node, const wxString& name)
+{
+    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        if (child->GetName() == wxT("object") && child->GetAttribute(wxT("name"), wxEmptyString) == name)
+            return child;
+        if (wxXmlNode* found = FindNamedObject(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Lays the overriding node over the copy as the XRC format merges a
+// reference's own content into the object it names: attributes are set,
+// a child of the same tag and name is merged in turn, another child is
+// added (at the start when its "insert_at" says "begin"), a text replaces
+// the text it matches.
+void MergeOver(wxXmlNode& target, const wxXmlNode& over)
+{
+    for (wxXmlAttribute* attribute = over.GetAttributes(); attribute; attribute = attribute->GetNext())
+    {
+        if (attribute->GetName() == wxT("ref") || attribute->GetName() == wxT("insert_at"))
+            continue;
+        target.DeleteAttribute(attribute->GetName());
+        target.AddAttribute(attribute->GetName(), attribute->GetValue());
+    }
+    for (wxXmlNode* child = over.GetChildren(); child; child = child->GetNext())
+    {
+        const wxString name = child->GetAttribute(wxT("name"), wxEmptyString);
+        wxXmlNode* match = target.GetChildren();
+        for (; match; match = match->GetNext())
+            if (match->GetType() == child->GetType() && match->GetName() == child->GetName() &&
+                match->GetAttribute(wxT("name"), wxEmptyString) == name)
+                break;
+        if (match)
+            MergeOver(*match, *child);
+        else if (child->GetAttribute(wxT("insert_at"), wxEmptyString) == wxT("begin"))
+            target.InsertChild(new wxXmlNode(*child), target.GetChildren());
+        else
+            target.AddChild(new wxXmlNode(*child));
+    }
+    if (target.GetType() != wxXML_ELEMENT_NODE && !over.GetContent().empty())
+        target.SetContent(over.GetContent());
+}
 
 // Objects nested deeper are refused: as deep as the project reader follows
 // documents, far beyond any design, and within what the recursive readers'
@@ -295,6 +344,49 @@ pmProject* wbXRCImporter::GetProject() const
 
 // --- the file ---------------------------------------------------------------------
 
+bool wbXRCImporter::ResolveObjectReferences(wxXmlNode* root, wxXmlNode* node, int depth, int& copies)
+{
+    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        if (child->GetName() == wxT("object_ref"))
+        {
+            const wxString ref = child->GetAttribute(wxT("ref"), wxEmptyString);
+            const wxString name = child->GetAttribute(wxT("name"), wxEmptyString);
+            wxXmlNode* referred = ref.empty() ? nullptr : FindNamedObject(root, ref);
+            // A reference inside what it refers to would copy without end,
+            // and references of references could multiply beyond measure.
+            if (!referred || depth > 20 || ++copies > 1000)
+            {
+                Problem(!referred ? wxString::Format(_("The reference %s names no object %s: it was not imported."),
+                                                     name, ref)
+                                  : wxString::Format(_("The reference %s to %s refers to itself or is copied more "
+                                                       "than 1000 times: it was not imported."),
+                                                     name, ref));
+                return false;
+            }
+            // A design has no element that refers to another: the object
+            // is imported as a copy, which the file written back holds.
+            auto* copy = new wxXmlNode(*referred);
+            MergeOver(*copy, *child);
+            wxLogWarning(_("The reference %s to the object %s (object_ref) was imported as a copy of the object; "
+                           "the XRC file written from the designs holds the copy."),
+                         name.empty() ? ref : name, ref);
+            node->InsertChildAfter(copy, child);
+            node->RemoveChild(child);
+            delete child;
+            child = copy;
+            if (!ResolveObjectReferences(root, copy, depth + 1, copies))
+                return false;
+            continue;
+        }
+        if (!ResolveObjectReferences(root, child, depth, copies))
+            return false;
+    }
+    return true;
+}
+
 bool wbXRCImporter::Import(pmDocument* targetFolder, const wxString& path)
 {
     wxBusyCursor* busy = WindowSystemAvailable() ? new wxBusyCursor : nullptr;
@@ -345,6 +437,9 @@ bool wbXRCImporter::Import(pmDocument* targetFolder, const wxString& path)
         return false;
     }
     m_fileEncoding = document.GetFileEncoding();
+    int copies = 0;
+    if (!ResolveObjectReferences(root, root, 0, copies))
+        return false;
 
     wxArrayString names;
     for (wxXmlNode* child = root->GetChildren(); child; child = child->GetNext())
@@ -467,6 +562,7 @@ bool wbXRCImporter::ImportResource(pmDocument* targetFolder, wxXmlNode* root, co
         document->DestroyDocument(pmDESTROY_DOCUMENT);
         return false;
     }
+    ReadTopLevelPlatform(element, node);
 
     CreateChildElements(element, node);
     if (className == wxT("wxDialog") || className == wxT("wxPanel") || IsFrameClassName(className))
@@ -502,14 +598,54 @@ void wbXRCImporter::SetFitToContent(wbProxy* element)
 
 // --- value readers ----------------------------------------------------------------
 
+bool wbXRCImporter::IsForThisPlatform(const wxXmlNode* node)
+{
+    wxString platforms;
+    if (!node || !node->GetAttribute(wxT("platform"), &platforms))
+        return true;
+    // The names the toolkit's loader takes for the platform it runs on.
+#if defined(__WINDOWS__)
+    const wxChar* const names[] = {wxT("msw"), wxT("win")};
+#elif defined(__APPLE__)
+    const wxChar* const names[] = {wxT("mac")};
+#else
+    const wxChar* const names[] = {wxT("unix")};
+#endif
+    wxStringTokenizer tokens(platforms, wxT("|"), wxTOKEN_STRTOK);
+    while (tokens.HasMoreTokens())
+    {
+        const wxString token = tokens.GetNextToken().Trim(true).Trim(false);
+        for (const wxChar* name : names)
+            if (token == name)
+                return true;
+    }
+    return false;
+}
+
 wxXmlNode* wbXRCImporter::FindParamNode(wxXmlNode* node, const wxString& tag)
 {
     if (!node)
         return nullptr;
+    // A value given for other platforms only is not this platform's: the
+    // toolkit's loader passes over it, and so does the reader.
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == tag)
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == tag && IsForThisPlatform(child))
             return child;
     return nullptr;
+}
+
+void wbXRCImporter::NoteOtherPlatformValues(wxXmlNode* object)
+{
+    // A design holds one value of a property for every platform: the
+    // values for other platforms alone are named, not kept.
+    for (wxXmlNode* child = object ? object->GetChildren() : nullptr; child; child = child->GetNext())
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() != wxT("object") &&
+            child->GetName() != wxT("object_ref") && !IsForThisPlatform(child))
+            wxLogWarning(_("The %s of the object %s (class %s) for the platform %s was not imported: a design "
+                           "holds the value of this platform only."),
+                         child->GetName(), object->GetAttribute(wxT("name"), wxEmptyString),
+                         object->GetAttribute(wxT("class"), wxEmptyString),
+                         child->GetAttribute(wxT("platform"), wxEmptyString));
 }
 
 wxString wbXRCImporter::GetNodeContent(const wxXmlNode* node)

@@ -53,7 +53,22 @@ public:
     const std::vector<pmDocument*>& GetImportedDocuments() const { return m_imported; }
 
     // --- value readers --------------------------------------------------------
+    // The first child tag of that name whose "platform" attribute, if any,
+    // names the platform the program runs on.
     static wxXmlNode* FindParamNode(wxXmlNode* node, const wxString& tag);
+    // Whether a node's "platform" attribute, when it has one, names the
+    // platform the program runs on, as the toolkit's loader decides.
+    static bool IsForThisPlatform(const wxXmlNode* node);
+    // Warns of the value tags of the object that are for other platforms
+    // only: they are not imported.
+    static void NoteOtherPlatformValues(wxXmlNode* object);
+    // Puts a copy of the object it refers to, with the reference's own
+    // content merged over it, in place of each "object_ref" below the node;
+    // false when a reference names nothing or itself, or when more than
+    // 1000 copies would be made (copies counts them).
+    bool ResolveObjectReferences(wxXmlNode* root, wxXmlNode* node, int depth, int& copies);
+    // The top-level element's platforms, from its object's attribute.
+    static void ReadTopLevelPlatform(wbProxy* element, wxXmlNode* node);
     static wxString GetNodeContent(const wxXmlNode* node);
     static wxString GetParamValue(wxXmlNode* node, const wxString& tag);
     static wxString GetText(wxXmlNode* node, const wxString& tag);

@@ -159,7 +159,7 @@ wxString PlatformFromXRC(const wxString& platforms)
         wxString token = tokens.GetNextToken().Trim(true).Trim(false);
         if (token == wxT("unix"))
             token = wxT("__UNIX__");
-        else if (token == wxT("win"))
+        else if (token == wxT("win") || token == wxT("msw"))
             token = wxT("__WXMSW__");
         else if (token == wxT("mac"))
             token = wxT("__WXMAC__");
@@ -261,6 +261,14 @@ wbProxy* wbXRCImporter::MakeElementFor(wbProxy* parent, wxXmlNode* object, const
     return element;
 }
 
+void wbXRCImporter::ReadTopLevelPlatform(wbProxy* element, wxXmlNode* node)
+{
+    const wxString platform = node ? node->GetAttribute(wxT("platform"), wxEmptyString) : wxString();
+    if (!platform.empty() && element->HasProperty(wbPROP_PLATFORM))
+        element->SetPropertyString(wbPROP_PLATFORM, PlatformFromXRC(platform));
+    NoteOtherPlatformValues(node);
+}
+
 bool wbXRCImporter::CreateChildElements(wbProxy* parent, wxXmlNode* node)
 {
     if (!parent || !node)
@@ -299,6 +307,7 @@ bool wbXRCImporter::CreateChildElements(wbProxy* parent, wxXmlNode* node)
             platform = node->GetAttribute(wxT("platform"), wxEmptyString);
         if (!platform.empty())
             element->SetPropertyString(wbPROP_PLATFORM, PlatformFromXRC(platform));
+        NoteOtherPlatformValues(object);
         ReadObjectProperties(className, element, object);
         if (recurse)
             CreateChildElements(element, object);

@@ -2,6 +2,8 @@
 
 #include "base/files/textfile.h"
 
+#include <map>
+
 #include <wx/convauto.h>
 #include <wx/file.h>
 #include <wx/fileconf.h>
@@ -50,6 +52,24 @@ bool ReadFileText(const wxString& path, wxString& text)
         return false;
     text = wxString(bytes.data(), wxConvAuto(), bytes.size());
     return true;
+}
+
+// The key of an entry line, its escapes taken out and without the mark of
+// a key that may not be changed ("!"); empty for any other line.
+wxString EntryKey(const wxString& line)
+{
+    wxString text = line;
+    text.Trim(false);
+    if (text.empty() || text[0] == wxT(';') || text[0] == wxT('#') || text[0] == wxT('['))
+        return wxString();
+    wxString key;
+    for (size_t i = text[0] == wxT('!') ? 1 : 0; i < text.length() && text[i] != wxT('=') && !wxIsspace(text[i]); ++i)
+    {
+        if (text[i] == wxT('\\') && i + 1 < text.length())
+            ++i;
+        key += text[i];
+    }
+    return key;
 }
 
 // Whether a line of a definitions file is one the store reads as it is
@@ -183,13 +203,29 @@ std::unique_ptr<wxFileConfig> wbOpenDefinitionStore(const wxString& path, bool* 
         // toolkit assertion: each line it would not read as meant is told
         // here, by file and line, and left out (its number kept).
         wxArrayString lines = wxSplit(text, wxT('\n'), wxT('\0'));
+        // The line of each key of each group: the store keeps the first
+        // (names compared without regard to letter case, as it compares
+        // them).
+        std::map<wxString, size_t> firstLines;
+        wxString group;
         for (size_t n = 0; n < lines.size(); ++n)
         {
             if (lines[n].EndsWith(wxT("\r")))
                 lines[n].RemoveLast();
             wxString reason;
             if (CheckStoreLine(lines[n], reason))
-                continue;
+            {
+                const wxString header = HeaderName(lines[n]);
+                if (!header.empty())
+                    group = header.StartsWith(wxT("/")) ? header.Mid(1).Lower() : header.Lower();
+                const wxString key = EntryKey(lines[n]);
+                if (key.empty())
+                    continue;
+                auto first = firstLines.emplace(group + wxT("\n") + key.Lower(), n + 1);
+                if (first.second)
+                    continue;
+                reason = wxString::Format(_("the key %s was given before, on line %zu"), key, first.first->second);
+            }
             wxLogError(_("%s, line %zu: %s; the line was not read."), path, n + 1, reason);
             lines[n].clear();
             if (clean)

@@ -151,6 +151,14 @@ $MENUSEND$$CLOSE$    </document>
 </brackwell-project>
 )";
 
+// A folder of the project's tree, as the places of kMenusProject take it.
+std::string FolderStart(const std::string& title)
+{
+    return "      <document>\n        <string name=\"title\">\"" + title +
+           "\"</string>\n        <string name=\"type\">\"html-document\"</string>\n";
+}
+const char* const kFolderEnd = "      </document>\n";
+
 std::string MenusProject(const Fill& changes)
 {
     Fill values = {{"HEADER", ""},
@@ -504,7 +512,10 @@ TEST(BatchRun, EveryFileThatCouldNotBeWrittenIsNamedWithItsReason)
         const char* switches;
         std::vector<std::string> unwritten;
         std::vector<std::string> written;
+        bool reasonOnItsLine = true;   // else the system's text anywhere
     };
+    const std::string xrcMode = "    <string name=\"xrc_filename\">\"hello.xrc\"</string>\n"
+                                "    <long name=\"working_mode\">3</long>\n";
     const Row rows[] = {
         {"a design's code", HandProject({{"IMPLEMENTATION", "blocker/hellodialog.cpp"}}), "-g",
          {"blocker/hellodialog.cpp", "blocker/hellodialog.h"}, {}},
@@ -527,6 +538,17 @@ TEST(BatchRun, EveryFileThatCouldNotBeWrittenIsNamedWithItsReason)
          MenusProject({{"RESOURCEIMPLEMENTATION", "blocker/app_resources.cpp"}}), "-g",
          {"blocker/app_resources.cpp"}, {"app_resources.h", "mainframe.cpp", "mainframe.h"}},
         {"a makefile", sample, "--makefiles", {"blocker/Makefile"}, {"Makefile"}},
+        // Written by the toolkit's streams, whose messages give the
+        // system's reason on a line of their own.
+        {"the resource archive",
+         HandProject({{"HEADER", xrcMode + "    <bool name=\"use_resource_archive\">1</bool>\n"
+                                           "    <string name=\"resource_archive\">\"blocker/hello.zip\"</string>\n"
+                                           "    <bool name=\"archive_xrc_files\">1</bool>\n"}}),
+         "-r", {"blocker/hello.zip"}, {"hello.xrc"}, false},
+        {"the XRC compiled into C++",
+         HandProject({{"HEADER", xrcMode + "    <bool name=\"use_generated_xrc_cpp\">1</bool>\n"
+                                           "    <string name=\"resource_xrc_cpp\">\"blocker/resources.cpp\"</string>\n"}}),
+         "-r", {"blocker/resources.cpp"}, {"hello.xrc"}, false},
     };
     fwtest::TempDir home;
     for (const Row& row : rows)
@@ -542,7 +564,11 @@ TEST(BatchRun, EveryFileThatCouldNotBeWrittenIsNamedWithItsReason)
         for (const std::string& name : row.unwritten)
         {
             const std::string path = work.File(name).ToStdString();
-            EXPECT_TRUE(SomeLineHolds(run.output, {path, reason})) << name << "\n" << run.output;
+            if (row.reasonOnItsLine)
+                EXPECT_TRUE(SomeLineHolds(run.output, {path, reason})) << name << "\n" << run.output;
+            else
+                EXPECT_TRUE(SomeLineHolds(run.output, {path}) && SomeLineHolds(run.output, {"Not a directory"}))
+                    << name << "\n" << run.output;
         }
         for (const std::string& name : row.written)
             EXPECT_TRUE(wxFileName::FileExists(work.File(name))) << name << "\n" << run.output;
@@ -577,6 +603,127 @@ TEST(BatchRun, AFullDiskIsNamedAsTheSystemSaysIt)
         EXPECT_TRUE(SomeLineHolds(run.output, {"Could not write the code of \"Hello\" to " + disk + name,
                                                "No space left on device."}))
             << name << "\n" << run.output;
+    }
+}
+
+// The stand-alone menu bar and menu become the functions of the project's
+// resource class wherever the project keeps them: at its root, in its
+// "Windows" folder, in a folder of the user's beside it or inside it. The
+// class compiles, and a program shows the bar on the frame and the menu.
+TEST(BatchRun, StandaloneMenusMakeTheResourceClassWhereverTheProjectKeepsThem)
+{
+    const std::string windows = FolderStart("Windows");
+    const std::string menus = FolderStart("Menus");
+    const struct
+    {
+        const char* what;
+        Fill places;
+    } rows[] = {
+        {"at the root", {}},
+        {"in the Windows folder", {{"OPEN", windows}, {"CLOSE", kFolderEnd}}},
+        {"in a folder beside the Windows folder",
+         {{"OPEN", windows}, {"MENUS", kFolderEnd + menus}, {"MENUSEND", kFolderEnd}}},
+        {"in a folder inside the Windows folder",
+         {{"OPEN", windows}, {"MENUS", menus}, {"MENUSEND", kFolderEnd}, {"CLOSE", kFolderEnd}}},
+    };
+    const char* const program = R"(#include <wx/wx.h>
+#include <cstdio>
+#include "app_resources.h"
+#include "mainframe.h"
+
+static void Fail(const wxString&, int, const wxString&, const wxString& cond, const wxString& msg)
+{
+    std::printf("assert %s\n", (const char*)(cond + msg).utf8_str());
+    std::exit(3);
+}
+
+class TestApp : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        wxSetAssertHandler(Fail);
+        MainFrame* frame = new MainFrame(nullptr);
+        frame->SetMenuBar(AppResources::CreateMainMenu());
+        frame->Show();
+        wxYield();
+        wxMenuBar* bar = frame->GetMenuBar();
+        std::printf("bar %d %s %s shown %d\n", int(bar->GetMenuCount()),
+                    (const char*)bar->GetMenuLabelText(0).utf8_str(),
+                    (const char*)bar->GetLabel(ID_OPEN).utf8_str(), bar->IsAttached() && frame->IsShown() ? 1 : 0);
+        wxMenu* popup = AppResources::CreatePopup();
+        std::printf("popup %d %s\n", int(popup->GetMenuItemCount()),
+                    (const char*)popup->GetLabelText(ID_CUT).utf8_str());
+        delete popup;
+        // Closed once the loop runs, which then ends with no window left.
+        CallAfter([frame] { frame->Destroy(); });
+        return true;
+    }
+};
+
+wxIMPLEMENT_APP(TestApp);
+)";
+    fwtest::TempDir home;
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        fwtest::TempDir work;
+        Fill places = row.places;
+        places["HEADER"] = "    <string name=\"xrc_filename\">\"app.xrc\"</string>\n";
+        ASSERT_TRUE(fwtest::WriteBytes(work.File("app.fwp"), MenusProject(places)));
+        fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate --resource " + Quote(work.File("app.fwp")));
+        ASSERT_EQ(0, run.exitCode) << run.output;
+        const std::string header = fwtest::ReadBytes(work.File("app_resources.h"));
+        EXPECT_NE(std::string::npos, header.find("static wxMenuBar* CreateMainMenu();")) << header;
+        EXPECT_NE(std::string::npos, header.find("static wxMenu* CreatePopup();")) << header;
+        const std::string xrc = fwtest::ReadBytes(work.File("app.xrc"));
+        EXPECT_NE(std::string::npos, xrc.find("name=\"ID_POPUP\"")) << xrc;
+
+        std::vector<fwtest::SourceFile> files = {{"main.cpp", program}};
+        for (const char* name : {"app_resources.h", "app_resources.cpp", "mainframe.h", "mainframe.cpp"})
+            files.push_back({name, fwtest::ReadBytes(work.File(name))});
+        fwtest::CompileRunResult result = fwtest::CompileAndRun(files);
+        ASSERT_TRUE(result.Compiled()) << result.compile.output;
+        EXPECT_EQ(0, result.run.exitCode) << result.run.output;
+        EXPECT_NE(std::string::npos, result.run.output.find("bar 1 File &Open shown 1\n")) << result.run.output;
+        EXPECT_NE(std::string::npos, result.run.output.find("popup 1 Cut\n")) << result.run.output;
+    }
+}
+
+// A batch run that finds nothing it was asked to write says why and fails.
+TEST(BatchRun, ARunThatFindsNothingToWriteSaysWhyAndFails)
+{
+    const std::string empty = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                              "<brackwell-project version=\"1.0.0.0\" xmlns=\"http://www.brackwell.com/formwrighter\">\n"
+                              "  <header>\n  </header>\n  <documents>\n    <document>\n"
+                              "      <string name=\"title\">\"Projects\"</string>\n"
+                              "      <string name=\"type\">\"root-document\"</string>\n"
+                              "$FOLDERS$    </document>\n  </documents>\n</brackwell-project>\n";
+    const std::string noFiles = HandProject({{"IMPLEMENTATION", ""}});
+    const struct
+    {
+        const char* what;
+        std::string project;
+        const char* switches;
+        std::vector<std::string> messages;
+    } rows[] = {
+        {"no design", fwtest::FillPlaces(empty, {{"FOLDERS", ""}}), "-g", {"holds no design"}},
+        {"no design, only folders", fwtest::FillPlaces(empty, {{"FOLDERS", FolderStart("Windows") + kFolderEnd}}),
+         "--generate", {"holds no design"}},
+        {"a design that names no file", noFiles, "-g", {"names a file to generate"}},
+        {"no XRC file named", HandProject({}), "--resource", {"names no XRC file"}},
+        {"code and no XRC file named", HandProject({}), "-g -r", {"names no XRC file"}},
+    };
+    fwtest::TempDir home;
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        fwtest::TempDir work;
+        ASSERT_TRUE(fwtest::WriteBytes(work.File("p.fwp"), row.project));
+        fwtest::ProgramRun run = fwtest::RunDesigner(home, std::string(row.switches) + " " + Quote(work.File("p.fwp")));
+        EXPECT_EQ(1, run.exitCode) << run.output;
+        for (const std::string& message : row.messages)
+            EXPECT_NE(std::string::npos, run.output.find(message)) << message << "\n" << run.output;
     }
 }
 

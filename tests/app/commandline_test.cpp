@@ -193,6 +193,8 @@ TEST(CommandLine, ACustomControlFileThatCannotBeReadFailsABatchRun)
          {", line 1: '=' expected", ", line 2: '=' expected", ", line 3: '=' expected"}},
         {"a line the store cannot read", "[MyCtrl]\nBaseClass=wxPanel\nLabel=\"a\"b\"\n", 1,
          {", line 3: a quote inside the quoted value"}},
+        {"a key given twice", "[MyCtrl]\nBaseClass=wxPanel\nBaseClass=wxWindow\n", 1,
+         {", line 3: the key BaseClass was given before, on line 2"}},
     };
     const std::string sample =
         fwtest::ReadBytes(wxString(fwtest::SourceDir()) + wxT("/samples/hello/hello.fwp"));

@@ -232,11 +232,13 @@ TEST_F(AppProjects, BatchRunOpensTheProjectAndReportsWhatItCouldNotDo)
     fwtest::WriteBytes(m_dir.File("other.fwp"), "<?xml version=\"1.0\"?>\n<something-else/>\n");
 
     fwtest::TempDir home;
-    // A project without elements has nothing to regenerate: done.
+    // A project without elements opens, but has no code to write: the run
+    // asked for code says so and fails.
     fwtest::ProgramRun run = fwtest::RunDesigner(
         home, "--generate " + fwtest::ShellQuote(m_dir.File("batch.fwp").ToStdString()));
-    EXPECT_EQ(0, run.exitCode) << run.output;
+    EXPECT_EQ(1, run.exitCode) << run.output;
     EXPECT_EQ(std::string::npos, run.output.find("could not be opened")) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("The project holds no design")) << run.output;
 
     // Nor has a project without configurations any makefile to write.
     run = fwtest::RunDesigner(

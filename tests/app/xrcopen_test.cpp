@@ -11,6 +11,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/programrun.h"
 #include "designmodulefixture.h"
@@ -178,6 +179,58 @@ TEST(XRCOpen, HostileFilesAreRefusedAndLeftAsTheyWere)
     ProgramRun run = RunDesigner(home, "-g " + Quote(xrc));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(ReadBytes(xrc).find("<title>Plain</title>"), std::string::npos) << ReadBytes(xrc);
+}
+
+// What the XRC format says is kept through the import and the file written
+// back: the platforms of objects and values (the loaded windows on this
+// platform are those of the hand-written file, and the platforms stay in the
+// file), a reference as a copy of what it refers to (named on standard
+// error), and a file holding only a tool bar is named as not importable.
+TEST(XRCOpen, WhatTheFormatSaysIsKeptOrNamed)
+{
+    struct Row
+    {
+        const char* file;
+        int exitCode;
+        std::vector<std::string> messages;   // on standard error
+        std::vector<std::string> kept;       // in the file written back
+    };
+    const Row rows[] = {
+        {"platforms.xrc", 0,
+         {"The label of the object ID_EVERYWHERE (class wxButton) for the platform msw was not imported"},
+         {"class=\"wxDialog\" name=\"ID_PLATFORMS\" platform=\"unix|win\"", "platform=\"win\" class=\"wxStaticText\" name=\"ID_WINDOWS_ONLY\"",
+          "platform=\"unix\" class=\"wxStaticText\" name=\"ID_UNIX_ONLY\"",
+          "platform=\"mac\" class=\"wxStaticText\" name=\"ID_MAC_ONLY\"", "<label>Elsewhere</label>"}},
+        {"references.xrc", 0, {"The reference ID_SECOND to the object ID_FIRST (object_ref) was imported as a copy"},
+         {"name=\"ID_SECOND\"", "<tooltip>The first button</tooltip>"}},
+        {"toolbaronly.xrc", 1, {"The resource ID_TOOLBAR (class wxToolBar) was not imported"}, {}},
+    };
+    TempDir home;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.file);
+        TempDir folder;
+        const wxString xrc = CopyFixture(folder, row.file);
+        const std::string original = ReadBytes(xrc);
+        const wxArrayString names = ListXRCResources(xrc);
+        const std::string before = DescribeXRCWindows(xrc, names);
+        ASSERT_EQ(before.find("load failed"), std::string::npos) << before;
+
+        ProgramRun run = RunDesigner(home, "--resource " + Quote(xrc));
+        EXPECT_EQ(run.exitCode, row.exitCode) << run.output;
+        for (const std::string& message : row.messages)
+            EXPECT_NE(run.output.find(message), std::string::npos) << message << "\n" << run.output;
+        if (row.exitCode != 0)
+        {
+            EXPECT_EQ(ReadBytes(xrc), original);
+            continue;
+        }
+        EXPECT_EQ(DescribeXRCWindows(xrc, names), before);
+        const std::string written = ReadBytes(xrc);
+        for (const std::string& text : row.kept)
+            EXPECT_NE(written.find(text), std::string::npos) << text << "\n" << written;
+        EXPECT_EQ(written.find("object_ref"), std::string::npos) << written;
+    }
 }
 
 namespace

@@ -268,6 +268,9 @@ TEST(CustomControlFileTest, LinesTheStoreCannotReadAreNamedByFileAndLine)
         {"[MyCtrl/Properties", "the group header has no closing ']'"},
         {"[MyCtrl/Events] trailing", "text follows the group header"},
         {std::string("Description=a\0b", 15), "it holds a NUL character"},
+        // The store keeps the first value of a key, letter case aside.
+        {"baseclass=wxWindow", "the key baseclass was given before, on line 2"},
+        {"!BaseClass=wxWindow", "the key BaseClass was given before, on line 2"},
     };
     TempDir dir;
     const wxString path = dir.File("controls.cst");
