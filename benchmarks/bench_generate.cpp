@@ -1,19 +1,18 @@
-// Times the batch run of the built designer on a large project: a project
-// of N dialogs, each a vertical box sizer with ten rows of a label, a choice
-// and a button with a click handler (41 elements, each in its own element
-// document), written with the program's own classes and writer.
+// Times the batch run of the built designer on large projects: projects
+// of N dialogs, each a vertical box sizer with ten rows of a label, a
+// choice and a button with a click handler (41 elements, each in its own
+// element document), written with the program's own classes and writer.
 //
-//   bench_generate [dialogs=500]
+//   bench_generate [dialogs...]      (by default 500, then 50)
 //
-// Three runs are measured, each in a child process of its own so that its
-// peak memory is its alone: the project opened as a batch run opens it
-// (nothing generated), "formwrighter --generate" on a fresh folder, and a
-// second "--generate" with nothing changed, which must write no file; then
-// that run again without the stamp the first left, so that it generates
-// everything and compares.
+// For each size three runs are measured, each in a child process of its
+// own so that its peak memory is its alone: the project opened as a batch
+// run opens it (nothing generated), "formwrighter --generate" on a fresh
+// folder, and a second "--generate" with nothing changed, which generates
+// everything again, compares, and must write no file.
 // FW_DESIGNER names the program to run; by default it is the one in the
 // build tree beside this benchmark's folder. FW_BENCH_KEEP keeps the
-// project's folder.
+// projects' folders.
 #include "app/app.h"
 #include "app/doctemplates.h"
 #include "app/modelwiring.h"
@@ -219,7 +218,6 @@ ChildRun RunChild(const std::vector<std::string>& arguments, const std::string& 
     {
         setenv("HOME", home.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
-        setenv("XDG_CACHE_HOME", (home + "/cache").c_str(), 1);
         unsetenv("FORMWRIGHTERDIR");
         std::vector<char*> argv;
         for (const std::string& argument : arguments)
@@ -287,34 +285,25 @@ void Report(const char* what, const ChildRun& run)
     if (run.exitCode != 0)
         std::printf("  exit code %d\n", run.exitCode);
 }
-}  // namespace
 
-int main(int argc, char** argv)
+// The machine's load (its one-minute average): the timings are only as
+// steady as the machine is quiet.
+void ReportLoad()
 {
-    // The program's own application object as a batch run starts it: the
-    // toolkit without the window system, so no display is needed. Its
-    // start-up (OnInit) does not run; this program sets up its own projects.
-    wxApp::SetInstance(new wbApp(true));
-    wxInitializer init(argc, argv);
-    if (!init.IsOk())
+    double load = 0;
+    if (FILE* file = std::fopen("/proc/loadavg", "r"))
     {
-        std::fprintf(stderr, "could not start the toolkit\n");
-        return 2;
+        if (std::fscanf(file, "%lf", &load) != 1)
+            load = -1;
+        std::fclose(file);
     }
-    wxLog::SetActiveTarget(new wxLogStderr);
-    wbRegisterAllElements();
+    std::printf("load average           %.1f\n", load);
+}
 
-    if (argc > 2 && std::string(argv[1]) == "load")
-        return LoadOnly(wxString::FromUTF8(argv[2]));
-
-    const int dialogs = argc > 1 ? std::atoi(argv[1]) : 500;
-    const std::string designer = DesignerPath();
-    if (access(designer.c_str(), X_OK) != 0)
-    {
-        std::fprintf(stderr, "no designer at %s (set FW_DESIGNER)\n", designer.c_str());
-        return 2;
-    }
-
+// Writes a project of this many dialogs and times the runs on it; false
+// when a run failed or wrote what it should not have.
+bool TimeProject(const std::string& designer, int dialogs)
+{
     wxString folder = wxFileName::CreateTempFileName(wxT("fwbenchgen"));
     wxRemoveFile(folder);
     wxFileName::Mkdir(folder + wxT("/home"), 0777, wxPATH_MKDIR_FULL);
@@ -329,7 +318,9 @@ int main(int argc, char** argv)
     const auto writeStart = std::chrono::steady_clock::now();
     int counts[2];
     if (pipe(counts) != 0)
-        return 2;
+        return false;
+    // What this process printed must not be printed again by the writer.
+    std::fflush(nullptr);
     const pid_t writer = fork();
     if (writer == 0)
     {
@@ -349,7 +340,7 @@ int main(int argc, char** argv)
         WEXITSTATUS(writerStatus) != 0)
     {
         std::fprintf(stderr, "the project could not be written\n");
-        return 1;
+        return false;
     }
     const double writeSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - writeStart).count();
@@ -357,8 +348,7 @@ int main(int argc, char** argv)
     std::printf("project                %d dialogs of %d elements each, %ld documents, %.1f MB (written in %.2f s)\n",
                 dialogs, 1 + kRowsPerDialog * 4, documents,
                 wxFileName::GetSize(path).ToDouble() / 1e6, writeSeconds);
-    std::printf("machine                %u cores\n", std::thread::hardware_concurrency());
-    std::printf("designer               %s\n", designer.c_str());
+    ReportLoad();
 
     const ChildRun load = RunChild({SelfPath(), "load", project}, home);
     Report("load only", load);
@@ -385,22 +375,48 @@ int main(int argc, char** argv)
     else
         std::printf("  %zu files written again or removed: UNEXPECTED\n", touched);
 
-    // Without the stamp, the same run generates every file and compares.
-    wxFileName::Rmdir(wxString::FromUTF8(home + "/cache"), wxPATH_RMDIR_RECURSIVE);
-    const ChildRun unstamped = RunChild({designer, "--generate", project}, home);
-    const auto compared = GeneratedFiles(folder, path);
-    Report("generate, no change, no stamp", unstamped);
-    if (compared != written)
-    {
-        std::printf("  files written again or removed: UNEXPECTED\n");
-        touched += 1;
-    }
-
     if (!getenv("FW_BENCH_KEEP"))
         wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
     else
         std::printf("project kept in %s\n", (const char*)folder.utf8_str());
-    const bool good = load.exitCode == 0 && first.exitCode == 0 && second.exitCode == 0 && unstamped.exitCode == 0 &&
-                      touched == 0 && written.size() == size_t(dialogs) * 2;
+    return load.exitCode == 0 && first.exitCode == 0 && second.exitCode == 0 && touched == 0 &&
+           written.size() == size_t(dialogs) * 2;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The program's own application object as a batch run starts it: the
+    // toolkit without the window system, so no display is needed. Its
+    // start-up (OnInit) does not run; this program sets up its own projects.
+    wxApp::SetInstance(new wbApp(true));
+    wxInitializer init(argc, argv);
+    if (!init.IsOk())
+    {
+        std::fprintf(stderr, "could not start the toolkit\n");
+        return 2;
+    }
+    wxLog::SetActiveTarget(new wxLogStderr);
+    wbRegisterAllElements();
+
+    if (argc > 2 && std::string(argv[1]) == "load")
+        return LoadOnly(wxString::FromUTF8(argv[2]));
+
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty())
+        sizes = {500, 50};
+    const std::string designer = DesignerPath();
+    if (access(designer.c_str(), X_OK) != 0)
+    {
+        std::fprintf(stderr, "no designer at %s (set FW_DESIGNER)\n", designer.c_str());
+        return 2;
+    }
+    std::printf("machine                %u cores\n", std::thread::hardware_concurrency());
+    std::printf("designer               %s\n", designer.c_str());
+    bool good = true;
+    for (int dialogs : sizes)
+        good = TimeProject(designer, dialogs) && good;
     return good ? 0 : 1;
 }

@@ -405,9 +405,10 @@ namespace
 // reads itself rather than its element.
 bool IsDocumentProxyName(const wxChar* name, size_t length)
 {
-    static const wxChar* const kOwn[] = {wxT("type"), wxT("Event handler"), wxT("Update event handler")};
-    for (const wxChar* own : kOwn)
-        if (wxStrlen(own) == length && wxTmemcmp(own, name, length) == 0)
+    // Asked for every value a file holds: the lengths are counted once.
+    static const wxString kOwn[] = {wxT("type"), wxT("Event handler"), wxT("Update event handler")};
+    for (const wxString& own : kOwn)
+        if (own.length() == length && wxTmemcmp(own.wx_str(), name, length) == 0)
             return true;
     return false;
 }

@@ -237,6 +237,16 @@ size_t HashText(const wxString& text, size_t seed)
     return HashChars(text.wx_str(), text.length(), seed);
 }
 
+// A property name's place in a class's index: its length and its first and
+// last four characters. Hashing every character of every name looked up
+// cost more than the comparison that settles the rare names alike there.
+size_t HashName(const wxStringCharType* name, size_t length)
+{
+    if (length <= 8)
+        return HashChars(name, length, length);
+    return HashChars(name + length - 4, 4, HashChars(name, 4, length));
+}
+
 struct DefinitionHash
 {
     size_t operator()(const wbPropertyDefinition& definition) const { return definition.Hash(); }
@@ -497,7 +507,7 @@ public:
     wbProperty* Find(const std::vector<wbProperty*>& properties, const wxStringCharType* name,
                      size_t length) const
     {
-        const size_t hash = HashChars(name, length, 0);
+        const size_t hash = HashName(name, length);
         const uint64_t tag = Tag(hash);
         const size_t mask = m_slots.size() - 1;
         for (size_t slot = hash & mask;; slot = (slot + 1) & mask)
@@ -530,7 +540,7 @@ private:
     void Insert(const std::vector<wbProperty*>& properties, size_t position)
     {
         const wxString& name = properties[position]->GetName();
-        const size_t hash = HashChars(name.wx_str(), name.length(), 0);
+        const size_t hash = HashName(name.wx_str(), name.length());
         const size_t mask = m_slots.size() - 1;
         size_t slot = hash & mask;
         while (m_slots[slot])

@@ -1,5 +1,7 @@
 #include "model/sourcefile.h"
 
+#include <algorithm>
+
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/tokenzr.h>
@@ -18,9 +20,10 @@ const char* const DEFAULT_END_MARKER = "///@end";
 
 // Cuts a text into lines the way a text file is read: CR LF, LF and a lone
 // CR each end a line; a final line end gives no empty last line.
-void SplitIntoLines(const wxString& text, wxArrayString& lines)
+// Calls line(first, length) for each line of the text.
+template <typename LineFunction>
+void ForEachLine(const wxString& text, LineFunction line)
 {
-    lines.Clear();
     const wxStringCharType* chars = text.wx_str();
     const size_t length = text.length();
     size_t start = 0;
@@ -29,14 +32,47 @@ void SplitIntoLines(const wxString& text, wxArrayString& lines)
         const wxStringCharType ch = chars[i];
         if (ch != '\n' && ch != '\r')
             continue;
-        lines.Add(wxString(chars + start, i - start));
+        line(chars + start, i - start);
         if (ch == '\r' && i + 1 < length && chars[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
     // Characters after the last line end make one more line.
     if (start < length)
-        lines.Add(wxString(chars + start, length - start));
+        line(chars + start, length - start);
+}
+
+void SplitIntoLines(const wxString& text, wxArrayString& lines)
+{
+    lines.Clear();
+    // The array is sized once: growing it copies every line read so far.
+    size_t count = 0;
+    ForEachLine(text, [&count](const wxStringCharType*, size_t) { ++count; });
+    lines.Alloc(count);
+    ForEachLine(text, [&lines](const wxStringCharType* chars, size_t length) {
+        lines.Add(wxString(chars, length));
+    });
+}
+
+// Whether the text cut into lines as SplitIntoLines cuts it gives these
+// lines, compared where they lie.
+bool TextHasLines(const wxString& text, const wxArrayString& lines)
+{
+    size_t index = 0;
+    bool same = true;
+    ForEachLine(text, [&](const wxStringCharType* chars, size_t length) {
+        if (!same)
+            return;
+        if (index >= lines.GetCount())
+        {
+            same = false;
+            return;
+        }
+        const wxString& line = lines[index++];
+        same = line.length() == length &&
+               std::char_traits<wxStringCharType>::compare(line.wx_str(), chars, length) == 0;
+    });
+    return same && index == lines.GetCount();
 }
 
 inline bool IsLineSpace(wxStringCharType ch)
@@ -134,13 +170,8 @@ bool wbSourceFile::Save(pmProject* project, const wxString& encoding, bool onlyI
         // Line ends are not compared: a file whose lines read the same stays
         // as it is, whatever line ends the project asks for.
         wxString text;
-        if (LoadTextFileWithEncoding(m_filename, text, useEncoding, true))
-        {
-            wxArrayString onDisk;
-            SplitIntoLines(text, onDisk);
-            if (onDisk == m_lines)
-                return true;
-        }
+        if (LoadTextFileWithEncoding(m_filename, text, useEncoding, true) && TextHasLines(text, m_lines))
+            return true;
     }
 
     wxString text;
@@ -222,13 +253,10 @@ bool wbSourceFile::ReplaceSection(const wxString& name, const wxString& text, bo
     return true;
 }
 
-bool wbSourceFile::InsertText(const wxString& text, int index)
+wxArrayString wbSourceFile::LinesToInsert(const wxString& text) const
 {
     wxString plain = Indented(text);
     plain.Replace(wxT("\r"), wxEmptyString);
-    if (plain.empty())
-        return true;
-
     wxArrayString pieces;
     size_t start = 0;
     while (start < plain.length())
@@ -242,7 +270,14 @@ bool wbSourceFile::InsertText(const wxString& text, int index)
         pieces.Add(plain.substr(start, lf - start));
         start = lf + 1;
     }
+    return pieces;
+}
 
+bool wbSourceFile::InsertText(const wxString& text, int index)
+{
+    wxArrayString pieces = LinesToInsert(text);
+    if (pieces.empty())
+        return true;
     if (index < 0)
     {
         for (size_t i = 0; i < pieces.GetCount(); ++i)
@@ -259,9 +294,23 @@ bool wbSourceFile::InsertText(const wxString& text, int index)
 
 bool wbSourceFile::ReplaceLinesBetween(const wxString& text, int a, int b)
 {
-    if (b - a - 1 > 0)
-        m_lines.RemoveAt(a + 1, b - a - 1);
-    InsertText(text, a + 1);
+    // The new lines take the places of the old ones; only the difference
+    // moves the lines after them (usually none: a section regenerated
+    // keeps its length).
+    wxArrayString pieces = LinesToInsert(text);
+    const size_t first = size_t(a + 1);
+    const size_t old = b - a - 1 > 0 ? size_t(b - a - 1) : 0;
+    const size_t kept = std::min(old, pieces.GetCount());
+    for (size_t i = 0; i < kept; ++i)
+        m_lines[first + i].swap(pieces[i]);
+    if (old > kept)
+        m_lines.RemoveAt(first + kept, old - kept);
+    else if (pieces.GetCount() > kept)
+    {
+        m_lines.Insert(wxEmptyString, first + kept, pieces.GetCount() - kept);
+        for (size_t i = kept; i < pieces.GetCount(); ++i)
+            m_lines[first + i].swap(pieces[i]);
+    }
     return true;
 }
 
@@ -307,8 +356,11 @@ bool wbSourceFile::FindLine(const wxString& text, int& index, int start) const
     for (int i = wxMax(start, 0); i < GetLineCount(); ++i)
     {
         const wxString& line = m_lines[i];
-        if (line.find(text) != wxString::npos ||
-            (wildcards && (piece.empty() || line.find(piece) != wxString::npos) && line.Matches(text)))
+        // A line without the longest piece holds neither the pattern nor
+        // a match of it.
+        if (wildcards && !piece.empty() && line.find(piece) == wxString::npos)
+            continue;
+        if (line.find(text) != wxString::npos || (wildcards && line.Matches(text)))
         {
             index = i;
             return true;

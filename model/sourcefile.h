@@ -82,6 +82,8 @@ public:
 
 private:
     wxString Indented(const wxString& text) const;
+    // The text as the lines it adds: indented, without carriage returns.
+    wxArrayString LinesToInsert(const wxString& text) const;
 
     wxArrayString m_lines;
     wxString m_encoding;

@@ -687,7 +687,7 @@ bool DecodeTextWithFallback(const char* bytes, size_t count, const wxString& enc
         wxString decoded;
         if (conv && DecodeBytes(bytes, count, *conv, decoded) && !decoded.empty())
         {
-            text = decoded;
+            text.swap(decoded);
             return true;
         }
     }
@@ -697,7 +697,7 @@ bool DecodeTextWithFallback(const char* bytes, size_t count, const wxString& enc
         wxString decoded;
         if (DecodeWide(bytes, count, wide, decoded) && !decoded.empty())
         {
-            text = decoded;
+            text.swap(decoded);
             used = WideKindName(wide);
             if (!quiet)
                 ReportFallback(path, specified, WideKindName(wide));
@@ -713,7 +713,7 @@ bool DecodeTextWithFallback(const char* bytes, size_t count, const wxString& enc
         wxString decoded;
         if (conv && DecodeBytes(bytes, length, *conv, decoded) && !decoded.empty())
         {
-            text = decoded;
+            text.swap(decoded);
             return true;
         }
     }
@@ -729,7 +729,7 @@ bool DecodeTextWithFallback(const char* bytes, size_t count, const wxString& enc
         wxString decoded;
         if (!conv || !DecodeBytes(bytes, length, *conv, decoded) || decoded.empty())
             continue;
-        text = decoded;
+        text.swap(decoded);
         used = name;
         if (!quiet)
         {

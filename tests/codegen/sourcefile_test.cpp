@@ -313,6 +313,51 @@ TEST(SourceFile, LeavesAnUnchangedFileAlone)
     EXPECT_FALSE(old == ModificationTime(path));
 }
 
+// A regenerated section takes the place of the old one whatever their
+// lengths, and the lines around it stay where they belong.
+TEST(SourceFile, ASectionGrowsAndShrinksBetweenTheLinesAroundIt)
+{
+    wbSourceFile file = CppFile("top\n////@begin body\nold\n////@end body\nbottom\n");
+    for (const char* body : {"a\n", "a\nb\nc\n", "x\ny\n", "", "z\n", "1\n2\n3\n4\n"})
+    {
+        ASSERT_TRUE(file.ReplaceSection("body", body));
+        EXPECT_EQ(wxString("top\n////@begin body\n") + body + "////@end body\nbottom\n", file.GetText())
+            << body;
+    }
+}
+
+// The lines on disk are compared with the lines to write, line ends aside:
+// a file with a line more, a line fewer or one line changed is written.
+TEST(SourceFile, AFileWhoseLinesDifferIsWrittenAndOneWithTheSameLinesIsNot)
+{
+    const struct
+    {
+        const char* onDisk;
+        bool written;
+    } cases[] = {
+        {"int a;\nint b;\n", false},
+        {"int a;\r\nint b;", false},
+        {"int a;\rint b;\r\n", false},
+        {"int a;\n", true},
+        {"int a;\nint b;\nint c;\n", true},
+        {"int a;\nint B;\n", true},
+        {"int a;\n\nint b;\n", true},
+        {"", true},
+    };
+    StubServices services(1);
+    for (const auto& c : cases)
+    {
+        fwtest::TempDir dir;
+        const wxString path = dir.File("lines.h");
+        ASSERT_TRUE(fwtest::WriteBytes(path, c.onDisk));
+        wbSourceFile file(nullptr, path, wxEmptyString);
+        file.SetText("int a;\nint b;\n");
+        ASSERT_TRUE(file.Save(SomeProject(), wxEmptyString, true)) << c.onDisk;
+        EXPECT_EQ(c.written ? std::string("int a;\nint b;\n") : std::string(c.onDisk), fwtest::ReadBytes(path))
+            << c.onDisk;
+    }
+}
+
 TEST(SourceFile, LoadFailsForAMissingFile)
 {
     fwtest::TempDir dir;
