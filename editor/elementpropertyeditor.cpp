@@ -164,6 +164,11 @@ wxArrayString wbElementPropertyData::GetChoices(wbProperty* property)
         if (wbProxy* root = m_element->GetRootProxy(true))
             root->CollectIdNames(names, false);
     }
+    else if (kind == wxT("variable"))
+    {
+        m_element->CollectVariableChoices(names);
+        return names;
+    }
     else if (kind == wxT("identifier-global") || kind == wxT("identifier-toplevel"))
     {
         std::vector<wbProxy*> roots;
