@@ -170,13 +170,7 @@ wxArrayString wbElementPropertyData::GetChoices(wbProperty* property)
         return names;
     }
     else if (kind == wxT("identifier-global") || kind == wxT("identifier-toplevel"))
-    {
-        std::vector<wbProxy*> roots;
-        wbGetModelServices().CollectDocumentRoots(m_element, true, roots);
-        for (wbProxy* root : roots)
-            if (root)
-                root->CollectIdNames(names, kind == wxT("identifier-toplevel"));
-    }
+        wbGetModelServices().CollectProjectIdNames(m_element, kind == wxT("identifier-toplevel"), names);
     else
         return wxPropertyEditorData::GetChoices(property);
     if (kind != wxT("identifier-toplevel"))
