@@ -1,4 +1,5 @@
-// Where a project keeps its application element.
+// Where a project keeps its application element, and the identifier names
+// of its designs.
 #pragma once
 
 #include <wx/arrstr.h>
