@@ -111,6 +111,11 @@ public:
     }
     // --- the design surface's input handlers ---
     wxEvtHandler* CreateDesignEventHandler(wbProxy* element) override { return new wbProxyEvtHandler(element); }
+    // --- the project's designs ---
+    void CollectProjectIdNames(wbProxy* element, bool topLevelOnly, wxArrayString& names) override
+    {
+        ::CollectProjectIdNames(names, element, topLevelOnly);
+    }
     // --- the project's checks ---
     bool CheckFilenameUnique(wbProxy* element, const wxString& filename, wxString& message) override
     {

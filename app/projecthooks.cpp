@@ -85,6 +85,17 @@ bool CheckFilenameUnique(pmProject* project, const wxString& filename, wbProxy* 
     return false;
 }
 
+void CollectProjectIdNames(wxArrayString& names, wbProxy* element, bool topLevelOnly)
+{
+    wbDialogDocument* document = element ? GetElementDocument(element) : nullptr;
+    pmProject* project = document ? document->GetProject() : nullptr;
+    if (!element && pmGetProjectManager())
+        project = pmGetProjectManager()->GetCurrentProject();
+    const wbDialogModuleClientData* data = project ? FindDialogModuleClientData(project) : nullptr;
+    if (data)
+        wbCollectIdNamesInFolder(data->m_windowsFolder, names, topLevelOnly);
+}
+
 wbProxy* FindAppProxy(pmProject* project)
 {
     if (!project)

@@ -2,6 +2,7 @@
 // elements would share, the application element and its main window.
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
 class pmDocument;
@@ -16,6 +17,12 @@ class wbProxy;
 // is given. An empty name is never taken.
 bool CheckFilenameUnique(pmProject* project, const wxString& filename, wbProxy* element,
                          wxString& message, pmDocument* document = nullptr);
+
+// Adds the "Id name" values of the project's designs (the designs in its
+// Windows folder), each once: of every element, or (topLevelOnly) of the
+// top-level windows only. The element's project, or the current project
+// when the element is null; nothing without designer data.
+void CollectProjectIdNames(wxArrayString& names, wbProxy* element, bool topLevelOnly);
 
 // The project's application element, or null.
 wbProxy* FindAppProxy(pmProject* project);

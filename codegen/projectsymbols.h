@@ -47,6 +47,14 @@ bool AddResourceImplementationFile(wxArrayString& files, const wbDialogModuleCli
 // encoding when the bytes change; false when it could not be saved.
 bool wbSaveStringSymbolsFile(const wxString& path, const wxString& newHead, bool translate,
                              const wxString& encoding);
+// The project's strings symbols file, "<resource header without its
+// extension>_symbols.h", with the strings extracted by the last pass, when
+// the project extracts strings; the generation options follow the
+// project's settings first. True when there was nothing to write or it was
+// written.
+bool WriteStringsSymbolsFile(const wbDialogModuleClientData* data, const wxString& projectFolder);
+// The same beside the resource header named by its full path.
+bool wbWriteStringsSymbolsFile(const wbDialogModuleClientData* data, const wxString& resourceHeader);
 
 // Reads the "#define" lines of the project's external symbol files into the
 // global identifier table; a file that cannot be read is logged and skipped.

@@ -389,7 +389,7 @@ wxString wbGenerateResourceImplementation(wbProxy* element, bool* written)
             for (const wxString& value : strings)
                 wbGenerateStringLiteral(each, value);
         }
-        wbGenerateStringSymbolsFile(element);
+        wbWriteStringsSymbolsFile(&pass.m_data, pass.m_header);
     }
     return text;
 }

@@ -164,14 +164,13 @@ wxArrayString wbElementPropertyData::GetChoices(wbProperty* property)
         if (wbProxy* root = m_element->GetRootProxy(true))
             root->CollectIdNames(names, false);
     }
-    else if (kind == wxT("identifier-global") || kind == wxT("identifier-toplevel"))
+    else if (kind == wxT("variable"))
     {
-        std::vector<wbProxy*> roots;
-        wbGetModelServices().CollectDocumentRoots(m_element, true, roots);
-        for (wbProxy* root : roots)
-            if (root)
-                root->CollectIdNames(names, kind == wxT("identifier-toplevel"));
+        m_element->CollectVariableChoices(names);
+        return names;
     }
+    else if (kind == wxT("identifier-global") || kind == wxT("identifier-toplevel"))
+        wbGetModelServices().CollectProjectIdNames(m_element, kind == wxT("identifier-toplevel"), names);
     else
         return wxPropertyEditorData::GetChoices(property);
     if (kind != wxT("identifier-toplevel"))

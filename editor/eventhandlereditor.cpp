@@ -61,7 +61,6 @@ wxEND_EVENT_TABLE()
 namespace
 {
 const wxChar* const kIdNamePlaceholder = wxT("%IDNAME%");
-const wxChar* const kTitleProperty = wxT("Title");
 
 // The prototyping actions in the order of their keywords' numbers.
 wxArrayString ActionLabels()
@@ -77,24 +76,6 @@ wxArrayString ActionLabels()
 bool ActionNamesWindow(int action)
 {
     return action >= 1 && action <= 3;
-}
-
-// The "Id name" of every top-level window of the element's project, in
-// project order, each once.
-wxArrayString CollectProjectIdNames(wbProxy* element)
-{
-    std::vector<wbProxy*> roots;
-    wbGetModelServices().CollectDocumentRoots(element, true, roots);
-    wxArrayString names;
-    for (wbProxy* root : roots)
-    {
-        if (!root->IsWindowElement() || !root->HasProperty(kTitleProperty))
-            continue;
-        const wxString name = root->GetPropertyString(wbPROP_ID_NAME);
-        if (!name.empty() && names.Index(name) == wxNOT_FOUND)
-            names.Add(name);
-    }
-    return names;
 }
 
 wbDialogDocument* RootDocument(wbProxy* element)
@@ -591,8 +572,13 @@ void wbEventHandlerEditor::FillParameterChoices()
         return;
     m_parameter->Clear();
     if (ActionNamesWindow(action))
-        for (const wxString& name : CollectProjectIdNames(GetElement()))
+    {
+        // The top-level windows of the whole project, in project order.
+        wxArrayString names;
+        wbGetModelServices().CollectProjectIdNames(GetElement(), true, names);
+        for (const wxString& name : names)
             m_parameter->Append(name);
+    }
 }
 
 void wbEventHandlerEditor::ShowFunctionSource()

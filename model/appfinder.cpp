@@ -19,3 +19,18 @@ wbProxy* wbFindAppProxyInFolder(pmProject* project, pmDocument* elementFolder)
     }
     return nullptr;
 }
+
+void wbCollectIdNamesInFolder(pmDocument* elementFolder, wxArrayString& names, bool topLevelOnly)
+{
+    if (!elementFolder)
+        return;
+    for (pmDocument* child : elementFolder->GetChildren())
+    {
+        auto* document = wxDynamicCast(child, wbDialogDocument);
+        if (!document)
+            wbCollectIdNamesInFolder(child, names, topLevelOnly);
+        // A design's own element tree covers the documents below it.
+        else if (wbProxy* element = document->GetElement())
+            element->CollectIdNames(names, topLevelOnly);
+    }
+}

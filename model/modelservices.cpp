@@ -77,6 +77,14 @@ void wbModelServices::CollectDocumentRoots(wbProxy* element, bool, std::vector<w
     if (element)
         roots.push_back(element->GetRootProxy(false));
 }
+void wbModelServices::CollectProjectIdNames(wbProxy* element, bool topLevelOnly, wxArrayString& names)
+{
+    std::vector<wbProxy*> roots;
+    CollectDocumentRoots(element, true, roots);
+    for (wbProxy* root : roots)
+        if (root)
+            root->CollectIdNames(names, topLevelOnly);
+}
 bool wbModelServices::GetDocumentIdSettings(pmDocument*, wbDocumentIdSettings& settings)
 {
     settings = wbDocumentIdSettings();

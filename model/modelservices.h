@@ -154,6 +154,11 @@ public:
     // (wholeProject), or of the element's own top-level document; without
     // documents, the root of the element's tree.
     virtual void CollectDocumentRoots(wbProxy* element, bool wholeProject, std::vector<wbProxy*>& roots);
+    // Adds the "Id name" values of the designs of the element's project (of
+    // the current project when the element is null), each once: of every
+    // element of each design, or (topLevelOnly) of its top-level windows
+    // only. The default asks the roots of CollectDocumentRoots.
+    virtual void CollectProjectIdNames(wbProxy* element, bool topLevelOnly, wxArrayString& names);
     // The identifier settings of the element's top-level document; false
     // (and the defaults) without one.
     virtual bool GetDocumentIdSettings(pmDocument* document, wbDocumentIdSettings& settings);

@@ -470,6 +470,11 @@ public:
     bool AssignMissingCodeVariables(int& counter, bool force);
     wxString MakeHandlerName(const wxString& identifier, const wxString& prefix);
     void CollectImageFiles(wxArrayString& files, int flags, bool xpmOnly, int depth);
+    // The variables a data-transfer validator of this element may name:
+    // those of the nearest class (data-class members after its "Data
+    // source" and a dot), then the data-class members kept by its "Data
+    // class manager window".
+    void CollectVariableChoices(wxArrayString& choices);
 
     // --- the identifier pass ------------------------------------------------
 

@@ -126,3 +126,60 @@ wxString MakeStringsVariableName(const wxString& name)
         result.Replace(c, wxEmptyString);
     return result;
 }
+
+namespace
+{
+// The first element of the project's element documents, depth first, whose
+// "Class" is the name.
+wbProxy* FindClassInDocuments(pmDocument* document, const wxString& className)
+{
+    if (!document)
+        return nullptr;
+    if (auto* elementDocument = wxDynamicCast(document, wbDialogDocument))
+        if (wbProxy* element = elementDocument->GetElement())
+            if (wbProxy* found = element->FindProxyByClass(className))
+                return found;
+    for (pmDocument* child : document->GetChildren())
+        if (wbProxy* found = FindClassInDocuments(child, className))
+            return found;
+    return nullptr;
+}
+
+// The variables of a class's document; with dataOnly, only its data-class
+// members. A data-class member is reached through the data source.
+void AddVariables(wbDialogDocument* document, const wxString& source, bool dataOnly, wxArrayString& choices)
+{
+    for (const wxString& entry : document->GetVariables())
+    {
+        wxString name, defaultValue, type, root, comment;
+        int access = 0;
+        bool dataClass = false;
+        ParseMemberVariableSpec(entry, name, defaultValue, type, root, access, dataClass, comment);
+        if (name.empty() || (dataOnly && !dataClass))
+            continue;
+        // Without a data source the member is named alone: ".name" would
+        // not compile.
+        choices.Add(dataClass && !source.empty() ? source + wxT(".") + name : name);
+    }
+}
+}  // namespace
+
+void wbProxy::CollectVariableChoices(wxArrayString& choices)
+{
+    wbProxy* owner = this;
+    while (owner && !owner->HasOwnClass())
+        owner = owner->GetParent();
+    wbDialogDocument* document = owner ? GetElementDocument(owner) : nullptr;
+    pmProject* project = owner ? owner->GetProject() : nullptr;
+    if (!document || !project)
+        return;
+    const wxString source = owner->GetPropertyString(wxT("Data source"));
+    AddVariables(document, source, false, choices);
+
+    const wxString manager = owner->GetPropertyString(wxT("Data class manager window"));
+    if (manager.empty() || manager == owner->GetPropertyString(wbPROP_CLASS) || manager == wxT("<None>"))
+        return;
+    wbProxy* keeper = FindClassInDocuments(project->GetRootDocument(), manager);
+    if (wbDialogDocument* keeperDocument = keeper ? GetElementDocument(keeper) : nullptr)
+        AddVariables(keeperDocument, source, true, choices);
+}

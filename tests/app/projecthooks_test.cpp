@@ -10,6 +10,8 @@
 #include "app/projecthooks.h"
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
+#include "framework/folderdocument.h"
+#include "model/modelservices.h"
 #include "model/dialogcommand.h"
 #include "model/propertynames.h"
 #include "support/testsupport.h"
@@ -78,6 +80,47 @@ TEST_F(ProjectHooks, AGeneratedFileNameBelongsToOneElement)
     ASSERT_TRUE(fwtest::WriteBytes(m_project->GetDataFolder() + wxT("/resources.cpp"), ""));
     EXPECT_TRUE(CheckFilenameUnique(m_project, wxT("resources.cpp"), first, message));
     EXPECT_EQ(message, wxT("Sorry, filename \"resources.cpp\" was already used."));
+}
+
+// The identifier names the property editor and the handler editor offer:
+// those of every design in the Windows folder and in the folders the user
+// made inside it, in project order, each once; with the top-level flag the
+// windows' own names only.
+TEST_F(ProjectHooks, ProjectIdNamesComeFromEveryDesignOfTheWindowsFolder)
+{
+    AddDesign(wxT("First"), wxT("ID_FIRST"), wxT("FirstDialog"), wxT("first.cpp"), wxT("first.h"));
+    m_choice->SetPropertyString(wbPROP_ID_NAME, wxT("ID_CHOICE"));
+    wbProxy* second = AddDesign(wxT("Second"), wxT("ID_SECOND"), wxT("SecondDialog"), wxT("second.cpp"),
+                                wxT("second.h"));
+    m_choice->SetPropertyString(wbPROP_ID_NAME, wxT("ID_CHOICE"));   // the same name in both
+    m_text->SetPropertyString(wbPROP_ID_NAME, wxT("ID_TEXT"));
+    // The second design moves into a folder of the user's.
+    auto* folder = new pmFolderDocument(wxT("More"));
+    m_windows->AddChild(folder);
+    pmDocument* secondDocument = second->GetDocument();
+    ASSERT_TRUE(m_windows->RemoveChild(secondDocument));
+    folder->AddChild(secondDocument);
+
+    const struct
+    {
+        wbProxy* asker;
+        bool topLevelOnly;
+        const char* expected;
+    } cases[] = {
+        {second, true, "ID_FIRST,ID_SECOND"},
+        {m_text, false, "ID_FIRST,ID_CHOICE,wxID_STATIC,ID_SECOND,ID_TEXT"},
+        {nullptr, true, "ID_FIRST,ID_SECOND"},   // the current (only) project
+    };
+    for (const auto& c : cases)
+    {
+        wxArrayString names;
+        CollectProjectIdNames(names, c.asker, c.topLevelOnly);
+        EXPECT_EQ(wxJoin(names, wxT(','), 0).ToStdString(), c.expected);
+        // The editors ask through the model's services.
+        wxArrayString asked;
+        wbGetModelServices().CollectProjectIdNames(c.asker, c.topLevelOnly, asked);
+        EXPECT_EQ(asked, names);
+    }
 }
 
 TEST_F(ProjectHooks, AFileNameTakenByAnotherElementIsRefusedWhenEdited)

@@ -24,6 +24,7 @@ public:
     void Detach(bool) override {}
     void GetLiveRect(wxRect& rect) override { rect = wxRect(); }
     bool IsStandalone() override { return m_standalone; }
+    void GetTranslatableStrings(wxArrayString& strings) override { strings.Add(wxT("&Open")); }
     wxString GenerateResourceFunctionDeclaration(int) override
     {
         return wxT("\t/// Menu creation function for ID_POPUP\n\tstatic wxMenu* CreatePopup();\n\n");
@@ -156,6 +157,26 @@ TEST_F(ResourceFunctionsTest, TheFunctionsAreWrittenForTheModeOfTheElement)
         EXPECT_NE(Header().find("\tstatic wxMenu* CreatePopup();\n"), std::string::npos) << Header();
         ExpectCompiles();
     }
+}
+
+// Generated for XRC with strings extracted, the menus' texts go into the
+// strings symbols file beside the resource header.
+TEST_F(ResourceFunctionsTest, ExtractedStringsGoBesideTheResourceHeader)
+{
+    const wxString symbols = m_dir.File(wxT("menus_symbols.h"));
+    for (bool extract : {false, true})
+    {
+        if (wxFileExists(symbols))
+            wxRemoveFile(symbols);
+        m_services.m_data.m_workingMode = wbWORKING_MODE_XRC;
+        m_services.m_data.m_extractStrings = extract;
+        FakeStandaloneMenu element;
+        Generate(&element);
+        EXPECT_EQ(wxFileExists(symbols), extract);
+    }
+    const std::string text = fwtest::ReadBytes(symbols);
+    EXPECT_NE(text.find("\n#define "), std::string::npos) << text;
+    EXPECT_NE(text.find(" _(\"&Open\")\n"), std::string::npos) << text;
 }
 
 TEST_F(ResourceFunctionsTest, OlderTargetsGetNoUnusedVariableLine)

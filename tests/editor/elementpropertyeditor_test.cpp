@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/text/markup.h"
 #include "editor/editorservices.h"
 #include "editor/elementpropertyeditor.h"
 #include "elements/controls/buttonproxy.h"
@@ -301,6 +302,22 @@ TEST_F(ElementPropertyEditorTest, AnIdentifierRowListsTheDesignsAndTheStandardNa
         EXPECT_NE(names.Index(name), wxNOT_FOUND) << name;
     for (size_t i = 1; i < names.size(); ++i)
         EXPECT_LT(names[i - 1].compare(names[i]), 0) << names[i];
+}
+
+// A validator's variable row offers the variables of the control's class,
+// a data-class member after the class's data source, in their order.
+TEST_F(ElementPropertyEditorTest, AValidatorsVariableRowListsTheClassesVariables)
+{
+    wbProxy* text = AddElement(m_sizer, wxT("wbTextCtrlProxy"));
+    ASSERT_TRUE(text);
+    wxArrayString& variables = m_top->GetVariables();
+    variables.Add(JoinMemberVariableSpec(wxT("m_name"), wxT("wxString"), wxString(), wxString(), 0, false, wxString()));
+    variables.Add(JoinMemberVariableSpec(wxT("m_age"), wxT("int"), wxString(), wxT("0"), 0, true, wxString()));
+    Root()->SetPropertyString(wxT("Data source"), wxT("GetData()"));
+    Show(false, text);
+    wxPGProperty* row = Row(wxT("Data variable"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(wxJoin(row->GetChoices().GetLabels(), wxT(','), 0), wxT("m_name,GetData().m_age"));
 }
 
 TEST_F(ElementPropertyEditorTest, ANestedSetterChangeJoinsTheOuterStep)
