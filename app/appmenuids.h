@@ -66,6 +66,9 @@ enum
     wbID_CUSTOMISE_TOOLBARS = 1806,
     wbID_SETTINGS = 751,
 
+    // Tasks menu.
+    wbID_SET_UP = 1862,
+
     // Help menu.
     wbID_CHECK_FOR_UPDATES = 1449,
     wbID_SUPPORT = 1450,

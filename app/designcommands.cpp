@@ -501,7 +501,7 @@ const int kDisabledCommands[] = {wbID_IMPORT_XRC,       wbID_IMPORT_RC,      wbI
                                  wbID_RESTORE_DEFAULT_LAYOUT, wbID_SWITCH_WINDOW,
                                  wbID_HELP_ON_CLASS,    wbID_CHECK_FOR_UPDATES,
                                  wbID_TEST_WITH_XRC,    wbID_ADD_SOURCE_FILES,
-                                 wbID_GO_TO_SOURCE_LINE};
+                                 wbID_GO_TO_SOURCE_LINE, wbID_SET_UP};
 }  // namespace
 
 void wbDialogModule::OnToggleProjectOutline(wxCommandEvent&)
@@ -516,8 +516,9 @@ void wbDialogModule::OnToggleOutputWindow(wxCommandEvent&)
 
 void wbDialogModule::OnUpdateNeedsTopLevelWindow(wxUpdateUIEvent& event)
 {
+    // Any element of a design tests the whole design.
     wbDialogDocument* document = ElementDocument(Selection(1));
-    event.Enable(document && document->GetElement() && document == Selection());
+    event.Enable(document && document->GetElement());
 }
 
 void wbDialogModule::OnSortChildren(wxCommandEvent&)

@@ -114,6 +114,12 @@ TEST_F(DocumentCommands, DeleteOfAnElementCommitsThePendingEditThenRemovesIt)
     const std::vector<wxString> steps = StepNames();
     ASSERT_FALSE(steps.empty());
     EXPECT_NE(std::find(steps.begin(), steps.end(), wxT("Change Label")), steps.end());
+
+    // The delete is one step of the design's history: undo brings the
+    // text back, with the label typed before.
+    ASSERT_TRUE(m_design->GetHistory()->Undo());
+    ASSERT_EQ(2u, m_sizer->GetChildren().size());
+    EXPECT_EQ(wxT("Typed"), m_sizer->GetChildren()[1]->GetPropertyString(wxT("Label")));
 }
 
 TEST_F(DocumentCommands, RefreshMakesTheViewAgainWithTheChildSelected)

@@ -207,13 +207,16 @@ void WorkAsNewUser(const std::string& windowManager)
                              "new dialog names ok", "insert wxBoxSizer (vertical) ok", "insert wxStaticText ok",
                              "insert wxTextCtrl (single-line) ok", "insert wxButton ok", "type label ok Greet",
                              "type id name ok ID_GREET", "undo ok", "redo ok ID_GREET", "click handler ok",
-                             "save ok", "close ok", "reopen ok", "dialog kept ok", "generate ok"})
+                             "delete ok", "delete undone ok", "save ok", "close ok", "reopen ok",
+                             "dialog kept ok", "generate ok"})
         EXPECT_NE(report.find(step), std::string::npos) << step << "\n" << report;
 
     const std::string header = ReadBytes(work.File(wxT("greetdialog.h")));
     const std::string source = ReadBytes(work.File(wxT("greetdialog.cpp")));
     EXPECT_NE(header.find("ID_GREET"), std::string::npos) << header;
     EXPECT_NE(source.find("EVT_BUTTON( ID_GREET,"), std::string::npos) << source;
+    // The deleted and restored static text is there again.
+    EXPECT_NE(source.find("new wxStaticText"), std::string::npos) << source;
     const wxString shot = work.File(wxT("button.png"));
     const std::vector<SourceFile> files = {
         {"greetdialog.h", header}, {"greetdialog.cpp", source}, {"main.cpp", kShowGreeting}};

@@ -5,7 +5,10 @@
 
 #include <wx/filename.h>
 
+#include "app/appmenuids.h"
 #include "app/elementcommands.h"
+#include "framework/folderdocument.h"
+#include "framework/notedocuments.h"
 #include "editor/dialogview.h"
 #include "model/newelement.h"
 #include "support/testsupport.h"
@@ -146,5 +149,31 @@ TEST_F(TopLevelCommands, TheNewDialogGeneratesCodeThatCompilesAndRuns)
     ASSERT_TRUE(result.Compiled()) << result.compile.output;
     EXPECT_NE(result.run.output.find("title="), std::string::npos) << result.run.output;
     EXPECT_NE(result.run.output.find("assertions=0\n"), std::string::npos) << result.run.output;
+}
+}  // namespace
+
+namespace
+{
+TEST_F(TopLevelCommands, ANoteAndAFolderGoUnderTheSelectionWithoutAQuestion)
+{
+    fwtest::ScriptedAnswerer none;
+    Select(m_windows);
+    const size_t before = Designs().size();
+    Run(wbID_ADD_FOLDER);
+    ASSERT_EQ(before + 1, Designs().size());
+    pmDocument* folder = Designs().back();
+    EXPECT_TRUE(wxDynamicCast(folder, pmHTMLFolderDocument) != nullptr);
+    EXPECT_EQ(_("Untitled"), folder->GetTitle());
+
+    Select(folder);
+    Run(wbID_ADD_TEXT_DOCUMENT);
+    ASSERT_EQ(1u, folder->GetChildren().size());
+    EXPECT_TRUE(wxDynamicCast(folder->GetChildren()[0], pmTextNoteDocument) != nullptr);
+    EXPECT_TRUE(none.Asked().empty());
+
+    // A note holds no children: the next goes beside it.
+    Select(folder->GetChildren()[0]);
+    Run(wbID_ADD_TEXT_DOCUMENT);
+    EXPECT_EQ(2u, folder->GetChildren().size());
 }
 }  // namespace

@@ -210,6 +210,24 @@ bool Click(wxWindow* window, const std::function<bool()>& arrived, wxPoint point
     return arrived();
 }
 
+// Types the text into the field as a user does: a click into it, all of
+// it selected, the keys; again when a busy display lost a key on the way.
+bool TypeInto(wxTextEntry* entry, wxWindow* field, const wxString& text)
+{
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        Click(field, [field] {
+            wxWindow* focus = wxWindow::FindFocus();
+            return focus && (focus == field || focus->GetParent() == field);
+        }, wxPoint(20, field->GetClientSize().y / 2));
+        XDo(wxT("key ctrl+a"));
+        XType(text);
+        if (RunEventsUntil([entry, text] { return entry->GetValue() == text; }, 2000))
+            return true;
+    }
+    return false;
+}
+
 pmDocument* FindChildTitled(pmDocument* parent, const wxString& title)
 {
     if (!parent)
@@ -466,19 +484,14 @@ private:
                           {wbNewDialog::ID_IMPLEMENTATION, wxT("greetdialog.cpp")},
                           {wbNewDialog::ID_HEADER, wxT("greetdialog.h")}};
             bool typed = true;
+            wxString values;
             for (const auto& field : fields)
             {
                 auto* text = wxDynamicCast(dialog->FindWindow(field.id), wxTextCtrl);
-                if (!text || !Shown(text) || !Click(text, [text] { return text->HasFocus(); }))
-                {
-                    typed = false;
-                    continue;
-                }
-                XDo(wxT("key ctrl+a"));
-                XType(field.text);
-                typed = typed && text->GetValue() == field.text;
+                typed = text && Shown(text) && TypeInto(text, text, field.text) && typed;
+                values += (text ? text->GetValue() : wxString(wxT("?"))) + wxT(" ");
             }
-            m_report.Step(wxT("new dialog names"), typed);
+            m_report.Step(wxT("new dialog names"), typed, values);
             wxWindow* ok = dialog->FindWindow(wxID_OK);
             m_report.Step(wxT("new dialog OK"), ok && Shown(ok) && Click(ok, closed));
         }
@@ -496,19 +509,9 @@ private:
         auto closed = [wizard] { return !wizard->IsModal(); };
         auto* name = wxDynamicCast(wizard->FindWindow(wbID_NEW_PROJECT_NAME), wxTextCtrl);
         wxWindow* folder = wizard->FindWindow(wbID_NEW_PROJECT_FOLDER);
-        bool typed = name && folder && Shown(name);
-        if (typed)
-        {
-            Click(name, [name] { return name->HasFocus(); });
-            XDo(wxT("key ctrl+a"));
-            XType(wxT("Hello"));
-            Click(folder, [folder] { return folder->HasFocus() || (folder->GetChildren().size() &&
-                                                                    folder->GetChildren()[0]->HasFocus()); },
-                  wxPoint(20, folder->GetClientSize().y / 2));
-            XDo(wxT("key ctrl+a"));
-            XType(m_folder);
-            typed = name->GetValue() == wxT("Hello");
-        }
+        auto* folderEntry = dynamic_cast<wxTextEntry*>(folder);
+        bool typed = name && folderEntry && Shown(name) && TypeInto(name, name, wxT("Hello")) &&
+                     TypeInto(folderEntry, folder, m_folder);
         m_report.Step(wxT("wizard name and folder"), typed, name ? name->GetValue() : wxString());
         wxWindow* next = wizard->FindWindow(wxID_FORWARD);
         for (int page = 0; next && page < 10 && wizard->IsModal(); ++page)
@@ -752,6 +755,25 @@ private:
 
         report.Step(wxT("click handler"), TickClickHandler(view, report));
 
+        // The static text deleted with Edit > Delete Document, and the
+        // delete undone with Edit > Undo.
+        wbProxy* text = column->GetChildren().front();
+        const size_t count = column->GetChildren().size();
+        if (report.Step(wxT("select static text"), SelectInProjectTree(manager, text->GetOwnDocument())))
+        {
+            report.Step(wxT("delete menu"), PickMenu(wxT("e"), wxT("d")));
+            report.Step(wxT("delete"), RunEventsUntil([column, count] { return column->GetChildren().size() < count; },
+                                                      3000));
+            // The event page puts the keys into its function name, whose
+            // own undo the Edit menu would offer: the user clicks the
+            // sizer in the tree first.
+            report.Step(wxT("select sizer"), SelectInProjectTree(manager, column->GetOwnDocument()));
+            if (!report.Step(wxT("undo menu"), PickMenu(wxT("e"), wxT("u"))))
+                Shot(wxT("undo-delete"));
+            report.Step(wxT("delete undone"),
+                        RunEventsUntil([column, count] { return column->GetChildren().size() == count; }, 3000));
+        }
+
         // File > Save Project, File > Close Project, then the project again
         // from the File menu's list of recent projects.
         const time_t unsaved = wxFileModificationTime(projectFile);
@@ -822,9 +844,11 @@ private:
 
         // From the palette: a vertical box sizer into the dialog, a button
         // into the sizer.
-        if (!report.Step(wxT("select dialog"), SelectInProjectTree(manager, design)))
+        // A new dialog comes laid out by a sizer: the new one goes into it.
+        wbProxy* holder = design->GetRootSizer() ? design->GetRootSizer() : dialog;
+        if (!report.Step(wxT("select dialog"), SelectInProjectTree(manager, holder->GetOwnDocument())))
             return;
-        wbProxy* sizer = InsertFromPalette(manager, dialog, wxT("wxBoxSizer (vertical)"), report);
+        wbProxy* sizer = InsertFromPalette(manager, holder, wxT("wxBoxSizer (vertical)"), report);
         if (!report.Step(wxT("insert sizer"), sizer != nullptr))
             return;
         pmDocument* sizerDocument = sizer->GetOwnDocument();
