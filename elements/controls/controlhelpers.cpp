@@ -70,6 +70,30 @@ void AppendIdAndSizeDescription(wbProxy* element, wxString& text, const wxString
     text += height == -1 ? wxT(" default height") + end : wxString::Format(wxT(" height=%ld"), height) + end;
 }
 
+namespace
+{
+// A plain call for each group: the compiler checks that every group has
+// its adder, and no table of member pointers is indexed by a value.
+void AddCommonGroup(wbWindowProxy* element, wbCommonGroup group)
+{
+    switch (group)
+    {
+    case wbCommonGroup::Validator:
+        element->AddValidatorProperties();
+        break;
+    case wbCommonGroup::Appearance:
+        element->AddAppearanceProperties();
+        break;
+    case wbCommonGroup::DataClass:
+        element->AddDataClassProperties();
+        break;
+    case wbCommonGroup::Texture:
+        element->AddTextureProperties();
+        break;
+    }
+}
+}  // namespace
+
 void AddLeadingProperties(wbWindowProxy* element, const wbElementIdentity& identity,
                           const std::vector<wbOwnProperty>& own, std::initializer_list<wbCommonGroup> groups)
 {
@@ -83,15 +107,8 @@ void AddLeadingProperties(wbWindowProxy* element, const wbElementIdentity& ident
             property->AddChoice(choice);
     }
     element->DefineHelpProperties(true);
-    // In the order of wbCommonGroup.
-    static void (wbWindowProxy::*const adders[])() = {
-        &wbWindowProxy::AddValidatorProperties,
-        &wbWindowProxy::AddAppearanceProperties,
-        &wbWindowProxy::AddDataClassProperties,
-        &wbWindowProxy::AddTextureProperties,
-    };
     for (wbCommonGroup group : groups)
-        (element->*adders[int(group)])();
+        AddCommonGroup(element, group);
 }
 
 void AddStyleProperties(wbWindowProxy* element, const std::vector<wbStyleFlag>& flags, wxUint32 styleMask,
