@@ -262,6 +262,14 @@ wxSize wbBookCtrlProxy::GetTabIconSize(const wxArrayString& names)
 
 bool wbBookCtrlProxy::UpdateLiveImageList()
 {
+    // The list belongs to the live book: without one (an element only read
+    // from its file, as a batch run reads it) no picture is made at all.
+    wxBookCtrlBase* book = AsBookCtrl(m_liveWindow);
+    if (!book)
+    {
+        DeleteImageList();
+        return false;
+    }
     wxArrayString names;
     std::vector<wbProxy*> pages;
     const bool onePerPage = WantsImagePerPage();
@@ -269,13 +277,11 @@ bool wbBookCtrlProxy::UpdateLiveImageList()
     // A tool book's tools each need a picture, icon or not.
     if (onePerPage)
         icons = int(names.size());
-    wxBookCtrlBase* book = AsBookCtrl(m_liveWindow);
     if (icons == 0)
     {
         if (m_imageList)
         {
-            if (book)
-                book->SetImageList(nullptr);
+            book->SetImageList(nullptr);
             DeleteImageList();
         }
         return false;
@@ -285,8 +291,7 @@ bool wbBookCtrlProxy::UpdateLiveImageList()
         m_imageList->RemoveAll();
     else
     {
-        if (book)
-            book->SetImageList(nullptr);
+        book->SetImageList(nullptr);
         DeleteImageList();
         m_imageList = new wxImageList(size.x, size.y, true, icons);
     }
@@ -307,8 +312,7 @@ bool wbBookCtrlProxy::UpdateLiveImageList()
         }
         m_imageList->Add(bitmap.IsOk() ? FitToList(bitmap, size) : wbMissingTabImage(size));
     }
-    if (book)
-        book->SetImageList(m_imageList);
+    book->SetImageList(m_imageList);
     return true;
 }
 
@@ -356,6 +360,8 @@ void wbBookCtrlProxy::RebuildLivePages(bool designHandlers, bool createMissing)
         if (book && child->GetLiveWindow())
             book->AddPage(child->GetLiveWindow(), LivePageLabel(child), false, -1);
     }
+    if (!book)
+        return;
     UpdateLiveImageList();
     UpdateLivePageImages();
 }
