@@ -746,8 +746,6 @@ bool wbProxy::GenerateAllHeaderFiles(int flags)
 wxString wbProxy::GenerateAddToSizerCode(const wxString&, bool) { return wxString(); }
 
 
-bool wbProxy::LoadIconValue(wxIcon&, const wxString&, const wxString&) { return false; }
-
 void wbProxy::CollectIdNames(wxArrayString& names, bool topLevelOnly)
 {
     if (topLevelOnly && !HasTrait(wbTRAIT_TOP_LEVEL_CLASS))
