@@ -764,6 +764,11 @@ wxString wbProxy::TranslateStyle(const wxString& targetVersion, const wxString& 
     return GetConstProperties().GetStyleString(styleGroup, targetVersion);
 }
 
+wbStyleRules wbProxy::GetStyleRules() const
+{
+    return {};
+}
+
 void wbProxy::RefreshEditorCodeTabs(int) {}
 
 wxString wbProxy::GetClassHelpPage()

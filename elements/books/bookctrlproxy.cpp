@@ -17,6 +17,7 @@
 #include "codegen/imagecode.h"
 #include "codegen/proxycodesupport.h"
 #include "codegen/stringliteral.h"
+#include "codegen/stylecorrection.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/itemviewcontrols.h"
 #include "framework/projectmanager.h"
@@ -444,6 +445,8 @@ void wbBookCtrlProxy::GetImplementationIncludes(wxArrayString& includes)
 {
     wbControlProxy::GetImplementationIncludes(includes);
     AddUniqueString(includes, wxT("wx/imaglist.h"));
+    // The stand-in of a tab picture that cannot be made.
+    AddUniqueString(includes, wxT("wx/artprov.h"));
 }
 
 wxArrayString wbBookCtrlProxy::GetCustomConstructorTemplate()
@@ -496,8 +499,9 @@ bool wbBookCtrlProxy::GenerateImageListCode(wxString& output)
                                           size.x, size.y);
         else
             continue;
-        output += wxString::Format(wxT("\t\twxIcon %sIcon%d(%s);\n"), var, int(i), expression);
-        output += wxString::Format(wxT("\t\t%sImageList->Add(%sIcon%d);\n"), var, var, int(i));
+        const wxString icon = var + wxString::Format(wxT("Icon%d"), int(i));
+        output += wxT("\t\twxIcon ") + icon + wxT("(") + expression + wxT(");\n");
+        output += wbGenerateImageListAdd(var + wxT("ImageList"), icon, size.x, size.y);
     }
     output += wxT("\t}\n");
     return true;
@@ -563,7 +567,8 @@ wxString wbBookCtrlProxy::GenerateBookCreationTail(int flags, const wxString& pl
 
 wxString wbBookCtrlProxy::GenerateCreationCode(int flags)
 {
-    wxString code = GenerateBookCreation(TranslateStyle(GetTargetWxVersion(), wbSTYLES_WINDOW_STYLE), flags);
+    wxString code =
+        GenerateBookCreation(wbCorrectWindowStyle(this, TranslateStyle(GetTargetWxVersion(), wbSTYLES_WINDOW_STYLE)), flags);
     if (GenerateImageListCode(code))
         code += wxT("\t") + GetVariableName() + wxT("->AssignImageList(") + GetVariableName() + wxT("ImageList);\n");
     return code + GenerateBookCreationTail(flags);
@@ -582,4 +587,14 @@ wxString wbBookCtrlProxy::GenerateXRCLoadingCode(int flags)
     code += GenerateAddPageCode(wxT("this"), flags);
     code += GenerateAuiManagerUpdateCode();
     return code;
+}
+
+wbStyleRules wbBookCtrlProxy::GetStyleRules() const
+{
+    // The pages' controller stands on one side; the names of every book
+    // kind, and the shared ones they are translated to, count alike.
+    return {wbStyleRule::OneOfFlags({wxT("wxBK_TOP"), wxT("wxBK_BOTTOM"), wxT("wxBK_LEFT"), wxT("wxBK_RIGHT"),
+                                     wxT("wxNB_TOP"), wxT("wxNB_BOTTOM"), wxT("wxNB_LEFT"), wxT("wxNB_RIGHT"),
+                                     wxT("wxLB_TOP"), wxT("wxLB_BOTTOM"), wxT("wxLB_LEFT"), wxT("wxLB_RIGHT"),
+                                     wxT("wxCHB_TOP"), wxT("wxCHB_BOTTOM"), wxT("wxCHB_LEFT"), wxT("wxCHB_RIGHT")})};
 }

@@ -18,6 +18,7 @@
 #include "codegen/layoutcode.h"
 #include "codegen/proxycodesupport.h"
 #include "codegen/stringliteral.h"
+#include "codegen/stylecorrection.h"
 #include "elements/containers/standalonedialogproxy.h"
 #include "elements/containers/testrundialog.h"
 #include "elements/containers/dialogstyles.h"
@@ -701,7 +702,7 @@ void wbDialogProxy::GetTranslatablePropertyNames(wxArrayString& names)
 wxString wbDialogProxy::GenerateSymbolDefinitions(int)
 {
     const wxString s = MakeSymbolName(GetPropertyString(wbPROP_CLASS));
-    wxString style = GetProperties().GetStyleString(wbSTYLES_WINDOW_STYLE, GetTargetWxVersion());
+    wxString style = wbGenerateWindowStyle(this);
     if (style.empty())
         style = wxT("0");
     wxString text;

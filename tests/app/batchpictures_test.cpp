@@ -299,6 +299,13 @@ public:
         });
         BooksDialog* dialog = new BooksDialog(nullptr);
         std::printf("made %d\n", dialog->GetChildren().size() > 0 ? 1 : 0);
+        dialog->Destroy();
+        // A tab picture whose file is gone gives a stand-in, not an
+        // assertion.
+        wxLog::EnableLogging(false);
+        wxRemoveFile("picture.png");
+        dialog = new BooksDialog(nullptr);
+        std::printf("made without the picture %d\n", dialog->GetChildren().size() > 0 ? 1 : 0);
         std::fflush(stdout);
         dialog->Destroy();
         std::exit(0);
@@ -316,4 +323,5 @@ wxIMPLEMENT_APP(App);
     ASSERT_TRUE(program.Compiled()) << program.compile.output;
     EXPECT_EQ(0, program.run.exitCode) << program.run.output;
     EXPECT_NE(std::string::npos, program.run.output.find("made 1")) << program.run.output;
+    EXPECT_NE(std::string::npos, program.run.output.find("made without the picture 1")) << program.run.output;
 }
