@@ -26,12 +26,13 @@ using namespace fwtest;
 namespace
 {
 // Kinds left out of the sweep: they stand only in other kinds (pages,
-// tools, menus), are top-level designs, hold no window style of their own,
-// or need a device the test display lacks.
+// tools, menus), are top-level designs, hold no window style of their own
+// (sizers, spacers, the user's own control), or need a device the test
+// display lacks (OpenGL, a media back end). Bars are swept in the dialog.
 const std::set<wxString> kNotSwept = {
     wxT("wbWizardPageProxy"), wxT("wbStandaloneMenuProxy"), wxT("wbStandaloneMenuBarProxy"), wxT("wbAppProxy"),
     wxT("wbMenuBarProxy"), wxT("wbMenuProxy"), wxT("wbMenuItemProxy"), wxT("wbSubmenuProxy"),
-    wxT("wbMenuSeparatorProxy"), wxT("wbToolBarProxy"), wxT("wbAuiToolBarProxy"), wxT("wbStatusBarProxy"),
+    wxT("wbMenuSeparatorProxy"),
     wxT("wbToolBarButtonProxy"), wxT("wbToolBarSeparatorProxy"), wxT("wbSpacerProxy"), wxT("wbBoxSizerProxy"),
     wxT("wbStaticBoxSizerProxy"), wxT("wbGridSizerProxy"), wxT("wbFlexGridSizerProxy"),
     wxT("wbGridBagSizerProxy"), wxT("wbStdDialogButtonSizerProxy"), wxT("wbForeignCtrlProxy"),
