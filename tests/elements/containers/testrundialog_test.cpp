@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/graphics/imagehandlers.h"
+#include "base/services.h"
 #include "elements/containers/standalonedialogproxy.h"
 #include "elements/containers/testrundialog.h"
 #include "elements/controls/buttonproxy.h"
@@ -244,4 +245,38 @@ TEST_F(TestRunDialogTest, ShowsTheIconTheProjectNamesOrTheDefaultWithOneMessage)
         }
         EXPECT_TRUE(NoDialogLeft());
     }
+}
+
+namespace
+{
+// The application folder is the test's own.
+class FolderServices : public wbLibraryServices
+{
+public:
+    explicit FolderServices(const wxString& folder) : m_folder(folder) { wbSetLibraryServices(this); }
+    ~FolderServices() override { wbSetLibraryServices(nullptr); }
+    wxString GetAppDir() const override { return m_folder; }
+
+private:
+    wxString m_folder;
+};
+}  // namespace
+
+// An icon that cannot be loaded from the project takes the application's
+// picture of the fallback name; without one the answer is false.
+TEST_F(TestRunDialogTest, AnIconThatIsNotThereTakesTheApplicationsFallbackPicture)
+{
+    wxImage picture(16, 16);
+    picture.SetRGB(wxRect(0, 0, 16, 16), 0, 200, 0);
+    ASSERT_TRUE(picture.SaveFile(m_dir.File(wxT("fallback.png")), wxBITMAP_TYPE_PNG));
+    FolderServices services(m_dir.Path());
+    wxIcon icon;
+    EXPECT_TRUE(m_root->LoadIconValue(icon, wxT("gone.png"), wxT("fallback.png")));
+    ASSERT_TRUE(icon.IsOk());
+    wxBitmap bitmap;
+    bitmap.CopyFromIcon(icon);
+    const wxImage shown = bitmap.ConvertToImage();
+    EXPECT_EQ(shown.GetGreen(8, 8), 200);
+    wxIcon none;
+    EXPECT_FALSE(m_root->LoadIconValue(none, wxT("gone.png"), wxEmptyString));
 }
