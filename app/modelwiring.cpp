@@ -1,6 +1,8 @@
 #include "app/modelwiring.h"
 
 #include "app/dialogmodule.h"
+#include "app/outputwindow.h"
+#include "app/processes.h"
 #include "app/projecthooks.h"
 #include "build/configdocument.h"
 #include "framework/project.h"
@@ -86,6 +88,17 @@ public:
     {
         pmProjectManager* manager = pmGetProjectManager();
         return manager ? manager->GetConfigBool(key, defaultValue) : defaultValue;
+    }
+    // The designer's notes on generated code go to the Output pane; a
+    // batch run has none and logs them to standard error.
+    void ReportGenerationNote(const wxString& text) override
+    {
+        wbProcessRunner* runner = wbGetProcessRunner();
+        wbOutputWindow* output = runner ? runner->GetOutputWindow() : nullptr;
+        if (output)
+            output->AppendOutput(text, true);
+        else
+            wbDocumentModelServices::ReportGenerationNote(text);
     }
     // --- the element editor's property editor ---
     bool ApplyUndoablePropertyChange(wbProxy* element, wbProperty* property, const wxVariant& value) override

@@ -425,3 +425,11 @@ void wbCollectProjectImageFiles(wbProxy* element, wxArrayString& files, pmDocume
     for (pmDocument* child : document->GetChildren())
         wbCollectProjectImageFiles(element, files, child);
 }
+
+wxString wbGenerateImageListAdd(const wxString& list, const wxString& icon, int width, int height)
+{
+    return wxT("\t\tif (") + icon + wxT(".IsOk())\n\t\t\t") + list + wxT("->Add(") + icon + wxT(");\n") +
+           wxT("\t\telse\n\t\t\t") + list +
+           wxString::Format(wxT("->Add(wxArtProvider::GetIcon(wxART_MISSING_IMAGE, wxART_OTHER, wxSize(%d, %d)));\n"),
+                            width, height);
+}

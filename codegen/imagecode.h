@@ -29,6 +29,12 @@ bool wbIsGeneratedImageFile(const wxString& path);
 // branches of GetBitmapResource or GetIconResource for its images.
 wxString wbGenerateImageExpression(wbProxy* element, const wxString& value, int flags);
 wxString wbGenerateImageResourceCode(wbProxy* element, int flags);
+// The statements that add an icon variable to an image list of the given
+// picture size, indented by two tabs: an icon that could not be made at run
+// time (its file missing) would make the list assert, so a stand-in of the
+// list's size takes its place and the later images keep their numbers. The
+// file needs "wx/artprov.h".
+wxString wbGenerateImageListAdd(const wxString& list, const wxString& icon, int width, int height);
 // Images in generated code: the branches of GetBitmapResource or
 // GetIconResource (each reference once over a shared written list), the
 // "XPM images" includes with the files converted for them, the resource

@@ -25,6 +25,7 @@
 #include "base/text/numbertext.h"
 #include "base/ui/messages.h"
 #include "codegen/stringliteral.h"
+#include "codegen/stylecorrection.h"
 #include "framework/document.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
@@ -522,7 +523,8 @@ int wbXRCExporter::WriteTopLevelObject(wbDialogDocument* document, wxOutputStrea
     WriteRaw(line, level);
     level += 2;
 
-    wxString style = element->GetConstProperties().GetStyleString(wbSTYLES_WINDOW_STYLE, target);
+    wxString style =
+        wbCorrectWindowStyle(element, element->GetConstProperties().GetStyleString(wbSTYLES_WINDOW_STYLE, target));
     if (m_preview)
     {
         for (const wxChar* flag : {wxT("wxCLOSE_BOX"), wxT("wxCAPTION"), wxT("wxSYSTEM_MENU")})
@@ -650,7 +652,7 @@ int wbXRCExporter::WriteWindowObject(wbProxy* element, const wxString& platform,
 {
     int open = 0;
     const wxString& target = settings.m_targetWxVersion;
-    const wxString style = element->TranslateStyle(target, wbSTYLES_WINDOW_STYLE);
+    const wxString style = wbCorrectWindowStyle(element, element->TranslateStyle(target, wbSTYLES_WINDOW_STYLE));
     const wxString extraStyle = element->TranslateStyle(target, wbSTYLES_WINDOW_STYLE_EX);
     bool unknown = false;
     const wxString chosen = element->GetXRCClassName(settings, m_preview, unknown);

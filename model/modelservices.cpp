@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/window.h>
 
 #include "base/ui/messages.h"
@@ -97,6 +98,7 @@ void wbModelServices::RefreshHandlerEditor(pmDocument*) {}
 wxString wbModelServices::GetGlobalDefault(const wxString&) { return wxString(); }
 bool wbModelServices::GetConfigBool(const wxString&, bool defaultValue) { return defaultValue; }
 wxWindow* wbModelServices::GetTopLevelFrame() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }
+void wbModelServices::ReportGenerationNote(const wxString& text) { wxLogWarning(wxT("%s"), text); }
 bool wbModelServices::IsIntegrityCheckEnabled(int) { return false; }
 void wbModelServices::AddIntegrityFinding(wbIntegrityErrorInstanceArray* findings, int checkId, wbProxy* element,
                                           wbProxy* secondElement)

@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "base/ui/messages.h"
+#include "base/ui/windowhelpers.h"
 #include "framework/document.h"
 #include "framework/project.h"
 #include "model/eventhandlers.h"
@@ -490,6 +491,10 @@ wxWindow* wbProxy::GetLiveWindow() const { return nullptr; }
 
 bool wbProxy::CreateLiveWindows(bool designHandlers)
 {
+    // A program without the window system (a batch run) makes no live
+    // objects at all: the toolkit ends the process on the first one.
+    if (!HasWindowSystem())
+        return false;
     // Elements hidden for the current platform, and hidden children (or
     // children of hidden elements), have no live objects; the root's own
     // "Hidden" does not count.
@@ -741,8 +746,6 @@ bool wbProxy::GenerateAllHeaderFiles(int flags)
 wxString wbProxy::GenerateAddToSizerCode(const wxString&, bool) { return wxString(); }
 
 
-bool wbProxy::LoadIconValue(wxIcon&, const wxString&, const wxString&) { return false; }
-
 void wbProxy::CollectIdNames(wxArrayString& names, bool topLevelOnly)
 {
     if (topLevelOnly && !HasTrait(wbTRAIT_TOP_LEVEL_CLASS))
@@ -759,6 +762,11 @@ void wbProxy::CollectIdNames(wxArrayString& names, bool topLevelOnly)
 wxString wbProxy::TranslateStyle(const wxString& targetVersion, const wxString& styleGroup)
 {
     return GetConstProperties().GetStyleString(styleGroup, targetVersion);
+}
+
+wbStyleRules wbProxy::GetStyleRules() const
+{
+    return {};
 }
 
 void wbProxy::RefreshEditorCodeTabs(int) {}

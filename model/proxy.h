@@ -17,6 +17,7 @@
 
 #include "model/genflags.h"
 #include "model/property.h"
+#include "model/stylerules.h"
 
 class wxWindow;
 class wxSizer;
@@ -274,6 +275,9 @@ public:
     virtual bool LoadIconValue(wxIcon& icon, const wxString& value, const wxString& fallback);
     virtual void CollectIdNames(wxArrayString& names, bool topLevelOnly);
     virtual wxString TranslateStyle(const wxString& targetVersion, const wxString& styleGroup);
+    // The rules the toolkit sets on this kind's window styles, which the
+    // generated code and resources are corrected by; none by default.
+    virtual wbStyleRules GetStyleRules() const;
     virtual void RefreshEditorCodeTabs(int request);
     virtual wxString GetClassHelpPage();
     virtual wxString GetLabel();

@@ -5,43 +5,62 @@
 #include <wx/artprov.h>
 #include <wx/bitmap.h>
 #include <wx/icon.h>
+#include <wx/image.h>
 #include <wx/log.h>
 
 #include "base/graphics/imagehandlers.h"
+#include "base/resources/appresources.h"
+#include "base/services.h"
 #include "base/text/identifiers.h"
 #include "base/text/markup.h"
+#include "base/ui/windowhelpers.h"
 #include "framework/project.h"
+
+namespace
+{
+// The file a value names, made absolute against the project of the
+// element's tree; empty when the value names no file or the tree belongs to
+// no project.
+wxString ImageFileOf(wbProxy* element, const wxString& value)
+{
+    wxString symbol, name;
+    wxString file = ParseImageSpec(value, symbol, name);
+    wbProxy* root = element->GetRootProxy(false);
+    pmProject* project = root && root->IsWindowElement() ? root->GetProject() : nullptr;
+    if (file.empty() || !project)
+        return wxString();
+    if (!IsAbsolutePathText(file))
+        file = project->GetFullPath(file);
+    return file;
+}
+}  // namespace
 
 bool wbProxy::LoadBitmapValue(wxBitmap& bitmap, const wxString& value, const wxString& fallback)
 {
+    // Pictures are made for live windows only: a program without the window
+    // system (a batch run) has none, and the toolkit would end it.
+    if (!HasWindowSystem())
+        return false;
     wxString artId, artClient;
     wxSize size(-1, -1);
     if (ParseArtProviderSpec(value, artId, artClient, &size))
         bitmap = wxArtProvider::GetBitmap(artId, artClient + wxT("_C"), size);
     else
     {
-        wxString symbol, name;
-        wxString file = ParseImageSpec(value, symbol, name);
-        wbProxy* root = GetRootProxy(false);
-        pmProject* project = root && root->IsWindowElement() ? root->GetProject() : nullptr;
-        if (!file.empty() && project)
+        const wxString file = ImageFileOf(this, value);
+        const int type = file.empty() ? -1 : GetBitmapTypeFromExtension(file);
+        if (type != -1 && wxFileExists(file))
         {
-            if (!IsAbsolutePathText(file))
-                file = project->GetFullPath(file);
-            const int type = GetBitmapTypeFromExtension(file);
-            if (wxFileExists(file) && type != -1)
+            EnsureImageHandlers();
+            wxLogNull quiet;
+            if (type == wxBITMAP_TYPE_ICO)
             {
-                EnsureImageHandlers();
-                wxLogNull quiet;
-                if (type == wxBITMAP_TYPE_ICO)
-                {
-                    wxIcon icon(file, wxBITMAP_TYPE_ICO);
-                    if (icon.IsOk())
-                        bitmap.CopyFromIcon(icon);
-                }
-                else
-                    bitmap.LoadFile(file, wxBitmapType(type));
+                wxIcon icon(file, wxBITMAP_TYPE_ICO);
+                if (icon.IsOk())
+                    bitmap.CopyFromIcon(icon);
             }
+            else
+                bitmap.LoadFile(file, wxBitmapType(type));
         }
     }
     // The application's built-in pictures are not reachable from here; the
@@ -49,4 +68,39 @@ bool wbProxy::LoadBitmapValue(wxBitmap& bitmap, const wxString& value, const wxS
     // empty image instead.
     (void) fallback;
     return bitmap.IsOk();
+}
+
+bool wbProxy::LoadIconValue(wxIcon& icon, const wxString& value, const wxString& fallback)
+{
+    if (!HasWindowSystem())
+        return false;
+    wxString artId, artClient;
+    wxSize size(-1, -1);
+    if (ParseArtProviderSpec(value, artId, artClient, &size))
+        icon = wxArtProvider::GetIcon(artId, artClient + wxT("_C"), size);
+    else
+    {
+        const wxString file = ImageFileOf(this, value);
+        const int type = file.empty() ? -1 : GetBitmapTypeFromExtension(file);
+        if (type != -1 && wxFileExists(file))
+        {
+            EnsureImageHandlers();
+            wxLogNull quiet;
+            if (!icon.LoadFile(file, wxBitmapType(type)) || !icon.IsOk())
+            {
+                // Not every format loads as an icon directly: through an
+                // image of the same type.
+                wxImage image;
+                if (image.LoadFile(file, wxBitmapType(type)) && image.IsOk())
+                    icon.CopyFromBitmap(wxBitmap(image));
+            }
+        }
+    }
+    if (!icon.IsOk() && !fallback.empty())
+    {
+        wxAppResources resources;
+        resources.Init(wbGetLibraryServices().GetAppDir(), wbRESOURCE_ARCHIVE_NAME);
+        resources.LoadIcon(icon, fallback, wxBITMAP_TYPE_PNG);
+    }
+    return icon.IsOk();
 }

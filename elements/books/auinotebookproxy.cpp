@@ -5,6 +5,7 @@
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
 #include "codegen/imagecode.h"
+#include "codegen/stylecorrection.h"
 #include "elements/controls/itemviewcontrols.h"
 #include "framework/document.h"
 #include "framework/projectmanager.h"
@@ -241,7 +242,7 @@ wxArrayString wbAuiNotebookProxy::GetCustomConstructorTemplate()
 wxString wbAuiNotebookProxy::GenerateCreationCode(int flags)
 {
     // The AUI names have no older forms to translate.
-    const wxString style = GetProperties().GetStyleString(wbSTYLES_WINDOW_STYLE, GetTargetWxVersion());
+    const wxString style = wbGenerateWindowStyle(this);
     return GenerateBookCreation(style, flags) + GenerateBookCreationTail(flags);
 }
 

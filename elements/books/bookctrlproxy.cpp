@@ -17,6 +17,7 @@
 #include "codegen/imagecode.h"
 #include "codegen/proxycodesupport.h"
 #include "codegen/stringliteral.h"
+#include "codegen/stylecorrection.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/itemviewcontrols.h"
 #include "framework/projectmanager.h"
@@ -262,6 +263,14 @@ wxSize wbBookCtrlProxy::GetTabIconSize(const wxArrayString& names)
 
 bool wbBookCtrlProxy::UpdateLiveImageList()
 {
+    // The list belongs to the live book: without one (an element only read
+    // from its file, as a batch run reads it) no picture is made at all.
+    wxBookCtrlBase* book = AsBookCtrl(m_liveWindow);
+    if (!book)
+    {
+        DeleteImageList();
+        return false;
+    }
     wxArrayString names;
     std::vector<wbProxy*> pages;
     const bool onePerPage = WantsImagePerPage();
@@ -269,13 +278,11 @@ bool wbBookCtrlProxy::UpdateLiveImageList()
     // A tool book's tools each need a picture, icon or not.
     if (onePerPage)
         icons = int(names.size());
-    wxBookCtrlBase* book = AsBookCtrl(m_liveWindow);
     if (icons == 0)
     {
         if (m_imageList)
         {
-            if (book)
-                book->SetImageList(nullptr);
+            book->SetImageList(nullptr);
             DeleteImageList();
         }
         return false;
@@ -285,8 +292,7 @@ bool wbBookCtrlProxy::UpdateLiveImageList()
         m_imageList->RemoveAll();
     else
     {
-        if (book)
-            book->SetImageList(nullptr);
+        book->SetImageList(nullptr);
         DeleteImageList();
         m_imageList = new wxImageList(size.x, size.y, true, icons);
     }
@@ -307,8 +313,7 @@ bool wbBookCtrlProxy::UpdateLiveImageList()
         }
         m_imageList->Add(bitmap.IsOk() ? FitToList(bitmap, size) : wbMissingTabImage(size));
     }
-    if (book)
-        book->SetImageList(m_imageList);
+    book->SetImageList(m_imageList);
     return true;
 }
 
@@ -356,6 +361,8 @@ void wbBookCtrlProxy::RebuildLivePages(bool designHandlers, bool createMissing)
         if (book && child->GetLiveWindow())
             book->AddPage(child->GetLiveWindow(), LivePageLabel(child), false, -1);
     }
+    if (!book)
+        return;
     UpdateLiveImageList();
     UpdateLivePageImages();
 }
@@ -438,6 +445,8 @@ void wbBookCtrlProxy::GetImplementationIncludes(wxArrayString& includes)
 {
     wbControlProxy::GetImplementationIncludes(includes);
     AddUniqueString(includes, wxT("wx/imaglist.h"));
+    // The stand-in of a tab picture that cannot be made.
+    AddUniqueString(includes, wxT("wx/artprov.h"));
 }
 
 wxArrayString wbBookCtrlProxy::GetCustomConstructorTemplate()
@@ -490,8 +499,9 @@ bool wbBookCtrlProxy::GenerateImageListCode(wxString& output)
                                           size.x, size.y);
         else
             continue;
-        output += wxString::Format(wxT("\t\twxIcon %sIcon%d(%s);\n"), var, int(i), expression);
-        output += wxString::Format(wxT("\t\t%sImageList->Add(%sIcon%d);\n"), var, var, int(i));
+        const wxString icon = var + wxString::Format(wxT("Icon%d"), int(i));
+        output += wxT("\t\twxIcon ") + icon + wxT("(") + expression + wxT(");\n");
+        output += wbGenerateImageListAdd(var + wxT("ImageList"), icon, size.x, size.y);
     }
     output += wxT("\t}\n");
     return true;
@@ -557,7 +567,8 @@ wxString wbBookCtrlProxy::GenerateBookCreationTail(int flags, const wxString& pl
 
 wxString wbBookCtrlProxy::GenerateCreationCode(int flags)
 {
-    wxString code = GenerateBookCreation(TranslateStyle(GetTargetWxVersion(), wbSTYLES_WINDOW_STYLE), flags);
+    wxString code =
+        GenerateBookCreation(wbCorrectWindowStyle(this, TranslateStyle(GetTargetWxVersion(), wbSTYLES_WINDOW_STYLE)), flags);
     if (GenerateImageListCode(code))
         code += wxT("\t") + GetVariableName() + wxT("->AssignImageList(") + GetVariableName() + wxT("ImageList);\n");
     return code + GenerateBookCreationTail(flags);
@@ -576,4 +587,14 @@ wxString wbBookCtrlProxy::GenerateXRCLoadingCode(int flags)
     code += GenerateAddPageCode(wxT("this"), flags);
     code += GenerateAuiManagerUpdateCode();
     return code;
+}
+
+wbStyleRules wbBookCtrlProxy::GetStyleRules() const
+{
+    // The pages' controller stands on one side; the names of every book
+    // kind, and the shared ones they are translated to, count alike.
+    return {wbStyleRule::OneOfFlags({wxT("wxBK_TOP"), wxT("wxBK_BOTTOM"), wxT("wxBK_LEFT"), wxT("wxBK_RIGHT"),
+                                     wxT("wxNB_TOP"), wxT("wxNB_BOTTOM"), wxT("wxNB_LEFT"), wxT("wxNB_RIGHT"),
+                                     wxT("wxLB_TOP"), wxT("wxLB_BOTTOM"), wxT("wxLB_LEFT"), wxT("wxLB_RIGHT"),
+                                     wxT("wxCHB_TOP"), wxT("wxCHB_BOTTOM"), wxT("wxCHB_LEFT"), wxT("wxCHB_RIGHT")})};
 }

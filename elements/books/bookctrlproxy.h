@@ -38,6 +38,7 @@ public:
     wxString GetIconName() override { return wxT("notebook"); }
     wxString GetPaletteCategory() override { return wxT("Containers"); }
     wxArrayString GetCustomConstructorTemplate() override;
+    wbStyleRules GetStyleRules() const override;
     bool WantsMouseEvents() override { return true; }
     bool ApplyPagePropertyChange(wbWindowProxy* page, wbProperty* property) override;
     void PlaceLiveWindow() override { AddToLiveParent(); }

@@ -7,6 +7,7 @@
 #include <wx/xml/xml.h>
 
 #include "base/text/markup.h"
+#include "codegen/stylecorrection.h"
 #include "custom/customcontrols.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -93,7 +94,7 @@ wxString wbCustomBookProxy::GenerateCreationCode(int flags)
     const wxString var = GetVariableName();
     const wxString setters = m_definition ? m_definition->GenerateSetterCalls(this, var) : wxString();
     // The user's class takes the style names as they are written.
-    const wxString style = GetProperties().GetStyleString(wbSTYLES_WINDOW_STYLE, GetTargetWxVersion());
+    const wxString style = wbGenerateWindowStyle(this);
     wxString code = GenerateBookCreation(style, flags, setters);
     if (GenerateImageListCode(code))
         code += wxT("\t") + var + wxT("->AssignImageList(") + var + wxT("ImageList);\n");

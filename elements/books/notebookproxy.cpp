@@ -4,6 +4,7 @@
 #include <wx/notebook.h>
 
 #include "base/text/markup.h"
+#include "codegen/stylecorrection.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/genflags.h"
 #include "model/property.h"
@@ -82,7 +83,8 @@ wxString wbNotebookProxy::GenerateCreationCode(int flags)
 {
     const wxString var = GetVariableName();
     const bool sizer = UsesNotebookSizer(this);
-    wxString code = GenerateBookCreation(TranslateStyle(GetTargetWxVersion(), wbSTYLES_WINDOW_STYLE), flags);
+    wxString code =
+        GenerateBookCreation(wbCorrectWindowStyle(this, TranslateStyle(GetTargetWxVersion(), wbSTYLES_WINDOW_STYLE)), flags);
     if (sizer)
         code += wxT("#if !wxCHECK_VERSION(2,5,2)\n\twxNotebookSizer* ") + var + wxT("Sizer = new wxNotebookSizer(") +
                 var + wxT(");\n#endif\n");

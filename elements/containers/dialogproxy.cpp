@@ -5,6 +5,7 @@
 #include <wx/dialog.h>
 #include <wx/icon.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
@@ -17,6 +18,7 @@
 #include "codegen/layoutcode.h"
 #include "codegen/proxycodesupport.h"
 #include "codegen/stringliteral.h"
+#include "codegen/stylecorrection.h"
 #include "elements/containers/standalonedialogproxy.h"
 #include "elements/containers/testrundialog.h"
 #include "elements/containers/dialogstyles.h"
@@ -345,16 +347,7 @@ int wbDialogProxy::OnPropertyChanged(wbProperty* property, const wxVariant& prev
         return 0;
     if (name == wbPROP_ICON)
     {
-        wxString value = property->GetValueAsString();
-        auto* topLevel = wxDynamicCast(m_liveWindow, wxTopLevelWindow);
-        if (topLevel && !value.empty())
-        {
-            wxIcon icon;
-            if (!LoadIconValue(icon, value, wxEmptyString))
-                icon = DefaultDialogIcon();
-            if (icon.IsOk())
-                topLevel->SetIcon(icon);
-        }
+        ApplyLiveIcon(property->GetValueAsString(), DefaultDialogIcon());
         return 0;
     }
     if (name == wbPROP_WIDTH || name == wbPROP_HEIGHT || name == wbPROP_FIT_TO_CONTENT)
@@ -420,6 +413,21 @@ int wbDialogProxy::OnPropertyChanged(wbProperty* property, const wxVariant& prev
         return 0;
     }
     return 1;
+}
+
+void wbDialogProxy::ApplyLiveIcon(const wxString& value, const wxIcon& defaultIcon)
+{
+    auto* topLevel = wxDynamicCast(m_liveWindow, wxTopLevelWindow);
+    if (!topLevel || value.empty())
+        return;
+    wxIcon icon;
+    if (!LoadIconValue(icon, value, wxEmptyString))
+    {
+        wxLogWarning(_("The icon \"%s\" could not be loaded; the window shows the default icon."), value);
+        icon = defaultIcon;
+    }
+    if (icon.IsOk())
+        topLevel->SetIcon(icon);
 }
 
 bool wbDialogProxy::RunPreview(bool, bool modeless)
@@ -694,7 +702,7 @@ void wbDialogProxy::GetTranslatablePropertyNames(wxArrayString& names)
 wxString wbDialogProxy::GenerateSymbolDefinitions(int)
 {
     const wxString s = MakeSymbolName(GetPropertyString(wbPROP_CLASS));
-    wxString style = GetProperties().GetStyleString(wbSTYLES_WINDOW_STYLE, GetTargetWxVersion());
+    wxString style = wbGenerateWindowStyle(this);
     if (style.empty())
         style = wxT("0");
     wxString text;

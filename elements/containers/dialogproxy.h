@@ -7,6 +7,7 @@
 
 #include "elements/window/windowproxy.h"
 
+class wxIcon;
 class wxSizer;
 
 class wbDialogProxy : public wbWindowProxy
@@ -57,6 +58,11 @@ public:
         MissingSizerCheck = 18,
         PropertySheetCheck = 19
     };
+
+protected:
+    // Gives the live top-level window the icon its "Icon" names; one that
+    // cannot be loaded gets the default, with one message naming it.
+    void ApplyLiveIcon(const wxString& value, const wxIcon& defaultIcon);
 
 private:
     // Sizes the live window from "Width" and "Height" (fixed size).

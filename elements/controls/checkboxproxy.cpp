@@ -119,3 +119,11 @@ int wbCheckBoxProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     tags.Flag(wxT("checked"), wbPROP_INITIAL_VALUE);
     return 0;
 }
+
+wbStyleRules wbCheckBoxProxy::GetStyleRules() const
+{
+    // Two states or three; the user may choose the third only where there
+    // is one.
+    return {wbStyleRule::FlagExcludes(wxT("wxCHK_3STATE"), {wxT("wxCHK_2STATE")}),
+            wbStyleRule::FlagRequires(wxT("wxCHK_ALLOW_3RD_STATE_FOR_USER"), {wxT("wxCHK_3STATE")})};
+}

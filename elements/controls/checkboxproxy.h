@@ -25,6 +25,7 @@ public:
     wxString GetMainPropertyName() override { return wbPROP_LABEL; }
     wxString GetIconName() override { return wxT("checkbox"); }
     wxArrayString GetCustomConstructorTemplate() override;
+    wbStyleRules GetStyleRules() const override;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbCheckBoxProxy);

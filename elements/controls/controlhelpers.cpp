@@ -5,6 +5,7 @@
 
 #include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
+#include "codegen/stylecorrection.h"
 #include "elements/window/controlproxy.h"
 #include "elements/window/windowproxy.h"
 #include "framework/project.h"
@@ -22,7 +23,7 @@ void RecreateWindow(wbWindowProxy* element)
 
 wxString GenerateStyleCode(wbProxy* element)
 {
-    wxString style = element->GetProperties().GetStyleString(wbSTYLES_WINDOW_STYLE, element->GetTargetWxVersion());
+    const wxString style = wbGenerateWindowStyle(element);
     return style.empty() ? wxString(wxT("0")) : style;
 }
 

@@ -143,3 +143,9 @@ wxArrayString wbDatePickerCtrlProxy::GetCustomConstructorTemplate()
             "const wxValidator& validator = wxDefaultValidator):%BASECLASS%(parent, id, date, pos, size, style, "
             "validator)"));
 }
+
+wbStyleRules wbDatePickerCtrlProxy::GetStyleRules() const
+{
+    // GTK's date picker is the generic one, which has no spin form.
+    return {wbStyleRule::FlagUnsupported(wxT("wxDP_SPIN"))};
+}

@@ -23,6 +23,7 @@ public:
     void GetHeaderIncludes(wxArrayString& includes) override;
     wxString GetIconName() override { return wxT("spinctrl"); }
     wxArrayString GetCustomConstructorTemplate() override;
+    wbStyleRules GetStyleRules() const override;
     bool WantsMouseEvents() override { return true; }
 
 private:

@@ -120,3 +120,13 @@ wxArrayString wbFilePickerCtrlProxy::GetCustomConstructorTemplate()
             "wxValidator& validator = wxDefaultValidator):%BASECLASS%(parent, id, path, message, wildcard, pos, size, "
             "style, validator)"));
 }
+
+wbStyleRules wbFilePickerCtrlProxy::GetStyleRules() const
+{
+    // A picker saves or opens (opening when it says neither); only an
+    // opened file must exist, and only a saved one asks before overwriting.
+    // Saving wins, as on the surface.
+    return {wbStyleRule::CompoundOf(wxT("wxFLP_DEFAULT_STYLE"), {wxT("wxFLP_OPEN"), wxT("wxFLP_FILE_MUST_EXIST")}),
+            wbStyleRule::FlagExcludes(wxT("wxFLP_SAVE"), {wxT("wxFLP_OPEN"), wxT("wxFLP_FILE_MUST_EXIST")}),
+            wbStyleRule::FlagRequires(wxT("wxFLP_OVERWRITE_PROMPT"), {wxT("wxFLP_SAVE")})};
+}

@@ -22,6 +22,7 @@ public:
     wxString GetDefaultEventMacro() override { return wxT("EVT_FILEPICKER_CHANGED"); }
     void GetHeaderIncludes(wxArrayString& includes) override;
     wxArrayString GetCustomConstructorTemplate() override;
+    wbStyleRules GetStyleRules() const override;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbFilePickerCtrlProxy);

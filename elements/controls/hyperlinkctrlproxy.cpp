@@ -165,3 +165,13 @@ wxArrayString wbHyperlinkCtrlProxy::GetCustomConstructorTemplate()
             "= wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = wxHL_DEFAULT_STYLE):%BASECLASS%("
             "parent, id, label, url, pos, size, style)"));
 }
+
+wbStyleRules wbHyperlinkCtrlProxy::GetStyleRules() const
+{
+    // The toolkit asks for exactly one alignment; the default style holds
+    // the centred one.
+    return {wbStyleRule::CompoundOf(wxT("wxHL_DEFAULT_STYLE"),
+                                    {wxT("wxHL_CONTEXTMENU"), wxT("wxNO_BORDER"), wxT("wxHL_ALIGN_CENTRE")}),
+            wbStyleRule::OneOfFlags({wxT("wxHL_ALIGN_LEFT"), wxT("wxHL_ALIGN_RIGHT"), wxT("wxHL_ALIGN_CENTRE")},
+                                    wxT("wxHL_ALIGN_CENTRE"))};
+}

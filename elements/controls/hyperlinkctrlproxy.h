@@ -22,6 +22,7 @@ public:
     void GetHeaderIncludes(wxArrayString& includes) override;
     void GetTranslatablePropertyNames(wxArrayString& names) override;
     wxArrayString GetCustomConstructorTemplate() override;
+    wbStyleRules GetStyleRules() const override;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbHyperlinkCtrlProxy);

@@ -202,3 +202,11 @@ int wbListCtrlProxy::WriteXRCTags(wbXRCExporter&, int&)
     // Everything a list keeps travels in its style.
     return 0;
 }
+
+wbStyleRules wbListCtrlProxy::GetStyleRules() const
+{
+    // Exactly one view mode, as on the design surface: the first one set,
+    // else report view.
+    return {wbStyleRule::OneOfFlags({wxT("wxLC_LIST"), wxT("wxLC_REPORT"), wxT("wxLC_ICON"), wxT("wxLC_SMALL_ICON")},
+                                    wxT("wxLC_REPORT"))};
+}

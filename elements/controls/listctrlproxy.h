@@ -24,6 +24,7 @@ public:
     void GetImplementationIncludes(wxArrayString& includes) override;
     wxString GetIconName() override { return wxT("listctrl"); }
     wxArrayString GetCustomConstructorTemplate() override;
+    wbStyleRules GetStyleRules() const override;
 
 private:
     // The toolkit asserts unless exactly one view mode is set: a stored

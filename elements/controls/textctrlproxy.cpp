@@ -237,3 +237,9 @@ int wbTextCtrlProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
         exporter.WriteIntTag(wxT("maxlength"), int(maxLength), level);
     return 0;
 }
+
+wbStyleRules wbTextCtrlProxy::GetStyleRules() const
+{
+    // A multi-line GTK text view has no password mode: the toolkit asserts.
+    return {wbStyleRule::FlagExcludes(wxT("wxTE_MULTILINE"), {wxT("wxTE_PASSWORD")})};
+}

@@ -18,6 +18,7 @@ public:
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     wxString TranslateStyle(const wxString& targetVersion, const wxString& styleGroup) override;
+    wbStyleRules GetStyleRules() const override;
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     wxString GetWxClassName() override { return wxT("wxTextCtrl"); }

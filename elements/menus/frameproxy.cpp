@@ -597,16 +597,7 @@ int wbFrameProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previ
     }
     if (name == wbPROP_ICON)
     {
-        const wxString value = property->GetValueAsString();
-        auto* topLevel = wxDynamicCast(m_liveWindow, wxTopLevelWindow);
-        if (topLevel && !value.empty())
-        {
-            wxIcon icon;
-            if (!LoadIconValue(icon, value, wxEmptyString))
-                icon = wxIcon(kDefaultFrameIcon);
-            if (icon.IsOk())
-                topLevel->SetIcon(icon);
-        }
+        ApplyLiveIcon(property->GetValueAsString(), wxIcon(kDefaultFrameIcon));
         return 0;
     }
     if (name == wbPROP_AUI_MANAGER)

@@ -8,6 +8,7 @@
 #include "base/ui/messages.h"
 #include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
+#include "codegen/stylecorrection.h"
 #include "elements/window/frameemulator.h"
 #include "elements/window/previewframe.h"
 #include "model/eventhandlers.h"
@@ -211,7 +212,7 @@ int wbStatusBarProxy::OnPropertyChanged(wbProperty* property, const wxVariant& p
 wxString wbStatusBarProxy::GenerateCreationCode(int flags)
 {
     const wxString variable = GetVariableName();
-    wxString style = GetProperties().GetStyleString(wbSTYLES_WINDOW_STYLE, GetTargetWxVersion());
+    wxString style = wbGenerateWindowStyle(this);
     if (style.empty())
         style = wxT("0");
     const wxString arguments = GetParentWindowCode() + wxT(", ") +

@@ -9,6 +9,7 @@
 #include "codegen/classcode.h"
 #include "codegen/elementcode.h"
 #include "codegen/imagecode.h"
+#include "codegen/stylecorrection.h"
 #include "model/identifiers.h"
 #include "model/propertynames.h"
 
@@ -49,7 +50,7 @@ wxString wbWindowProxy::ExpandConstructorTemplate(const wxString& text)
         result.Replace(wxT("%POSITION%"), wbGeneratePositionCode(this, wxEmptyString));
     if (result.Contains(wxT("%STYLE%")))
     {
-        wxString style = GetConstProperties().GetStyleString(wbSTYLES_WINDOW_STYLE, GetTargetWxVersion());
+        const wxString style = wbGenerateWindowStyle(this);
         result.Replace(wxT("%STYLE%"), style.empty() ? wxString(wxT("0")) : style);
     }
     return result;
@@ -187,7 +188,7 @@ wxString wbWindowProxy::GenerateSymbolDefinitions(int)
     if (!HasOwnClass())
         return wxString();
     const wxString s = MakeSymbolName(GetPropertyString(wbPROP_CLASS));
-    wxString style = GetConstProperties().GetStyleString(wbSTYLES_WINDOW_STYLE, GetTargetWxVersion());
+    wxString style = wbGenerateWindowStyle(this);
     if (style.empty())
         style = wxT("0");
     wxString text;

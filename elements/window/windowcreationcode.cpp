@@ -5,6 +5,7 @@
 #include "elements/window/windowproxy.h"
 
 #include "codegen/elementcode.h"
+#include "codegen/stylecorrection.h"
 #include "elements/window/controlproxy.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
@@ -54,7 +55,7 @@ wxString wbWindowProxy::GenerateCreationStatement(const wxString& variable, cons
     auto expand = [&](wxString& text) {
         if (text.empty())
             return;
-        wxString style = GetConstProperties().GetStyleString(wbSTYLES_WINDOW_STYLE, GetTargetWxVersion());
+        wxString style = wbGenerateWindowStyle(this);
         if (style.empty())
             style = wxT("0");
         const wxString parent = GetParentWindowCode();

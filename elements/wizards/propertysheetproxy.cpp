@@ -556,7 +556,7 @@ bool wbPropertySheetDialogProxy::GenerateImageListCode(wxString& output)
         const wxString icon = v + wxString::Format(wxT("Icon%u"), unsigned(i));
         // GTK's wxIcon cannot be made from a bitmap: the icon form it is.
         output += wxT("\t\twxIcon ") + icon + wxT("(") + GenerateImageExpression(icons[i], wbIMAGE_ICONS) + wxT(");\n");
-        output += wxT("\t\t") + v + wxT("ImageList->Add(") + icon + wxT(");\n");
+        output += wbGenerateImageListAdd(v + wxT("ImageList"), icon, 16, 16);
     }
     output += wxT("\t}\n");
     return true;
@@ -665,6 +665,9 @@ void wbPropertySheetDialogProxy::GetImplementationIncludes(wxArrayString& includ
     wbWindowProxy::GetImplementationIncludes(includes);
     if (includes.Index(wxT("wx/bookctrl.h")) == wxNOT_FOUND)
         includes.Add(wxT("wx/bookctrl.h"));
+    // The stand-in of a tab picture that cannot be made.
+    if (includes.Index(wxT("wx/artprov.h")) == wxNOT_FOUND)
+        includes.Add(wxT("wx/artprov.h"));
 }
 
 wxString wbPropertySheetDialogProxy::GetDescription()

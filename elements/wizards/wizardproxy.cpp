@@ -13,6 +13,7 @@
 #include "codegen/elementcode.h"
 #include "codegen/imagecode.h"
 #include "codegen/stringliteral.h"
+#include "codegen/stylecorrection.h"
 #include "codegen/treecollectors.h"
 #include "elements/containers/dialogstyles.h"
 #include "elements/controls/controlhelpers.h"
@@ -441,7 +442,7 @@ void wbWizardProxy::GenerateCreateBody(wxString& body, int flags)
     {
         body += wxT("\twxBitmap wizardBitmap(") +
                 GenerateImageExpression(GetPropertyString(wbPROP_BITMAP), wbIMAGE_BITMAPS) + wxT(");\n");
-        wxString style = GetProperties().GetStyleString(wbSTYLES_WINDOW_STYLE, target);
+        wxString style = wbCorrectWindowStyle(this, GetProperties().GetStyleString(wbSTYLES_WINDOW_STYLE, target));
         if (style.empty())
             style = wxT("0");
         body += wxT("\t") + GetPropertyString(wbPROP_BASE_CLASS) + wxT("::Create( parent, id, ") +

@@ -871,3 +871,31 @@ TEST(BatchRun, NeedsNoDisplayAndWritesTheSameFiles)
         }
     }
 }
+
+// A style the toolkit would assert on, in a project written by hand: the
+// batch run writes the corrected code, names the correction once on
+// standard error and exits 0, since it wrote the files.
+TEST(BatchRun, AStyleTheToolkitRefusesIsCorrectedAndNamedOnce)
+{
+    const std::string text =
+        "          <document>\n"
+        "            <string name=\"proxy-type\">\"wbTextCtrlProxy\"</string>\n"
+        "            <string name=\"proxy-Id name\">\"ID_SECRET\"</string>\n"
+        "            <bool name=\"proxy-wxTE_MULTILINE\">1</bool>\n"
+        "            <bool name=\"proxy-wxTE_PASSWORD\">1</bool>\n"
+        "            <string name=\"title\">\"wxTextCtrl: ID_SECRET\"</string>\n"
+        "            <string name=\"type\">\"dialog-control-document\"</string>\n"
+        "          </document>\n";
+    fwtest::TempDir home;
+    fwtest::TempDir work;
+    ASSERT_TRUE(fwtest::WriteBytes(work.File("hello.fwp"), HandProject({{"CHILD", text}})));
+    fwtest::ProgramRun run = fwtest::RunDesigner(home, "-g " + Quote(work.File("hello.fwp")));
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    const std::string code = fwtest::ReadBytes(work.File("hellodialog.cpp"));
+    EXPECT_NE(std::string::npos, code.find("wxTE_MULTILINE )")) << code;
+    EXPECT_EQ(std::string::npos, code.find("wxTE_PASSWORD")) << code;
+    const size_t said = run.output.find("ID_SECRET");
+    ASSERT_NE(std::string::npos, said) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("wxTE_PASSWORD", said)) << run.output;
+    EXPECT_EQ(std::string::npos, run.output.find("ID_SECRET", said + 1)) << run.output;
+}

@@ -11,6 +11,10 @@
 #include "app/dialogmodule.h"
 #include "app/doctemplates.h"
 #include "app/modelwiring.h"
+#include "app/outputwindow.h"
+#include "app/processes.h"
+#include "codeeditor/codeeditorctrl.h"
+#include "codegen/stylecorrection.h"
 #include "editor/editorservices.h"
 #include "elements/window/windowproxy.h"
 #include "framework/doctemplate.h"
@@ -23,8 +27,10 @@
 #include "model/documentservices.h"
 #include "model/modelservices.h"
 #include "model/newelement.h"
+#include "model/elementregistry.h"
 #include "toolkit/elementdescription.h"
 #include "toolkit/elementdescriptions.h"
+#include "support/logcapture.h"
 #include "support/testsupport.h"
 #include "support/uisupport.h"
 
@@ -227,4 +233,39 @@ TEST_F(ModelWiring, AClassOfItsOwnIsAskedForInTheDerivationDialog)
     EXPECT_FALSE(panel->GetPropertyBool(wxT("External implementation")));
     // The editor's palettes offer the same catalogue.
     EXPECT_EQ(wbGetElementCatalogue(), &m_catalogue);
+}
+
+// A style the generator had to correct is said in the Output pane of the
+// designer, once however often the code is generated; without an Output
+// pane (a batch run) it is logged.
+TEST_F(ModelWiring, StyleCorrectionsAreSaidOnceInTheOutputPane)
+{
+    fwtest::TestFrame shown(wxSize(400, 300));
+    auto* output = new wbOutputWindow(shown.frame);
+    std::unique_ptr<wbProcessRunner> runner(new wbProcessRunner);
+    runner->SetOutputWindow(output);
+
+    std::unique_ptr<wbProxy> text(wbCreateElement(wxT("wbTextCtrlProxy")));
+    ASSERT_NE(text, nullptr);
+    text->InitialiseElement(nullptr);
+    text->SetPropertyBool(wxT("wxTE_MULTILINE"), true);
+    text->SetPropertyBool(wxT("wxTE_PASSWORD"), true);
+    fwtest::LogCapture log;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(wbGenerateWindowStyle(text.get()).Find(wxT("wxTE_PASSWORD")), wxNOT_FOUND);
+    const wxString said = output->GetOutputCtrl()->GetAllText();
+    EXPECT_EQ(said.Freq(wxT('\n')), 1u) << said;
+    EXPECT_NE(said.Find(wxT("wxTE_PASSWORD")), wxNOT_FOUND) << said;
+    EXPECT_TRUE(log.Messages().empty()) << log.Dump();
+
+    // Without the pane the note goes to the log.
+    runner->SetOutputWindow(nullptr);
+    std::unique_ptr<wbProxy> list(wbCreateElement(wxT("wbListCtrlProxy")));
+    ASSERT_NE(list, nullptr);
+    list->InitialiseElement(nullptr);
+    list->SetPropertyBool(wxT("wxLC_REPORT"), true);
+    list->SetPropertyBool(wxT("wxLC_ICON"), true);
+    EXPECT_EQ(wbGenerateWindowStyle(list.get()), wxT("wxLC_REPORT"));
+    ASSERT_EQ(log.Messages(wxLOG_Warning).size(), 1u) << log.Dump();
+    EXPECT_NE(log.Messages(wxLOG_Warning)[0].Find(wxT("wxLC_ICON")), wxNOT_FOUND);
 }

@@ -24,14 +24,19 @@ void CollectIncludes(wbProxy* element, wxArrayString& includes)
 }
 }  // namespace
 
-std::vector<SourceFile> GeneratedDialogProgram(wbProxy* dialog, const std::string& main)
+std::vector<SourceFile> GeneratedDialogProgram(wbProxy* dialog, const std::string& main,
+                                               const std::function<wxString(wbProxy*)>& prefix)
 {
     const wxString className = dialog->GetPropertyString(wxT("Class"));
     wbControlIdentifierList identifiers(false, &wbGlobalIdentifiers());
     const wxString ids = wbCollectControlIdentifiers(identifiers, dialog, false, -1);
     wxString creation;
     for (wbProxy* child : dialog->GetChildren())
+    {
+        if (prefix)
+            creation += prefix(child);
         creation += wbGenerateTreeCreationCode(child);
+    }
     wxArrayString includes;
     CollectIncludes(dialog, includes);
     wxString includeLines;

@@ -3,6 +3,9 @@
 // of the element tree, beside the main file a test writes.
 #pragma once
 
+#include <wx/string.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,8 @@ namespace fwtest
 {
 // "dialog.h" and "dialog.cpp" of the dialog element's class (its "Class"
 // property names it), and "main.cpp" with the given text, which includes
-// "dialog.h" to make the dialog.
-std::vector<SourceFile> GeneratedDialogProgram(wbProxy* dialog, const std::string& main);
+// "dialog.h" to make the dialog. A prefix, when given, gives the statements
+// put before the creation code of each of the dialog's children.
+std::vector<SourceFile> GeneratedDialogProgram(wbProxy* dialog, const std::string& main,
+                                               const std::function<wxString(wbProxy*)>& prefix = nullptr);
 }  // namespace fwtest

@@ -1,20 +1,26 @@
-// A test run's real dialog: it shows the design's texture and nothing of the
-// editor's own drawing, and its copy of the design goes with it.
+// A test run's real dialog: it shows the design's texture and icon and
+// nothing of the editor's own drawing, and its copy of the design goes with
+// it.
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/icon.h>
+#include <wx/iconbndl.h>
 #include <wx/image.h>
 #include <wx/weakref.h>
 
+#include <string>
 #include <vector>
 
 #include "base/graphics/imagehandlers.h"
+#include "base/services.h"
 #include "elements/containers/standalonedialogproxy.h"
 #include "elements/containers/testrundialog.h"
 #include "elements/controls/buttonproxy.h"
 #include "model/propertynames.h"
 #include "support/designfixture.h"
+#include "support/logcapture.h"
 #include "support/uisupport.h"
 
 namespace
@@ -180,4 +186,97 @@ TEST_F(TestRunDialogTest, ADocumentThatGoesFirstClosesItsOpenTestDialogs)
     EXPECT_EQ(wbStandaloneDialogProxy::GetInstanceCount(), 0);
     // The design's button and its copy both went.
     EXPECT_EQ(g_deletedButtons, 2);
+}
+
+// The "Icon" names a picture of the project: the test dialog shows it, in
+// either format; a file that is not there gives the default icon and one
+// message naming it.
+TEST_F(TestRunDialogTest, ShowsTheIconTheProjectNamesOrTheDefaultWithOneMessage)
+{
+    const unsigned char red[3] = {192, 0, 0};
+    const unsigned char blue[3] = {0, 0, 255};
+    std::string xpm = "/* XPM */\nstatic const char* icon[] = {\n\"16 16 1 1\",\n\". c #C00000\",\n";
+    for (int row = 0; row < 16; ++row)
+        xpm += std::string("\"................\"") + (row < 15 ? ",\n" : "};\n");
+    ASSERT_TRUE(fwtest::WriteBytes(m_dir.File(wxT("red.xpm")), xpm));
+    wxImage png(16, 16);
+    png.SetRGB(wxRect(0, 0, 16, 16), blue[0], blue[1], blue[2]);
+    ASSERT_TRUE(png.SaveFile(m_dir.File(wxT("blue.png")), wxBITMAP_TYPE_PNG));
+
+    struct Case
+    {
+        const wxChar* icon;
+        const unsigned char* colour;  // null: the default icon
+    };
+    const Case cases[] = {{wxT("red.xpm"), red}, {wxT("blue.png"), blue}, {wxT("gone.png"), nullptr}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(wxString(c.icon).ToStdString());
+        m_root->SetPropertyString(wbPROP_ICON, c.icon);
+        wxImage shown;
+        wbTestRunDialog::SetShownObserver([&](wbTestRunDialog* dialog) {
+            const wxIconBundle& icons = dialog->GetIcons();
+            const wxIcon icon = icons.IsEmpty() ? wxIcon() : icons.GetIconByIndex(0);
+            if (icon.IsOk())
+            {
+                wxBitmap bitmap;
+                bitmap.CopyFromIcon(icon);
+                shown = bitmap.ConvertToImage();
+            }
+            dialog->EndModal(wxID_OK);
+        });
+        fwtest::LogCapture log;
+        EXPECT_TRUE(m_top->RunPreview());
+        ASSERT_TRUE(shown.IsOk());
+        const int x = shown.GetWidth() / 2, y = shown.GetHeight() / 2;
+        const bool same = c.colour && shown.GetRed(x, y) == c.colour[0] && shown.GetGreen(x, y) == c.colour[1] &&
+                          shown.GetBlue(x, y) == c.colour[2];
+        const std::vector<wxString> messages = log.Messages();
+        if (c.colour)
+        {
+            EXPECT_TRUE(same) << int(shown.GetRed(x, y)) << " " << int(shown.GetGreen(x, y)) << " "
+                              << int(shown.GetBlue(x, y));
+            EXPECT_TRUE(messages.empty()) << log.Dump();
+        }
+        else
+        {
+            ASSERT_EQ(messages.size(), 1u) << log.Dump();
+            EXPECT_NE(messages[0].Find(c.icon), wxNOT_FOUND) << messages[0];
+        }
+        EXPECT_TRUE(NoDialogLeft());
+    }
+}
+
+namespace
+{
+// The application folder is the test's own.
+class FolderServices : public wbLibraryServices
+{
+public:
+    explicit FolderServices(const wxString& folder) : m_folder(folder) { wbSetLibraryServices(this); }
+    ~FolderServices() override { wbSetLibraryServices(nullptr); }
+    wxString GetAppDir() const override { return m_folder; }
+
+private:
+    wxString m_folder;
+};
+}  // namespace
+
+// An icon that cannot be loaded from the project takes the application's
+// picture of the fallback name; without one the answer is false.
+TEST_F(TestRunDialogTest, AnIconThatIsNotThereTakesTheApplicationsFallbackPicture)
+{
+    wxImage picture(16, 16);
+    picture.SetRGB(wxRect(0, 0, 16, 16), 0, 200, 0);
+    ASSERT_TRUE(picture.SaveFile(m_dir.File(wxT("fallback.png")), wxBITMAP_TYPE_PNG));
+    FolderServices services(m_dir.Path());
+    wxIcon icon;
+    EXPECT_TRUE(m_root->LoadIconValue(icon, wxT("gone.png"), wxT("fallback.png")));
+    ASSERT_TRUE(icon.IsOk());
+    wxBitmap bitmap;
+    bitmap.CopyFromIcon(icon);
+    const wxImage shown = bitmap.ConvertToImage();
+    EXPECT_EQ(shown.GetGreen(8, 8), 200);
+    wxIcon none;
+    EXPECT_FALSE(m_root->LoadIconValue(none, wxT("gone.png"), wxEmptyString));
 }

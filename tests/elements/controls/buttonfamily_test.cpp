@@ -474,8 +474,9 @@ TEST_F(ButtonFamilyTest, CreationCode)
               wxNOT_FOUND);
     EXPECT_EQ(m_services.ChangeProperty(m_check, wxT("wxCHK_2STATE"), wxVariant(true)), 0);
     EXPECT_FALSE(m_check->GetPropertyBool(wxT("wxCHK_3STATE")));
-    EXPECT_NE(m_check->GenerateCreationCode(2).Find(wxT("wxCHK_2STATE|wxCHK_ALLOW_3RD_STATE_FOR_USER )")),
-              wxNOT_FOUND);
+    // Two states leave the user no third to choose: the toolkit would
+    // assert on that flag, so the code leaves it out.
+    EXPECT_NE(m_check->GenerateCreationCode(2).Find(wxT("wxCHK_2STATE )")), wxNOT_FOUND);
 
     // Extra pictures: one pair of lines per state that has one, in order.
     bitmap->SetPropertyBool(wxT("Default"), false);

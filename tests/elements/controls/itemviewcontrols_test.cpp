@@ -259,16 +259,17 @@ TEST_F(ItemViewControlsTest, AListKeepsItsOneViewMode)
 TEST_F(ItemViewControlsTest, AStoredListWithoutOneViewModeShowsInOne)
 {
     // A project file may hold no mode or several: the toolkit asserts on
-    // either, the surface shows the first the list names, or report view.
+    // either, so the surface and the code both take the first the list
+    // names, or report view.
     struct Case
     {
         std::vector<const char*> modes;
         long shown;
         const char* code;
     } cases[] = {
-        {{}, wxLC_REPORT, "0"},
-        {{"wxLC_ICON", "wxLC_REPORT"}, wxLC_REPORT, "wxLC_REPORT|wxLC_ICON"},
-        {{"wxLC_LIST ", "wxLC_SMALL_ICON"}, wxLC_LIST, "wxLC_LIST |wxLC_SMALL_ICON"},
+        {{}, wxLC_REPORT, "wxLC_REPORT"},
+        {{"wxLC_ICON", "wxLC_REPORT"}, wxLC_REPORT, "wxLC_REPORT"},
+        {{"wxLC_LIST ", "wxLC_SMALL_ICON"}, wxLC_LIST, "wxLC_LIST"},
     };
     for (const Case& c : cases)
     {
@@ -280,7 +281,6 @@ TEST_F(ItemViewControlsTest, AStoredListWithoutOneViewModeShowsInOne)
         wxWindow* list = m_list->GetLiveWindow();
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->GetWindowStyleFlag() & wxLC_MASK_TYPE, c.shown) << c.code;
-        // The code says what the design says.
         EXPECT_EQ(GenerateStyleCode(m_list), wxString(c.code));
     }
 }

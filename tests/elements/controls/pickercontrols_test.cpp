@@ -343,21 +343,22 @@ TEST_F(PickerControlsTest, StylesMakeANewControlAndMondayFirstClearsSundayFirst)
         {m_file, "wxFLP_SAVE", "", wxFLP_SAVE},
         {m_dir, "wxDIRP_CHANGE_DIR", "", wxDIRP_CHANGE_DIR},
     });
-    // Open and save are independent: both set, both written; the surface
-    // makes a save picker, which the toolkit allows alone.
+    // Open and save are independent: both may be set; the surface and the
+    // code make a save picker, which the toolkit allows alone.
     EXPECT_EQ(m_services.ChangeProperty(m_file, wxT("wxFLP_OPEN"), wxVariant(true)), 0);
     EXPECT_TRUE(m_file->GetPropertyBool(wxT("wxFLP_SAVE")));
     ASSERT_NE(m_file->GetLiveWindow(), nullptr);
     EXPECT_FALSE(m_file->GetLiveWindow()->HasFlag(wxFLP_OPEN));
     m_services.m_hasProject = true;
     m_services.m_target = wxT("3.2.0");
-    EXPECT_TRUE(m_file->GenerateCreationCode(2).Contains(wxT("wxFLP_DEFAULT_STYLE|wxFLP_OPEN|wxFLP_SAVE )")));
+    EXPECT_TRUE(m_file->GenerateCreationCode(2).Contains(wxT("wxDefaultSize, wxFLP_SAVE )")));
     EXPECT_TRUE(m_calendar->GenerateCreationCode(2).Contains(wxT("wxCAL_MONDAY_FIRST|wxSUNKEN_BORDER )")));
-    // The spin form is kept from GTK's generic picker, which asserts on it.
+    // The spin form is kept from GTK's generic picker, which asserts on it,
+    // on the surface and in the code.
     EXPECT_EQ(m_services.ChangeProperty(m_date, wxT("wxDP_SPIN"), wxVariant(true)), 0);
     ASSERT_NE(m_date->GetLiveWindow(), nullptr);
     EXPECT_FALSE(m_date->GetLiveWindow()->HasFlag(wxDP_SPIN));
-    EXPECT_TRUE(m_date->GenerateCreationCode(2).Contains(wxT("wxDP_SPIN|wxDP_DROPDOWN|wxDP_DEFAULT )")));
+    EXPECT_TRUE(m_date->GenerateCreationCode(2).Contains(wxT("wxDefaultSize, wxDP_DROPDOWN|wxDP_DEFAULT )")));
 }
 
 TEST_F(PickerControlsTest, InnerWindowsCarryTheElementsHandlersAndGetBackTheirOwnStacks)

@@ -350,8 +350,8 @@ TEST_F(TextControlsTest, MultiLineAndHiddenEchoExcludeEachOtherAndGtkGetsNeither
     EXPECT_TRUE(m_text->GetPropertyBool(wxT("wxTE_PASSWORD")));
 
     // A project holding both, with a limit: the surface's multi-line control
-    // gets neither (the toolkit asserts on either), the code keeps the limit
-    // away from GTK.
+    // gets neither (the toolkit asserts on either), the code leaves out the
+    // hidden echo and keeps the limit away from GTK.
     m_dialog->DestroyLiveWindows();
     ASSERT_TRUE(m_dialog->CreateLiveWindows(true));
     ASSERT_NE(LiveText(), nullptr);
@@ -359,7 +359,7 @@ TEST_F(TextControlsTest, MultiLineAndHiddenEchoExcludeEachOtherAndGtkGetsNeither
     EXPECT_FALSE(LiveText()->HasFlag(wxTE_PASSWORD));
     EXPECT_EQ(m_text->GenerateCreationCode(2),
               wxT("\twxTextCtrl* itemTextCtrl3 = new wxTextCtrl( itemDialog1, ID_TEXTCTRL, wxEmptyString, "
-                  "wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE|wxTE_PASSWORD );\n"
+                  "wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE );\n"
                   "#ifndef __WXGTK__\n\titemTextCtrl3->SetMaxLength(20);\n#endif\n"));
 }
 
