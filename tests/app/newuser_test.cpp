@@ -49,7 +49,7 @@ std::string Quote(const wxString& text)
 // as its only settings and the built program's folder as its application
 // folder (its pictures and pages); the report it wrote comes back.
 std::string RunDriven(const TempDir& home, const std::string& mode, const std::string& environment,
-                      const std::string& arguments = std::string())
+                      const std::string& arguments = std::string(), bool windowManager = false)
 {
     const wxString report = home.File(wxT("report.txt"));
     const std::string command =
@@ -58,7 +58,11 @@ std::string RunDriven(const TempDir& home, const std::string& mode, const std::s
         " XDG_CONFIG_HOME=" + Quote(home.File(wxT("config"))) + " FW_DRIVE=" + mode +
         " FW_DRIVE_REPORT=" + Quote(report) + " " + environment +
         " timeout 180 xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' " +
-        Quote(BinaryDir() + wxT("/tests/newuserdriver")) + " " + arguments;
+        (windowManager
+             ? "sh -c " + ShellQuote("openbox & until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; "
+                                     "do sleep 0.1; done; exec " +
+                                     std::string(Quote(BinaryDir() + wxT("/tests/newuserdriver"))) + " " + arguments)
+             : Quote(BinaryDir() + wxT("/tests/newuserdriver")) + " " + arguments);
     const RunResult run = RunCommand(command);
     return ReadBytes(report) + "\n--- output (exit " + std::to_string(run.exitCode) + ")\n" + run.output;
 }
@@ -124,4 +128,15 @@ TEST(NewUser, SeesTheSampleProjectInTheDesigner)
     EXPECT_NE(report.find("palette shown ok"), std::string::npos) << report;
     EXPECT_NE(report.find("property editor shown ok"), std::string::npos) << report;
     EXPECT_TRUE(wxFileExists(screenshot)) << report;
+}
+
+// Under a window manager the first start's welcome dialog opens above the
+// main window as the active window, so that the program does not look
+// frozen behind it.
+TEST(NewUser, FindsTheWelcomeDialogActiveAboveTheMainWindowUnderAWindowManager)
+{
+    TempDir home;
+    const std::string report = RunDriven(home, "welcome", "FW_DRIVE_CHECK_ACTIVE=1", std::string(), true);
+    EXPECT_TRUE(EndedWell(report)) << report;
+    EXPECT_NE(report.find("welcome active ok"), std::string::npos) << report;
 }

@@ -9,6 +9,9 @@
 // The environment says what to do:
 //   FW_DRIVE=new     make a project with a dialog holding a button "Go";
 //   FW_DRIVE=look    look at the project given on the command line;
+//   FW_DRIVE=welcome only the first start's welcome dialog, left with Cancel;
+//   FW_DRIVE_CHECK_ACTIVE  report whether the welcome dialog is the active
+//                    window (under a window manager);
 //   FW_DRIVE_FOLDER  where the new project goes;
 //   FW_DRIVE_REPORT  the report: one line per step, "ok" or "FAILED";
 //   FW_DRIVE_SCREENSHOT  a PNG of the main window, written when looking.
@@ -25,6 +28,7 @@
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
+#include <wx/arrstr.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -305,6 +309,16 @@ bool WriteScreenshot(wxWindow* frame, const wxString& path)
     return bitmap.ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG);
 }
 
+// The name of the window the window manager has made active, as the X
+// server tells it (xdotool); empty when there is none.
+wxString ActiveWindowName()
+{
+    wxArrayString output, errors;
+    if (wxExecute(wxT("xdotool getactivewindow getwindowname"), output, errors, wxEXEC_SYNC | wxEXEC_NODISABLE) != 0)
+        return wxString();
+    return output.empty() ? wxString() : output[0];
+}
+
 // The welcome dialog a first start shows: the user presses the button of
 // that id.
 class WelcomeAnswer : public wxModalDialogHook
@@ -329,6 +343,15 @@ protected:
                 return;
             }
             RunEventsUntil([button] { return button->IsShownOnScreen(); }, 3000);
+            if (!Env("FW_DRIVE_CHECK_ACTIVE").empty())
+            {
+                // Under a window manager the dialog must be the active
+                // window, above the main window, before anything raises it.
+                const wxString title = dialog->GetTitle();
+                wxString active;
+                RunEventsUntil([&] { return (active = ActiveWindowName()) == title; }, 5000);
+                m_report.Step(wxT("welcome active"), active == title, wxT("(active: ") + active + wxT(")"));
+            }
             const bool clicked = Click(button, [dialog] { return !dialog->IsModal(); });
             m_report.Step(wxT("welcome ") + button->GetLabel(), clicked);
             if (!clicked)
@@ -387,6 +410,8 @@ private:
             MakeNewProject(report);
         else if (mode == wxT("look"))
             LookAtProject(report);
+        else if (mode == wxT("welcome"))
+            report.Line(wxT("welcome seen"));
         else
             report.Step(wxT("mode ") + mode, false);
         report.Line(report.Failed() ? wxT("end FAILED") : wxT("end ok"));
@@ -436,7 +461,11 @@ private:
         // into the sizer.
         if (!report.Step(wxT("select dialog"), SelectInProjectTree(manager, design)))
             return;
-        wbProxy* sizer = InsertFromPalette(manager, dialog, wxT("wxBoxSizer (vertical)"), report);
+        // A new dialog is laid out by a sizer already: a sizer added with the
+        // dialog selected goes into that sizer, never beside it.
+        wbProxy* layout = dialog->GetChildCount() > 0 && dialog->GetChild(0)->IsSizerElement() ? dialog->GetChild(0)
+                                                                                                : dialog;
+        wbProxy* sizer = InsertFromPalette(manager, layout, wxT("wxBoxSizer (vertical)"), report);
         if (!report.Step(wxT("insert sizer"), sizer != nullptr))
             return;
         pmDocument* sizerDocument = sizer->GetOwnDocument();
