@@ -170,7 +170,7 @@ wxPanel* pmCreateSearchPage(wxWindow* parent, pmProjectManager* manager)
                                                   wxTE_PROCESS_ENTER);
     text->SetHelpText(_("Type your search text and then press Enter for a One-Off Search."));
     // The field keeps the height its text needs however narrow the pane.
-    text->SetMinSize(wxSize(text->GetMinSize().x, text->GetBestSize().y));
+    text->SetMinSize(wxSize(ScaleSizeByDisplay(wxSize(80, -1)).x, text->GetBestSize().y));
     wxStaticText* label = new wxStaticText(panel, wxID_ANY, _("&Search for:"));
     entryRow->Add(label, 0, wxALIGN_CENTRE_VERTICAL | wxLEFT | wxRIGHT, 4);
     entryRow->Add(text, 1, wxALIGN_CENTRE_VERTICAL | wxTOP | wxBOTTOM | wxRIGHT, 2);

@@ -128,6 +128,10 @@ TEST(NewUser, SeesTheSampleProjectInTheDesigner)
     EXPECT_NE(report.find("palette shown ok"), std::string::npos) << report;
     EXPECT_NE(report.find("property editor shown ok"), std::string::npos) << report;
     EXPECT_TRUE(wxFileExists(screenshot)) << report;
+    for (const char* step : {"canvas holds the dialog ok", "command 1850 tells the output pane ok",
+                             "command 1651 tells the output pane ok", "ctrl+w typed ok",
+                             "ctrl+w leaves Close Project alone ok", "ctrl+w keeps the project ok"})
+        EXPECT_NE(report.find(step), std::string::npos) << step << "\n" << report;
 }
 
 // Under a window manager the first start's welcome dialog opens above the

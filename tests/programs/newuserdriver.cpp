@@ -36,11 +36,14 @@
 #include <unistd.h>
 
 #include "app/app.h"
+#include "app/outputwindow.h"
+#include "app/processes.h"
 #include "app/dialogmodule.h"
 #include "app/newprojectcommand.h"
 #include "base/ui/messages.h"
 #include "dialogs/newprojectwizard.h"
 #include "dialogs/welcomedialog.h"
+#include "editor/designcanvas.h"
 #include "editor/dialogview.h"
 #include "editor/editorwindow.h"
 #include "editor/elementbrowser.h"
@@ -529,6 +532,55 @@ private:
         const wxString screenshot = Env("FW_DRIVE_SCREENSHOT");
         if (!screenshot.empty())
             report.Step(wxT("screenshot"), WriteScreenshot(GetTopWindow(), screenshot), screenshot);
+
+        // The canvas has the room the dialog needs.
+        wxWindow* live = design->GetElement() ? design->GetElement()->GetLiveWindow() : nullptr;
+        wxWindow* canvas = view->GetDesignSurface();
+        if (live && canvas)
+            report.Step(wxT("canvas holds the dialog"), canvas->GetClientSize().x >= live->GetSize().x,
+                        wxString::Format(wxT("(canvas %d, dialog %d)"), canvas->GetClientSize().x,
+                                         live->GetSize().x));
+
+        // Generate Makefile and Analyze Project say in the Output pane what
+        // they did.
+        wbOutputWindow* output = wbGetProcessRunner() ? wbGetProcessRunner()->GetOutputWindow() : nullptr;
+        for (int command : {1850, 1651})
+        {
+            const int before = output ? output->GetLineCount() : 0;
+            wxCommandEvent menu(wxEVT_MENU, command);
+            GetTopWindow()->GetEventHandler()->ProcessEvent(menu);
+            RunEventsFor(100);
+            wxString said;
+            for (int line = before > 0 ? before - 1 : 0; output && line < output->GetLineCount(); ++line)
+                said += output->GetLineText(line);
+            said.Trim();
+            said.Replace(wxT("\n"), wxT(" "));
+            report.Step(wxString::Format(wxT("command %d tells the output pane"), command), !said.empty(), said);
+        }
+
+        // Ctrl+W, typed, belongs to Close Document (which acts only in the
+        // multi-document mode): the project stays open.
+        bool typed = false, closeProject = false;
+        wxWindow* top = GetTopWindow();
+        top->Bind(wxEVT_CHAR_HOOK, [&typed](wxKeyEvent& key) {
+            typed = typed || (key.GetKeyCode() == 'W' && key.GetModifiers() == wxMOD_CONTROL);
+            key.Skip();
+        });
+        // Seen, and kept from closing the project the rest of the run looks at.
+        top->Bind(wxEVT_MENU, [&closeProject](wxCommandEvent&) { closeProject = true; }, wxID_CLOSE);
+        top->Raise();
+        canvas->SetFocus();
+        RunEventsFor(200);
+        wxUIActionSimulator keys;
+        // Without a window manager the keys go to the window under the pointer.
+        keys.MouseMove(canvas->ClientToScreen(wxPoint(canvas->GetClientSize().x / 2, canvas->GetClientSize().y / 2)));
+        RunEventsFor(100);
+        keys.Char('w', wxMOD_CONTROL);
+        RunEventsUntil([&typed] { return typed; }, 3000);
+        RunEventsFor(300);
+        report.Step(wxT("ctrl+w typed"), typed);
+        report.Step(wxT("ctrl+w leaves Close Project alone"), !closeProject);
+        report.Step(wxT("ctrl+w keeps the project"), manager->GetCurrentProject() == project);
     }
 };
 }  // namespace
