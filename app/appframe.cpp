@@ -7,6 +7,7 @@
 #include "app/processes.h"
 #include "framework/commandids.h"
 #include "framework/projectmanager.h"
+#include "framework/tabctrl.h"
 
 #include <wx/aui/auibook.h>
 #include <wx/statusbr.h>
@@ -15,6 +16,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbFrame, pmFrame);
 
 wxBEGIN_EVENT_TABLE(wbFrame, pmFrame)
     EVT_ACTIVATE(wbFrame::OnActivate)
+    EVT_CHAR_HOOK(wbFrame::OnCharHook)
     EVT_IDLE(wbFrame::OnIdle)
     EVT_AUINOTEBOOK_PAGE_CHANGED(pmID_DOCUMENT_NOTEBOOK, wbFrame::OnNotebookPageChanged)
     EVT_MENU(wbID_TOGGLE_STATUS_BAR, wbFrame::OnToggleStatusBar)
@@ -54,6 +56,25 @@ bool wbFrame::CloseFrame()
 void wbFrame::CreateDefaultStatusBar()
 {
     CreateStatusBar(2, wxSTB_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, 0, wxT("status_line"));
+}
+
+void wbFrame::OnCharHook(wxKeyEvent& event)
+{
+    if (!IsMainFrame() || event.GetModifiers() != wxMOD_CONTROL || event.GetKeyCode() != 'W')
+    {
+        event.Skip();
+        return;
+    }
+    // GTK lists its stock accelerator for the stock identifier of Close
+    // Project; the key goes to Close Document alone, when it is enabled.
+    wxUpdateUIEvent update(pmID_CLOSE_DOCUMENT);
+    update.SetEventObject(this);
+    ProcessWindowEvent(update);
+    if (update.GetSetEnabled() && !update.GetEnabled())
+        return;
+    wxCommandEvent command(wxEVT_MENU, pmID_CLOSE_DOCUMENT);
+    command.SetEventObject(this);
+    ProcessWindowEvent(command);
 }
 
 void wbFrame::OnActivate(wxActivateEvent& event)

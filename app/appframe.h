@@ -7,6 +7,7 @@ class wxActivateEvent;
 class wxAuiNotebookEvent;
 class wxCommandEvent;
 class wxIdleEvent;
+class wxKeyEvent;
 class wxUpdateUIEvent;
 
 class wbFrame : public pmFrame
@@ -30,6 +31,9 @@ public:
 
 protected:
     void OnActivate(wxActivateEvent& event);
+    // Ctrl+W belongs to Close Document; the toolkit would also give it to
+    // Close Project, whose identifier is a stock one.
+    void OnCharHook(wxKeyEvent& event);
     void OnIdle(wxIdleEvent& event);
     void OnNotebookPageChanged(wxAuiNotebookEvent& event);
     void OnToggleStatusBar(wxCommandEvent& event);

@@ -31,6 +31,7 @@ namespace
 enum
 {
     kIdGenerateMakefile = 1850,
+    kIdAnalyzeProject = 1651,
     kIdBuildProject = 1851,
     kIdRebuildProject = 1852,
     kIdCleanProject = 1853,
@@ -509,6 +510,7 @@ void wbDialogModule::BindBuildCommands()
     Bind(wxEVT_MENU, &wbDialogModule::OnBuildWxWidgets, this, kIdBuildWxWidgets);
     Bind(wxEVT_MENU, &wbDialogModule::OnCleanWxWidgets, this, kIdCleanWxWidgets);
     Bind(wxEVT_MENU, &wbDialogModule::OnRegenerateAll, this, kIdRegenerateAll);
+    Bind(wxEVT_MENU, &wbDialogModule::OnAnalyzeProject, this, kIdAnalyzeProject);
     for (int id : {kIdGenerateMakefile, kIdBuildProject, kIdRebuildProject, kIdCleanProject,
                    kIdRunProject, kIdBuildAndRunProject, kIdBuildWxWidgets, kIdCleanWxWidgets})
         Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsIdleProject, this, id);

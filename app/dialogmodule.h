@@ -111,6 +111,9 @@ public:
     bool RegenerateAllCode(int flags);
     void OnRegenerateAll(wxCommandEvent& event);
     void OnGenerateMakefile(wxCommandEvent& event);
+    // The palette's task "Analyze Project": says in the Output pane what it
+    // looked at.
+    void OnAnalyzeProject(wxCommandEvent& event);
 
     // --- the build driver ---------------------------------------------------------
     // The Build menu's commands for the current project and configuration;

@@ -333,7 +333,30 @@ void wbRegisterNewProjectDialogs(wxAppResources* resources)
 int RunWelcomeDialog(wxWindow* parent)
 {
     wbWelcomeDialog dialog(parent, wxID_ANY, _("Welcome to Formwrighter"));
-    return dialog.ShowModal();
+    // The main window was shown just before: a window manager may map it,
+    // and make it active, after the dialog. The dialog then comes back to
+    // the front, as the window the user must answer first.
+    struct Raiser
+    {
+        wxDialog* dialog;
+        void OnActivate(wxActivateEvent& event)
+        {
+            event.Skip();
+            wxDialog* shown = dialog;
+            if (event.GetActive() && shown->IsModal())
+                shown->CallAfter([shown] {
+                    if (shown->IsModal())
+                        shown->Raise();
+                });
+        }
+    } raiser{&dialog};
+    if (parent)
+        parent->Bind(wxEVT_ACTIVATE, &Raiser::OnActivate, &raiser);
+    dialog.CallAfter([&dialog] { dialog.Raise(); });
+    const int answer = dialog.ShowModal();
+    if (parent)
+        parent->Unbind(wxEVT_ACTIVATE, &Raiser::OnActivate, &raiser);
+    return answer;
 }
 
 wxString GetWelcomeSampleProject(const wxString& documentsFolder, const wxString& appFolder)

@@ -153,11 +153,11 @@ public:
     // Seconds of local time; tests set their own clock.
     void SetClock(std::function<long()> clock) { m_clock = clock; }
     long Now() const;
+    // Shows or hides the Output pane on the given page.
+    void ShowOutputWindow(bool show, int page);
 
 private:
     void OnTimer(wxTimerEvent& event);
-    // Shows or hides the Output pane on the given page.
-    void ShowOutputWindow(bool show, int page);
     bool IsOutputWindowShown() const;
 
     std::vector<wbPipedProcessBase*> m_running;  // not owned

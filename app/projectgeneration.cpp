@@ -15,6 +15,8 @@
 #include "app/cmdline.h"
 #include "app/configchoice.h"
 #include "app/dialogmodule.h"
+#include "app/outputwindow.h"
+#include "app/processes.h"
 #include "app/projectfolders.h"
 #include "app/app.h"
 #include "base/files/fileops.h"
@@ -23,6 +25,7 @@
 #include "base/text/markup.h"
 #include "base/ui/messages.h"
 #include "build/configdocument.h"
+#include "build/configtemplate.h"
 #include "codegen/projectsymbols.h"
 #include "codegen/xrcpackager.h"
 #include "dialogs/regeneratedialog.h"
@@ -45,6 +48,18 @@ wxWindow* TopWindow()
 }
 
 // Pre-order walk of a document and everything below it.
+// A line in the Output pane, shown on its output page: what a command did.
+void TellOutput(const wxString& text)
+{
+    wbProcessRunner* runner = wbGetProcessRunner();
+    wbOutputWindow* output = runner ? runner->GetOutputWindow() : nullptr;
+    if (!output)
+        return;
+    runner->ShowOutputWindow(true, wbOutputWindow::PAGE_OUTPUT);
+    output->SelectOutputPage();
+    output->AppendOutput(text, true);
+}
+
 void WalkDocuments(pmDocument* document, const std::function<void(pmDocument*)>& visit)
 {
     if (!document)
@@ -355,7 +370,43 @@ bool wbDialogModule::GenerateCurrentMakefile()
         return false;
     }
     wbConfigDataDocuments written;
-    return GenerateProjectMakefile(project, configuration, written);
+    const bool done = GenerateProjectMakefile(project, configuration, written);
+    wbConfigDataTemplate* kind = wbConfigDataTemplate::FindTemplate(configuration->GetTemplateName());
+    const wxString path =
+        kind ? project->GetFullPath(kind->GetExpandedProperty(configuration, wxT("Project makefile"))) : wxString();
+    if (done)
+        TellOutput(wxString::Format(_("Makefile for configuration %s written: %s"), configuration->GetTitle(), path));
+    else
+        TellOutput(wxString::Format(_("No makefile was written for configuration %s%s."), configuration->GetTitle(),
+                                    written.empty() || !wbConfigDataTemplate::AnyMakefileGenerationEnabled(written)
+                                        ? _(" (makefile generation is off for it)")
+                                        : wxString()));
+    return done;
+}
+
+void wbDialogModule::OnAnalyzeProject(wxCommandEvent&)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
+    if (!project)
+        return;
+    size_t designs = 0, elements = 0;
+    std::function<void(wbProxy*)> count = [&](wbProxy* element) {
+        ++elements;
+        for (wbProxy* child : element->GetChildren())
+            count(child);
+    };
+    WalkDocuments(project->GetRootDocument(), [&](pmDocument* document) {
+        auto* design = wxDynamicCast(document, wbDialogDocument);
+        if (design && design->GetTopLevelDocument() == design && design->GetElement())
+        {
+            ++designs;
+            count(design->GetElement());
+        }
+    });
+    TellOutput(wxString::Format(_("Analyzed project %s: %zu designs with %zu elements."), project->GetName(),
+                                designs, elements));
+    TellOutput(_("The integrity checks are not part of this version: no problems were looked for."));
 }
 
 bool wbDialogModule::GenerateAllMakefiles(pmProject* project)

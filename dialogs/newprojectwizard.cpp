@@ -170,7 +170,7 @@ bool wbNewProjectWizard::Create(wxWindow* parent, wxWindowID id, const wxPoint& 
     m_copyright = GetNewProjectDefault(wxT("Project copyright"));
     if (m_copyright.empty() && manager)
         manager->ReadConfigString(wxT("General/ProjectCopyright"), m_copyright);
-    m_sourceEncoding = DefaultOr(wxT("Source encoding"), wxT("iso-8859-1"));
+    m_sourceEncoding = DefaultOr(wxT("Source encoding"), wxT("utf-8"));
     m_projectEncoding = DefaultOr(wxT("Project encoding"), wxT("utf-8"));
     m_xrcEncoding = DefaultOr(wxT("XRC encoding"), wxT("utf-8"));
 

@@ -98,8 +98,12 @@ void wbDialogEditorContainerWindow::OnIdle(wxIdleEvent& event)
     const wbEditorWindowSettings* settings = wbGetEditorServices().GetWindowSettings();
     const int width = m_splitter->GetSize().x;
     const int saved = settings ? settings->propertyEditorWindowSize : 0;
-    if (saved > 0 && width - saved > 0)
-        m_splitter->SetSashPosition(width - saved, true);
+    // Without a width of its own yet, the property editor takes a column of
+    // its usual width and the design surface the rest: the design needs
+    // the room more than the property names do.
+    const int right = saved > 0 ? saved : FromDIP(320);
+    if (width - right >= FromDIP(200))
+        m_splitter->SetSashPosition(width - right, true);
     // Later size changes go to the left pane.
     m_splitter->SetSashGravity(1.0);
     m_sashPending = false;

@@ -7,6 +7,7 @@
 
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
 
@@ -168,7 +169,11 @@ wxPanel* pmCreateSearchPage(wxWindow* parent, pmProjectManager* manager)
                                                   ScaleSizeByDisplay(wxSize(80, -1)),
                                                   wxTE_PROCESS_ENTER);
     text->SetHelpText(_("Type your search text and then press Enter for a One-Off Search."));
-    entryRow->Add(text, 1, wxALIGN_CENTRE_VERTICAL, 0);
+    // The field keeps the height its text needs however narrow the pane.
+    text->SetMinSize(wxSize(ScaleSizeByDisplay(wxSize(80, -1)).x, text->GetBestSize().y));
+    wxStaticText* label = new wxStaticText(panel, wxID_ANY, _("&Search for:"));
+    entryRow->Add(label, 0, wxALIGN_CENTRE_VERTICAL | wxLEFT | wxRIGHT, 4);
+    entryRow->Add(text, 1, wxALIGN_CENTRE_VERTICAL | wxTOP | wxBOTTOM | wxRIGHT, 2);
     sizer->Add(entryRow, 0, wxEXPAND, 0);
 
     panel->SetSizer(sizer);

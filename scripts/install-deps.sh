@@ -7,7 +7,7 @@ packages=(g++ cmake make ninja-build pkg-config ccache
           gstreamer1.0-plugins-base
           libgtest-dev libgmock-dev libpugixml-dev xvfb xauth
           libxml2-utils zip unzip tar imagemagick python3 locales
-          liblnk-utils fontconfig fonts-dejavu-core openbox xdotool)
+          liblnk-utils fontconfig fonts-dejavu-core openbox xdotool x11-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

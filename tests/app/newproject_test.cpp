@@ -127,7 +127,7 @@ TEST_F(NewProjectTest, TheWizardMakesAProjectWhoseDialogCompilesAndRuns)
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->m_workingMode, 1);
     EXPECT_EQ(data->m_userName, wxT("Ann Author"));
-    EXPECT_EQ(data->m_sourceEncoding, wxT("iso-8859-1"));
+    EXPECT_EQ(data->m_sourceEncoding, wxT("utf-8"));
     EXPECT_EQ(data->m_xrcEncoding, wxT("utf-8"));
     EXPECT_EQ(data->m_projectEncoding, wxT("utf-8"));
     // The application element, named as the wizard was told.
@@ -224,7 +224,7 @@ TEST_F(NewProjectTest, ATemplateIsCopiedWithItsFilesAndTakesTheWizardsAnswers)
     wbDialogModuleClientData* data = FindDialogModuleClientData(project);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->m_userName, wxT("Ann Author"));
-    EXPECT_EQ(data->m_sourceEncoding, wxT("iso-8859-1"));
+    EXPECT_EQ(data->m_sourceEncoding, wxT("utf-8"));
     EXPECT_EQ(data->m_workingMode, 1);
 
     wxArrayString list = wxSplit(m_manager->GetConfigString(wxT("Templates/RecentTemplates"), wxEmptyString), ';');

@@ -108,21 +108,21 @@ std::string Quote(const wxString& text)
 // Starts the driven designer on a display of its own, with the home folder
 // as its only settings and the built program's folder as its application
 // folder (its pictures and pages); the report it wrote comes back.
-// A window manager, when named, runs on that display first.
 std::string RunDriven(const TempDir& home, const std::string& mode, const std::string& environment,
-                      const std::string& arguments = std::string(), const std::string& windowManager = std::string())
+                      const std::string& arguments = std::string(), bool windowManager = false)
 {
     const wxString report = home.File(wxT("report.txt"));
-    std::string program = Quote(BinaryDir() + wxT("/tests/newuserdriver")) + " " + arguments;
-    if (!windowManager.empty())
-        program = "sh -c " + ShellQuote(windowManager + " >/dev/null 2>&1 & until xdotool search --class " +
-                                        windowManager + " >/dev/null 2>&1; do sleep 0.1; done; exec " + program);
     const std::string command =
         "cd " + Quote(home.Path()) + " && env -u DISPLAY FORMWRIGHTERDIR=" + Quote(BinaryDir()) +
         " HOME=" + Quote(home.Path()) +
         " XDG_CONFIG_HOME=" + Quote(home.File(wxT("config"))) + " FW_DRIVE=" + mode +
         " FW_DRIVE_REPORT=" + Quote(report) + " " + environment +
-        " timeout 180 xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' " + program;
+        " timeout 180 xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' " +
+        (windowManager
+             ? "sh -c " + ShellQuote("openbox & until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; "
+                                     "do sleep 0.1; done; exec " +
+                                     std::string(Quote(BinaryDir() + wxT("/tests/newuserdriver"))) + " " + arguments)
+             : Quote(BinaryDir() + wxT("/tests/newuserdriver")) + " " + arguments);
     const RunResult run = RunCommand(command);
     return ReadBytes(report) + "\n--- output (exit " + std::to_string(run.exitCode) + ")\n" + run.output;
 }
@@ -188,6 +188,21 @@ TEST(NewUser, SeesTheSampleProjectInTheDesigner)
     EXPECT_NE(report.find("palette shown ok"), std::string::npos) << report;
     EXPECT_NE(report.find("property editor shown ok"), std::string::npos) << report;
     EXPECT_TRUE(wxFileExists(screenshot)) << report;
+    for (const char* step : {"canvas holds the dialog ok", "command 1850 tells the output pane ok",
+                             "command 1651 tells the output pane ok", "ctrl+w typed ok",
+                             "ctrl+w leaves Close Project alone ok", "ctrl+w keeps the project ok"})
+        EXPECT_NE(report.find(step), std::string::npos) << step << "\n" << report;
+}
+
+// Under a window manager the first start's welcome dialog opens above the
+// main window as the active window, so that the program does not look
+// frozen behind it.
+TEST(NewUser, FindsTheWelcomeDialogActiveAboveTheMainWindowUnderAWindowManager)
+{
+    TempDir home;
+    const std::string report = RunDriven(home, "welcome", "FW_DRIVE_CHECK_ACTIVE=1", std::string(), true);
+    EXPECT_TRUE(EndedWell(report)) << report;
+    EXPECT_NE(report.find("welcome active ok"), std::string::npos) << report;
 }
 
 namespace
@@ -196,7 +211,7 @@ namespace
 // server (xdotool), as a user's own pointer and keyboard send them; then
 // the generated dialog compiled with g++ and wx-config, run, and its button
 // found on the screen.
-void WorkAsNewUser(const std::string& windowManager)
+void WorkAsNewUser(bool windowManager)
 {
     TempDir home;
     TempDir work;
@@ -244,12 +259,10 @@ void WorkAsNewUser(const std::string& windowManager)
 
 TEST(NewUser, WorksThroughRealInputFromTheFirstStartToARunningDialog)
 {
-    WorkAsNewUser(std::string());
+    WorkAsNewUser(false);
 }
 
-// Under a window manager the welcome dialog opens behind the main window,
-// where no click reaches it; this run waits for that to be mended.
-TEST(NewUser, DISABLED_WorksThroughRealInputUnderAWindowManager)
+TEST(NewUser, WorksThroughRealInputUnderAWindowManager)
 {
-    WorkAsNewUser("openbox");
+    WorkAsNewUser(true);
 }

@@ -133,3 +133,85 @@ TEST(SampleProject, ResourceRunWritesTheProjectsXrcFile)
     EXPECT_NE(nullptr, dialog.FindWindow(XRCID("ID_GREETING")));
     EXPECT_NE(nullptr, dialog.FindWindow(wxID_OK));
 }
+
+namespace
+{
+// The user's program around the Elements sample: each design made and
+// taken down again.
+const char* const kElementsMain = R"(#include <wx/wx.h>
+#include <cstdio>
+#include "elementsdialog.h"
+#include "elementsframe.h"
+#include "elementswizard.h"
+static int assertions = 0;
+class App : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& condition,
+                              const wxString&) {
+            ++assertions;
+            std::printf("assertion %s:%d %s\n", (const char*)file.utf8_str(), line, (const char*)condition.utf8_str());
+        });
+        ElementsDialog* dialog = new ElementsDialog(nullptr);
+        std::printf("dialog children %zu\n", dialog->GetChildren().size());
+        dialog->Destroy();
+        ElementsFrame* frame = new ElementsFrame(nullptr);
+        std::printf("frame menu bar %d\n", frame->GetMenuBar() != nullptr);
+        frame->Destroy();
+        ElementsWizard* wizard = new ElementsWizard(nullptr);
+        wizard->Destroy();
+        std::printf("assertions=%d\n", assertions);
+        return false;
+    }
+};
+wxIMPLEMENT_APP(App);
+)";
+}  // namespace
+
+// The sample the welcome dialog opens: beside the program, one element of
+// each kind the palette places (the kinds that ask for a class of the
+// user's when placed aside), generated in a batch run into code that
+// compiles.
+TEST(SampleProject, ElementsHoldsEveryKindAndItsCodeCompiles)
+{
+    const wxString sample = wxString(fwtest::SourceDir()) + wxT("/samples/Elements/Elements.fwp");
+    ASSERT_TRUE(wxFileName::FileExists(fwtest::BinaryDir() + wxT("/Samples/Elements/Elements.fwp")));
+    const std::string project = fwtest::ReadBytes(sample);
+    for (const char* kind :
+         {"wbButtonProxy", "wbBitmapButtonProxy", "wbComboBoxProxy", "wbChoiceProxy", "wbListBoxProxy",
+          "wbListCtrlProxy", "wbTreeCtrlProxy", "wbSpinButtonProxy", "wbSpinCtrlProxy", "wbNotebookProxy",
+          "wbTextCtrlProxy", "wbStaticTextProxy", "wbStaticBitmapProxy", "wbStaticBoxProxy", "wbStaticLineProxy",
+          "wbRadioButtonProxy", "wbRadioBoxProxy", "wbCheckBoxProxy", "wbGaugeProxy", "wbSliderProxy",
+          "wbPanelProxy", "wbGridProxy", "wbScrolledWindowProxy", "wbSplitterWindowProxy", "wbSpacerProxy",
+          "wbForeignCtrlProxy", "wbCheckListBoxProxy", "wbContextHelpButtonProxy", "wbHtmlWindowProxy",
+          "wbScrollBarProxy", "wbDirCtrlProxy", "wbCalendarCtrlProxy", "wbWizardPageProxy", "wbToggleButtonProxy",
+          "wbSashWindowProxy", "wbDatePickerCtrlProxy", "wbListbookProxy", "wbMediaCtrlProxy",
+          "wbStdDialogButtonSizerProxy", "wbSashLayoutWindowProxy", "wbChoicebookProxy", "wbTreebookProxy",
+          "wbGLCanvasProxy", "wbAuiNotebookProxy", "wbBoxSizerProxy", "wbStaticBoxSizerProxy", "wbGridSizerProxy",
+          "wbFlexGridSizerProxy", "wbGridBagSizerProxy", "wbToolBarProxy", "wbMenuBarProxy", "wbStatusBarProxy",
+          "wbToolBarButtonProxy", "wbMenuProxy", "wbMenuItemProxy", "wbSubmenuProxy", "wbMenuSeparatorProxy",
+          "wbColourPickerCtrlProxy", "wbFontPickerCtrlProxy", "wbFilePickerCtrlProxy", "wbDirPickerCtrlProxy",
+          "wbRichTextCtrlProxy", "wbToolbookProxy", "wbSimpleHtmlListBoxProxy", "wbAnimationCtrlProxy",
+          "wbCollapsiblePaneProxy", "wbComboCtrlProxy", "wbBitmapComboBoxProxy", "wbHyperlinkCtrlProxy",
+          "wbSearchCtrlProxy", "wbDialogProxy", "wbFrameProxy", "wbWizardProxy"})
+        EXPECT_NE(project.find(std::string("\"") + kind + "\""), std::string::npos) << kind;
+
+    fwtest::TempDir home;
+    fwtest::TempDir work;
+    ASSERT_TRUE(wxCopyFile(sample, work.File("Elements.fwp")));
+    fwtest::ProgramRun run =
+        fwtest::RunDesigner(home, "--generate " + fwtest::ShellQuote(work.File("Elements.fwp").ToStdString()));
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    std::vector<fwtest::SourceFile> files = {{"main.cpp", kElementsMain}};
+    for (const char* name : {"elementsdialog", "elementsframe", "elementswizard"})
+        for (const char* extension : {".h", ".cpp"})
+        {
+            const std::string file = std::string(name) + extension;
+            ASSERT_TRUE(wxFileName::FileExists(work.File(file))) << file;
+            files.push_back({file, fwtest::ReadBytes(work.File(file))});
+        }
+    const fwtest::RunResult compiled = fwtest::CompileOnly(files);
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
+}

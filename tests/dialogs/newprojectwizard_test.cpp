@@ -88,7 +88,7 @@ TEST_F(NewProjectWizardTest, ProposesTheFirstFreeProjectNameAndTheDefaultEncodin
     MakeWizard();
     EXPECT_EQ(m_wizard->m_projectFolder, m_projects);
     EXPECT_EQ(m_wizard->m_projectFilename, wxT("Project3.fwp"));
-    EXPECT_EQ(m_wizard->m_sourceEncoding, wxT("iso-8859-1"));
+    EXPECT_EQ(m_wizard->m_sourceEncoding, wxT("utf-8"));
     EXPECT_EQ(m_wizard->m_xrcEncoding, wxT("utf-8"));
     EXPECT_EQ(m_wizard->m_projectEncoding, wxT("utf-8"));
     EXPECT_EQ(m_wizard->m_appClassName, wxT("Application"));
@@ -306,7 +306,7 @@ TEST_F(NewProjectWizardTest, TheEncodingsListHoldsTheKnownNamesThenTheSystemOne)
         ASSERT_NE(combo, nullptr);
         EXPECT_EQ(combo->GetStrings(), expected) << id;
     }
-    EXPECT_EQ(Control<wxComboBox>(page, wbID_NEW_PROJECT_SOURCE_ENCODING)->GetValue(), wxT("iso-8859-1"));
+    EXPECT_EQ(Control<wxComboBox>(page, wbID_NEW_PROJECT_SOURCE_ENCODING)->GetValue(), wxT("utf-8"));
     Control<wxComboBox>(page, wbID_NEW_PROJECT_PROJECT_ENCODING)->SetSelection(expected.Index(wxT("koi8-r")));
     ASSERT_TRUE(page->TransferDataFromWindow());
     EXPECT_EQ(m_wizard->m_projectEncoding, wxT("koi8-r"));

@@ -6,6 +6,7 @@
 #include "framework/workspace.h"
 
 #include <wx/panel.h>
+#include <wx/stattext.h>
 
 using namespace fwtest;
 
@@ -177,4 +178,20 @@ TEST_F(SearchPage, ColumnClicksSortByTheManagersOrderAndByTitleWithoutDocuments)
                                                 nullptr));
     ClickColumn(1);
     EXPECT_EQ(Column(0), (std::vector<wxString>{wxT("alpha"), wxT("Beta"), wxT("gamma")}));
+}
+
+TEST_F(SearchPage, TheEntryFieldIsLabelledAndKeepsItsHeightInANarrowPane)
+{
+    // A pane as narrow and short as the workspace gives it.
+    m_page->SetSize(180, 160);
+    m_page->Layout();
+    wxStaticText* label = nullptr;
+    for (wxWindow* child : m_page->GetChildren())
+        if (auto* text = wxDynamicCast(child, wxStaticText))
+            label = text;
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->GetLabelText().StartsWith(wxT("Search"))) << label->GetLabelText();
+    EXPECT_LT(label->GetPosition().x, m_text->GetPosition().x);
+    EXPECT_GE(m_text->GetSize().y, m_text->GetBestSize().y);
+    EXPECT_GE(m_text->GetSize().x, 60);
 }

@@ -15,6 +15,9 @@
 //                    on to a static text, a text control, labels and names,
 //                    a click handler, undo and redo, save, close, reopen
 //                    and generate;
+//   FW_DRIVE=welcome only the first start's welcome dialog, left with Cancel;
+//   FW_DRIVE_CHECK_ACTIVE  report whether the welcome dialog is the active
+//                    window (under a window manager);
 //   FW_DRIVE_FOLDER  where the new project goes;
 //   FW_DRIVE_REPORT  the report: one line per step, "ok" or "FAILED";
 //   FW_DRIVE_SCREENSHOT  a PNG of the main window, written when looking.
@@ -35,6 +38,7 @@
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
+#include <wx/arrstr.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,11 +46,14 @@
 #include <unistd.h>
 
 #include "app/app.h"
+#include "app/outputwindow.h"
+#include "app/processes.h"
 #include "app/dialogmodule.h"
 #include "app/newprojectcommand.h"
 #include "base/ui/messages.h"
 #include "dialogs/newprojectwizard.h"
 #include "dialogs/welcomedialog.h"
+#include "editor/designcanvas.h"
 #include "editor/dialogview.h"
 #include "editor/editorwindow.h"
 #include "editor/elementbrowser.h"
@@ -394,6 +401,16 @@ bool WriteScreenshot(wxWindow* frame, const wxString& path)
     return bitmap.ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG);
 }
 
+// The name of the window the window manager has made active, as the X
+// server tells it (xdotool); empty when there is none.
+wxString ActiveWindowName()
+{
+    wxArrayString output, errors;
+    if (wxExecute(wxT("xdotool getactivewindow getwindowname"), output, errors, wxEXEC_SYNC | wxEXEC_NODISABLE) != 0)
+        return wxString();
+    return output.empty() ? wxString() : output[0];
+}
+
 // The welcome dialog a first start shows: the user presses the button of
 // that id.
 class WelcomeAnswer : public wxModalDialogHook
@@ -418,6 +435,15 @@ protected:
                 return;
             }
             RunEventsUntil([button] { return button->IsShownOnScreen(); }, 3000);
+            if (!Env("FW_DRIVE_CHECK_ACTIVE").empty())
+            {
+                // Under a window manager the dialog must be the active
+                // window, above the main window, before anything raises it.
+                const wxString title = dialog->GetTitle();
+                wxString active;
+                RunEventsUntil([&] { return (active = ActiveWindowName()) == title; }, 5000);
+                m_report.Step(wxT("welcome active"), active == title, wxT("(active: ") + active + wxT(")"));
+            }
             const bool clicked = Click(button, [dialog] { return !dialog->IsModal(); });
             m_report.Step(wxT("welcome ") + button->GetLabel(), clicked);
             if (!clicked)
@@ -581,6 +607,8 @@ private:
             LookAtProject(report);
         else if (mode == wxT("xuser"))
             WorkAsUser(report);
+        else if (mode == wxT("welcome"))
+            report.Line(wxT("welcome seen"));
         else
             report.Step(wxT("mode ") + mode, false);
         report.Line(report.Failed() ? wxT("end FAILED") : wxT("end ok"));
@@ -842,9 +870,8 @@ private:
         if (!report.Step(wxT("dialog editor"), RunEventsUntil([design] { return ViewOf(design); }, 5000)))
             return;
 
-        // From the palette: a vertical box sizer into the dialog, a button
-        // into the sizer.
-        // A new dialog comes laid out by a sizer: the new one goes into it.
+        // From the palette: a vertical box sizer into the dialog's own
+        // sizer (a new dialog comes laid out by one), a button into it.
         wbProxy* holder = design->GetRootSizer() ? design->GetRootSizer() : dialog;
         if (!report.Step(wxT("select dialog"), SelectInProjectTree(manager, holder->GetOwnDocument())))
             return;
@@ -912,6 +939,55 @@ private:
         const wxString screenshot = Env("FW_DRIVE_SCREENSHOT");
         if (!screenshot.empty())
             report.Step(wxT("screenshot"), WriteScreenshot(GetTopWindow(), screenshot), screenshot);
+
+        // The canvas has the room the dialog needs.
+        wxWindow* live = design->GetElement() ? design->GetElement()->GetLiveWindow() : nullptr;
+        wxWindow* canvas = view->GetDesignSurface();
+        if (live && canvas)
+            report.Step(wxT("canvas holds the dialog"), canvas->GetClientSize().x >= live->GetSize().x,
+                        wxString::Format(wxT("(canvas %d, dialog %d)"), canvas->GetClientSize().x,
+                                         live->GetSize().x));
+
+        // Generate Makefile and Analyze Project say in the Output pane what
+        // they did.
+        wbOutputWindow* output = wbGetProcessRunner() ? wbGetProcessRunner()->GetOutputWindow() : nullptr;
+        for (int command : {1850, 1651})
+        {
+            const int before = output ? output->GetLineCount() : 0;
+            wxCommandEvent menu(wxEVT_MENU, command);
+            GetTopWindow()->GetEventHandler()->ProcessEvent(menu);
+            RunEventsFor(100);
+            wxString said;
+            for (int line = before > 0 ? before - 1 : 0; output && line < output->GetLineCount(); ++line)
+                said += output->GetLineText(line);
+            said.Trim();
+            said.Replace(wxT("\n"), wxT(" "));
+            report.Step(wxString::Format(wxT("command %d tells the output pane"), command), !said.empty(), said);
+        }
+
+        // Ctrl+W, typed, belongs to Close Document (which acts only in the
+        // multi-document mode): the project stays open.
+        bool typed = false, closeProject = false;
+        wxWindow* top = GetTopWindow();
+        top->Bind(wxEVT_CHAR_HOOK, [&typed](wxKeyEvent& key) {
+            typed = typed || (key.GetKeyCode() == 'W' && key.GetModifiers() == wxMOD_CONTROL);
+            key.Skip();
+        });
+        // Seen, and kept from closing the project the rest of the run looks at.
+        top->Bind(wxEVT_MENU, [&closeProject](wxCommandEvent&) { closeProject = true; }, wxID_CLOSE);
+        top->Raise();
+        canvas->SetFocus();
+        RunEventsFor(200);
+        wxUIActionSimulator keys;
+        // Without a window manager the keys go to the window under the pointer.
+        keys.MouseMove(canvas->ClientToScreen(wxPoint(canvas->GetClientSize().x / 2, canvas->GetClientSize().y / 2)));
+        RunEventsFor(100);
+        keys.Char('w', wxMOD_CONTROL);
+        RunEventsUntil([&typed] { return typed; }, 3000);
+        RunEventsFor(300);
+        report.Step(wxT("ctrl+w typed"), typed);
+        report.Step(wxT("ctrl+w leaves Close Project alone"), !closeProject);
+        report.Step(wxT("ctrl+w keeps the project"), manager->GetCurrentProject() == project);
     }
 };
 }  // namespace
