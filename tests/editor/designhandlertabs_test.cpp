@@ -71,5 +71,11 @@ TEST(DesignHandlerTabs, ATabHitWorksOnItsPageElement)
     handler.HitTest(wxPoint(200, 200), result);
     EXPECT_EQ(result.m_hit, &element);
     element.SetLiveWindow(nullptr);
+    // The element on the stack does not own its pages: they go here.
+    for (wbProxy* page : {first, second})
+    {
+        element.RemoveChild(page);
+        page->DeleteRecursively(false);
+    }
 }
 }  // namespace
