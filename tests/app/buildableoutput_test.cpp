@@ -84,47 +84,37 @@ void Send(wxWindow* window, wxEventType type)
     event.SetEventObject(window);
     window->GetEventHandler()->ProcessEvent(event);
 }
-class App : public wxApp
+bool StartTestProgram(wxApp&)
 {
-public:
-    bool OnInit() override
+    AllKindsDialog* dialog = new AllKindsDialog(nullptr);
+    wxWindow* press = Find(dialog, "Press");
+    wxWindow* check = Find(dialog, "Check me");
+    std::printf("found %d %d\n", press ? 1 : 0, check ? 1 : 0);
+    if (press && check)
     {
-        AllKindsDialog* dialog = new AllKindsDialog(nullptr);
-        wxWindow* press = Find(dialog, "Press");
-        wxWindow* check = Find(dialog, "Check me");
-        std::printf("found %d %d\n", press ? 1 : 0, check ? 1 : 0);
-        if (press && check)
-        {
-            Send(press, wxEVT_BUTTON);
-            std::printf("after press %d %d\n", g_pressed, g_checked);
-            Send(check, wxEVT_CHECKBOX);
-            std::printf("after check %d %d\n", g_pressed, g_checked);
-        }
-        std::fflush(stdout);
-        dialog->Destroy();
-        return false;
+        Send(press, wxEVT_BUTTON);
+        std::printf("after press %d %d\n", g_pressed, g_checked);
+        Send(check, wxEVT_CHECKBOX);
+        std::printf("after check %d %d\n", g_pressed, g_checked);
     }
-};
-wxIMPLEMENT_APP(App);
+    std::fflush(stdout);
+    dialog->Destroy();
+    return false;
+}
 )";
 
 // Creates the dialog and tells whether it was made.
 const char* const kCreateMain = R"(#include <wx/wx.h>
 #include <cstdio>
 #include "allkindsdialog.h"
-class App : public wxApp
+bool StartTestProgram(wxApp&)
 {
-public:
-    bool OnInit() override
-    {
-        AllKindsDialog* dialog = new AllKindsDialog(nullptr);
-        std::printf("children %d\n", int(dialog->GetChildren().GetCount()));
-        std::fflush(stdout);
-        dialog->Destroy();
-        return false;
-    }
-};
-wxIMPLEMENT_APP(App);
+    AllKindsDialog* dialog = new AllKindsDialog(nullptr);
+    std::printf("children %d\n", int(dialog->GetChildren().GetCount()));
+    std::fflush(stdout);
+    dialog->Destroy();
+    return false;
+}
 )";
 
 std::vector<fwtest::SourceFile> GeneratedFiles(const fwtest::TempDir& work, std::vector<const char*> names)
@@ -160,6 +150,7 @@ TEST(BuildableOutput, ElementsWithoutIdNamesCompileAndTheirHandlersRun)
     ASSERT_TRUE(InstrumentHandler(source, "OnCheckClick", "\t++g_checked;")) << source;
     source = "extern int g_pressed, g_checked;\n" + source;
     files.push_back({"main.cpp", kClickMain});
+    files.push_back(fwtest::TestProgramMain());
     fwtest::CompileRunResult program = fwtest::CompileAndRun(files);
     ASSERT_TRUE(program.Compiled()) << program.compile.output << files[0].contents << source;
     EXPECT_NE(std::string::npos, program.run.output.find("found 1 1")) << program.run.output;
@@ -196,6 +187,7 @@ TEST(BuildableOutput, SeparateFilesOfAnElementWithoutItsOwnClassCompile)
             names.insert(names.end(), {"plainpanel.h", "plainpanel.cpp"});
         std::vector<fwtest::SourceFile> files = GeneratedFiles(work, names);
         files.push_back({"main.cpp", kCreateMain});
+        files.push_back(fwtest::TestProgramMain());
         fwtest::CompileRunResult program = fwtest::CompileAndRun(files);
         std::string all;
         for (const fwtest::SourceFile& file : files)

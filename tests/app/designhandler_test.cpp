@@ -408,28 +408,25 @@ protected:
 #include <cstdio>
 #include "dialog.h"
 static int assertions = 0;
-class App : public wxApp
+bool StartTestProgram(wxApp&)
 {
-public:
-    bool OnInit() override
-    {
-        wxSetAssertHandler([](const wxString&, int, const wxString&, const wxString&, const wxString&) { ++assertions; });
-        wxDialog* dialog = new @CLASS@(nullptr);
-        auto* sizer = wxDynamicCast(dialog->GetSizer(), wxGridBagSizer);
-        int overlapping = 0;
-        for (wxSizerItem* item : sizer->GetChildren())
-            if (sizer->CheckForIntersection(static_cast<wxGBSizerItem*>(item), static_cast<wxGBSizerItem*>(item)))
-                ++overlapping;
-        std::printf("items=%d overlapping=%d assertions=%d\n", int(sizer->GetItemCount()), overlapping, assertions);
-        std::fflush(stdout);
-        dialog->Destroy();
-        return false;
-    }
-};
-wxIMPLEMENT_APP(App);
+    wxSetAssertHandler([](const wxString&, int, const wxString&, const wxString&, const wxString&) { ++assertions; });
+    wxDialog* dialog = new @CLASS@(nullptr);
+    auto* sizer = wxDynamicCast(dialog->GetSizer(), wxGridBagSizer);
+    int overlapping = 0;
+    for (wxSizerItem* item : sizer->GetChildren())
+        if (sizer->CheckForIntersection(static_cast<wxGBSizerItem*>(item), static_cast<wxGBSizerItem*>(item)))
+            ++overlapping;
+    std::printf("items=%d overlapping=%d assertions=%d\n", int(sizer->GetItemCount()), overlapping, assertions);
+    std::fflush(stdout);
+    dialog->Destroy();
+    return false;
+}
 )";
         main.replace(main.find("@CLASS@"), 7, std::string(dialog->GetPropertyString(wxT("Class")).utf8_str()));
-        const fwtest::CompileRunResult result = fwtest::CompileAndRun(fwtest::GeneratedDialogProgram(dialog, main));
+        std::vector<fwtest::SourceFile> files = fwtest::GeneratedDialogProgram(dialog, main);
+        files.push_back(fwtest::TestProgramMain());
+        const fwtest::CompileRunResult result = fwtest::CompileAndRun(files);
         ASSERT_TRUE(result.Compiled()) << result.compile.output;
         EXPECT_NE(result.run.output.find("items=" + std::to_string(m_sizer->GetChildren().size()) +
                                          " overlapping=0 assertions=0"),

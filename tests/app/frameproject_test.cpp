@@ -196,26 +196,21 @@ TEST(FrameProject, FrameLoadsFromItsResource)
 #include <wx/xrc/xmlres.h>
 #include <cstdio>
 #include "myframe.h"
-class App : public wxApp
+bool StartTestProgram(wxApp&)
 {
-public:
-    bool OnInit() override
-    {
-        wxXmlResource::Get()->InitAllHandlers();
-        if (!wxXmlResource::Get()->Load("frames.xrc"))
-            return false;
-        MyFrame* frame = new MyFrame(nullptr);
-        wxStaticText* label = wxDynamicCast(frame->FindWindow(XRCID("ID_GREETING")), wxStaticText);
-        std::printf("frame %s '%s' %s %d menus %d\n",
-                    (const char*)wxString(frame->GetClassInfo()->GetBaseClassName1()).utf8_str(),
-                    (const char*)frame->GetTitle().utf8_str(), label ? (const char*)label->GetLabel().utf8_str() : "-",
-                    frame->GetSizer() ? 1 : 0, frame->GetMenuBar() ? (int)frame->GetMenuBar()->GetMenuCount() : -1);
-        std::fflush(stdout);
-        frame->Destroy();
+    wxXmlResource::Get()->InitAllHandlers();
+    if (!wxXmlResource::Get()->Load("frames.xrc"))
         return false;
-    }
-};
-wxIMPLEMENT_APP(App);
+    MyFrame* frame = new MyFrame(nullptr);
+    wxStaticText* label = wxDynamicCast(frame->FindWindow(XRCID("ID_GREETING")), wxStaticText);
+    std::printf("frame %s '%s' %s %d menus %d\n",
+                (const char*)wxString(frame->GetClassInfo()->GetBaseClassName1()).utf8_str(),
+                (const char*)frame->GetTitle().utf8_str(), label ? (const char*)label->GetLabel().utf8_str() : "-",
+                frame->GetSizer() ? 1 : 0, frame->GetMenuBar() ? (int)frame->GetMenuBar()->GetMenuCount() : -1);
+    std::fflush(stdout);
+    frame->Destroy();
+    return false;
+}
 )";
     struct Case
     {
@@ -236,7 +231,7 @@ wxIMPLEMENT_APP(App);
             << g.source;
         ASSERT_FALSE(g.xrc.empty()) << g.output;
         fwtest::CompileRunResult program = fwtest::CompileAndRun(
-            {{"myframe.h", g.header}, {"myframe.cpp", g.source}, {"main.cpp", main}, {"frames.xrc", g.xrc}});
+            {{"myframe.h", g.header}, {"myframe.cpp", g.source}, {"main.cpp", main}, {"frames.xrc", g.xrc}, fwtest::TestProgramMain()});
         ASSERT_TRUE(program.Compiled()) << program.compile.output << g.header << g.source;
         EXPECT_NE(std::string::npos,
                   program.run.output.find(std::string("frame ") + c.base + " 'My frame' Hello 1 menus 2"))
@@ -251,25 +246,20 @@ TEST(FrameProject, TheGeneratedFrameHasItsDesignedMenus)
     const char* const main = R"(#include <wx/wx.h>
 #include <cstdio>
 #include "myframe.h"
-class App : public wxApp
+bool StartTestProgram(wxApp&)
 {
-public:
-    bool OnInit() override
-    {
-        MyFrame* frame = new MyFrame(nullptr);
-        wxMenuBar* bar = frame->GetMenuBar();
-        wxMenuItem* open = bar ? bar->FindItem(10010) : nullptr;
-        wxAcceleratorEntry* accel = open ? open->GetAccel() : nullptr;
-        std::printf("menus %d checked %d enabled %d top %d accel %s lost %d\n", bar ? (int)bar->GetMenuCount() : -1,
-                    bar && bar->IsChecked(10011), bar && bar->IsEnabled(10012), bar && bar->IsEnabledTop(1),
-                    accel ? (const char*)accel->ToString().utf8_str() : "-", bar && bar->FindItem(10015) != nullptr);
-        std::fflush(stdout);
-        delete accel;
-        frame->Destroy();
-        return false;
-    }
-};
-wxIMPLEMENT_APP(App);
+    MyFrame* frame = new MyFrame(nullptr);
+    wxMenuBar* bar = frame->GetMenuBar();
+    wxMenuItem* open = bar ? bar->FindItem(10010) : nullptr;
+    wxAcceleratorEntry* accel = open ? open->GetAccel() : nullptr;
+    std::printf("menus %d checked %d enabled %d top %d accel %s lost %d\n", bar ? (int)bar->GetMenuCount() : -1,
+                bar && bar->IsChecked(10011), bar && bar->IsEnabled(10012), bar && bar->IsEnabledTop(1),
+                accel ? (const char*)accel->ToString().utf8_str() : "-", bar && bar->FindItem(10015) != nullptr);
+    std::fflush(stdout);
+    delete accel;
+    frame->Destroy();
+    return false;
+}
 )";
     Generated g = Generate({{"TARGET", "3.2.0"}, {"MODE", "1"}, {"XRC", ""}, {"BASE", "wxFrame"},
                             {"CONTEXTHELP", "0"}, {"MENUBAR", MenuBar()}});
@@ -277,7 +267,8 @@ wxIMPLEMENT_APP(App);
     // The menu bar is made before the frame's other content.
     EXPECT_LT(g.source.find("new wxMenuBar"), g.source.find("new wxStaticText")) << g.source;
     fwtest::CompileRunResult program =
-        fwtest::CompileAndRun({{"myframe.h", g.header}, {"myframe.cpp", g.source}, {"main.cpp", main}});
+        fwtest::CompileAndRun(
+            {{"myframe.h", g.header}, {"myframe.cpp", g.source}, {"main.cpp", main}, fwtest::TestProgramMain()});
     ASSERT_TRUE(program.Compiled()) << program.compile.output << g.source;
     EXPECT_NE(std::string::npos, program.run.output.find("menus 2 checked 1 enabled 0 top 0 accel Ctrl+O lost 0"))
         << program.run.output << g.source;

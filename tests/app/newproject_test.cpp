@@ -35,18 +35,13 @@ namespace
 const char* const kMain = R"(#include <wx/wx.h>
 #include <cstdio>
 #include "mydialog.h"
-class App : public wxApp
+bool StartTestProgram(wxApp&)
 {
-public:
-    bool OnInit() override
-    {
-        MyDialog* dialog = new MyDialog(nullptr);
-        std::printf("title %s\n", (const char*)dialog->GetTitle().utf8_str());
-        dialog->Destroy();
-        return false;
-    }
-};
-wxIMPLEMENT_APP(App);
+    MyDialog* dialog = new MyDialog(nullptr);
+    std::printf("title %s\n", (const char*)dialog->GetTitle().utf8_str());
+    dialog->Destroy();
+    return false;
+}
 )";
 
 class NewProjectTest : public fwtest::AppFrameProjects
@@ -162,6 +157,7 @@ TEST_F(NewProjectTest, TheWizardMakesAProjectWhoseDialogCompilesAndRuns)
         {"mydialog.h", fwtest::ReadBytes(folder + wxT("/mydialog.h"))},
         {"mydialog.cpp", fwtest::ReadBytes(folder + wxT("/mydialog.cpp"))},
         {"main.cpp", kMain},
+        fwtest::TestProgramMain(),
     };
     fwtest::CompileRunResult program = fwtest::CompileAndRun(files);
     ASSERT_TRUE(program.Compiled()) << program.compile.output << files[0].contents << files[1].contents;

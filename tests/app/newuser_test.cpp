@@ -23,22 +23,17 @@ namespace
 const char* const kMain = R"(#include <wx/wx.h>
 #include <cstdio>
 #include "godialog.h"
-class App : public wxApp
+bool StartTestProgram(wxApp&)
 {
-public:
-    bool OnInit() override
-    {
-        GoDialog* dialog = new GoDialog(nullptr);
-        std::printf("title %s\n", (const char*)dialog->GetTitle().utf8_str());
-        wxWindowList windows = dialog->GetChildren();
-        for (wxWindow* window : windows)
-            if (wxButton* button = wxDynamicCast(window, wxButton))
-                std::printf("button %s\n", (const char*)button->GetLabel().utf8_str());
-        dialog->Destroy();
-        return false;
-    }
-};
-wxIMPLEMENT_APP(App);
+    GoDialog* dialog = new GoDialog(nullptr);
+    std::printf("title %s\n", (const char*)dialog->GetTitle().utf8_str());
+    wxWindowList windows = dialog->GetChildren();
+    for (wxWindow* window : windows)
+        if (wxButton* button = wxDynamicCast(window, wxButton))
+            std::printf("button %s\n", (const char*)button->GetLabel().utf8_str());
+    dialog->Destroy();
+    return false;
+}
 )";
 
 // The user's dialog, shown: once the toolkit has drawn it, the program
@@ -157,6 +152,7 @@ TEST(NewUser, MakesADialogWithAButtonThatCompilesAndRuns)
         {"godialog.h", ReadBytes(work.File(wxT("godialog.h")))},
         {"godialog.cpp", ReadBytes(work.File(wxT("godialog.cpp")))},
         {"main.cpp", kMain},
+        TestProgramMain(),
     };
     CompileRunResult program = CompileAndRun(files);
     ASSERT_TRUE(program.Compiled()) << program.compile.output << files[0].contents << files[1].contents;

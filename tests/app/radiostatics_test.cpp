@@ -28,44 +28,39 @@ static void FailOnAssert(const wxString& file, int line, const wxString& func, c
                 (const char*) msg.utf8_str());
 }
 
-class App : public wxApp
+bool StartTestProgram(wxApp&)
 {
-public:
-    bool OnInit() override
+    wxSetAssertHandler(FailOnAssert);
+    wxInitAllImageHandlers();
+    ControlsDialog* dialog = new ControlsDialog(nullptr);
+    wxRadioBox* box = wxDynamicCast(dialog->FindWindow(ID_RADIOBOX), wxRadioBox);
+    if (box)
+        std::printf("radiobox count=%u selection=%d columns=%u label=%s\n", box->GetCount(),
+                    box->GetSelection(), box->GetColumnCount(), (const char*) box->GetString(2).utf8_str());
+    wxRadioButton* left = wxDynamicCast(dialog->FindWindow(ID_RADIO_LEFT), wxRadioButton);
+    wxRadioButton* right = wxDynamicCast(dialog->FindWindow(ID_RADIO_RIGHT), wxRadioButton);
+    if (left && right)
     {
-        wxSetAssertHandler(FailOnAssert);
-        wxInitAllImageHandlers();
-        ControlsDialog* dialog = new ControlsDialog(nullptr);
-        wxRadioBox* box = wxDynamicCast(dialog->FindWindow(ID_RADIOBOX), wxRadioBox);
-        if (box)
-            std::printf("radiobox count=%u selection=%d columns=%u label=%s\n", box->GetCount(),
-                        box->GetSelection(), box->GetColumnCount(), (const char*) box->GetString(2).utf8_str());
-        wxRadioButton* left = wxDynamicCast(dialog->FindWindow(ID_RADIO_LEFT), wxRadioButton);
-        wxRadioButton* right = wxDynamicCast(dialog->FindWindow(ID_RADIO_RIGHT), wxRadioButton);
-        if (left && right)
-        {
-            std::printf("radios before left=%d right=%d\n", left->GetValue(), right->GetValue());
-            right->SetValue(true);
-            std::printf("radios after left=%d right=%d\n", left->GetValue(), right->GetValue());
-        }
-        wxStaticLine* line = wxDynamicCast(dialog->FindWindow(ID_VLINE), wxStaticLine);
-        if (line)
-            std::printf("line vertical=%d\n", line->IsVertical());
-        wxStaticBox* frame = wxDynamicCast(dialog->FindWindow(ID_STATICBOX), wxStaticBox);
-        if (frame)
-            std::printf("staticbox label=%s\n", (const char*) frame->GetLabel().utf8_str());
-        wxStaticBitmap* picture = wxDynamicCast(dialog->FindWindow(ID_PICTURE), wxStaticBitmap);
-        if (picture)
-        {
-            const wxBitmap bitmap = picture->GetBitmap();
-            std::printf("bitmap ok=%d size=%dx%d\n", bitmap.IsOk(), bitmap.GetWidth(), bitmap.GetHeight());
-        }
-        std::fflush(stdout);
-        dialog->Destroy();
-        return false;
+        std::printf("radios before left=%d right=%d\n", left->GetValue(), right->GetValue());
+        right->SetValue(true);
+        std::printf("radios after left=%d right=%d\n", left->GetValue(), right->GetValue());
     }
-};
-wxIMPLEMENT_APP(App);
+    wxStaticLine* line = wxDynamicCast(dialog->FindWindow(ID_VLINE), wxStaticLine);
+    if (line)
+        std::printf("line vertical=%d\n", line->IsVertical());
+    wxStaticBox* frame = wxDynamicCast(dialog->FindWindow(ID_STATICBOX), wxStaticBox);
+    if (frame)
+        std::printf("staticbox label=%s\n", (const char*) frame->GetLabel().utf8_str());
+    wxStaticBitmap* picture = wxDynamicCast(dialog->FindWindow(ID_PICTURE), wxStaticBitmap);
+    if (picture)
+    {
+        const wxBitmap bitmap = picture->GetBitmap();
+        std::printf("bitmap ok=%d size=%dx%d\n", bitmap.IsOk(), bitmap.GetWidth(), bitmap.GetHeight());
+    }
+    std::fflush(stdout);
+    dialog->Destroy();
+    return false;
+}
 )";
 }  // namespace
 
@@ -84,7 +79,7 @@ TEST(RadioAndStaticControls, GeneratedForTheToolkitCompileAndBehaveAsDesigned)
 
     // The generated class with the files it names (the picture, converted
     // or not), and the test's main.
-    std::vector<fwtest::SourceFile> files{{"main.cpp", kMain}};
+    std::vector<fwtest::SourceFile> files{{"main.cpp", kMain}, fwtest::TestProgramMain()};
     wxArrayString written;
     wxDir::GetAllFiles(work.Path(), &written, wxEmptyString, wxDIR_FILES);
     for (const wxString& path : written)

@@ -75,25 +75,20 @@ const char kMain[] =
     "                    bitmap.IsOk() ? bitmap.GetHeight() : 0);\n"
     "    }\n"
     "}\n"
-    "class App : public wxApp\n"
+    "bool StartTestProgram(wxApp&)\n"
     "{\n"
-    "public:\n"
-    "    bool OnInit() override\n"
-    "    {\n"
-    "        delete wxLog::SetActiveTarget(new wxLogStderr);\n"
-    "        wxInitAllImageHandlers();\n"
-    "        wxXmlResource::Get()->InitAllHandlers();\n"
-    "        InitXmlResource();\n"
-    "        Report(\"packaged\");\n"
-    "        delete wxXmlResource::Set(new wxXmlResource);\n"
-    "        wxXmlResource::Get()->InitAllHandlers();\n"
-    "        InitWxrc();\n"
-    "        Report(\"wxrc\");\n"
-    "        std::fflush(stdout);\n"
-    "        return false;\n"
-    "    }\n"
-    "};\n"
-    "wxIMPLEMENT_APP(App);\n";
+    "    delete wxLog::SetActiveTarget(new wxLogStderr);\n"
+    "    wxInitAllImageHandlers();\n"
+    "    wxXmlResource::Get()->InitAllHandlers();\n"
+    "    InitXmlResource();\n"
+    "    Report(\"packaged\");\n"
+    "    delete wxXmlResource::Set(new wxXmlResource);\n"
+    "    wxXmlResource::Get()->InitAllHandlers();\n"
+    "    InitWxrc();\n"
+    "    Report(\"wxrc\");\n"
+    "    std::fflush(stdout);\n"
+    "    return false;\n"
+    "}\n";
 }  // namespace
 
 TEST(XrcPackager, ArraysBreakTheirLinesAfterSeventyCharacters)
@@ -165,7 +160,8 @@ TEST(XrcPackager, PackagedDialogsLoadFromMemoryWithTheirOwnImages)
     const fwtest::CompileRunResult run =
         fwtest::CompileAndRun({{"resources.cpp", package},
                                {"wxrc.cpp", fwtest::ReadBytes(dir.File(wxT("wxrc.cpp")))},
-                               {"main.cpp", kMain}});
+                               {"main.cpp", kMain},
+                               fwtest::TestProgramMain()});
     ASSERT_TRUE(run.Compiled()) << run.compile.output;
     EXPECT_NE(run.run.output.find("packaged FirstDialog 1 3 5\npackaged SecondDialog 1 7 2\n"), std::string::npos)
         << run.run.output;

@@ -125,21 +125,17 @@ TEST_F(AddFunctionTest, AStandardFunctionLandsInTheClassFilesAndCompiles)
     const char* main = R"(#include <wx/wx.h>
 #include <cstdio>
 #include "mydialog.h"
-class App : public wxApp
+bool StartTestProgram(wxApp&)
 {
-public:
-    bool OnInit() override
-    {
-        MyDialog* dialog = new MyDialog(nullptr);
-        std::printf("transferred %d\n", int(dialog->TransferDataToWindow()));
-        dialog->Destroy();
-        return false;
-    }
-};
-wxIMPLEMENT_APP(App);
+    MyDialog* dialog = new MyDialog(nullptr);
+    std::printf("transferred %d\n", int(dialog->TransferDataToWindow()));
+    dialog->Destroy();
+    return false;
+}
 )";
     fwtest::CompileRunResult result =
-        fwtest::CompileAndRun({{"mydialog.h", header}, {"mydialog.cpp", source}, {"main.cpp", main}});
+        fwtest::CompileAndRun(
+            {{"mydialog.h", header}, {"mydialog.cpp", source}, {"main.cpp", main}, fwtest::TestProgramMain()});
     ASSERT_TRUE(result.Compiled()) << result.compile.output << header << source;
     EXPECT_NE(result.run.output.find("transferred 1\n"), std::string::npos) << result.run.output;
 }

@@ -31,25 +31,20 @@ const char* const kUpdate = "wxEVT_UPDATE_UI";
 const char* const kClickMain = R"(#include <wx/wx.h>
 #include "mydialog.h"
 
-class App : public wxApp
+bool StartTestProgram(wxApp&)
 {
-public:
-    bool OnInit() override
+    MyDialog* dialog = new MyDialog(nullptr);
+    for (wxWindow* child : dialog->GetChildren())
     {
-        MyDialog* dialog = new MyDialog(nullptr);
-        for (wxWindow* child : dialog->GetChildren())
-        {
-            if (!wxDynamicCast(child, wxButton))
-                continue;
-            wxCommandEvent click(wxEVT_BUTTON, child->GetId());
-            click.SetEventObject(child);
-            child->GetEventHandler()->ProcessEvent(click);
-        }
-        dialog->Destroy();
-        return false;
+        if (!wxDynamicCast(child, wxButton))
+            continue;
+        wxCommandEvent click(wxEVT_BUTTON, child->GetId());
+        click.SetEventObject(child);
+        child->GetEventHandler()->ProcessEvent(click);
     }
-};
-wxIMPLEMENT_APP(App);
+    dialog->Destroy();
+    return false;
+}
 )";
 
 // The view's services, with the removal question answered by the dialog
@@ -157,7 +152,8 @@ TEST_F(EventHandlerPageTest, ATickedRowIsAnUndoableEntryAndItsHandlerRunsInTheBu
     fwtest::CompileRunResult result =
         fwtest::CompileAndRun({{"mydialog.h", fwtest::ReadBytes(Path("mydialog.h"))},
                                {"mydialog.cpp", "#include <cstdio>\n" + source},
-                               {"main.cpp", kClickMain}});
+                               {"main.cpp", kClickMain},
+                               fwtest::TestProgramMain()});
     ASSERT_TRUE(result.Compiled()) << result.compile.output << source;
     EXPECT_NE(result.run.output.find("clicked\n"), std::string::npos) << result.run.output;
 }
@@ -197,7 +193,8 @@ TEST_F(EventHandlerPageTest, ARenamedHandlerKeepsTheUserBodyAndRefusesANameThatI
               std::string::npos)
         << source;
     fwtest::CompileRunResult result = fwtest::CompileAndRun(
-        {{"mydialog.h", fwtest::ReadBytes(Path("mydialog.h"))}, {"mydialog.cpp", source}, {"main.cpp", kClickMain}});
+        {{"mydialog.h", fwtest::ReadBytes(Path("mydialog.h"))}, {"mydialog.cpp", source}, {"main.cpp", kClickMain},
+         fwtest::TestProgramMain()});
     ASSERT_TRUE(result.Compiled()) << result.compile.output << source;
     EXPECT_NE(result.run.output.find("user body\n"), std::string::npos) << result.run.output;
 }

@@ -85,25 +85,20 @@ TEST_F(VariablePageTest, AnAddedVariableEditedToItsFullEntryMakesAClassThatCompi
 #include <cstdio>
 #include <vector>
 #include "mydialog.h"
-class App : public wxApp
+bool StartTestProgram(wxApp&)
 {
-public:
-    bool OnInit() override
-    {
-        MyDialog* dialog = new MyDialog(nullptr);
-        std::printf("count %d\n", dialog->GetCount());
-        dialog->SetCount(3);
-        dialog->SetNames(std::vector<wxString>(2));
-        std::printf("count %d names %d\n", dialog->GetCount(), int(dialog->GetNames().size()));
-        dialog->Destroy();
-        return false;
-    }
-};
-wxIMPLEMENT_APP(App);
+    MyDialog* dialog = new MyDialog(nullptr);
+    std::printf("count %d\n", dialog->GetCount());
+    dialog->SetCount(3);
+    dialog->SetNames(std::vector<wxString>(2));
+    std::printf("count %d names %d\n", dialog->GetCount(), int(dialog->GetNames().size()));
+    dialog->Destroy();
+    return false;
+}
 )";
     fwtest::CompileRunResult result = fwtest::CompileAndRun(
         {{"mydialog.h", "#include <vector>\n" + header}, {"mydialog.cpp", fwtest::ReadBytes(Path("mydialog.cpp"))},
-         {"main.cpp", main}});
+         {"main.cpp", main}, fwtest::TestProgramMain()});
     ASSERT_TRUE(result.Compiled()) << result.compile.output << header;
     EXPECT_NE(result.run.output.find("count 0\ncount 3 names 2\n"), std::string::npos) << result.run.output;
 }

@@ -5,6 +5,8 @@
 //   and run (keyed by the compiler, the flags and the toolkit's version);
 // - each source compiles on its own, all at once, through the compiler
 //   cache when there is one, so that a test run again finds its objects;
+// - the main shared by the test programs compiles once, and each program
+//   links its object;
 // - one link step, with the faster linker when there is one; nothing is
 //   optimised.
 #include "testsupport.h"
@@ -115,6 +117,53 @@ const std::string& PrecompiledHeader()
     return header;
 }
 
+const char kTestProgramMainName[] = "testprogrammain.cpp";
+
+std::string TestProgramMainPath()
+{
+    return (SourceDir() + wxT("/tests/support/programs/") + kTestProgramMainName).ToStdString();
+}
+
+// The shared main compiled once, with the precompiled header, beside that
+// header (whose folder names the compiler, the flags and the toolkit), under
+// a name of the text's own; answers the object, or nothing when it could not
+// be built, and the programs then compile the source themselves.
+std::string BuildTestProgramMainObject()
+{
+    const std::string& header = PrecompiledHeader();
+    const std::string& text = TestProgramMain().contents;
+    if (header.empty() || text.empty())
+        return std::string();
+    char hash[32];
+    std::snprintf(hash, sizeof hash, "%016zx", std::hash<std::string>{}(text));
+    const std::string object = header.substr(0, header.rfind('/') + 1) + "testprogrammain-" + hash + ".o";
+    if (wxFileExists(object))
+        return object;
+    const std::string mine = object + "." + std::to_string(getpid());
+    RunResult built = RunCommand(Compiler() + " " + CompileFlags() + " -include " + ShellQuote(header) +
+                                 " -c " + ShellQuote(TestProgramMainPath()) + " -o " + ShellQuote(mine));
+    if (built.exitCode != 0 || !wxRenameFile(mine, object, true))
+    {
+        wxRemoveFile(mine);
+        return std::string();
+    }
+    return object;
+}
+
+const std::string& TestProgramMainObject()
+{
+    static const std::string object = BuildTestProgramMainObject();
+    return object;
+}
+
+// Whether the file is the shared main as the tests take it, which links
+// from its one compiled object.
+bool IsTestProgramMain(const SourceFile& file)
+{
+    return file.name == kTestProgramMainName && file.contents == TestProgramMain().contents &&
+           !TestProgramMainObject().empty();
+}
+
 bool IsSource(const SourceFile& file)
 {
     return file.name.size() > 4 && file.name.compare(file.name.size() - 4, 4, ".cpp") == 0;
@@ -128,11 +177,22 @@ const SourceFile* FindFile(const std::vector<SourceFile>& files, const std::stri
     return nullptr;
 }
 
-// Whether a file takes the toolkit's main header before anything else: its
-// first directive (after comments, an include guard or "#pragma once")
-// includes it, or includes one of the given files that does. Only such
-// files are compiled with the precompiled header, so it can neither hide a
-// missing include nor come before a definition meant to precede it.
+// Whether the line includes a header of the C++ standard library
+// ("#include <cstdio>"), which neither needs the toolkit nor changes it.
+bool IsStandardInclude(const std::string& line)
+{
+    if (line.compare(0, 10, "#include <") != 0 || line.back() != '>')
+        return false;
+    const std::string name = line.substr(10, line.size() - 11);
+    return !name.empty() && name.find_first_of("./") == std::string::npos;
+}
+
+// Whether a file takes the toolkit's main header before anything else of
+// its own: its first directive (after comments, an include guard, "#pragma
+// once" and the standard library's headers) includes it, or includes one
+// of the given files that does. Only such files are compiled with the
+// precompiled header, so it can neither hide a missing include nor come
+// before a definition meant to precede it.
 bool StartsWithToolkitHeader(const std::vector<SourceFile>& files, const SourceFile& file, int depth = 0)
 {
     std::istringstream lines(file.contents);
@@ -166,6 +226,8 @@ bool StartsWithToolkitHeader(const std::vector<SourceFile>& files, const SourceF
         }
         if (!guard.empty() && line == "#define " + guard)
             continue;
+        if (IsStandardInclude(line))
+            continue;
         if (line == "#include <wx/wx.h>" || line == "#include \"wx/wx.h\"")
             return true;
         // The generated sources' start: this header includes the main one
@@ -196,6 +258,13 @@ std::string BuildCommand(const TempDir& dir, const std::vector<SourceFile>& file
     {
         if (!IsSource(f))
             continue;
+        // The shared main's object serves programs compiled with the
+        // common flags alone; others compile it as they compile the rest.
+        if (extraFlags.empty() && IsTestProgramMain(f))
+        {
+            objects += " " + ShellQuote(TestProgramMainObject());
+            continue;
+        }
         const std::string object = "obj" + std::to_string(n) + ".o";
         const std::string log = "obj" + std::to_string(n) + ".log";
         std::string flags = CompileFlags() + " " + extraFlags;
@@ -232,6 +301,12 @@ bool WriteSources(const TempDir& dir, const std::vector<SourceFile>& files)
     return true;
 }
 }  // namespace
+
+const SourceFile& TestProgramMain()
+{
+    static const SourceFile main{kTestProgramMainName, ReadBytes(TestProgramMainPath())};
+    return main;
+}
 
 CompileRunResult CompileAndRun(const std::vector<SourceFile>& files, const std::string& arguments,
                                const std::string& extraFlags, const std::string& launcher)

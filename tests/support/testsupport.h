@@ -101,6 +101,13 @@ CompileRunResult CompileAndRun(const std::vector<SourceFile>& files,
                                const std::string& extraFlags = std::string(),
                                const std::string& launcher = std::string());
 
+// The main of a test program (tests/support/programs/testprogrammain.cpp),
+// to put among its files: the toolkit's application, whose OnInit answers
+// what the program's own start answers:
+//   bool StartTestProgram(wxApp& app) { ...; return false; }
+// It compiles once for all programs.
+const SourceFile& TestProgramMain();
+
 // Only compiles (g++ -c) the given ".cpp" files; no link, no run.
 RunResult CompileOnly(const std::vector<SourceFile>& files,
                       const std::string& extraFlags = std::string());

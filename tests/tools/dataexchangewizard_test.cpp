@@ -180,33 +180,29 @@ TEST_F(DataExchangeWizardTest, ANewDataClassAndTheWindowClassCompileAndTransferB
     const char* main = R"(#include <wx/wx.h>
 #include <cstdio>
 #include "mydialog.h"
-class App : public wxApp
+bool StartTestProgram(wxApp&)
 {
-public:
-    bool OnInit() override
-    {
-        MyDialog* dialog = new MyDialog(nullptr);
-        wxTextCtrl* text = nullptr;
-        for (wxWindow* child : dialog->GetChildren())
-            if (wxDynamicCast(child, wxTextCtrl))
-                text = wxDynamicCast(child, wxTextCtrl);
-        if (!text)
-            return false;
-        dialog->TransferDataToWindow();
-        std::printf("shown %s\n", (const char*) text->GetValue().utf8_str());
-        text->SetValue("Bob");
-        dialog->TransferDataFromWindow();
-        std::printf("stored %s\n", (const char*) dialog->GetData().GetName().utf8_str());
-        dialog->Destroy();
+    MyDialog* dialog = new MyDialog(nullptr);
+    wxTextCtrl* text = nullptr;
+    for (wxWindow* child : dialog->GetChildren())
+        if (wxDynamicCast(child, wxTextCtrl))
+            text = wxDynamicCast(child, wxTextCtrl);
+    if (!text)
         return false;
-    }
-};
-wxIMPLEMENT_APP(App);
+    dialog->TransferDataToWindow();
+    std::printf("shown %s\n", (const char*) text->GetValue().utf8_str());
+    text->SetValue("Bob");
+    dialog->TransferDataFromWindow();
+    std::printf("stored %s\n", (const char*) dialog->GetData().GetName().utf8_str());
+    dialog->Destroy();
+    return false;
+}
 )";
     std::vector<fwtest::SourceFile> files;
     for (const char* name : {"mydialog.h", "mydialog.cpp", "customerdata.h", "customerdata.cpp"})
         files.push_back({name, fwtest::ReadBytes(m_dir.File(name))});
     files.push_back({"main.cpp", main});
+    files.push_back(fwtest::TestProgramMain());
     fwtest::CompileRunResult result = fwtest::CompileAndRun(files);
     std::string all;
     for (const fwtest::SourceFile& f : files)

@@ -267,31 +267,26 @@ static void FailOnAssert(const wxString& file, int line, const wxString&, const 
     std::exit(3);
 }
 
-class App : public wxApp
+bool StartTestProgram(wxApp&)
 {
-public:
-    bool OnInit() override
+    wxSetAssertHandler(FailOnAssert);
+    @MAKE@
+    wxAuiPaneInfoArray& panes = window->GetAuiManager().GetAllPanes();
+    std::printf("panes %d\n", int(panes.GetCount()));
+    for (size_t i = 0; i < panes.GetCount(); ++i)
     {
-        wxSetAssertHandler(FailOnAssert);
-        @MAKE@
-        wxAuiPaneInfoArray& panes = window->GetAuiManager().GetAllPanes();
-        std::printf("panes %d\n", int(panes.GetCount()));
-        for (size_t i = 0; i < panes.GetCount(); ++i)
-        {
-            const wxAuiPaneInfo& p = panes[i];
-            std::printf("pane %s caption=%s window=%d dir=%d layer=%d best=%d,%d min=%d,%d gripper=%d "
-                        "resizable=%d toolbar=%d\n",
-                        (const char*) p.name.utf8_str(), (const char*) p.caption.utf8_str(),
-                        p.window && p.window->GetParent() == window ? 1 : 0, p.dock_direction, p.dock_layer,
-                        p.best_size.x, p.best_size.y, p.min_size.x, p.min_size.y, p.HasGripper() ? 1 : 0,
-                        p.IsResizable() ? 1 : 0, p.IsToolbar() ? 1 : 0);
-        }
-        std::fflush(stdout);
-        wxGetTopLevelParent(window)->Destroy();
-        return false;
+        const wxAuiPaneInfo& p = panes[i];
+        std::printf("pane %s caption=%s window=%d dir=%d layer=%d best=%d,%d min=%d,%d gripper=%d "
+                    "resizable=%d toolbar=%d\n",
+                    (const char*) p.name.utf8_str(), (const char*) p.caption.utf8_str(),
+                    p.window && p.window->GetParent() == window ? 1 : 0, p.dock_direction, p.dock_layer,
+                    p.best_size.x, p.best_size.y, p.min_size.x, p.min_size.y, p.HasGripper() ? 1 : 0,
+                    p.IsResizable() ? 1 : 0, p.IsToolbar() ? 1 : 0);
     }
-};
-wxIMPLEMENT_APP(App);
+    std::fflush(stdout);
+    wxGetTopLevelParent(window)->Destroy();
+    return false;
+}
 )";
 
 // Gives the managing window three panes (a captioned one of a best size, a
@@ -329,7 +324,8 @@ void RunThreePanes(wbWindowProxy* root, const std::function<wbWindowProxy*()>& a
     main.replace(main.find("@MAKE@"), 6, make);
     CompileRunResult run = CompileAndRun({{"managed.h", std::string(header.utf8_str())},
                                           {"managed.cpp", std::string(source.utf8_str())},
-                                          {"main.cpp", main}});
+                                          {"main.cpp", main},
+                                          TestProgramMain()});
     ASSERT_TRUE(run.Compiled()) << run.compile.output << header << source;
     const std::string& out = run.run.output;
     EXPECT_EQ(out.find("assert"), std::string::npos) << out;

@@ -110,43 +110,33 @@ static void FailOnAssert(const wxString& file, int line, const wxString& func, c
 const char* const kCppMain = R"(
 #include "dialog.h"
 
-class App : public wxApp
+bool StartTestProgram(wxApp&)
 {
-public:
-    bool OnInit() override
-    {
-        wxSetAssertHandler(FailOnAssert);
-        MyDialog* dialog = new MyDialog(nullptr);
-        Report(dialog, true);
-        dialog->Destroy();
-        return false;
-    }
-};
-wxIMPLEMENT_APP(App);
+    wxSetAssertHandler(FailOnAssert);
+    MyDialog* dialog = new MyDialog(nullptr);
+    Report(dialog, true);
+    dialog->Destroy();
+    return false;
+}
 )";
 
 const char* const kXrcMain = R"(
 #include <wx/xrc/xmlres.h>
 #include <wx/xrc/xh_aui.h>
 
-class App : public wxApp
+bool StartTestProgram(wxApp& app)
 {
-public:
-    bool OnInit() override
-    {
-        wxSetAssertHandler(FailOnAssert);
-        wxInitAllImageHandlers();
-        wxXmlResource::Get()->InitAllHandlers();
-        wxXmlResource::Get()->AddHandler(new wxAuiXmlHandler);
-        std::printf("loaded %d\n", wxXmlResource::Get()->Load(argv[1]) ? 1 : 0);
-        wxDialog dialog;
-        std::printf("dialog %d\n", wxXmlResource::Get()->LoadDialog(&dialog, nullptr, "ID_MYDIALOG") ? 1 : 0);
-        Report(&dialog, false);
-        dialog.Destroy();
-        return false;
-    }
-};
-wxIMPLEMENT_APP(App);
+    wxSetAssertHandler(FailOnAssert);
+    wxInitAllImageHandlers();
+    wxXmlResource::Get()->InitAllHandlers();
+    wxXmlResource::Get()->AddHandler(new wxAuiXmlHandler);
+    std::printf("loaded %d\n", wxXmlResource::Get()->Load(app.argv[1]) ? 1 : 0);
+    wxDialog dialog;
+    std::printf("dialog %d\n", wxXmlResource::Get()->LoadDialog(&dialog, nullptr, "ID_MYDIALOG") ? 1 : 0);
+    Report(&dialog, false);
+    dialog.Destroy();
+    return false;
+}
 )";
 
 class BookProgramTest : public BookDesignTest
@@ -181,6 +171,7 @@ protected:
         const size_t to = header.find("\n", header.find("\twxIcon GetIconResource")) + 1;
         EXPECT_NE(from, std::string::npos);
         header.replace(from, to - from, images);
+        files.push_back(TestProgramMain());
         return CompileAndRun(files);
     }
 };
@@ -245,7 +236,7 @@ TEST_F(BookProgramTest, TheResourceLoadsIntoTheSameBooks)
     EXPECT_NE(text.Find(wxT("<depth>2</depth>")), wxNOT_FOUND) << text;
     EXPECT_EQ(text.Find(wxT("<depth>3</depth>")), wxNOT_FOUND) << text;
 
-    CompileRunResult run = CompileAndRun({{"main.cpp", std::string(kReport) + kXrcMain}},
+    CompileRunResult run = CompileAndRun({{"main.cpp", std::string(kReport) + kXrcMain}, TestProgramMain()},
                                          ShellQuote(std::string(path.utf8_str())));
     ASSERT_TRUE(run.Compiled()) << run.compile.output;
     EXPECT_NE(run.run.output.find("loaded 1\ndialog 1\n"), std::string::npos) << run.run.output;

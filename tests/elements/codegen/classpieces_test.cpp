@@ -631,33 +631,29 @@ TEST_F(ClassPiecesTest, DialogFromThePiecesCompilesAndHandlesTheClick)
 #include <wx/tooltip.h>
 #include <cstdio>
 #include "mydialog.h"
-class App : public wxApp
+bool StartTestProgram(wxApp& app)
 {
-public:
-    bool OnInit() override
-    {
-        MyDialog* dialog = new MyDialog(nullptr);
-        wxWindow* ok = dialog->FindWindow(wxID_OK);
-        std::printf("ok %d tip %s\n", ok != nullptr,
-                    ok && ok->GetToolTip() ? (const char*) ok->GetToolTip()->GetTip().utf8_str() : "-");
-        wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
-        click.SetEventObject(ok);
-        wxPostEvent(ok, click);
-        std::printf("posted\n");
-        std::fflush(stdout);
-        ProcessPendingEvents();
-        dialog->SetText(wxT("changed"));
-        std::printf("text %s\n", (const char*) dialog->GetText().utf8_str());
-        dialog->Destroy();
-        return false;
-    }
-};
-wxIMPLEMENT_APP(App);
+    MyDialog* dialog = new MyDialog(nullptr);
+    wxWindow* ok = dialog->FindWindow(wxID_OK);
+    std::printf("ok %d tip %s\n", ok != nullptr,
+                ok && ok->GetToolTip() ? (const char*) ok->GetToolTip()->GetTip().utf8_str() : "-");
+    wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+    click.SetEventObject(ok);
+    wxPostEvent(ok, click);
+    std::printf("posted\n");
+    std::fflush(stdout);
+    app.ProcessPendingEvents();
+    dialog->SetText(wxT("changed"));
+    std::printf("text %s\n", (const char*) dialog->GetText().utf8_str());
+    dialog->Destroy();
+    return false;
+}
 )";
     fwtest::CompileRunResult result =
         fwtest::CompileAndRun({{"mydialog.h", std::string(files.header.utf8_str())},
                                {"mydialog.cpp", std::string(files.source.utf8_str())},
-                               {"main.cpp", main}});
+                               {"main.cpp", main},
+                               fwtest::TestProgramMain()});
     ASSERT_TRUE(result.Compiled()) << result.compile.output << "\n" << files.header << files.source;
     const std::string& out = result.run.output;
     EXPECT_NE(out.find("ok 1 tip Closes the dialog\nposted\nOnOkClick count 7 label 0x"), std::string::npos) << out;

@@ -82,32 +82,27 @@ const char* const kCppMain = R"(#include <wx/wx.h>
 #include <cstdio>
 #include "mydialog.h"
 bool g_okClicked = false;
-class App : public wxApp
+bool StartTestProgram(wxApp& app)
 {
-public:
-    bool OnInit() override
+    MyDialog* dialog = new MyDialog(nullptr);
+    wxButton* ok = wxDynamicCast(dialog->FindWindow(wxID_OK), wxButton);
+    wxStaticText* label = wxDynamicCast(dialog->FindWindow(ID_LABEL), wxStaticText);
+    std::printf("ok %d\n", ok ? 1 : 0);
+    if (label)
+        std::printf("label %s\n", (const char*) label->GetLabel().utf8_str());
+    if (ok)
     {
-        MyDialog* dialog = new MyDialog(nullptr);
-        wxButton* ok = wxDynamicCast(dialog->FindWindow(wxID_OK), wxButton);
-        wxStaticText* label = wxDynamicCast(dialog->FindWindow(ID_LABEL), wxStaticText);
-        std::printf("ok %d\n", ok ? 1 : 0);
-        if (label)
-            std::printf("label %s\n", (const char*) label->GetLabel().utf8_str());
-        if (ok)
-        {
-            std::printf("tooltip %s\n", (const char*) ok->GetToolTipText().utf8_str());
-            wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
-            click.SetEventObject(ok);
-            wxPostEvent(ok, click);
-            ProcessPendingEvents();
-        }
-        std::printf("clicked %d\n", g_okClicked ? 1 : 0);
-        std::fflush(stdout);
-        dialog->Destroy();
-        return false;
+        std::printf("tooltip %s\n", (const char*) ok->GetToolTipText().utf8_str());
+        wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+        click.SetEventObject(ok);
+        wxPostEvent(ok, click);
+        app.ProcessPendingEvents();
     }
-};
-wxIMPLEMENT_APP(App);
+    std::printf("clicked %d\n", g_okClicked ? 1 : 0);
+    std::fflush(stdout);
+    dialog->Destroy();
+    return false;
+}
 )";
 
 // Loads the XRC file, creates the generated dialog from it and looks its
@@ -131,37 +126,32 @@ protected:
         }
     }
 };
-class App : public wxApp
+bool StartTestProgram(wxApp& app)
 {
-public:
-    bool OnInit() override
+    CountingLog* log = new CountingLog;
+    wxLog::SetActiveTarget(log);
+    wxXmlResource::Get()->InitAllHandlers();
+    std::printf("loaded %d\n", wxXmlResource::Get()->Load(app.argv[1]) ? 1 : 0);
+    MyDialog* dialog = new MyDialog(nullptr);
+    std::printf("ok %d\n", XRCCTRL(*dialog, "wxID_OK", wxButton) ? 1 : 0);
+    wxStaticText* label = XRCCTRL(*dialog, "ID_LABEL", wxStaticText);
+    std::printf("label %d\n", label ? 1 : 0);
+    if (label)
+        std::printf("text %s\n", (const char*) label->GetLabel().utf8_str());
+    wxButton* ok = XRCCTRL(*dialog, "wxID_OK", wxButton);
+    if (ok)
     {
-        CountingLog* log = new CountingLog;
-        wxLog::SetActiveTarget(log);
-        wxXmlResource::Get()->InitAllHandlers();
-        std::printf("loaded %d\n", wxXmlResource::Get()->Load(argv[1]) ? 1 : 0);
-        MyDialog* dialog = new MyDialog(nullptr);
-        std::printf("ok %d\n", XRCCTRL(*dialog, "wxID_OK", wxButton) ? 1 : 0);
-        wxStaticText* label = XRCCTRL(*dialog, "ID_LABEL", wxStaticText);
-        std::printf("label %d\n", label ? 1 : 0);
-        if (label)
-            std::printf("text %s\n", (const char*) label->GetLabel().utf8_str());
-        wxButton* ok = XRCCTRL(*dialog, "wxID_OK", wxButton);
-        if (ok)
-        {
-            wxCommandEvent click(wxEVT_BUTTON, ok->GetId());
-            click.SetEventObject(ok);
-            wxPostEvent(ok, click);
-            ProcessPendingEvents();
-        }
-        std::printf("clicked %d\n", g_okClicked ? 1 : 0);
-        std::printf("errors %d\n", log->m_errors);
-        std::fflush(stdout);
-        dialog->Destroy();
-        return false;
+        wxCommandEvent click(wxEVT_BUTTON, ok->GetId());
+        click.SetEventObject(ok);
+        wxPostEvent(ok, click);
+        app.ProcessPendingEvents();
     }
-};
-wxIMPLEMENT_APP(App);
+    std::printf("clicked %d\n", g_okClicked ? 1 : 0);
+    std::printf("errors %d\n", log->m_errors);
+    std::fflush(stdout);
+    dialog->Destroy();
+    return false;
+}
 )";
 
 class GeneratedFilesTest : public testing::Test
@@ -244,7 +234,8 @@ protected:
     fwtest::CompileRunResult Build(const char* main, const std::string& arguments = std::string())
     {
         return fwtest::CompileAndRun(
-            {{"mydialog.h", Read(Header())}, {"mydialog.cpp", Read(Cpp())}, {"main.cpp", main}}, arguments);
+            {{"mydialog.h", Read(Header())}, {"mydialog.cpp", Read(Cpp())}, {"main.cpp", main}, fwtest::TestProgramMain()},
+            arguments);
     }
 
     fwtest::TempDir m_dir;

@@ -87,22 +87,17 @@ std::string Implementation(wbDialogProxy* dialog)
 const char* const kMain = R"CODE(#include <wx/wx.h>
 #include <cstdio>
 #include "mydialog.h"
-class App : public wxApp
+bool StartTestProgram(wxApp&)
 {
-public:
-    bool OnInit() override
-    {
-        MyDialog* dialog = new MyDialog(nullptr);
-        wxStaticText* hello = dialog->m_hello;
-        std::printf("hello %s\n", hello ? (const char*) hello->GetLabel().utf8_str() : "(none)");
-        std::printf("ok %d\n", dialog->FindWindow(wxID_OK) ? 1 : 0);
-        std::printf("title %s\n", (const char*) dialog->GetTitle().utf8_str());
-        std::fflush(stdout);
-        dialog->Destroy();
-        return false;
-    }
-};
-wxIMPLEMENT_APP(App);
+    MyDialog* dialog = new MyDialog(nullptr);
+    wxStaticText* hello = dialog->m_hello;
+    std::printf("hello %s\n", hello ? (const char*) hello->GetLabel().utf8_str() : "(none)");
+    std::printf("ok %d\n", dialog->FindWindow(wxID_OK) ? 1 : 0);
+    std::printf("title %s\n", (const char*) dialog->GetTitle().utf8_str());
+    std::fflush(stdout);
+    dialog->Destroy();
+    return false;
+}
 )CODE";
 }  // namespace
 
@@ -142,7 +137,8 @@ TEST_F(HeaderFileTest, FreshHeaderCompilesAndRuns)
 
     // The header goes into a program under the name its implementation uses.
     fwtest::CompileRunResult result = fwtest::CompileAndRun(
-        {{"mydialog.h", "#include <wx/wx.h>\n" + header}, {"mydialog.cpp", Implementation(m_dialog)}, {"main.cpp", kMain}});
+        {{"mydialog.h", "#include <wx/wx.h>\n" + header}, {"mydialog.cpp", Implementation(m_dialog)}, {"main.cpp", kMain},
+         fwtest::TestProgramMain()});
     ASSERT_TRUE(result.Compiled()) << result.compile.output << "\n" << header << Implementation(m_dialog);
     EXPECT_NE(result.run.output.find("hello Hello\n"), std::string::npos) << result.run.output;
     EXPECT_NE(result.run.output.find("ok 1\n"), std::string::npos) << result.run.output;
@@ -240,7 +236,8 @@ TEST_F(HeaderFileTest, EnumIdentifiersAndNoFileName)
     // The enum sits in the class's member variables section and compiles.
     const std::string header = std::string(text.utf8_str());
     fwtest::CompileRunResult result = fwtest::CompileAndRun(
-        {{"mydialog.h", "#include <wx/wx.h>\n" + header}, {"mydialog.cpp", Implementation(m_dialog)}, {"main.cpp", kMain}});
+        {{"mydialog.h", "#include <wx/wx.h>\n" + header}, {"mydialog.cpp", Implementation(m_dialog)}, {"main.cpp", kMain},
+         fwtest::TestProgramMain()});
     ASSERT_TRUE(result.Compiled()) << result.compile.output << "\n" << header;
     EXPECT_NE(result.run.output.find("hello Hello\n"), std::string::npos) << result.run.output;
 }

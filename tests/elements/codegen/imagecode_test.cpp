@@ -84,14 +84,15 @@ protected:
             includes +
             wxT("\nstatic wxBitmap GetBitmapResource( const wxString& name )\n{\n\twxUnusedVar(name);\n") + branches +
             wxT("\treturn wxNullBitmap;\n}\n"
-                "class App : public wxApp\n{\npublic:\n\tbool OnInit() override\n\t{\n"
-                "\t\twxInitAllImageHandlers();\n"
-                "\t\twxBitmap bitmap = GetBitmapResource(wxT(\"") +
+                "bool StartTestProgram(wxApp&)\n{\n"
+                "\twxInitAllImageHandlers();\n"
+                "\twxBitmap bitmap = GetBitmapResource(wxT(\"") +
             request +
             wxT("\"));\n"
-                "\t\tstd::printf(\"bitmap %d %dx%d\\n\", bitmap.IsOk() ? 1 : 0, bitmap.GetWidth(), bitmap.GetHeight());\n"
-                "\t\treturn false;\n\t}\n};\nwxIMPLEMENT_APP(App);\n");
+                "\tstd::printf(\"bitmap %d %dx%d\\n\", bitmap.IsOk() ? 1 : 0, bitmap.GetWidth(), bitmap.GetHeight());\n"
+                "\treturn false;\n}\n");
         files.push_back({"main.cpp", std::string(program.utf8_str())});
+        files.push_back(fwtest::TestProgramMain());
         return fwtest::CompileAndRun(files);
     }
 

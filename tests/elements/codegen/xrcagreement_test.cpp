@@ -94,38 +94,33 @@ struct Named
 static const Named kNamed[] = {
 @NAMED@};
 
-class App : public wxApp
+bool StartTestProgram(wxApp& app)
 {
-public:
-    bool OnInit() override
+    wxLog::SetActiveTarget(new wxLogStderr);
+    wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& condition,
+                          const wxString& message) {
+        std::fprintf(stderr, "assertion %s:%d %s %s\n", (const char*) file.utf8_str(), line,
+                     (const char*) condition.utf8_str(), (const char*) message.utf8_str());
+    });
+    wxDialog* code = new @CLASS@(nullptr);
+    wxXmlResource::Get()->InitAllHandlers();
+    wxDialog resource;
+    if (!wxXmlResource::Get()->Load(app.argv[1]) ||
+        !wxXmlResource::Get()->LoadDialog(&resource, nullptr, "@DIALOG@"))
+        std::printf("resource not loaded\n");
+    Report("code", "@DIALOG@", code);
+    Report("resource", "@DIALOG@", &resource);
+    for (const Named& named : kNamed)
     {
-        wxLog::SetActiveTarget(new wxLogStderr);
-        wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& condition,
-                              const wxString& message) {
-            std::fprintf(stderr, "assertion %s:%d %s %s\n", (const char*) file.utf8_str(), line,
-                         (const char*) condition.utf8_str(), (const char*) message.utf8_str());
-        });
-        wxDialog* code = new @CLASS@(nullptr);
-        wxXmlResource::Get()->InitAllHandlers();
-        wxDialog resource;
-        if (!wxXmlResource::Get()->Load(argv[1]) ||
-            !wxXmlResource::Get()->LoadDialog(&resource, nullptr, "@DIALOG@"))
-            std::printf("resource not loaded\n");
-        Report("code", "@DIALOG@", code);
-        Report("resource", "@DIALOG@", &resource);
-        for (const Named& named : kNamed)
-        {
-            Report("code", named.name, code->FindWindow(named.id));
-            Report("resource", named.name, resource.FindWindow(wxXmlResource::GetXRCID(named.name)));
-        }
-        std::fflush(stdout);
-        code->Destroy();
-        if (resource.GetHandle())
-            resource.Destroy();
-        return false;
+        Report("code", named.name, code->FindWindow(named.id));
+        Report("resource", named.name, resource.FindWindow(wxXmlResource::GetXRCID(named.name)));
     }
-};
-wxIMPLEMENT_APP(App);
+    std::fflush(stdout);
+    code->Destroy();
+    if (resource.GetHandle())
+        resource.Destroy();
+    return false;
+}
 )";
 
 std::string Shown(const wxString& text)
@@ -213,8 +208,9 @@ protected:
         replace("@NAMED@", named);
         replace("@CLASS@", std::string(Root()->GetPropertyString(wxT("Class")).utf8_str()));
         replace("@DIALOG@", "ID_AGREE");
-        CompileRunResult result =
-            CompileAndRun(GeneratedDialogProgram(Root(), main), ShellQuote(std::string(path.utf8_str())));
+        std::vector<SourceFile> files = GeneratedDialogProgram(Root(), main);
+        files.push_back(TestProgramMain());
+        CompileRunResult result = CompileAndRun(files, ShellQuote(std::string(path.utf8_str())));
         EXPECT_TRUE(result.Compiled()) << result.compile.output;
         EXPECT_EQ(result.run.output.find("resource not loaded"), std::string::npos) << result.run.output;
         EXPECT_EQ(result.run.output.find("assertion"), std::string::npos) << result.run.output;

@@ -133,19 +133,19 @@ protected:
             wxT("#include \"mydialog.h\"\n#include <cstdio>\n\n"
                 "static void Inspect(MyDialog* dialog)\n{\n") +
             inspect +
-            wxT("}\n\nclass App : public wxApp\n{\npublic:\n    bool OnInit() override\n    {\n"
-                "        MyDialog* dialog = new MyDialog(nullptr);\n"
-                "        Inspect(dialog);\n") +
+            wxT("}\n\nbool StartTestProgram(wxApp&)\n{\n"
+                "    MyDialog* dialog = new MyDialog(nullptr);\n"
+                "    Inspect(dialog);\n") +
             send +
-            wxString::Format(wxT("        for (int i = 0; i < %d; ++i)\n"
-                                 "            std::printf(\"hits %%d %%d\\n\", i, g_hits[i]);\n"),
+            wxString::Format(wxT("    for (int i = 0; i < %d; ++i)\n"
+                                 "        std::printf(\"hits %%d %%d\\n\", i, g_hits[i]);\n"),
                              int(m_probes.size())) +
-            wxT("        std::fflush(stdout);\n        dialog->Destroy();\n        return false;\n    }\n};\n"
-                "wxIMPLEMENT_APP(App);\n");
+            wxT("    std::fflush(stdout);\n    dialog->Destroy();\n    return false;\n}\n");
         m_program = header + source + main;
         return fwtest::CompileAndRun({{"mydialog.h", std::string(header.utf8_str())},
                                       {"mydialog.cpp", std::string(source.utf8_str())},
-                                      {"main.cpp", std::string(main.utf8_str())}});
+                                      {"main.cpp", std::string(main.utf8_str())},
+                                      fwtest::TestProgramMain()});
     }
 
     std::vector<Probe> m_probes;

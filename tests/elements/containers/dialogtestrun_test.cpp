@@ -216,32 +216,28 @@ TEST_F(DialogRunTest, GeneratedDialogCompilesAndRuns)
         const char* main = R"(#include <wx/wx.h>
 #include <cstdio>
 #include "mydialog.h"
-class App : public wxApp
+bool StartTestProgram(wxApp&)
 {
-public:
-    bool OnInit() override
+    MyDialog* dialog = new MyDialog(nullptr);
+    for (wxWindow* child : dialog->GetChildren())
     {
-        MyDialog* dialog = new MyDialog(nullptr);
-        for (wxWindow* child : dialog->GetChildren())
-        {
-            if (wxButton* button = wxDynamicCast(child, wxButton))
-                std::printf("button %s %d\n", (const char*) button->GetLabel().utf8_str(), button->GetId());
-            if (wxStaticText* text = wxDynamicCast(child, wxStaticText))
-                std::printf("text %s\n", (const char*) text->GetLabel().utf8_str());
-        }
-        std::printf("resizable %d\n", (dialog->GetWindowStyleFlag() & wxRESIZE_BORDER) ? 1 : 0);
-        std::printf("title %s\n", (const char*) dialog->GetTitle().utf8_str());
-        std::fflush(stdout);
-        dialog->Destroy();
-        return false;
+        if (wxButton* button = wxDynamicCast(child, wxButton))
+            std::printf("button %s %d\n", (const char*) button->GetLabel().utf8_str(), button->GetId());
+        if (wxStaticText* text = wxDynamicCast(child, wxStaticText))
+            std::printf("text %s\n", (const char*) text->GetLabel().utf8_str());
     }
-};
-wxIMPLEMENT_APP(App);
+    std::printf("resizable %d\n", (dialog->GetWindowStyleFlag() & wxRESIZE_BORDER) ? 1 : 0);
+    std::printf("title %s\n", (const char*) dialog->GetTitle().utf8_str());
+    std::fflush(stdout);
+    dialog->Destroy();
+    return false;
+}
 )";
         fwtest::CompileRunResult result = fwtest::CompileAndRun(
             {{"mydialog.h", std::string(header.utf8_str())},
              {"mydialog.cpp", std::string(source.utf8_str())},
-             {"main.cpp", main}});
+             {"main.cpp", main},
+             fwtest::TestProgramMain()});
         ASSERT_TRUE(result.Compiled()) << target << "\n" << result.compile.output << "\n" << header << source;
         EXPECT_NE(result.run.output.find("button OK 5100\n"), std::string::npos) << result.run.output;
         EXPECT_NE(result.run.output.find("text Hello\n"), std::string::npos) << result.run.output;

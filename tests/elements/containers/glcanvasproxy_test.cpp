@@ -144,34 +144,29 @@ const char* const kMain = R"(#include <wx/wx.h>
 #include <cstdio>
 #include "mydialog.h"
 #include "mycanvas.h"
-class App : public wxApp
+bool StartTestProgram(wxApp&)
 {
-public:
-    bool OnInit() override
+    wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& condition,
+                          const wxString&) {
+        std::printf("assertion %s:%d %s\n", (const char*) file.utf8_str(), line, (const char*) condition.utf8_str());
+    });
+    if (!wxGLCanvas::IsDisplaySupported(nullptr))
     {
-        wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& condition,
-                              const wxString&) {
-            std::printf("assertion %s:%d %s\n", (const char*) file.utf8_str(), line, (const char*) condition.utf8_str());
-        });
-        if (!wxGLCanvas::IsDisplaySupported(nullptr))
-        {
-            std::printf("this display offers no GLX\n");
-            return false;
-        }
-        MyDialog* dialog = new MyDialog(nullptr);
-        MyCanvas* canvas = wxDynamicCast(dialog->FindWindow(ID_MYCANVAS), MyCanvas);
-        std::printf("canvas %d\n", canvas ? 1 : 0);
-        if (canvas)
-        {
-            wxButton* button = wxDynamicCast(canvas->FindWindow(ID_INNER), wxButton);
-            std::printf("button %d\n", button && button->GetParent() == canvas ? 1 : 0);
-        }
-        std::fflush(stdout);
-        dialog->Destroy();
+        std::printf("this display offers no GLX\n");
         return false;
     }
-};
-wxIMPLEMENT_APP(App);
+    MyDialog* dialog = new MyDialog(nullptr);
+    MyCanvas* canvas = wxDynamicCast(dialog->FindWindow(ID_MYCANVAS), MyCanvas);
+    std::printf("canvas %d\n", canvas ? 1 : 0);
+    if (canvas)
+    {
+        wxButton* button = wxDynamicCast(canvas->FindWindow(ID_INNER), wxButton);
+        std::printf("button %d\n", button && button->GetParent() == canvas ? 1 : 0);
+    }
+    std::fflush(stdout);
+    dialog->Destroy();
+    return false;
+}
 )";
 
 // A dialog holding a canvas of class MyCanvas in files of its own, with a
@@ -242,7 +237,8 @@ protected:
         EXPECT_EQ(header.find("\tMyCanvas();"), std::string::npos) << header;
         fwtest::CompileRunResult run = fwtest::CompileAndRun(
             {{"mydialog.h", Read("mydialog.h")}, {"mydialog.cpp", prelude + Read("mydialog.cpp")},
-             {"mycanvas.h", header}, {"mycanvas.cpp", Read("mycanvas.cpp")}, {"main.cpp", kMain}});
+             {"mycanvas.h", header}, {"mycanvas.cpp", Read("mycanvas.cpp")}, {"main.cpp", kMain},
+             fwtest::TestProgramMain()});
         ASSERT_TRUE(run.Compiled()) << run.compile.output << all;
         if (run.run.output.find("this display offers no GLX") != std::string::npos)
             GTEST_SKIP() << "this display offers no GLX";

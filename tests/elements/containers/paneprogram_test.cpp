@@ -63,10 +63,10 @@ std::string HarnessProgram(const ClassPieces& pieces, const std::string& report)
             "\tif (!window || !sent.insert(type).second)\n\t\treturn;\n"
             "\tE event;\n\tevent.SetEventType(type);\n\tevent.SetId(window->GetId());\n"
             "\tevent.SetEventObject(window);\n\twindow->GetEventHandler()->ProcessEvent(event);\n}\n\n"
-            "class App : public wxApp\n{\npublic:\n\tbool OnInit() override\n\t{\n"
-            "\t\tHarnessFrame* frame = new HarnessFrame;\n\t\tframe->Layout();\n" +
-            report + "\t\tstd::set<wxEventType> sent;\n" + std::string(pieces.sends.utf8_str()) +
-            "\t\tstd::fflush(stdout);\n\t\tframe->Destroy();\n\t\treturn false;\n\t}\n};\nwxIMPLEMENT_APP(App);\n";
+            "bool StartTestProgram(wxApp&)\n{\n"
+            "\tHarnessFrame* frame = new HarnessFrame;\n\tframe->Layout();\n" +
+            report + "\tstd::set<wxEventType> sent;\n" + std::string(pieces.sends.utf8_str()) +
+            "\tstd::fflush(stdout);\n\tframe->Destroy();\n\treturn false;\n}\n";
     return text;
 }
 
@@ -189,7 +189,7 @@ TEST_F(PaneProgramTest, GeneratedProgramRunsWithItsPanesGridsSashesAndEvents)
         m_services.m_dialogUnits = dialogUnits;
         pieces = Pieces();
         const std::string program = HarnessProgram(pieces, kReport);
-        fwtest::CompileRunResult result = fwtest::CompileAndRun({{"main.cpp", program}});
+        fwtest::CompileRunResult result = fwtest::CompileAndRun({{"main.cpp", program}, fwtest::TestProgramMain()});
         ASSERT_TRUE(result.Compiled()) << result.compile.output << "\n" << program;
         const std::string& out = result.run.output;
         EXPECT_NE(out.find("split 1 vertical 1 sash "), std::string::npos) << out;

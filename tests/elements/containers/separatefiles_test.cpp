@@ -24,28 +24,23 @@ const char* const kMain = R"(#include <wx/wx.h>
 #include <cstdio>
 #include "mydialog.h"
 #include "mypanel.h"
-class App : public wxApp
+bool StartTestProgram(wxApp&)
 {
-public:
-    bool OnInit() override
+    MyDialog* dialog = new MyDialog(nullptr);
+    MyPanel* panel = wxDynamicCast(dialog->FindWindow(ID_MYPANEL), MyPanel);
+    std::printf("panel %d\n", panel ? 1 : 0);
+    if (panel)
     {
-        MyDialog* dialog = new MyDialog(nullptr);
-        MyPanel* panel = wxDynamicCast(dialog->FindWindow(ID_MYPANEL), MyPanel);
-        std::printf("panel %d\n", panel ? 1 : 0);
-        if (panel)
-        {
-            std::printf("parent %d\n", panel->GetParent() == dialog ? 1 : 0);
-            wxButton* button = wxDynamicCast(panel->FindWindow(ID_INNER), wxButton);
-            std::printf("button %d\n", button && button->GetParent() == panel ? 1 : 0);
-            if (button)
-                std::printf("label %s\n", (const char*) button->GetLabel().utf8_str());
-        }
-        std::fflush(stdout);
-        dialog->Destroy();
-        return false;
+        std::printf("parent %d\n", panel->GetParent() == dialog ? 1 : 0);
+        wxButton* button = wxDynamicCast(panel->FindWindow(ID_INNER), wxButton);
+        std::printf("button %d\n", button && button->GetParent() == panel ? 1 : 0);
+        if (button)
+            std::printf("label %s\n", (const char*) button->GetLabel().utf8_str());
     }
-};
-wxIMPLEMENT_APP(App);
+    std::fflush(stdout);
+    dialog->Destroy();
+    return false;
+}
 )";
 
 class SeparateFilesTest : public testing::Test
@@ -135,7 +130,7 @@ TEST_F(SeparateFilesTest, PanelGetsItsOwnClassAndFilesAndRunsInsideTheDialog)
 
     fwtest::CompileRunResult run = fwtest::CompileAndRun({{"mydialog.h", Read("mydialog.h")},
         {"mydialog.cpp", Read("mydialog.cpp")}, {"mypanel.h", Read("mypanel.h")},
-        {"mypanel.cpp", Read("mypanel.cpp")}, {"main.cpp", kMain}});
+        {"mypanel.cpp", Read("mypanel.cpp")}, {"main.cpp", kMain}, fwtest::TestProgramMain()});
     ASSERT_TRUE(run.Compiled()) << run.compile.output << All();
     EXPECT_NE(run.run.output.find("panel 1\n"), std::string::npos) << run.run.output << All();
     EXPECT_NE(run.run.output.find("parent 1\n"), std::string::npos) << run.run.output;

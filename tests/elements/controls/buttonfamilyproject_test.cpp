@@ -161,45 +161,41 @@ protected:
 #include <wx/tglbtn.h>
 #include <cstdio>
 #include "harness.h"
-class App : public wxApp
+bool StartTestProgram(wxApp&)
 {
-public:
-    bool OnInit() override
+    wxImage::AddHandler(new wxPNGHandler);
+    HarnessFrame* frame = new HarnessFrame;
+    if (wxCheckBox* check = wxDynamicCast(frame->FindWindow(ID_CHECKBOX), wxCheckBox))
+        std::printf("check 3state=%d checked=%d\n", check->Is3State() ? 1 : 0,
+                    check->Get3StateValue() == wxCHK_CHECKED ? 1 : 0);
+    if (wxToggleButton* toggle = wxDynamicCast(frame->FindWindow(ID_TOGGLEBUTTON), wxToggleButton))
     {
-        wxImage::AddHandler(new wxPNGHandler);
-        HarnessFrame* frame = new HarnessFrame;
-        if (wxCheckBox* check = wxDynamicCast(frame->FindWindow(ID_CHECKBOX), wxCheckBox))
-            std::printf("check 3state=%d checked=%d\n", check->Is3State() ? 1 : 0,
-                        check->Get3StateValue() == wxCHK_CHECKED ? 1 : 0);
-        if (wxToggleButton* toggle = wxDynamicCast(frame->FindWindow(ID_TOGGLEBUTTON), wxToggleButton))
-        {
-            std::printf("toggle value=%d label=%s\n", toggle->GetValue() ? 1 : 0,
-                        (const char*) toggle->GetLabel().utf8_str());
-            wxCommandEvent click(wxEVT_TOGGLEBUTTON, toggle->GetId());
-            click.SetEventObject(toggle);
-            click.SetInt(1);
-            toggle->GetEventHandler()->ProcessEvent(click);
-        }
-        if (wxBitmapButton* button = wxDynamicCast(frame->FindWindow(ID_BITMAPBUTTON), wxBitmapButton))
-            std::printf("bitmap label=%dx%d hover=%dx%d\n", button->GetBitmapLabel().GetWidth(),
-                        button->GetBitmapLabel().GetHeight(), button->GetBitmapCurrent().GetWidth(),
-                        button->GetBitmapCurrent().GetHeight());
-        std::printf("help in class=%d\n", frame->FindWindow(wxID_CONTEXT_HELP) ? 1 : 0);
-        frame->LoadAsResource();
-        if (wxContextHelpButton* help = wxDynamicCast(frame->FindWindow(wxID_CONTEXT_HELP), wxContextHelpButton))
-            std::printf("help shown=%d sized=%d item=%d\n", help->IsShown() ? 1 : 0,
-                        help->GetContainingSizer() ? 1 : 0, frame->GetSizer()->GetItem(help) ? 1 : 0);
-        std::printf("clicks %d\n", frame->m_clicks);
-        std::fflush(stdout);
-        frame->Destroy();
-        return false;
+        std::printf("toggle value=%d label=%s\n", toggle->GetValue() ? 1 : 0,
+                    (const char*) toggle->GetLabel().utf8_str());
+        wxCommandEvent click(wxEVT_TOGGLEBUTTON, toggle->GetId());
+        click.SetEventObject(toggle);
+        click.SetInt(1);
+        toggle->GetEventHandler()->ProcessEvent(click);
     }
-};
-wxIMPLEMENT_APP(App);
+    if (wxBitmapButton* button = wxDynamicCast(frame->FindWindow(ID_BITMAPBUTTON), wxBitmapButton))
+        std::printf("bitmap label=%dx%d hover=%dx%d\n", button->GetBitmapLabel().GetWidth(),
+                    button->GetBitmapLabel().GetHeight(), button->GetBitmapCurrent().GetWidth(),
+                    button->GetBitmapCurrent().GetHeight());
+    std::printf("help in class=%d\n", frame->FindWindow(wxID_CONTEXT_HELP) ? 1 : 0);
+    frame->LoadAsResource();
+    if (wxContextHelpButton* help = wxDynamicCast(frame->FindWindow(wxID_CONTEXT_HELP), wxContextHelpButton))
+        std::printf("help shown=%d sized=%d item=%d\n", help->IsShown() ? 1 : 0,
+                    help->GetContainingSizer() ? 1 : 0, frame->GetSizer()->GetItem(help) ? 1 : 0);
+    std::printf("clicks %d\n", frame->m_clicks);
+    std::fflush(stdout);
+    frame->Destroy();
+    return false;
+}
 )";
         return {{"harness.h", std::string(header.utf8_str())},
                 {"harness.cpp", std::string(source.utf8_str())},
-                {"main.cpp", main}};
+                {"main.cpp", main},
+                fwtest::TestProgramMain()};
     }
 
     wxString m_generated;

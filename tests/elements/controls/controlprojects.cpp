@@ -37,30 +37,25 @@ std::string CodeAndResourceMain(const std::string& headers, const std::string& r
     std::string main = headers + "#include <wx/xrc/xmlres.h>\n#include <wx/xrc/xh_richtext.h>\n#include <cstdio>\n"
                        "#include \"dialog.h\"\n" +
                        kCountAssertions + report + R"(
-class App : public wxApp
+bool StartTestProgram(wxApp& app)
 {
-public:
-    bool OnInit() override
-    {
-        CountAssertions();
-        wxDialog* code = new @CLASS@(nullptr);
-        Report("code", code, [](wxWindow* top, const char*, int id) { return top->FindWindow(id); });
-        wxXmlResource::Get()->InitAllHandlers();
-        // Rich text has its handler in its own library.
-        wxXmlResource::Get()->AddHandler(new wxRichTextCtrlXmlHandler);
-        wxDialog resource;
-        if (wxXmlResource::Get()->Load(argv[1]) && wxXmlResource::Get()->LoadDialog(&resource, nullptr, "@OBJECT@"))
-            Report("resource", &resource,
-                   [](wxWindow* top, const char* name, int) { return top->FindWindow(XRCID(name)); });
-        std::printf("assertions=%d\n", assertions);
-        std::fflush(stdout);
-        code->Destroy();
-        if (resource.GetHandle())
-            resource.Destroy();
-        return false;
-    }
-};
-wxIMPLEMENT_APP(App);
+    CountAssertions();
+    wxDialog* code = new @CLASS@(nullptr);
+    Report("code", code, [](wxWindow* top, const char*, int id) { return top->FindWindow(id); });
+    wxXmlResource::Get()->InitAllHandlers();
+    // Rich text has its handler in its own library.
+    wxXmlResource::Get()->AddHandler(new wxRichTextCtrlXmlHandler);
+    wxDialog resource;
+    if (wxXmlResource::Get()->Load(app.argv[1]) && wxXmlResource::Get()->LoadDialog(&resource, nullptr, "@OBJECT@"))
+        Report("resource", &resource,
+               [](wxWindow* top, const char* name, int) { return top->FindWindow(XRCID(name)); });
+    std::printf("assertions=%d\n", assertions);
+    std::fflush(stdout);
+    code->Destroy();
+    if (resource.GetHandle())
+        resource.Destroy();
+    return false;
+}
 )";
     main.replace(main.find("@CLASS@"), 7, std::string(className.utf8_str()));
     main.replace(main.find("@OBJECT@"), 8, std::string(objectName.utf8_str()));
@@ -208,8 +203,9 @@ void ControlProjectTest::ExpectCodeAndResourceReport(const std::string& headers,
     int counter = 1;
     Root()->AssignCodeVariableNames(counter, true, wxArrayString());
     const std::string main = CodeAndResourceMain(headers, report, Root()->GetPropertyString(wxT("Class")), objectName);
-    const CompileRunResult result =
-        CompileAndRun(GeneratedDialogProgram(Root(), main), ShellQuote(std::string(path.utf8_str())));
+    std::vector<SourceFile> files = GeneratedDialogProgram(Root(), main);
+    files.push_back(TestProgramMain());
+    const CompileRunResult result = CompileAndRun(files, ShellQuote(std::string(path.utf8_str())));
     ExpectProgramPrinted(result, lines, ReadBytes(path));
 }
 
@@ -325,37 +321,34 @@ CompileRunResult ControlFilesTest::RunWithEvents(const std::string& header, cons
 {
     std::string main = headers + "#include <cstdio>\n#include <vector>\n#include \"" + HeaderName() + "\"\n" +
                        kCountAssertions + report + R"(
-class App : public wxApp
+bool StartTestProgram(wxApp&)
 {
-public:
-    bool OnInit() override
-    {
-        CountAssertions();
-        @CLASS@* dialog = new @CLASS@(nullptr);
-        Report("code", dialog, [](wxWindow* top, const char*, int id) { return top->FindWindow(id); });
-        std::vector<wxEvent*> events;
+    CountAssertions();
+    @CLASS@* dialog = new @CLASS@(nullptr);
+    Report("code", dialog, [](wxWindow* top, const char*, int id) { return top->FindWindow(id); });
+    std::vector<wxEvent*> events;
 @EVENTS@
-        for (wxEvent* event : events)
-        {
-            wxWindow* control = dialog->FindWindow(event->GetId());
-            event->SetEventObject(control);
-            if (control)
-                control->GetEventHandler()->ProcessEvent(*event);
-            delete event;
-        }
-        std::printf("assertions=%d\n", assertions);
-        std::fflush(stdout);
-        dialog->Destroy();
-        return false;
+    for (wxEvent* event : events)
+    {
+        wxWindow* control = dialog->FindWindow(event->GetId());
+        event->SetEventObject(control);
+        if (control)
+            control->GetEventHandler()->ProcessEvent(*event);
+        delete event;
     }
-};
-wxIMPLEMENT_APP(App);
+    std::printf("assertions=%d\n", assertions);
+    std::fflush(stdout);
+    dialog->Destroy();
+    return false;
+}
 )";
     const std::string className(m_document->GetElement()->GetPropertyString(wxT("Class")).utf8_str());
     main.replace(main.find("@CLASS@"), 7, className);
     main.replace(main.find("@CLASS@"), 7, className);
     main.replace(main.find("@EVENTS@"), 8, events);
-    return CompileAndRun(
-        {{HeaderName(), header}, {std::string(m_baseName.utf8_str()) + ".cpp", source}, {"main.cpp", main}});
+    return CompileAndRun({{HeaderName(), header},
+                          {std::string(m_baseName.utf8_str()) + ".cpp", source},
+                          {"main.cpp", main},
+                          TestProgramMain()});
 }
 }  // namespace fwtest

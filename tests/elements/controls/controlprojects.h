@@ -45,10 +45,11 @@ struct ControlEdit
 // assertion and counts it in `assertions`.
 extern const char* const kCountAssertions;
 
-// The main of a program (after `headers`, the assertions and `report`,
-// which defines Report(side, top, find)) that builds the dialog class from
-// its code and loads `objectName` from the resource named by argv[1] (with
-// the toolkit's handlers and the rich text one), and reports both.
+// The main file of a program (after `headers`, the assertions and `report`,
+// which defines Report(side, top, find)), the start for TestProgramMain(),
+// that builds the dialog class from its code and loads `objectName` from the
+// resource named by argv[1] (with the toolkit's handlers and the rich text
+// one), and reports both.
 std::string CodeAndResourceMain(const std::string& headers, const std::string& report, const wxString& className,
                                 const wxString& objectName);
 

@@ -75,28 +75,23 @@ const char* const kProgram = R"(#include <wx/wx.h>
 #include <cstdio>
 #include "dialog.h"
 
-class App : public wxApp
+bool StartTestProgram(wxApp&)
 {
-public:
-    bool OnInit() override
-    {
-        CountAssertions();
-        wxDialog* dialog = new @CLASS@(nullptr);
-        NeedleGauge* needle = dynamic_cast<NeedleGauge*>(dialog->FindWindow(10001));
-        MyCheck* check = dynamic_cast<MyCheck*>(dialog->FindWindow(10002));
-        if (needle)
-            std::printf("needle title=%s value=%d fancy=%d\n", (const char*) needle->m_title.utf8_str(),
-                        needle->m_value, needle->HasFlag(wxNG_FANCY) ? 1 : 0);
-        if (check)
-            std::printf("check label=%s value=%d count=%d\n", (const char*) check->GetLabel().utf8_str(),
-                        check->GetValue() ? 1 : 0, check->m_count);
-        std::printf("assertions=%d\n", assertions);
-        std::fflush(stdout);
-        dialog->Destroy();
-        return false;
-    }
-};
-wxIMPLEMENT_APP(App);
+    CountAssertions();
+    wxDialog* dialog = new @CLASS@(nullptr);
+    NeedleGauge* needle = dynamic_cast<NeedleGauge*>(dialog->FindWindow(10001));
+    MyCheck* check = dynamic_cast<MyCheck*>(dialog->FindWindow(10002));
+    if (needle)
+        std::printf("needle title=%s value=%d fancy=%d\n", (const char*) needle->m_title.utf8_str(),
+                    needle->m_value, needle->HasFlag(wxNG_FANCY) ? 1 : 0);
+    if (check)
+        std::printf("check label=%s value=%d count=%d\n", (const char*) check->GetLabel().utf8_str(),
+                    check->GetValue() ? 1 : 0, check->m_count);
+    std::printf("assertions=%d\n", assertions);
+    std::fflush(stdout);
+    dialog->Destroy();
+    return false;
+}
 )";
 
 class CustomControlProject : public ControlProjectTest
@@ -256,6 +251,7 @@ TEST_F(CustomControlProject, GeneratedDialogMakesTheUsersClassesAndSetsTheirValu
     main.replace(main.find("@CLASS@"), 7, "CustomDialog");
     std::vector<SourceFile> files = GeneratedDialogProgram(Root(), main);
     files.push_back({"classes.h", kClasses});
+    files.push_back(TestProgramMain());
     CompileRunResult result = CompileAndRun(files);
     ASSERT_TRUE(result.Compiled()) << result.compile.output;
     ExpectProgramPrinted(result, {"needle title=Fuel value=50 fancy=1", "check label=Tick me value=1 count=7"},

@@ -68,17 +68,17 @@ protected:
                                  "static void Report(wxDialog* dialog)\n{\n" +
                                  report +
                                  "}\n"
-                                 "class App : public wxApp\n{\npublic:\n"
-                                 "    bool OnInit() override\n    {\n"
-                                 "        wxDialog* dialog = new " +
+                                 "bool StartTestProgram(wxApp&)\n{\n"
+                                 "    wxDialog* dialog = new " +
                                  std::string(className.utf8_str()) +
                                  "(nullptr);\n"
-                                 "        Report(dialog);\n"
-                                 "        std::fflush(stdout);\n"
-                                 "        dialog->Destroy();\n"
-                                 "        return false;\n    }\n};\n"
-                                 "wxIMPLEMENT_APP(App);\n";
-        return fwtest::GeneratedDialogProgram(dialog, main);
+                                 "    Report(dialog);\n"
+                                 "    std::fflush(stdout);\n"
+                                 "    dialog->Destroy();\n"
+                                 "    return false;\n}\n";
+        std::vector<fwtest::SourceFile> files = fwtest::GeneratedDialogProgram(dialog, main);
+        files.push_back(fwtest::TestProgramMain());
+        return files;
     }
 };
 

@@ -252,21 +252,18 @@ TEST_F(PlayerControlsProjectTest, AMediaControlOnTheSurfaceInItsResourceAndItsCo
     const std::string main = std::string("#include <wx/wx.h>\n#include <wx/mediactrl.h>\n#include <cstdio>\n"
                                          "#include \"dialog.h\"\n") +
                              kCountAssertions + R"(
-class App : public wxApp
+bool StartTestProgram(wxApp&)
 {
-public:
-    bool OnInit() override
-    {
-        CountAssertions();
-        wxDialog* dialog = new MediaDialog(nullptr);
-        std::printf("media=%d\n", wxDynamicCast(dialog->FindWindow(10911), wxMediaCtrl) ? 1 : 0);
-        std::printf("assertions=%d\n", assertions);
-        std::fflush(stdout);
-        dialog->Destroy();
-        return false;
-    }
-};
-wxIMPLEMENT_APP(App);
+    CountAssertions();
+    wxDialog* dialog = new MediaDialog(nullptr);
+    std::printf("media=%d\n", wxDynamicCast(dialog->FindWindow(10911), wxMediaCtrl) ? 1 : 0);
+    std::printf("assertions=%d\n", assertions);
+    std::fflush(stdout);
+    dialog->Destroy();
+    return false;
+}
 )";
-    ExpectProgramPrinted(CompileAndRun(GeneratedDialogProgram(Root(), main)), {"media=1\n"}, text.ToStdString());
+    std::vector<SourceFile> files = GeneratedDialogProgram(Root(), main);
+    files.push_back(TestProgramMain());
+    ExpectProgramPrinted(CompileAndRun(files), {"media=1\n"}, text.ToStdString());
 }

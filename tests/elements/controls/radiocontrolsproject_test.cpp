@@ -55,35 +55,30 @@ static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*,
     }
 }
 
-class App : public wxApp
+bool StartTestProgram(wxApp& app)
 {
-public:
-    bool OnInit() override
-    {
-        wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& condition,
-                              const wxString& message) {
-            ++assertions;
-            std::printf("assertion %s:%d %s %s\n", (const char*) file.utf8_str(), line,
-                        (const char*) condition.utf8_str(), (const char*) message.utf8_str());
-        });
-        wxDialog* code = new @CLASS@(nullptr);
-        Report("code", code, [](wxWindow* top, const char*, int id) { return top->FindWindow(id); });
-        wxXmlResource::Get()->InitAllHandlers();
-        wxDialog resource;
-        if (wxXmlResource::Get()->Load(argv[1]) && wxXmlResource::Get()->LoadDialog(&resource, nullptr, "ID_RADIOS"))
-            Report("resource", &resource,
-                   [](wxWindow* top, const char* name, int) { return top->FindWindow(XRCID(name)); });
-        else
-            std::printf("resource not loaded\n");
-        std::printf("assertions=%d\n", assertions);
-        std::fflush(stdout);
-        code->Destroy();
-        if (resource.GetHandle())
-            resource.Destroy();
-        return false;
-    }
-};
-wxIMPLEMENT_APP(App);
+    wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& condition,
+                          const wxString& message) {
+        ++assertions;
+        std::printf("assertion %s:%d %s %s\n", (const char*) file.utf8_str(), line,
+                    (const char*) condition.utf8_str(), (const char*) message.utf8_str());
+    });
+    wxDialog* code = new @CLASS@(nullptr);
+    Report("code", code, [](wxWindow* top, const char*, int id) { return top->FindWindow(id); });
+    wxXmlResource::Get()->InitAllHandlers();
+    wxDialog resource;
+    if (wxXmlResource::Get()->Load(app.argv[1]) && wxXmlResource::Get()->LoadDialog(&resource, nullptr, "ID_RADIOS"))
+        Report("resource", &resource,
+               [](wxWindow* top, const char* name, int) { return top->FindWindow(XRCID(name)); });
+    else
+        std::printf("resource not loaded\n");
+    std::printf("assertions=%d\n", assertions);
+    std::fflush(stdout);
+    code->Destroy();
+    if (resource.GetHandle())
+        resource.Destroy();
+    return false;
+}
 )";
 
 class RadioControlsProjectTest : public DesignProjectTest
@@ -225,8 +220,9 @@ TEST_F(RadioControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun)
     Root()->AssignCodeVariableNames(counter, true, wxArrayString());
     std::string main = kProgram;
     main.replace(main.find("@CLASS@"), 7, std::string(Root()->GetPropertyString(wxT("Class")).utf8_str()));
-    CompileRunResult result =
-        CompileAndRun(GeneratedDialogProgram(Root(), main), ShellQuote(std::string(path.utf8_str())));
+    std::vector<SourceFile> files = GeneratedDialogProgram(Root(), main);
+    files.push_back(TestProgramMain());
+    CompileRunResult result = CompileAndRun(files, ShellQuote(std::string(path.utf8_str())));
     ASSERT_TRUE(result.Compiled()) << result.compile.output;
     const std::string& out = result.run.output;
     for (const std::string side : {"code", "resource"})

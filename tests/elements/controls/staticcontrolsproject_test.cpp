@@ -235,38 +235,33 @@ static void Report(const char* side, const char* name, wxWindow* w)
     std::printf("\n");
 }
 
-class App : public wxApp
+bool StartTestProgram(wxApp&)
 {
-public:
-    bool OnInit() override
+    wxInitAllImageHandlers();
+    wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& condition,
+                          const wxString& message) {
+        std::printf("assertion %s:%d %s %s\n", (const char*) file.utf8_str(), line,
+                    (const char*) condition.utf8_str(), (const char*) message.utf8_str());
+    });
+    wxDialog* code = new StaticsDialog(nullptr);
+    wxXmlResource::Get()->InitAllHandlers();
+    wxDialog resource;
+    if (!wxXmlResource::Get()->Load("statics.xrc") ||
+        !wxXmlResource::Get()->LoadDialog(&resource, nullptr, "ID_STATICS"))
+        std::printf("resource not loaded\n");
+    const struct { const char* name; int id; } named[] = {
+        {"ID_LINE", ID_LINE}, {"ID_BOX", ID_BOX}, {"ID_BITMAP", ID_BITMAP}, {"ID_RULE", ID_RULE}};
+    for (const auto& n : named)
     {
-        wxInitAllImageHandlers();
-        wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& condition,
-                              const wxString& message) {
-            std::printf("assertion %s:%d %s %s\n", (const char*) file.utf8_str(), line,
-                        (const char*) condition.utf8_str(), (const char*) message.utf8_str());
-        });
-        wxDialog* code = new StaticsDialog(nullptr);
-        wxXmlResource::Get()->InitAllHandlers();
-        wxDialog resource;
-        if (!wxXmlResource::Get()->Load("statics.xrc") ||
-            !wxXmlResource::Get()->LoadDialog(&resource, nullptr, "ID_STATICS"))
-            std::printf("resource not loaded\n");
-        const struct { const char* name; int id; } named[] = {
-            {"ID_LINE", ID_LINE}, {"ID_BOX", ID_BOX}, {"ID_BITMAP", ID_BITMAP}, {"ID_RULE", ID_RULE}};
-        for (const auto& n : named)
-        {
-            Report("code", n.name, code->FindWindow(n.id));
-            Report("resource", n.name, resource.FindWindow(wxXmlResource::GetXRCID(n.name)));
-        }
-        std::fflush(stdout);
-        code->Destroy();
-        if (resource.GetHandle())
-            resource.Destroy();
-        return false;
+        Report("code", n.name, code->FindWindow(n.id));
+        Report("resource", n.name, resource.FindWindow(wxXmlResource::GetXRCID(n.name)));
     }
-};
-wxIMPLEMENT_APP(App);
+    std::fflush(stdout);
+    code->Destroy();
+    if (resource.GetHandle())
+        resource.Destroy();
+    return false;
+}
 )";
     std::vector<fwtest::SourceFile> files = fwtest::GeneratedDialogProgram(Root(), main);
     // The class's own picture lookup, as generated, in place of the
@@ -281,6 +276,7 @@ wxIMPLEMENT_APP(App);
     // The picture and the resource beside the program, which runs there.
     files.push_back({"statics.xrc", std::string(resource.utf8_str())});
     files.push_back({"picture.png", m_png});
+    files.push_back(fwtest::TestProgramMain());
     size_t headers = 0;
     for (size_t from = files[0].contents.find("\"wx/statline.h\""); from != std::string::npos;
          from = files[0].contents.find("\"wx/statline.h\"", from + 1))

@@ -127,7 +127,7 @@ protected:
             "static void Fail(const wxString& file, int line, const wxString& func, const wxString& cond, "
             "const wxString& msg)\n{\n\tstd::printf(\"assert %s\\n\", (const char*)(cond + msg).utf8_str());\n"
             "\tstd::exit(3);\n}\n\n"
-            "class TestApp : public wxApp\n{\npublic:\n\tbool OnInit() override\n\t{\n"
+            "bool StartTestProgram(wxApp&)\n{\n"
             "\t\twxSetAssertHandler(Fail);\n";
         if (xrc)
             program += "\t\twxXmlResource::Get()->InitAllHandlers();\n"
@@ -147,7 +147,7 @@ protected:
             "\t\twxMenu* popup = AppResources::CreateMenuPopup();\n"
             "\t\tstd::printf(\"popup %d\\n\", popup ? int(popup->GetMenuItemCount()) : -1);\n"
             "\t\tdelete popup;\n\t\tdelete bar;\n"
-            "\t\treturn false;\n\t}\n};\n\nwxIMPLEMENT_APP(TestApp);\n";
+            "\t\treturn false;\n}\n";
         return program;
     }
 
@@ -167,7 +167,8 @@ protected:
 
     std::vector<fwtest::SourceFile> Sources(bool xrc)
     {
-        return {{"app_resources.h", Header()}, {"app_resources.cpp", Implementation()}, {"main.cpp", Program(xrc)}};
+        return {{"app_resources.h", Header()}, {"app_resources.cpp", Implementation()}, {"main.cpp", Program(xrc)},
+                fwtest::TestProgramMain()};
     }
 
     fwtest::ProjectSettingsServices m_settings;
@@ -288,7 +289,8 @@ TEST_F(StandaloneMenuTest, NoMenuLeaksThroughTheResourceClass)
     const std::string folder = fwtest::ShellQuote(std::string(dir.Path().utf8_str()));
     const fwtest::RunResult build = fwtest::RunCommand(
         "cd " + folder + " && g++ -std=c++17 -g -fsanitize=address -fno-omit-frame-pointer "
-        "$(wx-config --cxxflags) app_resources.cpp main.cpp -o prog $(wx-config --libs) 2>&1");
+        "$(wx-config --cxxflags) app_resources.cpp main.cpp " + fwtest::TestProgramMain().name +
+        " -o prog $(wx-config --libs) 2>&1");
     ASSERT_EQ(build.exitCode, 0) << build.output;
     const fwtest::RunResult run = fwtest::RunCommand(
         "cd " + folder + " && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=fast_unwind_on_malloc=0 timeout 120 ./prog 2>&1");

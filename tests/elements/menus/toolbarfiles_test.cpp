@@ -82,32 +82,28 @@ TEST_F(ToolBarFilesTest, TheGeneratedFrameMakesTheDesignedToolBarsForEachTarget)
         std::string main = "#include <wx/wx.h>\n#include <wx/aui/auibar.h>\n#include <cstdio>\n"
                            "#include \"toolsframe.h\"\n" +
                            std::string(kCountAssertions) + kToolBarReport + R"(
-class App : public wxApp
+bool StartTestProgram(wxApp&)
 {
-public:
-    bool OnInit() override
-    {
-        CountAssertions();
-        wxInitAllImageHandlers();
-        ToolsFrame* frame = new ToolsFrame(nullptr);
-        Report("code", frame, [](const char*, int value) { return value; });
-        wxStatusBar* bar = frame->GetStatusBar();
-        if (bar)
-            std::printf("status %d fields, widths %d %d %d, text %s\n", bar->GetFieldsCount(),
-                        bar->GetStatusWidth(0), bar->GetStatusWidth(1), bar->GetStatusWidth(2),
-                        (const char*)bar->GetStatusText(1).utf8_str());
-        std::printf("assertions=%d\n", assertions);
-        std::fflush(stdout);
-        frame->Destroy();
-        return false;
-    }
-};
-wxIMPLEMENT_APP(App);
+    CountAssertions();
+    wxInitAllImageHandlers();
+    ToolsFrame* frame = new ToolsFrame(nullptr);
+    Report("code", frame, [](const char*, int value) { return value; });
+    wxStatusBar* bar = frame->GetStatusBar();
+    if (bar)
+        std::printf("status %d fields, widths %d %d %d, text %s\n", bar->GetFieldsCount(),
+                    bar->GetStatusWidth(0), bar->GetStatusWidth(1), bar->GetStatusWidth(2),
+                    (const char*)bar->GetStatusText(1).utf8_str());
+    std::printf("assertions=%d\n", assertions);
+    std::fflush(stdout);
+    frame->Destroy();
+    return false;
+}
 )";
         const CompileRunResult result = CompileAndRun({{"toolsframe.h", header},
                                                        {"toolsframe.cpp", source},
                                                        {kToolPictureName, kToolPicture},
-                                                       {"main.cpp", main}});
+                                                       {"main.cpp", main},
+                                                       TestProgramMain()});
         ASSERT_TRUE(result.Compiled()) << result.compile.output << header << source;
         for (const std::string& line : ExpectedToolBarReport("code"))
             EXPECT_NE(result.run.output.find(line), std::string::npos) << line << result.run.output << source;

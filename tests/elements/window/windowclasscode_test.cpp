@@ -219,33 +219,28 @@ static const char* const kResource =
     "<object class=\"wxWizard\" name=\"ID_MYWIZARD\" subclass=\"MyWizard\"><title>Wiz</title>"
     "<object class=\"wxWizardPageSimple\" name=\"ID_PAGE\"/></object>"
     "</resource>";
-class App : public wxApp
+bool StartTestProgram(wxApp&)
 {
-public:
-    bool OnInit() override
-    {
-        wxXmlResource::Get()->InitAllHandlers();
-        wxFileName file(wxFileName::CreateTempFileName("classload"));
-        wxFile out(file.GetFullPath(), wxFile::write);
-        out.Write(kResource, strlen(kResource));
-        out.Close();
-        std::printf("loaded %d\n", wxXmlResource::Get()->Load(file.GetFullPath()) ? 1 : 0);
-        wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "host");
-        MyPanel* panel = new MyPanel(frame);
-        std::printf("panel %d %d\n", panel->GetHandle() ? 1 : 0, wxWindow::FindWindowById(XRCID("ID_TEXT"), panel) ? 1 : 0);
-        MyWizard* wizard = new MyWizard(frame);
-        std::printf("wizard %d %s\n", wizard->GetHandle() ? 1 : 0, (const char*) wizard->GetTitle().utf8_str());
-        std::fflush(stdout);
-        wizard->Destroy();
-        frame->Destroy();
-        wxRemoveFile(file.GetFullPath());
-        return false;
-    }
-};
-wxIMPLEMENT_APP(App);
+    wxXmlResource::Get()->InitAllHandlers();
+    wxFileName file(wxFileName::CreateTempFileName("classload"));
+    wxFile out(file.GetFullPath(), wxFile::write);
+    out.Write(kResource, strlen(kResource));
+    out.Close();
+    std::printf("loaded %d\n", wxXmlResource::Get()->Load(file.GetFullPath()) ? 1 : 0);
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "host");
+    MyPanel* panel = new MyPanel(frame);
+    std::printf("panel %d %d\n", panel->GetHandle() ? 1 : 0, wxWindow::FindWindowById(XRCID("ID_TEXT"), panel) ? 1 : 0);
+    MyWizard* wizard = new MyWizard(frame);
+    std::printf("wizard %d %s\n", wizard->GetHandle() ? 1 : 0, (const char*) wizard->GetTitle().utf8_str());
+    std::fflush(stdout);
+    wizard->Destroy();
+    frame->Destroy();
+    wxRemoveFile(file.GetFullPath());
+    return false;
+}
 )";
     fwtest::CompileRunResult result = fwtest::CompileAndRun(
-        {{"main.cpp", source + "#include <wx/filename.h>\n#include <wx/file.h>\n" + main}});
+        {{"main.cpp", source + "#include <wx/filename.h>\n#include <wx/file.h>\n" + main}, fwtest::TestProgramMain()});
     ASSERT_TRUE(result.Compiled()) << result.compile.output << "\n" << source;
     EXPECT_NE(result.run.output.find("loaded 1\n"), std::string::npos) << result.run.output;
     EXPECT_NE(result.run.output.find("panel 1 1\n"), std::string::npos) << result.run.output;

@@ -15,32 +15,27 @@ const char* const kMain = R"(#include <wx/wx.h>
 #include <wx/xrc/xmlres.h>
 #include <cstdio>
 #include "mysheet.h"
-class App : public wxApp
+bool StartTestProgram(wxApp& app)
 {
-public:
-    bool OnInit() override
+    wxInitAllImageHandlers();
+    wxSetWorkingDirectory(wxT("@FOLDER@"));
+    if (app.argc > 1)
     {
-        wxInitAllImageHandlers();
-        wxSetWorkingDirectory(wxT("@FOLDER@"));
-        if (argc > 1)
-        {
-            wxXmlResource::Get()->InitAllHandlers();
-            std::printf("loaded %d\n", wxXmlResource::Get()->Load(argv[1]) ? 1 : 0);
-        }
-        MySheet* sheet = new MySheet(nullptr);
-        wxBookCtrlBase* book = sheet->GetBookCtrl();
-        std::printf("treebook %d\n", wxDynamicCast(book, wxTreebook) ? 1 : 0);
-        std::printf("pages %d\n", book ? int(book->GetPageCount()) : -1);
-        for (size_t i = 0; book && i < book->GetPageCount(); ++i)
-            std::printf("page %s %d\n", (const char*) book->GetPageText(i).utf8_str(), book->GetPageImage(i));
-        std::printf("ok %d cancel %d help %d\n", sheet->FindWindow(wxID_OK) ? 1 : 0,
-                    sheet->FindWindow(wxID_CANCEL) ? 1 : 0, sheet->FindWindow(wxID_HELP) ? 1 : 0);
-        std::fflush(stdout);
-        sheet->Destroy();
-        return false;
+        wxXmlResource::Get()->InitAllHandlers();
+        std::printf("loaded %d\n", wxXmlResource::Get()->Load(app.argv[1]) ? 1 : 0);
     }
-};
-wxIMPLEMENT_APP(App);
+    MySheet* sheet = new MySheet(nullptr);
+    wxBookCtrlBase* book = sheet->GetBookCtrl();
+    std::printf("treebook %d\n", wxDynamicCast(book, wxTreebook) ? 1 : 0);
+    std::printf("pages %d\n", book ? int(book->GetPageCount()) : -1);
+    for (size_t i = 0; book && i < book->GetPageCount(); ++i)
+        std::printf("page %s %d\n", (const char*) book->GetPageText(i).utf8_str(), book->GetPageImage(i));
+    std::printf("ok %d cancel %d help %d\n", sheet->FindWindow(wxID_OK) ? 1 : 0,
+                sheet->FindWindow(wxID_CANCEL) ? 1 : 0, sheet->FindWindow(wxID_HELP) ? 1 : 0);
+    std::fflush(stdout);
+    sheet->Destroy();
+    return false;
+}
 )";
 
 class SheetProgramTest : public fwtest::TopLevelDesignTest

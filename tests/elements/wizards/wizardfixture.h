@@ -102,10 +102,14 @@ protected:
     {
         return ReadBytes(m_dir.File(m_root->GetPropertyString(wxT("Class")).Lower() + suffix));
     }
+    // The saved class files and a program's start for the shared main.
     std::vector<SourceFile> Files(const std::string& main) const
     {
         const std::string base = std::string(m_root->GetPropertyString(wxT("Class")).Lower().utf8_str());
-        return {{base + ".h", Read(wxT(".h"))}, {base + ".cpp", Read(wxT(".cpp"))}, {"main.cpp", InFolder(main)}};
+        return {{base + ".h", Read(wxT(".h"))},
+                {base + ".cpp", Read(wxT(".cpp"))},
+                {"main.cpp", InFolder(main)},
+                TestProgramMain()};
     }
 
     TempDir m_dir;

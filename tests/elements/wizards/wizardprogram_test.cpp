@@ -19,48 +19,43 @@ const char* const kMain = R"(#include <wx/wx.h>
 #include <cstdio>
 #include "mywizard.h"
 int g_changing = 0;
-class App : public wxApp
+bool StartTestProgram(wxApp& app)
 {
-public:
-    bool OnInit() override
+    wxInitAllImageHandlers();
+    wxSetWorkingDirectory(wxT("@FOLDER@"));
+    if (app.argc > 1)
     {
-        wxInitAllImageHandlers();
-        wxSetWorkingDirectory(wxT("@FOLDER@"));
-        if (argc > 1)
-        {
-            wxXmlResource::Get()->InitAllHandlers();
-            std::printf("loaded %d\n", wxXmlResource::Get()->Load(argv[1]) ? 1 : 0);
-        }
-        MyWizard* wizard = new MyWizard(nullptr);
-        std::printf("resize %d\n", wizard->HasFlag(wxRESIZE_BORDER) ? 1 : 0);
-        const wxBitmap bitmap = wizard->GetBitmap();
-        std::printf("bitmap %dx%d\n", bitmap.IsOk() ? bitmap.GetWidth() : 0, bitmap.IsOk() ? bitmap.GetHeight() : 0);
-        for (wxWindow* child : wizard->GetChildren())
-            if (wxWizardPage* page = wxDynamicCast(child, wxWizardPage))
-                if (wxString(page->GetClassInfo()->GetClassName()) == wxT("PageB"))
-                    std::printf("B prev %d next %d\n", page->GetPrev() ? 1 : 0, page->GetNext() ? 1 : 0);
-        wxTimer timer;
-        timer.Bind(wxEVT_TIMER, [wizard](wxTimerEvent&) {
-            wxWizardPage* page = wizard->GetCurrentPage();
-            wxWindow* next = wizard->FindWindow(wxID_FORWARD);
-            if (!page || !next)
-                return;
-            std::printf("page %s\n", (const char*) wxString(page->GetClassInfo()->GetClassName()).utf8_str());
-            std::fflush(stdout);
-            wxCommandEvent click(wxEVT_BUTTON, wxID_FORWARD);
-            click.SetEventObject(next);
-            next->GetEventHandler()->ProcessEvent(click);
-        });
-        timer.Start(50);
-        const bool ran = wizard->Run();
-        timer.Stop();
-        std::printf("run %d changing %d\n", ran ? 1 : 0, g_changing);
-        std::fflush(stdout);
-        wizard->Destroy();
-        return false;
+        wxXmlResource::Get()->InitAllHandlers();
+        std::printf("loaded %d\n", wxXmlResource::Get()->Load(app.argv[1]) ? 1 : 0);
     }
-};
-wxIMPLEMENT_APP(App);
+    MyWizard* wizard = new MyWizard(nullptr);
+    std::printf("resize %d\n", wizard->HasFlag(wxRESIZE_BORDER) ? 1 : 0);
+    const wxBitmap bitmap = wizard->GetBitmap();
+    std::printf("bitmap %dx%d\n", bitmap.IsOk() ? bitmap.GetWidth() : 0, bitmap.IsOk() ? bitmap.GetHeight() : 0);
+    for (wxWindow* child : wizard->GetChildren())
+        if (wxWizardPage* page = wxDynamicCast(child, wxWizardPage))
+            if (wxString(page->GetClassInfo()->GetClassName()) == wxT("PageB"))
+                std::printf("B prev %d next %d\n", page->GetPrev() ? 1 : 0, page->GetNext() ? 1 : 0);
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [wizard](wxTimerEvent&) {
+        wxWizardPage* page = wizard->GetCurrentPage();
+        wxWindow* next = wizard->FindWindow(wxID_FORWARD);
+        if (!page || !next)
+            return;
+        std::printf("page %s\n", (const char*) wxString(page->GetClassInfo()->GetClassName()).utf8_str());
+        std::fflush(stdout);
+        wxCommandEvent click(wxEVT_BUTTON, wxID_FORWARD);
+        click.SetEventObject(next);
+        next->GetEventHandler()->ProcessEvent(click);
+    });
+    timer.Start(50);
+    const bool ran = wizard->Run();
+    timer.Stop();
+    std::printf("run %d changing %d\n", ran ? 1 : 0, g_changing);
+    std::fflush(stdout);
+    wizard->Destroy();
+    return false;
+}
 )";
 
 class WizardProgramTest : public fwtest::TopLevelDesignTest
