@@ -228,7 +228,9 @@ TEST_F(BatchPicturesTest, EveryKindWithEveryPictureAndColourMakesNothingOfTheWin
     for (const wbKindClassNames& kind : wbStandardToolkit::GetKindClasses())
         for (const wxString& name : {kind.className, kind.alternativeClass})
             if (!name.empty() && name != wxT("wbAppProxy"))
+            {
                 EXPECT_EQ(1u, classes.count(name)) << name << " is not in the project";
+            }
     WritePictures(m_dir);
     ASSERT_TRUE(Save(project));
     const std::string saved = ReadBytes(project->GetFilename());
@@ -242,7 +244,7 @@ TEST_F(BatchPicturesTest, EveryKindWithEveryPictureAndColourMakesNothingOfTheWin
         TempDir work;
         ASSERT_TRUE(WriteBytes(work.File(wxT("everykind.fwp")), saved));
         WritePictures(work);
-        ProgramRun run = RunDesigner(home, "-g -r " + ShellQuote(work.File(wxT("everykind.fwp")).ToStdString()),
+        ProgramRun run = RunDesigner(home, "-g " + ShellQuote(work.File(wxT("everykind.fwp")).ToStdString()),
                                      std::string(environment) + " " + kFatalWarnings);
         EXPECT_EQ(0, run.exitCode) << run.output;
         ExpectNothingFromTheWindowSystem(run);

@@ -356,14 +356,19 @@ TEST_F(EventHandlerPageTest, TheClassCompilesAfterAnySequenceOfTickingUntickingU
             userCodeAdded = true;
         }
         else if (userCodeAdded)
+        {
             EXPECT_EQ(Occurrences(source, userLine), 1u) << source;
+        }
         const fwtest::CompileRunResult result =
             fwtest::CompileAndRun({{"mydialog.h", fwtest::ReadBytes(Path("mydialog.h"))},
                                    {"mydialog.cpp", Source()},
-                                   {"main.cpp", kClickMain}});
+                                   {"main.cpp", kClickMain},
+                                   fwtest::TestProgramMain()});
         ASSERT_TRUE(result.Compiled()) << result.compile.output << Source() << fwtest::ReadBytes(Path("mydialog.h"));
         if (declared && userCodeAdded)
+        {
             EXPECT_NE(result.run.output.find("mine\n"), std::string::npos) << result.run.output;
+        }
     }
 }
 }  // namespace
