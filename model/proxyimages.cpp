@@ -33,6 +33,19 @@ wxString ImageFileOf(wbProxy* element, const wxString& value)
         file = project->GetFullPath(file);
     return file;
 }
+
+// The project file a picture value names, with its picture type, when it
+// is there; the image handlers are then ready to read it.
+bool FindPictureFile(wbProxy* element, const wxString& value, wxString& file, wxBitmapType& type)
+{
+    file = ImageFileOf(element, value);
+    const int found = file.empty() ? -1 : GetBitmapTypeFromExtension(file);
+    if (found == -1 || !wxFileExists(file))
+        return false;
+    type = wxBitmapType(found);
+    EnsureImageHandlers();
+    return true;
+}
 }  // namespace
 
 bool wbProxy::LoadBitmapValue(wxBitmap& bitmap, const wxString& value, const wxString& fallback)
@@ -47,11 +60,10 @@ bool wbProxy::LoadBitmapValue(wxBitmap& bitmap, const wxString& value, const wxS
         bitmap = wxArtProvider::GetBitmap(artId, artClient + wxT("_C"), size);
     else
     {
-        const wxString file = ImageFileOf(this, value);
-        const int type = file.empty() ? -1 : GetBitmapTypeFromExtension(file);
-        if (type != -1 && wxFileExists(file))
+        wxString file;
+        wxBitmapType type;
+        if (FindPictureFile(this, value, file, type))
         {
-            EnsureImageHandlers();
             wxLogNull quiet;
             if (type == wxBITMAP_TYPE_ICO)
             {
@@ -60,7 +72,7 @@ bool wbProxy::LoadBitmapValue(wxBitmap& bitmap, const wxString& value, const wxS
                     bitmap.CopyFromIcon(icon);
             }
             else
-                bitmap.LoadFile(file, wxBitmapType(type));
+                bitmap.LoadFile(file, type);
         }
     }
     // The application's built-in pictures are not reachable from here; the
@@ -80,18 +92,17 @@ bool wbProxy::LoadIconValue(wxIcon& icon, const wxString& value, const wxString&
         icon = wxArtProvider::GetIcon(artId, artClient + wxT("_C"), size);
     else
     {
-        const wxString file = ImageFileOf(this, value);
-        const int type = file.empty() ? -1 : GetBitmapTypeFromExtension(file);
-        if (type != -1 && wxFileExists(file))
+        wxString file;
+        wxBitmapType type;
+        if (FindPictureFile(this, value, file, type))
         {
-            EnsureImageHandlers();
             wxLogNull quiet;
-            if (!icon.LoadFile(file, wxBitmapType(type)) || !icon.IsOk())
+            if (!icon.LoadFile(file, type) || !icon.IsOk())
             {
                 // Not every format loads as an icon directly: through an
                 // image of the same type.
                 wxImage image;
-                if (image.LoadFile(file, wxBitmapType(type)) && image.IsOk())
+                if (image.LoadFile(file, type) && image.IsOk())
                     icon.CopyFromBitmap(wxBitmap(image));
             }
         }
