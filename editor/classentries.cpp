@@ -46,24 +46,14 @@ void FollowHandlerFunctions(wbDialogDocument* document, const wxArrayString& bef
         return;
     const wxArrayString had = QualifiedHandlers(document, before);
     const wxArrayString has = QualifiedHandlers(document, after);
-    std::vector<wbCodeChange*>& changes = rootDocument->GetCodeChangeList();
     for (const wxString& name : has)
-        for (auto it = changes.begin(); it != changes.end();)
-        {
-            if ((*it)->m_state == 1 && (*it)->m_className == name)
-            {
-                delete *it;
-                it = changes.erase(it);
-            }
-            else
-                ++it;
-        }
+        rootDocument->CancelFunctionRemoval(name);
     for (const wxString& name : had)
     {
         if (has.Index(name) != wxNOT_FOUND)
             continue;
         bool queued = false;
-        for (const wbCodeChange* change : changes)
+        for (const wbCodeChange* change : rootDocument->GetCodeChanges())
             queued = queued || (change->m_state == 1 && change->m_className == name);
         if (!queued)
             rootDocument->AddCodeChange(new wbCodeChange(element, 1, name));

@@ -434,20 +434,7 @@ void wbEventHandlerEditor::CancelHandlerRemoval(const wxString& className, const
     wbDialogDocument* root = RootDocument(GetElement());
     if (!root)
         return;
-    const wxString name = GetQualifiedFunctionName(className, function);
-    std::vector<wbCodeChange*>& changes = root->GetCodeChangeList();
-    for (auto it = changes.begin(); it != changes.end();)
-    {
-        if ((*it)->m_state == 1 && (*it)->m_className == name)
-        {
-            delete *it;
-            it = changes.erase(it);
-        }
-        else
-        {
-            ++it;
-        }
-    }
+    root->CancelFunctionRemoval(GetQualifiedFunctionName(className, function));
 }
 
 void wbEventHandlerEditor::QueueFunctionRename(const wxString& className, const wxString& oldName,

@@ -294,6 +294,20 @@ void wbDialogDocument::RemoveCodeChanges(wbProxy* element)
     m_codeChanges.swap(kept);
 }
 
+void wbDialogDocument::CancelFunctionRemoval(const wxString& qualifiedName)
+{
+    for (auto it = m_codeChanges.begin(); it != m_codeChanges.end();)
+    {
+        if ((*it)->m_state == 1 && (*it)->m_className == qualifiedName)
+        {
+            delete *it;
+            it = m_codeChanges.erase(it);
+        }
+        else
+            ++it;
+    }
+}
+
 bool wbDialogDocument::SortVariables()
 {
     wxArrayString sorted = m_variables;

@@ -100,6 +100,9 @@ public:
     void AddCodeChange(wbCodeChange* change);
     // With an element, only the changes recorded for it.
     void RemoveCodeChanges(wbProxy* element = nullptr);
+    // Drops the pending removal of the function of that qualified name
+    // ("Class::Function"): the user wants it again.
+    void CancelFunctionRemoval(const wxString& qualifiedName);
     const std::vector<wbCodeChange*>& GetCodeChanges() const { return m_codeChanges; }
     std::vector<wbCodeChange*>& GetCodeChangeList() { return m_codeChanges; }
 
