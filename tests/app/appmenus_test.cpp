@@ -238,21 +238,8 @@ protected:
 
     // The state the frame's routing gives an item: "enabled", "disabled"
     // or "untouched".
-    std::string StateOf(int id)
-    {
-        wxUpdateUIEvent event(id);
-        event.SetEventObject(m_frame);
-        m_frame->ProcessEvent(event);
-        if (!event.GetSetEnabled())
-            return "untouched";
-        return event.GetEnabled() ? "enabled" : "disabled";
-    }
-    void Run(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(m_frame);
-        m_frame->ProcessEvent(event);
-    }
+    std::string StateOf(int id) { return fwtest::CommandState(m_frame, id); }
+    void Run(int id) { fwtest::SendMenuCommand(m_frame, id); }
 
     wbAppModule* m_appModule = nullptr;
     wbDialogDocument* m_design = nullptr;

@@ -44,21 +44,8 @@ protected:
         EXPECT_TRUE(m_manager->ShowDocument(m_design, m_frame->GetClientArea()));
         return wxDynamicCast(m_design->GetView(), wbDialogView);
     }
-    std::string StateOf(int id)
-    {
-        wxUpdateUIEvent event(id);
-        event.SetEventObject(m_frame);
-        m_frame->ProcessEvent(event);
-        if (!event.GetSetEnabled())
-            return "untouched";
-        return event.GetEnabled() ? "enabled" : "disabled";
-    }
-    void Run(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(m_frame);
-        m_frame->ProcessEvent(event);
-    }
+    std::string StateOf(int id) { return fwtest::CommandState(m_frame, id); }
+    void Run(int id) { fwtest::SendMenuCommand(m_frame, id); }
     bool WaitForEnd()
     {
         return fwtest::RunEventsUntil([this] {

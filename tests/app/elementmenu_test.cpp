@@ -191,12 +191,7 @@ protected:
         wbSetPopupMenuShower(nullptr);
         DesignModuleTest::TearDown();
     }
-    void Run(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(m_frame);
-        m_frame->ProcessEvent(event);
-    }
+    void Run(int id) { fwtest::SendMenuCommand(m_frame, id); }
 };
 
 TEST_F(ElementMenu, TheElementMenuFollowsEditAndListsEveryCommandOfTheDocumentation)
@@ -307,15 +302,7 @@ protected:
         ASSERT_NE(element->GetOwnDocument(), nullptr);
         Select(element->GetOwnDocument());
     }
-    std::string StateOf(int id)
-    {
-        wxUpdateUIEvent event(id);
-        event.SetEventObject(m_frame);
-        m_frame->ProcessEvent(event);
-        if (!event.GetSetEnabled())
-            return "untouched";
-        return event.GetEnabled() ? "enabled" : "disabled";
-    }
+    std::string StateOf(int id) { return fwtest::CommandState(m_frame, id); }
     static size_t Steps(wbDialogDocument* design)
     {
         return design->GetHistory() ? design->GetHistory()->GetCommands().GetCount() : 0;
@@ -378,7 +365,9 @@ TEST_F(InsertionCommands, EachCommandInsertsItsClassWhereTheAnchorSaysAsOneStep)
         EXPECT_EQ(steps + 1, Steps(design));
         EXPECT_TRUE(fwtest::DesignModuleTest::LastStep(design).StartsWith(wxT("Insert "))) << LastStep(design);
         if (c.id == 1615)
+        {
             EXPECT_FALSE(added->GetPropertyBool(wxT("wxTE_MULTILINE")));
+        }
     }
 }
 

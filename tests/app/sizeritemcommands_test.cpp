@@ -7,6 +7,7 @@
 
 #include "editor/dialogview.h"
 #include "model/propertynames.h"
+#include "support/uisupport.h"
 
 namespace
 {
@@ -61,12 +62,7 @@ protected:
             return event.GetChecked() ? "disabled marked" : "disabled";
         return event.GetChecked() ? "enabled marked" : "enabled";
     }
-    void Run(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(m_frame);
-        m_frame->ProcessEvent(event);
-    }
+    void Run(int id) { fwtest::SendMenuCommand(m_frame, id); }
     void SelectElement(wbProxy* element) { Select(element->GetOwnDocument()); }
     size_t Steps() const { return m_design->GetHistory()->GetCommands().GetCount(); }
 

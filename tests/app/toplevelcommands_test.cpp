@@ -11,6 +11,7 @@
 #include "framework/notedocuments.h"
 #include "editor/dialogview.h"
 #include "model/newelement.h"
+#include "support/uisupport.h"
 #include "support/testsupport.h"
 
 namespace
@@ -52,21 +53,8 @@ protected:
         m_manager->RebuildTree();
         Select(m_project->GetRootDocument());
     }
-    void Run(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(m_frame);
-        m_frame->ProcessEvent(event);
-    }
-    std::string StateOf(int id)
-    {
-        wxUpdateUIEvent event(id);
-        event.SetEventObject(m_frame);
-        m_frame->ProcessEvent(event);
-        if (!event.GetSetEnabled())
-            return "untouched";
-        return event.GetEnabled() ? "enabled" : "disabled";
-    }
+    void Run(int id) { fwtest::SendMenuCommand(m_frame, id); }
+    std::string StateOf(int id) { return fwtest::CommandState(m_frame, id); }
     std::vector<pmDocument*> Designs() const
     {
         std::vector<pmDocument*> designs;
@@ -108,10 +96,14 @@ TEST_F(TopLevelCommands, EachAddsItsDesignToTheWindowsFolderAndOpensIt)
         ASSERT_NE(design->GetElement(), nullptr);
         EXPECT_EQ(wxString(c.className), wxString(design->GetElement()->GetClassInfo()->GetClassName()));
         if (*c.windowKind)
+        {
             EXPECT_EQ(wxString(c.windowKind), design->GetElement()->GetWindowKind());
+        }
         EXPECT_EQ(m_windows, design->GetParent());
         if (c.id != wbKIND_APPLICATION)
+        {
             EXPECT_NE(design->GetView(), nullptr);
+        }
     }
     // Only one application element stands in a project.
     fwtest::ScriptedAnswerer ok({wxOK});

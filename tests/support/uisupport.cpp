@@ -43,6 +43,25 @@ void RunEventsFor(int milliseconds)
     RunEventsUntil([] { return false; }, milliseconds);
 }
 
+std::string CommandState(wxWindow* window, int id)
+{
+    wxUpdateUIEvent event(id);
+    event.SetEventObject(window);
+    // Through the handler, where the frame's own routing of events is public.
+    static_cast<wxEvtHandler*>(window)->ProcessEvent(event);
+    if (!event.GetSetEnabled())
+        return "untouched";
+    return event.GetEnabled() ? "enabled" : "disabled";
+}
+
+void SendMenuCommand(wxWindow* window, int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(window);
+    // Through the handler, where the frame's own routing of events is public.
+    static_cast<wxEvtHandler*>(window)->ProcessEvent(event);
+}
+
 ModalDialogAnswerer::ModalDialogAnswerer(std::function<int(wxDialog*)> answer)
     : m_answer(std::move(answer))
 {

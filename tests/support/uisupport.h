@@ -5,6 +5,7 @@
 #include <wx/modalhook.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class wxFrame;
@@ -31,6 +32,13 @@ bool RunEventsUntil(const std::function<bool()>& condition, int timeoutMs);
 
 // Dispatches pending toolkit events for about the given time.
 void RunEventsFor(int milliseconds);
+
+// The state the window's routing of update events gives a command's item:
+// "enabled", "disabled" or "untouched" (nothing set it).
+std::string CommandState(wxWindow* window, int id);
+
+// Sends a menu command through the window's routing, as a click would.
+void SendMenuCommand(wxWindow* window, int id);
 
 // The window's client area as it paints itself, children included, drawn
 // off the screen: windows of other test programs on the shared display
