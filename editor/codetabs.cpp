@@ -198,13 +198,17 @@ void wbDialogEditorCodeWindow::CreateControls(const wxString& language)
     addButton(ID_COPY, _("&Copy"), _("Copies the selection or whole file to the clipboard."), sides);
     addButton(ID_REGENERATE, _("Re&generate"),
               _("Regenerates the code, with the option to regenerate completely from scratch."), sides);
-    m_filenameCtrl = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(10, -1),
+    // The field takes what the buttons leave, but never less than the
+    // toolkit needs to draw an entry: a page laid out narrow (a page the
+    // notebook has not shown yet) still gets a field it can draw.
+    m_filenameCtrl = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(60, -1)),
                                     wxTE_READONLY | wxBORDER_SUNKEN, wxDefaultValidator, wxT("text"));
     m_filenameCtrl->SetToolTip(_("Shows the filename where the code is being saved."));
     row->Add(m_filenameCtrl, 1, wxALIGN_CENTER_VERTICAL | sides, 5);
     addButton(ID_FILENAME, wxT("..."), _("Changes the current filename."), sides);
 
-    m_editor = new wbDialogCodeEditorCtrl(this, wxID_ANY, language, wxDefaultPosition, wxSize(20, 20),
+    // Room for its two scroll bars from the start.
+    m_editor = new wbDialogCodeEditorCtrl(this, wxID_ANY, language, wxDefaultPosition, FromDIP(wxSize(200, 100)),
                                           wxBORDER_SUNKEN);
     column->Add(m_editor, 1, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, 5);
     SetSizer(column);

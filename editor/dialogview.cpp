@@ -53,10 +53,23 @@ bool GetSetting(const wxString& key, bool defaultValue)
     return manager ? manager->GetConfigBool(key, defaultValue) : defaultValue;
 }
 
+// Every page starts at the size of the book: the toolkit allocates the
+// pages it does not show as well, and a page laid out smaller than its
+// controls need squeezes them below what they can draw.
+// (Sized after it is made: a size given to the constructor would become the
+// page's smallest size as well.)
+template <class Page>
+Page* SizedLikeBook(Page* page, wxWindow* book)
+{
+    page->SetSize(book->GetSize());
+    return page;
+}
+
 wbDialogEditorCodeWindow* MakeCodePage(wxWindow* book, const wxString& language)
 {
-    return new wbDialogEditorCodeWindow(language, book, wxID_ANY, wxDefaultPosition, wxSize(100, 100),
-                                        wxBORDER_NONE);
+    return SizedLikeBook(new wbDialogEditorCodeWindow(language, book, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                                      wxBORDER_NONE),
+                         book);
 }
 
 const wxChar* const kXRCFilename = wxT("XRC filename");
@@ -134,10 +147,12 @@ bool wbDialogView::CreateWindows(wxWindow* parent)
     m_implementationTab = MakeCodePage(book, wxT("C++"));
     m_xrcTab = MakeCodePage(book, wxT("XRC"));
     m_xrcTab->GetEditor()->SetReadOnly(true);
-    m_variablesPage = new wbVariableEditorPanel(book, wxID_ANY, wxDefaultPosition, wxSize(100, 100),
-                                                wxTAB_TRAVERSAL | wxNO_BORDER);
-    m_eventHandlersPage = new wbEventHandlerEditor(book, wxID_ANY, wxDefaultPosition, wxSize(100, 100),
-                                                   wxTAB_TRAVERSAL | wxNO_BORDER);
+    m_variablesPage = SizedLikeBook(new wbVariableEditorPanel(book, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                                              wxTAB_TRAVERSAL | wxNO_BORDER),
+                                    book);
+    m_eventHandlersPage = SizedLikeBook(new wbEventHandlerEditor(book, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                                                 wxTAB_TRAVERSAL | wxNO_BORDER),
+                                        book);
 
     book->AddPage(m_editorWindow, wxT("Editor"), true);
     book->AddPage(m_headerTab, wxT("h"), false);

@@ -85,6 +85,11 @@ wbDialogEditorContainerWindow::wbDialogEditorContainerWindow(wxWindow* parent, w
     if (m_splitter->GetSashPosition() < 50)
         m_splitter->SetSashPosition(200, true);
     m_sashPending = true;
+    // The palette strip is placed at once: the toolkit lays its notebook
+    // out when it first shows the window, and a notebook left at the
+    // default size of a few pixels cannot hold its tabs. (The splitter
+    // keeps its first width until the window is sized.)
+    PlacePalette();
 }
 
 wbDialogEditorContainerWindow::~wbDialogEditorContainerWindow() = default;
@@ -124,10 +129,16 @@ void wbDialogEditorContainerWindow::OnSize(wxSizeEvent&)
 {
     if (!m_splitter || !m_paletteSwitcher)
         return;
-    const int paletteHeight = m_paletteSwitcher->GetBestPaletteSize().y;
+    const int paletteHeight = PlacePalette();
     const wxSize client = GetClientSize();
-    m_paletteSwitcher->SetSize(0, 0, client.x, paletteHeight, wxSIZE_AUTO);
     m_splitter->SetSize(0, paletteHeight, client.x, client.y - paletteHeight, wxSIZE_AUTO);
+}
+
+int wbDialogEditorContainerWindow::PlacePalette()
+{
+    const int paletteHeight = m_paletteSwitcher->GetBestPaletteSize().y;
+    m_paletteSwitcher->SetSize(0, 0, GetClientSize().x, paletteHeight, wxSIZE_AUTO);
+    return paletteHeight;
 }
 
 void wbDialogEditorContainerWindow::CreateAddMenu()

@@ -57,6 +57,8 @@ protected:
 private:
     void OnSashPositionChanged(wxSplitterEvent& event);
     void OnSize(wxSizeEvent& event);
+    // Puts the palette strip across the top; returns its height.
+    int PlacePalette();
     void OnToolRightClick(wxCommandEvent& event);
     void OnAddCommand(wxCommandEvent& event);
     void OnUpdateAddCommand(wxUpdateUIEvent& event);

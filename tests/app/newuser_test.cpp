@@ -126,6 +126,31 @@ bool EndedWell(const std::string& report)
 {
     return report.find("\nend ok") != std::string::npos && report.find("FAILED") == std::string::npos;
 }
+
+// The lines in which the toolkit (or the libraries under it) complained
+// on the program's error output: a window laid out smaller than its
+// controls can draw, a call on a widget in the wrong state.
+std::string ToolkitComplaints(const std::string& output)
+{
+    std::string complaints;
+    size_t start = 0;
+    while (start < output.size())
+    {
+        size_t end = output.find('\n', start);
+        if (end == std::string::npos)
+            end = output.size();
+        const std::string line = output.substr(start, end - start);
+        for (const char* domain : {"Gtk", "Gdk", "GLib", "GLib-GObject"})
+            for (const char* level : {"-CRITICAL **", "-WARNING **"})
+                if (line.find(std::string(": ") + domain + level) != std::string::npos)
+                {
+                    complaints += line + "\n";
+                    break;
+                }
+        start = end + 1;
+    }
+    return complaints;
+}
 }  // namespace
 
 TEST(NewUser, MakesADialogWithAButtonThatCompilesAndRuns)
@@ -184,6 +209,10 @@ TEST(NewUser, SeesTheSampleProjectInTheDesigner)
     EXPECT_NE(report.find("palette shown ok"), std::string::npos) << report;
     EXPECT_NE(report.find("property editor shown ok"), std::string::npos) << report;
     EXPECT_TRUE(wxFileExists(screenshot)) << report;
+    // Start, project open and the design's editor go by without a word
+    // from the toolkit.
+    const size_t output = report.find("\n--- output");
+    EXPECT_EQ(ToolkitComplaints(report.substr(output == std::string::npos ? 0 : output)), "") << report;
     for (const char* step : {"canvas holds the dialog ok", "command 1850 tells the output pane ok",
                              "command 1651 tells the output pane ok", "ctrl+w typed ok",
                              "ctrl+w leaves Close Project alone ok", "ctrl+w keeps the project ok"})
