@@ -80,8 +80,8 @@ pmProjectManager::~pmProjectManager()
         delete m_globalRoot;
         m_globalRoot = nullptr;
     }
-    delete m_clipboardDocument;
-    m_clipboardDocument = nullptr;
+    // A copy's child documents are its own: they go with it.
+    ClearClipboard();
     DeleteTemplates();
     if (m_ownsConfig)
         delete m_config;
