@@ -84,16 +84,6 @@ wxString ExpandCodeTemplate(int kind, const wxString& headerName, const wxString
     return text;
 }
 
-wxString ExpandCodeTemplateForElement(int kind, wbProxy* element, const wbDialogModuleClientData* data,
-                                      const wxString& body)
-{
-    if (!element)
-        return ExpandCodeTemplate(kind, wxString(), wxString(), wxString(), data, body);
-    return ExpandCodeTemplate(kind, element->GetHeaderFilename(false),
-                              element->GetImplementationFilename(false),
-                              element->GetSymbolsFilename(false), data, body);
-}
-
 wxString GetProjectFilename(wbProjectFileKind kind, const wbDialogModuleClientData* data,
                             const wxString& projectFolder, bool absolute)
 {

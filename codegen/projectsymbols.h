@@ -19,9 +19,6 @@ class wbProxy;
 wxString ExpandCodeTemplate(int kind, const wxString& headerName, const wxString& sourceName,
                             const wxString& symbolsName, const wbDialogModuleClientData* data,
                             const wxString& body);
-// As above, with the three file names of the element (full paths).
-wxString ExpandCodeTemplateForElement(int kind, wbProxy* element, const wbDialogModuleClientData* data,
-                                      const wxString& body);
 
 // The project-wide generated files by their settings: empty when unset;
 // relative names below the project's folder when absolute is asked; the
