@@ -264,6 +264,24 @@ wbDialogView* ViewOf(pmDocument* document)
     return document ? wxDynamicCast(document->GetView(), wbDialogView) : nullptr;
 }
 
+bool SelectInProjectTree(pmProjectManager* manager, pmDocument* document);
+
+// Selects the button in the project tree unless it is selected, and waits
+// for the design's property editor to show it; null (and the step failed)
+// when it does not.
+wbDialogView* ShowInPropertyEditor(pmProjectManager* manager, pmDocument* design, wbProxy* button,
+                                   Report& report)
+{
+    pmDocument* buttonDocument = button->GetOwnDocument();
+    if (buttonDocument && manager->GetSelectedObject() != buttonDocument)
+        SelectInProjectTree(manager, buttonDocument);
+    wbDialogView* view = ViewOf(design);
+    RunEventsUntil([view, button] { return view->GetPropertyEditor()->GetElement() == button; }, 3000);
+    if (!report.Step(wxT("button in property editor"), view->GetPropertyEditor()->GetElement() == button))
+        return nullptr;
+    return view;
+}
+
 // Brings the workspace page that holds the window to the front, as a click
 // on its tab does.
 void ShowWorkspacePageOf(pmProjectManager* manager, wxWindow* window)
@@ -747,12 +765,8 @@ private:
         wbProxy* button = column->GetChildren().back();
 
         // The button's label and Id name, typed into the property grid.
-        pmDocument* buttonDocument = button->GetOwnDocument();
-        if (buttonDocument && manager->GetSelectedObject() != buttonDocument)
-            SelectInProjectTree(manager, buttonDocument);
-        wbDialogView* view = ViewOf(design);
-        RunEventsUntil([view, button] { return view->GetPropertyEditor()->GetElement() == button; }, 3000);
-        if (!report.Step(wxT("button in property editor"), view->GetPropertyEditor()->GetElement() == button))
+        wbDialogView* view = ShowInPropertyEditor(manager, design, button, report);
+        if (!view)
             return;
         bool typed = TypeIntoProperty(view->GetPropertyEditor(), button, wbPROP_LABEL, wxT("Greet"));
         if (!report.Step(wxT("type label"), typed, button->GetPropertyString(wbPROP_LABEL)))
@@ -772,6 +786,7 @@ private:
         // the keys for itself: the user clicks the button's tree item first.
         wxTreeCtrl* tree = manager->GetProjectTree();
         wxRect item;
+        pmDocument* buttonDocument = button->GetOwnDocument();
         if (buttonDocument && tree->GetBoundingRect(buttonDocument->GetTreeItem(), item, true))
             Click(tree, [tree] { return tree->HasFocus(); },
                   wxPoint(item.x + item.width / 2, item.y + item.height / 2));
@@ -887,12 +902,8 @@ private:
             return;
 
         // The label typed into the property editor.
-        pmDocument* buttonDocument = button->GetOwnDocument();
-        if (buttonDocument && manager->GetSelectedObject() != buttonDocument)
-            SelectInProjectTree(manager, buttonDocument);
-        wbDialogView* view = ViewOf(design);
-        RunEventsUntil([view, button] { return view->GetPropertyEditor()->GetElement() == button; }, 3000);
-        if (!report.Step(wxT("button in property editor"), view->GetPropertyEditor()->GetElement() == button))
+        wbDialogView* view = ShowInPropertyEditor(manager, design, button, report);
+        if (!view)
             return;
         const bool typed = TypeIntoProperty(view->GetPropertyEditor(), button, wbPROP_LABEL, wxT("Go"));
         if (!report.Step(wxT("type label"), typed, button->GetPropertyString(wbPROP_LABEL)))
