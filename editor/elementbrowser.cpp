@@ -147,8 +147,12 @@ void wbElementSelectionPanel::CreateControls()
     notebook->AddPage(elementPage, _("Element"));
 
     // "Defaults": the use-defaults box over the values.
-    auto* defaultsPage = new wxPanel(notebook, wbID_ELEMENT_BROWSER_DEFAULTS_PAGE, wxDefaultPosition,
-                                     wxSize(10, 10), wxTAB_TRAVERSAL | wxNO_BORDER, wxT("panel"));
+    // It scrolls on its own when the pane is narrower than the check box's
+    // label, so that the rest of the browser keeps the pane's width.
+    auto* defaultsPage = new wxScrolledWindow(notebook, wbID_ELEMENT_BROWSER_DEFAULTS_PAGE, wxDefaultPosition,
+                                              wxSize(10, 10), wxTAB_TRAVERSAL | wxNO_BORDER | wxHSCROLL | wxVSCROLL,
+                                              wxT("panel"));
+    defaultsPage->SetScrollRate(10, 10);
     auto* defaultsSizer = new wxBoxSizer(wxVERTICAL);
     defaultsPage->SetSizer(defaultsSizer);
     auto* defaultsColumn = new wxBoxSizer(wxVERTICAL);
@@ -161,6 +165,8 @@ void wbElementSelectionPanel::CreateControls()
     m_propertyEditor = new wxPropertyEditorCtrl(defaultsPage, wbID_ELEMENT_BROWSER_PROPERTIES, wxDefaultPosition,
                                                 wxSize(100, 50), wxNO_BORDER | wxPE_NO_MARGIN);
     defaultsColumn->Add(m_propertyEditor, 1, wxEXPAND | wxALL, 5);
+    // Its room from the start, before any size event reaches it.
+    defaultsPage->FitInside();
     notebook->AddPage(defaultsPage, _("Defaults"));
 
     inner->Add(notebook, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);

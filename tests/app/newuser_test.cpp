@@ -250,6 +250,14 @@ void WorkAsNewUser(bool windowManager)
                              "delete ok", "delete undone ok", "save ok", "close ok", "reopen ok",
                              "dialog kept ok", "generate ok"})
         EXPECT_NE(report.find(step), std::string::npos) << step << "\n" << report;
+    // The whole path goes by without a word from the toolkit. Under a window
+    // manager the toolkit itself still complains at the start, for any frame
+    // with a tool bar, while the manager reports the frame's borders.
+    if (!windowManager)
+    {
+        const size_t output = report.find("\n--- output");
+        EXPECT_EQ(ToolkitComplaints(report.substr(output == std::string::npos ? 0 : output)), "") << report;
+    }
 
     const std::string header = ReadBytes(work.File(wxT("greetdialog.h")));
     const std::string source = ReadBytes(work.File(wxT("greetdialog.cpp")));

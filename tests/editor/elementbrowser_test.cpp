@@ -6,6 +6,7 @@
 #include <wx/aui/auibook.h>
 #include <wx/checkbox.h>
 #include <wx/html/htmlwin.h>
+#include <wx/notebook.h>
 #include <wx/settings.h>
 
 #include "editor/cataloguefixture.h"
@@ -17,6 +18,7 @@
 #include "model/dialogdocument.h"
 #include "model/proxy.h"
 #include "support/configparsersupport.h"
+#include "support/uisupport.h"
 #include "toolkit/elementdescription.h"
 
 namespace
@@ -394,3 +396,29 @@ TEST_F(ElementBrowserTest, TheMainWindowGetsThePanelAsItsElementsPage)
 }
 
 }  // namespace
+
+// In a pane narrower than the defaults' check box (the workspace's is 250
+// pixels wide) the defaults page scrolls: the box keeps the room its label
+// needs, which the toolkit would complain about, and the insert buttons
+// stay in view.
+TEST_F(ElementBrowserTest, ANarrowPaneScrollsTheDefaultsInsteadOfSqueezingThem)
+{
+    m_frame->frame->Show();
+    m_panel->SetSize(250, 500);
+    m_panel->Layout();
+    wxNotebook* pages = wxDynamicCast(m_panel->FindWindow(wbID_ELEMENT_BROWSER_NOTEBOOK), wxNotebook);
+    ASSERT_TRUE(pages);
+    for (size_t page : {1, 0})
+    {
+        pages->SetSelection(page);
+        fwtest::RunEventsUntil([pages, page] { return pages->GetPage(page)->IsShownOnScreen(); }, 3000);
+        fwtest::RunEventsFor(50);
+    }
+    wxCheckBox* box = m_panel->GetUseDefaultsCheckBox();
+    EXPECT_GE(box->GetSize().x, box->GetBestSize().x);
+    EXPECT_GE(box->GetParent()->GetVirtualSize().x, box->GetBestSize().x);
+    EXPECT_LE(m_panel->GetVirtualSize().x, 250);
+    wxWindow* insert = m_panel->FindWindow(wbID_ELEMENT_BROWSER_INSERT_AS_CHILD);
+    ASSERT_TRUE(insert);
+    EXPECT_LE(insert->GetPosition().x + insert->GetSize().x, insert->GetParent()->GetClientSize().x);
+}
