@@ -166,13 +166,18 @@ void wxRichTextTablePropertiesTablePage::CreateControls()
     wxRichTextTableAddHeading(this, m_headerFooterSizer, _("Header and footer"));
     auto* grid = new wxFlexGridSizer(4, 0, 0);
     m_headerFooterSizer->Add(grid, 0, wxALL, 0);
-    const wxSize spinSize(ConvertDialogToPixels(wxSize(40, -1)).x, -1);
+    // 40 dialog units wide, or wider where the toolkit's spin buttons need it.
+    const int spinWidth = ConvertDialogToPixels(wxSize(40, -1)).x;
+    auto widen = [spinWidth](wxSpinCtrl* spin) {
+        spin->SetInitialSize(wxSize(wxMax(spinWidth, spin->GetBestSize().x), -1));
+    };
     m_repeatHeader = new wxCheckBox(this, ID_REPEAT_HEADER, _("Repeat &header:"));
     wxRichTextTableSetHelp(m_repeatHeader, _("Check for a repeating header."));
     grid->Add(m_repeatHeader, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
     grid->Add(new wxStaticText(this, ID_HEADER_LABELS, _("The first")), 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
-    auto* headerRows = new wxSpinCtrl(this, ID_HEADER_ROWS, wxT("0"), wxDefaultPosition, spinSize, wxSP_ARROW_KEYS,
+    auto* headerRows = new wxSpinCtrl(this, ID_HEADER_ROWS, wxT("0"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS,
                                       0, 100, 0, wxT("wxSpinCtrl"));
+    widen(headerRows);
     wxRichTextTableSetHelp(headerRows, _("The number of rows to use as a header."));
     headerRows->SetValidator(wxGenericValidator(&m_headerRowCount));
     grid->Add(headerRows, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
@@ -181,8 +186,9 @@ void wxRichTextTablePropertiesTablePage::CreateControls()
     wxRichTextTableSetHelp(m_repeatFooter, _("Check for a repeating footer."));
     grid->Add(m_repeatFooter, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
     grid->Add(new wxStaticText(this, ID_FOOTER_LABELS, _("The last")), 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
-    auto* footerRows = new wxSpinCtrl(this, ID_FOOTER_ROWS, wxT("0"), wxDefaultPosition, spinSize, wxSP_ARROW_KEYS,
+    auto* footerRows = new wxSpinCtrl(this, ID_FOOTER_ROWS, wxT("0"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS,
                                       0, 100, 0, wxT("wxSpinCtrl"));
+    widen(footerRows);
     wxRichTextTableSetHelp(footerRows, _("The number of rows to use as a footer."));
     footerRows->SetValidator(wxGenericValidator(&m_footerRowCount));
     grid->Add(footerRows, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);

@@ -22,6 +22,7 @@ protected:
 
 TEST_F(RichTextTablePropertiesTest, TheTablesPropertiesCommandOpensTheProgramsDialogAsOneUndoStep)
 {
+    m_services.m_frame->Show();
     ASSERT_TRUE(m_dialog->CreateLiveWindows(true));
     auto* rich = wxDynamicCast(m_control->GetLiveWindow(), wxRichTextCtrl);
     ASSERT_NE(rich, nullptr);
@@ -29,10 +30,9 @@ TEST_F(RichTextTablePropertiesTest, TheTablesPropertiesCommandOpensTheProgramsDi
     rich->SetSize(380, 280);
     rich->WriteTable(2, 2);
     rich->GetCommandProcessor()->ClearCommands();
-    wxTopLevelWindow* top = wxDynamicCast(wxGetTopLevelParent(rich), wxTopLevelWindow);
-    ASSERT_NE(top, nullptr);
-    top->Show();
     rich->LayoutContent();
+    // The design surface shows the dialog's panel once its document is open.
+    rich->GetParent()->Show();
     ASSERT_TRUE(fwtest::RunEventsUntil([&] { return rich->IsShownOnScreen(); }, 5000));
 
     // The context menu a right-click on the first cell brings up.
@@ -45,7 +45,11 @@ TEST_F(RichTextTablePropertiesTest, TheTablesPropertiesCommandOpensTheProgramsDi
             table = wxDynamicCast(child->GetData(), wxRichTextTable);
     ASSERT_NE(table, nullptr);
     wxRichTextCell* cell = table->GetCell(0, 0);
-    const wxPoint inCell = rich->GetPhysicalPoint(cell->GetPosition() + wxPoint(4, 4));
+    cell->Clear();
+    cell->AddParagraph(wxT("Price"));
+    rich->GetBuffer().Invalidate(wxRICHTEXT_ALL);
+    rich->LayoutContent();
+    const wxPoint inCell = rich->GetPhysicalPoint(cell->GetAbsolutePosition() + wxPoint(4, 4));
     wxMenu menu;
     ASSERT_GT(rich->PrepareContextMenu(&menu, rich->ClientToScreen(inCell), true), 0);
     int command = wxNOT_FOUND;
@@ -63,8 +67,11 @@ TEST_F(RichTextTablePropertiesTest, TheTablesPropertiesCommandOpensTheProgramsDi
         id = shown->GetId();
         if (!wxDynamicCast(shown, wxRichTextTablePropertiesDialog))
             return int(wxID_CANCEL);
-        wxDynamicCast(shown->FindWindow(11536), wxCheckBox)->SetValue(false);
-        return int(wxID_OK);
+        // The dialog shows for real; the user unticks "Wrap text" on the
+        // Spacing tab and presses OK.
+        fwtest::PlayInModalLoop(shown, {[shown] { wxDynamicCast(shown->FindWindow(11536), wxCheckBox)->SetValue(false); },
+                                        [shown] { fwtest::PostButtonClick(shown, wxID_OK); }});
+        return int(wxID_NONE);
     });
     fwtest::SendMenuCommand(rich, command);
     EXPECT_EQ(answerer.Count(), 1);
