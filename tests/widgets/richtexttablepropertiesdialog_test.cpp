@@ -461,3 +461,29 @@ TEST(RichTextTablePropertiesDialog, ASecondOpeningSelectsTheTabLastSelected)
     dialog->GetNotebook()->SetSelection(0);
     EXPECT_EQ(wxRichTextTablePropertiesDialog::GetLastPage(), 0);
 }
+
+TEST(RichTextTablePropertiesDialog, ThePreviewDrawsLinesAndGreysTheUnchangedOnes)
+{
+    TestFrame frame;
+    auto* preview = new wxRichTextTableBorderPreviewCtrl(frame.frame, 11512, wxDefaultPosition, wxSize(200, 160),
+                                                         wxBORDER_NONE);
+    wxRichTextAttr edges;
+    edges.GetTextBoxAttr().GetBorder().GetLeft() = Line(wxTEXT_BOX_ATTR_BORDER_SOLID, 2);
+    wxRichTextTablePropertiesData::MakeNoLine(edges.GetTextBoxAttr().GetBorder().GetRight());
+    preview->SetAttributes(edges);
+    preview->UpdateAndRefresh();
+    frame.frame->Show();
+    const wxImage seen = RenderClientArea(preview);
+    ASSERT_TRUE(seen.IsOk());
+    const wxRect table = preview->GetTableRect();
+    auto pixel = [&](int x, int y) {
+        return wxColour(seen.GetRed(x, y), seen.GetGreen(x, y), seen.GetBlue(x, y)).GetAsString(wxC2S_HTML_SYNTAX);
+    };
+    const wxString black = wxT("#000000"), grey = wxT("#C8C8C8"), white = wxT("#FFFFFF");
+    // The left edge is a black line, the top edge (no change) a grey one,
+    // the right edge (no line) is not drawn, and the cells are grey fills.
+    EXPECT_EQ(pixel(table.x, table.y + table.height / 4), black);
+    EXPECT_EQ(pixel(table.x + table.width / 4, table.y + 1), grey);
+    EXPECT_EQ(pixel(table.x + table.width - 1, table.y + table.height / 4), white);
+    EXPECT_EQ(pixel(table.x + table.width / 4, table.y + table.height / 4), grey);
+}
