@@ -248,13 +248,25 @@ int wxStandardDialogLayoutAdapter::MustScroll(wxDialog* dialog, wxSize& windowSi
 
 void wxStandardDialogLayoutAdapter::DoReparentControls(wxWindow* parent, wxWindow* reparentTo, wxSizer* buttonSizer)
 {
+    auto moves = [&](wxWindow* child) {
+        return child != reparentTo && !(buttonSizer && buttonSizer->GetItem(child));
+    };
+    // The target takes the place of the first window it receives, so that
+    // Tab reaches the content where it was, before the buttons that stay.
+    if (reparentTo->GetParent() == parent)
+        for (wxWindow* child : parent->GetChildren())
+            if (moves(child))
+            {
+                reparentTo->MoveBeforeInTabOrder(child);
+                break;
+            }
     wxWindow* last = nullptr;
     wxWindowList::compatibility_iterator node = parent->GetChildren().GetFirst();
     while (node)
     {
         wxWindowList::compatibility_iterator next = node->GetNext();
         wxWindow* child = node->GetData();
-        if (child != reparentTo && !(buttonSizer && buttonSizer->GetItem(child)))
+        if (moves(child))
         {
             child->Reparent(reparentTo);
             // Each moved window after the one moved before it: Tab keeps the

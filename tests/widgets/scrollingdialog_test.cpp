@@ -153,6 +153,9 @@ TEST(ScrollingDialog, ATallDialogScrollsItsContentAndKeepsItsButtonsOnScreen)
                 if (window->GetParent() == scrolled)
                     moved.push_back(window);
             EXPECT_EQ(Children(scrolled), moved);
+            // The scrolled content comes first in the dialog's tab order,
+            // where the content was; the buttons that stay follow it.
+            EXPECT_EQ(dialog->GetChildren().GetFirst()->GetData(), scrolled);
             if (c.buttons == Buttons::Loose)
             {
                 EXPECT_EQ(dialog->FindWindow(wxID_CLOSE)->GetParent(), scrolled);
