@@ -140,9 +140,7 @@ public:
 
 // The helper's settings, named once for every adapting dialog (the
 // toolkit's dialog has members of the same names).
-#define WB_DIALOG_HELPER_MEMBERS                                                                      \
-    bool CanDoLayoutAdaptation() override { return wxDialogHelper::CanDoLayoutAdaptation(); }        \
-    bool DoLayoutAdaptation() override { return wxDialogHelper::DoLayoutAdaptation(); }              \
+#define WB_DIALOG_HELPER_MEMBERS_EXCEPT_ADAPTATION                                                    \
     using wxDialogHelper::AddMainButtonId;                                                           \
     using wxDialogHelper::GetMainButtonIds;                                                          \
     using wxDialogHelper::IsMainButtonId;                                                            \
@@ -156,6 +154,11 @@ public:
     using wxDialogHelper::GetLayoutAdapter;                                                          \
     using wxDialogHelper::IsLayoutAdaptationEnabled;                                                 \
     using wxDialogHelper::EnableLayoutAdaptation
+
+#define WB_DIALOG_HELPER_MEMBERS                                                                      \
+    bool CanDoLayoutAdaptation() override { return wxDialogHelper::CanDoLayoutAdaptation(); }        \
+    bool DoLayoutAdaptation() override { return wxDialogHelper::DoLayoutAdaptation(); }              \
+    WB_DIALOG_HELPER_MEMBERS_EXCEPT_ADAPTATION
 
 class wxScrollingDialog : public wxDialog, public wxDialogHelper
 {
