@@ -78,7 +78,9 @@ int wxScrollingWizardSizer::GetBorder() const
 // ---------------------------------------------------------------------------
 // wxScrollingWizard
 
-wxIMPLEMENT_DYNAMIC_CLASS(wxScrollingWizard, wxDialog);
+// Registered under the toolkit wizard, its real base, so that it is found
+// as a wizard by the run-time type checks.
+wxIMPLEMENT_DYNAMIC_CLASS(wxScrollingWizard, wxWizard);
 
 wxBEGIN_EVENT_TABLE(wxScrollingWizard, wxWizard)
     EVT_BUTTON(wxID_CANCEL, wxScrollingWizard::OnCancel)
