@@ -8,6 +8,7 @@
 
 #include "widgets/richtexttableborderspage.h"
 #include "widgets/richtexttablepages.h"
+#include "widgets/stddialogbuttonsizerex.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxRichTextTablePropertiesDialog, wxDialog);
 
@@ -25,10 +26,11 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
-// The dialog's button row: OK, Cancel and Help in a standard button sizer.
+// The dialog's button row: OK, Cancel and Help in the program's standard
+// button sizer.
 wxSizer* MakeButtonRow(wxWindow* parent, wxButton* ok, wxButton* cancel, wxButton* help)
 {
-    auto* row = new wxStdDialogButtonSizer;
+    auto* row = new wxStdDialogButtonSizerEx;
     row->AddButton(ok);
     row->AddButton(cancel);
     row->AddButton(help);

@@ -429,6 +429,8 @@ TEST(RichTextTablePropertiesDialog, AReadOnlyControlLeavesOnlyTheDescriptionEnab
         shown->UpdateWindowUI(wxUPDATE_UI_RECURSE);
         for (int id : {11507, 11529, 11542, 11504, 11543, 11512, 11514, 11520, 11535, 10764, 11536, 11527, 11528})
             EXPECT_FALSE(shown->FindWindow(id)->IsEnabled()) << id;
+        // No help topic is registered: Help stays disabled.
+        EXPECT_FALSE(shown->FindWindow(wxID_HELP)->IsEnabled());
         auto* dialog = wxDynamicCast(shown, wxRichTextTablePropertiesDialog);
         EXPECT_FALSE(dialog->GetData().m_columnWidths[0].m_valueCtrl->IsEnabled());
         for (int id : {11540, 11541, 11544})
