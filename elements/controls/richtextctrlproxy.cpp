@@ -12,6 +12,7 @@
 #include "model/eventhandlers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
+#include "widgets/richtexttablepropertiesdialog.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbRichTextCtrlProxy, wbTextCtrlProxy);
 
@@ -40,9 +41,12 @@ void wbRichTextCtrlProxy::DefineProperties(wbProxy* parent)
 wxWindow* wbRichTextCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
 {
     // The text arrives with the properties.
-    return new wxRichTextCtrl(parent, GetIdValue(designHandlers), wxEmptyString, GetPositionValue(true),
-                              GetSizeValue(true), GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE),
-                              wxDefaultValidator, wxT("text"));
+    auto* ctrl = new wxRichTextCtrl(parent, GetIdValue(designHandlers), wxEmptyString, GetPositionValue(true),
+                                    GetSizeValue(true), GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE),
+                                    wxDefaultValidator, wxT("text"));
+    // A table in the control is edited in the program's own table dialog.
+    wxRichTextBindTableProperties(ctrl);
+    return ctrl;
 }
 
 int wbRichTextCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
