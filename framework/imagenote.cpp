@@ -134,8 +134,16 @@ bool pmImageNoteDocument::OnNewDocument()
     if (!project)
         return false;
     wxString extension;
-    if (!GetPendingImportFile().empty())
-        extension = pmGetExtensionForBitmapType(pmGetBitmapTypeForExtension(GetPendingImportFile()));
+    const wxString pending = GetPendingImportFile();
+    if (!pending.empty())
+    {
+        const int type = pmGetBitmapTypeForExtension(pending);
+        extension = pmGetExtensionForBitmapType(type);
+        // An icon (or any other known type without a standard extension)
+        // keeps its own: its bytes under a ".png" name would not load.
+        if (extension.empty() && type != -1)
+            extension = wxFileName(pending).GetExt().Lower();
+    }
     if (extension.empty())
         extension = pmGetExtensionForBitmapType(wxBITMAP_TYPE_PNG);
     const wxString name = project->MakeUniqueFilePath(wxT("image"), extension);

@@ -2,8 +2,11 @@
 
 #include <wx/dcbuffer.h>
 #include <wx/image.h>
+#include <wx/intl.h>
+#include <wx/menu.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "framework/imagenote.h"
 #include "framework/imagenoteview.h"
@@ -16,6 +19,7 @@ wxBEGIN_EVENT_TABLE(pmImageViewerWindow, wxScrolledWindow)
     EVT_ERASE_BACKGROUND(pmImageViewerWindow::OnEraseBackground)
     EVT_SIZE(pmImageViewerWindow::OnSize)
     EVT_LEFT_DOWN(pmImageViewerWindow::OnLeftDown)
+    EVT_CONTEXT_MENU(pmImageViewerWindow::OnContextMenu)
 wxEND_EVENT_TABLE()
 
 namespace
@@ -23,6 +27,8 @@ namespace
 // Zoom levels outside this range are shown at 100%.
 const int kMinZoom = 1;
 const int kMaxZoom = 500;
+// The framework's properties command, which the frame sends to the view.
+const int kPropertiesCommand = 625;
 }  // namespace
 
 pmImageViewerWindow::pmImageViewerWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -155,4 +161,23 @@ void pmImageViewerWindow::OnLeftDown(wxMouseEvent& event)
 {
     SetFocus();
     event.Skip();
+}
+
+wxMenu* pmImageViewerWindow::CreateContextMenu()
+{
+    auto* menu = new wxMenu;
+    menu->Append(wxID_COPY, _("&Copy"));
+    menu->Append(wxID_PASTE, _("&Paste"));
+    menu->AppendSeparator();
+    menu->Append(pmImageNoteView::ID_EDIT, _("&Edit in Associated Program"));
+    menu->Append(pmImageNoteView::ID_EXPORT, _("E&xport..."));
+    menu->AppendSeparator();
+    menu->Append(kPropertiesCommand, _("P&roperties..."));
+    return menu;
+}
+
+void pmImageViewerWindow::OnContextMenu(wxContextMenuEvent&)
+{
+    std::unique_ptr<wxMenu> menu(CreateContextMenu());
+    PopupMenu(menu.get());
 }

@@ -4,6 +4,7 @@
 #include <wx/bitmap.h>
 #include <wx/scrolwin.h>
 
+class wxMenu;
 class pmImageNoteDocument;
 class pmImageNoteView;
 
@@ -30,6 +31,10 @@ public:
     void ClearCache() { m_cached = wxNullBitmap; }
     const wxBitmap& GetCachedBitmap() const { return m_cached; }
 
+    // The viewer's right-click menu: copy, paste, edit in the associated
+    // program, export and properties; its commands go up to the view.
+    static wxMenu* CreateContextMenu();
+
     pmImageNoteView* GetView() const { return m_view; }
     void SetView(pmImageNoteView* view);
 
@@ -41,6 +46,7 @@ private:
     void OnEraseBackground(wxEraseEvent& event) {}
     void OnSize(wxSizeEvent& event) { event.Skip(); }
     void OnLeftDown(wxMouseEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
 
     wxBitmap m_cached;
     pmImageNoteView* m_view = nullptr;

@@ -125,6 +125,29 @@ TEST_F(ImageNotes, ALinkedPicturesPreviewGoesIntoTheDataFolder)
     EXPECT_EQ(wxNOT_FOUND, m_project->GetDiscardedFiles().Index(outside.File("photo.png")));
 }
 
+// A copy of a note put into the project brings its file along under a new
+// name of its own type: an icon stays an icon.
+TEST_F(ImageNotes, ACopiedNoteTakesItsFileUnderANewNameOfItsType)
+{
+    ASSERT_TRUE(WritePicture(Data("app.ico"), 16, 16, wxBITMAP_TYPE_ICO));
+    ASSERT_TRUE(WritePicture(Data("shot.jpg"), 20, 10, wxBITMAP_TYPE_JPEG));
+    for (const char* name : {"app.ico", "shot.jpg"})
+    {
+        pmImageNoteDocument* original = AddImageNote("Original", name);
+        std::unique_ptr<pmDocument> copy(original->Clone());
+        auto* note = wxDynamicCast(copy.get(), pmImageNoteDocument);
+        ASSERT_NE(nullptr, note);
+        m_project->GetRootDocument()->AddChild(copy.release());
+        note->SetProject(m_project);
+        ASSERT_TRUE(note->OnNewDocument());
+        const wxString expected = wxFileName(name).GetExt();
+        EXPECT_EQ(expected, wxFileName(note->GetFilename()).GetExt()) << name;
+        EXPECT_EQ(ReadBytes(Data(name)), ReadBytes(note->GetFullPath())) << name;
+        EXPECT_TRUE(note->Load()) << name;
+        EXPECT_EQ(original->Load() ? original->GetImageSize() : wxSize(), note->GetImageSize()) << name;
+    }
+}
+
 TEST_F(ImageNotes, HtmlGivesLargePicturesASizeAndEscapesTitlesAndNames)
 {
     struct Case

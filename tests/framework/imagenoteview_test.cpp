@@ -6,6 +6,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/menu.h>
 #include <wx/mimetype.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
@@ -346,6 +347,16 @@ TEST_F(ImageViews, ExportConvertsOrCopiesAndEditHandsOverOnePath)
     for (const wxArrayString& command : launcher.m_commands)
         handedOver = handedOver || command.Index(expected) != wxNOT_FOUND;
     EXPECT_TRUE(handedOver) << "asked: " << (answers.Asked().empty() ? "" : answers.Asked()[0].message);
+
+    // The viewer's right-click menu offers the edit, and its command
+    // reaches the view from there.
+    std::unique_ptr<wxMenu> menu(pmImageViewerWindow::CreateContextMenu());
+    for (int id : {int(wxID_COPY), int(wxID_PASTE), int(pmImageNoteView::ID_EDIT),
+                   int(pmImageNoteView::ID_EXPORT), 625})
+        EXPECT_NE(nullptr, menu->FindItem(id)) << id;
+    const size_t launched = launcher.m_commands.size() + launcher.m_documents.size();
+    fwtest::SendMenuCommand(view->GetViewer(), pmImageNoteView::ID_EDIT);
+    EXPECT_EQ(launched + 1, launcher.m_commands.size() + launcher.m_documents.size());
 
     note->SetFilename("missing.png");
     fwtest::ScriptedAnswerer missing;
