@@ -275,7 +275,7 @@ bool pmImageNoteDocument::Load()
     }
     SetModified(false);
     SetLoaded(true);
-    if (UsePreviews())
+    if (UsePreviews() && !m_makingPreview)
         MakePreview(false);
     return true;
 }
@@ -363,9 +363,9 @@ bool pmImageNoteDocument::MakePreview(bool force)
     bool loadedHere = false;
     if (!IsLoaded())
     {
+        m_makingPreview = true;
         loadedHere = Load() && IsLoaded();
-        if (IsLoaded() && !loadedHere)
-            return true;   // Load made the preview itself
+        m_makingPreview = false;
     }
     if (!m_image.IsOk())
         return false;

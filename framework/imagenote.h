@@ -72,6 +72,8 @@ private:
     int m_zoomLevel = 100;
     wxBitmap m_image;
     wxIcon m_icon;
+    // Set while a preview loads the picture it is made from.
+    bool m_makingPreview = false;
 
     wxDECLARE_DYNAMIC_CLASS(pmImageNoteDocument);
 };
