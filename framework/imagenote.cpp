@@ -5,6 +5,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
+#include <wx/wfstream.h>
 #include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -226,9 +227,16 @@ bool pmImageNoteDocument::WriteImageFile(const wxString& path)
     image.SetOption(wxIMAGE_OPTION_QUALITY, kSaveQuality);
     // Written beside the target first, so that a failed write never leaves
     // the old picture half overwritten.
+    // An XPM file names its array after the target, not the temporary file.
+    image.SetOption(wxIMAGE_OPTION_FILENAME, wxFileName(path).GetName());
     const wxString temp = path + wxT(".tmp");
     wxLogNull quiet;
-    if (!image.SaveFile(temp, wxBitmapType(type)))
+    bool saved;
+    {
+        wxFileOutputStream stream(temp);
+        saved = stream.IsOk() && image.SaveFile(stream, wxBitmapType(type)) && stream.Close();
+    }
+    if (!saved)
     {
         wxRemoveFile(temp);
         return false;

@@ -239,6 +239,24 @@ TEST_F(ImageNotes, AFailedSaveLetPassKeepsThePastedPicture)
     EXPECT_EQ("png 30 20", PictureInfo(Data("shot.png")));
 }
 
+// A picture is written in the type its name gives, an XPM array named
+// after its file; a type the note cannot write fails and leaves the old
+// file alone.
+TEST_F(ImageNotes, WritingThePictureTakesTheTypeOfItsName)
+{
+    pmImageNoteDocument* note = AddImageNote("Pic", "pic.png");
+    note->SetImage(wxBitmap(Picture(6, 4)));
+    ASSERT_TRUE(note->WriteImageFile(Data("logo.xpm")));
+    const std::string xpm = ReadBytes(Data("logo.xpm"));
+    EXPECT_NE(std::string::npos, xpm.find("logo_xpm[]")) << xpm;
+    EXPECT_FALSE(wxFileName::FileExists(Data("logo.xpm.tmp")));
+    ASSERT_TRUE(note->WriteImageFile(Data("pic.jpg")));
+    EXPECT_EQ("jpeg 6 4", PictureInfo(Data("pic.jpg")));
+    ASSERT_TRUE(WriteBytes(Data("keep.abc"), "mine"));
+    EXPECT_FALSE(note->WriteImageFile(Data("keep.abc")));
+    EXPECT_EQ("mine", ReadBytes(Data("keep.abc")));
+}
+
 TEST_F(ImageNotes, TheZoomLevelGoesIntoTheProjectFile)
 {
     pmImageNoteDocument* note = AddImageNote("Pic", "pic.png");
