@@ -595,14 +595,21 @@ bool pmImageNoteView::ExportImage(wxWindow* parent)
         return true;
     }
     EnsureImageHandlers();
-    wxLogNull quiet;
     wxImage image;
-    if (sourceType == -1 || !image.LoadFile(source, wxBitmapType(sourceType)) || !image.IsOk())
+    bool loaded, saved = false;
+    {
+        wxLogNull quiet;
+        loaded = sourceType != -1 && image.LoadFile(source, wxBitmapType(sourceType)) &&
+                 image.IsOk();
+        if (loaded)
+            saved = image.SaveFile(target, wxBitmapType(targetType));
+    }
+    if (!loaded)
     {
         Tell(_("Sorry, could not open this image file."), caption, parent);
         return false;
     }
-    if (!image.SaveFile(target, wxBitmapType(targetType)))
+    if (!saved)
     {
         Tell(_("Sorry, could not save this image file."), caption, parent);
         return false;

@@ -333,6 +333,17 @@ TEST_F(ImageViews, ExportConvertsOrCopiesAndEditHandsOverOnePath)
         EXPECT_FALSE(view->ExportImage(nullptr));
         EXPECT_EQ("Sorry, cannot save this type of image file.", answers.Asked()[0].message);
     }
+    {
+        // A damaged file cannot be converted; nothing is written.
+        ASSERT_TRUE(WriteBytes(Data("broken.png"), "not a picture"));
+        note->SetFilename("broken.png");
+        ImportAnswers answers({}, outside.File("broken.bmp"));
+        EXPECT_FALSE(view->ExportImage(nullptr));
+        EXPECT_EQ("Sorry, could not open this image file.", answers.Asked()[0].message);
+        EXPECT_EQ("Image Export", answers.Asked()[0].caption);
+        EXPECT_FALSE(wxFileName::FileExists(outside.File("broken.bmp")));
+        note->SetFilename("export.png");
+    }
 
     // Edit: the normalised path, as one argument, to the program of the
     // type (a stand-in registered for this run when the system has none).
