@@ -912,6 +912,9 @@ void wbApp::EndBatchRun(int exitCode)
 
 void wbApp::OnFatalException()
 {
+    // A batch run shows no windows, not even after a crash.
+    if (m_batchRun)
+        return;
     GenerateBugReport();
 }
 

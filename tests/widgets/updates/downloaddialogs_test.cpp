@@ -12,6 +12,7 @@
 #include "support/pythonsupport.h"
 #include "support/launchrecorder.h"
 #include "support/logcapture.h"
+#include "support/scopedenv.h"
 #include "support/testsupport.h"
 #include "support/uisupport.h"
 #include "widgets/updates/distribution.h"
@@ -115,6 +116,18 @@ TEST(DownloadDialog, FinishedDownloadAndFailures)
         EXPECT_EQ(wxDOWNLOAD_FAILED_CODE, quietly.WaitForDownload());
         wxDownloadDialog dialog;
         EXPECT_FALSE(dialog.StartDownload("nonsense://", nullptr, "Downloading File", "", frame.frame));
+        EXPECT_EQ(wxDOWNLOAD_FAILED_CODE, dialog.ShowModal());
+    }
+    // Nor can it start without a temporary file to write to.
+    {
+        fwtest::LogCapture log;
+        fwtest::ScopedEnv tmpdir("TMPDIR", local.File("no such folder"));
+        wxDownloadQuietly quietly;
+        EXPECT_FALSE(quietly.StartDownload(server.Url() + "/package.tar.gz", nullptr));
+        EXPECT_EQ(wxDOWNLOAD_FAILED_CODE, quietly.WaitForDownload());
+        wxDownloadDialog dialog;
+        EXPECT_FALSE(dialog.StartDownload(server.Url() + "/package.tar.gz", nullptr, "Downloading File", "",
+                                          frame.frame));
         EXPECT_EQ(wxDOWNLOAD_FAILED_CODE, dialog.ShowModal());
     }
 }
