@@ -24,6 +24,7 @@
 #include "base/ui/messages.h"
 #include "framework/projectmanager.h"
 #include "support/uisupport.h"
+#include "widgets/checklistboxex.h"
 #include "widgets/crashreport/debugreportdialog.h"
 
 namespace

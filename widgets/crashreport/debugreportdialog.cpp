@@ -2,10 +2,10 @@
 
 #include "base/ui/launch.h"
 #include "widgets/crashreport/dumpopenexternaldlg.h"
+#include "widgets/checklistboxex.h"
 #include "widgets/crashreport/dumppreviewdlg.h"
 
 #include <wx/button.h>
-#include <wx/checklst.h>
 #include <wx/cmdline.h>
 #include <wx/debugrpt.h>
 #include <wx/ffile.h>
@@ -29,7 +29,7 @@ BrackwellDebugReportDialog::BrackwellDebugReportDialog(wxDebugReport& report)
     wxStaticBoxSizer* preview = new wxStaticBoxSizer(wxVERTICAL, this, _("&Debug report preview:"));
     preview->Add(CreateTextSizer(BuildMessage(folder, wxGetDisplaySize().y)), 0, wxALL, border);
     wxBoxSizer* listRow = new wxBoxSizer(wxHORIZONTAL);
-    m_checkList = new wxCheckListBox(this, wxID_ANY);
+    m_checkList = new wxCheckListBoxEx(this, wxID_ANY);
     listRow->Add(m_checkList, 1, wxEXPAND | wxALL, border);
     wxBoxSizer* buttons = new wxBoxSizer(wxVERTICAL);
     buttons->Add(new wxButton(this, wxID_VIEW_DETAILS, _("Vie&w...")), 0, wxALL, border);

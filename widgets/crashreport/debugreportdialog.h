@@ -6,7 +6,7 @@
 #include <wx/arrstr.h>
 #include <wx/dialog.h>
 
-class wxCheckListBox;
+class wxCheckListBoxEx;
 class wxDebugReport;
 class wxTextCtrl;
 class wxUpdateUIEvent;
@@ -23,7 +23,7 @@ public:
     // given height: the paragraph about Cancel shows only above 600 pixels.
     static wxString BuildMessage(const wxString& folder, int displayHeight);
 
-    wxCheckListBox* GetCheckList() const { return m_checkList; }
+    wxCheckListBoxEx* GetCheckList() const { return m_checkList; }
     wxTextCtrl* GetNotes() const { return m_notes; }
 
     void OnView(wxCommandEvent& event);
@@ -35,7 +35,7 @@ private:
     wxString GetSelectedPath() const;
 
     wxDebugReport& m_report;
-    wxCheckListBox* m_checkList = nullptr;
+    wxCheckListBoxEx* m_checkList = nullptr;
     wxTextCtrl* m_notes = nullptr;
     wxArrayString m_files;
 };

@@ -8,6 +8,7 @@
 #include "support/launchrecorder.h"
 #include "support/testsupport.h"
 #include "support/uisupport.h"
+#include "widgets/checklistboxex.h"
 #include "widgets/crashreport/debugreportdialog.h"
 #include "widgets/crashreport/debugreportpreview.h"
 #include "widgets/crashreport/dumpopenexternaldlg.h"
