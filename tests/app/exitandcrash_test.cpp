@@ -27,16 +27,28 @@ std::string Quote(const wxString& text)
 }
 
 // Runs the driven designer on a display of its own with the home folder as
-// its only settings; the report it wrote comes back.
-std::string RunDriven(const TempDir& home, const std::string& mode, const std::string& environment = "")
+// its only settings; the report it wrote comes back. With a clipboard
+// manager on the display (as desktops run one), what the clipboard holds
+// once the designer has gone is written to "clipboard.txt".
+std::string RunDriven(const TempDir& home, const std::string& mode, const std::string& environment = "",
+                      bool clipboardManager = false)
 {
     const wxString report = home.File("report.txt");
+    const std::string driver = Quote(fwtest::BinaryDir() + "/tests/crashdriver");
+    const std::string ready = Quote(home.File("keeper.ready"));
+    const std::string kept = Quote(home.File("keeper.ready.kept"));
+    const std::string program =
+        clipboardManager
+            ? "sh -c " + ShellQuote(Quote(fwtest::BinaryDir() + "/tests/clipboardkeeper") + " " + ready +
+                                    " 60 & until [ -e " + ready + " ]; do sleep 0.05; done; " + driver +
+                                    "; for i in $(seq 100); do [ -e " + kept + " ] && break; sleep 0.05; done; " +
+                                    "xclip -o -selection clipboard > " + Quote(home.File("clipboard.txt")))
+            : driver;
     const std::string command =
         "cd " + Quote(home.Path()) + " && env -u DISPLAY FORMWRIGHTERDIR=" + Quote(fwtest::BinaryDir()) +
         " HOME=" + Quote(home.Path()) + " XDG_CONFIG_HOME=" + Quote(home.File("config")) +
         " TMPDIR=" + Quote(home.File("tmp")) + " FW_DRIVE=" + mode + " FW_DRIVE_REPORT=" + Quote(report) + " " +
-        environment + " timeout 120 xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' " +
-        Quote(fwtest::BinaryDir() + "/tests/crashdriver");
+        environment + " timeout 120 xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' " + program;
     const RunResult run = RunCommand(command);
     return ReadBytes(report) + "\n--- output (exit " + std::to_string(run.exitCode) + ")\n" + run.output;
 }
@@ -81,8 +93,10 @@ TEST(ExitSteps, ANormalEndWritesDefaultsHistoryAndDropsAutoSaveRecords)
     SeedSettings(home);
     const wxString history = home.File("recent.fwp");
     ASSERT_TRUE(WriteBytes(history, "<project/>"));
-    const std::string report = RunDriven(home, "exit", "FW_DRIVE_HISTORY=" + Quote(history));
+    const std::string report = RunDriven(home, "exit", "FW_DRIVE_HISTORY=" + Quote(history), true);
     ASSERT_NE(std::string::npos, report.find("closing\n")) << report;
+    // The text it put on the clipboard outlives it.
+    EXPECT_EQ("kept after the end", ReadBytes(home.File("clipboard.txt"))) << report;
 
     EXPECT_FALSE(FindFile(home, "GlobalDefaults.def").empty()) << report;
     EXPECT_FALSE(FindFile(home, "ElementDefaults.def").empty()) << report;
