@@ -120,9 +120,9 @@ TEST(ExitSteps, AutoSaveRecordsStayWhileAnotherCopyRuns)
 
 TEST(CrashReport, ACrashIsPackedReviewedAndItsFolderShown)
 {
-    TempDir home;
+    TempDir home, noMailer;
     SeedSettings(home);
-    const std::string report = RunDriven(home, "crash", "PATH=/usr/bin:/bin");
+    const std::string report = RunDriven(home, "crash", "FW_DRIVE_PATH=" + Quote(noMailer.Path()));
     ASSERT_NE(std::string::npos, report.find("crashing\n")) << report;
     EXPECT_NE(std::string::npos, report.find("review info.txt (further information)\n")) << report;
 
@@ -139,7 +139,31 @@ TEST(CrashReport, ACrashIsPackedReviewedAndItsFolderShown)
                                        Quote(zips[0]));
     EXPECT_EQ(0, info.exitCode) << info.output;
     EXPECT_EQ(0u, info.output.find("Formwrighter Version ")) << info.output;
-    EXPECT_EQ(std::string::npos, report.find("run ")) << report;
+    EXPECT_EQ(std::string::npos, report.find("run|")) << report;
+}
+
+TEST(CrashReport, TheMailProgramGetsTheZipFile)
+{
+    TempDir home, bin;
+    SeedSettings(home);
+    ASSERT_TRUE(WriteBytes(bin.File("xdg-email"), "#!/bin/sh\nexit 0\n"));
+    ASSERT_EQ(0, fwtest::RunIn(bin.Path(), "chmod +x xdg-email").exitCode);
+    const std::string report = RunDriven(home, "crash", "FW_DRIVE_PATH=" + Quote(bin.Path()));
+    const size_t at = report.find("run|");
+    ASSERT_NE(std::string::npos, at) << report;
+    const wxArrayString command =
+        wxSplit(wxString::FromUTF8(report.substr(at, report.find('\n', at) - at)), '|', '\0');
+    ASSERT_EQ(9u, command.size()) << report;
+    EXPECT_EQ(bin.File("xdg-email"), command[1]);
+    EXPECT_EQ("--subject", command[2]);
+    EXPECT_EQ("Formwrighter Bug Report", command[3]);
+    EXPECT_EQ("--body", command[4]);
+    EXPECT_TRUE(command[5].StartsWith("This is an automatically generated bug report, for Formwrighter version "))
+        << command[5];
+    EXPECT_EQ("--attach", command[6]);
+    EXPECT_TRUE(command[7].EndsWith(".zip") && wxFileName::FileExists(command[7])) << command[7];
+    EXPECT_EQ("bugs@formwrighter.example.org", command[8]);
+    EXPECT_EQ(std::string::npos, report.find("document ")) << report;
 }
 
 TEST(StartupSettings, WrittenFileIsReadBackAtStart)

@@ -6,9 +6,11 @@
 //                    is shown (and accepted), packed and handed on;
 //   FW_DRIVE=exit    put a text on the clipboard, note a file in the file
 //                    history and close the main window;
+//   FW_DRIVE_PATH    the program search path the designer runs with (where
+//                    it looks for a mail program);
 //   FW_DRIVE_REPORT  where the run writes what it saw: the rows of the
 //                    report dialog ("review ...") and what it would have
-//                    started ("document PATH", "url URL", "run ARGS").
+//                    started ("document PATH", "url URL", "run|ARG|ARG...").
 #include <wx/app.h>
 #include <wx/checklst.h>
 #include <wx/clipbrd.h>
@@ -60,7 +62,14 @@ public:
     }
     long Execute(const wxArrayString& argv) override
     {
-        Note("run " + wxJoin(argv, ' '));
+        // One argument after another, each after a "|", line ends as "\n".
+        wxString line = "run";
+        for (wxString argument : argv)
+        {
+            argument.Replace("\n", "\\n");
+            line += "|" + argument;
+        }
+        Note(line);
         return 4242;
     }
 };
@@ -143,6 +152,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    if (std::getenv("FW_DRIVE_PATH"))
+        setenv("PATH", std::getenv("FW_DRIVE_PATH"), 1);
     wxApp::SetInstance(new DrivenApp);
     return wxEntry(argc, argv);
 }
