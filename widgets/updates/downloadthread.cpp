@@ -9,6 +9,7 @@
 #include <wx/protocol/protocol.h>
 #include <wx/socket.h>
 #include <wx/time.h>
+#include <wx/url.h>
 #include <wx/wfstream.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxDownloadEvent, wxCommandEvent);

@@ -3,11 +3,10 @@
 // through one shared integer: 0 run, 1 pause, 2 cancel.
 #pragma once
 
+#include <wx/datetime.h>
 #include <wx/event.h>
 #include <wx/longlong.h>
 #include <wx/thread.h>
-#include <wx/timer.h>
-#include <wx/url.h>
 
 #include <memory>
 
