@@ -2,14 +2,14 @@
 
 #include "base/files/appfolders.h"
 #include "base/files/fileops.h"
+#include "widgets/updates/httpget.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/protocol/protocol.h>
 #include <wx/socket.h>
 #include <wx/time.h>
-#include <wx/url.h>
+#include <wx/uri.h>
 #include <wx/wfstream.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxDownloadEvent, wxCommandEvent);
@@ -96,11 +96,9 @@ wxThreadError wxDownloadThread::Init(const wxString& url, wxOutputStream* output
     if (!wxSocketBase::IsInitialized())
         wxSocketBase::Initialize();
     m_urlText = url;
-    {
-        wxURL check(url);
-        if (check.GetError() != wxURL_NOERR)
-            return wxTHREAD_MISC_ERROR;
-    }
+    // Only plain web addresses are fetched.
+    if (wxURI(url).GetScheme().Lower() != wxT("http"))
+        return wxTHREAD_MISC_ERROR;
 
     m_output = output;
     if (!m_output)
@@ -156,12 +154,8 @@ wxThread::ExitCode wxDownloadThread::Entry()
 {
     // Failures reach the owner as events; nothing is logged from here.
     wxLogNull quiet;
-    // The connection is made, used and closed on this thread only: its
-    // socket waits in place and is never watched by the GUI's event loop.
-    wxURL url(m_urlText);
-    url.GetProtocol().SetTimeout(kSocketTimeoutSeconds);
-    url.GetProtocol().SetFlags(wxSOCKET_BLOCK);
-    std::unique_ptr<wxInputStream> input(url.GetInputStream());
+    // The connection is made, used and closed on this thread only.
+    std::unique_ptr<wxHttpGetStream> input(OpenHttpGet(m_urlText, kSocketTimeoutSeconds));
     if (!input || !input->IsOk())
     {
         input.reset();
@@ -170,10 +164,9 @@ wxThread::ExitCode wxDownloadThread::Entry()
     }
     NotifyStarted();
     m_start = wxGetLocalTimeMillis();
-    const size_t size = input->GetSize();
-    m_total = size == size_t(-1) || size == size_t(wxInvalidOffset) || size >= 0xFFFFFFFFu
-                  ? wxDOWNLOAD_UNKNOWN_SIZE
-                  : wxULongLong(size);
+    const wxFileOffset size = input->GetLength();
+    m_total = size == wxInvalidOffset || size >= wxFileOffset(0xFFFFFFFFu) ? wxDOWNLOAD_UNKNOWN_SIZE
+                                                                          : wxULongLong(size);
     if (TestDestroy())
     {
         input.reset();
