@@ -165,12 +165,13 @@ public:
     static const wxString sm_valueNameCounter, sm_valueHTMLPath, sm_valueTitle, sm_valueAuthor,
         sm_valueDescription, sm_valueDocCount;
 
-    // Reads and writes the record format; that format has its own reader
-    // and writer, which these hooks reach.
-public:
+    // The older record format (legacyproject.cpp): the writer fails after
+    // a write error; the reader fails on a damaged file, leaving nothing of
+    // it in the project (the tag was checked before).
     virtual bool WriteLegacyTree(const wxString& path);
-    virtual bool ReadLegacyTree(const wxString& path) { return false; }
-    virtual bool ReadConfigTree(wxConfigBase* config) { return false; }
+    virtual bool ReadLegacyTree(const wxString& path);
+    // The configuration-store format, read only.
+    virtual bool ReadConfigTree(wxConfigBase* config);
 
 private:
 
