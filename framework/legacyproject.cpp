@@ -387,7 +387,7 @@ struct StoreReader
 
 bool pmProject::ReadConfigTree(wxConfigBase* config)
 {
-    if (!config || !config->HasGroup(wxT("/projtree")))
+    if (!config)
         return false;
     pmProjectReadScope scope(GetFilename());
     const wxString oldPath = config->GetPath();
