@@ -4,6 +4,7 @@
 // as it was.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,13 @@
 
 namespace
 {
+// Generated files name the time they were written.
+std::string Undated(const std::string& text)
+{
+    static const std::regex time("[0-9]{2}/[0-9]{2}/[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}");
+    return std::regex_replace(text, time, "<time>");
+}
+
 std::string Quote(const wxString& text)
 {
     return fwtest::ShellQuote(text.ToStdString());
@@ -45,8 +53,27 @@ docs = [
     [('title', 'Notes'), ('type', 'text-folder-document'), ('parent', 2), ('id', 7)],
     [('title', 'A note'), ('type', 'text-document'), ('parent', 7), ('id', 8)],
 ]
-data = text(tag) + block([('indent_size', 4), ('doc_count', len(docs))]) + b''.join(block(d) for d in docs)
-open(sys.argv[1], 'wb').write(data)
+header = [('indent_size', 4), ('doc_count', len(docs))]
+if tag != 'store':
+    data = text(tag) + block(header) + b''.join(block(d) for d in docs)
+    open(sys.argv[1], 'wb').write(data)
+    sys.exit(0)
+# The configuration-store format: each document a group, its children's
+# groups inside its own.
+from xml.sax.saxutils import escape
+def entry(name, value, depth):
+    kind = 'Integer' if isinstance(value, int) else 'string'
+    value = str(value) if isinstance(value, int) else (value.decode('utf-8') if isinstance(value, bytes) else value)
+    return '\t' * depth + '<value name="%s" type="%s">%s</value>\n' % (name, kind, escape(value, {'"': '&quot;'}))
+def group(doc, depth):
+    out = '\t' * depth + '<path name="doc%d">\n' % dict(doc)['id']
+    out += ''.join(entry(n, v, depth + 1) for n, v in doc)
+    out += ''.join(group(d, depth + 1) for d in docs if dict(d)['parent'] == dict(doc)['id'])
+    return out + '\t' * depth + '</path>\n'
+xml = '<?xml version="1.0" ?>\n\n<path name="Header">\n\t<value name="AppName" type="string">Formwrighter</value>\n</path>\n'
+xml += '<path name="projtree">\n' + ''.join(entry(n, v, 1) for n, v in header)
+xml += ''.join(group(d, 1) for d in docs if dict(d)['parent'] == 0) + '</path>\n'
+open(sys.argv[1], 'w', encoding='utf-8').write(xml)
 )PY";
 
 wxString WriteRecordProject(const fwtest::TempDir& dir, const std::string& tag, const std::string& label)
@@ -59,7 +86,7 @@ wxString WriteRecordProject(const fwtest::TempDir& dir, const std::string& tag, 
 }
 }  // namespace
 
-TEST(LegacyFormats, ARecordFileGeneratesADialogThatCompilesAndShowsItsLabels)
+TEST(LegacyFormats, OlderFilesGenerateADialogThatCompilesAndShowsItsLabels)
 {
     struct Row
     {
@@ -67,6 +94,7 @@ TEST(LegacyFormats, ARecordFileGeneratesADialogThatCompilesAndShowsItsLabels)
         const char* label;   // a Python bytes literal, in the file's encoding
     };
     const Row rows[] = {{"guide-utf8", "b'Gr\\xc3\\xbc\\xc3\\x9fe'"}, {"guide", "b'Gr\\xfc\\xdfe'"}};
+    std::vector<std::string> generated;
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.tag);
@@ -90,7 +118,19 @@ TEST(LegacyFormats, ARecordFileGeneratesADialogThatCompilesAndShowsItsLabels)
         EXPECT_NE(std::string::npos, program.run.output.find("\"Gr\xC3\xBC\xC3\x9F" "e\"")) << program.run.output;
         EXPECT_NE(std::string::npos, program.run.output.find("\"Go\"")) << program.run.output;
         EXPECT_NE(std::string::npos, program.run.output.find("result 5100")) << program.run.output;
+        generated.push_back(Undated(files[1].contents + files[2].contents));
     }
+    // The same project in the configuration-store format writes the same
+    // files.
+    fwtest::TempDir home;
+    fwtest::TempDir work;
+    const wxString project = WriteRecordProject(work, "store", "b'Gr\\xc3\\xbc\\xc3\\x9fe'");
+    fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + Quote(project));
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    const std::string files = Undated(fwtest::ReadBytes(work.File(wxT("hellodialog.cpp"))) +
+                                      fwtest::ReadBytes(work.File(wxT("hellodialog.h"))));
+    EXPECT_EQ(generated[0], files);
+    EXPECT_EQ(generated[1], files);
 }
 
 TEST(LegacyFormats, ADamagedRecordFileFailsTheRunAndIsLeftAsItWas)

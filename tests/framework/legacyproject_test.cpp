@@ -353,3 +353,112 @@ TEST_F(RecordFormat, AWriteThatFailsAnswersFalseAndAGoodOneWritesTheTag)
     const std::string before = ReadBytes(project->GetFilename());
     EXPECT_EQ(before.substr(4, 10), "guide-utf8");
 }
+
+namespace
+{
+// A project in the configuration-store format, written by hand: the
+// documents as groups under "projtree", a folder's notes inside its group.
+const char* const kStoreProject = R"(<?xml version="1.0" ?>
+
+<path name="Header">
+	<value name="AppName" type="string">$APP$</value>
+</path>
+<path name="projtree">
+	<value name="title" type="string">Stored</value>
+	<value name="doc_count" type="Integer">5</value>
+	<path name="a">
+		<value name="title" type="string">Data</value>
+		<value name="type" type="string">data-document</value>
+		<value name="parent" type="Integer">0</value>
+		<value name="id" type="Integer">1</value>
+	</path>
+	<path name="b">
+		<value name="title" type="string">Projects</value>
+		<value name="type" type="string">root-document</value>
+		<value name="id" type="Integer">2</value>
+		<path name="c">
+			<value name="title" type="string">Old folder</value>
+			<value name="type" type="string">folder-document</value>
+			<value name="parent" type="Integer">2</value>
+			<value name="id" type="Integer">3</value>
+			<path name="d">
+				<value name="title" type="string">First &amp; best</value>
+				<value name="type" type="string">note-document</value>
+				<value name="parent" type="$PARENTTYPE$">3</value>
+				<value name="scale" type="Float">0.1</value>
+				<value name="flag" type="bool">TRUE</value>
+				<value name="id" type="Integer">4</value>
+			</path>
+			<path name="e">
+				<value name="title" type="string">Second</value>
+				<value name="type" type="string">note-document</value>
+				<value name="parent" type="Integer">3</value>
+				<value name="id" type="Integer">5</value>
+			</path>
+		</path>
+	</path>
+</path>
+)";
+
+std::string StoreProject(const std::string& app, const std::string& parentType)
+{
+    std::string text = kStoreProject;
+    text.replace(text.find("$APP$"), 5, app);
+    text.replace(text.find("$PARENTTYPE$"), 12, parentType);
+    return text;
+}
+}  // namespace
+
+TEST_F(RecordFormat, AConfigurationStoreFileOpensAndSavesAsXMLKeepingItAsTheBackup)
+{
+    const wxString path = m_dir.File(wxT("stored.fwp"));
+    const std::string original = StoreProject("Formwrighter", "Integer");
+    WriteBytes(path, original);
+    pmProject* project = m_manager->OpenProject(path, false);
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(project->GetTitle(), wxT("Stored"));
+    pmDocument* root = project->GetRootDocument();
+    EXPECT_EQ(Children(root), "Old folder");
+    pmDocument* folder = root->GetChildren()[0];
+    EXPECT_NE(dynamic_cast<pmTextFolderDocument*>(folder), nullptr);
+    EXPECT_EQ(folder->GetTypeName(), wxT("text-folder-document"));
+    EXPECT_EQ(Children(folder), "First & best,Second");
+    auto* first = dynamic_cast<NoteDocument*>(folder->GetChildren()[0]);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(SameBits(first->m_scale, 0.1));
+    EXPECT_TRUE(first->m_flag);
+    EXPECT_EQ(project->GetFileFormat(), pmPROJECT_FORMAT_XML);
+    // Reading wrote nothing.
+    EXPECT_EQ(original, ReadBytes(path));
+
+    ASSERT_TRUE(project->SaveWithRetry(path));
+    EXPECT_NE(std::string::npos, ReadBytes(path).find("<brackwell-project"));
+    EXPECT_EQ(original, ReadBytes(path + wxT(".bak")));
+}
+
+TEST_F(RecordFormat, ConfigurationStoreFilesThatCannotBeUsedAreRefused)
+{
+    struct Row
+    {
+        const char* what;
+        std::string bytes;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"no application name", StoreProject("", "Integer"), "Sorry, this is not a valid project file."},
+        {"a type the store does not know", StoreProject("Formwrighter", "integer"),
+         "An error occurred loading the project file."},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        const wxString path = m_dir.File(wxT("refused.fwp"));
+        WriteBytes(path, row.bytes);
+        ScriptedAnswerer answers;
+        EXPECT_EQ(m_manager->OpenProject(path, false), nullptr);
+        ASSERT_EQ(answers.Asked().size(), 1u);
+        EXPECT_EQ(answers.Asked()[0].message, wxString::FromUTF8(row.message));
+        EXPECT_TRUE(m_manager->GetProjects().empty());
+        EXPECT_EQ(row.bytes, ReadBytes(path));
+    }
+}
