@@ -173,6 +173,17 @@ public:
     // The configuration-store format, read only.
     virtual bool ReadConfigTree(wxConfigBase* config);
 
+    // Maintenance (maintenance.cpp): files of the data folder that no
+    // document, element or module of the project uses, offered to be
+    // deleted or taken back under "Recovered Files".
+    virtual bool CheckOrphanFiles(wxWindow* parent);
+    virtual bool CleanUpOrphanFiles(const wxArrayString& excludedExtensions, wxWindow* parent);
+    // The orphan files' names (with extension), in the order found.
+    wxArrayString FindOrphanFiles(const wxArrayString& excludedExtensions);
+    virtual bool IsOrphanFile(const wxString& name, const wxArrayString& excludedExtensions);
+    virtual bool RecoverFiles(const wxArrayString& names);
+    virtual bool AddRecoveredFiles(pmDocument* folder, const wxArrayString& names);
+
 private:
 
     wxString m_filename;

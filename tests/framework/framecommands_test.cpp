@@ -190,7 +190,7 @@ TEST_F(FrameCommands, ProjectCommandsNeedAProjectAndViewCommandsStayOffUnlessAVi
         {pmID_OPEN_PROJECT_KEEP_OTHERS, "enabled", "enabled"},
         {pmID_RESERVED_SELECTION_COMMAND1, "disabled", "disabled"},
         {pmID_RESERVED_SELECTION_COMMAND2, "disabled", "disabled"},
-        {pmID_CHECK_ORPHAN_FILES, "disabled", "disabled"},
+        {pmID_CHECK_ORPHAN_FILES, "disabled", "enabled"},
         {wxID_PRINT, "disabled", "disabled"},
         {wxID_PREVIEW, "disabled", "disabled"},
         {wxID_PRINT_SETUP, "enabled", "enabled"},
@@ -215,6 +215,21 @@ TEST_F(FrameCommands, ProjectCommandsNeedAProjectAndViewCommandsStayOffUnlessAVi
     ViewOf(note)->ClaimUndo();
     EXPECT_EQ(UpdateOf(wxID_UNDO), "enabled");
     EXPECT_EQ(UpdateOf(wxID_REDO), "disabled");
+}
+
+TEST_F(FrameCommands, TheOrphanCommandOffersTheFilesNothingUses)
+{
+    pmProject* project = MakeProject(wxT("tidy.fwp"));
+    InTree(project);
+    Select(project->GetRootDocument());
+    ASSERT_TRUE(WriteBytes(m_dir.File(wxT("stray.txt")), "left"));
+    ScriptedAnswerer answers({wxCANCEL});
+    Send(pmID_CHECK_ORPHAN_FILES);
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_TRUE(answers.Asked()[0].message.StartsWith(wxT("Orphan files were found in project tidy:"))) << answers.Asked()[0].message;
+    EXPECT_NE(answers.Asked()[0].message.find(wxT("stray.txt ")), wxString::npos);
+    EXPECT_EQ(answers.Asked()[0].message.find(wxT("tidy.fwp")), wxString::npos);
+    EXPECT_EQ(ReadBytes(m_dir.File(wxT("stray.txt"))), "left");
 }
 
 TEST_F(FrameCommands, DeleteAndCutAskFirstAndRemoveTheShownDocumentOnlyOnYes)
