@@ -9,6 +9,7 @@
 #include <vector>
 
 class wxConfigBase;
+class wxTextOutputStream;
 class wxVariant;
 class wxWindow;
 class pmDocument;
@@ -183,6 +184,18 @@ public:
     virtual bool IsOrphanFile(const wxString& name, const wxArrayString& excludedExtensions);
     virtual bool RecoverFiles(const wxArrayString& names);
     virtual bool AddRecoveredFiles(pmDocument* folder, const wxArrayString& names);
+
+    // The project as a small web site (htmlexport.cpp): a frameset, a front
+    // page, a contents page and one page per document, in a folder the user
+    // chooses.
+    virtual bool ExportHTML();
+    virtual bool WriteHTMLIndexPage(const wxString& path);
+    virtual bool WriteHTMLFrontPage(const wxString& path);
+    virtual bool WriteHTMLContentsHead(wxTextOutputStream& stream);
+    virtual bool WriteHTMLContentsTail(wxTextOutputStream& stream);
+    virtual void WriteHTMLContentsTree(pmDocument* document, wxTextOutputStream& stream, const wxString& folder);
+    wxString MakeHTMLPageNumber();
+    wxString MakeHTMLPageName(const wxString& prefix, const wxString& extension);
 
 private:
 

@@ -104,6 +104,9 @@ public:
     // Application information.
     virtual pmDocument* GetSelectedObject(int kind = 0);
     virtual pmProject* GetCurrentProject();
+    // Exports the current project as a web site; false when there is none
+    // or the user cancels.
+    virtual bool ExportProjectHTML();
     virtual wxString GetAppName() const { return m_appName; }
     virtual wxString GetAppDirectory() const { return m_appDirectory; }
     virtual wxString GetWebSiteURL() const { return m_webSiteURL; }
