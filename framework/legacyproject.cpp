@@ -29,10 +29,26 @@ const wxChar* const kOlderTags[] = {wxT("guide"), wxT("projtree")};
 const wxChar* const kFolderType = wxT("folder-document");
 const wxChar* const kValueId = wxT("id");
 
+// Writes a value unless the format cannot hold it: a whole number takes 32
+// bits there, and a larger one would come back as another number. The
+// first such value is named in "problem", which fails the save.
+void WriteValue(const wxVariant& value, wxOutputStream& out, const wxString& owner, wxString& problem)
+{
+    if (value.GetType() == wxT("long") && (value.GetLong() < -2147483647L - 1 || value.GetLong() > 2147483647L))
+    {
+        if (problem.empty())
+            problem = wxString::Format(_("The value %ld of \"%s\" in \"%s\" does not fit the older project file format: the project is not saved. Choose the XML format in the settings."),
+                                       value.GetLong(), value.GetName(), owner);
+        return;
+    }
+    pmWriteValueRecord(value, out);
+}
+
 // Writes the block of a document and then those of its children, numbering
 // them as it goes: the number is the block's "id" and the children's
 // "parent".
-void WriteDocumentBlock(pmDocument* document, wxOutputStream& out, long parentId, long& counter)
+void WriteDocumentBlock(pmDocument* document, wxOutputStream& out, long parentId, long& counter,
+                        wxString& problem)
 {
     const long id = ++counter;
     pmVariantArray values;
@@ -52,14 +68,14 @@ void WriteDocumentBlock(pmDocument* document, wxOutputStream& out, long parentId
             parentWritten = true;
             continue;
         }
-        pmWriteValueRecord(value, out);
+        WriteValue(value, out, document->GetTitle(), problem);
     }
     if (!parentWritten)
         pmWriteValueRecord(wxVariant(parentId, pmDocument::sm_valueParent), out);
     pmWriteValueRecord(wxVariant(id, kValueId), out);
     pmWriteEndRecord(out);
     for (pmDocument* child : document->GetChildren())
-        WriteDocumentBlock(child, out, id, counter);
+        WriteDocumentBlock(child, out, id, counter, problem);
 }
 
 // One document block as read.
@@ -128,6 +144,7 @@ pmLegacyTag pmCheckLegacyTag(const wxString& path)
 bool pmProject::WriteLegacyTree(const wxString& path)
 {
     bool ok;
+    wxString problem;
     {
         wxLogNull noLog;
         wxFFileOutputStream file(path, wxT("wb"));
@@ -140,13 +157,13 @@ bool pmProject::WriteLegacyTree(const wxString& path)
                 pmVariantArray header;
                 WriteHeader(header);
                 for (const wxVariant& value : header)
-                    pmWriteValueRecord(value, out);
+                    WriteValue(value, out, _("the project"), problem);
                 pmWriteEndRecord(out);
                 long counter = 0;
                 if (GetDataRoot())
-                    WriteDocumentBlock(GetDataRoot(), out, 0, counter);
+                    WriteDocumentBlock(GetDataRoot(), out, 0, counter, problem);
                 if (GetRootDocument())
-                    WriteDocumentBlock(GetRootDocument(), out, 0, counter);
+                    WriteDocumentBlock(GetRootDocument(), out, 0, counter, problem);
                 out.Sync();
                 // The stream drops the result of its last flush; the
                 // file's error flag keeps it (a full disk shows here).
@@ -154,6 +171,11 @@ bool pmProject::WriteLegacyTree(const wxString& path)
             }
             ok = file.Close() && ok;
         }
+    }
+    if (!problem.empty())
+    {
+        wxLogError(wxT("%s"), problem);
+        return false;
     }
     if (!ok)
         wxLogError(_("Could not save %s: the file could not be written completely (is the disk full?)."), path);

@@ -352,6 +352,18 @@ TEST_F(RecordFormat, AWriteThatFailsAnswersFalseAndAGoodOneWritesTheTag)
     ASSERT_TRUE(project->SaveWithRetry(project->GetFilename()));
     const std::string before = ReadBytes(project->GetFilename());
     EXPECT_EQ(before.substr(4, 10), "guide-utf8");
+
+    // A number the format's 32 bits cannot hold fails the save, which
+    // keeps the file as it was.
+    NoteDocument* big = AddNote(project->GetRootDocument(), wxT("Big"));
+    big->m_extra.AddLong(wxT("huge"), 5000000000L);
+    {
+        LogCapture log;
+        EXPECT_FALSE(project->SaveFile(project->GetFilename(), true, true));
+        EXPECT_TRUE(log.Contains(wxT("5000000000"))) << log.Dump();
+    }
+    EXPECT_EQ(before, ReadBytes(project->GetFilename()));
+    EXPECT_FALSE(wxFileName::FileExists(project->GetFilename() + wxT(".tmp")));
 }
 
 namespace
