@@ -8,6 +8,7 @@ packages=(g++ cmake make ninja-build pkg-config ccache
           libgtest-dev libgmock-dev xvfb xauth
           libxml2-utils zip unzip tar imagemagick python3 locales
           liblnk-utils fontconfig fonts-dejavu-core openbox xdotool x11-utils
+          g++-mingw-w64-x86-64 gcc-mingw-w64-x86-64 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64  # MinGW makefiles cross-built
           linux-perf)  # the profiler the figures of README's Performance come from
 missing=()
 for p in "${packages[@]}"; do
