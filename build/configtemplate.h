@@ -212,6 +212,8 @@ public:
     wxArrayString GetComponentLibraryNames(wbConfigDataDocument* configuration);
 
 protected:
+    // Whether the built library's setup.h exists; the message names it.
+    bool CheckBuiltSetupHeader(wbConfigDataDocument* configuration, wxString& message);
     // The kind's library folder stem ("gcc", "vc", ...); empty for none.
     virtual wxString GetLibFolderStem() const { return wxString(); }
 
@@ -392,6 +394,13 @@ public:
                             const wxString& name, const wxString& typeName,
                             const wxString& extension = wxEmptyString);
 
+    bool ResolveAutoValue(wbConfigDataDocument* configuration, const wxString& name,
+                          const wxString& raw, wxString& value) override;
+    bool GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
+                          const wxString& makefilePath) override;
+    bool IsWxLibraryBuilt(pmProject* project, wbConfigDataDocument* configuration,
+                          wxString& message) override;
+
     wxString GetDefaultMakefileName(wbConfigDataDocument* configuration, bool library) override;
     wxString GetCompilerPathVariable(wbConfigDataDocument* configuration) override;
     bool ValidateCompilerPath(const wxString& path, wxString& message) override;
@@ -413,6 +422,13 @@ public:
                             const wxString& name, const wxString& typeName,
                             const wxString& extension = wxEmptyString);
 
+    bool ResolveAutoValue(wbConfigDataDocument* configuration, const wxString& name,
+                          const wxString& raw, wxString& value) override;
+    bool GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
+                          const wxString& makefilePath) override;
+    bool IsWxLibraryBuilt(pmProject* project, wbConfigDataDocument* configuration,
+                          wxString& message) override;
+
     wxString GetDefaultMakefileName(wbConfigDataDocument* configuration, bool library) override;
     wxString GetCompilerPathVariable(wbConfigDataDocument* configuration) override;
     bool ValidateCompilerPath(const wxString& path, wxString& message) override;
@@ -433,6 +449,13 @@ public:
     wbConfigDataTemplateWatcom(wxClassInfo* documentClass, wxClassInfo* viewClass,
                                const wxString& name, const wxString& typeName,
                                const wxString& extension = wxEmptyString);
+
+    bool ResolveAutoValue(wbConfigDataDocument* configuration, const wxString& name,
+                          const wxString& raw, wxString& value) override;
+    bool GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
+                          const wxString& makefilePath) override;
+    bool IsWxLibraryBuilt(pmProject* project, wbConfigDataDocument* configuration,
+                          wxString& message) override;
 
     wxString GetDefaultMakefileName(wbConfigDataDocument* configuration, bool library) override;
     wxString GetCompilerPathVariable(wbConfigDataDocument* configuration) override;

@@ -176,6 +176,13 @@ bool wbConfigDataTemplate::IsWxLibraryBuilt(pmProject*, wbConfigDataDocument*, w
     return true;
 }
 
+bool wbConfigDataTemplate::CheckBuiltSetupHeader(wbConfigDataDocument* configuration, wxString& message)
+{
+    const wxString path = wxExpandEnvVars(GetSetupHeaderFile(configuration, true));
+    message = wxString::Format(_("Could not find %s."), path);
+    return wxFileExists(path);
+}
+
 wxString wbConfigDataTemplate::GetSetupHeaderFile(wbConfigDataDocument* configuration, bool built)
 {
     if (!configuration)
@@ -1137,8 +1144,12 @@ bool GenerateAllMakefiles(pmProject* project, wxArrayString& problems)
     const size_t before = problems.size();
     for (const Group& group : groups)
     {
-        if (!group.kind->IsKindOf(wxCLASSINFO(wbConfigDataTemplateGCC)) &&
-            !group.kind->IsKindOf(wxCLASSINFO(wbConfigDataTemplateMinGW)))
+        const bool writes = group.kind->IsKindOf(wxCLASSINFO(wbConfigDataTemplateGCC)) ||
+                            group.kind->IsKindOf(wxCLASSINFO(wbConfigDataTemplateMinGW)) ||
+                            group.kind->IsKindOf(wxCLASSINFO(wbConfigDataTemplateBCC)) ||
+                            group.kind->IsKindOf(wxCLASSINFO(wbConfigDataTemplateWatcom)) ||
+                            group.kind->IsKindOf(wxCLASSINFO(wbConfigDataTemplateDMC));
+        if (!writes)
             problems.Add(wxString::Format(_("Makefiles for %s are not generated yet."), group.kind->GetName()));
         else if (!group.kind->GenerateMakefile(project, group.configurations, group.path))
         {

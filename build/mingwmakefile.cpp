@@ -44,19 +44,6 @@ wxString Slashed(wxString text)
     return text;
 }
 
-// The setup header of the library a Windows kind builds:
-// "<lib folder>/<port><univ><u><d>/wx/setup.h" below the location.
-wxString BuiltSetupHeader(wbConfigDataTemplate& kind, wbConfigDataDocument* configuration,
-                          const wxString& libraryFolder)
-{
-    wxString path = wxT("%wxWidgets location%/lib/") + libraryFolder + wxT("/%PORT%%UNIV%%UNICODE%%DEBUG%/wx/setup.h");
-    path.Replace(wxT("%PORT%"), wxT("msw"));
-    path.Replace(wxT("%UNIV%"),
-                 configuration->GetPropertyValue(wxT("Universal mode")) == wxT("Universal") ? wxT("univ") : wxT(""));
-    path.Replace(wxT("%UNICODE%"), IsUnicode(configuration) ? wxT("u") : wxT(""));
-    path.Replace(wxT("%DEBUG%"), IsDebug(configuration) ? wxT("d") : wxT(""));
-    return wxExpandEnvVars(kind.ExpandVariables(configuration, path, false));
-}
 }  // namespace
 
 // --- defaults ------------------------------------------------------------------
@@ -155,9 +142,7 @@ bool wbConfigDataTemplateMinGW::IsWxLibraryBuilt(pmProject*, wbConfigDataDocumen
 {
     if (!configuration || !IsWxVersionAtLeast(configuration, 25))
         return true;
-    const wxString path = BuiltSetupHeader(*this, configuration, GetLibFolderName(IsSharedBuild(configuration), configuration));
-    message = wxString::Format(_("Could not find %s."), path);
-    return wxFileExists(path);
+    return CheckBuiltSetupHeader(configuration, message);
 }
 
 // --- the makefile --------------------------------------------------------------

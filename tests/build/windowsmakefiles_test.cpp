@@ -138,3 +138,109 @@ TEST_F(WindowsMakefileTest, AMakefileThatCannotBeWrittenFailsTheRun)
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_TRUE(problems[0].Contains(wxT("makefile.gcc"))) << problems[0];
 }
+
+namespace
+{
+// Three configurations (the third not enabled), two sources of one name, a
+// C source with an upper-case extension including a header from a folder
+// with a blank, and a backslash location: every kind's makefile compared
+// byte for byte with the file derived by hand from its rules.
+class GoldenMakefileTest : public WindowsMakefileTest
+{
+protected:
+    void MakeProject(const wxString& kind)
+    {
+        AddSource(wxT("main.cpp"), "int main() { return 0; }\n");
+        AddSource(wxT("sub/main.cpp"), "int other() { return 1; }\n");
+        AddSource(wxT("util.C"), "#include \"util.h\"\n");
+        ASSERT_TRUE(wxFileName::Mkdir(m_dir.File(wxT("inc dir")), 0755, wxPATH_MKDIR_FULL));
+        ASSERT_TRUE(WriteBytes(m_dir.File(wxT("inc dir/util.h")), "#pragma once\n"));
+        AddSource(wxT("hello.rc"), "#include \"wx/msw/wx.rc\"\r\n");
+        struct Setup
+        {
+            const wxChar* title;
+            const wxChar* output;
+            const wxChar* objects;
+            const wxChar* extra;
+            const wxChar* executable;
+            bool enabled;
+        };
+        const Setup setups[] = {{wxT("Debug"), wxT("Debug"), wxT("debug"), wxT(""), wxT("hello.exe"), true},
+                                {wxT("Release"), wxT(""), wxT(""), wxT("-DX"), wxT("hello"), true},
+                                {wxT("Old"), wxT("Old"), wxT("Old"), wxT(""), wxT("app.bin"), false}};
+        for (const Setup& setup : setups)
+        {
+            wbConfigDataDocument* configuration = AddConfiguration(kind, setup.title);
+            const std::pair<const wxChar*, const wxChar*> values[] = {
+                {wxT("wxWidgets location"), wxT("C:\\wx\\3.2")},
+                {wxT("C++ command"), wxT("cxx")},
+                {wxT("Linker command"), wxT("ld")},
+                {wxT("C command"), wxT("cc")},
+                {wxT("Resource compiler"), wxT("rc")},
+                {wxT("Preprocessor flags"), wxT("-DP")},
+                {wxT("Extra compile flags"), setup.extra},
+                {wxT("Warnings"), wxT("-W")},
+                {wxT("Optimizations"), wxT("-O")},
+                {wxT("Debug flags"), wxT("-G")},
+                {wxT("Linker flags"), wxT("-LF")},
+                {wxT("Libraries"), wxT("-lz")},
+                {wxT("Include path"), wxT("inc dir")},
+                {wxT("Library path"), wxT("lib;lib2")},
+                {wxT("Resource path"), wxT("res")},
+                {wxT("Compiler include path"), wxT("ci")},
+                {wxT("Compiler lib path"), wxT("cl")},
+                {wxT("Resource flags"), wxT("-rf")},
+                {wxT("Extra dependencies"), wxT("dep")},
+                {wxT("Output path"), setup.output},
+                {wxT("Objects path"), setup.objects},
+                {wxT("Executable name"), setup.executable},
+            };
+            for (const auto& value : values)
+                configuration->SetPropertyValue(value.first, value.second);
+            configuration->GetProperties().FindProperty(wxT("Enable makefile generation"))->SetValue(setup.enabled);
+        }
+    }
+    std::string Golden(const char* name)
+    {
+        return ReadBytes(fwtest::SourceDir() + wxT("/tests/build/golden/") + wxString::FromUTF8(name));
+    }
+};
+}  // namespace
+
+TEST_F(GoldenMakefileTest, EveryKindWritesTheMakefileItsRulesGive)
+{
+    struct Case
+    {
+        const wxChar* kind;
+        const char* makefile;
+        std::vector<const char*> files;
+    };
+    const Case cases[] = {
+        {wxT("MinGW"), "makefile.gcc", {"makefile.gcc"}},
+        {wxT("BC++"), "makefile.bcc", {"makefile.bcc"}},
+        {wxT("Watcom C++"), "makefile.wat", {"makefile.wat"}},
+        // One makefile per configuration, named by its identifier; none for
+        // the configuration that is not enabled.
+        {wxT("DMC++"), "makefile.dmc", {"makefile_debug.dmc", "makefile_release.dmc"}},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.makefile);
+        TearDown();
+        SetUp();
+        m_configurations.clear();
+        MakeProject(test.kind);
+        wbConfigDataTemplate* kind = wbConfigDataTemplate::FindTemplate(test.kind);
+        ASSERT_TRUE(kind);
+        const wxString path = m_dir.File(wxString::FromUTF8(test.makefile));
+        ASSERT_TRUE(kind->GenerateMakefile(m_project, m_configurations, path));
+        for (const char* file : test.files)
+        {
+            ASSERT_FALSE(Golden(file).empty()) << file;
+            EXPECT_EQ(ReadBytes(m_dir.File(wxString::FromUTF8(file))), Golden(file)) << file;
+        }
+        EXPECT_FALSE(wxFileExists(m_dir.File(wxT("makefile_old.dmc"))));
+        for (const char* file : test.files)
+            ASSERT_TRUE(wxRemoveFile(m_dir.File(wxString::FromUTF8(file))));
+    }
+}
