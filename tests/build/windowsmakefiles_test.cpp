@@ -244,3 +244,61 @@ TEST_F(GoldenMakefileTest, EveryKindWritesTheMakefileItsRulesGive)
             ASSERT_TRUE(wxRemoveFile(m_dir.File(wxString::FromUTF8(file))));
     }
 }
+
+TEST_F(WindowsMakefileTest, SettingsThatShapeTheMakefileOfEachKind)
+{
+    AddSource(wxT("main.cpp"), "int main() { return 0; }\n");
+    // Watcom's debug build is the unoptimised one.
+    wbConfigDataTemplate* watcom = wbConfigDataTemplate::FindTemplate(wxT("Watcom C++"));
+    wbConfigDataDocument* debug = AddConfiguration(wxT("Watcom C++"), wxT("Debug"));
+    wbConfigDataDocument* release = AddConfiguration(wxT("Watcom C++"), wxT("Release"), false);
+    for (wbConfigDataDocument* configuration : {debug, release})
+    {
+        configuration->SetPropertyValue(wxT("Runtime linking"), wxT("Static"));
+        configuration->SetPropertyValue(wxT("Use exceptions"), wxT("No"));
+    }
+    EXPECT_EQ(watcom->GetExpandedProperty(debug, wxT("Optimizations"), false), wxT("-od   -bm"));
+    EXPECT_EQ(watcom->GetExpandedProperty(release, wxT("Optimizations"), false), wxT("-ot -ox   -bm"));
+    release->SetPropertyValue(wxT("Runtime linking"), wxT("Dynamic"));
+    release->SetPropertyValue(wxT("Use exceptions"), wxT("Yes"));
+    EXPECT_EQ(watcom->GetExpandedProperty(release, wxT("Optimizations"), false), wxT("-ot -ox -br -xs -bm"));
+
+    // Source rules follow the default configuration in the shared
+    // makefiles and each configuration's own in Digital Mars's.
+    for (const wxChar* kind : {wxT("MinGW"), wxT("BC++"), wxT("Watcom C++"), wxT("DMC++")})
+    {
+        SCOPED_TRACE(std::string(wxString(kind).utf8_str()));
+        m_configurations.clear();
+        wbConfigDataDocument* first = AddConfiguration(kind, wxT("Debug"));
+        wbConfigDataDocument* second = AddConfiguration(kind, wxT("Release"), false);
+        wbConfigDataTemplate* template_ = wbConfigDataTemplate::FindTemplate(kind);
+        const wxString path = m_dir.File(wxT("makefile.any"));
+        const bool dmc = wxString(kind) == wxT("DMC++");
+        auto text = [&](wbConfigDataDocument* configuration) {
+            return ReadBytes(dmc ? m_dir.File(wxT("makefile_") + template_->MakeConfigIdentifier(configuration) +
+                                              wxT(".dmc"))
+                                 : path);
+        };
+        second->GetProperties().FindProperty(wxT("Suppress source rules"))->SetValue(true);
+        ASSERT_TRUE(template_->GenerateMakefile(m_project, m_configurations, path));
+        EXPECT_NE(text(first).find("main.cpp\r\n"), std::string::npos);
+        EXPECT_EQ(text(second).find("main.cpp\r\n") != std::string::npos, !dmc);
+        first->GetProperties().FindProperty(wxT("Suppress source rules"))->SetValue(true);
+        ASSERT_TRUE(template_->GenerateMakefile(m_project, m_configurations, path));
+        EXPECT_EQ(text(first).find("main.cpp\r\n"), std::string::npos);
+        if (wxFileExists(path))
+            wxRemoveFile(path);
+    }
+
+    // Two Digital Mars configurations naming one makefile: the second is
+    // named, not written over the first.
+    m_configurations.clear();
+    wbConfigDataTemplate* dmc = wbConfigDataTemplate::FindTemplate(wxT("DMC++"));
+    for (const wxChar* title : {wxT("One"), wxT("Two")})
+        AddConfiguration(wxT("DMC++"), title)->SetPropertyValue(wxT("Project makefile"), wxT("shared.dmc"));
+    fwtest::LogCapture log;
+    EXPECT_FALSE(dmc->GenerateMakefile(m_project, m_configurations, m_dir.File(wxT("shared.dmc"))));
+    EXPECT_NE(ReadBytes(m_dir.File(wxT("shared.dmc"))).find("# Available configuration:\r\n# one\r\n"),
+              std::string::npos);
+    EXPECT_TRUE(log.Contains(wxT("The configuration Two names the makefile"))) << log.Dump();
+}
