@@ -380,6 +380,21 @@ public:
     void CheckConfigurations(wxArrayString& findings,
                              const wbConfigDataDocuments& configurations) override;
 
+    bool GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
+                          const wxString& makefilePath) override;
+    // The ".vcxproj" and ".sln" of Visual C++ 2010 and later.
+    virtual bool WriteVCXProj(pmProject* project, const wbConfigDataDocuments& configurations,
+                              const wxString& makefilePath);
+    // The version text of the list's first configuration ("6" without one)
+    // and its leading number.
+    wxString GetCompilerVersion(const wbConfigDataDocuments& configurations);
+    double GetCompilerVersionNumber(const wbConfigDataDocuments& configurations);
+    // "Debug|Win32": the configuration's IDE name and platform.
+    wxString GetIdeConfigurationName(wbConfigDataDocument* configuration);
+    // A GUID made from the project's name: the same for one project on
+    // every run, another for another project.
+    static wxString MakeProjectGuid(const wxString& projectName);
+
     // The first name found as a file in a folder of the list.
     static wxString FindFirstExistingFile(const wxArrayString& names, const wxString& folderList);
     static wxString EscapeXML(const wxString& text);

@@ -1148,7 +1148,8 @@ bool GenerateAllMakefiles(pmProject* project, wxArrayString& problems)
                             group.kind->IsKindOf(wxCLASSINFO(wbConfigDataTemplateMinGW)) ||
                             group.kind->IsKindOf(wxCLASSINFO(wbConfigDataTemplateBCC)) ||
                             group.kind->IsKindOf(wxCLASSINFO(wbConfigDataTemplateWatcom)) ||
-                            group.kind->IsKindOf(wxCLASSINFO(wbConfigDataTemplateDMC));
+                            group.kind->IsKindOf(wxCLASSINFO(wbConfigDataTemplateDMC)) ||
+                            group.kind->IsKindOf(wxCLASSINFO(wbConfigDataTemplateVCProject));
         if (!writes)
             problems.Add(wxString::Format(_("Makefiles for %s are not generated yet."), group.kind->GetName()));
         else if (!group.kind->GenerateMakefile(project, group.configurations, group.path))

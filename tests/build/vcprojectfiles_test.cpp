@@ -1,0 +1,140 @@
+// The Visual C++ 2010 and later project and solution files, read back by
+// xmllint and Python's XML parser.
+#include "buildfixture.h"
+
+#include <wx/filename.h>
+
+#include "support/logcapture.h"
+#include "support/pythonsupport.h"
+
+using namespace buildtest;
+using fwtest::ReadBytes;
+using fwtest::WriteBytes;
+
+namespace
+{
+std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
+
+class VCProjectTest : public ConfigTest
+{
+protected:
+    void SetUp() override
+    {
+        ConfigTest::SetUp();
+        m_project = new pmProject(true);
+        m_project->SetFilename(m_dir.File(wxT("hello.fwp")));
+        m_kind = wbConfigDataTemplate::FindTemplate(wxT("VC++ Project"));
+    }
+    wbConfigDataDocument* AddConfiguration(const wxString& title, const wxString& version, bool debug = true)
+    {
+        wbConfigDataDocument* configuration = NewConfiguration(wxT("VC++ Project"), title);
+        configuration->SetPropertyValue(wxT("Compiler version"), version);
+        configuration->SetPropertyValue(wxT("Build mode"), debug ? wxT("Debug") : wxT("Release"));
+        EnsureConfigurationsRoot(m_project)->AddChild(configuration);
+        configuration->SetProject(m_project);
+        m_configurations.push_back(configuration);
+        return configuration;
+    }
+    void AddSource(const wxString& name)
+    {
+        ASSERT_TRUE(WriteBytes(m_dir.File(name), "int x;\n"));
+        auto* document = new pmDocument(name);
+        document->SetTypeName(wxT("source-editor-document"));
+        document->SetFilename(name);
+        m_project->GetRootDocument()->AddChild(document);
+    }
+    bool Generate() { return m_kind->GenerateMakefile(m_project, m_configurations, m_dir.File(wxT("hello.vcxproj"))); }
+
+    pmProject* m_project = nullptr;
+    wbConfigDataTemplate* m_kind = nullptr;
+    wbConfigDataDocuments m_configurations;
+};
+
+const char kCheckProject[] = R"(
+import sys, xml.etree.ElementTree as ET
+ns = {'m': 'http://schemas.microsoft.com/developer/msbuild/2003'}
+root = ET.parse(sys.argv[1]).getroot()
+ids = [e.get('Include') for e in root.findall('m:ItemGroup/m:ProjectConfiguration', ns)]
+print('ids', ids)
+print('version', root.find('m:PropertyGroup/m:VCProjectVersion', ns).text)
+print('toolsets', [e.text for e in root.iter('{%s}PlatformToolset' % ns['m'])])
+print('sources', [e.get('Include') for e in root.iter('{%s}ClCompile' % ns['m']) if e.get('Include')])
+print('scripts', [e.get('Include') for e in root.iter('{%s}ResourceCompile' % ns['m']) if e.get('Include')])
+print('link', [e.find('m:AdditionalOptions', ns).text for e in root.iter('{%s}Link' % ns['m'])])
+print('compile', [e.find('m:AdditionalOptions', ns).text for e in root.iter('{%s}ClCompile' % ns['m']) if e.find('m:AdditionalOptions', ns) is not None])
+)";
+}  // namespace
+
+TEST_F(VCProjectTest, Version17WritesAValidProjectAndSolution)
+{
+    AddSource(wxT("main.cpp"));
+    AddSource(wxT("util.c"));
+    AddSource(wxT("hello.rc"));
+    wbConfigDataDocument* debug = AddConfiguration(wxT("Debug"), wxT("17"));
+    wbConfigDataDocument* release = AddConfiguration(wxT("Release \"&<Fast>\""), wxT("17"), false);
+    release->SetPropertyValue(wxT("Processor type"), wxT("64-bit"));
+    for (wbConfigDataDocument* configuration : {debug, release})
+    {
+        configuration->SetPropertyValue(wxT("Extra compile flags"), wxT("/DNAME=\"a&b\" /DLESS=<1>"));
+        configuration->SetPropertyValue(wxT("Linker flags"), wxT("/STACK:100 /X:\"q&'\""));
+    }
+    ASSERT_TRUE(Generate());
+    const wxString project = m_dir.File(wxT("hello.vcxproj"));
+    const wxString solution = m_dir.File(wxT("hello.sln"));
+    const fwtest::RunResult lint = fwtest::RunCommand("xmllint --noout " + fwtest::ShellQuote(Utf8(project)) + " 2>&1");
+    EXPECT_EQ(lint.exitCode, 0) << lint.output;
+    const fwtest::RunResult read = fwtest::RunPython(kCheckProject, fwtest::ShellQuote(Utf8(project)));
+    ASSERT_EQ(read.exitCode, 0) << read.output;
+    EXPECT_NE(read.output.find("ids ['Debug|Win32', 'Release \"&<Fast>\"|x64']"), std::string::npos) << read.output;
+    EXPECT_NE(read.output.find("version 17.0\n"), std::string::npos) << read.output;
+    EXPECT_NE(read.output.find("toolsets ['v143', 'v143']"), std::string::npos) << read.output;
+    EXPECT_NE(read.output.find("sources ['main.cpp', 'util.c']"), std::string::npos) << read.output;
+    EXPECT_NE(read.output.find("scripts ['hello.rc']"), std::string::npos) << read.output;
+    EXPECT_NE(read.output.find("link ['/STACK:100 /X:\"q&\\'\" %(AdditionalOptions)', "), std::string::npos)
+        << read.output;
+    EXPECT_NE(read.output.find("compile ['/DNAME=\"a&b\" /DLESS=<1> %(AdditionalOptions)'"), std::string::npos)
+        << read.output;
+
+    const std::string sln = ReadBytes(solution);
+    EXPECT_EQ(sln.rfind("\xEF\xBB\xBF\r\nMicrosoft Visual Studio Solution File, Format Version 12.00\r\n# Visual Studio 17\r\n", 0),
+              0u)
+        << sln;
+    const std::string guid = Utf8(wbConfigDataTemplateVCProject::MakeProjectGuid(wxT("hello")));
+    EXPECT_NE(sln.find("\"hello.vcxproj\", \"{" + guid + "}\"\r\n"), std::string::npos) << sln;
+    EXPECT_NE(sln.find("\t\tDebug|Win32 = Debug|Win32\r\n"), std::string::npos) << sln;
+    EXPECT_NE(sln.find("|x64 = Release"), std::string::npos) << sln;
+    EXPECT_NE(ReadBytes(project).find("<ProjectGuid>{" + guid + "}</ProjectGuid>"), std::string::npos);
+    EXPECT_NE(guid, Utf8(wbConfigDataTemplateVCProject::MakeProjectGuid(wxT("other"))));
+
+    // A second run writes the same bytes.
+    const std::string before = ReadBytes(project);
+    ASSERT_TRUE(Generate());
+    EXPECT_EQ(ReadBytes(project), before);
+    EXPECT_EQ(ReadBytes(solution), sln);
+}
+
+TEST_F(VCProjectTest, VersionsAndFilesOfAnotherFormat)
+{
+    AddSource(wxT("main.cpp"));
+    AddConfiguration(wxT("Debug"), wxT("13"));
+    ASSERT_TRUE(Generate());
+    EXPECT_NE(ReadBytes(m_dir.File(wxT("hello.sln"))).find("Format Version ??.00\r\n# Visual Studio 14\r\n"),
+              std::string::npos);
+    EXPECT_NE(ReadBytes(m_dir.File(wxT("hello.vcxproj"))).find("<PlatformToolset>v130</PlatformToolset>"),
+              std::string::npos);
+
+    // A file of another kind under the project's name is named and kept.
+    ASSERT_TRUE(WriteBytes(m_dir.File(wxT("hello.vcxproj")), "my own notes\n"));
+    fwtest::LogCapture log;
+    EXPECT_FALSE(Generate());
+    EXPECT_EQ(ReadBytes(m_dir.File(wxT("hello.vcxproj"))), "my own notes\n");
+    EXPECT_TRUE(log.Contains(wxT("not an MSBuild project file"))) << log.Dump();
+
+    ASSERT_TRUE(wxRemoveFile(m_dir.File(wxT("hello.sln"))));
+    for (const wxChar* version : {wxT("7.10"), wxT("9 (express)")})
+    {
+        m_configurations.front()->SetPropertyValue(wxT("Compiler version"), version);
+        EXPECT_FALSE(Generate()) << version;
+        EXPECT_FALSE(wxFileExists(m_dir.File(wxT("hello.sln")))) << version;
+    }
+}
