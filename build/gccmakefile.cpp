@@ -294,6 +294,9 @@ bool wbConfigDataTemplate::WriteGeneratedFile(pmProject* project, const wxString
     // CR LF, whatever line ends the project asks for.
     const bool windows = text.Contains(wxT("\r\n"));
     const wxString eol = windows ? wxT("\r\n") : wxT("\n");
+    // A run nobody watches is not asked to try again: the failure is its
+    // answer.
+    const bool unattended = dynamic_cast<wbBatchAnswerer*>(GetMessageAnswerer()) != nullptr;
     bool written = false;
     wxString whole;
     if (wxFileExists(path))
@@ -323,10 +326,12 @@ bool wbConfigDataTemplate::WriteGeneratedFile(pmProject* project, const wxString
     {
         whole = beginMarker + wxT(" ") + kSection + eol + text + endMarker + wxT(" ") + kSection + eol;
         if (!windows)
-            written = SaveTextFileWithRetry(path, whole, project, encoding, true);
+            written = unattended ? SafeSaveTextFile(path, whole, project, encoding, true)
+                                 : SaveTextFileWithRetry(path, whole, project, encoding, true);
     }
     if (windows)
-        written = SaveTextFileWithRetryEx(path, whole, nullptr, encoding, 0, false);
+        written = unattended ? SafeSaveTextFileEx(path, whole, encoding, 0, false)
+                             : SaveTextFileWithRetryEx(path, whole, nullptr, encoding, 0, false);
     if (!written)
         wxLogError(_("Could not write to %s.\nYou may be viewing this file."), path);
     return written;

@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 #include <wx/tokenzr.h>
 
+#include "base/ui/messages.h"
 #include "model/propertystore.h"
 #include "support/logcapture.h"
 
@@ -131,12 +132,16 @@ TEST_F(WindowsMakefileTest, AMakefileThatCannotBeWrittenFailsTheRun)
     AddConfiguration(wxT("MinGW"), wxT("Debug"));
     // The makefile's place is taken by a folder.
     ASSERT_TRUE(wxFileName::Mkdir(m_dir.File(wxT("makefile.gcc")), 0755));
-    fwtest::ScriptedAnswerer answers({}, wxNO);
+    // As a batch run: the failure is told, no one is asked to try again.
+    wbBatchAnswerer batch;
+    wbMessageAnswerer* previous = SetMessageAnswerer(&batch);
     fwtest::LogCapture log;
     wxArrayString problems;
     EXPECT_FALSE(GenerateAllMakefiles(m_project, problems));
+    SetMessageAnswerer(previous);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_TRUE(problems[0].Contains(wxT("makefile.gcc"))) << problems[0];
+    EXPECT_FALSE(log.Contains(wxT("Try again"))) << log.Dump();
 }
 
 namespace
