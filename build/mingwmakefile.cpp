@@ -106,7 +106,7 @@ bool wbConfigDataTemplateMinGW::ResolveAutoValue(wbConfigDataDocument* configura
             text += wxT(" -lodbc32");
         if (IsOn(configuration, wxT("Use OpenGL")))
             text += wxT(" -lopengl32");
-        const wxString digits = GetWxVersionDigits(GetExpandedProperty(configuration, wxT("wxWidgets version")), 2);
+        const wxString digits = GetWxVersionDigits(GetEffectiveWxVersion(configuration), 1);
         const wxString u = unicode ? wxT("u") : wxT("");
         const wxString d = debug ? wxT("d") : wxT("");
         text.Replace(wxT("%MODSUFFIX%"), digits + u + d);

@@ -53,8 +53,7 @@ struct Suffixes
 
 Suffixes LibrarySuffixes(wbConfigDataTemplate& kind, wbConfigDataDocument* configuration, const wxString& oldMono)
 {
-    const wxString digits = wbConfigDataTemplate::GetWxVersionDigits(
-        kind.GetExpandedProperty(configuration, wxT("wxWidgets version")), 2);
+    const wxString digits = wbConfigDataTemplate::GetWxVersionDigits(kind.GetEffectiveWxVersion(configuration), 1);
     const wxString u = IsUnicode(configuration) ? wxT("u") : wxT("");
     const wxString d = IsDebug(configuration) ? wxT("d") : wxT("");
     Suffixes suffixes;

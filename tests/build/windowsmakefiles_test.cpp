@@ -307,3 +307,43 @@ TEST_F(WindowsMakefileTest, SettingsThatShapeTheMakefileOfEachKind)
               std::string::npos);
     EXPECT_TRUE(log.Contains(wxT("The configuration Two names the makefile"))) << log.Dump();
 }
+
+TEST_F(WindowsMakefileTest, TheWindowsKindsNameTheLibrariesOfTheirBuild)
+{
+    struct Case
+    {
+        const wxChar* kind;
+        const wxChar* version;
+        bool unicode, debug, modular, shared;
+        const wxChar* starts;
+        const wxChar* contains;
+    };
+    const Case cases[] = {
+        // An unset version counts as 2.8.10.
+        {wxT("MinGW"), wxT("%WXVERSION%"), true, true, false, false, wxT("-lwxmsw28ud -lwxtiffd -lwxjpegd"),
+         wxT("-lwxregexud -lwxexpatd -lkernel32")},
+        {wxT("MinGW"), wxT("<Any>"), false, false, true, false, wxT(" -lwxmsw28_xrc"),
+         wxT("-lwxmsw28_adv -lwxmsw28_core -lwxbase28 -lwxbase28_net")},
+        {wxT("MinGW"), wxT("3.2.2"), true, false, false, false, wxT("-lwxmsw32u "), wxT("-lwxregexu ")},
+        {wxT("BC++"), wxT("2.8.10"), true, true, false, false, wxT("wxmsw28ud.lib wxtiffd.lib"),
+         wxT("import32.lib cw32mti.lib")},
+        {wxT("Watcom C++"), wxT("2.8.10"), false, false, true, false, wxT(" wxmsw28_xrc.lib"), wxT(" wxmsw28_adv.lib")},
+        {wxT("DMC++"), wxT("2.8.10"), true, true, false, false, wxT("wxmsw28ud.lib wxtiffd.lib"), wxT("wxregexud.lib")},
+        {wxT("DMC++"), wxT("2.4.2"), false, true, false, false, wxT("wxd.lib tiffd.lib"), wxT("regexd.lib")},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(std::string(wxString(test.kind).utf8_str()) + " " + std::string(wxString(test.version).utf8_str()));
+        wbConfigDataDocument* configuration = AddConfiguration(test.kind, wxT("C"), test.debug);
+        configuration->SetPropertyValue(wxT("Toolkit"), wxT("wxMSW"));
+        configuration->SetPropertyValue(wxT("wxWidgets version"), test.version);
+        configuration->SetPropertyValue(wxT("Unicode mode"), test.unicode ? wxT("Unicode") : wxT("ANSI"));
+        configuration->SetPropertyValue(wxT("Modularity"), test.modular ? wxT("Modular") : wxT("Monolithic"));
+        configuration->SetPropertyValue(wxT("Shared mode"), test.shared ? wxT("Shared") : wxT("Static"));
+        configuration->SetPropertyValue(wxT("Use XRC"), wxT("Yes"));
+        const wxString libraries = wbConfigDataTemplate::FindTemplate(test.kind)->GetExpandedProperty(
+            configuration, wxT("Libraries"), false);
+        EXPECT_TRUE(libraries.StartsWith(test.starts)) << libraries;
+        EXPECT_TRUE(libraries.Contains(test.contains)) << libraries;
+    }
+}
