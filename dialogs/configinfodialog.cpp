@@ -59,7 +59,7 @@ void wbConfigInfoDialog::CreateControls()
     m_heading->SetLabelText(_("Information about ") + name);
 }
 
-void ShowConfigInfo(wbConfigDataTemplate* kind, wbConfigDataDocument* configuration, wxWindow* parent)
+void ShowConfigInfo(wxWindow* parent, wbConfigDataTemplate* kind, wbConfigDataDocument* configuration)
 {
     if (!kind)
         return;

@@ -48,5 +48,6 @@ private:
 
 // Shows the information of the kind, or of the configuration when one is
 // given, as a modal dialog; what the configurations page's About and the
-// new-configuration dialog open.
-void ShowConfigInfo(wbConfigDataTemplate* kind, wbConfigDataDocument* configuration, wxWindow* parent);
+// new-configuration dialog open (its arguments are those of their
+// settable information function).
+void ShowConfigInfo(wxWindow* parent, wbConfigDataTemplate* kind, wbConfigDataDocument* configuration);
