@@ -382,6 +382,9 @@ public:
 
     bool GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
                           const wxString& makefilePath) override;
+    // The ".vcproj" and ".sln" of Visual C++ 2005 and 2008.
+    virtual bool WriteVCProj2005(pmProject* project, const wbConfigDataDocuments& configurations,
+                                 const wxString& makefilePath);
     // The ".vcxproj" and ".sln" of Visual C++ 2010 and later.
     virtual bool WriteVCXProj(pmProject* project, const wbConfigDataDocuments& configurations,
                               const wxString& makefilePath);

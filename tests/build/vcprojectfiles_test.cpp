@@ -138,3 +138,58 @@ TEST_F(VCProjectTest, VersionsAndFilesOfAnotherFormat)
         EXPECT_FALSE(wxFileExists(m_dir.File(wxT("hello.sln")))) << version;
     }
 }
+
+TEST_F(VCProjectTest, Version9WritesTheProjectAndSolutionItsRulesGive)
+{
+    AddSource(wxT("main.cpp"));
+    AddSource(wxT("main.h"));
+    AddSource(wxT("hello.rc"));
+    wbConfigDataDocument* debug = AddConfiguration(wxT("Debug"), wxT("9"));
+    wbConfigDataDocument* release = AddConfiguration(wxT("Release"), wxT("9"), false);
+    for (wbConfigDataDocument* configuration : {debug, release})
+    {
+        const std::pair<const wxChar*, const wxChar*> values[] = {
+            {wxT("Executable name"), configuration == debug ? wxT("hello.exe") : wxT("hello")},
+            {wxT("Output path"), configuration == debug ? wxT("Debug") : wxT("")},
+            {wxT("Objects path"), configuration == debug ? wxT("DebugObj") : wxT("")},
+            {wxT("Optimizations"), configuration == debug ? wxT("/Od") : wxT("/O2")},
+            {wxT("Warnings"), configuration == debug ? wxT("/W3") : wxT("/W4")},
+            {wxT("Runtime linking"), configuration == debug ? wxT("Dynamic") : wxT("Static")},
+            {wxT("Post-build command"), configuration == debug ? wxT("echo done > \"x\"") : wxT("")},
+            {wxT("Processor type"), configuration == debug ? wxT("32-bit") : wxT("64-bit")},
+            {wxT("Extra compile flags"), wxT("/DEXTRA")},
+            {wxT("Use exceptions"), wxT("Yes")},
+            {wxT("wxWidgets location"), wxT("C:\\wx")},
+            {wxT("Include path"), wxT("$(WXWIN)\\include")},
+            {wxT("Compiler include path"), wxT("ci")},
+            {wxT("Preprocessor flags"), wxT("/DWIN32  /D_WINDOWS")},
+            {wxT("GUI mode"), wxT("GUI")},
+            {wxT("Library path"), wxT("lib")},
+            {wxT("Compiler lib path"), wxT("cl")},
+            {wxT("Resource path"), wxT("res")},
+            {wxT("Linker flags"), wxT("/A&B")},
+            {wxT("Libraries"), wxT("a.lib b.lib")},
+            {wxT("Ignore libraries"), wxT("")},
+            {wxT("Pre-build command"), wxT("")},
+            {wxT("Pre-link command"), wxT("")},
+            {wxT("Project make command"), wxT("devenv.com")},
+        };
+        for (const auto& value : values)
+            configuration->SetPropertyValue(value.first, value.second);
+        configuration->GetProperties().FindProperty(wxT("Generate manifest"))->SetValue(false);
+    }
+    debug->GetProperties().FindProperty(wxT("Enable .sln generation"))->SetValue(true);
+    ASSERT_TRUE(m_kind->GenerateMakefile(m_project, m_configurations, m_dir.File(wxT("hello.vcproj"))));
+
+    const std::string guid = Utf8(wbConfigDataTemplateVCProject::MakeProjectGuid(wxT("hello")));
+    for (const char* name : {"hello.vcproj", "hello.sln"})
+    {
+        std::string golden = ReadBytes(fwtest::SourceDir() + wxT("/tests/build/golden/") + wxString::FromUTF8(name));
+        ASSERT_FALSE(golden.empty()) << name;
+        golden.replace(golden.find("@GUID@"), 6, guid);
+        EXPECT_EQ(ReadBytes(m_dir.File(wxString::FromUTF8(name))), golden) << name;
+    }
+    const fwtest::RunResult lint =
+        fwtest::RunCommand("xmllint --noout " + fwtest::ShellQuote(Utf8(m_dir.File(wxT("hello.vcproj")))) + " 2>&1");
+    EXPECT_EQ(lint.exitCode, 0) << lint.output;
+}
