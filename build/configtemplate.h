@@ -382,6 +382,9 @@ public:
 
     bool GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
                           const wxString& makefilePath) override;
+    // The ".dsp" of Visual C++ 6, and its ".dsw" when there is none.
+    virtual bool WriteDSP(pmProject* project, const wbConfigDataDocuments& configurations,
+                          const wxString& makefilePath);
     // The ".vcproj" and ".sln" of Visual C++ 2005 and 2008.
     virtual bool WriteVCProj2005(pmProject* project, const wbConfigDataDocuments& configurations,
                                  const wxString& makefilePath);

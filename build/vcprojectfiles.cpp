@@ -159,6 +159,8 @@ bool wbConfigDataTemplateVCProject::GenerateMakefile(pmProject* project, const w
         return WriteVCXProj(project, configurations, makefilePath);
     if (whole && (number == 8 || number == 9) && edition)
         return WriteVCProj2005(project, configurations, makefilePath);
+    if (version == wxT("6"))
+        return WriteDSP(project, configurations, makefilePath);
     wxLogError(_("Project files for Visual C++ %s are not written yet."), version);
     return false;
 }
@@ -691,4 +693,192 @@ bool wbConfigDataTemplateVCProject::WriteVCProj2005(pmProject* project, const wb
         return false;
     }
     return written;
+}
+
+bool wbConfigDataTemplateVCProject::WriteDSP(pmProject* project, const wbConfigDataDocuments& configurations,
+                                             const wxString& makefilePath)
+{
+    if (configurations.empty())
+    {
+        AskUser(_("Sorry, no configurations available for this compiler."), _("Makefile Generation"),
+                wxOK | wxICON_EXCLAMATION);
+        return false;
+    }
+    const wxString projectName = project ? project->GetName() : wxString();
+    // Developer Studio names a configuration "<project> - <platform> <name>".
+    auto identifier = [&](wbConfigDataDocument* configuration) {
+        const wxString id = GetIdeConfigurationName(configuration);
+        return projectName + wxT(" - ") + id.AfterFirst(wxT('|')) + wxT(" ") + id.BeforeLast(wxT('|'));
+    };
+    wbConfigDataDocument* makefileConfiguration = FindMakefileConfiguration(configurations);
+    const wxString defaultId = makefileConfiguration ? identifier(makefileConfiguration) : wxString();
+    auto relative = [&](const wxString& path) { return Backslashed(MakeRelativePath(project, path, makefilePath)); };
+
+    wxString text;
+    auto line = [&text](const wxString& content) { text += content + wxT("\r\n"); };
+    line(wxT("# Microsoft Developer Studio Project File - Name=\"") + projectName + wxT("\" - Package Owner=<4>"));
+    line(wxT("# Microsoft Developer Studio Generated Build File, Format Version 6.00"));
+    line(wxT("# ** DO NOT EDIT **"));
+    line(wxString());
+    line(wxT("# TARGTYPE \"Win32 (x86) Application\" 0x0101"));
+    line(wxString());
+    line(wxT("CFG=") + defaultId);
+    line(wxT("!MESSAGE This is not a valid makefile. To build this project using NMAKE,"));
+    line(wxT("!MESSAGE use the Export Makefile command and run"));
+    line(wxT("!MESSAGE "));
+    line(wxT("!MESSAGE NMAKE /f \"") + projectName + wxT(".mak\"."));
+    line(wxT("!MESSAGE "));
+    line(wxT("!MESSAGE You can specify a configuration when running NMAKE"));
+    line(wxT("!MESSAGE by defining the macro CFG on the command line. For example:"));
+    line(wxT("!MESSAGE "));
+    line(wxT("!MESSAGE NMAKE /f \"") + projectName + wxT(".mak\" CFG=\"") + defaultId + wxT("\""));
+    line(wxT("!MESSAGE "));
+    line(wxT("!MESSAGE Possible choices for configuration are:"));
+    line(wxT("!MESSAGE "));
+    for (wbConfigDataDocument* configuration : configurations)
+        line(wxT("!MESSAGE \"") + identifier(configuration) + wxT("\" (based on \"Win32 (x86) Application\")"));
+    line(wxT("!MESSAGE "));
+    line(wxString());
+    line(wxT("# Begin Project"));
+    line(wxT("# PROP AllowPerConfigDependencies 0"));
+    line(wxT("# PROP Scc_ProjName \"\""));
+    line(wxT("# PROP Scc_LocalPath \"\""));
+    line(wxT("CPP=cl.exe"));
+    line(wxT("MTL=midl.exe"));
+    line(wxT("RSC=rc.exe"));
+    line(wxString());
+    for (size_t index = 0; index < configurations.size(); ++index)
+    {
+        wbConfigDataDocument* configuration = configurations[index];
+        auto value = [this, configuration](const wxChar* name) { return GetExpandedProperty(configuration, name, false); };
+        const wxString location = value(wxT("wxWidgets location"));
+        auto twoLists = [&](const wxChar* first, const wxChar* second, const wxChar* switchText) {
+            wxString text = FormatPathList(value(first), switchText, true) + wxT(" ") +
+                            FormatPathList(value(second), switchText, true);
+            text.Replace(wxT("$(WXWIN)"), location);
+            return text;
+        };
+        wxString output = value(wxT("Output path")), objects = value(wxT("Objects path"));
+        if (output.empty())
+            output = wxT(".");
+        if (objects.empty())
+            objects = wxT(".");
+        wxString program = value(wxT("Executable name"));
+        StripFileExtension(program);
+        program += wxT(".exe");
+        const wxString preprocessor = value(wxT("Preprocessor flags"));
+        wxString linker = value(wxT("Linker flags"));
+        if (!value(wxT("Ignore libraries")).empty())
+            linker += wxT(" /NODEFAULTLIB:\"") + value(wxT("Ignore libraries")) + wxT("\"");
+        const wxString debugLibraries = Raw(configuration, wxT("Build mode")) == wxT("Debug") ? wxT("1") : wxT("0");
+        const wxString compiler = wxT("/nologo /FD /Fd\"") + output + wxT("\\") + projectName + wxT(".pdb\" ") +
+                                  value(wxT("Optimizations")) + wxT(" ") + value(wxT("Warnings")) + wxT(" ") +
+                                  value(wxT("Debug flags")) + wxT(" ") + preprocessor + wxT(" ") +
+                                  value(wxT("Extra compile flags")) + wxT(" ") +
+                                  twoLists(wxT("Include path"), wxT("Compiler include path"), wxT("/I "));
+        const wxString resources = twoLists(wxT("Resource path"), wxT("Compiler include path"), wxT("/I "));
+        const wxString link = value(wxT("Libraries")) + wxT(" ") +
+                              twoLists(wxT("Library path"), wxT("Compiler lib path"), wxT("/libpath:")) + wxT(" ") +
+                              linker + wxT(" /out:\"") + output + wxT("\\") + program + wxT("\"");
+        line(wxString(index == 0 ? wxT("!IF") : wxT("!ELSEIF")) + wxT(" \"$(CFG)\" == \"") + identifier(configuration) +
+             wxT("\""));
+        line(wxString());
+        for (const wxChar* prefix : {wxT("# PROP BASE "), wxT("# PROP ")})
+        {
+            line(prefix + wxString(wxT("Use_MFC 0")));
+            line(prefix + wxString(wxT("Use_Debug_Libraries ")) + debugLibraries);
+            line(prefix + wxString(wxT("Output_Dir \"")) + output + wxT("\""));
+            line(prefix + wxString(wxT("Intermediate_Dir \"")) + objects + wxT("\""));
+            line(prefix + wxString(wxT("Target_Dir \"\"")));
+        }
+        line(wxT("# ADD BASE CPP ") + compiler + wxT(" /c"));
+        line(wxT("# ADD CPP ") + compiler + wxT(" /c"));
+        line(wxT("# ADD BASE MTL /nologo ") + preprocessor + wxT(" /mktyplib203 /win32"));
+        line(wxT("# ADD MTL /nologo ") + preprocessor + wxT(" /mktyplib203 /win32"));
+        line(wxT("# ADD BASE RSC /l 0x405 ") + preprocessor + wxT(" ") + resources);
+        line(wxT("# ADD RSC /l 0x405 ") + preprocessor + wxT(" ") + resources);
+        line(wxT("BSC32=bscmake.exe"));
+        line(wxT("# ADD BASE BSC32 /nologo"));
+        line(wxT("# ADD BSC32 /nologo"));
+        line(wxT("LINK32=link.exe"));
+        line(wxT("# ADD BASE LINK32 ") + link);
+        line(wxT("# ADD LINK32 ") + link);
+        const wxString preLink = value(wxT("Pre-link command"));
+        const wxString postBuild = value(wxT("Post-build command"));
+        if (!preLink.empty() || !postBuild.empty())
+        {
+            line(wxT("# Begin Special Build Tool"));
+            line(wxT("SOURCE=\"$(InputPath)\""));
+            if (!postBuild.empty())
+            {
+                line(wxT("PostBuild_Desc=Post-build Commands"));
+                line(wxT("PostBuild_Cmds=") + postBuild);
+            }
+            if (!preLink.empty())
+            {
+                line(wxT("PreLink_Desc=Pre-Link Commands"));
+                line(wxT("PreLink_Cmds=") + preLink);
+            }
+            line(wxT("# End Special Build Tool"));
+        }
+        line(wxString());
+    }
+    line(wxT("!ENDIF"));
+    line(wxString());
+    line(wxT("# Begin Target"));
+    line(wxString());
+    for (wbConfigDataDocument* configuration : configurations)
+        line(wxT("# Name \"") + identifier(configuration) + wxT("\""));
+    auto group = [&](const wxChar* name, const wxArrayString& files) {
+        line(wxT("# Begin Group \"") + wxString(name) + wxT("\""));
+        line(wxString());
+        line(wxT("# PROP Default_Filter \"\""));
+        for (const wxString& file : files)
+        {
+            line(wxT("# Begin Source File"));
+            line(wxString());
+            line(wxT("SOURCE=\"") + relative(file) + wxT("\""));
+            line(wxT("# End Source File"));
+        }
+        line(wxString());
+        line(wxT("# End Group"));
+    };
+    wxArrayString sources;
+    GetSourceFileList(project, sources);
+    sources.Add(GetResourceScriptPath(project));
+    group(wxT("Source Files"), sources);
+    group(wxT("Header Files"), HeaderFiles(*this, project));
+    line(wxT("# End Target"));
+    line(wxT("# End Project"));
+    line(wxString());
+    if (!MayReplace(makefilePath, "# Microsoft Developer Studio Project File"))
+    {
+        wxLogError(_("%s is not a Developer Studio project file; it was left as it was."), makefilePath);
+        return false;
+    }
+    if (!SafeSaveTextFileEx(makefilePath, text, wxEmptyString, 0, false))
+    {
+        wxLogError(_("Could not write to %s."), makefilePath);
+        return false;
+    }
+    wxString workspace = makefilePath;
+    StripFileExtension(workspace);
+    workspace += wxT(".dsw");
+    if (wxFileExists(workspace))
+        return true;
+    const wxString rule(wxT('#'), 79);
+    wxString dsw;
+    for (const wxString& each :
+         {wxString(wxT("Microsoft Developer Studio Workspace File, Format Version 6.00")),
+          wxString(wxT("# WARNING: DO NOT EDIT OR DELETE THIS WORKSPACE FILE!")), wxString(), rule,
+          wxT("Project: \"") + projectName + wxT("\"=") + projectName + wxT(".dsp - Package Owner=<4>"), wxString(),
+          wxString(wxT("Package=<5>")), wxString(wxT("{{{")), wxString(wxT("}}}")), wxString(),
+          wxString(wxT("Package=<4>")), wxString(wxT("{{{")), wxString(wxT("}}}")), wxString(), rule})
+        dsw += each + wxT("\r\n");
+    if (!SafeSaveTextFileEx(workspace, dsw, wxEmptyString, 0, false))
+    {
+        wxLogError(_("Could not write to %s."), workspace);
+        return false;
+    }
+    return true;
 }

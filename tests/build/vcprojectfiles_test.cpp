@@ -193,3 +193,54 @@ TEST_F(VCProjectTest, Version9WritesTheProjectAndSolutionItsRulesGive)
         fwtest::RunCommand("xmllint --noout " + fwtest::ShellQuote(Utf8(m_dir.File(wxT("hello.vcproj")))) + " 2>&1");
     EXPECT_EQ(lint.exitCode, 0) << lint.output;
 }
+
+TEST_F(VCProjectTest, Version6WritesTheProjectItsRulesGiveAndKeepsAWorkspaceThatIsThere)
+{
+    AddSource(wxT("main.cpp"));
+    AddSource(wxT("main.h"));
+    AddSource(wxT("hello.rc"));
+    wbConfigDataDocument* debug = AddConfiguration(wxT("Debug"), wxT("6"));
+    wbConfigDataDocument* release = AddConfiguration(wxT("Release"), wxT("6"), false);
+    for (wbConfigDataDocument* configuration : {debug, release})
+    {
+        const bool isDebug = configuration == debug;
+        const std::pair<const wxChar*, const wxChar*> values[] = {
+            {wxT("Executable name"), wxT("hello.exe")},
+            {wxT("Output path"), isDebug ? wxT("Debug") : wxT("")},
+            {wxT("Objects path"), isDebug ? wxT("DebugObj") : wxT("")},
+            {wxT("Optimizations"), isDebug ? wxT("/Od") : wxT("/O2")},
+            {wxT("Debug flags"), isDebug ? wxT("/Zi") : wxT("")},
+            {wxT("Ignore libraries"), isDebug ? wxT("libcd.lib") : wxT("")},
+            {wxT("Post-build command"), isDebug ? wxT("copy a b") : wxT("")},
+            {wxT("Pre-link command"), wxT("")},
+            {wxT("Warnings"), wxT("/W3")},
+            {wxT("Preprocessor flags"), wxT("/D WIN32")},
+            {wxT("Extra compile flags"), wxT("")},
+            {wxT("Libraries"), wxT("a.lib")},
+            {wxT("Linker flags"), wxT("/subsystem:windows")},
+            {wxT("wxWidgets location"), wxT("C:\\wx")},
+            {wxT("Include path"), wxT("$(WXWIN)/include")},
+            {wxT("Compiler include path"), wxT("ci")},
+            {wxT("Library path"), wxT("lib")},
+            {wxT("Compiler lib path"), wxT("cl")},
+            {wxT("Resource path"), wxT("res")},
+        };
+        for (const auto& value : values)
+            configuration->SetPropertyValue(value.first, value.second);
+    }
+    const std::string workspace = "my workspace\r\n";
+    ASSERT_TRUE(WriteBytes(m_dir.File(wxT("hello.dsw")), workspace));
+    ASSERT_TRUE(m_kind->GenerateMakefile(m_project, m_configurations, m_dir.File(wxT("hello.dsp"))));
+    const std::string golden = ReadBytes(fwtest::SourceDir() + wxT("/tests/build/golden/hello.dsp"));
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(ReadBytes(m_dir.File(wxT("hello.dsp"))), golden);
+    EXPECT_EQ(ReadBytes(m_dir.File(wxT("hello.dsw"))), workspace);
+    // Without one, the workspace names the project.
+    ASSERT_TRUE(wxRemoveFile(m_dir.File(wxT("hello.dsw"))));
+    ASSERT_TRUE(m_kind->GenerateMakefile(m_project, m_configurations, m_dir.File(wxT("hello.dsp"))));
+    EXPECT_NE(ReadBytes(m_dir.File(wxT("hello.dsw")))
+                  .find("Microsoft Developer Studio Workspace File, Format Version 6.00\r\n"
+                        "# WARNING: DO NOT EDIT OR DELETE THIS WORKSPACE FILE!\r\n\r\n" +
+                        std::string(79, '#') + "\r\nProject: \"hello\"=hello.dsp - Package Owner=<4>\r\n"),
+              std::string::npos);
+}
