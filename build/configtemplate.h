@@ -382,6 +382,13 @@ public:
 
     bool GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
                           const wxString& makefilePath) override;
+    // The IDE tools and their commands, the version, "CFG" and the
+    // optimisation switch.
+    bool ResolveAutoValue(wbConfigDataDocument* configuration, const wxString& name,
+                          const wxString& raw, wxString& value) override;
+    // The IDE's configuration name: "Debug|Win32", or for Visual C++ 6
+    // "<project> - Win32 Debug".
+    wxString MakeConfigIdentifier(wbConfigDataDocument* configuration) override;
     // The ".dsp" of Visual C++ 6, and its ".dsw" when there is none.
     virtual bool WriteDSP(pmProject* project, const wbConfigDataDocuments& configurations,
                           const wxString& makefilePath);

@@ -12,6 +12,7 @@
 #include "build/configtemplate.h"
 #include "framework/project.h"
 #include "model/dialogdocument.h"
+#include "model/modelservices.h"
 #include "model/property.h"
 #include "model/proxy.h"
 
@@ -139,6 +140,134 @@ wxString wbConfigDataTemplateVCProject::MakeProjectGuid(const wxString& projectN
     return wxString::Format(wxT("%08X-%04X-%04X-%04X-%04X%08X"), unsigned(first >> 32), unsigned((first >> 16) & 0xFFFF),
                             unsigned(first & 0xFFFF), unsigned(second >> 48), unsigned((second >> 32) & 0xFFFF),
                             unsigned(second & 0xFFFFFFFF));
+}
+
+wxString wbConfigDataTemplateVCProject::MakeConfigIdentifier(wbConfigDataDocument* configuration)
+{
+    const wxString id = GetIdeConfigurationName(configuration);
+    if (configuration && GetExpandedProperty(configuration, wxT("Compiler version"), false) == wxT("6"))
+    {
+        pmProject* project = configuration->GetProject();
+        return (project ? project->GetName() : wxString()) + wxT(" - ") + id.AfterFirst(wxT('|')) + wxT(" ") +
+               id.BeforeLast(wxT('|'));
+    }
+    return id;
+}
+
+bool wbConfigDataTemplateVCProject::ResolveAutoValue(wbConfigDataDocument* configuration, const wxString& name,
+                                                     const wxString& raw, wxString& value)
+{
+    if (!configuration)
+        return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
+    wxString version = Raw(configuration, wxT("Compiler version"));
+    const wxString globalVersion = wbGetModelServices().GetGlobalDefault(wxT("VC++ version"));
+    if (!globalVersion.empty())
+        version.Replace(wxT("%AUTO%"), globalVersion);
+    if (version.empty())
+        version = wxT("10");
+    double number = 0;
+    version.BeforeFirst(wxT(' ')).ToCDouble(&number);
+    const long integer = wxAtol(version);
+    // Read only when a tool is searched: the bin path may itself be
+    // settled here.
+    auto search = [this, configuration](std::initializer_list<const wxChar*> tools) {
+        const wxString binPath = GetExpandedProperty(configuration, wxT("Compiler bin path"), false);
+        wxArrayString names;
+        for (const wxChar* tool : tools)
+            names.Add(tool);
+        return FindFirstExistingFile(names, binPath);
+    };
+    // The command of a target: the tool and the project file, then what
+    // the version's tool takes.
+    auto command = [&](const wxString& target) {
+        const wxString id = MakeConfigIdentifier(configuration);
+        const wxString platform = id.AfterFirst(wxT('|'));
+        wxString shortId = id;
+        if (!platform.empty())
+            shortId.Replace(wxT("|") + platform, wxEmptyString);
+        wxString tool = GetExpandedProperty(configuration, wxT("Project make command"), true);
+        if (target == wxT("Debug") && number >= 10)
+            tool = search({wxT("VCExpress.exe"), wxT("msdev.exe"), wxT("vcbuild.exe"), wxT("devenv.com")});
+        pmProject* project = configuration->GetProject();
+        const wxString head = tool + wxT(" \"") + (project ? project->GetDataFolder() : wxString()) + wxT("\\") +
+                              GetExpandedProperty(configuration, wxT("Project makefile"), true) + wxT("\" ");
+        const bool at8 = version == wxT("8") || version == wxT("8 (Express)") ||
+                         (target == wxT("Debug") ? number >= 9 : integer >= 9);
+        if (number >= 10)
+        {
+            if (target == wxT("Debug"))
+                return head + wxT(" /projectconfig \"") + id + wxT("\"");
+            return head + wxT(" /t:") + target + wxT(" /p:Configuration=\"") + id.BeforeFirst(wxT('|')) +
+                   wxT("\";Platform=\"") + id.AfterFirst(wxT('|')) + wxT("\";VisualStudioVersion=") + version +
+                   (version.Contains(wxT(".")) ? wxT("") : wxT(".0"));
+        }
+        if (version == wxT("6"))
+        {
+            if (target == wxT("Debug"))
+                return head + wxT("\" /useenv");
+            return head + wxT("/make \"") + id + wxT("\" /useenv") +
+                   (target == wxT("Rebuild") ? wxT(" /rebuild") : target == wxT("Clean") ? wxT(" /clean") : wxT(""));
+        }
+        if (version == wxT("7") || version == wxT("7.1"))
+        {
+            if (target == wxT("Debug"))
+                return head + wxT(" /projectconfig \"") + shortId + wxT("\" /command Debug.StepOver");
+            return head + wxT("/") + target.Lower() + wxT(" \"") + shortId + wxT("\"");
+        }
+        if (at8)
+        {
+            if (target == wxT("Debug"))
+                return head + wxT(" /projectconfig \"") + id + wxT("\" /command Debug.StepOver");
+            if (target == wxT("Build"))
+                return head +
+                       (GetExpandedProperty(configuration, wxT("Project make command"), false).Contains(wxT("vcbuild.exe"))
+                            ? wxT("")
+                            : wxT("/build ")) +
+                       wxT("\"") + id + wxT("\"");
+            return head + wxT("/") + target.Lower() + wxT(" \"") + id + wxT("\"");
+        }
+        return head;
+    };
+    wxString text;
+    if (name == wxT("Make command"))
+        text = wxT("nmake /nologo");
+    else if (name == wxT("Project make command"))
+    {
+        if (number >= 10)
+            text = wxT("MSBuild.exe");
+        else
+        {
+            text = search({wxT("msdev.exe"), wxT("vcbuild.exe"), wxT("devenv.com")});
+            if (text.empty())
+                text = wxT("msdev.exe");
+        }
+    }
+    else if (name == wxT("Compiler version"))
+    {
+        value = version;
+        value.Replace(wxT("%AUTO%"), wxEmptyString);
+        return true;
+    }
+    else if (name == wxT("Optimizations") && version != wxT("6"))
+        text = Raw(configuration, wxT("Build mode")) == wxT("Debug") ? wxT("0") : wxT("1");
+    else if (name == wxT("Project build command"))
+        text = command(wxT("Build"));
+    else if (name == wxT("Project rebuild command"))
+        text = command(wxT("Rebuild"));
+    else if (name == wxT("Project clean command"))
+        text = command(wxT("Clean"));
+    else if (name == wxT("Project debug command"))
+        text = command(wxT("Debug"));
+    else if (name == wxT("CFG"))
+        text = wxT("VS") + version;
+    else if (name == wxT("wxWidgets build path"))
+        text = IsWxVersionAtLeast(configuration, 25) ? wxT("%wxWidgets location%/build/msw")
+                                                      : wxT("%wxWidgets location%/src/msw");
+    else
+        return wbConfigDataTemplateVC::ResolveAutoValue(configuration, name, raw, value);
+    value = raw;
+    value.Replace(wxT("%AUTO%"), text);
+    return true;
 }
 
 bool wbConfigDataTemplateVCProject::GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,

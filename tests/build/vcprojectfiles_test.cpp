@@ -244,3 +244,34 @@ TEST_F(VCProjectTest, Version6WritesTheProjectItsRulesGiveAndKeepsAWorkspaceThat
                         std::string(79, '#') + "\r\nProject: \"hello\"=hello.dsp - Package Owner=<4>\r\n"),
               std::string::npos);
 }
+
+TEST_F(VCProjectTest, TheCommandsOfEachVersion)
+{
+    const wxString bin = m_dir.File(wxT("bin"));
+    ASSERT_TRUE(wxFileName::Mkdir(bin, 0755));
+    ASSERT_TRUE(WriteBytes(bin + wxT("/devenv.com"), ""));
+    wbConfigDataDocument* configuration = AddConfiguration(wxT("Debug"), wxT("10"));
+    configuration->SetPropertyValue(wxT("Compiler bin path"), m_dir.File(wxT("none")) + wxT(";") + bin);
+    const wxString folder = m_project->GetDataFolder();
+    EXPECT_EQ(m_kind->GetBuildCommand(m_project, configuration, false),
+              wxT("MSBuild.exe \"") + folder +
+                  wxT("\\hello.vcxproj\"  /t:Build /p:Configuration=\"Debug\";Platform=\"Win32\";VisualStudioVersion=10.0"));
+    EXPECT_EQ(m_kind->GetCleanCommand(m_project, configuration),
+              wxT("MSBuild.exe \"") + folder +
+                  wxT("\\hello.vcxproj\"  /t:Clean /p:Configuration=\"Debug\";Platform=\"Win32\";VisualStudioVersion=10.0"));
+    // The debugger is the IDE the search finds.
+    EXPECT_EQ(m_kind->GetDebugCommand(m_project, configuration),
+              wxT("devenv.com \"") + folder + wxT("\\hello.vcxproj\"  /projectconfig \"Debug|Win32\""));
+
+    configuration->SetPropertyValue(wxT("Compiler version"), wxT("7.1"));
+    configuration->SetPropertyValue(wxT("Processor type"), wxT("64-bit"));
+    EXPECT_EQ(m_kind->GetBuildCommand(m_project, configuration, false),
+              wxT("devenv.com \"") + folder + wxT("\\hello.vcproj\" /build \"Debug\""));
+    EXPECT_EQ(m_kind->MakeConfigIdentifier(configuration), wxT("Debug|x64"));
+
+    configuration->SetPropertyValue(wxT("Compiler version"), wxT("6"));
+    configuration->SetPropertyValue(wxT("Processor type"), wxT("32-bit"));
+    EXPECT_EQ(m_kind->MakeConfigIdentifier(configuration), wxT("hello - Win32 Debug"));
+    EXPECT_EQ(m_kind->GetBuildCommand(m_project, configuration, true),
+              wxT("devenv.com \"") + folder + wxT("\\hello.dsp\" /make \"hello - Win32 Debug\" /useenv /rebuild"));
+}
