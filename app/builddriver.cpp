@@ -17,6 +17,7 @@
 #include "app/projectgeneration.h"
 #include "base/ui/messages.h"
 #include "build/configdocument.h"
+#include "build/setupcheck.h"
 #include "codeeditor/sourceeditor.h"
 #include "framework/document.h"
 #include "framework/project.h"
@@ -202,6 +203,47 @@ bool UpdateMakefile(wbDialogModule& module, const BuildTarget& target, const wxS
          caption);
     return false;
 }
+
+// The toolkit tree the configuration builds against compared with it: its
+// version, whether its library is built and its setup.h. False when the
+// build is not to go on now (stopped, or the library is built first).
+bool CheckToolkitSetup(wbDialogModule& module, const BuildTarget& target, const wxString& caption)
+{
+    wbVersionChecker version(target.kind->GetVersionHeaderFile(target.configuration));
+    bool matched = false;
+    if (!version.CheckConfigurationVersion(target.kind, target.configuration,
+                                           FindDialogModuleClientData(target.project), matched))
+        return false;
+    if (!ReadSetting(wxT("General/PromptToBuildFramework")))
+        return true;
+    wxString message;
+    if (!target.kind->IsWxLibraryBuilt(target.project, target.configuration, message))
+    {
+        const int answer =
+            AskUser(_("wxWidgets does not appear to be built for this configuration.\n") + message + wxT("\n\n") +
+                        _("Press Yes to build wxWidgets first, No to build the project anyway, or Cancel to "
+                          "build nothing."),
+                    caption, wxYES_NO | wxCANCEL | wxICON_QUESTION, TopWindow());
+        if (answer == wxCANCEL)
+            return false;
+        if (answer == wxYES)
+        {
+            module.BuildWxWidgets(true, false);
+            return false;
+        }
+    }
+    bool changed = false;
+    if (!target.kind->CheckSetupConsistency(target.configuration, changed))
+        return false;
+    if (changed && AskUser(_("setup.h has been changed, so wxWidgets must be built again.\nBuild wxWidgets "
+                             "first?"),
+                           caption, wxYES_NO | wxICON_QUESTION, TopWindow()) == wxYES)
+    {
+        module.BuildWxWidgets(true, false);
+        return false;
+    }
+    return true;
+}
 }  // namespace
 
 bool wbDialogModule::EnsureCompilerLocation(wbConfigDataTemplate* kind,
@@ -234,6 +276,8 @@ bool wbDialogModule::StartMakeTool(bool build, bool rebuild)
     FindConfiguration(target.project, group, target.configuration->GetTemplateName(), false, makefile,
                       target.kind);
     if (!target.kind->CheckBuildPaths(target.configuration))
+        return false;
+    if (build && !CheckToolkitSetup(*this, target, caption))
         return false;
     // A clean saves nothing first.
     if (build)

@@ -182,6 +182,27 @@ public:
                                           bool build, bool clean);
     // True when WXWIN names a folder or the toolkit is the installed one.
     virtual bool CheckBuildPaths(wbConfigDataDocument* configuration);
+    // Whether the wxWidgets library the configuration links against is
+    // built; on false the message names the file looked for. Kinds that
+    // know no such file answer true.
+    virtual bool IsWxLibraryBuilt(pmProject* project, wbConfigDataDocument* configuration,
+                                  wxString& message);
+    // The setup.h compared with the configuration (built: the built
+    // library's copy); the version.h whose version the build checks.
+    virtual wxString GetSetupHeaderFile(wbConfigDataDocument* configuration, bool built);
+    virtual wxString GetVersionHeaderFile(wbConfigDataDocument* configuration);
+    // Compares the configuration's component switches with setup.h and
+    // offers to correct it; changed tells whether it was rewritten. False
+    // when the user stops the build.
+    virtual bool CheckSetupConsistency(wbConfigDataDocument* configuration, bool& changed);
+    // The page the compiler information dialog shows: the kind's
+    // description and, for a configuration, its commands and every
+    // setting expanded, each escaped for HTML.
+    virtual wxString GetConfigInfoHtml(wbConfigDataDocument* configuration);
+    // The object file name of each source (its name without folder and
+    // extension, then the extension); a name already taken gets "_2",
+    // "_3" ... so that every object is linked.
+    static wxArrayString GetUniqueObjectNames(const wxArrayString& sources, const wxString& extension);
     // The wxWidgets version the configuration builds against: an unset one
     // is the running toolkit's for an installed toolkit, else 2.8.10.
     wxString GetEffectiveWxVersion(wbConfigDataDocument* configuration);
@@ -191,6 +212,8 @@ public:
     wxArrayString GetComponentLibraryNames(wbConfigDataDocument* configuration);
 
 protected:
+    // Whether the built library's setup.h exists; the message names it.
+    bool CheckBuiltSetupHeader(wbConfigDataDocument* configuration, wxString& message);
     // The kind's library folder stem ("gcc", "vc", ...); empty for none.
     virtual wxString GetLibFolderStem() const { return wxString(); }
 
@@ -231,6 +254,9 @@ public:
                                bool clean) override;
     wxArrayString GetWxBuildWords(pmProject* project, wbConfigDataDocument* configuration, bool build,
                                   bool clean) override;
+    // Only the built library's: a configure build has no source-tree
+    // setup.h to compare.
+    wxString GetSetupHeaderFile(wbConfigDataDocument* configuration, bool built) override;
 
     // The folder of the configuration headers (wx/setup.h) of the library
     // the configuration builds with: below the installed toolkit's library
@@ -281,6 +307,13 @@ public:
     wbConfigDataTemplateMinGW(wxClassInfo* documentClass, wxClassInfo* viewClass,
                               const wxString& name, const wxString& typeName,
                               const wxString& extension = wxEmptyString);
+
+    bool ResolveAutoValue(wbConfigDataDocument* configuration, const wxString& name,
+                          const wxString& raw, wxString& value) override;
+    bool GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
+                          const wxString& makefilePath) override;
+    bool IsWxLibraryBuilt(pmProject* project, wbConfigDataDocument* configuration,
+                          wxString& message) override;
 
     wxString GetDefaultMakefileName(wbConfigDataDocument* configuration, bool library) override;
     wxString GetCompilerPathVariable(wbConfigDataDocument* configuration) override;
@@ -347,6 +380,34 @@ public:
     void CheckConfigurations(wxArrayString& findings,
                              const wbConfigDataDocuments& configurations) override;
 
+    bool GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
+                          const wxString& makefilePath) override;
+    // The IDE tools and their commands, the version, "CFG" and the
+    // optimisation switch.
+    bool ResolveAutoValue(wbConfigDataDocument* configuration, const wxString& name,
+                          const wxString& raw, wxString& value) override;
+    // The IDE's configuration name: "Debug|Win32", or for Visual C++ 6
+    // "<project> - Win32 Debug".
+    wxString MakeConfigIdentifier(wbConfigDataDocument* configuration) override;
+    // The ".dsp" of Visual C++ 6, and its ".dsw" when there is none.
+    virtual bool WriteDSP(pmProject* project, const wbConfigDataDocuments& configurations,
+                          const wxString& makefilePath);
+    // The ".vcproj" and ".sln" of Visual C++ 2005 and 2008.
+    virtual bool WriteVCProj2005(pmProject* project, const wbConfigDataDocuments& configurations,
+                                 const wxString& makefilePath);
+    // The ".vcxproj" and ".sln" of Visual C++ 2010 and later.
+    virtual bool WriteVCXProj(pmProject* project, const wbConfigDataDocuments& configurations,
+                              const wxString& makefilePath);
+    // The version text of the list's first configuration ("6" without one)
+    // and its leading number.
+    wxString GetCompilerVersion(const wbConfigDataDocuments& configurations);
+    double GetCompilerVersionNumber(const wbConfigDataDocuments& configurations);
+    // "Debug|Win32": the configuration's IDE name and platform.
+    wxString GetIdeConfigurationName(wbConfigDataDocument* configuration);
+    // A GUID made from the project's name: the same for one project on
+    // every run, another for another project.
+    static wxString MakeProjectGuid(const wxString& projectName);
+
     // The first name found as a file in a folder of the list.
     static wxString FindFirstExistingFile(const wxArrayString& names, const wxString& folderList);
     static wxString EscapeXML(const wxString& text);
@@ -360,6 +421,13 @@ public:
     wbConfigDataTemplateBCC(wxClassInfo* documentClass, wxClassInfo* viewClass,
                             const wxString& name, const wxString& typeName,
                             const wxString& extension = wxEmptyString);
+
+    bool ResolveAutoValue(wbConfigDataDocument* configuration, const wxString& name,
+                          const wxString& raw, wxString& value) override;
+    bool GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
+                          const wxString& makefilePath) override;
+    bool IsWxLibraryBuilt(pmProject* project, wbConfigDataDocument* configuration,
+                          wxString& message) override;
 
     wxString GetDefaultMakefileName(wbConfigDataDocument* configuration, bool library) override;
     wxString GetCompilerPathVariable(wbConfigDataDocument* configuration) override;
@@ -382,6 +450,13 @@ public:
                             const wxString& name, const wxString& typeName,
                             const wxString& extension = wxEmptyString);
 
+    bool ResolveAutoValue(wbConfigDataDocument* configuration, const wxString& name,
+                          const wxString& raw, wxString& value) override;
+    bool GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
+                          const wxString& makefilePath) override;
+    bool IsWxLibraryBuilt(pmProject* project, wbConfigDataDocument* configuration,
+                          wxString& message) override;
+
     wxString GetDefaultMakefileName(wbConfigDataDocument* configuration, bool library) override;
     wxString GetCompilerPathVariable(wbConfigDataDocument* configuration) override;
     bool ValidateCompilerPath(const wxString& path, wxString& message) override;
@@ -402,6 +477,13 @@ public:
     wbConfigDataTemplateWatcom(wxClassInfo* documentClass, wxClassInfo* viewClass,
                                const wxString& name, const wxString& typeName,
                                const wxString& extension = wxEmptyString);
+
+    bool ResolveAutoValue(wbConfigDataDocument* configuration, const wxString& name,
+                          const wxString& raw, wxString& value) override;
+    bool GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
+                          const wxString& makefilePath) override;
+    bool IsWxLibraryBuilt(pmProject* project, wbConfigDataDocument* configuration,
+                          wxString& message) override;
 
     wxString GetDefaultMakefileName(wbConfigDataDocument* configuration, bool library) override;
     wxString GetCompilerPathVariable(wbConfigDataDocument* configuration) override;
@@ -457,6 +539,11 @@ void wbRegisterPathDefaults();
 // a kind and a makefile; false, with a line for each, when a makefile was
 // not written or its kind writes none yet.
 bool GenerateAllMakefiles(pmProject* project, wxArrayString& problems);
+
+// GNU make splits prerequisites at blanks and knows no quotes: each blank
+// inside a double-quoted name of the list is escaped with a backslash and
+// the quotes go.
+wxString wbMakePrerequisites(const wxString& quotedList);
 
 // Joins a folder and a relative part with "/", turning the part's "\"
 // into "/"; an empty folder gives the part.

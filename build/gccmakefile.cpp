@@ -1,7 +1,9 @@
 // The GNU makefile of the GCC and Cygwin kinds, what it is made from (the
 // project's sources, the resource script, the kinds' defaults) and the
 // writing of a generated section between markers.
+#include <wx/app.h>
 #include <wx/config.h>
+#include <wx/settings.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -10,10 +12,13 @@
 
 #include "base/files/fileops.h"
 #include "base/files/textfile.h"
+#include "base/text/markup.h"
+#include "base/ui/windowhelpers.h"
 #include "base/ui/messages.h"
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
 #include "build/installedtoolkit.h"
+#include "build/setupcheck.h"
 #include "codegen/projectfiles.h"
 #include "framework/project.h"
 #include "model/dialogdocument.h"
@@ -118,24 +123,6 @@ wxString WithoutExtension(wxString path)
     return path;
 }
 
-// GNU make splits prerequisites at blanks and knows no quotes: a blank in
-// a name is escaped with a backslash instead.
-wxString MakePrerequisites(const wxString& quotedList)
-{
-    wxString result;
-    bool quoted = false;
-    for (wxUniChar c : quotedList)
-    {
-        if (c == wxT('"'))
-            quoted = !quoted;
-        else if (c == wxT(' ') && quoted)
-            result += wxT("\\ ");
-        else
-            result += c;
-    }
-    return result;
-}
-
 // A resource script among the document and its children, depth first.
 pmDocument* FindResourceScript(pmDocument* document)
 {
@@ -153,6 +140,146 @@ pmDocument* FindResourceScript(pmDocument* document)
 
 // --- what every kind shares ----------------------------------------------------
 
+wxString wbMakePrerequisites(const wxString& quotedList)
+{
+    wxString result;
+    bool quoted = false;
+    for (wxUniChar c : quotedList)
+    {
+        if (c == wxT('"'))
+            quoted = !quoted;
+        else if (c == wxT(' ') && quoted)
+            result += wxT("\\ ");
+        else
+            result += c;
+    }
+    return result;
+}
+
+wxArrayString wbConfigDataTemplate::GetUniqueObjectNames(const wxArrayString& sources,
+                                                        const wxString& extension)
+{
+    wxArrayString objects;
+    for (const wxString& source : sources)
+    {
+        const wxString stem = WithoutExtension(wxFileNameFromPath(Slashed(source)));
+        wxString object = stem + extension;
+        for (int number = 2; objects.Index(object, true) != wxNOT_FOUND; ++number)
+            object = wxString::Format(wxT("%s_%d"), stem, number) + extension;
+        objects.Add(object);
+    }
+    return objects;
+}
+
+bool wbConfigDataTemplate::IsWxLibraryBuilt(pmProject*, wbConfigDataDocument*, wxString&)
+{
+    return true;
+}
+
+bool wbConfigDataTemplate::CheckBuiltSetupHeader(wbConfigDataDocument* configuration, wxString& message)
+{
+    const wxString path = wxExpandEnvVars(GetSetupHeaderFile(configuration, true));
+    message = wxString::Format(_("Could not find %s."), path);
+    return wxFileExists(path);
+}
+
+wxString wbConfigDataTemplate::GetSetupHeaderFile(wbConfigDataDocument* configuration, bool built)
+{
+    if (!configuration)
+        return wxString();
+    wxString path = wxT("%wxWidgets location%/include/wx/msw/setup.h");
+    if (built)
+    {
+        path = wxT("%wxWidgets location%/lib/") + GetLibFolderName(IsSharedBuild(configuration), configuration) +
+               wxT("/%PORT%%UNIV%%UNICODE%%DEBUG%/wx/setup.h");
+        auto raw = [configuration](const wxChar* name) { return configuration->GetPropertyValue(name); };
+        path.Replace(wxT("%PORT%"), wxT("msw"));
+        path.Replace(wxT("%UNIV%"), raw(wxT("Universal mode")) == wxT("Universal") ? wxT("univ") : wxT(""));
+        path.Replace(wxT("%UNICODE%"), raw(wxT("Unicode mode")) == wxT("Unicode") ? wxT("u") : wxT(""));
+        path.Replace(wxT("%DEBUG%"), raw(wxT("Build mode")) == wxT("Debug") ? wxT("d") : wxT(""));
+    }
+    return ExpandVariables(configuration, path, false);
+}
+
+wxString wbConfigDataTemplateGCC::GetSetupHeaderFile(wbConfigDataDocument* configuration, bool built)
+{
+    return built ? GetBuildIncludeFolder(configuration) + wxT("/wx/setup.h") : wxString();
+}
+
+wxString wbConfigDataTemplate::GetVersionHeaderFile(wbConfigDataDocument* configuration)
+{
+    // The installed toolkit's version.h is the one its compile flags name.
+    if (IsOn(configuration, wxT("Use installed wxWidgets")))
+        return Installed().includeFolder + wxT("/wx/version.h");
+    return ExpandVariables(configuration, wxT("%wxWidgets location%/include/wx/version.h"), true);
+}
+
+wxString wbConfigDataTemplate::GetConfigInfoHtml(wbConfigDataDocument* configuration)
+{
+    // What a setting holds is shown as it stands: "<", "&" and "_" too.
+    auto escaped = [](wxString text) {
+        EscapeMarkup(text, false);
+        return text;
+    };
+    wxString page = wxT("<HTML>") + HtmlBodyTag(wxSYS_COLOUR_WINDOW, wxSYS_COLOUR_WINDOWTEXT);
+    page += wxT("<B>") + GetLongDescription() + wxT("</B>");
+    page += wxT("\n<P>\n");
+    if (configuration)
+    {
+        pmProject* project = configuration->GetProject();
+        page += wxT("<hr><h3>") + escaped(_("Summary:")) + wxT("</h3>");
+        page += escaped(_("The project will be built with:")) + wxT("<br><tt>") +
+                escaped(GetBuildCommand(project, configuration, false)) + wxT("</tt>\n<P>\n");
+        page += escaped(_("The project will be run with:")) + wxT("<br><tt>") +
+                escaped(GetRunCommand(configuration)) + wxT("</tt>\n<P>\n");
+        page += escaped(_("wxWidgets will be built with:")) + wxT("<br><tt>") +
+                escaped(GetWxBuildCommand(project, configuration, true, false)) + wxT("</tt>\n<P>\n");
+        page += escaped(_("The wxWidgets build path is:")) + wxT("<br><tt>") +
+                escaped(ExpandVariables(configuration, wxT("%wxWidgets build path%"), false)) + wxT("</tt>");
+        page += wxT("<hr><h3>") + escaped(_("Details:")) + wxT("</h3><table border=0>\n");
+        const wbProperties& properties = configuration->GetProperties();
+        for (size_t i = 0; i < properties.GetCount(); ++i)
+        {
+            const wxString name = properties.GetNth(i)->GetName();
+            page += wxT("<tr><td align=right width=180 valign=top><b>") + escaped(name) +
+                    wxT("</b></td><td align=left valign=top>") + escaped(GetExpandedProperty(configuration, name, false)) +
+                    wxT("</td></tr>\n");
+        }
+        page += wxT("</table>\n");
+    }
+    return page + wxT("</BODY></HTML>");
+}
+
+bool wbConfigDataTemplate::CheckSetupConsistency(wbConfigDataDocument* configuration, bool& changed)
+{
+    changed = false;
+    const wxString path = GetSetupHeaderFile(configuration, false);
+    wbSetupChecker checker;
+    if (path.empty() || !checker.Open(path))
+        return true;
+    wxString report;
+    if (!checker.CheckSetup(configuration, report, true))
+        return true;
+    const int answer = AskUser(
+        wxString::Format(_("The setup file %s\nis not consistent with the current settings.\nThe required changes "
+                           "are:\n\n%s\nPress Yes to change the settings in setup.h, No to continue anyway, or "
+                           "Cancel to stop the build."),
+                         path, report),
+        _("wxWidgets settings inconsistency detected"), wxYES_NO | wxCANCEL | wxICON_QUESTION,
+        wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+    if (answer == wxCANCEL)
+        return false;
+    if (answer == wxYES)
+    {
+        // A header that could not be rewritten is no reason to stop, but
+        // the user must know that it still differs.
+        changed = checker.Save();
+        if (!changed)
+            wxLogError(_("Could not write to %s."), path);
+    }
+    return true;
+}
+
 bool wbConfigDataTemplate::GenerateMakefile(pmProject*, const wbConfigDataDocuments&, const wxString&)
 {
     return false;
@@ -163,7 +290,15 @@ bool wbConfigDataTemplate::WriteGeneratedFile(pmProject* project, const wxString
                                               const wxString& beginMarker,
                                               const wxString& endMarker)
 {
+    // A text of CR LF lines is a Windows tool's file: the whole file keeps
+    // CR LF, whatever line ends the project asks for.
+    const bool windows = text.Contains(wxT("\r\n"));
+    const wxString eol = windows ? wxT("\r\n") : wxT("\n");
+    // A run nobody watches is not asked to try again: the failure is its
+    // answer.
+    const bool unattended = dynamic_cast<wbBatchAnswerer*>(GetMessageAnswerer()) != nullptr;
     bool written = false;
+    wxString whole;
     if (wxFileExists(path))
     {
         wbSourceFile file(project, path, encoding, 0);
@@ -176,14 +311,27 @@ bool wbConfigDataTemplate::WriteGeneratedFile(pmProject* project, const wxString
             return false;
         }
         file.ReplaceLinesBetween(text, begin, end);
-        written = file.Save(project, encoding, true);
+        if (!windows)
+            written = file.Save(project, encoding, true);
+        else
+        {
+            whole = file.GetText();
+            ConvertLineEndings(whole, 2);
+            wxString before;
+            if (LoadTextFileWithEncoding(path, before, encoding, true) && before == whole)
+                return true;
+        }
     }
     else
     {
-        const wxString whole = beginMarker + wxT(" ") + kSection + wxT("\n") + text + endMarker +
-                               wxT(" ") + kSection + wxT("\n");
-        written = SaveTextFileWithRetry(path, whole, project, encoding, true);
+        whole = beginMarker + wxT(" ") + kSection + eol + text + endMarker + wxT(" ") + kSection + eol;
+        if (!windows)
+            written = unattended ? SafeSaveTextFile(path, whole, project, encoding, true)
+                                 : SaveTextFileWithRetry(path, whole, project, encoding, true);
     }
+    if (windows)
+        written = unattended ? SafeSaveTextFileEx(path, whole, encoding, 0, false)
+                             : SaveTextFileWithRetryEx(path, whole, nullptr, encoding, 0, false);
     if (!written)
         wxLogError(_("Could not write to %s.\nYou may be viewing this file."), path);
     return written;
@@ -879,17 +1027,10 @@ bool wbConfigDataTemplateGCC::GenerateMakefile(pmProject* project,
     // numbered name, so that both are linked.
     wxArrayString sources;
     GetSourceFileList(project, sources);
-    wxArrayString objects;
+    const wxArrayString objects = GetUniqueObjectNames(sources, wxT(".o"));
     wxString objectList;
-    for (const wxString& source : sources)
-    {
-        const wxString stem = WithoutExtension(wxFileNameFromPath(Slashed(source)));
-        wxString object = stem + wxT(".o");
-        for (int number = 2; objects.Index(object, true) != wxNOT_FOUND; ++number)
-            object = wxString::Format(wxT("%s_%d.o"), stem, number);
-        objects.Add(object);
+    for (const wxString& object : objects)
         objectList += (objectList.empty() ? wxT("") : wxT(" ")) + wxString(wxT("$(OBJECTPATH)/")) + object;
-    }
     line(wxT("OBJECTS=") + objectList + wxT(" $(RESOURCEOBJECT)"));
     line(wxString());
     line(wxT("all:\t$(BUILDPATHS) ") + (bundles ? wxString(wxT("$(MACPACKAGEINFO) ")) : wxString()) +
@@ -953,7 +1094,7 @@ bool wbConfigDataTemplateGCC::GenerateMakefile(pmProject* project,
         {
             const wxString dependencies =
                 Slashed(GetSourceDependencies(project, first, sources[i], true, makefilePath));
-            line(wxT("$(OBJECTPATH)/") + objects[i] + wxT(":\t") + MakePrerequisites(dependencies));
+            line(wxT("$(OBJECTPATH)/") + objects[i] + wxT(":\t") + wbMakePrerequisites(dependencies));
             const bool isC = GetFileExtension(sources[i]).Lower() == wxT("c");
             wxString source = Slashed(MakeRelativePath(project, sources[i], makefilePath));
             if (source.Contains(wxT(" ")))
@@ -1008,7 +1149,13 @@ bool GenerateAllMakefiles(pmProject* project, wxArrayString& problems)
     const size_t before = problems.size();
     for (const Group& group : groups)
     {
-        if (!group.kind->IsKindOf(wxCLASSINFO(wbConfigDataTemplateGCC)))
+        const bool writes = group.kind->IsKindOf(wxCLASSINFO(wbConfigDataTemplateGCC)) ||
+                            group.kind->IsKindOf(wxCLASSINFO(wbConfigDataTemplateMinGW)) ||
+                            group.kind->IsKindOf(wxCLASSINFO(wbConfigDataTemplateBCC)) ||
+                            group.kind->IsKindOf(wxCLASSINFO(wbConfigDataTemplateWatcom)) ||
+                            group.kind->IsKindOf(wxCLASSINFO(wbConfigDataTemplateDMC)) ||
+                            group.kind->IsKindOf(wxCLASSINFO(wbConfigDataTemplateVCProject));
+        if (!writes)
             problems.Add(wxString::Format(_("Makefiles for %s are not generated yet."), group.kind->GetName()));
         else if (!group.kind->GenerateMakefile(project, group.configurations, group.path))
         {

@@ -154,6 +154,37 @@ TEST_F(BuildDriverTest, ToolsRunWithTheirWordsFolderAndSearchPathLeavingTheDesig
     EXPECT_TRUE(OutputText().Contains(wxT("still here")));
 }
 
+TEST_F(BuildDriverTest, ABuildFirstComparesTheVersionTheConfigurationNamesWithTheToolkits)
+{
+    const wxString bin = m_dir.Path() + wxT("/bin");
+    const wxString log = m_dir.Path() + wxT("/make.log");
+    ASSERT_TRUE(wxFileName::Mkdir(bin, 0755));
+    ASSERT_TRUE(WriteBytes(bin + wxT("/make"), "#!/bin/sh\necho made > '" + Utf8(log) + "'\n"));
+    ASSERT_EQ(RunCommand("chmod +x " + ShellQuote(Utf8(bin + wxT("/make")))).exitCode, 0);
+    wbConfigDataDocument* debug = AddConfiguration(wxT("Debug"));
+    debug->SetPropertyValue(wxT("PATH variable"), bin + wxT(":$(PATH)"));
+    debug->SetPropertyValue(wxT("wxWidgets version"), wxT("2.8.10"));
+    m_data->m_targetWxVersion = wxT("<Any>");
+    {
+        // Cancel stops the build before anything runs.
+        ScriptedAnswerer answers({wxCANCEL});
+        EXPECT_FALSE(m_module->BuildProject(false));
+        ASSERT_EQ(answers.Asked().size(), 1u);
+        EXPECT_EQ(answers.Asked()[0].caption, wxT("wxWidgets Version Conflict"));
+        EXPECT_TRUE(answers.Asked()[0].message.Contains(wxT("Project: 2.8.10      wxWidgets: 3.2.2")))
+            << answers.Asked()[0].message;
+        EXPECT_FALSE(m_runner.GetCurrentProcess());
+        EXPECT_FALSE(wxFileExists(log));
+    }
+    // Yes changes the global version; the build goes on.
+    ScriptedAnswerer answers({wxYES});
+    ASSERT_TRUE(m_module->BuildProject(false));
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_EQ(m_data->m_targetWxVersion, wxT("3.2.2"));
+    EXPECT_EQ(debug->GetPropertyValue(wxT("wxWidgets version")), wxT("2.8.10"));
+    EXPECT_EQ(ReadBytes(log), "made\n");
+}
+
 TEST_F(BuildDriverTest, WithoutAUsableConfigurationNothingStarts)
 {
     ScriptedAnswerer answers({wxOK, wxOK, wxOK});

@@ -1,0 +1,303 @@
+// The MinGW kind: its defaults and its makefile, one GNU makefile for
+// MinGW make run from cmd.exe, every configuration selected by CONFIG.
+#include <wx/filefn.h>
+#include <wx/intl.h>
+#include <wx/utils.h>
+
+#include "base/files/fileops.h"
+#include "base/ui/messages.h"
+#include "build/configdocument.h"
+#include "build/configtemplate.h"
+#include "framework/project.h"
+#include "model/property.h"
+
+namespace
+{
+const wxChar kAutoText[] = wxT("%AUTO%");
+const wxChar kBeginMarker[] = wxT("### Begin Formwrighter");
+const wxChar kEndMarker[] = wxT("### End Formwrighter");
+
+bool IsOn(wbConfigDataDocument* configuration, const wxChar* name)
+{
+    return configuration && configuration->GetPropertyValue(name) == wxT("Yes");
+}
+
+bool IsDebug(wbConfigDataDocument* configuration)
+{
+    return configuration && configuration->GetPropertyValue(wxT("Build mode")) == wxT("Debug");
+}
+
+bool IsUnicode(wbConfigDataDocument* configuration)
+{
+    return configuration && configuration->GetPropertyValue(wxT("Unicode mode")) == wxT("Unicode");
+}
+
+wxString WithoutExtension(wxString path)
+{
+    StripFileExtension(path);
+    return path;
+}
+
+wxString Slashed(wxString text)
+{
+    text.Replace(wxT("\\"), wxT("/"));
+    return text;
+}
+
+}  // namespace
+
+// --- defaults ------------------------------------------------------------------
+
+bool wbConfigDataTemplateMinGW::ResolveAutoValue(wbConfigDataDocument* configuration, const wxString& name,
+                                                 const wxString& raw, wxString& value)
+{
+    if (!configuration)
+        return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
+    const bool debug = IsDebug(configuration);
+    const bool unicode = IsUnicode(configuration);
+    const bool shared = IsSharedBuild(configuration);
+    wxString text;
+    if (name == wxT("Preprocessor flags"))
+    {
+        if (!IsOn(configuration, wxT("Use exceptions")))
+            text = wxT("-fno-exceptions ");
+        text += wxT("-fno-pcc-struct-return -fstrict-aliasing -Wall -Wno-write-strings -D__WXMSW__ -D__GNUWIN32__ "
+                    "-D__WIN95__");
+        if (shared)
+            text += wxT(" -DWXUSINGDLL");
+        text += unicode ? wxT(" -DUNICODE") : wxT(" -DwxUSE_UNICODE=0");
+    }
+    else if (name == wxT("Make command"))
+        text = wxT("mingw32-make.exe");
+    else if (name == wxT("Resource compiler"))
+        text = wxT("windres.exe");
+    else if (name == wxT("C++ command") || name == wxT("Linker command"))
+        text = wxT("g++.exe");
+    else if (name == wxT("C command"))
+        text = wxT("gcc.exe");
+    else if (name == wxT("Compiler bin path"))
+        text = wxT("%Compiler location%/bin");
+    else if (name == wxT("Optimizations"))
+        text = debug ? wxT("-O0") : wxT("-O2");
+    else if (name == wxT("Warnings"))
+        text = wxT("-Wall -Wno-write-strings");
+    else if (name == wxT("Debug flags"))
+        text = debug ? wxT("-D__WXDEBUG__ -ggdb") : wxT("");
+    else if (name == wxT("Libraries"))
+    {
+        const wxString system = wxT("-lkernel32 -luser32 -lgdi32 -lcomdlg32 -lwinspool -lwinmm -lshell32 -lcomctl32 "
+                                    "-lole32 -loleaut32 -luuid -lrpcrt4 -ladvapi32 -lwsock32");
+        const wxString bundled = wxT("-lwxtiff%COMPSUFFIX% -lwxjpeg%COMPSUFFIX% -lwxpng%COMPSUFFIX% -lwxzlib%COMPSUFFIX% "
+                                     "-lwxregex%UNICODESUFFIX%%COMPSUFFIX% -lwxexpat%COMPSUFFIX% ");
+        if (configuration->GetPropertyValue(wxT("Modularity")) != wxT("Modular"))
+            text = wxT("-lwx%MONOSUFFIX% ") + bundled + system;
+        else
+        {
+            for (const wxString& component : GetComponentLibraryNames(configuration))
+                text += wxT(" -lwx%MONOSUFFIX%_") + component;
+            text += wxT(" -lwx%MONOSUFFIX%_adv -lwx%MONOSUFFIX%_core ");
+            if (!IsWxReleaseAtLeast(configuration, 2, 9, 0) && IsOn(configuration, wxT("Use ODBC")))
+                text += wxT("-lwxbase%MODSUFFIX%_odbc%DLLSUFFIX% ");
+            if (IsOn(configuration, wxT("Use OpenGL")))
+                text += wxT("-lwx%MONOSUFFIX%_gl%DLLSUFFIX% ");
+            text += wxT("-lwxbase%MODSUFFIX% -lwxbase%MODSUFFIX%_net -lwxbase%MODSUFFIX%_xml ") + bundled + system;
+        }
+        if (!IsWxReleaseAtLeast(configuration, 2, 9, 0) && IsOn(configuration, wxT("Use ODBC")))
+            text += wxT(" -lodbc32");
+        if (IsOn(configuration, wxT("Use OpenGL")))
+            text += wxT(" -lopengl32");
+        const wxString digits = GetWxVersionDigits(GetEffectiveWxVersion(configuration), 1);
+        const wxString u = unicode ? wxT("u") : wxT("");
+        const wxString d = debug ? wxT("d") : wxT("");
+        text.Replace(wxT("%MODSUFFIX%"), digits + u + d);
+        text.Replace(wxT("%MONOSUFFIX%"),
+                     StripPortChars(configuration->GetPropertyValue(wxT("Toolkit")), true) + digits + u + d);
+        text.Replace(wxT("%COMPSUFFIX%"), d);
+        text.Replace(wxT("%DLLSUFFIX%"), shared ? wxT(".dll") : wxT(""));
+        text.Replace(wxT("%UNICODESUFFIX%"), u);
+    }
+    else if (name == wxT("Linker flags"))
+    {
+        const wxString mode = configuration->GetPropertyValue(wxT("GUI mode"));
+        text = mode == wxT("Console") || mode == wxT("GUI with console") ? wxT("-Wl,--subsystem,console -mconsole")
+                                                                          : wxT("-Wl,--subsystem,windows -mwindows");
+    }
+    else if (name == wxT("wxWidgets build path"))
+        text = IsWxVersionAtLeast(configuration, 25) ? wxT("%wxWidgets location%/build/msw")
+                                                      : wxT("%wxWidgets location%/src/msw");
+    else if (name == wxT("PATH variable"))
+    {
+        text = GetExpandedProperty(configuration, wxT("Compiler bin path"), true);
+        text.Replace(wxT(","), wxT(";"));
+    }
+    else
+        return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
+    value = raw;
+    value.Replace(kAutoText, text);
+    return true;
+}
+
+bool wbConfigDataTemplateMinGW::IsWxLibraryBuilt(pmProject*, wbConfigDataDocument* configuration,
+                                                 wxString& message)
+{
+    if (!configuration || !IsWxVersionAtLeast(configuration, 25))
+        return true;
+    return CheckBuiltSetupHeader(configuration, message);
+}
+
+// --- the makefile --------------------------------------------------------------
+
+bool wbConfigDataTemplateMinGW::GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
+                                                 const wxString& makefilePath)
+{
+    if (configurations.empty())
+    {
+        AskUser(_("Sorry, no configurations available for this compiler."), _("Makefile Generation"),
+                wxOK | wxICON_EXCLAMATION);
+        return false;
+    }
+    const wxString makefileName = wxFileNameFromPath(makefilePath);
+    wbConfigDataDocument* defaultConfiguration = FindMakefileConfiguration(configurations);
+    const bool sourceRules =
+        !defaultConfiguration || !defaultConfiguration->GetProperties().GetPropertyBool(wxT("Suppress source rules"));
+    const wxString resourceScript = GetResourceScriptPath(project);
+    const wxString resourceSource = MakeRelativePath(project, resourceScript, makefilePath);
+    const wxString resourceBase = WithoutExtension(wxFileNameFromPath(Slashed(resourceScript)));
+    bool sharedOutputPath = true;
+
+    wxString text;
+    auto line = [&text](const wxString& content) { text += content + wxT("\r\n"); };
+    const wxString rule(wxT('#'), 80);
+    line(rule);
+    line(wxT("# Makefile generated by Formwrighter") + wxString(wxT(' '), 43) + wxT("#"));
+    line(wxT("#"));
+    line(wxT("# Available configurations:"));
+    for (wbConfigDataDocument* configuration : configurations)
+        if (configuration->IsMakefileGenerationEnabled())
+            line(wxT("# ") + MakeConfigIdentifier(configuration));
+    line(rule);
+    line(wxString());
+    line(wxT("CONFIG=") + MakeConfigIdentifier(defaultConfiguration));
+    line(wxString());
+
+    wxString identifiers;
+    const size_t count = configurations.size();
+    for (size_t index = 0; index < count; ++index)
+    {
+        wbConfigDataDocument* configuration = configurations[index];
+        auto value = [this, configuration](const wxChar* name) {
+            return GetExpandedProperty(configuration, name, false);
+        };
+        const wxString identifier = MakeConfigIdentifier(configuration);
+        identifiers += (index ? wxT("|") : wxT("")) + identifier;
+        wxString objectsPath = value(wxT("Objects path"));
+        wxString outputPath = value(wxT("Output path"));
+        if (objectsPath.empty())
+            objectsPath = wxT(".");
+        if (outputPath.empty())
+            outputPath = wxT(".");
+        wxString preprocessor = value(wxT("Preprocessor flags"));
+        const wxString extra = value(wxT("Extra compile flags"));
+        if (!extra.empty())
+            preprocessor += wxT(" ") + extra;
+
+        line(wxT("# ") + identifier);
+        if (index == 0)
+            line(wxT("ifeq ($(CONFIG),") + identifier + wxT(")"));
+        else if (index + 1 < count)
+        {
+            line(wxT("else"));
+            line(wxT("ifeq ($(CONFIG),") + identifier + wxT(")"));
+        }
+        else
+            line(wxT("else"));
+        line(wxT("WXWIN=") + Slashed(value(wxT("wxWidgets location"))));
+        line(wxT("GCCFLAGS="));
+        line(wxT("CXX=") + value(wxT("C++ command")));
+        line(wxT("LINKER=") + value(wxT("Linker command")));
+        line(wxT("CC=") + value(wxT("C command")));
+        line(wxT("RESCOMP=") + value(wxT("Resource compiler")));
+        line(wxT("OUTPUTPATH=") + outputPath);
+        line(wxT("OBJECTPATH=") + objectsPath);
+        if (outputPath == objectsPath)
+            line(wxT("BUILDPATHS=$(OBJECTPATH)"));
+        else
+        {
+            line(wxT("BUILDPATHS=$(OBJECTPATH) $(OUTPUTPATH)"));
+            sharedOutputPath = false;
+        }
+        line(wxT("CPPFLAGS=") + preprocessor);
+        line(wxT("WARNINGFLAGS=") + value(wxT("Warnings")));
+        line(wxT("OPTFLAGS=") + value(wxT("Optimizations")));
+        line(wxT("DEBUGFLAGS=") + value(wxT("Debug flags")));
+        line(wxT("LINKERFLAGS=") + value(wxT("Linker flags")));
+        line(wxT("LIBS=") + value(wxT("Libraries")));
+        line(wxT("CPPINC=") + FormatPathList(value(wxT("Include path")), wxT("-I"), true));
+        line(wxT("LIBPATH=") + FormatPathList(value(wxT("Library path")), wxT("-L"), true));
+        line(wxT("RESPATH=") + FormatPathList(value(wxT("Resource path")), wxT("--include-dir "), true));
+        line(wxT("PROGRAM=") + WithoutExtension(value(wxT("Executable name"))) + wxT(".exe"));
+        line(wxT("RCFILEOBJ=") + resourceBase + wxT("_rc.o"));
+        line(wxT("RCFILESRC=") + resourceSource);
+        line(wxT("EXTRADEPENDENCIES=") + value(wxT("Extra dependencies")));
+        if (index + 1 == count)
+            for (size_t closing = 0; closing < (count == 1 ? 1 : count - 1); ++closing)
+                line(wxT("endif"));
+        line(wxString());
+    }
+
+    wxArrayString sources;
+    GetSourceFileList(project, sources);
+    const wxArrayString objects = GetUniqueObjectNames(sources, wxT(".o"));
+    wxString objectList;
+    for (const wxString& object : objects)
+        objectList += (objectList.empty() ? wxT("") : wxT(" ")) + wxString(wxT("$(OBJECTPATH)/")) + object;
+    line(wxT("OBJECTS=") + objectList + wxT(" $(OBJECTPATH)/$(RCFILEOBJ)"));
+    line(wxString());
+    line(wxT("all:\t$(BUILDPATHS) $(OUTPUTPATH)/$(PROGRAM)"));
+    line(wxString());
+    line(wxT("$(OBJECTPATH):"));
+    line(wxT("\t-if not exist $(OBJECTPATH) mkdir $(OBJECTPATH)"));
+    line(wxString());
+    if (!sharedOutputPath)
+    {
+        line(wxT("$(OUTPUTPATH):"));
+        line(wxT("\t-if not exist $(OUTPUTPATH) mkdir $(OUTPUTPATH)"));
+        line(wxString());
+    }
+    line(wxT("clean:"));
+    line(wxT("\t-if exist $(OBJECTPATH)\\*.o del $(OBJECTPATH)\\*.o"));
+    line(wxT("\t-if exist $(OBJECTPATH)\\*.res del $(OBJECTPATH)\\*.res"));
+    line(wxT("\t-if exist $(OUTPUTPATH)\\$(PROGRAM) del $(OUTPUTPATH)\\$(PROGRAM)"));
+    line(wxString());
+    line(wxT("help:"));
+    line(wxT("\t@echo \"Usage: make -f ") + makefileName + wxT(" CONFIG=[") + identifiers +
+         wxT("] [all|clean|help]\""));
+    line(wxString());
+    line(wxT("$(OUTPUTPATH)/$(PROGRAM):\t$(OBJECTS) $(EXTRADEPENDENCIES)"));
+    line(wxT("\t$(LINKER) -o $@ $(OBJECTS) $(LIBPATH) $(LINKERFLAGS) $(LIBS)"));
+    line(wxString());
+    line(wxT("$(OBJECTPATH)/$(RCFILEOBJ):\t$(RCFILESRC)"));
+    line(wxT("\t$(RESCOMP) --use-temp-file -i$< -o$@ $(RESPATH) --include-dir . --define NOPCH"));
+    line(wxString());
+    if (sourceRules)
+    {
+        wbConfigDataDocument* first = configurations.front();
+        for (size_t i = 0; i < sources.size(); ++i)
+        {
+            const wxString dependencies = GetSourceDependencies(project, first, sources[i], true, makefilePath);
+            line(wxT("$(OBJECTPATH)/") + objects[i] + wxT(":\t") + wbMakePrerequisites(dependencies));
+            const bool isC = GetFileExtension(sources[i]).Lower() == wxT("c");
+            // A blank in the name would split the compiler's arguments.
+            wxString source = MakeRelativePath(project, sources[i], makefilePath);
+            if (source.Contains(wxT(" ")))
+                source = wxT("\"") + source + wxT("\"");
+            line(wxT("\t") + wxString(isC ? wxT("$(CC)") : wxT("$(CXX)")) +
+                 wxT(" -c -o $@ $(CPPFLAGS) $(GCCFLAGS) $(DEBUGFLAGS) $(OPTFLAGS) $(WARNINGFLAGS) $(CPPINC) ") + source);
+            line(wxString());
+        }
+    }
+    line(wxT(".PHONY:\tall clean"));
+    // A makefile that was not written fails the build or batch run that
+    // needs it.
+    return WriteGeneratedFile(project, makefilePath, text, wxEmptyString, kBeginMarker, kEndMarker);
+}

@@ -1,0 +1,93 @@
+// The comparisons a build makes between a configuration and the wxWidgets
+// tree it builds against: the component switches of the tree's setup.h and
+// the version its version.h names.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/object.h>
+#include <wx/string.h>
+
+#include <string>
+#include <vector>
+
+class wbConfigDataDocument;
+class wbConfigDataTemplate;
+class wbDialogModuleClientData;
+
+class wbSetupChecker : public wxObject
+{
+public:
+    wbSetupChecker();
+    ~wbSetupChecker() override;
+
+    // Reads the header's lines; false (nothing held) when it is missing or
+    // cannot be read.
+    bool Open(const wxString& path);
+    // True when no definition of the switch gives it another value. With
+    // fix, every definition with another value gets the expected one (only
+    // its value changes: indentation, comment and line end stay).
+    bool CheckDefine(const wxString& propertyName, const wxString& defineName, int expected, bool fix);
+    // Compares every switch the configuration has and appends "NAME = n\n"
+    // to the report for each that differs; true when any differs.
+    bool CheckSetup(wbConfigDataDocument* configuration, wxString& report, bool fix);
+    // Writes the corrected lines back, the previous file kept beside it as
+    // ".bak"; false when nothing needed writing or a write failed.
+    bool Save();
+
+    bool IsOpen() const { return m_open; }
+    bool IsModified() const { return m_modified; }
+    const wxString& GetPath() const { return m_path; }
+
+private:
+    void Init();
+
+    // The header's lines as read, each with its own line end; kept as bytes
+    // so that its encoding passes through untouched.
+    std::vector<std::string> m_lines;
+    std::vector<std::string> m_originalLines;
+    bool m_open = false;
+    wxString m_path;
+    bool m_modified = false;
+    wxArrayString m_defineNames;
+    wxArrayString m_propertyNames;
+    wxArrayString m_expectedValues;
+
+    wxDECLARE_CLASS(wbSetupChecker);
+};
+
+class wbVersionChecker : public wxObject
+{
+public:
+    explicit wbVersionChecker(const wxString& path = wxEmptyString);
+
+    bool ReadVersionHeader(const wxString& path);
+    // Compares the configuration's version with the header's in major and
+    // minor numbers; on a difference asks whether the global version
+    // (Yes), the configuration's (No) or nothing (Cancel: false) changes.
+    bool CheckConfigurationVersion(wbConfigDataTemplate* kind, wbConfigDataDocument* configuration,
+                                   wbDialogModuleClientData* projectData, bool& matched);
+    // The detected version into the configuration's "wxWidgets version"
+    // (thisConfigurationOnly) or the project's target version; the
+    // project's makefiles are then out of date.
+    bool ApplyDetectedVersion(wbConfigDataTemplate* kind, wbConfigDataDocument* configuration,
+                              wbDialogModuleClientData* projectData, bool thisConfigurationOnly);
+
+    bool IsFound() const { return m_found; }
+    const wxString& GetVersion() const { return m_version; }
+    int GetMajor() const { return m_major; }
+    int GetMinor() const { return m_minor; }
+    int GetRelease() const { return m_release; }
+    int GetSubrelease() const { return m_subrelease; }
+
+private:
+    void Init();
+
+    wxString m_version;
+    bool m_found = false;
+    int m_major = 0;
+    int m_minor = 0;
+    int m_release = 0;
+    int m_subrelease = 0;
+
+    wxDECLARE_CLASS(wbVersionChecker);
+};

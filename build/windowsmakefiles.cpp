@@ -1,0 +1,824 @@
+// The Borland, Open Watcom and Digital Mars kinds: their defaults and
+// their makefiles, each in its own make tool's dialect.
+#include <wx/filefn.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+#include "base/files/fileops.h"
+#include "base/ui/messages.h"
+#include "build/configdocument.h"
+#include "build/configtemplate.h"
+#include "framework/project.h"
+#include "model/property.h"
+
+namespace
+{
+const wxChar kAutoText[] = wxT("%AUTO%");
+const wxChar kBeginMarker[] = wxT("### Begin Formwrighter");
+const wxChar kEndMarker[] = wxT("### End Formwrighter");
+const wxChar kSystemLibraries[] = wxT("kernel32.lib user32.lib gdi32.lib comdlg32.lib winspool.lib winmm.lib "
+                                      "shell32.lib comctl32.lib ole32.lib oleaut32.lib uuid.lib rpcrt4.lib "
+                                      "advapi32.lib wsock32.lib");
+
+wxString Raw(wbConfigDataDocument* configuration, const wxChar* name)
+{
+    return configuration ? configuration->GetPropertyValue(name) : wxString();
+}
+bool IsOn(wbConfigDataDocument* configuration, const wxChar* name) { return Raw(configuration, name) == wxT("Yes"); }
+bool IsDebug(wbConfigDataDocument* configuration) { return Raw(configuration, wxT("Build mode")) == wxT("Debug"); }
+bool IsUnicode(wbConfigDataDocument* configuration)
+{
+    return Raw(configuration, wxT("Unicode mode")) == wxT("Unicode");
+}
+
+wxString WithoutExtension(wxString path)
+{
+    StripFileExtension(path);
+    return path;
+}
+
+wxString Slashed(wxString text)
+{
+    text.Replace(wxT("\\"), wxT("/"));
+    return text;
+}
+
+// The library suffixes of the ".lib" kinds; before 2.5 the monolithic
+// suffix is "<d>" followed by what the kind's old names use.
+struct Suffixes
+{
+    wxString mono, mod, comp, unicode;
+};
+
+Suffixes LibrarySuffixes(wbConfigDataTemplate& kind, wbConfigDataDocument* configuration, const wxString& oldMono)
+{
+    const wxString digits = wbConfigDataTemplate::GetWxVersionDigits(kind.GetEffectiveWxVersion(configuration), 1);
+    const wxString u = IsUnicode(configuration) ? wxT("u") : wxT("");
+    const wxString d = IsDebug(configuration) ? wxT("d") : wxT("");
+    Suffixes suffixes;
+    suffixes.mono = kind.IsWxVersionAtLeast(configuration, 25)
+                        ? wbConfigDataTemplate::StripPortChars(Raw(configuration, wxT("Toolkit")), true) + digits + u + d
+                        : d + oldMono;
+    suffixes.mod = digits + u + d;
+    suffixes.comp = d;
+    suffixes.unicode = u;
+    return suffixes;
+}
+
+wxString ApplySuffixes(wxString text, const Suffixes& suffixes)
+{
+    text.Replace(wxT("%MODSUFFIX%"), suffixes.mod);
+    text.Replace(wxT("%MONOSUFFIX%"), suffixes.mono);
+    text.Replace(wxT("%COMPSUFFIX%"), suffixes.comp);
+    text.Replace(wxT("%UNICODESUFFIX%"), suffixes.unicode);
+    return text;
+}
+
+// The system libraries the components need, in ".lib" form.
+wxString ComponentSystemLibraries(wbConfigDataTemplate& kind, wbConfigDataDocument* configuration)
+{
+    wxString text;
+    if (!kind.IsWxReleaseAtLeast(configuration, 2, 9, 0) && IsOn(configuration, wxT("Use ODBC")))
+        text += wxT(" odbc32.lib");
+    if (IsOn(configuration, wxT("Use OpenGL")))
+        text += wxT(" opengl32.lib");
+    return text;
+}
+
+// The toolkit's header folders: the tree's and the built library's.
+wxString WindowsIncludeFolders(wbConfigDataTemplate& kind, wbConfigDataDocument* configuration)
+{
+    if (!kind.IsWxVersionAtLeast(configuration, 25))
+        return wxT("$(WXWIN)/include,$(WXWIN)/contrib/include,$(WXWIN)/lib/msw");
+    const wxString folder = kind.GetLibFolderName(wbConfigDataTemplate::IsSharedBuild(configuration), configuration);
+    wxString text = wxT("$(WXWIN)/include,$(WXWIN)/contrib/include,$(WXWIN)/lib");
+    if (!folder.empty())
+        text += wxT("/") + folder;
+    text += wxT("/msw");
+    if (Raw(configuration, wxT("Universal mode")) == wxT("Universal"))
+        text += wxT("univ");
+    if (IsUnicode(configuration))
+        text += wxT("u");
+    if (IsDebug(configuration))
+        text += wxT("d");
+    return text;
+}
+
+wxString LibraryFolder(wbConfigDataTemplate& kind, wbConfigDataDocument* configuration)
+{
+    return kind.IsWxVersionAtLeast(configuration, 25)
+               ? wxT("$(WXWIN)\\lib\\") +
+                     kind.GetLibFolderName(wbConfigDataTemplate::IsSharedBuild(configuration), configuration)
+               : wxString(wxT("$(WXWIN)\\lib"));
+}
+
+bool NoConfigurations()
+{
+    AskUser(_("Sorry, no configurations available for this compiler."), _("Makefile Generation"),
+            wxOK | wxICON_EXCLAMATION);
+    return false;
+}
+
+// What the makefile of a ".obj" kind is made of, taken once.
+struct Common
+{
+    wxString makefileName;
+    wxString resourceSource;
+    wxString resourceBase;
+    wbConfigDataDocument* defaultConfiguration = nullptr;
+    bool sourceRules = true;
+    wxArrayString sources;
+    wxArrayString objects;
+    wxString objectList;
+};
+
+Common TakeCommon(wbConfigDataTemplate& kind, pmProject* project, const wbConfigDataDocuments& configurations,
+                  const wxString& makefilePath)
+{
+    Common common;
+    common.makefileName = wxFileNameFromPath(makefilePath);
+    const wxString script = kind.GetResourceScriptPath(project);
+    common.resourceSource = kind.MakeRelativePath(project, script, makefilePath);
+    common.resourceBase = WithoutExtension(wxFileNameFromPath(Slashed(script)));
+    common.defaultConfiguration = wbConfigDataTemplate::FindMakefileConfiguration(configurations);
+    common.sourceRules = !common.defaultConfiguration ||
+                         !common.defaultConfiguration->GetProperties().GetPropertyBool(wxT("Suppress source rules"));
+    kind.GetSourceFileList(project, common.sources);
+    common.objects = wbConfigDataTemplate::GetUniqueObjectNames(common.sources, wxT(".obj"));
+    for (const wxString& object : common.objects)
+        common.objectList += (common.objectList.empty() ? wxT("") : wxT(" ")) + wxString(wxT("$(OBJECTPATH)\\")) + object;
+    return common;
+}
+
+// A relative source in a command: quoted when a blank would split it.
+wxString CommandPath(const wxString& path)
+{
+    return path.Contains(wxT(" ")) ? wxT("\"") + path + wxT("\"") : path;
+}
+
+class Text
+{
+public:
+    void Line(const wxString& content) { m_text += content + wxT("\r\n"); }
+    void Blank() { m_text += wxT("\r\n"); }
+    void Banner(wbConfigDataTemplate& kind, const wbConfigDataDocuments& configurations, const wxChar* heading)
+    {
+        const wxString rule(wxT('#'), 80);
+        Line(rule);
+        Line(wxT("# Makefile generated by Formwrighter") + wxString(wxT(' '), 43) + wxT("#"));
+        Line(wxT("#"));
+        Line(heading);
+        for (wbConfigDataDocument* configuration : configurations)
+            if (configuration->IsMakefileGenerationEnabled())
+                Line(wxT("# ") + kind.MakeConfigIdentifier(configuration));
+        Line(rule);
+        Blank();
+    }
+    const wxString& Get() const { return m_text; }
+
+private:
+    wxString m_text;
+};
+
+// The values every ".obj" kind sets per configuration.
+struct Values
+{
+    wxString identifier, objectsPath, outputPath, executableBase, preprocessor;
+};
+
+Values TakeValues(wbConfigDataTemplate& kind, wbConfigDataDocument* configuration)
+{
+    Values values;
+    values.identifier = kind.MakeConfigIdentifier(configuration);
+    values.objectsPath = kind.GetExpandedProperty(configuration, wxT("Objects path"), false);
+    values.outputPath = kind.GetExpandedProperty(configuration, wxT("Output path"), false);
+    if (values.objectsPath.empty())
+        values.objectsPath = wxT(".");
+    if (values.outputPath.empty())
+        values.outputPath = wxT(".");
+    values.executableBase = WithoutExtension(kind.GetExpandedProperty(configuration, wxT("Executable name"), false));
+    values.preprocessor = kind.GetExpandedProperty(configuration, wxT("Preprocessor flags"), false);
+    const wxString extra = kind.GetExpandedProperty(configuration, wxT("Extra compile flags"), false);
+    if (!extra.empty())
+        values.preprocessor += wxT(" ") + extra;
+    return values;
+}
+}  // namespace
+
+// --- Borland -------------------------------------------------------------------
+
+bool wbConfigDataTemplateBCC::ResolveAutoValue(wbConfigDataDocument* configuration, const wxString& name,
+                                               const wxString& raw, wxString& value)
+{
+    if (!configuration)
+        return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
+    const bool debug = IsDebug(configuration);
+    const bool dynamic = Raw(configuration, wxT("Runtime linking")) == wxT("Dynamic");
+    const bool at25 = IsWxVersionAtLeast(configuration, 25);
+    wxString text;
+    if (name == wxT("Preprocessor flags"))
+        text = wxString(wxT("-D__WXMSW__")) + (IsSharedBuild(configuration) ? wxT(" -DWXUSINGDLL") : wxT("")) +
+               (IsUnicode(configuration) ? wxT(" -D_UNICODE") : wxT(" -DwxUSE_UNICODE=0"));
+    else if (name == wxT("Resource compiler"))
+        text = wxT("brcc32.exe");
+    else if (name == wxT("C++ command"))
+        text = wxT("bcc32.exe");
+    else if (name == wxT("Linker command"))
+        text = wxT("ilink32.exe");
+    else if (name == wxT("Compiler location"))
+        text = wxT("%BCCDIR%");
+    else if (name == wxT("Compiler lib path"))
+        text = wxT("%Compiler location%\\lib,%Compiler location%\\lib\\psdk");
+    else if (name == wxT("Compiler include path"))
+        text = wxT("%Compiler location%\\include");
+    else if (name == wxT("Optimizations"))
+        text = wxString(debug ? wxT("-Od") : wxT("-O2")) + wxT(" ") + (dynamic ? wxT("-tWR") : wxT("")) + wxT(" -tWM");
+    else if (name == wxT("Warnings"))
+        text = wxString();
+    else if (name == wxT("Debug flags"))
+        text = debug ? wxT("-D__WXDEBUG__ -v") : wxT("-v-");
+    else if (name == wxT("Library path"))
+        text = LibraryFolder(*this, configuration);
+    else if (name == wxT("Libraries"))
+    {
+        const wxString bundled = wxT("wxtiff%COMPSUFFIX%.lib wxjpeg%COMPSUFFIX%.lib wxpng%COMPSUFFIX%.lib "
+                                     "wxzlib%COMPSUFFIX%.lib wxregex%UNICODESUFFIX%%COMPSUFFIX%.lib "
+                                     "wxexpat%COMPSUFFIX%.lib ole2w32.lib oleacc.lib import32.lib");
+        if (!at25)
+            text = wxT("wx24%MONOSUFFIX%_bcc.lib tiff.lib jpeg.lib winpng.lib zlib.lib regex.lib ole2w32.lib oleacc.lib "
+                       "import32.lib");
+        else if (Raw(configuration, wxT("Modularity")) == wxT("Modular"))
+        {
+            if (!IsWxReleaseAtLeast(configuration, 2, 9, 0) && IsOn(configuration, wxT("Use ODBC")))
+                text += wxT("wxbase%MODSUFFIX%_odbc.lib ");
+            if (IsOn(configuration, wxT("Use OpenGL")))
+                text += wxT("wx%MONOSUFFIX%_gl.lib ");
+            for (const wxString& component : GetComponentLibraryNames(configuration))
+                text += wxT(" wx%MONOSUFFIX%_") + component + wxT(".lib");
+            text += wxT(" wx%MONOSUFFIX%_core.lib wxbase%MODSUFFIX%.lib wxbase%MODSUFFIX%_net.lib "
+                        "wxbase%MODSUFFIX%_xml.lib wx%MONOSUFFIX%_adv.lib ") +
+                    bundled;
+        }
+        else
+            text = wxT("wx%MONOSUFFIX%.lib ") + bundled;
+        text += dynamic ? wxT(" cw32mti.lib") : wxT(" cw32mt.lib");
+        text += ComponentSystemLibraries(*this, configuration);
+        text = ApplySuffixes(text, LibrarySuffixes(*this, configuration, wxT("s")));
+    }
+    else if (name == wxT("Linker flags"))
+        text = wxString(wxT("-Tpe -q")) + (debug ? wxT(" -v") : wxT(""));
+    else if (name == wxT("wxWidgets build path"))
+        text = at25 ? wxT("%wxWidgets location%/build/msw") : wxT("%wxWidgets location%/src/msw");
+    else if (name == wxT("Include path") || name == wxT("Resource path"))
+        text = WindowsIncludeFolders(*this, configuration);
+    else if (name == wxT("wxWidgets makefile"))
+        text = at25 ? ExpandVariables(configuration, GetDefaultMakefileName(configuration, true), false)
+                    : wxString(wxT("makefile.b32"));
+    else
+        return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
+    value = raw;
+    value.Replace(kAutoText, text);
+    return true;
+}
+
+bool wbConfigDataTemplateBCC::IsWxLibraryBuilt(pmProject*, wbConfigDataDocument* configuration, wxString& message)
+{
+    return !configuration || CheckBuiltSetupHeader(configuration, message);
+}
+
+bool wbConfigDataTemplateBCC::GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
+                                               const wxString& makefilePath)
+{
+    if (configurations.empty())
+        return NoConfigurations();
+    const Common common = TakeCommon(*this, project, configurations, makefilePath);
+    Text text;
+    text.Banner(*this, configurations, wxT("# Available configurations:"));
+    text.Line(wxT(".autodepend"));
+    text.Blank();
+    text.Line(wxT("!ifndef CONFIG"));
+    text.Line(wxT("CONFIG=") + MakeConfigIdentifier(common.defaultConfiguration));
+    text.Line(wxT("!endif"));
+    text.Blank();
+    bool sameFolders = true;
+    wxString identifiers, cleanBase;
+    for (size_t index = 0; index < configurations.size(); ++index)
+    {
+        wbConfigDataDocument* configuration = configurations[index];
+        auto value = [this, configuration](const wxChar* name) {
+            return GetExpandedProperty(configuration, name, false);
+        };
+        const Values values = TakeValues(*this, configuration);
+        identifiers += (index ? wxT("|") : wxT("")) + values.identifier;
+        cleanBase = values.executableBase;
+        text.Line(wxT("# ") + values.identifier);
+        if (index == 0)
+            text.Line(wxT("!if \"$(CONFIG)\" == \"") + values.identifier + wxT("\""));
+        else
+        {
+            text.Blank();
+            text.Line(index + 1 < configurations.size()
+                          ? wxT("!elif \"$(CONFIG)\" == \"") + values.identifier + wxT("\"")
+                          : wxString(wxT("!else")));
+        }
+        text.Blank();
+        text.Line(wxT("WXWIN=") + value(wxT("wxWidgets location")));
+        text.Line(wxT("CXX=") + value(wxT("C++ command")));
+        text.Line(wxT("LINKER=") + value(wxT("Linker command")));
+        text.Line(wxT("RESCOMP=") + value(wxT("Resource compiler")));
+        text.Line(wxT("OUTPUTPATH=") + values.outputPath);
+        text.Line(wxT("OBJECTPATH=") + values.objectsPath);
+        if (values.outputPath != values.objectsPath)
+        {
+            text.Line(wxT("BUILDPATHS=$(OBJECTPATH) $(OUTPUTPATH)"));
+            sameFolders = false;
+        }
+        else
+            text.Line(wxT("BUILDPATHS=$(OBJECTPATH)"));
+        text.Line(wxT("CPPFLAGS=") + values.preprocessor);
+        text.Line(wxT("WARNINGFLAGS=") + value(wxT("Warnings")));
+        text.Line(wxT("OPTFLAGS=") + value(wxT("Optimizations")));
+        text.Line(wxT("DEBUGFLAGS=") + value(wxT("Debug flags")));
+        text.Line(wxT("LINKERFLAGS=") + value(wxT("Linker flags")));
+        text.Line(wxT("LIBS=") + value(wxT("Libraries")));
+        text.Line(wxT("CPPINC=") + FormatPathList(value(wxT("Include path")), wxT("-I"), true) + wxT(" ") +
+                  FormatPathList(value(wxT("Compiler include path")), wxT("-I"), true));
+        text.Line(wxT("LIBPATH=") + FormatPathList(value(wxT("Library path")), wxT("-L"), true) + wxT(" ") +
+                  FormatPathList(value(wxT("Compiler lib path")), wxT("-L"), true));
+        text.Line(wxT("RESPATH=") + FormatPathList(value(wxT("Resource path")), wxT("-i"), true));
+        text.Line(wxT("PROGRAM=") + values.executableBase + wxT(".exe"));
+        text.Line(wxT("RCFILEOBJ=") + common.resourceBase + wxT(".res"));
+        text.Line(wxT("RCFILESRC=") + common.resourceSource);
+        text.Line(wxT("EXTRADEPENDENCIES=") + value(wxT("Extra dependencies")));
+    }
+    text.Line(wxT("!endif"));
+    text.Blank();
+    text.Line(wxT("OBJECTS=") + common.objectList);
+    text.Blank();
+    text.Line(wxT("all:\t$(BUILDPATHS) $(OUTPUTPATH)\\$(PROGRAM)"));
+    text.Blank();
+    text.Line(wxT("$(OBJECTPATH):"));
+    text.Line(wxT("\t-if not exist $(OBJECTPATH) mkdir $(OBJECTPATH)"));
+    text.Blank();
+    if (!sameFolders)
+    {
+        text.Line(wxT("$(OUTPUTPATH):"));
+        text.Line(wxT("\t-if not exist $(OUTPUTPATH) mkdir $(OUTPUTPATH)"));
+        text.Blank();
+    }
+    text.Line(wxT("clean:"));
+    text.Line(wxT("\t-if exist $(OBJECTPATH)\\*.obj del $(OBJECTPATH)\\*.obj"));
+    text.Line(wxT("\t-if exist $(OBJECTPATH)\\*.res del $(OBJECTPATH)\\*.res"));
+    text.Line(wxT("\t-if exist $(OUTPUTPATH)\\$(PROGRAM) del $(OUTPUTPATH)\\$(PROGRAM)"));
+    for (const wxChar* extension : {wxT(".tds"), wxT(".ilc"), wxT(".ild"), wxT(".ilf"), wxT(".ils"), wxT(".map")})
+        text.Line(wxT("\t-if exist $(OUTPUTPATH)\\") + cleanBase + extension + wxT(" del $(OUTPUTPATH)\\") +
+                  cleanBase + extension);
+    text.Blank();
+    text.Line(wxT("help:"));
+    text.Line(wxT("\t@echo \"Usage: make -f ") + common.makefileName + wxT(" CONFIG=[") + identifiers +
+              wxT("] [all|clean|help]\""));
+    text.Blank();
+    text.Line(wxT("$(OUTPUTPATH)\\$(PROGRAM):\t$(OBJECTS) $(EXTRADEPENDENCIES) $(OBJECTPATH)\\$(RCFILEOBJ)"));
+    text.Line(wxT("\t$(LINKER) $(LINKERFLAGS) $(LIBPATH) -aa @&&|"));
+    text.Line(wxT("\tc0w32.obj $(OBJECTS),$@,, $(LIBS),, $(OBJECTPATH)\\$(RCFILEOBJ)"));
+    text.Line(wxT("|"));
+    text.Blank();
+    text.Line(wxT("$(OBJECTPATH)\\$(RCFILEOBJ):\t$(RCFILESRC)"));
+    text.Line(wxT("\t$(RESCOMP) -32 -r -fo$@ /d WIN32 /d __WXMSW__ /d _WINDOWS $(CPPINC) $(RESPATH) $**"));
+    text.Blank();
+    if (common.sourceRules)
+        for (size_t i = 0; i < common.sources.size(); ++i)
+        {
+            text.Line(wxT("$(OBJECTPATH)\\") + common.objects[i] + wxT(":\t") +
+                      GetSourceDependencies(project, configurations.front(), common.sources[i], false, makefilePath));
+            text.Line(wxT("\t$(CXX) -q -c -P -o$@ $(CPPFLAGS) $(DEBUGFLAGS) $(OPTFLAGS) $(WARNINGFLAGS) $(CPPINC) ") +
+                      CommandPath(MakeRelativePath(project, common.sources[i], makefilePath)));
+            text.Blank();
+        }
+    return WriteGeneratedFile(project, makefilePath, text.Get(), wxEmptyString, kBeginMarker, kEndMarker);
+}
+
+// --- Open Watcom ---------------------------------------------------------------
+
+bool wbConfigDataTemplateWatcom::ResolveAutoValue(wbConfigDataDocument* configuration, const wxString& name,
+                                                  const wxString& raw, wxString& value)
+{
+    if (!configuration)
+        return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
+    const bool debug = IsDebug(configuration);
+    const bool at25 = IsWxVersionAtLeast(configuration, 25);
+    wxString text;
+    if (name == wxT("Preprocessor flags"))
+        text = wxString(wxT("-d__WXMSW__ -dNOPCH")) + (IsSharedBuild(configuration) ? wxT(" -dWXUSINGDLL") : wxT("")) +
+               (IsUnicode(configuration) ? wxT(" -DUNICODE") : wxT(""));
+    else if (name == wxT("Resource compiler"))
+        text = wxT("wrc.exe");
+    else if (name == wxT("C++ command"))
+        text = wxT("wpp386.exe -zq");
+    else if (name == wxT("Linker command"))
+        text = wxT("wlink.exe");
+    else if (name == wxT("Compiler location"))
+        text = wxT("%WATCOM%");
+    else if (name == wxT("Make command"))
+        text = wxT("wmake.exe -h -z");
+    else if (name == wxT("Compiler bin path"))
+        text = wxT("%Compiler location%\\binnt;%Compiler location%\\binw");
+    else if (name == wxT("Compiler lib path"))
+        text = wxT("%Compiler location%\\lib");
+    else if (name == wxT("Compiler include path"))
+        text = wxT("%Compiler location%\\h;%Compiler location%\\h\\nt");
+    else if (name == wxT("Optimizations"))
+        // A debug build is not optimised; every other build is.
+        text = wxString(debug ? wxT("-od") : wxT("-ot -ox")) + wxT(" ") +
+               (Raw(configuration, wxT("Runtime linking")) == wxT("Dynamic") ? wxT("-br") : wxT("")) + wxT(" ") +
+               (IsOn(configuration, wxT("Use exceptions")) ? wxT("-xs") : wxT("")) + wxT(" -bm");
+    else if (name == wxT("Warnings"))
+        text = wxT("-wcd=549 -wcd=656 -wcd=657");
+    else if (name == wxT("Debug flags"))
+        text = debug ? wxT("-D__WXDEBUG__ -d2") : wxT("-d0");
+    else if (name == wxT("Library path"))
+        text = LibraryFolder(*this, configuration);
+    else if (name == wxT("Resource flags"))
+        text = wxT("-q -ad -bt=nt -r");
+    else if (name == wxT("Libraries"))
+    {
+        const wxString rest = wxString(wxT("wxtiff%COMPSUFFIX%.lib wxjpeg%COMPSUFFIX%.lib wxpng%COMPSUFFIX%.lib "
+                                           "wxzlib%COMPSUFFIX%.lib wxregex%UNICODESUFFIX%%COMPSUFFIX%.lib "
+                                           "wxexpat%COMPSUFFIX%.lib ")) +
+                              kSystemLibraries;
+        if (!at25)
+            text = wxString(wxT("wx24%MONOSUFFIX%_bcc.lib tiff.lib jpeg.lib winpng.lib zlib.lib regex.lib ")) +
+                   kSystemLibraries;
+        else if (Raw(configuration, wxT("Modularity")) == wxT("Modular"))
+        {
+            for (const wxString& component : GetComponentLibraryNames(configuration))
+                text += wxT(" wx%MONOSUFFIX%_") + component + wxT(".lib");
+            text += wxT(" ");
+            if (!IsWxReleaseAtLeast(configuration, 2, 9, 0) && IsOn(configuration, wxT("Use ODBC")))
+                text += wxT("wxbase%MODSUFFIX%_odbc.lib ");
+            if (IsOn(configuration, wxT("Use OpenGL")))
+                text += wxT("wx%MONOSUFFIX%_gl.lib ");
+            text += wxT("wx%MONOSUFFIX%_adv.lib wx%MONOSUFFIX%_core.lib wxbase%MODSUFFIX%.lib wxbase%MODSUFFIX%_net.lib "
+                        "wxbase%MODSUFFIX%_xml.lib ") +
+                    rest;
+        }
+        else
+            text = wxT("wx%MONOSUFFIX%.lib ") + rest;
+        text += ComponentSystemLibraries(*this, configuration);
+        text = ApplySuffixes(text, LibrarySuffixes(*this, configuration, wxT("s")));
+    }
+    else if (name == wxT("Linker flags"))
+        text = debug ? wxT("debug all") : wxT("");
+    else if (name == wxT("wxWidgets build path"))
+        text = at25 ? wxT("%wxWidgets location%/build/msw") : wxT("%wxWidgets location%/src/msw");
+    else if (name == wxT("Include path") || name == wxT("Resource path"))
+        text = WindowsIncludeFolders(*this, configuration);
+    else
+        return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
+    value = raw;
+    value.Replace(kAutoText, text);
+    return true;
+}
+
+bool wbConfigDataTemplateWatcom::IsWxLibraryBuilt(pmProject*, wbConfigDataDocument* configuration,
+                                                  wxString& message)
+{
+    return !configuration || CheckBuiltSetupHeader(configuration, message);
+}
+
+bool wbConfigDataTemplateWatcom::GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
+                                                  const wxString& makefilePath)
+{
+    if (configurations.empty())
+        return NoConfigurations();
+    const Common common = TakeCommon(*this, project, configurations, makefilePath);
+    Text text;
+    text.Banner(*this, configurations, wxT("# Available configurations:"));
+    text.Line(wxT("# Speed up compilation a bit:"));
+    text.Line(wxT("!ifdef __LOADDLL__"));
+    text.Line(wxT("!  loaddll wcc      wccd"));
+    text.Line(wxT("!  loaddll wccaxp   wccdaxp"));
+    text.Line(wxT("!  loaddll wcc386   wccd386"));
+    text.Line(wxT("!  loaddll wpp      wppdi86"));
+    text.Line(wxT("!  loaddll wppaxp   wppdaxp"));
+    text.Line(wxT("!  loaddll wpp386   wppd386"));
+    text.Line(wxT("!  loaddll wlink    wlink"));
+    text.Line(wxT("!  loaddll wlib     wlibd"));
+    text.Line(wxT("!endif"));
+    text.Blank();
+    text.Line(wxT("CONFIG=") + MakeConfigIdentifier(common.defaultConfiguration));
+    text.Blank();
+    bool sameFolders = true;
+    wxString identifiers, base;
+    for (size_t index = 0; index < configurations.size(); ++index)
+    {
+        wbConfigDataDocument* configuration = configurations[index];
+        auto value = [this, configuration](const wxChar* name) {
+            return GetExpandedProperty(configuration, name, false);
+        };
+        const Values values = TakeValues(*this, configuration);
+        identifiers += (index ? wxT("|") : wxT("")) + values.identifier;
+        base = values.executableBase;
+        text.Line(wxT("# ") + values.identifier);
+        if (index == 0)
+            text.Line(wxT("!if \"$(CONFIG)\" == \"") + values.identifier + wxT("\""));
+        else
+        {
+            text.Blank();
+            text.Line(index + 1 < configurations.size()
+                          ? wxT("!elseif \"$(CONFIG)\" == \"") + values.identifier + wxT("\"")
+                          : wxString(wxT("!else")));
+        }
+        text.Blank();
+        wxString libraryFolders = FormatPathList(value(wxT("Library path")), wxT(";"), false) +
+                                  FormatPathList(value(wxT("Compiler lib path")), wxT(";"), false);
+        if (libraryFolders.StartsWith(wxT(";")))
+            libraryFolders.Remove(0, 1);
+        text.Line(wxT("WXWIN=") + value(wxT("wxWidgets location")));
+        text.Line(wxT("CXX=") + value(wxT("C++ command")));
+        text.Line(wxT("LINKER=") + value(wxT("Linker command")));
+        text.Line(wxT("RESCOMP=") + value(wxT("Resource compiler")));
+        text.Line(wxT("OUTPUTPATH=") + values.outputPath);
+        text.Line(wxT("OBJECTPATH=") + values.objectsPath);
+        if (values.outputPath != values.objectsPath)
+        {
+            text.Line(wxT("BUILDPATHS=$(OBJECTPATH) $(OUTPUTPATH)"));
+            sameFolders = false;
+        }
+        else
+            text.Line(wxT("BUILDPATHS=$(OBJECTPATH)"));
+        text.Line(wxT("CPPFLAGS=") + values.preprocessor);
+        text.Line(wxT("WARNINGFLAGS=") + value(wxT("Warnings")));
+        text.Line(wxT("OPTFLAGS=") + value(wxT("Optimizations")));
+        text.Line(wxT("DEBUGFLAGS=") + value(wxT("Debug flags")));
+        text.Line(wxT("LINKERFLAGS=") + value(wxT("Linker flags")));
+        text.Line(wxT("LIBS=") + value(wxT("Libraries")));
+        text.Line(wxT("CPPINC=") + FormatPathList(value(wxT("Include path")), wxT("-i="), true) + wxT(" ") +
+                  FormatPathList(value(wxT("Compiler include path")), wxT("-i="), true));
+        text.Line(wxT("LIBPATH=") + libraryFolders);
+        text.Line(wxT("RESPATH=") + value(wxT("Resource flags")) + wxT(" ") +
+                  FormatPathList(value(wxT("Resource path")), wxT("-i="), true) + wxT(" ") +
+                  FormatPathList(value(wxT("Compiler include path")), wxT("-i="), true));
+        text.Line(wxT("PROGRAM=") + values.executableBase + wxT(".exe"));
+        text.Line(wxT("RCFILEOBJ=") + common.resourceBase + wxT(".res"));
+        text.Line(wxT("RCFILESRC=") + common.resourceSource);
+        text.Line(wxT("EXTRADEPENDENCIES=") + value(wxT("Extra dependencies")));
+    }
+    text.Line(wxT("!endif"));
+    text.Blank();
+    text.Line(wxT("OBJECTS=") + common.objectList);
+    text.Blank();
+    text.Line(wxT("all:\t$(BUILDPATHS) $(OUTPUTPATH)\\$(PROGRAM)"));
+    text.Blank();
+    text.Line(wxT("$(OBJECTPATH):"));
+    text.Line(wxT("\t-if not exist $(OBJECTPATH) mkdir $(OBJECTPATH)"));
+    text.Blank();
+    if (!sameFolders)
+    {
+        text.Line(wxT("$(OUTPUTPATH):"));
+        text.Line(wxT("\t-if not exist $(OUTPUTPATH) mkdir $(OUTPUTPATH)"));
+        text.Blank();
+    }
+    const wxString commandFile = wxT("$(OBJECTPATH)\\") + base + wxT(".lbc");
+    text.Line(wxT("clean: .SYMBOLIC"));
+    text.Line(wxT("\t-if exist $(OBJECTPATH)\\*.obj del $(OBJECTPATH)\\*.obj"));
+    text.Line(wxT("\t-if exist $(OBJECTPATH)\\*.res del $(OBJECTPATH)\\*.res"));
+    text.Line(wxT("\t-if exist $(OUTPUTPATH)\\$(PROGRAM) del $(OUTPUTPATH)\\$(PROGRAM)"));
+    text.Line(wxT("\t-if exist ") + commandFile + wxT(" del ") + commandFile);
+    text.Line(wxT("\t-if exist $(OUTPUTPATH)\\") + base + wxT(".ilk del $(OUTPUTPATH)\\") + base + wxT(".ilk"));
+    text.Blank();
+    text.Line(wxT("help: .SYMBOLIC"));
+    text.Line(wxT("\t@echo \"Usage: wmake -f ") + common.makefileName + wxT(" CONFIG=[") + identifiers +
+              wxT("] [all|clean|help]\""));
+    text.Blank();
+    text.Line(wxT("$(OUTPUTPATH)\\$(PROGRAM):\t$(OBJECTS) $(EXTRADEPENDENCIES) $(OBJECTPATH)\\$(RCFILEOBJ)"));
+    text.Line(wxT("\t@%create ") + commandFile);
+    text.Line(wxT("\t@%append ") + commandFile + wxT(" option quiet"));
+    text.Line(wxT("\t@%append ") + commandFile + wxT(" name $^@"));
+    text.Line(wxT("\t@%append ") + commandFile + wxT(" option caseexact"));
+    text.Line(wxT("\t@%append ") + commandFile +
+              wxT(" $(LINKERFLAGS) libpath $(LIBPATH) system nt_win ref '_WinMain@16'"));
+    text.Line(wxT("\t@for %i in ($(OBJECTS)) do @%append ") + commandFile + wxT(" file %i"));
+    text.Line(wxT("\t@for %i in ( $(LIBS) ) do @%append ") + commandFile + wxT(" library %i"));
+    text.Line(wxT("\t@%append ") + commandFile + wxT(" option resource=$(OBJECTPATH)\\$(RCFILEOBJ)"));
+    text.Line(wxT("\t$(LINKER) @") + commandFile);
+    text.Blank();
+    text.Line(wxT("$(OBJECTPATH)\\$(RCFILEOBJ): .AUTODEPEND \t$(RCFILESRC)"));
+    text.Line(wxT("\t$(RESCOMP) -fo$^@ $(CPPFLAGS) $(RESPATH) $<"));
+    text.Blank();
+    if (common.sourceRules)
+        for (size_t i = 0; i < common.sources.size(); ++i)
+        {
+            text.Line(wxT("$(OBJECTPATH)\\") + common.objects[i] + wxT(":\t .AUTODEPEND ") +
+                      GetSourceDependencies(project, configurations.front(), common.sources[i], false, makefilePath));
+            text.Line(wxT("\t$(CXX) -Fo$^@ $(CPPFLAGS) $(DEBUGFLAGS) $(OPTFLAGS) $(WARNINGFLAGS) $(CPPINC) ") +
+                      CommandPath(MakeRelativePath(project, common.sources[i], makefilePath)));
+            text.Blank();
+        }
+    return WriteGeneratedFile(project, makefilePath, text.Get(), wxEmptyString, kBeginMarker, kEndMarker);
+}
+
+// --- Digital Mars --------------------------------------------------------------
+
+bool wbConfigDataTemplateDMC::ResolveAutoValue(wbConfigDataDocument* configuration, const wxString& name,
+                                               const wxString& raw, wxString& value)
+{
+    if (!configuration)
+        return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
+    const bool debug = IsDebug(configuration);
+    const bool at25 = IsWxVersionAtLeast(configuration, 25);
+    wxString text;
+    if (name == wxT("Preprocessor flags"))
+        text = wxString(wxT("-D__WXMSW__")) + (IsSharedBuild(configuration) ? wxT(" -DWXUSINGDLL") : wxT("")) +
+               (IsUnicode(configuration) ? wxT(" -DUNICODE") : wxT(""));
+    else if (name == wxT("Resource compiler"))
+        text = wxT("rcc.exe");
+    else if (name == wxT("C++ command"))
+        text = wxT("dmc.exe");
+    else if (name == wxT("Linker command"))
+        text = wxT("link.exe");
+    else if (name == wxT("Compiler location"))
+        text = wxT("%DMCDIR%");
+    else if (name == wxT("Compiler lib path"))
+        text = wxT("%Compiler location%\\lib");
+    else if (name == wxT("Compiler bin path"))
+        text = wxT("%Compiler location%;%Compiler location%\\bin");
+    else if (name == wxT("Project makefile"))
+        // One makefile per configuration, named after its identifier.
+        text = WithoutExtension(ExpandVariables(configuration, GetDefaultMakefileName(configuration, false), false)) +
+               wxT("_") + MakeConfigIdentifier(configuration) + wxT(".dmc");
+    else if (name == wxT("Compiler include path"))
+        text = wxString();
+    else if (name == wxT("Optimizations"))
+        text = wxString(debug ? wxT(" -o+none") : wxT("")) + wxT(" -mn -Ar") +
+               (IsOn(configuration, wxT("Use exceptions")) ? wxT(" -Ae") : wxT(""));
+    else if (name == wxT("Warnings"))
+        text = wxT("-w-");
+    else if (name == wxT("Debug flags"))
+        text = debug ? wxT("-D__WXDEBUG__ -g") : wxT("");
+    else if (name == wxT("Library path"))
+        text = LibraryFolder(*this, configuration);
+    else if (name == wxT("Libraries"))
+    {
+        if (!at25)
+            text = wxString(wxT("wx%MONOSUFFIX%.lib tiff%COMPSUFFIX%.lib jpeg%COMPSUFFIX%.lib png%COMPSUFFIX%.lib "
+                                "zlib%COMPSUFFIX%.lib regex%COMPSUFFIX%.lib ")) +
+                   kSystemLibraries;
+        else if (Raw(configuration, wxT("Modularity")) == wxT("Modular"))
+        {
+            for (const wxString& component : GetComponentLibraryNames(configuration))
+                text += wxT(" wx%MONOSUFFIX%_") + component + wxT(".lib");
+            text += wxT(" wx%MONOSUFFIX%_core.lib wxbase%MODSUFFIX%.lib wxtiff%COMPSUFFIX%.lib wxjpeg%COMPSUFFIX%.lib "
+                        "wxpng%COMPSUFFIX%.lib wxzlib%COMPSUFFIX%.lib wxregex%UNICODESUFFIX%%COMPSUFFIX%.lib "
+                        "wx%MONOSUFFIX%_adv.lib wx%MONOSUFFIX%_html.lib wx%MONOSUFFIX%_xrc.lib ");
+            if (!IsWxReleaseAtLeast(configuration, 2, 9, 0) && IsOn(configuration, wxT("Use ODBC")))
+                text += wxT("wxbase%MODSUFFIX%_odbc.lib ");
+            if (IsOn(configuration, wxT("Use OpenGL")))
+                text += wxT("wx%MONOSUFFIX%_gl.lib ");
+            text += wxString(wxT("wxbase%MODSUFFIX%_net.lib wxbase%MODSUFFIX%_xml.lib wxexpat%COMPSUFFIX%.lib ")) +
+                    kSystemLibraries;
+        }
+        else
+            text = wxString(wxT("wx%MONOSUFFIX%.lib wxtiff%COMPSUFFIX%.lib wxjpeg%COMPSUFFIX%.lib wxpng%COMPSUFFIX%.lib "
+                                "wxzlib%COMPSUFFIX%.lib wxregex%UNICODESUFFIX%%COMPSUFFIX%.lib wxexpat%COMPSUFFIX%.lib ")) +
+                   kSystemLibraries;
+        text += ComponentSystemLibraries(*this, configuration);
+        text = ApplySuffixes(text, LibrarySuffixes(*this, configuration, wxEmptyString));
+    }
+    else if (name == wxT("Linker flags"))
+        text = wxString(wxT("/NOLOGO /SILENT /NOI /DELEXECUTABLE /EXETYPE:NT /su:")) +
+               (Raw(configuration, wxT("GUI mode")) == wxT("Console") ? wxT("console") : wxT("windows")) +
+               wxT(":4.0") + (debug ? wxT(" /DEBUG /CODEVIEW") : wxT(""));
+    else if (name == wxT("wxWidgets build path"))
+        text = at25 ? wxT("%wxWidgets location%/build/msw") : wxT("%wxWidgets location%/src/msw");
+    else if (name == wxT("Include path") || name == wxT("Resource path"))
+        text = WindowsIncludeFolders(*this, configuration);
+    else if (name == wxT("wxWidgets makefile"))
+        text = ExpandVariables(configuration, GetDefaultMakefileName(configuration, true), false);
+    else if (name == wxT("PATH variable"))
+        text = GetExpandedProperty(configuration, wxT("Compiler bin path"), true);
+    else
+        return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
+    value = raw;
+    value.Replace(kAutoText, text);
+    return true;
+}
+
+bool wbConfigDataTemplateDMC::IsWxLibraryBuilt(pmProject*, wbConfigDataDocument* configuration, wxString& message)
+{
+    return !configuration || CheckBuiltSetupHeader(configuration, message);
+}
+
+bool wbConfigDataTemplateDMC::GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
+                                               const wxString& makefilePath)
+{
+    if (configurations.empty())
+        return NoConfigurations();
+    Common common = TakeCommon(*this, project, configurations, makefilePath);
+    bool written = true;
+    wxArrayString writtenPaths;
+    for (wbConfigDataDocument* configuration : configurations)
+    {
+        if (!configuration->IsMakefileGenerationEnabled())
+            continue;
+        auto value = [this, configuration](const wxChar* name) {
+            return GetExpandedProperty(configuration, name, false);
+        };
+        const Values values = TakeValues(*this, configuration);
+        const wxString makefileValue = value(wxT("Project makefile"));
+        const wxString path = wxIsAbsolutePath(makefileValue) || !project
+                                  ? makefileValue
+                                  : wbJoinPath(project->GetDataFolder(), makefileValue);
+        // Each configuration has a makefile of its own: a second one naming
+        // the same file would overwrite the first.
+        if (writtenPaths.Index(path) != wxNOT_FOUND)
+        {
+            wxLogError(_("The configuration %s names the makefile %s of another configuration; it was not written."),
+                       configuration->GetTitle(), path);
+            written = false;
+            continue;
+        }
+        writtenPaths.Add(path);
+        // Source rules and the output folder follow the configuration's
+        // own settings.
+        const bool sourceRules = !configuration->GetProperties().GetPropertyBool(wxT("Suppress source rules"));
+        const bool separateOutput = values.outputPath != values.objectsPath;
+        Text text;
+        const wxString rule(wxT('#'), 80);
+        text.Line(rule);
+        text.Line(wxT("# Makefile generated by Formwrighter") + wxString(wxT(' '), 43) + wxT("#"));
+        text.Line(wxT("#"));
+        text.Line(wxT("# Available configuration:"));
+        text.Line(wxT("# ") + values.identifier);
+        text.Line(rule);
+        text.Blank();
+        text.Line(wxT("# ") + values.identifier);
+        text.Line(wxT("WXWIN=") + value(wxT("wxWidgets location")));
+        text.Line(wxT("CXX=") + value(wxT("C++ command")));
+        text.Line(wxT("LINKER=") + value(wxT("Linker command")));
+        text.Line(wxT("RESCOMP=") + value(wxT("Resource compiler")));
+        text.Line(wxT("OUTPUTPATH=") + values.outputPath);
+        text.Line(wxT("OBJECTPATH=") + values.objectsPath);
+        text.Line(separateOutput ? wxT("BUILDPATHS=$(OBJECTPATH) $(OUTPUTPATH)") : wxT("BUILDPATHS=$(OBJECTPATH)"));
+        text.Line(wxT("CPPFLAGS=") + values.preprocessor);
+        text.Line(wxT("WARNINGFLAGS=") + value(wxT("Warnings")));
+        text.Line(wxT("OPTFLAGS=") + value(wxT("Optimizations")));
+        text.Line(wxT("DEBUGFLAGS=") + value(wxT("Debug flags")));
+        text.Line(wxT("LINKERFLAGS=") + value(wxT("Linker flags")));
+        text.Line(wxT("LIBS=") + value(wxT("Libraries")));
+        text.Line(wxT("CPPINC=") + FormatPathList(value(wxT("Include path")), wxT("-I"), true) + wxT(" ") +
+                  FormatPathList(value(wxT("Compiler include path")), wxT("-I"), true));
+        text.Line(wxT("LIBPATH=") + FormatQuotedPathList(value(wxT("Library path")), wxT("\\")) + wxT(" ") +
+                  FormatQuotedPathList(value(wxT("Compiler lib path")), wxT("\\")));
+        text.Line(wxT("RESPATH=") + FormatPathList(value(wxT("Resource path")), wxT("-I"), true));
+        text.Line(wxT("PROGRAM=") + values.executableBase + wxT(".exe"));
+        text.Line(wxT("RCFILEOBJ=") + common.resourceBase + wxT(".res"));
+        text.Line(wxT("RCFILESRC=") + common.resourceSource);
+        text.Line(wxT("EXTRADEPENDENCIES=") + value(wxT("Extra dependencies")));
+        text.Line(wxT("OBJECTS=") + common.objectList);
+        text.Blank();
+        text.Line(wxT("all:\t$(BUILDPATHS) $(OUTPUTPATH)\\$(PROGRAM)"));
+        text.Blank();
+        text.Line(wxT("$(OBJECTPATH):"));
+        text.Line(wxT("\t-if not exist $(OBJECTPATH) mkdir $(OBJECTPATH)"));
+        text.Blank();
+        if (separateOutput)
+        {
+            text.Line(wxT("$(OUTPUTPATH):"));
+            text.Line(wxT("\t-if not exist $(OUTPUTPATH) mkdir $(OUTPUTPATH)"));
+            text.Blank();
+        }
+        const wxString base = values.executableBase;
+        text.Line(wxT("clean:"));
+        text.Line(wxT("\t-if exist $(OBJECTPATH)\\*.obj del $(OBJECTPATH)\\*.obj"));
+        text.Line(wxT("\t-if exist $(OBJECTPATH)\\*.res del $(OBJECTPATH)\\*.res"));
+        text.Line(wxT("\t-if exist $(OUTPUTPATH)\\$(PROGRAM) del $(OUTPUTPATH)\\$(PROGRAM)"));
+        text.Line(wxT("\t-if exist $(OUTPUTPATH)\\") + base + wxT(".map del $(OUTPUTPATH)\\") + base + wxT(".map"));
+        text.Line(wxT("\t-if exist $(OUTPUTPATH)\\") + base + wxT(".cnf del $(OUTPUTPATH)\\") + base + wxT(".cnf"));
+        text.Blank();
+        text.Line(wxT("help:"));
+        text.Line(wxT("\t@echo \"Usage: make -f ") + makefileValue + wxT("[all|clean|help]\""));
+        text.Blank();
+        text.Line(wxT("$(OUTPUTPATH)\\$(PROGRAM):\t$(OBJECTS) $(EXTRADEPENDENCIES) $(OBJECTPATH)\\$(RCFILEOBJ)"));
+        text.Line(wxT("\techo $(LINKERFLAGS) $(OBJECTS),$@,$(OBJECTPATH)\\") + base +
+                  wxT(".map, $(LIBPATH) $(LIBS),, $(OBJECTPATH)\\$(RCFILEOBJ) > ") + base + wxT(".cnf"));
+        text.Line(wxT("\t$(LINKER) link @") + base + wxT(".cnf"));
+        text.Blank();
+        text.Line(wxT("$(OBJECTPATH)\\$(RCFILEOBJ):\t$(RCFILESRC)"));
+        text.Line(wxT("\t$(RESCOMP) $** -o$@ $(CPPFLAGS) $(RESPATH) -32 -v-"));
+        text.Blank();
+        if (sourceRules)
+            for (size_t i = 0; i < common.sources.size(); ++i)
+            {
+                text.Line(wxT("$(OBJECTPATH)\\") + common.objects[i] + wxT(":\t") +
+                          GetSourceDependencies(project, configurations.front(), common.sources[i], false, makefilePath));
+                text.Line(wxT("\t$(CXX) -c -o$@ $(CPPFLAGS) $(DEBUGFLAGS) $(OPTFLAGS) $(WARNINGFLAGS) $(CPPINC) ") +
+                          CommandPath(MakeRelativePath(project, common.sources[i], makefilePath)));
+                text.Blank();
+            }
+        if (!WriteGeneratedFile(project, path, text.Get(), wxEmptyString, kBeginMarker, kEndMarker))
+            written = false;
+    }
+    return written;
+}

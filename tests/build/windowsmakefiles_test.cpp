@@ -1,0 +1,349 @@
+// The makefiles of the Windows compiler kinds: the MinGW one run by GNU
+// make with Debian's cross compilers, and the texts of every kind checked
+// against files derived by hand from the makefile rules.
+#include "buildfixture.h"
+
+#include <wx/filename.h>
+#include <wx/tokenzr.h>
+
+#include "base/ui/messages.h"
+#include "model/propertystore.h"
+#include "support/logcapture.h"
+
+using namespace buildtest;
+using fwtest::ReadBytes;
+using fwtest::WriteBytes;
+
+namespace
+{
+std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
+
+class WindowsMakefileTest : public ConfigTest
+{
+protected:
+    void SetUp() override
+    {
+        ConfigTest::SetUp();
+        m_project = new pmProject(true);
+        m_project->SetFilename(m_dir.Path() + wxT("/hello.fwp"));
+        wbSetBuildPathVariables(&m_paths);
+    }
+    void TearDown() override
+    {
+        wbSetBuildPathVariables(nullptr);
+        ConfigTest::TearDown();
+    }
+
+    wbConfigDataDocument* AddConfiguration(const wxString& kind, const wxString& title, bool debug = true)
+    {
+        wbConfigDataDocument* configuration = NewConfiguration(kind, title);
+        configuration->SetPropertyValue(wxT("Build mode"), debug ? wxT("Debug") : wxT("Release"));
+        EnsureConfigurationsRoot(m_project)->AddChild(configuration);
+        configuration->SetProject(m_project);
+        m_configurations.push_back(configuration);
+        return configuration;
+    }
+    void AddSource(const wxString& name, const std::string& text)
+    {
+        const wxString path = m_dir.Path() + wxT("/") + name;
+        wxFileName::Mkdir(wxPathOnly(path), 0755, wxPATH_MKDIR_FULL);
+        ASSERT_TRUE(WriteBytes(path, text));
+        auto* document = new pmDocument(name);
+        document->SetTypeName(wxT("source-editor-document"));
+        document->SetFilename(name);
+        m_project->GetRootDocument()->AddChild(document);
+    }
+    fwtest::RunResult Make(const std::string& makefile, const std::string& arguments)
+    {
+        return fwtest::RunCommand("cd " + fwtest::ShellQuote(Utf8(m_dir.Path())) + " && make -f " + makefile + " " +
+                                  arguments + " 2>&1");
+    }
+
+    pmProject* m_project = nullptr;
+    wbPaths m_paths;
+    wbConfigDataDocuments m_configurations;
+};
+}  // namespace
+
+TEST_F(WindowsMakefileTest, MinGWCrossBuildsAConsoleProgramFromCAndCppSourcesAndAResourceScript)
+{
+    AddSource(wxT("main.cpp"), "#include <cstdio>\nextern \"C\" int Twice(int);\n"
+                               "int main() { std::printf(\"%d\\n\", Twice(21)); return 0; }\n");
+    AddSource(wxT("twice.c"), "int Twice(int n) { return 2 * n; }\n");
+    AddSource(wxT("hello.rc"), "#include <windows.h>\nSTRINGTABLE\nBEGIN\n  1 \"hello\"\nEND\n");
+    for (bool debug : {true, false})
+    {
+        wbConfigDataDocument* configuration =
+            AddConfiguration(wxT("MinGW"), debug ? wxT("Debug") : wxT("Release"), debug);
+        configuration->SetPropertyValue(wxT("C++ command"), wxT("x86_64-w64-mingw32-g++"));
+        configuration->SetPropertyValue(wxT("Linker command"), wxT("x86_64-w64-mingw32-g++"));
+        configuration->SetPropertyValue(wxT("C command"), wxT("x86_64-w64-mingw32-gcc"));
+        configuration->SetPropertyValue(wxT("Resource compiler"), wxT("x86_64-w64-mingw32-windres"));
+        configuration->SetPropertyValue(wxT("Libraries"), wxT(""));
+        configuration->SetPropertyValue(wxT("GUI mode"), wxT("Console"));
+        configuration->SetPropertyValue(wxT("Executable name"), wxT("hello"));
+    }
+    wxArrayString problems;
+    ASSERT_TRUE(GenerateAllMakefiles(m_project, problems)) << Utf8(wxJoin(problems, '\n'));
+    const std::string text = ReadBytes(m_dir.File(wxT("makefile.gcc")));
+    ASSERT_FALSE(text.empty());
+    // Every line ends CR LF, the marker lines too.
+    size_t lineFeeds = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\n')
+        {
+            ++lineFeeds;
+            EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << "line " << lineFeeds;
+        }
+    EXPECT_EQ(text.rfind("### Begin Formwrighter generated body\r\n#####", 0), 0u);
+    // cmd.exe makes the folders and cleans; sh only ignores those lines.
+    for (const char* rule : {"$(OBJECTPATH):\r\n\t-if not exist $(OBJECTPATH) mkdir $(OBJECTPATH)\r\n",
+                             "clean:\r\n\t-if exist $(OBJECTPATH)\\*.o del $(OBJECTPATH)\\*.o\r\n"
+                             "\t-if exist $(OBJECTPATH)\\*.res del $(OBJECTPATH)\\*.res\r\n"
+                             "\t-if exist $(OUTPUTPATH)\\$(PROGRAM) del $(OUTPUTPATH)\\$(PROGRAM)\r\n"})
+        EXPECT_NE(text.find(rule), std::string::npos) << rule;
+
+    ASSERT_TRUE(wxFileName::Mkdir(m_dir.File(wxT("Debug")), 0755));
+    const fwtest::RunResult build = Make("makefile.gcc", "");
+    ASSERT_EQ(build.exitCode, 0) << build.output;
+    EXPECT_NE(build.output.find("x86_64-w64-mingw32-gcc -c -o Debug/twice.o"), std::string::npos) << build.output;
+    EXPECT_NE(build.output.find("x86_64-w64-mingw32-windres --use-temp-file -ihello.rc -oDebug/hello_rc.o"),
+              std::string::npos)
+        << build.output;
+    const std::string headers =
+        fwtest::RunCommand("x86_64-w64-mingw32-objdump -p " + fwtest::ShellQuote(Utf8(m_dir.File(wxT("Debug/hello.exe")))))
+            .output;
+    EXPECT_NE(headers.find("pei-x86-64"), std::string::npos) << headers;
+    EXPECT_NE(headers.find("Magic\t\t\t020b\t(PE32+)"), std::string::npos) << headers;
+    EXPECT_NE(headers.find("(Windows CUI)"), std::string::npos) << headers;
+
+    const std::string release = Make("makefile.gcc", "-n -B CONFIG=release").output;
+    EXPECT_NE(release.find("-O2"), std::string::npos) << release;
+    EXPECT_EQ(release.find("-ggdb"), std::string::npos) << release;
+    EXPECT_NE(release.find("-o Release/hello.exe"), std::string::npos) << release;
+
+    // A second run changes nothing.
+    ASSERT_TRUE(GenerateAllMakefiles(m_project, problems));
+    EXPECT_EQ(ReadBytes(m_dir.File(wxT("makefile.gcc"))), text);
+}
+
+TEST_F(WindowsMakefileTest, AMakefileThatCannotBeWrittenFailsTheRun)
+{
+    AddConfiguration(wxT("MinGW"), wxT("Debug"));
+    // The makefile's place is taken by a folder.
+    ASSERT_TRUE(wxFileName::Mkdir(m_dir.File(wxT("makefile.gcc")), 0755));
+    // As a batch run: the failure is told, no one is asked to try again.
+    wbBatchAnswerer batch;
+    wbMessageAnswerer* previous = SetMessageAnswerer(&batch);
+    fwtest::LogCapture log;
+    wxArrayString problems;
+    EXPECT_FALSE(GenerateAllMakefiles(m_project, problems));
+    SetMessageAnswerer(previous);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_TRUE(problems[0].Contains(wxT("makefile.gcc"))) << problems[0];
+    EXPECT_FALSE(log.Contains(wxT("Try again"))) << log.Dump();
+}
+
+namespace
+{
+// Three configurations (the third not enabled), two sources of one name, a
+// C source with an upper-case extension including a header from a folder
+// with a blank, and a backslash location: every kind's makefile compared
+// byte for byte with the file derived by hand from its rules.
+class GoldenMakefileTest : public WindowsMakefileTest
+{
+protected:
+    void MakeProject(const wxString& kind)
+    {
+        AddSource(wxT("main.cpp"), "int main() { return 0; }\n");
+        AddSource(wxT("sub/main.cpp"), "int other() { return 1; }\n");
+        AddSource(wxT("util.C"), "#include \"util.h\"\n");
+        ASSERT_TRUE(wxFileName::Mkdir(m_dir.File(wxT("inc dir")), 0755, wxPATH_MKDIR_FULL));
+        ASSERT_TRUE(WriteBytes(m_dir.File(wxT("inc dir/util.h")), "#pragma once\n"));
+        AddSource(wxT("hello.rc"), "#include \"wx/msw/wx.rc\"\r\n");
+        struct Setup
+        {
+            const wxChar* title;
+            const wxChar* output;
+            const wxChar* objects;
+            const wxChar* extra;
+            const wxChar* executable;
+            bool enabled;
+        };
+        const Setup setups[] = {{wxT("Debug"), wxT("Debug"), wxT("debug"), wxT(""), wxT("hello.exe"), true},
+                                {wxT("Release"), wxT(""), wxT(""), wxT("-DX"), wxT("hello"), true},
+                                {wxT("Old"), wxT("Old"), wxT("Old"), wxT(""), wxT("app.bin"), false}};
+        for (const Setup& setup : setups)
+        {
+            wbConfigDataDocument* configuration = AddConfiguration(kind, setup.title);
+            const std::pair<const wxChar*, const wxChar*> values[] = {
+                {wxT("wxWidgets location"), wxT("C:\\wx\\3.2")},
+                {wxT("C++ command"), wxT("cxx")},
+                {wxT("Linker command"), wxT("ld")},
+                {wxT("C command"), wxT("cc")},
+                {wxT("Resource compiler"), wxT("rc")},
+                {wxT("Preprocessor flags"), wxT("-DP")},
+                {wxT("Extra compile flags"), setup.extra},
+                {wxT("Warnings"), wxT("-W")},
+                {wxT("Optimizations"), wxT("-O")},
+                {wxT("Debug flags"), wxT("-G")},
+                {wxT("Linker flags"), wxT("-LF")},
+                {wxT("Libraries"), wxT("-lz")},
+                {wxT("Include path"), wxT("inc dir")},
+                {wxT("Library path"), wxT("lib;lib2")},
+                {wxT("Resource path"), wxT("res")},
+                {wxT("Compiler include path"), wxT("ci")},
+                {wxT("Compiler lib path"), wxT("cl")},
+                {wxT("Resource flags"), wxT("-rf")},
+                {wxT("Extra dependencies"), wxT("dep")},
+                {wxT("Output path"), setup.output},
+                {wxT("Objects path"), setup.objects},
+                {wxT("Executable name"), setup.executable},
+            };
+            for (const auto& value : values)
+                configuration->SetPropertyValue(value.first, value.second);
+            configuration->GetProperties().FindProperty(wxT("Enable makefile generation"))->SetValue(setup.enabled);
+        }
+    }
+    std::string Golden(const char* name)
+    {
+        return ReadBytes(fwtest::SourceDir() + wxT("/tests/build/golden/") + wxString::FromUTF8(name));
+    }
+};
+}  // namespace
+
+TEST_F(GoldenMakefileTest, EveryKindWritesTheMakefileItsRulesGive)
+{
+    struct Case
+    {
+        const wxChar* kind;
+        const char* makefile;
+        std::vector<const char*> files;
+    };
+    const Case cases[] = {
+        {wxT("MinGW"), "makefile.gcc", {"makefile.gcc"}},
+        {wxT("BC++"), "makefile.bcc", {"makefile.bcc"}},
+        {wxT("Watcom C++"), "makefile.wat", {"makefile.wat"}},
+        // One makefile per configuration, named by its identifier; none for
+        // the configuration that is not enabled.
+        {wxT("DMC++"), "makefile.dmc", {"makefile_debug.dmc", "makefile_release.dmc"}},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.makefile);
+        TearDown();
+        SetUp();
+        m_configurations.clear();
+        MakeProject(test.kind);
+        wbConfigDataTemplate* kind = wbConfigDataTemplate::FindTemplate(test.kind);
+        ASSERT_TRUE(kind);
+        const wxString path = m_dir.File(wxString::FromUTF8(test.makefile));
+        ASSERT_TRUE(kind->GenerateMakefile(m_project, m_configurations, path));
+        for (const char* file : test.files)
+        {
+            ASSERT_FALSE(Golden(file).empty()) << file;
+            EXPECT_EQ(ReadBytes(m_dir.File(wxString::FromUTF8(file))), Golden(file)) << file;
+        }
+        EXPECT_FALSE(wxFileExists(m_dir.File(wxT("makefile_old.dmc"))));
+        for (const char* file : test.files)
+            ASSERT_TRUE(wxRemoveFile(m_dir.File(wxString::FromUTF8(file))));
+    }
+}
+
+TEST_F(WindowsMakefileTest, SettingsThatShapeTheMakefileOfEachKind)
+{
+    AddSource(wxT("main.cpp"), "int main() { return 0; }\n");
+    // Watcom's debug build is the unoptimised one.
+    wbConfigDataTemplate* watcom = wbConfigDataTemplate::FindTemplate(wxT("Watcom C++"));
+    wbConfigDataDocument* debug = AddConfiguration(wxT("Watcom C++"), wxT("Debug"));
+    wbConfigDataDocument* release = AddConfiguration(wxT("Watcom C++"), wxT("Release"), false);
+    for (wbConfigDataDocument* configuration : {debug, release})
+    {
+        configuration->SetPropertyValue(wxT("Runtime linking"), wxT("Static"));
+        configuration->SetPropertyValue(wxT("Use exceptions"), wxT("No"));
+    }
+    EXPECT_EQ(watcom->GetExpandedProperty(debug, wxT("Optimizations"), false), wxT("-od   -bm"));
+    EXPECT_EQ(watcom->GetExpandedProperty(release, wxT("Optimizations"), false), wxT("-ot -ox   -bm"));
+    release->SetPropertyValue(wxT("Runtime linking"), wxT("Dynamic"));
+    release->SetPropertyValue(wxT("Use exceptions"), wxT("Yes"));
+    EXPECT_EQ(watcom->GetExpandedProperty(release, wxT("Optimizations"), false), wxT("-ot -ox -br -xs -bm"));
+
+    // Source rules follow the default configuration in the shared
+    // makefiles and each configuration's own in Digital Mars's.
+    for (const wxChar* kind : {wxT("MinGW"), wxT("BC++"), wxT("Watcom C++"), wxT("DMC++")})
+    {
+        SCOPED_TRACE(std::string(wxString(kind).utf8_str()));
+        m_configurations.clear();
+        wbConfigDataDocument* first = AddConfiguration(kind, wxT("Debug"));
+        wbConfigDataDocument* second = AddConfiguration(kind, wxT("Release"), false);
+        wbConfigDataTemplate* template_ = wbConfigDataTemplate::FindTemplate(kind);
+        const wxString path = m_dir.File(wxT("makefile.any"));
+        const bool dmc = wxString(kind) == wxT("DMC++");
+        auto text = [&](wbConfigDataDocument* configuration) {
+            return ReadBytes(dmc ? m_dir.File(wxT("makefile_") + template_->MakeConfigIdentifier(configuration) +
+                                              wxT(".dmc"))
+                                 : path);
+        };
+        second->GetProperties().FindProperty(wxT("Suppress source rules"))->SetValue(true);
+        ASSERT_TRUE(template_->GenerateMakefile(m_project, m_configurations, path));
+        EXPECT_NE(text(first).find("main.cpp\r\n"), std::string::npos);
+        EXPECT_EQ(text(second).find("main.cpp\r\n") != std::string::npos, !dmc);
+        first->GetProperties().FindProperty(wxT("Suppress source rules"))->SetValue(true);
+        ASSERT_TRUE(template_->GenerateMakefile(m_project, m_configurations, path));
+        EXPECT_EQ(text(first).find("main.cpp\r\n"), std::string::npos);
+        if (wxFileExists(path))
+            wxRemoveFile(path);
+    }
+
+    // Two Digital Mars configurations naming one makefile: the second is
+    // named, not written over the first.
+    m_configurations.clear();
+    wbConfigDataTemplate* dmc = wbConfigDataTemplate::FindTemplate(wxT("DMC++"));
+    for (const wxChar* title : {wxT("One"), wxT("Two")})
+        AddConfiguration(wxT("DMC++"), title)->SetPropertyValue(wxT("Project makefile"), wxT("shared.dmc"));
+    fwtest::LogCapture log;
+    EXPECT_FALSE(dmc->GenerateMakefile(m_project, m_configurations, m_dir.File(wxT("shared.dmc"))));
+    EXPECT_NE(ReadBytes(m_dir.File(wxT("shared.dmc"))).find("# Available configuration:\r\n# one\r\n"),
+              std::string::npos);
+    EXPECT_TRUE(log.Contains(wxT("The configuration Two names the makefile"))) << log.Dump();
+}
+
+TEST_F(WindowsMakefileTest, TheWindowsKindsNameTheLibrariesOfTheirBuild)
+{
+    struct Case
+    {
+        const wxChar* kind;
+        const wxChar* version;
+        bool unicode, debug, modular, shared;
+        const wxChar* starts;
+        const wxChar* contains;
+    };
+    const Case cases[] = {
+        // An unset version counts as 2.8.10.
+        {wxT("MinGW"), wxT("%WXVERSION%"), true, true, false, false, wxT("-lwxmsw28ud -lwxtiffd -lwxjpegd"),
+         wxT("-lwxregexud -lwxexpatd -lkernel32")},
+        {wxT("MinGW"), wxT("<Any>"), false, false, true, false, wxT(" -lwxmsw28_xrc"),
+         wxT("-lwxmsw28_adv -lwxmsw28_core -lwxbase28 -lwxbase28_net")},
+        {wxT("MinGW"), wxT("3.2.2"), true, false, false, false, wxT("-lwxmsw32u "), wxT("-lwxregexu ")},
+        {wxT("BC++"), wxT("2.8.10"), true, true, false, false, wxT("wxmsw28ud.lib wxtiffd.lib"),
+         wxT("import32.lib cw32mti.lib")},
+        {wxT("Watcom C++"), wxT("2.8.10"), false, false, true, false, wxT(" wxmsw28_xrc.lib"), wxT(" wxmsw28_adv.lib")},
+        {wxT("DMC++"), wxT("2.8.10"), true, true, false, false, wxT("wxmsw28ud.lib wxtiffd.lib"), wxT("wxregexud.lib")},
+        {wxT("DMC++"), wxT("2.4.2"), false, true, false, false, wxT("wxd.lib tiffd.lib"), wxT("regexd.lib")},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(std::string(wxString(test.kind).utf8_str()) + " " + std::string(wxString(test.version).utf8_str()));
+        wbConfigDataDocument* configuration = AddConfiguration(test.kind, wxT("C"), test.debug);
+        configuration->SetPropertyValue(wxT("Toolkit"), wxT("wxMSW"));
+        configuration->SetPropertyValue(wxT("wxWidgets version"), test.version);
+        configuration->SetPropertyValue(wxT("Unicode mode"), test.unicode ? wxT("Unicode") : wxT("ANSI"));
+        configuration->SetPropertyValue(wxT("Modularity"), test.modular ? wxT("Modular") : wxT("Monolithic"));
+        configuration->SetPropertyValue(wxT("Shared mode"), test.shared ? wxT("Shared") : wxT("Static"));
+        configuration->SetPropertyValue(wxT("Use XRC"), wxT("Yes"));
+        const wxString libraries = wbConfigDataTemplate::FindTemplate(test.kind)->GetExpandedProperty(
+            configuration, wxT("Libraries"), false);
+        EXPECT_TRUE(libraries.StartsWith(test.starts)) << libraries;
+        EXPECT_TRUE(libraries.Contains(test.contains)) << libraries;
+    }
+}
