@@ -51,18 +51,30 @@ struct Outcome
     int selected = -2;
 };
 
-// Opens the switcher modally and plays the keys on its list.
+// Opens the switcher modally and plays the keys on its list. The display
+// is shared with other test programs: when one of their windows takes the
+// activation, the switcher closes as it should before all keys are played,
+// and the run is tried again.
 Outcome Switch(const wxSwitcherItems& items, const std::vector<std::function<void(wxWindow*)>>& keys)
 {
-    wxSwitcherDialog dialog(items, nullptr);
-    wxWindow* list = dialog.GetListCtrl();
-    std::vector<std::function<void()>> steps;
-    for (const auto& key : keys)
-        steps.push_back([key, list] { key(list); });
-    PlayInModalLoop(&dialog, steps);
     Outcome run;
-    run.result = dialog.ShowModal();
-    run.selected = dialog.GetSelectedItem();
+    for (int attempt = 0; attempt < 5; ++attempt)
+    {
+        wxSwitcherDialog dialog(items, nullptr);
+        wxWindow* list = dialog.GetListCtrl();
+        size_t played = 0;
+        std::vector<std::function<void()>> steps;
+        for (const auto& key : keys)
+            steps.push_back([key, list, &played] {
+                key(list);
+                ++played;
+            });
+        PlayInModalLoop(&dialog, steps);
+        run.result = dialog.ShowModal();
+        run.selected = dialog.GetSelectedItem();
+        if (played == keys.size())
+            break;
+    }
     return run;
 }
 }  // namespace
