@@ -8,7 +8,8 @@ packages=(g++ cmake make ninja-build pkg-config ccache
           libgtest-dev libgmock-dev xvfb xauth
           libxml2-utils zip unzip tar imagemagick python3 locales
           liblnk-utils fontconfig fonts-dejavu-core openbox xdotool x11-utils
-          linux-perf)  # the profiler the figures of README's Performance come from
+          linux-perf  # the profiler the figures of README's Performance come from
+          gdb)  # the debugger the Debugger page runs
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
