@@ -13,7 +13,6 @@
 #include "support/uisupport.h"
 
 #include <wx/filename.h>
-#include <wx/modalhook.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -21,32 +20,6 @@ namespace fwtest
 {
 namespace
 {
-// Plays steps inside the next modal dialog's own loop, as a user would.
-class PlayNextDialog : public wxModalDialogHook
-{
-public:
-    explicit PlayNextDialog(std::function<std::vector<std::function<void()>>(wxDialog*)> steps)
-        : m_steps(std::move(steps))
-    {
-        Register();
-    }
-    ~PlayNextDialog() override { Unregister(); }
-    int Shown() const { return m_shown; }
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        ++m_shown;
-        PlayInModalLoop(dialog, m_steps(dialog));
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    std::function<std::vector<std::function<void()>>(wxDialog*)> m_steps;
-    int m_shown = 0;
-};
-
 // Answers questions from a script and the folder chooser with one folder.
 class FolderAnswerer : public ScriptedAnswerer
 {

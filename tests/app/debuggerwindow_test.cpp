@@ -29,22 +29,6 @@ namespace fwtest
 {
 namespace
 {
-// Answers a request for text with one given text.
-class TextAnswerer : public ScriptedAnswerer
-{
-public:
-    explicit TextAnswerer(const wxString& text) : m_text(text) {}
-    wxString EnterText(const wxString& message, const wxString& caption, const wxString&) override
-    {
-        m_prompts.Add(caption + wxT(": ") + message);
-        return m_text;
-    }
-    wxArrayString m_prompts;
-
-private:
-    wxString m_text;
-};
-
 TEST(DebuggerCommandLine, EachPathStandsQuotedAndTheWordsAreKeptWhole)
 {
     struct Case
@@ -187,14 +171,23 @@ TEST_F(DebuggerTest, DebugProjectRunsTheSampleUnderGdbFromAFolderWithABlankAndAQ
 
     Type(wxT("set args --selftest"));
     {
-        TextAnswerer answer(wxT("HelloApp::OnRun"));
+        ScriptedAnswerer answer;
+        answer.SetTexts({wxT("HelloApp::OnRun")});
         mark = Console().length();
         Click(wbDebuggerWindow::ID_BREAKPOINT);
-        ASSERT_EQ(answer.m_prompts.size(), 1u);
-        EXPECT_EQ(answer.m_prompts[0],
-                  wxT("Breakpoint command: Please enter <function> or <sourcefile>:<line>"));
+        ASSERT_EQ(answer.TextsAsked().size(), 1u);
+        EXPECT_EQ(answer.TextsAsked()[0].caption, wxT("Breakpoint command"));
+        EXPECT_EQ(answer.TextsAsked()[0].message, wxT("Please enter <function> or <sourcefile>:<line>"));
         EXPECT_TRUE(Console().Mid(mark).StartsWith(wxT("break HelloApp::OnRun\n"))) << Console();
         ASSERT_TRUE(WaitForText(wxT("Breakpoint 1 at"), mark)) << Console();
+    }
+    {
+        // No answer sends the command alone.
+        ScriptedAnswerer none;
+        mark = Console().length();
+        Click(wbDebuggerWindow::ID_BREAKPOINT);
+        EXPECT_TRUE(Console().Mid(mark).StartsWith(wxT("break\n"))) << Console();
+        ASSERT_TRUE(WaitForText(wxT("(gdb)"), mark)) << Console();
     }
     mark = Console().length();
     Click(wbDebuggerWindow::ID_RUN);
