@@ -18,6 +18,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbAppModule, pmModule);
 wbAppModule::wbAppModule() : m_paths(new wbPaths)
 {
     SetPriority(100);
+    // The build checks open the settings on their page.
+    wbConfigDataTemplate::SetSettingsShower([](const wxString& page) { return ShowSettingsDialog(page); });
     // The designer shows one document at a time unless the user switches.
     if (pmProjectManager* manager = pmGetProjectManager())
         manager->SetMultiDocumentMode(false);
@@ -25,6 +27,7 @@ wbAppModule::wbAppModule() : m_paths(new wbPaths)
 
 wbAppModule::~wbAppModule()
 {
+    wbConfigDataTemplate::SetSettingsShower(nullptr);
     if (wbGetBuildPathVariables() == m_paths.get())
         wbSetBuildPathVariables(nullptr);
 }

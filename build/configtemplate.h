@@ -182,6 +182,11 @@ public:
                                           bool build, bool clean);
     // True when WXWIN names a folder or the toolkit is the installed one.
     virtual bool CheckBuildPaths(wbConfigDataDocument* configuration);
+    // Opens the settings dialog on the named page (the path checks pass
+    // "Paths") through the shower the application registers; false without.
+    static bool ShowPathSettings(const wxString& pageName);
+    typedef bool (*SettingsShower)(const wxString& pageName);
+    static void SetSettingsShower(SettingsShower shower);
     // The wxWidgets version the configuration builds against: an unset one
     // is the running toolkit's for an installed toolkit, else 2.8.10.
     wxString GetEffectiveWxVersion(wbConfigDataDocument* configuration);
