@@ -1,5 +1,7 @@
 #include "app/appmodule.h"
+#include "app/configurationsettingspage.h"
 #include "app/maintoolbar.h"
+#include "dialogs/newprojectwizard.h"
 #include "widgets/toolbarcustomisation.h"
 
 #include "base/ui/windowhelpers.h"
@@ -20,6 +22,11 @@ wbAppModule::wbAppModule() : m_paths(new wbPaths)
     SetPriority(100);
     // The build checks open the settings on their page.
     wbConfigDataTemplate::SetSettingsShower([](const wxString& page) { return ShowSettingsDialog(page); });
+    // The new-project wizard lists its configurations as the settings do.
+    wbNewProjectWizard::SetConfigurationsListMaker([](wxWindow* parent, pmProject* project) -> wxWindow* {
+        return new wbConfigurationSettingsPage(wbConfigurationSettingsPage::MODE_LIST_ONLY, project, parent,
+                                               wbID_NEW_PROJECT_CONFIGURATIONS);
+    });
     // The designer shows one document at a time unless the user switches.
     if (pmProjectManager* manager = pmGetProjectManager())
         manager->SetMultiDocumentMode(false);
@@ -28,6 +35,7 @@ wbAppModule::wbAppModule() : m_paths(new wbPaths)
 wbAppModule::~wbAppModule()
 {
     wbConfigDataTemplate::SetSettingsShower(nullptr);
+    wbNewProjectWizard::SetConfigurationsListMaker(nullptr);
     if (wbGetBuildPathVariables() == m_paths.get())
         wbSetBuildPathVariables(nullptr);
 }

@@ -12,6 +12,7 @@
 #include "app/configurationsettingspage.h"
 #include "app/standardconfigurationsdialog.h"
 #include "build/configdocument.h"
+#include "dialogs/newprojectwizard.h"
 #include "build/configtemplate.h"
 #include "editor/propertyeditorctrl.h"
 #include "support/testsupport.h"
@@ -298,6 +299,30 @@ TEST_F(ConfigurationsPageTest, ListOnlyModeShowsAPlainListAndNoSettings)
     EXPECT_FALSE(page->FindWindow(wbConfigurationSettingsPage::ID_ABOUT)->IsEnabled());
     EXPECT_TRUE(page->FindWindow(wbConfigurationSettingsPage::ID_ADD)->IsEnabled());
     page->Destroy();
+}
+TEST_F(ConfigurationsPageTest, TheNewProjectWizardListsItsConfigurationsWithThePageInListOnlyMode)
+{
+    wbNewProjectWizard wizard(m_frame);
+    auto* page = wxDynamicCast(wizard.m_configsPage->FindWindow(wbID_NEW_PROJECT_CONFIGURATIONS),
+                               wbConfigurationSettingsPage);
+    ASSERT_NE(page, nullptr);
+    auto* list = wxDynamicCast(page->GetList(), wxListBox);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(wxDynamicCast(list, wxCheckListBox), nullptr);
+    EXPECT_EQ(page->GetMode(), wbConfigurationSettingsPage::MODE_LIST_ONLY);
+    EXPECT_EQ(page->GetProject(), wizard.GetTemporaryProject());
+    PlayNextDialog play([&](wxDialog* dialog) -> std::vector<std::function<void()>> {
+        return {[dialog] {
+            wxStaticCast(dialog->FindWindow(wbStandardConfigurationsDialog::ID_COMPILER), wxChoice)
+                ->SetStringSelection(wxT("GCC"));
+            PostButtonClick(dialog, wxID_OK);
+        }};
+    });
+    Click(page, wbConfigurationSettingsPage::ID_STANDARD);
+    EXPECT_EQ(list->GetCount(), 4u);
+    ASSERT_TRUE(wizard.m_configsPage->TransferDataFromWindow());
+    wizard.CopyConfigurationsTo(m_project);
+    EXPECT_EQ(Titles(), wxT("GCC Debug,GCC Release,GCC Unicode Debug,GCC Unicode Release"));
 }
 }  // namespace
 }  // namespace fwtest
