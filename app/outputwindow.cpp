@@ -1,6 +1,7 @@
 #include "app/outputwindow.h"
 
 #include "app/debuggerwindow.h"
+#include "app/dialogmodule.h"
 #include "app/processes.h"
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
@@ -136,6 +137,11 @@ bool wbOutputWindow::FillErrorList(const wxArrayString& lines, int errors, int w
 void wbOutputWindow::OnListItemActivated(wxListEvent& event)
 {
     // A row leads to its source line through the compiler kind of the
-    // build's configuration, which this version does not have yet.
-    event.Skip();
+    // build's configuration.
+    wbProcessRunner* runner = wbGetProcessRunner();
+    wbDialogModule* module = wbDialogModule::Find();
+    if (!runner || !module || !runner->GetProcessProject() || event.GetIndex() < 0)
+        return event.Skip();
+    module->GoToErrorLocation(m_errors->GetItemText(event.GetIndex()), runner->GetProcessProject(),
+                              runner->GetProcessConfigurationName());
 }
