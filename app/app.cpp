@@ -727,6 +727,8 @@ void wbApp::BuildMainFrame()
                                                    wxDEFAULT_FRAME_STYLE);
     SetTopWindow(frame);
     m_projectManager->CreateFrameLayout(frame, 0x81);
+    // Restore Default Layout goes back to the panes as they start.
+    wbDialogModule::SetDefaultLayout(m_projectManager->GetAuiManager().SavePerspective());
     // Image files dropped on the project tree join the current project.
     if (wxTreeCtrl* tree = m_projectManager->GetProjectTree())
         tree->SetDropTarget(new wbTreeCtrlTarget);

@@ -3,7 +3,9 @@
 #include "app/app.h"
 #include "app/appmenuids.h"
 #include "app/autosavepass.h"
+#include "app/debuggerwindow.h"
 #include "app/dialogmodule.h"
+#include "app/outputwindow.h"
 #include "app/processes.h"
 #include "framework/commandids.h"
 #include "framework/projectmanager.h"
@@ -50,7 +52,14 @@ bool wbFrame::CloseFrame()
         if (runner && runner->GetCurrentProcess() && !runner->StopProcess(true))
             return false;
     }
-    return pmFrame::CloseFrame();
+    if (!pmFrame::CloseFrame())
+        return false;
+    // gdb does not outlive the designer.
+    wbProcessRunner* runner = IsMainFrame() ? wbGetProcessRunner() : nullptr;
+    wbOutputWindow* output = runner ? runner->GetOutputWindow() : nullptr;
+    if (output && output->GetDebuggerWindow())
+        output->GetDebuggerWindow()->KillDebugger();
+    return true;
 }
 
 void wbFrame::CreateDefaultStatusBar()

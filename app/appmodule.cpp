@@ -1,5 +1,9 @@
 #include "app/appmodule.h"
+#include "app/configurationseams.h"
+#include "app/configurationsettingspage.h"
 #include "app/maintoolbar.h"
+#include "dialogs/configinfodialog.h"
+#include "dialogs/newprojectwizard.h"
 #include "widgets/toolbarcustomisation.h"
 
 #include "base/ui/windowhelpers.h"
@@ -18,6 +22,15 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbAppModule, pmModule);
 wbAppModule::wbAppModule() : m_paths(new wbPaths)
 {
     SetPriority(100);
+    // The build checks open the settings on their page.
+    wbConfigDataTemplate::SetSettingsShower([](const wxString& page) { return ShowSettingsDialog(page); });
+    // About... on the configurations page and in the add dialog.
+    wbSetConfigInfoShower(ShowConfigInfo);
+    // The new-project wizard lists its configurations as the settings do.
+    wbNewProjectWizard::SetConfigurationsListMaker([](wxWindow* parent, pmProject* project) -> wxWindow* {
+        return new wbConfigurationSettingsPage(wbConfigurationSettingsPage::MODE_LIST_ONLY, project, parent,
+                                               wbID_NEW_PROJECT_CONFIGURATIONS);
+    });
     // The designer shows one document at a time unless the user switches.
     if (pmProjectManager* manager = pmGetProjectManager())
         manager->SetMultiDocumentMode(false);
@@ -25,6 +38,9 @@ wbAppModule::wbAppModule() : m_paths(new wbPaths)
 
 wbAppModule::~wbAppModule()
 {
+    wbConfigDataTemplate::SetSettingsShower(nullptr);
+    wbSetConfigInfoShower(nullptr);
+    wbNewProjectWizard::SetConfigurationsListMaker(nullptr);
     if (wbGetBuildPathVariables() == m_paths.get())
         wbSetBuildPathVariables(nullptr);
 }

@@ -10,7 +10,9 @@
 #include <wx/intl.h>
 #include <wx/utils.h>
 
+#include "app/compilerpathdialog.h"
 #include "app/configchoice.h"
+#include "app/debuggerwindow.h"
 #include "app/outputwindow.h"
 #include "app/processes.h"
 #include "app/projectfolders.h"
@@ -25,6 +27,7 @@
 #include "framework/view.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
+#include "model/propertystore.h"
 #include "model/proxy.h"
 
 namespace
@@ -253,11 +256,15 @@ bool wbDialogModule::EnsureCompilerLocation(wbConfigDataTemplate* kind,
     if (variable.empty())
         return true;
     wxString message;
-    if (kind->ValidateCompilerPath(kind->GetExpandedProperty(configuration, wxT("Compiler location")),
-                                   message))
+    const wxString location = kind->GetExpandedProperty(configuration, wxT("Compiler location"));
+    if (kind->ValidateCompilerPath(location, message))
         return true;
-    return AskUser(message + wxT("\n\n") + _("Build anyway?"), _("Specify Compiler Path"),
-                   wxYES_NO | wxICON_QUESTION, TopWindow()) == wxYES;
+    wbCompilerPathDialog dialog(kind, location, message, TopWindow());
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    if (wbPaths* paths = wbGetBuildPathVariables())
+        paths->SetPath(variable, dialog.GetPath());
+    return true;
 }
 
 bool wbDialogModule::StartMakeTool(bool build, bool rebuild)
@@ -423,8 +430,50 @@ bool wbDialogModule::DebugProject()
              caption, wxICON_INFORMATION);
         return false;
     }
-    // The debugger window that runs gdb is not part of this version.
-    return false;
+    wbProcessRunner* runner = wbGetProcessRunner();
+    wbOutputWindow* output = runner ? runner->GetOutputWindow() : nullptr;
+    wbDebuggerWindow* debugger = output ? output->GetDebuggerWindow() : nullptr;
+    if (!debugger)
+        return false;
+    if (runner)
+        runner->ShowOutputWindow(true, wbOutputWindow::PAGE_DEBUGGER);
+    // gdb runs in its own folder and environment; the designer's stay.
+    wxExecuteEnv environment;
+    wxGetEnvMap(&environment.env);
+    environment.cwd = target.kind->GetExpandedProperty(target.configuration, wxT("Working path"));
+    if (environment.cwd.empty())
+        environment.cwd = target.kind->GetMakefileFolder(target.configuration);
+    if (!EnsureCompilerLocation(target.kind, target.configuration))
+        return false;
+    const wxString binPath = target.kind->GetExpandedProperty(target.configuration, wxT("Compiler bin path"));
+    if (!binPath.empty())
+        environment.env[wxT("PATH")] = binPath;
+    if (debugger->IsRunning() && !debugger->KillDebugger())
+    {
+        Tell(_("Sorry, could not kill current debug process."), _("Debugger Problem"));
+        return false;
+    }
+    wxString program = target.kind->GetExpandedProperty(target.configuration, wxT("Executable name"));
+    if (program.empty())
+        return false;
+    output->SelectDebuggerPage();
+    wxString folder = target.kind->GetExpandedProperty(target.configuration, wxT("Output path"));
+    if (!wxIsAbsolutePath(folder))
+        folder = wbJoinPath(target.kind->GetMakefileFolder(target.configuration), folder);
+    wxFileName name(wbJoinPath(folder, program));
+    name.ClearExt();
+    // Only a Windows program carries an extension.
+    if (target.configuration->GetPropertyValue(wxT("Toolkit")) == wxT("wxMSW"))
+        name.SetExt(wxT("exe"));
+    const wxString executable = name.GetFullPath();
+    if (!wxFileExists(executable))
+    {
+        Tell(wxString::Format(_("Sorry, the compiled executable was not found.\n\n%s"), executable), caption);
+        return false;
+    }
+    wxArrayString folders;
+    folders.Add(target.project->GetDataFolder());
+    return debugger->StartDebugger(executable, folders, &environment);
 }
 
 bool wbDialogModule::DebugWithIDE(wbConfigDataTemplate* kind, wbConfigDataDocument* configuration)
@@ -559,6 +608,17 @@ void wbDialogModule::BindBuildCommands()
                    kIdRunProject, kIdBuildAndRunProject, kIdBuildWxWidgets, kIdCleanWxWidgets})
         Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsIdleProject, this, id);
     Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsProject, this, kIdRegenerateAll);
-    // gdb's window is not part of this version.
-    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, kIdDebugProject);
+    // Debugging needs a configuration of a kind that has a debugger here.
+    Bind(wxEVT_UPDATE_UI,
+         [](wxUpdateUIEvent& event) {
+             pmProject* project = CurrentProject();
+             wbDialogModuleClientData* data = project ? FindDialogModuleClientData(project) : nullptr;
+             wbConfigDataDocument* configuration =
+                 data && !data->m_configuration.empty() ? FindConfigDataDocument(project, data->m_configuration)
+                                                        : nullptr;
+             const wxString kind = configuration ? configuration->GetTemplateName() : wxString();
+             event.Enable(kind == wxT("GCC") || kind == wxT("MinGW") || kind == wxT("Cygwin") ||
+                          kind == wxT("VC++ Project"));
+         },
+         kIdDebugProject);
 }

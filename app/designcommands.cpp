@@ -498,10 +498,9 @@ void DisableCommand(wxUpdateUIEvent& event)
 // Menu items whose commands this version does not have yet.
 const int kDisabledCommands[] = {wbID_IMPORT_XRC,       wbID_IMPORT_RC,      wbID_EXPORT_XRC,
                                  wbID_FIND,             wbID_REPLACE,        wbID_GOTO_LINE,
-                                 wbID_RESTORE_DEFAULT_LAYOUT, wbID_SWITCH_WINDOW,
+                                 wbID_SWITCH_WINDOW,
                                  wbID_HELP_ON_CLASS,    wbID_CHECK_FOR_UPDATES,
-                                 wbID_TEST_WITH_XRC,    wbID_ADD_SOURCE_FILES,
-                                 wbID_GO_TO_SOURCE_LINE, wbID_SET_UP};
+                                 wbID_TEST_WITH_XRC,    wbID_SET_UP};
 }  // namespace
 
 void wbDialogModule::OnToggleProjectOutline(wxCommandEvent&)
@@ -601,4 +600,7 @@ void wbDialogModule::BindMenuCommands()
 
     for (int id : kDisabledCommands)
         Bind(wxEVT_UPDATE_UI, &DisableCommand, id);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateGoToSourceLine, this, wbID_GO_TO_SOURCE_LINE);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateAddSourceFiles, this, wbID_ADD_SOURCE_FILES);
+    BindNavigationCommands();
 }

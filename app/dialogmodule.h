@@ -17,6 +17,8 @@ class wbProxy;
 class wxCommandEvent;
 class wxUpdateUIEvent;
 
+class wbCodeEditorCtrl;
+
 class wbDialogModule : public pmModule
 {
 public:
@@ -42,6 +44,9 @@ public:
     }
     bool LoadSettings(wxConfigBase& config) override;
     bool SaveSettings(wxConfigBase& config) override;
+    // The build pages of the settings dialog: Configurations, Paths and
+    // Global Defaults, in that order.
+    bool AddSettingsPages(wxWindow* dialog, wxWindow* parent) override;
     bool AddTools(wxToolBar* toolBar, int frameKind) override { return true; }
     bool WriteProjectData(pmProject* project, pmVariantArray& values) override;
     bool ReadProjectData(pmProject* project, const wxVariant& value) override;
@@ -275,6 +280,25 @@ public:
     void OnStopCurrentTask(wxCommandEvent& event);
     void OnUpdateStopCurrentTask(wxUpdateUIEvent& event);
     void OnUpdateGoToSourceLine(wxUpdateUIEvent& event);
+
+    // --- from compiler messages to source lines ---
+    void OnGoToSourceLine(wxCommandEvent& event);
+    // True when the output line named a place that was shown.
+    bool GoToErrorLocation(const wxString& line, pmProject* project, const wxString& configurationName);
+    bool GoToFileLine(pmProject* project, const wxString& filename, int line, int column);
+    bool GoToElementFileLine(pmDocument* document, const wxString& filename, int line, int column);
+    // The code editor of the selected design's current code page; null
+    // on the design surface.
+    wbCodeEditorCtrl* GetCurrentCodeEditor();
+    // The word selected in the current code page: under 40 characters,
+    // without a blank or a line end; else empty.
+    wxString GetSelectedWordForHelp();
+    void OnAddSourceFiles(wxCommandEvent& event);
+    void OnRestoreDefaultLayout(wxCommandEvent& event);
+    // The panes' layout the designer started with.
+    static void SetDefaultLayout(const wxString& perspective);
+    static const wxString& GetDefaultLayout();
+    void BindNavigationCommands();
     void OnUpdateNeedsOwnClassElement(wxUpdateUIEvent& event);   // data transfer, functions
     void OnUpdateAddSourceFiles(wxUpdateUIEvent& event);         // inside the Sources folder
     void OnUpdateAddImageFiles(wxUpdateUIEvent& event);          // inside the Images folder

@@ -108,6 +108,15 @@ wbGlobalDefaults::Entry* wbGlobalDefaults::FindEntry(const wxString& name)
     return nullptr;
 }
 
+bool wbGlobalDefaults::SetChoices(const wxString& name, const wxArrayString& choices)
+{
+    Entry* entry = FindEntry(name);
+    if (!entry)
+        return false;
+    entry->choices = choices;
+    return true;
+}
+
 const wbGlobalDefaults::Entry* wbGlobalDefaults::Find(const wxString& name) const
 {
     return const_cast<wbGlobalDefaults*>(this)->FindEntry(name);

@@ -47,6 +47,8 @@ public:
     bool GetBool(const wxString& name) const;
     void SetText(const wxString& name, const wxString& value);
     void SetBool(const wxString& name, bool value);
+    // The choices offered for an entry; false for an absent name.
+    bool SetChoices(const wxString& name, const wxArrayString& choices);
 
 private:
     Entry* FindEntry(const wxString& name);

@@ -1,5 +1,7 @@
 #include "app/outputwindow.h"
 
+#include "app/debuggerwindow.h"
+#include "app/dialogmodule.h"
 #include "app/processes.h"
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
@@ -24,12 +26,10 @@ wbOutputWindow::wbOutputWindow(wxWindow* parent, wxWindowID id, const wxPoint& p
     m_errors->SetHelpText(_("Shows errors and warnings from a build."));
     AddPage(m_errors, _("Errors"), false);
 
-    // The debugger's window and the project analysis have pages of their
-    // own; neither tool is part of this version, so the pages stay empty.
-    wxPanel* debugger = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(200, 200),
-                                    wxNO_BORDER);
-    debugger->SetHelpText(_("GDB debugger, for use with GCC."));
-    AddPage(debugger, _("Debugger"), false);
+    m_debugger = new wbDebuggerWindow(this, wxID_ANY, wxDefaultPosition, wxSize(200, 200), wxNO_BORDER);
+    m_debugger->SetHelpText(_("GDB debugger, for use with GCC."));
+    AddPage(m_debugger, _("Debugger"), false);
+    // The project analysis has a page of its own; the analysis fills it.
     AddPage(new wxPanel(this, 13900, wxDefaultPosition, wxSize(400, 300)), _("Analysis"), false);
 
     SetSelection(PAGE_OUTPUT);
@@ -137,6 +137,11 @@ bool wbOutputWindow::FillErrorList(const wxArrayString& lines, int errors, int w
 void wbOutputWindow::OnListItemActivated(wxListEvent& event)
 {
     // A row leads to its source line through the compiler kind of the
-    // build's configuration, which this version does not have yet.
-    event.Skip();
+    // build's configuration.
+    wbProcessRunner* runner = wbGetProcessRunner();
+    wbDialogModule* module = wbDialogModule::Find();
+    if (!runner || !module || !runner->GetProcessProject() || event.GetIndex() < 0)
+        return event.Skip();
+    module->GoToErrorLocation(m_errors->GetItemText(event.GetIndex()), runner->GetProcessProject(),
+                              runner->GetProcessConfigurationName());
 }

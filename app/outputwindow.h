@@ -10,6 +10,7 @@ class wxListCtrl;
 class wxListEvent;
 class pmProject;
 class wbCodeEditorCtrl;
+class wbDebuggerWindow;
 
 class wbOutputWindow : public wxAuiNotebook
 {
@@ -43,6 +44,7 @@ public:
 
     wbCodeEditorCtrl* GetOutputCtrl() const { return m_output; }
     wxListCtrl* GetErrorList() const { return m_errors; }
+    wbDebuggerWindow* GetDebuggerWindow() const { return m_debugger; }
     const wxColour& GetWarningColour() const { return m_warningColour; }
     const wxColour& GetErrorColour() const { return m_errorColour; }
 
@@ -54,6 +56,7 @@ private:
 
     wbCodeEditorCtrl* m_output = nullptr;
     wxListCtrl* m_errors = nullptr;
+    wbDebuggerWindow* m_debugger = nullptr;
     wxColour m_warningColour{173, 255, 173};
     wxColour m_errorColour{255, 150, 150};
 };

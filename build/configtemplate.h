@@ -203,6 +203,11 @@ public:
     // extension, then the extension); a name already taken gets "_2",
     // "_3" ... so that every object is linked.
     static wxArrayString GetUniqueObjectNames(const wxArrayString& sources, const wxString& extension);
+    // Opens the settings dialog on the named page (the path checks pass
+    // "Paths") through the shower the application registers; false without.
+    static bool ShowPathSettings(const wxString& pageName);
+    typedef bool (*SettingsShower)(const wxString& pageName);
+    static void SetSettingsShower(SettingsShower shower);
     // The wxWidgets version the configuration builds against: an unset one
     // is the running toolkit's for an installed toolkit, else 2.8.10.
     wxString GetEffectiveWxVersion(wbConfigDataDocument* configuration);

@@ -412,7 +412,23 @@ bool wbConfigDataTemplate::CheckBuildPaths(wbConfigDataDocument* configuration)
         return true;
     AskUser(_("Please set the WXWIN variable in the Path Settings dialog to the root of\nthe wxWidgets source distribution before compiling.\n\nIf you intend to use an installed binary version of wxWidgets instead of\nletting Formwrighter build it from source, then set the\n'Use installed wxWidgets' setting to Yes in your configurations,\nand this prompt will not be shown."),
             _("WXWIN Path"), wxOK | wxICON_EXCLAMATION);
+    ShowPathSettings(wxT("Paths"));
     return false;
+}
+
+namespace
+{
+wbConfigDataTemplate::SettingsShower g_settingsShower = nullptr;
+}
+
+bool wbConfigDataTemplate::ShowPathSettings(const wxString& pageName)
+{
+    return g_settingsShower && g_settingsShower(pageName);
+}
+
+void wbConfigDataTemplate::SetSettingsShower(SettingsShower shower)
+{
+    g_settingsShower = shower;
 }
 
 wxString wbConfigDataTemplate::GetEffectiveWxVersion(wbConfigDataDocument* configuration)

@@ -660,6 +660,16 @@ wxString ConfigurationName(const wbConfigDataTemplate* kind, bool debug)
 }
 }  // namespace
 
+namespace
+{
+wbNewProjectWizard::ConfigurationsListMaker g_configurationsListMaker;
+}
+
+void wbNewProjectWizard::SetConfigurationsListMaker(const ConfigurationsListMaker& maker)
+{
+    g_configurationsListMaker = maker;
+}
+
 bool wbNewProjectWizardConfigsPage::ShowToolTips()
 {
     return GetUseToolTips();
@@ -683,6 +693,14 @@ void wbNewProjectWizardConfigsPage::CreateControls()
                    _("To generate makefiles/project files, create configurations. Click 'Standard' for quick "
                      "configuration addition. You can edit these later from Settings."),
                    350);
+    auto* wizard = wxDynamicCast(GetParent(), wbNewProjectWizard);
+    if (g_configurationsListMaker && wizard)
+        if (wxWindow* list = g_configurationsListMaker(this, wizard->GetTemporaryProject()))
+        {
+            // The list works on the temporary project itself.
+            top->Add(list, 1, wxGROW | wxALL, 5);
+            return;
+        }
     wxArrayString offered;
     for (const wbConfigDataTemplate* kind : wbConfigDataTemplate::GetTemplates())
         for (bool debug : {true, false})

@@ -85,6 +85,12 @@ public:
     // The default for new projects of that name ("Project author", "Source
     // encoding"...); empty when there is none.
     static wxString GetNewProjectDefault(const wxString& name);
+    // What the configurations page shows, made for the wizard's temporary
+    // project: the designer's configurations list (its list-only mode, id
+    // 4000). Without one the page offers each compiler kind's debug and
+    // release configuration to tick.
+    typedef std::function<wxWindow*(wxWindow* parent, pmProject* project)> ConfigurationsListMaker;
+    static void SetConfigurationsListMaker(const ConfigurationsListMaker& maker);
     // The first "ProjectN.fwp" that names nothing in the folder.
     static wxString MakeFreeProjectFilename(const wxString& folder);
 

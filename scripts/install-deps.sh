@@ -11,7 +11,8 @@ packages=(g++ cmake make ninja-build pkg-config ccache
           desktop-file-utils  # desktop-file-validate checks the desktop entries written
           xclip  # reads what a designer run that ended left on the clipboard
           g++-mingw-w64-x86-64 gcc-mingw-w64-x86-64 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64  # MinGW makefiles cross-built
-          linux-perf)  # the profiler the figures of README's Performance come from
+          linux-perf  # the profiler the figures of README's Performance come from
+          gdb)  # the debugger the Debugger page runs
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -422,9 +422,17 @@ TEST_F(MakefileTest, CommandsBuildCleanAndRunTheConfiguration)
     EXPECT_TRUE(m_gcc->CheckBuildPaths(debug));
     EXPECT_TRUE(answers.Asked().empty());
     debug->SetPropertyValue(wxT("Use installed wxWidgets"), wxT("No"));
+    // After the message the settings open on the Paths page.
+    static wxArrayString shown;
+    wbConfigDataTemplate::SetSettingsShower([](const wxString& page) {
+        shown.Add(page);
+        return true;
+    });
     EXPECT_FALSE(m_gcc->CheckBuildPaths(debug));
+    wbConfigDataTemplate::SetSettingsShower(nullptr);
     ASSERT_EQ(answers.Asked().size(), 1u);
     EXPECT_EQ(answers.Asked()[0].caption, wxT("WXWIN Path"));
+    EXPECT_EQ(wxJoin(shown, wxT(',')), wxT("Paths"));
     m_paths.AddPath(wxT("WXWIN"), folder);
     EXPECT_TRUE(m_gcc->CheckBuildPaths(debug));
 

@@ -73,6 +73,12 @@ int ScriptedAnswerer::Answer(const wxString& message, const wxString& caption, l
     return m_fallback;
 }
 
+wxString ScriptedAnswerer::EnterText(const wxString& message, const wxString& caption, const wxString&)
+{
+    m_textsAsked.push_back({message, caption, 0});
+    return m_nextText < m_texts.size() ? m_texts[m_nextText++] : wxString();
+}
+
 std::string ShellQuote(const std::string& text)
 {
     std::string quoted = "'";

@@ -50,6 +50,11 @@ public:
 
     int Answer(const wxString& message, const wxString& caption, long style,
                wxWindow* parent) override;
+    // Requests for a line of text are answered in turn with these texts
+    // (then cancelled); TextsAsked records them.
+    void SetTexts(std::vector<wxString> texts) { m_texts = std::move(texts); }
+    wxString EnterText(const wxString& message, const wxString& caption,
+                       const wxString& defaultValue) override;
 
     struct Question
     {
@@ -58,10 +63,14 @@ public:
         long style;
     };
     const std::vector<Question>& Asked() const { return m_asked; }
+    const std::vector<Question>& TextsAsked() const { return m_textsAsked; }
 
 private:
     std::vector<int> m_answers;
     size_t m_next = 0;
+    std::vector<wxString> m_texts;
+    size_t m_nextText = 0;
+    std::vector<Question> m_textsAsked;
     int m_fallback;
     std::vector<Question> m_asked;
     wbMessageAnswerer* m_previous;

@@ -132,6 +132,24 @@ void PlayInModalLoop(wxDialog* dialog, std::vector<std::function<void()>> steps,
     new ModalScript(dialog, std::move(steps), timeoutMs);
 }
 
+PlayNextDialog::PlayNextDialog(std::function<std::vector<std::function<void()>>(wxDialog*)> steps)
+    : m_steps(std::move(steps))
+{
+    Register();
+}
+
+PlayNextDialog::~PlayNextDialog()
+{
+    Unregister();
+}
+
+int PlayNextDialog::Enter(wxDialog* dialog)
+{
+    ++m_shown;
+    PlayInModalLoop(dialog, m_steps(dialog));
+    return wxID_NONE;
+}
+
 void PostButtonClick(wxWindow* dialog, int id)
 {
     wxWindow* button = dialog->FindWindow(id);

@@ -72,6 +72,25 @@ private:
 // up is cancelled: a test that goes wrong fails instead of hanging. Call it
 // just before ShowModal (or RunWizard).
 void PlayInModalLoop(wxDialog* dialog, std::vector<std::function<void()>> steps, int timeoutMs = 30000);
+// While it lives, plays steps inside the own loop of every modal dialog
+// that is shown (PlayInModalLoop with the steps made for that dialog), so
+// that a dialog a command makes for itself can be used as a user would.
+class PlayNextDialog : public wxModalDialogHook
+{
+public:
+    explicit PlayNextDialog(std::function<std::vector<std::function<void()>>(wxDialog*)> steps);
+    ~PlayNextDialog() override;
+    int Shown() const { return m_shown; }
+
+protected:
+    int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog*) override {}
+
+private:
+    std::function<std::vector<std::function<void()>>(wxDialog*)> m_steps;
+    int m_shown = 0;
+};
+
 // Posts the press of the dialog's button with the id, as a click would.
 void PostButtonClick(wxWindow* dialog, int id);
 
