@@ -15,6 +15,7 @@
 #include "build/configtemplate.h"
 #include "framework/doctemplate.h"
 #include "framework/folderview.h"
+#include "framework/imagenote.h"
 #include "framework/notetemplates.h"
 #include "framework/projectmanager.h"
 #include "model/dialogdocument.h"
@@ -73,6 +74,7 @@ const struct
     {"pmHTMLFolderDocument", &MakeTemplate<pmHTMLFolderTemplate>},
     {"pmTextFolderDocument", &MakeTemplate<pmTextFolderTemplate>},
     {"pmShortcutDocument", &MakeTemplate<pmShortcutTemplate>},
+    {"pmImageNoteDocument", &MakeTemplate<pmImageNoteTemplate>},
     {"pmHTMLDocument", &MakeTemplate<pmHTMLTemplate>},
     {"pmHTMLDocumentNonPersistent", &MakeTemplate<pmHTMLTemplate>},
     {"pmRootDocument", &MakeTemplate<pmHTMLFolderTemplate>},

@@ -126,11 +126,14 @@ TEST_F(ClipboardNotes, NothingIsPastedFromABusyOrTextlessClipboard)
     EXPECT_TRUE(wxTheClipboard->IsOpened());
     wxTheClipboard->Close();
 
-    // A picture only: no text to make a note of, and the clipboard is left
-    // closed for the next user.
+    // A picture only: no text to make a note of (only the image kind takes
+    // it), and the clipboard is left closed for the next user.
     wxImage picture(4, 4);
     ASSERT_TRUE(PutOnClipboard(new wxBitmapDataObject(wxBitmap(picture))));
-    EXPECT_FALSE(PasteEnabled());
+    EXPECT_FALSE(note->CanCreateFromClipboard());
+    EXPECT_FALSE(page->CanCreateFromClipboard());
+    EXPECT_TRUE(m_manager->FindTemplateByTypeName(wxT("image-document"))->CanCreateFromClipboard());
+    EXPECT_TRUE(PasteEnabled()) << "the picture makes an image note";
     EXPECT_EQ(note->CreateDocumentFromClipboard(), nullptr);
     EXPECT_EQ(page->CreateDocumentFromClipboard(), nullptr);
     EXPECT_FALSE(wxTheClipboard->IsOpened());

@@ -470,6 +470,9 @@ TEST_F(DesignCommands, ImageCommandsNeedTheImageKindAndLandInTheImagesFolder)
     ASSERT_TRUE(fwtest::WriteBytes(m_dir.File("outside/logo.png"), "png"));
     ASSERT_TRUE(fwtest::WriteBytes(m_dir.File("outside/icon.xpm"), "xpm"));
     wxCommandEvent event(wxEVT_MENU);
+    // The program's own image kind gives way to the test's, which records
+    // its saves and answers for the clipboard.
+    m_manager->DeleteTemplates();
     {
         // Without the image kind nothing is asked and nothing added.
         FileChooser chooser;

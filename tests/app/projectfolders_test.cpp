@@ -317,6 +317,8 @@ TEST_F(AppProjects, ImagesAreCopiedUnderAFreeNameOrLinked)
     ASSERT_NE(nullptr, project);
     fwtest::TempDir outside;
     WriteBytes(outside.File("logo.png"), "png");
+    // The program's image kind taken away: nothing can be added.
+    m_manager->DeleteTemplates();
     EXPECT_EQ(nullptr, AddImageToProject(outside.File("logo.png"), project, true))
         << "no image kind registered";
 

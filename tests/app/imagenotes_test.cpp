@@ -1,0 +1,262 @@
+// Image notes in the designer's projects: a hand-written project keeps its
+// note byte for byte and exports it as an XRC bitmap, the image commands
+// make notes under "Images", the frame's properties and import commands
+// reach a note's view, and a pasted screenshot comes back after a reopen.
+#include "appframefixture.h"
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/filename.h>
+#include <wx/xrc/xmlres.h>
+
+#include "app/appmenuids.h"
+#include "app/programrun.h"
+#include "app/projectfolders.h"
+#include "framework/commandids.h"
+#include "framework/imagenote.h"
+#include "framework/imagenoteview.h"
+#include "support/logcapture.h"
+#include "support/textsupport.h"
+#include "support/uisupport.h"
+
+using fwtest::AppProjects;
+
+namespace
+{
+using fwtest::ReadBytes;
+using fwtest::WriteBytes;
+
+// The sample project with an image note under "Images", as the project
+// file's rules write one, and its XRC file named.
+std::string SampleWithImageNote(bool archiveAllImages)
+{
+    std::string text = ReadBytes(fwtest::SourceDir() + "/samples/hello/hello.fwp");
+    const std::string images = "<string name=\"title\">\"Images\"</string>";
+    const size_t imagesAt = text.find(images);
+    EXPECT_NE(std::string::npos, imagesAt);
+    const size_t imagesEnd = text.find("\r\n      </document>", imagesAt);
+    const std::string in = "\r\n          ";
+    text.insert(imagesEnd,
+                "\r\n        <document>" + in + "<string name=\"title\">\"Logo\"</string>" + in +
+                    "<string name=\"type\">\"image-document\"</string>" + in +
+                    "<string name=\"filename\">\"image0001.png\"</string>" + in +
+                    "<string name=\"icon-name\">\"image\"</string>" + in +
+                    "<long name=\"is-transient\">0</long>" + in +
+                    "<long name=\"owns-file\">1</long>" + in +
+                    "<long name=\"title-mode\">0</long>" + in + "<long name=\"locked\">0</long>" +
+                    in + "<string name=\"created\">\"15/12/2026\"</string>" + in +
+                    "<long name=\"zoom-level\">150</long>\r\n        </document>");
+    auto replace = [&text](const std::string& from, const std::string& to) {
+        const size_t at = text.find(from);
+        EXPECT_NE(std::string::npos, at) << from;
+        if (at != std::string::npos)
+            text.replace(at, from.size(), to);
+    };
+    replace("<string name=\"xrc_filename\">\"\"</string>",
+            "<string name=\"xrc_filename\">\"hello.xrc\"</string>");
+    if (archiveAllImages)
+        replace("<bool name=\"archive_all_image_files\">0</bool>",
+                "<bool name=\"archive_all_image_files\">1</bool>");
+    return text;
+}
+
+bool WritePng(const wxString& path, int width, int height)
+{
+    wxImage image(width, height);
+    image.SetRGB(wxRect(0, 0, width, height), 200, 40, 40);
+    return image.SaveFile(path, wxBITMAP_TYPE_PNG);
+}
+
+bool PutOnClipboard(int width, int height)
+{
+    if (!wxTheClipboard->Open())
+        return false;
+    wxImage image(width, height);
+    image.SetRGB(wxRect(0, 0, width, height), 10, 200, 90);
+    const bool set = wxTheClipboard->SetData(new wxBitmapDataObject(wxBitmap(image)));
+    wxTheClipboard->Close();
+    return set;
+}
+}  // namespace
+
+TEST_F(AppProjects, AHandWrittenImageNoteLoadsAndSavesBackUnchanged)
+{
+    const wxString path = m_dir.File("hello.fwp");
+    const std::string input = SampleWithImageNote(false);
+    ASSERT_TRUE(WriteBytes(path, input));
+    ASSERT_TRUE(WritePng(m_dir.File("image0001.png"), 30, 20));
+    fwtest::LogCapture log;
+    pmProject* project = m_manager->OpenProject(path, false);
+    ASSERT_NE(nullptr, project) << log.Dump();
+    EXPECT_TRUE(log.Messages(wxLOG_Warning).empty()) << log.Dump();
+    auto* note = wxDynamicCast(project->FindDocument("Logo", true), pmImageNoteDocument);
+    ASSERT_NE(nullptr, note);
+    EXPECT_EQ("Images", note->GetParent()->GetTitle());
+    EXPECT_EQ(150, note->GetZoomLevel());
+    EXPECT_EQ(m_dir.File("image0001.png"), note->GetFullPath());
+
+    ASSERT_TRUE(project->SaveAllDocuments(false));
+    project->SetModified(true);
+    ASSERT_TRUE(project->SaveFile(path, false, true));
+    EXPECT_EQ("", fwtest::FirstDifference(input, ReadBytes(path)));
+}
+
+// The resource run writes the note as a bitmap resource, which the
+// toolkit's own loader reads at the picture's size.
+TEST(BatchImageNotes, TheResourceRunWritesTheNoteAsABitmapTheLoaderReads)
+{
+    fwtest::TempDir home, work;
+    ASSERT_TRUE(WriteBytes(work.File("hello.fwp"), SampleWithImageNote(true)));
+    ASSERT_TRUE(WritePng(work.File("image0001.png"), 30, 20));
+    fwtest::ProgramRun run =
+        fwtest::RunDesigner(home, "--resource " + fwtest::ShellQuote(work.File("hello.fwp").ToStdString()));
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    EXPECT_EQ(std::string::npos, run.output.find("image-document")) << run.output;
+    const std::string xrc = ReadBytes(work.File("hello.xrc"));
+    EXPECT_NE(std::string::npos,
+              xrc.find("<object class=\"wxBitmap\" name=\"image0001.png\">image0001.png</object>"))
+        << xrc;
+
+    wxXmlResource resource(wxXRC_USE_LOCALE);
+    resource.InitAllHandlers();
+    const wxString cwd = wxGetCwd();
+    wxSetWorkingDirectory(work.Path());
+    ASSERT_TRUE(resource.Load(work.File("hello.xrc")));
+    const wxBitmap bitmap = resource.LoadBitmap("image0001.png");
+    wxSetWorkingDirectory(cwd);
+    ASSERT_TRUE(bitmap.IsOk());
+    EXPECT_EQ(wxSize(30, 20), bitmap.GetSize());
+}
+
+namespace
+{
+class ImageCommands : public fwtest::AppFrameProjects
+{
+protected:
+    void SetUp() override
+    {
+        AppFrameProjects::SetUp();
+        m_module = wbDialogModule::Find();
+        ASSERT_NE(nullptr, m_module);
+        m_frame->Show();
+    }
+    void TearDown() override
+    {
+        if (wxTheClipboard->Open())
+        {
+            wxTheClipboard->Clear();
+            wxTheClipboard->Close();
+        }
+        AppFrameProjects::TearDown();
+    }
+    wbDialogModule* m_module = nullptr;
+};
+
+// Answers every question with the next answer, and file dialogs with one path.
+class Answers : public fwtest::ScriptedAnswerer
+{
+public:
+    Answers(std::vector<int> answers, const wxString& file)
+        : ScriptedAnswerer(std::move(answers)), m_file(file)
+    {
+    }
+    wxString ChooseFile(const wxString&, const wxString&, const wxString&, const wxString&) override
+    {
+        ++m_chosen;
+        return m_file;
+    }
+    wxString m_file;
+    int m_chosen = 0;
+};
+}  // namespace
+
+TEST_F(ImageCommands, AddImageMakesAnUntitledNoteAndFrameCommandsReachItsView)
+{
+    pmProject* project = m_manager->NewProject(m_dir.File("img/img.fwp"), false);
+    ASSERT_NE(nullptr, project);
+    pmDocument* images = FolderOf(project, "Images");
+    Select(images);
+    fwtest::SendMenuCommand(m_frame, wbID_ADD_IMAGE);
+    ASSERT_EQ(1u, images->GetChildren().size());
+    auto* note = wxDynamicCast(images->GetChildren()[0], pmImageNoteDocument);
+    ASSERT_NE(nullptr, note);
+    EXPECT_EQ("Untitled", note->GetTitle());
+    EXPECT_EQ("image0001.png", note->GetFilename());
+    auto* view = wxDynamicCast(note->GetView(), pmImageNoteView);
+    ASSERT_NE(nullptr, view) << "the new note is shown";
+    // Copying the same file twice into the project: two free names.
+    ASSERT_TRUE(wxFileName::Mkdir(m_dir.File("outside")));
+    ASSERT_TRUE(WritePng(m_dir.File("outside/photo.png"), 16, 12));
+    pmDocument* first = AddImageToProject(m_dir.File("outside/photo.png"), project, true);
+    pmDocument* second = AddImageToProject(m_dir.File("outside/photo.png"), project, true);
+    ASSERT_NE(nullptr, first);
+    ASSERT_NE(nullptr, second);
+    EXPECT_TRUE(first->IsKindOf(wxCLASSINFO(pmImageNoteDocument)));
+    EXPECT_EQ("photo.png", first->GetFilename());
+    EXPECT_EQ("photo1.png", second->GetFilename());
+    Select(note);
+
+    // Import (750) asks for a file and imports it into the selected note;
+    // the name is taken in the data folder, so it gets a free one.
+    {
+        Answers answers({wxYES}, m_dir.File("outside/photo.png"));
+        EXPECT_EQ("enabled", fwtest::CommandState(m_frame, pmID_IMPORT));
+        fwtest::SendMenuCommand(m_frame, pmID_IMPORT);
+        EXPECT_EQ(1, answers.m_chosen);
+    }
+    EXPECT_EQ("image0002.png", note->GetFilename());
+    EXPECT_EQ("image0002.png", note->GetTitle());
+    EXPECT_EQ(wxSize(16, 12), note->GetImageSize());
+
+    // Properties (625) open the dialog on the picture.
+    int shown = 0;
+    wxString shownName;
+    {
+        fwtest::ModalDialogAnswerer dialogs([&](wxDialog* dialog) {
+            ++shown;
+            dialog->InitDialog();
+            if (auto* field = wxDynamicCast(dialog->FindWindow(851), wxTextCtrl))
+                shownName = field->GetValue();
+            return wxID_CANCEL;
+        });
+        EXPECT_EQ("enabled", fwtest::CommandState(m_frame, pmID_DOCUMENT_PROPERTIES));
+        fwtest::SendMenuCommand(m_frame, pmID_DOCUMENT_PROPERTIES);
+    }
+    EXPECT_EQ(1, shown);
+    EXPECT_EQ("image0002.png", shownName);
+
+}
+
+// A new user pastes a screenshot into a new note, zooms to 200%, saves and
+// reopens the project: the file, the title and the zoom level are back.
+TEST_F(ImageCommands, APastedScreenshotComesBackWithItsZoomAfterAReopen)
+{
+    pmProject* project = m_manager->NewProject(m_dir.File("shots/shots.fwp"), false);
+    ASSERT_NE(nullptr, project);
+    pmDocument* images = FolderOf(project, "Images");
+    Select(images);
+    ASSERT_TRUE(PutOnClipboard(64, 48));
+    EXPECT_EQ("enabled", fwtest::CommandState(m_frame, wbID_PASTE_NEW_IMAGE));
+    fwtest::SendMenuCommand(m_frame, wbID_PASTE_NEW_IMAGE);
+    ASSERT_EQ(1u, images->GetChildren().size());
+    auto* note = wxDynamicCast(images->GetChildren()[0], pmImageNoteDocument);
+    ASSERT_NE(nullptr, note);
+    EXPECT_EQ("Untitled", note->GetTitle());
+    EXPECT_TRUE(wxFileName::FileExists(m_dir.File("shots/image0001.png")));
+    auto* view = wxDynamicCast(note->GetView(), pmImageNoteView);
+    ASSERT_NE(nullptr, view);
+    view->GetZoomBox()->SetValue("200%");
+    view->RenameDocument("Screenshot");
+    ASSERT_TRUE(project->Save());
+
+    const wxString path = project->GetFilename();
+    ASSERT_TRUE(m_manager->CloseAllProjects());
+    pmProject* again = m_manager->OpenProject(path, false);
+    ASSERT_NE(nullptr, again);
+    auto* back = wxDynamicCast(again->FindDocument("Screenshot", true), pmImageNoteDocument);
+    ASSERT_NE(nullptr, back);
+    EXPECT_EQ("image0001.png", back->GetFilename());
+    EXPECT_EQ(200, back->GetZoomLevel());
+    ASSERT_TRUE(back->Load());
+    EXPECT_EQ(wxSize(64, 48), back->GetImageSize());
+}
