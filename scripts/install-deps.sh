@@ -11,6 +11,7 @@ packages=(g++ cmake make ninja-build pkg-config ccache
           desktop-file-utils  # desktop-file-validate checks the desktop entries written
           xclip  # reads what a designer run that ended left on the clipboard
           g++-mingw-w64-x86-64 gcc-mingw-w64-x86-64 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64  # MinGW makefiles cross-built
+          libjpeg62-turbo-dev  # the image helpers call libjpeg themselves
           linux-perf  # the profiler the figures of README's Performance come from
           gdb)  # the debugger the Debugger page runs
 missing=()
