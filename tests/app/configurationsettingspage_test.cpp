@@ -12,6 +12,7 @@
 #include "app/configurationsettingspage.h"
 #include "app/standardconfigurationsdialog.h"
 #include "build/configdocument.h"
+#include "dialogs/configinfodialog.h"
 #include "dialogs/newprojectwizard.h"
 #include "build/configtemplate.h"
 #include "editor/propertyeditorctrl.h"
@@ -25,6 +26,7 @@
 #include <wx/listbox.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/radiobut.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 namespace fwtest
@@ -110,9 +112,18 @@ TEST_F(ConfigurationsPageTest, TheAddDialogSuggestsNamesAndRefusesTakenOnes)
     EXPECT_EQ(answers.Asked()[0].message, wxT("Sorry, this name is already taken. Please choose another."));
     EXPECT_EQ(answers.Asked()[1].message, wxT("Please enter a configuration name"));
     EXPECT_EQ(dialog.GetConfiguration(), nullptr);
-    // Without the compiler information dialog, About stays disabled.
+    // About shows the compiler information of the chosen kind.
     dialog.UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    EXPECT_FALSE(dialog.FindWindow(wbAddConfigurationDialog::ID_ABOUT)->IsEnabled());
+    EXPECT_TRUE(dialog.FindWindow(wbAddConfigurationDialog::ID_ABOUT)->IsEnabled());
+    wxString heading;
+    ModalDialogAnswerer info([&heading](wxDialog* shown) {
+        if (auto* text = wxDynamicCast(shown->FindWindow(wbConfigInfoDialog::ID_CONFIG_INFO_HEADING), wxStaticText))
+            heading = text->GetLabel();
+        return wxID_CANCEL;
+    });
+    Click(&dialog, wbAddConfigurationDialog::ID_ABOUT);
+    EXPECT_EQ(info.Count(), 1);
+    EXPECT_TRUE(heading.StartsWith(wxT("Information about "))) << heading;
 }
 
 TEST_F(ConfigurationsPageTest, AddedThroughThePageAndMadeCurrentOnOk)
