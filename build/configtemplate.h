@@ -344,6 +344,24 @@ public:
     bool IsErrorLine(const wxString& line, bool& flag) override;
     bool ParseErrorLocation(const wxString& line, wxString& file, int& lineNumber,
                             int& column) override;
+    // The tools, flags and libraries of the compiler, and its folders
+    // found on disk below the compiler's root and the SDK's.
+    bool ResolveAutoValue(wbConfigDataDocument* configuration, const wxString& name,
+                          const wxString& raw, wxString& value) override;
+    // One nmake makefile for every configuration, chosen by CONFIG.
+    bool GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
+                          const wxString& makefilePath) override;
+    bool IsWxLibraryBuilt(pmProject* project, wbConfigDataDocument* configuration,
+                          wxString& message) override;
+
+    // The configuration's compiler version with "%AUTO%" taken from the
+    // application's default; "10" when both are empty.
+    wxString GetEffectiveCompilerVersion(wbConfigDataDocument* configuration);
+    // The existing folders of the compiler and the SDK, in search order,
+    // each once: programs joined by ";", headers and libraries by ",".
+    wxString FindCompilerBinFolders(wbConfigDataDocument* configuration);
+    wxString FindCompilerIncludeFolders(wbConfigDataDocument* configuration);
+    wxString FindCompilerLibFolders(wbConfigDataDocument* configuration);
 
     // Sub-folders of an installation: programs, headers, libraries.
     const wxArrayString& GetBinFolders() const { return m_binFolders; }
