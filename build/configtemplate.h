@@ -410,6 +410,9 @@ public:
     // The ".dsp" of Visual C++ 6, and its ".dsw" when there is none.
     virtual bool WriteDSP(pmProject* project, const wbConfigDataDocuments& configurations,
                           const wxString& makefilePath);
+    // The ".vcproj" and ".sln" of Visual C++ .NET 2002 ("7") and 2003 ("7.1").
+    virtual bool WriteVCProj(pmProject* project, const wbConfigDataDocuments& configurations,
+                             const wxString& makefilePath);
     // The ".vcproj" and ".sln" of Visual C++ 2005 and 2008.
     virtual bool WriteVCProj2005(pmProject* project, const wbConfigDataDocuments& configurations,
                                  const wxString& makefilePath);

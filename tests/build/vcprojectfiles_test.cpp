@@ -139,7 +139,7 @@ TEST_F(VCProjectTest, VersionsAndFilesOfAnotherFormat)
     }
 }
 
-TEST_F(VCProjectTest, Version9WritesTheProjectAndSolutionItsRulesGive)
+TEST_F(VCProjectTest, Versions9And71WriteTheProjectAndSolutionTheirRulesGive)
 {
     AddSource(wxT("main.cpp"));
     AddSource(wxT("main.h"));
@@ -179,19 +179,35 @@ TEST_F(VCProjectTest, Version9WritesTheProjectAndSolutionItsRulesGive)
         configuration->GetProperties().FindProperty(wxT("Generate manifest"))->SetValue(false);
     }
     debug->GetProperties().FindProperty(wxT("Enable .sln generation"))->SetValue(true);
-    ASSERT_TRUE(m_kind->GenerateMakefile(m_project, m_configurations, m_dir.File(wxT("hello.vcproj"))));
-
-    const std::string guid = Utf8(wbConfigDataTemplateVCProject::MakeProjectGuid(wxT("hello")));
-    for (const char* name : {"hello.vcproj", "hello.sln"})
+    // 2008, then 2003 on the same files: one platform, the compiler's own
+    // folders left to the IDE, a solution in the older form.
+    const struct
     {
-        std::string golden = ReadBytes(fwtest::SourceDir() + wxT("/tests/build/golden/") + wxString::FromUTF8(name));
-        ASSERT_FALSE(golden.empty()) << name;
-        golden.replace(golden.find("@GUID@"), 6, guid);
-        EXPECT_EQ(ReadBytes(m_dir.File(wxString::FromUTF8(name))), golden) << name;
+        const wxChar* version;
+        const char* project;
+        const char* solution;
+    } cases[] = {{wxT("9"), "hello.vcproj", "hello.sln"}, {wxT("7.1"), "hello71.vcproj", "hello71.sln"}};
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.project);
+        for (wbConfigDataDocument* configuration : {debug, release})
+            configuration->SetPropertyValue(wxT("Compiler version"), test.version);
+        ASSERT_TRUE(m_kind->GenerateMakefile(m_project, m_configurations, m_dir.File(wxT("hello.vcproj"))));
+
+        const std::string guid = Utf8(wbConfigDataTemplateVCProject::MakeProjectGuid(wxT("hello")));
+        for (const char* name : {test.project, test.solution})
+        {
+            std::string golden = ReadBytes(fwtest::SourceDir() + wxT("/tests/build/golden/") + wxString::FromUTF8(name));
+            ASSERT_FALSE(golden.empty()) << name;
+            for (size_t at = golden.find("@GUID@"); at != std::string::npos; at = golden.find("@GUID@"))
+                golden.replace(at, 6, guid);
+            const std::string written = name == test.project ? "hello.vcproj" : "hello.sln";
+            EXPECT_EQ(ReadBytes(m_dir.File(wxString::FromUTF8(written))), golden) << name;
+        }
+        const fwtest::RunResult lint =
+            fwtest::RunCommand("xmllint --noout " + fwtest::ShellQuote(Utf8(m_dir.File(wxT("hello.vcproj")))) + " 2>&1");
+        EXPECT_EQ(lint.exitCode, 0) << lint.output;
     }
-    const fwtest::RunResult lint =
-        fwtest::RunCommand("xmllint --noout " + fwtest::ShellQuote(Utf8(m_dir.File(wxT("hello.vcproj")))) + " 2>&1");
-    EXPECT_EQ(lint.exitCode, 0) << lint.output;
 }
 
 TEST_F(VCProjectTest, Version6WritesTheProjectItsRulesGiveAndKeepsAWorkspaceThatIsThere)
