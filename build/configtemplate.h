@@ -15,8 +15,13 @@
 class pmDocument;
 class pmProject;
 class wbConfigDataDocument;
+class wbIntegrityErrorInstanceArray;
 
 typedef std::vector<wbConfigDataDocument*> wbConfigDataDocuments;
+
+// The integrity check a configuration finding belongs to: "Inconsistent
+// configuration".
+constexpr int wbINCONSISTENT_CONFIGURATION_CHECK = 17;
 typedef std::vector<pmDocument*> wbDocumentPointers;
 
 class wbConfigDataTemplate : public pmDocumentTemplate
@@ -148,7 +153,8 @@ public:
     virtual wxString MakeRelativePath(pmProject* project, const wxString& path,
                                       const wxString& referenceFile);
 
-    virtual void CheckConfigurations(wxArrayString& findings,
+    // The integrity checker's hook for the configurations of the kind.
+    virtual void CheckConfigurations(wbIntegrityErrorInstanceArray& findings,
                                      const wbConfigDataDocuments& configurations) {}
 
     // --- makefiles ---
@@ -395,8 +401,16 @@ public:
     wxArrayString GetCompilerPathVariables() override;
     bool SetBuildEnvironment(const wbConfigDataDocuments& configurations, wxArrayString& names,
                              wxArrayString& values) override;
-    void CheckConfigurations(wxArrayString& findings,
+    // Configurations writing one project file must name one compiler
+    // version: one finding for the first that does not.
+    void CheckConfigurations(wbIntegrityErrorInstanceArray& findings,
                              const wbConfigDataDocuments& configurations) override;
+    // The base check, then the versions of the configurations of the
+    // configuration's project.
+    bool CheckBuildPaths(wbConfigDataDocument* configuration) override;
+    // The first configuration that names another version than the one
+    // before it on the same project file; null when they agree.
+    wbConfigDataDocument* FindInconsistentVersion(const wbConfigDataDocuments& configurations);
 
     bool GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
                           const wxString& makefilePath) override;

@@ -11,9 +11,11 @@
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
 #include "framework/project.h"
+#include "model/appfinder.h"
 #include "model/dialogdocument.h"
 #include "model/modelservices.h"
 #include "model/property.h"
+#include "model/propertynames.h"
 #include "model/proxy.h"
 
 #include <cstdint>
@@ -43,6 +45,25 @@ wxString Xml(const wxString& text)
         default: result += c;
         }
     return result;
+}
+
+// The implementation file of the project's application element: the
+// first found among the element documents of the project's folders, in
+// project order.
+wxString ApplicationFile(pmProject* project, pmDocument* folder)
+{
+    if (!folder)
+        return wxString();
+    if (wbProxy* app = wbFindAppProxyInFolder(project, folder))
+        return app->GetPropertyString(wbPROP_IMPLEMENTATION_FILENAME);
+    for (pmDocument* child : folder->GetChildren())
+        if (!wxDynamicCast(child, wbDialogDocument))
+        {
+            const wxString file = ApplicationFile(project, child);
+            if (!file.empty())
+                return file;
+        }
+    return wxString();
 }
 
 wxString Backslashed(wxString path)
@@ -191,6 +212,9 @@ bool wbConfigDataTemplateVCProject::ResolveAutoValue(wbConfigDataDocument* confi
         pmProject* project = configuration->GetProject();
         const wxString head = tool + wxT(" \"") + (project ? project->GetDataFolder() : wxString()) + wxT("\\") +
                               GetExpandedProperty(configuration, wxT("Project makefile"), true) + wxT("\" ");
+        // The debugger opens the application's source first.
+        const wxString appFile = project ? ApplicationFile(project, project->GetRootDocument()) : wxString();
+        const wxString filePart = appFile.empty() ? wxString() : wxT(" /command File.Open ") + appFile;
         const bool at8 = version == wxT("8") || version == wxT("8 (Express)") ||
                          (target == wxT("Debug") ? number >= 9 : integer >= 9);
         if (number >= 10)
@@ -211,13 +235,13 @@ bool wbConfigDataTemplateVCProject::ResolveAutoValue(wbConfigDataDocument* confi
         if (version == wxT("7") || version == wxT("7.1"))
         {
             if (target == wxT("Debug"))
-                return head + wxT(" /projectconfig \"") + shortId + wxT("\" /command Debug.StepOver");
+                return head + wxT(" /projectconfig \"") + shortId + wxT("\"") + filePart + wxT(" /command Debug.StepOver");
             return head + wxT("/") + target.Lower() + wxT(" \"") + shortId + wxT("\"");
         }
         if (at8)
         {
             if (target == wxT("Debug"))
-                return head + wxT(" /projectconfig \"") + id + wxT("\" /command Debug.StepOver");
+                return head + wxT(" /projectconfig \"") + id + wxT("\"") + filePart + wxT(" /command Debug.StepOver");
             if (target == wxT("Build"))
                 return head +
                        (GetExpandedProperty(configuration, wxT("Project make command"), false).Contains(wxT("vcbuild.exe"))

@@ -4,6 +4,11 @@
 
 #include <wx/filename.h>
 
+#include "model/dialogdocument.h"
+#include "model/integrityfindings.h"
+#include "model/property.h"
+#include "model/proxy.h"
+#include "model/propertystore.h"
 #include "support/logcapture.h"
 #include "support/pythonsupport.h"
 
@@ -48,6 +53,18 @@ protected:
     pmProject* m_project = nullptr;
     wbConfigDataTemplate* m_kind = nullptr;
     wbConfigDataDocuments m_configurations;
+};
+
+// An application element stand-in: the application kind's own element
+// class lives above this library.
+class AppElement : public wbProxy
+{
+public:
+    AppElement() { GetProperties().AddProperty(new wbProperty(wxString(wxT("Implementation filename")), wxString())); }
+    wbProxy* Clone() const override { return new AppElement; }
+    std::uint64_t GetKindTraits() const override { return wbTRAIT_APP; }
+    void Detach(bool) override {}
+    void GetLiveRect(wxRect& rect) override { rect = wxRect(); }
 };
 
 const char kCheckProject[] = R"(
@@ -279,6 +296,19 @@ TEST_F(VCProjectTest, TheCommandsOfEachVersion)
     EXPECT_EQ(m_kind->GetDebugCommand(m_project, configuration),
               wxT("devenv.com \"") + folder + wxT("\\hello.vcxproj\"  /projectconfig \"Debug|Win32\""));
 
+    // From 2003 on, the debugger opens the application's source first.
+    auto* app = new wbDialogDocument(wxT("App"));
+    app->SetProject(m_project);
+    app->SetElement(new AppElement);
+    app->GetElement()->SetPropertyString(wxT("Implementation filename"), wxT("myapp.cpp"));
+    auto* windows = new pmDocument(wxT("Windows"));
+    m_project->GetRootDocument()->AddChild(windows);
+    windows->AddChild(app);
+    configuration->SetPropertyValue(wxT("Compiler version"), wxT("9"));
+    EXPECT_EQ(m_kind->GetDebugCommand(m_project, configuration),
+              wxT("devenv.com \"") + folder +
+                  wxT("\\hello.vcproj\"  /projectconfig \"Debug|Win32\" /command File.Open myapp.cpp /command Debug.StepOver"));
+
     configuration->SetPropertyValue(wxT("Compiler version"), wxT("7.1"));
     configuration->SetPropertyValue(wxT("Processor type"), wxT("64-bit"));
     EXPECT_EQ(m_kind->GetBuildCommand(m_project, configuration, false),
@@ -290,4 +320,42 @@ TEST_F(VCProjectTest, TheCommandsOfEachVersion)
     EXPECT_EQ(m_kind->MakeConfigIdentifier(configuration), wxT("hello - Win32 Debug"));
     EXPECT_EQ(m_kind->GetBuildCommand(m_project, configuration, true),
               wxT("devenv.com \"") + folder + wxT("\\hello.dsp\" /make \"hello - Win32 Debug\" /useenv /rebuild"));
+}
+
+TEST_F(VCProjectTest, VersionsOnOneProjectFileMustAgree)
+{
+    wbPaths paths;
+    paths.SetPath(wxT("WXWIN"), m_dir.Path());
+    wbSetBuildPathVariables(&paths);
+    wbConfigDataDocument* debug = AddConfiguration(wxT("Debug"), wxT("9"));
+    wbConfigDataDocument* express = AddConfiguration(wxT("Release"), wxT("9 (Express)"), false);
+    wbConfigDataDocument* third = AddConfiguration(wxT("Third"), wxT("10"));
+    for (wbConfigDataDocument* configuration : {debug, express, third})
+        configuration->SetPropertyValue(wxT("Project makefile"), wxT("hello.vcproj"));
+    auto* kind = wxDynamicCast(m_kind, wbConfigDataTemplateVCProject);
+    ASSERT_TRUE(kind);
+    // "9 (Express)" is another text than "9": one finding, for the first
+    // configuration that differs.
+    wbIntegrityErrorInstanceArray findings;
+    kind->CheckConfigurations(findings, m_configurations);
+    ASSERT_EQ(findings.GetCount(), 1u);
+    EXPECT_EQ(findings.Item(0)->m_definitionId, 17);
+    EXPECT_EQ(findings.Item(0)->m_spare, 1);
+    EXPECT_EQ(findings.Item(0)->m_element, nullptr);
+    {
+        fwtest::ScriptedAnswerer answers({wxOK});
+        EXPECT_FALSE(kind->CheckBuildPaths(debug));
+        ASSERT_EQ(answers.Asked().size(), 1u);
+        EXPECT_EQ(answers.Asked()[0].caption, wxT("Inconsistent Configurations"));
+    }
+    // Agreeing versions build; a configuration on its own file never conflicts.
+    express->SetPropertyValue(wxT("Compiler version"), wxT("9"));
+    third->SetPropertyValue(wxT("Project makefile"), wxT("other.vcxproj"));
+    wbIntegrityErrorInstanceArray none;
+    kind->CheckConfigurations(none, m_configurations);
+    EXPECT_EQ(none.GetCount(), 0u);
+    fwtest::ScriptedAnswerer silent;
+    EXPECT_TRUE(kind->CheckBuildPaths(debug));
+    EXPECT_TRUE(silent.Asked().empty());
+    wbSetBuildPathVariables(nullptr);
 }
