@@ -415,8 +415,13 @@ bool wbConfigDataTemplate::SetBuildEnvironment(const wbConfigDataDocuments&, wxA
 bool wbConfigDataTemplate::SetEnvironmentVariables(const wxArrayString& names,
                                                    const wxArrayString& values)
 {
+    // A variable recorded empty was not set before: it goes again, so that
+    // the designer's environment is what it was.
     for (size_t i = 0; i < names.size() && i < values.size(); ++i)
-        wxSetEnv(names[i], values[i]);
+        if (values[i].empty())
+            wxUnsetEnv(names[i]);
+        else
+            wxSetEnv(names[i], values[i]);
     return true;
 }
 

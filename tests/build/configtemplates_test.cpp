@@ -134,9 +134,9 @@ TEST_F(ConfigTest, AVisualCxxProjectBuildSetsTheStudioVersionAndPutsItBack)
     wxString value;
     ASSERT_TRUE(wxGetEnv(wxT("VisualStudioVersion"), &value));
     EXPECT_EQ(value, wxT("14.0"));
+    // Unset before, unset again afterwards.
     kind->SetEnvironmentVariables(names, values);
-    ASSERT_TRUE(wxGetEnv(wxT("VisualStudioVersion"), &value));
-    EXPECT_EQ(value, wxT(""));
+    EXPECT_FALSE(wxGetEnv(wxT("VisualStudioVersion"), &value));
     EXPECT_EQ(kind->GetDefaultMakefileName(configuration.get(), false), wxT("%PROJECT%.vcxproj"));
     EXPECT_EQ(kind->GetDefaultMakefileName(nullptr, false), wxT("%PROJECT%.dsp"));
     EXPECT_EQ(kind->GetDefaultMakefileName(configuration.get(), true), wxT("makefile.vc"));
