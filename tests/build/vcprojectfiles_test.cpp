@@ -286,6 +286,12 @@ TEST_F(VCProjectTest, TheCommandsOfEachVersion)
     wbConfigDataDocument* configuration = AddConfiguration(wxT("Debug"), wxT("10"));
     configuration->SetPropertyValue(wxT("Compiler bin path"), m_dir.File(wxT("none")) + wxT(";") + bin);
     const wxString folder = m_project->GetDataFolder();
+    // The worked example (C:\Work\MyApp.vcxproj), here in this project's folder.
+    wxString example = wxT("MSBuild.exe \"C:\\Work\\MyApp.vcxproj\"  /t:Build ")
+                       wxT("/p:Configuration=\"Debug\";Platform=\"Win32\";VisualStudioVersion=10.0");
+    example.Replace(wxT("C:\\Work"), folder);
+    example.Replace(wxT("MyApp"), wxT("hello"));
+    EXPECT_EQ(m_kind->GetBuildCommand(m_project, configuration, false), example);
     EXPECT_EQ(m_kind->GetBuildCommand(m_project, configuration, false),
               wxT("MSBuild.exe \"") + folder +
                   wxT("\\hello.vcxproj\"  /t:Build /p:Configuration=\"Debug\";Platform=\"Win32\";VisualStudioVersion=10.0"));
