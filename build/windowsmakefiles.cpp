@@ -855,17 +855,14 @@ wxString PathVariable(const wxString& name)
     return paths ? paths->GetPath(name) : wxString();
 }
 
-// A search folder on disk: the application's tool and SDK versions, then
-// the configuration's settings and the path variables.
-wxString ExpandSearchFolder(wbConfigDataTemplate& kind, wbConfigDataDocument* configuration, wxString folder)
+// A search folder with the application's tool and SDK versions put in; an
+// unset one leaves nothing, so "include\\%Full Platform SDK version%" is
+// then "include" again, and searched once.
+wxString WithToolVersions(wxString folder)
 {
     for (const wxChar* name : {wxT("VC++ tools version"), wxT("Full Platform SDK version")})
-    {
-        const wxString value = wbGetModelServices().GetGlobalDefault(name);
-        if (!value.empty())
-            folder.Replace(wxString(wxT("%")) + name + wxT("%"), value);
-    }
-    return kind.ExpandVariables(configuration, folder);
+        folder.Replace(wxString(wxT("%")) + name + wxT("%"), wbGetModelServices().GetGlobalDefault(name));
+    return folder;
 }
 
 bool Is64Bit(wbConfigDataDocument* configuration) { return Raw(configuration, wxT("Processor type")).Contains(wxT("64-bit")); }
@@ -890,9 +887,10 @@ wxString wbConfigDataTemplateVC::FindCompilerBinFolders(wbConfigDataDocument* co
     const wxString root = GetExpandedProperty(configuration, wxT("Compiler location"));
     wxString list;
     wxArrayString met;
-    for (const wxString& folder : GetBinFolders())
+    for (const wxString& listed : GetBinFolders())
     {
-        const wxString disk = DiskFolder(root, ExpandSearchFolder(*this, configuration, folder));
+        const wxString folder = WithToolVersions(listed);
+        const wxString disk = DiskFolder(root, ExpandVariables(configuration, folder));
         if (root.empty() || !DiskFolderExists(disk) || met.Index(disk) != wxNOT_FOUND)
             continue;
         met.Add(disk);
@@ -913,9 +911,10 @@ wxString wbConfigDataTemplateVC::FindCompilerBinFolders(wbConfigDataDocument* co
     {
         const wxString version = wbGetModelServices().GetGlobalDefault(wxT("Full Platform SDK version"));
         met.Clear();
-        for (const wxString& folder : GetBinFolders())
+        for (const wxString& listed : GetBinFolders())
         {
-            const wxString disk = DiskFolder(sdk, ExpandSearchFolder(*this, configuration, folder));
+            const wxString folder = WithToolVersions(listed);
+            const wxString disk = DiskFolder(sdk, ExpandVariables(configuration, folder));
             if (!DiskFolderExists(disk) || met.Index(disk) != wxNOT_FOUND)
                 continue;
             met.Add(disk);
@@ -941,9 +940,10 @@ wxString wbConfigDataTemplateVC::FindCompilerIncludeFolders(wbConfigDataDocument
     wxArrayString met;
     const wxString sdk = ExpandVariables(configuration, PathVariable(wxT("PLATFORMSDK")));
     if (!sdk.empty())
-        for (const wxString& folder : GetIncludeFolders())
+        for (const wxString& listed : GetIncludeFolders())
         {
-            const wxString disk = DiskFolder(sdk, ExpandSearchFolder(*this, configuration, folder));
+            const wxString folder = WithToolVersions(listed);
+            const wxString disk = DiskFolder(sdk, ExpandVariables(configuration, folder));
             if (!DiskFolderExists(disk) || met.Index(disk) != wxNOT_FOUND)
                 continue;
             met.Add(disk);
@@ -957,9 +957,10 @@ wxString wbConfigDataTemplateVC::FindCompilerIncludeFolders(wbConfigDataDocument
     met.Clear();
     const wxString root = GetExpandedProperty(configuration, wxT("Compiler location"));
     if (!root.empty())
-        for (const wxString& folder : GetIncludeFolders())
+        for (const wxString& listed : GetIncludeFolders())
         {
-            const wxString disk = DiskFolder(root, ExpandSearchFolder(*this, configuration, folder));
+            const wxString folder = WithToolVersions(listed);
+            const wxString disk = DiskFolder(root, ExpandVariables(configuration, folder));
             if (!DiskFolderExists(disk) || met.Index(disk) != wxNOT_FOUND)
                 continue;
             met.Add(disk);
@@ -975,9 +976,10 @@ wxString wbConfigDataTemplateVC::FindCompilerLibFolders(wbConfigDataDocument* co
     wxArrayString met;
     const wxString sdk = ExpandVariables(configuration, PathVariable(wxT("PLATFORMSDK")));
     if (!sdk.empty())
-        for (const wxString& folder : GetLibFolders())
+        for (const wxString& listed : GetLibFolders())
         {
-            const wxString disk = DiskFolder(sdk, ExpandSearchFolder(*this, configuration, folder));
+            const wxString folder = WithToolVersions(listed);
+            const wxString disk = DiskFolder(sdk, ExpandVariables(configuration, folder));
             if (!DiskFolderExists(disk) || met.Index(disk) != wxNOT_FOUND)
                 continue;
             met.Add(disk);
@@ -993,9 +995,10 @@ wxString wbConfigDataTemplateVC::FindCompilerLibFolders(wbConfigDataDocument* co
     met.Clear();
     const wxString root = GetExpandedProperty(configuration, wxT("Compiler location"));
     if (!root.empty())
-        for (const wxString& folder : GetLibFolders())
+        for (const wxString& listed : GetLibFolders())
         {
-            const wxString disk = DiskFolder(root, ExpandSearchFolder(*this, configuration, folder));
+            const wxString folder = WithToolVersions(listed);
+            const wxString disk = DiskFolder(root, ExpandVariables(configuration, folder));
             if (!DiskFolderExists(disk) || met.Index(disk) != wxNOT_FOUND)
                 continue;
             met.Add(disk);

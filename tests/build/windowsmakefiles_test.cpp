@@ -358,10 +358,17 @@ TEST_F(WindowsMakefileTest, VisualCppFindsTheFoldersOfItsCompilerRootAndSdkInSea
     ASSERT_TRUE(vc);
     const wxString root = m_dir.File(wxT("VS/root"));
     const wxString sdk = m_dir.File(wxT("SDK"));
+    // The application names no tool or SDK version: those parts are empty.
+    auto versionless = [](wxString folder) {
+        folder.Replace(wxT("%VC++ tools version%"), wxT(""));
+        folder.Replace(wxT("%Full Platform SDK version%"), wxT(""));
+        return folder;
+    };
     // Every folder of each list made empty, below both roots.
-    auto make = [](const wxString& base, const wxArrayString& folders) {
+    auto make = [&](const wxString& base, const wxArrayString& folders) {
         for (wxString folder : folders)
         {
+            folder = versionless(folder);
             folder.Replace(wxT("\\"), wxT("/"));
             ASSERT_TRUE(wxFileName::Mkdir(base + wxT("/") + folder, 0755, wxPATH_MKDIR_FULL)) << Utf8(folder);
         }
@@ -379,12 +386,18 @@ TEST_F(WindowsMakefileTest, VisualCppFindsTheFoldersOfItsCompilerRootAndSdkInSea
     // No version anywhere counts as 10, whose root variable is set.
     EXPECT_EQ(vc->GetExpandedProperty(configuration, wxT("Compiler location")), root);
 
-    auto expected = [](const wxChar* placeholder, const wxArrayString& folders, const wxChar* separator) {
+    // Each folder once: "include\\" without an SDK version is "include".
+    auto expected = [&](const wxChar* placeholder, const wxArrayString& folders, const wxChar* separator) {
         wxString list;
-        for (const wxString& folder : folders)
-            list += (list.empty() ? wxT("") : separator) + wxString(placeholder) + wxT("\\") + folder;
+        for (const wxString& listed : folders)
+        {
+            const wxString folder = versionless(listed);
+            if (!folder.EndsWith(wxT("\\")))
+                list += (list.empty() ? wxT("") : separator) + wxString(placeholder) + wxT("\\") + folder;
+        }
         return list;
     };
+    ASSERT_EQ(vc->GetIncludeFolders()[7], wxT("include\\%Full Platform SDK version%"));
     // Without the SDK: the compiler's folders only, each once, in order.
     EXPECT_EQ(vc->FindCompilerBinFolders(configuration),
               expected(wxT("%Compiler location%"), vc->GetBinFolders(), wxT(";")));
