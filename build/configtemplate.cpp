@@ -647,6 +647,13 @@ wxString wbConfigDataTemplateVCProject::GetCleanCommand(pmProject*, wbConfigData
 
 wxString wbConfigDataTemplateVCProject::GetDebugCommand(pmProject*, wbConfigDataDocument* configuration)
 {
+    // Visual C++ 6 cannot be told which configuration to debug.
+    if (LeadingInteger(GetCompilerVersion({configuration})) <= 6)
+    {
+        AskUser(_("Sorry, invoking the debugger is currently only supported for VS 2003 or later."),
+                _("Formwrighter Debug"), wxOK | wxICON_INFORMATION);
+        return wxString();
+    }
     return GetExpandedProperty(configuration, wxT("Project debug command"));
 }
 

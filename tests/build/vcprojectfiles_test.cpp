@@ -326,6 +326,11 @@ TEST_F(VCProjectTest, TheCommandsOfEachVersion)
     EXPECT_EQ(m_kind->MakeConfigIdentifier(configuration), wxT("hello - Win32 Debug"));
     EXPECT_EQ(m_kind->GetBuildCommand(m_project, configuration, true),
               wxT("devenv.com \"") + folder + wxT("\\hello.dsp\" /make \"hello - Win32 Debug\" /useenv /rebuild"));
+    // Its debugger is not started: the user is told so.
+    fwtest::ScriptedAnswerer answers({wxOK});
+    EXPECT_EQ(m_kind->GetDebugCommand(m_project, configuration), wxT(""));
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_EQ(answers.Asked()[0].caption, wxT("Formwrighter Debug"));
 }
 
 TEST_F(VCProjectTest, VersionsOnOneProjectFileMustAgree)
