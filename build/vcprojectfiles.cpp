@@ -316,7 +316,7 @@ bool wbConfigDataTemplateVCProject::GenerateMakefile(pmProject* project, const w
         return WriteDSP(project, configurations, makefilePath);
     if (version == wxT("7") || version == wxT("7.1"))
         return WriteVCProj(project, configurations, makefilePath);
-    wxLogError(_("Project files for Visual C++ %s are not written yet."), version);
+    wxLogError(_("No project file is known for the Visual C++ version \"%s\"."), version);
     return false;
 }
 

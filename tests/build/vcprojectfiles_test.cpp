@@ -151,7 +151,9 @@ TEST_F(VCProjectTest, VersionsAndFilesOfAnotherFormat)
     for (const wxChar* version : {wxT("7.10"), wxT("9 (express)")})
     {
         m_configurations.front()->SetPropertyValue(wxT("Compiler version"), version);
+        fwtest::LogCapture told;
         EXPECT_FALSE(Generate()) << version;
+        EXPECT_TRUE(told.Contains(wxString::Format(wxT("Visual C++ version \"%s\""), version))) << told.Dump();
         EXPECT_FALSE(wxFileExists(m_dir.File(wxT("hello.sln")))) << version;
     }
 }
