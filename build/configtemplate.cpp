@@ -10,10 +10,12 @@
 
 #include <algorithm>
 
+#include "base/ui/messages.h"
 #include "build/configdocument.h"
 #include "build/detection.h"
 #include "codegen/projectfiles.h"
 #include "framework/project.h"
+#include "model/integrityfindings.h"
 #include "model/propertystore.h"
 
 wxIMPLEMENT_CLASS(wbConfigDataTemplate, pmDocumentTemplate);
@@ -413,8 +415,13 @@ bool wbConfigDataTemplate::SetBuildEnvironment(const wbConfigDataDocuments&, wxA
 bool wbConfigDataTemplate::SetEnvironmentVariables(const wxArrayString& names,
                                                    const wxArrayString& values)
 {
+    // A variable recorded empty was not set before: it goes again, so that
+    // the designer's environment is what it was.
     for (size_t i = 0; i < names.size() && i < values.size(); ++i)
-        wxSetEnv(names[i], values[i]);
+        if (values[i].empty())
+            wxUnsetEnv(names[i]);
+        else
+            wxSetEnv(names[i], values[i]);
     return true;
 }
 
@@ -640,6 +647,13 @@ wxString wbConfigDataTemplateVCProject::GetCleanCommand(pmProject*, wbConfigData
 
 wxString wbConfigDataTemplateVCProject::GetDebugCommand(pmProject*, wbConfigDataDocument* configuration)
 {
+    // Visual C++ 6 cannot be told which configuration to debug.
+    if (LeadingInteger(GetCompilerVersion({configuration})) <= 6)
+    {
+        AskUser(_("Sorry, invoking the debugger is currently only supported for VS 2003 or later."),
+                _("Formwrighter Debug"), wxOK | wxICON_INFORMATION);
+        return wxString();
+    }
     return GetExpandedProperty(configuration, wxT("Project debug command"));
 }
 
@@ -679,27 +693,65 @@ bool wbConfigDataTemplateVCProject::SetBuildEnvironment(const wbConfigDataDocume
     wxGetEnv(wxT("VisualStudioVersion"), &previous);
     names.Add(wxT("VisualStudioVersion"));
     values.Add(previous);
-    wxString version;
-    if (!configurations.empty() && configurations.front())
-        version = configurations.front()->GetPropertyValue(wxT("Compiler version"));
-    if (version.empty())
-        version = wxT("6");
+    wxString version = GetCompilerVersion(configurations);
     if (!version.Contains(wxT(".")))
         version += wxT(".0");
     wxSetEnv(wxT("VisualStudioVersion"), version);
     return true;
 }
 
-void wbConfigDataTemplateVCProject::CheckConfigurations(wxArrayString& findings,
+wbConfigDataDocument* wbConfigDataTemplateVCProject::FindInconsistentVersion(
+    const wbConfigDataDocuments& configurations)
+{
+    wxArrayString files, versions;
+    for (wbConfigDataDocument* configuration : configurations)
+    {
+        const wxString file = GetExpandedProperty(configuration, wxT("Project makefile"));
+        const wxString version = GetExpandedProperty(configuration, wxT("Compiler version"), false);
+        int index = files.Index(file, true);
+        if (index == wxNOT_FOUND)
+        {
+            files.Add(file);
+            versions.Add(version);
+        }
+        else if (versions[size_t(index)] != version)
+            return configuration;
+    }
+    return nullptr;
+}
+
+void wbConfigDataTemplateVCProject::CheckConfigurations(wbIntegrityErrorInstanceArray& findings,
                                                         const wbConfigDataDocuments& configurations)
 {
-    for (size_t i = 1; i < configurations.size(); ++i)
-        if (GetExpandedProperty(configurations[i], wxT("Compiler version")) !=
-            GetExpandedProperty(configurations[0], wxT("Compiler version")))
-        {
-            findings.Add(_("The compiler version in your configurations is not consistently set. Please set them to the same value and regenerate the project file."));
-            return;
-        }
+    wbConfigDataDocument* differing = FindInconsistentVersion(configurations);
+    if (!differing)
+        return;
+    wbIntegrityErrorInstance finding(wbINCONSISTENT_CONFIGURATION_CHECK);
+    // The finding names the configuration by its place in the list.
+    for (size_t i = 0; i < configurations.size(); ++i)
+        if (configurations[i] == differing)
+            finding.m_spare = int(i);
+    finding.m_message = _("The compiler version in your configurations is not consistently set. Please set them to the same value and regenerate the project file.");
+    findings.Add(finding, 1);
+}
+
+bool wbConfigDataTemplateVCProject::CheckBuildPaths(wbConfigDataDocument* configuration)
+{
+    if (!wbConfigDataTemplate::CheckBuildPaths(configuration))
+        return false;
+    // The configurations of this kind in the configuration's project.
+    wbConfigDataDocuments all, configurations;
+    pmProject* project = configuration ? configuration->GetProject() : nullptr;
+    if (project)
+        GetConfigDataDocuments(project, all);
+    for (wbConfigDataDocument* each : all)
+        if (FindTemplate(each->GetTemplateName()) == this)
+            configurations.push_back(each);
+    if (!FindInconsistentVersion(configurations))
+        return true;
+    AskUser(_("The compiler version in your configurations is not consistently set.\nPlease set them to the same value and regenerate the project file."),
+            _("Inconsistent Configurations"), wxOK | wxICON_EXCLAMATION);
+    return false;
 }
 
 wxString wbConfigDataTemplateVCProject::FindFirstExistingFile(const wxArrayString& names,

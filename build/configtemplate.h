@@ -15,8 +15,13 @@
 class pmDocument;
 class pmProject;
 class wbConfigDataDocument;
+class wbIntegrityErrorInstanceArray;
 
 typedef std::vector<wbConfigDataDocument*> wbConfigDataDocuments;
+
+// The integrity check a configuration finding belongs to: "Inconsistent
+// configuration".
+constexpr int wbINCONSISTENT_CONFIGURATION_CHECK = 17;
 typedef std::vector<pmDocument*> wbDocumentPointers;
 
 class wbConfigDataTemplate : public pmDocumentTemplate
@@ -148,7 +153,8 @@ public:
     virtual wxString MakeRelativePath(pmProject* project, const wxString& path,
                                       const wxString& referenceFile);
 
-    virtual void CheckConfigurations(wxArrayString& findings,
+    // The integrity checker's hook for the configurations of the kind.
+    virtual void CheckConfigurations(wbIntegrityErrorInstanceArray& findings,
                                      const wbConfigDataDocuments& configurations) {}
 
     // --- makefiles ---
@@ -349,6 +355,24 @@ public:
     bool IsErrorLine(const wxString& line, bool& flag) override;
     bool ParseErrorLocation(const wxString& line, wxString& file, int& lineNumber,
                             int& column) override;
+    // The tools, flags and libraries of the compiler, and its folders
+    // found on disk below the compiler's root and the SDK's.
+    bool ResolveAutoValue(wbConfigDataDocument* configuration, const wxString& name,
+                          const wxString& raw, wxString& value) override;
+    // One nmake makefile for every configuration, chosen by CONFIG.
+    bool GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
+                          const wxString& makefilePath) override;
+    bool IsWxLibraryBuilt(pmProject* project, wbConfigDataDocument* configuration,
+                          wxString& message) override;
+
+    // The configuration's compiler version with "%AUTO%" taken from the
+    // application's default; "10" when both are empty.
+    wxString GetEffectiveCompilerVersion(wbConfigDataDocument* configuration);
+    // The existing folders of the compiler and the SDK, in search order,
+    // each once: programs joined by ";", headers and libraries by ",".
+    wxString FindCompilerBinFolders(wbConfigDataDocument* configuration);
+    wxString FindCompilerIncludeFolders(wbConfigDataDocument* configuration);
+    wxString FindCompilerLibFolders(wbConfigDataDocument* configuration);
 
     // Sub-folders of an installation: programs, headers, libraries.
     const wxArrayString& GetBinFolders() const { return m_binFolders; }
@@ -382,8 +406,16 @@ public:
     wxArrayString GetCompilerPathVariables() override;
     bool SetBuildEnvironment(const wbConfigDataDocuments& configurations, wxArrayString& names,
                              wxArrayString& values) override;
-    void CheckConfigurations(wxArrayString& findings,
+    // Configurations writing one project file must name one compiler
+    // version: one finding for the first that does not.
+    void CheckConfigurations(wbIntegrityErrorInstanceArray& findings,
                              const wbConfigDataDocuments& configurations) override;
+    // The base check, then the versions of the configurations of the
+    // configuration's project.
+    bool CheckBuildPaths(wbConfigDataDocument* configuration) override;
+    // The first configuration that names another version than the one
+    // before it on the same project file; null when they agree.
+    wbConfigDataDocument* FindInconsistentVersion(const wbConfigDataDocuments& configurations);
 
     bool GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
                           const wxString& makefilePath) override;
@@ -397,6 +429,9 @@ public:
     // The ".dsp" of Visual C++ 6, and its ".dsw" when there is none.
     virtual bool WriteDSP(pmProject* project, const wbConfigDataDocuments& configurations,
                           const wxString& makefilePath);
+    // The ".vcproj" and ".sln" of Visual C++ .NET 2002 ("7") and 2003 ("7.1").
+    virtual bool WriteVCProj(pmProject* project, const wbConfigDataDocuments& configurations,
+                             const wxString& makefilePath);
     // The ".vcproj" and ".sln" of Visual C++ 2005 and 2008.
     virtual bool WriteVCProj2005(pmProject* project, const wbConfigDataDocuments& configurations,
                                  const wxString& makefilePath);

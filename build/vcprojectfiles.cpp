@@ -11,9 +11,11 @@
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
 #include "framework/project.h"
+#include "model/appfinder.h"
 #include "model/dialogdocument.h"
 #include "model/modelservices.h"
 #include "model/property.h"
+#include "model/propertynames.h"
 #include "model/proxy.h"
 
 #include <cstdint>
@@ -43,6 +45,25 @@ wxString Xml(const wxString& text)
         default: result += c;
         }
     return result;
+}
+
+// The implementation file of the project's application element: the
+// first found among the element documents of the project's folders, in
+// project order.
+wxString ApplicationFile(pmProject* project, pmDocument* folder)
+{
+    if (!folder)
+        return wxString();
+    if (wbProxy* app = wbFindAppProxyInFolder(project, folder))
+        return app->GetPropertyString(wbPROP_IMPLEMENTATION_FILENAME);
+    for (pmDocument* child : folder->GetChildren())
+        if (!wxDynamicCast(child, wbDialogDocument))
+        {
+            const wxString file = ApplicationFile(project, child);
+            if (!file.empty())
+                return file;
+        }
+    return wxString();
 }
 
 wxString Backslashed(wxString path)
@@ -191,6 +212,9 @@ bool wbConfigDataTemplateVCProject::ResolveAutoValue(wbConfigDataDocument* confi
         pmProject* project = configuration->GetProject();
         const wxString head = tool + wxT(" \"") + (project ? project->GetDataFolder() : wxString()) + wxT("\\") +
                               GetExpandedProperty(configuration, wxT("Project makefile"), true) + wxT("\" ");
+        // The debugger opens the application's source first.
+        const wxString appFile = project ? ApplicationFile(project, project->GetRootDocument()) : wxString();
+        const wxString filePart = appFile.empty() ? wxString() : wxT(" /command File.Open ") + appFile;
         const bool at8 = version == wxT("8") || version == wxT("8 (Express)") ||
                          (target == wxT("Debug") ? number >= 9 : integer >= 9);
         if (number >= 10)
@@ -211,13 +235,13 @@ bool wbConfigDataTemplateVCProject::ResolveAutoValue(wbConfigDataDocument* confi
         if (version == wxT("7") || version == wxT("7.1"))
         {
             if (target == wxT("Debug"))
-                return head + wxT(" /projectconfig \"") + shortId + wxT("\" /command Debug.StepOver");
+                return head + wxT(" /projectconfig \"") + shortId + wxT("\"") + filePart + wxT(" /command Debug.StepOver");
             return head + wxT("/") + target.Lower() + wxT(" \"") + shortId + wxT("\"");
         }
         if (at8)
         {
             if (target == wxT("Debug"))
-                return head + wxT(" /projectconfig \"") + id + wxT("\" /command Debug.StepOver");
+                return head + wxT(" /projectconfig \"") + id + wxT("\"") + filePart + wxT(" /command Debug.StepOver");
             if (target == wxT("Build"))
                 return head +
                        (GetExpandedProperty(configuration, wxT("Project make command"), false).Contains(wxT("vcbuild.exe"))
@@ -290,7 +314,9 @@ bool wbConfigDataTemplateVCProject::GenerateMakefile(pmProject* project, const w
         return WriteVCProj2005(project, configurations, makefilePath);
     if (version == wxT("6"))
         return WriteDSP(project, configurations, makefilePath);
-    wxLogError(_("Project files for Visual C++ %s are not written yet."), version);
+    if (version == wxT("7") || version == wxT("7.1"))
+        return WriteVCProj(project, configurations, makefilePath);
+    wxLogError(_("No project file is known for the Visual C++ version \"%s\"."), version);
     return false;
 }
 
@@ -567,6 +593,315 @@ bool wbConfigDataTemplateVCProject::WriteVCXProj(pmProject* project, const wbCon
     return written;
 }
 
+namespace
+{
+// The ".vcproj" of Visual C++ 2005 and 2008 (modern) or 2002 and 2003:
+// one block for every configuration, then the files.
+wxString VCProjText(wbConfigDataTemplateVCProject& kind, pmProject* project, const wbConfigDataDocuments& configurations,
+                    const wxString& makefilePath, const wxString& projectName, const wxString& guid,
+                    const wxString& version, bool modern, const wxArrayString& platforms)
+{
+    auto relative = [&](const wxString& path) {
+        return Backslashed(kind.MakeRelativePath(project, path, makefilePath));
+    };
+    wxString text;
+    auto line = [&text](const wxString& content) { text += content + wxT("\r\n"); };
+    auto attribute = [&line](const wxChar* name, const wxString& value, const wxChar* end = wxT("")) {
+        line(wxT("\t\t\t\t") + wxString(name) + wxT("=\"") + Xml(value) + wxT("\"") + end);
+    };
+    auto tool = [&line](const wxChar* name) {
+        line(wxT("\t\t\t<Tool"));
+        line(wxT("\t\t\t\tName=\"") + wxString(name) + wxT("\"/>"));
+    };
+    line(wxT("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    line(wxT("<VisualStudioProject"));
+    line(wxT("\tProjectType=\"Visual C++\""));
+    line(wxT("\tVersion=\"") + version + wxT("\""));
+    if (modern)
+    {
+        line(wxT("\tName=\"") + Xml(projectName) + wxT("\""));
+        line(wxT("\tProjectGUID=\"") + guid + wxT("\">"));
+    }
+    else
+        line(wxT("\tName=\"") + Xml(projectName) + wxT("\">"));
+    line(wxT("\t<Platforms>"));
+    for (const wxString& platform : platforms)
+    {
+        line(wxT("\t\t<Platform"));
+        line(wxT("\t\t\tName=\"") + platform + wxT("\"/>"));
+    }
+    line(wxT("\t</Platforms>"));
+    if (modern)
+    {
+        line(wxT("\t<ToolFiles>"));
+        line(wxT("\t</ToolFiles>"));
+    }
+    line(wxT("\t<Configurations>"));
+    for (wbConfigDataDocument* configuration : configurations)
+    {
+        auto value = [&kind, configuration](const wxChar* name) { return kind.GetExpandedProperty(configuration, name, false); };
+        auto withLocation = [&](wxString text) {
+            text.Replace(wxT("$(WXWIN)"), value(wxT("wxWidgets location")));
+            return text;
+        };
+        const wxString id = kind.GetIdeConfigurationName(configuration);
+        const wxString mode = value(wxT("Build mode"));
+        const bool debug = mode == wxT("Debug");
+        const bool release = mode == wxT("Release");
+        wxString output = value(wxT("Output path")), objects = value(wxT("Objects path"));
+        if (output.empty())
+            output = wxT(".");
+        if (objects.empty())
+            objects = wxT(".");
+        wxString base = value(wxT("Executable name"));
+        StripFileExtension(base);
+        wxString extra = value(wxT("Extra compile flags"));
+        if (kind.IsWxVersionAtLeast(configuration, 25) && Raw(configuration, wxT("Use exceptions")) == wxT("Yes"))
+            extra += wxT(" /EHsc");
+        wxString definitions = value(wxT("Preprocessor flags"));
+        definitions.Replace(wxT("  "), wxT(" "));
+        definitions.Replace(wxT(" "), wxT(","));
+        definitions.Replace(wxT("/D"), wxT(""));
+        const bool dynamic = Raw(configuration, wxT("Runtime linking")) == wxT("Dynamic");
+        const wxString runtime = debug ? (dynamic ? wxT("3") : wxT("1")) : (dynamic ? wxT("2") : wxT("0"));
+        const wxString warnings = value(wxT("Warnings"));
+        wxString level = wxT("4");
+        for (const wxChar* each : {wxT("3"), wxT("2"), wxT("1"), wxT("0")})
+            if (warnings == wxString(wxT("/W")) + each)
+                level = each;
+        const wxString gui = Raw(configuration, wxT("GUI mode"));
+        const wxString subsystem = gui == wxT("Console") || gui == wxT("GUI with console") ? wxT("1") : wxT("2");
+        // 2002 and 2003 find the compiler's own folders themselves.
+        const wxString compilerIncludes = modern ? wxT(",") + value(wxT("Compiler include path")) : wxString();
+        const wxString compilerLibraries = modern ? wxT(",") + value(wxT("Compiler lib path")) : wxString();
+        wxString resources = withLocation(value(wxT("Resource path")) + compilerIncludes);
+        resources.Replace(wxT(","), wxT(";"));
+
+        line(wxT("\t\t<Configuration"));
+        line(wxT("\t\t\tName=\"") + Xml(id) + wxT("\""));
+        line(wxT("\t\t\tOutputDirectory=\"") + Xml(output) + wxT("\""));
+        line(wxT("\t\t\tIntermediateDirectory=\"") + Xml(objects) + wxT("\""));
+        line(wxT("\t\t\tConfigurationType=\"1\""));
+        line(wxT("\t\t\tUseOfMFC=\"0\""));
+        line(wxT("\t\t\tATLMinimizesCRunTimeLibraryUsage=\"FALSE\">"));
+        line(wxT("\t\t\t<Tool"));
+        line(wxT("\t\t\t\tName=\"VCCLCompilerTool\""));
+        attribute(wxT("AdditionalOptions"), extra);
+        attribute(wxT("Optimization"), value(wxT("Optimizations")));
+        if (release)
+            line(wxT("\t\t\t\tInlineFunctionExpansion=\"1\""));
+        attribute(wxT("AdditionalIncludeDirectories"),
+                  withLocation(value(wxT("Include path")) + compilerIncludes));
+        attribute(wxT("PreprocessorDefinitions"), definitions);
+        if (release)
+            line(wxT("\t\t\t\tStringPooling=\"TRUE\""));
+        if (debug)
+            line(wxT("\t\t\t\tBasicRuntimeChecks=\"3\""));
+        line(wxT("\t\t\t\tRuntimeLibrary=\"") + runtime + wxT("\""));
+        if (release)
+            line(wxT("\t\t\t\tEnableFunctionLevelLinking=\"TRUE\""));
+        line(wxT("\t\t\t\tRuntimeTypeInfo=\"TRUE\""));
+        attribute(wxT("PrecompiledHeaderFile"), objects + wxT("\\") + base + wxT(".pch"));
+        attribute(wxT("AssemblerListingLocation"), objects + wxT("/"));
+        attribute(wxT("ObjectFile"), objects + wxT("/"));
+        attribute(wxT("ProgramDataBaseFileName"), objects + wxT("\\") + base + wxT(".pdb"));
+        line(wxT("\t\t\t\tWarningLevel=\"") + level + wxT("\""));
+        line(wxT("\t\t\t\tSuppressStartupBanner=\"TRUE\""));
+        if (debug)
+            line(wxT("\t\t\t\tDebugInformationFormat=\"3\""));
+        line(wxT("\t\t\t\tCompileAs=\"0\"/>"));
+        tool(wxT("VCCustomBuildTool"));
+        if (modern)
+        {
+            tool(wxT("VCXMLDataGeneratorTool"));
+            tool(wxT("VCManagedResourceCompilerTool"));
+        }
+        line(wxT("\t\t\t<Tool"));
+        line(wxT("\t\t\t\tName=\"VCLinkerTool\""));
+        attribute(wxT("AdditionalOptions"), value(wxT("Linker flags")));
+        attribute(wxT("AdditionalDependencies"), value(wxT("Libraries")));
+        attribute(wxT("OutputFile"), output + wxT("\\") + base + wxT(".exe"));
+        if (modern && !configuration->GetProperties().GetPropertyBool(wxT("Generate manifest")))
+            line(wxT("\t\t\t\tGenerateManifest=\"false\""));
+        line(wxT("\t\t\t\tLinkIncremental=\"0\""));
+        line(wxT("\t\t\t\tSuppressStartupBanner=\"TRUE\""));
+        attribute(wxT("AdditionalLibraryDirectories"),
+                  withLocation(value(wxT("Library path")) + compilerLibraries));
+        if (debug)
+            line(wxT("\t\t\t\tGenerateDebugInformation=\"TRUE\""));
+        if (!value(wxT("Ignore libraries")).empty())
+            attribute(wxT("IgnoreDefaultLibraryNames"), value(wxT("Ignore libraries")));
+        attribute(wxT("ProgramDatabaseFile"), output + wxT("\\") + base + wxT(".pdb"));
+        line(wxT("\t\t\t\tSubSystem=\"") + subsystem + wxT("\"/>"));
+        line(wxT("\t\t\t<Tool"));
+        line(wxT("\t\t\t\tName=\"VCMIDLTool\""));
+        attribute(wxT("PreprocessorDefinitions"), definitions);
+        line(wxT("\t\t\t\tMkTypLibCompatible=\"TRUE\""));
+        line(wxT("\t\t\t\tSuppressStartupBanner=\"TRUE\""));
+        line(wxT("\t\t\t\tTargetEnvironment=\"1\""));
+        attribute(wxT("TypeLibraryName"), output + wxT("\\") + base + wxT(".tlb"), wxT("/>"));
+        static const struct
+        {
+            const wxChar* tool;
+            const wxChar* setting;
+        } events[] = {{wxT("VCPostBuildEventTool"), wxT("Post-build command")},
+                      {wxT("VCPreBuildEventTool"), wxT("Pre-build command")},
+                      {wxT("VCPreLinkEventTool"), wxT("Pre-link command")}};
+        for (const auto& event : events)
+        {
+            line(wxT("\t\t\t<Tool"));
+            line(wxT("\t\t\t\tName=\"") + wxString(event.tool) + wxT("\""));
+            const wxString command = value(event.setting);
+            if (!command.empty())
+                attribute(wxT("CommandLine"), command);
+            line(wxT("\t\t\t/>"));
+        }
+        if (modern)
+        {
+            tool(wxT("VCALinkTool"));
+            tool(wxT("VCManifestTool"));
+            tool(wxT("VCXDCMakeTool"));
+            line(wxT("\t\t\t<Tool"));
+            line(wxT("\t\t\t\tName=\"VCBscMakeTool\""));
+            line(wxT("\t\t\t\tSuppressStartupBanner=\"true\""));
+            attribute(wxT("OutputFile"), output + wxT("\\") + base + wxT(".bsc"), wxT("/>"));
+            tool(wxT("VCFxCopTool"));
+            tool(wxT("VCAppVerifierTool"));
+        }
+        line(wxT("\t\t\t<Tool"));
+        line(wxT("\t\t\t\tName=\"VCResourceCompilerTool\""));
+        attribute(wxT("PreprocessorDefinitions"), definitions);
+        line(wxT("\t\t\t\tCulture=\"1033\""));
+        attribute(wxT("AdditionalIncludeDirectories"), resources, wxT("/>"));
+        tool(wxT("VCWebServiceProxyGeneratorTool"));
+        tool(wxT("VCWebDeploymentTool"));
+        line(wxT("\t\t</Configuration>"));
+    }
+    line(wxT("\t</Configurations>"));
+    if (modern)
+    {
+        line(wxT("\t<References>"));
+        line(wxT("\t</References>"));
+    }
+    line(wxT("\t<Files>"));
+    auto files = [&](const wxChar* filter, const wxArrayString& paths) {
+        line(wxT("\t\t<Filter"));
+        line(wxT("\t\t\tName=\"") + wxString(filter) + wxT("\""));
+        line(wxT("\t\t\tFilter=\"\">"));
+        for (const wxString& path : paths)
+        {
+            line(wxT("\t\t\t<File"));
+            line(wxT("\t\t\t\tRelativePath=\"") + Xml(relative(path)) + wxT("\">"));
+            line(wxT("\t\t\t</File>"));
+        }
+        line(wxT("\t\t</Filter>"));
+    };
+    wxArrayString sources;
+    kind.GetSourceFileList(project, sources);
+    sources.Add(kind.GetResourceScriptPath(project));
+    files(wxT("Source Files"), sources);
+    files(wxT("Header Files"), HeaderFiles(kind, project));
+    line(wxT("\t</Files>"));
+    line(wxT("\t<Globals>"));
+    line(wxT("\t</Globals>"));
+    line(wxT("</VisualStudioProject>"));
+    return text;
+}
+
+}  // namespace
+
+bool wbConfigDataTemplateVCProject::WriteVCProj(pmProject* project, const wbConfigDataDocuments& configurations,
+                                                const wxString& makefilePath)
+{
+    if (configurations.empty())
+    {
+        AskUser(_("Sorry, no configurations available for this compiler."), _("Makefile Generation"),
+                wxOK | wxICON_EXCLAMATION);
+        return false;
+    }
+    wxString basePath = makefilePath;
+    StripFileExtension(basePath);
+    const wxString solutionPath = basePath + wxT(".sln");
+    const wxString projectPath = basePath + wxT(".vcproj");
+    const wxString projectName = wxFileNameFromPath(basePath);
+    const wxString version = GetCompilerVersion(configurations);
+    const bool v71 = version == wxT("7.1");
+    const wxString guid = wxT("{") + MakeProjectGuid(projectName) + wxT("}");
+    wbConfigDataDocument* makefileConfiguration = FindMakefileConfiguration(configurations);
+
+    bool written = true;
+    if (!makefileConfiguration || makefileConfiguration->GetProperties().GetPropertyBool(wxT("Enable .sln generation")))
+    {
+        wxString solution;
+        auto line = [&solution](const wxString& content) { solution += content + wxT("\r\n"); };
+        line(wxString(wxT("Microsoft Visual Studio Solution File, Format Version ")) + (v71 ? wxT("8.00") : wxT("7.00")));
+        line(wxT("Project(\"{8BC9CEB8-8B4A-11D0-8D11-00A0C91BC942}\") = \"") + projectName + wxT("\", \"") +
+             projectName + wxT(".vcproj\", \"") + guid + wxT("\""));
+        if (v71)
+        {
+            line(wxT("\tProjectSection(ProjectDependencies) = postProject"));
+            line(wxT("\tEndProjectSection"));
+        }
+        line(wxT("EndProject"));
+        line(wxT("Global"));
+        line(wxT("\tGlobalSection(SolutionConfiguration) = preSolution"));
+        // The IDE names a configuration without its platform here.
+        auto shortId = [this](wbConfigDataDocument* configuration) {
+            const wxString id = GetIdeConfigurationName(configuration);
+            wxString text = id;
+            text.Replace(wxT("|") + id.AfterFirst(wxT('|')), wxEmptyString);
+            return text;
+        };
+        for (size_t index = 0; index < configurations.size(); ++index)
+            line(v71 ? wxT("\t\t") + shortId(configurations[index]) + wxT(" = ") + shortId(configurations[index])
+                     : wxString::Format(wxT("\t\tConfigName.%u = "), unsigned(index)) + shortId(configurations[index]));
+        line(wxT("\tEndGlobalSection"));
+        if (!v71)
+        {
+            line(wxT("\tGlobalSection(ProjectDependencies) = postSolution"));
+            line(wxT("\tEndGlobalSection"));
+        }
+        line(wxT("\tGlobalSection(ProjectConfiguration) = postSolution"));
+        for (wbConfigDataDocument* configuration : configurations)
+        {
+            const wxString id = GetIdeConfigurationName(configuration);
+            line(wxT("\t\t") + guid + wxT(".") + shortId(configuration) + wxT(".ActiveCfg = ") + id);
+            line(wxT("\t\t") + guid + wxT(".") + shortId(configuration) + wxT(".Build.0 = ") + id);
+        }
+        for (const wxChar* each : {wxT("\tEndGlobalSection"), wxT("\tGlobalSection(ExtensibilityGlobals) = postSolution"),
+                                   wxT("\tEndGlobalSection"), wxT("\tGlobalSection(ExtensibilityAddIns) = postSolution"),
+                                   wxT("\tEndGlobalSection"), wxT("EndGlobal")})
+            line(each);
+        if (!MayReplace(solutionPath, "Microsoft Visual Studio Solution File"))
+        {
+            wxLogError(_("%s is not a Visual Studio solution; it was left as it was."), solutionPath);
+            written = false;
+        }
+        else if (!SafeSaveTextFileEx(solutionPath, solution, wxEmptyString, 0, false))
+        {
+            wxLogError(_("Could not write to %s."), solutionPath);
+            written = false;
+        }
+    }
+
+    // Visual C++ 2002 and 2003 know one platform only.
+    wxArrayString platforms;
+    platforms.Add(wxT("Win32"));
+    const wxString text = VCProjText(*this, project, configurations, makefilePath, projectName, guid,
+                                     v71 ? wxT("7.10") : wxT("7.00"), false, platforms);
+    if (!MayReplace(projectPath, "<VisualStudioProject"))
+    {
+        wxLogError(_("%s is not a Visual Studio project file; it was left as it was."), projectPath);
+        return false;
+    }
+    if (!SafeSaveTextFileEx(projectPath, text, wxT("UTF-8"), 0, false))
+    {
+        wxLogError(_("Could not write to %s."), projectPath);
+        return false;
+    }
+    return written;
+}
+
 bool wbConfigDataTemplateVCProject::WriteVCProj2005(pmProject* project, const wbConfigDataDocuments& configurations,
                                                     const wxString& makefilePath)
 {
@@ -589,7 +924,6 @@ bool wbConfigDataTemplateVCProject::WriteVCProj2005(pmProject* project, const wb
             ? wxT("C++ Express")
             : wxT("Studio");
     const wxString guid = wxT("{") + MakeProjectGuid(projectName) + wxT("}");
-    auto relative = [&](const wxString& path) { return Backslashed(MakeRelativePath(project, path, makefilePath)); };
 
     // --- the solution, which also gives the platforms ---
     wxString solution = number == 9 ? wxT("\r\nMicrosoft Visual Studio Solution File, Format Version 10.00\r\n# Visual ") +
@@ -629,188 +963,8 @@ bool wbConfigDataTemplateVCProject::WriteVCProj2005(pmProject* project, const wb
         }
     }
 
-    // --- the project ---
-    wxString text;
-    auto line = [&text](const wxString& content) { text += content + wxT("\r\n"); };
-    auto attribute = [&line](const wxChar* name, const wxString& value, const wxChar* end = wxT("")) {
-        line(wxT("\t\t\t\t") + wxString(name) + wxT("=\"") + Xml(value) + wxT("\"") + end);
-    };
-    auto tool = [&line](const wxChar* name) {
-        line(wxT("\t\t\t<Tool"));
-        line(wxT("\t\t\t\tName=\"") + wxString(name) + wxT("\"/>"));
-    };
-    line(wxT("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
-    line(wxT("<VisualStudioProject"));
-    line(wxT("\tProjectType=\"Visual C++\""));
-    line(wxString(wxT("\tVersion=\"")) + (number == 9 ? wxT("9.00") : wxT("8.00")) + wxT("\""));
-    line(wxT("\tName=\"") + Xml(projectName) + wxT("\""));
-    line(wxT("\tProjectGUID=\"") + guid + wxT("\">"));
-    line(wxT("\t<Platforms>"));
-    for (const wxString& platform : platforms)
-    {
-        line(wxT("\t\t<Platform"));
-        line(wxT("\t\t\tName=\"") + platform + wxT("\"/>"));
-    }
-    line(wxT("\t</Platforms>"));
-    line(wxT("\t<ToolFiles>"));
-    line(wxT("\t</ToolFiles>"));
-    line(wxT("\t<Configurations>"));
-    for (wbConfigDataDocument* configuration : configurations)
-    {
-        auto value = [this, configuration](const wxChar* name) { return GetExpandedProperty(configuration, name, false); };
-        auto withLocation = [&](wxString text) {
-            text.Replace(wxT("$(WXWIN)"), value(wxT("wxWidgets location")));
-            return text;
-        };
-        const wxString id = GetIdeConfigurationName(configuration);
-        const wxString mode = value(wxT("Build mode"));
-        const bool debug = mode == wxT("Debug");
-        const bool release = mode == wxT("Release");
-        wxString output = value(wxT("Output path")), objects = value(wxT("Objects path"));
-        if (output.empty())
-            output = wxT(".");
-        if (objects.empty())
-            objects = wxT(".");
-        wxString base = value(wxT("Executable name"));
-        StripFileExtension(base);
-        wxString extra = value(wxT("Extra compile flags"));
-        if (IsWxVersionAtLeast(configuration, 25) && Raw(configuration, wxT("Use exceptions")) == wxT("Yes"))
-            extra += wxT(" /EHsc");
-        wxString definitions = value(wxT("Preprocessor flags"));
-        definitions.Replace(wxT("  "), wxT(" "));
-        definitions.Replace(wxT(" "), wxT(","));
-        definitions.Replace(wxT("/D"), wxT(""));
-        const bool dynamic = Raw(configuration, wxT("Runtime linking")) == wxT("Dynamic");
-        const wxString runtime = debug ? (dynamic ? wxT("3") : wxT("1")) : (dynamic ? wxT("2") : wxT("0"));
-        const wxString warnings = value(wxT("Warnings"));
-        wxString level = wxT("4");
-        for (const wxChar* each : {wxT("3"), wxT("2"), wxT("1"), wxT("0")})
-            if (warnings == wxString(wxT("/W")) + each)
-                level = each;
-        const wxString gui = Raw(configuration, wxT("GUI mode"));
-        const wxString subsystem = gui == wxT("Console") || gui == wxT("GUI with console") ? wxT("1") : wxT("2");
-        wxString resources = withLocation(value(wxT("Resource path")) + wxT(",") + value(wxT("Compiler include path")));
-        resources.Replace(wxT(","), wxT(";"));
-
-        line(wxT("\t\t<Configuration"));
-        line(wxT("\t\t\tName=\"") + Xml(id) + wxT("\""));
-        line(wxT("\t\t\tOutputDirectory=\"") + Xml(output) + wxT("\""));
-        line(wxT("\t\t\tIntermediateDirectory=\"") + Xml(objects) + wxT("\""));
-        line(wxT("\t\t\tConfigurationType=\"1\""));
-        line(wxT("\t\t\tUseOfMFC=\"0\""));
-        line(wxT("\t\t\tATLMinimizesCRunTimeLibraryUsage=\"FALSE\">"));
-        line(wxT("\t\t\t<Tool"));
-        line(wxT("\t\t\t\tName=\"VCCLCompilerTool\""));
-        attribute(wxT("AdditionalOptions"), extra);
-        attribute(wxT("Optimization"), value(wxT("Optimizations")));
-        if (release)
-            line(wxT("\t\t\t\tInlineFunctionExpansion=\"1\""));
-        attribute(wxT("AdditionalIncludeDirectories"),
-                  withLocation(value(wxT("Include path")) + wxT(",") + value(wxT("Compiler include path"))));
-        attribute(wxT("PreprocessorDefinitions"), definitions);
-        if (release)
-            line(wxT("\t\t\t\tStringPooling=\"TRUE\""));
-        if (debug)
-            line(wxT("\t\t\t\tBasicRuntimeChecks=\"3\""));
-        line(wxT("\t\t\t\tRuntimeLibrary=\"") + runtime + wxT("\""));
-        if (release)
-            line(wxT("\t\t\t\tEnableFunctionLevelLinking=\"TRUE\""));
-        line(wxT("\t\t\t\tRuntimeTypeInfo=\"TRUE\""));
-        attribute(wxT("PrecompiledHeaderFile"), objects + wxT("\\") + base + wxT(".pch"));
-        attribute(wxT("AssemblerListingLocation"), objects + wxT("/"));
-        attribute(wxT("ObjectFile"), objects + wxT("/"));
-        attribute(wxT("ProgramDataBaseFileName"), objects + wxT("\\") + base + wxT(".pdb"));
-        line(wxT("\t\t\t\tWarningLevel=\"") + level + wxT("\""));
-        line(wxT("\t\t\t\tSuppressStartupBanner=\"TRUE\""));
-        if (debug)
-            line(wxT("\t\t\t\tDebugInformationFormat=\"3\""));
-        line(wxT("\t\t\t\tCompileAs=\"0\"/>"));
-        tool(wxT("VCCustomBuildTool"));
-        tool(wxT("VCXMLDataGeneratorTool"));
-        tool(wxT("VCManagedResourceCompilerTool"));
-        line(wxT("\t\t\t<Tool"));
-        line(wxT("\t\t\t\tName=\"VCLinkerTool\""));
-        attribute(wxT("AdditionalOptions"), value(wxT("Linker flags")));
-        attribute(wxT("AdditionalDependencies"), value(wxT("Libraries")));
-        attribute(wxT("OutputFile"), output + wxT("\\") + base + wxT(".exe"));
-        if (!configuration->GetProperties().GetPropertyBool(wxT("Generate manifest")))
-            line(wxT("\t\t\t\tGenerateManifest=\"false\""));
-        line(wxT("\t\t\t\tLinkIncremental=\"0\""));
-        line(wxT("\t\t\t\tSuppressStartupBanner=\"TRUE\""));
-        attribute(wxT("AdditionalLibraryDirectories"),
-                  withLocation(value(wxT("Library path")) + wxT(",") + value(wxT("Compiler lib path"))));
-        if (debug)
-            line(wxT("\t\t\t\tGenerateDebugInformation=\"TRUE\""));
-        if (!value(wxT("Ignore libraries")).empty())
-            attribute(wxT("IgnoreDefaultLibraryNames"), value(wxT("Ignore libraries")));
-        attribute(wxT("ProgramDatabaseFile"), output + wxT("\\") + base + wxT(".pdb"));
-        line(wxT("\t\t\t\tSubSystem=\"") + subsystem + wxT("\"/>"));
-        line(wxT("\t\t\t<Tool"));
-        line(wxT("\t\t\t\tName=\"VCMIDLTool\""));
-        attribute(wxT("PreprocessorDefinitions"), definitions);
-        line(wxT("\t\t\t\tMkTypLibCompatible=\"TRUE\""));
-        line(wxT("\t\t\t\tSuppressStartupBanner=\"TRUE\""));
-        line(wxT("\t\t\t\tTargetEnvironment=\"1\""));
-        attribute(wxT("TypeLibraryName"), output + wxT("\\") + base + wxT(".tlb"), wxT("/>"));
-        static const struct
-        {
-            const wxChar* tool;
-            const wxChar* setting;
-        } events[] = {{wxT("VCPostBuildEventTool"), wxT("Post-build command")},
-                      {wxT("VCPreBuildEventTool"), wxT("Pre-build command")},
-                      {wxT("VCPreLinkEventTool"), wxT("Pre-link command")}};
-        for (const auto& event : events)
-        {
-            line(wxT("\t\t\t<Tool"));
-            line(wxT("\t\t\t\tName=\"") + wxString(event.tool) + wxT("\""));
-            const wxString command = value(event.setting);
-            if (!command.empty())
-                attribute(wxT("CommandLine"), command);
-            line(wxT("\t\t\t/>"));
-        }
-        tool(wxT("VCALinkTool"));
-        tool(wxT("VCManifestTool"));
-        tool(wxT("VCXDCMakeTool"));
-        line(wxT("\t\t\t<Tool"));
-        line(wxT("\t\t\t\tName=\"VCBscMakeTool\""));
-        line(wxT("\t\t\t\tSuppressStartupBanner=\"true\""));
-        attribute(wxT("OutputFile"), output + wxT("\\") + base + wxT(".bsc"), wxT("/>"));
-        tool(wxT("VCFxCopTool"));
-        tool(wxT("VCAppVerifierTool"));
-        line(wxT("\t\t\t<Tool"));
-        line(wxT("\t\t\t\tName=\"VCResourceCompilerTool\""));
-        attribute(wxT("PreprocessorDefinitions"), definitions);
-        line(wxT("\t\t\t\tCulture=\"1033\""));
-        attribute(wxT("AdditionalIncludeDirectories"), resources, wxT("/>"));
-        tool(wxT("VCWebServiceProxyGeneratorTool"));
-        tool(wxT("VCWebDeploymentTool"));
-        line(wxT("\t\t</Configuration>"));
-    }
-    line(wxT("\t</Configurations>"));
-    line(wxT("\t<References>"));
-    line(wxT("\t</References>"));
-    line(wxT("\t<Files>"));
-    auto files = [&](const wxChar* filter, const wxArrayString& paths) {
-        line(wxT("\t\t<Filter"));
-        line(wxT("\t\t\tName=\"") + wxString(filter) + wxT("\""));
-        line(wxT("\t\t\tFilter=\"\">"));
-        for (const wxString& path : paths)
-        {
-            line(wxT("\t\t\t<File"));
-            line(wxT("\t\t\t\tRelativePath=\"") + Xml(relative(path)) + wxT("\">"));
-            line(wxT("\t\t\t</File>"));
-        }
-        line(wxT("\t\t</Filter>"));
-    };
-    wxArrayString sources;
-    GetSourceFileList(project, sources);
-    sources.Add(GetResourceScriptPath(project));
-    files(wxT("Source Files"), sources);
-    files(wxT("Header Files"), HeaderFiles(*this, project));
-    line(wxT("\t</Files>"));
-    line(wxT("\t<Globals>"));
-    line(wxT("\t</Globals>"));
-    line(wxT("</VisualStudioProject>"));
+    const wxString text = VCProjText(*this, project, configurations, makefilePath, projectName, guid,
+                                     number == 9 ? wxT("9.00") : wxT("8.00"), true, platforms);
     if (!MayReplace(projectPath, "<VisualStudioProject"))
     {
         wxLogError(_("%s is not a Visual Studio project file; it was left as it was."), projectPath);

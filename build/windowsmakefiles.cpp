@@ -1,4 +1,4 @@
-// The Borland, Open Watcom and Digital Mars kinds: their defaults and
+// The Borland, Open Watcom, Digital Mars and Visual C++ (nmake) kinds: their defaults and
 // their makefiles, each in its own make tool's dialect.
 #include <wx/filefn.h>
 #include <wx/intl.h>
@@ -9,7 +9,10 @@
 #include "base/ui/messages.h"
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
+#include "build/detection.h"
 #include "framework/project.h"
+#include "model/modelservices.h"
+#include "model/propertystore.h"
 #include "model/property.h"
 
 namespace
@@ -821,4 +824,421 @@ bool wbConfigDataTemplateDMC::GenerateMakefile(pmProject* project, const wbConfi
             written = false;
     }
     return written;
+}
+
+// --- Visual C++ with nmake -----------------------------------------------------
+
+namespace
+{
+// A folder on disk named in the Windows way below a root.
+wxString DiskFolder(const wxString& root, const wxString& folder)
+{
+    wxString path = wbJoinPath(root, folder);
+    while (path.length() > 1 && path.EndsWith(wxT("/")))
+        path.RemoveLast();
+    return path;
+}
+
+bool DiskFolderExists(const wxString& path) { return !path.empty() && wxDirExists(path); }
+
+// Appends an entry to a list joined by the separator.
+void AppendEntry(wxString& list, const wxString& entry, const wxChar* separator)
+{
+    if (!list.empty())
+        list += separator;
+    list += entry;
+}
+
+wxString PathVariable(const wxString& name)
+{
+    wbPaths* paths = wbGetBuildPathVariables();
+    return paths ? paths->GetPath(name) : wxString();
+}
+
+// A search folder with the application's tool and SDK versions put in; an
+// unset one leaves nothing, so "include\\%Full Platform SDK version%" is
+// then "include" again, and searched once.
+wxString WithToolVersions(wxString folder)
+{
+    for (const wxChar* name : {wxT("VC++ tools version"), wxT("Full Platform SDK version")})
+        folder.Replace(wxString(wxT("%")) + name + wxT("%"), wbGetModelServices().GetGlobalDefault(name));
+    return folder;
+}
+
+bool Is64Bit(wbConfigDataDocument* configuration) { return Raw(configuration, wxT("Processor type")).Contains(wxT("64-bit")); }
+}  // namespace
+
+wxString wbConfigDataTemplateVC::GetEffectiveCompilerVersion(wbConfigDataDocument* configuration)
+{
+    wxString version = Raw(configuration, wxT("Compiler version"));
+    const wxString global = wbGetModelServices().GetGlobalDefault(wxT("VC++ version"));
+    if (!global.empty())
+        version.Replace(kAutoText, global);
+    if (version.empty())
+        version = global;
+    if (version.empty())
+        version = wxT("10");
+    return version;
+}
+
+wxString wbConfigDataTemplateVC::FindCompilerBinFolders(wbConfigDataDocument* configuration)
+{
+    const bool is64 = Is64Bit(configuration);
+    const wxString root = GetExpandedProperty(configuration, wxT("Compiler location"));
+    wxString list;
+    wxArrayString met;
+    for (const wxString& listed : GetBinFolders())
+    {
+        const wxString folder = WithToolVersions(listed);
+        const wxString disk = DiskFolder(root, ExpandVariables(configuration, folder));
+        if (root.empty() || !DiskFolderExists(disk) || met.Index(disk) != wxNOT_FOUND)
+            continue;
+        met.Add(disk);
+        const wxString u = wxT("%Compiler location%\\") + folder;
+        wxString entry;
+        if (DiskFolderExists(disk + (is64 ? wxT("/HostX64/x64") : wxT("/HostX64/x86"))))
+            entry += is64 ? u + wxT("\\HostX64\\x64;") : u + wxT("\\HostX64\\x86;") + u + wxT("\\HostX64\\x64;");
+        if (DiskFolderExists(disk + (is64 ? wxT("/x64") : wxT("/x86"))))
+            entry += is64 ? u + wxT("\\x64;") : u + wxT("\\x86;") + u + wxT("\\x64;");
+        if (is64 && DiskFolderExists(disk + wxT("/amd64")))
+            entry += u + wxT("\\amd64;");
+        else if (is64 && DiskFolderExists(disk + wxT("/x86_amd64")))
+            entry += u + wxT("\\x86_amd64;");
+        AppendEntry(list, entry + u, wxT(";"));
+    }
+    const wxString sdk = ExpandVariables(configuration, PathVariable(wxT("PLATFORMSDK")));
+    if (!sdk.empty())
+    {
+        const wxString version = wbGetModelServices().GetGlobalDefault(wxT("Full Platform SDK version"));
+        met.Clear();
+        for (const wxString& listed : GetBinFolders())
+        {
+            const wxString folder = WithToolVersions(listed);
+            const wxString disk = DiskFolder(sdk, ExpandVariables(configuration, folder));
+            if (!DiskFolderExists(disk) || met.Index(disk) != wxNOT_FOUND)
+                continue;
+            met.Add(disk);
+            const wxString u = wxT("%PLATFORMSDK%\\") + folder;
+            wxString entry;
+            if (DiskFolderExists(disk + (is64 ? wxT("/x64") : wxT("/x86"))))
+                entry += is64 ? u + wxT("\\x64;") : u + wxT("\\x86;") + u + wxT("\\x64;");
+            // The SDK's tools of the other bitness are the ones that run here.
+            if (!version.empty() && DiskFolderExists(disk + wxT("/") + version + (is64 ? wxT("/x86") : wxT("/x64"))))
+                entry += u + wxT("\\") + version + (is64 ? wxT("\\x86;") : wxT("\\x64;"));
+            AppendEntry(list, entry + u, wxT(";"));
+        }
+    }
+    const wxString msbuild = ExpandVariables(configuration, PathVariable(wxT("MSBUILDDIR")));
+    if (DiskFolderExists(msbuild))
+        AppendEntry(list, msbuild, wxT(";"));
+    return list;
+}
+
+wxString wbConfigDataTemplateVC::FindCompilerIncludeFolders(wbConfigDataDocument* configuration)
+{
+    wxString list;
+    wxArrayString met;
+    const wxString sdk = ExpandVariables(configuration, PathVariable(wxT("PLATFORMSDK")));
+    if (!sdk.empty())
+        for (const wxString& listed : GetIncludeFolders())
+        {
+            const wxString folder = WithToolVersions(listed);
+            const wxString disk = DiskFolder(sdk, ExpandVariables(configuration, folder));
+            if (!DiskFolderExists(disk) || met.Index(disk) != wxNOT_FOUND)
+                continue;
+            met.Add(disk);
+            const wxString u = wxT("%PLATFORMSDK%\\") + folder;
+            if (DiskFolderExists(disk + wxT("/um")))
+                for (const wxChar* part : {wxT("\\um"), wxT("\\shared"), wxT("\\ucrt"), wxT("\\winrt")})
+                    AppendEntry(list, u + part, wxT(","));
+            else
+                AppendEntry(list, u, wxT(","));
+        }
+    met.Clear();
+    const wxString root = GetExpandedProperty(configuration, wxT("Compiler location"));
+    if (!root.empty())
+        for (const wxString& listed : GetIncludeFolders())
+        {
+            const wxString folder = WithToolVersions(listed);
+            const wxString disk = DiskFolder(root, ExpandVariables(configuration, folder));
+            if (!DiskFolderExists(disk) || met.Index(disk) != wxNOT_FOUND)
+                continue;
+            met.Add(disk);
+            AppendEntry(list, wxT("%Compiler location%\\") + folder, wxT(","));
+        }
+    return list;
+}
+
+wxString wbConfigDataTemplateVC::FindCompilerLibFolders(wbConfigDataDocument* configuration)
+{
+    const bool is64 = Is64Bit(configuration);
+    wxString list;
+    wxArrayString met;
+    const wxString sdk = ExpandVariables(configuration, PathVariable(wxT("PLATFORMSDK")));
+    if (!sdk.empty())
+        for (const wxString& listed : GetLibFolders())
+        {
+            const wxString folder = WithToolVersions(listed);
+            const wxString disk = DiskFolder(sdk, ExpandVariables(configuration, folder));
+            if (!DiskFolderExists(disk) || met.Index(disk) != wxNOT_FOUND)
+                continue;
+            met.Add(disk);
+            const wxString u = wxT("%PLATFORMSDK%\\") + folder;
+            if (DiskFolderExists(disk + wxT("/win8")))
+                AppendEntry(list, u + (is64 ? wxT("\\win8\\um\\x64") : wxT("\\win8\\um\\x86")), wxT(","));
+            else if (is64 && DiskFolderExists(disk + wxT("/x64")))
+                AppendEntry(list, u + wxT("\\x64"), wxT(","));
+            else if (!is64 && DiskFolderExists(disk + wxT("/x86")))
+                AppendEntry(list, u + wxT("\\x86"), wxT(","));
+            AppendEntry(list, u, wxT(","));
+        }
+    met.Clear();
+    const wxString root = GetExpandedProperty(configuration, wxT("Compiler location"));
+    if (!root.empty())
+        for (const wxString& listed : GetLibFolders())
+        {
+            const wxString folder = WithToolVersions(listed);
+            const wxString disk = DiskFolder(root, ExpandVariables(configuration, folder));
+            if (!DiskFolderExists(disk) || met.Index(disk) != wxNOT_FOUND)
+                continue;
+            met.Add(disk);
+            const wxString u = wxT("%Compiler location%\\") + folder;
+            if (is64 && DiskFolderExists(disk + wxT("/amd64")))
+                AppendEntry(list, u + wxT("\\amd64"), wxT(","));
+            else if (is64 && DiskFolderExists(disk + wxT("/x64")))
+                AppendEntry(list, u + wxT("\\x64"), wxT(","));
+            else if (!is64 && DiskFolderExists(disk + wxT("/x86")))
+                AppendEntry(list, u + wxT("\\x86"), wxT(","));
+            AppendEntry(list, u, wxT(","));
+        }
+    return list;
+}
+
+bool wbConfigDataTemplateVC::ResolveAutoValue(wbConfigDataDocument* configuration, const wxString& name,
+                                              const wxString& raw, wxString& value)
+{
+    if (!configuration)
+        return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
+    const bool debug = IsDebug(configuration);
+    const bool at25 = IsWxVersionAtLeast(configuration, 25);
+    const wxString version = GetEffectiveCompilerVersion(configuration);
+    const wxString console = Raw(configuration, wxT("GUI mode"));
+    wxString text;
+    if (name == wxT("Preprocessor flags"))
+        text = wxString(wxT("/DNOPCH /DWIN32 /D__WXMSW__ /D_WINDOWS")) + (debug ? wxT(" /D__WXDEBUG__ /D_DEBUG") : wxT("")) +
+               (IsUnicode(configuration) ? wxT(" /D_UNICODE") : wxT(" /DwxUSE_UNICODE=0")) +
+               (IsSharedBuild(configuration) ? wxT(" /DWXUSINGDLL") : wxT("")) +
+               (version == wxT("8") || version == wxT("8 (Express)") ? wxT(" /D_CRT_SECURE_NO_DEPRECATE") : wxT(""));
+    else if (name == wxT("Resource compiler"))
+        text = wxT("rc.exe");
+    else if (name == wxT("C++ command"))
+        text = wxT("cl.exe");
+    else if (name == wxT("Linker command"))
+        text = wxT("link.exe");
+    else if (name == wxT("Make command"))
+        text = wxT("nmake /nologo");
+    else if (name == wxT("Compiler location"))
+    {
+        wxArrayString names, variables;
+        GetVCVersions(names, variables);
+        for (size_t i = 0; i < names.size() && text.empty(); ++i)
+            if (names[i] == version)
+                text = PathVariable(variables[i]);
+        if (text.empty())
+            text = PathVariable(wxT("MSVCDIR"));
+    }
+    else if (name == wxT("Compiler bin path"))
+        text = FindCompilerBinFolders(configuration);
+    else if (name == wxT("Compiler include path"))
+        text = FindCompilerIncludeFolders(configuration);
+    else if (name == wxT("Compiler lib path"))
+        text = FindCompilerLibFolders(configuration);
+    else if (name == wxT("Optimizations"))
+        text = wxString(Raw(configuration, wxT("Runtime linking")) == wxT("Static") ? wxT("/MT") : wxT("/MD")) +
+               (debug ? wxT("d") : wxT("")) + wxT(" ") + (debug ? wxT("/Od") : wxT("/O2")) + wxT(" /GR ") +
+               (at25 && IsOn(configuration, wxT("Use exceptions")) ? wxT("/EHsc") : wxT(""));
+    else if (name == wxT("Warnings"))
+        text = wxT("/W4");
+    else if (name == wxT("Debug flags"))
+        text = debug ? wxT("/Zi") : wxT("");
+    else if (name == wxT("Libraries"))
+    {
+        const wxString bundled = wxT("wxtiff%COMPSUFFIX%.lib wxjpeg%COMPSUFFIX%.lib wxpng%COMPSUFFIX%.lib "
+                                     "wxzlib%COMPSUFFIX%.lib wxregex%UNICODESUFFIX%%COMPSUFFIX%.lib ");
+        if (!at25)
+            text = wxString(wxT("wx%MONOSUFFIX%.lib tiff%COMPSUFFIX%.lib jpeg%COMPSUFFIX%.lib png%COMPSUFFIX%.lib "
+                                "zlib%COMPSUFFIX%.lib regex%COMPSUFFIX%.lib ")) +
+                   kSystemLibraries;
+        else if (Raw(configuration, wxT("Modularity")) != wxT("Modular"))
+            text = wxT("wx%MONOSUFFIX%.lib ") + bundled + wxT("wxexpat%COMPSUFFIX%.lib ") + kSystemLibraries;
+        else
+        {
+            for (const wxString& component : GetComponentLibraryNames(configuration))
+                text += wxT(" wx%MONOSUFFIX%_") + component + wxT(".lib");
+            text += wxT(" wx%MONOSUFFIX%_core.lib wxbase%MODSUFFIX%.lib ") + bundled +
+                    wxT("wx%MONOSUFFIX%_adv.lib wx%MONOSUFFIX%_html.lib wx%MONOSUFFIX%_xrc.lib ");
+            if (!IsWxReleaseAtLeast(configuration, 2, 9, 0) && IsOn(configuration, wxT("Use ODBC")))
+                text += wxT("wxbase%MODSUFFIX%_odbc.lib ");
+            if (IsOn(configuration, wxT("Use OpenGL")))
+                text += wxT("wx%MONOSUFFIX%_gl.lib ");
+            text += wxString(wxT("wxbase%MODSUFFIX%_net.lib wxbase%MODSUFFIX%_xml.lib wxexpat%COMPSUFFIX%.lib ")) +
+                    kSystemLibraries;
+        }
+        text += ComponentSystemLibraries(*this, configuration);
+        const wxString port = StripPortChars(Raw(configuration, wxT("Toolkit")), true);
+        Suffixes suffixes = LibrarySuffixes(*this, configuration, wxString());
+        if (!at25)
+            suffixes.mono = port + (debug ? wxT("d") : wxT(""));
+        text = ApplySuffixes(text, suffixes);
+    }
+    else if (name == wxT("Linker flags"))
+        text = wxString(wxT("/nologo /SUBSYSTEM:")) +
+               (console == wxT("Console") || console == wxT("GUI with console") ? wxT("CONSOLE") : wxT("WINDOWS")) +
+               (Is64Bit(configuration) ? wxT(" /machine:AMD64") : wxT(" /machine:i386")) + (debug ? wxT(" /DEBUG") : wxT(""));
+    else if (name == wxT("wxWidgets build path"))
+        text = at25 ? wxT("%wxWidgets location%/build/msw") : wxT("%wxWidgets location%/src/msw");
+    else if (name == wxT("Ignore libraries"))
+        text = wxString();
+    else if (name == wxT("Compiler version"))
+        text = version;
+    else
+        return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
+    value = raw;
+    value.Replace(kAutoText, text);
+    return true;
+}
+
+bool wbConfigDataTemplateVC::IsWxLibraryBuilt(pmProject*, wbConfigDataDocument* configuration, wxString& message)
+{
+    if (!configuration)
+        return true;
+    wxString path = wxT("%wxWidgets location%/lib/");
+    if (IsWxVersionAtLeast(configuration, 25))
+        path += GetLibFolderName(IsSharedBuild(configuration), configuration) + wxT("/");
+    path += wxT("msw");
+    if (Raw(configuration, wxT("Universal mode")) == wxT("Universal"))
+        path += wxT("univ");
+    if (IsUnicode(configuration))
+        path += wxT("u");
+    if (IsDebug(configuration))
+        path += wxT("d");
+    path += wxT("/wx/setup.h");
+    path = wxExpandEnvVars(ExpandVariables(configuration, path));
+    message = wxString::Format(_("Could not find %s."), path);
+    return wxFileExists(path);
+}
+
+bool wbConfigDataTemplateVC::GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
+                                              const wxString& makefilePath)
+{
+    if (configurations.empty())
+        return NoConfigurations();
+    const Common common = TakeCommon(*this, project, configurations, makefilePath);
+    Text text;
+    text.Banner(*this, configurations, wxT("# Available configurations:"));
+    text.Line(wxT("CONFIG=") + MakeConfigIdentifier(common.defaultConfiguration));
+    text.Blank();
+    bool sameFolders = true;
+    wxString identifiers, cleanBase;
+    for (size_t index = 0; index < configurations.size(); ++index)
+    {
+        wbConfigDataDocument* configuration = configurations[index];
+        auto value = [this, configuration](const wxChar* name) {
+            return GetExpandedProperty(configuration, name, false);
+        };
+        const Values values = TakeValues(*this, configuration);
+        identifiers += (index ? wxT("|") : wxT("")) + values.identifier;
+        cleanBase = values.executableBase;
+        text.Line(wxT("# ") + values.identifier);
+        if (index == 0)
+            text.Line(wxT("!if \"$(CONFIG)\" == \"") + values.identifier + wxT("\""));
+        else
+        {
+            text.Blank();
+            text.Line(index + 1 < configurations.size()
+                          ? wxT("!elseif \"$(CONFIG)\" == \"") + values.identifier + wxT("\"")
+                          : wxString(wxT("!else")));
+        }
+        if (index == 0 || index + 1 < configurations.size())
+            text.Blank();
+        text.Line(wxT("WXWIN=") + value(wxT("wxWidgets location")));
+        text.Line(wxT("CXX=") + value(wxT("C++ command")));
+        text.Line(wxT("LINKER=") + value(wxT("Linker command")));
+        text.Line(wxT("RESCOMP=") + value(wxT("Resource compiler")));
+        text.Line(wxT("OUTPUTPATH=") + values.outputPath);
+        text.Line(wxT("OBJECTPATH=") + values.objectsPath);
+        if (values.outputPath != values.objectsPath)
+        {
+            text.Line(wxT("BUILDPATHS=$(OBJECTPATH) $(OUTPUTPATH)"));
+            sameFolders = false;
+        }
+        else
+            text.Line(wxT("BUILDPATHS=$(OBJECTPATH)"));
+        text.Line(wxT("CPPFLAGS=") + values.preprocessor);
+        text.Line(wxT("WARNINGFLAGS=") + value(wxT("Warnings")));
+        text.Line(wxT("OPTFLAGS=") + value(wxT("Optimizations")));
+        text.Line(wxT("DEBUGFLAGS=") + value(wxT("Debug flags")));
+        const wxString ignored = value(wxT("Ignore libraries"));
+        text.Line(wxT("LINKERFLAGS=") + value(wxT("Linker flags")) +
+                  (ignored.empty() ? wxString() : wxT(" /NODEFAULTLIB:\"") + ignored + wxT("\"")));
+        text.Line(wxT("LIBS=") + value(wxT("Libraries")));
+        const wxString compilerIncludes = value(wxT("Compiler include path"));
+        text.Line(wxT("CPPINC=") + FormatPathList(value(wxT("Include path")), wxT("/I"), true) + wxT(" ") +
+                  FormatPathList(compilerIncludes, wxT("/I"), true));
+        text.Line(wxT("LIBPATH=") + FormatPathList(value(wxT("Library path")), wxT("/LIBPATH:"), true) + wxT(" ") +
+                  FormatPathList(value(wxT("Compiler lib path")), wxT("/LIBPATH:"), true));
+        text.Line(wxT("RESPATH=") + FormatPathList(value(wxT("Resource path")), wxT("/I "), true) + wxT(" ") +
+                  FormatPathList(compilerIncludes, wxT("/I "), true));
+        text.Line(wxT("PROGRAM=") + values.executableBase + wxT(".exe"));
+        text.Line(wxT("RCFILEOBJ=") + common.resourceBase + wxT(".res"));
+        text.Line(wxT("RCFILESRC=") + common.resourceSource);
+        text.Line(wxT("EXTRADEPENDENCIES=") + value(wxT("Extra dependencies")));
+    }
+    text.Line(wxT("!endif"));
+    text.Blank();
+    text.Blank();
+    text.Line(wxT("OBJECTS=") + common.objectList + wxT(" $(OBJECTPATH)\\$(RCFILEOBJ)"));
+    text.Blank();
+    text.Line(wxT("all:\t$(BUILDPATHS) $(OUTPUTPATH)\\$(PROGRAM)"));
+    text.Blank();
+    text.Line(wxT("$(OBJECTPATH):"));
+    text.Line(wxT("\t-if not exist $(OBJECTPATH) mkdir $(OBJECTPATH)"));
+    text.Blank();
+    if (!sameFolders)
+    {
+        text.Line(wxT("$(OUTPUTPATH):"));
+        text.Line(wxT("\t-if not exist $(OUTPUTPATH) mkdir $(OUTPUTPATH)"));
+        text.Blank();
+    }
+    text.Line(wxT("clean:"));
+    text.Line(wxT("\t-if exist $(OBJECTPATH)\\*.obj del $(OBJECTPATH)\\*.obj"));
+    text.Line(wxT("\t-if exist $(OBJECTPATH)\\*.res del $(OBJECTPATH)\\*.res"));
+    text.Line(wxT("\t-if exist $(OUTPUTPATH)\\$(PROGRAM) del $(OUTPUTPATH)\\$(PROGRAM)"));
+    for (const wxChar* extension : {wxT(".ilk"), wxT(".pdb")})
+        text.Line(wxT("\t-if exist $(OUTPUTPATH)\\") + cleanBase + extension + wxT(" del $(OUTPUTPATH)\\") +
+                  cleanBase + extension);
+    text.Blank();
+    text.Line(wxT("help:"));
+    text.Line(wxT("\t@echo \"Usage: make -f ") + common.makefileName + wxT(" CONFIG=[") + identifiers +
+              wxT("] [all|clean|help]\""));
+    text.Blank();
+    text.Line(wxT("$(OUTPUTPATH)\\$(PROGRAM):\t$(OBJECTS) $(EXTRADEPENDENCIES)"));
+    text.Line(wxT("\t@echo $(LINKER) /OUT:$@ $(LIBPATH) $(LINKERFLAGS) $(OBJECTS) $(LIBS)"));
+    text.Line(wxT("\t$(LINKER) /OUT:$@ $(LIBPATH) $(LINKERFLAGS) @<<"));
+    text.Line(wxT("\t$(OBJECTS) $(LIBS)"));
+    text.Line(wxT("<<"));
+    text.Blank();
+    text.Line(wxT("$(OBJECTPATH)\\$(RCFILEOBJ):\t$(RCFILESRC)"));
+    text.Line(wxT("\t$(RESCOMP) /fo$@ $(CPPFLAGS) $(RESPATH) $**"));
+    text.Blank();
+    if (common.sourceRules)
+        for (size_t i = 0; i < common.sources.size(); ++i)
+        {
+            text.Line(wxT("$(OBJECTPATH)\\") + common.objects[i] + wxT(":\t") +
+                      GetSourceDependencies(project, configurations.front(), common.sources[i], false, makefilePath));
+            text.Line(wxT("\t$(CXX) /c /nologo /TP /Fo$@ $(CPPFLAGS) $(DEBUGFLAGS) $(OPTFLAGS) $(WARNINGFLAGS) $(CPPINC) ") +
+                      CommandPath(MakeRelativePath(project, common.sources[i], makefilePath)));
+            text.Blank();
+        }
+    return WriteGeneratedFile(project, makefilePath, text.Get(), wxEmptyString, kBeginMarker, kEndMarker);
 }

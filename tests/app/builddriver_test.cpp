@@ -13,6 +13,7 @@
 #include "build/configdocument.h"
 #include "model/propertystore.h"
 #include "support/logcapture.h"
+#include "support/scopedenv.h"
 #include "support/filesupport.h"
 #include "support/textsupport.h"
 #include "support/testsupport.h"
@@ -183,6 +184,43 @@ TEST_F(BuildDriverTest, ABuildFirstComparesTheVersionTheConfigurationNamesWithTh
     EXPECT_EQ(m_data->m_targetWxVersion, wxT("3.2.2"));
     EXPECT_EQ(debug->GetPropertyValue(wxT("wxWidgets version")), wxT("2.8.10"));
     EXPECT_EQ(ReadBytes(log), "made\n");
+}
+
+TEST_F(BuildDriverTest, AVisualCppToolSeesTheStudioVersionTheDesignerDoesNot)
+{
+    // An IDE tool that records its environment and its words.
+    const wxString bin = m_dir.Path() + wxT("/bin");
+    const wxString log = m_dir.Path() + wxT("/tool.log");
+    ASSERT_TRUE(wxFileName::Mkdir(bin, 0755));
+    ASSERT_TRUE(WriteBytes(bin + wxT("/msbuild"), "#!/bin/sh\n{ echo \"VisualStudioVersion=$VisualStudioVersion\"; "
+                                                  "printf '%s\\n' \"$@\"; } > '" + Utf8(log) + "'\n"));
+    ASSERT_EQ(RunCommand("chmod +x " + ShellQuote(Utf8(bin + wxT("/msbuild")))).exitCode, 0);
+    // A compiler root the kind accepts.
+    const wxString root = m_dir.Path() + wxT("/vs");
+    ASSERT_TRUE(wxFileName::Mkdir(root + wxT("/vc/bin"), 0755, wxPATH_MKDIR_FULL));
+    m_paths.SetPath(wxT("MSVC100DIR"), root);
+    m_paths.SetPath(wxT("WXWIN"), m_dir.Path());
+    ScopedEnv unset(wxT("VisualStudioVersion"));
+
+    wbConfigDataDocument* debug = AddConfiguration(wxT("Debug"), wxT("VC++ Project"));
+    debug->SetPropertyValue(wxT("Compiler version"), wxT("10"));
+    debug->SetPropertyValue(wxT("Project make command"), bin + wxT("/msbuild"));
+    ScriptedAnswerer answers({}, wxNO);
+    fwtest::LogCapture messages;
+    const bool started = m_module->BuildProject(false);
+    wxString asked;
+    for (const auto& question : answers.Asked())
+        asked += question.caption + wxT(": ") + question.message + wxT("\n");
+    ASSERT_TRUE(started) << Utf8(asked) << Utf8(messages.Dump());
+    ASSERT_TRUE(WaitForEnd());
+    const std::string recorded = ReadBytes(log);
+    EXPECT_EQ(recorded.rfind("VisualStudioVersion=10.0\n", 0), 0u) << recorded;
+    EXPECT_NE(recorded.find("/t:Build\n/p:Configuration=Debug;Platform=Win32;VisualStudioVersion=10.0\n"),
+              std::string::npos)
+        << recorded;
+    wxString designers;
+    EXPECT_FALSE(wxGetEnv(wxT("VisualStudioVersion"), &designers)) << Utf8(designers);
+    EXPECT_TRUE(wxFileExists(m_folder + wxT("/") + m_project->GetName() + wxT(".vcxproj")));
 }
 
 TEST_F(BuildDriverTest, WithoutAUsableConfigurationNothingStarts)

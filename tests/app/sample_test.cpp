@@ -131,6 +131,8 @@ TEST(SampleProject, WithoutWxConfigItsMakefileNamesTheInstalledToolkitAndBuilds)
     EXPECT_NE(std::string::npos, makefile.find("-D__WXGTK__")) << makefile;
     EXPECT_NE(std::string::npos, makefile.find("/wx/include/gtk3-unicode-3.2\"")) << makefile;
 
+    // The resource script the project names by default.
+    ASSERT_TRUE(fwtest::WriteBytes(work.File("hello.rc"), "#include \"wx/msw/wx.rc\"\r\n"));
     const std::string folder = fwtest::ShellQuote(work.Path().ToStdString());
     for (const char* config : {"debug", "release"})
     {
@@ -144,6 +146,66 @@ TEST(SampleProject, WithoutWxConfigItsMakefileNamesTheInstalledToolkitAndBuilds)
         EXPECT_NE(std::string::npos, ran.output.find("result 5100")) << ran.output;
         EXPECT_NE(std::string::npos, fwtest::RunCommand("ldd " + program).output.find("libwx_gtk3u_core-3.2"));
     }
+}
+
+// The sample's configurations as MinGW ones with the kind's default values
+// (no wxMSW here, so nothing is built): the batch run writes makefile.gcc
+// in CR LF, and make shows exactly the commands each configuration's
+// values give; a makefile that cannot be written fails the run.
+TEST(SampleProject, WithDefaultMinGWValuesMakeShowsEachConfigurationsCommands)
+{
+    fwtest::TempDir home;
+    fwtest::TempDir work;
+    ASSERT_TRUE(CopySample(work));
+    std::string text = fwtest::ReadBytes(work.File("hello.fwp"));
+    const std::pair<std::string, std::string> swaps[] = {
+        {"\"gcc-config-data-document\"", "\"mingw-config-data-document\""},
+        {"<string name=\"template-name\">\"GCC\"</string>", "<string name=\"template-name\">\"MinGW\"</string>"},
+        {"<string name=\"Toolkit\">\"wxGTK+3\"</string>", "<string name=\"Toolkit\">\"wxMSW\"</string>"},
+    };
+    // Any wxWidgets version: the libraries are named as for 2.8.10.
+    const std::string target = "<string name=\"target_wx_version\">\"3.2.0\"</string>";
+    ASSERT_NE(text.find(target), std::string::npos);
+    text.replace(text.find(target), target.size(), "<string name=\"target_wx_version\">\"&lt;Any&gt;\"</string>");
+    for (const auto& swap : swaps)
+    {
+        int swapped = 0;
+        for (size_t at = text.find(swap.first); at != std::string::npos; at = text.find(swap.first, at), ++swapped)
+            text.replace(at, swap.first.size(), swap.second);
+        ASSERT_EQ(swapped, 2) << swap.first;
+    }
+    ASSERT_TRUE(fwtest::WriteBytes(work.File("hello.fwp"), text));
+    const std::string project = fwtest::ShellQuote(work.File("hello.fwp").ToStdString());
+    fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + project);
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    run = fwtest::RunDesigner(home, "--makefiles " + project);
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    const std::string makefile = fwtest::ReadBytes(work.File("makefile.gcc"));
+    ASSERT_FALSE(makefile.empty());
+    for (size_t at = makefile.find('\n'); at != std::string::npos; at = makefile.find('\n', at + 1))
+        ASSERT_TRUE(at > 0 && makefile[at - 1] == '\r') << "a line without CR at " << at;
+
+    // The resource script the project names by default.
+    ASSERT_TRUE(fwtest::WriteBytes(work.File("hello.rc"), "#include \"wx/msw/wx.rc\"\r\n"));
+    const std::string folder = fwtest::ShellQuote(work.Path().ToStdString());
+    for (const char* config : {"debug", "release"})
+    {
+        SCOPED_TRACE(config);
+        const fwtest::RunResult shown = fwtest::RunCommand("cd " + folder + " && make -n -B -f makefile.gcc CONFIG=" +
+                                                           config + " 2>&1");
+        EXPECT_EQ(0, shown.exitCode) << shown.output;
+        const std::string golden = fwtest::ReadBytes(wxString(fwtest::SourceDir()) +
+                                                     wxT("/tests/app/golden/hello_mingw_") + config + wxT(".txt"));
+        ASSERT_FALSE(golden.empty());
+        EXPECT_EQ(shown.output, golden);
+    }
+
+    // The makefile's place taken by a folder: the run fails and says which.
+    ASSERT_TRUE(wxRemoveFile(work.File("makefile.gcc")));
+    ASSERT_TRUE(wxFileName::Mkdir(work.File("makefile.gcc"), 0755));
+    run = fwtest::RunDesigner(home, "--makefiles " + project);
+    EXPECT_EQ(1, run.exitCode) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("makefile.gcc")) << run.output;
 }
 
 // With --resource the project's single XRC file is written, and the

@@ -1,6 +1,8 @@
 // What the compiler kinds answer about names, folders and environments.
 #include "buildfixture.h"
 
+#include "model/integrityfindings.h"
+
 #include <wx/filename.h>
 
 #include <memory>
@@ -132,17 +134,24 @@ TEST_F(ConfigTest, AVisualCxxProjectBuildSetsTheStudioVersionAndPutsItBack)
     wxString value;
     ASSERT_TRUE(wxGetEnv(wxT("VisualStudioVersion"), &value));
     EXPECT_EQ(value, wxT("14.0"));
+    // Unset before, unset again afterwards.
     kind->SetEnvironmentVariables(names, values);
-    ASSERT_TRUE(wxGetEnv(wxT("VisualStudioVersion"), &value));
-    EXPECT_EQ(value, wxT(""));
+    EXPECT_FALSE(wxGetEnv(wxT("VisualStudioVersion"), &value));
     EXPECT_EQ(kind->GetDefaultMakefileName(configuration.get(), false), wxT("%PROJECT%.vcxproj"));
     EXPECT_EQ(kind->GetDefaultMakefileName(nullptr, false), wxT("%PROJECT%.dsp"));
     EXPECT_EQ(kind->GetDefaultMakefileName(configuration.get(), true), wxT("makefile.vc"));
 
-    wxArrayString findings;
+    // Two versions writing their own project files (hello.vcxproj and
+    // hello.vcproj by default) do not conflict.
+    wbIntegrityErrorInstanceArray findings;
     std::unique_ptr<wbConfigDataDocument> other(NewConfiguration(wxT("VC++ Project")));
     other->SetPropertyValue(wxT("Compiler version"), wxT("9"));
     kind->CheckConfigurations(findings, {configuration.get(), other.get()});
-    EXPECT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings.GetCount(), 0u);
+    // On one project file they do.
+    other->SetPropertyValue(wxT("Project makefile"), wxT("app.vcxproj"));
+    configuration->SetPropertyValue(wxT("Project makefile"), wxT("app.vcxproj"));
+    kind->CheckConfigurations(findings, {configuration.get(), other.get()});
+    EXPECT_EQ(findings.GetCount(), 1u);
     EXPECT_FALSE(wbConfigDataTemplate::FindTemplate(wxT("GCC"))->SetBuildEnvironment({}, names, values));
 }

@@ -4,6 +4,11 @@
 
 #include <wx/filename.h>
 
+#include "model/dialogdocument.h"
+#include "model/integrityfindings.h"
+#include "model/property.h"
+#include "model/proxy.h"
+#include "model/propertystore.h"
 #include "support/logcapture.h"
 #include "support/pythonsupport.h"
 
@@ -48,6 +53,18 @@ protected:
     pmProject* m_project = nullptr;
     wbConfigDataTemplate* m_kind = nullptr;
     wbConfigDataDocuments m_configurations;
+};
+
+// An application element stand-in: the application kind's own element
+// class lives above this library.
+class AppElement : public wbProxy
+{
+public:
+    AppElement() { GetProperties().AddProperty(new wbProperty(wxString(wxT("Implementation filename")), wxString())); }
+    wbProxy* Clone() const override { return new AppElement; }
+    std::uint64_t GetKindTraits() const override { return wbTRAIT_APP; }
+    void Detach(bool) override {}
+    void GetLiveRect(wxRect& rect) override { rect = wxRect(); }
 };
 
 const char kCheckProject[] = R"(
@@ -134,12 +151,14 @@ TEST_F(VCProjectTest, VersionsAndFilesOfAnotherFormat)
     for (const wxChar* version : {wxT("7.10"), wxT("9 (express)")})
     {
         m_configurations.front()->SetPropertyValue(wxT("Compiler version"), version);
+        fwtest::LogCapture told;
         EXPECT_FALSE(Generate()) << version;
+        EXPECT_TRUE(told.Contains(wxString::Format(wxT("Visual C++ version \"%s\""), version))) << told.Dump();
         EXPECT_FALSE(wxFileExists(m_dir.File(wxT("hello.sln")))) << version;
     }
 }
 
-TEST_F(VCProjectTest, Version9WritesTheProjectAndSolutionItsRulesGive)
+TEST_F(VCProjectTest, Versions9And71WriteTheProjectAndSolutionTheirRulesGive)
 {
     AddSource(wxT("main.cpp"));
     AddSource(wxT("main.h"));
@@ -179,19 +198,35 @@ TEST_F(VCProjectTest, Version9WritesTheProjectAndSolutionItsRulesGive)
         configuration->GetProperties().FindProperty(wxT("Generate manifest"))->SetValue(false);
     }
     debug->GetProperties().FindProperty(wxT("Enable .sln generation"))->SetValue(true);
-    ASSERT_TRUE(m_kind->GenerateMakefile(m_project, m_configurations, m_dir.File(wxT("hello.vcproj"))));
-
-    const std::string guid = Utf8(wbConfigDataTemplateVCProject::MakeProjectGuid(wxT("hello")));
-    for (const char* name : {"hello.vcproj", "hello.sln"})
+    // 2008, then 2003 on the same files: one platform, the compiler's own
+    // folders left to the IDE, a solution in the older form.
+    const struct
     {
-        std::string golden = ReadBytes(fwtest::SourceDir() + wxT("/tests/build/golden/") + wxString::FromUTF8(name));
-        ASSERT_FALSE(golden.empty()) << name;
-        golden.replace(golden.find("@GUID@"), 6, guid);
-        EXPECT_EQ(ReadBytes(m_dir.File(wxString::FromUTF8(name))), golden) << name;
+        const wxChar* version;
+        const char* project;
+        const char* solution;
+    } cases[] = {{wxT("9"), "hello.vcproj", "hello.sln"}, {wxT("7.1"), "hello71.vcproj", "hello71.sln"}};
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.project);
+        for (wbConfigDataDocument* configuration : {debug, release})
+            configuration->SetPropertyValue(wxT("Compiler version"), test.version);
+        ASSERT_TRUE(m_kind->GenerateMakefile(m_project, m_configurations, m_dir.File(wxT("hello.vcproj"))));
+
+        const std::string guid = Utf8(wbConfigDataTemplateVCProject::MakeProjectGuid(wxT("hello")));
+        for (const char* name : {test.project, test.solution})
+        {
+            std::string golden = ReadBytes(fwtest::SourceDir() + wxT("/tests/build/golden/") + wxString::FromUTF8(name));
+            ASSERT_FALSE(golden.empty()) << name;
+            for (size_t at = golden.find("@GUID@"); at != std::string::npos; at = golden.find("@GUID@"))
+                golden.replace(at, 6, guid);
+            const std::string written = name == test.project ? "hello.vcproj" : "hello.sln";
+            EXPECT_EQ(ReadBytes(m_dir.File(wxString::FromUTF8(written))), golden) << name;
+        }
+        const fwtest::RunResult lint =
+            fwtest::RunCommand("xmllint --noout " + fwtest::ShellQuote(Utf8(m_dir.File(wxT("hello.vcproj")))) + " 2>&1");
+        EXPECT_EQ(lint.exitCode, 0) << lint.output;
     }
-    const fwtest::RunResult lint =
-        fwtest::RunCommand("xmllint --noout " + fwtest::ShellQuote(Utf8(m_dir.File(wxT("hello.vcproj")))) + " 2>&1");
-    EXPECT_EQ(lint.exitCode, 0) << lint.output;
 }
 
 TEST_F(VCProjectTest, Version6WritesTheProjectItsRulesGiveAndKeepsAWorkspaceThatIsThere)
@@ -253,6 +288,12 @@ TEST_F(VCProjectTest, TheCommandsOfEachVersion)
     wbConfigDataDocument* configuration = AddConfiguration(wxT("Debug"), wxT("10"));
     configuration->SetPropertyValue(wxT("Compiler bin path"), m_dir.File(wxT("none")) + wxT(";") + bin);
     const wxString folder = m_project->GetDataFolder();
+    // The worked example (C:\Work\MyApp.vcxproj), here in this project's folder.
+    wxString example = wxT("MSBuild.exe \"C:\\Work\\MyApp.vcxproj\"  /t:Build ")
+                       wxT("/p:Configuration=\"Debug\";Platform=\"Win32\";VisualStudioVersion=10.0");
+    example.Replace(wxT("C:\\Work"), folder);
+    example.Replace(wxT("MyApp"), wxT("hello"));
+    EXPECT_EQ(m_kind->GetBuildCommand(m_project, configuration, false), example);
     EXPECT_EQ(m_kind->GetBuildCommand(m_project, configuration, false),
               wxT("MSBuild.exe \"") + folder +
                   wxT("\\hello.vcxproj\"  /t:Build /p:Configuration=\"Debug\";Platform=\"Win32\";VisualStudioVersion=10.0"));
@@ -262,6 +303,19 @@ TEST_F(VCProjectTest, TheCommandsOfEachVersion)
     // The debugger is the IDE the search finds.
     EXPECT_EQ(m_kind->GetDebugCommand(m_project, configuration),
               wxT("devenv.com \"") + folder + wxT("\\hello.vcxproj\"  /projectconfig \"Debug|Win32\""));
+
+    // From 2003 on, the debugger opens the application's source first.
+    auto* app = new wbDialogDocument(wxT("App"));
+    app->SetProject(m_project);
+    app->SetElement(new AppElement);
+    app->GetElement()->SetPropertyString(wxT("Implementation filename"), wxT("myapp.cpp"));
+    auto* windows = new pmDocument(wxT("Windows"));
+    m_project->GetRootDocument()->AddChild(windows);
+    windows->AddChild(app);
+    configuration->SetPropertyValue(wxT("Compiler version"), wxT("9"));
+    EXPECT_EQ(m_kind->GetDebugCommand(m_project, configuration),
+              wxT("devenv.com \"") + folder +
+                  wxT("\\hello.vcproj\"  /projectconfig \"Debug|Win32\" /command File.Open myapp.cpp /command Debug.StepOver"));
 
     configuration->SetPropertyValue(wxT("Compiler version"), wxT("7.1"));
     configuration->SetPropertyValue(wxT("Processor type"), wxT("64-bit"));
@@ -274,4 +328,47 @@ TEST_F(VCProjectTest, TheCommandsOfEachVersion)
     EXPECT_EQ(m_kind->MakeConfigIdentifier(configuration), wxT("hello - Win32 Debug"));
     EXPECT_EQ(m_kind->GetBuildCommand(m_project, configuration, true),
               wxT("devenv.com \"") + folder + wxT("\\hello.dsp\" /make \"hello - Win32 Debug\" /useenv /rebuild"));
+    // Its debugger is not started: the user is told so.
+    fwtest::ScriptedAnswerer answers({wxOK});
+    EXPECT_EQ(m_kind->GetDebugCommand(m_project, configuration), wxT(""));
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_EQ(answers.Asked()[0].caption, wxT("Formwrighter Debug"));
+}
+
+TEST_F(VCProjectTest, VersionsOnOneProjectFileMustAgree)
+{
+    wbPaths paths;
+    paths.SetPath(wxT("WXWIN"), m_dir.Path());
+    wbSetBuildPathVariables(&paths);
+    wbConfigDataDocument* debug = AddConfiguration(wxT("Debug"), wxT("9"));
+    wbConfigDataDocument* express = AddConfiguration(wxT("Release"), wxT("9 (Express)"), false);
+    wbConfigDataDocument* third = AddConfiguration(wxT("Third"), wxT("10"));
+    for (wbConfigDataDocument* configuration : {debug, express, third})
+        configuration->SetPropertyValue(wxT("Project makefile"), wxT("hello.vcproj"));
+    auto* kind = wxDynamicCast(m_kind, wbConfigDataTemplateVCProject);
+    ASSERT_TRUE(kind);
+    // "9 (Express)" is another text than "9": one finding, for the first
+    // configuration that differs.
+    wbIntegrityErrorInstanceArray findings;
+    kind->CheckConfigurations(findings, m_configurations);
+    ASSERT_EQ(findings.GetCount(), 1u);
+    EXPECT_EQ(findings.Item(0)->m_definitionId, 17);
+    EXPECT_EQ(findings.Item(0)->m_spare, 1);
+    EXPECT_EQ(findings.Item(0)->m_element, nullptr);
+    {
+        fwtest::ScriptedAnswerer answers({wxOK});
+        EXPECT_FALSE(kind->CheckBuildPaths(debug));
+        ASSERT_EQ(answers.Asked().size(), 1u);
+        EXPECT_EQ(answers.Asked()[0].caption, wxT("Inconsistent Configurations"));
+    }
+    // Agreeing versions build; a configuration on its own file never conflicts.
+    express->SetPropertyValue(wxT("Compiler version"), wxT("9"));
+    third->SetPropertyValue(wxT("Project makefile"), wxT("other.vcxproj"));
+    wbIntegrityErrorInstanceArray none;
+    kind->CheckConfigurations(none, m_configurations);
+    EXPECT_EQ(none.GetCount(), 0u);
+    fwtest::ScriptedAnswerer silent;
+    EXPECT_TRUE(kind->CheckBuildPaths(debug));
+    EXPECT_TRUE(silent.Asked().empty());
+    wbSetBuildPathVariables(nullptr);
 }

@@ -227,6 +227,8 @@ TEST_F(GoldenMakefileTest, EveryKindWritesTheMakefileItsRulesGive)
         // One makefile per configuration, named by its identifier; none for
         // the configuration that is not enabled.
         {wxT("DMC++"), "makefile.dmc", {"makefile_debug.dmc", "makefile_release.dmc"}},
+        // nmake: "!if", "!elseif", "!else"; the libraries to ignore in one switch.
+        {wxT("VC++"), "makefile.vc", {"makefile.vc"}},
     };
     for (const Case& test : cases)
     {
@@ -235,6 +237,8 @@ TEST_F(GoldenMakefileTest, EveryKindWritesTheMakefileItsRulesGive)
         SetUp();
         m_configurations.clear();
         MakeProject(test.kind);
+        if (wxString(test.kind) == wxT("VC++"))
+            m_configurations.front()->SetPropertyValue(wxT("Ignore libraries"), wxT("libc.lib libcd.lib"));
         wbConfigDataTemplate* kind = wbConfigDataTemplate::FindTemplate(test.kind);
         ASSERT_TRUE(kind);
         const wxString path = m_dir.File(wxString::FromUTF8(test.makefile));
@@ -270,7 +274,7 @@ TEST_F(WindowsMakefileTest, SettingsThatShapeTheMakefileOfEachKind)
 
     // Source rules follow the default configuration in the shared
     // makefiles and each configuration's own in Digital Mars's.
-    for (const wxChar* kind : {wxT("MinGW"), wxT("BC++"), wxT("Watcom C++"), wxT("DMC++")})
+    for (const wxChar* kind : {wxT("MinGW"), wxT("BC++"), wxT("Watcom C++"), wxT("DMC++"), wxT("VC++")})
     {
         SCOPED_TRACE(std::string(wxString(kind).utf8_str()));
         m_configurations.clear();
@@ -346,4 +350,123 @@ TEST_F(WindowsMakefileTest, TheWindowsKindsNameTheLibrariesOfTheirBuild)
         EXPECT_TRUE(libraries.StartsWith(test.starts)) << libraries;
         EXPECT_TRUE(libraries.Contains(test.contains)) << libraries;
     }
+}
+
+TEST_F(WindowsMakefileTest, VisualCppFindsTheFoldersOfItsCompilerRootAndSdkInSearchOrder)
+{
+    auto* vc = wxDynamicCast(wbConfigDataTemplate::FindTemplate(wxT("VC++")), wbConfigDataTemplateVC);
+    ASSERT_TRUE(vc);
+    const wxString root = m_dir.File(wxT("VS/root"));
+    const wxString sdk = m_dir.File(wxT("SDK"));
+    // The application names no tool or SDK version: those parts are empty.
+    auto versionless = [](wxString folder) {
+        folder.Replace(wxT("%VC++ tools version%"), wxT(""));
+        folder.Replace(wxT("%Full Platform SDK version%"), wxT(""));
+        return folder;
+    };
+    // Every folder of each list made empty, below both roots.
+    auto make = [&](const wxString& base, const wxArrayString& folders) {
+        for (wxString folder : folders)
+        {
+            folder = versionless(folder);
+            folder.Replace(wxT("\\"), wxT("/"));
+            ASSERT_TRUE(wxFileName::Mkdir(base + wxT("/") + folder, 0755, wxPATH_MKDIR_FULL)) << Utf8(folder);
+        }
+    };
+    for (const wxString& base : {root, sdk})
+    {
+        make(base, vc->GetBinFolders());
+        make(base, vc->GetIncludeFolders());
+        make(base, vc->GetLibFolders());
+    }
+    m_paths.SetPath(wxT("MSVC100DIR"), root);
+    m_paths.SetPath(wxT("MSVCDIR"), m_dir.File(wxT("elsewhere")));
+    wbConfigDataDocument* configuration = AddConfiguration(wxT("VC++"), wxT("Debug"));
+    configuration->SetPropertyValue(wxT("Compiler version"), wxT(""));
+    // No version anywhere counts as 10, whose root variable is set.
+    EXPECT_EQ(vc->GetExpandedProperty(configuration, wxT("Compiler location")), root);
+
+    // Each folder once: "include\\" without an SDK version is "include".
+    auto expected = [&](const wxChar* placeholder, const wxArrayString& folders, const wxChar* separator) {
+        wxString list;
+        for (const wxString& listed : folders)
+        {
+            const wxString folder = versionless(listed);
+            if (!folder.EndsWith(wxT("\\")))
+                list += (list.empty() ? wxT("") : separator) + wxString(placeholder) + wxT("\\") + folder;
+        }
+        return list;
+    };
+    ASSERT_EQ(vc->GetIncludeFolders()[7], wxT("include\\%Full Platform SDK version%"));
+    // Without the SDK: the compiler's folders only, each once, in order.
+    EXPECT_EQ(vc->FindCompilerBinFolders(configuration),
+              expected(wxT("%Compiler location%"), vc->GetBinFolders(), wxT(";")));
+    EXPECT_EQ(vc->FindCompilerIncludeFolders(configuration),
+              expected(wxT("%Compiler location%"), vc->GetIncludeFolders(), wxT(",")));
+    EXPECT_EQ(vc->FindCompilerLibFolders(configuration),
+              expected(wxT("%Compiler location%"), vc->GetLibFolders(), wxT(",")));
+    // With it: the SDK's headers and libraries come first, its programs
+    // after the compiler's.
+    m_paths.SetPath(wxT("PLATFORMSDK"), sdk);
+    EXPECT_EQ(vc->FindCompilerBinFolders(configuration),
+              expected(wxT("%Compiler location%"), vc->GetBinFolders(), wxT(";")) + wxT(";") +
+                  expected(wxT("%PLATFORMSDK%"), vc->GetBinFolders(), wxT(";")));
+    EXPECT_EQ(vc->FindCompilerIncludeFolders(configuration),
+              expected(wxT("%PLATFORMSDK%"), vc->GetIncludeFolders(), wxT(",")) + wxT(",") +
+                  expected(wxT("%Compiler location%"), vc->GetIncludeFolders(), wxT(",")));
+    // A 64-bit build takes the 64-bit tools beside the plain folder, and
+    // "amd64" before "x86_amd64".
+    ASSERT_TRUE(wxFileName::Mkdir(root + wxT("/vc/bin/amd64"), 0755));
+    ASSERT_TRUE(wxFileName::Mkdir(root + wxT("/vc/bin/x86_amd64"), 0755));
+    configuration->SetPropertyValue(wxT("Processor type"), wxT("x86_64 (64-bit)"));
+    const wxString bin = vc->FindCompilerBinFolders(configuration);
+    EXPECT_TRUE(bin.Contains(wxT(";%Compiler location%\\vc\\bin\\amd64;%Compiler location%\\vc\\bin;"))) << bin;
+    EXPECT_FALSE(bin.Contains(wxT("x86_amd64"))) << bin;
+    // "%AUTO%" in the setting is the search, expanded.
+    m_paths.RemovePath(wxT("PLATFORMSDK"));
+    EXPECT_TRUE(vc->GetExpandedProperty(configuration, wxT("Compiler include path"))
+                    .StartsWith(root + wxT("\\vc98\\include,") + root + wxT("\\vc7\\include,")));
+}
+
+TEST_F(WindowsMakefileTest, VisualCppDefaultsFollowTheBuild)
+{
+    wbConfigDataTemplate* vc = wbConfigDataTemplate::FindTemplate(wxT("VC++"));
+    wbConfigDataDocument* debug = AddConfiguration(wxT("VC++"), wxT("Debug"));
+    wbConfigDataDocument* release = AddConfiguration(wxT("VC++"), wxT("Release"), false);
+    for (wbConfigDataDocument* configuration : {debug, release})
+    {
+        configuration->SetPropertyValue(wxT("wxWidgets version"), wxT("2.8.10"));
+        configuration->SetPropertyValue(wxT("Toolkit"), wxT("wxMSW"));
+        configuration->SetPropertyValue(wxT("Unicode mode"), wxT("Unicode"));
+        configuration->SetPropertyValue(wxT("Modularity"), wxT("Monolithic"));
+        configuration->SetPropertyValue(wxT("Shared mode"), wxT("Static"));
+        configuration->SetPropertyValue(wxT("GUI mode"), wxT("Console"));
+        configuration->SetPropertyValue(wxT("Runtime linking"), wxT("Static"));
+        configuration->SetPropertyValue(wxT("Use exceptions"), wxT("No"));
+    }
+    auto value = [vc](wbConfigDataDocument* configuration, const wxChar* name) {
+        return vc->GetExpandedProperty(configuration, name, false);
+    };
+    EXPECT_EQ(Utf8(value(debug, wxT("Preprocessor flags"))),
+              "/DNOPCH /DWIN32 /D__WXMSW__ /D_WINDOWS /D__WXDEBUG__ /D_DEBUG /D_UNICODE");
+    // Only Visual C++ 2005 is told not to warn about the C library.
+    wbConfigDataTemplate* project = wbConfigDataTemplate::FindTemplate(wxT("VC++ Project"));
+    wbConfigDataDocument* eight = AddConfiguration(wxT("VC++ Project"), wxT("Debug"));
+    eight->SetPropertyValue(wxT("Compiler version"), wxT("8"));
+    EXPECT_TRUE(project->GetExpandedProperty(eight, wxT("Preprocessor flags"), false)
+                    .EndsWith(wxT(" /D_CRT_SECURE_NO_DEPRECATE")));
+    EXPECT_EQ(value(release, wxT("Preprocessor flags")), wxT("/DNOPCH /DWIN32 /D__WXMSW__ /D_WINDOWS /D_UNICODE"));
+    EXPECT_EQ(value(debug, wxT("Optimizations")), wxT("/MTd /Od /GR "));
+    release->SetPropertyValue(wxT("Use exceptions"), wxT("Yes"));
+    EXPECT_EQ(value(release, wxT("Optimizations")), wxT("/MT /O2 /GR /EHsc"));
+    EXPECT_EQ(value(debug, wxT("Linker flags")), wxT("/nologo /SUBSYSTEM:CONSOLE /machine:i386 /DEBUG"));
+    EXPECT_EQ(value(debug, wxT("Debug flags")), wxT("/Zi"));
+    EXPECT_EQ(value(release, wxT("Debug flags")), wxT(""));
+    EXPECT_EQ(value(debug, wxT("Warnings")), wxT("/W4"));
+    EXPECT_EQ(value(debug, wxT("C++ command")) + value(debug, wxT("Linker command")) + value(debug, wxT("Resource compiler")),
+              wxT("cl.exelink.exerc.exe"));
+    EXPECT_EQ(value(debug, wxT("Make command")), wxT("nmake /nologo"));
+    EXPECT_EQ(value(debug, wxT("Ignore libraries")), wxT(""));
+    EXPECT_TRUE(value(debug, wxT("Libraries")).StartsWith(wxT("wxmsw28ud.lib wxtiffd.lib"))) << value(debug, wxT("Libraries"));
+    EXPECT_TRUE(value(debug, wxT("Libraries")).Contains(wxT("wxregexud.lib wxexpatd.lib kernel32.lib")));
 }
