@@ -19,6 +19,7 @@
 #include "model/dialogdocument.h"
 
 #include <wx/app.h>
+#include <wx/html/htmprint.h>
 #include <wx/menu.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbProjectManager, pmProjectManager);
@@ -42,6 +43,8 @@ wxFrame* wbProjectManager::CreateFrame(wxWindowID id, const wxString& title, con
         frame->Maximize();
     else if (GetMainWindowStatus() == 2)
         frame->Iconize();
+    // The documents print through the main frame's HTML printer.
+    SetHtmlPrinter(new wxHtmlEasyPrinting(GetAppName(), frame));
     return frame;
 }
 

@@ -65,6 +65,9 @@ public:
     // A read-only file the framework is about to write: the custom commands
     // of "write-to-readonly-file" may make it writable first.
     bool OnWriteToReadOnlyFile(pmProject* project, const wxString& filename) override;
+    // A file that an element of the project generates or names
+    // (projectfiles.cpp).
+    bool UsesProjectFile(pmProject* project, const wxString& name) override;
     // The Element menu and its submenus, after the "&Edit" menu (or last).
     bool AddMenus(wxMenuBar* menuBar, int frameKind) override;
     // The custom commands of "before-project-load" run; a load is never

@@ -22,6 +22,7 @@
 #include "codegen/classcode.h"
 #include "framework/document.h"
 #include "framework/project.h"
+#include "framework/xpmwriter.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
 #include "model/propertynames.h"
@@ -104,17 +105,10 @@ bool LoadImageFile(const wxString& file, int type, wxImage& image)
 bool MakeXpmText(const wxImage& image, const wxString& variable, const wxString& source, wxString& text)
 {
     EnsureImageHandlers();
-    wxMemoryOutputStream stream;
-    {
-        wxLogNull quiet;
-        if (!image.SaveFile(stream, wxBITMAP_TYPE_XPM))
-            return false;
-    }
-    const size_t size = stream.GetSize();
-    std::string bytes(size, '\0');
-    stream.CopyTo(&bytes[0], size);
-    wxString xpm = wxString::FromUTF8(bytes.data(), bytes.size());
-    if (xpm.empty())
+    wxImage copy = image;
+    wxString xpm;
+    wxXPMWriter writer;
+    if (!writer.WriteToString(copy, variable, xpm) || xpm.empty())
         return false;
     text.clear();
     wxStringTokenizer lines(xpm, wxT("\n"), wxTOKEN_RET_EMPTY_ALL);

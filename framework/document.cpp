@@ -571,7 +571,9 @@ bool pmDocument::WriteHTMLHeader(wxTextOutputStream& stream)
     stream << wxT("<HTML><HEAD>\n");
     stream << wxT("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=") << wxT("utf-8")
            << wxT("\">\n");
-    stream << wxT("<TITLE>") << m_title << wxT("</TITLE></HEAD>\n");
+    stream << wxT("<TITLE>");
+    pmWriteTextAsHTML(stream, m_title);
+    stream << wxT("</TITLE></HEAD>\n");
     stream << wxT("<BODY>\n");
     stream << wxT("<FONT FACE=\"Arial, Lucida Sans, Helvetica\">\n");
     return true;

@@ -113,10 +113,12 @@ const SimpleCommand kSimpleCommands[] = {
      [](pmProjectManager& m, pmFrameEventHandler& h) { m.ShowProjectProperties(h.GetFrame()); },
      [](pmProjectManager& m, pmFrameEventHandler&) { return m.CanShowProjectProperties(); },
      nullptr},
-    // The framework has no check for orphan files yet: the command stays
-    // off until it has.
-    {pmID_CHECK_ORPHAN_FILES, nullptr,
-     [](pmProjectManager&, pmFrameEventHandler&) { return false; }, nullptr},
+    {pmID_CHECK_ORPHAN_FILES,
+     [](pmProjectManager& m, pmFrameEventHandler& h) {
+         if (pmProject* project = m.GetCurrentProject())
+             project->CheckOrphanFiles(h.GetFrame());
+     },
+     [](pmProjectManager& m, pmFrameEventHandler&) { return m.GetCurrentProject() != nullptr; }, nullptr},
     {wxID_PRINT, [](pmProjectManager& m, pmFrameEventHandler&) { m.Print(); },
      [](pmProjectManager& m, pmFrameEventHandler&) { return m.CanPrint(); }, nullptr},
     {wxID_PREVIEW, [](pmProjectManager& m, pmFrameEventHandler&) { m.PrintPreview(); },

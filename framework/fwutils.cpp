@@ -23,6 +23,11 @@
 #include <wx/utils.h>
 #include <wx/wfstream.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
 namespace
 {
 wxString MakeTempFile(const wxString& prefix)
@@ -580,85 +585,241 @@ bool pmReadConfigGroupValues(pmVariantArray& values, wxConfigBase& config)
 
 namespace
 {
-enum
+const char kEndRecord[] = "END";
+
+void WriteU32(wxOutputStream& stream, wxUint32 value)
 {
-    kRecordLong = 1,
-    kRecordDouble = 2,
-    kRecordString = 3,
-    kRecordBool = 4
-};
-const wxChar* const kEndRecord = wxT("END");
+    unsigned char bytes[4] = {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
+                              static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
+    stream.Write(bytes, 4);
+}
+
+void WriteBytes(wxOutputStream& stream, const char* data, size_t length)
+{
+    WriteU32(stream, wxUint32(length));
+    if (length)
+        stream.Write(data, length);
+}
+
+// Reads exactly the count of bytes, or fails. A length read from a damaged
+// file is no reason to allocate: it is checked against what the stream
+// still holds, and where that is not known the bytes are taken in pieces.
+bool ReadExactly(wxInputStream& stream, size_t count, std::string& out)
+{
+    out.clear();
+    if (count == 0)
+        return true;
+    const wxFileOffset length = stream.GetLength();
+    const wxFileOffset position = stream.TellI();
+    if (length != wxInvalidOffset && position != wxInvalidOffset &&
+        (position > length || wxUint64(count) > wxUint64(length - position)))
+        return false;
+    const size_t piece = 1 << 16;
+    while (out.size() < count)
+    {
+        const size_t want = std::min(piece, count - out.size());
+        const size_t start = out.size();
+        out.resize(start + want);
+        stream.Read(&out[start], want);
+        if (stream.LastRead() != want)
+        {
+            out.clear();
+            return false;
+        }
+    }
+    return true;
+}
 }  // namespace
 
-bool pmWriteValueRecord(const wxVariant& value, wxDataOutputStream& stream)
+void pmEncodeExtended(double value, unsigned char bytes[10])
 {
-    wxString type = value.GetType();
+    uint64_t bits;
+    memcpy(&bits, &value, sizeof bits);
+    const unsigned sign = unsigned(bits >> 63);
+    const unsigned exponent = unsigned(bits >> 52) & 0x7FF;
+    const uint64_t fraction = bits & ((uint64_t(1) << 52) - 1);
+    unsigned extendedExponent = 0;
+    uint64_t mantissa = 0;
+    if (exponent == 0x7FF)
+    {
+        // Infinity keeps a bare integer bit; a NaN its payload.
+        extendedExponent = 0x7FFF;
+        mantissa = (uint64_t(1) << 63) | (fraction << 11);
+    }
+    else if (exponent != 0)
+    {
+        extendedExponent = exponent - 1023 + 16383;
+        mantissa = (uint64_t(1) << 63) | (fraction << 11);
+    }
+    else if (fraction != 0)
+    {
+        // A subnormal double is a normal number in the wider exponent.
+        int top = 51;
+        while (!(fraction >> top))
+            --top;
+        extendedExponent = unsigned(top - 1074 + 16383);
+        mantissa = fraction << (63 - top);
+    }
+    const unsigned head = (sign << 15) | extendedExponent;
+    bytes[0] = static_cast<unsigned char>(head >> 8);
+    bytes[1] = static_cast<unsigned char>(head);
+    for (int i = 0; i < 8; ++i)
+        bytes[2 + i] = static_cast<unsigned char>(mantissa >> (56 - 8 * i));
+}
+
+double pmDecodeExtended(const unsigned char bytes[10])
+{
+    const unsigned head = (unsigned(bytes[0]) << 8) | bytes[1];
+    const bool negative = (head & 0x8000) != 0;
+    const int exponent = int(head & 0x7FFF);
+    uint64_t mantissa = 0;
+    for (int i = 0; i < 8; ++i)
+        mantissa = (mantissa << 8) | bytes[2 + i];
+    double value;
+    if (exponent == 0x7FFF)
+    {
+        const uint64_t fraction = (mantissa << 1) >> 12;
+        if ((mantissa << 1) == 0)
+            value = std::numeric_limits<double>::infinity();
+        else
+        {
+            uint64_t bits = (uint64_t(0x7FF) << 52) | (fraction ? fraction : (uint64_t(1) << 51));
+            memcpy(&value, &bits, sizeof value);
+        }
+    }
+    else if (mantissa == 0)
+        value = 0.0;
+    else
+        value = std::ldexp(double(mantissa), exponent - 16383 - 63);
+    return negative ? -value : value;
+}
+
+void pmWriteRecordString(const wxString& text, wxOutputStream& stream)
+{
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    WriteBytes(stream, utf8.data(), utf8.length());
+}
+
+bool pmWriteValueRecord(const wxVariant& value, wxOutputStream& stream)
+{
+    const wxString type = value.GetType();
+    int code;
     if (type == wxT("long"))
-    {
-        stream.WriteString(value.GetName());
-        stream.Write32(kRecordLong);
-        stream.Write32(wxUint32(value.GetLong()));
-    }
+        code = pmRECORD_LONG;
     else if (type == wxT("double"))
-    {
-        stream.WriteString(value.GetName());
-        stream.Write32(kRecordDouble);
-        stream.WriteDouble(value.GetDouble());
-    }
+        code = pmRECORD_DOUBLE;
     else if (type == wxT("string"))
-    {
-        stream.WriteString(value.GetName());
-        stream.Write32(kRecordString);
-        stream.WriteString(value.GetString());
-    }
+        code = pmRECORD_STRING;
     else if (type == wxT("bool"))
-    {
-        stream.WriteString(value.GetName());
-        stream.Write32(kRecordBool);
-        stream.Write32(value.GetBool() ? 1 : 0);
-    }
+        code = pmRECORD_BOOL;
     else
         return false;
+    pmWriteRecordString(value.GetName(), stream);
+    WriteU32(stream, wxUint32(code));
+    switch (code)
+    {
+    case pmRECORD_LONG:
+        WriteU32(stream, wxUint32(value.GetLong()));
+        break;
+    case pmRECORD_DOUBLE:
+    {
+        unsigned char bytes[10];
+        pmEncodeExtended(value.GetDouble(), bytes);
+        stream.Write(bytes, 10);
+        break;
+    }
+    case pmRECORD_STRING:
+        pmWriteRecordString(value.GetString(), stream);
+        break;
+    default:
+        WriteU32(stream, value.GetBool() ? 1 : 0);
+        break;
+    }
     return true;
 }
 
-void pmWriteEndRecord(wxDataOutputStream& stream)
+void pmWriteEndRecord(wxOutputStream& stream)
 {
     pmWriteValueRecord(wxVariant(wxString(kEndRecord), kEndRecord), stream);
 }
 
-wxString pmReadRecordString(wxDataInputStream& stream, bool utf8)
+bool pmReadRecordU32(wxInputStream& stream, wxUint32& value)
 {
-    if (utf8)
-        return stream.ReadString();
-    wxUint32 count = stream.Read32();
-    if (count == 0)
-        return wxString();
-    std::string bytes(count, '\0');
-    stream.Read8(reinterpret_cast<wxUint8*>(&bytes[0]), count);
-    return wxString(bytes.data(), wxConvISO8859_1, count);
+    unsigned char bytes[4];
+    stream.Read(bytes, 4);
+    if (stream.LastRead() != 4)
+        return false;
+    value = wxUint32(bytes[0]) | (wxUint32(bytes[1]) << 8) | (wxUint32(bytes[2]) << 16) |
+            (wxUint32(bytes[3]) << 24);
+    return true;
 }
 
-bool pmReadValueRecord(wxVariant& value, wxDataInputStream& stream, bool utf8)
+bool pmReadRecordString(wxInputStream& stream, bool utf8, wxString& text)
 {
-    wxString name = stream.ReadString();
-    wxUint32 type = stream.Read32();
+    wxUint32 count;
+    std::string bytes;
+    if (!pmReadRecordU32(stream, count) || !ReadExactly(stream, count, bytes))
+        return false;
+    if (utf8)
+        text = wxString::FromUTF8(bytes.data(), bytes.size());
+    else
+        text = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
+    if (utf8 && text.empty() && !bytes.empty())
+    {
+        // Not UTF-8 after all: the bytes are kept, read as ISO-8859-1.
+        text = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
+    }
+    return true;
+}
+
+bool pmReadValueRecord(wxVariant& value, wxInputStream& stream, bool utf8, bool* failed)
+{
+    if (failed)
+        *failed = false;
+    auto fail = [failed]() {
+        if (failed)
+            *failed = true;
+        return false;
+    };
+    // Names are UTF-8 in every file.
+    wxString name;
+    wxUint32 type;
+    if (!pmReadRecordString(stream, true, name) || !pmReadRecordU32(stream, type))
+        return fail();
     switch (type)
     {
-    case kRecordLong:
-        value = wxVariant(long(wxInt32(stream.Read32())), name);
+    case pmRECORD_LONG:
+    case pmRECORD_BOOL:
+    {
+        wxUint32 number;
+        if (!pmReadRecordU32(stream, number))
+            return fail();
+        if (type == pmRECORD_LONG)
+            value = wxVariant(long(wxInt32(number)), name);
+        else
+            value = wxVariant(number != 0, name);
         break;
-    case kRecordDouble:
-        value = wxVariant(stream.ReadDouble(), name);
+    }
+    case pmRECORD_DOUBLE:
+    {
+        unsigned char bytes[10];
+        stream.Read(bytes, 10);
+        if (stream.LastRead() != 10)
+            return fail();
+        value = wxVariant(pmDecodeExtended(bytes), name);
         break;
-    case kRecordString:
-        value = wxVariant(pmReadRecordString(stream, utf8), name);
+    }
+    case pmRECORD_STRING:
+    {
+        wxString text;
+        if (!pmReadRecordString(stream, utf8, text))
+            return fail();
+        value = wxVariant(text, name);
         break;
-    case kRecordBool:
-        value = wxVariant(stream.Read32() != 0, name);
-        break;
+    }
     default:
-        return false;
+        // Whatever follows cannot be found again.
+        return fail();
     }
     return name != kEndRecord;
 }

@@ -124,11 +124,34 @@ bool pmConfigWriteDefault(wxConfigBase& config, const wxString& key, const wxStr
 bool pmWriteVariantToConfig(const wxVariant& value, wxConfigBase& config);
 bool pmReadConfigGroupValues(pmVariantArray& values, wxConfigBase& config);
 
-// Named-value records of a data stream.
-bool pmWriteValueRecord(const wxVariant& value, wxDataOutputStream& stream);
-bool pmReadValueRecord(wxVariant& value, wxDataInputStream& stream, bool utf8);
-void pmWriteEndRecord(wxDataOutputStream& stream);
-wxString pmReadRecordString(wxDataInputStream& stream, bool utf8);
+// Named-value records of the older project file format: a name, a type
+// code (1 long, 2 double, 3 string, 4 bool) and the value; numbers are
+// little-endian, strings a 32-bit length and that many bytes, doubles the
+// 80-bit extended format, most significant byte first. Every length read
+// is checked against the bytes the stream still holds.
+enum
+{
+    pmRECORD_LONG = 1,
+    pmRECORD_DOUBLE = 2,
+    pmRECORD_STRING = 3,
+    pmRECORD_BOOL = 4
+};
+// False (nothing written) for a value of another type.
+bool pmWriteValueRecord(const wxVariant& value, wxOutputStream& stream);
+void pmWriteEndRecord(wxOutputStream& stream);
+void pmWriteRecordString(const wxString& text, wxOutputStream& stream);
+// False at the END record and at a record of another type code; "failed"
+// (when given) is set when the record could not be read: the stream ended
+// early, a length exceeds what is left, or the type code is unknown.
+bool pmReadValueRecord(wxVariant& value, wxInputStream& stream, bool utf8, bool* failed = nullptr);
+// A string value: UTF-8, or ISO-8859-1 bytes without the flag; false when
+// the stream holds fewer bytes than the length says.
+bool pmReadRecordString(wxInputStream& stream, bool utf8, wxString& text);
+bool pmReadRecordU32(wxInputStream& stream, wxUint32& value);
+// The 80-bit extended format, most significant byte first, exact for every
+// double (the sign of zero, subnormals, infinities and NaNs included).
+void pmEncodeExtended(double value, unsigned char bytes[10]);
+double pmDecodeExtended(const unsigned char bytes[10]);
 
 // Colours.
 wxColour pmStringToColour(const wxString& text);

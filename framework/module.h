@@ -51,6 +51,9 @@ public:
     // A search result chosen by the user; true when the module took it.
     virtual bool OnActivateItem(class pmSearchData* record) { return false; }
     virtual bool OnWriteToReadOnlyFile(pmProject* project, const wxString& filename) { return false; }
+    // Whether the module's part of the project writes or names the file
+    // (a name in the project's data folder): such a file is no orphan.
+    virtual bool UsesProjectFile(pmProject* project, const wxString& name) { return false; }
 
     int GetPriority() const { return m_priority; }
     void SetPriority(int priority) { m_priority = priority; }

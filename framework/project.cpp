@@ -7,6 +7,7 @@
 #include "framework/rootdocuments.h"
 #include "framework/variantarray.h"
 #include "framework/view.h"
+#include "framework/xmlconfig.h"
 
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -445,9 +446,7 @@ long pmProject::GetDocumentCount() const
 
 wxConfigBase* pmProject::CreateConfig(const wxString& path)
 {
-    // The configuration-store format is read by its own reader; without it
-    // there is no configuration to make.
-    return nullptr;
+    return new pmXMLConfig(wxEmptyString, wxEmptyString, path, wxEmptyString);
 }
 
 bool pmProject::SortDocumentChildren(pmDocument* document, bool all)

@@ -9,6 +9,7 @@
 #include <vector>
 
 class wxConfigBase;
+class wxTextOutputStream;
 class wxVariant;
 class wxWindow;
 class pmDocument;
@@ -165,12 +166,36 @@ public:
     static const wxString sm_valueNameCounter, sm_valueHTMLPath, sm_valueTitle, sm_valueAuthor,
         sm_valueDescription, sm_valueDocCount;
 
-    // Reads and writes the record format; that format has its own reader
-    // and writer, which these hooks reach.
-public:
+    // The older record format (legacyproject.cpp): the writer fails after
+    // a write error; the reader fails on a damaged file, leaving nothing of
+    // it in the project (the tag was checked before).
     virtual bool WriteLegacyTree(const wxString& path);
-    virtual bool ReadLegacyTree(const wxString& path) { return false; }
-    virtual bool ReadConfigTree(wxConfigBase* config) { return false; }
+    virtual bool ReadLegacyTree(const wxString& path);
+    // The configuration-store format, read only.
+    virtual bool ReadConfigTree(wxConfigBase* config);
+
+    // Maintenance (maintenance.cpp): files of the data folder that no
+    // document, element or module of the project uses, offered to be
+    // deleted or taken back under "Recovered Files".
+    virtual bool CheckOrphanFiles(wxWindow* parent);
+    virtual bool CleanUpOrphanFiles(const wxArrayString& excludedExtensions, wxWindow* parent);
+    // The orphan files' names (with extension), in the order found.
+    wxArrayString FindOrphanFiles(const wxArrayString& excludedExtensions);
+    virtual bool IsOrphanFile(const wxString& name, const wxArrayString& excludedExtensions);
+    virtual bool RecoverFiles(const wxArrayString& names);
+    virtual bool AddRecoveredFiles(pmDocument* folder, const wxArrayString& names);
+
+    // The project as a small web site (htmlexport.cpp): a frameset, a front
+    // page, a contents page and one page per document, in a folder the user
+    // chooses.
+    virtual bool ExportHTML();
+    virtual bool WriteHTMLIndexPage(const wxString& path);
+    virtual bool WriteHTMLFrontPage(const wxString& path);
+    virtual bool WriteHTMLContentsHead(wxTextOutputStream& stream);
+    virtual bool WriteHTMLContentsTail(wxTextOutputStream& stream);
+    virtual void WriteHTMLContentsTree(pmDocument* document, wxTextOutputStream& stream, const wxString& folder);
+    wxString MakeHTMLPageNumber();
+    wxString MakeHTMLPageName(const wxString& prefix, const wxString& extension);
 
 private:
 

@@ -20,6 +20,7 @@
 #include "framework/viewcontainer.h"
 #include "widgets/uitheme.h"
 
+#include <wx/html/htmprint.h>
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
 #include <wx/config.h>

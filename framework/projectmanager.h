@@ -21,6 +21,8 @@ class wxConfigBase;
 class wxDC;
 class wxRect;
 class wxFrame;
+class wxHtmlEasyPrinting;
+class wxTextOutputStream;
 class wxImageList;
 class wxMenu;
 class wxTreeCtrl;
@@ -104,6 +106,9 @@ public:
     // Application information.
     virtual pmDocument* GetSelectedObject(int kind = 0);
     virtual pmProject* GetCurrentProject();
+    // Exports the current project as a web site; false when there is none
+    // or the user cancels.
+    virtual bool ExportProjectHTML();
     virtual wxString GetAppName() const { return m_appName; }
     virtual wxString GetAppDirectory() const { return m_appDirectory; }
     virtual wxString GetWebSiteURL() const { return m_webSiteURL; }
@@ -526,6 +531,7 @@ private:
     wxFindReplaceData m_findReplaceData;
     std::unique_ptr<wxAuiManager> m_auiManager;
     int m_htmlOutputFlags = 0;
+    std::unique_ptr<wxHtmlEasyPrinting> m_htmlPrinter;
     wxConfigBase* m_config = nullptr;
     bool m_ownsConfig = true;
     wxColour m_highlightColour;
@@ -552,12 +558,22 @@ private:
     bool GoToSearchResult(int position);
 
 public:
-    // Printing: the framework prints nothing; an application that prints
-    // overrides these.
-    virtual bool CanPrint() { return false; }
-    virtual bool Print() { return false; }
-    virtual bool PrintPreview() { return false; }
-    virtual bool PageSetup() { return false; }
+    // Printing (printing.cpp): the selected document and its descendants
+    // as one temporary HTML file, handed to the HTML printer, which the
+    // main frame supplies (owned from then on).
+    virtual bool CanPrint();
+    virtual bool Print();
+    virtual bool PrintPreview();
+    virtual bool PageSetup();
+    virtual bool WriteHTMLFile(pmDocument* document, bool toPrinter, bool recurse, int outputFlags,
+                               const std::vector<long>* numbers);
+    // With numbers, only the documents whose number is among them write
+    // their bodies; the walk still visits every descendant.
+    virtual bool WriteDocumentHTML(pmDocument* document, wxTextOutputStream& stream, bool recurse,
+                                   const std::vector<long>* numbers);
+    void SetHtmlPrinter(wxHtmlEasyPrinting* printer);
+    wxHtmlEasyPrinting* GetHtmlPrinter() const { return m_htmlPrinter.get(); }
+    const wxArrayString& GetTemporaryFiles() const { return m_temporaryFiles; }
     // Asks whether the document may be deleted; true on Yes.
     virtual bool ConfirmDocumentDeletion(pmDocument* document);
 

@@ -137,36 +137,37 @@ ProjectRead& CurrentRead()
     return read;
 }
 
+}  // namespace
+
 // Spans one read of a project file (reads may nest: a path read hands its
 // bytes on) and reports when the outermost one ends.
-class ProjectReadScope
+pmProjectReadScope::pmProjectReadScope(const wxString& path)
 {
-public:
-    explicit ProjectReadScope(const wxString& path)
+    ProjectRead& read = CurrentRead();
+    if (read.depth++ == 0)
     {
-        ProjectRead& read = CurrentRead();
-        if (read.depth++ == 0)
-        {
-            read.malformed = 0;
-            read.path = path;
-        }
+        read.malformed = 0;
+        read.path = path;
     }
-    ~ProjectReadScope()
-    {
-        ProjectRead& read = CurrentRead();
-        if (--read.depth > 0)
-            return;
-        if (read.malformed > 0 && read.path.empty())
-            wxLogWarning(_("The project file holds %lu malformed UTF-8 sequences; each is read as U+FFFD."),
-                         (unsigned long) read.malformed);
-        else if (read.malformed > 0)
-            wxLogWarning(_("The project file %s holds %lu malformed UTF-8 sequences; each is read as U+FFFD."),
-                         read.path, (unsigned long) read.malformed);
-        read.EndHandlers();
-    }
-    ProjectReadScope(const ProjectReadScope&) = delete;
-    ProjectReadScope& operator=(const ProjectReadScope&) = delete;
-};
+}
+
+pmProjectReadScope::~pmProjectReadScope()
+{
+    ProjectRead& read = CurrentRead();
+    if (--read.depth > 0)
+        return;
+    if (read.malformed > 0 && read.path.empty())
+        wxLogWarning(_("The project file holds %lu malformed UTF-8 sequences; each is read as U+FFFD."),
+                     (unsigned long) read.malformed);
+    else if (read.malformed > 0)
+        wxLogWarning(_("The project file %s holds %lu malformed UTF-8 sequences; each is read as U+FFFD."),
+                     read.path, (unsigned long) read.malformed);
+    read.EndHandlers();
+}
+
+namespace
+{
+using ProjectReadScope = pmProjectReadScope;
 
 // The length of the well-formed UTF-8 sequence that starts at p, 0 when
 // none does; *consumed then tells how many bytes belong to the broken

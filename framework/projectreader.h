@@ -2,6 +2,8 @@
 // the whole file by the rules of XML, then one that builds the project.
 #pragma once
 
+#include <wx/string.h>
+
 #include <cstddef>
 
 // The size of the pieces a project file is checked in, which is also that
@@ -14,3 +16,14 @@ size_t pmSetProjectReadPieceSize(size_t size);
 // file's values known, from a handler called when the read ends.
 bool pmIsReadingProjectFile();
 void pmAddProjectReadEndHandler(void (*handler)());
+
+// Spans a read of a project file in another format, so that the checks
+// above report at its end as they do for the XML file.
+class pmProjectReadScope
+{
+public:
+    explicit pmProjectReadScope(const wxString& path);
+    ~pmProjectReadScope();
+    pmProjectReadScope(const pmProjectReadScope&) = delete;
+    pmProjectReadScope& operator=(const pmProjectReadScope&) = delete;
+};

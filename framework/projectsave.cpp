@@ -7,6 +7,7 @@
 #include "base/ui/windowhelpers.h"
 #include "framework/document.h"
 #include "framework/fwutils.h"
+#include "framework/legacyproject.h"
 #include "framework/module.h"
 #include "framework/projectmanager.h"
 
@@ -116,9 +117,14 @@ bool pmProject::Load(const wxString& path)
     }
     else if (format == 1)
     {
-        if (!ReadLegacyTree(path))
+        if (pmCheckLegacyTag(path) == pmLEGACY_TAG_OTHER)
         {
             Tell(_("Sorry, this is not a valid %s file."));
+            return false;
+        }
+        if (!ReadLegacyTree(path))
+        {
+            Tell(_("An error occurred loading the %s file."));
             return false;
         }
     }
@@ -138,14 +144,6 @@ bool pmProject::Load(const wxString& path)
         if (!module->CreateDefaultDocuments(this, path))
             return false;
     return true;
-}
-
-bool pmProject::WriteLegacyTree(const wxString& path)
-{
-    // The record format has a writer of its own, which overrides this.
-    wxLogError(_("Could not save %s: the older record format cannot be written. Choose the XML format for new projects in the settings."),
-               path);
-    return false;
 }
 
 bool pmProject::SaveFile(const wxString& path, bool withoutHooks, bool withoutBackup)

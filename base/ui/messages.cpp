@@ -1,5 +1,6 @@
 #include "base/ui/messages.h"
 
+#include <wx/choicdlg.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -58,6 +59,19 @@ wxString ChooseFolderToOpen(const wxString& message, const wxString& folder, wxW
     if (g_answerer)
         return g_answerer->ChooseFolder(message, folder);
     return wxDirSelector(message, folder, wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST, wxDefaultPosition, parent);
+}
+
+bool ChooseItemsFromList(const wxString& message, const wxString& caption, const wxArrayString& choices,
+                         wxArrayInt& selections, wxWindow* parent)
+{
+    if (g_answerer)
+        return g_answerer->ChooseItems(message, caption, choices, selections);
+    wxMultiChoiceDialog dialog(parent, message, caption, choices);
+    dialog.SetSelections(selections);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    selections = dialog.GetSelections();
+    return true;
 }
 
 wxString AskUserForText(const wxString& message, const wxString& caption,

@@ -88,6 +88,12 @@ wxArrayString ChooseFilesToOpen(const wxString& message, const wxString& caption
                                 const wxString& folder, const wxString& wildcard,
                                 wxWindow* parent = nullptr, wxString* browsedFolder = nullptr);
 
+// Lets the user tick entries of a list (or the registered answerer);
+// "selections" holds the entries ticked at first and receives the choice.
+// False when cancelled.
+bool ChooseItemsFromList(const wxString& message, const wxString& caption, const wxArrayString& choices,
+                         wxArrayInt& selections, wxWindow* parent = nullptr);
+
 // Asks for a line of text (or lets the registered answerer reply); empty
 // when cancelled.
 wxString AskUserForText(const wxString& message, const wxString& caption,

@@ -17,7 +17,11 @@
 #include <wx/aui/auibook.h>
 #include <wx/bitmap.h>
 #include <wx/filename.h>
+#include <wx/html/htmprint.h>
 #include <wx/panel.h>
+#include <wx/prntbase.h>
+#include <wx/sstream.h>
+#include <wx/txtstrm.h>
 
 #include <algorithm>
 #include <string>
@@ -190,9 +194,9 @@ TEST_F(FrameCommands, ProjectCommandsNeedAProjectAndViewCommandsStayOffUnlessAVi
         {pmID_OPEN_PROJECT_KEEP_OTHERS, "enabled", "enabled"},
         {pmID_RESERVED_SELECTION_COMMAND1, "disabled", "disabled"},
         {pmID_RESERVED_SELECTION_COMMAND2, "disabled", "disabled"},
-        {pmID_CHECK_ORPHAN_FILES, "disabled", "disabled"},
-        {wxID_PRINT, "disabled", "disabled"},
-        {wxID_PREVIEW, "disabled", "disabled"},
+        {pmID_CHECK_ORPHAN_FILES, "disabled", "enabled"},
+        {wxID_PRINT, "disabled", "enabled"},
+        {wxID_PREVIEW, "disabled", "enabled"},
         {wxID_PRINT_SETUP, "enabled", "enabled"},
         {wxID_UNDO, "disabled", "disabled"},
         {wxID_REDO, "disabled", "disabled"},
@@ -215,6 +219,21 @@ TEST_F(FrameCommands, ProjectCommandsNeedAProjectAndViewCommandsStayOffUnlessAVi
     ViewOf(note)->ClaimUndo();
     EXPECT_EQ(UpdateOf(wxID_UNDO), "enabled");
     EXPECT_EQ(UpdateOf(wxID_REDO), "disabled");
+}
+
+TEST_F(FrameCommands, TheOrphanCommandOffersTheFilesNothingUses)
+{
+    pmProject* project = MakeProject(wxT("tidy.fwp"));
+    InTree(project);
+    Select(project->GetRootDocument());
+    ASSERT_TRUE(WriteBytes(m_dir.File(wxT("stray.txt")), "left"));
+    ScriptedAnswerer answers({wxCANCEL});
+    Send(pmID_CHECK_ORPHAN_FILES);
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_TRUE(answers.Asked()[0].message.StartsWith(wxT("Orphan files were found in project tidy:"))) << answers.Asked()[0].message;
+    EXPECT_NE(answers.Asked()[0].message.find(wxT("stray.txt ")), wxString::npos);
+    EXPECT_EQ(answers.Asked()[0].message.find(wxT("tidy.fwp")), wxString::npos);
+    EXPECT_EQ(ReadBytes(m_dir.File(wxT("stray.txt"))), "left");
 }
 
 TEST_F(FrameCommands, DeleteAndCutAskFirstAndRemoveTheShownDocumentOnlyOnYes)
@@ -712,4 +731,103 @@ TEST_F(ForwardedCommands, EachCommandCallsItsManagerOperationAndItsUpdateAsksIts
     Manager()->calls.clear();
     Send(pmID_IMPORT);
     EXPECT_TRUE(Manager()->calls.empty());
+}
+
+namespace
+{
+// A note whose page says its title.
+class BodyNote : public NoteDocument
+{
+public:
+    bool WriteHTMLBody(wxTextOutputStream& stream, bool) override
+    {
+        stream << wxT("[") << GetTitle() << wxT("]");
+        return true;
+    }
+};
+
+void ClosePreviews()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (wxDynamicCast(window, wxPreviewFrame))
+            window->Destroy();
+    wxTheApp->ProcessIdle();
+}
+}  // namespace
+
+TEST_F(FrameCommands, PrintingNeedsAPrintableSelectionAndAPrinter)
+{
+    // Nothing selected, an empty project, a project with a note, the note:
+    // only what holds documents prints.
+    EXPECT_EQ(UpdateOf(wxID_PRINT), "disabled");
+    pmProject* project = MakeProject(wxT("print.fwp"));
+    InTree(project);
+    Select(project->GetRootDocument());
+    EXPECT_EQ(UpdateOf(wxID_PRINT), "disabled");
+    EXPECT_EQ(UpdateOf(wxID_PREVIEW), "disabled");
+    NoteDocument* note = Note(project->GetRootDocument(), wxT("note"));
+    InTree(project);
+    Select(project->GetRootDocument());
+    EXPECT_EQ(UpdateOf(wxID_PRINT), "enabled");
+    Select(note);
+    EXPECT_EQ(UpdateOf(wxID_PREVIEW), "enabled");
+
+    // Without a printer the user is told, and nothing is written.
+    Select(note);
+    for (int id : {wxID_PRINT_SETUP, wxID_PREVIEW})
+    {
+        ScriptedAnswerer answers;
+        Send(id);
+        ASSERT_EQ(answers.Asked().size(), 1u) << id;
+        EXPECT_EQ(answers.Asked()[0].message, wxT("No print controller found, unable to continue."));
+        EXPECT_EQ(answers.Asked()[0].caption, id == wxID_PRINT_SETUP ? wxT("Page Setup") : wxT("Printing Problem"));
+    }
+    EXPECT_TRUE(m_manager->GetTemporaryFiles().empty());
+}
+
+TEST_F(FrameCommands, APreviewTakesThePlaceOfTheLastOneAndNumbersChooseTheBodies)
+{
+    pmProject* project = MakeProject(wxT("preview.fwp"));
+    pmDocument* root = project->GetRootDocument();
+    std::vector<pmDocument*> notes;
+    for (const wxChar* title : {wxT("alpha"), wxT("beta"), wxT("gamma")})
+    {
+        auto* note = new BodyNote;
+        note->SetTitle(title);
+        note->SetProject(project);
+        root->AddChild(note);
+        notes.push_back(note);
+    }
+    project->RenumberDocuments();
+    InTree(project);
+    Select(root);
+
+    // With the numbers of one document only its body is written, though
+    // every document is visited.
+    wxStringOutputStream text;
+    {
+        wxTextOutputStream stream(text);
+        const std::vector<long> numbers = {notes[1]->GetNumber()};
+        EXPECT_TRUE(m_manager->WriteDocumentHTML(root, stream, true, &numbers));
+    }
+    EXPECT_EQ(text.GetString(), wxT("[beta]<P>"));
+
+    m_manager->SetHtmlPrinter(new wxHtmlEasyPrinting(wxT("Test"), m_frame));
+    ScriptedAnswerer answers;
+    Send(wxID_PREVIEW);
+    ASSERT_TRUE(answers.Asked().empty()) << answers.Asked()[0].message;
+    ASSERT_EQ(m_manager->GetTemporaryFiles().size(), 1u);
+    const wxString first = m_manager->GetTemporaryFiles()[0];
+    const std::string page = ReadBytes(first);
+    EXPECT_NE(page.find("[alpha]<P>[beta]<P>[gamma]<P>"), std::string::npos) << page;
+    EXPECT_NE(page.find("<TITLE>preview</TITLE>"), std::string::npos) << page;
+    ClosePreviews();
+
+    Send(wxID_PREVIEW);
+    ASSERT_EQ(m_manager->GetTemporaryFiles().size(), 1u);
+    EXPECT_NE(m_manager->GetTemporaryFiles()[0], first);
+    EXPECT_FALSE(wxFileExists(first));
+    EXPECT_TRUE(wxFileExists(m_manager->GetTemporaryFiles()[0]));
+    ClosePreviews();
+    m_manager->DeleteTemporaryFiles();
 }

@@ -79,15 +79,14 @@ TEST(FrameworkText, ValueRecordsStopAtTheEndRecord)
 {
     wxMemoryOutputStream out;
     {
-        wxDataOutputStream data(out);
+        wxOutputStream& data = out;
         EXPECT_TRUE(pmWriteValueRecord(wxVariant(42L, wxT("count")), data));
         EXPECT_TRUE(pmWriteValueRecord(wxVariant(wxString::FromUTF8("caf\xC3\xA9"), wxT("name")), data));
         EXPECT_TRUE(pmWriteValueRecord(wxVariant(true, wxT("flag")), data));
         EXPECT_FALSE(pmWriteValueRecord(wxVariant(wxDateTime::Now(), wxT("date")), data));
         pmWriteEndRecord(data);
     }
-    wxMemoryInputStream in(out);
-    wxDataInputStream data(in);
+    wxMemoryInputStream data(out);
     wxVariant v;
     ASSERT_TRUE(pmReadValueRecord(v, data, true));
     EXPECT_EQ(v.GetName(), wxT("count"));

@@ -170,7 +170,9 @@ TEST_F(ProjectSave, FilesThatAreNotProjectsAreRefusedWithAMessage)
         {"two bytes", "<?", "Sorry, cannot open this project file."},
         {"plain text", "just some notes\n", "Sorry, cannot open this project file."},
         {"broken xml", "<?xml version=\"1.0\"?>\n<brackwell-project><header>", "An error occurred loading the project file."},
-        {"other xml", "<?xml version=\"1.0\"?>\n<settings/>", "Sorry, don't know how to handle this project file."},
+        // Another XML file is read as a configuration store, which names no
+        // application.
+        {"other xml", "<?xml version=\"1.0\"?>\n<settings/>", "Sorry, this is not a valid project file."},
     };
     for (const Case& c : cases)
     {

@@ -1,0 +1,22 @@
+// The older record format of the project file (read and written by
+// pmProject::ReadLegacyTree and WriteLegacyTree).
+#pragma once
+
+#include <wx/string.h>
+
+class wxInputStream;
+
+// The tag this program writes first; "guide" and "projtree" are older ones,
+// whose string values are ISO-8859-1.
+extern const wxChar* const pmLEGACY_TAG_UTF8;
+
+enum pmLegacyTag
+{
+    pmLEGACY_TAG_KNOWN,     // a tag of the record format
+    pmLEGACY_TAG_OTHER,     // a whole string, but another one
+    pmLEGACY_TAG_DAMAGED    // the file ends inside it
+};
+// Reads the tag at the start of a record file; "utf8" tells whether string
+// values are UTF-8.
+pmLegacyTag pmReadLegacyTag(wxInputStream& stream, bool& utf8);
+pmLegacyTag pmCheckLegacyTag(const wxString& path);

@@ -1,0 +1,149 @@
+// Project files of the older formats, written by hand from the formats'
+// rules, opened by batch runs of the real program: the dialog they hold is
+// generated, compiled and shown; a damaged file fails the run and is left
+// as it was.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "support/designerrun.h"
+#include "support/pythonsupport.h"
+
+namespace
+{
+// Generated files name the time they were written.
+std::string Undated(const std::string& text)
+{
+    static const std::regex time("[0-9]{2}/[0-9]{2}/[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}");
+    return std::regex_replace(text, time, "<time>");
+}
+
+std::string Quote(const wxString& text)
+{
+    return fwtest::ShellQuote(text.ToStdString());
+}
+
+// The record format in Python (little-endian numbers, length-prefixed
+// strings), and a project holding both roots, the dialog HelloDialog with a
+// sizer, a label and an OK button "Go", and a text folder with a note. The
+// label's bytes are given in the file's own encoding.
+const char* const kRecordProject = R"PY(
+import struct, sys
+def u32(n): return struct.pack('<I', n & 0xFFFFFFFF)
+def text(v): b = v if isinstance(v, bytes) else v.encode('utf-8'); return u32(len(b)) + b
+def rec(name, value):
+    if isinstance(value, int): return text(name) + u32(1) + u32(value)
+    return text(name) + u32(3) + text(value)
+def block(values): return b''.join(rec(n, v) for n, v in values) + rec('END', 'END')
+tag, label = sys.argv[2], eval(sys.argv[3])
+docs = [
+    [('title', 'Data'), ('type', 'data-document'), ('parent', 0), ('id', 1)],
+    [('title', 'Projects'), ('type', 'root-document'), ('parent', 0), ('id', 2)],
+    [('proxy-type', 'wbDialogProxy'), ('proxy-Class', 'HelloDialog'), ('proxy-Id name', 'ID_HELLODIALOG'),
+     ('proxy-Implementation filename', 'hellodialog.cpp'), ('proxy-Title', 'Hello'),
+     ('title', 'Hello'), ('type', 'dialog-document'), ('parent', 2), ('id', 3)],
+    [('proxy-type', 'wbBoxSizerProxy'), ('title', 'wxBoxSizer V'), ('type', 'dialog-control-document'),
+     ('parent', 3), ('id', 4)],
+    [('proxy-type', 'wbStaticTextProxy'), ('proxy-Id name', 'ID_GREETING'), ('proxy-Label', label),
+     ('title', 'wxStaticText: ID_GREETING'), ('type', 'dialog-control-document'), ('parent', 4), ('id', 5)],
+    [('proxy-type', 'wbButtonProxy'), ('proxy-Id name', 'wxID_OK'), ('proxy-Label', 'Go'),
+     ('title', 'wxButton: wxID_OK'), ('type', 'dialog-control-document'), ('parent', 4), ('id', 6)],
+    [('title', 'Notes'), ('type', 'text-folder-document'), ('parent', 2), ('id', 7)],
+    [('title', 'A note'), ('type', 'text-document'), ('parent', 7), ('id', 8)],
+]
+header = [('indent_size', 4), ('doc_count', len(docs))]
+if tag != 'store':
+    data = text(tag) + block(header) + b''.join(block(d) for d in docs)
+    open(sys.argv[1], 'wb').write(data)
+    sys.exit(0)
+# The configuration-store format: each document a group, its children's
+# groups inside its own.
+from xml.sax.saxutils import escape
+def entry(name, value, depth):
+    kind = 'Integer' if isinstance(value, int) else 'string'
+    value = str(value) if isinstance(value, int) else (value.decode('utf-8') if isinstance(value, bytes) else value)
+    return '\t' * depth + '<value name="%s" type="%s">%s</value>\n' % (name, kind, escape(value, {'"': '&quot;'}))
+def group(doc, depth):
+    out = '\t' * depth + '<path name="doc%d">\n' % dict(doc)['id']
+    out += ''.join(entry(n, v, depth + 1) for n, v in doc)
+    out += ''.join(group(d, depth + 1) for d in docs if dict(d)['parent'] == dict(doc)['id'])
+    return out + '\t' * depth + '</path>\n'
+xml = '<?xml version="1.0" ?>\n\n<path name="Header">\n\t<value name="AppName" type="string">Formwrighter</value>\n</path>\n'
+xml += '<path name="projtree">\n' + ''.join(entry(n, v, 1) for n, v in header)
+xml += ''.join(group(d, 1) for d in docs if dict(d)['parent'] == 0) + '</path>\n'
+open(sys.argv[1], 'w', encoding='utf-8').write(xml)
+)PY";
+
+wxString WriteRecordProject(const fwtest::TempDir& dir, const std::string& tag, const std::string& label)
+{
+    const wxString path = dir.File(wxT("hello.fwp"));
+    fwtest::RunResult made =
+        fwtest::RunPython(kRecordProject, Quote(path) + " " + tag + " " + fwtest::ShellQuote(label));
+    EXPECT_EQ(0, made.exitCode) << made.output;
+    return path;
+}
+}  // namespace
+
+TEST(LegacyFormats, OlderFilesGenerateADialogThatCompilesAndShowsItsLabels)
+{
+    struct Row
+    {
+        const char* tag;
+        const char* label;   // a Python bytes literal, in the file's encoding
+    };
+    const Row rows[] = {{"guide-utf8", "b'Gr\\xc3\\xbc\\xc3\\x9fe'"}, {"guide", "b'Gr\\xfc\\xdfe'"}};
+    std::vector<std::string> generated;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.tag);
+        fwtest::TempDir home;
+        fwtest::TempDir work;
+        const wxString project = WriteRecordProject(work, row.tag, row.label);
+        const std::string before = fwtest::ReadBytes(project);
+        fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + Quote(project));
+        ASSERT_EQ(0, run.exitCode) << run.output;
+        // A batch run reads; the project file stays as it was.
+        EXPECT_EQ(before, fwtest::ReadBytes(project));
+
+        std::vector<fwtest::SourceFile> files;
+        files.push_back({"helloapp.cpp", fwtest::ReadBytes(fwtest::SourceDir() + wxT("/samples/hello/helloapp.cpp"))});
+        for (const char* name : {"hellodialog.cpp", "hellodialog.h"})
+            files.push_back({name, fwtest::ReadBytes(work.File(name))});
+        ASSERT_FALSE(files[1].contents.empty()) << run.output;
+        fwtest::CompileRunResult program = fwtest::CompileAndRun(files, "--selftest");
+        ASSERT_TRUE(program.Compiled()) << program.compile.output;
+        EXPECT_EQ(0, program.run.exitCode) << program.run.output;
+        EXPECT_NE(std::string::npos, program.run.output.find("\"Gr\xC3\xBC\xC3\x9F" "e\"")) << program.run.output;
+        EXPECT_NE(std::string::npos, program.run.output.find("\"Go\"")) << program.run.output;
+        EXPECT_NE(std::string::npos, program.run.output.find("result 5100")) << program.run.output;
+        generated.push_back(Undated(files[1].contents + files[2].contents));
+    }
+    // The same project in the configuration-store format writes the same
+    // files.
+    fwtest::TempDir home;
+    fwtest::TempDir work;
+    const wxString project = WriteRecordProject(work, "store", "b'Gr\\xc3\\xbc\\xc3\\x9fe'");
+    fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + Quote(project));
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    const std::string files = Undated(fwtest::ReadBytes(work.File(wxT("hellodialog.cpp"))) +
+                                      fwtest::ReadBytes(work.File(wxT("hellodialog.h"))));
+    EXPECT_EQ(generated[0], files);
+    EXPECT_EQ(generated[1], files);
+}
+
+TEST(LegacyFormats, ADamagedRecordFileFailsTheRunAndIsLeftAsItWas)
+{
+    fwtest::TempDir home;
+    fwtest::TempDir work;
+    const wxString project = WriteRecordProject(work, "guide-utf8", "b'x'");
+    std::string bytes = fwtest::ReadBytes(project);
+    bytes.resize(bytes.size() - 7);
+    ASSERT_TRUE(fwtest::WriteBytes(project, bytes));
+    fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + Quote(project));
+    EXPECT_EQ(1, run.exitCode) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("An error occurred loading the project file.")) << run.output;
+    EXPECT_EQ(bytes, fwtest::ReadBytes(project));
+    EXPECT_FALSE(wxFileExists(work.File(wxT("hellodialog.cpp"))));
+}

@@ -1,0 +1,476 @@
+// The older record format of the project file: files written by hand with
+// Python's struct module from the format's rules open with their tree and
+// values, save back in the same format with fresh numbers, and a damaged
+// file fails its load without touching anything.
+#include "fwfixture.h"
+
+#include "framework/fwutils.h"
+#include "framework/legacyproject.h"
+#include "framework/unknowndocument.h"
+#include "support/pythonsupport.h"
+
+#include <wx/filename.h>
+#include <wx/mstream.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+using namespace fwtest;
+
+namespace
+{
+// Writes and reads the record format in Python, from the format's rules:
+// little-endian numbers, length-prefixed strings, doubles as the 80-bit
+// extended format with the most significant byte first.
+const char* const kRecords = R"PY(
+import struct, sys, math
+ENC = 'utf-8'
+def u32(n): return struct.pack('<I', n & 0xFFFFFFFF)
+def text(v, enc='utf-8'):
+    b = v if isinstance(v, bytes) else v.encode(enc)
+    return u32(len(b)) + b
+def ext(x):
+    sign = 0x8000 if math.copysign(1.0, x) < 0 else 0
+    if x == 0: return struct.pack('>HQ', sign, 0)
+    m, e = math.frexp(abs(x))
+    return struct.pack('>HQ', sign | (e - 1 + 16383), int(m * 2**64))
+def rec(name, value):
+    if isinstance(value, bool): return text(name) + u32(4) + u32(1 if value else 0)
+    if isinstance(value, int): return text(name) + u32(1) + u32(value)
+    if isinstance(value, float): return text(name) + u32(2) + ext(value)
+    return text(name) + u32(3) + text(value, ENC)
+def block(values): return b''.join(rec(n, v) for n, v in values) + rec('END', 'END')
+def project(tag, header, docs):
+    return text(tag) + block(header + [('doc_count', len(docs))]) + b''.join(block(d) for d in docs)
+def parse(data):
+    pos = 0
+    def take(n):
+        nonlocal pos
+        b = data[pos:pos + n]
+        assert len(b) == n, 'file ends early'
+        pos += n
+        return b
+    def u(): return struct.unpack('<I', take(4))[0]
+    def s(): return take(u())
+    tag = s().decode()
+    blocks, current = [], []
+    while pos < len(data):
+        name = s().decode(); code = u()
+        if code in (1, 4): v = u()
+        elif code == 2: v = take(10)
+        elif code == 3: v = s().decode('utf-8')
+        else: raise Exception('type code %d' % code)
+        if name == 'END':
+            blocks.append(current); current = []
+        else:
+            current.append((name, code, v))
+    assert not current, 'a block without END'
+    return tag, blocks
+def expect(x):
+    if isinstance(x, bool): return (4, int(x))
+    if isinstance(x, int): return (1, x & 0xFFFFFFFF)
+    if isinstance(x, float): return (2, ext(x))
+    return (3, x)
+)PY";
+
+// The hand-written project: both roots, an older "folder-document" with two
+// notes, a text folder with a note holding doubles at the edges of the
+// format, and a document of a kind this program does not know, with a
+// child. The numbers are arbitrary, as another writer may choose them.
+const char* const kProject = R"PY(
+DOCS = [
+    [('title', 'Data'), ('type', 'data-document'), ('parent', 0), ('id', 41)],
+    [('title', 'Projects'), ('type', 'root-document'), ('parent', 0), ('id', 0x7FFF0001)],
+    [('title', 'Old folder'), ('type', 'folder-document'), ('parent', 0x7FFF0001), ('id', 5)],
+    [('title', 'First'), ('type', 'note-document'), ('parent', 5), ('text', 'Gr\u00fc\u00dfe'), ('id', 900)],
+    [('title', 'Second'), ('type', 'note-document'), ('parent', 5), ('flag', True), ('id', 901)],
+    [('title', 'Texts'), ('type', 'text-folder-document'), ('parent', 0x7FFF0001), ('id', 6)],
+    [('title', 'Numbers'), ('type', 'note-document'), ('parent', 6), ('scale', 0.1),
+     ('minus zero', -0.0), ('tiny', 1e-310), ('huge', 1e308), ('count', -3), ('id', 7)],
+    [('title', 'Gadget'), ('type', 'gadget-document'), ('parent', 0x7FFF0001), ('knob', 11), ('id', 8)],
+    [('title', 'Inside'), ('type', 'note-document'), ('parent', 8), ('id', 9)],
+]
+HEADER = [('title', 'Hand made'), ('author', 'Ann')]
+)PY";
+
+std::string Script(const std::string& body)
+{
+    return std::string(kRecords) + kProject + body;
+}
+
+// The child titles of a document, in order.
+std::string Children(const pmDocument* document)
+{
+    std::string titles;
+    for (const pmDocument* child : document->GetChildren())
+        titles += (titles.empty() ? "" : ",") + child->GetTitle().ToStdString(wxConvUTF8);
+    return titles;
+}
+
+bool SameBits(double a, double b)
+{
+    return memcmp(&a, &b, sizeof a) == 0;
+}
+}  // namespace
+
+class RecordFormat : public FrameworkTest
+{
+protected:
+    void SetUp() override
+    {
+        FrameworkTest::SetUp();
+        m_manager->AddTemplate(new pmDocumentTemplate(wxCLASSINFO(pmHTMLFolderDocument), nullptr, wxT("Folder"),
+                                                      wxT("html-folder-document"), wxEmptyString, true));
+    }
+
+    // Writes a file with Python; the script's last statement writes sys.argv[1].
+    wxString Write(const std::string& name, const std::string& body)
+    {
+        wxString path = m_dir.File(wxString::FromUTF8(name));
+        RunResult run = RunPython(Script(body), ShellQuote(path.ToStdString()));
+        EXPECT_EQ(0, run.exitCode) << run.output;
+        return path;
+    }
+};
+
+TEST(RecordValues, DoublesAreExactAndLaidOutAsTheX87Does)
+{
+    const double cases[] = {0.1,  -0.0, 0.0, 1e-310, 1e308, -2.5, 4.9406564584124654e-324,
+                            std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity()};
+    for (double x : cases)
+    {
+        SCOPED_TRACE(x);
+        unsigned char bytes[10];
+        pmEncodeExtended(x, bytes);
+        EXPECT_TRUE(SameBits(x, pmDecodeExtended(bytes)));
+#if defined(__i386__) || defined(__x86_64__)
+        long double wide = x;
+        unsigned char native[sizeof(long double)];
+        memcpy(native, &wide, sizeof wide);
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(int(bytes[9 - i]), int(native[i])) << "byte " << i;
+#endif
+    }
+    unsigned char bytes[10];
+    pmEncodeExtended(std::numeric_limits<double>::quiet_NaN(), bytes);
+    EXPECT_TRUE(std::isnan(pmDecodeExtended(bytes)));
+
+    // Through a record, as the file holds it.
+    wxMemoryOutputStream out;
+    for (double x : cases)
+        ASSERT_TRUE(pmWriteValueRecord(wxVariant(x, wxT("d")), out));
+    wxMemoryInputStream in(out);
+    for (double x : cases)
+    {
+        wxVariant v;
+        bool failed = true;
+        ASSERT_TRUE(pmReadValueRecord(v, in, true, &failed));
+        EXPECT_FALSE(failed);
+        EXPECT_TRUE(SameBits(x, v.GetDouble())) << x;
+    }
+}
+
+TEST_F(RecordFormat, AHandWrittenFileOpensSavesInItsFormatAndAgainIdentically)
+{
+    const wxString path = Write("old.fwp", "open(sys.argv[1], 'wb').write(project('guide-utf8', HEADER, DOCS))");
+    LogCapture log;
+    pmProject* project = m_manager->OpenProject(path, false);
+    ASSERT_NE(project, nullptr) << log.Dump();
+    EXPECT_EQ(project->GetFileFormat(), pmPROJECT_FORMAT_RECORDS);
+    EXPECT_EQ(project->GetTitle(), wxT("Hand made"));
+    EXPECT_EQ(project->GetAuthor(), wxT("Ann"));
+    pmDocument* root = project->GetRootDocument();
+    EXPECT_EQ(project->GetDataRoot()->GetTitle(), wxT("Data"));
+    EXPECT_EQ(Children(root), "Old folder,Texts,Gadget");
+    pmDocument* folder = root->GetChildren()[0];
+    EXPECT_EQ(folder->GetTypeName(), wxT("html-folder-document"));
+    EXPECT_NE(dynamic_cast<pmHTMLFolderDocument*>(folder), nullptr);
+    EXPECT_EQ(Children(folder), "First,Second");
+    auto* first = dynamic_cast<NoteDocument*>(folder->GetChildren()[0]);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->m_text, wxString::FromUTF8("Gr\xC3\xBC\xC3\x9F" "e"));
+    EXPECT_TRUE(dynamic_cast<NoteDocument*>(folder->GetChildren()[1])->m_flag);
+    pmDocument* texts = root->GetChildren()[1];
+    EXPECT_NE(dynamic_cast<pmTextFolderDocument*>(texts), nullptr);
+    auto* numbers = dynamic_cast<NoteDocument*>(texts->GetChildren()[0]);
+    ASSERT_NE(numbers, nullptr);
+    EXPECT_TRUE(SameBits(numbers->m_scale, 0.1));
+    auto* gadget = dynamic_cast<pmUnknownDocument*>(root->GetChildren()[2]);
+    ASSERT_NE(gadget, nullptr);
+    EXPECT_EQ(Children(gadget), "Inside");
+    EXPECT_TRUE(log.Contains(wxT("\"gadget-document\""))) << log.Dump();
+
+    ASSERT_TRUE(project->SaveWithRetry(path));
+    const std::string saved = ReadBytes(path);
+    // Python reads the same blocks in the same order, numbered 1, 2, 3 ...
+    // with each parent's number; every value comes back as it was written.
+    RunResult check = RunPython(Script(R"PY(
+tag, blocks = parse(open(sys.argv[1], 'rb').read())
+assert tag == 'guide-utf8', tag
+header, docs = blocks[0], blocks[1:]
+h = {n: (c, v) for n, c, v in header}
+for n, v in HEADER + [('doc_count', len(DOCS))]:
+    assert h[n] == expect(v), (n, h.get(n))
+assert len(docs) == len(DOCS), len(docs)
+old_index = {dict(d)['id']: i for i, d in enumerate(DOCS)}
+for i, (want, got) in enumerate(zip(DOCS, docs)):
+    g = {n: (c, v) for n, c, v in got}
+    assert g['id'] == (1, i + 1), (i, g['id'])
+    w = dict(want)
+    parent = 0 if w['parent'] == 0 else old_index[w['parent']] + 1
+    assert g['parent'] == (1, parent), (i, g['parent'], parent)
+    if w['type'] == 'folder-document': w['type'] = 'html-folder-document'
+    for n, v in w.items():
+        if n in ('id', 'parent'): continue
+        assert g.get(n) == expect(v), (i, n, g.get(n), expect(v))
+print('same blocks')
+)PY"),
+                                   ShellQuote(path.ToStdString()));
+    EXPECT_EQ(0, check.exitCode) << check.output;
+    EXPECT_NE(std::string::npos, check.output.find("same blocks")) << check.output;
+
+    // Saved again, nothing differs.
+    ASSERT_TRUE(project->SaveWithRetry(path));
+    EXPECT_EQ(saved, ReadBytes(path));
+}
+
+TEST_F(RecordFormat, OlderTagsReadStringValuesAsLatin1)
+{
+    struct Row
+    {
+        const char* tag;
+        const char* bytes;   // the note's text as the file holds it
+    };
+    const Row rows[] = {{"guide", "Gr\\xfc\\xdfe"}, {"projtree", "Gr\\xfc\\xdfe"},
+                        {"guide-utf8", "Gr\\xc3\\xbc\\xc3\\x9fe"}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.tag);
+        const std::string name = std::string(row.tag) + ".fwp";
+        const wxString path = Write(name, std::string("DOCS[3][3] = ('text', b'") + row.bytes + "')\n" +
+                                              "open(sys.argv[1], 'wb').write(project('" + row.tag +
+                                              "', HEADER, DOCS))");
+        LogCapture log;
+        pmProject* project = m_manager->OpenProject(path, false);
+        ASSERT_NE(project, nullptr);
+        auto* first = dynamic_cast<NoteDocument*>(project->GetRootDocument()->GetChildren()[0]->GetChildren()[0]);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->m_text, wxString::FromUTF8("Gr\xC3\xBC\xC3\x9F" "e"));
+        project->Close();
+    }
+}
+
+TEST_F(RecordFormat, ADamagedFileFailsItsLoadAndStaysAsItWas)
+{
+    const wxString good = Write("good.fwp", "open(sys.argv[1], 'wb').write(project('guide-utf8', HEADER, DOCS))");
+    const std::string bytes = ReadBytes(good);
+    ASSERT_GT(bytes.size(), 100u);
+
+    struct Row
+    {
+        std::string name;
+        std::string bytes;
+    };
+    std::vector<Row> rows;
+    // Shorter than three bytes a file is no project file at all; every
+    // other cut is a damaged one.
+    for (size_t cut = 3; cut < bytes.size(); ++cut)
+        rows.push_back({"cut at " + std::to_string(cut), bytes.substr(0, cut)});
+    RunResult made = RunPython(Script(R"PY(
+import os
+folder = sys.argv[1]
+def save(name, data): open(os.path.join(folder, name), 'wb').write(data)
+body = b''.join(block(d) for d in DOCS)
+# A string length far beyond the file, in the header.
+save('length.fwp', text('guide-utf8') + text('title') + u32(3) + u32(0xFFFFFFF0) + b'abc')
+# A document count far beyond the blocks.
+save('count.fwp', text('guide-utf8') + block(HEADER + [('doc_count', 1000000)]) + body)
+# A type code the format does not have, inside a document block.
+bad = text('title') + u32(7) + u32(1)
+save('code.fwp', text('guide-utf8') + block(HEADER + [('doc_count', 3)]) + block(DOCS[0]) + block(DOCS[1]) + bad + block(DOCS[2]))
+)PY"),
+                               ShellQuote(m_dir.Path().ToStdString()));
+    ASSERT_EQ(0, made.exitCode) << made.output;
+    for (const char* name : {"length.fwp", "count.fwp", "code.fwp"})
+        rows.push_back({name, ReadBytes(m_dir.File(name))});
+
+    const wxString path = m_dir.File(wxT("damaged.fwp"));
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(WriteBytes(path, row.bytes));
+        ScriptedAnswerer answers;
+        LogCapture log;
+        EXPECT_EQ(m_manager->OpenProject(path, false), nullptr);
+        ASSERT_EQ(answers.Asked().size(), 1u);
+        EXPECT_EQ(answers.Asked()[0].message, wxT("An error occurred loading the project file."));
+        EXPECT_TRUE(m_manager->GetProjects().empty());
+        EXPECT_EQ(ReadBytes(path), row.bytes);
+        EXPECT_FALSE(wxFileName::FileExists(path + wxT(".tmp")));
+    }
+
+    // Another tag is no file of this format.
+    const wxString other = Write("other.fwp", "open(sys.argv[1], 'wb').write(project('grid', HEADER, DOCS))");
+    ScriptedAnswerer answers;
+    EXPECT_EQ(m_manager->OpenProject(other, false), nullptr);
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_EQ(answers.Asked()[0].message, wxT("Sorry, this is not a valid project file."));
+}
+
+TEST_F(RecordFormat, AParentThatNamesNoBlockPutsTheDocumentAtTheTop)
+{
+    // Two strays and two that name each other: none may be lost or loop.
+    const wxString path = Write("strays.fwp", R"PY(
+DOCS[3] = [('title', 'Lost'), ('type', 'note-document'), ('parent', 12345), ('id', 900)]
+DOCS[4] = [('title', 'Self'), ('type', 'note-document'), ('parent', 901), ('id', 901)]
+DOCS.append([('title', 'A'), ('type', 'note-document'), ('parent', 31), ('id', 30)])
+DOCS.append([('title', 'B'), ('type', 'note-document'), ('parent', 30), ('id', 31)])
+open(sys.argv[1], 'wb').write(project('guide-utf8', HEADER, DOCS))
+)PY");
+    LogCapture log;
+    pmProject* project = m_manager->OpenProject(path, false);
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(Children(project->GetRootDocument()), "Old folder,Lost,Self,Texts,Gadget,B");
+    // In the order read; the loop is cut where it would close.
+    EXPECT_EQ(Children(project->GetRootDocument()->GetChildren()[5]), "A");
+    EXPECT_EQ(log.Messages(wxLOG_Warning).size(), 2u) << log.Dump();   // the strays, the unknown kind
+    EXPECT_TRUE(log.Contains(wxT("3 documents"))) << log.Dump();
+}
+
+TEST_F(RecordFormat, AWriteThatFailsAnswersFalseAndAGoodOneWritesTheTag)
+{
+    pmProject* project = MakeProject();
+    project->SetFileFormat(pmPROJECT_FORMAT_RECORDS);
+    AddNote(project->GetRootDocument(), wxT("One"));
+    {
+        LogCapture log;
+        EXPECT_FALSE(project->WriteLegacyTree(wxT("/dev/full")));
+        EXPECT_TRUE(log.Contains(wxT("could not be written"))) << log.Dump();
+    }
+    ASSERT_TRUE(project->SaveWithRetry(project->GetFilename()));
+    const std::string before = ReadBytes(project->GetFilename());
+    EXPECT_EQ(before.substr(4, 10), "guide-utf8");
+
+    // A number the format's 32 bits cannot hold fails the save, which
+    // keeps the file as it was.
+    NoteDocument* big = AddNote(project->GetRootDocument(), wxT("Big"));
+    big->m_extra.AddLong(wxT("huge"), 5000000000L);
+    {
+        LogCapture log;
+        EXPECT_FALSE(project->SaveFile(project->GetFilename(), true, true));
+        EXPECT_TRUE(log.Contains(wxT("5000000000"))) << log.Dump();
+    }
+    EXPECT_EQ(before, ReadBytes(project->GetFilename()));
+    EXPECT_FALSE(wxFileName::FileExists(project->GetFilename() + wxT(".tmp")));
+}
+
+namespace
+{
+// A project in the configuration-store format, written by hand: the
+// documents as groups under "projtree", a folder's notes inside its group.
+const char* const kStoreProject = R"(<?xml version="1.0" ?>
+
+<path name="Header">
+	<value name="AppName" type="string">$APP$</value>
+</path>
+<path name="projtree">
+	<value name="title" type="string">Stored</value>
+	<value name="doc_count" type="Integer">5</value>
+	<path name="a">
+		<value name="title" type="string">Data</value>
+		<value name="type" type="string">data-document</value>
+		<value name="parent" type="Integer">0</value>
+		<value name="id" type="Integer">1</value>
+	</path>
+	<path name="b">
+		<value name="title" type="string">Projects</value>
+		<value name="type" type="string">root-document</value>
+		<value name="id" type="Integer">2</value>
+		<path name="c">
+			<value name="title" type="string">Old folder</value>
+			<value name="type" type="string">folder-document</value>
+			<value name="parent" type="Integer">2</value>
+			<value name="id" type="Integer">3</value>
+			<path name="d">
+				<value name="title" type="string">First &amp; best</value>
+				<value name="type" type="string">note-document</value>
+				<value name="parent" type="$PARENTTYPE$">3</value>
+				<value name="scale" type="Float">0.1</value>
+				<value name="flag" type="bool">TRUE</value>
+				<value name="id" type="Integer">4</value>
+			</path>
+			<path name="e">
+				<value name="title" type="string">Second</value>
+				<value name="type" type="string">note-document</value>
+				<value name="parent" type="Integer">3</value>
+				<value name="id" type="Integer">5</value>
+			</path>
+		</path>
+	</path>
+</path>
+)";
+
+std::string StoreProject(const std::string& app, const std::string& parentType)
+{
+    std::string text = kStoreProject;
+    text.replace(text.find("$APP$"), 5, app);
+    text.replace(text.find("$PARENTTYPE$"), 12, parentType);
+    return text;
+}
+}  // namespace
+
+TEST_F(RecordFormat, AConfigurationStoreFileOpensAndSavesAsXMLKeepingItAsTheBackup)
+{
+    const wxString path = m_dir.File(wxT("stored.fwp"));
+    const std::string original = StoreProject("Formwrighter", "Integer");
+    WriteBytes(path, original);
+    pmProject* project = m_manager->OpenProject(path, false);
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(project->GetTitle(), wxT("Stored"));
+    pmDocument* root = project->GetRootDocument();
+    EXPECT_EQ(Children(root), "Old folder");
+    pmDocument* folder = root->GetChildren()[0];
+    EXPECT_NE(dynamic_cast<pmTextFolderDocument*>(folder), nullptr);
+    EXPECT_EQ(folder->GetTypeName(), wxT("text-folder-document"));
+    EXPECT_EQ(Children(folder), "First & best,Second");
+    auto* first = dynamic_cast<NoteDocument*>(folder->GetChildren()[0]);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(SameBits(first->m_scale, 0.1));
+    EXPECT_TRUE(first->m_flag);
+    EXPECT_EQ(project->GetFileFormat(), pmPROJECT_FORMAT_XML);
+    // Reading wrote nothing.
+    EXPECT_EQ(original, ReadBytes(path));
+
+    ASSERT_TRUE(project->SaveWithRetry(path));
+    EXPECT_NE(std::string::npos, ReadBytes(path).find("<brackwell-project"));
+    EXPECT_EQ(original, ReadBytes(path + wxT(".bak")));
+}
+
+TEST_F(RecordFormat, ConfigurationStoreFilesThatCannotBeUsedAreRefused)
+{
+    struct Row
+    {
+        const char* what;
+        std::string bytes;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"no application name", StoreProject("", "Integer"), "Sorry, this is not a valid project file."},
+        {"a type the store does not know", StoreProject("Formwrighter", "integer"),
+         "An error occurred loading the project file."},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        const wxString path = m_dir.File(wxT("refused.fwp"));
+        WriteBytes(path, row.bytes);
+        ScriptedAnswerer answers;
+        EXPECT_EQ(m_manager->OpenProject(path, false), nullptr);
+        ASSERT_EQ(answers.Asked().size(), 1u);
+        EXPECT_EQ(answers.Asked()[0].message, wxString::FromUTF8(row.message));
+        EXPECT_TRUE(m_manager->GetProjects().empty());
+        EXPECT_EQ(row.bytes, ReadBytes(path));
+    }
+}
