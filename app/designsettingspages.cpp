@@ -6,6 +6,7 @@
 
 #include "app/cppsettingspage.h"
 #include "app/formattingsettingspage.h"
+#include "app/helpsettingspage.h"
 #include "app/projectsettingspage.h"
 #include "app/resourcesettingspage.h"
 #include "app/templatesettingspage.h"
@@ -18,6 +19,7 @@ bool wbDialogModule::AddSettingsPages(wxWindow* dialog, wxWindow* parent)
     if (!settings)
         return true;
     const long projectStyle = wxTAB_TRAVERSAL | wxNO_BORDER;
+    settings->AddPage(_("Help"), new wbHelpSettingsPage(parent, 3800));
     settings->AddPage(_("Project"), new wbProjectSettingsPage(parent, wxID_ANY, wxDefaultPosition,
                                                               wxDefaultSize, projectStyle));
     settings->AddPage(_("C++ Generation"), new wbCPPCodeGenerationSettingsPage(
