@@ -8,6 +8,7 @@ packages=(g++ cmake make ninja-build pkg-config ccache
           libgtest-dev libgmock-dev xvfb xauth
           libxml2-utils zip unzip tar imagemagick python3 locales
           liblnk-utils fontconfig fonts-dejavu-core openbox xdotool x11-utils
+          libjpeg62-turbo-dev  # the image helpers call libjpeg themselves
           linux-perf)  # the profiler the figures of README's Performance come from
 missing=()
 for p in "${packages[@]}"; do
