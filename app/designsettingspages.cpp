@@ -5,6 +5,8 @@
 #include <wx/intl.h>
 
 #include "app/cppsettingspage.h"
+#include "app/editorsettingspage.h"
+#include "app/editorstylespage.h"
 #include "app/formattingsettingspage.h"
 #include "app/helpsettingspage.h"
 #include "app/projectsettingspage.h"
@@ -29,6 +31,8 @@ bool wbDialogModule::AddSettingsPages(wxWindow* dialog, wxWindow* parent)
     // The custom controls' and custom commands' pages come here.
     settings->AddPage(_("Templates"), new wbTemplateSettingsPage(parent, 3200));
     settings->AddPage(_("Formatting"), new wbFormattingSettingsPage(parent, 13500));
+    settings->AddPage(_("Code Editor"), new wbEditorSettingsPage(parent, 4204));
+    settings->AddPage(_("Code Editor/Styles"), new wbEditorStylesSettingsPage(parent, 4300));
     // Last, the build configurations' pages: Configurations, Paths and
     // Global Defaults.
     return true;

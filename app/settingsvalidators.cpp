@@ -70,6 +70,8 @@ bool wbLongValidator::TransferToWindow()
 {
     if (!m_value)
         return false;
+    if (m_int)
+        m_intValue = *m_int;
     wxWindow* window = GetWindow();
     if (auto* spin = wxDynamicCast(window, wxSpinCtrl))
         spin->SetValue(int(*m_value));
@@ -94,6 +96,8 @@ bool wbLongValidator::TransferFromWindow()
 {
     if (!m_value)
         return false;
+    if (m_int)
+        m_intValue = *m_int;
     wxWindow* window = GetWindow();
     if (auto* spin = wxDynamicCast(window, wxSpinCtrl))
         *m_value = spin->GetValue();
@@ -111,6 +115,8 @@ bool wbLongValidator::TransferFromWindow()
         *m_value = LeadingNumber(text->GetValue());
     else
         return false;
+    if (m_int)
+        *m_int = int(m_intValue);
     return true;
 }
 

@@ -31,7 +31,13 @@ class wbLongValidator : public wxValidator
 {
 public:
     explicit wbLongValidator(long* value) : m_value(value) {}
-    wbLongValidator(const wbLongValidator& other) : wxValidator(), m_value(other.m_value) { Copy(other); }
+    // The same on an int: the value goes through a long.
+    explicit wbLongValidator(int* value) : m_value(&m_intValue), m_int(value) {}
+    wbLongValidator(const wbLongValidator& other)
+        : wxValidator(), m_value(other.m_int ? &m_intValue : other.m_value), m_int(other.m_int)
+    {
+        Copy(other);
+    }
 
     wxObject* Clone() const override { return new wbLongValidator(*this); }
     bool Validate(wxWindow*) override { return true; }
@@ -44,6 +50,8 @@ public:
 
 private:
     long* m_value;
+    int* m_int = nullptr;
+    long m_intValue = 0;
 };
 
 // A text: a text control shows it; a combo box selects the item equal to it

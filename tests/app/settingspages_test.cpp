@@ -7,6 +7,10 @@
 #include "designmodulefixture.h"
 
 #include "app/cppsettingspage.h"
+#include "app/editorsettingspage.h"
+#include "app/editorstylespage.h"
+#include "codeeditor/codeeditorctrl.h"
+#include "widgets/fontselector.h"
 #include "app/generalsettingspage.h"
 #include "app/projectsettingspage.h"
 #include "app/reassigndialog.h"
@@ -142,9 +146,12 @@ TEST_F(SettingsPagesTest, TreeHoldsThePagesInTheirOrder)
     wxTreeCtrl* tree = dialog->GetTree();
     EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), wxT("Settings"));
     EXPECT_EQ(wxJoin(ChildLabels(tree, tree->GetRootItem()), ','),
-              wxT("General,Help,Project,C++ Generation,XRC Generation,Resources,Templates,Formatting"));
+              wxT("General,Help,Project,C++ Generation,XRC Generation,Resources,Templates,Formatting,Code Editor"));
+    wxTreeItemId editor = dialog->FindChild(tree->GetRootItem(), wxT("Code Editor"));
+    ASSERT_TRUE(editor.IsOk());
+    EXPECT_EQ(wxJoin(ChildLabels(tree, editor), ','), wxT("Styles"));
     EXPECT_NE(dialog->GetPageArea()->FindWindow(2200), nullptr);
-    for (int id : {3800, 3030, 3300, 3200, 13500})
+    for (int id : {3800, 3030, 3300, 3200, 13500, 4204, 4300})
         EXPECT_TRUE(wxDynamicCast(dialog->GetPageArea()->FindWindow(id), pmSettingsPage)) << id;
 }
 
@@ -549,6 +556,108 @@ TEST_F(SettingsPagesTest, TemplatesAreStoredOnlyOnOk)
         EXPECT_EQ(m_data->m_cppHeaderPreamble, accept ? wxT("%DATE%#pragma once\n") : wxT(""));
         EXPECT_EQ(m_project->IsModified(), accept);
     }
+}
+
+// The code editor pages edit copies: OK hands them over and the open
+// editors follow; Cancel changes nothing.
+class EditorSettingsPagesTest : public SettingsPagesTest
+{
+protected:
+    void SetUp() override
+    {
+        SettingsPagesTest::SetUp();
+        m_settings.Init();
+        m_previous = wbSetEditorSettings(&m_settings);
+        m_editors = {new wbCodeEditorCtrl(m_frame, wxID_ANY, wxT("C++")), new wbCodeEditorCtrl(m_frame, wxID_ANY, wxT("C++"))};
+    }
+    void TearDown() override
+    {
+        for (wbCodeEditorCtrl* editor : m_editors)
+            editor->Destroy();
+        SettingsPagesTest::TearDown();
+        wbSetEditorSettings(m_previous);
+    }
+    void SelectLanguage(wxWindow* page, const wxString& name)
+    {
+        auto* choice = Control<wxChoice>(wbEditorSettingsPage::ID_LANGUAGE, page);
+        ASSERT_TRUE(choice->SetStringSelection(name)) << name;
+        wxCommandEvent event(wxEVT_CHOICE, wbEditorSettingsPage::ID_LANGUAGE);
+        event.SetString(name);
+        event.SetInt(choice->GetSelection());
+        event.SetEventObject(choice);
+        choice->GetEventHandler()->ProcessEvent(event);
+    }
+
+    wbEditorSettings m_settings;
+    wbEditorSettings* m_previous = nullptr;
+    std::vector<wbCodeEditorCtrl*> m_editors;
+};
+
+TEST_F(EditorSettingsPagesTest, LanguageValuesReachEditorsAndSettingsOnlyOnOk)
+{
+    ASSERT_GE(m_settings.m_languageSettings.GetCount(), 2u);
+    ASSERT_NE(m_settings.m_languageSettings.FindLanguage(wxT("C++")), nullptr);
+    wxString other;
+    for (size_t i = 0; i < m_settings.m_languageSettings.GetCount() && other.empty(); ++i)
+        if (m_settings.m_languageSettings.Item(i)->m_name != wxT("C++"))
+            other = m_settings.m_languageSettings.Item(i)->m_name;
+    const int tabBefore = m_settings.m_languageSettings.FindLanguage(wxT("C++"))->m_tabSize;
+    ASSERT_NE(tabBefore, 8);
+    for (bool accept : {false, true})
+    {
+        SCOPED_TRACE(accept);
+        pmSettingsDialog* dialog = Open();
+        wxWindow* page = dialog->GetPageArea()->FindWindow(4204);
+        SelectLanguage(page, wxT("C++"));
+        Control<wxSpinCtrl>(wbEditorSettingsPage::ID_TAB_SIZE, page)->SetValue(8);
+        SelectLanguage(page, other);
+        // Switching stores nothing in the application's settings.
+        EXPECT_EQ(m_settings.m_languageSettings.FindLanguage(wxT("C++"))->m_tabSize, tabBefore);
+        auto* font = Control<wxFontSelectorCtrl>(wbEditorSettingsPage::ID_FONT, page);
+        font->GetFontData().SetChosenFont(wxFont(wxFontInfo(17).FaceName(wxT("Monospace"))));
+        Press(dialog, accept ? wxID_OK : wxID_CANCEL);
+        for (wbCodeEditorCtrl* editor : m_editors)
+            EXPECT_EQ(editor->GetTabWidth(), accept ? 8 : tabBefore);
+        EXPECT_EQ(m_settings.m_languageSettings.FindLanguage(wxT("C++"))->m_tabSize, accept ? 8 : tabBefore);
+        EXPECT_EQ(m_settings.m_languageSettings.FindLanguage(other)->m_fontSize == 17, accept);
+    }
+    // Both reach the settings file at exit.
+    ASSERT_TRUE(m_settings.Save(wxT("Editor"), *Config()));
+    EXPECT_EQ(Config()->Read(wxT("Editor/Languages/C++/TabSize"), 0L), 8);
+    EXPECT_EQ(Config()->Read(wxT("Editor/Languages/") + other + wxT("/FontSize"), 0L), 17);
+}
+
+TEST_F(EditorSettingsPagesTest, StylesColourOpenEditorsOnOkAndRestoreDefaults)
+{
+    pmSettingsDialog* dialog = Open();
+    auto* page = wxDynamicCast(dialog->GetPageArea()->FindWindow(4300), wbEditorStylesSettingsPage);
+    ASSERT_NE(page, nullptr);
+    page->SelectStyle(const_cast<wbEditorStyle*>(page->GetStyles().FindStyle(wxT("Default"))));
+    ASSERT_NE(page->GetSelectedStyle(), nullptr);
+    Control<wxComboBox>(wbEditorStylesSettingsPage::ID_FOREGROUND, page)->SetValue(wxT("#FF0000"));
+    EXPECT_EQ(page->GetSelectedStyle()->m_foregroundColour, wxT("#FF0000"));
+    Control<wxComboBox>(wbEditorStylesSettingsPage::ID_BACKGROUND, page)->SetValue(wxT("nocolour"));
+    EXPECT_EQ(page->GetPreview()->GetBackgroundColour(), *wxWHITE);
+    EXPECT_EQ(page->GetSelectedStyle()->m_backgroundColour, wxT("nocolour"));
+    Control<wxComboBox>(wbEditorStylesSettingsPage::ID_BACKGROUND, page)->SetValue(wxT("WHITE"));
+    Press(dialog, wxID_OK);
+    EXPECT_EQ(m_settings.m_styleSettings.FindStyle(wxT("Default"))->m_foregroundColour, wxT("#FF0000"));
+    for (wbCodeEditorCtrl* editor : m_editors)
+        EXPECT_EQ(editor->StyleGetForeground(wxSTC_STYLE_DEFAULT), *wxRED);
+
+    // Restore, No changes nothing; Yes then OK brings the defaults back.
+    for (int answer : {wxNO, wxYES})
+    {
+        ScriptedAnswerer answers({answer});
+        dialog = Open();
+        Press(dialog->GetPageArea()->FindWindow(4300), wbEditorStylesSettingsPage::ID_RESTORE_ALL);
+        Press(dialog, wxID_OK);
+        EXPECT_EQ(m_settings.m_styleSettings.FindStyle(wxT("Default"))->m_foregroundColour == wxT("#FF0000"),
+                  answer == wxNO);
+    }
+    wbEditorStyleSettings defaults;
+    defaults.SetDefaults();
+    EXPECT_TRUE(m_settings.m_styleSettings.IsEqual(defaults));
 }
 
 TEST(SettingsPaths, ChosenFilesAreRelativeOnlyInsideTheFolder)
