@@ -686,3 +686,45 @@ TEST(SettingsValidators, LeadingNumber)
         EXPECT_EQ(wbLongValidator::LeadingNumber(c.first), c.second) << c.first;
 }
 }  // namespace fwtest
+
+namespace fwtest
+{
+// What the project pages set reaches a new dialog's generated files.
+TEST_F(SettingsPagesTest, GeneratedSourceFollowsTheProjectPages)
+{
+    pmSettingsDialog* dialog = Open();
+    Control<wxTextCtrl>(wbProjectSettingsPage::ID_AUTHOR, dialog)->SetValue(wxT("Ann"));
+    Control<wxTextCtrl>(wbProjectSettingsPage::ID_COPYRIGHT, dialog)->SetValue(wxT("(c) X"));
+    Control<wxSpinCtrl>(13501, dialog)->SetValue(2);
+    Control<wxCheckBox>(13502, dialog)->SetValue(false);
+    Control<wxTextCtrl>(13503, dialog)->SetValue(wxT("\\n"));
+    Press(dialog, wxID_OK);
+    EXPECT_EQ(m_data->m_whitespaceAfterReturnType, wxT("\\n"));
+    // The application hands the generator the project's text settings.
+    FakeLibraryServices services;
+    ASSERT_TRUE(wbGetProjectTextFileSettings(m_project, services.m_settings));
+
+    wbDialogDocument* design = AddDialogDesign();
+    design->GetElement()->SetPropertyString(wxT("Implementation filename"), wxT("newdialog.cpp"));
+    design->GetElement()->SetPropertyString(wxT("Header filename"), wxT("newdialog.h"));
+    bool written = false;
+    design->GenerateHeaderFile(&written);
+    design->GenerateSourceFile(&written);
+    wxFileName headerPath(design->GetElement()->GetHeaderFilename(false));
+    const std::string header = ReadBytes(headerPath.GetFullPath());
+    const std::string source = ReadBytes(design->GetElement()->GetImplementationFilename(false));
+    const std::string className = design->GetElement()->GetPropertyString(wxT("Class")).ToStdString();
+    ASSERT_FALSE(className.empty());
+    EXPECT_EQ(source.substr(0, 78), std::string(77, '/') + "\n") << source.substr(0, 200);
+    EXPECT_NE(source.find("// Author:      Ann\n"), std::string::npos);
+    EXPECT_NE(source.find("// Copyright:   (c) X\n"), std::string::npos);
+    EXPECT_EQ(source.find('\t'), std::string::npos);
+    EXPECT_EQ(header.find('\t'), std::string::npos);
+    // Every member definition starts its name on a line of its own.
+    EXPECT_NE(source.find("\n" + className + "::CreateControls()"), std::string::npos) << source;
+    EXPECT_EQ(source.find(" " + className + "::CreateControls()"), std::string::npos);
+    EXPECT_NE(source.find("\n  "), std::string::npos);
+    RunResult compiled = CompileOnly({{headerPath.GetFullName().ToStdString(), header}, {"dialog.cpp", source}});
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
+}
+}  // namespace fwtest
