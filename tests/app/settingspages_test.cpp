@@ -728,3 +728,61 @@ TEST_F(SettingsPagesTest, GeneratedSourceFollowsTheProjectPages)
     EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
 }
 }  // namespace fwtest
+
+namespace fwtest
+{
+namespace
+{
+// Chooses one file as the file dialog would, noting where it started.
+class FileChooser : public ScriptedAnswerer
+{
+public:
+    explicit FileChooser(const wxString& choice) : m_choice(choice) {}
+    wxString ChooseFile(const wxString&, const wxString& folder, const wxString& file, const wxString&) override
+    {
+        m_folder = folder;
+        m_file = file;
+        return m_choice;
+    }
+    wxString m_choice, m_folder, m_file;
+};
+}  // namespace
+
+// The Browse buttons start from the box's file and store a chosen file
+// relative to the application's or the project's folder when inside it.
+TEST_F(SettingsPagesTest, BrowseButtonsStoreFilesRelativeInsideTheirFolder)
+{
+    const wxString appDir = m_dir.File(wxT("app"));
+    ScopedEnv appFolder(wxT("FORMWRIGHTERDIR"), appDir);
+    const wxString projectDir = m_project->GetDataFolder();
+    struct Case
+    {
+        const char* what;
+        int page, text, button;
+        wxString start, chosen, startFolder, stored;
+    } const cases[] = {
+        {"help book inside the application folder", 3800, 3802, 3803, wxT("wx28/wx.htb"), appDir + wxT("/wx28/other.htb"),
+         appDir + wxT("/wx28"), wxT("wx28/other.htb")},
+        {"help book beside it stays absolute", 3800, 3802, 3803, wxT(""), appDir + wxT("2/wx.htb"), wxT(""),
+         appDir + wxT("2/wx.htb")},
+        {"XRC file inside the project folder", 3030, 3034, 3035, wxT("res/all.xrc"), projectDir + wxT("/res/other.xrc"),
+         projectDir + wxT("/res"), wxT("res/other.xrc")},
+        {"XRC file elsewhere", 3030, 3034, 3035, wxT("res/all.xrc"), wxT("/out/x.xrc"), projectDir + wxT("/res"),
+         wxT("/out/x.xrc")},
+        {"zip archive", 3300, 3040, 3041, wxT(""), projectDir + wxT("/a.zip"), wxT(""), wxT("a.zip")},
+        {"cancelled: unchanged", 3300, 3043, 3044, wxT("keep.cpp"), wxT(""), projectDir, wxT("keep.cpp")},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        FileChooser chooser(c.chosen);
+        pmSettingsDialog* dialog = Open();
+        wxWindow* page = dialog->GetPageArea()->FindWindow(c.page);
+        ASSERT_NE(page, nullptr);
+        Control<wxTextCtrl>(c.text, page)->SetValue(c.start);
+        Press(page, c.button);
+        EXPECT_EQ(chooser.m_folder, c.startFolder);
+        EXPECT_EQ(Control<wxTextCtrl>(c.text, page)->GetValue(), c.stored);
+    }
+}
+}  // namespace fwtest
