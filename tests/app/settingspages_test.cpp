@@ -11,6 +11,10 @@
 #include "app/editorstylespage.h"
 #include "codeeditor/codeeditorctrl.h"
 #include "widgets/fontselector.h"
+#include "editor/elementpropertyeditor.h"
+
+#include <wx/propgrid/propgrid.h>
+#include <wx/settings.h>
 #include "app/generalsettingspage.h"
 #include "app/projectsettingspage.h"
 #include "app/reassigndialog.h"
@@ -784,5 +788,44 @@ TEST_F(SettingsPagesTest, BrowseButtonsStoreFilesRelativeInsideTheirFolder)
         EXPECT_EQ(chooser.m_folder, c.startFolder);
         EXPECT_EQ(Control<wxTextCtrl>(c.text, page)->GetValue(), c.stored);
     }
+}
+}  // namespace fwtest
+
+namespace fwtest
+{
+// Property colouring is recomputed for the open property editors when OK
+// changes it, and not when it stays as it was.
+TEST_F(SettingsPagesTest, PropertyColouringRecoloursOpenEditorsOnlyWhenChanged)
+{
+    AddDialogDesign();
+    auto* editor = new wbPropertyEditor(m_frame, wxID_ANY, wxDefaultPosition, wxSize(400, 600));
+    editor->ShowProperties(m_choice);
+    wxPGProperty* evenRow = nullptr;
+    for (wxPropertyGridIterator it = editor->GetGrid()->GetIterator(); !it.AtEnd() && !evenRow; ++it)
+        if (!(*it)->IsCategory() && (*it)->GetIndexInParent() % 2 == 0)
+            evenRow = *it;
+    ASSERT_NE(evenRow, nullptr);
+    const wxColour plain = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    // Colours computed for "off", the setting then "on" behind their back.
+    Config()->Write(wxT("General/ColourProperties"), false);
+    wbPropertyEditor::UpdatePropertyColours(false);
+    Config()->Write(wxT("General/ColourProperties"), true);
+    struct Step
+    {
+        const char* what;
+        bool check;
+        bool coloured;
+    } const steps[] = {{"unchanged: nothing recomputed", true, false},
+                       {"turned off", false, false},
+                       {"turned on", true, true}};
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        pmSettingsDialog* dialog = Open();
+        Control<wxCheckBox>(2218, dialog)->SetValue(step.check);
+        Press(dialog, wxID_OK);
+        EXPECT_EQ(editor->GetRowColour(evenRow) != plain, step.coloured);
+    }
+    editor->Destroy();
 }
 }  // namespace fwtest
