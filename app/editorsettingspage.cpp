@@ -78,11 +78,11 @@ void wbEditorSettingsPage::CreateControls()
     auto* sizes = new wxFlexGridSizer(0, 4, 0, 0);
     languageBox->Add(sizes, 0, wxEXPAND);
     sizes->Add(new wxStaticText(this, wxID_STATIC, _("&Tab size:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    auto* tabSize = new wxSpinCtrl(this, ID_TAB_SIZE, wxT("1"), wxDefaultPosition, wxSize(60, -1), wxSP_ARROW_KEYS,
+    auto* tabSize = new wxSpinCtrl(this, ID_TAB_SIZE, wxT("1"), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS,
                                    1, 100, 1);
     sizes->Add(tabSize, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     sizes->Add(new wxStaticText(this, wxID_STATIC, _("&Indent size:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    auto* indentSize = new wxSpinCtrl(this, ID_INDENT_SIZE, wxT("1"), wxDefaultPosition, wxSize(60, -1),
+    auto* indentSize = new wxSpinCtrl(this, ID_INDENT_SIZE, wxT("1"), wxDefaultPosition, wxDefaultSize,
                                       wxSP_ARROW_KEYS, 1, 100, 1);
     sizes->Add(indentSize, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 

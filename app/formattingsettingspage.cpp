@@ -48,7 +48,7 @@ void wbFormattingSettingsPage::CreateControls()
     auto* indentColumn = new wxBoxSizer(wxVERTICAL);
     row->Add(indentColumn, 0);
     indentColumn->Add(new wxStaticText(this, ID_LABEL, _("&Indent size:")), 0, wxLEFT | wxRIGHT | wxTOP, 5);
-    auto* indent = new wxSpinCtrl(this, ID_INDENT_SIZE, wxT("0"), wxDefaultPosition, wxSize(80, -1),
+    auto* indent = new wxSpinCtrl(this, ID_INDENT_SIZE, wxT("0"), wxDefaultPosition, wxDefaultSize,
                                   wxSP_ARROW_KEYS, 0, 100, 0);
     indentColumn->Add(indent, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     row->Add(5, 5, 1);

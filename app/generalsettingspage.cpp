@@ -139,7 +139,9 @@ void wbGeneralSettingsPage::CreateControls()
     autoSaveRow->Add(autoSave, 0, wxALIGN_CENTER_VERTICAL);
     bind(autoSave, wxT("General/AutoSave"), wxCONFIG_VALIDATOR_BOOL);
     wbSetSettingsHelp(autoSave, _("Check to auto-save every few minutes."), tips);
-    m_autoSaveIntervalCtrl = new wxSpinCtrl(panel, 2209, wxEmptyString, wxDefaultPosition, wxSize(60, -1),
+    // Spin controls take their own width: GTK draws its buttons beside the
+    // text and clips them in a narrower one.
+    m_autoSaveIntervalCtrl = new wxSpinCtrl(panel, 2209, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                             wxSP_ARROW_KEYS, 1, 1000, 1);
     autoSaveRow->Add(m_autoSaveIntervalCtrl, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
     bind(m_autoSaveIntervalCtrl, wxT("General/AutoSaveInterval"), wxCONFIG_VALIDATOR_LONG);
@@ -169,7 +171,7 @@ void wbGeneralSettingsPage::CreateControls()
     checks(grid, interfaceEntries, WXSIZEOF(interfaceEntries));
     auto* toolsRow = new wxBoxSizer(wxHORIZONTAL);
     grid->Add(toolsRow, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    auto* toolCount = new wxSpinCtrl(panel, 2228, wxEmptyString, wxDefaultPosition, wxSize(65, -1),
+    auto* toolCount = new wxSpinCtrl(panel, 2228, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                      wxSP_ARROW_KEYS, 1, 1000, 20);
     toolsRow->Add(toolCount, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
     bind(toolCount, wxT("General/CustomPaletteToolCount"), wxCONFIG_VALIDATOR_LONG);
