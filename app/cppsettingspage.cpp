@@ -9,6 +9,7 @@
 #include "codegen/projectsymbols.h"
 #include "editor/dialogview.h"
 #include "editor/elementpropertyeditor.h"
+#include "framework/configvalidator.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "model/designdata.h"
@@ -156,7 +157,9 @@ void wbCPPCodeGenerationSettingsPage::CreateControls()
     auto* memberNames = new wxCheckBox(this, ID_MEMBER_VARIABLE_NAMES,
                                        _("Use member &variable name for identifier name (global setting)"));
     column->Add(memberNames, 0, wxALL, 5);
-    memberNames->SetValidator(wbBoolValidator(&m_useMemberVariable));
+    pmProjectManager* manager = pmGetProjectManager();
+    if (wxConfigBase* config = manager ? manager->GetConfig() : nullptr)
+        memberNames->SetValidator(wxConfigValidator(UseMemberVariableKey(), wxCONFIG_VALIDATOR_BOOL, config));
     wbSetSettingsHelp(memberNames, _("If checked, the member variable name will be used to generate the identifier name."),
                       tips);
     auto* idName = new wxCheckBox(this, ID_ID_NAME_FOR_NAME, _("Use identifier &name for generated SetName"));
@@ -264,22 +267,11 @@ void wbCPPCodeGenerationSettingsPage::CreateControls()
     SetSizer(top);
 }
 
-bool wbCPPCodeGenerationSettingsPage::TransferDataToWindow()
-{
-    m_useMemberVariable = false;
-    if (pmProjectManager* manager = pmGetProjectManager())
-        m_useMemberVariable = manager->GetConfigBool(UseMemberVariableKey(), false);
-    return pmSettingsPage::TransferDataToWindow();
-}
-
 bool wbCPPCodeGenerationSettingsPage::TransferDataFromWindow()
 {
     if (pmProject* project = wbGetSettingsProject())
         project->SetModified(true);
-    const bool stored = pmSettingsPage::TransferDataFromWindow();
-    if (pmProjectManager* manager = pmGetProjectManager())
-        manager->WriteConfigBool(UseMemberVariableKey(), m_useMemberVariable);
-    return stored;
+    return pmSettingsPage::TransferDataFromWindow();
 }
 
 bool wbCPPCodeGenerationSettingsPage::StorePage()

@@ -44,7 +44,6 @@ public:
                                     long style = wxTAB_TRAVERSAL | wxNO_BORDER);
 
     void CreateControls();
-    bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
 
     // The key of the global choice.
@@ -66,8 +65,6 @@ private:
     bool StorePage();
     void MarkElementModified();
     void RefreshPropertyEditor();
-
-    bool m_useMemberVariable = false;
 
     wxDECLARE_DYNAMIC_CLASS(wbCPPCodeGenerationSettingsPage);
     wxDECLARE_EVENT_TABLE();
