@@ -8,6 +8,7 @@
 #include "app/cmdline.h"
 #include "app/appmenuids.h"
 #include "app/appmodule.h"
+#include "app/generalsettingspage.h"
 #include "app/processes.h"
 #include "base/ui/menuaccelerators.h"
 #include "base/ui/launch.h"
@@ -450,6 +451,7 @@ bool wbAppModule::AddSettingsPages(wxWindow* dialog, wxWindow* parent)
     html += _("This is the Formwrighter settings dialog. Please click on an item to show specific settings.");
     html += wxT("\n</BODY></HTML>");
     settings->SetPageDescription(wxT("/"), html);
+    settings->AddPage(_("General"), new wbGeneralSettingsPage(parent, wbGeneralSettingsPage::ID_GENERAL_PAGE));
     return true;
 }
 

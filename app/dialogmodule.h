@@ -44,8 +44,8 @@ public:
     }
     bool LoadSettings(wxConfigBase& config) override;
     bool SaveSettings(wxConfigBase& config) override;
-    // The build pages of the settings dialog: Configurations, Paths and
-    // Global Defaults, in that order.
+    // The design module's pages of the settings dialog, in their fixed
+    // order (app/designsettingspages.cpp).
     bool AddSettingsPages(wxWindow* dialog, wxWindow* parent) override;
     bool AddTools(wxToolBar* toolBar, int frameKind) override { return true; }
     bool WriteProjectData(pmProject* project, pmVariantArray& values) override;

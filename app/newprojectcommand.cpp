@@ -102,9 +102,11 @@ void StoreProjectSettings(pmProject* project, const wbNewProjectWizard& wizard)
     data->m_useTwoStepConstruction = DefaultBool(wxT("Use two-step construction"));
     data->m_useEnums = DefaultBool(wxT("Use enums for identifiers"));
     data->m_externalSymbolFilenames = wbNewProjectWizard::GetNewProjectDefault(wxT("External symbol filenames"));
-    // "Save as XML" off once chose the older record format, which this
-    // program reads but cannot write: the new project could never be saved.
-    project->SetFileFormat(pmPROJECT_FORMAT_XML);
+    // "Save as XML" off makes new projects use the older record format.
+    pmProjectManager* manager = pmGetProjectManager();
+    project->SetFileFormat(!manager || manager->GetConfigBool(wxT("General/SaveAsXML"), true)
+                               ? pmPROJECT_FORMAT_XML
+                               : pmPROJECT_FORMAT_RECORDS);
     project->SetModified(true);
 }
 

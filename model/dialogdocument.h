@@ -80,6 +80,8 @@ public:
 
     long GetWorkingMode();
     void SetWorkingMode(long mode) { m_workingMode = mode; }
+    // The document's own mode, 0 when it follows the project.
+    long GetOwnWorkingMode() const { return m_workingMode; }
     wbDialogDocument* GetTopDialogDocument();
     wbProxy* GetTopLevelRootProxy();
     wbProxy* GetRootSizer();

@@ -1,0 +1,47 @@
+// The design module's pages of the settings dialog, in the order the
+// dialog's tree shows them, each with its fixed window identifier.
+#include "app/dialogmodule.h"
+
+#include <wx/intl.h>
+
+#include "app/configurationsettingspage.h"
+#include "app/cppsettingspage.h"
+#include "app/editorsettingspage.h"
+#include "app/editorstylespage.h"
+#include "app/formattingsettingspage.h"
+#include "app/globaldefaultspage.h"
+#include "app/helpsettingspage.h"
+#include "app/pathsettingspage.h"
+#include "app/projectsettingspage.h"
+#include "app/resourcesettingspage.h"
+#include "app/templatesettingspage.h"
+#include "app/xrcsettingspage.h"
+#include "framework/settingsdialog.h"
+
+bool wbDialogModule::AddSettingsPages(wxWindow* dialog, wxWindow* parent)
+{
+    auto* settings = dynamic_cast<pmSettingsDialog*>(dialog);
+    if (!settings)
+        return true;
+    const long projectStyle = wxTAB_TRAVERSAL | wxNO_BORDER;
+    settings->AddPage(_("Help"), new wbHelpSettingsPage(parent, 3800));
+    settings->AddPage(_("Project"), new wbProjectSettingsPage(parent, wxID_ANY, wxDefaultPosition,
+                                                              wxDefaultSize, projectStyle));
+    settings->AddPage(_("C++ Generation"), new wbCPPCodeGenerationSettingsPage(
+                                               parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, projectStyle));
+    settings->AddPage(_("XRC Generation"), new wbXRCCodeGenerationSettingsPage(parent, 3030));
+    settings->AddPage(_("Resources"), new wbResourceSettingsPage(parent, 3300));
+    // The custom controls' and custom commands' pages come here.
+    settings->AddPage(_("Templates"), new wbTemplateSettingsPage(parent, 3200));
+    settings->AddPage(_("Formatting"), new wbFormattingSettingsPage(parent, 13500));
+    settings->AddPage(_("Code Editor"), new wbEditorSettingsPage(parent, 4204));
+    settings->AddPage(_("Code Editor/Styles"), new wbEditorStylesSettingsPage(parent, 4300));
+    // Last, the build configurations' pages.
+    settings->AddPage(_("Configurations"),
+                      new wbConfigurationSettingsPage(wbConfigurationSettingsPage::MODE_FULL, nullptr, parent,
+                                                      wxID_ANY, wxDefaultPosition, wxSize(200, 100)));
+    settings->AddPage(_("Paths"), new wbPathSettingsPage(parent, wxID_ANY, wxDefaultPosition, wxSize(200, 100)));
+    settings->AddPage(_("Global Defaults"),
+                      new wbGlobalDefaultsSettingsPage(parent, wxID_ANY, wxDefaultPosition, wxSize(200, 100)));
+    return true;
+}
