@@ -6,6 +6,7 @@
 
 #include "designmodulefixture.h"
 
+#include "app/configurationsettingspage.h"
 #include "app/cppsettingspage.h"
 #include "app/editorsettingspage.h"
 #include "app/editorstylespage.h"
@@ -16,6 +17,8 @@
 #include <wx/propgrid/propgrid.h>
 #include <wx/settings.h>
 #include "app/generalsettingspage.h"
+#include "app/globaldefaultspage.h"
+#include "app/pathsettingspage.h"
 #include "app/projectsettingspage.h"
 #include "app/reassigndialog.h"
 #include "app/settingspagesupport.h"
@@ -150,7 +153,8 @@ TEST_F(SettingsPagesTest, TreeHoldsThePagesInTheirOrder)
     wxTreeCtrl* tree = dialog->GetTree();
     EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), wxT("Settings"));
     EXPECT_EQ(wxJoin(ChildLabels(tree, tree->GetRootItem()), ','),
-              wxT("General,Help,Project,C++ Generation,XRC Generation,Resources,Templates,Formatting,Code Editor"));
+              wxT("General,Help,Project,C++ Generation,XRC Generation,Resources,Templates,Formatting,Code Editor,"
+                  "Configurations,Paths,Global Defaults"));
     wxTreeItemId editor = dialog->FindChild(tree->GetRootItem(), wxT("Code Editor"));
     ASSERT_TRUE(editor.IsOk());
     EXPECT_EQ(wxJoin(ChildLabels(tree, editor), ','), wxT("Styles"));
@@ -174,6 +178,10 @@ TEST_F(SettingsPagesTest, HelpTextsEverywhereTooltipsOnlyOnGeneralWhenSwitchedOf
         for (wxWindow* page : dialog->GetPageArea()->GetChildren())
         {
             if (!wxDynamicCast(page, pmSettingsPage) || page == dialog->GetHtmlPage())
+                continue;
+            // The build configurations' pages keep their own help texts.
+            if (wxDynamicCast(page, wbConfigurationSettingsPage) || wxDynamicCast(page, wbPathSettingsPage) ||
+                wxDynamicCast(page, wbGlobalDefaultsSettingsPage))
                 continue;
             const bool general = wxDynamicCast(page, wbGeneralSettingsPage) != nullptr;
             VisitControls(page, [&](wxWindow* control) {
