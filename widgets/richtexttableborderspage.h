@@ -4,6 +4,7 @@
 // collapse-borders mode.
 #pragma once
 
+#include <wx/bitmap.h>
 #include <wx/richtext/richtextbuffer.h>
 
 #include "widgets/richtexttablepages.h"
