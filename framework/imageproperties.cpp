@@ -196,38 +196,29 @@ bool pmImagePropertiesDialog::TransferDataFromWindow()
 
 void pmImagePropertiesDialog::OnWidthChanged(wxCommandEvent&)
 {
-    if (m_updatingSize)
-        return;
-    m_updatingSize = true;
-    wxTextCtrl* width = FindText(this, ID_WIDTH);
-    wxTextCtrl* height = FindText(this, ID_HEIGHT);
-    auto* keep = wxDynamicCast(FindWindow(ID_KEEP_ASPECT), wxCheckBox);
-    if (width && height && keep && keep->GetValue())
-    {
-        // The ratio of the size the dialog opened with, in whole numbers
-        // so that the result is truncated exactly.
-        const long long value = ReadNumber(width->GetValue());
-        const long long other =
-            m_data.m_width == 0 ? value : value * m_data.m_height / m_data.m_width;
-        height->SetValue(wxString::Format(wxT("%d"), int(other)));
-    }
-    m_updatingSize = false;
+    KeepAspect(ID_WIDTH, ID_HEIGHT, m_data.m_width, m_data.m_height);
 }
 
 void pmImagePropertiesDialog::OnHeightChanged(wxCommandEvent&)
 {
+    KeepAspect(ID_HEIGHT, ID_WIDTH, m_data.m_height, m_data.m_width);
+}
+
+void pmImagePropertiesDialog::KeepAspect(int typedId, int otherId, int typedSide, int otherSide)
+{
     if (m_updatingSize)
         return;
     m_updatingSize = true;
-    wxTextCtrl* width = FindText(this, ID_WIDTH);
-    wxTextCtrl* height = FindText(this, ID_HEIGHT);
+    wxTextCtrl* typed = FindText(this, typedId);
+    wxTextCtrl* other = FindText(this, otherId);
     auto* keep = wxDynamicCast(FindWindow(ID_KEEP_ASPECT), wxCheckBox);
-    if (width && height && keep && keep->GetValue())
+    if (typed && other && keep && keep->GetValue())
     {
-        const long long value = ReadNumber(height->GetValue());
-        const long long other =
-            m_data.m_height == 0 ? value : value * m_data.m_width / m_data.m_height;
-        width->SetValue(wxString::Format(wxT("%d"), int(other)));
+        // The ratio of the size the dialog opened with, in whole numbers
+        // so that the result is truncated exactly.
+        const long long value = ReadNumber(typed->GetValue());
+        const long long result = typedSide == 0 ? value : value * otherSide / typedSide;
+        other->SetValue(wxString::Format(wxT("%d"), int(result)));
     }
     m_updatingSize = false;
 }

@@ -64,6 +64,9 @@ public:
 
 private:
     void MakeTypeLists();
+    // With the aspect kept, sets the other size field from the one typed in
+    // the ratio of the sizes the dialog opened with.
+    void KeepAspect(int typedId, int otherId, int typedSide, int otherSide);
 
     pmImageData m_data;
     wxArrayString m_typeNames;

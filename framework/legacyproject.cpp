@@ -117,6 +117,65 @@ void LinkBlocks(pmProject& project, std::vector<Block>& blocks, const wxString& 
         wxLogWarning(_("%lu documents of the project file %s name a parent that the file does not hold; they are placed at the top of the project."),
                      (unsigned long)strays, path);
 }
+
+// One document's block from its values, in either format: a document of a
+// known kind, one of an unknown kind kept as it was read (warned about once
+// a kind), or the root the values name. A folder of the oldest kind becomes
+// one of folderType. The document is null where the project lacks the root.
+Block MakeBlock(pmProject& project, pmVariantArray& values, const wxString& folderType, wxArrayString& unknownKinds)
+{
+    Block block;
+    wxString title, type;
+    bool hasType = false;
+    for (wxVariant& v : values)
+    {
+        const wxString& name = v.GetName();
+        if (name == pmDocument::sm_valueTitle)
+            title = v.GetString();
+        else if (name == kValueId)
+            block.id = pmVariantToLongOr(v, 0);
+        else if (name == pmDocument::sm_valueParent)
+            block.parent = pmVariantToLongOr(v, 0);
+        else if (name == pmDocument::sm_valueType && !hasType)
+        {
+            hasType = true;
+            type = v.GetString();
+            if (type == kFolderType)
+            {
+                type = folderType;
+                v = wxVariant(type, name);
+            }
+        }
+    }
+    if (block.parent != 0)
+    {
+        pmProjectManager* manager = pmGetProjectManager();
+        pmDocumentTemplate* t = manager && hasType ? manager->FindTemplateByTypeName(type) : nullptr;
+        block.document = t ? t->CreateDocument() : nullptr;
+        if (!block.document)
+        {
+            // Kept as it was read, and written back unchanged.
+            block.document = new pmUnknownDocument(type);
+            if (unknownKinds.Index(type) == wxNOT_FOUND)
+            {
+                unknownKinds.Add(type);
+                wxLogWarning(_("The project holds documents of the kind \"%s\", which this version does not know: they are kept and saved back unchanged."),
+                             type);
+            }
+        }
+        block.document->SetProject(&project);
+        for (const wxVariant& v : values)
+            block.document->ReadProperties(v);
+    }
+    else
+    {
+        block.root = true;
+        block.document = type == pmDataDocument::sm_typeName ? project.GetDataRoot() : project.GetRootDocument();
+        if (block.document && block.document->GetTitle() != title)
+            block.document->SetTitle(title);
+    }
+    return block;
+}
 }  // namespace
 
 pmLegacyTag pmReadLegacyTag(wxInputStream& stream, bool& utf8)
@@ -224,7 +283,6 @@ bool pmProject::ReadLegacyTree(const wxString& path)
                 delete block.document;
         blocks.clear();
     };
-    pmProjectManager* manager = pmGetProjectManager();
     wxArrayString unknownKinds;
     for (long n = 0; n < docCount; ++n)
     {
@@ -236,55 +294,7 @@ bool pmProject::ReadLegacyTree(const wxString& path)
             discard();
             return damaged();
         }
-        Block block;
-        wxString title, type;
-        bool hasType = false;
-        for (wxVariant& v : values)
-        {
-            const wxString& name = v.GetName();
-            if (name == pmDocument::sm_valueTitle)
-                title = v.GetString();
-            else if (name == kValueId)
-                block.id = pmVariantToLongOr(v, 0);
-            else if (name == pmDocument::sm_valueParent)
-                block.parent = pmVariantToLongOr(v, 0);
-            else if (name == pmDocument::sm_valueType && !hasType)
-            {
-                hasType = true;
-                type = v.GetString();
-                if (type == kFolderType)
-                {
-                    type = pmHTMLFolderDocument::sm_typeName;
-                    v = wxVariant(type, name);
-                }
-            }
-        }
-        if (block.parent != 0)
-        {
-            pmDocumentTemplate* t = manager && hasType ? manager->FindTemplateByTypeName(type) : nullptr;
-            block.document = t ? t->CreateDocument() : nullptr;
-            if (!block.document)
-            {
-                // Kept as it was read, and written back unchanged.
-                block.document = new pmUnknownDocument(type);
-                if (unknownKinds.Index(type) == wxNOT_FOUND)
-                {
-                    unknownKinds.Add(type);
-                    wxLogWarning(_("The project holds documents of the kind \"%s\", which this version does not know: they are kept and saved back unchanged."),
-                                 type);
-                }
-            }
-            block.document->SetProject(this);
-            for (const wxVariant& v : values)
-                block.document->ReadProperties(v);
-        }
-        else
-        {
-            block.root = true;
-            block.document = type == pmDataDocument::sm_typeName ? GetDataRoot() : GetRootDocument();
-            if (block.document && block.document->GetTitle() != title)
-                block.document->SetTitle(title);
-        }
+        const Block block = MakeBlock(*this, values, pmHTMLFolderDocument::sm_typeName, unknownKinds);
         if (block.document)
             blocks.push_back(block);
     }
@@ -324,43 +334,7 @@ struct StoreReader
         pmVariantArray values;
         if (!pmReadConfigGroupValues(values, config))
             return false;
-        Block block;
-        wxString title, type;
-        bool hasType = false;
-        for (wxVariant& v : values)
-        {
-            const wxString& name = v.GetName();
-            if (name == pmDocument::sm_valueTitle)
-                title = v.GetString();
-            else if (name == kValueId)
-                block.id = pmVariantToLongOr(v, 0);
-            else if (name == pmDocument::sm_valueParent)
-                block.parent = pmVariantToLongOr(v, 0);
-            else if (name == pmDocument::sm_valueType && !hasType)
-            {
-                hasType = true;
-                type = v.GetString();
-                if (type == kFolderType)
-                {
-                    type = pmTextFolderDocument::sm_typeName;
-                    v = wxVariant(type, name);
-                }
-            }
-        }
-        if (block.parent != 0)
-        {
-            block.document = MakeDocument(type, hasType);
-            for (const wxVariant& v : values)
-                block.document->ReadProperties(v);
-        }
-        else
-        {
-            block.root = true;
-            block.document =
-                type == pmDataDocument::sm_typeName ? project->GetDataRoot() : project->GetRootDocument();
-            if (block.document && block.document->GetTitle() != title)
-                block.document->SetTitle(title);
-        }
+        const Block block = MakeBlock(*project, values, pmTextFolderDocument::sm_typeName, unknownKinds);
         if (block.document)
             blocks.push_back(block);
         return ReadSubgroups(config, depth);
@@ -383,25 +357,6 @@ struct StoreReader
                 return false;
         }
         return true;
-    }
-
-    pmDocument* MakeDocument(const wxString& type, bool hasType)
-    {
-        pmProjectManager* manager = pmGetProjectManager();
-        pmDocumentTemplate* t = manager && hasType ? manager->FindTemplateByTypeName(type) : nullptr;
-        pmDocument* document = t ? t->CreateDocument() : nullptr;
-        if (!document)
-        {
-            document = new pmUnknownDocument(type);
-            if (unknownKinds.Index(type) == wxNOT_FOUND)
-            {
-                unknownKinds.Add(type);
-                wxLogWarning(_("The project holds documents of the kind \"%s\", which this version does not know: they are kept and saved back unchanged."),
-                             type);
-            }
-        }
-        document->SetProject(project);
-        return document;
     }
 };
 

@@ -390,6 +390,14 @@ bool pmSimpleHtmlParser::IsNumberChar(int c)
     return (c >= '0' && c <= '9') || c == '-' || c == '.';
 }
 
+void pmSimpleHtmlParser::TakeRun(size_t end, wxString& out, bool update)
+{
+    out = m_text.Mid(m_position, end - m_position);
+    DecodeEntities(out);
+    if (update)
+        m_position = end;
+}
+
 bool pmSimpleHtmlParser::ReadQuotedString(wxString& out, bool update)
 {
     if (!IsString())
@@ -414,10 +422,7 @@ bool pmSimpleHtmlParser::ReadWord(wxString& out, bool update)
     size_t position = m_position + 1;
     while (IsIdentifierChar(GetChar(position)))
         ++position;
-    out = m_text.Mid(m_position, position - m_position);
-    DecodeEntities(out);
-    if (update)
-        m_position = position;
+    TakeRun(position, out, update);
     return true;
 }
 
@@ -428,10 +433,7 @@ bool pmSimpleHtmlParser::ReadNumber(wxString& out, bool update)
     size_t position = m_position;
     while (IsNumberChar(GetChar(position)))
         ++position;
-    out = m_text.Mid(m_position, position - m_position);
-    DecodeEntities(out);
-    if (update)
-        m_position = position;
+    TakeRun(position, out, update);
     return true;
 }
 
@@ -442,10 +444,7 @@ bool pmSimpleHtmlParser::ReadLiteral(wxString& out, bool update)
                                     c != '=';
          c = GetChar(position))
         ++position;
-    out = m_text.Mid(m_position, position - m_position);
-    DecodeEntities(out);
-    if (update)
-        m_position = position;
+    TakeRun(position, out, update);
     return true;
 }
 
@@ -465,14 +464,14 @@ void pmSimpleHtmlParser::ParseComment()
     m_position = end == wxString::npos ? m_length : end + 3;
 }
 
-pmSimpleHtmlNode* pmSimpleHtmlParser::ParseDirective()
+pmSimpleHtmlNode* pmSimpleHtmlParser::ParseElement(size_t openerLength, int kind)
 {
-    m_position += 2;
+    m_position += openerLength;
     SkipWhitespace();
     wxString name;
     ReadWord(name);
     SkipWhitespace();
-    auto* node = new pmSimpleHtmlNode(name, pmSimpleHtmlNode::Directive);
+    auto* node = new pmSimpleHtmlNode(name, kind);
     ReadAttributes(node);
     SkipWhitespace();
     if (GetChar(m_position) == '>')
@@ -480,19 +479,14 @@ pmSimpleHtmlNode* pmSimpleHtmlParser::ParseDirective()
     return node;
 }
 
+pmSimpleHtmlNode* pmSimpleHtmlParser::ParseDirective()
+{
+    return ParseElement(2, pmSimpleHtmlNode::Directive);
+}
+
 pmSimpleHtmlNode* pmSimpleHtmlParser::ParseXmlDeclaration()
 {
-    m_position += 2;
-    SkipWhitespace();
-    wxString name;
-    ReadWord(name);
-    SkipWhitespace();
-    auto* node = new pmSimpleHtmlNode(name, pmSimpleHtmlNode::XMLDeclaration);
-    ReadAttributes(node);
-    SkipWhitespace();
-    if (GetChar(m_position) == '>')
-        ++m_position;
-    return node;
+    return ParseElement(2, pmSimpleHtmlNode::XMLDeclaration);
 }
 
 pmSimpleHtmlNode* pmSimpleHtmlParser::ParseCloseTag()
@@ -509,17 +503,7 @@ pmSimpleHtmlNode* pmSimpleHtmlParser::ParseCloseTag()
 
 pmSimpleHtmlNode* pmSimpleHtmlParser::ParseTag()
 {
-    m_position += 1;
-    SkipWhitespace();
-    wxString name;
-    ReadWord(name);
-    SkipWhitespace();
-    auto* node = new pmSimpleHtmlNode(name, pmSimpleHtmlNode::OpenTag);
-    ReadAttributes(node);
-    SkipWhitespace();
-    if (GetChar(m_position) == '>')
-        ++m_position;
-    return node;
+    return ParseElement(1, pmSimpleHtmlNode::OpenTag);
 }
 
 void pmSimpleHtmlParser::ReadAttributes(pmSimpleHtmlNode* node)

@@ -167,6 +167,13 @@ protected:
     void ReadAttributes(pmSimpleHtmlNode* node);
 
 private:
+    // The text from the current position up to the end, entities decoded;
+    // moves there when update is true.
+    void TakeRun(size_t end, wxString& out, bool update);
+    // An element opened by openerLength characters: its name, its
+    // attributes and the closing ">".
+    pmSimpleHtmlNode* ParseElement(size_t openerLength, int kind);
+
     pmSimpleHtmlNode* m_topLevel = nullptr;
     size_t m_position = 0;
     size_t m_length = 0;

@@ -95,23 +95,11 @@ const wxArrayInt& LineUnits()
 }
 }  // namespace
 
-wxRichTextTablePropertiesBordersPage::wxRichTextTablePropertiesBordersPage(wxWindow* parent, wxWindowID id,
-                                                                           const wxPoint& pos, const wxSize& size,
-                                                                           long style)
-{
-    Create(parent, id, pos, size, style);
-}
-
 bool wxRichTextTablePropertiesBordersPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                                   const wxSize& size, long style)
 {
     m_currentLine = wxRichTextTableBorderPreviewCtrl::DefaultLine();
-    if (!wxPanel::Create(parent, id, pos, size, style, wxT("panel")))
-        return false;
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->Fit(this);
-    return true;
+    return wxRichTextTablePropertiesPage::Create(parent, id, pos, size, style);
 }
 
 wxBitmap wxRichTextTablePropertiesBordersPage::GetBitmapResource(const wxString& name)
@@ -135,10 +123,7 @@ wxBitmap wxRichTextTablePropertiesBordersPage::GetBitmapResource(const wxString&
 void wxRichTextTablePropertiesBordersPage::CreateControls()
 {
     const int border = ConvertDialogToPixels(wxSize(3, -1)).x;
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    SetSizer(top);
-    auto* body = new wxBoxSizer(wxVERTICAL);
-    top->Add(body, 1, wxEXPAND | wxALL, border);
+    auto* body = CreateBody(border);
 
     wxRichTextTableAddHeading(this, body, _("Line arrangement"));
     auto* arrangementRow = new wxBoxSizer(wxHORIZONTAL);
@@ -234,16 +219,8 @@ void wxRichTextTablePropertiesBordersPage::CreateControls()
     if (wxRichTextTablePropertiesDialog* dialog = wxRichTextTablePropertiesDialog::GetDialog(this))
         collapse->SetValidator(wxGenericValidator(&dialog->GetData().m_collapseBorders));
 
-    for (int id : {int(ID_PREVIEW), int(ID_RESTORE), int(ID_WIDTH), int(ID_UNITS), int(ID_STYLE), int(ID_COLOUR),
-                   int(ID_SET_ALL), int(ID_TIPS), int(ID_NONE), int(ID_OUTLINE), int(ID_OUTLINE_HORIZONTAL),
-                   int(ID_ALL), int(ID_COLLAPSE)})
-        Bind(
-            wxEVT_UPDATE_UI,
-            [this](wxUpdateUIEvent& event) {
-                wxRichTextTablePropertiesDialog* dialog = wxRichTextTablePropertiesDialog::GetDialog(this);
-                event.Enable(dialog && dialog->IsEditable());
-            },
-            id);
+    EnableWhileEditable({ID_PREVIEW, ID_RESTORE, ID_WIDTH, ID_UNITS, ID_STYLE, ID_COLOUR, ID_SET_ALL, ID_TIPS, ID_NONE,
+                         ID_OUTLINE, ID_OUTLINE_HORIZONTAL, ID_ALL, ID_COLLAPSE});
     Bind(wxEVT_BUTTON, &wxRichTextTablePropertiesBordersPage::OnRestore, this, ID_RESTORE);
     Bind(wxEVT_BUTTON, &wxRichTextTablePropertiesBordersPage::OnSetAll, this, ID_SET_ALL);
     Bind(wxEVT_BUTTON, &wxRichTextTablePropertiesBordersPage::OnTips, this, ID_TIPS);

@@ -5,9 +5,9 @@
 #pragma once
 
 #include <wx/bitmap.h>
-#include <wx/icon.h>
-#include <wx/panel.h>
 #include <wx/richtext/richtextbuffer.h>
+
+#include "widgets/richtexttablepages.h"
 
 class wxButton;
 class wxCheckBox;
@@ -18,7 +18,7 @@ class wxSizer;
 class wxStaticText;
 class wxTextCtrl;
 
-class wxRichTextTablePropertiesBordersPage : public wxPanel
+class wxRichTextTablePropertiesBordersPage : public wxRichTextTablePropertiesPage
 {
 public:
     enum
@@ -41,10 +41,14 @@ public:
     wxRichTextTablePropertiesBordersPage() = default;
     wxRichTextTablePropertiesBordersPage(wxWindow* parent, wxWindowID id = wxID_ANY,
                                          const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                                         long style = wxTAB_TRAVERSAL);
+                                         long style = wxTAB_TRAVERSAL)
+    {
+        Create(parent, id, pos, size, style);
+    }
+    // Starts the line properties at the preview's default line.
     bool Create(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
-    void CreateControls();
+    void CreateControls() override;
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
 
@@ -59,7 +63,6 @@ public:
     void ReadLineProperties();
 
     wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name) { return wxNullIcon; }
 
     wxRichTextTableBorderPreviewCtrl* GetPreview() const { return m_preview; }
     const wxTextAttrBorder& GetCurrentLine() const { return m_currentLine; }

@@ -15,9 +15,6 @@
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
 
-#include <functional>
-#include <initializer_list>
-
 #include "base/graphics/displayscale.h"
 #include "widgets/richtexttablepropertiesdialog.h"
 
@@ -49,6 +46,26 @@ void wxRichTextTableSetHelp(wxWindow* window, const wxString& help)
         window->SetToolTip(help);
 }
 
+bool wxRichTextTablePropertiesPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                                           long style)
+{
+    if (!wxPanel::Create(parent, id, pos, size, style, wxT("panel")))
+        return false;
+    CreateControls();
+    if (GetSizer())
+        GetSizer()->Fit(this);
+    return true;
+}
+
+wxBoxSizer* wxRichTextTablePropertiesPage::CreateBody(int border)
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    SetSizer(top);
+    auto* body = new wxBoxSizer(wxVERTICAL);
+    top->Add(body, 1, wxEXPAND | wxALL, border);
+    return body;
+}
+
 namespace
 {
 wxRichTextTablePropertiesDialog* DialogOf(wxWindow* window)
@@ -60,16 +77,6 @@ bool Editable(wxWindow* window)
 {
     wxRichTextTablePropertiesDialog* dialog = DialogOf(window);
     return dialog && dialog->IsEditable();
-}
-
-// Enables the controls of the ids while the dialog is editable and the
-// extra condition holds.
-void EnableWhileEditable(wxWindow* page, std::initializer_list<int> ids, std::function<bool()> also = {})
-{
-    for (int id : ids)
-        page->Bind(
-            wxEVT_UPDATE_UI,
-            [page, also](wxUpdateUIEvent& event) { event.Enable(Editable(page) && (!also || also())); }, id);
 }
 
 wxComboBox* UnitsList(wxWindow* parent, wxWindowID id, const wxArrayString& units, int widthDialogUnits = -1)
@@ -99,26 +106,16 @@ wxArrayInt Units(std::initializer_list<int> units)
 }
 }  // namespace
 
+void wxRichTextTablePropertiesPage::EnableWhileEditable(std::initializer_list<int> ids, std::function<bool()> also)
+{
+    for (int id : ids)
+        Bind(
+            wxEVT_UPDATE_UI,
+            [this, also](wxUpdateUIEvent& event) { event.Enable(Editable(this) && (!also || also())); }, id);
+}
+
 // ---------------------------------------------------------------------------
 // Table page
-
-wxRichTextTablePropertiesTablePage::wxRichTextTablePropertiesTablePage(wxWindow* parent, wxWindowID id,
-                                                                       const wxPoint& pos, const wxSize& size,
-                                                                       long style)
-{
-    Create(parent, id, pos, size, style);
-}
-
-bool wxRichTextTablePropertiesTablePage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                                                const wxSize& size, long style)
-{
-    if (!wxPanel::Create(parent, id, pos, size, style, wxT("panel")))
-        return false;
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->Fit(this);
-    return true;
-}
 
 void wxRichTextTablePropertiesTablePage::CreateControls()
 {
@@ -135,10 +132,8 @@ void wxRichTextTablePropertiesTablePage::CreateControls()
         ID_HEADER_CELLS = 11542
     };
     const int border = ConvertDialogToPixels(wxSize(3, -1)).x;
-    m_topSizer = new wxBoxSizer(wxVERTICAL);
-    SetSizer(m_topSizer);
-    auto* body = new wxBoxSizer(wxVERTICAL);
-    m_topSizer->Add(body, 1, wxEXPAND | wxALL, border);
+    auto* body = CreateBody(border);
+    m_topSizer = static_cast<wxBoxSizer*>(GetSizer());
 
     wxRichTextTableAddHeading(this, body, _("Properties"));
     auto* about = new wxBoxSizer(wxHORIZONTAL);
@@ -205,14 +200,14 @@ void wxRichTextTablePropertiesTablePage::CreateControls()
 
     Bind(wxEVT_BUTTON, &wxRichTextTablePropertiesTablePage::OnSetAttributes, this, ID_SET);
     Bind(wxEVT_BUTTON, &wxRichTextTablePropertiesTablePage::OnClearAttributes, this, ID_CLEAR);
-    EnableWhileEditable(this, {ID_SET, ID_REPEAT_HEADER, ID_REPEAT_FOOTER, ID_HEADER_CELLS});
-    EnableWhileEditable(this, {ID_CLEAR}, [this] {
+    EnableWhileEditable({ID_SET, ID_REPEAT_HEADER, ID_REPEAT_FOOTER, ID_HEADER_CELLS});
+    EnableWhileEditable({ID_CLEAR}, [this] {
         wxRichTextTablePropertiesDialog* dialog = DialogOf(this);
         const wxRichTextAttr& attr = dialog->GetData().m_tableAttributes;
         return attr.GetFlags() != 0 || !attr.GetTextBoxAttr().IsDefault();
     });
-    EnableWhileEditable(this, {ID_HEADER_ROWS, ID_HEADER_LABELS}, [this] { return m_repeatHeader->GetValue(); });
-    EnableWhileEditable(this, {ID_FOOTER_ROWS, ID_FOOTER_LABELS}, [this] { return m_repeatFooter->GetValue(); });
+    EnableWhileEditable({ID_HEADER_ROWS, ID_HEADER_LABELS}, [this] { return m_repeatHeader->GetValue(); });
+    EnableWhileEditable({ID_FOOTER_ROWS, ID_FOOTER_LABELS}, [this] { return m_repeatFooter->GetValue(); });
 
     if (!sm_showHeaderFooter)
         m_topSizer->Hide(m_headerFooterSizer, true);
@@ -340,24 +335,6 @@ void wxRichTextTablePropertiesTablePage::OnClearAttributes(wxCommandEvent& WXUNU
 // ---------------------------------------------------------------------------
 // Columns page
 
-wxRichTextTablePropertiesColumnsPage::wxRichTextTablePropertiesColumnsPage(wxWindow* parent, wxWindowID id,
-                                                                           const wxPoint& pos, const wxSize& size,
-                                                                           long style)
-{
-    Create(parent, id, pos, size, style);
-}
-
-bool wxRichTextTablePropertiesColumnsPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                                                  const wxSize& size, long style)
-{
-    if (!wxPanel::Create(parent, id, pos, size, style, wxT("panel")))
-        return false;
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->Fit(this);
-    return true;
-}
-
 namespace
 {
 const wxArrayInt& ColumnUnits()
@@ -380,10 +357,7 @@ void wxRichTextTablePropertiesColumnsPage::CreateControls()
     };
     const int border = ConvertDialogToPixels(wxSize(3, -1)).x;
     const wxArrayString units = Items({wxT("px"), wxT("cm"), wxT("%")});
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    SetSizer(top);
-    auto* body = new wxBoxSizer(wxVERTICAL);
-    top->Add(body, 1, wxEXPAND | wxALL, border);
+    auto* body = CreateBody(border);
 
     wxRichTextTableAddHeading(this, body, _("Column widths"));
     m_strip = new wxScrolledWindow(this, ID_STRIP, wxDefaultPosition, wxDefaultSize,
@@ -415,8 +389,8 @@ void wxRichTextTablePropertiesColumnsPage::CreateControls()
               0, wxALL, border);
 
     Bind(wxEVT_BUTTON, &wxRichTextTablePropertiesColumnsPage::OnClearAll, this, ID_CLEAR_ALL);
-    EnableWhileEditable(this, {ID_CLEAR_ALL, ID_WIDTH_CHECK});
-    EnableWhileEditable(this, {ID_WIDTH, ID_WIDTH_UNITS}, [this] { return m_widthCheck->GetValue(); });
+    EnableWhileEditable({ID_CLEAR_ALL, ID_WIDTH_CHECK});
+    EnableWhileEditable({ID_WIDTH, ID_WIDTH_UNITS}, [this] { return m_widthCheck->GetValue(); });
 
     wxRichTextTablePropertiesDialog* dialog = DialogOf(this);
     wxRichTextTable* table = dialog ? dialog->GetTable() : nullptr;
@@ -533,31 +507,10 @@ wxTextAttrDimension& SpacingSide(wxRichTextTablePropertiesData& data, int side)
 }
 }  // namespace
 
-wxRichTextTablePropertiesSpacingPage::wxRichTextTablePropertiesSpacingPage(wxWindow* parent, wxWindowID id,
-                                                                           const wxPoint& pos, const wxSize& size,
-                                                                           long style)
-{
-    Create(parent, id, pos, size, style);
-}
-
-bool wxRichTextTablePropertiesSpacingPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                                                  const wxSize& size, long style)
-{
-    if (!wxPanel::Create(parent, id, pos, size, style, wxT("panel")))
-        return false;
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->Fit(this);
-    return true;
-}
-
 void wxRichTextTablePropertiesSpacingPage::CreateControls()
 {
     const int border = ConvertDialogToPixels(wxSize(3, -1)).x;
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    SetSizer(top);
-    auto* body = new wxBoxSizer(wxVERTICAL);
-    top->Add(body, 1, wxEXPAND | wxALL, border);
+    auto* body = CreateBody(border);
     wxRichTextTableAddHeading(this, body, _("Spacing to cell contents"));
     auto* grid = new wxFlexGridSizer(2, 0, 0);
     body->Add(grid, 0, wxALL, 0);
@@ -601,7 +554,7 @@ void wxRichTextTablePropertiesSpacingPage::CreateControls()
         m_wrap->SetValidator(wxGenericValidator(&dialog->GetData().m_wrapText));
         m_applyTo->SetLabel(dialog->GetApplyToText(_("Changes")));
     }
-    EnableWhileEditable(this, {ID_LEFT, ID_LEFT_UNITS, ID_RIGHT, ID_RIGHT_UNITS, ID_TOP, ID_TOP_UNITS, ID_BOTTOM,
+    EnableWhileEditable({ID_LEFT, ID_LEFT_UNITS, ID_RIGHT, ID_RIGHT_UNITS, ID_TOP, ID_TOP_UNITS, ID_BOTTOM,
                                ID_BOTTOM_UNITS, ID_WRAP});
 }
 
@@ -634,31 +587,10 @@ bool wxRichTextTablePropertiesSpacingPage::TransferDataFromWindow()
 // ---------------------------------------------------------------------------
 // Background page
 
-wxRichTextTablePropertiesBackgroundPage::wxRichTextTablePropertiesBackgroundPage(wxWindow* parent, wxWindowID id,
-                                                                                 const wxPoint& pos,
-                                                                                 const wxSize& size, long style)
-{
-    Create(parent, id, pos, size, style);
-}
-
-bool wxRichTextTablePropertiesBackgroundPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                                                     const wxSize& size, long style)
-{
-    if (!wxPanel::Create(parent, id, pos, size, style, wxT("panel")))
-        return false;
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->Fit(this);
-    return true;
-}
-
 void wxRichTextTablePropertiesBackgroundPage::CreateControls()
 {
     const int border = ConvertDialogToPixels(wxSize(3, -1)).x;
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    SetSizer(top);
-    auto* body = new wxBoxSizer(wxVERTICAL);
-    top->Add(body, 1, wxEXPAND | wxALL, border);
+    auto* body = CreateBody(border);
     wxRichTextTableAddHeading(this, body, _("Background colour"));
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     body->Add(row, 0);
@@ -675,7 +607,7 @@ void wxRichTextTablePropertiesBackgroundPage::CreateControls()
     body->Add(m_applyTo, 0, wxALL, border);
     if (wxRichTextTablePropertiesDialog* dialog = DialogOf(this))
         m_applyTo->SetLabel(dialog->GetApplyToText(_("Background colour changes")));
-    EnableWhileEditable(this, {ID_COLOUR, ID_CLEAR});
+    EnableWhileEditable({ID_COLOUR, ID_CLEAR});
 }
 
 bool wxRichTextTablePropertiesBackgroundPage::TransferDataToWindow()
@@ -700,31 +632,10 @@ bool wxRichTextTablePropertiesBackgroundPage::TransferDataFromWindow()
 // ---------------------------------------------------------------------------
 // Description page
 
-wxRichTextTablePropertiesDescriptionPage::wxRichTextTablePropertiesDescriptionPage(wxWindow* parent, wxWindowID id,
-                                                                                   const wxPoint& pos,
-                                                                                   const wxSize& size, long style)
-{
-    Create(parent, id, pos, size, style);
-}
-
-bool wxRichTextTablePropertiesDescriptionPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                                                      const wxSize& size, long style)
-{
-    if (!wxPanel::Create(parent, id, pos, size, style, wxT("panel")))
-        return false;
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->Fit(this);
-    return true;
-}
-
 void wxRichTextTablePropertiesDescriptionPage::CreateControls()
 {
     const int border = ConvertDialogToPixels(wxSize(3, -1)).x;
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    SetSizer(top);
-    auto* body = new wxBoxSizer(wxVERTICAL);
-    top->Add(body, 1, wxEXPAND | wxALL, border);
+    auto* body = CreateBody(border);
 
     wxRichTextTableAddHeading(this, body, _("Title"));
     m_title = new wxTextCtrl(this, ID_TITLE, wxEmptyString);

@@ -6,6 +6,9 @@
 #include <wx/icon.h>
 #include <wx/panel.h>
 
+#include <functional>
+#include <initializer_list>
+
 class wxBoxSizer;
 class wxButton;
 class wxCheckBox;
@@ -21,21 +24,40 @@ void wxRichTextTableAddHeading(wxWindow* parent, wxSizer* sizer, const wxString&
 // The control's help text, and its tool tip when the dialog shows them.
 void wxRichTextTableSetHelp(wxWindow* window, const wxString& help);
 
-class wxRichTextTablePropertiesTablePage : public wxPanel
+// What the tabs share: two-step creation that builds the page's controls
+// and fits the page to them, and the page's padded column of controls.
+class wxRichTextTablePropertiesPage : public wxPanel
+{
+public:
+    bool Create(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+    virtual void CreateControls() = 0;
+
+    wxBitmap GetBitmapResource(const wxString& name) { return wxNullBitmap; }
+    wxIcon GetIconResource(const wxString& name) { return wxNullIcon; }
+
+protected:
+    // Gives the page a vertical sizer holding a column inset by the border;
+    // returns the column.
+    wxBoxSizer* CreateBody(int border);
+    // Enables the controls of the ids while the dialog is editable and the
+    // extra condition holds.
+    void EnableWhileEditable(std::initializer_list<int> ids, std::function<bool()> also = {});
+};
+
+class wxRichTextTablePropertiesTablePage : public wxRichTextTablePropertiesPage
 {
 public:
     wxRichTextTablePropertiesTablePage() = default;
     wxRichTextTablePropertiesTablePage(wxWindow* parent, wxWindowID id = wxID_ANY,
                                        const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                                       long style = wxTAB_TRAVERSAL);
-    bool Create(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
-    void CreateControls();
+                                       long style = wxTAB_TRAVERSAL)
+    {
+        Create(parent, id, pos, size, style);
+    }
+    void CreateControls() override;
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
-
-    wxBitmap GetBitmapResource(const wxString& name) { return wxNullBitmap; }
-    wxIcon GetIconResource(const wxString& name) { return wxNullIcon; }
 
     wxStaticText* GetInfoText() const { return m_infoText; }
 
@@ -58,21 +80,19 @@ private:
     wxDECLARE_DYNAMIC_CLASS(wxRichTextTablePropertiesTablePage);
 };
 
-class wxRichTextTablePropertiesColumnsPage : public wxPanel
+class wxRichTextTablePropertiesColumnsPage : public wxRichTextTablePropertiesPage
 {
 public:
     wxRichTextTablePropertiesColumnsPage() = default;
     wxRichTextTablePropertiesColumnsPage(wxWindow* parent, wxWindowID id = wxID_ANY,
                                          const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                                         long style = wxTAB_TRAVERSAL);
-    bool Create(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
-    void CreateControls();
+                                         long style = wxTAB_TRAVERSAL)
+    {
+        Create(parent, id, pos, size, style);
+    }
+    void CreateControls() override;
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
-
-    wxBitmap GetBitmapResource(const wxString& name) { return wxNullBitmap; }
-    wxIcon GetIconResource(const wxString& name) { return wxNullIcon; }
 
 private:
     void OnClearAll(wxCommandEvent& event);
@@ -87,21 +107,19 @@ private:
     wxDECLARE_DYNAMIC_CLASS(wxRichTextTablePropertiesColumnsPage);
 };
 
-class wxRichTextTablePropertiesSpacingPage : public wxPanel
+class wxRichTextTablePropertiesSpacingPage : public wxRichTextTablePropertiesPage
 {
 public:
     wxRichTextTablePropertiesSpacingPage() = default;
     wxRichTextTablePropertiesSpacingPage(wxWindow* parent, wxWindowID id = wxID_ANY,
                                          const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                                         long style = wxTAB_TRAVERSAL);
-    bool Create(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
-    void CreateControls();
+                                         long style = wxTAB_TRAVERSAL)
+    {
+        Create(parent, id, pos, size, style);
+    }
+    void CreateControls() override;
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
-
-    wxBitmap GetBitmapResource(const wxString& name) { return wxNullBitmap; }
-    wxIcon GetIconResource(const wxString& name) { return wxNullIcon; }
 
     enum
     {
@@ -131,21 +149,19 @@ private:
     wxDECLARE_DYNAMIC_CLASS(wxRichTextTablePropertiesSpacingPage);
 };
 
-class wxRichTextTablePropertiesBackgroundPage : public wxPanel
+class wxRichTextTablePropertiesBackgroundPage : public wxRichTextTablePropertiesPage
 {
 public:
     wxRichTextTablePropertiesBackgroundPage() = default;
     wxRichTextTablePropertiesBackgroundPage(wxWindow* parent, wxWindowID id = wxID_ANY,
                                             const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                                            long style = wxTAB_TRAVERSAL);
-    bool Create(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
-    void CreateControls();
+                                            long style = wxTAB_TRAVERSAL)
+    {
+        Create(parent, id, pos, size, style);
+    }
+    void CreateControls() override;
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;
-
-    wxBitmap GetBitmapResource(const wxString& name) { return wxNullBitmap; }
-    wxIcon GetIconResource(const wxString& name) { return wxNullIcon; }
 
     enum
     {
@@ -161,19 +177,17 @@ private:
     wxDECLARE_DYNAMIC_CLASS(wxRichTextTablePropertiesBackgroundPage);
 };
 
-class wxRichTextTablePropertiesDescriptionPage : public wxPanel
+class wxRichTextTablePropertiesDescriptionPage : public wxRichTextTablePropertiesPage
 {
 public:
     wxRichTextTablePropertiesDescriptionPage() = default;
     wxRichTextTablePropertiesDescriptionPage(wxWindow* parent, wxWindowID id = wxID_ANY,
                                              const wxPoint& pos = wxDefaultPosition,
-                                             const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
-    bool Create(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
-    void CreateControls();
-
-    wxBitmap GetBitmapResource(const wxString& name) { return wxNullBitmap; }
-    wxIcon GetIconResource(const wxString& name) { return wxNullIcon; }
+                                             const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL)
+    {
+        Create(parent, id, pos, size, style);
+    }
+    void CreateControls() override;
 
     enum
     {

@@ -340,27 +340,22 @@ void wxGenericColourDialog2::OnBasicColourClick(int index)
 {
     if (index < 0 || index >= 48)
         return;
-    ClearHighlight();
-    m_selectionKind = 1;
-    m_selection = index;
-    const wxColour colour = m_basicColours[index];
-    for (int c = 0; c < 3; ++c)
-        m_sliders[c]->SetValue(Component(colour, c));
-    m_colourData.SetColour(colour);
-    FillNumberFields();
-    RefreshHexField();
-    PaintAll(PAINT_BASIC | PAINT_CUSTOM | PAINT_SAMPLE);
+    SelectCell(1, index, m_basicColours[index]);
 }
 
 void wxGenericColourDialog2::OnCustomColourClick(int index)
 {
     if (index < 0 || index >= 16)
         return;
-    ClearHighlight();
-    m_selectionKind = 2;
-    m_selection = index;
     m_nextCustom = index;
-    const wxColour colour = m_customColours[index];
+    SelectCell(2, index, m_customColours[index]);
+}
+
+void wxGenericColourDialog2::SelectCell(int kind, int index, wxColour colour)
+{
+    ClearHighlight();
+    m_selectionKind = kind;
+    m_selection = index;
     for (int c = 0; c < 3; ++c)
         m_sliders[c]->SetValue(Component(colour, c));
     m_colourData.SetColour(colour);

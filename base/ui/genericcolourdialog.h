@@ -91,6 +91,9 @@ private:
     void OnUpdateHelp(wxUpdateUIEvent& event);
 
     wxRect CellRect(const wxRect& area, int index) const;
+    // Selects a cell of the basic (kind 1) or custom (kind 2) grid and
+    // shows its colour.
+    void SelectCell(int kind, int index, wxColour colour);
     void FillNumberFields();
     void RefreshHexField();
     void SetNumberField(int component, int value);
