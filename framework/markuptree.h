@@ -2,6 +2,8 @@
 // its per-project XML configuration store walks and edits.
 #pragma once
 
+#include "framework/htmlattribute.h"
+
 #include <wx/string.h>
 
 // Kinds of node.
@@ -13,29 +15,6 @@ enum
     pmSIMPLE_HTML_END = 3,
     pmSIMPLE_HTML_DECLARATION = 4,   // "<!..."
     pmSIMPLE_HTML_INSTRUCTION = 5    // "<?..."
-};
-
-// One attribute of a tag, linked to the next in document order.
-class pmSimpleHtmlAttribute
-{
-public:
-    pmSimpleHtmlAttribute(const wxString& name, const wxString& value)
-        : m_name(name), m_value(value)
-    {
-    }
-
-    const wxString& GetName() const { return m_name; }
-    const wxString& GetValue() const { return m_value; }
-    void SetName(const wxString& name) { m_name = name; }
-    void SetValue(const wxString& value) { m_value = value; }
-    pmSimpleHtmlAttribute* GetNext() const { return m_next; }
-
-private:
-    friend class pmSimpleHtmlTag;
-
-    wxString m_name;
-    wxString m_value;
-    pmSimpleHtmlAttribute* m_next = nullptr;
 };
 
 // One node of the tree. A node owns its attributes and its children (and,

@@ -4,29 +4,12 @@
 // store reads and writes its files through it.
 #pragma once
 
+#include "framework/htmlattribute.h"
+
 #include <wx/object.h>
 #include <wx/string.h>
 
 class wxOutputStream;
-
-class pmSimpleHtmlAttribute
-{
-public:
-    pmSimpleHtmlAttribute(const wxString& name, const wxString& value) : m_name(name), m_value(value) {}
-
-    const wxString& GetName() const { return m_name; }
-    const wxString& GetValue() const { return m_value; }
-    void SetName(const wxString& name) { m_name = name; }
-    void SetValue(const wxString& value) { m_value = value; }
-    pmSimpleHtmlAttribute* GetNext() const { return m_next; }
-
-private:
-    wxString m_name;
-    wxString m_value;
-    pmSimpleHtmlAttribute* m_next = nullptr;
-
-    friend class pmSimpleHtmlNode;
-};
 
 class pmSimpleHtmlNode
 {
