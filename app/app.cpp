@@ -5,6 +5,7 @@
 #include <wx/apptrait.h>
 #include <wx/aui/auibook.h>
 #include <wx/config.h>
+#include <wx/clipbrd.h>
 #include <wx/cshelp.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
@@ -30,6 +31,7 @@
 #include "app/treedroptarget.h"
 #include "app/appmodule.h"
 #include "app/appprojectmanager.h"
+#include "app/crashreport.h"
 #include "app/autosavepass.h"
 #include "app/customcommandhost.h"
 #include "app/outputwindow.h"
@@ -908,10 +910,20 @@ void wbApp::EndBatchRun(int exitCode)
     _exit(exitCode);
 }
 
+void wbApp::OnFatalException()
+{
+    // A batch run shows no windows, not even after a crash.
+    if (m_batchRun)
+        return;
+    GenerateBugReport();
+}
+
 int wbApp::OnExit()
 {
     SaveGlobalDefaults();
     wbSetGlobalDefaultsStore(nullptr);
+    if (m_elementDescriptions)
+        m_elementDescriptions->SaveDefaults(JoinPath(GetDefaultDocumentsFolder(), wbELEMENT_DEFAULTS_FILENAME));
     if (m_editorSettings)
     {
         if (wxConfigBase* config = GetConfig())
@@ -932,7 +944,12 @@ int wbApp::OnExit()
     // Cleaning up ends the modules and writes the configuration.
     DeleteProjectManager();
     wbUnregisterModelWiring();
+    // What the program put on the clipboard stays there after it ends.
+    if (wxTheClipboard)
+        wxTheClipboard->Flush();
     m_singleInstance.reset();
+    // A downloaded update is never started from here: the update check has
+    // told the user where it lies.
     CloseLogFile();
     return 0;
 }

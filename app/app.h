@@ -54,6 +54,8 @@ public:
     void CleanUp() override;
     bool OnInit() override;
     int OnExit() override;
+    // The crash report (fatal-exception handling is on from start-up).
+    void OnFatalException() override;
 
     // The process exit code start-up decided on when it ended the run itself
     // (help, version, batch runs); -1 when it did not.

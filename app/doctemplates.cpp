@@ -3,6 +3,7 @@
 
 #include <wx/artprov.h>
 #include <wx/bitmap.h>
+#include <wx/config.h>
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
@@ -18,6 +19,8 @@
 #include "framework/imagenote.h"
 #include "framework/notetemplates.h"
 #include "framework/projectmanager.h"
+#include "app/cmdline.h"
+#include "widgets/updates/updatecheck.h"
 #include "model/dialogdocument.h"
 #include "codeeditor/sourceeditor.h"
 
@@ -197,6 +200,21 @@ void wbRegisterProjectNames(pmProjectManager& manager)
     manager.SetAppName("Formwrighter");
     manager.SetProjectFileExtension("fwp");
     manager.SetWebSiteURL("https://formwrighter.example.org/");
+
+    // The update site, the running version and the name the site's packages
+    // carry for this build.
+    wxUpdateSite updates;
+    updates.url = "https://formwrighter.example.org/updates";
+    updates.currentVersion = int(wbVERSION_NUMBER * 100 + 0.5);
+    updates.platform = "Linux";
+    updates.testingUpdate = [] {
+        long testing = 0;
+        if (pmProjectManager* current = pmGetProjectManager())
+            if (wxConfigBase* config = current->GetConfig())
+                config->Read("General/TestingUpdate", &testing);
+        return testing;
+    };
+    SetUpdateSite(updates);
 }
 
 void wbRegisterIcons(pmProjectManager& manager)

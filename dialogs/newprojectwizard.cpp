@@ -91,9 +91,9 @@ wxString DefaultOr(const wxString& name, const wxString& fallback)
 
 // --- the wizard -------------------------------------------------------------------
 
-wxIMPLEMENT_DYNAMIC_CLASS(wbNewProjectWizard, wxWizard);
+wxIMPLEMENT_DYNAMIC_CLASS(wbNewProjectWizard, wxScrollingWizard);
 
-wxBEGIN_EVENT_TABLE(wbNewProjectWizard, wxWizard)
+wxBEGIN_EVENT_TABLE(wbNewProjectWizard, wxScrollingWizard)
     EVT_WIZARD_HELP(wbID_NEW_PROJECT_WIZARD, wbNewProjectWizard::OnHelp)
 wxEND_EVENT_TABLE()
 
@@ -139,7 +139,7 @@ wxString wbNewProjectWizard::MakeFreeProjectFilename(const wxString& folder)
 
 bool wbNewProjectWizard::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos)
 {
-    SetBitmapPlacement(wxWIZARD_VALIGN_CENTRE);
+    SetBitmapPlacement(PlaceCentreVertical);
     wxString folder;
     if (g_projectsFolder)
         folder = g_projectsFolder();
@@ -176,8 +176,8 @@ bool wbNewProjectWizard::Create(wxWindow* parent, wxWindowID id, const wxPoint& 
 
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS | wxWIZARD_EX_HELPBUTTON | wxDIALOG_EX_CONTEXTHELP);
     wxBitmap picture = GetBitmapResource(wxT("../resources/newprojectwizard.png"));
-    if (!wxWizard::Create(parent, id, _("New Project Wizard"), picture, pos,
-                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER))
+    if (!wxScrollingWizard::Create(parent, id, _("New Project Wizard"), picture, pos,
+                                   wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER))
         return false;
     SetName(wxT("dialog"));
     CreateControls();

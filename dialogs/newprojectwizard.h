@@ -12,6 +12,8 @@
 
 #include <functional>
 
+#include "widgets/scrollingwizard.h"
+
 class pmProject;
 class wxAppResources;
 class wxCheckBox;
@@ -50,7 +52,7 @@ enum
     wbID_NEW_PROJECT_CONFIGURATIONS = 4000
 };
 
-class wbNewProjectWizard : public wxWizard
+class wbNewProjectWizard : public wxScrollingWizard
 {
 public:
     wbNewProjectWizard();

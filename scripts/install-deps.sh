@@ -8,6 +8,8 @@ packages=(g++ cmake make ninja-build pkg-config ccache
           libgtest-dev libgmock-dev xvfb xauth
           libxml2-utils zip unzip tar imagemagick python3 locales
           liblnk-utils fontconfig fonts-dejavu-core openbox xdotool x11-utils
+          desktop-file-utils  # desktop-file-validate checks the desktop entries written
+          xclip  # reads what a designer run that ended left on the clipboard
           linux-perf)  # the profiler the figures of README's Performance come from
 missing=()
 for p in "${packages[@]}"; do

@@ -68,7 +68,7 @@ void FinishPage(wxWizard* wizard, wxWizardPageSimple* page)
 
 // --- the wizard ----------------------------------------------------------------------
 
-wxBEGIN_EVENT_TABLE(wbDataExchangeWizard, wxWizard)
+wxBEGIN_EVENT_TABLE(wbDataExchangeWizard, wxScrollingWizard)
     EVT_WIZARD_HELP(ID_WIZARD, wbDataExchangeWizard::OnHelp)
 wxEND_EVENT_TABLE()
 

@@ -5,6 +5,8 @@
 
 #include <wx/wizard.h>
 
+#include "widgets/scrollingwizard.h"
+
 class wbProxy;
 class wbDataExchangeWizardClassPage;
 class wbDataExchangeWizardClassLocationPage;
@@ -16,7 +18,7 @@ class wbDataExchangeWizardFinishPage;
 extern const wxChar wbDATA_CLASS_EXTERNAL[];   // "<None>": kept outside the designer
 extern const wxChar wbDATA_CLASS_THIS[];       // "<This>": made for this window
 
-class wbDataExchangeWizard : public wxWizard
+class wbDataExchangeWizard : public wxScrollingWizard
 {
 public:
     enum

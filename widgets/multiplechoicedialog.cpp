@@ -1,12 +1,13 @@
 #include "widgets/multiplechoicedialog.h"
 
 #include <wx/button.h>
-#include <wx/checklst.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include "base/ui/messages.h"
+#include "widgets/checklistboxex.h"
+#include "widgets/stddialogbuttonsizerex.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxMultipleChoiceDialog, wxDialog);
 
@@ -53,9 +54,9 @@ void wxMultipleChoiceDialog::CreateControls()
     auto* listRow = new wxBoxSizer(wxHORIZONTAL);
     body->Add(listRow, 0, wxALIGN_CENTER_HORIZONTAL);
 
-    m_checkList = new wxCheckListBox(this, ID_CHECK_LIST, wxDefaultPosition,
-                                     ConvertDialogToPixels(wxSize(200, 135)), 0, nullptr,
-                                     wxLB_SINGLE | wxLB_HSCROLL);
+    m_checkList = new wxCheckListBoxEx(this, ID_CHECK_LIST, wxDefaultPosition,
+                                       ConvertDialogToPixels(wxSize(200, 135)), wxArrayString(),
+                                       wxLB_SINGLE | wxLB_HSCROLL);
     listRow->Add(m_checkList, 1, wxALL | wxALIGN_CENTER_VERTICAL, border);
 
     m_buttonColumn = new wxBoxSizer(wxVERTICAL);
@@ -70,7 +71,7 @@ void wxMultipleChoiceDialog::CreateControls()
     clearAll->SetHelpText(_("Click to clear all selections."));
     m_buttonColumn->Add(clearAll, 0, wxEXPAND | wxALL, border);
 
-    auto* buttons = new wxStdDialogButtonSizer;
+    auto* buttons = new wxStdDialogButtonSizerEx;
     body->Add(buttons, 0, wxEXPAND);
     auto* ok = new wxButton(this, wxID_OK, _("OK"));
     ok->SetDefault();

@@ -7,7 +7,7 @@
 #include <wx/dialog.h>
 #include <wx/dynarray.h>
 
-class wxCheckListBox;
+class wxCheckListBoxEx;
 class wxStaticText;
 class wxBoxSizer;
 class wxCommandEvent;
@@ -38,14 +38,14 @@ public:
     void SetSelections(const wxArrayInt& selections);
     void SetAllChecked(bool checked);
 
-    wxCheckListBox* GetCheckList() const { return m_checkList; }
+    wxCheckListBoxEx* GetCheckList() const { return m_checkList; }
 
 private:
     void OnCheckAll(wxCommandEvent& event);
     void OnClearAll(wxCommandEvent& event);
 
     wxStaticText* m_messageText = nullptr;
-    wxCheckListBox* m_checkList = nullptr;
+    wxCheckListBoxEx* m_checkList = nullptr;
     wxBoxSizer* m_buttonColumn = nullptr;
     wxArrayString m_choices;
     wxString m_message;

@@ -7,9 +7,9 @@
 #include "elements/window/windowproxy.h"
 #include "model/dialogdocument.h"
 
-wxIMPLEMENT_CLASS(wbTestRunDialog, wxDialog);
+wxIMPLEMENT_CLASS(wbTestRunDialog, wxScrollingDialog);
 
-wxBEGIN_EVENT_TABLE(wbTestRunDialog, wxDialog)
+wxBEGIN_EVENT_TABLE(wbTestRunDialog, wxScrollingDialog)
     EVT_CLOSE(wbTestRunDialog::OnClose)
     EVT_SIZE(wbTestRunDialog::OnSize)
     EVT_PAINT(wbTestRunDialog::OnPaint)
@@ -34,7 +34,7 @@ wbTestRunDialog::wbTestRunDialog(wxWindow* parent, wxWindowID id, const wxString
                                  const wxSize& size, long style, long extraStyle)
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS | (extraStyle & wxDIALOG_EX_CONTEXTHELP));
-    Create(parent, id, title, pos, size, style, wxT("dialog"));
+    Create(parent, id, title, pos, size, style);
 }
 
 wbTestRunDialog::~wbTestRunDialog()
@@ -87,23 +87,16 @@ void wbTestRunDialog::OnPaint(wxPaintEvent&)
 
 int wbTestRunDialog::ShowModal()
 {
-    if (m_adaptationLevel == 0)
-        SetLayoutAdaptationMode(wxDIALOG_ADAPTATION_MODE_DISABLED);
-    else
-    {
-        SetLayoutAdaptationLevel(m_adaptationLevel);
-        SetLayoutAdaptationMode(wxDIALOG_ADAPTATION_MODE_ENABLED);
-    }
     NotifyShown();
     m_showingModal = true;
-    int result = wxDialog::ShowModal();
+    int result = wxScrollingDialog::ShowModal();
     m_showingModal = false;
     return result;
 }
 
 bool wbTestRunDialog::Show(bool show)
 {
-    bool shown = wxDialog::Show(show);
+    bool shown = wxScrollingDialog::Show(show);
     if (show && !m_showingModal)
         NotifyShown();
     return shown;

@@ -3,16 +3,16 @@
 // when it goes.
 #pragma once
 
-#include <wx/dialog.h>
 
 #include <functional>
 
 #include "elements/window/designpanels.h"
+#include "widgets/scrollingdialog.h"
 
 class wxAuiManager;
 class wbProxy;
 
-class wbTestRunDialog : public wxDialog
+class wbTestRunDialog : public wxScrollingDialog
 {
 public:
     // The extra style brings wxDIALOG_EX_CONTEXTHELP; command events never
@@ -36,10 +36,10 @@ public:
     wxAuiManager* GetAuiManager() const { return m_surface.GetAuiManager(); }
     bool IsAuiManaged() const { return m_surface.IsAuiManaged(); }
 
-    // 0 keeps the content as it is; otherwise a dialog too large for the
-    // display may have it moved into a scrolled window when shown modally.
-    void SetAdaptationLevel(int level) { m_adaptationLevel = level; }
-    int GetAdaptationLevel() const { return m_adaptationLevel; }
+    // 0 keeps the content as it is; otherwise (3 unless set) a dialog too
+    // large for the display has it moved into a scrolled window when shown.
+    void SetAdaptationLevel(int level) { SetLayoutAdaptationLevel(level); }
+    int GetAdaptationLevel() const { return GetLayoutAdaptationLevel(); }
 
     int ShowModal() override;
     bool Show(bool show = true) override;
@@ -66,7 +66,6 @@ private:
     // the editor and are never drawn here.
     wbEditorPanelHelper m_surface{this};
     wbProxy* m_source = nullptr;
-    int m_adaptationLevel = 3;
     bool m_showingModal = false;
 
     wxDECLARE_CLASS(wbTestRunDialog);

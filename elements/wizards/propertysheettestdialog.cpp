@@ -7,10 +7,10 @@
 #include "model/dialogdocument.h"
 #include "model/propertynames.h"
 
-wxIMPLEMENT_CLASS(wbPropertySheetTestingDialog, wxPropertySheetDialog);
+wxIMPLEMENT_CLASS(wbPropertySheetTestingDialog, wxScrollingPropertySheetDialog);
 wxIMPLEMENT_DYNAMIC_CLASS(wbStandalonePropertySheetDialogProxy, wbPropertySheetDialogProxy);
 
-wxBEGIN_EVENT_TABLE(wbPropertySheetTestingDialog, wxPropertySheetDialog)
+wxBEGIN_EVENT_TABLE(wbPropertySheetTestingDialog, wxScrollingPropertySheetDialog)
     EVT_CLOSE(wbPropertySheetTestingDialog::OnCloseWindow)
 wxEND_EVENT_TABLE()
 
@@ -90,7 +90,8 @@ bool wbStandalonePropertySheetDialogProxy::CreateLiveWindow(bool)
     const long style = properties.GetStyleValue(wbSTYLES_WINDOW_STYLE) | wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
     const long sheetStyle = properties.GetStyleValue(wxT("sheet-style"));
     const wxString title = wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_TITLE));
-    // The toolkit's own sheet stands in for the designer's scrolling one.
+    // Its pages scroll when the sheet does not fit the display, and its
+    // buttons lie in the fixed order.
     auto* dialog = new wbPropertySheetTestingDialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxID_ANY, title,
                                                     GetPositionValue(true), GetSizeValue(true), style, 0,
                                                     sheetStyle);

@@ -2,11 +2,11 @@
 // of the design that it shows. The dialog deletes the copy when it goes.
 #pragma once
 
-#include <wx/propdlg.h>
 
 #include "elements/wizards/propertysheetproxy.h"
+#include "widgets/scrollingdialog.h"
 
-class wbPropertySheetTestingDialog : public wxPropertySheetDialog
+class wbPropertySheetTestingDialog : public wxScrollingPropertySheetDialog
 {
 public:
     // The extra style only brings wxDIALOG_EX_CONTEXTHELP; command events

@@ -20,6 +20,7 @@
 #include "elements/containers/testrundialog.h"
 #include "elements/window/wizardemulator.h"
 #include "elements/wizards/wizardpageproxy.h"
+#include "widgets/scrollingwizard.h"
 #include "elements/window/testruncopy.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
@@ -244,8 +245,8 @@ bool wbWizardProxy::CreateRealWizard()
     wxBitmap bitmap;
     LoadBitmapValue(bitmap, GetPropertyString(wbPROP_BITMAP), wxEmptyString);
     const wxString title = wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_TITLE));
-    // The toolkit's own wizard stands in for the designer's scrolling one.
-    auto* wizard = new wxWizard;
+    // Pages that do not fit the display scroll.
+    auto* wizard = new wxScrollingWizard;
     wizard->SetExtraStyle(GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE_EX));
     if (!wizard->Create(nullptr, wxID_ANY, title, bitmap, wxDefaultPosition,
                         GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE)))

@@ -7,6 +7,7 @@
 #include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/textctrl.h>
 
@@ -378,3 +379,29 @@ TEST_F(NewProjectWizardTest, TickedConfigurationsReachTheNewProjectOnly)
     m_wizard->CopyConfigurationsTo(nullptr);
 }
 }  // namespace
+
+TEST_F(NewProjectWizardTest, FitsTheDisplayWithNextVisible)
+{
+    MakeWizard();
+    wxRect workArea, wizardRect, nextRect;
+    wxSize client;
+    bool nextShown = false;
+    fwtest::PlayInModalLoop(m_wizard, {
+        [&] {
+            workArea = wxDisplay(m_wizard).GetClientArea();
+            wizardRect = m_wizard->GetScreenRect();
+            client = m_wizard->GetClientSize();
+            wxWindow* next = m_wizard->FindWindow(wxID_FORWARD);
+            nextShown = next->IsShownOnScreen();
+            nextRect = next->GetRect();
+        },
+        [this] { fwtest::PostButtonClick(m_wizard, wxID_CANCEL); },
+    });
+    EXPECT_FALSE(m_wizard->Run());
+    EXPECT_LE(wizardRect.height, workArea.height);
+    EXPECT_LE(wizardRect.width, workArea.width);
+    EXPECT_TRUE(nextShown);
+    EXPECT_LE(nextRect.GetBottom(), client.y);
+    EXPECT_LE(nextRect.GetRight(), client.x);
+    EXPECT_EQ(m_wizard->GetBitmapPlacement(), 0x02);
+}

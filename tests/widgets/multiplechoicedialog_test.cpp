@@ -10,6 +10,7 @@
 
 #include "base/ui/messages.h"
 #include "support/testsupport.h"
+#include "widgets/checklistboxex.h"
 #include "widgets/multiplechoicedialog.h"
 
 using namespace fwtest;
@@ -84,4 +85,16 @@ TEST(MultipleChoiceDialog, TheAnswererAnswersInsteadOfTheUser)
     EXPECT_TRUE(wbAskMultipleChoice(nullptr, wxT("m"), wxT("c"), wxSplit(wxT("x,y,z"), ','), 0, chosen));
     SetMessageAnswerer(previous);
     EXPECT_EQ(Ints(chosen), std::vector<int>({0, 1, 2}));
+}
+
+TEST(MultipleChoiceDialog, TheListKeepsWindowColoursAndTheRowReadsOkCancel)
+{
+    wxMultipleChoiceDialog dialog(nullptr, wxT("Pick"), wxT("Caption"), wxSplit(wxT("a,b"), ','));
+    EXPECT_TRUE(wxDynamicCast(dialog.GetCheckList(), wxCheckListBoxEx));
+    wxWindow* ok = dialog.FindWindow(wxID_OK);
+    wxWindow* cancel = dialog.FindWindow(wxID_CANCEL);
+    ASSERT_TRUE(ok && cancel);
+    dialog.Layout();
+    EXPECT_LT(ok->GetPosition().x, cancel->GetPosition().x);
+    EXPECT_EQ(ok->GetNextSibling(), cancel);
 }

@@ -4,7 +4,12 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/display.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
+
+#include <algorithm>
 
 #include "codegen/controlidentifiers.h"
 #include "codegen/elementcode.h"
@@ -244,4 +249,34 @@ bool StartTestProgram(wxApp&)
         EXPECT_NE(result.run.output.find("resizable 1\n"), std::string::npos) << result.run.output;
         EXPECT_NE(result.run.output.find("title Dialog\n"), std::string::npos) << result.run.output;
     }
+}
+
+TEST_F(DialogRunTest, ADialogTallerThanTheDisplayScrollsWithOkOnScreenAndReachableByTab)
+{
+    BuildHelloDialog();
+    const int workArea = wxDisplay(0u).GetClientArea().height;
+    // A text taller than the display, 1200 pixels at least.
+    wbProxy* text = m_dialog->GetChild(0)->GetChild(0);
+    text->SetPropertyString(wxT("Height"), wxString::Format(wxT("%d"), std::max(1200, workArea + 300)));
+    ASSERT_TRUE(m_dialog->CreateLiveWindows(true));
+
+    bool seen = false;
+    wbTestRunDialog::SetShownObserver([&](wbTestRunDialog* dialog) {
+        seen = true;
+        EXPECT_EQ(dialog->GetSize().y, wxDisplay(dialog).GetClientArea().height);
+        wxWindow* ok = dialog->FindWindow(wxID_OK);
+        EXPECT_TRUE(ok && ok->GetParent() == dialog);
+        if (ok)
+        {
+            EXPECT_LE(ok->GetRect().GetBottom(), dialog->GetClientSize().y);
+            // Tab from the scrolled content reaches OK.
+            wxWindow* scrolled = dialog->GetSizer()->GetItem(size_t(0))->GetWindow();
+            EXPECT_TRUE(wxDynamicCast(scrolled, wxScrolledWindow));
+            EXPECT_EQ(scrolled ? scrolled->GetNextSibling() : nullptr, ok);
+        }
+        dialog->EndModal(wxID_OK);
+    });
+    EXPECT_TRUE(m_dialog->RunPreview(false, false));
+    EXPECT_TRUE(seen);
+    Idle();
 }

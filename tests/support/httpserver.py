@@ -1,0 +1,78 @@
+# A small HTTP server for the tests of the downloads: it serves the files of
+# one folder on 127.0.0.1 (a free port, printed on the first line of its
+# output), logs every path asked for, and stops by itself after a time limit
+# or when the test program that started it is gone.
+#
+#   httpserver.py FOLDER LOGFILE GATEFILE SECONDS
+#
+#   /NAME             the file, with Content-Length
+#   /nolength/NAME    the file without Content-Length, closed at its end
+#   /stream           512 bytes every 20 ms until the client goes
+#   /gate             2048 bytes, then nothing until GATEFILE exists; closed
+import http.server, os, sys, threading, time, urllib.parse
+
+folder, logfile, gatefile, seconds = sys.argv[1], sys.argv[2], sys.argv[3], float(sys.argv[4])
+parent = os.getppid()
+lock = threading.Lock()
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.0"
+
+    def log_message(self, *args):
+        pass
+
+    def do_GET(self):
+        path = urllib.parse.unquote(self.path.split("?")[0])
+        with lock, open(logfile, "a") as log:
+            log.write(path + "\n")
+        try:
+            if path == "/stream":
+                return self.stream()
+            if path == "/gate":
+                return self.gate()
+            length = True
+            if path.startswith("/nolength/"):
+                length, path = False, path[len("/nolength"):]
+            name = os.path.realpath(os.path.join(folder, path.lstrip("/")))
+            if not name.startswith(os.path.realpath(folder) + os.sep) or not os.path.isfile(name):
+                self.send_error(404)
+                return
+            with open(name, "rb") as f:
+                data = f.read()
+            self.send_response(200)
+            self.send_header("Content-Type", "application/octet-stream")
+            if length:
+                self.send_header("Content-Length", str(len(data)))
+            self.end_headers()
+            self.wfile.write(data)
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+
+    def stream(self):
+        self.send_response(200)
+        self.end_headers()
+        end = time.time() + seconds
+        while time.time() < end:
+            self.wfile.write(b"s" * 512)
+            self.wfile.flush()
+            time.sleep(0.02)
+
+    def gate(self):
+        self.send_response(200)
+        self.end_headers()
+        self.wfile.write(b"g" * 2048)
+        self.wfile.flush()
+        end = time.time() + seconds
+        while not os.path.exists(gatefile) and time.time() < end:
+            time.sleep(0.01)
+
+
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+server.daemon_threads = True
+print(server.server_address[1], flush=True)
+threading.Thread(target=server.serve_forever, daemon=True).start()
+end = time.time() + seconds
+while time.time() < end and os.getppid() == parent:
+    time.sleep(0.2)
+os._exit(0)

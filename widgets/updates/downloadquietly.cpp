@@ -1,0 +1,103 @@
+#include "widgets/updates/downloadquietly.h"
+
+#include "widgets/updates/downloaddialog.h"
+#include "widgets/updates/downloadthread.h"
+
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/wfstream.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(wxDownloadQuietly, wxEvtHandler);
+
+wxDownloadQuietly::wxDownloadQuietly()
+{
+    Bind(wxEVT_DOWNLOAD_PROGRESS, &wxDownloadQuietly::OnProgress, this);
+    Bind(wxEVT_DOWNLOAD_FINISHED, &wxDownloadQuietly::OnFinished, this);
+    Bind(wxEVT_DOWNLOAD_FAILED, &wxDownloadQuietly::OnFailed, this);
+    Bind(wxEVT_DOWNLOAD_CANCELLED, &wxDownloadQuietly::OnCancelled, this);
+}
+
+wxDownloadQuietly::~wxDownloadQuietly()
+{
+    // The worker posts to this handler until its last event.
+    if (m_running)
+    {
+        m_state = wxDOWNLOAD_CANCEL;
+        m_wait.While(m_running);
+    }
+}
+
+bool wxDownloadQuietly::StartDownload(const wxString& url, wxOutputStream* output, const wxString&,
+                                      const wxString&, wxWindow*, long)
+{
+    m_running = true;
+    if (!wxDownloadThread::Start(this, -1, &m_state, url, output))
+    {
+        m_running = false;
+        m_result = m_returnCode = wxDOWNLOAD_FAILED_CODE;
+        wxLogError(_("The download of %s could not be started."), url);
+        return false;
+    }
+    return true;
+}
+
+void wxDownloadQuietly::OnProgress(wxDownloadEvent&)
+{
+    m_noProgressYet = false;
+}
+
+void wxDownloadQuietly::WorkerEnded(int result)
+{
+    m_result = result;
+    m_running = false;
+    m_wait.Update();
+    if (m_questionOpen)
+        m_endPending = true;
+    else
+        EndDownload(result);
+}
+
+void wxDownloadQuietly::OnFinished(wxDownloadEvent&)
+{
+    WorkerEnded(wxDOWNLOAD_FINISHED_OK);
+}
+
+void wxDownloadQuietly::OnFailed(wxDownloadEvent&)
+{
+    WorkerEnded(wxDOWNLOAD_FAILED_CODE);
+}
+
+void wxDownloadQuietly::OnCancelled(wxDownloadEvent&)
+{
+    m_running = false;
+    m_wait.Update();
+}
+
+void wxDownloadQuietly::EndDownload(int code)
+{
+    m_returnCode = code;
+    m_waiting = false;
+    m_wait.Update();
+    m_wait.While(m_running);
+}
+
+int wxDownloadQuietly::WaitForDownload()
+{
+    // A worker that has already ended (or never started) leaves nothing to
+    // wait for.
+    m_waiting = m_running;
+    m_wait.While(m_waiting);
+    return m_returnCode;
+}
+
+bool DownloadFileQuietly(const wxString& url, const wxString& path, wxWindow*, const wxString&)
+{
+    wxFileOutputStream output(path);
+    if (!output.IsOk())
+        return false;
+    wxDownloadQuietly download;
+    if (!download.StartDownload(url, &output))
+        return false;
+    const int result = download.WaitForDownload();
+    return result != wxDOWNLOAD_FAILED_CODE && result != wxDOWNLOAD_CANCELLED_BY_USER;
+}

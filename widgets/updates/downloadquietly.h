@@ -1,0 +1,50 @@
+// A download without a window, for the small files of the update check: it
+// owns one worker and waits, with the event loop running, for its end.
+#pragma once
+
+#include <wx/event.h>
+
+#include "widgets/updates/downloadwait.h"
+
+class wxDownloadEvent;
+class wxOutputStream;
+class wxWindow;
+
+class wxDownloadQuietly : public wxEvtHandler
+{
+public:
+    wxDownloadQuietly();
+    ~wxDownloadQuietly() override;
+
+    // Starts the worker on the URL and the stream (the other arguments are
+    // the progress dialog's and not used). False, with the return code 2 and
+    // a logged message, when the worker could not be started.
+    bool StartDownload(const wxString& url, wxOutputStream* output, const wxString& caption = wxEmptyString,
+                       const wxString& message = wxEmptyString, wxWindow* parent = nullptr, long style = 0);
+    // Waits for the worker's end; 0 finished, 2 failed.
+    virtual int WaitForDownload();
+    virtual void EndDownload(int code);
+
+private:
+    void OnProgress(wxDownloadEvent& event);
+    void OnFinished(wxDownloadEvent& event);
+    void OnFailed(wxDownloadEvent& event);
+    void OnCancelled(wxDownloadEvent& event);
+    void WorkerEnded(int result);
+
+    int m_state = 0;
+    int m_result = 0;
+    int m_returnCode = 0;
+    bool m_running = false;
+    bool m_noProgressYet = true;
+    bool m_questionOpen = false;
+    bool m_endPending = false;
+    bool m_waiting = false;
+    wxDownloadWait m_wait;
+
+    wxDECLARE_DYNAMIC_CLASS(wxDownloadQuietly);
+};
+
+// Downloads the URL into the file without a window; true when it finished.
+bool DownloadFileQuietly(const wxString& url, const wxString& path, wxWindow* parent,
+                         const wxString& caption);

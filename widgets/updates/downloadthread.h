@@ -1,0 +1,122 @@
+// The worker that copies the data behind a URL into an output stream and
+// tells its owner what it does with download events. The owner steers it
+// through one shared integer: 0 run, 1 pause, 2 cancel.
+#pragma once
+
+#include <wx/datetime.h>
+#include <wx/event.h>
+#include <wx/longlong.h>
+#include <wx/thread.h>
+
+#include <memory>
+
+class wxOutputStream;
+
+// The size a server that announces none reports, as the toolkit's
+// human-readable sizes know it (2 to the power 32, minus 1).
+const wxULongLong wxDOWNLOAD_UNKNOWN_SIZE = wxULongLong(0, 0xFFFFFFFFu);
+
+class wxDownloadEvent : public wxCommandEvent
+{
+public:
+    wxDownloadEvent(wxEventType type = wxEVT_NULL, int id = -1, wxLongLong start = -1,
+                    const wxString& url = wxEmptyString, wxULongLong bytes = 0, wxULongLong total = 0);
+    wxDownloadEvent(const wxDownloadEvent& other);
+    wxEvent* Clone() const override { return new wxDownloadEvent(*this); }
+
+    wxULongLong GetBytes() const { return m_bytes; }
+    wxULongLong GetTotal() const { return m_total; }
+    wxLongLong GetStart() const { return m_start; }
+    wxLongLong GetNow() const { return m_now; }
+    wxString GetURL() const { return GetString(); }
+
+    // Milliseconds since the transfer started.
+    wxLongLong GetElapsed() const;
+    // Whole bytes per whole second; 0 within the first second.
+    wxULongLong GetBytesPerSecond() const;
+    // "12.3 KB/s", or "Not available".
+    wxString GetSpeedString() const;
+    // The time the whole transfer takes at this speed; 0 when unknown.
+    wxTimeSpan GetEstimatedTime() const;
+    // The estimate less the time elapsed (negative once passed).
+    wxTimeSpan GetRemainingTime() const;
+    // Bytes over total; 0 when either is 0.
+    double GetFraction() const;
+
+    // Overrides the time the event was made, for tests of the arithmetic.
+    void SetNow(wxLongLong now) { m_now = now; }
+
+private:
+    wxULongLong m_bytes;
+    wxULongLong m_total;
+    wxLongLong m_now;
+    wxLongLong m_start;
+
+    wxDECLARE_DYNAMIC_CLASS_NO_ASSIGN(wxDownloadEvent);
+};
+
+wxDECLARE_EVENT(wxEVT_DOWNLOAD_STARTED, wxDownloadEvent);
+wxDECLARE_EVENT(wxEVT_DOWNLOAD_PROGRESS, wxDownloadEvent);
+wxDECLARE_EVENT(wxEVT_DOWNLOAD_PAUSED, wxDownloadEvent);
+wxDECLARE_EVENT(wxEVT_DOWNLOAD_FAILED, wxDownloadEvent);
+wxDECLARE_EVENT(wxEVT_DOWNLOAD_CANCELLED, wxDownloadEvent);
+wxDECLARE_EVENT(wxEVT_DOWNLOAD_FINISHED, wxDownloadEvent);
+
+// States of the shared integer.
+enum
+{
+    wxDOWNLOAD_RUN = 0,
+    wxDOWNLOAD_PAUSE = 1,
+    wxDOWNLOAD_CANCEL = 2
+};
+
+// A detached thread: it deletes itself when it ends, after exactly one of
+// FAILED, CANCELLED or FINISHED, its last event. STARTED comes before any
+// PROGRESS; PAUSED once for each stretch of the pause state.
+class wxDownloadThread : public wxThread
+{
+public:
+    wxDownloadThread(wxEvtHandler* handler, int id, int* state);
+
+    // Prepares the transfer and runs the thread; wxTHREAD_NO_ERROR when it
+    // runs. Without an output a temporary file "download..." is made, which
+    // the thread closes when it ends. On an error the thread has not run
+    // and the caller deletes it.
+    wxThreadError Init(const wxString& url, wxOutputStream* output = nullptr);
+
+    // Makes, prepares and runs a worker; false (nothing left behind, no
+    // event sent) when it could not be started.
+    static bool Start(wxEvtHandler* handler, int id, int* state, const wxString& url,
+                      wxOutputStream* output = nullptr);
+
+    int GetState() const;
+    // The temporary file made when no output was given.
+    const wxString& GetTemporaryFile() const { return m_temporaryFile; }
+
+protected:
+    ExitCode Entry() override;
+
+    virtual void NotifyStarted();
+    virtual void NotifyProgress();
+    virtual void NotifyPaused();
+    virtual void NotifyFailed();
+    virtual void NotifyCancelled();
+    virtual void NotifyFinished();
+
+    void SendEvent(wxEventType type);
+
+private:
+    // Closes an output of the thread's own, then sends the last event.
+    void End(void (wxDownloadThread::*notify)());
+
+    wxLongLong m_start = -1;
+    wxULongLong m_bytes = 0;
+    wxULongLong m_total = 0;
+    wxOutputStream* m_output = nullptr;
+    wxEvtHandler* m_handler;
+    int m_id;
+    wxString m_urlText;
+    int* m_state;
+    std::unique_ptr<wxOutputStream> m_ownOutput;
+    wxString m_temporaryFile;
+};
