@@ -104,7 +104,8 @@ std::string Quote(const wxString& text)
 // as its only settings and the built program's folder as its application
 // folder (its pictures and pages); the report it wrote comes back.
 std::string RunDriven(const TempDir& home, const std::string& mode, const std::string& environment,
-                      const std::string& arguments = std::string(), bool windowManager = false)
+                      const std::string& arguments = std::string(), bool windowManager = false,
+                      const std::string& screen = "1280x1024x24")
 {
     const wxString report = home.File(wxT("report.txt"));
     const std::string command =
@@ -112,7 +113,7 @@ std::string RunDriven(const TempDir& home, const std::string& mode, const std::s
         " HOME=" + Quote(home.Path()) +
         " XDG_CONFIG_HOME=" + Quote(home.File(wxT("config"))) + " FW_DRIVE=" + mode +
         " FW_DRIVE_REPORT=" + Quote(report) + " " + environment +
-        " timeout 180 xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' " +
+        " timeout 180 xvfb-run -a -s '-screen 0 " + screen + " -nolisten tcp' " +
         (windowManager
              ? "sh -c " + ShellQuote("openbox & until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; "
                                      "do sleep 0.1; done; exec " +
@@ -290,4 +291,17 @@ TEST(NewUser, WorksThroughRealInputFromTheFirstStartToARunningDialog)
 TEST(NewUser, WorksThroughRealInputUnderAWindowManager)
 {
     WorkAsNewUser(true);
+}
+
+TEST(NewUser, OnADisplay600PixelsHighTheWizardAndATallDialogStayWithinIt)
+{
+    TempDir home;
+    TempDir work;
+    const std::string report = RunDriven(home, "small", "FW_DRIVE_FOLDER=" + Quote(work.Path()), std::string(),
+                                         false, "1024x600x24");
+    ASSERT_TRUE(EndedWell(report)) << report;
+    for (const char* step : {"wizard fits ok", "wizard finished ok", "type height ok 1200",
+                             "type id name ok wxID_OK", "test run fits ok", "click into the dialog ok", "Tab reaches OK ok", "test run closed ok",
+                             "test run ended ok"})
+        EXPECT_NE(report.find(step), std::string::npos) << step << "\n" << report;
 }

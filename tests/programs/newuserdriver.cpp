@@ -16,6 +16,10 @@
 //                    a click handler, undo and redo, save, close, reopen
 //                    and generate;
 //   FW_DRIVE=welcome only the first start's welcome dialog, left with Cancel;
+//   FW_DRIVE=small   as "xuser" up to the new dialog, on a display too low
+//                    for what follows: the wizard and a dialog with a tall
+//                    button are checked to fit, and the test run's OK is
+//                    reached with Tab;
 //   FW_DRIVE_CHECK_ACTIVE  report whether the welcome dialog is the active
 //                    window (under a window manager);
 //   FW_DRIVE_FOLDER  where the new project goes;
@@ -32,9 +36,12 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/checklst.h>
+#include <wx/display.h>
 #include <wx/notebook.h>
 #include <wx/wizard.h>
+#include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
+#include <wx/scrolwin.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -46,6 +53,7 @@
 #include <unistd.h>
 
 #include "app/app.h"
+#include "app/appmenuids.h"
 #include "app/outputwindow.h"
 #include "app/processes.h"
 #include "app/dialogmodule.h"
@@ -62,6 +70,7 @@
 #include "editor/eventhandlereditor.h"
 #include "dialogs/newwindowdialog.h"
 #include "editor/paletteswitcher.h"
+#include "elements/containers/testrundialog.h"
 #include "framework/document.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
@@ -516,6 +525,8 @@ private:
         }
         else if (auto* wizard = dynamic_cast<wbNewProjectWizard*>(dialog))
             AnswerWizard(wizard);
+        else if (auto* testRun = wxDynamicCast(dialog, wbTestRunDialog))
+            AnswerTestRun(testRun);
         else if (dialog->FindWindow(wbNewDialog::ID_CLASS_NAME))
         {
             // The names the user gives the new dialog, field by field.
@@ -548,6 +559,71 @@ private:
             RunEventsUntil(closed, 3000);
         }
     }
+    // The dialog lies within its display's work area, and so does the
+    // button.
+    static bool FitsTheDisplay(wxWindow* dialog, wxWindow* button)
+    {
+        const wxRect area = wxDisplay(dialog).GetClientArea();
+        return area.Contains(dialog->GetScreenRect()) && area.Contains(button->GetScreenRect()) &&
+               button->IsShownOnScreen();
+    }
+    static wxString DescribeFit(wxWindow* dialog, wxWindow* button)
+    {
+        const wxRect area = wxDisplay(dialog).GetClientArea();
+        const wxRect d = dialog->GetScreenRect();
+        const wxRect b = button ? button->GetScreenRect() : wxRect();
+        return wxString::Format(wxT("area %dx%d dialog %d,%d %dx%d button %d,%d %dx%d"), area.width, area.height,
+                                d.x, d.y, d.width, d.height, b.x, b.y, b.width, b.height);
+    }
+    // A test run of a dialog taller than the display: it fits, OK is on the
+    // screen and Tab reaches it.
+    void AnswerTestRun(wbTestRunDialog* dialog)
+    {
+        auto closed = [dialog] { return !dialog->IsModal(); };
+        wxWindow* ok = dialog->FindWindow(wxID_OK);
+        const bool shown = ok && Shown(ok);
+        RunEventsFor(300);
+        m_report.Step(wxT("test run fits"), shown && FitsTheDisplay(dialog, ok), DescribeFit(dialog, ok));
+        // The user clicks into the dialog (its tall button), then tabs on.
+        wxWindow* tall = nullptr;
+        for (wxWindow* window = ok; window && !tall; window = window->GetPrevSibling())
+            if (!window->GetChildren().IsEmpty())
+                for (wxWindow* child : window->GetChildren())
+                    if (wxDynamicCast(child, wxButton) && child != ok)
+                        tall = child;
+        if (!tall)
+            for (wxWindow* child : dialog->GetChildren())
+                if (child->IsKindOf(wxCLASSINFO(wxScrolledWindow)))
+                    for (wxWindow* grandChild : child->GetChildren())
+                        if (wxDynamicCast(grandChild, wxButton))
+                            tall = grandChild;
+        // Without a window manager nobody hands the new window the keyboard
+        // (the main window may hold it from its last edit): the dialog asks
+        // for it as a window manager would give it, and the pointer comes in
+        // from outside.
+        dialog->Raise();
+        XDo(wxT("mousemove 1 1"));
+        RunEventsFor(300);
+        m_report.Step(wxT("click into the dialog"),
+                      tall && Click(tall, [tall] { return wxWindow::FindFocus() == tall; }, wxPoint(20, 20)));
+        bool reached = false;
+        wxString path;
+        for (int tab = 0; shown && tab < 8 && !reached; ++tab)
+        {
+            XKeys(dialog, wxT("Tab"));
+            wxWindow* focus = wxWindow::FindFocus();
+            path += wxT(" ") + (focus ? focus->GetClassInfo()->GetClassName() + wxString::Format(wxT(":%d"), focus->GetId()) : wxString(wxT("none")));
+            reached = focus == ok;
+        }
+        m_report.Step(wxT("Tab reaches OK"), reached, path);
+        // A click in a test window runs only what the design asked for; the
+        // user leaves it by its close box, whose event is sent here (there
+        // is no window manager to draw one).
+        dialog->Close();
+        m_report.Step(wxT("test run closed"), RunEventsUntil(closed, 3000));
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    }
     void AnswerWizard(wbNewProjectWizard* wizard)
     {
         auto closed = [wizard] { return !wizard->IsModal(); };
@@ -558,6 +634,7 @@ private:
                      TypeInto(folderEntry, folder, m_folder);
         m_report.Step(wxT("wizard name and folder"), typed, name ? name->GetValue() : wxString());
         wxWindow* next = wizard->FindWindow(wxID_FORWARD);
+        m_report.Step(wxT("wizard fits"), next && FitsTheDisplay(wizard, next), DescribeFit(wizard, next));
         for (int page = 0; next && page < 10 && wizard->IsModal(); ++page)
         {
             wxWizardPage* current = wizard->GetCurrentPage();
@@ -578,7 +655,7 @@ public:
         // Whatever start-up asks or shows is answered as the user would.
         m_report.reset(new Report(Env("FW_DRIVE_REPORT")));
         const wxString folder = Env("FW_DRIVE_FOLDER");
-        if (Env("FW_DRIVE") == wxT("xuser"))
+        if (Env("FW_DRIVE") == wxT("xuser") || Env("FW_DRIVE") == wxT("small"))
         {
             // The user's own pointer and keys answer everything.
             g_realInput = true;
@@ -625,6 +702,8 @@ private:
             LookAtProject(report);
         else if (mode == wxT("xuser"))
             WorkAsUser(report);
+        else if (mode == wxT("small"))
+            TryOnASmallDisplay(report);
         else if (mode == wxT("welcome"))
             report.Line(wxT("welcome seen"));
         else
@@ -731,6 +810,63 @@ private:
         const int height = list->GetItemHeight() > 0 ? list->GetItemHeight() : 24;
         const int y = (row - wxMax(0, list->GetTopItem())) * height + height / 2;
         return Click(list, [list, row] { return list->IsChecked(row); }, wxPoint(12, y));
+    }
+
+    // A dialog with a button taller than the display, and OK under it,
+    // made with the palette and the property grid, then test-run.
+    void TryOnASmallDisplay(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        if (!report.Step(wxT("new project"),
+                         RunEventsUntil([manager] { return manager->GetCurrentProject() != nullptr; }, 20000)))
+            return;
+        pmProject* project = manager->GetCurrentProject();
+        report.Step(wxT("Element menu"), PickMenu(wxT("l"), wxT("d")));
+        if (!report.Step(wxT("add dialog"), RunEventsUntil([project] { return FirstDialog(project); }, 10000)))
+            return;
+        wbDialogDocument* design = FirstDialog(project);
+        if (!report.Step(wxT("dialog editor"), RunEventsUntil([design] { return ViewOf(design); }, 5000)))
+            return;
+        wbProxy* root = design->GetRootSizer();
+        if (!report.Step(wxT("dialog sizer"), root != nullptr))
+            return;
+        wbProxy* column = AddFromPalette(manager, root, wxT("wxBoxSizer (vertical)"), report);
+        if (!column || !AddFromPalette(manager, column, wxT("wxButton"), report) ||
+            !AddFromPalette(manager, column, wxT("wxButton"), report))
+            return;
+        wbProxy* tall = column->GetChildren().front();
+        wbProxy* ok = column->GetChildren().back();
+        wbDialogView* view = ShowInPropertyEditor(manager, design, tall, report);
+        if (!view)
+            return;
+        // The height is on the grid's "Size" page: its tab is chosen as
+        // the tab's click chooses it.
+        wbPropertyEditor* editor = view->GetPropertyEditor();
+        wxPropertyGridManager* pages = editor->GetGridManager();
+        const int firstPage = pages ? pages->GetSelectedPage() : -1;
+        if (pages && pages->GetPageByName(wxT("Size")) != wxNOT_FOUND)
+            pages->SelectPage(pages->GetPageByName(wxT("Size")));
+        RunEventsFor(200);
+        bool typed = TypeIntoProperty(editor, tall, wbPROP_HEIGHT, wxT("1200"));
+        if (!report.Step(wxT("type height"), typed, tall->GetPropertyString(wbPROP_HEIGHT)))
+            return;
+        if (pages && firstPage != -1)
+            pages->SelectPage(firstPage);
+        if (!ShowInPropertyEditor(manager, design, ok, report))
+            return;
+        typed = TypeIntoProperty(view->GetPropertyEditor(), ok, wbPROP_ID_NAME, wxT("wxID_OK"));
+        if (!report.Step(wxT("type id name"), typed, ok->GetPropertyString(wbPROP_ID_NAME)))
+            return;
+        // Tools > Test, as the menu item does; the test run answers itself
+        // (see RealDialogs).
+        GetTopWindow()->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, wbID_TEST_WINDOW));
+        RunEventsFor(500);
+        report.Step(wxT("test run ended"), RunEventsUntil([] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (wxDynamicCast(window, wbTestRunDialog))
+                    return false;
+            return true;
+        }, 20000));
     }
 
     void WorkAsUser(Report& report)

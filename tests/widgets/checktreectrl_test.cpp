@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
+#include <wx/image.h>
 
 #include <vector>
 
+#include "base/graphics/displayscale.h"
 #include "support/uisupport.h"
 #include "widgets/checktreectrl.h"
 
@@ -98,6 +100,15 @@ TEST_F(CheckTreeTest, AClickOnThePictureTogglesAndAClickOnTheLabelOnlySelects)
     EXPECT_TRUE(tree->GetWindowStyleFlag() & wxBORDER_MASK);
     EXPECT_EQ(Picture(other), wxT("unchecked"));
     EXPECT_EQ(tree->GetNamedImageList().GetImageCount(), 4);
+    // Without scaled art: the four 16 by 16 pictures, the box's corner
+    // drawn, the surround clear.
+    ASSERT_FALSE(IsScaledCheckBoxArtEnabled());
+    const wxImage checked = tree->GetNamedImageList().GetBitmap(wxT("checked")).ConvertToImage();
+    EXPECT_EQ(checked.GetSize(), wxSize(16, 16));
+    EXPECT_EQ(wxColour(checked.GetRed(1, 2), checked.GetGreen(1, 2), checked.GetBlue(1, 2)), wxColour(0x73, 0x73, 0x73));
+    EXPECT_TRUE(checked.HasAlpha() && checked.GetAlpha(0, 0) == 0);
+    const wxImage greyed = tree->GetNamedImageList().GetBitmap(wxT("unchecked_disabled")).ConvertToImage();
+    EXPECT_EQ(wxColour(greyed.GetRed(7, 8), greyed.GetGreen(7, 8), greyed.GetBlue(7, 8)), wxColour(0xE7, 0xE7, 0xE7));
 
     Click(OnPicture(other));
     ASSERT_EQ(events.size(), 1u);
