@@ -10,6 +10,7 @@ packages=(g++ cmake make ninja-build pkg-config ccache
           liblnk-utils fontconfig fonts-dejavu-core openbox xdotool x11-utils
           desktop-file-utils  # desktop-file-validate checks the desktop entries written
           xclip  # reads what a designer run that ended left on the clipboard
+          libjpeg62-turbo-dev  # the image helpers call libjpeg themselves
           linux-perf)  # the profiler the figures of README's Performance come from
 missing=()
 for p in "${packages[@]}"; do

@@ -2,50 +2,100 @@
 
 #include <wx/colordlg.h>
 
+#include "base/ui/genericcolourdialog.h"
+
 namespace
 {
-bool g_useGenericDialog = false;
+int g_colourDialogKind = 0;
 }
 
-wxColourDialogEx::wxColourDialogEx(wxWindow* parent, wxColourData* data)
+int GetColourDialogKind()
 {
-    // The GTK build of the toolkit offers only its native colour chooser,
-    // so both modes show that one here.
-    m_dialog = new wxColourDialog(parent, data);
+    return g_colourDialogKind;
+}
+
+void SetColourDialogKind(int kind)
+{
+    g_colourDialogKind = kind;
+}
+
+wxIMPLEMENT_DYNAMIC_CLASS(wxColourDialogEx, wxDialog);
+
+wxColourDialogEx::wxColourDialogEx()
+{
+    // The wrapper never makes a window of its own; it only carries one.
+    switch (GetColourDialogKind())
+    {
+    case 0:
+        m_native = new wxColourDialog();
+        break;
+    case 1:
+        m_generic = new wxGenericColourDialog2();
+        break;
+    default:
+        break;
+    }
+}
+
+wxColourDialogEx::wxColourDialogEx(wxWindow* parent, wxColourData* data) : wxColourDialogEx()
+{
+    Create(parent, data);
 }
 
 wxColourDialogEx::~wxColourDialogEx()
 {
-    if (m_dialog)
-        m_dialog->Destroy();
+    delete m_native;
+    delete m_generic;
+}
+
+bool wxColourDialogEx::Create(wxWindow* parent, wxColourData* data)
+{
+    if (m_native)
+        return m_native->Create(parent, data);
+    if (m_generic)
+        return m_generic->Create(parent, data);
+    return false;
 }
 
 void wxColourDialogEx::SetTitle(const wxString& title)
 {
-    if (m_dialog)
-        m_dialog->SetTitle(title);
+    if (m_native)
+        m_native->SetTitle(title);
+    else if (m_generic)
+        m_generic->SetTitle(title);
 }
 
 int wxColourDialogEx::ShowModal()
 {
-    if (!m_dialog)
-        return wxID_CANCEL;
-    return m_dialog->ShowModal() == wxID_OK ? wxID_OK : wxID_CANCEL;
+    int result = wxID_CANCEL;
+    if (m_native)
+        result = m_native->ShowModal();
+    else if (m_generic)
+        result = m_generic->ShowModal();
+    return result == wxID_OK ? wxID_OK : wxID_CANCEL;
 }
 
-wxColourData wxColourDialogEx::GetColourData() const
+wxColourData& wxColourDialogEx::GetColourData()
 {
-    if (wxColourDialog* native = wxDynamicCast(m_dialog, wxColourDialog))
-        return native->GetColourData();
-    return wxColourData();
+    if (m_native)
+        return m_native->GetColourData();
+    if (m_generic)
+        return m_generic->GetColourData();
+    // A record without a colour, so that nothing reads as chosen.
+    static wxColourData none = [] {
+        wxColourData data;
+        data.SetColour(wxNullColour);
+        return data;
+    }();
+    return none;
 }
 
 void wxColourDialogEx::SetUseGenericDialog(bool useGeneric)
 {
-    g_useGenericDialog = useGeneric;
+    SetColourDialogKind(useGeneric ? 1 : 0);
 }
 
 bool wxColourDialogEx::GetUseGenericDialog()
 {
-    return g_useGenericDialog;
+    return GetColourDialogKind() == 1;
 }

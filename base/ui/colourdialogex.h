@@ -1,40 +1,52 @@
-// The colour dialog of the library: the platform's colour chooser or the
-// toolkit's generic one, chosen by a library-wide mode.
-//
-// This is the small form the utility library needs; it shows the wrapped
-// dialog and hands back its colour data.
+// The colour dialog of the library's own controls: it carries one real
+// colour dialog, the platform's or the library's generic one, chosen by a
+// process-wide kind, and forwards what its callers use.
 #pragma once
 
-#include <wx/string.h>
 #include <wx/colourdata.h>
+#include <wx/dialog.h>
+#include <wx/string.h>
 
-class wxWindow;
-class wxDialog;
+class wxColourDialog;
+class wxGenericColourDialog2;
 
-class wxColourDialogEx
+// The process-wide kind: 0 the platform's dialog, 1 the generic one, any
+// other value no dialog at all (every choice then counts as cancelled).
+int GetColourDialogKind();
+void SetColourDialogKind(int kind);
+
+class wxColourDialogEx : public wxDialog
 {
 public:
+    // Makes the wrapped dialog of the current kind, not yet created.
+    wxColourDialogEx();
     // The data (may be null) gives the starting colour and "choose full".
     wxColourDialogEx(wxWindow* parent, wxColourData* data);
-    ~wxColourDialogEx();
-    wxColourDialogEx(const wxColourDialogEx&) = delete;
-    wxColourDialogEx& operator=(const wxColourDialogEx&) = delete;
+    ~wxColourDialogEx() override;
 
-    void SetTitle(const wxString& title);
+    bool Create(wxWindow* parent, wxColourData* data);
+
+    void SetTitle(const wxString& title) override;
 
     // wxID_OK when a colour was accepted; wxID_CANCEL when cancelled or when
-    // no dialog could be made.
-    int ShowModal();
+    // there is no wrapped dialog.
+    int ShowModal() override;
 
-    // The colour data after the dialog closed; a default record without a
-    // wrapped dialog.
-    wxColourData GetColourData() const;
+    // The wrapped dialog's data; a default record without one.
+    wxColourData& GetColourData();
 
-    // Library-wide: true asks for the toolkit's generic dialog in place of
-    // the platform's (where the toolkit offers both; GTK has only one).
+    // The shown dialog, for tests: either may be null.
+    wxColourDialog* GetNativeDialog() const { return m_native; }
+    wxGenericColourDialog2* GetGenericDialog() const { return m_generic; }
+
+    // Library-wide: true selects the generic dialog (kind 1), false the
+    // platform's (kind 0).
     static void SetUseGenericDialog(bool useGeneric);
     static bool GetUseGenericDialog();
 
 private:
-    wxDialog* m_dialog = nullptr;
+    wxColourDialog* m_native = nullptr;
+    wxGenericColourDialog2* m_generic = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS_NO_COPY(wxColourDialogEx);
 };
