@@ -496,7 +496,7 @@ void DisableCommand(wxUpdateUIEvent& event)
 }
 
 // Menu items whose commands this version does not have yet.
-const int kDisabledCommands[] = {wbID_IMPORT_XRC,       wbID_IMPORT_RC,      wbID_EXPORT_XRC,
+const int kDisabledCommands[] = {wbID_IMPORT_RC,
                                  wbID_FIND,             wbID_REPLACE,        wbID_GOTO_LINE,
                                  wbID_RESTORE_DEFAULT_LAYOUT, wbID_SWITCH_WINDOW,
                                  wbID_HELP_ON_CLASS,    wbID_CHECK_FOR_UPDATES,
@@ -598,6 +598,12 @@ void wbDialogModule::BindMenuCommands()
     Bind(wxEVT_MENU, &wbDialogModule::OnContextMenuCommand, this, wbID_CUSTOM_CONTEXT_FIRST,
          wbID_CUSTOM_CONTEXT_LAST);
     Bind(wxEVT_MENU, &wbDialogModule::OnEditTools, this, wbID_CUSTOM_EDIT_TOOLS);
+
+    Bind(wxEVT_MENU, &wbDialogModule::OnExportXRC, this, wbID_EXPORT_XRC);
+    Bind(wxEVT_MENU, &wbDialogModule::OnExportXRC, this, wbID_EXPORT_XRC_QUIETLY);
+    Bind(wxEVT_MENU, &wbDialogModule::OnImportXRC, this, wbID_IMPORT_XRC);
+    for (int id : {wbID_EXPORT_XRC, wbID_EXPORT_XRC_QUIETLY, wbID_IMPORT_XRC})
+        Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsProject, this, id);
 
     for (int id : kDisabledCommands)
         Bind(wxEVT_UPDATE_UI, &DisableCommand, id);

@@ -149,6 +149,17 @@ public:
     // or the project's root document for the whole project) to the chosen
     // file; false when it was not written.
     bool ExportXRC(pmDocument* document, const wxString& filename);
+    // The project's resources (the current project when none) written to
+    // its XRC file ("xrc_filename", relative to the project's folder when
+    // not absolute). With ask, or with no file name stored, the user
+    // chooses the file first and the choice is stored. False when nothing
+    // was written.
+    bool ExportProjectXRC(pmProject* project, bool ask);
+    // "Import Dialog from XRC": the dialogs the user chooses from an XRC
+    // file go into the Windows folder of the current project.
+    bool ImportXRCFile();
+    void OnExportXRC(wxCommandEvent& event);                     // 1252, 1254
+    void OnImportXRC(wxCommandEvent& event);                     // 1253
 
     // --- element documents this version cannot read -----------------------
     // A project whose element documents all have their elements opens as it
