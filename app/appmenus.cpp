@@ -9,6 +9,8 @@
 #include "app/appmenuids.h"
 #include "app/appmodule.h"
 #include "app/processes.h"
+#include "widgets/about/aboutdialoghtmlwindow.h"
+#include "widgets/about/htmlaboutdialog.h"
 #include "base/ui/menuaccelerators.h"
 #include "base/ui/launch.h"
 #include "base/ui/messages.h"
@@ -31,6 +33,7 @@
 #include <wx/dialog.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/htmlwin.h>
+#include <wx/dcscreen.h>
 #include <wx/sizer.h>
 #include <wx/cshelp.h>
 #include <wx/filehistory.h>
@@ -493,7 +496,7 @@ bool wbAppModule::OnExit()
     return true;
 }
 
-void wbShowAboutBox()
+wxString wbMakeAboutPage()
 {
     wxString page;
     wbApp* app = wbFindApp();
@@ -504,16 +507,48 @@ void wbShowAboutBox()
                    "for About dialog<P></body></html>");
     page.Replace(wxT("$VERSION$"), wxString::Format(wxT("%.2f.%d"), wbVERSION_NUMBER, 0) + wxT(" (Unicode)"));
     page.Replace(wxT("$DATE$"), wxT(__DATE__));
+    // Pictures inside the resource archive are named by the archive's full
+    // address, so that they are found whatever the current folder is.
+    if (app)
+    {
+        const wxString archiveURL = app->GetResources().GetArchiveURL();
+        for (const wxChar* quote : {wxT("\""), wxT("'")})
+        {
+            const wxString reference = wxString(wxT("<img src=")) + quote;
+            page.Replace(reference + wxT("formwrighter.bin"), reference + archiveURL);
+        }
+    }
     page.Replace(wxT("<body>"), HtmlBodyTag(wxSYS_COLOUR_WINDOW, wxSYS_COLOUR_WINDOWTEXT));
+    return page;
+}
 
+wxSize wbAboutBoxSize(int dotsPerInch)
+{
+    wxSize size(420, 340);
+    if (dotsPerInch > 0 && dotsPerInch != 96)
+    {
+        const double scale = double(dotsPerInch) / 96.0 * 0.95;
+        size.Set(int(size.x * scale), int(size.y * scale));
+    }
+    return size;
+}
+
+void wbShowAboutBox()
+{
     wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-    wxDialog dialog(parent, wxID_ANY, _("About Formwrighter"), wxDefaultPosition, wxDefaultSize,
-                    wxDEFAULT_DIALOG_STYLE);
-    auto* html = new wxHtmlWindow(&dialog, wxID_ANY, wxDefaultPosition, wxSize(420, 300));
-    html->SetPage(page);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(html, 1, wxEXPAND);
-    sizer->Add(new wxButton(&dialog, wxID_OK, _("OK")), 0, wxALIGN_RIGHT | wxALL, 5);
-    dialog.SetSizerAndFit(sizer);
+    const wxSize size = wbAboutBoxSize(wxScreenDC().GetPPI().x);
+    const wxString page = wbMakeAboutPage();
+    wxHtmlAboutDialog dialog(page, _("About Formwrighter"), parent, size, wxID_ANY, wxDefaultPosition,
+                             wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+    // The page's own pictures are found beside it in the archive: the HTML
+    // window reads relative names from there, and the process's current
+    // folder is left alone.
+    wbApp* app = wbFindApp();
+    if (app && dialog.GetHtmlWindow())
+    {
+        dialog.GetHtmlWindow()->GetParser()->GetFS()->ChangePathTo(
+            app->GetResources().GetResourceLocation(wxT("about.htm")));
+        dialog.GetHtmlWindow()->SetPage(page);
+    }
     dialog.ShowModal();
 }
