@@ -11,6 +11,7 @@
 #include "app/processes.h"
 #include "widgets/about/aboutdialoghtmlwindow.h"
 #include "widgets/about/htmlaboutdialog.h"
+#include "widgets/htmlhelpenh.h"
 #include "base/ui/menuaccelerators.h"
 #include "base/ui/launch.h"
 #include "base/ui/messages.h"
@@ -33,6 +34,9 @@
 #include <wx/dialog.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/htmlwin.h>
+#include <wx/aui/framemanager.h>
+#include <wx/stdpaths.h>
+#include <wx/progdlg.h>
 #include <wx/dcscreen.h>
 #include <wx/sizer.h>
 #include <wx/cshelp.h>
@@ -463,31 +467,165 @@ void wbSetHelpShower(const wbHelpShower& shower)
     g_helpShower = shower;
 }
 
+namespace
+{
+const char* const kHelpBookName = "formwrighter.htb";
+const char* const kBookshelfPane = "Bookshelf";
+
+// The program's folder: the application's, or the running program's own
+// where there is no designer application (the tests).
+wxString HelpAppFolder()
+{
+    if (wbApp* app = wbFindApp())
+        return app->GetAppDir();
+    return wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+}
+
+// A book's path as the settings give it: relative ones are under the
+// program's folder.
+wxString BookPath(const wxString& folder, const wxString& name)
+{
+    wxFileName path(name);
+    if (!path.IsAbsolute())
+        path = wxFileName(folder + wxFILE_SEP_PATH + name);
+    path.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    return path.GetFullPath();
+}
+
+// The compiled manual the dialogs' help buttons open: a translated copy
+// first.
+wxString DialogHelpBook()
+{
+    if (wbApp* app = wbFindApp())
+        return app->GetLocalizedAppFilePath(kHelpBookName);
+    return HelpAppFolder() + wxFILE_SEP_PATH + kHelpBookName;
+}
+}  // namespace
+
 bool wbShowHelp(const wxString& topic, wxWindow* window)
 {
     if (g_helpShower)
         return g_helpShower(topic, window);
+    if (window)
+    {
+        // The dialog's own help: a modal help dialog over it, gone when it
+        // closes. A missing book is reported by the controller.
+        wxHtmlHelpControllerEnh help(wxHF_CONTENTS | wxHF_INDEX | wxHF_SEARCH | wxHF_FLAT_TOOLBAR | wxHF_DIALOG |
+                                         wxHF_MODAL,
+                                     window);
+        help.Initialize(DialogHelpBook());
+        help.SetParentWindow(window);
+        if (topic.empty())
+            help.DisplayContents();
+        else
+            help.Display(topic);
+        return true;
+    }
     wbAppModule* module = wbAppModule::Find();
-    wbApp* app = wbFindApp();
-    if (!module || !app)
+    if (!module)
         return false;
-    wxHtmlHelpController* help = module->GetHelpController(app->GetAppDir());
-    const bool shown = topic.empty() ? help->DisplayContents() : help->Display(topic);
-    if (!shown && topic.empty())
-        AskUser(_("Sorry, no help books were found."), wbAPP_NAME, wxOK | wxICON_INFORMATION, window);
+    module->LoadHelpBooks();
+    wxHtmlHelpControllerEnh* help = module->ShowBookshelf();
+    if (!help)
+        return false;
+    if (topic.empty())
+        help->DisplayContents();
+    else
+        help->Display(topic);
     return true;
 }
 
-wxHtmlHelpController* wbAppModule::GetHelpController(const wxString& folder)
+wxHtmlHelpControllerEnh* wbAppModule::GetHelpController()
 {
-    if (m_help)
-        return m_help.get();
-    m_help.reset(new wxHtmlHelpController(wxHF_DEFAULT_STYLE | wxHF_FLAT_TOOLBAR));
-    wxArrayString books;
-    wxDir::GetAllFiles(folder, &books, wxT("*.htb"), wxDIR_FILES | wxDIR_HIDDEN);
-    for (const wxString& book : books)
-        m_help->AddBook(wxFileName(book), false);
+    if (!m_help)
+        m_help.reset(new wxHtmlHelpControllerEnh(wxHF_EMBEDDED | wxHF_DEFAULT_STYLE | wxHF_FLAT_TOOLBAR));
     return m_help.get();
+}
+
+wxArrayString wbAppModule::FindHelpBooks()
+{
+    const wxString folder = HelpAppFolder();
+    wxArrayString books;
+    if (pmProjectManager* manager = Manager())
+    {
+        wxString framework;
+        if (manager->ReadConfigString(wxT("Files/FrameworkHelpFile"), framework) && !framework.empty())
+        {
+            wxString path = BookPath(folder, framework);
+            if (!wxFileExists(path))
+                path = BookPath(folder, wxT("wx28/wx.htb"));
+            if (wxFileExists(path))
+                books.Add(path);
+        }
+        wxString extra;
+        if (manager->ReadConfigString(wxT("Files/ExtraHelpFiles"), extra))
+        {
+            // Empty pieces name the folder itself, which is no file.
+            for (const wxString& piece : wxSplit(extra, wxT(','), wxT('\0')))
+                for (const wxString& name : wxSplit(piece, wxT(';'), wxT('\0')))
+                {
+                    const wxString path = BookPath(folder, name);
+                    if (wxFileExists(path))
+                        books.Add(path);
+                }
+        }
+    }
+    wxArrayString own;
+    if (wxDirExists(folder))
+        wxDir::GetAllFiles(folder, &own, wxT("*.htb"), wxDIR_FILES | wxDIR_HIDDEN);
+    own.Sort();
+    for (const wxString& book : own)
+        books.Add(book);
+    return books;
+}
+
+bool wbAppModule::LoadHelpBooks()
+{
+    if (m_booksLoaded)
+        return false;
+    m_booksLoaded = true;
+    const wxArrayString books = FindHelpBooks();
+    if (books.empty())
+        return true;
+    wxHtmlHelpControllerEnh* help = GetHelpController();
+    wxProgressDialog progress(_("Loading Manuals"), _("Please wait, loading manuals..."), int(books.size()),
+                              nullptr, wxPD_AUTO_HIDE | wxPD_APP_MODAL);
+    for (size_t i = 0; i < books.size(); ++i)
+    {
+        progress.Update(int(i), wxString::Format(_("Please wait, loading %s (%d of %d)..."),
+                                                 wxFileName(books[i]).GetFullName(), int(i + 1), int(books.size())));
+        help->AddBook(wxFileName(books[i]), false);
+        ++m_booksAdded;
+    }
+    return true;
+}
+
+wxHtmlHelpControllerEnh* wbAppModule::ShowBookshelf()
+{
+    pmProjectManager* manager = Manager();
+    wxWindow* frame = manager ? manager->FindTopLevelFrame() : nullptr;
+    if (!frame && wxTheApp)
+        frame = wxTheApp->GetTopWindow();
+    if (!manager || !frame)
+        return nullptr;
+    wxHtmlHelpControllerEnh* help = GetHelpController();
+    wxAuiManager& aui = manager->GetAuiManager();
+    if (!aui.GetPane(kBookshelfPane).IsOk())
+    {
+        auto* window = new wxHtmlHelpWindowEnh;
+        help->SetHelpWindow(window);
+        window->Create(frame, wxID_ANY, wxDefaultPosition, wxSize(350, 400), wxTAB_TRAVERSAL | wxNO_BORDER,
+                       wxHF_DEFAULT_STYLE | wxHF_FLAT_TOOLBAR | wxHF_EMBEDDED);
+        aui.AddPane(window, wxAuiPaneInfo()
+                                .Name(kBookshelfPane)
+                                .Caption(_("Bookshelf"))
+                                .Right()
+                                .BestSize(350, 400)
+                                .MinSize(150, 100));
+    }
+    aui.GetPane(kBookshelfPane).Show();
+    aui.Update();
+    return help;
 }
 
 bool wbAppModule::OnExit()

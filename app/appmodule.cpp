@@ -1,4 +1,5 @@
 #include "app/appmodule.h"
+#include "widgets/htmlhelpenh.h"
 #include "app/maintoolbar.h"
 #include "widgets/toolbarcustomisation.h"
 
