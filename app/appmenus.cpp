@@ -73,6 +73,7 @@ struct MenuRow
 
 #ifdef __WXGTK__
 // GTK cannot bind Ctrl+Tab to a menu item: it moves the keyboard focus.
+// The main frame takes the key itself (wbFrame::OnCharHook).
 const char* const kSwitchWindowAccelerator = "";
 #else
 const char* const kSwitchWindowAccelerator = "Ctrl+Tab";

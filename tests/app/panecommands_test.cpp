@@ -4,6 +4,8 @@
 
 #include <wx/aui/framemanager.h>
 #include <wx/bookctrl.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/regex.h>
 
 #include "app/appmenuids.h"
@@ -11,6 +13,9 @@
 #include "app/outputwindow.h"
 #include "designmodulefixture.h"
 #include "editor/dialogview.h"
+#include "app/programrun.h"
+#include "support/filesupport.h"
+#include "support/testsupport.h"
 #include "support/uisupport.h"
 #include "widgets/switcherdialog.h"
 
@@ -145,5 +150,45 @@ TEST_F(PaneCommands, ChoosingErrorsShowsTheHiddenOutputPaneOnThatPage)
     EXPECT_EQ(_("Pane Switcher"), caption);
     EXPECT_TRUE(OutputPane().IsShown());
     EXPECT_EQ(wbOutputWindow::PAGE_ERRORS, m_output->GetSelection());
+}
+}  // namespace
+
+namespace
+{
+// The whole designer on a display of its own under a window manager: the
+// user holds Ctrl and presses Tab in the main window, the pane switcher
+// opens, and letting go of Ctrl closes it with the pane picked.
+TEST(PaneSwitcherByKeys, CtrlTabTypedInTheMainWindowOpensTheSwitcherAndReleasingCtrlPicks)
+{
+    fwtest::TempDir home;
+    ASSERT_TRUE(wxFileName::Mkdir(home.File("run"), 0700));
+    const wxString sample = fwtest::BinaryDir() + "/Samples/Elements/Elements.fwp";
+    ASSERT_TRUE(wxCopyFile(sample, home.File("Elements.fwp")));
+    const std::string script =
+        "openbox >/dev/null 2>&1 & wm=$!\n"
+        "until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do sleep 0.1; done\n"
+        "\"$DESIGNER\" \"$PROJECT\" >designer.log 2>&1 & pid=$!\n"
+        "w=$(timeout 60 xdotool search --sync --onlyvisible --name ' - Formwrighter$' | head -1)\n"
+        "[ -n \"$w\" ] && echo 'main window'\n"
+        "xdotool windowactivate --sync \"$w\"\n"
+        "xdotool keydown ctrl key Tab\n"
+        "timeout 30 xdotool search --sync --onlyvisible --name '^Pane Switcher$' >/dev/null && echo 'switcher shown'\n"
+        "xdotool keyup ctrl\n"
+        "i=0; while [ $i -lt 400 ] && xdotool search --onlyvisible --name '^Pane Switcher$' >/dev/null; do "
+        "sleep 0.05; i=$((i+1)); done\n"
+        "xdotool search --onlyvisible --name '^Pane Switcher$' >/dev/null || echo 'switcher gone'\n"
+        "kill $pid; wait $pid; kill $wm\n";
+    ASSERT_TRUE(fwtest::WriteBytes(home.File("drive.sh"), script));
+    const std::string homePath = home.Path().ToStdString();
+    const fwtest::RunResult run = fwtest::RunCommand(
+        "cd " + fwtest::ShellQuote(homePath) + " && env -u DISPLAY -u FORMWRIGHTERDIR HOME=" +
+        fwtest::ShellQuote(homePath) + " XDG_CONFIG_HOME=" + fwtest::ShellQuote(homePath + "/config") +
+        " XDG_RUNTIME_DIR=" + fwtest::ShellQuote(homePath + "/run") + " DESIGNER=" +
+        fwtest::ShellQuote(fwtest::DesignerPath()) + " PROJECT=" +
+        fwtest::ShellQuote(home.File("Elements.fwp").ToStdString()) +
+        " timeout 150 xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' sh drive.sh 2>&1");
+    EXPECT_NE(std::string::npos, run.output.find("main window")) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("switcher shown")) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("switcher gone")) << run.output;
 }
 }  // namespace
