@@ -14,6 +14,7 @@
 #include "base/files/fileops.h"
 #include "base/ui/messages.h"
 #include "framework/fwutils.h"
+#include "framework/imageimportdialog.h"
 #include "base/ui/windowhelpers.h"
 #include "framework/doctemplate.h"
 #include "framework/document.h"
@@ -37,7 +38,6 @@ const wxChar* const kImages = wxT("Images");
 const wxChar* const kSourceDocumentType = wxT("source-editor-document");
 const wxChar* const kImageDocumentType = wxT("image-document");
 // The image files the image chooser offers first.
-const wxChar* const kImagePatterns = wxT("*.png;*.bmp;*.xpm;*.gif;*.jpg;*.jpeg;*.ico;*.cur;*.tif;*.tiff");
 // The main tool bar's configuration choice.
 const int kConfigurationChoiceId = wbID_CONFIGURATION_CHOICE;
 
@@ -502,22 +502,23 @@ bool wbDialogModule::ImportImages()
     // Images need their document kind; without it nothing could be added.
     if (!project || !manager->FindTemplateByTypeName(kImageDocumentType))
         return false;
-    wxString folder = manager->GetConfigString(wxT("General/LastImageDir"), wxEmptyString);
-    const bool copy = manager->GetConfigBool(wxT("General/CopyImages"), true);
-    wxString browsed = folder;
-    const wxArrayString files = ChooseFilesToOpen(
-        _("Please choose one or more images to import into the project."), _("Image Chooser"),
-        folder,
-        wxString::Format(wxT("%s (%s)|%s|%s (*)|*"), _("Image files"), kImagePatterns,
-                         kImagePatterns, _("All files")),
-        manager->FindTopLevelFrame(), &browsed);
-    if (files.empty())
+    const wxString folder = manager->GetConfigString(wxT("General/LastImageDir"), wxEmptyString);
+    ixImportImageDialog dialog;
+    dialog.SetTakeCopies(manager->GetConfigBool(wxT("General/CopyImages"), true));
+    dialog.Create(folder, project, false, true,
+                  _("Please choose one or more images to import into the project."), manager->FindTopLevelFrame(),
+                  _("Image Chooser"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    if (dialog.ShowModal() != wxID_OK)
         return false;
+    const bool copy = dialog.GetTakeCopies();
     if (wxConfigBase* config = manager->GetConfig())
     {
         config->Write(wxT("General/CopyImages"), copy);
-        config->Write(wxT("General/LastImageDir"), browsed);
+        config->Write(wxT("General/LastImageDir"), dialog.GetBrowserFolder());
     }
+    const wxArrayString files = dialog.GetChosenFiles();
+    if (files.empty())
+        return false;
     pmDocument* last = nullptr;
     for (const wxString& file : files)
         last = AddImageToProject(file, project, copy);

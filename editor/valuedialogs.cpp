@@ -19,6 +19,8 @@
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
 #include "editor/propertyeditordata.h"
+#include "framework/imageimportdialog.h"
+#include "framework/projectmanager.h"
 
 namespace
 {
@@ -288,17 +290,18 @@ wxString ChooseImage(wxWindow* parent, const wxString& projectFolder, const wxSt
     wxString folder;
     if (config)
         config->Read(kLastImageFolderKey, &folder);
-    const wxString wildcard = _("Image files") + wxT(" (*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.ico;*.xpm;*.svg)|") +
-                              wxT("*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.ico;*.xpm;*.svg|") + _("All files") +
-                              wxT(" (*)|*");
-    const wxString chosen = ChooseFileToOpen(_("Please choose an image to embed."), folder,
-                                             wxFileName(currentValue).GetFullName(), wildcard, parent);
-    if (chosen.empty())
+    pmProjectManager* manager = pmGetProjectManager();
+    pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
+    ixImportImageDialog dialog(folder, project, true, false, _("Please choose an image to embed."), parent,
+                               _("Image Chooser"), wxDefaultPosition, wxDefaultSize,
+                               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    if (dialog.ShowModal() != wxID_OK)
         return wxString();
-    wxFileName file(chosen);
     if (config)
-        config->Write(kLastImageFolderKey, file.GetPath());
-    if (!file.FileExists())
+        config->Write(kLastImageFolderKey, dialog.GetBrowserFolder());
+    const wxString chosen = dialog.GetChosenImageFile();
+    wxFileName file(chosen);
+    if (chosen.empty() || !file.FileExists())
         return wxString();
     wxString result = chosen;
     if (!projectFolder.empty() && file.MakeRelativeTo(projectFolder))

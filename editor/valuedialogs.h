@@ -111,9 +111,11 @@ wxString DateToPropertyValue(const wxDateTime& date);
 // The stored date; older free-form texts are still read; invalid when none.
 wxDateTime PropertyValueToDate(const wxString& text);
 
-// Stand-in for the image chooser: asks for an image file, starting in the
-// last image folder, and gives its path relative to the project folder with
-// "/" separators; empty when nothing (or no existing file) was chosen.
+// The image chooser: the image import dialog in single-image mode on the
+// current project's image notes (or, on its other page, the file system,
+// starting in the last image folder); the chosen file's path relative to
+// the project's data folder with "/" separators; empty when nothing (or no
+// existing file) was chosen.
 wxString ChooseImage(wxWindow* parent, const wxString& projectFolder, const wxString& currentValue);
 
 // The colour dialog opened on the colour a value names (a system colour

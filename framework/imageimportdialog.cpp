@@ -290,11 +290,16 @@ void ixImportImageDialog::OnRemoveAll(wxCommandEvent&)
         m_list->Clear();
 }
 
-void ixImportImageDialog::OnOK(wxCommandEvent&)
+void ixImportImageDialog::AcceptChoices()
 {
     if (!m_singleImage && m_list)
         m_chosenFiles = m_list->GetStrings();
     TransferDataFromWindow();
+}
+
+void ixImportImageDialog::OnOK(wxCommandEvent&)
+{
+    AcceptChoices();
     EndModal(wxID_OK);
 }
 

@@ -66,6 +66,9 @@ public:
     // What the buttons do, as their clicks call them.
     void AddSelected();
     void AddAll();
+    // What OK does before the dialog ends: the list becomes the chosen files
+    // (multi-image mode) and the controls' values are taken.
+    void AcceptChoices();
 
     // The dialog's size on a display whose client area is given: 600 x 550,
     // or on a small display (600 pixels high or less) the client area

@@ -11,6 +11,7 @@
 
 #include "framework/document.h"
 #include "framework/fwutils.h"
+#include "framework/imagenote.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/rootdocuments.h"
@@ -19,7 +20,10 @@ const char* const kImageNoteTypeName = "image-document";
 
 bool IsImageNoteDocument(const pmDocument* document)
 {
-    return document && document->GetTypeName() == kImageNoteTypeName;
+    // Documents of the image kind that stand in for the note (kept from a
+    // project written by a later version, say) count as well.
+    return document && (dynamic_cast<const pmImageNoteDocument*>(document) ||
+                        document->GetTypeName() == kImageNoteTypeName);
 }
 
 namespace

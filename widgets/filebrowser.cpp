@@ -36,8 +36,11 @@ wxGenericDirCtrl* wxFileBrowserWindowFactory::CreateDirCtrl(wxFileBrowserWindow*
         style |= wxDIRCTRL_SHOW_FILTERS;
     if (!(browserStyle & wxFB_SHOW_FILES))
         style |= wxDIRCTRL_DIR_ONLY;
-    // The tree opens at the user's home folder.
-    auto* tree = new wxFileBrowserDirCtrl(browser, kTreeId, wxGetHomeDir(), wxDefaultPosition, wxDefaultSize, style,
+    // The tree opens at the user's home folder. It starts with a size: at
+    // the toolkit's default one the filter choice leaves the tree a
+    // negative height, which GTK refuses.
+    auto* tree = new wxFileBrowserDirCtrl(browser, kTreeId, wxGetHomeDir(), wxDefaultPosition,
+                                          wxSize(ScaleByDisplay(200, browser), ScaleByDisplay(200, browser)), style,
                                           filter, filterIndex, "treeCtrl");
     tree->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
     return tree;

@@ -6,11 +6,13 @@
 #include <wx/bookctrl.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
+#include <wx/stattext.h>
 #include <wx/treectrl.h>
 
 #include "app/outputwindow.h"
 #include "app/processes.h"
 #include "app/projectfolders.h"
+#include "framework/imageimportdialog.h"
 #include "framework/doctemplate.h"
 #include "framework/module.h"
 #include "framework/settingsdialog.h"
@@ -20,6 +22,7 @@
 #include "model/proxy.h"
 #include "support/launchrecorder.h"
 #include "support/uisupport.h"
+#include "widgets/filebrowser.h"
 
 namespace
 {
@@ -417,6 +420,39 @@ public:
     int asked = 0;
 };
 
+// Answers the image import dialog: lists the files on its "Files" page,
+// copies them when asked, and presses OK.
+class ImportChoice
+{
+public:
+    ImportChoice(const std::vector<wxString>& files, int copy = -1)
+        : m_answer([files, copy, this](wxDialog* dialog) {
+              auto* importer = dynamic_cast<ixImportImageDialog*>(dialog);
+              EXPECT_NE(nullptr, importer);
+              if (!importer)
+                  return int(wxID_CANCEL);
+              offeredFolder = importer->GetBrowserFolder();
+              prompt = wxStaticCast(importer->FindWindow(ixImportImageDialog::ID_PROMPT), wxStaticText)->GetLabel();
+              for (const wxString& file : files)
+              {
+                  importer->GetFileBrowser()->SetPath(file);
+                  importer->AddSelected();
+              }
+              if (copy != -1)
+                  wxStaticCast(importer->FindWindow(ixImportImageDialog::ID_LINK_OR_COPY), wxChoice)
+                      ->SetSelection(copy);
+              importer->AcceptChoices();
+              return int(wxID_OK);
+          })
+    {
+    }
+    wxString offeredFolder, prompt;
+    int Count() const { return m_answer.Count(); }
+
+private:
+    fwtest::ModalDialogAnswerer m_answer;
+};
+
 wxArrayString TitlesIn(pmDocument* folder)
 {
     wxArrayString titles;
@@ -430,8 +466,9 @@ TEST_F(DesignCommands, ImageCommandsNeedTheImageKindAndLandInTheImagesFolder)
 {
     pmProject* project = NewProject(wxT("img"));
     pmDocument* images = FolderOf(project, wxT("Images"));
-    fwtest::WriteBytes(m_dir.File("outside/logo.png"), "png");
-    fwtest::WriteBytes(m_dir.File("outside/icon.xpm"), "xpm");
+    wxFileName::Mkdir(m_dir.File("outside"));
+    ASSERT_TRUE(fwtest::WriteBytes(m_dir.File("outside/logo.png"), "png"));
+    ASSERT_TRUE(fwtest::WriteBytes(m_dir.File("outside/icon.xpm"), "xpm"));
     wxCommandEvent event(wxEVT_MENU);
     // The program's own image kind gives way to the test's, which records
     // its saves and answers for the clipboard.
@@ -440,11 +477,13 @@ TEST_F(DesignCommands, ImageCommandsNeedTheImageKindAndLandInTheImagesFolder)
         // Without the image kind nothing is asked and nothing added.
         FileChooser chooser;
         chooser.files.Add(m_dir.File("outside/logo.png"));
+        fwtest::ModalDialogAnswerer dialogs([](wxDialog*) { return wxID_OK; });
         Select(images);
         m_module->OnImportImages(event);
         m_module->OnAddImage(event);
         m_module->OnPasteNewImage(event);
         EXPECT_EQ(0, chooser.asked);
+        EXPECT_EQ(0, dialogs.Count());
         EXPECT_TRUE(images->GetChildren().empty());
     }
 
@@ -471,12 +510,16 @@ TEST_F(DesignCommands, ImageCommandsNeedTheImageKindAndLandInTheImagesFolder)
     // the copy choice are remembered; the last image is opened.
     m_config->Write(wxT("General/LastImageDir"), m_dir.File("outside"));
     m_config->Write(wxT("General/CopyImages"), false);
-    FileChooser chooser;
-    chooser.files.Add(m_dir.File("outside/logo.png"));
-    chooser.files.Add(m_dir.File("outside/icon.xpm"));
-    m_module->OnImportImages(event);
-    EXPECT_EQ(m_dir.File("outside"), chooser.offeredFolder);
-    EXPECT_EQ("Pasted Untitled logo.png icon.xpm", wxJoin(TitlesIn(images), ' '));
+    wxString offeredFolder;
+    {
+        // The user adds both files to the list in the image import dialog.
+        ImportChoice choice({m_dir.File("outside/icon.xpm"), m_dir.File("outside/logo.png")});
+        m_module->OnImportImages(event);
+        offeredFolder = choice.offeredFolder;
+        EXPECT_EQ("Please choose one or more images to import into the project.", choice.prompt);
+    }
+    EXPECT_EQ(m_dir.File("outside"), offeredFolder);
+    ASSERT_EQ("Pasted Untitled icon.xpm logo.png", wxJoin(TitlesIn(images), ' '));
     EXPECT_FALSE(images->GetChildren()[2]->OwnsFile()) << "linked, as the setting says";
     EXPECT_FALSE(wxFileExists(m_dir.File("img/logo.png")));
     EXPECT_EQ(m_dir.File("outside"), m_config->Read(wxT("General/LastImageDir")));
@@ -484,12 +527,42 @@ TEST_F(DesignCommands, ImageCommandsNeedTheImageKindAndLandInTheImagesFolder)
 
     // Add Image Files asks from an image too (its folder takes more);
     // choosing nothing adds nothing.
-    chooser.files.clear();
-    const int asked = chooser.asked;
+    ImportChoice nothing({});
     Select(images->GetChildren()[2]);
     m_module->OnAddImageFiles(event);
-    EXPECT_EQ(asked + 1, chooser.asked);
+    EXPECT_EQ(1, nothing.Count());
     EXPECT_EQ(4u, images->GetChildren().size());
+}
+
+TEST_F(DesignCommands, ImportedCopiesTakeFreeNamesAndTheLastOneOpens)
+{
+    pmProject* project = NewProject(wxT("copies"));
+    pmDocument* images = FolderOf(project, wxT("Images"));
+    m_manager->AddTemplate(new ImageTemplate);
+    wxFileName::Mkdir(m_dir.File("camera"));
+    ASSERT_TRUE(fwtest::WriteBytes(m_dir.File("camera/photo.png"), "png"));
+    m_config->Write(wxT("General/LastImageDir"), m_dir.File("camera"));
+    wxCommandEvent event(wxEVT_MENU);
+    for (int run = 0; run < 2; ++run)
+    {
+        ImportChoice choice({m_dir.File("camera/photo.png")}, 1);
+        Select(images);
+        m_module->OnImportImages(event);
+    }
+    EXPECT_EQ("photo.png photo1.png", wxJoin(TitlesIn(images), ' '));
+    EXPECT_TRUE(wxFileExists(project->GetDataFolder() + "/photo.png"));
+    EXPECT_TRUE(wxFileExists(project->GetDataFolder() + "/photo1.png"));
+    ASSERT_EQ(2u, images->GetChildren().size());
+    EXPECT_TRUE(images->GetChildren()[1]->OwnsFile());
+    EXPECT_TRUE(m_config->ReadBool(wxT("General/CopyImages"), false));
+    EXPECT_EQ(m_dir.File("camera"), m_config->Read(wxT("General/LastImageDir")));
+
+    // Cancelled: nothing added, nothing remembered.
+    m_config->Write(wxT("General/LastImageDir"), wxT("/nowhere"));
+    fwtest::ModalDialogAnswerer cancel([](wxDialog*) { return wxID_CANCEL; });
+    m_module->OnImportImages(event);
+    EXPECT_EQ(2u, images->GetChildren().size());
+    EXPECT_EQ("/nowhere", m_config->Read(wxT("General/LastImageDir")));
 }
 
 TEST_F(DesignCommands, ADroppedImageIsCopiedOrLinkedAsTheUserAnswers)

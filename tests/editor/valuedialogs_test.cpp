@@ -2,6 +2,11 @@
 // the stored forms of what they give.
 #include <gtest/gtest.h>
 
+#include <wx/image.h>
+
+#include "framework/imageimportdialog.h"
+#include "widgets/filebrowser.h"
+
 #include <wx/calctrl.h>
 #include <wx/colordlg.h>
 #include <wx/frame.h>
@@ -157,23 +162,53 @@ TEST(ValueDialogs, FileNamesInsideTheProjectAreStoredRelative)
     EXPECT_EQ(result, wxT("file://") + project.Path() + wxT("/doc/page.html"));
 }
 
+namespace
+{
+// Picks a file on the image chooser's "Files" page and presses OK (or
+// cancels when the path is empty).
+class ImageChoice
+{
+public:
+    explicit ImageChoice(const wxString& path)
+        : m_answer([path, this](wxDialog* dialog) {
+              auto* chooser = dynamic_cast<ixImportImageDialog*>(dialog);
+              EXPECT_NE(nullptr, chooser);
+              if (!chooser || path.empty())
+                  return int(wxID_CANCEL);
+              title = chooser->GetTitle();
+              chooser->ShowResourcesPage(false);
+              chooser->GetFileBrowser()->SetPath(path);
+              return int(wxID_OK);
+          })
+    {
+    }
+    wxString title;
+
+private:
+    fwtest::ModalDialogAnswerer m_answer;
+};
+}  // namespace
+
 TEST(ValueDialogs, ImageChoiceNeedsAnExistingFile)
 {
     fwtest::TempDir project;
     wxMkdir(project.File(wxT("res")));
-    ASSERT_TRUE(fwtest::WriteBytes(project.File(wxT("res/logo.png")), "png"));
+    wxImage picture(4, 4);
+    ASSERT_TRUE(picture.SaveFile(project.File(wxT("res/logo.png")), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(fwtest::WriteBytes(project.File(wxT("res/notes.txt")), "text"));
     fwtest::TestFrame frame;
     {
-        fwtest::PathChoice choice(project.File(wxT("res/logo.png")));
+        ImageChoice choice(project.File(wxT("res/logo.png")));
         EXPECT_EQ(ChooseImage(frame.frame, project.Path(), wxT("x/old.png")), wxT("res/logo.png"));
-        EXPECT_EQ(choice.offeredFile, wxT("old.png"));
+        EXPECT_EQ(choice.title, wxT("Image Chooser"));
     }
     {
-        fwtest::PathChoice choice(project.File(wxT("res/missing.png")));
+        // No image selected: nothing is chosen.
+        ImageChoice choice(project.File(wxT("res/notes.txt")));
         EXPECT_EQ(ChooseImage(frame.frame, project.Path(), wxEmptyString), wxT(""));
     }
     {
-        fwtest::PathChoice cancelled(wxEmptyString);
+        ImageChoice cancelled(wxEmptyString);
         wxString result = wxT("kept");
         EXPECT_FALSE(ChooseElementPropertyValue(frame.frame, wxT("image"), wxT("Bitmap"), wxT("a.png"),
                                                 project.Path(), result));

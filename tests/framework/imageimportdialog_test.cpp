@@ -7,6 +7,7 @@
 #include <wx/treectrl.h>
 
 #include "framework/imageimportdialog.h"
+#include "framework/imagenote.h"
 #include "framework/projectimagebrowser.h"
 #include "support/uisupport.h"
 #include "fwfixture.h"
@@ -136,7 +137,13 @@ TEST_F(ImageImport, SingleImageModeReturnsTheSelectedNote)
 {
     pmProject* project = MakeProject(wxT("p.fwp"));
     fwtest::NoteDocument* folder = AddNote(project->GetRootDocument(), "Images");
-    fwtest::LeafNote* image = AddImage(folder, "logo.png");
+    AddImage(folder, "stand-in.png");
+    // The image note kind itself.
+    auto* image = new pmImageNoteDocument("logo.png");
+    image->SetProject(project);
+    folder->AddChild(image);
+    image->SetFilename("logo.png");
+    SavePng(image->GetFullPath(), 30, 20);
     ixImportImageDialog dialog("", project, true, false, "Please choose an image to embed.", nullptr,
                                "Image Chooser");
     EXPECT_EQ(nullptr, dialog.FindWindow(ixImportImageDialog::ID_LIST));

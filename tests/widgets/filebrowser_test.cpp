@@ -80,6 +80,7 @@ TEST(FileBrowser, PluginsDrawTheirKindsOfFiles)
     SavePng(dir.File("square.png"), 100, 100);
     ASSERT_TRUE(fwtest::WriteBytes(dir.File("broken.png"), "no picture here"));
     ASSERT_TRUE(fwtest::WriteBytes(dir.File("d.svg"), "<svg/>"));
+    ASSERT_TRUE(fwtest::WriteBytes(dir.File("e.xpm"), "xpm"));
     BrowserFixture b;
     EXPECT_EQ(b.image, b.browser->FindPlugin("/x/photo.TIF"));
     EXPECT_TRUE(wxDynamicCast(b.browser->FindPlugin("/x/drawing.svg"), wxFileBrowserPluginDefault));
@@ -90,6 +91,8 @@ TEST(FileBrowser, PluginsDrawTheirKindsOfFiles)
     b.Select(dir.File("broken.png"));
     EXPECT_EQ(wxSize(32, 32), b.image->GetLastImageRect().GetSize()) << "the placeholder";
     EXPECT_EQ("broken.png", b.browser->GetPreviewWindow()->GetCaption());
+    b.Select(dir.File("e.xpm"));
+    EXPECT_EQ(wxSize(32, 32), b.image->GetLastImageRect().GetSize()) << "a broken XPM file too";
 
     // An SVG file gets the crossed box: the corner and the centre are drawn
     // in the window text colour on the face colour.
