@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "app/ipcservice.h"
+#include "app/artprovider.h"
 #include "app/elementcommands.h"
 #include "model/newelement.h"
 
@@ -287,6 +288,11 @@ wxString wbApp::GetDefaultDocumentsFolder() const
 
 bool wbApp::OnInit()
 {
+    // The help window's pictures are the program's own; pushed before the
+    // named icons are made, which take the page picture from it. A batch
+    // run draws nothing.
+    if (!m_headless)
+        wxArtProvider::Push(new wbArtProvider);
     m_services.reset(new wbAppServices(*this));
     wbSetLibraryServices(m_services.get());
 
@@ -369,7 +375,14 @@ bool wbApp::OnInit()
 
     // A batch run shows nothing, so it builds no window.
     if (!m_batchRun)
+    {
         BuildMainFrame();
+        // The manuals load now unless the user has them loaded when help
+        // is first shown.
+        wbAppModule* appModule = wbAppModule::Find();
+        if (appModule && !m_projectManager->GetConfigBool(wxT("General/LoadHelpOnDemand"), true))
+            appModule->LoadHelpBooks();
+    }
 
     bool recovered = m_batchRun ? false : RecoverAutoSavedFiles();
 

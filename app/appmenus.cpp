@@ -503,10 +503,15 @@ wxString DialogHelpBook()
 }
 }  // namespace
 
-bool wbShowHelp(const wxString& topic, wxWindow* window)
+bool wbShowHelp(const wxString& shownTopic, wxWindow* window)
 {
     if (g_helpShower)
-        return g_helpShower(topic, window);
+        return g_helpShower(shownTopic, window);
+    // A translated book names its pages in its own language.
+    wxString topic = shownTopic;
+    wbApp* app = wbFindApp();
+    if (!topic.empty() && app && wxFileName(DialogHelpBook()).GetPath() != wxFileName(app->GetAppDir(), wxEmptyString).GetPath())
+        topic = wxGetTranslation(topic);
     if (window)
     {
         // The dialog's own help: a modal help dialog over it, gone when it
@@ -604,10 +609,9 @@ bool wbAppModule::LoadHelpBooks()
 wxHtmlHelpControllerEnh* wbAppModule::ShowBookshelf()
 {
     pmProjectManager* manager = Manager();
-    wxWindow* frame = manager ? manager->FindTopLevelFrame() : nullptr;
-    if (!frame && wxTheApp)
-        frame = wxTheApp->GetTopWindow();
-    if (!manager || !frame)
+    // The pane is a child of the frame whose panes the manager lays out.
+    wxWindow* frame = manager ? manager->GetAuiManager().GetManagedWindow() : nullptr;
+    if (!frame)
         return nullptr;
     wxHtmlHelpControllerEnh* help = GetHelpController();
     wxAuiManager& aui = manager->GetAuiManager();
@@ -631,6 +635,15 @@ wxHtmlHelpControllerEnh* wbAppModule::ShowBookshelf()
 
 bool wbAppModule::OnExit()
 {
+    // The Bookshelf pane's window tells its controller when it goes, so it
+    // goes first, out of the frame's layout.
+    if (m_help && m_help->GetHelpWindow())
+    {
+        wxWindow* window = m_help->GetHelpWindow();
+        if (pmProjectManager* manager = Manager())
+            manager->GetAuiManager().DetachPane(window);
+        delete window;
+    }
     m_help.reset();
     return true;
 }
