@@ -501,5 +501,9 @@ TEST_F(AppMenus, CommandsTheDesignerCannotCarryOutYetStayDisabled)
                    wbID_ADD_SOURCE_FILES, wbID_SET_UP})
         EXPECT_EQ("disabled", StateOf(id)) << id;
     EXPECT_EQ("enabled", StateOf(wbID_SETTINGS));
+    // Those that exist now, with a project open.
+    for (int id : {wbID_EXPORT_XRC, wbID_EXPORT_XRC_QUIETLY, wbID_IMPORT_XRC, wbID_SWITCH_WINDOW,
+                   wbID_CHECK_FOR_UPDATES})
+        EXPECT_NE("disabled", StateOf(id)) << id;
 }
 }  // namespace
