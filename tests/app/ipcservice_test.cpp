@@ -94,6 +94,13 @@ protected:
         return Await([&] { return wxFileName::Exists(m_socket) && Connect("Formwrighter") != nullptr; });
     }
     std::string Log() { return ReadBytes(m_home.File("designer.log")); }
+    wxString DialogClass()
+    {
+        auto* design = wxDynamicCast(m_windows->GetChildren().front(), wbDialogDocument);
+        return design && design->GetElement() ? design->GetElement()->GetProperties().GetPropertyString("Class")
+                                              : wxString();
+    }
+    wxString TextIdName() { return m_text ? m_text->GetProperties().GetPropertyString("Id name") : wxString(); }
 
     TempDir m_home;
     wxString m_runtime;
@@ -140,6 +147,19 @@ TEST_F(IpcService, TopicsOpeningExportAndAHandedOnProjectReachTheRunningCopy)
     }
     EXPECT_TRUE(Await([&] { return wxFileExists(m_home.File("three/res/app.xrc")); }))
         << "the handed-on project was opened by the running copy\n" << Log();
+
+    // The element's design comes into the main window, whose title then
+    // names it.
+    const wxString className = m_windows->GetChildren().front()->GetTitle();
+    {
+        std::unique_ptr<wxConnectionBase> conversation = Connect("Formwrighter");
+        ASSERT_NE(nullptr, conversation);
+        EXPECT_TRUE(conversation->Execute("show-element " + DialogClass() + "/" + TextIdName()));
+        conversation->Disconnect();
+    }
+    const std::string title = "^p - Formwrighter - \\[" + std::string(className.utf8_str()) + "\\]$";
+    EXPECT_TRUE(Await([&] { return RunCommand("xdotool search --name " + ShellQuote(title)).exitCode == 0; }))
+        << title << "\n" << Log();
 }
 
 TEST_F(IpcService, NoConversationWhileTheWelcomeDialogWaitsForTheUser)
