@@ -10,10 +10,12 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 
 #include "app/appmenuids.h"
 #include "base/ui/messages.h"
 #include "codegen/projectfiles.h"
+#include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
 #include "framework/document.h"
 #include "framework/project.h"
@@ -86,11 +88,19 @@ bool wbDialogModule::ExportProjectXRC(pmProject* project, bool ask)
     // A folder named in the project but not made yet is made.
     const wxString folder = wxFileName(filename).GetPath();
     if (!folder.empty() && !wxFileName::DirExists(folder))
+    {
+        // When it cannot be made, the save says why.
+        wxLogNull quiet;
         wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    if (ExportXRC(project->GetRootDocument(), filename))
+    }
+    // A file that cannot be written was already offered again by the save;
+    // only an export that could not be made is reported here.
+    bool exportFailed = false;
+    if (wbExportXRCFile(project->GetRootDocument(), filename, data, project, &exportFailed))
         return true;
-    AskUser(wxString::Format(_("Could not save to %s"), filename), wxT("XRC Export"), wxOK | wxICON_EXCLAMATION,
-            TopWindow());
+    if (exportFailed)
+        AskUser(wxString::Format(_("Could not save to %s"), filename), wxT("XRC Export"),
+                wxOK | wxICON_EXCLAMATION, TopWindow());
     return false;
 }
 

@@ -21,7 +21,7 @@ namespace
 class XRCFileChooser : public fwtest::ScriptedAnswerer
 {
 public:
-    explicit XRCFileChooser(const wxString& path) : ScriptedAnswerer({}, wxOK), m_path(path) {}
+    explicit XRCFileChooser(const wxString& path) : ScriptedAnswerer({}, wxNO), m_path(path) {}
     wxString ChooseFile(const wxString& message, const wxString& folder, const wxString& file,
                         const wxString& wildcard) override
     {
@@ -122,6 +122,19 @@ TEST_F(XRCCommands, QuietExportWithoutAStoredNameAsksAndACancelWritesNothing)
     wxArrayString files;
     wxDir::GetAllFiles(ProjectFolder(), &files, "*.xrc");
     EXPECT_TRUE(files.empty());
+}
+
+TEST_F(XRCCommands, AnUnwritableFileIsOfferedAgainOnceAndNothingElseIsSaid)
+{
+    AddDialogDesign();
+    // A plain file where the folder of the XRC file should be.
+    ASSERT_TRUE(fwtest::WriteBytes(ProjectFolder() + "/blocker", "x"));
+    m_data->m_xrcFilename = wxT("blocker/app.xrc");
+    XRCFileChooser chooser(wxEmptyString);  // answers No to the retry
+    Run(wbID_EXPORT_XRC_QUIETLY);
+    ASSERT_EQ(1u, chooser.Asked().size());
+    EXPECT_NE(wxNOT_FOUND, chooser.Asked()[0].message.Find(wxT("blocker/app.xrc"))) << chooser.Asked()[0].message;
+    EXPECT_EQ(wxNOT_FOUND, chooser.Asked()[0].message.Find(wxT("Could not save to")));
 }
 
 TEST_F(XRCCommands, ImportedHandWrittenDialogCompiles)
