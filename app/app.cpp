@@ -1,4 +1,6 @@
 #include "app/app.h"
+#include "app/ipcservice.h"
+#include "app/artprovider.h"
 #include "app/elementcommands.h"
 #include "model/newelement.h"
 
@@ -286,6 +288,11 @@ wxString wbApp::GetDefaultDocumentsFolder() const
 
 bool wbApp::OnInit()
 {
+    // The help window's pictures are the program's own; pushed before the
+    // named icons are made, which take the page picture from it. A batch
+    // run draws nothing.
+    if (!m_headless)
+        wxArtProvider::Push(new wbArtProvider);
     m_services.reset(new wbAppServices(*this));
     wbSetLibraryServices(m_services.get());
 
@@ -309,6 +316,13 @@ bool wbApp::OnInit()
 
     if (!ParseCommandLine())
         return false;
+    // A file opened from the desktop while the designer runs goes to the
+    // running copy, and this one ends.
+    if (!m_batchRun && !m_inputFile.empty() && HandOffToRunningCopy())
+    {
+        g_startupExitCode = wbEXIT_SUCCESS;
+        return false;
+    }
     // Other copies of the program are detected (not prevented). Only
     // recovery and the exit steps ask, and a batch run takes neither: it
     // would only make a designer that closes meanwhile think another copy
@@ -361,7 +375,14 @@ bool wbApp::OnInit()
 
     // A batch run shows nothing, so it builds no window.
     if (!m_batchRun)
+    {
         BuildMainFrame();
+        // The manuals load now unless the user has them loaded when help
+        // is first shown.
+        wbAppModule* appModule = wbAppModule::Find();
+        if (appModule && !m_projectManager->GetConfigBool(wxT("General/LoadHelpOnDemand"), true))
+            appModule->LoadHelpBooks();
+    }
 
     bool recovered = m_batchRun ? false : RecoverAutoSavedFiles();
 
@@ -523,8 +544,33 @@ void wbApp::FindAvailableLanguages()
 
 void wbApp::StartIpcService()
 {
-    // The service through which other processes reach a running copy
-    // starts here once it exists; a failure only reaches the debug log.
+    // A failure only reaches the debug log: the designer works without.
+    const wxString socketPath = wbGetIpcSocketPath();
+    if (socketPath.empty())
+        return;
+    // A copy that answers on the socket keeps it: starting a server would
+    // take the socket from it.
+    if (std::unique_ptr<wxConnectionBase> running{wbConnectToRunningCopy(socketPath)})
+    {
+        running->Disconnect();
+        return;
+    }
+    std::unique_ptr<wbServer> server(new wbServer);
+    wxLogNull quiet;
+    if (server->Create(socketPath))
+        m_server = std::move(server);
+    else
+        wxLogDebug(wxT("The service could not listen on %s."), socketPath);
+}
+
+bool wbApp::HandOffToRunningCopy()
+{
+    std::unique_ptr<wxConnectionBase> running{wbConnectToRunningCopy(wbGetIpcSocketPath())};
+    if (!running)
+        return false;
+    const bool sent = running->Execute(wxT("open ") + m_inputFile);
+    running->Disconnect();
+    return sent;
 }
 
 void wbApp::FindSettingsLocation()
@@ -922,6 +968,8 @@ void wbApp::OnFatalException()
 
 int wbApp::OnExit()
 {
+    // No other process reaches a designer that is closing.
+    m_server.reset();
     SaveGlobalDefaults();
     wbSetGlobalDefaultsStore(nullptr);
     if (m_elementDescriptions)

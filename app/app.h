@@ -19,6 +19,7 @@ struct wxLanguageInfo;
 class pmProject;
 class pmProjectManager;
 class wxSingleInstanceChecker;
+class wbServer;
 class wxEventLoopBase;
 class wxAutoSaveManager;
 class wbOutputWindow;
@@ -175,6 +176,9 @@ private:
     void FindAvailableLanguages();
     bool IsLanguageAvailable(const wxLanguageInfo& info) const;
     void StartIpcService();
+    // Sends the file named on the command line to a running copy ("open
+    // <absolute path>"); false when no copy accepts it.
+    bool HandOffToRunningCopy();
     void FindSettingsLocation();
     void FindDefinitionFiles();
     void LoadDefinitions();
@@ -226,6 +230,8 @@ private:
     wbAppSettingsState m_fallbackState;
     int m_displayScalePercent = 0;
     std::unique_ptr<wxSingleInstanceChecker> m_singleInstance;
+    // The service for other processes; none in a batch run.
+    std::unique_ptr<wbServer> m_server;
     FILE* m_logFile = nullptr;
     std::unique_ptr<wbMessageAnswerer> m_batchAnswerer;
     wxAssertHandler_t m_previousAssertHandler = nullptr;

@@ -69,6 +69,15 @@ void wbFrame::CreateDefaultStatusBar()
 
 void wbFrame::OnCharHook(wxKeyEvent& event)
 {
+    // GTK keeps Ctrl+Tab from the menus (it moves the keyboard focus), so
+    // the main frame takes it first for the pane switcher.
+    if (IsMainFrame() && event.GetModifiers() == wxMOD_CONTROL && event.GetKeyCode() == WXK_TAB)
+    {
+        wxCommandEvent command(wxEVT_MENU, wbID_SWITCH_WINDOW);
+        command.SetEventObject(this);
+        ProcessWindowEvent(command);
+        return;
+    }
     if (!IsMainFrame() || event.GetModifiers() != wxMOD_CONTROL || event.GetKeyCode() != 'W')
     {
         event.Skip();

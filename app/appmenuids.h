@@ -13,6 +13,8 @@ enum
     // File menu.
     wbID_EXPORT_XRC = 1252,
     wbID_IMPORT_XRC = 1253,
+    // Writes the project's XRC file without asking for its name.
+    wbID_EXPORT_XRC_QUIETLY = 1254,
     wbID_DOCUMENT_PROPERTIES = 1255,
     wbID_IMPORT_IMAGES = 1256,
     wbID_PASTE_NEW_IMAGE = 1257,

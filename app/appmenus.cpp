@@ -10,6 +10,9 @@
 #include "app/appmodule.h"
 #include "app/generalsettingspage.h"
 #include "app/processes.h"
+#include "widgets/about/aboutdialoghtmlwindow.h"
+#include "widgets/about/htmlaboutdialog.h"
+#include "widgets/htmlhelpenh.h"
 #include "base/ui/menuaccelerators.h"
 #include "base/ui/launch.h"
 #include "base/ui/messages.h"
@@ -32,6 +35,10 @@
 #include <wx/dialog.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/htmlwin.h>
+#include <wx/aui/framemanager.h>
+#include <wx/stdpaths.h>
+#include <wx/progdlg.h>
+#include <wx/dcscreen.h>
 #include <wx/sizer.h>
 #include <wx/cshelp.h>
 #include <wx/filehistory.h>
@@ -67,6 +74,7 @@ struct MenuRow
 
 #ifdef __WXGTK__
 // GTK cannot bind Ctrl+Tab to a menu item: it moves the keyboard focus.
+// The main frame takes the key itself (wbFrame::OnCharHook).
 const char* const kSwitchWindowAccelerator = "";
 #else
 const char* const kSwitchWindowAccelerator = "Ctrl+Tab";
@@ -462,40 +470,187 @@ void wbSetHelpShower(const wbHelpShower& shower)
     g_helpShower = shower;
 }
 
-bool wbShowHelp(const wxString& topic, wxWindow* window)
+namespace
+{
+const char* const kHelpBookName = "formwrighter.htb";
+const char* const kBookshelfPane = "Bookshelf";
+
+// The program's folder: the application's, or the running program's own
+// where there is no designer application (the tests).
+wxString HelpAppFolder()
+{
+    if (wbApp* app = wbFindApp())
+        return app->GetAppDir();
+    return wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+}
+
+// A book's path as the settings give it: relative ones are under the
+// program's folder.
+wxString BookPath(const wxString& folder, const wxString& name)
+{
+    wxFileName path(name);
+    if (!path.IsAbsolute())
+        path = wxFileName(folder + wxFILE_SEP_PATH + name);
+    path.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    return path.GetFullPath();
+}
+
+// The compiled manual the dialogs' help buttons open: a translated copy
+// first.
+wxString DialogHelpBook()
+{
+    if (wbApp* app = wbFindApp())
+        return app->GetLocalizedAppFilePath(kHelpBookName);
+    return HelpAppFolder() + wxFILE_SEP_PATH + kHelpBookName;
+}
+}  // namespace
+
+bool wbShowHelp(const wxString& shownTopic, wxWindow* window)
 {
     if (g_helpShower)
-        return g_helpShower(topic, window);
-    wbAppModule* module = wbAppModule::Find();
+        return g_helpShower(shownTopic, window);
+    // A translated book names its pages in its own language.
+    wxString topic = shownTopic;
     wbApp* app = wbFindApp();
-    if (!module || !app)
+    if (!topic.empty() && app && wxFileName(DialogHelpBook()).GetPath() != wxFileName(app->GetAppDir(), wxEmptyString).GetPath())
+        topic = wxGetTranslation(topic);
+    if (window)
+    {
+        // The dialog's own help: a modal help dialog over it, gone when it
+        // closes. A missing book is reported by the controller.
+        wxHtmlHelpControllerEnh help(wxHF_CONTENTS | wxHF_INDEX | wxHF_SEARCH | wxHF_FLAT_TOOLBAR | wxHF_DIALOG |
+                                         wxHF_MODAL,
+                                     window);
+        help.Initialize(DialogHelpBook());
+        help.SetParentWindow(window);
+        if (topic.empty())
+            help.DisplayContents();
+        else
+            help.Display(topic);
+        return true;
+    }
+    wbAppModule* module = wbAppModule::Find();
+    if (!module)
         return false;
-    wxHtmlHelpController* help = module->GetHelpController(app->GetAppDir());
-    const bool shown = topic.empty() ? help->DisplayContents() : help->Display(topic);
-    if (!shown && topic.empty())
-        AskUser(_("Sorry, no help books were found."), wbAPP_NAME, wxOK | wxICON_INFORMATION, window);
+    module->LoadHelpBooks();
+    wxHtmlHelpControllerEnh* help = module->ShowBookshelf();
+    if (!help)
+        return false;
+    if (topic.empty())
+        help->DisplayContents();
+    else
+        help->Display(topic);
     return true;
 }
 
-wxHtmlHelpController* wbAppModule::GetHelpController(const wxString& folder)
+wxHtmlHelpControllerEnh* wbAppModule::GetHelpController()
 {
-    if (m_help)
-        return m_help.get();
-    m_help.reset(new wxHtmlHelpController(wxHF_DEFAULT_STYLE | wxHF_FLAT_TOOLBAR));
-    wxArrayString books;
-    wxDir::GetAllFiles(folder, &books, wxT("*.htb"), wxDIR_FILES | wxDIR_HIDDEN);
-    for (const wxString& book : books)
-        m_help->AddBook(wxFileName(book), false);
+    if (!m_help)
+        m_help.reset(new wxHtmlHelpControllerEnh(wxHF_EMBEDDED | wxHF_DEFAULT_STYLE | wxHF_FLAT_TOOLBAR));
     return m_help.get();
+}
+
+wxArrayString wbAppModule::FindHelpBooks()
+{
+    const wxString folder = HelpAppFolder();
+    wxArrayString books;
+    if (pmProjectManager* manager = Manager())
+    {
+        wxString framework;
+        if (manager->ReadConfigString(wxT("Files/FrameworkHelpFile"), framework) && !framework.empty())
+        {
+            wxString path = BookPath(folder, framework);
+            if (!wxFileExists(path))
+                path = BookPath(folder, wxT("wx28/wx.htb"));
+            if (wxFileExists(path))
+                books.Add(path);
+        }
+        wxString extra;
+        if (manager->ReadConfigString(wxT("Files/ExtraHelpFiles"), extra))
+        {
+            // Empty pieces name the folder itself, which is no file.
+            for (const wxString& piece : wxSplit(extra, wxT(','), wxT('\0')))
+                for (const wxString& name : wxSplit(piece, wxT(';'), wxT('\0')))
+                {
+                    const wxString path = BookPath(folder, name);
+                    if (wxFileExists(path))
+                        books.Add(path);
+                }
+        }
+    }
+    wxArrayString own;
+    if (wxDirExists(folder))
+        wxDir::GetAllFiles(folder, &own, wxT("*.htb"), wxDIR_FILES | wxDIR_HIDDEN);
+    own.Sort();
+    for (const wxString& book : own)
+        books.Add(book);
+    return books;
+}
+
+bool wbAppModule::LoadHelpBooks()
+{
+    if (m_booksLoaded)
+        return false;
+    m_booksLoaded = true;
+    const wxArrayString books = FindHelpBooks();
+    if (books.empty())
+        return true;
+    wxHtmlHelpControllerEnh* help = GetHelpController();
+    wxProgressDialog progress(_("Loading Manuals"), _("Please wait, loading manuals..."), int(books.size()),
+                              nullptr, wxPD_AUTO_HIDE | wxPD_APP_MODAL);
+    for (size_t i = 0; i < books.size(); ++i)
+    {
+        progress.Update(int(i), wxString::Format(_("Please wait, loading %s (%d of %d)..."),
+                                                 wxFileName(books[i]).GetFullName(), int(i + 1), int(books.size())));
+        help->AddBook(wxFileName(books[i]), false);
+        ++m_booksAdded;
+    }
+    return true;
+}
+
+wxHtmlHelpControllerEnh* wbAppModule::ShowBookshelf()
+{
+    pmProjectManager* manager = Manager();
+    // The pane is a child of the frame whose panes the manager lays out.
+    wxWindow* frame = manager ? manager->GetAuiManager().GetManagedWindow() : nullptr;
+    if (!frame)
+        return nullptr;
+    wxHtmlHelpControllerEnh* help = GetHelpController();
+    wxAuiManager& aui = manager->GetAuiManager();
+    if (!aui.GetPane(kBookshelfPane).IsOk())
+    {
+        auto* window = new wxHtmlHelpWindowEnh;
+        help->SetHelpWindow(window);
+        window->Create(frame, wxID_ANY, wxDefaultPosition, wxSize(350, 400), wxTAB_TRAVERSAL | wxNO_BORDER,
+                       wxHF_DEFAULT_STYLE | wxHF_FLAT_TOOLBAR | wxHF_EMBEDDED);
+        aui.AddPane(window, wxAuiPaneInfo()
+                                .Name(kBookshelfPane)
+                                .Caption(_("Bookshelf"))
+                                .Right()
+                                .BestSize(350, 400)
+                                .MinSize(150, 100));
+    }
+    aui.GetPane(kBookshelfPane).Show();
+    aui.Update();
+    return help;
 }
 
 bool wbAppModule::OnExit()
 {
+    // The Bookshelf pane's window tells its controller when it goes, so it
+    // goes first, out of the frame's layout.
+    if (m_help && m_help->GetHelpWindow())
+    {
+        wxWindow* window = m_help->GetHelpWindow();
+        if (pmProjectManager* manager = Manager())
+            manager->GetAuiManager().DetachPane(window);
+        delete window;
+    }
     m_help.reset();
     return true;
 }
 
-void wbShowAboutBox()
+wxString wbMakeAboutPage()
 {
     wxString page;
     wbApp* app = wbFindApp();
@@ -506,16 +661,48 @@ void wbShowAboutBox()
                    "for About dialog<P></body></html>");
     page.Replace(wxT("$VERSION$"), wxString::Format(wxT("%.2f.%d"), wbVERSION_NUMBER, 0) + wxT(" (Unicode)"));
     page.Replace(wxT("$DATE$"), wxT(__DATE__));
+    // Pictures inside the resource archive are named by the archive's full
+    // address, so that they are found whatever the current folder is.
+    if (app)
+    {
+        const wxString archiveURL = app->GetResources().GetArchiveURL();
+        for (const wxChar* quote : {wxT("\""), wxT("'")})
+        {
+            const wxString reference = wxString(wxT("<img src=")) + quote;
+            page.Replace(reference + wxT("formwrighter.bin"), reference + archiveURL);
+        }
+    }
     page.Replace(wxT("<body>"), HtmlBodyTag(wxSYS_COLOUR_WINDOW, wxSYS_COLOUR_WINDOWTEXT));
+    return page;
+}
 
+wxSize wbAboutBoxSize(int dotsPerInch)
+{
+    wxSize size(420, 340);
+    if (dotsPerInch > 0 && dotsPerInch != 96)
+    {
+        const double scale = double(dotsPerInch) / 96.0 * 0.95;
+        size.Set(int(size.x * scale), int(size.y * scale));
+    }
+    return size;
+}
+
+void wbShowAboutBox()
+{
     wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-    wxDialog dialog(parent, wxID_ANY, _("About Formwrighter"), wxDefaultPosition, wxDefaultSize,
-                    wxDEFAULT_DIALOG_STYLE);
-    auto* html = new wxHtmlWindow(&dialog, wxID_ANY, wxDefaultPosition, wxSize(420, 300));
-    html->SetPage(page);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(html, 1, wxEXPAND);
-    sizer->Add(new wxButton(&dialog, wxID_OK, _("OK")), 0, wxALIGN_RIGHT | wxALL, 5);
-    dialog.SetSizerAndFit(sizer);
+    const wxSize size = wbAboutBoxSize(wxScreenDC().GetPPI().x);
+    const wxString page = wbMakeAboutPage();
+    wxHtmlAboutDialog dialog(page, _("About Formwrighter"), parent, size, wxID_ANY, wxDefaultPosition,
+                             wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+    // The page's own pictures are found beside it in the archive: the HTML
+    // window reads relative names from there, and the process's current
+    // folder is left alone.
+    wbApp* app = wbFindApp();
+    if (app && dialog.GetHtmlWindow())
+    {
+        dialog.GetHtmlWindow()->GetParser()->GetFS()->ChangePathTo(
+            app->GetResources().GetResourceLocation(wxT("about.htm")));
+        dialog.GetHtmlWindow()->SetPage(page);
+    }
     dialog.ShowModal();
 }

@@ -1,6 +1,7 @@
 // What the designer's menus read from the rest of the application.
 #pragma once
 
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 #include <functional>
@@ -30,3 +31,9 @@ void wbSetHelpShower(const wbHelpShower& shower);
 // The about box: the resource archive's "about.htm" with the version and
 // the build date.
 void wbShowAboutBox();
+// The about page: "about.htm" of the resource archive with the version and
+// the build's date filled in, its pictures named by the archive's address.
+wxString wbMakeAboutPage();
+// The about box's size on a screen of that resolution: 420 x 340 at 96
+// dots per inch, scaled (times 0.95) on others.
+wxSize wbAboutBoxSize(int dotsPerInch);

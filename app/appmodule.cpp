@@ -1,6 +1,7 @@
 #include "app/appmodule.h"
 #include "app/configurationseams.h"
 #include "app/configurationsettingspage.h"
+#include "widgets/htmlhelpenh.h"
 #include "app/maintoolbar.h"
 #include "dialogs/configinfodialog.h"
 #include "dialogs/newprojectwizard.h"

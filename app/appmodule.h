@@ -6,10 +6,12 @@
 
 #include <memory>
 
+#include <wx/arrstr.h>
+
 class wbPaths;
 
 class wxAuiNotebookEvent;
-class wxHtmlHelpController;
+class wxHtmlHelpControllerEnh;
 class wxCommandEvent;
 class wxMenuBar;
 class wxUpdateUIEvent;
@@ -50,8 +52,18 @@ public:
 
     static wbAppModule* Find();
 
-    // The help books of the folder, loaded at the first call.
-    wxHtmlHelpController* GetHelpController(const wxString& folder);
+    // The embedded help of the "Bookshelf" pane, made at the first call.
+    wxHtmlHelpControllerEnh* GetHelpController();
+    // The manuals: the framework's ("Files/FrameworkHelpFile"), the extra
+    // ones ("Files/ExtraHelpFiles") and every "*.htb" of the program's
+    // folder; those that exist.
+    wxArrayString FindHelpBooks();
+    // Adds the manuals to the embedded help once; false when they were
+    // loaded before.
+    bool LoadHelpBooks();
+    // The "Bookshelf" pane, made when missing, shown; null without a frame.
+    wxHtmlHelpControllerEnh* ShowBookshelf();
+    int GetHelpBooksAdded() const { return m_booksAdded; }
 
     // The path variables, read from and written to the settings group
     // "Paths".
@@ -91,7 +103,9 @@ public:
 private:
     wbAppSettingsState m_state;
     std::unique_ptr<wbPaths> m_paths;
-    std::unique_ptr<wxHtmlHelpController> m_help;
+    std::unique_ptr<wxHtmlHelpControllerEnh> m_help;
+    bool m_booksLoaded = false;
+    int m_booksAdded = 0;
     bool m_markRunning = true;
     bool m_smallDisplay = false;
 

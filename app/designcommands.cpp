@@ -462,18 +462,6 @@ void wbDialogModule::OnDataTransfer(wxCommandEvent& event)
 namespace
 {
 // Shows or hides a pane of the main frame's layout.
-void TogglePane(const wxString& name)
-{
-    pmProjectManager* manager = pmGetProjectManager();
-    if (!manager)
-        return;
-    wxAuiPaneInfo& pane = manager->GetAuiManager().GetPane(name);
-    if (!pane.IsOk())
-        return;
-    pane.Show(!pane.IsShown());
-    manager->GetAuiManager().Update();
-}
-
 // The custom commands the menus list.
 wbCustomCommandDefinitions* MenuCommands()
 {
@@ -496,21 +484,20 @@ void DisableCommand(wxUpdateUIEvent& event)
 }
 
 // Menu items whose commands this version does not have yet.
-const int kDisabledCommands[] = {wbID_IMPORT_XRC,       wbID_IMPORT_RC,      wbID_EXPORT_XRC,
+const int kDisabledCommands[] = {wbID_IMPORT_RC,
                                  wbID_FIND,             wbID_REPLACE,        wbID_GOTO_LINE,
-                                 wbID_SWITCH_WINDOW,
-                                 wbID_HELP_ON_CLASS,    wbID_CHECK_FOR_UPDATES,
+                                 wbID_HELP_ON_CLASS,
                                  wbID_TEST_WITH_XRC,    wbID_SET_UP};
 }  // namespace
 
 void wbDialogModule::OnToggleProjectOutline(wxCommandEvent&)
 {
-    TogglePane(wxT("Workspace"));
+    ShowProjectOutline(!IsProjectOutlineShown());
 }
 
 void wbDialogModule::OnToggleOutputWindow(wxCommandEvent&)
 {
-    TogglePane(wxT("Output"));
+    ShowOutputWindow(!IsOutputWindowShown(), 0);
 }
 
 void wbDialogModule::OnUpdateNeedsTopLevelWindow(wxUpdateUIEvent& event)
@@ -597,6 +584,14 @@ void wbDialogModule::BindMenuCommands()
     Bind(wxEVT_MENU, &wbDialogModule::OnContextMenuCommand, this, wbID_CUSTOM_CONTEXT_FIRST,
          wbID_CUSTOM_CONTEXT_LAST);
     Bind(wxEVT_MENU, &wbDialogModule::OnEditTools, this, wbID_CUSTOM_EDIT_TOOLS);
+
+    Bind(wxEVT_MENU, &wbDialogModule::OnExportXRC, this, wbID_EXPORT_XRC);
+    Bind(wxEVT_MENU, &wbDialogModule::OnExportXRC, this, wbID_EXPORT_XRC_QUIETLY);
+    Bind(wxEVT_MENU, &wbDialogModule::OnImportXRC, this, wbID_IMPORT_XRC);
+    Bind(wxEVT_MENU, &wbDialogModule::OnSwitchWindow, this, wbID_SWITCH_WINDOW);
+    Bind(wxEVT_MENU, &wbDialogModule::OnCheckForUpdates, this, wbID_CHECK_FOR_UPDATES);
+    for (int id : {wbID_EXPORT_XRC, wbID_EXPORT_XRC_QUIETLY, wbID_IMPORT_XRC})
+        Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsProject, this, id);
 
     for (int id : kDisabledCommands)
         Bind(wxEVT_UPDATE_UI, &DisableCommand, id);

@@ -16,6 +16,8 @@ class pmDocument;
 class wbProxy;
 class wxCommandEvent;
 class wxUpdateUIEvent;
+class wxSwitcherItems;
+class wxWindow;
 
 class wbCodeEditorCtrl;
 
@@ -157,6 +159,41 @@ public:
     // or the project's root document for the whole project) to the chosen
     // file; false when it was not written.
     bool ExportXRC(pmDocument* document, const wxString& filename);
+    // The project's resources (the current project when none) written to
+    // its XRC file ("xrc_filename", relative to the project's folder when
+    // not absolute). With ask, or with no file name stored, the user
+    // chooses the file first and the choice is stored. False when nothing
+    // was written.
+    bool ExportProjectXRC(pmProject* project, bool ask);
+    // "Import Dialog from XRC": the dialogs the user chooses from an XRC
+    // file go into the Windows folder of the current project.
+    bool ImportXRCFile();
+    void OnExportXRC(wxCommandEvent& event);                     // 1252, 1254
+    void OnImportXRC(wxCommandEvent& event);                     // 1253
+
+    // --- the side panes, the pane switcher and the update check -------------
+    // The project pane ("Workspace") shown or hidden; the choice is kept in
+    // "General/ShowProjectOutline".
+    void ShowProjectOutline(bool show);
+    // The output pane shown (at the height kept in "Misc/OutputWindowY",
+    // 150 without) or hidden (its height kept); page 1 to 4 selects the
+    // output, errors, debugger or analysis page, 0 leaves the page.
+    void ShowOutputWindow(bool show, int page);
+    static bool IsOutputWindowShown();
+    static bool IsProjectOutlineShown();
+    // The name of the pane ("projects" ... "events") holding the focus
+    // window (the keyboard focus when none is given); empty when none does.
+    static wxString GetFocusedPaneName(wxWindow* focus = nullptr);
+    // The switcher's groups and items, the pane of the focus window (as
+    // above) preselected.
+    static wxSwitcherItems MakePaneSwitcherItems(wxWindow* focus = nullptr);
+    // The pane switcher; the pane chosen is shown and selected.
+    void ShowPaneSwitcher();
+    void ActivatePane(const wxString& name);
+    void OnSwitchWindow(wxCommandEvent& event);                   // 1399
+    // Check for Updates: a package chosen is downloaded, and the user told
+    // where it lies; it is never started by the designer.
+    void OnCheckForUpdates(wxCommandEvent& event);                // 1449
 
     // --- element documents this version cannot read -----------------------
     // A project whose element documents all have their elements opens as it

@@ -1057,17 +1057,27 @@ void wbXRCExporter::WriteItemList(wbProxy* element, const wxArrayString& items, 
 // --- export to a file ---------------------------------------------------------------
 
 bool wbExportXRCFile(pmDocument* document, const wxString& filename, const wbDialogModuleClientData* data,
-                     pmProject* project)
+                     pmProject* project, bool* exportFailed)
 {
+    if (exportFailed)
+        *exportFailed = false;
     if (!document || filename.empty())
+    {
+        if (exportFailed)
+            *exportFailed = true;
         return false;
+    }
     const wbDialogModuleClientData defaults;
     if (!data)
         data = &defaults;
     wbXRCExporter exporter(false, data->m_archiveAllImageFiles);
     wxString text;
     if (!exporter.ExportToString(document, data->m_xrcEncoding, text))
+    {
+        if (exportFailed)
+            *exportFailed = true;
         return false;
+    }
     const wxString encoding = wbXRCExporter::GetDeclaredEncoding(data->m_xrcEncoding);
     return SaveTextFileWithRetry(filename, MakeXRCEncodable(text, encoding), project, encoding, false) &&
            exporter.WriteSuppliedFiles(filename);

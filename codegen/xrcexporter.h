@@ -211,6 +211,7 @@ wxString EscapeXRCValue(const wxString& text);
 
 // Writes the XRC of a document (an element's, or a project's root document)
 // to a file in the project's XRC encoding, asking to try again when the file
-// cannot be written. False when it was not written.
+// cannot be written. False when it was not written; exportFailed, when
+// given, tells whether the XRC could not be made (rather than saved).
 bool wbExportXRCFile(pmDocument* document, const wxString& filename, const wbDialogModuleClientData* data,
-                     pmProject* project);
+                     pmProject* project, bool* exportFailed = nullptr);

@@ -22,7 +22,7 @@ protected:
         m_frame = MakeFrame();
         ASSERT_NE(m_frame, nullptr);
         wxTheApp->SetTopWindow(m_frame);
-        ASSERT_TRUE(m_manager->CreateFrameLayout(m_frame, 0));
+        ASSERT_TRUE(m_manager->CreateFrameLayout(m_frame, LayoutFlags()));
     }
     void TearDown() override
     {
@@ -41,6 +41,9 @@ protected:
     {
         return new pmFrame(nullptr, wxID_ANY, wxT("Main"), wxPoint(20, 20), wxSize(640, 480));
     }
+
+    // The frame layout's flags (0x80: with the output pane).
+    virtual int LayoutFlags() const { return 0; }
 
     // Selects the document's item without the tree showing the document.
     void Select(pmDocument* document)

@@ -1,0 +1,90 @@
+// Help: the manuals loaded once into the Bookshelf pane, and a dialog's
+// topic opened from the program's own book in a modal help dialog.
+#include <gtest/gtest.h>
+
+#include <wx/aui/framemanager.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
+#include <wx/html/helpdlg.h>
+#include <wx/html/helpwnd.h>
+
+#include "app/appmenus.h"
+#include "app/appmodule.h"
+#include "app/appprojectmanager.h"
+#include "designmodulefixture.h"
+#include "support/uisupport.h"
+#include "widgets/htmlhelpenh.h"
+
+namespace
+{
+class Help : public fwtest::DesignModuleTest
+{
+protected:
+    pmProjectManager* MakeManager() override { return new wbProjectManager; }
+    void SetUp() override
+    {
+        DesignModuleTest::SetUp();
+        m_appModule = wbAppModule::Find();
+        ASSERT_NE(m_appModule, nullptr);
+        // The program reads its books through the archive handler it
+        // registers at start.
+        if (!wxFileSystem::HasHandlerForPath(wxT("a.zip#zip:b")))
+            wxFileSystem::AddHandler(new wxArchiveFSHandler);
+        // The program's own book lies beside the test program too.
+        ASSERT_TRUE(wxFileExists(fwtest::BinaryDir() + "/formwrighter.htb"));
+    }
+    wbAppModule* m_appModule = nullptr;
+};
+
+TEST_F(Help, TwoCallsWithoutAWindowLoadTheBooksOnceIntoTheShownBookshelf)
+{
+    // The empty piece between the two semicolons names the program's
+    // folder, which is no book; a book that is missing is skipped.
+    m_manager->WriteConfigString(wxT("Files/ExtraHelpFiles"),
+                                 fwtest::BinaryDir() + "/formwrighter.htb;;" + m_dir.File("missing.htb"));
+    const wxArrayString books = m_appModule->FindHelpBooks();
+    ASSERT_EQ(2u, books.size()) << "the named book and the one in the program's folder";
+
+    EXPECT_TRUE(wbShowHelp(wxT("Add function dialog"), nullptr));
+    EXPECT_EQ(2, m_appModule->GetHelpBooksAdded());
+    wxAuiPaneInfo& shelf = m_manager->GetAuiManager().GetPane(wxT("Bookshelf"));
+    ASSERT_TRUE(shelf.IsOk());
+    EXPECT_TRUE(shelf.IsShown());
+    auto* window = wxDynamicCast(shelf.window, wxHtmlHelpWindowEnh);
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(wxNOT_FOUND, window->GetHtmlWindow()->GetOpenedPage().Find(wxT("addfunction.htm")))
+        << window->GetHtmlWindow()->GetOpenedPage();
+
+    shelf.Hide();
+    m_manager->GetAuiManager().Update();
+    EXPECT_TRUE(wbShowHelp(wxEmptyString, nullptr));
+    EXPECT_EQ(2, m_appModule->GetHelpBooksAdded()) << "loaded once";
+    EXPECT_TRUE(m_manager->GetAuiManager().GetPane(wxT("Bookshelf")).IsShown());
+    EXPECT_NE(wxNOT_FOUND, window->GetHtmlWindow()->GetOpenedPage().Find(wxT("index.htm")));
+}
+
+TEST_F(Help, ADialogsTopicOpensInAModalHelpDialogOfItsOwn)
+{
+    wxDialog owner(m_frame, wxID_ANY, wxT("Owner"));
+    wxString opened;
+    wxWindow* parent = nullptr;
+    fwtest::ModalDialogAnswerer answer([&](wxDialog* dialog) {
+        if (auto* help = dynamic_cast<wxHtmlHelpDialog*>(dialog))
+        {
+            opened = help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage();
+            parent = help->GetParent();
+        }
+        return wxID_CANCEL;
+    });
+    for (const char* topic : {"Data transfer wizard", "New dialog dialog", "Encodings page", "Settings dialog"})
+    {
+        opened.clear();
+        EXPECT_TRUE(wbShowHelp(topic, &owner));
+        EXPECT_FALSE(opened.empty()) << topic;
+        EXPECT_EQ(&owner, parent);
+    }
+    EXPECT_EQ(4, answer.Count());
+    EXPECT_NE(wxNOT_FOUND, opened.Find(wxT("settings.htm"))) << opened;
+    EXPECT_FALSE(m_manager->GetAuiManager().GetPane(wxT("Bookshelf")).IsOk()) << "the embedded help is not made";
+}
+}  // namespace

@@ -1,0 +1,200 @@
+// The XRC file commands of the File menu: the project's XRC file written
+// where the project says, in its encoding, and dialogs imported from a
+// hand-written XRC file.
+#include <gtest/gtest.h>
+
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/xrc/xmlres.h>
+
+#include "app/appmenuids.h"
+#include "designmodulefixture.h"
+#include "support/dialogprogram.h"
+#include "support/filesupport.h"
+#include "support/testsupport.h"
+#include "support/uisupport.h"
+
+namespace
+{
+// Answers the XRC file dialogs with a path chosen by the test.
+class XRCFileChooser : public fwtest::ScriptedAnswerer
+{
+public:
+    explicit XRCFileChooser(const wxString& path) : ScriptedAnswerer({}, wxNO), m_path(path) {}
+    wxString ChooseFile(const wxString& message, const wxString& folder, const wxString& file,
+                        const wxString& wildcard) override
+    {
+        ++asked;
+        offeredFolder = folder;
+        offeredFile = file;
+        return m_path;
+    }
+    int asked = 0;
+    wxString offeredFolder;
+    wxString offeredFile;
+
+private:
+    wxString m_path;
+};
+
+class XRCCommands : public fwtest::DesignModuleTest
+{
+protected:
+    wxString ProjectFolder() const { return m_project->GetDataFolder(); }
+    void Run(int id) { fwtest::SendMenuCommand(m_frame, id); }
+};
+
+TEST_F(XRCCommands, QuietExportWritesTheStoredFileInsideTheProjectAcceptedByTheLoaders)
+{
+    wbDialogDocument* design = AddDialogDesign();
+    ASSERT_NE(design->GetElement(), nullptr);
+    m_text->GetProperties().SetPropertyString(wxT("Label"), wxT("Größe"));
+    m_data->m_xrcFilename = wxT("res/app.xrc");
+    m_data->m_xrcEncoding = wxT("iso-8859-1");
+
+    XRCFileChooser chooser(wxEmptyString);
+    EXPECT_EQ("enabled", fwtest::CommandState(m_frame, wbID_EXPORT_XRC_QUIETLY));
+    Run(wbID_EXPORT_XRC_QUIETLY);
+    EXPECT_EQ(0, chooser.asked) << "a stored name is used without a question";
+    const wxString written = ProjectFolder() + "/res/app.xrc";
+    ASSERT_TRUE(wxFileName::FileExists(written));
+
+    const fwtest::RunResult lint = fwtest::RunCommand("xmllint --noout " + fwtest::ShellQuote(written.ToStdString()));
+    EXPECT_EQ(0, lint.exitCode) << lint.output;
+    const std::string bytes = fwtest::ReadBytes(written);
+    EXPECT_NE(std::string::npos, bytes.find("encoding=\"iso-8859-1\"")) << bytes;
+    EXPECT_NE(std::string::npos, bytes.find("Gr\xf6\xdf" "e")) << "one byte per letter in Latin-1";
+    const fwtest::RunResult converted =
+        fwtest::RunCommand("iconv -f ISO-8859-1 -t UTF-8 " + fwtest::ShellQuote(written.ToStdString()));
+    EXPECT_EQ(0, converted.exitCode);
+    EXPECT_NE(std::string::npos, converted.output.find("Größe"));
+
+    wxXmlResource resources(wxXRC_USE_LOCALE);
+    resources.InitAllHandlers();
+    EXPECT_TRUE(resources.Load(written));
+    const wxString dialogName = design->GetElement()->GetProperties().GetPropertyString(wxT("Id name"));
+    wxDialog dialog;
+    EXPECT_TRUE(resources.LoadDialog(&dialog, m_frame, dialogName))
+        << "the exported dialog loads";
+}
+
+TEST_F(XRCCommands, ChosenFileIsStoredRelativeToTheProjectWithSlashes)
+{
+    AddDialogDesign();
+    struct Case
+    {
+        wxString chosen;
+        wxString stored;
+    };
+    fwtest::TempDir elsewhere;
+    const Case cases[] = {
+        {ProjectFolder() + "/sub/dir/mine.xrc", "sub/dir/mine.xrc"},
+        {elsewhere.File("other.xrc"), wxEmptyString},
+    };
+    ASSERT_TRUE(wxFileName::Mkdir(ProjectFolder() + "/sub/dir", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    for (const Case& c : cases)
+    {
+        XRCFileChooser chooser(c.chosen);
+        Run(wbID_EXPORT_XRC);
+        EXPECT_EQ(1, chooser.asked) << "Export X&RC... always asks";
+        if (!c.stored.empty())
+            EXPECT_EQ(c.stored, m_data->m_xrcFilename);
+        EXPECT_EQ(wxNOT_FOUND, m_data->m_xrcFilename.Find('\\'));
+        EXPECT_EQ(c.chosen, m_project->GetFullPath(m_data->m_xrcFilename)) << "the stored name finds the file";
+        EXPECT_TRUE(wxFileName::FileExists(c.chosen)) << c.chosen;
+    }
+    // The dialog offers the stored file again.
+    XRCFileChooser again(wxEmptyString);
+    Run(wbID_EXPORT_XRC);
+    EXPECT_EQ(elsewhere.Path(), wxFileName::DirName(again.offeredFolder).GetPath());
+    EXPECT_EQ("other.xrc", again.offeredFile);
+}
+
+TEST_F(XRCCommands, QuietExportWithoutAStoredNameAsksAndACancelWritesNothing)
+{
+    AddDialogDesign();
+    m_data->m_xrcFilename.clear();
+    XRCFileChooser chooser(wxEmptyString);
+    Run(wbID_EXPORT_XRC_QUIETLY);
+    EXPECT_EQ(1, chooser.asked);
+    EXPECT_TRUE(m_data->m_xrcFilename.empty());
+    wxArrayString files;
+    wxDir::GetAllFiles(ProjectFolder(), &files, "*.xrc");
+    EXPECT_TRUE(files.empty());
+}
+
+TEST_F(XRCCommands, AnUnwritableFileIsOfferedAgainOnceAndNothingElseIsSaid)
+{
+    AddDialogDesign();
+    // A plain file where the folder of the XRC file should be.
+    ASSERT_TRUE(fwtest::WriteBytes(ProjectFolder() + "/blocker", "x"));
+    m_data->m_xrcFilename = wxT("blocker/app.xrc");
+    XRCFileChooser chooser(wxEmptyString);  // answers No to the retry
+    Run(wbID_EXPORT_XRC_QUIETLY);
+    ASSERT_EQ(1u, chooser.Asked().size());
+    EXPECT_NE(wxNOT_FOUND, chooser.Asked()[0].message.Find(wxT("blocker/app.xrc"))) << chooser.Asked()[0].message;
+    EXPECT_EQ(wxNOT_FOUND, chooser.Asked()[0].message.Find(wxT("Could not save to")));
+}
+
+TEST_F(XRCCommands, ImportedHandWrittenDialogCompiles)
+{
+    const wxString xrc = m_dir.File("hand.xrc");
+    {
+        wxFFile file(xrc, "wb");
+        ASSERT_TRUE(file.IsOpened());
+        file.Write(wxString(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<resource version=\"2.3.0.1\">\n"
+            "  <object class=\"wxDialog\" name=\"ID_HANDDIALOG\" subclass=\"HandDialog\">\n"
+            "    <title>Hand made</title>\n"
+            "    <object class=\"wxBoxSizer\">\n"
+            "      <orient>wxVERTICAL</orient>\n"
+            "      <object class=\"sizeritem\">\n"
+            "        <flag>wxALL</flag><border>5</border>\n"
+            "        <object class=\"wxButton\" name=\"wxID_OK\"><label>OK</label></object>\n"
+            "      </object>\n"
+            "      <object class=\"sizeritem\">\n"
+            "        <object class=\"wxTextCtrl\" name=\"ID_TEXT\"><value>typed</value></object>\n"
+            "      </object>\n"
+            "    </object>\n"
+            "  </object>\n"
+            "</resource>\n"));
+    }
+    const size_t before = m_windows->GetChildren().size();
+    XRCFileChooser chooser(xrc);
+    Run(wbID_IMPORT_XRC);
+    ASSERT_EQ(1, chooser.asked);
+    ASSERT_EQ(before + 1, m_windows->GetChildren().size());
+    auto* imported = wxDynamicCast(m_windows->GetChildren().back(), wbDialogDocument);
+    ASSERT_NE(imported, nullptr);
+    ASSERT_NE(imported->GetElement(), nullptr);
+    const std::string className =
+        std::string(imported->GetElement()->GetProperties().GetPropertyString(wxT("Class")).utf8_str());
+    EXPECT_FALSE(className.empty());
+
+    const std::string main = "#include \"dialog.h\"\n"
+                             "#include <cstdio>\n"
+                             "bool StartTestProgram(wxApp&)\n{\n"
+                             "    wxDialog* dialog = new " + className + "(nullptr);\n"
+                             "    std::printf(\"children=%zu\\n\", dialog->GetChildren().size());\n"
+                             "    dialog->Destroy();\n"
+                             "    return false;\n}\n";
+    std::vector<fwtest::SourceFile> files = fwtest::GeneratedDialogProgram(imported->GetElement(), main);
+    files.push_back(fwtest::TestProgramMain());
+    const fwtest::CompileRunResult result = fwtest::CompileAndRun(files);
+    ASSERT_TRUE(result.Compiled()) << result.compile.output;
+    EXPECT_NE(std::string::npos, result.run.output.find("children=2")) << result.run.output;
+}
+
+TEST_F(XRCCommands, ImportOfAMissingFileSaysSoAndAddsNothing)
+{
+    const size_t before = m_windows->GetChildren().size();
+    XRCFileChooser chooser(m_dir.File("gone.xrc"));
+    Run(wbID_IMPORT_XRC);
+    ASSERT_EQ(1u, chooser.Asked().size());
+    EXPECT_EQ("Could not open " + m_dir.File("gone.xrc"), chooser.Asked()[0].message);
+    EXPECT_EQ("XRC Import", chooser.Asked()[0].caption);
+    EXPECT_EQ(before, m_windows->GetChildren().size());
+}
+}  // namespace
