@@ -486,7 +486,6 @@ void DisableCommand(wxUpdateUIEvent& event)
 // Menu items whose commands this version does not have yet.
 const int kDisabledCommands[] = {wbID_IMPORT_RC,
                                  wbID_FIND,             wbID_REPLACE,        wbID_GOTO_LINE,
-                                 wbID_HELP_ON_CLASS,
                                  wbID_TEST_WITH_XRC,    wbID_SET_UP};
 }  // namespace
 

@@ -330,6 +330,9 @@ public:
     // The word selected in the current code page: under 40 characters,
     // without a blank or a line end; else empty.
     wxString GetSelectedWordForHelp();
+    // Help On Class: the selected word of the current code tab, or the
+    // selected element's class page, in the Bookshelf pane.
+    void ShowClassHelp();
     void OnAddSourceFiles(wxCommandEvent& event);
     void OnRestoreDefaultLayout(wxCommandEvent& event);
     // The panes' layout the designer started with.

@@ -2,6 +2,7 @@
 // the word a code page offers for help, adding source files and the
 // default pane layout.
 #include "app/dialogmodule.h"
+#include "app/appmodule.h"
 
 #include <wx/app.h>
 #include <wx/aui/framemanager.h>
@@ -22,6 +23,7 @@
 #include "codeeditor/sourceeditor.h"
 #include "codegen/projectfiles.h"
 #include "codegen/projectsymbols.h"
+#include "widgets/htmlhelpenh.h"
 #include "editor/codetabs.h"
 #include "editor/dialogview.h"
 #include "framework/document.h"
@@ -223,8 +225,36 @@ void wbDialogModule::OnRestoreDefaultLayout(wxCommandEvent&)
         manager->GetAuiManager().LoadPerspective(g_defaultLayout, true);
 }
 
+void wbDialogModule::ShowClassHelp()
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    auto* document = manager ? wxDynamicCast(manager->GetSelectedObject(2), wbDialogDocument) : nullptr;
+    wbAppModule* shell = wbAppModule::Find();
+    if (!document || !document->GetElement() || !shell)
+        return;
+    shell->LoadHelpBooks();
+    wxHtmlHelpControllerEnh* help = shell->ShowBookshelf();
+    if (!help || help->GetHelpData()->GetBookRecArray().empty())
+        return;
+    wxString topic = GetSelectedWordForHelp();
+    if (topic.empty())
+        topic = document->GetElement()->GetClassHelpPage();
+    // A topic no book knows would make the help window search and say so
+    // in a message box of its own: the contents stand in for it.
+    if (!topic.empty() && !help->GetHelpData()->FindPageByName(topic).empty())
+        help->Display(topic);
+    else
+        help->DisplayContents();
+}
+
 void wbDialogModule::BindNavigationCommands()
 {
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowClassHelp(); }, 1640);
+    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) {
+        pmProjectManager* manager = pmGetProjectManager();
+        auto* document = manager ? wxDynamicCast(manager->GetSelectedObject(2), wbDialogDocument) : nullptr;
+        event.Enable(document && document->GetElement());
+    }, 1640);
     Bind(wxEVT_MENU, &wbDialogModule::OnGoToSourceLine, this, 1859);
     Bind(wxEVT_MENU, &wbDialogModule::OnAddSourceFiles, this, 1260);
     Bind(wxEVT_MENU, &wbDialogModule::OnRestoreDefaultLayout, this, 1392);

@@ -8,6 +8,7 @@
 #include <wx/html/helpdlg.h>
 #include <wx/html/helpwnd.h>
 
+#include "app/appmenuids.h"
 #include "app/appmenus.h"
 #include "app/appmodule.h"
 #include "app/appprojectmanager.h"
@@ -86,5 +87,38 @@ TEST_F(Help, ADialogsTopicOpensInAModalHelpDialogOfItsOwn)
     EXPECT_EQ(4, answer.Count());
     EXPECT_NE(wxNOT_FOUND, opened.Find(wxT("settings.htm"))) << opened;
     EXPECT_FALSE(m_manager->GetAuiManager().GetPane(wxT("Bookshelf")).IsOk()) << "the embedded help is not made";
+}
+}  // namespace
+
+namespace
+{
+// Help On Class (F3) with a design element selected: the manuals are
+// loaded once into the shown Bookshelf pane, which opens the element's
+// class page when a book has it and the contents otherwise (our own book
+// has no class reference); without an element selected nothing happens.
+TEST_F(Help, HelpOnClassShowsTheBookshelfForTheSelectedElement)
+{
+    m_manager->WriteConfigString(wxT("Files/ExtraHelpFiles"), fwtest::BinaryDir() + "/formwrighter.htb");
+    Select(m_windows);
+    EXPECT_EQ("disabled", fwtest::CommandState(m_frame, wbID_HELP_ON_CLASS));
+    fwtest::SendMenuCommand(m_frame, wbID_HELP_ON_CLASS);
+    EXPECT_FALSE(m_manager->GetAuiManager().GetPane(wxT("Bookshelf")).IsOk());
+
+    wbDialogDocument* design = AddDialogDesign();
+    ASSERT_NE(design, nullptr);
+    Select(design);
+    EXPECT_EQ("enabled", fwtest::CommandState(m_frame, wbID_HELP_ON_CLASS));
+    fwtest::SendMenuCommand(m_frame, wbID_HELP_ON_CLASS);
+    EXPECT_GE(m_appModule->GetHelpBooksAdded(), 1);
+    wxAuiPaneInfo& shelf = m_manager->GetAuiManager().GetPane(wxT("Bookshelf"));
+    ASSERT_TRUE(shelf.IsOk());
+    EXPECT_TRUE(shelf.IsShown());
+    auto* window = wxDynamicCast(shelf.window, wxHtmlHelpWindowEnh);
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(wxNOT_FOUND, window->GetHtmlWindow()->GetOpenedPage().Find(wxT("index.htm")))
+        << window->GetHtmlWindow()->GetOpenedPage();
+    const int added = m_appModule->GetHelpBooksAdded();
+    fwtest::SendMenuCommand(m_frame, wbID_HELP_ON_CLASS);
+    EXPECT_EQ(added, m_appModule->GetHelpBooksAdded()) << "loaded once";
 }
 }  // namespace
