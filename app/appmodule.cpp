@@ -4,11 +4,15 @@
 #include "widgets/htmlhelpenh.h"
 #include "app/maintoolbar.h"
 #include "dialogs/configinfodialog.h"
+#include "dialogs/expandvariablesdialog.h"
+#include "dialogs/importconfigurationsdialog.h"
 #include "dialogs/newprojectwizard.h"
+#include "dialogs/versionconflictdialog.h"
 #include "widgets/toolbarcustomisation.h"
 
 #include "base/ui/windowhelpers.h"
 #include "build/configtemplate.h"
+#include "build/setupcheck.h"
 #include "model/propertystore.h"
 #include "framework/projectmanager.h"
 #include "framework/settingsdialog.h"
@@ -27,6 +31,11 @@ wbAppModule::wbAppModule() : m_paths(new wbPaths)
     wbConfigDataTemplate::SetSettingsShower([](const wxString& page) { return ShowSettingsDialog(page); });
     // About... on the configurations page and in the add dialog.
     wbSetConfigInfoShower(ShowConfigInfo);
+    // Expand... and Import... on the configurations page.
+    wbSetExpandVariablesShower(ShowExpandVariables);
+    wbSetImportConfigurationsShower(ShowImportConfigurations);
+    // A build settles a version conflict with its own dialog.
+    wbVersionChecker::SetConflictAsker(ShowVersionConflict);
     // The new-project wizard lists its configurations as the settings do.
     wbNewProjectWizard::SetConfigurationsListMaker([](wxWindow* parent, pmProject* project) -> wxWindow* {
         return new wbConfigurationSettingsPage(wbConfigurationSettingsPage::MODE_LIST_ONLY, project, parent,
@@ -41,6 +50,9 @@ wbAppModule::~wbAppModule()
 {
     wbConfigDataTemplate::SetSettingsShower(nullptr);
     wbSetConfigInfoShower(nullptr);
+    wbSetExpandVariablesShower(nullptr);
+    wbSetImportConfigurationsShower(nullptr);
+    wbVersionChecker::SetConflictAsker(nullptr);
     wbNewProjectWizard::SetConfigurationsListMaker(nullptr);
     if (wbGetBuildPathVariables() == m_paths.get())
         wbSetBuildPathVariables(nullptr);

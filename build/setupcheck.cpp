@@ -271,6 +271,16 @@ bool wbVersionChecker::ReadVersionHeader(const wxString& path)
     return m_found;
 }
 
+namespace
+{
+wbVersionConflictAsker g_conflictAsker;
+}
+
+void wbVersionChecker::SetConflictAsker(const wbVersionConflictAsker& asker)
+{
+    g_conflictAsker = asker;
+}
+
 bool wbVersionChecker::CheckConfigurationVersion(wbConfigDataTemplate* kind, wbConfigDataDocument* configuration,
                                                  wbDialogModuleClientData* projectData, bool& matched)
 {
@@ -316,13 +326,21 @@ bool wbVersionChecker::CheckConfigurationVersion(wbConfigDataTemplate* kind, wbC
                        "configurations use this version.")
                    : _("Recommendation: the configuration has overridden the global version, which means you "
                        "probably want\nto change this configuration only.");
-    // Until the version conflict dialog exists the question's buttons
-    // stand for its choices.
+    wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    if (g_conflictAsker && !GetMessageAnswerer())
+    {
+        bool currentOnly = false;
+        if (g_conflictAsker(parent, message, currentOnly) != wxID_OK)
+            return false;
+        ApplyDetectedVersion(kind, configuration, projectData, currentOnly);
+        return true;
+    }
+    // Answered for a user, the question's buttons stand for the choices.
     message += wxT("\n\n") + wxString(_("Press Yes to change the global version, No to change the current "
                                         "configuration only.")) +
                wxT("\n") + _("Press Cancel to stop the build.");
-    const int answer = AskUser(message, _("wxWidgets Version Conflict"), wxYES_NO | wxCANCEL | wxICON_QUESTION,
-                               wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+    const int answer =
+        AskUser(message, _("wxWidgets Version Conflict"), wxYES_NO | wxCANCEL | wxICON_QUESTION, parent);
     if (answer == wxCANCEL)
         return false;
     ApplyDetectedVersion(kind, configuration, projectData, answer == wxNO);

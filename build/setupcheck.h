@@ -7,9 +7,11 @@
 #include <wx/object.h>
 #include <wx/string.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+class wxWindow;
 class wbConfigDataDocument;
 class wbConfigDataTemplate;
 class wbDialogModuleClientData;
@@ -55,15 +57,25 @@ private:
     wxDECLARE_CLASS(wbSetupChecker);
 };
 
+// The version conflict's own dialog: shows the message and returns wxID_OK
+// with the choice in currentConfigurationOnly, or wxID_CANCEL.
+typedef std::function<int(wxWindow* parent, const wxString& message, bool& currentConfigurationOnly)>
+    wbVersionConflictAsker;
+
 class wbVersionChecker : public wxObject
 {
 public:
     explicit wbVersionChecker(const wxString& path = wxEmptyString);
 
+    // The dialog that settles a conflict while a user is there; where an
+    // answerer stands in (tests, batch runs) or none is set, the conflict is
+    // a Yes/No/Cancel question through the message seam.
+    static void SetConflictAsker(const wbVersionConflictAsker& asker);
+
     bool ReadVersionHeader(const wxString& path);
     // Compares the configuration's version with the header's in major and
-    // minor numbers; on a difference asks whether the global version
-    // (Yes), the configuration's (No) or nothing (Cancel: false) changes.
+    // minor numbers; on a difference asks whether the global version, the
+    // configuration's or nothing (Cancel: false) changes.
     bool CheckConfigurationVersion(wbConfigDataTemplate* kind, wbConfigDataDocument* configuration,
                                    wbDialogModuleClientData* projectData, bool& matched);
     // The detected version into the configuration's "wxWidgets version"

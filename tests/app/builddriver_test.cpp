@@ -11,6 +11,7 @@
 #include "app/processes.h"
 #include "app/projectgeneration.h"
 #include "build/configdocument.h"
+#include "dialogs/versionconflictdialog.h"
 #include "model/propertystore.h"
 #include "support/logcapture.h"
 #include "support/scopedenv.h"
@@ -21,6 +22,8 @@
 
 #include <wx/filename.h>
 #include <wx/listctrl.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
 #include <wx/utils.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
@@ -184,6 +187,67 @@ TEST_F(BuildDriverTest, ABuildFirstComparesTheVersionTheConfigurationNamesWithTh
     EXPECT_EQ(m_data->m_targetWxVersion, wxT("3.2.2"));
     EXPECT_EQ(debug->GetPropertyValue(wxT("wxWidgets version")), wxT("2.8.10"));
     EXPECT_EQ(ReadBytes(log), "made\n");
+}
+
+TEST_F(BuildDriverTest, WithAUserThereTheVersionConflictDialogSettlesTheConflict)
+{
+    const wxString bin = m_dir.Path() + wxT("/bin");
+    const wxString log = m_dir.Path() + wxT("/make.log");
+    ASSERT_TRUE(wxFileName::Mkdir(bin, 0755));
+    ASSERT_TRUE(WriteBytes(bin + wxT("/make"), "#!/bin/sh\necho made > '" + Utf8(log) + "'\n"));
+    ASSERT_EQ(RunCommand("chmod +x " + ShellQuote(Utf8(bin + wxT("/make")))).exitCode, 0);
+    wbConfigDataDocument* debug = AddConfiguration(wxT("Debug"));
+    debug->SetPropertyValue(wxT("PATH variable"), bin + wxT(":$(PATH)"));
+    debug->SetPropertyValue(wxT("wxWidgets version"), wxT("2.8.10"));
+    m_data->m_targetWxVersion = wxT("<Any>");
+    // No answerer stands in: the program's dialog is the user's.
+    struct NoAnswerer
+    {
+        wbMessageAnswerer* previous = SetMessageAnswerer(nullptr);
+        ~NoAnswerer() { SetMessageAnswerer(previous); }
+    } noAnswerer;
+    for (bool closeBox : {true, false})
+    {
+        SCOPED_TRACE(closeBox ? "the close box" : "OK on the current configuration");
+        wxString message;
+        bool globalAtFirst = false;
+        PlayNextDialog play([&](wxDialog* dialog) -> std::vector<std::function<void()>> {
+            auto* conflict = wxDynamicCast(dialog, wbVersionConflictDialog);
+            if (!conflict)
+                return {[dialog] { dialog->EndModal(wxID_CANCEL); }};
+            return {[&, conflict] {
+                        message = conflict->GetMessageText()->GetLabelText();
+                        globalAtFirst = conflict->GetChangeGlobal();
+                        wxStaticCast(conflict->FindWindow(wbVersionConflictDialog::ID_CHANGE_CURRENT), wxRadioButton)
+                            ->SetValue(true);
+                    },
+                    [&, conflict] {
+                        if (closeBox)
+                            conflict->Close();
+                        else
+                            PostButtonClick(conflict, wxID_OK);
+                    }};
+        });
+        debug->SetDirty(false);
+        m_project->SetModified(false);
+        EXPECT_EQ(m_module->BuildProject(false), !closeBox);
+        EXPECT_EQ(play.Shown(), 1);
+        EXPECT_TRUE(message.Contains(wxT("Project: 2.8.10"))) << message;
+        EXPECT_TRUE(message.Contains(wxT("wxWidgets: 3.2.2"))) << message;
+        EXPECT_TRUE(globalAtFirst);
+        EXPECT_EQ(m_data->m_targetWxVersion, wxT("<Any>"));
+        if (closeBox)
+        {
+            EXPECT_FALSE(m_runner.GetCurrentProcess());
+            EXPECT_EQ(debug->GetPropertyValue(wxT("wxWidgets version")), wxT("2.8.10"));
+            EXPECT_FALSE(m_project->IsModified());
+            continue;
+        }
+        ASSERT_TRUE(WaitForEnd());
+        EXPECT_EQ(debug->GetPropertyValue(wxT("wxWidgets version")), wxT("3.2.2"));
+        EXPECT_TRUE(m_project->IsModified());
+        EXPECT_EQ(ReadBytes(log), "made\n");
+    }
 }
 
 TEST_F(BuildDriverTest, AVisualCppToolSeesTheStudioVersionTheDesignerDoesNot)

@@ -13,6 +13,8 @@
 #include "app/standardconfigurationsdialog.h"
 #include "build/configdocument.h"
 #include "dialogs/configinfodialog.h"
+#include "dialogs/expandvariablesdialog.h"
+#include "dialogs/importconfigurationsdialog.h"
 #include "dialogs/newprojectwizard.h"
 #include "build/configtemplate.h"
 #include "editor/propertyeditorctrl.h"
@@ -39,6 +41,7 @@ protected:
     void TearDown() override
     {
         wbSetImportConfigurationsShower(nullptr);
+        wbSetExpandVariablesShower(nullptr);
         DesignModuleTest::TearDown();
     }
     wbConfigDataDocument* Add(const wxString& title, const wxString& kind = wxT("GCC"), pmProject* project = nullptr)
@@ -295,6 +298,138 @@ TEST_F(ConfigurationsPageTest, ImportsReplaceKeepBesideUnderANewTitleAndStopAtCa
     }
 }
 
+TEST_F(ConfigurationsPageTest, ExpandShowsTheRawAndExpandedSettingAndOkStoresTheEditedText)
+{
+    Add(wxT("MinGW Debug"), wxT("MinGW"));
+    // The program's module sets the dialog.
+    ASSERT_TRUE(bool(wbGetExpandVariablesShower()));
+    struct Case
+    {
+        const char* what;
+        int button;
+        const wxChar* typed;  // null: left as shown
+        const wxChar* stored;  // null: the expansion as shown
+    } const cases[] = {
+        {"OK takes the expansion", wxID_OK, nullptr, nullptr},
+        {"OK takes an edited text", wxID_OK, wxT("-DMYNAME=1 %AUTO%"), wxT("-DMYNAME=1 %AUTO%")},
+        {"OK takes an empty text", wxID_OK, wxT(""), wxT("")},
+        {"Cancel changes nothing", wxID_CANCEL, wxT("-DOTHER"), wxT("%AUTO%")},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.what);
+        auto* page = MakePage();
+        Select(page, wxT("MinGW Debug"));
+        ASSERT_TRUE(page->GetEditor()->SelectPropertyByName(wxT("Preprocessor flags"), false));
+        page->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        EXPECT_TRUE(page->FindWindow(wbConfigurationSettingsPage::ID_EXPAND)->IsEnabled());
+        wxString name, raw, shown;
+        PlayNextDialog play([&](wxDialog* dialog) -> std::vector<std::function<void()>> {
+            return {[&, dialog] {
+                name = wxStaticCast(dialog->FindWindow(wbExpandVariablesDialog::ID_SETTING_NAME), wxStaticText)
+                           ->GetLabel();
+                raw = wxStaticCast(dialog->FindWindow(wbExpandVariablesDialog::ID_CURRENT_SETTING), wxTextCtrl)
+                          ->GetValue();
+                auto* expanded =
+                    wxStaticCast(dialog->FindWindow(wbExpandVariablesDialog::ID_EXPANDED_SETTING), wxTextCtrl);
+                shown = expanded->GetValue();
+                if (each.typed)
+                    expanded->SetValue(each.typed);
+                PostButtonClick(dialog, each.button);
+            }};
+        });
+        Click(page, wbConfigurationSettingsPage::ID_EXPAND);
+        EXPECT_EQ(play.Shown(), 1);
+        EXPECT_EQ(name, wxT("Preprocessor flags"));
+        EXPECT_EQ(raw, wxT("%AUTO%"));
+        EXPECT_TRUE(shown.Contains(wxT("-D__WXMSW__"))) << shown;
+        EXPECT_FALSE(shown.Contains(wxT("%AUTO%"))) << shown;
+        wbProperty* property = page->GetData()->FindProperty(wxT("Preprocessor flags"));
+        ASSERT_NE(property, nullptr);
+        EXPECT_EQ(property->GetValueAsString(), each.stored ? wxString(each.stored) : shown);
+        page->Destroy();
+    }
+}
+
+TEST_F(ConfigurationsPageTest, ImportTicksChooseTheConfigurationsAndAClashAsksUnlessReplaced)
+{
+    const wxString otherFile = m_dir.File(wxT("other/other.fwp"));
+    pmProject* other = m_manager->NewProject(otherFile, false);
+    ASSERT_NE(other, nullptr);
+    for (const wxChar* title : {wxT("One"), wxT("Two"), wxT("Three")})
+        Add(title, wxT("GCC"), other)->SetPropertyValue(wxT("Program arguments"), wxT("imported"));
+    ASSERT_TRUE(other->Save());
+    ASSERT_TRUE(other->Close());
+    ASSERT_EQ(m_manager->GetCurrentProject(), m_project);
+    ASSERT_TRUE(bool(wbGetImportConfigurationsShower()));
+    struct Case
+    {
+        const char* what;
+        std::vector<int> presses;  // buttons pressed before the last
+        int untick;                // item unticked first, or -1
+        bool replace;
+        int button;
+        const char* titles;
+        size_t questions;
+    } const cases[] = {
+        {"one unticked imports two", {}, 1, false, wxID_OK, "One,One 2,Three", 1},
+        {"Clear All imports none", {wbImportConfigurationsDialog::ID_CLEAR_ALL}, -1, false, wxID_OK, "One", 0},
+        {"Check All restores all",
+         {wbImportConfigurationsDialog::ID_CLEAR_ALL, wbImportConfigurationsDialog::ID_CHECK_ALL}, -1, false,
+         wxID_OK, "One,One 2,Two,Three", 1},
+        {"Replace existing asks nothing", {}, -1, true, wxID_OK, "One,Two,Three", 0},
+        {"Cancel imports nothing", {wbImportConfigurationsDialog::ID_CLEAR_ALL}, 0, false, wxID_CANCEL, "One", 0},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.what);
+        wbConfigDataDocument* root = EnsureConfigurationsRoot(m_project);
+        while (!root->GetChildren().empty())
+            root->GetChildren().front()->DestroyDocument(pmDESTROY_DOCUMENT);
+        Add(wxT("One"));
+        auto* page = MakePage();
+        page->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        EXPECT_TRUE(page->FindWindow(wbConfigurationSettingsPage::ID_IMPORT)->IsEnabled());
+        wxArrayString listed;
+        PlayNextDialog play([&](wxDialog* dialog) -> std::vector<std::function<void()>> {
+            std::vector<std::function<void()>> steps;
+            steps.push_back([&, dialog] {
+                auto* list = wxStaticCast(dialog->FindWindow(wbImportConfigurationsDialog::ID_CONFIGURATIONS),
+                                          wxCheckListBox);
+                for (unsigned item = 0; item < list->GetCount(); ++item)
+                    if (list->IsChecked(item))
+                        listed.Add(list->GetString(item));
+                if (each.untick >= 0)
+                    list->Check(each.untick, false);
+                wxStaticCast(dialog->FindWindow(wbImportConfigurationsDialog::ID_REPLACE_EXISTING), wxCheckBox)
+                    ->SetValue(each.replace);
+            });
+            for (int press : each.presses)
+                steps.push_back([dialog, press] { PostButtonClick(dialog, press); });
+            steps.push_back([&, dialog] { PostButtonClick(dialog, each.button); });
+            return steps;
+        });
+        class FileAnswer : public ScriptedAnswerer
+        {
+        public:
+            explicit FileAnswer(const wxString& file) : ScriptedAnswerer({}, wxNO), m_file(file) {}
+            wxString ChooseFile(const wxString&, const wxString&, const wxString&, const wxString&) override
+            {
+                return m_file;
+            }
+            wxString m_file;
+        } chooser(otherFile);
+        Click(page, wbConfigurationSettingsPage::ID_IMPORT);
+        EXPECT_EQ(play.Shown(), 1);
+        EXPECT_EQ(wxJoin(listed, wxT(',')), wxT("One,Two,Three"));
+        ASSERT_EQ(chooser.Asked().size(), each.questions);
+        if (each.questions)
+            EXPECT_EQ(chooser.Asked()[0].message, wxT("Delete old configuration One?"));
+        EXPECT_EQ(Titles(), each.titles);
+        page->Destroy();
+    }
+}
+
 TEST_F(ConfigurationsPageTest, ListOnlyModeShowsAPlainListAndNoSettings)
 {
     Add(wxT("GCC Debug"));
@@ -304,9 +439,10 @@ TEST_F(ConfigurationsPageTest, ListOnlyModeShowsAPlainListAndNoSettings)
     EXPECT_NE(wxDynamicCast(page->GetList(), wxListBox), nullptr);
     EXPECT_EQ(page->GetList()->GetCount(), 1u);
     EXPECT_FALSE(page->GetEditor()->IsShown());
-    // Import, About and Expand wait for their dialogs.
+    // Import opens its dialog for the page's project; About waits for a
+    // selected configuration.
     page->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    EXPECT_FALSE(page->FindWindow(wbConfigurationSettingsPage::ID_IMPORT)->IsEnabled());
+    EXPECT_TRUE(page->FindWindow(wbConfigurationSettingsPage::ID_IMPORT)->IsEnabled());
     EXPECT_FALSE(page->FindWindow(wbConfigurationSettingsPage::ID_ABOUT)->IsEnabled());
     EXPECT_TRUE(page->FindWindow(wbConfigurationSettingsPage::ID_ADD)->IsEnabled());
     page->Destroy();

@@ -368,6 +368,41 @@ TEST_F(ToolkitTreeTest, TheVersionComparisonTakesMajorAndMinorAndRecommendsByThe
     EXPECT_EQ(m_data.m_targetWxVersion, wxT("<Any>"));
 }
 
+TEST_F(ToolkitTreeTest, AConflictGoesToTheDialogOnlyWhileNoAnswererStandsIn)
+{
+    ASSERT_TRUE(wxCopyFile(FindWxHeader(wxT("version.h")), m_tree + wxT("/include/wx/version.h")));
+    int shown = 0;
+    int reply = wxID_CANCEL;
+    wxString message;
+    wbVersionChecker::SetConflictAsker([&](wxWindow*, const wxString& text, bool& currentOnly) {
+        ++shown;
+        message = text;
+        currentOnly = true;
+        return reply;
+    });
+    struct Reset
+    {
+        ~Reset() { wbVersionChecker::SetConflictAsker(nullptr); }
+    } reset;
+    bool result = false, matched = false;
+    // Tests and batch runs answer through the message seam, never the dialog.
+    EXPECT_FALSE(CompareVersion(wxT("2.8.10"), wxNO, result, matched).empty());
+    EXPECT_EQ(shown, 0);
+    m_configuration->SetPropertyValue(wxT("wxWidgets version"), wxT("2.8.10"));
+    wbMessageAnswerer* previous = SetMessageAnswerer(nullptr);
+    wbVersionChecker checker(m_kind->GetVersionHeaderFile(m_configuration));
+    EXPECT_FALSE(checker.CheckConfigurationVersion(m_kind, m_configuration, &m_data, matched));
+    EXPECT_EQ(m_configuration->GetPropertyValue(wxT("wxWidgets version")), wxT("2.8.10"));
+    reply = wxID_OK;
+    EXPECT_TRUE(checker.CheckConfigurationVersion(m_kind, m_configuration, &m_data, matched));
+    SetMessageAnswerer(previous);
+    EXPECT_EQ(shown, 2);
+    EXPECT_TRUE(message.Contains(wxT("Project: 2.8.10"))) << message;
+    EXPECT_FALSE(message.Contains(wxT("Press Yes"))) << message;
+    EXPECT_EQ(m_configuration->GetPropertyValue(wxT("wxWidgets version")), checker.GetVersion());
+    EXPECT_EQ(m_data.m_targetWxVersion, wxT("<Any>"));
+}
+
 TEST_F(SetupCheckTest, AnInstalledToolkitConfigurationComparesWithTheInstalledVersionHeader)
 {
     pmProject project(true);
