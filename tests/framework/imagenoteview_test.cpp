@@ -66,12 +66,16 @@ protected:
 
     // Sends real keys to the viewer until the condition holds (the display
     // is shared with other test programs that may take the focus).
+    // The display and its clipboard are shared with other test programs:
+    // each attempt first puts back what it needs (prepare).
     bool PressUntil(pmImageViewerWindow* viewer, int key, int modifiers,
-                    const std::function<bool()>& done)
+                    const std::function<bool()>& done, const std::function<void()>& prepare = {})
     {
         wxUIActionSimulator sim;
         for (int attempt = 0; attempt < 8 && !done(); ++attempt)
         {
+            if (prepare)
+                prepare();
             m_frame->frame->Raise();
             viewer->SetFocus();
             RunEventsUntil([&] { return wxWindow::FindFocus() == viewer; }, 1000);
@@ -176,12 +180,14 @@ TEST_F(ImageViews, CopyAndPasteKeysReachTheDocument)
     EXPECT_TRUE(PressUntil(viewer, 'C', wxMOD_CONTROL, [] { return ClipboardBitmapSize() == wxSize(50, 40); }));
 
     ASSERT_TRUE(PutOnClipboard(Picture(64, 48)));
-    EXPECT_TRUE(PressUntil(viewer, 'V', wxMOD_CONTROL, [&] { return note->GetImageSize() == wxSize(64, 48); }));
+    EXPECT_TRUE(PressUntil(viewer, 'V', wxMOD_CONTROL, [&] { return note->GetImageSize() == wxSize(64, 48); },
+                           [] { PutOnClipboard(Picture(64, 48)); }));
     EXPECT_TRUE(note->IsModified());
     EXPECT_EQ("keys.png 64x48", StatusLine(note));
 
     ASSERT_TRUE(PutOnClipboard(Picture(20, 10)));
-    EXPECT_TRUE(PressUntil(viewer, WXK_INSERT, wxMOD_SHIFT, [&] { return note->GetImageSize() == wxSize(20, 10); }));
+    EXPECT_TRUE(PressUntil(viewer, WXK_INSERT, wxMOD_SHIFT, [&] { return note->GetImageSize() == wxSize(20, 10); },
+                           [] { PutOnClipboard(Picture(20, 10)); }));
 }
 
 TEST_F(ImageViews, ToolBarStatusLineAndZoomBox)
