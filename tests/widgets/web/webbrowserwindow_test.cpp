@@ -37,11 +37,19 @@ TEST(WebBrowserWindow, LocalPagesBackAndTheLocationBox)
 
     pane->NavigateTo("file://" + pages.File("a.html"));
     ASSERT_TRUE(Shows(*pane, "a.html"));
-    // The user follows the page's link to B: a click on the page.
+    // The user follows the page's link to B: a click on the page. The
+    // display is shared with other test programs, whose windows may lie
+    // over the page for a moment: the click is tried again then.
     wxUIActionSimulator user;
-    const wxRect page = pane->GetBrowser()->GetScreenRect();
-    user.MouseMove(page.x + 40, page.y + 40);
-    user.MouseClick();
+    for (int attempt = 0; attempt < 6 && !pane->GetBrowser()->GetCurrentURL().EndsWith("b.html"); ++attempt)
+    {
+        frame.frame->Raise();
+        fwtest::RunEventsFor(100);
+        const wxRect page = pane->GetBrowser()->GetScreenRect();
+        user.MouseMove(page.x + 40, page.y + 40);
+        user.MouseClick();
+        RunEventsUntil([&] { return pane->GetBrowser()->GetCurrentURL().EndsWith("b.html"); }, 5000);
+    }
     ASSERT_TRUE(Shows(*pane, "b.html"));
     // The idle update shows where the browser went.
     RunEventsUntil([&] { return pane->GetLocationBox()->GetValue().EndsWith("b.html"); }, 5000);
