@@ -18,6 +18,7 @@
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
 #include "build/installedtoolkit.h"
+#include "build/makefilewriting.h"
 #include "build/setupcheck.h"
 #include "codegen/projectfiles.h"
 #include "framework/project.h"
@@ -30,17 +31,11 @@
 #include <algorithm>
 #include <vector>
 
+using namespace wbMakefileWriting;
+
 namespace
 {
-const wxChar kAutoText[] = wxT("%AUTO%");
-const wxChar kBeginMarker[] = wxT("### Begin Formwrighter");
-const wxChar kEndMarker[] = wxT("### End Formwrighter");
 const wxChar kSection[] = wxT("generated body");
-
-bool IsOn(wbConfigDataDocument* configuration, const wxString& name)
-{
-    return configuration && configuration->GetPropertyValue(name) == wxT("Yes");
-}
 
 bool IsMacToolkit(const wxString& toolkit)
 {
@@ -109,18 +104,6 @@ wxString LibraryPortName(const wxString& toolkit)
     if (port == wxT("osxcocoa"))
         return wxT("osx_cocoa");
     return port;
-}
-
-wxString Slashed(wxString text)
-{
-    text.Replace(wxT("\\"), wxT("/"));
-    return text;
-}
-
-wxString WithoutExtension(wxString path)
-{
-    StripFileExtension(path);
-    return path;
 }
 
 // A resource script among the document and its children, depth first.

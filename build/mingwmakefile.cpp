@@ -8,43 +8,11 @@
 #include "base/ui/messages.h"
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
+#include "build/makefilewriting.h"
 #include "framework/project.h"
 #include "model/property.h"
 
-namespace
-{
-const wxChar kAutoText[] = wxT("%AUTO%");
-const wxChar kBeginMarker[] = wxT("### Begin Formwrighter");
-const wxChar kEndMarker[] = wxT("### End Formwrighter");
-
-bool IsOn(wbConfigDataDocument* configuration, const wxChar* name)
-{
-    return configuration && configuration->GetPropertyValue(name) == wxT("Yes");
-}
-
-bool IsDebug(wbConfigDataDocument* configuration)
-{
-    return configuration && configuration->GetPropertyValue(wxT("Build mode")) == wxT("Debug");
-}
-
-bool IsUnicode(wbConfigDataDocument* configuration)
-{
-    return configuration && configuration->GetPropertyValue(wxT("Unicode mode")) == wxT("Unicode");
-}
-
-wxString WithoutExtension(wxString path)
-{
-    StripFileExtension(path);
-    return path;
-}
-
-wxString Slashed(wxString text)
-{
-    text.Replace(wxT("\\"), wxT("/"));
-    return text;
-}
-
-}  // namespace
+using namespace wbMakefileWriting;
 
 // --- defaults ------------------------------------------------------------------
 
