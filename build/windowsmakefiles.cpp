@@ -368,11 +368,6 @@ bool wbConfigDataTemplateBCC::ResolveAutoValue(wbConfigDataDocument* configurati
     return true;
 }
 
-bool wbConfigDataTemplateBCC::IsWxLibraryBuilt(pmProject*, wbConfigDataDocument* configuration, wxString& message)
-{
-    return !configuration || CheckBuiltSetupHeader(configuration, message);
-}
-
 bool wbConfigDataTemplateBCC::GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
                                                const wxString& makefilePath)
 {
@@ -515,12 +510,6 @@ bool wbConfigDataTemplateWatcom::ResolveAutoValue(wbConfigDataDocument* configur
     value = raw;
     value.Replace(kAutoText, text);
     return true;
-}
-
-bool wbConfigDataTemplateWatcom::IsWxLibraryBuilt(pmProject*, wbConfigDataDocument* configuration,
-                                                  wxString& message)
-{
-    return !configuration || CheckBuiltSetupHeader(configuration, message);
 }
 
 bool wbConfigDataTemplateWatcom::GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
@@ -691,11 +680,6 @@ bool wbConfigDataTemplateDMC::ResolveAutoValue(wbConfigDataDocument* configurati
     value = raw;
     value.Replace(kAutoText, text);
     return true;
-}
-
-bool wbConfigDataTemplateDMC::IsWxLibraryBuilt(pmProject*, wbConfigDataDocument* configuration, wxString& message)
-{
-    return !configuration || CheckBuiltSetupHeader(configuration, message);
 }
 
 bool wbConfigDataTemplateDMC::GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
