@@ -93,6 +93,41 @@ wxString LibraryFolder(wbConfigDataTemplate& kind, wbConfigDataDocument* configu
                : wxString(wxT("$(WXWIN)\\lib"));
 }
 
+// A setting whose value is the same for every configuration of a kind.
+struct FixedValue
+{
+    const wxChar* name;
+    const wxChar* text;
+};
+
+template <size_t Count>
+bool FindFixedValue(const FixedValue (&values)[Count], const wxString& name, wxString& text)
+{
+    for (const FixedValue& value : values)
+        if (name == value.name)
+        {
+            text = value.text;
+            return true;
+        }
+    return false;
+}
+
+// The toolkit's folders, which the ".obj" make kinds name alike.
+bool ToolkitFolderValue(wbConfigDataTemplate& kind, wbConfigDataDocument* configuration, const wxString& name,
+                        wxString& text)
+{
+    if (name == wxT("wxWidgets build path"))
+        text = kind.IsWxVersionAtLeast(configuration, 25) ? wxT("%wxWidgets location%/build/msw")
+                                                          : wxT("%wxWidgets location%/src/msw");
+    else if (name == wxT("Include path") || name == wxT("Resource path"))
+        text = WindowsIncludeFolders(kind, configuration);
+    else if (name == wxT("Library path"))
+        text = LibraryFolder(kind, configuration);
+    else
+        return false;
+    return true;
+}
+
 bool NoConfigurations()
 {
     AskUser(_("Sorry, no configurations available for this compiler."), _("Makefile Generation"),
@@ -302,30 +337,23 @@ bool wbConfigDataTemplateBCC::ResolveAutoValue(wbConfigDataDocument* configurati
     const bool debug = IsDebug(configuration);
     const bool dynamic = Raw(configuration, wxT("Runtime linking")) == wxT("Dynamic");
     const bool at25 = IsWxVersionAtLeast(configuration, 25);
+    static const FixedValue fixed[] = {
+        {wxT("Resource compiler"), wxT("brcc32.exe")},
+        {wxT("C++ command"), wxT("bcc32.exe")},
+        {wxT("Linker command"), wxT("ilink32.exe")},
+        {wxT("Compiler location"), wxT("%BCCDIR%")},
+        {wxT("Compiler lib path"), wxT("%Compiler location%\\lib,%Compiler location%\\lib\\psdk")},
+        {wxT("Compiler include path"), wxT("%Compiler location%\\include")},
+        {wxT("Warnings"), wxT("")},
+    };
     wxString text;
     if (name == wxT("Preprocessor flags"))
         text = wxString(wxT("-D__WXMSW__")) + (IsSharedBuild(configuration) ? wxT(" -DWXUSINGDLL") : wxT("")) +
                (IsUnicode(configuration) ? wxT(" -D_UNICODE") : wxT(" -DwxUSE_UNICODE=0"));
-    else if (name == wxT("Resource compiler"))
-        text = wxT("brcc32.exe");
-    else if (name == wxT("C++ command"))
-        text = wxT("bcc32.exe");
-    else if (name == wxT("Linker command"))
-        text = wxT("ilink32.exe");
-    else if (name == wxT("Compiler location"))
-        text = wxT("%BCCDIR%");
-    else if (name == wxT("Compiler lib path"))
-        text = wxT("%Compiler location%\\lib,%Compiler location%\\lib\\psdk");
-    else if (name == wxT("Compiler include path"))
-        text = wxT("%Compiler location%\\include");
     else if (name == wxT("Optimizations"))
         text = wxString(debug ? wxT("-Od") : wxT("-O2")) + wxT(" ") + (dynamic ? wxT("-tWR") : wxT("")) + wxT(" -tWM");
-    else if (name == wxT("Warnings"))
-        text = wxString();
     else if (name == wxT("Debug flags"))
         text = debug ? wxT("-D__WXDEBUG__ -v") : wxT("-v-");
-    else if (name == wxT("Library path"))
-        text = LibraryFolder(*this, configuration);
     else if (name == wxT("Libraries"))
     {
         const wxString bundled = wxT("wxtiff%COMPSUFFIX%.lib wxjpeg%COMPSUFFIX%.lib wxpng%COMPSUFFIX%.lib "
@@ -354,14 +382,10 @@ bool wbConfigDataTemplateBCC::ResolveAutoValue(wbConfigDataDocument* configurati
     }
     else if (name == wxT("Linker flags"))
         text = wxString(wxT("-Tpe -q")) + (debug ? wxT(" -v") : wxT(""));
-    else if (name == wxT("wxWidgets build path"))
-        text = at25 ? wxT("%wxWidgets location%/build/msw") : wxT("%wxWidgets location%/src/msw");
-    else if (name == wxT("Include path") || name == wxT("Resource path"))
-        text = WindowsIncludeFolders(*this, configuration);
     else if (name == wxT("wxWidgets makefile"))
         text = at25 ? ExpandVariables(configuration, GetDefaultMakefileName(configuration, true), false)
                     : wxString(wxT("makefile.b32"));
-    else
+    else if (!FindFixedValue(fixed, name, text) && !ToolkitFolderValue(*this, configuration, name, text))
         return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
     value = raw;
     value.Replace(kAutoText, text);
@@ -439,39 +463,29 @@ bool wbConfigDataTemplateWatcom::ResolveAutoValue(wbConfigDataDocument* configur
         return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
     const bool debug = IsDebug(configuration);
     const bool at25 = IsWxVersionAtLeast(configuration, 25);
+    static const FixedValue fixed[] = {
+        {wxT("Resource compiler"), wxT("wrc.exe")},
+        {wxT("C++ command"), wxT("wpp386.exe -zq")},
+        {wxT("Linker command"), wxT("wlink.exe")},
+        {wxT("Compiler location"), wxT("%WATCOM%")},
+        {wxT("Make command"), wxT("wmake.exe -h -z")},
+        {wxT("Compiler bin path"), wxT("%Compiler location%\\binnt;%Compiler location%\\binw")},
+        {wxT("Compiler lib path"), wxT("%Compiler location%\\lib")},
+        {wxT("Compiler include path"), wxT("%Compiler location%\\h;%Compiler location%\\h\\nt")},
+        {wxT("Warnings"), wxT("-wcd=549 -wcd=656 -wcd=657")},
+        {wxT("Resource flags"), wxT("-q -ad -bt=nt -r")},
+    };
     wxString text;
     if (name == wxT("Preprocessor flags"))
         text = wxString(wxT("-d__WXMSW__ -dNOPCH")) + (IsSharedBuild(configuration) ? wxT(" -dWXUSINGDLL") : wxT("")) +
                (IsUnicode(configuration) ? wxT(" -DUNICODE") : wxT(""));
-    else if (name == wxT("Resource compiler"))
-        text = wxT("wrc.exe");
-    else if (name == wxT("C++ command"))
-        text = wxT("wpp386.exe -zq");
-    else if (name == wxT("Linker command"))
-        text = wxT("wlink.exe");
-    else if (name == wxT("Compiler location"))
-        text = wxT("%WATCOM%");
-    else if (name == wxT("Make command"))
-        text = wxT("wmake.exe -h -z");
-    else if (name == wxT("Compiler bin path"))
-        text = wxT("%Compiler location%\\binnt;%Compiler location%\\binw");
-    else if (name == wxT("Compiler lib path"))
-        text = wxT("%Compiler location%\\lib");
-    else if (name == wxT("Compiler include path"))
-        text = wxT("%Compiler location%\\h;%Compiler location%\\h\\nt");
     else if (name == wxT("Optimizations"))
         // A debug build is not optimised; every other build is.
         text = wxString(debug ? wxT("-od") : wxT("-ot -ox")) + wxT(" ") +
                (Raw(configuration, wxT("Runtime linking")) == wxT("Dynamic") ? wxT("-br") : wxT("")) + wxT(" ") +
                (IsOn(configuration, wxT("Use exceptions")) ? wxT("-xs") : wxT("")) + wxT(" -bm");
-    else if (name == wxT("Warnings"))
-        text = wxT("-wcd=549 -wcd=656 -wcd=657");
     else if (name == wxT("Debug flags"))
         text = debug ? wxT("-D__WXDEBUG__ -d2") : wxT("-d0");
-    else if (name == wxT("Library path"))
-        text = LibraryFolder(*this, configuration);
-    else if (name == wxT("Resource flags"))
-        text = wxT("-q -ad -bt=nt -r");
     else if (name == wxT("Libraries"))
     {
         const wxString rest = wxString(wxT("wxtiff%COMPSUFFIX%.lib wxjpeg%COMPSUFFIX%.lib wxpng%COMPSUFFIX%.lib "
@@ -501,11 +515,7 @@ bool wbConfigDataTemplateWatcom::ResolveAutoValue(wbConfigDataDocument* configur
     }
     else if (name == wxT("Linker flags"))
         text = debug ? wxT("debug all") : wxT("");
-    else if (name == wxT("wxWidgets build path"))
-        text = at25 ? wxT("%wxWidgets location%/build/msw") : wxT("%wxWidgets location%/src/msw");
-    else if (name == wxT("Include path") || name == wxT("Resource path"))
-        text = WindowsIncludeFolders(*this, configuration);
-    else
+    else if (!FindFixedValue(fixed, name, text) && !ToolkitFolderValue(*this, configuration, name, text))
         return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
     value = raw;
     value.Replace(kAutoText, text);
@@ -605,37 +615,29 @@ bool wbConfigDataTemplateDMC::ResolveAutoValue(wbConfigDataDocument* configurati
         return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
     const bool debug = IsDebug(configuration);
     const bool at25 = IsWxVersionAtLeast(configuration, 25);
+    static const FixedValue fixed[] = {
+        {wxT("Resource compiler"), wxT("rcc.exe")},
+        {wxT("C++ command"), wxT("dmc.exe")},
+        {wxT("Linker command"), wxT("link.exe")},
+        {wxT("Compiler location"), wxT("%DMCDIR%")},
+        {wxT("Compiler lib path"), wxT("%Compiler location%\\lib")},
+        {wxT("Compiler bin path"), wxT("%Compiler location%;%Compiler location%\\bin")},
+        {wxT("Compiler include path"), wxT("")},
+        {wxT("Warnings"), wxT("-w-")},
+    };
     wxString text;
     if (name == wxT("Preprocessor flags"))
         text = wxString(wxT("-D__WXMSW__")) + (IsSharedBuild(configuration) ? wxT(" -DWXUSINGDLL") : wxT("")) +
                (IsUnicode(configuration) ? wxT(" -DUNICODE") : wxT(""));
-    else if (name == wxT("Resource compiler"))
-        text = wxT("rcc.exe");
-    else if (name == wxT("C++ command"))
-        text = wxT("dmc.exe");
-    else if (name == wxT("Linker command"))
-        text = wxT("link.exe");
-    else if (name == wxT("Compiler location"))
-        text = wxT("%DMCDIR%");
-    else if (name == wxT("Compiler lib path"))
-        text = wxT("%Compiler location%\\lib");
-    else if (name == wxT("Compiler bin path"))
-        text = wxT("%Compiler location%;%Compiler location%\\bin");
     else if (name == wxT("Project makefile"))
         // One makefile per configuration, named after its identifier.
         text = WithoutExtension(ExpandVariables(configuration, GetDefaultMakefileName(configuration, false), false)) +
                wxT("_") + MakeConfigIdentifier(configuration) + wxT(".dmc");
-    else if (name == wxT("Compiler include path"))
-        text = wxString();
     else if (name == wxT("Optimizations"))
         text = wxString(debug ? wxT(" -o+none") : wxT("")) + wxT(" -mn -Ar") +
                (IsOn(configuration, wxT("Use exceptions")) ? wxT(" -Ae") : wxT(""));
-    else if (name == wxT("Warnings"))
-        text = wxT("-w-");
     else if (name == wxT("Debug flags"))
         text = debug ? wxT("-D__WXDEBUG__ -g") : wxT("");
-    else if (name == wxT("Library path"))
-        text = LibraryFolder(*this, configuration);
     else if (name == wxT("Libraries"))
     {
         if (!at25)
@@ -667,15 +669,11 @@ bool wbConfigDataTemplateDMC::ResolveAutoValue(wbConfigDataDocument* configurati
         text = wxString(wxT("/NOLOGO /SILENT /NOI /DELEXECUTABLE /EXETYPE:NT /su:")) +
                (Raw(configuration, wxT("GUI mode")) == wxT("Console") ? wxT("console") : wxT("windows")) +
                wxT(":4.0") + (debug ? wxT(" /DEBUG /CODEVIEW") : wxT(""));
-    else if (name == wxT("wxWidgets build path"))
-        text = at25 ? wxT("%wxWidgets location%/build/msw") : wxT("%wxWidgets location%/src/msw");
-    else if (name == wxT("Include path") || name == wxT("Resource path"))
-        text = WindowsIncludeFolders(*this, configuration);
     else if (name == wxT("wxWidgets makefile"))
         text = ExpandVariables(configuration, GetDefaultMakefileName(configuration, true), false);
     else if (name == wxT("PATH variable"))
         text = GetExpandedProperty(configuration, wxT("Compiler bin path"), true);
-    else
+    else if (!FindFixedValue(fixed, name, text) && !ToolkitFolderValue(*this, configuration, name, text))
         return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
     value = raw;
     value.Replace(kAutoText, text);
@@ -949,20 +947,20 @@ bool wbConfigDataTemplateVC::ResolveAutoValue(wbConfigDataDocument* configuratio
     const bool at25 = IsWxVersionAtLeast(configuration, 25);
     const wxString version = GetEffectiveCompilerVersion(configuration);
     const wxString console = Raw(configuration, wxT("GUI mode"));
+    static const FixedValue fixed[] = {
+        {wxT("Resource compiler"), wxT("rc.exe")},
+        {wxT("C++ command"), wxT("cl.exe")},
+        {wxT("Linker command"), wxT("link.exe")},
+        {wxT("Make command"), wxT("nmake /nologo")},
+        {wxT("Warnings"), wxT("/W4")},
+        {wxT("Ignore libraries"), wxT("")},
+    };
     wxString text;
     if (name == wxT("Preprocessor flags"))
         text = wxString(wxT("/DNOPCH /DWIN32 /D__WXMSW__ /D_WINDOWS")) + (debug ? wxT(" /D__WXDEBUG__ /D_DEBUG") : wxT("")) +
                (IsUnicode(configuration) ? wxT(" /D_UNICODE") : wxT(" /DwxUSE_UNICODE=0")) +
                (IsSharedBuild(configuration) ? wxT(" /DWXUSINGDLL") : wxT("")) +
                (version == wxT("8") || version == wxT("8 (Express)") ? wxT(" /D_CRT_SECURE_NO_DEPRECATE") : wxT(""));
-    else if (name == wxT("Resource compiler"))
-        text = wxT("rc.exe");
-    else if (name == wxT("C++ command"))
-        text = wxT("cl.exe");
-    else if (name == wxT("Linker command"))
-        text = wxT("link.exe");
-    else if (name == wxT("Make command"))
-        text = wxT("nmake /nologo");
     else if (name == wxT("Compiler location"))
     {
         wxArrayString names, variables;
@@ -983,8 +981,6 @@ bool wbConfigDataTemplateVC::ResolveAutoValue(wbConfigDataDocument* configuratio
         text = wxString(Raw(configuration, wxT("Runtime linking")) == wxT("Static") ? wxT("/MT") : wxT("/MD")) +
                (debug ? wxT("d") : wxT("")) + wxT(" ") + (debug ? wxT("/Od") : wxT("/O2")) + wxT(" /GR ") +
                (at25 && IsOn(configuration, wxT("Use exceptions")) ? wxT("/EHsc") : wxT(""));
-    else if (name == wxT("Warnings"))
-        text = wxT("/W4");
     else if (name == wxT("Debug flags"))
         text = debug ? wxT("/Zi") : wxT("");
     else if (name == wxT("Libraries"))
@@ -1023,11 +1019,9 @@ bool wbConfigDataTemplateVC::ResolveAutoValue(wbConfigDataDocument* configuratio
                (Is64Bit(configuration) ? wxT(" /machine:AMD64") : wxT(" /machine:i386")) + (debug ? wxT(" /DEBUG") : wxT(""));
     else if (name == wxT("wxWidgets build path"))
         text = at25 ? wxT("%wxWidgets location%/build/msw") : wxT("%wxWidgets location%/src/msw");
-    else if (name == wxT("Ignore libraries"))
-        text = wxString();
     else if (name == wxT("Compiler version"))
         text = version;
-    else
+    else if (!FindFixedValue(fixed, name, text))
         return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
     value = raw;
     value.Replace(kAutoText, text);
