@@ -953,16 +953,7 @@ bool wbConfigDataTemplateGCC::GenerateMakefile(pmProject* project,
                 linkFlags += wxT(" -mmacosx-version-min=") + minimumOS;
         }
 
-        line(wxT("# ") + identifier);
-        if (index == 0)
-            line(wxT("ifeq ($(CONFIG),") + identifier + wxT(")"));
-        else if (index + 1 < count)
-        {
-            line(wxT("else"));
-            line(wxT("ifeq ($(CONFIG),") + identifier + wxT(")"));
-        }
-        else
-            line(wxT("else"));
+        OpenGnuConfigurationBlock(line, index, count, identifier);
         const wxString wxConfigCommand = value(wxT("Command for wx-config"));
         line(wxT("WXWIN=") + Slashed(value(wxT("wxWidgets location"))));
         line(wxT("TOOLCHAINNAME=") + toolchain);
@@ -1016,9 +1007,7 @@ bool wbConfigDataTemplateGCC::GenerateMakefile(pmProject* project,
             line(wxT("ICNSDEST=$(OUTPUTPATH)/$(PROGRAM).app/Contents/Resources/") +
                  wxFileNameFromPath(icons));
         }
-        if (index + 1 == count)
-            for (size_t closing = 0; closing < (count == 1 ? 1 : count - 1); ++closing)
-                line(wxT("endif"));
+        CloseGnuConfigurationBlocks(line, index, count);
         line(wxString());
     }
 
@@ -1027,10 +1016,7 @@ bool wbConfigDataTemplateGCC::GenerateMakefile(pmProject* project,
     wxArrayString sources;
     GetSourceFileList(project, sources);
     const wxArrayString objects = GetUniqueObjectNames(sources, wxT(".o"));
-    wxString objectList;
-    for (const wxString& object : objects)
-        objectList += (objectList.empty() ? wxT("") : wxT(" ")) + wxString(wxT("$(OBJECTPATH)/")) + object;
-    line(wxT("OBJECTS=") + objectList + wxT(" $(RESOURCEOBJECT)"));
+    line(wxT("OBJECTS=") + ObjectPaths(objects, wxT("/")) + wxT(" $(RESOURCEOBJECT)"));
     line(wxString());
     line(wxT("all:\t$(BUILDPATHS) ") + (bundles ? wxString(wxT("$(MACPACKAGEINFO) ")) : wxString()) +
          wxT("$(OUTPUTPATH)/$(PROGRAM)"));

@@ -156,45 +156,25 @@ bool wbConfigDataTemplateMinGW::GenerateMakefile(pmProject* project, const wbCon
         auto value = [this, configuration](const wxChar* name) {
             return GetExpandedProperty(configuration, name, false);
         };
-        const wxString identifier = MakeConfigIdentifier(configuration);
-        identifiers += (index ? wxT("|") : wxT("")) + identifier;
-        wxString objectsPath = value(wxT("Objects path"));
-        wxString outputPath = value(wxT("Output path"));
-        if (objectsPath.empty())
-            objectsPath = wxT(".");
-        if (outputPath.empty())
-            outputPath = wxT(".");
-        wxString preprocessor = value(wxT("Preprocessor flags"));
-        const wxString extra = value(wxT("Extra compile flags"));
-        if (!extra.empty())
-            preprocessor += wxT(" ") + extra;
-
-        line(wxT("# ") + identifier);
-        if (index == 0)
-            line(wxT("ifeq ($(CONFIG),") + identifier + wxT(")"));
-        else if (index + 1 < count)
-        {
-            line(wxT("else"));
-            line(wxT("ifeq ($(CONFIG),") + identifier + wxT(")"));
-        }
-        else
-            line(wxT("else"));
+        const ConfigurationValues values = TakeConfigurationValues(*this, configuration);
+        identifiers += (index ? wxT("|") : wxT("")) + values.identifier;
+        OpenGnuConfigurationBlock(line, index, count, values.identifier);
         line(wxT("WXWIN=") + Slashed(value(wxT("wxWidgets location"))));
         line(wxT("GCCFLAGS="));
         line(wxT("CXX=") + value(wxT("C++ command")));
         line(wxT("LINKER=") + value(wxT("Linker command")));
         line(wxT("CC=") + value(wxT("C command")));
         line(wxT("RESCOMP=") + value(wxT("Resource compiler")));
-        line(wxT("OUTPUTPATH=") + outputPath);
-        line(wxT("OBJECTPATH=") + objectsPath);
-        if (outputPath == objectsPath)
+        line(wxT("OUTPUTPATH=") + values.outputPath);
+        line(wxT("OBJECTPATH=") + values.objectsPath);
+        if (values.outputPath == values.objectsPath)
             line(wxT("BUILDPATHS=$(OBJECTPATH)"));
         else
         {
             line(wxT("BUILDPATHS=$(OBJECTPATH) $(OUTPUTPATH)"));
             sharedOutputPath = false;
         }
-        line(wxT("CPPFLAGS=") + preprocessor);
+        line(wxT("CPPFLAGS=") + values.preprocessor);
         line(wxT("WARNINGFLAGS=") + value(wxT("Warnings")));
         line(wxT("OPTFLAGS=") + value(wxT("Optimizations")));
         line(wxT("DEBUGFLAGS=") + value(wxT("Debug flags")));
@@ -203,23 +183,18 @@ bool wbConfigDataTemplateMinGW::GenerateMakefile(pmProject* project, const wbCon
         line(wxT("CPPINC=") + FormatPathList(value(wxT("Include path")), wxT("-I"), true));
         line(wxT("LIBPATH=") + FormatPathList(value(wxT("Library path")), wxT("-L"), true));
         line(wxT("RESPATH=") + FormatPathList(value(wxT("Resource path")), wxT("--include-dir "), true));
-        line(wxT("PROGRAM=") + WithoutExtension(value(wxT("Executable name"))) + wxT(".exe"));
+        line(wxT("PROGRAM=") + values.executableBase + wxT(".exe"));
         line(wxT("RCFILEOBJ=") + resourceBase + wxT("_rc.o"));
         line(wxT("RCFILESRC=") + resourceSource);
         line(wxT("EXTRADEPENDENCIES=") + value(wxT("Extra dependencies")));
-        if (index + 1 == count)
-            for (size_t closing = 0; closing < (count == 1 ? 1 : count - 1); ++closing)
-                line(wxT("endif"));
+        CloseGnuConfigurationBlocks(line, index, count);
         line(wxString());
     }
 
     wxArrayString sources;
     GetSourceFileList(project, sources);
     const wxArrayString objects = GetUniqueObjectNames(sources, wxT(".o"));
-    wxString objectList;
-    for (const wxString& object : objects)
-        objectList += (objectList.empty() ? wxT("") : wxT(" ")) + wxString(wxT("$(OBJECTPATH)/")) + object;
-    line(wxT("OBJECTS=") + objectList + wxT(" $(OBJECTPATH)/$(RCFILEOBJ)"));
+    line(wxT("OBJECTS=") + ObjectPaths(objects, wxT("/")) + wxT(" $(OBJECTPATH)/$(RCFILEOBJ)"));
     line(wxString());
     line(wxT("all:\t$(BUILDPATHS) $(OUTPUTPATH)/$(PROGRAM)"));
     line(wxString());

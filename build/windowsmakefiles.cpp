@@ -161,8 +161,7 @@ Common TakeCommon(wbConfigDataTemplate& kind, pmProject* project, const wbConfig
                          !common.defaultConfiguration->GetProperties().GetPropertyBool(wxT("Suppress source rules"));
     kind.GetSourceFileList(project, common.sources);
     common.objects = wbConfigDataTemplate::GetUniqueObjectNames(common.sources, wxT(".obj"));
-    for (const wxString& object : common.objects)
-        common.objectList += (common.objectList.empty() ? wxT("") : wxT(" ")) + wxString(wxT("$(OBJECTPATH)\\")) + object;
+    common.objectList = ObjectPaths(common.objects, wxT("\\"));
     return common;
 }
 
@@ -203,30 +202,6 @@ private:
     wxString m_text;
 };
 
-// The values every ".obj" kind sets per configuration.
-struct Values
-{
-    wxString identifier, objectsPath, outputPath, executableBase, preprocessor;
-};
-
-Values TakeValues(wbConfigDataTemplate& kind, wbConfigDataDocument* configuration)
-{
-    Values values;
-    values.identifier = kind.MakeConfigIdentifier(configuration);
-    values.objectsPath = kind.GetExpandedProperty(configuration, wxT("Objects path"), false);
-    values.outputPath = kind.GetExpandedProperty(configuration, wxT("Output path"), false);
-    if (values.objectsPath.empty())
-        values.objectsPath = wxT(".");
-    if (values.outputPath.empty())
-        values.outputPath = wxT(".");
-    values.executableBase = WithoutExtension(kind.GetExpandedProperty(configuration, wxT("Executable name"), false));
-    values.preprocessor = kind.GetExpandedProperty(configuration, wxT("Preprocessor flags"), false);
-    const wxString extra = kind.GetExpandedProperty(configuration, wxT("Extra compile flags"), false);
-    if (!extra.empty())
-        values.preprocessor += wxT(" ") + extra;
-    return values;
-}
-
 // The comment and the conditional that open a configuration's block in a
 // makefile that chooses by CONFIG; the "else if" keyword is the make tool's.
 void OpenConfigurationBlock(Text& text, size_t index, size_t count, const wxString& identifier,
@@ -246,7 +221,7 @@ void OpenConfigurationBlock(Text& text, size_t index, size_t count, const wxStri
 // The tools, folders and flags of a configuration, down to its libraries;
 // true when the output folder is not the objects folder.
 bool WriteToolLines(Text& text, wbConfigDataTemplate& kind, wbConfigDataDocument* configuration,
-                    const Values& values, const wxString& linkerFlags)
+                    const ConfigurationValues& values, const wxString& linkerFlags)
 {
     auto value = [&kind, configuration](const wxChar* name) {
         return kind.GetExpandedProperty(configuration, name, false);
@@ -270,7 +245,7 @@ bool WriteToolLines(Text& text, wbConfigDataTemplate& kind, wbConfigDataDocument
 
 // The program, the resource files and the extra dependencies of a configuration.
 void WriteFileLines(Text& text, wbConfigDataTemplate& kind, wbConfigDataDocument* configuration,
-                    const Values& values, const Common& common)
+                    const ConfigurationValues& values, const Common& common)
 {
     text.Line(wxT("PROGRAM=") + values.executableBase + wxT(".exe"));
     text.Line(wxT("RCFILEOBJ=") + common.resourceBase + wxT(".res"));
@@ -414,7 +389,7 @@ bool wbConfigDataTemplateBCC::GenerateMakefile(pmProject* project, const wbConfi
         auto value = [this, configuration](const wxChar* name) {
             return GetExpandedProperty(configuration, name, false);
         };
-        const Values values = TakeValues(*this, configuration);
+        const ConfigurationValues values = TakeConfigurationValues(*this, configuration);
         identifiers += (index ? wxT("|") : wxT("")) + values.identifier;
         cleanBase = values.executableBase;
         OpenConfigurationBlock(text, index, configurations.size(), values.identifier, wxT("!elif"));
@@ -552,7 +527,7 @@ bool wbConfigDataTemplateWatcom::GenerateMakefile(pmProject* project, const wbCo
         auto value = [this, configuration](const wxChar* name) {
             return GetExpandedProperty(configuration, name, false);
         };
-        const Values values = TakeValues(*this, configuration);
+        const ConfigurationValues values = TakeConfigurationValues(*this, configuration);
         identifiers += (index ? wxT("|") : wxT("")) + values.identifier;
         base = values.executableBase;
         OpenConfigurationBlock(text, index, configurations.size(), values.identifier, wxT("!elseif"));
@@ -695,7 +670,7 @@ bool wbConfigDataTemplateDMC::GenerateMakefile(pmProject* project, const wbConfi
         auto value = [this, configuration](const wxChar* name) {
             return GetExpandedProperty(configuration, name, false);
         };
-        const Values values = TakeValues(*this, configuration);
+        const ConfigurationValues values = TakeConfigurationValues(*this, configuration);
         const wxString makefileValue = value(wxT("Project makefile"));
         const wxString path = wxIsAbsolutePath(makefileValue) || !project
                                   ? makefileValue
@@ -1066,7 +1041,7 @@ bool wbConfigDataTemplateVC::GenerateMakefile(pmProject* project, const wbConfig
         auto value = [this, configuration](const wxChar* name) {
             return GetExpandedProperty(configuration, name, false);
         };
-        const Values values = TakeValues(*this, configuration);
+        const ConfigurationValues values = TakeConfigurationValues(*this, configuration);
         identifiers += (index ? wxT("|") : wxT("")) + values.identifier;
         cleanBase = values.executableBase;
         OpenConfigurationBlock(text, index, configurations.size(), values.identifier, wxT("!elseif"));
