@@ -121,13 +121,6 @@ bool WriteOwnFile(const wxString& path, const wxString& text, const char* signat
     return saved;
 }
 
-bool NoConfigurations()
-{
-    AskUser(_("Sorry, no configurations available for this compiler."), _("Makefile Generation"),
-            wxOK | wxICON_EXCLAMATION);
-    return false;
-}
-
 // Whether the configurations' solution is written: unless the makefile's
 // configuration turns it off.
 bool WantsSolution(wbConfigDataDocument* makefileConfiguration)
