@@ -774,53 +774,57 @@ wxString wbConfigDataTemplateVCProject::EscapeXML(const wxString& text)
 
 // --- BC++, DMC++, Watcom -----------------------------------------------------
 
+wbConfigDataTemplateObjMake::wbConfigDataTemplateObjMake(wxClassInfo* documentClass, wxClassInfo* viewClass,
+                                                         const wxString& name, const wxString& typeName,
+                                                         const wxString& extension, const Names& names)
+    : wbConfigDataTemplate(documentClass, viewClass, name, typeName, extension), m_names(names)
+{
+}
+
+bool wbConfigDataTemplateObjMake::IsWxLibraryBuilt(pmProject*, wbConfigDataDocument* configuration, wxString& message)
+{
+    return !configuration || CheckBuiltSetupHeader(configuration, message);
+}
+
+wxString wbConfigDataTemplateObjMake::GetDefaultMakefileName(wbConfigDataDocument*, bool) { return m_names.makefile; }
+wxString wbConfigDataTemplateObjMake::GetCompilerPathVariable(wbConfigDataDocument*) { return m_names.pathVariable; }
+
+bool wbConfigDataTemplateObjMake::ValidateCompilerPath(const wxString& path, wxString& message)
+{
+    return ValidateRootWithSubfolder(path, m_names.binFolder, message);
+}
+
 wbConfigDataTemplateBCC::wbConfigDataTemplateBCC(wxClassInfo* documentClass, wxClassInfo* viewClass,
                                                  const wxString& name, const wxString& typeName,
                                                  const wxString& extension)
-    : wbConfigDataTemplate(documentClass, viewClass, name, typeName, extension)
+    : wbConfigDataTemplateObjMake(documentClass, viewClass, name, typeName, extension,
+                                  {wxT("makefile.bcc"), wxT("BCCDIR"), wxT("bin"), wxT("bcc")})
 {
     SetLongDescription(_("Compiles using BC++ 5.5. The resource compiler currently crashes when invoked from Formwrighter; but you can use the command line to compile the resources before switching back to building with Formwrighter."));
-}
-
-wxString wbConfigDataTemplateBCC::GetDefaultMakefileName(wbConfigDataDocument*, bool) { return wxT("makefile.bcc"); }
-wxString wbConfigDataTemplateBCC::GetCompilerPathVariable(wbConfigDataDocument*) { return wxT("BCCDIR"); }
-
-bool wbConfigDataTemplateBCC::ValidateCompilerPath(const wxString& path, wxString& message)
-{
-    return ValidateRootWithSubfolder(path, wxT("bin"), message);
 }
 
 wbConfigDataTemplateDMC::wbConfigDataTemplateDMC(wxClassInfo* documentClass, wxClassInfo* viewClass,
                                                  const wxString& name, const wxString& typeName,
                                                  const wxString& extension)
-    : wbConfigDataTemplate(documentClass, viewClass, name, typeName, extension)
+    : wbConfigDataTemplateObjMake(documentClass, viewClass, name, typeName, extension,
+                                  {wxT("makefile.dmc"), wxT("DMCDIR"), wxT("bin"), wxT("dmc")})
 {
     SetLongDescription(_("Compiles using Digital Mars C++. Because DMC++ make does not support conditions, each configuration has its own makefile, of the form makefile_&lt;config&gt;.dmc. <P>Shared libraries are not yet supported by this template."));
-}
-
-wxString wbConfigDataTemplateDMC::GetDefaultMakefileName(wbConfigDataDocument*, bool) { return wxT("makefile.dmc"); }
-wxString wbConfigDataTemplateDMC::GetCompilerPathVariable(wbConfigDataDocument*) { return wxT("DMCDIR"); }
-
-bool wbConfigDataTemplateDMC::ValidateCompilerPath(const wxString& path, wxString& message)
-{
-    return ValidateRootWithSubfolder(path, wxT("bin"), message);
 }
 
 wbConfigDataTemplateWatcom::wbConfigDataTemplateWatcom(wxClassInfo* documentClass,
                                                        wxClassInfo* viewClass, const wxString& name,
                                                        const wxString& typeName,
                                                        const wxString& extension)
-    : wbConfigDataTemplate(documentClass, viewClass, name, typeName, extension)
+    : wbConfigDataTemplateObjMake(documentClass, viewClass, name, typeName, extension,
+                                  {wxT("makefile.wat"), wxT("WATCOM"), wxT("binw"), wxT("wat")})
 {
     SetLongDescription(_("Compiles using Watcom C++.<P>Shared libraries are not yet supported by this template."));
 }
 
-wxString wbConfigDataTemplateWatcom::GetDefaultMakefileName(wbConfigDataDocument*, bool) { return wxT("makefile.wat"); }
-wxString wbConfigDataTemplateWatcom::GetCompilerPathVariable(wbConfigDataDocument*) { return wxT("WATCOM"); }
-
 bool wbConfigDataTemplateWatcom::ValidateCompilerPath(const wxString& path, wxString& message)
 {
-    if (!ValidateRootWithSubfolder(path, wxT("binw"), message))
+    if (!wbConfigDataTemplateObjMake::ValidateCompilerPath(path, message))
         return false;
     // The tools find their own files through it for the rest of the run.
     wxSetEnv(wxT("WATCOM"), path);

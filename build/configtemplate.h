@@ -455,7 +455,38 @@ public:
     wxDECLARE_CLASS(wbConfigDataTemplateVCProject);
 };
 
-class wbConfigDataTemplateBCC : public wbConfigDataTemplate
+// The kinds whose own make tools read ".obj" makefiles (Borland, Digital
+// Mars, Watcom): they differ in the names below, and in their defaults,
+// makefiles and output lines. The built library's setup.h tells whether
+// the toolkit is built.
+class wbConfigDataTemplateObjMake : public wbConfigDataTemplate
+{
+public:
+    struct Names
+    {
+        const wxChar* makefile;      // the default makefile
+        const wxChar* pathVariable;  // the variable naming the compiler's root
+        const wxChar* binFolder;     // the folder of the root that holds the tools
+        const wxChar* libFolderStem;
+    };
+    wbConfigDataTemplateObjMake(wxClassInfo* documentClass, wxClassInfo* viewClass,
+                                const wxString& name, const wxString& typeName,
+                                const wxString& extension, const Names& names);
+
+    bool IsWxLibraryBuilt(pmProject* project, wbConfigDataDocument* configuration,
+                          wxString& message) override;
+    wxString GetDefaultMakefileName(wbConfigDataDocument* configuration, bool library) override;
+    wxString GetCompilerPathVariable(wbConfigDataDocument* configuration) override;
+    bool ValidateCompilerPath(const wxString& path, wxString& message) override;
+
+protected:
+    wxString GetLibFolderStem() const override { return m_names.libFolderStem; }
+
+private:
+    Names m_names;
+};
+
+class wbConfigDataTemplateBCC : public wbConfigDataTemplateObjMake
 {
 public:
     wbConfigDataTemplateBCC(wxClassInfo* documentClass, wxClassInfo* viewClass,
@@ -466,24 +497,15 @@ public:
                           const wxString& raw, wxString& value) override;
     bool GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
                           const wxString& makefilePath) override;
-    bool IsWxLibraryBuilt(pmProject* project, wbConfigDataDocument* configuration,
-                          wxString& message) override;
-
-    wxString GetDefaultMakefileName(wbConfigDataDocument* configuration, bool library) override;
-    wxString GetCompilerPathVariable(wbConfigDataDocument* configuration) override;
-    bool ValidateCompilerPath(const wxString& path, wxString& message) override;
     bool IsWarningLine(const wxString& line, bool& flag) override;
     bool IsErrorLine(const wxString& line, bool& flag) override;
     bool ParseErrorLocation(const wxString& line, wxString& file, int& lineNumber,
                             int& column) override;
 
-protected:
-    wxString GetLibFolderStem() const override { return wxT("bcc"); }
-
     wxDECLARE_CLASS(wbConfigDataTemplateBCC);
 };
 
-class wbConfigDataTemplateDMC : public wbConfigDataTemplate
+class wbConfigDataTemplateDMC : public wbConfigDataTemplateObjMake
 {
 public:
     wbConfigDataTemplateDMC(wxClassInfo* documentClass, wxClassInfo* viewClass,
@@ -494,24 +516,15 @@ public:
                           const wxString& raw, wxString& value) override;
     bool GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
                           const wxString& makefilePath) override;
-    bool IsWxLibraryBuilt(pmProject* project, wbConfigDataDocument* configuration,
-                          wxString& message) override;
-
-    wxString GetDefaultMakefileName(wbConfigDataDocument* configuration, bool library) override;
-    wxString GetCompilerPathVariable(wbConfigDataDocument* configuration) override;
-    bool ValidateCompilerPath(const wxString& path, wxString& message) override;
     bool IsWarningLine(const wxString& line, bool& flag) override;
     bool IsErrorLine(const wxString& line, bool& flag) override;
     bool ParseErrorLocation(const wxString& line, wxString& file, int& lineNumber,
                             int& column) override;
 
-protected:
-    wxString GetLibFolderStem() const override { return wxT("dmc"); }
-
     wxDECLARE_CLASS(wbConfigDataTemplateDMC);
 };
 
-class wbConfigDataTemplateWatcom : public wbConfigDataTemplate
+class wbConfigDataTemplateWatcom : public wbConfigDataTemplateObjMake
 {
 public:
     wbConfigDataTemplateWatcom(wxClassInfo* documentClass, wxClassInfo* viewClass,
@@ -522,19 +535,12 @@ public:
                           const wxString& raw, wxString& value) override;
     bool GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
                           const wxString& makefilePath) override;
-    bool IsWxLibraryBuilt(pmProject* project, wbConfigDataDocument* configuration,
-                          wxString& message) override;
-
-    wxString GetDefaultMakefileName(wbConfigDataDocument* configuration, bool library) override;
-    wxString GetCompilerPathVariable(wbConfigDataDocument* configuration) override;
+    // The root's check, then WATCOM set to it for the tools.
     bool ValidateCompilerPath(const wxString& path, wxString& message) override;
     bool IsWarningLine(const wxString& line, bool& flag) override;
     bool IsErrorLine(const wxString& line, bool& flag) override;
     bool ParseErrorLocation(const wxString& line, wxString& file, int& lineNumber,
                             int& column) override;
-
-protected:
-    wxString GetLibFolderStem() const override { return wxT("wat"); }
 
     wxDECLARE_CLASS(wbConfigDataTemplateWatcom);
 };

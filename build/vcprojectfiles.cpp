@@ -10,6 +10,7 @@
 #include "base/ui/messages.h"
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
+#include "build/makefilewriting.h"
 #include "framework/project.h"
 #include "model/appfinder.h"
 #include "model/dialogdocument.h"
@@ -20,14 +21,11 @@
 
 #include <cstdint>
 
+using namespace wbMakefileWriting;
+
 namespace
 {
 const wxChar kMSBuildNamespace[] = wxT("http://schemas.microsoft.com/developer/msbuild/2003");
-
-wxString Raw(wbConfigDataDocument* configuration, const wxChar* name)
-{
-    return configuration ? configuration->GetPropertyValue(name) : wxString();
-}
 
 // Every value goes into an attribute or an element's text: "&", "<", ">"
 // and both quotes are escaped, so no flag or name can break the file.
@@ -91,6 +89,54 @@ bool WriteBytes(const wxString& path, const std::string& bytes)
         return false;
     const bool written = file.Write(bytes.data(), bytes.size()) == bytes.size();
     return file.Close() && written;
+}
+
+enum class Encoding
+{
+    Local,
+    Utf8,
+    Utf8WithMark
+};
+
+// Writes one of the build files; an existing file that is not ours to
+// replace (no signature in it) is left as it was, the refusal naming it.
+bool WriteOwnFile(const wxString& path, const wxString& text, const char* signature, const wxString& refusal,
+                  Encoding encoding)
+{
+    if (!MayReplace(path, signature))
+    {
+        wxLogError(refusal, path);
+        return false;
+    }
+    bool saved;
+    if (encoding == Encoding::Utf8WithMark)
+    {
+        const wxScopedCharBuffer utf8 = text.utf8_str();
+        saved = WriteBytes(path, std::string("\xEF\xBB\xBF") + std::string(utf8.data(), utf8.length()));
+    }
+    else
+        saved = SafeSaveTextFileEx(path, text, encoding == Encoding::Utf8 ? wxString(wxT("UTF-8")) : wxString(), 0, false);
+    if (!saved)
+        wxLogError(_("Could not write to %s."), path);
+    return saved;
+}
+
+// Whether the configurations' solution is written: unless the makefile's
+// configuration turns it off.
+bool WantsSolution(wbConfigDataDocument* makefileConfiguration)
+{
+    return !makefileConfiguration ||
+           makefileConfiguration->GetProperties().GetPropertyBool(wxT("Enable .sln generation"));
+}
+
+// The IDE edition a solution names: the Express one when the project is
+// built with vcbuild.
+wxString SolutionEdition(wbConfigDataTemplate& kind, wbConfigDataDocument* makefileConfiguration)
+{
+    return makefileConfiguration && kind.GetExpandedProperty(makefileConfiguration, wxT("Project make command"), false)
+                                        .Contains(wxT("vcbuild.exe"))
+               ? wxT("C++ Express")
+               : wxT("Studio");
 }
 
 // The header files of the project, as the build files name them.
@@ -183,7 +229,7 @@ bool wbConfigDataTemplateVCProject::ResolveAutoValue(wbConfigDataDocument* confi
     wxString version = Raw(configuration, wxT("Compiler version"));
     const wxString globalVersion = wbGetModelServices().GetGlobalDefault(wxT("VC++ version"));
     if (!globalVersion.empty())
-        version.Replace(wxT("%AUTO%"), globalVersion);
+        version.Replace(kAutoText, globalVersion);
     if (version.empty())
         version = wxT("10");
     double number = 0;
@@ -269,7 +315,7 @@ bool wbConfigDataTemplateVCProject::ResolveAutoValue(wbConfigDataDocument* confi
     else if (name == wxT("Compiler version"))
     {
         value = version;
-        value.Replace(wxT("%AUTO%"), wxEmptyString);
+        value.Replace(kAutoText, wxEmptyString);
         return true;
     }
     else if (name == wxT("Optimizations") && version != wxT("6"))
@@ -290,7 +336,7 @@ bool wbConfigDataTemplateVCProject::ResolveAutoValue(wbConfigDataDocument* confi
     else
         return wbConfigDataTemplateVC::ResolveAutoValue(configuration, name, raw, value);
     value = raw;
-    value.Replace(wxT("%AUTO%"), text);
+    value.Replace(kAutoText, text);
     return true;
 }
 
@@ -298,11 +344,7 @@ bool wbConfigDataTemplateVCProject::GenerateMakefile(pmProject* project, const w
                                                      const wxString& makefilePath)
 {
     if (configurations.empty())
-    {
-        AskUser(_("Sorry, no configurations available for this compiler."), _("Makefile Generation"),
-                wxOK | wxICON_EXCLAMATION);
-        return false;
-    }
+        return NoConfigurations();
     const wxString version = GetCompilerVersion(configurations);
     const wxString plain = version.BeforeFirst(wxT(' '));
     long number = 0;
@@ -324,11 +366,7 @@ bool wbConfigDataTemplateVCProject::WriteVCXProj(pmProject* project, const wbCon
                                                  const wxString& makefilePath)
 {
     if (configurations.empty())
-    {
-        AskUser(_("Sorry, no configurations available for this compiler."), _("Makefile Generation"),
-                wxOK | wxICON_EXCLAMATION);
-        return false;
-    }
+        return NoConfigurations();
     wxString basePath = makefilePath;
     StripFileExtension(basePath);
     const wxString solutionPath = basePath + wxT(".sln");
@@ -336,17 +374,13 @@ bool wbConfigDataTemplateVCProject::WriteVCXProj(pmProject* project, const wbCon
     const wxString projectName = wxFileNameFromPath(basePath);
     const int number = int(GetCompilerVersionNumber(configurations));
     wbConfigDataDocument* makefileConfiguration = FindMakefileConfiguration(configurations);
-    const wxString edition =
-        makefileConfiguration &&
-                GetExpandedProperty(makefileConfiguration, wxT("Project make command"), false).Contains(wxT("vcbuild.exe"))
-            ? wxT("C++ Express")
-            : wxT("Studio");
+    const wxString edition = SolutionEdition(*this, makefileConfiguration);
     const wxString guid = MakeProjectGuid(projectName);
     auto relative = [&](const wxString& path) { return Backslashed(MakeRelativePath(project, path, makefilePath)); };
 
     bool written = true;
     // --- the solution ---
-    if (!makefileConfiguration || makefileConfiguration->GetProperties().GetPropertyBool(wxT("Enable .sln generation")))
+    if (WantsSolution(makefileConfiguration))
     {
         wxString format = wxT("??.00");
         wxString year = wxT("14");
@@ -376,21 +410,8 @@ bool wbConfigDataTemplateVCProject::WriteVCXProj(pmProject* project, const wbCon
                 text += wxT("\t\t") + id + wxT(" = ") + id + wxT("\r\n");
             }
         text += wxT("\tEndGlobalSection\r\nEndGlobal\r\n");
-        if (!MayReplace(solutionPath, "Microsoft Visual Studio Solution File"))
-        {
-            wxLogError(_("%s is not a Visual Studio solution; it was left as it was."), solutionPath);
-            written = false;
-        }
-        else
-        {
-            const wxScopedCharBuffer utf8 = text.utf8_str();
-            const std::string bytes = std::string("\xEF\xBB\xBF") + std::string(utf8.data(), utf8.length());
-            if (!WriteBytes(solutionPath, bytes))
-            {
-                wxLogError(_("Could not write to %s."), solutionPath);
-                written = false;
-            }
-        }
+        written = WriteOwnFile(solutionPath, text, "Microsoft Visual Studio Solution File",
+                               _("%s is not a Visual Studio solution; it was left as it was."), Encoding::Utf8WithMark);
     }
 
     // --- the project ---
@@ -580,17 +601,9 @@ bool wbConfigDataTemplateVCProject::WriteVCXProj(pmProject* project, const wbCon
     line(wxT("\t<ImportGroup Label=\"ExtensionTargets\">"));
     line(wxT("\t</ImportGroup>"));
     line(wxT("</Project>"));
-    if (!MayReplace(projectPath, "schemas.microsoft.com/developer/msbuild"))
-    {
-        wxLogError(_("%s is not an MSBuild project file; it was left as it was."), projectPath);
-        return false;
-    }
-    if (!SafeSaveTextFileEx(projectPath, text, wxT("UTF-8"), 0, false))
-    {
-        wxLogError(_("Could not write to %s."), projectPath);
-        return false;
-    }
-    return written;
+    return WriteOwnFile(projectPath, text, "schemas.microsoft.com/developer/msbuild",
+                        _("%s is not an MSBuild project file; it was left as it was."), Encoding::Utf8) &&
+           written;
 }
 
 namespace
@@ -814,11 +827,7 @@ bool wbConfigDataTemplateVCProject::WriteVCProj(pmProject* project, const wbConf
                                                 const wxString& makefilePath)
 {
     if (configurations.empty())
-    {
-        AskUser(_("Sorry, no configurations available for this compiler."), _("Makefile Generation"),
-                wxOK | wxICON_EXCLAMATION);
-        return false;
-    }
+        return NoConfigurations();
     wxString basePath = makefilePath;
     StripFileExtension(basePath);
     const wxString solutionPath = basePath + wxT(".sln");
@@ -830,7 +839,7 @@ bool wbConfigDataTemplateVCProject::WriteVCProj(pmProject* project, const wbConf
     wbConfigDataDocument* makefileConfiguration = FindMakefileConfiguration(configurations);
 
     bool written = true;
-    if (!makefileConfiguration || makefileConfiguration->GetProperties().GetPropertyBool(wxT("Enable .sln generation")))
+    if (WantsSolution(makefileConfiguration))
     {
         wxString solution;
         auto line = [&solution](const wxString& content) { solution += content + wxT("\r\n"); };
@@ -872,16 +881,8 @@ bool wbConfigDataTemplateVCProject::WriteVCProj(pmProject* project, const wbConf
                                    wxT("\tEndGlobalSection"), wxT("\tGlobalSection(ExtensibilityAddIns) = postSolution"),
                                    wxT("\tEndGlobalSection"), wxT("EndGlobal")})
             line(each);
-        if (!MayReplace(solutionPath, "Microsoft Visual Studio Solution File"))
-        {
-            wxLogError(_("%s is not a Visual Studio solution; it was left as it was."), solutionPath);
-            written = false;
-        }
-        else if (!SafeSaveTextFileEx(solutionPath, solution, wxEmptyString, 0, false))
-        {
-            wxLogError(_("Could not write to %s."), solutionPath);
-            written = false;
-        }
+        written = WriteOwnFile(solutionPath, solution, "Microsoft Visual Studio Solution File",
+                               _("%s is not a Visual Studio solution; it was left as it was."), Encoding::Local);
     }
 
     // Visual C++ 2002 and 2003 know one platform only.
@@ -889,28 +890,16 @@ bool wbConfigDataTemplateVCProject::WriteVCProj(pmProject* project, const wbConf
     platforms.Add(wxT("Win32"));
     const wxString text = VCProjText(*this, project, configurations, makefilePath, projectName, guid,
                                      v71 ? wxT("7.10") : wxT("7.00"), false, platforms);
-    if (!MayReplace(projectPath, "<VisualStudioProject"))
-    {
-        wxLogError(_("%s is not a Visual Studio project file; it was left as it was."), projectPath);
-        return false;
-    }
-    if (!SafeSaveTextFileEx(projectPath, text, wxT("UTF-8"), 0, false))
-    {
-        wxLogError(_("Could not write to %s."), projectPath);
-        return false;
-    }
-    return written;
+    return WriteOwnFile(projectPath, text, "<VisualStudioProject",
+                        _("%s is not a Visual Studio project file; it was left as it was."), Encoding::Utf8) &&
+           written;
 }
 
 bool wbConfigDataTemplateVCProject::WriteVCProj2005(pmProject* project, const wbConfigDataDocuments& configurations,
                                                     const wxString& makefilePath)
 {
     if (configurations.empty())
-    {
-        AskUser(_("Sorry, no configurations available for this compiler."), _("Makefile Generation"),
-                wxOK | wxICON_EXCLAMATION);
-        return false;
-    }
+        return NoConfigurations();
     wxString basePath = makefilePath;
     StripFileExtension(basePath);
     const wxString solutionPath = basePath + wxT(".sln");
@@ -918,11 +907,7 @@ bool wbConfigDataTemplateVCProject::WriteVCProj2005(pmProject* project, const wb
     const wxString projectName = wxFileNameFromPath(basePath);
     const int number = int(GetCompilerVersionNumber(configurations));
     wbConfigDataDocument* makefileConfiguration = FindMakefileConfiguration(configurations);
-    const wxString edition =
-        makefileConfiguration &&
-                GetExpandedProperty(makefileConfiguration, wxT("Project make command"), false).Contains(wxT("vcbuild.exe"))
-            ? wxT("C++ Express")
-            : wxT("Studio");
+    const wxString edition = SolutionEdition(*this, makefileConfiguration);
     const wxString guid = wxT("{") + MakeProjectGuid(projectName) + wxT("}");
 
     // --- the solution, which also gives the platforms ---
@@ -945,48 +930,24 @@ bool wbConfigDataTemplateVCProject::WriteVCProj2005(pmProject* project, const wb
         }
     solution += wxT("\tEndGlobalSection\r\nEndGlobal\r\n");
     bool written = true;
-    if (!makefileConfiguration || makefileConfiguration->GetProperties().GetPropertyBool(wxT("Enable .sln generation")))
+    if (WantsSolution(makefileConfiguration))
     {
-        if (!MayReplace(solutionPath, "Microsoft Visual Studio Solution File"))
-        {
-            wxLogError(_("%s is not a Visual Studio solution; it was left as it was."), solutionPath);
-            written = false;
-        }
-        else
-        {
-            const wxScopedCharBuffer utf8 = solution.utf8_str();
-            if (!WriteBytes(solutionPath, std::string("\xEF\xBB\xBF") + std::string(utf8.data(), utf8.length())))
-            {
-                wxLogError(_("Could not write to %s."), solutionPath);
-                written = false;
-            }
-        }
+        written = WriteOwnFile(solutionPath, solution, "Microsoft Visual Studio Solution File",
+                               _("%s is not a Visual Studio solution; it was left as it was."), Encoding::Utf8WithMark);
     }
 
     const wxString text = VCProjText(*this, project, configurations, makefilePath, projectName, guid,
                                      number == 9 ? wxT("9.00") : wxT("8.00"), true, platforms);
-    if (!MayReplace(projectPath, "<VisualStudioProject"))
-    {
-        wxLogError(_("%s is not a Visual Studio project file; it was left as it was."), projectPath);
-        return false;
-    }
-    if (!SafeSaveTextFileEx(projectPath, text, wxT("UTF-8"), 0, false))
-    {
-        wxLogError(_("Could not write to %s."), projectPath);
-        return false;
-    }
-    return written;
+    return WriteOwnFile(projectPath, text, "<VisualStudioProject",
+                        _("%s is not a Visual Studio project file; it was left as it was."), Encoding::Utf8) &&
+           written;
 }
 
 bool wbConfigDataTemplateVCProject::WriteDSP(pmProject* project, const wbConfigDataDocuments& configurations,
                                              const wxString& makefilePath)
 {
     if (configurations.empty())
-    {
-        AskUser(_("Sorry, no configurations available for this compiler."), _("Makefile Generation"),
-                wxOK | wxICON_EXCLAMATION);
-        return false;
-    }
+        return NoConfigurations();
     const wxString projectName = project ? project->GetName() : wxString();
     // Developer Studio names a configuration "<project> - <platform> <name>".
     auto identifier = [&](wbConfigDataDocument* configuration) {
@@ -1134,16 +1095,9 @@ bool wbConfigDataTemplateVCProject::WriteDSP(pmProject* project, const wbConfigD
     line(wxT("# End Target"));
     line(wxT("# End Project"));
     line(wxString());
-    if (!MayReplace(makefilePath, "# Microsoft Developer Studio Project File"))
-    {
-        wxLogError(_("%s is not a Developer Studio project file; it was left as it was."), makefilePath);
+    if (!WriteOwnFile(makefilePath, text, "# Microsoft Developer Studio Project File",
+                      _("%s is not a Developer Studio project file; it was left as it was."), Encoding::Local))
         return false;
-    }
-    if (!SafeSaveTextFileEx(makefilePath, text, wxEmptyString, 0, false))
-    {
-        wxLogError(_("Could not write to %s."), makefilePath);
-        return false;
-    }
     wxString workspace = makefilePath;
     StripFileExtension(workspace);
     workspace += wxT(".dsw");

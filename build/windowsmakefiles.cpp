@@ -10,42 +10,19 @@
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
 #include "build/detection.h"
+#include "build/makefilewriting.h"
 #include "framework/project.h"
 #include "model/modelservices.h"
 #include "model/propertystore.h"
 #include "model/property.h"
 
+using namespace wbMakefileWriting;
+
 namespace
 {
-const wxChar kAutoText[] = wxT("%AUTO%");
-const wxChar kBeginMarker[] = wxT("### Begin Formwrighter");
-const wxChar kEndMarker[] = wxT("### End Formwrighter");
 const wxChar kSystemLibraries[] = wxT("kernel32.lib user32.lib gdi32.lib comdlg32.lib winspool.lib winmm.lib "
                                       "shell32.lib comctl32.lib ole32.lib oleaut32.lib uuid.lib rpcrt4.lib "
                                       "advapi32.lib wsock32.lib");
-
-wxString Raw(wbConfigDataDocument* configuration, const wxChar* name)
-{
-    return configuration ? configuration->GetPropertyValue(name) : wxString();
-}
-bool IsOn(wbConfigDataDocument* configuration, const wxChar* name) { return Raw(configuration, name) == wxT("Yes"); }
-bool IsDebug(wbConfigDataDocument* configuration) { return Raw(configuration, wxT("Build mode")) == wxT("Debug"); }
-bool IsUnicode(wbConfigDataDocument* configuration)
-{
-    return Raw(configuration, wxT("Unicode mode")) == wxT("Unicode");
-}
-
-wxString WithoutExtension(wxString path)
-{
-    StripFileExtension(path);
-    return path;
-}
-
-wxString Slashed(wxString text)
-{
-    text.Replace(wxT("\\"), wxT("/"));
-    return text;
-}
 
 // The library suffixes of the ".lib" kinds; before 2.5 the monolithic
 // suffix is "<d>" followed by what the kind's old names use.
@@ -116,48 +93,39 @@ wxString LibraryFolder(wbConfigDataTemplate& kind, wbConfigDataDocument* configu
                : wxString(wxT("$(WXWIN)\\lib"));
 }
 
-bool NoConfigurations()
+// A setting whose value is the same for every configuration of a kind.
+struct FixedValue
 {
-    AskUser(_("Sorry, no configurations available for this compiler."), _("Makefile Generation"),
-            wxOK | wxICON_EXCLAMATION);
+    const wxChar* name;
+    const wxChar* text;
+};
+
+template <size_t Count>
+bool FindFixedValue(const FixedValue (&values)[Count], const wxString& name, wxString& text)
+{
+    for (const FixedValue& value : values)
+        if (name == value.name)
+        {
+            text = value.text;
+            return true;
+        }
     return false;
 }
 
-// What the makefile of a ".obj" kind is made of, taken once.
-struct Common
+// The toolkit's folders, which the ".obj" make kinds name alike.
+bool ToolkitFolderValue(wbConfigDataTemplate& kind, wbConfigDataDocument* configuration, const wxString& name,
+                        wxString& text)
 {
-    wxString makefileName;
-    wxString resourceSource;
-    wxString resourceBase;
-    wbConfigDataDocument* defaultConfiguration = nullptr;
-    bool sourceRules = true;
-    wxArrayString sources;
-    wxArrayString objects;
-    wxString objectList;
-};
-
-Common TakeCommon(wbConfigDataTemplate& kind, pmProject* project, const wbConfigDataDocuments& configurations,
-                  const wxString& makefilePath)
-{
-    Common common;
-    common.makefileName = wxFileNameFromPath(makefilePath);
-    const wxString script = kind.GetResourceScriptPath(project);
-    common.resourceSource = kind.MakeRelativePath(project, script, makefilePath);
-    common.resourceBase = WithoutExtension(wxFileNameFromPath(Slashed(script)));
-    common.defaultConfiguration = wbConfigDataTemplate::FindMakefileConfiguration(configurations);
-    common.sourceRules = !common.defaultConfiguration ||
-                         !common.defaultConfiguration->GetProperties().GetPropertyBool(wxT("Suppress source rules"));
-    kind.GetSourceFileList(project, common.sources);
-    common.objects = wbConfigDataTemplate::GetUniqueObjectNames(common.sources, wxT(".obj"));
-    for (const wxString& object : common.objects)
-        common.objectList += (common.objectList.empty() ? wxT("") : wxT(" ")) + wxString(wxT("$(OBJECTPATH)\\")) + object;
-    return common;
-}
-
-// A relative source in a command: quoted when a blank would split it.
-wxString CommandPath(const wxString& path)
-{
-    return path.Contains(wxT(" ")) ? wxT("\"") + path + wxT("\"") : path;
+    if (name == wxT("wxWidgets build path"))
+        text = kind.IsWxVersionAtLeast(configuration, 25) ? wxT("%wxWidgets location%/build/msw")
+                                                          : wxT("%wxWidgets location%/src/msw");
+    else if (name == wxT("Include path") || name == wxT("Resource path"))
+        text = WindowsIncludeFolders(kind, configuration);
+    else if (name == wxT("Library path"))
+        text = LibraryFolder(kind, configuration);
+    else
+        return false;
+    return true;
 }
 
 class Text
@@ -167,16 +135,11 @@ public:
     void Blank() { m_text += wxT("\r\n"); }
     void Banner(wbConfigDataTemplate& kind, const wbConfigDataDocuments& configurations, const wxChar* heading)
     {
-        const wxString rule(wxT('#'), 80);
-        Line(rule);
-        Line(wxT("# Makefile generated by Formwrighter") + wxString(wxT(' '), 43) + wxT("#"));
-        Line(wxT("#"));
-        Line(heading);
-        for (wbConfigDataDocument* configuration : configurations)
-            if (configuration->IsMakefileGenerationEnabled())
-                Line(wxT("# ") + kind.MakeConfigIdentifier(configuration));
-        Line(rule);
-        Blank();
+        Banner(EnabledIdentifiers(kind, configurations), heading);
+    }
+    void Banner(const wxArrayString& identifiers, const wxChar* heading)
+    {
+        WriteBanner([this](const wxString& content) { Line(content); }, kBoxedTitle, heading, identifiers);
     }
     const wxString& Get() const { return m_text; }
 
@@ -184,28 +147,103 @@ private:
     wxString m_text;
 };
 
-// The values every ".obj" kind sets per configuration.
-struct Values
+// The comment and the conditional that open a configuration's block in a
+// makefile that chooses by CONFIG; the "else if" keyword is the make tool's.
+void OpenConfigurationBlock(Text& text, size_t index, size_t count, const wxString& identifier,
+                            const wxChar* elseIf)
 {
-    wxString identifier, objectsPath, outputPath, executableBase, preprocessor;
-};
+    text.Line(wxT("# ") + identifier);
+    if (index == 0)
+        text.Line(wxT("!if \"$(CONFIG)\" == \"") + identifier + wxT("\""));
+    else
+    {
+        text.Blank();
+        text.Line(index + 1 < count ? elseIf + wxString(wxT(" \"$(CONFIG)\" == \"")) + identifier + wxT("\"")
+                                    : wxString(wxT("!else")));
+    }
+}
 
-Values TakeValues(wbConfigDataTemplate& kind, wbConfigDataDocument* configuration)
+// The tools, folders and flags of a configuration, down to its libraries;
+// true when the output folder is not the objects folder.
+bool WriteToolLines(Text& text, wbConfigDataTemplate& kind, wbConfigDataDocument* configuration,
+                    const ConfigurationValues& values, const wxString& linkerFlags)
 {
-    Values values;
-    values.identifier = kind.MakeConfigIdentifier(configuration);
-    values.objectsPath = kind.GetExpandedProperty(configuration, wxT("Objects path"), false);
-    values.outputPath = kind.GetExpandedProperty(configuration, wxT("Output path"), false);
-    if (values.objectsPath.empty())
-        values.objectsPath = wxT(".");
-    if (values.outputPath.empty())
-        values.outputPath = wxT(".");
-    values.executableBase = WithoutExtension(kind.GetExpandedProperty(configuration, wxT("Executable name"), false));
-    values.preprocessor = kind.GetExpandedProperty(configuration, wxT("Preprocessor flags"), false);
-    const wxString extra = kind.GetExpandedProperty(configuration, wxT("Extra compile flags"), false);
-    if (!extra.empty())
-        values.preprocessor += wxT(" ") + extra;
-    return values;
+    auto value = [&kind, configuration](const wxChar* name) {
+        return kind.GetExpandedProperty(configuration, name, false);
+    };
+    const bool separate = values.outputPath != values.objectsPath;
+    text.Line(wxT("WXWIN=") + value(wxT("wxWidgets location")));
+    text.Line(wxT("CXX=") + value(wxT("C++ command")));
+    text.Line(wxT("LINKER=") + value(wxT("Linker command")));
+    text.Line(wxT("RESCOMP=") + value(wxT("Resource compiler")));
+    text.Line(wxT("OUTPUTPATH=") + values.outputPath);
+    text.Line(wxT("OBJECTPATH=") + values.objectsPath);
+    text.Line(separate ? wxT("BUILDPATHS=$(OBJECTPATH) $(OUTPUTPATH)") : wxT("BUILDPATHS=$(OBJECTPATH)"));
+    text.Line(wxT("CPPFLAGS=") + values.preprocessor);
+    text.Line(wxT("WARNINGFLAGS=") + value(wxT("Warnings")));
+    text.Line(wxT("OPTFLAGS=") + value(wxT("Optimizations")));
+    text.Line(wxT("DEBUGFLAGS=") + value(wxT("Debug flags")));
+    text.Line(wxT("LINKERFLAGS=") + linkerFlags);
+    text.Line(wxT("LIBS=") + value(wxT("Libraries")));
+    return separate;
+}
+
+// The program, the resource files and the extra dependencies of a configuration.
+void WriteFileLines(Text& text, wbConfigDataTemplate& kind, wbConfigDataDocument* configuration,
+                    const ConfigurationValues& values, const Common& common)
+{
+    text.Line(wxT("PROGRAM=") + values.executableBase + wxT(".exe"));
+    text.Line(wxT("RCFILEOBJ=") + common.resourceBase + wxT(".res"));
+    text.Line(wxT("RCFILESRC=") + common.resourceSource);
+    text.Line(wxT("EXTRADEPENDENCIES=") + kind.GetExpandedProperty(configuration, wxT("Extra dependencies"), false));
+}
+
+// The "all" rule and the rules that make the build folders.
+void WriteFolderRules(Text& text, bool separateOutput)
+{
+    text.Line(wxT("all:\t$(BUILDPATHS) $(OUTPUTPATH)\\$(PROGRAM)"));
+    text.Blank();
+    text.Line(wxT("$(OBJECTPATH):"));
+    text.Line(wxT("\t-if not exist $(OBJECTPATH) mkdir $(OBJECTPATH)"));
+    text.Blank();
+    if (separateOutput)
+    {
+        text.Line(wxT("$(OUTPUTPATH):"));
+        text.Line(wxT("\t-if not exist $(OUTPUTPATH) mkdir $(OUTPUTPATH)"));
+        text.Blank();
+    }
+}
+
+// The "clean" rule's target and the objects, resources and program it deletes.
+void OpenCleanRule(Text& text, const wxChar* target)
+{
+    text.Line(target);
+    text.Line(wxT("\t-if exist $(OBJECTPATH)\\*.obj del $(OBJECTPATH)\\*.obj"));
+    text.Line(wxT("\t-if exist $(OBJECTPATH)\\*.res del $(OBJECTPATH)\\*.res"));
+    text.Line(wxT("\t-if exist $(OUTPUTPATH)\\$(PROGRAM) del $(OUTPUTPATH)\\$(PROGRAM)"));
+}
+
+// A "clean" line deleting a file of the program's name from the output folder.
+void CleanOutputFile(Text& text, const wxString& base, const wxChar* extension)
+{
+    text.Line(wxT("\t-if exist $(OUTPUTPATH)\\") + base + extension + wxT(" del $(OUTPUTPATH)\\") + base + extension);
+}
+
+// A rule for every source, unless the rules are suppressed: its dependencies
+// after the separator, then the compile command ending in the source.
+void WriteSourceRules(Text& text, wbConfigDataTemplate& kind, pmProject* project,
+                      const wbConfigDataDocuments& configurations, const Common& common, bool sourceRules,
+                      const wxString& makefilePath, const wxChar* separator, const wxChar* command)
+{
+    if (!sourceRules)
+        return;
+    for (size_t i = 0; i < common.sources.size(); ++i)
+    {
+        text.Line(wxT("$(OBJECTPATH)\\") + common.objects[i] + separator +
+                  kind.GetSourceDependencies(project, configurations.front(), common.sources[i], false, makefilePath));
+        text.Line(command + CommandPath(kind.MakeRelativePath(project, common.sources[i], makefilePath)));
+        text.Blank();
+    }
 }
 }  // namespace
 
@@ -219,30 +257,23 @@ bool wbConfigDataTemplateBCC::ResolveAutoValue(wbConfigDataDocument* configurati
     const bool debug = IsDebug(configuration);
     const bool dynamic = Raw(configuration, wxT("Runtime linking")) == wxT("Dynamic");
     const bool at25 = IsWxVersionAtLeast(configuration, 25);
+    static const FixedValue fixed[] = {
+        {wxT("Resource compiler"), wxT("brcc32.exe")},
+        {wxT("C++ command"), wxT("bcc32.exe")},
+        {wxT("Linker command"), wxT("ilink32.exe")},
+        {wxT("Compiler location"), wxT("%BCCDIR%")},
+        {wxT("Compiler lib path"), wxT("%Compiler location%\\lib,%Compiler location%\\lib\\psdk")},
+        {wxT("Compiler include path"), wxT("%Compiler location%\\include")},
+        {wxT("Warnings"), wxT("")},
+    };
     wxString text;
     if (name == wxT("Preprocessor flags"))
         text = wxString(wxT("-D__WXMSW__")) + (IsSharedBuild(configuration) ? wxT(" -DWXUSINGDLL") : wxT("")) +
                (IsUnicode(configuration) ? wxT(" -D_UNICODE") : wxT(" -DwxUSE_UNICODE=0"));
-    else if (name == wxT("Resource compiler"))
-        text = wxT("brcc32.exe");
-    else if (name == wxT("C++ command"))
-        text = wxT("bcc32.exe");
-    else if (name == wxT("Linker command"))
-        text = wxT("ilink32.exe");
-    else if (name == wxT("Compiler location"))
-        text = wxT("%BCCDIR%");
-    else if (name == wxT("Compiler lib path"))
-        text = wxT("%Compiler location%\\lib,%Compiler location%\\lib\\psdk");
-    else if (name == wxT("Compiler include path"))
-        text = wxT("%Compiler location%\\include");
     else if (name == wxT("Optimizations"))
         text = wxString(debug ? wxT("-Od") : wxT("-O2")) + wxT(" ") + (dynamic ? wxT("-tWR") : wxT("")) + wxT(" -tWM");
-    else if (name == wxT("Warnings"))
-        text = wxString();
     else if (name == wxT("Debug flags"))
         text = debug ? wxT("-D__WXDEBUG__ -v") : wxT("-v-");
-    else if (name == wxT("Library path"))
-        text = LibraryFolder(*this, configuration);
     else if (name == wxT("Libraries"))
     {
         const wxString bundled = wxT("wxtiff%COMPSUFFIX%.lib wxjpeg%COMPSUFFIX%.lib wxpng%COMPSUFFIX%.lib "
@@ -271,23 +302,14 @@ bool wbConfigDataTemplateBCC::ResolveAutoValue(wbConfigDataDocument* configurati
     }
     else if (name == wxT("Linker flags"))
         text = wxString(wxT("-Tpe -q")) + (debug ? wxT(" -v") : wxT(""));
-    else if (name == wxT("wxWidgets build path"))
-        text = at25 ? wxT("%wxWidgets location%/build/msw") : wxT("%wxWidgets location%/src/msw");
-    else if (name == wxT("Include path") || name == wxT("Resource path"))
-        text = WindowsIncludeFolders(*this, configuration);
     else if (name == wxT("wxWidgets makefile"))
         text = at25 ? ExpandVariables(configuration, GetDefaultMakefileName(configuration, true), false)
                     : wxString(wxT("makefile.b32"));
-    else
+    else if (!FindFixedValue(fixed, name, text) && !ToolkitFolderValue(*this, configuration, name, text))
         return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
     value = raw;
     value.Replace(kAutoText, text);
     return true;
-}
-
-bool wbConfigDataTemplateBCC::IsWxLibraryBuilt(pmProject*, wbConfigDataDocument* configuration, wxString& message)
-{
-    return !configuration || CheckBuiltSetupHeader(configuration, message);
 }
 
 bool wbConfigDataTemplateBCC::GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
@@ -295,7 +317,7 @@ bool wbConfigDataTemplateBCC::GenerateMakefile(pmProject* project, const wbConfi
 {
     if (configurations.empty())
         return NoConfigurations();
-    const Common common = TakeCommon(*this, project, configurations, makefilePath);
+    const Common common = TakeCommon(*this, project, configurations, makefilePath, wxT(".obj"), wxT("\\"));
     Text text;
     text.Banner(*this, configurations, wxT("# Available configurations:"));
     text.Line(wxT(".autodepend"));
@@ -304,7 +326,7 @@ bool wbConfigDataTemplateBCC::GenerateMakefile(pmProject* project, const wbConfi
     text.Line(wxT("CONFIG=") + MakeConfigIdentifier(common.defaultConfiguration));
     text.Line(wxT("!endif"));
     text.Blank();
-    bool sameFolders = true;
+    bool separateOutput = false;
     wxString identifiers, cleanBase;
     for (size_t index = 0; index < configurations.size(); ++index)
     {
@@ -312,71 +334,28 @@ bool wbConfigDataTemplateBCC::GenerateMakefile(pmProject* project, const wbConfi
         auto value = [this, configuration](const wxChar* name) {
             return GetExpandedProperty(configuration, name, false);
         };
-        const Values values = TakeValues(*this, configuration);
+        const ConfigurationValues values = TakeConfigurationValues(*this, configuration);
         identifiers += (index ? wxT("|") : wxT("")) + values.identifier;
         cleanBase = values.executableBase;
-        text.Line(wxT("# ") + values.identifier);
-        if (index == 0)
-            text.Line(wxT("!if \"$(CONFIG)\" == \"") + values.identifier + wxT("\""));
-        else
-        {
-            text.Blank();
-            text.Line(index + 1 < configurations.size()
-                          ? wxT("!elif \"$(CONFIG)\" == \"") + values.identifier + wxT("\"")
-                          : wxString(wxT("!else")));
-        }
+        OpenConfigurationBlock(text, index, configurations.size(), values.identifier, wxT("!elif"));
         text.Blank();
-        text.Line(wxT("WXWIN=") + value(wxT("wxWidgets location")));
-        text.Line(wxT("CXX=") + value(wxT("C++ command")));
-        text.Line(wxT("LINKER=") + value(wxT("Linker command")));
-        text.Line(wxT("RESCOMP=") + value(wxT("Resource compiler")));
-        text.Line(wxT("OUTPUTPATH=") + values.outputPath);
-        text.Line(wxT("OBJECTPATH=") + values.objectsPath);
-        if (values.outputPath != values.objectsPath)
-        {
-            text.Line(wxT("BUILDPATHS=$(OBJECTPATH) $(OUTPUTPATH)"));
-            sameFolders = false;
-        }
-        else
-            text.Line(wxT("BUILDPATHS=$(OBJECTPATH)"));
-        text.Line(wxT("CPPFLAGS=") + values.preprocessor);
-        text.Line(wxT("WARNINGFLAGS=") + value(wxT("Warnings")));
-        text.Line(wxT("OPTFLAGS=") + value(wxT("Optimizations")));
-        text.Line(wxT("DEBUGFLAGS=") + value(wxT("Debug flags")));
-        text.Line(wxT("LINKERFLAGS=") + value(wxT("Linker flags")));
-        text.Line(wxT("LIBS=") + value(wxT("Libraries")));
+        if (WriteToolLines(text, *this, configuration, values, value(wxT("Linker flags"))))
+            separateOutput = true;
         text.Line(wxT("CPPINC=") + FormatPathList(value(wxT("Include path")), wxT("-I"), true) + wxT(" ") +
                   FormatPathList(value(wxT("Compiler include path")), wxT("-I"), true));
         text.Line(wxT("LIBPATH=") + FormatPathList(value(wxT("Library path")), wxT("-L"), true) + wxT(" ") +
                   FormatPathList(value(wxT("Compiler lib path")), wxT("-L"), true));
         text.Line(wxT("RESPATH=") + FormatPathList(value(wxT("Resource path")), wxT("-i"), true));
-        text.Line(wxT("PROGRAM=") + values.executableBase + wxT(".exe"));
-        text.Line(wxT("RCFILEOBJ=") + common.resourceBase + wxT(".res"));
-        text.Line(wxT("RCFILESRC=") + common.resourceSource);
-        text.Line(wxT("EXTRADEPENDENCIES=") + value(wxT("Extra dependencies")));
+        WriteFileLines(text, *this, configuration, values, common);
     }
     text.Line(wxT("!endif"));
     text.Blank();
     text.Line(wxT("OBJECTS=") + common.objectList);
     text.Blank();
-    text.Line(wxT("all:\t$(BUILDPATHS) $(OUTPUTPATH)\\$(PROGRAM)"));
-    text.Blank();
-    text.Line(wxT("$(OBJECTPATH):"));
-    text.Line(wxT("\t-if not exist $(OBJECTPATH) mkdir $(OBJECTPATH)"));
-    text.Blank();
-    if (!sameFolders)
-    {
-        text.Line(wxT("$(OUTPUTPATH):"));
-        text.Line(wxT("\t-if not exist $(OUTPUTPATH) mkdir $(OUTPUTPATH)"));
-        text.Blank();
-    }
-    text.Line(wxT("clean:"));
-    text.Line(wxT("\t-if exist $(OBJECTPATH)\\*.obj del $(OBJECTPATH)\\*.obj"));
-    text.Line(wxT("\t-if exist $(OBJECTPATH)\\*.res del $(OBJECTPATH)\\*.res"));
-    text.Line(wxT("\t-if exist $(OUTPUTPATH)\\$(PROGRAM) del $(OUTPUTPATH)\\$(PROGRAM)"));
+    WriteFolderRules(text, separateOutput);
+    OpenCleanRule(text, wxT("clean:"));
     for (const wxChar* extension : {wxT(".tds"), wxT(".ilc"), wxT(".ild"), wxT(".ilf"), wxT(".ils"), wxT(".map")})
-        text.Line(wxT("\t-if exist $(OUTPUTPATH)\\") + cleanBase + extension + wxT(" del $(OUTPUTPATH)\\") +
-                  cleanBase + extension);
+        CleanOutputFile(text, cleanBase, extension);
     text.Blank();
     text.Line(wxT("help:"));
     text.Line(wxT("\t@echo \"Usage: make -f ") + common.makefileName + wxT(" CONFIG=[") + identifiers +
@@ -390,15 +369,8 @@ bool wbConfigDataTemplateBCC::GenerateMakefile(pmProject* project, const wbConfi
     text.Line(wxT("$(OBJECTPATH)\\$(RCFILEOBJ):\t$(RCFILESRC)"));
     text.Line(wxT("\t$(RESCOMP) -32 -r -fo$@ /d WIN32 /d __WXMSW__ /d _WINDOWS $(CPPINC) $(RESPATH) $**"));
     text.Blank();
-    if (common.sourceRules)
-        for (size_t i = 0; i < common.sources.size(); ++i)
-        {
-            text.Line(wxT("$(OBJECTPATH)\\") + common.objects[i] + wxT(":\t") +
-                      GetSourceDependencies(project, configurations.front(), common.sources[i], false, makefilePath));
-            text.Line(wxT("\t$(CXX) -q -c -P -o$@ $(CPPFLAGS) $(DEBUGFLAGS) $(OPTFLAGS) $(WARNINGFLAGS) $(CPPINC) ") +
-                      CommandPath(MakeRelativePath(project, common.sources[i], makefilePath)));
-            text.Blank();
-        }
+    WriteSourceRules(text, *this, project, configurations, common, common.sourceRules, makefilePath, wxT(":\t"),
+                     wxT("\t$(CXX) -q -c -P -o$@ $(CPPFLAGS) $(DEBUGFLAGS) $(OPTFLAGS) $(WARNINGFLAGS) $(CPPINC) "));
     return WriteGeneratedFile(project, makefilePath, text.Get(), wxEmptyString, kBeginMarker, kEndMarker);
 }
 
@@ -411,39 +383,29 @@ bool wbConfigDataTemplateWatcom::ResolveAutoValue(wbConfigDataDocument* configur
         return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
     const bool debug = IsDebug(configuration);
     const bool at25 = IsWxVersionAtLeast(configuration, 25);
+    static const FixedValue fixed[] = {
+        {wxT("Resource compiler"), wxT("wrc.exe")},
+        {wxT("C++ command"), wxT("wpp386.exe -zq")},
+        {wxT("Linker command"), wxT("wlink.exe")},
+        {wxT("Compiler location"), wxT("%WATCOM%")},
+        {wxT("Make command"), wxT("wmake.exe -h -z")},
+        {wxT("Compiler bin path"), wxT("%Compiler location%\\binnt;%Compiler location%\\binw")},
+        {wxT("Compiler lib path"), wxT("%Compiler location%\\lib")},
+        {wxT("Compiler include path"), wxT("%Compiler location%\\h;%Compiler location%\\h\\nt")},
+        {wxT("Warnings"), wxT("-wcd=549 -wcd=656 -wcd=657")},
+        {wxT("Resource flags"), wxT("-q -ad -bt=nt -r")},
+    };
     wxString text;
     if (name == wxT("Preprocessor flags"))
         text = wxString(wxT("-d__WXMSW__ -dNOPCH")) + (IsSharedBuild(configuration) ? wxT(" -dWXUSINGDLL") : wxT("")) +
                (IsUnicode(configuration) ? wxT(" -DUNICODE") : wxT(""));
-    else if (name == wxT("Resource compiler"))
-        text = wxT("wrc.exe");
-    else if (name == wxT("C++ command"))
-        text = wxT("wpp386.exe -zq");
-    else if (name == wxT("Linker command"))
-        text = wxT("wlink.exe");
-    else if (name == wxT("Compiler location"))
-        text = wxT("%WATCOM%");
-    else if (name == wxT("Make command"))
-        text = wxT("wmake.exe -h -z");
-    else if (name == wxT("Compiler bin path"))
-        text = wxT("%Compiler location%\\binnt;%Compiler location%\\binw");
-    else if (name == wxT("Compiler lib path"))
-        text = wxT("%Compiler location%\\lib");
-    else if (name == wxT("Compiler include path"))
-        text = wxT("%Compiler location%\\h;%Compiler location%\\h\\nt");
     else if (name == wxT("Optimizations"))
         // A debug build is not optimised; every other build is.
         text = wxString(debug ? wxT("-od") : wxT("-ot -ox")) + wxT(" ") +
                (Raw(configuration, wxT("Runtime linking")) == wxT("Dynamic") ? wxT("-br") : wxT("")) + wxT(" ") +
                (IsOn(configuration, wxT("Use exceptions")) ? wxT("-xs") : wxT("")) + wxT(" -bm");
-    else if (name == wxT("Warnings"))
-        text = wxT("-wcd=549 -wcd=656 -wcd=657");
     else if (name == wxT("Debug flags"))
         text = debug ? wxT("-D__WXDEBUG__ -d2") : wxT("-d0");
-    else if (name == wxT("Library path"))
-        text = LibraryFolder(*this, configuration);
-    else if (name == wxT("Resource flags"))
-        text = wxT("-q -ad -bt=nt -r");
     else if (name == wxT("Libraries"))
     {
         const wxString rest = wxString(wxT("wxtiff%COMPSUFFIX%.lib wxjpeg%COMPSUFFIX%.lib wxpng%COMPSUFFIX%.lib "
@@ -473,21 +435,11 @@ bool wbConfigDataTemplateWatcom::ResolveAutoValue(wbConfigDataDocument* configur
     }
     else if (name == wxT("Linker flags"))
         text = debug ? wxT("debug all") : wxT("");
-    else if (name == wxT("wxWidgets build path"))
-        text = at25 ? wxT("%wxWidgets location%/build/msw") : wxT("%wxWidgets location%/src/msw");
-    else if (name == wxT("Include path") || name == wxT("Resource path"))
-        text = WindowsIncludeFolders(*this, configuration);
-    else
+    else if (!FindFixedValue(fixed, name, text) && !ToolkitFolderValue(*this, configuration, name, text))
         return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
     value = raw;
     value.Replace(kAutoText, text);
     return true;
-}
-
-bool wbConfigDataTemplateWatcom::IsWxLibraryBuilt(pmProject*, wbConfigDataDocument* configuration,
-                                                  wxString& message)
-{
-    return !configuration || CheckBuiltSetupHeader(configuration, message);
 }
 
 bool wbConfigDataTemplateWatcom::GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
@@ -495,7 +447,7 @@ bool wbConfigDataTemplateWatcom::GenerateMakefile(pmProject* project, const wbCo
 {
     if (configurations.empty())
         return NoConfigurations();
-    const Common common = TakeCommon(*this, project, configurations, makefilePath);
+    const Common common = TakeCommon(*this, project, configurations, makefilePath, wxT(".obj"), wxT("\\"));
     Text text;
     text.Banner(*this, configurations, wxT("# Available configurations:"));
     text.Line(wxT("# Speed up compilation a bit:"));
@@ -512,7 +464,7 @@ bool wbConfigDataTemplateWatcom::GenerateMakefile(pmProject* project, const wbCo
     text.Blank();
     text.Line(wxT("CONFIG=") + MakeConfigIdentifier(common.defaultConfiguration));
     text.Blank();
-    bool sameFolders = true;
+    bool separateOutput = false;
     wxString identifiers, base;
     for (size_t index = 0; index < configurations.size(); ++index)
     {
@@ -520,76 +472,34 @@ bool wbConfigDataTemplateWatcom::GenerateMakefile(pmProject* project, const wbCo
         auto value = [this, configuration](const wxChar* name) {
             return GetExpandedProperty(configuration, name, false);
         };
-        const Values values = TakeValues(*this, configuration);
+        const ConfigurationValues values = TakeConfigurationValues(*this, configuration);
         identifiers += (index ? wxT("|") : wxT("")) + values.identifier;
         base = values.executableBase;
-        text.Line(wxT("# ") + values.identifier);
-        if (index == 0)
-            text.Line(wxT("!if \"$(CONFIG)\" == \"") + values.identifier + wxT("\""));
-        else
-        {
-            text.Blank();
-            text.Line(index + 1 < configurations.size()
-                          ? wxT("!elseif \"$(CONFIG)\" == \"") + values.identifier + wxT("\"")
-                          : wxString(wxT("!else")));
-        }
+        OpenConfigurationBlock(text, index, configurations.size(), values.identifier, wxT("!elseif"));
         text.Blank();
         wxString libraryFolders = FormatPathList(value(wxT("Library path")), wxT(";"), false) +
                                   FormatPathList(value(wxT("Compiler lib path")), wxT(";"), false);
         if (libraryFolders.StartsWith(wxT(";")))
             libraryFolders.Remove(0, 1);
-        text.Line(wxT("WXWIN=") + value(wxT("wxWidgets location")));
-        text.Line(wxT("CXX=") + value(wxT("C++ command")));
-        text.Line(wxT("LINKER=") + value(wxT("Linker command")));
-        text.Line(wxT("RESCOMP=") + value(wxT("Resource compiler")));
-        text.Line(wxT("OUTPUTPATH=") + values.outputPath);
-        text.Line(wxT("OBJECTPATH=") + values.objectsPath);
-        if (values.outputPath != values.objectsPath)
-        {
-            text.Line(wxT("BUILDPATHS=$(OBJECTPATH) $(OUTPUTPATH)"));
-            sameFolders = false;
-        }
-        else
-            text.Line(wxT("BUILDPATHS=$(OBJECTPATH)"));
-        text.Line(wxT("CPPFLAGS=") + values.preprocessor);
-        text.Line(wxT("WARNINGFLAGS=") + value(wxT("Warnings")));
-        text.Line(wxT("OPTFLAGS=") + value(wxT("Optimizations")));
-        text.Line(wxT("DEBUGFLAGS=") + value(wxT("Debug flags")));
-        text.Line(wxT("LINKERFLAGS=") + value(wxT("Linker flags")));
-        text.Line(wxT("LIBS=") + value(wxT("Libraries")));
+        if (WriteToolLines(text, *this, configuration, values, value(wxT("Linker flags"))))
+            separateOutput = true;
         text.Line(wxT("CPPINC=") + FormatPathList(value(wxT("Include path")), wxT("-i="), true) + wxT(" ") +
                   FormatPathList(value(wxT("Compiler include path")), wxT("-i="), true));
         text.Line(wxT("LIBPATH=") + libraryFolders);
         text.Line(wxT("RESPATH=") + value(wxT("Resource flags")) + wxT(" ") +
                   FormatPathList(value(wxT("Resource path")), wxT("-i="), true) + wxT(" ") +
                   FormatPathList(value(wxT("Compiler include path")), wxT("-i="), true));
-        text.Line(wxT("PROGRAM=") + values.executableBase + wxT(".exe"));
-        text.Line(wxT("RCFILEOBJ=") + common.resourceBase + wxT(".res"));
-        text.Line(wxT("RCFILESRC=") + common.resourceSource);
-        text.Line(wxT("EXTRADEPENDENCIES=") + value(wxT("Extra dependencies")));
+        WriteFileLines(text, *this, configuration, values, common);
     }
     text.Line(wxT("!endif"));
     text.Blank();
     text.Line(wxT("OBJECTS=") + common.objectList);
     text.Blank();
-    text.Line(wxT("all:\t$(BUILDPATHS) $(OUTPUTPATH)\\$(PROGRAM)"));
-    text.Blank();
-    text.Line(wxT("$(OBJECTPATH):"));
-    text.Line(wxT("\t-if not exist $(OBJECTPATH) mkdir $(OBJECTPATH)"));
-    text.Blank();
-    if (!sameFolders)
-    {
-        text.Line(wxT("$(OUTPUTPATH):"));
-        text.Line(wxT("\t-if not exist $(OUTPUTPATH) mkdir $(OUTPUTPATH)"));
-        text.Blank();
-    }
+    WriteFolderRules(text, separateOutput);
     const wxString commandFile = wxT("$(OBJECTPATH)\\") + base + wxT(".lbc");
-    text.Line(wxT("clean: .SYMBOLIC"));
-    text.Line(wxT("\t-if exist $(OBJECTPATH)\\*.obj del $(OBJECTPATH)\\*.obj"));
-    text.Line(wxT("\t-if exist $(OBJECTPATH)\\*.res del $(OBJECTPATH)\\*.res"));
-    text.Line(wxT("\t-if exist $(OUTPUTPATH)\\$(PROGRAM) del $(OUTPUTPATH)\\$(PROGRAM)"));
+    OpenCleanRule(text, wxT("clean: .SYMBOLIC"));
     text.Line(wxT("\t-if exist ") + commandFile + wxT(" del ") + commandFile);
-    text.Line(wxT("\t-if exist $(OUTPUTPATH)\\") + base + wxT(".ilk del $(OUTPUTPATH)\\") + base + wxT(".ilk"));
+    CleanOutputFile(text, base, wxT(".ilk"));
     text.Blank();
     text.Line(wxT("help: .SYMBOLIC"));
     text.Line(wxT("\t@echo \"Usage: wmake -f ") + common.makefileName + wxT(" CONFIG=[") + identifiers +
@@ -610,15 +520,9 @@ bool wbConfigDataTemplateWatcom::GenerateMakefile(pmProject* project, const wbCo
     text.Line(wxT("$(OBJECTPATH)\\$(RCFILEOBJ): .AUTODEPEND \t$(RCFILESRC)"));
     text.Line(wxT("\t$(RESCOMP) -fo$^@ $(CPPFLAGS) $(RESPATH) $<"));
     text.Blank();
-    if (common.sourceRules)
-        for (size_t i = 0; i < common.sources.size(); ++i)
-        {
-            text.Line(wxT("$(OBJECTPATH)\\") + common.objects[i] + wxT(":\t .AUTODEPEND ") +
-                      GetSourceDependencies(project, configurations.front(), common.sources[i], false, makefilePath));
-            text.Line(wxT("\t$(CXX) -Fo$^@ $(CPPFLAGS) $(DEBUGFLAGS) $(OPTFLAGS) $(WARNINGFLAGS) $(CPPINC) ") +
-                      CommandPath(MakeRelativePath(project, common.sources[i], makefilePath)));
-            text.Blank();
-        }
+    WriteSourceRules(text, *this, project, configurations, common, common.sourceRules, makefilePath,
+                     wxT(":\t .AUTODEPEND "),
+                     wxT("\t$(CXX) -Fo$^@ $(CPPFLAGS) $(DEBUGFLAGS) $(OPTFLAGS) $(WARNINGFLAGS) $(CPPINC) "));
     return WriteGeneratedFile(project, makefilePath, text.Get(), wxEmptyString, kBeginMarker, kEndMarker);
 }
 
@@ -631,37 +535,29 @@ bool wbConfigDataTemplateDMC::ResolveAutoValue(wbConfigDataDocument* configurati
         return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
     const bool debug = IsDebug(configuration);
     const bool at25 = IsWxVersionAtLeast(configuration, 25);
+    static const FixedValue fixed[] = {
+        {wxT("Resource compiler"), wxT("rcc.exe")},
+        {wxT("C++ command"), wxT("dmc.exe")},
+        {wxT("Linker command"), wxT("link.exe")},
+        {wxT("Compiler location"), wxT("%DMCDIR%")},
+        {wxT("Compiler lib path"), wxT("%Compiler location%\\lib")},
+        {wxT("Compiler bin path"), wxT("%Compiler location%;%Compiler location%\\bin")},
+        {wxT("Compiler include path"), wxT("")},
+        {wxT("Warnings"), wxT("-w-")},
+    };
     wxString text;
     if (name == wxT("Preprocessor flags"))
         text = wxString(wxT("-D__WXMSW__")) + (IsSharedBuild(configuration) ? wxT(" -DWXUSINGDLL") : wxT("")) +
                (IsUnicode(configuration) ? wxT(" -DUNICODE") : wxT(""));
-    else if (name == wxT("Resource compiler"))
-        text = wxT("rcc.exe");
-    else if (name == wxT("C++ command"))
-        text = wxT("dmc.exe");
-    else if (name == wxT("Linker command"))
-        text = wxT("link.exe");
-    else if (name == wxT("Compiler location"))
-        text = wxT("%DMCDIR%");
-    else if (name == wxT("Compiler lib path"))
-        text = wxT("%Compiler location%\\lib");
-    else if (name == wxT("Compiler bin path"))
-        text = wxT("%Compiler location%;%Compiler location%\\bin");
     else if (name == wxT("Project makefile"))
         // One makefile per configuration, named after its identifier.
         text = WithoutExtension(ExpandVariables(configuration, GetDefaultMakefileName(configuration, false), false)) +
                wxT("_") + MakeConfigIdentifier(configuration) + wxT(".dmc");
-    else if (name == wxT("Compiler include path"))
-        text = wxString();
     else if (name == wxT("Optimizations"))
         text = wxString(debug ? wxT(" -o+none") : wxT("")) + wxT(" -mn -Ar") +
                (IsOn(configuration, wxT("Use exceptions")) ? wxT(" -Ae") : wxT(""));
-    else if (name == wxT("Warnings"))
-        text = wxT("-w-");
     else if (name == wxT("Debug flags"))
         text = debug ? wxT("-D__WXDEBUG__ -g") : wxT("");
-    else if (name == wxT("Library path"))
-        text = LibraryFolder(*this, configuration);
     else if (name == wxT("Libraries"))
     {
         if (!at25)
@@ -693,24 +589,15 @@ bool wbConfigDataTemplateDMC::ResolveAutoValue(wbConfigDataDocument* configurati
         text = wxString(wxT("/NOLOGO /SILENT /NOI /DELEXECUTABLE /EXETYPE:NT /su:")) +
                (Raw(configuration, wxT("GUI mode")) == wxT("Console") ? wxT("console") : wxT("windows")) +
                wxT(":4.0") + (debug ? wxT(" /DEBUG /CODEVIEW") : wxT(""));
-    else if (name == wxT("wxWidgets build path"))
-        text = at25 ? wxT("%wxWidgets location%/build/msw") : wxT("%wxWidgets location%/src/msw");
-    else if (name == wxT("Include path") || name == wxT("Resource path"))
-        text = WindowsIncludeFolders(*this, configuration);
     else if (name == wxT("wxWidgets makefile"))
         text = ExpandVariables(configuration, GetDefaultMakefileName(configuration, true), false);
     else if (name == wxT("PATH variable"))
         text = GetExpandedProperty(configuration, wxT("Compiler bin path"), true);
-    else
+    else if (!FindFixedValue(fixed, name, text) && !ToolkitFolderValue(*this, configuration, name, text))
         return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
     value = raw;
     value.Replace(kAutoText, text);
     return true;
-}
-
-bool wbConfigDataTemplateDMC::IsWxLibraryBuilt(pmProject*, wbConfigDataDocument* configuration, wxString& message)
-{
-    return !configuration || CheckBuiltSetupHeader(configuration, message);
 }
 
 bool wbConfigDataTemplateDMC::GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
@@ -718,7 +605,7 @@ bool wbConfigDataTemplateDMC::GenerateMakefile(pmProject* project, const wbConfi
 {
     if (configurations.empty())
         return NoConfigurations();
-    Common common = TakeCommon(*this, project, configurations, makefilePath);
+    Common common = TakeCommon(*this, project, configurations, makefilePath, wxT(".obj"), wxT("\\"));
     bool written = true;
     wxArrayString writtenPaths;
     for (wbConfigDataDocument* configuration : configurations)
@@ -728,7 +615,7 @@ bool wbConfigDataTemplateDMC::GenerateMakefile(pmProject* project, const wbConfi
         auto value = [this, configuration](const wxChar* name) {
             return GetExpandedProperty(configuration, name, false);
         };
-        const Values values = TakeValues(*this, configuration);
+        const ConfigurationValues values = TakeConfigurationValues(*this, configuration);
         const wxString makefileValue = value(wxT("Project makefile"));
         const wxString path = wxIsAbsolutePath(makefileValue) || !project
                                   ? makefileValue
@@ -746,59 +633,23 @@ bool wbConfigDataTemplateDMC::GenerateMakefile(pmProject* project, const wbConfi
         // Source rules and the output folder follow the configuration's
         // own settings.
         const bool sourceRules = !configuration->GetProperties().GetPropertyBool(wxT("Suppress source rules"));
-        const bool separateOutput = values.outputPath != values.objectsPath;
         Text text;
-        const wxString rule(wxT('#'), 80);
-        text.Line(rule);
-        text.Line(wxT("# Makefile generated by Formwrighter") + wxString(wxT(' '), 43) + wxT("#"));
-        text.Line(wxT("#"));
-        text.Line(wxT("# Available configuration:"));
+        text.Banner(wxArrayString(1, &values.identifier), wxT("# Available configuration:"));
         text.Line(wxT("# ") + values.identifier);
-        text.Line(rule);
-        text.Blank();
-        text.Line(wxT("# ") + values.identifier);
-        text.Line(wxT("WXWIN=") + value(wxT("wxWidgets location")));
-        text.Line(wxT("CXX=") + value(wxT("C++ command")));
-        text.Line(wxT("LINKER=") + value(wxT("Linker command")));
-        text.Line(wxT("RESCOMP=") + value(wxT("Resource compiler")));
-        text.Line(wxT("OUTPUTPATH=") + values.outputPath);
-        text.Line(wxT("OBJECTPATH=") + values.objectsPath);
-        text.Line(separateOutput ? wxT("BUILDPATHS=$(OBJECTPATH) $(OUTPUTPATH)") : wxT("BUILDPATHS=$(OBJECTPATH)"));
-        text.Line(wxT("CPPFLAGS=") + values.preprocessor);
-        text.Line(wxT("WARNINGFLAGS=") + value(wxT("Warnings")));
-        text.Line(wxT("OPTFLAGS=") + value(wxT("Optimizations")));
-        text.Line(wxT("DEBUGFLAGS=") + value(wxT("Debug flags")));
-        text.Line(wxT("LINKERFLAGS=") + value(wxT("Linker flags")));
-        text.Line(wxT("LIBS=") + value(wxT("Libraries")));
+        const bool separateOutput = WriteToolLines(text, *this, configuration, values, value(wxT("Linker flags")));
         text.Line(wxT("CPPINC=") + FormatPathList(value(wxT("Include path")), wxT("-I"), true) + wxT(" ") +
                   FormatPathList(value(wxT("Compiler include path")), wxT("-I"), true));
         text.Line(wxT("LIBPATH=") + FormatQuotedPathList(value(wxT("Library path")), wxT("\\")) + wxT(" ") +
                   FormatQuotedPathList(value(wxT("Compiler lib path")), wxT("\\")));
         text.Line(wxT("RESPATH=") + FormatPathList(value(wxT("Resource path")), wxT("-I"), true));
-        text.Line(wxT("PROGRAM=") + values.executableBase + wxT(".exe"));
-        text.Line(wxT("RCFILEOBJ=") + common.resourceBase + wxT(".res"));
-        text.Line(wxT("RCFILESRC=") + common.resourceSource);
-        text.Line(wxT("EXTRADEPENDENCIES=") + value(wxT("Extra dependencies")));
+        WriteFileLines(text, *this, configuration, values, common);
         text.Line(wxT("OBJECTS=") + common.objectList);
         text.Blank();
-        text.Line(wxT("all:\t$(BUILDPATHS) $(OUTPUTPATH)\\$(PROGRAM)"));
-        text.Blank();
-        text.Line(wxT("$(OBJECTPATH):"));
-        text.Line(wxT("\t-if not exist $(OBJECTPATH) mkdir $(OBJECTPATH)"));
-        text.Blank();
-        if (separateOutput)
-        {
-            text.Line(wxT("$(OUTPUTPATH):"));
-            text.Line(wxT("\t-if not exist $(OUTPUTPATH) mkdir $(OUTPUTPATH)"));
-            text.Blank();
-        }
+        WriteFolderRules(text, separateOutput);
         const wxString base = values.executableBase;
-        text.Line(wxT("clean:"));
-        text.Line(wxT("\t-if exist $(OBJECTPATH)\\*.obj del $(OBJECTPATH)\\*.obj"));
-        text.Line(wxT("\t-if exist $(OBJECTPATH)\\*.res del $(OBJECTPATH)\\*.res"));
-        text.Line(wxT("\t-if exist $(OUTPUTPATH)\\$(PROGRAM) del $(OUTPUTPATH)\\$(PROGRAM)"));
-        text.Line(wxT("\t-if exist $(OUTPUTPATH)\\") + base + wxT(".map del $(OUTPUTPATH)\\") + base + wxT(".map"));
-        text.Line(wxT("\t-if exist $(OUTPUTPATH)\\") + base + wxT(".cnf del $(OUTPUTPATH)\\") + base + wxT(".cnf"));
+        OpenCleanRule(text, wxT("clean:"));
+        CleanOutputFile(text, base, wxT(".map"));
+        CleanOutputFile(text, base, wxT(".cnf"));
         text.Blank();
         text.Line(wxT("help:"));
         text.Line(wxT("\t@echo \"Usage: make -f ") + makefileValue + wxT("[all|clean|help]\""));
@@ -811,15 +662,8 @@ bool wbConfigDataTemplateDMC::GenerateMakefile(pmProject* project, const wbConfi
         text.Line(wxT("$(OBJECTPATH)\\$(RCFILEOBJ):\t$(RCFILESRC)"));
         text.Line(wxT("\t$(RESCOMP) $** -o$@ $(CPPFLAGS) $(RESPATH) -32 -v-"));
         text.Blank();
-        if (sourceRules)
-            for (size_t i = 0; i < common.sources.size(); ++i)
-            {
-                text.Line(wxT("$(OBJECTPATH)\\") + common.objects[i] + wxT(":\t") +
-                          GetSourceDependencies(project, configurations.front(), common.sources[i], false, makefilePath));
-                text.Line(wxT("\t$(CXX) -c -o$@ $(CPPFLAGS) $(DEBUGFLAGS) $(OPTFLAGS) $(WARNINGFLAGS) $(CPPINC) ") +
-                          CommandPath(MakeRelativePath(project, common.sources[i], makefilePath)));
-                text.Blank();
-            }
+        WriteSourceRules(text, *this, project, configurations, common, sourceRules, makefilePath, wxT(":\t"),
+                         wxT("\t$(CXX) -c -o$@ $(CPPFLAGS) $(DEBUGFLAGS) $(OPTFLAGS) $(WARNINGFLAGS) $(CPPINC) "));
         if (!WriteGeneratedFile(project, path, text.Get(), wxEmptyString, kBeginMarker, kEndMarker))
             written = false;
     }
@@ -1023,20 +867,20 @@ bool wbConfigDataTemplateVC::ResolveAutoValue(wbConfigDataDocument* configuratio
     const bool at25 = IsWxVersionAtLeast(configuration, 25);
     const wxString version = GetEffectiveCompilerVersion(configuration);
     const wxString console = Raw(configuration, wxT("GUI mode"));
+    static const FixedValue fixed[] = {
+        {wxT("Resource compiler"), wxT("rc.exe")},
+        {wxT("C++ command"), wxT("cl.exe")},
+        {wxT("Linker command"), wxT("link.exe")},
+        {wxT("Make command"), wxT("nmake /nologo")},
+        {wxT("Warnings"), wxT("/W4")},
+        {wxT("Ignore libraries"), wxT("")},
+    };
     wxString text;
     if (name == wxT("Preprocessor flags"))
         text = wxString(wxT("/DNOPCH /DWIN32 /D__WXMSW__ /D_WINDOWS")) + (debug ? wxT(" /D__WXDEBUG__ /D_DEBUG") : wxT("")) +
                (IsUnicode(configuration) ? wxT(" /D_UNICODE") : wxT(" /DwxUSE_UNICODE=0")) +
                (IsSharedBuild(configuration) ? wxT(" /DWXUSINGDLL") : wxT("")) +
                (version == wxT("8") || version == wxT("8 (Express)") ? wxT(" /D_CRT_SECURE_NO_DEPRECATE") : wxT(""));
-    else if (name == wxT("Resource compiler"))
-        text = wxT("rc.exe");
-    else if (name == wxT("C++ command"))
-        text = wxT("cl.exe");
-    else if (name == wxT("Linker command"))
-        text = wxT("link.exe");
-    else if (name == wxT("Make command"))
-        text = wxT("nmake /nologo");
     else if (name == wxT("Compiler location"))
     {
         wxArrayString names, variables;
@@ -1057,8 +901,6 @@ bool wbConfigDataTemplateVC::ResolveAutoValue(wbConfigDataDocument* configuratio
         text = wxString(Raw(configuration, wxT("Runtime linking")) == wxT("Static") ? wxT("/MT") : wxT("/MD")) +
                (debug ? wxT("d") : wxT("")) + wxT(" ") + (debug ? wxT("/Od") : wxT("/O2")) + wxT(" /GR ") +
                (at25 && IsOn(configuration, wxT("Use exceptions")) ? wxT("/EHsc") : wxT(""));
-    else if (name == wxT("Warnings"))
-        text = wxT("/W4");
     else if (name == wxT("Debug flags"))
         text = debug ? wxT("/Zi") : wxT("");
     else if (name == wxT("Libraries"))
@@ -1097,11 +939,9 @@ bool wbConfigDataTemplateVC::ResolveAutoValue(wbConfigDataDocument* configuratio
                (Is64Bit(configuration) ? wxT(" /machine:AMD64") : wxT(" /machine:i386")) + (debug ? wxT(" /DEBUG") : wxT(""));
     else if (name == wxT("wxWidgets build path"))
         text = at25 ? wxT("%wxWidgets location%/build/msw") : wxT("%wxWidgets location%/src/msw");
-    else if (name == wxT("Ignore libraries"))
-        text = wxString();
     else if (name == wxT("Compiler version"))
         text = version;
-    else
+    else if (!FindFixedValue(fixed, name, text))
         return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
     value = raw;
     value.Replace(kAutoText, text);
@@ -1133,12 +973,12 @@ bool wbConfigDataTemplateVC::GenerateMakefile(pmProject* project, const wbConfig
 {
     if (configurations.empty())
         return NoConfigurations();
-    const Common common = TakeCommon(*this, project, configurations, makefilePath);
+    const Common common = TakeCommon(*this, project, configurations, makefilePath, wxT(".obj"), wxT("\\"));
     Text text;
     text.Banner(*this, configurations, wxT("# Available configurations:"));
     text.Line(wxT("CONFIG=") + MakeConfigIdentifier(common.defaultConfiguration));
     text.Blank();
-    bool sameFolders = true;
+    bool separateOutput = false;
     wxString identifiers, cleanBase;
     for (size_t index = 0; index < configurations.size(); ++index)
     {
@@ -1146,42 +986,17 @@ bool wbConfigDataTemplateVC::GenerateMakefile(pmProject* project, const wbConfig
         auto value = [this, configuration](const wxChar* name) {
             return GetExpandedProperty(configuration, name, false);
         };
-        const Values values = TakeValues(*this, configuration);
+        const ConfigurationValues values = TakeConfigurationValues(*this, configuration);
         identifiers += (index ? wxT("|") : wxT("")) + values.identifier;
         cleanBase = values.executableBase;
-        text.Line(wxT("# ") + values.identifier);
-        if (index == 0)
-            text.Line(wxT("!if \"$(CONFIG)\" == \"") + values.identifier + wxT("\""));
-        else
-        {
-            text.Blank();
-            text.Line(index + 1 < configurations.size()
-                          ? wxT("!elseif \"$(CONFIG)\" == \"") + values.identifier + wxT("\"")
-                          : wxString(wxT("!else")));
-        }
+        OpenConfigurationBlock(text, index, configurations.size(), values.identifier, wxT("!elseif"));
         if (index == 0 || index + 1 < configurations.size())
             text.Blank();
-        text.Line(wxT("WXWIN=") + value(wxT("wxWidgets location")));
-        text.Line(wxT("CXX=") + value(wxT("C++ command")));
-        text.Line(wxT("LINKER=") + value(wxT("Linker command")));
-        text.Line(wxT("RESCOMP=") + value(wxT("Resource compiler")));
-        text.Line(wxT("OUTPUTPATH=") + values.outputPath);
-        text.Line(wxT("OBJECTPATH=") + values.objectsPath);
-        if (values.outputPath != values.objectsPath)
-        {
-            text.Line(wxT("BUILDPATHS=$(OBJECTPATH) $(OUTPUTPATH)"));
-            sameFolders = false;
-        }
-        else
-            text.Line(wxT("BUILDPATHS=$(OBJECTPATH)"));
-        text.Line(wxT("CPPFLAGS=") + values.preprocessor);
-        text.Line(wxT("WARNINGFLAGS=") + value(wxT("Warnings")));
-        text.Line(wxT("OPTFLAGS=") + value(wxT("Optimizations")));
-        text.Line(wxT("DEBUGFLAGS=") + value(wxT("Debug flags")));
         const wxString ignored = value(wxT("Ignore libraries"));
-        text.Line(wxT("LINKERFLAGS=") + value(wxT("Linker flags")) +
-                  (ignored.empty() ? wxString() : wxT(" /NODEFAULTLIB:\"") + ignored + wxT("\"")));
-        text.Line(wxT("LIBS=") + value(wxT("Libraries")));
+        if (WriteToolLines(text, *this, configuration, values,
+                           value(wxT("Linker flags")) +
+                               (ignored.empty() ? wxString() : wxT(" /NODEFAULTLIB:\"") + ignored + wxT("\""))))
+            separateOutput = true;
         const wxString compilerIncludes = value(wxT("Compiler include path"));
         text.Line(wxT("CPPINC=") + FormatPathList(value(wxT("Include path")), wxT("/I"), true) + wxT(" ") +
                   FormatPathList(compilerIncludes, wxT("/I"), true));
@@ -1189,34 +1004,17 @@ bool wbConfigDataTemplateVC::GenerateMakefile(pmProject* project, const wbConfig
                   FormatPathList(value(wxT("Compiler lib path")), wxT("/LIBPATH:"), true));
         text.Line(wxT("RESPATH=") + FormatPathList(value(wxT("Resource path")), wxT("/I "), true) + wxT(" ") +
                   FormatPathList(compilerIncludes, wxT("/I "), true));
-        text.Line(wxT("PROGRAM=") + values.executableBase + wxT(".exe"));
-        text.Line(wxT("RCFILEOBJ=") + common.resourceBase + wxT(".res"));
-        text.Line(wxT("RCFILESRC=") + common.resourceSource);
-        text.Line(wxT("EXTRADEPENDENCIES=") + value(wxT("Extra dependencies")));
+        WriteFileLines(text, *this, configuration, values, common);
     }
     text.Line(wxT("!endif"));
     text.Blank();
     text.Blank();
     text.Line(wxT("OBJECTS=") + common.objectList + wxT(" $(OBJECTPATH)\\$(RCFILEOBJ)"));
     text.Blank();
-    text.Line(wxT("all:\t$(BUILDPATHS) $(OUTPUTPATH)\\$(PROGRAM)"));
-    text.Blank();
-    text.Line(wxT("$(OBJECTPATH):"));
-    text.Line(wxT("\t-if not exist $(OBJECTPATH) mkdir $(OBJECTPATH)"));
-    text.Blank();
-    if (!sameFolders)
-    {
-        text.Line(wxT("$(OUTPUTPATH):"));
-        text.Line(wxT("\t-if not exist $(OUTPUTPATH) mkdir $(OUTPUTPATH)"));
-        text.Blank();
-    }
-    text.Line(wxT("clean:"));
-    text.Line(wxT("\t-if exist $(OBJECTPATH)\\*.obj del $(OBJECTPATH)\\*.obj"));
-    text.Line(wxT("\t-if exist $(OBJECTPATH)\\*.res del $(OBJECTPATH)\\*.res"));
-    text.Line(wxT("\t-if exist $(OUTPUTPATH)\\$(PROGRAM) del $(OUTPUTPATH)\\$(PROGRAM)"));
+    WriteFolderRules(text, separateOutput);
+    OpenCleanRule(text, wxT("clean:"));
     for (const wxChar* extension : {wxT(".ilk"), wxT(".pdb")})
-        text.Line(wxT("\t-if exist $(OUTPUTPATH)\\") + cleanBase + extension + wxT(" del $(OUTPUTPATH)\\") +
-                  cleanBase + extension);
+        CleanOutputFile(text, cleanBase, extension);
     text.Blank();
     text.Line(wxT("help:"));
     text.Line(wxT("\t@echo \"Usage: make -f ") + common.makefileName + wxT(" CONFIG=[") + identifiers +
@@ -1231,14 +1029,7 @@ bool wbConfigDataTemplateVC::GenerateMakefile(pmProject* project, const wbConfig
     text.Line(wxT("$(OBJECTPATH)\\$(RCFILEOBJ):\t$(RCFILESRC)"));
     text.Line(wxT("\t$(RESCOMP) /fo$@ $(CPPFLAGS) $(RESPATH) $**"));
     text.Blank();
-    if (common.sourceRules)
-        for (size_t i = 0; i < common.sources.size(); ++i)
-        {
-            text.Line(wxT("$(OBJECTPATH)\\") + common.objects[i] + wxT(":\t") +
-                      GetSourceDependencies(project, configurations.front(), common.sources[i], false, makefilePath));
-            text.Line(wxT("\t$(CXX) /c /nologo /TP /Fo$@ $(CPPFLAGS) $(DEBUGFLAGS) $(OPTFLAGS) $(WARNINGFLAGS) $(CPPINC) ") +
-                      CommandPath(MakeRelativePath(project, common.sources[i], makefilePath)));
-            text.Blank();
-        }
+    WriteSourceRules(text, *this, project, configurations, common, common.sourceRules, makefilePath, wxT(":\t"),
+                     wxT("\t$(CXX) /c /nologo /TP /Fo$@ $(CPPFLAGS) $(DEBUGFLAGS) $(OPTFLAGS) $(WARNINGFLAGS) $(CPPINC) "));
     return WriteGeneratedFile(project, makefilePath, text.Get(), wxEmptyString, kBeginMarker, kEndMarker);
 }
