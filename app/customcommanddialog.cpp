@@ -20,6 +20,8 @@
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
 
+#include <algorithm>
+
 wxIMPLEMENT_DYNAMIC_CLASS(wbCustomCommandDialog, wxDialog);
 
 using CmdDialog = wbCustomCommandDialog;
@@ -50,6 +52,14 @@ bool wbIsCustomNameTaken(const wxArrayString& names, const wxString& name, const
             return true;
     }
     return false;
+}
+
+wxSize wbSpinSize(wxWindow* parent, int width)
+{
+    wxSpinCtrl probe(parent, wxID_ANY);
+    const int least = probe.GetBestSize().x;
+    probe.Hide();
+    return wxSize(std::max(width, least), -1);
 }
 
 wbCustomCommandDialog::wbCustomCommandDialog() = default;
@@ -176,7 +186,7 @@ void wbCustomCommandDialog::CreateControls()
     flags->Add(timeOutRow, 0, wxALIGN_CENTER_VERTICAL);
     timeOutRow->Add(new wxStaticText(this, wxID_STATIC, _("&Time out after")), 0,
                     wxALIGN_CENTER_VERTICAL | wxLEFT | wxTOP | wxBOTTOM, 5);
-    auto* timeOut = new wxSpinCtrl(this, ID_TIME_OUT, wxEmptyString, wxDefaultPosition, wxSize(60, -1),
+    auto* timeOut = new wxSpinCtrl(this, ID_TIME_OUT, wxEmptyString, wxDefaultPosition, wbSpinSize(this, 60),
                                    wxSP_ARROW_KEYS, 0, 10000, 0);
     help(timeOut, _("Maximum time before Formwrighter cancels the command."));
     timeOutRow->Add(timeOut, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);

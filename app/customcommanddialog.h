@@ -99,3 +99,7 @@ private:
 // name holds "/" (the definitions file would nest it). "own" is the name
 // the definition had before, which it may keep; empty for a new one.
 bool wbIsCustomNameTaken(const wxArrayString& names, const wxString& name, const wxString& own);
+
+// A spin control's size for the width asked, widened to the least width the
+// toolkit's spin button can draw its text and buttons in.
+wxSize wbSpinSize(wxWindow* parent, int width);

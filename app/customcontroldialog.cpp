@@ -282,11 +282,11 @@ void wbCustomControlDialog::CreateControls()
         column->Add(control, 0, wxALL, 5);
         grid->Add(column, 0, wxALIGN_CENTER_VERTICAL);
     };
-    auto* width = new wxSpinCtrl(appearance, ID_WIDTH, wxT("0"), wxDefaultPosition, wxSize(80, -1),
+    auto* width = new wxSpinCtrl(appearance, ID_WIDTH, wxT("0"), wxDefaultPosition, wbSpinSize(appearance, 80),
                                  wxSP_ARROW_KEYS, -1, 2000, 0);
     help(width, _("The initial width."));
     cell(appearance, _("Default &width:"), width);
-    auto* height = new wxSpinCtrl(appearance, ID_HEIGHT, wxT("0"), wxDefaultPosition, wxSize(80, -1),
+    auto* height = new wxSpinCtrl(appearance, ID_HEIGHT, wxT("0"), wxDefaultPosition, wbSpinSize(appearance, 80),
                                   wxSP_ARROW_KEYS, -1, 2000, 0);
     help(height, _("The initial height."));
     cell(appearance, _("Default &height:"), height);
@@ -358,7 +358,7 @@ void wbCustomControlDialog::CreateControls()
         auto* column = new wxBoxSizer(wxVERTICAL);
         column->Add(new wxStaticText(properties, ID_PROPERTY_LABEL, text), 0, wxLEFT | wxRIGHT | wxTOP, 5);
         column->Add(control, 0, wxEXPAND | wxALL, 5);
-        fieldGrid->Add(column, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL);
+        fieldGrid->Add(column, 0, wxEXPAND);
     };
     const wxString types[] = {wxT("wxString"), wxT("wxArrayString"), wxT("int"),     wxT("long"),     wxT("bool"),
                               wxT("float"),    wxT("double"),        wxT("wxFont"),  wxT("wxColour"), wxT("wxBitmap")};
@@ -483,7 +483,7 @@ void wbCustomControlDialog::CreateControls()
                                        _("Click on Generate to generate an XRC handler for the current "
                                          "properties.\nSave this code into your library or application, and "
                                          "register with XRC using wxXmlResource::Get()->AddHandler.")),
-                      0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+                      0, wxALL, 5);
     auto* codeRow = new wxBoxSizer(wxHORIZONTAL);
     handlerSizer->Add(codeRow, 1, wxEXPAND);
     auto* codeColumn = new wxBoxSizer(wxVERTICAL);
