@@ -8,6 +8,10 @@
 #include "app/customcommanddialog.h"
 #include "app/customcommandsettingspage.h"
 #include "app/customdefinitionsaccess.h"
+#include "app/appmenus.h"
+#include "app/customcommandhost.h"
+#include "app/outputwindow.h"
+#include "app/processes.h"
 #include "custom/customcommands.h"
 #include "framework/settingsdialog.h"
 #include "support/testsupport.h"
@@ -314,6 +318,20 @@ TEST_F(CustomCommandPageTest, AddThenOkWritesTheFileAndTheToolsMenu)
     wxMenuItem* item = Tools()->FindItem(wbID_CUSTOM_TOOLS_FIRST);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->GetItemLabelText(), wxT("Lint"));
+
+    // Picking it from the Tools menu runs it for the current project.
+    wbProcessRunner runner;
+    auto* output = new wbOutputWindow(m_frame);
+    runner.SetOutputWindow(output);
+    wbAppCustomCommandHost host(runner);
+    wbCustomCommandDefinitions::SetHost(&host);
+    wbSetMenuCustomCommands(&m_commands);
+    SendMenuCommand(m_frame, wbID_CUSTOM_TOOLS_FIRST);
+    const wxString outFile = wxFileName(m_project->GetFilename()).GetPath() + wxT("/out.txt");
+    RunEventsUntil([&] { return wxFileExists(outFile) && !runner.GetCurrentProcess(); }, 20000);
+    wbSetMenuCustomCommands(nullptr);
+    wbCustomCommandDefinitions::SetHost(nullptr);
+    EXPECT_EQ(ReadBytes(outFile), wxFileName(m_project->GetFilename()).GetFullName().ToStdString() + "\n");
 
     // Nothing changed: nothing is written.
     struct stat before;
