@@ -10,6 +10,9 @@
 #include "app/customdefinitionsaccess.h"
 #include "codeeditor/codeeditorctrl.h"
 #include "custom/customcontrols.h"
+#include "editor/editorwindow.h"
+#include "editor/paletteswitcher.h"
+#include "editor/palettetoolbar.h"
 #include "elements/controls/customctrl.h"
 #include "framework/settingsdialog.h"
 #include "support/testsupport.h"
@@ -273,6 +276,30 @@ TEST_F(CustomControlDialogTest, GenerateFillsTheCodeViews)
 class CustomControlPageTest : public CustomControlDialogTest
 {
 protected:
+    void SetUp() override
+    {
+        CustomControlDialogTest::SetUp();
+        m_previousDefinitions = wbGetCustomControlDefinitions();
+        wbSetCustomControlDefinitions(&m_controls);
+    }
+    void TearDown() override
+    {
+        wbSetCustomControlDefinitions(m_previousDefinitions);
+        CustomControlDialogTest::TearDown();
+    }
+    // The short help of the first custom tool of the open editor's palette,
+    // empty when there is none.
+    wxString FirstCustomTool(wxBookCtrlBase* palette)
+    {
+        for (size_t i = 0; i < palette->GetPageCount(); ++i)
+            if (palette->GetPageText(i).StartsWith(wxT("Custom")))
+                if (auto* toolBar = wxDynamicCast(palette->GetPage(i), wbPaletteToolBar))
+                    if (toolBar->FindById(2000))
+                        return toolBar->GetToolShortHelp(2000);
+        return wxString();
+    }
+    wbCustomControlDefinitions* m_previousDefinitions = nullptr;
+
     wbCustomControlSettingsPage* OpenPage()
     {
         m_settings.reset();
@@ -288,6 +315,10 @@ protected:
 
 TEST_F(CustomControlPageTest, AddThenOkWritesTheFileCancelChangesNothing)
 {
+    auto* editor = new wbDialogEditorContainerWindow(m_frame, wxID_ANY, wxDefaultPosition, wxSize(900, 300));
+    wxBookCtrlBase* palette = editor->GetPaletteSwitcher()->GetPalette(0);
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(FirstCustomTool(palette), wxT(""));
     for (int button : {wxID_CANCEL, wxID_OK})
     {
         SCOPED_TRACE(button);
@@ -309,6 +340,7 @@ TEST_F(CustomControlPageTest, AddThenOkWritesTheFileCancelChangesNothing)
         EXPECT_EQ(play.Shown(), 1);
         EXPECT_EQ(wxJoin(page->GetDefinitions().Names(), ','), wxT("MyCtrl"));
         Press(m_settings.get(), button);
+        EXPECT_EQ(FirstCustomTool(palette), button == wxID_OK ? wxT("MyCtrl") : wxT(""));
         if (button == wxID_CANCEL)
         {
             EXPECT_EQ(m_controls.GetCount(), 0u);
