@@ -364,5 +364,41 @@ TEST_F(CustomControlPageTest, AddThenOkWritesTheFileCancelChangesNothing)
         EXPECT_TRUE(reread == m_controls);
     }
 }
+
+// Answers the file choosers with one path.
+class PathAnswerer : public ScriptedAnswerer
+{
+public:
+    explicit PathAnswerer(const wxString& path) : ScriptedAnswerer({}, wxOK), m_path(path) {}
+    wxString ChooseFile(const wxString&, const wxString&, const wxString&, const wxString&) override
+    {
+        return m_path;
+    }
+
+private:
+    wxString m_path;
+};
+
+TEST_F(CustomControlPageTest, LoadReachesThePalettesOnlyOnAcceptance)
+{
+    auto* editor = new wbDialogEditorContainerWindow(m_frame, wxID_ANY, wxDefaultPosition, wxSize(900, 300));
+    wxBookCtrlBase* palette = editor->GetPaletteSwitcher()->GetPalette(0);
+    wbCustomControlDefinitions other;
+    other.Add(new wbCustomControlDefinition(wxT("Loaded")));
+    const wxString otherFile = m_dir.File(wxT("other.cst"));
+    ASSERT_TRUE(other.SaveFile(otherFile));
+
+    wbCustomControlSettingsPage* page = OpenPage();
+    {
+        PathAnswerer answers(otherFile);
+        Press(page, wbCustomControlSettingsPage::ID_LOAD);
+    }
+    EXPECT_EQ(wxJoin(page->GetDefinitions().Names(), ','), wxT("Loaded"));
+    EXPECT_EQ(FirstCustomTool(palette), wxT(""));
+    Press(m_settings.get(), wxID_OK);
+    EXPECT_EQ(m_file, otherFile);
+    EXPECT_EQ(wxJoin(m_controls.Names(), ','), wxT("Loaded"));
+    EXPECT_EQ(FirstCustomTool(palette), wxT("Loaded"));
+}
 }  // namespace
 }  // namespace fwtest
