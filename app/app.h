@@ -88,6 +88,9 @@ public:
     wbElementDescriptions* GetElementDescriptions() const { return m_elementDescriptions.get(); }
     wxString GetCustomControlFile() const { return AppState().customControlFile; }
     wxString GetCustomCommandFile() const { return AppState().customCommandFile; }
+    // The same paths as the settings pages change them.
+    wxString& CustomControlFileSetting() { return AppState().customControlFile; }
+    wxString& CustomCommandFileSetting() { return AppState().customCommandFile; }
 
     const wbCommandLine& GetCommandLineOptions() const { return m_commandLine; }
     bool IsBatchRun() const { return m_batchRun; }

@@ -6,6 +6,8 @@
 
 #include "app/configurationsettingspage.h"
 #include "app/cppsettingspage.h"
+#include "app/customcommandsettingspage.h"
+#include "app/customcontrolsettingspage.h"
 #include "app/editorsettingspage.h"
 #include "app/editorstylespage.h"
 #include "app/formattingsettingspage.h"
@@ -31,7 +33,8 @@ bool wbDialogModule::AddSettingsPages(wxWindow* dialog, wxWindow* parent)
                                                parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, projectStyle));
     settings->AddPage(_("XRC Generation"), new wbXRCCodeGenerationSettingsPage(parent, 3030));
     settings->AddPage(_("Resources"), new wbResourceSettingsPage(parent, 3300));
-    // The custom controls' and custom commands' pages come here.
+    settings->AddPage(_("Custom Controls"), new wbCustomControlSettingsPage(parent, 4505));
+    settings->AddPage(_("Custom Commands"), new wbCustomCommandSettingsPage(parent, 6000));
     settings->AddPage(_("Templates"), new wbTemplateSettingsPage(parent, 3200));
     settings->AddPage(_("Formatting"), new wbFormattingSettingsPage(parent, 13500));
     settings->AddPage(_("Code Editor"), new wbEditorSettingsPage(parent, 4204));

@@ -2,6 +2,7 @@
 
 #include <wx/listimpl.cpp>
 #include <wx/settings.h>
+#include <wx/toplevel.h>
 
 #include "editor/editorservices.h"
 #include "editor/palettetoolbar.h"
@@ -101,4 +102,24 @@ wxSize wbPaletteSwitcherCtrl::GetBestPaletteSize() const
         return wxSize(0, 0);
     // The window keeps its best size once computed.
     return GetPage(0)->GetBestSize();
+}
+
+namespace
+{
+void RebuildPalettesUnder(wxWindow* window)
+{
+    if (auto* switcher = wxDynamicCast(window, wbPaletteSwitcherCtrl))
+    {
+        switcher->RebuildCustomPalettes();
+        return;
+    }
+    for (wxWindow* child : window->GetChildren())
+        RebuildPalettesUnder(child);
+}
+}  // namespace
+
+void wbRebuildAllPalettes()
+{
+    for (wxWindow* top : wxTopLevelWindows)
+        RebuildPalettesUnder(top);
 }

@@ -153,13 +153,13 @@ TEST_F(SettingsPagesTest, TreeHoldsThePagesInTheirOrder)
     wxTreeCtrl* tree = dialog->GetTree();
     EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), wxT("Settings"));
     EXPECT_EQ(wxJoin(ChildLabels(tree, tree->GetRootItem()), ','),
-              wxT("General,Help,Project,C++ Generation,XRC Generation,Resources,Templates,Formatting,Code Editor,"
+              wxT("General,Help,Project,C++ Generation,XRC Generation,Resources,Custom Controls,Custom Commands,Templates,Formatting,Code Editor,"
                   "Configurations,Paths,Global Defaults"));
     wxTreeItemId editor = dialog->FindChild(tree->GetRootItem(), wxT("Code Editor"));
     ASSERT_TRUE(editor.IsOk());
     EXPECT_EQ(wxJoin(ChildLabels(tree, editor), ','), wxT("Styles"));
     EXPECT_NE(dialog->GetPageArea()->FindWindow(2200), nullptr);
-    for (int id : {3800, 3030, 3300, 3200, 13500, 4204, 4300})
+    for (int id : {3800, 3030, 3300, 4505, 6000, 3200, 13500, 4204, 4300})
         EXPECT_TRUE(wxDynamicCast(dialog->GetPageArea()->FindWindow(id), pmSettingsPage)) << id;
 }
 
