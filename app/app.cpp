@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "app/elementcommands.h"
+#include "app/integritychecker.h"
 #include "model/newelement.h"
 
 #include <wx/apptrait.h>
@@ -339,6 +340,7 @@ bool wbApp::OnInit()
     FindDefinitionFiles();
     LoadDefinitions();
     LoadSettings();
+    wbGetIntegrityChecker().LoadSettings();
 
     ApplyDisplayScale();
     ApplyLanguage();
@@ -923,6 +925,8 @@ void wbApp::OnFatalException()
 int wbApp::OnExit()
 {
     SaveGlobalDefaults();
+    if (!m_batchRun)
+        wbGetIntegrityChecker().SaveSettings();
     wbSetGlobalDefaultsStore(nullptr);
     if (m_elementDescriptions)
         m_elementDescriptions->SaveDefaults(JoinPath(GetDefaultDocumentsFolder(), wbELEMENT_DEFAULTS_FILENAME));
