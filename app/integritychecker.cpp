@@ -25,6 +25,7 @@
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
 #include "model/identifierpass.h"
+#include "model/property.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
 
@@ -488,7 +489,14 @@ bool wbIntegrityChecker::RemoveStyle(int checkId, const wxString& styleName)
             !finding->m_message.Contains(link))
             continue;
         wbProxy* element = finding->m_element;
-        element->SetPropertyBool(styleName, false, true);
+        // The view's property editor records the change when the design
+        // is open; otherwise the design's history gets it.
+        if (element->HasProperty(styleName))
+        {
+            wbProperties properties(element->GetProperties());
+            properties.SetPropertyBool(styleName, false);
+            element->SubmitPropertyChange(properties, _("Remove Style"));
+        }
         pmDocument* document = element->GetDocument();
         if (document && document->GetProject())
         {

@@ -105,6 +105,7 @@ protected:
         m_button2 = AddElement(m_sizer, wxT("wbButtonProxy"));
         m_button1->SetPropertyLong(wbPROP_ID_VALUE, 7000);
         m_button2->SetPropertyLong(wbPROP_ID_VALUE, 7000);
+        m_button2->SetPropertyString(wbPROP_ID_NAME, wxT("ID_OTHER_BUTTON"));
         ASSERT_NE(first->GetElement(), nullptr);
         // Design 2: a splitter with three children.
         AddDialogDesign(wxT("Second"));
@@ -151,15 +152,105 @@ protected:
     wbProxy* m_button2 = nullptr;
 };
 
+bool HasRowStarting(const std::vector<wxString>& rows, const wxString& start)
+{
+    for (const wxString& row : rows)
+        if (row.StartsWith(start))
+            return true;
+    return false;
+}
+
 TEST_F(IntegrityAnalysis, WholeProjectRowsInCheckNameOrder)
 {
     m_checker.Analyze();
     const std::vector<wxString> rows = Rows();
-    for (const wxString& row : rows)
-        std::printf("ROW %s\n", static_cast<const char*>(row.utf8_str()));
     ASSERT_FALSE(rows.empty());
     for (size_t i = 1; i < rows.size(); ++i)
         EXPECT_LE(rows[i - 1].BeforeFirst(':').CmpNoCase(rows[i].BeforeFirst(':')), 0) << rows[i];
-    std::printf("PAGE %s\n", static_cast<const char*>(m_panel->GetReportPage().utf8_str()));
+    EXPECT_TRUE(HasRowStarting(rows, wxT("Identifier clash: wxButton (ID_BUTTON")));
+    EXPECT_TRUE(HasRowStarting(rows, wxT("Bad child count: wxSplitterWindow (ID_SPLITTERWINDOW)")));
+    EXPECT_TRUE(HasRowStarting(rows, wxT("Empty sizer")));
+    // The sizerless dialog is looked into: its notebook and its buttons.
+    EXPECT_TRUE(HasRowStarting(rows, wxT("Use a property sheet dialog: <b> (ID_DIALOG)")));
+    EXPECT_TRUE(HasRowStarting(rows, wxT("Missing sizer: <b>")));
+    // The first row's report shows.
+    const wxString first = m_checker.GetErrorTitle(*m_checker.GetFindings().Item(m_panel->GetList()->GetItemData(0)));
+    EXPECT_EQ(first, rows[0]);
+    wxString escaped = first;
+    escaped.Replace(wxT("<"), wxT("&lt;"));
+    escaped.Replace(wxT(">"), wxT("&gt;"));
+    EXPECT_TRUE(m_panel->GetReportPage().StartsWith(wxT("<b>") + escaped + wxT("</b><p>")));
+    // Three designs, one other document and the configurations.
+    EXPECT_EQ(m_panel->GetGauge()->GetRange(), 5);
+    EXPECT_FALSE(m_panel->GetGauge()->IsShown());
+
+    // A class name with markup shows as written.
+    for (size_t i = 0; i < m_checker.GetFindings().GetCount(); ++i)
+        if (m_checker.GetFindings().Item(i)->m_element == m_dialog)
+        {
+            const wxString html = m_checker.GetErrorHtml(*m_checker.GetFindings().Item(i));
+            EXPECT_TRUE(html.Contains(wxT("&lt;b&gt; (ID_DIALOG)"))) << html;
+        }
+}
+
+TEST_F(IntegrityAnalysis, LinksDisableACheckAndForgetDeletedElements)
+{
+    m_checker.Analyze();
+    // Disabling a check takes its rows and is remembered for the file.
+    ASSERT_TRUE(HasRowStarting(Rows(), wxT("Bad child count")));
+    const size_t before = Rows().size();
+    EXPECT_TRUE(m_checker.HandleLink(wxT("disable:4")));
+    EXPECT_FALSE(HasRowStarting(Rows(), wxT("Bad child count")));
+    EXPECT_EQ(Rows().size(), before - 2);
+    EXPECT_TRUE(m_checker.IsSettingsModified());
+    EXPECT_FALSE(m_checker.IsCheckEnabled(4));
+    EXPECT_TRUE(m_panel->GetReportPage().empty());
+
+    // An element taken out of its design loses its rows at once, and its
+    // link names nothing any more.
+    ASSERT_TRUE(HasRowStarting(Rows(), wxT("Use a property sheet dialog")));
+    const long number = wbElementLinkNumber(m_panelElement);
+    wbProxy* sizer = m_panelElement->GetChildren().front();
+    const long sizerNumber = wbElementLinkNumber(sizer);
+    ASSERT_EQ(m_checker.FindLinkedElement(sizerNumber), sizer);
+    wbDialogDocument* document = GetElementDocument(m_panelElement);
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(HasRowStarting(Rows(), wxT("Empty sizer")));
+    pmDocument* parent = document->GetParent();
+    parent->RemoveChild(document);
+    delete document;
+    EXPECT_FALSE(HasRowStarting(Rows(), wxT("Empty sizer")));
+    EXPECT_EQ(m_checker.FindLinkedElement(sizerNumber), nullptr);
+    EXPECT_EQ(m_checker.FindLinkedElement(number), nullptr);
+    EXPECT_TRUE(m_checker.HandleLink(wxString::Format(wxT("proxy:%ld"), sizerNumber)));
+}
+
+TEST_F(IntegrityAnalysis, RemoveStyleTouchesOnlyFindingsNamingTheStyle)
+{
+    m_button1->SetPropertyBool(wxT("wxBU_EXACTFIT"), true);
+    m_button2->SetPropertyBool(wxT("wxBU_EXACTFIT"), true);
+    m_checker.ClearErrors();
+    const wxString offer = wxT(" <a href=\"disablestyle:8,%s\">Remove this style</a>.");
+    m_checker.AddFinding(wbIntegrityErrorInstance(8, m_button1, nullptr));
+    m_checker.GetFindings().Item(0)->m_message = wxString::Format(offer, wxT("wxBU_EXACTFIT"));
+    m_checker.AddFinding(wbIntegrityErrorInstance(8, m_button2, nullptr));
+    m_checker.GetFindings().Item(1)->m_message = wxString::Format(offer, wxT("wxBU_LEFT"));
+    m_checker.ShowErrors(false);
+    ASSERT_EQ(Rows().size(), 2u);
+    {
+        fwtest::ScriptedAnswerer answers({wxNO});
+        m_checker.HandleLink(wxT("disablestyle:8,wxBU_EXACTFIT"));
+        EXPECT_TRUE(m_button1->GetPropertyBool(wxT("wxBU_EXACTFIT")));
+        EXPECT_EQ(Rows().size(), 2u);
+    }
+    wbDialogDocument* design = GetElementDocument(m_button1)->GetTopDialogDocument();
+    const size_t steps = design->GetHistory()->GetCommands().GetCount();
+    fwtest::ScriptedAnswerer answers({wxYES});
+    m_checker.HandleLink(wxT("disablestyle:8,wxBU_EXACTFIT"));
+    EXPECT_FALSE(m_button1->GetPropertyBool(wxT("wxBU_EXACTFIT")));
+    EXPECT_TRUE(m_button2->GetPropertyBool(wxT("wxBU_EXACTFIT")));
+    EXPECT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(design->GetHistory()->GetCommands().GetCount(), steps + 1);
+    EXPECT_TRUE(design->IsModified() || GetElementDocument(m_button1)->IsModified());
 }
 }  // namespace
