@@ -153,8 +153,10 @@ bool wbIntegrityChecker::IsCheckEnabled(int id)
 
 // --- settings ---------------------------------------------------------------
 
-wxString wbIntegrityChecker::GetSettingsPath()
+wxString wbIntegrityChecker::GetSettingsPath() const
 {
+    if (!m_settingsPath.empty())
+        return m_settingsPath;
     wbApp* app = wxDynamicCast(wxTheApp, wbApp);
     const wxString folder = app ? app->GetDefaultDocumentsFolder() : wxString();
     return folder.empty() ? wxString() : JoinPath(folder, kSettingsFileName, wxT("/"));

@@ -52,7 +52,9 @@ public:
     void SetSettingsModified(bool modified) { m_settingsModified = modified; }
 
     // The settings file ("CheckerSettings.dat" in the documents folder).
-    static wxString GetSettingsPath();
+    wxString GetSettingsPath() const;
+    // Another file than the one in the documents folder (tests, tools).
+    void SetSettingsPath(const wxString& path) { m_settingsPath = path; }
     bool LoadSettings();
     bool SaveSettings();
     // False when there is no file (nothing changes).
@@ -101,6 +103,7 @@ private:
     bool m_settingsModified = false;
     wbIntegrityErrorInstanceArray m_findings;
     wbIntegrityCheckerPanel* m_panel = nullptr;
+    wxString m_settingsPath;
 };
 
 // The application's checker; lives as long as the program.

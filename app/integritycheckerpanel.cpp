@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 
 #include "app/integritychecker.h"
+#include "app/integritycheckeroptions.h"
 #include "framework/projectmanager.h"
 
 wbIntegrityCheckerHtmlWindow::wbIntegrityCheckerHtmlWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -134,6 +135,8 @@ void wbIntegrityCheckerPanel::OnUpdateAnalyze(wxUpdateUIEvent& event)
 
 void wbIntegrityCheckerPanel::OnOptions(wxCommandEvent&)
 {
+    wbIntegrityCheckerOptionsDialog dialog(wxGetTopLevelParent(this), wbGetIntegrityChecker());
+    dialog.ShowModal();
 }
 
 void wbIntegrityCheckerPanel::OnErrorSelected(wxListEvent& event)

@@ -8,6 +8,7 @@
 #include <wx/wfstream.h>
 
 #include "app/integritychecker.h"
+#include "app/integritycheckeroptions.h"
 #include "app/integritycheckerpanel.h"
 #include "designmodulefixture.h"
 #include "framework/document.h"
@@ -252,5 +253,109 @@ TEST_F(IntegrityAnalysis, RemoveStyleTouchesOnlyFindingsNamingTheStyle)
     EXPECT_EQ(Rows().size(), 1u);
     EXPECT_EQ(design->GetHistory()->GetCommands().GetCount(), steps + 1);
     EXPECT_TRUE(design->IsModified() || GetElementDocument(m_button1)->IsModified());
+}
+}  // namespace
+
+namespace
+{
+// The options dialog over a checker of its own, saving to a file of the test.
+class IntegrityOptions : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_checker.SetSettingsPath(m_dir.File(wxT("CheckerSettings.dat")));
+        ASSERT_TRUE(m_checker.SaveSettings());
+        m_dialog = new wbIntegrityCheckerOptionsDialog(nullptr, m_checker);
+    }
+    void TearDown() override { m_dialog->Destroy(); }
+    wxTreeItemId Node(const wxString& label) const
+    {
+        wxCheckTreeCtrl* tree = m_dialog->GetTree();
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie); item.IsOk();
+             item = tree->GetNextChild(tree->GetRootItem(), cookie))
+            if (tree->GetItemText(item) == label)
+                return item;
+        return wxTreeItemId();
+    }
+    long StoredOptions() const
+    {
+        return ReadPlain(m_dir.File(wxT("CheckerSettings.dat")))->ReadLong(wxT("Options"), -1);
+    }
+
+    fwtest::TempDir m_dir;
+    wbIntegrityChecker m_checker;
+    wbIntegrityCheckerOptionsDialog* m_dialog = nullptr;
+};
+
+TEST_F(IntegrityOptions, ShowsTheDefaultsAsOneTree)
+{
+    ASSERT_TRUE(m_dialog->TransferDataToWindow());
+    wxCheckTreeCtrl* tree = m_dialog->GetTree();
+    const struct
+    {
+        const wxChar* node;
+        std::vector<wxString> checks;
+    } table[] = {
+        {wxT("Errors"), {wxT("Identifier clash"), wxT("Standard identifier clash"), wxT("Identifier out of range"),
+                         wxT("Bad child count"), wxT("AUI/default layout clash")}},
+        {wxT("Warnings"), {wxT("Missing help topic"), wxT("Missing tooltip"), wxT("Empty sizer")}},
+        {wxT("Suggestions"), {wxT("Missing sizer"), wxT("Use a property sheet dialog")}},
+    };
+    for (const auto& row : table)
+    {
+        const wxTreeItemId node = Node(row.node);
+        ASSERT_TRUE(node.IsOk()) << row.node;
+        EXPECT_TRUE(tree->IsChecked(node));
+        wxTreeItemIdValue cookie;
+        wxTreeItemId item = tree->GetFirstChild(node, cookie);
+        for (const wxString& check : row.checks)
+        {
+            ASSERT_TRUE(item.IsOk());
+            EXPECT_EQ(tree->GetItemText(item), check);
+            EXPECT_EQ(tree->IsChecked(item), check != wxT("Missing help topic") && check != wxT("Missing tooltip"));
+            item = tree->GetNextChild(node, cookie);
+        }
+    }
+    EXPECT_TRUE(m_dialog->GetConfigurationsCheck()->GetValue());
+    EXPECT_FALSE(m_dialog->GetAutoCheck()->GetValue());
+    EXPECT_TRUE(m_dialog->GetWholeProjectCheck()->GetValue());
+}
+
+TEST_F(IntegrityOptions, OkWritesTheMaskCancelLeavesTheFile)
+{
+    struct Case
+    {
+        int before;
+        bool untickSuggestions;
+        bool wholeProject;
+        int after;
+    };
+    for (const Case& c : {Case{79, true, true, 79 & ~4}, Case{79, false, false, (79 & ~8) | 0x10},
+                          Case{79 | 0x10, false, true, 79}, Case{7 | 0x40, false, true, 79}})
+    {
+        m_checker.SetOptions(c.before);
+        ASSERT_TRUE(m_dialog->TransferDataToWindow());
+        if (c.untickSuggestions)
+            m_dialog->GetTree()->SetChecked(Node(wxT("Suggestions")), false);
+        m_dialog->GetWholeProjectCheck()->SetValue(c.wholeProject);
+        ASSERT_TRUE(m_dialog->TransferDataFromWindow());
+        EXPECT_EQ(m_checker.GetOptions(), c.after) << c.before;
+        EXPECT_EQ(StoredOptions(), c.after);
+        EXPECT_TRUE(m_checker.GetDefinition(19)->m_enabled);
+    }
+    // Cancel: nothing is transferred, the file stays as it was.
+    const std::string bytes = fwtest::ReadBytes(m_dir.File(wxT("CheckerSettings.dat")));
+    m_dialog->CallAfter([this] {
+        m_dialog->GetTree()->SetChecked(Node(wxT("Errors")), false);
+        m_dialog->GetAutoCheck()->SetValue(true);
+        wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
+        cancel.SetEventObject(m_dialog->FindWindow(wxID_CANCEL));
+        m_dialog->FindWindow(wxID_CANCEL)->GetEventHandler()->ProcessEvent(cancel);
+    });
+    EXPECT_EQ(m_dialog->ShowModal(), wxID_CANCEL);
+    EXPECT_EQ(fwtest::ReadBytes(m_dir.File(wxT("CheckerSettings.dat"))), bytes);
+    EXPECT_EQ(m_checker.GetOptions(), 79);
 }
 }  // namespace
