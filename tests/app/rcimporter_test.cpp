@@ -11,6 +11,7 @@
 #include "designmodulefixture.h"
 #include "model/dialogdocument.h"
 #include "model/propertynames.h"
+#include "support/dialogprogram.h"
 #include "support/logcapture.h"
 #include "support/testsupport.h"
 
@@ -162,6 +163,48 @@ TEST_F(RCImport, ControlsBecomeElementsInDialogUnits)
     // The bitmap names the copy of res\logo.bmp in the project's folder.
     EXPECT_EQ(ChildNamed(dialog, wxT("wxID_STATIC"), 1)->GetPropertyString(wbPROP_BITMAP), wxT("res/logo.bmp"));
     EXPECT_TRUE(wxFileName::FileExists(m_project->GetDataFolder() + wxT("/res/logo.bmp")));
+}
+
+TEST_F(RCImport, GeneratedCodeOfAnImportedDialogCompilesAndRuns)
+{
+    m_answers.m_keep = wxArrayInt();
+    m_answers.m_keep->Add(0);
+    wxLogNull quiet;
+    wbRCImporter importer;
+    ASSERT_TRUE(importer.Import(m_windows, Script(wxT("dialogs.rc")), wxEmptyString));
+    ASSERT_EQ(Designs().size(), 1u);
+    wbProxy* dialog = Designs()[0]->GetElement();
+    int counter = 1;
+    dialog->AssignCodeVariableNames(counter, true, wxArrayString());
+    std::string main = R"(#include <wx/wx.h>
+#include <cstdio>
+#include "dialog.h"
+static int assertions = 0;
+bool StartTestProgram(wxApp&)
+{
+    wxSetAssertHandler([](const wxString&, int, const wxString&, const wxString&, const wxString&) { ++assertions; });
+    wxDialog* dialog = new @CLASS@(nullptr);
+    wxWindow* check = nullptr;
+    for (wxWindow* child : dialog->GetChildren())
+        if (child->GetLabel() == "Check")
+            check = child;
+    const wxPoint expected = dialog->ConvertDialogToPixels(wxPoint(7, 66));
+    std::printf("children=%d placed=%d assertions=%d\n", int(dialog->GetChildren().size()),
+                check && check->GetPosition() == expected ? 1 : 0, assertions);
+    std::fflush(stdout);
+    dialog->Destroy();
+    return false;
+}
+)";
+    main.replace(main.find("@CLASS@"), 7, std::string(dialog->GetPropertyString(wxT("Class")).utf8_str()));
+    std::vector<fwtest::SourceFile> files = fwtest::GeneratedDialogProgram(dialog, main);
+    files.push_back(fwtest::TestProgramMain());
+    const fwtest::CompileRunResult result = fwtest::CompileAndRun(files);
+    ASSERT_TRUE(result.Compiled()) << result.compile.output;
+    EXPECT_NE(result.run.output.find("children=" + std::to_string(dialog->GetChildren().size()) +
+                                     " placed=1 assertions=0"),
+              std::string::npos)
+        << result.run.output;
 }
 
 TEST_F(RCImport, ImagePathsStayInsideTheProject)
