@@ -11,7 +11,9 @@
 #include "designmodulefixture.h"
 #include "model/dialogdocument.h"
 #include "model/propertynames.h"
+#include "codegen/xrcexporter.h"
 #include "support/dialogprogram.h"
+#include "support/xrctree.h"
 #include "support/logcapture.h"
 #include "support/testsupport.h"
 
@@ -205,6 +207,31 @@ bool StartTestProgram(wxApp&)
                                      " placed=1 assertions=0"),
               std::string::npos)
         << result.run.output;
+}
+
+TEST_F(RCImport, ExportedXrcLoadsWithTheScriptsClasses)
+{
+    m_answers.m_keep = wxArrayInt();
+    m_answers.m_keep->Add(0);
+    wxLogNull quiet;
+    wbRCImporter importer;
+    ASSERT_TRUE(importer.Import(m_windows, Script(wxT("dialogs.rc")), wxEmptyString));
+    ASSERT_EQ(Designs().size(), 1u);
+    const wxString xrc = m_scripts.File(wxT("imported.xrc"));
+    ASSERT_TRUE(wbExportXRCFile(Designs()[0], xrc, m_data, m_project));
+    const fwtest::RunResult lint =
+        fwtest::RunCommand("xmllint --noout '" + std::string(xrc.utf8_str()) + "'");
+    EXPECT_EQ(lint.exitCode, 0) << lint.output;
+    const wxArrayString names = fwtest::ListXRCResources(xrc);
+    ASSERT_EQ(names.size(), 1u);
+    const std::string windows = fwtest::DescribeXRCWindows(xrc, names);
+    EXPECT_EQ(windows.find("load failed"), std::string::npos) << windows;
+    for (const char* cls : {"wxStaticText", "wxTextCtrl", "wxCheckBox", "wxListCtrl", "wxStaticBitmap", "wxButton"})
+        EXPECT_NE(windows.find(cls), std::string::npos) << cls << "\n" << windows;
+    const std::string text = fwtest::ReadBytes(xrc);
+    EXPECT_NE(text.find("wxTE_MULTILINE"), std::string::npos);
+    EXPECT_NE(text.find("wxLC_REPORT"), std::string::npos);
+    EXPECT_NE(text.find("<pos>7,66d</pos>"), std::string::npos) << text;
 }
 
 TEST_F(RCImport, ImagePathsStayInsideTheProject)
