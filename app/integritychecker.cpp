@@ -318,6 +318,19 @@ void wbIntegrityChecker::InvalidateFinding(size_t index)
         list->DeleteItem(row);
 }
 
+size_t wbIntegrityChecker::CountShownFindings()
+{
+    size_t count = 0;
+    for (size_t i = 0; i < m_findings.GetCount(); ++i)
+    {
+        const wbIntegrityErrorInstance* finding = m_findings.Item(i);
+        const wbIntegrityErrorDefinition* definition = GetDefinition(finding->m_definitionId);
+        if (finding->m_valid && definition && (definition->m_kind & m_options))
+            ++count;
+    }
+    return count;
+}
+
 void wbIntegrityChecker::RemoveErrorsForElement(wbProxy* element)
 {
     if (!element)

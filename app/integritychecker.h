@@ -78,6 +78,8 @@ public:
     wbIntegrityErrorInstanceArray& GetFindings() { return m_findings; }
     void AddFinding(const wbIntegrityErrorInstance& finding) { m_findings.Add(finding, 1); }
 
+    // The findings the list shows: valid ones of the kinds in the mask.
+    size_t CountShownFindings();
     void RemoveErrorsForElement(wbProxy* element);
     void RemoveErrorsForCheck(int id);
     void ClearErrors();

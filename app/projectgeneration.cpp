@@ -393,7 +393,11 @@ void wbDialogModule::OnAnalyzeProject(wxCommandEvent&)
     wbProcessRunner* runner = wbGetProcessRunner();
     if (runner && runner->GetOutputWindow())
         runner->ShowOutputWindow(true, wbOutputWindow::PAGE_ANALYSIS);
-    wbGetIntegrityChecker().Analyze();
+    wbIntegrityChecker& checker = wbGetIntegrityChecker();
+    checker.Analyze();
+    // The Output page says what was done; the Analysis page lists it.
+    TellOutput(wxString::Format(_("Analyzed project %s: %zu possible problems listed on the Analysis page."),
+                                manager->GetCurrentProject()->GetName(), checker.CountShownFindings()));
 }
 
 bool wbDialogModule::GenerateAllMakefiles(pmProject* project)

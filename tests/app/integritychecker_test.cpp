@@ -7,6 +7,7 @@
 #include <wx/listctrl.h>
 #include <wx/wfstream.h>
 
+#include "app/appmodule.h"
 #include "app/integritychecker.h"
 #include "app/integritycheckeroptions.h"
 #include "app/integritycheckerpanel.h"
@@ -207,6 +208,19 @@ TEST_F(IntegrityAnalysis, LinksDisableACheckAndForgetDeletedElements)
     EXPECT_FALSE(m_checker.IsCheckEnabled(4));
     EXPECT_TRUE(m_panel->GetReportPage().empty());
 
+    // Closing the main frame writes the switched-off check.
+    fwtest::TempDir settings;
+    m_checker.SetSettingsPath(settings.File(wxT("CheckerSettings.dat")));
+    wbAppModule* closing = wbAppModule::Find();
+    ASSERT_NE(closing, nullptr);
+    EXPECT_TRUE(closing->OnMainFrameClosing());
+    m_checker.SetSettingsPath(wxEmptyString);
+    EXPECT_FALSE(m_checker.IsSettingsModified());
+    EXPECT_EQ(ReadPlain(settings.File(wxT("CheckerSettings.dat")))->ReadLong(wxT("Bad child count"), -1), 0);
+    EXPECT_TRUE(Rows().empty());
+    m_checker.GetDefinition(4)->m_enabled = true;
+    m_checker.Analyze();
+
     // An element taken out of its design loses its rows at once, and its
     // link names nothing any more.
     ASSERT_TRUE(HasRowStarting(Rows(), wxT("Use a property sheet dialog")));
@@ -224,6 +238,27 @@ TEST_F(IntegrityAnalysis, LinksDisableACheckAndForgetDeletedElements)
     EXPECT_EQ(m_checker.FindLinkedElement(sizerNumber), nullptr);
     EXPECT_EQ(m_checker.FindLinkedElement(number), nullptr);
     EXPECT_TRUE(m_checker.HandleLink(wxString::Format(wxT("proxy:%ld"), sizerNumber)));
+}
+
+TEST_F(IntegrityAnalysis, WindowWalksIncludeTheRootsOwnChildren)
+{
+    // The sizerless dialog: its notebook and button are its own children.
+    std::vector<wbProxy*> list;
+    wbIntegrityChecker::CollectWindowElements(m_dialog, list, false);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(wbIntegrityChecker::FindElementByClassName(m_dialog, wxT("wxNotebook"), false), list[0]);
+    // Through a sizer: the choice, the text, the panel and the two buttons,
+    // and what the panel holds only when descending.
+    wbProxy* design = GetElementDocument(m_panelElement)->GetTopDialogDocument()->GetElement();
+    AddElement(m_panelElement, wxT("wbTextCtrlProxy"));
+    list.clear();
+    wbIntegrityChecker::CollectWindowElements(design, list, false);
+    EXPECT_EQ(list.size(), 5u);
+    list.clear();
+    wbIntegrityChecker::CollectWindowElements(design, list, true);
+    EXPECT_EQ(list.size(), 6u);
+    EXPECT_EQ(wbIntegrityChecker::FindElementByClassName(design, wxT("wxTextCtrl"), false), nullptr);
+    EXPECT_NE(wbIntegrityChecker::FindElementByClassName(design, wxT("wxTextCtrl"), true), nullptr);
 }
 
 TEST_F(IntegrityAnalysis, RemoveStyleTouchesOnlyFindingsNamingTheStyle)
