@@ -2,6 +2,7 @@
 #include "app/ipcservice.h"
 #include "app/artprovider.h"
 #include "app/elementcommands.h"
+#include "app/integritychecker.h"
 #include "model/newelement.h"
 
 #include <wx/apptrait.h>
@@ -353,6 +354,7 @@ bool wbApp::OnInit()
     FindDefinitionFiles();
     LoadDefinitions();
     LoadSettings();
+    wbGetIntegrityChecker().LoadSettings();
 
     ApplyDisplayScale();
     ApplyLanguage();
@@ -971,6 +973,8 @@ int wbApp::OnExit()
     // No other process reaches a designer that is closing.
     m_server.reset();
     SaveGlobalDefaults();
+    if (!m_batchRun)
+        wbGetIntegrityChecker().SaveSettings();
     wbSetGlobalDefaultsStore(nullptr);
     if (m_elementDescriptions)
         m_elementDescriptions->SaveDefaults(JoinPath(GetDefaultDocumentsFolder(), wbELEMENT_DEFAULTS_FILENAME));

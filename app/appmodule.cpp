@@ -1,6 +1,7 @@
 #include "app/appmodule.h"
 #include "app/configurationseams.h"
 #include "app/configurationsettingspage.h"
+#include "app/integritychecker.h"
 #include "widgets/htmlhelpenh.h"
 #include "app/maintoolbar.h"
 #include "dialogs/configinfodialog.h"
@@ -44,6 +45,15 @@ wbAppModule::wbAppModule() : m_paths(new wbPaths)
     // The designer shows one document at a time unless the user switches.
     if (pmProjectManager* manager = pmGetProjectManager())
         manager->SetMultiDocumentMode(false);
+}
+
+bool wbAppModule::OnMainFrameClosing()
+{
+    wbIntegrityChecker& checker = wbGetIntegrityChecker();
+    if (checker.IsSettingsModified())
+        checker.SaveSettings();
+    checker.ClearErrors();
+    return true;
 }
 
 wbAppModule::~wbAppModule()

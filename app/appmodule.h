@@ -34,7 +34,9 @@ public:
     bool OnExit() override;
     bool LoadSettings(wxConfigBase& config) override;
     bool SaveSettings(wxConfigBase& config) override;
-    bool OnMainFrameClosing() override { return true; }
+    // The analyser's settings go out when a check was switched off from
+    // its report; its findings go.
+    bool OnMainFrameClosing() override;
     // The introduction page at the root of the settings tree.
     bool AddSettingsPages(wxWindow* dialog, wxWindow* parent) override;
     // The designer's menu bar: File, Edit, Build (main frame only), View,

@@ -484,8 +484,7 @@ void DisableCommand(wxUpdateUIEvent& event)
 }
 
 // Menu items whose commands this version does not have yet.
-const int kDisabledCommands[] = {wbID_IMPORT_RC,
-                                 wbID_FIND,             wbID_REPLACE,        wbID_GOTO_LINE,
+const int kDisabledCommands[] = {wbID_FIND,             wbID_REPLACE,        wbID_GOTO_LINE,
                                  wbID_TEST_WITH_XRC,    wbID_SET_UP};
 }  // namespace
 
@@ -587,9 +586,10 @@ void wbDialogModule::BindMenuCommands()
     Bind(wxEVT_MENU, &wbDialogModule::OnExportXRC, this, wbID_EXPORT_XRC);
     Bind(wxEVT_MENU, &wbDialogModule::OnExportXRC, this, wbID_EXPORT_XRC_QUIETLY);
     Bind(wxEVT_MENU, &wbDialogModule::OnImportXRC, this, wbID_IMPORT_XRC);
+    Bind(wxEVT_MENU, &wbDialogModule::OnImportRC, this, wbID_IMPORT_RC);
     Bind(wxEVT_MENU, &wbDialogModule::OnSwitchWindow, this, wbID_SWITCH_WINDOW);
     Bind(wxEVT_MENU, &wbDialogModule::OnCheckForUpdates, this, wbID_CHECK_FOR_UPDATES);
-    for (int id : {wbID_EXPORT_XRC, wbID_EXPORT_XRC_QUIETLY, wbID_IMPORT_XRC})
+    for (int id : {wbID_EXPORT_XRC, wbID_EXPORT_XRC_QUIETLY, wbID_IMPORT_XRC, wbID_IMPORT_RC})
         Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsProject, this, id);
 
     for (int id : kDisabledCommands)

@@ -1,4 +1,5 @@
 #include "app/dialogmodule.h"
+#include "app/integritychecker.h"
 #include "codegen/projectsymbols.h"
 
 #include "custom/customcommands.h"
@@ -251,6 +252,7 @@ bool wbDialogModule::OnWriteToReadOnlyFile(pmProject* project, const wxString& f
 
 bool wbDialogModule::OnProjectClosed(pmProject* project)
 {
+    RestoreIntegrityAutoCheck();
     // The choice is filled again for whatever is current next.
     if (project == m_choiceProject)
     {
@@ -264,6 +266,7 @@ bool wbDialogModule::AfterProjectLoad(pmProject* project, const wxString& filena
 {
     if (!project)
         return true;
+    wbGetIntegrityChecker().ClearErrors();
     // Identifiers defined in the user's own headers keep their values.
     LoadExternalSymbols(FindDialogModuleClientData(project), project->GetDataFolder());
     // The configurations root is made when the first configuration is

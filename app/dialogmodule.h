@@ -168,6 +168,11 @@ public:
     // "Import Dialog from XRC": the dialogs the user chooses from an XRC
     // file go into the Windows folder of the current project.
     bool ImportXRCFile();
+    // Im&port Dialog from RC...: the chosen scripts in order into the
+    // Windows folder, read in the project's source encoding; a missing
+    // file stops the run.
+    bool ImportRCFiles();
+    void OnImportRC(wxCommandEvent& event);                      // 1258
     void OnExportXRC(wxCommandEvent& event);                     // 1252, 1254
     void OnImportXRC(wxCommandEvent& event);                     // 1253
 

@@ -2,6 +2,7 @@
 // notes and folders, refreshing a design's view, choosing an element from a
 // list, and the project hooks that may stop a load or a close.
 #include "app/dialogmodule.h"
+#include "app/integritychecker.h"
 
 #include <wx/app.h>
 #include <wx/intl.h>
@@ -174,5 +175,9 @@ bool wbDialogModule::OnProjectClosing(pmProject* project)
     wbProcessRunner* runner = wbGetProcessRunner();
     if (runner && runner->GetCurrentProcess() && runner->GetProcessProject() == project)
         return runner->StopProcess(true);
+    // The analyser's findings go with the project, and the documents going
+    // away start no analyses.
+    wbGetIntegrityChecker().ClearErrors();
+    SuspendIntegrityAutoCheck();
     return true;
 }

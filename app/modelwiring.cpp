@@ -1,6 +1,7 @@
 #include "app/modelwiring.h"
 
 #include "app/dialogmodule.h"
+#include "app/integritychecker.h"
 #include "app/outputwindow.h"
 #include "app/processes.h"
 #include "app/projecthooks.h"
@@ -112,6 +113,9 @@ public:
     {
         return ::ConfirmFunctionRemoval(GetTopLevelFrame(), qualifiedName, lines);
     }
+    // --- the project analyser ---
+    bool IsIntegrityCheckEnabled(int checkId) override { return wbGetIntegrityChecker().IsCheckEnabled(checkId); }
+    void ForgetIntegrityFindings(wbProxy* element) override { wbGetIntegrityChecker().RemoveErrorsForElement(element); }
     // The grid-bag cell a pasted element takes comes from the selection.
     void GetSelectedElementRoots(wbProxy*& selectedRoot, wbProxy*& parentRoot) override
     {

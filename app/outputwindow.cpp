@@ -2,6 +2,7 @@
 
 #include "app/debuggerwindow.h"
 #include "app/dialogmodule.h"
+#include "app/integritycheckerpanel.h"
 #include "app/processes.h"
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
@@ -29,8 +30,7 @@ wbOutputWindow::wbOutputWindow(wxWindow* parent, wxWindowID id, const wxPoint& p
     m_debugger = new wbDebuggerWindow(this, wxID_ANY, wxDefaultPosition, wxSize(200, 200), wxNO_BORDER);
     m_debugger->SetHelpText(_("GDB debugger, for use with GCC."));
     AddPage(m_debugger, _("Debugger"), false);
-    // The project analysis has a page of its own; the analysis fills it.
-    AddPage(new wxPanel(this, 13900, wxDefaultPosition, wxSize(400, 300)), _("Analysis"), false);
+    AddPage(new wbIntegrityCheckerPanel(this, 13900, wxDefaultPosition, wxSize(400, 300)), _("Analysis"), false);
 
     SetSelection(PAGE_OUTPUT);
     m_errors->Bind(wxEVT_LIST_ITEM_ACTIVATED, &wbOutputWindow::OnListItemActivated, this);

@@ -15,6 +15,7 @@
 #include "app/cmdline.h"
 #include "app/configchoice.h"
 #include "app/dialogmodule.h"
+#include "app/integritychecker.h"
 #include "app/outputwindow.h"
 #include "app/processes.h"
 #include "app/projectfolders.h"
@@ -387,26 +388,16 @@ bool wbDialogModule::GenerateCurrentMakefile()
 void wbDialogModule::OnAnalyzeProject(wxCommandEvent&)
 {
     pmProjectManager* manager = pmGetProjectManager();
-    pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
-    if (!project)
+    if (!manager || !manager->GetCurrentProject())
         return;
-    size_t designs = 0, elements = 0;
-    std::function<void(wbProxy*)> count = [&](wbProxy* element) {
-        ++elements;
-        for (wbProxy* child : element->GetChildren())
-            count(child);
-    };
-    WalkDocuments(project->GetRootDocument(), [&](pmDocument* document) {
-        auto* design = wxDynamicCast(document, wbDialogDocument);
-        if (design && design->GetTopLevelDocument() == design && design->GetElement())
-        {
-            ++designs;
-            count(design->GetElement());
-        }
-    });
-    TellOutput(wxString::Format(_("Analyzed project %s: %zu designs with %zu elements."), project->GetName(),
-                                designs, elements));
-    TellOutput(_("The integrity checks are not part of this version: no problems were looked for."));
+    wbProcessRunner* runner = wbGetProcessRunner();
+    if (runner && runner->GetOutputWindow())
+        runner->ShowOutputWindow(true, wbOutputWindow::PAGE_ANALYSIS);
+    wbIntegrityChecker& checker = wbGetIntegrityChecker();
+    checker.Analyze();
+    // The Output page says what was done; the Analysis page lists it.
+    TellOutput(wxString::Format(_("Analyzed project %s: %zu possible problems listed on the Analysis page."),
+                                manager->GetCurrentProject()->GetName(), checker.CountShownFindings()));
 }
 
 bool wbDialogModule::GenerateAllMakefiles(pmProject* project)

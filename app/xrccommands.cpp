@@ -1,6 +1,7 @@
 // The design module's XRC file commands: export the project's resources to
 // its XRC file, import dialogs from an XRC file.
 #include "app/dialogmodule.h"
+#include "app/rcimporter.h"
 
 #include <memory>
 
@@ -134,6 +135,36 @@ bool wbDialogModule::ImportXRCFile()
     hidden->Destroy();
     hidden.release();
     return imported;
+}
+
+bool wbDialogModule::ImportRCFiles()
+{
+    pmProject* project = CurrentProject();
+    wbDialogModuleClientData* data = project ? GetDialogModuleClientData() : nullptr;
+    if (!data)
+        return false;
+    const wxArrayString paths = ChooseFilesToOpen(_("Select RC Files"), _("Select RC Files"), wxEmptyString,
+                                                  wxT("*.rc"), TopWindow());
+    pmDocument* target = data->m_windowsFolder ? data->m_windowsFolder : project->GetRootDocument();
+    bool imported = !paths.empty();
+    for (const wxString& path : paths)
+    {
+        // A missing file stops the run; the scripts before it stay imported.
+        if (!wxFileName::FileExists(path))
+        {
+            AskUser(wxString::Format(_("Could not open %s"), path), _("RC Import"), wxOK | wxICON_EXCLAMATION,
+                    TopWindow());
+            return false;
+        }
+        wbRCImporter importer;
+        imported = importer.Import(target, path, data->m_sourceEncoding) && imported;
+    }
+    return imported;
+}
+
+void wbDialogModule::OnImportRC(wxCommandEvent&)
+{
+    ImportRCFiles();
 }
 
 void wbDialogModule::OnExportXRC(wxCommandEvent& event)

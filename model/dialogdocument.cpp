@@ -797,6 +797,8 @@ bool wbDialogDocument::DetachFromParent()
 {
     if (m_element)
     {
+        // The analyser's findings stop offering an element taken out.
+        wbGetModelServices().ForgetIntegrityFindings(m_element);
         m_element->DestroyLiveWindows();
         wbDialogDocument* parentDocument = AsElementDocument(GetParent());
         if (parentDocument && parentDocument->m_element && m_element->GetParent() == parentDocument->m_element)

@@ -100,6 +100,7 @@ bool wbModelServices::GetConfigBool(const wxString&, bool defaultValue) { return
 wxWindow* wbModelServices::GetTopLevelFrame() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }
 void wbModelServices::ReportGenerationNote(const wxString& text) { wxLogWarning(wxT("%s"), text); }
 bool wbModelServices::IsIntegrityCheckEnabled(int) { return false; }
+void wbModelServices::ForgetIntegrityFindings(wbProxy*) {}
 void wbModelServices::AddIntegrityFinding(wbIntegrityErrorInstanceArray* findings, int checkId, wbProxy* element,
                                           wbProxy* secondElement)
 {

@@ -191,6 +191,8 @@ public:
 
     // --- the integrity checker ---
     virtual bool IsIntegrityCheckEnabled(int checkId);
+    // An element goes away: what the checker found about it goes too.
+    virtual void ForgetIntegrityFindings(wbProxy* element);
     virtual void AddIntegrityFinding(wbIntegrityErrorInstanceArray* findings, int checkId,
                                      wbProxy* element, wbProxy* secondElement);
     // A finding whose message says more than the check's description; the

@@ -66,6 +66,7 @@ void wbProxy::CopyFrom(const wbProxy& other)
 wbProxy::~wbProxy()
 {
     wbForgetReadValueNotes(this);
+    wbGetModelServices().ForgetIntegrityFindings(this);
 }
 
 // --- tree ------------------------------------------------------------------

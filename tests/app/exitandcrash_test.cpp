@@ -100,6 +100,19 @@ TEST(ExitSteps, ANormalEndWritesDefaultsHistoryAndDropsAutoSaveRecords)
 
     EXPECT_FALSE(FindFile(home, "GlobalDefaults.def").empty()) << report;
     EXPECT_FALSE(FindFile(home, "ElementDefaults.def").empty()) << report;
+    // The analyser's settings, with their defaults, beside them.
+    const wxString checker = FindFile(home, "CheckerSettings.dat");
+    ASSERT_FALSE(checker.empty()) << report;
+    EXPECT_EQ(wxFileName(checker).GetPath(), wxFileName(FindFile(home, "GlobalDefaults.def")).GetPath());
+    {
+        wxFileInputStream input(checker);
+        wxFileConfig options(input);
+        EXPECT_EQ(options.ReadLong("Options", -1), 79);
+        EXPECT_EQ(options.ReadLong("Missing help topic", -1), 0);
+        EXPECT_EQ(options.ReadLong("Missing tooltip", -1), 0);
+        EXPECT_EQ(options.ReadLong("Misssing validator", -1), 1);
+        EXPECT_EQ(options.ReadLong("AUI/default layout clash", -1), 1);
+    }
     const std::string settings = ReadBytes(SettingsFolder(home) + "/registry.cnf");
     EXPECT_NE(std::string::npos, settings.find("[FileHistory]")) << settings;
     EXPECT_NE(std::string::npos, settings.find(history.ToStdString())) << settings;

@@ -1,0 +1,50 @@
+// Dialogs of a Windows resource script brought into a project: the user
+// chooses among the script's dialogs, each chosen one becomes a dialog
+// design measured in dialog units, its controls elements of the matching
+// kinds, its images copied into the project's folder.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+class pmDocument;
+class pmProject;
+class wbProxy;
+class wbRCNode;
+
+class wbRCImporter
+{
+public:
+    // False when the script cannot be read, the choice is cancelled or a
+    // dialog cannot be imported; a script without dialogs is no failure.
+    bool Import(pmDocument* folder, const wxString& path, const wxString& encoding);
+    // Imports the dialog node given; false when the project has no main
+    // frame to show it in.
+    bool ImportDialog(pmDocument* folder, const wbRCNode& dialog);
+
+    bool ConvertDialog(wbProxy* element, const wbRCNode& dialog);
+    bool ConvertControls(wbProxy* element, const wbRCNode& dialog);
+    // The project-relative path of the image resource, copying the image
+    // into the project's folder when it is not there yet; empty when the
+    // script names no readable image by that name.
+    wxString ResolveImage(const wxString& imageName, pmProject* project);
+
+    // The element class a control statement becomes.
+    static wxString ElementClassFor(const wbRCNode& control);
+    // Whether a style text ("A | B | NOT C") sets the style.
+    static bool HasStyle(const wxString& styleText, const wxString& style);
+
+    void SetScript(const wxString& path, const wxArrayString& imageNames, const wxArrayString& imageFiles)
+    {
+        m_path = path;
+        m_imageNames = imageNames;
+        m_imageFiles = imageFiles;
+    }
+
+private:
+    void ConvertControl(wbProxy* element, const wbRCNode& control, pmProject* project);
+
+    wxString m_path;
+    wxArrayString m_imageNames;
+    wxArrayString m_imageFiles;
+};

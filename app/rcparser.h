@@ -1,0 +1,55 @@
+// A reader for Windows resource scripts (.rc files): their dialogs with
+// their controls, and the icon and bitmap lines that name image files.
+// Only what importing dialogs needs is read; other lines are skipped, and
+// there is no preprocessor (identifiers stay names).
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include <memory>
+#include <vector>
+
+class wbRCNode
+{
+public:
+    wxString m_keyword;     // "DIALOG" for a dialog; a control's statement word
+    wxString m_name;        // a dialog's resource name; a control's identifier
+    wxString m_text;        // a dialog's caption; a control's quoted text
+    wxString m_className;   // the window class of a CONTROL statement
+    wxString m_imageName;   // a control's unquoted first argument (an image resource)
+    wxString m_style;
+    wxString m_extendedStyle;
+    wxString m_font;
+    int m_x = 0;
+    int m_y = 0;
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<std::unique_ptr<wbRCNode>> m_children;
+};
+
+class wbRCParser
+{
+public:
+    // The root (its children the dialogs), or null when the file cannot be
+    // read. An empty encoding means UTF-8; a byte-order mark wins.
+    std::unique_ptr<wbRCNode> Parse(const wxString& path, const wxString& encoding = wxEmptyString);
+    // The same over a script's text.
+    std::unique_ptr<wbRCNode> ParseText(const wxString& text);
+
+    // Image resources, entry i of one list belonging to entry i of the other.
+    const wxArrayString& GetImageFiles() const { return m_imageFiles; }
+    const wxArrayString& GetImageNames() const { return m_imageNames; }
+
+    static bool IsKeyword(const wxString& word);
+
+private:
+    wxString AppendContinuationLines(wxString statement, size_t& index) const;
+    void ParseDialog(wbRCNode& root, size_t& index);
+    void ParseControl(wbRCNode& dialog, size_t& index);
+    bool ParseImage(const wxString& line);
+
+    wxArrayString m_lines;
+    wxArrayString m_imageFiles;
+    wxArrayString m_imageNames;
+};
