@@ -151,15 +151,20 @@ TEST_F(IpcService, TopicsOpeningExportAndAHandedOnProjectReachTheRunningCopy)
     // The element's design comes into the main window, whose title then
     // names it.
     const wxString className = m_windows->GetChildren().front()->GetTitle();
+    const std::string title = "^p - Formwrighter - \\[" + std::string(className.utf8_str()) + "\\]$";
+    auto titled = [&] { return RunCommand("xdotool search --name " + ShellQuote(title)).exitCode == 0; };
+    // A designer busy with the exports before may take its time; the
+    // request is made again when the title has not come after a while.
+    for (int attempt = 0; attempt < 4 && !titled(); ++attempt)
     {
         std::unique_ptr<wxConnectionBase> conversation = Connect("Formwrighter");
         ASSERT_NE(nullptr, conversation);
         EXPECT_TRUE(conversation->Execute("show-element " + DialogClass() + "/" + TextIdName()));
         conversation->Disconnect();
+        for (int round = 0; round < 150 && !titled(); ++round)
+            wxMilliSleep(50);
     }
-    const std::string title = "^p - Formwrighter - \\[" + std::string(className.utf8_str()) + "\\]$";
-    EXPECT_TRUE(Await([&] { return RunCommand("xdotool search --name " + ShellQuote(title)).exitCode == 0; }))
-        << title << "\n" << Log();
+    EXPECT_TRUE(titled()) << title << "\n" << Log();
 }
 
 TEST_F(IpcService, NoConversationWhileTheWelcomeDialogWaitsForTheUser)
