@@ -41,17 +41,16 @@ wbCustomDefinitionsPageLayout CmdTraits::Layout()
     layout.loadHelp = _("Click to load a custom command definitions file.");
     layout.mergeHelp = _("Click to merge a different custom command definitions file with the current one.");
     layout.saveAsHelp = _("Click to save this custom command definitions file under a new name.");
+    layout.dialogTitle = _("Custom Command Definition");
+    layout.loadTitle = _("Choose a custom command definitions file");
+    layout.mergeTitle = _("Choose a custom command definitions file to merge");
+    layout.wildcard = _("CCM file (*.ccm)|*.ccm|All files (*)|*");
+    layout.saveWildcard = _("CCM file (*.ccm)|*.ccm");
+    layout.saveFailed = _("Sorry, could not save the custom command definitions to %s.");
+    layout.messageTitle = _("Custom Commands");
+    layout.needsFileName = _("Please type a filename for the custom command definitions.");
     return layout;
 }
-
-wxString CmdTraits::DialogTitle() { return _("Custom Command Definition"); }
-wxString CmdTraits::LoadTitle() { return _("Choose a custom command definitions file"); }
-wxString CmdTraits::MergeTitle() { return _("Choose a custom command definitions file to merge"); }
-wxString CmdTraits::Wildcard() { return _("CCM file (*.ccm)|*.ccm|All files (*)|*"); }
-wxString CmdTraits::SaveWildcard() { return _("CCM file (*.ccm)|*.ccm"); }
-wxString CmdTraits::SaveFailed() { return _("Sorry, could not save the custom command definitions to %s."); }
-wxString CmdTraits::MessageTitle() { return _("Custom Commands"); }
-wxString CmdTraits::NeedsFileName() { return _("Please type a filename for the custom command definitions."); }
 
 bool CmdTraits::MergeFromFile(Definitions& merged, const wxString& path)
 {

@@ -21,14 +21,6 @@ struct wbCustomCommandPageTraits
     static Definitions* Application(const wbCustomDefinitionsAccess& access) { return access.commands; }
     static wxString* File(const wbCustomDefinitionsAccess& access) { return access.commandFile; }
     static wbCustomDefinitionsPageLayout Layout();
-    static wxString DialogTitle();
-    static wxString LoadTitle();
-    static wxString MergeTitle();
-    static wxString Wildcard();
-    static wxString SaveWildcard();
-    static wxString SaveFailed();
-    static wxString MessageTitle();
-    static wxString NeedsFileName();
     // A file that does not load merges nothing.
     static bool MergeFromFile(Definitions& merged, const wxString& path);
     static void AfterMerge(pmSettingsPage&) {}

@@ -40,17 +40,16 @@ wbCustomDefinitionsPageLayout CtrlTraits::Layout()
     layout.loadHelp = _("Click to load a definitions file.");
     layout.mergeHelp = _("Click to merge a different definitions file with the current one.");
     layout.saveAsHelp = _("Click to save this definitions file under a new name.");
+    layout.dialogTitle = _("Custom Control Definition");
+    layout.loadTitle = _("Choose a custom control definitions file");
+    layout.mergeTitle = _("Choose a custom control definitions file to merge");
+    layout.wildcard = _("CST file (*.cst)|*.cst|All files (*)|*");
+    layout.saveWildcard = _("CST file (*.cst)|*.cst");
+    layout.saveFailed = _("Sorry, could not save the custom control definitions to %s.");
+    layout.messageTitle = _("Custom Controls");
+    layout.needsFileName = _("Please type a filename for the custom control definitions.");
     return layout;
 }
-
-wxString CtrlTraits::DialogTitle() { return _("Custom Control Definition"); }
-wxString CtrlTraits::LoadTitle() { return _("Choose a custom control definitions file"); }
-wxString CtrlTraits::MergeTitle() { return _("Choose a custom control definitions file to merge"); }
-wxString CtrlTraits::Wildcard() { return _("CST file (*.cst)|*.cst|All files (*)|*"); }
-wxString CtrlTraits::SaveWildcard() { return _("CST file (*.cst)|*.cst"); }
-wxString CtrlTraits::SaveFailed() { return _("Sorry, could not save the custom control definitions to %s."); }
-wxString CtrlTraits::MessageTitle() { return _("Custom Controls"); }
-wxString CtrlTraits::NeedsFileName() { return _("Please type a filename for the custom control definitions."); }
 
 bool CtrlTraits::MergeFromFile(Definitions& merged, const wxString& path)
 {

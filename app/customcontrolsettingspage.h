@@ -21,14 +21,6 @@ struct wbCustomControlPageTraits
     static Definitions* Application(const wbCustomDefinitionsAccess& access) { return access.controls; }
     static wxString* File(const wbCustomDefinitionsAccess& access) { return access.controlFile; }
     static wbCustomDefinitionsPageLayout Layout();
-    static wxString DialogTitle();
-    static wxString LoadTitle();
-    static wxString MergeTitle();
-    static wxString Wildcard();
-    static wxString SaveWildcard();
-    static wxString SaveFailed();
-    static wxString MessageTitle();
-    static wxString NeedsFileName();
     // What could be read of a damaged file is merged; the log says what
     // could not.
     static bool MergeFromFile(Definitions& merged, const wxString& path);

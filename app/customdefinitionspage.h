@@ -24,6 +24,11 @@ struct wbCustomDefinitionsPageLayout
     wxString boxLabel, listLabel;
     wxString pageHelp, listHelp, addHelp, editHelp, deleteHelp, renameHelp, descriptionHelp;
     wxString fileNameHelp, loadHelp, mergeHelp, saveAsHelp;
+    // The definition dialog's caption, the file choosers' titles and
+    // wildcards, and the messages' caption and texts (saveFailed formats the
+    // path).
+    wxString dialogTitle, loadTitle, mergeTitle, wildcard, saveWildcard;
+    wxString messageTitle, saveFailed, needsFileName;
 };
 
 // The kind-free part: layout, selection and file choosers.
@@ -64,8 +69,6 @@ protected:
 // definition and dialog types, and supply:
 //   Definitions* Application(const wbCustomDefinitionsAccess&), wxString* File(...),
 //   wbCustomDefinitionsPageLayout Layout(), bool centre, int dialogId,
-//   wxString DialogTitle(), LoadTitle(), MergeTitle(), Wildcard(), SaveWildcard(),
-//   SaveFailed() (a format with %s), MessageTitle(), NeedsFileName(),
 //   bool MergeFromFile(Definitions& merged, const wxString& path): whether to merge,
 //   void AfterMerge(pmSettingsPage& page), void Publish(Definitions& application).
 template <class Traits>
@@ -179,7 +182,7 @@ void wbCustomDefinitionsPageOf<Traits>::OnAdd(wxCommandEvent&)
 {
     auto definition = std::make_unique<Definition>();
     typename Traits::Dialog dialog(m_definitions.get(), definition.get(), true, this, Traits::dialogId,
-                                   Traits::DialogTitle());
+                                   Traits::Layout().dialogTitle);
     if (dialog.ShowModal() != wxID_OK)
         return;
     const wxString name = definition->m_name;
@@ -196,7 +199,7 @@ void wbCustomDefinitionsPageOf<Traits>::OnEdit(wxCommandEvent&)
         return;
     Definition copy(*selected);
     typename Traits::Dialog dialog(m_definitions.get(), &copy, false, this, Traits::dialogId,
-                                   Traits::DialogTitle());
+                                   Traits::Layout().dialogTitle);
     if (dialog.ShowModal() != wxID_OK)
         return;
     selected->Copy(copy);
@@ -241,7 +244,7 @@ void wbCustomDefinitionsPageOf<Traits>::OnRename(wxCommandEvent&)
 template <class Traits>
 void wbCustomDefinitionsPageOf<Traits>::OnLoad(wxCommandEvent&)
 {
-    const wxString path = ChooseFile(Traits::LoadTitle(), Traits::Wildcard(), wxFD_OPEN);
+    const wxString path = ChooseFile(Traits::Layout().loadTitle, Traits::Layout().wildcard, wxFD_OPEN);
     if (path.empty())
         return;
     m_fileName->ChangeValue(path);
@@ -253,7 +256,7 @@ void wbCustomDefinitionsPageOf<Traits>::OnLoad(wxCommandEvent&)
 template <class Traits>
 void wbCustomDefinitionsPageOf<Traits>::OnMerge(wxCommandEvent&)
 {
-    const wxString path = ChooseFile(Traits::MergeTitle(), Traits::Wildcard(), wxFD_OPEN);
+    const wxString path = ChooseFile(Traits::Layout().mergeTitle, Traits::Layout().wildcard, wxFD_OPEN);
     if (path.empty())
         return;
     Definitions merged;
@@ -285,13 +288,15 @@ void wbCustomDefinitionsPageOf<Traits>::OnMerge(wxCommandEvent&)
 template <class Traits>
 void wbCustomDefinitionsPageOf<Traits>::OnSaveAs(wxCommandEvent&)
 {
-    const wxString path = ChooseFile(Traits::LoadTitle(), Traits::SaveWildcard(), wxFD_SAVE);
+    const wxString path = ChooseFile(Traits::Layout().loadTitle, Traits::Layout().saveWildcard, wxFD_SAVE);
     if (path.empty())
         return;
     m_fileName->ChangeValue(path);
     if (!m_definitions->SaveFile(path))
-        AskUser(wxString::Format(Traits::SaveFailed(), path), Traits::MessageTitle(), wxOK | wxICON_EXCLAMATION,
-                this);
+    {
+        const wbCustomDefinitionsPageLayout layout = Traits::Layout();
+        AskUser(wxString::Format(layout.saveFailed, path), layout.messageTitle, wxOK | wxICON_EXCLAMATION, this);
+    }
 }
 
 template <class Traits>
@@ -306,7 +311,7 @@ bool wbCustomDefinitionsPageOf<Traits>::TransferDataFromWindow()
     if (changed && m_fileName->GetValue().empty())
     {
         // Accepting now would drop every change made on the page.
-        AskUser(Traits::NeedsFileName(), Traits::MessageTitle(), wxOK | wxICON_EXCLAMATION, this);
+        AskUser(Traits::Layout().needsFileName, Traits::Layout().messageTitle, wxOK | wxICON_EXCLAMATION, this);
         return false;
     }
     const wxString oldPath = *file;
@@ -317,8 +322,8 @@ bool wbCustomDefinitionsPageOf<Traits>::TransferDataFromWindow()
     // the definitions it has, which the file still holds.
     if (!m_definitions->SaveFile(*file))
     {
-        AskUser(wxString::Format(Traits::SaveFailed(), *file), Traits::MessageTitle(), wxOK | wxICON_EXCLAMATION,
-                this);
+        const wbCustomDefinitionsPageLayout layout = Traits::Layout();
+        AskUser(wxString::Format(layout.saveFailed, *file), layout.messageTitle, wxOK | wxICON_EXCLAMATION, this);
         *file = oldPath;
         return true;
     }
