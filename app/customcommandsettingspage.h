@@ -4,17 +4,31 @@
 // accepted.
 #pragma once
 
-#include "framework/settingsdialog.h"
-
-#include <memory>
+#include "app/customdefinitionspage.h"
 
 class wbCustomCommandDefinition;
 class wbCustomCommandDefinitions;
-class wxListBox;
-class wxHtmlWindow;
-class wxTextCtrl;
+class wbCustomCommandDialog;
 
-class wbCustomCommandSettingsPage : public pmSettingsPage
+// What sets the command page apart from the other definition pages.
+struct wbCustomCommandPageTraits
+{
+    using Definitions = wbCustomCommandDefinitions;
+    using Definition = wbCustomCommandDefinition;
+    using Dialog = wbCustomCommandDialog;
+    static constexpr bool centre = false;
+    static constexpr int dialogId = 6100;
+    static Definitions* Application(const wbCustomDefinitionsAccess& access) { return access.commands; }
+    static wxString* File(const wbCustomDefinitionsAccess& access) { return access.commandFile; }
+    static wbCustomDefinitionsPageLayout Layout();
+    // A file that does not load merges nothing.
+    static bool MergeFromFile(Definitions& merged, const wxString& path);
+    static void AfterMerge(pmSettingsPage&) {}
+    // Rebuilds the Tools menu's commands.
+    static void Publish(Definitions& application);
+};
+
+class wbCustomCommandSettingsPage : public wbCustomDefinitionsPageOf<wbCustomCommandPageTraits>
 {
 public:
     enum
@@ -37,38 +51,7 @@ public:
     ~wbCustomCommandSettingsPage() override;
     bool Create(wxWindow* parent, wxWindowID id = 6000, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = 0);
-    void CreateControls();
-
-    bool TransferDataFromWindow() override;
-    wbCustomCommandDefinition* GetSelectedDefinition() const;
-    void UpdateDefinitionList();
-    static wxString MakeDescriptionHtml(const wxString& text);
-    // The page's own list.
-    wbCustomCommandDefinitions& GetDefinitions() const { return *m_definitions; }
 
 private:
-    void OnSelectDefinition(wxCommandEvent& event);
-    void OnAdd(wxCommandEvent& event);
-    void OnEdit(wxCommandEvent& event);
-    void OnDelete(wxCommandEvent& event);
-    void OnRename(wxCommandEvent& event);
-    void OnLoad(wxCommandEvent& event);
-    void OnMerge(wxCommandEvent& event);
-    void OnSaveAs(wxCommandEvent& event);
-    void OnUpdateNeedsSelection(wxUpdateUIEvent& event);
-    void ShowDefinition(const wbCustomCommandDefinition* definition);
-    // Selects the row of the name and shows its description.
-    void SelectName(const wxString& name);
-    wxString ChooseFile(const wxString& title, const wxString& wildcard);
-
-    std::unique_ptr<wbCustomCommandDefinitions> m_definitions;
-    wxListBox* m_list = nullptr;
-    wxHtmlWindow* m_description = nullptr;
-    wxTextCtrl* m_fileName = nullptr;
-    // Set by Load: the chosen file is written on acceptance, so that the
-    // next start finds the list shown.
-    bool m_loaded = false;
-
     wxDECLARE_DYNAMIC_CLASS(wbCustomCommandSettingsPage);
-    wxDECLARE_EVENT_TABLE();
 };

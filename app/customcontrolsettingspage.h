@@ -4,17 +4,34 @@
 // is accepted.
 #pragma once
 
-#include "framework/settingsdialog.h"
-
-#include <memory>
+#include "app/customdefinitionspage.h"
 
 class wbCustomControlDefinition;
 class wbCustomControlDefinitions;
-class wxListBox;
-class wxHtmlWindow;
-class wxTextCtrl;
+class wbCustomControlDialog;
 
-class wbCustomControlSettingsPage : public pmSettingsPage
+// What sets the control page apart from the other definition pages.
+struct wbCustomControlPageTraits
+{
+    using Definitions = wbCustomControlDefinitions;
+    using Definition = wbCustomControlDefinition;
+    using Dialog = wbCustomControlDialog;
+    static constexpr bool centre = true;
+    static constexpr int dialogId = 4628;
+    static Definitions* Application(const wbCustomDefinitionsAccess& access) { return access.controls; }
+    static wxString* File(const wbCustomDefinitionsAccess& access) { return access.controlFile; }
+    static wbCustomDefinitionsPageLayout Layout();
+    // What could be read of a damaged file is merged; the log says what
+    // could not.
+    static bool MergeFromFile(Definitions& merged, const wxString& path);
+    // The field shows the application's path again.
+    static void AfterMerge(pmSettingsPage& page);
+    // The catalogue's "Custom" kinds and every open editor's palette show
+    // the new list; nothing is rebuilt before the dialog is accepted.
+    static void Publish(Definitions& application);
+};
+
+class wbCustomControlSettingsPage : public wbCustomDefinitionsPageOf<wbCustomControlPageTraits>
 {
 public:
     enum
@@ -37,38 +54,7 @@ public:
     ~wbCustomControlSettingsPage() override;
     bool Create(wxWindow* parent, wxWindowID id = 4505, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = 0);
-    void CreateControls();
-
-    bool TransferDataFromWindow() override;
-    wbCustomControlDefinition* GetSelectedDefinition() const;
-    void UpdateDefinitionList();
-    static wxString MakeDescriptionHtml(const wxString& text);
-    // The page's own list.
-    wbCustomControlDefinitions& GetDefinitions() const { return *m_definitions; }
 
 private:
-    void OnSelectDefinition(wxCommandEvent& event);
-    void OnAdd(wxCommandEvent& event);
-    void OnEdit(wxCommandEvent& event);
-    void OnDelete(wxCommandEvent& event);
-    void OnRename(wxCommandEvent& event);
-    void OnLoad(wxCommandEvent& event);
-    void OnMerge(wxCommandEvent& event);
-    void OnSaveAs(wxCommandEvent& event);
-    void OnUpdateNeedsSelection(wxUpdateUIEvent& event);
-    void ShowDefinition(const wbCustomControlDefinition* definition);
-    // Selects the row of the name and shows its description.
-    void SelectName(const wxString& name);
-    wxString ChooseFile(const wxString& title, const wxString& wildcard);
-
-    std::unique_ptr<wbCustomControlDefinitions> m_definitions;
-    wxListBox* m_list = nullptr;
-    wxHtmlWindow* m_description = nullptr;
-    wxTextCtrl* m_fileName = nullptr;
-    // Set by Load: the chosen file is written on acceptance, so that the
-    // next start finds the list shown.
-    bool m_loaded = false;
-
     wxDECLARE_DYNAMIC_CLASS(wbCustomControlSettingsPage);
-    wxDECLARE_EVENT_TABLE();
 };
