@@ -109,6 +109,7 @@ private:
 // pages' own files.
 #include "base/ui/messages.h"
 
+#include <wx/filedlg.h>
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 
