@@ -1,4 +1,5 @@
 #include "framework/simplehtmlparser.h"
+#include "framework/markuptree.h"
 
 #include <wx/log.h>
 #include <wx/stream.h>
@@ -342,13 +343,7 @@ wxString pmSimpleHtmlParser::EscapeEntities(const wxString& text)
 
 void pmSimpleHtmlParser::DecodeEntities(wxString& text)
 {
-    if (text.find(wxT('&')) == wxString::npos)
-        return;
-    text.Replace(wxT("&gt;"), wxT(">"));
-    text.Replace(wxT("&lt;"), wxT("<"));
-    text.Replace(wxT("&quot;"), wxT("\""));
-    text.Replace(wxT("&apos;"), wxT("'"));
-    text.Replace(wxT("&amp;"), wxT("&"));
+    pmUnescapeXML(text);
 }
 
 void pmSimpleHtmlParser::SkipWhitespace()
