@@ -11,14 +11,14 @@ std::string DesignerPath()
 }
 
 ProgramRun RunDesigner(const TempDir& home, const std::string& arguments,
-                       const std::string& extraEnvironment)
+                       const std::string& extraEnvironment, const std::string& program)
 {
     std::string homePath = home.Path().ToStdString();
     std::string command = "cd " + ShellQuote(homePath) + " && env -u FORMWRIGHTERDIR HOME=" +
                           ShellQuote(homePath) + " XDG_CONFIG_HOME=" +
                           ShellQuote(homePath + "/config") + " XDG_CACHE_HOME=" +
                           ShellQuote(homePath + "/cache") + " " + extraEnvironment +
-                          " timeout 60 " + ShellQuote(DesignerPath()) + " " + arguments;
+                           " timeout 60 " + ShellQuote(program.empty() ? DesignerPath() : program) + " " + arguments;
     RunResult result = RunCommand(command);
     return ProgramRun{result.exitCode, result.output};
 }

@@ -22,9 +22,11 @@ std::string DesignerPath();
 // Runs the designer with the arguments (already quoted) inside the home
 // folder; extraEnvironment is put before the command ("NAME=value ...").
 // The command is limited in time, so a run that would wait for a user
-// fails instead of hanging.
+// fails instead of hanging. program names another build of the designer to
+// run in the same way (the built one when empty).
 ProgramRun RunDesigner(const TempDir& home, const std::string& arguments,
-                       const std::string& extraEnvironment = std::string());
+                       const std::string& extraEnvironment = std::string(),
+                       const std::string& program = std::string());
 
 // The C++ files (".cpp" and ".h") directly in the folder, by name, each
 // passed through clean (which takes out what differs between runs).
