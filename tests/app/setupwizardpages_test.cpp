@@ -223,6 +223,7 @@ TEST_F(SetupWizardPagesTest, TheLocationPageAsksAboutARootWithoutTheHeaderAndThe
 
 TEST_F(SetupWizardPagesTest, TheMethodPicksTheRadioButtonAndIsStoredBackWhenThePageIsLeft)
 {
+    const long kNothing = -1000;   // no method stored
     struct Case
     {
         long stored;
@@ -236,11 +237,16 @@ TEST_F(SetupWizardPagesTest, TheMethodPicksTheRadioButtonAndIsStoredBackWhenTheP
         {2, 2, 2, false, false},
         {7, -1, 2, false, false},
         {-1, -1, 2, false, false},
+        // Here the toolkit is reached through wx-config.
+        {kNothing, 1, 1, false, true},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.stored);
-        m_manager->WriteConfigLong(wxT("General/FrameworkLocationMethod"), c.stored);
+        if (c.stored == kNothing)
+            m_manager->GetConfig()->DeleteEntry(wxT("General/FrameworkLocationMethod"));
+        else
+            m_manager->WriteConfigLong(wxT("General/FrameworkLocationMethod"), c.stored);
         m_manager->WriteConfigBool(wxT("General/UseWxConfigLocation"), true);
         m_manager->WriteConfigString(wxT("General/WxConfigLocation"), wxT("/opt/wx/bin/wx-config"));
         // A first run keeps a stored root when no install folder is found.
