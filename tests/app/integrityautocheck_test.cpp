@@ -254,3 +254,35 @@ TEST_F(IntegrityAutoCheck, EachCompilerKindChecksItsConfigurationsOnce)
     }
 }
 }  // namespace
+
+namespace
+{
+using IntegrityAutoCheckEdits = IntegrityAutoCheck;
+
+// Removing a style through the report is an edit of each design it
+// touches: checking while editing must not replace the findings the removal
+// is still going through.
+TEST_F(IntegrityAutoCheckEdits, RemovingAStyleReachesEveryFindingThatOffersIt)
+{
+    wbProxy* first = AddElement(m_sizer, wxT("wbButtonProxy"));
+    wbProxy* second = AddElement(m_sizer, wxT("wbButtonProxy"));
+    for (wbProxy* button : {first, second})
+        button->SetPropertyBool(wxT("wxBU_EXACTFIT"), true);
+    m_checker.SetOptions(wbINTEGRITY_DEFAULT_OPTIONS | wbINTEGRITY_AUTO_CHECK);
+    m_checker.ClearErrors();
+    for (wbProxy* button : {first, second})
+    {
+        wbIntegrityErrorInstance finding(8, button, nullptr);
+        finding.m_message = wxT(" <a href=\"disablestyle:8,wxBU_EXACTFIT\">Remove this style</a>.");
+        m_checker.AddFinding(finding);
+    }
+    m_checker.ShowErrors(false);
+    fwtest::ScriptedAnswerer answers({wxYES});
+    EXPECT_TRUE(m_checker.HandleLink(wxT("disablestyle:8,wxBU_EXACTFIT")));
+    EXPECT_FALSE(first->GetPropertyBool(wxT("wxBU_EXACTFIT")));
+    EXPECT_FALSE(second->GetPropertyBool(wxT("wxBU_EXACTFIT")));
+    EXPECT_EQ(answers.Asked().size(), 1u);
+    // Then the designs were looked at again, as after any edit.
+    EXPECT_TRUE(Analysed());
+}
+}  // namespace
