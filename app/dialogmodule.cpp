@@ -279,6 +279,9 @@ bool wbDialogModule::AfterProjectLoad(pmProject* project, const wxString& filena
     if (pmDocument* root = project->GetRootDocument())
         GiveDesignsTheirHistories(root);
     RunProjectCommands(project, wbCUSTOM_EVENT_AFTER_PROJECT_LOAD);
+    // A batch run shows no findings: it does not look for any.
+    if (!m_unattended)
+        wbGetIntegrityChecker().AutoAnalyze();
     return true;
 }
 

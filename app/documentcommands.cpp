@@ -173,8 +173,11 @@ bool wbDialogModule::OnProjectClosing(pmProject* project)
 {
     // Another project's build goes on undisturbed.
     wbProcessRunner* runner = wbGetProcessRunner();
-    if (runner && runner->GetCurrentProcess() && runner->GetProcessProject() == project)
-        return runner->StopProcess(true);
+    // A build of this project is stopped first; when it will not stop, the
+    // project stays open.
+    if (runner && runner->GetCurrentProcess() && runner->GetProcessProject() == project &&
+        !runner->StopProcess(true))
+        return false;
     // The analyser's findings go with the project, and the documents going
     // away start no analyses.
     wbGetIntegrityChecker().ClearErrors();

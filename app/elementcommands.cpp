@@ -17,6 +17,7 @@
 #include "app/app.h"
 #include "app/configchoice.h"
 #include "app/dialogmodule.h"
+#include "app/integritychecker.h"
 #include "app/modelwiring.h"
 #include "app/projectfolders.h"
 #include "base/ui/messages.h"
@@ -345,6 +346,7 @@ void wbDialogModule::NewElementDocument(int kindId)
             manager->OpenDocument(document, true, sizer->GetDocument());
     }
     MarkSourcesChanged(project);
+    wbGetIntegrityChecker().AutoAnalyze();
 }
 
 void wbDialogModule::NewApplicationElement()
@@ -377,6 +379,7 @@ void wbDialogModule::NewApplicationElement()
     {
         document->m_appKind = data->m_appKind;
         MarkSourcesChanged(project);
+        wbGetIntegrityChecker().AutoAnalyze();
     }
 }
 

@@ -18,6 +18,8 @@
 #include "base/files/fileops.h"
 #include "base/text/texthelpers.h"
 #include "base/ui/messages.h"
+#include "build/configdocument.h"
+#include "build/configtemplate.h"
 #include "elements/window/designpanels.h"
 #include "framework/document.h"
 #include "framework/project.h"
@@ -256,10 +258,9 @@ bool wbIntegrityChecker::Analyze()
             m_panel->StartProgress(steps);
         if (m_options & wbINTEGRITY_CONFIGURATIONS)
         {
-            // The compiler kinds' own consistency checks are not part of
-            // this version; the step is still counted.
             if (m_panel)
                 m_panel->StepProgress(_("Configurations"));
+            CheckConfigurations(m_findings);
         }
         if (project && folder)
         {
@@ -302,7 +303,31 @@ bool wbIntegrityChecker::Analyze()
 
 bool wbIntegrityChecker::AutoAnalyze()
 {
-    return (m_options & wbINTEGRITY_AUTO_CHECK) ? Analyze() : false;
+    return (m_options & wbINTEGRITY_AUTO_CHECK) && !m_editing ? Analyze() : false;
+}
+
+bool wbIntegrityChecker::CheckConfigurations(wbIntegrityErrorInstanceArray& findings)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
+    if (!project)
+        return true;
+    wbConfigDataDocuments configurations;
+    GetConfigDataDocuments(project, configurations);
+    std::vector<wbConfigDataTemplate*> met;
+    for (wbConfigDataDocument* configuration : configurations)
+    {
+        // A configuration of a kind this version does not know is kept in
+        // the project but has nobody to check it.
+        wbConfigDataTemplate* kind = wbConfigDataTemplate::FindTemplate(configuration->GetTemplateName());
+        if (!kind || std::find(met.begin(), met.end(), kind) != met.end())
+            continue;
+        met.push_back(kind);
+        wbConfigDataDocuments ofKind;
+        wbDialogModule::FindConfiguration(project, ofKind, kind->GetName(), false, wxEmptyString, nullptr);
+        kind->CheckConfigurations(findings, ofKind);
+    }
+    return true;
 }
 
 // --- findings ---------------------------------------------------------------
@@ -436,6 +461,8 @@ wxString wbIntegrityChecker::GetErrorTitle(const wbIntegrityErrorInstance& findi
     if (!definition)
         return wxString();
     wxString title = definition->m_name;
+    if (!finding.m_element && !finding.m_configurationTitle.empty())
+        title << wxT(": ") << finding.m_configurationTitle;
     if (finding.m_element)
     {
         const wxString className = finding.m_element->GetPropertyString(wbPROP_CLASS);
@@ -497,6 +524,10 @@ bool wbIntegrityChecker::RemoveStyle(int checkId, const wxString& styleName)
     // The link of one finding's message names one style: only findings
     // whose message offers that style lose it.
     const wxString link = wxString::Format(wxT("disablestyle:%d,%s\""), checkId, styleName);
+    // Each change below is an edit of its design; an analysis after it
+    // would replace the findings this loop goes through.
+    m_editing = true;
+    bool changed = false;
     for (size_t i = 0; i < m_findings.GetCount(); ++i)
     {
         wbIntegrityErrorInstance* finding = m_findings.Item(i);
@@ -521,7 +552,12 @@ bool wbIntegrityChecker::RemoveStyle(int checkId, const wxString& styleName)
                 project->SetModified(true);
         }
         InvalidateFinding(i);
+        changed = true;
     }
+    m_editing = false;
+    // Then the designs are looked at once more, as after any other edit.
+    if (changed)
+        AutoAnalyze();
     return true;
 }
 

@@ -67,7 +67,12 @@ public:
     wbIntegrityCheckerPanel* GetPanel() const { return m_panel; }
 
     bool Analyze();
+    // Analyze, when the user has the checker look while editing; false
+    // (nothing done) otherwise, and while the checker itself edits.
     bool AutoAnalyze();
+    // Each compiler kind of the project's configurations checks its own
+    // configurations, once, in the order of each kind's first one.
+    bool CheckConfigurations(wbIntegrityErrorInstanceArray& findings);
     bool CheckElementTree(wbProxy* element, wbIntegrityErrorInstanceArray& findings);
     // The descendants of the root's children (and those children) that are
     // windows; windows are walked further when descend is set.
@@ -106,6 +111,9 @@ private:
     wbIntegrityErrorInstanceArray m_findings;
     wbIntegrityCheckerPanel* m_panel = nullptr;
     wxString m_settingsPath;
+    // Set while the checker changes designs itself: the changes start no
+    // analysis that would replace the findings being worked through.
+    bool m_editing = false;
 };
 
 // The application's checker; lives as long as the program.

@@ -116,6 +116,7 @@ public:
     // --- the project analyser ---
     bool IsIntegrityCheckEnabled(int checkId) override { return wbGetIntegrityChecker().IsCheckEnabled(checkId); }
     void ForgetIntegrityFindings(wbProxy* element) override { wbGetIntegrityChecker().RemoveErrorsForElement(element); }
+    void RunIntegrityAutoCheck() override { wbGetIntegrityChecker().AutoAnalyze(); }
     // The grid-bag cell a pasted element takes comes from the selection.
     void GetSelectedElementRoots(wbProxy*& selectedRoot, wbProxy*& parentRoot) override
     {

@@ -727,10 +727,12 @@ void wbConfigDataTemplateVCProject::CheckConfigurations(wbIntegrityErrorInstance
     if (!differing)
         return;
     wbIntegrityErrorInstance finding(wbINCONSISTENT_CONFIGURATION_CHECK);
-    // The finding names the configuration by its place in the list.
+    // The finding names the configuration by its place in the list and by
+    // its title.
     for (size_t i = 0; i < configurations.size(); ++i)
         if (configurations[i] == differing)
             finding.m_spare = int(i);
+    finding.m_configurationTitle = differing->GetTitle();
     finding.m_message = _("The compiler version in your configurations is not consistently set. Please set them to the same value and regenerate the project file.");
     findings.Add(finding, 1);
 }

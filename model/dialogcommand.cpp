@@ -290,18 +290,31 @@ wbDialogCommand::~wbDialogCommand()
         delete action;
 }
 
+// The checker looks at the design once a whole command is done or undone,
+// not after each of its steps: what it finds is the same, and a command of
+// many steps costs one analysis.
 bool wbDialogCommand::Do()
 {
+    bool done = true;
     for (wbDialogAction* action : m_actions)
         if (!action->DoUndo(true))
-            return false;
-    return true;
+        {
+            done = false;
+            break;
+        }
+    wbGetModelServices().RunIntegrityAutoCheck();
+    return done;
 }
 
 bool wbDialogCommand::Undo()
 {
+    bool done = true;
     for (auto it = m_actions.rbegin(); it != m_actions.rend(); ++it)
         if (!(*it)->DoUndo(false))
-            return false;
-    return true;
+        {
+            done = false;
+            break;
+        }
+    wbGetModelServices().RunIntegrityAutoCheck();
+    return done;
 }

@@ -128,7 +128,12 @@ bool wbDialogDocument::Cut()
             wbGetModelServices().SetConfigurationsDirty(m_element);
     }
     if (IsTopLevelElementDocument(this))
-        return pmDocument::Cut();
+    {
+        // The document has left the project (and this object may be gone).
+        const bool cut = pmDocument::Cut();
+        wbGetModelServices().RunIntegrityAutoCheck();
+        return cut;
+    }
     wbDialogDocument* top = GetTopDialogDocument();
     if (!top)
         return false;
@@ -150,7 +155,10 @@ bool wbDialogDocument::Delete()
         if (AskUser(_("Really delete this element? This operation cannot be undone."), _("Delete Element"),
                     wxYES_NO | wxICON_QUESTION, MainFrame()) != wxYES)
             return false;
-        return pmDocument::Delete();
+        // The document is destroyed here: nothing of it is used afterwards.
+        const bool deleted = pmDocument::Delete();
+        wbGetModelServices().RunIntegrityAutoCheck();
+        return deleted;
     }
     wbDialogDocument* top = GetTopDialogDocument();
     if (!top)

@@ -1,6 +1,7 @@
 // The findings of the project analyser: what an element's integrity check
 // reports (the check's number, the element, a second element it concerns and
-// a message), collected in one list per analysis.
+// a message), or what a compiler kind finds about a build configuration,
+// collected in one list per analysis.
 #pragma once
 
 #include <wx/string.h>
@@ -17,7 +18,12 @@ public:
     int m_definitionId = 0;
     wbProxy* m_element = nullptr;
     wbProxy* m_secondElement = nullptr;
+    // A configuration finding: the configuration's place in the list its
+    // compiler kind was given (0 for element checks) and its title. The
+    // title is kept rather than the document, which the user may delete
+    // while the finding is listed.
     int m_spare = 0;
+    wxString m_configurationTitle;
     wxString m_message;
     bool m_valid = true;
 };

@@ -101,6 +101,7 @@ wxWindow* wbModelServices::GetTopLevelFrame() { return wxTheApp ? wxTheApp->GetT
 void wbModelServices::ReportGenerationNote(const wxString& text) { wxLogWarning(wxT("%s"), text); }
 bool wbModelServices::IsIntegrityCheckEnabled(int) { return false; }
 void wbModelServices::ForgetIntegrityFindings(wbProxy*) {}
+void wbModelServices::RunIntegrityAutoCheck() {}
 void wbModelServices::AddIntegrityFinding(wbIntegrityErrorInstanceArray* findings, int checkId, wbProxy* element,
                                           wbProxy* secondElement)
 {

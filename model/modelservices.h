@@ -193,6 +193,9 @@ public:
     virtual bool IsIntegrityCheckEnabled(int checkId);
     // An element goes away: what the checker found about it goes too.
     virtual void ForgetIntegrityFindings(wbProxy* element);
+    // A design changed (an edit done or undone, a design cut or deleted):
+    // the checker looks again when the user has it check while editing.
+    virtual void RunIntegrityAutoCheck();
     virtual void AddIntegrityFinding(wbIntegrityErrorInstanceArray* findings, int checkId,
                                      wbProxy* element, wbProxy* secondElement);
     // A finding whose message says more than the check's description; the
