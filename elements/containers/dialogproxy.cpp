@@ -234,66 +234,24 @@ wbDialogProxy::wbDialogProxy()
 
 void wbDialogProxy::DefineProperties(wbProxy* parent)
 {
-    wbProperties& properties = GetProperties();
-    auto add = [&](const wxString& help, const wxVariant& value, const wxString& editor = wxEmptyString) {
-        return properties.AddProperty(new wbProperty(help, value, editor));
-    };
-    add(_("The window identifier name. Event handler function names are generated from this, so make the name "
-          "unique."),
-        wxVariant(wxT("ID_DIALOG"), wbPROP_ID_NAME), wxT("identifier"));
-    add(_("The window identifier value."), wxVariant(-1L, wbPROP_ID_VALUE));
-    {
-        wbPropertyCategoryScope scope(wbCATEGORY_CLASS);
-        add(_("The window class name."), wxVariant(wxT("Dialog"), wbPROP_CLASS));
-        wbProperty* base = add(_("The base class of the window - enter wxDialog, wxPanel or a custom class name, "
-                                 "defined separately."),
-                               wxVariant(wxT("wxDialog"), wbPROP_BASE_CLASS), wxT("editablechoice"));
-        base->AddChoice(wxT("wxDialog"));
-        base->AddChoice(wxT("wxPanel"));
-        wbProperty* kind = add(_("The type of window - wxDialog or wxPanel. Formwrighter determines the appropriate "
-                                 "parameter list from this setting."),
-                               wxVariant(wxT("wxDialog"), wbPROP_WINDOW_KIND), wxT("choice"));
-        kind->AddChoice(wxT("wxDialog"));
-        kind->AddChoice(wxT("wxPanel"));
-        AddClassFileProperties(wxT("mydialog"));
-    }
-    add(_("The dialog caption."), wxVariant(wxT("Dialog"), wbPROP_TITLE), wxT("multiline"));
-    add(_("Check to centre the dialog."), wxVariant(true, wxT("Centre")));
-    add(_("The dialog icon. On Windows, this should contain 16x16 and/or 32x32 icons."),
-        wxVariant(wxString(), wbPROP_ICON), wxT("image"));
-    add(_("Check to use dialog units (based on the default font) for size and position values."),
-        wxVariant(false, wbPROP_DIALOG_UNITS));
-
-    DefineHelpProperties(true);
-    AddAppearanceProperties();
-    AddDataClassProperties();
-    AddTextureProperties();
-
-    const std::vector<wbStyleFlag> flags = wbDialogStyleFlags(false, true);
-    AddStyleProperties(this, flags, 0x1f6d0000, 7);
-    {
+    wbTopLevelDefinition definition;
+    definition.baseClass = {_("The base class of the window - enter wxDialog, wxPanel or a custom class name, defined "
+                              "separately."),
+                            wxVariant(wxT("wxDialog"), wbPROP_BASE_CLASS), wxT("editablechoice"),
+                            {wxT("wxDialog"), wxT("wxPanel")}};
+    definition.classProperties = {{_("The type of window - wxDialog or wxPanel. Formwrighter determines the "
+                                     "appropriate parameter list from this setting."),
+                                   wxVariant(wxT("wxDialog"), wbPROP_WINDOW_KIND), wxT("choice"),
+                                   {wxT("wxDialog"), wxT("wxPanel")}}};
+    definition.groups = {wbCommonGroup::Appearance, wbCommonGroup::DataClass, wbCommonGroup::Texture};
+    definition.styles = [this] {
+        AddStyleProperties(this, wbDialogStyleFlags(false, true), 0x1f6d0000, 7);
         wbPropertyCategoryScope scope(wbCATEGORY_STYLES);
-        properties.SetPropertyBool(wxT("wxWS_EX_VALIDATE_RECURSIVELY"), true);
+        GetProperties().SetPropertyBool(wxT("wxWS_EX_VALIDATE_RECURSIVELY"), true);
         wbAddContextHelpStyle(this);
-    }
-    {
-        wbPropertyCategoryScope scope(wbCATEGORY_SIZER);
-        add(_("If true, the dialog will fit to its contents, otherwise it will use the specified dialog size."),
-            wxVariant(true, wbPROP_FIT_TO_CONTENT));
-    }
-    {
-        wbPropertyCategoryScope scope(wbCATEGORY_SIZE);
-        add(_("The dialog x position. Set this to -1 to use the default position."), wxVariant(-1L, wbPROP_X));
-        add(_("The dialog y position. Set this to -1 to use the default position."), wxVariant(-1L, wbPROP_Y));
-        // The default size is given in pixels; a design in dialog units
-        // stores it converted.
-        long width = ConvertDialogUnitsX(400, false, parent);
-        long height = ConvertDialogUnitsY(300, false, parent);
-        add(_("The dialog width. Set this to -1 to use the default width."), wxVariant(width, wbPROP_WIDTH));
-        add(_("The dialog height. Set this to -1 to use the default height."), wxVariant(height, wbPROP_HEIGHT));
-    }
-    DefineAuiManagerProperty();
-    AddEventSourcesProperty();
+    };
+    definition.auiManager = true;
+    DefineTopLevelProperties(this, parent, definition);
     SetPropertyBool(wxT("wxWS_EX_BLOCK_EVENTS"), true);
     SetPropertyBool(wxT("wxTAB_TRAVERSAL"), true);
 }

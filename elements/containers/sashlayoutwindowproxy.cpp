@@ -3,25 +3,13 @@
 #include <wx/intl.h>
 #include <wx/laywin.h>
 
-#include "base/text/markup.h"
 #include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
-#include "elements/containers/panelfamily.h"
-#include "elements/controls/controlhelpers.h"
-#include "elements/window/xrctagwriter.h"
-#include "model/eventhandlers.h"
 #include "model/propertynames.h"
 
 // Registered under the panel: a kind test for the plain sash window does not
 // take in the layout window.
 wxIMPLEMENT_DYNAMIC_CLASS(wbSashLayoutWindowProxy, wbPanelProxy);
-
-namespace
-{
-const wxChar kLayoutHeader[] = wxT("wx/laywin.h");
-
-
-}  // namespace
 
 wbSashLayoutWindowProxy::wbSashLayoutWindowProxy()
 {
@@ -46,27 +34,14 @@ int wbSashLayoutWindowProxy::OrientationFromString(const wxString& text)
 
 void wbSashLayoutWindowProxy::DefineProperties(wbProxy* parent)
 {
-    std::vector<wbOwnProperty> own;
-    for (const wbSashEdge& edge : wbSashEdges)
-        own.push_back({wxGetTranslation(edge.help), wxVariant(false, edge.property)});
-    own.push_back({_("Sets the edge of the available parent client area that the window is attached to."),
-                   wxVariant(wxT("wxLAYOUT_TOP"), wxT("Alignment")), wxT("choice"),
-                   {wxT("wxLAYOUT_TOP"), wxT("wxLAYOUT_BOTTOM"), wxT("wxLAYOUT_LEFT"), wxT("wxLAYOUT_RIGHT")}});
-    own.push_back({_("Sets the direction the window will stretch in, to fill the available parent client area."),
-                   wxVariant(wxT("wxLAYOUT_HORIZONTAL"), wbPROP_ORIENTATION), wxT("choice"),
-                   {wxT("wxLAYOUT_HORIZONTAL"), wxT("wxLAYOUT_VERTICAL")}});
-    // Border styles, character and repaint styles and clipping; no
-    // scrolling, tab traversal or scrollbar styles.
-    DefineControlProperties(this, parent, {wxT("ID_SASHLAYOUTWINDOW"), -1, wxT("wxSashLayoutWindow")}, own,
-                            {wbCommonGroup::Appearance, wbCommonGroup::DataClass}, SashStyleFlags(), 0x1f650000, 1);
-    AddEventSourcesProperty();
-    // The default size is given in pixels; a design in dialog units stores
-    // it converted.
-    wbProperties& properties = GetProperties();
-    properties.SetPropertyLong(wbPROP_WIDTH, ConvertDialogUnitsX(100, false, parent));
-    properties.SetPropertyLong(wbPROP_HEIGHT, ConvertDialogUnitsY(100, false, parent));
-    properties.SetPropertyBool(wxT("wxNO_BORDER"), true);
-    properties.SetPropertyBool(wbPROP_EXTERNAL_IMPLEMENTATION, true);
+    DefineSashProperties(
+        parent, {wxT("ID_SASHLAYOUTWINDOW"), -1, wxT("wxSashLayoutWindow")},
+        {{_("Sets the edge of the available parent client area that the window is attached to."),
+          wxVariant(wxT("wxLAYOUT_TOP"), wxT("Alignment")), wxT("choice"),
+          {wxT("wxLAYOUT_TOP"), wxT("wxLAYOUT_BOTTOM"), wxT("wxLAYOUT_LEFT"), wxT("wxLAYOUT_RIGHT")}},
+         {_("Sets the direction the window will stretch in, to fill the available parent client area."),
+          wxVariant(wxT("wxLAYOUT_HORIZONTAL"), wbPROP_ORIENTATION), wxT("choice"),
+          {wxT("wxLAYOUT_HORIZONTAL"), wxT("wxLAYOUT_VERTICAL")}}});
 }
 
 wxWindow* wbSashLayoutWindowProxy::MakeLiveWindow(wxWindow* parent, bool)
@@ -98,19 +73,9 @@ int wbSashLayoutWindowProxy::OnPropertyChanged(wbProperty* property, const wxVar
     else if (m_liveWindow && name == wbPROP_HEIGHT)
         ApplyDefaultSize(GetPropertyLong(wbPROP_WIDTH), property->GetValueAsLong());
 
-    int answer = wbPanelProxy::OnPropertyChanged(property, previous, interactive);
-    if (answer == 0 || answer == 2)
+    const int answer = wbSashBaseProxy::OnPropertyChanged(property, previous, interactive);
+    if (answer != 1)
         return answer;
-    if (const wbSashEdge* edge = wbFindSashEdge(name))
-    {
-        if (auto* sash = wxDynamicCast(m_liveWindow, wxSashWindow))
-        {
-            sash->SetSashVisible(edge->edge, property->GetValueAsBool());
-            if (interactive)
-                sash->Refresh(true);
-        }
-        return 0;
-    }
     auto* layout = wxDynamicCast(m_liveWindow, wxSashLayoutWindow);
     if (name == wxT("Alignment"))
     {
@@ -127,59 +92,16 @@ int wbSashLayoutWindowProxy::OnPropertyChanged(wbProperty* property, const wxVar
     return 1;
 }
 
-wxString wbSashLayoutWindowProxy::GenerateCreationCode(int flags)
+wxString wbSashLayoutWindowProxy::GenerateIdentifierCode(int flags)
 {
-    const wxString parent = GetParentWindowCode();
-    const wxString variable = GetVariableName();
-    const wxString identifier =
-        (flags & wbGEN_XRC) ? GetXRCIdExpression(GetPropertyString(wbPROP_ID_NAME)) : wbGetIdNameCode(this, wxEmptyString, flags);
-    const wxString size = wbGenerateSizeCode(this, parent);
-    const wxString arguments = parent + wxT(", ") + identifier + wxT(", ") + wbGeneratePositionCode(this, parent) +
-                               wxT(", ") + size + wxT(", ") + GenerateStyleCode(this);
-    wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments);
-    for (const wbSashEdge& edge : wbSashEdges)
-        if (GetPropertyBool(edge.property))
-            code += wxT("\t") + variable + wxT("->SetSashVisible(") + edge.code + wxT(", true);\n");
+    return (flags & wbGEN_XRC) ? GetXRCIdExpression(GetPropertyString(wbPROP_ID_NAME))
+                               : wbGetIdNameCode(this, wxEmptyString, flags);
+}
+
+wxString wbSashLayoutWindowProxy::GenerateSashSettingsCode(const wxString& variable, const wxString& size)
+{
     // The names are the toolkit's constants and are written as they stand.
-    code += wxT("\t") + variable + wxT("->SetOrientation(") + GetPropertyString(wbPROP_ORIENTATION) + wxT(");\n");
-    code += wxT("\t") + variable + wxT("->SetAlignment(") + GetPropertyString(wxT("Alignment")) + wxT(");\n");
-    code += wxT("\t") + variable + wxT("->SetDefaultSize(") + size + wxT(");\n");
-    code += GenerateExtraStyleCode(variable);
-    code += GenerateHelpTextCode(false, false);
-    code += GenerateFontColourCode(variable);
-    code += GenerateHiddenEnabledCode(variable);
-    if (flags & wbGEN_PLACEMENT)
-        code += GenerateAddToSizerCode();
-    return code;
-}
-
-void wbSashLayoutWindowProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
-{
-    infos.AddHandlerInfo(wxEVT_SASH_DRAGGED, wxT("wxEVT_SASH_DRAGGED"), wxT("EVT_SASH_DRAGGED( %ID%, %FUNCTION% )"),
-                         wxT("wxSashEvent"),
-                         wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n"),
-                         wxT("On%IDNAME%SashDragged"),
-                         _("This handler is called when the user has finished dragging a sash."), 0);
-    wbPanelProxy::DefineEventHandlers(infos);
-}
-
-void wbSashLayoutWindowProxy::GetHeaderIncludes(wxArrayString& includes)
-{
-    wbWindowProxy::GetHeaderIncludes(includes);
-    if (includes.Index(kLayoutHeader, true) == wxNOT_FOUND)
-        includes.Add(kLayoutHeader);
-}
-
-wxString wbSashLayoutWindowProxy::GetDescription()
-{
-    wxString text = wxT("This wxSashLayoutWindow");
-    AppendIdAndSizeDescription(this, text, wxT("."));
-    EscapeMarkup(text, true);
-    return text;
-}
-
-wxString wbSashLayoutWindowProxy::GetXRCClassName(const wbXRCSettings&, bool, bool& placeholder)
-{
-    placeholder = true;
-    return GetXRCPlaceholderClassName(this);
+    return wxT("\t") + variable + wxT("->SetOrientation(") + GetPropertyString(wbPROP_ORIENTATION) + wxT(");\n") +
+           wxT("\t") + variable + wxT("->SetAlignment(") + GetPropertyString(wxT("Alignment")) + wxT(");\n") +
+           wxT("\t") + variable + wxT("->SetDefaultSize(") + size + wxT(");\n");
 }

@@ -4,39 +4,30 @@
 // other.
 #pragma once
 
-#include "elements/containers/panelproxy.h"
+#include "elements/containers/sashbaseproxy.h"
 
-class wbSashLayoutWindowProxy : public wbPanelProxy
+class wbSashLayoutWindowProxy : public wbSashBaseProxy
 {
 public:
     wbSashLayoutWindowProxy();
-    wbSashLayoutWindowProxy(const wbSashLayoutWindowProxy& other) : wbPanelProxy(other) {}
+    wbSashLayoutWindowProxy(const wbSashLayoutWindowProxy& other) : wbSashBaseProxy(other) {}
 
     wbProxy* Clone() const override { return new wbSashLayoutWindowProxy(*this); }
-    std::uint64_t GetKindTraits() const override { return wbPanelProxy::GetKindTraits() & ~wbTRAIT_PLAIN_PANEL; }
     void DefineProperties(wbProxy* parent) override;
-    // Children are laid out by the toolkit, not managed by the element.
-    bool OnChildAdded(wbProxy*) override { return true; }
-    void OnChildRemoved(wbProxy*, bool) override {}
-    bool OnChildRecreated(wbProxy*) override { return true; }
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
-    wxString GenerateCreationCode(int flags) override;
-    // The resource loader knows no sash window: the program makes it.
-    wxString GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder) override;
-    void DefineEventHandlers(wbEventHandlerInfos& infos) override;
-    wxString GetEventClassName() override { return wxT("wxSashEvent"); }
     wxString GetWindowKind() override { return wxT("wxSashLayoutWindow"); }
-    wxString GetDefaultEventMacro() override { return wxT("EVT_SASH_DRAGGED"); }
-    void GetHeaderIncludes(wxArrayString& includes) override;
-    wxString GetDescription() override;
-    bool IsContainer() override { return true; }
-    wxString GetIconName() override { return wxT("splitter"); }
 
     // The toolkit's values of the "Alignment" and "Orientation" names; an
     // unknown name gives top and horizontal.
     static int AlignmentFromString(const wxString& text);
     static int OrientationFromString(const wxString& text);
+
+protected:
+    const wxChar* GetWindowHeader() const override { return wxT("wx/laywin.h"); }
+    wxString GenerateIdentifierCode(int flags) override;
+    // Orientation, alignment and default size.
+    wxString GenerateSashSettingsCode(const wxString& variable, const wxString& size) override;
 
 private:
     // Gives the live window its default size from "Width" and "Height".

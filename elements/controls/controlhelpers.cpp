@@ -73,6 +73,13 @@ void AppendIdAndSizeDescription(wbProxy* element, wxString& text, const wxString
 
 namespace
 {
+void AddOwnProperty(wbProperties& properties, const wbOwnProperty& p)
+{
+    wbProperty* property = properties.AddProperty(new wbProperty(p.help, p.value, p.editor));
+    for (const wxString& choice : p.choices)
+        property->AddChoice(choice);
+}
+
 // A plain call for each group: the compiler checks that every group has
 // its adder, and no table of member pointers is indexed by a value.
 void AddCommonGroup(wbWindowProxy* element, wbCommonGroup group)
@@ -91,6 +98,9 @@ void AddCommonGroup(wbWindowProxy* element, wbCommonGroup group)
     case wbCommonGroup::Texture:
         element->AddTextureProperties();
         break;
+    case wbCommonGroup::EventSources:
+        element->AddEventSourcesProperty();
+        break;
     }
 }
 }  // namespace
@@ -102,11 +112,7 @@ void AddLeadingProperties(wbWindowProxy* element, const wbElementIdentity& ident
                                      identity.baseClassName, 0xfff);
     wbProperties& properties = element->GetProperties();
     for (const wbOwnProperty& p : own)
-    {
-        wbProperty* property = properties.AddProperty(new wbProperty(p.help, p.value, p.editor));
-        for (const wxString& choice : p.choices)
-            property->AddChoice(choice);
-    }
+        AddOwnProperty(properties, p);
     element->DefineHelpProperties(true);
     for (wbCommonGroup group : groups)
         AddCommonGroup(element, group);
@@ -137,6 +143,103 @@ void DefineControlProperties(wbWindowProxy* element, wbProxy* parent, const wbEl
     AddStyleProperties(element, flags, styleMask, extraStyleMask);
     element->DefineLayoutProperties(parent);
     element->AddCustomArgumentsProperties();
+}
+
+namespace
+{
+// The help texts that name the window.
+struct TopLevelTexts
+{
+    const char* caption;
+    const char* centre;
+    const char* icon;
+    const char* fitToContent;
+    const char* x;
+    const char* y;
+    const char* width;
+    const char* height;
+};
+
+const TopLevelTexts kDialogTexts = {
+    wxTRANSLATE("The dialog caption."),
+    wxTRANSLATE("Check to centre the dialog."),
+    wxTRANSLATE("The dialog icon. On Windows, this should contain 16x16 and/or 32x32 icons."),
+    wxTRANSLATE("If true, the dialog will fit to its contents, otherwise it will use the specified dialog size."),
+    wxTRANSLATE("The dialog x position. Set this to -1 to use the default position."),
+    wxTRANSLATE("The dialog y position. Set this to -1 to use the default position."),
+    wxTRANSLATE("The dialog width. Set this to -1 to use the default width."),
+    wxTRANSLATE("The dialog height. Set this to -1 to use the default height."),
+};
+
+const TopLevelTexts kFrameTexts = {
+    wxTRANSLATE("The frame caption."),
+    wxTRANSLATE("Check to centre the frame."),
+    wxTRANSLATE("The frame icon. On Windows, this should contain 16x16 and/or 32x32 icons."),
+    wxTRANSLATE("If true, the frame will fit to its contents, otherwise it will use the specified frame size."),
+    wxTRANSLATE("The frame x position. Set this to -1 to use the default position."),
+    wxTRANSLATE("The frame y position. Set this to -1 to use the default position."),
+    wxTRANSLATE("The frame width. Set this to -1 to use the default width."),
+    wxTRANSLATE("The frame height. Set this to -1 to use the default height."),
+};
+}  // namespace
+
+void DefineTopLevelProperties(wbWindowProxy* element, wbProxy* parent, const wbTopLevelDefinition& definition)
+{
+    const TopLevelTexts& texts = definition.noun == wbTopLevelDefinition::Noun::Frame ? kFrameTexts : kDialogTexts;
+    wbProperties& properties = element->GetProperties();
+    auto add = [&](const char* help, const wxVariant& value, const wxString& editor = wxEmptyString) {
+        properties.AddProperty(new wbProperty(wxGetTranslation(help), value, editor));
+    };
+    add(wxTRANSLATE("The window identifier name. Event handler function names are generated from this, so make the "
+                    "name unique."),
+        wxVariant(definition.idName, wbPROP_ID_NAME), wxT("identifier"));
+    add(wxTRANSLATE("The window identifier value."), wxVariant(-1L, wbPROP_ID_VALUE));
+    {
+        wbPropertyCategoryScope scope(wbCATEGORY_CLASS);
+        add(definition.classHelp ? definition.classHelp : wxTRANSLATE("The window class name."),
+            wxVariant(definition.className, wbPROP_CLASS));
+        AddOwnProperty(properties, definition.baseClass);
+        for (const wbOwnProperty& p : definition.classProperties)
+            AddOwnProperty(properties, p);
+        element->AddClassFileProperties(definition.fileStem);
+    }
+    add(texts.caption, wxVariant(wxT("Dialog"), wbPROP_TITLE), wxT("multiline"));
+    for (const wbOwnProperty& p : definition.afterCaption)
+        AddOwnProperty(properties, p);
+    add(texts.centre, wxVariant(true, wxT("Centre")));
+    add(texts.icon, wxVariant(wxString(), wbPROP_ICON), wxT("image"));
+    add(wxTRANSLATE("Check to use dialog units (based on the default font) for size and position values."),
+        wxVariant(false, wbPROP_DIALOG_UNITS));
+    for (const wbOwnProperty& p : definition.afterDialogUnits)
+        AddOwnProperty(properties, p);
+
+    element->DefineHelpProperties(true);
+    bool eventSourcesListed = false;
+    for (wbCommonGroup group : definition.groups)
+    {
+        AddCommonGroup(element, group);
+        eventSourcesListed = eventSourcesListed || group == wbCommonGroup::EventSources;
+    }
+    if (definition.styles)
+        definition.styles();
+    if (definition.sized)
+    {
+        {
+            wbPropertyCategoryScope scope(wbCATEGORY_SIZER);
+            add(texts.fitToContent, wxVariant(definition.fitToContent, wbPROP_FIT_TO_CONTENT));
+        }
+        wbPropertyCategoryScope scope(wbCATEGORY_SIZE);
+        add(texts.x, wxVariant(-1L, wbPROP_X));
+        add(texts.y, wxVariant(-1L, wbPROP_Y));
+        // The default size is given in pixels; a design in dialog units
+        // stores it converted.
+        add(texts.width, wxVariant(long(element->ConvertDialogUnitsX(400, false, parent)), wbPROP_WIDTH));
+        add(texts.height, wxVariant(long(element->ConvertDialogUnitsY(300, false, parent)), wbPROP_HEIGHT));
+    }
+    if (definition.auiManager)
+        element->DefineAuiManagerProperty();
+    if (!eventSourcesListed)
+        element->AddEventSourcesProperty();
 }
 
 std::vector<wbStyleFlag> TextButtonStyleFlags()

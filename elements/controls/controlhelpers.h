@@ -1,6 +1,7 @@
 // Small pieces the dialog and control elements share.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -89,7 +90,8 @@ enum class wbCommonGroup
     Validator,
     Appearance,
     DataClass,
-    Texture
+    Texture,
+    EventSources
 };
 
 // The properties an element defines first: the identifier, its own, the
@@ -108,6 +110,46 @@ void DefineControlProperties(wbWindowProxy* element, wbProxy* parent, const wbEl
                              const std::vector<wbOwnProperty>& own, std::initializer_list<wbCommonGroup> groups,
                              const std::vector<wbStyleFlag>& flags, wxUint32 styleMask,
                              wxUint32 extraStyleMask = 0);
+// What a top-level window (dialog, frame, wizard, property sheet) adds to the
+// properties that all of them define alike, and in which order. The help
+// texts call the window a dialog or a frame.
+struct wbTopLevelDefinition
+{
+    enum class Noun
+    {
+        Dialog,
+        Frame
+    };
+    const wxChar* idName = wxT("ID_DIALOG");
+    // The default class name and its help; null: the plain help.
+    const wxChar* className = wxT("Dialog");
+    const char* classHelp = nullptr;
+    // The base class property, then the kind's own under "Class" before the
+    // class files, named after `fileStem`.
+    wbOwnProperty baseClass{wxEmptyString, wxVariant()};
+    std::vector<wbOwnProperty> classProperties;
+    const wxChar* fileStem = wxT("mydialog");
+    Noun noun = Noun::Dialog;
+    // The kind's own after the caption and after the dialog units.
+    std::vector<wbOwnProperty> afterCaption;
+    std::vector<wbOwnProperty> afterDialogUnits;
+    // The common groups after the help properties. "Event sources" come
+    // last unless they are listed here.
+    std::vector<wbCommonGroup> groups;
+    // Defines the style properties.
+    std::function<void()> styles;
+    // Whether the window has a size of its own (the "Sizer" and "Size"
+    // properties), and whether "Fit to content" starts on.
+    bool sized = true;
+    bool fitToContent = true;
+    bool auiManager = false;
+};
+// Every property of a top-level window in the order stored files keep: the
+// identifier, the class and its files, the caption, centring, icon and
+// dialog units, the help properties and the groups, the styles, "Fit to
+// content", position and size (400 by 300 pixels), the AUI manager and the
+// event sources.
+void DefineTopLevelProperties(wbWindowProxy* element, wbProxy* parent, const wbTopLevelDefinition& definition);
 // The text button's style flags: label alignment, exact fit, no border.
 std::vector<wbStyleFlag> TextButtonStyleFlags();
 // The handling every control passes a changed property through first:

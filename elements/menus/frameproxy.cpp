@@ -138,88 +138,54 @@ wbFrameProxy::~wbFrameProxy()
 
 void wbFrameProxy::DefineProperties(wbProxy* parent)
 {
-    wbProperties& properties = GetProperties();
-    auto add = [&](const wxString& help, const wxVariant& value, const wxString& editor = wxEmptyString) {
-        return properties.AddProperty(new wbProperty(help, value, editor));
-    };
-    add(_("The window identifier name. Event handler function names are generated from this, so make the name "
-          "unique."),
-        wxVariant(wxT("ID_FRAME"), wbPROP_ID_NAME), wxT("identifier"));
-    add(_("The window identifier value."), wxVariant(-1L, wbPROP_ID_VALUE));
-    {
-        wbPropertyCategoryScope scope(wbCATEGORY_CLASS);
-        add(_("The window class name."), wxVariant(wxT("Frame"), wbPROP_CLASS));
-        wbProperty* base = add(_("The base class of the window, normally wxFrame."),
-                               wxVariant(wxT("wxFrame"), wbPROP_BASE_CLASS), wxT("editablechoice"));
-        base->AddChoice(kPlainFrame.name);
-        for (const FrameBase& frameBase : kFrameBases)
-            base->AddChoice(frameBase.name);
-        AddClassFileProperties(wxT("myframe"));
-    }
-    add(_("The frame caption."), wxVariant(wxT("Dialog"), wbPROP_TITLE), wxT("multiline"));
-    add(_("Check to centre the frame."), wxVariant(true, wxT("Centre")));
-    add(_("The frame icon. On Windows, this should contain 16x16 and/or 32x32 icons."),
-        wxVariant(wxString(), wbPROP_ICON), wxT("image"));
-    add(_("Check to use dialog units (based on the default font) for size and position values."),
-        wxVariant(false, wbPROP_DIALOG_UNITS));
-
-    DefineHelpProperties(true);
-    AddAppearanceProperties();
-    AddDataClassProperties();
-
-    const std::vector<wbStyleFlag> flags = {
-        {wxT("wxDEFAULT_FRAME_STYLE"), wxDEFAULT_FRAME_STYLE, false, wxT(""),
-         "Specifies the default frame style, which may be different on different platforms."},
-        {wxT("wxCAPTION"), wxCAPTION, true, wxT(""), "Puts a caption on the frame."},
-        {wxT("wxRESIZE_BORDER"), wxRESIZE_BORDER, true, wxT(""), "Displays a resizeable border around the window."},
-        {wxT("wxSYSTEM_MENU"), wxSYSTEM_MENU, true, wxT(""), "Displays a system menu."},
-        {wxT("wxMINIMIZE"), wxMINIMIZE, false, wxT("minimizemaximize"),
-         "Display the frame iconized (minimized). Windows only."},
-        {wxT("wxMAXIMIZE"), wxMAXIMIZE, false, wxT("minimizemaximize"),
-         "Displays the frame maximized. Windows only."},
-        {wxT("wxMINIMIZE_BOX"), wxMINIMIZE_BOX, false, wxT(""), "Displays a minimize box on the frame."},
-        {wxT("wxMAXIMIZE_BOX"), wxMAXIMIZE_BOX, false, wxT(""), "Displays a maximize box on the frame."},
-        {wxT("wxCLOSE_BOX"), wxCLOSE_BOX, true, wxT(""),
-         "Displays a close box on the frame. wxWidgets 2.5.0 and above.", wxT("2.5.0")},
-        {wxT("wxFRAME_TOOL_WINDOW"), wxFRAME_TOOL_WINDOW, false, wxT(""),
-         "Causes a frame with a small title bar to be created; the frame does not appear in the Windows "
-         "taskbar."},
-        {wxT("wxFRAME_FLOAT_ON_PARENT"), wxFRAME_FLOAT_ON_PARENT, false, wxT(""),
-         "The frame will always be on top of its parent. A frame created with this style must have a non-NULL "
-         "parent."},
-        {wxT("wxFRAME_NO_TASKBAR"), wxFRAME_NO_TASKBAR, false, wxT(""),
-         "Creates a frame that does not appear in the taskbar; no effect outside Windows."},
-        {wxT("wxSTAY_ON_TOP"), wxSTAY_ON_TOP, false, wxT(""), "Stays on top of other windows (Windows only)."},
-    };
-    AddStyleProperties(this, flags, 0x1f6d0000, 7);
-    {
+    wbTopLevelDefinition definition;
+    definition.idName = wxT("ID_FRAME");
+    definition.className = wxT("Frame");
+    definition.baseClass = {_("The base class of the window, normally wxFrame."),
+                            wxVariant(wxT("wxFrame"), wbPROP_BASE_CLASS), wxT("editablechoice"), {kPlainFrame.name}};
+    for (const FrameBase& frameBase : kFrameBases)
+        definition.baseClass.choices.push_back(frameBase.name);
+    definition.fileStem = wxT("myframe");
+    definition.noun = wbTopLevelDefinition::Noun::Frame;
+    definition.groups = {wbCommonGroup::Appearance, wbCommonGroup::DataClass};
+    definition.styles = [this] {
+        const std::vector<wbStyleFlag> flags = {
+            {wxT("wxDEFAULT_FRAME_STYLE"), wxDEFAULT_FRAME_STYLE, false, wxT(""),
+             "Specifies the default frame style, which may be different on different platforms."},
+            {wxT("wxCAPTION"), wxCAPTION, true, wxT(""), "Puts a caption on the frame."},
+            {wxT("wxRESIZE_BORDER"), wxRESIZE_BORDER, true, wxT(""), "Displays a resizeable border around the window."},
+            {wxT("wxSYSTEM_MENU"), wxSYSTEM_MENU, true, wxT(""), "Displays a system menu."},
+            {wxT("wxMINIMIZE"), wxMINIMIZE, false, wxT("minimizemaximize"),
+             "Display the frame iconized (minimized). Windows only."},
+            {wxT("wxMAXIMIZE"), wxMAXIMIZE, false, wxT("minimizemaximize"),
+             "Displays the frame maximized. Windows only."},
+            {wxT("wxMINIMIZE_BOX"), wxMINIMIZE_BOX, false, wxT(""), "Displays a minimize box on the frame."},
+            {wxT("wxMAXIMIZE_BOX"), wxMAXIMIZE_BOX, false, wxT(""), "Displays a maximize box on the frame."},
+            {wxT("wxCLOSE_BOX"), wxCLOSE_BOX, true, wxT(""),
+             "Displays a close box on the frame. wxWidgets 2.5.0 and above.", wxT("2.5.0")},
+            {wxT("wxFRAME_TOOL_WINDOW"), wxFRAME_TOOL_WINDOW, false, wxT(""),
+             "Causes a frame with a small title bar to be created; the frame does not appear in the Windows "
+             "taskbar."},
+            {wxT("wxFRAME_FLOAT_ON_PARENT"), wxFRAME_FLOAT_ON_PARENT, false, wxT(""),
+             "The frame will always be on top of its parent. A frame created with this style must have a non-NULL "
+             "parent."},
+            {wxT("wxFRAME_NO_TASKBAR"), wxFRAME_NO_TASKBAR, false, wxT(""),
+             "Creates a frame that does not appear in the taskbar; no effect outside Windows."},
+            {wxT("wxSTAY_ON_TOP"), wxSTAY_ON_TOP, false, wxT(""), "Stays on top of other windows (Windows only)."},
+        };
+        AddStyleProperties(this, flags, 0x1f6d0000, 7);
         wbPropertyCategoryScope scope(wbCATEGORY_STYLES);
-        properties.AddProperty(new wbProperty(
+        GetProperties().AddProperty(new wbProperty(
             _("Under Windows, puts a query button on the caption. When pressed, Windows will go into a "
               "context-sensitive help mode and wxWidgets will send a wxEVT_HELP event if the user clicked on an "
               "application window. Note that this is an extended style and must be set by calling SetExtraStyle "
               "before Create is called (two-step construction)."),
             wxVariant(false, wxT("wxFRAME_EX_CONTEXTHELP")), wxEmptyString, wbSTYLES_WINDOW_STYLE_EX, wxEmptyString,
             wxFRAME_EX_CONTEXTHELP));
-    }
-    {
-        wbPropertyCategoryScope scope(wbCATEGORY_SIZER);
-        add(_("If true, the frame will fit to its contents, otherwise it will use the specified frame size."),
-            wxVariant(false, wbPROP_FIT_TO_CONTENT));
-    }
-    {
-        wbPropertyCategoryScope scope(wbCATEGORY_SIZE);
-        add(_("The frame x position. Set this to -1 to use the default position."), wxVariant(-1L, wbPROP_X));
-        add(_("The frame y position. Set this to -1 to use the default position."), wxVariant(-1L, wbPROP_Y));
-        // The default size is given in pixels; a design in dialog units
-        // stores it converted.
-        long width = ConvertDialogUnitsX(400, false, parent);
-        long height = ConvertDialogUnitsY(300, false, parent);
-        add(_("The frame width. Set this to -1 to use the default width."), wxVariant(width, wbPROP_WIDTH));
-        add(_("The frame height. Set this to -1 to use the default height."), wxVariant(height, wbPROP_HEIGHT));
-    }
-    DefineAuiManagerProperty();
-    AddEventSourcesProperty();
+    };
+    definition.fitToContent = false;
+    definition.auiManager = true;
+    DefineTopLevelProperties(this, parent, definition);
 }
 
 void wbFrameProxy::DefineEventHandlers(wbEventHandlerInfos& infos)

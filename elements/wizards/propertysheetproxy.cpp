@@ -112,91 +112,57 @@ wbPropertySheetDialogProxy::~wbPropertySheetDialogProxy()
 
 void wbPropertySheetDialogProxy::DefineProperties(wbProxy* parent)
 {
-    wbProperties& properties = GetProperties();
-    auto add = [&](const wxString& help, const wxVariant& value, const wxString& editor = wxEmptyString) {
-        return properties.AddProperty(new wbProperty(help, value, editor));
-    };
-    add(_("The window identifier name. Event handler function names are generated from this, so make the name "
-          "unique."),
-        wxVariant(wxT("ID_DIALOG"), wbPROP_ID_NAME), wxT("identifier"));
-    add(_("The window identifier value."), wxVariant(-1L, wbPROP_ID_VALUE));
-    {
-        wbPropertyCategoryScope scope(wbCATEGORY_CLASS);
-        add(_("The window class name."), wxVariant(wxT("PropertySheetDialog"), wbPROP_CLASS));
-        // wxDialog has none of the sheet's functions the generated class
-        // calls, so the sheet's own class is the default.
-        wbProperty* base = add(_("The base class of the window - enter wxDialog, wxPanel or a custom class name, "
-                                 "defined separately."),
-                               wxVariant(kSheetBase, wbPROP_BASE_CLASS), wxT("editablechoice"));
-        base->AddChoice(kSheetBase);
-        AddClassFileProperties(wxT("mydialog"));
-    }
-    add(_("The dialog caption."), wxVariant(wxT("Dialog"), wbPROP_TITLE), wxT("multiline"));
-    add(_("Check to centre the dialog."), wxVariant(true, wxT("Centre")));
-    add(_("The dialog icon. On Windows, this should contain 16x16 and/or 32x32 icons."),
-        wxVariant(wxString(), wbPROP_ICON), wxT("image"));
-    add(_("Check to use dialog units (based on the default font) for size and position values."),
-        wxVariant(false, wbPROP_DIALOG_UNITS));
-    add(_("Check to show an OK button"), wxVariant(true, wxT("wxOK")));
-    add(_("Check to show an Cancel button"), wxVariant(true, wxT("wxCANCEL")));
-    add(_("Check to show a Help button"), wxVariant(true, wxT("wxHELP")));
-    DefineHelpProperties(true);
-    AddAppearanceProperties();
-    AddDataClassProperties();
-    {
-        wbPropertyCategoryScope scope(wbCATEGORY_STYLES);
-        const struct
+    wbTopLevelDefinition definition;
+    definition.className = wxT("PropertySheetDialog");
+    // wxDialog has none of the sheet's functions the generated class calls,
+    // so the sheet's own class is the default.
+    definition.baseClass = {_("The base class of the window - enter wxDialog, wxPanel or a custom class name, defined "
+                              "separately."),
+                            wxVariant(kSheetBase, wbPROP_BASE_CLASS), wxT("editablechoice"), {kSheetBase}};
+    definition.afterDialogUnits = {{_("Check to show an OK button"), wxVariant(true, wxT("wxOK"))},
+                                   {_("Check to show an Cancel button"), wxVariant(true, wxT("wxCANCEL"))},
+                                   {_("Check to show a Help button"), wxVariant(true, wxT("wxHELP"))}};
+    definition.groups = {wbCommonGroup::Appearance, wbCommonGroup::DataClass};
+    definition.styles = [this] {
+        wbProperties& properties = GetProperties();
         {
-            const wxChar* name;
-            bool on;
-            const wxChar* exclusive;
-            int bit;
-            const char* help;
-        } sheetFlags[] = {
-            {wxT("wxPROPSHEET_DEFAULT"), true, wxT("sheet-kind"), wxPROPSHEET_DEFAULT,
-             "Uses the default look and feel for the controller window, normally a notebook except on Smartphone "
-             "where a choice control is used."},
-            {wxT("wxPROPSHEET_TOOLBOOK"), false, wxT("sheet-kind"), wxPROPSHEET_TOOLBOOK,
-             "Uses a wxToolbook for the controller window."},
-            {wxT("wxPROPSHEET_CHOICEBOOK"), false, wxT("sheet-kind"), wxPROPSHEET_CHOICEBOOK,
-             "Uses a wxChoicebook for the controller window."},
-            {wxT("wxPROPSHEET_LISTBOOK"), false, wxT("sheet-kind"), wxPROPSHEET_LISTBOOK,
-             "Uses a wxListbook for the controller window."},
-            {wxT("wxPROPSHEET_TREEBOOK"), false, wxT("sheet-kind"), wxPROPSHEET_TREEBOOK,
-             "Uses a wxTreebook for the controller window."},
-            {wxT("wxPROPSHEET_SHRINKTOFIT"), false, wxT(""), wxPROPSHEET_SHRINKTOFIT,
-             "Shrinks the dialog window to fit the currently selected page (common behaviour for property sheets "
-             "on Mac OS X)."},
-        };
-        for (const auto& f : sheetFlags)
-            properties
-                .AddProperty(new wbProperty(wxGetTranslation(f.help), wxVariant(f.on, f.name), wxEmptyString,
-                                            kSheetStyle, f.exclusive, f.bit))
-                ->SetMinVersion(wxT("2.7.2"));
-    }
-    const std::vector<wbStyleFlag> flags = wbDialogStyleFlags(false, true);
-    AddStyleProperties(this, flags, 0x1f6d0000, 7);
-    {
+            wbPropertyCategoryScope scope(wbCATEGORY_STYLES);
+            const struct
+            {
+                const wxChar* name;
+                bool on;
+                const wxChar* exclusive;
+                int bit;
+                const char* help;
+            } sheetFlags[] = {
+                {wxT("wxPROPSHEET_DEFAULT"), true, wxT("sheet-kind"), wxPROPSHEET_DEFAULT,
+                 "Uses the default look and feel for the controller window, normally a notebook except on Smartphone "
+                 "where a choice control is used."},
+                {wxT("wxPROPSHEET_TOOLBOOK"), false, wxT("sheet-kind"), wxPROPSHEET_TOOLBOOK,
+                 "Uses a wxToolbook for the controller window."},
+                {wxT("wxPROPSHEET_CHOICEBOOK"), false, wxT("sheet-kind"), wxPROPSHEET_CHOICEBOOK,
+                 "Uses a wxChoicebook for the controller window."},
+                {wxT("wxPROPSHEET_LISTBOOK"), false, wxT("sheet-kind"), wxPROPSHEET_LISTBOOK,
+                 "Uses a wxListbook for the controller window."},
+                {wxT("wxPROPSHEET_TREEBOOK"), false, wxT("sheet-kind"), wxPROPSHEET_TREEBOOK,
+                 "Uses a wxTreebook for the controller window."},
+                {wxT("wxPROPSHEET_SHRINKTOFIT"), false, wxT(""), wxPROPSHEET_SHRINKTOFIT,
+                 "Shrinks the dialog window to fit the currently selected page (common behaviour for property sheets "
+                 "on Mac OS X)."},
+            };
+            for (const auto& f : sheetFlags)
+                properties
+                    .AddProperty(new wbProperty(wxGetTranslation(f.help), wxVariant(f.on, f.name), wxEmptyString,
+                                                kSheetStyle, f.exclusive, f.bit))
+                    ->SetMinVersion(wxT("2.7.2"));
+        }
+        AddStyleProperties(this, wbDialogStyleFlags(false, true), 0x1f6d0000, 7);
         wbPropertyCategoryScope scope(wbCATEGORY_STYLES);
         wbAddContextHelpStyle(this);
-    }
-    {
-        wbPropertyCategoryScope scope(wbCATEGORY_SIZER);
-        add(_("If true, the dialog will fit to its contents, otherwise it will use the specified dialog size."),
-            wxVariant(true, wbPROP_FIT_TO_CONTENT));
-    }
-    {
-        wbPropertyCategoryScope scope(wbCATEGORY_SIZE);
-        add(_("The dialog x position. Set this to -1 to use the default position."), wxVariant(-1L, wbPROP_X));
-        add(_("The dialog y position. Set this to -1 to use the default position."), wxVariant(-1L, wbPROP_Y));
-        add(_("The dialog width. Set this to -1 to use the default width."),
-            wxVariant(long(ConvertDialogUnitsX(400, false, parent)), wbPROP_WIDTH));
-        add(_("The dialog height. Set this to -1 to use the default height."),
-            wxVariant(long(ConvertDialogUnitsY(300, false, parent)), wbPROP_HEIGHT));
-    }
-    AddEventSourcesProperty();
-    properties.SetPropertyBool(wxT("wxWS_EX_BLOCK_EVENTS"), true);
-    properties.SetPropertyBool(wxT("wxWS_EX_VALIDATE_RECURSIVELY"), true);
+    };
+    DefineTopLevelProperties(this, parent, definition);
+    GetProperties().SetPropertyBool(wxT("wxWS_EX_BLOCK_EVENTS"), true);
+    GetProperties().SetPropertyBool(wxT("wxWS_EX_VALIDATE_RECURSIVELY"), true);
 }
 
 // --- live windows ------------------------------------------------------------------------

@@ -67,44 +67,25 @@ wbWizardProxy::wbWizardProxy()
 
 void wbWizardProxy::DefineProperties(wbProxy* parent)
 {
-    wbProperties& properties = GetProperties();
-    auto add = [&](const wxString& help, const wxVariant& value, const wxString& editor = wxEmptyString) {
-        return properties.AddProperty(new wbProperty(help, value, editor));
-    };
-    add(_("The window identifier name. Event handler function names are generated from this, so make the name "
-          "unique."),
-        wxVariant(wxT("ID_WIZARD"), wbPROP_ID_NAME), wxT("identifier"));
-    add(_("The window identifier value."), wxVariant(-1L, wbPROP_ID_VALUE));
-    {
-        wbPropertyCategoryScope scope(wbCATEGORY_CLASS);
-        add(_("The window class name. You may have a custom class you wish to use."),
-            wxVariant(wxT("Wizard"), wbPROP_CLASS));
-        add(_("The base class of the window - enter wxWizard or a custom class name, defined separately."),
-            wxVariant(wxT("wxWizard"), wbPROP_BASE_CLASS));
-        AddClassFileProperties(wxT("mydialog"));
-    }
-    add(_("The dialog caption."), wxVariant(wxT("Dialog"), wbPROP_TITLE), wxT("multiline"));
-    add(_("The wizard image file."), wxVariant(wxT("wizard.png"), wbPROP_BITMAP), wxT("image"));
-    add(_("Check to centre the dialog."), wxVariant(true, wxT("Centre")));
-    add(_("The dialog icon. On Windows, this should contain 16x16 and/or 32x32 icons."),
-        wxVariant(wxString(), wbPROP_ICON), wxT("image"));
-    add(_("Check to use dialog units (based on the default font) for size and position values."),
-        wxVariant(false, wbPROP_DIALOG_UNITS));
-
-    DefineHelpProperties(true);
-    AddAppearanceProperties();
-    AddDataClassProperties();
-    AddEventSourcesProperty();
-
-    const std::vector<wbStyleFlag> flags = wbDialogStyleFlags(true, false);
-    AddStyleProperties(this, flags, 0x1f650000, 7);
-    {
+    wbTopLevelDefinition definition;
+    definition.idName = wxT("ID_WIZARD");
+    definition.className = wxT("Wizard");
+    definition.classHelp = wxTRANSLATE("The window class name. You may have a custom class you wish to use.");
+    definition.baseClass = {_("The base class of the window - enter wxWizard or a custom class name, defined "
+                              "separately."),
+                            wxVariant(wxT("wxWizard"), wbPROP_BASE_CLASS)};
+    definition.afterCaption = {{_("The wizard image file."), wxVariant(wxT("wizard.png"), wbPROP_BITMAP), wxT("image")}};
+    definition.groups = {wbCommonGroup::Appearance, wbCommonGroup::DataClass, wbCommonGroup::EventSources};
+    definition.styles = [this] {
+        AddStyleProperties(this, wbDialogStyleFlags(true, false), 0x1f650000, 7);
         wbPropertyCategoryScope scope(wbCATEGORY_STYLES);
         wbAddContextHelpStyle(this);
-        properties.AddProperty(new wbProperty(_("Show a help button on the wizard."),
-                                              wxVariant(true, wxT("wxWIZARD_EX_HELPBUTTON")), wxEmptyString,
-                                              wbSTYLES_WINDOW_STYLE_EX, wxEmptyString, wxWIZARD_EX_HELPBUTTON));
-    }
+        GetProperties().AddProperty(new wbProperty(_("Show a help button on the wizard."),
+                                                   wxVariant(true, wxT("wxWIZARD_EX_HELPBUTTON")), wxEmptyString,
+                                                   wbSTYLES_WINDOW_STYLE_EX, wxEmptyString, wxWIZARD_EX_HELPBUTTON));
+    };
+    definition.sized = false;
+    DefineTopLevelProperties(this, parent, definition);
     // The wizard has no size of its own: these reach only a stored design
     // that has them.
     SetPropertyLong(wbPROP_WIDTH, ConvertDialogUnitsX(400, false, parent));
