@@ -262,6 +262,11 @@ bool wbDialogModule::OnProjectClosed(pmProject* project)
     return true;
 }
 
+void wbDialogModule::OnProjectCloseCancelled(pmProject*)
+{
+    RestoreIntegrityAutoCheck();
+}
+
 bool wbDialogModule::AfterProjectLoad(pmProject* project, const wxString& filename)
 {
     if (!project)

@@ -55,6 +55,9 @@ public:
     bool CreateProjectData(pmProject* project) override;
     // The configuration choice forgets a project that closes.
     bool OnProjectClosed(pmProject* project) override;
+    // A close that did not happen gives the analyser back its checking
+    // while editing.
+    void OnProjectCloseCancelled(pmProject* project) override;
     // A new project gets its standard folders; a loaded one has them found
     // (and a missing "Sources" made).
     bool OnProjectCreated(pmProject* project, const wxString& filename) override;

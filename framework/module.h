@@ -45,6 +45,9 @@ public:
     virtual bool AfterProjectSave(pmProject* project, const wxString& filename) { return true; }
     virtual bool OnProjectClosing(pmProject* project) { return true; }
     virtual bool OnProjectClosed(pmProject* project) { return true; }
+    // The close was refused after the closing hooks ran (a module, or the
+    // user asked to save, said no): the project stays open.
+    virtual void OnProjectCloseCancelled(pmProject* project) {}
     virtual bool OnProjectDestroyed(pmProject* project) { return true; }
     virtual bool OnMainFrameClosing() { return true; }
     virtual bool OnSearch(const wxString& text, int flags, pmProjectManager* manager) { return false; }

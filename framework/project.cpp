@@ -174,13 +174,16 @@ void pmProject::CloseViews()
 bool pmProject::Close()
 {
     const pmModuleList& modules = pmModule::GetModules();
+    bool closing = true;
     for (pmModule* module : modules)
-        if (!module->OnProjectClosing(this))
-            return false;
-    if (!SaveAllDocuments(false))
+        if (closing && !module->OnProjectClosing(this))
+            closing = false;
+    if (!closing || !SaveAllDocuments(false) || !QuerySave(true))
+    {
+        for (pmModule* module : modules)
+            module->OnProjectCloseCancelled(this);
         return false;
-    if (!QuerySave(true))
-        return false;
+    }
     CloseViews();
     DestroyDocuments();
     DestroyDataDocuments();

@@ -184,7 +184,7 @@ TEST_F(IntegrityAutoCheck, EditsUndoCutsDeletionsNewDesignsAndLoadsAnalyseOnlyWh
         }
 }
 
-TEST_F(IntegrityAutoCheck, NothingStartsWhileAProjectClosesAndTheMaskComesBackAfter)
+TEST_F(IntegrityAutoCheck, NothingStartsWhileAProjectClosesAndTheMaskComesBackAfterOrWhenCancelled)
 {
     std::vector<int> seen;
     auto* probe = new ClosingProbe(seen);
@@ -192,6 +192,15 @@ TEST_F(IntegrityAutoCheck, NothingStartsWhileAProjectClosesAndTheMaskComesBackAf
     probe->SetProject(m_project);
     const int options = wbINTEGRITY_DEFAULT_OPTIONS | wbINTEGRITY_AUTO_CHECK;
     m_checker.SetOptions(options);
+    // A close the user cancels when asked to save leaves the checking on.
+    m_project->SetModified(true);
+    {
+        fwtest::ScriptedAnswerer answers({wxCANCEL});
+        ASSERT_FALSE(m_project->Close());
+        EXPECT_EQ(answers.Asked().size(), 1u);
+    }
+    EXPECT_EQ(m_checker.GetOptions(), options);
+    EXPECT_TRUE(seen.empty());
     m_checker.Analyze();
     ASSERT_GT(m_checker.GetFindings().GetCount(), 0u);
     m_project->SetModified(false);
