@@ -277,17 +277,7 @@ void wbRegisterDocumentTemplates(pmProjectManager& manager)
             continue;
         if (typeName == "dialog-document")
         {
-            if (pmGetProjectManager() == &manager)
-                wbRegisterDialogTemplates();
-            else
-            {
-                manager.AddTemplate(new wbDialogTemplate(wxCLASSINFO(wbDialogDocument),
-                                                         wxClassInfo::FindClass("wbDialogView"),
-                                                         "Dialog", "dialog-document", "txt"));
-                manager.AddTemplate(new wbDialogControlTemplate(
-                    wxCLASSINFO(wbDialogControlDocument), nullptr, "Control",
-                    "dialog-control-document", wxEmptyString));
-            }
+            wbRegisterDialogTemplates(manager);
             continue;
         }
         // Each compiler kind is a template of its own class; the project

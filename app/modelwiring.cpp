@@ -118,6 +118,9 @@ public:
     void ForgetIntegrityFindings(wbProxy* element) override { wbGetIntegrityChecker().RemoveErrorsForElement(element); }
     void RunIntegrityAutoCheck() override { wbGetIntegrityChecker().AutoAnalyze(); }
     // The grid-bag cell a pasted element takes comes from the selection.
+    // The project tree, the document clipboard and the views are the
+    // program's one project manager's.
+    pmProjectManager* GetProjectManager() override { return pmGetProjectManager(); }
     void GetSelectedElementRoots(wbProxy*& selectedRoot, wbProxy*& parentRoot) override
     {
         pmProjectManager* manager = pmGetProjectManager();

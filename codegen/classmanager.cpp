@@ -11,7 +11,6 @@
 #include "framework/doctemplate.h"
 #include "framework/document.h"
 #include "framework/project.h"
-#include "framework/projectmanager.h"
 #include "model/designdata.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
@@ -57,11 +56,9 @@ wxString SourceEncodingOf(pmProject* project, wbProxy* element)
 // relative to the project's data folder.
 bool AddThroughTemplate(pmProject* project, const wxString& fullPath, pmDocument* folder)
 {
-    pmProjectManager* manager = pmGetProjectManager();
-    pmDocumentTemplate* source = manager ? manager->FindTemplateByTypeName(wxT("source-editor-document")) : nullptr;
-    if (!source || !project || !folder)
+    if (!project || !folder)
         return false;
-    pmDocument* document = source->CreateDocument();
+    pmDocument* document = wbGetModelServices().CreateDocumentOfType(wxT("source-editor-document"));
     if (!document)
         return false;
     document->SetFilename(MakePathRelativeTo(fullPath, project->GetDataFolder()));

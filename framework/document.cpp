@@ -126,7 +126,7 @@ bool pmDocument::DestroyDocument(int flags)
     if (m_view && manager)
         manager->CloseView(this, ClientAreaOfView(m_view));
     if (manager)
-        manager->RemoveFromSearchResults(this);
+        manager->GetSearch().Remove(this);
     if (flags & pmDESTROY_RELEASE_FILES)
         DeleteOwnedFile();
     DestroyChildren(flags);
@@ -440,7 +440,7 @@ bool pmDocument::DetachFromProject()
     pmProjectManager* manager = pmGetProjectManager();
     if (manager)
     {
-        manager->RemoveFromSearchResults(this);
+        manager->GetSearch().Remove(this);
         if (m_view)
             manager->CloseView(this, ClientAreaOfView(m_view));
     }
@@ -753,7 +753,7 @@ int pmDocument::FindSearchResultRow() const
 {
     pmProjectManager* manager = pmGetProjectManager();
     pmSearchReportCtrl* report =
-        manager ? wxDynamicCast(manager->GetSearchReport(), pmSearchReportCtrl) : nullptr;
+        manager ? wxDynamicCast(manager->GetSearch().GetReport(), pmSearchReportCtrl) : nullptr;
     return report ? int(report->FindDocumentRow(this)) : -1;
 }
 

@@ -117,14 +117,11 @@ public:
     void SetTitle(const wxString& title) { m_title = title; }
     const wxString& GetTitle() const { return m_title; }
     void SetAuthor(const wxString& author) { m_author = author; }
-    const wxString& GetAuthor() const { return m_author; }
     void SetDescription(const wxString& description) { m_description = description; }
     const wxString& GetDescription() const { return m_description; }
     wxString GetName() const;
     pmDocument* GetRootDocument() const { return m_rootDocument; }
-    void SetRootDocument(pmDocument* document) { m_rootDocument = document; }
     pmDocument* GetDataRoot() const { return m_dataRoot; }
-    void SetDataRoot(pmDocument* document) { m_dataRoot = document; }
     bool HasFile() const { return m_hasFile; }
     void SetHasFile(bool hasFile) { m_hasFile = hasFile; }
     bool IsModified() const { return m_modified; }
@@ -159,7 +156,6 @@ public:
     // What reading the project file could not take in, one sentence each
     // for the user; a batch run prints them and fails.
     void AddLoadProblem(const wxString& problem) { m_loadProblems.Add(problem); }
-    void SetLoadProblems(const wxArrayString& problems) { m_loadProblems = problems; }
     const wxArrayString& GetLoadProblems() const { return m_loadProblems; }
 
     // Header value names of the project file.

@@ -68,7 +68,7 @@ pmProjectManager::pmProjectManager()
 
 pmProjectManager::~pmProjectManager()
 {
-    ClearSearchResults();
+    m_search.Clear();
     CloseAllViews();
     if (m_globalRoot)
     {
@@ -408,7 +408,7 @@ bool pmProjectManager::ShowDocument(pmDocument* document, wxWindow* clientArea, 
     }
     if (select)
         SelectTreeItemQuietly(m_projectTree, toSelect);
-    if (auto* report = wxDynamicCast(m_searchReport, pmSearchReportCtrl))
+    if (auto* report = wxDynamicCast(m_search.GetReport(), pmSearchReportCtrl))
     {
         long row = report->FindDocumentRow(document);
         if (row >= 0)
@@ -741,13 +741,6 @@ bool pmProjectManager::OpenLastProject()
     if (!wxFileName::FileExists(newest))
         return false;
     return OpenProject(newest, true) != nullptr;
-}
-
-void pmProjectManager::DestroyAllDocuments()
-{
-    pmProjectList projects = m_projects;
-    for (pmProject* project : projects)
-        project->DestroyDocuments();
 }
 
 pmProject* pmProjectManager::CreateProject()
@@ -1240,12 +1233,6 @@ wxFont pmProjectManager::GetDefaultFont() const
     return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
 }
 
-int pmProjectManager::ShowMessage(const wxString& text, const wxString& caption, long style,
-                                  wxWindow* parent)
-{
-    return AskUser(text, caption, style, parent);
-}
-
 bool pmProjectManager::OpenFileExternally(const wxString& path, pmDocument* document)
 {
     // What a document names (a shortcut's target, say) comes from the
@@ -1253,11 +1240,6 @@ bool pmProjectManager::OpenFileExternally(const wxString& path, pmDocument* docu
     // as a command line.
     if (path.empty())
         return false;
-    return pmShellOpenDocument(path);
-}
-
-bool pmProjectManager::RunProgram(const wxString& path)
-{
     return pmShellOpenDocument(path);
 }
 
@@ -1406,17 +1388,6 @@ wxAuiManager& pmProjectManager::GetAuiManager()
     return *m_auiManager;
 }
 
-bool pmProjectManager::TileBitmap(const wxRect& rect, wxDC& dc, const wxBitmap& bitmap)
-{
-    int w = bitmap.GetWidth(), h = bitmap.GetHeight();
-    if (w <= 0 || h <= 0)
-        return true;
-    for (int x = rect.x; x < rect.x + rect.width; x += w)
-        for (int y = rect.y; y < rect.y + rect.height; y += h)
-            dc.DrawBitmap(bitmap, x, y, false);
-    return true;
-}
-
 wxUITheme* pmProjectManager::GetEnabledUITheme() const
 {
     return m_uiTheme && m_uiTheme->IsEnabled() ? m_uiTheme : nullptr;
@@ -1440,10 +1411,10 @@ wxColour pmGetPaneBackgroundColour()
 
 bool pmProjectManager::SearchDocuments(const wxString& text)
 {
-    if (!wxDynamicCast(m_searchReport, pmSearchReportCtrl))
+    if (!wxDynamicCast(m_search.GetReport(), pmSearchReportCtrl))
         return false;
     wbBusyCursor busy;
-    ClearSearchResults();
+    m_search.Clear();
     bool underSelection = GetConfigBool(wxT("Search/SearchUnderSelection"), false);
     bool ignoreCase = GetConfigBool(wxT("Search/SearchIgnoreCase"), true);
     bool titlesOnly = GetConfigBool(wxT("Search/SearchTitlesOnly"), true);
@@ -1470,12 +1441,12 @@ bool pmProjectManager::SearchDocuments(const wxString& text)
         if (!found && !titlesOnly)
             found = document->FindText(pattern, 0, flags) >= 0;
         if (found)
-            AddSearchResult(pmSearchReportCtrl::MakeRecord(document));
+            m_search.Add(pmSearchReportCtrl::MakeRecord(document));
     }
     for (pmModule* module : pmModule::GetModules())
         module->OnSearch(text, flags, this);
 
-    size_t count = m_searchResults.size();
+    size_t count = m_search.GetResults().size();
     if (count > 0)
         GoToFirstSearchResult();
     if (count == 1)
@@ -1484,73 +1455,14 @@ bool pmProjectManager::SearchDocuments(const wxString& text)
         SetStatusText(wxString::Format(_("%d documents found."), int(count)));
     else
         SetStatusText(_("No documents found."));
-    OnSearchCompleted();
     return count > 0;
-}
-
-bool pmProjectManager::AddSearchResult(const pmSearchData& record)
-{
-    pmSearchReportCtrl* report = wxDynamicCast(m_searchReport, pmSearchReportCtrl);
-    if (!report)
-        return false;
-    report->AddResult(record);
-    m_searchResults.emplace_back(new pmSearchData(record));
-    return true;
-}
-
-void pmProjectManager::ClearSearchResults()
-{
-    if (pmSearchReportCtrl* report = wxDynamicCast(m_searchReport, pmSearchReportCtrl))
-        report->DeleteAllItems();
-    m_searchResults.clear();
-    m_currentSearchResult = -1;
-}
-
-void pmProjectManager::RemoveFromSearchResults(pmDocument* document)
-{
-    // Every row of a document that goes away goes with it, a module's too,
-    // and even while no report shows them: none may lead to a deleted
-    // document. The current result moves on to the row that followed it.
-    for (size_t i = 0; i < m_searchResults.size();)
-    {
-        if (m_searchResults[i]->m_document != document)
-        {
-            ++i;
-            continue;
-        }
-        m_searchResults.erase(m_searchResults.begin() + i);
-        if (m_currentSearchResult > int(i))
-            --m_currentSearchResult;
-        else if (m_currentSearchResult == int(i) && i == m_searchResults.size())
-            m_currentSearchResult = -1;
-    }
-    if (pmSearchReportCtrl* report = wxDynamicCast(m_searchReport, pmSearchReportCtrl))
-        for (long row = report->FindDocumentRow(document); row >= 0;
-             row = report->FindDocumentRow(document))
-            report->DeleteItem(row);
-}
-
-bool pmProjectManager::HasNextSearchResult() const
-{
-    return m_currentSearchResult >= 0 && m_currentSearchResult + 1 < int(m_searchResults.size());
-}
-
-bool pmProjectManager::HasPreviousSearchResult() const
-{
-    return m_currentSearchResult > 0 && m_currentSearchResult < int(m_searchResults.size());
-}
-
-void pmProjectManager::SetCurrentSearchResult(int position)
-{
-    m_currentSearchResult =
-        position >= 0 && position < int(m_searchResults.size()) ? position : -1;
 }
 
 bool pmProjectManager::GoToSearchResult(int position)
 {
-    SetCurrentSearchResult(position);
-    return m_currentSearchResult >= 0 &&
-           ActivateSearchResult(m_searchResults[m_currentSearchResult].get());
+    m_search.SetCurrent(position);
+    pmSearchData* record = m_search.GetCurrentRecord();
+    return record && ActivateTreeItem(record);
 }
 
 bool pmProjectManager::GoToFirstSearchResult()
@@ -1560,18 +1472,17 @@ bool pmProjectManager::GoToFirstSearchResult()
 
 bool pmProjectManager::GoToLastSearchResult()
 {
-    return GoToSearchResult(int(m_searchResults.size()) - 1);
+    return GoToSearchResult(int(m_search.GetResults().size()) - 1);
 }
 
-// At the ends the current result stays and is shown again.
 bool pmProjectManager::GoToNextSearchResult()
 {
-    return GoToSearchResult(m_currentSearchResult + (HasNextSearchResult() ? 1 : 0));
+    return GoToSearchResult(m_search.GetCurrent() + (HasNextSearchResult() ? 1 : 0));
 }
 
 bool pmProjectManager::GoToPreviousSearchResult()
 {
-    return GoToSearchResult(m_currentSearchResult - (HasPreviousSearchResult() ? 1 : 0));
+    return GoToSearchResult(m_search.GetCurrent() - (HasPreviousSearchResult() ? 1 : 0));
 }
 
 void pmProjectManager::SetStatusText(const wxString& text)
@@ -1633,26 +1544,6 @@ bool pmProjectManager::ActivateTreeItem(pmSearchData* record)
         if (module->OnActivateItem(record))
             return true;
     return record->m_document && GoToDocument(record->m_document);
-}
-
-int pmProjectManager::CompareSearchResults(pmDocument* a, pmDocument* b, int column)
-{
-    auto sign = [](int n) { return n < 0 ? -1 : (n > 0 ? 1 : 0); };
-    switch (column)
-    {
-    case 1:
-    {
-        const wxDateTime& da = a->GetCreated();
-        const wxDateTime& db = b->GetCreated();
-        if (!da.IsValid() || !db.IsValid())
-            return sign(int(da.IsValid()) - int(db.IsValid()));
-        return da.IsEarlierThan(db) ? -1 : (da.IsLaterThan(db) ? 1 : 0);
-    }
-    case 2:
-        return sign(a->GetTitlePath().compare(b->GetTitlePath()));
-    default:
-        return sign(a->GetTitle().compare(b->GetTitle()));
-    }
 }
 
 pmDocument* pmProjectManager::ChooseNewDocumentKind(wxWindow* parent, const wxString& argument)

@@ -16,9 +16,9 @@
 #include <memory>
 #include <vector>
 
-class wxBitmap;
+#include "framework/searchresults.h"
+
 class wxConfigBase;
-class wxDC;
 class wxRect;
 class wxFrame;
 class wxHtmlEasyPrinting;
@@ -46,25 +46,6 @@ public:
 
 private:
     pmDocument* m_document;
-};
-
-// One row of the search report: what was found and where.
-class pmSearchData
-{
-public:
-    pmSearchData() = default;
-    pmSearchData(const wxString& title, const wxString& dateText, const wxString& titlePath,
-                 const wxString& iconName, pmDocument* document)
-        : m_title(title), m_dateText(dateText), m_titlePath(titlePath),
-          m_iconName(iconName), m_document(document)
-    {
-    }
-
-    wxString m_title;
-    wxString m_dateText;
-    wxString m_titlePath;
-    wxString m_iconName;
-    pmDocument* m_document = nullptr;  // not owned
 };
 
 // Bits of the header style (GetHeaderStyle).
@@ -148,7 +129,6 @@ public:
     virtual void ApplyDockArt();
     wxWindow* GetWorkspace() const { return m_workspace; }
     wxWindow* GetOutputWindow() const { return m_outputWindow; }
-    bool GetTabbedClientArea() const { return m_tabbedClientArea; }
     // A window the main frame sizes to its client area; none with the AUI
     // layout.
     wxWindow* GetLayoutWindow() const { return m_layoutWindow; }
@@ -174,8 +154,6 @@ public:
     virtual bool CloseAllViews();
     virtual wxString GetFrameTitle(pmDocument* document);
     const std::vector<pmView*>& GetOpenViews() const { return m_openViews; }
-    // The one view of a document without a project (the global root's).
-    pmView* GetProjectlessView() const { return m_projectlessView; }
     // Moving a view into a frame of its own and back; the document's view,
     // or null.
     virtual pmView* UndockDocument(pmDocument* document, const wxRect* rect = nullptr);
@@ -204,7 +182,6 @@ public:
     virtual void RememberOpenProjects();
     virtual bool ReopenProjects();
     virtual bool OpenLastProject();
-    virtual void DestroyAllDocuments();
     virtual pmProject* CreateProject();
     virtual pmRootDocument* CreateRootDocument();
     virtual pmProject* NewProject(const wxString& filename, bool closeOthers);
@@ -264,37 +241,25 @@ public:
     bool GetKeepClipboardFiles() const { return m_keepClipboardFiles; }
     void SetKeepClipboardFiles(bool keep) { m_keepClipboardFiles = keep; }
 
-    // Search results (the search report's rows refer to documents).
-    virtual void RemoveFromSearchResults(pmDocument* document);
+    // Search across documents. The results of the last search and the
+    // report that shows them are kept in GetSearch(); the search pane and
+    // the frame's commands end in the operations below.
+    pmSearchResults& GetSearch() { return m_search; }
+    const pmSearchResults& GetSearch() const { return m_search; }
+    // Finds the documents whose title (or content, as the search settings
+    // say) holds the text, and what the modules find; shows the first.
     virtual bool SearchDocuments(const wxString& text);
-    virtual bool AddSearchResult(const pmSearchData& record);
-    virtual bool GoToFirstSearchResult();
     // Offers a found record to the modules, else opens its document.
     virtual bool ActivateTreeItem(pmSearchData* record);
-    // Orders two results by column: 0 title, 1 creation date, 2 title path.
-    virtual int CompareSearchResults(pmDocument* a, pmDocument* b, int column);
-    wxWindow* GetSearchReport() const { return m_searchReport; }
-    void SetSearchReport(wxWindow* report) { m_searchReport = report; }
-    // The results of the last search in the order they were found, and the
-    // one the first, last, next and previous commands stand on (-1: none).
-    // The manager keeps its own copies; the report's rows keep theirs.
-    virtual void ClearSearchResults();
+    // At the ends the current result stays and is shown again.
+    virtual bool GoToFirstSearchResult();
     virtual bool GoToLastSearchResult();
     virtual bool GoToNextSearchResult();
     virtual bool GoToPreviousSearchResult();
-    bool ActivateSearchResult(pmSearchData* record) { return ActivateTreeItem(record); }
-    bool HasSearchResults() const { return !m_searchResults.empty(); }
+    bool HasSearchResults() const { return m_search.HasResults(); }
     bool CanGoToLastSearchResult() const { return HasSearchResults(); }
-    bool HasNextSearchResult() const;
-    bool HasPreviousSearchResult() const;
-    const std::vector<std::unique_ptr<pmSearchData>>& GetSearchResults() const
-    {
-        return m_searchResults;
-    }
-    int GetCurrentSearchResult() const { return m_currentSearchResult; }
-    void SetCurrentSearchResult(int position);
-    // Called at the end of every search.
-    virtual void OnSearchCompleted() {}
+    bool HasNextSearchResult() const { return m_search.HasNext(); }
+    bool HasPreviousSearchResult() const { return m_search.HasPrevious(); }
     // Writes into the first field of the current frame's status bar, when
     // the frame has one.
     virtual void SetStatusText(const wxString& text);
@@ -440,10 +405,6 @@ public:
     int GetMainWindowStatus() const { return m_mainWindowStatus; }
     void SetMainWindowStatus(int status) { m_mainWindowStatus = status; }
     void SetDefaultRect(const wxRect& rect);
-    int GetWorkspaceSplitterSize() const { return m_workspaceSplitterSize; }
-    void SetWorkspaceSplitterSize(int size) { m_workspaceSplitterSize = size; }
-    int GetTopLevelSplitterSize() const { return m_topLevelSplitterSize; }
-    void SetTopLevelSplitterSize(int size) { m_topLevelSplitterSize = size; }
     bool GetMultiDocumentMode() const { return m_multiDocumentMode; }
     // Stores the mode and switches the current frame's client area.
     void SetMultiDocumentMode(bool mode);
@@ -468,7 +429,6 @@ public:
     void SetHeaderColour(const wxColour& colour) { m_headerColour = colour; }
     bool GetAllowUndocking() const { return m_allowUndocking; }
     void SetAllowUndocking(bool allow) { m_allowUndocking = allow; }
-    wxUITheme* GetUITheme() const { return m_uiTheme; }
     void SetUITheme(wxUITheme* theme) { m_uiTheme = theme; }
     // The theme when one is installed and switched on, else null.
     wxUITheme* GetEnabledUITheme() const;
@@ -484,20 +444,14 @@ public:
     virtual wxString GetNoun(int kind, bool capitalise = false) const;
     virtual wxColour GetColour(int kind) const;
     virtual wxFont GetDefaultFont() const;
-    virtual int ShowMessage(const wxString& text, const wxString& caption, long style,
-                            wxWindow* parent = nullptr);
     virtual bool ShowHelp(const wxString& topic, wxWindow* window) { return false; }
     virtual bool OnHTMLLinkClicked(const wxString& target) { return false; }
     virtual bool OpenFileExternally(const wxString& path, pmDocument* document);
-    virtual bool RunProgram(const wxString& path);
     virtual bool CanExploreProjectFolder() { return HasCurrentProject(); }
     virtual bool ExploreProjectFolder();
     virtual bool CanShowProjectProperties() { return HasCurrentProject(); }
     virtual bool ShowProjectProperties(wxWindow* parent);
-    virtual bool QueryObjectHook(wxObject* object) { return false; }
-    virtual void EmptyHook() {}
     virtual void OnCurrentProjectChanged(pmProject* project) {}
-    virtual bool TileBitmap(const wxRect& rect, wxDC& dc, const wxBitmap& bitmap);
     void AddTemporaryFile(const wxString& path) { m_temporaryFiles.Add(path); }
     void DeleteTemporaryFiles();
 
@@ -518,7 +472,6 @@ private:
     wxString m_resourcePrefix;
     std::map<wxString, int> m_icons;
     wxTreeCtrl* m_projectTree = nullptr;
-    wxWindow* m_searchReport = nullptr;
     wxArrayString m_temporaryFiles;
     wxFileHistory m_fileHistory;
     wxArrayString m_rememberedProjects;
@@ -552,8 +505,7 @@ private:
     bool m_tabbedClientArea = false;
     bool m_showingDocument = false;
 
-    std::vector<std::unique_ptr<pmSearchData>> m_searchResults;
-    int m_currentSearchResult = -1;
+    pmSearchResults m_search;
     // Makes a result current and shows it; false when there is none.
     bool GoToSearchResult(int position);
 
@@ -572,7 +524,6 @@ public:
     virtual bool WriteDocumentHTML(pmDocument* document, wxTextOutputStream& stream, bool recurse,
                                    const std::vector<long>* numbers);
     void SetHtmlPrinter(wxHtmlEasyPrinting* printer);
-    wxHtmlEasyPrinting* GetHtmlPrinter() const { return m_htmlPrinter.get(); }
     const wxArrayString& GetTemporaryFiles() const { return m_temporaryFiles; }
     // Asks whether the document may be deleted; true on Yes.
     virtual bool ConfirmDocumentDeletion(pmDocument* document);

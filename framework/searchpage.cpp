@@ -4,6 +4,7 @@
 #include "base/ui/windowhelpers.h"
 #include "framework/document.h"
 #include "framework/projectmanager.h"
+#include "framework/searchresults.h"
 
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -51,8 +52,8 @@ pmSearchReportCtrl::~pmSearchReportCtrl()
     // that is gone.
     SetImageList(nullptr, wxIMAGE_LIST_SMALL);
     pmProjectManager* manager = pmGetProjectManager();
-    if (manager && manager->GetSearchReport() == this)
-        manager->SetSearchReport(nullptr);
+    if (manager && manager->GetSearch().GetReport() == this)
+        manager->GetSearch().SetReport(nullptr);
 }
 
 long pmSearchReportCtrl::AddResult(const pmSearchData& record)
@@ -106,10 +107,9 @@ pmSearchData pmSearchReportCtrl::MakeRecord(pmDocument* document)
 
 int pmSearchReportCtrl::CompareRecords(const pmSearchData& a, const pmSearchData& b, int column)
 {
-    pmProjectManager* manager = pmGetProjectManager();
-    if (!a.m_document || !b.m_document || !manager)
+    if (!a.m_document || !b.m_document)
         return a.m_title.CmpNoCase(b.m_title);
-    return manager->CompareSearchResults(a.m_document, b.m_document, column);
+    return pmSearchResults::Compare(a.m_document, b.m_document, column);
 }
 
 void pmSearchReportCtrl::OnItemSelected(wxListEvent& event)
@@ -178,6 +178,6 @@ wxPanel* pmCreateSearchPage(wxWindow* parent, pmProjectManager* manager)
 
     panel->SetSizer(sizer);
     if (manager)
-        manager->SetSearchReport(report);
+        manager->GetSearch().SetReport(report);
     return panel;
 }

@@ -5,7 +5,6 @@
 #include <wx/treectrl.h>
 
 #include "framework/project.h"
-#include "framework/projectmanager.h"
 #include "model/dialogdocument.h"
 #include "model/modelservices.h"
 #include "model/property.h"
@@ -88,9 +87,8 @@ bool wbDialogAction::DoInsert(bool doIt, bool paste)
                 elementDocument->GetElement()->OnDocumentAttached();
         m_document = document;
         m_heldDocument = nullptr;
-        pmProjectManager* manager = pmGetProjectManager();
-        if (!paste && manager && m_parentDocument && m_parentDocument->GetTreeItem().IsOk())
-            manager->ExpandTreeItems(m_parentDocument->GetTreeItem(), 1);
+        if (!paste)
+            wbGetModelServices().ExpandDocumentTreeItem(m_parentDocument);
     }
     Marking();
     Refresh();
@@ -105,15 +103,7 @@ bool wbDialogAction::DoRemove(bool doIt)
             return true;
         m_project = m_document->GetProject();
         if (m_kind == wbACTION_CUT)
-        {
-            if (pmProjectManager* manager = pmGetProjectManager())
-            {
-                pmDocument* copy = m_document->CloneTree();
-                manager->ClearClipboard();
-                if (copy)
-                    manager->SetClipboardDocument(copy);
-            }
-        }
+            wbGetModelServices().CopyDocumentToClipboard(m_document);
         m_parentDocument = m_document->GetParent();
         m_siblingDocument = m_document->GetNextSibling();
         m_document->RemoveFromProject();
@@ -241,9 +231,7 @@ bool wbDialogAction::DoMove()
             elementDocument->GetElement()->OnDocumentAttached();
     m_parentDocument = fromParent;
     m_siblingDocument = fromSibling;
-    pmProjectManager* manager = pmGetProjectManager();
-    if (manager && manager->GetProjectTree() && m_document->GetTreeItem().IsOk())
-        manager->GetProjectTree()->SelectItem(m_document->GetTreeItem());
+    wbGetModelServices().SelectDocumentTreeItem(m_document);
     Marking();
     Refresh();
     return true;

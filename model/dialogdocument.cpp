@@ -753,8 +753,7 @@ pmDocument* wbDialogDocument::Clone() const
 {
     auto* copy = new wbDialogDocument(GetTitle());
     copy->CopyFrom(*this);
-    pmProjectManager* manager = pmGetProjectManager();
-    if (manager && manager->GetKeepClipboardFiles())
+    if (wbGetModelServices().KeepsDocumentIdentity())
         copy->SetFilename(GetFilename());
     return copy;
 }
@@ -811,8 +810,7 @@ bool wbDialogDocument::InsertInto(pmDocument* parent, pmDocument* sibling, pmPro
 {
     if (!pmDocument::InsertInto(parent, sibling, project, 0))
         return false;
-    pmProjectManager* manager = pmGetProjectManager();
-    bool keep = manager && manager->GetKeepClipboardFiles();
+    bool keep = wbGetModelServices().KeepsDocumentIdentity();
     if ((flag & 1) && !keep && m_element)
         m_element->AllocateIdValues(0xDBB);
     pmDocument* top = GetTopLevelDocument();
@@ -937,16 +935,13 @@ wbDialogControlTemplate::wbDialogControlTemplate(wxClassInfo* documentClass, wxC
 {
 }
 
-void wbRegisterDialogTemplates()
+void wbRegisterDialogTemplates(pmProjectManager& manager)
 {
-    pmProjectManager* manager = pmGetProjectManager();
-    if (!manager)
-        return;
     // The element editor's view class joins when the editor registers it.
     wxClassInfo* view = wxClassInfo::FindClass(wxT("wbDialogView"));
-    manager->AddTemplate(new wbDialogTemplate(wxCLASSINFO(wbDialogDocument), view, wxT("Dialog"),
+    manager.AddTemplate(new wbDialogTemplate(wxCLASSINFO(wbDialogDocument), view, wxT("Dialog"),
                                               wxT("dialog-document"), wxT("txt")));
-    manager->AddTemplate(new wbDialogControlTemplate(wxCLASSINFO(wbDialogControlDocument), nullptr,
+    manager.AddTemplate(new wbDialogControlTemplate(wxCLASSINFO(wbDialogControlDocument), nullptr,
                                                      wxT("Control"), wxT("dialog-control-document"),
                                                      wxEmptyString));
 }

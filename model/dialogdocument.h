@@ -16,6 +16,7 @@
 #include "framework/document.h"
 
 class wxCommandProcessor;
+class pmProjectManager;
 class wbProxy;
 class wbCodeChange;
 
@@ -230,7 +231,7 @@ private:
 
 // Registers both templates with the project manager ("dialog-document",
 // "dialog-control-document").
-void wbRegisterDialogTemplates();
+void wbRegisterDialogTemplates(pmProjectManager& manager);
 
 // The element document of an element, through its context element.
 wbDialogDocument* GetElementDocument(wbProxy* element);

@@ -11,7 +11,6 @@
 
 #include "base/ui/messages.h"
 #include "framework/project.h"
-#include "framework/projectmanager.h"
 #include "model/dialogcommand.h"
 #include "model/elementregistry.h"
 #include "model/modelservices.h"
@@ -201,8 +200,7 @@ bool wbDialogDocument::PasteAt(pmDocument* newParent, pmDocument* sibling)
             new wbDialogCommand(wxT("Paste"), wbACTION_PASTE, top, nullptr, this, newParent, sibling, false));
         return true;
     }
-    pmProjectManager* manager = pmGetProjectManager();
-    if (m_element && !(manager && manager->GetKeepClipboardFiles()))
+    if (m_element && !wbGetModelServices().KeepsDocumentIdentity())
     {
         // A pasted design gets files of its own.
         for (const wxChar* name : {wbPROP_IMPLEMENTATION_FILENAME, wbPROP_HEADER_FILENAME, wxT("XRC filename")})

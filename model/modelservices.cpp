@@ -6,6 +6,9 @@
 #include <wx/window.h>
 
 #include "base/ui/messages.h"
+#include "framework/doctemplate.h"
+#include "framework/document.h"
+#include "framework/projectmanager.h"
 #include "model/integrityfindings.h"
 #include "model/proxy.h"
 
@@ -50,6 +53,59 @@ void wbModelServices::GetSelectedElementRoots(wbProxy*& selectedRoot, wbProxy*& 
 {
     selectedRoot = nullptr;
     parentRoot = nullptr;
+}
+bool wbModelServices::KeepsDocumentIdentity()
+{
+    pmProjectManager* manager = GetProjectManager();
+    return manager && manager->GetKeepClipboardFiles();
+}
+void wbModelServices::CopyDocumentToClipboard(pmDocument* document)
+{
+    pmProjectManager* manager = GetProjectManager();
+    if (!manager || !document)
+        return;
+    pmDocument* copy = document->CloneTree();
+    manager->ClearClipboard();
+    if (copy)
+        manager->SetClipboardDocument(copy);
+}
+void wbModelServices::ExpandDocumentTreeItem(pmDocument* document)
+{
+    pmProjectManager* manager = GetProjectManager();
+    if (manager && document && document->GetTreeItem().IsOk())
+        manager->ExpandTreeItems(document->GetTreeItem(), 1);
+}
+void wbModelServices::SelectDocumentTreeItem(pmDocument* document)
+{
+    pmProjectManager* manager = GetProjectManager();
+    if (manager && manager->GetProjectTree() && document && document->GetTreeItem().IsOk())
+        manager->GetProjectTree()->SelectItem(document->GetTreeItem());
+}
+pmDocument* wbModelServices::GetSelectedDocument()
+{
+    pmProjectManager* manager = GetProjectManager();
+    return manager ? manager->GetSelectedObject(2) : nullptr;
+}
+bool wbModelServices::OpenDocument(pmDocument* document, pmDocument* subDocument)
+{
+    pmProjectManager* manager = GetProjectManager();
+    return manager && manager->OpenDocument(document, true, subDocument);
+}
+bool wbModelServices::GoToDocument(pmDocument* document, pmDocument* subDocument)
+{
+    pmProjectManager* manager = GetProjectManager();
+    return manager && manager->GoToDocument(document, true, subDocument);
+}
+wxWindow* wbModelServices::GetProjectTreeWindow()
+{
+    pmProjectManager* manager = GetProjectManager();
+    return manager ? manager->GetProjectTree() : nullptr;
+}
+pmDocument* wbModelServices::CreateDocumentOfType(const wxString& typeName)
+{
+    pmProjectManager* manager = GetProjectManager();
+    pmDocumentTemplate* found = manager ? manager->FindTemplateByTypeName(typeName) : nullptr;
+    return found ? found->CreateDocument() : nullptr;
 }
 void wbModelServices::RefreshPropertyEditor(wbProxy*) {}
 bool wbModelServices::ApplyUndoablePropertyChange(wbProxy*, wbProperty*, const wxVariant&) { return false; }

@@ -15,6 +15,7 @@
 #include <vector>
 
 class pmDocument;
+class pmProjectManager;
 class wxWindow;
 class wxEvtHandler;
 class wbProxy;
@@ -107,6 +108,33 @@ public:
     // The root element of the element document selected in the project
     // tree, and that of its parent document; null where there is none.
     virtual void GetSelectedElementRoots(wbProxy*& selectedRoot, wbProxy*& parentRoot);
+
+    // --- the project tree and the document clipboard ---
+    // These act on the project manager the program supplies
+    // (GetProjectManager); without one they answer as if there were no
+    // project tree, no clipboard and no views.
+    //
+    // Set while the project tree moves documents (drag and drop) or pastes
+    // them keeping their identity: a document keeps its files and its
+    // elements their identifiers.
+    virtual bool KeepsDocumentIdentity();
+    // A copy of the document (and its subtree) replaces the clipboard's.
+    virtual void CopyDocumentToClipboard(pmDocument* document);
+    // The document's project-tree item opens one level, or is selected.
+    virtual void ExpandDocumentTreeItem(pmDocument* document);
+    virtual void SelectDocumentTreeItem(pmDocument* document);
+    // The document selected in the project tree; null when none.
+    virtual pmDocument* GetSelectedDocument();
+    // Shows the document in its view, selecting the sub-document (or the
+    // document) there: Open makes or reuses a view in the current frame, GoTo
+    // also brings back the frame of an undocked view.
+    virtual bool OpenDocument(pmDocument* document, pmDocument* subDocument);
+    virtual bool GoToDocument(pmDocument* document, pmDocument* subDocument);
+    // The project tree's window, for keeping its focus; null without one.
+    virtual wxWindow* GetProjectTreeWindow();
+    // A new document of the registered template with that type name (not yet
+    // in any project); null when no such template is registered.
+    virtual pmDocument* CreateDocumentOfType(const wxString& typeName);
 
     // --- the element editor ---
     // Hands an undoable change to the property editor of the design view that
@@ -203,6 +231,11 @@ public:
     virtual void AddIntegrityFindingMessage(wbIntegrityErrorInstanceArray* findings, int checkId,
                                             wbProxy* element, wbProxy* secondElement,
                                             const wxString& message);
+
+protected:
+    // The manager of the projects and documents the services' elements live
+    // in; null (the default) when there is none.
+    virtual pmProjectManager* GetProjectManager() { return nullptr; }
 };
 
 // The registered services; never null.

@@ -8,7 +8,7 @@
 #include "codegen/stylecorrection.h"
 #include "elements/controls/itemviewcontrols.h"
 #include "framework/document.h"
-#include "framework/projectmanager.h"
+#include "model/modelservices.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -53,9 +53,9 @@ void wbAuiNotebook::OnPageChanged(wxAuiNotebookEvent& event)
     if (m_suppress || !m_owner)
         return;
     wxWindow* page = event.GetSelection() >= 0 ? GetPage(size_t(event.GetSelection())) : nullptr;
-    pmProjectManager* manager = pmGetProjectManager();
-    if (!page || !manager)
+    if (!page)
         return;
+    wbModelServices& services = wbGetModelServices();
     for (wbProxy* child : m_owner->GetChildren())
     {
         if (!child->IsWindowElement() || child->GetLiveWindow() != page)
@@ -64,13 +64,13 @@ void wbAuiNotebook::OnPageChanged(wxAuiNotebookEvent& event)
         pmDocument* document = element->GetDocument();
         if (!document)
             continue;
-        if (document != manager->GetSelectedObject(2))
+        if (document != services.GetSelectedDocument())
         {
             pmDocument* top = document->GetTopLevelDocument();
             if (!top || top == document)
-                manager->GoToDocument(document, true);
+                services.GoToDocument(document, nullptr);
             else
-                manager->GoToDocument(top, true, document);
+                services.GoToDocument(top, document);
         }
         return;
     }
@@ -187,8 +187,7 @@ void wbAuiNotebookProxy::MakeChildVisible(wbProxy* child)
         QuietPageChanges quiet(book);
         book->SetSelection(size_t(page));
     }
-    pmProjectManager* manager = pmGetProjectManager();
-    wxWindow* tree = manager ? manager->GetProjectTree() : nullptr;
+    wxWindow* tree = wbGetModelServices().GetProjectTreeWindow();
     if (focus && focus == tree)
         tree->SetFocus();
 }

@@ -20,7 +20,6 @@
 #include "codegen/stylecorrection.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/itemviewcontrols.h"
-#include "framework/projectmanager.h"
 #include "model/genflags.h"
 #include "model/modelservices.h"
 #include "model/property.h"
@@ -201,8 +200,7 @@ void wbBookCtrlProxy::MakeChildVisible(wbProxy* child)
         return;
     wxWindow* focus = wxWindow::FindFocus();
     book->SetSelection(size_t(page));
-    pmProjectManager* manager = pmGetProjectManager();
-    wxWindow* tree = manager ? manager->GetProjectTree() : nullptr;
+    wxWindow* tree = wbGetModelServices().GetProjectTreeWindow();
     if (focus && focus == tree)
         tree->SetFocus();
 }

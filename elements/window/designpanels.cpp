@@ -6,7 +6,6 @@
 #include <wx/settings.h>
 
 #include "elements/containers/scrolledwindowproxy.h"
-#include "framework/projectmanager.h"
 #include "model/dialogdocument.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
@@ -133,8 +132,10 @@ void wbEditorPanelHelper::PaintTexture(wxDC& dc)
                       (client.y - m_textureBitmap.GetHeight()) / 2, false);
         return;
     }
-    if (pmProjectManager* manager = pmGetProjectManager())
-        manager->TileBitmap(wxRect(client), dc, m_textureBitmap);
+    const int width = m_textureBitmap.GetWidth(), height = m_textureBitmap.GetHeight();
+    for (int x = 0; x < client.x; x += width)
+        for (int y = 0; y < client.y; y += height)
+            dc.DrawBitmap(m_textureBitmap, x, y, false);
 }
 
 void wbEditorPanelHelper::PaintBackground(wxDC& dc)
@@ -168,8 +169,7 @@ void wbEditorPanelHelper::DrawSizerOutlines(wxDC& dc)
 {
     if (!m_ownerWindow || !m_element || IsMenuElement(m_element))
         return;
-    pmProjectManager* manager = pmGetProjectManager();
-    auto* document = manager ? wxDynamicCast(manager->GetSelectedObject(2), wbDialogDocument) : nullptr;
+    auto* document = wxDynamicCast(wbGetModelServices().GetSelectedDocument(), wbDialogDocument);
     wbProxy* selected = document ? document->GetElement() : nullptr;
     if (!selected)
         return;
@@ -329,12 +329,12 @@ void wbNonscrollingDialogPanel::OnSize(wxSizeEvent& event)
 
 void wbShowElementDocument(wbProxy* element)
 {
-    pmProjectManager* manager = pmGetProjectManager();
     pmDocument* document = element ? element->GetDocument() : nullptr;
-    if (!manager || !document || manager->GetSelectedObject(2) == document)
+    wbModelServices& services = wbGetModelServices();
+    if (!document || services.GetSelectedDocument() == document)
         return;
     pmDocument* top = document->GetTopLevelDocument();
     if (!top)
         top = document;
-    manager->OpenDocument(top, true, top == document ? nullptr : document);
+    services.OpenDocument(top, top == document ? nullptr : document);
 }

@@ -15,7 +15,6 @@
 #include "codegen/xrcexporter.h"
 #include "elements/window/sizerproxy.h"
 #include "elements/window/xrcpendingkinds.h"
-#include "framework/projectmanager.h"
 #include "model/identifierpass.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
@@ -163,8 +162,7 @@ void wbWindowProxy::OnDocumentAttached()
 {
     // A paste that preserves identifiers (and a move in the project tree)
     // keeps the names and values the element came with.
-    pmProjectManager* manager = pmGetProjectManager();
-    if (!(manager && manager->GetKeepClipboardFiles()))
+    if (!wbGetModelServices().KeepsDocumentIdentity())
         AllocateIdValues(wbID_UNIQUE_NAMES | wbID_ASSIGN_VALUES);
     UpdateDocumentName();
 }

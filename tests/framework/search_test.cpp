@@ -67,7 +67,7 @@ public:
     {
         searches.push_back({text, flags});
         if (addRow)
-            manager->AddSearchResult(pmSearchData(wxT("From the module"), wxT("??"),
+            manager->GetSearch().Add(pmSearchData(wxT("From the module"), wxT("??"),
                                                   wxT("elsewhere"), wxT("text"), nullptr));
         return true;
     }
@@ -110,7 +110,7 @@ protected:
         Frame()->SetSizer(sizer);
         Frame()->Show();
         m_tree = wxDynamicCast(m_manager->GetProjectTree(), pmTreeCtrl);
-        m_report = wxDynamicCast(m_manager->GetSearchReport(), pmSearchReportCtrl);
+        m_report = wxDynamicCast(m_manager->GetSearch().GetReport(), pmSearchReportCtrl);
         m_text = wxDynamicCast(m_workspace->FindWindow(pmID_SEARCH_TEXT), pmSearchTextCtrl);
         ASSERT_NE(m_tree, nullptr);
         ASSERT_NE(m_report, nullptr);
@@ -186,15 +186,15 @@ protected:
     std::vector<wxString> ResultTitles()
     {
         std::vector<wxString> titles;
-        for (const auto& record : m_manager->GetSearchResults())
+        for (const auto& record : m_manager->GetSearch().GetResults())
             titles.push_back(record->m_title);
         return titles;
     }
     wxString CurrentTitle()
     {
-        int current = m_manager->GetCurrentSearchResult();
+        int current = m_manager->GetSearch().GetCurrent();
         return current < 0 ? wxString(wxT("none"))
-                           : m_manager->GetSearchResults()[current]->m_title;
+                           : m_manager->GetSearch().GetResults()[current]->m_title;
     }
     wxString Status() { return Frame()->GetStatusBar()->GetStatusText(0); }
     std::vector<wxString> Titles(const std::vector<pmDocument*>& documents)
@@ -282,12 +282,12 @@ TEST_F(Search, EnterListsTheMatchesOpensTheFirstAndSaysHowManyWereFound)
         EXPECT_EQ(m_manager->HasSearchResults(), !c.found.empty()) << c.what;
         if (c.found.empty())
         {
-            EXPECT_EQ(m_manager->GetCurrentSearchResult(), -1) << c.what;
+            EXPECT_EQ(m_manager->GetSearch().GetCurrent(), -1) << c.what;
             EXPECT_TRUE(Manager()->shown.empty()) << c.what;
             continue;
         }
         // The first hit is opened and becomes the current result.
-        EXPECT_EQ(m_manager->GetCurrentSearchResult(), 0) << c.what;
+        EXPECT_EQ(m_manager->GetSearch().GetCurrent(), 0) << c.what;
         ASSERT_EQ(Manager()->shown.size(), 1u) << c.what;
         EXPECT_EQ(Manager()->shown[0]->GetTitle(), c.found[0]) << c.what;
         EXPECT_EQ(m_manager->GetSelectedObject(), Manager()->shown[0]) << c.what;
@@ -314,7 +314,7 @@ TEST_F(Search, EnterListsTheMatchesOpensTheFirstAndSaysHowManyWereFound)
     EXPECT_EQ(row->m_document, m_gamma);
     EXPECT_EQ(m_report->GetItemText(0, 1), created.Format(wxT("%x")));
     EXPECT_EQ(m_report->GetItemText(0, 2), m_gamma->GetTitlePath());
-    EXPECT_EQ(m_manager->GetSearchResults()[0]->m_titlePath, m_gamma->GetTitlePath());
+    EXPECT_EQ(m_manager->GetSearch().GetResults()[0]->m_titlePath, m_gamma->GetTitlePath());
 }
 
 TEST_F(Search, ModulesSeeEverySearchAndTheirRowsCount)
@@ -375,9 +375,9 @@ TEST_F(Search, ModulesSeeEverySearchAndTheirRowsCount)
     module->searches.clear();
     m_workspace->Destroy();
     RunEventsFor(10);
-    EXPECT_EQ(m_manager->GetSearchReport(), nullptr);
+    EXPECT_EQ(m_manager->GetSearch().GetReport(), nullptr);
     EXPECT_FALSE(m_manager->SearchDocuments(wxT("*")));
-    EXPECT_FALSE(m_manager->AddSearchResult(pmSearchReportCtrl::MakeRecord(m_beta)));
+    EXPECT_FALSE(m_manager->GetSearch().Add(pmSearchReportCtrl::MakeRecord(m_beta)));
     EXPECT_TRUE(module->searches.empty());
     EXPECT_FALSE(m_manager->HasSearchResults());
 }
@@ -416,13 +416,13 @@ TEST_F(Search, FirstLastNextAndPreviousStopAtTheEnds)
     }
 
     // With no results there is nothing to go to.
-    m_manager->ClearSearchResults();
+    m_manager->GetSearch().Clear();
     EXPECT_EQ(m_report->GetItemCount(), 0);
     Manager()->shown.clear();
     for (const Move& m : moves)
     {
         EXPECT_FALSE((m_manager->*m.go)()) << m.move;
-        EXPECT_EQ(m_manager->GetCurrentSearchResult(), -1) << m.move;
+        EXPECT_EQ(m_manager->GetSearch().GetCurrent(), -1) << m.move;
     }
     EXPECT_TRUE(Manager()->shown.empty());
     EXPECT_FALSE(m_manager->HasSearchResults());
@@ -433,19 +433,19 @@ TEST_F(Search, FirstLastNextAndPreviousStopAtTheEnds)
     // A found document without a current result: next and previous have
     // nowhere to start from.
     Enter(wxT("Beta"));
-    m_manager->SetCurrentSearchResult(-1);
+    m_manager->GetSearch().SetCurrent(-1);
     EXPECT_FALSE(m_manager->HasNextSearchResult());
     EXPECT_FALSE(m_manager->GoToNextSearchResult());
-    m_manager->SetCurrentSearchResult(7);
-    EXPECT_EQ(m_manager->GetCurrentSearchResult(), -1);
+    m_manager->GetSearch().SetCurrent(7);
+    EXPECT_EQ(m_manager->GetSearch().GetCurrent(), -1);
 }
 
 TEST_F(Search, ADocumentThatGoesAwayTakesItsRowsAndNextGoesOnFromTheFollowingRow)
 {
     Enter(wxT("*"));
     // A second row for gamma, as a module may add.
-    ASSERT_TRUE(m_manager->AddSearchResult(pmSearchReportCtrl::MakeRecord(m_gamma)));
-    m_manager->SetCurrentSearchResult(3);   // gamma
+    ASSERT_TRUE(m_manager->GetSearch().Add(pmSearchReportCtrl::MakeRecord(m_gamma)));
+    m_manager->GetSearch().SetCurrent(3);   // gamma
     ASSERT_EQ(CurrentTitle(), wxT("gamma"));
 
     // Removing a row before the current one keeps the current row.

@@ -17,7 +17,7 @@ protected:
     {
         WorkspaceTest::SetUp();
         m_page = pmCreateSearchPage(Frame(), m_manager);
-        m_report = wxDynamicCast(m_manager->GetSearchReport(), pmSearchReportCtrl);
+        m_report = wxDynamicCast(m_manager->GetSearch().GetReport(), pmSearchReportCtrl);
         m_text = wxDynamicCast(m_page->FindWindow(pmID_SEARCH_TEXT), pmSearchTextCtrl);
         ASSERT_NE(m_report, nullptr);
         ASSERT_NE(m_text, nullptr);
@@ -94,9 +94,9 @@ TEST_F(SearchPage, ResultsShowTitleDatePathAndIconAndLeadBackToTheirDocuments)
     folder->SetCreated(wxDateTime(5, wxDateTime::Mar, 2024));
     NoteDocument* note = AddNote(folder, wxT("Note"));
 
-    m_manager->AddSearchResult(pmSearchReportCtrl::MakeRecord(folder));
-    m_manager->AddSearchResult(pmSearchReportCtrl::MakeRecord(note));
-    m_manager->AddSearchResult(pmSearchData(wxT("From a module"), wxT("today"), wxT("elsewhere"),
+    m_manager->GetSearch().Add(pmSearchReportCtrl::MakeRecord(folder));
+    m_manager->GetSearch().Add(pmSearchReportCtrl::MakeRecord(note));
+    m_manager->GetSearch().Add(pmSearchData(wxT("From a module"), wxT("today"), wxT("elsewhere"),
                                             wxT("unknown"), nullptr));
     EXPECT_EQ(Column(0), (std::vector<wxString>{wxT("Folder"), wxT("Note"), wxT("From a module")}));
     EXPECT_EQ(Column(1), (std::vector<wxString>{wxDateTime(5, wxDateTime::Mar, 2024).Format(wxT("%x")),
@@ -132,8 +132,8 @@ TEST_F(SearchPage, ResultsShowTitleDatePathAndIconAndLeadBackToTheirDocuments)
 
     // Without its report the manager adds nowhere and finds no rows.
     m_report->Destroy();
-    EXPECT_EQ(m_manager->GetSearchReport(), nullptr);
-    m_manager->AddSearchResult(pmSearchReportCtrl::MakeRecord(note));
+    EXPECT_EQ(m_manager->GetSearch().GetReport(), nullptr);
+    m_manager->GetSearch().Add(pmSearchReportCtrl::MakeRecord(note));
     EXPECT_EQ(note->FindSearchResultRow(), -1);
 }
 
@@ -148,7 +148,7 @@ TEST_F(SearchPage, ColumnClicksSortByTheManagersOrderAndByTitleWithoutDocuments)
     alpha->SetCreated(wxDateTime(1, wxDateTime::Jan, 2022));
     mid->SetCreated(wxDateTime(1, wxDateTime::Jan, 2021));
     for (pmDocument* document : std::vector<pmDocument*>{mid, zeta, alpha})
-        m_manager->AddSearchResult(pmSearchReportCtrl::MakeRecord(document));
+        m_manager->GetSearch().Add(pmSearchReportCtrl::MakeRecord(document));
 
     struct Case
     {
@@ -174,7 +174,7 @@ TEST_F(SearchPage, ColumnClicksSortByTheManagersOrderAndByTitleWithoutDocuments)
     // Rows without documents go by title regardless of case.
     m_report->DeleteAllItems();
     for (const wxChar* title : {wxT("gamma"), wxT("Beta"), wxT("alpha")})
-        m_manager->AddSearchResult(pmSearchData(title, wxT("??"), wxEmptyString, wxEmptyString,
+        m_manager->GetSearch().Add(pmSearchData(title, wxT("??"), wxEmptyString, wxEmptyString,
                                                 nullptr));
     ClickColumn(1);
     EXPECT_EQ(Column(0), (std::vector<wxString>{wxT("alpha"), wxT("Beta"), wxT("gamma")}));

@@ -101,7 +101,7 @@ TEST_F(Workspace, HoldsTheProjectTreeAndTheSearchPageInTheToolkitsOwnColours)
     ASSERT_NE(workspace->GetTreeSizer(), nullptr);
     EXPECT_EQ(workspace->GetTreeSizer()->GetItem(tree)->GetProportion(), 1);
 
-    pmSearchReportCtrl* report = wxDynamicCast(m_manager->GetSearchReport(), pmSearchReportCtrl);
+    pmSearchReportCtrl* report = wxDynamicCast(m_manager->GetSearch().GetReport(), pmSearchReportCtrl);
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->GetParent(), workspace->GetPage(1));
 
@@ -142,7 +142,7 @@ TEST_F(Workspace, PagesFollowTheBitsAndAnEnabledThemeColoursThem)
     {
         theme.Enable(c.enabled);
         m_manager->SetProjectTree(nullptr);
-        m_manager->SetSearchReport(nullptr);
+        m_manager->GetSearch().SetReport(nullptr);
         pmWorkspace* workspace = new pmWorkspace(Frame(), m_manager, wxID_ANY, c.pages);
         std::vector<wxString> titles;
         for (size_t page = 0; page < workspace->GetPageCount(); ++page)
@@ -155,11 +155,11 @@ TEST_F(Workspace, PagesFollowTheBitsAndAnEnabledThemeColoursThem)
         }
         EXPECT_EQ(titles, c.titles);
         EXPECT_EQ(m_manager->GetProjectTree() != nullptr, bool(c.pages & pmWORKSPACE_PROJECT_TREE));
-        EXPECT_EQ(m_manager->GetSearchReport() != nullptr, bool(c.pages & pmWORKSPACE_SEARCH));
+        EXPECT_EQ(m_manager->GetSearch().GetReport() != nullptr, bool(c.pages & pmWORKSPACE_SEARCH));
         workspace->Destroy();
         // The panes let go of the manager when they go.
         EXPECT_EQ(m_manager->GetProjectTree(), nullptr);
-        EXPECT_EQ(m_manager->GetSearchReport(), nullptr);
+        EXPECT_EQ(m_manager->GetSearch().GetReport(), nullptr);
     }
     m_manager->SetUITheme(nullptr);
 }

@@ -74,7 +74,7 @@ void DesignProjectTest::SetUp()
     m_manager = new pmProjectManager;
     m_manager->SetAppName(wxT("Formwrighter"));
     m_manager->SetProjectFileExtension(wxT("fwp"));
-    wbRegisterDialogTemplates();
+    wbRegisterDialogTemplates(*m_manager);
     wbSetModelServices(&m_services);
 }
 

@@ -79,6 +79,8 @@ public:
     wxWindow* GetDesignPanel(pmDocument* document) override { return document ? m_canvas : nullptr; }
     wxWindow* GetDesignContentWindow(pmDocument* document) override { return document ? m_content : nullptr; }
     void SetDesignContentWindow(pmDocument*, wxWindow* window) override { m_content = window; }
+    // The project tree, clipboard and views of the test's project manager.
+    pmProjectManager* GetProjectManager() override { return pmGetProjectManager(); }
 
     wxFrame* m_frame = nullptr;
     wxPanel* m_canvas = nullptr;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/document.h"
+#include "framework/projectmanager.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
 #include "model/modelservices.h"
@@ -55,6 +56,8 @@ public:
     }
 
     // --- the services ---
+    // The project tree, clipboard and views of the test's project manager.
+    pmProjectManager* GetProjectManager() override { return pmGetProjectManager(); }
     bool DocumentUsesDialogUnits(pmDocument* document) override { return document && m_dialogUnits; }
     void SetDocumentUsesDialogUnits(pmDocument*, bool on) override { m_dialogUnits = on; }
     wxWindow* GetDesignPanel(pmDocument* document) override { return document ? m_canvas : nullptr; }

@@ -234,7 +234,7 @@ TEST_F(PaneProgramTest, DesignSurvivesTheProjectFile)
     auto* manager = new pmProjectManager;
     manager->SetAppName(wxT("Formwrighter"));
     manager->SetProjectFileExtension(wxT("fwp"));
-    wbRegisterDialogTemplates();
+    wbRegisterDialogTemplates(*manager);
 
     pmProject* project = manager->NewProject(dir.File(wxT("panes.fwp")), false);
     ASSERT_NE(project, nullptr);
