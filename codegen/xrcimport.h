@@ -170,7 +170,6 @@ public:
     void ReadToolBar(wbProxy* element, wxXmlNode* node);
     void ReadTool(wbProxy* element, wxXmlNode* node);
     void ReadStatusBar(wbProxy* element, wxXmlNode* node);
-    void ReadNothing(wbProxy*, wxXmlNode*) {}
 
 private:
     // Layout, window attributes and styles: the steps most controls share.
