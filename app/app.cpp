@@ -50,6 +50,7 @@
 #include "custom/customcontrols.h"
 #include "editor/elementbrowser.h"
 #include "framework/frameworkservices.h"
+#include "model/documentservices.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/rootdocuments.h"
@@ -104,16 +105,11 @@ int ReportCommandLineOutcome(const wbCommandLine& commandLine)
 }
 
 // The library asks the application for its folders and settings here.
-class wbAppServices : public pmLibraryServices
+class wbAppServices : public wbDocumentLibraryServices
 {
 public:
     explicit wbAppServices(wbApp& app) : m_app(app) {}
 
-    bool GetTextFileSettings(const pmProject* project,
-                             wbTextFileSettings& settings) const override
-    {
-        return wbGetProjectTextFileSettings(const_cast<pmProject*>(project), settings);
-    }
     wxString GetAppDir() const override { return m_app.GetAppDir(); }
     wxString GetSettingsFilePath() const override { return m_app.GetSettingsFilePath(); }
     bool IsPortable() const override { return m_app.IsPortable(); }

@@ -16,10 +16,10 @@
 #include "app/outputwindow.h"
 #include "app/processes.h"
 #include "app/projectfolders.h"
-#include "app/projectgeneration.h"
 #include "base/ui/messages.h"
 #include "build/configdocument.h"
 #include "build/setupcheck.h"
+#include "codegen/projectgeneration.h"
 #include "codeeditor/sourceeditor.h"
 #include "framework/document.h"
 #include "framework/project.h"
@@ -528,8 +528,8 @@ bool wbDialogModule::PrepareProjectForBuild(pmProject* project)
     wbDialogModuleClientData* data = FindDialogModuleClientData(project);
     if (data && !data->m_xrcFilename.empty())
         ExportXRC(project->GetRootDocument(), project->GetFullPath(data->m_xrcFilename));
-    BuildResourceArchive(project, false);
-    CompileXRCToSource(project, false);
+    BuildResourceArchive(project, data, false);
+    CompileXRCToSource(project, data);
     return true;
 }
 
@@ -592,7 +592,10 @@ void wbDialogModule::OnCleanWxWidgets(wxCommandEvent&)
 
 void wbDialogModule::BindBuildCommands()
 {
-    wbSetExtraSourceFiles(wbAddGeneratedSourceFiles);
+    // The makefiles build the project's generated files beside its documents.
+    wbSetExtraSourceFiles([](pmProject* project, wxArrayString& files) {
+        wbAddGeneratedSourceFiles(project, FindDialogModuleClientData(project), files);
+    });
     Bind(wxEVT_MENU, &wbDialogModule::OnGenerateMakefile, this, kIdGenerateMakefile);
     Bind(wxEVT_MENU, &wbDialogModule::OnBuildProject, this, kIdBuildProject);
     Bind(wxEVT_MENU, &wbDialogModule::OnRebuildProject, this, kIdRebuildProject);

@@ -1,5 +1,6 @@
 #include "app/dialogmodule.h"
 #include "app/integritychecker.h"
+#include "codegen/projectgeneration.h"
 #include "codegen/projectsymbols.h"
 
 #include "custom/customcommands.h"
@@ -66,8 +67,7 @@ bool wbDialogModule::AfterProjectSave(pmProject* project, const wxString& filena
 
 bool wbDialogModule::CreateProjectData(pmProject* project)
 {
-    project->GetClientDataStore().SetData(wxCLASSINFO(wbDialogModule),
-                                          new wbDialogModuleClientData);
+    wbAttachProjectDesignData(project, new wbDialogModuleClientData);
     return true;
 }
 
@@ -102,10 +102,7 @@ bool wbDialogModule::ReadProjectData(pmProject* project, const wxVariant& value)
 
 wbDialogModuleClientData* FindDialogModuleClientData(pmProject* project)
 {
-    if (!project)
-        return nullptr;
-    return wxDynamicCast(project->GetClientDataStore().GetData(wxCLASSINFO(wbDialogModule)),
-                         wbDialogModuleClientData);
+    return wbFindProjectDesignData(project);
 }
 
 wbDialogModuleClientData* GetDialogModuleClientData(pmProject* project)
@@ -124,65 +121,13 @@ bool wbGetProjectTextFileSettings(pmProject* project, wbTextFileSettings& settin
     pmProjectManager* manager = pmGetProjectManager();
     if (!project && manager)
         project = manager->GetCurrentProject();
-    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
-    if (!data)
-        return false;
-    settings.m_lineEndKind = int(data->m_textFileType);
-    settings.m_indentSize = int(data->m_indentSize);
-    settings.m_useTabs = data->m_useTabs;
-    return true;
+    return wbGetTextFileSettings(FindDialogModuleClientData(project), settings);
 }
 
 // --- element documents this version cannot read -----------------------------
 
 namespace
 {
-// The name the user knows an element document by: its title, and the
-// top-level design it belongs to when it lies inside one.
-wxString ElementDocumentName(pmDocument* document)
-{
-    wxString name = wxString::Format(wxT("\"%s\""), document->GetTitle());
-    pmDocument* top = document->GetParent() ? document->GetParent()->GetTopLevelDocument() : nullptr;
-    if (wxDynamicCast(top, wbDialogDocument) && top != document)
-        name += wxString::Format(_(" in \"%s\""), top->GetTitle());
-    return name;
-}
-
-wxString UnresolvedProblem(wbDialogDocument* document)
-{
-    const wxString name = ElementDocumentName(document);
-    if (!document->HasStoredKind())
-        return wxString::Format(_("The element %s names no kind: its \"%s\" is missing."), name,
-                                wbVALUE_PROXY_TYPE);
-    if (document->GetStoredKind().empty())
-        return wxString::Format(_("The element %s names no kind: its \"%s\" is empty."), name,
-                                wbVALUE_PROXY_TYPE);
-    return wxString::Format(_("The element %s is of the unknown kind \"%s\"."), name,
-                            document->GetStoredKind());
-}
-
-void CollectUnresolved(pmDocument* document, std::vector<wbDialogDocument*>& found)
-{
-    auto* elementDocument = wxDynamicCast(document, wbDialogDocument);
-    if (elementDocument && elementDocument->IsUnresolved())
-    {
-        // What lies below goes with it.
-        found.push_back(elementDocument);
-        return;
-    }
-    for (pmDocument* child : document->GetChildren())
-        CollectUnresolved(child, found);
-}
-
-std::vector<wbDialogDocument*> UnresolvedDocuments(pmProject* project, pmDocument* document)
-{
-    std::vector<wbDialogDocument*> found;
-    pmDocument* start = document ? document : project ? project->GetRootDocument() : nullptr;
-    if (start)
-        CollectUnresolved(start, found);
-    return found;
-}
-
 // Every design read from the file gets its undo history, as a new design
 // does when it is made: without one a change of the design could not be
 // undone, and the editor would refuse to record it. The designs' element
@@ -222,16 +167,12 @@ wxString KeepCopyOfProjectFile(const wxString& filename)
 bool wbDialogModule::AllElementDocumentsResolved(pmProject* project, pmDocument* document,
                                                  wxArrayString* problems)
 {
-    const std::vector<wbDialogDocument*> found = UnresolvedDocuments(project, document);
-    if (problems)
-        for (wbDialogDocument* unresolved : found)
-            problems->Add(UnresolvedProblem(unresolved));
-    return found.empty();
+    return wbAllElementDocumentsResolved(project, document, problems);
 }
 
 void wbDialogModule::DeleteUnresolvedElementDocuments(pmProject* project, pmDocument* document)
 {
-    for (wbDialogDocument* unresolved : UnresolvedDocuments(project, document))
+    for (wbDialogDocument* unresolved : wbFindUnresolvedElementDocuments(project, document))
         unresolved->DestroyDocument(pmDESTROY_DOCUMENT);
 }
 

@@ -29,22 +29,11 @@
 
 namespace
 {
-// The document-backed services, with the settings of the project an
-// element's document belongs to.
+// The document-backed services, with the answers of the editor and the
+// application.
 class wbAppModelServices : public wbDocumentModelServices
 {
 public:
-    bool GetProjectSettings(const wbProxy* element, wbProjectDesignSettings& settings) override
-    {
-        pmDocument* document = element ? const_cast<wbProxy*>(element)->GetDocument() : nullptr;
-        const wbDialogModuleClientData* data =
-            document ? FindDialogModuleClientData(document->GetProject()) : nullptr;
-        if (!data)
-            return false;
-        wbFillProjectDesignSettings(*data, settings);
-        return true;
-    }
-
     // The application's global defaults, once start-up has read them.
     wxString GetGlobalDefault(const wxString& name) override
     {

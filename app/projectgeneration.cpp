@@ -1,16 +1,11 @@
-// Project-level generation: makefiles of the build configurations, the
-// resource archive, the XRC files compiled into C++, and the steps that
-// follow a save.
-#include "app/projectgeneration.h"
-
+// The design module's project-level generation: makefiles of the build
+// configurations, the steps that follow a save, and Regenerate All. What
+// a project generates as a whole lives in codegen/projectgeneration.h.
 #include <wx/app.h>
 #include <wx/config.h>
-#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/utils.h>
-#include <wx/wfstream.h>
-#include <wx/zipstrm.h>
 
 #include "app/cmdline.h"
 #include "app/configchoice.h"
@@ -20,15 +15,11 @@
 #include "app/processes.h"
 #include "app/projectfolders.h"
 #include "app/app.h"
-#include "base/files/fileops.h"
-#include "base/files/textfile.h"
-#include "base/text/identifiers.h"
-#include "base/text/markup.h"
 #include "base/ui/messages.h"
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
+#include "codegen/projectgeneration.h"
 #include "codegen/projectsymbols.h"
-#include "codegen/xrcpackager.h"
 #include "dialogs/regeneratedialog.h"
 #include "framework/document.h"
 #include "framework/project.h"
@@ -37,18 +28,13 @@
 #include "model/dialogdocument.h"
 #include "model/proxy.h"
 
-#include <functional>
-
 namespace
 {
-const wxChar kImageDocumentClass[] = wxT("pmImageNoteDocument");
-
 wxWindow* TopWindow()
 {
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
 }
 
-// Pre-order walk of a document and everything below it.
 // A line in the Output pane, shown on its output page: what a command did.
 void TellOutput(const wxString& text)
 {
@@ -60,250 +46,7 @@ void TellOutput(const wxString& text)
     output->SelectOutputPage();
     output->AppendOutput(text, true);
 }
-
-void WalkDocuments(pmDocument* document, const std::function<void(pmDocument*)>& visit)
-{
-    if (!document)
-        return;
-    visit(document);
-    for (pmDocument* child : document->GetChildren())
-        WalkDocuments(child, visit);
-}
-
-wbProxy* ElementOf(pmDocument* document)
-{
-    auto* design = wxDynamicCast(document, wbDialogDocument);
-    return design ? design->GetElement() : nullptr;
-}
-
-// A name written in a project, made full against the project's folder.
-wxString FullPath(pmProject* project, const wxString& name)
-{
-    wxString path = name;
-    path.Replace(wxT("\\"), wxT("/"));
-    if (wxIsAbsolutePath(path))
-        return path;
-    return project->GetDataFolder() + wxT("/") + path;
-}
-
-// Makes an archive entry name unique among those already taken: "a.png",
-// then "a-2.png", "a-3.png".
-wxString UniqueEntryName(const wxString& name, const wxArrayString& taken)
-{
-    if (taken.Index(name) == wxNOT_FOUND)
-        return name;
-    wxFileName parts(name, wxPATH_UNIX);
-    for (int number = 2;; ++number)
-    {
-        wxFileName candidate(parts);
-        candidate.SetName(wxString::Format(wxT("%s-%d"), parts.GetName(), number));
-        const wxString text = candidate.GetFullPath(wxPATH_UNIX);
-        if (taken.Index(text) == wxNOT_FOUND)
-            return text;
-    }
-}
-
-void AddArchiveFile(const wxString& file, const wxString& written, bool retainRelativePaths,
-                    wxArrayString& files, wxArrayString& names)
-{
-    const wxString name = MakeArchiveEntryName(written, retainRelativePaths);
-    if (name.empty())
-    {
-        wxLogError(_("Could not add %s to archive."), file);
-        return;
-    }
-    files.Add(file);
-    names.Add(UniqueEntryName(name, names));
-}
-
-bool PacksXRC(const wbDialogModuleClientData* data)
-{
-    return data->m_archiveXrcFiles && (data->m_workingMode == wbWORKING_MODE_CPP_LOADING_XRC ||
-                                       data->m_workingMode == wbWORKING_MODE_XRC);
-}
 }  // namespace
-
-// --- the resource archive ---------------------------------------------------
-
-wxString MakeArchiveEntryName(const wxString& written, bool retainRelativePaths)
-{
-    wxString name = written;
-    name.Replace(wxT("\\"), wxT("/"));
-    if (!retainRelativePaths || wxIsAbsolutePath(name))
-        name = name.AfterLast(wxT('/'));
-    // A name that climbs out of the archive's root would unpack anywhere.
-    for (const wxString& part : wxSplit(name, wxT('/'), 0))
-        if (part == wxT(".."))
-            return wxString();
-    while (name.StartsWith(wxT("./")))
-        name = name.Mid(2);
-    return name;
-}
-
-bool CollectArchiveFiles(pmProject* project, wxArrayString& files, wxArrayString& names,
-                         pmDocument* start)
-{
-    const wbDialogModuleClientData* data = FindDialogModuleClientData(project);
-    if (!data)
-        return false;
-    const bool packXRC = PacksXRC(data);
-    const bool packImages = data->m_archiveImageFiles;
-    const bool retain = data->m_xrcRetainRelativePaths;
-    if (!start)
-    {
-        start = project->GetRootDocument();
-        if (packXRC && !data->m_xrcFilename.empty())
-            AddArchiveFile(GetProjectFilename(wbGLOBAL_XRC_FILE, data, project->GetDataFolder(), true),
-                           GetProjectFilename(wbGLOBAL_XRC_FILE, data, project->GetDataFolder(), false),
-                           retain, files, names);
-    }
-    WalkDocuments(start, [&](pmDocument* document) {
-        wbProxy* element = ElementOf(document);
-        if (!element)
-            return;
-        if (packImages && !data->m_archiveAllImageFiles)
-        {
-            // The element's bitmap and icon files, as its properties name them.
-            wxArrayString images;
-            element->GetImagePropertyNames(images, 3);
-            for (const wxString& value : images)
-            {
-                wxString id, client;
-                if (value.empty() || ParseArtProviderSpec(value, id, client))
-                    continue;
-                if (!packXRC && GetBitmapTypeFromExtension(value) == wxBITMAP_TYPE_XPM)
-                    continue;
-                const wxString full = FullPath(project, value);
-                if (files.Index(full) == wxNOT_FOUND)
-                    AddArchiveFile(full, value, retain, files, names);
-            }
-        }
-        if (packXRC)
-        {
-            const wxString full = element->GetXRCFilename(false);
-            if (!full.empty())
-                AddArchiveFile(full, element->GetXRCFilename(true), retain, files, names);
-        }
-    });
-    return true;
-}
-
-bool CollectImageDocuments(pmProject* project, wxArrayString& files, wxArrayString& names,
-                           const wbDialogModuleClientData* settings, pmDocument* start)
-{
-    if (!settings)
-        return false;
-    wxClassInfo* imageClass = wxClassInfo::FindClass(kImageDocumentClass);
-    if (!imageClass)
-        return true;
-    WalkDocuments(start ? start : project->GetRootDocument(), [&](pmDocument* document) {
-        if (!document->IsKindOf(imageClass) || document->GetFilename().empty())
-            return;
-        const wxString full = FullPath(project, document->GetFilename());
-        if (files.Index(full) == wxNOT_FOUND)
-            AddArchiveFile(full, document->GetFilename(), settings->m_xrcRetainRelativePaths, files,
-                           names);
-    });
-    return true;
-}
-
-bool BuildResourceArchive(pmProject* project, bool force)
-{
-    const wbDialogModuleClientData* data = FindDialogModuleClientData(project);
-    if (!data || !data->m_useResourceArchive || data->m_resourceArchive.empty())
-        return false;
-    if (!PacksXRC(data) && !data->m_archiveImageFiles)
-        return false;
-    const wxString archive = GetProjectFilename(wbRESOURCE_ARCHIVE_FILE, data, project->GetDataFolder(), true);
-    wxArrayString files, names;
-    CollectArchiveFiles(project, files, names);
-    if (data->m_archiveImageFiles && data->m_archiveAllImageFiles)
-        CollectImageDocuments(project, files, names, data);
-    if (files.empty())
-        return false;
-
-    if (!force && wxFileName::FileExists(archive))
-    {
-        const wxDateTime written = wxFileName(archive).GetModificationTime();
-        bool upToDate = written.IsValid();
-        for (size_t i = 0; upToDate && i < files.size(); ++i)
-        {
-            if (!wxFileName::FileExists(files[i]))
-                continue;
-            const wxDateTime changed = wxFileName(files[i]).GetModificationTime();
-            upToDate = changed.IsValid() && changed <= written;
-        }
-        if (upToDate)
-            return true;
-    }
-
-    // Written beside the archive first: a failure keeps the old archive.
-    const wxString temporary = archive + wxT(".tmp");
-    {
-        wxFFileOutputStream out(temporary, wxT("w+b"));
-        if (!out.IsOk())
-            return false;
-        wxZipOutputStream zip(out);
-        for (size_t i = 0; i < files.size(); ++i)
-        {
-            if (!wxFileName::FileExists(files[i]))
-                continue;
-            wxFFileInputStream in(files[i]);
-            if (!in.IsOk() || !zip.PutNextEntry(names[i], wxDateTime::Now()) || !CopyStream(in, zip))
-                wxLogError(_("Could not add %s to archive."), files[i]);
-        }
-        if (!zip.Close() || !out.Close())
-        {
-            wxRemoveFile(temporary);
-            return false;
-        }
-    }
-    if (!MoveFile(temporary, archive))
-    {
-        wxRemoveFile(temporary);
-        return false;
-    }
-    return true;
-}
-
-// --- XRC compiled into C++ ------------------------------------------------
-
-bool CollectXRCFiles(pmProject* project, wxArrayString& files, pmDocument* start)
-{
-    const wbDialogModuleClientData* data = FindDialogModuleClientData(project);
-    if (!data)
-        return false;
-    if (!start)
-    {
-        start = project->GetRootDocument();
-        const wxString global = GetProjectFilename(wbGLOBAL_XRC_FILE, data, project->GetDataFolder(), true);
-        if (!global.empty() && wxFileName::FileExists(global))
-            files.Add(global);
-    }
-    WalkDocuments(start, [&](pmDocument* document) {
-        wbProxy* element = ElementOf(document);
-        const wxString file = element ? element->GetXRCFilename(false) : wxString();
-        if (!file.empty() && wxFileName::FileExists(file) && files.Index(file) == wxNOT_FOUND)
-            files.Add(file);
-    });
-    return true;
-}
-
-bool CompileXRCToSource(pmProject* project, bool)
-{
-    const wbDialogModuleClientData* data = FindDialogModuleClientData(project);
-    if (!data || !data->m_useGeneratedXrcCpp || data->m_resourceXrcCpp.empty())
-        return false;
-    wxArrayString files;
-    CollectXRCFiles(project, files);
-    if (files.empty())
-        return true;
-    const wxString target = GetProjectFilename(wbXRC_SOURCE_FILE, data, project->GetDataFolder(), true);
-    // A read-only target may be made writable by the user's commands first.
-    if (wxFileName::FileExists(target) && IsFileReadOnly(target) && !EnsureFileWritable(target, project))
-        return false;
-    return wbUpdateXrcPackage(files, target, wxT("InitXmlResource"), project->GetDataFolder());
-}
 
 // --- makefiles of the build configurations ------------------------------------
 
@@ -460,8 +203,8 @@ void wbDialogModule::RunAfterSaveGeneration(pmProject* project)
     if (!data->m_xrcFilename.empty())
         ExportXRC(project->GetRootDocument(), project->GetFullPath(data->m_xrcFilename));
     RunProjectCommands(project, wxT("after-project-save"));
-    BuildResourceArchive(project, false);
-    CompileXRCToSource(project, false);
+    BuildResourceArchive(project, data, false);
+    CompileXRCToSource(project, data);
 }
 
 void wbDialogModule::UpdateIDEProjectsAfterSave(pmProject* project)
@@ -531,16 +274,4 @@ void wbDialogModule::OnRegenerateAll(wxCommandEvent&)
 void wbDialogModule::OnGenerateMakefile(wxCommandEvent&)
 {
     GenerateCurrentMakefile();
-}
-
-void wbAddGeneratedSourceFiles(pmProject* project, wxArrayString& files)
-{
-    const wbDialogModuleClientData* data = FindDialogModuleClientData(project);
-    if (!data)
-        return;
-    AddResourceImplementationFile(files, data, project->GetDataFolder(), false);
-    wxArrayString xrcFiles;
-    if (data->m_useGeneratedXrcCpp && !data->m_resourceXrcCpp.empty() &&
-        CollectXRCFiles(project, xrcFiles) && !xrcFiles.empty())
-        files.Add(GetProjectFilename(wbXRC_SOURCE_FILE, data, project->GetDataFolder(), false));
 }

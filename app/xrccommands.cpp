@@ -14,6 +14,7 @@
 #include <wx/log.h>
 
 #include "app/appmenuids.h"
+#include "app/xrcopen.h"
 #include "base/ui/messages.h"
 #include "codegen/projectfiles.h"
 #include "codegen/xrcexporter.h"
@@ -130,7 +131,7 @@ bool wbDialogModule::ImportXRCFile()
         wbXRCImporter importer(hidden.get(), ReadUseDialogUnits());
         importer.SetImageFolder(project->GetDataFolder());
         pmDocument* target = data->m_windowsFolder ? data->m_windowsFolder : project->GetRootDocument();
-        imported = importer.Import(target, path);
+        imported = wbImportXRCResources(importer, target, path);
     }
     hidden->Destroy();
     hidden.release();

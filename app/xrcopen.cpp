@@ -8,6 +8,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/dialogmodule.h"
@@ -17,6 +18,10 @@
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "model/designdata.h"
+#include "model/dialogdocument.h"
+#include "model/modelservices.h"
+#include "model/proxy.h"
+#include "widgets/multiplechoicedialog.h"
 
 namespace
 {
@@ -115,7 +120,7 @@ pmProject* wbOpenXRCAsProject(pmProjectManager* manager, const wxString& xrcPath
     wbXRCImporter importer(measure.get(), options.dialogUnits);
     importer.SetImageFolder(wxPathOnly(projectPath));
     pmDocument* target = data && data->m_windowsFolder ? data->m_windowsFolder : project->GetRootDocument();
-    const bool imported = importer.Import(target, xrcPath);
+    const bool imported = wbImportXRCResources(importer, target, xrcPath);
     if (problems)
         *problems = importer.GetProblems();
     if (!imported || (options.strict && !importer.GetProblems().empty()))
@@ -168,4 +173,39 @@ pmProject* wbOpenXRCAsProject(pmProjectManager* manager, const wxString& xrcPath
         project->SetModified(false);
     }
     return project;
+}
+
+bool wbImportXRCResources(wbXRCImporter& importer, pmDocument* targetFolder, const wxString& path)
+{
+    wxWindow* parent = wbGetModelServices().GetTopLevelFrame();
+    auto choose = [parent](const wxArrayString& names, wxArrayString& chosen) {
+        wxArrayInt selections;
+        if (!wbAskMultipleChoice(parent, _("Please select dialog resources to import."), _("XRC Import"), names,
+                                 wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL,
+                                 selections))
+            return false;
+        std::sort(selections.begin(), selections.end());
+        for (int index : selections)
+            if (index >= 0 && size_t(index) < names.size())
+                chosen.Add(names[size_t(index)]);
+        return true;
+    };
+    const bool imported = importer.Import(targetFolder, path, choose);
+    if (imported && importer.GetResourceNames().empty())
+        AskUser(_("There were no resources in this file."), _("XRC Import"), wxOK | wxICON_INFORMATION, parent);
+    // The view is the designer's: an unattended run has no main frame, and
+    // the documents are complete without it.
+    pmProjectManager* manager = pmGetProjectManager();
+    if (manager && manager->GetProjectTree())
+        for (pmDocument* document : importer.GetImportedDocuments())
+        {
+            manager->AddDocumentToTree(document, targetFolder);
+            if (manager->FindTopLevelFrame())
+            {
+                auto* design = wxDynamicCast(document, wbDialogDocument);
+                wbProxy* rootSizer = design ? design->GetRootSizer() : nullptr;
+                manager->OpenDocument(document, true, rootSizer ? rootSizer->GetDocument() : nullptr);
+            }
+        }
+    return imported;
 }

@@ -6,8 +6,10 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+class pmDocument;
 class pmProject;
 class pmProjectManager;
+class wbXRCImporter;
 
 struct wbXRCOpenOptions
 {
@@ -42,3 +44,10 @@ wxString wbNextOldCopyPath(const wxString& projectPath);
 pmProject* wbOpenXRCAsProject(pmProjectManager* manager, const wxString& xrcPath,
                               const wbXRCOpenOptions& options, wxString& error,
                               wxArrayString* problems = nullptr);
+
+// Imports the resources of the XRC file under the folder document: the user
+// chooses among them when there are two or more (an unattended run takes
+// every one), and is told when the file holds none. The new designs go into
+// the project tree, and the designer opens them. False as the importer's
+// Import answers.
+bool wbImportXRCResources(wbXRCImporter& importer, pmDocument* targetFolder, const wxString& path);

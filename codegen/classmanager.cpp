@@ -22,14 +22,11 @@ namespace
 {
 wbSourceFileAdder g_sourceFileAdder = nullptr;
 
-// The designer's data of a project, found by the design module's key when
-// the application is present, else through the element's settings.
+// The designer's data of a project, else through the element's settings.
 const wbDialogModuleClientData* DesignDataOf(pmProject* project, wbProxy* element)
 {
-    if (project)
-        if (wxClassInfo* key = wxClassInfo::FindClass(wxT("wbDialogModule")))
-            if (auto* data = wxDynamicCast(project->GetClientDataStore().GetData(key), wbDialogModuleClientData))
-                return data;
+    if (const wbDialogModuleClientData* data = wbFindProjectDesignData(project))
+        return data;
     if (element)
     {
         wbProjectDesignSettings settings;

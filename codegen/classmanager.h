@@ -46,8 +46,6 @@ public:
     pmProject* GetProject() const { return m_project; }
     const wxString& GetImplementationFile() const { return m_implementationFile; }
     const wxString& GetHeaderFile() const { return m_headerFile; }
-    const wxString& GetStoredImplementationFile() const { return m_storedImplementationFile; }
-    const wxString& GetStoredHeaderFile() const { return m_storedHeaderFile; }
 
 protected:
     int m_flags = 0;

@@ -41,7 +41,7 @@ wxString InFolder(const wxString& folder, const wxString& name)
     return folder + (folder.EndsWith(wxT("/")) ? wxT("") : wxT("/")) + name;
 }
 
-const wxString& TemplateOfKind(const wbDialogModuleClientData& data, int kind)
+const wxString& TemplateOfKind(const wbProjectGenerationSettings& data, int kind)
 {
     static const wxString none;
     switch (kind)
@@ -67,7 +67,7 @@ std::unique_ptr<wxMBConv> SourceConversion(const wxString& encoding)
 }  // namespace
 
 wxString ExpandCodeTemplate(int kind, const wxString& headerName, const wxString& sourceName,
-                            const wxString& symbolsName, const wbDialogModuleClientData* data,
+                            const wxString& symbolsName, const wbProjectGenerationSettings* data,
                             const wxString& body)
 {
     if (!data)
@@ -84,21 +84,21 @@ wxString ExpandCodeTemplate(int kind, const wxString& headerName, const wxString
     return text;
 }
 
-wxString GetProjectFilename(wbProjectFileKind kind, const wbDialogModuleClientData* data,
+wxString GetProjectFilename(wbProjectFileKind kind, const wbProjectGenerationSettings* data,
                             const wxString& projectFolder, bool absolute)
 {
     if (!data)
         return wxString();
     static const struct
     {
-        wxString wbDialogModuleClientData::*setting;
+        wxString wbProjectGenerationSettings::*setting;
         const wxChar* extension;
     } kinds[] = {
-        {&wbDialogModuleClientData::m_resourceFileHeader, wxT("h")},
-        {&wbDialogModuleClientData::m_resourceFileImplementation, wxT("cpp")},
-        {&wbDialogModuleClientData::m_resourceArchive, wxT("zip")},
-        {&wbDialogModuleClientData::m_xrcFilename, wxT("xrc")},
-        {&wbDialogModuleClientData::m_resourceXrcCpp, wxT("cpp")},
+        {&wbProjectGenerationSettings::m_resourceFileHeader, wxT("h")},
+        {&wbProjectGenerationSettings::m_resourceFileImplementation, wxT("cpp")},
+        {&wbProjectGenerationSettings::m_resourceArchive, wxT("zip")},
+        {&wbProjectGenerationSettings::m_xrcFilename, wxT("xrc")},
+        {&wbProjectGenerationSettings::m_resourceXrcCpp, wxT("cpp")},
     };
     wxString name = data->*kinds[kind].setting;
     if (name.empty())
@@ -110,7 +110,7 @@ wxString GetProjectFilename(wbProjectFileKind kind, const wbDialogModuleClientDa
     return name;
 }
 
-bool AddResourceImplementationFile(wxArrayString& files, const wbDialogModuleClientData* data,
+bool AddResourceImplementationFile(wxArrayString& files, const wbProjectGenerationSettings* data,
                                    const wxString& projectFolder, bool absolute)
 {
     const wxString full = GetProjectFilename(wbRESOURCE_IMPLEMENTATION_FILE, data, projectFolder, true);
@@ -166,12 +166,12 @@ bool wbSaveStringSymbolsFile(const wxString& path, const wxString& newHead, bool
     return SaveTextFileWithRetry(path, text, nullptr, encoding, true);
 }
 
-bool WriteStringsSymbolsFile(const wbDialogModuleClientData* data, const wxString& projectFolder)
+bool WriteStringsSymbolsFile(const wbProjectGenerationSettings* data, const wxString& projectFolder)
 {
     return wbWriteStringsSymbolsFile(data, GetProjectFilename(wbRESOURCE_HEADER_FILE, data, projectFolder, true));
 }
 
-bool wbWriteStringsSymbolsFile(const wbDialogModuleClientData* data, const wxString& header)
+bool wbWriteStringsSymbolsFile(const wbProjectGenerationSettings* data, const wxString& header)
 {
     wbGenerationState& state = wbGenerationState::Get();
     if (data)
@@ -193,7 +193,7 @@ bool wbWriteStringsSymbolsFile(const wbDialogModuleClientData* data, const wxStr
     return wbSaveStringSymbolsFile(path, head, state.m_translateStrings, data->m_sourceEncoding);
 }
 
-void LoadExternalSymbols(const wbDialogModuleClientData* data, const wxString& projectFolder)
+void LoadExternalSymbols(const wbProjectGenerationSettings* data, const wxString& projectFolder)
 {
     if (!data || data->m_externalSymbolFilenames.empty())
         return;

@@ -9,7 +9,7 @@
 
 class pmDocument;
 class pmProject;
-class wbDialogModuleClientData;
+struct wbProjectGenerationSettings;
 class wbProxy;
 
 // The project's code template of a kind (0 header comment, 1 source
@@ -17,7 +17,7 @@ class wbProxy;
 // 6 function declaration and definition comments) with its placeholders
 // filled; empty without project settings.
 wxString ExpandCodeTemplate(int kind, const wxString& headerName, const wxString& sourceName,
-                            const wxString& symbolsName, const wbDialogModuleClientData* data,
+                            const wxString& symbolsName, const wbProjectGenerationSettings* data,
                             const wxString& body);
 
 // The project-wide generated files by their settings: empty when unset;
@@ -31,10 +31,10 @@ enum wbProjectFileKind
     wbGLOBAL_XRC_FILE,               // ".xrc"
     wbXRC_SOURCE_FILE                // ".cpp"
 };
-wxString GetProjectFilename(wbProjectFileKind kind, const wbDialogModuleClientData* data,
+wxString GetProjectFilename(wbProjectFileKind kind, const wbProjectGenerationSettings* data,
                             const wxString& projectFolder, bool absolute);
 // Adds the resource class implementation (full or as stored) when it exists.
-bool AddResourceImplementationFile(wxArrayString& files, const wbDialogModuleClientData* data,
+bool AddResourceImplementationFile(wxArrayString& files, const wbProjectGenerationSettings* data,
                                    const wxString& projectFolder, bool absolute);
 
 // Writes a strings symbols file: a "#define" for each string symbol of
@@ -49,13 +49,13 @@ bool wbSaveStringSymbolsFile(const wxString& path, const wxString& newHead, bool
 // the project extracts strings; the generation options follow the
 // project's settings first. True when there was nothing to write or it was
 // written.
-bool WriteStringsSymbolsFile(const wbDialogModuleClientData* data, const wxString& projectFolder);
+bool WriteStringsSymbolsFile(const wbProjectGenerationSettings* data, const wxString& projectFolder);
 // The same beside the resource header named by its full path.
-bool wbWriteStringsSymbolsFile(const wbDialogModuleClientData* data, const wxString& resourceHeader);
+bool wbWriteStringsSymbolsFile(const wbProjectGenerationSettings* data, const wxString& resourceHeader);
 
 // Reads the "#define" lines of the project's external symbol files into the
 // global identifier table; a file that cannot be read is logged and skipped.
-void LoadExternalSymbols(const wbDialogModuleClientData* data, const wxString& projectFolder);
+void LoadExternalSymbols(const wbProjectGenerationSettings* data, const wxString& projectFolder);
 
 // The identifier names and values the project's elements use, counted
 // afresh by CollectIdentifiers (from the root document when none is given).

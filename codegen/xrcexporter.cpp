@@ -179,7 +179,7 @@ wxString TagFileContent(const wxString& file, const wbXRCSettings& settings, boo
 
 // --- settings ------------------------------------------------------------------
 
-void wbXRCSettings::Fill(const wbDialogModuleClientData& data)
+void wbXRCSettings::Fill(const wbProjectGenerationSettings& data)
 {
     m_useNameProperty = data.m_xrcUseNameProperty;
     m_generateIdTags = data.m_xrcGenerateIdTags;
@@ -1056,7 +1056,7 @@ void wbXRCExporter::WriteItemList(wbProxy* element, const wxArrayString& items, 
 
 // --- export to a file ---------------------------------------------------------------
 
-bool wbExportXRCFile(pmDocument* document, const wxString& filename, const wbDialogModuleClientData* data,
+bool wbExportXRCFile(pmDocument* document, const wxString& filename, const wbProjectGenerationSettings* data,
                      pmProject* project, bool* exportFailed)
 {
     if (exportFailed)
@@ -1067,7 +1067,7 @@ bool wbExportXRCFile(pmDocument* document, const wxString& filename, const wbDia
             *exportFailed = true;
         return false;
     }
-    const wbDialogModuleClientData defaults;
+    const wbProjectGenerationSettings defaults;
     if (!data)
         data = &defaults;
     wbXRCExporter exporter(false, data->m_archiveAllImageFiles);

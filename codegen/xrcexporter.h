@@ -22,7 +22,7 @@ class pmDocument;
 class pmProject;
 class wbProxy;
 class wbDialogDocument;
-class wbDialogModuleClientData;
+struct wbProjectGenerationSettings;
 
 // The XRC options of the project an element belongs to, with the designer
 // data's defaults when the element belongs to no project.
@@ -37,7 +37,7 @@ struct wbXRCSettings
     wxString m_resourcePrefix;
     wxString m_targetWxVersion;
 
-    void Fill(const wbDialogModuleClientData& data);
+    void Fill(const wbProjectGenerationSettings& data);
     // The settings that the element's project gives.
     static wbXRCSettings For(wbProxy* element);
 };
@@ -213,5 +213,5 @@ wxString EscapeXRCValue(const wxString& text);
 // to a file in the project's XRC encoding, asking to try again when the file
 // cannot be written. False when it was not written; exportFailed, when
 // given, tells whether the XRC could not be made (rather than saved).
-bool wbExportXRCFile(pmDocument* document, const wxString& filename, const wbDialogModuleClientData* data,
+bool wbExportXRCFile(pmDocument* document, const wxString& filename, const wbProjectGenerationSettings* data,
                      pmProject* project, bool* exportFailed = nullptr);

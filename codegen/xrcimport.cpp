@@ -1,4 +1,4 @@
-// The XRC reader: the file, the choice of resources, the top-level elements
+// The XRC reader: the file, the resources the caller chooses, the top-level elements
 // with their documents, and the readers of single values.
 #include "codegen/xrcimport.h"
 
@@ -29,14 +29,12 @@
 #include "base/ui/messages.h"
 #include "framework/document.h"
 #include "framework/project.h"
-#include "framework/projectmanager.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
 #include "model/elementregistry.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
-#include "widgets/multiplechoicedialog.h"
 
 namespace
 {
@@ -387,13 +385,14 @@ bool wbXRCImporter::ResolveObjectReferences(wxXmlNode* root, wxXmlNode* node, in
     return true;
 }
 
-bool wbXRCImporter::Import(pmDocument* targetFolder, const wxString& path)
+bool wbXRCImporter::Import(pmDocument* targetFolder, const wxString& path, const ResourceChooser& choose)
 {
     wxBusyCursor* busy = WindowSystemAvailable() ? new wxBusyCursor : nullptr;
     std::unique_ptr<wxBusyCursor> busyCursor(busy);
     m_xrcFolder = wxPathOnly(path);
     m_targetFolder = targetFolder;
     m_problems.clear();
+    m_resourceNames.clear();
     m_imported.clear();
 
     wxXmlDocument document;
@@ -461,28 +460,14 @@ bool wbXRCImporter::Import(pmDocument* targetFolder, const wxString& path)
     std::sort(names.begin(), names.end(),
               [](const wxString& a, const wxString& b) { return a.compare(b) < 0; });
 
+    m_resourceNames = names;
     wxArrayString chosen;
     if (names.empty())
-    {
-        AskUser(_("There were no resources in this file."), _("XRC Import"), wxOK | wxICON_INFORMATION,
-                wbGetModelServices().GetTopLevelFrame());
         return true;
-    }
-    if (names.size() == 1)
+    if (names.size() == 1 || !choose)
         chosen = names;
-    else
-    {
-        wxArrayInt selections;
-        if (!wbAskMultipleChoice(wbGetModelServices().GetTopLevelFrame(),
-                                 _("Please select dialog resources to import."), _("XRC Import"), names,
-                                 wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL,
-                                 selections))
-            return false;
-        std::sort(selections.begin(), selections.end());
-        for (int index : selections)
-            if (index >= 0 && size_t(index) < names.size())
-                chosen.Add(names[size_t(index)]);
-    }
+    else if (!choose(names, chosen))
+        return false;
     for (const wxString& name : chosen)
         if (!ImportResource(targetFolder, root, name))
             return false;
@@ -571,19 +556,6 @@ bool wbXRCImporter::ImportResource(pmDocument* targetFolder, wxXmlNode* root, co
     if (pmProject* project = targetFolder->GetProject())
         project->SetModified(true);
     m_imported.push_back(document);
-
-    // The view is the designer's: an unattended run has no main frame, and
-    // the document is complete without it.
-    pmProjectManager* manager = pmGetProjectManager();
-    if (manager && manager->GetProjectTree())
-    {
-        manager->AddDocumentToTree(document, targetFolder);
-        if (manager->FindTopLevelFrame())
-        {
-            wbProxy* rootSizer = document->GetRootSizer();
-            manager->OpenDocument(document, true, rootSizer ? rootSizer->GetDocument() : nullptr);
-        }
-    }
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include <wx/object.h>
 #include <wx/string.h>
 
+#include <functional>
 #include <vector>
 
 class wxWindow;
@@ -35,10 +36,20 @@ public:
     // units.
     wbXRCImporter(wxWindow* dialogUnitWindow = nullptr, bool dialogUnits = false);
 
-    // Reads the file and imports the resources the user chooses under the
-    // folder document. True also when there was nothing to import; false on
-    // a file error, a cancelled choice or a resource that failed.
-    bool Import(pmDocument* targetFolder, const wxString& path);
+    // Chooses which of the file's resources to import, given their names
+    // (sorted; asked only when there are two or more): false to import none
+    // and fail, as a cancelled choice does.
+    typedef std::function<bool(const wxArrayString& names, wxArrayString& chosen)> ResourceChooser;
+
+    // Reads the file and imports the resources chosen (all without a
+    // chooser) under the folder document, each with a document of its own;
+    // the caller shows them. True also when there was nothing to import
+    // (GetResourceNames is empty then); false on a file error, a cancelled
+    // choice or a resource that failed.
+    bool Import(pmDocument* targetFolder, const wxString& path,
+                const ResourceChooser& choose = ResourceChooser());
+    // The names of the resources the last import offered, sorted.
+    const wxArrayString& GetResourceNames() const { return m_resourceNames; }
     bool ImportResource(pmDocument* targetFolder, wxXmlNode* root, const wxString& name);
     bool CreateChildElements(wbProxy* parent, wxXmlNode* node);
     static wxXmlNode* FindResource(wxXmlNode* node, const wxString& name, const wxString& className);
@@ -159,7 +170,6 @@ public:
     void ReadToolBar(wbProxy* element, wxXmlNode* node);
     void ReadTool(wbProxy* element, wxXmlNode* node);
     void ReadStatusBar(wbProxy* element, wxXmlNode* node);
-    void ReadNothing(wbProxy*, wxXmlNode*) {}
 
 private:
     // Layout, window attributes and styles: the steps most controls share.
@@ -191,5 +201,6 @@ private:
     wxString m_fileEncoding;
     wxString m_imageFolder;
     wxArrayString m_problems;
+    wxArrayString m_resourceNames;
     std::vector<pmDocument*> m_imported;
 };

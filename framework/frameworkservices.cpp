@@ -3,16 +3,13 @@
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 
-namespace
-{
-const pmProject* ProjectOrCurrent(const pmProject* project)
+const pmProject* pmLibraryServices::ProjectOrCurrent(const pmProject* project)
 {
     if (project)
         return project;
     pmProjectManager* manager = pmGetProjectManager();
     return manager ? manager->GetCurrentProject() : nullptr;
 }
-}  // namespace
 
 wxString pmLibraryServices::GetProjectFilename(const pmProject* project) const
 {

@@ -14,4 +14,8 @@ public:
     wxString GetProjectFilename(const pmProject* project) const override;
     wxString GetProjectDataFolder(const pmProject* project) const override;
     bool ReadConfigBool(const wxString& key, bool& value) const override;
+
+protected:
+    // The project given, else the current one; null when there is none.
+    static const pmProject* ProjectOrCurrent(const pmProject* project);
 };

@@ -10,7 +10,9 @@
 #include <climits>
 
 #include "base/files/textfile.h"
+#include "base/services.h"
 
+#include "framework/project.h"
 #include "model/modelservices.h"
 #include "model/proxy.h"
 
@@ -18,7 +20,7 @@ wxIMPLEMENT_CLASS(wbDialogModuleClientData, wxObject);
 
 namespace
 {
-using Data = wbDialogModuleClientData;
+using Data = wbProjectGenerationSettings;
 
 // One value of the project file and the member that holds it; a number
 // with the range the program takes.
@@ -156,7 +158,7 @@ bool AsBool(const wxVariant& value)
 }
 }  // namespace
 
-wbDialogModuleClientData::wbDialogModuleClientData()
+wbProjectGenerationSettings::wbProjectGenerationSettings()
     : m_cppHeaderComment(DefaultHeaderComment()),
       m_cppImplementationComment(DefaultImplementationComment()),
       m_cppSymbolsFileComment(DefaultSymbolsComment()),
@@ -164,22 +166,22 @@ wbDialogModuleClientData::wbDialogModuleClientData()
 {
 }
 
-wxString wbDialogModuleClientData::DefaultHeaderComment()
+wxString wbProjectGenerationSettings::DefaultHeaderComment()
 {
     return Banner("%HEADER-FILENAME%", "");
 }
 
-wxString wbDialogModuleClientData::DefaultImplementationComment()
+wxString wbProjectGenerationSettings::DefaultImplementationComment()
 {
     return Banner("%SOURCE-FILENAME%", "");
 }
 
-wxString wbDialogModuleClientData::DefaultSymbolsComment()
+wxString wbProjectGenerationSettings::DefaultSymbolsComment()
 {
     return Banner("%SYMBOLS-FILENAME%", "Symbols file");
 }
 
-wxString wbDialogModuleClientData::DefaultImplementationPreamble()
+wxString wbProjectGenerationSettings::DefaultImplementationPreamble()
 {
     return "// For compilers that support precompilation, includes \"wx/wx.h\".\n"
            "#include \"wx/wxprec.h\"\n\n"
@@ -187,7 +189,7 @@ wxString wbDialogModuleClientData::DefaultImplementationPreamble()
            "#ifndef WX_PRECOMP\n#include \"wx/wx.h\"\n#endif\n\n";
 }
 
-void wbDialogModuleClientData::AppendValues(std::vector<wxVariant>& values) const
+void wbProjectGenerationSettings::AppendValues(std::vector<wxVariant>& values) const
 {
     for (const Field& field : Fields())
     {
@@ -200,7 +202,7 @@ void wbDialogModuleClientData::AppendValues(std::vector<wxVariant>& values) cons
     }
 }
 
-bool wbDialogModuleClientData::ReadValue(const wxVariant& value)
+bool wbProjectGenerationSettings::ReadValue(const wxVariant& value)
 {
     const wxString name = value.GetName();
     if (name == kConvertImagesToXpm)
@@ -225,6 +227,29 @@ bool wbDialogModuleClientData::ReadValue(const wxVariant& value)
         return true;
     }
     return false;
+}
+
+wbDialogModuleClientData* wbFindProjectDesignData(pmProject* project)
+{
+    if (!project)
+        return nullptr;
+    return wxDynamicCast(project->GetClientDataStore().GetData(wxCLASSINFO(wbDialogModuleClientData)),
+                         wbDialogModuleClientData);
+}
+
+void wbAttachProjectDesignData(pmProject* project, wbDialogModuleClientData* data)
+{
+    project->GetClientDataStore().SetData(wxCLASSINFO(wbDialogModuleClientData), data);
+}
+
+bool wbGetTextFileSettings(const wbProjectGenerationSettings* data, wbTextFileSettings& settings)
+{
+    if (!data)
+        return false;
+    settings.m_lineEndKind = int(data->m_textFileType);
+    settings.m_indentSize = int(data->m_indentSize);
+    settings.m_useTabs = data->m_useTabs;
+    return true;
 }
 
 void wbFillProjectDesignSettings(const wbDialogModuleClientData& data,

@@ -8,6 +8,7 @@
 
 class wxVariant;
 class pmDocument;
+class pmProject;
 class wbProxy;
 struct wbProjectDesignSettings;
 
@@ -27,10 +28,12 @@ enum
     wbIMAGE_MODE_CONVERT_TO_C_DATA = 2
 };
 
-class wbDialogModuleClientData : public wxObject
+// The project's generation settings: how its code, its XRC and the files
+// it generates as a whole (resource class, XRC file, resource archive, XRC
+// compiled into C++) are written and named, as the project file keeps them.
+struct wbProjectGenerationSettings
 {
-public:
-    wbDialogModuleClientData();
+    wbProjectGenerationSettings();
 
     // Appends one named value per setting, in the order of the project file.
     void AppendValues(std::vector<wxVariant>& values) const;
@@ -99,8 +102,14 @@ public:
     bool m_xrcUseNameProperty = false;
     bool m_alwaysGenerateXrc = true;
     bool m_useIdNameForName = false;
+};
 
-    // Not kept in the project file.
+// The designer's data of one project, which the design module gives every
+// project: its generation settings, and the folders of its tree that the
+// designer fills (not kept in the project file).
+class wbDialogModuleClientData : public wxObject, public wbProjectGenerationSettings
+{
+public:
     pmDocument* m_windowsFolder = nullptr;
     pmDocument* m_imagesFolder = nullptr;
     pmDocument* m_sourcesFolder = nullptr;
@@ -108,6 +117,17 @@ public:
 
     wxDECLARE_CLASS(wbDialogModuleClientData);
 };
+
+// The designer's data of the project, kept in the project's client data
+// under the data's own class; null without a project or data.
+wbDialogModuleClientData* wbFindProjectDesignData(pmProject* project);
+// Gives the project its designer data, which the project owns from then on.
+void wbAttachProjectDesignData(pmProject* project, wbDialogModuleClientData* data);
+
+struct wbTextFileSettings;
+// The line ends and indentation of generated files that the settings ask
+// for; false without settings.
+bool wbGetTextFileSettings(const wbProjectGenerationSettings* data, wbTextFileSettings& settings);
 
 // Copies the project's designer data into the settings the element model
 // and the code generators read.

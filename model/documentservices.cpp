@@ -4,6 +4,7 @@
 
 #include "framework/project.h"
 #include "model/dialogcommand.h"
+#include "model/designdata.h"
 #include "model/dialogdocument.h"
 #include "model/proxy.h"
 
@@ -138,4 +139,19 @@ std::vector<wbCodeChange*>* wbDocumentModelServices::GetPendingCodeChanges(pmDoc
 {
     wbDialogDocument* top = TopOf(document);
     return top ? &top->GetCodeChangeList() : nullptr;
+}
+
+bool wbDocumentModelServices::GetProjectSettings(const wbProxy* element, wbProjectDesignSettings& settings)
+{
+    pmDocument* document = element ? const_cast<wbProxy*>(element)->GetDocument() : nullptr;
+    const wbDialogModuleClientData* data = document ? wbFindProjectDesignData(document->GetProject()) : nullptr;
+    if (!data)
+        return false;
+    wbFillProjectDesignSettings(*data, settings);
+    return true;
+}
+
+bool wbDocumentLibraryServices::GetTextFileSettings(const pmProject* project, wbTextFileSettings& settings) const
+{
+    return wbGetTextFileSettings(wbFindProjectDesignData(const_cast<pmProject*>(ProjectOrCurrent(project))), settings);
 }

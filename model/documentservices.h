@@ -5,6 +5,7 @@
 // it to add the editor's and the project's answers.
 #pragma once
 
+#include "framework/frameworkservices.h"
 #include "model/modelservices.h"
 
 class wbDocumentModelServices : public wbModelServices
@@ -27,4 +28,17 @@ public:
     bool GetHandlerRecords(pmDocument* document, wxArrayString& records) override;
     void SetHandlerRecords(pmDocument* document, const wxArrayString& records) override;
     std::vector<wbCodeChange*>* GetPendingCodeChanges(pmDocument* document) override;
+    // The generation settings of the project the element's document
+    // belongs to, from the designer data the project holds.
+    bool GetProjectSettings(const wbProxy* element, wbProjectDesignSettings& settings) override;
+};
+
+// The utility library's services as the framework answers them, with the
+// line ends and indentation of the project's designer data for the text
+// files written for a project (the current one when none is given). The
+// application derives its own from this one.
+class wbDocumentLibraryServices : public pmLibraryServices
+{
+public:
+    bool GetTextFileSettings(const pmProject* project, wbTextFileSettings& settings) const override;
 };

@@ -9,7 +9,7 @@
 #include "app/configeditordata.h"
 #include "app/outputwindow.h"
 #include "app/processes.h"
-#include "app/projectgeneration.h"
+#include "codegen/projectgeneration.h"
 #include "build/configdocument.h"
 #include "dialogs/versionconflictdialog.h"
 #include "model/propertystore.h"
@@ -460,7 +460,7 @@ TEST_F(BuildDriverTest, TheResourceArchiveHoldsEachFileUnderItsOwnSafeName)
     m_data->m_useResourceArchive = true;
     m_data->m_resourceArchive = wxT("res");
     m_data->m_xrcRetainRelativePaths = false;
-    ASSERT_TRUE(BuildResourceArchive(m_project, true));
+    ASSERT_TRUE(BuildResourceArchive(m_project, m_data, true));
     const wxString archive = m_folder + wxT("/res.zip");
     EXPECT_FALSE(wxFileExists(archive + wxT(".tmp")));
     wxFFileInputStream in(archive);
@@ -479,9 +479,9 @@ TEST_F(BuildDriverTest, TheResourceArchiveHoldsEachFileUnderItsOwnSafeName)
     // Newer than everything it holds: a save leaves it, a regeneration not.
     const FileTime written = ModificationTime(archive);
     WaitPastModificationTime(archive);
-    EXPECT_TRUE(BuildResourceArchive(m_project, false));
+    EXPECT_TRUE(BuildResourceArchive(m_project, m_data, false));
     EXPECT_TRUE(ModificationTime(archive) == written);
-    EXPECT_TRUE(BuildResourceArchive(m_project, true));
+    EXPECT_TRUE(BuildResourceArchive(m_project, m_data, true));
     EXPECT_TRUE(written < ModificationTime(archive));
 }
 }  // namespace
@@ -577,8 +577,8 @@ TEST_F(BuildDriverTest, ARegenerationPacksTheWrittenXRCAndAnUnchangedSaveLeavesT
     const FileTime compiledTime = ModificationTime(compiled);
     WaitPastModificationTime(archive);
     WaitPastModificationTime(compiled);
-    EXPECT_TRUE(BuildResourceArchive(m_project, false));
-    EXPECT_TRUE(CompileXRCToSource(m_project, false));
+    EXPECT_TRUE(BuildResourceArchive(m_project, m_data, false));
+    EXPECT_TRUE(CompileXRCToSource(m_project, m_data));
     EXPECT_TRUE(ModificationTime(archive) == written);
     EXPECT_TRUE(ModificationTime(compiled) == compiledTime);
     EXPECT_FALSE(wxFileExists(compiled + wxT(".tmp")));

@@ -38,6 +38,30 @@ private:
     wxString m_path;
 };
 
+// Answers the file dialog as XRCFileChooser does, and ticks the given
+// entries of a multiple choice, remembering what was offered.
+class XRCResourceChooser : public XRCFileChooser
+{
+public:
+    XRCResourceChooser(const wxString& path, std::vector<int> ticked) : XRCFileChooser(path), m_ticked(ticked) {}
+    bool ChooseItems(const wxString& message, const wxString& caption, const wxArrayString& choices,
+                     wxArrayInt& selections) override
+    {
+        offered = choices;
+        choiceMessage = message;
+        choiceCaption = caption;
+        for (int index : m_ticked)
+            selections.push_back(index);
+        return true;
+    }
+    wxArrayString offered;
+    wxString choiceMessage;
+    wxString choiceCaption;
+
+private:
+    std::vector<int> m_ticked;
+};
+
 class XRCCommands : public fwtest::DesignModuleTest
 {
 protected:
@@ -196,5 +220,45 @@ TEST_F(XRCCommands, ImportOfAMissingFileSaysSoAndAddsNothing)
     EXPECT_EQ("Could not open " + m_dir.File("gone.xrc"), chooser.Asked()[0].message);
     EXPECT_EQ("XRC Import", chooser.Asked()[0].caption);
     EXPECT_EQ(before, m_windows->GetChildren().size());
+}
+// The import command asks which resources of the file to import (offered
+// in character order) and adds the ticked ones to the Windows folder; a
+// file with none says so and adds nothing.
+TEST_F(XRCCommands, ImportOffersTheResourcesAndAddsTheTickedOnes)
+{
+    const struct
+    {
+        const char* file;
+        const char* offered;     // the choice offered, "" when none
+        std::vector<const char*> added;
+        const char* told;        // the message shown, "" when none
+    } rows[] = {
+        {"order.xrc", "A,a,b", {"Upper", "Bee"}, ""},
+        {"toolbaronly.xrc", "", {}, "There were no resources in this file."},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.file);
+        const size_t before = m_windows->GetChildren().size();
+        XRCResourceChooser chooser(fwtest::SourceDir() + wxT("/tests/codegen/fixtures/xrcimport/") + row.file, {0, 2});
+        Run(wbID_IMPORT_XRC);
+        EXPECT_EQ(wxJoin(chooser.offered, ','), wxString(row.offered));
+        if (*row.offered)
+        {
+            EXPECT_EQ(chooser.choiceMessage, wxString("Please select dialog resources to import."));
+            EXPECT_EQ(chooser.choiceCaption, wxString("XRC Import"));
+        }
+        ASSERT_EQ(before + row.added.size(), m_windows->GetChildren().size());
+        for (size_t i = 0; i < row.added.size(); ++i)
+            EXPECT_EQ(m_windows->GetChildren()[before + i]->GetTitle(), wxString(row.added[i]));
+        if (*row.told)
+        {
+            ASSERT_EQ(1u, chooser.Asked().size());
+            EXPECT_EQ(chooser.Asked()[0].message, wxString(row.told));
+            EXPECT_EQ(chooser.Asked()[0].caption, wxString("XRC Import"));
+        }
+        else
+            EXPECT_TRUE(chooser.Asked().empty());
+    }
 }
 }  // namespace

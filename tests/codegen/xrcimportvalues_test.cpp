@@ -192,7 +192,8 @@ TEST(XRCImportValues, FilesWithoutResourcesAreRefusedOrLeftAlone)
         {wxT("resources.xrc"), false, wxT("Invalid XRC resource '%s': doesn't have root node 'resource'."), nullptr},
         {wxT("notxml.xrc"), false, wxT("Cannot load resources from file '%s'."), nullptr},
         {wxT("missing.xrc"), false, wxT("Cannot load resources from file '%s'."), nullptr},
-        {wxT("toolbaronly.xrc"), true, nullptr, wxT("There were no resources in this file.")},
+        // The caller tells the user that there was nothing to import.
+        {wxT("toolbaronly.xrc"), true, nullptr, nullptr},
     };
     for (const auto& c : cases)
     {
@@ -201,6 +202,7 @@ TEST(XRCImportValues, FilesWithoutResourcesAreRefusedOrLeftAlone)
         LogCapture log;
         wbXRCImporter importer(nullptr, false);
         EXPECT_EQ(importer.Import(nullptr, path), c.result) << c.file;
+        EXPECT_TRUE(importer.GetResourceNames().empty()) << c.file;
         if (c.logged)
         {
             EXPECT_TRUE(log.Contains(wxString::Format(c.logged, path))) << c.file << "\n" << log.Dump();

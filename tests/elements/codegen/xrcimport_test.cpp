@@ -24,37 +24,17 @@ wxString Fixture(const wxString& name)
     return SourceDir() + wxT("/tests/codegen/fixtures/xrcimport/") + name;
 }
 
-// Ticks the given entries of a multiple choice and remembers what was
-// offered.
-class ChoosingAnswerer : public ScriptedAnswerer
-{
-public:
-    explicit ChoosingAnswerer(std::vector<int> choose) : m_choose(std::move(choose)) {}
-    bool ChooseItems(const wxString& message, const wxString& caption, const wxArrayString& choices,
-                     wxArrayInt& selections) override
-    {
-        m_offered = choices;
-        m_message = message;
-        for (int index : m_choose)
-            selections.push_back(index);
-        return true;
-    }
-
-    std::vector<int> m_choose;
-    wxArrayString m_offered;
-    wxString m_message;
-};
-
 class XRCImportTest : public DesignProjectTest
 {
 protected:
     // Imports the file into a new project; the importer's result.
-    bool Import(const wxString& path, pmProject*& project, wbXRCImporter* importer = nullptr)
+    bool Import(const wxString& path, pmProject*& project, wbXRCImporter* importer = nullptr,
+                const wbXRCImporter::ResourceChooser& choose = wbXRCImporter::ResourceChooser())
     {
         project = MakeProject(wxString::Format(wxT("import%d.fwp"), ++m_projects));
         wbXRCImporter own(nullptr, false);
         wbXRCImporter& used = importer ? *importer : own;
-        return used.Import(project->GetRootDocument(), path);
+        return used.Import(project->GetRootDocument(), path, choose);
     }
     static wbDialogDocument* Document(pmProject* project, size_t index)
     {
@@ -83,14 +63,19 @@ protected:
 };
 }  // namespace
 
-TEST_F(XRCImportTest, ResourcesAreOfferedInCharacterOrderAndTheTickedOnesImported)
+TEST_F(XRCImportTest, ResourcesAreOfferedInCharacterOrderAndTheChosenOnesImported)
 {
-    ChoosingAnswerer answers({0, 2});
+    wxArrayString offered;
+    auto chooseFirstAndLast = [&offered](const wxArrayString& names, wxArrayString& chosen) {
+        offered = names;
+        chosen.Add(names[0]);
+        chosen.Add(names[2]);
+        return true;
+    };
     LogCapture log;
     pmProject* project = nullptr;
-    ASSERT_TRUE(Import(Fixture(wxT("order.xrc")), project));
-    EXPECT_EQ(answers.m_offered, wxArrayString(wxSplit(wxT("A,a,b"), ',')));
-    EXPECT_EQ(answers.m_message, wxString(wxT("Please select dialog resources to import.")));
+    ASSERT_TRUE(Import(Fixture(wxT("order.xrc")), project, nullptr, chooseFirstAndLast));
+    EXPECT_EQ(offered, wxArrayString(wxSplit(wxT("A,a,b"), ',')));
     ASSERT_NE(Document(project, 1), nullptr);
     EXPECT_EQ(Document(project, 0)->GetTitle(), wxString(wxT("Upper")));
     EXPECT_EQ(Document(project, 1)->GetTitle(), wxString(wxT("Bee")));
