@@ -10,11 +10,14 @@
 
 void wbRegisterBookElements()
 {
-    wbRegisterElementClass<wbNotebookProxy>();
-    wbRegisterElementClass<wbListbookProxy>();
-    wbRegisterElementClass<wbChoicebookProxy>();
-    wbRegisterElementClass<wbTreebookProxy>();
+    wbRegisterElementKind<wbNotebookProxy>();
+    wbRegisterElementKind<wbListbookProxy>();
+    wbRegisterElementKind<wbChoicebookProxy>();
+    wbRegisterElementKind<wbTreebookProxy>();
     wbRegisterElementClass<wbToolbookProxy>();
-    wbRegisterElementClass<wbAuiNotebookProxy>();
+    wbRegisterElementKinds(wxT("wbToolbookProxy"),
+                           {wbElementKind(1705, "Books", 50, "wxToolbook")
+                                .Description(wxTRANSLATE("A book containing pages accessed by clicking on a wxToolBar. Usually you will add wxPanels for pages, and each wxPanel should have a top-level sizer."))});
+    wbRegisterElementKind<wbAuiNotebookProxy>();
     wbRegisterElementClass<wbCustomBookProxy>();
 }

@@ -17,6 +17,11 @@ public:
     wxString GetWxClassName() override { return wxT("wxToolbook"); }
     wxString GetDefaultEventMacro() override { return wxT("EVT_TOOLBOOK_PAGE_CHANGED"); }
     void GetHeaderIncludes(wxArrayString& includes) override;
+    wxString GetXRCPageClassName(bool& depth) override
+    {
+        depth = false;
+        return wxT("toolbookpage");
+    }
     void GetImplementationIncludes(wxArrayString& includes) override;
     // The tools take their pictures as they are added: the image list is
     // complete, one picture per page, before the first page goes in.

@@ -6,6 +6,7 @@
 #include "codegen/elementcode.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/propertynames.h"
 
@@ -101,4 +102,12 @@ wxString wbSashWindowProxy::GetXRCClassName(const wbXRCSettings&, bool, bool& pl
 {
     placeholder = true;
     return GetXRCPlaceholderClassName(this);
+}
+
+std::vector<wbElementKind> wbSashWindowProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1341, "Containers", 40, "wxSashWindow")
+            .Description(wxTRANSLATE("Allows any of the window's edges to have a sash that can be dragged to resize the window.")),
+    };
 }

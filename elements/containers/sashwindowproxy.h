@@ -4,9 +4,15 @@
 
 #include "elements/containers/panelfamily.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbSashWindowProxy : public wbPanelProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbSashWindowProxy();
     wbSashWindowProxy(const wbSashWindowProxy& other) : wbPanelProxy(other) {}
 
