@@ -14,10 +14,7 @@ void wbRegisterBookElements()
     wbRegisterElementKind<wbListbookProxy>();
     wbRegisterElementKind<wbChoicebookProxy>();
     wbRegisterElementKind<wbTreebookProxy>();
-    wbRegisterElementClass<wbToolbookProxy>();
-    wbRegisterElementKinds(wxT("wbToolbookProxy"),
-                           {wbElementKind(1705, "Books", 50, "wxToolbook")
-                                .Description(wxTRANSLATE("A book containing pages accessed by clicking on a wxToolBar. Usually you will add wxPanels for pages, and each wxPanel should have a top-level sizer."))});
+    wbRegisterElementKind<wbToolbookProxy>();
     wbRegisterElementKind<wbAuiNotebookProxy>();
     wbRegisterElementClass<wbCustomBookProxy>();
 }

@@ -3,9 +3,15 @@
 
 #include "elements/books/bookctrlproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbToolbookProxy : public wbBookCtrlProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbToolbookProxy();
     wbToolbookProxy(const wbToolbookProxy& other) : wbBookCtrlProxy(other) {}
 

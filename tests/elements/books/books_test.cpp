@@ -338,6 +338,7 @@ TEST_F(BookDesignTest, EachBookWritesItsPageObjectsAndTheResourceLoadsThePages)
         {"wbListbookProxy", "listbookpage"},
         {"wbChoicebookProxy", "choicebookpage"},
         {"wbTreebookProxy", "treebookpage"},
+        {"wbToolbookProxy", "toolbookpage"},
         {"wbAuiNotebookProxy", "notebookpage"},
     };
     long id = 10700;
