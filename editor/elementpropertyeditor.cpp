@@ -24,6 +24,8 @@
 #include "editor/editorservices.h"
 #include "editor/propertyeditorctrl.h"
 #include "editor/valuedialogs.h"
+#include "elements/menus/standalonemenubarproxy.h"
+#include "elements/menus/standalonemenuproxy.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "model/dialogcommand.h"
@@ -810,7 +812,7 @@ void wbPropertyEditor::OnUpdateInsertSizer(wxUpdateUIEvent& event)
     pmProjectManager* manager = pmGetProjectManager();
     auto* document = manager ? wxDynamicCast(manager->GetSelectedObject(2), wbDialogDocument) : nullptr;
     wbProxy* element = document ? document->GetElement() : nullptr;
-    event.Enable(element && !element->IsKindOfClass(wxT("wbStandaloneMenuBarProxy")) &&
-                 !element->IsKindOfClass(wxT("wbStandaloneMenuProxy")) &&
+    event.Enable(element && !wxDynamicCast(element, wbStandaloneMenuBarProxy) &&
+                 !wxDynamicCast(element, wbStandaloneMenuProxy) &&
                  (element->IsContainer() || (element->GetParent() && element->GetParent()->IsContainer())));
 }

@@ -1,5 +1,6 @@
 #include "model/elementregistry.h"
 
+#include <algorithm>
 #include <map>
 
 #include "model/proxy.h"
@@ -11,7 +12,40 @@ std::map<wxString, wbElementFactory>& Factories()
     static std::map<wxString, wbElementFactory> factories;
     return factories;
 }
+wbElementKindList& Kinds()
+{
+    static wbElementKindList kinds;
+    return kinds;
+}
 }  // namespace
+
+void wbRegisterElementKinds(const wxString& className, const wbElementKindList& kinds)
+{
+    wbElementKindList& registered = Kinds();
+    for (wbElementKind kind : kinds)
+    {
+        kind.SetClassName(className);
+        auto at = std::lower_bound(registered.begin(), registered.end(), kind.GetId(),
+                                   [](const wbElementKind& k, int id) { return k.GetId() < id; });
+        if (at != registered.end() && at->GetId() == kind.GetId())
+            *at = kind;
+        else
+            registered.insert(at, kind);
+    }
+}
+
+const wbElementKindList& wbGetElementKinds()
+{
+    return Kinds();
+}
+
+const wbElementKind* wbFindElementKind(int id)
+{
+    const wbElementKindList& registered = Kinds();
+    auto at = std::lower_bound(registered.begin(), registered.end(), id,
+                               [](const wbElementKind& k, int id) { return k.GetId() < id; });
+    return at != registered.end() && at->GetId() == id ? &*at : nullptr;
+}
 
 void wbRegisterElementClass(const wxString& className, wbElementFactory factory)
 {

@@ -9,6 +9,8 @@
 #include <wx/object.h>
 #include <wx/string.h>
 
+#include <vector>
+
 class wbProxy;
 
 typedef wbProxy* (*wbElementFactory)();
@@ -24,6 +26,127 @@ void wbRegisterElementClass()
 {
     wbRegisterElementClass(wxCLASSINFO(T)->GetClassName(), []() -> wbProxy* { return new T; });
 }
+
+// What sets kinds of one element class apart right after creation.
+enum wbKindPreset
+{
+    wbPRESET_NONE,
+    wbPRESET_HORIZONTAL,         // sizer orientation
+    wbPRESET_VERTICAL,
+    wbPRESET_SINGLE_LINE,        // text control
+    wbPRESET_MULTILINE,
+    wbPRESET_HORIZONTAL_LINE,    // static line, aligned by its parent
+    wbPRESET_VERTICAL_LINE
+};
+
+// Where a kind may be made, and which class it takes inside an AUI toolbar
+// or a menu.
+enum wbKindParentRule
+{
+    wbPARENT_ANY,
+    wbPARENT_TOOLBAR,            // fails outside a toolbar
+    wbPARENT_TOOLBAR_DOCUMENT,   // the same, and needs the application's target document
+    wbPARENT_AUI_ALTERNATIVE,    // the alternative class inside an AUI toolbar
+    wbPARENT_MENU_ALTERNATIVE,   // the alternative class under a menu or item
+    wbPARENT_NEW_DOCUMENT        // a top-level element, made with a document of its own
+};
+
+// One kind of element the designer offers, as its class declares it: the
+// identifier that stands for it in commands and files, its place and texts
+// in the catalogue and how a new element of the kind is made. A class may
+// declare several kinds (a horizontal and a vertical box sizer); a kind
+// without a category is made by its identifier but not offered on the
+// palette. Texts are plain UTF-8; the description is marked for
+// translation and translated when the catalogue shows it.
+class wbElementKind
+{
+public:
+    wbElementKind(int id, const char* category, int paletteRank, const char* name)
+        : m_id(id), m_category(category), m_paletteRank(paletteRank), m_name(name)
+    {
+    }
+    // A kind made by its identifier only.
+    explicit wbElementKind(int id) : wbElementKind(id, "", 0, "") {}
+
+    // Chaining setters for what a kind may add.
+    wbElementKind& Accelerator(const char* accelerator) { m_accelerator = accelerator; return *this; }
+    // The argument list of the generated constructor call.
+    wbElementKind& Template(const char* constructorTemplate) { m_constructorTemplate = constructorTemplate; return *this; }
+    wbElementKind& Description(const char* description) { m_description = description; return *this; }
+    wbElementKind& Parent(wbKindParentRule rule, const char* alternativeClass = "")
+    {
+        m_rule = rule;
+        m_alternativeClass = alternativeClass;
+        return *this;
+    }
+    wbElementKind& Preset(wbKindPreset preset) { m_preset = preset; return *this; }
+    // Shows the picture of the kind with this name.
+    wbElementKind& Image(const char* imageKey) { m_imageKey = imageKey; return *this; }
+    wbElementKind& HelpTopic(const char* topic) { m_helpTopic = topic; return *this; }
+    wbElementKind& HowToTopic(const char* topic) { m_howToTopic = topic; return *this; }
+    // Another name the catalogue finds the kind by.
+    wbElementKind& AlternativeName(const char* name) { m_alternativeName = name; return *this; }
+    // Offered whatever the project's app kind.
+    wbElementKind& EveryAppKind() { m_everyAppKind = true; return *this; }
+
+    int GetId() const { return m_id; }
+    const char* GetCategory() const { return m_category; }
+    int GetPaletteRank() const { return m_paletteRank; }
+    const char* GetName() const { return m_name; }
+    const char* GetAccelerator() const { return m_accelerator; }
+    const char* GetConstructorTemplate() const { return m_constructorTemplate; }
+    const char* GetDescription() const { return m_description; }
+    wbKindParentRule GetParentRule() const { return m_rule; }
+    const char* GetAlternativeClass() const { return m_alternativeClass; }
+    wbKindPreset GetPreset() const { return m_preset; }
+    // The picture's key: the kind's own name unless it shows another's.
+    const char* GetImageKey() const { return *m_imageKey ? m_imageKey : m_name; }
+    const char* GetHelpTopic() const { return m_helpTopic; }
+    const char* GetHowToTopic() const { return m_howToTopic; }
+    const char* GetAlternativeName() const { return m_alternativeName; }
+    bool IsForEveryAppKind() const { return m_everyAppKind; }
+    // The class that declared the kind, set when it is registered.
+    const wxString& GetClassName() const { return m_className; }
+    void SetClassName(const wxString& className) { m_className = className; }
+
+private:
+    int m_id;
+    const char* m_category;
+    int m_paletteRank;
+    const char* m_name;
+    const char* m_accelerator = "";
+    const char* m_constructorTemplate = "";
+    const char* m_description = "";
+    wbKindParentRule m_rule = wbPARENT_ANY;
+    const char* m_alternativeClass = "";
+    wbKindPreset m_preset = wbPRESET_NONE;
+    const char* m_imageKey = "";
+    const char* m_helpTopic = "";
+    const char* m_howToTopic = "";
+    const char* m_alternativeName = "";
+    bool m_everyAppKind = false;
+    wxString m_className;
+};
+
+typedef std::vector<wbElementKind> wbElementKindList;
+
+// Registers the kinds a class declares under its class name; a kind whose
+// identifier is registered already replaces the earlier one.
+void wbRegisterElementKinds(const wxString& className, const wbElementKindList& kinds);
+
+// Registers an element class together with the catalogue kinds it declares
+// in its static GetCatalogueKinds().
+template <class T>
+void wbRegisterElementKind()
+{
+    wbRegisterElementClass<T>();
+    wbRegisterElementKinds(wxCLASSINFO(T)->GetClassName(), T::GetCatalogueKinds());
+}
+
+// The registered kinds in identifier order.
+const wbElementKindList& wbGetElementKinds();
+// The registered kind with the identifier, or null.
+const wbElementKind* wbFindElementKind(int id);
 
 // A new element of the registered class, or null for a name that is not
 // registered. The caller owns the element.

@@ -41,12 +41,6 @@ const wxBitmap& wbElementDescriptions::GetDefaultBitmap() const
     return m_defaultBitmap;
 }
 
-void wbElementDescriptions::SetDefaultBitmap(const wxBitmap& bitmap)
-{
-    m_defaultBitmap = bitmap;
-    m_genericDefault = false;
-}
-
 void wbElementDescriptions::GiveDefaultBitmap(wbElementDescription* description) const
 {
     if (description->HasBitmap())

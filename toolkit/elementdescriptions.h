@@ -87,7 +87,6 @@ public:
     // The picture of kinds added after the standard ones; the generic
     // picture, drawn when first asked for, once the standard kinds are in.
     const wxBitmap& GetDefaultBitmap() const;
-    void SetDefaultBitmap(const wxBitmap& bitmap);
 
 private:
     void GiveDefaultBitmap(wbElementDescription* description) const;

@@ -49,17 +49,6 @@ private:
     wxString m_description;
 };
 
-// A kind of the standard set and the element classes it makes: its own,
-// and the one it makes instead inside an AUI toolbar or a menu (or none).
-struct wbKindClassNames
-{
-    int id;
-    wxString className;
-    wxString alternativeClass;
-    // Made only inside a toolbar.
-    bool needsToolbar;
-};
-
 class wbStandardToolkit : public wbToolkit
 {
 public:
@@ -86,7 +75,4 @@ public:
     // Registered by the application; without it there is none.
     typedef std::function<pmDocument*()> TargetDocumentFinder;
     static void SetTargetDocumentFinder(const TargetDocumentFinder& finder);
-
-    // The kinds that make an element of a named class, in identifier order.
-    static std::vector<wbKindClassNames> GetKindClasses();
 };

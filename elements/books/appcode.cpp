@@ -18,6 +18,7 @@
 #include "codegen/imagecode.h"
 #include "codegen/treecollectors.h"
 #include "elements/menus/frameproxy.h"
+#include "elements/wizards/wizardproxy.h"
 #include "framework/document.h"
 #include "framework/project.h"
 #include "model/designdata.h"
@@ -314,7 +315,7 @@ wxString wbAppProxy::GenerateOnInitBody()
         return code;
     const wxString w = window->GetPropertyString(wbPROP_CLASS);
     const wxString creation = wxT("\t") + w + wxT("* mainWindow = new ") + w + wxT("(NULL);\n");
-    if (window->IsKindOfClass(wxT("wbWizardProxy")))
+    if (wxDynamicCast(window, wbWizardProxy))
         return code + creation + wxT("\tmainWindow->Run();\n\tmainWindow->Destroy();\n");
     if (auto* frame = dynamic_cast<wbFrameProxy*>(window))
         code += frame->GenerateMainWindowCreation(wxT("mainWindow"), wxT("NULL"));

@@ -5,5 +5,5 @@
 
 void wbRegisterApplicationElements()
 {
-    wbRegisterElementClass<wbAppProxy>();
+    wbRegisterElementKind<wbAppProxy>();
 }

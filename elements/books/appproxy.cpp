@@ -2,6 +2,7 @@
 // "Application", test-running the main window) and what its class needs
 // included. The code it writes is in appcode.cpp.
 #include "elements/books/appproxy.h"
+#include "model/elementregistry.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -296,4 +297,11 @@ wxString wbAppProxy::GenerateHelpControllerDeletion()
 wxString wbAppProxy::GenerateHelpControllerCreation()
 {
     return HasHelpController() ? wxString(wxT("\tm_helpController = CreateHelpController();\n")) : wxString();
+}
+
+std::vector<wbElementKind> wbAppProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1340),
+    };
 }

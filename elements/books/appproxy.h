@@ -9,6 +9,10 @@
 
 #include "model/proxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class pmDocument;
 class pmProject;
 class wbSourceFile;
@@ -16,6 +20,8 @@ class wbSourceFile;
 class wbAppProxy : public wbProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbAppProxy();
     wbAppProxy(const wbAppProxy& other) : wbProxy(other) {}
 

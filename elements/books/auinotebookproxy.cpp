@@ -8,6 +8,7 @@
 #include "codegen/stylecorrection.h"
 #include "elements/controls/itemviewcontrols.h"
 #include "framework/document.h"
+#include "model/elementregistry.h"
 #include "model/modelservices.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -312,4 +313,12 @@ void wbAuiNotebookProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
           wxT("EVT_AUINOTEBOOK_BG_DCLICK( %ID%, %FUNCTION% )"), wxT("On%IDNAME%BgDClick"),
           wxTRANSLATE("This handler is called when a mouse button is double-clicked over the background of the "
                       "notebook control.")}});
+}
+
+std::vector<wbElementKind> wbAuiNotebookProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1351, "Books", 60, "wxAuiNotebook")
+            .Description(wxTRANSLATE("A tabbed book whose pages can be reordered within the control, dragged to different areas on the book control, or even dragged to other wxAuiNotebooks. Usually you will add wxPanels for pages, and each wxPanel should have a top-level sizer.")),
+    };
 }

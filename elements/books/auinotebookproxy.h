@@ -7,9 +7,15 @@
 
 #include "elements/books/notebookproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbAuiNotebookProxy : public wbNotebookProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbAuiNotebookProxy();
     wbAuiNotebookProxy(const wbAuiNotebookProxy& other) : wbNotebookProxy(other) {}
 
@@ -26,6 +32,8 @@ public:
     wxString GetDefaultEventMacro() override { return wxT("EVT_AUINOTEBOOK_PAGE_CHANGED"); }
     void GetImagePropertyNames(wxArrayString& values, int flags) override;
     void GetHeaderIncludes(wxArrayString& includes) override;
+    // No notebook sizer: an AUI notebook writes no tags of its own.
+    int WriteXRCTags(wbXRCExporter&, int&) override { return 0; }
     wxArrayString GetCustomConstructorTemplate() override;
     bool ApplyPagePropertyChange(wbWindowProxy* page, wbProperty* property) override;
     wxString GenerateAddPageCode(const wxString& book, int flags) override;

@@ -43,6 +43,14 @@ public:
     bool ApplyPagePropertyChange(wbWindowProxy* page, wbProperty* property) override;
     void PlaceLiveWindow() override { AddToLiveParent(); }
     void ApplyNewLiveWindowProperties(bool designHandlers) override;
+    // A book writes no tags beyond the window's; its pages are wrapped in
+    // page objects.
+    int WriteXRCTags(wbXRCExporter&, int&) override { return 0; }
+    wxString GetXRCPageClassName(bool& depth) override
+    {
+        depth = false;
+        return wxT("notebookpage");
+    }
 
     // --- what the book kinds may do differently ---
     // The pages' creation code and the statements that add them to `book`.

@@ -10,11 +10,11 @@
 
 void wbRegisterBookElements()
 {
-    wbRegisterElementClass<wbNotebookProxy>();
-    wbRegisterElementClass<wbListbookProxy>();
-    wbRegisterElementClass<wbChoicebookProxy>();
-    wbRegisterElementClass<wbTreebookProxy>();
-    wbRegisterElementClass<wbToolbookProxy>();
-    wbRegisterElementClass<wbAuiNotebookProxy>();
+    wbRegisterElementKind<wbNotebookProxy>();
+    wbRegisterElementKind<wbListbookProxy>();
+    wbRegisterElementKind<wbChoicebookProxy>();
+    wbRegisterElementKind<wbTreebookProxy>();
+    wbRegisterElementKind<wbToolbookProxy>();
+    wbRegisterElementKind<wbAuiNotebookProxy>();
     wbRegisterElementClass<wbCustomBookProxy>();
 }

@@ -3,6 +3,7 @@
 #include <wx/choicebk.h>
 
 #include "base/text/markup.h"
+#include "model/elementregistry.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -44,4 +45,12 @@ void wbChoicebookProxy::GetHeaderIncludes(wxArrayString& includes)
 {
     wbBookCtrlProxy::GetHeaderIncludes(includes);
     AddUniqueString(includes, wxT("wx/choicebk.h"));
+}
+
+std::vector<wbElementKind> wbChoicebookProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1348, "Books", 30, "wxChoicebook")
+            .Description(wxTRANSLATE("A book containing pages accessed by clicking on a wxChoice control. Usually you will add wxPanels for pages, and each wxPanel should have a top-level sizer.")),
+    };
 }

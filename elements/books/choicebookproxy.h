@@ -3,9 +3,15 @@
 
 #include "elements/books/bookctrlproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbChoicebookProxy : public wbBookCtrlProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbChoicebookProxy();
     wbChoicebookProxy(const wbChoicebookProxy& other) : wbBookCtrlProxy(other) {}
 
@@ -17,6 +23,11 @@ public:
     wxString GetWxClassName() override { return wxT("wxChoicebook"); }
     wxString GetDefaultEventMacro() override { return wxT("EVT_CHOICEBOOK_PAGE_CHANGED"); }
     void GetHeaderIncludes(wxArrayString& includes) override;
+    wxString GetXRCPageClassName(bool& depth) override
+    {
+        depth = false;
+        return wxT("choicebookpage");
+    }
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbChoicebookProxy);

@@ -8,7 +8,9 @@
 
 #include "base/text/markup.h"
 #include "codegen/stylecorrection.h"
+#include "codegen/xrcexporter.h"
 #include "custom/customcontrols.h"
+#include "elements/window/xrctagwriter.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -114,6 +116,23 @@ wxString wbCustomBookProxy::GetWxClassName()
     if (HasProperty(wbPROP_BASE_CLASS))
         return GetPropertyString(wbPROP_BASE_CLASS);
     return GetPropertyString(wbPROP_CLASS);
+}
+
+int wbCustomBookProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    WriteXRCCustomDefinitionTags(wbXRCTagWriter(exporter, this, level));
+    return 0;
+}
+
+wxString wbCustomBookProxy::GetXRCPageClassName(bool& depth)
+{
+    wbXRCCustomControlInfo info;
+    if (wbXRCExporter::FindCustomControlInfo(this, info) && !info.m_bookPageClassName.empty())
+    {
+        depth = false;
+        return info.m_bookPageClassName;
+    }
+    return wbNotebookProxy::GetXRCPageClassName(depth);
 }
 
 void wbCustomBookProxy::GetHeaderIncludes(wxArrayString& includes)

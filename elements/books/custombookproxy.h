@@ -36,6 +36,9 @@ public:
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     wxString GetWxClassName() override;
     void GetHeaderIncludes(wxArrayString& includes) override;
+    // The definition's tags, and its page class when it names one.
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    wxString GetXRCPageClassName(bool& depth) override;
 
 private:
     std::unique_ptr<wbCustomControlDefinition> m_definition;

@@ -3,6 +3,7 @@
 #include <wx/listbook.h>
 
 #include "base/text/markup.h"
+#include "model/elementregistry.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -43,4 +44,12 @@ void wbListbookProxy::GetHeaderIncludes(wxArrayString& includes)
 {
     wbBookCtrlProxy::GetHeaderIncludes(includes);
     AddUniqueString(includes, wxT("wx/listbook.h"));
+}
+
+std::vector<wbElementKind> wbListbookProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1343, "Books", 20, "wxListbook")
+            .Description(wxTRANSLATE("A book containing pages accessed by clicking on items in a wxListCtrl. Usually you will add wxPanels for pages, and each wxPanel should have a top-level sizer.")),
+    };
 }

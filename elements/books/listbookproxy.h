@@ -3,9 +3,15 @@
 
 #include "elements/books/bookctrlproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbListbookProxy : public wbBookCtrlProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbListbookProxy();
     wbListbookProxy(const wbListbookProxy& other) : wbBookCtrlProxy(other) {}
 
@@ -17,6 +23,11 @@ public:
     wxString GetWxClassName() override { return wxT("wxListbook"); }
     wxString GetDefaultEventMacro() override { return wxT("EVT_LISTBOOK_PAGE_CHANGED"); }
     void GetHeaderIncludes(wxArrayString& includes) override;
+    wxString GetXRCPageClassName(bool& depth) override
+    {
+        depth = false;
+        return wxT("listbookpage");
+    }
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbListbookProxy);

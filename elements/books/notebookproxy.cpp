@@ -5,7 +5,10 @@
 
 #include "base/text/markup.h"
 #include "codegen/stylecorrection.h"
+#include "codegen/xrcexporter.h"
 #include "elements/controls/controlhelpers.h"
+#include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/genflags.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -107,4 +110,23 @@ void wbNotebookProxy::GetHeaderIncludes(wxArrayString& includes)
 {
     wbBookCtrlProxy::GetHeaderIncludes(includes);
     AddUniqueString(includes, wxT("wx/notebook.h"));
+}
+
+int wbNotebookProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    // Old loaders fit a page into the notebook through a notebook sizer.
+    const wxString& target = wbXRCSettings::For(this).m_targetWxVersion;
+    if (!IsAnyVersion(target) && !IsVersionGreater(target, wxT("2.5.1")))
+        wbXRCTagWriter(exporter, this, level).Flag(wxT("usenotebooksizer"), wxT("Notebook sizer"));
+    return 0;
+}
+
+std::vector<wbElementKind> wbNotebookProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1309, "Books", 10, "wxNotebook")
+            .Description(wxTRANSLATE("A book containing pages accessed by clicking on tabs. Usually you will add wxPanels for pages, and each wxPanel should have a top-level sizer."))
+            .HowToTopic("How to work with wxNotebook controls"),
+        wbElementKind(1365),
+    };
 }

@@ -4,9 +4,15 @@
 
 #include "elements/books/bookctrlproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbNotebookProxy : public wbBookCtrlProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbNotebookProxy();
     wbNotebookProxy(const wbNotebookProxy& other) : wbBookCtrlProxy(other) {}
 
@@ -21,6 +27,7 @@ public:
     wxString GetWxClassName() override { return wxT("wxNotebook"); }
     wxString GetDefaultEventMacro() override { return wxT("EVT_NOTEBOOK_PAGE_CHANGED"); }
     void GetHeaderIncludes(wxArrayString& includes) override;
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbNotebookProxy);

@@ -4,6 +4,7 @@
 #include <wx/imaglist.h>
 
 #include "base/text/markup.h"
+#include "model/elementregistry.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -69,4 +70,12 @@ void wbToolbookProxy::RebuildLivePages(bool designHandlers, bool createMissing)
             book->AddPage(child->GetLiveWindow(), LivePageLabel(child), false, position);
         ++position;
     }
+}
+
+std::vector<wbElementKind> wbToolbookProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1705, "Books", 50, "wxToolbook")
+            .Description(wxTRANSLATE("A book containing pages accessed by clicking on a wxToolBar. Usually you will add wxPanels for pages, and each wxPanel should have a top-level sizer.")),
+    };
 }

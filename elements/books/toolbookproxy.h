@@ -3,9 +3,15 @@
 
 #include "elements/books/bookctrlproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbToolbookProxy : public wbBookCtrlProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbToolbookProxy();
     wbToolbookProxy(const wbToolbookProxy& other) : wbBookCtrlProxy(other) {}
 
@@ -17,6 +23,11 @@ public:
     wxString GetWxClassName() override { return wxT("wxToolbook"); }
     wxString GetDefaultEventMacro() override { return wxT("EVT_TOOLBOOK_PAGE_CHANGED"); }
     void GetHeaderIncludes(wxArrayString& includes) override;
+    wxString GetXRCPageClassName(bool& depth) override
+    {
+        depth = false;
+        return wxT("toolbookpage");
+    }
     void GetImplementationIncludes(wxArrayString& includes) override;
     // The tools take their pictures as they are added: the image list is
     // complete, one picture per page, before the first page goes in.

@@ -5,6 +5,7 @@
 
 #include "base/text/markup.h"
 #include "codegen/pagelevels.h"
+#include "model/elementregistry.h"
 #include "model/modelservices.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -134,4 +135,12 @@ wxString wbTreebookProxy::GenerateAddPageCode(const wxString& book, int flags)
             line += wxString::Format(wxT(", false, %d"), image++);
         return line + wxT(");\n");
     });
+}
+
+std::vector<wbElementKind> wbTreebookProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1349, "Books", 40, "wxTreebook")
+            .Description(wxTRANSLATE("A book containing pages accessed by clicking on a wxTreeCtrl. Usually you will add wxPanels for pages, and each wxPanel should have a top-level sizer.")),
+    };
 }

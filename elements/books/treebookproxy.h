@@ -4,9 +4,15 @@
 
 #include "elements/books/bookctrlproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbTreebookProxy : public wbBookCtrlProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbTreebookProxy();
     wbTreebookProxy(const wbTreebookProxy& other) : wbBookCtrlProxy(other) {}
 
@@ -18,6 +24,12 @@ public:
     wxString GetWxClassName() override { return wxT("wxTreebook"); }
     wxString GetDefaultEventMacro() override { return wxT("EVT_TREEBOOK_PAGE_CHANGED"); }
     void GetHeaderIncludes(wxArrayString& includes) override;
+    wxString GetXRCPageClassName(bool& depth) override
+    {
+        // Pages nest: each page object says how deep it lies.
+        depth = true;
+        return wxT("treebookpage");
+    }
     bool ApplyPagePropertyChange(wbWindowProxy* page, wbProperty* property) override;
 
     wxString GenerateAddPageCode(const wxString& book, int flags) override;

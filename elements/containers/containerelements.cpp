@@ -14,14 +14,14 @@
 
 void wbRegisterContainerElements()
 {
-    wbRegisterElementClass<wbDialogProxy>();
+    wbRegisterElementKind<wbDialogProxy>();
     wbRegisterElementClass<wbStandaloneDialogProxy>();
-    wbRegisterElementClass<wbPanelProxy>();
-    wbRegisterElementClass<wbScrolledWindowProxy>();
-    wbRegisterElementClass<wbSplitterWindowProxy>();
-    wbRegisterElementClass<wbSashWindowProxy>();
-    wbRegisterElementClass<wbSashLayoutWindowProxy>();
-    wbRegisterElementClass<wbGridProxy>();
-    wbRegisterElementClass<wbHtmlWindowProxy>();
-    wbRegisterElementClass<wbGLCanvasProxy>();
+    wbRegisterElementKind<wbPanelProxy>();
+    wbRegisterElementKind<wbScrolledWindowProxy>();
+    wbRegisterElementKind<wbSplitterWindowProxy>();
+    wbRegisterElementKind<wbSashWindowProxy>();
+    wbRegisterElementKind<wbSashLayoutWindowProxy>();
+    wbRegisterElementKind<wbGridProxy>();
+    wbRegisterElementKind<wbHtmlWindowProxy>();
+    wbRegisterElementKind<wbGLCanvasProxy>();
 }

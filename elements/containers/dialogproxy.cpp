@@ -27,6 +27,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "elements/window/testruncopy.h"
 #include "model/dialogdocument.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
@@ -712,4 +713,14 @@ wxArrayString wbDialogProxy::GetCustomConstructorTemplate()
 void wbDialogProxy::WriteXRCTitleTags(wbXRCExporter& exporter, int level)
 {
     WriteXRCPlaceAndTitle(exporter, this, level, true);
+}
+
+std::vector<wbElementKind> wbDialogProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1387, "Managed Windows", 10, "wxDialog")
+            .Template("%PARENT%, %IDENTIFIER%, %Title%, %POSITION%, %SIZE%, %STYLE%")
+            .Description(wxTRANSLATE("A dialog is a top-level window with a title and optional system menu. Use it to get or display information. Most dialogs are modal, which means they block program execution until they are dismissed. Check the wxDIALOG_MODAL property to tell Formwrighter that the dialog is modal."))
+            .Parent(wbPARENT_NEW_DOCUMENT),
+    };
 }

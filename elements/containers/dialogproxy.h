@@ -7,12 +7,18 @@
 
 #include "elements/window/windowproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wxIcon;
 class wxSizer;
 
 class wbDialogProxy : public wbWindowProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbDialogProxy();
     wbDialogProxy(const wbDialogProxy& other) : wbWindowProxy(other) {}
 

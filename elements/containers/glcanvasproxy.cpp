@@ -11,6 +11,7 @@
 #include "codegen/xrcexporter.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/designpanels.h"
+#include "model/elementregistry.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
 #include "model/property.h"
@@ -165,4 +166,12 @@ void wbGLCanvasProxy::GetHeaderIncludes(wxArrayString& includes)
 wxString wbGLCanvasProxy::GetDescription()
 {
     return wbWindowProxy::GetDescription();
+}
+
+std::vector<wbElementKind> wbGLCanvasProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1350, "Advanced", 50, "wxGLCanvas")
+            .Description(wxTRANSLATE("A control for displaying OpenGL graphics.")),
+    };
 }

@@ -5,9 +5,15 @@
 
 #include "elements/containers/panelproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbGLCanvasProxy : public wbPanelProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbGLCanvasProxy();
     wbGLCanvasProxy(const wbGLCanvasProxy& other) : wbPanelProxy(other) {}
 

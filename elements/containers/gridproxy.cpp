@@ -8,6 +8,7 @@
 #include "codegen/xrcexporter.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
@@ -287,4 +288,12 @@ wxString wbGridProxy::GetXRCClassName(const wbXRCSettings& settings, bool previe
         return wbPanelProxy::GetXRCClassName(settings, preview, placeholder);
     placeholder = true;
     return GetXRCPlaceholderClassName(this);
+}
+
+std::vector<wbElementKind> wbGridProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1323, "Advanced", 40, "wxGrid")
+            .Description(wxTRANSLATE("A control for displaying and editing tabular data.")),
+    };
 }

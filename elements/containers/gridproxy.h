@@ -5,9 +5,15 @@
 
 #include "elements/containers/panelfamily.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbGridProxy : public wbPanelProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbGridProxy();
     wbGridProxy(const wbGridProxy& other) : wbPanelProxy(other) {}
 

@@ -10,6 +10,7 @@
 #include "codegen/xrcexporter.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/propertynames.h"
 
@@ -198,4 +199,12 @@ int wbHtmlWindowProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     tags.StringWhenSet(wxT("url"), tags.String(wxT("URL")));
     tags.TextWhenSet(wxT("htmlcode"), tags.String(wxT("HTML code")));
     return 0;
+}
+
+std::vector<wbElementKind> wbHtmlWindowProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1330, "Advanced", 60, "wxHtmlWindow")
+            .Description(wxTRANSLATE("Displays simple HTML.")),
+    };
 }

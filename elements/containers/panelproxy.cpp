@@ -8,6 +8,7 @@
 #include "codegen/imagecode.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/designpanels.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/propertynames.h"
 
@@ -215,4 +216,13 @@ wxArrayString wbPanelProxy::GetCustomConstructorTemplate()
 int wbPanelProxy::WriteXRCTags(wbXRCExporter&, int&)
 {
     return 0;
+}
+
+std::vector<wbElementKind> wbPanelProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1322, "Containers", 10, "wxPanel")
+            .Accelerator("Ctrl+Alt+Z")
+            .Description(wxTRANSLATE("A window suitable for adding further controls. Normally you will have one top-level sizer, and add controls below that.")),
+    };
 }

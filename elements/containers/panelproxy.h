@@ -5,9 +5,15 @@
 
 #include "elements/window/windowproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbPanelProxy : public wbWindowProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbPanelProxy();
     wbPanelProxy(const wbPanelProxy& other) : wbWindowProxy(other) {}
 

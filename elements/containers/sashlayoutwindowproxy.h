@@ -6,9 +6,15 @@
 
 #include "elements/containers/sashbaseproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbSashLayoutWindowProxy : public wbSashBaseProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbSashLayoutWindowProxy();
     wbSashLayoutWindowProxy(const wbSashLayoutWindowProxy& other) : wbSashBaseProxy(other) {}
 

@@ -1,7 +1,9 @@
 #include "elements/containers/sashwindowproxy.h"
 
+#include <wx/intl.h>
 #include <wx/sashwin.h>
 
+#include "model/elementregistry.h"
 #include "model/propertynames.h"
 
 // Registered under the panel, as the sash layout window is: a kind test for
@@ -22,4 +24,12 @@ wxWindow* wbSashWindowProxy::MakeLiveWindow(wxWindow* parent, bool)
 {
     const long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
     return new wxSashWindow(parent, wxID_ANY, GetPositionValue(true), GetSizeValue(true), style, wxT("sashWindow"));
+}
+
+std::vector<wbElementKind> wbSashWindowProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1341, "Containers", 40, "wxSashWindow")
+            .Description(wxTRANSLATE("Allows any of the window's edges to have a sash that can be dragged to resize the window.")),
+    };
 }

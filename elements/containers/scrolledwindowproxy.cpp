@@ -11,6 +11,7 @@
 #include "codegen/elementcode.h"
 #include "codegen/xrcexporter.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbScrolledWindowProxy, wbPanelProxy);
@@ -233,4 +234,12 @@ int wbScrolledWindowProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     tags.Int(wxT("unitsx"), wxT("Units X"));
     tags.Int(wxT("unitsy"), wxT("Units Y"));
     return 0;
+}
+
+std::vector<wbElementKind> wbScrolledWindowProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1324, "Containers", 20, "wxScrolledWindow")
+            .Description(wxTRANSLATE("A window that implements scrolling behaviour.")),
+    };
 }

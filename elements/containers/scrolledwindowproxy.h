@@ -6,9 +6,15 @@
 
 #include "elements/containers/panelproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbScrolledWindowProxy : public wbPanelProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbScrolledWindowProxy();
     wbScrolledWindowProxy(const wbScrolledWindowProxy& other) : wbPanelProxy(other) {}
 

@@ -10,6 +10,7 @@
 #include "codegen/xrcexporter.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
@@ -372,4 +373,12 @@ int wbSplitterWindowProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     if (gravity != 0.0)
         exporter.WriteStringTag(wxT("gravity"), FormatXRCNumber(gravity, 2), level);
     return 0;
+}
+
+std::vector<wbElementKind> wbSplitterWindowProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1325, "Containers", 30, "wxSplitterWindow")
+            .Description(wxTRANSLATE("A window that can contain one or two windows, with a sash for resizing the windows.")),
+    };
 }

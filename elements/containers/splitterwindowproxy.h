@@ -5,9 +5,15 @@
 
 #include "elements/containers/panelfamily.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbSplitterWindowProxy : public wbPanelProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbSplitterWindowProxy();
     wbSplitterWindowProxy(const wbSplitterWindowProxy& other) : wbPanelProxy(other) {}
 

@@ -10,6 +10,7 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/pickerctrlproxy.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -140,4 +141,13 @@ wxArrayString wbAnimationCtrlProxy::GetCustomConstructorTemplate()
         wxT("%CLASS%(wxWindow* parent, wxWindowID id, const wxAnimation& animation, const wxPoint& pos = "
             "wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = wxAC_DEFAULT_STYLE):%BASECLASS%("
             "parent, id, animation, pos, size, style)"));
+}
+
+std::vector<wbElementKind> wbAnimationCtrlProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1708, "Static", 70, "wxAnimationCtrl")
+            .Template("%PARENT%, %IDENTIFIER%, wxAnimation(), %POSITION%, %SIZE%, %STYLE%")
+            .Description(wxTRANSLATE("Displays simple animations, in particular animated GIFs.")),
+    };
 }

@@ -5,9 +5,15 @@
 
 #include "elements/window/controlproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbAnimationCtrlProxy : public wbControlProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbAnimationCtrlProxy();
     wbAnimationCtrlProxy(const wbAnimationCtrlProxy& other) : wbControlProxy(other) {}
 

@@ -11,6 +11,7 @@
 #include "codegen/xrcexporter.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbBitmapButtonProxy, wbControlProxy);
@@ -264,4 +265,14 @@ int wbBitmapButtonProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     tags.Image(wxT("disabled"), wxT("Bitmap (disabled)"));
     tags.Image(wxT("hover"), wxT("Bitmap (hover)"));
     return 0;
+}
+
+std::vector<wbElementKind> wbBitmapButtonProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1301, "Buttons", 20, "wxBitmapButton")
+            .Accelerator("Ctrl+Alt+P")
+            .Template("%PARENT%, %IDENTIFIER%, %Bitmap%, %POSITION%, %SIZE%, %STYLE%")
+            .Description(wxTRANSLATE("Displays a bitmap, and can be pushed.")),
+    };
 }

@@ -7,12 +7,16 @@
 #include "elements/controls/buttonproxy.h"
 #include "model/propertynames.h"
 
+class wbElementKind;
+
 class wxBitmap;
 struct wbStyleFlag;
 
 class wbBitmapButtonProxy : public wbButtonProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbBitmapButtonProxy();
     wbBitmapButtonProxy(const wbBitmapButtonProxy& other) : wbButtonProxy(other) {}
 

@@ -3,6 +3,7 @@
 #include <wx/bmpcbox.h>
 
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbBitmapComboBoxProxy, wbOwnerDrawnComboBoxProxy);
@@ -37,4 +38,13 @@ int wbBitmapComboBoxProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 void wbBitmapComboBoxProxy::GetHeaderIncludes(wxArrayString& includes)
 {
     AddKindHeader(includes, wxT("wx/bmpcbox.h"));
+}
+
+std::vector<wbElementKind> wbBitmapComboBoxProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1712, "Lists", 80, "wxBitmapComboBox")
+            .Template("%PARENT%, %IDENTIFIER%, %Initial value%, %POSITION%, %SIZE%, %Strings%, %STYLE%")
+            .Description(wxTRANSLATE("A combobox that displays a bitmap in front of each list item.")),
+    };
 }

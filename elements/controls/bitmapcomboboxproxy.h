@@ -4,9 +4,15 @@
 
 #include "elements/controls/ownerdrawncomboboxproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbBitmapComboBoxProxy : public wbOwnerDrawnComboBoxProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbBitmapComboBoxProxy();
     wbBitmapComboBoxProxy(const wbBitmapComboBoxProxy& other) : wbOwnerDrawnComboBoxProxy(other) {}
 

@@ -10,6 +10,7 @@
 #include "codegen/xrcexporter.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/propertynames.h"
 
@@ -155,4 +156,14 @@ int wbButtonProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     if (GetPropertyBool(wbPROP_DEFAULT))
         exporter.WriteIntTag(wxT("default"), 1, level);
     return 0;
+}
+
+std::vector<wbElementKind> wbButtonProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1300, "Buttons", 10, "wxButton")
+            .Accelerator("Ctrl+Alt+B")
+            .Template("%PARENT%, %IDENTIFIER%, %Label%, %POSITION%, %SIZE%, %STYLE%")
+            .Description(wxTRANSLATE("Displays a text string, and can be pushed.")),
+    };
 }

@@ -4,9 +4,15 @@
 #include "elements/window/controlproxy.h"
 #include "model/propertynames.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbButtonProxy : public wbControlProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbButtonProxy();
     wbButtonProxy(const wbButtonProxy& other) : wbControlProxy(other) {}
 

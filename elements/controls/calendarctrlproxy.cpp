@@ -7,6 +7,7 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/itemviewcontrols.h"
 #include "elements/controls/pickerctrlproxy.h"
+#include "model/elementregistry.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -131,4 +132,13 @@ void wbCalendarCtrlProxy::PopDesignHandler()
 {
     PopChildDesignHandlers();
     wbControlProxy::PopDesignHandler();
+}
+
+std::vector<wbElementKind> wbCalendarCtrlProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1333, "Advanced", 30, "wxCalendarCtrl")
+            .Template("%PARENT%, %IDENTIFIER%, wxDateTime(%Default date%), %POSITION%, %SIZE%, %STYLE%")
+            .Description(wxTRANSLATE("A control for displaying a calendar, allowing date selection.")),
+    };
 }

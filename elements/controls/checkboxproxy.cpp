@@ -9,6 +9,7 @@
 #include "codegen/xrcexporter.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/propertynames.h"
 
@@ -126,4 +127,14 @@ wbStyleRules wbCheckBoxProxy::GetStyleRules() const
     // is one.
     return {wbStyleRule::FlagExcludes(wxT("wxCHK_3STATE"), {wxT("wxCHK_2STATE")}),
             wbStyleRule::FlagRequires(wxT("wxCHK_ALLOW_3RD_STATE_FOR_USER"), {wxT("wxCHK_3STATE")})};
+}
+
+std::vector<wbElementKind> wbCheckBoxProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1319, "Buttons", 40, "wxCheckBox")
+            .Accelerator("Ctrl+Alt+C")
+            .Template("%PARENT%, %IDENTIFIER%, %Label%, %POSITION%, %SIZE%, %STYLE%")
+            .Description(wxTRANSLATE("Toggles between either two or three states, depending on how it is created.")),
+    };
 }

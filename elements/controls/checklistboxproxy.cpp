@@ -8,6 +8,7 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/stringlistcontrols.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/propertynames.h"
 
@@ -92,4 +93,13 @@ int wbCheckListBoxProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
     wbXRCTagWriter(exporter, this, level).ContentAndSelection(false);
     return 0;
+}
+
+std::vector<wbElementKind> wbCheckListBoxProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1328, "Lists", 30, "wxCheckListBox")
+            .Template("%PARENT%, %IDENTIFIER%, %POSITION%, %SIZE%, %Strings%, %STYLE%")
+            .Description(wxTRANSLATE("Displays a list of strings, either single or multiple selectable, and also displays a checkbox by each item.")),
+    };
 }

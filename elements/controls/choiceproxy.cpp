@@ -8,6 +8,7 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/stringlistcontrols.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/propertynames.h"
 
@@ -94,4 +95,18 @@ int wbChoiceProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
     wbXRCTagWriter(exporter, this, level).ContentAndSelection(true);
     return 0;
+}
+
+std::vector<wbElementKind> wbChoiceProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1303, "Lists", 40, "wxChoice")
+            .Accelerator("Ctrl+Alt+U")
+            .Template("%PARENT%, %IDENTIFIER%, %POSITION%, %SIZE%, %Strings%, %STYLE%")
+            .Description(wxTRANSLATE("Lets the user choose from a drop-down list of strings. Essentially it is a read-only combobox, but may be implemented differently from a combobox on some platforms.")),
+        wbElementKind(1613, "Toolbar", 50, "wxChoice tool")
+            .Description(wxTRANSLATE("A wxChoice tool."))
+            .Parent(wbPARENT_TOOLBAR)
+            .Image("wxChoice"),
+    };
 }

@@ -4,9 +4,15 @@
 #include "elements/window/controlproxy.h"
 #include "model/propertynames.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbChoiceProxy : public wbControlProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbChoiceProxy();
     wbChoiceProxy(const wbChoiceProxy& other) : wbControlProxy(other) {}
 

@@ -12,6 +12,7 @@
 #include "elements/controls/itemviewcontrols.h"
 #include "elements/controls/pickerctrlproxy.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -131,4 +132,12 @@ wxWindow* wbCollapsiblePaneProxy::GetLiveClientWindow() const
 {
     auto* pane = wxDynamicCast(m_liveWindow, wxCollapsiblePaneBase);
     return pane ? pane->GetPane() : nullptr;
+}
+
+std::vector<wbElementKind> wbCollapsiblePaneProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1709, "Containers", 60, "wxCollapsiblePane")
+            .Description(wxTRANSLATE("A button controlling the visibility of an associated panel. The control creates and manages its own wxPanel, so you don't have to do this explicitly.")),
+    };
 }

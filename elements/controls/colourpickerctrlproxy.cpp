@@ -6,6 +6,7 @@
 #include "base/text/colourtext.h"
 #include "base/text/markup.h"
 #include "codegen/xrcexporter.h"
+#include "model/elementregistry.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -102,4 +103,13 @@ wxArrayString wbColourPickerCtrlProxy::GetCustomConstructorTemplate()
             "wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = wxCLRP_DEFAULT_STYLE, const "
             "wxValidator& validator = wxDefaultValidator):%BASECLASS%(parent, id, colour, pos, size, style, "
             "validator)"));
+}
+
+std::vector<wbElementKind> wbColourPickerCtrlProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1700, "Pickers", 20, "wxColourPickerCtrl")
+            .Template("%PARENT%, %IDENTIFIER%, wxColour(%Default colour%), %POSITION%, %SIZE%, %STYLE%")
+            .Description(wxTRANSLATE("A button showing the selected colour.")),
+    };
 }

@@ -3,9 +3,15 @@
 
 #include "elements/controls/pickerctrlproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbColourPickerCtrlProxy : public wbPickerCtrlProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbColourPickerCtrlProxy();
     wbColourPickerCtrlProxy(const wbColourPickerCtrlProxy& other) : wbPickerCtrlProxy(other) {}
 

@@ -9,6 +9,7 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/stringlistcontrols.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/propertynames.h"
 
@@ -127,4 +128,18 @@ int wbComboBoxProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     tags.ContentAndSelection(true);
     tags.TextWhenSet(wxT("value"), tags.Display(wbPROP_INITIAL_VALUE));
     return 0;
+}
+
+std::vector<wbElementKind> wbComboBoxProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1302, "Lists", 50, "wxComboBox")
+            .Accelerator("Ctrl+Alt+Y")
+            .Template("%PARENT%, %IDENTIFIER%, %Initial value%, %POSITION%, %SIZE%, %Strings%, %STYLE%")
+            .Description(wxTRANSLATE("Lets the user choose from a drop-down list of strings, but also has a text field for typing a value not in the list (except in read-only mode).")),
+        wbElementKind(1614, "Toolbar", 60, "wxComboBox tool")
+            .Description(wxTRANSLATE("A wxComboBox tool."))
+            .Parent(wbPARENT_TOOLBAR)
+            .Image("wxComboBox"),
+    };
 }

@@ -4,9 +4,15 @@
 #include "elements/controls/choiceproxy.h"
 #include "model/propertynames.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbComboBoxProxy : public wbChoiceProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbComboBoxProxy();
     wbComboBoxProxy(const wbComboBoxProxy& other) : wbChoiceProxy(other) {}
 

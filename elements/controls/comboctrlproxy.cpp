@@ -7,6 +7,7 @@
 #include "codegen/elementcode.h"
 #include "elements/controls/pickerctrlproxy.h"
 #include "elements/controls/stringlistcontrols.h"
+#include "model/elementregistry.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbComboCtrlProxy, wbComboBoxProxy);
@@ -143,4 +144,13 @@ void wbComboCtrlProxy::PopDesignHandler()
 {
     PopChildDesignHandlers();
     wbComboBoxProxy::PopDesignHandler();
+}
+
+std::vector<wbElementKind> wbComboCtrlProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1710, "Lists", 60, "wxComboCtrl")
+            .Template("%PARENT%, %IDENTIFIER%, %Initial value%, %POSITION%, %SIZE%, %STYLE%")
+            .Description(wxTRANSLATE("A generic combobox allowing custom popups. You should use this with a class derived from wxComboPopup.")),
+    };
 }

@@ -7,9 +7,13 @@
 #include "elements/controls/comboboxproxy.h"
 #include "elements/controls/controlhelpers.h"
 
+class wbElementKind;
+
 class wbComboCtrlProxy : public wbComboBoxProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbComboCtrlProxy();
     wbComboCtrlProxy(const wbComboCtrlProxy& other) : wbComboBoxProxy(other) {}
 

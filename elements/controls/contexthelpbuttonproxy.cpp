@@ -9,6 +9,7 @@
 #include "codegen/proxycodesupport.h"
 #include "codegen/xrcexporter.h"
 #include "elements/controls/controlhelpers.h"
+#include "model/elementregistry.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbContextHelpButtonProxy, wbBitmapButtonProxy);
@@ -103,4 +104,12 @@ int wbContextHelpButtonProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
     exporter.WriteSuppliedImageTagOf(this, wxT("csquery.xpm"), wbContextHelpPictureText(), wxT("bitmap"), level);
     return 0;
+}
+
+std::vector<wbElementKind> wbContextHelpButtonProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1329, "Buttons", 60, "wxContextHelpButton")
+            .Description(wxTRANSLATE("When clicked, puts the application into a context help mode showing help for window the user subsequently clicks on.")),
+    };
 }

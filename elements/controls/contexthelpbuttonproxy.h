@@ -5,9 +5,15 @@
 #include "elements/controls/bitmapbuttonproxy.h"
 #include "model/propertynames.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbContextHelpButtonProxy : public wbBitmapButtonProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbContextHelpButtonProxy();
     wbContextHelpButtonProxy(const wbContextHelpButtonProxy& other) : wbBitmapButtonProxy(other) {}
 

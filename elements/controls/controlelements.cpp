@@ -49,36 +49,36 @@
 
 void wbRegisterControlElements()
 {
-    wbRegisterElementClass<wbButtonProxy>();
-    wbRegisterElementClass<wbBitmapButtonProxy>();
-    wbRegisterElementClass<wbContextHelpButtonProxy>();
-    wbRegisterElementClass<wbCheckBoxProxy>();
-    wbRegisterElementClass<wbToggleButtonProxy>();
-    wbRegisterElementClass<wbStaticTextProxy>();
-    wbRegisterElementClass<wbStaticBoxProxy>();
-    wbRegisterElementClass<wbStaticLineProxy>();
-    wbRegisterElementClass<wbStaticBitmapProxy>();
-    wbRegisterElementClass<wbChoiceProxy>();
-    wbRegisterElementClass<wbComboBoxProxy>();
-    wbRegisterElementClass<wbListBoxProxy>();
-    wbRegisterElementClass<wbCheckListBoxProxy>();
-    wbRegisterElementClass<wbRadioButtonProxy>();
-    wbRegisterElementClass<wbRadioBoxProxy>();
-    wbRegisterElementClass<wbSpinCtrlProxy>();
-    wbRegisterElementClass<wbSpinButtonProxy>();
-    wbRegisterElementClass<wbSliderProxy>();
-    wbRegisterElementClass<wbGaugeProxy>();
-    wbRegisterElementClass<wbScrollBarProxy>();
+    wbRegisterElementKind<wbButtonProxy>();
+    wbRegisterElementKind<wbBitmapButtonProxy>();
+    wbRegisterElementKind<wbContextHelpButtonProxy>();
+    wbRegisterElementKind<wbCheckBoxProxy>();
+    wbRegisterElementKind<wbToggleButtonProxy>();
+    wbRegisterElementKind<wbStaticTextProxy>();
+    wbRegisterElementKind<wbStaticBoxProxy>();
+    wbRegisterElementKind<wbStaticLineProxy>();
+    wbRegisterElementKind<wbStaticBitmapProxy>();
+    wbRegisterElementKind<wbChoiceProxy>();
+    wbRegisterElementKind<wbComboBoxProxy>();
+    wbRegisterElementKind<wbListBoxProxy>();
+    wbRegisterElementKind<wbCheckListBoxProxy>();
+    wbRegisterElementKind<wbRadioButtonProxy>();
+    wbRegisterElementKind<wbRadioBoxProxy>();
+    wbRegisterElementKind<wbSpinCtrlProxy>();
+    wbRegisterElementKind<wbSpinButtonProxy>();
+    wbRegisterElementKind<wbSliderProxy>();
+    wbRegisterElementKind<wbGaugeProxy>();
+    wbRegisterElementKind<wbScrollBarProxy>();
     // The item views.
-    wbRegisterElementClass<wbTreeCtrlProxy>();
-    wbRegisterElementClass<wbListCtrlProxy>();
+    wbRegisterElementKind<wbTreeCtrlProxy>();
+    wbRegisterElementKind<wbListCtrlProxy>();
 
     // Text and folder entry.
-    wbRegisterElementClass<wbTextCtrlProxy>();
-    wbRegisterElementClass<wbDirCtrlProxy>();
+    wbRegisterElementKind<wbTextCtrlProxy>();
+    wbRegisterElementKind<wbDirCtrlProxy>();
 
     // Windows of the user's own classes.
-    wbRegisterElementClass<wbForeignCtrlProxy>();
+    wbRegisterElementKind<wbForeignCtrlProxy>();
     wbRegisterElementClass<wbCustomCtrlProxy>();
     wbRegisterCustomControlSeams();
 
@@ -91,26 +91,26 @@ void wbRegisterControlElements()
         });
 
     // The calendar and the pickers.
-    wbRegisterElementClass<wbCalendarCtrlProxy>();
-    wbRegisterElementClass<wbDatePickerCtrlProxy>();
-    wbRegisterElementClass<wbFontPickerCtrlProxy>();
-    wbRegisterElementClass<wbColourPickerCtrlProxy>();
-    wbRegisterElementClass<wbFilePickerCtrlProxy>();
-    wbRegisterElementClass<wbDirPickerCtrlProxy>();
+    wbRegisterElementKind<wbCalendarCtrlProxy>();
+    wbRegisterElementKind<wbDatePickerCtrlProxy>();
+    wbRegisterElementKind<wbFontPickerCtrlProxy>();
+    wbRegisterElementKind<wbColourPickerCtrlProxy>();
+    wbRegisterElementKind<wbFilePickerCtrlProxy>();
+    wbRegisterElementKind<wbDirPickerCtrlProxy>();
 
     // The text elements' rich and search forms.
-    wbRegisterElementClass<wbRichTextCtrlProxy>();
-    wbRegisterElementClass<wbSearchCtrlProxy>();
+    wbRegisterElementKind<wbRichTextCtrlProxy>();
+    wbRegisterElementKind<wbSearchCtrlProxy>();
 
-    wbRegisterElementClass<wbHyperlinkCtrlProxy>();
-    wbRegisterElementClass<wbCollapsiblePaneProxy>();
-    wbRegisterElementClass<wbAnimationCtrlProxy>();
-    wbRegisterElementClass<wbMediaCtrlProxy>();
+    wbRegisterElementKind<wbHyperlinkCtrlProxy>();
+    wbRegisterElementKind<wbCollapsiblePaneProxy>();
+    wbRegisterElementKind<wbAnimationCtrlProxy>();
+    wbRegisterElementKind<wbMediaCtrlProxy>();
 
     // The HTML lists and the generic combo controls.
-    wbRegisterElementClass<wbHtmlListBoxProxy>();
-    wbRegisterElementClass<wbSimpleHtmlListBoxProxy>();
-    wbRegisterElementClass<wbComboCtrlProxy>();
-    wbRegisterElementClass<wbOwnerDrawnComboBoxProxy>();
-    wbRegisterElementClass<wbBitmapComboBoxProxy>();
+    wbRegisterElementKind<wbHtmlListBoxProxy>();
+    wbRegisterElementKind<wbSimpleHtmlListBoxProxy>();
+    wbRegisterElementKind<wbComboCtrlProxy>();
+    wbRegisterElementKind<wbOwnerDrawnComboBoxProxy>();
+    wbRegisterElementKind<wbBitmapComboBoxProxy>();
 }

@@ -7,6 +7,7 @@
 #include "elements/books/custombookproxy.h"
 #include "custom/customcontrols.h"
 #include "elements/controls/customctrl.h"
+#include "elements/window/xrctagwriter.h"
 #include "framework/variantarray.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
@@ -308,6 +309,27 @@ wxString wbCustomCtrlProxy::GetWxClassName()
 wxString wbCustomCtrlProxy::GetWindowKind()
 {
     return HasProperty(wbPROP_WINDOW_KIND) ? GetPropertyString(wbPROP_WINDOW_KIND) : GetWxClassName();
+}
+
+wxString wbCustomCtrlProxy::GetXRCClassName(const wbXRCSettings&, bool, bool& placeholder)
+{
+    placeholder = false;
+    wbXRCCustomControlInfo info;
+    const bool defined = wbXRCExporter::FindCustomControlInfo(this, info);
+    const wxString customClass = GetPropertyString(wbPROP_CLASS);
+    if (!defined || info.m_useBaseClassInXRC || customClass.empty())
+        return GetBaseClassName();
+    return customClass;
+}
+
+int wbCustomCtrlProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    int open = 0;
+    wbProxy* inner = GetTargetProxy();
+    if (inner && inner != this)
+        open = exporter.WriteClassTagsOf(inner, level);
+    WriteXRCCustomDefinitionTags(wbXRCTagWriter(exporter, this, level));
+    return open;
 }
 
 void wbCustomCtrlProxy::GetHeaderIncludes(wxArrayString& includes)

@@ -55,6 +55,13 @@ public:
     wxString GetWxClassName() override;
     wxString GetWindowKind() override;
     void GetHeaderIncludes(wxArrayString& includes) override;
+    // With "Generate class from base class" the object is of the existing
+    // base class with the user's class as its subclass, so that the stock
+    // handlers load it; otherwise it is of the user's class, which needs a
+    // handler of its own. Without a definition the stock form is safest.
+    wxString GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder) override;
+    // The wrapped element's tags, then the definition's.
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
     void GetTranslatablePropertyNames(wxArrayString& names) override;
     wxString GetDescription() override;
     bool IsContainer() override;

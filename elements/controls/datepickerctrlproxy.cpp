@@ -5,6 +5,7 @@
 #include <wx/intl.h>
 
 #include "base/text/markup.h"
+#include "model/elementregistry.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -148,4 +149,13 @@ wbStyleRules wbDatePickerCtrlProxy::GetStyleRules() const
 {
     // GTK's date picker is the generic one, which has no spin form.
     return {wbStyleRule::FlagUnsupported(wxT("wxDP_SPIN"))};
+}
+
+std::vector<wbElementKind> wbDatePickerCtrlProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1342, "Pickers", 10, "wxDatePickerCtrl")
+            .Template("%PARENT%, %IDENTIFIER%, %Default date%, %POSITION%, %SIZE%, %STYLE%")
+            .Description(wxTRANSLATE("A small clickable window displaying the selected date.")),
+    };
 }

@@ -12,6 +12,7 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/rangecontrols.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -186,4 +187,13 @@ int wbDirCtrlProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     tags.StringWhenSet(wxT("filter"), tags.Display(kFilter));
     tags.Int(wxT("defaultfilter"), kDefaultFilter);
     return 0;
+}
+
+std::vector<wbElementKind> wbDirCtrlProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1332, "Advanced", 20, "wxGenericDirCtrl")
+            .Template("%PARENT%, %IDENTIFIER%, %Default folder%, %POSITION%, %SIZE%, %STYLE%, %Filter%, %Default filter%")
+            .Description(wxTRANSLATE("A control for displaying directories and files.")),
+    };
 }

@@ -7,6 +7,7 @@
 #include "codegen/elementcode.h"
 #include "codegen/xrcexporter.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -102,4 +103,13 @@ wxArrayString wbDirPickerCtrlProxy::GetCustomConstructorTemplate()
             "= _(\"Select a folder\"), const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, "
             "long style = wxDIRP_DEFAULT_STYLE, const wxValidator& validator = wxDefaultValidator):%BASECLASS%("
             "parent, id, path, message, pos, size, style, validator)"));
+}
+
+std::vector<wbElementKind> wbDirPickerCtrlProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1703, "Pickers", 50, "wxDirPickerCtrl")
+            .Template("%PARENT%, %IDENTIFIER%, %Default path%, %Message%, %POSITION%, %SIZE%, %STYLE%")
+            .Description(wxTRANSLATE("A button showing the selected folder.")),
+    };
 }

@@ -7,6 +7,7 @@
 #include "codegen/elementcode.h"
 #include "codegen/xrcexporter.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -129,4 +130,13 @@ wbStyleRules wbFilePickerCtrlProxy::GetStyleRules() const
     return {wbStyleRule::CompoundOf(wxT("wxFLP_DEFAULT_STYLE"), {wxT("wxFLP_OPEN"), wxT("wxFLP_FILE_MUST_EXIST")}),
             wbStyleRule::FlagExcludes(wxT("wxFLP_SAVE"), {wxT("wxFLP_OPEN"), wxT("wxFLP_FILE_MUST_EXIST")}),
             wbStyleRule::FlagRequires(wxT("wxFLP_OVERWRITE_PROMPT"), {wxT("wxFLP_SAVE")})};
+}
+
+std::vector<wbElementKind> wbFilePickerCtrlProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1702, "Pickers", 40, "wxFilePickerCtrl")
+            .Template("%PARENT%, %IDENTIFIER%, %Default filename%, %Message%, %Wildcard%, %POSITION%, %SIZE%, %STYLE%")
+            .Description(wxTRANSLATE("A button showing the selected file.")),
+    };
 }

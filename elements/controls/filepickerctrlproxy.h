@@ -4,9 +4,15 @@
 
 #include "elements/controls/pickerctrlproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbFilePickerCtrlProxy : public wbPickerCtrlProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbFilePickerCtrlProxy();
     wbFilePickerCtrlProxy(const wbFilePickerCtrlProxy& other) : wbPickerCtrlProxy(other) {}
 

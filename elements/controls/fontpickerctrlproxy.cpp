@@ -6,6 +6,7 @@
 #include "base/text/fonttext.h"
 #include "base/text/markup.h"
 #include "codegen/xrcexporter.h"
+#include "model/elementregistry.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -96,4 +97,13 @@ wxArrayString wbFontPickerCtrlProxy::GetCustomConstructorTemplate()
             "wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = wxFNTP_DEFAULT_STYLE, const "
             "wxValidator& validator = wxDefaultValidator):%BASECLASS%(parent, id, font, pos, size, style, "
             "validator)"));
+}
+
+std::vector<wbElementKind> wbFontPickerCtrlProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1701, "Pickers", 30, "wxFontPickerCtrl")
+            .Template("%PARENT%, %IDENTIFIER%, wxNullFont, %POSITION%, %SIZE%, %STYLE%")
+            .Description(wxTRANSLATE("A button showing the selected font.")),
+    };
 }

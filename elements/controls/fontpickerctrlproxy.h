@@ -3,9 +3,15 @@
 
 #include "elements/controls/pickerctrlproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbFontPickerCtrlProxy : public wbPickerCtrlProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbFontPickerCtrlProxy();
     wbFontPickerCtrlProxy(const wbFontPickerCtrlProxy& other) : wbPickerCtrlProxy(other) {}
 

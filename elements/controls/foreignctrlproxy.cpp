@@ -6,8 +6,10 @@
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
 #include "elements/controls/controlhelpers.h"
+#include "model/elementregistry.h"
 #include "model/property.h"
 #include "model/propertynames.h"
+#include "elements/window/xrctagwriter.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbForeignCtrlProxy, wbPanelProxy);
 
@@ -124,4 +126,21 @@ wxString wbForeignCtrlProxy::DescribeAs(const wxString& opening)
 wxString wbForeignCtrlProxy::GetDescription()
 {
     return DescribeAs(wxT("This foreign control"));
+}
+
+wxString wbForeignCtrlProxy::GetXRCClassName(const wbXRCSettings&, bool, bool& placeholder)
+{
+    placeholder = true;
+    return GetXRCPlaceholderClassName(this);
+}
+
+std::vector<wbElementKind> wbForeignCtrlProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1327, "Custom", 10, "Foreign Window")
+            .Accelerator("Ctrl+Alt+F")
+            .Description(wxTRANSLATE("Allows insertion of a control class not directly supported by Formwrighter."))
+            .AlternativeName("wxWindow")
+            .EveryAppKind(),
+    };
 }

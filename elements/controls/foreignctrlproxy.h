@@ -6,9 +6,15 @@
 
 #include "elements/containers/panelproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbForeignCtrlProxy : public wbPanelProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbForeignCtrlProxy();
     wbForeignCtrlProxy(const wbForeignCtrlProxy& other) : wbPanelProxy(other) {}
 
@@ -21,11 +27,8 @@ public:
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
-    // The window's tags, not the plain panel's (which writes none).
-    int WriteXRCTags(wbXRCExporter& exporter, int& level) override
-    {
-        return wbWindowProxy::WriteXRCTags(exporter, level);
-    }
+    // A placeholder object of the user's class; no tags of its own.
+    wxString GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder) override;
     wxString GetWindowKind() override { return wxT("wxWindow"); }
     wxString GetDescription() override;
     wxString GetIconName() override { return wxT("foreign"); }

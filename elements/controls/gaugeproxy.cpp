@@ -13,6 +13,7 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/rangecontrols.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -129,4 +130,14 @@ int wbGaugeProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     exporter.WriteIntTag(wxT("value"), int(GetShownValue()), level);
     exporter.WriteIntTag(wxT("range"), int(GetRangeValue()), level);
     return 0;
+}
+
+std::vector<wbElementKind> wbGaugeProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1320, "Static", 60, "wxGauge")
+            .Accelerator("Ctrl+Alt+G")
+            .Template("%PARENT%, %IDENTIFIER%, %Range%, %POSITION%, %SIZE%, %STYLE%")
+            .Description(wxTRANSLATE("A vertical or horizontal bar that shows a quantity.")),
+    };
 }

@@ -8,6 +8,7 @@
 #include "codegen/xrcexporter.h"
 #include "elements/controls/stringlistcontrols.h"
 #include "elements/controls/virtualcallbacks.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -165,4 +166,12 @@ wxArrayString wbHtmlListBoxProxy::GetCustomConstructorTemplate()
         wxT("%CLASS%(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition, const "
             "wxSize& size = wxDefaultSize, long style = wxHLB_DEFAULT_STYLE):%BASECLASS%(parent, id, pos, size, "
             "style)"));
+}
+
+std::vector<wbElementKind> wbHtmlListBoxProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1706, "Lists", 100, "wxHtmlListBox")
+            .Description(wxTRANSLATE("An abstract class for displaying HTML lists. To use, derive a new class, override OnGetItem, and call SetItemCount.")),
+    };
 }

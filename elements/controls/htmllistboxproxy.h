@@ -8,9 +8,13 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/controlproxy.h"
 
+class wbElementKind;
+
 class wbHtmlListBoxProxy : public wbControlProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbHtmlListBoxProxy();
     wbHtmlListBoxProxy(const wbHtmlListBoxProxy& other) : wbControlProxy(other) {}
 

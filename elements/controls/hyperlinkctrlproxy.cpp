@@ -10,6 +10,7 @@
 #include "elements/controls/itemviewcontrols.h"
 #include "elements/controls/pickerctrlproxy.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -174,4 +175,13 @@ wbStyleRules wbHyperlinkCtrlProxy::GetStyleRules() const
                                     {wxT("wxHL_CONTEXTMENU"), wxT("wxNO_BORDER"), wxT("wxHL_ALIGN_CENTRE")}),
             wbStyleRule::OneOfFlags({wxT("wxHL_ALIGN_LEFT"), wxT("wxHL_ALIGN_RIGHT"), wxT("wxHL_ALIGN_CENTRE")},
                                     wxT("wxHL_ALIGN_CENTRE"))};
+}
+
+std::vector<wbElementKind> wbHyperlinkCtrlProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1713, "Advanced", 70, "wxHyperlinkCtrl")
+            .Template("%PARENT%, %IDENTIFIER%, %Label%, %URL%, %POSITION%, %SIZE%, %STYLE%")
+            .Description(wxTRANSLATE("Displays a label and a URL, generating an event when the URL is clicked. The default event handler shows the URL in the default browser.")),
+    };
 }

@@ -8,6 +8,7 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/stringlistcontrols.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/propertynames.h"
 
@@ -82,4 +83,14 @@ int wbListBoxProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
     wbXRCTagWriter(exporter, this, level).ContentAndSelection(true);
     return 0;
+}
+
+std::vector<wbElementKind> wbListBoxProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1304, "Lists", 10, "wxListBox")
+            .Accelerator("Ctrl+Alt+L")
+            .Template("%PARENT%, %IDENTIFIER%, %POSITION%, %SIZE%, %Strings%, %STYLE%")
+            .Description(wxTRANSLATE("Displays a list of strings, either single or multiple selectable.")),
+    };
 }

@@ -7,6 +7,7 @@
 #include "base/ui/messages.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/itemviewcontrols.h"
+#include "model/elementregistry.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -209,4 +210,12 @@ wbStyleRules wbListCtrlProxy::GetStyleRules() const
     // else report view.
     return {wbStyleRule::OneOfFlags({wxT("wxLC_LIST"), wxT("wxLC_REPORT"), wxT("wxLC_ICON"), wxT("wxLC_SMALL_ICON")},
                                     wxT("wxLC_REPORT"))};
+}
+
+std::vector<wbElementKind> wbListCtrlProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1305, "Lists", 20, "wxListCtrl")
+            .Description(wxTRANSLATE("A complex control that presents lists in a number of formats: list view, report view, icon view and small icon view.")),
+    };
 }

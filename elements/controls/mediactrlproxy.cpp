@@ -15,6 +15,7 @@
 #include "elements/controls/pickerctrlproxy.h"
 #include "elements/window/designpanels.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -191,4 +192,13 @@ wxArrayString wbMediaCtrlProxy::GetCustomConstructorTemplate()
             "= wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0, const wxString& backend = "
             "wxEmptyString, const wxValidator& validator = wxDefaultValidator):%BASECLASS%(parent, id, filename, "
             "pos, size, style, backend, validator)"));
+}
+
+std::vector<wbElementKind> wbMediaCtrlProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1344, "Advanced", 80, "wxMediaCtrl")
+            .Template("%PARENT%, %IDENTIFIER%, %Filename%, %POSITION%, %SIZE%, %STYLE%")
+            .Description(wxTRANSLATE("Presents a media file such as a video or sound file.")),
+    };
 }

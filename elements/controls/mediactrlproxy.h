@@ -4,9 +4,15 @@
 
 #include "elements/window/controlproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbMediaCtrlProxy : public wbControlProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbMediaCtrlProxy();
     wbMediaCtrlProxy(const wbMediaCtrlProxy& other) : wbControlProxy(other) {}
 

@@ -3,6 +3,7 @@
 #include "codegen/elementcode.h"
 #include "elements/controls/stringlistcontrols.h"
 #include "elements/controls/virtualcallbacks.h"
+#include "model/elementregistry.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbOwnerDrawnComboBoxProxy, wbComboCtrlProxy);
 
@@ -67,4 +68,13 @@ wxArrayString wbOwnerDrawnComboBoxProxy::GetCustomConstructorTemplate()
         wxT("%CLASS%(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos, const wxSize& "
             "size, const wxArrayString& choices, long style = 0, const wxValidator& validator = "
             "wxDefaultValidator):%BASECLASS%(parent, id, value, pos, size, choices, style, validator)"));
+}
+
+std::vector<wbElementKind> wbOwnerDrawnComboBoxProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1711, "Lists", 70, "wxOwnerDrawnComboBox")
+            .Template("%PARENT%, %IDENTIFIER%, %Initial value%, %POSITION%, %SIZE%, %Strings%, %STYLE%")
+            .Description(wxTRANSLATE("A combobox with owner-drawn list items, building on wxComboCtrl. To use, derive a new class and override OnDrawItem, OnMeasureItem and OnMeasureItemWidth.")),
+    };
 }

@@ -5,9 +5,15 @@
 #include "elements/controls/comboctrlproxy.h"
 #include "model/propertynames.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbOwnerDrawnComboBoxProxy : public wbComboCtrlProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbOwnerDrawnComboBoxProxy();
     wbOwnerDrawnComboBoxProxy(const wbOwnerDrawnComboBoxProxy& other) : wbComboCtrlProxy(other) {}
 

@@ -14,6 +14,7 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/stringlistcontrols.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
@@ -190,4 +191,14 @@ int wbRadioBoxProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
         items.Add(wxT("Dummy"));
     exporter.WriteItemList(this, items, level, wxT("content"));
     return 0;
+}
+
+std::vector<wbElementKind> wbRadioBoxProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1318, "Lists", 90, "wxRadioBox")
+            .Accelerator("Ctrl+Alt+O")
+            .Template("%PARENT%, %IDENTIFIER%, %POSITION%, %SIZE%, %Items%, %Major dimension count%, %STYLE%")
+            .Description(wxTRANSLATE("Groups a number of radio buttons with a static box and label.")),
+    };
 }

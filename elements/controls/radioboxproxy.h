@@ -5,9 +5,15 @@
 #include "elements/window/controlproxy.h"
 #include "model/propertynames.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbRadioBoxProxy : public wbControlProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbRadioBoxProxy();
     wbRadioBoxProxy(const wbRadioBoxProxy& other) : wbControlProxy(other) {}
 

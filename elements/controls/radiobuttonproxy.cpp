@@ -8,6 +8,7 @@
 #include "codegen/xrcexporter.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/propertynames.h"
 
@@ -119,4 +120,14 @@ int wbRadioButtonProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     tags.Label(false);
     tags.Flag(wxT("value"), wbPROP_INITIAL_VALUE);
     return 0;
+}
+
+std::vector<wbElementKind> wbRadioButtonProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1317, "Buttons", 50, "wxRadioButton")
+            .Accelerator("Ctrl+Alt+R")
+            .Template("%PARENT%, %IDENTIFIER%, %Label%, %POSITION%, %SIZE%, %STYLE%")
+            .Description(wxTRANSLATE("Toggles between two states and can be placed in a group for mutual exclusivity.")),
+    };
 }

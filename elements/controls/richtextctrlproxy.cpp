@@ -9,6 +9,7 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/itemviewcontrols.h"
 #include "elements/controls/pickerctrlproxy.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -154,4 +155,13 @@ int ApplyTextEntryChange(wbControlProxy* element, wbProperty* property, const wx
     if (auto* entry = dynamic_cast<wxTextEntryBase*>(element->GetLiveWindow()))
         entry->SetValue(wbStringLiteral::GetDisplayString(property->GetValueAsString()));
     return 0;
+}
+
+std::vector<wbElementKind> wbRichTextCtrlProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1704, "Text", 30, "wxRichTextCtrl")
+            .Template("%PARENT%, %IDENTIFIER%, %Initial value%, %POSITION%, %SIZE%, %STYLE%")
+            .Description(wxTRANSLATE("An editor for content that includes text formatted with paragraph styles (such as centering, line spacing and indentation) and character styles (such as font and colour). It can also display images.")),
+    };
 }

@@ -10,6 +10,7 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/rangecontrols.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -145,4 +146,12 @@ int wbScrollBarProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     tags.Int(wxT("thumbsize"), kThumbSize);
     tags.Int(wxT("pagesize"), kPageSize);
     return 0;
+}
+
+std::vector<wbElementKind> wbScrollBarProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1331, "Range", 10, "wxScrollBar")
+            .Description(wxTRANSLATE("A vertical or horizontal scrollbar, for when you need more control than the built-in window scrollbars provide.")),
+    };
 }

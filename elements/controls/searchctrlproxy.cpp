@@ -6,6 +6,7 @@
 #include "base/text/markup.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/richtextctrlproxy.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -93,4 +94,13 @@ wxString wbSearchCtrlProxy::GetDescription()
     AppendJustificationDescription(style, text);
     EscapeMarkup(text, true);
     return text;
+}
+
+std::vector<wbElementKind> wbSearchCtrlProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1718, "Text", 40, "wxSearchCtrl")
+            .Template("%PARENT%, %IDENTIFIER%, %Initial value%, %POSITION%, %SIZE%, %STYLE%")
+            .Description(wxTRANSLATE("A composite control, derived from wxTextCtrl, with a search button, a text control, and a cancel button.")),
+    };
 }

@@ -4,9 +4,15 @@
 
 #include "elements/controls/textctrlproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbSearchCtrlProxy : public wbTextCtrlProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbSearchCtrlProxy();
     wbSearchCtrlProxy(const wbSearchCtrlProxy& other) : wbTextCtrlProxy(other) {}
 

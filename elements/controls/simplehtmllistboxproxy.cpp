@@ -2,6 +2,7 @@
 
 #include "elements/controls/stringlistcontrols.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbSimpleHtmlListBoxProxy, wbHtmlListBoxProxy);
 
@@ -59,4 +60,13 @@ wxArrayString wbSimpleHtmlListBoxProxy::GetCustomConstructorTemplate()
         wxT("%CLASS%(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, const wxArrayString& "
             "choices, long style = wxHLB_DEFAULT_STYLE, const wxValidator& validator = "
             "wxDefaultValidator):%BASECLASS%(parent, id, pos, size, choices, style, validator)"));
+}
+
+std::vector<wbElementKind> wbSimpleHtmlListBoxProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1707, "Lists", 110, "wxSimpleHtmlListBox")
+            .Template("%PARENT%, %IDENTIFIER%, %POSITION%, %SIZE%, %Strings%, %STYLE%")
+            .Description(wxTRANSLATE("A class for displaying HTML lists. Unlike wxHtmlListBox, you can use it as-is since it stores the HTML items itself.")),
+    };
 }

@@ -5,9 +5,15 @@
 #include "elements/controls/htmllistboxproxy.h"
 #include "model/propertynames.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbSimpleHtmlListBoxProxy : public wbHtmlListBoxProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbSimpleHtmlListBoxProxy();
     wbSimpleHtmlListBoxProxy(const wbSimpleHtmlListBoxProxy& other) : wbHtmlListBoxProxy(other) {}
 

@@ -10,6 +10,7 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/rangecontrols.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/propertynames.h"
 
@@ -125,4 +126,14 @@ int wbSliderProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
     WriteRangeXRCTags(wbXRCTagWriter(exporter, this, level), GetPropertyLong(wbPROP_INITIAL_VALUE));
     return 0;
+}
+
+std::vector<wbElementKind> wbSliderProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1321, "Range", 30, "wxSlider")
+            .Accelerator("Ctrl+Alt+E")
+            .Template("%PARENT%, %IDENTIFIER%, %Initial value%, %Minimum value%, %Maximum value%, %POSITION%, %SIZE%, %STYLE%")
+            .Description(wxTRANSLATE("A control with a handle that can be pulled back and forth to change the value.")),
+    };
 }

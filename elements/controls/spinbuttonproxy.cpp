@@ -10,6 +10,7 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/rangecontrols.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/propertynames.h"
 
@@ -105,4 +106,13 @@ int wbSpinButtonProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
     WriteRangeXRCTags(wbXRCTagWriter(exporter, this, level), GetPropertyLong(wbPROP_INITIAL_VALUE));
     return 0;
+}
+
+std::vector<wbElementKind> wbSpinButtonProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1307, "Buttons", 70, "wxSpinButton")
+            .Accelerator("Ctrl+Alt+N")
+            .Description(wxTRANSLATE("Displays up and down buttons for incrementing and decrementing a value. Use wxSpinCtrl in preference to this control if possible.")),
+    };
 }

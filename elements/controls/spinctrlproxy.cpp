@@ -10,6 +10,7 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/rangecontrols.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -120,4 +121,18 @@ int wbSpinCtrlProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
     WriteRangeXRCTags(wbXRCTagWriter(exporter, this, level), GetStartValue());
     return 0;
+}
+
+std::vector<wbElementKind> wbSpinCtrlProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1308, "Range", 20, "wxSpinCtrl")
+            .Accelerator("Ctrl+Alt+S")
+            .Template("%PARENT%, %IDENTIFIER%, wxEmptyString, %POSITION%, %SIZE%, %STYLE%, %Minimum value%, %Maximum value%, %Initial value%")
+            .Description(wxTRANSLATE("Displays up and down buttons for incrementing and decrementing a value, and also supplies a text field for entering the value directly.")),
+        wbElementKind(1616, "Toolbar", 80, "wxSpinCtrl tool")
+            .Description(wxTRANSLATE("A wxSpinCtrl tool."))
+            .Parent(wbPARENT_TOOLBAR)
+            .Image("wxSpinCtrl"),
+    };
 }

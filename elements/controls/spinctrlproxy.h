@@ -4,9 +4,15 @@
 
 #include "elements/window/controlproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbSpinCtrlProxy : public wbControlProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbSpinCtrlProxy();
     wbSpinCtrlProxy(const wbSpinCtrlProxy& other) : wbControlProxy(other) {}
 

@@ -11,6 +11,7 @@
 #include "elements/controls/bitmapbuttonproxy.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/genflags.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -135,4 +136,14 @@ int wbStaticBitmapProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
     wbXRCTagWriter(exporter, this, level).Image(wxT("bitmap"), wbPROP_BITMAP);
     return 0;
+}
+
+std::vector<wbElementKind> wbStaticBitmapProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1313, "Static", 20, "wxStaticBitmap")
+            .Accelerator("Ctrl+Alt+Q")
+            .Template("%PARENT%, %IDENTIFIER%, %Bitmap%, %POSITION%, %SIZE%, %STYLE%")
+            .Description(wxTRANSLATE("Displays a small bitmap.")),
+    };
 }

@@ -9,6 +9,7 @@
 #include "codegen/xrcexporter.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/genflags.h"
 #include "model/modelservices.h"
 #include "model/property.h"
@@ -111,4 +112,14 @@ int wbStaticBoxProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
     wbXRCTagWriter(exporter, this, level).Label(false);
     return 0;
+}
+
+std::vector<wbElementKind> wbStaticBoxProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1314, "Static", 30, "wxStaticBox")
+            .Accelerator("Ctrl+Alt+K")
+            .Template("%PARENT%, %IDENTIFIER%, %Label%, %POSITION%, %SIZE%, %STYLE%")
+            .Description(wxTRANSLATE("Draws a rectangle around other controls to denote a logical grouping, with an optional label. Normally, you should use a wxStaticBoxSizer instead of this control directly. Note also that the controls in a wxStaticBox should be created as siblings of it, not children.")),
+    };
 }

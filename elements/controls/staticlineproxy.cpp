@@ -7,6 +7,7 @@
 #include "codegen/proxycodesupport.h"
 #include "codegen/xrcexporter.h"
 #include "elements/controls/controlhelpers.h"
+#include "model/elementregistry.h"
 #include "model/genflags.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -89,4 +90,18 @@ int wbStaticLineProxy::WriteXRCTags(wbXRCExporter&, int&)
 {
     // The orientation travels in the style; a line has no tags of its own.
     return 0;
+}
+
+std::vector<wbElementKind> wbStaticLineProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1315, "Static", 40, "wxStaticLine (horizontal)")
+            .Accelerator("Ctrl+Alt+I")
+            .Description(wxTRANSLATE("Draws a horizontal line."))
+            .Preset(wbPRESET_HORIZONTAL_LINE),
+        wbElementKind(1316, "Static", 50, "wxStaticLine (vertical)")
+            .Accelerator("Ctrl+Alt+J")
+            .Description(wxTRANSLATE("Draws a vertical line."))
+            .Preset(wbPRESET_VERTICAL_LINE),
+    };
 }

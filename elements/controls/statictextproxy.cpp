@@ -9,6 +9,7 @@
 #include "codegen/xrcexporter.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/propertynames.h"
 
@@ -144,4 +145,15 @@ int wbStaticTextProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     if (wrap != -1)
         exporter.WriteLengthTag(wxT("wrap"), wrap, UsesDialogUnitSpacing(), level);
     return 0;
+}
+
+std::vector<wbElementKind> wbStaticTextProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1312, "Static", 10, "wxStaticText")
+            .Accelerator("Ctrl+Alt+A")
+            .Template("%PARENT%, %IDENTIFIER%, %Label%, %POSITION%, %SIZE%, %STYLE%")
+            .Description(wxTRANSLATE("Displays one or more lines of read-only text."))
+            .Parent(wbPARENT_AUI_ALTERNATIVE, "wbAuiToolBarLabelProxy"),
+    };
 }

@@ -11,6 +11,7 @@
 #include "codegen/xrcexporter.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/property.h"
 
@@ -242,4 +243,24 @@ wbStyleRules wbTextCtrlProxy::GetStyleRules() const
 {
     // A multi-line GTK text view has no password mode: the toolkit asserts.
     return {wbStyleRule::FlagExcludes(wxT("wxTE_MULTILINE"), {wxT("wxTE_PASSWORD")})};
+}
+
+std::vector<wbElementKind> wbTextCtrlProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1310, "Text", 10, "wxTextCtrl (single-line)")
+            .Accelerator("Ctrl+Alt+T")
+            .Template("%PARENT%, %IDENTIFIER%, %Initial value%, %POSITION%, %SIZE%, %STYLE%")
+            .Description(wxTRANSLATE("A field for entering a single line of text."))
+            .Preset(wbPRESET_SINGLE_LINE),
+        wbElementKind(1311, "Text", 20, "wxTextCtrl (multiline)")
+            .Accelerator("Ctrl+Alt+M")
+            .Template("%PARENT%, %IDENTIFIER%, %Initial value%, %POSITION%, %SIZE%, %STYLE%")
+            .Description(wxTRANSLATE("A field for entering multiple lines of text. See also wxRichTextCtrl."))
+            .Preset(wbPRESET_MULTILINE),
+        wbElementKind(1615, "Toolbar", 70, "wxTextCtrl tool")
+            .Description(wxTRANSLATE("A wxTextCtrl tool."))
+            .Parent(wbPARENT_TOOLBAR)
+            .Image("wxTextCtrl (single-line)"),
+    };
 }

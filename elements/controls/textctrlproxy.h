@@ -6,9 +6,15 @@
 #include "elements/window/controlproxy.h"
 #include "model/propertynames.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbTextCtrlProxy : public wbControlProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbTextCtrlProxy();
     wbTextCtrlProxy(const wbTextCtrlProxy& other) : wbControlProxy(other) {}
 

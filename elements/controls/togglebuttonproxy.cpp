@@ -6,6 +6,7 @@
 
 #include "codegen/stringliteral.h"
 #include "elements/controls/controlhelpers.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/propertynames.h"
 
@@ -61,4 +62,13 @@ void wbToggleButtonProxy::GetHeaderIncludes(wxArrayString& includes)
 wxArrayString wbToggleButtonProxy::GetCustomConstructorTemplate()
 {
     return wbCheckBoxProxy::GetCustomConstructorTemplate();
+}
+
+std::vector<wbElementKind> wbToggleButtonProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1337, "Buttons", 30, "wxToggleButton")
+            .Template("%PARENT%, %IDENTIFIER%, %Label%, %POSITION%, %SIZE%, %STYLE%")
+            .Description(wxTRANSLATE("Displays a text string, and can be toggled between two states.")),
+    };
 }

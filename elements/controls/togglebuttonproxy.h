@@ -3,9 +3,15 @@
 
 #include "elements/controls/checkboxproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbToggleButtonProxy : public wbCheckBoxProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbToggleButtonProxy();
     wbToggleButtonProxy(const wbToggleButtonProxy& other) : wbCheckBoxProxy(other) {}
 

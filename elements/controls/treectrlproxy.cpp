@@ -5,6 +5,7 @@
 #include "base/text/markup.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/itemviewcontrols.h"
+#include "model/elementregistry.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbTreeCtrlProxy, wbControlProxy);
@@ -177,4 +178,12 @@ int wbTreeCtrlProxy::WriteXRCTags(wbXRCExporter&, int&)
 {
     // Everything a tree keeps travels in its style.
     return 0;
+}
+
+std::vector<wbElementKind> wbTreeCtrlProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1306, "Advanced", 10, "wxTreeCtrl")
+            .Description(wxTRANSLATE("A control showing a hierarchy of items, with optional icons.")),
+    };
 }

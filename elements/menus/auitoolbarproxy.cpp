@@ -11,6 +11,7 @@
 #include "elements/menus/auitoolproxies.h"
 #include "elements/menus/toolbarsettings.h"
 #include "elements/window/frameemulator.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/genflags.h"
 #include "model/property.h"
@@ -242,4 +243,12 @@ wxString wbAuiToolBarProxy::GetDescription()
     AppendIdAndSizeDescription(this, text, wxT("."));
     EscapeMarkup(text, true);
     return text;
+}
+
+std::vector<wbElementKind> wbAuiToolBarProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1603, "Toolbar", 20, "wxAuiToolBar")
+            .Description(wxTRANSLATE("A horizontal or vertical AUI toolbar control. This can be used anywhere a normal control is used, and is particularly suited to AUI layouts.")),
+    };
 }

@@ -8,9 +8,15 @@
 
 #include "elements/menus/toolbarproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbAuiToolBarProxy : public wbToolBarProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbAuiToolBarProxy();
     wbAuiToolBarProxy(const wbAuiToolBarProxy& other) : wbToolBarProxy(other) {}
 

@@ -6,6 +6,6 @@
 
 void wbRegisterFrameElements()
 {
-    wbRegisterElementClass<wbFrameProxy>();
+    wbRegisterElementKind<wbFrameProxy>();
     wbRegisterElementClass<wbStandaloneFrameProxy>();
 }

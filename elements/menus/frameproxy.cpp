@@ -21,6 +21,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "elements/window/testruncopy.h"
 #include "model/dialogdocument.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
@@ -617,4 +618,15 @@ bool wbFrameProxy::RunPreview(bool, bool)
     UpdateAuiManagers(copy);
     frame->Show();
     return true;
+}
+
+std::vector<wbElementKind> wbFrameProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1336, "Managed Windows", 20, "wxFrame")
+            .Template("%PARENT%, %IDENTIFIER%, %Title%, %POSITION%, %SIZE%, %STYLE%")
+            .Description(wxTRANSLATE("A frame is a top-level window with a title and optional system menu. A frame may have a menubar, toolbar and status bar."))
+            .Parent(wbPARENT_NEW_DOCUMENT)
+            .HowToTopic("How to work with wxFrame windows"),
+    };
 }

@@ -14,9 +14,15 @@
 
 #include "elements/containers/dialogproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbFrameProxy : public wbDialogProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbFrameProxy();
     // A copy has no live window and no test run.
     wbFrameProxy(const wbFrameProxy& other) : wbDialogProxy(other) {}

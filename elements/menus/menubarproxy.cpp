@@ -6,6 +6,7 @@
 #include "base/text/markup.h"
 #include "elements/window/frameemulator.h"
 #include "elements/window/previewframe.h"
+#include "model/elementregistry.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbMenuBarProxy, wbWindowProxy);
@@ -75,4 +76,12 @@ wxString wbMenuBarProxy::GetDescription()
     wxString text = wxT("wxMenuBar");
     EscapeMarkup(text, true);
     return text;
+}
+
+std::vector<wbElementKind> wbMenuBarProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1601, "Menubar", 10, "wxMenuBar")
+            .Description(wxTRANSLATE("A menubar for a frame.")),
+    };
 }

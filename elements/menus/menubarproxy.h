@@ -5,11 +5,17 @@
 
 #include "elements/window/windowproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wxMenu;
 
 class wbMenuBarProxy : public wbWindowProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbMenuBarProxy();
     wbMenuBarProxy(const wbMenuBarProxy& other) : wbWindowProxy(other) {}
 

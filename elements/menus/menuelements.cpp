@@ -12,12 +12,12 @@
 
 void wbRegisterMenuElements()
 {
-    wbRegisterElementClass<wbMenuBarProxy>();
-    wbRegisterElementClass<wbMenuProxy>();
-    wbRegisterElementClass<wbSubmenuProxy>();
-    wbRegisterElementClass<wbMenuItemProxy>();
-    wbRegisterElementClass<wbMenuSeparatorProxy>();
-    wbRegisterElementClass<wbStandaloneMenuBarProxy>();
-    wbRegisterElementClass<wbStandaloneMenuProxy>();
-    wbRegisterElementClass<wbStatusBarProxy>();
+    wbRegisterElementKind<wbMenuBarProxy>();
+    wbRegisterElementKind<wbMenuProxy>();
+    wbRegisterElementKind<wbSubmenuProxy>();
+    wbRegisterElementKind<wbMenuItemProxy>();
+    wbRegisterElementKind<wbMenuSeparatorProxy>();
+    wbRegisterElementKind<wbStandaloneMenuBarProxy>();
+    wbRegisterElementKind<wbStandaloneMenuProxy>();
+    wbRegisterElementKind<wbStatusBarProxy>();
 }

@@ -10,6 +10,7 @@
 #include "codegen/xrcexporter.h"
 #include "elements/menus/menusupport.h"
 #include "elements/window/windowproxy.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/propertynames.h"
 
@@ -192,4 +193,12 @@ wxString wbMenuItemProxy::GenerateShowWindowCode(const wxString& action, const w
 wxString wbMenuItemProxy::GenerateTextureHandler(int, wbProxy*, wbEventHandlerInfo* info, bool)
 {
     return info ? info->m_defaultBody : wxString();
+}
+
+std::vector<wbElementKind> wbMenuItemProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1621, "Menubar", 30, "wxMenu item")
+            .Description(wxTRANSLATE("A menu item for a menu, with optional bitmap.")),
+    };
 }

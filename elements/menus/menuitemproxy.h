@@ -5,9 +5,15 @@
 
 #include "model/proxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbMenuItemProxy : public wbProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbMenuItemProxy() = default;
     wbMenuItemProxy(const wbMenuItemProxy& other) : wbProxy(other) {}
 

@@ -5,7 +5,9 @@
 #include "base/text/markup.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
+#include "elements/menus/menubarproxy.h"
 #include "elements/menus/menusupport.h"
+#include "model/elementregistry.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 
@@ -87,7 +89,7 @@ bool wbMenuProxy::HasXRCObject()
 {
     // A menu without a label is not made in code either: the loader would
     // refuse to append it to its bar.
-    const bool onBar = GetParent() && GetParent()->IsKindOfClass(wxT("wbMenuBarProxy"));
+    const bool onBar = wxDynamicCast(GetParent(), wbMenuBarProxy) != nullptr;
     return !(onBar && GetPropertyString(wbPROP_LABEL).empty());
 }
 
@@ -134,4 +136,13 @@ wxString wbMenuProxy::GetDescription()
     wxString text = wxT("wxMenu: ") + GetPropertyString(wbPROP_LABEL);
     EscapeMarkup(text, true);
     return text;
+}
+
+std::vector<wbElementKind> wbMenuProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1620, "Menubar", 20, "wxMenu")
+            .Description(wxTRANSLATE("A top-level menu for a menubar, or a submenu."))
+            .Parent(wbPARENT_MENU_ALTERNATIVE, "wbSubmenuProxy"),
+    };
 }

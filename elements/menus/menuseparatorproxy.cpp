@@ -1,10 +1,19 @@
 #include "elements/menus/menuseparatorproxy.h"
 
 #include "elements/menus/menusupport.h"
+#include "model/elementregistry.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbMenuSeparatorProxy, wbMenuItemProxy);
 
 int wbMenuSeparatorProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     return ChangeMenuEntryProperty(this, property, previous, interactive);
+}
+
+std::vector<wbElementKind> wbMenuSeparatorProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1623, "Menubar", 40, "wxMenu separator")
+            .Description(wxTRANSLATE("A menu separator.")),
+    };
 }

@@ -5,9 +5,15 @@
 
 #include "elements/menus/menuitemproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbMenuSeparatorProxy : public wbMenuItemProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbMenuSeparatorProxy() = default;
     wbMenuSeparatorProxy(const wbMenuSeparatorProxy& other) : wbMenuItemProxy(other) {}
 

@@ -2,6 +2,7 @@
 
 #include <wx/intl.h>
 
+#include "model/elementregistry.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -40,4 +41,11 @@ wxString wbStandaloneMenuBarProxy::GenerateMenuFunctionBody()
     wxString code;
     GenerateMenuBarCode(code, true);
     return code + wxT("\treturn menuBar;\n");
+}
+
+std::vector<wbElementKind> wbStandaloneMenuBarProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1339),
+    };
 }

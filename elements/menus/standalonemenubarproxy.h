@@ -6,9 +6,15 @@
 #include "elements/menus/menubarproxy.h"
 #include "elements/menus/standalonemenuelement.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbStandaloneMenuBarProxy : public wbStandaloneMenuElement<wbMenuBarProxy>
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbStandaloneMenuBarProxy();
     wbStandaloneMenuBarProxy(const wbStandaloneMenuBarProxy& other) : wbStandaloneMenuElement(other) {}
 

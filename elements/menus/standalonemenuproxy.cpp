@@ -2,6 +2,7 @@
 
 #include <wx/intl.h>
 
+#include "model/elementregistry.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -43,4 +44,11 @@ wxString wbStandaloneMenuProxy::GenerateMenuFunctionBody()
     wxString code;
     GenerateMenuCode(code, true);
     return code + wxT("\treturn ") + GetCodeVariable() + wxT(";\n");
+}
+
+std::vector<wbElementKind> wbStandaloneMenuProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1338),
+    };
 }

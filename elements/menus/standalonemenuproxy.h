@@ -7,9 +7,15 @@
 #include "elements/menus/menuproxy.h"
 #include "elements/menus/standalonemenuelement.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbStandaloneMenuProxy : public wbStandaloneMenuElement<wbMenuProxy>
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbStandaloneMenuProxy();
     wbStandaloneMenuProxy(const wbStandaloneMenuProxy& other) : wbStandaloneMenuElement(other) {}
 

@@ -9,8 +9,11 @@
 #include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "codegen/stylecorrection.h"
+#include "codegen/xrcexporter.h"
 #include "elements/window/frameemulator.h"
 #include "elements/window/previewframe.h"
+#include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -283,4 +286,22 @@ wxArrayString wbStatusBarProxy::GetCustomConstructorTemplate()
 {
     return MakeConstructorSignatures(wxT("%CLASS%(wxWindow* parent, wxWindowID id = wxID_ANY, long style = "
                                          "wxST_SIZEGRIP):%BASECLASS%(parent, id, style)"));
+}
+
+int wbStatusBarProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    const wbXRCTagWriter c(exporter, this, level);
+    c.Int(wxT("fields"), wxT("Field count"));
+    wxString widths = c.String(wxT("Field widths"));
+    widths.Replace(wxT("|"), wxT(","));
+    exporter.WriteStringTag(wxT("widths"), widths, level);
+    return 0;
+}
+
+std::vector<wbElementKind> wbStatusBarProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1602, "Containers", 80, "wxStatusBar")
+            .Description(wxTRANSLATE("A status bar control. This can be used anywhere a normal control is used, or as part of a frame.")),
+    };
 }

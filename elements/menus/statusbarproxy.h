@@ -10,9 +10,13 @@
 
 #include "elements/window/windowproxy.h"
 
+class wbElementKind;
+
 class wbStatusBarProxy : public wbWindowProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbStatusBarProxy();
     wbStatusBarProxy(const wbStatusBarProxy& other) : wbWindowProxy(other) {}
 
@@ -31,6 +35,7 @@ public:
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     wxString GetWxClassName() override { return wxT("wxStatusBar"); }
     void GetHeaderIncludes(wxArrayString& includes) override;
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
     void GetTranslatablePropertyNames(wxArrayString& names) override;
     wxString GetDescription() override;
     bool IsContainer() override { return true; }

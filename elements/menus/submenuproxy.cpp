@@ -2,6 +2,7 @@
 
 #include <wx/intl.h>
 
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/propertynames.h"
 
@@ -28,4 +29,11 @@ void wbSubmenuProxy::DefineProperties(wbProxy*)
 void wbSubmenuProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 {
     CreateUpdateUIHandlerInfo(infos);
+}
+
+std::vector<wbElementKind> wbSubmenuProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1622),
+    };
 }

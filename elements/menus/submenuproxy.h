@@ -4,9 +4,15 @@
 
 #include "elements/menus/menuproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbSubmenuProxy : public wbMenuProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbSubmenuProxy() = default;
     wbSubmenuProxy(const wbSubmenuProxy& other) : wbMenuProxy(other) {}
 

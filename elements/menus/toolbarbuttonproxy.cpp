@@ -13,6 +13,7 @@
 #include "elements/menus/menusupport.h"
 #include "elements/menus/toolbarproxy.h"
 #include "elements/menus/toolbarsettings.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -314,4 +315,22 @@ bool wbToolBarSeparatorProxy::AddToLiveToolBar(wxWindow* toolbar)
         return true;
     }
     return false;
+}
+
+std::vector<wbElementKind> wbToolBarButtonProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1610, "Toolbar", 30, "wxToolBar button")
+            .Description(wxTRANSLATE("A press or toggle button for a toolbar."))
+            .Parent(wbPARENT_TOOLBAR, "wbAuiToolBarButtonProxy"),
+    };
+}
+
+std::vector<wbElementKind> wbToolBarSeparatorProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1612, "Toolbar", 40, "wxToolBar separator")
+            .Description(wxTRANSLATE("A separator for a toolbar."))
+            .Parent(wbPARENT_TOOLBAR_DOCUMENT, "wbAuiToolBarSeparatorProxy"),
+    };
 }

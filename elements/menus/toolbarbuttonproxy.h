@@ -6,6 +6,10 @@
 
 #include "elements/window/controlproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 // What every item of a toolbar shares: no window of its own, hence no size
 // in a resource, and the toolbar's page of the palette.
 class wbToolBarItemProxy : public wbControlProxy
@@ -28,6 +32,8 @@ public:
 class wbToolBarButtonProxy : public wbToolBarItemProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbToolBarButtonProxy() = default;
     // A copy has not been added to any live toolbar.
     wbToolBarButtonProxy(const wbToolBarButtonProxy& other) : wbToolBarItemProxy(other) {}
@@ -81,6 +87,8 @@ private:
 class wbToolBarSeparatorProxy : public wbToolBarItemProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbToolBarSeparatorProxy() = default;
     wbToolBarSeparatorProxy(const wbToolBarSeparatorProxy& other) : wbToolBarItemProxy(other) {}
 

@@ -8,10 +8,10 @@
 
 void wbRegisterToolBarElements()
 {
-    wbRegisterElementClass<wbToolBarProxy>();
-    wbRegisterElementClass<wbToolBarButtonProxy>();
-    wbRegisterElementClass<wbToolBarSeparatorProxy>();
-    wbRegisterElementClass<wbAuiToolBarProxy>();
+    wbRegisterElementKind<wbToolBarProxy>();
+    wbRegisterElementKind<wbToolBarButtonProxy>();
+    wbRegisterElementKind<wbToolBarSeparatorProxy>();
+    wbRegisterElementKind<wbAuiToolBarProxy>();
     wbRegisterElementClass<wbAuiToolBarButtonProxy>();
     wbRegisterElementClass<wbAuiToolBarSeparatorProxy>();
     wbRegisterElementClass<wbAuiToolBarLabelProxy>();

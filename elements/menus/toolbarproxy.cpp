@@ -13,6 +13,7 @@
 #include "elements/window/designpanels.h"
 #include "elements/window/frameemulator.h"
 #include "elements/window/previewframe.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/genflags.h"
 #include "model/modelservices.h"
@@ -440,4 +441,12 @@ wxString wbToolBarProxy::GetDescription()
     AppendIdAndSizeDescription(this, text, wxT("."));
     EscapeMarkup(text, true);
     return text;
+}
+
+std::vector<wbElementKind> wbToolBarProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1600, "Toolbar", 10, "wxToolBar")
+            .Description(wxTRANSLATE("A horizontal or vertical toolbar control. This can be used anywhere a normal control is used, or as part of a frame.")),
+    };
 }

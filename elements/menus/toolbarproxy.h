@@ -10,6 +10,8 @@
 #include "elements/window/controlproxy.h"
 #include "widgets/besttoolbar.h"
 
+class wbElementKind;
+
 class wxBitmap;
 class wxToolBar;
 class wbFrameEmulator;
@@ -17,6 +19,8 @@ class wbFrameEmulator;
 class wbToolBarProxy : public wbControlProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbToolBarProxy();
     wbToolBarProxy(const wbToolBarProxy& other) : wbControlProxy(other) {}
 

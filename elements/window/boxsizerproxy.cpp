@@ -5,6 +5,7 @@
 
 #include "codegen/xrcexporter.h"
 #include "elements/window/sizerhelpers.h"
+#include "model/elementregistry.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbBoxSizerProxy, wbSizerProxy);
@@ -105,4 +106,20 @@ void wbBoxSizerProxy::WriteXRCOrientation(wbXRCExporter& exporter, int level)
 {
     const bool vertical = GetPropertyString(wbPROP_ORIENTATION) == wxT("Vertical");
     exporter.WriteStringTag(wxT("orient"), vertical ? wxT("wxVERTICAL") : wxT("wxHORIZONTAL"), level);
+}
+
+std::vector<wbElementKind> wbBoxSizerProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1359, "Sizers", 10, "wxBoxSizer (horizontal)")
+            .Accelerator("Ctrl+Alt+H")
+            .Description(wxTRANSLATE("A box for laying out elements horizontally."))
+            .Preset(wbPRESET_HORIZONTAL)
+            .EveryAppKind(),
+        wbElementKind(1360, "Sizers", 20, "wxBoxSizer (vertical)")
+            .Accelerator("Ctrl+Alt+V")
+            .Description(wxTRANSLATE("A box for laying out elements vertically."))
+            .Preset(wbPRESET_VERTICAL)
+            .EveryAppKind(),
+    };
 }

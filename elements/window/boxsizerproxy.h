@@ -3,9 +3,15 @@
 
 #include "elements/window/sizerproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbBoxSizerProxy : public wbSizerProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbBoxSizerProxy() = default;
     wbBoxSizerProxy(const wbBoxSizerProxy& other) : wbSizerProxy(other) {}
 

@@ -6,6 +6,13 @@
 #include <wx/settings.h>
 
 #include "elements/containers/scrolledwindowproxy.h"
+#include "elements/menus/frameproxy.h"
+#include "elements/menus/menubarproxy.h"
+#include "elements/menus/menuitemproxy.h"
+#include "elements/menus/menuproxy.h"
+#include "elements/menus/statusbarproxy.h"
+#include "elements/menus/toolbarproxy.h"
+#include "elements/wizards/propertysheetproxy.h"
 #include "model/dialogdocument.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
@@ -21,14 +28,14 @@ namespace
 // Elements whose windows are emulated and show no selection frames.
 bool IsMenuElement(wbProxy* element)
 {
-    return element->IsKindOfClass(wxT("wbMenuBarProxy")) || element->IsKindOfClass(wxT("wbMenuProxy")) ||
-           element->IsKindOfClass(wxT("wbMenuItemProxy"));
+    return wxDynamicCast(element, wbMenuBarProxy) || wxDynamicCast(element, wbMenuProxy) ||
+           wxDynamicCast(element, wbMenuItemProxy);
 }
 
 bool IsFrameBarElement(wbProxy* element)
 {
-    return element->IsKindOfClass(wxT("wbMenuBarProxy")) || element->IsKindOfClass(wxT("wbToolBarProxy")) ||
-           element->IsKindOfClass(wxT("wbStatusBarProxy"));
+    return wxDynamicCast(element, wbMenuBarProxy) || wxDynamicCast(element, wbToolBarProxy) ||
+           wxDynamicCast(element, wbStatusBarProxy);
 }
 
 bool IsScrolledWindowElement(wbProxy* element)
@@ -173,14 +180,14 @@ void wbEditorPanelHelper::DrawSizerOutlines(wxDC& dc)
     wbProxy* selected = document ? document->GetElement() : nullptr;
     if (!selected)
         return;
-    if (m_element->IsKindOfClass(wxT("wbFrameProxy")))
+    if (wxDynamicCast(m_element, wbFrameProxy))
     {
         if (m_element->GetLiveClientWindow() != m_ownerWindow || IsFrameBarElement(selected))
             return;
     }
     wbProxy* parent = selected->GetParent();
     if (!parent || selected->GetParentContainer() != m_element ||
-        m_element->IsKindOfClass(wxT("wbPropertySheetDialogProxy")) ||
+        wxDynamicCast(m_element, wbPropertySheetDialogProxy) ||
         (selected->IsSizerElement() && parent == m_element))
         return;
 

@@ -11,6 +11,7 @@
 #include "base/ui/messages.h"
 #include "codegen/xrcexporter.h"
 #include "elements/window/sizerhelpers.h"
+#include "model/elementregistry.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbFlexGridSizerProxy, wbGridSizerProxy);
@@ -280,4 +281,13 @@ void wbFlexGridSizerProxy::WriteXRCGrowables(wbXRCExporter& exporter, int level)
             exporter.WriteRaw(wxT("<") + tag + platform + wxT(">") + list.first + wxT("</") + tag + wxT(">"), level);
         }
     }
+}
+
+std::vector<wbElementKind> wbFlexGridSizerProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1364, "Sizers", 60, "wxFlexGridSizer")
+            .Description(wxTRANSLATE("A sizer that lays out its children in a two-dimensional table with all table fields in one row having the same height and all fields in one column having the same width, but unlike wxGridSizer, all rows or all columns are not necessarily the same height or width."))
+            .EveryAppKind(),
+    };
 }

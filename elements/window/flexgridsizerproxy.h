@@ -7,9 +7,13 @@
 
 #include "elements/window/gridsizerproxy.h"
 
+class wbElementKind;
+
 class wbFlexGridSizerProxy : public wbGridSizerProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbFlexGridSizerProxy() = default;
     wbFlexGridSizerProxy(const wbFlexGridSizerProxy& other) : wbGridSizerProxy(other) {}
 

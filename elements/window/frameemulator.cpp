@@ -225,7 +225,7 @@ wbProxy* wbMenuBar::GetMenu(size_t index) const
     if (m_menuBarElement)
     {
         wbProxy* child = m_menuBarElement->GetChild(index);
-        return child && child->IsKindOfClass(wxT("wbMenuProxy")) ? child : nullptr;
+        return wxDynamicCast(child, wbMenuProxy) ? child : nullptr;
     }
     return index == 0 ? m_menuElement : nullptr;
 }

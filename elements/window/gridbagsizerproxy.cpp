@@ -11,6 +11,7 @@
 #include "codegen/xrcexporter.h"
 #include "elements/window/sizerhelpers.h"
 #include "elements/window/windowproxy.h"
+#include "model/elementregistry.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 
@@ -428,4 +429,13 @@ void wbGridBagSizerProxy::WriteXRCItemTags(wbProxy* child, wbXRCExporter& export
     if (child->HasProperty(wbPROP_SPAN_X))
         exporter.WritePairTag(wxT("cellspan"), child->GetPropertyLong(wbPROP_SPAN_Y),
                               child->GetPropertyLong(wbPROP_SPAN_X), level);
+}
+
+std::vector<wbElementKind> wbGridBagSizerProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1366, "Sizers", 70, "wxGridBagSizer")
+            .Description(wxTRANSLATE("A sizer that can lay out items in a virtual grid like a wxFlexGridSizer, but supports explicit positioning of elements, and elements can optionally span more than one row and/or column."))
+            .EveryAppKind(),
+    };
 }

@@ -9,9 +9,15 @@
 
 #include "elements/window/flexgridsizerproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbGridBagSizerProxy : public wbFlexGridSizerProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbGridBagSizerProxy() = default;
     wbGridBagSizerProxy(const wbGridBagSizerProxy& other)
         : wbFlexGridSizerProxy(other), m_highlightRow(0), m_highlightColumn(0) {}

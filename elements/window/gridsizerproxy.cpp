@@ -6,6 +6,7 @@
 #include "base/ui/messages.h"
 #include "codegen/xrcexporter.h"
 #include "elements/window/sizerhelpers.h"
+#include "model/elementregistry.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbGridSizerProxy, wbSizerProxy);
@@ -124,4 +125,13 @@ int wbGridSizerProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     exporter.WriteIntTag(wxT("vgap"), int(GetPropertyLong(wbPROP_ROW_SPACING)), level);
     exporter.WriteIntTag(wxT("hgap"), int(GetPropertyLong(wbPROP_COLUMN_SPACING)), level);
     return 0;
+}
+
+std::vector<wbElementKind> wbGridSizerProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1363, "Sizers", 50, "wxGridSizer")
+            .Description(wxTRANSLATE("A sizer that lays out its children in a two-dimensional table with all table fields having the same size. That is, the width of each field is the width of the widest child, and the height of each field is the height of the tallest child."))
+            .EveryAppKind(),
+    };
 }

@@ -9,6 +9,7 @@
 
 #include "elements/window/sizerhelpers.h"
 #include "elements/window/sizerproxy.h"
+#include "model/elementregistry.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbSpacerProxy, wbControlProxy);
@@ -232,4 +233,16 @@ wxString wbSpacerProxy::GetDescription()
 int wbSpacerProxy::WriteXRCTags(wbXRCExporter&, int&)
 {
     return 0;
+}
+
+std::vector<wbElementKind> wbSpacerProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1326, "Sizers", 90, "Spacer")
+            .Accelerator("Ctrl+Alt+Space")
+            .Description(wxTRANSLATE("A spacer can be added to a sizer to define space between other items. If you set a proportion (stretch value), you can align elements. For example, if you add a stretchable spacer and a button in a horizontal box sizer, the spacer will cause the button to be right-aligned."))
+            .Parent(wbPARENT_AUI_ALTERNATIVE, "wbAuiToolBarSpacerProxy")
+            .HelpTopic("Sizer overview")
+            .EveryAppKind(),
+    };
 }

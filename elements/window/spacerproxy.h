@@ -5,9 +5,15 @@
 
 #include "elements/window/controlproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbSpacerProxy : public wbControlProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbSpacerProxy() = default;
     wbSpacerProxy(const wbSpacerProxy& other) : wbControlProxy(other), m_placed(false) {}
 

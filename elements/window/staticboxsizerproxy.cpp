@@ -12,6 +12,7 @@
 #include "codegen/xrcexporter.h"
 #include "elements/window/sizerhelpers.h"
 #include "elements/window/windowproxy.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
@@ -281,4 +282,18 @@ int wbStaticBoxSizerProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     exporter.WriteFontOf(this, level, wxT("Font"), wxT("font"));
     exporter.WriteStateAndColoursOf(this, level);
     return 0;
+}
+
+std::vector<wbElementKind> wbStaticBoxSizerProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1361, "Sizers", 30, "wxStaticBoxSizer (horizontal)")
+            .Description(wxTRANSLATE("A box for laying out elements horizontally, grouped with a box and an optional label."))
+            .Preset(wbPRESET_HORIZONTAL)
+            .EveryAppKind(),
+        wbElementKind(1362, "Sizers", 40, "wxStaticBoxSizer (vertical)")
+            .Description(wxTRANSLATE("A box for laying out elements vertically, grouped with a box and an optional label."))
+            .Preset(wbPRESET_VERTICAL)
+            .EveryAppKind(),
+    };
 }

@@ -4,11 +4,17 @@
 #include "elements/window/boxsizerproxy.h"
 #include "model/propertynames.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wxStaticBox;
 
 class wbStaticBoxSizerProxy : public wbBoxSizerProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbStaticBoxSizerProxy() = default;
     wbStaticBoxSizerProxy(const wbStaticBoxSizerProxy& other) : wbBoxSizerProxy(other), m_liveStaticBox(nullptr) {}
 

@@ -210,3 +210,12 @@ int wbStdDialogButtonSizerProxy::WriteXRCTags(wbXRCExporter&, int&)
 {
     return 0;
 }
+
+std::vector<wbElementKind> wbStdDialogButtonSizerProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1346, "Sizers", 80, "wxStdDialogButtonSizer")
+            .Description(wxTRANSLATE("Creates button layouts that conform to the standard button spacing and ordering defined by the platform or toolkit's user interface guidelines (if such things exist). By using this class, you can ensure that all your standard dialogs look correct on all major platforms. Currently it conforms to the Windows, GTK+ and Mac OS X human interface guidelines."))
+            .EveryAppKind(),
+    };
+}

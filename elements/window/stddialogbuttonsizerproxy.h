@@ -6,9 +6,15 @@
 
 #include "elements/window/boxsizerproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbStdDialogButtonSizerProxy : public wbBoxSizerProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbStdDialogButtonSizerProxy() = default;
     wbStdDialogButtonSizerProxy(const wbStdDialogButtonSizerProxy& other) : wbBoxSizerProxy(other) {}
 

@@ -15,11 +15,11 @@ void wbRegisterWindowElements()
 {
     wbRegisterElementClass<wbWindowProxy>();
     wbRegisterElementClass<wbControlProxy>();
-    wbRegisterElementClass<wbSpacerProxy>();
-    wbRegisterElementClass<wbBoxSizerProxy>();
-    wbRegisterElementClass<wbStaticBoxSizerProxy>();
-    wbRegisterElementClass<wbStdDialogButtonSizerProxy>();
-    wbRegisterElementClass<wbGridSizerProxy>();
-    wbRegisterElementClass<wbFlexGridSizerProxy>();
-    wbRegisterElementClass<wbGridBagSizerProxy>();
+    wbRegisterElementKind<wbSpacerProxy>();
+    wbRegisterElementKind<wbBoxSizerProxy>();
+    wbRegisterElementKind<wbStaticBoxSizerProxy>();
+    wbRegisterElementKind<wbStdDialogButtonSizerProxy>();
+    wbRegisterElementKind<wbGridSizerProxy>();
+    wbRegisterElementKind<wbFlexGridSizerProxy>();
+    wbRegisterElementKind<wbGridBagSizerProxy>();
 }

@@ -14,7 +14,6 @@
 #include "codegen/imagecode.h"
 #include "codegen/xrcexporter.h"
 #include "elements/window/sizerproxy.h"
-#include "elements/window/xrcpendingkinds.h"
 #include "model/identifierpass.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
@@ -693,38 +692,9 @@ void wbWindowProxy::ApplyNewLiveWindowProperties(bool)
 
 // --- the XRC object -----------------------------------------------------------
 
-bool wbWindowProxy::HasXRCObject()
+// A window kind that writes tags of its own says so by overriding this.
+int wbWindowProxy::WriteXRCTags(wbXRCExporter& exporter, int&)
 {
-    return wbPendingXRCKinds::HasObject(this);
-}
-
-wxString wbWindowProxy::GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder)
-{
-    wxString className;
-    if (wbPendingXRCKinds::FindClassName(this, preview, className, placeholder))
-        return className;
-    return wbProxy::GetXRCClassName(settings, preview, placeholder);
-}
-
-int wbWindowProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
-{
-    int open = 0;
-    if (!wbPendingXRCKinds::WriteTags(this, exporter, level, open))
-        exporter.ReportUnrecognisedKind(this);
-    return open;
-}
-
-void wbWindowProxy::WriteXRCTitleTags(wbXRCExporter& exporter, int level)
-{
-    wbPendingXRCKinds::WriteTitleTags(this, exporter, level);
-}
-
-void wbWindowProxy::WriteXRCTopLevelTags(wbXRCExporter& exporter, int level)
-{
-    wbPendingXRCKinds::WriteTopLevelTags(this, exporter, level);
-}
-
-wxString wbWindowProxy::GetXRCPageClassName(bool& depth)
-{
-    return wbPendingXRCKinds::GetPageClassName(this, depth);
+    exporter.ReportUnrecognisedKind(this);
+    return 0;
 }

@@ -66,15 +66,9 @@ public:
     wxString GenerateMemberFunctionDeclarations(int flags) override;
     wxString GeneratePostCreationCode(int flags) override;
     wxString GetDescription() override;
-    // The XRC object: kinds that have no class of their own yet answer
-    // through their class names; any other window kind that reaches the
-    // tags here writes none and is reported.
-    bool HasXRCObject() override;
-    wxString GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder) override;
+    // The XRC tags: a window kind that reaches the tags here writes none
+    // and is reported.
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
-    void WriteXRCTitleTags(wbXRCExporter& exporter, int level) override;
-    void WriteXRCTopLevelTags(wbXRCExporter& exporter, int level) override;
-    wxString GetXRCPageClassName(bool& depth) override;
 
     // The handlers, images and files of the window's class, as the code
     // generators write them.

@@ -6,6 +6,7 @@
 #include <wx/statline.h>
 #include <wx/wizard.h>
 
+#include "elements/wizards/wizardpageproxy.h"
 #include "model/proxy.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(wbWizardBase, wbDialogPanel);
@@ -282,7 +283,7 @@ wbWizardPage* wbWizardPageSimple::SiblingPage(int step) const
         if (step < 0 && i == 0)
             return nullptr;
         wbProxy* sibling = parent->GetChild(i + step);
-        if (!sibling || !sibling->IsKindOfClass(wxT("wbWizardPageProxy")))
+        if (!sibling || !wxDynamicCast(sibling, wbWizardPageProxy))
             return nullptr;
         return wxDynamicCast(sibling->GetLiveWindow(), wbWizardPage);
     }

@@ -189,3 +189,20 @@ void WriteXRCPlaceAndTitle(wbXRCExporter& exporter, wbProxy* element, int level,
     if (centre && element->GetPropertyBool(wxT("Centre")))
         exporter.WriteIntTag(wxT("centered"), 1, level);
 }
+
+void WriteXRCCustomDefinitionTags(const wbXRCTagWriter& c)
+{
+    wbProxy* element = c.Element();
+    wbXRCCustomControlInfo info;
+    if (!wbXRCExporter::FindCustomControlInfo(element, info))
+        return;
+    for (const wbXRCCustomControlInfo::Tag& tag : info.m_tags)
+    {
+        if (tag.m_tag.empty())
+            continue;
+        wbProperty* property = element->GetConstProperties().FindProperty(tag.m_propertyName);
+        if (!property)
+            continue;
+        c.StringWhenSet(tag.m_tag.wc_str(), XRCVariantText(property->GetVariant()));
+    }
+}

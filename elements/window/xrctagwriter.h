@@ -63,6 +63,9 @@ wxString XRCVariantText(const wxVariant& value);
 // The class of a placeholder object, which holds the place of a window the
 // program makes itself: the "Class" property, "unknown" for a plain window.
 wxString GetXRCPlaceholderClassName(wbProxy* element);
+// The tags of the custom control definition the element's class names:
+// each definition property that has a tag and a value on the element.
+void WriteXRCCustomDefinitionTags(const wbXRCTagWriter& c);
 // A top-level window's position and title, and its centring when the kind
 // knows it.
 void WriteXRCPlaceAndTitle(wbXRCExporter& exporter, wbProxy* element, int level, bool centre);

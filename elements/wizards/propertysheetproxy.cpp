@@ -17,6 +17,7 @@
 #include "codegen/elementcode.h"
 #include "codegen/imagecode.h"
 #include "codegen/stringliteral.h"
+#include "codegen/xrcexporter.h"
 #include "elements/containers/dialogstyles.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/containers/testrundialog.h"
@@ -26,6 +27,7 @@
 #include "framework/project.h"
 #include "elements/window/testruncopy.h"
 #include "model/dialogdocument.h"
+#include "model/elementregistry.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 
@@ -693,4 +695,25 @@ int wbPropertySheetPageChanged(wbProxy* sheet, wbProxy* page, wbProperty* proper
 {
     auto* owner = dynamic_cast<wbPropertySheetDialogProxy*>(sheet);
     return owner ? owner->OnPageTabChanged(page, property, interactive) : 1;
+}
+
+void wbPropertySheetDialogProxy::WriteXRCTopLevelTags(wbXRCExporter& exporter, int level)
+{
+    wxArrayString buttons;
+    for (const wxChar* button : {wxT("wxOK"), wxT("wxCANCEL"), wxT("wxHELP")})
+        if (GetPropertyBool(button))
+            buttons.Add(button);
+    if (!buttons.empty())
+        exporter.WriteStringTag(wxT("buttons"), wxJoin(buttons, wxT('|'), 0), level);
+}
+
+std::vector<wbElementKind> wbPropertySheetDialogProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1345, "Managed Windows", 30, "wxPropertySheetDialog")
+            .Template("%PARENT%, %IDENTIFIER%, %Title%, %POSITION%, %SIZE%, %STYLE%")
+            .Description(wxTRANSLATE("A property sheet dialog shows a number of pages, using the appropriate presentation for the platform. Add wxPanel elements to the dialog and populate each page with a top-level sizer, and further child elements."))
+            .Parent(wbPARENT_NEW_DOCUMENT)
+            .HowToTopic("How to work with wxPropertySheetDialog"),
+    };
 }

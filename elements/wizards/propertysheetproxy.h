@@ -6,11 +6,17 @@
 
 #include "elements/containers/dialogproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wxImageList;
 
 class wbPropertySheetDialogProxy : public wbDialogProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbPropertySheetDialogProxy();
     wbPropertySheetDialogProxy(const wbPropertySheetDialogProxy& other);
     ~wbPropertySheetDialogProxy() override;
@@ -35,6 +41,13 @@ public:
     wxString GenerateXRCLoadingCode(int flags) override;
     // Its buttons are top-level tags; its pages are written by the exporter.
     int WriteXRCTags(wbXRCExporter&, int&) override { return 0; }
+    // The standard buttons the sheet shows.
+    void WriteXRCTopLevelTags(wbXRCExporter& exporter, int level) override;
+    wxString GetXRCPageClassName(bool& depth) override
+    {
+        depth = false;
+        return wxT("propertysheetpage");
+    }
     void GenerateCreateBody(wxString& body, int flags) override;
     void LayoutLiveWindow() override;
     wxString GetWxClassName() override;

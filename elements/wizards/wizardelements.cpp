@@ -8,9 +8,9 @@
 
 void wbRegisterWizardElements()
 {
-    wbRegisterElementClass<wbWizardProxy>();
+    wbRegisterElementKind<wbWizardProxy>();
     wbRegisterElementClass<wbStandaloneWizardProxy>();
-    wbRegisterElementClass<wbWizardPageProxy>();
-    wbRegisterElementClass<wbPropertySheetDialogProxy>();
+    wbRegisterElementKind<wbWizardPageProxy>();
+    wbRegisterElementKind<wbPropertySheetDialogProxy>();
     wbRegisterElementClass<wbStandalonePropertySheetDialogProxy>();
 }

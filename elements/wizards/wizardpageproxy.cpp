@@ -8,7 +8,10 @@
 #include "codegen/elementcode.h"
 #include "codegen/imagecode.h"
 #include "codegen/treecollectors.h"
+#include "codegen/xrcexporter.h"
 #include "elements/window/wizardemulator.h"
+#include "elements/window/xrctagwriter.h"
+#include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/propertynames.h"
 #include "model/sourcefile.h"
@@ -353,4 +356,27 @@ wxString wbWizardPageProxy::GetDescription()
 wxArrayString wbWizardPageProxy::GetCustomConstructorTemplate()
 {
     return MakeConstructorSignatures(wxT("%CLASS%(wxWizard* parent):%BASECLASS%(parent)"));
+}
+
+int wbWizardPageProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
+{
+    wbXRCTagWriter(exporter, this, level).Image(wxT("bitmap"), wbPROP_BITMAP);
+    return 0;
+}
+
+wxString wbWizardPageProxy::GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder)
+{
+    if (!preview)
+        return wbPanelProxy::GetXRCClassName(settings, preview, placeholder);
+    placeholder = false;
+    return wxT("wxWizardPageSimple");
+}
+
+std::vector<wbElementKind> wbWizardPageProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1335, "Containers", 70, "wxWizardPage")
+            .Description(wxTRANSLATE("A page to be placed within a wizard. Normally you would add a top-level sizer, and then controls."))
+            .HowToTopic("How to work with wxWizard dialogs"),
+    };
 }

@@ -5,9 +5,15 @@
 
 #include "elements/containers/panelproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wbWizardPageProxy : public wbPanelProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbWizardPageProxy();
     wbWizardPageProxy(const wbWizardPageProxy& other) : wbPanelProxy(other) { m_liveWindow = nullptr; }
 
@@ -27,10 +33,9 @@ public:
     wxString GenerateCreationCode(int flags) override;
     wxString GenerateXRCLoadingCode(int flags) override;
     // The page's picture, which a panel does not have.
-    int WriteXRCTags(wbXRCExporter& exporter, int& level) override
-    {
-        return wbWindowProxy::WriteXRCTags(exporter, level);
-    }
+    int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    // A preview loads a simple page, which the stock handler makes.
+    wxString GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder) override;
     wxString GenerateMemberFunctionDefinitions(bool onlyIfMissing, wbSourceFile* userFile) override;
     wxString GenerateMemberFunctionDeclarations(int flags) override;
     wxString GenerateConstructorDeclarations(bool header, int flags) override;

@@ -15,11 +15,13 @@
 #include "codegen/stringliteral.h"
 #include "codegen/stylecorrection.h"
 #include "codegen/treecollectors.h"
+#include "codegen/xrcexporter.h"
 #include "elements/containers/dialogstyles.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/containers/testrundialog.h"
 #include "elements/window/wizardemulator.h"
 #include "elements/wizards/wizardpageproxy.h"
+#include "model/elementregistry.h"
 #include "widgets/scrollingwizard.h"
 #include "elements/window/testruncopy.h"
 #include "model/dialogdocument.h"
@@ -628,4 +630,22 @@ bool wbStandaloneWizardProxy::DestroyLiveWindow()
 int wbStandaloneWizardProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool)
 {
     return wbWizardProxy::OnPropertyChanged(property, previous, false);
+}
+
+void wbWizardProxy::WriteXRCTopLevelTags(wbXRCExporter& exporter, int level)
+{
+    const wxString bitmap = GetPropertyString(wbPROP_BITMAP);
+    if (!bitmap.empty())
+        exporter.WriteImageTagOf(this, bitmap, wxT("bitmap"), level);
+}
+
+std::vector<wbElementKind> wbWizardProxy::GetCatalogueKinds()
+{
+    return {
+        wbElementKind(1334, "Managed Windows", 40, "wxWizard")
+            .Template("%PARENT%, %IDENTIFIER%, %Title%, wxNullBitmap, %POSITION%, %SIZE%, %STYLE%")
+            .Description(wxTRANSLATE("A wizard is a sequence of pages to guide the user through a number of steps. Add one or more wxWizardPage elements as children of the wxWizard."))
+            .Parent(wbPARENT_NEW_DOCUMENT)
+            .HowToTopic("How to work with wxWizard dialogs"),
+    };
 }

@@ -5,11 +5,17 @@
 
 #include "elements/containers/dialogproxy.h"
 
+#include <vector>
+
+class wbElementKind;
+
 class wxWizard;
 
 class wbWizardProxy : public wbDialogProxy
 {
 public:
+    // The kinds of the catalogue that make elements of this class.
+    static std::vector<wbElementKind> GetCatalogueKinds();
     wbWizardProxy();
     wbWizardProxy(const wbWizardProxy& other) : wbDialogProxy(other) { m_liveWindow = nullptr; }
 
@@ -25,6 +31,9 @@ public:
     bool RunPreview(bool unused, bool modeless) override;
     wxString GenerateCreationCode(int) override { return wxString(); }
     wxString GenerateXRCLoadingCode(int flags) override;
+    // The pages carry the content: the wizard writes its picture only.
+    int WriteXRCTags(wbXRCExporter&, int&) override { return 0; }
+    void WriteXRCTopLevelTags(wbXRCExporter& exporter, int level) override;
     bool GeneratesChildCode() override { return true; }
     wxString GenerateMemberFunctionDefinitions(bool onlyIfMissing, wbSourceFile* userFile) override;
     wxString GenerateMemberFunctionDeclarations(int flags) override;

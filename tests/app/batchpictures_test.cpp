@@ -14,9 +14,9 @@
 #include <set>
 
 #include "app/programrun.h"
+#include "model/elementregistry.h"
 #include "model/proxy.h"
 #include "support/designfixture.h"
-#include "toolkit/toolkit.h"
 
 using namespace fwtest;
 
@@ -225,12 +225,16 @@ TEST_F(BatchPicturesTest, EveryKindWithEveryPictureAndColourMakesNothingOfTheWin
     ASSERT_NE(project, nullptr);
     // Every kind of the catalogue is in the project (the application
     // object holds no picture and no colour).
-    for (const wbKindClassNames& kind : wbStandardToolkit::GetKindClasses())
-        for (const wxString& name : {kind.className, kind.alternativeClass})
+    for (const wbElementKind& kind : wbGetElementKinds())
+    {
+        if (kind.GetParentRule() == wbPARENT_NEW_DOCUMENT)
+            continue;
+        for (const wxString& name : {kind.GetClassName(), wxString::FromUTF8(kind.GetAlternativeClass())})
             if (!name.empty() && name != wxT("wbAppProxy"))
             {
                 EXPECT_EQ(1u, classes.count(name)) << name << " is not in the project";
             }
+    }
     WritePictures(m_dir);
     ASSERT_TRUE(Save(project));
     const std::string saved = ReadBytes(project->GetFilename());

@@ -11,6 +11,7 @@
 #include <map>
 
 #include "framework/projectmanager.h"
+#include "model/elementregistry.h"
 #include "model/modelservices.h"
 #include "support/managersupport.h"
 #include "support/testsupport.h"
@@ -52,6 +53,15 @@ protected:
         m_manager->SetConfig(new wxFileConfig(wxEmptyString, wxEmptyString, m_dir.File(wxT("settings.cnf")),
                                               wxEmptyString, wxCONFIG_USE_LOCAL_FILE),
                              true);
+        // The element classes, a layer above the dialogs, declare the
+        // standard kinds; these few stand for them (the tool bar among the
+        // base classes a top-level class may take, the wizard page not).
+        wbRegisterElementKinds(wxT("wbButtonProxy"), {wbElementKind(1300, "Buttons", 10, "wxButton")});
+        wbRegisterElementKinds(wxT("wbPanelProxy"), {wbElementKind(1322, "Containers", 10, "wxPanel")});
+        wbRegisterElementKinds(wxT("wbWizardPageProxy"), {wbElementKind(1335, "Containers", 70, "wxWizardPage")});
+        wbRegisterElementKinds(wxT("wbNotebookProxy"), {wbElementKind(1309, "Books", 10, "wxNotebook")});
+        wbRegisterElementKinds(wxT("wbGridProxy"), {wbElementKind(1323, "Advanced", 40, "wxGrid")});
+        wbRegisterElementKinds(wxT("wbToolBarProxy"), {wbElementKind(1600, "Toolbar", 10, "wxToolBar")});
         ASSERT_TRUE(m_catalogue.LoadStandardToolkit());
         wbSetElementCatalogue(&m_catalogue);
         wbSetModelServices(&m_services);

@@ -10,6 +10,7 @@
 #include <wx/notebook.h>
 #include <wx/toolbook.h>
 #include <wx/treebook.h>
+#include <wx/xrc/xh_aui.h>
 #include <wx/xrc/xmlres.h>
 
 #include "booksfixture.h"
@@ -321,4 +322,70 @@ TEST_F(CustomBookTest, TheResourceHandlerMakesANotebookOfThePages)
     EXPECT_EQ(book->GetPageText(1), wxT("Second"));
     EXPECT_TRUE(log.Contains(wxT("Error in resource: no control within notebook's <page> tag."))) << log.Dump();
     panel->Destroy();
+}
+
+// Each book wraps its pages in the page objects its resource handler reads,
+// and the toolkit loads the dialog with every page in the book.
+TEST_F(BookDesignTest, EachBookWritesItsPageObjectsAndTheResourceLoadsThePages)
+{
+    struct PageRow
+    {
+        const char* className;
+        const char* pageClass;
+    };
+    const std::vector<PageRow> rows = {
+        {"wbNotebookProxy", "notebookpage"},
+        {"wbListbookProxy", "listbookpage"},
+        {"wbChoicebookProxy", "choicebookpage"},
+        {"wbTreebookProxy", "treebookpage"},
+        {"wbToolbookProxy", "toolbookpage"},
+        {"wbAuiNotebookProxy", "notebookpage"},
+    };
+    long id = 10700;
+    std::vector<wxString> names;
+    for (const PageRow& row : rows)
+    {
+        const wxString name = wxString::Format(wxT("ID_BOOK%ld"), id);
+        ASSERT_NE(AddBook(wxString::FromUTF8(row.className), name, id++, {{"One", "", 0}, {"Two", "", 0}}), nullptr);
+        names.push_back(name);
+    }
+    const wxString xrc = ExportXrc();
+    for (const PageRow& row : rows)
+    {
+        SCOPED_TRACE(row.className);
+        // The AUI notebook shares the notebook's page class.
+        const int books = std::count_if(rows.begin(), rows.end(), [&](const PageRow& other) {
+            return strcmp(other.pageClass, row.pageClass) == 0;
+        });
+        const wxString opening = wxString::Format(wxT("<object class=\"%s\">"), row.pageClass);
+        size_t found = 0;
+        for (size_t at = xrc.find(opening); at != wxString::npos; at = xrc.find(opening, at + 1))
+            ++found;
+        EXPECT_EQ(found, 2u * books) << xrc;
+    }
+    // Tree book pages say how deep they lie.
+    EXPECT_NE(xrc.Find(wxT("<depth>0</depth>")), wxNOT_FOUND) << xrc;
+
+    const wxString path = m_dir.File(wxT("books.xrc"));
+    ASSERT_TRUE(WriteBytes(path, std::string(xrc.utf8_str())));
+    LogCapture log;
+    wxXmlResource resource(0);
+    resource.InitAllHandlers();
+    resource.AddHandler(new wxAuiXmlHandler);
+    ASSERT_TRUE(resource.Load(path));
+    wxDialog dialog;
+    ASSERT_TRUE(resource.LoadDialog(&dialog, m_services.m_frame, wxT("ID_MYDIALOG"))) << log.Dump();
+    for (const wxString& name : names)
+    {
+        SCOPED_TRACE(name);
+        wxWindow* window = dialog.FindWindow(wxXmlResource::GetXRCID(name));
+        ASSERT_NE(window, nullptr);
+        size_t pages = 0;
+        if (auto* book = wxDynamicCast(window, wxBookCtrlBase))
+            pages = book->GetPageCount();
+        else if (auto* aui = wxDynamicCast(window, wxAuiNotebook))
+            pages = aui->GetPageCount();
+        EXPECT_EQ(pages, 2u) << window->GetClassInfo()->GetClassName();
+    }
+    EXPECT_FALSE(log.Contains(wxT("Error"))) << log.Dump();
 }

@@ -14,12 +14,12 @@
 #include "codegen/elementcode.h"
 #include "codegen/stylecorrection.h"
 #include "model/property.h"
+#include "model/elementregistry.h"
 #include "model/propertynames.h"
 #include "support/designfixture.h"
 #include "support/dialogprogram.h"
 #include "support/logcapture.h"
 #include "support/testsupport.h"
-#include "toolkit/toolkit.h"
 
 using namespace fwtest;
 
@@ -129,9 +129,13 @@ TEST_F(StyleRulesTest, EveryPairOfEveryKindsStylesRunsWithoutAnAssertion)
     // Every kind that can stand in a dialog, once for each pair of its
     // flags (and once with none).
     std::set<wxString> kinds;
-    for (const wbKindClassNames& kind : wbStandardToolkit::GetKindClasses())
-        if (!kNotSwept.count(kind.className) && !kind.needsToolbar)
-            kinds.insert(kind.className);
+    for (const wbElementKind& kind : wbGetElementKinds())
+    {
+        const wbKindParentRule rule = kind.GetParentRule();
+        if (rule != wbPARENT_NEW_DOCUMENT && rule != wbPARENT_TOOLBAR && rule != wbPARENT_TOOLBAR_DOCUMENT &&
+            !kNotSwept.count(kind.GetClassName()))
+            kinds.insert(kind.GetClassName());
+    }
     std::map<wbProxy*, std::string> cases;
     size_t combinations = 0;
     for (const wxString& kind : kinds)

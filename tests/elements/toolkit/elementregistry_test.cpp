@@ -119,31 +119,37 @@ TEST(ElementRegistry, EveryKindOfTheCatalogueMakesItsRegisteredClass)
     wbElementDescriptions catalogue;
     ASSERT_TRUE(catalogue.LoadStandardToolkit());
     const std::set<wxString> defined = ElementClassesInSource();
-    const std::vector<wbKindClassNames> kinds = wbStandardToolkit::GetKindClasses();
+    const wbElementKindList& kinds = wbGetElementKinds();
     ASSERT_FALSE(kinds.empty());
     std::set<int> made;
-    for (const wbKindClassNames& kind : kinds)
+    for (const wbElementKind& kind : kinds)
     {
-        SCOPED_TRACE(kind.id);
-        for (const wxString& name : {kind.className, kind.alternativeClass})
+        SCOPED_TRACE(kind.GetId());
+        const wbKindParentRule rule = kind.GetParentRule();
+        // Top-level kinds come with a document of their own (tested with
+        // the element commands).
+        if (rule == wbPARENT_NEW_DOCUMENT)
+            continue;
+        const wxString className = kind.GetClassName();
+        for (const wxString& name : {className, wxString::FromUTF8(kind.GetAlternativeClass())})
             if (defined.count(name))
             {
                 EXPECT_TRUE(wbIsElementClassRegistered(name)) << name << " is defined but not registered";
             }
-        if (!wbIsElementClassRegistered(kind.className))
+        if (!wbIsElementClassRegistered(className))
             continue;
-        if (kind.needsToolbar)
+        if (rule == wbPARENT_TOOLBAR || rule == wbPARENT_TOOLBAR_DOCUMENT)
         {
             // No toolbar element yet to put it in: made by its name.
-            EXPECT_TRUE(Made(kind.className)->IsExactlyClass(kind.className));
+            EXPECT_TRUE(Made(className)->IsExactlyClass(className));
             continue;
         }
         wbProxy* element = nullptr;
-        ASSERT_TRUE(catalogue.CreateElement(wbSTANDARD_TOOLKIT_NAME, kind.id, nullptr, element));
+        ASSERT_TRUE(catalogue.CreateElement(wbSTANDARD_TOOLKIT_NAME, kind.GetId(), nullptr, element));
         std::unique_ptr<wbProxy> owned(element);
         ASSERT_NE(element, nullptr);
-        EXPECT_TRUE(element->IsExactlyClass(kind.className)) << element->GetClassInfo()->GetClassName();
-        made.insert(kind.id);
+        EXPECT_TRUE(element->IsExactlyClass(className)) << element->GetClassInfo()->GetClassName();
+        made.insert(kind.GetId());
     }
     // A button, a panel, sizers, the radio and the static controls are made
     // at the least.
