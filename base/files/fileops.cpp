@@ -553,14 +553,6 @@ bool GetPathVolume(const wxString& path, wxString& volume)
     return !volume.empty();
 }
 
-bool SplitPathVolume(const wxString& path, wxString& volume, wxString& rest)
-{
-    wxFileName::SplitVolume(path, &volume, &rest);
-    if (volume.length() == 1)
-        volume << wxT(':');
-    return true;
-}
-
 wxString MakeSafeFilename(const wxString& name, bool allowBlanks)
 {
     static const wxString unsafe = wxT("\\/\"',()*?%$!{}[]+~#:;@<>|&^`");

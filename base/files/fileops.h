@@ -151,7 +151,6 @@ bool FolderExists(const wxString& path);
 bool DirExists(const wxString& path);
 
 bool GetPathVolume(const wxString& path, wxString& volume);
-bool SplitPathVolume(const wxString& path, wxString& volume, wxString& rest);
 
 // The name without the characters that file systems or shells treat
 // specially.

@@ -585,22 +585,6 @@ void gaPut32(unsigned char* b, unsigned long value, bool little)
         b[little ? i : 3 - i] = (value >> (8 * i)) & 0xFF;
 }
 
-int gaReadFile16(FILE* file, bool little)
-{
-    unsigned char b[2] = {0, 0};
-    if (fread(b, 1, 2, file) != 2)
-        return 0;
-    return static_cast<short>(gaGet16(b, little));
-}
-
-unsigned long gaReadFile32(FILE* file, bool little)
-{
-    unsigned char b[4] = {0, 0, 0, 0};
-    if (fread(b, 1, 4, file) != 4)
-        return 0;
-    return gaGet32(b, little);
-}
-
 // --- JPEG operations ------------------------------------------------------------
 
 void gaReadJpegOrientation(const wxString& path, int& orientation)

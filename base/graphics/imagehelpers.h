@@ -34,9 +34,6 @@ unsigned long gaGet32(const unsigned char* bytes, bool littleEndian);
 unsigned int gaGet16(const unsigned char* bytes, bool littleEndian);
 void gaPut16(unsigned char* bytes, unsigned int value, bool littleEndian);
 void gaPut32(unsigned char* bytes, unsigned long value, bool littleEndian);
-// Two bytes from the file, sign-extended from 16 bits; four bytes combined.
-int gaReadFile16(FILE* file, bool littleEndian);
-unsigned long gaReadFile32(FILE* file, bool littleEndian);
 
 // The EXIF Orientation of a JPEG file (the last entry found wins); 1 when
 // it has none or cannot be opened.
