@@ -45,8 +45,6 @@ public:
     // Sets the new configuration's kind and gives it the kind's settings
     // with their defaults (a debug configuration).
     pmDocument* CreateDocument() override;
-    // Called after a dialog has defined and filled a new configuration.
-    bool InitialiseConfiguration(wbConfigDataDocument* configuration, int mode) { return true; }
 
     // --- the settings every kind shares ---
     // Empties the set, then the 22 "Basic" and "Components" settings; bit 0
@@ -116,7 +114,6 @@ public:
     virtual bool SetBuildEnvironment(const wbConfigDataDocuments& configurations,
                                      wxArrayString& names, wxArrayString& values);
     virtual bool SetEnvironmentVariables(const wxArrayString& names, const wxArrayString& values);
-    virtual wxString GetExtraText() { return wxString(); }
     virtual wxString GetArchitectureSuffix(wbConfigDataDocument* configuration);
     virtual wxString GetLibFolderName(bool shared, wbConfigDataDocument* configuration);
     virtual wxString GetLibFolderPrefix(wbConfigDataDocument* configuration, bool shared);

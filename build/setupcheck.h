@@ -36,7 +36,6 @@ public:
     // ".bak"; false when nothing needed writing or a write failed.
     bool Save();
 
-    bool IsOpen() const { return m_open; }
     bool IsModified() const { return m_modified; }
     const wxString& GetPath() const { return m_path; }
 
@@ -88,8 +87,6 @@ public:
     const wxString& GetVersion() const { return m_version; }
     int GetMajor() const { return m_major; }
     int GetMinor() const { return m_minor; }
-    int GetRelease() const { return m_release; }
-    int GetSubrelease() const { return m_subrelease; }
 
 private:
     void Init();

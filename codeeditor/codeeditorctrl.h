@@ -84,7 +84,6 @@ public:
     void OnFind(wxCommandEvent& event);
     void OnReplace(wxCommandEvent& event);
     void OnGoToLine(wxCommandEvent& event);
-    int GetSearchStart() const { return m_searchStart; }
     // A replacement of delta characters more at the position moves the
     // search start when it stands before it.
     void AdjustSearchStart(int position, int delta);

@@ -87,9 +87,6 @@ public:
     void RecordFileTime();
     // The project's encoding of source files.
     wxString GetSourceEncoding() const;
-    // The encoding that read the file into the editor, kept with edits that
-    // could not be written when the view closed; empty otherwise.
-    const wxString& GetHeldEncoding() const { return m_heldEncoding; }
     void SetHeldEncoding(const wxString& encoding) { m_heldEncoding = encoding; }
 
 private:

@@ -45,9 +45,7 @@ public:
     const wxString& GetHeaderFilename() const { return m_headerFilename; }
     void SetImplementationFilename(const wxString& name) { m_implementationFilename = name; }
     const wxString& GetImplementationFilename() const { return m_implementationFilename; }
-    void SetExternalImplementation(bool external) { m_externalImplementation = external; }
     bool GetExternalImplementation() const { return m_externalImplementation; }
-    void SetSeparateFiles(bool separate) { m_separateFiles = separate; }
     bool GetSeparateFiles() const { return m_separateFiles; }
 
     // "base.extension", lower case unless the settings keep the case; empty

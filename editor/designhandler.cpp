@@ -613,7 +613,6 @@ void wbProxyEvtHandler::MoveHighlightedCell(int keyCode, wbGridBagSizerProxy* si
 // --- context menu ----------------------------------------------------------------------------
 
 wbProxy* wbProxyEvtHandler::GetContextElement() { return State().contextElement; }
-wbGridBagSizerProxy* wbProxyEvtHandler::GetContextSizer() { return State().contextSizer; }
 void wbProxyEvtHandler::SetMenuShower(MenuShower shower) { State().menuShower = std::move(shower); }
 
 void wbProxyEvtHandler::OnRightUp(wxMouseEvent& event)

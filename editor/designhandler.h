@@ -72,7 +72,6 @@ public:
     static int GetDragState();
     // The element and grid-bag sizer the last context menu acts on.
     static wbProxy* GetContextElement();
-    static wbGridBagSizerProxy* GetContextSizer();
     // Shows the popup menu on the window at the point; tests record it
     // instead, since a popup holds the toolkit until it closes. An empty
     // function restores the real popup.

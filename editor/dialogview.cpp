@@ -467,11 +467,6 @@ namespace
 bool g_preferExistingFiles = true;
 }  // namespace
 
-void wbDialogView::SetPreferExistingFiles(bool prefer)
-{
-    g_preferExistingFiles = prefer;
-}
-
 void wbDialogView::FillSourceTab(wbDialogEditorCodeWindow* page, wbDialogDocument* document, int flags,
                                  bool header, bool clearUndo, bool& generated)
 {

@@ -107,9 +107,6 @@ public:
     // (either may be null), saving the old pages' edits first.
     void SwitchCodeDocument(wbDialogDocument* oldDocument, wbDialogDocument* newDocument);
     void LoadCodeTabs(wbDialogDocument* document);
-    // Whether opening a design shows the files that exist rather than the
-    // generated code; true but while a project is made from a template.
-    static void SetPreferExistingFiles(bool prefer);
     // A file-name property of an element of the shown design changed: the
     // file on disk follows the name while the pages show it. False, with the
     // reason told, when the file was not renamed: the name is taken by

@@ -605,11 +605,6 @@ void wbPropertyEditor::ShowDescriptionPane(bool show)
         m_splitter->Unsplit(m_description);
 }
 
-void wbPropertyEditor::FocusGrid()
-{
-    GetGrid()->SetFocus();
-}
-
 void wbPropertyEditor::UpdatePropertyColours(bool refreshAll)
 {
     g_oddRowColour = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);

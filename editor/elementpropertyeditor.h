@@ -90,7 +90,6 @@ public:
     void ClearProperties();
     void UpdateDescription(wbProxy* element);
     void ShowDescriptionPane(bool show);
-    void FocusGrid();
     // Recomputes the two row colours; refreshAll colours every panel again.
     static void UpdatePropertyColours(bool refreshAll);
 
@@ -107,15 +106,12 @@ public:
     wxString GetCategoryDisplayName(const wxString& key) const;
 
     wbProxy* GetElement() const { return m_element; }
-    bool IsTabbed() const { return m_tabbed; }
     // The grid that shows the rows (in tabbed mode the current page's).
     wxPropertyGrid* GetGrid() const;
     wxPropertyGridManager* GetGridManager() const { return m_manager; }
     wxSplitterWindow* GetSplitter() const { return m_splitter; }
     wxHtmlWindow* GetDescriptionWindow() const { return m_description; }
     wxTextCtrl* GetTitleCtrl() const { return m_title; }
-    wxBestToolBar* GetElementToolBar() const { return m_toolBar; }
-    wxMenu* GetSizerMenu() const { return m_sizerMenu.get(); }
     const wxString& GetDescriptionPage() const { return m_descriptionPage; }
 
 private:

@@ -75,7 +75,6 @@ public:
     void EditFunctionName();
     // Shows the handler's definition on the view's implementation page.
     void ShowFunctionSource();
-    int GetCurrentRow() const { return m_row; }
 
     static wxString MakeDescriptionHtml(const wxString& text);
     static bool ShowToolTips();

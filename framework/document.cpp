@@ -293,24 +293,6 @@ bool pmDocument::ReadProperties(const wxVariant& value)
     return false;
 }
 
-bool pmDocument::SaveAsHTML(const wxString& path)
-{
-    if (pmIsFileReadOnly(path))
-    {
-        pmModule::HandleWriteToReadOnlyFile(path, m_project);
-        if (pmIsFileReadOnly(path))
-            return false;
-    }
-    wxFileOutputStream file(path);
-    if (!file.IsOk())
-        return false;
-    wxTextOutputStream text(file);
-    bool ok = WriteHTMLHeader(text);
-    ok = WriteHTMLBody(text, false) && ok;
-    ok = WriteHTMLFooter(text) && ok;
-    return ok && file.Close();
-}
-
 wxMenu* pmDocument::CreateContextMenu()
 {
     pmProjectManager* manager = pmGetProjectManager();

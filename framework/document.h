@@ -66,7 +66,6 @@ public:
     // true when the document took it so, without a named copy; otherwise it
     // comes to ReadProperties with its name.
     virtual bool ReadFileValue(const char* name, size_t length, const wxVariant& value);
-    virtual bool SaveAsHTML(const wxString& path);
     virtual int FindText(const wxString& text, int start, int flags) { return -1; }
     virtual wxMenu* CreateContextMenu();
     virtual bool CanCut() const;
@@ -97,7 +96,6 @@ public:
     virtual bool RemoveChild(pmDocument* child);
     virtual bool IsDescendantOf(const pmDocument* other) const;
     virtual pmDocument* GetTopLevelDocument();
-    virtual pmDocument* FindTopLevelDocument() { return GetTopLevelDocument(); }
     virtual void DestroyChildren(int flags);
     virtual pmView* CreateView();
     virtual bool WriteHTMLHeader(wxTextOutputStream& stream);
@@ -165,7 +163,6 @@ public:
     void SetCreated(const wxDateTime& date) { m_created = date; }
     long GetSavedId() const { return m_savedId; }
     long GetSavedParentId() const { return m_savedParentId; }
-    void SetSavedIds(long id, long parentId) { m_savedId = id; m_savedParentId = parentId; }
     bool IsLocked() const { return m_locked; }
     void SetLocked(bool locked) { m_locked = locked; }
     bool OwnsFile() const { return m_ownsFile; }

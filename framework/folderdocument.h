@@ -18,7 +18,6 @@ public:
     bool WriteHTMLBody(wxTextOutputStream& stream, bool flag) override;
     bool CanHaveChildren() const override { return true; }
     wxString GetDefaultIconName() const override;
-    virtual bool IsSpecialFolder() const { return false; }
 
     static const wxString sm_typeName;   // "folder-document"
 
@@ -57,9 +56,6 @@ public:
     // own base folder, else its template's, when it exists; else empty.
     wxString GetPageFolder() const;
 
-    // A text kept with the folder that no operation of the framework fills.
-    const wxString& GetUnfilledText() const { return m_unfilledText; }
-    void SetUnfilledText(const wxString& text) { m_unfilledText = text; }
     const wxString& GetBaseFolder() const { return m_baseFolder; }
     void SetBaseFolder(const wxString& folder) { m_baseFolder = folder; }
 

@@ -120,7 +120,6 @@ public:
     bool GetDockPending() const { return m_dockPending; }
     // Brings the frame to the front at the next idle time.
     void SetRaisePending(bool raise) { m_raisePending = raise; }
-    bool GetRaisePending() const { return m_raisePending; }
 
 protected:
     void OnActivate(wxActivateEvent& event);

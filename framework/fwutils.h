@@ -1,6 +1,5 @@
 // Helpers of the project and document framework: files and streams, text,
-// images kept as encoded bytes, configuration values, named-value records,
-// colours and the title of a web page.
+// images kept as encoded bytes, configuration values and named-value records.
 #pragma once
 
 #include <wx/string.h>
@@ -14,16 +13,11 @@
 #include <string>
 
 class wxConfigBase;
-class wxDC;
 class wxDataInputStream;
 class wxDataOutputStream;
-class wxFFile;
-class wxFile;
-class wxFileOutputStream;
 class wxImage;
 class wxInputStream;
 class wxOutputStream;
-class wxRect;
 class wxTextOutputStream;
 class wxVariant;
 class wxWindow;
@@ -31,28 +25,11 @@ class pmVariantArray;
 
 // Files and streams.
 unsigned char* pmReadStreamToBuffer(wxInputStream& stream, size_t count);
-unsigned char* pmReadFileToBuffer(const wxString& filename, size_t count);
 // Reads a whole file's bytes; false when it cannot be read.
 bool pmReadFileBytes(const wxString& filename, std::string& bytes);
-bool pmWriteBufferToStream(wxOutputStream& stream, const void* data, size_t count);
 bool pmWriteBufferToFile(const wxString& filename, const void* data, size_t count);
 // True when the file exists (and is not a folder) and may not be opened for writing.
 bool pmIsFileReadOnly(const wxString& filename);
-wxString pmFileURLToPath(const wxString& url);
-
-// Open a file for writing; on failure ask "Sorry, could not write to
-// %s.\nTry again?" until it opens (true) or the user says No (false). An
-// empty message or caption takes the standard one.
-bool pmOpenFileStreamWithRetry(wxFileOutputStream*& stream, const wxString& filename,
-                               wxWindow* parent = nullptr,
-                               const wxString& message = wxEmptyString,
-                               const wxString& caption = wxEmptyString);
-bool pmOpenFileWithRetry(wxFile*& file, const wxString& filename, wxWindow* parent = nullptr,
-                         const wxString& message = wxEmptyString,
-                         const wxString& caption = wxEmptyString);
-bool pmOpenFFileWithRetry(wxFFile*& file, const wxString& filename, wxWindow* parent = nullptr,
-                          const wxString& message = wxEmptyString,
-                          const wxString& caption = wxEmptyString);
 
 // Puts a newly written file in the place of the target, keeping the old
 // target under the backup name when asked.
@@ -66,14 +43,9 @@ bool pmLaunchFileByExtension(const wxString& path);
 bool pmShellOpenDocument(const wxString& pathOrURL);
 
 // Text.
-int pmFindNoCase(const wxString& text, const wxString& part);
-bool pmStartsWithNoCase(const wxString& text, const wxString& prefix);
-wxString pmReplaceLineEndsWithBlanks(const wxString& text);
 wxString pmEscapeHtmlChar(wxUniChar c);
 void pmWriteTextAsHTML(wxTextOutputStream& stream, const wxString& text);
 void pmWriteStreamText(wxOutputStream& stream, const wxString& text);
-void pmWriteStreamNumber(wxOutputStream& stream, long number);
-void pmWriteStreamChar(wxOutputStream& stream, wxUniChar c);
 wxString pmBase64Encode(const void* data, size_t count);
 
 // Images.
@@ -112,16 +84,7 @@ private:
     int m_type;
 };
 
-// Windows.
-void pmDrawSunkenBorder(wxDC& dc, const wxRect& rect);
-void pmSetViewBackground(wxWindow* window);
-
 // Configuration and typed values.
-bool pmConfigWriteDefault(wxConfigBase& config, const wxString& key, long value);
-bool pmConfigWriteDefault(wxConfigBase& config, const wxString& key, int value);
-bool pmConfigWriteDefault(wxConfigBase& config, const wxString& key, bool value);
-bool pmConfigWriteDefault(wxConfigBase& config, const wxString& key, const wxString& value);
-bool pmWriteVariantToConfig(const wxVariant& value, wxConfigBase& config);
 bool pmReadConfigGroupValues(pmVariantArray& values, wxConfigBase& config);
 
 // Named-value records of the older project file format: a name, a type
@@ -152,16 +115,6 @@ bool pmReadRecordU32(wxInputStream& stream, wxUint32& value);
 // double (the sign of zero, subnormals, infinities and NaNs included).
 void pmEncodeExtended(double value, unsigned char bytes[10]);
 double pmDecodeExtended(const unsigned char bytes[10]);
-
-// Colours.
-wxColour pmStringToColour(const wxString& text);
-
-// Web pages.
-bool pmGetWebPageInfo(const wxString& url, wxString& title, wxString& description);
-wxString pmExtractTagContent(wxString& html, const wxString& tag);
-bool pmGetHtmlAttribute(const wxString& attributes, const wxString& name, wxString& value);
-void pmFindTagByAttribute(wxString& result, const wxString& html, const wxString& tag,
-                          const wxString& attribute, const wxString& value);
 
 // Classes.
 class pmFontEnumerator : public wxFontEnumerator

@@ -47,9 +47,6 @@ public:
     bool TransferDataFromWindow() override;
 
     const pmImageData& GetData() const { return m_data; }
-    // The offered type names and their toolkit types, in the choice's order.
-    const wxArrayString& GetTypeNames() const { return m_typeNames; }
-    const wxArrayInt& GetTypes() const { return m_types; }
 
     // The refusal of a file name OK gives, or empty when it is acceptable.
     static wxString CheckFilename(const wxString& filename);

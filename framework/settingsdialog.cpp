@@ -421,11 +421,6 @@ void pmSettingsDialog::Finish(int returnCode)
     EndDialog(returnCode);
 }
 
-wxString pmSettingsDialog::GetLastPagePath()
-{
-    return g_lastPagePath;
-}
-
 void pmSettingsDialog::SetLastPagePath(const wxString& path)
 {
     g_lastPagePath = path;

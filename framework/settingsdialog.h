@@ -134,8 +134,6 @@ public:
     wxHtmlWindow* GetHtmlWindow() const;
     pmSettingsPage* GetCurrentPage() const { return m_currentPage; }
 
-    // The node the user selected last, for the next dialog of this run.
-    static wxString GetLastPagePath();
     static void SetLastPagePath(const wxString& path);
 
 private:

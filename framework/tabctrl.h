@@ -151,7 +151,6 @@ public:
     // The summed extents of the tabs before the first visible one.
     int GetScrollOffset() const { return m_offset; }
     int GetCrossExtent() const { return m_crossExtent; }
-    int GetFixedExtent() const { return m_fixedExtent; }
     // Null until the tabs first overflowed.
     wxTabSpinBtn* GetSpinButton() const { return m_spinButton; }
     bool IsSpinButtonShown() const;

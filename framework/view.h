@@ -22,7 +22,6 @@ public:
 
     virtual bool Activate() { return true; }
     virtual bool Close(bool hide) { return true; }
-    virtual bool IsReady() { return true; }
     virtual void SelectDocument(pmDocument* document) {}
     virtual bool TransferToDocument(pmDocument* document) { return true; }
     virtual bool TransferFromDocument(pmDocument* document) { return true; }
@@ -38,7 +37,6 @@ public:
     virtual void BeginTitleEdit();
     virtual void EndTitleEdit();
     virtual bool CanClose() { return true; }
-    virtual bool CanActivate() { return true; }
     virtual bool CanImport() { return false; }
     virtual bool Import(wxWindow* parent) { return false; }
     virtual bool ShowProperties(wxWindow* parent) { return false; }

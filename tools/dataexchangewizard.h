@@ -70,7 +70,6 @@ public:
     // The location options as the manager window names them.
     void PresetLocation();
 
-    wbDataExchangeWizardClassPage* GetClassPage() const { return m_classPage; }
     wbDataExchangeWizardClassLocationPage* GetClassLocationPage() const { return m_locationPage; }
     wbDataExchangeWizardDataSourcePage* GetDataSourcePage() const { return m_dataSourcePage; }
     wbDataExchangeWizardFilenamePage* GetFilenamePage() const { return m_filenamePage; }

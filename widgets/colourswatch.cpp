@@ -78,11 +78,6 @@ wxColourSwatch::~wxColourSwatch()
     delete m_imageMenu;
 }
 
-void wxColourSwatch::SetCustomColourStore(wxColourData* store)
-{
-    g_customColours = store;
-}
-
 void wxColourSwatch::SetColour(const wxColour& colour)
 {
     m_colour = colour;
@@ -213,16 +208,6 @@ bool wxColourSwatch::LoadBackgroundImage(const wxString& path)
     }
     m_bitmap = wxBitmap(image);
     m_imageFilename = path;
-    Refresh();
-    return true;
-}
-
-bool wxColourSwatch::RestoreBitmapFromImageData()
-{
-    if (!HasFlag(wxCOLOURSWATCH_KEEP_IMAGE_DATA) || m_imageData.GetImageType() == -1)
-        return false;
-    wxImage image;
-    m_bitmap = m_imageData.Load(image) ? wxBitmap(image) : wxBitmap();
     Refresh();
     return true;
 }

@@ -66,19 +66,14 @@ public:
     static int ModeFromName(const wxString& name);
     static wxString NameFromMode(int mode);
 
-    void SetImagesFolder(const wxString& folder) { m_imagesFolder = folder; }
     const wxString& GetImagesFolder() const { return m_imagesFolder; }
     wxMenu* GetImageMenu() const { return m_imageMenu; }
     wxImageBlock& GetImageData() { return m_imageData; }
 
     virtual void ShowImageMenu();
     virtual bool LoadBackgroundImage(const wxString& path);
-    virtual bool RestoreBitmapFromImageData();
     virtual wxString ChooseImageFile(wxWindow* parent);
 
-    // The colours the colour dialog starts with and keeps; null (unused)
-    // unless the program sets one.
-    static void SetCustomColourStore(wxColourData* store);
 
     // What a left press does.
     void Click();

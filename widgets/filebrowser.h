@@ -115,11 +115,9 @@ public:
     void SetFilterIndex(int index);
 
     wxSize GetPreviewSize() const { return m_previewSize; }
-    void SetPreviewSize(const wxSize& size) { m_previewSize = size; }
     wxFileBrowserCacheBase* GetCache() const { return m_cache; }
     wxGenericDirCtrl* GetDirCtrl() const { return m_tree; }
     wxFileBrowserPreviewWindow* GetPreviewWindow() const { return m_preview; }
-    int GetBrowserStyle() const { return m_browserStyle; }
 
     wxVariant GetProperty(const wxString& name) const { return m_properties.Get(name); }
     void SetProperty(const wxString& name, const wxVariant& value) { m_properties.Set(name, value); }
@@ -175,8 +173,6 @@ public:
     int ShowModal() override;
     wxString GetPath() const;
     void SetPath(const wxString& path);
-    void SetBrowserSize(const wxSize& size);
-    wxFileBrowserWindow* GetBrowserWindow() const { return m_browser; }
 
 protected:
     virtual wxFileBrowserWindow* CreateBrowserWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos,

@@ -57,7 +57,6 @@ public:
     virtual bool Add(wxFileBrowserCacheItem* item) = 0;
     virtual bool Remove(wxFileBrowserCacheItem* item) = 0;
 
-    int GetMaxItems() const { return m_maxItems; }
     int GetCount() const { return m_count; }
 
 protected:

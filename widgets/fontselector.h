@@ -30,8 +30,6 @@ public:
     ~wxFontSelectorCtrl() override;
 
     wxFontData& GetFontData() { return m_fontData; }
-    void SetFontData(const wxFontData& data) { m_fontData = data; }
-    const wxString& GetSampleText() const { return m_sampleText; }
 
     // What a left press does.
     void Click();

@@ -97,7 +97,6 @@ public:
 
     // Expands the first book of the contents each time the window is made.
     void SetExpandFirstBook(bool expand) { m_expandFirstBook = expand; }
-    bool GetExpandFirstBook() const { return m_expandFirstBook; }
     // True when there was a first book to expand.
     bool ExpandFirstBook();
 

@@ -134,11 +134,6 @@ wxNamedImageList* wxImageListManager::FindOrCreateImageList(const wxSize& size)
     return list;
 }
 
-wxImageList* wxImageListManager::GetOrCreateImageList(const wxSize& size)
-{
-    return FindOrCreateImageList(size)->GetImageList();
-}
-
 bool wxImageListManager::AddBitmap(const wxString& name, const wxBitmap& bitmap)
 {
     return FindOrCreateImageList(bitmap.GetSize())->AddBitmap(name, bitmap);
@@ -179,12 +174,6 @@ wxBitmap wxImageListManager::GetScaledBitmap(const wxString& name, const wxSize&
 {
     const int index = GetScaledIndex(name, size);
     return index < 0 ? wxBitmap() : GetBitmap(name, size);
-}
-
-wxIcon wxImageListManager::GetScaledIcon(const wxString& name, const wxSize& size)
-{
-    const int index = GetScaledIndex(name, size);
-    return index < 0 ? wxIcon() : GetIcon(name, size);
 }
 
 bool wxImageListManager::AddScaledImage(const wxString& name, const wxSize& size)

@@ -76,7 +76,6 @@ public:
     wxNamedImageList* FindImageList(const wxSize& size) const;
     wxImageList* GetImageList(const wxSize& size) const;
     wxNamedImageList* FindOrCreateImageList(const wxSize& size);
-    wxImageList* GetOrCreateImageList(const wxSize& size);
 
     // Into the list of the image's own size.
     bool AddBitmap(const wxString& name, const wxBitmap& bitmap);
@@ -88,7 +87,6 @@ public:
     // As above, making the size from the largest copy when it is missing.
     int GetScaledIndex(const wxString& name, const wxSize& size);
     wxBitmap GetScaledBitmap(const wxString& name, const wxSize& size);
-    wxIcon GetScaledIcon(const wxString& name, const wxSize& size);
     // Scales the largest copy of the name to the requested width, keeping
     // its aspect ratio, into the list of that width.
     bool AddScaledImage(const wxString& name, const wxSize& size);

@@ -32,7 +32,6 @@ public:
     void SetInnerAttributes(const wxRichTextAttr& attr) { m_inner = attr; }
     const wxRichTextAttr& GetInnerAttributes() const { return m_inner; }
     void SetCurrentBorder(const wxTextAttrBorder& border) { m_currentBorder = border; }
-    const wxTextAttrBorder& GetCurrentBorder() const { return m_currentBorder; }
 
     // The stored line of the index, or null outside 0 to 5.
     wxTextAttrBorder* GetLine(int index);
@@ -45,7 +44,6 @@ public:
 
     const wxRect& GetTableRect() const { return m_tableRect; }
     const wxRichTextAttr& GetDisplayAttributes() const { return m_displayOuter; }
-    const wxRichTextAttr& GetDisplayInnerAttributes() const { return m_displayInner; }
 
     // What a no-change line shows as: a thick grey line.
     static wxTextAttrBorder PlaceholderLine();

@@ -58,13 +58,6 @@ wxRichTextTablePropertiesDialog::wxRichTextTablePropertiesDialog(wxWindow* paren
 
 wxRichTextTablePropertiesDialog::~wxRichTextTablePropertiesDialog() = default;
 
-void wxRichTextTablePropertiesDialog::SetCustomization(wxRichTextTablePropertiesCustomization* customization)
-{
-    if (customization != sm_customization)
-        delete sm_customization;
-    sm_customization = customization;
-}
-
 bool wxRichTextTablePropertiesDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
                                              const wxPoint& pos, const wxSize& size, long style)
 {

@@ -97,9 +97,6 @@ public:
     static void SetShowToolTips(bool show) { sm_showToolTips = show; }
     // Rows and columns that spans cover; true when there are any.
     static bool CountHiddenRowsAndColumns(wxRichTextTable* table, int& hiddenRows, int& hiddenColumns);
-    // Takes ownership; a previous object is deleted.
-    static void SetCustomization(wxRichTextTablePropertiesCustomization* customization);
-    static wxRichTextTablePropertiesCustomization* GetCustomization() { return sm_customization; }
     static int GetLastPage() { return sm_lastPage; }
 
     wxBitmap GetBitmapResource(const wxString& name) { return wxNullBitmap; }

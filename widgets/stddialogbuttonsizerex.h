@@ -20,8 +20,6 @@ public:
     // trips the toolkit).
     void Realize();
 
-    // True once Realize has laid the row out.
-    bool IsRealized() const { return m_realized; }
 
 private:
     bool m_realized = false;

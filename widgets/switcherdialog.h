@@ -37,7 +37,6 @@ public:
     bool GetIsGroup() const { return m_isGroup; }
     wxSwitcherItem& BreakColumn(bool breakColumn = true) { m_breakColumn = breakColumn; return *this; }
     bool GetBreakColumn() const { return m_breakColumn; }
-    wxSwitcherItem& SetScrollingGroup(bool scrolling) { m_scrollingGroup = scrolling; return *this; }
     bool GetScrollingGroup() const { return m_scrollingGroup; }
     wxSwitcherItem& SetScrollOffset(int offset) { m_scrollOffset = offset; return *this; }
     int GetScrollOffset() const { return m_scrollOffset; }
@@ -95,7 +94,6 @@ public:
     void Clear() { m_items.clear(); }
 
     int FindItemByName(const wxString& name, wxWindow* window = nullptr) const;
-    int FindItemById(int id) const;
 
     void SetSelection(int selection) { m_selection = selection; }
     // Selects the first item of the name; -1 (selection unchanged) when none.
@@ -117,18 +115,11 @@ public:
     const wxColour& GetBackgroundColour() const { return m_backgroundColour; }
     void SetTextColour(const wxColour& colour) { m_textColour = colour; }
     const wxColour& GetTextColour() const { return m_textColour; }
-    void SetSelectionColour(const wxColour& colour) { m_selectionColour = colour; }
-    const wxColour& GetSelectionColour() const { return m_selectionColour; }
-    void SetSelectionOutlineColour(const wxColour& colour) { m_selectionOutlineColour = colour; }
-    const wxColour& GetSelectionOutlineColour() const { return m_selectionOutlineColour; }
     void SetItemFont(const wxFont& font) { m_itemFont = font; }
     const wxFont& GetItemFont() const { return m_itemFont; }
 
     // The first shown item under the point, or -1.
     int HitTest(const wxPoint& point) const;
-    // The item whose window (or an ancestor of the focused window) has the
-    // keyboard focus; -1 when none.
-    int GetIndexForFocus() const;
 
     // One size for all items, from their texts.
     wxSize CalculateItemSize(wxDC& dc, wxWindow* window);
@@ -174,9 +165,7 @@ public:
     void GenerateSelectionEvent();
 
     void SetExtraNavigationKey(int key) { m_extraNavigationKey = key; }
-    int GetExtraNavigationKey() const { return m_extraNavigationKey; }
     void SetModifierKey(int key) { m_modifierKey = key; }
-    int GetModifierKey() const { return m_modifierKey; }
 
 protected:
     wxSize DoGetBestSize() const override { return m_overallSize; }

@@ -176,27 +176,12 @@ wxToolBarCustomisationInfoItem* wxToolBarCustomisationInfo::FindItem(const wxStr
     return nullptr;
 }
 
-wxToolBarCustomisationInfoItem* wxToolBarCustomisationInfo::FindItemById(int id) const
-{
-    int index = FindItemIndex(id);
-    return index < 0 ? nullptr : m_items[size_t(index)];
-}
-
 int wxToolBarCustomisationInfo::FindItemIndex(int id) const
 {
     for (size_t i = 0; i < m_items.size(); ++i)
         if (m_items[i]->GetId() == id)
             return int(i);
     return -1;
-}
-
-size_t wxToolBarCustomisationInfo::GetEnabledCount() const
-{
-    size_t count = 0;
-    for (const wxToolBarCustomisationInfoItem* item : m_items)
-        if (item->IsEnabled())
-            ++count;
-    return count;
 }
 
 bool wxToolBarCustomisationInfo::IsCurrentOfType(int type) const
@@ -213,17 +198,6 @@ bool wxToolBarCustomisationInfo::IsCurrentTool() const
 bool wxToolBarCustomisationInfo::IsCurrentControl() const
 {
     return IsCurrentOfType(wxTOOLBAR_CUSTOMISATION_CONTROL);
-}
-
-bool wxToolBarCustomisationInfo::IsCurrentSeparator() const
-{
-    return IsCurrentOfType(wxTOOLBAR_CUSTOMISATION_SEPARATOR);
-}
-
-bool wxToolBarCustomisationInfo::IsCurrentEnabled() const
-{
-    wxToolBarCustomisationInfoItem* item = GetCurrentItem();
-    return item && item->IsEnabled();
 }
 
 void wxToolBarCustomisationInfo::BeginAdding(wxToolBar* toolBar)

@@ -125,13 +125,9 @@ public:
     wxToolBarCustomisationInfoItem* GetCurrentItem() const;
     // By exact name; null when none.
     wxToolBarCustomisationInfoItem* FindItem(const wxString& name) const;
-    wxToolBarCustomisationInfoItem* FindItemById(int id) const;
     int FindItemIndex(int id) const;
-    size_t GetEnabledCount() const;
     bool IsCurrentTool() const;
     bool IsCurrentControl() const;
-    bool IsCurrentSeparator() const;
-    bool IsCurrentEnabled() const;
 
     bool IsShown() const { return m_shown; }
     void SetShown(bool shown) { m_shown = shown; }

@@ -28,12 +28,6 @@ int RoundAwayFromZero(long double value)
 }
 }  // namespace
 
-void EnableDPIAwareness(bool enable)
-{
-    if (enable)
-        MakeProcessDPIAware();
-}
-
 bool MakeProcessDPIAware()
 {
     typedef int (*SetAwareFunc)();
@@ -54,7 +48,6 @@ bool IsDisplayScalingEnabled() { return g_displayScalingEnabled; }
 void EnableDisplayScaling(bool enable) { g_displayScalingEnabled = enable; }
 int GetBasePPI() { return g_basePPI; }
 void SetBasePPI(int ppi) { g_basePPI = ppi > 0 ? ppi : 96; }
-double GetCustomDisplayScale() { return g_customDisplayScale; }
 void SetCustomDisplayScale(double scale) { g_customDisplayScale = scale; }
 int GetBitmapSizeMode() { return g_bitmapSizeMode; }
 void SetBitmapSizeMode(int mode) { g_bitmapSizeMode = mode; }
@@ -62,7 +55,6 @@ int GetBitmapSizeTolerance() { return g_bitmapSizeTolerance; }
 void SetBitmapSizeTolerance(int percent) { g_bitmapSizeTolerance = percent; }
 bool GetPreferSmallerBitmapSize() { return g_preferSmallerBitmapSize; }
 void SetPreferSmallerBitmapSize(bool preferSmaller) { g_preferSmallerBitmapSize = preferSmaller; }
-void EnableScaledCheckBoxArt(bool enable) { g_scaledCheckBoxArtEnabled = enable; }
 bool IsScaledCheckBoxArtEnabled() { return g_scaledCheckBoxArtEnabled; }
 
 double GetDisplayScale(wxWindow* WXUNUSED(window))
@@ -172,9 +164,4 @@ wxSize ChooseStandardBitmapSize(const wxSize& request)
     for (int size : kStandardBitmapSizes)
         sizes.Add(size);
     return ChooseBitmapSize(request, sizes);
-}
-
-wxString GetScaledImageName(const wxString& filename, wxBitmap& WXUNUSED(bitmap))
-{
-    return filename;
 }

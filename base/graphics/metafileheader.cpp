@@ -57,11 +57,6 @@ bool RetryClipboardAttempt(const std::function<bool()>& attempt, int attempts,
     return false;
 }
 
-bool AddClipboardDataWithRetry(wxClipboard& clipboard, wxDataObject* data)
-{
-    return RetryClipboardAttempt([&] { return clipboard.AddData(data); });
-}
-
 bool SetClipboardDataWithRetry(wxClipboard& clipboard, wxDataObject* data)
 {
     return RetryClipboardAttempt([&] { return clipboard.SetData(data); });

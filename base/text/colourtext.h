@@ -45,8 +45,6 @@ public:
     // Lightness set to percent/100 * lightness.
     bool ScaleLightness(float percent);
 
-    unsigned int GetHue() const { return m_hue; }
-    unsigned int GetSaturation() const { return m_saturation; }
     unsigned int GetLightness() const { return m_lightness; }
 
     static void RGBToHSL(wbPackedColour packed, unsigned int& hue, unsigned int& saturation,

@@ -90,11 +90,6 @@ wxColourData& wxColourDialogEx::GetColourData()
     return none;
 }
 
-void wxColourDialogEx::SetUseGenericDialog(bool useGeneric)
-{
-    SetColourDialogKind(useGeneric ? 1 : 0);
-}
-
 bool wxColourDialogEx::GetUseGenericDialog()
 {
     return GetColourDialogKind() == 1;

@@ -35,13 +35,8 @@ public:
     // The wrapped dialog's data; a default record without one.
     wxColourData& GetColourData();
 
-    // The shown dialog, for tests: either may be null.
-    wxColourDialog* GetNativeDialog() const { return m_native; }
     wxGenericColourDialog2* GetGenericDialog() const { return m_generic; }
 
-    // Library-wide: true selects the generic dialog (kind 1), false the
-    // platform's (kind 0).
-    static void SetUseGenericDialog(bool useGeneric);
     static bool GetUseGenericDialog();
 
 private:

@@ -19,7 +19,6 @@ public:
     wxFrame* GetFrame() const { return m_frame; }
     void SetDelay(int seconds) { m_delay = seconds; }
     int GetDelay() const { return m_delay; }
-    const wxString& GetPermanentText() const { return m_permanentText; }
     bool IsTimerRunning() const { return m_timer.IsRunning(); }
 
     // Stores the permanent text and shows it unless a message is up.

@@ -13,7 +13,7 @@
 
 using namespace fwtest;
 
-TEST(FrameworkText, Base64LineEndsAndCaseFreeSearches)
+TEST(FrameworkText, Base64AndHtmlEscapes)
 {
     const struct
     {
@@ -33,33 +33,16 @@ TEST(FrameworkText, Base64LineEndsAndCaseFreeSearches)
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.output.find("00 01 02 fa fb fc fd fe ff 20 68 65 6c 6c 6f"), std::string::npos) << r.output;
 
-    const struct
-    {
-        const wxChar* text;
-        const wxChar* joined;
-    } lineEnds[] = {{wxT("a\r\nb"), wxT("a b")},   {wxT("a \nb"), wxT("a b")},
-                    {wxT("a\n\nb"), wxT("a b")},   {wxT("a\n b"), wxT("a b")},
-                    {wxT("\nstart"), wxT(" start")}, {wxT("end\n"), wxT("end ")}};
-    for (const auto& c : lineEnds)
-        EXPECT_EQ(pmReplaceLineEndsWithBlanks(c.text), wxString(c.joined)) << c.text;
-
-    EXPECT_EQ(pmFindNoCase(wxT("Hello World"), wxT("WORLD")), 6);
-    EXPECT_EQ(pmFindNoCase(wxT("Hello"), wxT("x")), -1);
-    EXPECT_TRUE(pmStartsWithNoCase(wxT("HTTP://x"), wxT("http://")));
     EXPECT_EQ(pmEscapeHtmlChar(wxT('<')), wxT("&lt;"));
     EXPECT_EQ(pmEscapeHtmlChar(wxT('a')), wxT("a"));
 }
 
-TEST(FrameworkText, WholeNumberFieldsAndColoursAndImageTypes)
+TEST(FrameworkText, WholeNumberFieldsAndImageTypes)
 {
     for (const wxChar* ok : {wxT(""), wxT("-"), wxT("+12"), wxT("-42"), wxT("007")})
         EXPECT_TRUE(pmIntValidator::IsWholeNumberText(ok)) << ok;
     for (const wxChar* bad : {wxT("1.5"), wxT("12a"), wxT("--1"), wxT(" 1")})
         EXPECT_FALSE(pmIntValidator::IsWholeNumberText(bad)) << bad;
-
-    EXPECT_EQ(pmStringToColour(wxT("RED")), *wxRED);
-    EXPECT_EQ(pmStringToColour(wxT("102030")), wxColour(0x10, 0x20, 0x30));
-    EXPECT_EQ(pmStringToColour(wxT("nonsense")), *wxBLACK);
 
     const struct
     {
@@ -96,27 +79,6 @@ TEST(FrameworkText, ValueRecordsStopAtTheEndRecord)
     ASSERT_TRUE(pmReadValueRecord(v, data, true));
     EXPECT_TRUE(v.GetBool());
     EXPECT_FALSE(pmReadValueRecord(v, data, true));
-}
-
-TEST(FrameworkText, WebPageTitleAndKeywords)
-{
-    TempDir dir;
-    wxString page = dir.File(wxT("page.htm"));
-    WriteBytes(page, "<html><head><TITLE>\n  My\r\nPage </TITLE>"
-                     "<meta name=\"Keywords\" content=\"a, b\"></head><body></body></html>");
-    wxString title, description;
-    ASSERT_TRUE(pmGetWebPageInfo(page + wxT("#top"), title, description));
-    EXPECT_EQ(title, wxT("My Page"));
-    EXPECT_EQ(description, wxT("a, b"));
-    EXPECT_FALSE(pmGetWebPageInfo(dir.File(wxT("missing.htm")), title, description));
-
-    wxString html = wxT("<a href=\"x\">one</a><A HREF=y>two</A>");
-    wxString value;
-    wxString attributes = pmExtractTagContent(html, wxT("a"));
-    EXPECT_EQ(attributes, wxT("href=\"x\""));
-    EXPECT_TRUE(pmGetHtmlAttribute(attributes, wxT("HREF"), value));
-    EXPECT_EQ(value, wxT("x"));
-    EXPECT_FALSE(pmGetHtmlAttribute(attributes, wxT("title"), value));
 }
 
 class Views : public FrameworkTest

@@ -53,11 +53,9 @@ public:
     virtual void EndDownload(int code);
 
     bool IsRunning() const { return m_running; }
-    bool IsQuestionOpen() const { return m_questionOpen; }
     bool HasProgress() const { return !m_noProgressYet; }
     wxGauge* GetGauge() const { return m_gauge; }
     wxStaticText* GetSizeValue() const { return m_sizeValue; }
-    wxStaticText* GetSpeedValue() const { return m_speedValue; }
 
 private:
     void OnProgress(wxDownloadEvent& event);

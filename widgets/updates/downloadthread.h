@@ -27,7 +27,6 @@ public:
     wxULongLong GetBytes() const { return m_bytes; }
     wxULongLong GetTotal() const { return m_total; }
     wxLongLong GetStart() const { return m_start; }
-    wxLongLong GetNow() const { return m_now; }
     wxString GetURL() const { return GetString(); }
 
     // Milliseconds since the transfer started.
@@ -90,8 +89,6 @@ public:
                       wxOutputStream* output = nullptr);
 
     int GetState() const;
-    // The temporary file made when no output was given.
-    const wxString& GetTemporaryFile() const { return m_temporaryFile; }
 
 protected:
     ExitCode Entry() override;

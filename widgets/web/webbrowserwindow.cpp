@@ -110,13 +110,6 @@ bool wbWebBrowserWindow::NavigateTo(const wxString& address)
     return true;
 }
 
-void wbWebBrowserWindow::ShowHomeFile()
-{
-    wxString path = m_homeFile;
-    path.Replace(wxT("\\"), wxT("/"));
-    NavigateTo(wxT("file:///") + path);
-}
-
 void wbWebBrowserWindow::ShowInExternalBrowser(const wxString&)
 {
 }

@@ -37,15 +37,9 @@ public:
     // Loads the address, with "é" written as "%E9", and shows it in the box.
     virtual bool NavigateTo(const wxString& address);
     virtual bool SetUpToolBar();
-    virtual void ShowHomeFile();
     // Nothing here; a derived pane opens the address in the user's browser.
     virtual void ShowInExternalBrowser(const wxString& address);
 
-    // Pages the owner sets for Go Home and Search; without them the tools
-    // do nothing.
-    void SetHomePage(const wxString& page) { m_homePage = page; }
-    void SetSearchPage(const wxString& page) { m_searchPage = page; }
-    void SetHomeFile(const wxString& file) { m_homeFile = file; }
 
     wxWebView* GetBrowser() const { return m_browser; }
     wxToolBar* GetToolBar() const { return m_toolBar; }
