@@ -67,9 +67,6 @@ public:
     wxString GetDescription() override { return wxString(); }
     wxString GetIconName() override { return wxT("app"); }
 
-    virtual wbAppProxy* GetAppProxy() { return this; }
-    virtual wxString GetAppCodeFragment(const wxString&) { return wxString(); }
-
     // Whether the help file is shown with the HTML help controller on every
     // platform: its extension is "htb" or "zip", in any case.
     bool UsesHtmlHelp();

@@ -3,7 +3,6 @@
 // scroll events and the way a size edit reaches the live control.
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
 #include <wx/arrstr.h>
@@ -27,7 +26,6 @@ constexpr const wxChar* wbPROP_RANGE = wxT("Range");
 struct wbOrderedRange
 {
     explicit wbOrderedRange(wbProxy* element);
-    long Clamp(long value) const { return std::min(std::max(value, minimum), maximum); }
     long minimum;
     long maximum;
 };

@@ -38,12 +38,6 @@ public:
 
     // Puts the spacer into the parent's live sizer at its place.
     virtual void AddToLiveSizer();
-    virtual wxString SpacerCodeHook(const wxString&, const wxString&, const wxString&, const wxString&,
-                                    const wxString&)
-    {
-        return wxString();
-    }
-    virtual wxString SpacerSizerCodeHook(const wxString&, const wxString&) { return wxString(); }
 
     bool IsPlaced() const { return m_placed; }
 

@@ -318,11 +318,6 @@ wxString wbWizardPageProxy::GenerateMemberFunctionDefinitions(bool onlyIfMissing
     return text;
 }
 
-wxString wbWizardPageProxy::GenerateEventHandlerDeclarationPlain(wbProxy* classElement)
-{
-    return wbProxy::GenerateEventHandlerDeclaration(classElement, false);
-}
-
 // --- descriptors ---------------------------------------------------------------------------
 
 void wbWizardPageProxy::GetHeaderIncludes(wxArrayString& includes)

@@ -46,10 +46,6 @@ public:
     wxString GetDescription() override;
     wxArrayString GetCustomConstructorTemplate() override;
 
-    // A page's handler declarations with the last flag of the window
-    // element's form cleared.
-    virtual wxString GenerateEventHandlerDeclarationPlain(wbProxy* classElement);
-
 private:
     wxDECLARE_DYNAMIC_CLASS(wbWizardPageProxy);
 };
