@@ -714,7 +714,7 @@ void wbProxy::DefinePlatformProperty()
         platform->AddChoice(choice);
 }
 
-int wbProxy::OnSizePropertyChanged(wbProperty*, const wxVariant&, bool) { return 1; }
+wbPropertyChange wbProxy::OnSizePropertyChanged(wbProperty*, const wxVariant&, bool) { return wbCHANGE_NOT_HANDLED; }
 
 wxString wbProxy::GenerateResourceFunctionDeclaration(int) { return wxString(); }
 wxString wbProxy::GenerateResourceFunctionDefinition(int) { return wxString(); }

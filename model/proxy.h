@@ -77,6 +77,20 @@ enum wbElementTrait : std::uint64_t
     wbTRAIT_APP = 1ULL << 32              // the application object
 };
 
+// What an element's handling of a changed property came to, named after
+// what its caller does next.
+enum wbPropertyChange : int
+{
+    // The kind's own handling goes on: the shared handling did not decide.
+    wbCHANGE_GOES_ON = -1,
+    // Applied: the caller records the change as an undo step.
+    wbCHANGE_APPLIED = 0,
+    // Not handled here: the caller (a derived kind) handles it itself.
+    wbCHANGE_NOT_HANDLED = 1,
+    // Refused: the previous value is back; the caller records nothing.
+    wbCHANGE_REFUSED = 2
+};
+
 // Orientation arguments of CanAlignChildren.
 enum
 {
@@ -130,9 +144,8 @@ public:
     // where the name lies. A name the element does not define is kept as
     // it came (false, unless it names a pane value).
     virtual bool ReadPropertyValue(const wxChar* name, size_t length, const wxVariant& value);
-    // 0 applied, 1 not handled here, 2 refused (the previous value is back).
-    virtual int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive);
-    virtual int OnSizePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive);
+    virtual wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive);
+    virtual wbPropertyChange OnSizePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive);
     virtual bool CanAlignChildren(int direction);
     virtual void DefineEventHandlers(wbEventHandlerInfos& infos);
     virtual void CheckIntegrity(wbIntegrityErrorInstanceArray* findings);

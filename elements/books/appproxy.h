@@ -28,7 +28,7 @@ public:
     void Detach(bool destroyLive) override;
     bool CreateLiveWindow(bool designHandlers) override;
     bool DestroyLiveWindow() override { return true; }
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     // Test-runs the main window; false only while that window runs already.
     bool RunPreview(bool modal, bool fromHandler) override;
     void GetLiveRect(wxRect& rect) override { rect = wxRect(0, 0, 0, 0); }

@@ -19,7 +19,7 @@ public:
     }
     void DefineProperties(wbProxy* parent) override;
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     // The window's tags, not the plain panel's (which writes none).
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override

@@ -54,7 +54,7 @@ wxWindow* wbSearchCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandler
                             wxDefaultValidator, wxT("searchCtrl"));
 }
 
-int wbSearchCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbSearchCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     return ApplyTextEntryChange(this, property, previous, interactive);
 }

@@ -160,10 +160,10 @@ void wbWizardPageProxy::PlaceLiveWindow()
         wizard->GetPageAreaSizer()->Add(m_liveWindow, 0, 0, 0);
 }
 
-int wbWizardPageProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbWizardPageProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     if (!property)
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     const wxString name = property->GetName();
     if (name == wbPROP_WINDOW_KIND)
     {
@@ -173,13 +173,13 @@ int wbWizardPageProxy::OnPropertyChanged(wbProperty* property, const wxVariant& 
         if (kind != VariantToString(previous) && IsPageKind(kind) && HasProperty(wbPROP_BASE_CLASS) &&
             base != kind && IsPageKind(base))
             GetProperties().SetPropertyString(wbPROP_BASE_CLASS, kind);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wbPROP_BITMAP)
     {
         auto* page = wxDynamicCast(m_liveWindow, wbWizardPage);
         if (!page)
-            return 0;
+            return wbCHANGE_APPLIED;
         const wxString value = property->GetValueAsString();
         bool replaced = false;
         if (value.empty())
@@ -199,7 +199,7 @@ int wbWizardPageProxy::OnPropertyChanged(wbProperty* property, const wxVariant& 
         auto* wizard = m_parent ? wxDynamicCast(m_parent->GetLiveWindow(), wbWizard) : nullptr;
         if (replaced && wizard)
             wizard->ShowPage(page, true, true);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     return wbPanelProxy::OnPropertyChanged(property, previous, interactive);
 }

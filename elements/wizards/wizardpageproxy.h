@@ -23,7 +23,7 @@ public:
     bool OnChildRecreated(wbProxy*) override { return true; }
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     void PlaceLiveWindow() override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     wxString GenerateXRCLoadingCode(int flags) override;
     // The page's picture, which a panel does not have.
