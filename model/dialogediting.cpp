@@ -271,10 +271,10 @@ bool ChangeElementPropertyValue(wbProxy* element, const wxString& name, const wx
             cleared.emplace_back(other->GetName(), otherPrevious);
         }
     }
-    int result = element->OnPropertyChanged(property, previous, true);
+    const wbPropertyChange result = element->OnPropertyChanged(property, previous, true);
     if (answer)
         *answer = result;
-    if (result == 2)
+    if (result == wbCHANGE_REFUSED)
     {
         // Refused: the element put the previous value back; the members
         // cleared for it are set again, and there is nothing to undo.

@@ -104,10 +104,10 @@ void ShowOrHideLive(wbProxy* element)
 }
 }  // namespace
 
-int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     if (!property)
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     const wxString name = property->GetName();
 
     for (const wxChar* flagName : kSizerFlagNames)
@@ -115,41 +115,41 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
         if (name == flagName)
         {
             ApplySizerFlags();
-            return 0;
+            return wbCHANGE_APPLIED;
         }
     }
     if (name == wbPROP_BORDER)
     {
         ApplyBorder();
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wbPROP_STRETCH_FACTOR)
     {
         if (property->GetValueAsLong() < 0)
         {
             PutBack(property, previous);
-            return 2;
+            return wbCHANGE_REFUSED;
         }
         ApplyStretchFactor();
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (property->GetStyleGroup() == wxT("sizer-flag"))
     {
         ApplyStretchFactor();
-        return 0;
+        return wbCHANGE_APPLIED;
     }
 
     if (IsOneOf(name, {wbPROP_IMPLEMENTATION_FILENAME, wbPROP_HEADER_FILENAME, wxT("XRC filename")}))
     {
         if (!interactive)
-            return 0;
+            return wbCHANGE_APPLIED;
         const wxString value = property->GetValueAsString();
         wxString message;
         if (wbGetModelServices().CheckFilenameUnique(this, value, message))
         {
             PutBack(property, previous);
             AskUser(message, _("Change Filename"), wxOK | wxICON_EXCLAMATION, TopWindow());
-            return 2;
+            return wbCHANGE_REFUSED;
         }
         if (!value.empty())
         {
@@ -161,18 +161,18 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
                     PutBack(property, previous);
                     AskUser(_("Sorry, that filename was already used in this element."),
                             _("Change Filename"), wxOK | wxICON_EXCLAMATION, TopWindow());
-                    return 2;
+                    return wbCHANGE_REFUSED;
                 }
             }
         }
         if (!wbGetModelServices().NotifyFilenameChanged(this, name, VariantToString(previous), value))
         {
             PutBack(property, previous);
-            return 2;
+            return wbCHANGE_REFUSED;
         }
         if (name == wxT("XRC filename"))
             wbGetModelServices().SetConfigurationsDirty(this);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
 
     if (name == wbPROP_ID_NAME)
@@ -222,7 +222,7 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
         // identifier: it shows them again, after an undo too.
         if (pmDocument* document = GetOwnDocument())
             wbGetModelServices().RefreshHandlerEditor(document);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
 
     if (name == wbPROP_MEMBER_VARIABLE_NAME)
@@ -231,22 +231,22 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
         // generator's business; it reads the setting itself.
         if (!(VariantToString(previous).empty() && property->GetValueAsString().empty()))
             UpdateDocumentName();
-        return 0;
+        return wbCHANGE_APPLIED;
     }
 
     if (property->GetStyleGroup() == wbSTYLES_WINDOW_STYLE)
     {
         if (interactive && IsShownInTree())
             GetContextProxy()->RecreateLiveWindows();
-        return 0;
+        return wbCHANGE_APPLIED;
     }
 
     if (name == wbPROP_PLATFORM)
     {
         if (!interactive)
-            return 0;
+            return wbCHANGE_APPLIED;
         ShowOrHideLive(this);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
 
     if (name == wbPROP_HIDDEN)
@@ -265,7 +265,7 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
                 ShowOrHideLive(this);
             }
         }
-        return 0;
+        return wbCHANGE_APPLIED;
     }
 
     if (name == wbPROP_GRID_X || name == wbPROP_GRID_Y)
@@ -277,11 +277,11 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
             AskUser(_("Cannot set grid position to this value."), _("Grid Bag Sizer Move"),
                     wxOK | wxICON_INFORMATION, parent);
             PutBack(property, previous);
-            return 2;
+            return wbCHANGE_REFUSED;
         }
         wxGridBagSizer* sizer = ParentGridBag(this);
         if (!sizer)
-            return 0;
+            return wbCHANGE_APPLIED;
         int column = int(GetPropertyLong(wbPROP_GRID_X));
         int row = int(GetPropertyLong(wbPROP_GRID_Y));
         wxGBSizerItem* item = FindGridBagItem(this, sizer);
@@ -289,24 +289,24 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
         // sizer refused (its cell was taken, which was reported then) has no
         // item to move and nothing new to report.
         if (!item && !interactive)
-            return 0;
+            return wbCHANGE_APPLIED;
         if (item && !sizer->CheckForIntersection(wxGBPosition(row, column), item->GetSpan(), item))
         {
             m_savedGridX = column;
             m_savedGridY = row;
             item->SetPos(wxGBPosition(row, column));
-            return 0;
+            return wbCHANGE_APPLIED;
         }
         wxLogError(_("Cannot move to this position (%d, %d)."), column, row);
         PutBack(property, previous);
-        return 2;
+        return wbCHANGE_REFUSED;
     }
 
     if (name == wbPROP_SPAN_X || name == wbPROP_SPAN_Y)
     {
         wxGridBagSizer* sizer = ParentGridBag(this);
         if (!sizer)
-            return 0;
+            return wbCHANGE_APPLIED;
         long changed = property->GetValueAsLong();
         if (changed < 1)
         {
@@ -330,14 +330,14 @@ int wbProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, 
             AskUser(_("This span would overlap another item."), _("Grid bag item span"),
                     wxOK | wxICON_INFORMATION, parent);
             PutBack(property, previous);
-            return 2;
+            return wbCHANGE_REFUSED;
         }
         if (item)
             item->SetSpan(span);
         m_savedSpanX = int(spanX);
         m_savedSpanY = int(spanY);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
 
-    return 1;
+    return wbCHANGE_NOT_HANDLED;
 }

@@ -487,7 +487,6 @@ void wbProxy::UpdateDocumentName()
     }
 }
 
-void wbProxy::EmptyHook() {}
 wxWindow* wbProxy::GetLiveWindow() const { return nullptr; }
 
 bool wbProxy::CreateLiveWindows(bool designHandlers)
@@ -715,34 +714,10 @@ void wbProxy::DefinePlatformProperty()
         platform->AddChoice(choice);
 }
 
-int wbProxy::OnSizePropertyChanged(wbProperty*, const wxVariant&, bool) { return 1; }
-
-bool wbProxy::GenerateAllSourceFiles(int flags)
-{
-    std::vector<wbProxy*> elements;
-    CollectSeparateFileElements(elements);
-    for (wbProxy* element : elements)
-    {
-        wxString text;
-        element->GenerateSourceFile(text, flags);
-    }
-    return true;
-}
+wbPropertyChange wbProxy::OnSizePropertyChanged(wbProperty*, const wxVariant&, bool) { return wbCHANGE_NOT_HANDLED; }
 
 wxString wbProxy::GenerateResourceFunctionDeclaration(int) { return wxString(); }
 wxString wbProxy::GenerateResourceFunctionDefinition(int) { return wxString(); }
-
-bool wbProxy::GenerateAllHeaderFiles(int flags)
-{
-    std::vector<wbProxy*> elements;
-    CollectSeparateFileElements(elements);
-    for (wbProxy* element : elements)
-    {
-        wxString text;
-        element->GenerateHeaderFile(text, flags);
-    }
-    return true;
-}
 
 wxString wbProxy::GenerateAddToSizerCode(const wxString&, bool) { return wxString(); }
 
@@ -769,8 +744,6 @@ wbStyleRules wbProxy::GetStyleRules() const
 {
     return {};
 }
-
-void wbProxy::RefreshEditorCodeTabs(int) {}
 
 wxString wbProxy::GetClassHelpPage()
 {

@@ -1,7 +1,6 @@
 // The design element: one window, control, sizer, spacer, menu, tool, page
-// or application object of a design. Elements form trees; almost everything
-// that differs between element kinds is a virtual operation here, listed in
-// one fixed order that every element class keeps.
+// or application object of a design. Elements form trees; what differs
+// between element kinds is a virtual operation here.
 #pragma once
 
 #include <wx/object.h>
@@ -78,6 +77,20 @@ enum wbElementTrait : std::uint64_t
     wbTRAIT_APP = 1ULL << 32              // the application object
 };
 
+// What an element's handling of a changed property came to, named after
+// what its caller does next.
+enum wbPropertyChange : int
+{
+    // The kind's own handling goes on: the shared handling did not decide.
+    wbCHANGE_GOES_ON = -1,
+    // Applied: the caller records the change as an undo step.
+    wbCHANGE_APPLIED = 0,
+    // Not handled here: the caller (a derived kind) handles it itself.
+    wbCHANGE_NOT_HANDLED = 1,
+    // Refused: the previous value is back; the caller records nothing.
+    wbCHANGE_REFUSED = 2
+};
+
 // Orientation arguments of CanAlignChildren.
 enum
 {
@@ -102,7 +115,14 @@ public:
     void CopyFrom(const wbProxy& other);
     ~wbProxy() override;
 
-    // --- virtual operations, in their fixed order -------------------------
+    // The element's operations come in three groups, as a toolkit resource
+    // handler separates what it reads, what it builds and what it writes:
+    // the element in its tree with its properties, its live window on the
+    // design surface, and the code and XRC generated for it. In each group
+    // the virtual operations, which element classes answer for their kind,
+    // come before the members that every kind shares.
+
+    // --- tree and properties ------------------------------------------------
 
     // Initialise a newly made element for a parent; false: the caller
     // deletes it.
@@ -112,20 +132,69 @@ public:
     virtual void InitialiseProperties(wbProxy* parent);
     virtual void OnDocumentAttached();
     virtual wbProxy* Clone() const = 0;
-    // Defines one property unless one of that name exists; null then.
-    virtual wbProperty* AddProperty(const wxString& helpText, const wxVariant& value,
-                                    const wxString& editorKind = wxEmptyString,
-                                    const wxString& styleGroup = wxEmptyString,
-                                    const wxString& exclusiveGroup = wxEmptyString,
-                                    int styleBit = 0);
     virtual void DefineProperties(wbProxy* parent);
-    virtual void DeleteRecursively(bool destroyLive);
     virtual void Detach(bool destroyLive) = 0;
     virtual bool AddChild(wbProxy* child, wbProxy* insertBefore = nullptr);
-    virtual void RemoveChild(wbProxy* child);
     virtual bool OnChildAdded(wbProxy* child);
     // liveOnly: the child stays in the tree and only its live object went.
     virtual void OnChildRemoved(wbProxy* child, bool liveOnly);
+    virtual bool WriteProperties(pmVariantArray& values);
+    // The one way a read value reaches the element: the property named as
+    // characters (the file's name without its "proxy-" prefix), looked up
+    // where the name lies. A name the element does not define is kept as
+    // it came (false, unless it names a pane value).
+    virtual bool ReadPropertyValue(const wxChar* name, size_t length, const wxVariant& value);
+    virtual wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive);
+    virtual wbPropertyChange OnSizePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive);
+    virtual bool CanAlignChildren(int direction);
+    virtual void DefineEventHandlers(wbEventHandlerInfos& infos);
+    virtual void CheckIntegrity(wbIntegrityErrorInstanceArray* findings);
+    virtual wxString GetLabel();
+    virtual wxString GetLabelClassName();
+    virtual const wbProperties& GetConstProperties() const;
+    virtual wbProperties& GetProperties();
+    virtual wxString GetDescription();
+    virtual wxString GetMainPropertyName();
+    virtual bool IsContainer();
+    virtual bool IsStandalone();
+    virtual wxString GetIconName();
+    virtual wxString GetPaletteCategory();
+    virtual wbProxy* GetTargetProxy();
+    // The custom class that a custom control or custom book element stands
+    // for, and the reload of its definition; plain elements have none.
+    virtual wxString GetCustomClassName();
+    virtual void ReloadCustomClass();
+    // The custom class name a stored file gives, before the properties are
+    // defined; plain elements ignore it.
+    virtual void SetCustomClassName(const wxString& name);
+
+    // Defines one property unless one of that name exists; null then.
+    wbProperty* AddProperty(const wxString& helpText, const wxVariant& value,
+                            const wxString& editorKind = wxEmptyString,
+                            const wxString& styleGroup = wxEmptyString,
+                            const wxString& exclusiveGroup = wxEmptyString, int styleBit = 0);
+    void DeleteRecursively(bool destroyLive);
+    void RemoveChild(wbProxy* child);
+    // A value read for the element, named with the "proxy-" prefix; false
+    // for a name without it. It goes to ReadPropertyValue.
+    bool ReadProperty(const wxVariant& value);
+    void SubmitPropertyChange(const wbProperties& properties, const wxString& commandName);
+    void ApplyPropertiesExcept(bool interactive, const wxArrayString& names);
+    void ApplyAllProperties(bool interactive);
+    void MarkModified();
+    bool IsPropertyEditable(wbProperty* property);
+    void DefineLayoutProperties(wbProxy* parent);
+    void DefineHelpProperties(bool withTooltip);
+    void DefinePlatformProperty();
+    void CreateUpdateUIHandlerInfo(wbEventHandlerInfos& infos);
+    void UpdateDocumentName();
+    void SetName(const wxString& name);
+    void SetProperties(const wbProperties& properties);
+    wxString DescribeSizerFlags();
+    void CollectIdNames(wxArrayString& names, bool topLevelOnly);
+
+    // --- live window ----------------------------------------------------------
+
     virtual bool RemoveLiveChild(wbProxy* child);
     virtual void MakeChildVisible(wbProxy* child);
     virtual bool OnChildRecreated(wbProxy* child);
@@ -133,37 +202,47 @@ public:
     virtual bool DestroyLiveWindow();
     virtual bool ClearLiveWindow();
     virtual bool DrawOutline(wxDC& dc, wxWindow* designWindow);
-    virtual bool WriteProperties(pmVariantArray& values);
-    // A value read for the element, named with the "proxy-" prefix; false
-    // for a name without it. It goes to ReadPropertyValue.
-    bool ReadProperty(const wxVariant& value);
-    // The one way a read value reaches the element: the property named as
-    // characters (the file's name without its "proxy-" prefix), looked up
-    // where the name lies. A name the element does not define is kept as
-    // it came (false, unless it names a pane value).
-    virtual bool ReadPropertyValue(const wxChar* name, size_t length, const wxVariant& value);
-    // 0 applied, 1 not handled here, 2 refused (the previous value is back).
-    virtual int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive);
-    virtual void SubmitPropertyChange(const wbProperties& properties, const wxString& commandName);
-    virtual void ApplyPropertiesExcept(bool interactive, const wxArrayString& names);
-    virtual void ApplyAllProperties(bool interactive);
-    virtual void RefreshDesignSurface();
-    virtual void LayoutLiveTree();
     virtual bool RunPreview(bool modal, bool fromHandler);
-    virtual void MarkModified();
-    virtual bool CanAlignChildren(int direction);
-    virtual bool IsPropertyEditable(wbProperty* property);
     virtual void GetLiveRect(wxRect& rect) = 0;
+    virtual void ApplyHiddenEnabled(bool designHandlers, wxWindow* window);
+    virtual wxWindow* GetLiveWindow() const;
+    virtual bool DestroyLiveWindows();
+    virtual wxSizerItem* GetLiveSizerItem();
+    virtual void LayoutLiveWindow();
+    virtual void RelayoutLiveWindow();
+    virtual bool LoadBitmapValue(wxBitmap& bitmap, const wxString& value, const wxString& fallback);
+    // The live sizer of a sizer element; none for other elements.
+    virtual wxSizer* GetLiveSizer() const;
+    // The live window that parents the children; window elements answer.
+    virtual wxWindow* GetLiveClientWindow() const;
+    // The index that the element's live object has, or is to take, among the
+    // items of the parent's live sizer; -1 without one.
+    virtual int GetLiveSizerIndex();
+    // Whether the element currently holds an item of its parent's live sizer
+    // (a live window, a live sizer, or a placed spacer).
+    virtual bool HoldsLiveItem() const;
+
+    void RefreshDesignSurface();
+    void LayoutLiveTree();
+    bool CreateLiveWindows(bool designHandlers);
+    bool ClearLiveWindows();
+    bool RecreateLiveWindows();
+    wxSizerItem* ApplySizerFlags();
+    wxSizerItem* ApplyStretchFactor();
+    wxSizerItem* ApplyBorder();
+    bool LoadIconValue(wxIcon& icon, const wxString& value, const wxString& fallback);
+
+    // --- code and XRC ---------------------------------------------------------
+
     virtual wxString GenerateCreationCode(int flags);
     virtual wxString GeneratePostCreationCode(int flags);
-    virtual wxString GenerateCreationCodeTree(int flags);
     virtual wxString GenerateXRCLoadingCode(int flags);
     virtual bool GeneratesChildCode();
 
-    // --- the element's object in an XRC resource ---------------------------
-    // The resource writer (wbXRCExporter) writes what every kind shares: the
-    // object, its name and id, the common window tags and the sizer items.
-    // What a kind adds, it writes here through the writer's helpers.
+    // The element's object in an XRC resource. The resource writer
+    // (wbXRCExporter) writes what every kind shares: the object, its name
+    // and id, the common window tags and the sizer items. What a kind adds,
+    // it writes here through the writer's helpers.
 
     // Whether the element has an object in the resource (the application
     // element has none).
@@ -194,6 +273,11 @@ public:
     virtual wxString GetXRCPageClassName(bool& depth);
     // The name of a sizer's object when it has no "Id name".
     virtual wxString GetXRCSizerName();
+    // Writes the element's XRC file (a temporary one when it has none) and
+    // returns the XRC text; preview: for the designer's own loader. written
+    // tells whether the element's own XRC file was saved. The base writes
+    // nothing.
+    virtual wxString GenerateXRC(bool preview, bool* written = nullptr);
 
     // The body of a handler whose record names a show-window action
     // ("SHOWWINDOW", "DESTROYWINDOW", "SHOWMESSAGE" ...).
@@ -221,71 +305,26 @@ public:
     virtual bool HasVirtualCallbacks();
     virtual wxString GenerateVirtualCallbackDeclarations(int flags);
     virtual wxString GenerateVirtualCallbackDefinitions(const wxString& className, int flags);
-    virtual wxString GenerateFontColourCode(const wxString& variable);
-    virtual wxString GenerateHiddenEnabledCode(const wxString& variable);
-    virtual void ApplyHiddenEnabled(bool designHandlers, wxWindow* window);
-    virtual void DefineEventHandlers(wbEventHandlerInfos& infos);
-    virtual void CreateUpdateUIHandlerInfo(wbEventHandlerInfos& infos);
     virtual void AddTransferDataFunctions(wbFunctionInfos& functions);
-    virtual void CheckIntegrity(wbIntegrityErrorInstanceArray* findings);
     virtual wxString GenerateImageResourceCode(int flags);
     virtual wxString GenerateImageExpression(const wxString& value, int flags);
-    virtual void UpdateDocumentName();
-    virtual void EmptyHook();
-    virtual wxWindow* GetLiveWindow() const;
-    virtual bool CreateLiveWindows(bool designHandlers);
-    virtual bool DestroyLiveWindows();
-    virtual bool ClearLiveWindows();
-    virtual bool RecreateLiveWindows();
     virtual bool HasSizer();
     virtual bool HasOwnClass();
-    virtual bool GeneratesOwnImplementation();
-    virtual wxSizerItem* GetLiveSizerItem();
-    virtual void LayoutLiveWindow();
-    virtual void RelayoutLiveWindow();
-    virtual int GetSizerFlags();
-    virtual long GetWindowStyle();
-    virtual wxSizerItem* ApplySizerFlags();
-    virtual wxString GetSizerFlagsCode();
-    virtual long GetStretchFactor();
-    virtual wxSizerItem* ApplyStretchFactor();
-    virtual long GetBorder(bool inPixels);
-    virtual wxSizerItem* ApplyBorder();
-    virtual void DefineLayoutProperties(wbProxy* parent);
-    virtual void DefineHelpProperties(bool withTooltip);
-    virtual void DefinePlatformProperty();
-    virtual int OnSizePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive);
     virtual bool GenerateSourceFile(wxString& text, int flags);
-    virtual bool GenerateAllSourceFiles(int flags);
     virtual wxString GenerateClassImplementation(int flags);
     virtual wxString GenerateResourceFunctionDeclaration(int flags);
     virtual wxString GenerateResourceFunctionDefinition(int flags);
     virtual bool GenerateHeaderFile(wxString& text, int flags);
-    virtual bool GenerateAllHeaderFiles(int flags);
     virtual wxString GenerateClassDeclaration(int flags);
     // The statement that places the element in its parent; with placeholders
     // the variable names become fixed words for the description pane.
     virtual wxString GenerateAddToSizerCode(const wxString& text = wxEmptyString,
                                             bool placeholders = false);
-    virtual wxString GeneratePlatformIf(bool inherit);
-    virtual wxString GeneratePlatformEndif(bool inherit);
     virtual bool RenameClassInCode(wbSourceFile& file, bool header);
-    virtual bool RenameVariableReferences(const wxString& oldName, const wxString& newName);
-    virtual bool LoadBitmapValue(wxBitmap& bitmap, const wxString& value, const wxString& fallback);
-    virtual bool LoadIconValue(wxIcon& icon, const wxString& value, const wxString& fallback);
-    virtual void CollectIdNames(wxArrayString& names, bool topLevelOnly);
     virtual wxString TranslateStyle(const wxString& targetVersion, const wxString& styleGroup);
     // The rules the toolkit sets on this kind's window styles, which the
     // generated code and resources are corrected by; none by default.
     virtual wbStyleRules GetStyleRules() const;
-    virtual void RefreshEditorCodeTabs(int request);
-    virtual wxString GetClassHelpPage();
-    virtual wxString GetLabel();
-    virtual wxString GetLabelClassName();
-    virtual void SetName(const wxString& name);
-    virtual void SetProperties(const wbProperties& properties);
-    virtual const wbProperties& GetConstProperties() const;
-    virtual wbProperties& GetProperties();
     virtual void SetCodeVariable(const wxString& name);
     virtual wxString GetCodeVariable() const;
     virtual wxString GetVariableName();
@@ -294,10 +333,8 @@ public:
     virtual wxString GetWxClassName();
     virtual wxString GetBaseClassName();
     virtual wxString GetWindowKind();
-    virtual wxString MakeAbsolutePath(const wxString& path);
     virtual wxString GetHeaderFilename(bool relative);
     virtual wxString GetImplementationFilename(bool relative);
-    virtual wxString GetXRCFilename(bool relative);
     virtual bool HasSeparateFiles();
     virtual wxString GetSymbolsFilename(bool relative);
     virtual wxString GetDefaultEventMacro();
@@ -307,37 +344,26 @@ public:
     virtual void GetTranslatablePropertyNames(wxArrayString& names);
     virtual void GetTranslatableStrings(wxArrayString& strings);
     virtual wxString GenerateSymbolDefinitions(int flags);
-    virtual wxString GetDescription();
-    virtual wxString DescribeSizerFlags();
-    virtual wxString GetMainPropertyName();
-    virtual bool IsContainer();
     virtual bool UsesDynamicClass();
-    virtual bool IsStandalone();
-    virtual wxString GetIconName();
-    virtual wxString GetPaletteCategory();
-    virtual wbProxy* GetTargetProxy();
-    // The custom class that a custom control or custom book element stands
-    // for, and the reload of its definition; plain elements have none.
-    virtual wxString GetCustomClassName();
-    virtual void ReloadCustomClass();
-    // The custom class name a stored file gives, before the properties are
-    // defined; plain elements ignore it.
-    virtual void SetCustomClassName(const wxString& name);
-    // The live sizer of a sizer element; none for other elements.
-    virtual wxSizer* GetLiveSizer() const;
-    // The live window that parents the children; window elements answer.
-    virtual wxWindow* GetLiveClientWindow() const;
-    // The index that the element's live object has, or is to take, among the
-    // items of the parent's live sizer; -1 without one.
-    virtual int GetLiveSizerIndex();
-    // Whether the element currently holds an item of its parent's live sizer
-    // (a live window, a live sizer, or a placed spacer).
-    virtual bool HoldsLiveItem() const;
-    // Writes the element's XRC file (a temporary one when it has none) and
-    // returns the XRC text; preview: for the designer's own loader. written
-    // tells whether the element's own XRC file was saved. The base writes
-    // nothing.
-    virtual wxString GenerateXRC(bool preview, bool* written = nullptr);
+
+    wxString GenerateCreationCodeTree(int flags);
+    wxString GenerateFontColourCode(const wxString& variable);
+    wxString GenerateHiddenEnabledCode(const wxString& variable);
+    int GetSizerFlags();
+    long GetWindowStyle();
+    wxString GetSizerFlagsCode();
+    long GetStretchFactor();
+    long GetBorder(bool inPixels);
+    // Whether the element's class code is generated here: not when its
+    // "External implementation" is on.
+    bool GeneratesOwnImplementation();
+    wxString GeneratePlatformIf(bool inherit);
+    wxString GeneratePlatformEndif(bool inherit);
+    bool RenameVariableReferences(const wxString& oldName, const wxString& newName);
+    wxString MakeAbsolutePath(const wxString& path);
+    wxString GetXRCFilename(bool relative);
+    // The toolkit documentation page of the element's window kind.
+    wxString GetClassHelpPage();
 
     // --- the element's kind ------------------------------------------------
     // Code asks the element what it is instead of testing its class name;

@@ -107,12 +107,12 @@ bool wbAppProxy::CreateLiveWindow(bool)
     return true;
 }
 
-int wbAppProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbAppProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = wbProxy::OnPropertyChanged(property, previous, interactive);
+    const wbPropertyChange answer = wbProxy::OnPropertyChanged(property, previous, interactive);
     // A new class name reaches the user's files at the next generation:
     // the change waits in the document's list of pending code changes.
-    if (answer != 2 && interactive && property && property->GetName() == wbPROP_CLASS)
+    if (answer != wbCHANGE_REFUSED && interactive && property && property->GetName() == wbPROP_CLASS)
     {
         const wxString before = previous.GetString();
         if (!before.empty() && before != property->GetValueAsString())

@@ -34,7 +34,7 @@ public:
     void Detach(bool destroyLive) override;
     bool CreateLiveWindow(bool designHandlers) override;
     bool DestroyLiveWindow() override { return true; }
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     // Test-runs the main window; false only while that window runs already.
     bool RunPreview(bool modal, bool fromHandler) override;
     void GetLiveRect(wxRect& rect) override { rect = wxRect(0, 0, 0, 0); }
@@ -72,9 +72,6 @@ public:
     wxString GenerateSymbolDefinitions(int) override { return wxString(); }
     wxString GetDescription() override { return wxString(); }
     wxString GetIconName() override { return wxT("app"); }
-
-    virtual wbAppProxy* GetAppProxy() { return this; }
-    virtual wxString GetAppCodeFragment(const wxString&) { return wxString(); }
 
     // Whether the help file is shown with the HTML help controller on every
     // platform: its extension is "htb" or "zip", in any case.

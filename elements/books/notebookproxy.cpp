@@ -76,10 +76,10 @@ bool wbNotebookProxy::DestroyLiveWindow()
     return true;
 }
 
-int wbNotebookProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbNotebookProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    return answer == -1 ? 1 : answer;
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    return answer == wbCHANGE_GOES_ON ? wbCHANGE_NOT_HANDLED : answer;
 }
 
 wxString wbNotebookProxy::GenerateCreationCode(int flags)

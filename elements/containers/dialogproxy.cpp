@@ -285,10 +285,10 @@ void wbDialogProxy::ApplyFixedSize()
     m_liveWindow->SetSize(wxDefaultCoord, wxDefaultCoord, size.x, size.y, wxSIZE_AUTO);
 }
 
-int wbDialogProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbDialogProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     if (!property)
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     const wxString name = property->GetName();
     if (name == wbPROP_CLASS || name == wbPROP_BASE_CLASS)
         return wbWindowProxy::OnPropertyChanged(property, previous, interactive);
@@ -300,14 +300,14 @@ int wbDialogProxy::OnPropertyChanged(wbProperty* property, const wxVariant& prev
         if (kind != VariantToString(previous) && known && HasProperty(wbPROP_BASE_CLASS) && base != kind &&
             (base == wxT("wxDialog") || base == wxT("wxPanel")))
             GetProperties().SetPropertyString(wbPROP_BASE_CLASS, kind);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wbPROP_TITLE)
-        return 0;
+        return wbCHANGE_APPLIED;
     if (name == wbPROP_ICON)
     {
         ApplyLiveIcon(property->GetValueAsString(), DefaultDialogIcon());
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wbPROP_WIDTH || name == wbPROP_HEIGHT || name == wbPROP_FIT_TO_CONTENT)
     {
@@ -318,7 +318,7 @@ int wbDialogProxy::OnPropertyChanged(wbProperty* property, const wxVariant& prev
             else
                 ApplyFixedSize();
         }
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wxT("Background colour") || name == wxT("Foreground colour"))
     {
@@ -327,20 +327,20 @@ int wbDialogProxy::OnPropertyChanged(wbProperty* property, const wxVariant& prev
             GetContextProxy()->RecreateLiveWindows();
             if (m_liveWindow)
                 m_liveWindow->Show();
-            return 0;
+            return wbCHANGE_APPLIED;
         }
         return wbWindowProxy::OnPropertyChanged(property, previous, interactive);
     }
     if (name == wbPROP_ID_NAME)
     {
         wbWindowProxy::OnPropertyChanged(property, previous, interactive);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wxT("wxDIALOG_MODAL"))
     {
         if (interactive)
             wbGetModelServices().MarkAppModifiedIfMainWindow(this);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wbPROP_DIALOG_UNITS)
     {
@@ -356,22 +356,22 @@ int wbDialogProxy::OnPropertyChanged(wbProperty* property, const wxVariant& prev
                 services.RefreshPropertyEditor(this);
             }
         }
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wbPROP_TEXTURE || name == wbPROP_AUI_MANAGER)
         return wbWindowProxy::OnPropertyChanged(property, previous, interactive);
     if (name == wbPROP_IMPLEMENTATION_FILENAME || name == wbPROP_HEADER_FILENAME || name == wxT("XRC filename"))
         return wbProxy::OnPropertyChanged(property, previous, interactive);
     if (name == wbPROP_DATA_CLASS_NAME)
-        return interactive ? wbWindowProxy::OnPropertyChanged(property, previous, interactive) : 0;
+        return interactive ? wbWindowProxy::OnPropertyChanged(property, previous, interactive) : wbCHANGE_APPLIED;
     if (name == wxT("Font"))
     {
         wbWindowProxy::OnPropertyChanged(property, previous, interactive);
         if (interactive && m_liveWindow)
             m_liveWindow->Show();
-        return 0;
+        return wbCHANGE_APPLIED;
     }
-    return 1;
+    return wbCHANGE_NOT_HANDLED;
 }
 
 void wbDialogProxy::ApplyLiveIcon(const wxString& value, const wxIcon& defaultIcon)

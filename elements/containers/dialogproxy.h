@@ -30,7 +30,7 @@ public:
     void DefineProperties(wbProxy* parent) override;
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     bool DestroyLiveWindow() override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     // The first argument is not used; modeless shows the test dialog
     // without a modal loop (unless "wxDIALOG_MODAL" asks for one).
     bool RunPreview(bool unused, bool modeless) override;

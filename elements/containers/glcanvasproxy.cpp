@@ -56,7 +56,7 @@ void wbGLCanvasProxy::ApplyNewLiveWindowProperties(bool designHandlers)
     wbWindowProxy::ApplyNewLiveWindowProperties(designHandlers);
 }
 
-int wbGLCanvasProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbGLCanvasProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     // The array's name goes into generated code as it stands.
     if (property && property->GetName() == kAttributes && interactive)
@@ -69,11 +69,11 @@ int wbGLCanvasProxy::OnPropertyChanged(wbProperty* property, const wxVariant& pr
                                      name),
                     _("GL Canvas Attributes"), wxOK | wxICON_INFORMATION, wbGetModelServices().GetTopLevelFrame());
             property->SetValue(previous);
-            return 2;
+            return wbCHANGE_REFUSED;
         }
     }
-    const int answer = wbPanelProxy::OnPropertyChanged(property, previous, interactive);
-    return answer == 0 || answer == 2 ? answer : 1;
+    const wbPropertyChange answer = wbPanelProxy::OnPropertyChanged(property, previous, interactive);
+    return answer == wbCHANGE_APPLIED || answer == wbCHANGE_REFUSED ? answer : wbCHANGE_NOT_HANDLED;
 }
 
 wxString wbGLCanvasProxy::GenerateCreationCode(int flags)

@@ -25,7 +25,7 @@ public:
     void DefineProperties(wbProxy* parent) override;
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     void ApplyNewLiveWindowProperties(bool designHandlers) override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     wxString GenerateConstructorDeclarations(bool header, int flags) override;
     void GenerateCreateBody(wxString& body, int flags) override;

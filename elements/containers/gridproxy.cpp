@@ -99,10 +99,10 @@ wxWindow* wbGridProxy::MakeLiveWindow(wxWindow* parent, bool)
     return grid;
 }
 
-int wbGridProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbGridProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = wbPanelProxy::OnPropertyChanged(property, previous, interactive);
-    if (answer == 0 || answer == 2)
+    const wbPropertyChange answer = wbPanelProxy::OnPropertyChanged(property, previous, interactive);
+    if (answer == wbCHANGE_APPLIED || answer == wbCHANGE_REFUSED)
         return answer;
     const wxString name = property->GetName();
     auto* grid = wxDynamicCast(m_liveWindow, wxGrid);
@@ -115,7 +115,7 @@ int wbGridProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previo
             // Refused without a word: the previous count comes back, and no
             // undo step is recorded for it.
             property->SetValue(previous);
-            return 2;
+            return wbCHANGE_REFUSED;
         }
         // A grid made without a table keeps none until it is made again.
         if (grid && grid->GetTable())
@@ -136,16 +136,16 @@ int wbGridProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previo
             if (rows || value > 0)
                 SendSizeEvent(grid);
         }
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wxT("Selection mode") || name == wxT("Column width") || name == wxT("Row height") ||
         name == wxT("Column label height") || name == wxT("Row label width"))
     {
         if (interactive && grid && IsShownInTree())
             RecreateWindow(this);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
-    return 1;
+    return wbCHANGE_NOT_HANDLED;
 }
 
 wxString wbGridProxy::GenerateCreationCode(int flags)

@@ -24,7 +24,7 @@ public:
     }
     void DefineProperties(wbProxy* parent) override;
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     // Before 2.7.0 the resource loader knows no grid: the program makes it.
     wxString GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder) override;

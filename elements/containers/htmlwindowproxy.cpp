@@ -102,19 +102,19 @@ wxWindow* wbHtmlWindowProxy::MakeLiveWindow(wxWindow* parent, bool)
     return new wxHtmlWindow(parent, wxID_ANY, GetPositionValue(true), GetSizeValue(true), style, wxT("htmlWindow"));
 }
 
-int wbHtmlWindowProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbHtmlWindowProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    int answer = wbWindowProxy::OnPropertyChanged(property, previous, interactive);
-    if (answer == 0 || answer == 2)
+    wbPropertyChange answer = wbWindowProxy::OnPropertyChanged(property, previous, interactive);
+    if (answer == wbCHANGE_APPLIED || answer == wbCHANGE_REFUSED)
         return answer;
-    if (OnSizePropertyChanged(property, previous, interactive) == 0)
-        return 0;
+    if (OnSizePropertyChanged(property, previous, interactive) == wbCHANGE_APPLIED)
+        return wbCHANGE_APPLIED;
     const wxString name = property->GetName();
     if (name == wxT("URL"))
     {
         if (m_liveWindow)
             LoadLivePage(GetPageURL(property->GetValueAsString()));
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wxT("HTML code"))
     {
@@ -122,9 +122,9 @@ int wbHtmlWindowProxy::OnPropertyChanged(wbProperty* property, const wxVariant& 
         auto* html = wxDynamicCast(m_liveWindow, wxHtmlWindow);
         if (html && !page.empty())
             html->SetPage(page);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
-    return 1;
+    return wbCHANGE_NOT_HANDLED;
 }
 
 wxString wbHtmlWindowProxy::GenerateCreationCode(int flags)

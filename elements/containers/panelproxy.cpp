@@ -105,12 +105,12 @@ bool wbPanelProxy::DestroyLiveWindow()
     return true;
 }
 
-int wbPanelProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbPanelProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     if (!property)
-        return 1;
-    if (OnSizePropertyChanged(property, previous, interactive) == 0)
-        return 0;
+        return wbCHANGE_NOT_HANDLED;
+    if (OnSizePropertyChanged(property, previous, interactive) == wbCHANGE_APPLIED)
+        return wbCHANGE_APPLIED;
     return wbWindowProxy::OnPropertyChanged(property, previous, interactive);
 }
 

@@ -28,21 +28,21 @@ void wbSashBaseProxy::DefineSashProperties(wbProxy* parent, const wbElementIdent
     SetPropertyBool(wbPROP_EXTERNAL_IMPLEMENTATION, true);
 }
 
-int wbSashBaseProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbSashBaseProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = wbPanelProxy::OnPropertyChanged(property, previous, interactive);
-    if (answer == 0 || answer == 2)
+    const wbPropertyChange answer = wbPanelProxy::OnPropertyChanged(property, previous, interactive);
+    if (answer == wbCHANGE_APPLIED || answer == wbCHANGE_REFUSED)
         return answer;
     const wbSashEdge* edge = property ? wbFindSashEdge(property->GetName()) : nullptr;
     if (!edge)
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     if (auto* sash = wxDynamicCast(m_liveWindow, wxSashWindow))
     {
         sash->SetSashVisible(edge->edge, property->GetValueAsBool());
         if (interactive)
             sash->Refresh(true);
     }
-    return 0;
+    return wbCHANGE_APPLIED;
 }
 
 wxString wbSashBaseProxy::GenerateCreationCode(int flags)

@@ -17,7 +17,7 @@ public:
     void OnChildRemoved(wbProxy*, bool) override {}
     bool OnChildRecreated(wbProxy*) override { return true; }
     // The sash switches; 1 for other properties the panel does not handle.
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     // The resource loader knows no sash window: the program makes it.
     wxString GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder) override;

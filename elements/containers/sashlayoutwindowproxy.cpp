@@ -64,33 +64,33 @@ void wbSashLayoutWindowProxy::ApplyDefaultSize(long width, long height)
     layout->SetDefaultSize(ConvertDialogUnitsSize(wxSize(int(width), int(height)), true));
 }
 
-int wbSashLayoutWindowProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbSashLayoutWindowProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     if (!property)
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     const wxString name = property->GetName();
     if (m_liveWindow && name == wbPROP_WIDTH)
         ApplyDefaultSize(property->GetValueAsLong(), GetPropertyLong(wbPROP_HEIGHT));
     else if (m_liveWindow && name == wbPROP_HEIGHT)
         ApplyDefaultSize(GetPropertyLong(wbPROP_WIDTH), property->GetValueAsLong());
 
-    const int answer = wbSashBaseProxy::OnPropertyChanged(property, previous, interactive);
-    if (answer != 1)
+    const wbPropertyChange answer = wbSashBaseProxy::OnPropertyChanged(property, previous, interactive);
+    if (answer != wbCHANGE_NOT_HANDLED)
         return answer;
     auto* layout = wxDynamicCast(m_liveWindow, wxSashLayoutWindow);
     if (name == wxT("Alignment"))
     {
         if (layout)
             layout->SetAlignment(wxLayoutAlignment(AlignmentFromString(property->GetValueAsString())));
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wbPROP_ORIENTATION)
     {
         if (layout)
             layout->SetOrientation(wxLayoutOrientation(OrientationFromString(property->GetValueAsString())));
-        return 0;
+        return wbCHANGE_APPLIED;
     }
-    return 1;
+    return wbCHANGE_NOT_HANDLED;
 }
 
 wxString wbSashLayoutWindowProxy::GenerateIdentifierCode(int flags)

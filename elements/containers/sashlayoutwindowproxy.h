@@ -21,7 +21,7 @@ public:
     wbProxy* Clone() const override { return new wbSashLayoutWindowProxy(*this); }
     void DefineProperties(wbProxy* parent) override;
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GetWindowKind() override { return wxT("wxSashLayoutWindow"); }
 
     // The toolkit's values of the "Alignment" and "Orientation" names; an

@@ -105,16 +105,16 @@ void wbScrolledWindowProxy::ApplyNewLiveWindowProperties(bool designHandlers)
     ApplyPropertiesExcept(false, except);
 }
 
-int wbScrolledWindowProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbScrolledWindowProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    int answer = wbPanelProxy::OnPropertyChanged(property, previous, interactive);
-    if (answer == 0 || answer == 2)
+    wbPropertyChange answer = wbPanelProxy::OnPropertyChanged(property, previous, interactive);
+    if (answer == wbCHANGE_APPLIED || answer == wbCHANGE_REFUSED)
         return answer;
     if (!IsScrollRateProperty(property->GetName()))
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     if (interactive && m_liveWindow)
         ApplyScrollbars(m_liveWindow);
-    return 0;
+    return wbCHANGE_APPLIED;
 }
 
 wxString wbScrolledWindowProxy::GenerateContentCode(const wxString& variable, int flags)

@@ -182,11 +182,11 @@ void wbSplitterWindowProxy::UpdateLiveSplit(bool designHandlers)
         windows[1]->Layout();
 }
 
-int wbSplitterWindowProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbSplitterWindowProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = wbPanelProxy::OnPropertyChanged(property, previous, interactive);
+    const wbPropertyChange answer = wbPanelProxy::OnPropertyChanged(property, previous, interactive);
     // A refused value is back already; the refusal goes to the caller.
-    if (answer == 0 || answer == 2)
+    if (answer == wbCHANGE_APPLIED || answer == wbCHANGE_REFUSED)
         return answer;
     auto* splitter = wxDynamicCast(m_liveWindow, wxSplitterWindow);
     const wxString name = property->GetName();
@@ -194,27 +194,27 @@ int wbSplitterWindowProxy::OnPropertyChanged(wbProperty* property, const wxVaria
     {
         if (splitter)
             splitter->SetSashPosition(ConvertDialogUnitsX(int(property->GetValueAsLong()), true), true);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wxT("Minimum pane size"))
     {
         if (splitter)
             splitter->SetMinimumPaneSize(ConvertDialogUnitsX(int(property->GetValueAsLong()), true));
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wbPROP_ORIENTATION)
     {
         if (interactive && IsShownInTree())
             GetContextProxy()->RecreateLiveWindows();
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wxT("Gravity"))
     {
         if (splitter)
             splitter->SetSashGravity(property->GetValueAsDouble());
-        return 0;
+        return wbCHANGE_APPLIED;
     }
-    return 1;
+    return wbCHANGE_NOT_HANDLED;
 }
 
 void wbSplitterWindowProxy::GeneratePaneCode(wxString& code, const wxString& variable,

@@ -70,7 +70,7 @@ bool wbStandaloneDialogProxy::DestroyLiveWindow()
     return true;
 }
 
-int wbStandaloneDialogProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool)
+wbPropertyChange wbStandaloneDialogProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool)
 {
     return wbDialogProxy::OnPropertyChanged(property, previous, false);
 }

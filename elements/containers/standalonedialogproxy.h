@@ -15,7 +15,7 @@ public:
     std::uint64_t GetKindTraits() const override { return wbDialogProxy::GetKindTraits() & ~wbTRAIT_TOP_LEVEL_CLASS; }
     bool CreateLiveWindow(bool designHandlers) override;
     bool DestroyLiveWindow() override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     // A test run's copy: its resource does not centre it.
     void WriteXRCTitleTags(wbXRCExporter& exporter, int level) override;
 

@@ -39,7 +39,6 @@ public:
     // 0 keeps the content as it is; otherwise (3 unless set) a dialog too
     // large for the display has it moved into a scrolled window when shown.
     void SetAdaptationLevel(int level) { SetLayoutAdaptationLevel(level); }
-    int GetAdaptationLevel() const { return GetLayoutAdaptationLevel(); }
 
     int ShowModal() override;
     bool Show(bool show = true) override;

@@ -54,19 +54,19 @@ wxWindow* wbAnimationCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHand
                                wxT("animationctrl"));
 }
 
-int wbAnimationCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbAnimationCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     const wxString name = property->GetName();
     if (name != kAnimation && name != kInactiveBitmap)
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     // What cannot be loaded leaves the control as it was.
     auto* control = wxDynamicCast(m_liveWindow, wxAnimationCtrl);
     const wxString value = property->GetValueAsString();
     if (!control || value.empty())
-        return 0;
+        return wbCHANGE_APPLIED;
     if (name == kAnimation)
     {
         // The surface always plays what it loads; the file lies where the
@@ -74,12 +74,12 @@ int wbAnimationCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVarian
         const wxString file = ResolveProjectFile(this, value);
         if (wxFileName::FileExists(file) && control->LoadFile(file, wxANIMATION_TYPE_ANY))
             control->Play();
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     wxBitmap bitmap;
     if (LoadBitmapValue(bitmap, value, wxEmptyString) && bitmap.IsOk())
         control->SetInactiveBitmap(bitmap);
-    return 0;
+    return wbCHANGE_APPLIED;
 }
 
 wxString wbAnimationCtrlProxy::GenerateCreationCode(int flags)

@@ -139,10 +139,10 @@ void wbBitmapButtonProxy::PlaceLiveWindow()
     AddLiveWindowToSizer();
 }
 
-int wbBitmapButtonProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbBitmapButtonProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     const wxString name = property->GetName();
     for (const Picture& picture : kPictures)
@@ -153,7 +153,7 @@ int wbBitmapButtonProxy::OnPropertyChanged(wbProperty* property, const wxVariant
         // when the button is next made, and the edit is an ordinary one.
         auto* button = wxDynamicCast(m_liveWindow, wxBitmapButton);
         if (!button)
-            return 0;
+            return wbCHANGE_APPLIED;
         const wxString value = property->GetValueAsString();
         wxBitmap bitmap;
         if (!value.empty() && LoadBitmapValue(bitmap, value, wxEmptyString) && bitmap.IsOk())
@@ -165,9 +165,9 @@ int wbBitmapButtonProxy::OnPropertyChanged(wbProperty* property, const wxVariant
         {
             picture.apply(button, GetPlaceholderBitmap());
         }
-        return 0;
+        return wbCHANGE_APPLIED;
     }
-    return 1;
+    return wbCHANGE_NOT_HANDLED;
 }
 
 wxString wbBitmapButtonProxy::GenerateCreationCode(int flags)

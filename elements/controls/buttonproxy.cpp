@@ -56,27 +56,27 @@ void wbButtonProxy::PlaceLiveWindow()
         wbControlProxy::PlaceLiveWindow();
 }
 
-int wbButtonProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbButtonProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     const wxString name = property->GetName();
     if (name == wbPROP_LABEL)
     {
         if (m_liveWindow)
             m_liveWindow->SetLabel(wbStringLiteral::GetDisplayString(property->GetValueAsString()));
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wbPROP_DEFAULT)
-        return 0;
+        return wbCHANGE_APPLIED;
     if (property->GetStyleGroup() == wbSTYLES_WINDOW_STYLE)
     {
         if (interactive && IsShownInTree())
             RecreateWindow(this);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
-    return 1;
+    return wbCHANGE_NOT_HANDLED;
 }
 
 wxString wbButtonProxy::GenerateCreationCode(int flags)

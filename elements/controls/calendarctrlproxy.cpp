@@ -57,19 +57,19 @@ wxWindow* wbCalendarCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandl
                               GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE), wxT("CalendarCtrl"));
 }
 
-int wbCalendarCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbCalendarCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     if (property->GetName() != kDefaultDate)
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     // A cleared date leaves the calendar where it is.
     wxDateTime date;
     auto* calendar = wxDynamicCast(m_liveWindow, wxCalendarCtrl);
     if (calendar && ReadDesignDate(property->GetValueAsString(), date))
         calendar->SetDate(date);
-    return 0;
+    return wbCHANGE_APPLIED;
 }
 
 wxString wbCalendarCtrlProxy::GenerateCreationCode(int flags)

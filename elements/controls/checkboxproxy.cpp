@@ -47,10 +47,10 @@ wxWindow* wbCheckBoxProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
                           style, wxDefaultValidator, wxT("check"));
 }
 
-int wbCheckBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbCheckBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     const wxString name = property->GetName();
     // The toggle button element shares this handling with its own control.
@@ -62,7 +62,7 @@ int wbCheckBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& pr
             RecreateWindow(this);
         else if (check || toggle)
             m_liveWindow->SetLabel(wbStringLiteral::GetDisplayString(property->GetValueAsString()));
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wbPROP_INITIAL_VALUE)
     {
@@ -70,9 +70,9 @@ int wbCheckBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& pr
             check->SetValue(property->GetValueAsBool());
         else if (toggle)
             toggle->SetValue(property->GetValueAsBool());
-        return 0;
+        return wbCHANGE_APPLIED;
     }
-    return 1;
+    return wbCHANGE_NOT_HANDLED;
 }
 
 wxString wbCheckBoxProxy::GenerateCreationCode(int flags)

@@ -33,10 +33,10 @@ wxWindow* wbCheckListBoxProxy::MakeLiveWindow(wxWindow* parent, bool designHandl
                               wxArrayString(), style, wxDefaultValidator, wxT("listBox"));
 }
 
-int wbCheckListBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbCheckListBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     // The items are shown exactly as written, symbol names and all.
     return ApplyStringListProperty(this, property, false, false);

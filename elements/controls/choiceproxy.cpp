@@ -33,10 +33,10 @@ wxWindow* wbChoiceProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
                         wxArrayString(), style, wxDefaultValidator, wxT("choice"));
 }
 
-int wbChoiceProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbChoiceProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     return ApplyStringListProperty(this, property, true, true);
 }

@@ -58,14 +58,14 @@ wxWindow* wbCollapsiblePaneProxy::MakeLiveWindow(wxWindow* parent, bool designHa
     return pane;
 }
 
-int wbCollapsiblePaneProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbCollapsiblePaneProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     const wxString name = property->GetName();
     if (name != wbPROP_LABEL && name != kCollapsed)
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     if (auto* pane = wxDynamicCast(m_liveWindow, wxCollapsiblePaneBase))
     {
         if (name == wbPROP_LABEL)
@@ -73,7 +73,7 @@ int wbCollapsiblePaneProxy::OnPropertyChanged(wbProperty* property, const wxVari
         else
             pane->Collapse(property->GetValueAsBool());
     }
-    return 0;
+    return wbCHANGE_APPLIED;
 }
 
 wxString wbCollapsiblePaneProxy::GenerateCreationCode(int flags)

@@ -46,20 +46,20 @@ wxWindow* wbColourPickerCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designH
                                   wxDefaultValidator, wxT("colourpicker"));
 }
 
-int wbColourPickerCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbColourPickerCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     if (property->GetName() != kDefaultColour)
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     // A cleared colour stays on the control until it is made again.
     const wxString value = property->GetValueAsString();
     auto* picker = wxDynamicCast(m_liveWindow, wxColourPickerCtrl);
     const wxColour colour = value.empty() ? wxColour() : HexToColour(value);
     if (picker && colour.IsOk())
         picker->SetColour(colour);
-    return 0;
+    return wbCHANGE_APPLIED;
 }
 
 wxString wbColourPickerCtrlProxy::GenerateCreationCode(int flags)

@@ -46,11 +46,11 @@ wxWindow* wbComboBoxProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
                           GetSizeValue(true), wxArrayString(), style, wxDefaultValidator, wxT("comboBox"));
 }
 
-int wbComboBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbComboBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     // The combo box's handling stands beside the choice's, not on it.
-    int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     return ApplyStringListProperty(this, property, true, true);
 }

@@ -83,12 +83,12 @@ wxWindow* wbComboCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers
                                     wxT("comboBox"));
 }
 
-int wbComboCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbComboCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     // Beside the combo box's handling, not on it; the items and the
     // selection of the kinds that have them.
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     return ApplyStringListProperty(this, property, true, true);
 }

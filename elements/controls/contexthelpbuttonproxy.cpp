@@ -47,7 +47,7 @@ wxWindow* wbContextHelpButtonProxy::MakeLiveWindow(wxWindow* parent, bool design
                                    style);
 }
 
-int wbContextHelpButtonProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbContextHelpButtonProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     return wbBitmapButtonProxy::OnPropertyChanged(property, previous, interactive);
 }

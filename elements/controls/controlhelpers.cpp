@@ -254,15 +254,15 @@ std::vector<wbStyleFlag> TextButtonStyleFlags()
     };
 }
 
-int PassPropertyChangeToWindowBase(wbControlProxy* element, wbProperty* property, const wxVariant& previous,
+wbPropertyChange PassPropertyChangeToWindowBase(wbControlProxy* element, wbProperty* property, const wxVariant& previous,
                                    bool interactive)
 {
-    int answer = element->wbControlProxy::OnPropertyChanged(property, previous, interactive);
+    wbPropertyChange answer = element->wbControlProxy::OnPropertyChanged(property, previous, interactive);
     // A refused value has been put back already; the refusal goes to the
     // caller, so that no undo step is recorded for it.
-    if (answer == 0 || answer == 2)
+    if (answer == wbCHANGE_APPLIED || answer == wbCHANGE_REFUSED)
         return answer;
-    if (element->OnSizePropertyChanged(property, previous, interactive) == 0)
-        return 0;
-    return -1;
+    if (element->OnSizePropertyChanged(property, previous, interactive) == wbCHANGE_APPLIED)
+        return wbCHANGE_APPLIED;
+    return wbCHANGE_GOES_ON;
 }

@@ -12,6 +12,7 @@ class wbControlProxy;
 class wbProperty;
 class wbProxy;
 class wbWindowProxy;
+enum wbPropertyChange : int;
 
 // Replaces the element's live window by a new one made in design mode and
 // tells the parent, so that what depends on the window is refreshed.
@@ -153,8 +154,8 @@ void DefineTopLevelProperties(wbWindowProxy* element, wbProxy* parent, const wbT
 // The text button's style flags: label alignment, exact fit, no border.
 std::vector<wbStyleFlag> TextButtonStyleFlags();
 // The handling every control passes a changed property through first:
-// the window base, then position and size. Answers the answer to give (0
-// handled, 2 refused: the previous value is back and no undo step may be
-// recorded), or -1 when the control's own handling goes on.
-int PassPropertyChangeToWindowBase(wbControlProxy* element, wbProperty* property, const wxVariant& previous,
-                                   bool interactive);
+// the window base, then position and size. Answers the answer to give
+// (applied, or refused: the previous value is back and no undo step may be
+// recorded), or wbCHANGE_GOES_ON when the control's own handling goes on.
+wbPropertyChange PassPropertyChangeToWindowBase(wbControlProxy* element, wbProperty* property,
+                                                const wxVariant& previous, bool interactive);

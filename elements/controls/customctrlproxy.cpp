@@ -228,16 +228,16 @@ bool wbCustomCtrlProxy::ClearLiveWindow()
     return true;
 }
 
-int wbCustomCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbCustomCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     if (IsWrapper())
         return m_inner->OnPropertyChanged(property, previous, interactive);
-    if (wbForeignCtrlProxy::OnPropertyChanged(property, previous, interactive) == 0)
-        return 0;
+    if (wbForeignCtrlProxy::OnPropertyChanged(property, previous, interactive) == wbCHANGE_APPLIED)
+        return wbCHANGE_APPLIED;
     // A label that shows property values is drawn again.
     if (interactive && m_liveWindow)
         m_liveWindow->Refresh(true);
-    return 1;
+    return wbCHANGE_NOT_HANDLED;
 }
 
 wxString wbCustomCtrlProxy::GenerateCreationCode(int flags)

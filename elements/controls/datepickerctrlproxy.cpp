@@ -71,29 +71,29 @@ wxWindow* wbDatePickerCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHan
     return picker;
 }
 
-int wbDatePickerCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbDatePickerCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     const wxString name = property->GetName();
     if (name != kDefaultDate && name != kEarliestDate && name != kLatestDate)
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     // A cleared date leaves the control as it is until it is made again.
     wxDateTime date;
     auto* picker = wxDynamicCast(m_liveWindow, wxDatePickerCtrl);
     if (!picker || !ReadDesignDate(property->GetValueAsString(), date))
-        return 0;
+        return wbCHANGE_APPLIED;
     if (name == kDefaultDate)
     {
         picker->SetValue(date);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     wxDateTime lower, upper;
     picker->GetRange(&lower, &upper);
     (name == kEarliestDate ? lower : upper) = date;
     picker->SetRange(lower, upper);
-    return 0;
+    return wbCHANGE_APPLIED;
 }
 
 wxString wbDatePickerCtrlProxy::GenerateCreationCode(int flags)

@@ -71,10 +71,10 @@ wxWindow* wbDirCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
                                 int(GetPropertyLong(kDefaultFilter)), wxT("treeCtrl"));
 }
 
-int wbDirCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbDirCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     const wxString name = property->GetName();
     auto* live = wxDynamicCast(m_liveWindow, wxGenericDirCtrl);
@@ -83,7 +83,7 @@ int wbDirCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& pre
         // The stored path changes; the tree stays where it is.
         if (live)
             live->SetDefaultPath(wbStringLiteral::GetDisplayString(property->GetValueAsString()));
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == kDefaultFilter)
     {
@@ -96,16 +96,16 @@ int wbDirCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& pre
             if (list && index >= 0 && index < int(list->GetCount()))
                 list->SetSelection(index);
         }
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == kFilter)
     {
         // The filter list is built once, with the control.
         if (live && interactive && IsShownInTree())
             RecreateWindow(this);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
-    return 1;
+    return wbCHANGE_NOT_HANDLED;
 }
 
 wxString wbDirCtrlProxy::GenerateCreationCode(int flags)

@@ -54,17 +54,17 @@ wxWindow* wbDirPickerCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHand
                                wxT("dirpicker"));
 }
 
-int wbDirPickerCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbDirPickerCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     // The message reaches the control when it is made again.
     if (property->GetName() != kDefaultPath)
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     if (auto* picker = wxDynamicCast(m_liveWindow, wxDirPickerCtrl))
         picker->SetPath(property->GetValueAsString());
-    return 0;
+    return wbCHANGE_APPLIED;
 }
 
 wxString wbDirPickerCtrlProxy::GenerateCreationCode(int flags)

@@ -68,17 +68,17 @@ wxWindow* wbFilePickerCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHan
                                 GetSizeValue(true), style, wxDefaultValidator, wxT("filepicker"));
 }
 
-int wbFilePickerCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbFilePickerCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     // The message and wildcard reach the control when it is made again.
     if (property->GetName() != kDefaultFilename)
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     if (auto* picker = wxDynamicCast(m_liveWindow, wxFilePickerCtrl))
         picker->SetPath(property->GetValueAsString());
-    return 0;
+    return wbCHANGE_APPLIED;
 }
 
 wxString wbFilePickerCtrlProxy::GenerateCreationCode(int flags)

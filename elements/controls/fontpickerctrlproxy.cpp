@@ -50,18 +50,18 @@ wxWindow* wbFontPickerCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHan
                                 wxT("fontpicker"));
 }
 
-int wbFontPickerCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbFontPickerCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     if (property->GetName() != kDefaultFont)
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     wxFont font;
     auto* picker = wxDynamicCast(m_liveWindow, wxFontPickerCtrl);
     if (picker && StringToFont(property->GetValueAsString(), font))
         picker->SetSelectedFont(font);
-    return 0;
+    return wbCHANGE_APPLIED;
 }
 
 wxString wbFontPickerCtrlProxy::GenerateCreationCode(int flags)

@@ -74,9 +74,9 @@ wxWindow* wbForeignCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandle
     return window;
 }
 
-int wbForeignCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbForeignCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    return wbPanelProxy::OnPropertyChanged(property, previous, interactive) == 0 ? 0 : 1;
+    return wbPanelProxy::OnPropertyChanged(property, previous, interactive) == wbCHANGE_APPLIED ? wbCHANGE_APPLIED : wbCHANGE_NOT_HANDLED;
 }
 
 wxString wbForeignCtrlProxy::GenerateWindowArguments(int flags)

@@ -25,7 +25,7 @@ public:
     }
     void DefineProperties(wbProxy* parent) override;
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     // A placeholder object of the user's class; no tags of its own.
     wxString GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder) override;

@@ -57,10 +57,10 @@ wxWindow* wbGaugeProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
                        GetSizeValue(true), style, wxDefaultValidator, wxT("gauge"));
 }
 
-int wbGaugeProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbGaugeProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     const wxString name = property->GetName();
     auto* gauge = wxDynamicCast(m_liveWindow, wxGauge);
@@ -68,7 +68,7 @@ int wbGaugeProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previ
     {
         property->SetValue(previous);
         AskUser(_("The range cannot be negative."), _("Range"), wxOK | wxICON_EXCLAMATION, nullptr);
-        return 2;
+        return wbCHANGE_REFUSED;
     }
     if (name == wbPROP_RANGE || name == wbPROP_INITIAL_VALUE)
     {
@@ -78,12 +78,12 @@ int wbGaugeProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previ
             gauge->SetRange(int(GetRangeValue()));
             gauge->SetValue(int(GetShownValue()));
         }
-        return 0;
+        return wbCHANGE_APPLIED;
     }
-    return 1;
+    return wbCHANGE_NOT_HANDLED;
 }
 
-int wbGaugeProxy::OnSizePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbGaugeProxy::OnSizePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     return ApplyOrientedSizeChange(this, property, previous, interactive);
 }

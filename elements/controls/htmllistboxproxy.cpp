@@ -65,12 +65,12 @@ wxWindow* wbHtmlListBoxProxy::MakeLiveWindow(wxWindow* parent, bool designHandle
                                    wxDefaultValidator, wxT("simpleHtmlListBox"));
 }
 
-int wbHtmlListBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbHtmlListBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     if (property->GetName() == wbPROP_CLASS)
         m_abstractReported = false;
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    return answer == -1 ? 1 : answer;
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    return answer == wbCHANGE_GOES_ON ? wbCHANGE_NOT_HANDLED : answer;
 }
 
 wxString wbHtmlListBoxProxy::GenerateCreationCode(int flags)

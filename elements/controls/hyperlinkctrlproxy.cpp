@@ -90,10 +90,10 @@ wxWindow* wbHyperlinkCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHand
     return link;
 }
 
-int wbHyperlinkCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbHyperlinkCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     const wxString name = property->GetName();
     auto* link = wxDynamicCast(m_liveWindow, wxHyperlinkCtrl);
@@ -103,7 +103,7 @@ int wbHyperlinkCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVarian
             link->SetLabel(wbStringLiteral::GetDisplayString(property->GetValueAsString()));
         else if (link)
             link->SetURL(property->GetValueAsString());
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     for (const LinkColour& c : kColours)
     {
@@ -113,9 +113,9 @@ int wbHyperlinkCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVarian
         const wxColour colour = StringToColour(property->GetValueAsString());
         if (link && colour.IsOk())
             (link->*c.set)(colour);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
-    return 1;
+    return wbCHANGE_NOT_HANDLED;
 }
 
 wxString wbHyperlinkCtrlProxy::GenerateCreationCode(int flags)

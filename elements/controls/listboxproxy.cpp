@@ -34,10 +34,10 @@ wxWindow* wbListBoxProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
                          wxArrayString(), style, wxDefaultValidator, wxT("listBox"));
 }
 
-int wbListBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbListBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     return ApplyStringListProperty(this, property, true, true);
 }

@@ -78,7 +78,7 @@ wxWindow* wbListCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
                           GetLiveStyle(), wxDefaultValidator, wxT("listCtrl"));
 }
 
-int wbListCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbListCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     // Asked before the window base, which would already remake the control
     // without a view mode. Setting another mode clears this one first, so
@@ -97,11 +97,11 @@ int wbListCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& pr
             property->SetValue(previous);
             AskUser(_("A list control needs one view mode: choose another one instead of clearing it."),
                     _("View mode"), wxOK | wxICON_EXCLAMATION, nullptr);
-            return 2;
+            return wbCHANGE_REFUSED;
         }
     }
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    return answer != -1 ? answer : 1;
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    return answer != wbCHANGE_GOES_ON ? answer : wbCHANGE_NOT_HANDLED;
 }
 
 wxString wbListCtrlProxy::GenerateCreationCode(int flags)

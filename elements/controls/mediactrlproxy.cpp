@@ -107,21 +107,21 @@ wxWindow* wbMediaCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers
     return panel;
 }
 
-int wbMediaCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbMediaCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     if (property->GetName() != kFilename)
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     // A cleared or missing file leaves what is loaded.
     const wxString value = wbStringLiteral::GetDisplayString(property->GetValueAsString());
     if (!m_liveWindow || value.empty() || !GetProject())
-        return 0;
+        return wbCHANGE_APPLIED;
     const wxString file = ResolveProjectFile(this, value);
     if (wxFileName::FileExists(file))
         MediaModule::Get().LoadFile(m_liveWindow, file);
-    return 0;
+    return wbCHANGE_APPLIED;
 }
 
 wxString wbMediaCtrlProxy::GenerateCreationCode(int flags)

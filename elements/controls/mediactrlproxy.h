@@ -19,7 +19,7 @@ public:
     wbProxy* Clone() const override { return new wbMediaCtrlProxy(*this); }
     void DefineProperties(wbProxy* parent) override;
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     wxString GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder) override;
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;

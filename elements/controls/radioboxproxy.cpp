@@ -73,10 +73,10 @@ wxWindow* wbRadioBoxProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
                           wxT("radioBox"));
 }
 
-int wbRadioBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbRadioBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     const wxString name = property->GetName();
     auto* radios = wxDynamicCast(m_liveWindow, wxRadioBox);
@@ -87,14 +87,14 @@ int wbRadioBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& pr
             radios->SetLabel(wbStringLiteral::GetDisplayString(property->GetValueAsString()));
             radios->Refresh();
         }
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == kMajorDimension || name == kItems)
     {
         // Applying every property to a new control must not make it again.
         if (interactive && IsShownInTree())
             GetContextProxy()->RecreateLiveWindows();
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wbPROP_INITIAL_VALUE)
     {
@@ -103,9 +103,9 @@ int wbRadioBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& pr
         const long selection = property->GetValueAsLong();
         if (radios && size_t(std::max(selection, 0L)) < radios->GetCount())
             radios->SetSelection(int(std::max(selection, 0L)));
-        return 0;
+        return wbCHANGE_APPLIED;
     }
-    return 1;
+    return wbCHANGE_NOT_HANDLED;
 }
 
 wxString wbRadioBoxProxy::GenerateCreationCode(int flags)

@@ -43,30 +43,30 @@ wxWindow* wbRadioButtonProxy::MakeLiveWindow(wxWindow* parent, bool designHandle
                              style, wxDefaultValidator, wxT("radioButton"));
 }
 
-int wbRadioButtonProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbRadioButtonProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     const wxString name = property->GetName();
     auto* radio = wxDynamicCast(m_liveWindow, wxRadioButton);
     if (name == wbPROP_LABEL)
     {
         if (!radio)
-            return 0;
+            return wbCHANGE_APPLIED;
         if (interactive && IsShownInTree())
             RecreateWindow(this);
         else
             radio->SetLabel(wbStringLiteral::GetDisplayString(property->GetValueAsString()));
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wbPROP_INITIAL_VALUE)
     {
         if (radio)
             radio->SetValue(property->GetValueAsBool());
-        return 0;
+        return wbCHANGE_APPLIED;
     }
-    return 1;
+    return wbCHANGE_NOT_HANDLED;
 }
 
 wxString wbRadioButtonProxy::GenerateCreationCode(int flags)

@@ -29,11 +29,11 @@ void WriteRangeXRCTags(const wbXRCTagWriter& tags, long value)
     tags.Exporter().WriteIntTag(wxT("max"), int(range.maximum), tags.Level());
 }
 
-int CheckRangePropertyChange(wbProxy* element, wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange CheckRangePropertyChange(wbProxy* element, wbProperty* property, const wxVariant& previous, bool interactive)
 {
     const wxString name = property->GetName();
     if (name != wbPROP_MINIMUM_VALUE && name != wbPROP_MAXIMUM_VALUE)
-        return -1;
+        return wbCHANGE_GOES_ON;
     // Stored pairs are applied as they are (in order); only an edit is
     // refused.
     const long value = property->GetValueAsLong();
@@ -44,9 +44,9 @@ int CheckRangePropertyChange(wbProxy* element, wbProperty* property, const wxVar
         property->SetValue(previous);
         AskUser(_("The minimum value cannot be greater than the maximum value."), _("Range"),
                 wxOK | wxICON_EXCLAMATION, nullptr);
-        return 2;
+        return wbCHANGE_REFUSED;
     }
-    return 0;
+    return wbCHANGE_APPLIED;
 }
 
 std::vector<wbOwnProperty> SpinRangeProperties()
@@ -123,12 +123,12 @@ void AddScrollEventHandlers(wbEventHandlerInfos& infos, const wxString& scrollDe
                              wxGetTranslation(row.description), 0);
 }
 
-int ApplyOrientedSizeChange(wbWindowProxy* element, wbProperty* property, const wxVariant& previous,
+wbPropertyChange ApplyOrientedSizeChange(wbWindowProxy* element, wbProperty* property, const wxVariant& previous,
                             bool interactive)
 {
     wxWindow* live = element->GetLiveWindow();
     if (!live || !property)
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     const wxString name = property->GetName();
     if (name != wbPROP_WIDTH && name != wbPROP_HEIGHT)
         return element->wbWindowProxy::OnSizePropertyChanged(property, previous, interactive);
@@ -151,7 +151,7 @@ int ApplyOrientedSizeChange(wbWindowProxy* element, wbProperty* property, const 
         sizer->SetItemMinSize(live, w, h);
     else
         live->SetSize(-1, -1, w, h, 0);
-    return 0;
+    return wbCHANGE_APPLIED;
 }
 
 wxString DescribeOrientedControl(wbProxy* element, const wxString& className)

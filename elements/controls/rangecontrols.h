@@ -3,7 +3,6 @@
 // scroll events and the way a size edit reaches the live control.
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
 #include <wx/arrstr.h>
@@ -27,7 +26,6 @@ constexpr const wxChar* wbPROP_RANGE = wxT("Range");
 struct wbOrderedRange
 {
     explicit wbOrderedRange(wbProxy* element);
-    long Clamp(long value) const { return std::min(std::max(value, minimum), maximum); }
     long minimum;
     long maximum;
 };
@@ -41,15 +39,16 @@ constexpr wxUint32 kRangeControlStyleMask = 0x1f250000;
 void WriteRangeXRCTags(const wbXRCTagWriter& tags, long value);
 
 // The answer to a changed "Minimum value" or "Maximum value": an edit that
-// puts the minimum above the maximum is refused with a message (2, the
-// previous value back); otherwise 0. -1 for any other property.
-int CheckRangePropertyChange(wbProxy* element, wbProperty* property, const wxVariant& previous, bool interactive);
+// puts the minimum above the maximum is refused with a message (the
+// previous value back); otherwise applied. wbCHANGE_GOES_ON for any other
+// property.
+wbPropertyChange CheckRangePropertyChange(wbProxy* element, wbProperty* property, const wxVariant& previous, bool interactive);
 
 // A live control's range and value from a changed range property, for the
 // controls with SetRange and SetValue. Answers as the element's property
-// change does, -1 when the property is none of the three.
+// change does, wbCHANGE_GOES_ON when the property is none of the three.
 template <class Control>
-int ApplyRangePropertyChange(wbProxy* element, Control* live, wbProperty* property, const wxVariant& previous,
+wbPropertyChange ApplyRangePropertyChange(wbProxy* element, Control* live, wbProperty* property, const wxVariant& previous,
                              bool interactive);
 
 // What the two spin elements share: the range properties and the arrow
@@ -72,7 +71,7 @@ void AddScrollEventHandlers(wbEventHandlerInfos& infos, const wxString& scrollDe
 // best one across; in a sizer the size becomes the item's minimum size,
 // elsewhere the control is resized where it is. Answers as the window
 // base's size handling does.
-int ApplyOrientedSizeChange(wbWindowProxy* element, wbProperty* property, const wxVariant& previous,
+wbPropertyChange ApplyOrientedSizeChange(wbWindowProxy* element, wbProperty* property, const wxVariant& previous,
                             bool interactive);
 
 // "This vertical <class> (<id>) has ... height." for a control with an
@@ -81,9 +80,10 @@ wxString DescribeOrientedControl(wbProxy* element, const wxString& className);
 
 // --- template definitions --------------------------------------------------
 #include "model/property.h"
+#include "model/proxy.h"
 
 template <class Control>
-int ApplyRangePropertyChange(wbProxy* element, Control* live, wbProperty* property, const wxVariant& previous,
+wbPropertyChange ApplyRangePropertyChange(wbProxy* element, Control* live, wbProperty* property, const wxVariant& previous,
                              bool interactive)
 {
     const wxString name = property->GetName();
@@ -91,10 +91,10 @@ int ApplyRangePropertyChange(wbProxy* element, Control* live, wbProperty* proper
     {
         if (live)
             live->SetValue(int(property->GetValueAsLong()));
-        return 0;
+        return wbCHANGE_APPLIED;
     }
-    const int answer = CheckRangePropertyChange(element, property, previous, interactive);
-    if (answer == 0 && live)
+    const wbPropertyChange answer = CheckRangePropertyChange(element, property, previous, interactive);
+    if (answer == wbCHANGE_APPLIED && live)
     {
         const wbOrderedRange range(element);
         live->SetRange(int(range.minimum), int(range.maximum));

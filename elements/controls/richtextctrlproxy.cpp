@@ -50,7 +50,7 @@ wxWindow* wbRichTextCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandl
     return ctrl;
 }
 
-int wbRichTextCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbRichTextCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     return ApplyTextEntryChange(this, property, previous, interactive);
 }
@@ -141,20 +141,20 @@ wxString GenerateTextEntryCode(wbControlProxy* element, int flags)
                                       flags);
 }
 
-int ApplyTextEntryChange(wbControlProxy* element, wbProperty* property, const wxVariant& previous,
+wbPropertyChange ApplyTextEntryChange(wbControlProxy* element, wbProperty* property, const wxVariant& previous,
                          bool interactive)
 {
     // Both controls are text entries through the text control interface,
     // not wxTextEntry. The window base's handling, not the text element's: no partner
     // flags, no length limit.
-    const int answer = PassPropertyChangeToWindowBase(element, property, previous, interactive);
-    if (answer != -1)
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(element, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     if (property->GetName() != wbPROP_INITIAL_VALUE)
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     if (auto* entry = dynamic_cast<wxTextEntryBase*>(element->GetLiveWindow()))
         entry->SetValue(wbStringLiteral::GetDisplayString(property->GetValueAsString()));
-    return 0;
+    return wbCHANGE_APPLIED;
 }
 
 std::vector<wbElementKind> wbRichTextCtrlProxy::GetCatalogueKinds()

@@ -19,7 +19,7 @@ public:
     wbProxy* Clone() const override { return new wbRichTextCtrlProxy(*this); }
     void DefineProperties(wbProxy* parent) override;
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     wxString GetWxClassName() override { return wxT("wxRichTextCtrl"); }
@@ -35,7 +35,8 @@ private:
 // search elements make their controls: "parent, id, value, position, size,
 // style".
 wxString GenerateTextEntryCode(wbControlProxy* element, int flags);
-// Shows the initial value on the live control (a text entry); 0 when the
-// window base or the size took the change, 1 for other properties.
-int ApplyTextEntryChange(wbControlProxy* element, wbProperty* property, const wxVariant& previous,
+// Shows the initial value on the live control (a text entry); applied when
+// the window base or the size took the change, not handled for other
+// properties.
+wbPropertyChange ApplyTextEntryChange(wbControlProxy* element, wbProperty* property, const wxVariant& previous,
                          bool interactive);

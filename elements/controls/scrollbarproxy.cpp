@@ -68,10 +68,10 @@ wxWindow* wbScrollBarProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers
     return bar;
 }
 
-int wbScrollBarProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbScrollBarProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     const wxString name = property->GetName();
     for (const wxChar* number : {wbPROP_RANGE, wbPROP_INITIAL_VALUE, kThumbSize, kPageSize})
@@ -79,12 +79,12 @@ int wbScrollBarProxy::OnPropertyChanged(wbProperty* property, const wxVariant& p
         {
             // The changed property holds its new value already.
             SetScrollbarOf(m_liveWindow);
-            return 0;
+            return wbCHANGE_APPLIED;
         }
-    return 1;
+    return wbCHANGE_NOT_HANDLED;
 }
 
-int wbScrollBarProxy::OnSizePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbScrollBarProxy::OnSizePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     return ApplyOrientedSizeChange(this, property, previous, interactive);
 }

@@ -55,7 +55,7 @@ wxWindow* wbSearchCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandler
                             wxDefaultValidator, wxT("searchCtrl"));
 }
 
-int wbSearchCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbSearchCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     return ApplyTextEntryChange(this, property, previous, interactive);
 }

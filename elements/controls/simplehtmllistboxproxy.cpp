@@ -17,10 +17,10 @@ void wbSimpleHtmlListBoxProxy::DefineProperties(wbProxy* parent)
                              {StringsProperty(true), InitialSelectionProperty()});
 }
 
-int wbSimpleHtmlListBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbSimpleHtmlListBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     return ApplyStringListProperty(this, property, true, true);
 }

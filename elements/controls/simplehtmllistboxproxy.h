@@ -19,7 +19,7 @@ public:
 
     wbProxy* Clone() const override { return new wbSimpleHtmlListBoxProxy(*this); }
     void DefineProperties(wbProxy* parent) override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     bool HasVirtualCallbacks() override { return false; }
     wxString GenerateVirtualCallbackDeclarations(int) override { return wxString(); }

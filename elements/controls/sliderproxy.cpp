@@ -57,17 +57,17 @@ wxWindow* wbSliderProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
                         wxDefaultValidator, wxT("slider"));
 }
 
-int wbSliderProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbSliderProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
-    const int range =
+    const wbPropertyChange range =
         ApplyRangePropertyChange(this, wxDynamicCast(m_liveWindow, wxSlider), property, previous, interactive);
-    return range != -1 ? range : 1;
+    return range != wbCHANGE_GOES_ON ? range : wbCHANGE_NOT_HANDLED;
 }
 
-int wbSliderProxy::OnSizePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbSliderProxy::OnSizePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     return ApplyOrientedSizeChange(this, property, previous, interactive);
 }

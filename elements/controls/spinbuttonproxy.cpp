@@ -42,14 +42,14 @@ wxWindow* wbSpinButtonProxy::MakeLiveWindow(wxWindow* parent, bool designHandler
                             wxT("wxSpinButton"));
 }
 
-int wbSpinButtonProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbSpinButtonProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
-    const int range =
+    const wbPropertyChange range =
         ApplyRangePropertyChange(this, wxDynamicCast(m_liveWindow, wxSpinButton), property, previous, interactive);
-    return range != -1 ? range : 1;
+    return range != wbCHANGE_GOES_ON ? range : wbCHANGE_NOT_HANDLED;
 }
 
 wxString wbSpinButtonProxy::GenerateCreationCode(int flags)

@@ -49,14 +49,14 @@ wxWindow* wbSpinCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
                           int(value), wxT("wxSpinCtrl"));
 }
 
-int wbSpinCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbSpinCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
-    const int range =
+    const wbPropertyChange range =
         ApplyRangePropertyChange(this, wxDynamicCast(m_liveWindow, wxSpinCtrl), property, previous, interactive);
-    return range != -1 ? range : 1;
+    return range != wbCHANGE_GOES_ON ? range : wbCHANGE_NOT_HANDLED;
 }
 
 wxString wbSpinCtrlProxy::GenerateCreationCode(int flags)

@@ -55,24 +55,24 @@ void wbStaticBitmapProxy::TakePictureSize(const wxSize& pixels)
     }
 }
 
-int wbStaticBitmapProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbStaticBitmapProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     if (property->GetName() != wbPROP_BITMAP)
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     // Without a live control the new picture is only kept.
     auto* picture = wxDynamicCast(m_liveWindow, wxStaticBitmap);
     if (!picture)
-        return 0;
+        return wbCHANGE_APPLIED;
     const wxString value = property->GetValueAsString();
     wxBitmap bitmap;
     if (value.empty() || !LoadBitmapValue(bitmap, value, wxEmptyString) || !bitmap.IsOk())
     {
         // The stored size stays: the user chose it, or the last picture gave it.
         picture->SetBitmap(wbBitmapButtonProxy::GetPlaceholderBitmap());
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     picture->SetBitmap(bitmap);
     // Only a picture the user picks sizes the control; a reloaded design
@@ -80,7 +80,7 @@ int wbStaticBitmapProxy::OnPropertyChanged(wbProperty* property, const wxVariant
     if (interactive)
         TakePictureSize(bitmap.GetSize());
     picture->Refresh();
-    return 0;
+    return wbCHANGE_APPLIED;
 }
 
 wxString wbStaticBitmapProxy::GenerateCreationCode(int flags)

@@ -42,18 +42,18 @@ wxWindow* wbStaticBoxProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers
                            style, wxT("groupBox"));
 }
 
-int wbStaticBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbStaticBoxProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     if (property->GetName() == wbPROP_LABEL)
     {
         if (m_liveWindow)
             m_liveWindow->SetLabel(wbStringLiteral::GetDisplayString(property->GetValueAsString()));
-        return 0;
+        return wbCHANGE_APPLIED;
     }
-    return 1;
+    return wbCHANGE_NOT_HANDLED;
 }
 
 wxString wbStaticBoxProxy::GenerateCreationCode(int flags)

@@ -59,10 +59,10 @@ wxWindow* wbStaticTextProxy::MakeLiveWindow(wxWindow* parent, bool designHandler
     return text;
 }
 
-int wbStaticTextProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbStaticTextProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     const wxString name = property->GetName();
     if (name == wbPROP_LABEL || name == wxT("Wrapping width"))
@@ -73,9 +73,9 @@ int wbStaticTextProxy::OnPropertyChanged(wbProperty* property, const wxVariant& 
             m_liveWindow->SetLabel(wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_LABEL)));
             WrapLiveText(m_liveWindow);
         }
-        return 0;
+        return wbCHANGE_APPLIED;
     }
-    return 1;
+    return wbCHANGE_NOT_HANDLED;
 }
 
 wxString wbStaticTextProxy::GenerateCreationCode(int flags)

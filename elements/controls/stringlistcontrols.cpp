@@ -53,19 +53,19 @@ bool SelectLiveInitialValue(wbProxy* element)
     return container->SetStringSelection(shown);
 }
 
-int ApplyStringListProperty(wbProxy* element, wbProperty* property, bool displayForms, bool hasInitialValue)
+wbPropertyChange ApplyStringListProperty(wbProxy* element, wbProperty* property, bool displayForms, bool hasInitialValue)
 {
     const wxString name = property->GetName();
     if (hasInitialValue && name == wbPROP_INITIAL_VALUE)
     {
         SelectLiveInitialValue(element);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name != wbPROP_STRINGS)
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     auto* container = dynamic_cast<wxItemContainer*>(element->GetLiveWindow());
     if (!container)
-        return 0;
+        return wbCHANGE_APPLIED;
     wxArrayString items = SplitStringListItems(property->GetValueAsString());
     if (displayForms)
         items = GetDisplayItems(element, items);
@@ -74,7 +74,7 @@ int ApplyStringListProperty(wbProxy* element, wbProperty* property, bool display
         container->Append(items);
     if (hasInitialValue)
         SelectLiveInitialValue(element);
-    return 0;
+    return wbCHANGE_APPLIED;
 }
 
 wbStringListArguments MakeStringListArguments(wbControlProxy* element, int flags)

@@ -28,7 +28,7 @@ wxArrayString GetDisplayItems(wbProxy* element, const wxArrayString& items);
 // (in their display forms when `displayForms` is set) replace the list and
 // the initial value is selected again. Answers 0 for those properties, 1 for
 // any other.
-int ApplyStringListProperty(wbProxy* element, wbProperty* property, bool displayForms, bool hasInitialValue);
+wbPropertyChange ApplyStringListProperty(wbProxy* element, wbProperty* property, bool displayForms, bool hasInitialValue);
 // Selects the "Initial value" on the live control with the toolkit's own
 // SetStringSelection, the call the generated code makes, so that the design
 // surface shows what the program will show. An empty value or one that is

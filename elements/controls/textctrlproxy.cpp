@@ -99,7 +99,7 @@ wxWindow* wbTextCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
     return text;
 }
 
-int wbTextCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbTextCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     // Multi-line and hidden echo exclude each other; the partner is cleared
     // before the base makes the new control with the new style.
@@ -111,17 +111,17 @@ int wbTextCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& pr
         partner = nullptr;
     if (partner)
         partner->SetValue(false);
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer == 2 && partner)
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer == wbCHANGE_REFUSED && partner)
         partner->SetValue(true);
-    if (answer != -1)
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     if (name != wbPROP_INITIAL_VALUE)
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     // Replaced in place: the control stays.
     if (auto* text = wxDynamicCast(m_liveWindow, wxTextCtrl))
         text->ChangeValue(wbStringLiteral::GetDisplayString(property->GetValueAsString()));
-    return 0;
+    return wbCHANGE_APPLIED;
 }
 
 wxString wbTextCtrlProxy::GenerateCreationCode(int flags)

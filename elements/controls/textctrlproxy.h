@@ -21,7 +21,7 @@ public:
     wbProxy* Clone() const override { return new wbTextCtrlProxy(*this); }
     void DefineProperties(wbProxy* parent) override;
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     wxString TranslateStyle(const wxString& targetVersion, const wxString& styleGroup) override;
     wbStyleRules GetStyleRules() const override;

@@ -68,11 +68,11 @@ wxWindow* wbTreeCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
                           wxDefaultValidator, wxT("treeCtrl"));
 }
 
-int wbTreeCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbTreeCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     // The style flags remake the control through the window base.
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    return answer != -1 ? answer : 1;
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    return answer != wbCHANGE_GOES_ON ? answer : wbCHANGE_NOT_HANDLED;
 }
 
 wxString wbTreeCtrlProxy::GenerateCreationCode(int flags)

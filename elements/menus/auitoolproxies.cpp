@@ -85,11 +85,11 @@ bool wbAuiToolBarButtonProxy::IsDesignToolBar(wxWindow* toolbar) const
     return IsDesignAuiToolBar(toolbar);
 }
 
-int wbAuiToolBarButtonProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbAuiToolBarButtonProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     // Every AUI toolbar shows its icons.
-    const int answer = ChangeToolProperty(property, previous, interactive, wxAUI_TB_TEXT, 0);
-    if (answer != -1)
+    const wbPropertyChange answer = ChangeToolProperty(property, previous, interactive, wxAUI_TB_TEXT, 0);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     return ChangeMenuEntryProperty(this, property, previous, interactive);
 }
@@ -168,7 +168,7 @@ void wbAuiToolBarLabelProxy::DefineProperties(wbProxy*)
     DefinePlatformProperty();
 }
 
-int wbAuiToolBarLabelProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbAuiToolBarLabelProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     const wxString name = property ? property->GetName() : wxString();
     if (name == wbPROP_LABEL)
@@ -176,12 +176,12 @@ int wbAuiToolBarLabelProxy::OnPropertyChanged(wbProperty* property, const wxVari
         UpdateDocumentName();
         if (ParentStyle(this) & wxAUI_TB_TEXT)
             RefillParent(this, interactive);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wbPROP_WIDTH)
     {
         RefillParent(this, interactive);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     return ChangeMenuEntryProperty(this, property, previous, interactive);
 }
@@ -245,13 +245,13 @@ void wbAuiToolBarSpacerProxy::DefineProperties(wbProxy*)
     DefinePlatformProperty();
 }
 
-int wbAuiToolBarSpacerProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbAuiToolBarSpacerProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     const wxString name = property ? property->GetName() : wxString();
     if (name == wbPROP_WIDTH || name == kProportion)
     {
         RefillParent(this, interactive);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     return ChangeMenuEntryProperty(this, property, previous, interactive);
 }

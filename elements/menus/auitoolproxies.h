@@ -15,7 +15,7 @@ public:
 
     wbProxy* Clone() const override { return new wbAuiToolBarButtonProxy(*this); }
     void DefineProperties(wbProxy* parent) override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     bool AddToLiveToolBar(wxWindow* toolbar) override;
@@ -52,7 +52,7 @@ public:
     wbProxy* Clone() const override { return new wbAuiToolBarLabelProxy(*this); }
     void OnDocumentAttached() override;
     void DefineProperties(wbProxy* parent) override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     bool WriteXRCObject(wbXRCExporter& exporter, const wxString& platform, int& level, int& open) override;
     wxString GetLabel() override;
@@ -83,7 +83,7 @@ public:
     wbProxy* Clone() const override { return new wbAuiToolBarSpacerProxy(*this); }
     void OnDocumentAttached() override { UpdateDocumentName(); }
     void DefineProperties(wbProxy* parent) override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     bool WriteXRCObject(wbXRCExporter& exporter, const wxString& platform, int& level, int& open) override;
     wxString GetLabel() override;

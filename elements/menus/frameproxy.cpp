@@ -551,21 +551,21 @@ void wbFrameProxy::RelayoutLiveWindow()
     ApplySashPositions();
 }
 
-int wbFrameProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbFrameProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     if (!property)
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     const wxString name = property->GetName();
     if (name == wbPROP_ID_NAME)
     {
         // A refusal stands: no undo step may be recorded for it.
-        const int answer = wbWindowProxy::OnPropertyChanged(property, previous, interactive);
-        return answer == 2 ? 2 : 0;
+        const wbPropertyChange answer = wbWindowProxy::OnPropertyChanged(property, previous, interactive);
+        return answer == wbCHANGE_REFUSED ? wbCHANGE_REFUSED : wbCHANGE_APPLIED;
     }
     if (name == wbPROP_ICON)
     {
         ApplyLiveIcon(property->GetValueAsString(), wxIcon(kDefaultFrameIcon));
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wbPROP_AUI_MANAGER)
         return wbWindowProxy::OnPropertyChanged(property, previous, interactive);

@@ -33,7 +33,7 @@ public:
     void DefineProperties(wbProxy* parent) override;
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     bool DestroyLiveWindow() override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     // Opens a test run; false when one of this frame is open already or
     // nothing could be shown. The arguments are not used.
     bool RunPreview(bool unused, bool unused2) override;

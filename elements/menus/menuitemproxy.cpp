@@ -64,7 +64,7 @@ bool wbMenuItemProxy::DestroyLiveWindow()
     return true;
 }
 
-int wbMenuItemProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbMenuItemProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     const wxString name = property ? property->GetName() : wxString();
     if (name == wbPROP_LABEL)
@@ -72,11 +72,11 @@ int wbMenuItemProxy::OnPropertyChanged(wbProperty* property, const wxVariant& pr
         if (IsShownInTree())
             RefreshMenuBarLiveWindow(this, false);
         UpdateDocumentName();
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     }
     // An image is checked only where it is loaded.
     if (name == wbPROP_BITMAP || name == kBitmapUnchecked)
-        return 0;
+        return wbCHANGE_APPLIED;
     return ChangeMenuEntryProperty(this, property, previous, interactive);
 }
 

@@ -24,7 +24,7 @@ public:
     void Detach(bool destroyLive) override;
     bool CreateLiveWindow(bool) override { return true; }
     bool DestroyLiveWindow() override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     void GetLiveRect(wxRect& rect) override { rect = wxRect(0, 0, 0, 0); }
     bool WriteXRCObject(wbXRCExporter& exporter, const wxString& platform, int& level, int& open) override;
     bool HasXRCSize() override { return false; }

@@ -72,14 +72,14 @@ bool wbMenuProxy::DestroyLiveWindow()
     return true;
 }
 
-int wbMenuProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbMenuProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     const wxString name = property ? property->GetName() : wxString();
     if (name == wbPROP_LABEL)
     {
         RefreshMenuBarLiveWindow(this, true);
         UpdateDocumentName();
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     }
     // The element's own handling only: a menu has no window to restyle.
     return ChangeMenuEntryProperty(this, property, previous, interactive);

@@ -5,7 +5,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbMenuSeparatorProxy, wbMenuItemProxy);
 
-int wbMenuSeparatorProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbMenuSeparatorProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     return ChangeMenuEntryProperty(this, property, previous, interactive);
 }

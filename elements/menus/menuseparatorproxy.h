@@ -21,7 +21,7 @@ public:
     void OnDocumentAttached() override { UpdateDocumentName(); }
     void DefineProperties(wbProxy* parent) override { DefinePlatformProperty(); }
     bool DestroyLiveWindow() override { return true; }
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     void DefineEventHandlers(wbEventHandlerInfos&) override {}
     wxString GetLabel() override { return wxT("------------"); }
     wxString GetWxClassName() override { return wxT("separator"); }

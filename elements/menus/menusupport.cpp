@@ -36,15 +36,15 @@ void DetachMenuEntry(wbProxy* element)
         parent->RemoveChild(element);
 }
 
-int ChangeMenuEntryProperty(wbProxy* element, wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange ChangeMenuEntryProperty(wbProxy* element, wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = element->wbProxy::OnPropertyChanged(property, previous, interactive);
-    if (answer == 2)
-        return 2;
+    const wbPropertyChange answer = element->wbProxy::OnPropertyChanged(property, previous, interactive);
+    if (answer == wbCHANGE_REFUSED)
+        return wbCHANGE_REFUSED;
     if (property && property->GetName() == wbPROP_ID_NAME)
     {
         element->UpdateDocumentName();
-        return 0;
+        return wbCHANGE_APPLIED;
     }
-    return answer != 0 ? 1 : 0;
+    return answer != wbCHANGE_APPLIED ? wbCHANGE_NOT_HANDLED : wbCHANGE_APPLIED;
 }

@@ -8,6 +8,7 @@
 
 class wbProperty;
 class wbProxy;
+enum wbPropertyChange : int;
 
 // The nearest ancestor, parent first, that is a menu bar; null without one.
 wbProxy* FindAncestorMenuBar(wbProxy* element);
@@ -25,4 +26,4 @@ void DetachMenuEntry(wbProxy* element);
 // and its answer: 0 dealt with, 1 to go on, 2 refused. A refusal is passed
 // on, so that no undo step records it; a new "Id name" renames the
 // element's document.
-int ChangeMenuEntryProperty(wbProxy* element, wbProperty* property, const wxVariant& previous, bool interactive);
+wbPropertyChange ChangeMenuEntryProperty(wbProxy* element, wbProperty* property, const wxVariant& previous, bool interactive);

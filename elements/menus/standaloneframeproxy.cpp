@@ -54,7 +54,7 @@ bool wbStandaloneFrameProxy::DestroyLiveWindow()
     return true;
 }
 
-int wbStandaloneFrameProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool)
+wbPropertyChange wbStandaloneFrameProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool)
 {
     return wbFrameProxy::OnPropertyChanged(property, previous, false);
 }

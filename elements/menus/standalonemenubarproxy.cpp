@@ -22,16 +22,16 @@ void wbStandaloneMenuBarProxy::DefineProperties(wbProxy*)
     DefinePlatformProperty();
 }
 
-int wbStandaloneMenuBarProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbStandaloneMenuBarProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int refused = wbCheckResourceFunctionChange(this, property, previous, interactive);
-    if (refused != -1)
+    const wbPropertyChange refused = wbCheckResourceFunctionChange(this, property, previous, interactive);
+    if (refused != wbCHANGE_GOES_ON)
         return refused;
-    const int answer = wbWindowProxy::OnPropertyChanged(property, previous, interactive);
-    if (property && property->GetName() == wbPROP_ID_NAME && answer != 2)
+    const wbPropertyChange answer = wbWindowProxy::OnPropertyChanged(property, previous, interactive);
+    if (property && property->GetName() == wbPROP_ID_NAME && answer != wbCHANGE_REFUSED)
     {
         UpdateDocumentName();
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     return answer;
 }

@@ -20,7 +20,7 @@ public:
 
     wbProxy* Clone() const override { return new wbStandaloneMenuBarProxy(*this); }
     void DefineProperties(wbProxy* parent) override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
 
 protected:
     wxString GenerateMenuFunctionBody() override;

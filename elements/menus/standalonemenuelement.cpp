@@ -120,11 +120,11 @@ bool wbGenerateStandaloneImplementation(wbProxy* element, wxString& text)
     return written;
 }
 
-int wbCheckResourceFunctionChange(wbProxy* element, wbProperty* property, const wxVariant& previous,
+wbPropertyChange wbCheckResourceFunctionChange(wbProxy* element, wbProperty* property, const wxVariant& previous,
                                   bool interactive)
 {
     if (!property || property->GetName() != kResourceFunction)
-        return -1;
+        return wbCHANGE_GOES_ON;
     const wxString name = property->GetValueAsString();
     wxString problem;
     if (!IsCppIdentifier(name))
@@ -138,11 +138,11 @@ int wbCheckResourceFunctionChange(wbProxy* element, wbProperty* property, const 
                 break;
             }
     if (problem.empty())
-        return -1;
+        return wbCHANGE_GOES_ON;
     property->SetValue(previous);
     if (interactive)
         AskUser(problem, _("Resource Function"), wxOK | wxICON_EXCLAMATION, nullptr);
-    return 2;
+    return wbCHANGE_REFUSED;
 }
 
 wxString wbStandaloneFunctionDeclaration(wbProxy* element, const wbStandaloneMenuKind& kind)

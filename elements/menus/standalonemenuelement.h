@@ -39,10 +39,10 @@ bool wbCreateStandaloneMenuWindow(wbWindowProxy* element, const wbStandaloneMenu
 // Destroys it; false when the element has no element document.
 bool wbDestroyStandaloneMenuWindow(wbWindowProxy* element);
 
-// Refuses (answers 2, value put back) a "Resource function" that generated
-// code cannot name or that another stand-alone element of the project
-// already uses; -1 for any other property or an acceptable name.
-int wbCheckResourceFunctionChange(wbProxy* element, wbProperty* property, const wxVariant& previous,
+// Refuses (value put back) a "Resource function" that generated code
+// cannot name or that another stand-alone element of the project already
+// uses; wbCHANGE_GOES_ON for any other property or an acceptable name.
+wbPropertyChange wbCheckResourceFunctionChange(wbProxy* element, wbProperty* property, const wxVariant& previous,
                                   bool interactive);
 
 // The declaration in the resource class and the definition, whose body

@@ -21,21 +21,21 @@ void wbStandaloneMenuProxy::DefineProperties(wbProxy*)
     DefinePlatformProperty();
 }
 
-int wbStandaloneMenuProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbStandaloneMenuProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int refused = wbCheckResourceFunctionChange(this, property, previous, interactive);
-    if (refused != -1)
+    const wbPropertyChange refused = wbCheckResourceFunctionChange(this, property, previous, interactive);
+    if (refused != wbCHANGE_GOES_ON)
         return refused;
     const wxString name = property ? property->GetName() : wxString();
     if (name == wbPROP_ID_NAME)
     {
-        if (wbWindowProxy::OnPropertyChanged(property, previous, interactive) == 2)
-            return 2;
+        if (wbWindowProxy::OnPropertyChanged(property, previous, interactive) == wbCHANGE_REFUSED)
+            return wbCHANGE_REFUSED;
         UpdateDocumentName();
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wxT("Resource function"))
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     return ChangeMenuEntryProperty(this, property, previous, interactive);
 }
 

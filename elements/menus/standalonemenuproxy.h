@@ -21,7 +21,7 @@ public:
 
     wbProxy* Clone() const override { return new wbStandaloneMenuProxy(*this); }
     void DefineProperties(wbProxy* parent) override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
 
 protected:
     wxString GenerateMenuFunctionBody() override;

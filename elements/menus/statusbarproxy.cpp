@@ -182,13 +182,13 @@ bool wbStatusBarProxy::DestroyLiveWindow()
     return wbWindowProxy::DestroyLiveWindow();
 }
 
-int wbStatusBarProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbStatusBarProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    int answer = wbWindowProxy::OnPropertyChanged(property, previous, interactive);
-    if (answer == 0 || answer == 2)
+    wbPropertyChange answer = wbWindowProxy::OnPropertyChanged(property, previous, interactive);
+    if (answer == wbCHANGE_APPLIED || answer == wbCHANGE_REFUSED)
         return answer;
     answer = OnSizePropertyChanged(property, previous, interactive);
-    if (answer == 0 || answer == 2)
+    if (answer == wbCHANGE_APPLIED || answer == wbCHANGE_REFUSED)
         return answer;
     const wxString name = property->GetName();
     if (name == kFieldCount)
@@ -197,19 +197,19 @@ int wbStatusBarProxy::OnPropertyChanged(wbProperty* property, const wxVariant& p
         {
             property->SetValue(previous);
             AskUser(_("A status bar has at least one field."), _("Field count"), wxOK | wxICON_EXCLAMATION, nullptr);
-            return 2;
+            return wbCHANGE_REFUSED;
         }
         if (auto* bar = wxDynamicCast(m_liveWindow, wxStatusBar))
             bar->SetFieldsCount(GetFieldCount());
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == kFieldWidths || name == kFieldText)
     {
         if (interactive && IsShownInTree())
             RecreateLiveWindows();
-        return 0;
+        return wbCHANGE_APPLIED;
     }
-    return 1;
+    return wbCHANGE_NOT_HANDLED;
 }
 
 wxString wbStatusBarProxy::GenerateCreationCode(int flags)

@@ -29,7 +29,7 @@ public:
     bool OnChildRecreated(wbProxy*) override { return true; }
     bool CreateLiveWindow(bool designHandlers) override;
     bool DestroyLiveWindow() override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     bool GeneratesChildCode() override { return false; }
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;

@@ -99,11 +99,11 @@ wxWindow* wbToolBarButtonProxy::GetParentLiveToolBar()
     return m_parent->GetLiveWindow();
 }
 
-int wbToolBarButtonProxy::ChangeToolProperty(wbProperty* property, const wxVariant& previous, bool interactive,
+wbPropertyChange wbToolBarButtonProxy::ChangeToolProperty(wbProperty* property, const wxVariant& previous, bool interactive,
                                              long textStyle, long noIconsStyle)
 {
     if (!property)
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     const wxString name = property->GetName();
     auto* toolbar = dynamic_cast<wbToolBarProxy*>(m_parent);
     const bool live = toolbar && toolbar->GetLiveWindow() && interactive && IsShownInTree();
@@ -114,19 +114,19 @@ int wbToolBarButtonProxy::ChangeToolProperty(wbProperty* property, const wxVaria
         UpdateDocumentName();
         if (live && (style & textStyle))
             toolbar->RefillLiveToolBar(true, true);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wbPROP_BITMAP || name == kBitmapDisabled)
     {
         if (live && !(style & noIconsStyle))
             toolbar->RefillLiveToolBar(true, true);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == kKind)
     {
         if (interactive && IsShownInTree() && m_parent)
             m_parent->RecreateLiveWindows();
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wbPROP_ENABLED)
     {
@@ -141,15 +141,15 @@ int wbToolBarButtonProxy::ChangeToolProperty(wbProperty* property, const wxVaria
             else if (auto* aui = wxDynamicCast(window, wxAuiToolBar))
                 aui->EnableTool(GetLiveToolId(), enable);
         }
-        return 0;
+        return wbCHANGE_APPLIED;
     }
-    return -1;
+    return wbCHANGE_GOES_ON;
 }
 
-int wbToolBarButtonProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbToolBarButtonProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = ChangeToolProperty(property, previous, interactive, wxTB_TEXT, wxTB_NOICONS);
-    if (answer != -1)
+    const wbPropertyChange answer = ChangeToolProperty(property, previous, interactive, wxTB_TEXT, wxTB_NOICONS);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
     return ChangeMenuEntryProperty(this, property, previous, interactive);
 }
@@ -283,7 +283,7 @@ wxString wbToolBarButtonProxy::GetDescription()
 
 // --- separator --------------------------------------------------------------------------------
 
-int wbToolBarSeparatorProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbToolBarSeparatorProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     return ChangeMenuEntryProperty(this, property, previous, interactive);
 }

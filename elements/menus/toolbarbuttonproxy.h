@@ -42,7 +42,7 @@ public:
     std::uint64_t GetKindTraits() const override { return wbToolBarItemProxy::GetKindTraits() | wbTRAIT_TOOL; }
     void OnDocumentAttached() override;
     void DefineProperties(wbProxy* parent) override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     bool WriteXRCObject(wbXRCExporter& exporter, const wxString& platform, int& level, int& open) override;
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
@@ -64,8 +64,9 @@ protected:
     void DefineToolProperties(const std::vector<wxString>& kinds, const wxString& kindHelp);
     // The changes a tool button and an AUI tool button handle alike;
     // `refill` rebuilds the parent's live toolbar, `enable` enables the live
-    // tool. Answers as OnPropertyChanged, -1 for a property not handled.
-    int ChangeToolProperty(wbProperty* property, const wxVariant& previous, bool interactive, long textStyle,
+    // tool. Answers as OnPropertyChanged, wbCHANGE_GOES_ON for a property
+    // not handled.
+    wbPropertyChange ChangeToolProperty(wbProperty* property, const wxVariant& previous, bool interactive, long textStyle,
                            long noIconsStyle);
     // The bitmap lines and the AddTool and EnableTool statements; extra: the
     // arguments after the help text.
@@ -96,7 +97,7 @@ public:
     std::uint64_t GetKindTraits() const override { return wbToolBarItemProxy::GetKindTraits() | wbTRAIT_TOOL; }
     void OnDocumentAttached() override { UpdateDocumentName(); }
     void DefineProperties(wbProxy*) override { DefinePlatformProperty(); }
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     bool WriteXRCObject(wbXRCExporter& exporter, const wxString& platform, int& level, int& open) override;
     wxString GetLabel() override { return wxT("----------"); }

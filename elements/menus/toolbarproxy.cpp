@@ -161,12 +161,12 @@ bool wbToolBarProxy::RecreateForSetting(wbProperty* property, bool interactive)
     return true;
 }
 
-int wbToolBarProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbToolBarProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    const int answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
-    if (answer != -1)
+    const wbPropertyChange answer = PassPropertyChangeToWindowBase(this, property, previous, interactive);
+    if (answer != wbCHANGE_GOES_ON)
         return answer;
-    return RecreateForSetting(property, interactive) ? 0 : 1;
+    return RecreateForSetting(property, interactive) ? wbCHANGE_APPLIED : wbCHANGE_NOT_HANDLED;
 }
 
 // --- the live toolbar -------------------------------------------------------------------------

@@ -34,7 +34,7 @@ public:
     bool OnChildRecreated(wbProxy* child) override;
     bool CreateLiveWindow(bool designHandlers) override;
     bool DestroyLiveWindow() override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     wxString GenerateXRCLoadingCode(int flags) override;
     bool GeneratesChildCode() override { return !HasOwnClass(); }

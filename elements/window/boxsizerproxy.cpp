@@ -50,17 +50,17 @@ bool wbBoxSizerProxy::CreateLiveWindow(bool)
     return m_liveSizer != nullptr;
 }
 
-int wbBoxSizerProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbBoxSizerProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    int result = wbSizerProxy::OnPropertyChanged(property, previous, interactive);
-    if (result == 0 || result == 2)
+    wbPropertyChange result = wbSizerProxy::OnPropertyChanged(property, previous, interactive);
+    if (result == wbCHANGE_APPLIED || result == wbCHANGE_REFUSED)
         return result;
     if (property->GetName() != wbPROP_ORIENTATION)
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     if (auto* box = wxDynamicCast(m_liveSizer, wxBoxSizer))
         box->SetOrientation(property->GetValueAsString() == wxT("Horizontal") ? wxHORIZONTAL : wxVERTICAL);
     UpdateDocumentName();
-    return 0;
+    return wbCHANGE_APPLIED;
 }
 
 bool wbBoxSizerProxy::CanAlignChildren(int direction)

@@ -45,9 +45,6 @@ public:
     const wxBitmap& GetTextureBitmap() const { return m_textureBitmap; }
     const wxString& GetTextureName() const { return m_textureName; }
 
-protected:
-    void SetOwnerWindow(wxWindow* owner) { m_ownerWindow = owner; }
-
 private:
     // Loads the element's "Texture" when it changed; a value that fails to
     // load keeps the previous texture and is tried again at the next paint.

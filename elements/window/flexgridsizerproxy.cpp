@@ -168,10 +168,10 @@ bool wbFlexGridSizerProxy::CreateLiveWindow(bool)
     return m_liveSizer != nullptr;
 }
 
-int wbFlexGridSizerProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbFlexGridSizerProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    int result = wbGridSizerProxy::OnPropertyChanged(property, previous, interactive);
-    if (result == 0 || result == 2)
+    wbPropertyChange result = wbGridSizerProxy::OnPropertyChanged(property, previous, interactive);
+    if (result == wbCHANGE_APPLIED || result == wbCHANGE_REFUSED)
         return result;
     const wxString name = property->GetName();
     if (name == wxT("GrowableColumns") || name == wxT("GrowableRows"))
@@ -183,13 +183,13 @@ int wbFlexGridSizerProxy::OnPropertyChanged(wbProperty* property, const wxVarian
             if (interactive)
                 AskUser(_("Growable rows and columns cannot be negative."), _("Growable Rows and Columns"),
                         wxOK | wxICON_EXCLAMATION, nullptr);
-            return 2;
+            return wbCHANGE_REFUSED;
         }
         if (interactive && IsShownInTree())
             RecreateLiveWindows();
-        return 0;
+        return wbCHANGE_APPLIED;
     }
-    return 1;
+    return wbCHANGE_NOT_HANDLED;
 }
 
 bool wbFlexGridSizerProxy::OnChildAdded(wbProxy* child)

@@ -20,7 +20,7 @@ public:
     wbProxy* Clone() const override { return new wbFlexGridSizerProxy(*this); }
     void DefineProperties(wbProxy* parent) override;
     bool CreateLiveWindow(bool designHandlers) override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     wxString GeneratePostCreationCode(int flags) override;
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;

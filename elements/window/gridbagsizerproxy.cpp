@@ -109,17 +109,17 @@ void wbGridBagSizerProxy::GetTableSize(int& rows, int& columns, const CellHolder
     }
 }
 
-int wbGridBagSizerProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbGridBagSizerProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    int result = wbFlexGridSizerProxy::OnPropertyChanged(property, previous, interactive);
-    if (result == 0 || result == 2)
+    wbPropertyChange result = wbFlexGridSizerProxy::OnPropertyChanged(property, previous, interactive);
+    if (result == wbCHANGE_APPLIED || result == wbCHANGE_REFUSED)
         return result;
     const wxString name = property->GetName();
     if (name == wbPROP_EMPTY_CELL_WIDTH || name == wbPROP_EMPTY_CELL_HEIGHT)
     {
         wxGridBagSizer* sizer = LiveGridBag();
         if (!sizer || !interactive)
-            return 0;
+            return wbCHANGE_APPLIED;
         long width = GetPropertyLong(wbPROP_EMPTY_CELL_WIDTH);
         long height = GetPropertyLong(wbPROP_EMPTY_CELL_HEIGHT);
         if ((name == wbPROP_EMPTY_CELL_WIDTH ? width : height) < 1)
@@ -127,12 +127,12 @@ int wbGridBagSizerProxy::OnPropertyChanged(wbProperty* property, const wxVariant
             AskUser(_("Cannot set empty cell dimension to zero or less."), _("Grid Bag Sizer"),
                     wxOK | wxICON_INFORMATION, wbGetModelServices().GetTopLevelFrame());
             property->SetValue(previous);
-            return 2;
+            return wbCHANGE_REFUSED;
         }
         sizer->SetEmptyCellSize(EmptyCellSizeInPixels());
-        return 0;
+        return wbCHANGE_APPLIED;
     }
-    return 1;
+    return wbCHANGE_NOT_HANDLED;
 }
 
 bool wbGridBagSizerProxy::OnChildAdded(wbProxy* child)

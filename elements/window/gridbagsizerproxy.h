@@ -29,7 +29,7 @@ public:
     }
     void DefineProperties(wbProxy* parent) override;
     bool CreateLiveWindow(bool designHandlers) override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     bool OnChildAdded(wbProxy* child) override;
     void OnChildRemoved(wbProxy* child, bool liveOnly) override;
     bool DrawOutline(wxDC& dc, wxWindow* designWindow) override;

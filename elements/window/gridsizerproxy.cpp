@@ -41,13 +41,13 @@ bool wbGridSizerProxy::CreateLiveWindow(bool)
     return m_liveSizer != nullptr;
 }
 
-int wbGridSizerProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbGridSizerProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    int result = wbSizerProxy::OnPropertyChanged(property, previous, interactive);
-    if (result == 0 || result == 2)
+    wbPropertyChange result = wbSizerProxy::OnPropertyChanged(property, previous, interactive);
+    if (result == wbCHANGE_APPLIED || result == wbCHANGE_REFUSED)
         return result;
     result = OnSizePropertyChanged(property, previous, interactive);
-    if (result == 0 || result == 2)
+    if (result == wbCHANGE_APPLIED || result == wbCHANGE_REFUSED)
         return result;
     const wxString name = property->GetName();
     auto* grid = wxDynamicCast(m_liveSizer, wxGridSizer);
@@ -72,21 +72,21 @@ int wbGridSizerProxy::OnPropertyChanged(wbProperty* property, const wxVariant& p
             else
                 grid->SetRows(int(value));
         }
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wbPROP_COLUMN_SPACING)
     {
         if (grid)
             grid->SetHGap(int(property->GetValueAsLong()));
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wbPROP_ROW_SPACING)
     {
         if (grid)
             grid->SetVGap(int(property->GetValueAsLong()));
-        return 0;
+        return wbCHANGE_APPLIED;
     }
-    return 1;
+    return wbCHANGE_NOT_HANDLED;
 }
 
 wxString wbGridSizerProxy::GridCreationStatement(const wxString& className)

@@ -152,19 +152,19 @@ bool wbSpacerProxy::DrawOutline(wxDC& dc, wxWindow*)
     return true;
 }
 
-int wbSpacerProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbSpacerProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
-    int result = wbControlProxy::OnPropertyChanged(property, previous, interactive);
-    if (result == 0)
-        return 0;
-    return OnSizePropertyChanged(property, previous, interactive) != 0 ? 1 : 0;
+    wbPropertyChange result = wbControlProxy::OnPropertyChanged(property, previous, interactive);
+    if (result == wbCHANGE_APPLIED)
+        return wbCHANGE_APPLIED;
+    return OnSizePropertyChanged(property, previous, interactive) != wbCHANGE_APPLIED ? wbCHANGE_NOT_HANDLED : wbCHANGE_APPLIED;
 }
 
-int wbSpacerProxy::OnSizePropertyChanged(wbProperty* property, const wxVariant&, bool)
+wbPropertyChange wbSpacerProxy::OnSizePropertyChanged(wbProperty* property, const wxVariant&, bool)
 {
     const wxString name = property ? property->GetName() : wxString();
     if (name != wbPROP_WIDTH && name != wbPROP_HEIGHT)
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     int width = ConvertDialogUnitsX(int(SpacerExtent(this, wbPROP_WIDTH)), true);
     int height = ConvertDialogUnitsY(int(SpacerExtent(this, wbPROP_HEIGHT)), true);
     if (m_parent && m_parent->IsSizerElement() && m_parent->GetLiveSizer())
@@ -174,7 +174,7 @@ int wbSpacerProxy::OnSizePropertyChanged(wbProperty* property, const wxVariant&,
         if (index != -1 && size_t(index) < sizer->GetItemCount())
             sizer->SetItemMinSize(size_t(index), width, height);
     }
-    return 0;
+    return wbCHANGE_APPLIED;
 }
 
 wxString wbSpacerProxy::GenerateAddToSizerCode(const wxString&, bool placeholders)

@@ -25,14 +25,14 @@ public:
     bool DestroyLiveWindow() override;
     bool ClearLiveWindow() override;
     bool DrawOutline(wxDC& dc, wxWindow* designWindow) override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     void GetLiveRect(wxRect& rect) override;
     wxString GenerateCreationCode(int flags) override;
     // A spacer is a sizer item of its own, with no tags beyond its size.
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
     wxString GenerateEventTableEntry(wbProxy*, bool) override { return wxString(); }
     wxSizerItem* GetLiveSizerItem() override;
-    int OnSizePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnSizePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateAddToSizerCode(const wxString& text = wxEmptyString, bool placeholders = false) override;
     wxString GetLabel() override { return wxT("Spacer"); }
     wxString GetWxClassName() override { return wxT("Spacer"); }
@@ -44,12 +44,6 @@ public:
 
     // Puts the spacer into the parent's live sizer at its place.
     virtual void AddToLiveSizer();
-    virtual wxString SpacerCodeHook(const wxString&, const wxString&, const wxString&, const wxString&,
-                                    const wxString&)
-    {
-        return wxString();
-    }
-    virtual wxString SpacerSizerCodeHook(const wxString&, const wxString&) { return wxString(); }
 
     bool IsPlaced() const { return m_placed; }
 

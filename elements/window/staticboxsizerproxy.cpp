@@ -142,7 +142,7 @@ wxWindow* wbStaticBoxSizerProxy::GetLiveWindow() const
     return m_liveStaticBox;
 }
 
-int wbStaticBoxSizerProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbStaticBoxSizerProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     const wxString name = property->GetName();
     if (name == wbPROP_HIDDEN && property->GetValueAsBool())
@@ -150,14 +150,14 @@ int wbStaticBoxSizerProxy::OnPropertyChanged(wbProperty* property, const wxVaria
         for (wbProxy* child : m_children)
             child->SetPropertyBool(wbPROP_HIDDEN, true);
     }
-    int result = wbBoxSizerProxy::OnPropertyChanged(property, previous, interactive);
-    if (result == 0 || result == 2)
+    wbPropertyChange result = wbBoxSizerProxy::OnPropertyChanged(property, previous, interactive);
+    if (result == wbCHANGE_APPLIED || result == wbCHANGE_REFUSED)
         return result;
     if (name == wbPROP_LABEL)
     {
         if (m_liveStaticBox)
             m_liveStaticBox->SetLabel(wbStringLiteral::GetDisplayString(property->GetValueAsString()));
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wxT("Foreground colour"))
     {
@@ -170,7 +170,7 @@ int wbStaticBoxSizerProxy::OnPropertyChanged(wbProperty* property, const wxVaria
             else if (value.empty() && interactive && IsShownInTree())
                 RecreateLiveWindows();
         }
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wxT("Font"))
     {
@@ -188,9 +188,9 @@ int wbStaticBoxSizerProxy::OnPropertyChanged(wbProperty* property, const wxVaria
                 RecreateLiveWindows();
             }
         }
-        return 0;
+        return wbCHANGE_APPLIED;
     }
-    return 1;
+    return wbCHANGE_NOT_HANDLED;
 }
 
 void wbStaticBoxSizerProxy::DefineEventHandlers(wbEventHandlerInfos& infos)

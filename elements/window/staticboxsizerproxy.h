@@ -26,7 +26,7 @@ public:
     bool DestroyLiveWindow() override;
     bool ClearLiveWindow() override;
     wxWindow* GetLiveWindow() const override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     wxString GenerateCreationCode(int flags) override;
     // The box's label and looks go with the sizer's object.

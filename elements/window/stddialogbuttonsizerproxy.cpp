@@ -159,20 +159,20 @@ bool wbStdDialogButtonSizerProxy::CreateLiveWindow(bool)
     return m_liveSizer != nullptr;
 }
 
-int wbStdDialogButtonSizerProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous,
+wbPropertyChange wbStdDialogButtonSizerProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous,
                                                    bool interactive)
 {
-    int result = wbBoxSizerProxy::OnPropertyChanged(property, previous, interactive);
-    if (result == 0 || result == 2)
+    wbPropertyChange result = wbBoxSizerProxy::OnPropertyChanged(property, previous, interactive);
+    if (result == wbCHANGE_APPLIED || result == wbCHANGE_REFUSED)
         return result;
     if (property && IsButtonProperty(property->GetName()))
     {
         // Buttons come and go only while the live windows are built.
         if (interactive)
             RecreateLiveWindows();
-        return 0;
+        return wbCHANGE_APPLIED;
     }
-    return 1;
+    return wbCHANGE_NOT_HANDLED;
 }
 
 wxString wbStdDialogButtonSizerProxy::GenerateCreationCode(int flags)

@@ -22,7 +22,7 @@ public:
     std::uint64_t GetKindTraits() const override { return wbBoxSizerProxy::GetKindTraits() | wbTRAIT_STD_BUTTON_SIZER; }
     void DefineProperties(wbProxy* parent) override;
     bool CreateLiveWindow(bool designHandlers) override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     bool CanAlignChildren(int direction) override { return direction == wbALIGN_HORIZONTALLY; }
     wxString GenerateCreationCode(int flags) override;
     bool GeneratesChildCode() override { return true; }

@@ -566,7 +566,7 @@ bool wbWindowProxy::ApplyPagePropertyChange(wbWindowProxy*, wbProperty*)
     return false;
 }
 
-int wbWindowProxy::OnPaneOrPagePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbWindowProxy::OnPaneOrPagePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     const wxString name = property->GetName();
     // Only edits count: when every property is applied to a new live
@@ -576,10 +576,10 @@ int wbWindowProxy::OnPaneOrPagePropertyChanged(wbProperty* property, const wxVar
     {
         if (interactive && m_parent && m_parent->IsWindowElement())
             static_cast<wbWindowProxy*>(m_parent)->ApplyPagePropertyChange(this, property);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (!interactive)
-        return name == wbPROP_AUI_MANAGER || name.StartsWith(wxT("AUI ")) ? 0 : -1;
+        return name == wbPROP_AUI_MANAGER || name.StartsWith(wxT("AUI ")) ? wbCHANGE_APPLIED : wbCHANGE_GOES_ON;
     if (name == wbPROP_AUI_MANAGER)
     {
         const bool on = property->GetValueAsBool();
@@ -587,7 +587,7 @@ int wbWindowProxy::OnPaneOrPagePropertyChanged(wbProperty* property, const wxVar
         {
             AskUser(_("Sorry, cannot make this an AUI manager unless it has its own derived class."),
                     _("AUI Manager"), wxOK | wxICON_EXCLAMATION, nullptr);
-            return 2;
+            return wbCHANGE_REFUSED;
         }
         if (on)
             for (wbProxy* child : m_children)
@@ -595,13 +595,13 @@ int wbWindowProxy::OnPaneOrPagePropertyChanged(wbProperty* property, const wxVar
                 {
                     AskUser(_("Sorry, cannot make this an AUI manager if there are still sizers present."),
                             _("AUI Manager"), wxOK | wxICON_EXCLAMATION, nullptr);
-                    return 2;
+                    return wbCHANGE_REFUSED;
                 }
         EnableAuiManagement(on);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (!name.StartsWith(wxT("AUI ")))
-        return -1;
+        return wbCHANGE_GOES_ON;
     if (name == kAuiName && m_parent)
     {
         // Two panes of one name would let the manager find only the first.
@@ -611,7 +611,7 @@ int wbWindowProxy::OnPaneOrPagePropertyChanged(wbProperty* property, const wxVar
             {
                 AskUser(wxString::Format(_("Sorry, the AUI name \"%s\" is already used by another pane."), value),
                         _("AUI Name"), wxOK | wxICON_EXCLAMATION, nullptr);
-                return 2;
+                return wbCHANGE_REFUSED;
             }
         // The live pane is found by its old name: take it out and put it
         // back under the new one.
@@ -620,25 +620,25 @@ int wbWindowProxy::OnPaneOrPagePropertyChanged(wbProperty* property, const wxVar
             RemoveLiveAuiPane();
             AddLiveAuiPane();
         }
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == kAuiManaged)
     {
         AttachLiveAuiPane(property->GetValueAsBool());
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == kAuiToolbar)
     {
         SetAuiToolbarPaneDefaults(property->GetValueAsBool());
         UpdateLiveAuiPane();
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if ((name == kAuiCloseButton || name == kAuiPinButton || name == kAuiMaximizeButton) && IsAuiManaged())
     {
         RemoveLiveAuiPane();
         AddLiveAuiPane();
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     UpdateLiveAuiPane();
-    return 0;
+    return wbCHANGE_APPLIED;
 }

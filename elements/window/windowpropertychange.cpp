@@ -53,11 +53,11 @@ void RecordClassChange(wbWindowProxy* element, wbProperty* property, const wxVar
         services.RefreshHandlerEditor(element->GetDocument());
 }
 
-int OnSeparateFilesChanged(wbWindowProxy* element, wbProperty* property)
+wbPropertyChange OnSeparateFilesChanged(wbWindowProxy* element, wbProperty* property)
 {
     wbProxy* root = element->GetRootProxy(true);
     if (!root || !root->GetDocument())
-        return 0;
+        return wbCHANGE_APPLIED;
     wbModelServices& services = wbGetModelServices();
     const bool on = property->GetValueAsBool();
     if (on && !element->HasOwnClass())
@@ -65,7 +65,7 @@ int OnSeparateFilesChanged(wbWindowProxy* element, wbProperty* property)
         Warn(_("You must specify a derived class name in the Class property first\nand ensure that \"External "
                "implementation\" is not checked."));
         property->SetValue(wxVariant(false));
-        return 2;
+        return wbCHANGE_REFUSED;
     }
     if (on && (element->GetPropertyString(wbPROP_IMPLEMENTATION_FILENAME).empty() ||
                element->GetPropertyString(wbPROP_HEADER_FILENAME).empty()))
@@ -76,7 +76,7 @@ int OnSeparateFilesChanged(wbWindowProxy* element, wbProperty* property)
         if (answer != wxYES)
         {
             property->SetValue(wxVariant(false));
-            return 2;
+            return wbCHANGE_REFUSED;
         }
         const wxString className = element->GetPropertyString(wbPROP_CLASS);
         const bool preserveCase = services.GetConfigBool(kPreserveFilenameCase, false);
@@ -89,7 +89,7 @@ int OnSeparateFilesChanged(wbWindowProxy* element, wbProperty* property)
         services.RefreshPropertyEditor(element);
     }
     services.SetConfigurationsDirty(element);
-    return 0;
+    return wbCHANGE_APPLIED;
 }
 
 void UpdateLiveColour(wbWindowProxy* element, const wxString& value, bool background, bool interactive)
@@ -116,7 +116,7 @@ void UpdateLiveColour(wbWindowProxy* element, const wxString& value, bool backgr
         element->GetContextProxy()->RecreateLiveWindows();
 }
 
-int OnDataClassNameChanged(wbWindowProxy* element, wbProperty* property, const wxVariant& previous)
+wbPropertyChange OnDataClassNameChanged(wbWindowProxy* element, wbProperty* property, const wxVariant& previous)
 {
     const wxString oldName = VariantToString(previous);
     const wxString newName = property->GetValueAsString();
@@ -127,23 +127,23 @@ int OnDataClassNameChanged(wbWindowProxy* element, wbProperty* property, const w
         if (chosen.empty())
         {
             property->SetValue(previous);
-            return 2;
+            return wbCHANGE_REFUSED;
         }
         property->SetValue(chosen);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (!oldName.empty() && !newName.empty())
     {
         wbDataExchangeClassManager manager(element);
         manager.SetClassName(oldName);
         manager.RenameClass(oldName, newName);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (!oldName.empty() && newName.empty())
     {
         const wxString managerWindow = element->GetPropertyString(wxT("Data class manager window"));
         if (!managerWindow.empty() && managerWindow != wxT("<This>") && managerWindow != element->GetPropertyString(wbPROP_CLASS))
-            return 0;
+            return wbCHANGE_APPLIED;
         wbDataExchangeClassManager manager(element);
         manager.SetClassName(oldName);
         if (manager.DeleteFiles(wbGetModelServices().GetTopLevelFrame(), true))
@@ -152,7 +152,7 @@ int OnDataClassNameChanged(wbWindowProxy* element, wbProperty* property, const w
             element->GetProperties().SetPropertyString(wxT("Data class header filename"), wxString());
         }
     }
-    return 0;
+    return wbCHANGE_APPLIED;
 }
 }  // namespace
 
@@ -162,22 +162,22 @@ void wbSetDataTransferWizardRunner(wbDataTransferWizardRunner runner)
 }
 
 // Defined with the property sheet: a page's "Tab label" or "Tab icon" shown
-// on the sheet's live book control; 1 for any other property.
-int wbPropertySheetPageChanged(wbProxy* sheet, wbProxy* page, wbProperty* property, bool interactive);
+// on the sheet's live book control; not handled for any other property.
+wbPropertyChange wbPropertySheetPageChanged(wbProxy* sheet, wbProxy* page, wbProperty* property, bool interactive);
 
-int wbWindowProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbWindowProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     if (!property)
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     // A property sheet's page shows its tab label and icon on the sheet.
     if (m_parent && m_parent->HasTrait(wbTRAIT_PROPERTY_SHEET))
     {
-        const int handled = wbPropertySheetPageChanged(m_parent, this, property, interactive);
-        if (handled != 1)
+        const wbPropertyChange handled = wbPropertySheetPageChanged(m_parent, this, property, interactive);
+        if (handled != wbCHANGE_NOT_HANDLED)
             return handled;
     }
     // Book pages and AUI panes.
-    if (const int answer = OnPaneOrPagePropertyChanged(property, previous, interactive); answer != -1)
+    if (const wbPropertyChange answer = OnPaneOrPagePropertyChanged(property, previous, interactive); answer != wbCHANGE_GOES_ON)
         return answer;
     const wxString name = property->GetName();
     wbModelServices& services = wbGetModelServices();
@@ -186,31 +186,31 @@ int wbWindowProxy::OnPropertyChanged(wbProperty* property, const wxVariant& prev
     {
         if (property->GetValueAsString() != VariantToString(previous))
             RecordClassChange(this, property, previous);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wbPROP_HELP_TEXT)
     {
         if (m_liveWindow && !property->GetValueAsString().empty())
             m_liveWindow->SetHelpText(property->GetValueAsString());
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wbPROP_EXTERNAL_IMPLEMENTATION)
     {
         if (interactive)
             services.RefreshHandlerEditor(GetDocument());
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wbPROP_SEPARATE_FILES)
-        return interactive ? OnSeparateFilesChanged(this, property) : 0;
+        return interactive ? OnSeparateFilesChanged(this, property) : wbCHANGE_APPLIED;
     if (name == wxT("Background colour") || name == wxT("Foreground colour"))
     {
         UpdateLiveColour(this, property->GetValueAsString(), name == wxT("Background colour"), interactive);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wxT("Font"))
     {
         if (!m_liveWindow)
-            return 0;
+            return wbCHANGE_APPLIED;
         const wxString value = property->GetValueAsString();
         wxFont font;
         if (!value.empty() && StringToFont(value, font) && font.IsOk())
@@ -222,13 +222,13 @@ int wbWindowProxy::OnPropertyChanged(wbProperty* property, const wxVariant& prev
         }
         else if (value.empty() && interactive && IsShownInTree())
             GetContextProxy()->RecreateLiveWindows();
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wbPROP_HEADER_FILENAME)
     {
         if (interactive)
             services.MarkAppModifiedIfMainWindow(this);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wbPROP_TEXTURE)
     {
@@ -243,10 +243,10 @@ int wbWindowProxy::OnPropertyChanged(wbProperty* property, const wxVariant& prev
             if (m_liveWindow)
                 m_liveWindow->Refresh(true);
         }
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wbPROP_DATA_CLASS_NAME)
-        return interactive && HasOwnClass() ? OnDataClassNameChanged(this, property, previous) : 0;
+        return interactive && HasOwnClass() ? OnDataClassNameChanged(this, property, previous) : wbCHANGE_APPLIED;
     return wbProxy::OnPropertyChanged(property, previous, interactive);
 }
 

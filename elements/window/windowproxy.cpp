@@ -305,10 +305,10 @@ void wbWindowProxy::LayoutLiveWindow()
     client->Fit();
 }
 
-int wbWindowProxy::OnSizePropertyChanged(wbProperty* property, const wxVariant&, bool)
+wbPropertyChange wbWindowProxy::OnSizePropertyChanged(wbProperty* property, const wxVariant&, bool)
 {
     if (!property)
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     const wxString name = property->GetName();
     const long value = property->GetValueAsLong();
     if (name == wbPROP_X || name == wbPROP_Y)
@@ -319,7 +319,7 @@ int wbWindowProxy::OnSizePropertyChanged(wbProperty* property, const wxVariant&,
             int y = ConvertDialogUnitsY(int(name == wbPROP_Y ? value : GetPropertyLong(wbPROP_Y)), true);
             m_liveWindow->SetSize(x, y, -1, -1, wxSIZE_USE_EXISTING);
         }
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wbPROP_WIDTH || name == wbPROP_HEIGHT)
     {
@@ -339,9 +339,9 @@ int wbWindowProxy::OnSizePropertyChanged(wbProperty* property, const wxVariant&,
                     m_liveWindow->SetMinSize(minSize);
             }
         }
-        return 0;
+        return wbCHANGE_APPLIED;
     }
-    return 1;
+    return wbCHANGE_NOT_HANDLED;
 }
 
 wxString wbWindowProxy::GenerateAddToSizerCode(const wxString& itemExpression, bool placeholders)

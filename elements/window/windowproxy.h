@@ -33,7 +33,7 @@ public:
     void OnChildRemoved(wbProxy* child, bool liveOnly) override;
     bool DestroyLiveWindow() override;
     bool ClearLiveWindow() override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     // A saved pane value ("AUI ...") gives the element its pane set first.
     bool ReadPropertyValue(const wxChar* name, size_t length, const wxVariant& value) override;
     void CheckIntegrity(wbIntegrityErrorInstanceArray* findings) override;
@@ -42,7 +42,7 @@ public:
     void ApplyHiddenEnabled(bool designHandlers, wxWindow* window) override;
     wxWindow* GetLiveWindow() const override { return m_liveWindow; }
     void LayoutLiveWindow() override;
-    int OnSizePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnSizePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateAddToSizerCode(const wxString& itemExpression = wxEmptyString,
                                     bool placeholders = false) override;
     wxString GetLabel() override;
@@ -170,8 +170,9 @@ public:
 
     // The window element's handling of the pane properties and of the page
     // properties its book parent gives it: the answer of OnPropertyChanged
-    // (2 refuses the value), or -1 when the property is none of those.
-    int OnPaneOrPagePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive);
+    // (refused: the value is put back), or wbCHANGE_GOES_ON when the
+    // property is none of those.
+    wbPropertyChange OnPaneOrPagePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive);
 
     // --- shared helpers ---
     void SetLiveWindow(wxWindow* window) { m_liveWindow = window; }

@@ -299,16 +299,16 @@ void wbPropertySheetDialogProxy::MakeChildVisible(wbProxy* child)
         book->SetSelection(page);
 }
 
-int wbPropertySheetDialogProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbPropertySheetDialogProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     if (!property)
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     const wxString name = property->GetName();
     if (name == wxT("wxOK") || name == wxT("wxCANCEL") || name == wxT("wxHELP"))
     {
         if (interactive)
             GetContextProxy()->RecreateLiveWindows();
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     return wbDialogProxy::OnPropertyChanged(property, previous, interactive);
 }
@@ -473,29 +473,29 @@ bool wbPropertySheetDialogProxy::UpdateLivePageImages()
     return true;
 }
 
-int wbPropertySheetDialogProxy::OnPageTabChanged(wbProxy* page, wbProperty* property, bool interactive)
+wbPropertyChange wbPropertySheetDialogProxy::OnPageTabChanged(wbProxy* page, wbProperty* property, bool interactive)
 {
     const wxString name = property->GetName();
     if (name != wbPROP_TAB_ICON && name != wbPROP_TAB_LABEL)
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     // A page being made is not shown yet; the sheet adds it when it is.
     wxBookCtrlBase* book = GetLiveBookCtrl();
     const int index = book ? FindPageOf(book, page->GetLiveWindow()) : wxNOT_FOUND;
     if (index == wxNOT_FOUND)
-        return 0;
+        return wbCHANGE_APPLIED;
     if (name == wbPROP_TAB_ICON)
     {
         UpdateLiveImageList();
         UpdateLivePageImages();
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (wxDynamicCast(book, wxToolbook) && interactive)
     {
         RecreateLiveWindows();
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     book->SetPageText(index, TabLabel(page));
-    return 0;
+    return wbCHANGE_APPLIED;
 }
 
 // --- generated code --------------------------------------------------------------------------
@@ -691,10 +691,10 @@ bool wbPropertySheetDialogProxy::RunPreview(bool, bool)
     return true;
 }
 
-int wbPropertySheetPageChanged(wbProxy* sheet, wbProxy* page, wbProperty* property, bool interactive)
+wbPropertyChange wbPropertySheetPageChanged(wbProxy* sheet, wbProxy* page, wbProperty* property, bool interactive)
 {
     auto* owner = dynamic_cast<wbPropertySheetDialogProxy*>(sheet);
-    return owner ? owner->OnPageTabChanged(page, property, interactive) : 1;
+    return owner ? owner->OnPageTabChanged(page, property, interactive) : wbCHANGE_NOT_HANDLED;
 }
 
 void wbPropertySheetDialogProxy::WriteXRCTopLevelTags(wbXRCExporter& exporter, int level)

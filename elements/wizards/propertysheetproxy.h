@@ -35,7 +35,7 @@ public:
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     void ApplyNewLiveWindowProperties(bool designHandlers) override;
     bool DestroyLiveWindow() override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     bool RunPreview(bool unused, bool modeless) override;
     wxString GenerateCreationCode(int) override { return wxString(); }
     wxString GenerateXRCLoadingCode(int flags) override;
@@ -80,8 +80,8 @@ public:
     int GetButtonFlags() const;
 
     // Applies a page's tab label or tab icon change to the live book
-    // control; 1 for any other property.
-    int OnPageTabChanged(wbProxy* page, wbProperty* property, bool interactive);
+    // control; not handled for any other property.
+    wbPropertyChange OnPageTabChanged(wbProxy* page, wbProperty* property, bool interactive);
 
 private:
     wxImageList* m_imageList = nullptr;
@@ -93,6 +93,6 @@ private:
 constexpr const wxChar* wbPROP_TAB_LABEL = wxT("Tab label");
 constexpr const wxChar* wbPROP_TAB_ICON = wxT("Tab icon");
 
-// A page's tab label or tab icon shown on its sheet; 1 for any other
-// property or when the parent is no sheet.
-int wbPropertySheetPageChanged(wbProxy* sheet, wbProxy* page, wbProperty* property, bool interactive);
+// A page's tab label or tab icon shown on its sheet; not handled for any
+// other property or when the parent is no sheet.
+wbPropertyChange wbPropertySheetPageChanged(wbProxy* sheet, wbProxy* page, wbProperty* property, bool interactive);

@@ -163,10 +163,10 @@ void wbWizardPageProxy::PlaceLiveWindow()
         wizard->GetPageAreaSizer()->Add(m_liveWindow, 0, 0, 0);
 }
 
-int wbWizardPageProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbWizardPageProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     if (!property)
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     const wxString name = property->GetName();
     if (name == wbPROP_WINDOW_KIND)
     {
@@ -176,13 +176,13 @@ int wbWizardPageProxy::OnPropertyChanged(wbProperty* property, const wxVariant& 
         if (kind != VariantToString(previous) && IsPageKind(kind) && HasProperty(wbPROP_BASE_CLASS) &&
             base != kind && IsPageKind(base))
             GetProperties().SetPropertyString(wbPROP_BASE_CLASS, kind);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     if (name == wbPROP_BITMAP)
     {
         auto* page = wxDynamicCast(m_liveWindow, wbWizardPage);
         if (!page)
-            return 0;
+            return wbCHANGE_APPLIED;
         const wxString value = property->GetValueAsString();
         bool replaced = false;
         if (value.empty())
@@ -202,7 +202,7 @@ int wbWizardPageProxy::OnPropertyChanged(wbProperty* property, const wxVariant& 
         auto* wizard = m_parent ? wxDynamicCast(m_parent->GetLiveWindow(), wbWizard) : nullptr;
         if (replaced && wizard)
             wizard->ShowPage(page, true, true);
-        return 0;
+        return wbCHANGE_APPLIED;
     }
     return wbPanelProxy::OnPropertyChanged(property, previous, interactive);
 }
@@ -319,11 +319,6 @@ wxString wbWizardPageProxy::GenerateMemberFunctionDefinitions(bool onlyIfMissing
                 wxT("() const\n{\n\t// TODO: ") + f.todo + wxT("\n\treturn NULL;\n}\n\n");
     }
     return text;
-}
-
-wxString wbWizardPageProxy::GenerateEventHandlerDeclarationPlain(wbProxy* classElement)
-{
-    return wbProxy::GenerateEventHandlerDeclaration(classElement, false);
 }
 
 // --- descriptors ---------------------------------------------------------------------------

@@ -29,7 +29,7 @@ public:
     bool OnChildRecreated(wbProxy*) override { return true; }
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     void PlaceLiveWindow() override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     wxString GenerateXRCLoadingCode(int flags) override;
     // The page's picture, which a panel does not have.
@@ -50,10 +50,6 @@ public:
     wxString GenerateSymbolDefinitions(int) override { return wxString(); }
     wxString GetDescription() override;
     wxArrayString GetCustomConstructorTemplate() override;
-
-    // A page's handler declarations with the last flag of the window
-    // element's form cleared.
-    virtual wxString GenerateEventHandlerDeclarationPlain(wbProxy* classElement);
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbWizardPageProxy);

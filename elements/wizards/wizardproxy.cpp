@@ -287,10 +287,10 @@ void wbWizardProxy::RelayoutLiveWindow()
     ApplySashPositions();
 }
 
-int wbWizardProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
+wbPropertyChange wbWizardProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     if (!property)
-        return 1;
+        return wbCHANGE_NOT_HANDLED;
     const wxString name = property->GetName();
     auto* surface = wxDynamicCast(m_liveWindow, wbWizard);
     if (surface)
@@ -298,7 +298,7 @@ int wbWizardProxy::OnPropertyChanged(wbProperty* property, const wxVariant& prev
         if (name == wbPROP_CLASS || name == wbPROP_BASE_CLASS || name == wbPROP_ID_NAME)
         {
             wbWindowProxy::OnPropertyChanged(property, previous, interactive);
-            return 0;
+            return wbCHANGE_APPLIED;
         }
         if (name == wxT("wxWIZARD_EX_HELPBUTTON"))
         {
@@ -313,7 +313,7 @@ int wbWizardProxy::OnPropertyChanged(wbProperty* property, const wxVariant& prev
                 if (wbWizardPage* page = surface->GetCurrentPage())
                     surface->ShowPage(page, true, true);
             }
-            return 0;
+            return wbCHANGE_APPLIED;
         }
         if (name == wbPROP_BITMAP)
         {
@@ -327,10 +327,10 @@ int wbWizardProxy::OnPropertyChanged(wbProperty* property, const wxVariant& prev
                 if (wbWizardPage* page = surface->GetCurrentPage())
                     surface->ShowPage(page, true, true);
             }
-            return 0;
+            return wbCHANGE_APPLIED;
         }
         if (name == wbPROP_ICON)
-            return 0;
+            return wbCHANGE_APPLIED;
         if (name == wbPROP_DIALOG_UNITS)
             return wbDialogProxy::OnPropertyChanged(property, previous, interactive);
     }
@@ -338,8 +338,8 @@ int wbWizardProxy::OnPropertyChanged(wbProperty* property, const wxVariant& prev
     {
         return wbDialogProxy::OnPropertyChanged(property, previous, interactive);
     }
-    int result = wbWindowProxy::OnPropertyChanged(property, previous, interactive);
-    if (result == 1)
+    wbPropertyChange result = wbWindowProxy::OnPropertyChanged(property, previous, interactive);
+    if (result == wbCHANGE_NOT_HANDLED)
         result = OnSizePropertyChanged(property, previous, interactive);
     return result;
 }
@@ -627,7 +627,7 @@ bool wbStandaloneWizardProxy::DestroyLiveWindow()
     return true;
 }
 
-int wbStandaloneWizardProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool)
+wbPropertyChange wbStandaloneWizardProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool)
 {
     return wbWizardProxy::OnPropertyChanged(property, previous, false);
 }

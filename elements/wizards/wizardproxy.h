@@ -27,7 +27,7 @@ public:
     void MakeChildVisible(wbProxy* child) override;
     bool OnChildRecreated(wbProxy*) override { return true; }
     bool CreateLiveWindow(bool designHandlers) override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     bool RunPreview(bool unused, bool modeless) override;
     wxString GenerateCreationCode(int) override { return wxString(); }
     wxString GenerateXRCLoadingCode(int flags) override;
@@ -86,7 +86,7 @@ public:
     }
     bool CreateLiveWindow(bool designHandlers) override;
     bool DestroyLiveWindow() override;
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
 
     // How many test-run copies are alive.
     static int GetInstanceCount();

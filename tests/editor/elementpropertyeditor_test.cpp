@@ -41,9 +41,9 @@ public:
 class TooltipFollowingButton : public wbButtonProxy
 {
 public:
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override
     {
-        const int result = wbButtonProxy::OnPropertyChanged(property, previous, interactive);
+        const wbPropertyChange result = wbButtonProxy::OnPropertyChanged(property, previous, interactive);
         if (interactive && property->GetName() == wxT("Label"))
             SetPropertyString(wxT("Tooltip text"), wxT("Press ") + property->GetValueAsString(), true);
         return result;

@@ -57,13 +57,13 @@ bool wbDocTestDialogProxy::GenerateHeaderFile(wxString& text, int)
     return WriteGenerated(GetHeaderFilename(false), text);
 }
 
-int wbDocTestControlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous,
+wbPropertyChange wbDocTestControlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous,
                                              bool interactive)
 {
     if (property->GetName() == wxT("wxSHAPED") && property->GetValueAsBool())
     {
         property->SetValue(previous);
-        return 2;
+        return wbCHANGE_REFUSED;
     }
     return wbWindowProxy::OnPropertyChanged(property, previous, interactive);
 }

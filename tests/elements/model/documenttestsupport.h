@@ -47,7 +47,7 @@ public:
     wxString GetLabel() override { return wxT("Control ") + GetPropertyString(wxT("Id name")); }
     void DefineEventHandlers(wbEventHandlerInfos& infos) override { CreateUpdateUIHandlerInfo(infos); }
     // Refuses wxSHAPED, as an element refuses a flag it cannot take.
-    int OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbDocTestControlProxy);
