@@ -57,8 +57,15 @@ public:
         return count;
     }
 
+    wxString ChooseFolder(const wxString& message, const wxString& folder) override
+    {
+        asked.push_back((message + wxT(" from ") + folder).ToStdString());
+        return chosenFolder;
+    }
+
     int nextTime = wxNO;
     long nextTimeStyle = 0;
+    wxString chosenFolder;
     std::vector<std::string> asked;
 };
 
@@ -332,6 +339,34 @@ TEST_F(SetupWizardTest, TheAuthorPageStoresItsFieldsOnNextAndShowsThemAgainOnBac
     EXPECT_EQ(shownFolder, wxT("/stored"));
     // Cancel transferred nothing from the page.
     EXPECT_EQ(Config().Read(wxT("General/ProjectUserName"), wxT("?")), wxT("stored"));
+}
+
+TEST_F(SetupWizardTest, BrowseFillsTheProjectsFolderWhichIsStoredOnlyWhenThePageIsLeft)
+{
+    Paths().SetPath(wxT("FWPROJECTS"), wxT("/start/here"));
+    wbGettingStartedWizard wizard(m_frame);
+    auto* folder = wxDynamicCast(wizard.FindWindow(wbID_SETUP_PROJECTS_FOLDER), wxTextCtrl);
+    ASSERT_NE(folder, nullptr);
+    wxString afterCancelledBrowse, afterBrowse, storedMeanwhile;
+    fwtest::PlayInModalLoop(&wizard, {[&] { fwtest::PostButtonClick(&wizard, wbID_SETUP_BROWSE_PROJECTS_FOLDER); },
+                                      [&] {
+                                          afterCancelledBrowse = folder->GetValue();
+                                          m_answers.chosenFolder = m_dir.Path();
+                                      },
+                                      [&] { fwtest::PostButtonClick(&wizard, wbID_SETUP_BROWSE_PROJECTS_FOLDER); },
+                                      [&] {
+                                          afterBrowse = folder->GetValue();
+                                          storedMeanwhile = Paths().GetPath(wxT("FWPROJECTS"));
+                                      },
+                                      [&] { fwtest::PostButtonClick(&wizard, wxID_FORWARD); },
+                                      [&] { fwtest::PostButtonClick(&wizard, wxID_CANCEL); }});
+    wizard.Run();
+    ASSERT_GE(m_answers.asked.size(), 2u);
+    EXPECT_EQ(m_answers.asked[0], "Choose a default project folder from /start/here");
+    EXPECT_EQ(afterCancelledBrowse, wxT("/start/here"));
+    EXPECT_EQ(afterBrowse, m_dir.Path());
+    EXPECT_EQ(storedMeanwhile, wxT("/start/here"));
+    EXPECT_EQ(Paths().GetPath(wxT("FWPROJECTS")), m_dir.Path());
 }
 
 TEST_F(SetupWizardTest, TheProjectsFolderSurvivesOtherPagesAddingPathVariables)
