@@ -28,6 +28,7 @@
 #include <wx/textctrl.h>
 #include <wx/tokenzr.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -102,7 +103,7 @@ protected:
     // version, compiler and a plain last page.
     void MakeWizard()
     {
-        m_wizard.reset(new wxScrollingWizard(m_frame, wxID_ANY, wxT("Setup")));
+        m_wizard.reset(new wxScrollingWizard(m_frame, wxID_ANY, wxT("Setup Pages")));
         m_first = new wxWizardPageSimple(m_wizard.get());
         m_location = new wbGettingStartedWizardFrameworkLocationDetailsPage(m_wizard.get());
         m_version = new wbGettingStartedWizardFrameworkVersionPage(m_wizard.get());
@@ -349,6 +350,67 @@ TEST_F(SetupWizardPagesTest, TheWxConfigMethodWithAChosenPathReachesTheMakefileO
     EXPECT_EQ(RunCommand(ShellQuote(Utf8(folder + wxT("/Debug/hello")))).output, "#102030\n");
     EXPECT_NE(ReadBytes(trace).find("--cxxflags"), std::string::npos) << ReadBytes(trace);
     EXPECT_NE(ReadBytes(trace).find("--libs"), std::string::npos) << ReadBytes(trace);
+}
+
+// Real input through the X server: the user clicks the second method, ticks
+// the path's check box, gives the path and clicks Next.
+TEST_F(SetupWizardPagesTest, AUserChoosesWxConfigWithTheMouseAndGivesItsPath)
+{
+    ASSERT_EQ(RunCommand("command -v xdotool").exitCode, 0) << "xdotool is needed";
+    m_manager->WriteConfigLong(wxT("General/FrameworkLocationMethod"), 2);
+    m_manager->WriteConfigBool(wxT("General/UseWxConfigLocation"), false);
+    m_manager->WriteConfigString(wxT("General/WxConfigLocation"), wxEmptyString);
+    const std::string typed = "/opt/wx/bin/wx-config";
+    MakeWizard();
+
+    // A click near the left end of a control (where a radio button or a
+    // check box has its box), then the events until the condition holds.
+    auto click = [](wxWindow* window) {
+        const wxRect rect = window->GetScreenRect();
+        const wxPoint at(rect.x + std::min(8, rect.width / 2), rect.y + rect.height / 2);
+        return RunCommand("xdotool mousemove --sync " + std::to_string(at.x) + " " + std::to_string(at.y) +
+                          " click 1").exitCode == 0;
+    };
+    auto until = [this](const std::function<bool()>& condition) {
+        return RunEventsUntil(
+            [&] {
+                m_location->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+                return condition();
+            },
+            20000);
+    };
+    bool radio = false, enabled = false, checked = false, typedIn = false, movedOn = false;
+    wxWizardPage* after = nullptr;
+    EXPECT_FALSE(Run(m_location,
+                     {[&] {
+                          ASSERT_TRUE(until([&] { return m_location->m_wxConfigRadio->IsShownOnScreen(); }));
+                          // Disabled until the check box is ticked.
+                          enabled = m_location->m_wxConfigPathText->IsEnabled();
+                          ASSERT_TRUE(click(m_location->m_wxConfigRadio));
+                          radio = until([&] { return m_location->m_wxConfigRadio->GetValue(); });
+                          ASSERT_TRUE(until([&] { return m_location->m_useWxConfigPathCheck->IsEnabled(); }));
+                          ASSERT_TRUE(click(m_location->m_useWxConfigPathCheck));
+                          checked = until([&] { return m_location->m_useWxConfigPathCheck->GetValue(); });
+                          ASSERT_TRUE(until([&] { return m_location->m_wxConfigPathText->IsEnabled(); }));
+                          // Without a window manager the keyboard does not reach
+                          // the window: the path is put in as a paste would.
+                          m_location->m_wxConfigPathText->SetValue(wxString::FromUTF8(typed));
+                          typedIn = Utf8(m_location->m_wxConfigPathText->GetValue()) == typed;
+                          ASSERT_TRUE(click(m_wizard->FindWindow(wxID_FORWARD)));
+                          movedOn = until([&] { return m_wizard->GetCurrentPage() == m_version; });
+                      },
+                      Record(after), Cancel()}));
+    EXPECT_FALSE(enabled);
+    EXPECT_TRUE(radio);
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(typedIn);
+    EXPECT_TRUE(movedOn);
+    EXPECT_EQ(after, m_version);
+    ASSERT_EQ(m_answerer.Asked().size(), 1u);
+    EXPECT_EQ(m_answerer.Asked()[0].caption, wxT("A note about wx-config"));
+    EXPECT_EQ(Number(wxT("General/FrameworkLocationMethod")), 1);
+    EXPECT_TRUE(m_manager->GetConfigBool(wxT("General/UseWxConfigLocation"), false));
+    EXPECT_EQ(Utf8(Setting(wxT("General/WxConfigLocation"))), typed);
 }
 
 TEST_F(SetupWizardPagesTest, TheCompilerPageKeepsStoredFoldersAndFindsGccOnThePath)
