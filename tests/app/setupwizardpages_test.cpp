@@ -286,6 +286,35 @@ TEST_F(SetupWizardPagesTest, TheMethodPicksTheRadioButtonAndIsStoredBackWhenTheP
     }
 }
 
+// The pages add the variables they lack when they are made, so the table
+// grows while the pages live; what the user typed still reaches it.
+TEST_F(SetupWizardPagesTest, VariablesAddedWhileThePagesLiveKeepWhatTheUserTyped)
+{
+    for (int count : {0, 5, 16, 31})
+    {
+        SCOPED_TRACE(count);
+        wbPaths paths;
+        for (int j = 0; j < count; ++j)
+            paths.SetPath(wxString::Format(wxT("VAR%d"), j), wxT("/x"));
+        paths.SetPath(wxT("WXWIN"), wxT("/old"));
+        m_paths = paths;
+        m_manager->WriteConfigLong(wxT("General/FrameworkLocationMethod"), 2);
+        MakeWizard();
+        EXPECT_FALSE(Run(m_location, {[&] { m_location->m_rootText->SetValue(wxT("/src/mine")); }, Next(), Next(),
+                                      [&] {
+                                          m_compiler->m_vcFolderText->SetValue(wxT("/vs"));
+                                          m_compiler->m_bccFolderText->SetValue(wxT("/bcc"));
+                                          m_compiler->m_cygwinFolderText->SetValue(wxT("/cygwin"));
+                                      },
+                                      Next(), Cancel()}));
+        EXPECT_EQ(m_paths.GetPath(wxT("WXWIN")), wxT("/src/mine"));
+        EXPECT_EQ(m_paths.GetPath(wxT("MSVCDIR")), wxT("/vs"));
+        EXPECT_EQ(m_paths.GetPath(wxT("BCCDIR")), wxT("/bcc"));
+        EXPECT_EQ(m_paths.GetPath(wxT("CYGWINDIR")), wxT("/cygwin"));
+        m_wizard.reset();
+    }
+}
+
 TEST_F(SetupWizardPagesTest, TheWxConfigMethodWithAChosenPathReachesTheMakefileOfANewGccConfiguration)
 {
     // A wx-config of the user's own that leaves a trace when make runs it.
