@@ -43,7 +43,8 @@ const wbSettingDefault kGeneralDefaults[] = {
     {"General/CustomPaletteToolCount", D::Long, 20, nullptr, false},
     {"General/UseClassicElementToolBars", D::Bool, 0, nullptr, false},
     {"General/UseTabbedPropertyEditor", D::Bool, 1, nullptr, false},
-    {"General/FrameworkLocationMethod", D::Long, 0, nullptr, false},
+    // The toolkit is reached through wx-config here.
+    {"General/FrameworkLocationMethod", D::Long, 1, nullptr, false},
     {"General/WxConfigLocation", D::Text, 0, "", false},
     {"General/UseWxConfigLocation", D::Bool, 0, nullptr, false},
     {"General/SetupWizardRunLastVersion", D::Long, 0, nullptr, false},

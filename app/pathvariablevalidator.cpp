@@ -3,6 +3,7 @@
 #include <wx/textentry.h>
 #include <wx/window.h>
 
+#include "app/appmodule.h"
 #include "build/configtemplate.h"
 #include "model/propertystore.h"
 
@@ -10,6 +11,8 @@ wbPaths& wbGetApplicationPaths()
 {
     if (wbPaths* paths = wbGetBuildPathVariables())
         return *paths;
+    if (wbAppModule* module = wbAppModule::Find())
+        return module->GetPaths();
     static wbPaths s_paths;
     return s_paths;
 }

@@ -9,8 +9,8 @@
 
 class wbPaths;
 
-// The application's path variables; without them (a wizard made on its own)
-// a table of the process.
+// The application's path variables (those the builds expand, else the
+// application module's); without either, a table of the process.
 wbPaths& wbGetApplicationPaths();
 
 class wbPathVariableValidator : public wxValidator

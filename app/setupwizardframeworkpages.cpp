@@ -110,6 +110,7 @@ void wbGettingStartedWizardFrameworkLocationDetailsPage::Init()
     m_specificRadio = nullptr;
     m_wxConfigRadio = nullptr;
     m_laterRadio = nullptr;
+    m_noneRadio = nullptr;
     m_specificSizer = nullptr;
     m_wxConfigSizer = nullptr;
     m_rootText = nullptr;
@@ -196,6 +197,9 @@ void wbGettingStartedWizardFrameworkLocationDetailsPage::CreateControls()
                                      _("None of the above, I'll set the location later"));
     m_laterRadio->SetValue(false);
     m_topSizer->Add(m_laterRadio, 0, wxALIGN_LEFT | wxALL, 5);
+    // Holds the group's choice when none of the three is chosen.
+    m_noneRadio = new wxRadioButton(this, wxID_ANY, wxEmptyString);
+    m_noneRadio->Hide();
 
     m_specificRadio->SetValidator(wxGenericValidator(&m_specificLocation));
     m_wxConfigRadio->SetValidator(wxGenericValidator(&m_useWxConfig));
@@ -233,15 +237,13 @@ bool wbGettingStartedWizardFrameworkLocationDetailsPage::TransferDataToWindow()
         if (!found.empty())
             paths.SetPath(wxT("WXWIN"), found);
     }
-    // A radio button cannot be switched off through its own validator:
-    // clear all three, the validators then switch on the stored one.
-    if (m_specificRadio)
-    {
-        m_specificRadio->SetValue(false);
-        m_wxConfigRadio->SetValue(false);
-        m_laterRadio->SetValue(false);
-    }
-    return wxWizardPageSimple::TransferDataToWindow();
+    if (!wxWizardPageSimple::TransferDataToWindow())
+        return false;
+    // A group of radio buttons always has one on: with no method to show,
+    // the group's hidden button takes it.
+    if (m_noneRadio && !m_specificLocation && !m_useWxConfig && !m_later)
+        m_noneRadio->SetValue(true);
+    return true;
 }
 
 bool wbGettingStartedWizardFrameworkLocationDetailsPage::TransferDataFromWindow()

@@ -73,6 +73,8 @@ public:
     wxRadioButton* m_specificRadio;
     wxRadioButton* m_wxConfigRadio;
     wxRadioButton* m_laterRadio;
+    // Hidden; on when no method is chosen.
+    wxRadioButton* m_noneRadio;
     wxBoxSizer* m_specificSizer;
     wxBoxSizer* m_wxConfigSizer;
     wxTextCtrl* m_rootText;

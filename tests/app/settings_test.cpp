@@ -55,6 +55,7 @@ TEST(AppSettings, FreshFileGetsEveryRegisteredDefaultAndKeepsStoredValues)
         {"General/DefaultFrameworkVersion", "2.8.10"},
         {"General/VCVersion", "Version 6"},
         {"General/WxConfigLocation", ""},
+        {"General/FrameworkLocationMethod", "1"},   // through wx-config here
         {"General/HideOutputWindowAfterBuild", "0"},
         {"General/UseCompactPalette", "0"},
         {"Files/FrameworkHelpFile", "wx28/wx.htb"},
