@@ -396,9 +396,8 @@ bool wbShouldRunSetupWizard(wxConfigBase& config)
 bool RunSetupWizard(pmModule*, wxWindow* parent)
 {
     wxConfigBase* config = Settings();
-    // Made on the heap and destroyed as a window: the toolkit may already
-    // have scheduled its destruction when it ends (a window manager's
-    // close, say), and a window on the stack cannot be deleted later.
+    // Destroyed as top-level windows are, once the outcome is recorded: a
+    // window on the stack could not be deleted if anything scheduled it.
     auto* wizard = new wbGettingStartedWizard(parent, wbID_GETTING_STARTED_WIZARD, wxDefaultPosition);
     const bool finished = wizard->Run();
     const bool recordedBefore = config && !wbShouldRunSetupWizard(*config);
