@@ -596,7 +596,10 @@ private:
     }
     void Answer(wxDialog* dialog)
     {
-        if (!dialog->IsModal())
+        // The toolkit's own message box runs a loop of its own, in which
+        // the dialog does not count as modal.
+        auto* message = dynamic_cast<wxMessageDialog*>(dialog);
+        if (!dialog->IsModal() && !message)
             return;
         RunEventsFor(300);
         auto closed = [dialog] { return !dialog->IsModal(); };
@@ -637,11 +640,20 @@ private:
             wxWindow* ok = dialog->FindWindow(wxID_OK);
             m_report.Step(wxT("new dialog OK"), ok && Shown(ok) && Click(ok, closed));
         }
+        else if (message)
+        {
+            m_report.Line(wxT("asked ") + dialog->GetTitle() + wxT(": ") + message->GetMessage().BeforeFirst('\n'));
+            // Found on the display by its title, given the keyboard, and
+            // answered with Return (its default button).
+            const std::string command = "timeout 10 xdotool search --sync --onlyvisible --name " +
+                                        ShellWord(wxT("^") + dialog->GetTitle() + wxT("$")) +
+                                        " windowfocus --sync key Return";
+            std::system(command.c_str());
+            RunEventsFor(300);
+        }
         else
         {
-            auto* message = dynamic_cast<wxMessageDialog*>(dialog);
-            m_report.Line(wxT("asked ") + dialog->GetTitle() + wxT(": ") +
-                          (message ? message->GetMessage() : wxString()));
+            m_report.Line(wxT("asked ") + dialog->GetTitle());
             XKeys(dialog, wxT("Return"));
             RunEventsUntil(closed, 3000);
         }
