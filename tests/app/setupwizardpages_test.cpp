@@ -1,5 +1,5 @@
-// The setup wizard's wxWidgets and compiler pages, driven with the wizard's
-// buttons: what they read, store and ask as the user moves through them,
+// The setup wizard's wxWidgets and compiler pages, driven in the wizard with
+// its buttons: what they read, store and ask as the user moves through them,
 // and a makefile of a new configuration that builds with what they stored.
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 // After the store, whose declarations share a name with its macros.
 #include "app/globaldefaults.h"
 #include "app/globaldefaultspage.h"
+#include "app/setupwizard.h"
 #include "app/setupwizardcompilerpage.h"
 #include "app/setupwizardframeworkpages.h"
 #include "build/configdocument.h"
@@ -99,22 +100,17 @@ protected:
         AppFrameProjects::TearDown();
     }
 
-    // The pages in a wizard of their own: a plain first page, location,
-    // version, compiler and a plain last page.
+    // The setup wizard: author, location, version, compiler and final page.
     void MakeWizard()
     {
-        m_wizard.reset(new wxScrollingWizard(m_frame, wxID_ANY, wxT("Setup Pages")));
-        m_first = new wxWizardPageSimple(m_wizard.get());
-        m_location = new wbGettingStartedWizardFrameworkLocationDetailsPage(m_wizard.get());
-        m_version = new wbGettingStartedWizardFrameworkVersionPage(m_wizard.get());
-        m_compiler = new wbGettingStartedWizardCompilerPage(m_wizard.get());
-        m_last = new wxWizardPageSimple(m_wizard.get());
-        for (wxWizardPage* page : std::vector<wxWizardPage*>{m_first, m_location, m_version, m_compiler, m_last})
-            m_wizard->GetPageAreaSizer()->Add(page);
-        wxWizardPageSimple::Chain(m_first, m_location);
-        wxWizardPageSimple::Chain(m_location, m_version);
-        m_compiler->SetPrev(m_version);
-        wxWizardPageSimple::Chain(m_compiler, m_last);
+        auto* wizard = new wbGettingStartedWizard(m_frame);
+        m_wizard.reset(wizard);
+        m_first = wizard->GetAuthorPage();
+        m_location = wizard->GetLocationPage();
+        m_version = wizard->GetVersionPage();
+        m_compiler = wizard->GetCompilerPage();
+        m_last = wizard->GetFinalPage();
+        ASSERT_TRUE(m_first && m_location && m_version && m_compiler && m_last);
     }
     // Runs the wizard from the page with the steps; true for Finish.
     bool Run(wxWizardPage* start, std::vector<std::function<void()>> steps)
@@ -141,11 +137,11 @@ protected:
     wbGlobalDefaults m_defaults;
     ChooserAnswerer m_answerer;
     std::unique_ptr<wxScrollingWizard> m_wizard;
-    wxWizardPageSimple* m_first = nullptr;
+    wxWizardPage* m_first = nullptr;
     wbGettingStartedWizardFrameworkLocationDetailsPage* m_location = nullptr;
     wbGettingStartedWizardFrameworkVersionPage* m_version = nullptr;
     wbGettingStartedWizardCompilerPage* m_compiler = nullptr;
-    wxWizardPageSimple* m_last = nullptr;
+    wxWizardPage* m_last = nullptr;
 };
 
 TEST_F(SetupWizardPagesTest, TheLocationPageAsksAboutARootWithoutTheHeaderAndTheVersionPageReadsIt)
