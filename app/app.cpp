@@ -46,6 +46,7 @@
 #include "app/maintoolbar.h"
 #include "app/modelwiring.h"
 #include "app/newprojectcommand.h"
+#include "app/setupwizard.h"
 #include "codeeditor/editorsettings.h"
 #include "custom/customcontrols.h"
 #include "editor/elementbrowser.h"
@@ -388,7 +389,11 @@ bool wbApp::OnInit()
     if (m_batchRun)
         EndBatchRun(RunBatch() ? wbEXIT_SUCCESS : wbEXIT_FAILURE);
     if (!m_inputFile.empty())
+    {
+        // A first start asks for the defaults before the file opens too.
+        RunFirstStartSetup();
         OpenFile(m_inputFile);
+    }
     else
         ShowStartPage(recovered);
 
@@ -737,6 +742,7 @@ void wbApp::RegisterDocumentKinds()
     wbRegisterModelWiring(m_elementDescriptions.get());
     // New designs are named in the new-element dialogs.
     wbRegisterNewProjectDialogs(&m_resources);
+    wbRegisterSetupWizard(&m_resources);
     wbSetElementKindChooser(&wbRunElementSelector);
     // The working folder stays the one the program was started in: every
     // file of the program and of a project is named by a full path.
@@ -855,6 +861,16 @@ wxString wbApp::GetProcessConfigurationName() const
     return m_processRunner ? m_processRunner->GetProcessConfigurationName() : wxString();
 }
 
+void wbApp::RunFirstStartSetup()
+{
+    wxConfigBase* config = GetConfig();
+    if (m_batchRun || !config || !wbShouldRunSetupWizard(*config))
+        return;
+    if (wxWindow* top = GetTopWindow())
+        top->Show();
+    RunSetupWizard(wbDialogModule::Find(), m_projectManager->FindTopLevelFrame());
+}
+
 void wbApp::ShowStartPage(bool recoveredProject)
 {
     if (wxWindow* top = GetTopWindow())
@@ -865,9 +881,10 @@ void wbApp::ShowStartPage(bool recoveredProject)
     wxConfigBase* config = GetConfig();
     if (!config)
         return;
+    // A first start asks for the defaults the rest needs, before the
+    // welcome dialog.
+    RunFirstStartSetup();
     bool showWelcome = config->ReadBool("General/ShowWelcomeDialog", false);
-    // The getting-started wizard runs here when
-    // "General/SetupWizardRunLastVersion" is 0, once it exists.
     if (showWelcome)
     {
         ActOnWelcomeChoice(RunWelcomeDialog(m_projectManager->FindTopLevelFrame()));

@@ -202,6 +202,9 @@ private:
     [[noreturn]] void EndBatchRun(int exitCode);
     // Tells the user of a batch run (and the log file) what went wrong.
     void ReportBatchProblem(const wxString& text);
+    // The setup wizard, when no version of it was ever finished or declined
+    // (never in a batch run).
+    void RunFirstStartSetup();
     void ShowStartPage(bool recoveredProject);
     // Does what the welcome dialog's button asks.
     void ActOnWelcomeChoice(int choice);

@@ -14,6 +14,7 @@
 #include "app/appmenuids.h"
 #include "app/appmenus.h"
 #include "app/appmodule.h"
+#include "app/setupwizard.h"
 #include "app/outputwindow.h"
 #include "app/processes.h"
 #include "base/files/documents.h"
@@ -485,7 +486,7 @@ void DisableCommand(wxUpdateUIEvent& event)
 
 // Menu items whose commands this version does not have yet.
 const int kDisabledCommands[] = {wbID_FIND,             wbID_REPLACE,        wbID_GOTO_LINE,
-                                 wbID_TEST_WITH_XRC,    wbID_SET_UP};
+                                 wbID_TEST_WITH_XRC};
 }  // namespace
 
 void wbDialogModule::OnToggleProjectOutline(wxCommandEvent&)
@@ -541,6 +542,11 @@ void wbDialogModule::OnEditTools(wxCommandEvent&)
     ShowSettingsDialog(_("Custom Commands"));
 }
 
+void wbDialogModule::OnSetUp(wxCommandEvent&)
+{
+    RunSetupWizard(this, TopFrame());
+}
+
 void wbDialogModule::BindMenuCommands()
 {
     Bind(wxEVT_MENU, &wbDialogModule::OnDocumentProperties, this, wbID_DOCUMENT_PROPERTIES);
@@ -582,6 +588,7 @@ void wbDialogModule::BindMenuCommands()
     Bind(wxEVT_MENU, &wbDialogModule::OnContextMenuCommand, this, wbID_CUSTOM_CONTEXT_FIRST,
          wbID_CUSTOM_CONTEXT_LAST);
     Bind(wxEVT_MENU, &wbDialogModule::OnEditTools, this, wbID_CUSTOM_EDIT_TOOLS);
+    Bind(wxEVT_MENU, &wbDialogModule::OnSetUp, this, wbID_SET_UP);
 
     Bind(wxEVT_MENU, &wbDialogModule::OnExportXRC, this, wbID_EXPORT_XRC);
     Bind(wxEVT_MENU, &wbDialogModule::OnExportXRC, this, wbID_EXPORT_XRC_QUIETLY);

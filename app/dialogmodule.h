@@ -369,6 +369,8 @@ public:
     void OnToolsMenuCommand(wxCommandEvent& event);
     void OnContextMenuCommand(wxCommandEvent& event);
     void OnEditTools(wxCommandEvent& event);
+    // Tasks > Set Up Formwrighter: the setup wizard over the main frame.
+    void OnSetUp(wxCommandEvent& event);
 
     // Lets the user choose image files and adds each to the current project
     // (copied or linked as "General/CopyImages" says), opening the last one.

@@ -13,6 +13,7 @@
 #include <wx/valgen.h>
 
 #include "app/pathvariablevalidator.h"
+#include "app/setupwizard.h"
 #include "app/setupwizardcompilerpage.h"
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
@@ -413,7 +414,12 @@ bool wbGettingStartedWizardFrameworkVersionPage::TransferDataToWindow()
 wxWizardPage* wbGettingStartedWizardFrameworkVersionPage::GetNext() const
 {
     // The compiler page follows whatever the chain says.
-    if (wxWizardPage* page = FindCompilerPage(wxGetTopLevelParent(const_cast<wbGettingStartedWizardFrameworkVersionPage*>(this))))
+    if (wbGettingStartedWizard* wizard = wbGettingStartedWizard::GetWizard())
+        if (wxWizardPage* page = wizard->GetCompilerPage())
+            return page;
+    // A wizard of other making: its compiler page, wherever it keeps it.
+    auto* self = const_cast<wbGettingStartedWizardFrameworkVersionPage*>(this);
+    if (wxWizardPage* page = FindCompilerPage(wxGetTopLevelParent(self)))
         return page;
     return wxWizardPageSimple::GetNext();
 }

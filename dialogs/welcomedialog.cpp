@@ -24,6 +24,8 @@ struct ProgramInfo
     double version = 1.0;
     wxString buildDate = wxT(__DATE__);
 } g_program;
+
+wbWelcomeDialog::SetupWizardRunner g_setupWizardRunner;
 }  // namespace
 
 // --- the page window ---------------------------------------------------------------
@@ -173,9 +175,14 @@ void wbWelcomeDialog::OnHelp(wxCommandEvent&)
         manager->ShowHelp(wxEmptyString, this);
 }
 
-void wbWelcomeDialog::OnSetupWizard(wxCommandEvent& event)
+void wbWelcomeDialog::SetSetupWizardRunner(const SetupWizardRunner& runner)
 {
-    // The setup wizard is not part of the program yet: the button reports
-    // itself, and the start-up does nothing more with it.
-    OnClosingButton(event);
+    g_setupWizardRunner = runner;
+}
+
+void wbWelcomeDialog::OnSetupWizard(wxCommandEvent&)
+{
+    // Over the dialog, which stays open for the next step.
+    if (g_setupWizardRunner)
+        g_setupWizardRunner(this);
 }

@@ -6,6 +6,8 @@
 #include <wx/dialog.h>
 #include <wx/intl.h>
 
+#include <functional>
+
 #include "base/ui/htmlwindow.h"
 
 class wxAppResources;
@@ -50,6 +52,10 @@ public:
     // The welcome page as shown: placeholders filled, the body in the
     // system's colours, archive images found wherever the program lies.
     static wxString MakePage();
+    // What "Run Setup Wizard" does with the dialog as parent (the program
+    // runs its setup wizard); the dialog stays open. Null does nothing.
+    typedef std::function<void(wxWindow* parent)> SetupWizardRunner;
+    static void SetSetupWizardRunner(const SetupWizardRunner& runner);
 
     bool TransferDataToWindow() override;
     bool TransferDataFromWindow() override;

@@ -477,6 +477,8 @@ void wxScrollingWizard::OnWizEvent(wxWizardEvent& event)
     // wizard's state.
     if (wxWindow* parent = GetParent())
         parent->GetEventHandler()->ProcessEvent(event);
+    // A handler of the parent may have skipped it; it must still end here.
+    event.Skip(false);
     const wxEventType type = event.GetEventType();
     if (!m_wasModal && event.IsAllowed() && (type == wxEVT_WIZARD_FINISHED || type == wxEVT_WIZARD_CANCEL))
         Destroy();

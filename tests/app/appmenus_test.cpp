@@ -498,12 +498,12 @@ TEST_F(AppMenus, CommandsTheDesignerCannotCarryOutYetStayDisabled)
 {
     for (int id : {wbID_RESTORE_DEFAULT_LAYOUT,
                    wbID_HELP_ON_CLASS, wbID_TEST_WITH_XRC,
-                   wbID_ADD_SOURCE_FILES, wbID_SET_UP})
+                   wbID_ADD_SOURCE_FILES})
         EXPECT_EQ("disabled", StateOf(id)) << id;
     EXPECT_EQ("enabled", StateOf(wbID_SETTINGS));
     // Those that exist now, with a project open.
     for (int id : {wbID_EXPORT_XRC, wbID_EXPORT_XRC_QUIETLY, wbID_IMPORT_XRC, wbID_IMPORT_RC, wbID_SWITCH_WINDOW,
-                   wbID_CHECK_FOR_UPDATES})
+                   wbID_CHECK_FOR_UPDATES, wbID_SET_UP})
         EXPECT_NE("disabled", StateOf(id)) << id;
 }
 }  // namespace

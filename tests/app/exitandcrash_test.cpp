@@ -7,6 +7,7 @@
 #include <wx/wfstream.h>
 
 #include "app/appfolders.h"
+#include "support/designerrun.h"
 #include "support/pythonsupport.h"
 #include "support/testsupport.h"
 #include "widgets/updates/installation.h"
@@ -83,6 +84,7 @@ void SeedSettings(const TempDir& home)
     ASSERT_TRUE(WriteBytes(SettingsFolder(home) + "/registry.cnf",
                            "[AutoSaveFiles]\nAutoSave1=" + home.File("elsewhere.fwp").ToStdString() + "|" +
                                home.File("elsewhere.fwp.autosave").ToStdString() + "\n"));
+    ASSERT_TRUE(fwtest::MarkSetupWizardRun(home));
 }
 
 }  // namespace

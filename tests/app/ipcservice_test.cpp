@@ -41,6 +41,7 @@ class BackgroundDesigner
 public:
     BackgroundDesigner(const TempDir& home, const wxString& runtime, const std::string& arguments)
     {
+        MarkSetupWizardRun(home);
         const std::string homePath = home.Path().ToStdString();
         const std::string command =
             "cd " + ShellQuote(homePath) + " && (env -u FORMWRIGHTERDIR HOME=" + ShellQuote(homePath) +

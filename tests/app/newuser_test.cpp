@@ -10,6 +10,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/programrun.h"
@@ -108,9 +109,12 @@ std::string RunDriven(const TempDir& home, const std::string& mode, const std::s
                       const std::string& screen = "1280x1024x24")
 {
     const wxString report = home.File(wxT("report.txt"));
+    // A runtime folder of its own: the designer takes no file handed on by
+    // a designer that another test starts meanwhile.
+    wxFileName::Mkdir(home.File(wxT("run")), 0700);
     const std::string command =
         "cd " + Quote(home.Path()) + " && env -u DISPLAY FORMWRIGHTERDIR=" + Quote(BinaryDir()) +
-        " HOME=" + Quote(home.Path()) +
+        " HOME=" + Quote(home.Path()) + " XDG_RUNTIME_DIR=" + Quote(home.File(wxT("run"))) +
         " XDG_CONFIG_HOME=" + Quote(home.File(wxT("config"))) + " FW_DRIVE=" + mode +
         " FW_DRIVE_REPORT=" + Quote(report) + " " + environment +
         " timeout 180 xvfb-run -a -s '-screen 0 " + screen + " -nolisten tcp' " +
@@ -126,6 +130,35 @@ std::string RunDriven(const TempDir& home, const std::string& mode, const std::s
 bool EndedWell(const std::string& report)
 {
     return report.find("\nend ok") != std::string::npos && report.find("FAILED") == std::string::npos;
+}
+
+// The report's setup wizard step: Finish reached from the author page
+// through five pages to the final one.
+bool WentThroughTheSetupWizard(const std::string& report)
+{
+    const size_t start = report.find("setup Finish ok (author, ");
+    if (start == std::string::npos)
+        return false;
+    const size_t end = report.find(")\n", start);
+    const std::string pages = report.substr(start, end - start);
+    return end != std::string::npos && pages.size() > 7 && pages.compare(pages.size() - 7, 7, ", final") == 0 &&
+           std::count(pages.begin(), pages.end(), ',') == 4;
+}
+
+// Whether the first start's wizard left its version in the settings.
+bool SetupWizardRecorded(const TempDir& home)
+{
+    return ReadBytes(DesignerSettingsFile(home)).find("SetupWizardRunLastVersion=521") != std::string::npos;
+}
+
+// The step of a declined first wizard: cancelled, then No to seeing it
+// again, which records the version.
+bool DeclinedTheSetupWizard(const TempDir& home, const std::string& report)
+{
+    return report.find("setup Cancel ok") != std::string::npos &&
+           report.find("asked Formwrighter Setup Wizard: Do you want to run the Setup Wizard next time Formwrighter "
+                       "starts?") != std::string::npos &&
+           SetupWizardRecorded(home);
 }
 
 // The lines in which the toolkit (or the libraries under it) complained
@@ -165,7 +198,13 @@ TEST(NewUser, MakesADialogWithAButtonThatCompilesAndRuns)
 
     const std::string report = RunDriven(home, "new", "FW_DRIVE_FOLDER=" + Quote(work.Path()));
     ASSERT_TRUE(EndedWell(report)) << report;
-    // A first start greets the user, who makes a new project from there.
+    // A first start asks for the defaults: the user goes through the setup
+    // wizard's five pages to Finish, which records the version.
+    EXPECT_NE(report.find("setup title Formwrighter Setup Wizard\n"), std::string::npos) << report;
+    EXPECT_TRUE(WentThroughTheSetupWizard(report)) << report;
+    EXPECT_EQ(report.find("asked Formwrighter Setup Wizard"), std::string::npos) << report;
+    EXPECT_TRUE(SetupWizardRecorded(home)) << report;
+    // Then the welcome greets the user, who makes a new project from there.
     EXPECT_NE(report.find("welcome Create &New Project... ok"), std::string::npos) << report;
     const wxString project = work.File(wxT("Hello.fwp"));
     ASSERT_TRUE(wxFileExists(project)) << report;
@@ -205,6 +244,7 @@ TEST(NewUser, SeesTheSampleProjectInTheDesigner)
     const std::string report = RunDriven(home, "look", "FW_DRIVE_SCREENSHOT=" + Quote(screenshot),
                                          Quote(folder + wxT("/hello.fwp")));
     EXPECT_TRUE(EndedWell(report)) << report;
+    EXPECT_TRUE(DeclinedTheSetupWizard(home, report)) << report;
     EXPECT_NE(report.find("windows folder ok"), std::string::npos) << report;
     EXPECT_NE(report.find("dialog in windows folder ok"), std::string::npos) << report;
     EXPECT_NE(report.find("palette shown ok"), std::string::npos) << report;
@@ -228,6 +268,7 @@ TEST(NewUser, FindsTheWelcomeDialogActiveAboveTheMainWindowUnderAWindowManager)
     TempDir home;
     const std::string report = RunDriven(home, "welcome", "FW_DRIVE_CHECK_ACTIVE=1", std::string(), true);
     EXPECT_TRUE(EndedWell(report)) << report;
+    EXPECT_TRUE(DeclinedTheSetupWizard(home, report)) << report;
     EXPECT_NE(report.find("welcome active ok"), std::string::npos) << report;
 }
 
@@ -244,6 +285,8 @@ void WorkAsNewUser(bool windowManager)
     const std::string report =
         RunDriven(home, "xuser", "FW_DRIVE_FOLDER=" + Quote(work.Path()), std::string(), windowManager);
     ASSERT_TRUE(EndedWell(report)) << report;
+    EXPECT_TRUE(WentThroughTheSetupWizard(report)) << report;
+    EXPECT_TRUE(SetupWizardRecorded(home)) << report;
     for (const char* step : {"welcome Create &New Project... ok", "wizard finished ok", "Element menu ok",
                              "new dialog names ok", "insert wxBoxSizer (vertical) ok", "insert wxStaticText ok",
                              "insert wxTextCtrl (single-line) ok", "insert wxButton ok", "type label ok Greet",
@@ -308,7 +351,9 @@ TEST(NewUser, OnADisplay600PixelsHighTheWizardAndATallDialogStayWithinIt)
     const std::string report = RunDriven(home, "small", "FW_DRIVE_FOLDER=" + Quote(work.Path()), std::string(),
                                          false, "1024x600x24");
     ASSERT_TRUE(EndedWell(report)) << report;
-    for (const char* step : {"wizard fits ok", "wizard finished ok", "type height ok 1200",
+    EXPECT_TRUE(WentThroughTheSetupWizard(report)) << report;
+    for (const char* step : {"setup fits ok", "setup long texts hidden ok", "wizard fits ok",
+                             "wizard finished ok", "type height ok 1200",
                              "type id name ok wxID_OK", "test run fits ok", "click into the dialog ok", "Tab reaches OK ok", "test run closed ok",
                              "test run ended ok"})
         EXPECT_NE(report.find(step), std::string::npos) << step << "\n" << report;

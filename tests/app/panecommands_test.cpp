@@ -14,6 +14,7 @@
 #include "designmodulefixture.h"
 #include "editor/dialogview.h"
 #include "app/programrun.h"
+#include "support/designerrun.h"
 #include "support/filesupport.h"
 #include "support/testsupport.h"
 #include "support/uisupport.h"
@@ -162,6 +163,7 @@ TEST(PaneSwitcherByKeys, CtrlTabTypedInTheMainWindowOpensTheSwitcherAndReleasing
 {
     fwtest::TempDir home;
     ASSERT_TRUE(wxFileName::Mkdir(home.File("run"), 0700));
+    ASSERT_TRUE(fwtest::MarkSetupWizardRun(home));
     const wxString sample = fwtest::BinaryDir() + "/Samples/Elements/Elements.fwp";
     ASSERT_TRUE(wxCopyFile(sample, home.File("Elements.fwp")));
     const std::string script =

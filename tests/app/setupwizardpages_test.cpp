@@ -1,5 +1,5 @@
-// The setup wizard's wxWidgets and compiler pages, driven with the wizard's
-// buttons: what they read, store and ask as the user moves through them,
+// The setup wizard's wxWidgets and compiler pages, driven in the wizard with
+// its buttons: what they read, store and ask as the user moves through them,
 // and a makefile of a new configuration that builds with what they stored.
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 // After the store, whose declarations share a name with its macros.
 #include "app/globaldefaults.h"
 #include "app/globaldefaultspage.h"
+#include "app/setupwizard.h"
 #include "app/setupwizardcompilerpage.h"
 #include "app/setupwizardframeworkpages.h"
 #include "build/configdocument.h"
@@ -28,6 +29,7 @@
 #include <wx/textctrl.h>
 #include <wx/tokenzr.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -98,22 +100,17 @@ protected:
         AppFrameProjects::TearDown();
     }
 
-    // The pages in a wizard of their own: a plain first page, location,
-    // version, compiler and a plain last page.
+    // The setup wizard: author, location, version, compiler and final page.
     void MakeWizard()
     {
-        m_wizard.reset(new wxScrollingWizard(m_frame, wxID_ANY, wxT("Setup")));
-        m_first = new wxWizardPageSimple(m_wizard.get());
-        m_location = new wbGettingStartedWizardFrameworkLocationDetailsPage(m_wizard.get());
-        m_version = new wbGettingStartedWizardFrameworkVersionPage(m_wizard.get());
-        m_compiler = new wbGettingStartedWizardCompilerPage(m_wizard.get());
-        m_last = new wxWizardPageSimple(m_wizard.get());
-        for (wxWizardPage* page : std::vector<wxWizardPage*>{m_first, m_location, m_version, m_compiler, m_last})
-            m_wizard->GetPageAreaSizer()->Add(page);
-        wxWizardPageSimple::Chain(m_first, m_location);
-        wxWizardPageSimple::Chain(m_location, m_version);
-        m_compiler->SetPrev(m_version);
-        wxWizardPageSimple::Chain(m_compiler, m_last);
+        auto* wizard = new wbGettingStartedWizard(m_frame);
+        m_wizard.reset(wizard);
+        m_first = wizard->GetAuthorPage();
+        m_location = wizard->GetLocationPage();
+        m_version = wizard->GetVersionPage();
+        m_compiler = wizard->GetCompilerPage();
+        m_last = wizard->GetFinalPage();
+        ASSERT_TRUE(m_first && m_location && m_version && m_compiler && m_last);
     }
     // Runs the wizard from the page with the steps; true for Finish.
     bool Run(wxWizardPage* start, std::vector<std::function<void()>> steps)
@@ -140,11 +137,11 @@ protected:
     wbGlobalDefaults m_defaults;
     ChooserAnswerer m_answerer;
     std::unique_ptr<wxScrollingWizard> m_wizard;
-    wxWizardPageSimple* m_first = nullptr;
+    wxWizardPage* m_first = nullptr;
     wbGettingStartedWizardFrameworkLocationDetailsPage* m_location = nullptr;
     wbGettingStartedWizardFrameworkVersionPage* m_version = nullptr;
     wbGettingStartedWizardCompilerPage* m_compiler = nullptr;
-    wxWizardPageSimple* m_last = nullptr;
+    wxWizardPage* m_last = nullptr;
 };
 
 TEST_F(SetupWizardPagesTest, TheLocationPageAsksAboutARootWithoutTheHeaderAndTheVersionPageReadsIt)
@@ -285,6 +282,35 @@ TEST_F(SetupWizardPagesTest, TheMethodPicksTheRadioButtonAndIsStoredBackWhenTheP
     }
 }
 
+// The pages add the variables they lack when they are made, so the table
+// grows while the pages live; what the user typed still reaches it.
+TEST_F(SetupWizardPagesTest, VariablesAddedWhileThePagesLiveKeepWhatTheUserTyped)
+{
+    for (int count : {0, 5, 16, 31})
+    {
+        SCOPED_TRACE(count);
+        wbPaths paths;
+        for (int j = 0; j < count; ++j)
+            paths.SetPath(wxString::Format(wxT("VAR%d"), j), wxT("/x"));
+        paths.SetPath(wxT("WXWIN"), wxT("/old"));
+        m_paths = paths;
+        m_manager->WriteConfigLong(wxT("General/FrameworkLocationMethod"), 2);
+        MakeWizard();
+        EXPECT_FALSE(Run(m_location, {[&] { m_location->m_rootText->SetValue(wxT("/src/mine")); }, Next(), Next(),
+                                      [&] {
+                                          m_compiler->m_vcFolderText->SetValue(wxT("/vs"));
+                                          m_compiler->m_bccFolderText->SetValue(wxT("/bcc"));
+                                          m_compiler->m_cygwinFolderText->SetValue(wxT("/cygwin"));
+                                      },
+                                      Next(), Cancel()}));
+        EXPECT_EQ(m_paths.GetPath(wxT("WXWIN")), wxT("/src/mine"));
+        EXPECT_EQ(m_paths.GetPath(wxT("MSVCDIR")), wxT("/vs"));
+        EXPECT_EQ(m_paths.GetPath(wxT("BCCDIR")), wxT("/bcc"));
+        EXPECT_EQ(m_paths.GetPath(wxT("CYGWINDIR")), wxT("/cygwin"));
+        m_wizard.reset();
+    }
+}
+
 TEST_F(SetupWizardPagesTest, TheWxConfigMethodWithAChosenPathReachesTheMakefileOfANewGccConfiguration)
 {
     // A wx-config of the user's own that leaves a trace when make runs it.
@@ -349,6 +375,67 @@ TEST_F(SetupWizardPagesTest, TheWxConfigMethodWithAChosenPathReachesTheMakefileO
     EXPECT_EQ(RunCommand(ShellQuote(Utf8(folder + wxT("/Debug/hello")))).output, "#102030\n");
     EXPECT_NE(ReadBytes(trace).find("--cxxflags"), std::string::npos) << ReadBytes(trace);
     EXPECT_NE(ReadBytes(trace).find("--libs"), std::string::npos) << ReadBytes(trace);
+}
+
+// Real input through the X server: the user clicks the second method, ticks
+// the path's check box, gives the path and clicks Next.
+TEST_F(SetupWizardPagesTest, AUserChoosesWxConfigWithTheMouseAndGivesItsPath)
+{
+    ASSERT_EQ(RunCommand("command -v xdotool").exitCode, 0) << "xdotool is needed";
+    m_manager->WriteConfigLong(wxT("General/FrameworkLocationMethod"), 2);
+    m_manager->WriteConfigBool(wxT("General/UseWxConfigLocation"), false);
+    m_manager->WriteConfigString(wxT("General/WxConfigLocation"), wxEmptyString);
+    const std::string typed = "/opt/wx/bin/wx-config";
+    MakeWizard();
+
+    // A click near the left end of a control (where a radio button or a
+    // check box has its box), then the events until the condition holds.
+    auto click = [](wxWindow* window) {
+        const wxRect rect = window->GetScreenRect();
+        const wxPoint at(rect.x + std::min(8, rect.width / 2), rect.y + rect.height / 2);
+        return RunCommand("xdotool mousemove --sync " + std::to_string(at.x) + " " + std::to_string(at.y) +
+                          " click 1").exitCode == 0;
+    };
+    auto until = [this](const std::function<bool()>& condition) {
+        return RunEventsUntil(
+            [&] {
+                m_location->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+                return condition();
+            },
+            20000);
+    };
+    bool radio = false, enabled = false, checked = false, typedIn = false, movedOn = false;
+    wxWizardPage* after = nullptr;
+    EXPECT_FALSE(Run(m_location,
+                     {[&] {
+                          ASSERT_TRUE(until([&] { return m_location->m_wxConfigRadio->IsShownOnScreen(); }));
+                          // Disabled until the check box is ticked.
+                          enabled = m_location->m_wxConfigPathText->IsEnabled();
+                          ASSERT_TRUE(click(m_location->m_wxConfigRadio));
+                          radio = until([&] { return m_location->m_wxConfigRadio->GetValue(); });
+                          ASSERT_TRUE(until([&] { return m_location->m_useWxConfigPathCheck->IsEnabled(); }));
+                          ASSERT_TRUE(click(m_location->m_useWxConfigPathCheck));
+                          checked = until([&] { return m_location->m_useWxConfigPathCheck->GetValue(); });
+                          ASSERT_TRUE(until([&] { return m_location->m_wxConfigPathText->IsEnabled(); }));
+                          // Without a window manager the keyboard does not reach
+                          // the window: the path is put in as a paste would.
+                          m_location->m_wxConfigPathText->SetValue(wxString::FromUTF8(typed));
+                          typedIn = Utf8(m_location->m_wxConfigPathText->GetValue()) == typed;
+                          ASSERT_TRUE(click(m_wizard->FindWindow(wxID_FORWARD)));
+                          movedOn = until([&] { return m_wizard->GetCurrentPage() == m_version; });
+                      },
+                      Record(after), Cancel()}));
+    EXPECT_FALSE(enabled);
+    EXPECT_TRUE(radio);
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(typedIn);
+    EXPECT_TRUE(movedOn);
+    EXPECT_EQ(after, m_version);
+    ASSERT_EQ(m_answerer.Asked().size(), 1u);
+    EXPECT_EQ(m_answerer.Asked()[0].caption, wxT("A note about wx-config"));
+    EXPECT_EQ(Number(wxT("General/FrameworkLocationMethod")), 1);
+    EXPECT_TRUE(m_manager->GetConfigBool(wxT("General/UseWxConfigLocation"), false));
+    EXPECT_EQ(Utf8(Setting(wxT("General/WxConfigLocation"))), typed);
 }
 
 TEST_F(SetupWizardPagesTest, TheCompilerPageKeepsStoredFoldersAndFindsGccOnThePath)

@@ -3,6 +3,8 @@
 // leave the program.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/filename.h>
@@ -67,7 +69,7 @@ TEST_F(WelcomeDialogTest, EachClosingButtonEndsWithItsIdAndKeepsTheShowNextTimeC
 {
     m_manager->WriteConfigBool(wxT("General/ShowWelcomeDialog"), true);
     for (int id : {int(wbID_WELCOME_OPEN_EXISTING), int(wbID_WELCOME_NEW_PROJECT), int(wbID_WELCOME_OPEN_SAMPLE),
-                   int(wbID_WELCOME_SETUP_WIZARD), int(wxID_CANCEL)})
+                   int(wxID_CANCEL)})
     {
         wbWelcomeDialog dialog(m_frame);
         // No project was opened yet: there is no last one.
@@ -89,6 +91,25 @@ TEST_F(WelcomeDialogTest, EachClosingButtonEndsWithItsIdAndKeepsTheShowNextTimeC
     EXPECT_TRUE(dialog.FindWindow(wbID_WELCOME_OPEN_LAST)->IsEnabled());
     fwtest::PlayInModalLoop(&dialog, {[&dialog] { fwtest::PostButtonClick(&dialog, wbID_WELCOME_OPEN_LAST); }});
     EXPECT_EQ(dialog.ShowModal(), int(wbID_WELCOME_OPEN_LAST));
+}
+
+TEST_F(WelcomeDialogTest, RunSetupWizardRunsItOverTheDialogWhichStaysOpen)
+{
+    std::vector<wxWindow*> parents;
+    bool modalMeanwhile = false;
+    wbWelcomeDialog::SetSetupWizardRunner([&](wxWindow* parent) {
+        parents.push_back(parent);
+        modalMeanwhile = parent && static_cast<wxDialog*>(parent)->IsModal();
+    });
+    wbWelcomeDialog dialog(m_frame);
+    fwtest::PlayInModalLoop(&dialog, {[&dialog] { fwtest::PostButtonClick(&dialog, wbID_WELCOME_SETUP_WIZARD); },
+                                      [&dialog] { fwtest::PostButtonClick(&dialog, wbID_WELCOME_SETUP_WIZARD); },
+                                      [&dialog] { fwtest::PostButtonClick(&dialog, wxID_CANCEL); }});
+    // Only Close ends it.
+    EXPECT_EQ(dialog.ShowModal(), int(wxID_CANCEL));
+    wbWelcomeDialog::SetSetupWizardRunner(nullptr);
+    EXPECT_EQ(parents, (std::vector<wxWindow*>{&dialog, &dialog}));
+    EXPECT_TRUE(modalMeanwhile);
 }
 
 TEST_F(WelcomeDialogTest, LinksOpenOutsideTheProgramWithoutTheirFragment)

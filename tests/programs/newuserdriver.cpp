@@ -6,6 +6,10 @@
 // The test that starts this program (tests/app/newuser_test.cpp) reads the
 // report it writes and checks the files it leaves.
 //
+// Every run starts with no settings, so the setup wizard comes first: the
+// new user goes through it to Finish, the other answered runs cancel it and
+// answer No to seeing it again, the real-input runs click Next to the end.
+//
 // The environment says what to do:
 //   FW_DRIVE=new     make a project with a dialog holding a button "Go";
 //   FW_DRIVE=look    look at the project given on the command line;
@@ -58,7 +62,9 @@
 #include "app/processes.h"
 #include "app/dialogmodule.h"
 #include "app/newprojectcommand.h"
+#include "app/setupwizard.h"
 #include "base/ui/messages.h"
+#include "base/ui/windowhelpers.h"
 #include "dialogs/newprojectwizard.h"
 #include "dialogs/welcomedialog.h"
 #include "editor/designcanvas.h"
@@ -121,21 +127,98 @@ using fwtest::RunEventsFor;
 using fwtest::RunEventsUntil;
 
 // Answers the questions a new user would answer: yes to making what is
-// asked for, OK to what is said. Each question goes into the report.
+// asked for, OK to what is said; whether the setup wizard should come
+// back at the next start as given. Each question goes into the report.
 class UserAnswers : public wbMessageAnswerer
 {
 public:
-    explicit UserAnswers(Report& report) : m_report(report) {}
+    UserAnswers(Report& report, bool wizardNextTime) : m_report(report), m_wizardNextTime(wizardNextTime) {}
     int Answer(const wxString& message, const wxString& caption, long style, wxWindow*) override
     {
         wxString oneLine = message;
         oneLine.Replace(wxT("\n"), wxT(" "));
         m_report.Line(wxT("asked ") + caption + wxT(": ") + oneLine);
+        if (message == wxT("Do you want to run the Setup Wizard next time Formwrighter starts?"))
+            return m_wizardNextTime ? wxYES : wxNO;
         return (style & wxYES_NO) ? wxYES : wxOK;
     }
 
 private:
     Report& m_report;
+    bool m_wizardNextTime;
+};
+
+// The class names of the wizard's pages, as the report names them.
+wxString PageName(wbGettingStartedWizard* wizard, wxWizardPage* page)
+{
+    if (!page)
+        return wxT("none");
+    if (page == static_cast<wxWizardPage*>(wizard->GetAuthorPage()))
+        return wxT("author");
+    if (page == static_cast<wxWizardPage*>(wizard->GetFinalPage()))
+        return wxT("final");
+    return page->GetClassInfo() ? wxString(page->GetClassInfo()->GetClassName()) : wxString(wxT("page"));
+}
+
+// The setup wizard a first start shows, answered by posted button presses
+// as the user's clicks would post them: Next through every page to Finish,
+// or Cancel at once.
+class SetupWizardAnswer : public wxModalDialogHook
+{
+public:
+    SetupWizardAnswer(Report& report, bool finish) : m_report(report), m_finish(finish) { Register(); }
+    ~SetupWizardAnswer() override { Unregister(); }
+    bool Seen() const { return m_seen; }
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto* wizard = dynamic_cast<wbGettingStartedWizard*>(dialog);
+        if (!wizard || m_seen)
+            return wxID_NONE;
+        m_seen = true;
+        dialog->CallAfter([this, wizard] { Answer(wizard); });
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    static void Press(wxWindow* wizard, int id)
+    {
+        wxWindow* button = wizard->FindWindow(id);
+        if (!button)
+            return;
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(button);
+        wxPostEvent(button, click);
+    }
+    void Answer(wbGettingStartedWizard* wizard)
+    {
+        auto closed = [wizard] { return !wizard->IsModal(); };
+        // The wizard shows its first page before its modal loop starts.
+        RunEventsUntil([wizard] { return wizard->IsModal(); }, 5000);
+        m_report.Line(wxT("setup title ") + wizard->GetTitle());
+        if (!m_finish)
+        {
+            Press(wizard, wxID_CANCEL);
+            m_report.Step(wxT("setup Cancel"), RunEventsUntil(closed, 5000));
+            return;
+        }
+        wxString pages;
+        for (int page = 0; page < 10 && wizard->IsModal(); ++page)
+        {
+            wxWizardPage* current = wizard->GetCurrentPage();
+            pages += (pages.empty() ? wxT("") : wxT(", ")) + PageName(wizard, current);
+            Press(wizard, wxID_FORWARD);
+            RunEventsUntil([wizard, current] { return !wizard->IsModal() || wizard->GetCurrentPage() != current; },
+                           5000);
+        }
+        m_report.Step(wxT("setup Finish"), RunEventsUntil(closed, 5000), wxT("(") + pages + wxT(")"));
+    }
+
+    Report& m_report;
+    bool m_finish;
+    bool m_seen = false;
 };
 
 // The new dialog's names, as the user types them into the new-window
@@ -450,7 +533,9 @@ public:
 protected:
     int Enter(wxDialog* dialog) override
     {
-        if (!wxDynamicCast(dialog, wbWelcomeDialog) || m_seen)
+        // The dialog has no class information of its own: the language tells
+        // it from the setup wizard shown before it.
+        if (!dynamic_cast<wbWelcomeDialog*>(dialog) || m_seen)
             return wxID_NONE;
         m_seen = true;
         dialog->CallAfter([this, dialog] {
@@ -511,13 +596,18 @@ private:
     }
     void Answer(wxDialog* dialog)
     {
-        if (!dialog->IsModal())
+        // The toolkit's own message box runs a loop of its own, in which
+        // the dialog does not count as modal.
+        auto* message = dynamic_cast<wxMessageDialog*>(dialog);
+        if (!dialog->IsModal() && !message)
             return;
         RunEventsFor(300);
         auto closed = [dialog] { return !dialog->IsModal(); };
         // The dialogs' own classes have no class information of their own:
         // the language tells them apart.
-        if (dynamic_cast<wbWelcomeDialog*>(dialog))
+        if (auto* setup = dynamic_cast<wbGettingStartedWizard*>(dialog))
+            AnswerSetupWizard(setup);
+        else if (dynamic_cast<wbWelcomeDialog*>(dialog))
         {
             auto* button = wxDynamicCast(dialog->FindWindow(wbID_WELCOME_NEW_PROJECT), wxButton);
             const bool clicked = button && Shown(button) && Click(button, closed);
@@ -550,11 +640,20 @@ private:
             wxWindow* ok = dialog->FindWindow(wxID_OK);
             m_report.Step(wxT("new dialog OK"), ok && Shown(ok) && Click(ok, closed));
         }
+        else if (message)
+        {
+            m_report.Line(wxT("asked ") + dialog->GetTitle() + wxT(": ") + message->GetMessage().BeforeFirst('\n'));
+            // Found on the display by its title, given the keyboard, and
+            // answered with Return (its default button).
+            const std::string command = "timeout 10 xdotool search --sync --onlyvisible --name " +
+                                        ShellWord(wxT("^") + dialog->GetTitle() + wxT("$")) +
+                                        " windowfocus --sync key Return";
+            std::system(command.c_str());
+            RunEventsFor(300);
+        }
         else
         {
-            auto* message = dynamic_cast<wxMessageDialog*>(dialog);
-            m_report.Line(wxT("asked ") + dialog->GetTitle() + wxT(": ") +
-                          (message ? message->GetMessage() : wxString()));
+            m_report.Line(wxT("asked ") + dialog->GetTitle());
             XKeys(dialog, wxT("Return"));
             RunEventsUntil(closed, 3000);
         }
@@ -624,6 +723,32 @@ private:
         if (dialog->IsModal())
             dialog->EndModal(wxID_CANCEL);
     }
+    // The setup wizard of the first start: on a low display its long texts
+    // stay hidden and it fits; Next to the end with the pointer.
+    void AnswerSetupWizard(wbGettingStartedWizard* wizard)
+    {
+        auto closed = [wizard] { return !wizard->IsModal(); };
+        wxWindow* next = wizard->FindWindow(wxID_FORWARD);
+        const bool shown = next && Shown(next);
+        m_report.Step(wxT("setup fits"), shown && FitsTheDisplay(wizard, next), DescribeFit(wizard, next));
+        if (IsSmallDisplay(600))
+        {
+            // The page's content may have moved into a scrolled window: the
+            // texts themselves say whether they are shown.
+            wbGettingStartedWizardAuthorPage* page = wizard->GetAuthorPage();
+            m_report.Step(wxT("setup long texts hidden"),
+                          page && !page->m_wizardText->IsShown() && !page->m_authorText->IsShown() &&
+                              !page->m_projectsText->IsShown());
+        }
+        wxString pages;
+        for (int page = 0; next && page < 10 && wizard->IsModal(); ++page)
+        {
+            wxWizardPage* current = wizard->GetCurrentPage();
+            pages += (pages.empty() ? wxT("") : wxT(", ")) + PageName(wizard, current);
+            Click(next, [wizard, current] { return !wizard->IsModal() || wizard->GetCurrentPage() != current; });
+        }
+        m_report.Step(wxT("setup Finish"), RunEventsUntil(closed, 3000), wxT("(") + pages + wxT(")"));
+    }
     void AnswerWizard(wbNewProjectWizard* wizard)
     {
         auto closed = [wizard] { return !wizard->IsModal(); };
@@ -665,8 +790,12 @@ public:
             CallAfter(&DrivenApp::Drive);
             return true;
         }
-        m_answers.reset(new UserAnswers(*m_report));
+        // A new user goes through the setup wizard; one who only looks
+        // (or only meets the welcome) cancels it and does not want it back.
+        const bool newUser = Env("FW_DRIVE") == wxT("new");
+        m_answers.reset(new UserAnswers(*m_report, false));
         SetMessageAnswerer(m_answers.get());
+        SetupWizardAnswer setup(*m_report, newUser);
         // The wizard's answers, as the user fills its pages.
         wbSetNewProjectWizardAnswerer([folder](wbNewProjectWizard& wizard) {
             wizard.m_projectFolder = folder;
@@ -685,6 +814,7 @@ public:
                                                                           : int(wxID_CANCEL));
         if (!wbApp::OnInit())
             return false;
+        m_report->Line(setup.Seen() ? wxT("setup shown") : wxT("setup not shown"));
         m_report->Line(welcome.Seen() ? wxT("welcome shown") : wxT("welcome not shown"));
         CallAfter(&DrivenApp::Drive);
         return true;

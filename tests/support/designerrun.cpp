@@ -1,6 +1,7 @@
 #include "designerrun.h"
 
 #include <wx/dir.h>
+#include <wx/fileconf.h>
 #include <wx/filename.h>
 
 namespace fwtest
@@ -10,9 +11,30 @@ std::string DesignerPath()
     return (BinaryDir() + "/formwrighter").ToStdString();
 }
 
+wxString DesignerSettingsFile(const TempDir& home)
+{
+    return home.File(wxT("config/Brackwell Software/Formwrighter/registry.cnf"));
+}
+
+bool MarkSetupWizardRun(const TempDir& home)
+{
+    const wxString path = DesignerSettingsFile(home);
+    if (!wxFileName::Mkdir(wxPathOnly(path), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+        return false;
+    wxFileConfig settings(wxEmptyString, wxEmptyString, path, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+    settings.SetExpandEnvVars(false);
+    if (settings.ReadLong(wxT("General/SetupWizardRunLastVersion"), 0) != 0)
+        return true;
+    return settings.Write(wxT("General/SetupWizardRunLastVersion"), 521L) && settings.Flush();
+}
+
 ProgramRun RunDesigner(const TempDir& home, const std::string& arguments,
                        const std::string& extraEnvironment, const std::string& program)
 {
+    // With local settings the home's store is not read, and must stay
+    // untouched.
+    if (arguments.find("--local-settings") == std::string::npos)
+        MarkSetupWizardRun(home);
     std::string homePath = home.Path().ToStdString();
     std::string command = "cd " + ShellQuote(homePath) + " && env -u FORMWRIGHTERDIR HOME=" +
                           ShellQuote(homePath) + " XDG_CONFIG_HOME=" +

@@ -19,8 +19,20 @@ struct ProgramRun
 // The designer's path in the build tree.
 std::string DesignerPath();
 
+// The designer's user settings file in that home folder (with
+// XDG_CONFIG_HOME at "config" in it).
+wxString DesignerSettingsFile(const TempDir& home);
+
+// Records in the home's user settings, keeping what they hold, that the
+// setup wizard was run: a designer started there on fresh settings would
+// otherwise open with the wizard waiting for a user. False when the file
+// could not be written.
+bool MarkSetupWizardRun(const TempDir& home);
+
 // Runs the designer with the arguments (already quoted) inside the home
 // folder; extraEnvironment is put before the command ("NAME=value ...").
+// Unless the arguments ask for local settings, the home's settings are
+// marked as after the setup wizard first.
 // The command is limited in time, so a run that would wait for a user
 // fails instead of hanging. program names another build of the designer to
 // run in the same way (the built one when empty).

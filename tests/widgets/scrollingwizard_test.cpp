@@ -142,6 +142,36 @@ TEST(ScrollingWizard, CancelEndsTheRunAndAPageCanRefuseIt)
     EXPECT_FALSE(wizard.RunWizard(nullptr));
 }
 
+// The events go on to the parent; a parent that looks at them and skips
+// them (as a frame's catch-all handler does) must not leave the toolkit's
+// own wizard handler to destroy a wizard that runs modally, which would
+// delete it while its run still uses it, or delete it a second time.
+TEST(ScrollingWizard, AParentThatSkipsItsEventsLeavesTheRunningWizardAlive)
+{
+    for (int end : {wxID_CANCEL, wxID_FORWARD})
+    {
+        TestFrame owner;
+        std::vector<std::string> seen;
+        owner.frame->Bind(wxEVT_WIZARD_CANCEL, [&seen](wxWizardEvent& event) {
+            seen.push_back("cancel");
+            event.Skip();
+        });
+        owner.frame->Bind(wxEVT_WIZARD_FINISHED, [&seen](wxWizardEvent& event) {
+            seen.push_back("finished");
+            event.Skip();
+        });
+        auto* wizard = new wxScrollingWizard(owner.frame, wxID_ANY, wxT("Skipped"));
+        wxWizardPageSimple* page = MakePage(wizard, 50, wxT("1"));
+        PlayInModalLoop(wizard, {[&] { PostButtonClick(wizard, end); }});
+        EXPECT_EQ(wizard->RunWizard(page), end == wxID_FORWARD);
+        EXPECT_EQ(seen, std::vector<std::string>{end == wxID_CANCEL ? "cancel" : "finished"});
+        // Nothing scheduled it for deletion: the caller destroys it.
+        EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(wizard)) << end;
+        wizard->Destroy();
+        RunEventsFor(50);
+    }
+}
+
 TEST(ScrollingWizard, APageTallerThanTheDisplayScrollsWithNextOnScreen)
 {
     wxScrollingWizard wizard(nullptr, wxID_ANY, wxT("Tall"));
