@@ -7,6 +7,7 @@
 
 #include <wx/apptrait.h>
 #include <wx/aui/auibook.h>
+#include <wx/aui/framemanager.h>
 #include <wx/config.h>
 #include <wx/clipbrd.h>
 #include <wx/cshelp.h>
@@ -772,18 +773,18 @@ void wbApp::BuildMainFrame()
     // projects, asks the modules and closes every project and view.
     // The menus list the user's custom commands.
     wbSetMenuCustomCommands(m_customCommands.get());
-    wxFrame* frame = m_projectManager->CreateFrame(wxID_ANY, wbAPP_NAME,
+    wxFrame* frame = m_projectManager->GetLayout().CreateFrame(wxID_ANY, wbAPP_NAME,
                                                    m_projectManager->GetAppIcon(),
                                                    wxDEFAULT_FRAME_STYLE);
     SetTopWindow(frame);
-    m_projectManager->CreateFrameLayout(frame, 0x81);
+    m_projectManager->GetLayout().CreateFrameLayout(frame, 0x81);
     // Restore Default Layout goes back to the panes as they start.
-    wbDialogModule::SetDefaultLayout(m_projectManager->GetAuiManager().SavePerspective());
+    wbDialogModule::SetDefaultLayout(m_projectManager->GetLayout().GetAuiManager().SavePerspective());
     // Image files dropped on the project tree join the current project.
     if (wxTreeCtrl* tree = m_projectManager->GetProjectTree())
         tree->SetDropTarget(new wbTreeCtrlTarget);
     // The catalogue browser: a workspace page beside the project tree.
-    wbAddElementSelectionPage(wxDynamicCast(m_projectManager->GetWorkspace(), wxAuiNotebook));
+    wbAddElementSelectionPage(wxDynamicCast(m_projectManager->GetLayout().GetWorkspace(), wxAuiNotebook));
     // Processes report to the output window; the frame's idle time reads
     // their output and writes the auto-save copies.
     m_processRunner.reset(new wbProcessRunner);

@@ -612,11 +612,11 @@ wxHtmlHelpControllerEnh* wbAppModule::ShowBookshelf()
 {
     pmProjectManager* manager = Manager();
     // The pane is a child of the frame whose panes the manager lays out.
-    wxWindow* frame = manager ? manager->GetAuiManager().GetManagedWindow() : nullptr;
+    wxWindow* frame = manager ? manager->GetLayout().GetAuiManager().GetManagedWindow() : nullptr;
     if (!frame)
         return nullptr;
     wxHtmlHelpControllerEnh* help = GetHelpController();
-    wxAuiManager& aui = manager->GetAuiManager();
+    wxAuiManager& aui = manager->GetLayout().GetAuiManager();
     if (!aui.GetPane(kBookshelfPane).IsOk())
     {
         auto* window = new wxHtmlHelpWindowEnh;
@@ -643,7 +643,7 @@ bool wbAppModule::OnExit()
     {
         wxWindow* window = m_help->GetHelpWindow();
         if (pmProjectManager* manager = Manager())
-            manager->GetAuiManager().DetachPane(window);
+            manager->GetLayout().GetAuiManager().DetachPane(window);
         delete window;
     }
     m_help.reset();

@@ -1,25 +1,21 @@
 #include "app/appprojectmanager.h"
 
 #include "app/app.h"
-#include "app/appframe.h"
+#include "app/appframelayout.h"
 #include "app/appmenuids.h"
 #include "app/appmenus.h"
 #include "app/dialogmodule.h"
 #include "app/elementcommands.h"
-#include "app/outputwindow.h"
 #include "custom/customcommands.h"
 #include "elements/books/appproxy.h"
 #include "elements/containers/dialogproxy.h"
 #include "elements/menus/frameproxy.h"
 #include "elements/wizards/wizardproxy.h"
-#include "framework/clientarea.h"
 #include "framework/commandids.h"
 #include "framework/document.h"
 #include "framework/project.h"
 #include "model/dialogdocument.h"
 
-#include <wx/app.h>
-#include <wx/html/htmprint.h>
 #include <wx/menu.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbProjectManager, pmProjectManager);
@@ -32,47 +28,9 @@ bool IsExactly(const wbProxy* element, wxClassInfo* classInfo)
 }
 }  // namespace
 
-wxFrame* wbProjectManager::CreateFrame(wxWindowID id, const wxString& title, const wxIcon& icon,
-                                       long style)
+wbProjectManager::wbProjectManager()
 {
-    const wxRect rect = GetMainWindowRect();
-    auto* frame = new wbFrame(nullptr, id, title, rect.GetPosition(), rect.GetSize(), style);
-    if (icon.IsOk())
-        frame->SetIcon(icon);
-    if (GetMainWindowStatus() == 1)
-        frame->Maximize();
-    else if (GetMainWindowStatus() == 2)
-        frame->Iconize();
-    // The documents print through the main frame's HTML printer.
-    SetHtmlPrinter(new wxHtmlEasyPrinting(GetAppName(), frame));
-    return frame;
-}
-
-bool wbProjectManager::CreateToolBar(wxFrame* frame, int)
-{
-    wbApp* app = wbFindApp();
-    return app && app->CreateMainToolBar(frame);
-}
-
-wxWindow* wbProjectManager::CreateOutputWindow(wxFrame* frame, wxWindow* parent)
-{
-    return new wbOutputWindow(parent, pmID_OUTPUT_WINDOW);
-}
-
-wxFrame* wbProjectManager::CreateUndockedFrame(const wxRect* rect)
-{
-    const wxPoint pos = rect ? rect->GetPosition() : wxDefaultPosition;
-    const wxSize size = rect ? rect->GetSize() : wxDefaultSize;
-    auto* frame = new wbFrame(nullptr, wxID_ANY, _("Undocked Frame"), pos, size,
-                              wxDEFAULT_FRAME_STYLE | wxCLIP_CHILDREN);
-    auto* clientArea = new pmMultiDocumentContainerWindow(false, frame, wxID_ANY, wxDefaultPosition,
-                                                          wxDefaultSize, wxCLIP_CHILDREN);
-    frame->SetClientArea(clientArea);
-    if (auto* top = wxDynamicCast(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxTopLevelWindow))
-        frame->SetIcons(top->GetIcons());
-    CreateMenuBar(frame, 1);
-    CreateToolBar(frame, 1);
-    return frame;
+    SetLayout(new wbFrameLayout(*this));
 }
 
 wxString wbProjectManager::GetFrameTitle(pmDocument* document)

@@ -64,12 +64,12 @@ pmProjectManager* Manager()
 
 wxAuiNotebook* ProjectNotebook()
 {
-    return Manager() ? wxDynamicCast(Manager()->GetWorkspace(), wxAuiNotebook) : nullptr;
+    return Manager() ? wxDynamicCast(Manager()->GetLayout().GetWorkspace(), wxAuiNotebook) : nullptr;
 }
 
 wbOutputWindow* OutputWindow()
 {
-    return Manager() ? wxDynamicCast(Manager()->GetOutputWindow(), wbOutputWindow) : nullptr;
+    return Manager() ? wxDynamicCast(Manager()->GetLayout().GetOutputWindow(), wbOutputWindow) : nullptr;
 }
 
 // The project notebook's page of the name: the tree first, the element
@@ -104,7 +104,7 @@ wxAuiPaneInfo* Pane(const char* name)
 {
     if (!Manager())
         return nullptr;
-    wxAuiPaneInfo& pane = Manager()->GetAuiManager().GetPane(name);
+    wxAuiPaneInfo& pane = Manager()->GetLayout().GetAuiManager().GetPane(name);
     return pane.IsOk() ? &pane : nullptr;
 }
 
@@ -134,7 +134,7 @@ void wbDialogModule::ShowProjectOutline(bool show)
     if (wxAuiPaneInfo* pane = Pane(kProjectPane))
     {
         pane->Show(show);
-        Manager()->GetAuiManager().Update();
+        Manager()->GetLayout().GetAuiManager().Update();
     }
     if (Manager())
         Manager()->WriteConfigBool(kShowProjectOutlineKey, show);
@@ -157,13 +157,13 @@ void wbDialogModule::ShowOutputWindow(bool show, int page)
         if (pane->IsShown())
         {
             pane->Hide();
-            manager->GetAuiManager().Update();
+            manager->GetLayout().GetAuiManager().Update();
         }
     }
     else if (pane->IsShown())
         manager->WriteConfigInt(kOutputHeightKey, output->GetSize().y);
     pane->Show(show);
-    manager->GetAuiManager().Update();
+    manager->GetLayout().GetAuiManager().Update();
     if (show && page >= 1 && page <= kOutputPages)
         output->SetSelection(size_t(page - 1));
     manager->WriteConfigBool(kShowOutputWindowKey, show);

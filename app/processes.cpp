@@ -214,7 +214,7 @@ wbOutputWindow* wbProcessRunner::GetOutputWindow() const
     if (m_outputWindow)
         return m_outputWindow;
     pmProjectManager* manager = pmGetProjectManager();
-    return manager ? wxDynamicCast(manager->GetOutputWindow(), wbOutputWindow) : nullptr;
+    return manager ? wxDynamicCast(manager->GetLayout().GetOutputWindow(), wbOutputWindow) : nullptr;
 }
 
 bool wbProcessRunner::StartProcess(const wxString& command, int commandId,
@@ -383,16 +383,16 @@ void wbProcessRunner::ShowOutputWindow(bool show, int page)
         return;
     pmProjectManager* manager = pmGetProjectManager();
     wxAuiPaneInfo* pane = nullptr;
-    if (manager && manager->GetOutputWindow() == output)
+    if (manager && manager->GetLayout().GetOutputWindow() == output)
     {
-        wxAuiPaneInfo& info = manager->GetAuiManager().GetPane(output);
+        wxAuiPaneInfo& info = manager->GetLayout().GetAuiManager().GetPane(output);
         if (info.IsOk())
             pane = &info;
     }
     if (pane)
     {
         pane->Show(show);
-        manager->GetAuiManager().Update();
+        manager->GetLayout().GetAuiManager().Update();
     }
     else
         output->Show(show);

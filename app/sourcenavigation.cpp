@@ -222,7 +222,7 @@ void wbDialogModule::OnRestoreDefaultLayout(wxCommandEvent&)
 {
     pmProjectManager* manager = pmGetProjectManager();
     if (manager && !g_defaultLayout.empty())
-        manager->GetAuiManager().LoadPerspective(g_defaultLayout, true);
+        manager->GetLayout().GetAuiManager().LoadPerspective(g_defaultLayout, true);
 }
 
 void wbDialogModule::ShowClassHelp()

@@ -10,6 +10,7 @@
 #include "framework/viewcontainer.h"
 
 #include <wx/app.h>
+#include <wx/aui/framemanager.h>
 #include <wx/fdrepdlg.h>
 #include <wx/filehistory.h>
 #include <wx/menu.h>
@@ -126,14 +127,14 @@ bool pmFrameEventHandler::CloseFrame()
             return false;
     if (!manager->CloseAllProjects(false))
         return false;
-    manager->GetAuiManager().UnInit();
+    manager->GetLayout().GetAuiManager().UnInit();
     if (!m_frame->IsIconized() && !m_frame->IsMaximized() && m_frame->IsShown())
-        manager->SetMainWindowRect(m_frame->GetRect());
+        manager->GetLayout().SetMainWindowRect(m_frame->GetRect());
     m_frame->Hide();
     manager->CloseAllViews();
     if (wxTreeCtrl* tree = manager->GetProjectTree())
         tree->DeleteAllItems();
-    manager->SetMainWindowStatus(m_frame->IsMaximized() ? 1 : m_frame->IsIconized() ? 2 : 0);
+    manager->GetLayout().SetMainWindowStatus(m_frame->IsMaximized() ? 1 : m_frame->IsIconized() ? 2 : 0);
     return true;
 }
 
@@ -227,7 +228,7 @@ bool pmFrame::IsMainFrame() const
 void pmFrame::LayoutClientArea()
 {
     pmProjectManager* manager = pmGetProjectManager();
-    if (wxWindow* layout = manager ? manager->GetLayoutWindow() : nullptr)
+    if (wxWindow* layout = manager ? manager->GetLayout().GetLayoutWindow() : nullptr)
         layout->SetSize(wxRect(wxPoint(0, 0), GetClientSize()));
 }
 
@@ -281,7 +282,7 @@ void pmFrame::OnSize(wxSizeEvent& event)
     }
     if (pmProjectManager* manager = pmGetProjectManager())
         if (!IsIconized() && !IsMaximized())
-            manager->SetMainWindowRect(GetRect());
+            manager->GetLayout().SetMainWindowRect(GetRect());
     LayoutClientArea();
     // The AUI manager lays out the panes from its own size handler.
     event.Skip();

@@ -9,6 +9,7 @@
 #include "framework/doctemplate.h"
 #include "framework/document.h"
 #include "framework/frame.h"
+#include "framework/framelayout.h"
 #include "framework/fwutils.h"
 #include "framework/module.h"
 #include "framework/newdocumentdialog.h"
@@ -22,17 +23,13 @@
 
 #include <wx/html/htmprint.h>
 #include <wx/app.h>
-#include <wx/aui/auibook.h>
 #include <wx/config.h>
 #include <wx/dc.h>
-#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/imaglist.h>
 #include <wx/settings.h>
-#include <wx/textctrl.h>
-#include <wx/toolbar.h>
 #include <wx/treectrl.h>
 #include <wx/utils.h>
 
@@ -57,7 +54,8 @@ pmProjectManager* pmGetProjectManager()
 }
 
 pmProjectManager::pmProjectManager()
-    : m_fileHistory(9, wxID_FILE1), m_highlightColour(140, 172, 179)
+    : m_fileHistory(9, wxID_FILE1), m_layout(new pmFrameLayout(*this)),
+      m_highlightColour(140, 172, 179)
 {
     // The global root asks the manager for the project noun while it is
     // being made, so the instance is registered first.
@@ -90,6 +88,11 @@ pmProjectManager::~pmProjectManager()
     delete m_treeImages;
     if (g_projectManager == this)
         g_projectManager = nullptr;
+}
+
+void pmProjectManager::SetLayout(pmFrameLayout* layout)
+{
+    m_layout.reset(layout);
 }
 
 pmDocument* pmProjectManager::GetSelectedObject(int kind)
@@ -160,129 +163,6 @@ wxWindow* pmProjectManager::GetCurrentContainer()
 {
     auto* area = wxDynamicCast(GetMainClientArea(), pmMultiDocumentContainerWindow);
     return area ? area->GetCurrentSlot() : nullptr;
-}
-
-wxFrame* pmProjectManager::CreateFrame(wxWindowID id, const wxString& title, const wxIcon& icon,
-                                       long style)
-{
-    auto* frame = new pmFrame(nullptr, id, title, wxPoint(m_mainX, m_mainY),
-                              wxSize(m_mainWidth, m_mainHeight), style);
-    if (icon.IsOk())
-        frame->SetIcon(icon);
-    if (m_mainWindowStatus == 1)
-        frame->Maximize();
-    else if (m_mainWindowStatus == 2)
-        frame->Iconize();
-    return frame;
-}
-
-bool pmProjectManager::CreateFrameLayout(wxFrame* frame, int flags)
-{
-    wxAuiManager& aui = GetAuiManager();
-    aui.SetFlags(457);
-    aui.SetManagedWindow(frame);
-    ApplyDockArt();
-    m_tabbedClientArea = (flags & 0x40) != 0;
-    CreateMenuBar(frame, 0);
-    CreateToolBar(frame, 0);
-    if (flags & 0x80)
-    {
-        m_outputWindow = CreateOutputWindow(frame, frame);
-        if (m_outputWindow)
-            aui.AddPane(m_outputWindow, wxAuiPaneInfo()
-                                            .Name(wxT("Output"))
-                                            .Bottom()
-                                            .MinSize(100, 100)
-                                            .CaptionVisible(false)
-                                            .PaneBorder(false));
-    }
-    m_workspace = new pmWorkspace(frame, this);
-    aui.AddPane(m_workspace, wxAuiPaneInfo()
-                                 .Name(wxT("Workspace"))
-                                 .Left()
-                                 .BestSize(250, 100)
-                                 .MinSize(100, 100)
-                                 .CaptionVisible(false)
-                                 .PaneBorder(false));
-    wxAuiNotebook* notebook = nullptr;
-    wxWindow* parent = frame;
-    if (m_tabbedClientArea)
-    {
-        notebook = new wxAuiNotebook(frame, pmID_DOCUMENT_NOTEBOOK, wxDefaultPosition,
-                                     wxDefaultSize, 2105713);
-        parent = notebook;
-    }
-    auto* clientArea = new pmMultiDocumentContainerWindow(m_multiDocumentMode, parent, wxID_ANY,
-                                                          wxDefaultPosition, wxDefaultSize,
-                                                          wxNO_BORDER | wxCLIP_CHILDREN);
-    if (auto* pm = wxDynamicCast(frame, pmFrame))
-        pm->SetClientArea(clientArea);
-    wxWindow* centre = notebook ? static_cast<wxWindow*>(notebook) : clientArea;
-    aui.AddPane(centre, wxAuiPaneInfo()
-                           .Name(wxT("Client Area"))
-                           .CentrePane()
-                           .CaptionVisible(false)
-                           .PaneBorder(false));
-    if (notebook)
-    {
-        wxString title = GetNoun(pmNOUN_DOCUMENTS);
-        if (!title.empty())
-            title[0] = wxToupper(title[0]);
-        notebook->AddPage(clientArea, title, true);
-    }
-    aui.Update();
-    return true;
-}
-
-void pmProjectManager::ApplyDockArt()
-{
-    if (wxUITheme* theme = GetEnabledUITheme())
-        GetAuiManager().SetArtProvider(theme->CreateDockArt());
-}
-
-bool pmProjectManager::CreateMenuBar(wxFrame* frame, int kind)
-{
-    auto* menuBar = new wxMenuBar;
-    for (pmModule* module : pmModule::GetModules())
-        module->AddMenus(menuBar, kind);
-    frame->SetMenuBar(menuBar);
-    return true;
-}
-
-bool pmProjectManager::CreateToolBar(wxFrame* frame, int kind)
-{
-    wxToolBar* toolBar = frame->CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT | wxNO_BORDER |
-                                                  wxCLIP_CHILDREN,
-                                              wxID_ANY, wxT("toolbar"));
-    if (!toolBar)
-        return true;
-    for (pmModule* module : pmModule::GetModules())
-        module->AddTools(toolBar, kind);
-    toolBar->Realize();
-    return true;
-}
-
-wxWindow* pmProjectManager::CreateOutputWindow(wxFrame* frame, wxWindow* parent)
-{
-    return new wxTextCtrl(parent, pmID_OUTPUT_WINDOW, wxEmptyString, wxDefaultPosition,
-                          wxDefaultSize, wxTE_MULTILINE | wxTE_RICH2, wxDefaultValidator,
-                          wxT("text"));
-}
-
-wxFrame* pmProjectManager::CreateUndockedFrame(const wxRect* rect)
-{
-    wxPoint pos = rect ? rect->GetPosition() : wxDefaultPosition;
-    wxSize size = rect ? rect->GetSize() : wxDefaultSize;
-    auto* frame = new pmFrame(nullptr, wxID_ANY, _("Undocked Frame"), pos, size);
-    auto* clientArea = new pmMultiDocumentContainerWindow(false, frame, wxID_ANY,
-                                                          wxDefaultPosition, wxDefaultSize,
-                                                          wxCLIP_CHILDREN);
-    frame->SetClientArea(clientArea);
-    if (auto* top = wxDynamicCast(TopWindow(), wxFrame))
-        frame->SetIcons(top->GetIcons());
-    CreateMenuBar(frame, 1);
-    CreateToolBar(frame, 1);
-    return frame;
 }
 
 void pmProjectManager::AddView(pmView* view)
@@ -552,7 +432,7 @@ pmView* pmProjectManager::UndockDocument(pmDocument* document, const wxRect* rec
         return view;
     if (view)
         CloseView(document, view->GetClientArea(), true, true, true);
-    wxFrame* frame = CreateUndockedFrame(rect);
+    wxFrame* frame = m_layout->CreateUndockedFrame(rect);
     if (!frame)
     {
         wxLogError(wxT("CreateUndockedFrame returned NULL"));
@@ -1275,73 +1155,9 @@ void pmProjectManager::DeleteTemporaryFiles()
 // ---------------------------------------------------------------------------
 // Window and find settings
 
-wxRect pmProjectManager::GetMainWindowRect() const
-{
-    return wxRect(m_mainX, m_mainY, m_mainWidth, m_mainHeight);
-}
-
-void pmProjectManager::SetMainWindowRect(const wxRect& rect)
-{
-    m_mainX = rect.x;
-    m_mainY = rect.y;
-    m_mainWidth = rect.width;
-    m_mainHeight = rect.height;
-}
-
-void pmProjectManager::SetDefaultRect(const wxRect& rect)
-{
-    m_defaultX = rect.x;
-    m_defaultY = rect.y;
-    m_defaultWidth = rect.width;
-    m_defaultHeight = rect.height;
-}
-
 bool pmProjectManager::LoadSettings(wxConfigBase& config)
 {
-    long value;
-    if (!config.Read(wxT("Windows/MainWindowX"), &value))
-    {
-        m_mainX = m_defaultX;
-        m_mainY = m_defaultY;
-        m_mainWidth = m_defaultWidth;
-        m_mainHeight = m_defaultHeight;
-        // Without a window system there is no main window to place.
-        if (m_defaultX == -1 && m_defaultY == -1 && m_defaultWidth == -1 && m_defaultHeight == -1 &&
-            HasWindowSystem())
-        {
-            wxRect area = wxGetClientDisplayRect();
-            if (area.height > 600)
-            {
-                m_mainHeight = int(area.height * 0.8);
-                m_mainWidth = int(area.width * 0.8);
-                m_mainX = (area.width - m_mainWidth) / 2;
-                m_mainY = (area.height - m_mainHeight) / 2;
-            }
-            else
-            {
-                m_mainX = area.x;
-                m_mainY = area.y;
-                m_mainWidth = area.width;
-                m_mainHeight = area.height;
-            }
-        }
-    }
-    else
-        m_mainX = int(value);
-    if (config.Read(wxT("Windows/MainWindowY"), &value))
-        m_mainY = int(value);
-    m_mainX = std::max(m_mainX, 0);
-    m_mainY = std::max(m_mainY, 0);
-    if (config.Read(wxT("Windows/MainWindowWidth"), &value))
-        m_mainWidth = int(value);
-    if (config.Read(wxT("Windows/MainWindowHeight"), &value))
-        m_mainHeight = int(value);
-    if (config.Read(wxT("Windows/MainWindowStatus"), &value))
-        m_mainWindowStatus = int(value);
-    if (config.Read(wxT("Windows/WorkspaceSplitterSize"), &value))
-        m_workspaceSplitterSize = int(value);
-    if (config.Read(wxT("Windows/TopLevelSplitterSize"), &value))
-        m_topLevelSplitterSize = int(value);
+    m_layout->LoadSettings(config);
     config.Read(wxT("View/MultiDocumentMode"), &m_multiDocumentMode);
 
     m_findReplaceData.SetFindString(config.Read(wxT("FindReplace/FindText"), wxEmptyString));
@@ -1362,13 +1178,7 @@ bool pmProjectManager::LoadSettings(wxConfigBase& config)
 
 bool pmProjectManager::SaveSettings(wxConfigBase& config)
 {
-    config.Write(wxT("Windows/MainWindowX"), long(m_mainX));
-    config.Write(wxT("Windows/MainWindowY"), long(m_mainY));
-    config.Write(wxT("Windows/MainWindowWidth"), long(m_mainWidth));
-    config.Write(wxT("Windows/MainWindowHeight"), long(m_mainHeight));
-    config.Write(wxT("Windows/MainWindowStatus"), long(m_mainWindowStatus));
-    config.Write(wxT("Windows/WorkspaceSplitterSize"), long(m_workspaceSplitterSize));
-    config.Write(wxT("Windows/TopLevelSplitterSize"), long(m_topLevelSplitterSize));
+    m_layout->SaveSettings(config);
     config.Write(wxT("View/MultiDocumentMode"), m_multiDocumentMode);
     config.Write(wxT("FindReplace/FindText"), m_findReplaceData.GetFindString());
     config.Write(wxT("FindReplace/ReplaceText"), m_findReplaceData.GetReplaceString());
@@ -1376,16 +1186,6 @@ bool pmProjectManager::SaveSettings(wxConfigBase& config)
     for (pmModule* module : pmModule::GetModules())
         module->SaveSettings(config);
     return true;
-}
-
-wxAuiManager& pmProjectManager::GetAuiManager()
-{
-    if (!m_auiManager)
-    {
-        // The toolkit's default manager flags with live resizing.
-        m_auiManager.reset(new wxAuiManager(nullptr, wxAUI_MGR_DEFAULT | wxAUI_MGR_LIVE_RESIZE));
-    }
-    return *m_auiManager;
 }
 
 wxUITheme* pmProjectManager::GetEnabledUITheme() const

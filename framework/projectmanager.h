@@ -10,12 +10,12 @@
 #include <wx/filehistory.h>
 #include <wx/treebase.h>
 #include <wx/treectrl.h>
-#include <wx/aui/framemanager.h>
 #include <wx/fdrepdlg.h>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "framework/framelayout.h"
 #include "framework/searchresults.h"
 
 class wxConfigBase;
@@ -114,24 +114,12 @@ public:
     virtual wxWindow* GetClientArea(wxWindow* window);
     wxWindow* GetMainClientArea();
     wxWindow* GetCurrentContainer();
-    virtual wxFrame* CreateFrame(wxWindowID id, const wxString& title, const wxIcon& icon,
-                                 long style);
-    // Bits of the flags: 0x40 documents in a tabbed notebook, 0x80 an
-    // Output pane.
-    virtual bool CreateFrameLayout(wxFrame* frame, int flags);
-    // Kind 0 is the main frame, 1 an undocked frame.
-    virtual bool CreateMenuBar(wxFrame* frame, int kind);
-    virtual bool CreateToolBar(wxFrame* frame, int kind);
-    virtual wxWindow* CreateOutputWindow(wxFrame* frame, wxWindow* parent);
-    // A frame for one undocked view; the rectangle (may be null) places it.
-    virtual wxFrame* CreateUndockedFrame(const wxRect* rect);
-    // A new dock art from the colour theme, when one is on.
-    virtual void ApplyDockArt();
-    wxWindow* GetWorkspace() const { return m_workspace; }
-    wxWindow* GetOutputWindow() const { return m_outputWindow; }
-    // A window the main frame sizes to its client area; none with the AUI
-    // layout.
-    wxWindow* GetLayoutWindow() const { return m_layoutWindow; }
+    // The frames' layout: menus, tool bars, panes, undocked frames and
+    // the main window's settings.
+    pmFrameLayout& GetLayout() { return *m_layout; }
+    const pmFrameLayout& GetLayout() const { return *m_layout; }
+    // Gives the manager an application's own layout (owned).
+    void SetLayout(pmFrameLayout* layout);
 
     // Views.
     virtual void AddView(pmView* view);
@@ -399,18 +387,11 @@ public:
     bool WriteConfigLong(const wxString& key, long value);
     bool WriteConfigInt(const wxString& key, int value);
 
-    // Window settings, kept for the main frame.
-    wxRect GetMainWindowRect() const;
-    void SetMainWindowRect(const wxRect& rect);
-    int GetMainWindowStatus() const { return m_mainWindowStatus; }
-    void SetMainWindowStatus(int status) { m_mainWindowStatus = status; }
-    void SetDefaultRect(const wxRect& rect);
+    // View settings.
     bool GetMultiDocumentMode() const { return m_multiDocumentMode; }
     // Stores the mode and switches the current frame's client area.
     void SetMultiDocumentMode(bool mode);
     wxFindReplaceData& GetFindReplaceData() { return m_findReplaceData; }
-    // Made when first asked for: it needs the windowing system.
-    wxAuiManager& GetAuiManager();
     // Set while documents are written as HTML for printing.
     int GetHTMLOutputFlags() const { return m_htmlOutputFlags; }
     void SetHTMLOutputFlags(int flags) { m_htmlOutputFlags = flags; }
@@ -476,13 +457,8 @@ private:
     wxFileHistory m_fileHistory;
     wxArrayString m_rememberedProjects;
     bool m_multiDocumentMode = true;
-    int m_mainX = -1, m_mainY = -1, m_mainWidth = -1, m_mainHeight = -1;
-    int m_defaultX = -1, m_defaultY = -1, m_defaultWidth = -1, m_defaultHeight = -1;
-    int m_mainWindowStatus = 0;
-    int m_workspaceSplitterSize = 200;
-    int m_topLevelSplitterSize = 300;
     wxFindReplaceData m_findReplaceData;
-    std::unique_ptr<wxAuiManager> m_auiManager;
+    std::unique_ptr<pmFrameLayout> m_layout;
     int m_htmlOutputFlags = 0;
     std::unique_ptr<wxHtmlEasyPrinting> m_htmlPrinter;
     wxConfigBase* m_config = nullptr;
@@ -499,10 +475,6 @@ private:
     bool m_allowUndocking = true;
     wxUITheme* m_uiTheme = nullptr;
     pmView* m_projectlessView = nullptr;
-    wxWindow* m_workspace = nullptr;
-    wxWindow* m_outputWindow = nullptr;
-    wxWindow* m_layoutWindow = nullptr;
-    bool m_tabbedClientArea = false;
     bool m_showingDocument = false;
 
     pmSearchResults m_search;

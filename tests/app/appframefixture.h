@@ -4,6 +4,7 @@
 #pragma once
 
 #include <wx/app.h>
+#include <wx/aui/framemanager.h>
 
 #include "appfixture.h"
 #include "framework/document.h"
@@ -22,12 +23,12 @@ protected:
         m_frame = MakeFrame();
         ASSERT_NE(m_frame, nullptr);
         wxTheApp->SetTopWindow(m_frame);
-        ASSERT_TRUE(m_manager->CreateFrameLayout(m_frame, LayoutFlags()));
+        ASSERT_TRUE(m_manager->GetLayout().CreateFrameLayout(m_frame, LayoutFlags()));
     }
     void TearDown() override
     {
         m_manager->CloseAllViews();
-        m_manager->GetAuiManager().UnInit();
+        m_manager->GetLayout().GetAuiManager().UnInit();
         // The panes go before the manager whose tree images they use.
         m_frame->DestroyChildren();
         wxTheApp->SetTopWindow(m_previousTop);

@@ -48,7 +48,7 @@ TEST_F(Help, TwoCallsWithoutAWindowLoadTheBooksOnceIntoTheShownBookshelf)
 
     EXPECT_TRUE(wbShowHelp(wxT("Add function dialog"), nullptr));
     EXPECT_EQ(2, m_appModule->GetHelpBooksAdded());
-    wxAuiPaneInfo& shelf = m_manager->GetAuiManager().GetPane(wxT("Bookshelf"));
+    wxAuiPaneInfo& shelf = m_manager->GetLayout().GetAuiManager().GetPane(wxT("Bookshelf"));
     ASSERT_TRUE(shelf.IsOk());
     EXPECT_TRUE(shelf.IsShown());
     auto* window = wxDynamicCast(shelf.window, wxHtmlHelpWindowEnh);
@@ -57,10 +57,10 @@ TEST_F(Help, TwoCallsWithoutAWindowLoadTheBooksOnceIntoTheShownBookshelf)
         << window->GetHtmlWindow()->GetOpenedPage();
 
     shelf.Hide();
-    m_manager->GetAuiManager().Update();
+    m_manager->GetLayout().GetAuiManager().Update();
     EXPECT_TRUE(wbShowHelp(wxEmptyString, nullptr));
     EXPECT_EQ(2, m_appModule->GetHelpBooksAdded()) << "loaded once";
-    EXPECT_TRUE(m_manager->GetAuiManager().GetPane(wxT("Bookshelf")).IsShown());
+    EXPECT_TRUE(m_manager->GetLayout().GetAuiManager().GetPane(wxT("Bookshelf")).IsShown());
     EXPECT_NE(wxNOT_FOUND, window->GetHtmlWindow()->GetOpenedPage().Find(wxT("index.htm")));
 }
 
@@ -86,7 +86,7 @@ TEST_F(Help, ADialogsTopicOpensInAModalHelpDialogOfItsOwn)
     }
     EXPECT_EQ(4, answer.Count());
     EXPECT_NE(wxNOT_FOUND, opened.Find(wxT("settings.htm"))) << opened;
-    EXPECT_FALSE(m_manager->GetAuiManager().GetPane(wxT("Bookshelf")).IsOk()) << "the embedded help is not made";
+    EXPECT_FALSE(m_manager->GetLayout().GetAuiManager().GetPane(wxT("Bookshelf")).IsOk()) << "the embedded help is not made";
 }
 }  // namespace
 
@@ -102,7 +102,7 @@ TEST_F(Help, HelpOnClassShowsTheBookshelfForTheSelectedElement)
     Select(m_windows);
     EXPECT_EQ("disabled", fwtest::CommandState(m_frame, wbID_HELP_ON_CLASS));
     fwtest::SendMenuCommand(m_frame, wbID_HELP_ON_CLASS);
-    EXPECT_FALSE(m_manager->GetAuiManager().GetPane(wxT("Bookshelf")).IsOk());
+    EXPECT_FALSE(m_manager->GetLayout().GetAuiManager().GetPane(wxT("Bookshelf")).IsOk());
 
     wbDialogDocument* design = AddDialogDesign();
     ASSERT_NE(design, nullptr);
@@ -110,7 +110,7 @@ TEST_F(Help, HelpOnClassShowsTheBookshelfForTheSelectedElement)
     EXPECT_EQ("enabled", fwtest::CommandState(m_frame, wbID_HELP_ON_CLASS));
     fwtest::SendMenuCommand(m_frame, wbID_HELP_ON_CLASS);
     EXPECT_GE(m_appModule->GetHelpBooksAdded(), 1);
-    wxAuiPaneInfo& shelf = m_manager->GetAuiManager().GetPane(wxT("Bookshelf"));
+    wxAuiPaneInfo& shelf = m_manager->GetLayout().GetAuiManager().GetPane(wxT("Bookshelf"));
     ASSERT_TRUE(shelf.IsOk());
     EXPECT_TRUE(shelf.IsShown());
     auto* window = wxDynamicCast(shelf.window, wxHtmlHelpWindowEnh);

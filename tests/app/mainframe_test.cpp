@@ -4,6 +4,7 @@
 #include "appframefixture.h"
 
 #include <wx/app.h>
+#include <wx/aui/framemanager.h>
 #include <wx/fileconf.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
@@ -27,7 +28,7 @@ protected:
     pmProjectManager* MakeManager() override { return new wbProjectManager; }
     pmFrame* MakeFrame() override
     {
-        return wxDynamicCast(m_manager->CreateFrame(wxID_ANY, wxT("Main"), wxNullIcon, wxDEFAULT_FRAME_STYLE),
+        return wxDynamicCast(m_manager->GetLayout().CreateFrame(wxID_ANY, wxT("Main"), wxNullIcon, wxDEFAULT_FRAME_STYLE),
                              wbFrame);
     }
 
@@ -112,7 +113,7 @@ TEST_F(MainFrame, ClosingWhileAProcessRunsAsksAndNoKeepsTheFrame)
         EXPECT_EQ(wxT("Stop the current process?"), answers.Asked()[0].message);
     }
     EXPECT_NE(nullptr, runner.GetCurrentProcess());
-    EXPECT_TRUE(m_manager->GetAuiManager().GetManagedWindow() == m_main);
+    EXPECT_TRUE(m_manager->GetLayout().GetAuiManager().GetManagedWindow() == m_main);
     ASSERT_TRUE(runner.StopProcess(false));
     // The process ends before its runner goes.
     EXPECT_TRUE(fwtest::RunEventsUntil([&runner] {
@@ -124,7 +125,7 @@ TEST_F(MainFrame, ClosingWhileAProcessRunsAsksAndNoKeepsTheFrame)
 TEST_F(MainFrame, AnUndockedFrameIsADesignerFrameWithTheReducedMenus)
 {
     const wxRect rect(30, 40, 300, 200);
-    wxFrame* frame = m_manager->CreateUndockedFrame(&rect);
+    wxFrame* frame = m_manager->GetLayout().CreateUndockedFrame(&rect);
     ASSERT_NE(nullptr, wxDynamicCast(frame, wbFrame));
     EXPECT_EQ(_("Undocked Frame"), frame->GetTitle());
     EXPECT_TRUE(frame->HasFlag(wxCLIP_CHILDREN));

@@ -34,7 +34,7 @@ protected:
         // the frame) stays out of the way.
         m_frame->SetSize(1000, 900);
         m_frame->Show();
-        m_output = wxDynamicCast(m_manager->GetOutputWindow(), wbOutputWindow);
+        m_output = wxDynamicCast(m_manager->GetLayout().GetOutputWindow(), wbOutputWindow);
         ASSERT_NE(m_output, nullptr);
     }
     void TearDown() override
@@ -46,12 +46,12 @@ protected:
         }
         DesignModuleTest::TearDown();
     }
-    wxAuiPaneInfo& OutputPane() { return m_manager->GetAuiManager().GetPane(wxT("Output")); }
+    wxAuiPaneInfo& OutputPane() { return m_manager->GetLayout().GetAuiManager().GetPane(wxT("Output")); }
     // What the user's drag of the pane's sash leaves: the bottom dock at
     // that height.
     void DragOutputHeightTo(int height)
     {
-        wxAuiManager& aui = m_manager->GetAuiManager();
+        wxAuiManager& aui = m_manager->GetLayout().GetAuiManager();
         wxString layout = aui.SavePerspective();
         wxRegEx bottomDock(wxT("dock_size\\(3,([0-9]+),([0-9]+)\\)=[0-9]+"));
         ASSERT_TRUE(bottomDock.IsValid());
@@ -99,7 +99,7 @@ TEST_F(PaneCommands, OutputPaneKeepsTheUsersHeightWhileHidden)
 
 TEST_F(PaneCommands, ProjectOutlineToggleHidesAndShowsTheWorkspace)
 {
-    wxAuiPaneInfo& pane = m_manager->GetAuiManager().GetPane(wxT("Workspace"));
+    wxAuiPaneInfo& pane = m_manager->GetLayout().GetAuiManager().GetPane(wxT("Workspace"));
     ASSERT_TRUE(pane.IsShown());
     fwtest::SendMenuCommand(m_frame, wbID_TOGGLE_PROJECT_OUTLINE);
     EXPECT_FALSE(pane.IsShown());

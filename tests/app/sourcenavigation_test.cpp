@@ -237,7 +237,7 @@ TEST_F(SourceNavigationTest, ThreeAddedFilesGiveThreeDocumentsAndOnlyTheLastOpen
 
 TEST_F(SourceNavigationTest, RestoreDefaultLayoutGivesBackTheStartPerspective)
 {
-    wxAuiManager& panes = m_manager->GetAuiManager();
+    wxAuiManager& panes = m_manager->GetLayout().GetAuiManager();
     const wxString start = panes.SavePerspective();
     wbDialogModule::SetDefaultLayout(start);
     wxAuiPaneInfo& first = panes.GetAllPanes()[0];

@@ -91,7 +91,7 @@ protected:
         if (m_frame)
         {
             m_manager->CloseAllViews();
-            m_manager->GetAuiManager().UnInit();
+            m_manager->GetLayout().GetAuiManager().UnInit();
             m_manager->SetProjectTree(nullptr);
             m_frame->Destroy();
             for (wxWindow* window : std::vector<wxWindow*>(wxTopLevelWindows.begin(),
@@ -109,12 +109,12 @@ protected:
     pmFrame* MakeMainFrame(bool multiDocument)
     {
         m_manager->SetMultiDocumentMode(multiDocument);
-        m_manager->SetMainWindowRect(wxRect(20, 20, 800, 600));
-        m_frame = wxDynamicCast(m_manager->CreateFrame(wxID_ANY, wxT("Formwrighter"), wxIcon(),
+        m_manager->GetLayout().SetMainWindowRect(wxRect(20, 20, 800, 600));
+        m_frame = wxDynamicCast(m_manager->GetLayout().CreateFrame(wxID_ANY, wxT("Formwrighter"), wxIcon(),
                                                        wxDEFAULT_FRAME_STYLE),
                                 pmFrame);
         wxTheApp->SetTopWindow(m_frame);
-        EXPECT_TRUE(m_manager->CreateFrameLayout(m_frame, 0));
+        EXPECT_TRUE(m_manager->GetLayout().CreateFrameLayout(m_frame, 0));
         m_manager->RebuildTree();
         m_frame->Show();
         RunEventsFor(30);
@@ -151,7 +151,7 @@ TEST_F(FrameTest, AFirstStartPlacesTheFrameAtFourFifthsOfTheDisplayCentred)
     wxFileConfig config(wxEmptyString, wxEmptyString, m_dir.File(wxT("first.cnf")),
                         wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
     ASSERT_TRUE(m_manager->LoadSettings(config));
-    m_frame = wxDynamicCast(m_manager->CreateFrame(wxID_ANY, wxT("Formwrighter"), wxIcon(),
+    m_frame = wxDynamicCast(m_manager->GetLayout().CreateFrame(wxID_ANY, wxT("Formwrighter"), wxIcon(),
                                                    wxDEFAULT_FRAME_STYLE),
                             pmFrame);
     ASSERT_NE(m_frame, nullptr);
@@ -202,7 +202,7 @@ TEST_F(FrameTest, OnADisplayOfItsOwnTheFirstStartFollowsThatDisplay)
 TEST_F(FrameTest, TheLayoutHasTheWorkspaceTheClientAreaAndTheOutputWhenAsked)
 {
     MakeMainFrame(true);
-    wxAuiManager& aui = m_manager->GetAuiManager();
+    wxAuiManager& aui = m_manager->GetLayout().GetAuiManager();
     EXPECT_TRUE(aui.GetPane(wxT("Workspace")).IsOk());
     EXPECT_TRUE(aui.GetPane(wxT("Client Area")).IsOk());
     EXPECT_FALSE(aui.GetPane(wxT("Output")).IsOk());
@@ -217,8 +217,8 @@ TEST_F(FrameTest, TheLayoutHasTheWorkspaceTheClientAreaAndTheOutputWhenAsked)
 
     // The main frame's size goes into the window settings.
     m_frame->SetSize(wxRect(30, 40, 700, 500));
-    RunEventsUntil([this] { return m_manager->GetMainWindowRect().width == 700; }, 2000);
-    EXPECT_EQ(m_manager->GetMainWindowRect().GetSize(), wxSize(700, 500));
+    RunEventsUntil([this] { return m_manager->GetLayout().GetMainWindowRect().width == 700; }, 2000);
+    EXPECT_EQ(m_manager->GetLayout().GetMainWindowRect().GetSize(), wxSize(700, 500));
 
     // Find and replace share the manager's data; one dialog at a time.
     m_frame->ShowFindDialog(wxFR_REPLACEDIALOG | wxFR_DOWN);
@@ -508,7 +508,7 @@ TEST_F(RoutingTest, EventsOfChildrenTakenDownAfterTheClientAreaAreStillRouted)
     // A tool bar control made after the panes: its destruction event comes
     // through the frame once the client area is already gone.
     new wxButton(m_frame, wxID_ANY, wxT("Late"));
-    m_manager->GetAuiManager().UnInit();
+    m_manager->GetLayout().GetAuiManager().UnInit();
     m_frame->DestroyChildren();
     EXPECT_EQ(nullptr, m_frame->GetClientArea());
     EXPECT_FALSE(Send(wxID_HIGHEST + 9));
@@ -538,9 +538,9 @@ TEST_F(RoutingTest, CommandsPassOverASearchControlThatHasTheFocus)
     ContainerView* view = ViewOf(note);
     auto* search = new wxSearchCtrl(m_frame, wxID_ANY);
     auto* text = new wxTextCtrl(m_frame, wxID_ANY);
-    m_manager->GetAuiManager().AddPane(search, wxAuiPaneInfo().Name(wxT("search")).Top());
-    m_manager->GetAuiManager().AddPane(text, wxAuiPaneInfo().Name(wxT("text")).Top());
-    m_manager->GetAuiManager().Update();
+    m_manager->GetLayout().GetAuiManager().AddPane(search, wxAuiPaneInfo().Name(wxT("search")).Top());
+    m_manager->GetLayout().GetAuiManager().AddPane(text, wxAuiPaneInfo().Name(wxT("text")).Top());
+    m_manager->GetLayout().GetAuiManager().Update();
     std::vector<std::string> order;
     view->Bind(wxEVT_MENU, [&](wxCommandEvent&) { order.push_back("view"); }, wxID_COPY);
     search->Bind(wxEVT_MENU, [&](wxCommandEvent&) { order.push_back("search"); }, wxID_COPY);
@@ -592,7 +592,7 @@ TEST_F(RoutingTest, ClosingTheMainFrameAsksTheModulesAndARefusalKeepsEverything)
     EXPECT_TRUE(m_manager->GetProjects().empty());
     EXPECT_TRUE(m_manager->GetOpenViews().empty());
     EXPECT_EQ(m_manager->GetRememberedProjects().GetCount(), 1u);
-    EXPECT_EQ(m_manager->GetMainWindowStatus(), m_frame->IsMaximized() ? 1 : 0);
+    EXPECT_EQ(m_manager->GetLayout().GetMainWindowStatus(), m_frame->IsMaximized() ? 1 : 0);
 }
 
 TEST_F(RoutingTest, AFindWithNoMoreMatchesMovesThroughTheDocumentsUntilItComesBack)

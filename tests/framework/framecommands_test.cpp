@@ -14,6 +14,7 @@
 #include "framework/workspace.h"
 
 #include <wx/app.h>
+#include <wx/aui/framemanager.h>
 #include <wx/aui/auibook.h>
 #include <wx/bitmap.h>
 #include <wx/filename.h>
@@ -120,14 +121,14 @@ protected:
         m_previousTop = wxTheApp->GetTopWindow();
         m_frame = new pmFrame(nullptr, wxID_ANY, wxT("Main"), wxPoint(20, 20), wxSize(640, 480));
         wxTheApp->SetTopWindow(m_frame);
-        ASSERT_TRUE(m_manager->CreateFrameLayout(m_frame, 0));
+        ASSERT_TRUE(m_manager->GetLayout().CreateFrameLayout(m_frame, 0));
         m_tree = m_manager->GetProjectTree();
         ASSERT_NE(m_tree, nullptr);
     }
     void TearDown() override
     {
         m_manager->CloseAllViews();
-        m_manager->GetAuiManager().UnInit();
+        m_manager->GetLayout().GetAuiManager().UnInit();
         // The panes go before the manager whose tree images they use.
         m_frame->DestroyChildren();
         wxTheApp->SetTopWindow(m_previousTop);

@@ -397,27 +397,27 @@ TEST_F(Manager, WindowAndFindSettingsComeBackAndModulesHaveTheirTurn)
     m_manager->SetConfig(config, true);
 
     // A first start: the default rectangle, the wrap keys written once.
-    m_manager->SetDefaultRect(wxRect(-20, 30, 640, 480));
+    m_manager->GetLayout().SetDefaultRect(wxRect(-20, 30, 640, 480));
     ASSERT_TRUE(m_manager->LoadSettings(*config));
-    EXPECT_EQ(m_manager->GetMainWindowRect(), wxRect(0, 30, 640, 480));
+    EXPECT_EQ(m_manager->GetLayout().GetMainWindowRect(), wxRect(0, 30, 640, 480));
     EXPECT_EQ(m_manager->GetFindReplaceData().GetFlags(), 1);
     EXPECT_EQ(config->ReadLong(wxT("FindReplace/WrapFind"), -1), 1);
     EXPECT_EQ(config->ReadLong(wxT("FindReplace/DocWrapFind"), -1), 0);
     EXPECT_EQ(module->m_loaded, wxT("none"));
 
-    m_manager->SetMainWindowRect(wxRect(5, 6, 700, 500));
-    m_manager->SetMainWindowStatus(1);
+    m_manager->GetLayout().SetMainWindowRect(wxRect(5, 6, 700, 500));
+    m_manager->GetLayout().SetMainWindowStatus(1);
     m_manager->SetMultiDocumentMode(false);
     m_manager->GetFindReplaceData().SetFindString(wxT("needle"));
     ASSERT_TRUE(m_manager->SaveSettings(*config));
     EXPECT_EQ(config->ReadLong(wxT("Windows/MainWindowWidth"), -1), 700);
 
-    m_manager->SetMainWindowRect(wxRect(-1, -1, -1, -1));
+    m_manager->GetLayout().SetMainWindowRect(wxRect(-1, -1, -1, -1));
     m_manager->SetMultiDocumentMode(true);
     m_manager->GetFindReplaceData().SetFindString(wxEmptyString);
     ASSERT_TRUE(m_manager->LoadSettings(*config));
-    EXPECT_EQ(m_manager->GetMainWindowRect(), wxRect(5, 6, 700, 500));
-    EXPECT_EQ(m_manager->GetMainWindowStatus(), 1);
+    EXPECT_EQ(m_manager->GetLayout().GetMainWindowRect(), wxRect(5, 6, 700, 500));
+    EXPECT_EQ(m_manager->GetLayout().GetMainWindowStatus(), 1);
     EXPECT_FALSE(m_manager->GetMultiDocumentMode());
     EXPECT_EQ(m_manager->GetFindReplaceData().GetFindString(), wxT("needle"));
     EXPECT_EQ(module->m_loaded, wxT("saved"));
@@ -427,7 +427,7 @@ TEST_F(Manager, WindowAndFindSettingsComeBackAndModulesHaveTheirTurn)
     config->Write(wxT("Windows/MainWindowX"), -20L);
     config->DeleteEntry(wxT("FindReplace/DocWrapFind"));
     ASSERT_TRUE(m_manager->LoadSettings(*config));
-    EXPECT_EQ(m_manager->GetMainWindowRect().x, 0);
+    EXPECT_EQ(m_manager->GetLayout().GetMainWindowRect().x, 0);
     EXPECT_FALSE(config->HasEntry(wxT("FindReplace/DocWrapFind")));
 }
 

@@ -378,7 +378,7 @@ wbDialogView* ShowInPropertyEditor(pmProjectManager* manager, pmDocument* design
 // on its tab does.
 void ShowWorkspacePageOf(pmProjectManager* manager, wxWindow* window)
 {
-    auto* book = wxDynamicCast(manager->GetWorkspace(), wxAuiNotebook);
+    auto* book = wxDynamicCast(manager->GetLayout().GetWorkspace(), wxAuiNotebook);
     while (book && window && window->GetParent())
     {
         const int page = book->GetPageIndex(window);

@@ -1,0 +1,55 @@
+#include "app/appframelayout.h"
+
+#include "app/app.h"
+#include "app/appframe.h"
+#include "app/outputwindow.h"
+#include "framework/clientarea.h"
+#include "framework/commandids.h"
+#include "framework/projectmanager.h"
+
+#include <wx/app.h>
+#include <wx/html/htmprint.h>
+#include <wx/icon.h>
+
+wxFrame* wbFrameLayout::CreateFrame(wxWindowID id, const wxString& title, const wxIcon& icon,
+                                    long style)
+{
+    const wxRect rect = GetMainWindowRect();
+    auto* frame = new wbFrame(nullptr, id, title, rect.GetPosition(), rect.GetSize(), style);
+    if (icon.IsOk())
+        frame->SetIcon(icon);
+    if (GetMainWindowStatus() == 1)
+        frame->Maximize();
+    else if (GetMainWindowStatus() == 2)
+        frame->Iconize();
+    // The documents print through the main frame's HTML printer.
+    GetManager().SetHtmlPrinter(new wxHtmlEasyPrinting(GetManager().GetAppName(), frame));
+    return frame;
+}
+
+bool wbFrameLayout::CreateToolBar(wxFrame* frame, int)
+{
+    wbApp* app = wbFindApp();
+    return app && app->CreateMainToolBar(frame);
+}
+
+wxWindow* wbFrameLayout::CreateOutputWindow(wxFrame* frame, wxWindow* parent)
+{
+    return new wbOutputWindow(parent, pmID_OUTPUT_WINDOW);
+}
+
+wxFrame* wbFrameLayout::CreateUndockedFrame(const wxRect* rect)
+{
+    const wxPoint pos = rect ? rect->GetPosition() : wxDefaultPosition;
+    const wxSize size = rect ? rect->GetSize() : wxDefaultSize;
+    auto* frame = new wbFrame(nullptr, wxID_ANY, _("Undocked Frame"), pos, size,
+                              wxDEFAULT_FRAME_STYLE | wxCLIP_CHILDREN);
+    auto* clientArea = new pmMultiDocumentContainerWindow(false, frame, wxID_ANY, wxDefaultPosition,
+                                                          wxDefaultSize, wxCLIP_CHILDREN);
+    frame->SetClientArea(clientArea);
+    if (auto* top = wxDynamicCast(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxTopLevelWindow))
+        frame->SetIcons(top->GetIcons());
+    CreateMenuBar(frame, 1);
+    CreateToolBar(frame, 1);
+    return frame;
+}
