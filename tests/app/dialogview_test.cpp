@@ -65,8 +65,7 @@ protected:
         ASSERT_TRUE(m_catalogue.LoadStandardToolkit());
         wbRegisterModelWiring(&m_catalogue);
         ASSERT_TRUE(m_manager->Initialize(m_dir.Path()));
-        m_manager->SetConfig(new wxFileConfig(wxEmptyString, wxEmptyString, m_dir.File(wxT("settings.ini")),
-                                              wxEmptyString, wxCONFIG_USE_LOCAL_FILE));
+        m_manager->SetConfig(m_dir.SettingsFile(wxT("settings.ini")));
         m_frame = std::make_unique<fwtest::TestFrame>(wxSize(700, 500));
         m_area = new pmMultiDocumentContainerWindow(false, m_frame->frame, wxID_ANY);
         m_frame->frame->Show();

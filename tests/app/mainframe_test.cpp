@@ -35,9 +35,7 @@ protected:
     void SetUp() override
     {
         AppFrameProjects::SetUp();
-        m_manager->SetConfig(new wxFileConfig(wxEmptyString, wxEmptyString, m_dir.File(wxT("s.cnf")),
-                                              wxEmptyString, wxCONFIG_USE_LOCAL_FILE),
-                             true);
+        m_manager->SetConfig(m_dir.SettingsFile(wxT("s.cnf")), true);
         m_main = static_cast<wbFrame*>(m_frame);
         m_main->CreateDefaultStatusBar();
     }

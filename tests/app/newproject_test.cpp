@@ -50,9 +50,7 @@ protected:
     void SetUp() override
     {
         AppFrameProjects::SetUp();
-        m_manager->SetConfig(new wxFileConfig(wxEmptyString, wxEmptyString, m_dir.File(wxT("s.cnf")),
-                                              wxEmptyString, wxCONFIG_USE_LOCAL_FILE),
-                             true);
+        m_manager->SetConfig(m_dir.SettingsFile(wxT("s.cnf")), true);
         ASSERT_TRUE(m_catalogue.LoadStandardToolkit());
         wbRegisterModelWiring(&m_catalogue);
         m_projects = m_dir.File(wxT("projects"));

@@ -83,9 +83,7 @@ protected:
     void SetUp() override
     {
         AppFrameProjects::SetUp();
-        m_manager->SetConfig(new wxFileConfig(wxEmptyString, wxEmptyString, m_dir.File(wxT("s.cnf")),
-                                              wxEmptyString, wxCONFIG_USE_LOCAL_FILE),
-                             true);
+        m_manager->SetConfig(m_dir.SettingsFile(wxT("s.cnf")), true);
         m_manager->WriteConfigString(wxT("General/DefaultFrameworkVersion"), wxT("2.8.10"));
         m_manager->WriteConfigLong(wxT("General/SetupWizardRunLastVersion"), 521);
         wbSetBuildPathVariables(&m_paths);

@@ -50,9 +50,7 @@ protected:
     {
         m_manager = new HelpRecordingManager;
         ASSERT_TRUE(m_manager->Initialize(m_dir.Path()));
-        m_manager->SetConfig(new wxFileConfig(wxEmptyString, wxEmptyString, m_dir.File(wxT("settings.cnf")),
-                                              wxEmptyString, wxCONFIG_USE_LOCAL_FILE),
-                             true);
+        m_manager->SetConfig(m_dir.SettingsFile(wxT("settings.cnf")), true);
         // The element classes, a layer above the dialogs, declare the
         // standard kinds; these few stand for them (the tool bar among the
         // base classes a top-level class may take, the wizard page not).

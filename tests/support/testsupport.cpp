@@ -2,6 +2,7 @@
 
 #include <wx/dir.h>
 #include <wx/file.h>
+#include <wx/fileconf.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
@@ -33,6 +34,11 @@ TempDir::~TempDir()
 wxString TempDir::File(const wxString& name) const
 {
     return m_path + "/" + name;
+}
+
+wxFileConfig* TempDir::SettingsFile(const wxString& name) const
+{
+    return new wxFileConfig(wxEmptyString, wxEmptyString, File(name), wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
 }
 
 std::string ReadBytes(const wxString& path)

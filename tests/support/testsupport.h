@@ -10,6 +10,8 @@
 
 #include "base/ui/messages.h"
 
+class wxFileConfig;
+
 namespace fwtest
 {
 
@@ -26,6 +28,9 @@ public:
     const wxString& Path() const { return m_path; }
     // Path() + "/" + name.
     wxString File(const wxString& name) const;
+    // A settings file of that name in the folder, written on flush: what a
+    // test gives the project manager in place of the user's settings.
+    wxFileConfig* SettingsFile(const wxString& name) const;
 
 private:
     wxString m_path;

@@ -21,8 +21,7 @@ protected:
     {
         DesignProjectTest::SetUp();
         wbSetModelServices(&m_settingsServices);
-        m_manager->SetConfig(new wxFileConfig(wxEmptyString, wxEmptyString, m_dir.File(wxT("settings.ini")),
-                                              wxEmptyString, wxCONFIG_USE_LOCAL_FILE));
+        m_manager->SetConfig(m_dir.SettingsFile(wxT("settings.ini")));
         m_project = MakeProject();
         ASSERT_NE(AddTopLevel(m_project, wxT("MyDialog")), nullptr);
         m_sizer = AddElement(Root(), wxT("wbBoxSizerProxy"));
