@@ -38,9 +38,9 @@ void FillCombo(wxComboBox* combo, const wxArrayString& choices, const wxString& 
 }
 }
 
-wxIMPLEMENT_DYNAMIC_CLASS(wbGettingStartedWizardCompilerPage, wxWizardPageSimple);
+wxIMPLEMENT_DYNAMIC_CLASS(wbGettingStartedWizardCompilerPage, wbWizardPageBase);
 
-wxBEGIN_EVENT_TABLE(wbGettingStartedWizardCompilerPage, wxWizardPageSimple)
+wxBEGIN_EVENT_TABLE(wbGettingStartedWizardCompilerPage, wbWizardPageBase)
     EVT_COMBOBOX(ID_SETUPWIZARD_COMPILER_VERSION, wbGettingStartedWizardCompilerPage::OnCompilerVersionSelected)
     EVT_COMBOBOX(ID_SETUPWIZARD_COMPILER_SDK, wbGettingStartedWizardCompilerPage::OnPlatformSDKSelected)
     EVT_BUTTON(ID_SETUPWIZARD_COMPILER_BROWSE_VC, wbGettingStartedWizardCompilerPage::OnBrowse)
@@ -52,42 +52,9 @@ wxBEGIN_EVENT_TABLE(wbGettingStartedWizardCompilerPage, wxWizardPageSimple)
     EVT_BUTTON(ID_SETUPWIZARD_COMPILER_BROWSE_CYGWIN, wbGettingStartedWizardCompilerPage::OnBrowse)
 wxEND_EVENT_TABLE()
 
-wbGettingStartedWizardCompilerPage::wbGettingStartedWizardCompilerPage()
-{
-    Init();
-}
-
-wbGettingStartedWizardCompilerPage::wbGettingStartedWizardCompilerPage(wxWizard* parent)
-{
-    Init();
-    Create(parent);
-}
-
-void wbGettingStartedWizardCompilerPage::Init()
-{
-    m_vcFolderText = nullptr;
-    m_compilerVersionCombo = nullptr;
-    m_platformSDKCombo = nullptr;
-    m_msbuildFolderText = nullptr;
-    m_toolsVersionCombo = nullptr;
-    m_sdkVersionCombo = nullptr;
-    m_bccFolderText = nullptr;
-    m_mingwFolderText = nullptr;
-    m_msysFolderText = nullptr;
-    m_cygwinFolderText = nullptr;
-    m_gccLabel = nullptr;
-    m_gccText = nullptr;
-    m_busy = false;
-}
-
 bool wbGettingStartedWizardCompilerPage::Create(wxWizard* parent)
 {
-    SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
-    wxWizardPage::Create(parent, wxNullBitmap);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->Fit(this);
-    return true;
+    return CreatePage(parent);
 }
 
 void wbGettingStartedWizardCompilerPage::CreateControls()
@@ -390,19 +357,4 @@ wxString wbGettingStartedWizardCompilerPage::GetVCVersionText(int number)
 wxString wbGettingStartedWizardCompilerPage::GetVCVersionDescription(int number)
 {
     return ::GetVCVersionDescription(number);
-}
-
-wxBitmap wbGettingStartedWizardCompilerPage::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon wbGettingStartedWizardCompilerPage::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
-}
-
-bool wbGettingStartedWizardCompilerPage::ShowToolTips()
-{
-    return GetUseToolTips();
 }
