@@ -39,19 +39,6 @@ wxConfigBase* Settings()
     return manager ? manager->GetConfig() : nullptr;
 }
 
-// The pages share how they are made; only their controls differ.
-bool CreatePage(wxWizardPageSimple* page, wxWizard* wizard)
-{
-    page->SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
-    return page->wxWizardPage::Create(wizard, wxNullBitmap);
-}
-
-void FitPage(wxWizardPageSimple* page)
-{
-    if (page->GetSizer())
-        page->GetSizer()->Fit(page);
-}
-
 // A heading: the normal font's size, family and style, bold.
 wxStaticText* AddHeading(wxWindow* page, wxSizer* sizer, const wxString& text)
 {
@@ -161,20 +148,11 @@ bool wbGettingStartedWizard::Create(wxWindow* parent, wxWindowID id, const wxPoi
 void wbGettingStartedWizard::CreateControls()
 {
     m_authorPage = new wbGettingStartedWizardAuthorPage(this);
-    GetPageAreaSizer()->Add(m_authorPage);
     m_locationPage = new wbGettingStartedWizardFrameworkLocationDetailsPage(this);
-    GetPageAreaSizer()->Add(m_locationPage);
     m_versionPage = new wbGettingStartedWizardFrameworkVersionPage(this);
-    GetPageAreaSizer()->Add(m_versionPage);
     m_compilerPage = new wbGettingStartedWizardCompilerPage(this);
-    GetPageAreaSizer()->Add(m_compilerPage);
     m_finalPage = new wbGettingStartedWizardFinalPage(this);
-    GetPageAreaSizer()->Add(m_finalPage);
-
-    wxWizardPageSimple* pages[] = {m_authorPage, m_locationPage, m_versionPage, m_compilerPage, m_finalPage};
-    for (size_t i = 1; i < WXSIZEOF(pages); ++i)
-        if (pages[i - 1] && pages[i])
-            wxWizardPageSimple::Chain(pages[i - 1], pages[i]);
+    wbWizardPageBase::AddChained(this, {m_authorPage, m_locationPage, m_versionPage, m_compilerPage, m_finalPage});
     // Headings follow the system's font.
     UseGuiFontForBoldLabels(this, true);
 }
@@ -225,39 +203,15 @@ void wbGettingStartedWizard::OnHelp(wxWizardEvent& event)
 
 // --- the author page ---------------------------------------------------------------
 
-wxIMPLEMENT_DYNAMIC_CLASS(wbGettingStartedWizardAuthorPage, wxWizardPageSimple);
+wxIMPLEMENT_DYNAMIC_CLASS(wbGettingStartedWizardAuthorPage, wbWizardPageBase);
 
-wxBEGIN_EVENT_TABLE(wbGettingStartedWizardAuthorPage, wxWizardPageSimple)
+wxBEGIN_EVENT_TABLE(wbGettingStartedWizardAuthorPage, wbWizardPageBase)
     EVT_BUTTON(wbID_SETUP_BROWSE_PROJECTS_FOLDER, wbGettingStartedWizardAuthorPage::OnBrowse)
 wxEND_EVENT_TABLE()
 
-wbGettingStartedWizardAuthorPage::wbGettingStartedWizardAuthorPage(wxWizard* parent)
-{
-    Init();
-    Create(parent);
-}
-
-void wbGettingStartedWizardAuthorPage::Init()
-{
-    m_wizardText = nullptr;
-    m_authorText = nullptr;
-    m_projectsText = nullptr;
-    m_projectsFolderCtrl = nullptr;
-}
-
 bool wbGettingStartedWizardAuthorPage::Create(wxWizard* parent)
 {
-    if (!CreatePage(this, parent))
-        return false;
-    SetId(wbID_SETUP_AUTHOR_PAGE);
-    CreateControls();
-    FitPage(this);
-    return true;
-}
-
-bool wbGettingStartedWizardAuthorPage::ShowToolTips()
-{
-    return GetUseToolTips();
+    return CreatePage(parent, wbID_SETUP_AUTHOR_PAGE);
 }
 
 void wbGettingStartedWizardAuthorPage::CreateControls()
@@ -324,32 +278,11 @@ void wbGettingStartedWizardAuthorPage::OnBrowse(wxCommandEvent&)
 
 // --- the final page ----------------------------------------------------------------
 
-wxIMPLEMENT_DYNAMIC_CLASS(wbGettingStartedWizardFinalPage, wxWizardPageSimple);
-
-wbGettingStartedWizardFinalPage::wbGettingStartedWizardFinalPage(wxWizard* parent)
-{
-    Init();
-    Create(parent);
-}
-
-void wbGettingStartedWizardFinalPage::Init()
-{
-    m_htmlWindow = nullptr;
-}
+wxIMPLEMENT_DYNAMIC_CLASS(wbGettingStartedWizardFinalPage, wbWizardPageBase);
 
 bool wbGettingStartedWizardFinalPage::Create(wxWizard* parent)
 {
-    if (!CreatePage(this, parent))
-        return false;
-    SetId(wbID_SETUP_FINAL_PAGE);
-    CreateControls();
-    FitPage(this);
-    return true;
-}
-
-bool wbGettingStartedWizardFinalPage::ShowToolTips()
-{
-    return GetUseToolTips();
+    return CreatePage(parent, wbID_SETUP_FINAL_PAGE);
 }
 
 wxWizardPage* wbGettingStartedWizardFinalPage::GetPrev() const

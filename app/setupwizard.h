@@ -14,6 +14,7 @@
 #include <wx/wizard.h>
 
 #include "widgets/scrollingwizard.h"
+#include "widgets/wizardpagebase.h"
 
 class pmModule;
 class wxAppResources;
@@ -100,19 +101,14 @@ private:
 
 // The first page: a welcome, the author and copyright texts for file
 // headers, and the default folder for new projects.
-class wbGettingStartedWizardAuthorPage : public wxWizardPageSimple
+class wbGettingStartedWizardAuthorPage : public wbWizardPageBase
 {
 public:
-    wbGettingStartedWizardAuthorPage() { Init(); }
-    explicit wbGettingStartedWizardAuthorPage(wxWizard* parent);
+    wbGettingStartedWizardAuthorPage() = default;
+    explicit wbGettingStartedWizardAuthorPage(wxWizard* parent) { Create(parent); }
 
-    void Init();
     bool Create(wxWizard* parent);
-    void CreateControls();
-
-    wxBitmap GetBitmapResource(const wxString&) { return wxNullBitmap; }
-    wxIcon GetIconResource(const wxString&) { return wxNullIcon; }
-    static bool ShowToolTips();
+    void CreateControls() override;
 
     // The three long explanations, hidden on small displays.
     wxStaticText* m_wizardText = nullptr;
@@ -128,22 +124,17 @@ private:
 };
 
 // The last page: the release notes, from the resource archive.
-class wbGettingStartedWizardFinalPage : public wxWizardPageSimple
+class wbGettingStartedWizardFinalPage : public wbWizardPageBase
 {
 public:
-    wbGettingStartedWizardFinalPage() { Init(); }
-    explicit wbGettingStartedWizardFinalPage(wxWizard* parent);
+    wbGettingStartedWizardFinalPage() = default;
+    explicit wbGettingStartedWizardFinalPage(wxWizard* parent) { Create(parent); }
 
-    void Init();
     bool Create(wxWizard* parent);
-    void CreateControls();
+    void CreateControls() override;
 
     // Always the compiler page, whatever the chain says.
     wxWizardPage* GetPrev() const override;
-
-    wxBitmap GetBitmapResource(const wxString&) { return wxNullBitmap; }
-    wxIcon GetIconResource(const wxString&) { return wxNullIcon; }
-    static bool ShowToolTips();
 
     // The notes page as shown: archive members reached by the archive's
     // full URL; the warning page when the notes are missing.

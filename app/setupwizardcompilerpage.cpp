@@ -38,9 +38,9 @@ void FillCombo(wxComboBox* combo, const wxArrayString& choices, const wxString& 
 }
 }
 
-wxIMPLEMENT_DYNAMIC_CLASS(wbGettingStartedWizardCompilerPage, wxWizardPageSimple);
+wxIMPLEMENT_DYNAMIC_CLASS(wbGettingStartedWizardCompilerPage, wbWizardPageBase);
 
-wxBEGIN_EVENT_TABLE(wbGettingStartedWizardCompilerPage, wxWizardPageSimple)
+wxBEGIN_EVENT_TABLE(wbGettingStartedWizardCompilerPage, wbWizardPageBase)
     EVT_COMBOBOX(ID_SETUPWIZARD_COMPILER_VERSION, wbGettingStartedWizardCompilerPage::OnCompilerVersionSelected)
     EVT_COMBOBOX(ID_SETUPWIZARD_COMPILER_SDK, wbGettingStartedWizardCompilerPage::OnPlatformSDKSelected)
     EVT_BUTTON(ID_SETUPWIZARD_COMPILER_BROWSE_VC, wbGettingStartedWizardCompilerPage::OnBrowse)
@@ -52,42 +52,9 @@ wxBEGIN_EVENT_TABLE(wbGettingStartedWizardCompilerPage, wxWizardPageSimple)
     EVT_BUTTON(ID_SETUPWIZARD_COMPILER_BROWSE_CYGWIN, wbGettingStartedWizardCompilerPage::OnBrowse)
 wxEND_EVENT_TABLE()
 
-wbGettingStartedWizardCompilerPage::wbGettingStartedWizardCompilerPage()
-{
-    Init();
-}
-
-wbGettingStartedWizardCompilerPage::wbGettingStartedWizardCompilerPage(wxWizard* parent)
-{
-    Init();
-    Create(parent);
-}
-
-void wbGettingStartedWizardCompilerPage::Init()
-{
-    m_vcFolderText = nullptr;
-    m_compilerVersionCombo = nullptr;
-    m_platformSDKCombo = nullptr;
-    m_msbuildFolderText = nullptr;
-    m_toolsVersionCombo = nullptr;
-    m_sdkVersionCombo = nullptr;
-    m_bccFolderText = nullptr;
-    m_mingwFolderText = nullptr;
-    m_msysFolderText = nullptr;
-    m_cygwinFolderText = nullptr;
-    m_gccLabel = nullptr;
-    m_gccText = nullptr;
-    m_busy = false;
-}
-
 bool wbGettingStartedWizardCompilerPage::Create(wxWizard* parent)
 {
-    SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
-    wxWizardPage::Create(parent, wxNullBitmap);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->Fit(this);
-    return true;
+    return CreatePage(parent);
 }
 
 void wbGettingStartedWizardCompilerPage::CreateControls()
@@ -99,13 +66,17 @@ void wbGettingStartedWizardCompilerPage::CreateControls()
     const wxFont normal = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
     heading->SetFont(wxFont(normal.GetPointSize(), normal.GetFamily(), normal.GetStyle(), wxFONTWEIGHT_BOLD));
     top->Add(heading, 0, wxALIGN_LEFT | wxALL, 5);
-    auto* introduction = new wxStaticText(
-        this, wxID_STATIC,
-        _("If you wish, specify locations for compilers to be used with Formwrighter. Choose the top-most "
-          "directory in the compiler installation. For VS 2017+, the path should end with something like "
-          "Microsoft Visual Studio\\2017\\Community"));
-    introduction->Wrap(400);
-    top->Add(introduction, 0, wxALIGN_LEFT | wxALL, 5);
+    // A paragraph wrapped to the width.
+    auto paragraph = [this](wxSizer* sizer, const wxString& text, int width) {
+        auto* control = new wxStaticText(this, wxID_STATIC, text);
+        control->Wrap(width);
+        sizer->Add(control, 0, wxALIGN_LEFT | wxALL, 5);
+    };
+    paragraph(top,
+              _("If you wish, specify locations for compilers to be used with Formwrighter. Choose the top-most "
+                "directory in the compiler installation. For VS 2017+, the path should end with something like "
+                "Microsoft Visual Studio\\2017\\Community"),
+              400);
 
     auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
     grid->AddGrowableCol(1);
@@ -150,12 +121,10 @@ void wbGettingStartedWizardCompilerPage::CreateControls()
                 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     label(vc, _("MSBuild.exe path location (VS 2010 and above):"), wxLEFT | wxRIGHT | wxTOP);
     m_msbuildFolderText = folderRow(vc, ID_SETUPWIZARD_COMPILER_BROWSE_MSBUILD);
-    auto* note = new wxStaticText(this, wxID_STATIC,
-                                  _("The VC++ command-line tools and SDK version numbers are needed for recent "
-                                    "Visual Studio releases. Formwrighter will try to autodetect them. They can be "
-                                    "edited later in Settings/Global Defaults."));
-    note->Wrap(350);
-    vc->Add(note, 0, wxALIGN_LEFT | wxALL, 5);
+    paragraph(vc,
+              _("The VC++ command-line tools and SDK version numbers are needed for recent Visual Studio releases. "
+                "Formwrighter will try to autodetect them. They can be edited later in Settings/Global Defaults."),
+              350);
     auto* versions = new wxFlexGridSizer(0, 2, 0, 0);
     versions->AddGrowableCol(1);
     vc->Add(versions, 0, wxEXPAND);
@@ -390,19 +359,4 @@ wxString wbGettingStartedWizardCompilerPage::GetVCVersionText(int number)
 wxString wbGettingStartedWizardCompilerPage::GetVCVersionDescription(int number)
 {
     return ::GetVCVersionDescription(number);
-}
-
-wxBitmap wbGettingStartedWizardCompilerPage::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon wbGettingStartedWizardCompilerPage::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
-}
-
-bool wbGettingStartedWizardCompilerPage::ShowToolTips()
-{
-    return GetUseToolTips();
 }

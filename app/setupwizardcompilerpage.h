@@ -4,10 +4,10 @@
 #pragma once
 
 #include <wx/arrstr.h>
-#include <wx/bitmap.h>
 #include <wx/dynarray.h>
-#include <wx/icon.h>
 #include <wx/wizard.h>
+
+#include "widgets/wizardpagebase.h"
 
 class wxComboBox;
 class wxStaticText;
@@ -27,15 +27,14 @@ enum
     ID_SETUPWIZARD_COMPILER_BROWSE_MSBUILD = 13845
 };
 
-class wbGettingStartedWizardCompilerPage : public wxWizardPageSimple
+class wbGettingStartedWizardCompilerPage : public wbWizardPageBase
 {
 public:
-    wbGettingStartedWizardCompilerPage();
-    explicit wbGettingStartedWizardCompilerPage(wxWizard* parent);
+    wbGettingStartedWizardCompilerPage() = default;
+    explicit wbGettingStartedWizardCompilerPage(wxWizard* parent) { Create(parent); }
 
     bool Create(wxWizard* parent);
-    void Init();
-    void CreateControls();
+    void CreateControls() override;
 
     // Detection, then the stored values into the controls.
     bool TransferDataToWindow() override;
@@ -54,23 +53,19 @@ public:
     static wxString GetVCVersionText(int number);
     static wxString GetVCVersionDescription(int number);
 
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
-
-    wxTextCtrl* m_vcFolderText;
-    wxComboBox* m_compilerVersionCombo;
-    wxComboBox* m_platformSDKCombo;
-    wxTextCtrl* m_msbuildFolderText;
-    wxComboBox* m_toolsVersionCombo;
-    wxComboBox* m_sdkVersionCombo;
-    wxTextCtrl* m_bccFolderText;
-    wxTextCtrl* m_mingwFolderText;
-    wxTextCtrl* m_msysFolderText;
-    wxTextCtrl* m_cygwinFolderText;
+    wxTextCtrl* m_vcFolderText = nullptr;
+    wxComboBox* m_compilerVersionCombo = nullptr;
+    wxComboBox* m_platformSDKCombo = nullptr;
+    wxTextCtrl* m_msbuildFolderText = nullptr;
+    wxComboBox* m_toolsVersionCombo = nullptr;
+    wxComboBox* m_sdkVersionCombo = nullptr;
+    wxTextCtrl* m_bccFolderText = nullptr;
+    wxTextCtrl* m_mingwFolderText = nullptr;
+    wxTextCtrl* m_msysFolderText = nullptr;
+    wxTextCtrl* m_cygwinFolderText = nullptr;
     // The note that GCC comes from the PATH.
-    wxStaticText* m_gccLabel;
-    wxStaticText* m_gccText;
+    wxStaticText* m_gccLabel = nullptr;
+    wxStaticText* m_gccText = nullptr;
 
 private:
     // The Visual C++ versions: numbers, their path variables, the folders
@@ -80,7 +75,7 @@ private:
     wxArrayString m_vcFolders;
     wxString m_storedToolsVersion;
     wxString m_storedSDKVersion;
-    bool m_busy;
+    bool m_busy = false;
 
     wxDECLARE_DYNAMIC_CLASS(wbGettingStartedWizardCompilerPage);
     wxDECLARE_EVENT_TABLE();

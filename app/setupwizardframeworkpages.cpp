@@ -72,9 +72,9 @@ const wxChar* const kVersionHeader = wxT("/include/wx/version.h");
 
 // The location page.
 
-wxIMPLEMENT_DYNAMIC_CLASS(wbGettingStartedWizardFrameworkLocationDetailsPage, wxWizardPageSimple);
+wxIMPLEMENT_DYNAMIC_CLASS(wbGettingStartedWizardFrameworkLocationDetailsPage, wbWizardPageBase);
 
-wxBEGIN_EVENT_TABLE(wbGettingStartedWizardFrameworkLocationDetailsPage, wxWizardPageSimple)
+wxBEGIN_EVENT_TABLE(wbGettingStartedWizardFrameworkLocationDetailsPage, wbWizardPageBase)
     EVT_WIZARD_PAGE_CHANGING(wxID_ANY, wbGettingStartedWizardFrameworkLocationDetailsPage::OnPageChanging)
     EVT_BUTTON(ID_SETUPWIZARD_LOCATION_BROWSE_ROOT, wbGettingStartedWizardFrameworkLocationDetailsPage::OnBrowseRoot)
     EVT_BUTTON(ID_SETUPWIZARD_LOCATION_BROWSE_WXCONFIG,
@@ -90,46 +90,9 @@ wxBEGIN_EVENT_TABLE(wbGettingStartedWizardFrameworkLocationDetailsPage, wxWizard
                   wbGettingStartedWizardFrameworkLocationDetailsPage::OnUpdateWxConfigPath)
 wxEND_EVENT_TABLE()
 
-wbGettingStartedWizardFrameworkLocationDetailsPage::wbGettingStartedWizardFrameworkLocationDetailsPage()
-{
-    Init();
-}
-
-wbGettingStartedWizardFrameworkLocationDetailsPage::wbGettingStartedWizardFrameworkLocationDetailsPage(
-    wxWizard* parent)
-{
-    Init();
-    Create(parent);
-}
-
-void wbGettingStartedWizardFrameworkLocationDetailsPage::Init()
-{
-    m_topSizer = nullptr;
-    m_recommendationText = nullptr;
-    m_sourceText = nullptr;
-    m_wxConfigText = nullptr;
-    m_specificRadio = nullptr;
-    m_wxConfigRadio = nullptr;
-    m_laterRadio = nullptr;
-    m_noneRadio = nullptr;
-    m_specificSizer = nullptr;
-    m_wxConfigSizer = nullptr;
-    m_rootText = nullptr;
-    m_useWxConfigPathCheck = nullptr;
-    m_wxConfigPathText = nullptr;
-    m_specificLocation = true;
-    m_useWxConfig = false;
-    m_later = false;
-}
-
 bool wbGettingStartedWizardFrameworkLocationDetailsPage::Create(wxWizard* parent)
 {
-    SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
-    wxWizardPage::Create(parent, wxNullBitmap);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->Fit(this);
-    return true;
+    return CreatePage(parent);
 }
 
 void wbGettingStartedWizardFrameworkLocationDetailsPage::CreateControls()
@@ -327,49 +290,13 @@ void wbGettingStartedWizardFrameworkLocationDetailsPage::OnUpdateWxConfigPath(wx
     event.Enable(m_wxConfigRadio && m_wxConfigRadio->GetValue() && m_useWxConfigPathCheck->GetValue());
 }
 
-wxBitmap wbGettingStartedWizardFrameworkLocationDetailsPage::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon wbGettingStartedWizardFrameworkLocationDetailsPage::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
-}
-
-bool wbGettingStartedWizardFrameworkLocationDetailsPage::ShowToolTips()
-{
-    return GetUseToolTips();
-}
-
 // The version page.
 
-wxIMPLEMENT_DYNAMIC_CLASS(wbGettingStartedWizardFrameworkVersionPage, wxWizardPageSimple);
-
-wbGettingStartedWizardFrameworkVersionPage::wbGettingStartedWizardFrameworkVersionPage()
-{
-    Init();
-}
-
-wbGettingStartedWizardFrameworkVersionPage::wbGettingStartedWizardFrameworkVersionPage(wxWizard* parent)
-{
-    Init();
-    Create(parent);
-}
-
-void wbGettingStartedWizardFrameworkVersionPage::Init()
-{
-    m_versionCombo = nullptr;
-}
+wxIMPLEMENT_DYNAMIC_CLASS(wbGettingStartedWizardFrameworkVersionPage, wbWizardPageBase);
 
 bool wbGettingStartedWizardFrameworkVersionPage::Create(wxWizard* parent)
 {
-    SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
-    wxWizardPage::Create(parent, wxNullBitmap);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->Fit(this);
-    return true;
+    return CreatePage(parent);
 }
 
 void wbGettingStartedWizardFrameworkVersionPage::CreateControls()
@@ -422,19 +349,4 @@ wxWizardPage* wbGettingStartedWizardFrameworkVersionPage::GetNext() const
     if (wxWizardPage* page = FindCompilerPage(wxGetTopLevelParent(self)))
         return page;
     return wxWizardPageSimple::GetNext();
-}
-
-wxBitmap wbGettingStartedWizardFrameworkVersionPage::GetBitmapResource(const wxString&)
-{
-    return wxNullBitmap;
-}
-
-wxIcon wbGettingStartedWizardFrameworkVersionPage::GetIconResource(const wxString&)
-{
-    return wxNullIcon;
-}
-
-bool wbGettingStartedWizardFrameworkVersionPage::ShowToolTips()
-{
-    return GetUseToolTips();
 }

@@ -3,9 +3,9 @@
 // version the user works with most.
 #pragma once
 
-#include <wx/bitmap.h>
-#include <wx/icon.h>
 #include <wx/wizard.h>
+
+#include "widgets/wizardpagebase.h"
 
 class wxBoxSizer;
 class wxCheckBox;
@@ -32,15 +32,14 @@ enum
 // The second page: the root of a wxWidgets tree (path variable WXWIN), or
 // wx-config, or neither; the choice is "General/FrameworkLocationMethod"
 // (0, 1 or 2).
-class wbGettingStartedWizardFrameworkLocationDetailsPage : public wxWizardPageSimple
+class wbGettingStartedWizardFrameworkLocationDetailsPage : public wbWizardPageBase
 {
 public:
-    wbGettingStartedWizardFrameworkLocationDetailsPage();
-    explicit wbGettingStartedWizardFrameworkLocationDetailsPage(wxWizard* parent);
+    wbGettingStartedWizardFrameworkLocationDetailsPage() = default;
+    explicit wbGettingStartedWizardFrameworkLocationDetailsPage(wxWizard* parent) { Create(parent); }
 
     bool Create(wxWizard* parent);
-    void Init();
-    void CreateControls();
+    void CreateControls() override;
 
     // Reads the method, fills an empty WXWIN (any WXWIN on a first run)
     // from the detected install folder, then shows the values.
@@ -57,34 +56,30 @@ public:
     void OnUpdateUseWxConfigPath(wxUpdateUIEvent& event);
     void OnUpdateWxConfigPath(wxUpdateUIEvent& event);
 
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
-
     // The method flags, as the page last showed or stored them.
     bool GetSpecificLocation() const { return m_specificLocation; }
     bool GetUseWxConfig() const { return m_useWxConfig; }
     bool GetLater() const { return m_later; }
 
-    wxBoxSizer* m_topSizer;
-    wxStaticText* m_recommendationText;
-    wxStaticText* m_sourceText;
-    wxStaticText* m_wxConfigText;
-    wxRadioButton* m_specificRadio;
-    wxRadioButton* m_wxConfigRadio;
-    wxRadioButton* m_laterRadio;
+    wxBoxSizer* m_topSizer = nullptr;
+    wxStaticText* m_recommendationText = nullptr;
+    wxStaticText* m_sourceText = nullptr;
+    wxStaticText* m_wxConfigText = nullptr;
+    wxRadioButton* m_specificRadio = nullptr;
+    wxRadioButton* m_wxConfigRadio = nullptr;
+    wxRadioButton* m_laterRadio = nullptr;
     // Hidden; on when no method is chosen.
-    wxRadioButton* m_noneRadio;
-    wxBoxSizer* m_specificSizer;
-    wxBoxSizer* m_wxConfigSizer;
-    wxTextCtrl* m_rootText;
-    wxCheckBox* m_useWxConfigPathCheck;
-    wxTextCtrl* m_wxConfigPathText;
+    wxRadioButton* m_noneRadio = nullptr;
+    wxBoxSizer* m_specificSizer = nullptr;
+    wxBoxSizer* m_wxConfigSizer = nullptr;
+    wxTextCtrl* m_rootText = nullptr;
+    wxCheckBox* m_useWxConfigPathCheck = nullptr;
+    wxTextCtrl* m_wxConfigPathText = nullptr;
 
 private:
-    bool m_specificLocation;
-    bool m_useWxConfig;
-    bool m_later;
+    bool m_specificLocation = true;
+    bool m_useWxConfig = false;
+    bool m_later = false;
 
     wxDECLARE_DYNAMIC_CLASS(wbGettingStartedWizardFrameworkLocationDetailsPage);
     wxDECLARE_EVENT_TABLE();
@@ -93,25 +88,20 @@ private:
 // The third page: the default toolkit version
 // ("General/DefaultFrameworkVersion"), read from the tree's version header
 // when the tree is known.
-class wbGettingStartedWizardFrameworkVersionPage : public wxWizardPageSimple
+class wbGettingStartedWizardFrameworkVersionPage : public wbWizardPageBase
 {
 public:
-    wbGettingStartedWizardFrameworkVersionPage();
-    explicit wbGettingStartedWizardFrameworkVersionPage(wxWizard* parent);
+    wbGettingStartedWizardFrameworkVersionPage() = default;
+    explicit wbGettingStartedWizardFrameworkVersionPage(wxWizard* parent) { Create(parent); }
 
     bool Create(wxWizard* parent);
-    void Init();
-    void CreateControls();
+    void CreateControls() override;
 
     bool TransferDataToWindow() override;
     // The compiler page always follows.
     wxWizardPage* GetNext() const override;
 
-    wxBitmap GetBitmapResource(const wxString& name);
-    wxIcon GetIconResource(const wxString& name);
-    static bool ShowToolTips();
-
-    wxComboBox* m_versionCombo;
+    wxComboBox* m_versionCombo = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(wbGettingStartedWizardFrameworkVersionPage);
 };

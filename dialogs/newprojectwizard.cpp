@@ -69,19 +69,6 @@ void SetHelp(wxWindow* control, const wxString& help, bool toolTips)
         control->SetToolTip(help);
 }
 
-// The pages share how they are made; only their controls differ.
-bool CreatePage(wxWizardPageSimple* page, wxWizard* wizard)
-{
-    page->SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
-    return page->wxWizardPage::Create(wizard, wxNullBitmap);
-}
-
-void FitPage(wxWizardPageSimple* page)
-{
-    if (page->GetSizer())
-        page->GetSizer()->Fit(page);
-}
-
 wxString DefaultOr(const wxString& name, const wxString& fallback)
 {
     wxString value = wbNewProjectWizard::GetNewProjectDefault(name);
@@ -191,13 +178,7 @@ void wbNewProjectWizard::CreateControls()
     m_appPage = new wbNewProjectWizardAppPage(this);
     m_configsPage = new wbNewProjectWizardConfigsPage(this);
     m_detailsPage = new wbNewProjectWizardDetailsPage(this);
-    wxWizardPageSimple* pages[] = {m_initialDetailsPage, m_xrcPage, m_appPage, m_configsPage, m_detailsPage};
-    for (size_t i = 0; i < WXSIZEOF(pages); ++i)
-    {
-        GetPageAreaSizer()->Add(pages[i]);
-        if (i > 0)
-            wxWizardPageSimple::Chain(pages[i - 1], pages[i]);
-    }
+    wbWizardPageBase::AddChained(this, {m_initialDetailsPage, m_xrcPage, m_appPage, m_configsPage, m_detailsPage});
 }
 
 bool wbNewProjectWizard::Run()
@@ -273,9 +254,9 @@ void wbNewProjectWizard::CopyConfigurationsTo(pmProject* project)
 
 // --- project basics -----------------------------------------------------------------
 
-wxIMPLEMENT_DYNAMIC_CLASS(wbNewProjectInitialDetailsPage, wxWizardPageSimple);
+wxIMPLEMENT_DYNAMIC_CLASS(wbNewProjectInitialDetailsPage, wbWizardPageBase);
 
-wxBEGIN_EVENT_TABLE(wbNewProjectInitialDetailsPage, wxWizardPageSimple)
+wxBEGIN_EVENT_TABLE(wbNewProjectInitialDetailsPage, wbWizardPageBase)
     EVT_WIZARD_PAGE_CHANGING(wxID_ANY, wbNewProjectInitialDetailsPage::OnPageChanging)
     EVT_BUTTON(wbID_NEW_PROJECT_BROWSE_FOLDER, wbNewProjectInitialDetailsPage::OnBrowseFolder)
     EVT_UPDATE_UI(wbID_NEW_PROJECT_TEMPLATE, wbNewProjectInitialDetailsPage::OnUpdateTemplateFilename)
@@ -286,11 +267,6 @@ wxEND_EVENT_TABLE()
 wbNewProjectWizard* wbNewProjectInitialDetailsPage::GetWizard() const
 {
     return wxDynamicCast(GetParent(), wbNewProjectWizard);
-}
-
-bool wbNewProjectInitialDetailsPage::ShowToolTips()
-{
-    return GetUseToolTips();
 }
 
 bool wbNewProjectInitialDetailsPage::Create(wbNewProjectWizard* wizard)
@@ -306,10 +282,8 @@ bool wbNewProjectInitialDetailsPage::Create(wbNewProjectWizard* wizard)
         manager->ReadConfigString(wxT("Templates/TemplateFilename"), wizard->m_templateFilename);
         manager->ReadConfigBool(wxT("Templates/UseTemplate"), wizard->m_useTemplate);
     }
-    if (!CreatePage(this, wizard))
+    if (!CreatePage(wizard))
         return false;
-    CreateControls();
-    FitPage(this);
 
     // Folders of recent projects, each once.
     const wxSize size = m_folderCtrl->GetSize();
@@ -506,20 +480,11 @@ void wbNewProjectInitialDetailsPage::OnUpdateBrowseTemplate(wxUpdateUIEvent& eve
 
 // --- generation mode ------------------------------------------------------------------
 
-wxIMPLEMENT_DYNAMIC_CLASS(wbNewProjectWizardXRCPage, wxWizardPageSimple);
-
-bool wbNewProjectWizardXRCPage::ShowToolTips()
-{
-    return GetUseToolTips();
-}
+wxIMPLEMENT_DYNAMIC_CLASS(wbNewProjectWizardXRCPage, wbWizardPageBase);
 
 bool wbNewProjectWizardXRCPage::Create(wbNewProjectWizard* wizard)
 {
-    if (!CreatePage(this, wizard))
-        return false;
-    CreateControls();
-    FitPage(this);
-    return true;
+    return CreatePage(wizard);
 }
 
 void wbNewProjectWizardXRCPage::CreateControls()
@@ -567,25 +532,16 @@ wxWizardPage* wbNewProjectWizardXRCPage::GetNext() const
 
 // --- application class -------------------------------------------------------------------
 
-wxIMPLEMENT_DYNAMIC_CLASS(wbNewProjectWizardAppPage, wxWizardPageSimple);
+wxIMPLEMENT_DYNAMIC_CLASS(wbNewProjectWizardAppPage, wbWizardPageBase);
 
-wxBEGIN_EVENT_TABLE(wbNewProjectWizardAppPage, wxWizardPageSimple)
+wxBEGIN_EVENT_TABLE(wbNewProjectWizardAppPage, wbWizardPageBase)
     EVT_WIZARD_PAGE_CHANGING(wxID_ANY, wbNewProjectWizardAppPage::OnPageChanging)
 wxEND_EVENT_TABLE()
-
-bool wbNewProjectWizardAppPage::ShowToolTips()
-{
-    return GetUseToolTips();
-}
 
 bool wbNewProjectWizardAppPage::Create(wbNewProjectWizard* wizard)
 {
     m_laterText = nullptr;
-    if (!CreatePage(this, wizard))
-        return false;
-    CreateControls();
-    FitPage(this);
-    return true;
+    return CreatePage(wizard);
 }
 
 void wbNewProjectWizardAppPage::CreateControls()
@@ -649,7 +605,7 @@ void wbNewProjectWizardAppPage::OnPageChanging(wxWizardEvent& event)
 
 // --- configurations ------------------------------------------------------------------------
 
-wxIMPLEMENT_DYNAMIC_CLASS(wbNewProjectWizardConfigsPage, wxWizardPageSimple);
+wxIMPLEMENT_DYNAMIC_CLASS(wbNewProjectWizardConfigsPage, wbWizardPageBase);
 
 namespace
 {
@@ -670,19 +626,10 @@ void wbNewProjectWizard::SetConfigurationsListMaker(const ConfigurationsListMake
     g_configurationsListMaker = maker;
 }
 
-bool wbNewProjectWizardConfigsPage::ShowToolTips()
-{
-    return GetUseToolTips();
-}
-
 bool wbNewProjectWizardConfigsPage::Create(wbNewProjectWizard* wizard)
 {
     m_list = nullptr;
-    if (!CreatePage(this, wizard))
-        return false;
-    CreateControls();
-    FitPage(this);
-    return true;
+    return CreatePage(wizard);
 }
 
 void wbNewProjectWizardConfigsPage::CreateControls()
@@ -756,18 +703,14 @@ bool wbNewProjectWizardConfigsPage::TransferDataFromWindow()
 
 // --- encodings ---------------------------------------------------------------------------
 
-wxIMPLEMENT_DYNAMIC_CLASS(wbNewProjectWizardDetailsPage, wxWizardPageSimple);
+wxIMPLEMENT_DYNAMIC_CLASS(wbNewProjectWizardDetailsPage, wbWizardPageBase);
 
 bool wbNewProjectWizardDetailsPage::Create(wbNewProjectWizard* wizard)
 {
     m_sourceEncodingCtrl = nullptr;
     m_xrcEncodingCtrl = nullptr;
     m_projectEncodingCtrl = nullptr;
-    if (!CreatePage(this, wizard))
-        return false;
-    CreateControls();
-    FitPage(this);
-    return true;
+    return CreatePage(wizard);
 }
 
 void wbNewProjectWizardDetailsPage::CreateControls()

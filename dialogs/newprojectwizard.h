@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "widgets/scrollingwizard.h"
+#include "widgets/wizardpagebase.h"
 
 class pmProject;
 class wxAppResources;
@@ -127,14 +128,13 @@ private:
 };
 
 // The first page: the project's name and folder, a template, the author.
-class wbNewProjectInitialDetailsPage : public wxWizardPageSimple
+class wbNewProjectInitialDetailsPage : public wbWizardPageBase
 {
 public:
     wbNewProjectInitialDetailsPage() = default;
     explicit wbNewProjectInitialDetailsPage(wbNewProjectWizard* wizard) { Create(wizard); }
     bool Create(wbNewProjectWizard* wizard);
-    void CreateControls();
-    static bool ShowToolTips();
+    void CreateControls() override;
 
     // The path the answers name: the folder without a trailing separator,
     // "/", the name, and ".fwp" when the name has no extension.
@@ -162,14 +162,13 @@ private:
 };
 
 // How code is generated, and the global XRC file.
-class wbNewProjectWizardXRCPage : public wxWizardPageSimple
+class wbNewProjectWizardXRCPage : public wbWizardPageBase
 {
 public:
     wbNewProjectWizardXRCPage() = default;
     explicit wbNewProjectWizardXRCPage(wbNewProjectWizard* wizard) { Create(wizard); }
     bool Create(wbNewProjectWizard* wizard);
-    void CreateControls();
-    static bool ShowToolTips();
+    void CreateControls() override;
     // XRC only goes past the application page.
     wxWizardPage* GetNext() const override;
 
@@ -178,14 +177,13 @@ private:
 };
 
 // The application class and its files.
-class wbNewProjectWizardAppPage : public wxWizardPageSimple
+class wbNewProjectWizardAppPage : public wbWizardPageBase
 {
 public:
     wbNewProjectWizardAppPage() = default;
     explicit wbNewProjectWizardAppPage(wbNewProjectWizard* wizard) { Create(wizard); }
     bool Create(wbNewProjectWizard* wizard);
-    void CreateControls();
-    static bool ShowToolTips();
+    void CreateControls() override;
 
 private:
     void OnPageChanging(wxWizardEvent& event);
@@ -199,14 +197,13 @@ private:
 // The build configurations of the new project: those the registered
 // compiler kinds offer, made in the wizard's temporary project as they are
 // ticked.
-class wbNewProjectWizardConfigsPage : public wxWizardPageSimple
+class wbNewProjectWizardConfigsPage : public wbWizardPageBase
 {
 public:
     wbNewProjectWizardConfigsPage() = default;
     explicit wbNewProjectWizardConfigsPage(wbNewProjectWizard* wizard) { Create(wizard); }
     bool Create(wbNewProjectWizard* wizard);
-    void CreateControls();
-    static bool ShowToolTips();
+    void CreateControls() override;
     // XRC only comes back past the application page.
     wxWizardPage* GetPrev() const override;
     bool TransferDataFromWindow() override;
@@ -218,13 +215,14 @@ private:
 };
 
 // The encodings of the generated C++, the XRC and the project file.
-class wbNewProjectWizardDetailsPage : public wxWizardPageSimple
+class wbNewProjectWizardDetailsPage : public wbWizardPageBase
 {
 public:
     wbNewProjectWizardDetailsPage() = default;
     explicit wbNewProjectWizardDetailsPage(wbNewProjectWizard* wizard) { Create(wizard); }
     bool Create(wbNewProjectWizard* wizard);
-    void CreateControls();
+    void CreateControls() override;
+    // Its controls always show their help as tooltips.
     static bool ShowToolTips() { return true; }
 
 private:
