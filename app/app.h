@@ -80,29 +80,21 @@ public:
     wxString GetSettingsFilePath() const { return m_settingsFilePath; }
     bool IsPortable() const { return m_portable; }
     wxString GetExternalDrive() const { return m_externalDrive; }
-    bool IsRunningFromExternalDrive() const { return m_runningFromExternalDrive; }
     // Where the user's definition and default files live: with portable
     // settings the settings file's folder, else the user's settings folder.
     wxString GetDefaultDocumentsFolder() const;
-    // The catalogue of element kinds with the user's element defaults.
-    wbElementDescriptions* GetElementDescriptions() const { return m_elementDescriptions.get(); }
     wxString GetCustomControlFile() const { return AppState().customControlFile; }
     wxString GetCustomCommandFile() const { return AppState().customCommandFile; }
     // The same paths as the settings pages change them.
     wxString& CustomControlFileSetting() { return AppState().customControlFile; }
     wxString& CustomCommandFileSetting() { return AppState().customCommandFile; }
 
-    const wbCommandLine& GetCommandLineOptions() const { return m_commandLine; }
     bool IsBatchRun() const { return m_batchRun; }
-    wxString GetInputFile() const { return m_inputFile; }
 
     // Settings.
     // The project manager's configuration; null before start-up made it.
     wxConfigBase* GetConfig() const;
-    const wbAppSettingsState& GetAppSettingsState() const { return AppState(); }
     pmProjectManager* GetProjectManager() const { return m_projectManager; }
-    // The display scale percentage the settings asked for; 0 when left alone.
-    int GetDisplayScalePercent() const { return m_displayScalePercent; }
     const wxArrayString& GetAvailableLanguages() const { return m_languages; }
     // The application's pictures and pages.
     wxAppResources& GetResources() { return m_resources; }
@@ -145,7 +137,6 @@ public:
     void OnProcessEnded();
     wbOutputWindow* GetOutputWindow() const;
     wxString GetProcessConfigurationName() const;
-    wbProcessRunner* GetProcessRunner() const { return m_processRunner.get(); }
     // The records of the auto-save copies the main frame's idle time writes;
     // null before the main frame is built.
     wxAutoSaveManager* GetAutoSaveManager() const { return m_autoSave.get(); }
@@ -155,9 +146,6 @@ public:
     wbCustomControlDefinitions& GetCustomControlDefinitions() const { return *m_customControls; }
     wbCustomCommandDefinitions& GetCustomCommandDefinitions() const { return *m_customCommands; }
     wbCustomCommandEvents& GetCustomCommandEvents() const { return *m_customCommandEvents; }
-
-    // The code editors' settings; null in a run without windows.
-    wbEditorSettings* GetEditorSettings() const { return m_editorSettings.get(); }
 
     // The time of the build, for the about box and the version switch.
     static wxString GetVersionText();

@@ -25,9 +25,7 @@ public:
     void CollectOtherSelectedConfigurations(std::vector<wbConfigDataDocument*>& list);
 
     void SetEditedConfiguration(wbConfigDataDocument* configuration) { m_edited = configuration; }
-    wbConfigDataDocument* GetEditedConfiguration() const { return m_edited; }
     void SetCheckedConfigurationNames(const wxArrayString& names) { m_checkedNames = names; }
-    const wxArrayString& GetCheckedConfigurationNames() const { return m_checkedNames; }
 
     // The value goes to the same setting of every other checked
     // configuration (those without it are skipped); their project's

@@ -70,7 +70,6 @@ public:
     wxControlWithItems* GetList() const { return m_list; }
     wxPropertyEditorCtrl* GetEditor() const { return m_editor; }
     wbConfigPropertyEditorData* GetData() const { return m_data.get(); }
-    wbConfigDataDocument* GetWorkingCopy() const { return m_workingCopy; }
     wbConfigDataDocument* GetSelectedConfiguration() const { return m_selected; }
     bool IsModified() const { return m_modified; }
     pmProject* GetProject() const { return m_project; }

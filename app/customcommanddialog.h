@@ -59,7 +59,6 @@ public:
     // Pops the variables menu up under the button; its choice goes into the
     // button's text field.
     void ShowVariablesMenu(wxWindow* button);
-    wxMenu* GetVariablesMenu() const { return m_variablesMenu.get(); }
     // The refusal OK would show for the definition's present fields, or
     // empty when OK ends the dialog.
     wxString CheckDefinition() const;

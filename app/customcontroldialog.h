@@ -109,7 +109,6 @@ public:
 
     wbCustomCtrl* GetPreview() const { return m_preview; }
     wbCustomControlProperty* GetCurrentProperty() const { return m_property; }
-    wbCustomControlEvent* GetCurrentEvent() const { return m_event; }
     // The base-class names the catalogue offers.
     static wxArrayString GetBaseClassNames();
 

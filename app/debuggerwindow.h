@@ -26,7 +26,6 @@ public:
 
     // Appends gdb's text, which is not the user's typing.
     void AppendProgramText(const wxString& text);
-    bool IsAppending() const { return m_appending; }
 
     void OnCharAdded(wxStyledTextEvent& event);
 
@@ -45,7 +44,6 @@ public:
 
     // Added to what waits to be written at the next poll.
     void AddPendingInput(const wxString& text) { m_pendingInput += text; }
-    const wxString& GetPendingInput() const { return m_pendingInput; }
     // The window is going: the process reports to nobody from now on.
     void ForgetWindow() { m_window = nullptr; }
 
@@ -105,7 +103,6 @@ public:
     void SendUserLine(const wxString& text);
 
     void ClearConsole();
-    int GetConsoleLineCount() const;
     wxString GetConsoleLine(int line) const;
     wxString GetCurrentLineText();
 
@@ -113,7 +110,6 @@ public:
     int GetInputStart() const { return m_inputStart; }
     wbDebuggerConsoleCtrl* GetConsole() const { return m_console; }
     wxBestToolBar* GetToolBar() const { return m_toolBar; }
-    wbDebuggerProcess* GetProcess() const { return m_process; }
 
 private:
     void OnToolClicked(wxCommandEvent& event);

@@ -253,7 +253,6 @@ public:
     // The add-top-level popup (the main tool bar's "Element"), made on first
     // use and kept; the same menu every time.
     void OnShowAddTopLevelMenu(wxCommandEvent& event);
-    wxMenu* GetAddTopLevelMenu() const { return m_addTopLevelMenu.get(); }
     void OnUpdateCanCreateDocument(wxUpdateUIEvent& event);
     void OnUpdateAddChildElement(wxUpdateUIEvent& event);
     void OnNewDocument(wxCommandEvent& event);                   // New (700)
@@ -345,7 +344,6 @@ public:
     void OnRestoreDefaultLayout(wxCommandEvent& event);
     // The panes' layout the designer started with.
     static void SetDefaultLayout(const wxString& perspective);
-    static const wxString& GetDefaultLayout();
     void BindNavigationCommands();
     void OnUpdateNeedsOwnClassElement(wxUpdateUIEvent& event);   // data transfer, functions
     void OnUpdateAddSourceFiles(wxUpdateUIEvent& event);         // inside the Sources folder

@@ -46,7 +46,6 @@ public:
     static void FromStore(const wbPropertyStore& store, wbGlobalDefaults& defaults);
 
     wxPropertyEditorCtrl* GetEditor() const { return m_editor; }
-    wbPropertyStore& GetWorkingCopy() { return m_store; }
     wbPropertyStoreData* GetData() const { return m_data.get(); }
 
 private:

@@ -45,7 +45,6 @@ public:
     wxListCtrl* GetList() const { return m_list; }
     wbIntegrityCheckerHtmlWindow* GetReport() const { return m_report; }
     wxGauge* GetGauge() const { return m_gauge; }
-    wxStaticText* GetProgressText() const { return m_progressText; }
     void SetReportPage(const wxString& page);
     // The page last set, as given.
     const wxString& GetReportPage() const { return m_page; }

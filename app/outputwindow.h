@@ -40,13 +40,10 @@ public:
     void SelectOutputPage() { SetSelection(PAGE_OUTPUT); }
     void SelectErrorsPage() { SetSelection(PAGE_ERRORS); }
     void SelectDebuggerPage() { SetSelection(PAGE_DEBUGGER); }
-    void SelectAnalysisPage() { SetSelection(PAGE_ANALYSIS); }
 
     wbCodeEditorCtrl* GetOutputCtrl() const { return m_output; }
     wxListCtrl* GetErrorList() const { return m_errors; }
     wbDebuggerWindow* GetDebuggerWindow() const { return m_debugger; }
-    const wxColour& GetWarningColour() const { return m_warningColour; }
-    const wxColour& GetErrorColour() const { return m_errorColour; }
 
     // Activating a row of the Errors page shows its source line.
     void OnListItemActivated(wxListEvent& event);

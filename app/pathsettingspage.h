@@ -42,7 +42,6 @@ public:
 
     wxPropertyEditorCtrl* GetEditor() const { return m_editor; }
     wbPathsPropertyEditorData* GetData() const { return m_data.get(); }
-    wbPaths* GetWorkingCopy() const { return m_paths.get(); }
 
 private:
     void Reload();

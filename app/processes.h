@@ -132,12 +132,10 @@ public:
     void ProcessTerminated(wbPipedProcess* process);
 
     wbPipedProcess* GetCurrentProcess() const { return m_current; }
-    long GetCurrentPid() const { return m_pid; }
     int GetCommandId() const { return m_commandId; }
     const wxString& GetProcessConfigurationName() const { return m_configurationName; }
     pmProject* GetProcessProject() const { return m_project; }
     bool IsAborted() const { return m_aborted; }
-    int GetErrorCount() const { return m_errorCount; }
     wbTasks& GetTasks() { return m_tasks; }
     bool IsPolling() const { return m_timer.IsRunning(); }
 

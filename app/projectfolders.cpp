@@ -333,14 +333,6 @@ pmDocument* FindDocumentByFilename(pmProject* project, const wxString& filename,
                                            filename);
 }
 
-bool IsBuildFileName(const wxString& path)
-{
-    wxFileName name(path);
-    const wxString extension = name.GetExt().Lower();
-    return name.GetName().Lower() == wxT("makefile") || extension == wxT("vcproj") ||
-           extension == wxT("dsp");
-}
-
 wxString MakeProjectRelativeName(pmProject* project, const wxString& path)
 {
     // A file outside the project's folder keeps its full path, as one on

@@ -59,11 +59,6 @@ void wbDialogModule::SetDefaultLayout(const wxString& perspective)
     g_defaultLayout = perspective;
 }
 
-const wxString& wbDialogModule::GetDefaultLayout()
-{
-    return g_defaultLayout;
-}
-
 void wbDialogModule::OnGoToSourceLine(wxCommandEvent&)
 {
     pmProjectManager* manager = pmGetProjectManager();

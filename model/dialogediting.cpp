@@ -318,7 +318,6 @@ void wbSetNewElementRequest(int kindId, bool ask)
     g_ask = ask;
 }
 
-int wbGetNewElementKind() { return g_kind; }
 bool wbGetNewElementAsk() { return g_ask; }
 
 wxString wbGetNewElementClassName(int kindId)

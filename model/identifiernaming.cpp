@@ -96,12 +96,3 @@ wxString wbIdentifierNaming::DefaultHandlerName(const wxString& nameTemplate,
     name.Replace(ID_NAME_PLACEHOLDER, IdentifierToClassName(idName));
     return name;
 }
-
-wxString wbIdentifierNaming::RenameDefaultHandler(const wxString& function,
-                                                  const wxString& nameTemplate,
-                                                  const wxString& oldId, const wxString& newId)
-{
-    if (function == DefaultHandlerName(nameTemplate, oldId))
-        return DefaultHandlerName(nameTemplate, newId);
-    return function;
-}

@@ -67,8 +67,4 @@ public:
     // A handler name template ("On%IDNAME%Click") filled in for an
     // identifier: OnOkButtonClick for ID_OK_BUTTON.
     static wxString DefaultHandlerName(const wxString& nameTemplate, const wxString& idName);
-    // When function still has the default name for oldId, the default name
-    // for newId; otherwise the function unchanged (a name the user chose).
-    static wxString RenameDefaultHandler(const wxString& function, const wxString& nameTemplate,
-                                         const wxString& oldId, const wxString& newId);
 };

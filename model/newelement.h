@@ -43,7 +43,6 @@ void wbSetNewElementAsker(wbNewElementAsker asker);
 // The kind identifier and ask flag that the next new element document
 // reads.
 void wbSetNewElementRequest(int kindId, bool ask);
-int wbGetNewElementKind();
 bool wbGetNewElementAsk();
 
 // The element class a kind identifier makes; empty for kinds that name no

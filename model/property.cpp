@@ -451,7 +451,6 @@ void wbProperty::SetDefinition(const wbPropertyDefinition& definition)
     } while (false)
 
 void wbProperty::SetLabel(const wxString& label) { wbCHANGE_DEFINITION(changed.m_label = label); }
-void wbProperty::SetEditorKind(const wxString& kind) { wbCHANGE_DEFINITION(changed.m_editorKind = kind); }
 void wbProperty::SetCategory(const wxString& category) { wbCHANGE_DEFINITION(changed.m_category = category); }
 void wbProperty::SetExclusiveGroup(const wxString& group) { wbCHANGE_DEFINITION(changed.m_exclusiveGroup = group); }
 void wbProperty::SetChoices(const wxArrayString& choices) { wbCHANGE_DEFINITION(changed.m_choices = choices); }
@@ -463,13 +462,7 @@ void wbProperty::SetDefinedByClass(bool definedByClass)
     wbCHANGE_DEFINITION(changed.m_definedByClass = definedByClass);
 }
 
-void wbProperty::SetVersionRange(const wxString& minVersion, const wxString& maxVersion)
-{
-    wbCHANGE_DEFINITION(changed.m_minVersion = minVersion; changed.m_maxVersion = maxVersion);
-}
-
 // Linked names.
-void wbProperty::SetLinkedNames(const wxArrayString& names) { wbCHANGE_DEFINITION(changed.m_linkedNames = names); }
 void wbProperty::AddLinkedName(const wxString& name) { wbCHANGE_DEFINITION(changed.m_linkedNames.Add(name)); }
 
 #undef wbCHANGE_DEFINITION
@@ -924,7 +917,6 @@ wbPropertyCategoryScope::~wbPropertyCategoryScope()
 }
 
 wxString wbPropertyCategoryScope::GetCurrentCategory() { return CurrentCategory(); }
-void wbPropertyCategoryScope::SetCurrentCategory(const wxString& category) { CurrentCategory() = category; }
 
 // --- versions --------------------------------------------------------------
 

@@ -117,12 +117,10 @@ public:
     // Changing a definition gives this property a definition of its own
     // (shared again with any other property defined the same way).
     void SetLabel(const wxString& label);
-    void SetEditorKind(const wxString& kind);
     void SetCategory(const wxString& category);
     void SetExclusiveGroup(const wxString& group);
     void SetChoices(const wxArrayString& choices);
     void AddChoice(const wxString& choice);
-    void SetVersionRange(const wxString& minVersion, const wxString& maxVersion);
     void SetMinVersion(const wxString& version);
     void SetMaxVersion(const wxString& version);
     void SetDefinedByClass(bool definedByClass);
@@ -131,7 +129,6 @@ public:
     // Linked names: bool properties of the same set that take this one's
     // value whenever it changes in a property editor.
     const wxArrayString& GetLinkedNames() const { return m_definition->m_linkedNames; }
-    void SetLinkedNames(const wxArrayString& names);
     void AddLinkedName(const wxString& name);
 
 private:
@@ -230,7 +227,6 @@ public:
     wbPropertyCategoryScope& operator=(const wbPropertyCategoryScope&) = delete;
 
     static wxString GetCurrentCategory();
-    static void SetCurrentCategory(const wxString& category);
 
 private:
     wxString m_previous;

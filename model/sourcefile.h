@@ -35,8 +35,6 @@ public:
                  int flags = wbSOURCE_INDENT);
 
     void SetMarkers(const wxString& beginMarker, const wxString& endMarker);
-    const wxString& GetBeginMarker() const { return m_beginMarker; }
-    const wxString& GetEndMarker() const { return m_endMarker; }
 
     void SetFilename(const wxString& filename) { m_filename = filename; }
     const wxString& GetFilename() const { return m_filename; }

@@ -24,7 +24,6 @@ public:
 
     wxBookCtrlBase* GetBookCtrl() const { return m_bookCtrl; }
     wxBoxSizer* GetInnerSizer() const { return m_innerSizer; }
-    int GetSheetStyle() const { return m_sheetStyle; }
 
 private:
     void OnSize(wxSizeEvent& event) { event.Skip(); }

@@ -300,15 +300,6 @@ TEST_F(AppProjects, SourceFilesGoInSortedWithProjectRelativeNames)
     // With the skip flag a title already below the folder adds nothing.
     EXPECT_FALSE(AddSourceFileDocument(project, m_dir.File("other/zeta.cpp"), sources, false, true));
     EXPECT_EQ(nullptr, FindDocumentByFilename(project, "SRC/zeta.cpp")) << "case matters";
-
-    struct BuildFile
-    {
-        const char* name;
-        bool build;
-    } buildFiles[] = {{"Makefile", true},     {"makefile.vc", true}, {"app.vcproj", true},
-                      {"x/APP.DSP", true},    {"main.cpp", false},   {"makefiles.txt", false}};
-    for (const BuildFile& b : buildFiles)
-        EXPECT_EQ(b.build, IsBuildFileName(b.name)) << b.name;
 }
 
 TEST_F(AppProjects, ImagesAreCopiedUnderAFreeNameOrLinked)

@@ -155,26 +155,6 @@ TEST(IdentifierNaming, MakesClassNamesUnique)
     EXPECT_EQ("MyPanel", wbIdentifierNaming::MakeUniqueClassName("MyPanel", isTaken));
 }
 
-TEST(IdentifierNaming, DefaultHandlerNamesFollowTheIdentifier)
-{
-    struct Case
-    {
-        const char* function;
-        const char* oldId;
-        const char* newId;
-        const char* expected;
-    } cases[] = {
-        {"OnButtonClick", "ID_BUTTON", "ID_OK_BUTTON", "OnOkButtonClick"},
-        {"OnMyOwnName", "ID_BUTTON", "ID_OK_BUTTON", "OnMyOwnName"},
-        {"OnOkClick", "wxID_OK", "ID_APPLY", "OnApplyClick"},
-        {"OnSaveAsClick", "ID_SaveAs", "ID__LOAD_", "OnLoadClick"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.expected, wbIdentifierNaming::RenameDefaultHandler(
-                                  c.function, "On%IDNAME%Click", c.oldId, c.newId))
-            << c.function;
-}
-
 TEST(ControlIdentifiers, DeclarationsCompileInBothModes)
 {
     TestTable table;
