@@ -185,6 +185,22 @@ wxString wbReadLanguageSetting(wxConfigBase& config)
     return language;
 }
 
+wxString wbReadUsablePerspective(wxConfigBase& config)
+{
+    wxString perspective = config.Read("Windows/Perspective", wxString());
+    if (perspective.empty())
+        return perspective;
+    bool usable = perspective.Find("Main Toolbar;") == wxNOT_FOUND;
+    for (const char* pane : {"Output;", "Workspace;", "Client Area;", "Bookshelf;"})
+        usable = usable && perspective.Find(pane) != wxNOT_FOUND;
+    if (!usable)
+    {
+        config.Write("Windows/Perspective", wxString());
+        perspective.clear();
+    }
+    return perspective;
+}
+
 bool wbLoadEditorWindowSettings(wxConfigBase& config, wbEditorWindowSettings& settings,
                                 bool smallDisplay)
 {

@@ -64,6 +64,12 @@ bool wbParseDisplayScale(const wxString& text, int& percent);
 // "General/Language", written back as "English" when absent or empty.
 wxString wbReadLanguageSetting(wxConfigBase& config);
 
+// The saved frame layout ("Windows/Perspective") when it can be used: it
+// names the panes "Output", "Workspace", "Client Area" and "Bookshelf" and
+// not the removed "Main Toolbar". A layout that cannot be used is erased
+// from the settings; empty then.
+wxString wbReadUsablePerspective(wxConfigBase& config);
+
 // The design editor's window settings (wbEditorWindowSettings) live with
 // the editor, which reads them through its services.
 bool wbLoadEditorWindowSettings(wxConfigBase& config, wbEditorWindowSettings& settings,

@@ -231,3 +231,31 @@ TEST(AppSettings, EditorWindowSettingsFirstStartAndSmallDisplay)
     // A small display starts without the description window whatever is stored.
     EXPECT_FALSE(settings.showDescriptionWindow);
 }
+
+TEST(AppSettings, SavedLayoutIsUsedOnlyWhenItNamesTheCurrentPanes)
+{
+    const std::string full = "layout2|name=Output;caption=Output|name=Workspace;x=1|"
+                             "name=Client Area;y=2|name=Bookshelf;state=0|";
+    struct Case
+    {
+        std::string layout;
+        bool usable;
+    };
+    const Case cases[] = {
+        {full, true},
+        {"layout2|name=Output;|name=Workspace;|name=Client Area;|name=Bookshelf|", false},
+        {full + "name=Main Toolbar;state=1|", false},
+        {"", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.layout);
+        fwtest::TempDir dir;
+        auto config = OpenSettings(dir.File("settings.cnf"));
+        config->Write("Windows/Perspective", wxString(c.layout));
+        wxString layout = wbReadUsablePerspective(*config);
+        EXPECT_EQ(c.usable ? wxString(c.layout) : wxString(), layout);
+        EXPECT_EQ(c.usable ? wxString(c.layout) : wxString(),
+                  config->Read("Windows/Perspective", "absent"));
+    }
+}
