@@ -70,6 +70,8 @@ enum
 
     // Tasks menu.
     wbID_SET_UP = 1862,
+    wbID_SET_UP_DATA_TRANSFER = 1650,
+    wbID_ADD_FUNCTION = 1652,
 
     // Help menu.
     wbID_CHECK_FOR_UPDATES = 1449,

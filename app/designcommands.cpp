@@ -12,6 +12,7 @@
 #include <wx/treectrl.h>
 
 #include "app/appmenuids.h"
+#include "app/maintoolbar.h"
 #include "app/appmenus.h"
 #include "app/appmodule.h"
 #include "app/setupwizard.h"
@@ -589,6 +590,15 @@ void wbDialogModule::BindMenuCommands()
          wbID_CUSTOM_CONTEXT_LAST);
     Bind(wxEVT_MENU, &wbDialogModule::OnEditTools, this, wbID_CUSTOM_EDIT_TOOLS);
     Bind(wxEVT_MENU, &wbDialogModule::OnSetUp, this, wbID_SET_UP);
+    // The tasks that work on the selected design's own class, and the main
+    // tool bar's platform box.
+    Bind(wxEVT_MENU, &wbDialogModule::OnDataTransfer, this, wbID_SET_UP_DATA_TRANSFER);
+    Bind(wxEVT_MENU, &wbDialogModule::OnAddFunction, this, wbID_ADD_FUNCTION);
+    for (int id : {wbID_SET_UP_DATA_TRANSFER, wbID_ADD_FUNCTION})
+        Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsOwnClassElement, this, id);
+    Bind(wxEVT_COMBOBOX, &wbDialogModule::OnPlatformSelected, this, wbID_PLATFORM_COMBO);
+    Bind(wxEVT_TEXT, &wbDialogModule::OnPlatformSelected, this, wbID_PLATFORM_COMBO);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdatePlatformCombo, this, wbID_PLATFORM_COMBO);
 
     Bind(wxEVT_MENU, &wbDialogModule::OnExportXRC, this, wbID_EXPORT_XRC);
     Bind(wxEVT_MENU, &wbDialogModule::OnExportXRC, this, wbID_EXPORT_XRC_QUIETLY);

@@ -258,3 +258,30 @@ TEST_F(DesignSurfaceCommands, TestWindowRunsTheSelectedElementsDesign)
     m_module->OnTestWindow(event);
     EXPECT_EQ(sources.size(), 1u);
 }
+
+// What the user reaches from the window: the Tasks menu's two class tasks and
+// the main tool bar's platform box, dispatched by the toolkit through the frame.
+TEST_F(DesignSurfaceCommands, TheClassTasksAndThePlatformBoxReachTheModuleFromTheFrame)
+{
+    wbDialogView* view = Show();
+    ASSERT_NE(view, nullptr);
+    for (int id : {1650, 1652})
+    {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(fwtest::CommandState(m_frame, id), "enabled");
+        std::vector<bool> expected;
+        fwtest::ModalDialogAnswerer dialogs([&expected, id](wxDialog* dialog) -> int {
+            expected.push_back(id == 1650 ? dynamic_cast<wbDataExchangeWizard*>(dialog) != nullptr
+                                          : dynamic_cast<wbAddFunctionDialog*>(dialog) != nullptr);
+            return wxID_CANCEL;
+        });
+        fwtest::SendMenuCommand(m_frame, id);
+        EXPECT_EQ(expected, std::vector<bool>{true});
+    }
+    m_box->SetValue(wxT("__WXMSW__"));
+    wxCommandEvent chosen(wxEVT_COMBOBOX, 1447);
+    chosen.SetEventObject(m_box);
+    m_box->ProcessWindowEvent(chosen);
+    EXPECT_EQ(m_data->m_currentPlatform, wxT("__WXMSW__"));
+    EXPECT_EQ(m_gtkOnly->GetLiveWindow(), nullptr);
+}
