@@ -28,6 +28,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbProxyEvtHandler, wxEvtHandler);
 wxBEGIN_EVENT_TABLE(wbProxyEvtHandler, wxEvtHandler)
     EVT_MOUSE_EVENTS(wbProxyEvtHandler::OnMouseEvent)
     EVT_CHAR(wbProxyEvtHandler::OnChar)
+    EVT_WINDOW_DESTROY(wbProxyEvtHandler::OnWindowDestroy)
 wxEND_EVENT_TABLE()
 
 namespace
@@ -327,6 +328,17 @@ void wbProxyEvtHandler::OnMouseEvent(wxMouseEvent& event)
         OnRightUp(event);
     else if (PassesMouseEventsOn())
         event.Skip();
+}
+
+void wbProxyEvtHandler::OnWindowDestroy(wxWindowDestroyEvent& event)
+{
+    // A design rebuilt while the mouse is pressed on it (an undo by key, a
+    // command from another window) destroys the window that holds the
+    // capture: it lets go first, or the toolkit is left with a dead window.
+    wxWindow* window = event.GetWindow();
+    if (window && window->HasCapture())
+        window->ReleaseMouse();
+    event.Skip();
 }
 
 void wbProxyEvtHandler::OnLeftDown(wxMouseEvent& event)

@@ -81,6 +81,7 @@ public:
 private:
     void OnMouseEvent(wxMouseEvent& event);
     void OnChar(wxKeyEvent& event);
+    void OnWindowDestroy(wxWindowDestroyEvent& event);
 
     void OnLeftDown(wxMouseEvent& event);
     void OnDragMotion(wxMouseEvent& event);

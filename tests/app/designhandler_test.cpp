@@ -199,6 +199,18 @@ TEST_F(DesignHandlerTest, AClickSelectsAndFocusesWithoutTheControlReacting)
     EXPECT_EQ(m_document->GetHistory()->GetCommands().GetCount(), 0u);
 }
 
+TEST_F(DesignHandlerTest, AWindowRebuiltWhileThePointerIsPressedOnItLetsGoOfTheCapture)
+{
+    wxWindow* button = m_button->GetLiveWindow();
+    ASSERT_NE(button, nullptr);
+    Send(button, wxEVT_LEFT_DOWN, wxPoint(button->GetSize().x / 2, button->GetSize().y / 2), true);
+    ASSERT_EQ(wxWindow::GetCapture(), button);
+    // Destroying the pressed window with the capture held trips the toolkit.
+    ASSERT_TRUE(m_document->GetElement()->RecreateLiveWindows());
+    EXPECT_EQ(wxWindow::GetCapture(), nullptr);
+    EXPECT_NE(m_button->GetLiveWindow(), nullptr);
+}
+
 TEST_F(DesignHandlerTest, ALiveGridStillGetsItsClicks)
 {
     auto* grid = wxDynamicCast(m_grid->GetLiveWindow(), wxGrid);
