@@ -566,7 +566,10 @@ TEST(SetupWizardInTheDesigner, TheTasksMenuAndTheWelcomeButtonOpenItOverTheirWin
             "xdotool key Escape\n"
             "i=0; while [ $i -lt 200 ] && xdotool search --onlyvisible --name '^Formwrighter Setup Wizard$' "
             ">/dev/null; do sleep 0.05; i=$((i+1)); done\n"
-            "xdotool search --onlyvisible --name '^Welcome to Formwrighter$' >/dev/null && echo 'welcome stays'\n"
+            // A search that meets the wizard's window going away fails
+            // with a BadWindow error: it is asked again.
+            "i=0; while [ $i -lt 20 ]; do xdotool search --onlyvisible --name '^Welcome to Formwrighter$' "
+            ">/dev/null 2>&1 && { echo 'welcome stays'; break; }; sleep 0.1; i=$((i+1)); done\n"
             "xdotool mousemove --window \"$welcome\" 20 20; sleep 0.3\n"
             "xdotool key Escape\n"
             "main=$(find '^Formwrighter$')\n"
