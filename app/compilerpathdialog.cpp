@@ -9,6 +9,7 @@
 
 #include "app/appmenus.h"
 #include "base/ui/messages.h"
+#include "base/ui/windowhelpers.h"
 #include "build/configtemplate.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbCompilerPathDialog, wxDialog);
@@ -76,14 +77,8 @@ void wbCompilerPathDialog::CreateControls()
     pathRow->Add(new wxButton(this, ID_BROWSE, _("&Browse...")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     inner->Add(5, 5, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
+    auto* buttons = CreateOkCancelHelpButtons(this);
     inner->Add(buttons, 0, wxEXPAND | wxALL, 5);
-    auto* ok = new wxButton(this, wxID_OK, _("OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Cancel")));
-    buttons->AddButton(new wxButton(this, wxID_HELP, _("&Help")));
-    buttons->Realize();
 
     name->SetValidator(wxGenericValidator(&m_compilerName));
     path->SetValidator(wxGenericValidator(&m_path));

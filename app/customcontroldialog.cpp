@@ -502,13 +502,7 @@ void wbCustomControlDialog::CreateControls()
                      wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
 
     // Buttons.
-    auto* buttons = new wxStdDialogButtonSizer;
-    auto* ok = new wxButton(this, wxID_OK, _("OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Cancel")));
-    buttons->AddButton(new wxButton(this, wxID_HELP, _("&Help")));
-    buttons->Realize();
+    auto* buttons = CreateOkCancelHelpButtons(this);
     inner->Add(buttons, 0, wxEXPAND | wxALL, 5);
 
     // The definition's fields.

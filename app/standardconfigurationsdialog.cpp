@@ -9,6 +9,7 @@
 
 #include "app/appmenus.h"
 #include "app/configchoice.h"
+#include "base/ui/windowhelpers.h"
 #include "app/dialogmodule.h"
 #include "base/ui/messages.h"
 #include "build/configdocument.h"
@@ -52,13 +53,7 @@ void wbStandardConfigurationsDialog::CreateControls()
     sizer->Add(new wxStaticText(this, wxID_STATIC, _("&Standard configurations:")), 0, wxLEFT | wxRIGHT | wxTOP, 5);
     auto* list = new wxCheckListBox(this, ID_LIST, wxDefaultPosition, wxSize(130, 130), 0, nullptr, wxLB_SINGLE);
     sizer->Add(list, 1, wxEXPAND | wxALL, 5);
-    auto* buttons = new wxStdDialogButtonSizer;
-    auto* ok = new wxButton(this, wxID_OK, _("OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Cancel")));
-    buttons->AddButton(new wxButton(this, wxID_HELP, _("&Help")));
-    buttons->Realize();
+    auto* buttons = CreateOkCancelHelpButtons(this);
     sizer->Add(buttons, 0, wxEXPAND | wxALL, 5);
 
     wxArrayString names;

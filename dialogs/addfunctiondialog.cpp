@@ -153,14 +153,8 @@ void wbAddFunctionDialog::CreateControls()
                                wxGenericValidator(&m_virtual)),
                 0, wxALIGN_LEFT | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
+    auto* buttons = CreateOkCancelHelpButtons(this);
     top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
-    auto* ok = new wxButton(this, wxID_OK, _("OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Cancel")));
-    buttons->AddButton(new wxButton(this, wxID_HELP, _("&Help")));
-    buttons->Realize();
     SetControlHelp(this, wxID_OK, _("Click to insert the function."), wxEmptyString);
     SetControlHelp(this, wxID_CANCEL, _("Click to cancel this operation."), wxEmptyString);
     SetControlHelp(this, wxID_HELP, _("Click for more help."), wxEmptyString);

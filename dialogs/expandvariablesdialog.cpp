@@ -6,6 +6,7 @@
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
 
+#include "base/ui/windowhelpers.h"
 #include "framework/projectmanager.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbExpandVariablesDialog, wxDialog);
@@ -62,14 +63,8 @@ void wbExpandVariablesDialog::CreateControls()
     inner->Add(expanded, 0, wxGROW | wxALL, 5);
     inner->Add(5, 5, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
+    auto* buttons = CreateOkCancelHelpButtons(this);
     inner->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    auto* ok = new wxButton(this, wxID_OK, _("OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Cancel")));
-    buttons->AddButton(new wxButton(this, wxID_HELP, _("&Help")));
-    buttons->Realize();
 
     name->SetValidator(wxGenericValidator(&m_name));
     current->SetValidator(wxGenericValidator(&m_current));

@@ -62,20 +62,10 @@ void wbImportConfigurationsDialog::CreateControls()
 
     inner->Add(new wxStaticLine(this, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL), 0,
                wxGROW | wxALL, 5);
-    auto* buttons = new wxStdDialogButtonSizer;
+    auto* buttons = CreateOkCancelHelpButtons(this);
     inner->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    auto* ok = new wxButton(this, wxID_OK, _("OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Cancel")));
-    buttons->AddButton(new wxButton(this, wxID_HELP, _("&Help")));
-    buttons->Realize();
 
-    struct Help
-    {
-        int id;
-        const char* text;
-    } helps[] = {
+    SetControlHelps(this, {
         {ID_CONFIGURATIONS, "The available configurations."},
         {ID_CHECK_ALL, "Click to choose all configurations."},
         {ID_CLEAR_ALL, "Click to clear all configurations."},
@@ -83,9 +73,7 @@ void wbImportConfigurationsDialog::CreateControls()
         {wxID_OK, "Click to import the chosen configurations."},
         {wxID_CANCEL, "Click to cancel the import."},
         {wxID_HELP, "Click for more help on importing configurations."},
-    };
-    for (const Help& help : helps)
-        SetControlHelp(this, help.id, wxGetTranslation(help.text), wxEmptyString);
+    });
     FillConfigurationList();
 }
 

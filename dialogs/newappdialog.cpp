@@ -96,29 +96,17 @@ void wbNewAppDialog::CreateControls()
         box->Add(text, 0, wxGROW | wxALL, 5);
     }
 
-    auto* buttons = new wxStdDialogButtonSizer;
+    auto* buttons = CreateOkCancelHelpButtons(this);
     top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
-    auto* ok = new wxButton(this, wxID_OK, _("OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Cancel")));
-    buttons->AddButton(new wxButton(this, wxID_HELP, _("&Help")));
-    buttons->Realize();
 
-    struct Help
-    {
-        int id;
-        const char* text;
-    } helps[] = {
+    SetControlHelps(this, {
         {ID_CLASS_NAME, "The application class name."},
         {ID_HEADER, "The application class header filename."},
         {ID_IMPLEMENTATION, "The application class implementation filename."},
         {wxID_OK, "Click to create the application class."},
         {wxID_CANCEL, "Click to cancel creation of the application class."},
         {wxID_HELP, "Click to get help on this dialog."},
-    };
-    for (const Help& help : helps)
-        SetControlHelp(this, help.id, wxGetTranslation(help.text), wxEmptyString);
+    });
 }
 
 void wbNewAppDialog::OnOkClick(wxCommandEvent&)

@@ -160,11 +160,7 @@ void wbNewDialog::CreateControls()
     buttons->Add(new wxButton(this, wxID_CANCEL, _("&Cancel")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     buttons->Add(new wxButton(this, wxID_HELP, _("&Help")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    struct Help
-    {
-        int id;
-        const char* text;
-    } helps[] = {
+    SetControlHelps(this, {
         {ID_TITLE, "The title for the new window."},
         {ID_CLASS_NAME, "The C++ class name for the new window."},
         {ID_IMPLEMENTATION, "The implementation filename. You can leave this blank if you just want to copy and "
@@ -176,9 +172,7 @@ void wbNewDialog::CreateControls()
         {wxID_OK, "Click to create the new dialog."},
         {wxID_CANCEL, "Click to cancel the new dialog creation."},
         {wxID_HELP, "Click for more help on creating a new dialog."},
-    };
-    for (const Help& help : helps)
-        SetControlHelp(this, help.id, wxGetTranslation(help.text), wxEmptyString);
+    });
 
     if (wbElementDescriptions* catalogue = wbGetElementCatalogue())
     {

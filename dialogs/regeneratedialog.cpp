@@ -71,28 +71,16 @@ void wbRegenerateDialog::CreateControls()
                                  "you made to the files.\nUse this option with caution.")),
               0, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
+    auto* buttons = CreateOkCancelHelpButtons(this);
     top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    auto* ok = new wxButton(this, wxID_OK, _("OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Cancel")));
-    buttons->AddButton(new wxButton(this, wxID_HELP, _("&Help")));
-    buttons->Realize();
 
-    struct Help
-    {
-        int id;
-        const char* text;
-    } helps[] = {
+    SetControlHelps(this, {
         {ID_MERGE, "Choose this to merge code blocks into source"},
         {ID_OVERWRITE, "Choose this option to completely regenerate the code"},
         {wxID_OK, "Click to confirm your selection."},
         {wxID_CANCEL, "Click to cancel your selection."},
         {wxID_HELP, "Click to get further help."},
-    };
-    for (const Help& help : helps)
-        SetControlHelp(this, help.id, wxGetTranslation(help.text), wxEmptyString);
+    });
 }
 
 bool wbRegenerateDialog::GetMerge() const

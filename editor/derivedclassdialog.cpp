@@ -116,14 +116,8 @@ void wbElementDerivationDialog::CreateControls()
     m_contentSizer->Add(new wxStaticLine(this, wxID_STATIC, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL), 0,
                         wxEXPAND | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer;
+    auto* buttons = CreateOkCancelHelpButtons(this);
     m_contentSizer->Add(buttons, 0, wxEXPAND | wxALL, 5);
-    auto* ok = new wxButton(this, wxID_OK, _("OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Cancel")));
-    buttons->AddButton(new wxButton(this, wxID_HELP, _("&Help")));
-    buttons->Realize();
 
     SetControlHelp(this, wbID_DERIVATION_BASE_CLASS, _("The C++ base class from which your class will be derived."),
                    wxEmptyString);

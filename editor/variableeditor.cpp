@@ -193,11 +193,7 @@ void wbVariableEditorPanel::CreateControls()
     m_dataClass = new wxCheckBox(this, ID_DATA_CLASS, _("Add to data &class"));
     column->Add(m_dataClass, 0, wxALIGN_LEFT | wxALL, 5);
 
-    struct Help
-    {
-        int id;
-        const char* text;
-    } helps[] = {
+    SetControlHelps(this, {
         {ID_LIST, "The list of variables for this class."},
         {ID_NAME, "The selected variable name."},
         {ID_ROOT_ACCESSOR, "The name to which Get and Set will be prepended to generate accessors for this variable."},
@@ -207,9 +203,7 @@ void wbVariableEditorPanel::CreateControls()
          "The default value for this variable. If a string, you should wrap it in _ or _T and quotation marks."},
         {ID_COMMENT, "An optional comment."},
         {ID_DATA_CLASS, "Check to add to data class instead of window class."},
-    };
-    for (const Help& help : helps)
-        SetControlHelp(this, help.id, wxGetTranslation(help.text), wxEmptyString);
+    });
     SetSizer(outer);
     SetScrollRate(10, 10);
 }

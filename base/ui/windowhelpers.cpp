@@ -8,6 +8,9 @@
 #include "base/ui/windowtree.h"
 
 #include <wx/app.h>
+#include <wx/button.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
 #include <wx/apptrait.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -91,6 +94,24 @@ void SetControlHelp(wxWindow* parent, int id, const wxString& help, const wxStri
     window->SetHelpText(help);
     if (GetUseToolTips())
         window->SetToolTip(tip.empty() ? help : tip);
+}
+
+void SetControlHelps(wxWindow* parent, std::initializer_list<ControlHelpText> helps)
+{
+    for (const ControlHelpText& help : helps)
+        SetControlHelp(parent, help.id, wxGetTranslation(help.text), wxEmptyString);
+}
+
+wxStdDialogButtonSizer* CreateOkCancelHelpButtons(wxWindow* parent)
+{
+    auto* buttons = new wxStdDialogButtonSizer;
+    auto* ok = new wxButton(parent, wxID_OK, _("OK"));
+    ok->SetDefault();
+    buttons->AddButton(ok);
+    buttons->AddButton(new wxButton(parent, wxID_CANCEL, _("Cancel")));
+    buttons->AddButton(new wxButton(parent, wxID_HELP, _("&Help")));
+    buttons->Realize();
+    return buttons;
 }
 
 void ApplyElementToolTip(const wbProxy* element)

@@ -4,6 +4,8 @@
 // the colour chooser, and list-control, splitter and font helpers.
 #pragma once
 
+#include <initializer_list>
+
 #include <wx/string.h>
 #include <wx/gdicmn.h>
 #include <wx/colour.h>
@@ -14,6 +16,7 @@ class wxBookCtrlBase;
 class wxAuiNotebook;
 class wxListCtrl;
 class wxSplitterWindow;
+class wxStdDialogButtonSizer;
 class wbProxy;
 
 // The application setting "General/UseToolTips"; true when it is absent.
@@ -22,6 +25,18 @@ bool GetUseToolTips();
 // Gives the child with the id (the parent itself counts) its help text and,
 // when tooltips are on, the tooltip (the help text when the tooltip is empty).
 void SetControlHelp(wxWindow* parent, int id, const wxString& help, const wxString& tip);
+
+// A dialog's help texts by child id; each text goes through the catalog.
+struct ControlHelpText
+{
+    int id;
+    const char* text;
+};
+void SetControlHelps(wxWindow* parent, std::initializer_list<ControlHelpText> helps);
+
+// The row of OK (the default), Cancel and Help that most dialogs end with,
+// made on the parent and laid out.
+wxStdDialogButtonSizer* CreateOkCancelHelpButtons(wxWindow* parent);
 
 // Sets the tooltip of a window element's live control from its "Tooltip
 // text" (or "Help text"); goes through the registered element access.
