@@ -153,7 +153,13 @@ TEST_F(IpcService, TopicsOpeningExportAndAHandedOnProjectReachTheRunningCopy)
     // names it.
     const wxString className = m_windows->GetChildren().front()->GetTitle();
     const std::string title = "^p - Formwrighter - \\[" + std::string(className.utf8_str()) + "\\]$";
-    auto titled = [&] { return RunCommand("xdotool search --name " + ShellQuote(title)).exitCode == 0; };
+    // The display is shared with other tests, whose windows closing during
+    // a search make it fail now and then: a title counts once found.
+    bool found = false;
+    auto titled = [&] {
+        found = found || RunCommand("xdotool search --name " + ShellQuote(title)).exitCode == 0;
+        return found;
+    };
     // A designer busy with the exports before may take its time; the
     // request is made again when the title has not come after a while.
     for (int attempt = 0; attempt < 4 && !titled(); ++attempt)
@@ -165,7 +171,7 @@ TEST_F(IpcService, TopicsOpeningExportAndAHandedOnProjectReachTheRunningCopy)
         for (int round = 0; round < 150 && !titled(); ++round)
             wxMilliSleep(50);
     }
-    EXPECT_TRUE(titled()) << title << "\n" << Log();
+    EXPECT_TRUE(found) << title << "\n" << Log();
 }
 
 TEST_F(IpcService, NoConversationWhileTheWelcomeDialogWaitsForTheUser)
