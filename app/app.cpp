@@ -778,8 +778,20 @@ void wbApp::BuildMainFrame()
                                                    wxDEFAULT_FRAME_STYLE);
     SetTopWindow(frame);
     m_projectManager->GetLayout().CreateFrameLayout(frame, 0x81);
-    // Restore Default Layout goes back to the panes as they start.
-    wbDialogModule::SetDefaultLayout(m_projectManager->GetLayout().GetAuiManager().SavePerspective());
+    // The Bookshelf pane is there, hidden, before the layouts are taken.
+    if (wbAppModule* appModule = wbAppModule::Find())
+        appModule->AddBookshelf();
+    wxAuiManager& panes = m_projectManager->GetLayout().GetAuiManager();
+    panes.Update();
+    // Restore Default Layout goes back to the panes as they start; the
+    // layout the last session left is used when it names every pane.
+    wbDialogModule::SetDefaultLayout(panes.SavePerspective());
+    if (wxConfigBase* config = GetConfig())
+    {
+        const wxString saved = wbReadUsablePerspective(*config);
+        if (!saved.empty())
+            panes.LoadPerspective(saved, true);
+    }
     // Image files dropped on the project tree join the current project.
     if (wxTreeCtrl* tree = m_projectManager->GetProjectTree())
         tree->SetDropTarget(new wbTreeCtrlTarget);

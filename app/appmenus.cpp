@@ -608,7 +608,7 @@ bool wbAppModule::LoadHelpBooks()
     return true;
 }
 
-wxHtmlHelpControllerEnh* wbAppModule::ShowBookshelf()
+wxHtmlHelpControllerEnh* wbAppModule::AddBookshelf()
 {
     pmProjectManager* manager = Manager();
     // The pane is a child of the frame whose panes the manager lays out.
@@ -621,15 +621,29 @@ wxHtmlHelpControllerEnh* wbAppModule::ShowBookshelf()
     {
         auto* window = new wxHtmlHelpWindowEnh;
         help->SetHelpWindow(window);
-        window->Create(frame, wxID_ANY, wxDefaultPosition, wxSize(350, 400), wxTAB_TRAVERSAL | wxNO_BORDER,
+        window->Create(frame, wxID_ANY, wxDefaultPosition, wxSize(600, 100), wxTAB_TRAVERSAL | wxNO_BORDER,
                        wxHF_DEFAULT_STYLE | wxHF_FLAT_TOOLBAR | wxHF_EMBEDDED);
         aui.AddPane(window, wxAuiPaneInfo()
                                 .Name(kBookshelfPane)
                                 .Caption(_("Bookshelf"))
                                 .Right()
-                                .BestSize(350, 400)
-                                .MinSize(150, 100));
+                                .MaximizeButton()
+                                .MinimizeButton()
+                                .PinButton()
+                                .BestSize(550, 100)
+                                .MinSize(200, 100)
+                                .FloatingSize(500, 600)
+                                .Hide());
     }
+    return help;
+}
+
+wxHtmlHelpControllerEnh* wbAppModule::ShowBookshelf()
+{
+    wxHtmlHelpControllerEnh* help = AddBookshelf();
+    if (!help)
+        return nullptr;
+    wxAuiManager& aui = Manager()->GetLayout().GetAuiManager();
     aui.GetPane(kBookshelfPane).Show();
     aui.Update();
     return help;

@@ -18,6 +18,7 @@
 #include "framework/projectmanager.h"
 #include "framework/settingsdialog.h"
 
+#include <wx/aui/framemanager.h>
 #include <wx/display.h>
 #include <wx/html/helpctrl.h>
 
@@ -49,6 +50,9 @@ wbAppModule::wbAppModule() : m_paths(new wbPaths)
 
 bool wbAppModule::OnMainFrameClosing()
 {
+    // The panes go with the frame: their layout is kept for the next start.
+    if (pmProjectManager* manager = pmGetProjectManager())
+        m_frameLayout = manager->GetLayout().GetAuiManager().SavePerspective();
     wbIntegrityChecker& checker = wbGetIntegrityChecker();
     if (checker.IsSettingsModified())
         checker.SaveSettings();
@@ -105,6 +109,9 @@ bool wbAppModule::SaveSettings(wxConfigBase& config)
 
     if (wxToolBarCustomisationManager* toolBars = wbGetToolBarCustomisationManager())
         toolBars->SaveSettings(wbTOOLBARS_SETTINGS_PATH, config);
+    // A run without a main frame leaves the saved layout alone.
+    if (!m_frameLayout.empty())
+        config.Write("Windows/Perspective", m_frameLayout);
     return true;
 }
 

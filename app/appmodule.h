@@ -63,6 +63,9 @@ public:
     // Adds the manuals to the embedded help once; false when they were
     // loaded before.
     bool LoadHelpBooks();
+    // The "Bookshelf" pane of the main frame, made hidden when missing; null
+    // without a frame. Start-up makes it before the saved layout applies.
+    wxHtmlHelpControllerEnh* AddBookshelf();
     // The "Bookshelf" pane, made when missing, shown; null without a frame.
     wxHtmlHelpControllerEnh* ShowBookshelf();
     int GetHelpBooksAdded() const { return m_booksAdded; }
@@ -110,6 +113,9 @@ private:
     int m_booksAdded = 0;
     bool m_markRunning = true;
     bool m_smallDisplay = false;
+    // The main frame's pane layout as it was when the frame closed, saved
+    // as "Windows/Perspective"; empty when no frame closed.
+    wxString m_frameLayout;
 
     wxDECLARE_DYNAMIC_CLASS(wbAppModule);
     wxDECLARE_EVENT_TABLE();

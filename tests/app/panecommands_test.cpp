@@ -5,6 +5,7 @@
 #include <wx/aui/framemanager.h>
 #include <wx/bookctrl.h>
 #include <wx/filefn.h>
+#include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/regex.h>
 
@@ -162,7 +163,6 @@ namespace
 TEST(PaneSwitcherByKeys, CtrlTabTypedInTheMainWindowOpensTheSwitcherAndReleasingCtrlPicks)
 {
     fwtest::TempDir home;
-    ASSERT_TRUE(wxFileName::Mkdir(home.File("run"), 0700));
     ASSERT_TRUE(fwtest::MarkSetupWizardRun(home));
     const wxString sample = fwtest::BinaryDir() + "/Samples/Elements/Elements.fwp";
     ASSERT_TRUE(wxCopyFile(sample, home.File("Elements.fwp")));
@@ -180,17 +180,66 @@ TEST(PaneSwitcherByKeys, CtrlTabTypedInTheMainWindowOpensTheSwitcherAndReleasing
         "sleep 0.05; i=$((i+1)); done\n"
         "xdotool search --onlyvisible --name '^Pane Switcher$' >/dev/null || echo 'switcher gone'\n"
         "kill $pid; wait $pid; kill $wm\n";
-    ASSERT_TRUE(fwtest::WriteBytes(home.File("drive.sh"), script));
-    const std::string homePath = home.Path().ToStdString();
-    const fwtest::RunResult run = fwtest::RunCommand(
-        "cd " + fwtest::ShellQuote(homePath) + " && env -u DISPLAY -u FORMWRIGHTERDIR HOME=" +
-        fwtest::ShellQuote(homePath) + " XDG_CONFIG_HOME=" + fwtest::ShellQuote(homePath + "/config") +
-        " XDG_RUNTIME_DIR=" + fwtest::ShellQuote(homePath + "/run") + " DESIGNER=" +
-        fwtest::ShellQuote(fwtest::DesignerPath()) + " PROJECT=" +
-        fwtest::ShellQuote(home.File("Elements.fwp").ToStdString()) +
-        " timeout 150 xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' sh drive.sh 2>&1");
-    EXPECT_NE(std::string::npos, run.output.find("main window")) << run.output;
-    EXPECT_NE(std::string::npos, run.output.find("switcher shown")) << run.output;
-    EXPECT_NE(std::string::npos, run.output.find("switcher gone")) << run.output;
+    const std::string output = fwtest::RunScriptOnOwnDisplay(
+        home, script, "PROJECT=" + fwtest::ShellQuote(home.File("Elements.fwp").ToStdString()));
+    EXPECT_NE(std::string::npos, output.find("main window")) << output;
+    EXPECT_NE(std::string::npos, output.find("switcher shown")) << output;
+    EXPECT_NE(std::string::npos, output.find("switcher gone")) << output;
+}
+}  // namespace
+
+namespace
+{
+// Whether the pane layout saved in the settings file shows the pane; an
+// empty answer when no layout or no such pane is saved.
+std::string SavedPaneShown(const wxString& settingsFile, const wxString& pane)
+{
+    wxFileConfig config(wxEmptyString, wxEmptyString, settingsFile, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+    const wxString layout = config.Read("Windows/Perspective", wxString());
+    for (const wxString& part : wxSplit(layout, '|', '\0'))
+        if (part.StartsWith("name=" + pane + ";"))
+        {
+            wxAuiManager reader;
+            wxAuiPaneInfo info;
+            reader.LoadPaneInfo(part, info);
+            return info.IsShown() ? "shown" : "hidden";
+        }
+    return std::string();
+}
+
+// The pane layout outlives the session: the user hides the output pane
+// (Shift+Ctrl+O) and exits (Alt+F4); the next start comes up with it
+// hidden, so showing it again and exiting saves it shown. A start from
+// settings without a saved layout would save it hidden the second time.
+TEST(PaneLayoutAcrossStarts, AHiddenOutputPaneStaysHiddenAtTheNextStart)
+{
+    fwtest::TempDir home;
+    ASSERT_TRUE(fwtest::MarkSetupWizardRun(home));
+    ASSERT_TRUE(wxCopyFile(fwtest::BinaryDir() + "/Samples/Elements/Elements.fwp", home.File("Elements.fwp")));
+    const wxString settings = fwtest::DesignerSettingsFile(home);
+    const std::string script =
+        "session() {\n"
+        "  \"$DESIGNER\" \"$PROJECT\" >>designer.log 2>&1 & pid=$!\n"
+        "  w=$(timeout 60 xdotool search --sync --onlyvisible --name ' - Formwrighter$' | head -1)\n"
+        "  [ -n \"$w\" ] && echo \"main window $1\"\n"
+        "  xdotool mousemove --window \"$w\" 300 20; sleep 0.5\n"
+        "  xdotool key shift+ctrl+o; sleep 0.5\n"
+        "  xdotool key alt+F4\n"
+        "  i=0; while [ $i -lt 300 ] && kill -0 $pid 2>/dev/null; do sleep 0.1; i=$((i+1)); done\n"
+        "  kill -0 $pid 2>/dev/null && { echo \"still running $1\"; kill $pid; }\n"
+        "  wait $pid; echo \"exit $1 $?\"\n"
+        "}\n"
+        "session first\n"
+        "cp \"$SETTINGS\" first.cnf\n"
+        "session second\n";
+    const std::string output = fwtest::RunScriptOnOwnDisplay(
+        home, script,
+        "PROJECT=" + fwtest::ShellQuote(home.File("Elements.fwp").ToStdString()) +
+            " SETTINGS=" + fwtest::ShellQuote(settings.ToStdString()));
+    for (const char* step : {"main window first", "exit first 0", "main window second", "exit second 0"})
+        EXPECT_NE(std::string::npos, output.find(step)) << step << "\n" << output;
+    EXPECT_EQ("hidden", SavedPaneShown(home.File("first.cnf"), "Output")) << output;
+    EXPECT_EQ("hidden", SavedPaneShown(home.File("first.cnf"), "Bookshelf")) << "every pane is in the layout";
+    EXPECT_EQ("shown", SavedPaneShown(settings, "Output")) << output;
 }
 }  // namespace

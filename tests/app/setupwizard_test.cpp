@@ -464,22 +464,6 @@ std::string Quote(const wxString& text)
     return fwtest::ShellQuote(std::string(text.utf8_str()));
 }
 
-// Runs the script with the designer ($DESIGNER) on a display of its own, in
-// a fresh home whose settings the caller prepared; what it echoed comes back.
-std::string RunOnOwnDisplay(const fwtest::TempDir& home, const std::string& script)
-{
-    EXPECT_TRUE(fwtest::WriteBytes(home.File("drive.sh"), script));
-    EXPECT_TRUE(wxFileName::Mkdir(home.File("run"), 0700));
-    const std::string homePath = home.Path().ToStdString();
-    return fwtest::RunCommand("cd " + fwtest::ShellQuote(homePath) + " && env -u DISPLAY -u FORMWRIGHTERDIR HOME=" +
-                              fwtest::ShellQuote(homePath) + " XDG_CONFIG_HOME=" +
-                              fwtest::ShellQuote(homePath + "/config") + " XDG_RUNTIME_DIR=" +
-                              fwtest::ShellQuote(homePath + "/run") + " DESIGNER=" +
-                              fwtest::ShellQuote(fwtest::DesignerPath()) +
-                              " timeout 150 xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' sh drive.sh 2>&1")
-        .output;
-}
-
 void WriteSettings(const fwtest::TempDir& home, const std::string& general)
 {
     const wxString path = fwtest::DesignerSettingsFile(home);
@@ -500,7 +484,7 @@ TEST(SetupWizardInTheDesigner, AFirstStartShowsItAndARecordedVersionDoesNot)
     {
         fwtest::TempDir home;
         // Nothing stored at all.
-        const std::string output = RunOnOwnDisplay(
+        const std::string output = fwtest::RunScriptOnOwnDisplay(
             home, std::string(kFindWindow) +
                       "\"$DESIGNER\" >designer.log 2>&1 & pid=$!\n"
                       "w=$(find '^Formwrighter Setup Wizard$')\n"
@@ -512,7 +496,7 @@ TEST(SetupWizardInTheDesigner, AFirstStartShowsItAndARecordedVersionDoesNot)
         fwtest::TempDir home;
         WriteSettings(home, "SetupWizardRunLastVersion=521\nShowWelcomeDialog=1\n");
         // The welcome dialog follows the place the wizard would take.
-        const std::string output = RunOnOwnDisplay(
+        const std::string output = fwtest::RunScriptOnOwnDisplay(
             home, std::string(kFindWindow) +
                       "\"$DESIGNER\" >designer.log 2>&1 & pid=$!\n"
                       "w=$(find '^Welcome to Formwrighter$')\n"
@@ -551,7 +535,7 @@ TEST(SetupWizardInTheDesigner, TheTasksMenuAndTheWelcomeButtonOpenItOverTheirWin
     // Tasks > Set Up Formwrighter (Alt+A, the first item) in the main
     // window. Without a window manager the keys go to the window under
     // the pointer.
-    const std::string output = RunOnOwnDisplay(
+    const std::string output = fwtest::RunScriptOnOwnDisplay(
         home,
         std::string(kFindWindow) +
             "\"$DESIGNER\" >designer.log 2>&1 & pid=$!\n"

@@ -45,6 +45,21 @@ ProgramRun RunDesigner(const TempDir& home, const std::string& arguments,
     return ProgramRun{result.exitCode, result.output};
 }
 
+std::string RunScriptOnOwnDisplay(const TempDir& home, const std::string& script,
+                                  const std::string& extraEnvironment)
+{
+    if (!WriteBytes(home.File("drive.sh"), script))
+        return "drive.sh not written";
+    wxFileName::Mkdir(home.File("run"), 0700);
+    const std::string homePath = home.Path().ToStdString();
+    return RunCommand("cd " + ShellQuote(homePath) + " && env -u DISPLAY -u FORMWRIGHTERDIR HOME=" +
+                      ShellQuote(homePath) + " XDG_CONFIG_HOME=" + ShellQuote(homePath + "/config") +
+                      " XDG_RUNTIME_DIR=" + ShellQuote(homePath + "/run") + " DESIGNER=" +
+                      ShellQuote(DesignerPath()) + " " + extraEnvironment +
+                      " timeout 150 xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' sh drive.sh 2>&1")
+        .output;
+}
+
 std::map<std::string, std::string> ReadCodeFiles(const wxString& folder,
                                                  std::string (*clean)(const std::string&))
 {

@@ -40,6 +40,14 @@ ProgramRun RunDesigner(const TempDir& home, const std::string& arguments,
                        const std::string& extraEnvironment = std::string(),
                        const std::string& program = std::string());
 
+// Runs the shell script (written to "drive.sh" in the home folder) on an X
+// display of its own, inside the home folder with its settings there and
+// $DESIGNER naming the designer; extraEnvironment ("NAME=value ...") is
+// added. The settings are not marked: the caller prepares them. What the
+// script printed comes back.
+std::string RunScriptOnOwnDisplay(const TempDir& home, const std::string& script,
+                                  const std::string& extraEnvironment = std::string());
+
 // The C++ files (".cpp" and ".h") directly in the folder, by name, each
 // passed through clean (which takes out what differs between runs).
 std::map<std::string, std::string> ReadCodeFiles(const wxString& folder,
