@@ -18,6 +18,7 @@
 #include "app/setupwizard.h"
 #include "app/outputwindow.h"
 #include "app/processes.h"
+#include "app/xrcpreview.h"
 #include "base/files/documents.h"
 #include "codegen/classmanager.h"
 #include "codeeditor/codeeditorctrl.h"
@@ -222,6 +223,12 @@ void wbDialogModule::OnTestWindow(wxCommandEvent&)
 {
     if (wbDialogDocument* document = ElementDocument(Selection(1)))
         document->RunPreview();
+}
+
+void wbDialogModule::OnTestXRCWindow(wxCommandEvent&)
+{
+    if (wbDialogDocument* document = ElementDocument(Selection(1)))
+        wbPreviewXRC(document);
 }
 
 void wbDialogModule::OnUpdateNeedsIdleProject(wxUpdateUIEvent& event)
@@ -486,8 +493,7 @@ void DisableCommand(wxUpdateUIEvent& event)
 }
 
 // Menu items whose commands this version does not have yet.
-const int kDisabledCommands[] = {wbID_FIND,             wbID_REPLACE,        wbID_GOTO_LINE,
-                                 wbID_TEST_WITH_XRC};
+const int kDisabledCommands[] = {wbID_FIND, wbID_REPLACE, wbID_GOTO_LINE};
 }  // namespace
 
 void wbDialogModule::OnToggleProjectOutline(wxCommandEvent&)
@@ -560,6 +566,8 @@ void wbDialogModule::BindMenuCommands()
     Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateAddImageFiles, this, wbID_ADD_IMAGE_FILES);
     Bind(wxEVT_MENU, &wbDialogModule::OnTestWindow, this, wbID_TEST_WINDOW);
     Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsTopLevelWindow, this, wbID_TEST_WINDOW);
+    Bind(wxEVT_MENU, &wbDialogModule::OnTestXRCWindow, this, wbID_TEST_WITH_XRC);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsTopLevelWindow, this, wbID_TEST_WITH_XRC);
     Bind(wxEVT_MENU, &wbDialogModule::OnSortChildren, this, wbID_SORT_CHILDREN);
     Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateSortChildren, this, wbID_SORT_CHILDREN);
 

@@ -319,6 +319,8 @@ public:
     void OnPlatformSelected(wxCommandEvent& event);
     // Test Window: the selected element's design runs as a real window.
     void OnTestWindow(wxCommandEvent& event);
+    // Test XRC Window: the selected design as its XRC loads.
+    void OnTestXRCWindow(wxCommandEvent& event);
     void OnUpdateNeedsIdleProject(wxUpdateUIEvent& event);       // build commands
     void OnUpdateNeedsProject(wxUpdateUIEvent& event);
     void OnStopCurrentTask(wxCommandEvent& event);

@@ -177,6 +177,21 @@ wxString TagFileContent(const wxString& file, const wbXRCSettings& settings, boo
 }
 }  // namespace
 
+wxString wbXRCImageFileName(const wxString& value, const wbXRCSettings& settings)
+{
+    // An image reference may name a symbol or resource after the file; the
+    // resource only wants the file.
+    wxString symbol, option;
+    wxString file = TagFileName(ParseImageSpec(value, symbol, option), settings);
+    if (!file.empty() && settings.m_imageMode == wbIMAGE_MODE_CONVERT_TO_XPM)
+    {
+        wxFileName name(file);
+        name.SetExt(wxT("xpm"));
+        file = name.GetFullPath(wxPATH_UNIX);
+    }
+    return file;
+}
+
 // --- settings ------------------------------------------------------------------
 
 void wbXRCSettings::Fill(const wbProjectGenerationSettings& data)
@@ -869,20 +884,9 @@ void wbXRCExporter::WriteImageTag(const wxString& value, const wxString& tag, co
         m_stream = previous;
         return;
     }
-    // An image reference may name a symbol or resource after the file; the
-    // resource only wants the file.
-    wxString symbol, option;
-    wxString file = TagFileName(ParseImageSpec(value, symbol, option), settings);
+    const wxString file = wbXRCImageFileName(value, settings);
     if (!file.empty())
-    {
-        if (settings.m_imageMode == wbIMAGE_MODE_CONVERT_TO_XPM)
-        {
-            wxFileName name(file);
-            name.SetExt(wxT("xpm"));
-            file = name.GetFullPath(wxPATH_UNIX);
-        }
         WriteRaw(Tag(tag, TagFileContent(file, settings, m_preview)), level);
-    }
     m_stream = previous;
 }
 

@@ -42,6 +42,11 @@ struct wbXRCSettings
     static wbXRCSettings For(wbProxy* element);
 };
 
+// The file an image tag names for the image reference (after the resource
+// prefix, or after "memory:" in a preview): its folder kept or dropped as
+// the settings say, with ".xpm" when images become XPM files.
+wxString wbXRCImageFileName(const wxString& value, const wbXRCSettings& settings);
+
 // What a custom control's definition tells the writer: whether its object
 // uses the base class, the page class of a custom book, and the custom
 // properties that carry an XRC tag (normal properties only, in the

@@ -497,7 +497,7 @@ TEST_F(AppMenus, TheSettingsDialogNeverShrinksToAStoredSizeAndKeepsItsSizeAfterC
 TEST_F(AppMenus, CommandsTheDesignerCannotCarryOutYetStayDisabled)
 {
     for (int id : {wbID_RESTORE_DEFAULT_LAYOUT,
-                   wbID_HELP_ON_CLASS, wbID_TEST_WITH_XRC,
+                   wbID_HELP_ON_CLASS,
                    wbID_ADD_SOURCE_FILES})
         EXPECT_EQ("disabled", StateOf(id)) << id;
     EXPECT_EQ("enabled", StateOf(wbID_SETTINGS));

@@ -301,7 +301,8 @@ void WorkAsNewUser(bool windowManager)
                              "insert wxTextCtrl (single-line) ok", "insert wxButton ok", "type label ok Greet",
                              "type id name ok ID_GREET", "undo ok", "redo ok ID_GREET", "click handler ok",
                              "delete ok", "delete undone ok", "save ok", "close ok", "reopen ok",
-                             "dialog kept ok", "generate ok"})
+                             "dialog kept ok", "generate ok", "select dialog ok", "XRC test shown ok",
+                             "XRC test closed ok"})
         EXPECT_NE(report.find(step), std::string::npos) << step << "\n" << report;
     // The whole path goes by without a word from the toolkit. Under a window
     // manager the toolkit itself still complains at the start, for any frame

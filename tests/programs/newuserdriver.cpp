@@ -57,6 +57,7 @@
 #include <unistd.h>
 
 #include "app/app.h"
+#include "app/xrcpreview.h"
 #include "app/appmenuids.h"
 #include "app/outputwindow.h"
 #include "app/processes.h"
@@ -617,6 +618,23 @@ private:
             AnswerWizard(wizard);
         else if (auto* testRun = wxDynamicCast(dialog, wbTestRunDialog))
             AnswerTestRun(testRun);
+        else if (auto* xrcTest = wxDynamicCast(dialog, wbXRCTestDialog))
+        {
+            // The design as its XRC loads: the user reads it and leaves it
+            // by its close box, whose event is sent here (there may be no
+            // window manager to draw one; the dialog has no Cancel button
+            // for Escape).
+            wxString labels;
+            for (wxWindowList::compatibility_iterator node = xrcTest->GetChildren().GetFirst(); node;
+                 node = node->GetNext())
+                if (!node->GetData()->GetLabel().empty())
+                    labels += wxT(" ") + node->GetData()->GetLabel();
+            m_report.Step(wxT("XRC test shown"), Shown(xrcTest), labels);
+            xrcTest->Close();
+            m_report.Step(wxT("XRC test closed"), RunEventsUntil(closed, 3000));
+            if (xrcTest->IsModal())
+                xrcTest->EndModal(wxID_CANCEL);
+        }
         else if (dialog->FindWindow(wbNewDialog::ID_CLASS_NAME))
         {
             // The names the user gives the new dialog, field by field.
@@ -1117,6 +1135,11 @@ private:
             wxRemoveFile(header);
         PickMenu(wxT("l"), wxT("g"));
         report.Step(wxT("generate"), RunEventsUntil([header] { return wxFileExists(header); }, 10000), header);
+
+        // Element > Test XRC Window by its key (F6), with the dialog picked
+        // in the tree: the real dialogs' hook reports what it shows.
+        if (report.Step(wxT("select dialog"), SelectInProjectTree(manager, design)))
+            XKeys(GetTopWindow(), wxT("F6"));
     }
 
     void MakeNewProject(Report& report)

@@ -1,0 +1,31 @@
+// Testing a design the way a program that loads its XRC sees it: the
+// design's XRC is written to a temporary file, with its images served from
+// memory, loaded by the toolkit's XRC loader and shown.
+#pragma once
+
+#include <wx/dialog.h>
+
+class wbDialogDocument;
+
+// The dialog that holds an XRC-loaded dialog or panel; closing it ends its
+// modal run with OK.
+class wbXRCTestDialog : public wxDialog
+{
+public:
+    wbXRCTestDialog() = default;
+    wbXRCTestDialog(wxWindow* parent, wxWindowID id, const wxString& title,
+                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                    long style = wxDEFAULT_DIALOG_STYLE);
+
+private:
+    void OnClose(wxCloseEvent& event);
+
+    wxDECLARE_DYNAMIC_CLASS(wbXRCTestDialog);
+    wxDECLARE_EVENT_TABLE();
+};
+
+// Loads the design's XRC and shows its dialog, panel, frame or wizard
+// (dialogs, panels and wizards modally, a frame left open); nothing for a
+// document without a view of its own or another kind of element. False
+// when nothing was shown.
+bool wbPreviewXRC(wbDialogDocument* document);
