@@ -494,8 +494,9 @@ TEST_F(AppMenus, TheSettingsDialogNeverShrinksToAStoredSizeAndKeepsItsSizeAfterC
     EXPECT_EQ(shown.y, m_manager->GetConfigInt(wxT("Windows/SettingsDialogHeight"), -1));
 }
 
-TEST_F(AppMenus, CommandsTheDesignerCannotCarryOutYetStayDisabled)
+TEST_F(AppMenus, CommandsWaitForWhatTheyActOnAndTheOthersAreOn)
 {
+    // No start layout taken, no element picked, no source files to add.
     for (int id : {wbID_RESTORE_DEFAULT_LAYOUT,
                    wbID_HELP_ON_CLASS,
                    wbID_ADD_SOURCE_FILES})
