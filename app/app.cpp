@@ -790,7 +790,18 @@ void wbApp::BuildMainFrame()
     {
         const wxString saved = wbReadUsablePerspective(*config);
         if (!saved.empty())
-            panes.LoadPerspective(saved, true);
+        {
+            // The panes keep this session's captions, in this session's
+            // language.
+            wxAuiPaneInfoArray& all = panes.GetAllPanes();
+            wxArrayString captions;
+            for (size_t i = 0; i < all.size(); ++i)
+                captions.Add(all[i].caption);
+            panes.LoadPerspective(saved, false);
+            for (size_t i = 0; i < all.size() && i < captions.size(); ++i)
+                all[i].Caption(captions[i]);
+            panes.Update();
+        }
     }
     // Image files dropped on the project tree join the current project.
     if (wxTreeCtrl* tree = m_projectManager->GetProjectTree())

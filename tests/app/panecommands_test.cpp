@@ -190,27 +190,33 @@ TEST(PaneSwitcherByKeys, CtrlTabTypedInTheMainWindowOpensTheSwitcherAndReleasing
 
 namespace
 {
-// Whether the pane layout saved in the settings file shows the pane; an
-// empty answer when no layout or no such pane is saved.
-std::string SavedPaneShown(const wxString& settingsFile, const wxString& pane)
+// The pane as the layout saved in the settings file has it; no name when
+// no layout or no such pane is saved.
+wxAuiPaneInfo SavedPane(const wxString& settingsFile, const wxString& pane)
 {
     wxFileConfig config(wxEmptyString, wxEmptyString, settingsFile, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
     const wxString layout = config.Read("Windows/Perspective", wxString());
+    wxAuiPaneInfo info;
     for (const wxString& part : wxSplit(layout, '|', '\0'))
         if (part.StartsWith("name=" + pane + ";"))
         {
             wxAuiManager reader;
-            wxAuiPaneInfo info;
             reader.LoadPaneInfo(part, info);
-            return info.IsShown() ? "shown" : "hidden";
         }
-    return std::string();
+    return info;
+}
+
+std::string SavedPaneShown(const wxString& settingsFile, const wxString& pane)
+{
+    const wxAuiPaneInfo info = SavedPane(settingsFile, pane);
+    return info.name.empty() ? std::string() : info.IsShown() ? "shown" : "hidden";
 }
 
 // The pane layout outlives the session: the user hides the output pane
 // (Shift+Ctrl+O) and exits (Alt+F4); the next start comes up with it
 // hidden, so showing it again and exiting saves it shown. A start from
 // settings without a saved layout would save it hidden the second time.
+// A caption saved in another language gives way to this session's.
 TEST(PaneLayoutAcrossStarts, AHiddenOutputPaneStaysHiddenAtTheNextStart)
 {
     fwtest::TempDir home;
@@ -231,6 +237,7 @@ TEST(PaneLayoutAcrossStarts, AHiddenOutputPaneStaysHiddenAtTheNextStart)
         "}\n"
         "session first\n"
         "cp \"$SETTINGS\" first.cnf\n"
+        "sed -i 's/caption=Bookshelf;/caption=Buecherregal;/' \"$SETTINGS\"\n"
         "session second\n";
     const std::string output = fwtest::RunScriptOnOwnDisplay(
         home, script,
@@ -241,5 +248,6 @@ TEST(PaneLayoutAcrossStarts, AHiddenOutputPaneStaysHiddenAtTheNextStart)
     EXPECT_EQ("hidden", SavedPaneShown(home.File("first.cnf"), "Output")) << output;
     EXPECT_EQ("hidden", SavedPaneShown(home.File("first.cnf"), "Bookshelf")) << "every pane is in the layout";
     EXPECT_EQ("shown", SavedPaneShown(settings, "Output")) << output;
+    EXPECT_EQ(_("Bookshelf").ToStdString(), SavedPane(settings, "Bookshelf").caption.ToStdString());
 }
 }  // namespace
