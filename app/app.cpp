@@ -779,30 +779,17 @@ void wbApp::BuildMainFrame()
     SetTopWindow(frame);
     m_projectManager->GetLayout().CreateFrameLayout(frame, 0x81);
     // The Bookshelf pane is there, hidden, before the layouts are taken.
-    if (wbAppModule* appModule = wbAppModule::Find())
+    wbAppModule* appModule = wbAppModule::Find();
+    if (appModule)
         appModule->AddBookshelf();
     wxAuiManager& panes = m_projectManager->GetLayout().GetAuiManager();
     panes.Update();
     // Restore Default Layout goes back to the panes as they start; the
     // layout the last session left is used when it names every pane.
     wbDialogModule::SetDefaultLayout(panes.SavePerspective());
-    if (wxConfigBase* config = GetConfig())
-    {
-        const wxString saved = wbReadUsablePerspective(*config);
-        if (!saved.empty())
-        {
-            // The panes keep this session's captions, in this session's
-            // language.
-            wxAuiPaneInfoArray& all = panes.GetAllPanes();
-            wxArrayString captions;
-            for (size_t i = 0; i < all.size(); ++i)
-                captions.Add(all[i].caption);
-            panes.LoadPerspective(saved, false);
-            for (size_t i = 0; i < all.size() && i < captions.size(); ++i)
-                all[i].Caption(captions[i]);
-            panes.Update();
-        }
-    }
+    wxConfigBase* config = GetConfig();
+    if (appModule && config)
+        appModule->ApplySavedLayout(*config);
     // Image files dropped on the project tree join the current project.
     if (wxTreeCtrl* tree = m_projectManager->GetProjectTree())
         tree->SetDropTarget(new wbTreeCtrlTarget);
@@ -816,7 +803,7 @@ void wbApp::BuildMainFrame()
     wbCustomCommandDefinitions::SetHost(m_customCommandHost.get());
     m_autoSave.reset(new wxAutoSaveManager);
     bool statusBar = true;
-    if (wxConfigBase* config = GetConfig())
+    if (config)
         config->Read("General/ShowStatusBar", &statusBar, true);
     if (statusBar)
     {

@@ -649,6 +649,32 @@ wxHtmlHelpControllerEnh* wbAppModule::ShowBookshelf()
     return help;
 }
 
+bool wbAppModule::ApplySavedLayout(wxConfigBase& config)
+{
+    pmProjectManager* manager = Manager();
+    const wxString saved = wbReadUsablePerspective(config);
+    if (!manager || saved.empty())
+        return false;
+    wxAuiManager& panes = manager->GetLayout().GetAuiManager();
+    // The panes keep this session's captions, in this session's language.
+    wxAuiPaneInfoArray& all = panes.GetAllPanes();
+    wxArrayString captions;
+    for (size_t i = 0; i < all.size(); ++i)
+        captions.Add(all[i].caption);
+    if (!panes.LoadPerspective(saved, false))
+        return false;
+    for (size_t i = 0; i < all.size() && i < captions.size(); ++i)
+        all[i].Caption(captions[i]);
+    panes.Update();
+    // A Bookshelf left open shows its manuals, not an empty window.
+    if (panes.GetPane(kBookshelfPane).IsShown())
+    {
+        LoadHelpBooks();
+        GetHelpController()->DisplayContents();
+    }
+    return true;
+}
+
 bool wbAppModule::OnExit()
 {
     // The Bookshelf pane's window tells its controller when it goes, so it

@@ -68,6 +68,11 @@ public:
     wxHtmlHelpControllerEnh* AddBookshelf();
     // The "Bookshelf" pane, made when missing, shown; null without a frame.
     wxHtmlHelpControllerEnh* ShowBookshelf();
+    // Applies the pane layout the last session saved ("Windows/Perspective")
+    // when it names every pane, keeping this session's pane captions; a
+    // Bookshelf it shows gets its manuals, as when help is first shown.
+    // False when no layout was applied.
+    bool ApplySavedLayout(wxConfigBase& config);
     int GetHelpBooksAdded() const { return m_booksAdded; }
 
     // The path variables, read from and written to the settings group

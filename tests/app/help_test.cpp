@@ -122,3 +122,47 @@ TEST_F(Help, HelpOnClassShowsTheBookshelfForTheSelectedElement)
     EXPECT_EQ(added, m_appModule->GetHelpBooksAdded()) << "loaded once";
 }
 }  // namespace
+
+namespace
+{
+// The layout the last session saved: applied when it names every pane,
+// with this session's captions; a Bookshelf it shows comes with its
+// manuals and their contents, one it hides loads nothing.
+TEST_F(Help, ASavedLayoutComesBackAndAnOpenBookshelfShowsItsManuals)
+{
+    m_manager->WriteConfigString(wxT("Files/ExtraHelpFiles"), fwtest::BinaryDir() + "/formwrighter.htb");
+    ASSERT_NE(nullptr, m_appModule->AddBookshelf());
+    wxAuiManager& panes = m_manager->GetLayout().GetAuiManager();
+    wxAuiPaneInfo& shelf = panes.GetPane(wxT("Bookshelf"));
+    ASSERT_TRUE(shelf.IsOk());
+    EXPECT_FALSE(shelf.IsShown()) << "made hidden";
+    wxConfigBase* config = m_manager->GetConfig();
+    ASSERT_NE(nullptr, config);
+
+    // A layout without every pane of this version is not applied.
+    config->Write("Windows/Perspective", wxString("layout2|name=Bookshelf;caption=Old;state=0|"));
+    EXPECT_FALSE(m_appModule->ApplySavedLayout(*config));
+
+    for (const bool open : {false, true})
+    {
+        SCOPED_TRACE(open ? "open" : "hidden");
+        shelf.Show(open).Caption(wxT("Old caption"));
+        wxString layout = panes.SavePerspective();
+        shelf.Show(!open).Caption(_("Bookshelf"));
+        panes.Update();
+        // Every pane of this version, as a saved layout names them.
+        for (const char* pane : {"Output", "Workspace", "Client Area"})
+            if (layout.Find(wxString("name=") + pane + ";") == wxNOT_FOUND)
+                layout += wxString("name=") + pane + ";state=0|";
+        config->Write("Windows/Perspective", layout);
+        EXPECT_TRUE(m_appModule->ApplySavedLayout(*config));
+        EXPECT_EQ(open, panes.GetPane(wxT("Bookshelf")).IsShown());
+        EXPECT_EQ(_("Bookshelf").ToStdString(), panes.GetPane(wxT("Bookshelf")).caption.ToStdString());
+        EXPECT_EQ(open, m_appModule->GetHelpBooksAdded() > 0);
+    }
+    auto* window = wxDynamicCast(panes.GetPane(wxT("Bookshelf")).window, wxHtmlHelpWindowEnh);
+    ASSERT_NE(nullptr, window);
+    EXPECT_NE(wxNOT_FOUND, window->GetHtmlWindow()->GetOpenedPage().Find(wxT("index.htm")))
+        << window->GetHtmlWindow()->GetOpenedPage();
+}
+}  // namespace
