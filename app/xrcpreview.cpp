@@ -253,13 +253,14 @@ bool wbPreviewXRC(wbDialogDocument* document)
         images.AddText(wxT("csquery.xpm"), wbContextHelpPictureText());
     images.AddText(wxT("blanktool.xpm"), wbDefaultToolPictureText());
 
-    // The XRC page shows what the design's file holds now.
+    // A changed design's XRC page (and file) are brought up to date first,
+    // as a refresh of the code pages does.
     if (document->IsModified())
         view->RefreshCodeTabs(document, wbREFRESH_XRC_TAB | wbREFRESH_FILL | wbREFRESH_ONLY_WHEN_MODIFIED |
                                             wbREFRESH_KEEP_MODIFIED);
 
-    // The preview's XRC names its images in memory; it goes to a file of
-    // its own, which leaves the design's XRC file to the generation.
+    // The preview's XRC names its images in memory, so it goes to a file
+    // of its own.
     const wxString encoding = wbGetDesignData(element).m_xrcEncoding;
     wxString text;
     wbXRCExporter exporter(true);
