@@ -2,7 +2,6 @@
 
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>
-#include <wx/icon.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/sizer.h>
@@ -109,15 +108,7 @@ void AddElementImages(wbProxy* element, pmProject* project, MemoryImages& images
         if (!wxFileExists(file) || type == wxBITMAP_TYPE_INVALID)
             continue;
         wxImage image;
-        if (type == wxBITMAP_TYPE_ICO)
-        {
-            wxIcon icon(file, wxBITMAP_TYPE_ICO);
-            if (icon.IsOk())
-                image = wxBitmap(icon).ConvertToImage();
-        }
-        else
-            image.LoadFile(file, wxBitmapType(type));
-        if (image.IsOk())
+        if (wbLoadImageFile(file, type, image))
             images.AddImage(wbXRCImageFileName(value, settings), image);
     }
 }

@@ -82,24 +82,6 @@ wxString IncludePath(wbProxy* element, const wxString& file)
     return path;
 }
 
-// Loads an image file of a known type; an icon file goes through an icon.
-bool LoadImageFile(const wxString& file, int type, wxImage& image)
-{
-    EnsureImageHandlers();
-    wxLogNull quiet;
-    if (type == wxBITMAP_TYPE_ICO)
-    {
-        wxIcon icon(file, wxBITMAP_TYPE_ICO);
-        if (!icon.IsOk())
-            return false;
-        wxBitmap bitmap;
-        bitmap.CopyFromIcon(icon);
-        image = bitmap.ConvertToImage();
-        return image.IsOk();
-    }
-    return image.LoadFile(file, wxBitmapType(type)) && image.IsOk();
-}
-
 // The image as XPM text under the variable name, carrying the mark of a
 // converted file.
 bool MakeXpmText(const wxImage& image, const wxString& variable, const wxString& source, wxString& text)
@@ -200,6 +182,23 @@ const char* const kContextHelpXpm[] = {
     "\"            \"};",
 };
 }  // namespace
+
+bool wbLoadImageFile(const wxString& file, int type, wxImage& image)
+{
+    EnsureImageHandlers();
+    wxLogNull quiet;
+    if (type == wxBITMAP_TYPE_ICO)
+    {
+        wxIcon icon(file, wxBITMAP_TYPE_ICO);
+        if (!icon.IsOk())
+            return false;
+        wxBitmap bitmap;
+        bitmap.CopyFromIcon(icon);
+        image = bitmap.ConvertToImage();
+        return image.IsOk();
+    }
+    return image.LoadFile(file, wxBitmapType(type)) && image.IsOk();
+}
 
 bool wbIsGeneratedImageFile(const wxString& path)
 {
@@ -348,7 +347,7 @@ void wbGenerateXPMInclude(wbProxy* element, const wxArrayString& references, wxS
             else if (type != -1)
             {
                 wxImage image;
-                if (LoadImageFile(file, type, image))
+                if (wbLoadImageFile(file, type, image))
                 {
                     wxString text;
                     bool ok = MakeXpmText(image, var, file, text);

@@ -7,6 +7,7 @@
 #include <wx/string.h>
 
 class pmDocument;
+class wxImage;
 class wbProxy;
 
 // Kinds of image references (the flags of wbProxy::GetImagePropertyNames,
@@ -45,4 +46,8 @@ void wbGenerateXPMInclude(wbProxy* element, const wxArrayString& references, wxS
 void wbWriteContextHelpBitmap(wbProxy* element);
 // The XPM text of the context-help button's question mark.
 wxString wbContextHelpPictureText();
+
+// Loads an image file of a known bitmap type (an icon file goes through an
+// icon); false when it does not load.
+bool wbLoadImageFile(const wxString& file, int type, wxImage& image);
 void wbCollectProjectImageFiles(wbProxy* element, wxArrayString& files, pmDocument* document = nullptr);
