@@ -5,17 +5,20 @@
 # FW_SUITES_ONE_BY_ONE run one process each, for those that need a fresh
 # one. The list is made again only when the program is newer than it.
 #
+# Each entry runs on an X server of its own (FW_OWN_DISPLAY, a command that
+# starts one and runs the program on it): test programs that run side by
+# side then never take each other's keyboard focus, activation, clicks or
+# clipboard.
+#
 # Expects: FW_PROGRAM, FW_LIST (the file of add_test calls to write and
-# read), FW_WORKDIR, FW_TIMEOUT, FW_SUITES_ONE_BY_ONE, FW_CLIPBOARD_SUITES
-# (suites that share the "clipboard" resource, so that ctest runs them one
-# at a time).
+# read), FW_WORKDIR, FW_TIMEOUT, FW_SUITES_ONE_BY_ONE, FW_OWN_DISPLAY.
 if(NOT EXISTS "${FW_PROGRAM}")
   get_filename_component(_name "${FW_PROGRAM}" NAME)
   add_test(${_name}_NOT_BUILT ${_name}_NOT_BUILT)
   return()
 endif()
 # The list's first line records the suites it runs one by one.
-set(_heading "# one by one: ${FW_SUITES_ONE_BY_ONE}; clipboard: ${FW_CLIPBOARD_SUITES}")
+set(_heading "# one by one: ${FW_SUITES_ONE_BY_ONE}; display: ${FW_OWN_DISPLAY}")
 set(_listed "")
 if(EXISTS "${FW_LIST}")
   file(STRINGS "${FW_LIST}" _listed LIMIT_COUNT 1)
@@ -36,23 +39,18 @@ if(NOT _listed STREQUAL _heading OR "${FW_PROGRAM}" IS_NEWER_THAN "${FW_LIST}")
     if(_line MATCHES "^([^ #][^ ]*)\\.")
       set(_suite "${CMAKE_MATCH_1}")
       list(FIND FW_SUITES_ONE_BY_ONE "${_suite}" _one_by_one)
-      list(FIND FW_CLIPBOARD_SUITES "${_suite}" _clipboard)
-      set(_lock "")
-      if(NOT _clipboard EQUAL -1)
-        set(_lock " RESOURCE_LOCK clipboard")
-      endif()
       if(_one_by_one EQUAL -1)
         string(APPEND _script
-          "add_test([==[${_suite}]==] \"${FW_PROGRAM}\" [==[--gtest_filter=${_suite}.*]==])\n"
+          "add_test([==[${_suite}]==] sh \"${FW_OWN_DISPLAY}\" \"${FW_PROGRAM}\" [==[--gtest_filter=${_suite}.*]==])\n"
           "set_tests_properties([==[${_suite}]==] PROPERTIES WORKING_DIRECTORY \"${FW_WORKDIR}\" "
-          "TIMEOUT ${FW_TIMEOUT} ENVIRONMENT FW_TEST=1${_lock})\n")
+          "TIMEOUT ${FW_TIMEOUT} ENVIRONMENT FW_TEST=1)\n")
       endif()
     elseif(_line MATCHES "^  ([^ #]+)" AND NOT _one_by_one EQUAL -1)
       set(_test "${_suite}.${CMAKE_MATCH_1}")
       string(APPEND _script
-        "add_test([==[${_test}]==] \"${FW_PROGRAM}\" [==[--gtest_filter=${_test}]==])\n"
+        "add_test([==[${_test}]==] sh \"${FW_OWN_DISPLAY}\" \"${FW_PROGRAM}\" [==[--gtest_filter=${_test}]==])\n"
         "set_tests_properties([==[${_test}]==] PROPERTIES WORKING_DIRECTORY \"${FW_WORKDIR}\" "
-        "TIMEOUT ${FW_TIMEOUT} ENVIRONMENT FW_TEST=1${_lock})\n")
+        "TIMEOUT ${FW_TIMEOUT} ENVIRONMENT FW_TEST=1)\n")
     endif()
   endforeach()
   file(WRITE "${FW_LIST}" "${_script}")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer (leak detection on) and
-# UndefinedBehaviorSanitizer into out-asan/ and runs the whole test suite
-# under a virtual display. Any report ends the program that made it with a
+# UndefinedBehaviorSanitizer into out-asan/ and runs the whole test suite,
+# each test program on a virtual display of its own. Any report ends the program that made it with a
 # failure, so a finding fails its test. Slow: not part of ./test.sh.
 # FW_JOBS limits the parallel build and test jobs (default: every core);
 # other arguments go to ctest, e.g. scripts/sanitize.sh -R Grid
@@ -15,5 +15,4 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=23"
 export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
 
 cd "$here/out-asan"
-xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-  ctest --output-on-failure --parallel "$jobs" --timeout 1800 "$@"
+ctest --output-on-failure --parallel "$jobs" --timeout 1800 "$@"
