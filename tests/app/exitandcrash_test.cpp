@@ -49,7 +49,7 @@ std::string RunDriven(const TempDir& home, const std::string& mode, const std::s
         "cd " + Quote(home.Path()) + " && env -u DISPLAY FORMWRIGHTERDIR=" + Quote(fwtest::BinaryDir()) +
         " HOME=" + Quote(home.Path()) + " XDG_CONFIG_HOME=" + Quote(home.File("config")) +
         " TMPDIR=" + Quote(home.File("tmp")) + " FW_DRIVE=" + mode + " FW_DRIVE_REPORT=" + Quote(report) + " " +
-        environment + " timeout 120 xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' " + program;
+        environment + " timeout 120 " + fwtest::OnOwnDisplay() + " " + program;
     const RunResult run = RunCommand(command);
     return ReadBytes(report) + "\n--- output (exit " + std::to_string(run.exitCode) + ")\n" + run.output;
 }

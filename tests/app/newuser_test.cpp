@@ -117,22 +117,13 @@ std::string RunDriven(const TempDir& home, const std::string& mode, const std::s
         " HOME=" + Quote(home.Path()) + " XDG_RUNTIME_DIR=" + Quote(home.File(wxT("run"))) +
         " XDG_CONFIG_HOME=" + Quote(home.File(wxT("config"))) + " FW_DRIVE=" + mode +
         " FW_DRIVE_REPORT=" + Quote(report) + " " + environment +
-        " timeout 180 xvfb-run -a -s '-screen 0 " + screen + " -nolisten tcp' " +
+        " timeout 180 " + OnOwnDisplay(screen) + " " +
         (windowManager
              ? "sh -c " + ShellQuote("openbox & i=0; until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; "
                                      "do [ $i -lt 300 ] || exit 125; sleep 0.1; i=$((i+1)); done; exec " +
                                      std::string(Quote(BinaryDir() + wxT("/tests/newuserdriver"))) + " " + arguments)
              : Quote(BinaryDir() + wxT("/tests/newuserdriver")) + " " + arguments);
-    // Two programs that start a display at once may be handed the same
-    // number (xvfb-run -a); the one left without a display starts again.
-    RunResult run = RunCommand(command);
-    for (int attempt = 0; attempt < 2 && (run.output.find("Failed to open the display") != std::string::npos ||
-                                          run.output.find("cannot open display") != std::string::npos);
-         ++attempt)
-    {
-        wxRemoveFile(report);
-        run = RunCommand(command);
-    }
+    const RunResult run = RunCommand(command);
     return ReadBytes(report) + "\n--- output (exit " + std::to_string(run.exitCode) + ")\n" + run.output;
 }
 

@@ -171,8 +171,6 @@ TEST_F(FrameTest, AFirstStartPlacesTheFrameAtFourFifthsOfTheDisplayCentred)
 
 TEST_F(FrameTest, OnADisplayOfItsOwnTheFirstStartFollowsThatDisplay)
 {
-    if (RunCommand("command -v xvfb-run").exitCode != 0)
-        GTEST_SKIP() << "no xvfb-run";
     const wxString self = wxStandardPaths::Get().GetExecutablePath();
     // A display up to 600 pixels high is taken whole.
     const std::pair<const char*, const char*> cases[] = {
@@ -181,20 +179,9 @@ TEST_F(FrameTest, OnADisplayOfItsOwnTheFirstStartFollowsThatDisplay)
     };
     for (const auto& c : cases)
     {
-        const std::string command =
-            std::string("xvfb-run -a -s '-screen 0 ") + c.first + "x24 -nolisten tcp' '" +
-            self.ToStdString() +
-            "' --gtest_filter=FrameTest.AFirstStartPlacesTheFrameAtFourFifthsOfTheDisplayCentred";
-        // Servers started side by side by other tests may take the display
-        // number this one was about to use: then it is tried again.
-        RunResult result;
-        for (int attempt = 0; attempt < 4; ++attempt)
-        {
-            result = RunCommand(command);
-            if (result.output.find("initialize GTK") == std::string::npos)
-                break;
-            wxMilliSleep(500);
-        }
+        const RunResult result =
+            RunCommand(OnOwnDisplay(std::string(c.first) + "x24") + " " + ShellQuote(self.ToStdString()) +
+                       " --gtest_filter=FrameTest.AFirstStartPlacesTheFrameAtFourFifthsOfTheDisplayCentred");
         EXPECT_NE(result.output.find(c.second), std::string::npos) << c.first << result.output;
     }
 }

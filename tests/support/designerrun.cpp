@@ -56,7 +56,7 @@ std::string RunScriptOnOwnDisplay(const TempDir& home, const std::string& script
                       ShellQuote(homePath) + " XDG_CONFIG_HOME=" + ShellQuote(homePath + "/config") +
                       " XDG_RUNTIME_DIR=" + ShellQuote(homePath + "/run") + " DESIGNER=" +
                       ShellQuote(DesignerPath()) + " " + extraEnvironment +
-                      " timeout 150 xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' sh drive.sh 2>&1")
+                      " timeout 150 " + OnOwnDisplay() + " sh drive.sh 2>&1")
         .output;
 }
 

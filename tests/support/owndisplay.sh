@@ -4,10 +4,11 @@
 # clicks or clipboard. The server picks a free display number itself and
 # says which when it is ready; it does not reset when its last client
 # leaves, since a program that looks for the display before it starts the
-# toolkit would find it refusing for a moment.
+# toolkit would find it refusing for a moment. FW_SCREEN gives the screen's
+# size and depth.
 set -u
 dir=$(mktemp -d) || exit 1
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$dir/display" >"$dir/server.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${FW_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$dir/display" >"$dir/server.log" 2>&1 &
 server=$!
 i=0
 while [ ! -s "$dir/display" ] && [ $i -lt 600 ] && kill -0 "$server" 2>/dev/null; do

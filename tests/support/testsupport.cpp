@@ -98,6 +98,12 @@ std::string ShellQuote(const std::string& text)
     return quoted + "'";
 }
 
+std::string OnOwnDisplay(const std::string& screen)
+{
+    return "env FW_SCREEN=" + ShellQuote(screen) + " sh " +
+           ShellQuote((SourceDir() + wxT("/tests/support/owndisplay.sh")).ToStdString());
+}
+
 RunResult RunCommand(const std::string& commandLine)
 {
     RunResult result;

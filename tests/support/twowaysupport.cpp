@@ -109,7 +109,7 @@ TwoWayResult CompareCodeAndResource(const TwoWayDesign& design)
     // within the screen, which would squeeze both trees alike and hide
     // differences in their sizes.
     const CompileRunResult built =
-        CompileAndRun(files, "--dump", std::string(), "xvfb-run -a -s '-screen 0 4000x4000x24'");
+        CompileAndRun(files, "--dump", std::string(), OnOwnDisplay("4000x4000x24"));
     if (!built.Compiled())
         result.failure = "the generated code and the dump program do not compile:\n" + built.compile.output;
     else
