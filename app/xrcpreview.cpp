@@ -123,7 +123,7 @@ void FitToContent(wbProxy* element, wxWindow* window)
     }
 }
 
-void ShowDialog(wbDialogProxy* element, wxXmlResource& resource, const wxString& name, wxWindow* parent)
+bool ShowDialog(wbDialogProxy* element, wxXmlResource& resource, const wxString& name, wxWindow* parent)
 {
     const wxString caption = _("Dialog Preview");
     const wxString failed = _("Sorry, could not load the resource for this dialog.");
@@ -139,7 +139,7 @@ void ShowDialog(wbDialogProxy* element, wxXmlResource& resource, const wxString&
         if (!panel)
         {
             AskUser(failed, caption, wxOK | wxICON_INFORMATION, parent);
-            return;
+            return false;
         }
         panel->Move(0, 0);
         wxSize size;
@@ -156,7 +156,7 @@ void ShowDialog(wbDialogProxy* element, wxXmlResource& resource, const wxString&
         }
         dialog.SetClientSize(size);
         dialog.ShowModal();
-        return;
+        return true;
     }
     auto* dialog = new wbXRCTestDialog;
     bool loaded = false;
@@ -168,11 +168,12 @@ void ShowDialog(wbDialogProxy* element, wxXmlResource& resource, const wxString&
     {
         delete dialog;
         AskUser(failed, caption, wxOK | wxICON_INFORMATION, parent);
-        return;
+        return false;
     }
     FitToContent(element, dialog);
     dialog->ShowModal();
     dialog->Destroy();
+    return true;
 }
 
 bool ShowFrame(wbFrameProxy* element, wxXmlResource& resource, const wxString& name, wxWindow* parent)
@@ -275,10 +276,7 @@ bool wbPreviewXRC(wbDialogDocument* document)
         const wxString name = element->GetPropertyString(wbPROP_ID_NAME);
         const wxClassInfo* kind = element->GetClassInfo();
         if (kind == wxCLASSINFO(wbDialogProxy))
-        {
-            ShowDialog(static_cast<wbDialogProxy*>(element), resource, name, parent);
-            shown = true;
-        }
+            shown = ShowDialog(static_cast<wbDialogProxy*>(element), resource, name, parent);
         else if (kind == wxCLASSINFO(wbFrameProxy))
             shown = ShowFrame(static_cast<wbFrameProxy*>(element), resource, name, parent);
         else if (kind == wxCLASSINFO(wbWizardProxy))
