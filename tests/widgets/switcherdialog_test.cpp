@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
-#include <wx/utils.h>
 
 #include <functional>
 #include <string>
@@ -55,15 +54,12 @@ struct Outcome
 // Opens the switcher modally and plays the keys on its list. The display
 // is shared with other test programs: when one of their windows takes the
 // activation, the switcher closes as it should before all keys are played,
-// and the run is tried again a little later: a burst of windows opening
-// elsewhere can take the activation several times in a row.
+// and the run is tried again.
 Outcome Switch(const wxSwitcherItems& items, const std::vector<std::function<void(wxWindow*)>>& keys)
 {
     Outcome run;
-    for (int attempt = 0; attempt < 40; ++attempt)
+    for (int attempt = 0; attempt < 5; ++attempt)
     {
-        if (attempt > 0)
-            wxMilliSleep(250);
         wxSwitcherDialog dialog(items, nullptr);
         wxWindow* list = dialog.GetListCtrl();
         size_t played = 0;
