@@ -149,7 +149,7 @@ TEST_F(NewProjectWizardTest, TheSidePictureComesFromTheResourceArchive)
     MakeWizard();
     EXPECT_FALSE(m_wizard->GetBitmapResource(wxT("../resources/newprojectwizard.png")).IsOk());
     wxAppResources resources;
-    resources.Init(wxT(FW_BINARY_DIR), wxT("formwrighter.bin"));
+    resources.Init(fwtest::BinaryDir(), wxT("formwrighter.bin"));
     wbNewProjectWizard::SetResources(&resources);
     EXPECT_TRUE(m_wizard->GetBitmapResource(wxT("../resources/newprojectwizard.png")).IsOk());
     EXPECT_FALSE(m_wizard->GetBitmapResource(wxT("newprojectwizard.png")).IsOk());

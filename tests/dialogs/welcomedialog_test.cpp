@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         DialogsTest::SetUp();
-        ASSERT_TRUE(m_resources.Init(wxT(FW_BINARY_DIR), wxT("formwrighter.bin")));
+        ASSERT_TRUE(m_resources.Init(fwtest::BinaryDir(), wxT("formwrighter.bin")));
         wbWelcomeDialog::SetProgramInfo(&m_resources, 5.2, wxT("Jan 17 2026"));
     }
     void TearDown() override
