@@ -28,6 +28,12 @@ int RoundAwayFromZero(long double value)
 }
 }  // namespace
 
+void EnableDPIAwareness(bool enable)
+{
+    if (enable)
+        MakeProcessDPIAware();
+}
+
 bool MakeProcessDPIAware()
 {
     typedef int (*SetAwareFunc)();
@@ -55,6 +61,7 @@ int GetBitmapSizeTolerance() { return g_bitmapSizeTolerance; }
 void SetBitmapSizeTolerance(int percent) { g_bitmapSizeTolerance = percent; }
 bool GetPreferSmallerBitmapSize() { return g_preferSmallerBitmapSize; }
 void SetPreferSmallerBitmapSize(bool preferSmaller) { g_preferSmallerBitmapSize = preferSmaller; }
+void EnableScaledCheckBoxArt(bool enable) { g_scaledCheckBoxArtEnabled = enable; }
 bool IsScaledCheckBoxArtEnabled() { return g_scaledCheckBoxArtEnabled; }
 
 double GetDisplayScale(wxWindow* WXUNUSED(window))
@@ -164,4 +171,9 @@ wxSize ChooseStandardBitmapSize(const wxSize& request)
     for (int size : kStandardBitmapSizes)
         sizes.Add(size);
     return ChooseBitmapSize(request, sizes);
+}
+
+wxString GetScaledImageName(const wxString& filename, wxBitmap& WXUNUSED(bitmap))
+{
+    return filename;
 }

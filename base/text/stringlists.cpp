@@ -80,6 +80,18 @@ wxArrayString SplitLines(const wxString& text)
     return SplitAtSeparator(text, "\n");
 }
 
+int FindFirstContained(const wxString& text, const wxArrayString& array, bool ignoreCase)
+{
+    const wxString haystack = ignoreCase ? text.Lower() : text;
+    for (size_t i = 0; i < array.size(); ++i)
+    {
+        const wxString needle = ignoreCase ? array[i].Lower() : array[i];
+        if (haystack.find(needle) != wxString::npos)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 wxString LeadingDigits(const wxString& text)
 {
     const wxString source = FileNamePartIfWanted(text);
