@@ -7,7 +7,7 @@
 
 namespace
 {
-int g_numericSortMode = 0;
+int NumericSortMode = 0;
 
 using wbTextDetail::IsDecimalDigit;
 
@@ -112,17 +112,17 @@ wxString TrailingDigits(const wxString& text)
 
 int GetNumericSortMode()
 {
-    return g_numericSortMode;
+    return NumericSortMode;
 }
 
 void SetNumericSortMode(int mode)
 {
-    g_numericSortMode = mode;
+    NumericSortMode = mode;
 }
 
 int CompareByNumbers(const wxString& first, const wxString& second)
 {
-    switch (g_numericSortMode)
+    switch (NumericSortMode)
     {
     case 1:
         return CompareText(first, second);
@@ -144,7 +144,7 @@ int CompareByNumbers(const wxString& first, const wxString& second)
 
 void SortByNumbers(wxArrayString& array)
 {
-    if (g_numericSortMode == 0)
+    if (NumericSortMode == 0)
         return;
     array.Sort(CompareByNumbers);
 }

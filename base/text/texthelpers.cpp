@@ -7,7 +7,7 @@
 
 namespace
 {
-bool g_digitsFromFileNameOnly = false;
+bool DigitsFromFileNameOnly = false;
 
 const char kHexDigits[] = "0123456789ABCDEF";
 
@@ -244,12 +244,12 @@ bool ReadSpaceToken(wxString& text, wxString& token, const wxString& terminator)
 
 bool GetDigitsFromFileNameOnly()
 {
-    return g_digitsFromFileNameOnly;
+    return DigitsFromFileNameOnly;
 }
 
 void SetDigitsFromFileNameOnly(bool fileNameOnly)
 {
-    g_digitsFromFileNameOnly = fileNameOnly;
+    DigitsFromFileNameOnly = fileNameOnly;
 }
 
 wxString ReplaceRefusedCharacters(const wxString& text, bool (*keep)(wxUint32),
