@@ -6,7 +6,6 @@
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 
-
 #include "base/files/specialfolders.h"
 #include "base/ui/childprocess.h"
 
