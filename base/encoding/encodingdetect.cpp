@@ -102,6 +102,27 @@ bool FindDeclaredValue(const wxString& text, wxString& value)
     return true;
 }
 
+// Whether the whole file converts under the named encoding. As for the
+// toolkit's text files, a conversion fails when more than four bytes give no
+// text at all; shorter files read under any encoding.
+bool FileConvertsAs(const wxString& path, const wxString& encoding)
+{
+    wxLogNull noLog;
+    wxFFile file(path, "rb");
+    if (!file.IsOpened())
+        return false;
+    const wxFileOffset length = file.Length();
+    if (length < 0)
+        return false;
+    std::vector<char> bytes(static_cast<size_t>(length) + 4, '\0');
+    if (file.Read(bytes.data(), static_cast<size_t>(length)) != static_cast<size_t>(length))
+        return false;
+    if (length <= 4)
+        return true;
+    wxCSConv conv(encoding);
+    return !wxString(bytes.data(), conv, static_cast<size_t>(length)).empty();
+}
+
 // The DOCTYPE declaration; with wholeDeclaration the ">" that ends it is
 // the first one outside an internal subset in brackets.
 wxString FindDoctype(const wxString& path, bool wholeDeclaration)
@@ -166,6 +187,43 @@ wxString GetDeclaredEncoding(const wxString& path)
     return wxString();
 }
 
+bool HasUtf8Bom(const wxString& path)
+{
+    std::vector<char> buffer;
+    if (!ReadWindow(path, 4, buffer) || buffer.size() < 3 + 2)
+        return false;
+    return static_cast<unsigned char>(buffer[0]) == 0xEF &&
+           static_cast<unsigned char>(buffer[1]) == 0xBB &&
+           static_cast<unsigned char>(buffer[2]) == 0xBF;
+}
+
+bool IsUtf8TextFile(const wxString& path)
+{
+    return HasUtf8Bom(path) || FileConvertsAs(path, "UTF-8");
+}
+
+wxString DetectTextFileEncoding(const wxString& path)
+{
+    std::vector<char> buffer;
+    if (!ReadWindow(path, 4, buffer))
+        return wxString();
+    const unsigned char* mark = reinterpret_cast<const unsigned char*>(buffer.data());
+    const size_t got = buffer.size() - 2;
+    if (got >= 3 && mark[0] == 0xEF && mark[1] == 0xBB && mark[2] == 0xBF)
+        return "UTF-8";
+    if (got >= 2 && ((mark[0] == 0xFE && mark[1] == 0xFF) || (mark[0] == 0xFF && mark[1] == 0xFE)))
+        return "UTF-16";
+    for (const char* candidate : {"UTF-8", "ISO8859-2", "UTF-16"})
+        if (FileConvertsAs(path, candidate))
+            return candidate;
+    return wxString();
+}
+
+wxString GetDoctypeDeclaration(const wxString& path)
+{
+    return FindDoctype(path, false);
+}
+
 bool ReformatXmlFile(const wxString& path)
 {
     // The whole declaration, internal subset included: cutting it at its
@@ -189,6 +247,82 @@ bool ReformatXmlFile(const wxString& path)
         return false;
     }
     return PutTemporaryInPlace(temporary, path);
+}
+
+namespace
+{
+// A text for each encoding the toolkit supports, in its order; encodings
+// without one are left out.
+wxArrayString SupportedEncodingTexts(wxString (*textOf)(wxFontEncoding))
+{
+    wxArrayString texts;
+    const size_t count = wxFontMapperBase::GetSupportedEncodingsCount();
+    for (size_t i = 0; i < count; ++i)
+    {
+        const wxString text = textOf(wxFontMapperBase::GetEncoding(i));
+        if (!text.empty())
+            texts.Add(text);
+    }
+    return texts;
+}
+}  // namespace
+
+wxArrayString GetKnownEncodingNames()
+{
+    return SupportedEncodingTexts(&wxFontMapperBase::GetEncodingName);
+}
+
+wxArrayString GetKnownEncodingDescriptions()
+{
+    return SupportedEncodingTexts(&wxFontMapperBase::GetEncodingDescription);
+}
+
+namespace
+{
+// The font mapper's encoding at an index; out of range gives one it does not know.
+wxFontEncoding KnownEncodingAt(int n)
+{
+    if (n < 0 || static_cast<size_t>(n) >= wxFontMapperBase::GetSupportedEncodingsCount())
+        return wxFONTENCODING_MAX;
+    return wxFontMapperBase::GetEncoding(static_cast<size_t>(n));
+}
+}  // namespace
+
+wxString GetKnownEncodingName(int n)
+{
+    return wxFontMapperBase::GetEncodingName(KnownEncodingAt(n));
+}
+
+wxString GetKnownEncodingDescription(int n)
+{
+    return wxFontMapperBase::GetEncodingDescription(KnownEncodingAt(n));
+}
+
+wxString GetEncodingDescriptionFromName(const wxString& name)
+{
+    if (name.empty())
+        return wxString();
+    wxFontEncoding encoding = wxFontMapperBase::GetEncodingFromName(name);
+    if (encoding != wxFONTENCODING_MAX)
+        return wxFontMapperBase::GetEncodingDescription(encoding);
+    // Not one of the mapper's own names: let it parse the charset text.
+    encoding = wxFontMapperBase::Get()->CharsetToEncoding(name, false);
+    if (encoding == wxFONTENCODING_MAX || encoding == wxFONTENCODING_SYSTEM ||
+        encoding == wxFONTENCODING_DEFAULT)
+        return wxString();
+    return wxFontMapperBase::GetEncodingDescription(encoding);
+}
+
+wxString GetEncodingNameFromDescription(const wxString& description)
+{
+    const size_t count = wxFontMapperBase::GetSupportedEncodingsCount();
+    for (size_t i = 0; i < count; ++i)
+    {
+        const wxFontEncoding encoding = wxFontMapperBase::GetEncoding(i);
+        if (wxFontMapperBase::GetEncodingDescription(encoding) == description)
+            return wxFontMapperBase::GetEncodingName(encoding);
+    }
+    return wxString();
 }
 
 namespace

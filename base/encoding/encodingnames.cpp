@@ -59,6 +59,26 @@ bool GetEncodingNames(wxArrayString& names)
     return true;
 }
 
+size_t GetKnownEncodingCount()
+{
+    wxFontMapperBase::Get();
+    return wxFontMapperBase::GetSupportedEncodingsCount();
+}
+
+int FindKnownEncoding(const wxString& name)
+{
+    wxFontMapperBase::Get();
+    wxFontEncoding wanted = name == wxT("default") ? wxFONTENCODING_DEFAULT
+                                                   : wxFontMapperBase::GetEncodingFromName(name);
+    size_t count = wxFontMapperBase::GetSupportedEncodingsCount();
+    for (size_t i = 0; i < count; ++i)
+    {
+        if (wxFontMapperBase::GetEncoding(i) == wanted)
+            return (int)i;
+    }
+    return 0;
+}
+
 size_t GetCharsetCount()
 {
     return g_charsetDisplayNames.size();

@@ -17,6 +17,12 @@
 // shown and tried, after what the array already holds. Always true.
 bool GetEncodingNames(wxArrayString& names);
 
+// The font mapper's count of known encodings.
+size_t GetKnownEncodingCount();
+// The position of the named encoding among the known encodings; 0 when the
+// font mapper does not know it.
+int FindKnownEncoding(const wxString& name);
+
 // The character-set table: one row per Windows character set.
 size_t GetCharsetCount();
 wxArrayString GetCharsetDisplayNames();

@@ -21,3 +21,12 @@ wxString GetLongTempFolder();
 // first two arguments are not used.
 wxString GetUserDataFolder(const wxString& unused1 = wxEmptyString,
                            const wxString& unused2 = wxEmptyString, bool create = false);
+// The label of the volume that holds the folder; empty when it has none or
+// cannot be asked.
+wxString GetVolumeLabel(const wxString& root);
+bool IsFolderWritable(const wxString& folder);
+// True when the folder exists and may not be written; false when missing.
+bool IsFolderReadOnly(const wxString& folder);
+// True when a file can really be created, written and flushed in the folder.
+// The probe has a name of its own, so no file of the user's is touched.
+bool CanCreateFileInFolder(const wxString& folder);

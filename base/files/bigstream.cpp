@@ -8,7 +8,7 @@ const int BigStreamBufferSize = 10000000;
 namespace
 {
 // Index of the newest live stream's buffer; -1 when none lives.
-int g_bigStreamDepth = -1;
+int BigStreamDepth = -1;
 
 // The pool owns its buffers, so that they go when the program ends.
 std::vector<std::unique_ptr<wxBigStreamBuffer>>& Pool()
@@ -47,7 +47,7 @@ wxStreamBuffer* GetPooledStreamBuffer(wxStreamBase* stream, int index)
 
 void FreePooledStreamBuffers()
 {
-    if (g_bigStreamDepth != -1)
+    if (BigStreamDepth != -1)
         return;
     Pool().clear();
 }
@@ -59,16 +59,16 @@ int GetPooledStreamBufferCount()
 
 int GetBigStreamDepth()
 {
-    return g_bigStreamDepth;
+    return BigStreamDepth;
 }
 
 // The buffer's stream is this filter itself: the buffer flushes through the
 // filter's OnSysWrite into the parent stream. Only the address is stored
 // while the object is being built.
 wxBigBufferedOutputStream::wxBigBufferedOutputStream(wxOutputStream& stream)
-    : wxBufferedOutputStream(stream, GetPooledStreamBuffer(this, g_bigStreamDepth + 1))
+    : wxBufferedOutputStream(stream, GetPooledStreamBuffer(this, BigStreamDepth + 1))
 {
-    ++g_bigStreamDepth;
+    ++BigStreamDepth;
 }
 
 wxBigBufferedOutputStream::~wxBigBufferedOutputStream()
@@ -78,7 +78,7 @@ wxBigBufferedOutputStream::~wxBigBufferedOutputStream()
     // The buffer goes back to the pool. The base class flushes and deletes
     // whatever buffer it holds, so it gets an empty stand-in of its own.
     m_o_streambuf = new wxStreamBuffer(*this, wxStreamBuffer::write);
-    --g_bigStreamDepth;
+    --BigStreamDepth;
 }
 
 void wxBigBufferedOutputStream::Sync()

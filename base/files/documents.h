@@ -28,6 +28,23 @@ bool LaunchFile(const wxString& path, const wxString& hint = wxEmptyString);
 // user when the extension is unknown. True when a command was started.
 bool LaunchFileByExtension(const wxString& path);
 
+// "TMP", else "TEMP", else "/tmp".
+wxString GetTempFolderFromEnvironment();
+// Copies a file-system location (a plain file, an archive member, a memory
+// file) to a file; true when copied.
+bool CopyFileSystemFileToFile(const wxString& location, const wxString& destination);
+
+// A new byte array (freed by the caller with delete[]) filled from the
+// stream; null when it cannot be allocated.
+unsigned char* ReadNewBuffer(wxInputStream& stream, size_t count);
+bool WriteToStream(wxOutputStream& stream, const void* bytes, size_t count);
+bool WriteBufferToFile(const wxString& path, const void* bytes, size_t count);
+
 // Two lists of untyped pointers kept in step: the element at index i of the
 // first is the key of the element at index i of the second.
 WX_DEFINE_ARRAY_PTR(void*, wbPointerList);
+void* PairedListLookup(const wbPointerList& keys, const wbPointerList& values, const void* key);
+void* PairedListReverseLookup(const wbPointerList& keys, const wbPointerList& values,
+                              const void* value);
+void PairedListAppend(wbPointerList& keys, wbPointerList& values, void* key, void* value);
+void CopyListItems(const wbPointerList& source, wbPointerList& destination);

@@ -395,6 +395,37 @@ bool GetDriveList(wxArrayString& paths, wxArrayString& names, bool removableOnly
     return true;
 }
 
+wxString GetHtmlCharset(const wxString& file)
+{
+    wxFFile f(file, wxT("r"));
+    if (!f.IsOpened())
+        return wxString();
+    char buffer[401];
+    size_t got = f.Read(buffer, 400);
+    buffer[got] = 0;
+    // Only the ASCII charset name matters: a byte-for-byte reading never
+    // fails, whatever the page's own encoding.
+    wxString text(buffer, wxConvISO8859_1);
+
+    const wxString key = wxT("charset=");
+    int pos = text.Find(key);
+    if (pos == wxNOT_FOUND)
+        return wxString();
+    size_t i = pos + key.length();
+    // <meta charset="utf-8"> quotes the value itself.
+    if (i < text.length() && (text[i] == wxT('"') || text[i] == wxT('\'')))
+        ++i;
+    wxString result;
+    for (; i < text.length(); ++i)
+    {
+        wxUniChar c = text[i];
+        if (c == wxT('"') || c == wxT('\'') || c == wxT(' ') || c == wxT(';') || c == wxT('>'))
+            break;
+        result << c;
+    }
+    return result;
+}
+
 // --- Path and name helpers ---------------------------------------------------
 
 wxString NormalizeSeparators(const wxString& path)
@@ -479,6 +510,28 @@ bool IsAbsolutePath(const wxString& path)
     return path.length() >= 2 && wxIsalpha(path[0]) && path[1] == wxT(':');
 }
 
+wxString MakePathRelative(const wxString& path, const wxString& base)
+{
+    if (path.empty())
+        return wxString();
+    wxString p = NormalizeSeparators(path);
+    wxString b = WithoutTrailingSeparator(NormalizeSeparators(base));
+    wxString rest;
+    if (IsAbsolutePath(p) && p.length() > b.length() && PathIsUnder(p, b, rest))
+        return rest;
+    return p;
+}
+
+wxString MakePathAbsolute(const wxString& path, const wxString& base)
+{
+    if (path.empty())
+        return wxString();
+    wxString p = NormalizeSeparators(path);
+    if (IsAbsolutePath(p))
+        return p;
+    return JoinPath(NormalizeSeparators(base), p, wxT("/"));
+}
+
 bool FolderExists(const wxString& path)
 {
     wxString p = path;
@@ -498,6 +551,16 @@ bool GetPathVolume(const wxString& path, wxString& volume)
     if (volume.length() == 1)
         volume << wxT(':');
     return !volume.empty();
+}
+
+bool SplitPathVolume(const wxString& path, wxString& volume, wxString& rest)
+{
+    // The toolkit leaves the volume alone when the path has none.
+    volume.clear();
+    wxFileName::SplitVolume(path, &volume, &rest);
+    if (volume.length() == 1)
+        volume << wxT(':');
+    return true;
 }
 
 wxString MakeSafeFilename(const wxString& name, bool allowBlanks)

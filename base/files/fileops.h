@@ -102,6 +102,9 @@ void LoadFileHistory(wxFileHistory& history, wxConfigBase& config,
 // display name each).
 bool GetDriveList(wxArrayString& paths, wxArrayString& names, bool removableOnly);
 
+// The "charset=" value in the first 400 bytes of an HTML file, or empty.
+wxString GetHtmlCharset(const wxString& file);
+
 // --- Path and name helpers ---------------------------------------------------
 
 wxString GetFileExtension(const wxString& path);
@@ -138,10 +141,17 @@ bool IsAbsolutePath(const wxString& path);
 // Turns every "\" into "/".
 wxString NormalizeSeparators(const wxString& path);
 
+// The path relative to the base folder when it lies inside it (whole path
+// components compared), else the path itself; "/" separators.
+wxString MakePathRelative(const wxString& path, const wxString& base);
+// A relative path put under the base folder; "/" separators.
+wxString MakePathAbsolute(const wxString& path, const wxString& base);
+
 bool FolderExists(const wxString& path);
 bool DirExists(const wxString& path);
 
 bool GetPathVolume(const wxString& path, wxString& volume);
+bool SplitPathVolume(const wxString& path, wxString& volume, wxString& rest);
 
 // The name without the characters that file systems or shells treat
 // specially.

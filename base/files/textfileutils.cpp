@@ -34,6 +34,22 @@ int HexValue(wxUniChar c)
     return value < 16 ? value : -1;
 }
 
+// Reads exactly count bytes, in pieces so that a length larger than what the
+// stream holds fails at its end instead of allocating it all first.
+bool ReadExactly(wxDataInputStream& stream, wxUint32 count, std::string& bytes)
+{
+    bytes.clear();
+    wxUint8 buffer[65536];
+    while (bytes.size() < count)
+    {
+        size_t want = std::min<size_t>(sizeof(buffer), count - bytes.size());
+        stream.Read8(buffer, want);
+        if (!stream.IsOk())
+            return false;
+        bytes.append(reinterpret_cast<const char*>(buffer), want);
+    }
+    return true;
+}
 // Reads a file and splits it into lines at CR LF, LF or CR, as the text
 // file class does. False when the file cannot be read or its bytes do not
 // convert: a conversion that silently gives nothing must not pass for an
@@ -131,6 +147,54 @@ bool ConvertTextFileEncoding(const wxString& path, const wxMBConv& from, const w
     if (!ok && wxFileExists(temp))
         wxRemoveFile(temp);
     return ok;
+}
+
+bool AppendFileToFile(const wxString& source, const wxString& target)
+{
+    FILE* out = wxFopen(target, wxT("ab"));
+    FILE* in = wxFopen(source, wxT("rb"));
+    if (!out || !in)
+    {
+        if (out)
+            fclose(out);
+        if (in)
+            fclose(in);
+        return true;
+    }
+    bool ok = fseek(out, 0, SEEK_END) == 0;
+    char buffer[4096];
+    while (ok)
+    {
+        size_t got = fread(buffer, 1, sizeof(buffer), in);
+        if (ferror(in))
+            ok = false;
+        else if (got > 0 && fwrite(buffer, 1, got, out) != got)
+            ok = false;
+        if (feof(in))
+            break;
+    }
+    fclose(in);
+    if (fclose(out) != 0)
+        ok = false;
+    return ok;
+}
+
+wxString ReadDataString(wxDataInputStream& stream, bool toolkitFormat)
+{
+    // Both forms are read here, so the length is checked before anything
+    // is allocated.
+    wxUint32 length = stream.Read32();
+    if (length == 0 || !stream.IsOk() || length > kMaxDataStringLength)
+        return wxString();
+    std::string bytes;
+    if (!ReadExactly(stream, length, bytes))
+        return wxString();
+    if (toolkitFormat)
+        return wxString(bytes.data(), *stream.GetConv(), bytes.size());
+    size_t end = bytes.find('\0');
+    if (end != std::string::npos)
+        bytes.resize(end);
+    return wxString(bytes.data(), wxConvISO8859_1, bytes.size());
 }
 
 wxString TextFromUtf8(const char* bytes)

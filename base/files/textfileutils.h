@@ -16,6 +16,15 @@ wxString ReadTextFileLines(const wxString& path, const wxMBConv& conv);
 // file is never lost: false (the file untouched) when it does not read,
 // convert, write or move.
 bool ConvertTextFileEncoding(const wxString& path, const wxMBConv& from, const wxMBConv& to);
+// Appends the source's bytes to the target (created when missing); false
+// on a positioning or read error, true otherwise (also when either file
+// cannot be opened, in which case nothing is appended).
+bool AppendFileToFile(const wxString& source, const wxString& target);
+// A string from a data stream: with toolkitFormat the data stream's own
+// form (length and its converter), else a 32-bit length and Latin-1 bytes
+// up to the first zero byte. A length the stream cannot hold gives an empty
+// string.
+wxString ReadDataString(wxDataInputStream& stream, bool toolkitFormat);
 // The text that zero-terminated UTF-8 bytes encode; empty when invalid.
 wxString TextFromUtf8(const char* bytes);
 // Decodes "%XX" escapes into bytes read as UTF-8 (or Latin-1 when they are

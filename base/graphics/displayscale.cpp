@@ -10,13 +10,13 @@
 namespace
 {
 // Process-wide settings; set at start-up and read on the GUI thread only.
-bool g_displayScalingEnabled = true;
-int g_basePPI = 96;
-double g_customDisplayScale = 1.0;
-int g_bitmapSizeMode = BitmapSizeAlwaysAvailable;
-int g_bitmapSizeTolerance = 25;
-bool g_preferSmallerBitmapSize = false;
-bool g_scaledCheckBoxArtEnabled = false;
+bool DisplayScalingEnabled = true;
+int BasePPI = 96;
+double CustomDisplayScale = 1.0;
+int BitmapSizeMode = BitmapSizeAlwaysAvailable;
+int BitmapSizeTolerance = 25;
+bool PreferSmallerBitmapSize = false;
+bool ScaledCheckBoxArtEnabled = false;
 
 const int kStandardBitmapSizes[] = {16, 24, 32, 48, 64, 128};
 
@@ -27,6 +27,12 @@ int RoundAwayFromZero(long double value)
     return static_cast<int>(value >= 0 ? value + 0.5L : value - 0.5L);
 }
 }  // namespace
+
+void EnableDPIAwareness(bool enable)
+{
+    if (enable)
+        MakeProcessDPIAware();
+}
 
 bool MakeProcessDPIAware()
 {
@@ -44,27 +50,28 @@ bool MakeProcessDPIAware()
     return result;
 }
 
-bool IsDisplayScalingEnabled() { return g_displayScalingEnabled; }
-void EnableDisplayScaling(bool enable) { g_displayScalingEnabled = enable; }
-int GetBasePPI() { return g_basePPI; }
-void SetBasePPI(int ppi) { g_basePPI = ppi > 0 ? ppi : 96; }
-void SetCustomDisplayScale(double scale) { g_customDisplayScale = scale; }
-int GetBitmapSizeMode() { return g_bitmapSizeMode; }
-void SetBitmapSizeMode(int mode) { g_bitmapSizeMode = mode; }
-int GetBitmapSizeTolerance() { return g_bitmapSizeTolerance; }
-void SetBitmapSizeTolerance(int percent) { g_bitmapSizeTolerance = percent; }
-bool GetPreferSmallerBitmapSize() { return g_preferSmallerBitmapSize; }
-void SetPreferSmallerBitmapSize(bool preferSmaller) { g_preferSmallerBitmapSize = preferSmaller; }
-bool IsScaledCheckBoxArtEnabled() { return g_scaledCheckBoxArtEnabled; }
+bool IsDisplayScalingEnabled() { return DisplayScalingEnabled; }
+void EnableDisplayScaling(bool enable) { DisplayScalingEnabled = enable; }
+int GetBasePPI() { return BasePPI; }
+void SetBasePPI(int ppi) { BasePPI = ppi > 0 ? ppi : 96; }
+void SetCustomDisplayScale(double scale) { CustomDisplayScale = scale; }
+int GetBitmapSizeMode() { return BitmapSizeMode; }
+void SetBitmapSizeMode(int mode) { BitmapSizeMode = mode; }
+int GetBitmapSizeTolerance() { return BitmapSizeTolerance; }
+void SetBitmapSizeTolerance(int percent) { BitmapSizeTolerance = percent; }
+bool GetPreferSmallerBitmapSize() { return PreferSmallerBitmapSize; }
+void SetPreferSmallerBitmapSize(bool preferSmaller) { PreferSmallerBitmapSize = preferSmaller; }
+void EnableScaledCheckBoxArt(bool enable) { ScaledCheckBoxArtEnabled = enable; }
+bool IsScaledCheckBoxArtEnabled() { return ScaledCheckBoxArtEnabled; }
 
 double GetDisplayScale(wxWindow* WXUNUSED(window))
 {
-    if (!g_displayScalingEnabled)
+    if (!DisplayScalingEnabled)
         return 1.0;
     wxScreenDC dc;
     long double ppi = dc.GetPPI().y;
-    return static_cast<double>(ppi * static_cast<long double>(g_customDisplayScale) /
-                               static_cast<long double>(g_basePPI));
+    return static_cast<double>(ppi * static_cast<long double>(CustomDisplayScale) /
+                               static_cast<long double>(BasePPI));
 }
 
 double GetBitmapDisplayScale(wxWindow* window)
@@ -115,8 +122,8 @@ bool FindNearestIndices(const wxArrayInt& sizes, int request, int& lowerIndex, i
 
 int ChooseIndex(const wxArrayInt& sizes, int request)
 {
-    const int mode = g_bitmapSizeMode;
-    const int tolerance = g_bitmapSizeTolerance;
+    const int mode = BitmapSizeMode;
+    const int tolerance = BitmapSizeTolerance;
     if (mode == BitmapSizeExact)
         return -1;
     int lower, lowerPercent, upper, upperPercent;
@@ -127,7 +134,7 @@ int ChooseIndex(const wxArrayInt& sizes, int request)
         return (upperPercent <= tolerance || always) ? upper : -1;
     if (upper == -1)
         return (lowerPercent <= tolerance || always) ? lower : -1;
-    const int preferred = g_preferSmallerBitmapSize ? lower : upper;
+    const int preferred = PreferSmallerBitmapSize ? lower : upper;
     if (lowerPercent == upperPercent)
         return (lowerPercent <= tolerance || always) ? preferred : -1;
     if (always)
@@ -164,4 +171,9 @@ wxSize ChooseStandardBitmapSize(const wxSize& request)
     for (int size : kStandardBitmapSizes)
         sizes.Add(size);
     return ChooseBitmapSize(request, sizes);
+}
+
+wxString GetScaledImageName(const wxString& filename, wxBitmap& WXUNUSED(bitmap))
+{
+    return filename;
 }

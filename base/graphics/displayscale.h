@@ -21,6 +21,9 @@ enum
     BitmapSizeNearest = 2           // take the nearer side; tolerance guards ties
 };
 
+// Asks the platform to stop scaling this process for it; only where the
+// platform offers the call (nothing happens when the argument is false).
+void EnableDPIAwareness(bool enable);
 // True only when the platform's per-process call exists and succeeded.
 bool MakeProcessDPIAware();
 
@@ -40,6 +43,9 @@ void SetBitmapSizeTolerance(int percent);
 bool GetPreferSmallerBitmapSize();
 void SetPreferSmallerBitmapSize(bool preferSmaller);
 
+// Whether the check-tree control scales its check-box images and takes them
+// from the art provider (read only when such a control is made).
+void EnableScaledCheckBoxArt(bool enable);
 bool IsScaledCheckBoxArtEnabled();
 
 // The screen's vertical pixels per inch times the custom scale over the
@@ -63,6 +69,9 @@ wxSize ChooseBitmapSize(const wxSize& request, const wxArrayInt& sizes);
 // ChooseBitmapSize over the standard sizes 16, 24, 32, 48, 64 and 128.
 wxSize ChooseStandardBitmapSize(const wxSize& request);
 
+// The image file to load while display scaling is on; at present the name
+// itself (no resolution-specific variants are kept).
+wxString GetScaledImageName(const wxString& filename, wxBitmap& bitmap);
 
 namespace wbDisplayScaleDetail
 {

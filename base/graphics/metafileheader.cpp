@@ -57,6 +57,11 @@ bool RetryClipboardAttempt(const std::function<bool()>& attempt, int attempts,
     return false;
 }
 
+bool AddClipboardDataWithRetry(wxClipboard& clipboard, wxDataObject* data)
+{
+    return RetryClipboardAttempt([&] { return clipboard.AddData(data); });
+}
+
 bool SetClipboardDataWithRetry(wxClipboard& clipboard, wxDataObject* data)
 {
     return RetryClipboardAttempt([&] { return clipboard.SetData(data); });

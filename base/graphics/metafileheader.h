@@ -12,6 +12,11 @@ class wxClipboard;
 class wxDataObject;
 class wxInputStream;
 
+// Put the data object on the (already open) clipboard, trying up to ten
+// times ten milliseconds apart while another program holds it; only the
+// final failure is logged ("Failed to put data on the clipboard").
+// Ownership of the data follows wxClipboard::AddData and SetData.
+bool AddClipboardDataWithRetry(wxClipboard& clipboard, wxDataObject* data);
 bool SetClipboardDataWithRetry(wxClipboard& clipboard, wxDataObject* data);
 
 // The retry rule of the two above, for any attempt: logging is off during

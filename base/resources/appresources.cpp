@@ -257,6 +257,22 @@ bool wxAppResources::LoadText(wxString& text, const wxString& name, bool memoryC
     return read;
 }
 
+bool wxAppResources::ExtractToFile(const wxString& name, const wxString& destination)
+{
+    std::unique_ptr<wxFSFile> file = OpenForReading(m_fileSystem, GetResourceLocation(name));
+    if (!file)
+        return false;
+    wxMemoryBuffer bytes = ReadWholeStream(*file->GetStream());
+    wxFileOutputStream out(destination);
+    if (!out.IsOk())
+        return false;
+    if (bytes.GetDataLen() > 0)
+        out.Write(bytes.GetData(), bytes.GetDataLen());
+    // A short write (a full disk) must not pass for an extracted file.
+    bool written = out.IsOk();
+    return out.Close() && written;
+}
+
 bool wxAppResources::ReservedOperation(const wxString& WXUNUSED(first),
                                        const wxString& WXUNUSED(second))
 {

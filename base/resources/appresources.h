@@ -61,6 +61,8 @@ public:
     // UTF-8 text (an archive member that is not valid UTF-8 is read as
     // ISO-8859-1). The text is left alone when nothing was read.
     virtual bool LoadText(wxString& text, const wxString& name, bool memoryCopy = false);
+    // Writes a member's bytes to a file; no folder fallback.
+    virtual bool ExtractToFile(const wxString& name, const wxString& destination);
     // Kept for later use; always false.
     virtual bool ReservedOperation(const wxString& first, const wxString& second);
     // The member's non-empty lines, read as UTF-8; no folder fallback.

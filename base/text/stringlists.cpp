@@ -7,7 +7,7 @@
 
 namespace
 {
-int g_numericSortMode = 0;
+int NumericSortMode = 0;
 
 using wbTextDetail::IsDecimalDigit;
 
@@ -80,6 +80,18 @@ wxArrayString SplitLines(const wxString& text)
     return SplitAtSeparator(text, "\n");
 }
 
+int FindFirstContained(const wxString& text, const wxArrayString& array, bool ignoreCase)
+{
+    const wxString haystack = ignoreCase ? text.Lower() : text;
+    for (size_t i = 0; i < array.size(); ++i)
+    {
+        const wxString needle = ignoreCase ? array[i].Lower() : array[i];
+        if (haystack.find(needle) != wxString::npos)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 wxString LeadingDigits(const wxString& text)
 {
     const wxString source = FileNamePartIfWanted(text);
@@ -100,17 +112,17 @@ wxString TrailingDigits(const wxString& text)
 
 int GetNumericSortMode()
 {
-    return g_numericSortMode;
+    return NumericSortMode;
 }
 
 void SetNumericSortMode(int mode)
 {
-    g_numericSortMode = mode;
+    NumericSortMode = mode;
 }
 
 int CompareByNumbers(const wxString& first, const wxString& second)
 {
-    switch (g_numericSortMode)
+    switch (NumericSortMode)
     {
     case 1:
         return CompareText(first, second);
@@ -132,7 +144,7 @@ int CompareByNumbers(const wxString& first, const wxString& second)
 
 void SortByNumbers(wxArrayString& array)
 {
-    if (g_numericSortMode == 0)
+    if (NumericSortMode == 0)
         return;
     array.Sort(CompareByNumbers);
 }

@@ -21,6 +21,10 @@ wxArrayString SplitLines(const wxString& text);
 // of its item.
 wxArrayString SplitStringListItems(const wxString& value);
 
+// Index of the first entry that occurs anywhere in the text, or -1. An empty
+// entry occurs in every text.
+int FindFirstContained(const wxString& text, const wxArrayString& array, bool ignoreCase);
+
 // The run of decimal digits at the start of the text, or empty.
 wxString LeadingDigits(const wxString& text);
 // The run of decimal digits at the end of the text once its extension (the

@@ -16,7 +16,36 @@ void EscapeHtmlText(wxString& text);
 wxString ReplaceRefusedCharacters(const wxString& text, bool (*keep)(wxUint32),
                                   wxUint32 (*replacement)(wxUint32), size_t* replaced = nullptr);
 
+// Writes the two upper-case hexadecimal digits of a byte into pair[0] and
+// pair[1]; no terminating zero.
+void ByteToHexPair(unsigned char value, char pair[2]);
+
+// "a" for 1 up to "z" for 26; the empty text for any other index.
+wxString LetterForIndex(int index);
+
+// True for "true", "yes" or "1" in any case; no trimming.
+bool StringToBool(const wxString& text);
+
+// Leading blanks, an optional sign and decimal digits; 0 when there is no
+// number.
+long StringToLong(const wxString& text);
+
+// The text without commas, semicolons, apostrophes, double quotes,
+// guillemets and typographic quotation marks.
+wxString RemovePunctuation(const wxString& text);
+
+// The first maxLength characters followed by "..." when the text is longer;
+// -1 means no limit.
+wxString TruncateWithEllipsis(const wxString& text, int maxLength);
+
 // --- Character and text tests ----------------------------------------------
+
+// Tab, line feed, blank and the Unicode no-break and thin blanks; not CR.
+bool IsWhitespaceChar(wxUniChar ch);
+bool IsAllDigits(const wxString& text);      // true for the empty text
+bool IsAllLetters(const wxString& text);     // true for the empty text
+bool IsAllNameChars(const wxString& text);   // "-", digits and letters
+bool StartsWithChar(const wxString& text, wxUniChar ch);
 
 // --- Picking parts of a text -----------------------------------------------
 
@@ -35,6 +64,19 @@ wxString AfterLastOrAll(const wxString& text, wxUniChar ch);
 void StripLeadingZeros(wxString& text);
 
 // --- Taking tokens off the front of a text ----------------------------------
+
+// Removes and returns the first character; 0 for the empty text.
+wxUniChar TakeFirstChar(wxString& text);
+// Removes leading blanks (code 32 only).
+bool SkipLeadingSpaces(wxString& text);
+// Reads one token, quoted when the text begins with a double quote, else
+// ended by a blank (which stays in the text). Stops before the terminator
+// when the text begins with it. A backslash before a double quote gives the
+// quote itself.
+bool ReadQuotedToken(wxString& text, wxString& token, const wxString& terminator);
+// Skips leading blanks, then reads a token ended by a blank (which is
+// dropped); double quotes are ordinary characters.
+bool ReadSpaceToken(wxString& text, wxString& token, const wxString& terminator);
 
 // Library setting: when set, the leading and trailing numbers of a text
 // (LeadingDigits, TrailingDigits) are taken from its file-name part only.

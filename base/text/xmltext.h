@@ -24,3 +24,11 @@ wxString GetNodeText(const wxXmlNode* node);
 // GetNodeText of the named child element; with an empty name, of the parent.
 wxString GetChildText(const wxXmlNode* parent, const wxString& name);
 
+// GetChildText with its escapes replaced: backslash followed by n, r or t
+// becomes a line feed, carriage return or tab; any other backslash stays as
+// it is ("C:\path" keeps its backslash).
+wxString GetChildTextUnescaped(const wxXmlNode* parent, const wxString& name);
+
+// Appends the unescaped text of each child of that name whose text is not
+// empty.
+void GetChildTexts(wxArrayString& texts, const wxXmlNode* parent, const wxString& name);

@@ -39,3 +39,27 @@ wxMenu* CopyMenuItems(wxMenu* menu, const wxArrayInt& excludedIds)
     }
     return copy;
 }
+
+wxMenu* BuildMenuFromMenuBar(wxMenuBar* menuBar, const wxArrayString& titles,
+                             const wxString& extraTitle, wxMenu* extraMenu)
+{
+    wxMenu* result = new wxMenu;
+    for (const wxString& title : titles)
+    {
+        const wxString translated = wxGetTranslation(title);
+        wxMenu* source = nullptr;
+        if (menuBar)
+        {
+            const int index = menuBar->FindMenu(translated);
+            if (index != wxNOT_FOUND)
+                source = menuBar->GetMenu(index);
+        }
+        if (!source && title == extraTitle && extraMenu)
+            source = extraMenu;
+        if (!source)
+            continue;
+        result->Append(wxMenuItem::New(result, wxID_ANY, translated, wxEmptyString, wxITEM_NORMAL,
+                                       CopyMenuItems(source, wxArrayInt())));
+    }
+    return result;
+}

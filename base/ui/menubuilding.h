@@ -21,3 +21,8 @@ void SetMenuFont(wxMenu* menu, const wxFont& font);
 // enabled states are not copied.
 wxMenu* CopyMenuItems(wxMenu* menu, const wxArrayInt& excludedIds);
 
+// A new menu (owned by the caller) with one submenu per title: a copy of the
+// bar's menu of that (translated) title, or of the extra menu when the title
+// is the extra title. Titles matching neither are skipped.
+wxMenu* BuildMenuFromMenuBar(wxMenuBar* menuBar, const wxArrayString& titles,
+                             const wxString& extraTitle, wxMenu* extraMenu);

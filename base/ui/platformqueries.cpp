@@ -9,6 +9,58 @@
 #include "base/files/specialfolders.h"
 #include "base/ui/childprocess.h"
 
+namespace
+{
+// Runs a program with an argument list (no shell) and gives its standard
+// output as lines; false when it could not run or failed.
+bool RunForLines(const wxArrayString& argv, wxArrayString& lines)
+{
+    lines.Clear();
+    if (argv.IsEmpty() || FindFileInPath(argv[0]).empty())
+        return false;
+    wxArrayString errors;
+    if (RunProgramAndWait(argv, lines, errors, wxConvUTF8) != 0)
+    {
+        lines.Clear();
+        return false;
+    }
+    return true;
+}
+
+// The first number of a value that may be a range ("[80 200]").
+long LeadingNumber(const wxString& text)
+{
+    wxString digits = text;
+    digits.Replace(wxT("["), wxEmptyString);
+    long value = -1;
+    digits.BeforeFirst(wxT(' ')).ToLong(&value);
+    return value;
+}
+
+// The font's weight and slant as one of the four style codes, or -1 for
+// faces that are none of them (light, black, condensed ...).
+int StyleCode(long weight, long slant, long width)
+{
+    // Weights: 75 book, 80 regular, 100 medium, 200 bold. Slants: 0 roman,
+    // 100 italic, 110 oblique. Width 100 is normal.
+    if (width != 100)
+        return -1;
+    const bool regular = weight >= 75 && weight <= 100;
+    const bool bold = weight == 200;
+    const bool upright = slant == 0;
+    const bool sloped = slant == 100 || slant == 110;
+    if (regular && upright)
+        return wbFONT_STYLE_REGULAR;
+    if (bold && upright)
+        return wbFONT_STYLE_BOLD;
+    if (regular && sloped)
+        return wbFONT_STYLE_ITALIC;
+    if (bold && sloped)
+        return wbFONT_STYLE_BOLD_ITALIC;
+    return -1;
+}
+}  // namespace
+
 wxString GetSpecialFolder(int csidl)
 {
     wxStandardPaths& paths = wxStandardPaths::Get();
@@ -64,4 +116,54 @@ bool IsRunningUnderWine()
 bool IsWine()
 {
     return IsRunningUnderWine();
+}
+
+bool FindInstalledFontFiles(const wxString& typeface, wxArrayString& paths, wxArrayInt& styles)
+{
+    // The font configuration lists every face with its families, weight,
+    // slant, width, format and file.
+    wxArrayString argv, lines;
+    argv.Add(wxT("fc-list"));
+    argv.Add(wxT("--format"));
+    argv.Add(wxT("%{family}\\t%{weight}\\t%{slant}\\t%{width}\\t%{fontformat}\\t%{file}\\n"));
+    if (typeface.empty() || !RunForLines(argv, lines))
+        return !paths.IsEmpty();
+    wxString found[4];
+    for (const wxString& line : lines)
+    {
+        wxArrayString fields = wxSplit(line, wxT('\t'), wxT('\0'));
+        if (fields.GetCount() != 6 || fields[4] != wxT("TrueType"))
+            continue;
+        wxArrayString families = wxSplit(fields[0], wxT(','));
+        if (families.Index(typeface, false) == wxNOT_FOUND)
+            continue;
+        int style = StyleCode(LeadingNumber(fields[1]), LeadingNumber(fields[2]),
+                              LeadingNumber(fields[3]));
+        // Of several files for one style, the list's order decides; files
+        // are taken by name order for a stable answer.
+        if (style >= 0 && wxFileExists(fields[5]) &&
+            (found[style].empty() || fields[5] < found[style]))
+            found[style] = fields[5];
+    }
+    for (int style = wbFONT_STYLE_REGULAR; style <= wbFONT_STYLE_BOLD_ITALIC; ++style)
+        if (!found[style].empty())
+        {
+            paths.Add(found[style]);
+            styles.Add(style);
+        }
+    return !paths.IsEmpty();
+}
+
+wxString GetFontResourceName(const wxString& path)
+{
+    if (!wxFileExists(path))
+        return wxString();
+    wxArrayString argv, lines;
+    argv.Add(wxT("fc-query"));
+    argv.Add(wxT("--format"));
+    argv.Add(wxT("%{fullname}\\n"));
+    argv.Add(path);
+    if (!RunForLines(argv, lines) || lines.IsEmpty())
+        return wxString();
+    return lines[0].BeforeFirst(wxT(','));
 }

@@ -42,3 +42,10 @@ wxString GetProcessorName();
 // A native build never runs under the Windows compatibility layer.
 bool IsRunningUnderWine();
 bool IsWine();
+// Appends the TrueType files of the typeface's regular, bold, italic and
+// bold italic faces, with their style codes, in that order. True when the
+// path list holds any entry afterwards (also entries the caller put there).
+bool FindInstalledFontFiles(const wxString& typeface, wxArrayString& paths, wxArrayInt& styles);
+// The full name of the (first) font in a font file; empty when the file is
+// not a font.
+wxString GetFontResourceName(const wxString& path);

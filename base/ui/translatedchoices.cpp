@@ -152,3 +152,17 @@ void wxConfigFlagSet::SetAllFlags(bool value)
     for (const wxString& name : m_names)
         m_config->Write(Key(name), value);
 }
+
+bool AreTextsEqual(const wxString& first, const wxString& second)
+{
+    return first == second;
+}
+
+int CompareInts(int* first, int* second)
+{
+    if (*first < *second)
+        return -1;
+    if (*first > *second)
+        return 1;
+    return 0;
+}

@@ -92,3 +92,6 @@ private:
     wxString m_path = wxT("General");
 };
 
+bool AreTextsEqual(const wxString& first, const wxString& second);
+// -1, 0 or 1; the sort comparison of integer lists.
+int CompareInts(int* first, int* second);

@@ -75,6 +75,20 @@ const SystemColourName kSystemColourNames[] = {
     {wxT("wxSYS_COLOUR_MENUBAR"), 30},
 };
 
+// Leading white space, an optional sign and digits; 0 without digits.
+long LeadingInteger(const wxString& field)
+{
+    size_t i = 0;
+    while (i < field.length() && wxIsspace(field[i]))
+        ++i;
+    bool negative = false;
+    if (i < field.length() && (field[i] == wxT('-') || field[i] == wxT('+')))
+        negative = field[i++] == wxT('-');
+    long value = 0;
+    while (i < field.length() && field[i] >= wxT('0') && field[i] <= wxT('9'))
+        value = value * 10 + (field[i++] - wxT('0'));
+    return negative ? -value : value;
+}
 }  // namespace
 
 bool GetUseToolTips()
@@ -261,6 +275,40 @@ int FindAuiNotebookPage(wxAuiNotebook* notebook, wxWindow* window)
     return FindBookPage(notebook, window);
 }
 
+void ListCtrlSelectItem(wxListCtrl* list, long index, bool deselectOthers)
+{
+    if (!list)
+        return;
+    if (deselectOthers)
+    {
+        long item = -1;
+        while ((item = list->GetNextItem(item, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) != -1)
+            list->SetItemState(item, 0, wxLIST_STATE_SELECTED);
+    }
+    list->SetItemState(index, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+}
+
+long ListCtrlGetFirstSelected(wxListCtrl* list)
+{
+    if (!list)
+        return -1;
+    return list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+}
+
+int ListCtrlColumnAtX(wxListCtrl* list, int columnCount, int x)
+{
+    if (!list)
+        return 0;
+    int sum = 0;
+    for (int column = 0; column < columnCount; ++column)
+    {
+        sum += list->GetColumnWidth(column);
+        if (sum >= x)
+            return column;
+    }
+    return 0;
+}
+
 void SetSplitterWindows(wxSplitterWindow* splitter, bool vertical, wxWindow* first,
                         wxWindow* second, bool showFirst, bool showSecond, int& sashPosition)
 {
@@ -298,4 +346,44 @@ void SetSplitterWindows(wxSplitterWindow* splitter, bool vertical, wxWindow* fir
         first->Show(showFirst);
     if (second)
         second->Show(showSecond);
+}
+
+wxFont FontFromNumericFields(const wxString& text)
+{
+    long size = 12, family = 74, style = 90, weight = 90;
+    bool underlined = false;
+    wxString face;
+
+    // Commas separate the fields; empty pieces at the end are no fields.
+    wxArrayString fields = wxSplit(text, wxT(','), wxT('\0'));
+    while (!fields.empty() && fields.Last().empty())
+        fields.RemoveAt(fields.size() - 1);
+
+    if (fields.size() > 0)
+        size = LeadingInteger(fields[0]);
+    if (fields.size() > 1)
+        family = LeadingInteger(fields[1]);
+    if (fields.size() > 2)
+        style = LeadingInteger(fields[2]);
+    if (fields.size() > 3)
+        weight = LeadingInteger(fields[3]);
+    if (fields.size() > 4)
+        underlined = LeadingInteger(fields[4]) != 0;
+    if (fields.size() > 5)
+        face = fields[5];
+
+    // Numbers the toolkit cannot take would trip its checks; they fall back
+    // to the defaults of the text. Numeric weights (1 to 1000) stand as they
+    // are.
+    if (size <= 0)
+        size = 12;
+    if (family < wxFONTFAMILY_DEFAULT || family > wxFONTFAMILY_TELETYPE)
+        family = wxFONTFAMILY_SWISS;
+    if (style != wxFONTSTYLE_NORMAL && style != wxFONTSTYLE_ITALIC && style != wxFONTSTYLE_SLANT)
+        style = wxFONTSTYLE_NORMAL;
+    if (weight < 1 || weight > 1000)
+        weight = 90;
+    return wxFont(static_cast<int>(size), static_cast<wxFontFamily>(family),
+                  static_cast<wxFontStyle>(style), static_cast<wxFontWeight>(weight), underlined,
+                  face, wxFONTENCODING_DEFAULT);
 }

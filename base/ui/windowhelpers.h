@@ -101,7 +101,15 @@ wxColour ChooseColour(wxWindow* parent, const wxColour& colour, const wxString& 
 // The index of the AUI notebook page that is the window, or -1.
 int FindAuiNotebookPage(wxAuiNotebook* notebook, wxWindow* window);
 
+void ListCtrlSelectItem(wxListCtrl* list, long index, bool deselectOthers);
+long ListCtrlGetFirstSelected(wxListCtrl* list);
+// The column whose right edge first reaches x; 0 when none does.
+int ListCtrlColumnAtX(wxListCtrl* list, int columnCount, int x);
+
 // Splits the splitter with both windows, or shows only the one that stays.
 void SetSplitterWindows(wxSplitterWindow* splitter, bool vertical, wxWindow* first,
                         wxWindow* second, bool showFirst, bool showSecond, int& sashPosition);
 
+// A font from the numeric font text ("size,family,style,weight,underlined,
+// face"), taking the weight number as it stands.
+wxFont FontFromNumericFields(const wxString& text);

@@ -40,3 +40,12 @@ bool IsModalDialogShown();
 // Gives bold static labels among the children the system's GUI font, bold.
 void UseGuiFontForBoldLabels(wxWindow* window, bool recurse);
 
+// Keeps a rectangle (point) on a display; unset positions and sizes
+// (-1, -1) are left alone. Always true.
+bool FitRectOnDisplay(wxRect& rect);
+bool FitPointOnDisplay(wxPoint& point);
+// True when the rectangle lies wholly on the display holding its corner.
+bool IsRectOnDisplay(const wxRect& rect);
+
+// The text of a list-control cell, empty when it cannot be read.
+wxString GetListItemText(wxListCtrl* list, long item, int column);

@@ -60,6 +60,72 @@ TEST(EncodingDetection, DeclaredEncodings)
     EXPECT_EQ(GetDeclaredEncoding(dir.File("missing.xml")), "");
 }
 
+TEST(EncodingDetection, TextFilesAndByteOrderMarks)
+{
+    const struct
+    {
+        std::string contents;
+        const char* detected;
+        bool bom;
+        bool utf8;
+    } cases[] = {
+        {"", "UTF-8", false, true},
+        {"plain ASCII text\nline two\n", "UTF-8", false, true},
+        {"\xEF\xBB\xBFwith a mark", "UTF-8", true, true},
+        {"\xEF\xBB\xBF\xE9 bad after the mark", "UTF-8", true, true},
+        {"caf\xC3\xA9 in UTF-8", "UTF-8", false, true},
+        {"caf\xE9 in Latin-2", "ISO8859-2", false, false},
+        {"\xE9\xE9\xE9\xE9", "UTF-8", false, false},   // four bytes or fewer always read
+        {Utf16Le("wide text", true), "UTF-16", false, false},
+        {"\xFE\xFF\x00w", "UTF-16", false, false},
+    };
+    TempDir dir;
+    int i = 0;
+    for (const auto& c : cases)
+    {
+        const wxString path = dir.File(wxString::Format("t%d.txt", i++));
+        ASSERT_TRUE(WriteBytes(path, c.contents));
+        EXPECT_EQ(DetectTextFileEncoding(path), c.detected) << i;
+        EXPECT_EQ(HasUtf8Bom(path), c.bom) << i;
+        if (c.contents.size() > 4)
+        {
+            EXPECT_EQ(IsUtf8TextFile(path), c.utf8) << i;
+        }
+    }
+    EXPECT_EQ(DetectTextFileEncoding(dir.File("missing.txt")), "");
+    EXPECT_FALSE(HasUtf8Bom(dir.File("missing.txt")));
+
+    // What was detected really reads the file: iconv agrees.
+    const wxString latin = dir.File("t5.txt");
+    fwtest::RunResult iconv = fwtest::RunCommand("iconv -f ISO8859-2 -t UTF-8 " +
+                                                 fwtest::ShellQuote(latin.ToStdString()));
+    EXPECT_EQ(iconv.output, "caf\xC3\xA9 in Latin-2");
+}
+
+TEST(EncodingDetection, DoctypeDeclarations)
+{
+    const struct
+    {
+        const char* contents;
+        const char* doctype;
+    } cases[] = {
+        {"<!DOCTYPE html>\n<html>", "<!DOCTYPE html>"},
+        {"<?xml version=\"1.0\"?>\n<!DOCTYPE note [ <!ELEMENT note (#PCDATA)> ]>\n<note/>",
+         "<!DOCTYPE note [ <!ELEMENT note (#PCDATA)>"},
+        {"<!doctype html>", ""},
+        {"<!DOCTYPE unfinished", "<!DOCTYPE unfinished>"},
+        {"", ""},
+    };
+    TempDir dir;
+    int i = 0;
+    for (const auto& c : cases)
+    {
+        const wxString path = dir.File(wxString::Format("d%d.html", i++));
+        ASSERT_TRUE(WriteBytes(path, c.contents));
+        EXPECT_EQ(GetDoctypeDeclaration(path), c.doctype) << c.contents;
+    }
+}
+
 TEST(EncodingDetection, ReformattingKeepsTheDoctypeAndTheFileValid)
 {
     TempDir dir;
@@ -111,6 +177,27 @@ TEST(EncodingDetection, ReformattingAFileInAnotherEncodingKeepsItReadable)
     wxXmlDocument reread;
     ASSERT_TRUE(reread.Load(path));
     EXPECT_EQ(reread.GetRoot()->GetChildren()->GetNodeContent(), wxString::FromUTF8("café"));
+}
+
+TEST(EncodingDetection, EncodingNamesAndDescriptions)
+{
+    const wxArrayString names = GetKnownEncodingNames();
+    const wxArrayString descriptions = GetKnownEncodingDescriptions();
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.size(), descriptions.size());
+    EXPECT_EQ(GetKnownEncodingName(0), names[0]);
+    EXPECT_EQ(GetKnownEncodingDescription(0), descriptions[0]);
+    EXPECT_FALSE(GetKnownEncodingName(100000).empty());   // the mapper's text for unknown
+
+    const wxString utf8 = GetEncodingDescriptionFromName("UTF-8");
+    EXPECT_FALSE(utf8.empty());
+    EXPECT_EQ(GetEncodingDescriptionFromName("utf-8"), utf8);
+    EXPECT_EQ(GetEncodingDescriptionFromName("no-such-encoding"), "");
+    EXPECT_EQ(GetEncodingDescriptionFromName(GetEncodingNameFromDescription(utf8)), utf8);
+    EXPECT_EQ(GetEncodingNameFromDescription(utf8.Upper() + "x"), "");
+    const wxString latin1 = GetEncodingDescriptionFromName("ISO-8859-1");
+    EXPECT_FALSE(latin1.empty());
+    EXPECT_EQ(GetEncodingDescriptionFromName(GetEncodingNameFromDescription(latin1)), latin1);
 }
 
 TEST(EncodingDetection, CharsetAndLanguageRows)

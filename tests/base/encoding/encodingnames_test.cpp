@@ -82,6 +82,17 @@ TEST(EncodingNames, KoreanTextConvertsUnderTheHangeulRow)
     EXPECT_EQ(r.output, "\xed\x95\x9c\xea\xb5\xad\xec\x96\xb4");
 }
 
+TEST(EncodingNames, KnownEncodingsOfTheFontMapper)
+{
+    size_t count = GetKnownEncodingCount();
+    ASSERT_GT(count, 10u);
+    EXPECT_EQ(FindKnownEncoding("no-such-encoding"), 0);
+    int latin2 = FindKnownEncoding("iso-8859-2");
+    EXPECT_EQ(wxFontMapperBase::GetEncoding(latin2), wxFONTENCODING_ISO8859_2);
+    int def = FindKnownEncoding("default");
+    EXPECT_EQ(wxFontMapperBase::GetEncoding(def), wxFONTENCODING_DEFAULT);
+}
+
 TEST(Languages, LookUpsByNameTagAndPrefix)
 {
     struct Case

@@ -13,6 +13,14 @@
 
 namespace
 {
+wxArrayString ListFolder(const wxString& folder)
+{
+    wxArrayString names;
+    wxDir::GetAllFiles(folder, &names, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    names.Sort();
+    return names;
+}
+
 bool MakeProgram(const wxString& path)
 {
     return fwtest::WriteBytes(path, "#!/bin/sh\n") && wxFileName(path).SetPermissions(0755);
@@ -121,6 +129,39 @@ TEST(AppFolders, DocumentsFolderFallsBackThroughProfileAndHome)
     EXPECT_EQ(ChooseDocumentsFolder("", "", home), home + "/My Documents");
     // A home where nothing can be made is itself the answer.
     EXPECT_EQ(ChooseDocumentsFolder("", "", dir.File("missing")), dir.File("missing"));
+}
+
+TEST(AppFolders, FolderChecksLeaveNoProbeAndTouchNoUserFile)
+{
+    fwtest::TempDir dir;
+    ASSERT_TRUE(fwtest::WriteBytes(dir.File("test.txt"), "the user's own notes"));
+    const wxArrayString before = ListFolder(dir.Path());
+
+    EXPECT_TRUE(CanCreateFileInFolder(dir.Path()));
+    EXPECT_TRUE(CanCreateFileInFolder(dir.Path() + "/"));
+    EXPECT_EQ(ListFolder(dir.Path()), before);
+    EXPECT_EQ(fwtest::ReadBytes(dir.File("test.txt")), "the user's own notes");
+
+    EXPECT_TRUE(IsFolderWritable(dir.Path()));
+    EXPECT_FALSE(IsFolderReadOnly(dir.Path()));
+    const wxString missing = dir.File("missing");
+    EXPECT_FALSE(IsFolderWritable(missing));
+    EXPECT_FALSE(IsFolderReadOnly(missing));
+    EXPECT_FALSE(CanCreateFileInFolder(missing));
+
+    // Permissions do not bind the superuser, so only an ordinary user can
+    // see a folder refused.
+    if (geteuid() != 0)
+    {
+        const wxString locked = dir.File("locked");
+        ASSERT_TRUE(wxMkdir(locked, 0555));
+        EXPECT_TRUE(IsFolderReadOnly(locked));
+        EXPECT_FALSE(IsFolderWritable(locked));
+        EXPECT_FALSE(CanCreateFileInFolder(locked));
+        wxFileName::DirName(locked).SetPermissions(0755);
+    }
+    EXPECT_EQ(GetVolumeLabel(dir.File("missing")), "");
+    GetVolumeLabel("/");   // answers (most often empty) without failing
 }
 
 TEST(SpecialFolders, ProgramsAreFoundOnThePathInItsOrder)

@@ -44,6 +44,46 @@ TEST(PathHelpers, JoinPathAddsOneSeparator)
     EXPECT_EQ(Utf8(JoinPath("C:\\a", "b", "\\")), "C:\\a\\b");
 }
 
+TEST(PathHelpers, RelativePathsCompareWholeComponents)
+{
+    struct Case
+    {
+        const char* path;
+        const char* base;
+        const char* expected;
+    } cases[] = {
+        {"/proj/src/x.cpp", "/proj", "src/x.cpp"},
+        {"/proj/src/x.cpp", "/proj/", "src/x.cpp"},
+        {"c:\\Proj\\src\\x.cpp", "c:/Proj", "src/x.cpp"},   // an old project's path
+        {"/ab/c", "/a", "/ab/c"},                          // "/a" is not a folder of "/ab/c"
+        {"/proj/src/x.cpp", "/Proj", "/proj/src/x.cpp"},   // names differ in case
+        {"/proj", "/proj", "/proj"},
+        {"rel\\x.cpp", "/proj", "rel/x.cpp"},
+        {"", "/proj", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Utf8(MakePathRelative(c.path, c.base)), c.expected) << c.path << " in " << c.base;
+
+    EXPECT_EQ(Utf8(MakePathAbsolute("src\\x.cpp", "/proj")), "/proj/src/x.cpp");
+    EXPECT_EQ(Utf8(MakePathAbsolute("/abs/x.cpp", "/proj")), "/abs/x.cpp");
+    EXPECT_EQ(Utf8(MakePathAbsolute("", "/proj")), "");
+}
+
+TEST(PathHelpers, VolumesAreTheToolkitsOnes)
+{
+    // This platform's paths have no volume; a drive letter is part of the
+    // name, so both pass the path on whole.
+    const char* paths[] = {"/home/u/x.cpp", "C:\\proj\\x.cpp", "rel/x", ""};
+    for (const char* path : paths)
+    {
+        wxString volume = "stale", rest;
+        EXPECT_TRUE(SplitPathVolume(path, volume, rest)) << path;
+        EXPECT_EQ(Utf8(volume), "") << path;
+        EXPECT_EQ(Utf8(rest), path);
+        EXPECT_FALSE(GetPathVolume(path, volume)) << path;
+    }
+}
+
 TEST(PathHelpers, ExtensionsAndNames)
 {
     struct StripCase
@@ -359,6 +399,30 @@ TEST(FileOps, LoadFileHistoryKeepsAndRelocatesFiles)
     wxFileHistory none(0);
     LoadFileHistory(none, config, newRoot, "/old");
     EXPECT_EQ(none.GetCount(), 0u);
+}
+
+TEST(FileOps, HtmlCharset)
+{
+    fwtest::TempDir dir;
+    struct Case
+    {
+        const char* html;
+        const char* charset;
+    } cases[] = {
+        {"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">",
+         "iso-8859-1"},
+        {"<head><meta charset=\"utf-8\"></head>", "utf-8"},
+        {"<p>charset=windows-1252;x</p>", "windows-1252"},
+        {"<p>no declaration</p>", ""},
+    };
+    for (const Case& c : cases)
+    {
+        fwtest::WriteBytes(dir.File("page.htm"), c.html);
+        EXPECT_EQ(Utf8(GetHtmlCharset(dir.File("page.htm"))), c.charset) << c.html;
+    }
+    // Beyond the first 400 bytes it is not looked for.
+    fwtest::WriteBytes(dir.File("page.htm"), std::string(400, ' ') + "charset=utf-8");
+    EXPECT_EQ(Utf8(GetHtmlCharset(dir.File("page.htm"))), "");
 }
 
 TEST(FileOps, DriveListOffersTheRoot)

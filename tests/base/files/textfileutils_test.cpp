@@ -193,3 +193,37 @@ TEST(TextFileUtils, ReencodingAFileThatCannotBeReplacedKeepsIt)
     chmod(folder.fn_str(), 0755);
     EXPECT_EQ(fwtest::ReadBytes(file), "caf\xe9\n");
 }
+
+TEST(TextFileUtils, AppendingFiles)
+{
+    fwtest::TempDir dir;
+    ASSERT_TRUE(fwtest::WriteBytes(dir.File("a"), "first\n"));
+    std::string big(10000, 'x');
+    ASSERT_TRUE(fwtest::WriteBytes(dir.File("b"), big));
+    EXPECT_TRUE(AppendFileToFile(dir.File("b"), dir.File("a")));
+    EXPECT_EQ(fwtest::ReadBytes(dir.File("a")), "first\n" + big);
+    // A missing source still makes a missing target, empty.
+    EXPECT_TRUE(AppendFileToFile(dir.File("missing"), dir.File("new")));
+    EXPECT_TRUE(wxFileExists(dir.File("new")));
+    EXPECT_EQ(fwtest::ReadBytes(dir.File("new")), "");
+}
+
+TEST(TextFileUtils, DataStreamStringsInBothFormsAndDamagedLengths)
+{
+    wxMemoryOutputStream out;
+    {
+        wxDataOutputStream data(out);
+        data.WriteString(wxString::FromUTF8("caf\xc3\xa9"));
+        data.Write32(5);
+        data.Write8(reinterpret_cast<const wxUint8*>("ab\0cd"), 5);
+        data.Write32(0);
+        data.Write32(1073741824);   // a length far beyond the data
+        data.Write8(reinterpret_cast<const wxUint8*>("xy"), 2);
+    }
+    wxMemoryInputStream in(out);
+    wxDataInputStream data(in);
+    EXPECT_EQ(ReadDataString(data, true), wxString::FromUTF8("caf\xc3\xa9"));
+    EXPECT_EQ(ReadDataString(data, false), "ab");
+    EXPECT_EQ(ReadDataString(data, false), "");
+    EXPECT_EQ(ReadDataString(data, false), "");
+}

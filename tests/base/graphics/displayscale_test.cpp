@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <wx/bitmap.h>
 #include <wx/dcscreen.h>
 
 #include "base/graphics/displayscale.h"
@@ -19,6 +20,7 @@ protected:
         SetBitmapSizeMode(BitmapSizeAlwaysAvailable);
         SetBitmapSizeTolerance(25);
         SetPreferSmallerBitmapSize(false);
+        EnableScaledCheckBoxArt(false);
     }
 
     // Makes the display scale exactly the given factor whatever the screen's
@@ -41,8 +43,27 @@ TEST_F(DisplayScaleTest, StartsWithTheDocumentedSettings)
     EXPECT_EQ(GetBitmapSizeTolerance(), 25);
     EXPECT_FALSE(GetPreferSmallerBitmapSize());
     EXPECT_FALSE(IsScaledCheckBoxArtEnabled());
-    // No per-process awareness call exists on this platform.
+    // No per-process awareness call exists on this platform; asking for it
+    // changes nothing either way.
     EXPECT_FALSE(MakeProcessDPIAware());
+    EnableDPIAwareness(true);
+    EnableDPIAwareness(false);
+    EXPECT_TRUE(IsDisplayScalingEnabled());
+}
+
+TEST_F(DisplayScaleTest, SwitchesAndScaledImageNames)
+{
+    EnableScaledCheckBoxArt(true);
+    EXPECT_TRUE(IsScaledCheckBoxArtEnabled());
+    EnableScaledCheckBoxArt(false);
+    EXPECT_FALSE(IsScaledCheckBoxArtEnabled());
+
+    // No resolution-specific variants are kept: the name comes back and the
+    // bitmap is not touched.
+    wxBitmap bitmap(3, 2);
+    EXPECT_EQ(GetScaledImageName("/p/images/open.png", bitmap), "/p/images/open.png");
+    EXPECT_EQ(GetScaledImageName("", bitmap), "");
+    EXPECT_EQ(bitmap.GetSize(), wxSize(3, 2));
 }
 
 TEST_F(DisplayScaleTest, ScalingOffLeavesEveryLengthAlone)

@@ -143,15 +143,23 @@ TEST(ClipboardRetry, RetriesQuietlyAndReportsOnlyTheFinalFailure)
 
 TEST(ClipboardRetry, TextReachesTheClipboard)
 {
-    ASSERT_TRUE(wxTheClipboard->Open());
-    EXPECT_TRUE(SetClipboardDataWithRetry(*wxTheClipboard, new wxTextDataObject("from the test")));
-    wxTheClipboard->Close();
+    const struct
+    {
+        bool (*put)(wxClipboard&, wxDataObject*);
+        const char* text;
+    } cases[] = {{SetClipboardDataWithRetry, "set by the test"}, {AddClipboardDataWithRetry, "added by the test"}};
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(wxTheClipboard->Open());
+        EXPECT_TRUE(c.put(*wxTheClipboard, new wxTextDataObject(c.text))) << c.text;
+        wxTheClipboard->Close();
 
-    ASSERT_TRUE(wxTheClipboard->Open());
-    wxTextDataObject read;
-    EXPECT_TRUE(wxTheClipboard->GetData(read));
-    wxTheClipboard->Close();
-    EXPECT_EQ(read.GetText(), "from the test");
+        ASSERT_TRUE(wxTheClipboard->Open());
+        wxTextDataObject read;
+        EXPECT_TRUE(wxTheClipboard->GetData(read));
+        wxTheClipboard->Close();
+        EXPECT_EQ(read.GetText(), c.text);
+    }
 }
 
 TEST(MetafilePictures, DrawingAnswersNotSupportedHere)

@@ -192,6 +192,20 @@ TEST_F(AppResourcesTest, ScaledBitmapsGrowOnlyAboveTheMinimumScale)
     EXPECT_TRUE(log.Entries().empty());
 }
 
+TEST_F(AppResourcesTest, MembersExtractToFilesByteForByte)
+{
+    EXPECT_TRUE(m_resources.ExtractToFile("icon.png", m_dir.File("out.png")));
+    EXPECT_EQ(fwtest::ReadBytes(m_dir.File("out.png")),
+              fwtest::ReadBytes(fwtest::SourceDir() + "/resources/formwrighter32.png"));
+    EXPECT_TRUE(m_resources.ExtractToFile("empty.txt", m_dir.File("empty.out")));
+    EXPECT_TRUE(wxFileExists(m_dir.File("empty.out")));
+    EXPECT_EQ(wxFileName::GetSize(m_dir.File("empty.out")), 0);
+    EXPECT_FALSE(m_resources.ExtractToFile("diskonly.txt", m_dir.File("never.out")));
+    EXPECT_FALSE(wxFileExists(m_dir.File("never.out")));
+    wxLogNull quiet;
+    EXPECT_FALSE(m_resources.ExtractToFile("icon.png", m_dir.File("no/such/folder/x.png")));
+}
+
 TEST_F(AppResourcesTest, MemoryCopiesOpenAsMemoryLocations)
 {
     if (!wxFileSystem::HasHandlerForPath("memory:x"))

@@ -59,6 +59,15 @@ TEST(StringLists, Splitting)
     EXPECT_EQ(SplitLines("one\r\ntwo\r\n"), Strings({"one\r", "two\r"}));
 }
 
+TEST(StringLists, FindFirstContained)
+{
+    const wxArrayString words = Strings({"dog", "Cat", "at"});
+    EXPECT_EQ(FindFirstContained("a cat sat", words, false), 2);
+    EXPECT_EQ(FindFirstContained("a cat sat", words, true), 1);
+    EXPECT_EQ(FindFirstContained("nothing", Strings({"x", "y"}), true), -1);
+    EXPECT_EQ(FindFirstContained("anything", Strings({"zz", ""}), false), 1);
+}
+
 TEST(StringLists, LeadingAndTrailingDigits)
 {
     EXPECT_EQ(LeadingDigits("12 intro"), "12");

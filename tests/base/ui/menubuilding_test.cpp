@@ -87,6 +87,33 @@ TEST(MenuBuilding, CopiesLeaveOutExcludedCommandsAtEveryDepth)
     EXPECT_EQ(CopyMenuItems(nullptr, excluded), nullptr);
 }
 
+TEST(MenuBuilding, PopupFromMenuBarTitlesAndTheExtraMenu)
+{
+    wxMenuBar bar;
+    bar.Append(MakeFileMenu(), "&File");
+    bar.Append(MakeViewMenu(), "&View");
+    std::unique_ptr<wxMenu> extra(new wxMenu);
+    extra->Append(ID_EXTRA, "Extra command");
+
+    wxArrayString titles;
+    for (const char* t : {"View", "Missing", "Tools", "&File"})
+        titles.Add(t);
+    std::unique_ptr<wxMenu> popup(BuildMenuFromMenuBar(&bar, titles, "Tools", extra.get()));
+    const wxMenuItemList& items = popup->GetMenuItems();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0]->GetItemLabel(), "View");
+    EXPECT_EQ(items[1]->GetItemLabel(), "Tools");
+    EXPECT_EQ(items[2]->GetItemLabel(), "&File");
+    ASSERT_TRUE(items[1]->GetSubMenu());
+    EXPECT_TRUE(items[1]->GetSubMenu()->FindItem(ID_EXTRA));
+    EXPECT_TRUE(items[2]->GetSubMenu()->FindItem(ID_RECENT_CLEAR));   // nested copied
+    EXPECT_TRUE(items[2]->GetSubMenu()->FindItem(ID_CLOSE));         // nothing excluded
+
+    // Without the extra menu its title is skipped.
+    std::unique_ptr<wxMenu> noExtra(BuildMenuFromMenuBar(&bar, titles, "Tools", nullptr));
+    EXPECT_EQ(noExtra->GetMenuItemCount(), 2u);
+}
+
 TEST(MenuBuilding, MenuFontsDoNoHarmWhereMenusTakeTheThemeFont)
 {
     // GTK menus cannot be owner-drawn; giving them a font must change

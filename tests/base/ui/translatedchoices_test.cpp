@@ -105,3 +105,13 @@ TEST(ConfigFlagSet, FlagsUnderOnePath)
     EXPECT_FALSE(flags.GetFlag("SnapToGrid"));
     EXPECT_TRUE(config.Exists("Editor/ShowGrid"));
 }
+
+TEST(Comparisons, TextsAndIntegers)
+{
+    EXPECT_TRUE(AreTextsEqual("Abc", "Abc"));
+    EXPECT_FALSE(AreTextsEqual("Abc", "abc"));
+    int a = 1, b = 2, c = 2;
+    EXPECT_EQ(CompareInts(&a, &b), -1);
+    EXPECT_EQ(CompareInts(&b, &a), 1);
+    EXPECT_EQ(CompareInts(&b, &c), 0);
+}

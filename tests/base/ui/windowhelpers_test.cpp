@@ -253,6 +253,35 @@ TEST(WindowHelpers, ColourChoiceAnsweredWithoutAUser)
     }
 }
 
+TEST(WindowHelpers, ListControlSelectionAndColumns)
+{
+    fwtest::TestFrame f;
+    wxListCtrl* list = new wxListCtrl(f.frame, wxID_ANY, wxDefaultPosition, wxSize(300, 200),
+                                      wxLC_REPORT);
+    list->AppendColumn("Name", wxLIST_FORMAT_LEFT, 100);
+    list->AppendColumn("Value", wxLIST_FORMAT_LEFT, 50);
+    for (int i = 0; i < 4; ++i)
+        list->InsertItem(i, wxString::Format("item %d", i));
+
+    EXPECT_EQ(ListCtrlGetFirstSelected(list), -1);
+    ListCtrlSelectItem(list, 2, false);
+    ListCtrlSelectItem(list, 1, false);
+    EXPECT_EQ(ListCtrlGetFirstSelected(list), 1);
+    EXPECT_EQ(list->GetSelectedItemCount(), 2);
+    ListCtrlSelectItem(list, 3, true);
+    EXPECT_EQ(ListCtrlGetFirstSelected(list), 3);
+    EXPECT_EQ(list->GetSelectedItemCount(), 1);
+
+    struct Case
+    {
+        int x;
+        int column;
+    };
+    for (const Case& c : {Case{0, 0}, Case{100, 0}, Case{101, 1}, Case{150, 1}, Case{151, 0}})
+        EXPECT_EQ(ListCtrlColumnAtX(list, 2, c.x), c.column) << c.x;
+    EXPECT_EQ(ListCtrlColumnAtX(list, 1, 120), 0);
+}
+
 TEST(WindowHelpers, SplitterShowsOneOrBothWindows)
 {
     fwtest::TestFrame f;
@@ -298,4 +327,31 @@ TEST(WindowHelpers, WrapperPanelKeepsItsChildFilling)
     wrapper->GetEventHandler()->ProcessEvent(size);
     EXPECT_EQ(child->GetPosition(), wxPoint(0, 0));
     EXPECT_EQ(child->GetSize(), wrapper->GetClientSize());
+}
+
+TEST(WindowHelpers, FontFromNumericFieldsKeepsTheWeightNumber)
+{
+    const wxFont bold = FontFromNumericFields("12,74,90,92,1,Sans");
+    EXPECT_TRUE(bold.IsOk());
+    EXPECT_EQ(bold.GetPointSize(), 12);
+    EXPECT_EQ(bold.GetFamily(), wxFONTFAMILY_SWISS);
+    EXPECT_EQ(bold.GetWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_TRUE(bold.GetUnderlined());
+    EXPECT_EQ(bold.GetFaceName(), "Sans");
+
+    // A numeric weight stands as it is (semi-bold stays semi-bold).
+    EXPECT_EQ(FontFromNumericFields("10,74,90,600,0,").GetNumericWeight(), 600);
+    EXPECT_EQ(FontFromNumericFields("10,74,90,91,0,").GetWeight(), wxFONTWEIGHT_LIGHT);
+
+    // Numbers no font can have fall back instead of upsetting the toolkit.
+    const wxFont odd = FontFromNumericFields("0,3,7,5000,0,");
+    EXPECT_TRUE(odd.IsOk());
+    EXPECT_EQ(odd.GetPointSize(), 12);
+    EXPECT_EQ(odd.GetWeight(), wxFONTWEIGHT_NORMAL);
+
+    // Missing fields keep their defaults.
+    const wxFont sized = FontFromNumericFields("9,,");
+    EXPECT_EQ(sized.GetPointSize(), 9);
+    EXPECT_EQ(sized.GetStyle(), wxFONTSTYLE_NORMAL);
+    EXPECT_FALSE(sized.GetUnderlined());
 }

@@ -164,3 +164,81 @@ TEST(WindowTree, BoldLabelsTakeTheGuiFont)
     EXPECT_EQ(nested->GetFont().GetPointSize(), gui.GetPointSize());
     EXPECT_EQ(plain->GetFont().GetPointSize(), 17);
 }
+
+TEST(WindowTree, RectanglesAreKeptOnTheDisplay)
+{
+    const wxRect display = wxDisplay(0u).GetGeometry();
+    ASSERT_GT(display.width, 500);
+    ASSERT_GT(display.height, 400);
+    const int right = display.x + display.width;
+    const int bottom = display.y + display.height;
+
+    struct Case
+    {
+        wxRect in;
+        wxRect out;
+        bool onDisplay;
+    };
+    const Case cases[] = {
+        // Corner 100 pixels inside the right edge: moved left by 300.
+        {wxRect(right - 100, display.y + 10, 400, 300),
+         wxRect(right - 400, display.y + 10, 400, 300), false},
+        // Wider than the display: takes its x and width.
+        {wxRect(display.x + 10, display.y + 10, display.width + 50, 100),
+         wxRect(display.x, display.y + 10, display.width, 100), false},
+        // Too low: moved up so the bottoms coincide.
+        {wxRect(display.x + 10, bottom - 50, 100, 200),
+         wxRect(display.x + 10, bottom - 200, 100, 200), false},
+        // Outside every display: to the first display's corner, shrunk.
+        {wxRect(right + 500, bottom + 500, display.width + 10, 50),
+         wxRect(display.x, display.y, display.width, 50), false},
+        // Unset position or size: left alone.
+        {wxRect(-1, -1, 400, 300), wxRect(-1, -1, 400, 300), true},
+        {wxRect(right + 500, 0, -1, -1), wxRect(right + 500, 0, -1, -1), true},
+        // Already on the display.
+        {wxRect(display.x + 5, display.y + 5, 100, 100), wxRect(display.x + 5, display.y + 5, 100, 100),
+         true},
+        // Exactly filling the display (edges inclusive).
+        {display, display, true},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(IsRectOnDisplay(c.in), c.onDisplay) << c.in.x << "," << c.in.y;
+        wxRect rect = c.in;
+        EXPECT_TRUE(FitRectOnDisplay(rect));
+        EXPECT_EQ(rect, c.out) << c.in.x << "," << c.in.y;
+        EXPECT_TRUE(IsRectOnDisplay(rect));
+    }
+
+    struct PointCase
+    {
+        wxPoint in;
+        wxPoint out;
+    };
+    const PointCase points[] = {
+        {wxPoint(-1, -1), wxPoint(-1, -1)},
+        {wxPoint(display.x + 3, display.y + 4), wxPoint(display.x + 3, display.y + 4)},
+        {wxPoint(right + 10, bottom + 10), display.GetTopLeft()},
+    };
+    for (const PointCase& p : points)
+    {
+        wxPoint point = p.in;
+        EXPECT_TRUE(FitPointOnDisplay(point));
+        EXPECT_EQ(point, p.out);
+    }
+}
+
+TEST(WindowTree, ListCellTexts)
+{
+    fwtest::TestFrame f(wxSize(500, 400));
+    wxListCtrl* list = new wxListCtrl(f.frame, wxID_ANY, wxDefaultPosition, wxSize(300, 200),
+                                      wxLC_REPORT);
+    list->AppendColumn("Name");
+    list->AppendColumn("Value");
+    list->InsertItem(0, "width");
+    list->SetItem(0, 1, "120");
+    EXPECT_EQ(GetListItemText(list, 0, 0), "width");
+    EXPECT_EQ(GetListItemText(list, 0, 1), "120");
+    EXPECT_EQ(GetListItemText(list, 5, 0), "");
+    EXPECT_EQ(GetListItemText(list, 0, 7), "");
+}
