@@ -61,3 +61,52 @@ wxString GetChildText(const wxXmlNode* parent, const wxString& name)
         return GetNodeText(parent);
     return GetNodeText(FindChildElement(parent, name));
 }
+
+wxString UnescapeChildText(const wxString& text)
+{
+    wxString result;
+    result.reserve(text.length());
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+    {
+        wxUniChar c = *it;
+        wxString::const_iterator next = it + 1;
+        if (c != '\\' || next == text.end())
+        {
+            result += c;
+            continue;
+        }
+        wxUniChar escaped = *next;
+        if (escaped == 'n')
+            result += '\n';
+        else if (escaped == 'r')
+            result += '\r';
+        else if (escaped == 't')
+            result += '\t';
+        else
+        {
+            result += c;
+            result += escaped;
+        }
+        it = next;
+    }
+    return result;
+}
+
+wxString GetChildTextUnescaped(const wxXmlNode* parent, const wxString& name)
+{
+    return UnescapeChildText(GetChildText(parent, name));
+}
+
+void GetChildTexts(wxArrayString& texts, const wxXmlNode* parent, const wxString& name)
+{
+    if (!parent)
+        return;
+    for (const wxXmlNode* child = parent->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetName() != name)
+            continue;
+        wxString text = UnescapeChildText(GetNodeText(child));
+        if (!text.empty())
+            texts.Add(text);
+    }
+}

@@ -24,3 +24,13 @@ wxString GetNodeText(const wxXmlNode* node);
 // GetNodeText of the named child element; with an empty name, of the parent.
 wxString GetChildText(const wxXmlNode* parent, const wxString& name);
 
+// Backslash followed by n, r or t becomes a line feed, carriage return or
+// tab; any other backslash stays as it is ("C:\path" keeps its backslash).
+wxString UnescapeChildText(const wxString& text);
+
+// GetChildText with its escapes replaced.
+wxString GetChildTextUnescaped(const wxXmlNode* parent, const wxString& name);
+
+// Appends the unescaped text of each child of that name whose text is not
+// empty.
+void GetChildTexts(wxArrayString& texts, const wxXmlNode* parent, const wxString& name);

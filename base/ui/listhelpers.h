@@ -6,6 +6,20 @@ class wxAuiNotebook;
 class wxListCtrl;
 class wxWindow;
 
+// The index of the page that is this very window, or -1.
+int GetAuiNotebookPageIndex(wxAuiNotebook* notebook, wxWindow* page);
+
+// Selects the item, first clearing every other selected item when asked.
+// Only the selected state changes: focus, scrolling and other states stay.
+void SelectListCtrlItem(wxListCtrl* list, long item, bool deselectOthers);
+
+// The lowest selected item, or -1.
+long GetListCtrlSelection(wxListCtrl* list);
+
+// The column of the first columnCount columns under x (measured from the
+// left edge of the first column, scrolling not counted); 0 beyond the last.
+int GetListCtrlColumnAtPosition(wxListCtrl* list, int columnCount, int x);
+
 // The operating system's family code as the toolkit reports it (0 for
 // anything but Windows), with the major and minor version when the
 // pointers are given. The system is asked once per process, again only

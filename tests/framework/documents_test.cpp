@@ -96,6 +96,31 @@ TEST_F(Documents, SiblingsTitlePathAndInsertionPlaces)
         d->SetProject(project);
 }
 
+// A document alone as a web page, its top-level document by either name,
+// and a title set only when it changes.
+TEST_F(Documents, AWebPageOfOneDocumentTheTopLevelAndUnchangedTitles)
+{
+    pmProject* project = MakeProject();
+    NoteDocument* folder = AddNote(project->GetRootDocument(), wxT("Folder & more"));
+    NoteDocument* inner = AddNote(folder, wxT("inner"));
+    EXPECT_EQ(inner->FindTopLevelDocument(), inner->GetTopLevelDocument());
+
+    const wxString page = m_dir.File(wxT("folder.htm"));
+    ASSERT_TRUE(folder->SaveAsHTML(page));
+    const std::string html = ReadBytes(page);
+    EXPECT_EQ(html.find("<HTML><HEAD>\n"), 0u) << html;
+    EXPECT_NE(html.find("charset=utf-8"), std::string::npos) << html;
+    EXPECT_NE(html.find("<TITLE>Folder & more</TITLE>"), std::string::npos) << html;
+    EXPECT_FALSE(folder->SaveAsHTML(m_dir.File(wxT("no/such/folder.htm"))));
+
+    project->SetModified(false);
+    folder->SetModified(false);
+    folder->SetTitleIfChanged(wxT("Folder & more"));
+    EXPECT_EQ(folder->GetTitle(), wxT("Folder & more"));
+    folder->SetTitleIfChanged(wxT("Renamed"), true);
+    EXPECT_EQ(folder->GetTitle(), wxT("Renamed"));
+}
+
 TEST_F(Documents, ValuesAreWrittenAndReadAsTheProjectFileCarriesThem)
 {
     pmDocument document(wxT("Note"));

@@ -4,6 +4,8 @@
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/timer.h>
+#include <wx/toolbar.h>
+#include <wx/uiaction.h>
 #include <wx/weakref.h>
 #include <wx/frame.h>
 #include <wx/image.h>
@@ -60,6 +62,43 @@ void SendMenuCommand(wxWindow* window, int id)
     event.SetEventObject(window);
     // Through the handler, where the frame's own routing of events is public.
     static_cast<wxEvtHandler*>(window)->ProcessEvent(event);
+}
+
+wxPoint ToolScreenPoint(wxToolBar* toolBar, int id)
+{
+    if (!toolBar || !toolBar->IsShownOnScreen())
+        return wxDefaultPosition;
+    const wxSize size = toolBar->GetClientSize();
+    const int y = size.y / 2;
+    int first = -1, last = -1;
+    for (int x = 0; x < size.x; ++x)
+    {
+        wxToolBarToolBase* tool = toolBar->FindToolForPosition(x, y);
+        if (tool && tool->GetId() == id)
+        {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+        else if (first >= 0)
+            break;
+    }
+    if (first < 0)
+        return wxDefaultPosition;
+    return toolBar->ClientToScreen(wxPoint((first + last) / 2, y));
+}
+
+bool ClickTool(wxToolBar* toolBar, int id)
+{
+    const wxPoint at = ToolScreenPoint(toolBar, id);
+    if (at == wxDefaultPosition)
+        return false;
+    wxUIActionSimulator user;
+    user.MouseMove(at);
+    RunEventsFor(50);
+    user.MouseClick();
+    RunEventsFor(50);
+    return true;
 }
 
 ModalDialogAnswerer::ModalDialogAnswerer(std::function<int(wxDialog*)> answer)

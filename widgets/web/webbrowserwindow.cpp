@@ -110,6 +110,27 @@ bool wbWebBrowserWindow::NavigateTo(const wxString& address)
     return true;
 }
 
+void wbWebBrowserWindow::ShowHomeFile()
+{
+    wxString path = m_homeFile;
+    path.Replace(wxT("\\"), wxT("/"));
+    // An absolute path here starts with its own slash, the third of the URL.
+    NavigateTo((path.StartsWith(wxT("/")) ? wxT("file://") : wxT("file:///")) + path);
+}
+
+bool wbWebBrowserWindow::GoHome()
+{
+    if (!m_homePage.empty())
+    {
+        Load(m_homePage);
+        return true;
+    }
+    if (m_homeFile.empty())
+        return false;
+    ShowHomeFile();
+    return true;
+}
+
 void wbWebBrowserWindow::ShowInExternalBrowser(const wxString&)
 {
 }
@@ -152,10 +173,8 @@ void wbWebBrowserWindow::OnOpenURL(wxCommandEvent&)
 
 void wbWebBrowserWindow::OnGoHome(wxCommandEvent&)
 {
-    if (m_homePage.empty())
-        return;
     RememberLocation();
-    Load(m_homePage);
+    GoHome();
 }
 
 void wbWebBrowserWindow::OnGoBack(wxCommandEvent&)
@@ -196,8 +215,10 @@ void wbWebBrowserWindow::OnSearch(wxCommandEvent&)
 {
     if (m_searchPage.empty())
         return;
+    // A page written without a scheme is a web address; one with its own
+    // scheme (https, file) is taken as it stands.
     wxString page = m_searchPage;
-    if (!page.Contains(wxT("http://")) && !page.Contains(wxT("https://")))
+    if (!page.Contains(wxT("://")))
         page = wxT("http://") + page;
     Load(page);
 }

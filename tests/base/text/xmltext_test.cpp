@@ -45,3 +45,36 @@ TEST(XmlText, FindChildElementSkipsOtherKindsOfTheSameName)
     ASSERT_NE(nullptr, element);
     EXPECT_EQ(wxXML_ELEMENT_NODE, element->GetType());
 }
+
+TEST(XmlText, UnescapesOnlyLineFeedReturnAndTab)
+{
+    struct Case
+    {
+        const char* stored;
+        const char* read;
+    } cases[] = {
+        {"x\\ty", "x\ty"},
+        {"a\\nb\\rc", "a\nb\rc"},
+        {"C:\\path", "C:\\path"},
+        {"two\\\\n", "two\\\\n"},
+        {"end\\", "end\\"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+    {
+        auto doc = Parse(wxString::Format("<r><v>%s</v></r>", c.stored));
+        EXPECT_EQ(wxString(c.read), GetChildTextUnescaped(doc->GetRoot(), "v")) << c.stored;
+    }
+}
+
+TEST(XmlText, ChildTextsSkipEmptyOnesAndAppend)
+{
+    auto doc = Parse("<r><i>one\\tx</i><i/><j>no</j><i><![CDATA[two]]></i></r>");
+    wxArrayString texts;
+    texts.Add("kept");
+    GetChildTexts(texts, doc->GetRoot(), "i");
+    ASSERT_EQ(3u, texts.size());
+    EXPECT_EQ("kept", texts[0]);
+    EXPECT_EQ("one\tx", texts[1]);
+    EXPECT_EQ("two", texts[2]);
+}
