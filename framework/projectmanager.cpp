@@ -1208,6 +1208,8 @@ bool pmProjectManager::SaveSettings(wxConfigBase& config)
 
 bool pmProjectManager::TileBitmap(const wxRect& rect, wxDC& dc, const wxBitmap& bitmap)
 {
+    if (!bitmap.IsOk())
+        return true;
     int w = bitmap.GetWidth(), h = bitmap.GetHeight();
     if (w <= 0 || h <= 0)
         return true;

@@ -3,6 +3,7 @@
 // following the element's file names.
 #include <gtest/gtest.h>
 
+#include <wx/bookctrl.h>
 #include <wx/clipbrd.h>
 #include <wx/cmdproc.h>
 #include <wx/dataobj.h>

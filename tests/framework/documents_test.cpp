@@ -101,7 +101,9 @@ TEST_F(Documents, SiblingsTitlePathAndInsertionPlaces)
 TEST_F(Documents, AWebPageOfOneDocumentTheTopLevelAndUnchangedTitles)
 {
     pmProject* project = MakeProject();
-    NoteDocument* folder = AddNote(project->GetRootDocument(), wxT("Folder & more"));
+    auto* folder = new pmFolderDocument(wxT("Folder & more"));
+    folder->SetProject(project);
+    project->GetRootDocument()->AddChild(folder);
     NoteDocument* inner = AddNote(folder, wxT("inner"));
     EXPECT_EQ(inner->FindTopLevelDocument(), inner->GetTopLevelDocument());
 
@@ -110,8 +112,11 @@ TEST_F(Documents, AWebPageOfOneDocumentTheTopLevelAndUnchangedTitles)
     const std::string html = ReadBytes(page);
     EXPECT_EQ(html.find("<HTML><HEAD>\n"), 0u) << html;
     EXPECT_NE(html.find("charset=utf-8"), std::string::npos) << html;
-    EXPECT_NE(html.find("<TITLE>Folder & more</TITLE>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<TITLE>Folder &amp; more</TITLE>"), std::string::npos) << html;
+    EXPECT_NE(html.find("</BODY></HTML>"), std::string::npos) << html;
     EXPECT_FALSE(folder->SaveAsHTML(m_dir.File(wxT("no/such/folder.htm"))));
+    // A kind that writes no body of its own makes no page.
+    EXPECT_FALSE(inner->SaveAsHTML(m_dir.File(wxT("inner.htm"))));
 
     project->SetModified(false);
     folder->SetModified(false);

@@ -7,20 +7,20 @@
 #include "support/uisupport.h"
 #include "widgets/uitheme.h"
 
+#include <wx/datstrm.h>
 #include <wx/dcmemory.h>
-#include <wx/fileconf.h>
 #include <wx/ffile.h>
+#include <wx/file.h>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/mstream.h>
 #include <wx/settings.h>
 #include <wx/sstream.h>
+#include <wx/textctrl.h>
 #include <wx/wfstream.h>
 
 #include <memory>
-
-#include <wx/datstrm.h>
-#include <wx/filename.h>
-#include <wx/mstream.h>
-#include <wx/textctrl.h>
-#include <wx/frame.h>
 
 using namespace fwtest;
 

@@ -3,6 +3,7 @@
 
 #include "framework/frameworkservices.h"
 #include "framework/rootdocuments.h"
+#include "support/launchrecorder.h"
 
 #include <wx/dcmemory.h>
 #include <wx/fileconf.h>
@@ -314,7 +315,14 @@ TEST_F(Manager, MessagesHooksTilesAndTheDocumentsOfEveryProject)
     }
     EXPECT_FALSE(m_manager->QueryObjectHook(m_manager));
     EXPECT_FALSE(m_manager->CanExportProjectHTML());
-    EXPECT_FALSE(m_manager->RunProgram(wxEmptyString));
+    {
+        // A file is opened with its program, never run as a command.
+        RecordingLauncher launcher;
+        ASSERT_TRUE(WriteBytes(m_dir.File(wxT("notes.txt")), "x"));
+        m_manager->RunProgram(m_dir.File(wxT("notes.txt")));
+        EXPECT_TRUE(launcher.m_commands.empty());
+        EXPECT_EQ(launcher.m_documents.size() + launcher.m_urls.size(), 1u);
+    }
 
     // A 3 by 2 picture over 7 by 5 pixels: three columns, three rows, the
     // last ones cut at the edge, and nothing outside.

@@ -41,9 +41,8 @@ std::string CommandState(wxWindow* window, int id);
 // Sends a menu command through the window's routing, as a click would.
 void SendMenuCommand(wxWindow* window, int id);
 
-// The screen point at the middle of the tool bar's tool, found by asking the
-// tool bar which tool lies under each point; wxDefaultPosition when the tool
-// is not shown.
+// The screen point at the middle of the tool bar's tool; wxDefaultPosition
+// when the tool is not shown.
 wxPoint ToolScreenPoint(wxToolBar* toolBar, int id);
 // Clicks the tool with the real pointer; false when it is not shown.
 bool ClickTool(wxToolBar* toolBar, int id);
