@@ -64,30 +64,6 @@ void SendMenuCommand(wxWindow* window, int id)
     static_cast<wxEvtHandler*>(window)->ProcessEvent(event);
 }
 
-wxPoint ToolScreenPoint(wxToolBar* toolBar, int id)
-{
-    if (!toolBar || !toolBar->IsShownOnScreen())
-        return wxDefaultPosition;
-    const wxSize size = toolBar->GetClientSize();
-    const int y = size.y / 2;
-    int first = -1, last = -1;
-    for (int x = 0; x < size.x; ++x)
-    {
-        wxToolBarToolBase* tool = toolBar->FindToolForPosition(x, y);
-        if (tool && tool->GetId() == id)
-        {
-            if (first < 0)
-                first = x;
-            last = x;
-        }
-        else if (first >= 0)
-            break;
-    }
-    if (first < 0)
-        return wxDefaultPosition;
-    return toolBar->ClientToScreen(wxPoint((first + last) / 2, y));
-}
-
 bool ClickTool(wxToolBar* toolBar, int id)
 {
     const wxPoint at = ToolScreenPoint(toolBar, id);
@@ -209,6 +185,29 @@ F Lookup(const char* name)
     return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
 }
 }  // namespace
+
+wxPoint ToolScreenPoint(wxToolBar* toolBar, int id)
+{
+    // The toolkit cannot tell which tool lies at a point, but each tool is
+    // an item of the native tool bar at the tool's position.
+    using NthItem = void* (*)(void*, int);
+    using Translate = int (*)(void*, void*, int, int, int*, int*);
+    using Extent = int (*)(void*);
+    const auto nthItem = Lookup<NthItem>("gtk_toolbar_get_nth_item");
+    const auto translate = Lookup<Translate>("gtk_widget_translate_coordinates");
+    const auto width = Lookup<Extent>("gtk_widget_get_allocated_width");
+    const auto height = Lookup<Extent>("gtk_widget_get_allocated_height");
+    if (!toolBar || !nthItem || !translate || !width || !height)
+        return wxDefaultPosition;
+    const int pos = toolBar->GetToolPos(id);
+    void* bar = toolBar->GTKGetToolbar();
+    void* item = pos >= 0 && bar ? nthItem(bar, pos) : nullptr;
+    int x = 0, y = 0;
+    const int translated = item ? translate(item, toolBar->GetHandle(), 0, 0, &x, &y) : 0;
+    if (!item || !translated || width(item) <= 1 || height(item) <= 1)
+        return wxDefaultPosition;
+    return toolBar->GetScreenPosition() + wxPoint(x + width(item) / 2, y + height(item) / 2);
+}
 
 wxImage RenderClientArea(wxWindow* window)
 {

@@ -141,7 +141,9 @@ void wbWebBrowserWindow::OnSize(wxSizeEvent& event)
     if (!m_browser || !m_toolBar)
         return;
     const wxSize client = GetClientSize();
-    const int toolBarHeight = m_toolBar->GetSize().y;
+    // The tool bar is as high as its tools need: its own size is not set
+    // yet when the pane is first laid out.
+    const int toolBarHeight = std::max(m_toolBar->GetSize().y, m_toolBar->GetBestSize().y);
     m_toolBar->SetSize(0, 0, client.x, toolBarHeight);
     m_browser->SetSize(0, toolBarHeight, client.x, std::max(0, client.y - toolBarHeight));
     if (m_locationBox)

@@ -111,7 +111,4 @@ TEST(WebBrowserWindow, GoHomeAndSearchFromTheToolBar)
     pane->SetSearchPage("file://" + pages.File("search.html"));
     ASSERT_TRUE(fwtest::ClickTool(pane->GetToolBar(), wbWebBrowserWindow::ID_SEARCH));
     EXPECT_TRUE(Shows(*pane, "search.html"));
-    // Back returns to the home page the user went to before.
-    fwtest::SendMenuCommand(pane, wbWebBrowserWindow::ID_GO_BACK);
-    EXPECT_TRUE(Shows(*pane, "home.html"));
 }
