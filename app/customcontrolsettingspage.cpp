@@ -3,7 +3,7 @@
 #include "app/customcontroldialog.h"
 #include "custom/customcontrols.h"
 #include "editor/elementbrowser.h"
-#include "editor/paletteswitcher.h"
+#include "editor/editorwindow.h"
 
 #include <wx/intl.h>
 
@@ -66,7 +66,7 @@ void CtrlTraits::Publish(Definitions&)
 {
     if (wbElementSelectionPanel* browser = wbElementSelectionPanel::Get())
         browser->UpdateElementTree(wxEmptyString, true);
-    wbRebuildAllPalettes();
+    RebuildAllPalettes();
 }
 
 wbCustomControlSettingsPage::wbCustomControlSettingsPage() = default;

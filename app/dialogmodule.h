@@ -246,7 +246,7 @@ public:
     void ReplaceElement();
     // The Element menu's commands, and the state of "&Add Element..." and
     // "&Replace Element...": enabled inside the Windows folder.
-    void OnElementCommand(wxCommandEvent& event);
+    void OnAddElement(wxCommandEvent& event);
     void OnUpdateElementCommands(wxUpdateUIEvent& event);
 
     // --- the Element menu's own commands and the design document commands -----

@@ -435,7 +435,7 @@ void wbDialogModule::ReplaceElement()
 
 // --- routing ---------------------------------------------------------------------------------
 
-void wbDialogModule::OnElementCommand(wxCommandEvent& event)
+void wbDialogModule::OnAddElement(wxCommandEvent& event)
 {
     const int id = event.GetId();
     switch (id)
@@ -477,11 +477,11 @@ void wbDialogModule::OnUpdateElementCommands(wxUpdateUIEvent& event)
 void wbDialogModule::BindElementCommands()
 {
     for (const auto& range : kAddRanges)
-        Bind(wxEVT_MENU, &wbDialogModule::OnElementCommand, this, range[0], range[1]);
+        Bind(wxEVT_MENU, &wbDialogModule::OnAddElement, this, range[0], range[1]);
     for (int id : kNewTopLevelIds)
-        Bind(wxEVT_MENU, &wbDialogModule::OnElementCommand, this, id);
-    Bind(wxEVT_MENU, &wbDialogModule::OnElementCommand, this, wbKIND_APPLICATION);
-    Bind(wxEVT_MENU, &wbDialogModule::OnElementCommand, this, wbID_REPLACE_ELEMENT);
+        Bind(wxEVT_MENU, &wbDialogModule::OnAddElement, this, id);
+    Bind(wxEVT_MENU, &wbDialogModule::OnAddElement, this, wbKIND_APPLICATION);
+    Bind(wxEVT_MENU, &wbDialogModule::OnAddElement, this, wbID_REPLACE_ELEMENT);
     Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateElementCommands, this, wbID_ADD_ELEMENT);
     Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateElementCommands, this, wbID_REPLACE_ELEMENT);
     Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateConfigurationChoice, this,

@@ -334,7 +334,7 @@ void wbDialogModule::BindElementMenuCommands()
     for (int id : newDocumentIds)
         Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateCanCreateDocument, this, id);
     for (int id : {int(wbKIND_PANEL), int(wbKIND_MENU), int(wbKIND_MENU_BAR)})
-        Bind(wxEVT_MENU, &wbDialogModule::OnElementCommand, this, id);
+        Bind(wxEVT_MENU, &wbDialogModule::OnAddElement, this, id);
     Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsProject, this, wbKIND_APPLICATION);
     Bind(wxEVT_MENU, &wbDialogModule::OnAddImage, this, wbID_ADD_IMAGE);
     Bind(wxEVT_MENU, &wbDialogModule::OnAddTextDocument, this, wbID_ADD_TEXT_DOCUMENT);

@@ -253,7 +253,7 @@ void wbDialogModule::ActivatePane(const wxString& name)
                 book->SetSelection(i);
             if (i == 0)
                 if (wbPropertyEditor* editor = SelectionView()->GetPropertyEditor())
-                    editor->SetFocus();
+                    editor->FocusGrid();
             return;
         }
 }

@@ -143,15 +143,8 @@ bool wbDialogModule::GoToElementFileLine(pmDocument* document, const wxString& f
     if (!manager)
         return false;
     manager->OpenDocument(top, true, document != top ? document : nullptr);
-    wbDialogView* view = wbDialogView::FindView(top);
-    wxBookCtrlBase* book = view ? view->GetBook().GetBookCtrl() : nullptr;
-    if (!book)
-        return true;
-    book->SetSelection(page);
-    wbDialogEditorCodeWindow* tab =
-        page == wbDialogView::PAGE_IMPLEMENTATION ? view->GetImplementationTab() : view->GetHeaderTab();
-    if (tab)
-        ShowLine(tab->GetEditor(), line);
+    if (wbDialogView* view = wbDialogView::FindView(top))
+        view->GoToSourceLine(page == wbDialogView::PAGE_IMPLEMENTATION, line - 1);
     return true;
 }
 

@@ -92,8 +92,12 @@ public:
     int ReplaceAllOnce(const wxString& text, const wxString& replacement, int flags);
 
 protected:
-    // Called for every character the user adds. Nothing here.
-    virtual void OnCharTyped() {}
+    // Called for every character the user adds; here it tells the text was
+    // edited.
+    virtual void OnCharTyped() { OnTextEdited(); }
+    // The user edited the text. Nothing here; a page that stands for a
+    // document marks it modified.
+    virtual void OnTextEdited() {}
     // True while the text is replaced by the program: not the user's typing.
     bool IsReplacingText() const { return m_replacingText; }
 

@@ -398,7 +398,7 @@ void wbWriteContextHelpBitmap(wbProxy* element)
         file.Write(text, wxConvUTF8);
 }
 
-void wbCollectProjectImageFiles(wbProxy* element, wxArrayString& files, pmDocument* document)
+void CollectProjectImageNames(wbProxy* element, wxArrayString& files, pmDocument* document)
 {
     if (!document)
     {
@@ -416,7 +416,7 @@ void wbCollectProjectImageFiles(wbProxy* element, wxArrayString& files, pmDocume
     if (imageDocument && document->GetClassInfo()->IsKindOf(imageDocument))
         files.Add(document->GetFilename());
     for (pmDocument* child : document->GetChildren())
-        wbCollectProjectImageFiles(element, files, child);
+        CollectProjectImageNames(element, files, child);
 }
 
 wxString wbGenerateImageListAdd(const wxString& list, const wxString& icon, int width, int height)

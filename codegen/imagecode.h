@@ -50,4 +50,6 @@ wxString wbContextHelpPictureText();
 // Loads an image file of a known bitmap type (an icon file goes through an
 // icon); false when it does not load.
 bool wbLoadImageFile(const wxString& file, int type, wxImage& image);
-void wbCollectProjectImageFiles(wbProxy* element, wxArrayString& files, pmDocument* document = nullptr);
+// Adds the file name of every image document of the element's project (of
+// the document's subtree when one is given).
+void CollectProjectImageNames(wbProxy* element, wxArrayString& names, pmDocument* document = nullptr);

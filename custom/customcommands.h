@@ -86,6 +86,7 @@ public:
     void DefineStandardEvents();
     wbCustomCommandEvent* FindEvent(const wxString& name) const { return Find(name); }
     void RemoveEvent(const wxString& name) { Remove(name); }
+    void AddEvent(wbCustomCommandEvent* event) { Add(event); }
     wbCustomCommandEvent* GetEvent(size_t index) const { return Item(index); }
     // The same events, in any order.
     bool operator==(const wbCustomCommandEvents& other) const { return EqualAnyOrder(other); }

@@ -107,7 +107,7 @@ void wbDialogCodeEditorCtrl::MarkDocumentModified()
     }
 }
 
-void wbDialogCodeEditorCtrl::OnCharTyped()
+void wbDialogCodeEditorCtrl::OnTextEdited()
 {
     if (!IsReplacingText())
         MarkDocumentModified();
@@ -170,7 +170,7 @@ wxBEGIN_EVENT_TABLE(wbDialogEditorCodeWindow, wxPanel)
     EVT_MENU(wbID_FIND, wbDialogEditorCodeWindow::OnFind)
     EVT_MENU(wbID_REPLACE, wbDialogEditorCodeWindow::OnReplace)
     EVT_UPDATE_UI(wbID_FIND, wbDialogEditorCodeWindow::OnUpdateFind)
-    EVT_UPDATE_UI(wbID_REPLACE, wbDialogEditorCodeWindow::OnUpdateFind)
+    EVT_UPDATE_UI(wbID_REPLACE, wbDialogEditorCodeWindow::OnUpdateReplace)
 wxEND_EVENT_TABLE()
 
 wbDialogEditorCodeWindow::wbDialogEditorCodeWindow(const wxString& language, wxWindow* parent, wxWindowID id,

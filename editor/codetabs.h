@@ -27,7 +27,7 @@ public:
     void MarkDocumentModified();
 
 protected:
-    void OnCharTyped() override;
+    void OnTextEdited() override;
 
 private:
     void OnKeyDown(wxKeyEvent& event);
@@ -117,6 +117,7 @@ private:
     void OnFind(wxCommandEvent&);
     void OnReplace(wxCommandEvent&);
     void OnUpdateFind(wxUpdateUIEvent& event) { event.Enable(true); }
+    void OnUpdateReplace(wxUpdateUIEvent& event) { event.Enable(true); }
 
     wbDialogCodeEditorCtrl* m_editor = nullptr;
     wxTextCtrl* m_filenameCtrl = nullptr;

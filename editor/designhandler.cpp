@@ -545,7 +545,12 @@ wbDialogDocument* SelectDocumentOf(wbProxy* element)
     auto* document = wxDynamicCast(element ? element->GetDocument() : nullptr, wbDialogDocument);
     pmProjectManager* manager = pmGetProjectManager();
     if (document && manager && manager->GetSelectedObject(2) != document)
-        manager->GoToDocument(document, true);
+    {
+        pmDocument* top = document->GetTopLevelDocument();
+        if (!top)
+            top = document;
+        manager->ShowSubDocument(top, true, top == document ? nullptr : document);
+    }
     return document;
 }
 }  // namespace

@@ -193,11 +193,7 @@ bool wbDialogView::Activate()
         container->ShowHeader(document->GetDisplayTitle());
     if (GetToolBarWindow())
         GetToolBarWindow()->Show(GetSetting(wxT("ShowDocToolBar"), true));
-    if (m_editorWindow)
-        m_editorWindow->GetPaletteSwitcher()->SelectPalette(document->m_appKind);
-    // The catalogue browser lists the kinds of the active design's app kind.
-    if (wbElementSelectionPanel* browser = wbElementSelectionPanel::Get())
-        browser->UpdateElementTree(document->m_appKind, false);
+    SelectPaletteForDocument();
 
     m_currentCodeDocument = document;
     bool loadedHere = false;
@@ -337,6 +333,39 @@ void wbDialogView::SetFocus()
         m_implementationTab->GetEditor()->SetFocus();
     else if (page == PAGE_XRC && m_xrcTab)
         m_xrcTab->GetEditor()->SetFocus();
+}
+
+void wbDialogView::SelectPaletteForDocument()
+{
+    wbDialogDocument* document = GetElementDocument();
+    if (!document)
+        return;
+    if (m_editorWindow)
+        m_editorWindow->GetPaletteSwitcher()->SelectPalette(document->m_appKind);
+    // The catalogue browser lists the kinds of the active design's app kind.
+    if (wbElementSelectionPanel* browser = wbElementSelectionPanel::Get())
+        browser->UpdateElementTree(document->m_appKind, false);
+}
+
+void wbDialogView::GoToSourceLine(bool implementation, int line)
+{
+    wbDialogEditorCodeWindow* tab = implementation ? m_implementationTab : m_headerTab;
+    if (wxBookCtrlBase* book = m_book.GetBookCtrl())
+        book->SetSelection(implementation ? PAGE_IMPLEMENTATION : PAGE_HEADER);
+    if (!tab)
+        return;
+    wxStyledTextCtrl* editor = tab->GetEditor();
+    if (line >= 0)
+    {
+        editor->GotoLine(line);
+        // The line comes to the top of the page when it lay below it.
+        if (editor->GetFirstVisibleLine() < line)
+            editor->SetFirstVisibleLine(line);
+        const int start = editor->PositionFromLine(line);
+        const int end = editor->GetLineEndPosition(line);
+        editor->SetSelection(start, end);
+    }
+    editor->SetFocus();
 }
 
 void wbDialogView::RebuildDesignSurface()

@@ -137,6 +137,13 @@ public:
 
     // The element's live windows are made again and laid out.
     void RebuildDesignSurface();
+    // The palette and the element browser show the kinds of the shown
+    // design's app kind.
+    void SelectPaletteForDocument();
+    // Shows the implementation (else the header) page with its editor at
+    // the 0-based line, the whole line selected; a negative line only shows
+    // the page. The editor gets the focus.
+    void GoToSourceLine(bool implementation, int line);
     // True while activation writes the project's platform filter into the
     // main frame's platform box: the box's handler then stores the value
     // but rebuilds nothing.

@@ -94,6 +94,32 @@ wbDialogEditorContainerWindow::wbDialogEditorContainerWindow(wxWindow* parent, w
 
 wbDialogEditorContainerWindow::~wbDialogEditorContainerWindow() = default;
 
+void wbDialogEditorContainerWindow::RebuildPalettes()
+{
+    if (m_paletteSwitcher)
+        m_paletteSwitcher->RebuildCustomPalettes();
+}
+
+namespace
+{
+void RebuildPalettesUnder(wxWindow* window)
+{
+    if (auto* editor = wxDynamicCast(window, wbDialogEditorContainerWindow))
+    {
+        editor->RebuildPalettes();
+        return;
+    }
+    for (wxWindow* child : window->GetChildren())
+        RebuildPalettesUnder(child);
+}
+}  // namespace
+
+void RebuildAllPalettes()
+{
+    for (wxWindow* top : wxTopLevelWindows)
+        RebuildPalettesUnder(top);
+}
+
 void wbDialogEditorContainerWindow::OnIdle(wxIdleEvent& event)
 {
     event.Skip();

@@ -32,6 +32,10 @@ enum
     wbID_DESCRIBE_ELEMENT_KIND = 1765
 };
 
+// Rebuilds the custom pages of the palettes of every open editor, after the
+// custom control definitions changed.
+void RebuildAllPalettes();
+
 class wbDialogEditorContainerWindow : public wxWindow
 {
 public:
@@ -49,6 +53,9 @@ public:
 
     // Makes the palette tool's menu when it does not exist yet.
     void CreateAddMenu();
+    // The custom pages of every palette follow the custom control
+    // definitions again.
+    void RebuildPalettes();
 
 protected:
     // Pops the menu up; a separate step so that it can be watched.

@@ -21,6 +21,7 @@
 
 #include "base/ui/windowhelpers.h"
 #include "base/ui/windowtree.h"
+#include "codegen/imagecode.h"
 #include "editor/editorservices.h"
 #include "editor/propertyeditorctrl.h"
 #include "editor/valuedialogs.h"
@@ -180,6 +181,15 @@ wxArrayString wbElementPropertyData::GetChoices(wbProperty* property)
             names.Add(name);
     SortedUnique(names);
     return names;
+}
+
+bool wbElementPropertyData::GetImageChoices(wxArrayString& choices)
+{
+    if (!m_element)
+        return false;
+    CollectProjectImageNames(m_element, choices);
+    choices.Sort();
+    return true;
 }
 
 // --- wbPropertyEditor: construction -------------------------------------------------
@@ -376,9 +386,33 @@ wxPropertyGridInterface* wbPropertyEditor::Rows() const
     return m_grid;
 }
 
+wxString wbPropertyEditor::GetRowName(const wbProperty* property)
+{
+    return property ? property->GetLabel() : wxString();
+}
+
 wxPGProperty* wbPropertyEditor::FindRow(const wbProperty* property) const
 {
-    return property ? Rows()->GetPropertyByName(property->GetLabel()) : nullptr;
+    return property ? Rows()->GetPropertyByName(GetRowName(property)) : nullptr;
+}
+
+wxPGProperty* wbPropertyEditor::AppendRow(const wbProperty* property, wxPGProperty* row)
+{
+    if (m_manager)
+    {
+        int page = m_manager->GetPageByName(property->GetCategory());
+        if (page == wxNOT_FOUND)
+            page = 0;
+        m_manager->SelectPage(page);
+        return m_manager->GetPage(page)->Append(row);
+    }
+    wxString caption = GetCategoryDisplayName(property->GetCategory());
+    if (caption.empty())
+        caption = wxT("Basic");
+    wxPGProperty* category = m_grid->GetPropertyByName(kCategoryRowPrefix + caption);
+    if (!category)
+        category = m_grid->Append(new wxPropertyCategory(caption, kCategoryRowPrefix + caption));
+    return m_grid->AppendIn(category, row);
 }
 
 void wbPropertyEditor::ShowProperties(wbProxy* element)
@@ -508,26 +542,7 @@ bool wbPropertyEditor::AddProperty(wbProperty* property, bool skipColour)
     const wxPGEditor* editor = nullptr;
     row = MakePropertyRow(*property, row, &m_data, editor);
     if (isNew)
-    {
-        if (m_manager)
-        {
-            int page = m_manager->GetPageByName(property->GetCategory());
-            if (page == wxNOT_FOUND)
-                page = 0;
-            m_manager->SelectPage(page);
-            row = m_manager->GetPage(page)->Append(row);
-        }
-        else
-        {
-            wxString caption = GetCategoryDisplayName(property->GetCategory());
-            if (caption.empty())
-                caption = wxT("Basic");
-            wxPGProperty* category = m_grid->GetPropertyByName(kCategoryRowPrefix + caption);
-            if (!category)
-                category = m_grid->Append(new wxPropertyCategory(caption, kCategoryRowPrefix + caption));
-            row = m_grid->AppendIn(category, row);
-        }
-    }
+        row = AppendRow(property, row);
     wxPropertyGridInterface* rows = Rows();
     if (editor && row->GetEditorClass() != editor)
         rows->SetPropertyEditor(row, editor);
@@ -603,6 +618,11 @@ void wbPropertyEditor::ShowDescriptionPane(bool show)
     }
     else if (m_splitter->IsSplit())
         m_splitter->Unsplit(m_description);
+}
+
+void wbPropertyEditor::FocusGrid()
+{
+    GetGrid()->SetFocus();
 }
 
 void wbPropertyEditor::UpdatePropertyColours(bool refreshAll)
@@ -718,9 +738,15 @@ bool wbPropertyEditor::EditProperty(wxWindow* parent)
     if (!ChooseElementPropertyValue(kind == wxT("image") ? parent : frame, kind, property->GetLabel(),
                                     row->GetValueAsString(wxPG_FULL_VALUE), project->GetDataFolder(), result))
         return false;
-    Rows()->SetPropertyValueString(row, result);
+    SetRowText(property, result);
     ApplyGridValue(property);
     return true;
+}
+
+void wbPropertyEditor::SetRowText(const wbProperty* property, const wxString& text)
+{
+    if (wxPGProperty* row = FindRow(property))
+        Rows()->SetPropertyValueString(row, text);
 }
 
 bool wbPropertyEditor::EditMainProperty(wbProxy* element)

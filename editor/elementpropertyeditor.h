@@ -57,6 +57,9 @@ public:
     // Kinds with a dialog: not the list kinds.
     bool IsTextEditable(wbProperty* property) override;
     wxArrayString GetChoices(wbProperty* property) override;
+    // The file names of the image documents of the element's project,
+    // sorted.
+    bool GetImageChoices(wxArrayString& choices) override;
 
 private:
     wbProxy* m_element = nullptr;
@@ -90,6 +93,9 @@ public:
     void ClearProperties();
     void UpdateDescription(wbProxy* element);
     void ShowDescriptionPane(bool show);
+    // Gives the keyboard focus to the grid (in tabbed mode the current
+    // page's).
+    void FocusGrid();
     // Recomputes the two row colours; refreshAll colours every panel again.
     static void UpdatePropertyColours(bool refreshAll);
 
@@ -101,6 +107,14 @@ public:
     wbProperty* GetSelectedProperty(wxPGProperty** row = nullptr);
     bool IsTextEditable(wbProperty* property);
     wxPGProperty* FindRow(const wbProperty* property) const;
+    // A property's row is named, and labelled, by the property's label.
+    static wxString GetRowName(const wbProperty* property);
+    // Appends a new row for the property: on the page of its category in
+    // tabbed mode (the first when none is), under its category row (made
+    // when missing) otherwise. The grid's own row is returned.
+    wxPGProperty* AppendRow(const wbProperty* property, wxPGProperty* row);
+    // Writes the text into the property's row, as though typed there.
+    void SetRowText(const wbProperty* property, const wxString& text);
     wxColour GetRowColour(wxPGProperty* row) const;
     // The caption of a category key, or the key itself.
     wxString GetCategoryDisplayName(const wxString& key) const;

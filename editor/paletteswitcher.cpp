@@ -65,7 +65,7 @@ wxBookCtrlBase* wbPaletteSwitcherCtrl::AddPalette(const wxString& toolkitName)
     book->SetName(toolkitName);
     // A toolkit offers the kinds of the app kind of its name.
     if (const wbElementDescriptions* catalogue = wbGetElementCatalogue())
-        wbCreatePaletteToolBars(*catalogue, book, *GetPaletteToolBars(book), toolkitName);
+        CreatePaletteToolBars(*catalogue, book, *GetPaletteToolBars(book), toolkitName);
     AddPage(book, toolkitName, false);
     return book;
 }
@@ -78,7 +78,7 @@ void wbPaletteSwitcherCtrl::RebuildCustomPalettes()
     for (size_t i = 0; i < GetPageCount(); ++i)
         if (wxBookCtrlBase* book = GetPalette(i))
             if (wbPaletteToolBarList* customToolBars = GetPaletteToolBars(book))
-                wbCreateCustomPaletteToolBar(*catalogue, book, *customToolBars);
+                CreateCustomPaletteToolBar(*catalogue, book, *customToolBars);
 }
 
 void wbPaletteSwitcherCtrl::SelectPalette(const wxString& name)
@@ -102,24 +102,4 @@ wxSize wbPaletteSwitcherCtrl::GetBestPaletteSize() const
         return wxSize(0, 0);
     // The window keeps its best size once computed.
     return GetPage(0)->GetBestSize();
-}
-
-namespace
-{
-void RebuildPalettesUnder(wxWindow* window)
-{
-    if (auto* switcher = wxDynamicCast(window, wbPaletteSwitcherCtrl))
-    {
-        switcher->RebuildCustomPalettes();
-        return;
-    }
-    for (wxWindow* child : window->GetChildren())
-        RebuildPalettesUnder(child);
-}
-}  // namespace
-
-void wbRebuildAllPalettes()
-{
-    for (wxWindow* top : wxTopLevelWindows)
-        RebuildPalettesUnder(top);
 }

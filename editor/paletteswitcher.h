@@ -74,7 +74,3 @@ public:
 private:
     wxDECLARE_DYNAMIC_CLASS(wbPaletteSwitcherCtrl);
 };
-
-// Rebuilds the custom pages of the palettes of every open editor, after the
-// custom control definitions changed.
-void wbRebuildAllPalettes();

@@ -135,8 +135,8 @@ int wbGetCustomPaletteToolCount()
     return std::min(std::max(count, 1), kMaxCustomToolCount);
 }
 
-bool wbCreatePaletteToolBars(const wbElementDescriptions& catalogue, wxBookCtrlBase* book,
-                             wbPaletteToolBarList& customToolBars, const wxString& appKind)
+bool CreatePaletteToolBars(const wbElementDescriptions& catalogue, wxBookCtrlBase* book,
+                           wbPaletteToolBarList& customToolBars, const wxString& appKind)
 {
     const wxBitmap allBitmap = wbMakeAllToolBitmap();
     wxArrayString categories;
@@ -144,7 +144,7 @@ bool wbCreatePaletteToolBars(const wbElementDescriptions& catalogue, wxBookCtrlB
     for (const wxString& category : categories)
         if (category != wbCATEGORY_CUSTOM && category != wbCATEGORY_TASKS)
             wbCreatePaletteToolBar(catalogue, allBitmap, book, category, appKind);
-    wbCreateCustomPaletteToolBar(catalogue, book, customToolBars);
+    CreateCustomPaletteToolBar(catalogue, book, customToolBars);
     // Every task suits every app kind.
     wbCreatePaletteToolBar(catalogue, allBitmap, book, wbCATEGORY_TASKS, wxEmptyString);
     return true;
@@ -173,8 +173,8 @@ bool wbCreatePaletteToolBar(const wbElementDescriptions& catalogue, const wxBitm
     return true;
 }
 
-bool wbCreateCustomPaletteToolBar(const wbElementDescriptions& catalogue, wxBookCtrlBase* book,
-                                  wbPaletteToolBarList& customToolBars)
+bool CreateCustomPaletteToolBar(const wbElementDescriptions& catalogue, wxBookCtrlBase* book,
+                                wbPaletteToolBarList& customToolBars)
 {
     const wxBitmap allBitmap = wbMakeAllToolBitmap();
     const int perPage = wbGetCustomPaletteToolCount();

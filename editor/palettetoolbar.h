@@ -61,8 +61,8 @@ private:
 
 // Builds every page of one palette book: the categories in catalogue order,
 // the custom pages, then "Tasks". An empty app kind offers every kind.
-bool wbCreatePaletteToolBars(const wbElementDescriptions& catalogue, wxBookCtrlBase* book,
-                             wbPaletteToolBarList& customToolBars, const wxString& appKind);
+bool CreatePaletteToolBars(const wbElementDescriptions& catalogue, wxBookCtrlBase* book,
+                           wbPaletteToolBarList& customToolBars, const wxString& appKind);
 // The page of one category; false, with nothing created, when the category
 // has no kind for the app kind.
 bool wbCreatePaletteToolBar(const wbElementDescriptions& catalogue, const wxBitmap& allBitmap,
@@ -70,8 +70,8 @@ bool wbCreatePaletteToolBar(const wbElementDescriptions& catalogue, const wxBitm
 // Builds or rebuilds the custom pages from the application's custom control
 // definitions, reusing the book's custom toolbars by position. Pages no
 // longer needed stay in the book, empty.
-bool wbCreateCustomPaletteToolBar(const wbElementDescriptions& catalogue, wxBookCtrlBase* book,
-                                  wbPaletteToolBarList& customToolBars);
+bool CreateCustomPaletteToolBar(const wbElementDescriptions& catalogue, wxBookCtrlBase* book,
+                                wbPaletteToolBarList& customToolBars);
 
 // The most tools on one custom page: the setting, held to 1..1000.
 int wbGetCustomPaletteToolCount();

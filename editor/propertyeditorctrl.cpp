@@ -580,6 +580,11 @@ wbProperty* wxPropertyEditorCtrl::FindSetExclusiveProperty(wbProperty* property)
     return m_data ? ::FindSetExclusiveProperty(m_data->GetProperties(), property) : nullptr;
 }
 
+wbProperty* wxPropertyEditorCtrl::GetPropertyAt(size_t index)
+{
+    return m_data && index < m_data->GetCount() ? m_data->GetProperty(index) : nullptr;
+}
+
 void wxPropertyEditorCtrl::FitLabelColumn()
 {
     m_grid->SetSplitterLeft(true);
@@ -613,6 +618,12 @@ wxString wxPropertyEditorCtrl::GetCategoryDisplayName(const wxString& name) cons
 {
     const int index = m_categoryNames.Index(name);
     return index == wxNOT_FOUND ? name : m_categoryDisplayNames[index];
+}
+
+wxString wxPropertyEditorCtrl::GetCategoryName(const wxString& displayName) const
+{
+    const int index = m_categoryDisplayNames.Index(displayName);
+    return index == wxNOT_FOUND ? displayName : m_categoryNames[index];
 }
 
 void wxPropertyEditorCtrl::CollectCategories()

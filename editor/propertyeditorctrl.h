@@ -136,11 +136,13 @@ public:
     void ClearSelection();
     wbProperty* GetSelectedProperty(wxPGProperty** row = nullptr);
     wbProperty* FindSetExclusiveProperty(wbProperty* property);
+    wbProperty* GetPropertyAt(size_t index);
     void FitLabelColumn();
     bool SelectPropertyByName(const wxString& name, bool focus);
 
     void AddCategory(const wxString& name, const wxString& displayName = wxEmptyString);
     wxString GetCategoryDisplayName(const wxString& name) const;
+    wxString GetCategoryName(const wxString& displayName) const;
     void CollectCategories();
     void ClearCategories();
 

@@ -310,12 +310,17 @@ wxString ChooseImage(wxWindow* parent, const wxString& projectFolder, const wxSt
     return result;
 }
 
+wxColour ChooseColourEx(wxWindow* parent, const wxColour& initial, const wxString& caption)
+{
+    return ChooseColour(parent, initial, caption);
+}
+
 bool ChooseColourValue(wxWindow* parent, const wxString& text, const wxString& caption, wxString& result)
 {
     wxColour initial = SystemColourFromName(text);
     if (!initial.IsOk())
         ColourFromHexValue(text, initial);
-    const wxColour chosen = ChooseColour(parent, initial, caption);
+    const wxColour chosen = ChooseColourEx(parent, initial, caption);
     if (!chosen.IsOk())
         return false;
     result = ColourToHexValue(chosen);

@@ -3,6 +3,7 @@
 // images, colours and fonts that give such values their stored form.
 #pragma once
 
+#include <wx/colour.h>
 #include <wx/dialog.h>
 #include <wx/datetime.h>
 
@@ -118,6 +119,10 @@ wxDateTime PropertyValueToDate(const wxString& text);
 // existing file) was chosen.
 wxString ChooseImage(wxWindow* parent, const wxString& projectFolder, const wxString& currentValue);
 
+// The colour dialog with its custom colours, starting at the initial colour
+// when it is valid and titled by the caption when there is one; an invalid
+// colour when the user cancels.
+wxColour ChooseColourEx(wxWindow* parent, const wxColour& initial, const wxString& caption);
 // The colour dialog opened on the colour a value names (a system colour
 // name or "RRGGBB"); the choice as "RRGGBB". False when cancelled.
 bool ChooseColourValue(wxWindow* parent, const wxString& text, const wxString& caption, wxString& result);

@@ -98,6 +98,12 @@ void pmDocument::SetFilename(const wxString& name)
     }
 }
 
+void pmDocument::SetTitleIfChanged(const wxString& title, bool keepGiven)
+{
+    if (title != m_title)
+        SetTitle(title, keepGiven);
+}
+
 void pmDocument::SetFilenameIfChanged(const wxString& name)
 {
     if (name != m_filename)
@@ -291,6 +297,24 @@ bool pmDocument::ReadProperties(const wxVariant& value)
         return true;
     }
     return false;
+}
+
+bool pmDocument::SaveAsHTML(const wxString& path)
+{
+    if (pmIsFileReadOnly(path))
+    {
+        pmModule::HandleWriteToReadOnlyFile(path, m_project);
+        if (pmIsFileReadOnly(path))
+            return false;
+    }
+    wxFileOutputStream file(path);
+    if (!file.IsOk())
+        return false;
+    wxTextOutputStream text(file);
+    bool ok = WriteHTMLHeader(text);
+    ok = WriteHTMLBody(text, false) && ok;
+    ok = WriteHTMLFooter(text) && ok;
+    return ok && file.Close();
 }
 
 wxMenu* pmDocument::CreateContextMenu()

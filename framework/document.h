@@ -66,6 +66,9 @@ public:
     // true when the document took it so, without a named copy; otherwise it
     // comes to ReadProperties with its name.
     virtual bool ReadFileValue(const char* name, size_t length, const wxVariant& value);
+    // Writes the document alone as a web page; false when the file cannot
+    // be written.
+    virtual bool SaveAsHTML(const wxString& path);
     virtual int FindText(const wxString& text, int start, int flags) { return -1; }
     virtual wxMenu* CreateContextMenu();
     virtual bool CanCut() const;
@@ -96,6 +99,7 @@ public:
     virtual bool RemoveChild(pmDocument* child);
     virtual bool IsDescendantOf(const pmDocument* other) const;
     virtual pmDocument* GetTopLevelDocument();
+    virtual pmDocument* FindTopLevelDocument() { return GetTopLevelDocument(); }
     virtual void DestroyChildren(int flags);
     virtual pmView* CreateView();
     virtual bool WriteHTMLHeader(wxTextOutputStream& stream);
@@ -134,6 +138,8 @@ public:
     void SetIconName(const wxString& name) { m_iconName = name; }
     void SetFilename(const wxString& name);
     void SetFilenameIfChanged(const wxString& name);
+    // SetTitle only when the title differs from the current one.
+    void SetTitleIfChanged(const wxString& title, bool keepGiven = false);
     wxString GetFilename() const { return m_filename; }
     void SetPendingImportFile(const wxString& path) { m_pendingImportFile = path; }
     const wxString& GetPendingImportFile() const { return m_pendingImportFile; }

@@ -5,16 +5,22 @@
 #include "base/files/textfile.h"
 #include "base/ui/launch.h"
 #include "base/ui/messages.h"
+#include "base/ui/windowhelpers.h"
 #include "framework/projectmanager.h"
 #include "framework/variantarray.h"
+#include "widgets/uitheme.h"
 
 #include <wx/app.h>
 #include <wx/config.h>
 #include <wx/datstrm.h>
+#include <wx/dc.h>
 #include <wx/ffile.h>
+#include <wx/file.h>
 #include <wx/filename.h>
+#include <wx/filesys.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/settings.h>
 #include <wx/txtstrm.h>
 #include <wx/utils.h>
 #include <wx/wfstream.h>
@@ -43,6 +49,20 @@ unsigned char* pmReadStreamToBuffer(wxInputStream& stream, size_t count)
     return data;
 }
 
+unsigned char* pmReadFileToBuffer(const wxString& filename, size_t count)
+{
+    wxFileInputStream stream(filename);
+    if (!stream.IsOk())
+        return nullptr;
+    return pmReadStreamToBuffer(stream, count);
+}
+
+bool pmWriteBufferToStream(wxOutputStream& stream, const void* data, size_t count)
+{
+    stream.Write(data, count);
+    return stream.IsOk();
+}
+
 bool pmWriteBufferToFile(const wxString& filename, const void* data, size_t count)
 {
     wxFileOutputStream stream(filename);
@@ -55,6 +75,42 @@ bool pmWriteBufferToFile(const wxString& filename, const void* data, size_t coun
 bool pmIsFileReadOnly(const wxString& filename)
 {
     return IsFileReadOnly(filename);
+}
+
+wxString pmFileNameToURL(const wxString& path)
+{
+    return wxFileSystem::FileNameToURL(wxFileName(path));
+}
+
+bool pmLoadTextFile(const wxString& path, wxString& text, const wxString& encoding, bool quiet)
+{
+    return LoadTextFileWithEncoding(path, text, encoding.empty() ? wxString(wxT("utf-8")) : encoding, quiet);
+}
+
+wxString pmFileURLToPath(const wxString& url)
+{
+    return wxFileSystem::URLToFileName(url).GetFullPath();
+}
+
+bool pmOpenFileStreamWithRetry(wxFileOutputStream*& stream, const wxString& filename,
+                               wxWindow* parent, const wxString& message, const wxString& caption)
+{
+    wxOutputStream* opened = nullptr;
+    bool ok = OpenOutputStreamWithRetry(&opened, filename, parent, message, caption);
+    stream = static_cast<wxFileOutputStream*>(opened);
+    return ok;
+}
+
+bool pmOpenFileWithRetry(wxFile*& file, const wxString& filename, wxWindow* parent,
+                         const wxString& message, const wxString& caption)
+{
+    return OpenFileWithRetry(&file, filename, parent, message, caption);
+}
+
+bool pmOpenFFileWithRetry(wxFFile*& file, const wxString& filename, wxWindow* parent,
+                          const wxString& message, const wxString& caption)
+{
+    return OpenFFileWithRetry(&file, filename, parent, message, caption);
 }
 
 bool pmReplaceFileWithRetry(const wxString& newFile, const wxString& target,
@@ -78,6 +134,11 @@ bool pmLaunchFileByExtension(const wxString& path)
     return false;
 }
 
+bool pmOpenWithAssociatedProgram(const wxString& path)
+{
+    return pmLaunchFileByExtension(path);
+}
+
 bool pmShellOpenDocument(const wxString& pathOrURL)
 {
     // The system's "open" action: the associated program of the file or the
@@ -87,6 +148,47 @@ bool pmShellOpenDocument(const wxString& pathOrURL)
 
 // ---------------------------------------------------------------------------
 // Text
+
+int pmFindNoCase(const wxString& text, const wxString& part)
+{
+    wxString t = text.Lower(), p = part.Lower();
+    size_t pos = t.find(p);
+    return pos == wxString::npos ? -1 : int(pos);
+}
+
+bool pmStartsWithNoCase(const wxString& text, const wxString& prefix)
+{
+    return text.length() >= prefix.length() &&
+           text.Left(prefix.length()).CmpNoCase(prefix) == 0;
+}
+
+wxString pmReplaceLineEndsWithBlanks(const wxString& input)
+{
+    wxString text = input;
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        // First every CR LF pair, then every remaining LF.
+        wxString lineEnd = pass == 0 ? wxString(wxT("\r\n")) : wxString(wxT("\n"));
+        wxString out;
+        size_t i = 0;
+        while (i < text.length())
+        {
+            if (text.compare(i, lineEnd.length(), lineEnd) == 0)
+            {
+                bool blankBefore = !out.empty() && out.Last() == wxT(' ');
+                size_t after = i + lineEnd.length();
+                bool blankAfter = after < text.length() && text[after] == wxT(' ');
+                if (!blankBefore && !blankAfter)
+                    out += wxT(' ');
+                i = after;
+            }
+            else
+                out += text[i++];
+        }
+        text = out;
+    }
+    return text;
+}
 
 wxString pmEscapeHtmlChar(wxUniChar c)
 {
@@ -126,6 +228,16 @@ void pmWriteStreamText(wxOutputStream& stream, const wxString& text)
 {
     wxScopedCharBuffer utf8 = text.utf8_str();
     stream.Write(utf8.data(), utf8.length());
+}
+
+void pmWriteStreamNumber(wxOutputStream& stream, long number)
+{
+    pmWriteStreamText(stream, wxString::Format(wxT("%ld"), number));
+}
+
+void pmWriteStreamChar(wxOutputStream& stream, wxUniChar c)
+{
+    pmWriteStreamText(stream, wxString(c));
 }
 
 wxString pmBase64Encode(const void* data, size_t count)
@@ -229,6 +341,16 @@ bool pmReadFileBytes(const wxString& filename, std::string& bytes)
         return false;
     bytes.resize(size_t(length));
     return length == 0 || file.Read(&bytes[0], size_t(length)) == size_t(length);
+}
+
+wxString pmGetMimeTypeForBitmapType(int type)
+{
+    return pmGetImageMimeType(type);
+}
+
+wxString pmBase64EncodeImageFile(const wxString& filename)
+{
+    return pmImageFileToBase64(filename);
 }
 
 wxString pmImageFileToBase64(const wxString& filename)
@@ -362,7 +484,87 @@ bool pmImageBlock::Load(wxImage& image)
 }
 
 // ---------------------------------------------------------------------------
+// Windows
+
+long pmGetDefaultBorderStyle()
+{
+    return GetControlBorderStyle();
+}
+
+void pmDrawSunkenBorder(wxDC& dc, const wxRect& rect)
+{
+    wxPen shadow(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW));
+    wxPen dark(wxSystemSettings::GetColour(wxSYS_COLOUR_3DDKSHADOW));
+    wxPen highlight(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNHIGHLIGHT));
+    wxPen light(wxSystemSettings::GetColour(wxSYS_COLOUR_3DLIGHT));
+    int l = rect.x, t = rect.y, r = rect.x + rect.width - 1, b = rect.y + rect.height - 1;
+    dc.SetPen(shadow);
+    dc.DrawLine(l, t, r, t);
+    dc.DrawLine(l, t, l, b);
+    dc.SetPen(dark);
+    dc.DrawLine(l + 1, t + 1, r - 1, t + 1);
+    dc.DrawLine(l + 1, t + 1, l + 1, b - 1);
+    dc.SetPen(highlight);
+    dc.DrawLine(l, b, r + 1, b);
+    dc.DrawLine(r, t, r, b);
+    dc.SetPen(light);
+    dc.DrawLine(l + 1, b - 1, r, b - 1);
+    dc.DrawLine(r - 1, t + 1, r - 1, b - 1);
+    dc.SetPen(wxNullPen);
+}
+
+void pmSetViewBackground(wxWindow* window)
+{
+    // Only a user-interface theme changes the background; without one the
+    // toolkit's own colours stay.
+    if (wxUITheme* theme = pmGetEnabledUITheme(); window && theme)
+        theme->ApplyBackgroundColour(window);
+}
+
+// ---------------------------------------------------------------------------
 // Configuration
+
+namespace
+{
+bool KeyPresent(wxConfigBase& config, const wxString& key)
+{
+    return config.HasGroup(key) || config.HasEntry(key);
+}
+}  // namespace
+
+bool pmConfigWriteDefault(wxConfigBase& config, const wxString& key, long value)
+{
+    return KeyPresent(config, key) || config.Write(key, value);
+}
+
+bool pmConfigWriteDefault(wxConfigBase& config, const wxString& key, int value)
+{
+    return KeyPresent(config, key) || config.Write(key, long(value));
+}
+
+bool pmConfigWriteDefault(wxConfigBase& config, const wxString& key, bool value)
+{
+    return KeyPresent(config, key) || config.Write(key, value);
+}
+
+bool pmConfigWriteDefault(wxConfigBase& config, const wxString& key, const wxString& value)
+{
+    return KeyPresent(config, key) || config.Write(key, value);
+}
+
+bool pmWriteVariantToConfig(const wxVariant& value, wxConfigBase& config)
+{
+    wxString type = value.GetType();
+    if (type == wxT("string"))
+        return config.Write(value.GetName(), value.GetString());
+    if (type == wxT("long"))
+        return config.Write(value.GetName(), value.GetLong());
+    if (type == wxT("bool"))
+        return config.Write(value.GetName(), value.GetBool());
+    if (type == wxT("double"))
+        return config.Write(value.GetName(), value.GetDouble());
+    return false;
+}
 
 bool pmReadConfigGroupValues(pmVariantArray& values, wxConfigBase& config)
 {
@@ -654,6 +856,152 @@ bool pmReadValueRecord(wxVariant& value, wxInputStream& stream, bool utf8, bool*
         return fail();
     }
     return name != kEndRecord;
+}
+
+// ---------------------------------------------------------------------------
+// Colours
+
+wxColour pmStringToColour(const wxString& text)
+{
+    wxColour colour(text);
+    if (!colour.IsOk() && text.length() == 6)
+    {
+        unsigned long r, g, b;
+        if (text.Mid(0, 2).ToULong(&r, 16) && text.Mid(2, 2).ToULong(&g, 16) &&
+            text.Mid(4, 2).ToULong(&b, 16))
+            colour.Set(r, g, b);
+    }
+    if (!colour.IsOk())
+        colour = *wxBLACK;
+    return colour;
+}
+
+// ---------------------------------------------------------------------------
+// Web pages
+
+wxString pmExtractTagContent(wxString& html, const wxString& tag)
+{
+    wxString lower = html.Lower();
+    wxString open = wxT("<") + tag.Lower();
+    size_t start = lower.find(open);
+    if (start == wxString::npos)
+        return wxString();
+    size_t after = start + open.length();
+    wxString result;
+    if (after < html.length() && html[after] == wxT('>'))
+    {
+        wxString close = wxT("</") + tag.Lower() + wxT(">");
+        size_t end = lower.find(close, after + 1);
+        if (end == wxString::npos)
+        {
+            result = html.Mid(after + 1);
+            html.clear();
+        }
+        else
+        {
+            result = html.Mid(after + 1, end - after - 1);
+            html = html.Mid(end + close.length());
+        }
+    }
+    else
+    {
+        if (after < html.length() && html[after] == wxT(' '))
+            ++after;
+        size_t end = html.find(wxT('>'), after);
+        if (end == wxString::npos)
+        {
+            result = html.Mid(after);
+            html.clear();
+        }
+        else
+        {
+            result = html.Mid(after, end - after);
+            html = html.Mid(end + 1);
+        }
+    }
+    result.Trim(true).Trim(false);
+    return result;
+}
+
+bool pmGetHtmlAttribute(const wxString& attributes, const wxString& name, wxString& value)
+{
+    value.clear();
+    int pos = pmFindNoCase(attributes, name);
+    if (pos < 0)
+        return false;
+    // Blanks around the "=" are allowed, as HTML allows them.
+    wxString rest = attributes.Mid(pos + name.length());
+    rest.Trim(false);
+    if (!rest.StartsWith(wxT("=")))
+        return false;
+    rest = rest.Mid(1);
+    rest.Trim(false);
+    if (rest.StartsWith(wxT("\"")))
+    {
+        rest = rest.Mid(1);
+        int end = rest.Find(wxT('"'));
+        value = end == wxNOT_FOUND ? rest : rest.Left(end);
+    }
+    else
+    {
+        int end = rest.Find(wxT(' '));
+        value = end == wxNOT_FOUND ? rest : rest.Left(end);
+    }
+    return true;
+}
+
+void pmFindTagByAttribute(wxString& result, const wxString& html, const wxString& tag,
+                          const wxString& attribute, const wxString& value)
+{
+    wxString text = html;
+    result.clear();
+    for (;;)
+    {
+        wxString attributes = pmExtractTagContent(text, tag);
+        if (attributes.empty())
+            return;
+        wxString found;
+        if (pmGetHtmlAttribute(attributes, attribute, found) &&
+            found.Lower() == value.Lower())
+        {
+            result = attributes;
+            return;
+        }
+    }
+}
+
+bool pmGetWebPageInfo(const wxString& url, wxString& title, wxString& description)
+{
+    // There is no browser cache to ask here: a page can only be read when
+    // the address is a local file.
+    wxString path = url.BeforeFirst(wxT('#')).BeforeFirst(wxT('?'));
+    if (pmStartsWithNoCase(path, wxT("file:")))
+        path = pmFileURLToPath(path);
+    std::string bytes;
+    if (!wxFileName::FileExists(path) || !pmReadFileBytes(path, bytes))
+        return false;
+    wxString html(bytes.data(), wxConvLocal, bytes.size());
+    if (html.empty())
+        html = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
+
+    wxString rest = html;
+    wxString t = pmReplaceLineEndsWithBlanks(pmExtractTagContent(rest, wxT("TITLE")));
+    if (!t.empty())
+        title = t;
+    wxString tagText, content;
+    pmFindTagByAttribute(tagText, html, wxT("META"), wxT("NAME"), wxT("DESCRIPTION"));
+    if (!tagText.empty() && pmGetHtmlAttribute(tagText, wxT("CONTENT"), content))
+        description = pmReplaceLineEndsWithBlanks(content);
+    pmFindTagByAttribute(tagText, html, wxT("META"), wxT("NAME"), wxT("KEYWORDS"));
+    if (!tagText.empty() && pmGetHtmlAttribute(tagText, wxT("CONTENT"), content))
+    {
+        content = pmReplaceLineEndsWithBlanks(content);
+        if (description.empty())
+            description = content;
+        else
+            description += wxT("\n\nKeywords: ") + content;
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // Helpers of the project and document framework: files and streams, text,
-// images kept as encoded bytes, configuration values and named-value records.
+// images kept as encoded bytes, configuration values, named-value records,
+// colours and the title of a web page.
 #pragma once
 
 #include <wx/string.h>
@@ -13,11 +14,16 @@
 #include <string>
 
 class wxConfigBase;
+class wxDC;
 class wxDataInputStream;
 class wxDataOutputStream;
+class wxFFile;
+class wxFile;
+class wxFileOutputStream;
 class wxImage;
 class wxInputStream;
 class wxOutputStream;
+class wxRect;
 class wxTextOutputStream;
 class wxVariant;
 class wxWindow;
@@ -25,11 +31,28 @@ class pmVariantArray;
 
 // Files and streams.
 unsigned char* pmReadStreamToBuffer(wxInputStream& stream, size_t count);
+unsigned char* pmReadFileToBuffer(const wxString& filename, size_t count);
 // Reads a whole file's bytes; false when it cannot be read.
 bool pmReadFileBytes(const wxString& filename, std::string& bytes);
+bool pmWriteBufferToStream(wxOutputStream& stream, const void* data, size_t count);
 bool pmWriteBufferToFile(const wxString& filename, const void* data, size_t count);
 // True when the file exists (and is not a folder) and may not be opened for writing.
 bool pmIsFileReadOnly(const wxString& filename);
+wxString pmFileURLToPath(const wxString& url);
+
+// Open a file for writing; on failure ask "Sorry, could not write to
+// %s.\nTry again?" until it opens (true) or the user says No (false). An
+// empty message or caption takes the standard one.
+bool pmOpenFileStreamWithRetry(wxFileOutputStream*& stream, const wxString& filename,
+                               wxWindow* parent = nullptr,
+                               const wxString& message = wxEmptyString,
+                               const wxString& caption = wxEmptyString);
+bool pmOpenFileWithRetry(wxFile*& file, const wxString& filename, wxWindow* parent = nullptr,
+                         const wxString& message = wxEmptyString,
+                         const wxString& caption = wxEmptyString);
+bool pmOpenFFileWithRetry(wxFFile*& file, const wxString& filename, wxWindow* parent = nullptr,
+                          const wxString& message = wxEmptyString,
+                          const wxString& caption = wxEmptyString);
 
 // Puts a newly written file in the place of the target, keeping the old
 // target under the backup name when asked.
@@ -41,11 +64,26 @@ bool pmReplaceFileWithRetry(const wxString& newFile, const wxString& target,
 bool pmLaunchFileByExtension(const wxString& path);
 // Opens a path or URL with its associated program.
 bool pmShellOpenDocument(const wxString& pathOrURL);
+// Opens a file with the program its extension is associated with, telling
+// the user when there is none; the note kinds' name for the launcher above.
+bool pmOpenWithAssociatedProgram(const wxString& path);
+// Reads a whole text file in the named encoding (UTF-8 when empty), trying
+// the other known encodings when that gives nothing; quiet keeps the
+// substitution to itself. False when the file cannot be read or decoded.
+bool pmLoadTextFile(const wxString& path, wxString& text, const wxString& encoding = wxEmptyString,
+                    bool quiet = false);
+// A path as a "file:" URL.
+wxString pmFileNameToURL(const wxString& path);
 
 // Text.
+int pmFindNoCase(const wxString& text, const wxString& part);
+bool pmStartsWithNoCase(const wxString& text, const wxString& prefix);
+wxString pmReplaceLineEndsWithBlanks(const wxString& text);
 wxString pmEscapeHtmlChar(wxUniChar c);
 void pmWriteTextAsHTML(wxTextOutputStream& stream, const wxString& text);
 void pmWriteStreamText(wxOutputStream& stream, const wxString& text);
+void pmWriteStreamNumber(wxOutputStream& stream, long number);
+void pmWriteStreamChar(wxOutputStream& stream, wxUniChar c);
 wxString pmBase64Encode(const void* data, size_t count);
 
 // Images.
@@ -53,6 +91,9 @@ int pmGetBitmapTypeForExtension(const wxString& filename);
 wxString pmGetExtensionForBitmapType(int type);
 wxString pmGetImageMimeType(int type);
 wxString pmImageFileToBase64(const wxString& filename);
+// The same two under the names the image notes use.
+wxString pmGetMimeTypeForBitmapType(int type);
+wxString pmBase64EncodeImageFile(const wxString& filename);
 
 // An image kept as the bytes of an encoded image file.
 class pmImageBlock : public wxObject
@@ -84,7 +125,19 @@ private:
     int m_type;
 };
 
+// Windows.
+// The border of the framework's content windows: the themed one where the
+// toolkit has themes, else a sunken one.
+long pmGetDefaultBorderStyle();
+void pmDrawSunkenBorder(wxDC& dc, const wxRect& rect);
+void pmSetViewBackground(wxWindow* window);
+
 // Configuration and typed values.
+bool pmConfigWriteDefault(wxConfigBase& config, const wxString& key, long value);
+bool pmConfigWriteDefault(wxConfigBase& config, const wxString& key, int value);
+bool pmConfigWriteDefault(wxConfigBase& config, const wxString& key, bool value);
+bool pmConfigWriteDefault(wxConfigBase& config, const wxString& key, const wxString& value);
+bool pmWriteVariantToConfig(const wxVariant& value, wxConfigBase& config);
 bool pmReadConfigGroupValues(pmVariantArray& values, wxConfigBase& config);
 
 // Named-value records of the older project file format: a name, a type
@@ -115,6 +168,16 @@ bool pmReadRecordU32(wxInputStream& stream, wxUint32& value);
 // double (the sign of zero, subnormals, infinities and NaNs included).
 void pmEncodeExtended(double value, unsigned char bytes[10]);
 double pmDecodeExtended(const unsigned char bytes[10]);
+
+// Colours.
+wxColour pmStringToColour(const wxString& text);
+
+// Web pages.
+bool pmGetWebPageInfo(const wxString& url, wxString& title, wxString& description);
+wxString pmExtractTagContent(wxString& html, const wxString& tag);
+bool pmGetHtmlAttribute(const wxString& attributes, const wxString& name, wxString& value);
+void pmFindTagByAttribute(wxString& result, const wxString& html, const wxString& tag,
+                          const wxString& attribute, const wxString& value);
 
 // Classes.
 class pmFontEnumerator : public wxFontEnumerator

@@ -147,20 +147,20 @@ bool pmImageNoteDocument::OnNewDocument()
     }
     if (extension.empty())
         extension = pmGetExtensionForBitmapType(wxBITMAP_TYPE_PNG);
-    const wxString name = project->MakeUniqueFilePath(wxT("image"), extension);
+    const wxString name = project->MakeNewFileName(wxT("image"), extension);
     if (name != GetFilename())
         SetFilename(name);
     SetCreated(wxDateTime::Now());
     project->SetModified(true);
-    project->AddCreatedFile(GetFullPath());
-    project->RemoveDiscardedFile(GetFullPath());
+    project->AddNewFile(GetFullPath());
+    project->CancelFileDeletion(GetFullPath());
     // The preview, made later, goes with the picture when the project is
     // closed without saving.
     const wxString preview = GetPreviewPath();
     if (!preview.empty())
     {
-        project->AddCreatedFile(preview);
-        project->RemoveDiscardedFile(preview);
+        project->AddNewFile(preview);
+        project->CancelFileDeletion(preview);
     }
     if (!IsModified())
         SetModified(true);
@@ -175,9 +175,9 @@ bool pmImageNoteDocument::DeleteOwnedFile()
         return true;
     // A linked picture is the user's own file: only the copy is deleted.
     if (OwnsFile())
-        project->AddDiscardedFile(GetFullPath());
+        project->ScheduleFileDeletion(GetFullPath());
     if (UsePreviews())
-        project->AddDiscardedFile(GetPreviewPath());
+        project->ScheduleFileDeletion(GetPreviewPath());
     return true;
 }
 
@@ -405,7 +405,7 @@ wxString pmImageNoteDocument::GetPreviewHTML(const wxString& imageFile, const wx
     if (!MakePreview(false) || !wxFileName::FileExists(preview))
         return wxString();
     return wxT("<a href=\"") + pmEscapeHTML(linkTarget) + wxT("\"><img border=0 src=\"") +
-           pmEscapeHTML(wxFileSystem::FileNameToURL(wxFileName(preview))) + wxT("\"></a>\n");
+           pmEscapeHTML(pmFileNameToURL(preview)) + wxT("\"></a>\n");
 }
 
 bool pmImageNoteDocument::WriteHTMLBody(wxTextOutputStream& stream, bool absolute)
@@ -435,8 +435,8 @@ bool pmImageNoteDocument::WriteHTMLBody(wxTextOutputStream& stream, bool absolut
     }
     wxString source;
     if (Manager() && (Manager()->GetHTMLOutputFlags() & kHTMLEmbedImages))
-        source = wxT("data:") + pmGetImageMimeType(type) + wxT(";base64,") +
-                 pmImageFileToBase64(path);
+        source = wxT("data:") + pmGetMimeTypeForBitmapType(type) + wxT(";base64,") +
+                 pmBase64EncodeImageFile(path);
     else if (absolute)
         source = wxFileSystem::FileNameToURL(wxFileName(path));
     else

@@ -192,7 +192,7 @@ bool pmImageNoteView::CreateWindows(wxWindow* parent)
     container->SetView(this);
     SetViewWindow(container);
     m_viewer = new pmImageViewerWindow(container, wxID_ANY, wxDefaultPosition, wxSize(100, 100),
-                                       GetControlBorderStyle() | wxCLIP_CHILDREN);
+                                       pmGetDefaultBorderStyle() | wxCLIP_CHILDREN);
     m_viewer->SetHelpText(_("Displays an image."));
     m_viewer->SetDropTarget(new pmImageNoteTarget(this));
     container->SetContentWindow(m_viewer);
@@ -506,7 +506,7 @@ bool pmImageNoteView::ImportFile(wxWindow* parent, const wxString& path)
         const wxFileName source(path);
         wxString name = source.GetFullName();
         if (wxFileName::FileExists(dataFolder + wxT("/") + name))
-            name = project->MakeUniqueFilePath(wxT("image"), source.GetExt());
+            name = project->MakeNewFileName(wxT("image"), source.GetExt());
         const wxString target = dataFolder + wxT("/") + name;
         bool copied;
         {
@@ -518,7 +518,7 @@ bool pmImageNoteView::ImportFile(wxWindow* parent, const wxString& path)
             Tell(_("Sorry, could not copy this image file to the project folder."), caption, parent);
             return false;
         }
-        project->AddCreatedFile(target);
+        project->AddNewFile(target);
         stored = name;
     }
     else
@@ -534,7 +534,7 @@ bool pmImageNoteView::ImportFile(wxWindow* parent, const wxString& path)
     document->SetFilenameIfChanged(stored);
     MarkProjectModified(document);
     const wxString newPath = NormalisedPath(document->GetFullPath());
-    project->RemoveDiscardedFile(newPath);
+    project->CancelFileDeletion(newPath);
     if (!oldFile.empty() && oldFile != newPath)
         wxRemoveFile(oldFile);
     if (!oldPreview.empty() && wxFileName::FileExists(oldPreview))
@@ -625,7 +625,7 @@ bool pmImageNoteView::EditImage(wxWindow* parent)
     if (document->IsModified())
         document->Save();
     if (!document->GetFilename().empty() && wxFileName::FileExists(document->GetFullPath()))
-        return pmLaunchFileByExtension(NormalisedPath(document->GetFullPath()));
+        return pmOpenWithAssociatedProgram(NormalisedPath(document->GetFullPath()));
     Tell(_("Sorry, could not edit this image file."), _("Edit Image"), parent);
     return false;
 }
@@ -760,7 +760,7 @@ bool pmImageNoteView::ShowProperties(wxWindow* parent)
 
     if (result.m_title != document->GetTitle())
     {
-        document->SetTitle(result.m_title, true);
+        document->SetTitleIfChanged(result.m_title, true);
         MarkProjectModified(document);
         RefreshTitles();
     }

@@ -44,11 +44,13 @@ void WriteValue(const wxVariant& value, wxOutputStream& out, const wxString& own
     pmWriteValueRecord(value, out);
 }
 
+}  // namespace
+
 // Writes the block of a document and then those of its children, numbering
 // them as it goes: the number is the block's "id" and the children's
 // "parent".
-void WriteDocumentBlock(pmDocument* document, wxOutputStream& out, long parentId, long& counter,
-                        wxString& problem)
+bool pmProject::WriteLegacyDocument(pmDocument* document, wxOutputStream& out, long parentId, long& counter,
+                                    wxString& problem)
 {
     const long id = ++counter;
     pmVariantArray values;
@@ -75,8 +77,12 @@ void WriteDocumentBlock(pmDocument* document, wxOutputStream& out, long parentId
     pmWriteValueRecord(wxVariant(id, kValueId), out);
     pmWriteEndRecord(out);
     for (pmDocument* child : document->GetChildren())
-        WriteDocumentBlock(child, out, id, counter, problem);
+        WriteLegacyDocument(child, out, id, counter, problem);
+    return true;
 }
+
+namespace
+{
 
 // One document block as read.
 struct Block
@@ -220,9 +226,9 @@ bool pmProject::WriteLegacyTree(const wxString& path)
                 pmWriteEndRecord(out);
                 long counter = 0;
                 if (GetDataRoot())
-                    WriteDocumentBlock(GetDataRoot(), out, 0, counter, problem);
+                    WriteLegacyDocument(GetDataRoot(), out, 0, counter, problem);
                 if (GetRootDocument())
-                    WriteDocumentBlock(GetRootDocument(), out, 0, counter, problem);
+                    WriteLegacyDocument(GetRootDocument(), out, 0, counter, problem);
                 out.Sync();
                 // The stream drops the result of its last flush; the
                 // file's error flag keeps it (a full disk shows here).

@@ -253,13 +253,13 @@ bool pmPrepareNewNoteFile(pmDocument& note, const wxString& extension)
     pmProject* project = note.GetProject();
     if (!project)
         return false;
-    const wxString name = project->MakeUniqueFilePath(wxT("doc-"), extension);
+    const wxString name = project->MakeNewFileName(wxT("doc-"), extension);
     if (name != note.GetFilename())
         note.SetFilename(name);
     note.SetCreated(wxDateTime::Now());
     project->SetModified(true);
-    project->AddCreatedFile(note.GetFullPath());
-    project->RemoveDiscardedFile(note.GetFullPath());
+    project->AddNewFile(note.GetFullPath());
+    project->CancelFileDeletion(note.GetFullPath());
     if (!note.IsModified())
         note.SetModified(true);
     note.SetLoaded(true);
@@ -305,7 +305,7 @@ bool pmLoadPlainNote(pmDocument& note, wxString& content)
         return true;
     }
     wxString text;
-    if (!LoadTextFileWithEncoding(path, text, wxT("utf-8"), true))
+    if (!pmLoadTextFile(path, text, wxEmptyString, true))
         return false;
     content = text;
     note.SetModified(false);
@@ -350,7 +350,7 @@ bool pmCanReleaseNote(const pmDocument& note)
 bool pmDeleteNoteFile(pmDocument& note)
 {
     if (note.OwnsFile() && note.GetProject() && !note.GetFilename().empty())
-        note.GetProject()->AddDiscardedFile(note.GetFullPath());
+        note.GetProject()->ScheduleFileDeletion(note.GetFullPath());
     return true;
 }
 
@@ -653,7 +653,7 @@ bool pmShortcutDocument::SetTarget(const wxString& path)
     if (pmProject* project = GetProject())
     {
         project->SetModified(true);
-        project->RemoveDiscardedFile(GetFullPath());
+        project->CancelFileDeletion(GetFullPath());
     }
     SetModified(false);
     SetLoaded(true);

@@ -111,7 +111,7 @@ bool pmHTMLView::CreateWindows(wxWindow* parent)
                                                     wxSize(200, 100),
                                                     wxBORDER_NONE | wxCLIP_CHILDREN);
     m_htmlWindow = new wxHtmlWindow(container, wxID_ANY, wxDefaultPosition, wxSize(200, 100),
-                                    wxHW_SCROLLBAR_AUTO | GetControlBorderStyle(),
+                                    wxHW_SCROLLBAR_AUTO | pmGetDefaultBorderStyle(),
                                     wxT("htmlWindow"));
     container->SetContentWindow(m_htmlWindow);
     return true;

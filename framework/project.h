@@ -9,10 +9,12 @@
 #include <vector>
 
 class wxConfigBase;
+class wxOutputStream;
 class wxTextOutputStream;
 class wxVariant;
 class wxWindow;
 class pmDocument;
+class pmProjectFileWriter;
 class pmView;
 class pmVariantArray;
 
@@ -75,6 +77,13 @@ public:
     virtual bool Load(const wxString& path);
     virtual bool ReadXML(const wxString& path);
     virtual bool WriteXML(const wxString& path);
+    // The pieces of the XML file: the header's values, a document with its
+    // values and children, and one value (of a document, or of the header
+    // without one); false once the writing failed, which a value larger
+    // than a project file may hold does.
+    virtual bool WriteXMLHeader(pmProjectFileWriter& out, int level);
+    virtual bool WriteXMLDocument(pmProjectFileWriter& out, pmDocument* document, int level);
+    virtual bool WriteXMLValue(pmProjectFileWriter& out, const wxVariant& value, int level, pmDocument* document);
     // Classifies a file by its first bytes: 0 not a project file, 1 record
     // format, 2 XML (kind 2 a project file, 1 another XML file), 4 cannot be
     // opened.
@@ -93,6 +102,8 @@ public:
     virtual bool RelocateDocumentFiles(pmDocument* document, const wxString& oldFolder,
                                        const wxString& newFolder);
     virtual void OnNewProject() {}
+    // A slot kept for derived projects; the framework never calls it.
+    virtual void ReservedHook(wxObject* object) {}
     virtual bool CreateNew(const wxString& path);
     virtual bool AttachToWorkspace();
     virtual pmDocument* FindDocumentByFilename(pmDocument* document, const wxString& name);
@@ -103,6 +114,13 @@ public:
     virtual void AddCreatedFile(const wxString& path);
     virtual void AddDiscardedFile(const wxString& path);
     virtual void RemoveDiscardedFile(const wxString& path);
+    // The same bookkeeping in the words of the kinds that keep a file of
+    // their own: a file made since the last save (deleted when the project
+    // closes unsaved), a file to delete at the next save, and taking such a
+    // deletion back.
+    void AddNewFile(const wxString& path) { AddCreatedFile(path); }
+    void ScheduleFileDeletion(const wxString& path) { AddDiscardedFile(path); }
+    void CancelFileDeletion(const wxString& path) { RemoveDiscardedFile(path); }
     virtual void ClearCreatedFiles() { m_createdFiles.Clear(); }
     virtual void ClearDiscardedFiles() { m_discardedFiles.Clear(); }
     virtual void DeleteCreatedFiles();
@@ -117,11 +135,14 @@ public:
     void SetTitle(const wxString& title) { m_title = title; }
     const wxString& GetTitle() const { return m_title; }
     void SetAuthor(const wxString& author) { m_author = author; }
+    const wxString& GetAuthor() const { return m_author; }
     void SetDescription(const wxString& description) { m_description = description; }
     const wxString& GetDescription() const { return m_description; }
     wxString GetName() const;
     pmDocument* GetRootDocument() const { return m_rootDocument; }
+    void SetRootDocument(pmDocument* document) { m_rootDocument = document; }
     pmDocument* GetDataRoot() const { return m_dataRoot; }
+    void SetDataRoot(pmDocument* document) { m_dataRoot = document; }
     bool HasFile() const { return m_hasFile; }
     void SetHasFile(bool hasFile) { m_hasFile = hasFile; }
     bool IsModified() const { return m_modified; }
@@ -144,6 +165,12 @@ public:
     const wxString& GetHTMLPath() const { return m_htmlPath; }
     void SetHTMLPath(const wxString& path) { m_htmlPath = path; }
     wxString MakeUniqueFilePath(const wxString& prefix, const wxString& extension);
+    // A name for a new file of the data folder: the prefix, the next number
+    // that no file takes and the extension.
+    wxString MakeNewFileName(const wxString& prefix, const wxString& extension)
+    {
+        return MakeUniqueFilePath(prefix, extension);
+    }
     wxString MakeUniqueFileName();
     long GetNameCounter() const { return m_nameCounter; }
     void SetNameCounter(long counter) { m_nameCounter = counter; }
@@ -166,6 +193,11 @@ public:
     // a write error; the reader fails on a damaged file, leaving nothing of
     // it in the project (the tag was checked before).
     virtual bool WriteLegacyTree(const wxString& path);
+    // One document's block and then its children's, numbered from the
+    // counter under the parent's number; a value the format cannot hold is
+    // named in the problem, which fails the save.
+    virtual bool WriteLegacyDocument(pmDocument* document, wxOutputStream& out, long parentId, long& counter,
+                                     wxString& problem);
     virtual bool ReadLegacyTree(const wxString& path);
     // The configuration-store format, read only.
     virtual bool ReadConfigTree(wxConfigBase* config);

@@ -429,7 +429,7 @@ ValueKind KindOf(const wxVariant& value)
 
 void pmProjectFileWriter::WriteValue(const wxVariant& value, int level)
 {
-    WriteIndent(level);
+    pmWriteIndent(level, *this);
     ValueKind kind = KindOf(value);
     const char* typeName = nullptr;
     std::string number;
@@ -461,36 +461,47 @@ void pmProjectFileWriter::WriteValue(const wxVariant& value, int level)
     if (typeName)
         WriteRaw(typeName);
     else
-        WriteText(otherType, false);
+        pmWriteConvertedText(otherType, *this);
     WriteRaw(" name=\"");
-    WriteText(value.GetName(), false);
+    pmWriteConvertedText(value.GetName(), *this);
     WriteRaw("\">");
     if (kind == kKindString)
     {
         WriteRaw("\"");
-        WriteText(value.GetString(), true);
+        pmWriteEscapedText(value.GetString(), *this);
         WriteRaw("\"");
     }
     else if (typeName)
         WriteRaw(number);
     else
-        WriteText(value.MakeString(), true);
+        pmWriteEscapedText(value.MakeString(), *this);
     WriteRaw("</");
     if (typeName)
         WriteRaw(typeName);
     else
-        WriteText(otherType, false);
+        pmWriteConvertedText(otherType, *this);
     WriteRaw(">");
 }
 
 // ---------------------------------------------------------------------------
 // pmProject: writing
 
-namespace
+void pmWriteIndent(int level, pmProjectFileWriter& out)
 {
-// Writes one value of a document (or of the header, without one), failing
-// the save when it is larger than the reader takes.
-void WriteLimitedValue(pmProjectFileWriter& out, const wxVariant& value, int level, pmDocument* document)
+    out.WriteIndent(level);
+}
+
+void pmWriteConvertedText(const wxString& text, pmProjectFileWriter& out)
+{
+    out.WriteText(text, false);
+}
+
+void pmWriteEscapedText(const wxString& text, pmProjectFileWriter& out)
+{
+    out.WriteText(text, true);
+}
+
+bool pmProject::WriteXMLValue(pmProjectFileWriter& out, const wxVariant& value, int level, pmDocument* document)
 {
     const uint64_t start = out.Position() + 2 + 2 * uint64_t(level);  // after the line break and indent
     out.WriteValue(value, level);
@@ -508,11 +519,12 @@ void WriteLimitedValue(pmProjectFileWriter& out, const wxVariant& value, int lev
         out.Fail(wxString::Format(_("The property \"%s\" of \"%s\" takes %llu bytes, more than the %llu bytes a value of a project file may take: the project is not saved."),
                                   value.GetName(), document ? document->GetTitle() : wxString(_("the project")),
                                   (unsigned long long)size, (unsigned long long)pmPROJECT_VALUE_LIMIT));
+    return !out.Failed();
 }
 
-void WriteDocument(pmProjectFileWriter& out, pmDocument* document, int level)
+bool pmProject::WriteXMLDocument(pmProjectFileWriter& out, pmDocument* document, int level)
 {
-    out.WriteIndent(level);
+    pmWriteIndent(level, out);
     out.WriteRaw("<document>");
     pmVariantArray values;
     document->WriteProperties(values);
@@ -520,20 +532,34 @@ void WriteDocument(pmProjectFileWriter& out, pmDocument* document, int level)
     {
         if (value.GetName() == pmDocument::sm_valueParent)
             continue;
-        WriteLimitedValue(out, value, level + 1, document);
-        if (out.Failed())
-            return;
+        if (!WriteXMLValue(out, value, level + 1, document))
+            return false;
     }
     for (pmDocument* child : document->GetChildren())
-    {
-        WriteDocument(out, child, level + 1);
-        if (out.Failed())
-            return;
-    }
-    out.WriteIndent(level);
+        if (!WriteXMLDocument(out, child, level + 1))
+            return false;
+    pmWriteIndent(level, out);
     out.WriteRaw("</document>");
+    return !out.Failed();
 }
-}  // namespace
+
+bool pmProject::WriteXMLHeader(pmProjectFileWriter& out, int level)
+{
+    pmWriteIndent(level, out);
+    out.WriteRaw("<header>");
+    pmVariantArray header;
+    WriteHeader(header);
+    header.SortByName();
+    int docCount = header.Index(sm_valueDocCount);
+    if (docCount >= 0)
+        header.RemoveAt(size_t(docCount));
+    for (const wxVariant& value : header)
+        if (!WriteXMLValue(out, value, level + 1, nullptr))
+            return false;
+    pmWriteIndent(level, out);
+    out.WriteRaw("</header>");
+    return !out.Failed();
+}
 
 bool pmProject::WriteXML(const wxString& path)
 {
@@ -548,32 +574,21 @@ bool pmProject::WriteXML(const wxString& path)
     out.WriteRaw(std::string("<") + pmXML_ROOT + " version=\"" + pmXML_VERSION + "\" xmlns=\"" +
                  pmXML_NAMESPACE + "\">");
 
-    out.WriteIndent(1);
-    out.WriteRaw("<header>");
-    pmVariantArray header;
-    WriteHeader(header);
-    header.SortByName();
-    int docCount = header.Index(sm_valueDocCount);
-    if (docCount >= 0)
-        header.RemoveAt(size_t(docCount));
-    for (const wxVariant& value : header)
-        WriteLimitedValue(out, value, 2, nullptr);
-    out.WriteIndent(1);
-    out.WriteRaw("</header>");
+    WriteXMLHeader(out, 1);
 
-    out.WriteIndent(1);
+    pmWriteIndent(1, out);
     out.WriteRaw("<data>");
     if (m_dataRoot)
-        WriteDocument(out, m_dataRoot, 2);
-    out.WriteIndent(1);
+        WriteXMLDocument(out, m_dataRoot, 2);
+    pmWriteIndent(1, out);
     out.WriteRaw("</data>");
     out.WriteRaw("\r\n");
 
-    out.WriteIndent(1);
+    pmWriteIndent(1, out);
     out.WriteRaw("<documents>");
     if (m_rootDocument)
-        WriteDocument(out, m_rootDocument, 2);
-    out.WriteIndent(1);
+        WriteXMLDocument(out, m_rootDocument, 2);
+    pmWriteIndent(1, out);
     out.WriteRaw("</documents>");
     out.WriteRaw("\r\n\r\n</");
     out.WriteRaw(pmXML_ROOT);

@@ -95,6 +95,13 @@ private:
     wxString m_encodingName;
 };
 
+// The writer's three moves: a line break and two blanks per level, a text
+// through the file's encoding, and the same with the characters XML
+// reserves written as entities.
+void pmWriteIndent(int level, pmProjectFileWriter& out);
+void pmWriteConvertedText(const wxString& text, pmProjectFileWriter& out);
+void pmWriteEscapedText(const wxString& text, pmProjectFileWriter& out);
+
 // Turns the characters that the writer stored as visible control pictures
 // back into the control characters they stand for.
 void pmRestoreControlCharacters(wxString& text);

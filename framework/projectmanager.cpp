@@ -623,6 +623,13 @@ bool pmProjectManager::OpenLastProject()
     return OpenProject(newest, true) != nullptr;
 }
 
+void pmProjectManager::DestroyAllDocuments()
+{
+    pmProjectList projects = m_projects;
+    for (pmProject* project : projects)
+        project->DestroyDocuments();
+}
+
 pmProject* pmProjectManager::CreateProject()
 {
     return new pmProject(true);
@@ -1113,6 +1120,12 @@ wxFont pmProjectManager::GetDefaultFont() const
     return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
 }
 
+int pmProjectManager::ShowMessage(const wxString& text, const wxString& caption, long style,
+                                  wxWindow* parent)
+{
+    return AskUser(text, caption, style, parent);
+}
+
 bool pmProjectManager::OpenFileExternally(const wxString& path, pmDocument* document)
 {
     // What a document names (a shortcut's target, say) comes from the
@@ -1120,6 +1133,11 @@ bool pmProjectManager::OpenFileExternally(const wxString& path, pmDocument* docu
     // as a command line.
     if (path.empty())
         return false;
+    return pmShellOpenDocument(path);
+}
+
+bool pmProjectManager::RunProgram(const wxString& path)
+{
     return pmShellOpenDocument(path);
 }
 
@@ -1185,6 +1203,19 @@ bool pmProjectManager::SaveSettings(wxConfigBase& config)
     config.Write(wxT("FindReplace/FindReplaceFlags"), long(m_findReplaceData.GetFlags()));
     for (pmModule* module : pmModule::GetModules())
         module->SaveSettings(config);
+    return true;
+}
+
+bool pmProjectManager::TileBitmap(const wxRect& rect, wxDC& dc, const wxBitmap& bitmap)
+{
+    if (!bitmap.IsOk())
+        return true;
+    int w = bitmap.GetWidth(), h = bitmap.GetHeight();
+    if (w <= 0 || h <= 0)
+        return true;
+    for (int x = rect.x; x < rect.x + rect.width; x += w)
+        for (int y = rect.y; y < rect.y + rect.height; y += h)
+            dc.DrawBitmap(bitmap, x, y, false);
     return true;
 }
 
@@ -1255,6 +1286,7 @@ bool pmProjectManager::SearchDocuments(const wxString& text)
         SetStatusText(wxString::Format(_("%d documents found."), int(count)));
     else
         SetStatusText(_("No documents found."));
+    OnSearchCompleted();
     return count > 0;
 }
 

@@ -19,6 +19,8 @@
 #include "framework/searchresults.h"
 
 class wxConfigBase;
+class wxBitmap;
+class wxDC;
 class wxRect;
 class wxFrame;
 class wxHtmlEasyPrinting;
@@ -90,6 +92,7 @@ public:
     // Exports the current project as a web site; false when there is none
     // or the user cancels.
     virtual bool ExportProjectHTML();
+    virtual bool CanExportProjectHTML() { return HasCurrentProject(); }
     virtual wxString GetAppName() const { return m_appName; }
     virtual wxString GetAppDirectory() const { return m_appDirectory; }
     virtual wxString GetWebSiteURL() const { return m_webSiteURL; }
@@ -135,6 +138,16 @@ public:
     // document) in the view.
     virtual bool GoToDocument(pmDocument* document, bool select = true,
                               pmDocument* subDocument = nullptr);
+    // The same, as the editors ask for it: a design shown with one of its
+    // parts selected, and the design's own view shown with a part selected.
+    bool ShowAndSelectDocument(pmDocument* document, bool activate = true, pmDocument* subDocument = nullptr)
+    {
+        return GoToDocument(document, activate, subDocument);
+    }
+    bool ShowSubDocument(pmDocument* topLevel, bool activate = true, pmDocument* subDocument = nullptr)
+    {
+        return GoToDocument(topLevel, activate, subDocument);
+    }
     // Closes the document's view; kept views stay with their container for
     // reuse, others are deleted. Undocked frames go when closeFrame is set.
     virtual bool CloseView(pmDocument* document, wxWindow* clientArea, bool keepView = false,
@@ -170,6 +183,8 @@ public:
     virtual void RememberOpenProjects();
     virtual bool ReopenProjects();
     virtual bool OpenLastProject();
+    // Destroys the documents of every open project.
+    virtual void DestroyAllDocuments();
     virtual pmProject* CreateProject();
     virtual pmRootDocument* CreateRootDocument();
     virtual pmProject* NewProject(const wxString& filename, bool closeOthers);
@@ -248,6 +263,8 @@ public:
     bool CanGoToLastSearchResult() const { return HasSearchResults(); }
     bool HasNextSearchResult() const { return m_search.HasNext(); }
     bool HasPreviousSearchResult() const { return m_search.HasPrevious(); }
+    // Called at the end of every search.
+    virtual void OnSearchCompleted() {}
     // Writes into the first field of the current frame's status bar, when
     // the frame has one.
     virtual void SetStatusText(const wxString& text);
@@ -425,14 +442,23 @@ public:
     virtual wxString GetNoun(int kind, bool capitalise = false) const;
     virtual wxColour GetColour(int kind) const;
     virtual wxFont GetDefaultFont() const;
+    // A message box through the program's question seam; the box's answer.
+    virtual int ShowMessage(const wxString& text, const wxString& caption, long style,
+                            wxWindow* parent = nullptr);
     virtual bool ShowHelp(const wxString& topic, wxWindow* window) { return false; }
     virtual bool OnHTMLLinkClicked(const wxString& target) { return false; }
     virtual bool OpenFileExternally(const wxString& path, pmDocument* document);
+    // Opens the file with its associated program.
+    virtual bool RunProgram(const wxString& path);
     virtual bool CanExploreProjectFolder() { return HasCurrentProject(); }
     virtual bool ExploreProjectFolder();
     virtual bool CanShowProjectProperties() { return HasCurrentProject(); }
     virtual bool ShowProjectProperties(wxWindow* parent);
+    virtual bool QueryObjectHook(wxObject* object) { return false; }
     virtual void OnCurrentProjectChanged(pmProject* project) {}
+    // Draws the bitmap, without its mask, repeated over the rectangle from
+    // its top left corner.
+    virtual bool TileBitmap(const wxRect& rect, wxDC& dc, const wxBitmap& bitmap);
     void AddTemporaryFile(const wxString& path) { m_temporaryFiles.Add(path); }
     void DeleteTemporaryFiles();
 

@@ -394,7 +394,7 @@ void SetValueName(const pmXmlNode& element, wxVariant& value)
 }
 
 // Reads a value element: its value and its name.
-bool ReadValue(const pmXmlNode& element, wxVariant& value)
+bool ReadXMLValue(const pmXmlNode& element, wxVariant& value)
 {
     if (!ReadValueData(element, value))
         return false;
@@ -410,26 +410,26 @@ public:
 
     explicit ProjectBuilder(pmProject* project) : m_project(project) {}
 
-    void ReadHeader(const pmXmlNode& element)
+    void ReadXMLHeader(const pmXmlNode& element)
     {
         for (pmXmlNode child = element.FirstChild(); child; child = child.NextSibling())
         {
             if (!child.IsElement())
                 continue;
             wxVariant value;
-            if (ReadValue(child, value))
+            if (ReadXMLValue(child, value))
                 m_project->ReadHeader(value);
         }
     }
 
-    bool ReadDocument(const pmXmlNode& element, pmDocument* parent, bool data, int depth = 0)
+    bool ReadXMLDocument(const pmXmlNode& element, pmDocument* parent, bool data, int depth = 0)
     {
         pmDocument* document = BeginDocument(element, parent, data, depth);
         if (!document)
             return false;
         for (pmXmlNode child = element.Child(pmXML_DOCUMENT); child;
              child = child.NextSibling(pmXML_DOCUMENT))
-            ReadDocument(child, document, data, depth + 1);
+            ReadXMLDocument(child, document, data, depth + 1);
         return true;
     }
 
@@ -836,7 +836,7 @@ public:
             {
                 if (!Index({section}))
                     return false;
-                m_builder.ReadHeader(m_index.DocumentElement());
+                m_builder.ReadXMLHeader(m_index.DocumentElement());
             }
             else if (section.document && !BuildDocument(section.document, nullptr, section.data, 0))
                 return false;
@@ -878,7 +878,7 @@ private:
         {
             if (!Index({document}))
                 return false;
-            m_builder.ReadDocument(m_index.DocumentElement(), parent, data, depth);
+            m_builder.ReadXMLDocument(m_index.DocumentElement(), parent, data, depth);
             return true;
         }
         m_outline.OwnValueRanges(number, m_ranges);

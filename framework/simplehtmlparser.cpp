@@ -149,6 +149,17 @@ pmSimpleHtmlAttribute* pmSimpleHtmlNode::GetAttribute(int index) const
     return index < 0 ? nullptr : a;
 }
 
+void pmSimpleHtmlNode::CollectText(wxString& text, const wxString& closeName) const
+{
+    for (const pmSimpleHtmlNode* node = this; node; node = node->m_next)
+    {
+        if (node->m_kind == CloseTag && node->m_name.CmpNoCase(closeName) == 0)
+            break;
+        if (node->m_kind == Text)
+            text += node->m_text;
+    }
+}
+
 pmSimpleHtmlNode* pmSimpleHtmlNode::FindNode(const wxString& name, const wxString& attributeName, bool deep)
 {
     for (pmSimpleHtmlNode* node = this; node; node = node->m_next)

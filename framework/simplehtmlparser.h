@@ -61,6 +61,9 @@ public:
     int GetAttributeCount() const;
     pmSimpleHtmlAttribute* GetAttribute(int index) const;
 
+    // Appends the text of the text nodes from this node along its next
+    // siblings, up to a close tag of the name.
+    void CollectText(wxString& text, const wxString& closeName) const;
     // The first node of the name (and with the attribute, when one is
     // named) among this node and its next siblings; with deep, then in
     // their children, depth first.

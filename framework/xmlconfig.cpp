@@ -372,6 +372,15 @@ bool pmXMLConfig::DoReadLong(const wxString& key, long* value) const
     return true;
 }
 
+bool pmXMLConfig::DoReadInt(const wxString& key, int* value) const
+{
+    long number = 0;
+    if (!DoReadLong(key, &number))
+        return false;
+    *value = int(number);
+    return true;
+}
+
 bool pmXMLConfig::DoReadDouble(const wxString& key, double* value) const
 {
     wxString text;
@@ -451,6 +460,11 @@ bool pmXMLConfig::DoWriteString(const wxString& key, const wxString& value)
 bool pmXMLConfig::DoWriteLong(const wxString& key, long value)
 {
     return WriteValue(key, wxString::Format(wxT("%ld"), value), kTypeInteger);
+}
+
+bool pmXMLConfig::DoWriteInt(const wxString& key, int value)
+{
+    return WriteValue(key, wxString::Format(wxT("%d"), value), kTypeInteger);
 }
 
 bool pmXMLConfig::DoWriteDouble(const wxString& key, double value)

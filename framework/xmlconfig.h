@@ -42,6 +42,11 @@ public:
     // never writes it.
     bool ReadFailed() const { return m_readFailed; }
 
+    // Whole numbers as int; the toolkit's own int reads and writes go
+    // through the long ones, which store the same entries.
+    bool DoReadInt(const wxString& key, int* value) const;
+    bool DoWriteInt(const wxString& key, int value);
+
     static pmSimpleHtmlNode* FindNamedElement(pmSimpleHtmlNode* group, const wxString& elementName,
                                               const wxString& name);
 

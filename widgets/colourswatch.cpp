@@ -212,6 +212,16 @@ bool wxColourSwatch::LoadBackgroundImage(const wxString& path)
     return true;
 }
 
+bool wxColourSwatch::RestoreBitmapFromImageData()
+{
+    if (!HasFlag(wxCOLOURSWATCH_KEEP_IMAGE_DATA) || m_imageData.GetImageType() == -1)
+        return false;
+    wxImage image;
+    m_bitmap = m_imageData.Load(image) ? wxBitmap(image) : wxBitmap();
+    Refresh();
+    return true;
+}
+
 bool wxColourSwatch::BuildImageMenu()
 {
     if (m_imagesFolder.empty() || !wxDirExists(m_imagesFolder))

@@ -72,6 +72,7 @@ public:
 
     virtual void ShowImageMenu();
     virtual bool LoadBackgroundImage(const wxString& path);
+    virtual bool RestoreBitmapFromImageData();
     virtual wxString ChooseImageFile(wxWindow* parent);
 
 

@@ -392,6 +392,17 @@ void wxFileBrowserDialog::SetPath(const wxString& path)
         m_browser->SetPath(path);
 }
 
+void wxFileBrowserDialog::SetBrowserSize(const wxSize& size)
+{
+    m_browserSize = size;
+    if (m_browser && GetSizer())
+    {
+        GetSizer()->SetItemMinSize(m_browser, size);
+        GetSizer()->Fit(this);
+        Centre(wxBOTH);
+    }
+}
+
 void wxFileBrowserDialog::OnOK(wxCommandEvent&)
 {
     if (!GetPath().empty())

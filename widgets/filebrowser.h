@@ -173,6 +173,8 @@ public:
     int ShowModal() override;
     wxString GetPath() const;
     void SetPath(const wxString& path);
+    void SetBrowserSize(const wxSize& size);
+    wxFileBrowserWindow* GetBrowserWindow() const { return m_browser; }
 
 protected:
     virtual wxFileBrowserWindow* CreateBrowserWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos,

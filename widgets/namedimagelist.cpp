@@ -134,6 +134,11 @@ wxNamedImageList* wxImageListManager::FindOrCreateImageList(const wxSize& size)
     return list;
 }
 
+wxImageList* wxImageListManager::GetOrCreateImageList(const wxSize& size)
+{
+    return FindOrCreateImageList(size)->GetImageList();
+}
+
 bool wxImageListManager::AddBitmap(const wxString& name, const wxBitmap& bitmap)
 {
     return FindOrCreateImageList(bitmap.GetSize())->AddBitmap(name, bitmap);
@@ -174,6 +179,12 @@ wxBitmap wxImageListManager::GetScaledBitmap(const wxString& name, const wxSize&
 {
     const int index = GetScaledIndex(name, size);
     return index < 0 ? wxBitmap() : GetBitmap(name, size);
+}
+
+wxIcon wxImageListManager::GetScaledIcon(const wxString& name, const wxSize& size)
+{
+    const int index = GetScaledIndex(name, size);
+    return index < 0 ? wxIcon() : GetIcon(name, size);
 }
 
 bool wxImageListManager::AddScaledImage(const wxString& name, const wxSize& size)
@@ -238,27 +249,42 @@ bool wxImageListManager::FindNearestSizes(int width, wxNamedImageList*& smaller,
     return smaller || larger;
 }
 
+int wxImageListManager::GetBitmapScalingMode()
+{
+    return GetBitmapSizeMode();
+}
+
+int wxImageListManager::GetBitmapScalingTolerance()
+{
+    return GetBitmapSizeTolerance();
+}
+
+bool wxImageListManager::GetPreferSmallerBitmap()
+{
+    return GetPreferSmallerBitmapSize();
+}
+
 wxSize wxImageListManager::GetBestSize(const wxSize& size, wxWindow* window) const
 {
     const wxSize scaled = ScaleSizeByDisplay(size, window);
     if (wxNamedImageList* exact = FindImageList(size))
         if (exact->GetImageCount() > 0)
             return scaled;
-    const int mode = GetBitmapSizeMode();
+    const int mode = GetBitmapScalingMode();
     if (mode == 0)
         return scaled;
     wxNamedImageList *smaller = nullptr, *larger = nullptr;
     int smallerPercent = 0, largerPercent = 0;
     if (!FindNearestSizes(scaled.x, smaller, smallerPercent, larger, largerPercent))
         return scaled;
-    auto accepted = [mode](int percent) { return mode == 1 || percent <= GetBitmapSizeTolerance(); };
+    auto accepted = [mode](int percent) { return mode == 1 || percent <= GetBitmapScalingTolerance(); };
     wxNamedImageList* chosen = nullptr;
     int percent = 0;
     if (smaller && larger)
     {
         if (smallerPercent == largerPercent)
         {
-            chosen = GetPreferSmallerBitmapSize() ? smaller : larger;
+            chosen = GetPreferSmallerBitmap() ? smaller : larger;
             percent = smallerPercent;
         }
         else if (smallerPercent < largerPercent)

@@ -76,6 +76,15 @@ public:
     wxNamedImageList* FindImageList(const wxSize& size) const;
     wxImageList* GetImageList(const wxSize& size) const;
     wxNamedImageList* FindOrCreateImageList(const wxSize& size);
+    wxImageList* GetOrCreateImageList(const wxSize& size);
+
+    // The process's bitmap scaling settings the size choice follows: the
+    // mode (0 never another size, 1 always the nearest, else within the
+    // tolerance), the tolerance in percent of the width, and which of two
+    // equally near sizes wins.
+    static int GetBitmapScalingMode();
+    static int GetBitmapScalingTolerance();
+    static bool GetPreferSmallerBitmap();
 
     // Into the list of the image's own size.
     bool AddBitmap(const wxString& name, const wxBitmap& bitmap);
@@ -87,6 +96,7 @@ public:
     // As above, making the size from the largest copy when it is missing.
     int GetScaledIndex(const wxString& name, const wxSize& size);
     wxBitmap GetScaledBitmap(const wxString& name, const wxSize& size);
+    wxIcon GetScaledIcon(const wxString& name, const wxSize& size);
     // Scales the largest copy of the name to the requested width, keeping
     // its aspect ratio, into the list of that width.
     bool AddScaledImage(const wxString& name, const wxSize& size);

@@ -89,6 +89,14 @@ int wxSwitcherItems::FindItemByName(const wxString& name, wxWindow* window) cons
     return -1;
 }
 
+int wxSwitcherItems::FindItemById(int id) const
+{
+    for (int i = 0; i < GetItemCount(); ++i)
+        if (GetItem(i).GetId() == id)
+            return i;
+    return -1;
+}
+
 int wxSwitcherItems::SetSelection(const wxString& name)
 {
     const int index = FindItemByName(name);
@@ -102,6 +110,20 @@ int wxSwitcherItems::HitTest(const wxPoint& point) const
     for (int i = 0; i < GetItemCount(); ++i)
         if (GetItem(i).GetShown() && GetItem(i).GetRect().Contains(point))
             return i;
+    return -1;
+}
+
+int wxSwitcherItems::GetIndexForFocus() const
+{
+    // Windows inside frames first, then the frames themselves.
+    for (bool topLevel : {false, true})
+        for (wxWindow* focus = wxWindow::FindFocus(); focus; focus = focus->GetParent())
+            for (int i = 0; i < GetItemCount(); ++i)
+            {
+                wxWindow* window = GetItem(i).GetWindow();
+                if (window && window->IsTopLevel() == topLevel && window == focus)
+                    return i;
+            }
     return -1;
 }
 

@@ -94,6 +94,7 @@ public:
     void Clear() { m_items.clear(); }
 
     int FindItemByName(const wxString& name, wxWindow* window = nullptr) const;
+    int FindItemById(int id) const;
 
     void SetSelection(int selection) { m_selection = selection; }
     // Selects the first item of the name; -1 (selection unchanged) when none.
@@ -120,6 +121,9 @@ public:
 
     // The first shown item under the point, or -1.
     int HitTest(const wxPoint& point) const;
+    // The item whose window (or an ancestor of the focused window) has the
+    // keyboard focus; -1 when none.
+    int GetIndexForFocus() const;
 
     // One size for all items, from their texts.
     wxSize CalculateItemSize(wxDC& dc, wxWindow* window);

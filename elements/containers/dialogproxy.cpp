@@ -396,7 +396,7 @@ bool wbDialogProxy::RunPreview(bool, bool modeless)
     auto* document = wxDynamicCast(GetDocument(), wbDialogDocument);
     wxWindow* window = copy->GetLiveWindow();
     InvalidateBestSizeRecursively(window);
-    auto* dialog = wxDynamicCast(window, wbTestRunDialog);
+    auto* dialog = wxDynamicCast(window, wbTestingDialog);
     if (!dialog)
     {
         // Nothing to show; the copy has no one else to delete it.

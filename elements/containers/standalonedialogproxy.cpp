@@ -50,7 +50,7 @@ bool wbStandaloneDialogProxy::CreateLiveWindow(bool)
     wxString title = wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_TITLE));
     wxSize size = GetSizeValue(true);
     wxPoint position = GetPositionValue(true);
-    auto* dialog = new wbTestRunDialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxID_ANY, title, position,
+    auto* dialog = new wbTestingDialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxID_ANY, title, position,
                                        size, style, extraStyle);
     // Width and Height describe the client area, as on the design surface.
     wxSize client = dialog->GetClientSize();

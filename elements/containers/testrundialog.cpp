@@ -7,19 +7,19 @@
 #include "elements/window/windowproxy.h"
 #include "model/dialogdocument.h"
 
-wxIMPLEMENT_CLASS(wbTestRunDialog, wxScrollingDialog);
+wxIMPLEMENT_CLASS(wbTestingDialog, wxScrollingDialog);
 
-wxBEGIN_EVENT_TABLE(wbTestRunDialog, wxScrollingDialog)
-    EVT_CLOSE(wbTestRunDialog::OnClose)
-    EVT_SIZE(wbTestRunDialog::OnSize)
-    EVT_PAINT(wbTestRunDialog::OnPaint)
+wxBEGIN_EVENT_TABLE(wbTestingDialog, wxScrollingDialog)
+    EVT_CLOSE(wbTestingDialog::OnClose)
+    EVT_SIZE(wbTestingDialog::OnSize)
+    EVT_PAINT(wbTestingDialog::OnPaint)
 wxEND_EVENT_TABLE()
 
 namespace
 {
-std::function<void(wbTestRunDialog*)>& ShownObserver()
+std::function<void(wbTestingDialog*)>& ShownObserver()
 {
-    static std::function<void(wbTestRunDialog*)> observer;
+    static std::function<void(wbTestingDialog*)> observer;
     return observer;
 }
 
@@ -30,14 +30,14 @@ void PopDesignHandler(wbProxy* element)
 }
 }  // namespace
 
-wbTestRunDialog::wbTestRunDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+wbTestingDialog::wbTestingDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                                  const wxSize& size, long style, long extraStyle)
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS | (extraStyle & wxDIALOG_EX_CONTEXTHELP));
     Create(parent, id, title, pos, size, style);
 }
 
-wbTestRunDialog::~wbTestRunDialog()
+wbTestingDialog::~wbTestingDialog()
 {
     wbProxy* element = m_surface.GetElement();
     m_surface.SetElement(nullptr);
@@ -59,7 +59,7 @@ wbTestRunDialog::~wbTestRunDialog()
     m_surface.DestroyAuiManager();
 }
 
-void wbTestRunDialog::OnClose(wxCloseEvent&)
+void wbTestingDialog::OnClose(wxCloseEvent&)
 {
     PopDesignHandler(m_surface.GetElement());
     // A modeless test dialog lives until the user closes it, and then goes
@@ -70,7 +70,7 @@ void wbTestRunDialog::OnClose(wxCloseEvent&)
         Destroy();
 }
 
-void wbTestRunDialog::OnSize(wxSizeEvent& event)
+void wbTestingDialog::OnSize(wxSizeEvent& event)
 {
     if (m_surface.IsAuiManaged() && m_surface.GetAuiManager())
         m_surface.GetAuiManager()->Update();
@@ -78,14 +78,14 @@ void wbTestRunDialog::OnSize(wxSizeEvent& event)
         event.Skip();
 }
 
-void wbTestRunDialog::OnPaint(wxPaintEvent&)
+void wbTestingDialog::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
     if (m_surface.GetElement())
         m_surface.PaintTexture(dc);
 }
 
-int wbTestRunDialog::ShowModal()
+int wbTestingDialog::ShowModal()
 {
     NotifyShown();
     m_showingModal = true;
@@ -94,7 +94,7 @@ int wbTestRunDialog::ShowModal()
     return result;
 }
 
-bool wbTestRunDialog::Show(bool show)
+bool wbTestingDialog::Show(bool show)
 {
     bool shown = wxScrollingDialog::Show(show);
     if (show && !m_showingModal)
@@ -102,18 +102,18 @@ bool wbTestRunDialog::Show(bool show)
     return shown;
 }
 
-void wbTestRunDialog::NotifyShown()
+void wbTestingDialog::NotifyShown()
 {
     if (!ShownObserver())
         return;
-    wxWeakRef<wbTestRunDialog> self(this);
+    wxWeakRef<wbTestingDialog> self(this);
     CallAfter([self]() {
         if (self && ShownObserver())
             ShownObserver()(self.get());
     });
 }
 
-void wbTestRunDialog::SetShownObserver(std::function<void(wbTestRunDialog*)> observer)
+void wbTestingDialog::SetShownObserver(std::function<void(wbTestingDialog*)> observer)
 {
     ShownObserver() = std::move(observer);
 }
@@ -127,12 +127,12 @@ std::function<void(wxDialog*)>& WindowShownObserver()
 }
 }  // namespace
 
-void wbTestRunDialog::SetWindowShownObserver(std::function<void(wxDialog*)> observer)
+void wbTestingDialog::SetWindowShownObserver(std::function<void(wxDialog*)> observer)
 {
     WindowShownObserver() = std::move(observer);
 }
 
-void wbTestRunDialog::NotifyWindowShown(wxDialog* window)
+void wbTestingDialog::NotifyWindowShown(wxDialog* window)
 {
     if (!window || !WindowShownObserver())
         return;

@@ -12,14 +12,14 @@
 class wxAuiManager;
 class wbProxy;
 
-class wbTestRunDialog : public wxScrollingDialog
+class wbTestingDialog : public wxScrollingDialog
 {
 public:
     // The extra style brings wxDIALOG_EX_CONTEXTHELP; command events never
     // travel on to the parent.
-    wbTestRunDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+    wbTestingDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                     const wxSize& size, long style, long extraStyle);
-    ~wbTestRunDialog() override;
+    ~wbTestingDialog() override;
 
     void SetElements(wbProxy* element, wbProxy* source)
     {
@@ -46,7 +46,7 @@ public:
     // Told, from the event loop, of every test dialog once it is shown, so
     // that a caller without a user (a test, a batch run) can look at it and
     // end it. An empty function stops telling.
-    static void SetShownObserver(std::function<void(wbTestRunDialog*)> observer);
+    static void SetShownObserver(std::function<void(wbTestingDialog*)> observer);
 
     // Test windows of the other kinds (a real wizard, a property sheet) are
     // told from the event loop to this observer once they are shown.
@@ -67,6 +67,6 @@ private:
     wbProxy* m_source = nullptr;
     bool m_showingModal = false;
 
-    wxDECLARE_CLASS(wbTestRunDialog);
+    wxDECLARE_CLASS(wbTestingDialog);
     wxDECLARE_EVENT_TABLE();
 };

@@ -36,6 +36,8 @@ void wbCustomCtrl::SetDefinition(wbCustomControlDefinition* definition, bool own
         delete m_definition;
     m_definition = definition;
     m_ownsDefinition = owns;
+    // A picture made from another definition is not this one's.
+    m_image = wxBitmap();
 }
 
 wxString wbCustomCtrl::GetLabelText() const
@@ -65,6 +67,31 @@ void wbCustomCtrl::ApplyDefinitionColour()
         SetBackgroundColour(wxColour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
 }
 
+bool wbCustomCtrl::UpdateImage()
+{
+    if (!m_definition || !m_definition->LoadImage() || !m_definition->m_image.IsOk())
+        return false;
+    const wxImage& image = m_definition->m_image;
+    const wxSize area = GetClientSize();
+    wxSize target(image.GetWidth(), image.GetHeight());
+    if (!m_definition->m_tileImage)
+    {
+        if (m_definition->m_imageHAlignment == 3)
+            target.x = area.x;
+        if (m_definition->m_imageVAlignment == 3)
+            target.y = area.y;
+    }
+    if (m_image.IsOk() && m_image.GetSize() == target)
+        return true;
+    if (target.x <= 0 || target.y <= 0)
+        m_image = wxBitmap();
+    else if (target == wxSize(image.GetWidth(), image.GetHeight()))
+        m_image = wxBitmap(image);
+    else
+        m_image = wxBitmap(image.Scale(target.x, target.y));
+    return m_image.IsOk();
+}
+
 void wbCustomCtrl::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
@@ -73,22 +100,17 @@ void wbCustomCtrl::OnPaint(wxPaintEvent&)
     dc.Clear();
     if (!m_definition)
         return;
-    if (m_definition->LoadImage())
+    if (UpdateImage())
     {
-        wxImage image = m_definition->m_image;
+        const int width = m_image.GetWidth(), height = m_image.GetHeight();
         if (m_definition->m_tileImage)
         {
-            const wxBitmap tile(image);
-            for (int y = 0; y < area.y; y += image.GetHeight())
-                for (int x = 0; x < area.x; x += image.GetWidth())
-                    dc.DrawBitmap(tile, x, y, true);
+            for (int y = 0; y < area.y; y += height)
+                for (int x = 0; x < area.x; x += width)
+                    dc.DrawBitmap(m_image, x, y, true);
         }
         else
         {
-            const int width = m_definition->m_imageHAlignment == 3 ? area.x : image.GetWidth();
-            const int height = m_definition->m_imageVAlignment == 3 ? area.y : image.GetHeight();
-            if (width > 0 && height > 0 && (width != image.GetWidth() || height != image.GetHeight()))
-                image.Rescale(width, height);
             auto place = [](int alignment, int room, int length) {
                 if (alignment == 1)
                     return room - length;
@@ -96,7 +118,7 @@ void wbCustomCtrl::OnPaint(wxPaintEvent&)
                     return std::max(0, (room - length) / 2);
                 return 0;
             };
-            dc.DrawBitmap(wxBitmap(image), place(m_definition->m_imageHAlignment, area.x, width),
+            dc.DrawBitmap(m_image, place(m_definition->m_imageHAlignment, area.x, width),
                           place(m_definition->m_imageVAlignment, area.y, height), true);
         }
     }

@@ -4,6 +4,8 @@
 
 #include "elements/window/designpanels.h"
 
+#include <wx/bitmap.h>
+
 class wbCustomControlDefinition;
 
 class wbCustomCtrl : public wbDialogPanel
@@ -22,6 +24,11 @@ public:
     wxString GetLabelText() const;
     // The definition's colour when the element has no background colour.
     void ApplyDefinitionColour();
+    // Makes the picture drawn at the present size: the definition's image,
+    // stretched to the client width or height where its alignment says so
+    // (unless tiled). False without a definition or a loadable image.
+    bool UpdateImage();
+    const wxBitmap& GetCachedImage() const { return m_image; }
 
 private:
     void Init();
@@ -29,6 +36,7 @@ private:
 
     wbCustomControlDefinition* m_definition = nullptr;
     bool m_ownsDefinition = false;
+    wxBitmap m_image;
 
     wxDECLARE_CLASS(wbCustomCtrl);
 };

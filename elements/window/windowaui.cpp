@@ -145,7 +145,7 @@ wxAuiManager* HostManager(wxWindow* window, bool create)
             frame->CreateAuiManager();
         return frame->GetAuiManager();
     }
-    if (auto* dialog = wxDynamicCast(window, wbTestRunDialog))
+    if (auto* dialog = wxDynamicCast(window, wbTestingDialog))
     {
         if (create && !dialog->GetAuiManager())
             dialog->CreateAuiManager();
@@ -160,7 +160,7 @@ bool DestroyHostManager(wxWindow* window)
         return helper->DestroyAuiManager();
     if (auto* frame = wxDynamicCast(window, wbPreviewFrame))
         return frame->DestroyAuiManager();
-    if (auto* dialog = wxDynamicCast(window, wbTestRunDialog))
+    if (auto* dialog = wxDynamicCast(window, wbTestingDialog))
         return dialog->DestroyAuiManager();
     return false;
 }

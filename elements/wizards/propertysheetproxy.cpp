@@ -685,7 +685,7 @@ bool wbPropertySheetDialogProxy::RunPreview(bool, bool)
         dialog->SetSize(wxDefaultCoord, wxDefaultCoord, 100, 100, wxSIZE_USE_EXISTING);
     dialog->Centre(wxBOTH);
     dialog->SetElements(copy, this);
-    wbTestRunDialog::NotifyWindowShown(dialog);
+    wbTestingDialog::NotifyWindowShown(dialog);
     dialog->ShowModal();
     dialog->Destroy();
     return true;

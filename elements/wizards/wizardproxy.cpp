@@ -365,7 +365,7 @@ bool wbWizardProxy::RunPreview(bool, bool)
                                             : nullptr;
     if (wizard && first)
     {
-        wbTestRunDialog::NotifyWindowShown(wizard);
+        wbTestingDialog::NotifyWindowShown(wizard);
         wizard->RunWizard(first);
     }
     // The copy goes with its windows; nothing it destroys may reach the

@@ -58,7 +58,7 @@ protected:
     }
     void TearDown() override
     {
-        wbTestRunDialog::SetShownObserver(nullptr);
+        wbTestingDialog::SetShownObserver(nullptr);
         // Before the frame's client area, which routes the frame's events.
         if (m_box)
             m_box->Destroy();
@@ -234,7 +234,7 @@ TEST_F(DesignSurfaceCommands, TestWindowRunsTheSelectedElementsDesign)
 {
     wxCommandEvent event(wxEVT_MENU, 1370);
     std::vector<wbProxy*> sources;
-    wbTestRunDialog::SetShownObserver([&](wbTestRunDialog* dialog) {
+    wbTestingDialog::SetShownObserver([&](wbTestingDialog* dialog) {
         sources.push_back(dialog->GetSourceElement());
         dialog->Close();
     });
@@ -246,7 +246,7 @@ TEST_F(DesignSurfaceCommands, TestWindowRunsTheSelectedElementsDesign)
         [] {
             wxTheApp->ProcessIdle();
             for (wxWindow* window : wxTopLevelWindows)
-                if (wxDynamicCast(window, wbTestRunDialog))
+                if (wxDynamicCast(window, wbTestingDialog))
                     return false;
             return true;
         },

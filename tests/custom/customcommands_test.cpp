@@ -206,3 +206,22 @@ TEST(CustomCommandVariablesTest, ValuesStayInsideTheirWord)
     wbCustomCommandDefinitions::MakeArguments(definition, context, commandLine);
     EXPECT_EQ(wxT("lint "), commandLine);
 }
+
+// The list of events owns what it is given and finds it by name; equal
+// lists hold the same events in any order.
+TEST(CustomCommandEventsTest, AddedEventsAreFoundAndCompared)
+{
+    wbCustomCommandEvents events;
+    events.AddEvent(new wbCustomCommandEvent(wxT("Build done"), wxT("build-done"), wxT("After a build")));
+    events.AddEvent(new wbCustomCommandEvent(wxT("Saved"), wxT("saved")));
+    ASSERT_TRUE(events.FindEvent(wxT("saved")));
+    EXPECT_EQ(events.FindEvent(wxT("saved"))->m_title, wxT("Saved"));
+    EXPECT_EQ(events.GetEvent(0)->m_description, wxT("After a build"));
+    wbCustomCommandEvents reversed;
+    reversed.AddEvent(new wbCustomCommandEvent(wxT("Saved"), wxT("saved")));
+    reversed.AddEvent(new wbCustomCommandEvent(wxT("Build done"), wxT("build-done"), wxT("After a build")));
+    EXPECT_TRUE(events == reversed);
+    events.RemoveEvent(wxT("saved"));
+    EXPECT_FALSE(events.FindEvent(wxT("saved")));
+    EXPECT_FALSE(events == reversed);
+}

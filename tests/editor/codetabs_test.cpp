@@ -3,6 +3,7 @@
 // following the element's file names.
 #include <gtest/gtest.h>
 
+#include <wx/bookctrl.h>
 #include <wx/clipbrd.h>
 #include <wx/cmdproc.h>
 #include <wx/dataobj.h>
@@ -128,6 +129,32 @@ TEST_F(CodePagesTest, AnUnchangedDesignShowsItsFilesInTheirEncodings)
     EXPECT_TRUE(view->GetXRCTab()->SaveFile(wxEmptyString, false));
     EXPECT_EQ(fwtest::ReadBytes(Path("settingsdialog.xrc")),
               "<?xml version=\"1.0\"?>\n<resource><!-- Gr\xC3\xB6\xC3\x9F" "e --></resource>\n\xC3\xA4");
+}
+
+// A compiler message's line: the page, the line at the top of the editor,
+// selected whole; a negative line only shows the page.
+TEST_F(CodePagesTest, GoingToASourceLineShowsItsPageWithTheLineSelected)
+{
+    wxString lines;
+    for (int i = 0; i < 200; ++i)
+        lines += wxString::Format(wxT("int line%d;\n"), i);
+    ASSERT_TRUE(fwtest::WriteBytes(Path("settingsdialog.cpp"), std::string(lines.utf8_str())));
+    m_top->SetModified(false);
+    wbDialogView* view = Show();
+    m_frame->frame->Show();
+    wxBookCtrlBase* book = view->GetBook().GetBookCtrl();
+    ASSERT_TRUE(book);
+
+    view->GoToSourceLine(true, 120);
+    EXPECT_EQ(book->GetSelection(), int(wbDialogView::PAGE_IMPLEMENTATION));
+    wbDialogCodeEditorCtrl* editor = view->GetImplementationTab()->GetEditor();
+    EXPECT_EQ(editor->GetCurrentLine(), 120);
+    EXPECT_EQ(editor->GetFirstVisibleLine(), 120);
+    EXPECT_EQ(editor->GetSelectedText(), wxT("int line120;"));
+
+    view->GoToSourceLine(false, -1);
+    EXPECT_EQ(book->GetSelection(), int(wbDialogView::PAGE_HEADER));
+    EXPECT_EQ(editor->GetCurrentLine(), 120);
 }
 
 TEST_F(CodePagesTest, TypingMarksTheDocumentAndItsAncestorsAndSavingWritesCompilableCode)

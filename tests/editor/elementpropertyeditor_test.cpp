@@ -22,6 +22,7 @@
 #include "editor/editorservices.h"
 #include "editor/elementpropertyeditor.h"
 #include "elements/controls/buttonproxy.h"
+#include "framework/imagenote.h"
 #include "editor/pathchoice.h"
 #include "support/designfixture.h"
 #include "support/uisupport.h"
@@ -302,6 +303,52 @@ TEST_F(ElementPropertyEditorTest, AnIdentifierRowListsTheDesignsAndTheStandardNa
         EXPECT_NE(names.Index(name), wxNOT_FOUND) << name;
     for (size_t i = 1; i < names.size(); ++i)
         EXPECT_LT(names[i - 1].compare(names[i]), 0) << names[i];
+}
+
+// The window switcher's way in: the keyboard goes to the grid of the
+// current page. A text written into a row is applied as typed.
+TEST_F(ElementPropertyEditorTest, TheGridTakesTheFocusAndRowsTakeTexts)
+{
+    Show(true);
+    m_frame->frame->Show();
+    m_editor->FocusGrid();
+    EXPECT_TRUE(fwtest::RunEventsUntil([&] { return wxWindow::FindFocus() == m_editor->GetGrid(); }, 5000));
+
+    wbProperty* label = m_button->GetProperties().FindProperty(wxT("Label"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(wbPropertyEditor::GetRowName(label), label->GetLabel());
+    m_editor->SetRowText(label, wxT("Typed"));
+    EXPECT_EQ(Row(label->GetLabel())->GetValueAsString(), wxT("Typed"));
+    m_editor->ApplyGridValue(label);
+    EXPECT_EQ(m_button->GetPropertyString(wxT("Label")), wxT("Typed"));
+    EXPECT_TRUE(History()->GetUndoMenuLabel().StartsWith(wxT("&Undo Change Label")));
+}
+
+// An image row offers the file names of the project's image documents,
+// sorted, in the combo box the grid shows for it.
+TEST_F(ElementPropertyEditorTest, AnImageRowListsTheProjectsImages)
+{
+    pmDocument* folder = m_project->GetRootDocument();
+    for (const wxChar* file : {wxT("zebra.png"), wxT("arrow.xpm"), wxT("logo.jpg")})
+    {
+        auto* image = new pmImageNoteDocument(file);
+        image->SetFilename(file);
+        folder->AddChild(image);
+    }
+    m_button->GetProperties().AddProperty(
+        new wbProperty(wxT("A picture."), wxVariant(wxT("logo.jpg"), wxT("Picture")), wxT("image")));
+    Show(false);
+    wxPGProperty* row = Row(wxT("Picture"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(wxJoin(row->GetChoices().GetLabels(), wxT(','), 0), wxT("arrow.xpm,logo.jpg,zebra.png"));
+
+    m_frame->frame->Show();
+    m_editor->GetParent()->Layout();
+    ASSERT_TRUE(m_editor->GetGrid()->SelectProperty(row, true));
+    auto* combo = dynamic_cast<wxItemContainer*>(m_editor->GetGrid()->GetEditorControl());
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(wxJoin(combo->GetStrings(), wxT(','), 0), wxT("arrow.xpm,logo.jpg,zebra.png"));
+    EXPECT_TRUE(m_editor->GetGrid()->GetEditorControlSecondary());
 }
 
 // A validator's variable row offers the variables of the control's class,

@@ -203,7 +203,7 @@ TEST_F(PaletteTest, CustomPagesHoldTheConfiguredNumberOfTools)
         SetToolCount(c.toolCount);
         SetCustomControlCount(c.definitions);
         wbNotebookPalette* book = EmptyPalette();
-        ASSERT_TRUE(wbCreateCustomPaletteToolBar(m_catalogue, book, book->GetToolBars()));
+        ASSERT_TRUE(CreateCustomPaletteToolBar(m_catalogue, book, book->GetToolBars()));
         ASSERT_EQ(book->GetPageCount(), c.pages.size());
         ASSERT_EQ(book->GetToolBars().GetCount(), c.pages.size());
         for (size_t page = 0; page < c.pages.size(); ++page)
@@ -248,7 +248,7 @@ TEST_F(PaletteTest, ARebuildKeepsThePagesAndMapsEachDefinitionToItsPlace)
 {
     SetCustomControlCount(20);
     wbNotebookPalette* book = EmptyPalette();
-    wbCreateCustomPaletteToolBar(m_catalogue, book, book->GetToolBars());
+    CreateCustomPaletteToolBar(m_catalogue, book, book->GetToolBars());
     ASSERT_EQ(book->GetPageCount(), 2u);
     wxWindow* first = book->GetPage(0);
 
@@ -256,7 +256,7 @@ TEST_F(PaletteTest, ARebuildKeepsThePagesAndMapsEachDefinitionToItsPlace)
     m_definitions.Clear();
     for (const wxChar* name : {wxT("Second"), wxT("First")})
         m_definitions.Add(new wbCustomControlDefinition(name));
-    wbCreateCustomPaletteToolBar(m_catalogue, book, book->GetToolBars());
+    CreateCustomPaletteToolBar(m_catalogue, book, book->GetToolBars());
     ASSERT_EQ(book->GetPageCount(), 2u);
     EXPECT_EQ(book->GetPage(0), first);
     EXPECT_EQ(book->GetPageText(0), wxT("Custom 1"));
@@ -266,13 +266,11 @@ TEST_F(PaletteTest, ARebuildKeepsThePagesAndMapsEachDefinitionToItsPlace)
     EXPECT_EQ(Page(book, 1)->GetToolsCount(), 0u);
     EXPECT_FALSE(Page(book, 1)->GetMenu());
 
-    // The switcher rebuilds every palette's custom pages the same way.
+    // Every open editor rebuilds its palettes' custom pages the same way.
     wxBookCtrlBase* standard = StandardPalette();
     const size_t pages = standard->GetPageCount();
     SetCustomControlCount(25);
-    auto* switcher = wxDynamicCast(standard->GetParent(), wbPaletteSwitcherCtrl);
-    ASSERT_TRUE(switcher);
-    switcher->RebuildCustomPalettes();
+    RebuildAllPalettes();
     // New pages go after the ones there are, "Tasks" included.
     ASSERT_EQ(standard->GetPageCount(), pages + 1);
     EXPECT_EQ(standard->GetPageText(pages), wxT("Custom 2"));
@@ -293,7 +291,7 @@ protected:
         definition->m_baseClass = base;
         m_definitions.Add(definition);
         wbNotebookPalette* book = EmptyPalette();
-        wbCreateCustomPaletteToolBar(m_catalogue, book, book->GetToolBars());
+        CreateCustomPaletteToolBar(m_catalogue, book, book->GetToolBars());
         const wxToolBarToolBase* tool = Page(book, 0)->FindById(2000);
         EXPECT_TRUE(tool);
         return tool ? tool->GetNormalBitmap().ConvertToImage() : wxImage();

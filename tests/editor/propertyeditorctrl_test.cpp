@@ -249,6 +249,14 @@ TEST_F(PropertyEditorCtrlTest, CategoryRows)
     EXPECT_EQ(Row(wxT("Loose"))->GetParent()->GetLabel(), wxT("Miscellaneous"));
     EXPECT_TRUE(Row(wxT("Loose"))->GetParent()->IsCategory());
     EXPECT_EQ(Row(wxT("Placed"))->GetParent()->GetLabel(), wxT("Layout"));
+    EXPECT_EQ(m_ctrl->GetPropertyAt(1), placed);
+    EXPECT_EQ(m_ctrl->GetPropertyAt(2), nullptr);
+    // A category's name from its display name, and the name itself when
+    // the table does not hold it.
+    m_ctrl->AddCategory(wxT("Sizer"), wxT("Size and place"));
+    EXPECT_EQ(m_ctrl->GetCategoryName(wxT("Size and place")), wxT("Sizer"));
+    EXPECT_EQ(m_ctrl->GetCategoryDisplayName(wxT("Sizer")), wxT("Size and place"));
+    EXPECT_EQ(m_ctrl->GetCategoryName(wxT("Elsewhere")), wxT("Elsewhere"));
 
     // Built up front, categories hold only the properties that name them;
     // uncategorised ones go under "Properties" when it exists.
@@ -415,6 +423,26 @@ TEST_F(PropertyEditorCtrlTest, ColourOpensOnTheValueAndStoresUpperCaseDigits)
         EXPECT_EQ(ColourFromHexValue(c.text, read), c.read) << c.text;
         EXPECT_EQ(read, c.colour) << c.text;
     }
+}
+
+TEST_F(PropertyEditorCtrlTest, TheColourChooserStartsAtTheColourUnderItsCaption)
+{
+    wxString title;
+    wxColour shown;
+    {
+        fwtest::ModalDialogAnswerer ok([&](wxDialog* dialog) {
+            title = dialog->GetTitle();
+            if (auto* chooser = wxDynamicCast(dialog, wxColourDialog))
+                shown = chooser->GetColourData().GetColour();
+            return wxID_OK;
+        });
+        EXPECT_EQ(ChooseColourEx(nullptr, wxColour(1, 2, 3), wxT("Pick one")), wxColour(1, 2, 3));
+        EXPECT_EQ(ok.Count(), 1);
+    }
+    EXPECT_EQ(title, wxT("Pick one"));
+    EXPECT_EQ(shown, wxColour(1, 2, 3));
+    fwtest::ModalDialogAnswerer cancel([](wxDialog*) { return wxID_CANCEL; });
+    EXPECT_FALSE(ChooseColourEx(nullptr, wxColour(1, 2, 3), wxT("Pick one")).IsOk());
 }
 
 TEST_F(PropertyEditorCtrlTest, FileNameOffersTheNameAndStoresThePathChosen)

@@ -96,6 +96,36 @@ TEST_F(Documents, SiblingsTitlePathAndInsertionPlaces)
         d->SetProject(project);
 }
 
+// A document alone as a web page, its top-level document by either name,
+// and a title set only when it changes.
+TEST_F(Documents, AWebPageOfOneDocumentTheTopLevelAndUnchangedTitles)
+{
+    pmProject* project = MakeProject();
+    auto* folder = new pmFolderDocument(wxT("Folder & more"));
+    folder->SetProject(project);
+    project->GetRootDocument()->AddChild(folder);
+    NoteDocument* inner = AddNote(folder, wxT("inner"));
+    EXPECT_EQ(inner->FindTopLevelDocument(), inner->GetTopLevelDocument());
+
+    const wxString page = m_dir.File(wxT("folder.htm"));
+    ASSERT_TRUE(folder->SaveAsHTML(page));
+    const std::string html = ReadBytes(page);
+    EXPECT_EQ(html.find("<HTML><HEAD>\n"), 0u) << html;
+    EXPECT_NE(html.find("charset=utf-8"), std::string::npos) << html;
+    EXPECT_NE(html.find("<TITLE>Folder &amp; more</TITLE>"), std::string::npos) << html;
+    EXPECT_NE(html.find("</BODY></HTML>"), std::string::npos) << html;
+    EXPECT_FALSE(folder->SaveAsHTML(m_dir.File(wxT("no/such/folder.htm"))));
+    // A kind that writes no body of its own makes no page.
+    EXPECT_FALSE(inner->SaveAsHTML(m_dir.File(wxT("inner.htm"))));
+
+    project->SetModified(false);
+    folder->SetModified(false);
+    folder->SetTitleIfChanged(wxT("Folder & more"));
+    EXPECT_EQ(folder->GetTitle(), wxT("Folder & more"));
+    folder->SetTitleIfChanged(wxT("Renamed"), true);
+    EXPECT_EQ(folder->GetTitle(), wxT("Renamed"));
+}
+
 TEST_F(Documents, ValuesAreWrittenAndReadAsTheProjectFileCarriesThem)
 {
     pmDocument document(wxT("Note"));

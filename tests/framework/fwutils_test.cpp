@@ -4,16 +4,27 @@
 #include "base/ui/launch.h"
 #include "framework/fwutils.h"
 #include "framework/view.h"
+#include "support/uisupport.h"
+#include "widgets/uitheme.h"
 
 #include <wx/datstrm.h>
+#include <wx/dcmemory.h>
+#include <wx/ffile.h>
+#include <wx/file.h>
+#include <wx/fileconf.h>
 #include <wx/filename.h>
-#include <wx/mstream.h>
-#include <wx/textctrl.h>
 #include <wx/frame.h>
+#include <wx/mstream.h>
+#include <wx/settings.h>
+#include <wx/sstream.h>
+#include <wx/textctrl.h>
+#include <wx/wfstream.h>
+
+#include <memory>
 
 using namespace fwtest;
 
-TEST(FrameworkText, Base64AndHtmlEscapes)
+TEST(FrameworkText, Base64LineEndsAndCaseFreeSearches)
 {
     const struct
     {
@@ -33,16 +44,33 @@ TEST(FrameworkText, Base64AndHtmlEscapes)
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.output.find("00 01 02 fa fb fc fd fe ff 20 68 65 6c 6c 6f"), std::string::npos) << r.output;
 
+    const struct
+    {
+        const wxChar* text;
+        const wxChar* joined;
+    } lineEnds[] = {{wxT("a\r\nb"), wxT("a b")},   {wxT("a \nb"), wxT("a b")},
+                    {wxT("a\n\nb"), wxT("a b")},   {wxT("a\n b"), wxT("a b")},
+                    {wxT("\nstart"), wxT(" start")}, {wxT("end\n"), wxT("end ")}};
+    for (const auto& c : lineEnds)
+        EXPECT_EQ(pmReplaceLineEndsWithBlanks(c.text), wxString(c.joined)) << c.text;
+
+    EXPECT_EQ(pmFindNoCase(wxT("Hello World"), wxT("WORLD")), 6);
+    EXPECT_EQ(pmFindNoCase(wxT("Hello"), wxT("x")), -1);
+    EXPECT_TRUE(pmStartsWithNoCase(wxT("HTTP://x"), wxT("http://")));
     EXPECT_EQ(pmEscapeHtmlChar(wxT('<')), wxT("&lt;"));
     EXPECT_EQ(pmEscapeHtmlChar(wxT('a')), wxT("a"));
 }
 
-TEST(FrameworkText, WholeNumberFieldsAndImageTypes)
+TEST(FrameworkText, WholeNumberFieldsAndColoursAndImageTypes)
 {
     for (const wxChar* ok : {wxT(""), wxT("-"), wxT("+12"), wxT("-42"), wxT("007")})
         EXPECT_TRUE(pmIntValidator::IsWholeNumberText(ok)) << ok;
     for (const wxChar* bad : {wxT("1.5"), wxT("12a"), wxT("--1"), wxT(" 1")})
         EXPECT_FALSE(pmIntValidator::IsWholeNumberText(bad)) << bad;
+
+    EXPECT_EQ(pmStringToColour(wxT("RED")), *wxRED);
+    EXPECT_EQ(pmStringToColour(wxT("102030")), wxColour(0x10, 0x20, 0x30));
+    EXPECT_EQ(pmStringToColour(wxT("nonsense")), *wxBLACK);
 
     const struct
     {
@@ -81,9 +109,163 @@ TEST(FrameworkText, ValueRecordsStopAtTheEndRecord)
     EXPECT_FALSE(pmReadValueRecord(v, data, true));
 }
 
+TEST(FrameworkText, WebPageTitleAndKeywords)
+{
+    TempDir dir;
+    wxString page = dir.File(wxT("page.htm"));
+    WriteBytes(page, "<html><head><TITLE>\n  My\r\nPage </TITLE>"
+                     "<meta name=\"Keywords\" content=\"a, b\"></head><body></body></html>");
+    wxString title, description;
+    ASSERT_TRUE(pmGetWebPageInfo(page + wxT("#top"), title, description));
+    EXPECT_EQ(title, wxT("My Page"));
+    EXPECT_EQ(description, wxT("a, b"));
+    EXPECT_FALSE(pmGetWebPageInfo(dir.File(wxT("missing.htm")), title, description));
+
+    wxString html = wxT("<a href=\"x\">one</a><A HREF=y>two</A>");
+    wxString value;
+    wxString attributes = pmExtractTagContent(html, wxT("a"));
+    EXPECT_EQ(attributes, wxT("href=\"x\""));
+    EXPECT_TRUE(pmGetHtmlAttribute(attributes, wxT("HREF"), value));
+    EXPECT_EQ(value, wxT("x"));
+    EXPECT_FALSE(pmGetHtmlAttribute(attributes, wxT("title"), value));
+}
+
+TEST(FrameworkFiles, BuffersStreamsURLsAndTextFiles)
+{
+    TempDir dir;
+    const wxString path = dir.File(wxT("bytes.bin"));
+    ASSERT_TRUE(WriteBytes(path, "abcdef"));
+    std::unique_ptr<unsigned char[]> bytes(pmReadFileToBuffer(path, 4));
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(bytes.get()), 4), "abcd");
+    EXPECT_EQ(pmReadFileToBuffer(dir.File(wxT("missing.bin")), 4), nullptr);
+
+    wxMemoryOutputStream out;
+    EXPECT_TRUE(pmWriteBufferToStream(out, "xy", 2));
+    pmWriteStreamNumber(out, -42);
+    pmWriteStreamChar(out, wxUniChar(0xE9));
+    std::string written(out.GetSize(), '\0');
+    out.CopyTo(&written[0], written.size());
+    EXPECT_EQ(written, "xy-42\xC3\xA9");
+
+    const wxString url = pmFileNameToURL(dir.File(wxT("a b.htm")));
+    EXPECT_TRUE(url.StartsWith(wxT("file:"))) << url;
+    EXPECT_EQ(pmFileURLToPath(url), dir.File(wxT("a b.htm")));
+
+    // Text files in UTF-8 unless told otherwise; Latin-1 bytes are taken
+    // too, quietly when asked.
+    ASSERT_TRUE(WriteBytes(dir.File(wxT("utf8.txt")), "caf\xC3\xA9"));
+    ASSERT_TRUE(WriteBytes(dir.File(wxT("latin.txt")), "caf\xE9"));
+    wxString text;
+    EXPECT_TRUE(pmLoadTextFile(dir.File(wxT("utf8.txt")), text));
+    EXPECT_EQ(text, wxString::FromUTF8("caf\xC3\xA9"));
+    {
+        LogCapture log;
+        EXPECT_TRUE(pmLoadTextFile(dir.File(wxT("latin.txt")), text, wxEmptyString, true));
+        EXPECT_EQ(text, wxString::FromUTF8("caf\xC3\xA9"));
+        EXPECT_TRUE(log.Messages().empty()) << log.Dump();
+    }
+    EXPECT_FALSE(pmLoadTextFile(dir.File(wxT("missing.txt")), text, wxEmptyString, true));
+    EXPECT_EQ(pmGetMimeTypeForBitmapType(17), wxT("image/jpeg"));
+}
+
+// Opening for writing asks again until the file opens or the user gives up.
+TEST(FrameworkFiles, OpeningForWritingAsksToRetry)
+{
+    TempDir dir;
+    const wxString blocked = dir.File(wxT("later/out.txt"));
+    {
+        ScriptedAnswerer answers({wxYES, wxNO});
+        wxFileOutputStream* stream = nullptr;
+        EXPECT_FALSE(pmOpenFileStreamWithRetry(stream, blocked));
+        EXPECT_EQ(stream, nullptr);
+        ASSERT_EQ(answers.Asked().size(), 2u);
+        EXPECT_EQ(answers.Asked()[0].caption, wxT("File Saving Problem"));
+        EXPECT_TRUE(answers.Asked()[0].message.Contains(blocked)) << answers.Asked()[0].message;
+    }
+    {
+        // A message and caption of the caller's own; once the folder is
+        // there the file opens at the first try.
+        ScriptedAnswerer answers({wxYES});
+        wxFile* file = nullptr;
+        wxFFile* ffile = nullptr;
+        EXPECT_FALSE(pmOpenFileWithRetry(file, blocked, nullptr, wxT("Again %s?"), wxT("Mine")));
+        EXPECT_EQ(answers.Asked()[0].message, wxT("Again ") + blocked + wxT("?"));
+        EXPECT_EQ(answers.Asked()[0].caption, wxT("Mine"));
+        ASSERT_TRUE(wxFileName::Mkdir(dir.File(wxT("later"))));
+        EXPECT_TRUE(pmOpenFFileWithRetry(ffile, blocked));
+        ASSERT_TRUE(ffile);
+        EXPECT_TRUE(ffile->IsOpened());
+        delete ffile;
+        EXPECT_TRUE(pmOpenFileWithRetry(file, blocked));
+        delete file;
+    }
+}
+
+TEST(FrameworkConfig, DefaultsAndTypedValues)
+{
+    wxStringInputStream empty(wxEmptyString);
+    wxFileConfig config(empty);
+    config.Write(wxT("kept"), 5L);
+    EXPECT_TRUE(pmConfigWriteDefault(config, wxT("kept"), 9L));
+    EXPECT_EQ(config.ReadLong(wxT("kept"), 0), 5);
+    EXPECT_TRUE(pmConfigWriteDefault(config, wxT("n"), 7));
+    EXPECT_TRUE(pmConfigWriteDefault(config, wxT("b"), true));
+    EXPECT_TRUE(pmConfigWriteDefault(config, wxT("s"), wxString(wxT("text"))));
+    config.Write(wxT("Group/x"), 1L);
+    EXPECT_TRUE(pmConfigWriteDefault(config, wxT("Group"), wxString(wxT("not written"))));
+    EXPECT_EQ(config.ReadLong(wxT("n"), 0), 7);
+    EXPECT_TRUE(config.ReadBool(wxT("b"), false));
+    EXPECT_EQ(config.Read(wxT("s"), wxEmptyString), wxT("text"));
+    EXPECT_FALSE(config.HasEntry(wxT("Group")));
+
+    EXPECT_TRUE(pmWriteVariantToConfig(wxVariant(wxT("v"), wxT("vs")), config));
+    EXPECT_TRUE(pmWriteVariantToConfig(wxVariant(3L, wxT("vl")), config));
+    EXPECT_TRUE(pmWriteVariantToConfig(wxVariant(false, wxT("vb")), config));
+    EXPECT_TRUE(pmWriteVariantToConfig(wxVariant(0.5, wxT("vd")), config));
+    EXPECT_FALSE(pmWriteVariantToConfig(wxVariant(wxDateTime::Now(), wxT("vt")), config));
+    EXPECT_EQ(config.Read(wxT("vs"), wxEmptyString), wxT("v"));
+    EXPECT_EQ(config.ReadLong(wxT("vl"), 0), 3);
+    EXPECT_FALSE(config.ReadBool(wxT("vb"), true));
+    EXPECT_EQ(config.ReadDouble(wxT("vd"), 0), 0.5);
+    EXPECT_FALSE(config.HasEntry(wxT("vt")));
+}
+
 class Views : public FrameworkTest
 {
 };
+
+// The sunken frame's four system colours, two pixels deep, and the themed
+// background of a view's window.
+TEST_F(Views, SunkenBordersAndTheThemesBackground)
+{
+    wxBitmap canvas(10, 8);
+    {
+        wxMemoryDC dc(canvas);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        pmDrawSunkenBorder(dc, wxRect(0, 0, 10, 8));
+    }
+    const wxImage drawn = canvas.ConvertToImage();
+    auto at = [&](int x, int y) { return wxColour(drawn.GetRed(x, y), drawn.GetGreen(x, y), drawn.GetBlue(x, y)); };
+    EXPECT_EQ(at(3, 0).GetRGB(), wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW).GetRGB());
+    EXPECT_EQ(at(3, 1).GetRGB(), wxSystemSettings::GetColour(wxSYS_COLOUR_3DDKSHADOW).GetRGB());
+    EXPECT_EQ(at(3, 7).GetRGB(), wxSystemSettings::GetColour(wxSYS_COLOUR_BTNHIGHLIGHT).GetRGB());
+    EXPECT_EQ(at(3, 6).GetRGB(), wxSystemSettings::GetColour(wxSYS_COLOUR_3DLIGHT).GetRGB());
+    EXPECT_EQ(at(4, 4).GetRGB(), wxColour(*wxWHITE).GetRGB());
+
+    TestFrame frame;
+    const wxColour before = frame.frame->GetBackgroundColour();
+    pmSetViewBackground(frame.frame);
+    EXPECT_EQ(frame.frame->GetBackgroundColour(), before) << "no theme: the toolkit's colours stay";
+    wxUITheme theme;
+    theme.SetColour(wxSYS_COLOUR_BTNFACE, wxColour(1, 2, 3));
+    theme.Enable();
+    m_manager->SetUITheme(&theme);
+    pmSetViewBackground(frame.frame);
+    EXPECT_EQ(frame.frame->GetBackgroundColour(), wxColour(1, 2, 3));
+    m_manager->SetUITheme(nullptr);
+}
 
 TEST_F(Views, RenamingADocumentWhoseTitleIsItsFileName)
 {

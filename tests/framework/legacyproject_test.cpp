@@ -180,6 +180,7 @@ TEST_F(RecordFormat, AHandWrittenFileOpensSavesInItsFormatAndAgainIdentically)
     ASSERT_NE(project, nullptr) << log.Dump();
     EXPECT_EQ(project->GetFileFormat(), pmPROJECT_FORMAT_RECORDS);
     EXPECT_EQ(project->GetTitle(), wxT("Hand made"));
+    EXPECT_EQ(project->GetAuthor(), wxT("Ann"));
     pmDocument* root = project->GetRootDocument();
     EXPECT_EQ(project->GetDataRoot()->GetTitle(), wxT("Data"));
     EXPECT_EQ(Children(root), "Old folder,Texts,Gadget");

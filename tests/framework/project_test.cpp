@@ -3,7 +3,9 @@
 
 #include "framework/frameworkservices.h"
 #include "framework/rootdocuments.h"
+#include "support/launchrecorder.h"
 
+#include <wx/dcmemory.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -301,6 +303,66 @@ TEST_F(Manager, NounsIconsArtAndQuestions)
         EXPECT_EQ(m_manager->ReportProjectSaveFailure(nullptr, wxT("/p/x.fwp")), c.result);
         EXPECT_EQ(answers.Asked()[0].style & (wxYES_NO | wxCANCEL), wxYES_NO | wxCANCEL);
     }
+}
+
+TEST_F(Manager, MessagesHooksTilesAndTheDocumentsOfEveryProject)
+{
+    {
+        ScriptedAnswerer answers({wxNO});
+        EXPECT_EQ(m_manager->ShowMessage(wxT("Go on?"), wxT("Question"), wxYES_NO | wxICON_QUESTION), wxNO);
+        ASSERT_EQ(answers.Asked().size(), 1u);
+        EXPECT_EQ(answers.Asked()[0].caption, wxT("Question"));
+    }
+    EXPECT_FALSE(m_manager->QueryObjectHook(m_manager));
+    EXPECT_FALSE(m_manager->CanExportProjectHTML());
+    {
+        // A file is opened with its program, never run as a command.
+        RecordingLauncher launcher;
+        ASSERT_TRUE(WriteBytes(m_dir.File(wxT("notes.txt")), "x"));
+        m_manager->RunProgram(m_dir.File(wxT("notes.txt")));
+        EXPECT_TRUE(launcher.m_commands.empty());
+        EXPECT_EQ(launcher.m_documents.size() + launcher.m_urls.size(), 1u);
+    }
+
+    // A 3 by 2 picture over 7 by 5 pixels: three columns, three rows, the
+    // last ones cut at the edge, and nothing outside.
+    wxImage tile(3, 2);
+    tile.SetRGB(wxRect(0, 0, 3, 2), 200, 0, 0);
+    wxBitmap canvas(9, 9);
+    {
+        wxMemoryDC dc(canvas);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        EXPECT_TRUE(m_manager->TileBitmap(wxRect(1, 1, 7, 5), dc, wxBitmap(tile)));
+        EXPECT_TRUE(m_manager->TileBitmap(wxRect(0, 0, 9, 9), dc, wxBitmap()));
+    }
+    const wxImage drawn = canvas.ConvertToImage();
+    EXPECT_EQ(drawn.GetRed(1, 1), 200);
+    EXPECT_EQ(drawn.GetRed(9 - 1, 5), 200) << "the third column reaches past the rectangle's edge";
+    EXPECT_EQ(drawn.GetGreen(0, 0), 255);
+    EXPECT_EQ(drawn.GetGreen(4, 8), 255) << "rows stop below the rectangle";
+
+    pmProject* first = MakeProject(wxT("first.fwp"));
+    EXPECT_TRUE(m_manager->CanExportProjectHTML());
+    pmProject* second = MakeProject(wxT("second.fwp"));
+    AddNote(first->GetRootDocument(), wxT("a"));
+    AddNote(AddNote(second->GetRootDocument(), wxT("b")), wxT("c"));
+    m_manager->DestroyAllDocuments();
+    EXPECT_TRUE(first->GetRootDocument()->GetChildren().empty());
+    EXPECT_TRUE(second->GetRootDocument()->GetChildren().empty());
+    EXPECT_EQ(m_manager->GetProjects().size(), 2u);
+
+    // The project's own accessors.
+    first->SetAuthor(wxT("Ann"));
+    EXPECT_EQ(first->GetAuthor(), wxT("Ann"));
+    pmDocument* root = first->GetRootDocument();
+    pmDocument* data = first->GetDataRoot();
+    first->SetDataRoot(root);
+    first->SetRootDocument(data);
+    EXPECT_EQ(first->GetRootDocument(), data);
+    EXPECT_EQ(first->GetDataRoot(), root);
+    first->SetRootDocument(root);
+    first->SetDataRoot(data);
 }
 
 TEST_F(Manager, SettingsWithAndWithoutAConfiguration)

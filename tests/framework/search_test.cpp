@@ -38,8 +38,11 @@ public:
         return true;
     }
 
+    void OnSearchCompleted() override { ++searches; }
+
     bool selectOnShow = true;
     std::vector<pmDocument*> shown;
+    int searches = 0;
 };
 
 // A text note that counts the searches of its content.
@@ -226,6 +229,7 @@ TEST_F(Search, EnterListsTheMatchesOpensTheFirstAndSaysHowManyWereFound)
     Enter(wxT("DELTA"));
     EXPECT_EQ(ResultTitles(), std::vector<wxString>{wxT("Delta")});
     EXPECT_EQ(Status(), wxT("1 document found."));
+    EXPECT_EQ(static_cast<SearchManager*>(m_manager)->searches, 1) << "every search ends in the hook";
     for (CountingNote* note : Notes())
         EXPECT_EQ(note->searches, 0) << note->GetTitle();
 

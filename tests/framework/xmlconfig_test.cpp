@@ -87,6 +87,17 @@ TEST(SimpleHtmlParser, TreesOfTheFormsItMeets)
         EXPECT_EQ(row.result, parser.ParseString(wxString::FromUTF8(row.text)));
         EXPECT_EQ(row.shape, Shape(parser.GetTopLevel()->GetFirstChild()));
     }
+
+    // The text of the nodes along the siblings, up to a close tag of the
+    // name in any case.
+    pmSimpleHtmlParser html;
+    ASSERT_TRUE(html.ParseString(wxT("<b>x</i>y<br>z")));
+    wxString text;
+    html.GetTopLevel()->GetFirstChild()->CollectText(text, wxT("I"));
+    EXPECT_EQ(text, wxT("x"));
+    text.clear();
+    html.GetTopLevel()->GetFirstChild()->CollectText(text, wxT("p"));
+    EXPECT_EQ(text, wxT("xyz"));
 }
 
 TEST(SimpleHtmlParser, WritingIndentsEachWriteAfresh)
@@ -163,6 +174,12 @@ TEST_F(XmlConfig, EntriesReadAsTheFormatSays)
     EXPECT_EQ(config.ReadLong(wxT("General/Odd"), -1), -1);
     EXPECT_EQ(config.GetEntryType(wxT("General/Missing")), wxConfigBase::Type_Unknown);
     EXPECT_EQ(config.ReadLong(wxT("top"), 0), 7);
+    int whole = 0;
+    EXPECT_TRUE(config.DoReadInt(wxT("top"), &whole));
+    EXPECT_EQ(whole, 7);
+    EXPECT_FALSE(config.DoReadInt(wxT("General/Odd"), &whole));
+    EXPECT_FALSE(config.DoReadInt(wxT("General/Name"), &whole));
+    EXPECT_EQ(whole, 7);
     // A group spelled otherwise is no group; a self-closing entry swallows
     // what follows it.
     wxString name;
@@ -232,6 +249,7 @@ TEST_F(XmlConfig, TextsAndNumbersComeBackAsWrittenInAnyLocale)
         config.Write(wxT("t/third"), 1.0 / 3);
         config.Write(wxT("t/big"), -1234567L);
         config.Write(wxT("t/flag"), true);
+        config.DoWriteInt(wxT("t/int"), -42);
     }
     const std::string bytes = ReadBytes(path);
     EXPECT_NE(std::string::npos, bytes.find(">a&lt;b<")) << bytes;
@@ -242,6 +260,8 @@ TEST_F(XmlConfig, TextsAndNumbersComeBackAsWrittenInAnyLocale)
     EXPECT_EQ(config.ReadDouble(wxT("t/third"), 0), 1.0 / 3) << comma.IsActive();
     EXPECT_EQ(config.ReadLong(wxT("t/big"), 0), -1234567L);
     EXPECT_TRUE(config.ReadBool(wxT("t/flag"), false));
+    EXPECT_EQ(config.ReadLong(wxT("t/int"), 0), -42);
+    EXPECT_EQ(config.GetEntryType(wxT("t/int")), wxConfigBase::Type_Integer);
 }
 
 TEST_F(XmlConfig, AFileThatCannotBeReadIsNeverWritten)

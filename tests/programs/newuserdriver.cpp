@@ -616,7 +616,7 @@ private:
         }
         else if (auto* wizard = dynamic_cast<wbNewProjectWizard*>(dialog))
             AnswerWizard(wizard);
-        else if (auto* testRun = wxDynamicCast(dialog, wbTestRunDialog))
+        else if (auto* testRun = wxDynamicCast(dialog, wbTestingDialog))
             AnswerTestRun(testRun);
         else if (auto* xrcTest = wxDynamicCast(dialog, wbXRCTestDialog))
         {
@@ -694,7 +694,7 @@ private:
     }
     // A test run of a dialog taller than the display: it fits, OK is on the
     // screen and Tab reaches it.
-    void AnswerTestRun(wbTestRunDialog* dialog)
+    void AnswerTestRun(wbTestingDialog* dialog)
     {
         auto closed = [dialog] { return !dialog->IsModal(); };
         wxWindow* ok = dialog->FindWindow(wxID_OK);
@@ -1011,7 +1011,7 @@ private:
         RunEventsFor(500);
         report.Step(wxT("test run ended"), RunEventsUntil([] {
             for (wxWindow* window : wxTopLevelWindows)
-                if (wxDynamicCast(window, wbTestRunDialog))
+                if (wxDynamicCast(window, wbTestingDialog))
                     return false;
             return true;
         }, 20000));

@@ -4,6 +4,8 @@
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/timer.h>
+#include <wx/toolbar.h>
+#include <wx/uiaction.h>
 #include <wx/weakref.h>
 #include <wx/frame.h>
 #include <wx/image.h>
@@ -60,6 +62,19 @@ void SendMenuCommand(wxWindow* window, int id)
     event.SetEventObject(window);
     // Through the handler, where the frame's own routing of events is public.
     static_cast<wxEvtHandler*>(window)->ProcessEvent(event);
+}
+
+bool ClickTool(wxToolBar* toolBar, int id)
+{
+    const wxPoint at = ToolScreenPoint(toolBar, id);
+    if (at == wxDefaultPosition)
+        return false;
+    wxUIActionSimulator user;
+    user.MouseMove(at);
+    RunEventsFor(50);
+    user.MouseClick();
+    RunEventsFor(50);
+    return true;
 }
 
 ModalDialogAnswerer::ModalDialogAnswerer(std::function<int(wxDialog*)> answer)
@@ -170,6 +185,29 @@ F Lookup(const char* name)
     return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
 }
 }  // namespace
+
+wxPoint ToolScreenPoint(wxToolBar* toolBar, int id)
+{
+    // The toolkit cannot tell which tool lies at a point, but each tool is
+    // an item of the native tool bar at the tool's position.
+    using NthItem = void* (*)(void*, int);
+    using Translate = int (*)(void*, void*, int, int, int*, int*);
+    using Extent = int (*)(void*);
+    const auto nthItem = Lookup<NthItem>("gtk_toolbar_get_nth_item");
+    const auto translate = Lookup<Translate>("gtk_widget_translate_coordinates");
+    const auto width = Lookup<Extent>("gtk_widget_get_allocated_width");
+    const auto height = Lookup<Extent>("gtk_widget_get_allocated_height");
+    if (!toolBar || !nthItem || !translate || !width || !height)
+        return wxDefaultPosition;
+    const int pos = toolBar->GetToolPos(id);
+    void* bar = toolBar->GTKGetToolbar();
+    void* item = pos >= 0 && bar ? nthItem(bar, pos) : nullptr;
+    int x = 0, y = 0;
+    const int translated = item ? translate(item, toolBar->GetHandle(), 0, 0, &x, &y) : 0;
+    if (!item || !translated || width(item) <= 1 || height(item) <= 1)
+        return wxDefaultPosition;
+    return toolBar->GetScreenPosition() + wxPoint(x + width(item) / 2, y + height(item) / 2);
+}
 
 wxImage RenderClientArea(wxWindow* window)
 {

@@ -10,6 +10,7 @@
 
 class wxFrame;
 class wxImage;
+class wxToolBar;
 class wxWindow;
 
 namespace fwtest
@@ -39,6 +40,12 @@ std::string CommandState(wxWindow* window, int id);
 
 // Sends a menu command through the window's routing, as a click would.
 void SendMenuCommand(wxWindow* window, int id);
+
+// The screen point at the middle of the tool bar's tool; wxDefaultPosition
+// when the tool is not shown.
+wxPoint ToolScreenPoint(wxToolBar* toolBar, int id);
+// Clicks the tool with the real pointer; false when it is not shown.
+bool ClickTool(wxToolBar* toolBar, int id);
 
 // The window's client area as it paints itself, children included, drawn
 // off the screen: windows of other test programs on the shared display

@@ -138,6 +138,15 @@ TEST(ColourSwatch, ImageModeFileDialogAndMenu)
     EXPECT_EQ(wxSize(4, 3), s.swatch->GetBitmap().GetSize());
     EXPECT_EQ(dir.Path(), s.swatch->GetImagesFolder());
     EXPECT_NE(-1, s.swatch->GetImageData().GetImageType());
+    // The kept image data brings the picture back after the bitmap went;
+    // a swatch that keeps no data has nothing to restore.
+    s.swatch->SetBitmap(s.swatch->GetBitmapFilename(), wxBitmap());
+    ASSERT_TRUE(s.swatch->RestoreBitmapFromImageData());
+    EXPECT_EQ(wxSize(4, 3), s.swatch->GetBitmap().GetSize());
+    {
+        SwatchFixture plain;
+        EXPECT_FALSE(plain.swatch->RestoreBitmapFromImageData());
+    }
 
     ASSERT_TRUE(s.swatch->BuildImageMenu());
     wxMenu* menu = s.swatch->GetImageMenu();

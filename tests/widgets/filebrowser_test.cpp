@@ -176,6 +176,13 @@ TEST(FileBrowser, StylesAndTheDialogsOk)
 
     dialog.SetPath(dir.File("a.png"));
     EXPECT_EQ(dir.File("a.png"), dialog.GetPath());
+    // A larger browser grows the dialog around it.
+    ASSERT_TRUE(dialog.GetBrowserWindow());
+    const wxSize before = dialog.GetSize();
+    dialog.SetBrowserSize(wxSize(before.x + 100, before.y + 80));
+    EXPECT_GE(dialog.GetBrowserWindow()->GetMinSize().x, before.x + 100);
+    EXPECT_GT(dialog.GetSize().x, before.x);
+    EXPECT_GT(dialog.GetSize().y, before.y);
     fwtest::PlayInModalLoop(&dialog, {[&dialog] { fwtest::PostButtonClick(&dialog, wxID_OK); }});
     EXPECT_EQ(wxID_OK, dialog.ShowModal());
     EXPECT_EQ(1u, answers.Asked().size());

@@ -78,6 +78,9 @@ TEST(ImageListManager, ChoosesTheNearestListAndScalesAMissingSize)
     EXPECT_EQ(smallerPercent, 33);
     EXPECT_EQ(largerPercent, 33);
     // Settings as the program has them: always a size, the larger on a tie.
+    EXPECT_EQ(wxImageListManager::GetBitmapScalingMode(), 1);
+    EXPECT_EQ(wxImageListManager::GetBitmapScalingTolerance(), 25);
+    EXPECT_FALSE(wxImageListManager::GetPreferSmallerBitmap());
     EXPECT_EQ(manager.GetBestSize(wxSize(24, 24)), wxSize(32, 32));
     EXPECT_EQ(manager.GetBestSize(wxSize(20, 20)), wxSize(16, 16));
     EXPECT_EQ(manager.GetBestSize(wxSize(32, 32)), wxSize(32, 32));
@@ -97,6 +100,13 @@ TEST(ImageListManager, ChoosesTheNearestListAndScalesAMissingSize)
     EXPECT_EQ(manager.FindImageList(wxSize(16, 16))->GetImageList()->GetImageCount(), 2);
     EXPECT_NE(manager.GetScaledIndex(wxT("wide"), wxSize(64, 64)), -1);
     EXPECT_FALSE(manager.GetScaledBitmap(wxT("nothing"), wxSize(16, 16)).IsOk());
+    // An icon of a size not there yet is made the same way.
+    EXPECT_EQ(manager.GetScaledIcon(wxT("box"), wxSize(48, 48)).GetWidth(), 48);
+    EXPECT_FALSE(manager.GetScaledIcon(wxT("nothing"), wxSize(48, 48)).IsOk());
+    wxImageList* made = manager.GetOrCreateImageList(wxSize(20, 20));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(manager.GetOrCreateImageList(wxSize(20, 20)), made);
+    EXPECT_EQ(manager.GetImageList(wxSize(20, 20)), made);
 
     // The picture itself, before it is put into a list of 16 by 16 slots.
     wxImageListManager single;

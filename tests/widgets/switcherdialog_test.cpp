@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
+#include <wx/textctrl.h>
 
 #include <functional>
 #include <string>
@@ -180,4 +181,28 @@ TEST(Switcher, NothingSelectableAnswersNoItem)
     headings.AddGroup(wxT("B"), wxT("b"));
     wxSwitcherDialog onlyHeadings(headings, nullptr);
     EXPECT_EQ(onlyHeadings.GetSelectedItem(), -1);
+}
+
+// Items by command id, and the item whose window holds the focus: a window
+// inside a frame before the frame itself.
+TEST(Switcher, ItemsByIdAndByTheFocusedWindow)
+{
+    TestFrame frame;
+    auto* field = new wxTextCtrl(frame.frame, wxID_ANY);
+    wxSwitcherItems items;
+    items.AddItem(wxT("Frame"), wxT("frame")).SetId(11).SetWindow(frame.frame);
+    items.AddItem(wxT("Field"), wxT("field")).SetId(12).SetWindow(field);
+    items.AddItem(wxT("Other"), wxT("other")).SetId(12);
+    EXPECT_EQ(items.FindItemById(12), 1);
+    EXPECT_EQ(items.FindItemById(99), -1);
+
+    frame.frame->Show();
+    field->SetFocus();
+    if (!RunEventsUntil([&] { return wxWindow::FindFocus() == field; }, 5000))
+        GTEST_SKIP() << "the field never took the focus";
+    EXPECT_EQ(items.GetIndexForFocus(), 1);
+    wxSwitcherItems frameOnly;
+    frameOnly.AddItem(wxT("Frame"), wxT("frame")).SetWindow(frame.frame);
+    EXPECT_EQ(frameOnly.GetIndexForFocus(), 0) << "the focused field's frame";
+    EXPECT_EQ(wxSwitcherItems().GetIndexForFocus(), -1);
 }

@@ -93,6 +93,12 @@ bool MapiMailer::Logoff()
     return true;
 }
 
+bool MapiMailer::ResolveName(const wxString& name, wxString& resolved)
+{
+    resolved = name;
+    return false;
+}
+
 wxString MapiMailer::BuildMailtoURL(const MailMessage& message)
 {
     wxString url = wxT("mailto:") + JoinEncoded(message.m_to);

@@ -42,6 +42,8 @@ public:
     // session.
     bool Logon(const wxString& profile, const wxString& password, wxWindow* parent = nullptr);
     bool Logoff();
+    // Names are left as they are; the mail program resolves them.
+    bool ResolveName(const wxString& name, wxString& resolved);
 
     // True when the mail program was started with the message.
     bool Send(MailMessage& message);

@@ -31,6 +31,11 @@ wxZipEntry* wxInstallation::FindZipEntry(wxZipInputStream& zip, const wxString& 
     return ::FindZipEntry(zip, name);
 }
 
+bool wxInstallation::ExtractZipEntry(wxZipInputStream& zip, const wxString& destination, wxZipEntry& entry)
+{
+    return SaveZipEntryToFile(zip, destination, entry);
+}
+
 bool wxInstallation::UnzipArchive(const wxString& archive, const wxString& folder, wxProgressDialog* progress)
 {
     return ExtractZipArchive(archive, folder, progress);

@@ -17,6 +17,7 @@ public:
     static bool RemoveFiles(const wxArrayString& files);
     // The caller deletes the entry found; null when the archive ends first.
     static wxZipEntry* FindZipEntry(wxZipInputStream& zip, const wxString& name);
+    static bool ExtractZipEntry(wxZipInputStream& zip, const wxString& destination, wxZipEntry& entry);
     // Entries whose names would lead outside the folder are refused.
     static bool UnzipArchive(const wxString& archive, const wxString& folder,
                              wxProgressDialog* progress = nullptr);

@@ -110,6 +110,27 @@ bool wbWebBrowserWindow::NavigateTo(const wxString& address)
     return true;
 }
 
+void wbWebBrowserWindow::ShowHomeFile()
+{
+    wxString path = m_homeFile;
+    path.Replace(wxT("\\"), wxT("/"));
+    // An absolute path here starts with its own slash, the third of the URL.
+    NavigateTo((path.StartsWith(wxT("/")) ? wxT("file://") : wxT("file:///")) + path);
+}
+
+bool wbWebBrowserWindow::GoHome()
+{
+    if (!m_homePage.empty())
+    {
+        Load(m_homePage);
+        return true;
+    }
+    if (m_homeFile.empty())
+        return false;
+    ShowHomeFile();
+    return true;
+}
+
 void wbWebBrowserWindow::ShowInExternalBrowser(const wxString&)
 {
 }
@@ -120,7 +141,9 @@ void wbWebBrowserWindow::OnSize(wxSizeEvent& event)
     if (!m_browser || !m_toolBar)
         return;
     const wxSize client = GetClientSize();
-    const int toolBarHeight = m_toolBar->GetSize().y;
+    // The tool bar is as high as its tools need: its own size is not set
+    // yet when the pane is first laid out.
+    const int toolBarHeight = std::max(m_toolBar->GetSize().y, m_toolBar->GetBestSize().y);
     m_toolBar->SetSize(0, 0, client.x, toolBarHeight);
     m_browser->SetSize(0, toolBarHeight, client.x, std::max(0, client.y - toolBarHeight));
     if (m_locationBox)
@@ -152,10 +175,8 @@ void wbWebBrowserWindow::OnOpenURL(wxCommandEvent&)
 
 void wbWebBrowserWindow::OnGoHome(wxCommandEvent&)
 {
-    if (m_homePage.empty())
-        return;
     RememberLocation();
-    Load(m_homePage);
+    GoHome();
 }
 
 void wbWebBrowserWindow::OnGoBack(wxCommandEvent&)
@@ -196,8 +217,10 @@ void wbWebBrowserWindow::OnSearch(wxCommandEvent&)
 {
     if (m_searchPage.empty())
         return;
+    // A page written without a scheme is a web address; one with its own
+    // scheme (https, file) is taken as it stands.
     wxString page = m_searchPage;
-    if (!page.Contains(wxT("http://")) && !page.Contains(wxT("https://")))
+    if (!page.Contains(wxT("://")))
         page = wxT("http://") + page;
     Load(page);
 }

@@ -37,9 +37,25 @@ public:
     // Loads the address, with "é" written as "%E9", and shows it in the box.
     virtual bool NavigateTo(const wxString& address);
     virtual bool SetUpToolBar();
+    // Shows the home file, a local page.
+    virtual void ShowHomeFile();
     // Nothing here; a derived pane opens the address in the user's browser.
     virtual void ShowInExternalBrowser(const wxString& address);
 
+    // What Go Home shows: the home page, else the home file; false, with
+    // nothing loaded, when the owner set neither. The web view keeps no
+    // start page of its own, so the owner's home page stands for it.
+    bool GoHome();
+
+    // The owner's pages. A search page written without a scheme is taken as
+    // an "http://" address; without one, Search does nothing, since the web
+    // view has no search page of its own either.
+    void SetHomePage(const wxString& page) { m_homePage = page; }
+    void SetSearchPage(const wxString& page) { m_searchPage = page; }
+    void SetHomeFile(const wxString& file) { m_homeFile = file; }
+    const wxString& GetHomePage() const { return m_homePage; }
+    const wxString& GetSearchPage() const { return m_searchPage; }
+    const wxString& GetHomeFile() const { return m_homeFile; }
 
     wxWebView* GetBrowser() const { return m_browser; }
     wxToolBar* GetToolBar() const { return m_toolBar; }

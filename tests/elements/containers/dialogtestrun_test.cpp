@@ -41,7 +41,7 @@ struct Seen
     int copies = 0;
 };
 
-void Look(wbTestRunDialog* dialog, Seen& seen)
+void Look(wbTestingDialog* dialog, Seen& seen)
 {
     seen.shown = true;
     seen.modal = dialog->IsModal();
@@ -71,7 +71,7 @@ protected:
     }
     void TearDown() override
     {
-        wbTestRunDialog::SetShownObserver(nullptr);
+        wbTestingDialog::SetShownObserver(nullptr);
         fwtest::DialogDesignTest::TearDown();
     }
     // dialog > vertical box sizer > static text "Hello" + OK button
@@ -91,7 +91,7 @@ protected:
         wxTheApp->ProcessIdle();
         int dialogs = 0;
         for (wxWindow* window : wxTopLevelWindows)
-            if (wxDynamicCast(window, wbTestRunDialog))
+            if (wxDynamicCast(window, wbTestingDialog))
                 ++dialogs;
         return dialogs;
     }
@@ -115,7 +115,7 @@ TEST_F(DialogRunTest, ModalRunShowsRealControlsAndLeavesTheDesignAlone)
     wbProperties before(m_dialog->GetProperties());
 
     Seen seen;
-    wbTestRunDialog::SetShownObserver([&seen](wbTestRunDialog* dialog) {
+    wbTestingDialog::SetShownObserver([&seen](wbTestingDialog* dialog) {
         Look(dialog, seen);
         dialog->EndModal(wxID_OK);
     });
@@ -144,7 +144,7 @@ TEST_F(DialogRunTest, ModalRunShowsRealControlsAndLeavesTheDesignAlone)
 TEST_F(DialogRunTest, EmptyDialogAndModelessRun)
 {
     Seen seen;
-    wbTestRunDialog::SetShownObserver([&seen](wbTestRunDialog* dialog) {
+    wbTestingDialog::SetShownObserver([&seen](wbTestingDialog* dialog) {
         Look(dialog, seen);
         if (dialog->IsModal())
             dialog->EndModal(wxID_CANCEL);
@@ -163,9 +163,9 @@ TEST_F(DialogRunTest, EmptyDialogAndModelessRun)
     m_dialog->SetPropertyBool(wxT("wxDIALOG_MODAL"), false);
     seen = Seen();
     EXPECT_TRUE(m_dialog->RunPreview(false, true));
-    wbTestRunDialog* open = nullptr;
+    wbTestingDialog* open = nullptr;
     for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = wxDynamicCast(window, wbTestRunDialog))
+        if (auto* dialog = wxDynamicCast(window, wbTestingDialog))
             open = dialog;
     ASSERT_NE(open, nullptr);
     EXPECT_FALSE(open->IsModal());
@@ -261,7 +261,7 @@ TEST_F(DialogRunTest, ADialogTallerThanTheDisplayScrollsWithOkOnScreenAndReachab
     ASSERT_TRUE(m_dialog->CreateLiveWindows(true));
 
     bool seen = false;
-    wbTestRunDialog::SetShownObserver([&](wbTestRunDialog* dialog) {
+    wbTestingDialog::SetShownObserver([&](wbTestingDialog* dialog) {
         seen = true;
         EXPECT_EQ(dialog->GetSize().y, wxDisplay(dialog).GetClientArea().height);
         wxWindow* ok = dialog->FindWindow(wxID_OK);

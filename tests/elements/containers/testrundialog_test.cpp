@@ -88,7 +88,7 @@ protected:
     }
     void TearDown() override
     {
-        wbTestRunDialog::SetShownObserver(nullptr);
+        wbTestingDialog::SetShownObserver(nullptr);
         fwtest::DesignProjectTest::TearDown();
     }
 
@@ -99,7 +99,7 @@ protected:
             [] {
                 wxTheApp->ProcessIdle();
                 for (wxWindow* window : wxTopLevelWindows)
-                    if (wxDynamicCast(window, wbTestRunDialog))
+                    if (wxDynamicCast(window, wbTestingDialog))
                         return false;
                 return true;
             },
@@ -116,7 +116,7 @@ TEST_F(TestRunDialogTest, ShowsTheTextureAndNoOutlinesOrFrames)
 {
     wxImage seen;
     std::vector<wxRect> controls;
-    wbTestRunDialog::SetShownObserver([&](wbTestRunDialog* dialog) {
+    wbTestingDialog::SetShownObserver([&](wbTestingDialog* dialog) {
         seen = fwtest::RenderClientArea(dialog);
         for (wxWindow* child : dialog->GetChildren())
             if (child->IsShown())
@@ -145,10 +145,10 @@ TEST_F(TestRunDialogTest, ShowsTheTextureAndNoOutlinesOrFrames)
 
 TEST_F(TestRunDialogTest, ClosingWhileModalAnswersCancelAndDeletesTheCopy)
 {
-    wxWeakRef<wbTestRunDialog> shown;
+    wxWeakRef<wbTestingDialog> shown;
     wxWeakRef<wxWindow> copiedButtonWindow;
     bool listed = false;
-    wbTestRunDialog::SetShownObserver([&](wbTestRunDialog* dialog) {
+    wbTestingDialog::SetShownObserver([&](wbTestingDialog* dialog) {
         shown = dialog;
         // The copy is one of the document's test copies while it runs.
         listed = dialog->GetElement() && m_top->GetFirstTemporaryProxy() == dialog->GetElement();
@@ -214,7 +214,7 @@ TEST_F(TestRunDialogTest, ShowsTheIconTheProjectNamesOrTheDefaultWithOneMessage)
         SCOPED_TRACE(wxString(c.icon).ToStdString());
         m_root->SetPropertyString(wbPROP_ICON, c.icon);
         wxImage shown;
-        wbTestRunDialog::SetShownObserver([&](wbTestRunDialog* dialog) {
+        wbTestingDialog::SetShownObserver([&](wbTestingDialog* dialog) {
             const wxIconBundle& icons = dialog->GetIcons();
             const wxIcon icon = icons.IsEmpty() ? wxIcon() : icons.GetIconByIndex(0);
             if (icon.IsOk())

@@ -12,6 +12,7 @@
 #include "support/dialogprogram.h"
 #include "support/logcapture.h"
 #include "support/textsupport.h"
+#include "support/uisupport.h"
 #include "toolkit/elementdescription.h"
 #include "toolkit/elementdescriptions.h"
 #include "toolkit/toolkit.h"
@@ -337,3 +338,43 @@ TEST_F(CustomControlProject, ForeignControlIsMadeWithItsClassAndCustomArguments)
     EXPECT_EQ(wxT("This foreign control (ID__PLOT) has width=100, height=100."), plot->GetDescription());
 }
 }  // namespace fwtest
+
+// The placeholder's picture: its own size, or stretched to the client width
+// or height where the alignment says so (never when tiled); none without a
+// definition or a picture that loads.
+TEST(CustomCtrlPicture, StretchedWhereTheAlignmentSays)
+{
+    fwtest::TempDir dir;
+    ASSERT_TRUE(wxImage(4, 3).SaveFile(dir.File(wxT("needle.png")), wxBITMAP_TYPE_PNG));
+    fwtest::TestFrame frame;
+    auto* placeholder = new wbCustomCtrl(frame.frame, wxID_ANY, wxDefaultPosition, wxSize(40, 30));
+    const wxSize client = placeholder->GetClientSize();
+    EXPECT_FALSE(placeholder->UpdateImage());
+
+    auto* definition = new wbCustomControlDefinition(wxT("Needle"));
+    definition->m_imageFilename = dir.File(wxT("needle.png"));
+    placeholder->SetDefinition(definition, true);
+    const struct
+    {
+        int horizontal, vertical;
+        bool tiled;
+        wxSize size;
+    } cases[] = {{2, 2, false, wxSize(4, 3)},
+                 {3, 0, false, wxSize(client.x, 3)},
+                 {1, 3, false, wxSize(4, client.y)},
+                 {3, 3, false, client},
+                 {3, 3, true, wxSize(4, 3)}};
+    for (const auto& c : cases)
+    {
+        definition->m_imageHAlignment = c.horizontal;
+        definition->m_imageVAlignment = c.vertical;
+        definition->m_tileImage = c.tiled;
+        ASSERT_TRUE(placeholder->UpdateImage()) << c.horizontal << c.vertical;
+        EXPECT_EQ(placeholder->GetCachedImage().GetSize(), c.size) << c.horizontal << c.vertical << c.tiled;
+    }
+
+    auto* missing = new wbCustomControlDefinition(wxT("Missing"));
+    missing->m_imageFilename = dir.File(wxT("nowhere.png"));
+    placeholder->SetDefinition(missing, true);
+    EXPECT_FALSE(placeholder->UpdateImage());
+}

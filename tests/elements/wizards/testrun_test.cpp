@@ -20,7 +20,7 @@ class TestRunTest : public fwtest::TopLevelDesignTest
 protected:
     void TearDown() override
     {
-        wbTestRunDialog::SetWindowShownObserver(nullptr);
+        wbTestingDialog::SetWindowShownObserver(nullptr);
         fwtest::TopLevelDesignTest::TearDown();
     }
     // The top-level windows left besides the design surface's frame.
@@ -43,7 +43,7 @@ TEST_F(TestRunTest, AWizardWithoutAFirstPageIsNotShown)
 {
     auto* wizard = MakeRoot<wbWizardProxy>(wxT("wbWizardProxy"), wxT("MyWizard"));
     int shown = 0;
-    wbTestRunDialog::SetWindowShownObserver([&shown](wxDialog*) { ++shown; });
+    wbTestingDialog::SetWindowShownObserver([&shown](wxDialog*) { ++shown; });
     for (bool withPanel : {false, true})
     {
         if (withPanel)
@@ -81,7 +81,7 @@ TEST_F(TestRunTest, AWizardRunChainsEveryPageAndLeavesNothingBehind)
     bool modal = false;
     // Next on each page until Finish.
     wxTimer timer;
-    wbTestRunDialog::SetWindowShownObserver([&](wxDialog* dialog) {
+    wbTestingDialog::SetWindowShownObserver([&](wxDialog* dialog) {
         auto* real = wxDynamicCast(dialog, wxWizard);
         ASSERT_NE(real, nullptr);
         modal = dialog->IsModal();
@@ -128,7 +128,7 @@ TEST_F(TestRunTest, AToolbookSheetShowsAPictureOnEveryTab)
     std::vector<int> images;
     int pictures = -1;
     bool toolbook = false;
-    wbTestRunDialog::SetWindowShownObserver([&](wxDialog* dialog) {
+    wbTestingDialog::SetWindowShownObserver([&](wxDialog* dialog) {
         auto* real = wxDynamicCast(dialog, wbPropertySheetTestingDialog);
         ASSERT_NE(real, nullptr);
         wxBookCtrlBase* book = real->GetBookCtrl();

@@ -70,3 +70,13 @@ TEST(MailHandOff, AttachmentsGoToTheMailCommandAsArguments)
         EXPECT_TRUE(launcher.m_commands.empty());
     }
 }
+
+// There is no address book to ask: a name stays as written, for the mail
+// program to resolve.
+TEST(MailHandOff, NamesAreLeftToTheMailProgram)
+{
+    MapiMailer mailer;
+    wxString resolved = "stale";
+    EXPECT_FALSE(mailer.ResolveName("Ann Smith", resolved));
+    EXPECT_EQ("Ann Smith", resolved);
+}

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <wx/filename.h>
+#include <wx/wfstream.h>
 #include <wx/zipstrm.h>
+
+#include <memory>
 
 #include "support/pythonsupport.h"
 #include "support/testsupport.h"
@@ -170,6 +173,16 @@ TEST(Installation, ArchivesUnpackWholeAndNothingOutside)
     ASSERT_TRUE(wxInstallation::UntarArchive(dir.File("copy.tar"), dir.File("fromtar")));
     EXPECT_EQ(0, RunIn(dir.Path(), "diff -r tree fromtar").exitCode);
     EXPECT_EQ(3, wxInstallation::CountZipEntries(dir.File("t.zip")));
+    // One entry, found by its name, written where the caller says.
+    {
+        wxFFileInputStream file(dir.File("t.zip"));
+        wxZipInputStream zip(file);
+        std::unique_ptr<wxZipEntry> entry(wxInstallation::FindZipEntry(zip, "sub/b.bin"));
+        ASSERT_TRUE(entry);
+        ASSERT_TRUE(wxInstallation::ExtractZipEntry(zip, dir.File("b.copy"), *entry));
+        EXPECT_FALSE(wxInstallation::ExtractZipEntry(zip, dir.File("missing/b.copy"), *entry));
+    }
+    EXPECT_EQ(ReadBytes(dir.File("tree/sub/b.bin")), ReadBytes(dir.File("b.copy")));
 
     ASSERT_EQ(0, fwtest::RunPython("import zipfile,tarfile,io,sys\n"
                                    "d=sys.argv[1]\n"

@@ -73,3 +73,42 @@ TEST(WebBrowserWindow, LocalPagesBackAndTheLocationBox)
     pane->NavigateTo(wxString::FromUTF8("file://") + pages.Path() + wxString::FromUTF8("/caf\xC3\xA9.html"));
     EXPECT_EQ("file://" + pages.Path() + "/caf%E9.html", pane->GetLocationBox()->GetValue());
 }
+
+// Go Home and Search, clicked on the pane's tool bar: the home page, else
+// the home file; the search page. Without them the tools load nothing.
+TEST(WebBrowserWindow, GoHomeAndSearchFromTheToolBar)
+{
+    if (!wxWebView::IsBackendAvailable(wxWebViewBackendDefault))
+        GTEST_SKIP() << "no web view back end";
+    TempDir pages;
+    for (const char* name : {"start.html", "homefile.html", "home.html", "search.html"})
+        ASSERT_TRUE(fwtest::WriteBytes(pages.File(name), std::string("<html><body>") + name + "</body></html>"));
+    fwtest::TestFrame frame(wxSize(640, 480));
+    wbWebBrowserWindow* pane = new wbWebBrowserWindow(frame.frame, wxID_ANY, wxDefaultPosition, wxSize(600, 400));
+    ASSERT_TRUE(pane->CreateControls());
+    frame.frame->Show();
+    pane->NavigateTo("file://" + pages.File("start.html"));
+    ASSERT_TRUE(Shows(*pane, "start.html"));
+    ASSERT_TRUE(fwtest::RunEventsUntil([&] { return pane->GetToolBar()->IsShownOnScreen(); }, 5000));
+
+    EXPECT_FALSE(pane->GoHome());
+    ASSERT_TRUE(fwtest::ClickTool(pane->GetToolBar(), wbWebBrowserWindow::ID_SEARCH));
+    fwtest::RunEventsFor(300);
+    EXPECT_TRUE(pane->GetBrowser()->GetCurrentURL().EndsWith("start.html"));
+
+    // The home file is a path, shown as a file address.
+    pane->SetHomeFile(pages.File("homefile.html"));
+    ASSERT_TRUE(fwtest::ClickTool(pane->GetToolBar(), wbWebBrowserWindow::ID_GO_HOME));
+    EXPECT_TRUE(Shows(*pane, "homefile.html"));
+    EXPECT_EQ("file://" + pages.File("homefile.html"), pane->GetLocationBox()->GetValue());
+
+    // A home page comes before the home file.
+    pane->SetHomePage("file://" + pages.File("home.html"));
+    ASSERT_TRUE(fwtest::ClickTool(pane->GetToolBar(), wbWebBrowserWindow::ID_GO_HOME));
+    EXPECT_TRUE(Shows(*pane, "home.html"));
+
+    // A search page with a scheme of its own is loaded as it stands.
+    pane->SetSearchPage("file://" + pages.File("search.html"));
+    ASSERT_TRUE(fwtest::ClickTool(pane->GetToolBar(), wbWebBrowserWindow::ID_SEARCH));
+    EXPECT_TRUE(Shows(*pane, "search.html"));
+}
