@@ -978,6 +978,24 @@ bool pmProject::ReadXML(const wxString& path)
     return MakeUTF8(file) && ReadProject(*this, file);
 }
 
+bool pmCheckXMLDeclaration(const wxString& path)
+{
+    wxFFile file;
+    {
+        wxLogNull noLog;
+        if (!file.Open(path, wxT("rb")))
+            return true;  // the reader names what it cannot open
+    }
+    std::string head(pmXML_DECLARATION_LIMIT, '\0');
+    head.resize(file.Read(&head[0], head.size()));
+    if (head.compare(0, 2, "<?") != 0 || head.find("?>") != std::string::npos ||
+        head.size() < pmXML_DECLARATION_LIMIT)
+        return true;
+    wxLogError(_("The project file %s is refused: its XML declaration (line 1, from byte 0) is longer than the %lu bytes it may take."),
+               path, (unsigned long)pmXML_DECLARATION_LIMIT);
+    return false;
+}
+
 int pmProject::IsXMLProjectFile(const wxString& path, int* kind)
 {
     if (kind)

@@ -17,6 +17,15 @@ size_t pmSetProjectReadPieceSize(size_t size);
 bool pmIsReadingProjectFile();
 void pmAddProjectReadEndHandler(void (*handler)());
 
+// The longest XML declaration a project file may begin with: the format
+// needs a few dozen bytes.
+const size_t pmXML_DECLARATION_LIMIT = 4096;
+
+// Whether a file that begins with "<?" ends its declaration within the
+// limit; false, with a message naming the file, the place and the limit,
+// when it does not. Reads no more than the limit.
+bool pmCheckXMLDeclaration(const wxString& path);
+
 // Spans a read of a project file in another format, so that the checks
 // above report at its end as they do for the XML file.
 class pmProjectReadScope

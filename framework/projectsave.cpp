@@ -10,6 +10,7 @@
 #include "framework/legacyproject.h"
 #include "framework/module.h"
 #include "framework/projectmanager.h"
+#include "framework/projectreader.h"
 
 #include <wx/app.h>
 #include <wx/config.h>
@@ -81,6 +82,12 @@ bool pmProject::Load(const wxString& path)
     int kind = 0;
     int format = IsXMLProjectFile(path, &kind);
     SetFileFormat(format);
+    // Limits that are checked before a reader takes the whole file.
+    if (format == 2 && (!pmCheckXMLDeclaration(path) || (kind == 1 && !pmCheckConfigStoreFile(path))))
+    {
+        Tell(_("An error occurred loading the %s file."));
+        return false;
+    }
     if (format == 2 && kind == 2)
     {
         if (!ReadXML(path))

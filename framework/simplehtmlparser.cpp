@@ -48,14 +48,10 @@ void pmSimpleHtmlNode::AppendChild(pmSimpleHtmlNode* node)
     node->m_parent = this;
     node->m_next = nullptr;
     if (!m_firstChild)
-    {
         m_firstChild = node;
-        return;
-    }
-    pmSimpleHtmlNode* last = m_firstChild;
-    while (last->m_next)
-        last = last->m_next;
-    last->m_next = node;
+    else
+        m_lastChild->m_next = node;
+    m_lastChild = node;
 }
 
 void pmSimpleHtmlNode::InsertAfter(pmSimpleHtmlNode* node)
@@ -63,16 +59,24 @@ void pmSimpleHtmlNode::InsertAfter(pmSimpleHtmlNode* node)
     node->m_parent = m_parent;
     node->m_next = m_next;
     m_next = node;
+    if (m_parent && m_parent->m_lastChild == this)
+        m_parent->m_lastChild = node;
 }
 
 void pmSimpleHtmlNode::RemoveChild(pmSimpleHtmlNode* node)
 {
     pmSimpleHtmlNode** link = &m_firstChild;
+    pmSimpleHtmlNode* previous = nullptr;
     while (*link && *link != node)
+    {
+        previous = *link;
         link = &(*link)->m_next;
+    }
     if (!*link)
         return;
     *link = node->m_next;
+    if (m_lastChild == node)
+        m_lastChild = previous;
     node->m_next = nullptr;
     delete node;
 }
@@ -81,6 +85,7 @@ void pmSimpleHtmlNode::DeleteChildren()
 {
     pmSimpleHtmlNode* child = m_firstChild;
     m_firstChild = nullptr;
+    m_lastChild = nullptr;
     while (child)
     {
         pmSimpleHtmlNode* next = child->m_next;

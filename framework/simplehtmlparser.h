@@ -82,6 +82,9 @@ private:
     wxString m_text;
     pmSimpleHtmlAttribute* m_firstAttribute = nullptr;
     pmSimpleHtmlNode* m_firstChild = nullptr;
+    // Kept so that appending (as the parser does for each node) takes no
+    // walk along the children.
+    pmSimpleHtmlNode* m_lastChild = nullptr;
     pmSimpleHtmlNode* m_next = nullptr;
     pmSimpleHtmlNode* m_parent = nullptr;
 };

@@ -41,6 +41,8 @@ public:
     // True when the file exists but could not be read: the store then
     // never writes it.
     bool ReadFailed() const { return m_readFailed; }
+    // The node of the current group in the store's tree (see SetPath).
+    const pmSimpleHtmlNode* GetGroupNode() const { return m_group; }
 
     // Whole numbers as int; the toolkit's own int reads and writes go
     // through the long ones, which store the same entries.

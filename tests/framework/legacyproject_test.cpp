@@ -12,6 +12,7 @@
 #include <wx/filename.h>
 #include <wx/mstream.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -472,5 +473,225 @@ TEST_F(RecordFormat, ConfigurationStoreFilesThatCannotBeUsedAreRefused)
         EXPECT_EQ(answers.Asked()[0].message, wxString::FromUTF8(row.message));
         EXPECT_TRUE(m_manager->GetProjects().empty());
         EXPECT_EQ(row.bytes, ReadBytes(path));
+    }
+}
+
+namespace
+{
+// Seconds since the start of a step, of the wall clock.
+class Stopwatch
+{
+public:
+    double Seconds() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count(); }
+
+private:
+    std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+};
+}  // namespace
+
+TEST_F(RecordFormat, DeepChainsAndHugeValuesAreRefusedQuicklyNamingThePlaceAndTheLimit)
+{
+    // Folders nested through their parent numbers, listed parent first or
+    // child first; chains of 2,000 levels below the project root open, one
+    // level more does not, nor do 200,000.
+    const wxString made = Write("unused.fwp", R"PY(
+import os
+folder = os.path.dirname(sys.argv[1])
+# The blocks of a chain, each a note inside the one before, numbered from
+# 1000 (clear of the roots' numbers); made from their fixed parts, as the
+# records above would make them.
+KIND, PARENT, ID = rec('type', 'note-document'), text('parent') + u32(1), text('id') + u32(1)
+TITLE, END = text('title') + u32(3), rec('END', 'END')
+def folder_block(i):
+    title = b'Folder %d' % i
+    return TITLE + u32(len(title)) + title + KIND + PARENT + u32(999 + i if i > 1 else 0x7FFF0001) + ID + u32(1000 + i) + END
+BLOCKS = [folder_block(i) for i in range(1, 200001)]
+def save(name, blocks):
+    with open(os.path.join(folder, name), 'wb') as f:
+        f.write(text('guide-utf8') + block(HEADER + [('doc_count', len(blocks) + 2)]) + block(DOCS[0]) + block(DOCS[1]))
+        f.writelines(blocks)
+save('deep-200000-parent.fwp', BLOCKS)
+save('deep-2000.fwp', BLOCKS[1999::-1])
+save('deep-2001.fwp', BLOCKS[2000::-1])
+BLOCKS.reverse()
+save('deep-200000-child.fwp', BLOCKS)
+# A label of 64 MB, in the third block.
+with open(os.path.join(folder, 'label.fwp'), 'wb') as f:
+    f.write(text('guide-utf8') + block(HEADER + [('doc_count', 3)]) + block(DOCS[0]) + block(DOCS[1]))
+    f.write(rec('title', 'Old folder') + text('label') + u32(3) + u32(64 << 20))
+    f.write(b'x' * (64 << 20))
+    f.write(block(DOCS[2][1:]))
+open(sys.argv[1], 'wb').write(b'')
+)PY");
+    ASSERT_TRUE(wxFileName::FileExists(made));
+
+    struct Row
+    {
+        const char* file;
+        std::vector<const char*> message;  // what the message names
+    };
+    const Row rows[] = {
+        {"deep-200000-child.fwp", {"deep-200000-child.fwp", "2000 levels", "\"Folder 200000\", number 201000, is at level 200000"}},
+        {"deep-200000-parent.fwp", {"deep-200000-parent.fwp", "2000 levels", "\"Folder 2001\", number 3001, is at level 2001"}},
+        {"deep-2001.fwp", {"deep-2001.fwp", "2000 levels", "Folder 2001"}},
+        {"label.fwp", {"label.fwp", "\"label\"", "document block 3", "67108864 bytes", "1048576 bytes"}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.file);
+        const wxString path = m_dir.File(row.file);
+        const std::string before = ReadBytes(path);
+        ScriptedAnswerer answers;
+        LogCapture log;
+        Stopwatch clock;
+        EXPECT_EQ(m_manager->OpenProject(path, false), nullptr);
+        EXPECT_LT(clock.Seconds(), 5.0);
+        ASSERT_EQ(answers.Asked().size(), 1u);
+        EXPECT_EQ(answers.Asked()[0].message, wxT("An error occurred loading the project file."));
+        ASSERT_EQ(log.Messages(wxLOG_Error).size(), 1u) << log.Dump();
+        for (const char* part : row.message)
+            EXPECT_TRUE(log.Messages(wxLOG_Error)[0].Contains(part)) << part << "\n" << log.Dump();
+        EXPECT_TRUE(m_manager->GetProjects().empty());
+        EXPECT_EQ(before, ReadBytes(path));
+        wxRemoveFile(path);
+    }
+
+    // At the limit the whole chain is read, each folder inside the one
+    // before.
+    LogCapture log;
+    Stopwatch clock;
+    pmProject* project = m_manager->OpenProject(m_dir.File(wxT("deep-2000.fwp")), false);
+    ASSERT_NE(project, nullptr) << log.Dump();
+    EXPECT_LT(clock.Seconds(), 5.0);
+    int depth = 0;
+    const pmDocument* at = project->GetRootDocument();
+    while (!at->GetChildren().empty())
+    {
+        ASSERT_EQ(at->GetChildren().size(), 1u);
+        at = at->GetChildren()[0];
+        ++depth;
+    }
+    EXPECT_EQ(depth, 2000);
+    EXPECT_EQ(at->GetTitle(), wxT("Folder 2000"));
+    project->Close();
+}
+
+TEST_F(RecordFormat, HostileConfigurationStoreFilesAreReadInLinearTimeOrRefused)
+{
+    // Written by Python from the store's rules: groups that name their
+    // siblings by relative paths 22 levels down, 100,000 values in one
+    // group, 50,000 empty groups, a label of 64 MB, groups nested past the
+    // limit, and a declaration padded with 200 MB of blanks.
+    const wxString made = Write("unused.fwp", R"PY(
+import os
+folder = os.path.dirname(sys.argv[1])
+HEAD = '<?xml version="1.0" ?>\n\n<path name="Header">\n\t<value name="AppName" type="string">Formwrighter</value>\n</path>\n'
+ROOTS = ('<path name="a"><value name="title" type="string">Data</value><value name="type" type="string">data-document</value>'
+         '<value name="parent" type="Integer">0</value><value name="id" type="Integer">1</value></path>\n'
+         '<path name="b"><value name="title" type="string">Projects</value><value name="type" type="string">root-document</value>'
+         '<value name="parent" type="Integer">0</value><value name="id" type="Integer">2</value></path>\n')
+def doc(title, ident, parent, extra=''):
+    return ('<value name="title" type="string">%s</value><value name="type" type="string">note-document</value>'
+            '<value name="parent" type="Integer">%d</value><value name="id" type="Integer">%d</value>%s'
+            % (title, parent, ident, extra))
+def save(name, body, head=HEAD):
+    with open(os.path.join(folder, name), 'w') as f:
+        f.write(head + '<path name="projtree">\n' + ROOTS + body + '</path>\n')
+# Aliases: each level holds the next one and a group naming it again
+# through its parent.
+alias = ''
+for level in range(22, 0, -1):
+    inner = alias
+    alias = ('<path name="X%d">' % level + doc('Level %d' % level, 100 + level, 100 + level - 1 if level > 1 else 2)
+             + inner + '<path name="../X%d/X%d"></path>' % (level, level + 1) + '</path>\n')
+save('alias.fwp', alias)
+save('values.fwp', '<path name="many">' + doc('Many', 3, 2, ''.join(
+    '<value name="v%d" type="Integer">%d</value>\n' % (i, i) for i in range(100000))) + '</path>\n')
+save('groups.fwp', '<path name="empty">' + doc('Empty', 3, 2) + '<path name="e"></path>\n' * 50000 + '</path>\n')
+save('label.fwp', '<path name="label">' + doc('Label', 3, 2, '<value name="label" type="string">' + 'x' * (64 << 20) + '</value>') + '</path>\n')
+save('deep.fwp', '<path name="g">' * 3000 + '</path>' * 3000)
+with open(os.path.join(folder, 'padded.fwp'), 'w') as f:
+    f.write('<?xml version="1.0"')
+    for i in range(200):
+        f.write(' ' * (1 << 20))
+    f.write('?>\n<path name="Header"></path>\n')
+open(sys.argv[1], 'wb').write(b'')
+)PY");
+    ASSERT_TRUE(wxFileName::FileExists(made));
+
+    // Read, each group once, in a few seconds.
+    {
+        LogCapture log;
+        Stopwatch clock;
+        pmProject* project = m_manager->OpenProject(m_dir.File(wxT("alias.fwp")), false);
+        ASSERT_NE(project, nullptr) << log.Dump();
+        EXPECT_LT(clock.Seconds(), 5.0);
+        int depth = 0;
+        const pmDocument* at = project->GetRootDocument();
+        while (!at->GetChildren().empty())
+        {
+            ASSERT_EQ(at->GetChildren().size(), 1u) << at->GetTitle();
+            at = at->GetChildren()[0];
+            ++depth;
+        }
+        EXPECT_EQ(depth, 22);
+        EXPECT_EQ(at->GetTitle(), wxT("Level 22"));
+        project->Close();
+    }
+    {
+        LogCapture log;
+        Stopwatch clock;
+        pmProject* project = m_manager->OpenProject(m_dir.File(wxT("values.fwp")), false);
+        ASSERT_NE(project, nullptr) << log.Dump();
+        EXPECT_LT(clock.Seconds(), 5.0);
+        ASSERT_EQ(Children(project->GetRootDocument()), "Many");
+        auto* many = dynamic_cast<NoteDocument*>(project->GetRootDocument()->GetChildren()[0]);
+        ASSERT_NE(many, nullptr);
+        ASSERT_EQ(many->m_extra.GetCount(), 100000u);
+        EXPECT_EQ(many->m_extra[99999].GetName(), wxT("v99999"));
+        EXPECT_EQ(many->m_extra[99999].GetLong(), 99999);
+        project->Close();
+    }
+    {
+        LogCapture log;
+        Stopwatch clock;
+        pmProject* project = m_manager->OpenProject(m_dir.File(wxT("groups.fwp")), false);
+        ASSERT_NE(project, nullptr) << log.Dump();
+        EXPECT_LT(clock.Seconds(), 5.0);
+        EXPECT_EQ(Children(project->GetRootDocument()), "Empty");
+        project->Close();
+    }
+
+    // Refused before the store parses them, naming the place and the limit.
+    struct Row
+    {
+        const char* file;
+        std::vector<const char*> message;
+    };
+    const Row rows[] = {
+        {"label.fwp", {"label.fwp", "line 9", "1048576 bytes"}},
+        {"deep.fwp", {"deep.fwp", "999 levels", "line 9"}},
+        {"padded.fwp", {"padded.fwp", "XML declaration", "line 1", "4096 bytes"}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.file);
+        const wxString path = m_dir.File(row.file);
+        const wxFileOffset size = wxFileName::GetSize(path).GetValue();
+        const wxDateTime changed = wxFileName(path).GetModificationTime();
+        ScriptedAnswerer answers;
+        LogCapture log;
+        Stopwatch clock;
+        EXPECT_EQ(m_manager->OpenProject(path, false), nullptr);
+        EXPECT_LT(clock.Seconds(), 5.0);
+        ASSERT_EQ(answers.Asked().size(), 1u);
+        EXPECT_EQ(answers.Asked()[0].message, wxT("An error occurred loading the project file."));
+        ASSERT_EQ(log.Messages(wxLOG_Error).size(), 1u) << log.Dump();
+        for (const char* part : row.message)
+            EXPECT_TRUE(log.Messages(wxLOG_Error)[0].Contains(part)) << part << "\n" << log.Dump();
+        EXPECT_TRUE(m_manager->GetProjects().empty());
+        EXPECT_EQ(size, wxFileName::GetSize(path).GetValue());
+        EXPECT_EQ(changed, wxFileName(path).GetModificationTime());
+        wxRemoveFile(path);
     }
 }
