@@ -660,8 +660,16 @@ void wbApp::SaveGlobalDefaults()
 
 bool wbApp::LoadSettings()
 {
+    wxString problem;
     wxConfigBase* config = wbCreateSettingsStore(
-        {m_appDir, m_settingsFilePath, m_portable, m_externalDrive, m_runningFromExternalDrive});
+        {m_appDir, m_settingsFilePath, m_portable, m_externalDrive, m_runningFromExternalDrive}, &problem);
+    if (!problem.empty())
+    {
+        // A batch run does not work from settings it could not read.
+        m_startupProblems.Add(problem);
+        if (!m_batchRun)
+            wxLogError(wxT("%s"), problem);
+    }
     m_projectManager->SetConfig(config, true);
     m_projectManager->LoadSettings(*config);
 

@@ -10,6 +10,8 @@
 #include "base/files/fileops.h"
 #include "platform/settingsstore.h"
 
+#include <memory>
+
 namespace
 {
 const char* const kBuildFolders[] = {"Release28",        "Debug28",           "Release28Unicode",
@@ -103,12 +105,11 @@ wbSettingsLocation wbFindSettingsLocation(const wxString& appDirIn, bool localSe
     wxString configLocation, supportDir;
     bool external = false;
     {
-        wxFileConfig startup(wxEmptyString, wxEmptyString, startupFile, wxEmptyString,
-                             wxCONFIG_USE_LOCAL_FILE);
-        startup.SetExpandEnvVars(false);
-        configLocation = startup.Read("Settings/ConfigLocation", wxString());
-        supportDir = startup.Read("Settings/AppSupportFilesDir", wxString());
-        startup.Read("Settings/RunningFromExternalDrive", &external, false);
+        std::unique_ptr<wxFileConfig> startup(wbOpenSettingsFile(startupFile, wxEmptyString, wxCONFIG_USE_LOCAL_FILE));
+        startup->SetExpandEnvVars(false);
+        configLocation = startup->Read("Settings/ConfigLocation", wxString());
+        supportDir = startup->Read("Settings/AppSupportFilesDir", wxString());
+        startup->Read("Settings/RunningFromExternalDrive", &external, false);
     }
     // Files written for the other platform use "\" between folders.
     configLocation = NormalizeSeparators(configLocation);
@@ -166,12 +167,12 @@ wbSettingsLocation wbFindSettingsLocation(const wxString& appDirIn, bool localSe
     return location;
 }
 
-wxConfigBase* wbCreateSettingsStore(const wbSettingsLocation& location)
+wxConfigBase* wbCreateSettingsStore(const wbSettingsLocation& location, wxString* problem)
 {
     if (!location.portable)
-        return wbCreateUserSettingsStore(wbVENDOR_NAME, wbAPP_NAME);
-    auto* config = new wxFileConfig(wxEmptyString, wxEmptyString, location.settingsFilePath,
-                                    wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+        return wbCreateUserSettingsStore(wbVENDOR_NAME, wbAPP_NAME, problem);
+    wxFileConfig* config =
+        wbOpenSettingsFile(location.settingsFilePath, wxEmptyString, wxCONFIG_USE_LOCAL_FILE, problem);
     config->SetExpandEnvVars(false);
     return config;
 }

@@ -46,4 +46,6 @@ wbSettingsLocation wbFindSettingsLocation(const wxString& appDir, bool localSett
 
 // A new configuration object for the location: the settings file with
 // portable settings, else the per-user store. Owned by the caller.
-wxConfigBase* wbCreateSettingsStore(const wbSettingsLocation& location);
+// A settings file past the store's limits is not read and not written; what
+// failed goes to problem when given, else is told as an error.
+wxConfigBase* wbCreateSettingsStore(const wbSettingsLocation& location, wxString* problem = nullptr);

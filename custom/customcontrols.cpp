@@ -7,6 +7,9 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include <string>
+#include <unordered_map>
+
 namespace
 {
 // Numbers and booleans that do not parse keep the value they had.
@@ -286,12 +289,20 @@ bool wbCustomControlDefinitions::Read(wxConfigBase& store, const wxArrayString& 
 {
     store.SetExpandEnvVars(false);
     store.SetPath(wxT("/"));
+    // Each definition is given the headers of its own groups only, so that
+    // a file of many definitions is not searched whole for each of them.
+    std::unordered_map<std::wstring, wxArrayString> byDefinition;
+    for (const wxString& header : headers)
+        if (header.Contains(wxT("/")))
+            byDefinition[header.BeforeFirst(wxT('/')).Lower().ToStdWstring()].Add(header);
+    const wxArrayString none;
     for (const wxString& name : wbOrderedGroups(store, headers))
     {
         auto* definition = new wbCustomControlDefinition(name);
         Add(definition);
         GroupScope group(store, name);
-        definition->Read(store, headers);
+        auto own = byDefinition.find(name.Lower().ToStdWstring());
+        definition->Read(store, own != byDefinition.end() ? own->second : none);
     }
     return true;
 }

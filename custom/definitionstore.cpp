@@ -3,6 +3,9 @@
 #include "base/files/textfile.h"
 
 #include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include <wx/convauto.h>
 #include <wx/file.h>
@@ -38,8 +41,9 @@ wxString HeaderName(const wxString& line)
 }
 
 // The file's text, decoded as the store decodes it: a byte-order mark
-// decides, else UTF-8. False when there is no file to read.
-bool ReadFileText(const wxString& path, wxString& text)
+// decides, else UTF-8. False when there is no file to read, or when it is
+// larger than a definitions file may be (told when tell is set).
+bool ReadFileText(const wxString& path, wxString& text, bool tell = false)
 {
     if (!wxFileName::FileExists(path))
         return false;
@@ -47,6 +51,13 @@ bool ReadFileText(const wxString& path, wxString& text)
     const wxFileOffset length = file.IsOpened() ? file.Length() : -1;
     if (length < 0)
         return false;
+    if (length > wbDEFINITION_FILE_LIMIT)
+    {
+        if (tell)
+            wxLogError(_("%s: the file holds %lld bytes, more than the %lld bytes a definitions file may hold; it was not read."),
+                       path, (long long)length, (long long)wbDEFINITION_FILE_LIMIT);
+        return false;
+    }
     std::string bytes((size_t)length, '\0');
     if (file.Read(&bytes[0], bytes.size()) != (ssize_t)bytes.size())
         return false;
@@ -98,6 +109,14 @@ bool CheckStoreLine(const wxString& line, wxString& reason)
             reason = _("the group header has no closing ']'");
             return false;
         }
+        int levels = 1;
+        for (size_t n = 1; n < i; ++n)
+            if (text[n] == wxT('/') && n > 1 && ++levels > wbDEFINITION_GROUP_DEPTH_LIMIT)
+            {
+                reason = wxString::Format(_("the group header nests more than %d levels"),
+                                          wbDEFINITION_GROUP_DEPTH_LIMIT);
+                return false;
+            }
         wxString rest = text.Mid(i + 1);
         rest.Trim(false);
         if (!rest.empty() && rest[0] != wxT(';') && rest[0] != wxT('#'))
@@ -136,14 +155,6 @@ bool CheckStoreLine(const wxString& line, wxString& reason)
     reason = _("the quoted value has no closing quote");
     return false;
 }
-
-int FindNoCase(const wxArrayString& names, const wxString& name)
-{
-    for (size_t i = 0; i < names.size(); ++i)
-        if (names[i].CmpNoCase(name) == 0)
-            return (int)i;
-    return wxNOT_FOUND;
-}
 }  // namespace
 
 wxArrayString wbReadGroupHeaders(const wxString& path)
@@ -164,11 +175,17 @@ wxArrayString wbReadGroupHeaders(const wxString& path)
 
 wxArrayString wbOrderedGroups(wxConfigBase& store, const wxArrayString& headers)
 {
+    // Names are matched without regard to letter case through a table, so
+    // that a file of many groups takes one pass over its headers.
     wxArrayString enumerated;
+    std::unordered_map<std::wstring, size_t> known;
     wxString group;
     long cookie = 0;
     for (bool more = store.GetFirstGroup(group, cookie); more; more = store.GetNextGroup(group, cookie))
+    {
+        known.emplace(group.Lower().ToStdWstring(), enumerated.size());
         enumerated.Add(group);
+    }
 
     wxString parent = store.GetPath();
     if (parent.StartsWith(wxT("/")))
@@ -176,18 +193,23 @@ wxArrayString wbOrderedGroups(wxConfigBase& store, const wxArrayString& headers)
     const wxString prefix = parent.empty() ? wxString() : parent + wxT("/");
 
     wxArrayString ordered;
+    std::vector<bool> taken(enumerated.size(), false);
     for (const wxString& header : headers)
     {
-        if (header.length() <= prefix.length() || header.Left(prefix.length()).CmpNoCase(prefix) != 0)
+        if (header.length() <= prefix.length() ||
+            (header.compare(0, prefix.length(), prefix) != 0 && header.Left(prefix.length()).CmpNoCase(prefix) != 0))
             continue;
         const wxString child = header.Mid(prefix.length()).BeforeFirst(wxT('/'));
-        const int known = FindNoCase(enumerated, child);
-        if (known != wxNOT_FOUND && FindNoCase(ordered, child) == wxNOT_FOUND)
-            ordered.Add(enumerated[known]);
+        auto found = known.find(child.Lower().ToStdWstring());
+        if (found != known.end() && !taken[found->second])
+        {
+            taken[found->second] = true;
+            ordered.Add(enumerated[found->second]);
+        }
     }
-    for (const wxString& name : enumerated)
-        if (FindNoCase(ordered, name) == wxNOT_FOUND)
-            ordered.Add(name);
+    for (size_t i = 0; i < enumerated.size(); ++i)
+        if (!taken[i])
+            ordered.Add(enumerated[i]);
     return ordered;
 }
 
@@ -197,7 +219,13 @@ std::unique_ptr<wxFileConfig> wbOpenDefinitionStore(const wxString& path, bool* 
     if (clean)
         *clean = true;
     wxString text;
-    if (ReadFileText(path, text))
+    if (wxFileName::FileExists(path) && wxFileName::GetSize(path).GetValue() > (unsigned long long)wbDEFINITION_FILE_LIMIT)
+    {
+        ReadFileText(path, text, true);
+        if (clean)
+            *clean = false;
+    }
+    else if (ReadFileText(path, text))
     {
         // The store's own parser names no file, and meets some lines with a
         // toolkit assertion: each line it would not read as meant is told
@@ -259,6 +287,8 @@ bool wbSaveDefinitionStore(wxFileConfig& store, const wxString& path)
 
 bool wbCheckStoreNames(const wxArrayString& names, const wxString& kind, wxString& problem)
 {
+    // The first name of each spelling without regard to letter case.
+    std::unordered_map<std::wstring, size_t> seen;
     for (size_t i = 0; i < names.size(); ++i)
     {
         const wxString& name = names[i];
@@ -269,14 +299,14 @@ bool wbCheckStoreNames(const wxArrayString& names, const wxString& kind, wxStrin
                                        kind, name);
             return false;
         }
-        for (size_t j = 0; j < i; ++j)
-            if (names[j] != name && names[j].CmpNoCase(name) == 0)
-            {
-                problem = wxString::Format(_("The %s names \"%s\" and \"%s\" differ only in letter "
-                                             "case, which the file cannot keep apart."),
-                                           kind, names[j], name);
-                return false;
-            }
+        auto first = seen.emplace(name.Lower().ToStdWstring(), i);
+        if (!first.second && names[first.first->second] != name)
+        {
+            problem = wxString::Format(_("The %s names \"%s\" and \"%s\" differ only in letter "
+                                         "case, which the file cannot keep apart."),
+                                       kind, names[first.first->second], name);
+            return false;
+        }
     }
     return true;
 }

@@ -12,8 +12,18 @@
 
 #include <memory>
 
+#include <wx/filefn.h>
+
 class wxConfigBase;
 class wxFileConfig;
+
+// A definitions file is read whole, so a larger one is refused, unread,
+// with a message naming it and the limit.
+const wxFileOffset wbDEFINITION_FILE_LIMIT = wxFileOffset(16) * 1024 * 1024;
+// Group headers nest a definition's groups three levels deep
+// ("MyCtrl/Properties/Value"); a header of more levels is a line the store
+// does not read (the toolkit's store follows each level on its stack).
+const int wbDEFINITION_GROUP_DEPTH_LIMIT = 32;
 
 // The file's group headers ("Lint", "MyCtrl/Properties/Value"), in the
 // order the file holds them; empty when there is no file.

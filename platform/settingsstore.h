@@ -7,9 +7,11 @@
 // same name under /etc/xdg, so an administrator can give defaults.
 #pragma once
 
+#include <wx/filefn.h>
 #include <wx/string.h>
 
 class wxConfigBase;
+class wxFileConfig;
 
 // Name of the file that holds the per-user settings.
 #define wbUSER_SETTINGS_FILE wxT("registry.cnf")
@@ -22,4 +24,23 @@ wxString wbGetMachineSettingsFolder(const wxString& vendor, const wxString& appN
 // A new configuration object on the per-user file (its folder created when
 // missing), with the machine-wide file behind it. Environment variables in
 // values are not expanded. The caller owns the object.
-wxConfigBase* wbCreateUserSettingsStore(const wxString& vendor, const wxString& appName);
+// A file past the limits below is not read (see wbOpenSettingsFile).
+wxConfigBase* wbCreateUserSettingsStore(const wxString& vendor, const wxString& appName, wxString* problem = nullptr);
+
+// The toolkit's file store reads a settings file whole and follows each
+// level of a group header on its stack: a file larger than this, or with a
+// header of more levels, is not read.
+const wxFileOffset wbSETTINGS_FILE_LIMIT = wxFileOffset(16) * 1024 * 1024;
+const int wbSETTINGS_GROUP_DEPTH_LIMIT = 32;
+
+// Checks a settings file against the limits above before the store reads
+// it, without reading it whole; false with the problem (naming the file,
+// the line and the limit) when it fails. A missing file passes.
+bool wbCheckSettingsFile(const wxString& path, wxString& problem);
+
+// A file store on the local (and global) file, as the toolkit's constructor
+// makes it, after wbCheckSettingsFile on each: a file that fails is not
+// read, and the store then writes no file, so that the file is left as it
+// is. What failed is put in problem when given, else told as an error.
+wxFileConfig* wbOpenSettingsFile(const wxString& local, const wxString& global, long style,
+                                 wxString* problem = nullptr);

@@ -4,10 +4,14 @@
 
 #include <wx/cmdline.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/utils.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "app/cmdline.h"
 #include "app/programrun.h"
@@ -227,5 +231,118 @@ TEST(CommandLine, ACustomControlFileThatCannotBeReadFailsABatchRun)
         {
             EXPECT_EQ(row.text, fwtest::ReadBytes(controls));
         }
+    }
+}
+
+namespace
+{
+// A batch run on the sample project in a fresh folder, with its time.
+struct TimedRun
+{
+    fwtest::ProgramRun run;
+    double seconds = 0;
+};
+
+// Runs the designer as RunDesigner does, but leaves the home's settings
+// file as the test wrote it (RunDesigner would first read and mark it).
+TimedRun RunBatchAsItIs(const fwtest::TempDir& home, const std::string& arguments)
+{
+    const std::string homePath = home.Path().ToStdString();
+    const auto start = std::chrono::steady_clock::now();
+    fwtest::RunResult result = fwtest::RunCommand(
+        "cd " + fwtest::ShellQuote(homePath) + " && env -u FORMWRIGHTERDIR -u DISPLAY -u WAYLAND_DISPLAY HOME=" +
+        fwtest::ShellQuote(homePath) + " XDG_CONFIG_HOME=" + fwtest::ShellQuote(homePath + "/config") +
+        " XDG_CACHE_HOME=" + fwtest::ShellQuote(homePath + "/cache") + " timeout 60 " +
+        fwtest::ShellQuote(fwtest::DesignerPath()) + " " + arguments + " 2>&1");
+    TimedRun timed;
+    timed.run = {result.exitCode, result.output};
+    timed.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return timed;
+}
+
+// A file of the given size holding nothing, made without writing it.
+bool MakeSparseFile(const wxString& path, long long size)
+{
+    return wxFileName::Mkdir(wxPathOnly(path), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL) &&
+           fwtest::WriteBytes(path, std::string()) && truncate(path.fn_str(), off_t(size)) == 0;
+}
+}  // namespace
+
+// Definition and settings files the toolkit's file store would read whole,
+// or follow level by level on its stack, are checked first: a batch run
+// with one past a limit ends at once, naming the file, the place and the
+// limit, generates nothing and leaves the file as it was; a large file
+// within the limits is read in linear time.
+TEST(CommandLine, HostileDefinitionAndSettingsFilesEndABatchRunQuickly)
+{
+    const std::string sample =
+        fwtest::ReadBytes(wxString(fwtest::SourceDir()) + wxT("/samples/hello/hello.fwp"));
+    ASSERT_FALSE(sample.empty());
+
+    std::string deep = "[";
+    for (int i = 0; i < 200000; ++i)
+        deep += "a/";
+    deep += "z]\nLabel=deep\n";
+    std::string many;
+    for (int i = 0; i < 50000; ++i)
+        many += "[Ctrl" + std::to_string(i) + "]\nBaseClass=wxPanel\nLabel=c" + std::to_string(i) + "\n[Ctrl" +
+                std::to_string(i) + "/Properties/Value]\nType=int\n";
+    ASSERT_GT(many.size(), 1000000u);
+
+    struct Row
+    {
+        const char* what;
+        const char* file;          // "controls" for -c, else the settings file under the home
+        std::string text;          // empty: a sparse file of 2 GB
+        int exitCode;
+        std::vector<std::string> messages;
+    };
+    const Row rows[] = {
+        {"a group header 200,000 levels deep", "controls", deep, 1,
+         {", line 1: the group header nests more than 32 levels; the line was not read."}},
+        {"50,000 definitions", "controls", many, 0, {}},
+        {"definitions of 2 GB", "controls", std::string(), 1,
+         {": the file holds 2147483648 bytes, more than the 16777216 bytes a definitions file may hold"}},
+        {"settings of 2 GB", "config/Brackwell Software/Formwrighter/registry.cnf", std::string(), 1,
+         {" holds 2147483648 bytes, more than the 16777216 bytes it may hold; it is not read and is left as it is."}},
+        {"settings with a header 200,000 levels deep", "config/Brackwell Software/Formwrighter/registry.cnf", deep, 1,
+         {", line 1: the group header nests more than 32 levels; the file is not read and is left as it is."}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        fwtest::TempDir home;
+        fwtest::TempDir work;
+        ASSERT_TRUE(fwtest::WriteBytes(work.File("hello.fwp"), sample));
+        const bool controls = std::string(row.file) == "controls";
+        const wxString path = controls ? work.File("controls.cst") : home.File(row.file);
+        if (row.text.empty())
+        {
+            ASSERT_TRUE(MakeSparseFile(path, 2LL << 30));
+        }
+        else
+        {
+            ASSERT_TRUE(wxFileName::Mkdir(wxPathOnly(path), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+            ASSERT_TRUE(fwtest::WriteBytes(path, row.text));
+        }
+        const std::string arguments = (controls ? "-c " + fwtest::ShellQuote(path.ToStdString()) + " " : std::string()) +
+                                      "-g " + fwtest::ShellQuote(work.File("hello.fwp").ToStdString());
+        const TimedRun timed = RunBatchAsItIs(home, arguments);
+        EXPECT_EQ(row.exitCode, timed.run.exitCode) << timed.run.output;
+        EXPECT_LT(timed.seconds, 10.0);
+        for (const std::string& message : row.messages)
+            EXPECT_NE(std::string::npos, timed.run.output.find(path.ToStdString() + message))
+                << message << "\n" << timed.run.output.substr(0, 2000);
+        EXPECT_EQ(std::string::npos, timed.run.output.find("ssertion")) << timed.run.output.substr(0, 2000);
+        EXPECT_EQ(row.exitCode == 0, wxFileExists(work.File("hellodialog.cpp"))) << timed.run.output.substr(0, 2000);
+        if (row.text.empty())
+        {
+            EXPECT_EQ(wxFileName::GetSize(path), wxULongLong(2LL << 30));
+        }
+        else
+        {
+            EXPECT_EQ(row.text, fwtest::ReadBytes(path));
+        }
+        wxRemoveFile(path);
     }
 }
