@@ -11,15 +11,18 @@
 #include <wx/icon.h>
 #include <wx/image.h>
 #include <wx/imagxpm.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/tokenzr.h>
 
 #include "base/files/carray.h"
 #include "base/files/textfile.h"
 #include "base/graphics/imagehandlers.h"
+#include "base/graphics/imagehelpers.h"
 #include "base/text/identifiers.h"
 #include "base/text/markup.h"
 #include "codegen/classcode.h"
+#include "codegen/generationstate.h"
 #include "framework/document.h"
 #include "framework/project.h"
 #include "framework/xpmwriter.h"
@@ -33,6 +36,13 @@ const char* const wbGENERATED_IMAGE_MARK = "/* Converted by Formwrighter";
 namespace
 {
 const int kContextHelpId = 5112;   // wxID_CONTEXT_HELP
+
+// An image converted to XPM text is held whole in memory, a few characters
+// a pixel: larger ones (above 2048 x 2048) are not converted.
+const unsigned long long kXpmPixelLimit = 1ULL << 22;
+// A file shown as a C array is read whole and written as text six times
+// its size: larger ones are not.
+const wxFileOffset kCArrayFileLimit = wxFileOffset(16) * 1024 * 1024;
 
 wxString DataFolderOf(wbProxy* element)
 {
@@ -137,6 +147,14 @@ bool WriteCArrayFile(const wxString& source, const wxString& target)
 {
     if (wxFileExists(target) && !wbIsGeneratedImageFile(target))
         return true;
+    const wxULongLong size = wxFileName::GetSize(source);
+    if (size != wxInvalidSize && size > wxULongLong(kCArrayFileLimit))
+    {
+        wxLogError(_("The image file %s holds %s bytes, more than the %lld bytes a file shown as a C array may hold; %s is not written."),
+                   source, size.ToString(), (long long)kCArrayFileLimit, target);
+        wbGenerationState::Get().m_unwrittenFiles.Add(target);
+        return false;
+    }
     const wxString temp = MakeTempFileName(wxT("fwinc"));
     if (temp.empty())
         return false;
@@ -185,6 +203,14 @@ const char* const kContextHelpXpm[] = {
 
 bool wbLoadImageFile(const wxString& file, int type, wxImage& image)
 {
+    // What the header claims is checked before the toolkit's decoder
+    // allocates it.
+    wxString problem;
+    if (!gaCheckImageFileSize(file, gaIMAGE_PIXEL_LIMIT, problem))
+    {
+        wxLogError(wxT("%s"), problem);
+        return false;
+    }
     EnsureImageHandlers();
     wxLogNull quiet;
     if (type == wxBITMAP_TYPE_ICO)
@@ -347,7 +373,15 @@ void wbGenerateXPMInclude(wbProxy* element, const wxArrayString& references, wxS
             else if (type != -1)
             {
                 wxImage image;
-                if (wbLoadImageFile(file, type, image))
+                wxString problem;
+                if (!gaCheckImageFileSize(file, kXpmPixelLimit, problem))
+                {
+                    wxLogError(_("%s It is not converted to XPM."), problem);
+                    output += wxT("/* ") + file + wxT(" is too large to be converted to an XPM. */\n");
+                    // The run did not do what the design asks.
+                    wbGenerationState::Get().m_unwrittenFiles.Add(inlineImages ? file : xpmFile);
+                }
+                else if (wbLoadImageFile(file, type, image))
                 {
                     wxString text;
                     bool ok = MakeXpmText(image, var, file, text);

@@ -15,6 +15,20 @@ class wxBitmap;
 class wxImage;
 struct jpeg_compress_struct;
 
+// The most pixels a picture read from a file may have (16384 x 16384): the
+// toolkit's decoders allocate what a header claims, and assert when they
+// cannot, so a file claiming more is not handed to them.
+const unsigned long long gaIMAGE_PIXEL_LIMIT = 1ULL << 28;
+
+// The size a PNG, GIF (the largest of its screen and frames), BMP, JPEG or
+// XPM file's header claims, read without decoding the picture; false when
+// the file is of none of these kinds or its header cannot be read.
+bool gaReadImageFileSize(const wxString& path, unsigned long long& width, unsigned long long& height);
+// False, with a message naming the file, the size and the limit, when the
+// file's header claims more pixels than the limit; a file whose size
+// cannot be told passes (its decoder has its own checks).
+bool gaCheckImageFileSize(const wxString& path, unsigned long long limit, wxString& problem);
+
 // A pixel buffer that owns its bytes.
 class gaImage
 {

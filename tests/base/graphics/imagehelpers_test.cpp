@@ -520,3 +520,76 @@ TEST(ImageHelpers, SvgSizeComesFromTheRootElement)
     EXPECT_FALSE(gaGetSvgAttributes(noHeight, w, h));
     EXPECT_FALSE(gaGetSvgAttributes(dir.File("missing.svg"), w, h));
 }
+
+namespace
+{
+std::string Le16(unsigned v)
+{
+    return std::string{char(v & 0xFF), char(v >> 8)};
+}
+
+std::string Le32(unsigned long v)
+{
+    return Le16(unsigned(v & 0xFFFF)) + Le16(unsigned(v >> 16));
+}
+}  // namespace
+
+// The size an image file's header claims is read without decoding it, from
+// headers written by hand from each format's rules; a GIF counts the largest
+// of its screen and its frames, which its decoder allocates.
+TEST(ImageHelpers, TheSizeAHeaderClaimsIsReadWithoutDecoding)
+{
+    const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + Be32(13) + "IHDR" + Be32(20000) + Be32(30000) +
+                            std::string("\x01\x00\x00\x00\x00", 5) + Be32(0);
+    // A screen of 10 x 10, a comment, then a frame of 65535 x 65535 at 5, 7
+    // with a local colour table of four entries and one empty data block.
+    const std::string gif = std::string("GIF89a") + Le16(10) + Le16(10) + std::string("\x80\x00\x00", 3) +
+                            std::string(6, '\0') + std::string("\x21\xFE\x03" "abc\x00", 7) + "\x2C" + Le16(5) +
+                            Le16(7) + Le16(65535) + Le16(65535) + "\x81" + std::string(12, '\0') +
+                            std::string("\x02\x02\x4C\x01\x00\x3B", 6);
+    const std::string bmp = std::string("BM") + Le32(0) + Le32(0) + Le32(54) + Le32(40) + Le32(640) +
+                            Le32(0xFFFFFE20) /* -480: top-down */ + std::string(28, '\0');
+    const std::string jpeg = std::string("\xFF\xD8", 2) + MarkerSegment(0xE0, std::string("JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 14)) +
+                             MarkerSegment(0xC2, std::string("\x08", 1) + Be16(1200) + Be16(1600) + std::string("\x01\x01\x11\x00", 4));
+    const std::string xpm = "/* XPM */\nstatic const char *a_xpm[] = {\n\"48 16 2 1\",\n\"a c #FF0000\",\n";
+    struct Row
+    {
+        const char* name;
+        std::string bytes;
+        bool known;
+        unsigned long long width, height;
+    };
+    const Row rows[] = {
+        {"a.png", png, true, 20000, 30000},   {"a.gif", gif, true, 65540, 65542},
+        {"a.bmp", bmp, true, 640, 480},       {"a.jpg", jpeg, true, 1600, 1200},
+        {"a.xpm", xpm, true, 48, 16},         {"a.tif", "II*\0" + std::string(20, '\0'), false, 0, 0},
+        {"short.png", png.substr(0, 12), false, 0, 0},
+    };
+    TempDir dir;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const wxString path = dir.File(row.name);
+        ASSERT_TRUE(fwtest::WriteBytes(path, row.bytes));
+        unsigned long long width = 0, height = 0;
+        EXPECT_EQ(row.known, gaReadImageFileSize(path, width, height));
+        if (!row.known)
+            continue;
+        EXPECT_EQ(row.width, width);
+        EXPECT_EQ(row.height, height);
+        wxString problem;
+        EXPECT_EQ(width * height <= gaIMAGE_PIXEL_LIMIT, gaCheckImageFileSize(path, gaIMAGE_PIXEL_LIMIT, problem));
+        if (width * height > gaIMAGE_PIXEL_LIMIT)
+        {
+            EXPECT_TRUE(problem.Contains(path)) << problem;
+            EXPECT_TRUE(problem.Contains(wxString::Format("%llu x %llu", width, height))) << problem;
+            EXPECT_TRUE(problem.Contains("268435456 pixels")) << problem;
+        }
+    }
+    // A GIF cut inside its blocks counts what was seen.
+    const wxString cut = dir.File("cut.gif");
+    ASSERT_TRUE(fwtest::WriteBytes(cut, gif.substr(0, 30)));
+    unsigned long long width = 0, height = 0;
+    EXPECT_TRUE(gaReadImageFileSize(cut, width, height));
+    EXPECT_EQ(10u, width);
+}

@@ -6,6 +6,9 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 
+#include <chrono>
+
+#include "codegen/generationstate.h"
 #include "codegen/imagecode.h"
 #include "elements/containers/dialogproxy.h"
 #include "framework/project.h"
@@ -14,6 +17,8 @@
 #include "model/dialogdocument.h"
 #include "model/identifiers.h"
 #include "support/designservices.h"
+#include "support/logcapture.h"
+#include "support/pythonsupport.h"
 #include "support/testsupport.h"
 
 namespace
@@ -267,4 +272,86 @@ TEST_F(ImageCodeTest, DesignSurfaceAndContextHelpPicture)
     EXPECT_EQ(picture.GetSize(), wxSize(12, 11));
     EXPECT_FALSE(picture.IsTransparent(4, 2));   // the top of the question mark
     EXPECT_TRUE(picture.IsTransparent(0, 0));
+}
+
+// Pictures whose headers claim more than can be held are neither handed to
+// the toolkit's decoders nor converted in memory: a 20,000 x 20,000 PNG and
+// a GIF whose frame claims 65,535 x 65,535 pixels are named with their size
+// and the limit, and the files that would hold them are not written (and
+// listed as not written, so that a batch run fails); a file shown as a C
+// array is not read whole when it is larger than the limit.
+TEST_F(ImageCodeTest, PicturesTooLargeAreNamedInsteadOfDecodedOrConverted)
+{
+    fwtest::RunResult made = fwtest::RunPython(R"PY(
+import os, struct, sys, zlib
+def chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xFFFFFFFF)
+# 20,000 x 20,000 pixels of one bit, grey: each row a filter byte and 2,500 bytes.
+rows = (b'\0' + b'\0' * 2500) * 20000
+png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', 20000, 20000, 1, 0, 0, 0, 0))
+png += chunk(b'IDAT', zlib.compress(rows, 1)) + chunk(b'IEND', b'')
+open(os.path.join(sys.argv[1], 'big.png'), 'wb').write(png)
+# A GIF of a 4 x 4 screen whose one frame claims 65,535 x 65,535 pixels.
+gif = b'GIF89a' + struct.pack('<HHBBB', 4, 4, 0x80, 0, 0) + b'\0\0\0\xff\xff\xff'
+gif += b'\x2c' + struct.pack('<HHHHB', 0, 0, 65535, 65535, 0) + b'\x02\x02\x4c\x01\x00\x3b'
+open(os.path.join(sys.argv[1], 'huge.gif'), 'wb').write(gif)
+# Two gigabytes of nothing, as a sparse file.
+with open(os.path.join(sys.argv[1], 'sparse.png'), 'wb') as f:
+    f.truncate(2 << 30)
+)PY",
+                                               fwtest::ShellQuote(m_dir.Path().ToStdString()));
+    ASSERT_EQ(0, made.exitCode) << made.output;
+
+    m_dialog->m_bitmaps.Add(wxT("big.png"));
+    m_dialog->m_bitmaps.Add(wxT("huge.gif"));
+    wxArrayString references;
+    m_dialog->CollectImageFiles(references, wbIMAGE_BITMAPS, false, -1);
+    ASSERT_EQ(references.size(), 2u);
+    for (bool inlineImages : {false, true})
+    {
+        SCOPED_TRACE(inlineImages ? "inline" : "files");
+        wbGenerationState::Get().m_unwrittenFiles.Clear();
+        fwtest::LogCapture log;
+        const auto start = std::chrono::steady_clock::now();
+        wxString includes;
+        wbGenerateXPMInclude(m_dialog, references, includes, inlineImages, wbIMAGE_MODE_CONVERT_TO_XPM);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0);
+        EXPECT_FALSE(wxFileExists(m_dir.File(wxT("big.xpm"))));
+        EXPECT_FALSE(wxFileExists(m_dir.File(wxT("huge.xpm"))));
+        EXPECT_FALSE(includes.Contains(wxT("static const char"))) << includes;
+        const std::vector<wxString> errors = log.Messages(wxLOG_Error);
+        ASSERT_EQ(errors.size(), 2u) << log.Dump();
+        EXPECT_TRUE(errors[0].Contains(m_dir.File(wxT("big.png")))) << errors[0];
+        EXPECT_TRUE(errors[0].Contains(wxT("20000 x 20000 pixels"))) << errors[0];
+        EXPECT_TRUE(errors[0].Contains(wxT("4194304 pixels"))) << errors[0];
+        EXPECT_TRUE(errors[1].Contains(wxT("65535 x 65535 pixels"))) << errors[1];
+        EXPECT_EQ(wbGenerationState::Get().m_unwrittenFiles.size(), 2u);
+    }
+    wbGenerationState::Get().m_unwrittenFiles.Clear();
+
+    // Loaded alone, the GIF does not reach the toolkit's decoder.
+    {
+        fwtest::LogCapture log;
+        wxImage image;
+        EXPECT_FALSE(wbLoadImageFile(m_dir.File(wxT("huge.gif")), wxBITMAP_TYPE_GIF, image));
+        EXPECT_TRUE(log.Contains(wxT("268435456 pixels"))) << log.Dump();
+    }
+
+    // The sparse file is not read into a C array.
+    m_dialog->m_bitmaps.clear();
+    m_dialog->m_bitmaps.Add(wxT("sparse.png"));
+    references.clear();
+    m_dialog->CollectImageFiles(references, wbIMAGE_BITMAPS, false, -1);
+    {
+        fwtest::LogCapture log;
+        const auto start = std::chrono::steady_clock::now();
+        wxString includes;
+        wbGenerateXPMInclude(m_dialog, references, includes, false, wbIMAGE_MODE_CONVERT_TO_C_DATA);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0);
+        EXPECT_FALSE(wxFileExists(m_dir.File(wxT("sparse.inc"))));
+        EXPECT_TRUE(log.Contains(wxT("2147483648 bytes, more than the 16777216 bytes"))) << log.Dump();
+        EXPECT_EQ(wbGenerationState::Get().m_unwrittenFiles.size(), 1u);
+    }
+    wbGenerationState::Get().m_unwrittenFiles.Clear();
+    wxRemoveFile(m_dir.File(wxT("sparse.png")));
 }
