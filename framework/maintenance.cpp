@@ -3,6 +3,7 @@
 #include "framework/project.h"
 
 #include "base/files/autosave.h"
+#include "base/files/filereplace.h"
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
 #include "framework/doctemplate.h"
@@ -35,6 +36,7 @@ bool pmProject::IsOrphanFile(const wxString& name, const wxArrayString& excluded
     const wxString projectFile = wxFileName(GetFilename()).GetFullName();
     if (!projectFile.empty() &&
         (name == projectFile || name == projectFile + wxT(".bak") || name == projectFile + wxT(".tmp") ||
+         IsTemporaryOf(name, projectFile) ||
          name == wxFileName(wxAutoSaveManager::MakeAutoSaveFilename(GetFilename())).GetFullName()))
         return false;
     for (pmModule* module : pmModule::GetModules())

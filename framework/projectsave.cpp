@@ -2,6 +2,7 @@
 // questions on failure and the modules told before and after.
 #include "framework/project.h"
 
+#include "base/files/filereplace.h"
 #include "base/files/textfile.h"
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
@@ -70,6 +71,8 @@ bool pmProject::Load(const wxString& path)
         Tell(_("Sorry, cannot open this %s file."));
         return false;
     }
+    // What an earlier save cut short left beside the file goes first.
+    RemoveStaleTemporaries(path, true);
     pmProjectManager* manager = pmGetProjectManager();
     if (pmIsFileReadOnly(path) && !(manager && manager->GetOpenProjectsForReading()))
     {
@@ -164,6 +167,17 @@ bool pmProject::SaveFile(const wxString& path, bool withoutHooks, bool withoutBa
     wxString temp;
     if (ConfigBool(kUseSystemTempDir, false))
         temp = MakeTempFileName(wxT("project"));
+    // Beside the project under a name that tells whose it is: one that a
+    // crash leaves is removed by the next save or load of the project, as
+    // is the file of the fixed name that earlier saves went through.
+    RemoveStaleTemporaries(path, true);
+    {
+        wxLogNull noLog;
+        if (wxFileName::FileExists(path + wxT(".tmp")))
+            wxRemoveFile(path + wxT(".tmp"));
+    }
+    if (temp.empty())
+        temp = CreateTemporaryBeside(path);
     if (temp.empty())
         temp = path + wxT(".tmp");
     {

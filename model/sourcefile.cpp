@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 #include <wx/tokenzr.h>
 
+#include "base/files/filereplace.h"
 #include "base/files/textfile.h"
 
 const char* const wbCPP_BEGIN_MARKER = "////@begin";
@@ -139,6 +140,9 @@ void wbSourceFile::SetMarkers(const wxString& beginMarker, const wxString& endMa
 bool wbSourceFile::Load(const wxString& encoding)
 {
     m_lines.Clear();
+    // What a write of this file cut short left beside it goes: a file
+    // merged into may turn out unchanged and not be written at all.
+    RemoveStaleTemporaries(m_filename);
     // A missing file is the usual case for a class generated the first
     // time; that is no error to report.
     if (!wbSourceFileExists(m_filename))
@@ -165,6 +169,9 @@ bool wbSourceFile::Save(pmProject* project, const wxString& encoding, bool onlyI
     if (!EnsureFileWritable(m_filename, project))
         return false;
 
+    // What a write cut short left beside the file goes, even when the
+    // file itself stays as it is.
+    RemoveStaleTemporaries(m_filename);
     if (onlyIfChanged && wxFileExists(m_filename))
     {
         // Line ends are not compared: a file whose lines read the same stays

@@ -296,14 +296,14 @@ void LogFailure(const wxString& target, const wxString& message, const wxString&
     LogVerbatim(message + wxT("\n") + reason);
 }
 
-// Creates a new, empty file "<path>.XXXXXX", private to its owner, beside
+// Creates a new, empty file "<path>.fwtmp-<pid>-XXXXXX", private to its owner, beside
 // the target, so that putting it in place is a rename on one file system.
 // The open descriptor, or -1 with errno set.
 int CreateSiblingTemp(const wxString& path, wxString& tempName)
 {
     wxFileName target(path);
     target.MakeAbsolute();
-    wxCharBuffer pattern = (target.GetFullPath() + wxT(".XXXXXX")).fn_str();
+    wxCharBuffer pattern = TemporaryPatternBeside(target.GetFullPath()).fn_str();
     int fd = mkstemp(pattern.data());
     if (fd >= 0)
         tempName = wxString(pattern.data(), *wxConvFileName);
@@ -372,6 +372,7 @@ bool MakeBackup(const wxString& path, const wxString& backupName, bool& made)
 bool WriteAndReplace(const wxString& path, const std::string& bytes, bool onlyIfChanged)
 {
     SaveFailures().erase(path);
+    RemoveStaleTemporaries(path);
     wxString tempName;
     const bool replacing = wxFileExists(path);
     int fd = BeginStep("create temporary") ? CreateSiblingTemp(path, tempName) : -1;

@@ -4,9 +4,15 @@
 // as it was.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <regex>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <wx/filename.h>
 
 #include "support/designerrun.h"
 #include "support/pythonsupport.h"
@@ -146,4 +152,99 @@ TEST(LegacyFormats, ADamagedRecordFileFailsTheRunAndIsLeftAsItWas)
     EXPECT_NE(std::string::npos, run.output.find("An error occurred loading the project file.")) << run.output;
     EXPECT_EQ(bytes, fwtest::ReadBytes(project));
     EXPECT_FALSE(wxFileExists(work.File(wxT("hellodialog.cpp"))));
+}
+
+// Batch runs on hostile project files of the older formats end within a
+// few seconds with a message naming the file, the place and the limit,
+// exit 1, write nothing and leave the file as it was.
+TEST(LegacyFormats, HostileOlderFilesFailTheRunQuicklyNamingThePlaceAndTheLimit)
+{
+    fwtest::TempDir home;
+    fwtest::TempDir work;
+    fwtest::RunResult made = fwtest::RunPython(R"PY(
+import os, struct, sys
+folder = sys.argv[1]
+def u32(n): return struct.pack('<I', n & 0xFFFFFFFF)
+def text(v): b = v.encode('utf-8'); return u32(len(b)) + b
+def rec(name, value):
+    if isinstance(value, int): return text(name) + u32(1) + u32(value)
+    return text(name) + u32(3) + text(value)
+def block(values): return b''.join(rec(n, v) for n, v in values) + rec('END', 'END')
+roots = [[('title', 'Data'), ('type', 'data-document'), ('parent', 0), ('id', 1)],
+         [('title', 'Projects'), ('type', 'root-document'), ('parent', 0), ('id', 2)]]
+chain = [[('title', 'Folder %d' % i), ('type', 'text-folder-document'), ('parent', i - 1 if i > 3 else 2), ('id', i)]
+         for i in range(200002, 2, -1)]
+docs = roots + chain
+data = text('guide-utf8') + block([('doc_count', len(docs))]) + b''.join(block(d) for d in docs)
+open(os.path.join(folder, 'deep.fwp'), 'wb').write(data)
+with open(os.path.join(folder, 'padded.fwp'), 'w') as f:
+    f.write('<?xml version="1.0"')
+    for i in range(200):
+        f.write(' ' * (1 << 20))
+    f.write('?>\n<path name="Header"><value name="AppName" type="string">Formwrighter</value></path>\n')
+)PY",
+                                               Quote(work.Path()));
+    ASSERT_EQ(0, made.exitCode) << made.output;
+    struct Row
+    {
+        const char* file;
+        std::vector<std::string> messages;
+    };
+    const Row rows[] = {
+        {"deep.fwp", {"nests documents more than 2000 levels deep", "\"Folder 200002\""}},
+        {"padded.fwp", {"its XML declaration (line 1, from byte 0) is longer than the 4096 bytes"}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.file);
+        const wxString project = work.File(row.file);
+        const wxULongLong size = wxFileName::GetSize(project);
+        const auto start = std::chrono::steady_clock::now();
+        fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + Quote(project));
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
+        EXPECT_EQ(1, run.exitCode) << run.output;
+        for (const std::string& message : row.messages)
+            EXPECT_NE(std::string::npos, run.output.find(message)) << message << "\n" << run.output;
+        EXPECT_NE(std::string::npos, run.output.find(project.ToStdString())) << run.output;
+        EXPECT_EQ(size, wxFileName::GetSize(project));
+        wxRemoveFile(project);
+    }
+}
+
+// A generation killed while it wrote leaves temporary files beside the
+// files it was writing, named after them with the number of its process;
+// the next run for the same files removes them, and only them.
+TEST(LegacyFormats, TheNextRunRemovesWhatAKilledRunLeftBesideItsFiles)
+{
+    fwtest::TempDir home;
+    fwtest::TempDir work;
+    const wxString project = WriteRecordProject(work, "guide-utf8", "b'Hi'");
+    // The leftovers of a process that has ended, as a kill leaves them.
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    const wxString dead = wxString::Format(wxT("%d"), int(child));
+    const wxString left[] = {wxT("hellodialog.h.fwtmp-") + dead + wxT("-v8SuMg"),
+                             wxT("hellodialog.cpp.fwtmp-") + dead + wxT("-Ab12Cd")};
+    const wxString kept[] = {wxT("hellodialog.h.fwtmp-notes"), wxT("hellodialog.h.v8SuMg"),
+                             wxT("unrelated.h.fwtmp-") + dead + wxT("-v8SuMg")};
+    for (const wxString& name : left)
+        ASSERT_TRUE(fwtest::WriteBytes(work.File(name), std::string(4096, 'x')));
+    for (const wxString& name : kept)
+        ASSERT_TRUE(fwtest::WriteBytes(work.File(name), "mine"));
+    for (int round = 0; round < 2; ++round)
+    {
+        // The second run has nothing to change and still looks.
+        fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + Quote(project));
+        ASSERT_EQ(0, run.exitCode) << run.output;
+        for (const wxString& name : left)
+            EXPECT_FALSE(wxFileExists(work.File(name))) << name;
+        for (const wxString& name : kept)
+            EXPECT_EQ("mine", fwtest::ReadBytes(work.File(name))) << name;
+        if (round == 0)
+            ASSERT_TRUE(fwtest::WriteBytes(work.File(left[0]), "again"));
+    }
+    EXPECT_TRUE(wxFileExists(work.File(wxT("hellodialog.h"))));
 }

@@ -10,6 +10,7 @@
 
 #include <set>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace fwtest;
@@ -82,7 +83,19 @@ TEST_F(ProjectSave, SavesGoThroughATemporaryFileAndKeepOneBackup)
     std::string first = ReadBytes(path);
     EXPECT_NE(first.find("\"first\""), std::string::npos);
 
-    // A stale temporary file from an interrupted save is replaced.
+    // A stale temporary file from an interrupted save is replaced, and so
+    // is one of a process that was killed while it saved; one of a
+    // process still running, and the user's files of like names, stay.
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    const wxString killed = path + wxString::Format(wxT(".fwtmp-%d-v8SuMg"), int(child));
+    const wxString running = path + wxString::Format(wxT(".fwtmp-%d-v8SuMg"), int(getppid()));
+    const wxString mine = path + wxT(".fwtmp-notes");
+    for (const wxString& file : {killed, running, mine})
+        WriteBytes(file, "stale");
     WriteBytes(path + wxT(".tmp"), "stale");
     project->SetTitle(wxT("second"));
     project->SetModified(true);
@@ -90,6 +103,9 @@ TEST_F(ProjectSave, SavesGoThroughATemporaryFileAndKeepOneBackup)
     EXPECT_EQ(ReadBytes(path + wxT(".bak")), first);
     EXPECT_NE(ReadBytes(path).find("\"second\""), std::string::npos);
     EXPECT_FALSE(wxFileName::FileExists(path + wxT(".tmp")));
+    EXPECT_FALSE(wxFileName::FileExists(killed));
+    EXPECT_EQ(ReadBytes(running), "stale");
+    EXPECT_EQ(ReadBytes(mine), "stale");
     EXPECT_EQ(m_manager->GetFileHistory().GetHistoryFile(0), path);
 
     // Without backups no ".bak" is made, and an older one goes.

@@ -6,8 +6,10 @@
 
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/files/filereplace.h"
 #include "base/files/fileops.h"
 #include "base/files/textfile.h"
 #include "support/filesupport.h"
@@ -635,4 +637,69 @@ TEST(TextTransforms, TemporaryFilesAreMadeEmpty)
     EXPECT_TRUE(wxFileName(name).GetFullName().StartsWith("cpp"));
     EXPECT_EQ(wxFileName(name).GetSize(), 0u);
     wxRemoveFile(name);
+}
+
+// What a save or a generation cut short by a kill leaves beside its target
+// carries the target's name, a mark and the number of the process; the
+// next save of that target removes it, and nothing else: the user's files
+// of like names, another target's leftovers and a running process's
+// temporary file stay.
+TEST_F(TextFileTest, TemporaryFilesOfAProcessThatDiedGoAtTheNextSaveOfTheirTarget)
+{
+    // The number of a process that has ended.
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    const std::string dead = std::to_string(child);
+    const std::string alive = std::to_string(getppid());
+
+    const wxString path = m_dir.File("dlg336.h");
+    ASSERT_TRUE(fwtest::WriteBytes(path, "old"));
+    const char* const left[] = {"dlg336.h.fwtmp-%s-v8SuMg", "dlg336.h.fwtmp-%s-AAAAAA"};
+    const char* const kept[] = {
+        "dlg336.h.fwtmp-notes",           // the user's, of a like name
+        "dlg336.h.fwtmp-%s-v8SuM",        // not six characters
+        "dlg336.h.fwtmp--v8SuMg",         // no process
+        "dlg336.h.v8SuMg",                // the older pattern: could be anyone's
+        "other.h.fwtmp-%s-v8SuMg",        // another target's, until it is saved
+        "dlg336.h.fwtmp-%s-LiVe01",       // of a process still running
+    };
+    for (const char* name : left)
+        ASSERT_TRUE(fwtest::WriteBytes(m_dir.File(wxString::Format(name, dead)), std::string(1000, 'x')));
+    for (const char* name : kept)
+    {
+        const std::string pid = std::string(name).find("LiVe") != std::string::npos ? alive : dead;
+        ASSERT_TRUE(fwtest::WriteBytes(m_dir.File(wxString::Format(name, pid)), "mine"));
+    }
+    // A folder of a temporary file's name is not one.
+    ASSERT_TRUE(wxMkdir(m_dir.File(wxString::Format("dlg336.h.fwtmp-%s-Folder", dead))));
+
+    // Saved unchanged: the file stays as it is, its leftovers go all the same.
+    ASSERT_TRUE(SafeSaveTextFile(path, "old", nullptr, wxEmptyString, true));
+    for (const char* name : left)
+        EXPECT_FALSE(wxFileExists(m_dir.File(wxString::Format(name, dead)))) << name;
+    for (const char* name : kept)
+    {
+        const std::string pid = std::string(name).find("LiVe") != std::string::npos ? alive : dead;
+        EXPECT_EQ(fwtest::ReadBytes(m_dir.File(wxString::Format(name, pid))), "mine") << name;
+    }
+    EXPECT_TRUE(wxDirExists(m_dir.File(wxString::Format("dlg336.h.fwtmp-%s-Folder", dead))));
+
+    // The other target's goes with its own save.
+    ASSERT_TRUE(SafeSaveTextFileEx(m_dir.File("other.h"), "new", wxEmptyString, 1, false));
+    EXPECT_FALSE(wxFileExists(m_dir.File(wxString::Format("other.h.fwtmp-%s-v8SuMg", dead))));
+    EXPECT_EQ(fwtest::ReadBytes(m_dir.File("other.h")), "new");
+
+    // A save's own temporary file is named by the pattern, beside the target.
+    const wxString temporary = CreateTemporaryBeside(path);
+    ASSERT_FALSE(temporary.empty());
+    EXPECT_TRUE(IsTemporaryOf(wxFileName(temporary).GetFullName(), wxT("dlg336.h"))) << temporary;
+    EXPECT_EQ(wxFileName(temporary).GetPath(), m_dir.Path());
+    EXPECT_TRUE(wxFileName(temporary).GetFullName().StartsWith(wxString::Format("dlg336.h.fwtmp-%d-", int(getpid()))));
+    // This process is running: its file stays.
+    EXPECT_EQ(RemoveStaleTemporaries(path), 0);
+    EXPECT_TRUE(wxFileExists(temporary));
+    wxRemoveFile(temporary);
 }
