@@ -747,11 +747,14 @@ public:
     }
 };
 
+// Closed as the user closes them: the frame's close handler gives back
+// what it took when it opened (the disabler of the other windows) before
+// it destroys the frame.
 void ClosePreviews()
 {
     for (wxWindow* window : wxTopLevelWindows)
         if (wxDynamicCast(window, wxPreviewFrame))
-            window->Destroy();
+            window->Close(true);
     wxTheApp->ProcessIdle();
 }
 }  // namespace
