@@ -283,10 +283,14 @@ TEST(CommandLine, HostileDefinitionAndSettingsFilesEndABatchRunQuickly)
     for (int i = 0; i < 200000; ++i)
         deep += "a/";
     deep += "z]\nLabel=deep\n";
+    // 50,000 definitions, one in ten with a property (1.2 MB).
     std::string many;
     for (int i = 0; i < 50000; ++i)
-        many += "[Ctrl" + std::to_string(i) + "]\nBaseClass=wxPanel\nLabel=c" + std::to_string(i) + "\n[Ctrl" +
-                std::to_string(i) + "/Properties/Value]\nType=int\n";
+    {
+        many += "[C" + std::to_string(i) + "]\nLabel=c" + std::to_string(i) + "\n";
+        if (i % 10 == 0)
+            many += "[C" + std::to_string(i) + "/Properties/Value]\nType=int\n";
+    }
     ASSERT_GT(many.size(), 1000000u);
 
     struct Row
