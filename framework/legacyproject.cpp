@@ -618,7 +618,8 @@ public:
 
     std::vector<Block>& Blocks() { return m_blocks; }
 
-    bool Read(const pmSimpleHtmlNode* top, const wxString& path)
+    // The documents of the groups below top, each group read once.
+    bool ReadDocuments(const pmSimpleHtmlNode* top, const wxString& path)
     {
         std::vector<std::pair<const pmSimpleHtmlNode*, int>> pending;
         std::vector<const pmSimpleHtmlNode*> children;
@@ -754,7 +755,7 @@ bool pmProject::ReadConfigTree(wxConfigBase* config)
     pmVariantArray header;
     bool ok = top && ReadStoreEntries(top, header);
     StoreReader reader(*this);
-    ok = ok && reader.Read(top, path);
+    ok = ok && reader.ReadDocuments(top, path);
     store->SetPath(oldPath);
     if (!ok)
         return false;
