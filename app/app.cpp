@@ -68,6 +68,7 @@
 #include "platform/settingsstore.h"
 #include "toolkit/elementdescriptions.h"
 #include "widgets/toolbarcustomisation.h"
+#include "tools/dataexchangewizard.h"
 
 namespace
 {
@@ -735,14 +736,24 @@ void wbApp::OpenResourceArchive()
     // The compiled help file is opened here by the help subsystem.
 }
 
-void wbApp::RegisterDocumentKinds()
+void wbApp::RegisterIcons()
 {
     // The tree's pictures are drawn only where there is a tree to show.
     if (m_headless)
         wbRegisterProjectNames(*m_projectManager);
     else
         wbRegisterIcons(*m_projectManager);
+}
+
+void wbApp::RegisterDocumentTemplates()
+{
     wbRegisterDocumentTemplates(*m_projectManager);
+}
+
+void wbApp::RegisterDocumentKinds()
+{
+    RegisterIcons();
+    RegisterDocumentTemplates();
     wbSetFolderPages(*m_projectManager, [this](wxString& text, const wxString& name) {
         return m_resources.LoadText(text, name);
     });
@@ -752,6 +763,7 @@ void wbApp::RegisterDocumentKinds()
     // New designs are named in the new-element dialogs.
     wbRegisterNewProjectDialogs(&m_resources);
     wbRegisterSetupWizard(&m_resources);
+    wbDataExchangeWizard::SetResources(&m_resources);
     wbSetElementKindChooser(&wbRunElementSelector);
     // The working folder stays the one the program was started in: every
     // file of the program and of a project is named by a full path.

@@ -95,7 +95,7 @@ public:
     // The project manager's configuration; null before start-up made it.
     wxConfigBase* GetConfig() const;
     pmProjectManager* GetProjectManager() const { return m_projectManager; }
-    const wxArrayString& GetAvailableLanguages() const { return m_languages; }
+    const wxArrayString& GetLanguages() const { return m_languages; }
     // The application's pictures and pages.
     wxAppResources& GetResources() { return m_resources; }
 
@@ -154,6 +154,10 @@ protected:
     wxAppTraits* CreateTraits() override;
 
 private:
+    // The project tree's pictures and the project names; the document
+    // kinds' templates. Start-up calls each once, the icons first.
+    void RegisterIcons();
+    void RegisterDocumentTemplates();
     // The application module's settings state.
     wbAppSettingsState& AppState() const;
     void DeleteProjectManager();

@@ -7,11 +7,13 @@
 #include "app/dialogmodule.h"
 #include "app/outputwindow.h"
 #include "app/processes.h"
+#include "base/ui/messages.h"
 #include "framework/commandids.h"
 #include "framework/projectmanager.h"
 #include "framework/tabctrl.h"
 
 #include <wx/aui/auibook.h>
+#include <wx/intl.h>
 #include <wx/statusbr.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbFrame, pmFrame);
@@ -51,15 +53,18 @@ bool wbFrame::CloseFrame()
         wbProcessRunner* runner = wbGetProcessRunner();
         if (runner && runner->GetCurrentProcess() && !runner->StopProcess(true))
             return false;
+        // gdb does not outlive the designer: it stops before the projects
+        // close, and the designer stays open while it will not stop.
+        wbOutputWindow* output = runner ? runner->GetOutputWindow() : nullptr;
+        wbDebuggerWindow* debugger = output ? output->GetDebuggerWindow() : nullptr;
+        if (debugger && debugger->IsRunning() && !debugger->KillDebugger())
+        {
+            AskUser(_("Sorry, could not stop the debugger. Please stop it manually."), wxT("Formwrighter"),
+                    wxOK | wxICON_WARNING, this);
+            return false;
+        }
     }
-    if (!pmFrame::CloseFrame())
-        return false;
-    // gdb does not outlive the designer.
-    wbProcessRunner* runner = IsMainFrame() ? wbGetProcessRunner() : nullptr;
-    wbOutputWindow* output = runner ? runner->GetOutputWindow() : nullptr;
-    if (output && output->GetDebuggerWindow())
-        output->GetDebuggerWindow()->KillDebugger();
-    return true;
+    return pmFrame::CloseFrame();
 }
 
 void wbFrame::CreateDefaultStatusBar()

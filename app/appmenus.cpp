@@ -458,7 +458,7 @@ bool wbAppModule::AddSettingsPages(wxWindow* dialog, wxWindow* parent)
     html += wxT("<B>") + wxString(_("Formwrighter Settings")) + wxT("</B><HR><BR>");
     html += _("This is the Formwrighter settings dialog. Please click on an item to show specific settings.");
     html += wxT("\n</BODY></HTML>");
-    settings->SetPageDescription(wxT("/"), html);
+    settings->AddHtmlPage(wxT("/"), html);
     settings->AddPage(_("General"), new wbGeneralSettingsPage(parent, wbGeneralSettingsPage::ID_GENERAL_PAGE));
     return true;
 }
@@ -546,7 +546,14 @@ bool wbShowHelp(const wxString& shownTopic, wxWindow* window)
 wxHtmlHelpControllerEnh* wbAppModule::GetHelpController()
 {
     if (!m_help)
+    {
         m_help.reset(new wxHtmlHelpControllerEnh(wxHF_EMBEDDED | wxHF_DEFAULT_STYLE | wxHF_FLAT_TOOLBAR));
+        // The Bookshelf window keeps its size, place and fonts in the
+        // settings; they are written when the main frame closes.
+        pmProjectManager* manager = Manager();
+        if (wxConfigBase* config = manager ? manager->GetConfig() : nullptr)
+            m_help->UseConfig(config, wbEMBEDDED_HELP_SETTINGS);
+    }
     return m_help.get();
 }
 
@@ -686,6 +693,10 @@ bool wbAppModule::OnExit()
             manager->GetLayout().GetAuiManager().DetachPane(window);
         delete window;
     }
+    // The settings may go before the controller: it must not write there
+    // on its way out.
+    if (m_help)
+        m_help->UseConfig(nullptr);
     m_help.reset();
     return true;
 }

@@ -57,6 +57,10 @@ bool wbAppModule::OnMainFrameClosing()
     if (checker.IsSettingsModified())
         checker.SaveSettings();
     checker.ClearErrors();
+    pmProjectManager* manager = pmGetProjectManager();
+    wxConfigBase* config = manager ? manager->GetConfig() : nullptr;
+    if (m_help && config)
+        m_help->WriteCustomization(config, wbEMBEDDED_HELP_SETTINGS);
     return true;
 }
 

@@ -17,6 +17,9 @@ class wxMenuBar;
 class wxUpdateUIEvent;
 class wxWindow;
 
+// The settings group of the Bookshelf window's size, place and fonts.
+inline const wxChar wbEMBEDDED_HELP_SETTINGS[] = wxT("EmbeddedHelp");
+
 // Shows the settings dialog modally on the page of the "/"-separated path
 // (none when empty), over the parent or the top-level frame; the dialog's
 // size is kept between showings. Always true.

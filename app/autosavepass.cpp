@@ -32,7 +32,7 @@ wxString Caption()
 bool IsMainFrame(wxFrame* frame)
 {
     if (auto* pm = wxDynamicCast(frame, pmFrame))
-        return pm->IsMainFrame();
+        return pm->IsMainWindow();
     return wxTheApp && wxTheApp->GetTopWindow() == frame;
 }
 

@@ -444,7 +444,7 @@ void wbDialogModule::OnAddFunction(wxCommandEvent&)
     manager.AddFunction(dialog.GetResult());
 }
 
-void wbDialogModule::OnDataTransfer(wxCommandEvent& event)
+void wbDialogModule::OnSetUpDataTransfer(wxCommandEvent& event)
 {
     wbProxy* element = SelectedClassElement();
     if (!element)
@@ -600,7 +600,7 @@ void wbDialogModule::BindMenuCommands()
     Bind(wxEVT_MENU, &wbDialogModule::OnSetUp, this, wbID_SET_UP);
     // The tasks that work on the selected design's own class, and the main
     // tool bar's platform box.
-    Bind(wxEVT_MENU, &wbDialogModule::OnDataTransfer, this, wbID_SET_UP_DATA_TRANSFER);
+    Bind(wxEVT_MENU, &wbDialogModule::OnSetUpDataTransfer, this, wbID_SET_UP_DATA_TRANSFER);
     Bind(wxEVT_MENU, &wbDialogModule::OnAddFunction, this, wbID_ADD_FUNCTION);
     for (int id : {wbID_SET_UP_DATA_TRANSFER, wbID_ADD_FUNCTION})
         Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsOwnClassElement, this, id);

@@ -22,6 +22,7 @@
 #include "framework/projectmanager.h"
 #include "framework/variantarray.h"
 #include "model/dialogdocument.h"
+#include "model/proxy.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbDialogModule, pmModule);
 
@@ -128,23 +129,6 @@ bool wbGetProjectTextFileSettings(pmProject* project, wbTextFileSettings& settin
 
 namespace
 {
-// Every design read from the file gets its undo history, as a new design
-// does when it is made: without one a change of the design could not be
-// undone, and the editor would refuse to record it. The designs' element
-// trees were put together as their documents were read; what lies below a
-// design belongs to its history.
-void GiveDesignsTheirHistories(pmDocument* document)
-{
-    auto* elementDocument = wxDynamicCast(document, wbDialogDocument);
-    if (elementDocument && !wxDynamicCast(document->GetParent(), wbDialogDocument))
-    {
-        elementDocument->InitialiseDocument();
-        return;
-    }
-    for (pmDocument* child : document->GetChildren())
-        GiveDesignsTheirHistories(child);
-}
-
 // A copy of the project file beside it that no save overwrites
 // ("name-backup.fwp", "name-backup2.fwp", ...); empty when none was made.
 wxString KeepCopyOfProjectFile(const wxString& filename)
@@ -223,12 +207,35 @@ bool wbDialogModule::AfterProjectLoad(pmProject* project, const wxString& filena
     if (!ResolveElementDocuments(project, filename))
         return false;
     if (pmDocument* root = project->GetRootDocument())
-        GiveDesignsTheirHistories(root);
+        LinkElementDocuments(root);
     RunProjectCommands(project, wbCUSTOM_EVENT_AFTER_PROJECT_LOAD);
     // A batch run shows no findings: it does not look for any.
     if (!m_unattended)
         wbGetIntegrityChecker().AutoAnalyze();
     return true;
+}
+
+// Every design read from the file gets its undo history, as a new design
+// does when it is made: without one a change of the design could not be
+// undone, and the editor would refuse to record it.
+void wbDialogModule::LinkElementDocuments(pmDocument* document)
+{
+    if (!document)
+        return;
+    auto* elementDocument = wxDynamicCast(document, wbDialogDocument);
+    if (elementDocument && !wxDynamicCast(document->GetParent(), wbDialogDocument))
+        elementDocument->InitialiseDocument();
+    wbProxy* element = elementDocument ? elementDocument->GetElement() : nullptr;
+    for (pmDocument* child : document->GetChildren())
+    {
+        auto* childDocument = wxDynamicCast(child, wbDialogDocument);
+        wbProxy* childElement = childDocument ? childDocument->GetElement() : nullptr;
+        // The reader usually hands over whole trees; only a stray element
+        // is attached here, so no element is added twice.
+        if (element && childElement && !childElement->GetParent() && childElement != element)
+            element->AddChild(childElement);
+        LinkElementDocuments(child);
+    }
 }
 
 bool wbDialogModule::ResolveElementDocuments(pmProject* project, const wxString& filename)

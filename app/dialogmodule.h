@@ -14,6 +14,7 @@
 class pmProject;
 class pmDocument;
 class wbProxy;
+class wbDialogDocument;
 class wxCommandEvent;
 class wxUpdateUIEvent;
 class wxSwitcherItems;
@@ -92,8 +93,8 @@ public:
     // The error and warning lines of a build's output, as the compiler kind
     // of the build configuration tells them; false when the configuration
     // or its compiler kind is not found.
-    bool CountBuildMessages(const wxArrayString& lines, int& errors, int& warnings,
-                            pmProject* project, const wxString& configurationName)
+    bool CountErrorsAndWarnings(const wxArrayString& lines, int& errors, int& warnings,
+                                pmProject* project, const wxString& configurationName)
     {
         return CountOutputProblems(project, configurationName, lines, errors, warnings);
     }
@@ -170,11 +171,11 @@ public:
     bool ExportProjectXRC(pmProject* project, bool ask);
     // "Import Dialog from XRC": the dialogs the user chooses from an XRC
     // file go into the Windows folder of the current project.
-    bool ImportXRCFile();
+    bool ImportXRC();
     // Im&port Dialog from RC...: the chosen scripts in order into the
     // Windows folder, read in the project's source encoding; a missing
     // file stops the run.
-    bool ImportRCFiles();
+    bool ImportRC();
     void OnImportRC(wxCommandEvent& event);                      // 1258
     void OnExportXRC(wxCommandEvent& event);                     // 1252, 1254
     void OnImportXRC(wxCommandEvent& event);                     // 1253
@@ -211,6 +212,10 @@ public:
     // documents' files alone.
     bool AfterProjectLoad(pmProject* project, const wxString& filename) override;
     void SetUnattended(bool unattended) { m_unattended = unattended; }
+    // After loading: every design below the document gets its history, and
+    // an element whose document lies below its parent's document but that
+    // is not in the parent's tree yet joins it as the last child.
+    static void LinkElementDocuments(pmDocument* document);
     // False when an element document in the tree below the document (the
     // project's whole tree when none) has no element: its kind was not
     // recognised when read. Each such document adds a sentence naming it to
@@ -247,7 +252,25 @@ public:
     // The Element menu's commands, and the state of "&Add Element..." and
     // "&Replace Element...": enabled inside the Windows folder.
     void OnAddElement(wxCommandEvent& event);
-    void OnUpdateElementCommands(wxUpdateUIEvent& event);
+    // The element document a new child element goes into (a tool bar's
+    // while one of its tools is selected); null when none is selected.
+    static wbDialogDocument* GetTargetElementDocument();
+    // The Element menu's new top-level designs: dialog (1387) and top-level
+    // class (1352), panel (1390), wizard (1334), frame (1336), property
+    // sheet dialog (1345), standalone menu (1338) and menu bar (1339), and
+    // the application element (1340).
+    void OnAddTopLevelElement(wxCommandEvent& event);
+    void OnAddTopLevelPanel(wxCommandEvent& event);
+    void OnAddWizard(wxCommandEvent& event);
+    void OnAddFrame(wxCommandEvent& event);
+    void OnAddPropertySheetDialog(wxCommandEvent& event);
+    void OnAddStandaloneMenu(wxCommandEvent& event);
+    void OnAddStandaloneMenuBar(wxCommandEvent& event);
+    void OnAddApplicationClass(wxCommandEvent& event);
+    // "&Replace Element..." (1263).
+    void OnReplaceElement(wxCommandEvent& event);
+    void OnUpdateChooseAndAddElement(wxUpdateUIEvent& event);
+    void OnUpdateReplaceElement(wxUpdateUIEvent& event);
 
     // --- the Element menu's own commands and the design document commands -----
     // The add-top-level popup (the main tool bar's "Element"), made on first
@@ -276,6 +299,22 @@ public:
 
     // --- insertion commands: menu bars, menus, tool bars, status bars, the
     // standard button sizer and custom controls -------------------------------
+    // Each command's own handler runs the shared insertion of its row.
+    void OnAddMenuBar(wxCommandEvent& event);                    // 1601
+    void OnAddMenu(wxCommandEvent& event);                       // 1620
+    void OnAddMenuItem(wxCommandEvent& event);                   // 1621
+    void OnAddSubmenu(wxCommandEvent& event);                    // 1622
+    void OnAddMenuSeparator(wxCommandEvent& event);              // 1623
+    void OnAddToolBar(wxCommandEvent& event);                    // 1600
+    void OnAddAuiToolBar(wxCommandEvent& event);                 // 1603
+    void OnAddButtonTool(wxCommandEvent& event);                 // 1610
+    void OnAddChoiceTool(wxCommandEvent& event);                 // 1613
+    void OnAddComboBoxTool(wxCommandEvent& event);               // 1614
+    void OnAddTextCtrlTool(wxCommandEvent& event);               // 1615
+    void OnAddSpinCtrlTool(wxCommandEvent& event);               // 1616
+    void OnAddToolSeparator(wxCommandEvent& event);              // 1612
+    void OnAddStatusBar(wxCommandEvent& event);                  // 1602
+    void OnAddStdDialogButtonSizer(wxCommandEvent& event);       // 1346
     void OnInsertionCommand(wxCommandEvent& event);
     void OnUpdateInsertionCommand(wxUpdateUIEvent& event);
     void OnAddCustomControl(wxCommandEvent& event);
@@ -342,6 +381,8 @@ public:
     // Help On Class: the selected word of the current code tab, or the
     // selected element's class page, in the Bookshelf pane.
     void ShowClassHelp();
+    // Help On Class (1640): the class reference of the selected element.
+    void OnHelpOnClass(wxCommandEvent& event);
     void OnAddSourceFiles(wxCommandEvent& event);
     void OnRestoreDefaultLayout(wxCommandEvent& event);
     // The panes' layout the designer started with.
@@ -396,7 +437,7 @@ public:
     // Data transfer: the selected window's data class is set up in the
     // data-transfer wizard (the event's string, when given, names the
     // class); Finish stores the answers and makes the class's files.
-    void OnDataTransfer(wxCommandEvent& event);
+    void OnSetUpDataTransfer(wxCommandEvent& event);
 
 private:
     // The unrecognised element documents: kept in an unattended run,

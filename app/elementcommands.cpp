@@ -49,9 +49,6 @@ const wxChar kManagedWindows[] = wxT("Managed Windows");
 const int kAddRanges[][2] = {{1300, 1333}, {1335, 1335}, {1337, 1337}, {1341, 1344},
                              {1347, 1351}, {1359, 1364}, {1366, 1366}, {1700, 1713},
                              {1718, 1718}, {1810, 1811}, {1830, 1831}};
-// Ids that start a new top-level design.
-const int kNewTopLevelIds[] = {wbKIND_DIALOG, wbKIND_TOP_LEVEL_CLASS, wbKIND_WIZARD, wbKIND_FRAME,
-                               wbKIND_FRAME_IP, wbKIND_PROPERTY_SHEET};
 
 pmProjectManager* Manager()
 {
@@ -172,6 +169,11 @@ wxString GetProjectAppKind(pmProject* project)
 }
 
 wbDialogDocument* GetNewElementTargetDocument()
+{
+    return GetInsertionDocument();
+}
+
+wbDialogDocument* GetInsertionDocument()
 {
     wbDialogDocument* selected = AsElementDocument(Selection(2));
     if (!selected || !selected->GetElement())
@@ -437,36 +439,96 @@ void wbDialogModule::ReplaceElement()
 
 void wbDialogModule::OnAddElement(wxCommandEvent& event)
 {
-    const int id = event.GetId();
-    switch (id)
+    // The top-level commands reach their own handlers here too, when an
+    // event of theirs is handed over directly.
+    switch (event.GetId())
     {
-    case wbKIND_PROPERTY_SHEET:
-    case wbKIND_PANEL:
-    case wbKIND_MENU:
-    case wbKIND_MENU_BAR:
-        NewElementDocument(id);
-        return;
-    case wbKIND_APPLICATION:
-        NewApplicationElement();
-        return;
-    case wbID_REPLACE_ELEMENT:
-        ReplaceElement();
-        return;
-    case wbKIND_FRAME_IP:
-        CreateElementOfKind(wbKIND_FRAME, nullptr);
-        return;
     case wbKIND_DIALOG:
     case wbKIND_TOP_LEVEL_CLASS:
+        OnAddTopLevelElement(event);
+        return;
+    case wbKIND_PANEL:
+        OnAddTopLevelPanel(event);
+        return;
     case wbKIND_WIZARD:
+        OnAddWizard(event);
+        return;
     case wbKIND_FRAME:
-        CreateElementOfKind(id, nullptr);
+    case wbKIND_FRAME_IP:
+        OnAddFrame(event);
+        return;
+    case wbKIND_PROPERTY_SHEET:
+        OnAddPropertySheetDialog(event);
+        return;
+    case wbKIND_MENU:
+        OnAddStandaloneMenu(event);
+        return;
+    case wbKIND_MENU_BAR:
+        OnAddStandaloneMenuBar(event);
+        return;
+    case wbKIND_APPLICATION:
+        OnAddApplicationClass(event);
+        return;
+    case wbID_REPLACE_ELEMENT:
+        OnReplaceElement(event);
         return;
     default:
-        AddElementOfCommand(id);
+        AddElementOfCommand(event.GetId());
     }
 }
 
-void wbDialogModule::OnUpdateElementCommands(wxUpdateUIEvent& event)
+wbDialogDocument* wbDialogModule::GetTargetElementDocument()
+{
+    return GetInsertionDocument();
+}
+
+void wbDialogModule::OnAddTopLevelElement(wxCommandEvent& event)
+{
+    CreateElementOfKind(event.GetId(), nullptr);
+}
+
+void wbDialogModule::OnAddTopLevelPanel(wxCommandEvent&)
+{
+    NewElementDocument(wbKIND_PANEL);
+}
+
+void wbDialogModule::OnAddWizard(wxCommandEvent&)
+{
+    CreateElementOfKind(wbKIND_WIZARD, nullptr);
+}
+
+void wbDialogModule::OnAddFrame(wxCommandEvent&)
+{
+    CreateElementOfKind(wbKIND_FRAME, nullptr);
+}
+
+void wbDialogModule::OnAddPropertySheetDialog(wxCommandEvent&)
+{
+    NewElementDocument(wbKIND_PROPERTY_SHEET);
+}
+
+void wbDialogModule::OnAddStandaloneMenu(wxCommandEvent&)
+{
+    NewElementDocument(wbKIND_MENU);
+}
+
+void wbDialogModule::OnAddStandaloneMenuBar(wxCommandEvent&)
+{
+    NewElementDocument(wbKIND_MENU_BAR);
+}
+
+void wbDialogModule::OnAddApplicationClass(wxCommandEvent&)
+{
+    NewApplicationElement();
+}
+
+void wbDialogModule::OnReplaceElement(wxCommandEvent&)
+{
+    ReplaceElement();
+}
+
+// "&Add Element..." and "&Replace Element..." work inside the Windows folder.
+void wbDialogModule::OnUpdateChooseAndAddElement(wxUpdateUIEvent& event)
 {
     pmDocument* selected = Selection(2);
     wbDialogModuleClientData* data =
@@ -474,16 +536,28 @@ void wbDialogModule::OnUpdateElementCommands(wxUpdateUIEvent& event)
     event.Enable(data && data->m_windowsFolder && selected->IsDescendantOf(data->m_windowsFolder));
 }
 
+void wbDialogModule::OnUpdateReplaceElement(wxUpdateUIEvent& event)
+{
+    OnUpdateChooseAndAddElement(event);
+}
+
 void wbDialogModule::BindElementCommands()
 {
     for (const auto& range : kAddRanges)
         Bind(wxEVT_MENU, &wbDialogModule::OnAddElement, this, range[0], range[1]);
-    for (int id : kNewTopLevelIds)
-        Bind(wxEVT_MENU, &wbDialogModule::OnAddElement, this, id);
-    Bind(wxEVT_MENU, &wbDialogModule::OnAddElement, this, wbKIND_APPLICATION);
-    Bind(wxEVT_MENU, &wbDialogModule::OnAddElement, this, wbID_REPLACE_ELEMENT);
-    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateElementCommands, this, wbID_ADD_ELEMENT);
-    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateElementCommands, this, wbID_REPLACE_ELEMENT);
+    Bind(wxEVT_MENU, &wbDialogModule::OnAddTopLevelElement, this, wbKIND_DIALOG);
+    Bind(wxEVT_MENU, &wbDialogModule::OnAddTopLevelElement, this, wbKIND_TOP_LEVEL_CLASS);
+    Bind(wxEVT_MENU, &wbDialogModule::OnAddTopLevelPanel, this, wbKIND_PANEL);
+    Bind(wxEVT_MENU, &wbDialogModule::OnAddWizard, this, wbKIND_WIZARD);
+    Bind(wxEVT_MENU, &wbDialogModule::OnAddFrame, this, wbKIND_FRAME);
+    Bind(wxEVT_MENU, &wbDialogModule::OnAddFrame, this, wbKIND_FRAME_IP);
+    Bind(wxEVT_MENU, &wbDialogModule::OnAddPropertySheetDialog, this, wbKIND_PROPERTY_SHEET);
+    Bind(wxEVT_MENU, &wbDialogModule::OnAddStandaloneMenu, this, wbKIND_MENU);
+    Bind(wxEVT_MENU, &wbDialogModule::OnAddStandaloneMenuBar, this, wbKIND_MENU_BAR);
+    Bind(wxEVT_MENU, &wbDialogModule::OnAddApplicationClass, this, wbKIND_APPLICATION);
+    Bind(wxEVT_MENU, &wbDialogModule::OnReplaceElement, this, wbID_REPLACE_ELEMENT);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateChooseAndAddElement, this, wbID_ADD_ELEMENT);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateReplaceElement, this, wbID_REPLACE_ELEMENT);
     Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateConfigurationChoice, this,
          wbID_CONFIGURATION_CHOICE);
     Bind(wxEVT_CHOICE, &wbDialogModule::OnConfigurationSelected, this, wbID_CONFIGURATION_CHOICE);

@@ -35,6 +35,8 @@ wxString GetProjectAppKind(pmProject* project = nullptr);
 // The element document new elements go into: the one selected in the
 // project tree, or, when its element lies inside a tool bar, the tool bar's
 // document; null without a selected element document.
+wbDialogDocument* GetInsertionDocument();
+// The same document, as the insertion commands ask for it.
 wbDialogDocument* GetNewElementTargetDocument();
 
 // Initialises a new element for the anchor it is added at; an element that

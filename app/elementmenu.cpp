@@ -8,6 +8,7 @@
 #include <wx/intl.h>
 #include <wx/menu.h>
 #include <wx/utils.h>
+#include <utility>
 
 #include "app/appmenuids.h"
 #include "app/elementcommands.h"
@@ -333,8 +334,6 @@ void wbDialogModule::BindElementMenuCommands()
                                   wbID_ADD_TEXT_DOCUMENT, wbID_ADD_FOLDER,   wbID_SHOW_ADD_TOP_LEVEL_MENU};
     for (int id : newDocumentIds)
         Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateCanCreateDocument, this, id);
-    for (int id : {int(wbKIND_PANEL), int(wbKIND_MENU), int(wbKIND_MENU_BAR)})
-        Bind(wxEVT_MENU, &wbDialogModule::OnAddElement, this, id);
     Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsProject, this, wbKIND_APPLICATION);
     Bind(wxEVT_MENU, &wbDialogModule::OnAddImage, this, wbID_ADD_IMAGE);
     Bind(wxEVT_MENU, &wbDialogModule::OnAddTextDocument, this, wbID_ADD_TEXT_DOCUMENT);
@@ -348,10 +347,19 @@ void wbDialogModule::BindElementMenuCommands()
         Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateAddChildElement, this, range.first, range.second);
 
     // Bars, menus, tools, status bars, the button sizer, custom controls.
-    for (int id : {1346, 1600, 1601, 1602, 1603, 1610, 1612, 1613, 1614, 1615, 1616, 1620, 1621, 1622, 1623})
+    const std::pair<int, void (wbDialogModule::*)(wxCommandEvent&)> insertions[] = {
+        {1346, &wbDialogModule::OnAddStdDialogButtonSizer}, {1600, &wbDialogModule::OnAddToolBar},
+        {1601, &wbDialogModule::OnAddMenuBar},             {1602, &wbDialogModule::OnAddStatusBar},
+        {1603, &wbDialogModule::OnAddAuiToolBar},          {1610, &wbDialogModule::OnAddButtonTool},
+        {1612, &wbDialogModule::OnAddToolSeparator},       {1613, &wbDialogModule::OnAddChoiceTool},
+        {1614, &wbDialogModule::OnAddComboBoxTool},        {1615, &wbDialogModule::OnAddTextCtrlTool},
+        {1616, &wbDialogModule::OnAddSpinCtrlTool},        {1620, &wbDialogModule::OnAddMenu},
+        {1621, &wbDialogModule::OnAddMenuItem},            {1622, &wbDialogModule::OnAddSubmenu},
+        {1623, &wbDialogModule::OnAddMenuSeparator}};
+    for (const auto& insertion : insertions)
     {
-        Bind(wxEVT_MENU, &wbDialogModule::OnInsertionCommand, this, id);
-        Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateInsertionCommand, this, id);
+        Bind(wxEVT_MENU, insertion.second, this, insertion.first);
+        Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateInsertionCommand, this, insertion.first);
     }
     Bind(wxEVT_MENU, &wbDialogModule::OnAddCustomControl, this, wbCUSTOM_CONTROL_FIRST_ID,
          wbCUSTOM_CONTROL_FIRST_ID + 200);

@@ -235,7 +235,7 @@ void wbGeneralSettingsPage::CreateControls()
     m_scrolledPanel->FitInside();
     m_scrolledPanel->SetScrollRate(0, 10);
     if (wbApp* app = wbFindApp())
-        m_languageCtrl->Append(app->GetAvailableLanguages());
+        m_languageCtrl->Append(app->GetLanguages());
     SetHelpText(_("The general settings dialog allows you to adjust a variety of settings."));
     SetSizer(top);
 }

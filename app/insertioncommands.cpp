@@ -232,6 +232,22 @@ void wbDialogModule::OnInsertionCommand(wxCommandEvent& event)
     Insert(target, element);
 }
 
+void wbDialogModule::OnAddMenuBar(wxCommandEvent& event) { OnInsertionCommand(event); }
+void wbDialogModule::OnAddMenu(wxCommandEvent& event) { OnInsertionCommand(event); }
+void wbDialogModule::OnAddMenuItem(wxCommandEvent& event) { OnInsertionCommand(event); }
+void wbDialogModule::OnAddSubmenu(wxCommandEvent& event) { OnInsertionCommand(event); }
+void wbDialogModule::OnAddMenuSeparator(wxCommandEvent& event) { OnInsertionCommand(event); }
+void wbDialogModule::OnAddToolBar(wxCommandEvent& event) { OnInsertionCommand(event); }
+void wbDialogModule::OnAddAuiToolBar(wxCommandEvent& event) { OnInsertionCommand(event); }
+void wbDialogModule::OnAddButtonTool(wxCommandEvent& event) { OnInsertionCommand(event); }
+void wbDialogModule::OnAddChoiceTool(wxCommandEvent& event) { OnInsertionCommand(event); }
+void wbDialogModule::OnAddComboBoxTool(wxCommandEvent& event) { OnInsertionCommand(event); }
+void wbDialogModule::OnAddTextCtrlTool(wxCommandEvent& event) { OnInsertionCommand(event); }
+void wbDialogModule::OnAddSpinCtrlTool(wxCommandEvent& event) { OnInsertionCommand(event); }
+void wbDialogModule::OnAddToolSeparator(wxCommandEvent& event) { OnInsertionCommand(event); }
+void wbDialogModule::OnAddStatusBar(wxCommandEvent& event) { OnInsertionCommand(event); }
+void wbDialogModule::OnAddStdDialogButtonSizer(wxCommandEvent& event) { OnInsertionCommand(event); }
+
 void wbDialogModule::OnUpdateInsertionCommand(wxUpdateUIEvent& event)
 {
     const InsertionRow* row = FindRow(event.GetId());

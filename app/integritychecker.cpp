@@ -137,14 +137,28 @@ void wbIntegrityChecker::CreateDefinitions()
         definition.m_enabled = row.enabled;
         m_definitions.push_back(definition);
     }
+    IndexDefinitions();
+}
+
+void wbIntegrityChecker::IndexDefinitions()
+{
+    // Check numbers run from 1 to 21; the table keeps a spare slot or two.
+    const int slots = 23;
+    m_index.assign(slots, -1);
+    for (size_t i = 0; i < m_definitions.size(); ++i)
+    {
+        const int id = m_definitions[i].m_id;
+        if (id >= 0 && id < slots)
+            m_index[id] = static_cast<int>(i);
+    }
 }
 
 wbIntegrityErrorDefinition* wbIntegrityChecker::GetDefinition(int id)
 {
-    for (wbIntegrityErrorDefinition& definition : m_definitions)
-        if (definition.m_id == id)
-            return &definition;
-    return nullptr;
+    if (id < 0 || id >= static_cast<int>(m_index.size()) || m_index[id] < 0 ||
+        m_index[id] >= static_cast<int>(m_definitions.size()))
+        return nullptr;
+    return &m_definitions[m_index[id]];
 }
 
 bool wbIntegrityChecker::IsCheckEnabled(int id)

@@ -42,6 +42,8 @@ public:
     wbIntegrityChecker();
 
     void CreateDefinitions();
+    // The lookup of definitions by check number, made afresh from the list.
+    void IndexDefinitions();
     const std::vector<wbIntegrityErrorDefinition>& GetDefinitions() const { return m_definitions; }
     wbIntegrityErrorDefinition* GetDefinition(int id);
     bool IsCheckEnabled(int id);
@@ -106,6 +108,8 @@ private:
     void InvalidateFinding(size_t index);
 
     std::vector<wbIntegrityErrorDefinition> m_definitions;
+    // For each check number below the slot count, its place in the list; -1 when none.
+    std::vector<int> m_index;
     int m_options = wbINTEGRITY_DEFAULT_OPTIONS;
     bool m_settingsModified = false;
     wbIntegrityErrorInstanceArray m_findings;

@@ -1,9 +1,12 @@
 #include "app/modelwiring.h"
 
+#include <algorithm>
+
 #include "app/dialogmodule.h"
 #include "app/integritychecker.h"
 #include "app/outputwindow.h"
 #include "app/processes.h"
+#include "app/projectfolders.h"
 #include "app/projecthooks.h"
 #include "build/configdocument.h"
 #include "framework/project.h"
@@ -122,6 +125,23 @@ public:
     // --- the design surface's input handlers ---
     wxEvtHandler* CreateDesignEventHandler(wbProxy* element) override { return new wbProxyEvtHandler(element); }
     // --- the project's designs ---
+    // Identifier allocation, unique class names, the analyser's counts and
+    // its clash check see every design of the project, or the element's own.
+    void CollectDocumentRoots(wbProxy* element, bool wholeProject, std::vector<wbProxy*>& roots) override
+    {
+        pmProject* project = wholeProject ? ProjectOf(element) : nullptr;
+        if (project)
+        {
+            const std::size_t before = roots.size();
+            ::CollectDesignRoots(project, roots);
+            wbProxy* own = element->GetRootProxy(false);
+            // An element not yet in the project tree still counts its own design.
+            if (own && std::find(roots.begin() + before, roots.end(), own) == roots.end())
+                roots.push_back(own);
+            return;
+        }
+        wbDocumentModelServices::CollectDocumentRoots(element, wholeProject, roots);
+    }
     void CollectProjectIdNames(wbProxy* element, bool topLevelOnly, wxArrayString& names) override
     {
         ::CollectProjectIdNames(names, element, topLevelOnly);

@@ -40,6 +40,7 @@ public:
     void SelectOutputPage() { SetSelection(PAGE_OUTPUT); }
     void SelectErrorsPage() { SetSelection(PAGE_ERRORS); }
     void SelectDebuggerPage() { SetSelection(PAGE_DEBUGGER); }
+    void SelectAnalysisPage() { SetSelection(PAGE_ANALYSIS); }
 
     wbCodeEditorCtrl* GetOutputCtrl() const { return m_output; }
     wxListCtrl* GetErrorList() const { return m_errors; }

@@ -428,7 +428,7 @@ void wbProcessRunner::OnProcessEnded()
             if (output)
                 for (int i = 0; i < output->GetLineCount(); ++i)
                     lines.Add(output->GetLineText(i));
-            module->CountBuildMessages(lines, errors, warnings, m_project, m_configurationName);
+            module->CountErrorsAndWarnings(lines, errors, warnings, m_project, m_configurationName);
             if (output)
                 output->AppendOutput(wxT("\n") + wbFormatBuildSummary(errors, warnings), true);
             m_errorCount = errors;

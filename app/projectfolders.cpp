@@ -289,6 +289,25 @@ wbProxy* FindProxyByClassInDocuments(pmProject* project, const wxString& classNa
         [&](wbDialogDocument*, wbProxy* element) { return element->FindProxyByClass(className); });
 }
 
+void CollectDesignRoots(pmProject* project, std::vector<wbProxy*>& roots, pmDocument* start)
+{
+    pmDocument* document = StartOf(project, start);
+    if (!document)
+        return;
+    // A design's own elements have documents below the design's: its root
+    // stands for them all.
+    if (auto* elementDocument = wxDynamicCast(document, wbDialogDocument))
+        if (wbProxy* element = elementDocument->GetElement())
+        {
+            wbProxy* root = element->GetRootProxy(false);
+            if (root && std::find(roots.begin(), roots.end(), root) == roots.end())
+                roots.push_back(root);
+            return;
+        }
+    for (pmDocument* child : document->GetChildren())
+        CollectDesignRoots(project, roots, child);
+}
+
 void CollectOwnClassElementDocuments(pmProject* project, std::vector<pmDocument*>& documents,
                                      pmDocument* start)
 {

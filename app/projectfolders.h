@@ -46,6 +46,9 @@ wbProxy* FindProxyByIdNameInDocuments(pmProject* project, const wxString& name,
                                       pmDocument* start = nullptr);
 wbProxy* FindProxyByClassInDocuments(pmProject* project, const wxString& className,
                                      pmDocument* start = nullptr);
+// Adds, in tree order and each once, the root element of every design below
+// the document: the whole project's designs from the root.
+void CollectDesignRoots(pmProject* project, std::vector<wbProxy*>& roots, pmDocument* start = nullptr);
 // Adds, without duplicates and depth-first, the element documents whose
 // element has a class of its own.
 void CollectOwnClassElementDocuments(pmProject* project, std::vector<pmDocument*>& documents,

@@ -51,13 +51,23 @@ wxString IdentifierName(const wxString& name)
         result = wxT("ID_RC_") + result;
     return result;
 }
-
-struct StyleFlag
-{
-    const wxChar* property;
-    const wxChar* style;
-};
 }  // namespace
+
+wbRCImporter::~wbRCImporter() = default;
+
+const wbRCNode* wbRCImporter::FindDialogNode(const wbRCNode& root, const wxString& dialogName)
+{
+    for (const auto& child : root.m_children)
+        if (child->m_keyword == wxT("DIALOG") && child->m_name == dialogName)
+            return child.get();
+    return nullptr;
+}
+
+bool wbRCImporter::ImportDialog(pmDocument* folder, const wbRCNode& root, const wxString& dialogName)
+{
+    const wbRCNode* dialog = FindDialogNode(root, dialogName);
+    return dialog && ImportDialog(folder, *dialog);
+}
 
 bool wbRCImporter::HasStyle(const wxString& styleText, const wxString& style)
 {
@@ -152,9 +162,34 @@ bool wbRCImporter::ConvertControls(wbProxy* element, const wbRCNode& dialog)
 {
     pmProjectManager* manager = pmGetProjectManager();
     pmDocument* document = element->GetDocument();
-    pmProject* project = document && document->GetProject() ? document->GetProject()
-                         : manager                          ? manager->GetCurrentProject()
-                                                            : nullptr;
+    m_project = document && document->GetProject() ? document->GetProject()
+                : manager                          ? manager->GetCurrentProject()
+                                                   : nullptr;
+    // The converter of each element class the statements become.
+    typedef bool (wbRCImporter::*Converter)(wbProxy*, const wbRCNode&);
+    static const struct
+    {
+        const wxChar* className;
+        Converter convert;
+    } converters[] = {
+        {wxT("wbCheckBoxProxy"), &wbRCImporter::ConvertCheckBox},
+        {wxT("wbRadioButtonProxy"), &wbRCImporter::ConvertRadioButton},
+        {wxT("wbComboBoxProxy"), &wbRCImporter::ConvertComboBox},
+        {wxT("wbStaticBitmapProxy"), &wbRCImporter::ConvertStaticBitmap},
+        {wxT("wbStaticTextProxy"), &wbRCImporter::ConvertStaticText},
+        {wxT("wbTextCtrlProxy"), &wbRCImporter::ConvertTextCtrl},
+        {wxT("wbStaticBoxProxy"), &wbRCImporter::ConvertStaticBox},
+        {wxT("wbListBoxProxy"), &wbRCImporter::ConvertListBox},
+        {wxT("wbScrollBarProxy"), &wbRCImporter::ConvertScrollBar},
+        {wxT("wbSpinButtonProxy"), &wbRCImporter::ConvertSpinButton},
+        {wxT("wbNotebookProxy"), &wbRCImporter::ConvertNotebook},
+        {wxT("wbBitmapButtonProxy"), &wbRCImporter::ConvertBitmapButton},
+        {wxT("wbButtonProxy"), &wbRCImporter::ConvertButton},
+        {wxT("wbSliderProxy"), &wbRCImporter::ConvertSlider},
+        {wxT("wbListCtrlProxy"), &wbRCImporter::ConvertListCtrl},
+        {wxT("wbTreeCtrlProxy"), &wbRCImporter::ConvertTreeCtrl},
+        {wxT("wbGaugeProxy"), &wbRCImporter::ConvertGauge},
+    };
     for (const auto& control : dialog.m_children)
     {
         const wxString className = ElementClassFor(*control);
@@ -165,90 +200,160 @@ bool wbRCImporter::ConvertControls(wbProxy* element, const wbRCNode& dialog)
             continue;
         element->AddChild(child);
         child->InitialiseElement(element);
-        ConvertControl(child, *control, project);
+        Converter convert = &wbRCImporter::ConvertForeignCtrl;
+        for (const auto& row : converters)
+            if (className == row.className)
+                convert = row.convert;
+        (this->*convert)(child, *control);
     }
     return true;
 }
 
-void wbRCImporter::ConvertControl(wbProxy* element, const wbRCNode& control, pmProject* project)
+bool wbRCImporter::SetPositionAndSize(wbProxy* element, const wbRCNode& node)
 {
-    element->SetPropertyLong(wbPROP_WIDTH, control.m_width, true);
-    element->SetPropertyLong(wbPROP_HEIGHT, control.m_height, true);
-    element->SetPropertyLong(wbPROP_X, control.m_x, true);
-    element->SetPropertyLong(wbPROP_Y, control.m_y, true);
-    element->SetPropertyString(wbPROP_ID_NAME, IdentifierName(control.m_name), true);
-    element->UpdateIdValue();
+    element->SetPropertyLong(wbPROP_WIDTH, node.m_width, true);
+    element->SetPropertyLong(wbPROP_HEIGHT, node.m_height, true);
+    element->SetPropertyLong(wbPROP_X, node.m_x, true);
+    element->SetPropertyLong(wbPROP_Y, node.m_y, true);
+    return true;
+}
 
-    const wxString className = element->GetClassInfo()->GetClassName();
-    const wxString& style = control.m_style;
-    auto setFlags = [&](std::initializer_list<StyleFlag> flags) {
-        for (const StyleFlag& flag : flags)
-            element->SetPropertyBool(flag.property, HasStyle(style, flag.style), true);
-    };
-    if (className == wxT("wbButtonProxy") || className == wxT("wbCheckBoxProxy") ||
-        className == wxT("wbRadioButtonProxy") || className == wxT("wbStaticBoxProxy"))
-        element->SetPropertyString(wbPROP_LABEL, control.m_text, true);
-    else if (className == wxT("wbTextCtrlProxy"))
-        setFlags({{wxT("wxTE_MULTILINE"), wxT("ES_MULTILINE")}, {wxT("wxTE_PASSWORD"), wxT("ES_PASSWORD")},
-                  {wxT("wxTE_READONLY"), wxT("ES_READONLY")}, {wxT("wxTE_LEFT"), wxT("ES_LEFT")},
-                  {wxT("wxTE_CENTRE"), wxT("ES_CENTER")}, {wxT("wxTE_RIGHT"), wxT("ES_RIGHT")},
-                  {wxT("wxTE_PROCESS_ENTER"), wxT("ES_WANTRETURN")}});
-    else if (className == wxT("wbListBoxProxy"))
+bool wbRCImporter::ClearWindowStyles(wbProxy* element)
+{
+    wbProperties& properties = element->GetProperties();
+    for (size_t i = 0; i < properties.GetCount(); ++i)
+        if (properties.GetNth(i)->GetStyleGroup() == wbSTYLES_WINDOW_STYLE)
+            element->SetPropertyBool(properties.GetNth(i)->GetName(), false, true);
+    return true;
+}
+
+// What every converter does first: the place, the size and the identifier.
+void wbRCImporter::ConvertCommon(wbProxy* element, const wbRCNode& node)
+{
+    SetPositionAndSize(element, node);
+    element->SetPropertyString(wbPROP_ID_NAME, IdentifierName(node.m_name), true);
+    element->UpdateIdValue();
+}
+
+void wbRCImporter::SetStyleFlags(wbProxy* element, const wbRCNode& node,
+                                 std::initializer_list<std::pair<const wxChar*, const wxChar*>> flags)
+{
+    for (const auto& flag : flags)
+        element->SetPropertyBool(flag.first, HasStyle(node.m_style, flag.second), true);
+}
+
+bool wbRCImporter::ConvertLabelled(wbProxy* element, const wbRCNode& node)
+{
+    ConvertCommon(element, node);
+    element->SetPropertyString(wbPROP_LABEL, node.m_text, true);
+    return true;
+}
+
+bool wbRCImporter::ConvertPlain(wbProxy* element, const wbRCNode& node)
+{
+    ConvertCommon(element, node);
+    return true;
+}
+
+bool wbRCImporter::ConvertImage(wbProxy* element, const wbRCNode& node)
+{
+    ConvertCommon(element, node);
+    if (!node.m_imageName.empty())
     {
-        setFlags({{wxT("wxLB_MULTIPLE"), wxT("LBS_MULTIPLESEL")}, {wxT("wxLB_EXTENDED"), wxT("LBS_EXTENDEDSEL")},
-                  {wxT("wxLB_SORT"), wxT("LBS_SORT")}});
-        element->SetPropertyBool(wxT("wxLB_SINGLE"),
-                                 !HasStyle(style, wxT("LBS_MULTIPLESEL")) && !HasStyle(style, wxT("LBS_EXTENDEDSEL")),
-                                 true);
+        const wxString path = ResolveImage(node.m_imageName, m_project);
+        if (!path.empty())
+            element->SetPropertyString(wbPROP_BITMAP, path, true);
     }
-    else if (className == wxT("wbGaugeProxy"))
-    {
-        setFlags({{wxT("wxGA_SMOOTH"), wxT("PBS_SMOOTH")}, {wxT("wxGA_VERTICAL"), wxT("PBS_VERTICAL")}});
-        element->SetPropertyBool(wxT("wxGA_HORIZONTAL"), !HasStyle(style, wxT("PBS_VERTICAL")), true);
-    }
-    else if (className == wxT("wbTreeCtrlProxy"))
-    {
-        setFlags({{wxT("wxTR_EDIT_LABELS"), wxT("TVS_EDITLABELS")}, {wxT("wxTR_HAS_BUTTONS"), wxT("TVS_HASBUTTONS")},
-                  {wxT("wxTR_FULL_ROW_HIGHLIGHT"), wxT("TVS_FULLROWSELECT")},
-                  {wxT("wxTR_LINES_AT_ROOT"), wxT("TVS_LINESATROOT")}});
-        element->SetPropertyBool(wxT("wxTR_NO_BUTTONS"), !HasStyle(style, wxT("TVS_HASBUTTONS")), true);
-        element->SetPropertyBool(wxT("wxTR_NO_LINES"), !HasStyle(style, wxT("TVS_HASLINES")), true);
-    }
-    else if (className == wxT("wbListCtrlProxy"))
-    {
-        setFlags({{wxT("wxLC_REPORT"), wxT("LVS_REPORT")}, {wxT("wxLC_LIST"), wxT("LVS_LIST")},
-                  {wxT("wxLC_ICON"), wxT("LVS_ICON")}, {wxT("wxLC_SMALL_ICON"), wxT("LVS_SMALLICON")},
-                  {wxT("wxLC_SINGLE_SEL"), wxT("LVS_SINGLESEL")}, {wxT("wxLC_VIRTUAL"), wxT("LVS_OWNERDATA")},
-                  {wxT("wxLC_SORT_ASCENDING"), wxT("LVS_SORTASCENDING")},
-                  {wxT("wxLC_SORT_DESCENDING"), wxT("LVS_SORTDESCENDING")},
-                  {wxT("wxLC_NO_HEADER"), wxT("LVS_NOCOLUMNHEADER")}, {wxT("wxLC_EDIT_LABELS"), wxT("LVS_EDITLABELS")},
-                  {wxT("wxLC_ALIGN_TOP"), wxT("LVS_ALIGNTOP")}, {wxT("wxLC_ALIGN_LEFT"), wxT("LVS_ALIGNLEFT")},
-                  {wxT("wxLC_AUTOARRANGE"), wxT("LVS_AUTOARRANGE")}});
-        if (!element->GetPropertyBool(wxT("wxLC_REPORT")) && !element->GetPropertyBool(wxT("wxLC_LIST")) &&
-            !element->GetPropertyBool(wxT("wxLC_ICON")) && !element->GetPropertyBool(wxT("wxLC_SMALL_ICON")))
-            element->SetPropertyBool(wxT("wxLC_REPORT"), true, true);
-    }
-    else if (className == wxT("wbStaticTextProxy"))
-    {
-        element->SetPropertyString(wbPROP_LABEL, control.m_text, true);
-        wbProperties& properties = element->GetProperties();
-        for (size_t i = 0; i < properties.GetCount(); ++i)
-            if (properties.GetNth(i)->GetStyleGroup() == wbSTYLES_WINDOW_STYLE)
-                element->SetPropertyBool(properties.GetNth(i)->GetName(), false, true);
-        if (control.m_keyword == wxT("RTEXT") || HasStyle(style, wxT("SS_RIGHT")))
-            element->SetPropertyBool(wxT("wxALIGN_RIGHT"), true, true);
-        else if (control.m_keyword == wxT("CTEXT") || HasStyle(style, wxT("SS_CENTER")))
-            element->SetPropertyBool(wxT("wxALIGN_CENTRE"), true, true);
-    }
-    else if (className == wxT("wbStaticBitmapProxy") || className == wxT("wbBitmapButtonProxy"))
-    {
-        if (!control.m_imageName.empty())
-        {
-            const wxString path = ResolveImage(control.m_imageName, project);
-            if (!path.empty())
-                element->SetPropertyString(wbPROP_BITMAP, path, true);
-        }
-    }
+    return true;
+}
+
+bool wbRCImporter::ConvertButton(wbProxy* element, const wbRCNode& node) { return ConvertLabelled(element, node); }
+bool wbRCImporter::ConvertCheckBox(wbProxy* element, const wbRCNode& node) { return ConvertLabelled(element, node); }
+bool wbRCImporter::ConvertRadioButton(wbProxy* element, const wbRCNode& node)
+{
+    return ConvertLabelled(element, node);
+}
+bool wbRCImporter::ConvertStaticBox(wbProxy* element, const wbRCNode& node) { return ConvertLabelled(element, node); }
+bool wbRCImporter::ConvertComboBox(wbProxy* element, const wbRCNode& node) { return ConvertPlain(element, node); }
+bool wbRCImporter::ConvertScrollBar(wbProxy* element, const wbRCNode& node) { return ConvertPlain(element, node); }
+bool wbRCImporter::ConvertSpinButton(wbProxy* element, const wbRCNode& node) { return ConvertPlain(element, node); }
+bool wbRCImporter::ConvertSlider(wbProxy* element, const wbRCNode& node) { return ConvertPlain(element, node); }
+bool wbRCImporter::ConvertNotebook(wbProxy* element, const wbRCNode& node) { return ConvertPlain(element, node); }
+bool wbRCImporter::ConvertForeignCtrl(wbProxy* element, const wbRCNode& node) { return ConvertPlain(element, node); }
+bool wbRCImporter::ConvertStaticBitmap(wbProxy* element, const wbRCNode& node) { return ConvertImage(element, node); }
+bool wbRCImporter::ConvertBitmapButton(wbProxy* element, const wbRCNode& node) { return ConvertImage(element, node); }
+
+bool wbRCImporter::ConvertTextCtrl(wbProxy* element, const wbRCNode& node)
+{
+    ConvertCommon(element, node);
+    SetStyleFlags(element, node,
+                  {{wxT("wxTE_MULTILINE"), wxT("ES_MULTILINE")}, {wxT("wxTE_PASSWORD"), wxT("ES_PASSWORD")},
+                   {wxT("wxTE_READONLY"), wxT("ES_READONLY")}, {wxT("wxTE_LEFT"), wxT("ES_LEFT")},
+                   {wxT("wxTE_CENTRE"), wxT("ES_CENTER")}, {wxT("wxTE_RIGHT"), wxT("ES_RIGHT")},
+                   {wxT("wxTE_PROCESS_ENTER"), wxT("ES_WANTRETURN")}});
+    return true;
+}
+
+bool wbRCImporter::ConvertListBox(wbProxy* element, const wbRCNode& node)
+{
+    ConvertCommon(element, node);
+    SetStyleFlags(element, node,
+                  {{wxT("wxLB_MULTIPLE"), wxT("LBS_MULTIPLESEL")}, {wxT("wxLB_EXTENDED"), wxT("LBS_EXTENDEDSEL")},
+                   {wxT("wxLB_SORT"), wxT("LBS_SORT")}});
+    element->SetPropertyBool(wxT("wxLB_SINGLE"),
+                             !HasStyle(node.m_style, wxT("LBS_MULTIPLESEL")) &&
+                                 !HasStyle(node.m_style, wxT("LBS_EXTENDEDSEL")),
+                             true);
+    return true;
+}
+
+bool wbRCImporter::ConvertGauge(wbProxy* element, const wbRCNode& node)
+{
+    ConvertCommon(element, node);
+    SetStyleFlags(element, node, {{wxT("wxGA_SMOOTH"), wxT("PBS_SMOOTH")}, {wxT("wxGA_VERTICAL"), wxT("PBS_VERTICAL")}});
+    element->SetPropertyBool(wxT("wxGA_HORIZONTAL"), !HasStyle(node.m_style, wxT("PBS_VERTICAL")), true);
+    return true;
+}
+
+bool wbRCImporter::ConvertTreeCtrl(wbProxy* element, const wbRCNode& node)
+{
+    ConvertCommon(element, node);
+    SetStyleFlags(element, node,
+                  {{wxT("wxTR_EDIT_LABELS"), wxT("TVS_EDITLABELS")}, {wxT("wxTR_HAS_BUTTONS"), wxT("TVS_HASBUTTONS")},
+                   {wxT("wxTR_FULL_ROW_HIGHLIGHT"), wxT("TVS_FULLROWSELECT")},
+                   {wxT("wxTR_LINES_AT_ROOT"), wxT("TVS_LINESATROOT")}});
+    element->SetPropertyBool(wxT("wxTR_NO_BUTTONS"), !HasStyle(node.m_style, wxT("TVS_HASBUTTONS")), true);
+    element->SetPropertyBool(wxT("wxTR_NO_LINES"), !HasStyle(node.m_style, wxT("TVS_HASLINES")), true);
+    return true;
+}
+
+bool wbRCImporter::ConvertListCtrl(wbProxy* element, const wbRCNode& node)
+{
+    ConvertCommon(element, node);
+    SetStyleFlags(element, node,
+                  {{wxT("wxLC_REPORT"), wxT("LVS_REPORT")}, {wxT("wxLC_LIST"), wxT("LVS_LIST")},
+                   {wxT("wxLC_ICON"), wxT("LVS_ICON")}, {wxT("wxLC_SMALL_ICON"), wxT("LVS_SMALLICON")},
+                   {wxT("wxLC_SINGLE_SEL"), wxT("LVS_SINGLESEL")}, {wxT("wxLC_VIRTUAL"), wxT("LVS_OWNERDATA")},
+                   {wxT("wxLC_SORT_ASCENDING"), wxT("LVS_SORTASCENDING")},
+                   {wxT("wxLC_SORT_DESCENDING"), wxT("LVS_SORTDESCENDING")},
+                   {wxT("wxLC_NO_HEADER"), wxT("LVS_NOCOLUMNHEADER")}, {wxT("wxLC_EDIT_LABELS"), wxT("LVS_EDITLABELS")},
+                   {wxT("wxLC_ALIGN_TOP"), wxT("LVS_ALIGNTOP")}, {wxT("wxLC_ALIGN_LEFT"), wxT("LVS_ALIGNLEFT")},
+                   {wxT("wxLC_AUTOARRANGE"), wxT("LVS_AUTOARRANGE")}});
+    if (!element->GetPropertyBool(wxT("wxLC_REPORT")) && !element->GetPropertyBool(wxT("wxLC_LIST")) &&
+        !element->GetPropertyBool(wxT("wxLC_ICON")) && !element->GetPropertyBool(wxT("wxLC_SMALL_ICON")))
+        element->SetPropertyBool(wxT("wxLC_REPORT"), true, true);
+    return true;
+}
+
+bool wbRCImporter::ConvertStaticText(wbProxy* element, const wbRCNode& node)
+{
+    ConvertLabelled(element, node);
+    ClearWindowStyles(element);
+    if (node.m_keyword == wxT("RTEXT") || HasStyle(node.m_style, wxT("SS_RIGHT")))
+        element->SetPropertyBool(wxT("wxALIGN_RIGHT"), true, true);
+    else if (node.m_keyword == wxT("CTEXT") || HasStyle(node.m_style, wxT("SS_CENTER")))
+        element->SetPropertyBool(wxT("wxALIGN_CENTRE"), true, true);
+    return true;
 }
 
 wxString wbRCImporter::ResolveImage(const wxString& imageName, pmProject* project)

@@ -7,6 +7,9 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <initializer_list>
+#include <utility>
+
 class pmDocument;
 class pmProject;
 class wbProxy;
@@ -15,12 +18,21 @@ class wbRCNode;
 class wbRCImporter
 {
 public:
+    wbRCImporter() = default;
+    ~wbRCImporter();
+
     // False when the script cannot be read, the choice is cancelled or a
     // dialog cannot be imported; a script without dialogs is no failure.
     bool Import(pmDocument* folder, const wxString& path, const wxString& encoding);
     // Imports the dialog node given; false when the project has no main
     // frame to show it in.
     bool ImportDialog(pmDocument* folder, const wbRCNode& dialog);
+    // The same for the first dialog of that name in the script's tree;
+    // false when there is none.
+    bool ImportDialog(pmDocument* folder, const wbRCNode& root, const wxString& dialogName);
+    // The first dialog node of the root whose name is the name (case
+    // matters); null when none.
+    static const wbRCNode* FindDialogNode(const wbRCNode& root, const wxString& dialogName);
 
     bool ConvertDialog(wbProxy* element, const wbRCNode& dialog);
     bool ConvertControls(wbProxy* element, const wbRCNode& dialog);
@@ -41,9 +53,41 @@ public:
         m_imageFiles = imageFiles;
     }
 
-private:
-    void ConvertControl(wbProxy* element, const wbRCNode& control, pmProject* project);
+    // One converter for each element kind a control statement becomes:
+    // place, size and identifier first, then what the kind takes from the
+    // statement (label, style flags, image).
+    bool ConvertButton(wbProxy* element, const wbRCNode& node);
+    bool ConvertCheckBox(wbProxy* element, const wbRCNode& node);
+    bool ConvertRadioButton(wbProxy* element, const wbRCNode& node);
+    bool ConvertStaticBox(wbProxy* element, const wbRCNode& node);
+    bool ConvertComboBox(wbProxy* element, const wbRCNode& node);
+    bool ConvertScrollBar(wbProxy* element, const wbRCNode& node);
+    bool ConvertSpinButton(wbProxy* element, const wbRCNode& node);
+    bool ConvertSlider(wbProxy* element, const wbRCNode& node);
+    bool ConvertNotebook(wbProxy* element, const wbRCNode& node);
+    bool ConvertForeignCtrl(wbProxy* element, const wbRCNode& node);
+    bool ConvertTextCtrl(wbProxy* element, const wbRCNode& node);
+    bool ConvertListBox(wbProxy* element, const wbRCNode& node);
+    bool ConvertGauge(wbProxy* element, const wbRCNode& node);
+    bool ConvertTreeCtrl(wbProxy* element, const wbRCNode& node);
+    bool ConvertListCtrl(wbProxy* element, const wbRCNode& node);
+    bool ConvertStaticText(wbProxy* element, const wbRCNode& node);
+    bool ConvertStaticBitmap(wbProxy* element, const wbRCNode& node);
+    bool ConvertBitmapButton(wbProxy* element, const wbRCNode& node);
+    // "Width", "Height", "X" and "Y" from the statement.
+    bool SetPositionAndSize(wbProxy* element, const wbRCNode& node);
+    // Every window style of the element switched off.
+    bool ClearWindowStyles(wbProxy* element);
 
+private:
+    void ConvertCommon(wbProxy* element, const wbRCNode& node);
+    bool ConvertLabelled(wbProxy* element, const wbRCNode& node);
+    bool ConvertPlain(wbProxy* element, const wbRCNode& node);
+    bool ConvertImage(wbProxy* element, const wbRCNode& node);
+    static void SetStyleFlags(wbProxy* element, const wbRCNode& node,
+                              std::initializer_list<std::pair<const wxChar*, const wxChar*>> flags);
+
+    pmProject* m_project = nullptr;
     wxString m_path;
     wxArrayString m_imageNames;
     wxArrayString m_imageFiles;

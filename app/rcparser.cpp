@@ -227,7 +227,6 @@ std::unique_ptr<wbRCNode> wbRCParser::ParseText(const wxString& text)
     {
         const wxString line = Trimmed(m_lines[i]);
         const wxString first = Word(line, 0);
-        const wxString second = Word(line, 1);
         if (line.empty() || IsComment(line))
             ++i;
         else if (first == wxT("BEGIN"))
@@ -236,16 +235,28 @@ std::unique_ptr<wbRCNode> wbRCParser::ParseText(const wxString& text)
             --depth, ++i;
         else if (depth != 0)
             ++i;
-        else if (second == wxT("DIALOG") || second == wxT("DIALOGEX"))
+        else if (IsDialogStatement(i))
             ParseDialog(*root, i);
         else
         {
-            if (second == wxT("ICON") || second == wxT("BITMAP"))
+            if (IsImageStatement(i))
                 ParseImage(line);
             ++i;
         }
     }
     return root;
+}
+
+bool wbRCParser::IsDialogStatement(size_t index) const
+{
+    const wxString second = index < m_lines.size() ? Word(Trimmed(m_lines[index]), 1) : wxString();
+    return second == wxT("DIALOG") || second == wxT("DIALOGEX");
+}
+
+bool wbRCParser::IsImageStatement(size_t index) const
+{
+    const wxString second = index < m_lines.size() ? Word(Trimmed(m_lines[index]), 1) : wxString();
+    return second == wxT("ICON") || second == wxT("BITMAP");
 }
 
 wxString wbRCParser::AppendContinuationLines(wxString statement, size_t& index) const

@@ -42,6 +42,10 @@ public:
     const wxArrayString& GetImageNames() const { return m_imageNames; }
 
     static bool IsKeyword(const wxString& word);
+    // Whether the line at the index starts a dialog ("name DIALOG" or
+    // "name DIALOGEX") or names an image ("name ICON ..." or "name BITMAP ...").
+    bool IsDialogStatement(size_t index) const;
+    bool IsImageStatement(size_t index) const;
 
 private:
     wxString AppendContinuationLines(wxString statement, size_t& index) const;

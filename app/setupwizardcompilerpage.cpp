@@ -197,10 +197,7 @@ bool wbGettingStartedWizardCompilerPage::TransferDataToWindow()
     const long lastRun = manager ? manager->GetConfigLong(wxT("General/SetupWizardRunLastVersion"), 0) : 0;
 
     wbPaths& paths = wbGetApplicationPaths();
-    m_vcVersionNumbers.clear();
-    m_vcVariables.clear();
-    m_vcFolders.clear();
-    FindVisualStudioFolders(m_vcVersionNumbers, m_vcVariables, m_vcFolders);
+    GetVCPathVariableName(m_vcVersionNumbers, m_vcVariables, m_vcFolders);
 
     int chosenIndex = -1;
     int chosenNumber = -1;

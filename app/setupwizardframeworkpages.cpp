@@ -197,7 +197,7 @@ bool wbGettingStartedWizardFrameworkLocationDetailsPage::TransferDataToWindow()
     if (paths.GetPath(wxT("WXWIN")).empty() || lastRun == 0)
     {
         // A stored root gives way only to one that was found.
-        const wxString found = FindWxWidgetsFolder();
+        const wxString found = FindWxWidgetsInstallFolder();
         if (!found.empty())
             paths.SetPath(wxT("WXWIN"), found);
     }

@@ -235,9 +235,14 @@ void wbDialogModule::ShowClassHelp()
         help->DisplayContents();
 }
 
+void wbDialogModule::OnHelpOnClass(wxCommandEvent&)
+{
+    ShowClassHelp();
+}
+
 void wbDialogModule::BindNavigationCommands()
 {
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowClassHelp(); }, 1640);
+    Bind(wxEVT_MENU, &wbDialogModule::OnHelpOnClass, this, 1640);
     Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) {
         pmProjectManager* manager = pmGetProjectManager();
         auto* document = manager ? wxDynamicCast(manager->GetSelectedObject(2), wbDialogDocument) : nullptr;

@@ -106,7 +106,7 @@ bool wbDialogModule::ExportProjectXRC(pmProject* project, bool ask)
     return false;
 }
 
-bool wbDialogModule::ImportXRCFile()
+bool wbDialogModule::ImportXRC()
 {
     pmProject* project = CurrentProject();
     wbDialogModuleClientData* data = project ? GetDialogModuleClientData() : nullptr;
@@ -138,7 +138,7 @@ bool wbDialogModule::ImportXRCFile()
     return imported;
 }
 
-bool wbDialogModule::ImportRCFiles()
+bool wbDialogModule::ImportRC()
 {
     pmProject* project = CurrentProject();
     wbDialogModuleClientData* data = project ? GetDialogModuleClientData() : nullptr;
@@ -165,7 +165,7 @@ bool wbDialogModule::ImportRCFiles()
 
 void wbDialogModule::OnImportRC(wxCommandEvent&)
 {
-    ImportRCFiles();
+    ImportRC();
 }
 
 void wbDialogModule::OnExportXRC(wxCommandEvent& event)
@@ -175,5 +175,5 @@ void wbDialogModule::OnExportXRC(wxCommandEvent& event)
 
 void wbDialogModule::OnImportXRC(wxCommandEvent&)
 {
-    ImportXRCFile();
+    ImportXRC();
 }

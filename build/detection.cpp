@@ -199,6 +199,14 @@ wxString FindVisualStudioFolder(int number)
     return wxString();
 }
 
+bool GetVCPathVariableName(wxArrayInt& numbers, wxArrayString& variables, wxArrayString& folders)
+{
+    numbers.clear();
+    variables.clear();
+    folders.clear();
+    return FindVisualStudioFolders(numbers, variables, folders);
+}
+
 bool FindVisualStudioFolders(wxArrayInt& numbers, wxArrayString& variables, wxArrayString& folders)
 {
     for (const VCVersion& each : kVCVersions)
@@ -260,4 +268,4 @@ wxString FindMinGWFolder()
     return root;
 }
 
-wxString FindWxWidgetsFolder() { return wxString(); }
+wxString FindWxWidgetsInstallFolder() { return wxString(); }

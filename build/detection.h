@@ -21,6 +21,9 @@ wxArrayString GetWxWidgetsVersions();
 wxString GetWatcomFolderFromEnvironment();
 wxString FindVisualStudioFolder(int number);
 bool FindVisualStudioFolders(wxArrayInt& numbers, wxArrayString& variables, wxArrayString& folders);
+// The setup wizard's table of Visual C++ versions: the lists emptied, then
+// filled as FindVisualStudioFolders fills them.
+bool GetVCPathVariableName(wxArrayInt& numbers, wxArrayString& variables, wxArrayString& folders);
 wxString FindMSBuildFolder(const wxString& visualStudioRoot);
 // The newest version folder under the root's "VC/Tools/MSVC" ("Include"
 // for the SDK); the list, when given, receives every version, oldest first.
@@ -30,7 +33,7 @@ wxString FindWindowsKitsFolder(int number, wxArrayString* folders = nullptr);
 // The folder above the "bin" that holds g++ (else clang++) on the PATH.
 wxString FindMinGWFolder();
 // The installed toolkit is reached through wx-config, not a tree.
-wxString FindWxWidgetsFolder();
+wxString FindWxWidgetsInstallFolder();
 
 // Orders version names ("14.9.1", "14.16.27023") by their numbers.
 void SortVersionNames(wxArrayString& names);

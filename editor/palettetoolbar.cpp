@@ -143,15 +143,15 @@ bool CreatePaletteToolBars(const wbElementDescriptions& catalogue, wxBookCtrlBas
     catalogue.GetCategories(categories);
     for (const wxString& category : categories)
         if (category != wbCATEGORY_CUSTOM && category != wbCATEGORY_TASKS)
-            wbCreatePaletteToolBar(catalogue, allBitmap, book, category, appKind);
+            CreatePaletteToolBar(catalogue, allBitmap, book, category, appKind);
     CreateCustomPaletteToolBar(catalogue, book, customToolBars);
     // Every task suits every app kind.
-    wbCreatePaletteToolBar(catalogue, allBitmap, book, wbCATEGORY_TASKS, wxEmptyString);
+    CreatePaletteToolBar(catalogue, allBitmap, book, wbCATEGORY_TASKS, wxEmptyString);
     return true;
 }
 
-bool wbCreatePaletteToolBar(const wbElementDescriptions& catalogue, const wxBitmap& allBitmap,
-                            wxBookCtrlBase* book, const wxString& category, const wxString& appKind)
+bool CreatePaletteToolBar(const wbElementDescriptions& catalogue, const wxBitmap& allBitmap,
+                          wxBookCtrlBase* book, const wxString& category, const wxString& appKind)
 {
     wbElementDescriptionList kinds;
     catalogue.GetCategoryElements(category, kinds, appKind);

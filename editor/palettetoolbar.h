@@ -65,8 +65,8 @@ bool CreatePaletteToolBars(const wbElementDescriptions& catalogue, wxBookCtrlBas
                            wbPaletteToolBarList& customToolBars, const wxString& appKind);
 // The page of one category; false, with nothing created, when the category
 // has no kind for the app kind.
-bool wbCreatePaletteToolBar(const wbElementDescriptions& catalogue, const wxBitmap& allBitmap,
-                            wxBookCtrlBase* book, const wxString& category, const wxString& appKind);
+bool CreatePaletteToolBar(const wbElementDescriptions& catalogue, const wxBitmap& allBitmap,
+                          wxBookCtrlBase* book, const wxString& category, const wxString& appKind);
 // Builds or rebuilds the custom pages from the application's custom control
 // definitions, reusing the book's custom toolbars by position. Pages no
 // longer needed stay in the book, empty.

@@ -23,10 +23,10 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbVariableEditorPanel, wxScrolledWindow);
 
 wxBEGIN_EVENT_TABLE(wbVariableEditorPanel, wxScrolledWindow)
     EVT_LISTBOX(ID_LIST, wbVariableEditorPanel::OnVariableSelected)
-    EVT_BUTTON(ID_ADD, wbVariableEditorPanel::OnAdd)
-    EVT_BUTTON(ID_RENAME, wbVariableEditorPanel::OnRename)
-    EVT_BUTTON(ID_DELETE, wbVariableEditorPanel::OnDelete)
-    EVT_BUTTON(wxID_PASTE, wbVariableEditorPanel::OnPaste)
+    EVT_BUTTON(ID_ADD, wbVariableEditorPanel::OnAddVariable)
+    EVT_BUTTON(ID_RENAME, wbVariableEditorPanel::OnRenameVariable)
+    EVT_BUTTON(ID_DELETE, wbVariableEditorPanel::OnDeleteVariable)
+    EVT_BUTTON(wxID_PASTE, wbVariableEditorPanel::OnPasteVariables)
     EVT_TEXT(ID_ROOT_ACCESSOR, wbVariableEditorPanel::OnFieldChanged)
     EVT_TEXT(ID_DEFAULT_VALUE, wbVariableEditorPanel::OnFieldChanged)
     EVT_TEXT(ID_COMMENT, wbVariableEditorPanel::OnFieldChanged)
@@ -397,8 +397,8 @@ void wbVariableEditorPanel::AddVariable()
     SelectVariable(static_cast<int>(list->GetCount()) - 1);
 }
 
-void wbVariableEditorPanel::CollectDataVariableChanges(wbProxy* element, const wxString& oldName,
-                                                       const wxString& newName, wbClassEntriesCommand* command)
+void wbVariableEditorPanel::RenameDataVariable(wbProxy* element, const wxString& oldName,
+                                               const wxString& newName, wbClassEntriesCommand* command)
 {
     if (!element)
         return;
@@ -406,7 +406,7 @@ void wbVariableEditorPanel::CollectDataVariableChanges(wbProxy* element, const w
     if (!value.empty() && value == oldName)
         command->AddDataVariableChange(element, oldName, newName);
     for (wbProxy* child : element->GetChildren())
-        CollectDataVariableChanges(child, oldName, newName, command);
+        RenameDataVariable(child, oldName, newName, command);
 }
 
 void wbVariableEditorPanel::RenameVariable()
@@ -436,7 +436,7 @@ void wbVariableEditorPanel::RenameVariable()
     auto* command = new wbClassEntriesCommand(_("Rename variable"), m_document, wbClassEntriesCommand::VARIABLES,
                                               entries);
     wbDialogDocument* top = m_document->GetTopDialogDocument();
-    CollectDataVariableChanges(top ? top->GetElement() : nullptr, oldName, newName, command);
+    RenameDataVariable(top ? top->GetElement() : nullptr, oldName, newName, command);
     SubmitClassEntries(caption, m_document, wbClassEntriesCommand::VARIABLES, entries, command);
     {
         UpdatingGuard guard(m_updating);

@@ -66,14 +66,14 @@ private:
     // take, telling the user; true when the text may be stored.
     bool CheckField(int id);
     wbDialogDocument* GetClipboardElementDocument() const;
-    void CollectDataVariableChanges(wbProxy* element, const wxString& oldName, const wxString& newName,
-                                    wbClassEntriesCommand* command);
+    void RenameDataVariable(wbProxy* element, const wxString& oldName, const wxString& newName,
+                            wbClassEntriesCommand* command);
 
     void OnVariableSelected(wxCommandEvent& event);
-    void OnAdd(wxCommandEvent&) { AddVariable(); }
-    void OnRename(wxCommandEvent&) { RenameVariable(); }
-    void OnDelete(wxCommandEvent&) { DeleteVariable(); }
-    void OnPaste(wxCommandEvent&) { PasteVariables(); }
+    void OnAddVariable(wxCommandEvent&) { AddVariable(); }
+    void OnRenameVariable(wxCommandEvent&) { RenameVariable(); }
+    void OnDeleteVariable(wxCommandEvent&) { DeleteVariable(); }
+    void OnPasteVariables(wxCommandEvent&) { PasteVariables(); }
     void OnFieldChanged(wxCommandEvent& event);
     void OnUpdateDocumentShown(wxUpdateUIEvent& event);
     void OnUpdateVariableSelected(wxUpdateUIEvent& event);

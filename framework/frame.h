@@ -102,6 +102,8 @@ public:
     // The application's top window is the main frame; every other frame
     // shows one undocked document.
     bool IsMainFrame() const;
+    // The same question as the idle handlers ask it.
+    bool IsMainWindow() const { return IsMainFrame(); }
     pmView* GetCurrentView() { return m_handler.GetCurrentView(); }
     pmFrameEventHandler& GetFrameEventHandler() { return m_handler; }
     void SetClientArea(pmMultiDocumentContainerWindow* clientArea)

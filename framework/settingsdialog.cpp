@@ -395,6 +395,8 @@ void pmSettingsDialog::OnOK(wxCommandEvent& event)
         return;
     for (pmSettingsPage* page : GetPages())
         page->ApplySettings(this);
+    for (pmSettingsPage* page : GetPages())
+        page->OnSettingsAccepted(this);
     Finish(wxID_OK);
 }
 

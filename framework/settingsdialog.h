@@ -29,6 +29,9 @@ public:
 
     // Called on every page once the user's OK has been accepted.
     virtual void ApplySettings(pmSettingsDialog* dialog) {}
+    // Called on every page after all of them have applied their settings,
+    // just before the dialog closes with OK.
+    virtual void OnSettingsAccepted(pmSettingsDialog* dialog) {}
 
 private:
     wxDECLARE_DYNAMIC_CLASS(pmSettingsPage);
@@ -114,6 +117,8 @@ public:
     bool AddPage(const wxString& path, pmSettingsPage* page);
     // As AddPage, but stores the HTML shown for a node without a page.
     bool SetPageDescription(const wxString& path, const wxString& html);
+    // The HTML text shown for the node of the path ("/" is the root).
+    bool AddHtmlPage(const wxString& path, const wxString& html) { return SetPageDescription(path, html); }
     // Selects the node of a path (expanding the way there) and shows it;
     // false when there is no such node.
     bool SelectPage(const wxString& path);

@@ -9,6 +9,7 @@
 #include <wx/valgen.h>
 
 #include "base/files/fileops.h"
+#include "base/resources/appresources.h"
 #include "base/ui/windowhelpers.h"
 #include "base/ui/windowtree.h"
 #include "codegen/dataclass.h"
@@ -22,6 +23,10 @@ const wxChar wbDATA_CLASS_THIS[] = wxT("<This>");
 namespace
 {
 wbDataExchangeWizard* g_current = nullptr;
+wxAppResources* g_resources = nullptr;
+
+const wxChar* const kPictureResource = wxT("../resources/dataexchangewizard.png");
+const wxChar* const kPictureMember = wxT("dataexchangewizard.png");
 
 const wxChar* const kDataClassHeader = wxT("Data class header filename");
 const wxChar* const kDataClassImplementation = wxT("Data class implementation filename");
@@ -76,7 +81,7 @@ wbDataExchangeWizard::wbDataExchangeWizard(wxWindow* parent, wxWindowID id, cons
 {
     g_current = this;
     SetExtraStyle(wxWIZARD_EX_HELPBUTTON);
-    Create(parent, id, _("Data Exchange Wizard"), wxNullBitmap, pos,
+    Create(parent, id, _("Data Exchange Wizard"), GetBitmapResource(kPictureResource), pos,
            wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX);
     m_classPage = new wbDataExchangeWizardClassPage(this);
     FinishPage(this, m_classPage);
@@ -104,6 +109,19 @@ wbDataExchangeWizard::~wbDataExchangeWizard()
 wbDataExchangeWizard* wbDataExchangeWizard::GetCurrent()
 {
     return g_current;
+}
+
+void wbDataExchangeWizard::SetResources(wxAppResources* resources)
+{
+    g_resources = resources;
+}
+
+wxBitmap wbDataExchangeWizard::GetBitmapResource(const wxString& name)
+{
+    wxBitmap bitmap;
+    if (name == kPictureResource && g_resources)
+        g_resources->LoadBitmap(bitmap, kPictureMember, wxBITMAP_TYPE_PNG);
+    return bitmap;
 }
 
 void wbDataExchangeWizard::SetDataClassName(const wxString& name) { m_classPage->m_dataClassName = name; }

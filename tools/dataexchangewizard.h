@@ -8,6 +8,7 @@
 #include "widgets/scrollingwizard.h"
 
 class wbProxy;
+class wxAppResources;
 class wbDataExchangeWizardClassPage;
 class wbDataExchangeWizardClassLocationPage;
 class wbDataExchangeWizardDataSourcePage;
@@ -41,6 +42,13 @@ public:
 
     // The wizard that exists now, for its pages; null when none does.
     static wbDataExchangeWizard* GetCurrent();
+
+    // The archive the side picture comes from (the application's, set at
+    // start-up); without one the wizard has no picture.
+    static void SetResources(wxAppResources* resources);
+    // The picture of that name: "../resources/dataexchangewizard.png" is
+    // the side picture; any other name gives none.
+    static wxBitmap GetBitmapResource(const wxString& name);
 
     // What the caller presets before Run and reads after it.
     wbProxy* m_element = nullptr;

@@ -5,12 +5,14 @@
 #include "designmodulefixture.h"
 
 #include <wx/combobox.h>
+#include <wx/statbmp.h>
 #include <wx/fileconf.h>
 #include <wx/weakref.h>
 
 #include <vector>
 
 #include "app/modelwiring.h"
+#include "base/resources/appresources.h"
 #include "codegen/classmanager.h"
 #include "dialogs/addfunctiondialog.h"
 #include "editor/designcanvas.h"
@@ -139,7 +141,7 @@ TEST_F(DesignSurfaceCommands, DataTransferStoresTheWizardsAnswersOnlyOnFinish)
             wizard->GetFilenamePage()->TransferDataToWindow();
             return answer;
         });
-        m_module->OnDataTransfer(event);
+        m_module->OnSetUpDataTransfer(event);
         EXPECT_EQ(dialogs.Count(), 1);
         if (answer == wxID_CANCEL)
         {
@@ -151,6 +153,45 @@ TEST_F(DesignSurfaceCommands, DataTransferStoresTheWizardsAnswersOnlyOnFinish)
     EXPECT_EQ(dialog->GetPropertyString(wxT("Data source")), wxT("GetData()"));
     EXPECT_EQ(dialog->GetPropertyString(wxT("Data class header filename")), wxT("customerdata.h"));
     EXPECT_TRUE(wxFileExists(m_project->GetDataFolder() + wxT("/customerdata.h")));
+}
+
+// The side picture of the data-transfer wizard comes from the program's
+// resource archive, as start-up hands it over, and shows beside the pages.
+TEST_F(DesignSurfaceCommands, TheDataTransferWizardShowsItsSidePicture)
+{
+    wxAppResources resources;
+    resources.Init(fwtest::BinaryDir(), wxT("formwrighter.bin"));
+    struct Case
+    {
+        wxAppResources* resources;
+        bool picture;
+    };
+    for (const Case& c : {Case{nullptr, false}, Case{&resources, true}})
+    {
+        wbDataExchangeWizard::SetResources(c.resources);
+        wxSize shownSize;
+        bool hasPicture = false;
+        fwtest::ModalDialogAnswerer dialogs([&shownSize, &hasPicture](wxDialog* shown) -> int {
+            if (auto* wizard = wxDynamicCast(shown, wbDataExchangeWizard))
+            {
+                hasPicture = wizard->GetBitmap().IsOk();
+                for (wxWindow* child : wizard->GetChildren())
+                    if (auto* picture = wxDynamicCast(child, wxStaticBitmap))
+                        shownSize = picture->GetBitmap().GetSize();
+            }
+            return wxID_CANCEL;
+        });
+        wxCommandEvent event(wxEVT_MENU);
+        m_module->OnSetUpDataTransfer(event);
+        EXPECT_EQ(dialogs.Count(), 1);
+        EXPECT_EQ(hasPicture, c.picture);
+        if (c.picture)
+            EXPECT_EQ(shownSize, wxSize(150, 300));
+        else
+            EXPECT_FALSE(shownSize.IsFullySpecified() && shownSize.x > 0) << "no picture shown";
+    }
+    EXPECT_FALSE(wbDataExchangeWizard::GetBitmapResource(wxT("dataexchangewizard.png")).IsOk());
+    wbDataExchangeWizard::SetResources(nullptr);
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/aui/framemanager.h>
+#include <wx/config.h>
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
 #include <wx/html/helpdlg.h>
@@ -96,6 +97,20 @@ namespace
 // loaded once into the shown Bookshelf pane, which opens the element's
 // class page when a book has it and the contents otherwise (our own book
 // has no class reference); without an element selected nothing happens.
+// The Bookshelf keeps its window settings in the "EmbeddedHelp" group,
+// written when the main frame closes.
+TEST_F(Help, TheBookshelfSettingsAreWrittenWhenTheMainFrameCloses)
+{
+    m_manager->WriteConfigString(wxT("Files/ExtraHelpFiles"), fwtest::BinaryDir() + "/formwrighter.htb");
+    wxConfigBase* config = m_manager->GetConfig();
+    ASSERT_NE(config, nullptr);
+    EXPECT_TRUE(m_appModule->OnMainFrameClosing());
+    EXPECT_FALSE(config->HasGroup(wxT("/EmbeddedHelp"))) << "no Bookshelf yet";
+    EXPECT_TRUE(wbShowHelp(wxEmptyString, nullptr));
+    EXPECT_TRUE(m_appModule->OnMainFrameClosing());
+    EXPECT_TRUE(config->HasGroup(wxT("/EmbeddedHelp")));
+}
+
 TEST_F(Help, HelpOnClassShowsTheBookshelfForTheSelectedElement)
 {
     m_manager->WriteConfigString(wxT("Files/ExtraHelpFiles"), fwtest::BinaryDir() + "/formwrighter.htb");

@@ -7,12 +7,18 @@
 #include <wx/listctrl.h>
 #include <wx/wfstream.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "app/appmodule.h"
 #include "app/integritychecker.h"
 #include "app/integritycheckeroptions.h"
 #include "app/integritycheckerpanel.h"
 #include "designmodulefixture.h"
 #include "framework/document.h"
+#include "model/identifierpass.h"
+#include "model/integrityfindings.h"
 #include "model/propertynames.h"
 #include "support/testsupport.h"
 
@@ -392,5 +398,104 @@ TEST_F(IntegrityOptions, OkWritesTheMaskCancelLeavesTheFile)
     EXPECT_EQ(m_dialog->ShowModal(), wxID_CANCEL);
     EXPECT_EQ(fwtest::ReadBytes(m_dir.File(wxT("CheckerSettings.dat"))), bytes);
     EXPECT_EQ(m_checker.GetOptions(), 79);
+}
+
+
+// The program's own wiring shows every design of the project to the
+// identifier pass, the unique class names and the analyser.
+class ProjectWideIdentifiers : public DesignModuleTest
+{
+protected:
+    void SetUp() override
+    {
+        DesignModuleTest::SetUp();
+        m_checker.SetOptions(79);
+        m_first = AddDialogDesign(wxT("First"));
+        m_firstButton = AddElement(m_sizer, wxT("wbButtonProxy"));
+        m_second = AddDialogDesign(wxT("Second"));
+        m_secondButton = AddElement(m_sizer, wxT("wbButtonProxy"));
+        ASSERT_NE(m_firstButton, nullptr);
+        ASSERT_NE(m_secondButton, nullptr);
+    }
+    void TearDown() override
+    {
+        m_checker.ClearErrors();
+        DesignModuleTest::TearDown();
+    }
+    // The elements the analyser reported for the check, with their second elements.
+    std::vector<std::pair<wbProxy*, wbProxy*>> Findings(int check)
+    {
+        std::vector<std::pair<wbProxy*, wbProxy*>> found;
+        for (size_t i = 0; i < m_checker.GetFindings().GetCount(); ++i)
+        {
+            const wbIntegrityErrorInstance* finding = m_checker.GetFindings().Item(i);
+            if (finding->m_definitionId == check)
+                found.emplace_back(finding->m_element, finding->m_secondElement);
+        }
+        return found;
+    }
+
+    wbIntegrityChecker& m_checker = wbGetIntegrityChecker();
+    wbDialogDocument* m_first = nullptr;
+    wbDialogDocument* m_second = nullptr;
+    wbProxy* m_firstButton = nullptr;
+    wbProxy* m_secondButton = nullptr;
+};
+
+TEST_F(ProjectWideIdentifiers, TheClashCheckAndTheAnalyserSeeBothDesigns)
+{
+    struct Case
+    {
+        const wxChar* secondName;
+        bool clash;
+    };
+    // One value under two names clashes across designs; under one name it
+    // is one identifier.
+    for (const Case& c : {Case{wxT("ID_SECOND"), true}, Case{wxT("ID_SHARED"), false}})
+    {
+        SCOPED_TRACE(c.secondName);
+        m_firstButton->SetPropertyString(wbPROP_ID_NAME, wxT("ID_SHARED"));
+        m_firstButton->SetPropertyLong(wbPROP_ID_VALUE, 10100);
+        m_secondButton->SetPropertyString(wbPROP_ID_NAME, c.secondName);
+        m_secondButton->SetPropertyLong(wbPROP_ID_VALUE, 10100);
+        m_checker.Analyze();
+        const auto clashes = Findings(1);
+        if (c.clash)
+        {
+            ASSERT_EQ(clashes.size(), 2u);
+            const auto has = [&clashes](wbProxy* element, wbProxy* other) {
+                return std::find(clashes.begin(), clashes.end(), std::make_pair(element, other)) != clashes.end();
+            };
+            EXPECT_TRUE(has(m_firstButton, m_secondButton));
+            EXPECT_TRUE(has(m_secondButton, m_firstButton));
+        }
+        else
+            EXPECT_TRUE(clashes.empty());
+    }
+}
+
+TEST_F(ProjectWideIdentifiers, AllocationAndClassNamesAvoidTheOtherDesign)
+{
+    // A name the first design uses is taken for the second design's button
+    // when the whole project is counted, and a value too.
+    m_firstButton->SetPropertyString(wbPROP_ID_NAME, wxT("ID_SHARED"));
+    m_firstButton->SetPropertyLong(wbPROP_ID_VALUE, 10100);
+    m_secondButton->SetPropertyString(wbPROP_ID_NAME, wxT("ID_SHARED"));
+    m_secondButton->SetPropertyLong(wbPROP_ID_VALUE, 10100);
+    m_secondButton->AllocateIdValues(wbID_UNIQUE_NAMES | wbID_ASSIGN_VALUES | wbID_WHOLE_PROJECT);
+    EXPECT_NE(m_secondButton->GetPropertyString(wbPROP_ID_NAME), wxT("ID_SHARED"));
+    EXPECT_NE(m_secondButton->GetPropertyLong(wbPROP_ID_VALUE), 10100);
+    // Counting only its own design, the name is free.
+    m_firstButton->SetPropertyString(wbPROP_ID_NAME, wxT("ID_ALONE"));
+    m_secondButton->SetPropertyString(wbPROP_ID_NAME, wxT("ID_ALONE"));
+    m_secondButton->AllocateIdValues(wbID_UNIQUE_NAMES);
+    EXPECT_EQ(m_secondButton->GetPropertyString(wbPROP_ID_NAME), wxT("ID_ALONE"));
+
+    // The second dialog cannot take the first one's class name.
+    const wxString firstClass = m_first->GetElement()->GetPropertyString(wbPROP_CLASS);
+    ASSERT_FALSE(firstClass.empty());
+    m_second->GetElement()->SetUniqueClassName(firstClass);
+    EXPECT_NE(m_second->GetElement()->GetPropertyString(wbPROP_CLASS), firstClass);
+    EXPECT_FALSE(m_second->GetElement()->GetPropertyString(wbPROP_CLASS).empty());
 }
 }  // namespace

@@ -7,17 +7,23 @@
 #include <wx/aui/framemanager.h>
 #include <wx/fileconf.h>
 #include <wx/menu.h>
+#include <wx/process.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
+
+#include <functional>
 
 #include "app/appframe.h"
 #include "app/appmenuids.h"
 #include "app/appprojectmanager.h"
+#include "app/debuggerwindow.h"
+#include "app/outputwindow.h"
 #include "app/processes.h"
 #include "app/treedroptarget.h"
 #include "framework/commandids.h"
 #include "framework/workspace.h"
 #include "support/testsupport.h"
+#include "support/textsupport.h"
 #include "support/uisupport.h"
 
 namespace
@@ -118,6 +124,51 @@ TEST_F(MainFrame, ClosingWhileAProcessRunsAsksAndNoKeepsTheFrame)
         runner.PollRunningProcesses();
         return !runner.GetCurrentProcess();
     }, 10000));
+}
+
+// gdb stops before the projects are asked to close: answering Cancel to
+// the project's question keeps the designer open, but gdb is gone.
+TEST_F(MainFrame, ClosingStopsGdbBeforeTheProjectsClose)
+{
+    if (fwtest::RunCommand("command -v gdb && command -v g++").exitCode != 0)
+        GTEST_SKIP() << "gdb and g++ are needed (scripts/install-deps.sh installs them)";
+    const wxString source = m_dir.File(wxT("tiny.cpp"));
+    const wxString program = m_dir.File(wxT("tiny"));
+    ASSERT_TRUE(fwtest::WriteBytes(source, "int main() { return 0; }\n"));
+    const fwtest::RunResult built = fwtest::RunCommand("g++ -g -o " + fwtest::ShellQuote(fwtest::Utf8(program)) +
+                                                       " " + fwtest::ShellQuote(fwtest::Utf8(source)) + " 2>&1");
+    ASSERT_EQ(built.exitCode, 0) << built.output;
+
+    wbProcessRunner runner;
+    auto* output = new wbOutputWindow(m_main);
+    runner.SetOutputWindow(output);
+    wbDebuggerWindow* debugger = output->GetDebuggerWindow();
+    ASSERT_NE(debugger, nullptr);
+    ASSERT_TRUE(debugger->StartDebugger(program, wxArrayString()));
+    auto pollUntil = [&runner](const std::function<bool()>& condition) {
+        return fwtest::RunEventsUntil([&] {
+            runner.PollRunningProcesses();
+            return condition();
+        }, 60000);
+    };
+    ASSERT_TRUE(pollUntil([debugger] { return debugger->GetConsole()->GetText().Contains(wxT("(gdb)")); }))
+        << debugger->GetConsole()->GetText();
+    const long pid = debugger->GetProcessId();
+
+    pmProject* project = m_manager->NewProject(m_dir.File(wxT("p/p.fwp")), false);
+    ASSERT_NE(project, nullptr);
+    project->SetModified(true);
+    {
+        fwtest::ScriptedAnswerer answers({wxCANCEL});
+        EXPECT_FALSE(m_main->CloseFrame());
+        ASSERT_EQ(1u, answers.Asked().size());
+        EXPECT_NE(wxT("Sorry, could not stop the debugger. Please stop it manually."), answers.Asked()[0].message);
+    }
+    EXPECT_TRUE(pollUntil([debugger] { return !debugger->IsRunning(); }));
+    EXPECT_FALSE(wxProcess::Exists(pid));
+    EXPECT_TRUE(m_manager->GetLayout().GetAuiManager().GetManagedWindow() == m_main);
+    project->SetModified(false);
+    runner.SetOutputWindow(nullptr);
 }
 
 TEST_F(MainFrame, AnUndockedFrameIsADesignerFrameWithTheReducedMenus)

@@ -120,6 +120,26 @@ TEST_F(RCImport, OneDialogWithoutAskingAndTwoOfOneNameEachTheirOwn)
     EXPECT_FALSE(importer.Import(m_windows, Script(wxT("missing.rc")), wxEmptyString));
 }
 
+TEST_F(RCImport, ADialogIsFoundByItsExactName)
+{
+    wbRCParser parser;
+    std::unique_ptr<wbRCNode> root =
+        parser.ParseText(wxT("ABOUT DIALOG 0, 0, 50, 20\nCAPTION \"About\"\nBEGIN\nEND\n"
+                             "ABOUT DIALOG 0, 0, 60, 30\nCAPTION \"Later\"\nBEGIN\nEND\n"));
+    ASSERT_NE(root, nullptr);
+    const wbRCNode* found = wbRCImporter::FindDialogNode(*root, wxT("ABOUT"));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->m_text, wxT("About"));
+    EXPECT_EQ(wbRCImporter::FindDialogNode(*root, wxT("about")), nullptr);
+
+    wbRCImporter importer;
+    EXPECT_FALSE(importer.ImportDialog(m_windows, *root, wxT("MISSING")));
+    EXPECT_TRUE(Designs().empty());
+    ASSERT_TRUE(importer.ImportDialog(m_windows, *root, wxT("ABOUT")));
+    ASSERT_EQ(Designs().size(), 1u);
+    EXPECT_EQ(Designs()[0]->GetElement()->GetPropertyString(wbPROP_TITLE), wxT("About"));
+}
+
 TEST_F(RCImport, ControlsBecomeElementsInDialogUnits)
 {
     m_answers.m_keep = wxArrayInt();

@@ -135,6 +135,25 @@ TEST(RCParser, UTF16ScriptReadsAsTheSame)
     EXPECT_EQ(parser.GetImageFiles().size(), 3u);
 }
 
+TEST(RCParser, LinesThatStartADialogOrNameAnImage)
+{
+    wbRCParser parser;
+    parser.ParseText(wxT("  ABOUT DIALOGEX 0,0,1,1\nLOGO BITMAP \"logo.bmp\"\nAPP ICON app.ico\n"
+                         "X dialog 0,0,1,1\n// ABOUT DIALOG\n"));
+    const struct
+    {
+        size_t line;
+        bool dialog;
+        bool image;
+    } cases[] = {{0, true, false}, {1, false, true}, {2, false, true}, {3, false, false}, {4, false, false},
+                 {99, false, false}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(parser.IsDialogStatement(c.line), c.dialog) << c.line;
+        EXPECT_EQ(parser.IsImageStatement(c.line), c.image) << c.line;
+    }
+}
+
 TEST(RCParser, StatementsTheSpecWritesOut)
 {
     struct Case

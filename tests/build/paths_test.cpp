@@ -155,7 +155,7 @@ TEST_F(ConfigTest, DetectionChoosesTheNewestVersionByNumber)
         fwtest::ScopedEnv path(wxT("PATH"), root + wxT("/nothing"));
         EXPECT_EQ(FindMinGWFolder(), wxT(""));
     }
-    EXPECT_EQ(FindWxWidgetsFolder(), wxT(""));
+    EXPECT_EQ(FindWxWidgetsInstallFolder(), wxT(""));
     EXPECT_EQ(FindVisualStudioFolder(170), wxT(""));
 }
 

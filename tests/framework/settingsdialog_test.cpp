@@ -57,6 +57,7 @@ public:
         return m_accepts;
     }
     void ApplySettings(pmSettingsDialog* dialog) override { m_log.Add(m_name + wxT(" apply")); }
+    void OnSettingsAccepted(pmSettingsDialog* dialog) override { m_log.Add(m_name + wxT(" accepted")); }
 
 private:
     wxString m_name;
@@ -204,11 +205,12 @@ TEST_F(SettingsDialogTest, OkAppliesOnlyWhenEveryPageGivesUpItsValues)
         int returnCode;
     };
     // Pages transfer in the order they were made: "general" by the module
-    // of higher priority, the hidden first page under "General" included.
+    // of higher priority, the hidden first page under "General" included;
+    // each hears that the dialog was accepted once all have applied.
     const Case cases[] = {
         {"all accept", true, wxID_OK,
          "general from,styles from,replacement from,general apply,styles apply,"
-         "replacement apply",
+         "replacement apply,general accepted,styles accepted,replacement accepted",
          false, wxID_OK},
         {"one refuses", false, wxID_OK, "general from", true, 0},
         {"cancel", false, wxID_CANCEL, "", false, wxID_CANCEL},
