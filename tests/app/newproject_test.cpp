@@ -176,6 +176,8 @@ TEST_F(NewProjectTest, XrcOnlyProjectsHaveNoResourceScript)
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->m_workingMode, 3);
     EXPECT_EQ(FindAppProxy(project), nullptr);
+    // The XRC file left blank in the wizard is named after the project.
+    EXPECT_EQ(data->m_xrcFilename, wxT("Layouts.xrc"));
 }
 
 TEST_F(NewProjectTest, ATemplateIsCopiedWithItsFilesAndTakesTheWizardsAnswers)
