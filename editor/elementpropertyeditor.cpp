@@ -385,10 +385,17 @@ void wbPropertyEditor::CreateElementToolBar()
     for (const Tool& tool : tools)
     {
         if (tool.kind == wxITEM_SEPARATOR)
+        {
             m_toolBar->AddSeparator();
-        else
-            m_toolBar->AddTool(tool.id, wxEmptyString, ToolPicture(tool.id), wxNullBitmap, tool.kind,
-                               wxGetTranslation(tool.help));
+            continue;
+        }
+        // The label is not drawn on the bar; the menu of the tools that do
+        // not fit shows it, which would otherwise list bare check boxes.
+        wxString label = wxGetTranslation(tool.help);
+        if (label.EndsWith(wxT(".")))
+            label.RemoveLast();
+        m_toolBar->AddTool(tool.id, label, ToolPicture(tool.id), wxNullBitmap, tool.kind,
+                           wxGetTranslation(tool.help));
     }
     m_toolBar->Realize();
 }

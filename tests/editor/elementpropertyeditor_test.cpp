@@ -186,6 +186,16 @@ TEST_F(ElementPropertyEditorTest, TabbedModeHasItsPagesAndKeepsTheCurrentOne)
                               size_t(image.GetWidth() * image.GetHeight() * 3));
     }
     ASSERT_GE(pictures.size(), expected.size());
+    // The element tool bar's tools name themselves, for the menu of those
+    // that do not fit.
+    auto* tools = wxDynamicCast(m_editor->FindWindow(wxT("PropertyEditorToolBar")), wxToolBar);
+    ASSERT_TRUE(tools);
+    for (size_t i = 0; i < tools->GetToolsCount(); ++i)
+    {
+        const wxToolBarToolBase* tool = tools->GetToolByPos(int(i));
+        if (tool && !tool->IsSeparator())
+            EXPECT_FALSE(tool->GetLabel().empty()) << tool->GetId();
+    }
     for (size_t i = 0; i < pictures.size(); ++i)
         for (size_t j = i + 1; j < pictures.size(); ++j)
             EXPECT_NE(pictures[i], pictures[j]) << i << " " << j;
