@@ -398,7 +398,10 @@ TEST_F(SetupWizardTest, OnAnOrdinaryDisplayTheAuthorPagesLongTextsShow)
         ASSERT_NE(text, nullptr);
         EXPECT_TRUE(text->IsShown()) << text->GetLabel();
     }
-    EXPECT_TRUE(page->m_wizardText->GetLabel().StartsWith(wxT("You may invoke this wizard again")));
+    // It names the menu that holds the command.
+    EXPECT_TRUE(page->m_wizardText->GetLabel().StartsWith(
+        wxT("You may run this wizard again from the Tasks -> Set Up Formwrighter")))
+        << page->m_wizardText->GetLabel();
 }
 
 TEST_F(SetupWizardTest, TheFinalPageShowsTheNotesWithArchiveLinksOrTheWarning)
