@@ -832,6 +832,14 @@ void wbApp::BuildMainFrame()
         else
             frame->CreateStatusBar(2, wxSTB_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, 0, "status_line");
     }
+    // The recent projects the last session saved at its exit: the File
+    // menu lists them and the welcome dialog offers the newest.
+    if (config)
+    {
+        config->SetPath("/FileHistory/");
+        m_projectManager->GetFileHistory().Load(*config);
+        config->SetPath("/");
+    }
     m_projectManager->RebuildTree();
     m_projectManager->OpenDocument(m_projectManager->GetGlobalRoot(), true);
 }

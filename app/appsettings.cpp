@@ -1,6 +1,7 @@
 #include "app/appsettings.h"
 
 #include <wx/config.h>
+#include <wx/version.h>
 #include <cmath>
 
 #include "base/text/numbertext.h"
@@ -48,14 +49,17 @@ const wbSettingDefault kGeneralDefaults[] = {
     {"General/WxConfigLocation", D::Text, 0, "", false},
     {"General/UseWxConfigLocation", D::Bool, 0, nullptr, false},
     {"General/SetupWizardRunLastVersion", D::Long, 0, nullptr, false},
-    {"General/DefaultFrameworkVersion", D::Text, 0, "2.8.10", false},
+    // The toolkit this program is built with is the one installed here.
+    {"General/DefaultFrameworkVersion", D::Text, 0,
+     wxSTRINGIZE(wxMAJOR_VERSION) "." wxSTRINGIZE(wxMINOR_VERSION) "." wxSTRINGIZE(wxRELEASE_NUMBER), false},
     {"General/VCVersion", D::Text, 0, "Version 6", false},
     {"General/AutoSave", D::Bool, 1, nullptr, false},
     {"General/AutoSaveInterval", D::Long, 3, nullptr, false},
     {"Templates/TemplateFilename", D::Text, 0, "", false},
     {"Templates/UseTemplate", D::Bool, 0, nullptr, false},
     {"Templates/RecentTemplates", D::Text, 0, "", false},
-    {"Files/FrameworkHelpFile", D::Text, 0, "wx28/wx.htb", false},
+    // No toolkit manual comes with the program; the user names one.
+    {"Files/FrameworkHelpFile", D::Text, 0, "", false},
     {"Files/ExtraHelpFiles", D::Text, 0, "", false},
 };
 

@@ -174,7 +174,15 @@ bool wbEditorSettingsPage::TransferDataFromWindow()
         settings.m_globalSettings.Copy(m_global);
     if (!m_languages.IsEqual(settings.m_languageSettings))
     {
-        settings.m_languageSettings.Copy(m_languages);
+        // The page edits the languages' options only: each language keeps
+        // the styles its lexer colours, which a copy of the page's would not
+        // hold (every open code page would lose its colours).
+        for (size_t i = 0; i < m_languages.GetCount(); ++i)
+        {
+            const wbEditorLanguage* edited = m_languages.Item(i);
+            if (wbEditorLanguage* language = settings.m_languageSettings.FindLanguage(edited->m_name))
+                language->CopyOptions(*edited);
+        }
         wbCodeEditorCtrl::ApplySettingsToAll(settings);
     }
     return true;

@@ -117,7 +117,7 @@ void wbIntegrityChecker::CreateDefinitions()
         {9, 2, wxT("Style not applicable"), wxTRANSLATE("The style is not appropriate to the version of wxWidgets currently set."), true},
         {17, 2, wxT("Inconsistent configuration"), wxTRANSLATE("A setting in this configuration is not consistent with the settings in other configurations for this compiler."), true},
         {11, 2, wxT("Misplaced sizer"), wxTRANSLATE("There should not be a sizer here."), true},
-        {12, 2, wxT("Misssing validator"), wxTRANSLATE("You have specified a variable, but not a corresponding validator."), true},
+        {12, 2, wxT("Missing validator"), wxTRANSLATE("You have specified a variable, but not a corresponding validator."), true},
         {13, 2, wxT("Empty menu"), wxTRANSLATE("You need to specify children of a menu."), true},
         {14, 2, wxT("Empty toolbar"), wxTRANSLATE("You need to specify children of a toolbar."), true},
         {15, 2, wxT("Missing filename"), wxTRANSLATE("A filename is missing. You can add it on the Class tab of the property editor."), true},
@@ -204,7 +204,9 @@ bool wbIntegrityChecker::ReadSettings(const wxString& path)
     for (wbIntegrityErrorDefinition& definition : m_definitions)
     {
         bool enabled = definition.m_enabled;
-        if (config.Read(definition.m_name, &enabled))
+        // Files of earlier versions stored this check under a misspelt name.
+        const wxString earlier = definition.m_id == 12 ? wxString(wxT("Misssing validator")) : wxString();
+        if (config.Read(definition.m_name, &enabled) || (!earlier.empty() && config.Read(earlier, &enabled)))
             definition.m_enabled = enabled;
     }
     m_settingsModified = false;

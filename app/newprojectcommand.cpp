@@ -3,6 +3,7 @@
 #include <wx/filehistory.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 
 #include "app/appmodule.h"
 #include "app/cmdline.h"
@@ -82,6 +83,10 @@ void StoreProjectSettings(pmProject* project, const wbNewProjectWizard& wizard)
     data->m_copyrightString = wizard.m_copyright;
     data->m_workingMode = wizard.m_workingMode + 1;
     data->m_xrcFilename = wizard.m_xrcFilename;
+    // A project generated for XRC needs a file for its resources: left
+    // blank, it is named after the project.
+    if (data->m_workingMode != wbWORKING_MODE_CPP && data->m_xrcFilename.empty())
+        data->m_xrcFilename = wxFileName(project->GetFilename()).GetName() + wxT(".xrc");
     data->m_sourceEncoding = wizard.m_sourceEncoding;
     data->m_projectEncoding = wizard.m_projectEncoding;
     data->m_xrcEncoding = wizard.m_xrcEncoding;
@@ -216,6 +221,9 @@ bool CreateNewProjectAppElement(pmProject* project, const wbNewProjectWizard& wi
     element->SetPropertyString(wbPROP_HEADER_FILENAME, wizard.m_appHeaderFilename);
     element->SetPropertyString(wbPROP_IMPLEMENTATION_FILENAME, wizard.m_appImplementationFilename);
     document->m_appKind = data->m_appKind;
+    // The makefiles list the application's files from the start: the
+    // project's first save writes them.
+    document->SetModified(true);
     SetConfigurationsDirty(project, nullptr, true, false);
     project->SetModified(true);
     return true;
@@ -367,4 +375,20 @@ wxString GetWelcomeSampleProject(const wxString& documentsFolder, const wxString
     if (wxFileExists(inDocuments))
         return inDocuments;
     return appFolder + wxT("/Samples/Elements/Elements.fwp");
+}
+
+wxString PrepareWelcomeSampleProject(const wxString& documentsFolder, const wxString& appFolder)
+{
+    const wxString sample = GetWelcomeSampleProject(documentsFolder, appFolder);
+    const wxString copy = documentsFolder + wxT("/Formwrighter Samples/Elements/Elements.fwp");
+    if (sample == copy || !wxFileExists(sample))
+        return sample;
+    const wxString folder = wxPathOnly(copy);
+    {
+        wxLogNull quiet;
+        if (!wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL) ||
+            !CopyFolder(wxPathOnly(sample), folder, true) || !wxFileExists(copy))
+            return wxString();
+    }
+    return copy;
 }

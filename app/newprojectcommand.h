@@ -68,3 +68,11 @@ int RunWelcomeDialog(wxWindow* parent);
 // documents folder when it is there, else the one in the application
 // folder.
 wxString GetWelcomeSampleProject(const wxString& documentsFolder, const wxString& appFolder);
+
+// The sample project the welcome dialog opens. The program's own copy is
+// never opened (a save, the generated files and the auto-save copy would
+// change the installed sample): its folder is first copied into the
+// user's documents folder, where GetWelcomeSampleProject finds it from
+// then on. Empty when the copy could not be made; the program's path when
+// the program holds no sample.
+wxString PrepareWelcomeSampleProject(const wxString& documentsFolder, const wxString& appFolder);

@@ -164,8 +164,13 @@ void wbApp::ActOnWelcomeChoice(int choice)
         break;
     case wbID_WELCOME_OPEN_SAMPLE:
     {
-        const wxString sample = GetWelcomeSampleProject(GetAppDocumentsFolder(), GetAppDir());
-        if (wxFileExists(sample))
+        const wxString documents = GetAppDocumentsFolder();
+        const wxString sample = PrepareWelcomeSampleProject(documents, GetAppDir());
+        if (sample.empty())
+            AskUser(wxString::Format(_("Could not copy the sample project to %s"),
+                                     documents + wxT("/Formwrighter Samples/Elements")),
+                    _("Open File"), wxOK | wxICON_WARNING, GetTopWindow());
+        else if (wxFileExists(sample))
             manager->OpenProject(sample, false);
         else
             AskUser(wxString::Format(_("Could not open %s"), sample), _("Open File"), wxOK | wxICON_WARNING,

@@ -222,7 +222,7 @@ void wbGettingStartedWizardAuthorPage::CreateControls()
     AddHeading(this, top, _("Welcome to the Formwrighter Setup Wizard"));
     AddText(this, top, _("This wizard will help you choose important Formwrighter default settings. "));
     m_wizardText = AddText(this, top,
-                           _("You may invoke this wizard again from the View -> Setup Wizard\nmenu command, and you "
+                           _("You may run this wizard again from the Tasks -> Set Up Formwrighter\nmenu command, and you "
                              "can also change the settings globally, per\nproject or per configuration depending on "
                              "the setting."));
 
@@ -332,6 +332,14 @@ bool RunSetupWizard(pmModule*, wxWindow* parent)
     // Destroyed as top-level windows are, once the outcome is recorded: a
     // window on the stack could not be deleted if anything scheduled it.
     auto* wizard = new wbGettingStartedWizard(parent, wbID_GETTING_STARTED_WIZARD, wxDefaultPosition);
+    // A window manager may stack a window that appears while its parent
+    // takes the focus (the main window at the first start) beneath that
+    // parent: once shown, the wizard asks to be the active window.
+    wizard->Bind(wxEVT_SHOW, [wizard](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown())
+            wizard->CallAfter([wizard] { wizard->Raise(); });
+    });
     const bool finished = wizard->Run();
     const bool recordedBefore = config && !wbShouldRunSetupWizard(*config);
     bool record = false;

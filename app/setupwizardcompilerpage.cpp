@@ -8,6 +8,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <set>
+
 #include "model/propertystore.h"
 // After the store, whose declarations share a name with its macros.
 #include "app/globaldefaults.h"
@@ -71,8 +73,9 @@ void wbGettingStartedWizardCompilerPage::CreateControls()
         auto* control = new wxStaticText(this, wxID_STATIC, text);
         control->Wrap(width);
         sizer->Add(control, 0, wxALIGN_LEFT | wxALL, 5);
+        return control;
     };
-    paragraph(top,
+    wxStaticText* intro = paragraph(top,
               _("If you wish, specify locations for compilers to be used with Formwrighter. Choose the top-most "
                 "directory in the compiler installation. For VS 2017+, the path should end with something like "
                 "Microsoft Visual Studio\\2017\\Community"),
@@ -151,7 +154,7 @@ void wbGettingStartedWizardCompilerPage::CreateControls()
     grid->AddSpacer(5);
 
     // MinGW with MSYS under it.
-    label(grid, _("MinGW"), wxALIGN_RIGHT | wxALIGN_TOP | wxALL);
+    wxStaticText* mingwLabel = label(grid, _("MinGW"), wxALIGN_RIGHT | wxALIGN_TOP | wxALL);
     auto* mingw = new wxBoxSizer(wxVERTICAL);
     grid->Add(mingw, 1, wxEXPAND);
     m_mingwFolderText = folderRow(mingw, ID_SETUPWIZARD_COMPILER_BROWSE_MINGW);
@@ -167,6 +170,21 @@ void wbGettingStartedWizardCompilerPage::CreateControls()
 #ifdef __WXMSW__
     m_gccLabel->Hide();
     m_gccText->Hide();
+#else
+    // Only the GCC family builds here: the Windows compilers' rows are left
+    // out, and the MinGW folder, where detection puts the folder of the g++
+    // on the PATH, is offered as the GCC folder.
+    const std::set<wxWindow*> kept = {heading, intro, mingwLabel, m_mingwFolderText,
+                                      FindWindow(ID_SETUPWIZARD_COMPILER_BROWSE_MINGW), m_gccLabel, m_gccText};
+    for (wxWindow* child : GetChildren())
+        if (!kept.count(child))
+            child->Hide();
+    mingwLabel->SetLabel(_("GCC folder"));
+    m_gccText->SetLabel(_("g++ and make are found through your PATH environment variable."));
+    intro->SetLabel(_("Formwrighter builds projects with the GCC family of compilers (g++ and make). Shown is the "
+                      "folder above the bin folder of the g++ on your PATH; choose another folder to use another "
+                      "installation."));
+    intro->Wrap(400);
 #endif
 
     m_compilerVersionCombo->SetSelection(0);

@@ -246,14 +246,12 @@ void wbGettingStartedWizardFrameworkLocationDetailsPage::OnPageChanging(wxWizard
     }
     else if (m_useWxConfig)
     {
-        AskUser(_("Please note that when using wx-config to determine version and paths, you may not be using the "
-                  "latest wxWidgets version, which is why we recommend that you use a source version of wxWidgets "
-                  "as found in wxMac-x.y.z.tar.gz or wxWidgets-x.y.z.tar.gz, and let Formwrighter build the "
-                  "source. You also get the benefit of better debugging and the ability to tailor your build to "
-                  "your requirements (for example ANSI/Unicode, or native/Universal on Mac).\n\nIf you still want "
-                  "to use a previously installed version of wxWidgets, you can see what version you are about to "
-                  "use by running the command wx-config --version.\n\nYou can press the Back button if you wish to "
-                  "revise your location options.\n\nThanks for listening!"),
+        AskUser(_("wx-config names the wxWidgets that is installed on this system, which is what "
+                  "Formwrighter's makefiles build against; you can see its version by running the command "
+                  "wx-config --version.\n\nTo build against another wxWidgets (for example one you compiled "
+                  "yourself with debugging information), choose its own wx-config on this page or name the root "
+                  "of its source distribution instead.\n\nYou can press the Back button if you wish to revise "
+                  "your location options."),
                 _("A note about wx-config"), wxOK | wxICON_INFORMATION, this);
     }
 }

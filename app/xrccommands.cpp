@@ -81,11 +81,17 @@ bool wbDialogModule::ExportProjectXRC(pmProject* project, bool ask)
         if (chosen.empty())
             return false;
         filename = chosen;
-        // Kept with "/" so that the project file reads the same everywhere.
-        wxString stored = MakeRelativeToProject(filename, project);
-        stored.Replace(wxT("\\"), wxT("/"));
-        data->m_xrcFilename = stored;
-        project->SetModified(true);
+        // Export X&RC... writes a copy where the user chooses; only the
+        // quiet export of a project that names no XRC file yet makes the
+        // chosen file the project's own, which generation keeps up to date.
+        if (!ask)
+        {
+            // Kept with "/" so that the project file reads the same everywhere.
+            wxString stored = MakeRelativeToProject(filename, project);
+            stored.Replace(wxT("\\"), wxT("/"));
+            data->m_xrcFilename = stored;
+            project->SetModified(true);
+        }
     }
     // A folder named in the project but not made yet is made.
     const wxString folder = wxFileName(filename).GetPath();

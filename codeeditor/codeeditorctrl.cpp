@@ -7,10 +7,13 @@
 #include "framework/projectmanager.h"
 
 #include <wx/ffile.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/font.h>
 #include <wx/log.h>
 
 #include <algorithm>
+#include <memory>
 
 wxIMPLEMENT_CLASS(wbCodeEditorCtrl, wxStyledTextCtrl);
 
@@ -71,6 +74,51 @@ int DetectEolMode(const wxString& text)
     return wxSTC_EOL_CR;
 }
 
+// The command of the menu item whose accelerator is the key, in the menu
+// and its submenus; wxID_NONE when none has it.
+int FindAcceleratorCommand(const wxMenu* menu, int flags, int key)
+{
+    for (const wxMenuItem* item : menu->GetMenuItems())
+    {
+        if (item->IsSubMenu())
+        {
+            const int found = FindAcceleratorCommand(item->GetSubMenu(), flags, key);
+            if (found != wxID_NONE)
+                return found;
+            continue;
+        }
+        std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
+        if (accel && accel->GetFlags() == flags && accel->GetKeyCode() == key)
+            return item->GetId();
+    }
+    return wxID_NONE;
+}
+
+// Hands a key the editor leaves alone to the frame's menu item that has it
+// as accelerator; false when no item has it. The toolkit does not pass a
+// key on from the editor to the frame's accelerators itself.
+bool PassKeyToMenu(wxWindow* editor, int flags, int key)
+{
+    auto* frame = wxDynamicCast(wxGetTopLevelParent(editor), wxFrame);
+    wxMenuBar* bar = frame ? frame->GetMenuBar() : nullptr;
+    if (!bar)
+        return false;
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+    {
+        const int id = FindAcceleratorCommand(bar->GetMenu(i), flags, key);
+        if (id == wxID_NONE)
+            continue;
+        wxMenuItem* item = bar->FindItem(id);
+        if (item && !item->IsEnabled())
+            return true;
+        wxCommandEvent command(wxEVT_MENU, id);
+        command.SetEventObject(frame);
+        frame->ProcessWindowEvent(command);
+        return true;
+    }
+    return false;
+}
+
 bool IsBrace(int c)
 {
     return c == '(' || c == ')' || c == '[' || c == ']' || c == '{' || c == '}';
@@ -83,6 +131,15 @@ wbCodeEditorCtrl::wbCodeEditorCtrl(wxWindow* parent, wxWindowID id, const wxStri
       m_language(language)
 {
     UsePopUp(wxSTC_POPUP_ALL);
+    // Ctrl+T opens the designer's settings from every window; the editor's
+    // own line swap on it would take the key first.
+    CmdKeyClear('T', wxSTC_KEYMOD_CTRL);
+    Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+        if (event.GetModifiers() == wxMOD_CONTROL && event.GetKeyCode() == 'T' &&
+            PassKeyToMenu(this, wxACCEL_CTRL, 'T'))
+            return;
+        event.Skip();
+    });
     Registry().push_back(this);
     SetUseHorizontalScrollBar(true);
     ApplySettings(wbGetEditorSettings());

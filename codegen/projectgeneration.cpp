@@ -13,6 +13,7 @@
 #include <wx/zipstrm.h>
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "base/files/fileops.h"
@@ -565,6 +566,33 @@ bool CompileXRCToSource(pmProject* project, const wbProjectGenerationSettings* d
     return wbUpdateXrcPackage(files, target, wxT("InitXmlResource"), project->GetDataFolder());
 }
 
+namespace
+{
+// Designs generated for XRC whose resources no file holds: neither the
+// design nor the project names an XRC file, so the generated code would
+// load nothing. Told once a session for each project.
+void WarnOfXRCWithoutFile(pmProject* project, const std::vector<wbDialogDocument*>& documents,
+                          const wbProjectGenerationSettings* data)
+{
+    if (data && !data->m_xrcFilename.empty())
+        return;
+    wxString names;
+    for (wbDialogDocument* document : documents)
+    {
+        wbProxy* element = document->GetElement();
+        if (element && element->UsesXRC() && element->GetXRCFilename(false).empty())
+            names += (names.empty() ? wxString() : wxString(wxT(", "))) + document->GetTitle();
+    }
+    static std::set<wxString> warned;
+    if (names.empty() || !warned.insert(project->GetFilename() + wxT('\n') + names).second)
+        return;
+    wxLogWarning(_("No XRC file is named for the designs generated for XRC (%s): their resources are written "
+                   "nowhere and the generated code finds nothing to load. Name the project's XRC file in the "
+                   "project settings."),
+                 names);
+}
+}  // namespace
+
 bool wbGenerateProjectFiles(pmProject* project, const wbProjectGenerationSettings* data,
                             const wbProjectGenerationRun& run, wxString& error)
 {
@@ -585,6 +613,8 @@ bool wbGenerateProjectFiles(pmProject* project, const wbProjectGenerationSetting
         for (wbDialogDocument* document : documents)
             RegenerateTopDocument(project, document, overwrite, code, xrc, error);
         RegenerateResourceClass(project, documents, overwrite, code, xrc, error);
+        if (xrc)
+            WarnOfXRCWithoutFile(project, documents, data);
         // Asked for the designs' files, a run that finds none has done
         // nothing it was asked for; the project's XRC file, when written,
         // is the work.

@@ -18,6 +18,7 @@
 
 #include <clocale>
 #include <cstring>
+#include <set>
 
 #include "base/files/textfile.h"
 #include "base/text/fonttext.h"
@@ -27,6 +28,7 @@
 #include "codegen/stringliteral.h"
 #include "codegen/stylecorrection.h"
 #include "framework/document.h"
+#include "framework/project.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
@@ -174,6 +176,22 @@ wxString TagFileContent(const wxString& file, const wbXRCSettings& settings, boo
     if (preview)
         return wxT("memory:") + EscapeXRCValue(file);
     return EscapeXRCValue(settings.m_resourcePrefix + file);
+}
+
+// The classes of the warning below already told of in this session, by
+// project file and class list.
+std::set<wxString>& WarnedUnloadableClasses()
+{
+    static std::set<wxString> warned;
+    return warned;
+}
+
+// Whether a program loads what the export holds: a design generated as C++
+// does not, though its XRC tab shows the resources.
+bool UnloadableClassesMatter(pmDocument* document)
+{
+    auto* design = wxDynamicCast(document, wbDialogDocument);
+    return !design || !design->GetElement() || design->GetElement()->UsesXRC();
 }
 }  // namespace
 
@@ -421,11 +439,17 @@ bool wbXRCExporter::Export(pmDocument* document, wxOutputStream& stream, const w
         wxLogWarning(_("wxWidgets 3.2 has no XRC handler for %s: register one before loading this resource, or "
                        "generate the window as C++."),
                      name);
-    if (!m_unloadableClasses.empty() && !m_preview)
+    if (!m_unloadableClasses.empty() && !m_preview && UnloadableClassesMatter(document))
     {
         wxString names;
         for (const wxString& name : m_unloadableClasses)
             names += (names.empty() ? wxString() : wxString(wxT(", "))) + name;
+        // The same resources are exported at every activation and save:
+        // the user hears of a project's classes once a session.
+        const pmProject* project = document ? document->GetProject() : nullptr;
+        if (!WarnedUnloadableClasses().insert((project ? project->GetFilename() : wxString()) + wxT('\n') + names)
+                 .second)
+            return !m_failed;
         wxLogWarning(_("The XRC resources name classes that the toolkit's resource loader cannot make: %s. "
                        "Unless the program adds handlers for them, loading leaves such windows out with "
                        "everything inside them, or makes them as their base class."),

@@ -86,7 +86,9 @@ bool RunOne(wbCustomCommandHost& host, const wbCustomCommandDefinition& definiti
     host.AppendOutput(wxEmptyString);
     host.AppendOutput(wxString::Format(wxT("----------------------- Executing %s -----------------------"),
                                        definition.m_name));
-    host.AppendOutput(commandLine);
+    // A captured process echoes its own line when it starts.
+    if (!synchronous)
+        host.AppendOutput(commandLine);
     if (!folder.empty())
         host.AppendOutput(wxString::Format(wxT("In directory: %s"), folder));
 

@@ -319,7 +319,7 @@ void wbNewProjectInitialDetailsPage::CreateControls()
     SetSizer(top);
     m_introduction = AddExplanation(
         this, top,
-        _("Please enter some details for your new project.\n\nSelect a name for the project. The extenson \"fwp\" "
+        _("Please enter some details for your new project.\n\nSelect a name for the project. The extension \"fwp\" "
           "will be added. You may wish to create a new folder for the project, since Formwrighter will generate a "
           "number of files."),
         350);

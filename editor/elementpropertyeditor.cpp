@@ -44,6 +44,8 @@ namespace
 // category names, else on the first.
 const wxChar* const kPages[] = {wxT("Main"), wxT("Class"), wxT("Styles"), wxT("Size"),
                                 wxT("Sizer"), wxT("AUI"), wxT("Data Transfer")};
+// The initials on the pages' tabs, in their order.
+const wxChar* const kPageInitials[] = {wxT("M"), wxT("C"), wxT("St"), wxT("Sz"), wxT("Si"), wxT("A"), wxT("DT")};
 
 // Category rows are named apart from the property rows, which are named
 // by label: a category and a property may share a caption ("Size").
@@ -106,6 +108,25 @@ wxBitmap ToolPicture(int id)
     case 1405: case 1407: dc.DrawLine(2, 7, 13, 7); break;
     default: dc.DrawCircle(8, 7, 3); break;
     }
+    dc.SelectObject(wxNullBitmap);
+    return bitmap;
+}
+
+// The tab picture of a property page: the page's initials, so that the
+// tabs tell themselves apart.
+wxBitmap PagePicture(const wxString& initials)
+{
+    wxBitmap bitmap(16, 15);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetPen(*wxGREY_PEN);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawRectangle(0, 0, 16, 15);
+    dc.SetFont(wxFont(wxFontInfo(initials.length() > 1 ? 6 : 8).Bold()));
+    dc.SetTextForeground(*wxBLACK);
+    const wxSize extent = dc.GetTextExtent(initials);
+    dc.DrawText(initials, (16 - extent.x) / 2, (15 - extent.y) / 2);
     dc.SelectObject(wxNullBitmap);
     return bitmap;
 }
@@ -261,8 +282,8 @@ void wbPropertyEditor::CreateControls()
                                               wxSize(500, 100),
                                               wxTAB_TRAVERSAL | wxPG_TOOLBAR | wxPG_HIDE_MARGIN,
                                               wxT("wxPropertyGridManager"));
-        for (const wxChar* page : kPages)
-            m_manager->AddPage(page, ToolPicture(0));
+        for (size_t i = 0; i < WXSIZEOF(kPages); ++i)
+            m_manager->AddPage(kPages[i], PagePicture(kPageInitials[i]));
         m_manager->SelectPage(0);
         grid = m_manager;
     }
@@ -364,10 +385,17 @@ void wbPropertyEditor::CreateElementToolBar()
     for (const Tool& tool : tools)
     {
         if (tool.kind == wxITEM_SEPARATOR)
+        {
             m_toolBar->AddSeparator();
-        else
-            m_toolBar->AddTool(tool.id, wxEmptyString, ToolPicture(tool.id), wxNullBitmap, tool.kind,
-                               wxGetTranslation(tool.help));
+            continue;
+        }
+        // The label is not drawn on the bar; the menu of the tools that do
+        // not fit shows it, which would otherwise list bare check boxes.
+        wxString label = wxGetTranslation(tool.help);
+        if (label.EndsWith(wxT(".")))
+            label.RemoveLast();
+        m_toolBar->AddTool(tool.id, label, ToolPicture(tool.id), wxNullBitmap, tool.kind,
+                           wxGetTranslation(tool.help));
     }
     m_toolBar->Realize();
 }

@@ -1,5 +1,7 @@
 #include "editor/propertyeditorctrl.h"
 
+#include <algorithm>
+
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
@@ -281,6 +283,8 @@ void wxPropertyEditorCtrl::CreateControls()
         gridStyle |= wxPG_HIDE_MARGIN;
     m_grid = new wxPropertyGridEx(this, wxID_ANY, wxPoint(0, 0), wxSize(50, 50), gridStyle, wxT("wxPropertyGrid"));
     RegisterComboBoxAndButtonEditor();
+    m_grid->Bind(wxEVT_PG_COL_END_DRAG, &wxPropertyEditorCtrl::OnColumnDragged, this);
+    m_grid->Bind(wxEVT_SIZE, &wxPropertyEditorCtrl::OnGridSize, this);
     sizer->Add(m_grid, 1, wxEXPAND, 0);
     SetSizer(sizer);
     Layout();
@@ -587,7 +591,30 @@ wbProperty* wxPropertyEditorCtrl::GetPropertyAt(size_t index)
 
 void wxPropertyEditorCtrl::FitLabelColumn()
 {
+    const int width = m_grid->GetClientSize().x;
+    if (m_userSplitter > 0)
+    {
+        m_grid->SetSplitterPosition(width > 0 ? std::min(m_userSplitter, width - width / 4) : m_userSplitter);
+        return;
+    }
+    // The labels' column fits them, but the values keep at least half the
+    // grid: a long label must not squeeze them to a sliver.
     m_grid->SetSplitterLeft(true);
+    if (width > 0 && m_grid->GetSplitterPosition() > width / 2)
+        m_grid->SetSplitterPosition(width / 2);
+}
+
+void wxPropertyEditorCtrl::OnColumnDragged(wxPropertyGridEvent& event)
+{
+    event.Skip();
+    m_userSplitter = m_grid->GetSplitterPosition();
+}
+
+void wxPropertyEditorCtrl::OnGridSize(wxSizeEvent& event)
+{
+    event.Skip();
+    // After the grid's own handling of the new size.
+    CallAfter([this] { FitLabelColumn(); });
 }
 
 bool wxPropertyEditorCtrl::SelectPropertyByName(const wxString& name, bool focus)

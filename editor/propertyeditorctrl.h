@@ -163,8 +163,13 @@ protected:
     void OnGridPropertySelected(wxPropertyGridEvent& event);
     void OnEditorButton(wxCommandEvent& event);
     void OnPropertyDoubleClick(wxPropertyGridEvent& event);
+    // The user's own place for the column border is kept from then on.
+    void OnColumnDragged(wxPropertyGridEvent& event);
+    void OnGridSize(wxSizeEvent& event);
 
     wxPropertyGridEx* m_grid = nullptr;
+    // The label column's width the user dragged, or -1.
+    int m_userSplitter = -1;
     wxArrayString m_categoryNames;
     wxArrayString m_categoryDisplayNames;
     std::vector<int> m_categoryFlags;

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "base/graphics/imagehandlers.h"
+#include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
 #include "framework/fwutils.h"
 #include "framework/imagenoteview.h"
@@ -82,6 +83,34 @@ bool ClipboardHasBitmap()
     const bool offers = wxTheClipboard->IsSupported(wxDF_BITMAP);
     wxTheClipboard->Close();
     return offers;
+}
+
+// The path made absolute, with "." and ".." resolved.
+wxString AbsolutePath(const wxString& path, bool folder)
+{
+    wxFileName name = folder ? wxFileName::DirName(path) : wxFileName(path);
+    name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_TILDE);
+    return folder ? name.GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR) : name.GetFullPath();
+}
+
+// True when the file lies in neither the project's folder nor its data
+// folder: a picture the user linked from elsewhere, which may be the only
+// copy of their work.
+bool LiesOutsideProject(const wxString& path, const pmProject* project, bool ownsFile)
+{
+    if (!project)
+        return !ownsFile;
+    const wxString file = AbsolutePath(path, false);
+    bool anyFolder = false;
+    for (const wxString& folder : {wxPathOnly(project->GetFilename()), project->GetDataFolder()})
+    {
+        if (folder.empty())
+            continue;
+        anyFolder = true;
+        if (file.StartsWith(AbsolutePath(folder, true)))
+            return false;
+    }
+    return anyFolder || !ownsFile;
 }
 }  // namespace
 
@@ -190,6 +219,27 @@ bool pmImageNoteDocument::Save()
     // cost a lossy format its quality at every save.
     if (!IsModified() && !HasUnsavedContent() && wxFileName::FileExists(path))
         return true;
+    // A file outside the project is the user's own: it is written over
+    // only when they say so. Kept, the changed pixels stay unsaved here.
+    if (wxFileName::FileExists(path) && LiesOutsideProject(path, GetProject(), OwnsFile()))
+    {
+        wxWindow* parent = Manager() ? Manager()->GetCurrentFrame() : nullptr;
+        if (GetView() && GetView()->GetContainer())
+            parent = wxGetTopLevelParent(GetView()->GetContainer());
+        const int answer = AskUser(
+            wxString::Format(_("The picture %s was changed, and its file lies outside the project.\n"
+                               "Write the changed picture over this file?\n\n"
+                               "No leaves the file as it is; the change stays unsaved."),
+                             path),
+            _("Save Image"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, parent);
+        if (answer != wxYES)
+        {
+            SetUnsavedContent(true);
+            if (!IsModified())
+                SetModified(true);
+            return true;
+        }
+    }
     while (!WriteImageFile(path))
     {
         const int answer = Manager() ? Manager()->ReportDocumentSaveFailure(this, path)

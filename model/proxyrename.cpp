@@ -164,13 +164,20 @@ void ChangeBaseClass(wbSourceFile& file, const wxString& w, const wxString& c, c
         file.ReplaceInLine(file.GetLine(call), line, call);
 }
 
-void OfferFunctionRemoval(wbSourceFile& file, const wxString& qualifiedName)
+// The code change of a removal the user declined: the function is theirs
+// to keep, and the question is not asked again at the next merge.
+const int kFunctionRemovalDeclined = 2;
+
+// False when the user chose to keep the function.
+bool OfferFunctionRemoval(wbSourceFile& file, const wxString& qualifiedName)
 {
     int first = -1, last = -1;
     if (!file.FindFunction(qualifiedName, first, last))
-        return;
-    if (wbGetModelServices().ConfirmFunctionRemoval(qualifiedName, file.GetLines(first, last)))
-        file.RemoveLines(first, last);
+        return true;
+    if (!wbGetModelServices().ConfirmFunctionRemoval(qualifiedName, file.GetLines(first, last)))
+        return false;
+    file.RemoveLines(first, last);
+    return true;
 }
 }  // namespace
 
@@ -184,9 +191,12 @@ bool ApplyCodeChangesToFile(wbProxy* classElement, wbSourceFile& file, const std
             owner = owner->GetParent();
         if (!owner || owner != classElement)
             continue;
+        if (change->m_state == kFunctionRemovalDeclined)
+            continue;
         if (change->m_state == 1)
         {
-            OfferFunctionRemoval(file, change->m_className);
+            if (!OfferFunctionRemoval(file, change->m_className))
+                change->m_state = kFunctionRemovalDeclined;
             continue;
         }
         const wxString property = change->m_property.GetName();

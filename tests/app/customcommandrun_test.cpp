@@ -122,6 +122,11 @@ TEST_F(CustomCommandRun, ProjectEventRunsInTheProjectFolderWithoutMovingTheProgr
         << Output();
     EXPECT_TRUE(Output().Contains(wxT("In directory: ") + wxPathOnly(project->GetFilename())));
     EXPECT_TRUE(Output().Contains(wxT("Done.")));
+    // The command's line is shown once.
+    const wxString line = wxT("echo app.fwp > out.txt");
+    const int first = Output().Find(line);
+    ASSERT_NE(wxNOT_FOUND, first) << Output();
+    EXPECT_EQ(wxNOT_FOUND, Output().Mid(first + line.length()).Find(line)) << Output();
 }
 
 TEST_F(CustomCommandRun, TimeOutStopsTheCommandAndTheNextOneRunsAfterIt)

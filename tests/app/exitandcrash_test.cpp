@@ -112,7 +112,7 @@ TEST(ExitSteps, ANormalEndWritesDefaultsHistoryAndDropsAutoSaveRecords)
         EXPECT_EQ(options.ReadLong("Options", -1), 79);
         EXPECT_EQ(options.ReadLong("Missing help topic", -1), 0);
         EXPECT_EQ(options.ReadLong("Missing tooltip", -1), 0);
-        EXPECT_EQ(options.ReadLong("Misssing validator", -1), 1);
+        EXPECT_EQ(options.ReadLong("Missing validator", -1), 1);
         EXPECT_EQ(options.ReadLong("AUI/default layout clash", -1), 1);
     }
     const std::string settings = ReadBytes(SettingsFolder(home) + "/registry.cnf");

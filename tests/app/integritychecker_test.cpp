@@ -45,7 +45,7 @@ TEST(IntegritySettings, DefaultsWrittenAndReadBackByAPlainReader)
     EXPECT_EQ(config->ReadLong(wxT("Options"), -1), 79);
     EXPECT_EQ(config->ReadLong(wxT("Missing help topic"), -1), 0);
     EXPECT_EQ(config->ReadLong(wxT("Missing tooltip"), -1), 0);
-    EXPECT_EQ(config->ReadLong(wxT("Misssing validator"), -1), 1);
+    EXPECT_EQ(config->ReadLong(wxT("Missing validator"), -1), 1);
     EXPECT_EQ(config->ReadLong(wxT("AUI/default layout clash"), -1), 1);
     config->SetPath(wxT("/AUI"));
     EXPECT_EQ(config->ReadLong(wxT("default layout clash"), -1), 1);
@@ -67,6 +67,20 @@ TEST(IntegritySettings, OnlyOptionsKeepsDefaultFlagsAndUnknownKeysSurvive)
     EXPECT_EQ(config->Read(wxT("Something else")), wxT("abc"));
     EXPECT_EQ(config->ReadLong(wxT("Empty sizer"), -1), 0);
     EXPECT_EQ(config->ReadLong(wxT("Options"), -1), 15);
+}
+
+// The validator check is spelt right now; a file from before keeps the
+// user's choice stored under the old spelling.
+TEST(IntegritySettings, TheValidatorChecksEarlierMisspeltKeyIsStillRead)
+{
+    fwtest::TempDir dir;
+    const wxString path = dir.File(wxT("CheckerSettings.dat"));
+    ASSERT_TRUE(fwtest::WriteBytes(path, "Options=79\nMisssing validator=0\n"));
+    wbIntegrityChecker checker;
+    ASSERT_TRUE(checker.ReadSettings(path));
+    ASSERT_NE(checker.GetDefinition(12), nullptr);
+    EXPECT_EQ(checker.GetDefinition(12)->m_name, wxT("Missing validator"));
+    EXPECT_FALSE(checker.GetDefinition(12)->m_enabled);
 }
 
 TEST(IntegritySettings, AFileThatCannotBeWrittenIsReported)

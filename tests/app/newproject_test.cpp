@@ -99,16 +99,25 @@ TEST_F(NewProjectTest, TheWizardMakesAProjectWhoseDialogCompilesAndRuns)
     // The folder is made when the user agrees.
     fwtest::ScriptedAnswerer answerer({wxYES}, wxNO);
     pmProject* project = nullptr;
+    wxString appSource, appHeader;
     {
         wbNewProjectWizard wizard(m_frame);
         ASSERT_TRUE(RunWizard(wizard, wxT("Demo"), folder, 0));
         EXPECT_EQ(wizard.m_appClassName, wxT("DemoApp"));
+        appSource = wizard.m_appImplementationFilename;
+        appHeader = wizard.m_appHeaderFilename;
         project = CreateProjectFromWizard(wizard, m_frame);
     }
     ASSERT_NE(project, nullptr);
     const wxString path = folder + wxT("/Demo.fwp");
     EXPECT_TRUE(wxFileExists(path));
     EXPECT_EQ(fwtest::ReadBytes(folder + wxT("/Demo.rc")), "#include \"wx/msw/wx.rc\"\r\n");
+    // The application class the makefiles list is written at the first
+    // save, as the user's Save All does it.
+    ASSERT_TRUE(m_manager->SaveAllProjects(true));
+    ASSERT_FALSE(appSource.empty());
+    EXPECT_NE(fwtest::ReadBytes(folder + wxT("/") + appSource).find("IMPLEMENT_APP"), std::string::npos) << appSource;
+    EXPECT_TRUE(wxFileExists(folder + wxT("/") + appHeader)) << appHeader;
     for (const wxChar* name : {wxT("Windows"), wxT("Sources"), wxT("Images")})
         EXPECT_NE(FolderOf(project, name), nullptr) << name;
     EXPECT_EQ(m_manager->GetConfigString(wxT("General/ProjectUserName"), wxEmptyString), wxT("Ann Author"));
@@ -176,6 +185,8 @@ TEST_F(NewProjectTest, XrcOnlyProjectsHaveNoResourceScript)
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->m_workingMode, 3);
     EXPECT_EQ(FindAppProxy(project), nullptr);
+    // The XRC file left blank in the wizard is named after the project.
+    EXPECT_EQ(data->m_xrcFilename, wxT("Layouts.xrc"));
 }
 
 TEST_F(NewProjectTest, ATemplateIsCopiedWithItsFilesAndTakesTheWizardsAnswers)

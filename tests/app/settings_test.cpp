@@ -52,17 +52,21 @@ TEST(AppSettings, FreshFileGetsEveryRegisteredDefaultAndKeepsStoredValues)
         {"General/Custom display scale", "1.0"},
         {"General/CustomPaletteToolCount", "20"},
         {"General/PropertyEditorPosition", "1"},
-        {"General/DefaultFrameworkVersion", "2.8.10"},
         {"General/VCVersion", "Version 6"},
         {"General/WxConfigLocation", ""},
         {"General/FrameworkLocationMethod", "1"},   // through wx-config here
         {"General/HideOutputWindowAfterBuild", "0"},
         {"General/UseCompactPalette", "0"},
-        {"Files/FrameworkHelpFile", "wx28/wx.htb"},
+        {"Files/FrameworkHelpFile", ""},            // no manual of another toolkit
         {"Templates/UseTemplate", "0"},
     };
     for (const Expect& e : expected)
         EXPECT_EQ(wxString(e.value), config->Read(e.key, "absent")) << e.key;
+    // The toolkit version is the installed one, as wx-config tells it.
+    fwtest::RunResult installed = fwtest::RunCommand("wx-config --version");
+    ASSERT_EQ(0, installed.exitCode) << installed.output;
+    wxString version = wxString(installed.output).Trim();
+    EXPECT_EQ(version, config->Read("General/DefaultFrameworkVersion", "absent"));
 }
 
 TEST(AppSettings, SmallDisplayDefaults)

@@ -639,6 +639,34 @@ TEST_F(EditorSettingsPagesTest, LanguageValuesReachEditorsAndSettingsOnlyOnOk)
     EXPECT_EQ(Config()->Read(wxT("Editor/Languages/") + other + wxT("/FontSize"), 0L), 17);
 }
 
+// OK on unchanged settings leaves every open code page as it was: the
+// same colours and fonts for every style.
+TEST_F(EditorSettingsPagesTest, OkOnUnchangedSettingsLeavesTheOpenEditorsAsTheyWere)
+{
+    const auto looks = [](wbCodeEditorCtrl* editor) {
+        wxString text;
+        for (int style = 0; style <= wxSTC_STYLE_DEFAULT; ++style)
+            text += wxString::Format(wxT("%d %s %s %d %d %s\n"), style,
+                                     editor->StyleGetBackground(style).GetAsString(wxC2S_HTML_SYNTAX),
+                                     editor->StyleGetForeground(style).GetAsString(wxC2S_HTML_SYNTAX),
+                                     editor->StyleGetSize(style), int(editor->StyleGetBold(style)),
+                                     editor->StyleGetFaceName(style));
+        return text;
+    };
+    const wxString before = looks(m_editors[0]);
+    ASSERT_NE(before.Find(wxT("#FFFFFF")), wxNOT_FOUND);
+    for (int round = 0; round < 2; ++round)
+    {
+        pmSettingsDialog* dialog = Open();
+        // The pages the user looks at before pressing OK.
+        for (int id : {4204, 4300})
+            ASSERT_NE(dialog->GetPageArea()->FindWindow(id), nullptr) << id;
+        Press(dialog, wxID_OK);
+        for (wbCodeEditorCtrl* editor : m_editors)
+            EXPECT_EQ(before.ToStdString(), looks(editor).ToStdString()) << round;
+    }
+}
+
 TEST_F(EditorSettingsPagesTest, StylesColourOpenEditorsOnOkAndRestoreDefaults)
 {
     pmSettingsDialog* dialog = Open();

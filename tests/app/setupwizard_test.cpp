@@ -398,7 +398,10 @@ TEST_F(SetupWizardTest, OnAnOrdinaryDisplayTheAuthorPagesLongTextsShow)
         ASSERT_NE(text, nullptr);
         EXPECT_TRUE(text->IsShown()) << text->GetLabel();
     }
-    EXPECT_TRUE(page->m_wizardText->GetLabel().StartsWith(wxT("You may invoke this wizard again")));
+    // It names the menu that holds the command.
+    EXPECT_TRUE(page->m_wizardText->GetLabel().StartsWith(
+        wxT("You may run this wizard again from the Tasks -> Set Up Formwrighter")))
+        << page->m_wizardText->GetLabel();
 }
 
 TEST_F(SetupWizardTest, TheFinalPageShowsTheNotesWithArchiveLinksOrTheWarning)
@@ -568,5 +571,38 @@ TEST(SetupWizardInTheDesigner, TheTasksMenuAndTheWelcomeButtonOpenItOverTheirWin
             "kill $pid; wait $pid\n");
     for (const char* step : {"welcome shown", "wizard from welcome", "over the welcome dialog", "welcome stays",
                              "main window", "wizard from the Tasks menu", "over the main window"})
+        EXPECT_NE(output.find(step), std::string::npos) << step << "\n" << output;
+}
+
+// A first start under a window manager, with the main window maximised as
+// the last session left it: the wizard comes up in front of the main
+// window, above it in the stacking order and with the keyboard focus, so
+// that the user sees it and can answer it.
+TEST(SetupWizardInTheDesigner, AFirstStartUnderAWindowManagerShowsItInFrontOfTheMaximisedMainWindow)
+{
+    fwtest::TempDir home;
+    const wxString path = fwtest::DesignerSettingsFile(home);
+    ASSERT_TRUE(wxFileName::Mkdir(wxPathOnly(path), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(fwtest::WriteBytes(path, "[Windows]\nMainWindowStatus=1\n"));
+    const std::string output = fwtest::RunScriptOnOwnDisplay(
+        home,
+        std::string(kFindWindow) +
+            "openbox >/dev/null 2>&1 & wm=$!\n"
+            "until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do sleep 0.1; done\n"
+            "\"$DESIGNER\" >designer.log 2>&1 & pid=$!\n"
+            "w=$(find '^Formwrighter Setup Wizard$')\n"
+            "main=$(find '^Formwrighter$')\n"
+            "[ -n \"$w\" ] && [ -n \"$main\" ] && echo 'both shown'\n"
+            "sleep 2\n"
+            // The client windows from the bottom of the stack to its top.
+            "order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //' | tr ',' '\\n' | "
+            "while read id; do printf '%d\\n' \"$id\"; done)\n"
+            "echo \"$order\" | grep -n . | tr '\\n' ' '; echo\n"
+            "pw=$(echo \"$order\" | grep -n \"^$w$\" | cut -d: -f1)\n"
+            "pm=$(echo \"$order\" | grep -n \"^$main$\" | cut -d: -f1)\n"
+            "[ -n \"$pw\" ] && [ -n \"$pm\" ] && [ \"$pw\" -gt \"$pm\" ] && echo 'wizard above the main window'\n"
+            "[ \"$(xdotool getactivewindow 2>/dev/null)\" = \"$w\" ] && echo 'wizard has the focus'\n"
+            "kill $pid; wait $pid; kill $wm\n");
+    for (const char* step : {"both shown", "wizard above the main window", "wizard has the focus"})
         EXPECT_NE(output.find(step), std::string::npos) << step << "\n" << output;
 }

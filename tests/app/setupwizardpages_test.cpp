@@ -491,6 +491,29 @@ TEST_F(SetupWizardPagesTest, TheCompilerPageKeepsStoredFoldersAndFindsGccOnThePa
     }
 }
 
+// Only the GCC family builds here: the compiler page offers no Windows
+// compiler, and its texts speak of what this system has.
+TEST_F(SetupWizardPagesTest, TheCompilerPageOffersOnlyTheCompilersOfThisSystem)
+{
+    MakeWizard();
+    std::vector<wxString> shown;
+    EXPECT_FALSE(Run(m_compiler, {[&] {
+                                      for (wxWindow* child : m_compiler->GetChildren())
+                                          if (child->IsShown())
+                                              if (auto* text = wxDynamicCast(child, wxStaticText))
+                                                  shown.push_back(text->GetLabel());
+                                  },
+                                  Cancel()}));
+    wxString all;
+    for (const wxString& text : shown)
+        all += text + wxT("\n");
+    for (const char* windowsOnly : {"Visual", "Borland", "Cygwin", "MinGW", "MSYS", "SDK", "MSBuild"})
+        EXPECT_EQ(all.Find(windowsOnly), wxNOT_FOUND) << windowsOnly << "\n" << all;
+    EXPECT_NE(all.Find(wxT("GCC folder")), wxNOT_FOUND) << all;
+    EXPECT_TRUE(m_compiler->m_mingwFolderText->IsShown());
+    EXPECT_FALSE(m_compiler->m_vcFolderText->IsShown());
+}
+
 TEST_F(SetupWizardPagesTest, TheVersionChoiceIsStoredAsNumberAndText)
 {
     struct Case

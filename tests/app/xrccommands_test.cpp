@@ -103,7 +103,7 @@ TEST_F(XRCCommands, QuietExportWritesTheStoredFileInsideTheProjectAcceptedByTheL
         << "the exported dialog loads";
 }
 
-TEST_F(XRCCommands, ChosenFileIsStoredRelativeToTheProjectWithSlashes)
+TEST_F(XRCCommands, QuietExportWithoutANameStoresTheChosenFileRelativeToTheProjectWithSlashes)
 {
     AddDialogDesign();
     struct Case
@@ -119,20 +119,53 @@ TEST_F(XRCCommands, ChosenFileIsStoredRelativeToTheProjectWithSlashes)
     ASSERT_TRUE(wxFileName::Mkdir(ProjectFolder() + "/sub/dir", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     for (const Case& c : cases)
     {
+        m_data->m_xrcFilename.clear();
         XRCFileChooser chooser(c.chosen);
-        Run(wbID_EXPORT_XRC);
-        EXPECT_EQ(1, chooser.asked) << "Export X&RC... always asks";
+        Run(wbID_EXPORT_XRC_QUIETLY);
+        EXPECT_EQ(1, chooser.asked) << "without a stored name the quiet export asks";
         if (!c.stored.empty())
+        {
             EXPECT_EQ(c.stored, m_data->m_xrcFilename);
+        }
         EXPECT_EQ(wxNOT_FOUND, m_data->m_xrcFilename.Find('\\'));
         EXPECT_EQ(c.chosen, m_project->GetFullPath(m_data->m_xrcFilename)) << "the stored name finds the file";
         EXPECT_TRUE(wxFileName::FileExists(c.chosen)) << c.chosen;
     }
-    // The dialog offers the stored file again.
+    // Export X&RC... offers the stored file.
     XRCFileChooser again(wxEmptyString);
     Run(wbID_EXPORT_XRC);
     EXPECT_EQ(elsewhere.Path(), wxFileName::DirName(again.offeredFolder).GetPath());
     EXPECT_EQ("other.xrc", again.offeredFile);
+}
+
+// Export X&RC... to another file writes a copy there; the project's own
+// XRC file stays the one that generation and the quiet export update.
+TEST_F(XRCCommands, ExportToAnotherFileLeavesTheProjectsXRCFileAsItWas)
+{
+    wbDialogDocument* design = AddDialogDesign();
+    m_data->m_xrcFilename = wxT("res/app.xrc");
+    m_project->SetModified(false);
+    fwtest::TempDir elsewhere;
+    {
+        XRCFileChooser chooser(elsewhere.File("copy.xrc"));
+        Run(wbID_EXPORT_XRC);
+        EXPECT_EQ(1, chooser.asked);
+        EXPECT_EQ("app.xrc", chooser.offeredFile);
+    }
+    EXPECT_EQ(wxT("res/app.xrc"), m_data->m_xrcFilename);
+    EXPECT_FALSE(m_project->IsModified());
+    ASSERT_TRUE(wxFileName::FileExists(elsewhere.File("copy.xrc")));
+    wxXmlResource resources(wxXRC_USE_LOCALE);
+    resources.InitAllHandlers();
+    EXPECT_TRUE(resources.Load(elsewhere.File("copy.xrc")));
+    wxDialog dialog;
+    EXPECT_TRUE(resources.LoadDialog(&dialog, m_frame,
+                                     design->GetElement()->GetProperties().GetPropertyString(wxT("Id name"))));
+
+    XRCFileChooser quiet(wxEmptyString);
+    Run(wbID_EXPORT_XRC_QUIETLY);
+    EXPECT_EQ(0, quiet.asked);
+    EXPECT_TRUE(wxFileName::FileExists(ProjectFolder() + "/res/app.xrc"));
 }
 
 TEST_F(XRCCommands, QuietExportWithoutAStoredNameAsksAndACancelWritesNothing)

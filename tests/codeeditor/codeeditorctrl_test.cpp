@@ -1,6 +1,8 @@
 #include "editorfixture.h"
 
 #include <wx/clipbrd.h>
+#include <wx/menu.h>
+#include <wx/uiaction.h>
 
 #include "support/logcapture.h"
 
@@ -45,6 +47,43 @@ TEST_F(EditorTest, ChangedStylesReachEveryOpenEditor)
     m_settings.m_styleSettings.FindStyle("Comment line")->m_foregroundColour = "#nothex";
     wbCodeEditorCtrl::ApplySettingsToAll(m_settings);
     EXPECT_EQ(Named("BLACK"), first->StyleGetForeground(2));
+}
+
+// Ctrl+T typed in a code page is the designer's Settings key, not the
+// editor's own line swap: the key reaches the frame's menu and the lines
+// stay as they were.
+TEST_F(EditorTest, CtrlTTypedInTheEditorReachesTheMenuAndLeavesTheLines)
+{
+    const int settingsId = wxWindow::NewControlId();
+    int chosen = 0;
+    auto* tools = new wxMenu;
+    tools->Append(settingsId, wxT("&Settings...\tCtrl+T"));
+    auto* bar = new wxMenuBar;
+    bar->Append(tools, wxT("&Tools"));
+    m_frame.frame->SetMenuBar(bar);
+    m_frame.frame->Bind(wxEVT_MENU, [&](wxCommandEvent&) { ++chosen; }, settingsId);
+    wbCodeEditorCtrl* editor = NewEditor("C++", "first\nsecond\n");
+    editor->GotoLine(1);
+    m_frame.frame->Show();
+    wxUIActionSimulator sim;
+    // The keys reach the editor: a typed letter lands in the text.
+    for (int attempt = 0; attempt < 6 && !editor->GetText().Contains(wxT("x")); ++attempt)
+    {
+        // Without a window manager the keys go to the window under the
+        // pointer.
+        m_frame.frame->Raise();
+        sim.MouseMove(editor->ClientToScreen(wxPoint(40, 40)));
+        editor->SetFocus();
+        RunEventsFor(100);
+        sim.Char('x');
+        RunEventsUntil([&] { return editor->GetText().Contains(wxT("x")); }, 1000);
+    }
+    ASSERT_TRUE(editor->GetText().Contains(wxT("x"))) << "no key reached the editor";
+    const wxString typed = editor->GetText();
+    sim.Char('t', wxMOD_CONTROL);
+    RunEventsUntil([&] { return chosen > 0; }, 2000);
+    EXPECT_EQ(1, chosen);
+    EXPECT_EQ(typed, editor->GetText());
 }
 
 TEST_F(EditorTest, UnknownLanguageGivesPlainBlackOnWhite)

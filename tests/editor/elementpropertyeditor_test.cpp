@@ -3,6 +3,8 @@
 // what it keeps of properties the element's class does not define.
 #include <gtest/gtest.h>
 
+#include <wx/toolbar.h>
+
 #include <wx/cmdproc.h>
 #include <wx/fileconf.h>
 #include <wx/frame.h>
@@ -169,6 +171,34 @@ TEST_F(ElementPropertyEditorTest, TabbedModeHasItsPagesAndKeepsTheCurrentOne)
     manager->SelectPage(3);
     m_editor->ShowProperties(m_sizer);
     EXPECT_EQ(manager->GetSelectedPage(), 3);
+
+    // Each page's tab has a picture of its own.
+    wxToolBar* tabs = manager->GetToolBar();
+    ASSERT_TRUE(tabs);
+    std::vector<std::string> pictures;
+    for (size_t i = 0; i < tabs->GetToolsCount(); ++i)
+    {
+        const wxToolBarToolBase* tool = tabs->GetToolByPos(int(i));
+        if (!tool || tool->IsSeparator() || !tool->GetNormalBitmap().IsOk())
+            continue;
+        const wxImage image = tool->GetNormalBitmap().ConvertToImage();
+        pictures.emplace_back(reinterpret_cast<const char*>(image.GetData()),
+                              size_t(image.GetWidth() * image.GetHeight() * 3));
+    }
+    ASSERT_GE(pictures.size(), expected.size());
+    // The element tool bar's tools name themselves, for the menu of those
+    // that do not fit.
+    auto* tools = wxDynamicCast(m_editor->FindWindow(wxT("PropertyEditorToolBar")), wxToolBar);
+    ASSERT_TRUE(tools);
+    for (size_t i = 0; i < tools->GetToolsCount(); ++i)
+    {
+        const wxToolBarToolBase* tool = tools->GetToolByPos(int(i));
+        if (tool && !tool->IsSeparator())
+            EXPECT_FALSE(tool->GetLabel().empty()) << tool->GetId();
+    }
+    for (size_t i = 0; i < pictures.size(); ++i)
+        for (size_t j = i + 1; j < pictures.size(); ++j)
+            EXPECT_NE(pictures[i], pictures[j]) << i << " " << j;
 }
 
 TEST_F(ElementPropertyEditorTest, ColouredRowsAlternateWithinTheirCategory)

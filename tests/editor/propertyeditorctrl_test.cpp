@@ -556,3 +556,29 @@ TEST(PropertyEditorData, FindsTheSetMemberOfAnExclusiveGroup)
     EXPECT_EQ(FindSetExclusiveProperty(static_cast<wbProxy*>(nullptr), left), nullptr);
 }
 }  // namespace
+
+// The value column stays usable: a long label takes at most half the grid,
+// and the border the user dragged stays where they put it when the next
+// element's rows are shown.
+TEST_F(PropertyEditorCtrlTest, TheValueColumnKeepsHalfTheGridAndTheUsersWidth)
+{
+    m_data.Add(wxVariant(wxT("x"), wxT("A very long property label that would take the whole width")));
+    m_data.Add(wxVariant(wxT("y"), wxT("Short")));
+    Show();
+    m_frame.frame->Show();
+    fwtest::RunEventsFor(100);
+    wxPropertyGrid* grid = m_ctrl->GetGrid();
+    const int width = grid->GetClientSize().x;
+    ASSERT_GT(width, 100);
+    EXPECT_LE(grid->GetSplitterPosition(), width / 2);
+
+    grid->SetSplitterPosition(80);
+    wxPropertyGridEvent dragged(wxEVT_PG_COL_END_DRAG, grid->GetId());
+    dragged.SetEventObject(grid);
+    dragged.SetColumn(0);
+    grid->GetEventHandler()->ProcessEvent(dragged);
+    m_ctrl->ShowData(&m_data);
+    fwtest::RunEventsFor(50);
+    EXPECT_EQ(80, grid->GetSplitterPosition());
+    m_ctrl->ShowData(nullptr);
+}

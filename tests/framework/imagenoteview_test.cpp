@@ -508,6 +508,59 @@ TEST_F(ImageProperties, KeepingTheAspectRatioAndRefusedSizesAndNames)
     EXPECT_EQ("png 200 150", PictureInfo(Data("wide.png")));
 }
 
+// A picture linked from outside the project is the user's own file: a new
+// size in its properties is written over it only when the user says so.
+// No keeps the file byte for byte and the change unsaved; Yes writes the
+// new size with the picture's transparency.
+TEST_F(ImageProperties, AResizedPictureFromOutsideTheProjectIsWrittenOverOnlyWhenTheUserSaysSo)
+{
+    fwtest::TempDir outside;
+    const wxString original = outside.File("logo.png");
+    wxImage picture = Picture(200, 120);
+    picture.InitAlpha();
+    picture.SetAlpha(5, 5, 40);
+    ASSERT_TRUE(picture.SaveFile(original, wxBITMAP_TYPE_PNG));
+    const std::string bytes = ReadBytes(original);
+    pmImageNoteDocument* note = AddImageNote("Logo", original, false);
+    ASSERT_TRUE(Show(note));
+    fwtest::ModalDialogAnswerer resize = Answer([&](wxDialog* dialog) {
+        Field(dialog, pmImagePropertiesDialog::ID_WIDTH)->SetValue("100");
+        return PressOK(dialog);
+    });
+    ASSERT_TRUE(ViewOfNote(note)->ShowProperties(nullptr));
+    ASSERT_EQ(wxSize(100, 60), note->GetImageSize());
+    {
+        fwtest::ScriptedAnswerer answers({wxNO});
+        EXPECT_TRUE(note->Save());
+        ASSERT_EQ(1u, answers.Asked().size());
+        EXPECT_EQ("Save Image", answers.Asked()[0].caption);
+        EXPECT_NE(wxNOT_FOUND, answers.Asked()[0].message.Find(original)) << answers.Asked()[0].message;
+    }
+    EXPECT_EQ(bytes, ReadBytes(original));
+    EXPECT_TRUE(note->IsModified()) << "the change is still there to save";
+    {
+        fwtest::ScriptedAnswerer answers({wxYES});
+        EXPECT_TRUE(note->Save());
+        EXPECT_EQ(1u, answers.Asked().size());
+    }
+    EXPECT_EQ("png 100 60", PictureInfo(original));
+    wxImage written(original, wxBITMAP_TYPE_PNG);
+    EXPECT_TRUE(written.HasAlpha()) << "the transparency is kept";
+    EXPECT_FALSE(note->IsModified());
+
+    // Pictures in the project's data folder are the project's own.
+    pmImageNoteDocument* own = ShowPicture("own.png", 40, 30);
+    fwtest::ModalDialogAnswerer again = Answer([&](wxDialog* dialog) {
+        Field(dialog, pmImagePropertiesDialog::ID_WIDTH)->SetValue("20");
+        return PressOK(dialog);
+    });
+    ASSERT_TRUE(ViewOfNote(own)->ShowProperties(nullptr));
+    fwtest::ScriptedAnswerer none;
+    EXPECT_TRUE(own->Save());
+    EXPECT_TRUE(none.Asked().empty());
+    EXPECT_EQ("png 20 15", PictureInfo(Data("own.png")));
+}
+
 TEST_F(ImageProperties, ARenameOntoATakenNameAnsweredNoKeepsTheOldName)
 {
     pmImageNoteDocument* note = ShowPicture("first.png", 20, 20);

@@ -96,7 +96,13 @@ bool DownloadFileQuietly(const wxString& url, const wxString& path, wxWindow*, c
     if (!output.IsOk())
         return false;
     wxDownloadQuietly download;
-    if (!download.StartDownload(url, &output))
+    bool started;
+    {
+        // The caller tells the user what failed, in one message.
+        wxLogNull quiet;
+        started = download.StartDownload(url, &output);
+    }
+    if (!started)
         return false;
     const int result = download.WaitForDownload();
     return result != wxDOWNLOAD_FAILED_CODE && result != wxDOWNLOAD_CANCELLED_BY_USER;

@@ -15,6 +15,7 @@
 
 #include "codegen/projectgeneration.h"
 #include "support/designfixture.h"
+#include "support/logcapture.h"
 #include "support/testsupport.h"
 
 using namespace fwtest;
@@ -104,4 +105,41 @@ TEST_F(ProjectGenerationTest, AProjectWithoutSettingsWritesItsDesignsAndNamesWha
     EXPECT_EQ(error, wxString(wxT("The project names no XRC file: no XRC file was written.")));
     EXPECT_TRUE(wxFileName::FileExists(m_dir.File(wxT("forms.cpp"))));
     EXPECT_TRUE(wxFileName::FileExists(m_dir.File(wxT("forms.h"))));
+}
+
+// A project generated for XRC whose designs and project name no XRC file
+// writes the resources nowhere, while the code loads them: the user is told
+// once a session, and a project that names its file hears nothing.
+TEST_F(ProjectGenerationTest, DesignsForXRCWithoutAnyXRCFileAreToldOnce)
+{
+    pmProject* project = MakeProject(wxT("nameless.fwp"));
+    auto* data = new wbDialogModuleClientData;
+    data->m_workingMode = wbWORKING_MODE_XRC;
+    wbAttachProjectDesignData(project, data);
+    MakeDesign(project);
+    ASSERT_TRUE(Root()->UsesXRC());
+    ASSERT_TRUE(Root()->GetXRCFilename(false).empty());
+    wbProjectGenerationRun run;
+    run.m_code = true;
+    run.m_elementXRC = true;
+    const auto warnings = [](const LogCapture& log) {
+        size_t count = 0;
+        for (const wxString& message : log.Messages(wxLOG_Warning))
+            count += message.Contains(wxT("No XRC file is named")) && message.Contains(wxT("FormsDialog"));
+        return count;
+    };
+    {
+        LogCapture log;
+        for (int run_ = 0; run_ < 2; ++run_)
+        {
+            wxString error;
+            wbGenerateProjectFiles(project, data, run, error);
+        }
+        EXPECT_EQ(1u, warnings(log)) << log.Dump();
+    }
+    data->m_xrcFilename = wxT("nameless.xrc");
+    LogCapture log;
+    wxString error;
+    wbGenerateProjectFiles(project, data, run, error);
+    EXPECT_EQ(0u, warnings(log)) << log.Dump();
 }

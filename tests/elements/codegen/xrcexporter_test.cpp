@@ -636,6 +636,33 @@ TEST_F(XrcExportTest, AnUnlistedControlClassIsReportedAndTheExportGoesOn)
     EXPECT_NE(XRCCTRL(loaded.dialog, "ID_AFTER", wxButton), nullptr);
 }
 
+// A class the stock loader cannot make is told once a session for the
+// same resources (they are exported at every activation and save), and
+// not at all while the design is generated as C++, which loads no XRC.
+TEST_F(XrcExportTest, ClassesTheLoaderCannotMakeAreToldOnceAndOnlyWhenXRCIsLoaded)
+{
+    wbProxy* sizer = Make(wxT("wbBoxSizerProxy"), m_dialog);
+    Make(wxT("wbButtonProxy"), sizer)->SetPropertyString(wxT("Class"), wxT("wxContextHelpButton"));
+    const auto warnings = [](const LogCapture& log) {
+        size_t count = 0;
+        for (const wxString& message : log.Messages(wxLOG_Warning))
+            count += message.Contains(wxT("cannot make: wxContextHelpButton"));
+        return count;
+    };
+    {
+        LogCapture log;
+        m_services.m_data.m_workingMode = wbWORKING_MODE_CPP;
+        for (int run = 0; run < 2; ++run)
+            EXPECT_NE(Export().Find(wxT("subclass=\"wxContextHelpButton\"")), wxNOT_FOUND);
+        EXPECT_EQ(0u, warnings(log)) << log.Dump();
+    }
+    LogCapture log;
+    m_services.m_data.m_workingMode = wbWORKING_MODE_XRC;
+    for (int run = 0; run < 3; ++run)
+        Export();
+    EXPECT_EQ(1u, warnings(log)) << log.Dump();
+}
+
 TEST_F(XrcExportTest, FailuresAnswerFalse)
 {
     Make(wxT("wbBoxSizerProxy"), m_dialog);

@@ -302,8 +302,19 @@ TEST_F(DocumentTest, BaseClassFunctionAndIdentifierChangesReachTheCode)
     EXPECT_EQ(answers.Asked()[0].caption, wxT("Remove redundant function"));
     EXPECT_NE(text.Find(wxT("OnAccept")), wxNOT_FOUND);
 
+    // Kept once, it is not offered again at the next merge.
+    {
+        ScriptedAnswerer again({wxOK});
+        ASSERT_TRUE(element->RenameClassInCode(file, false));
+        EXPECT_TRUE(again.Asked().empty());
+        EXPECT_NE(file.GetText().Find(wxT("OnAccept")), wxNOT_FOUND);
+    }
+
+    // A new removal is offered; accepted, the function goes.
+    dialog->AddCodeChange(new wbCodeChange(element, 1, wxT("MyDialog::OnAccept")));
     ScriptedAnswerer remove({wxOK});
     ASSERT_TRUE(element->RenameClassInCode(file, false));
+    EXPECT_EQ(remove.Asked().size(), 1u);
     EXPECT_EQ(file.GetText().Find(wxT("OnAccept")), wxNOT_FOUND) << file.GetText();
 }
 

@@ -10,6 +10,7 @@
 
 #include "support/httpserversupport.h"
 #include "support/launchrecorder.h"
+#include "support/logcapture.h"
 #include "support/scopedenv.h"
 #include "support/testsupport.h"
 #include "support/uisupport.h"
@@ -18,6 +19,7 @@
 #include "widgets/updates/updatecheck.h"
 
 using fwtest::LocalHttpServer;
+using fwtest::LogCapture;
 using fwtest::ReadBytes;
 using fwtest::ScriptedAnswerer;
 using fwtest::TempDir;
@@ -206,6 +208,18 @@ TEST(UpdateCheck, CancelTestingAndMissingIndex)
         ASSERT_EQ(2u, answers.Asked().size());
         EXPECT_EQ("There are currently no upgrades available.", answers.Asked()[0].message);
         EXPECT_EQ("Sorry, could not download the index of distributions.", answers.Asked()[1].message);
+    }
+    // A site the download cannot reach at all is one message, not a
+    // logged error besides.
+    {
+        LogCapture log;
+        ScriptedAnswerer unreachable;
+        wxDistribution chosen;
+        EXPECT_FALSE(SelectAndDownloadUpdate(521, "https://127.0.0.1:1", GetUpdateIndexName(), wxUPDATE_EXTENSIONS,
+                                             chosen, frame.frame));
+        ASSERT_EQ(1u, unreachable.Asked().size());
+        EXPECT_EQ("Sorry, could not download the index of distributions.", unreachable.Asked()[0].message);
+        EXPECT_TRUE(log.Messages(wxLOG_Error).empty()) << log.Dump();
     }
     wxArrayString left;
     wxDir::GetAllFiles(temp.Path(), &left);

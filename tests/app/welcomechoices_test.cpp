@@ -1,0 +1,95 @@
+// The welcome dialog's project buttons in the whole designer, pressed with
+// real key events on a display of its own: the last project of an earlier
+// session, and the sample project, which the user works on as a copy of
+// their own.
+#include <gtest/gtest.h>
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+
+#include "support/designerrun.h"
+#include "support/filesupport.h"
+#include "support/testsupport.h"
+
+namespace
+{
+void WriteSettings(const fwtest::TempDir& home, const std::string& text)
+{
+    const wxString path = fwtest::DesignerSettingsFile(home);
+    ASSERT_TRUE(wxFileName::Mkdir(wxPathOnly(path), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(fwtest::WriteBytes(path, text));
+}
+
+// Every file under the folder with its bytes, to see that nothing changed.
+std::map<std::string, std::string> FolderContents(const wxString& folder)
+{
+    std::map<std::string, std::string> contents;
+    wxArrayString files;
+    wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+    for (const wxString& file : files)
+        contents[file.ToStdString()] = fwtest::ReadBytes(file);
+    return contents;
+}
+
+const char* const kHelpers =
+    "find() { timeout 60 xdotool search --sync --onlyvisible --name \"$1\" 2>/dev/null | head -1; }\n"
+    "gone() { i=0; while [ $i -lt 300 ] && kill -0 $1 2>/dev/null; do sleep 0.1; i=$((i+1)); done;"
+    " kill -0 $1 2>/dev/null && { echo \"still running\"; kill $1; }; wait $1; }\n";
+}  // namespace
+
+// A project opened in one session is the last project of the next: the
+// welcome dialog's Open Last Project (Alt+P) opens it again.
+TEST(WelcomeChoicesByKeys, OpenLastProjectOpensTheProjectOfTheSessionBefore)
+{
+    fwtest::TempDir home;
+    WriteSettings(home, "[General]\nSetupWizardRunLastVersion=521\nShowWelcomeDialog=0\n");
+    ASSERT_TRUE(wxCopyFile(fwtest::BinaryDir() + "/Samples/Elements/Elements.fwp", home.File("Elements.fwp")));
+    const std::string output = fwtest::RunScriptOnOwnDisplay(
+        home, std::string(kHelpers) +
+                  "\"$DESIGNER\" \"$PROJECT\" >designer.log 2>&1 & pid=$!\n"
+                  "w=$(find ' - Formwrighter$')\n"
+                  "[ -n \"$w\" ] && echo 'first session'\n"
+                  "xdotool mousemove --window \"$w\" 300 20; sleep 0.5; xdotool key alt+F4\n"
+                  "gone $pid\n"
+                  "sed -i 's/ShowWelcomeDialog=0/ShowWelcomeDialog=1/' \"$SETTINGS\"\n"
+                  "grep -q '^file1=.*Elements.fwp' \"$SETTINGS\" && echo 'history saved'\n"
+                  "\"$DESIGNER\" >>designer.log 2>&1 & pid=$!\n"
+                  "welcome=$(find '^Welcome to Formwrighter$')\n"
+                  "[ -n \"$welcome\" ] && echo 'welcome shown'\n"
+                  "xdotool mousemove --window \"$welcome\" 20 20; sleep 0.3; xdotool key alt+p\n"
+                  "w=$(find ' - Formwrighter$')\n"
+                  "[ -n \"$w\" ] && echo 'last project opened'\n"
+                  "kill $pid; wait $pid\n",
+        "PROJECT=" + fwtest::ShellQuote(home.File("Elements.fwp").ToStdString()) +
+            " SETTINGS=" + fwtest::ShellQuote(fwtest::DesignerSettingsFile(home).ToStdString()));
+    for (const char* step : {"first session", "history saved", "welcome shown", "last project opened"})
+        EXPECT_NE(output.find(step), std::string::npos) << step << "\n" << output;
+}
+
+// Open Sample Project (Alt+O) copies the installed sample into the user's
+// documents and opens the copy; a save there leaves the program's folder
+// as it was installed.
+TEST(WelcomeChoicesByKeys, OpenSampleProjectWorksOnTheUsersOwnCopy)
+{
+    fwtest::TempDir home;
+    ASSERT_TRUE(wxFileName::Mkdir(home.File("Documents"), wxS_DIR_DEFAULT));
+    WriteSettings(home, "[General]\nSetupWizardRunLastVersion=521\nShowWelcomeDialog=1\n");
+    const wxString installed = fwtest::BinaryDir() + "/Samples/Elements";
+    const auto before = FolderContents(installed);
+    ASSERT_FALSE(before.empty());
+    const std::string output = fwtest::RunScriptOnOwnDisplay(
+        home, std::string(kHelpers) +
+                  "\"$DESIGNER\" >designer.log 2>&1 & pid=$!\n"
+                  "welcome=$(find '^Welcome to Formwrighter$')\n"
+                  "[ -n \"$welcome\" ] && echo 'welcome shown'\n"
+                  "xdotool mousemove --window \"$welcome\" 20 20; sleep 0.3; xdotool key alt+o\n"
+                  "w=$(find ' - Formwrighter$')\n"
+                  "[ -n \"$w\" ] && echo 'sample opened'\n"
+                  "xdotool mousemove --window \"$w\" 300 20; sleep 0.5; xdotool key ctrl+s; sleep 1\n"
+                  "xdotool key alt+F4\n"
+                  "gone $pid\n"
+                  "command find . -path '*Formwrighter Samples/Elements/Elements.fwp' | grep -q . && echo 'copied'\n");
+    for (const char* step : {"welcome shown", "sample opened", "copied"})
+        EXPECT_NE(output.find(step), std::string::npos) << step << "\n" << output;
+    EXPECT_EQ(before, FolderContents(installed)) << output;
+}
