@@ -173,7 +173,9 @@ void wbAddConfigurationDialog::OnOK(wxCommandEvent&)
             return Refuse(_("Sorry, there was a problem creating a configuration for this compiler."));
         }
         created->SetTitle(name);
-        kind->DefineProperties(created, wxStaticCast(FindWindow(ID_DEBUG), wxCheckBox)->GetValue() ? 1 : 2);
+        const int mode = wxStaticCast(FindWindow(ID_DEBUG), wxCheckBox)->GetValue() ? 1 : 2;
+        kind->DefineProperties(created, mode);
+        kind->InitialiseConfiguration(created, mode);
     }
     else
     {

@@ -207,45 +207,66 @@ bool UpdateMakefile(wbDialogModule& module, const BuildTarget& target, const wxS
     return false;
 }
 
-// The toolkit tree the configuration builds against compared with it: its
-// version, whether its library is built and its setup.h. False when the
-// build is not to go on now (stopped, or the library is built first).
-bool CheckToolkitSetup(wbDialogModule& module, const BuildTarget& target, const wxString& caption)
+// What the check of the toolkit before a build decided.
+enum class ToolkitCheck
 {
+    Build,         // build the project now
+    Stop,          // build nothing
+    LibraryFirst   // the library was asked to build, the project queued behind it
+};
+
+// The toolkit tree the configuration builds against compared with it: its
+// version, its setup.h and whether its library is built. When the library
+// is to be built first (cleaned first after a change of setup.h), the
+// project's build is queued behind it and started reports whether the
+// library's build started.
+ToolkitCheck CheckToolkitSetup(wbDialogModule& module, const BuildTarget& target, const wxString& caption,
+                               bool& started)
+{
+    started = false;
     wbVersionChecker version(target.kind->GetVersionHeaderFile(target.configuration));
     bool matched = false;
-    if (!version.CheckConfigurationVersion(target.kind, target.configuration,
-                                           FindDialogModuleClientData(target.project), matched))
-        return false;
+    if (!version.CheckConfiguration(target.kind, target.configuration,
+                                    FindDialogModuleClientData(target.project), matched))
+        return ToolkitCheck::Stop;
     if (!ReadSetting(wxT("General/PromptToBuildFramework")))
-        return true;
+        return ToolkitCheck::Build;
     wxString message;
-    if (!target.kind->IsWxLibraryBuilt(target.project, target.configuration, message))
-    {
-        const int answer =
-            AskUser(_("wxWidgets does not appear to be built for this configuration.\n") + message + wxT("\n\n") +
-                        _("Press Yes to build wxWidgets first, No to build the project anyway, or Cancel to "
-                          "build nothing."),
-                    caption, wxYES_NO | wxCANCEL | wxICON_QUESTION, TopWindow());
-        if (answer == wxCANCEL)
-            return false;
-        if (answer == wxYES)
-        {
-            module.BuildWxWidgets(true, false);
-            return false;
-        }
-    }
+    target.kind->CheckWxLibraryBuilt(target.project, target.configuration, message);
     bool changed = false;
     if (!target.kind->CheckSetupConsistency(target.configuration, changed))
-        return false;
-    if (changed && AskUser(_("setup.h has been changed, so wxWidgets must be built again.\nBuild wxWidgets "
-                             "first?"),
-                           caption, wxYES_NO | wxICON_QUESTION, TopWindow()) == wxYES)
+        return ToolkitCheck::Stop;
+    wxString question =
+        _("setup.h was changed. Click Yes to build wxWidgets now, No to build the project anyway,\nand Cancel "
+          "to not build anything.\n\nIf you choose Yes, you will need to build the project after the library "
+          "has built.\n\nYou can switch off this prompt from the General Settings page.\n\nBuild wxWidgets?");
+    message.clear();
+    if (target.kind->CheckWxLibraryBuilt(target.project, target.configuration, message))
     {
-        module.BuildWxWidgets(true, false);
-        return false;
+        if (!changed)
+            return ToolkitCheck::Build;
     }
-    return true;
+    else
+    {
+        question = _("wxWidgets does not appear to be built for this configuration.\n");
+        if (!message.empty())
+            question += wxT("\n") + message + wxT("\n\n");
+        question += _("Click Yes to build wxWidgets first, No to build the project anyway,\nand Cancel to not "
+                      "build anything.\n\nYou can switch off this prompt from the General Settings "
+                      "page.\n\nBuild wxWidgets?");
+    }
+    const int answer = AskUser(question, caption, wxYES_NO | wxCANCEL | wxICON_QUESTION, TopWindow());
+    if (answer == wxCANCEL)
+        return ToolkitCheck::Stop;
+    if (answer != wxYES)
+        return ToolkitCheck::Build;
+    // A library built against another setup.h is cleaned before it is
+    // built again.
+    started = module.BuildWxWidgets(true, changed);
+    if (started)
+        if (wbProcessRunner* runner = wbGetProcessRunner())
+            runner->GetTasks().AddTask(new wbTask(_("Build project"), target.project, wbTask::BUILD_PROJECT));
+    return ToolkitCheck::LibraryFirst;
 }
 }  // namespace
 
@@ -284,8 +305,19 @@ bool wbDialogModule::StartMakeTool(bool build, bool rebuild)
                       target.kind);
     if (!target.kind->CheckBuildPaths(target.configuration))
         return false;
-    if (build && !CheckToolkitSetup(*this, target, caption))
-        return false;
+    if (build)
+    {
+        bool started = false;
+        switch (CheckToolkitSetup(*this, target, caption, started))
+        {
+        case ToolkitCheck::Stop:
+            return false;
+        case ToolkitCheck::LibraryFirst:
+            return started;
+        case ToolkitCheck::Build:
+            break;
+        }
+    }
     // A clean saves nothing first.
     if (build)
         PrepareProjectForBuild(target.project);
@@ -350,6 +382,9 @@ bool wbDialogModule::BuildWxWidgets(bool build, bool clean)
                       nullptr);
     if (!target.kind->CheckBuildPaths(target.configuration))
         return false;
+    bool changed = false;
+    if (build && !target.kind->CheckSetupConsistency(target.configuration, changed))
+        return false;
     if (clean && AskUser(wxString::Format(_("Are you sure you want to clean wxWidgets for configuration %s?"),
                                           target.configuration->GetTitle()),
                          _("Clean wxWidgets"), wxOK | wxCANCEL | wxICON_QUESTION, TopWindow()) != wxOK)
@@ -379,6 +414,13 @@ bool wbDialogModule::BuildWxWidgets(bool build, bool clean)
     {
         Tell(_("Sorry, could not find the command for building using this configuration."), caption);
         return false;
+    }
+    // A cleaned library is not built until its setup.h is made again.
+    if (clean)
+    {
+        const wxString setup = wxExpandEnvVars(target.kind->GetSetupHeaderFile(target.configuration, true));
+        if (!setup.empty() && wxFileExists(setup))
+            wxRemoveFile(setup);
     }
     WriteProcessHeader(target, folder);
     wbProcessRunner* runner = wbGetProcessRunner();

@@ -34,6 +34,9 @@ public:
     // A "readonly" setting is shown but not edited.
     bool IsPropertyEnabled(wbProperty* property) override;
     wxString GetInitialProperty() override { return wxString(); }
+    // The same answer as the configuration editor asks it: no row is
+    // selected when the data is shown.
+    wxString GetInitialSelection() { return GetInitialProperty(); }
     void OnChangesApplied() override {}
     // Every row keeps the control's own background.
     wxColour GetPropertyColour(const wxString& name) override { return wxColour(); }

@@ -377,6 +377,11 @@ void wbDebuggerWindow::ClearConsole()
     m_inputStart = 0;
 }
 
+int wbDebuggerWindow::GetConsoleLineCount() const
+{
+    return m_console->GetLineCount();
+}
+
 wxString wbDebuggerWindow::GetConsoleLine(int line) const
 {
     return m_console->GetLine(line);

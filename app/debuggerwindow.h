@@ -103,6 +103,7 @@ public:
     void SendUserLine(const wxString& text);
 
     void ClearConsole();
+    int GetConsoleLineCount() const;
     wxString GetConsoleLine(int line) const;
     wxString GetCurrentLineText();
 

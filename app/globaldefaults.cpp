@@ -4,6 +4,7 @@
 #include <wx/intl.h>
 
 #include "base/encoding/encodingnames.h"
+#include "build/configtemplate.h"
 
 namespace
 {
@@ -125,11 +126,24 @@ const wbGlobalDefaults::Entry* wbGlobalDefaults::Find(const wxString& name) cons
 namespace
 {
 const wbGlobalDefaults* g_store = nullptr;
+
+// The defaults as build settings name them between per-cent signs.
+void ReadDefaultsForBuilds(wxArrayString& names, wxArrayString& values)
+{
+    if (!g_store)
+        return;
+    for (const wbGlobalDefaults::Entry& entry : g_store->GetEntries())
+    {
+        names.Add(entry.name);
+        values.Add(entry.isBool ? wxString(entry.boolValue ? wxT("1") : wxT("0")) : entry.textValue);
+    }
 }
+}  // namespace
 
 void wbSetGlobalDefaultsStore(const wbGlobalDefaults* store)
 {
     g_store = store;
+    wbSetBuildGlobalDefaults(store ? ReadDefaultsForBuilds : nullptr);
 }
 
 const wbGlobalDefaults* wbGetGlobalDefaultsStore()

@@ -26,6 +26,7 @@
 #include "model/dialogdocument.h"
 #include "model/proxy.h"
 #include "base/files/textfile.h"
+#include "build/configdocument.h"
 #include "codeeditor/sourceeditor.h"
 
 #include <algorithm>
@@ -352,6 +353,16 @@ pmDocument* FindDocumentByFilename(pmProject* project, const wxString& filename,
                                            filename);
 }
 
+bool IsBuildFileName(const wxString& path)
+{
+    wxString slashed = path;
+    slashed.Replace(wxT("\\"), wxT("/"));
+    wxFileName name(slashed, wxPATH_UNIX);
+    const wxString extension = name.GetExt().Lower();
+    return name.GetName().Lower() == wxT("makefile") || extension == wxT("vcproj") ||
+           extension == wxT("dsp");
+}
+
 wxString MakeProjectRelativeName(pmProject* project, const wxString& path)
 {
     // A file outside the project's folder keeps its full path, as one on
@@ -414,6 +425,10 @@ bool AddSourceFileDocument(pmProject* project, const wxString& path, pmDocument*
     if (auto* source = wxDynamicCast(document, wbSourceEditorDocument))
         source->AttachFile(relative);
     AddToTree(document, folder);
+    // The makefiles list the project's sources: they are written again
+    // before the next build.
+    if (!IsBuildFileName(relative))
+        SetConfigurationsDirty(project, nullptr, true, false);
     if (open && manager)
         if (wxFrame* frame = manager->GetCurrentFrame())
             manager->ShowDocument(document, manager->GetClientArea(frame), true);
@@ -473,7 +488,7 @@ pmDocument* AddImageToProject(const wxString& path, pmProject* project, bool cop
     image->SetTemplateFlag(false);
     project->SetModified(true);
     if (copy)
-        project->AddCreatedFile(image->GetFullPath());
+        project->RememberNewFile(image->GetFullPath());
     project->RemoveDiscardedFile(image->GetFullPath());
     AddToTree(image, parent);
     return image;

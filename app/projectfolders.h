@@ -59,6 +59,12 @@ void CollectOwnClassElementDocuments(pmProject* project, std::vector<pmDocument*
 wxString GetProjectRcFilename(pmProject* project, const wxString& projectFile);
 bool CreateDefaultRcFile(pmProject* project, const wxString& path);
 
+// Whether a file is a build project file: named "makefile" (any case, any
+// extension), or a ".vcproj" or ".dsp" file. Adding one to the project
+// leaves the build configurations as they are.
+bool IsBuildFileName(const wxString& path);
+inline bool IsBuildProjectFile(const wxString& path) { return IsBuildFileName(path); }
+
 // Adds a source file to the project tree under the folder (the selected
 // document when none is given), sorted among the other source files, with
 // a project-relative name. False when nothing was added: no project or

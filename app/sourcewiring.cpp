@@ -1,6 +1,7 @@
 #include "app/sourcewiring.h"
 
 #include "app/dialogmodule.h"
+#include "build/configdocument.h"
 #include "codeeditor/sourceeditor.h"
 #include "model/designdata.h"
 
@@ -13,6 +14,12 @@ public:
     {
         wbDialogModuleClientData* data = FindDialogModuleClientData(project);
         return data ? data->m_sourceEncoding : wxString();
+    }
+    // A source added, removed or moved changes what the makefiles build.
+    void SetConfigurationsDirty(pmProject* project) override
+    {
+        if (project)
+            ::SetConfigurationsDirty(project, nullptr, true, false);
     }
     void NotifyFileSaved(pmDocument* origin) override
     {

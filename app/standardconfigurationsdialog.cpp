@@ -107,6 +107,7 @@ void wbStandardConfigurationsDialog::AddStandardConfigurations()
         configuration->SetTitle(title);
         kind->DefineProperties(configuration, 0);
         permutation->ApplyTo(configuration);
+        kind->InitialiseConfiguration(configuration, 0);
         if (m_project)
         {
             configuration->SetProject(m_project);

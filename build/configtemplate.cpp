@@ -15,6 +15,8 @@
 #include "build/detection.h"
 #include "codegen/projectfiles.h"
 #include "framework/project.h"
+#include "framework/projectmanager.h"
+#include "model/designdata.h"
 #include "model/integrityfindings.h"
 #include "model/propertystore.h"
 
@@ -212,25 +214,80 @@ wbConfigDataDocument* wbConfigDataTemplate::GetConfigDataDocument(const wbDocume
 // --- expansion ---------------------------------------------------------------
 
 wxString wbConfigDataTemplate::GetExpandedProperty(wbConfigDataDocument* configuration,
-                                                   const wxString& name, bool expandPathVariables)
+                                                   const wxString& name, bool allLevels)
 {
     wxString raw = configuration ? configuration->GetPropertyValue(name) : wxString();
     wxString value = raw;
     if (raw.Contains(kAuto))
         ResolveAutoValue(configuration, name, raw, value);
-    return ExpandVariables(configuration, value, expandPathVariables);
+    return ExpandVariables(configuration, value, allLevels);
 }
 
+namespace
+{
+wbGlobalDefaultValues g_globalDefaults = nullptr;
+
+// The passes an expansion makes at most: a value that names itself, or
+// two that name each other, replace something on every pass.
+constexpr int kMaxExpansionPasses = 32;
+
+// Replaces every whole token and adds the count to the pass's.
+void ReplaceToken(wxString& text, const wxString& token, const wxString& value, size_t& count)
+{
+    if (text.Contains(token))
+        count += text.Replace(token, value);
+}
+
+// The project's name as build files use it: no folder, no extension.
+wxString ProjectBaseName(pmProject* project)
+{
+    wxString name = wxFileNameFromPath(project->GetName());
+    const int dot = name.Find(wxT('.'), true);
+    if (dot != wxNOT_FOUND && dot > 0)
+        name.Truncate(size_t(dot));
+    return name;
+}
+
+// The version the project targets; "<Any>" gives way to the designer's
+// default version when one is set.
+bool FindTargetVersion(pmProject* project, wxString& version)
+{
+    wbDialogModuleClientData* data = wbFindProjectDesignData(project);
+    if (!data)
+        return false;
+    version = data->m_targetWxVersion;
+    if (version == wxT("<Any>"))
+        if (pmProjectManager* manager = pmGetProjectManager())
+        {
+            const wxString fallback = manager->GetConfigString(wxT("General/DefaultFrameworkVersion"), wxString());
+            if (!fallback.empty())
+                version = fallback;
+        }
+    return true;
+}
+
+wxString ApplicationFolder()
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    return manager ? manager->GetAppDirectory() : wxString();
+}
+}  // namespace
+
+void wbSetBuildGlobalDefaults(wbGlobalDefaultValues reader) { g_globalDefaults = reader; }
+
 wxString wbConfigDataTemplate::ExpandVariables(wbConfigDataDocument* configuration,
-                                               const wxString& value, bool expandPathVariables,
-                                               int depth)
+                                               const wxString& value, bool allLevels, int depth)
 {
     wxString result = value;
     pmProject* project = configuration ? configuration->GetProject() : nullptr;
-    // Bounded: a value that names itself would otherwise grow for ever.
-    for (int pass = 0; pass < 32; ++pass)
+    wxArrayString defaultNames, defaultValues;
+    if (g_globalDefaults)
+        g_globalDefaults(defaultNames, defaultValues);
+    wxString targetVersion;
+    const bool hasTarget = project && FindTargetVersion(project, targetVersion);
+    for (int pass = 0; pass < kMaxExpansionPasses; ++pass)
     {
-        const wxString before = result;
+        size_t count = 0;
         if (configuration && result.Contains(wxT("%")))
         {
             const wbProperties& properties = configuration->GetProperties();
@@ -245,29 +302,36 @@ wxString wbConfigDataTemplate::ExpandVariables(wbConfigDataDocument* configurati
                 {
                     wxString settled = text;
                     ResolveAutoValue(configuration, property->GetName(), text, settled);
-                    text = ExpandVariables(configuration, settled, expandPathVariables, depth + 1);
+                    text = ExpandVariables(configuration, settled, allLevels, depth + 1);
                 }
-                result.Replace(placeholder, text);
+                ReplaceToken(result, placeholder, text, count);
             }
         }
         if (project)
         {
-            wxFileName file(project->GetFilename());
-            result.Replace(wxT("%EXECUTABLE%"), file.GetName() + wxT(".exe"));
-            result.Replace(wxT("%PROJECTDIR%"), project->GetDataFolder());
-            result.Replace(wxT("%PROJECT%"), file.GetName());
+            const wxString name = ProjectBaseName(project);
+            ReplaceToken(result, wxT("%EXECUTABLE%"), name + wxT(".exe"), count);
+            ReplaceToken(result, wxT("%PROJECT%"), name, count);
+            ReplaceToken(result, wxT("%PROJECTDIR%"), project->GetDataFolder(), count);
+            ReplaceToken(result, wxT("%FORMWRIGHTERDIR%"), ApplicationFolder(), count);
+            if (hasTarget)
+                ReplaceToken(result, wxT("%WXVERSION%"), targetVersion, count);
         }
         if (g_pathVariables)
             for (size_t i = 0; i < g_pathVariables->GetCount(); ++i)
+                ReplaceToken(result, wxT("%") + g_pathVariables->GetName(i) + wxT("%"), g_pathVariables->GetValue(i),
+                             count);
+        for (size_t i = 0; i < defaultNames.size() && i < defaultValues.size(); ++i)
+            ReplaceToken(result, wxT("%") + defaultNames[i] + wxT("%"), defaultValues[i], count);
+        if (allLevels && g_pathVariables)
+            for (size_t i = 0; i < g_pathVariables->GetCount(); ++i)
             {
-                const wxString name = g_pathVariables->GetName(i);
                 const wxString folder = g_pathVariables->GetValue(i);
-                result.Replace(wxT("%") + name + wxT("%"), folder);
-                const wxString makeForm = wxT("$(") + name + wxT(")");
-                if (expandPathVariables && !folder.Contains(makeForm))
-                    result.Replace(makeForm, folder);
+                const wxString makeForm = wxT("$(") + g_pathVariables->GetName(i) + wxT(")");
+                if (!folder.Contains(makeForm))
+                    ReplaceToken(result, makeForm, folder, count);
             }
-        if (result == before)
+        if (count == 0)
             return result;
     }
     // A value that names itself changes on every pass: say so once.
@@ -321,10 +385,115 @@ bool wbConfigDataTemplate::ResolveAutoValue(wbConfigDataDocument* configuration,
         text = GetConfigTargetName(configuration);
     else if (name == wxT("wxWidgets location"))
         text = wxT("%WXWIN%");
+    else if (name == wxT("PATH variable"))
+    {
+        text = GetExpandedProperty(configuration, wxT("Compiler bin path"), true);
+        text.Replace(wxT(","), wxT(";"));
+        text += wxT(";$(PATH)");
+    }
+    else if (name == wxT("Include path") || name == wxT("Resource path"))
+        text = GetDefaultIncludeList(configuration);
+    else if (name == wxT("Library path"))
+        text = IsWxVersionAtLeast(configuration, 25)
+                   ? wxT("$(WXWIN)/lib/") + GetLibFolderName(IsSharedBuild(configuration), configuration)
+                   : wxString(wxT("$(WXWIN)/lib"));
+    else if (name == wxT("wxWidgets build path"))
+        text = IsWxVersionAtLeast(configuration, 25) ? wxT("%wxWidgets location%/build/msw")
+                                                      : wxT("%wxWidgets location%/src/msw");
+    else if (name == wxT("wxWidgets build command") || name == wxT("wxWidgets clean command"))
+        text = GetLibraryCommandLine(configuration, name == wxT("wxWidgets build command"));
     else
         known = name == wxT("CFG");
     value.Replace(kAuto, text);
     return known;
+}
+
+wxString wbConfigDataTemplate::GetDefaultIncludeList(wbConfigDataDocument* configuration)
+{
+    auto raw = [configuration](const wxChar* name) {
+        return configuration ? configuration->GetPropertyValue(name) : wxString();
+    };
+    wxString text = wxT("$(WXWIN)/lib");
+    if (IsWxVersionAtLeast(configuration, 25))
+    {
+        const wxString folder = GetLibFolderName(IsSharedBuild(configuration), configuration);
+        if (!folder.empty())
+            text += wxT("/") + folder;
+    }
+    text += wxT("/%PORT%%UNIV%%UNICODE%%DEBUG%,$(WXWIN)/include,$(WXWIN)/contrib/include");
+    text.Replace(wxT("%PORT%"), StripPortChars(raw(wxT("Toolkit")), true));
+    text.Replace(wxT("%UNIV%"), raw(wxT("Universal mode")) == wxT("Universal") ? wxT("univ") : wxT(""));
+    text.Replace(wxT("%UNICODE%"), raw(wxT("Unicode mode")) == wxT("Unicode") ? wxT("u") : wxT(""));
+    text.Replace(wxT("%DEBUG%"), raw(wxT("Build mode")) == wxT("Debug") ? wxT("d") : wxT(""));
+    return text;
+}
+
+wxString wbConfigDataTemplate::GetLibraryCommandLine(wbConfigDataDocument* configuration, bool build)
+{
+    auto raw = [configuration](const wxChar* name) {
+        return configuration ? configuration->GetPropertyValue(name) : wxString();
+    };
+    // The variables of the toolkit's own makefiles: a switch is on when it
+    // is exactly "Yes".
+    auto flag = [&raw](const wxChar* variable, const wxChar* setting) {
+        return wxString(variable) + (raw(setting) == wxT("Yes") ? wxT("=1 ") : wxT("=0 "));
+    };
+    auto list = [this, configuration](const wxChar* name) {
+        wxString text = GetExpandedProperty(configuration, name, false);
+        text.Replace(wxT(","), wxT(";"));
+        return text;
+    };
+    wxString text = GetExpandedProperty(configuration, wxT("Make command"), false) + wxT(" -f ") +
+                    GetExpandedProperty(configuration, wxT("wxWidgets makefile"), false) + wxT(" ");
+    const bool debug = raw(wxT("Build mode")) == wxT("Debug");
+    const bool unicode = raw(wxT("Unicode mode")) == wxT("Unicode");
+    const wxString gui = raw(wxT("GUI mode"));
+    const bool guiOn = gui == wxT("GUI") || gui == wxT("GUI with console");
+    if (IsWxVersionAtLeast(configuration, 25))
+    {
+        text += wxT("INCLUDE=\"") + list(wxT("Compiler include path")) + wxT("\" ");
+        text += wxT("LIB=\"") + list(wxT("Compiler lib path")) + wxT("\" ");
+        text += wxT("USE_XRC=1 ");
+        text += debug ? wxT("BUILD=debug ") : wxT("BUILD=release ");
+        text += unicode ? wxT("UNICODE=1 ") : wxT("UNICODE=0 ");
+        text += raw(wxT("Universal mode")) == wxT("Universal") ? wxT("WXUNIV=1 ") : wxT("WXUNIV=0 ");
+        text += raw(wxT("Modularity")) == wxT("Modular") ? wxT("MONOLITHIC=0 ") : wxT("MONOLITHIC=1 ");
+        text += flag(wxT("USE_EXCEPTIONS"), wxT("Use exceptions"));
+        if (!IsWxReleaseAtLeast(configuration, 2, 9, 0))
+            text += flag(wxT("USE_ODBC"), wxT("Use ODBC"));
+        text += flag(wxT("USE_OPENGL"), wxT("Use OpenGL"));
+        text += flag(wxT("USE_MEDIA"), wxT("Use wxMediaCtrl"));
+        if (IsWxReleaseAtLeast(configuration, 2, 8, 0))
+            text += flag(wxT("USE_RICHTEXT"), wxT("Use wxRichTextCtrl"));
+        text += flag(wxT("USE_HTML"), wxT("Use wxHTML"));
+        text += flag(wxT("USE_XRC"), wxT("Use XRC"));
+        if (IsWxReleaseAtLeast(configuration, 2, 9, 1))
+            text += flag(wxT("USE_RIBBON"), wxT("Use wxRibbonControl"));
+        if (IsWxReleaseAtLeast(configuration, 2, 9, 0))
+            text += flag(wxT("USE_PROPGRID"), wxT("Use wxPropertyGrid"));
+        if (IsWxReleaseAtLeast(configuration, 2, 8, 0))
+            text += flag(wxT("USE_AUI"), wxT("Use wxAUI"));
+        if (IsWxReleaseAtLeast(configuration, 2, 9, 0))
+            text += flag(wxT("USE_STC"), wxT("Use wxSTC"));
+        text += guiOn ? wxT("USE_GUI=1 ") : wxT("USE_GUI=0 ");
+        text += raw(wxT("Runtime linking")) == wxT("Dynamic") ? wxT("RUNTIME_LIBS=dynamic ") : wxT("RUNTIME_LIBS=static ");
+        text += IsSharedBuild(configuration) ? wxT("SHARED=1 ") : wxT("SHARED=0 ");
+        if (raw(wxT("Processor type")).Contains(wxT("64-bit")))
+            text += IsWxVersionAtLeast(configuration, 29) ? wxT("TARGET_CPU=X64 ") : wxT("TARGET_CPU=AMD64 ");
+    }
+    else
+    {
+        text += wxT("WXWIN=\"") + GetExpandedProperty(configuration, wxT("wxWidgets location"), false) + wxT("\" ");
+        text += wxT("INCLUDE=\"") + GetExpandedProperty(configuration, wxT("Compiler include path"), false) +
+                wxT("\" ");
+        text += debug ? wxT("FINAL=0 ") : wxT("FINAL=1 ");
+        text += unicode ? wxT("UNICODE=1 ") : wxT("UNICODE=0 ");
+        text += guiOn ? wxT("wxUSE_GUI=1 ") : wxT("wxUSE_GUI=0 ");
+    }
+    const wxString cfg = GetExpandedProperty(configuration, wxT("CFG"), false);
+    if (!cfg.empty())
+        text += wxT("CFG=") + cfg + wxT(" ");
+    return text + (build ? wxT("all") : wxT("clean"));
 }
 
 // --- commands ----------------------------------------------------------------

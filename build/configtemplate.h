@@ -45,6 +45,10 @@ public:
     // Sets the new configuration's kind and gives it the kind's settings
     // with their defaults (a debug configuration).
     pmDocument* CreateDocument() override;
+    // Called by the add-configuration and standard-configurations dialogs
+    // once a new configuration is defined and filled; the kinds add
+    // nothing there yet.
+    virtual bool InitialiseConfiguration(wbConfigDataDocument* configuration, int mode);
 
     // --- the settings every kind shares ---
     // Empties the set, then the 22 "Basic" and "Components" settings; bit 0
@@ -60,6 +64,11 @@ public:
     static wxString FormatPathList(const wxString& list, const wxString& switchText, bool quote);
     // Each item in double quotes with the suffix inside them.
     static wxString FormatQuotedPathList(const wxString& list, const wxString& suffix);
+    // The same list under the name the Windows writers use.
+    static wxString FormatPathListWithSuffix(const wxString& list, const wxString& suffix)
+    {
+        return FormatQuotedPathList(list, suffix);
+    }
     // 1: "28"; 3: "2810"; otherwise "2.8". Empty or "<Any>" is 2.8.10.
     static wxString GetWxVersionDigits(const wxString& version, int form);
     static wxString StripPortChars(const wxString& text, bool lower);
@@ -70,12 +79,20 @@ public:
     // --- value expansion ---
     // The raw value with "%AUTO%" settled by the kind, then expanded.
     wxString GetExpandedProperty(wbConfigDataDocument* configuration, const wxString& name,
-                                 bool expandPathVariables = true);
-    // "%setting%" of the configuration's settings and "%VARIABLE%" (with
-    // the flag also "$(VARIABLE)") of the path variables, until nothing
-    // changes.
+                                 bool allLevels = true);
+    // "%setting%" of the configuration's settings, the project's facts
+    // ("%PROJECT%", "%PROJECTDIR%", "%EXECUTABLE%", "%WXVERSION%",
+    // "%FORMWRIGHTERDIR%"), "%VARIABLE%" of the path variables and of the
+    // global defaults, and with allLevels also "$(VARIABLE)" of the path
+    // variables, pass after pass until nothing changes. A value that names
+    // itself stops after a bounded number of passes.
     wxString ExpandVariables(wbConfigDataDocument* configuration, const wxString& value,
-                             bool expandPathVariables = true, int depth = 0);
+                             bool allLevels = true, int depth = 0);
+    // The same expansion, as the kinds' defaults name it.
+    wxString ExpandValue(wbConfigDataDocument* configuration, const wxString& value, bool allLevels)
+    {
+        return ExpandVariables(configuration, value, allLevels);
+    }
     int GetWxVersionNumber(wbConfigDataDocument* configuration);
     bool IsWxVersionAtLeast(wbConfigDataDocument* configuration, int number);
 
@@ -113,6 +130,12 @@ public:
     // variable's previous value; false when the kind sets nothing.
     virtual bool SetBuildEnvironment(const wbConfigDataDocuments& configurations,
                                      wxArrayString& names, wxArrayString& values);
+    // The same, under the name the build driver's writers use.
+    bool PrepareEnvironment(const wbConfigDataDocuments& configurations, wxArrayString& names,
+                            wxArrayString& values)
+    {
+        return SetBuildEnvironment(configurations, names, values);
+    }
     virtual bool SetEnvironmentVariables(const wxArrayString& names, const wxArrayString& values);
     virtual wxString GetArchitectureSuffix(wbConfigDataDocument* configuration);
     virtual wxString GetLibFolderName(bool shared, wbConfigDataDocument* configuration);
@@ -121,6 +144,13 @@ public:
     // leaves the value as it is.
     virtual bool ResolveAutoValue(wbConfigDataDocument* configuration, const wxString& name,
                                   const wxString& raw, wxString& value);
+    // The base defaults of "Include path" and "Resource path": the built
+    // library's setup folder, then the toolkit's include folders.
+    wxString GetDefaultIncludeList(wbConfigDataDocument* configuration);
+    // The base default of the library build and clean commands: the make
+    // tool on the toolkit's makefile with the toolkit makefile's variables
+    // (BUILD, UNICODE, MONOLITHIC, USE_XRC ...) the configuration selects.
+    wxString GetLibraryCommandLine(wbConfigDataDocument* configuration, bool build);
     // The configuration's name in build files: the title without the
     // kind's name, lower-cased, without blanks and punctuation.
     virtual wxString MakeConfigIdentifier(wbConfigDataDocument* configuration);
@@ -168,6 +198,19 @@ public:
                             const wxString& endMarker);
     // The project's C and C++ sources, sorted, each once.
     virtual bool GetSourceFileList(pmProject* project, wxArrayString& files);
+    // The file names of the project's header documents, in tree order.
+    virtual bool GetHeaderFileList(pmProject* project, wxArrayString& files);
+    // The first document, depth first from the start (the root when none),
+    // whose file has the extension "rc"; null when there is none.
+    virtual pmDocument* FindRCDocument(pmProject* project, pmDocument* start);
+    // The resource script to compile when the project holds none: the
+    // preferred path, else the project's path with ".rc"; made with the
+    // toolkit's standard include line when missing. Empty when it cannot
+    // be made.
+    virtual wxString GetDefaultRCFilename(pmProject* project, const wxString& projectName,
+                                          const wxString& preferredPath);
+    // Text a kind may add to its build files; none adds any.
+    virtual wxString GetExtraText();
     // The project's resource script as stored, or the default name.
     wxString GetResourceScriptPath(pmProject* project);
     // The absolute folder of the expanded "Project makefile".
@@ -190,6 +233,11 @@ public:
     // know no such file answer true.
     virtual bool IsWxLibraryBuilt(pmProject* project, wbConfigDataDocument* configuration,
                                   wxString& message);
+    // The same question as the build driver asks it.
+    bool CheckWxLibraryBuilt(pmProject* project, wbConfigDataDocument* configuration, wxString& message)
+    {
+        return IsWxLibraryBuilt(project, configuration, message);
+    }
     // The setup.h compared with the configuration (built: the built
     // library's copy); the version.h whose version the build checks.
     virtual wxString GetSetupHeaderFile(wbConfigDataDocument* configuration, bool built);
@@ -218,6 +266,10 @@ public:
     // "xrc", "richtext", "aui", "media", "html", "stc", "propgrid",
     // "ribbon" as the configuration selects them.
     wxArrayString GetComponentLibraryNames(wbConfigDataDocument* configuration);
+    // Appends the system libraries the components need, each after a
+    // blank: ODBC before 2.9.0 and OpenGL, as "-lodbc32" with the GNU form
+    // and "odbc32.lib" without.
+    void GetComponentLibraries(wbConfigDataDocument* configuration, wxString& libraries, bool gnu);
 
 protected:
     // Whether the built library's setup.h exists; the message names it.
@@ -272,6 +324,8 @@ public:
     wxString GetBuildIncludeFolder(wbConfigDataDocument* configuration);
     // The link switches of the library without wx-config.
     wxString GetWxLibraries(wbConfigDataDocument* configuration);
+    // The link switch of one of the library's parts ("stc"), then a blank.
+    wxString GetWxLibrarySwitch(const wxString& name, wbConfigDataDocument* configuration);
     // The port's compiler definitions without wx-config ("-D__WXGTK__",
     // "-DWXUSINGDLL" for a shared library), each after a blank.
     wxString GetToolkitDefines(wbConfigDataDocument* configuration);
@@ -432,6 +486,10 @@ public:
     // The ".vcproj" and ".sln" of Visual C++ 2005 and 2008.
     virtual bool WriteVCProj2005(pmProject* project, const wbConfigDataDocuments& configurations,
                                  const wxString& makefilePath);
+    // The ".vcxproj" and ".sln" of Visual C++ 2010 and later driven by
+    // the "Project make command" (a makefile project).
+    virtual bool WriteVCXProjVCBuild(pmProject* project, const wbConfigDataDocuments& configurations,
+                                     const wxString& makefilePath);
     // The ".vcxproj" and ".sln" of Visual C++ 2010 and later.
     virtual bool WriteVCXProj(pmProject* project, const wbConfigDataDocuments& configurations,
                               const wxString& makefilePath);
@@ -447,6 +505,11 @@ public:
 
     // The first name found as a file in a folder of the list.
     static wxString FindFirstExistingFile(const wxArrayString& names, const wxString& folderList);
+    // The same search, as the kind's tool defaults name it.
+    static wxString FindToolInFolders(const wxArrayString& names, const wxString& folderList)
+    {
+        return FindFirstExistingFile(names, folderList);
+    }
     static wxString EscapeXML(const wxString& text);
 
     wxDECLARE_CLASS(wbConfigDataTemplateVCProject);
@@ -558,6 +621,11 @@ void wbSetExtraSourceFiles(wbExtraSourceFiles extra);
 class wbPaths;
 void wbSetBuildPathVariables(wbPaths* paths);
 wbPaths* wbGetBuildPathVariables();
+
+// The global defaults the expansion reads ("%name%"), as names and values
+// in their order; the application registers its reader, null forgets it.
+typedef void (*wbGlobalDefaultValues)(wxArrayString& names, wxArrayString& values);
+void wbSetBuildGlobalDefaults(wbGlobalDefaultValues reader);
 
 // What a line of a tool's output is to the compiler kind: the warning rule
 // is asked first.

@@ -106,19 +106,6 @@ wxString LibraryPortName(const wxString& toolkit)
     return port;
 }
 
-// A resource script among the document and its children, depth first.
-pmDocument* FindResourceScript(pmDocument* document)
-{
-    if (!document)
-        return nullptr;
-    if (document->GetTypeName() == wxT("source-editor-document") &&
-        wxFileName(document->GetFilename()).GetExt().Lower() == wxT("rc"))
-        return document;
-    for (pmDocument* child : document->GetChildren())
-        if (pmDocument* found = FindResourceScript(child))
-            return found;
-    return nullptr;
-}
 }  // namespace
 
 // --- what every kind shares ----------------------------------------------------
@@ -348,9 +335,63 @@ bool wbConfigDataTemplate::GetSourceFileList(pmProject* project, wxArrayString& 
     return true;
 }
 
+bool wbConfigDataTemplate::GetHeaderFileList(pmProject* project, wxArrayString& files)
+{
+    wbDocumentPointers documents;
+    CollectHeaderFiles(project, documents, nullptr);
+    for (pmDocument* document : documents)
+    {
+        auto* elementDocument = wxDynamicCast(document, wbDialogDocument);
+        if (elementDocument && elementDocument->GetElement())
+            files.Add(elementDocument->GetElement()->GetPropertyString(wxT("Header filename")));
+        else
+            files.Add(document->GetFilename());
+    }
+    return true;
+}
+
+pmDocument* wbConfigDataTemplate::FindRCDocument(pmProject* project, pmDocument* start)
+{
+    if (!start)
+        start = project ? project->GetRootDocument() : nullptr;
+    if (!start)
+        return nullptr;
+    if (start->GetTypeName() == wxT("source-editor-document") &&
+        wxFileName(start->GetFilename()).GetExt().Lower() == wxT("rc"))
+        return start;
+    for (pmDocument* child : start->GetChildren())
+        if (pmDocument* found = FindRCDocument(project, child))
+            return found;
+    return nullptr;
+}
+
+wxString wbConfigDataTemplate::GetDefaultRCFilename(pmProject* project, const wxString& projectName,
+                                                    const wxString& preferredPath)
+{
+    if (!project)
+        return wxString();
+    wxString path = preferredPath;
+    if (path.empty())
+    {
+        wxFileName name(projectName.empty() ? project->GetFilename() : projectName);
+        name.SetExt(wxT("rc"));
+        path = project->GetFullPath(name.GetFullPath());
+    }
+    if (wxFileName::FileExists(path))
+        return path;
+    // The Windows resource compilers read the script with its own line ends.
+    if (!SaveTextFileWithRetryEx(path, wxT("#include \"wx/msw/wx.rc\"\r\n"), nullptr, wxEmptyString, 0, false))
+        return wxString();
+    return path;
+}
+
+wxString wbConfigDataTemplate::GetExtraText() { return wxString(); }
+
+bool wbConfigDataTemplate::InitialiseConfiguration(wbConfigDataDocument*, int) { return true; }
+
 wxString wbConfigDataTemplate::GetResourceScriptPath(pmProject* project)
 {
-    pmDocument* script = FindResourceScript(project ? project->GetRootDocument() : nullptr);
+    pmDocument* script = FindRCDocument(project, nullptr);
     if (script && wxFileExists(project->GetFullPath(script->GetFilename())))
         return script->GetFilename();
     // Only Windows programs compile the script; the name is given so that
@@ -456,6 +497,14 @@ wxArrayString wbConfigDataTemplate::GetComponentLibraryNames(wbConfigDataDocumen
             IsWxReleaseAtLeast(configuration, component.major, component.minor, component.release))
             names.Add(component.name);
     return names;
+}
+
+void wbConfigDataTemplate::GetComponentLibraries(wbConfigDataDocument* configuration, wxString& libraries, bool gnu)
+{
+    if (!IsWxReleaseAtLeast(configuration, 2, 9, 0) && IsOn(configuration, wxT("Use ODBC")))
+        libraries += gnu ? wxT(" -lodbc32") : wxT(" odbc32.lib");
+    if (IsOn(configuration, wxT("Use OpenGL")))
+        libraries += gnu ? wxT(" -lopengl32") : wxT(" opengl32.lib");
 }
 
 // --- the GCC kind's defaults ---------------------------------------------------
@@ -666,12 +715,7 @@ wxString wbConfigDataTemplateGCC::GetWxLibraries(wbConfigDataDocument* configura
                 bundled + system;
     }
     if (windows)
-    {
-        if (!IsWxReleaseAtLeast(configuration, 2, 9, 0) && IsOn(configuration, wxT("Use ODBC")))
-            text += wxT(" -lodbc32");
-        if (IsOn(configuration, wxT("Use OpenGL")))
-            text += wxT(" -lopengl32");
-    }
+        GetComponentLibraries(configuration, text, true);
     else if (IsOn(configuration, wxT("Use OpenGL")))
         text += wxT(" -lGL -lGLU");
     text.Replace(wxT("%MODSUFFIX%"), modSuffix);
@@ -682,6 +726,23 @@ wxString wbConfigDataTemplateGCC::GetWxLibraries(wbConfigDataDocument* configura
     text.Replace(wxT("%UNICODESUFFIX%"), unicodeSuffix);
     text.Trim();
     return text;
+}
+
+wxString wbConfigDataTemplateGCC::GetWxLibrarySwitch(const wxString& name, wbConfigDataDocument* configuration)
+{
+    if (!configuration)
+        return wxString();
+    auto raw = [configuration](const wxChar* setting) { return configuration->GetPropertyValue(setting); };
+    const wxString toolkit = raw(wxT("Toolkit"));
+    const bool windows = toolkit == wxT("wxMSW");
+    const bool debugLetter = raw(wxT("Build mode")) == wxT("Debug") &&
+                             (windows || !IsWxReleaseAtLeast(configuration, 2, 9, 1));
+    const wxString monoSuffix = LibraryPortName(toolkit) +
+                                (raw(wxT("Unicode mode")) == wxT("Unicode") ? wxT("u") : wxT("")) +
+                                (debugLetter ? wxT("d") : wxT(""));
+    const wxString version = GetWxVersionDigits(GetEffectiveWxVersion(configuration), 2);
+    const wxString dllSuffix = IsSharedLibrary(configuration) && windows ? wxT(".dll") : wxT("");
+    return wxT("-lwx_") + monoSuffix + wxT("_") + name + wxT("-") + version + dllSuffix + wxT(" ");
 }
 
 wxString wbConfigDataTemplateGCC::GetToolkitDefines(wbConfigDataDocument* configuration)
@@ -1127,7 +1188,7 @@ bool GenerateAllMakefiles(pmProject* project, wxArrayString& problems)
                             group.kind->IsKindOf(wxCLASSINFO(wbConfigDataTemplateBCC)) ||
                             group.kind->IsKindOf(wxCLASSINFO(wbConfigDataTemplateWatcom)) ||
                             group.kind->IsKindOf(wxCLASSINFO(wbConfigDataTemplateDMC)) ||
-                            group.kind->IsKindOf(wxCLASSINFO(wbConfigDataTemplateVCProject));
+                            group.kind->IsKindOf(wxCLASSINFO(wbConfigDataTemplateVC));
         if (!writes)
             problems.Add(wxString::Format(_("Makefiles for %s are not generated yet."), group.kind->GetName()));
         else if (!group.kind->GenerateMakefile(project, group.configurations, group.path))

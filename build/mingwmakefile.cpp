@@ -70,10 +70,7 @@ bool wbConfigDataTemplateMinGW::ResolveAutoValue(wbConfigDataDocument* configura
                 text += wxT("-lwx%MONOSUFFIX%_gl%DLLSUFFIX% ");
             text += wxT("-lwxbase%MODSUFFIX% -lwxbase%MODSUFFIX%_net -lwxbase%MODSUFFIX%_xml ") + bundled + system;
         }
-        if (!IsWxReleaseAtLeast(configuration, 2, 9, 0) && IsOn(configuration, wxT("Use ODBC")))
-            text += wxT(" -lodbc32");
-        if (IsOn(configuration, wxT("Use OpenGL")))
-            text += wxT(" -lopengl32");
+        GetComponentLibraries(configuration, text, true);
         const wxString digits = GetWxVersionDigits(GetEffectiveWxVersion(configuration), 1);
         const wxString u = unicode ? wxT("u") : wxT("");
         const wxString d = debug ? wxT("d") : wxT("");

@@ -77,11 +77,23 @@ public:
     // configuration's or nothing (Cancel: false) changes.
     bool CheckConfigurationVersion(wbConfigDataTemplate* kind, wbConfigDataDocument* configuration,
                                    wbDialogModuleClientData* projectData, bool& matched);
+    // The same check, as the build driver names it.
+    bool CheckConfiguration(wbConfigDataTemplate* kind, wbConfigDataDocument* configuration,
+                            wbDialogModuleClientData* projectData, bool& matched)
+    {
+        return CheckConfigurationVersion(kind, configuration, projectData, matched);
+    }
     // The detected version into the configuration's "wxWidgets version"
     // (thisConfigurationOnly) or the project's target version; the
     // project's makefiles are then out of date.
     bool ApplyDetectedVersion(wbConfigDataTemplate* kind, wbConfigDataDocument* configuration,
                               wbDialogModuleClientData* projectData, bool thisConfigurationOnly);
+    // The same, as the version comparison names it.
+    bool ApplyVersion(wbConfigDataTemplate* kind, wbConfigDataDocument* configuration,
+                      wbDialogModuleClientData* projectData, bool thisConfigurationOnly)
+    {
+        return ApplyDetectedVersion(kind, configuration, projectData, thisConfigurationOnly);
+    }
 
     bool IsFound() const { return m_found; }
     const wxString& GetVersion() const { return m_version; }

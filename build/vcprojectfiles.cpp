@@ -142,16 +142,8 @@ wxString SolutionEdition(wbConfigDataTemplate& kind, wbConfigDataDocument* makef
 // The header files of the project, as the build files name them.
 wxArrayString HeaderFiles(wbConfigDataTemplate& kind, pmProject* project)
 {
-    wbDocumentPointers documents;
-    kind.CollectHeaderFiles(project, documents, nullptr);
     wxArrayString headers;
-    for (pmDocument* document : documents)
-    {
-        auto* elementDocument = wxDynamicCast(document, wbDialogDocument);
-        headers.Add(elementDocument && elementDocument->GetElement()
-                        ? elementDocument->GetElement()->GetPropertyString(wxT("Header filename"))
-                        : document->GetFilename());
-    }
+    kind.GetHeaderFileList(project, headers);
     SortUnique(headers);
     return headers;
 }
@@ -822,6 +814,104 @@ wxString VCProjText(wbConfigDataTemplateVCProject& kind, pmProject* project, con
 }
 
 }  // namespace
+
+bool wbConfigDataTemplateVCProject::WriteVCXProjVCBuild(pmProject* project, const wbConfigDataDocuments& configurations,
+                                                        const wxString& makefilePath)
+{
+    if (configurations.empty())
+        return NoConfigurations();
+    wxString basePath = makefilePath;
+    StripFileExtension(basePath);
+    const wxString projectPath = basePath + wxT(".vcxproj");
+    const wxString projectName = wxFileNameFromPath(basePath);
+    const int number = int(GetCompilerVersionNumber(configurations));
+    wbConfigDataDocument* makefileConfiguration = FindMakefileConfiguration(configurations);
+    const wxString guid = MakeProjectGuid(projectName);
+    auto relative = [&](const wxString& path) { return Backslashed(MakeRelativePath(project, path, makefilePath)); };
+
+    bool written = true;
+    if (WantsSolution(makefileConfiguration))
+    {
+        wxString text = wxT("\r\nMicrosoft Visual Studio Solution File, Format Version ") +
+                        wxString(number >= 12 ? wxT("12.00") : wxT("11.00")) + wxT("\r\n# Visual ") +
+                        SolutionEdition(*this, makefileConfiguration) + wxString::Format(wxT(" %d\r\n"), number);
+        text += wxT("Project(\"{8BC9CEB8-8B4A-11D0-8D11-00A0C91BC942}\") = \"") + projectName + wxT("\", \"") +
+                projectName + wxT(".vcxproj\", \"{") + guid + wxT("}\"\r\n");
+        text += wxT("EndProject\r\nGlobal\r\n\tGlobalSection(SolutionConfiguration) = preSolution\r\n");
+        for (wbConfigDataDocument* configuration : configurations)
+            if (configuration->IsMakefileGenerationEnabled())
+            {
+                const wxString id = GetIdeConfigurationName(configuration);
+                text += wxT("\t\t") + id + wxT(" = ") + id + wxT("\r\n");
+            }
+        text += wxT("\tEndGlobalSection\r\nEndGlobal\r\n");
+        written = WriteOwnFile(basePath + wxT(".sln"), text, "Microsoft Visual Studio Solution File",
+                               _("%s is not a Visual Studio solution; it was left as it was."), Encoding::Utf8WithMark);
+    }
+
+    // A makefile project: the IDE runs the configuration's own commands
+    // instead of compiling the files itself.
+    wxString text;
+    auto line = [&text](const wxString& content) { text += content + wxT("\r\n"); };
+    auto condition = [](const wxString& id) {
+        return wxT("Condition=\"'$(Configuration)|$(Platform)'=='") + Xml(id) + wxT("'\"");
+    };
+    line(wxT("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    line(wxString(wxT("<Project DefaultTargets=\"Build\" ToolsVersion=\"4.0\" xmlns=\"")) + kMSBuildNamespace + wxT("\">"));
+    line(wxT("\t<ItemGroup Label=\"ProjectConfigurations\">"));
+    for (wbConfigDataDocument* configuration : configurations)
+    {
+        const wxString id = GetIdeConfigurationName(configuration);
+        line(wxT("\t\t<ProjectConfiguration Include=\"") + Xml(id) + wxT("\">"));
+        line(wxT("\t\t\t<Configuration>") + Xml(id.BeforeLast(wxT('|'))) + wxT("</Configuration>"));
+        line(wxT("\t\t\t<Platform>") + Xml(id.AfterFirst(wxT('|'))) + wxT("</Platform>"));
+        line(wxT("\t\t</ProjectConfiguration>"));
+    }
+    line(wxT("\t</ItemGroup>"));
+    line(wxT("\t<PropertyGroup Label=\"Globals\">"));
+    line(wxT("\t\t<ProjectGuid>{") + guid + wxT("}</ProjectGuid>"));
+    line(wxT("\t\t<Keyword>MakeFileProj</Keyword>"));
+    line(wxT("\t</PropertyGroup>"));
+    line(wxT("\t<Import Project=\"$(VCTargetsPath)\\Microsoft.Cpp.Default.props\" />"));
+    for (wbConfigDataDocument* configuration : configurations)
+    {
+        line(wxT("\t<PropertyGroup ") + condition(GetIdeConfigurationName(configuration)) + wxT(" Label=\"Configuration\">"));
+        line(wxT("\t\t<ConfigurationType>Makefile</ConfigurationType>"));
+        line(wxT("\t</PropertyGroup>"));
+    }
+    line(wxT("\t<Import Project=\"$(VCTargetsPath)\\Microsoft.Cpp.props\" />"));
+    for (wbConfigDataDocument* configuration : configurations)
+    {
+        auto value = [this, configuration](const wxChar* name) { return GetExpandedProperty(configuration, name, false); };
+        wxString output = value(wxT("Output path"));
+        if (output.empty())
+            output = wxT(".");
+        wxString program = value(wxT("Executable name"));
+        StripFileExtension(program);
+        line(wxT("\t<PropertyGroup ") + condition(GetIdeConfigurationName(configuration)) + wxT(">"));
+        line(wxT("\t\t<NMakeBuildCommandLine>") + Xml(GetBuildCommand(project, configuration, false)) +
+             wxT("</NMakeBuildCommandLine>"));
+        line(wxT("\t\t<NMakeReBuildCommandLine>") + Xml(GetBuildCommand(project, configuration, true)) +
+             wxT("</NMakeReBuildCommandLine>"));
+        line(wxT("\t\t<NMakeCleanCommandLine>") + Xml(GetCleanCommand(project, configuration)) +
+             wxT("</NMakeCleanCommandLine>"));
+        line(wxT("\t\t<NMakeOutput>") + Xml(output + wxT("\\") + program + wxT(".exe")) + wxT("</NMakeOutput>"));
+        line(wxT("\t</PropertyGroup>"));
+    }
+    line(wxT("\t<ItemGroup>"));
+    wxArrayString sources;
+    GetSourceFileList(project, sources);
+    for (const wxString& source : sources)
+        line(wxT("\t\t<None Include=\"") + Xml(relative(source)) + wxT("\" />"));
+    for (const wxString& header : HeaderFiles(*this, project))
+        line(wxT("\t\t<None Include=\"") + Xml(relative(header)) + wxT("\" />"));
+    line(wxT("\t</ItemGroup>"));
+    line(wxT("\t<Import Project=\"$(VCTargetsPath)\\Microsoft.Cpp.targets\" />"));
+    line(wxT("</Project>"));
+    return WriteOwnFile(projectPath, text, "schemas.microsoft.com/developer/msbuild",
+                        _("%s is not an MSBuild project file; it was left as it was."), Encoding::Utf8) &&
+           written;
+}
 
 bool wbConfigDataTemplateVCProject::WriteVCProj(pmProject* project, const wbConfigDataDocuments& configurations,
                                                 const wxString& makefilePath)

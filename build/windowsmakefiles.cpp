@@ -55,17 +55,6 @@ wxString ApplySuffixes(wxString text, const Suffixes& suffixes)
     return text;
 }
 
-// The system libraries the components need, in ".lib" form.
-wxString ComponentSystemLibraries(wbConfigDataTemplate& kind, wbConfigDataDocument* configuration)
-{
-    wxString text;
-    if (!kind.IsWxReleaseAtLeast(configuration, 2, 9, 0) && IsOn(configuration, wxT("Use ODBC")))
-        text += wxT(" odbc32.lib");
-    if (IsOn(configuration, wxT("Use OpenGL")))
-        text += wxT(" opengl32.lib");
-    return text;
-}
-
 // The toolkit's header folders: the tree's and the built library's.
 wxString WindowsIncludeFolders(wbConfigDataTemplate& kind, wbConfigDataDocument* configuration)
 {
@@ -297,7 +286,7 @@ bool wbConfigDataTemplateBCC::ResolveAutoValue(wbConfigDataDocument* configurati
         else
             text = wxT("wx%MONOSUFFIX%.lib ") + bundled;
         text += dynamic ? wxT(" cw32mti.lib") : wxT(" cw32mt.lib");
-        text += ComponentSystemLibraries(*this, configuration);
+        GetComponentLibraries(configuration, text, false);
         text = ApplySuffixes(text, LibrarySuffixes(*this, configuration, wxT("s")));
     }
     else if (name == wxT("Linker flags"))
@@ -430,7 +419,7 @@ bool wbConfigDataTemplateWatcom::ResolveAutoValue(wbConfigDataDocument* configur
         }
         else
             text = wxT("wx%MONOSUFFIX%.lib ") + rest;
-        text += ComponentSystemLibraries(*this, configuration);
+        GetComponentLibraries(configuration, text, false);
         text = ApplySuffixes(text, LibrarySuffixes(*this, configuration, wxT("s")));
     }
     else if (name == wxT("Linker flags"))
@@ -582,7 +571,7 @@ bool wbConfigDataTemplateDMC::ResolveAutoValue(wbConfigDataDocument* configurati
             text = wxString(wxT("wx%MONOSUFFIX%.lib wxtiff%COMPSUFFIX%.lib wxjpeg%COMPSUFFIX%.lib wxpng%COMPSUFFIX%.lib "
                                 "wxzlib%COMPSUFFIX%.lib wxregex%UNICODESUFFIX%%COMPSUFFIX%.lib wxexpat%COMPSUFFIX%.lib ")) +
                    kSystemLibraries;
-        text += ComponentSystemLibraries(*this, configuration);
+        GetComponentLibraries(configuration, text, false);
         text = ApplySuffixes(text, LibrarySuffixes(*this, configuration, wxEmptyString));
     }
     else if (name == wxT("Linker flags"))
@@ -926,7 +915,7 @@ bool wbConfigDataTemplateVC::ResolveAutoValue(wbConfigDataDocument* configuratio
             text += wxString(wxT("wxbase%MODSUFFIX%_net.lib wxbase%MODSUFFIX%_xml.lib wxexpat%COMPSUFFIX%.lib ")) +
                     kSystemLibraries;
         }
-        text += ComponentSystemLibraries(*this, configuration);
+        GetComponentLibraries(configuration, text, false);
         const wxString port = StripPortChars(Raw(configuration, wxT("Toolkit")), true);
         Suffixes suffixes = LibrarySuffixes(*this, configuration, wxString());
         if (!at25)

@@ -20,6 +20,8 @@ pmDocumentTemplate::pmDocumentTemplate(wxClassInfo* documentClass, wxClassInfo* 
     m_descriptions[0] = description;
 }
 
+pmDocumentTemplate::~pmDocumentTemplate() = default;
+
 pmDocument* pmDocumentTemplate::CreateDocumentForExtension(const wxString& extension)
 {
     if (!m_documentClass || !m_documentClass->IsDynamic() ||

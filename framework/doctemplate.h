@@ -22,6 +22,8 @@ public:
                        const wxString& typeName = wxEmptyString,
                        const wxString& defaultExtension = wxEmptyString,
                        bool userCreatable = false);
+    // Releases the template's own texts; documents made from it live on.
+    ~pmDocumentTemplate() override;
 
     virtual pmDocument* CreateDocumentFromClipboard() { return nullptr; }
     virtual bool CanCreateFromClipboard() { return false; }

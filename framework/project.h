@@ -119,6 +119,7 @@ public:
     // closes unsaved), a file to delete at the next save, and taking such a
     // deletion back.
     void AddNewFile(const wxString& path) { AddCreatedFile(path); }
+    void RememberNewFile(const wxString& path) { AddCreatedFile(path); }
     void ScheduleFileDeletion(const wxString& path) { AddDiscardedFile(path); }
     void CancelFileDeletion(const wxString& path) { RemoveDiscardedFile(path); }
     virtual void ClearCreatedFiles() { m_createdFiles.Clear(); }

@@ -9,6 +9,7 @@
 #include "app/configeditordata.h"
 #include "app/outputwindow.h"
 #include "app/processes.h"
+#include "app/projectfolders.h"
 #include "codegen/projectgeneration.h"
 #include "build/configdocument.h"
 #include "dialogs/versionconflictdialog.h"
@@ -526,6 +527,114 @@ TEST_F(BuildDriverTest, AnEditOnTheConfigurationsPageReachesTheOtherCheckedConfi
     EXPECT_TRUE(data.IsPropertyEnabled(property));
     data.ApplyToConfiguration(edited);
     EXPECT_EQ(edited->GetPropertyValue(wxT("Include path")), wxT("-O3"));
+}
+
+// A source added to the project after a first build: the configurations
+// are marked, the next build writes the makefile again and make compiles
+// and links the new file with the rest.
+TEST_F(BuildDriverTest, ASourceFileAddedIsCompiledByTheNextBuild)
+{
+    if (RunCommand("command -v make && command -v g++").exitCode != 0)
+        GTEST_SKIP() << "make and g++ are needed";
+    const wxString marker = m_dir.Path() + wxT("/ran");
+    AddSource(wxT("main.cpp"), "int main()\n{\n    return 0;\n}\n");
+    wbConfigDataDocument* debug = AddConfiguration(wxT("Debug"));
+    debug->SetPropertyValue(wxT("Executable name"), wxT("hello"));
+    ASSERT_TRUE(m_module->BuildProject(false));
+    ASSERT_TRUE(WaitForEnd());
+    ASSERT_TRUE(OutputText().Contains(wxT("0 errors, 0 warnings"))) << OutputText();
+    EXPECT_FALSE(debug->IsDirty());
+
+    // main now calls a function of a new file, added as the Sources
+    // folder's "Add Source Files..." adds it.
+    ASSERT_TRUE(WriteBytes(m_folder + wxT("/main.cpp"), "void Greet();\nint main()\n{\n    Greet();\n"
+                                                         "    return 0;\n}\n"));
+    ASSERT_TRUE(WriteBytes(m_folder + wxT("/greet.cpp"),
+                           "#include <cstdio>\nvoid Greet()\n{\n    std::FILE* f = std::fopen(\"" + Utf8(marker) +
+                               "\", \"w\");\n    std::fputs(\"ok\", f);\n    std::fclose(f);\n}\n"));
+    ASSERT_TRUE(AddSourceFileDocument(m_project, m_folder + wxT("/greet.cpp"), m_data->m_sourcesFolder, false,
+                                      false));
+    EXPECT_TRUE(debug->IsDirty());
+    ASSERT_TRUE(m_module->BuildAndRunProject());
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_TRUE(OutputText().Contains(wxT("0 errors, 0 warnings"))) << OutputText();
+    EXPECT_NE(ReadBytes(m_folder + wxT("/Makefile")).find("greet.cpp"), std::string::npos);
+    EXPECT_TRUE(RunEventsUntil([&] { return wxFileExists(marker); }, 20000)) << OutputText();
+}
+
+// A library that is not built, or whose setup.h the check changed, is
+// built first when the user says Yes: cleaned first after a change, and
+// the project's build queued behind it starts when the library's ends.
+TEST_F(BuildDriverTest, TheLibraryFirstBuildBuildsTheProjectNext)
+{
+    const wxString wx = m_dir.Path() + wxT("/wx");
+    ASSERT_TRUE(wxFileName::Mkdir(wx + wxT("/include/wx/msw"), 0755, wxPATH_MKDIR_FULL));
+    m_paths.SetPath(wxT("WXWIN"), wx);
+    AddSource(wxT("main.cpp"), "int main() { return 0; }\n");
+    wbConfigDataDocument* debug = AddConfiguration(wxT("Debug"), wxT("MinGW"));
+    debug->SetPropertyValue(wxT("Toolkit"), wxT("wxMSW"));
+    debug->SetPropertyValue(wxT("Use installed wxWidgets"), wxT("No"));
+    debug->SetPropertyValue(wxT("wxWidgets version"), wxT("3.2.0"));
+    debug->SetPropertyValue(wxT("Unicode mode"), wxT("Unicode"));
+    debug->SetPropertyValue(wxT("Build mode"), wxT("Debug"));
+    debug->SetPropertyValue(wxT("Use XRC"), wxT("Yes"));
+    wbConfigDataTemplate* mingw = wbConfigDataTemplate::FindTemplate(wxT("MinGW"));
+    const wxString setup = mingw->GetExpandedProperty(debug, wxT("wxWidgets location")) +
+                           wxT("/lib/gcc_lib/mswud/wx/setup.h");
+    ASSERT_EQ(wxExpandEnvVars(mingw->GetSetupHeaderFile(debug, true)), setup);
+    // A make that records where it ran and with what, and makes the
+    // library's setup.h when it builds the library.
+    const wxString log = m_dir.Path() + wxT("/make.log");
+    const wxString make = m_dir.Path() + wxT("/make");
+    ASSERT_TRUE(WriteBytes(make, "#!/bin/sh\necho \"$(pwd) $*\" >> '" + Utf8(log) +
+                                     "'\ncase \"$*\" in *USE_XRC=1*all) mkdir -p '" + Utf8(wxPathOnly(setup)) +
+                                     "' && touch '" + Utf8(setup) + "' ;; esac\n"));
+    ASSERT_EQ(RunCommand("chmod +x " + ShellQuote(Utf8(make))).exitCode, 0);
+    debug->SetPropertyValue(wxT("Make command"), make);
+    auto lines = [&] { return wxSplit(wxString::FromUTF8(ReadBytes(log)).Trim(), wxT('\n')); };
+
+    {
+        // The library is not built: Yes builds it, and the project after it.
+        ScriptedAnswerer answers({wxYES});
+        ASSERT_TRUE(m_module->BuildProject(false));
+        ASSERT_EQ(answers.Asked().size(), 1u);
+        EXPECT_TRUE(answers.Asked()[0].message.StartsWith(
+            wxT("wxWidgets does not appear to be built for this configuration.\n\nCould not find ") + setup))
+            << answers.Asked()[0].message;
+        ASSERT_EQ(m_runner.GetTasks().GetCount(), 1u);
+        ASSERT_TRUE(WaitForEnd());
+        EXPECT_FALSE(m_runner.GetTasks().HasTasks());
+        const wxArrayString ran = lines();
+        ASSERT_EQ(ran.size(), 2u) << OutputText();
+        EXPECT_TRUE(ran[0].StartsWith(wx + wxT("/build/msw -f makefile.gcc "))) << ran[0];
+        EXPECT_TRUE(ran[0].Contains(wxT(" BUILD=debug UNICODE=1 "))) << ran[0];
+        EXPECT_TRUE(ran[0].EndsWith(wxT(" all"))) << ran[0];
+        EXPECT_EQ(ran[1], m_folder + wxT(" -f makefile.gcc CONFIG=debug all"));
+        EXPECT_TRUE(wxFileExists(setup));
+    }
+
+    // The toolkit's setup.h disagrees with the configuration: corrected,
+    // the library is cleaned and built again, then the project.
+    ASSERT_TRUE(wxRemoveFile(log));
+    ASSERT_TRUE(WriteBytes(wx + wxT("/include/wx/msw/setup.h"), "#define wxUSE_XRC 0\n"));
+    ScriptedAnswerer answers({wxYES, wxYES, wxOK});
+    ASSERT_TRUE(m_module->BuildProject(false));
+    ASSERT_EQ(answers.Asked().size(), 3u);
+    EXPECT_EQ(answers.Asked()[0].caption, wxT("wxWidgets settings inconsistency detected"));
+    EXPECT_TRUE(answers.Asked()[1].message.StartsWith(wxT("setup.h was changed."))) << answers.Asked()[1].message;
+    EXPECT_EQ(answers.Asked()[2].message, wxT("Are you sure you want to clean wxWidgets for configuration Debug?"));
+    EXPECT_EQ(ReadBytes(wx + wxT("/include/wx/msw/setup.h")), "#define wxUSE_XRC 1\n");
+    ASSERT_TRUE(WaitForEnd());
+    const wxArrayString ran = lines();
+    ASSERT_EQ(ran.size(), 2u) << OutputText();
+    EXPECT_TRUE(ran[0].EndsWith(wxT(" clean all"))) << ran[0];
+    EXPECT_EQ(ran[1], m_folder + wxT(" -f makefile.gcc CONFIG=debug all"));
+
+    // The library's own build checks setup.h too: Cancel there starts nothing.
+    ASSERT_TRUE(WriteBytes(wx + wxT("/include/wx/msw/setup.h"), "#define wxUSE_XRC 0\n"));
+    ScriptedAnswerer stop({wxCANCEL});
+    EXPECT_FALSE(m_module->BuildWxWidgets(true, false));
+    EXPECT_FALSE(m_runner.GetCurrentProcess());
 }
 
 TEST_F(BuildDriverTest, TheTaskQueueRunsInOrderAndForgetsWhatItCannotRun)

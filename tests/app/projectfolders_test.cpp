@@ -7,6 +7,7 @@
 
 #include "app/programrun.h"
 #include "app/projectfolders.h"
+#include "build/configdocument.h"
 #include "codeeditor/sourceeditor.h"
 #include "framework/doctemplate.h"
 #include "framework/folderdocument.h"
@@ -272,6 +273,11 @@ TEST_F(AppProjects, SourceFilesGoInSortedWithProjectRelativeNames)
     pmProject* project = m_manager->NewProject(m_dir.File("src.fwp"), false);
     ASSERT_NE(nullptr, project);
     pmDocument* sources = FindDialogModuleClientData(project)->m_sourcesFolder;
+    // A build configuration: its makefile lists the sources, so a source
+    // added marks it to be written again; a build file added does not.
+    auto* configuration = new wbConfigDataDocument(wxT("Debug"));
+    EnsureConfigurationsRoot(project)->AddChild(configuration);
+    configuration->SetProject(project);
     struct Case
     {
         const char* path;   // relative to the project's folder unless absolute
@@ -289,7 +295,11 @@ TEST_F(AppProjects, SourceFilesGoInSortedWithProjectRelativeNames)
     for (const Case& c : cases)
     {
         const wxString path = c.path[0] == '/' ? wxString(c.path) : m_dir.File(c.path);
+        configuration->SetDirty(false);
+        project->SetModified(false);
         ASSERT_TRUE(AddSourceFileDocument(project, path, sources, false, false)) << c.path;
+        EXPECT_EQ(!IsBuildFileName(path), configuration->IsDirty()) << c.path;
+        EXPECT_TRUE(project->IsModified()) << c.path;
         EXPECT_EQ(c.expectedOrder, wxJoin(Titles(sources), ' ')) << c.path;
         EXPECT_NE(nullptr, FindDocumentByFilename(project, c.expectedName)) << c.path;
     }
@@ -300,6 +310,18 @@ TEST_F(AppProjects, SourceFilesGoInSortedWithProjectRelativeNames)
     // With the skip flag a title already below the folder adds nothing.
     EXPECT_FALSE(AddSourceFileDocument(project, m_dir.File("other/zeta.cpp"), sources, false, true));
     EXPECT_EQ(nullptr, FindDocumentByFilename(project, "SRC/zeta.cpp")) << "case matters";
+
+    struct BuildFile
+    {
+        const char* name;
+        bool build;
+    } buildFiles[] = {{"Makefile", true},   {"makefile.vc", true}, {"app.vcproj", true}, {"x/APP.DSP", true},
+                      {"sub\\makefile", true}, {"main.cpp", false},   {"makefiles.txt", false}};
+    for (const BuildFile& b : buildFiles)
+    {
+        EXPECT_EQ(b.build, IsBuildFileName(b.name)) << b.name;
+        EXPECT_EQ(b.build, IsBuildProjectFile(b.name)) << b.name;
+    }
 }
 
 TEST_F(AppProjects, ImagesAreCopiedUnderAFreeNameOrLinked)

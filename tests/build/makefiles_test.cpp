@@ -5,6 +5,7 @@
 #include <wx/filename.h>
 #include <wx/tokenzr.h>
 
+#include "model/designdata.h"
 #include "model/propertystore.h"
 #include "support/logcapture.h"
 #include "support/filesupport.h"
@@ -157,6 +158,117 @@ TEST_F(MakefileTest, ValuesExpandTheirPlaceholdersAndKindDefaults)
     EXPECT_TRUE(m_gcc->IsWxReleaseAtLeast(debug, 2, 9, 1));
     debug->SetPropertyValue(wxT("wxWidgets version"), wxT("2.9"));
     EXPECT_FALSE(m_gcc->IsWxReleaseAtLeast(debug, 2, 9, 1));
+}
+
+// The project's facts, the version it targets, the application's folder
+// and the global defaults are filled in wherever a value names them; values
+// that name each other stop after a bounded number of passes.
+TEST_F(MakefileTest, ProjectFactsTheTargetVersionAndGlobalDefaultsExpand)
+{
+    m_manager->SetConfig(m_dir.SettingsFile(wxT("s.cnf")), true);
+    wbSetBuildGlobalDefaults([](wxArrayString& names, wxArrayString& values) {
+        names.Add(wxT("VC++ version"));
+        values.Add(wxT("17"));
+        names.Add(wxT("Copy images"));
+        values.Add(wxT("1"));
+    });
+    m_project->SetTitle(wxT("Greeter"));
+    wbConfigDataDocument* debug = AddConfiguration(wxT("GCC Debug"));
+
+    // Without the designer's data the version stays for the kinds to settle.
+    EXPECT_EQ(m_gcc->ExpandVariables(debug, wxT("%WXVERSION%"), false), wxT("%WXVERSION%"));
+    auto* data = new wbDialogModuleClientData;
+    data->m_targetWxVersion = wxT("3.2.0");
+    wbAttachProjectDesignData(m_project, data);
+
+    const struct
+    {
+        const char* text;
+        wxString expected;
+    } cases[] = {
+        {"%PROJECT%.%EXECUTABLE%", wxT("Greeter.Greeter.exe")},
+        {"wx%WXVERSION%", wxT("wx3.2.0")},
+        {"%FORMWRIGHTERDIR%/bin", m_manager->GetAppDirectory() + wxT("/bin")},
+        {"vc%VC++ version% %Copy images%", wxT("vc17 1")},
+        {"%VC++ VERSION%", wxT("%VC++ VERSION%")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(m_gcc->ExpandVariables(debug, wxString::FromUTF8(c.text), false), c.expected) << c.text;
+
+    // "<Any>" takes the designer's default version when one is set.
+    data->m_targetWxVersion = wxT("<Any>");
+    EXPECT_EQ(m_gcc->ExpandVariables(debug, wxT("%WXVERSION%"), false), wxT("<Any>"));
+    ASSERT_TRUE(m_manager->WriteConfigString(wxT("General/DefaultFrameworkVersion"), wxT("3.0.5")));
+    EXPECT_EQ(m_gcc->ExpandVariables(debug, wxT("%WXVERSION%"), false), wxT("3.0.5"));
+    debug->SetPropertyValue(wxT("Use installed wxWidgets"), wxT("No"));
+    EXPECT_EQ(m_gcc->GetWxVersionNumber(debug), 30);
+
+    // Two variables naming each other: the expansion ends with what it has.
+    m_paths.AddPath(wxT("PING"), wxT("%PONG%"));
+    m_paths.AddPath(wxT("PONG"), wxT("%PING%"));
+    fwtest::LogCapture log;
+    const wxString looped = m_gcc->ExpandVariables(debug, wxT("<%PING%>"), true);
+    EXPECT_TRUE(looped == wxT("<%PING%>") || looped == wxT("<%PONG%>")) << looped;
+    wbSetBuildGlobalDefaults(nullptr);
+}
+
+// The helpers the build file writers share: the resource script and the
+// headers of the project, the default script made when none is there, one
+// library's switch and the system libraries of the components.
+TEST_F(MakefileTest, TheWritersHelpersFindTheScriptHeadersAndLibraries)
+{
+    AddSource(wxT("main.cpp"), "int main() { return 0; }\n");
+    AddSource(wxT("greeting.h"), "const char* Greeting();\n");
+    EXPECT_EQ(m_gcc->FindRCDocument(m_project, nullptr), nullptr);
+    AddSource(wxT("app.rc"), "#include \"wx/msw/wx.rc\"\r\n");
+    pmDocument* script = m_gcc->FindRCDocument(m_project, nullptr);
+    ASSERT_NE(script, nullptr);
+    EXPECT_EQ(script->GetFilename(), wxT("app.rc"));
+    wxArrayString headers;
+    ASSERT_TRUE(m_gcc->GetHeaderFileList(m_project, headers));
+    EXPECT_EQ(wxJoin(headers, wxT(' ')), wxT("greeting.h"));
+
+    // The default script is made once, with the toolkit's include line.
+    const wxString made = m_gcc->GetDefaultRCFilename(m_project, m_project->GetFilename(), wxString());
+    EXPECT_EQ(made, m_dir.Path() + wxT("/hello.rc"));
+    EXPECT_EQ(ReadBytes(made), "#include \"wx/msw/wx.rc\"\r\n");
+    ASSERT_TRUE(WriteBytes(made, "// mine\n"));
+    EXPECT_EQ(m_gcc->GetDefaultRCFilename(m_project, m_project->GetFilename(), made), made);
+    EXPECT_EQ(ReadBytes(made), "// mine\n");
+    EXPECT_EQ(m_gcc->GetExtraText(), wxString());
+
+    wbConfigDataDocument* debug = AddConfiguration(wxT("Debug"));
+    EXPECT_TRUE(m_gcc->InitialiseConfiguration(debug, 1));
+    debug->SetPropertyValue(wxT("Use installed wxWidgets"), wxT("No"));
+    debug->SetPropertyValue(wxT("Toolkit"), wxT("wxGTK+2"));
+    debug->SetPropertyValue(wxT("Unicode mode"), wxT("Unicode"));
+    debug->SetPropertyValue(wxT("wxWidgets version"), wxT("2.9.4"));
+    auto* gcc = wxDynamicCast(m_gcc, wbConfigDataTemplateGCC);
+    ASSERT_TRUE(gcc);
+    EXPECT_EQ(gcc->GetWxLibrarySwitch(wxT("stc"), debug), wxT("-lwx_gtk2u_stc-2.9 "));
+    debug->SetPropertyValue(wxT("wxWidgets version"), wxT("2.8.12"));
+    EXPECT_EQ(gcc->GetWxLibrarySwitch(wxT("aui"), debug), wxT("-lwx_gtk2ud_aui-2.8 "));
+
+    const struct
+    {
+        const char* version;
+        bool gnu;
+        const char* expected;
+    } systems[] = {{"<Any>", false, "x odbc32.lib opengl32.lib"},
+                   {"3.0.0", false, "x opengl32.lib"},
+                   {"2.8.12", true, "x -lodbc32 -lopengl32"}};
+    debug->SetPropertyValue(wxT("Use ODBC"), wxT("Yes"));
+    debug->SetPropertyValue(wxT("Use OpenGL"), wxT("Yes"));
+    for (const auto& each : systems)
+    {
+        debug->SetPropertyValue(wxT("wxWidgets version"), wxString::FromUTF8(each.version));
+        wxString libraries = wxT("x");
+        m_gcc->GetComponentLibraries(debug, libraries, each.gnu);
+        EXPECT_EQ(libraries, wxString::FromUTF8(each.expected)) << each.version;
+    }
+    EXPECT_EQ(wbConfigDataTemplate::FormatPathListWithSuffix(wxT("a;;b,c"), wxT("\\")),
+              wxT("\"a\\\" \"b\\\" \"c\\\""));
+    EXPECT_EQ(m_gcc->ExpandValue(debug, wxT("%PROJECT%"), false), wxT("hello"));
 }
 
 TEST_F(MakefileTest, LibrariesNameTheSelectedComponents)

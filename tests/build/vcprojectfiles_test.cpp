@@ -130,6 +130,38 @@ TEST_F(VCProjectTest, Version17WritesAValidProjectAndSolution)
     EXPECT_EQ(ReadBytes(solution), sln);
 }
 
+// The variant built by the configuration's own commands: a makefile
+// project whose build, rebuild and clean lines are the configuration's,
+// read back by xmllint.
+TEST_F(VCProjectTest, TheMakefileProjectVariantRunsTheConfigurationsCommands)
+{
+    AddSource(wxT("main.cpp"));
+    wbConfigDataDocument* debug = AddConfiguration(wxT("Debug"), wxT("17"));
+    debug->SetPropertyValue(wxT("Executable name"), wxT("hello"));
+    auto* kind = wxDynamicCast(m_kind, wbConfigDataTemplateVCProject);
+    ASSERT_TRUE(kind);
+    ASSERT_TRUE(kind->WriteVCXProjVCBuild(m_project, m_configurations, m_dir.File(wxT("hello.vcxproj"))));
+    const wxString project = m_dir.File(wxT("hello.vcxproj"));
+    const fwtest::RunResult lint = fwtest::RunCommand("xmllint --noout " + fwtest::ShellQuote(Utf8(project)) + " 2>&1");
+    EXPECT_EQ(lint.exitCode, 0) << lint.output;
+    const std::string text = ReadBytes(project);
+    EXPECT_NE(text.find("<ConfigurationType>Makefile</ConfigurationType>"), std::string::npos) << text;
+    for (const wxString& command : {m_kind->GetBuildCommand(m_project, debug, false),
+                                    m_kind->GetBuildCommand(m_project, debug, true),
+                                    m_kind->GetCleanCommand(m_project, debug)})
+    {
+        wxString escaped = command;
+        escaped.Replace(wxT("&"), wxT("&amp;"));
+        escaped.Replace(wxT("\""), wxT("&quot;"));
+        escaped.Replace(wxT("<"), wxT("&lt;"));
+        escaped.Replace(wxT(">"), wxT("&gt;"));
+        escaped.Replace(wxT("'"), wxT("&apos;"));
+        EXPECT_NE(text.find(">" + Utf8(escaped) + "</NMake"), std::string::npos) << Utf8(command) << text;
+    }
+    EXPECT_NE(text.find("<None Include=\"main.cpp\" />"), std::string::npos) << text;
+    EXPECT_TRUE(wxFileExists(m_dir.File(wxT("hello.sln"))));
+}
+
 TEST_F(VCProjectTest, VersionsAndFilesOfAnotherFormat)
 {
     AddSource(wxT("main.cpp"));

@@ -7,6 +7,7 @@
 #include <wx/tokenzr.h>
 
 #include "base/ui/messages.h"
+#include "model/designdata.h"
 #include "model/propertystore.h"
 #include "support/logcapture.h"
 
@@ -254,6 +255,22 @@ TEST_F(GoldenMakefileTest, EveryKindWritesTheMakefileItsRulesGive)
     }
 }
 
+// The batch run (--makefiles) writes the makefile of every group of
+// enabled configurations: the VC++ kind's nmake makefile among them, the
+// disabled configuration left out.
+TEST_F(GoldenMakefileTest, TheBatchRunWritesTheNmakeMakefileOfAVisualCppConfiguration)
+{
+    MakeProject(wxT("VC++"));
+    m_configurations.front()->SetPropertyValue(wxT("Ignore libraries"), wxT("libc.lib libcd.lib"));
+    for (wbConfigDataDocument* configuration : m_configurations)
+        configuration->SetPropertyValue(wxT("Project makefile"), wxT("makefile.vc"));
+    wxArrayString problems;
+    EXPECT_TRUE(GenerateAllMakefiles(m_project, problems)) << Utf8(wxJoin(problems, wxT('\n')));
+    EXPECT_TRUE(problems.empty()) << Utf8(wxJoin(problems, wxT('\n')));
+    ASSERT_FALSE(Golden("makefile_batch.vc").empty());
+    EXPECT_EQ(ReadBytes(m_dir.File(wxT("makefile.vc"))), Golden("makefile_batch.vc"));
+}
+
 TEST_F(WindowsMakefileTest, SettingsThatShapeTheMakefileOfEachKind)
 {
     AddSource(wxT("main.cpp"), "int main() { return 0; }\n");
@@ -350,6 +367,38 @@ TEST_F(WindowsMakefileTest, TheWindowsKindsNameTheLibrariesOfTheirBuild)
         EXPECT_TRUE(libraries.StartsWith(test.starts)) << libraries;
         EXPECT_TRUE(libraries.Contains(test.contains)) << libraries;
     }
+}
+
+// A configuration left on the project's version builds against the version
+// the project targets: a MinGW makefile for a 3.2 project links the 3.2
+// libraries, and its library build names the toolkit makefile's variables.
+TEST_F(WindowsMakefileTest, AMinGWConfigurationForA32TargetNames32Libraries)
+{
+    AddSource(wxT("main.cpp"), "int main() { return 0; }\n");
+    auto* data = new wbDialogModuleClientData;
+    data->m_targetWxVersion = wxT("3.2.0");
+    wbAttachProjectDesignData(m_project, data);
+    m_paths.AddPath(wxT("WXWIN"), wxT("C:/wx"));
+    wbConfigDataDocument* configuration = AddConfiguration(wxT("MinGW"), wxT("Debug"));
+    configuration->SetPropertyValue(wxT("Toolkit"), wxT("wxMSW"));
+    configuration->SetPropertyValue(wxT("Unicode mode"), wxT("Unicode"));
+    configuration->SetPropertyValue(wxT("Modularity"), wxT("Monolithic"));
+    ASSERT_EQ(configuration->GetPropertyValue(wxT("wxWidgets version")), wxT("%WXVERSION%"));
+    wbConfigDataTemplate* mingw = wbConfigDataTemplate::FindTemplate(wxT("MinGW"));
+    const wxString path = m_dir.File(wxT("makefile.gcc"));
+    ASSERT_TRUE(mingw->GenerateMakefile(m_project, m_configurations, path));
+    const std::string makefile = ReadBytes(path);
+    EXPECT_NE(makefile.find("-lwxmsw32ud "), std::string::npos) << makefile;
+    EXPECT_EQ(makefile.find("wxmsw28"), std::string::npos) << makefile;
+
+    const wxString command = mingw->GetExpandedProperty(configuration, wxT("wxWidgets build command"), false);
+    for (const char* part : {" BUILD=debug ", " UNICODE=1 ", " MONOLITHIC=1 ", " USE_XRC=1 ", " USE_GUI=1 ",
+                             " USE_STC=", " SHARED=0 "})
+        EXPECT_TRUE(command.Contains(wxString::FromUTF8(part))) << part << " in " << Utf8(command);
+    EXPECT_FALSE(command.Contains(wxT("USE_ODBC"))) << Utf8(command);
+    EXPECT_TRUE(command.EndsWith(wxT(" all"))) << Utf8(command);
+    EXPECT_TRUE(mingw->GetExpandedProperty(configuration, wxT("wxWidgets clean command"), false)
+                    .EndsWith(wxT(" clean")));
 }
 
 TEST_F(WindowsMakefileTest, VisualCppFindsTheFoldersOfItsCompilerRootAndSdkInSearchOrder)
