@@ -175,6 +175,20 @@ wxString TagFileContent(const wxString& file, const wbXRCSettings& settings, boo
         return wxT("memory:") + EscapeXRCValue(file);
     return EscapeXRCValue(settings.m_resourcePrefix + file);
 }
+
+// The style names of a style text that the loader's placeholder for an
+// unknown class ("unknown") reads: only wxNO_FULL_REPAINT_ON_RESIZE.
+wxString PlaceholderStyle(const wxString& style)
+{
+    wxString kept;
+    for (wxString name : wxSplit(style, wxT('|'), wxT('\0')))
+    {
+        name.Trim(true).Trim(false);
+        if (name == wxT("wxNO_FULL_REPAINT_ON_RESIZE"))
+            kept += (kept.empty() ? wxT("") : wxT("|")) + name;
+    }
+    return kept;
+}
 }  // namespace
 
 wxString wbXRCImageFileName(const wxString& value, const wbXRCSettings& settings)
@@ -667,11 +681,19 @@ int wbXRCExporter::WriteWindowObject(wbProxy* element, const wxString& platform,
 {
     int open = 0;
     const wxString& target = settings.m_targetWxVersion;
-    const wxString style = wbCorrectWindowStyle(element, element->TranslateStyle(target, wbSTYLES_WINDOW_STYLE));
-    const wxString extraStyle = element->TranslateStyle(target, wbSTYLES_WINDOW_STYLE_EX);
+    wxString style = wbCorrectWindowStyle(element, element->TranslateStyle(target, wbSTYLES_WINDOW_STYLE));
+    wxString extraStyle = element->TranslateStyle(target, wbSTYLES_WINDOW_STYLE_EX);
     bool unknown = false;
     const wxString chosen = element->GetXRCClassName(settings, m_preview, unknown);
     wxString className = chosen;
+    if (className == wxT("unknown"))
+    {
+        // The loader's placeholder reads one style name and reports any
+        // other with an error box; the window the program attaches to it
+        // has its own style.
+        style = PlaceholderStyle(style);
+        extraStyle = PlaceholderStyle(extraStyle);
+    }
     if (className == wxT("wxCheckListBox") && !IsAnyVersion(target) && !IsVersionAtLeast(target, wxT("2.5.0")))
         className = wxT("wxCheckList");
     if (className == wxT("wxDirCtrl"))
@@ -1059,6 +1081,7 @@ void wbXRCExporter::WriteItemList(wbProxy* element, const wxArrayString& items, 
 }
 
 // --- export to a file ---------------------------------------------------------------
+
 
 bool wbExportXRCFile(pmDocument* document, const wxString& filename, const wbProjectGenerationSettings* data,
                      pmProject* project, bool* exportFailed)
