@@ -1,9 +1,12 @@
 // A dialog whose controls sit at fixed places, without sizers: nothing in
 // its generated code names most of its controls again, and the code still
-// builds without a single warning under -Wall -Wextra.
+// builds without a single warning under -Wall -Wextra; measured in dialog
+// units, the dialog its code builds and the one its resource loads are of
+// one size.
 #include <gtest/gtest.h>
 
 #include "codegen/generationstate.h"
+#include "codegen/xrcexporter.h"
 #include "elements/containers/dialogproxy.h"
 #include "elements/containers/panelproxy.h"
 #include "elements/controls/buttonproxy.h"
@@ -29,6 +32,36 @@ bool StartTestProgram(wxApp&)
                 inner && inner->GetParent() == dialog->FindWindow(ID_PLACED_PANEL) ? 1 : 0);
     std::fflush(stdout);
     dialog->Destroy();
+    return false;
+}
+)";
+
+// Builds the dialog from its code and loads it from its resource, and
+// prints both client sizes and the design's size converted by each.
+const char* const kSizesMain = R"(#include <wx/wx.h>
+#include <wx/xrc/xmlres.h>
+#include <cstdio>
+#include "placed.h"
+static void Print(const char* side, wxWindow* window, wxWindow* ok)
+{
+    const wxSize client = window->GetClientSize();
+    const wxSize design = window->ConvertDialogToPixels(wxSize(170, 90));
+    const wxPoint place = window->ConvertDialogToPixels(wxPoint(10, 60));
+    std::printf("%s client %d,%d design %d,%d ok %d\n", side, client.x, client.y, design.x, design.y,
+                ok && ok->GetPosition() == place ? 1 : 0);
+}
+bool StartTestProgram(wxApp& app)
+{
+    Placed* code = new Placed(nullptr);
+    Print("code", code, code->FindWindow(ID_PLACED_OK));
+    wxXmlResource::Get()->InitAllHandlers();
+    wxDialog resource;
+    if (wxXmlResource::Get()->Load(app.argv[1]) && wxXmlResource::Get()->LoadDialog(&resource, nullptr, "ID_PLACED"))
+        Print("resource", &resource, resource.FindWindow(XRCID("ID_PLACED_OK")));
+    std::fflush(stdout);
+    code->Destroy();
+    if (resource.GetHandle())
+        resource.Destroy();
     return false;
 }
 )";
@@ -127,4 +160,46 @@ TEST_F(SizerlessDialogTest, BuildsWithoutWarningsAndPlacesItsControls)
     EXPECT_NE(run.run.output.find("ok 1 inner 1\n"), std::string::npos) << run.run.output << source;
 }
 
+// In dialog units the design's size reaches the code's dialog only once it
+// exists (a default argument cannot convert it): the code's dialog has the
+// client size the resource loader gives the same design, and so does every
+// control's place.
+TEST_F(SizerlessDialogTest, DialogUnitsGiveTheSameSizeFromCodeAndResource)
+{
+    m_services.m_dialogUnits = true;
+    ASSERT_TRUE(Save());
+    const std::string source = Read("placed.cpp");
+    EXPECT_NE(source.find("\tif (size == wxSize(170, 90))\n\t\tSetClientSize(ConvertDialogToPixels(size));\n"),
+              std::string::npos)
+        << source;
+    EXPECT_NE(Read("placed.h").find("#define SYMBOL_PLACED_SIZE wxSize(170, 90)\n"), std::string::npos)
+        << Read("placed.h");
+    const wxString xrc = File("placed.xrc");
+    ASSERT_TRUE(wbExportXRCFile(m_document, xrc, &m_data, nullptr));
+    EXPECT_NE(fwtest::ReadBytes(xrc).find("<size>170,90d</size>"), std::string::npos) << fwtest::ReadBytes(xrc);
+
+    const fwtest::CompileRunResult run =
+        fwtest::CompileAndRun({{"placed.h", Read("placed.h")}, {"placed.cpp", source}, {"main.cpp", kSizesMain},
+                               fwtest::TestProgramMain()},
+                              fwtest::ShellQuote(std::string(xrc.utf8_str())));
+    ASSERT_TRUE(run.Compiled()) << run.compile.output << source;
+    int codeSize[4] = {}, resourceSize[4] = {}, codeOk = 0, resourceOk = 0;
+    const std::string& out = run.run.output;
+    const size_t codeAt = out.find("code client"), resourceAt = out.find("resource client");
+    ASSERT_NE(codeAt, std::string::npos) << out;
+    ASSERT_NE(resourceAt, std::string::npos) << out;
+    ASSERT_EQ(std::sscanf(out.c_str() + codeAt, "code client %d,%d design %d,%d ok %d", &codeSize[0], &codeSize[1],
+                          &codeSize[2], &codeSize[3], &codeOk), 5)
+        << out;
+    ASSERT_EQ(std::sscanf(out.c_str() + resourceAt, "resource client %d,%d design %d,%d ok %d", &resourceSize[0],
+                          &resourceSize[1], &resourceSize[2], &resourceSize[3], &resourceOk), 5)
+        << out;
+    EXPECT_EQ(codeSize[0], codeSize[2]) << out;
+    EXPECT_EQ(codeSize[1], codeSize[3]) << out;
+    EXPECT_EQ(codeSize[0], resourceSize[0]) << out;
+    EXPECT_EQ(codeSize[1], resourceSize[1]) << out;
+    EXPECT_GT(codeSize[0], 170) << out;
+    EXPECT_EQ(codeOk, 1) << out;
+    EXPECT_EQ(resourceOk, 1) << out;
+}
 }  // namespace
