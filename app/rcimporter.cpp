@@ -57,6 +57,22 @@ struct StyleFlag
     const wxChar* property;
     const wxChar* style;
 };
+
+// The element's own name for a style property: some kinds keep a name with
+// a blank at its end ("wxLC_LIST "), which files store as it stands.
+wxString StylePropertyName(wbProxy* element, const wxString& name)
+{
+    if (element->HasProperty(name))
+        return name;
+    wbProperties& properties = element->GetProperties();
+    for (size_t i = 0; i < properties.GetCount(); ++i)
+    {
+        wxString candidate = properties.GetNth(i)->GetName();
+        if (wxString(candidate).Trim(true).Trim(false) == name)
+            return candidate;
+    }
+    return name;
+}
 }  // namespace
 
 bool wbRCImporter::HasStyle(const wxString& styleText, const wxString& style)
@@ -165,12 +181,13 @@ bool wbRCImporter::ConvertControls(wbProxy* element, const wbRCNode& dialog)
             continue;
         element->AddChild(child);
         child->InitialiseElement(element);
-        ConvertControl(child, *control, project);
+        ConvertControl(child, *control, project, dialog.m_language);
     }
     return true;
 }
 
-void wbRCImporter::ConvertControl(wbProxy* element, const wbRCNode& control, pmProject* project)
+void wbRCImporter::ConvertControl(wbProxy* element, const wbRCNode& control, pmProject* project,
+                                  const wxString& language)
 {
     element->SetPropertyLong(wbPROP_WIDTH, control.m_width, true);
     element->SetPropertyLong(wbPROP_HEIGHT, control.m_height, true);
@@ -183,8 +200,9 @@ void wbRCImporter::ConvertControl(wbProxy* element, const wbRCNode& control, pmP
     const wxString& style = control.m_style;
     auto setFlags = [&](std::initializer_list<StyleFlag> flags) {
         for (const StyleFlag& flag : flags)
-            element->SetPropertyBool(flag.property, HasStyle(style, flag.style), true);
+            element->SetPropertyBool(StylePropertyName(element, flag.property), HasStyle(style, flag.style), true);
     };
+    auto isSet = [&](const wxChar* property) { return element->GetPropertyBool(StylePropertyName(element, property)); };
     if (className == wxT("wbButtonProxy") || className == wxT("wbCheckBoxProxy") ||
         className == wxT("wbRadioButtonProxy") || className == wxT("wbStaticBoxProxy"))
         element->SetPropertyString(wbPROP_LABEL, control.m_text, true);
@@ -224,9 +242,24 @@ void wbRCImporter::ConvertControl(wbProxy* element, const wbRCNode& control, pmP
                   {wxT("wxLC_NO_HEADER"), wxT("LVS_NOCOLUMNHEADER")}, {wxT("wxLC_EDIT_LABELS"), wxT("LVS_EDITLABELS")},
                   {wxT("wxLC_ALIGN_TOP"), wxT("LVS_ALIGNTOP")}, {wxT("wxLC_ALIGN_LEFT"), wxT("LVS_ALIGNLEFT")},
                   {wxT("wxLC_AUTOARRANGE"), wxT("LVS_AUTOARRANGE")}});
-        if (!element->GetPropertyBool(wxT("wxLC_REPORT")) && !element->GetPropertyBool(wxT("wxLC_LIST")) &&
-            !element->GetPropertyBool(wxT("wxLC_ICON")) && !element->GetPropertyBool(wxT("wxLC_SMALL_ICON")))
+        if (!isSet(wxT("wxLC_REPORT")) && !isSet(wxT("wxLC_LIST")) && !isSet(wxT("wxLC_ICON")) &&
+            !isSet(wxT("wxLC_SMALL_ICON")))
             element->SetPropertyBool(wxT("wxLC_REPORT"), true, true);
+    }
+    else if (className == wxT("wbComboBoxProxy"))
+    {
+        const bool simple = HasStyle(style, wxT("CBS_SIMPLE"));
+        const bool dropDownList = HasStyle(style, wxT("CBS_DROPDOWNLIST"));
+        setFlags({{wxT("wxCB_SORT"), wxT("CBS_SORT")}});
+        // One of the three kinds, as the script's one style says.
+        element->SetPropertyBool(wxT("wxCB_SIMPLE"), simple, true);
+        element->SetPropertyBool(wxT("wxCB_READONLY"), !simple && dropDownList, true);
+        element->SetPropertyBool(wxT("wxCB_DROPDOWN"), !simple && !dropDownList, true);
+        // A drop-down's height in the script is that of its open list; the
+        // closed control is as high as its edit field, which the toolkit
+        // knows for its own font.
+        if (!simple)
+            element->SetPropertyLong(wbPROP_HEIGHT, -1, true);
     }
     else if (className == wxT("wbStaticTextProxy"))
     {
@@ -244,20 +277,27 @@ void wbRCImporter::ConvertControl(wbProxy* element, const wbRCNode& control, pmP
     {
         if (!control.m_imageName.empty())
         {
-            const wxString path = ResolveImage(control.m_imageName, project);
+            const wxString path = ResolveImage(control.m_imageName, project, language);
             if (!path.empty())
                 element->SetPropertyString(wbPROP_BITMAP, path, true);
         }
     }
 }
 
-wxString wbRCImporter::ResolveImage(const wxString& imageName, pmProject* project)
+wxString wbRCImporter::ResolveImage(const wxString& imageName, pmProject* project, const wxString& language)
 {
     if (!project)
         return wxString();
-    const int index = m_imageNames.Index(imageName, true);
+    int index = m_imageNames.Index(imageName, true);
     if (index == wxNOT_FOUND)
         return wxString();
+    if (!language.empty())
+        for (size_t i = 0; i < m_imageNames.size() && i < m_imageLanguages.size(); ++i)
+            if (m_imageNames[i] == imageName && m_imageLanguages[i] == language)
+            {
+                index = int(i);
+                break;
+            }
     wxString file = m_imageFiles[index];
     file.Replace(wxT("\\"), wxT("/"));
     const bool absolute = file.StartsWith(wxT("/")) || (file.length() > 1 && file[1] == wxT(':'));
@@ -335,6 +375,22 @@ bool wbRCImporter::ImportDialog(pmDocument* folder, const wbRCNode& dialog)
     return true;
 }
 
+wxArrayString wbRCImporter::ChoiceEntries(const std::vector<const wbRCNode*>& dialogs)
+{
+    wxArrayString names;
+    for (const wbRCNode* dialog : dialogs)
+    {
+        size_t sharing = 0;
+        for (const wbRCNode* other : dialogs)
+            sharing += other->m_name == dialog->m_name ? 1 : 0;
+        if (sharing > 1 && !dialog->m_language.empty())
+            names.Add(dialog->m_name + wxT(" (") + dialog->m_language + wxT(")"));
+        else
+            names.Add(dialog->m_name);
+    }
+    return names;
+}
+
 bool wbRCImporter::Import(pmDocument* folder, const wxString& path, const wxString& encoding)
 {
     wbRCParser parser;
@@ -345,7 +401,7 @@ bool wbRCImporter::Import(pmDocument* folder, const wxString& path, const wxStri
                 wxOK | wxICON_INFORMATION, TopWindow());
         return false;
     }
-    SetScript(path, parser.GetImageNames(), parser.GetImageFiles());
+    SetScript(path, parser.GetImageNames(), parser.GetImageFiles(), parser.GetImageLanguages());
 
     // Entries keep their dialog nodes, so that two dialogs of one name
     // import each its own.
@@ -363,13 +419,10 @@ bool wbRCImporter::Import(pmDocument* folder, const wxString& path, const wxStri
         chosen = dialogs;
     else
     {
-        wxArrayString names;
+        const wxArrayString names = ChoiceEntries(dialogs);
         wxArrayInt selections;
         for (size_t i = 0; i < dialogs.size(); ++i)
-        {
-            names.Add(dialogs[i]->m_name);
             selections.Add(int(i));
-        }
         if (!ChooseItemsFromList(_("Please select dialog resources to import."), _("RC Import"), names, selections,
                                  TopWindow()))
             return false;

@@ -7,6 +7,8 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <vector>
+
 class pmDocument;
 class pmProject;
 class wbProxy;
@@ -27,24 +29,33 @@ public:
     // The project-relative path of the image resource, copying the image
     // into the project's folder when it is not there yet; empty when the
     // script names no readable image by that name.
-    wxString ResolveImage(const wxString& imageName, pmProject* project);
+    // An image the script gives under several languages is taken under the
+    // language given first, else the first of that name.
+    wxString ResolveImage(const wxString& imageName, pmProject* project, const wxString& language = wxEmptyString);
 
     // The element class a control statement becomes.
     static wxString ElementClassFor(const wbRCNode& control);
     // Whether a style text ("A | B | NOT C") sets the style.
     static bool HasStyle(const wxString& styleText, const wxString& style);
 
-    void SetScript(const wxString& path, const wxArrayString& imageNames, const wxArrayString& imageFiles)
+    void SetScript(const wxString& path, const wxArrayString& imageNames, const wxArrayString& imageFiles,
+                   const wxArrayString& imageLanguages = wxArrayString())
     {
         m_path = path;
         m_imageNames = imageNames;
         m_imageFiles = imageFiles;
+        m_imageLanguages = imageLanguages;
     }
 
+    // The entries of the choice of dialogs, in the order given: a name that
+    // several dialogs share is followed by each one's LANGUAGE.
+    static wxArrayString ChoiceEntries(const std::vector<const wbRCNode*>& dialogs);
+
 private:
-    void ConvertControl(wbProxy* element, const wbRCNode& control, pmProject* project);
+    void ConvertControl(wbProxy* element, const wbRCNode& control, pmProject* project, const wxString& language);
 
     wxString m_path;
     wxArrayString m_imageNames;
     wxArrayString m_imageFiles;
+    wxArrayString m_imageLanguages;
 };

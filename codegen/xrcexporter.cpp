@@ -15,6 +15,7 @@
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 #include <wx/wxcrt.h>
+#include <wx/xml/xml.h>
 
 #include <clocale>
 #include <cstring>
@@ -1082,6 +1083,45 @@ void wbXRCExporter::WriteItemList(wbProxy* element, const wxArrayString& items, 
 
 // --- export to a file ---------------------------------------------------------------
 
+namespace
+{
+// The toolkit's loader finds a top-level object by its name and takes the
+// first of a name (for the running platform): the others of that name
+// cannot be loaded, which the user is told, naming the file and the name.
+void WarnOfSharedTopLevelNames(const wxString& text, const wxString& filename)
+{
+    wxXmlDocument xml;
+    {
+        wxLogNull quiet;
+        wxStringInputStream input(text);
+        if (!xml.Load(input) || !xml.GetRoot())
+            return;
+    }
+    wxArrayString keys, shared;
+    std::vector<int> counts;
+    for (wxXmlNode* node = xml.GetRoot()->GetChildren(); node; node = node->GetNext())
+    {
+        if (node->GetType() != wxXML_ELEMENT_NODE || node->GetName() != wxT("object"))
+            continue;
+        const wxString name = node->GetAttribute(wxT("name"));
+        if (name.empty())
+            continue;
+        const wxString key = name + wxT("\n") + node->GetAttribute(wxT("platform"));
+        const int at = keys.Index(key, true);
+        if (at == wxNOT_FOUND)
+        {
+            keys.Add(key);
+            counts.push_back(1);
+        }
+        else if (++counts[at] == 2)
+            shared.Add(key);
+    }
+    for (const wxString& key : shared)
+        wxLogWarning(_("The XRC file %s holds %d top-level objects named %s: the resource loader finds only the "
+                       "first of them. Give each its own name."),
+                     filename, counts[keys.Index(key, true)], key.BeforeFirst(wxT('\n')));
+}
+}  // namespace
 
 bool wbExportXRCFile(pmDocument* document, const wxString& filename, const wbProjectGenerationSettings* data,
                      pmProject* project, bool* exportFailed)
@@ -1105,6 +1145,7 @@ bool wbExportXRCFile(pmDocument* document, const wxString& filename, const wbPro
             *exportFailed = true;
         return false;
     }
+    WarnOfSharedTopLevelNames(text, filename);
     const wxString encoding = wbXRCExporter::GetDeclaredEncoding(data->m_xrcEncoding);
     return SaveTextFileWithRetry(filename, MakeXRCEncodable(text, encoding), project, encoding, false) &&
            exporter.WriteSuppliedFiles(filename);
