@@ -51,6 +51,22 @@ wxString IdentifierName(const wxString& name)
         result = wxT("ID_RC_") + result;
     return result;
 }
+
+// The element's own name for a style property: some kinds keep a name with
+// a blank at its end ("wxLC_LIST "), which files store as it stands.
+wxString StylePropertyName(wbProxy* element, const wxString& name)
+{
+    if (element->HasProperty(name))
+        return name;
+    wbProperties& properties = element->GetProperties();
+    for (size_t i = 0; i < properties.GetCount(); ++i)
+    {
+        wxString candidate = properties.GetNth(i)->GetName();
+        if (wxString(candidate).Trim(true).Trim(false) == name)
+            return candidate;
+    }
+    return name;
+}
 }  // namespace
 
 wbRCImporter::~wbRCImporter() = default;
@@ -165,6 +181,7 @@ bool wbRCImporter::ConvertControls(wbProxy* element, const wbRCNode& dialog)
     m_project = document && document->GetProject() ? document->GetProject()
                 : manager                          ? manager->GetCurrentProject()
                                                    : nullptr;
+    m_language = dialog.m_language;
     // The converter of each element class the statements become.
     typedef bool (wbRCImporter::*Converter)(wbProxy*, const wbRCNode&);
     static const struct
@@ -239,7 +256,7 @@ void wbRCImporter::SetStyleFlags(wbProxy* element, const wbRCNode& node,
                                  std::initializer_list<std::pair<const wxChar*, const wxChar*>> flags)
 {
     for (const auto& flag : flags)
-        element->SetPropertyBool(flag.first, HasStyle(node.m_style, flag.second), true);
+        element->SetPropertyBool(StylePropertyName(element, flag.first), HasStyle(node.m_style, flag.second), true);
 }
 
 bool wbRCImporter::ConvertLabelled(wbProxy* element, const wbRCNode& node)
@@ -260,7 +277,7 @@ bool wbRCImporter::ConvertImage(wbProxy* element, const wbRCNode& node)
     ConvertCommon(element, node);
     if (!node.m_imageName.empty())
     {
-        const wxString path = ResolveImage(node.m_imageName, m_project);
+        const wxString path = ResolveImage(node.m_imageName, m_project, m_language);
         if (!path.empty())
             element->SetPropertyString(wbPROP_BITMAP, path, true);
     }
@@ -274,7 +291,23 @@ bool wbRCImporter::ConvertRadioButton(wbProxy* element, const wbRCNode& node)
     return ConvertLabelled(element, node);
 }
 bool wbRCImporter::ConvertStaticBox(wbProxy* element, const wbRCNode& node) { return ConvertLabelled(element, node); }
-bool wbRCImporter::ConvertComboBox(wbProxy* element, const wbRCNode& node) { return ConvertPlain(element, node); }
+bool wbRCImporter::ConvertComboBox(wbProxy* element, const wbRCNode& node)
+{
+    ConvertCommon(element, node);
+    const bool simple = HasStyle(node.m_style, wxT("CBS_SIMPLE"));
+    const bool dropDownList = HasStyle(node.m_style, wxT("CBS_DROPDOWNLIST"));
+    SetStyleFlags(element, node, {{wxT("wxCB_SORT"), wxT("CBS_SORT")}});
+    // One of the three kinds, as the script's one style says.
+    element->SetPropertyBool(wxT("wxCB_SIMPLE"), simple, true);
+    element->SetPropertyBool(wxT("wxCB_READONLY"), !simple && dropDownList, true);
+    element->SetPropertyBool(wxT("wxCB_DROPDOWN"), !simple && !dropDownList, true);
+    // A drop-down's height in the script is that of its open list; the
+    // closed control is as high as its edit field, which the toolkit knows
+    // for its own font.
+    if (!simple)
+        element->SetPropertyLong(wbPROP_HEIGHT, -1, true);
+    return true;
+}
 bool wbRCImporter::ConvertScrollBar(wbProxy* element, const wbRCNode& node) { return ConvertPlain(element, node); }
 bool wbRCImporter::ConvertSpinButton(wbProxy* element, const wbRCNode& node) { return ConvertPlain(element, node); }
 bool wbRCImporter::ConvertSlider(wbProxy* element, const wbRCNode& node) { return ConvertPlain(element, node); }
@@ -339,8 +372,11 @@ bool wbRCImporter::ConvertListCtrl(wbProxy* element, const wbRCNode& node)
                    {wxT("wxLC_NO_HEADER"), wxT("LVS_NOCOLUMNHEADER")}, {wxT("wxLC_EDIT_LABELS"), wxT("LVS_EDITLABELS")},
                    {wxT("wxLC_ALIGN_TOP"), wxT("LVS_ALIGNTOP")}, {wxT("wxLC_ALIGN_LEFT"), wxT("LVS_ALIGNLEFT")},
                    {wxT("wxLC_AUTOARRANGE"), wxT("LVS_AUTOARRANGE")}});
-    if (!element->GetPropertyBool(wxT("wxLC_REPORT")) && !element->GetPropertyBool(wxT("wxLC_LIST")) &&
-        !element->GetPropertyBool(wxT("wxLC_ICON")) && !element->GetPropertyBool(wxT("wxLC_SMALL_ICON")))
+    auto isSet = [element](const wxChar* property) {
+        return element->GetPropertyBool(StylePropertyName(element, property));
+    };
+    if (!isSet(wxT("wxLC_REPORT")) && !isSet(wxT("wxLC_LIST")) && !isSet(wxT("wxLC_ICON")) &&
+        !isSet(wxT("wxLC_SMALL_ICON")))
         element->SetPropertyBool(wxT("wxLC_REPORT"), true, true);
     return true;
 }
@@ -356,13 +392,20 @@ bool wbRCImporter::ConvertStaticText(wbProxy* element, const wbRCNode& node)
     return true;
 }
 
-wxString wbRCImporter::ResolveImage(const wxString& imageName, pmProject* project)
+wxString wbRCImporter::ResolveImage(const wxString& imageName, pmProject* project, const wxString& language)
 {
     if (!project)
         return wxString();
-    const int index = m_imageNames.Index(imageName, true);
+    int index = m_imageNames.Index(imageName, true);
     if (index == wxNOT_FOUND)
         return wxString();
+    if (!language.empty())
+        for (size_t i = 0; i < m_imageNames.size() && i < m_imageLanguages.size(); ++i)
+            if (m_imageNames[i] == imageName && m_imageLanguages[i] == language)
+            {
+                index = int(i);
+                break;
+            }
     wxString file = m_imageFiles[index];
     file.Replace(wxT("\\"), wxT("/"));
     const bool absolute = file.StartsWith(wxT("/")) || (file.length() > 1 && file[1] == wxT(':'));
@@ -440,6 +483,22 @@ bool wbRCImporter::ImportDialog(pmDocument* folder, const wbRCNode& dialog)
     return true;
 }
 
+wxArrayString wbRCImporter::ChoiceEntries(const std::vector<const wbRCNode*>& dialogs)
+{
+    wxArrayString names;
+    for (const wbRCNode* dialog : dialogs)
+    {
+        size_t sharing = 0;
+        for (const wbRCNode* other : dialogs)
+            sharing += other->m_name == dialog->m_name ? 1 : 0;
+        if (sharing > 1 && !dialog->m_language.empty())
+            names.Add(dialog->m_name + wxT(" (") + dialog->m_language + wxT(")"));
+        else
+            names.Add(dialog->m_name);
+    }
+    return names;
+}
+
 bool wbRCImporter::Import(pmDocument* folder, const wxString& path, const wxString& encoding)
 {
     wbRCParser parser;
@@ -450,7 +509,7 @@ bool wbRCImporter::Import(pmDocument* folder, const wxString& path, const wxStri
                 wxOK | wxICON_INFORMATION, TopWindow());
         return false;
     }
-    SetScript(path, parser.GetImageNames(), parser.GetImageFiles());
+    SetScript(path, parser.GetImageNames(), parser.GetImageFiles(), parser.GetImageLanguages());
 
     // Entries keep their dialog nodes, so that two dialogs of one name
     // import each its own.
@@ -468,13 +527,10 @@ bool wbRCImporter::Import(pmDocument* folder, const wxString& path, const wxStri
         chosen = dialogs;
     else
     {
-        wxArrayString names;
+        const wxArrayString names = ChoiceEntries(dialogs);
         wxArrayInt selections;
         for (size_t i = 0; i < dialogs.size(); ++i)
-        {
-            names.Add(dialogs[i]->m_name);
             selections.Add(int(i));
-        }
         if (!ChooseItemsFromList(_("Please select dialog resources to import."), _("RC Import"), names, selections,
                                  TopWindow()))
             return false;

@@ -9,6 +9,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 class pmDocument;
 class pmProject;
@@ -39,18 +40,22 @@ public:
     // The project-relative path of the image resource, copying the image
     // into the project's folder when it is not there yet; empty when the
     // script names no readable image by that name.
-    wxString ResolveImage(const wxString& imageName, pmProject* project);
+    // An image the script gives under several languages is taken under the
+    // language given first, else the first of that name.
+    wxString ResolveImage(const wxString& imageName, pmProject* project, const wxString& language = wxEmptyString);
 
     // The element class a control statement becomes.
     static wxString ElementClassFor(const wbRCNode& control);
     // Whether a style text ("A | B | NOT C") sets the style.
     static bool HasStyle(const wxString& styleText, const wxString& style);
 
-    void SetScript(const wxString& path, const wxArrayString& imageNames, const wxArrayString& imageFiles)
+    void SetScript(const wxString& path, const wxArrayString& imageNames, const wxArrayString& imageFiles,
+                   const wxArrayString& imageLanguages = wxArrayString())
     {
         m_path = path;
         m_imageNames = imageNames;
         m_imageFiles = imageFiles;
+        m_imageLanguages = imageLanguages;
     }
 
     // One converter for each element kind a control statement becomes:
@@ -79,6 +84,10 @@ public:
     // Every window style of the element switched off.
     bool ClearWindowStyles(wbProxy* element);
 
+    // The entries of the choice of dialogs, in the order given: a name that
+    // several dialogs share is followed by each one's LANGUAGE.
+    static wxArrayString ChoiceEntries(const std::vector<const wbRCNode*>& dialogs);
+
 private:
     void ConvertCommon(wbProxy* element, const wbRCNode& node);
     bool ConvertLabelled(wbProxy* element, const wbRCNode& node);
@@ -88,7 +97,10 @@ private:
                               std::initializer_list<std::pair<const wxChar*, const wxChar*>> flags);
 
     pmProject* m_project = nullptr;
+    // The LANGUAGE of the dialog being converted, for its images.
+    wxString m_language;
     wxString m_path;
     wxArrayString m_imageNames;
     wxArrayString m_imageFiles;
+    wxArrayString m_imageLanguages;
 };

@@ -50,8 +50,65 @@ wxString RemoveFirstWord(const wxString& text)
     return text.Mid(i);
 }
 
+bool IsOctalDigit(wxUniChar c)
+{
+    return c >= wxT('0') && c <= wxT('7');
+}
+
+int HexDigitValue(wxUniChar c)
+{
+    if (c >= wxT('0') && c <= wxT('9'))
+        return int(c.GetValue() - '0');
+    if (c >= wxT('a') && c <= wxT('f'))
+        return int(c.GetValue() - 'a') + 10;
+    if (c >= wxT('A') && c <= wxT('F'))
+        return int(c.GetValue() - 'A') + 10;
+    return -1;
+}
+
+// The escape sequence that starts at the backslash at `i`, read as resource
+// compilers read it: \" (and "" outside this function) is a quote, \n a line
+// feed, \t a tab, \\ a backslash, up to three octal digits or \x with
+// hexadecimal digits (two in a narrow string, four in a wide one) the
+// character of that code. Any other backslash stays as written. `i` moves
+// past what was read.
+wxString ReadEscape(const wxString& text, size_t& i, bool wide)
+{
+    if (i + 1 >= text.length())
+    {
+        ++i;
+        return wxT("\\");
+    }
+    const wxUniChar next = text[i + 1];
+    i += 2;
+    switch (next.GetValue())
+    {
+    case '"': return wxT("\"");
+    case 'n': return wxT("\n");
+    case 't': return wxT("\t");
+    case '\\': return wxT("\\");
+    default: break;
+    }
+    if (IsOctalDigit(next))
+    {
+        unsigned value = unsigned(next.GetValue() - '0');
+        for (int n = 1; n < 3 && i < text.length() && IsOctalDigit(text[i]); ++n)
+            value = value * 8 + unsigned(text[i++].GetValue() - '0');
+        return wxString(wxUniChar(value));
+    }
+    if ((next == wxT('x') || next == wxT('X')) && i < text.length() && HexDigitValue(text[i]) >= 0)
+    {
+        unsigned value = 0;
+        for (int n = 0; n < (wide ? 4 : 2) && i < text.length() && HexDigitValue(text[i]) >= 0; ++n)
+            value = value * 16 + unsigned(HexDigitValue(text[i++]));
+        return wxString(wxUniChar(value));
+    }
+    return wxString(wxT("\\")) + next;
+}
+
 // The argument at the start of the text, which loses it and the comma
-// after it. Quoted texts read "" as one quote.
+// after it. Quoted texts (L"..." too) read "" as one quote and decode their
+// escape sequences.
 wxString ReadArgument(wxString& text, bool& quoted)
 {
     size_t i = 0;
@@ -59,12 +116,20 @@ wxString ReadArgument(wxString& text, bool& quoted)
         ++i;
     wxString argument;
     quoted = false;
+    const bool wide = i + 1 < text.length() && text[i] == wxT('L') && text[i + 1] == wxT('"');
+    if (wide)
+        ++i;
     if (i < text.length() && text[i] == wxT('"'))
     {
         quoted = true;
         ++i;
         while (i < text.length())
         {
+            if (text[i] == wxT('\\'))
+            {
+                argument += ReadEscape(text, i, wide);
+                continue;
+            }
             if (text[i] == wxT('"'))
             {
                 if (i + 1 < text.length() && text[i + 1] == wxT('"'))
@@ -220,6 +285,8 @@ std::unique_ptr<wbRCNode> wbRCParser::ParseText(const wxString& text)
     m_lines = wxStringTokenize(text, wxT("\n"), wxTOKEN_RET_EMPTY_ALL);
     m_imageFiles.clear();
     m_imageNames.clear();
+    m_imageLanguages.clear();
+    m_language.clear();
     auto root = std::make_unique<wbRCNode>();
     int depth = 0;
     size_t i = 0;
@@ -235,6 +302,12 @@ std::unique_ptr<wbRCNode> wbRCParser::ParseText(const wxString& text)
             --depth, ++i;
         else if (depth != 0)
             ++i;
+        else if (first == wxT("LANGUAGE"))
+        {
+            // In force for every resource after it, up to the next one.
+            m_language = Trimmed(RemoveFirstWord(line));
+            ++i;
+        }
         else if (IsDialogStatement(i))
             ParseDialog(*root, i);
         else
@@ -283,6 +356,7 @@ void wbRCParser::ParseDialog(wbRCNode& root, size_t& index)
     auto dialog = std::make_unique<wbRCNode>();
     dialog->m_keyword = wxT("DIALOG");
     dialog->m_name = Word(statement, 0);
+    dialog->m_language = m_language;
     wxString rest = RemoveFirstWord(RemoveFirstWord(statement));
     // Memory options may stand before the numbers.
     while (!rest.empty())
@@ -323,6 +397,9 @@ void wbRCParser::ParseDialog(wbRCNode& root, size_t& index)
             }
             continue;
         }
+        // A LANGUAGE in the header is the dialog's own.
+        if (first == wxT("LANGUAGE"))
+            node->m_language = Trimmed(RemoveFirstWord(line));
         ++index;
         body = first == wxT("BEGIN") || first == wxT("{");
     }
@@ -446,5 +523,6 @@ bool wbRCParser::ParseImage(const wxString& line)
         file.Replace(wxT("\\\\"), wxT("\\"));
     m_imageNames.Add(words[0]);
     m_imageFiles.Add(file);
+    m_imageLanguages.Add(m_language);
     return true;
 }

@@ -21,6 +21,7 @@ public:
     wxString m_style;
     wxString m_extendedStyle;
     wxString m_font;
+    wxString m_language;    // a dialog's LANGUAGE ("LANG_GERMAN, SUBLANG_GERMAN"); empty when none is given
     int m_x = 0;
     int m_y = 0;
     int m_width = 0;
@@ -40,6 +41,8 @@ public:
     // Image resources, entry i of one list belonging to entry i of the other.
     const wxArrayString& GetImageFiles() const { return m_imageFiles; }
     const wxArrayString& GetImageNames() const { return m_imageNames; }
+    // The LANGUAGE each image resource stands under (empty for none).
+    const wxArrayString& GetImageLanguages() const { return m_imageLanguages; }
 
     static bool IsKeyword(const wxString& word);
     // Whether the line at the index starts a dialog ("name DIALOG" or
@@ -56,4 +59,7 @@ private:
     wxArrayString m_lines;
     wxArrayString m_imageFiles;
     wxArrayString m_imageNames;
+    wxArrayString m_imageLanguages;
+    // The LANGUAGE statement in force at the top level of the script.
+    wxString m_language;
 };

@@ -21,6 +21,13 @@ void wbRecordTitleStrings(wbProxy* element);
 wxString wbGenerateSizeCode(wbProxy* element, const wxString& parentExpression, bool forceDefaultWidth = false,
                             bool forceDefaultHeight = false);
 wxString wbGeneratePositionCode(wbProxy* element, const wxString& parentExpression);
+// For a window with a class of its own whose size and position are in
+// dialog units: the statements, run once the window exists, that convert
+// the design's size and position (which a default argument holds as plain
+// numbers) for the window's own font. The parameters are named "size" and
+// "pos"; with `clientSize` the size is the client area's, as the resource
+// loader sets it for dialogs and frames. Empty otherwise.
+wxString wbGenerateDialogUnitPlacementCode(wbProxy* element, bool clientSize, bool withPosition = true);
 void wbGenerateSashPositionCode(wbProxy* element, wxString& output, int flags);
 wxString wbGenerateStringListCode(wbProxy* element, const wxString& variable, const wxArrayString& strings);
 

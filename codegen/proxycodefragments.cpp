@@ -65,6 +65,28 @@ wxString wbGeneratePositionCode(wbProxy* element, const wxString& parentExpressi
                                               parentExpression, element->UsesDialogUnits());
 }
 
+wxString wbGenerateDialogUnitPlacementCode(wbProxy* element, bool clientSize, bool withPosition)
+{
+    if (!element->UsesDialogUnits())
+        return wxString();
+    wxString code;
+    const long width = element->GetPropertyLong(wbPROP_WIDTH);
+    const long height = element->GetPropertyLong(wbPROP_HEIGHT);
+    const wxString size = wbGenerateSizeCode(element, wxEmptyString);
+    if (size != wxT("wxDefaultSize"))
+    {
+        // A size with one default side keeps that side as it is.
+        const bool client = clientSize && width > 0 && height > 0;
+        code += wxT("	// The design's size is in dialog units, which only the window can convert.\n");
+        code += wxT("	if (size == ") + size + wxT(")\n\t\t") + (client ? wxT("SetClientSize") : wxT("SetSize")) +
+                wxT("(ConvertDialogToPixels(size));\n");
+    }
+    const wxString position = wbGeneratePositionCode(element, wxEmptyString);
+    if (withPosition && position != wxT("wxDefaultPosition"))
+        code += wxT("	if (pos == ") + position + wxT(")\n\t\tMove(ConvertDialogToPixels(pos));\n");
+    return code.empty() ? code : code + wxT("\n");
+}
+
 void wbGenerateSashPositionCode(wbProxy* element, wxString& output, int flags)
 {
     if (element->HasTrait(wbTRAIT_SPLITTER))

@@ -129,11 +129,13 @@ wxString RetrievalFunction(wbProxy* element, const wxString& c, const wxString& 
 }
 
 // The text of the content initialisation section (XRC mode).
+wxString DropUnreferencedLocals(const wxString& text);
+
 wxString ContentInitialisation(wbProxy* element)
 {
     wxString text = wbGenerateAttachUnknownControlsCode(element);
     wbGenerateContextHelpButtonCode(element, text);
-    return text;
+    return DropUnreferencedLocals(text);
 }
 
 bool IsIdentifierChar(wxUniChar c)
@@ -191,6 +193,74 @@ void StoreTime(wbProxy* element, const wxString& path)
     wbNoteGeneratedFileTime(element->m_implementationFileTime, path, true);
 }
 
+// Whether the identifier appears as a whole word in the text outside the
+// range [skipFrom, skipTo).
+bool MentionsIdentifier(const wxString& text, const wxString& name, size_t skipFrom, size_t skipTo)
+{
+    for (size_t at = text.find(name); at != wxString::npos; at = text.find(name, at + 1))
+    {
+        if (at >= skipFrom && at < skipTo)
+            continue;
+        const size_t end = at + name.length();
+        if ((at == 0 || !IsIdentifierChar(text[at - 1])) && (end >= text.length() || !IsIdentifierChar(text[end])))
+            return true;
+    }
+    return false;
+}
+
+// A local that nothing else in the section refers to would cost the user's
+// build an "unused variable" warning per control (a design without sizers
+// names none of its controls again): its statement keeps the "new" and
+// drops the declaration; a local that only stands for "this" goes.
+wxString DropUnreferencedLocals(const wxString& text)
+{
+    wxArrayString lines = wxSplit(text, wxT('\n'), wxT('\0'));
+    wxString result;
+    size_t offset = 0;
+    for (size_t i = 0; i < lines.size(); ++i)
+    {
+        wxString line = lines[i];
+        const size_t lineStart = offset;
+        offset += line.length() + 1;
+        const size_t indent = line.find_first_not_of(wxT("\t"));
+        const size_t star = line.find(wxT("* "));
+        const size_t assign = line.find(wxT(" = "));
+        bool keep = true;
+        if (indent != wxString::npos && indent > 0 && star != wxString::npos && assign != wxString::npos &&
+            star < assign && star > indent)
+        {
+            const wxString type = line.substr(indent, star - indent);
+            const wxString name = line.substr(star + 2, assign - star - 2);
+            const wxString value = line.substr(assign + 3);
+            bool plain = !name.empty() && !type.empty();
+            for (wxUniChar ch : name)
+                plain = plain && IsIdentifierChar(ch);
+            for (wxUniChar ch : type)
+                plain = plain && (IsIdentifierChar(ch) || ch == ':');
+            const bool creation = value.StartsWith(wxT("new ")) && value.EndsWith(wxT(";"));
+            const bool self = value == wxT("this;");
+            if (plain && (creation || self) && !MentionsIdentifier(text, name, lineStart, lineStart + line.length()))
+            {
+                if (self)
+                {
+                    keep = false;
+                    // The blank line that set it apart goes with it.
+                    if (i + 1 < lines.size() && lines[i + 1].empty() && i + 1 != lines.size() - 1)
+                    {
+                        offset += 1;
+                        ++i;
+                    }
+                }
+                else
+                    line = line.substr(0, indent) + value;
+            }
+        }
+        if (keep)
+            result += line + (i + 1 < lines.size() ? wxT("\n") : wxT(""));
+    }
+    return result;
+}
+
 // The content construction section: the creation statements (or the
 // resource loading), the lookups, validators and connected events.
 wxString ContentConstruction(wbProxy* c, int flags, bool xrc, bool newClass)
@@ -206,7 +276,7 @@ wxString ContentConstruction(wbProxy* c, int flags, bool xrc, bool newClass)
     wbCollectConnectCode(c, connect, 0, flags, nullptr, false);
     if (!connect.empty())
         text += (newClass ? wxT("\n") : wxT("")) + wxString(wxT("\t// Connect events and objects\n")) + connect;
-    return text;
+    return DropUnreferencedLocals(text);
 }
 
 wxString MemberInitialisation(wbProxy* c)

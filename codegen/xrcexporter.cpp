@@ -15,6 +15,7 @@
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 #include <wx/wxcrt.h>
+#include <wx/xml/xml.h>
 
 #include <clocale>
 #include <cstring>
@@ -192,6 +193,20 @@ bool UnloadableClassesMatter(pmDocument* document)
 {
     auto* design = wxDynamicCast(document, wbDialogDocument);
     return !design || !design->GetElement() || design->GetElement()->UsesXRC();
+}
+
+// The style names of a style text that the loader's placeholder for an
+// unknown class ("unknown") reads: only wxNO_FULL_REPAINT_ON_RESIZE.
+wxString PlaceholderStyle(const wxString& style)
+{
+    wxString kept;
+    for (wxString name : wxSplit(style, wxT('|'), wxT('\0')))
+    {
+        name.Trim(true).Trim(false);
+        if (name == wxT("wxNO_FULL_REPAINT_ON_RESIZE"))
+            kept += (kept.empty() ? wxT("") : wxT("|")) + name;
+    }
+    return kept;
 }
 }  // namespace
 
@@ -691,11 +706,19 @@ int wbXRCExporter::WriteWindowObject(wbProxy* element, const wxString& platform,
 {
     int open = 0;
     const wxString& target = settings.m_targetWxVersion;
-    const wxString style = wbCorrectWindowStyle(element, element->TranslateStyle(target, wbSTYLES_WINDOW_STYLE));
-    const wxString extraStyle = element->TranslateStyle(target, wbSTYLES_WINDOW_STYLE_EX);
+    wxString style = wbCorrectWindowStyle(element, element->TranslateStyle(target, wbSTYLES_WINDOW_STYLE));
+    wxString extraStyle = element->TranslateStyle(target, wbSTYLES_WINDOW_STYLE_EX);
     bool unknown = false;
     const wxString chosen = element->GetXRCClassName(settings, m_preview, unknown);
     wxString className = chosen;
+    if (className == wxT("unknown"))
+    {
+        // The loader's placeholder reads one style name and reports any
+        // other with an error box; the window the program attaches to it
+        // has its own style.
+        style = PlaceholderStyle(style);
+        extraStyle = PlaceholderStyle(extraStyle);
+    }
     if (className == wxT("wxCheckListBox") && !IsAnyVersion(target) && !IsVersionAtLeast(target, wxT("2.5.0")))
         className = wxT("wxCheckList");
     if (className == wxT("wxDirCtrl"))
@@ -1084,6 +1107,46 @@ void wbXRCExporter::WriteItemList(wbProxy* element, const wxArrayString& items, 
 
 // --- export to a file ---------------------------------------------------------------
 
+namespace
+{
+// The toolkit's loader finds a top-level object by its name and takes the
+// first of a name (for the running platform): the others of that name
+// cannot be loaded, which the user is told, naming the file and the name.
+void WarnOfSharedTopLevelNames(const wxString& text, const wxString& filename)
+{
+    wxXmlDocument xml;
+    {
+        wxLogNull quiet;
+        wxStringInputStream input(text);
+        if (!xml.Load(input) || !xml.GetRoot())
+            return;
+    }
+    wxArrayString keys, shared;
+    std::vector<int> counts;
+    for (wxXmlNode* node = xml.GetRoot()->GetChildren(); node; node = node->GetNext())
+    {
+        if (node->GetType() != wxXML_ELEMENT_NODE || node->GetName() != wxT("object"))
+            continue;
+        const wxString name = node->GetAttribute(wxT("name"));
+        if (name.empty())
+            continue;
+        const wxString key = name + wxT("\n") + node->GetAttribute(wxT("platform"));
+        const int at = keys.Index(key, true);
+        if (at == wxNOT_FOUND)
+        {
+            keys.Add(key);
+            counts.push_back(1);
+        }
+        else if (++counts[at] == 2)
+            shared.Add(key);
+    }
+    for (const wxString& key : shared)
+        wxLogWarning(_("The XRC file %s holds %d top-level objects named %s: the resource loader finds only the "
+                       "first of them. Give each its own name."),
+                     filename, counts[keys.Index(key, true)], key.BeforeFirst(wxT('\n')));
+}
+}  // namespace
+
 bool wbExportXRCFile(pmDocument* document, const wxString& filename, const wbProjectGenerationSettings* data,
                      pmProject* project, bool* exportFailed)
 {
@@ -1106,6 +1169,7 @@ bool wbExportXRCFile(pmDocument* document, const wxString& filename, const wbPro
             *exportFailed = true;
         return false;
     }
+    WarnOfSharedTopLevelNames(text, filename);
     const wxString encoding = wbXRCExporter::GetDeclaredEncoding(data->m_xrcEncoding);
     return SaveTextFileWithRetry(filename, MakeXRCEncodable(text, encoding), project, encoding, false) &&
            exporter.WriteSuppliedFiles(filename);

@@ -56,6 +56,30 @@ const TopLevelClass kTopLevelClasses[] = {
     {wxT("wxMenuBar"), wxT("wbStandaloneMenuBarProxy"), false},
 };
 
+// Whether a value of the object's tree is written in dialog units: a size,
+// position or length with a trailing "d".
+bool HoldsDialogUnits(wxXmlNode* node)
+{
+    static const wxChar* const kLengths[] = {wxT("size"),   wxT("pos"),     wxT("border"),
+                                             wxT("wrap"),   wxT("sashpos"), wxT("minsize"),
+                                             wxT("emptycellsize"), wxT("empty_cellsize")};
+    for (wxXmlNode* child = node ? node->GetChildren() : nullptr; child; child = child->GetNext())
+    {
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        if (child->GetName() == wxT("object") || child->GetName() == wxT("object_ref"))
+        {
+            if (HoldsDialogUnits(child))
+                return true;
+            continue;
+        }
+        for (const wxChar* tag : kLengths)
+            if (child->GetName() == tag && child->GetNodeContent().Strip(wxString::both).EndsWith(wxT("d")))
+                return true;
+    }
+    return false;
+}
+
 const TopLevelClass* FindTopLevelClass(const wxString& className)
 {
     static const TopLevelClass kFrame = {wxT("wxFrame"), wxT("wbFrameProxy"), true};
@@ -312,7 +336,7 @@ bool IsFrameClassName(const wxString& className)
 }
 
 wbXRCImporter::wbXRCImporter(wxWindow* dialogUnitWindow, bool dialogUnits)
-    : m_dialogUnitWindow(dialogUnitWindow), m_dialogUnits(dialogUnits)
+    : m_dialogUnitWindow(dialogUnitWindow), m_dialogUnits(dialogUnits), m_preferDialogUnits(dialogUnits)
 {
 }
 
@@ -517,6 +541,10 @@ bool wbXRCImporter::ImportResource(pmDocument* targetFolder, wxXmlNode* root, co
     }
 
     auto* document = new wbDialogDocument(_("Untitled"));
+    // A resource written in dialog units stays in them; one in pixels is
+    // converted only when asked and a window can measure.
+    m_resourceName = name;
+    m_dialogUnits = kind->dialogUnits && (HoldsDialogUnits(node) || (m_preferDialogUnits && m_dialogUnitWindow));
     if (kind->dialogUnits)
         document->m_dialogUnits = m_dialogUnits;
     targetFolder->AddChild(document);
@@ -526,6 +554,10 @@ bool wbXRCImporter::ImportResource(pmDocument* targetFolder, wxXmlNode* root, co
     element->InitialiseElement(nullptr);
     document->SetElement(element);
     element->OnDocumentAttached();
+    {
+        wbProjectDesignSettings settings;
+        m_spacingInPixels = element->GetProjectSettings(settings) && settings.m_sizerPixelCompatibility;
+    }
     document->SetIconName(element->GetIconName());
     document->InitialiseDocument();
 
@@ -741,18 +773,35 @@ bool wbXRCImporter::ParsePair(const wxString& input, long& x, long& y, bool& dia
     return true;
 }
 
-wxSize wbXRCImporter::ConvertPair(long x, long y, bool fileInDialogUnits) const
+wxSize wbXRCImporter::ConvertPair(long x, long y, bool fileInDialogUnits, bool storedInDialogUnits,
+                                  const wxString& tag, const wxString& text, bool fixedUnit)
 {
-    if (fileInDialogUnits == m_dialogUnits)
+    // 0 and -1 (the default) are the same in either unit.
+    const bool unitless = (x == 0 || x == -1) && (y == 0 || y == -1);
+    if (fileInDialogUnits == storedInDialogUnits || unitless)
         return wxSize(int(x), int(y));
+    const wxString where =
+        m_resourceName.empty() ? wxString() : wxT(" ") + wxString::Format(_("in %s"), m_resourceName);
     if (!m_dialogUnitWindow)
     {
-        wxLogError(_("Cannot convert dialog units: dialog unknown."));
+        Problem(wxString::Format(_("The value %s of <%s>%s was not carried over: converting between dialog units "
+                                   "and pixels needs a display."),
+                                 text, tag, where));
         return wxSize(int(x), int(y));
     }
     const wxSize converted = fileInDialogUnits ? m_dialogUnitWindow->ConvertDialogToPixels(wxSize(int(x), int(y)))
                                                : m_dialogUnitWindow->ConvertPixelsToDialog(wxSize(int(x), int(y)));
-    return wxSize(x == -1 ? -1 : converted.x, y == -1 ? -1 : converted.y);
+    const wxSize result(x == -1 ? -1 : converted.x, y == -1 ? -1 : converted.y);
+    // Converting to the unit the user asked for is what the import is for;
+    // any other conversion (a pixel value in a resource of dialog units, a
+    // value the design holds in one unit only) is told.
+    if (fixedUnit || storedInDialogUnits != m_preferDialogUnits)
+        wxLogWarning(_("The value %s of <%s>%s was converted to %s %s, the unit the design holds it in."), text,
+                     tag, where,
+                     y == -1 ? wxString::Format(wxT("%d"), result.x)
+                             : wxString::Format(wxT("%d,%d"), result.x, result.y),
+                     storedInDialogUnits ? _("dialog units") : _("pixels"));
+    return result;
 }
 
 wxSize wbXRCImporter::GetSize(wxXmlNode* node, const wxString& tag)
@@ -764,7 +813,7 @@ wxSize wbXRCImporter::GetSize(wxXmlNode* node, const wxString& tag)
     bool dialogUnits = false;
     if (!ParsePair(text, x, y, dialogUnits))
         return wxSize(-1, -1);
-    return ConvertPair(x, y, dialogUnits);
+    return ConvertPair(x, y, dialogUnits, m_dialogUnits, tag, text);
 }
 
 wxSize wbXRCImporter::GetPlainPair(wxXmlNode* node, const wxString& tag)
@@ -788,7 +837,19 @@ long wbXRCImporter::GetLength(wxXmlNode* node, const wxString& tag, long default
     long value = 0;
     if (!ParseLong(text, value))
         return defaultValue;
-    return ConvertPair(value, -1, dialogUnits).x;
+    return ConvertPair(value, -1, dialogUnits, m_dialogUnits && !m_spacingInPixels, tag, GetParamValue(node, tag)).x;
+}
+
+long wbXRCImporter::GetPixelLength(wxXmlNode* node, const wxString& tag, long defaultValue)
+{
+    wxString text = GetParamValue(node, tag);
+    const bool dialogUnits = text.EndsWith(wxT("d"));
+    if (dialogUnits)
+        text.RemoveLast();
+    long value = 0;
+    if (!ParseLong(text, value))
+        return defaultValue;
+    return ConvertPair(value, -1, dialogUnits, false, tag, GetParamValue(node, tag), true).x;
 }
 
 bool wbXRCImporter::CollectParamItems(wxXmlNode* node, const wxString& tag, const wxString& itemTag,

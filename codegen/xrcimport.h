@@ -33,7 +33,9 @@ class wbXRCImporter : public wxObject
 public:
     // dialogUnitWindow gives the font for conversions between pixels and
     // dialog units (may be null); dialogUnits: sizes are stored in dialog
-    // units.
+    // units where the file gives pixels and a window can convert them. A
+    // resource whose file gives dialog units ("d") keeps them whatever the
+    // choice.
     wbXRCImporter(wxWindow* dialogUnitWindow = nullptr, bool dialogUnits = false);
 
     // Chooses which of the file's resources to import, given their names
@@ -93,9 +95,12 @@ public:
     // A pair of counts or pixels (cells, spans, scroll rates, margins): never
     // converted; (-1,-1) when absent or unreadable.
     wxSize GetPlainPair(wxXmlNode* node, const wxString& tag);
-    // A length (a border): pixels or, with a trailing "d", dialog units,
-    // converted horizontally as sizes are.
+    // A length (a border, a wrapping width, a sash position): pixels or,
+    // with a trailing "d", dialog units, stored in the unit of the design's
+    // spacing (pixels where the project keeps sizer spacing in pixels).
     long GetLength(wxXmlNode* node, const wxString& tag, long defaultValue = 0);
+    // A length the design always holds in pixels (a grid sizer's gaps).
+    long GetPixelLength(wxXmlNode* node, const wxString& tag, long defaultValue = 0);
     static bool CollectParamItems(wxXmlNode* node, const wxString& tag, const wxString& itemTag,
                                   wxArrayString& items);
     static bool JoinParamItems(wxXmlNode* node, wxString& output, const wxString& tag,
@@ -180,7 +185,13 @@ private:
     void ReadTopLevelWindow(wbProxy* element, wxXmlNode* node);
     // A pixel/dialog-unit pair read from its text.
     bool ParsePair(const wxString& text, long& x, long& y, bool& dialogUnits) const;
-    wxSize ConvertPair(long x, long y, bool fileInDialogUnits) const;
+    // The pair in the unit the design stores (dialog units or not); a value
+    // that needs converting without a window to measure is named as a
+    // problem and kept as written.
+    // A conversion to a unit other than the one asked for (or to the one
+    // unit a `fixedUnit` value has) is told as a warning.
+    wxSize ConvertPair(long x, long y, bool fileInDialogUnits, bool storedInDialogUnits, const wxString& tag,
+                       const wxString& text, bool fixedUnit = false);
     // Notes what could not be carried over: in the error log and the list.
     void Problem(const wxString& text);
     // Element made for an object's class under a parent, or null; transparent
@@ -195,7 +206,12 @@ private:
     void ReadCustomTags(wbProxy* element, wxXmlNode* node);
 
     wxWindow* m_dialogUnitWindow = nullptr;
+    // The unit of the resource being read, and the one asked for.
     bool m_dialogUnits = false;
+    bool m_preferDialogUnits = false;
+    // The project keeps sizer spacing in pixels even in dialog units.
+    bool m_spacingInPixels = false;
+    wxString m_resourceName;
     wxString m_xrcFolder;
     pmDocument* m_targetFolder = nullptr;
     wxString m_fileEncoding;

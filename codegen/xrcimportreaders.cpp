@@ -302,8 +302,10 @@ bool wbXRCImporter::CreateChildElements(wbProxy* parent, wxXmlNode* node)
             continue;
         }
         parent->AddChild(element);
+        // The platform may stand on the object or on its wrapper (a sizer
+        // item or a book page), which the export writes it on too.
         wxString platform = object->GetAttribute(wxT("platform"), wxEmptyString);
-        if (platform.empty() && IsWrapperOf(node, false))
+        if (platform.empty() && (IsWrapperOf(node, false) || IsWrapperOf(node, true)))
             platform = node->GetAttribute(wxT("platform"), wxEmptyString);
         if (!platform.empty())
             element->SetPropertyString(wbPROP_PLATFORM, PlatformFromXRC(platform));
@@ -456,9 +458,9 @@ void wbXRCImporter::ReadIdValue(wbProxy* element, wxXmlNode* node)
 
 void wbXRCImporter::ReadWindowAttributes(wbProxy* element, wxXmlNode* node)
 {
-    const wxString name = node->GetAttribute(wxT("name"), wxEmptyString);
-    if (!name.empty())
-        element->SetPropertyString(wbPROP_ID_NAME, name);
+    // An object without a name is made with wxID_ANY by the loader: it
+    // stays without one, and is written back so.
+    element->SetPropertyString(wbPROP_ID_NAME, node->GetAttribute(wxT("name"), wxEmptyString));
     const wxString subclass = node->GetAttribute(wxT("subclass"), wxEmptyString);
     if (!subclass.empty())
         element->SetPropertyString(wbPROP_CLASS, subclass);
@@ -668,9 +670,9 @@ void wbXRCImporter::ReadGridSizer(wbProxy* element, wxXmlNode* node)
     if (FindParamNode(node, wxT("rows")))
         element->SetPropertyLong(wbPROP_ROWS, GetLong(node, wxT("rows")));
     if (FindParamNode(node, wxT("vgap")))
-        element->SetPropertyLong(wbPROP_ROW_SPACING, GetLength(node, wxT("vgap")));
+        element->SetPropertyLong(wbPROP_ROW_SPACING, GetPixelLength(node, wxT("vgap")));
     if (FindParamNode(node, wxT("hgap")))
-        element->SetPropertyLong(wbPROP_COLUMN_SPACING, GetLength(node, wxT("hgap")));
+        element->SetPropertyLong(wbPROP_COLUMN_SPACING, GetPixelLength(node, wxT("hgap")));
     if (className != wxT("wxFlexGridSizer") && className != wxT("wxGridBagSizer"))
         return;
     if (FindParamNode(node, wxT("growablecols")))

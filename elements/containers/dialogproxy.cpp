@@ -482,9 +482,14 @@ void wbDialogProxy::GenerateCreateBody(wxString& body, int flags)
     if (!(flags & wbGEN_CPP))
         body += wxT("\tSetParent(parent);\n");
     else
+    {
         body += wxT("\t") + base +
                 (panel ? wxT("::Create( parent, id, pos, size, style );\n\n")
                        : wxT("::Create( parent, id, caption, pos, size, style );\n\n"));
+        // The resource loader sets a dialog's client size, a panel's whole
+        // size.
+        body += wbGenerateDialogUnitPlacementCode(this, !panel);
+    }
     body += wxT("\tCreateControls();\n");
     body += GenerateSetNameCode(wxEmptyString);
     wxString icon = GetPropertyString(wbPROP_ICON);

@@ -386,6 +386,7 @@ void wbFrameProxy::GenerateCreateBody(wxString& body, int flags)
         wxString parameters, arguments;
         GetParentParameters(parameters, arguments);
         body += wxT("\t") + GetWxClassName() + wxT("::Create( ") + arguments + wxT("id, caption, pos, size, style );\n\n");
+        body += wbGenerateDialogUnitPlacementCode(this, true);
     }
     else
         body += wxT("\tSetParent(parent);\n");

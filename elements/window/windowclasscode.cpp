@@ -133,6 +133,10 @@ void wbWindowProxy::GenerateCreateBody(wxString& body, int flags)
             wxString initializer = initializers[0];
             initializer.Replace(wxT("%BASECLASS%"), wxT("Create"));
             body += wxT("\t") + GetBaseClassName() + wxT("::") + initializer + wxT(";\n");
+            // Only a window made with the usual parameters can be placed
+            // again.
+            if (!declarations.empty() && declarations[0].Contains(wxT("wxSize& size")))
+                body += wbGenerateDialogUnitPlacementCode(this, false, declarations[0].Contains(wxT("wxPoint& pos")));
         }
     }
     body += wxT("\tCreateControls();\n");

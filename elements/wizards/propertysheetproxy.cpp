@@ -541,7 +541,8 @@ void wbPropertySheetDialogProxy::GenerateCreateBody(wxString& body, int flags)
         body += wxT("\tSetSheetStyle(") + sheet + wxT(");\n");
     const bool cpp = (flags & wbGEN_CPP) != 0;
     if (cpp)
-        body += wxT("\t") + GetBaseClassName() + wxT("::Create( parent, id, caption, pos, size, style );\n\n");
+        body += wxT("\t") + GetBaseClassName() + wxT("::Create( parent, id, caption, pos, size, style );\n\n") +
+                wbGenerateDialogUnitPlacementCode(this, true);
     else
         body += wxT("\tSetParent(parent);\n");
     wxArrayString buttons;

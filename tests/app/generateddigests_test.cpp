@@ -241,17 +241,17 @@ INSTANTIATE_TEST_SUITE_P(
             {"elementsdialog.h", "636f71b748dd1818"},
             {"elementsframe.cpp", "dc08b31395bce4a8"},
             {"elementsframe.h", "664d6abd09fdf934"},
-            {"elementswizard.cpp", "ad92bf6330ad8c50"},
+            {"elementswizard.cpp", "b3599bcd6b563b80"},
             {"elementswizard.h", "7d7dd76870cc97d4"},
         }},
         DigestRow{"ElementsProjectWide", "samples/Elements/Elements.fwp", "--generate --resource",
                   ProjectWide("elements"), {
             {"blanktool.xpm", "17b51571a01fee28"},
             {"csquery.xpm", "f793a1933d316d08"},
-            {"elements.xrc", "d626063d735c5c72"},
-            {"elements.zip", "ae9e5ec592339594"},
-            {"elements_xrc.cpp", "be4ed98023288bc7"},
-            {"elementsdialog.cpp", "cb7ed7cc0c3f2f19"},
+            {"elements.xrc", "03489237690fbf2b"},
+            {"elements.zip", "06fb6d6ea7371f8f"},
+            {"elements_xrc.cpp", "4b2edfd701aeb3e0"},
+            {"elementsdialog.cpp", "b414dd2e3a23bd1f"},
             {"elementsdialog.h", "1ec3bfd56a0d6a5e"},
             {"elementsframe.cpp", "0d0160e4bb65e34b"},
             {"elementsframe.h", "a32f5845a2ec3c13"},
@@ -292,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"panesdialog.h", "b9bdf046a03dd279"},
         }},
         DigestRow{"Pickers", "tests/app/twoway/pickers.fwp", "--generate", {}, {
-            {"pickersdialog.cpp", "ea827d0b2fe43ca4"},
+            {"pickersdialog.cpp", "2ef15dbc2b102204"},
             {"pickersdialog.h", "9c726a1840acabc1"},
         }},
         DigestRow{"Tools", "tests/app/twoway/tools.fwp", "--generate", {}, {
@@ -300,9 +300,9 @@ INSTANTIATE_TEST_SUITE_P(
             {"toolsframe.h", "1eeca47c0f828b19"},
         }},
         DigestRow{"Wizards", "tests/app/twoway/wizards.fwp", "--generate", {}, {
-            {"mysheet.cpp", "85f551dc7c2bea8d"},
+            {"mysheet.cpp", "ff0284752f609f49"},
             {"mysheet.h", "882dd8fad7489935"},
-            {"mywizard.cpp", "43f4cb4258c01b97"},
+            {"mywizard.cpp", "e0d3222101e3df2d"},
             {"mywizard.h", "f72afa8dc67b4cc3"},
         }},
         DigestRow{"ItemViews", "tests/elements/controls/fixtures/itemviews.fwp", "--generate", {}, {

@@ -4,7 +4,11 @@
 
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/combobox.h>
+#include <wx/dialog.h>
+#include <wx/listctrl.h>
 #include <wx/log.h>
+#include <wx/xrc/xmlres.h>
 
 #include "app/rcimporter.h"
 #include "app/rcparser.h"
@@ -231,6 +235,61 @@ bool StartTestProgram(wxApp&)
         << result.run.output;
 }
 
+// The script's dialog size is in dialog units: the dialog its generated
+// code builds has the client size that the loader gives it from its XRC.
+TEST_F(RCImport, CodeAndResourceOfAnImportedDialogAreOfOneSize)
+{
+    m_answers.m_keep = wxArrayInt();
+    m_answers.m_keep->Add(0);
+    wxLogNull quiet;
+    wbRCImporter importer;
+    ASSERT_TRUE(importer.Import(m_windows, Script(wxT("dialogs.rc")), wxEmptyString));
+    ASSERT_EQ(Designs().size(), 1u);
+    wbProxy* dialog = Designs()[0]->GetElement();
+    const wxString xrc = m_scripts.File(wxT("sized.xrc"));
+    ASSERT_TRUE(wbExportXRCFile(Designs()[0], xrc, m_data, m_project));
+    int counter = 1;
+    dialog->AssignCodeVariableNames(counter, true, wxArrayString());
+    std::string main = R"(#include <wx/wx.h>
+#include <wx/xrc/xmlres.h>
+#include <cstdio>
+#include "dialog.h"
+bool StartTestProgram(wxApp& app)
+{
+    wxDialog* code = new @CLASS@(nullptr);
+    const wxSize design = code->ConvertDialogToPixels(wxSize(235, 120));
+    std::printf("code %d,%d design %d,%d\n", code->GetClientSize().x, code->GetClientSize().y, design.x, design.y);
+    wxXmlResource::Get()->InitAllHandlers();
+    wxDialog resource;
+    if (wxXmlResource::Get()->Load(app.argv[1]) && wxXmlResource::Get()->LoadDialog(&resource, nullptr, "IDD_A"))
+        std::printf("resource %d,%d\n", resource.GetClientSize().x, resource.GetClientSize().y);
+    std::fflush(stdout);
+    code->Destroy();
+    if (resource.GetHandle())
+        resource.Destroy();
+    return false;
+}
+)";
+    main.replace(main.find("@CLASS@"), 7, std::string(dialog->GetPropertyString(wxT("Class")).utf8_str()));
+    std::vector<fwtest::SourceFile> files = fwtest::GeneratedDialogProgram(dialog, main);
+    files.push_back(fwtest::TestProgramMain());
+    const fwtest::CompileRunResult result = fwtest::CompileAndRun(files, fwtest::ShellQuote(std::string(xrc.utf8_str())));
+    ASSERT_TRUE(result.Compiled()) << result.compile.output;
+    int code[2] = {}, design[2] = {}, resource[2] = {};
+    const std::string& out = result.run.output;
+    const size_t resourceAt = out.find("resource ");
+    ASSERT_NE(out.find("code "), std::string::npos) << out;
+    ASSERT_NE(resourceAt, std::string::npos) << out;
+    ASSERT_EQ(std::sscanf(out.c_str() + out.find("code "), "code %d,%d design %d,%d", &code[0], &code[1], &design[0],
+                          &design[1]), 4)
+        << out;
+    ASSERT_EQ(std::sscanf(out.c_str() + resourceAt, "resource %d,%d", &resource[0], &resource[1]), 2) << out;
+    EXPECT_EQ(code[0], design[0]) << out;
+    EXPECT_EQ(code[1], design[1]) << out;
+    EXPECT_EQ(resource[0], design[0]) << out;
+    EXPECT_EQ(resource[1], design[1]) << out;
+}
+
 TEST_F(RCImport, ExportedXrcLoadsWithTheScriptsClasses)
 {
     m_answers.m_keep = wxArrayInt();
@@ -254,6 +313,143 @@ TEST_F(RCImport, ExportedXrcLoadsWithTheScriptsClasses)
     EXPECT_NE(text.find("wxTE_MULTILINE"), std::string::npos);
     EXPECT_NE(text.find("wxLC_REPORT"), std::string::npos);
     EXPECT_NE(text.find("<pos>7,66d</pos>"), std::string::npos) << text;
+}
+
+// What resource compilers read in their own way: a list view's view style,
+// quotes and escapes in quoted texts, and a combo box's height, which the
+// script gives for its open list.
+TEST_F(RCImport, ViewStylesEscapesAndComboBoxesAsTheCompilerReadsThem)
+{
+    fwtest::LogCapture log;
+    wbRCImporter importer;
+    ASSERT_TRUE(importer.Import(m_windows, Script(wxT("fidelity.rc")), wxEmptyString));
+    ASSERT_EQ(Designs().size(), 1u);
+    wbProxy* dialog = Designs()[0]->GetElement();
+    EXPECT_EQ(dialog->GetPropertyString(wbPROP_TITLE), wxT("Tab\there"));
+
+    wbProxy* files = ChildNamed(dialog, wxT("IDC_FILES"));
+    ASSERT_NE(files, nullptr);
+    EXPECT_TRUE(files->GetPropertyBool(wxT("wxLC_LIST ")));
+    EXPECT_FALSE(files->GetPropertyBool(wxT("wxLC_REPORT")));
+    EXPECT_TRUE(files->GetPropertyBool(wxT("wxLC_SINGLE_SEL")));
+
+    const struct
+    {
+        const wxChar* idName;
+        const wxChar* label;
+    } labels[] = {
+        {wxT("IDC_LINES"), wxT("One\nTwo \\ back")},
+        {wxT("IDC_COPY"), wxT("\u00A9 2026")},
+        {wxT("IDC_HEX"), wxT("ABC")},
+        {wxT("IDC_WIDE"), wxT("Wide \u00E9")},
+        {wxT("wxID_OK"), wxT("OK")},
+    };
+    for (const auto& row : labels)
+    {
+        wbProxy* element = ChildNamed(dialog, row.idName);
+        ASSERT_NE(element, nullptr) << row.idName;
+        EXPECT_EQ(element->GetPropertyString(wbPROP_LABEL), row.label) << row.idName;
+        EXPECT_EQ(element->GetPropertyLong(wbPROP_Y) > 60, true) << row.idName;
+    }
+    // The link's quotes stay inside its text: the identifier and the place
+    // that follow are read where they stand.
+    EXPECT_TRUE(log.Contains(wxT("CONTROL, SysLink not supported."))) << log.Dump();
+    wbProxy* link = ChildNamed(dialog, wxT("IDC_LINK"));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->GetPropertyLong(wbPROP_X), 7);
+    EXPECT_EQ(link->GetPropertyLong(wbPROP_Y), 50);
+    EXPECT_EQ(link->GetPropertyLong(wbPROP_WIDTH), 150);
+
+    const struct
+    {
+        const wxChar* idName;
+        bool simple, dropDown, readOnly, sorted;
+        long height;
+    } combos[] = {
+        {wxT("IDC_PICK"), false, false, true, false, -1},
+        {wxT("IDC_EDIT"), false, true, false, true, -1},
+        {wxT("IDC_ALWAYS"), true, false, false, false, 40},
+    };
+    for (const auto& row : combos)
+    {
+        wbProxy* combo = ChildNamed(dialog, row.idName);
+        ASSERT_NE(combo, nullptr) << row.idName;
+        EXPECT_EQ(combo->GetWxClassName(), wxT("wxComboBox"));
+        EXPECT_EQ(combo->GetPropertyBool(wxT("wxCB_SIMPLE")), row.simple) << row.idName;
+        EXPECT_EQ(combo->GetPropertyBool(wxT("wxCB_DROPDOWN")), row.dropDown) << row.idName;
+        EXPECT_EQ(combo->GetPropertyBool(wxT("wxCB_READONLY")), row.readOnly) << row.idName;
+        EXPECT_EQ(combo->GetPropertyBool(wxT("wxCB_SORT")), row.sorted) << row.idName;
+        EXPECT_EQ(combo->GetPropertyLong(wbPROP_HEIGHT), row.height) << row.idName;
+        EXPECT_EQ(combo->GetPropertyLong(wbPROP_WIDTH), 100) << row.idName;
+    }
+
+    // The toolkit builds the list view as a list, and the closed combo box
+    // as high as its edit field.
+    const wxString xrc = m_scripts.File(wxT("fidelity.xrc"));
+    ASSERT_TRUE(wbExportXRCFile(Designs()[0], xrc, m_data, m_project));
+    const std::string text = fwtest::ReadBytes(xrc);
+    EXPECT_NE(text.find("<style>wxLC_LIST"), std::string::npos) << text;
+    EXPECT_EQ(text.find("wxLC_REPORT"), std::string::npos) << text;
+    EXPECT_NE(text.find("wxCB_READONLY"), std::string::npos) << text;
+    EXPECT_NE(text.find("<size>100,-1d</size>"), std::string::npos) << text;
+    wxXmlResource resource(0);
+    resource.InitAllHandlers();
+    ASSERT_TRUE(resource.Load(xrc));
+    wxDialog loaded;
+    ASSERT_TRUE(resource.LoadDialog(&loaded, nullptr, wxT("IDD_FIDELITY")));
+    auto* list = wxDynamicCast(loaded.FindWindow(XRCID("IDC_FILES")), wxListCtrl);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->HasFlag(wxLC_LIST));
+    EXPECT_FALSE(list->InReportView());
+    auto* pick = wxDynamicCast(loaded.FindWindow(XRCID("IDC_PICK")), wxComboBox);
+    ASSERT_NE(pick, nullptr);
+    EXPECT_LT(pick->GetSize().y, loaded.ConvertDialogToPixels(wxSize(0, 40)).y);
+    loaded.Destroy();
+}
+
+// A dialog given once per language: the choice tells the copies apart by
+// their LANGUAGE, and each copy's picture is the one of its own language.
+TEST_F(RCImport, DialogsOfOneNameInSeveralLanguages)
+{
+    ASSERT_TRUE(wxImage(4, 4).SaveFile(m_scripts.File(wxT("flag_en.png")), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(wxImage(6, 6).SaveFile(m_scripts.File(wxT("flag_de.png")), wxBITMAP_TYPE_PNG));
+    WriteScript(wxT("languages.rc"),
+                "LANGUAGE LANG_ENGLISH, SUBLANG_ENGLISH_US\n"
+                "IDB_FLAG BITMAP \"flag_en.png\"\n"
+                "IDD_ABOUT DIALOG 0, 0, 100, 50\nCAPTION \"About\"\nBEGIN\n"
+                "    CONTROL IDB_FLAG,IDC_STATIC,\"Static\",SS_BITMAP,7,7,20,20\nEND\n"
+                "IDD_OTHER DIALOG 0, 0, 100, 50\nCAPTION \"Other\"\nBEGIN\nEND\n"
+                "LANGUAGE LANG_GERMAN, SUBLANG_GERMAN\n"
+                "IDB_FLAG BITMAP \"flag_de.png\"\n"
+                "IDD_ABOUT DIALOG 0, 0, 100, 50\nCAPTION \"Info\"\nBEGIN\n"
+                "    CONTROL IDB_FLAG,IDC_STATIC,\"Static\",SS_BITMAP,7,7,20,20\nEND\n");
+    wbRCImporter importer;
+    ASSERT_TRUE(importer.Import(m_windows, Script(wxT("languages.rc")), wxEmptyString));
+    ASSERT_EQ(m_answers.m_offered.size(), 3u);
+    EXPECT_EQ(m_answers.m_offered[0], wxT("IDD_ABOUT (LANG_ENGLISH, SUBLANG_ENGLISH_US)"));
+    EXPECT_EQ(m_answers.m_offered[1], wxT("IDD_ABOUT (LANG_GERMAN, SUBLANG_GERMAN)"));
+    EXPECT_EQ(m_answers.m_offered[2], wxT("IDD_OTHER"));
+    const std::vector<wbDialogDocument*> designs = Designs();
+    ASSERT_EQ(designs.size(), 3u);
+    const struct
+    {
+        const wxChar* title;
+        const wxChar* picture;
+    } rows[] = {{wxT("About"), wxT("flag_en.png")}, {wxT("Info"), wxT("flag_de.png")}};
+    for (size_t i = 0; i < 2; ++i)
+    {
+        wbProxy* dialog = designs[i]->GetElement();
+        EXPECT_EQ(dialog->GetPropertyString(wbPROP_TITLE), rows[i].title);
+        ASSERT_EQ(dialog->GetChildCount(), 1u);
+        EXPECT_EQ(dialog->GetChild(0)->GetPropertyString(wbPROP_BITMAP), rows[i].picture) << rows[i].title;
+    }
+    // Written into one resource, the two copies share a name, of which the
+    // loader finds only the first: the export says so.
+    const wxString xrc = m_scripts.File(wxT("languages.xrc"));
+    fwtest::LogCapture log;
+    ASSERT_TRUE(wbExportXRCFile(m_project->GetRootDocument(), xrc, m_data, m_project));
+    EXPECT_TRUE(log.Contains(wxT("holds 2 top-level objects named IDD_ABOUT"))) << log.Dump();
+    EXPECT_FALSE(log.Contains(wxT("IDD_OTHER"))) << log.Dump();
 }
 
 TEST_F(RCImport, ImagePathsStayInsideTheProject)

@@ -198,3 +198,59 @@ TEST(RCParser, StatementsTheSpecWritesOut)
     EXPECT_EQ(parser.Parse(wxT("/nonexistent/x.rc")), nullptr);
 }
 }  // namespace
+
+// Quoted texts as resource compilers read them: both ways of writing a
+// quote, and the escapes they decode; any other backslash stays.
+TEST(RCParser, QuotedTextsDecodeTheirEscapes)
+{
+    const struct
+    {
+        const char* written;
+        const wxChar* read;
+    } cases[] = {
+        {R"("a\"b")", wxT("a\"b")},
+        {R"("a""b")", wxT("a\"b")},
+        {R"("one\ntwo\tthree")", wxT("one\ntwo\tthree")},
+        {R"("C:\\temp")", wxT("C:\\temp")},
+        {R"("\101\60x")", wxT("A0x")},
+        {R"("\251")", wxT("\u00A9")},
+        {R"("\x41\x4a2")", wxT("AJ2")},
+        {R"(L"\x00e9t\xe9")", wxT("\u00E9t\u00E9")},
+        {R"("\q and \x")", wxT("\\q and \\x")},
+    };
+    for (const auto& c : cases)
+    {
+        wbRCParser parser;
+        const std::string script = std::string("IDD_X DIALOG 0, 0, 10, 10\nCAPTION ") + c.written +
+                                   "\nBEGIN\n  LTEXT " + c.written + ",IDC_T,1,2,3,4\nEND\n";
+        std::unique_ptr<wbRCNode> root = parser.ParseText(wxString::FromUTF8(script.c_str()));
+        ASSERT_NE(root, nullptr);
+        ASSERT_EQ(root->m_children.size(), 1u) << c.written;
+        const wbRCNode& dialog = *root->m_children[0];
+        EXPECT_EQ(dialog.m_text, c.read) << c.written;
+        ASSERT_EQ(dialog.m_children.size(), 1u) << c.written;
+        EXPECT_EQ(dialog.m_children[0]->m_text, c.read) << c.written;
+        EXPECT_EQ(dialog.m_children[0]->m_name, wxT("IDC_T")) << c.written;
+        EXPECT_EQ(dialog.m_children[0]->m_height, 4) << c.written;
+    }
+}
+
+// A LANGUAGE statement holds for the resources after it; one in a dialog's
+// header is that dialog's own.
+TEST(RCParser, LanguagesOfDialogsAndImages)
+{
+    wbRCParser parser;
+    std::unique_ptr<wbRCNode> root = parser.ParseText(
+        wxT("IDB_A BITMAP a.bmp\nLANGUAGE LANG_FRENCH, SUBLANG_FRENCH\nIDB_A BITMAP a_fr.bmp\n"
+            "IDD_X DIALOG 0, 0, 10, 10\nBEGIN\nEND\n"
+            "IDD_X DIALOG 0, 0, 10, 10\nLANGUAGE LANG_DUTCH, SUBLANG_DUTCH\nBEGIN\nEND\n"
+            "IDD_Y DIALOG 0, 0, 10, 10\nBEGIN\nEND\n"));
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->m_children.size(), 3u);
+    EXPECT_EQ(root->m_children[0]->m_language, wxT("LANG_FRENCH, SUBLANG_FRENCH"));
+    EXPECT_EQ(root->m_children[1]->m_language, wxT("LANG_DUTCH, SUBLANG_DUTCH"));
+    EXPECT_EQ(root->m_children[2]->m_language, wxT("LANG_FRENCH, SUBLANG_FRENCH"));
+    ASSERT_EQ(parser.GetImageLanguages().size(), 2u);
+    EXPECT_EQ(parser.GetImageLanguages()[0], wxT(""));
+    EXPECT_EQ(parser.GetImageLanguages()[1], wxT("LANG_FRENCH, SUBLANG_FRENCH"));
+}

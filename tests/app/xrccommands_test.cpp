@@ -11,7 +11,9 @@
 #include "app/appmenuids.h"
 #include "designmodulefixture.h"
 #include "support/dialogprogram.h"
+#include "codegen/xrcexporter.h"
 #include "support/filesupport.h"
+#include "support/logcapture.h"
 #include "support/testsupport.h"
 #include "support/uisupport.h"
 
@@ -242,6 +244,43 @@ TEST_F(XRCCommands, ImportedHandWrittenDialogCompiles)
     const fwtest::CompileRunResult result = fwtest::CompileAndRun(files);
     ASSERT_TRUE(result.Compiled()) << result.compile.output;
     EXPECT_NE(std::string::npos, result.run.output.find("children=2")) << result.run.output;
+}
+
+// The designer's import keeps the file's dialog units whatever unit the
+// user stores: they come back in the exported file as they went; a pixel
+// value beside them is converted, and the warning names it.
+TEST_F(XRCCommands, DialogUnitsStayThroughImportAndExport)
+{
+    const struct
+    {
+        const char* file;
+        std::vector<const char*> kept;
+        const char* warned;
+    } rows[] = {
+        {"dialogunits.xrc", {"<border>10d</border>", "<size>100,45d</size>"}, ""},
+        {"mixedunits.xrc", {"<size>100,45d</size>"}, "The value 5 of <border> in ID_MIXED was converted to "},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.file);
+        const size_t before = m_windows->GetChildren().size();
+        XRCFileChooser chooser(fwtest::SourceDir() + wxT("/tests/codegen/fixtures/xrcimport/") + row.file);
+        fwtest::LogCapture log;
+        Run(wbID_IMPORT_XRC);
+        ASSERT_EQ(before + 1, m_windows->GetChildren().size());
+        auto* imported = wxDynamicCast(m_windows->GetChildren().back(), wbDialogDocument);
+        ASSERT_NE(imported, nullptr);
+        const wxString xrc = m_dir.File("units.xrc");
+        ASSERT_TRUE(wbExportXRCFile(imported, xrc, m_data, m_project));
+        const std::string text = fwtest::ReadBytes(xrc);
+        for (const char* kept : row.kept)
+            EXPECT_NE(text.find(kept), std::string::npos) << kept << "\n" << text;
+        EXPECT_TRUE(log.Messages(wxLOG_Error).empty()) << log.Dump();
+        if (*row.warned)
+            EXPECT_TRUE(log.Contains(row.warned)) << log.Dump();
+        else
+            EXPECT_TRUE(log.Messages(wxLOG_Warning).empty()) << log.Dump();
+    }
 }
 
 TEST_F(XRCCommands, ImportOfAMissingFileSaysSoAndAddsNothing)

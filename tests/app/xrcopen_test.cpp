@@ -182,10 +182,11 @@ TEST(XRCOpen, HostileFilesAreRefusedAndLeftAsTheyWere)
 }
 
 // What the XRC format says is kept through the import and the file written
-// back: the platforms of objects and values (the loaded windows on this
-// platform are those of the hand-written file, and the platforms stay in the
-// file), a reference as a copy of what it refers to (named on standard
-// error), and a file holding only a tool bar is named as not importable.
+// back: the platforms of objects, book pages and values (the loaded windows
+// on this platform are those of the hand-written file, and the platforms stay
+// in the file), dialog units, objects without names, a reference as a copy
+// of what it refers to (named on standard error), and a file holding only a
+// tool bar is named as not importable.
 TEST(XRCOpen, WhatTheFormatSaysIsKeptOrNamed)
 {
     struct Row
@@ -194,6 +195,7 @@ TEST(XRCOpen, WhatTheFormatSaysIsKeptOrNamed)
         int exitCode;
         std::vector<std::string> messages;   // on standard error
         std::vector<std::string> kept;       // in the file written back
+        std::vector<std::string> unsaid;     // nowhere on standard error
     };
     const Row rows[] = {
         {"platforms.xrc", 0,
@@ -204,6 +206,20 @@ TEST(XRCOpen, WhatTheFormatSaysIsKeptOrNamed)
         {"references.xrc", 0, {"The reference ID_SECOND to the object ID_FIRST (object_ref) was imported as a copy"},
          {"name=\"ID_SECOND\"", "<tooltip>The first button</tooltip>"}},
         {"toolbaronly.xrc", 1, {"The resource ID_TOOLBAR (class wxToolBar) was not imported"}, {}},
+        // Values in dialog units stay so, without a display to measure them.
+        {"dialogunits.xrc", 0, {}, {"<border>10d</border>", "<size>100,45d</size>"}, {"dialog unknown", "Error"}},
+        // A pixel value beside dialog units would need one: named, nothing
+        // written.
+        {"mixedunits.xrc", 1,
+         {"The value 5 of <border> in ID_MIXED was not carried over: converting between dialog units and pixels "
+          "needs a display."},
+         {}},
+        // Book pages keep their platforms, and objects without a name stay
+        // so (the loader gives them wxID_ANY).
+        {"pageplatforms.xrc", 0, {},
+         {"<object platform=\"win\" class=\"notebookpage\">", "<object platform=\"unix\" class=\"notebookpage\">",
+          "<object class=\"wxStaticText\">", "<object class=\"wxButton\">"},
+         {"wxID_STATIC", "ID_FOREIGN"}},
     };
     TempDir home;
     for (const Row& row : rows)
@@ -220,6 +236,8 @@ TEST(XRCOpen, WhatTheFormatSaysIsKeptOrNamed)
         EXPECT_EQ(run.exitCode, row.exitCode) << run.output;
         for (const std::string& message : row.messages)
             EXPECT_NE(run.output.find(message), std::string::npos) << message << "\n" << run.output;
+        for (const std::string& message : row.unsaid)
+            EXPECT_EQ(run.output.find(message), std::string::npos) << message << "\n" << run.output;
         if (row.exitCode != 0)
         {
             EXPECT_EQ(ReadBytes(xrc), original);
@@ -230,6 +248,8 @@ TEST(XRCOpen, WhatTheFormatSaysIsKeptOrNamed)
         for (const std::string& text : row.kept)
             EXPECT_NE(written.find(text), std::string::npos) << text << "\n" << written;
         EXPECT_EQ(written.find("object_ref"), std::string::npos) << written;
+        for (const std::string& text : row.unsaid)
+            EXPECT_EQ(written.find(text), std::string::npos) << text << "\n" << written;
     }
 }
 

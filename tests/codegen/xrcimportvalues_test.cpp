@@ -109,9 +109,21 @@ TEST(XRCImportValues, PairsAreReadInTheUnitTheImportStores)
     }
     {
         LogCapture log;
+        // Without a window to measure, a value in the other unit cannot be
+        // carried over: it is named (and a batch run fails), never changed
+        // in silence.
         wbXRCImporter blind(nullptr, false);
         EXPECT_EQ(blind.GetSize(node, wxT("du")), wxSize(100, 50));
-        EXPECT_TRUE(log.Contains(wxT("Cannot convert dialog units: dialog unknown."))) << log.Dump();
+        EXPECT_TRUE(log.Contains(wxT("The value 100,50d of <du> was not carried over: converting between dialog "
+                                     "units and pixels needs a display.")))
+            << log.Dump();
+        EXPECT_EQ(blind.GetProblems().size(), 1u);
+        // Values in the unit stored, and 0 and -1, need no window.
+        EXPECT_EQ(blind.GetSize(node, wxT("px")), wxSize(100, 50));
+        ObjectNode zero(wxT("<object><border>0d</border><size>-1,-1d</size></object>"));
+        EXPECT_EQ(blind.GetLength(zero, wxT("border")), 0);
+        EXPECT_EQ(blind.GetSize(zero, wxT("size")), wxSize(-1, -1));
+        EXPECT_EQ(blind.GetProblems().size(), 1u);
     }
 }
 

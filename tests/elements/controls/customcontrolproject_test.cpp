@@ -337,6 +337,24 @@ TEST_F(CustomControlProject, ForeignControlIsMadeWithItsClassAndCustomArguments)
         << plot->GenerateCreationCode(0);
     EXPECT_EQ(wxT("This foreign control (ID__PLOT) has width=100, height=100."), plot->GetDescription());
 }
+
+// The loader's placeholder for a foreign control reads no border style: the
+// resource writes none, and it loads without a word (the user's program
+// would show an error box for the border).
+TEST_F(CustomControlProject, ForeignControlPlaceholderLoadsWithoutStyleErrors)
+{
+    pmProject* project = MakeProject();
+    MakeControlDesign(project, wxT("ForeignDialog"), wxT("ID_FOREIGN_DIALOG"), 10000,
+                      {{"wbForeignCtrlProxy", "ID_PLOT", 10001}, {"wbButtonProxy", "ID_AFTER", 10002}});
+    wbProxy* plot = Find(wxT("ID_PLOT"));
+    ASSERT_NE(nullptr, plot);
+    plot->SetPropertyBool(wxT("wxWANTS_CHARS"), true);
+    const wxString text = ExportResource();
+    EXPECT_NE(text.Find(wxT("<object class=\"unknown\" name=\"ID_PLOT\">")), wxNOT_FOUND) << text;
+    EXPECT_EQ(text.Find(wxT("wxSIMPLE_BORDER")), wxNOT_FOUND) << text;
+    EXPECT_EQ(text.Find(wxT("wxWANTS_CHARS")), wxNOT_FOUND) << text;
+    ExpectResourceLoads(text, m_dir.File(wxT("foreign.xrc")), wxT("ID_FOREIGN_DIALOG"), wxT("wxPanel wxButton "));
+}
 }  // namespace fwtest
 
 // The placeholder's picture: its own size, or stretched to the client width
