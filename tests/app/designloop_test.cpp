@@ -156,5 +156,6 @@ TEST(DesignLoop, AltDownInAGridBagSizerAfterDockingTripsNoAssertion)
     TempDir home, work;
     const std::string report = RunLoop(home, work, "gridbag");
     EXPECT_TRUE(EndedWell(report)) << report;
-    EXPECT_EQ(report.find("assertion"), std::string::npos) << report;
+    // The driver reports a toolkit assertion as a failed step of its own.
+    EXPECT_EQ(report.find("\nassertion FAILED"), std::string::npos) << report;
 }
