@@ -112,9 +112,13 @@ void wbDialogScrolledWindow::OnCharHook(wxKeyEvent& event)
     wxMenuBar* bar = frame ? frame->GetMenuBar() : nullptr;
     int id = wxID_NONE;
     wxMenuItem* item = nullptr;
+    // The canvas itself takes the menus' keys as any window does; Ctrl+W
+    // and Ctrl+Tab are the main frame's own (see its key hook).
+    const bool framesOwn = event.GetModifiers() == wxMOD_CONTROL &&
+                           (event.GetKeyCode() == 'W' || event.GetKeyCode() == WXK_TAB);
     if (event.GetKeyCode() == WXK_DELETE && event.GetModifiers() == wxMOD_NONE)
         id = pmID_DELETE_SELECTION;
-    else if (bar)
+    else if (bar && !framesOwn && wxWindow::FindFocus() != this)
         for (size_t i = 0; i < bar->GetMenuCount() && !item; ++i)
             item = FindItemForKey(bar->GetMenu(i), event);
     if (item)
