@@ -84,10 +84,7 @@ bool FindBuildTarget(BuildTarget& target, const wxString& caption,
     target.project = CurrentProject();
     if (!target.project)
         return false;
-    wbDialogModuleClientData* data = FindDialogModuleClientData(target.project);
-    target.configuration = data && !data->m_configuration.empty()
-                               ? FindConfigDataDocument(target.project, data->m_configuration)
-                               : nullptr;
+    target.configuration = FindCurrentConfiguration(target.project);
     if (!target.configuration)
     {
         ShowNoConfigurationMessage(missingCaption.empty() ? caption : missingCaption);
@@ -657,10 +654,7 @@ void wbDialogModule::BindBuildCommands()
     Bind(wxEVT_UPDATE_UI,
          [](wxUpdateUIEvent& event) {
              pmProject* project = CurrentProject();
-             wbDialogModuleClientData* data = project ? FindDialogModuleClientData(project) : nullptr;
-             wbConfigDataDocument* configuration =
-                 data && !data->m_configuration.empty() ? FindConfigDataDocument(project, data->m_configuration)
-                                                        : nullptr;
+             wbConfigDataDocument* configuration = project ? FindCurrentConfiguration(project) : nullptr;
              const wxString kind = configuration ? configuration->GetTemplateName() : wxString();
              event.Enable(kind == wxT("GCC") || kind == wxT("MinGW") || kind == wxT("Cygwin") ||
                           kind == wxT("VC++ Project"));

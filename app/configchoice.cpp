@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/dialogmodule.h"
+#include "app/projectfolders.h"
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
 #include "framework/project.h"
@@ -64,9 +65,13 @@ void UpdateConfigurationChoice(pmProject* project)
         choice->Append(names);
 
         wbDialogModuleClientData* data = FindDialogModuleClientData(project);
-        const int index = data && !data->m_configuration.empty()
-                              ? choice->FindString(data->m_configuration, false)
-                              : wxNOT_FOUND;
+        int index = data && !data->m_configuration.empty()
+                        ? choice->FindString(data->m_configuration, false)
+                        : wxNOT_FOUND;
+        // Naming none, the project builds with its first configuration:
+        // "<None>" would only make every build ask for one.
+        if (index <= 0 && !configurations.empty())
+            index = choice->FindString(configurations.front()->GetTitle(), true);
         // The item's own text is stored: builds look the name up exactly.
         const int selected = index == wxNOT_FOUND ? 0 : index;
         choice->SetSelection(selected);
@@ -76,6 +81,21 @@ void UpdateConfigurationChoice(pmProject* project)
     else
         choice->SetSelection(0);
     choice->Show();
+}
+
+wbConfigDataDocument* FindCurrentConfiguration(pmProject* project)
+{
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    if (!data)
+        return nullptr;
+    if (!data->m_configuration.empty())
+        if (wbConfigDataDocument* named = FindConfigDataDocument(project, data->m_configuration))
+            return named;
+    std::vector<wbConfigDataDocument*> configurations;
+    if (!GetConfigDataDocuments(project, configurations))
+        return nullptr;
+    SetCurrentConfiguration(project, configurations.front()->GetTitle());
+    return configurations.front();
 }
 
 wxString GetCurrentConfigurationName(pmProject* project)

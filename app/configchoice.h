@@ -20,9 +20,17 @@ bool GetConfigTemplateNames(wxArrayString& names);
 // none is given): "<None>" first, then the configuration names in
 // ascending order, the project's configuration selected. A stored name
 // matches regardless of case and is then stored as the item reads, so that
-// builds find the configuration shown; a name no configuration has any
-// more becomes "<None>". Nothing happens without the choice.
+// builds find the configuration shown; when the stored name names no
+// configuration ("<None>", none yet, or one that went) the project's first
+// configuration is taken, and "<None>" only when it has none. Nothing
+// happens without the choice.
 void UpdateConfigurationChoice(pmProject* project = nullptr);
+
+// The configuration the build commands use: the one the project names,
+// else its first configuration, which then becomes its current one (so
+// that a new project builds with its standard configurations whether or
+// not the tool bar shows the choice); null when it has none.
+wbConfigDataDocument* FindCurrentConfiguration(pmProject* project);
 
 // The title of the project's current configuration (the current project's
 // when none is given); empty when it names none or no such configuration

@@ -104,10 +104,7 @@ bool wbDialogModule::GenerateCurrentMakefile()
     pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
     if (!project)
         return false;
-    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
-    wbConfigDataDocument* configuration =
-        data && !data->m_configuration.empty() ? FindConfigDataDocument(project, data->m_configuration)
-                                               : nullptr;
+    wbConfigDataDocument* configuration = FindCurrentConfiguration(project);
     if (!configuration)
     {
         ShowNoConfigurationMessage(_("Makefile Generation"));

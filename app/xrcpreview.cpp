@@ -1,5 +1,6 @@
 #include "app/xrcpreview.h"
 
+#include <wx/display.h>
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>
 #include <wx/image.h>
@@ -113,6 +114,25 @@ void AddElementImages(wbProxy* element, pmProject* project, MemoryImages& images
     }
 }
 
+// A test window taller or wider than its display stays within it: a dialog
+// with a sizer has its content moved into a scrolled window, as the test
+// run's own window does; what is still too large is cut to the display.
+void KeepOnDisplay(wxDialog* dialog)
+{
+    dialog->SetLayoutAdaptationMode(wxDIALOG_ADAPTATION_MODE_ENABLED);
+    if (dialog->GetSizer() && dialog->CanDoLayoutAdaptation())
+        dialog->DoLayoutAdaptation();
+    const int index = wxDisplay::GetFromWindow(dialog->GetParent() ? dialog->GetParent() : dialog);
+    const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : unsigned(index)).GetClientArea();
+    wxSize size = dialog->GetSize();
+    if (size.x <= area.width && size.y <= area.height)
+        return;
+    size.DecTo(area.GetSize());
+    dialog->SetMinSize(wxDefaultSize);
+    dialog->SetSize(size);
+    dialog->CentreOnScreen();
+}
+
 // Fits a loaded top-level window to its sizer when the element asks for it.
 void FitToContent(wbProxy* element, wxWindow* window)
 {
@@ -155,6 +175,7 @@ bool ShowDialog(wbDialogProxy* element, wxXmlResource& resource, const wxString&
             panel->SetSize(size);
         }
         dialog.SetClientSize(size);
+        KeepOnDisplay(&dialog);
         dialog.ShowModal();
         return true;
     }
@@ -171,6 +192,7 @@ bool ShowDialog(wbDialogProxy* element, wxXmlResource& resource, const wxString&
         return false;
     }
     FitToContent(element, dialog);
+    KeepOnDisplay(dialog);
     dialog->ShowModal();
     dialog->Destroy();
     return true;

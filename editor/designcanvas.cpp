@@ -1,10 +1,15 @@
 #include "editor/designcanvas.h"
 
+#include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <cctype>
+#include <memory>
 
 #include "elements/window/designpanels.h"
+#include "framework/commandids.h"
 #include "framework/projectmanager.h"
 #include "model/dialogdocument.h"
 #include "model/proxy.h"
@@ -14,6 +19,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbDialogScrolledWindow, wxScrolledWindow);
 wxBEGIN_EVENT_TABLE(wbDialogScrolledWindow, wxScrolledWindow)
     EVT_SIZE(wbDialogScrolledWindow::OnSize)
     EVT_LEFT_DOWN(wbDialogScrolledWindow::OnLeftDown)
+    EVT_CHAR_HOOK(wbDialogScrolledWindow::OnCharHook)
 wxEND_EVENT_TABLE()
 
 wbDialogScrolledWindow::wbDialogScrolledWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -64,6 +70,74 @@ void wbDialogScrolledWindow::OnSize(wxSizeEvent& event)
 {
     PositionContent();
     event.Skip();
+}
+
+namespace
+{
+// The menu item whose accelerator is the key, searched through the menus
+// and their submenus; null when none has it.
+wxMenuItem* FindItemForKey(wxMenu* menu, const wxKeyEvent& key)
+{
+    const int modifiers = key.GetModifiers() & (wxMOD_ALT | wxMOD_CONTROL | wxMOD_SHIFT);
+    const int code = key.GetKeyCode() < 128 ? std::toupper(key.GetKeyCode()) : key.GetKeyCode();
+    for (wxMenuItem* item : menu->GetMenuItems())
+    {
+        if (wxMenu* submenu = item->GetSubMenu())
+        {
+            if (wxMenuItem* found = FindItemForKey(submenu, key))
+                return found;
+            continue;
+        }
+        const std::unique_ptr<wxAcceleratorEntry> accelerator(item->GetAccel());
+        if (!accelerator || !accelerator->IsOk())
+            continue;
+        const int flags = accelerator->GetFlags() & (wxACCEL_ALT | wxACCEL_CTRL | wxACCEL_SHIFT);
+        const int itemCode =
+            accelerator->GetKeyCode() < 128 ? std::toupper(accelerator->GetKeyCode()) : accelerator->GetKeyCode();
+        if (flags == modifiers && itemCode == code)
+            return item;
+    }
+    return nullptr;
+}
+}  // namespace
+
+// The designer's keys stay the designer's while a live control on the
+// surface holds the keyboard (the control only stands for an element, and
+// a text control would take Delete and the function keys): Delete deletes
+// the selected element as the project tree's Delete does, asking first,
+// and a menu item's key runs that item as the menu bar would.
+void wbDialogScrolledWindow::OnCharHook(wxKeyEvent& event)
+{
+    auto* frame = wxDynamicCast(wxGetTopLevelParent(this), wxFrame);
+    wxMenuBar* bar = frame ? frame->GetMenuBar() : nullptr;
+    int id = wxID_NONE;
+    wxMenuItem* item = nullptr;
+    // The canvas itself takes the menus' keys as any window does; Ctrl+W
+    // and Ctrl+Tab are the main frame's own (see its key hook).
+    const bool framesOwn = event.GetModifiers() == wxMOD_CONTROL &&
+                           (event.GetKeyCode() == 'W' || event.GetKeyCode() == WXK_TAB);
+    if (event.GetKeyCode() == WXK_DELETE && event.GetModifiers() == wxMOD_NONE)
+        id = pmID_DELETE_SELECTION;
+    else if (bar && !framesOwn && wxWindow::FindFocus() != this)
+        for (size_t i = 0; i < bar->GetMenuCount() && !item; ++i)
+            item = FindItemForKey(bar->GetMenu(i), event);
+    if (item)
+        id = item->GetId();
+    if (!frame || id == wxID_NONE)
+    {
+        event.Skip();
+        return;
+    }
+    wxUpdateUIEvent update(id);
+    update.SetEventObject(frame);
+    frame->ProcessWindowEvent(update);
+    if (update.GetSetEnabled() && !update.GetEnabled())
+        return;
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(frame);
+    if (item && item->IsCheckable())
+        command.SetInt(item->IsChecked() ? 0 : 1);
+    frame->ProcessWindowEvent(command);
 }
 
 void wbDialogScrolledWindow::OnLeftDown(wxMouseEvent& event)

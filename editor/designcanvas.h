@@ -27,6 +27,7 @@ public:
 private:
     void OnSize(wxSizeEvent& event);
     void OnLeftDown(wxMouseEvent& event);
+    void OnCharHook(wxKeyEvent& event);
 
     wxWindow* m_contentWindow = nullptr;
 

@@ -291,6 +291,21 @@ bool wbProxyEvtHandler::PassesMouseEventsOn() const
 
 wxWindow* wbProxyEvtHandler::LiveWindow() const { return LiveWindowOf(m_element); }
 
+bool wbProxyEvtHandler::ProcessEvent(wxEvent& event)
+{
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_UPDATE_UI || type == wxEVT_MENU)
+    {
+        // What the live window or a window in it sends (a tool of a live
+        // tool bar) is the surface's own.
+        wxWindow* live = LiveWindow();
+        auto* source = wxDynamicCast(event.GetEventObject(), wxWindow);
+        if (live && !(source && (source == live || live->IsDescendant(source))))
+            return false;
+    }
+    return wxEvtHandler::ProcessEvent(event);
+}
+
 wxWindow* wbProxyEvtHandler::ContainerWindow(const wbHitTestResult& result) const
 {
     return result.m_container ? result.m_container->GetLiveClientWindow() : nullptr;

@@ -46,6 +46,12 @@ public:
 
     wbProxy* GetElement() const { return m_element; }
 
+    // The designer's menu commands and their update events, routed to the
+    // window with the keyboard focus, are not the live control's: a text
+    // control standing for an element would grey out Undo and Copy, or take
+    // them. They go on as if no window had the focus.
+    bool ProcessEvent(wxEvent& event) override;
+
     // From the element (the handler's when null) upwards, the first window
     // element with a class of its own or holding children.
     wbProxy* FindContainer(wbProxy* element = nullptr) const;

@@ -288,6 +288,12 @@ bool pmProjectManager::ShowDocument(pmDocument* document, wxWindow* clientArea, 
     }
     if (select)
         SelectTreeItemQuietly(m_projectTree, toSelect);
+    // The tree's selection changed without its event: a view made here
+    // shows what is selected at once (its property grid, for a design),
+    // not only after the next click.
+    if (select && laidOut)
+        if (pmView* view = document->GetView())
+            view->SelectDocument(toSelect);
     if (auto* report = wxDynamicCast(m_search.GetReport(), pmSearchReportCtrl))
     {
         long row = report->FindDocumentRow(document);

@@ -92,6 +92,10 @@ bool wbDialogAction::DoInsert(bool doIt, bool paste)
     }
     Marking();
     Refresh();
+    // What was inserted or pasted is selected, and the property grid of its
+    // design shows it at once.
+    if (doIt && m_document && m_topDocument && wbGetModelServices().GetDesignPanel(m_topDocument))
+        wbGetModelServices().GoToDocument(m_topDocument, m_document);
     return true;
 }
 

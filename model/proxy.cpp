@@ -17,6 +17,7 @@
 #include "base/ui/windowhelpers.h"
 #include "framework/document.h"
 #include "framework/project.h"
+#include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
@@ -336,8 +337,12 @@ void wbProxy::SubmitPropertyChange(const wbProperties& properties, const wxStrin
 
 void wbProxy::RefreshDesignSurface()
 {
+    // The whole surface is laid out again: a longer label, a border or a
+    // stretch factor moves and sizes the element's neighbours too.
     pmDocument* document = GetDocument();
-    if (document)
+    if (auto* elementDocument = wxDynamicCast(document, wbDialogDocument))
+        elementDocument->RelayoutDesignSurface();
+    else if (document)
         wbGetModelServices().RelayoutDesignSurface(document);
 }
 
@@ -471,7 +476,12 @@ void wbProxy::UpdateDocumentName()
         return;
     wbModelServices& services = wbGetModelServices();
     wxString label = GetLabel();
-    if (services.GetDocumentElement(document) != context)
+    wbProxy* own = services.GetDocumentElement(document);
+    // A test run's copy shares the document of what it copies, but stands
+    // in a tree of its own: it names nothing of the design.
+    if (own && own != context && own->GetRootProxy(false) != context->GetRootProxy(false))
+        return;
+    if (own != context)
     {
         if (label != services.GetDocumentTitle(document))
             services.SetDocumentTitle(document, label, false);

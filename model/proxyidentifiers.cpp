@@ -52,6 +52,47 @@ wbIdentifierAffixes Affixes(const wbDocumentIdSettings& settings)
     return affixes;
 }
 
+// Whether an element of the tree other than the one left out declares the
+// member variable (as its own or as its sizer's).
+bool DeclaresMember(wbProxy* element, const wxString& member, wbProxy* leftOut)
+{
+    if (element != leftOut)
+        for (const wxChar* name : {wbPROP_MEMBER_VARIABLE_NAME, wbPROP_SIZER_MEMBER_VARIABLE_NAME})
+            if (element->HasProperty(name) && element->GetPropertyString(name) == member)
+                return true;
+    for (wbProxy* child : element->GetChildren())
+        if (DeclaresMember(child, member, leftOut))
+            return true;
+    return false;
+}
+
+// A pasted or inserted copy keeps its member variables only where no other
+// element of the design declares them: a class that declares one member
+// twice does not compile. The copy's name gets the first free number
+// ("m_auto" becomes "m_auto1", "m_auto1" becomes "m_auto2").
+bool MakeMemberNamesUnique(wbProxy* element, wbProxy* root)
+{
+    bool renamed = false;
+    for (const wxChar* name : {wbPROP_MEMBER_VARIABLE_NAME, wbPROP_SIZER_MEMBER_VARIABLE_NAME})
+    {
+        const wxString member = element->HasProperty(name) ? element->GetPropertyString(name) : wxString();
+        if (member.empty() || !DeclaresMember(root, member, element))
+            continue;
+        wxString stem = member;
+        while (!stem.empty() && stem.Last() >= wxT('0') && stem.Last() <= wxT('9'))
+            stem.RemoveLast();
+        long number = 0;
+        member.Mid(stem.length()).ToLong(&number);
+        wxString candidate;
+        do
+            candidate = stem + wxString::Format(wxT("%ld"), ++number);
+        while (DeclaresMember(root, candidate, nullptr));
+        element->GetProperties().SetPropertyString(name, candidate);
+        renamed = true;
+    }
+    return renamed;
+}
+
 wbProxy* FindByClass(wbProxy* element, const wxString& className)
 {
     if (element->GetPropertyString(wbPROP_CLASS) == className)
@@ -176,6 +217,10 @@ void wbProxy::AssignIdentifiers(wbProxy* root, int flags)
             }
         }
     }
+
+    if ((flags & wbID_UNIQUE_NAMES) && (flags & wbID_ONLY_DUPLICATES) && root && root != this &&
+        MakeMemberNamesUnique(this, root))
+        UpdateDocumentName();
 
     if (!skipped && (flags & wbID_ASSIGN_VALUES) && HasProperty(wbPROP_ID_VALUE))
     {

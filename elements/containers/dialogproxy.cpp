@@ -120,6 +120,22 @@ wxSize ComputeFitSize(wxSizer* sizer, wxWindow* window)
     return size;
 }
 
+namespace
+{
+// The size an empty design shows on the surface.
+constexpr int kEmptyDesignWidth = 200;
+constexpr int kEmptyDesignHeight = 150;
+
+// Whether any window element lies below the element (through sizers).
+bool HoldsWindows(wbProxy* element)
+{
+    for (wbProxy* child : element->GetChildren())
+        if (child->IsWindowElement() || HoldsWindows(child))
+            return true;
+    return false;
+}
+}  // namespace
+
 void InvalidateBestSizeRecursively(wxWindow* window)
 {
     if (!window)
@@ -620,7 +636,12 @@ void wbDialogProxy::RelayoutLiveWindow()
     LayoutLiveTree();
     if (m_liveWindow->GetSizer() && GetPropertyBool(wbPROP_FIT_TO_CONTENT))
     {
-        m_liveWindow->SetSize(ComputeFitSize(m_liveWindow->GetSizer(), m_liveWindow));
+        wxSize size = ComputeFitSize(m_liveWindow->GetSizer(), m_liveWindow);
+        // Fitted to nothing, a new design would be a dot on the surface:
+        // it keeps room to see it and to drop the first elements on.
+        if (!HoldsWindows(this))
+            size.IncTo(wxSize(kEmptyDesignWidth, kEmptyDesignHeight));
+        m_liveWindow->SetSize(size);
     }
     else
     {

@@ -11,6 +11,9 @@ wxIMPLEMENT_CLASS(wbTestingDialog, wxScrollingDialog);
 
 wxBEGIN_EVENT_TABLE(wbTestingDialog, wxScrollingDialog)
     EVT_CLOSE(wbTestingDialog::OnClose)
+    EVT_BUTTON(wxID_OK, wbTestingDialog::OnEndButton)
+    EVT_BUTTON(wxID_CANCEL, wbTestingDialog::OnEndButton)
+    EVT_CHAR_HOOK(wbTestingDialog::OnCharHook)
     EVT_SIZE(wbTestingDialog::OnSize)
     EVT_PAINT(wbTestingDialog::OnPaint)
 wxEND_EVENT_TABLE()
@@ -68,6 +71,23 @@ void wbTestingDialog::OnClose(wxCloseEvent&)
         EndModal(wxID_CANCEL);
     else
         Destroy();
+}
+
+// OK and Cancel close a test window as its close box does, modal or not:
+// there may be no window manager to draw a close box, and a modeless test
+// window that only hid would keep its copy of the design.
+void wbTestingDialog::OnEndButton(wxCommandEvent&)
+{
+    Close();
+}
+
+// Escape leaves a test window whatever buttons the design has.
+void wbTestingDialog::OnCharHook(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE)
+        Close();
+    else
+        event.Skip();
 }
 
 void wbTestingDialog::OnSize(wxSizeEvent& event)

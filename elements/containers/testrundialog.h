@@ -57,6 +57,8 @@ public:
 private:
     void NotifyShown();
     void OnClose(wxCloseEvent& event);
+    void OnEndButton(wxCommandEvent& event);
+    void OnCharHook(wxKeyEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnPaint(wxPaintEvent& event);
 

@@ -6,6 +6,8 @@
 #include <wx/settings.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
+
 #include "elements/menus/menubarproxy.h"
 #include "elements/menus/menuproxy.h"
 #include "model/propertynames.h"
@@ -92,14 +94,16 @@ void wbFrameEmulator::LayoutChildren()
     if (HasVerticalToolBar())
     {
         // Between the menu bar and the status bar, as a real frame puts it.
-        const int w = m_toolBar->GetSize().x;
+        // A tool bar keeps the size it had before its tools were added
+        // until a frame sizes it: the emulator gives it the room they need.
+        const int w = std::max(m_toolBar->GetSize().x, m_toolBar->GetBestSize().x);
         clientWidth -= w;
         m_toolBar->SetSize(0, top, w, remaining - statusHeight, AutoSize);
         left = w;
     }
     else if (HasShown(m_toolBar))
     {
-        const int h = m_toolBar->GetSize().y;
+        const int h = std::max(m_toolBar->GetSize().y, m_toolBar->GetBestSize().y);
         m_toolBar->SetSize(0, top, cw, h, AutoSize);
         top += h;
         remaining -= h;

@@ -284,9 +284,13 @@ wxRect wbGridBagSizerProxy::GetCellRect(int row, int column)
 
 bool wbGridBagSizerProxy::IsValidCell(int row, int column)
 {
+    // The rows and columns as the sizer last measured them: a grid-bag
+    // sizer counts none while it is empty or not yet laid out (after its
+    // windows were made again), and the toolkit's effective counts then
+    // divide by zero columns.
     wxGridBagSizer* sizer = LiveGridBag();
-    return sizer && row >= 0 && column >= 0 && row < sizer->GetEffectiveRowsCount() &&
-           column < sizer->GetEffectiveColsCount();
+    return sizer && row >= 0 && column >= 0 && size_t(row) < sizer->GetRowHeights().size() &&
+           size_t(column) < sizer->GetColWidths().size();
 }
 
 void wbGridBagSizerProxy::SetHighlightedCell(const wxGBPosition& cell, wxWindow* designWindow, bool refresh)

@@ -29,6 +29,12 @@ bool wbPrototypeEvtHandler::ProcessEvent(wxEvent& event)
         RunPrototypeAction(target, action, parameter))
         return true;
 
+    // The buttons that end a dialog end the test window as they end the
+    // dialog a program makes: without them (and without a window manager's
+    // close box) the user could not leave a modal test window.
+    if (type == wxEVT_BUTTON && (event.GetId() == wxID_OK || event.GetId() == wxID_CANCEL))
+        return wxEvtHandler::ProcessEvent(event);
+
     // Command events that no action took stop here, except in a control
     // that takes mouse clicks itself (a book's tabs, a calendar's days).
     if (event.IsCommandEvent())

@@ -299,7 +299,10 @@ TEST_F(BuildDriverTest, WithoutAUsableConfigurationNothingStarts)
     ASSERT_EQ(answers.Asked().size(), 3u);
     EXPECT_TRUE(answers.Asked()[0].message.StartsWith(wxT("Sorry, a suitable configuration was not selected.")));
     EXPECT_EQ(answers.Asked()[1].message, wxT("Sorry, could not find template for Nonesuch."));
-    EXPECT_EQ(answers.Asked()[2].caption, wxT("Project build"));
+    // A name that names no configuration falls back on the project's
+    // first, here the one of an unknown kind.
+    EXPECT_EQ(answers.Asked()[2].message, wxT("Sorry, could not find template for Nonesuch."));
+    EXPECT_EQ(answers.Asked()[2].caption, wxT("Run Project"));
     EXPECT_FALSE(m_runner.GetCurrentProcess());
 }
 

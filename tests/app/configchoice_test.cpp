@@ -84,9 +84,11 @@ TEST_F(ConfigurationChoice, TheStoredNameSelectsItsConfigurationAndTakesItsSpell
     const Case cases[] = {
         {"release", "Release"},
         {"Debug", "Debug"},
-        {"Profile", "<None>"},     // gone since
-        {"", "<None>"},
-        {"<none>", "<None>"},
+        // Naming none, the project takes its first configuration, so that
+        // a build never stops at "<None>" while the project has some.
+        {"Profile", "Release"},     // gone since
+        {"", "Release"},
+        {"<none>", "Release"},
     };
     for (const Case& c : cases)
     {

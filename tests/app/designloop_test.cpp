@@ -1,0 +1,161 @@
+// The loop a user runs all day (edit, see, build, test) on a new project,
+// each step with real input sent to a virtual display of its own (see
+// tests/programs/designloopdriver.cpp): what the user meets must work
+// without a workaround, and no step may trip a toolkit assertion.
+#include <gtest/gtest.h>
+
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+
+#include <string>
+
+#include "app/programrun.h"
+#include "support/designerrun.h"
+#include "support/filesupport.h"
+#include "support/testsupport.h"
+
+using namespace fwtest;
+
+namespace
+{
+std::string Quote(const wxString& text)
+{
+    return ShellQuote(std::string(text.utf8_str()));
+}
+
+// Runs the driver in the mode on a display of its own, with the home folder
+// as its only settings (the setup wizard marked as run) and the built
+// program's folder as its application folder; the report it wrote and what
+// it printed.
+std::string RunLoop(const TempDir& home, const TempDir& work, const std::string& mode)
+{
+    // A user who has been here before: no setup wizard, no welcome.
+    MarkSetupWizardRun(home);
+    {
+        wxFileConfig settings(wxEmptyString, wxEmptyString, DesignerSettingsFile(home), wxEmptyString,
+                              wxCONFIG_USE_LOCAL_FILE);
+        settings.Write(wxT("General/ShowWelcomeDialog"), false);
+        settings.Flush();
+    }
+    const wxString report = home.File(wxT("report.txt"));
+    wxFileName::Mkdir(home.File(wxT("run")), 0700);
+    const std::string command =
+        "cd " + Quote(home.Path()) + " && env -u DISPLAY FORMWRIGHTERDIR=" + Quote(BinaryDir()) +
+        " HOME=" + Quote(home.Path()) + " XDG_RUNTIME_DIR=" + Quote(home.File(wxT("run"))) +
+        " XDG_CONFIG_HOME=" + Quote(home.File(wxT("config"))) + " FW_LOOP=" + mode +
+        " FW_LOOP_FOLDER=" + Quote(work.Path()) + " FW_LOOP_REPORT=" + Quote(report) + " timeout 240 " +
+        OnOwnDisplay() + " " + Quote(BinaryDir() + wxT("/tests/designloopdriver"));
+    const RunResult run = RunCommand(command);
+    return ReadBytes(report) + "\n--- output (exit " + std::to_string(run.exitCode) + ")\n" + run.output;
+}
+
+bool EndedWell(const std::string& report)
+{
+    return report.find("\nend ok") != std::string::npos && report.find("FAILED") == std::string::npos;
+}
+
+void ExpectSteps(const std::string& report, std::initializer_list<const char*> steps)
+{
+    for (const char* step : steps)
+        EXPECT_NE(report.find(std::string(step) + " ok"), std::string::npos) << step << "\n" << report;
+}
+}  // namespace
+
+// A new project made with the standard configurations builds from the Build
+// menu and F8 as it comes: the tool bar's configuration choice may be out of
+// sight (tool labels on), and nothing asks to choose on it.
+TEST(DesignLoop, ANewProjectBuildsWithItsStandardConfigurationsUntouched)
+{
+    TempDir home, work;
+    const std::string report = RunLoop(home, work, "build");
+    EXPECT_TRUE(EndedWell(report)) << report;
+    ExpectSteps(report, {"no makefile yet", "Build > Generate Makefile", "makefile written", "F8 starts a build",
+                         "nothing asked about a configuration"});
+}
+
+// The surface follows every change that moves or sizes something, and the
+// property grid keeps showing what is selected: after Add Dialog, after a
+// palette insert, after a label, a border and Refresh Window. A new empty
+// dialog can be seen and dropped on.
+TEST(DesignLoop, TheSurfaceFollowsEachChangeAndTheGridKeepsTheSelection)
+{
+    TempDir home, work;
+    const std::string report = RunLoop(home, work, "surface");
+    EXPECT_TRUE(EndedWell(report)) << report;
+    ExpectSteps(report, {"new dialog in the property grid", "new dialog has a usable size",
+                         "inserted button in the property grid", "longer label shown whole",
+                         "selection kept after label", "border moves the button", "selection kept after border",
+                         "selection kept after F7"});
+}
+
+// A copied and pasted check box gets a member variable of its own: the
+// generated class declares each member once and compiles.
+TEST(DesignLoop, APastedControlGetsAFreshMemberVariableAndTheClassCompiles)
+{
+    TempDir home, work;
+    const std::string report = RunLoop(home, work, "paste");
+    ASSERT_TRUE(EndedWell(report)) << report;
+    // The copy and the original, in tree order, each with its own member.
+    const size_t members = report.find("\nmembers ");
+    ASSERT_NE(members, std::string::npos) << report;
+    const std::string line = report.substr(members, report.find('\n', members + 1) - members) + " ";
+    EXPECT_TRUE(line == "\nmembers m_auto m_auto1 " || line == "\nmembers m_auto1 m_auto ") << line;
+    const std::string header = ReadBytes(work.File(wxT("prefs.h")));
+    const std::string source = ReadBytes(work.File(wxT("prefs.cpp")));
+    EXPECT_NE(header.find("m_auto1"), std::string::npos) << header;
+    const std::vector<SourceFile> files = {
+        {"prefs.h", header},
+        {"prefs.cpp", source},
+        {"main.cpp", "#include <wx/wx.h>\n#include \"prefs.h\"\nbool StartTestProgram(wxApp&)\n{\n"
+                     "    Prefs* dialog = new Prefs(nullptr);\n    dialog->Destroy();\n    return false;\n}\n"},
+        TestProgramMain(),
+    };
+    const CompileRunResult program = CompileAndRun(files);
+    EXPECT_TRUE(program.Compiled()) << program.compile.output << header;
+}
+
+// With a text control on the surface holding the keyboard, the designer's
+// keys are still the designer's: Undo and Copy stay enabled, Alt+2, F11 and
+// F5 do what their menu items do, and Delete deletes the element after
+// asking, as the project tree's Delete does.
+TEST(DesignLoop, TheDesignersKeysWorkWhileALiveControlHasTheKeyboard)
+{
+    TempDir home, work;
+    const std::string report = RunLoop(home, work, "keys");
+    EXPECT_TRUE(EndedWell(report)) << report;
+    ExpectSteps(report, {"text control holds the keyboard", "undo enabled", "copy enabled", "alt+2 shows the header",
+                         "F11 full screen", "F11 back", "F5 tests the window", "delete on the surface",
+                         "delete asked first"});
+}
+
+// The test window (F5) is left by its OK and Cancel buttons and by Escape,
+// with no window manager to draw a close box; the design keeps its name in
+// the tree and in the saved project. A design taller than the display,
+// tested with XRC (F6), stays within the display.
+TEST(DesignLoop, TheTestWindowClosesFromInsideAndLeavesTheDesignsName)
+{
+    TempDir home, work;
+    const std::string report = RunLoop(home, work, "testwindow");
+    EXPECT_TRUE(EndedWell(report)) << report;
+    ExpectSteps(report, {"test window left by ok", "test window left by cancel", "test window left by escape",
+                         "design keeps its name", "tree keeps the name", "saved", "F6 shows the XRC test window",
+                         "XRC test window within the display"});
+    // The saved project names the design as the tree did before the test.
+    const size_t named = report.find("\ndesign ");
+    ASSERT_NE(named, std::string::npos) << report;
+    const std::string title = report.substr(named + 8, report.find(" tree ", named) - named - 8);
+    const std::string project = ReadBytes(work.File(wxT("Loop.fwp")));
+    EXPECT_NE(project.find("<string name=\"title\">\"" + title + "\"</string>"), std::string::npos) << title;
+    EXPECT_EQ(project.find("<string name=\"title\">\"wxDialog\"</string>"), std::string::npos);
+}
+
+// Alt+Down on a control in a grid-bag sizer, after the design was undocked
+// and docked again in multi-document mode, trips no toolkit assertion.
+TEST(DesignLoop, AltDownInAGridBagSizerAfterDockingTripsNoAssertion)
+{
+    TempDir home, work;
+    const std::string report = RunLoop(home, work, "gridbag");
+    EXPECT_TRUE(EndedWell(report)) << report;
+    // The driver reports a toolkit assertion as a failed step of its own.
+    EXPECT_EQ(report.find("\nassertion FAILED"), std::string::npos) << report;
+}

@@ -1,0 +1,832 @@
+// The designer through the loop a user runs all day: edit, see, build and
+// test. The whole program, started as the real one starts, makes a new
+// project with the standard GCC configurations and a dialog (the wizard's
+// and the new-dialog dialog's answers given in code), then plays the user's
+// part with real input: every click and key of the step under test goes
+// through the X server (xdotool). The test that starts this program
+// (tests/app/designloop_test.cpp) reads the report it writes and checks the
+// files it leaves.
+//
+// The environment says what to do:
+//   FW_LOOP=build       Generate Makefile from the Build menu and Build
+//                       Project (F8) on the new project, the tool bar left
+//                       as it starts;
+//   FW_LOOP=surface     the new dialog's size and properties, a button from
+//                       the palette, a longer label and a wider border seen
+//                       on the surface, Refresh Window (F7);
+//   FW_LOOP=paste       a check box with a member variable copied and
+//                       pasted with Ctrl+C and Ctrl+V, then Regenerate All;
+//   FW_LOOP=keys        a text control on the surface holds the keyboard:
+//                       Undo and Copy, Alt+2, F11, F5 and Delete;
+//   FW_LOOP=testwindow  the test window (F5) left by OK, Cancel and Escape,
+//                       the design's name after it and in the saved
+//                       project, and a tall design tested with XRC (F6);
+//   FW_LOOP=gridbag     a grid-bag sizer's highlighted cell moved with
+//                       Alt+Down after the design was undocked and docked
+//                       in multi-document mode;
+//   FW_LOOP_FOLDER      where the new project goes;
+//   FW_LOOP_REPORT      the report: one line per step, "ok" or "FAILED".
+#include <wx/app.h>
+#include <wx/aui/auibook.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/dir.h>
+#include <wx/display.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/modalhook.h>
+#include <wx/propgrid/manager.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <unistd.h>
+
+#include "app/app.h"
+#include "app/appmenuids.h"
+#include "app/newprojectcommand.h"
+#include "app/processes.h"
+#include "app/standardconfigurationsdialog.h"
+#include "app/xrcpreview.h"
+#include "base/ui/messages.h"
+#include "build/configdocument.h"
+#include "build/configtemplate.h"
+#include "dialogs/newprojectwizard.h"
+#include "editor/codetabs.h"
+#include "editor/designcanvas.h"
+#include "editor/dialogview.h"
+#include "editor/elementbrowser.h"
+#include "editor/elementpropertyeditor.h"
+#include "editor/elementtree.h"
+#include "elements/containers/testrundialog.h"
+#include "elements/window/gridbagsizerproxy.h"
+#include "framework/commandids.h"
+#include "framework/document.h"
+#include "framework/project.h"
+#include "framework/projectmanager.h"
+#include "model/dialogdocument.h"
+#include "model/newelement.h"
+#include "model/propertynames.h"
+#include "model/proxy.h"
+#include "support/uisupport.h"
+#include "support/xinput.h"
+
+using namespace fwtest;
+
+namespace
+{
+wxString Env(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? wxString::FromUTF8(value) : wxString();
+}
+
+// The report, written line by line so that a run that dies still says how
+// far it came.
+class Report
+{
+public:
+    explicit Report(const wxString& path) : m_file(path, wxT("w")) {}
+    void Line(const wxString& text)
+    {
+        if (m_file.IsOpened())
+        {
+            m_file.Write(text + wxT("\n"), wxConvUTF8);
+            m_file.Flush();
+        }
+        std::fprintf(stderr, "loop: %s\n", (const char*)text.utf8_str());
+    }
+    bool Step(const wxString& name, bool ok, const wxString& detail = wxString())
+    {
+        Line(name + (ok ? wxT(" ok") : wxT(" FAILED")) + (detail.empty() ? wxString() : wxT(" ") + detail));
+        m_failed = m_failed || !ok;
+        return ok;
+    }
+    bool Failed() const { return m_failed; }
+
+private:
+    wxFFile m_file;
+    bool m_failed = false;
+};
+
+Report* g_report = nullptr;
+
+// A toolkit assertion fails the run, and says where.
+void RecordAssert(const wxString& file, int line, const wxString& function, const wxString& condition,
+                  const wxString& message)
+{
+    if (g_report)
+        g_report->Step(wxT("assertion"), false,
+                       wxString::Format(wxT("%s(%d): assert \"%s\" failed in %s(): %s"), file, line, condition,
+                                        function, message));
+}
+
+// Answers what the designer asks as a user would: yes, OK. Each question
+// goes into the report.
+class UserAnswers : public wbMessageAnswerer
+{
+public:
+    explicit UserAnswers(Report& report) : m_report(report) {}
+    int Answer(const wxString& message, const wxString& caption, long style, wxWindow*) override
+    {
+        wxString oneLine = message;
+        oneLine.Replace(wxT("\n"), wxT(" "));
+        m_report.Line(wxT("asked ") + caption + wxT(": ") + oneLine);
+        return (style & wxYES_NO) ? wxYES : wxOK;
+    }
+
+private:
+    Report& m_report;
+};
+
+bool AnswerNewDialog(int, const wxString&, const wxString&, wxWindow*, wbNewElementAnswers& answers)
+{
+    answers.m_title = wxT("Preferences");
+    answers.m_className = wxT("Prefs");
+    answers.m_implementationFilename = wxT("prefs.cpp");
+    answers.m_headerFilename = wxT("prefs.h");
+    answers.m_baseClass = wxT("wxDialog");
+    return true;
+}
+
+pmDocument* FindChildTitled(pmDocument* parent, const wxString& title)
+{
+    if (!parent)
+        return nullptr;
+    for (pmDocument* child : parent->GetChildren())
+        if (child->GetTitle() == title)
+            return child;
+    return nullptr;
+}
+
+// The project's first dialog design.
+wbDialogDocument* FirstDialog(pmProject* project)
+{
+    pmDocument* windows = project ? FindChildTitled(project->GetRootDocument(), wxT("Windows")) : nullptr;
+    if (!windows)
+        return nullptr;
+    for (pmDocument* child : windows->GetChildren())
+        if (auto* design = wxDynamicCast(child, wbDialogDocument))
+            if (design->GetElement() &&
+                wxString(design->GetElement()->GetClassInfo()->GetClassName()) == wxT("wbDialogProxy"))
+                return design;
+    return nullptr;
+}
+
+wbDialogView* ViewOf(pmDocument* document)
+{
+    return document ? wxDynamicCast(document->GetView(), wbDialogView) : nullptr;
+}
+
+wbProxy* ShownInGrid(pmDocument* design)
+{
+    wbDialogView* view = ViewOf(design);
+    wbPropertyEditor* editor = view ? view->GetPropertyEditor() : nullptr;
+    return editor ? editor->GetElement() : nullptr;
+}
+
+// Brings the workspace page that holds the window to the front.
+void ShowWorkspacePageOf(pmProjectManager* manager, wxWindow* window)
+{
+    auto* book = wxDynamicCast(manager->GetLayout().GetWorkspace(), wxAuiNotebook);
+    for (wxWindow* page = window; book && page && page->GetParent(); page = page->GetParent())
+    {
+        const int index = book->GetPageIndex(page);
+        if (index != wxNOT_FOUND)
+        {
+            book->SetSelection(index);
+            break;
+        }
+    }
+    RunEventsUntil([window] { return window->IsShownOnScreen(); }, 2000);
+}
+
+// Selects the document's item in the project tree with a click.
+bool SelectInTree(pmProjectManager* manager, pmDocument* document)
+{
+    wxTreeCtrl* tree = manager->GetProjectTree();
+    if (!tree || !document || !document->GetTreeItem().IsOk())
+        return false;
+    if (manager->GetSelectedObject() == document)
+        return true;
+    ShowWorkspacePageOf(manager, tree);
+    tree->EnsureVisible(document->GetTreeItem());
+    RunEventsFor(200);
+    wxRect rect;
+    if (!tree->GetBoundingRect(document->GetTreeItem(), rect, true))
+        return false;
+    return XClick(tree, [manager, document] { return manager->GetSelectedObject() == document; },
+                  wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+}
+
+// Picks the kind in the Elements palette and presses "Insert as child"
+// with the parent selected; the element that appeared under the parent.
+wbProxy* InsertFromPalette(pmProjectManager* manager, wbProxy* parent, const wxString& kindName)
+{
+    wbElementSelectionPanel* palette = wbElementSelectionPanel::Get();
+    if (!palette || !SelectInTree(manager, parent->GetOwnDocument()))
+        return nullptr;
+    ShowWorkspacePageOf(manager, palette);
+    wbElementCtrl* tree = palette->GetTree();
+    const wxTreeItemId item = tree->FindItem(tree->GetRootItem(), kindName);
+    if (!item.IsOk())
+        return nullptr;
+    tree->EnsureVisible(item);
+    RunEventsFor(200);
+    wxRect rect;
+    if (!tree->GetBoundingRect(item, rect, true) ||
+        !XClick(tree, [tree, kindName] { return tree->GetSelectedName() == kindName; },
+                wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2)))
+        return nullptr;
+    auto* button = wxDynamicCast(palette->FindWindow(wbID_ELEMENT_BROWSER_INSERT_AS_CHILD), wxButton);
+    if (!button)
+        return nullptr;
+    RunEventsUntil([button] { return button->IsShownOnScreen() && button->IsEnabled(); }, 3000);
+    const size_t before = parent->GetChildCount();
+    XClick(button, [parent, before] { return parent->GetChildCount() > before; });
+    return parent->GetChildCount() > before ? parent->GetChild(parent->GetChildCount() - 1) : nullptr;
+}
+
+// Types the text into the property grid's row of that label: a click on the
+// row's value, the keys, Enter.
+bool TypeIntoProperty(wbPropertyEditor* editor, wbProxy* element, const wxString& label, const wxString& text)
+{
+    wxPropertyGrid* grid = editor ? editor->GetGrid() : nullptr;
+    if (!grid)
+        return false;
+    // The row may be on another page of the grid: that page is shown, as
+    // its tab shows it.
+    if (wxPropertyGridManager* pages = editor->GetGridManager())
+        for (unsigned page = 0; page < pages->GetPageCount(); ++page)
+            if (pages->GetPage(page)->GetPropertyByLabel(label))
+            {
+                if (int(page) != pages->GetSelectedPage())
+                    pages->SelectPage(int(page));
+                break;
+            }
+    RunEventsFor(200);
+    RunEventsUntil([grid, label] { return grid->GetPropertyByLabel(label) != nullptr; }, 2000);
+    wxPGProperty* row = grid->GetPropertyByLabel(label);
+    if (!row)
+    {
+        wxString labels;
+        for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_ALL); !it.AtEnd(); ++it)
+            labels += wxT("|") + (*it)->GetLabel() + wxT("=") + (*it)->GetName();
+        std::fprintf(stderr, "loop: no row %s in %s\n", (const char*)label.utf8_str(), (const char*)labels.utf8_str());
+        return false;
+    }
+    grid->EnsureVisible(row);
+    RunEventsFor(200);
+    const wxRect rect = grid->GetPropertyRect(row, row);
+    int x = 0, y = 0;
+    grid->CalcScrolledPosition(rect.x, rect.y, &x, &y);
+    const wxPoint value(grid->GetSplitterPosition() + 20, y + rect.height / 2);
+    wxWindow* surface = grid->GetPanel() ? static_cast<wxWindow*>(grid->GetPanel()) : grid;
+    if (!XClick(surface, [grid, row] { return grid->GetSelection() == row && grid->GetEditorControl(); }, value))
+    {
+        std::fprintf(stderr, "loop: row %s not opened at %d,%d\n", (const char*)label.utf8_str(), value.x, value.y);
+        return false;
+    }
+    grid->GetEditorControl()->SetFocus();
+    RunEventsFor(100);
+    XDo(wxT("key ctrl+a"));
+    XType(text);
+    XDo(wxT("key Return"));
+    const bool typed =
+        RunEventsUntil([element, label, text] { return element->GetPropertyString(label) == text; }, 3000);
+    if (!typed)
+        std::fprintf(stderr, "loop: row %s holds %s\n", (const char*)label.utf8_str(),
+                     (const char*)element->GetPropertyString(label).utf8_str());
+    return typed;
+}
+
+bool NoTestWindowOpen()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (wxDynamicCast(window, wbTestingDialog) || wxDynamicCast(window, wbXRCTestDialog))
+            return false;
+    return true;
+}
+
+// The test windows the designer shows, met as a user meets them: each is
+// left in the way the list says ("ok", "cancel", "escape"; "look" for an
+// XRC test, which is measured and closed), and the report tells whether it
+// went. A window still open after its way is closed, so the run goes on.
+class TestWindowUser : public wxModalDialogHook
+{
+public:
+    explicit TestWindowUser(Report& report) : m_report(report) { Register(); }
+    ~TestWindowUser() override { Unregister(); }
+    void Next(const wxString& way) { m_way = way; }
+    int Seen() const { return m_seen; }
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (wxDynamicCast(dialog, wbTestingDialog) || wxDynamicCast(dialog, wbXRCTestDialog))
+            dialog->CallAfter([this, dialog] { Leave(dialog); });
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    void Leave(wxDialog* dialog)
+    {
+        ++m_seen;
+        auto closed = [dialog] { return !dialog->IsModal(); };
+        RunEventsUntil([dialog] { return dialog->IsShownOnScreen(); }, 3000);
+        RunEventsFor(300);
+        // Without a window manager nobody hands the new window the keyboard:
+        // the dialog asks for it, and the pointer rests on it.
+        dialog->Raise();
+        dialog->SetFocus();
+        XMove(dialog, wxPoint(dialog->GetClientSize().x / 2, 5));
+        if (wxDynamicCast(dialog, wbXRCTestDialog))
+        {
+            const wxRect area = wxDisplay(dialog).GetClientArea();
+            const wxRect rect = dialog->GetScreenRect();
+            m_report.Step(wxT("XRC test window within the display"), area.Contains(rect),
+                          wxString::Format(wxT("(display %dx%d, window %d,%d %dx%d)"), area.width, area.height,
+                                           rect.x, rect.y, rect.width, rect.height));
+            dialog->Close();
+        }
+        else if (m_way == wxT("ok") || m_way == wxT("cancel"))
+        {
+            wxWindow* button = dialog->FindWindow(m_way == wxT("ok") ? wxID_OK : wxID_CANCEL);
+            m_report.Step(wxT("test window ") + m_way + wxT(" button"), button && button->IsShownOnScreen());
+            if (button)
+                XClick(button, closed);
+        }
+        else if (m_way == wxT("escape"))
+            XKeys(dialog, wxT("Escape"));
+        else
+            RunEventsFor(500);
+        const bool left = RunEventsUntil(closed, 3000);
+        if (!wxDynamicCast(dialog, wbXRCTestDialog))
+            m_report.Step(wxT("test window left by ") + m_way, left);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    }
+
+    Report& m_report;
+    wxString m_way;
+    int m_seen = 0;
+};
+
+class LoopApp : public wbApp
+{
+public:
+    bool OnInit() override
+    {
+        m_report.reset(new Report(Env("FW_LOOP_REPORT")));
+        g_report = m_report.get();
+        m_answers.reset(new UserAnswers(*m_report));
+        SetMessageAnswerer(m_answers.get());
+        const wxString folder = Env("FW_LOOP_FOLDER");
+        // The wizard's answers, with the standard configurations of the
+        // compiler here, as its configuration page's Standard button adds
+        // them.
+        wbSetNewProjectWizardAnswerer([folder](wbNewProjectWizard& wizard) {
+            wizard.m_projectFolder = folder;
+            wizard.m_projectFilename = wxT("Loop");
+            wizard.m_userName = wxT("A User");
+            wizard.m_workingMode = 0;
+            wizard.m_generateAppClass = true;
+            wizard.m_appClassName = wxT("LoopApp");
+            wizard.m_appHeaderFilename = wxT("loopapp.h");
+            wizard.m_appImplementationFilename = wxT("loopapp.cpp");
+            wizard.m_useTemplate = false;
+            wbStandardConfigurationsDialog standard(wizard.GetTemporaryProject(), nullptr, nullptr);
+            wxStaticCast(standard.FindWindow(wbStandardConfigurationsDialog::ID_COMPILER), wxChoice)
+                ->SetStringSelection(wxT("GCC"));
+            standard.AddStandardConfigurations();
+            return true;
+        });
+        if (!wbApp::OnInit())
+            return false;
+        // After start-up, which registers the real new-dialog dialog.
+        wbSetNewElementAsker(&AnswerNewDialog);
+        wxSetAssertHandler(RecordAssert);
+        m_testWindows.reset(new TestWindowUser(*m_report));
+        CallAfter(&LoopApp::Drive);
+        return true;
+    }
+
+private:
+    void Drive()
+    {
+        Report& report = *m_report;
+        RunEventsFor(500);
+        if (MakeProjectWithDialog(report))
+        {
+            const wxString mode = Env("FW_LOOP");
+            if (mode == wxT("build"))
+                Build(report);
+            else if (mode == wxT("surface"))
+                Surface(report);
+            else if (mode == wxT("paste"))
+                Paste(report);
+            else if (mode == wxT("keys"))
+                Keys(report);
+            else if (mode == wxT("testwindow"))
+                TestWindows(report);
+            else if (mode == wxT("gridbag"))
+                GridBag(report);
+            else
+                report.Step(wxT("mode ") + mode, false);
+        }
+        report.Line(report.Failed() ? wxT("end FAILED") : wxT("end ok"));
+        SetMessageAnswerer(nullptr);
+        // The process ends here, so that no closing question waits for a
+        // user.
+        std::fflush(nullptr);
+        _exit(report.Failed() ? 1 : 0);
+    }
+
+    wxFrame* Frame() { return wxDynamicCast(GetTopWindow(), wxFrame); }
+
+    // File > New Project and Element > Add Dialog, posted as their menu
+    // items post them; the design opened in its editor.
+    bool MakeProjectWithDialog(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        Frame()->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, 5002));
+        if (!report.Step(wxT("new project"),
+                         RunEventsUntil([manager] { return manager->GetCurrentProject() != nullptr; }, 10000)))
+            return false;
+        m_project = manager->GetCurrentProject();
+        Frame()->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, wbKIND_DIALOG));
+        pmProject* project = m_project;
+        if (!report.Step(wxT("add dialog"), RunEventsUntil([project] { return FirstDialog(project); }, 5000)))
+            return false;
+        m_design = FirstDialog(project);
+        wbDialogDocument* design = m_design;
+        if (!ViewOf(design))
+            manager->OpenDocument(design, true);
+        if (!report.Step(wxT("dialog editor"), RunEventsUntil([design] { return ViewOf(design); }, 5000)))
+            return false;
+        m_dialog = design->GetElement();
+        m_holder = design->GetRootSizer() ? design->GetRootSizer() : m_dialog;
+        report.Line(wxT("opened ") + design->GetTitle());
+        return true;
+    }
+
+    // A menu command as the user picks it: Alt and the menu's letter, then
+    // the item's letter.
+    bool PickMenu(const wxString& menuKey, const wxString& itemKey)
+    {
+        wxFrame* frame = Frame();
+        bool open = false;
+        auto opened = [&open](wxMenuEvent& event) {
+            open = true;
+            event.Skip();
+        };
+        auto closed = [&open](wxMenuEvent& event) {
+            open = false;
+            event.Skip();
+        };
+        frame->Bind(wxEVT_MENU_OPEN, opened);
+        frame->Bind(wxEVT_MENU_CLOSE, closed);
+        for (int attempt = 0; attempt < 3 && !open; ++attempt)
+        {
+            XKeys(frame, wxT("alt+") + menuKey);
+            RunEventsUntil([&open] { return open; }, 1500);
+        }
+        bool picked = false;
+        if (open)
+        {
+            RunEventsFor(200);
+            XDo(wxT("key ") + itemKey);
+            picked = RunEventsUntil([&open] { return !open; }, 2000);
+        }
+        frame->Unbind(wxEVT_MENU_OPEN, opened);
+        frame->Unbind(wxEVT_MENU_CLOSE, closed);
+        return picked;
+    }
+
+    bool Asked(const wxString& part)
+    {
+        wxFFile file(Env("FW_LOOP_REPORT"));
+        wxString text;
+        return file.IsOpened() && file.ReadAll(&text) && text.Contains(wxT("asked ")) &&
+               text.Contains(part);
+    }
+
+    // --- build ------------------------------------------------------------------------------------
+
+    void Build(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        const wxString folder = m_project->GetDataFolder();
+        auto makefileWritten = [folder] {
+            wxArrayString files;
+            return wxDir::GetAllFiles(folder, &files, wxT("*akefile*"), wxDIR_FILES) > 0;
+        };
+        report.Step(wxT("no makefile yet"), !makefileWritten());
+        report.Step(wxT("Build > Generate Makefile"), PickMenu(wxT("b"), wxT("m")));
+        report.Step(wxT("makefile written"), RunEventsUntil(makefileWritten, 5000));
+        // Build Project by its key: a build starts, without a word about
+        // the tool bar.
+        wbProcessRunner* runner = wbGetProcessRunner();
+        SelectInTree(manager, m_design);
+        XKeys(Frame(), wxT("F8"));
+        const bool started = RunEventsUntil([runner] { return runner && runner->GetCurrentProcess(); }, 10000);
+        report.Step(wxT("F8 starts a build"), started,
+                    runner ? runner->GetProcessConfigurationName() : wxString());
+        if (started)
+            runner->StopProcess(false);
+        RunEventsUntil([runner] { return !runner->GetCurrentProcess(); }, 10000);
+        report.Step(wxT("nothing asked about a configuration"), !Asked(wxT("a suitable configuration")));
+    }
+
+    // --- the surface ------------------------------------------------------------------------------
+
+    void Surface(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        wbDialogDocument* design = m_design;
+        wbProxy* dialog = m_dialog;
+        report.Step(wxT("new dialog in the property grid"),
+                    RunEventsUntil([design, dialog] { return ShownInGrid(design) == dialog; }, 3000));
+        wxWindow* live = dialog->GetLiveWindow();
+        const wxSize size = live ? live->GetSize() : wxSize();
+        report.Step(wxT("new dialog has a usable size"), size.x >= 100 && size.y >= 60,
+                    wxString::Format(wxT("%dx%d"), size.x, size.y));
+
+        wbProxy* button = InsertFromPalette(manager, m_holder, wxT("wxButton"));
+        if (!report.Step(wxT("insert wxButton"), button != nullptr))
+            return;
+        report.Step(wxT("inserted button in the property grid"),
+                    RunEventsUntil([design, button] { return ShownInGrid(design) == button; }, 3000));
+        auto keeps = [&](const wxString& after) {
+            report.Step(wxT("selection kept after ") + after,
+                        manager->GetSelectedObject() == button->GetOwnDocument() && ShownInGrid(design) == button);
+        };
+
+        // A longer label: the button grows to show it, and the dialog with it.
+        wbPropertyEditor* editor = ViewOf(design)->GetPropertyEditor();
+        const wxString label = wxT("A label far longer than any button starts with");
+        report.Step(wxT("type label"), TypeIntoProperty(editor, button, wbPROP_LABEL, label));
+        RunEventsFor(500);
+        wxWindow* face = button->GetLiveWindow();
+        live = dialog->GetLiveWindow();
+        if (!report.Step(wxT("live button"), face && live))
+            return;
+        const wxRect inDialog(live->ScreenToClient(face->GetScreenPosition()), face->GetSize());
+        report.Step(wxT("longer label shown whole"),
+                    face->GetSize().x >= face->GetBestSize().x && inDialog.GetRight() < live->GetClientSize().x,
+                    wxString::Format(wxT("(button %d wide of %d needed, right edge %d, dialog %d)"),
+                                     face->GetSize().x, face->GetBestSize().x, inDialog.GetRight(),
+                                     live->GetClientSize().x));
+        keeps(wxT("label"));
+
+        // A wider border moves the button away from the dialog's edges.
+        report.Step(wxT("type border"), TypeIntoProperty(editor, button, wbPROP_BORDER, wxT("40")));
+        RunEventsFor(500);
+        const wxPoint at = live->ScreenToClient(face->GetScreenPosition());
+        report.Step(wxT("border moves the button"), at.y >= 40 && at.x >= 40,
+                    wxString::Format(wxT("(at %d,%d)"), at.x, at.y));
+        keeps(wxT("border"));
+
+        // Refresh Window (F7) makes the surface anew and keeps the grid.
+        XKeys(Frame(), wxT("F7"));
+        RunEventsFor(1000);
+        keeps(wxT("F7"));
+    }
+
+    // --- copy and paste ---------------------------------------------------------------------------
+
+    void Paste(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        wbProxy* box = InsertFromPalette(manager, m_holder, wxT("wxCheckBox"));
+        if (!report.Step(wxT("insert wxCheckBox"), box != nullptr))
+            return;
+        wbPropertyEditor* editor = ViewOf(m_design)->GetPropertyEditor();
+        RunEventsUntil([this, box] { return ShownInGrid(m_design) == box; }, 3000);
+        report.Step(wxT("type member variable"),
+                    TypeIntoProperty(editor, box, wbPROP_MEMBER_VARIABLE_NAME, wxT("m_auto")));
+        // Ctrl+C and Ctrl+V on its item in the project tree.
+        report.Step(wxT("select check box"), SelectInTree(manager, box->GetOwnDocument()));
+        wxWindow* tree = manager->GetProjectTree();
+        XKeys(tree, wxT("ctrl+c"));
+        const size_t before = m_holder->GetChildCount();
+        wbProxy* holder = m_holder;
+        XKeys(tree, wxT("ctrl+v"));
+        if (!report.Step(wxT("pasted"),
+                         RunEventsUntil([holder, before] { return holder->GetChildCount() > before; }, 3000)))
+            return;
+        wxString members;
+        for (wbProxy* child : m_holder->GetChildren())
+            members += wxT(" ") + child->GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME);
+        report.Line(wxT("members") + members);
+        // Element > Regenerate All writes the dialog's files; then the
+        // project is saved.
+        const wxString header = m_project->GetDataFolder() + wxT("/prefs.h");
+        report.Step(wxT("Element > Regenerate All"), PickMenu(wxT("l"), wxT("g")));
+        report.Step(wxT("generated"), RunEventsUntil([header] { return wxFileExists(header); }, 10000));
+        report.Step(wxT("saved"), manager->SaveAll());
+    }
+
+    // --- the designer's keys with a live control holding the keyboard -----------------------------
+
+    // Clicks the live window on the surface until it holds the keyboard.
+    bool FocusOnSurface(wbProxy* element)
+    {
+        wxWindow* face = element->GetLiveWindow();
+        if (!face)
+            return false;
+        ShowWorkspacePageOf(GetProjectManager(), face);
+        return XClick(face, [face] {
+            wxWindow* focus = wxWindow::FindFocus();
+            return focus && (focus == face || face->IsDescendant(focus));
+        });
+    }
+
+    // The state the menu bar's update gives the item, as the frame's menu
+    // updates ask it.
+    wxString MenuState(int id)
+    {
+        wxMenuBar* bar = Frame()->GetMenuBar();
+        wxUpdateUIEvent update(id);
+        update.SetEventObject(bar->GetMenu(0));
+        Frame()->GetEventHandler()->ProcessEvent(update);
+        return !update.GetSetEnabled() ? wxString(wxT("untouched"))
+                                       : update.GetEnabled() ? wxString(wxT("enabled")) : wxString(wxT("disabled"));
+    }
+
+    void Keys(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        wbProxy* text = InsertFromPalette(manager, m_holder, wxT("wxTextCtrl (single-line)"));
+        if (!report.Step(wxT("insert wxTextCtrl"), text != nullptr))
+            return;
+        wbDialogView* view = ViewOf(m_design);
+        if (!report.Step(wxT("text control holds the keyboard"), FocusOnSurface(text)))
+            return;
+        report.Step(wxT("undo enabled"), MenuState(wxID_UNDO) == wxT("enabled"), MenuState(wxID_UNDO));
+        report.Step(wxT("copy enabled"), MenuState(wxID_COPY) == wxT("enabled"), MenuState(wxID_COPY));
+
+        // Alt+2 shows the header's code.
+        wxBookCtrlBase* book = view->GetBook().GetBookCtrl();
+        wxWindow* headerPage = view->GetHeaderTab();
+        XKeys(text->GetLiveWindow(), wxT("alt+2"));
+        report.Step(wxT("alt+2 shows the header"),
+                    RunEventsUntil([book, headerPage] {
+                        return book && headerPage && book->GetSelection() != wxNOT_FOUND &&
+                               (book->GetPage(size_t(book->GetSelection())) == headerPage ||
+                                book->GetPage(size_t(book->GetSelection()))->IsDescendant(headerPage));
+                    }, 3000));
+        XKeys(Frame(), wxT("alt+1"));
+        RunEventsFor(300);
+
+        // F11 shows the designer full screen, and back.
+        if (report.Step(wxT("text control holds the keyboard again"), FocusOnSurface(text)))
+        {
+            wxFrame* frame = Frame();
+            XKeys(text->GetLiveWindow(), wxT("F11"));
+            report.Step(wxT("F11 full screen"), RunEventsUntil([frame] { return frame->IsFullScreen(); }, 3000));
+            RunEventsFor(500);
+            FocusOnSurface(text);
+            XKeys(text->GetLiveWindow(), wxT("F11"));
+            report.Step(wxT("F11 back"), RunEventsUntil([frame] { return !frame->IsFullScreen(); }, 3000));
+            RunEventsFor(500);
+        }
+
+        // F5 tests the window.
+        if (FocusOnSurface(text))
+        {
+            m_testWindows->Next(wxT("escape"));
+            const int seen = m_testWindows->Seen();
+            XKeys(text->GetLiveWindow(), wxT("F5"));
+            TestWindowUser* user = m_testWindows.get();
+            report.Step(wxT("F5 tests the window"),
+                        RunEventsUntil([user, seen] { return user->Seen() > seen; }, 5000) &&
+                            RunEventsUntil(NoTestWindowOpen, 5000));
+        }
+
+        // Delete deletes the element, asking first.
+        if (report.Step(wxT("text control holds the keyboard for Delete"), FocusOnSurface(text)))
+        {
+            wbProxy* holder = m_holder;
+            XKeys(text->GetLiveWindow(), wxT("Delete"));
+            report.Step(wxT("delete on the surface"),
+                        RunEventsUntil([holder, text] {
+                            for (wbProxy* child : holder->GetChildren())
+                                if (child == text)
+                                    return false;
+                            return true;
+                        }, 3000));
+            report.Step(wxT("delete asked first"), Asked(wxT("delete")));
+        }
+    }
+
+    // --- the test windows -------------------------------------------------------------------------
+
+    void TestWindows(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        wbPropertyEditor* editor = ViewOf(m_design)->GetPropertyEditor();
+        for (const wxChar* id : {wxT("wxID_OK"), wxT("wxID_CANCEL")})
+        {
+            wbProxy* button = InsertFromPalette(manager, m_holder, wxT("wxButton"));
+            if (!report.Step(wxT("insert wxButton"), button != nullptr))
+                return;
+            RunEventsUntil([this, button] { return ShownInGrid(m_design) == button; }, 3000);
+            report.Step(wxString(wxT("type id name ")) + id, TypeIntoProperty(editor, button, wxT("Id name"), id));
+        }
+        const wxString title = m_design->GetTitle();
+        wxTreeCtrl* tree = manager->GetProjectTree();
+        const wxString treeText = tree->GetItemText(m_design->GetTreeItem());
+        report.Line(wxT("design ") + title + wxT(" tree ") + treeText);
+
+        TestWindowUser* user = m_testWindows.get();
+        for (const wxChar* way : {wxT("ok"), wxT("cancel"), wxT("escape")})
+        {
+            SelectInTree(manager, m_design);
+            m_testWindows->Next(way);
+            const int seen = user->Seen();
+            XKeys(Frame(), wxT("F5"));
+            report.Step(wxString(wxT("F5 shows the test window for ")) + way,
+                        RunEventsUntil([user, seen] { return user->Seen() > seen; }, 5000));
+            RunEventsUntil(NoTestWindowOpen, 5000);
+        }
+        report.Step(wxT("design keeps its name"), m_design->GetTitle() == title, m_design->GetTitle());
+        report.Step(wxT("tree keeps the name"), tree->GetItemText(m_design->GetTreeItem()) == treeText,
+                    tree->GetItemText(m_design->GetTreeItem()));
+        report.Step(wxT("saved"), manager->SaveAll());
+
+        // A design taller than the display, tested with XRC (F6).
+        wbProxy* tall = m_holder->GetChild(0);
+        SelectInTree(manager, tall->GetOwnDocument());
+        RunEventsUntil([this, tall] { return ShownInGrid(m_design) == tall; }, 3000);
+        report.Step(wxT("type height"), TypeIntoProperty(editor, tall, wbPROP_HEIGHT, wxT("1400")));
+        SelectInTree(manager, m_design);
+        const int seen = user->Seen();
+        XKeys(Frame(), wxT("F6"));
+        report.Step(wxT("F6 shows the XRC test window"),
+                    RunEventsUntil([user, seen] { return user->Seen() > seen; }, 10000));
+        RunEventsUntil(NoTestWindowOpen, 5000);
+    }
+
+    // --- a grid-bag sizer after undocking and docking ---------------------------------------------
+
+    void GridBag(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        wbProxy* sizer = InsertFromPalette(manager, m_holder, wxT("wxGridBagSizer"));
+        if (!report.Step(wxT("insert wxGridBagSizer"), sizer != nullptr))
+            return;
+        wbProxy* text = InsertFromPalette(manager, sizer, wxT("wxTextCtrl (single-line)"));
+        if (!report.Step(wxT("insert wxTextCtrl into it"), text != nullptr))
+            return;
+        // A click on the control highlights its cell.
+        report.Step(wxT("click the control"), FocusOnSurface(text));
+        auto* gridBag = dynamic_cast<wbGridBagSizerProxy*>(sizer);
+        report.Step(wxT("cell highlighted"), gridBag && gridBag->GetHighlightedCell().GetRow() >= 0);
+        // Multi-document mode, the design undocked and docked again.
+        wxCommandEvent multi(wxEVT_MENU, pmID_MULTI_DOCUMENT_MODE);
+        Frame()->GetEventHandler()->ProcessEvent(multi);
+        RunEventsFor(500);
+        for (int pass = 0; pass < 2; ++pass)
+        {
+            SelectInTree(manager, m_design);
+            // Undocked, the design's own frame docks it again.
+            wbDialogView* view = ViewOf(m_design);
+            wxFrame* frame = view && !view->IsDocked() && view->GetUndockedFrame() ? view->GetUndockedFrame()
+                                                                                   : Frame();
+            wxCommandEvent dock(wxEVT_MENU, pmID_DOCK_WINDOW);
+            dock.SetEventObject(frame);
+            frame->GetEventHandler()->ProcessEvent(dock);
+            RunEventsFor(800);
+            report.Line(wxString::Format(wxT("docked %d"), ViewOf(m_design) && ViewOf(m_design)->IsDocked()));
+        }
+        text = sizer->GetChildCount() ? sizer->GetChild(0) : nullptr;
+        if (!report.Step(wxT("control again"), text && FocusOnSurface(text)))
+            return;
+        XKeys(text->GetLiveWindow(), wxT("alt+Down"));
+        XKeys(text->GetLiveWindow(), wxT("alt+Down"));
+        RunEventsFor(500);
+        report.Line(wxString::Format(wxT("cell %d,%d"), gridBag->GetHighlightedCell().GetRow(),
+                                     gridBag->GetHighlightedCell().GetCol()));
+    }
+
+    std::unique_ptr<Report> m_report;
+    std::unique_ptr<UserAnswers> m_answers;
+    std::unique_ptr<TestWindowUser> m_testWindows;
+    pmProject* m_project = nullptr;
+    wbDialogDocument* m_design = nullptr;
+    wbProxy* m_dialog = nullptr;
+    wbProxy* m_holder = nullptr;
+};
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    wxApp::SetInstance(new LoopApp);
+    return wxEntry(argc, argv);
+}

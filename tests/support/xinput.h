@@ -1,0 +1,36 @@
+// Input sent to the X server by xdotool, as a user's pointer and keyboard
+// send it: the program under test reads it from its event loop as any
+// other. For test programs that hold the whole designer (tests/programs/).
+#pragma once
+
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+#include <functional>
+
+class wxWindow;
+
+namespace fwtest
+{
+// Runs xdotool with the arguments (already quoted for the shell); whether
+// it succeeded.
+bool XDo(const wxString& arguments);
+
+// The text quoted for the shell.
+wxString XQuote(const wxString& text);
+
+// Moves the pointer to the window's client point.
+void XMove(wxWindow* window, const wxPoint& point);
+
+// Presses the keys ("ctrl+c", "F5", "alt+b m") with the pointer resting on
+// the window first: without a window manager the window under the pointer
+// takes the keys.
+void XKeys(wxWindow* window, const wxString& keys);
+
+// Types the text.
+void XType(const wxString& text);
+
+// Clicks at the window's client point (its middle by default) until the
+// condition holds, three tries at most; its last value.
+bool XClick(wxWindow* window, const std::function<bool()>& arrived, wxPoint point = wxDefaultPosition);
+}  // namespace fwtest
