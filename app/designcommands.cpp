@@ -19,8 +19,11 @@
 #include "app/outputwindow.h"
 #include "app/processes.h"
 #include "app/xrcpreview.h"
+#include "app/datatransfer.h"
+#include "app/projectfolders.h"
 #include "base/files/documents.h"
 #include "codegen/classmanager.h"
+#include "codegen/xrcimport.h"
 #include "codeeditor/codeeditorctrl.h"
 #include "codeeditor/sourceeditor.h"
 #include "custom/customcommands.h"
@@ -228,7 +231,7 @@ void wbDialogModule::OnTestWindow(wxCommandEvent&)
 void wbDialogModule::OnTestXRCWindow(wxCommandEvent&)
 {
     if (wbDialogDocument* document = ElementDocument(Selection(1)))
-        wbPreviewXRC(document);
+        PreviewXRC(document);
 }
 
 void wbDialogModule::OnUpdateNeedsIdleProject(wxUpdateUIEvent& event)
@@ -442,26 +445,14 @@ void wbDialogModule::OnAddFunction(wxCommandEvent&)
         return;
     wbElementClassManager manager(element);
     manager.AddFunction(dialog.GetResult());
+    element->SelectInEditor(5);
 }
 
 void wbDialogModule::OnSetUpDataTransfer(wxCommandEvent& event)
 {
     wbProxy* element = SelectedClassElement();
-    if (!element)
+    if (!element || RunDataTransferWizard(element, event.GetString(), true).empty())
         return;
-    wbDataExchangeWizard wizard(TopFrame());
-    wizard.m_element = element;
-    wizard.SetDataClassName(event.GetString().empty() ? element->GetPropertyString(wbPROP_DATA_CLASS_NAME)
-                                                      : event.GetString());
-    wizard.SetBaseClassName(wxT("wxObject"));
-    wizard.SetHeaderFilename(element->GetPropertyString(wxT("Data class header filename")));
-    wizard.SetImplementationFilename(element->GetPropertyString(wxT("Data class implementation filename")));
-    wizard.SetManagerWindow(element->GetPropertyString(wxT("Data class manager window")));
-    wizard.SetDataSource(element->GetPropertyString(wxT("Data source")));
-    if (!wizard.Run())
-        return;
-    if (!ApplyDataExchangeWizard(element, wizard))
-        wxLogError(_("The data class files of %s could not all be written."), wizard.GetDataClassName());
     if (wbDialogDocument* document = ElementDocument(Selection()))
         MarkClassDocumentModified(document);
 }
@@ -556,6 +547,10 @@ void wbDialogModule::OnSetUp(wxCommandEvent&)
 
 void wbDialogModule::BindMenuCommands()
 {
+    wbRegisterDataTransferWizard();
+    // The pictures that imported resources name become the project's images.
+    wbXRCImporter::SetImageAdder(
+        [](const wxString& path, pmProject* project) { return AddImageToProject(path, project, true); });
     Bind(wxEVT_MENU, &wbDialogModule::OnDocumentProperties, this, wbID_DOCUMENT_PROPERTIES);
     Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateDocumentProperties, this, wbID_DOCUMENT_PROPERTIES);
     Bind(wxEVT_MENU, &wbDialogModule::OnImportImages, this, wbID_IMPORT_IMAGES);

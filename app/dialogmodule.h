@@ -231,6 +231,8 @@ public:
     // top-level kind starts a design document of its own and answers its
     // element. Null when nothing was made.
     wbProxy* CreateElementOfKind(int kindId, pmDocument* parent);
+    // The same, as the new-design commands ask for it by catalogue entry.
+    wbProxy* CreateTopLevelElement(int kindId, pmDocument* parent) { return CreateElementOfKind(kindId, parent); }
     // Adds an element of the kind relative to the selected element document
     // (mode 0 into the insertion document, 1 after, 2 before, 3 into the
     // selection) as one undoable step, with the kind's default properties;

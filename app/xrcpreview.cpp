@@ -251,7 +251,7 @@ bool ShowWizard(wxXmlResource& resource, const wxString& name, wxWindow* parent)
 }
 }  // namespace
 
-bool wbPreviewXRC(wbDialogDocument* document)
+bool PreviewXRC(wbDialogDocument* document)
 {
     // The test belongs to a design shown in its own editor.
     auto* view = document ? wxDynamicCast(document->GetView(), wbDialogView) : nullptr;

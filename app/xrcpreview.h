@@ -28,4 +28,4 @@ private:
 // (dialogs, panels and wizards modally, a frame left open); nothing for a
 // document without a view of its own or another kind of element. False
 // when nothing was shown.
-bool wbPreviewXRC(wbDialogDocument* document);
+bool PreviewXRC(wbDialogDocument* document);

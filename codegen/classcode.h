@@ -19,4 +19,4 @@ enum
 // date), kind 2 is the indented form at the start of generated function
 // bodies. The body form carries no date, so that generating the same design
 // again leaves the user's file as it is.
-wxString wbGeneratedByComment(int kind);
+wxString GetGeneratedByComment(int kind);

@@ -87,6 +87,14 @@ wxString wbExpandFileTemplate(wbProxy* element, int kind, const wxString& header
                               settings.m_data, body);
 }
 
+wxString ExpandCodeTemplateForElement(int kind, wbProxy* element, const wxString& body)
+{
+    if (!element)
+        return wxString();
+    return wbExpandFileTemplate(element, kind, element->GetHeaderFilename(false), element->GetImplementationFilename(false),
+                                element->GetSymbolsFilename(false), body);
+}
+
 void wbSetSourceFileAdder(wbSourceFileAdder adder)
 {
     g_sourceFileAdder = adder;

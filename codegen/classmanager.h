@@ -101,6 +101,8 @@ bool wbSaveSourceFileWithRetry(wbSourceFile& file, pmProject* project);
 wxString wbExpandFileTemplate(wbProxy* element, int kind, const wxString& headerFile,
                               const wxString& implementationFile, const wxString& symbolsFile,
                               const wxString& body = wxEmptyString);
+// The same for the element's own header, implementation and symbols files.
+wxString ExpandCodeTemplateForElement(int kind, wbProxy* element, const wxString& body = wxEmptyString);
 
 // How a file reaches the project's "Sources" folder: the application adds
 // a source document for the full path under the folder. Null: the default,

@@ -15,9 +15,9 @@ class wbControlIdentifierList;
 // --- strings, sizes, positions --------------------------------------------------
 
 // The C++ expression for a string value, under the pass's string options.
-wxString wbGenerateStringLiteral(wbProxy* element, const wxString& value, bool noTranslation = false);
+wxString GenerateStringLiteral(wbProxy* element, const wxString& value, bool noTranslation = false);
 // Records the string symbols of the dialog titles of the tree.
-void wbRecordTitleStrings(wbProxy* element);
+void RecordTitleStrings(wbProxy* element);
 wxString wbGenerateSizeCode(wbProxy* element, const wxString& parentExpression, bool forceDefaultWidth = false,
                             bool forceDefaultHeight = false);
 wxString wbGeneratePositionCode(wbProxy* element, const wxString& parentExpression);
@@ -28,29 +28,29 @@ wxString wbGeneratePositionCode(wbProxy* element, const wxString& parentExpressi
 // "pos"; with `clientSize` the size is the client area's, as the resource
 // loader sets it for dialogs and frames. Empty otherwise.
 wxString wbGenerateDialogUnitPlacementCode(wbProxy* element, bool clientSize, bool withPosition = true);
-void wbGenerateSashPositionCode(wbProxy* element, wxString& output, int flags);
-wxString wbGenerateStringListCode(wbProxy* element, const wxString& variable, const wxArrayString& strings);
+void GenerateSashPositionCode(wbProxy* element, wxString& output, int flags);
+wxString GenerateStringListCode(wbProxy* element, const wxString& variable, const wxArrayString& strings);
 
 // --- identifiers ------------------------------------------------------------------
 
 wxString wbQualifyIdName(wbProxy* element, const wxString& name, int flags, bool force = false);
 // The identifier as generated code writes it; empty: the "Id name".
-wxString wbGetIdNameCode(wbProxy* element, const wxString& name = wxEmptyString, int flags = 0);
-wxString wbGenerateSymbolDefines(wbProxy* element, bool xrcMode);
+wxString GetIdNameCode(wbProxy* element, const wxString& name = wxEmptyString, int flags = 0);
+wxString GenerateSymbolDefines(wbProxy* element, bool xrcMode);
 // The control identifier lines of a class; depth -1: unlimited.
-wxString wbCollectControlIdentifiers(wbControlIdentifierList& list, wbProxy* element, bool ownClassOnly, int depth);
+wxString CollectControlIdentifiers(wbControlIdentifierList& list, wbProxy* element, bool ownClassOnly, int depth);
 // The control identifier declarations of the element's tree: "#define"
 // lines, or with enumMode the enum block of the class.
-wxString wbGenerateControlIdentifiers(wbProxy* element, bool xrcMode, bool enumMode);
-bool wbGenerateStringSymbolsFile(wbProxy* element);
+wxString GenerateControlIdentifiers(wbProxy* element, bool xrcMode, bool enumMode);
+bool GenerateStringSymbolsFile(wbProxy* element);
 
 // --- creation code ------------------------------------------------------------------
 
 // An element's creation code with its subtree, always with creation and
 // placement (flags 6).
-wxString wbGenerateTreeCreationCode(wbProxy* element);
-void wbGenerateContextHelpButtonCode(wbProxy* element, wxString& output);
-wxString wbGenerateAttachUnknownControlsCode(wbProxy* element);
+wxString GenerateTreeCreationCode(wbProxy* element);
+void GenerateContextHelpButtonCode(wbProxy* element, wxString& output);
+wxString GenerateAttachUnknownControlsCode(wbProxy* element);
 // The body of a handler whose record names a show-window action.
 wxString wbGenerateShowWindowCode(wbProxy* element, const wxString& action, const wxString& parameter, int flags);
 
@@ -58,7 +58,7 @@ wxString wbGenerateShowWindowCode(wbProxy* element, const wxString& action, cons
 
 // The include lines of the implementation file: the tree's own
 // includes and the headers of children with files of their own.
-void wbGenerateSourceIncludes(wbProxy* element, wxString& output);
+void GenerateSourceIncludes(wbProxy* element, wxString& output);
 // Merge the element's generated code into the marked sections of its
 // implementation or header file, write the file and give its text.
 bool wbGenerateSourceFile(wbProxy* element, wxString& text, int flags);

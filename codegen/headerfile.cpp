@@ -77,7 +77,7 @@ wxString IncludesSection(wbProxy* element, const HeaderPass& pass)
     wxString text;
     if (pass.m_extractStrings && !pass.m_symbolsFile.empty())
         text += wxT("#include \"") + wxFileName(pass.m_symbolsFile).GetFullName() + wxT("\"\n");
-    wbGenerateHeaderIncludes(element, text);
+    GenerateHeaderIncludes(element, text);
     return text;
 }
 
@@ -85,7 +85,7 @@ wxString ForwardDeclarationsSection(wbProxy* element)
 {
     wxString text;
     wxArrayString declared;
-    wbGenerateForwardDeclarations(element, text, declared);
+    GenerateForwardDeclarations(element, text, declared);
     return text;
 }
 
@@ -93,31 +93,31 @@ wxString ControlIdentifiersSection(wbProxy* element, const HeaderPass& pass)
 {
     wxString text;
     if (!pass.m_useEnums)
-        text += wbGenerateControlIdentifiers(element, pass.m_xrcMode, false);
-    text += wbGenerateSymbolDefines(element, pass.m_xrcMode);
+        text += GenerateControlIdentifiers(element, pass.m_xrcMode, false);
+    text += GenerateSymbolDefines(element, pass.m_xrcMode);
     return text;
 }
 
 wxString ResourceAccessors(wbProxy* element)
 {
-    return wbFunctionDeclarationComment(element, wxT("Retrieves bitmap resources")) +
+    return GetFunctionDeclarationComment(element, wxT("Retrieves bitmap resources")) +
            wxT("\twxBitmap GetBitmapResource( const wxString& name );\n\n") +
-           wbFunctionDeclarationComment(element, wxT("Retrieves icon resources")) +
+           GetFunctionDeclarationComment(element, wxT("Retrieves icon resources")) +
            wxT("\twxIcon GetIconResource( const wxString& name );\n");
 }
 
 wxString EventHandlerDeclarationsOf(wbProxy* element)
 {
     wxString text;
-    wbCollectEventHandlerDeclarations(element, text, 0, element, false);
+    CollectEventHandlerDeclarations(element, text, 0, element, false);
     return text;
 }
 
 wxString MemberFunctionDeclarationsOf(wbProxy* element, int flags)
 {
     wxString text;
-    wbCollectMemberFunctionDeclarations(element, text, 0, flags);
-    wbGenerateVariableAccessors(element, text);
+    CollectMemberFunctionDeclarations(element, text, 0, flags);
+    GenerateVariableAccessors(element, text);
     if (element->IsContainer())
         text += ResourceAccessors(element);
     return text;
@@ -126,10 +126,10 @@ wxString MemberFunctionDeclarationsOf(wbProxy* element, int flags)
 wxString MemberVariablesOf(wbProxy* element, bool useEnums)
 {
     wxString text;
-    wbCollectMemberVariableDeclarations(element, text, 0);
-    wbGenerateVariableDeclarations(element, text);
+    CollectMemberVariableDeclarations(element, text, 0);
+    GenerateVariableDeclarations(element, text);
     if (useEnums)
-        text += wbGenerateControlIdentifiers(element, element->UsesXRC(), true);
+        text += GenerateControlIdentifiers(element, element->UsesXRC(), true);
     return text;
 }
 
@@ -227,8 +227,7 @@ bool MergeIntoExistingHeader(wbProxy* element, const HeaderPass& pass, wxString&
 // preamble).
 wxString FileTemplate(wbProxy* element, int kind)
 {
-    return wbExpandFileTemplate(element, kind, element->GetHeaderFilename(false),
-                                element->GetImplementationFilename(false), element->GetSymbolsFilename(false));
+    return ExpandCodeTemplateForElement(kind, element);
 }
 
 wxString NewHeaderText(wbProxy* element, const HeaderPass& pass)
@@ -237,7 +236,7 @@ wxString NewHeaderText(wbProxy* element, const HeaderPass& pass)
     // The comment block and the date in it belong to the file's creation: a
     // merge into the existing file never touches them.
     wxString text = FileTemplate(element, 0);
-    text += wbGeneratedByComment(1);
+    text += GetGeneratedByComment(1);
     if (!pass.m_headerFile.empty())
         text += wxT("#ifndef ") + guard + wxT("\n#define ") + guard + wxT("\n\n");
     wxString preamble = FileTemplate(element, 3);
@@ -276,12 +275,12 @@ wxString wbMakeIncludeGuard(const wxString& headerFile)
     return guard + wxT("_H_");
 }
 
-wxString wbGenerateControlIdentifiers(wbProxy* element, bool xrcMode, bool enumMode)
+wxString GenerateControlIdentifiers(wbProxy* element, bool xrcMode, bool enumMode)
 {
     wbControlIdentifierList list(enumMode, &wbGlobalIdentifiers());
-    const wxString entries = wbCollectControlIdentifiers(list, element, xrcMode, enumMode ? 0 : -1);
+    const wxString entries = CollectControlIdentifiers(list, element, xrcMode, enumMode ? 0 : -1);
     if (enumMode && !entries.empty())
-        return wbFunctionDeclarationComment(element, wxT("Control identifiers")) + wbControlIdentifierList::WrapEnum(entries);
+        return GetFunctionDeclarationComment(element, wxT("Control identifiers")) + wbControlIdentifierList::WrapEnum(entries);
     return entries;
 }
 
@@ -318,15 +317,15 @@ wxString wbGenerateClassDeclaration(wbProxy* element, int flags)
     text += wxT("\tDECLARE_EVENT_TABLE()\n\npublic:\n");
     text += element->GenerateConstructorDeclarations(true, flags);
     text += element->GenerateDestructor(flags | wbCODE_HEADER_FORM);
-    text += wbFunctionDeclarationComment(element, wxT("Initialises member variables")) + wxT("\tvoid Init();\n\n");
-    text += wbFunctionDeclarationComment(element, wxT("Creates the controls and sizers")) +
+    text += GetFunctionDeclarationComment(element, wxT("Initialises member variables")) + wxT("\tvoid Init();\n\n");
+    text += GetFunctionDeclarationComment(element, wxT("Creates the controls and sizers")) +
             wxT("\tvoid CreateControls();\n\n");
     text += begin + wxT(" event handler declarations\n") + EventHandlerDeclarationsOf(element) + end +
             wxT(" event handler declarations\n\n");
     text += begin + wxT(" member function declarations\n") + MemberFunctionDeclarationsOf(element, flags) + end +
             wxT(" member function declarations\n\n");
     if (element->IsContainer())
-        text += wbFunctionDeclarationComment(element, wxT("Should we show tooltips?")) +
+        text += GetFunctionDeclarationComment(element, wxT("Should we show tooltips?")) +
                 wxT("\tstatic bool ShowToolTips();\n\n");
     if (element->HasVirtualCallbacks())
         text += element->GenerateVirtualCallbackDeclarations(flags);

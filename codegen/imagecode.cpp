@@ -335,8 +335,8 @@ void wbGenerateImageResourceBranches(wbProxy* element, wxString& output, bool ic
     }
 }
 
-void wbGenerateXPMInclude(wbProxy* element, const wxArrayString& references, wxString& output, bool inlineImages,
-                          int imageMode)
+void GenerateXPMInclude(wbProxy* element, const wxArrayString& references, wxString& output, bool inlineImages,
+                        int imageMode)
 {
     wxArrayString included;
     auto include = [&](const wxString& rel) {
@@ -415,7 +415,7 @@ wxString wbContextHelpPictureText()
     return text;
 }
 
-void wbWriteContextHelpBitmap(wbProxy* element)
+void WriteContextHelpBitmap(wbProxy* element)
 {
     if (!TreeHasContextHelpButton(element))
         return;
@@ -432,7 +432,7 @@ void wbWriteContextHelpBitmap(wbProxy* element)
         file.Write(text, wxConvUTF8);
 }
 
-void CollectProjectImageNames(wbProxy* element, wxArrayString& files, pmDocument* document)
+void CollectProjectImageFiles(wbProxy* element, wxArrayString& files, pmDocument* document)
 {
     if (!document)
     {
@@ -450,7 +450,7 @@ void CollectProjectImageNames(wbProxy* element, wxArrayString& files, pmDocument
     if (imageDocument && document->GetClassInfo()->IsKindOf(imageDocument))
         files.Add(document->GetFilename());
     for (pmDocument* child : document->GetChildren())
-        CollectProjectImageNames(element, files, child);
+        CollectProjectImageFiles(element, files, child);
 }
 
 wxString wbGenerateImageListAdd(const wxString& list, const wxString& icon, int width, int height)

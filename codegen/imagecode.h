@@ -41,9 +41,9 @@ wxString wbGenerateImageListAdd(const wxString& list, const wxString& icon, int 
 // "XPM images" includes with the files converted for them, the resource
 // files' context-help picture, and the project's image documents.
 void wbGenerateImageResourceBranches(wbProxy* element, wxString& output, bool icon, wxArrayString* written);
-void wbGenerateXPMInclude(wbProxy* element, const wxArrayString& references, wxString& output, bool inlineImages,
-                          int imageMode);
-void wbWriteContextHelpBitmap(wbProxy* element);
+void GenerateXPMInclude(wbProxy* element, const wxArrayString& references, wxString& output, bool inlineImages,
+                        int imageMode);
+void WriteContextHelpBitmap(wbProxy* element);
 // The XPM text of the context-help button's question mark.
 wxString wbContextHelpPictureText();
 
@@ -52,4 +52,9 @@ wxString wbContextHelpPictureText();
 bool wbLoadImageFile(const wxString& file, int type, wxImage& image);
 // Adds the file name of every image document of the element's project (of
 // the document's subtree when one is given).
-void CollectProjectImageNames(wbProxy* element, wxArrayString& names, pmDocument* document = nullptr);
+void CollectProjectImageFiles(wbProxy* element, wxArrayString& files, pmDocument* document = nullptr);
+// The same list as the property editor's image rows ask for it.
+inline void CollectProjectImageNames(wbProxy* element, wxArrayString& names, pmDocument* document = nullptr)
+{
+    CollectProjectImageFiles(element, names, document);
+}

@@ -18,6 +18,7 @@
 #include "codegen/stringliteral.h"
 #include "framework/document.h"
 #include "framework/project.h"
+#include "framework/projectmanager.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
 #include "model/identifiercounts.h"
@@ -108,6 +109,34 @@ wxString GetProjectFilename(wbProjectFileKind kind, const wbProjectGenerationSet
     if (wxFileName(name).GetExt().empty())
         name += wxString(wxT(".")) + kinds[kind].extension;
     return name;
+}
+
+namespace
+{
+wxString ProjectFilename(wbProjectFileKind kind, pmProject* project, bool absolute)
+{
+    if (!project)
+        if (pmProjectManager* manager = pmGetProjectManager())
+            project = manager->GetCurrentProject();
+    if (!project)
+        return wxString();
+    return GetProjectFilename(kind, wbFindProjectDesignData(project), project->GetDataFolder(), absolute);
+}
+}  // namespace
+
+wxString GetResourceArchiveFilename(pmProject* project, bool absolute)
+{
+    return ProjectFilename(wbRESOURCE_ARCHIVE_FILE, project, absolute);
+}
+
+wxString GetGlobalXRCFilename(pmProject* project, bool absolute)
+{
+    return ProjectFilename(wbGLOBAL_XRC_FILE, project, absolute);
+}
+
+wxString GetXRCSourceFilename(pmProject* project, bool absolute)
+{
+    return ProjectFilename(wbXRC_SOURCE_FILE, project, absolute);
 }
 
 bool AddResourceImplementationFile(wxArrayString& files, const wbProjectGenerationSettings* data,

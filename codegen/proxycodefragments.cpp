@@ -28,7 +28,7 @@ const wbGlobalIdentifierLookup& wbGlobalIdentifiers()
 
 // --- strings ------------------------------------------------------------------
 
-wxString wbGenerateStringLiteral(wbProxy* element, const wxString& value, bool noTranslation)
+wxString GenerateStringLiteral(wbProxy* element, const wxString& value, bool noTranslation)
 {
     // Extracted literals are named after the element whose files they go to.
     wxString owner;
@@ -41,12 +41,12 @@ wxString wbGenerateStringLiteral(wbProxy* element, const wxString& value, bool n
     return wbStringLiteral::Generate(value, noTranslation, owner);
 }
 
-void wbRecordTitleStrings(wbProxy* element)
+void RecordTitleStrings(wbProxy* element)
 {
     if (wbIsTopLevelWindowElement(element))
-        wbGenerateStringLiteral(element, element->GetPropertyString(wbPROP_TITLE), false);
+        GenerateStringLiteral(element, element->GetPropertyString(wbPROP_TITLE), false);
     for (wbProxy* child : element->GetChildren())
-        wbRecordTitleStrings(child);
+        RecordTitleStrings(child);
 }
 
 // --- sizes and positions --------------------------------------------------------
@@ -87,7 +87,7 @@ wxString wbGenerateDialogUnitPlacementCode(wbProxy* element, bool clientSize, bo
     return code.empty() ? code : code + wxT("\n");
 }
 
-void wbGenerateSashPositionCode(wbProxy* element, wxString& output, int flags)
+void GenerateSashPositionCode(wbProxy* element, wxString& output, int flags)
 {
     if (element->HasTrait(wbTRAIT_SPLITTER))
     {
@@ -103,7 +103,7 @@ void wbGenerateSashPositionCode(wbProxy* element, wxString& output, int flags)
             output += wbLayoutCode::GenerateSashPositionStatement(id, position);
     }
     for (wbProxy* child : element->GetChildren())
-        wbGenerateSashPositionCode(child, output, flags);
+        GenerateSashPositionCode(child, output, flags);
 }
 
 // --- identifiers ----------------------------------------------------------------------
@@ -116,7 +116,7 @@ wxString wbQualifyIdName(wbProxy* element, const wxString& name, int flags, bool
                                              &wbGlobalIdentifiers());
 }
 
-wxString wbGetIdNameCode(wbProxy* element, const wxString& name, int flags)
+wxString GetIdNameCode(wbProxy* element, const wxString& name, int flags)
 {
     wxString idName = name.empty() ? element->GetPropertyString(wbPROP_ID_NAME) : name;
     if (idName.empty())

@@ -75,8 +75,8 @@ wxString IdentifiersText(const ResourcePass& pass)
     wxString entries, symbols;
     for (wbProxy* element : pass.m_elements)
     {
-        entries += wbCollectControlIdentifiers(list, element, false, -1);
-        symbols += wbGenerateSymbolDefines(element, false);
+        entries += CollectControlIdentifiers(list, element, false, -1);
+        symbols += GenerateSymbolDefines(element, false);
     }
     if (pass.m_data.m_useEnums && !entries.empty())
         entries = wbControlIdentifierList::WrapEnum(entries);
@@ -140,7 +140,7 @@ wxString ImagesText(const ResourcePass& pass)
             unique.Add(image);
     wxString text;
     if (!unique.empty())
-        wbGenerateXPMInclude(pass.m_element, unique, text, pass.m_data.m_inlineImages, (int) pass.m_data.m_imageMode);
+        GenerateXPMInclude(pass.m_element, unique, text, pass.m_data.m_inlineImages, (int) pass.m_data.m_imageMode);
     return text;
 }
 
@@ -269,7 +269,7 @@ void Collect(std::vector<wbProxy*>& list, pmDocument* document)
 }
 }  // namespace
 
-void wbCollectStandaloneElements(std::vector<wbProxy*>& list, pmDocument* folder)
+void CollectStandaloneElements(std::vector<wbProxy*>& list, pmDocument* folder)
 {
     if (folder)
         Collect(list, folder);
@@ -282,7 +282,7 @@ std::vector<wbProxy*> wbStandaloneElementsOf(wbProxy* element)
     // Wherever the project keeps them: at its root, in its "Windows" folder
     // or in a folder of the user's.
     if (project)
-        wbCollectStandaloneElements(list, project->GetRootDocument());
+        CollectStandaloneElements(list, project->GetRootDocument());
     if (list.empty() && element && element->IsStandalone())
         list.push_back(element);
     return list;
@@ -315,13 +315,13 @@ wxString wbGetResourceImplementationFilename(wbProxy* element, bool absolute)
     return ResourceFilename(element, wbRESOURCE_IMPLEMENTATION_FILE, absolute);
 }
 
-wxString wbResourceClassDeclaration(const wxString& className)
+wxString ResourceClassDeclaration(const wxString& className)
 {
     const wxString section = className + wxT(" resource functions\n");
     return ClassHead(className) + kBegin + section + kEnd + section + wxT("\n};\n");
 }
 
-wxString wbGenerateResourceHeader(wbProxy* element, bool* written)
+wxString GenerateResourceHeader(wbProxy* element, bool* written)
 {
     const ResourcePass pass(element);
     if (pass.m_header.empty() || !wbSourceFileExists(pass.m_header))
@@ -342,13 +342,13 @@ wxString wbGenerateResourceHeader(wbProxy* element, bool* written)
         // A declaration the user removed comes back before the guard's end.
         if (!file.FindLine(wxT("#endif"), at, wxMax(0, file.GetLineCount() - 4)))
             at = wxMax(0, file.GetLineCount() - 1);
-        file.InsertText(wbResourceClassDeclaration(pass.m_className), at);
+        file.InsertText(ResourceClassDeclaration(pass.m_className), at);
     }
     file.ReplaceSection(pass.m_className + wxT(" resource functions"), DeclarationsText(pass));
     return SaveMerged(pass, file, pass.m_header, element->m_headerFileTime, written);
 }
 
-wxString wbGenerateResourceImplementation(wbProxy* element, bool* written)
+wxString GenerateResourceImplementation(wbProxy* element, bool* written)
 {
     const ResourcePass pass(element);
     PrepareImplementationPass(pass);
@@ -387,7 +387,7 @@ wxString wbGenerateResourceImplementation(wbProxy* element, bool* written)
             wxArrayString strings;
             each->CollectTranslatableStringsTree(strings);
             for (const wxString& value : strings)
-                wbGenerateStringLiteral(each, value);
+                GenerateStringLiteral(each, value);
         }
         wbWriteStringsSymbolsFile(&pass.m_data, pass.m_header);
     }

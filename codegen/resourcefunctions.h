@@ -14,7 +14,7 @@ class wbProxy;
 
 // Appends the stand-alone elements of the element documents below the
 // folder, each document before its children.
-void wbCollectStandaloneElements(std::vector<wbProxy*>& list, pmDocument* folder);
+void CollectStandaloneElements(std::vector<wbProxy*>& list, pmDocument* folder);
 // The stand-alone elements of the element's project, in any of its folders;
 // the element itself when it is stand-alone and in no project.
 std::vector<wbProxy*> wbStandaloneElementsOf(wbProxy* element);
@@ -29,10 +29,10 @@ wxString wbGetResourceImplementationFilename(wbProxy* element, bool absolute);
 
 // The class declaration with its constructor and an empty resource
 // functions section.
-wxString wbResourceClassDeclaration(const wxString& className);
+wxString ResourceClassDeclaration(const wxString& className);
 
 // Writes (or merges into) the resource class header and implementation for
 // a generation of the element, and answers the text the file holds; written
 // tells whether the file now holds it.
-wxString wbGenerateResourceHeader(wbProxy* element, bool* written = nullptr);
-wxString wbGenerateResourceImplementation(wbProxy* element, bool* written = nullptr);
+wxString GenerateResourceHeader(wbProxy* element, bool* written = nullptr);
+wxString GenerateResourceImplementation(wbProxy* element, bool* written = nullptr);

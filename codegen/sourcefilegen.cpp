@@ -84,15 +84,14 @@ void PreparePass(wbProxy* element, const PassSettings& pass, bool xrc)
 
 wxString Comment(wbProxy* element, const wxString& text)
 {
-    return wbFunctionImplementationComment(element, text);
+    return GetFunctionImplementationComment(element, text);
 }
 
 // The code templates of the element's files (0 header comment, 1
 // implementation comment, 3 header preamble, 4 implementation preamble).
 wxString FileTemplate(wbProxy* element, int kind)
 {
-    return wbExpandFileTemplate(element, kind, element->GetHeaderFilename(false),
-                                element->GetImplementationFilename(false), element->GetSymbolsFilename(false));
+    return ExpandCodeTemplateForElement(kind, element);
 }
 
 wxString GeneratedByLine()
@@ -133,8 +132,8 @@ wxString DropUnreferencedLocals(const wxString& text);
 
 wxString ContentInitialisation(wbProxy* element)
 {
-    wxString text = wbGenerateAttachUnknownControlsCode(element);
-    wbGenerateContextHelpButtonCode(element, text);
+    wxString text = GenerateAttachUnknownControlsCode(element);
+    GenerateContextHelpButtonCode(element, text);
     return DropUnreferencedLocals(text);
 }
 
@@ -267,13 +266,13 @@ wxString ContentConstruction(wbProxy* c, int flags, bool xrc, bool newClass)
 {
     wxString text = c->GenerateXRCLoadingCode(flags);
     if (xrc)
-        wbGenerateXRCControlLookups(c, text, 0);
+        GenerateXRCControlLookups(c, text, 0);
     wxString validators;
-    wbGenerateValidatorCode(c, validators, flags);
+    GenerateValidatorCode(c, validators, flags);
     if (!validators.empty())
         text += (newClass ? wxT("\n") : wxT("")) + wxString(wxT("\t// Set validators\n")) + validators;
     wxString connect;
-    wbCollectConnectCode(c, connect, 0, flags, nullptr, false);
+    CollectConnectCode(c, connect, 0, flags, nullptr, false);
     if (!connect.empty())
         text += (newClass ? wxT("\n") : wxT("")) + wxString(wxT("\t// Connect events and objects\n")) + connect;
     return DropUnreferencedLocals(text);
@@ -282,9 +281,9 @@ wxString ContentConstruction(wbProxy* c, int flags, bool xrc, bool newClass)
 wxString MemberInitialisation(wbProxy* c)
 {
     wxString text;
-    wbGenerateVariableInitialisations(c, text);
+    GenerateVariableInitialisations(c, text);
     for (wbProxy* child : c->GetChildren())
-        wbCollectMemberInitialisations(child, text, 1);
+        CollectMemberInitialisations(child, text, 1);
     return text;
 }
 
@@ -304,7 +303,7 @@ bool MergeImplementation(wbProxy* root, const std::vector<wbProxy*>& classes, co
         treeRoot->RenameClassInCode(file, false);
 
     wxString includes;
-    wbGenerateSourceIncludes(root, includes);
+    GenerateSourceIncludes(root, includes);
     file.ReplaceSection(wxT("includes"), includes);
 
     wxString xpm;
@@ -312,7 +311,7 @@ bool MergeImplementation(wbProxy* root, const std::vector<wbProxy*>& classes, co
     {
         wxArrayString images;
         root->CollectImageFiles(images, wbIMAGE_BITMAPS | wbIMAGE_ICONS, false, -1);
-        wbGenerateXPMInclude(root, images, xpm, pass.Data().m_inlineImages, (int) pass.Data().m_imageMode);
+        GenerateXPMInclude(root, images, xpm, pass.Data().m_inlineImages, (int) pass.Data().m_imageMode);
     }
     file.ReplaceSection(wxT("XPM images"), xpm);
 
@@ -369,11 +368,11 @@ bool MergeImplementation(wbProxy* root, const std::vector<wbProxy*>& classes, co
         // markers first: their functions stay as the user's code, and the
         // names are free for the handlers the design does have.
         wbGenerationState::Get().ClearHandlerRun();
-        wbCollectEventHandlerDefinitions(c, handlers, flags, false, nullptr, 0, nullptr, false);
+        CollectEventHandlerDefinitions(c, handlers, flags, false, nullptr, 0, nullptr, false);
         wbUnmarkOrphanHandlerBlocks(file, name, wbGenerationState::Get().m_handlerNames);
         handlers.clear();
         wbGenerationState::Get().ClearHandlerRun();
-        wbCollectEventHandlerDefinitions(c, handlers, flags, true, &file, 0, nullptr, false);
+        CollectEventHandlerDefinitions(c, handlers, flags, true, &file, 0, nullptr, false);
         if (!handlers.empty())
         {
             const int lines = file.GetLineCount();
@@ -382,12 +381,12 @@ bool MergeImplementation(wbProxy* root, const std::vector<wbProxy*>& classes, co
             file.InsertText(handlers, -1);
         }
         wxString functions;
-        wbCollectMemberFunctionDefinitions(c, functions, true, &file, 0);
+        CollectMemberFunctionDefinitions(c, functions, true, &file, 0);
         if (!functions.empty())
             file.InsertText(functions, -1);
 
         wxString entries;
-        wbCollectEventTableEntries(c, entries, 0, nullptr, false);
+        CollectEventTableEntries(c, entries, 0, nullptr, false);
         file.ReplaceSection(name + wxT(" event table entries"), entries);
     }
 
@@ -407,7 +406,7 @@ bool WriteNewImplementation(wbProxy* root, const std::vector<wbProxy*>& classes,
     const wxString preamble = FileTemplate(root, 4);
     text += preamble.empty() ? wxString(wxT("\n")) : preamble;
     text += kBegin + wxT("includes\n");
-    wbGenerateSourceIncludes(root, text);
+    GenerateSourceIncludes(root, text);
     text += kEnd + wxT("includes\n\n");
     const wxString header = root->GetHeaderFilename(false);
     if (!header.empty())
@@ -424,7 +423,7 @@ bool WriteNewImplementation(wbProxy* root, const std::vector<wbProxy*>& classes,
     {
         wxArrayString images;
         root->CollectImageFiles(images, wbIMAGE_BITMAPS | wbIMAGE_ICONS, false, -1);
-        wbGenerateXPMInclude(root, images, text, pass.Data().m_inlineImages, (int) pass.Data().m_imageMode);
+        GenerateXPMInclude(root, images, text, pass.Data().m_inlineImages, (int) pass.Data().m_imageMode);
     }
     text += kEnd + wxT("XPM images\n");
     for (wbProxy* c : classes)
@@ -468,15 +467,15 @@ bool wbGenerateSourceFile(wbProxy* element, wxString& text, int fileFlags)
     else
         ok = WriteNewImplementation(element, classes, pass, xrc, path, text);
 
-    wbRecordTitleStrings(element);
+    RecordTitleStrings(element);
     if (pass.m_settings.m_extractStrings && xrc)
     {
         wxArrayString strings;
         element->CollectTranslatableStringsTree(strings);
         for (const wxString& value : strings)
-            wbGenerateStringLiteral(element, value);
+            GenerateStringLiteral(element, value);
     }
-    wbGenerateStringSymbolsFile(element);
+    GenerateStringSymbolsFile(element);
 
     for (wbProxy* c : classes)
     {
@@ -498,14 +497,14 @@ bool wbGenerateSourceFile(wbProxy* element, wxString& text, int fileFlags)
     return ok;
 }
 
-void wbGenerateSourceIncludes(wbProxy* element, wxString& output)
+void GenerateSourceIncludes(wbProxy* element, wxString& output)
 {
     wxString folder;
     const wxString path = element->GetImplementationFilename(false);
     if (!path.empty())
         folder = wxFileName(path).GetPath(wxPATH_GET_VOLUME, wxPATH_UNIX);
     wxArrayString includes;
-    wbCollectChildIncludes(element, includes, folder);
+    CollectChildIncludes(element, includes, folder);
     // Stock pictures are made by the art provider's functions, which the
     // toolkit's main header does not declare.
     if (!element->UsesXRC() && UsesStockPictures(element))
@@ -528,7 +527,7 @@ wxString wbGenerateClassImplementation(wbProxy* element, int flags)
             wxT(" )\n\n");
 
     wxString entries;
-    wbCollectEventTableEntries(element, entries, 0, nullptr, false);
+    CollectEventTableEntries(element, entries, 0, nullptr, false);
     text += Comment(element, c + wxT(" event table definition"));
     text += wxT("BEGIN_EVENT_TABLE( ") + c + wxT(", ") + b + wxT(" )\n\n") + kBegin + c +
             wxT(" event table entries\n") + entries + kEnd + c + wxT(" event table entries\n\n") +
@@ -552,10 +551,10 @@ wxString wbGenerateClassImplementation(wbProxy* element, int flags)
 
     wxString handlers;
     wbGenerationState::Get().ClearHandlerRun();
-    wbCollectEventHandlerDefinitions(element, handlers, flags, false, nullptr, 0, nullptr, false);
+    CollectEventHandlerDefinitions(element, handlers, flags, false, nullptr, 0, nullptr, false);
     text += handlers;
     wxString functions;
-    wbCollectMemberFunctionDefinitions(element, functions, false, nullptr, 0);
+    CollectMemberFunctionDefinitions(element, functions, false, nullptr, 0);
     text += functions;
 
     if (element->IsContainer())
@@ -582,7 +581,7 @@ wxString wbGenerateXRC(wbProxy* element, bool preview, bool* written)
     state.m_extractStrings = pass.m_settings.m_extractStrings;
     state.m_xrcMode = element->UsesXRC();
 
-    wbWriteContextHelpBitmap(element);
+    WriteContextHelpBitmap(element);
 
     wxString target = element->GetXRCFilename(false);
     bool temporary = false;

@@ -84,7 +84,7 @@ wxString EscapeCharacter(wxUint32 value)
 }
 }  // namespace
 
-bool wbStringLiteral::EncodeNonAscii(wxString& text)
+bool wbStringLiteral::EncodeNonAsciiLiteral(wxString& text)
 {
     if (!wbGenerationState::Get().m_unicodeEscapes || text.empty())
         return false;
@@ -127,7 +127,7 @@ wxString wbStringLiteral::Literal(const wxString& value, bool noTranslation)
     const bool translate = state.m_translateStrings && !noTranslation;
     wxString quoted(ScalarValuesOnly(value));
     quoted.Replace(wxT("\""), wxT("\\\""));
-    if (EncodeNonAscii(quoted))
+    if (EncodeNonAsciiLiteral(quoted))
         return translate ? wxT("wxGetTranslation(") + quoted + wxT(")") : quoted;
     if (quoted.empty())
         return wxT("wxEmptyString");

@@ -23,7 +23,7 @@ public:
     // A text with quotes already escaped, as a wxString expression written
     // with escapes for each character outside ASCII. False (and the text
     // unchanged) when escapes are off or nothing needs one.
-    static bool EncodeNonAscii(wxString& text);
+    static bool EncodeNonAsciiLiteral(wxString& text);
 
     // The text as the design surface shows it: the value part of a named
     // string, without its quotes or translation call.

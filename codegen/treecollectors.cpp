@@ -17,6 +17,7 @@
 
 #include "base/text/markup.h"
 #include "codegen/generationstate.h"
+#include "codegen/projectsymbols.h"
 #include "codegen/proxycodesupport.h"
 #include "framework/document.h"
 #include "model/designdata.h"
@@ -177,53 +178,69 @@ bool HoldsData(wbProxy* element)
 
 // --- shared helpers -----------------------------------------------------------------
 
-wxString wbFunctionDeclarationComment(wbProxy* element, const wxString& text)
+wxString ExpandCommentTemplate(wbProxy* element, int kind, const wxString& body)
 {
-    wxString comment = wbGetDesignData(element).m_cppFunctionDeclarationComment;
-    comment.Replace(wxT("%BODY%"), text);
-    return comment;
+    // Without a project the default templates stand.
+    const wbDialogModuleClientData& data = wbGetDesignData(element);
+    // A function comment seldom names the files; their names are asked for
+    // only when the template does.
+    wxString header, implementation, symbols;
+    const wxString& text = kind == 5 ? data.m_cppFunctionDeclarationComment
+                         : kind == 6 ? data.m_cppFunctionImplementationComment
+                                     : wxString();
+    if (element && (kind < 5 || text.Contains(wxT("-FILENAME%"))))
+    {
+        auto nameOnly = [](const wxString& path) { return path.AfterLast(wxT('/')).AfterLast(wxT('\\')); };
+        header = nameOnly(element->GetHeaderFilename(false));
+        implementation = nameOnly(element->GetImplementationFilename(false));
+        symbols = nameOnly(element->GetSymbolsFilename(false));
+    }
+    return ExpandCodeTemplate(kind, header, implementation, symbols, &data, body);
 }
 
-wxString wbFunctionImplementationComment(wbProxy* element, const wxString& text)
+wxString GetFunctionDeclarationComment(wbProxy* element, const wxString& text)
 {
-    wxString comment = wbGetDesignData(element).m_cppFunctionImplementationComment;
-    comment.Replace(wxT("%BODY%"), text);
-    return comment;
+    return ExpandCommentTemplate(element, 5, text);
+}
+
+wxString GetFunctionImplementationComment(wbProxy* element, const wxString& text)
+{
+    return ExpandCommentTemplate(element, 6, text);
 }
 
 // --- event handlers -------------------------------------------------------------------
 
-void wbCollectEventTableEntries(wbProxy* element, wxString& output, int depth, wbProxy* classElement, bool allClasses)
+void CollectEventTableEntries(wbProxy* element, wxString& output, int depth, wbProxy* classElement, bool allClasses)
 {
     SourcePath path{element};
     TableWalk(element, output, depth, classElement, allClasses, path);
 }
 
-void wbCollectEventHandlerDefinitions(wbProxy* element, wxString& output, int flags, bool checkExisting, wbSourceFile* file,
-                                      int depth, wbProxy* classElement, bool allClasses)
+void CollectEventHandlerDefinitions(wbProxy* element, wxString& output, int flags, bool checkExisting, wbSourceFile* file,
+                                    int depth, wbProxy* classElement, bool allClasses)
 {
     SourcePath path{element};
     DefinitionWalk(element, output, flags, checkExisting, file, depth, classElement, allClasses, path);
 }
 
-void wbCollectEventHandlerDeclarations(wbProxy* element, wxString& output, int depth, wbProxy* classElement,
-                                       bool allClasses)
+void CollectEventHandlerDeclarations(wbProxy* element, wxString& output, int depth, wbProxy* classElement,
+                                     bool allClasses)
 {
     SourcePath path{element};
     DeclarationWalk(element, output, depth, classElement, allClasses, path);
 }
 
-void wbCollectConnectCode(wbProxy* element, wxString& output, int depth, int flags, wbProxy* classElement, bool allClasses)
+void CollectConnectCode(wbProxy* element, wxString& output, int depth, int flags, wbProxy* classElement, bool allClasses)
 {
     wbProxy* cls = classElement ? classElement : element;
     const wxString code = element->GenerateConnectCode(flags, cls, allClasses);
     if (!code.empty())
         output += element->GeneratePlatformIf(true) + code + element->GeneratePlatformEndif(true);
     for (wbProxy* child : element->GetChildren())
-        wbCollectConnectCode(child, output, depth + 1, flags, cls, allClasses);
+        CollectConnectCode(child, output, depth + 1, flags, cls, allClasses);
 }
 
-void wbCollectEventSourceClientsInProject(wbProxy* element, std::vector<wbProxy*>& list)
+void CollectEventSourceClientsInProject(wbProxy* element, std::vector<wbProxy*>& list)
 {
     const wbDialogModuleClientData& data = wbGetDesignData(element);
     if (!data.m_windowsFolder)
@@ -236,8 +253,8 @@ void wbCollectEventSourceClientsInProject(wbProxy* element, std::vector<wbProxy*
     }
 }
 
-bool wbFindEventHandlerByEventType(wbProxy* element, int eventType, wxString& function, wxString& action,
-                                   wxString& parameter, wxString& className)
+bool FindEventHandlerByEventType(wbProxy* element, int eventType, wxString& function, wxString& action,
+                                 wxString& parameter, wxString& className)
 {
     wbEventHandlerInfos* infos = GetCachedEventHandlerInfos(element);
     if (!infos)
@@ -253,7 +270,7 @@ bool wbFindEventHandlerByEventType(wbProxy* element, int eventType, wxString& fu
 
 // --- members --------------------------------------------------------------------------
 
-void wbGenerateXRCControlLookups(wbProxy* element, wxString& output, int depth)
+void GenerateXRCControlLookups(wbProxy* element, wxString& output, int depth)
 {
     const wxString member = element->GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME);
     const wxString idName = element->GetPropertyString(wbPROP_ID_NAME);
@@ -262,10 +279,10 @@ void wbGenerateXRCControlLookups(wbProxy* element, wxString& output, int depth)
                   wxT("\", ") + element->GetPropertyString(wbPROP_CLASS) + wxT(");\n") + element->GeneratePlatformEndif(true);
     if (depth <= 0 || !element->HasOwnClass())
         for (wbProxy* child : element->GetChildren())
-            wbGenerateXRCControlLookups(child, output, depth + 1);
+            GenerateXRCControlLookups(child, output, depth + 1);
 }
 
-void wbGenerateValidatorCode(wbProxy* element, wxString& output, int flags)
+void GenerateValidatorCode(wbProxy* element, wxString& output, int flags)
 {
     wxString validator = element->GetPropertyString(wbPROP_DATA_VALIDATOR);
     if (element->HasProperty(wbPROP_DATA_VALIDATOR) && !validator.empty())
@@ -284,10 +301,10 @@ void wbGenerateValidatorCode(wbProxy* element, wxString& output, int flags)
     }
     for (wbProxy* child : element->GetChildren())
         if (!child->HasOwnClass())
-            wbGenerateValidatorCode(child, output, flags);
+            GenerateValidatorCode(child, output, flags);
 }
 
-void wbCollectMemberVariableDeclarations(wbProxy* element, wxString& output, int depth)
+void CollectMemberVariableDeclarations(wbProxy* element, wxString& output, int depth)
 {
     if (depth > 0)
     {
@@ -315,10 +332,10 @@ void wbCollectMemberVariableDeclarations(wbProxy* element, wxString& output, int
     if (element->IsWindowElement() && element->HasOwnClass() && element->GetPropertyBool(wbPROP_AUI_MANAGER))
         output += wxT("\twxAuiManager m_auiManager;\n");
     for (wbProxy* child : element->GetChildren())
-        wbCollectMemberVariableDeclarations(child, output, depth + 1);
+        CollectMemberVariableDeclarations(child, output, depth + 1);
 }
 
-void wbCollectMemberInitialisations(wbProxy* element, wxString& output, int depth)
+void CollectMemberInitialisations(wbProxy* element, wxString& output, int depth)
 {
     if (depth > 0)
         for (const wxChar* property : {wbPROP_MEMBER_VARIABLE_NAME, wbPROP_SIZER_MEMBER_VARIABLE_NAME})
@@ -330,31 +347,31 @@ void wbCollectMemberInitialisations(wbProxy* element, wxString& output, int dept
     if (depth > 0 && element->HasOwnClass())
         return;
     for (wbProxy* child : element->GetChildren())
-        wbCollectMemberInitialisations(child, output, depth + 1);
+        CollectMemberInitialisations(child, output, depth + 1);
 }
 
-void wbCollectMemberFunctionDefinitions(wbProxy* element, wxString& output, bool onlyIfMissing, wbSourceFile* userFile,
-                                        int depth)
+void CollectMemberFunctionDefinitions(wbProxy* element, wxString& output, bool onlyIfMissing, wbSourceFile* userFile,
+                                      int depth)
 {
     if (depth >= 1 && element->HasOwnClass())
         return;
     output += element->GenerateMemberFunctionDefinitions(onlyIfMissing, userFile);
     for (wbProxy* child : element->GetChildren())
-        wbCollectMemberFunctionDefinitions(child, output, onlyIfMissing, userFile, depth + 1);
+        CollectMemberFunctionDefinitions(child, output, onlyIfMissing, userFile, depth + 1);
 }
 
-void wbCollectMemberFunctionDeclarations(wbProxy* element, wxString& output, int depth, int flags)
+void CollectMemberFunctionDeclarations(wbProxy* element, wxString& output, int depth, int flags)
 {
     if (depth >= 1 && element->HasOwnClass())
         return;
     output += element->GenerateMemberFunctionDeclarations(flags);
     for (wbProxy* child : element->GetChildren())
-        wbCollectMemberFunctionDeclarations(child, output, depth + 1, flags);
+        CollectMemberFunctionDeclarations(child, output, depth + 1, flags);
 }
 
 // --- the user's member variables ------------------------------------------------------------
 
-void wbGenerateVariableDeclarations(wbProxy* element, wxString& output)
+void GenerateVariableDeclarations(wbProxy* element, wxString& output)
 {
     if (!GetElementDocument(element))
         return;
@@ -377,18 +394,18 @@ void wbGenerateVariableDeclarations(wbProxy* element, wxString& output)
     }
     const wxString dataClass = element->GetPropertyString(wbPROP_DATA_CLASS_NAME);
     if (element->HasOwnClass() && !dataClass.empty() && HoldsData(element))
-        output += wbFunctionDeclarationComment(element, wxT("The data edited by this window")) + wxT("\t") + dataClass +
+        output += GetFunctionDeclarationComment(element, wxT("The data edited by this window")) + wxT("\t") + dataClass +
                   wxT(" m_data;\n");
 }
 
-void wbGenerateVariableInitialisations(wbProxy* element, wxString& output)
+void GenerateVariableInitialisations(wbProxy* element, wxString& output)
 {
     for (const MemberVariable& v : WindowVariables(element))
         if (!v.defaultValue.empty())
             output += wxT("\t") + v.name + wxT(" = ") + v.defaultValue + wxT(";\n");
 }
 
-void wbGenerateVariableAccessors(wbProxy* element, wxString& output)
+void GenerateVariableAccessors(wbProxy* element, wxString& output)
 {
     if (!GetElementDocument(element))
         return;
@@ -401,14 +418,14 @@ void wbGenerateVariableAccessors(wbProxy* element, wxString& output)
     if (!element->HasOwnClass() || dataClass.empty())
         return;
     if (HoldsData(element))
-        output += wbFunctionDeclarationComment(element, wxT("Data access")) + wxT("\t") + dataClass +
+        output += GetFunctionDeclarationComment(element, wxT("Data access")) + wxT("\t") + dataClass +
                   wxT("& GetData() { return m_data; }\n") + wxT("\tconst ") + dataClass +
                   wxT("& GetData() const { return m_data; }\n") + wxT("\tvoid SetData(const ") + dataClass +
                   wxT("& data) { m_data = data; }\n\n");
     const wxString manager = element->GetPropertyString(wxT("Data class manager window"));
     if (manager.empty() || manager == wxT("<None>"))
         return;
-    output += wbFunctionDeclarationComment(element, wxT("Data manager window access"));
+    output += GetFunctionDeclarationComment(element, wxT("Data manager window access"));
     const wxString cls = element->GetPropertyString(wbPROP_CLASS);
     if (manager == wxT("<This>") || manager == cls)
         output += wxT("\t") + cls + wxT("* GetDataWindow() { return this; }\n\n");
@@ -419,7 +436,7 @@ void wbGenerateVariableAccessors(wbProxy* element, wxString& output)
 
 // --- includes and forward declarations -------------------------------------------------------
 
-void wbGenerateHeaderIncludes(wbProxy* element, wxString& output)
+void GenerateHeaderIncludes(wbProxy* element, wxString& output)
 {
     wxArrayString includes;
     if (wbGenerationState::Get().m_xrcMode)
@@ -429,7 +446,7 @@ void wbGenerateHeaderIncludes(wbProxy* element, wxString& output)
         output += wxT("#include \"") + path + wxT("\"\n");
 }
 
-void wbCollectChildIncludes(wbProxy* element, wxArrayString& includes, const wxString& basePath)
+void CollectChildIncludes(wbProxy* element, wxArrayString& includes, const wxString& basePath)
 {
     element->GetImplementationIncludes(includes);
     for (wbProxy* child : element->GetChildren())
@@ -445,11 +462,11 @@ void wbCollectChildIncludes(wbProxy* element, wxArrayString& includes, const wxS
             AddUniqueString(includes, header);
         }
         if (!separate)
-            wbCollectChildIncludes(child, includes, basePath);
+            CollectChildIncludes(child, includes, basePath);
     }
 }
 
-void wbGenerateForwardDeclarations(wbProxy* element, wxString& output, wxArrayString& declared)
+void GenerateForwardDeclarations(wbProxy* element, wxString& output, wxArrayString& declared)
 {
     if (GetPredeclaredClassNames().empty())
         InitPredeclaredClassNames();
@@ -475,5 +492,5 @@ void wbGenerateForwardDeclarations(wbProxy* element, wxString& output, wxArraySt
         }
     }
     for (wbProxy* child : element->GetChildren())
-        wbGenerateForwardDeclarations(child, output, declared);
+        GenerateForwardDeclarations(child, output, declared);
 }

@@ -11,44 +11,50 @@
 class wbProxy;
 class wbSourceFile;
 
-// The project's comment templates for generated declarations and function
-// definitions, with "%BODY%" replaced by the text.
-wxString wbFunctionDeclarationComment(wbProxy* element, const wxString& text);
-wxString wbFunctionImplementationComment(wbProxy* element, const wxString& text);
+// The project's code template of a kind (0 header comment, 1 implementation
+// comment, 2 symbols comment, 3 header preamble, 4 implementation preamble,
+// 5 function declaration comment, 6 function implementation comment)
+// expanded for the element's files and the body; the default templates
+// without a project.
+wxString ExpandCommentTemplate(wbProxy* element, int kind, const wxString& body);
+// The comment templates of kinds 5 and 6 for generated declarations and
+// function definitions, with "%BODY%" replaced by the text.
+wxString GetFunctionDeclarationComment(wbProxy* element, const wxString& text);
+wxString GetFunctionImplementationComment(wbProxy* element, const wxString& text);
 
 // --- handlers ---
 
-void wbCollectEventTableEntries(wbProxy* element, wxString& output, int depth = 0, wbProxy* classElement = nullptr,
-                                bool allClasses = false);
-void wbCollectEventHandlerDefinitions(wbProxy* element, wxString& output, int flags, bool checkExisting,
-                                      wbSourceFile* file, int depth = 0, wbProxy* classElement = nullptr,
-                                      bool allClasses = false);
-void wbCollectEventHandlerDeclarations(wbProxy* element, wxString& output, int depth = 0,
-                                       wbProxy* classElement = nullptr, bool allClasses = false);
-void wbCollectConnectCode(wbProxy* element, wxString& output, int depth, int flags, wbProxy* classElement = nullptr,
-                          bool allClasses = false);
+void CollectEventTableEntries(wbProxy* element, wxString& output, int depth = 0, wbProxy* classElement = nullptr,
+                              bool allClasses = false);
+void CollectEventHandlerDefinitions(wbProxy* element, wxString& output, int flags, bool checkExisting,
+                                    wbSourceFile* file, int depth = 0, wbProxy* classElement = nullptr,
+                                    bool allClasses = false);
+void CollectEventHandlerDeclarations(wbProxy* element, wxString& output, int depth = 0,
+                                     wbProxy* classElement = nullptr, bool allClasses = false);
+void CollectConnectCode(wbProxy* element, wxString& output, int depth, int flags, wbProxy* classElement = nullptr,
+                        bool allClasses = false);
 // The own-class elements of the project's window documents whose "Event
 // sources" name this element's class.
-void wbCollectEventSourceClientsInProject(wbProxy* element, std::vector<wbProxy*>& list);
-bool wbFindEventHandlerByEventType(wbProxy* element, int eventType, wxString& function, wxString& action,
-                                   wxString& parameter, wxString& className);
+void CollectEventSourceClientsInProject(wbProxy* element, std::vector<wbProxy*>& list);
+bool FindEventHandlerByEventType(wbProxy* element, int eventType, wxString& function, wxString& action,
+                                 wxString& parameter, wxString& className);
 
 // --- members ---
 
-void wbGenerateXRCControlLookups(wbProxy* element, wxString& output, int depth);
-void wbGenerateValidatorCode(wbProxy* element, wxString& output, int flags);
-void wbCollectMemberVariableDeclarations(wbProxy* element, wxString& output, int depth);
-void wbCollectMemberInitialisations(wbProxy* element, wxString& output, int depth);
-void wbCollectMemberFunctionDefinitions(wbProxy* element, wxString& output, bool onlyIfMissing,
-                                        wbSourceFile* userFile, int depth);
-void wbCollectMemberFunctionDeclarations(wbProxy* element, wxString& output, int depth, int flags = 6);
+void GenerateXRCControlLookups(wbProxy* element, wxString& output, int depth);
+void GenerateValidatorCode(wbProxy* element, wxString& output, int flags);
+void CollectMemberVariableDeclarations(wbProxy* element, wxString& output, int depth);
+void CollectMemberInitialisations(wbProxy* element, wxString& output, int depth);
+void CollectMemberFunctionDefinitions(wbProxy* element, wxString& output, bool onlyIfMissing,
+                                      wbSourceFile* userFile, int depth);
+void CollectMemberFunctionDeclarations(wbProxy* element, wxString& output, int depth, int flags = 6);
 // The user's member variables of the class (not those of its data class).
-void wbGenerateVariableDeclarations(wbProxy* element, wxString& output);
-void wbGenerateVariableInitialisations(wbProxy* element, wxString& output);
-void wbGenerateVariableAccessors(wbProxy* element, wxString& output);
+void GenerateVariableDeclarations(wbProxy* element, wxString& output);
+void GenerateVariableInitialisations(wbProxy* element, wxString& output);
+void GenerateVariableAccessors(wbProxy* element, wxString& output);
 
 // --- includes ---
 
-void wbGenerateHeaderIncludes(wbProxy* element, wxString& output);
-void wbCollectChildIncludes(wbProxy* element, wxArrayString& includes, const wxString& basePath);
-void wbGenerateForwardDeclarations(wbProxy* element, wxString& output, wxArrayString& declared);
+void GenerateHeaderIncludes(wbProxy* element, wxString& output);
+void CollectChildIncludes(wbProxy* element, wxArrayString& includes, const wxString& basePath);
+void GenerateForwardDeclarations(wbProxy* element, wxString& output, wxArrayString& declared);

@@ -164,6 +164,7 @@ private:
 };
 
 wbXRCImporter::CustomClassLookup g_customClassLookup = nullptr;
+wbXRCImporter::ImageAdder g_imageAdder = nullptr;
 
 // The first object named so, anywhere below the node, in document order.
 wxXmlNode* FindNamedObject(wxXmlNode* node, const wxString& name)
@@ -343,6 +344,17 @@ wbXRCImporter::wbXRCImporter(wxWindow* dialogUnitWindow, bool dialogUnits)
 void wbXRCImporter::SetCustomClassLookup(CustomClassLookup lookup)
 {
     g_customClassLookup = lookup;
+}
+
+void wbXRCImporter::SetImageAdder(ImageAdder adder)
+{
+    g_imageAdder = adder;
+}
+
+pmDocument* wbXRCImporter::AddImageToProject(const wxString& path)
+{
+    pmProject* project = GetProject();
+    return g_imageAdder && project ? g_imageAdder(path, project) : nullptr;
 }
 
 bool wbXRCImporter::LookUpCustomClass(const wxString& className, bool& useExistingBaseClass, bool& isBook)
@@ -1009,9 +1021,11 @@ bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const 
         file.Replace(wxT("\\"), wxT("/"));
         if (wxFileExists(JoinPath(m_xrcFolder, file)))
         {
-            // Image documents keep no copy of their own in this version: the
-            // property names the file where the resource found it.
-            element->SetPropertyString(propertyName, file);
+            // The picture becomes one of the project's images, copied into
+            // its folder, and the property names that image. Without the
+            // design module the file stays where the resource found it.
+            pmDocument* image = AddImageToProject(JoinPath(m_xrcFolder, file));
+            element->SetPropertyString(propertyName, image ? image->GetFilename() : file);
             return true;
         }
         element->SetPropertyString(propertyName, file);
@@ -1044,6 +1058,11 @@ bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const 
     const wxString drawn = temporary.Path() + wxT("/") + imageName;
     if (!bitmap.SaveFile(drawn, wxBITMAP_TYPE_PNG) || !wxFileExists(drawn))
         return false;
+    if (pmDocument* image = AddImageToProject(drawn))
+    {
+        element->SetPropertyString(propertyName, image->GetFilename());
+        return true;
+    }
     wxString folder = m_imageFolder;
     if (folder.empty())
         if (pmProject* project = GetProject())

@@ -129,6 +129,10 @@ public:
     void ReadIdValue(wbProxy* element, wxXmlNode* node);
     void ReadStdDialogButtonSizer(wbProxy* element, wxXmlNode* node);
     void ReadForeignCtrl(wbProxy* element, wxXmlNode* node);
+    // A custom control or custom book element: the tags of the class it
+    // stands on (or of a foreign control), then those its definition gives
+    // its own properties.
+    void ReadCustomCtrl(wbProxy* element, wxXmlNode* node, const wxString& className);
 
     // The reader of an XRC class's own tags, as the class table names it.
     typedef void (wbXRCImporter::*ClassReader)(wbProxy* element, wxXmlNode* node);
@@ -138,6 +142,16 @@ public:
     // stands on an existing base class, and whether it is a book.
     typedef bool (*CustomClassLookup)(const wxString& className, bool& useExistingBaseClass, bool& isBook);
     static void SetCustomClassLookup(CustomClassLookup lookup);
+
+    // How a picture a resource names becomes one of the project's images
+    // (the design module registers it): the file copied into the project's
+    // folder and added as an image document, which is answered; null when
+    // it could not be added.
+    typedef pmDocument* (*ImageAdder)(const wxString& path, pmProject* project);
+    static void SetImageAdder(ImageAdder adder);
+    // The picture at the path added to the target folder's project; null
+    // without a project or an adder, or when it could not be added.
+    pmDocument* AddImageToProject(const wxString& path);
 
     // The path of the folder that receives images made from stock art
     // (the project's folder); empty: beside the XRC file.

@@ -337,21 +337,7 @@ bool wbXRCImporter::ReadObjectProperties(const wxString& className, wbProxy* ele
     }
     if (element->HasTrait(wbTRAIT_CUSTOM_CONTROL | wbTRAIT_CUSTOM_BOOK))
     {
-        // A custom control on an existing base class is written under its
-        // own class or the base's: either way the base's tags are read.
-        const ClassEntry* entry = FindClassEntry(className);
-        if (!entry && element->GetTargetProxy() != element)
-            entry = FindEntryOfElement(element->GetTargetProxy()->GetClassInfo()->GetClassName());
-        if (entry)
-        {
-            if (entry->reader)
-                (this->*entry->reader)(element, node);
-        }
-        else if (element->HasTrait(wbTRAIT_CUSTOM_BOOK))
-            ReadBook(element, node);
-        else
-            ReadForeignCtrl(element, node);
-        ReadCustomTags(element, node);
+        ReadCustomCtrl(element, node, className);
         return true;
     }
     if (const ClassEntry* entry = FindClassEntry(className))
@@ -1031,6 +1017,25 @@ void wbXRCImporter::ReadStatusBar(wbProxy* element, wxXmlNode* node)
     const wxString widths = GetText(node, wxT("widths"));
     if (!widths.empty())
         element->SetPropertyString(wxT("Field widths"), widths);
+}
+
+void wbXRCImporter::ReadCustomCtrl(wbProxy* element, wxXmlNode* node, const wxString& className)
+{
+    // A custom control on an existing base class is written under its
+    // own class or the base's: either way the base's tags are read.
+    const ClassEntry* entry = FindClassEntry(className);
+    if (!entry && element->GetTargetProxy() != element)
+        entry = FindEntryOfElement(element->GetTargetProxy()->GetClassInfo()->GetClassName());
+    if (entry)
+    {
+        if (entry->reader)
+            (this->*entry->reader)(element, node);
+    }
+    else if (element->HasTrait(wbTRAIT_CUSTOM_BOOK))
+        ReadBook(element, node);
+    else
+        ReadForeignCtrl(element, node);
+    ReadCustomTags(element, node);
 }
 
 void wbXRCImporter::ReadCustomTags(wbProxy* element, wxXmlNode* node)

@@ -208,7 +208,7 @@ bool wbRunElementDerivationDialog(const wxString& baseClass, wxWindow* parent, c
     dialog.Create(parent, wxID_ANY, caption);
     if (dialog.ShowModal() != wxID_OK)
         return false;
-    choice.m_className = dialog.GetClassName();
+    choice.m_className = dialog.GetDerivedClassName();
     choice.m_externalImplementation = dialog.GetExternalImplementation();
     choice.m_separateFiles = dialog.GetSeparateFiles();
     choice.m_implementationFilename = dialog.GetImplementationFilename();

@@ -40,7 +40,7 @@ public:
     void SetBaseClass(const wxString& name) { m_baseClass = name; }
     const wxString& GetBaseClass() const { return m_baseClass; }
     void SetClassName(const wxString& name) { m_className = name; }
-    const wxString& GetClassName() const { return m_className; }
+    const wxString& GetDerivedClassName() const { return m_className; }
     void SetHeaderFilename(const wxString& name) { m_headerFilename = name; }
     const wxString& GetHeaderFilename() const { return m_headerFilename; }
     void SetImplementationFilename(const wxString& name) { m_implementationFilename = name; }

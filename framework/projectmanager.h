@@ -139,8 +139,17 @@ public:
     virtual bool GoToDocument(pmDocument* document, bool select = true,
                               pmDocument* subDocument = nullptr);
     // The same, as the editors ask for it: a design shown with one of its
-    // parts selected, and the design's own view shown with a part selected.
+    // parts selected (by the element editors, the tool bars and the
+    // wizard's pages), and the design's own view shown with a part selected.
     bool ShowAndSelectDocument(pmDocument* document, bool activate = true, pmDocument* subDocument = nullptr)
+    {
+        return GoToDocument(document, activate, subDocument);
+    }
+    bool ShowDocumentAndSelect(pmDocument* document, bool activate = true, pmDocument* subDocument = nullptr)
+    {
+        return GoToDocument(document, activate, subDocument);
+    }
+    bool ShowDocumentSelecting(pmDocument* document, bool activate = true, pmDocument* subDocument = nullptr)
     {
         return GoToDocument(document, activate, subDocument);
     }

@@ -274,8 +274,6 @@ void wbFillProjectDesignSettings(const wbDialogModuleClientData& data,
 const wbDialogModuleClientData& wbGetDesignData(wbProxy* element)
 {
     static const wbDialogModuleClientData defaults;
-    wbProjectDesignSettings settings;
-    if (element && element->GetProjectSettings(settings) && settings.m_data)
-        return *settings.m_data;
-    return defaults;
+    const wbDialogModuleClientData* data = element ? element->GetModuleClientData() : nullptr;
+    return data ? *data : defaults;
 }

@@ -157,6 +157,16 @@ void wbPropertyStore::Copy(const wbPropertyStore& other)
     m_properties.Copy(other.m_properties);
 }
 
+bool wbPropertyStore::WriteToConfig(wxConfigBase& config) const
+{
+    for (size_t i = 0; i < m_properties.GetCount(); ++i)
+    {
+        const wbProperty* property = m_properties.GetNth(i);
+        config.Write(property->GetName(), VariantToStoredText(property->GetVariant()));
+    }
+    return true;
+}
+
 bool wbPropertyStore::ReadFromConfig(wxConfigBase& config, const wbPropertyRenameMap* renames)
 {
     wxString entry;

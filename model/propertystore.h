@@ -43,6 +43,8 @@ public:
     wbProperties& GetProperties() { return m_properties; }
     const wbProperties& GetProperties() const { return m_properties; }
 
+    // Every property at the configuration's current path.
+    bool WriteToConfig(wxConfigBase& config) const;
     // The entries of the current path that name a property of the store;
     // others are ignored. The map renames old entry names.
     bool ReadFromConfig(wxConfigBase& config, const wbPropertyRenameMap* renames = nullptr);

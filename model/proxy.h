@@ -35,6 +35,7 @@ class wbIntegrityErrorInstanceArray;
 struct wbProjectDesignSettings;
 struct wbXRCSettings;
 class wbXRCExporter;
+class wbDialogModuleClientData;
 
 // The kinds of element that code asks about (wbProxy::GetKindTraits).
 enum wbElementTrait : std::uint64_t
@@ -136,8 +137,9 @@ public:
     virtual void Detach(bool destroyLive) = 0;
     virtual bool AddChild(wbProxy* child, wbProxy* insertBefore = nullptr);
     virtual bool OnChildAdded(wbProxy* child);
-    // liveOnly: the child stays in the tree and only its live object went.
-    virtual void OnChildRemoved(wbProxy* child, bool liveOnly);
+    // keepProperties: the child stays in the tree and only its live object
+    // went (its "Hidden" or "Platform" changed).
+    virtual void OnChildRemoved(wbProxy* child, bool keepProperties);
     virtual bool WriteProperties(pmVariantArray& values);
     // The one way a read value reaches the element: the property named as
     // characters (the file's name without its "proxy-" prefix), looked up
@@ -365,6 +367,18 @@ public:
     // The toolkit documentation page of the element's window kind.
     wxString GetClassHelpPage();
 
+    // --- the element in the designer's editor --------------------------------
+
+    // Shows the design of the element's root window with this element's
+    // document selected; false when it could not be shown.
+    bool ShowInEditor();
+    // Builds the design view of the element's top-level document afresh,
+    // keeping the element's own document selected.
+    void ReopenEditor();
+    // Asks the design view to show the element; mode 5 shows its class's
+    // code, as after a function was added to it.
+    void SelectInEditor(int mode);
+
     // --- the element's kind ------------------------------------------------
     // Code asks the element what it is instead of testing its class name;
     // class names belong to the files that store them. The base is of no
@@ -490,6 +504,14 @@ public:
 
     // The project of the root element's document; null without one.
     pmProject* GetProject();
+    // The designer data of the project that holds the element's document
+    // (the root's, or the element's own when the root is not a window);
+    // null when the element belongs to no project.
+    const wbDialogModuleClientData* GetModuleClientData();
+    // The values of the element's image properties of the kinds asked for
+    // (1 bitmaps, 2 icons), each added once: what GetImagePropertyNames
+    // answers for the element's kind.
+    void CollectImageValues(wxArrayString& values, int kinds) { GetImagePropertyNames(values, kinds); }
     // The text generated function definitions put after a return type.
     wxString GetWhitespaceAfterReturnType();
     wbProxy* FindProxyByIdName(const wxString& name, wbProxy* start = nullptr);

@@ -9,6 +9,7 @@
 #include "base/text/identifiers.h"
 #include "base/text/markup.h"
 #include "framework/project.h"
+#include "framework/projectmanager.h"
 #include "model/dialogdocument.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
@@ -23,6 +24,52 @@ pmProject* wbProxy::GetProject()
         return nullptr;
     wbDialogDocument* document = GetElementDocument(root);
     return document ? document->GetProject() : nullptr;
+}
+
+const wbDialogModuleClientData* wbProxy::GetModuleClientData()
+{
+    wbProjectDesignSettings settings;
+    return GetProjectSettings(settings) ? settings.m_data : nullptr;
+}
+
+// --- the element in the designer's editor ----------------------------------------
+
+bool wbProxy::ShowInEditor()
+{
+    wbProxy* root = GetRootProxy(true);
+    pmDocument* own = GetDocument();
+    pmDocument* top = root ? root->GetDocument() : nullptr;
+    if (!top && own)
+        top = own->GetTopLevelDocument() ? own->GetTopLevelDocument() : own;
+    if (!top)
+        return false;
+    return wbGetModelServices().OpenDocument(top, own && own != top ? own : nullptr);
+}
+
+void wbProxy::ReopenEditor()
+{
+    pmDocument* document = GetDocument();
+    pmProject* project = document ? document->GetProject() : nullptr;
+    pmProjectManager* manager = pmGetProjectManager();
+    if (!project || !project->GetRootDocument() || !manager)
+        return;
+    pmDocument* top = document->GetTopLevelDocument();
+    if (!top)
+        top = document;
+    // The project's own view holds the place while the design's view is
+    // closed and made again from the element tree.
+    manager->OpenDocument(project->GetRootDocument());
+    manager->CloseView(top, nullptr);
+    manager->ShowDocumentAndSelect(top, true, top == document ? nullptr : document);
+}
+
+void wbProxy::SelectInEditor(int mode)
+{
+    ShowInEditor();
+    // Mode 5: the class's files changed on disk, and the code tabs show
+    // them as written.
+    if (mode == 5 && GetDocument())
+        wbGetModelServices().ShowWrittenCode(GetDocument());
 }
 
 wxString wbProxy::GetWhitespaceAfterReturnType()

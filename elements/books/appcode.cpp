@@ -347,13 +347,13 @@ wxString wbAppProxy::GenerateHelpFunctionDeclarations()
 {
     if (!HasHelpController())
         return wxString();
-    return wbFunctionDeclarationComment(this, wxT("Returns the help controller")) +
+    return GetFunctionDeclarationComment(this, wxT("Returns the help controller")) +
            wxT("\twxHelpControllerBase* GetHelpController() { return m_helpController; }\n\n") +
-           wbFunctionDeclarationComment(this, wxT("Creates the help controller")) +
+           GetFunctionDeclarationComment(this, wxT("Creates the help controller")) +
            wxT("\twxHelpControllerBase* CreateHelpController();\n\n") +
-           wbFunctionDeclarationComment(this, wxT("Shows help")) +
+           GetFunctionDeclarationComment(this, wxT("Shows help")) +
            wxT("\tbool ShowHelp(const wxString& topic, wxWindow* modalWindow = NULL);\n\n") +
-           wbFunctionDeclarationComment(this, wxT("Gets the help filename")) +
+           GetFunctionDeclarationComment(this, wxT("Gets the help filename")) +
            wxT("\twxString GetHelpFilename();\n\n");
 }
 
@@ -365,7 +365,7 @@ wxString HelpFunction(wbAppProxy* app, bool bodyOnly, const wxString& comment, c
 {
     if (bodyOnly)
         return body;
-    return wbFunctionImplementationComment(app, comment) + signature + wxT("\n{\n") + Section(section, body) +
+    return GetFunctionImplementationComment(app, comment) + signature + wxT("\n{\n") + Section(section, body) +
            wxT("}\n\n");
 }
 }  // namespace
@@ -448,7 +448,7 @@ namespace
 wxString EventHandlerDeclarations(wbAppProxy* app)
 {
     wxString text;
-    wbCollectEventHandlerDeclarations(app, text, 0, app, false);
+    CollectEventHandlerDeclarations(app, text, 0, app, false);
     return text;
 }
 
@@ -458,8 +458,8 @@ wxString EventHandlerDeclarations(wbAppProxy* app)
 wxString MemberFunctionDeclarations(wbAppProxy* app, int flags)
 {
     wxString text;
-    wbCollectMemberFunctionDeclarations(app, text, 0, flags);
-    wbGenerateVariableAccessors(app, text);
+    CollectMemberFunctionDeclarations(app, text, 0, flags);
+    GenerateVariableAccessors(app, text);
     text += app->GenerateHelpFunctionDeclarations();
     if (app->IsConsoleApp() || SourceDefines(app, wxT("OnRun")))
         text += wxT("\t/// Runs the application\n\tvirtual int OnRun();\n\n");
@@ -469,10 +469,10 @@ wxString MemberFunctionDeclarations(wbAppProxy* app, int flags)
 wxString MemberVariables(wbAppProxy* app)
 {
     wxString text;
-    wbCollectMemberVariableDeclarations(app, text, 0);
-    wbGenerateVariableDeclarations(app, text);
+    CollectMemberVariableDeclarations(app, text, 0);
+    GenerateVariableDeclarations(app, text);
     if (wbGetDesignData(app).m_useEnums)
-        text += wbGenerateControlIdentifiers(app, app->UsesXRC(), true);
+        text += GenerateControlIdentifiers(app, app->UsesXRC(), true);
     text += app->GenerateHelpControllerMember();
     return text;
 }
@@ -480,7 +480,7 @@ wxString MemberVariables(wbAppProxy* app)
 wxString HeaderIncludes(wbAppProxy* app)
 {
     wxString text;
-    wbGenerateHeaderIncludes(app, text);
+    GenerateHeaderIncludes(app, text);
     return text;
 }
 
@@ -488,8 +488,8 @@ wxString ControlIdentifiers(wbAppProxy* app)
 {
     wxString text;
     if (!wbGetDesignData(app).m_useEnums)
-        text += wbGenerateControlIdentifiers(app, app->UsesXRC(), false);
-    text += wbGenerateSymbolDefines(app, app->UsesXRC());
+        text += GenerateControlIdentifiers(app, app->UsesXRC(), false);
+    text += GenerateSymbolDefines(app, app->UsesXRC());
     return text;
 }
 
@@ -497,7 +497,7 @@ wxString ForwardDeclarations(wbAppProxy* app)
 {
     wxString text;
     wxArrayString declared;
-    wbGenerateForwardDeclarations(app, text, declared);
+    GenerateForwardDeclarations(app, text, declared);
     return text;
 }
 
@@ -513,7 +513,7 @@ wxString ImplementApp(wbAppProxy* app, const wxString& c)
 
 wxString OnRunDefinition(wbAppProxy* app, const wxString& c)
 {
-    return wbFunctionImplementationComment(app, wxT("Run the application")) + wxT("int") +
+    return GetFunctionImplementationComment(app, wxT("Run the application")) + wxT("int") +
            app->GetWhitespaceAfterReturnType() + c +
            wxT("::OnRun()\n{\n\t// Insert your console application code here\n\treturn 0;\n}\n");
 }
@@ -521,8 +521,8 @@ wxString OnRunDefinition(wbAppProxy* app, const wxString& c)
 wxString MemberInitialisation(wbAppProxy* app)
 {
     wxString text;
-    wbGenerateVariableInitialisations(app, text);
-    wbCollectMemberInitialisations(app, text, 0);
+    GenerateVariableInitialisations(app, text);
+    CollectMemberInitialisations(app, text, 0);
     text += app->GenerateHelpControllerInit();
     return text;
 }
@@ -530,7 +530,7 @@ wxString MemberInitialisation(wbAppProxy* app)
 wxString SourceIncludes(wbAppProxy* app)
 {
     wxString text;
-    wbGenerateSourceIncludes(app, text);
+    GenerateSourceIncludes(app, text);
     return text;
 }
 
@@ -542,7 +542,7 @@ wxString XPMIncludes(wbAppProxy* app)
     wxArrayString images;
     app->CollectImageFiles(images, wbIMAGE_BITMAPS | wbIMAGE_ICONS, false, -1);
     wxString text;
-    wbGenerateXPMInclude(app, images, text, data.m_inlineImages, (int) data.m_imageMode);
+    GenerateXPMInclude(app, images, text, data.m_inlineImages, (int) data.m_imageMode);
     return text;
 }
 }  // namespace
@@ -556,11 +556,11 @@ wxString wbAppProxy::GenerateClassDeclaration(int flags)
     wxString text = wxT("/*!\n * ") + c + wxT(" class declaration\n */\n\n");
     text += wxT("class ") + c + wxT(": public ") + b + wxT("\n{    \n");
     text += wxT("\tDECLARE_CLASS( ") + c + wxT(" )\n\tDECLARE_EVENT_TABLE()\n\npublic:\n");
-    text += wbFunctionDeclarationComment(this, wxT("Constructor")) + wxT("\t") + c + wxT("();\n\n");
+    text += GetFunctionDeclarationComment(this, wxT("Constructor")) + wxT("\t") + c + wxT("();\n\n");
     text += wxT("\tvoid Init();\n\n");
-    text += wbFunctionDeclarationComment(this, wxT("Initialises the application")) +
+    text += GetFunctionDeclarationComment(this, wxT("Initialises the application")) +
             wxT("\tvirtual bool OnInit();\n\n");
-    text += wbFunctionDeclarationComment(this, wxT("Called on exit")) + wxT("\tvirtual int OnExit();\n\n");
+    text += GetFunctionDeclarationComment(this, wxT("Called on exit")) + wxT("\tvirtual int OnExit();\n\n");
     text += Section(c + wxT(" event handler declarations"), EventHandlerDeclarations(this)) + wxT("\n");
     text += Section(c + wxT(" member function declarations"), MemberFunctionDeclarations(this, flags)) + wxT("\n");
     text += Section(c + wxT(" member variables"), MemberVariables(this));
@@ -650,34 +650,34 @@ wxString wbAppProxy::GenerateClassImplementation(int flags)
     const wxString b = GetBaseClassName();
     const wxString w = GetWhitespaceAfterReturnType();
 
-    wxString text = wxT("\n") + wbFunctionImplementationComment(this, wxT("Application instance implementation")) +
+    wxString text = wxT("\n") + GetFunctionImplementationComment(this, wxT("Application instance implementation")) +
                     Section(wxT("implement app"), ImplementApp(this, c)) + wxT("\n");
-    text += wbFunctionImplementationComment(this, c + wxT(" type definition")) + wxT("IMPLEMENT_CLASS( ") + c +
+    text += GetFunctionImplementationComment(this, c + wxT(" type definition")) + wxT("IMPLEMENT_CLASS( ") + c +
             wxT(", ") + b + wxT(" )\n\n");
     wxString entries;
-    wbCollectEventTableEntries(this, entries, 0, nullptr, false);
-    text += wbFunctionImplementationComment(this, c + wxT(" event table definition")) + wxT("BEGIN_EVENT_TABLE( ") +
+    CollectEventTableEntries(this, entries, 0, nullptr, false);
+    text += GetFunctionImplementationComment(this, c + wxT(" event table definition")) + wxT("BEGIN_EVENT_TABLE( ") +
             c + wxT(", ") + b + wxT(" )\n\n") + Section(c + wxT(" event table entries"), entries) + wxT("\n") +
             wxT("END_EVENT_TABLE()\n\n");
-    text += wbFunctionImplementationComment(this, wxT("Constructor for ") + c) + c + wxT("::") + c +
+    text += GetFunctionImplementationComment(this, wxT("Constructor for ") + c) + c + wxT("::") + c +
             wxT("()\n{\n\tInit();\n}\n\n");
-    text += wbFunctionImplementationComment(this, wxT("Member initialisation")) + wxT("void") + w + c +
+    text += GetFunctionImplementationComment(this, wxT("Member initialisation")) + wxT("void") + w + c +
             wxT("::Init()\n{\n") + Section(c + wxT(" member initialisation"), MemberInitialisation(this)) +
             wxT("}\n");
-    text += wbFunctionImplementationComment(this, wxT("Initialisation for ") + c) + wxT("bool") + w + c +
+    text += GetFunctionImplementationComment(this, wxT("Initialisation for ") + c) + wxT("bool") + w + c +
             wxT("::OnInit()\n{    \n") + Section(c + wxT(" initialisation"), GenerateOnInitBody()) +
             wxT("\n\treturn true;\n}\n\n");
-    text += wbFunctionImplementationComment(this, wxT("Cleanup for ") + c) + wxT("int") + w + c +
+    text += GetFunctionImplementationComment(this, wxT("Cleanup for ") + c) + wxT("int") + w + c +
             wxT("::OnExit()\n{    \n") + Section(c + wxT(" cleanup"), GenerateOnExitBody()) + wxT("}\n\n");
     text += GenerateHelpFunctionDefinitions();
     if (IsConsoleApp())
         text += OnRunDefinition(this, c);
     wxString handlers;
     wbGenerationState::Get().ClearHandlerRun();
-    wbCollectEventHandlerDefinitions(this, handlers, flags, false, nullptr, 0, nullptr, false);
+    CollectEventHandlerDefinitions(this, handlers, flags, false, nullptr, 0, nullptr, false);
     text += handlers;
     wxString functions;
-    wbCollectMemberFunctionDefinitions(this, functions, false, nullptr, 0);
+    CollectMemberFunctionDefinitions(this, functions, false, nullptr, 0);
     text += functions;
     return text;
 }
@@ -712,11 +712,11 @@ bool wbAppProxy::GenerateSourceFile(wxString& text, int fileFlags)
             file.InsertText(OnRunDefinition(this, c), -1);
         wxString handlers;
         wbGenerationState::Get().ClearHandlerRun();
-        wbCollectEventHandlerDefinitions(this, handlers, flags, true, &file, 0, nullptr, false);
+        CollectEventHandlerDefinitions(this, handlers, flags, true, &file, 0, nullptr, false);
         if (!handlers.empty())
             file.InsertText(handlers + wxT("\n"), -1);
         wxString entries;
-        wbCollectEventTableEntries(this, entries, 0, nullptr, false);
+        CollectEventTableEntries(this, entries, 0, nullptr, false);
         file.ReplaceSection(c + wxT(" event table entries"), entries);
         const bool saved = SaveMerged(file, this);
         if (!(fileFlags & wbGEN_FILE_ONLY))

@@ -73,6 +73,11 @@ public:
     wxString GetDescription() override { return wxString(); }
     wxString GetIconName() override { return wxT("app"); }
 
+    // The two operations the application element adds: the element itself,
+    // and a code fragment for a text, which the base answers empty.
+    virtual wbAppProxy* GetAppProxy() { return this; }
+    virtual wxString GetAppCodeFragment(const wxString&) { return wxString(); }
+
     // Whether the help file is shown with the HTML help controller on every
     // platform: its extension is "htb" or "zip", in any case.
     bool UsesHtmlHelp();

@@ -513,7 +513,7 @@ wxString wbBookCtrlProxy::GeneratePagesCode(
     {
         code += child->GenerateCreationCodeTree(flags);
         code += child->GeneratePlatformIf(false);
-        code += addLine(child, wbGenerateStringLiteral(child, child->GetPropertyString(kTabLabel)),
+        code += addLine(child, GenerateStringLiteral(child, child->GetPropertyString(kTabLabel)),
                         child->GetVariableName());
         code += child->GeneratePlatformEndif(false);
         EnsureTrailingBlankLine(code);
@@ -536,7 +536,7 @@ wxString wbBookCtrlProxy::GenerateBookCreation(const wxString& style, int flags,
 {
     const wxString parent = GetParentWindowCode();
     const wxString var = GetVariableName();
-    const wxString id = wbIdentifierArgument(wbGetIdNameCode(this), flags);
+    const wxString id = wbIdentifierArgument(GetIdNameCode(this), flags);
     const wxString arguments = parent + wxT(", ") + id + wxT(", ") + wbGeneratePositionCode(this, parent) +
                                wxT(", ") + wbGenerateSizeCode(this, parent) + wxT(", ") +
                                (style.empty() ? wxString(wxT("0")) : style);
@@ -576,7 +576,7 @@ wxString wbBookCtrlProxy::GenerateXRCLoadingCode(int flags)
 {
     if (flags & wbGEN_XRC)
         return wbControlProxy::GenerateXRCLoadingCode(flags);
-    wxString code = wbGeneratedByComment(2);
+    wxString code = GetGeneratedByComment(2);
     if (!m_children.empty())
         code += wxT("\t") + GetPropertyString(wbPROP_CLASS) + wxT("* ") + GetCodeVariable() + wxT(" = this;\n\n");
     code += GenerateAuiManagerInitCode();

@@ -42,11 +42,11 @@ const wxChar kDefaultHandlerBody[] = wxT("\t// Before editing this code, remove 
 // The project's comment blocks above generated functions.
 wxString DeclarationComment(wbProxy* element, const wxString& body)
 {
-    return wbFunctionDeclarationComment(element, body);
+    return GetFunctionDeclarationComment(element, body);
 }
 wxString ImplementationComment(wbProxy* element, const wxString& body)
 {
-    return wbFunctionImplementationComment(element, body);
+    return GetFunctionImplementationComment(element, body);
 }
 
 
@@ -530,7 +530,7 @@ void wbDialogProxy::GenerateCreateBody(wxString& body, int flags)
     if (HasMultipleSplitterWindows())
     {
         body += wxT("\n");
-        wbGenerateSashPositionCode(this, body, flags);
+        GenerateSashPositionCode(this, body, flags);
     }
 }
 
@@ -692,7 +692,7 @@ wxString wbDialogProxy::GenerateSymbolDefinitions(int)
         style = wxT("0");
     wxString text;
     text += wxT("#define ") + s + wxT("_STYLE ") + style + wxT("\n");
-    text += wxT("#define ") + s + wxT("_TITLE ") + wbGenerateStringLiteral(this, GetPropertyString(wbPROP_TITLE)) + wxT("\n");
+    text += wxT("#define ") + s + wxT("_TITLE ") + GenerateStringLiteral(this, GetPropertyString(wbPROP_TITLE)) + wxT("\n");
     text += wxT("#define ") + s + wxT("_IDNAME ") + GetPropertyString(wbPROP_ID_NAME) + wxT("\n");
     text += wxT("#define ") + s + wxT("_SIZE ") +
             wbGenerateSizeCode(this, wxEmptyString) +

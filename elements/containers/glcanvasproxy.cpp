@@ -103,16 +103,16 @@ wxString wbGLCanvasProxy::GenerateConstructorDeclarations(bool header, int flags
                                     wxT(", const int *attribs = NULL, const wxPoint& pos = ") + s + wxT("_POSITION") +
                                     wxT(", const wxSize& size = ") + s + wxT("_SIZE") + wxT(", long style = ") + s +
                                     wxT("_STYLE") + wxT(", const wxString& name = wxT(\"GLCanvas\") );\n\n");
-        return wbFunctionDeclarationComment(this, wxT("Constructors")) + wxT("\t") + c + parameters +
-               wbFunctionDeclarationComment(this, wxT("Creation")) + wxT("\tbool Create") + parameters;
+        return GetFunctionDeclarationComment(this, wxT("Constructors")) + wxT("\t") + c + parameters +
+               GetFunctionDeclarationComment(this, wxT("Creation")) + wxT("\tbool Create") + parameters;
     }
     const wxString parameters = wxT("( wxWindow* parent, wxWindowID id, const int *attribs, const wxPoint& pos, const "
                                     "wxSize& size, long style, const wxString& name )");
-    wxString text = wbFunctionImplementationComment(this, c + wxT(" constructors"));
+    wxString text = GetFunctionImplementationComment(this, c + wxT(" constructors"));
     text += c + wxT("::") + c + parameters + wxT(":\n  ") + GetBaseClassName() +
             wxT("(parent, id, attribs, pos, size, style, name)\n{\n\tInit();\n\tCreate(parent, id, attribs, pos, "
                 "size, style, name);\n}\n\n");
-    text += wbFunctionImplementationComment(this, c + wxT(" creator"));
+    text += GetFunctionImplementationComment(this, c + wxT(" creator"));
     text += wxT("bool ") + c + wxT("::Create") + parameters + wxT("\n{\n");
     text += wxT("////@begin ") + c + wxT(" creation\n");
     GenerateCreateBody(text, flags);

@@ -198,7 +198,7 @@ wxString wbGridProxy::GenerateConstructorDeclarations(bool header, int flags)
     wxString text;
     if (header)
     {
-        text += wbFunctionDeclarationComment(this, wxT("Constructors"));
+        text += GetFunctionDeclarationComment(this, wxT("Constructors"));
         text += wxT("\t") + c + wxT("();\n");
         text += wxT("\t") + c + wxT("( wxWindow* parent, wxWindowID id = ") + s + wxT("_IDNAME, const wxPoint& pos = ") +
                 s + wxT("_POSITION, const wxSize& size = ") + s + wxT("_SIZE, long style = ") + s + wxT("_STYLE );\n\n");
@@ -207,7 +207,7 @@ wxString wbGridProxy::GenerateConstructorDeclarations(bool header, int flags)
     wxString base = GetPropertyString(wbPROP_BASE_CLASS);
     if (base.empty())
         base = wxT("wxGrid");
-    text += wbFunctionImplementationComment(this, c + wxT(" constructors"));
+    text += GetFunctionImplementationComment(this, c + wxT(" constructors"));
     text += c + wxT("::") + c + wxT("()\n{\n\tInit();\n}\n\n");
     text += c + wxT("::") + c +
             wxT("( wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style )\n");

@@ -132,7 +132,7 @@ wxString wbHtmlWindowProxy::GenerateCreationCode(int flags)
     const wxString parent = GetParentWindowCode();
     const wxString variable = GetVariableName();
     const wxString identifier =
-        (flags & wbGEN_XRC) ? GetXRCIdExpression(GetPropertyString(wbPROP_ID_NAME)) : wbGetIdNameCode(this, wxEmptyString, flags);
+        (flags & wbGEN_XRC) ? GetXRCIdExpression(GetPropertyString(wbPROP_ID_NAME)) : GetIdNameCode(this, wxEmptyString, flags);
     const wxString arguments = parent + wxT(", ") + identifier + wxT(", ") + wbGeneratePositionCode(this, parent) +
                                wxT(", ") + wbGenerateSizeCode(this, parent) + wxT(", ") + GenerateStyleCode(this);
     wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments, nullptr, true);
@@ -143,9 +143,9 @@ wxString wbHtmlWindowProxy::GenerateCreationCode(int flags)
     // The address is code's data, not the user's text: it is quoted and
     // escaped like every string, but never translated.
     if (!address.empty())
-        code += wxT("\t") + variable + wxT("->LoadPage(") + wbGenerateStringLiteral(this, address, true) + wxT(");\n");
+        code += wxT("\t") + variable + wxT("->LoadPage(") + GenerateStringLiteral(this, address, true) + wxT(");\n");
     else if (!page.empty())
-        code += wxT("\t") + variable + wxT("->SetPage(") + wbGenerateStringLiteral(this, page) + wxT(");\n");
+        code += wxT("\t") + variable + wxT("->SetPage(") + GenerateStringLiteral(this, page) + wxT(");\n");
     code += GenerateHelpTextCode(false, false);
     code += GenerateFontColourCode(variable);
     code += GenerateHiddenEnabledCode(variable);

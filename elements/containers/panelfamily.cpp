@@ -14,7 +14,7 @@ wxString ContainerIdCode(wbProxy* element, int flags)
 {
     if (flags & wbGEN_XRC)
         return GetXRCIdExpression(element->GetPropertyString(wbPROP_ID_NAME));
-    return wbGetIdNameCode(element);
+    return GetIdNameCode(element);
 }
 
 wxString DialogUnitLengthX(const wxString& parent, long value, bool dialogUnits)

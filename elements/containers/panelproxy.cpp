@@ -153,7 +153,7 @@ wxString wbPanelProxy::GenerateCreationCode(int flags)
     const wxString variable = GetVariableName();
     const wxString target = GetTargetWxVersion();
     const wxString style = GenerateStyleCode(this);
-    const wxString identifier = wbGetIdNameCode(this, wxEmptyString, flags);
+    const wxString identifier = GetIdNameCode(this, wxEmptyString, flags);
     const wxString arguments = parent + wxT(", ") + identifier + wxT(", ") + wbGeneratePositionCode(this, parent) +
                                wxT(", ") + GenerateCreationSizeCode(parent) + wxT(", ") + style;
     wxString code = GenerateCreationStatement(variable, className, arguments);

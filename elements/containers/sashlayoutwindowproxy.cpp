@@ -96,7 +96,7 @@ wbPropertyChange wbSashLayoutWindowProxy::OnPropertyChanged(wbProperty* property
 wxString wbSashLayoutWindowProxy::GenerateIdentifierCode(int flags)
 {
     return (flags & wbGEN_XRC) ? GetXRCIdExpression(GetPropertyString(wbPROP_ID_NAME))
-                               : wbGetIdNameCode(this, wxEmptyString, flags);
+                               : GetIdNameCode(this, wxEmptyString, flags);
 }
 
 wxString wbSashLayoutWindowProxy::GenerateSashSettingsCode(const wxString& variable, const wxString& size)

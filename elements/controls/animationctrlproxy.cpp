@@ -93,7 +93,7 @@ wxString wbAnimationCtrlProxy::GenerateCreationCode(int flags)
     const wxString file = GetPropertyString(kAnimation);
     if (!file.empty())
     {
-        extra += wxT("\t") + variable + wxT("->LoadFile(") + wbGenerateStringLiteral(this, file, true) + wxT(");\n");
+        extra += wxT("\t") + variable + wxT("->LoadFile(") + GenerateStringLiteral(this, file, true) + wxT(");\n");
         if (GetPropertyBool(kPlayImmediately))
             extra += wxT("\t") + variable + wxT("->Play();\n");
     }

@@ -80,7 +80,7 @@ wxString wbCollapsiblePaneProxy::GenerateCreationCode(int flags)
 {
     const wxString expand =
         GetPropertyBool(kCollapsed) ? wxString() : wxT("\t") + GetVariableName() + wxT("->Expand();\n");
-    return GenerateCreationWithValues(this, wbGenerateStringLiteral(this, GetPropertyString(wbPROP_LABEL)), flags,
+    return GenerateCreationWithValues(this, GenerateStringLiteral(this, GetPropertyString(wbPROP_LABEL)), flags,
                                       expand);
 }
 

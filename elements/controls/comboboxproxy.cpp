@@ -59,7 +59,7 @@ wxString wbComboBoxProxy::GenerateCreationCode(int flags)
 {
     const wbStringListArguments a = MakeStringListArguments(this, flags);
     const wxString initial = GetPropertyString(wbPROP_INITIAL_VALUE);
-    const wxString arguments = a.parent + wxT(", ") + a.identifier + wxT(", ") + wbGenerateStringLiteral(this, initial) +
+    const wxString arguments = a.parent + wxT(", ") + a.identifier + wxT(", ") + GenerateStringLiteral(this, initial) +
                                wxT(", ") + a.position + wxT(", ") + a.size + wxT(", ") + a.array + wxT(", ") +
                                a.style;
     // The text field starts with the value as written.

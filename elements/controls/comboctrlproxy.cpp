@@ -96,7 +96,7 @@ wbPropertyChange wbComboCtrlProxy::OnPropertyChanged(wbProperty* property, const
 wxString wbComboCtrlProxy::GenerateCreationCode(int flags)
 {
     // The value reaches the control through its constructor only.
-    return GenerateCreationWithValues(this, wbGenerateStringLiteral(this, GetPropertyString(wbPROP_INITIAL_VALUE)),
+    return GenerateCreationWithValues(this, GenerateStringLiteral(this, GetPropertyString(wbPROP_INITIAL_VALUE)),
                                       flags);
 }
 

@@ -32,7 +32,7 @@ wxString GenerateLabelledControlArguments(wbProxy* element, const wxString& pare
     wxString idName = element->GetPropertyString(wbPROP_ID_NAME);
     wxString id = wbIdentifierArgument(idName, flags);
     return parentCode + wxT(", ") + id + wxT(", ") +
-           wbGenerateStringLiteral(element, element->GetPropertyString(wbPROP_LABEL)) + wxT(", ") +
+           GenerateStringLiteral(element, element->GetPropertyString(wbPROP_LABEL)) + wxT(", ") +
            wbGeneratePositionCode(element, parentCode) + wxT(", ") + wbGenerateSizeCode(element, parentCode) + wxT(", ") +
            GenerateStyleCode(element);
 }

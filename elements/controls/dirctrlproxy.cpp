@@ -118,9 +118,9 @@ wxString wbDirCtrlProxy::GenerateCreationCode(int flags)
     // Paths and filters are not translated.
     const wxString arguments =
         parent + wxT(", ") + wbIdentifierArgument(GetPropertyString(wbPROP_ID_NAME), flags) + wxT(", ") +
-        wbGenerateStringLiteral(this, GetPropertyString(kDefaultFolder), true) + wxT(", ") +
+        GenerateStringLiteral(this, GetPropertyString(kDefaultFolder), true) + wxT(", ") +
         wbGeneratePositionCode(this, parent) + wxT(", ") + wbGenerateSizeCode(this, parent) + wxT(", ") +
-        GenerateStyleCode(this) + wxT(", ") + wbGenerateStringLiteral(this, GetPropertyString(kFilter), true) +
+        GenerateStyleCode(this) + wxT(", ") + GenerateStringLiteral(this, GetPropertyString(kFilter), true) +
         wxString::Format(wxT(", %ld"), GetPropertyLong(kDefaultFilter));
     wxString code = GenerateCreationStatement(variable, className, arguments, nullptr, true);
     code += GenerateCommonSettingsCode(variable, flags);

@@ -69,8 +69,8 @@ wbPropertyChange wbDirPickerCtrlProxy::OnPropertyChanged(wbProperty* property, c
 
 wxString wbDirPickerCtrlProxy::GenerateCreationCode(int flags)
 {
-    const wxString values = wbGenerateStringLiteral(this, GetPropertyString(kDefaultPath), true) + wxT(", ") +
-                            wbGenerateStringLiteral(this, GetPropertyString(kMessage));
+    const wxString values = GenerateStringLiteral(this, GetPropertyString(kDefaultPath), true) + wxT(", ") +
+                            GenerateStringLiteral(this, GetPropertyString(kMessage));
     return GenerateCreationWithValues(this, values, flags);
 }
 

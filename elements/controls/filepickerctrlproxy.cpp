@@ -83,9 +83,9 @@ wbPropertyChange wbFilePickerCtrlProxy::OnPropertyChanged(wbProperty* property, 
 
 wxString wbFilePickerCtrlProxy::GenerateCreationCode(int flags)
 {
-    const wxString values = wbGenerateStringLiteral(this, GetPropertyString(kDefaultFilename), true) + wxT(", ") +
-                            wbGenerateStringLiteral(this, GetPropertyString(kMessage)) + wxT(", ") +
-                            wbGenerateStringLiteral(this, GetPropertyString(kWildcard), true);
+    const wxString values = GenerateStringLiteral(this, GetPropertyString(kDefaultFilename), true) + wxT(", ") +
+                            GenerateStringLiteral(this, GetPropertyString(kMessage)) + wxT(", ") +
+                            GenerateStringLiteral(this, GetPropertyString(kWildcard), true);
     return GenerateCreationWithValues(this, values, flags);
 }
 

@@ -82,7 +82,7 @@ wbPropertyChange wbForeignCtrlProxy::OnPropertyChanged(wbProperty* property, con
 wxString wbForeignCtrlProxy::GenerateWindowArguments(int flags)
 {
     const wxString parent = GetParentWindowCode();
-    return parent + wxT(", ") + wbGetIdNameCode(this, wxEmptyString, flags) + wxT(", ") +
+    return parent + wxT(", ") + GetIdNameCode(this, wxEmptyString, flags) + wxT(", ") +
            wbGeneratePositionCode(this, parent) + wxT(", ") + wbGenerateSizeCode(this, parent) + wxT(", ") +
            GenerateStyleCode(this);
 }
@@ -101,7 +101,7 @@ wxString wbForeignCtrlProxy::GenerateCreationCode(int flags)
         if (variable != GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME))
             code += className + wxT("* ");
         code += variable + wxT(" = (") + className + wxT("*) FindWindow(") +
-                wbGetIdNameCode(this, wxEmptyString, flags) + wxT(");\n");
+                GetIdNameCode(this, wxEmptyString, flags) + wxT(");\n");
         code += wxT("\twxASSERT( ") + variable + wxT(" != NULL );\n");
     }
     code += GenerateCommonSettingsCode(variable, flags);

@@ -125,8 +125,8 @@ wxString wbHyperlinkCtrlProxy::GenerateCreationCode(int flags)
     for (const LinkColour& c : kColours)
         colours += GenerateColourCode(variable, c.property, c.setter);
     const wxString values =
-        wbGenerateStringLiteral(this, wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_LABEL))) +
-        wxT(", ") + wbGenerateStringLiteral(this, GetPropertyString(kURL), true);
+        GenerateStringLiteral(this, wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_LABEL))) +
+        wxT(", ") + GenerateStringLiteral(this, GetPropertyString(kURL), true);
     return GenerateCreationWithValues(this, values, flags, colours);
 }
 

@@ -126,7 +126,7 @@ wbPropertyChange wbMediaCtrlProxy::OnPropertyChanged(wbProperty* property, const
 
 wxString wbMediaCtrlProxy::GenerateCreationCode(int flags)
 {
-    return GenerateCreationWithValues(this, wbGenerateStringLiteral(this, GetPropertyString(kFilename), true), flags);
+    return GenerateCreationWithValues(this, GenerateStringLiteral(this, GetPropertyString(kFilename), true), flags);
 }
 
 wxString wbMediaCtrlProxy::GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder)

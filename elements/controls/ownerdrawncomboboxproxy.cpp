@@ -42,7 +42,7 @@ wxString wbOwnerDrawnComboBoxProxy::GenerateCreationCode(int flags)
 {
     const wbStringListArguments a = MakeStringListArguments(this, flags);
     const wxString arguments = a.parent + wxT(", ") + a.identifier + wxT(", ") +
-                               wbGenerateStringLiteral(this, GetPropertyString(wbPROP_INITIAL_VALUE)) + wxT(", ") +
+                               GenerateStringLiteral(this, GetPropertyString(wbPROP_INITIAL_VALUE)) + wxT(", ") +
                                a.position + wxT(", ") + a.size + wxT(", ") + a.array + wxT(", ") + a.style;
     return GenerateStringListControlCode(this, arguments, GenerateShownSelectionCode(this), flags);
 }

@@ -112,7 +112,7 @@ wxString wbRadioBoxProxy::GenerateCreationCode(int flags)
 {
     const wbStringListArguments a = MakeStringListArguments(this, flags);
     const wxString arguments = a.parent + wxT(", ") + a.identifier + wxT(", ") +
-                               wbGenerateStringLiteral(this, GetPropertyString(wbPROP_LABEL)) + wxT(", ") +
+                               GenerateStringLiteral(this, GetPropertyString(wbPROP_LABEL)) + wxT(", ") +
                                a.position + wxT(", ") + a.size + wxT(", ") + a.array + wxT(", ") +
                                wxString::Format(wxT("%ld"), GetPropertyLong(kMajorDimension)) + wxT(", ") + a.style;
     // Only an index among the items: the toolkit asserts on any other.

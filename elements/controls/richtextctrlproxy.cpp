@@ -137,7 +137,7 @@ wxArrayString wbRichTextCtrlProxy::GetCustomConstructorTemplate()
 wxString GenerateTextEntryCode(wbControlProxy* element, int flags)
 {
     return GenerateCreationWithValues(element,
-                                      wbGenerateStringLiteral(element, element->GetPropertyString(wbPROP_INITIAL_VALUE)),
+                                      GenerateStringLiteral(element, element->GetPropertyString(wbPROP_INITIAL_VALUE)),
                                       flags);
 }
 

@@ -73,7 +73,7 @@ wxString wbSpinCtrlProxy::GenerateCreationCode(int flags)
         text.clear();
     const wxString arguments =
         parent + wxT(", ") + wbIdentifierArgument(GetPropertyString(wbPROP_ID_NAME), flags) + wxT(", ") +
-        wbGenerateStringLiteral(this, text, true) + wxT(", ") + wbGeneratePositionCode(this, parent) + wxT(", ") +
+        GenerateStringLiteral(this, text, true) + wxT(", ") + wbGeneratePositionCode(this, parent) + wxT(", ") +
         wbGenerateSizeCode(this, parent) + wxT(", ") + GenerateStyleCode(this) +
         wxString::Format(wxT(", %ld, %ld, %ld"), range.minimum, range.maximum, value);
     wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments, nullptr, true);

@@ -95,7 +95,7 @@ wxString GenerateStringSelectionCode(wbProxy* element, const wxString& text)
     if (text.empty())
         return wxString();
     return wxT("\t") + element->GetVariableName() + wxT("->SetStringSelection(") +
-           wbGenerateStringLiteral(element, text) + wxT(");\n");
+           GenerateStringLiteral(element, text) + wxT(");\n");
 }
 
 wxString GenerateShownSelectionCode(wbProxy* element)

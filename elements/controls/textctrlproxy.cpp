@@ -129,7 +129,7 @@ wxString wbTextCtrlProxy::GenerateCreationCode(int flags)
     const wxString parent = GetParentWindowCode();
     const wxString variable = GetVariableName();
     const wxString arguments = parent + wxT(", ") + wbIdentifierArgument(GetPropertyString(wbPROP_ID_NAME), flags) +
-                               wxT(", ") + wbGenerateStringLiteral(this, GetPropertyString(wbPROP_INITIAL_VALUE)) +
+                               wxT(", ") + GenerateStringLiteral(this, GetPropertyString(wbPROP_INITIAL_VALUE)) +
                                wxT(", ") + wbGeneratePositionCode(this, parent) + wxT(", ") +
                                wbGenerateSizeCode(this, parent) + wxT(", ") + GenerateStyleCode(this);
     wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments, nullptr, true);

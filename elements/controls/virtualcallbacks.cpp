@@ -7,7 +7,7 @@ wxString GenerateCallbackDeclarations(wbProxy* element, const std::vector<wbVirt
 {
     wxString text;
     for (const wbVirtualCallback& callback : callbacks)
-        text += wbFunctionDeclarationComment(element, callback.description) + callback.declaration;
+        text += GetFunctionDeclarationComment(element, callback.description) + callback.declaration;
     return text;
 }
 
@@ -17,7 +17,7 @@ wxString GenerateCallbackDefinitions(wbProxy* element, const wxString& className
     const wxString space = element->GetWhitespaceAfterReturnType();
     wxString text;
     for (const wbVirtualCallback& callback : callbacks)
-        text += wbFunctionImplementationComment(element, callback.description) + callback.returnType + space +
+        text += GetFunctionImplementationComment(element, callback.description) + callback.returnType + space +
                 className + callback.head + callback.body;
     return text;
 }

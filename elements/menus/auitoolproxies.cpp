@@ -190,7 +190,7 @@ wxString wbAuiToolBarLabelProxy::GenerateCreationCode(int flags)
 {
     return wxT("\t") + ToolBarVariable(this) + wxT("->AddLabel(") +
            wbIdentifierArgument(GetPropertyString(wbPROP_ID_NAME), flags) + wxT(", ") +
-           wbGenerateStringLiteral(this, GetPropertyString(wbPROP_LABEL)) +
+           GenerateStringLiteral(this, GetPropertyString(wbPROP_LABEL)) +
            wxString::Format(wxT(", %ld);\n"), GetPropertyLong(wbPROP_WIDTH));
 }
 

@@ -348,7 +348,7 @@ wxString wbFrameProxy::GenerateConstructorDeclarations(bool header, int flags)
                               wxT(", const wxPoint& pos = ") + s + wxT("_POSITION") +
                               wxT(", const wxSize& size = ") + s + wxT("_SIZE") + wxT(", long style = ") + s +
                               wxT("_STYLE") + wxT(" );\n\n");
-        text += wbFunctionDeclarationComment(this, wxT("Constructors"));
+        text += GetFunctionDeclarationComment(this, wxT("Constructors"));
         if (!direct)
             text += wxT("\t") + c + wxT("();\n");
         text += wxT("\t") + c + list;
@@ -359,14 +359,14 @@ wxString wbFrameProxy::GenerateConstructorDeclarations(bool header, int flags)
                           wxT("wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size, "
                               "long style )\n");
     const wxString call = arguments + wxT("id, caption, pos, size, style )");
-    text += wbFunctionImplementationComment(this, c + wxT(" constructors"));
+    text += GetFunctionImplementationComment(this, c + wxT(" constructors"));
     if (!direct)
         text += c + wxT("::") + c + wxT("()\n{\n\tInit();\n}\n\n");
     text += c + wxT("::") + c + list;
     if (direct)
         text += wxT("\t: ") + base + wxT("( ") + call + wxT("\n");
     text += wxT("{\n\tInit();\n\tCreate( ") + call + wxT(";\n}\n\n");
-    text += wbFunctionImplementationComment(this, c + wxT(" creator"));
+    text += GetFunctionImplementationComment(this, c + wxT(" creator"));
     text += wxT("bool") + GetWhitespaceAfterReturnType() + c + wxT("::Create") + list + wxT("{\n");
     text += wxT("////@begin ") + c + wxT(" creation\n");
     GenerateCreateBody(text, flags);
@@ -412,13 +412,13 @@ void wbFrameProxy::GenerateCreateBody(wxString& body, int flags)
     if (HasMultipleSplitterWindows())
     {
         body += wxT("\n");
-        wbGenerateSashPositionCode(this, body, flags);
+        GenerateSashPositionCode(this, body, flags);
     }
 }
 
 wxString wbFrameProxy::GenerateXRCLoadingCode(int flags)
 {
-    wxString code = wbGeneratedByComment(2);
+    wxString code = GetGeneratedByComment(2);
     if (flags & wbGEN_XRC)
     {
         code += wxT("\tif (!") + wbXRCLoaderCall(this) +
@@ -431,10 +431,10 @@ wxString wbFrameProxy::GenerateXRCLoadingCode(int flags)
     // The menu bar comes first, wherever it stands among the children.
     wbProxy* menuBar = FindMenuBarProxy();
     if (menuBar)
-        code += wbGenerateTreeCreationCode(menuBar);
+        code += GenerateTreeCreationCode(menuBar);
     for (wbProxy* child : m_children)
         if (child != menuBar)
-            code += wbGenerateTreeCreationCode(child);
+            code += GenerateTreeCreationCode(child);
     code += GenerateAuiManagerUpdateCode();
     return code;
 }

@@ -49,8 +49,8 @@ wxString KindCode(wbProxy* item)
 void GenerateItemCode(wbProxy* menu, const wxString& v, wbProxy* item, wxString& output)
 {
     const wxString n = IdentifierOf(item);
-    const wxString l = wbGenerateStringLiteral(menu, item->GetPropertyString(wbPROP_LABEL));
-    const wxString h = wbGenerateStringLiteral(menu, item->GetPropertyString(wbPROP_HELP_TEXT));
+    const wxString l = GenerateStringLiteral(menu, item->GetPropertyString(wbPROP_LABEL));
+    const wxString h = GenerateStringLiteral(menu, item->GetPropertyString(wbPROP_HELP_TEXT));
     const wxString k = KindCode(item);
     const wxString bitmap = item->GetPropertyString(wbPROP_BITMAP);
     if (!bitmap.empty())
@@ -108,7 +108,7 @@ void wbMenuProxy::GenerateMenuCode(wxString& output, bool locals)
         {
             submenu->GenerateMenuCode(output, locals);
             output += wxT("\t") + v + wxT("->Append(") + IdentifierOf(submenu) + wxT(", ") +
-                      wbGenerateStringLiteral(this, submenu->GetPropertyString(wbPROP_LABEL)) + wxT(", ") +
+                      GenerateStringLiteral(this, submenu->GetPropertyString(wbPROP_LABEL)) + wxT(", ") +
                       MenuVariable(submenu, locals) + wxT(");\n");
             if (IsDisabled(submenu))
                 output += LastEntryCall(v, submenu, wxT("Enable"), wxT("false"));
@@ -137,7 +137,7 @@ void wbMenuBarProxy::GenerateMenuBarCode(wxString& output, bool locals)
         output += menu->GeneratePlatformIf(false);
         menu->GenerateMenuCode(output, locals);
         output += wxT("\tmenuBar->Append(") + MenuVariable(menu, locals) + wxT(", ") +
-                  wbGenerateStringLiteral(menu, label) + wxT(");\n");
+                  GenerateStringLiteral(menu, label) + wxT(");\n");
         // The position the menu took, counted when the program runs, so
         // that menus left out on its platform do not shift it.
         if (!menu->GetPropertyBool(wbPROP_ENABLED))

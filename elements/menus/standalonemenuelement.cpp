@@ -109,14 +109,14 @@ wxString wbStandaloneImplementationFilename(wbProxy* element, bool absolute)
 bool wbGenerateStandaloneHeader(wbProxy* element, wxString& text)
 {
     bool written = false;
-    text = wbGenerateResourceHeader(element, &written);
+    text = GenerateResourceHeader(element, &written);
     return written;
 }
 
 bool wbGenerateStandaloneImplementation(wbProxy* element, wxString& text)
 {
     bool written = false;
-    text = wbGenerateResourceImplementation(element, &written);
+    text = GenerateResourceImplementation(element, &written);
     return written;
 }
 
@@ -147,7 +147,7 @@ wbPropertyChange wbCheckResourceFunctionChange(wbProxy* element, wbProperty* pro
 
 wxString wbStandaloneFunctionDeclaration(wbProxy* element, const wbStandaloneMenuKind& kind)
 {
-    return wbFunctionDeclarationComment(element, kind.m_description + element->GetPropertyString(wbPROP_ID_NAME)) +
+    return GetFunctionDeclarationComment(element, kind.m_description + element->GetPropertyString(wbPROP_ID_NAME)) +
            wxT("\tstatic ") + kind.m_returnType + wxT(" ") + element->GetPropertyString(kResourceFunction) +
            wxT("();\n\n");
 }
@@ -159,7 +159,7 @@ wxString wbStandaloneFunctionDefinition(wbProxy* element, const wbStandaloneMenu
     if (idName.empty())
         idName = wxT("ID_UNIDENTIFIED");
     wxString text = element->GeneratePlatformIf(false);
-    text += wbFunctionImplementationComment(element, kind.m_description + idName);
+    text += GetFunctionImplementationComment(element, kind.m_description + idName);
     text += kind.m_returnType + element->GetWhitespaceAfterReturnType() + wbGetResourceClassName(element) +
             wxT("::") + element->GetPropertyString(kResourceFunction) + wxT("()\n{\n");
     if (flags & 1)

@@ -97,6 +97,7 @@ public:
 
     virtual wxString GetResourceHeaderFilename() { return wbStandaloneHeaderFilename(this, true); }
     virtual wxString GetResourceImplementationFilename() { return wbStandaloneImplementationFilename(this, true); }
+    virtual wxString GetResourceFunctionName() { return wbStandaloneResourceFunctionName(this); }
 
 protected:
     // The statements that make the menus and return the result, every

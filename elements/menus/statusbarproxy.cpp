@@ -230,7 +230,7 @@ wxString wbStatusBarProxy::GenerateCreationCode(int flags)
     SplitFieldTexts(GetPropertyString(kFieldText), texts);
     if (int(texts.size()) == count)
         for (int i = 0; i < count; ++i)
-            code += wxT("\t") + variable + wxT("->SetStatusText(") + wbGenerateStringLiteral(this, texts[i]) +
+            code += wxT("\t") + variable + wxT("->SetStatusText(") + GenerateStringLiteral(this, texts[i]) +
                     wxString::Format(wxT(", %d);\n"), i);
     std::vector<int> widths;
     ParseFieldWidths(GetPropertyString(kFieldWidths), widths);

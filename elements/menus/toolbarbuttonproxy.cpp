@@ -169,10 +169,10 @@ wxString wbToolBarButtonProxy::GenerateToolCode(int flags, const wxString& extra
     else
         code += wxT("\twxBitmap ") + variable + wxT("BitmapDisabled;\n");
     code += wxT("\t") + toolbar + wxT("->AddTool(") + id + wxT(", ") +
-            wbGenerateStringLiteral(this, GetPropertyString(wbPROP_LABEL)) + wxT(", ") + variable + wxT("Bitmap, ") +
+            GenerateStringLiteral(this, GetPropertyString(wbPROP_LABEL)) + wxT(", ") + variable + wxT("Bitmap, ") +
             variable + wxT("BitmapDisabled, ") + KindConstant(GetPropertyString(kKind), dropdown) + wxT(", ") +
-            wbGenerateStringLiteral(this, GetPropertyString(kTooltip)) + wxT(", ") +
-            (help.empty() ? wxString(wxT("wxEmptyString")) : wbGenerateStringLiteral(this, help)) + extra +
+            GenerateStringLiteral(this, GetPropertyString(kTooltip)) + wxT(", ") +
+            (help.empty() ? wxString(wxT("wxEmptyString")) : GenerateStringLiteral(this, help)) + extra +
             wxT(");\n");
     if (HasProperty(wbPROP_ENABLED) && !GetPropertyBool(wbPROP_ENABLED))
         code += wxT("\t") + toolbar + wxT("->EnableTool(") + id + wxT(", false);\n");

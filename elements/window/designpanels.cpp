@@ -337,11 +337,6 @@ void wbNonscrollingDialogPanel::OnSize(wxSizeEvent& event)
 void wbShowElementDocument(wbProxy* element)
 {
     pmDocument* document = element ? element->GetDocument() : nullptr;
-    wbModelServices& services = wbGetModelServices();
-    if (!document || services.GetSelectedDocument() == document)
-        return;
-    pmDocument* top = document->GetTopLevelDocument();
-    if (!top)
-        top = document;
-    services.OpenDocument(top, top == document ? nullptr : document);
+    if (document && wbGetModelServices().GetSelectedDocument() != document)
+        element->ShowInEditor();
 }

@@ -161,9 +161,9 @@ bool wbGridBagSizerProxy::OnChildAdded(wbProxy* child)
     return wbFlexGridSizerProxy::OnChildAdded(child);
 }
 
-void wbGridBagSizerProxy::OnChildRemoved(wbProxy* child, bool liveOnly)
+void wbGridBagSizerProxy::OnChildRemoved(wbProxy* child, bool keepProperties)
 {
-    if (!liveOnly)
+    if (!keepProperties)
     {
         child->m_savedGridX = int(child->GetPropertyLong(wbPROP_GRID_X));
         child->m_savedGridY = int(child->GetPropertyLong(wbPROP_GRID_Y));
@@ -172,7 +172,7 @@ void wbGridBagSizerProxy::OnChildRemoved(wbProxy* child, bool liveOnly)
         for (int i = 0; i < 4; ++i)
             child->GetProperties().DeleteProperty(kCellHelp[i][0]);
     }
-    wbFlexGridSizerProxy::OnChildRemoved(child, liveOnly);
+    wbFlexGridSizerProxy::OnChildRemoved(child, keepProperties);
 }
 
 wxSize wbGridBagSizerProxy::GetCellCount()

@@ -31,7 +31,7 @@ public:
     bool CreateLiveWindow(bool designHandlers) override;
     wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     bool OnChildAdded(wbProxy* child) override;
-    void OnChildRemoved(wbProxy* child, bool liveOnly) override;
+    void OnChildRemoved(wbProxy* child, bool keepProperties) override;
     bool DrawOutline(wxDC& dc, wxWindow* designWindow) override;
     wxString GenerateCreationCode(int flags) override;
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;

@@ -92,7 +92,7 @@ wxString wbControlProxy::GeneratePropertyValueCode(wbProxy* element, wbProperty*
     {
         if (cppType != wxT("wxString"))
             return element->GenerateImageExpression(value, wbIMAGE_BITMAPS);
-        return wbGenerateStringLiteral(element, value, true);
+        return GenerateStringLiteral(element, value, true);
     }
     if (kind == wxT("date") || cppType == wxT("wxDateTime"))
         return DateCode(value);
@@ -104,7 +104,7 @@ wxString wbControlProxy::GeneratePropertyValueCode(wbProxy* element, wbProperty*
     {
         const wxString variable = ListVariableName(element, property);
         if (cppType.empty() || cppType == wxT("wxArrayString"))
-            preparation += wbGenerateStringListCode(element, variable, SplitList(value));
+            preparation += GenerateStringListCode(element, variable, SplitList(value));
         else
         {
             preparation += wxT("\t") + cppType + wxT(" ") + variable + wxT(";\n");
@@ -118,5 +118,5 @@ wxString wbControlProxy::GeneratePropertyValueCode(wbProxy* element, wbProperty*
             return value;
     if (!cppType.empty() && cppType != wxT("wxString") && kind != wxT("string"))
         return value;
-    return wbGenerateStringLiteral(element, value, noTranslation);
+    return GenerateStringLiteral(element, value, noTranslation);
 }

@@ -25,7 +25,7 @@ bool wbPrototypeEvtHandler::ProcessEvent(wxEvent& event)
         return wxEvtHandler::ProcessEvent(event);
 
     wxString function, action, parameter, className;
-    if (wbFindEventHandlerByEventType(target, int(type), function, action, parameter, className) &&
+    if (FindEventHandlerByEventType(target, int(type), function, action, parameter, className) &&
         RunPrototypeAction(target, action, parameter))
         return true;
 

@@ -44,6 +44,14 @@ public:
 
     // Puts the spacer into the parent's live sizer at its place.
     virtual void AddToLiveSizer();
+    // Hooks for the spacer's code that a derived kind may fill; the spacer
+    // itself answers them empty.
+    virtual wxString SpacerCodeHook(const wxString&, const wxString&, const wxString&, const wxString&,
+                                    const wxString&)
+    {
+        return wxString();
+    }
+    virtual wxString SpacerSizerCodeHook(const wxString&, const wxString&) { return wxString(); }
 
     bool IsPlaced() const { return m_placed; }
 

@@ -214,7 +214,7 @@ wxString BoxNameCode(wbProxy* element, const wxString& box)
     const wxString idName = element->GetPropertyString(wbPROP_ID_NAME);
     if (idName.empty() || !element->GetProjectSettings(settings) || !settings.m_idNameForName)
         return wxString();
-    return wxT("\t") + box + wxT("->SetName(") + wbGenerateStringLiteral(element, idName, true) + wxT(");\n");
+    return wxT("\t") + box + wxT("->SetName(") + GenerateStringLiteral(element, idName, true) + wxT(");\n");
 }
 }  // namespace
 
@@ -223,14 +223,14 @@ wxString wbStaticBoxSizerProxy::GenerateCreationCode(int)
     wxString orientation = IsVertical() ? wxT("wxVERTICAL") : wxT("wxHORIZONTAL");
     wxString box = GetStaticBoxVariableName();
     wxString boxClass = GetPropertyString(wbPROP_STATIC_BOX_CLASS);
-    wxString id = wbGetIdNameCode(this);
+    wxString id = GetIdNameCode(this);
     if (id.empty())
         id = wxT("wxID_ANY");
     wxString code = wxT("\t");
     if (GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME).empty())
         code += boxClass + wxT("* ");
     code += box + wxT(" = new ") + boxClass + wxT("(") + GetParentWindowCodeFor(this) + wxT(", ") + id + wxT(", ") +
-            wbGenerateStringLiteral(this, GetPropertyString(wbPROP_LABEL)) + wxT(");\n");
+            GenerateStringLiteral(this, GetPropertyString(wbPROP_LABEL)) + wxT(");\n");
     wxString sizerMember = GetPropertyString(wbPROP_SIZER_MEMBER_VARIABLE_NAME);
     wxString sizer = sizerMember.empty() ? GetCodeVariable() : sizerMember;
     code += wxT("\t");

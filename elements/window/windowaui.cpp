@@ -461,10 +461,10 @@ wxString wbWindowProxy::GenerateAuiPaneCode(const wxString& itemExpression, bool
     wxString code = wxT("\t") + manager + wxT("->GetAuiManager().AddPane(") + window + wxT(", wxAuiPaneInfo()\n\t\t");
     if (GetPropertyBool(kAuiToolbar))
         code += wxT(".ToolbarPane()");
-    code += wxT(".Name(") + wbGenerateStringLiteral(this, GetPropertyString(kAuiName), true) + wxT(")");
+    code += wxT(".Name(") + GenerateStringLiteral(this, GetPropertyString(kAuiName), true) + wxT(")");
     const wxString caption = GetPropertyString(kAuiCaption);
     if (!caption.empty())
-        code += wxT(".Caption(") + wbGenerateStringLiteral(this, caption) + wxT(")");
+        code += wxT(".Caption(") + GenerateStringLiteral(this, caption) + wxT(")");
     const wxString direction = GetPropertyString(kAuiDirection);
     if (direction != wxT("Left"))
         code += wxT(".") + direction + wxT("()");

@@ -41,7 +41,7 @@ wxString wbWindowProxy::ExpandConstructorTemplate(const wxString& text)
     if (result.Contains(wxT("%PARENT%")))
         result.Replace(wxT("%PARENT%"), GetParentWindowCode());
     if (result.Contains(wxT("%ID%")))
-        result.Replace(wxT("%ID%"), wbGetIdNameCode(this));
+        result.Replace(wxT("%ID%"), GetIdNameCode(this));
     // Default arguments cannot refer to the other parameters, so sizes and
     // positions are written without a parent window.
     if (result.Contains(wxT("%SIZE%")))
@@ -79,14 +79,14 @@ wxString wbWindowProxy::GenerateConstructorDeclarations(bool header, int flags)
     wxString text;
     if (header)
     {
-        text += wbFunctionDeclarationComment(this, wxT("Constructors"));
+        text += GetFunctionDeclarationComment(this, wxT("Constructors"));
         text += wxT("\t") + c + wxT("();\n");
         for (wxString declaration : declarations)
         {
             declaration.Replace(wxT("%CLASS%"), c);
             text += wxT("\t") + declaration + wxT(";\n\n");
         }
-        text += wbFunctionDeclarationComment(this, wxT("Creation"));
+        text += GetFunctionDeclarationComment(this, wxT("Creation"));
         for (wxString declaration : declarations)
         {
             declaration.Replace(wxT("%CLASS%"), wxT("Create"));
@@ -94,7 +94,7 @@ wxString wbWindowProxy::GenerateConstructorDeclarations(bool header, int flags)
         }
         return text;
     }
-    text += wbFunctionImplementationComment(this, c + wxT(" constructors"));
+    text += GetFunctionImplementationComment(this, c + wxT(" constructors"));
     text += c + wxT("::") + c + wxT("()\n{\n\tInit();\n}\n\n");
     for (size_t i = 0; i < definitions.size(); ++i)
     {
@@ -104,7 +104,7 @@ wxString wbWindowProxy::GenerateConstructorDeclarations(bool header, int flags)
         initializer.Replace(wxT("%BASECLASS%"), wxT("Create"));
         text += c + wxT("::") + definition + wxT("\n{\n\tInit();\n\t") + initializer + wxT(";\n}\n\n");
     }
-    text += wbFunctionImplementationComment(this, c + wxT(" creator"));
+    text += GetFunctionImplementationComment(this, c + wxT(" creator"));
     for (wxString definition : definitions)
     {
         definition.Replace(wxT("%CLASS%"), wxT("Create"));
@@ -146,7 +146,7 @@ void wbWindowProxy::GenerateCreateBody(wxString& body, int flags)
 
 wxString wbWindowProxy::GenerateXRCLoadingCode(int flags)
 {
-    wxString code = wbGeneratedByComment(2);
+    wxString code = GetGeneratedByComment(2);
     if (flags & wbGEN_XRC)
     {
         // The window exists only once the resource is loaded, so the help
@@ -163,7 +163,7 @@ wxString wbWindowProxy::GenerateXRCLoadingCode(int flags)
     code += GenerateHelpTextCode(false, true);
     code += GenerateFontColourCode(wxT("this"));
     for (wbProxy* child : m_children)
-        code += wbGenerateTreeCreationCode(child);
+        code += GenerateTreeCreationCode(child);
     code += GenerateAuiManagerUpdateCode();
     return code;
 }
@@ -172,8 +172,8 @@ wxString wbWindowProxy::GenerateDestructor(int flags)
 {
     const wxString c = GetPropertyString(wbPROP_CLASS);
     if (flags & wbCODE_HEADER_FORM)
-        return wbFunctionDeclarationComment(this, wxT("Destructor")) + wxT("\t~") + c + wxT("();\n\n");
-    wxString text = wbFunctionImplementationComment(this, c + wxT(" destructor"));
+        return GetFunctionDeclarationComment(this, wxT("Destructor")) + wxT("\t~") + c + wxT("();\n\n");
+    wxString text = GetFunctionImplementationComment(this, c + wxT(" destructor"));
     text += c + wxT("::~") + c + wxT("()\n{\n");
     text += wxT("////@begin ") + c + wxT(" destruction\n");
     GenerateDestructorBody(text, flags);
@@ -207,7 +207,7 @@ wxString wbWindowProxy::GenerateMemberFunctionDeclarations(int)
 {
     if (!IsAuiManager() || !HasOwnClass())
         return wxString();
-    return wbFunctionDeclarationComment(this, wxT("Returns the AUI manager object")) +
+    return GetFunctionDeclarationComment(this, wxT("Returns the AUI manager object")) +
            wxT("\twxAuiManager& GetAuiManager() { return m_auiManager; }\n\n");
 }
 
@@ -219,7 +219,7 @@ wxString wbWindowProxy::GeneratePostCreationCode(int)
     const wxString manager = container ? container->GetCreationVariableName() : wxString(wxT("this"));
     const wxString v = GetVariableName();
     return wxT("\t// Fit to content\n\t") + manager + wxT("->GetAuiManager().GetPane(") +
-           wbGenerateStringLiteral(this, GetPropertyString(wxT("AUI name")), true) + wxT(")") + wxT(".BestSize(") + v +
+           GenerateStringLiteral(this, GetPropertyString(wxT("AUI name")), true) + wxT(")") + wxT(".BestSize(") + v +
            wxT("->GetSizer()->Fit(") + v + wxT("))") + wxT(".MinSize(") + v + wxT("->GetSizer()->GetMinSize())") +
            wxT(";\n");
 }

@@ -41,7 +41,7 @@ wxArrayString SplitList(const wxString& value)
 
 wxString wbControlProxy::GenerateStringArrayCode(const wxString& variable, const wxString& listValue)
 {
-    return wbGenerateStringListCode(this, variable, SplitList(listValue));
+    return GenerateStringListCode(this, variable, SplitList(listValue));
 }
 
 wxString wbWindowProxy::GenerateCreationStatement(const wxString& variable, const wxString& className,
@@ -62,7 +62,7 @@ wxString wbWindowProxy::GenerateCreationStatement(const wxString& variable, cons
         text.Replace(wxT("%PARENT%"), parent);
         const wxString size = wbGenerateSizeCode(this, parent);
         const wxString position = wbGeneratePositionCode(this, parent);
-        const wxString identifier = wbGetIdNameCode(this, GetPropertyString(wbPROP_ID_NAME));
+        const wxString identifier = GetIdNameCode(this, GetPropertyString(wbPROP_ID_NAME));
         text.Replace(wxT("%IDENTIFIER%"), identifier);
         text.Replace(wxT("%ID%"), identifier);
         text.Replace(wxT("%SIZE%"), size);
@@ -115,7 +115,7 @@ wxString wbWindowProxy::GenerateSetNameCode(const wxString& variable)
     wxString code = wxT("\t");
     if (!variable.empty())
         code += variable + wxT("->");
-    return code + wxT("SetName(") + wbGenerateStringLiteral(this, name, true) + wxT(");\n");
+    return code + wxT("SetName(") + GenerateStringLiteral(this, name, true) + wxT(");\n");
 }
 
 wxString wbWindowProxy::GenerateExtraStyleCode(const wxString& variable)
@@ -153,7 +153,7 @@ wxString wbWindowProxy::GenerateAddControlCode(bool genericNames, bool useThis)
         item = wxT("this");
     const wxString help = GetPropertyString(wbPROP_HELP_TEXT);
     if (m_parent->HasTrait(wbTRAIT_AUI_TOOL_BAR) && !help.empty())
-        return wxT("\t") + toolbar + wxT("->AddControl(") + item + wxT(", ") + wbGenerateStringLiteral(this, help, false) +
+        return wxT("\t") + toolbar + wxT("->AddControl(") + item + wxT(", ") + GenerateStringLiteral(this, help, false) +
                wxT(");\n");
     return wxT("\t") + toolbar + wxT("->AddControl(") + item + wxT(");\n");
 }
@@ -170,7 +170,7 @@ wxString wbWindowProxy::GenerateHelpTextCode(bool genericNames, bool useThis)
     wxString tooltip = GetPropertyString(wbPROP_TOOLTIP_TEXT);
     if (!help.empty())
     {
-        code += wxT("\t") + variable + wxT("->SetHelpText(") + wbGenerateStringLiteral(this, help, false) + wxT(");\n");
+        code += wxT("\t") + variable + wxT("->SetHelpText(") + GenerateStringLiteral(this, help, false) + wxT(");\n");
         if (tooltip.empty() && ProjectSettings(this).m_helpTextForTooltips)
             tooltip = help;
     }
@@ -181,7 +181,7 @@ wxString wbWindowProxy::GenerateHelpTextCode(bool genericNames, bool useThis)
             if (p->HasOwnClass() && p->IsContainer() && p->IsWindowElement())
                 guard = p;
         const wxString call =
-            variable + wxT("->SetToolTip(") + wbGenerateStringLiteral(this, tooltip, false) + wxT(");\n");
+            variable + wxT("->SetToolTip(") + GenerateStringLiteral(this, tooltip, false) + wxT(");\n");
         if (guard)
         {
             code += wxT("\tif (");

@@ -179,8 +179,8 @@ wxString wbGenerateElementEventHandlerDeclaration(wbProxy* element, wbProxy* cla
         wbEventHandlerInfo* info = FindDescription(element, record.type);
         if (!info)
             continue;
-        code += wbFunctionDeclarationComment(element,
-                                             record.type + wxT(" event handler for ") + IdentifierOf(element));
+        code += GetFunctionDeclarationComment(element,
+                                              record.type + wxT(" event handler for ") + IdentifierOf(element));
         code += wxT("\t");
         if (virtualHandlers)
             code += wxT("virtual ");
@@ -233,7 +233,7 @@ wxString wbGenerateElementEventHandlerDefinition(wbProxy* element, int flags, bo
         if (!idName.empty())
             title += wxT(" for ") + idName;
         code += element->GeneratePlatformIf(true);
-        code += wbFunctionImplementationComment(element, title);
+        code += GetFunctionImplementationComment(element, title);
         code += wxT("void") + element->GetWhitespaceAfterReturnType() + qualified + wxT("( ") +
                 info->m_eventClass + wxT("& event )\n{\n");
         code += wxString(wbCPP_BEGIN_MARKER) + wxT(" ") + section + wxT("\n");

@@ -183,8 +183,11 @@ public:
     // help naming files of the example stem ("mydialog").
     void AddClassFileProperties(const wxString& exampleStem);
     wxArrayString MakeConstructorSignatures(const wxString& signature);
-    // Places the live window in the parent's live sizer.
+    // Places the live window in the parent's live sizer (or AUI manager).
     bool AddLiveWindowToSizer();
+    // The same step as the control kinds name it, after their live control
+    // is made.
+    bool InsertIntoLiveSizer() { return AddLiveWindowToSizer(); }
     // The expression of the window that parents this element in code.
     wxString GetParentWindowCode();
     // A constructor template text with its placeholders (parent, identifier,

@@ -107,6 +107,10 @@ public:
 
     wbWizardPage* GetPrev() const override { return SiblingPage(-1); }
     wbWizardPage* GetNext() const override { return SiblingPage(1); }
+    // Kept as given, as the toolkit's simple page takes them; the
+    // neighbours shown are those of the element tree all the same.
+    void SetPrev(wbWizardPage* previous) { m_previous = previous; }
+    void SetNext(wbWizardPage* next) { m_next = next; }
 
 private:
     wbWizardPage* SiblingPage(int step) const;

@@ -562,7 +562,7 @@ void wbPropertySheetDialogProxy::GenerateCreateBody(wxString& body, int flags)
     if (HasMultipleSplitterWindows())
     {
         body += wxT("\n");
-        wbGenerateSashPositionCode(this, body, flags);
+        GenerateSashPositionCode(this, body, flags);
     }
 }
 
@@ -589,7 +589,7 @@ wxString wbPropertySheetDialogProxy::GenerateXRCLoadingCode(int flags)
             continue;
         code += child->GenerateCreationCodeTree(flags);
         code += child->GeneratePlatformIf(true);
-        const wxString label = wbGenerateStringLiteral(this, child->GetPropertyString(wbPROP_TAB_LABEL));
+        const wxString label = GenerateStringLiteral(this, child->GetPropertyString(wbPROP_TAB_LABEL));
         if (!child->GetPropertyString(wbPROP_TAB_ICON).empty())
             code += wxT("\tGetBookCtrl()->AddPage(") + child->GetVariableName() + wxT(", ") + label +
                     wxString::Format(wxT(", false, %d);\n"), counter++);

@@ -215,17 +215,17 @@ wxString wbWizardPageProxy::GenerateConstructorDeclarations(bool header, int fla
     wxString text;
     if (header)
     {
-        text += wbFunctionDeclarationComment(this, wxT("Constructors"));
+        text += GetFunctionDeclarationComment(this, wxT("Constructors"));
         text += wxT("\t") + c + wxT("();\n\n");
         text += wxT("\t") + c + wxT("( wxWizard* parent );\n\n");
-        text += wbFunctionDeclarationComment(this, wxT("Creation"));
+        text += GetFunctionDeclarationComment(this, wxT("Creation"));
         text += wxT("\tbool Create( wxWizard* parent );\n\n");
         return text;
     }
-    text += wbFunctionImplementationComment(this, c + wxT(" constructors"));
+    text += GetFunctionImplementationComment(this, c + wxT(" constructors"));
     text += c + wxT("::") + c + wxT("()\n{\n\tInit();\n}\n\n");
     text += c + wxT("::") + c + wxT("( wxWizard* parent )\n{\n\tInit();\n\tCreate( parent );\n}\n\n");
-    text += wbFunctionImplementationComment(this, c + wxT(" creator"));
+    text += GetFunctionImplementationComment(this, c + wxT(" creator"));
     text += wxT("bool") + GetWhitespaceAfterReturnType() + c + wxT("::Create( wxWizard* parent )\n{\n");
     text += wxT("////@begin ") + c + wxT(" creation\n");
     GenerateCreateBody(text, flags);
@@ -277,7 +277,7 @@ wxString wbWizardPageProxy::GenerateXRCLoadingCode(int flags)
     if (flags & wbGEN_XRC)
         return code;
     for (wbProxy* child : m_children)
-        code += wbGenerateTreeCreationCode(child);
+        code += GenerateTreeCreationCode(child);
     return code;
 }
 
@@ -286,11 +286,16 @@ wxString wbWizardPageProxy::GenerateMemberFunctionDeclarations(int flags)
     wxString text = wbPanelProxy::GenerateMemberFunctionDeclarations(flags);
     if (GetPropertyString(wbPROP_WINDOW_KIND) != kPage)
         return text;
-    text += wbFunctionDeclarationComment(this, wxT("Gets the previous page")) +
+    text += GetFunctionDeclarationComment(this, wxT("Gets the previous page")) +
             wxT("\tvirtual wxWizardPage* GetPrev() const;\n\n");
-    text += wbFunctionDeclarationComment(this, wxT("Gets the next page")) +
+    text += GetFunctionDeclarationComment(this, wxT("Gets the next page")) +
             wxT("\tvirtual wxWizardPage* GetNext() const;\n\n");
     return text;
+}
+
+wxString wbWizardPageProxy::GenerateEventHandlerDeclarationPlain(wbProxy* classElement)
+{
+    return GenerateEventHandlerDeclaration(classElement, false);
 }
 
 wxString wbWizardPageProxy::GenerateMemberFunctionDefinitions(bool onlyIfMissing, wbSourceFile* userFile)
@@ -314,7 +319,7 @@ wxString wbWizardPageProxy::GenerateMemberFunctionDefinitions(bool onlyIfMissing
         if (onlyIfMissing && userFile &&
             userFile->FindLine(wxT("wxWizardPage*") + c + wxT("::") + f.function + wxT("() const*"), index, 0))
             continue;
-        text += wbFunctionImplementationComment(this, f.comment);
+        text += GetFunctionImplementationComment(this, f.comment);
         text += wxT("wxWizardPage*") + GetWhitespaceAfterReturnType() + c + wxT("::") + f.function +
                 wxT("() const\n{\n\t// TODO: ") + f.todo + wxT("\n\treturn NULL;\n}\n\n");
     }

@@ -51,6 +51,10 @@ public:
     wxString GetDescription() override;
     wxArrayString GetCustomConstructorTemplate() override;
 
+    // A page's handler declarations in the window element's form for its
+    // own class only (handlers pulled in by "Event sources" left out).
+    virtual wxString GenerateEventHandlerDeclarationPlain(wbProxy* classElement);
+
 private:
     wxDECLARE_DYNAMIC_CLASS(wbWizardPageProxy);
 };

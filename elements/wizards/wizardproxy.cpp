@@ -393,20 +393,20 @@ wxString wbWizardProxy::GenerateConstructorDeclarations(bool header, int flags)
     wxString text;
     if (header)
     {
-        text += wbFunctionDeclarationComment(this, wxT("Constructors"));
+        text += GetFunctionDeclarationComment(this, wxT("Constructors"));
         text += wxT("\t") + c + wxT("();\n");
         text += wxT("\t") + c + wxT("( wxWindow* parent, wxWindowID id = ") + symbol +
                 wxT(", const wxPoint& pos = wxDefaultPosition );\n\n");
-        text += wbFunctionDeclarationComment(this, wxT("Creation"));
+        text += GetFunctionDeclarationComment(this, wxT("Creation"));
         text += wxT("\tbool Create( wxWindow* parent, wxWindowID id = ") + symbol +
                 wxT(", const wxPoint& pos = wxDefaultPosition );\n\n");
         return text;
     }
-    text += wbFunctionImplementationComment(this, c + wxT(" constructors"));
+    text += GetFunctionImplementationComment(this, c + wxT(" constructors"));
     text += c + wxT("::") + c + wxT("()\n{\n\tInit();\n}\n\n");
     text += c + wxT("::") + c + wxT("( wxWindow* parent, wxWindowID id, const wxPoint& pos )\n{\n\tInit();\n")
             wxT("\tCreate(parent, id, pos);\n}\n\n");
-    text += wbFunctionImplementationComment(this, c + wxT(" creator"));
+    text += GetFunctionImplementationComment(this, c + wxT(" creator"));
     text += wxT("bool") + GetWhitespaceAfterReturnType() + c +
             wxT("::Create( wxWindow* parent, wxWindowID id, const wxPoint& pos )\n{\n");
     text += wxT("////@begin ") + c + wxT(" creation\n");
@@ -430,7 +430,7 @@ void wbWizardProxy::GenerateCreateBody(wxString& body, int flags)
         if (style.empty())
             style = wxT("0");
         body += wxT("\t") + GetPropertyString(wbPROP_BASE_CLASS) + wxT("::Create( parent, id, ") +
-                wbGenerateStringLiteral(this, GetPropertyString(wbPROP_TITLE)) + wxT(", wizardBitmap, pos");
+                GenerateStringLiteral(this, GetPropertyString(wbPROP_TITLE)) + wxT(", wizardBitmap, pos");
         // The style argument came with 2.5.0; with no particular target the
         // installed toolkit counts, so the user's style is kept.
         if (style == wxT("wxDEFAULT_DIALOG_STYLE"))
@@ -452,7 +452,7 @@ void wbWizardProxy::GenerateCreateBody(wxString& body, int flags)
     if (HasMultipleSplitterWindows())
     {
         body += wxT("\n");
-        wbGenerateSashPositionCode(this, body, flags);
+        GenerateSashPositionCode(this, body, flags);
     }
 }
 
@@ -519,7 +519,7 @@ wxString wbWizardProxy::GenerateXRCLoadingCode(int flags)
 wxString wbWizardProxy::GenerateMemberFunctionDeclarations(int flags)
 {
     return wbWindowProxy::GenerateMemberFunctionDeclarations(flags) +
-           wbFunctionDeclarationComment(this, wxT("Runs the wizard")) + wxT("\tbool Run();\n\n");
+           GetFunctionDeclarationComment(this, wxT("Runs the wizard")) + wxT("\tbool Run();\n\n");
 }
 
 wxString wbWizardProxy::GenerateMemberFunctionDefinitions(bool onlyIfMissing, wbSourceFile* userFile)
@@ -530,7 +530,7 @@ wxString wbWizardProxy::GenerateMemberFunctionDefinitions(bool onlyIfMissing, wb
         (userFile->FindLine(wxT("void*") + c + wxT("::Run()*"), index, 0) ||
          userFile->FindLine(wxT("bool*") + c + wxT("::Run()*"), index, 0)))
         return wxString();
-    wxString text = wbFunctionImplementationComment(this, wxT("Runs the wizard."));
+    wxString text = GetFunctionImplementationComment(this, wxT("Runs the wizard."));
     text += wxT("bool") + GetWhitespaceAfterReturnType() + c + wxT("::Run()\n{\n");
     text += TargetsOlderWizard(GetTargetWxVersion()) ? wxT("\twxWindowListNode* node ")
                                                      : wxT("\twxWindowList::compatibility_iterator node ");

@@ -193,6 +193,36 @@ TEST_F(DesignSurfaceCommands, TheDataTransferWizardShowsItsSidePicture)
     EXPECT_FALSE(wbDataExchangeWizard::GetBitmapResource(wxT("dataexchangewizard.png")).IsOk());
     wbDataExchangeWizard::SetResources(nullptr);
 }
+
+// Typing a data class name where there was none runs the same wizard: a
+// cancel takes the name back, Finish keeps it and makes the class's files.
+TEST_F(DesignSurfaceCommands, NamingTheDataClassRunsTheWizardWhoseCancelTakesTheNameBack)
+{
+    wbProxy* dialog = m_document->GetElement();
+    wbProperty* property = dialog->GetProperties().FindProperty(wxT("Data class name"));
+    ASSERT_NE(property, nullptr);
+    for (int answer : {wxID_CANCEL, wxID_OK})
+    {
+        SCOPED_TRACE(answer);
+        fwtest::ModalDialogAnswerer dialogs([answer](wxDialog* shown) -> int {
+            auto* wizard = wxDynamicCast(shown, wbDataExchangeWizard);
+            if (!wizard)
+                return wxID_CANCEL;
+            EXPECT_EQ(wizard->GetDataClassName(), wxT("OrderData"));
+            wizard->GetDataSourcePage()->TransferDataToWindow();
+            wizard->GetFilenamePage()->TransferDataToWindow();
+            return answer;
+        });
+        const wxVariant previous = property->GetVariant();
+        property->SetValue(wxVariant(wxString(wxT("OrderData"))));
+        const wbPropertyChange change = dialog->OnPropertyChanged(property, previous, true);
+        EXPECT_EQ(dialogs.Count(), 1);
+        EXPECT_EQ(change, answer == wxID_OK ? wbCHANGE_APPLIED : wbCHANGE_REFUSED);
+        EXPECT_EQ(dialog->GetPropertyString(wxT("Data class name")),
+                  answer == wxID_OK ? wxString(wxT("OrderData")) : wxString());
+    }
+    EXPECT_TRUE(wxFileExists(m_project->GetDataFolder() + wxT("/orderdata.h")));
+}
 }  // namespace
 
 TEST_F(DesignSurfaceCommands, ActivationShowsTheProjectsPlatformInTheBox)

@@ -5,7 +5,9 @@
 
 #include <wx/dir.h>
 #include <wx/ffile.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/xrc/xmlres.h>
 
 #include "app/appmenuids.h"
@@ -281,6 +283,75 @@ TEST_F(XRCCommands, DialogUnitsStayThroughImportAndExport)
         else
             EXPECT_TRUE(log.Messages(wxLOG_Warning).empty()) << log.Dump();
     }
+}
+
+// A picture that a hand-written resource names becomes one of the project's
+// images, copied into the project's folder; the bitmap properties name that
+// image, and the generated dialog still compiles and makes its controls.
+TEST_F(XRCCommands, ImportedPicturesBecomeProjectImagesAndTheDialogStillCompiles)
+{
+    wxFileName::Mkdir(m_dir.File("art"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    ASSERT_TRUE(wxCopyFile(fwtest::SourceDir() + wxT("/tests/codegen/fixtures/xrcimport/images/logo.png"),
+                           m_dir.File("art/logo.png")));
+    const wxString xrc = m_dir.File("pictures.xrc");
+    ASSERT_TRUE(fwtest::WriteBytes(xrc,
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<resource version=\"2.3.0.1\">\n"
+        "  <object class=\"wxDialog\" name=\"ID_PICTUREDIALOG\" subclass=\"PictureDialog\">\n"
+        "    <title>Pictures</title>\n"
+        "    <object class=\"wxBoxSizer\">\n"
+        "      <orient>wxVERTICAL</orient>\n"
+        "      <object class=\"sizeritem\">\n"
+        "        <object class=\"wxStaticBitmap\" name=\"ID_LOGO\"><bitmap>art/logo.png</bitmap></object>\n"
+        "      </object>\n"
+        "      <object class=\"sizeritem\">\n"
+        "        <object class=\"wxBitmapButton\" name=\"ID_PRESS\"><bitmap>art\\logo.png</bitmap></object>\n"
+        "      </object>\n"
+        "    </object>\n"
+        "  </object>\n"
+        "</resource>\n"));
+    pmDocument* images = m_data->m_imagesFolder;
+    ASSERT_NE(images, nullptr);
+    const size_t imagesBefore = images->GetChildren().size();
+    XRCFileChooser chooser(xrc);
+    Run(wbID_IMPORT_XRC);
+    auto* imported = wxDynamicCast(m_windows->GetChildren().back(), wbDialogDocument);
+    ASSERT_TRUE(imported && imported->GetElement());
+    wbProxy* dialog = imported->GetElement();
+
+    // One image each: the same file named twice is copied under a free name.
+    ASSERT_EQ(images->GetChildren().size(), imagesBefore + 2);
+    for (const char* id : {"ID_LOGO", "ID_PRESS"})
+    {
+        SCOPED_TRACE(id);
+        wbProxy* element = dialog->FindProxyByIdName(id);
+        ASSERT_NE(element, nullptr);
+        const wxString value = element->GetPropertyString(wxT("Bitmap"));
+        bool named = false;
+        for (pmDocument* image : images->GetChildren())
+            named = named || image->GetFilename() == value;
+        EXPECT_TRUE(named) << value;
+        EXPECT_TRUE(wxFileName::FileExists(ProjectFolder() + wxT("/") + value)) << value;
+    }
+
+    // The program runs in the project's folder, where the images lie.
+    const std::string className = std::string(dialog->GetPropertyString(wxT("Class")).utf8_str());
+    const std::string main = "#include \"dialog.h\"\n"
+                             "#include <wx/statbmp.h>\n"
+                             "#include <cstdio>\n"
+                             "bool StartTestProgram(wxApp&)\n{\n"
+                             "    wxSetWorkingDirectory(\"" + std::string(ProjectFolder().utf8_str()) + "\");\n"
+                             "    wxDialog* dialog = new " + className + "(nullptr);\n"
+                             "    for (wxWindow* child : dialog->GetChildren())\n"
+                             "        if (wxStaticBitmap* logo = wxDynamicCast(child, wxStaticBitmap))\n"
+                             "            std::printf(\"logo=%d\\n\", logo->GetBitmap().IsOk() ? logo->GetBitmap().GetWidth() : -1);\n"
+                             "    dialog->Destroy();\n"
+                             "    return false;\n}\n";
+    std::vector<fwtest::SourceFile> files = fwtest::GeneratedDialogProgram(dialog, main);
+    files.push_back(fwtest::TestProgramMain());
+    const fwtest::CompileRunResult result = fwtest::CompileAndRun(files);
+    ASSERT_TRUE(result.Compiled()) << result.compile.output;
+    EXPECT_NE(std::string::npos, result.run.output.find("logo=")) << result.run.output;
 }
 
 TEST_F(XRCCommands, ImportOfAMissingFileSaysSoAndAddsNothing)

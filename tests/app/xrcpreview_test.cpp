@@ -148,7 +148,7 @@ TEST_F(XRCPreview, EachKindOfTopLevelDesignShowsAsItsXRCLoads)
             return wxID_OK;
         });
         const wxWindowList before = wxTopLevelWindows;
-        const bool result = wbPreviewXRC(design);
+        const bool result = PreviewXRC(design);
         for (wxWindow* window : wxTopLevelWindows)
             if (before.Find(window) == nullptr && wxDynamicCast(window, wxFrame))
             {
@@ -186,7 +186,7 @@ TEST_F(XRCPreview, AWizardRunsFromItsFirstLoadedPage)
         }
         return wxID_CANCEL;
     });
-    EXPECT_TRUE(wbPreviewXRC(design));
+    EXPECT_TRUE(PreviewXRC(design));
     EXPECT_EQ(1, answer.Count());
     EXPECT_EQ(1, pages);
     EXPECT_TRUE(started);

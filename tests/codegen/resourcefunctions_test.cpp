@@ -67,9 +67,9 @@ protected:
     void Generate(wbProxy* element)
     {
         bool written = false;
-        wbGenerateResourceImplementation(element, &written);
+        GenerateResourceImplementation(element, &written);
         EXPECT_TRUE(written);
-        wbGenerateResourceHeader(element, &written);
+        GenerateResourceHeader(element, &written);
         EXPECT_TRUE(written);
     }
     void RemoveFiles() const
@@ -135,7 +135,7 @@ TEST_F(ResourceFunctionsTest, TheGuardIsANameWhateverTheFileName)
         m_services.m_data.m_resourceFileHeader = m_dir.File(wxString(c.file));
         FakeStandaloneMenu element;
         bool written = false;
-        wbGenerateResourceHeader(&element, &written);
+        GenerateResourceHeader(&element, &written);
         EXPECT_TRUE(written);
         const std::string header = fwtest::ReadBytes(m_dir.File(wxString(c.file)));
         EXPECT_NE(header.find(std::string("#ifndef ") + c.guard + "\n"), std::string::npos) << header;
@@ -187,7 +187,7 @@ TEST_F(ResourceFunctionsTest, OlderTargetsGetNoUnusedVariableLine)
         m_services.m_data.m_targetWxVersion = wxString(target);
         FakeStandaloneMenu element;
         bool written = false;
-        wbGenerateResourceImplementation(&element, &written);
+        GenerateResourceImplementation(&element, &written);
         EXPECT_EQ(Count(Implementation(), "\twxUnusedVar(name);\n"), std::string(target) == "2.4.2" ? 0u : 2u)
             << target;
     }

@@ -107,7 +107,7 @@ TEST_F(DerivationDialogTest, OKChecksTheNameAndTheFilesBeforeItAccepts)
         if (c.message.empty())
         {
             EXPECT_TRUE(answers.Asked().empty());
-            EXPECT_EQ(dialog->GetClassName(), c.name);
+            EXPECT_EQ(dialog->GetDerivedClassName(), c.name);
             EXPECT_EQ(dialog->GetImplementationFilename(), c.implementation);
             EXPECT_EQ(dialog->GetSeparateFiles(), c.separate);
         }
@@ -118,7 +118,7 @@ TEST_F(DerivationDialogTest, OKChecksTheNameAndTheFilesBeforeItAccepts)
             EXPECT_EQ(answers.Asked()[0].caption, wxT("Element Derivation"));
             EXPECT_TRUE(answers.Asked()[0].style & wxICON_EXCLAMATION);
             EXPECT_TRUE(dialog->GetSeparateFiles());
-            EXPECT_EQ(dialog->GetClassName(), wxEmptyString);
+            EXPECT_EQ(dialog->GetDerivedClassName(), wxEmptyString);
         }
         dialog->Destroy();
     }

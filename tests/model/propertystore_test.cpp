@@ -1,6 +1,9 @@
 // Property stores in configuration files that other INI readers read too.
 #include <gtest/gtest.h>
 
+#include <wx/fileconf.h>
+#include <wx/sstream.h>
+
 #include "model/propertystore.h"
 #include "support/pythonsupport.h"
 #include "support/testsupport.h"
@@ -75,4 +78,27 @@ TEST(PropertyStore, PathListsKeepDuplicatesUntilRemoved)
     EXPECT_EQ(paths.GetValues()[0], wxT("/usr"));
     EXPECT_FALSE(copy.IsEqual(paths));
     EXPECT_FALSE(paths.RemovePath(wxT("MSYSDIR")));
+}
+
+TEST(PropertyStore, WritesEveryPropertyAtTheConfigurationsPathAndReadsItBack)
+{
+    wbPropertyStore store;
+    store.AddProperty(new wbProperty(wxT("help"), wxVariant(true, wxT("Use identifier prefix"))));
+    store.AddProperty(new wbProperty(wxT("help"), wxVariant(7L, wxT("Border size"))));
+    store.AddProperty(new wbProperty(wxT("help"), wxVariant(wxT("a=b c"), wxT("Identifier prefix"))));
+    wxStringInputStream empty(wxEmptyString);
+    wxFileConfig config(empty);
+    config.SetPath(wxT("/Some/Group"));
+    ASSERT_TRUE(store.WriteToConfig(config));
+    EXPECT_EQ(config.GetNumberOfEntries(), 3u);
+    EXPECT_EQ(config.Read(wxT("Border size"), wxEmptyString), wxT("7"));
+
+    wbPropertyStore loaded;
+    loaded.AddProperty(new wbProperty(wxT("help"), wxVariant(false, wxT("Use identifier prefix"))));
+    loaded.AddProperty(new wbProperty(wxT("help"), wxVariant(0L, wxT("Border size"))));
+    loaded.AddProperty(new wbProperty(wxT("help"), wxVariant(wxString(), wxT("Identifier prefix"))));
+    ASSERT_TRUE(loaded.ReadFromConfig(config));
+    EXPECT_TRUE(loaded.FindProperty(wxT("Use identifier prefix"))->GetValueAsBool());
+    EXPECT_EQ(loaded.FindProperty(wxT("Border size"))->GetValueAsLong(), 7);
+    EXPECT_EQ(loaded.GetPropertyString(wxT("Identifier prefix")), wxT("a=b c"));
 }

@@ -29,13 +29,13 @@ std::vector<SourceFile> GeneratedDialogProgram(wbProxy* dialog, const std::strin
 {
     const wxString className = dialog->GetPropertyString(wxT("Class"));
     wbControlIdentifierList identifiers(false, &wbGlobalIdentifiers());
-    const wxString ids = wbCollectControlIdentifiers(identifiers, dialog, false, -1);
+    const wxString ids = CollectControlIdentifiers(identifiers, dialog, false, -1);
     wxString creation;
     for (wbProxy* child : dialog->GetChildren())
     {
         if (prefix)
             creation += prefix(child);
-        creation += wbGenerateTreeCreationCode(child);
+        creation += GenerateTreeCreationCode(child);
     }
     wxArrayString includes;
     CollectIncludes(dialog, includes);
@@ -43,7 +43,7 @@ std::vector<SourceFile> GeneratedDialogProgram(wbProxy* dialog, const std::strin
     for (const wxString& include : includes)
         includeLines += wxT("#include \"") + include + wxT("\"\n");
     const wxString header =
-        wxT("#include <wx/wx.h>\n") + includeLines + wxT("\n") + ids + wbGenerateSymbolDefines(dialog, false) + wxT("\nclass ") + className +
+        wxT("#include <wx/wx.h>\n") + includeLines + wxT("\n") + ids + GenerateSymbolDefines(dialog, false) + wxT("\nclass ") + className +
         wxT(" : public wxDialog\n{\n    wxDECLARE_DYNAMIC_CLASS(") + className + wxT(");\npublic:\n") +
         dialog->GenerateConstructorDeclarations(true, 6) +
         wxT("\tvoid Init() {}\n\tvoid CreateControls();\n"

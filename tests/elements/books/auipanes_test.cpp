@@ -309,13 +309,13 @@ void RunThreePanes(wbWindowProxy* root, const std::function<wbWindowProxy*()>& a
     root->AssignCodeVariableNames(counter, true, wxArrayString());
 
     wbControlIdentifierList identifiers(false, &wbGlobalIdentifiers());
-    const wxString ids = wbCollectControlIdentifiers(identifiers, root, false, -1);
+    const wxString ids = CollectControlIdentifiers(identifiers, root, false, -1);
     wxArrayString includes;
     root->CollectHeaderIncludes(includes);
     wxString header = wxT("#include <wx/wx.h>\n");
     for (const wxString& include : includes)
         header += wxT("#include \"") + include + wxT("\"\n");
-    header += ids + wbGenerateSymbolDefines(root, false) + wbGenerateClassDeclaration(root, 6);
+    header += ids + GenerateSymbolDefines(root, false) + wbGenerateClassDeclaration(root, 6);
     const wxString source = wxT("#include \"managed.h\"\n") + wbGenerateClassImplementation(root, 6);
     EXPECT_NE(source.Find(wxT("GetAuiManager().SetManagedWindow(this);")), wxNOT_FOUND) << source;
     EXPECT_NE(source.Find(wxT("GetAuiManager().UnInit();")), wxNOT_FOUND) << source;

@@ -132,20 +132,20 @@ protected:
     {
         wbGenerationState::Get().ClearHandlerRun();
         wxString text;
-        wbCollectEventHandlerDefinitions(classElement, text, 6, file != nullptr, file);
+        CollectEventHandlerDefinitions(classElement, text, 6, file != nullptr, file);
         return text;
     }
     wxString Declarations(wbProxy* classElement)
     {
         wbGenerationState::Get().ClearHandlerRun();
         wxString text;
-        wbCollectEventHandlerDeclarations(classElement, text);
+        CollectEventHandlerDeclarations(classElement, text);
         return text;
     }
     wxString Table(wbProxy* classElement)
     {
         wxString text;
-        wbCollectEventTableEntries(classElement, text);
+        CollectEventTableEntries(classElement, text);
         return text;
     }
 
@@ -173,30 +173,30 @@ HarnessFiles BuildHarness(wbDialogProxy* dialog, const wxString& extraDefinition
     wxString forward, ids, handlersDecl, accessors, members, variables, table, init, validators, connect,
         definitions, includes;
     wxArrayString declared;
-    wbGenerateForwardDeclarations(dialog, forward, declared);
-    wbGenerateHeaderIncludes(dialog, includes);
+    GenerateForwardDeclarations(dialog, forward, declared);
+    GenerateHeaderIncludes(dialog, includes);
     wbControlIdentifierList identifiers(false, &wbGlobalIdentifiers());
-    ids = wbCollectControlIdentifiers(identifiers, dialog, false, -1);
+    ids = CollectControlIdentifiers(identifiers, dialog, false, -1);
     wbGenerationState::Get().ClearHandlerRun();
-    wbCollectEventHandlerDeclarations(dialog, handlersDecl);
-    wbGenerateVariableAccessors(dialog, accessors);
-    wbCollectMemberVariableDeclarations(dialog, members, 0);
-    wbGenerateVariableDeclarations(dialog, variables);
-    wbCollectEventTableEntries(dialog, table);
+    CollectEventHandlerDeclarations(dialog, handlersDecl);
+    GenerateVariableAccessors(dialog, accessors);
+    CollectMemberVariableDeclarations(dialog, members, 0);
+    GenerateVariableDeclarations(dialog, variables);
+    CollectEventTableEntries(dialog, table);
     for (wbProxy* child : dialog->GetChildren())
-        wbCollectMemberInitialisations(child, init, 1);
-    wbGenerateVariableInitialisations(dialog, init);
-    wbGenerateValidatorCode(dialog, validators, 6);
-    wbCollectConnectCode(dialog, connect, 0, 6);
+        CollectMemberInitialisations(child, init, 1);
+    GenerateVariableInitialisations(dialog, init);
+    GenerateValidatorCode(dialog, validators, 6);
+    CollectConnectCode(dialog, connect, 0, 6);
     wbGenerationState::Get().ClearHandlerRun();
-    wbCollectEventHandlerDefinitions(dialog, definitions, 6, false, nullptr);
+    CollectEventHandlerDefinitions(dialog, definitions, 6, false, nullptr);
     wxString creation;
     for (wbProxy* child : dialog->GetChildren())
-        creation += wbGenerateTreeCreationCode(child);
+        creation += GenerateTreeCreationCode(child);
 
     HarnessFiles files;
     files.header = wxT("#include <wx/wx.h>\n") + includes + forward + wxT("\n") + ids +
-                   wbGenerateSymbolDefines(dialog, false) +
+                   GenerateSymbolDefines(dialog, false) +
                    wxT("\nclass MyDialog : public wxDialog\n{\n    wxDECLARE_DYNAMIC_CLASS(MyDialog);\n"
                        "    wxDECLARE_EVENT_TABLE();\npublic:\n") +
                    dialog->GenerateConstructorDeclarations(true, 6) +
@@ -226,10 +226,10 @@ TEST_F(ClassPiecesTest, OkButtonHandlerTexts)
                   "////@end wxEVT_COMMAND_BUTTON_CLICKED event handler for wxID_OK in MyDialog. \n}\n\n"));
 
     wxString function, action, parameter, cls;
-    EXPECT_TRUE(wbFindEventHandlerByEventType(m_ok, wxEVT_BUTTON, function, action, parameter, cls));
+    EXPECT_TRUE(FindEventHandlerByEventType(m_ok, wxEVT_BUTTON, function, action, parameter, cls));
     EXPECT_EQ(function, wxT("OnOkClick"));
-    EXPECT_FALSE(wbFindEventHandlerByEventType(m_ok, wxEVT_SIZE, function, action, parameter, cls));
-    EXPECT_FALSE(wbFindEventHandlerByEventType(m_label, wxEVT_BUTTON, function, action, parameter, cls));
+    EXPECT_FALSE(FindEventHandlerByEventType(m_ok, wxEVT_SIZE, function, action, parameter, cls));
+    EXPECT_FALSE(FindEventHandlerByEventType(m_label, wxEVT_BUTTON, function, action, parameter, cls));
 
     // The project's settings: virtual handlers, its own comment, a tab
     // after return types.
@@ -246,7 +246,7 @@ TEST_F(ClassPiecesTest, OkButtonHandlerTexts)
     m_ok->SetPropertyString(wxT("Id name"), wxString());
     EXPECT_EQ(Table(m_dialog), wxString());
     wxString connect;
-    wbCollectConnectCode(m_dialog, connect, 0, 6);
+    CollectConnectCode(m_dialog, connect, 0, 6);
     const wxString variable = m_ok->GetVariableName();
     EXPECT_EQ(connect, wxT("\t") + variable + wxT("->Connect(") + variable +
                            wxT("->GetId(), wxEVT_COMMAND_BUTTON_CLICKED, wxCommandEventHandler(MyDialog::OnOkClick), "
@@ -370,7 +370,7 @@ TEST_F(ClassPiecesTest, WindowEventsOfPlainControlsAreConnected)
     EXPECT_EQ(Table(m_dialog), wxT("\tEVT_SIZE( MyDialog::OnSize )\n\tEVT_BUTTON( wxID_OK, MyDialog::OnOkClick )\n"));
 
     wxString connect;
-    wbCollectConnectCode(m_dialog, connect, 0, 6);
+    CollectConnectCode(m_dialog, connect, 0, 6);
     EXPECT_TRUE(connect.StartsWith(
         wxT("\tm_label->Connect(ID_LABEL, wxEVT_SIZE, wxSizeEventHandler(MyDialog::OnLabelSize), NULL, this);\n"
             "\tm_label->Connect(ID_LABEL, wxEVT_LEFT_DOWN, wxMouseEventHandler(MyDialog::OnLabelMouse), NULL, this);\n")))
@@ -378,7 +378,7 @@ TEST_F(ClassPiecesTest, WindowEventsOfPlainControlsAreConnected)
     EXPECT_EQ(connect.Freq(wxT('\n')), 14) << connect;   // size, and one line per mouse event type
 
     wxString xrc;
-    wbCollectConnectCode(m_label, xrc, 1, 5, m_dialog);
+    CollectConnectCode(m_label, xrc, 1, 5, m_dialog);
     EXPECT_TRUE(xrc.StartsWith(wxT("\tFindWindow(XRCID(\"ID_LABEL\"))->Connect(XRCID(\"ID_LABEL\"), wxEVT_SIZE, "
                                    "wxSizeEventHandler(MyDialog::OnLabelSize), NULL, this);\n")))
         << xrc;
@@ -446,7 +446,7 @@ TEST_F(ClassPiecesTest, EventSourcesFollowEachNameOnce)
     EXPECT_TRUE(otherTable.Contains(wxT("OtherDialog::OnOkClick"))) << otherTable;
     EXPECT_TRUE(otherTable.Contains(wxT("OtherDialog::OnOtherInit"))) << otherTable;
     wxString connect;
-    wbCollectConnectCode(other, connect, 0, 6);
+    CollectConnectCode(other, connect, 0, 6);
     EXPECT_TRUE(connect.empty());
 
     // The project's window documents tell which classes take this
@@ -456,7 +456,7 @@ TEST_F(ClassPiecesTest, EventSourcesFollowEachNameOnce)
     folder.GetChildren() = {GetElementDocument(m_dialog), GetElementDocument(other)};
     m_data.m_windowsFolder = &folder;
     std::vector<wbProxy*> clients;
-    wbCollectEventSourceClientsInProject(m_dialog, clients);
+    CollectEventSourceClientsInProject(m_dialog, clients);
     folder.GetChildren().clear();
     ASSERT_EQ(clients.size(), 1u);
     EXPECT_EQ(clients[0], other);
@@ -479,28 +479,28 @@ TEST_F(ClassPiecesTest, MemberPointersAndVariables)
     auto* arraySizer = Add<wbStaticBoxSizerProxy>(m_sizer);
     arraySizer->SetPropertyString(wxT("Sizer member variable name"), wxT("m_sizers[1]"));
     wxString members;
-    wbCollectMemberVariableDeclarations(m_dialog, members, 0);
+    CollectMemberVariableDeclarations(m_dialog, members, 0);
     EXPECT_EQ(members, wxT("\twxStaticText* m_label;\n\tui::FancyText* m_special;\n"
                            "\twxStaticBox* m_box;\n\twxStaticBoxSizer* m_boxSizer;\n"));
     // A class that manages an AUI layout keeps its manager.
     m_dialog->SetPropertyBool(wxT("AUI manager"), true);
     wxString aui;
-    wbCollectMemberVariableDeclarations(m_dialog, aui, 0);
+    CollectMemberVariableDeclarations(m_dialog, aui, 0);
     EXPECT_EQ(aui, wxT("\twxAuiManager m_auiManager;\n") + members);
     m_dialog->SetPropertyBool(wxT("AUI manager"), false);
     wxString init;
     for (wbProxy* child : m_dialog->GetChildren())
-        wbCollectMemberInitialisations(child, init, 1);
+        CollectMemberInitialisations(child, init, 1);
     EXPECT_EQ(init, wxT("\tm_label = NULL;\n\tm_lines[2] = NULL;\n\tm_special = NULL;\n\tm_box = NULL;\n"
                         "\tm_boxSizer = NULL;\n\tm_sizers[1] = NULL;\n"));
     wxString forward;
     wxArrayString declared;
-    wbGenerateForwardDeclarations(m_dialog, forward, declared);
+    GenerateForwardDeclarations(m_dialog, forward, declared);
     EXPECT_EQ(forward, wxT("namespace ui { class FancyText; }\n"));
     named->SetPropertyString(wxT("Class"), wxT("Holder<int>"));
     forward.clear();
     declared.Clear();
-    wbGenerateForwardDeclarations(m_dialog, forward, declared);
+    GenerateForwardDeclarations(m_dialog, forward, declared);
     EXPECT_EQ(forward, wxT("class Holder<int>;\n"));
 
     // The user's variables, grouped by access in the order 0, 1, 2, 3.
@@ -510,9 +510,9 @@ TEST_F(ClassPiecesTest, MemberPointersAndVariables)
     AddVariable(m_dialog, wxT("m_short|double"));
     AddVariable(m_dialog, wxT("m_inData|int|||0|1|"));
     wxString variables, initialisations, accessors;
-    wbGenerateVariableDeclarations(m_dialog, variables);
-    wbGenerateVariableInitialisations(m_dialog, initialisations);
-    wbGenerateVariableAccessors(m_dialog, accessors);
+    GenerateVariableDeclarations(m_dialog, variables);
+    GenerateVariableInitialisations(m_dialog, initialisations);
+    GenerateVariableAccessors(m_dialog, accessors);
     EXPECT_EQ(variables, wxT("\tlong m_plain;\n\tdouble m_short;\npublic:\n\tint m_count; // Number of items\n"
                              "protected:\n\twxString m_name;\n"));
     EXPECT_EQ(initialisations, wxT("\tm_count = 0;\n"));
@@ -539,8 +539,8 @@ TEST_F(ClassPiecesTest, MemberPointersAndVariables)
     {
         m_dialog->SetPropertyString(wxT("Data class manager window"), c.manager);
         wxString declarations, access;
-        wbGenerateVariableDeclarations(m_dialog, declarations);
-        wbGenerateVariableAccessors(m_dialog, access);
+        GenerateVariableDeclarations(m_dialog, declarations);
+        GenerateVariableAccessors(m_dialog, access);
         EXPECT_EQ(declarations.EndsWith(wxT("\t/// The data edited by this window\n\tMyData m_data;\n")), c.holds) << c.manager;
         EXPECT_EQ(access.Contains(wxT("\tMyData& GetData() { return m_data; }\n\tconst MyData& GetData() const "
                                       "{ return m_data; }\n\tvoid SetData(const MyData& data) { m_data = data; }\n\n")),
@@ -562,19 +562,19 @@ TEST_F(ClassPiecesTest, IncludesValidatorsAndLookups)
     m_ok->SetPropertyString(wxT("Data variable"), wxT("m_other"));
     m_ok->SetPropertyString(wxT("Data validator"), wxT("wxTextValidator(wxFILTER_NONE, & %VARIABLE%)"));
     wxString includes;
-    wbGenerateHeaderIncludes(m_dialog, includes);
+    GenerateHeaderIncludes(m_dialog, includes);
     EXPECT_EQ(includes, wxT("#include \"wx/valgen.h\"\n#include \"wx/valtext.h\"\n"));
     wbGenerationState::Get().m_xrcMode = true;
     includes.clear();
-    wbGenerateHeaderIncludes(m_dialog, includes);
+    GenerateHeaderIncludes(m_dialog, includes);
     EXPECT_TRUE(includes.StartsWith(wxT("#include \"wx/xrc/xmlres.h\"\n")));
 
     wxString validators;
-    wbGenerateValidatorCode(m_dialog, validators, 6);
+    GenerateValidatorCode(m_dialog, validators, 6);
     EXPECT_EQ(validators, wxT("\tm_label->SetValidator( wxGenericValidator(& m_text) );\n"
                               "\tm_okButton->SetValidator( wxTextValidator(wxFILTER_NONE, & m_other) );\n"));
     validators.clear();
-    wbGenerateValidatorCode(m_dialog, validators, 5);
+    GenerateValidatorCode(m_dialog, validators, 5);
     EXPECT_TRUE(validators.StartsWith(wxT("\tif (FindWindow(XRCID(\"ID_LABEL\")))\n"
                                           "\t\tFindWindow(XRCID(\"ID_LABEL\"))->SetValidator( wxGenericValidator(& m_text) );\n")))
         << validators;
@@ -586,7 +586,7 @@ TEST_F(ClassPiecesTest, IncludesValidatorsAndLookups)
     anonymous->SetPropertyString(wxT("Member variable name"), wxT("m_anonymous"));
     anonymous->SetPropertyString(wxT("Id name"), wxString());
     wxString lookups;
-    wbGenerateXRCControlLookups(m_dialog, lookups, 0);
+    GenerateXRCControlLookups(m_dialog, lookups, 0);
     EXPECT_EQ(lookups, wxT("\tm_label = XRCCTRL(*this, \"ID_LABEL\", wxStaticText);\n"
                            "\tm_okButton = XRCCTRL(*this, \"wxID_OK\", wxButton);\n"));
 
@@ -599,7 +599,7 @@ TEST_F(ClassPiecesTest, IncludesValidatorsAndLookups)
     AddHandler(m_dialog, wxT("wxEVT_INIT_DIALOG"), wxT("OnInit"), wxT("SHOWWINDOW"), wxT("ID_OTHER"));
     m_data.m_imageMode = wbIMAGE_MODE_CONVERT_TO_C_DATA;
     wxArrayString list;
-    wbCollectChildIncludes(m_dialog, list, dir.File(wxT("mydialog.cpp")));
+    CollectChildIncludes(m_dialog, list, dir.File(wxT("mydialog.cpp")));
     EXPECT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0], wxT("sub/other.h"));
     EXPECT_EQ(list[1], wxT("wx/mstream.h"));

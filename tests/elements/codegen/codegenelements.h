@@ -67,8 +67,8 @@ public:
         const wxString parent = GetParentWindowCode();
         const wxString variable = GetVariableName();
         wxString style = GetConstProperties().GetStyleString(wxT("window-style"), GetTargetWxVersion());
-        wxString arguments = parent + wxT(", ") + wbGetIdNameCode(this, wxEmptyString, flags) + wxT(", ") +
-                             wbGenerateStringLiteral(this, GetPropertyString(wxT("Label"))) + wxT(", ") +
+        wxString arguments = parent + wxT(", ") + GetIdNameCode(this, wxEmptyString, flags) + wxT(", ") +
+                             GenerateStringLiteral(this, GetPropertyString(wxT("Label"))) + wxT(", ") +
                              wbGeneratePositionCode(this, parent) + wxT(", ") + wbGenerateSizeCode(this, parent) + wxT(", ") +
                              (style.empty() ? wxString(wxT("0")) : style);
         wxString code = GenerateCreationStatement(variable, wxT("wxButton"), arguments);

@@ -71,14 +71,14 @@ protected:
     {
         wxString code = wxT("\tTestDialog* ") + m_top->GetCodeVariable() + wxT(" = this;\n\n");
         for (wbProxy* child : m_top->GetChildren())
-            code += wbGenerateTreeCreationCode(child);
+            code += GenerateTreeCreationCode(child);
         return code;
     }
 
     wxString IdentifierLines()
     {
         wbControlIdentifierList list(false, &wbGlobalIdentifiers());
-        return wbCollectControlIdentifiers(list, m_top, false, -1);
+        return CollectControlIdentifiers(list, m_top, false, -1);
     }
 
     std::string Program(const wxString& identifiers, const wxString& body)

@@ -4,12 +4,15 @@
 // groups of window elements.
 #include <gtest/gtest.h>
 
+#include "codegen/classcode.h"
+#include "codegen/classmanager.h"
 #include "codegen/controlidentifiers.h"
 #include "codegen/elementcode.h"
 #include "codegen/generationstate.h"
 #include "codegen/proxycodesupport.h"
 #include "codegenelements.h"
 #include "elements/window/boxsizerproxy.h"
+#include "model/designdata.h"
 #include "support/testsupport.h"
 
 namespace
@@ -90,9 +93,9 @@ TEST_F(Fragments, PlatformConditionsAndTreeBlankLines)
     const wxString lines = button->GenerateCreationCode(6);
     ASSERT_TRUE(lines.EndsWith(wxT(");\n")));
     EXPECT_EQ(button->GenerateCreationCodeTree(6), lines + wxT("\n"));
-    EXPECT_EQ(wbGenerateTreeCreationCode(button), lines + wxT("\n"));
+    EXPECT_EQ(GenerateTreeCreationCode(button), lines + wxT("\n"));
     button->SetPropertyString(wxT("Platform"), wxT("X"));
-    EXPECT_EQ(wbGenerateTreeCreationCode(button), wxT("#if defined(X)\n") + lines + wxT("\n#endif\n\n"));
+    EXPECT_EQ(GenerateTreeCreationCode(button), wxT("#if defined(X)\n") + lines + wxT("\n#endif\n\n"));
 }
 
 TEST_F(Fragments, ColoursNeedSixHexDigitsOrASystemName)
@@ -376,15 +379,15 @@ TEST_F(Fragments, IdentifierLinesStringArraysAndUnknownControls)
     b->SetPropertyLong(wxT("Id value"), 10002);
 
     wbControlIdentifierList defines(false, &wbGlobalIdentifiers());
-    EXPECT_EQ(wbCollectControlIdentifiers(defines, top, false, -1),
+    EXPECT_EQ(CollectControlIdentifiers(defines, top, false, -1),
               wxT("#define ID_D 10000\n#define ID_A 10001\n#define ID_B 10002\n"));
     EXPECT_TRUE(defines.Contains(wxT("wxID_OK")));
     wbControlIdentifierList entries(true, &wbGlobalIdentifiers());
-    EXPECT_EQ(wbControlIdentifierList::WrapEnum(wbCollectControlIdentifiers(entries, top, false, 0)),
+    EXPECT_EQ(wbControlIdentifierList::WrapEnum(CollectControlIdentifiers(entries, top, false, 0)),
               wxT("\tenum {\n\t\tID_D = 10000,\n\t\tID_A = 10001,\n\t\tID_B = 10002\n\t};\n"));
     // Only the class's own identifier when asked for own classes.
     wbControlIdentifierList own(false, &wbGlobalIdentifiers());
-    EXPECT_EQ(wbCollectControlIdentifiers(own, top, true, -1), wxT("#define ID_D 10000\n"));
+    EXPECT_EQ(CollectControlIdentifiers(own, top, true, -1), wxT("#define ID_D 10000\n"));
 
     // String arrays: empty pieces between bars stay, trailing ones go.
     EXPECT_EQ(a->GenerateStringArrayCode(wxT("items"), wxT("One||Two \"2\"|")),
@@ -393,9 +396,9 @@ TEST_F(Fragments, IdentifierLinesStringArraysAndUnknownControls)
     EXPECT_EQ(a->GenerateStringArrayCode(wxT("items"), wxEmptyString), wxT("\twxArrayString items;\n"));
 
     // No foreign controls: no resource-mode initialisation at all.
-    EXPECT_EQ(wbGenerateAttachUnknownControlsCode(top), wxT(""));
+    EXPECT_EQ(GenerateAttachUnknownControlsCode(top), wxT(""));
     wxString help;
-    wbGenerateContextHelpButtonCode(top, help);
+    GenerateContextHelpButtonCode(top, help);
     EXPECT_EQ(help, wxT(""));
 
     // The sizer description ends with the statement in generic names.
@@ -424,15 +427,15 @@ TEST_F(Fragments, StringSymbolsHeaderCompiles)
     state.m_extractStrings = true;
     state.m_translateStrings = false;
     top->SetPropertyString(wxT("Title"), wxT("My \"title\""));
-    wbRecordTitleStrings(top);
-    EXPECT_EQ(wbGenerateStringLiteral(button, wxT("GREETING=Hello")), wxT("GREETING"));
-    EXPECT_EQ(wbGenerateStringLiteral(button, wxT("EMPTY=")), wxT("EMPTY"));
+    RecordTitleStrings(top);
+    EXPECT_EQ(GenerateStringLiteral(button, wxT("GREETING=Hello")), wxT("GREETING"));
+    EXPECT_EQ(GenerateStringLiteral(button, wxT("EMPTY=")), wxT("EMPTY"));
     // Named texts stay texts: quotes and a leading underscore included.
-    EXPECT_EQ(wbGenerateStringLiteral(button, wxT("QUOTED=say \"hi\"")), wxT("QUOTED"));
-    EXPECT_EQ(wbGenerateStringLiteral(button, wxT("UNDERSCORED=_x")), wxT("UNDERSCORED"));
-    EXPECT_EQ(wbGenerateStringLiteral(button, wxT("abc")), wxT("wxT(\"abc\")"));
-    EXPECT_EQ(wbGenerateStringLiteral(button, wxT("abc")), wxT("wxT(\"abc\")"));
-    ASSERT_TRUE(wbGenerateStringSymbolsFile(top));
+    EXPECT_EQ(GenerateStringLiteral(button, wxT("QUOTED=say \"hi\"")), wxT("QUOTED"));
+    EXPECT_EQ(GenerateStringLiteral(button, wxT("UNDERSCORED=_x")), wxT("UNDERSCORED"));
+    EXPECT_EQ(GenerateStringLiteral(button, wxT("abc")), wxT("wxT(\"abc\")"));
+    EXPECT_EQ(GenerateStringLiteral(button, wxT("abc")), wxT("wxT(\"abc\")"));
+    ASSERT_TRUE(GenerateStringSymbolsFile(top));
     const std::string header = fwtest::ReadBytes(top->m_symbolsFile);
     EXPECT_NE(header.find("#define ID_MYDIALOG_SYMBOL_0 wxT(\"My \\\"title\\\"\")\n"), std::string::npos) << header;
     EXPECT_NE(header.find("#define GREETING wxT(\"Hello\")\n"), std::string::npos) << header;
@@ -447,4 +450,32 @@ TEST_F(Fragments, StringSymbolsHeaderCompiles)
          {"symbols.h", header}});
     ASSERT_TRUE(run.Compiled()) << run.compile.output << header;
     EXPECT_EQ(run.run.output, "My \"title\"|Hello||abc|say \"hi\"|_x");
+}
+
+// The comments of generated functions come from the project's templates,
+// expanded for the element's files; without project data the defaults
+// stand.
+TEST_F(Fragments, FunctionCommentsExpandTheProjectsTemplatesForTheElement)
+{
+    auto* top = Top(wxT("ID_MYDIALOG"), wxT("MyDialog"), wxT("wxDialog"), true);
+    top->m_symbolsFile = wxT("/work/here/mydialog_symbols.h");
+    EXPECT_EQ(GetFunctionDeclarationComment(top, wxT("Creation")), wxT("\t/// Creation\n"));
+    EXPECT_EQ(GetFunctionImplementationComment(top, wxT("Creation")), wxT("\n/*\n * Creation\n */\n\n"));
+    EXPECT_EQ(top->GetModuleClientData(), nullptr);
+
+    wbDialogModuleClientData data;
+    data.m_cppFunctionDeclarationComment = wxT("\t// %BODY% (%SYMBOLS-FILENAME%, %AUTHOR%)\n");
+    data.m_cppFunctionImplementationComment = wxT("// %BODY%\n");
+    data.m_cppSymbolsFileComment = wxT("// symbols of %SYMBOLS-FILENAME%: %BODY%\n");
+    data.m_userName = wxT("Ann");
+    m_services.m_settings.m_data = &data;
+    EXPECT_EQ(top->GetModuleClientData(), &data);
+    EXPECT_EQ(GetFunctionDeclarationComment(top, wxT("Creation")),
+              wxT("\t// Creation (mydialog_symbols.h, Ann)\n"));
+    EXPECT_EQ(GetFunctionImplementationComment(top, wxT("Creation")), wxT("// Creation\n"));
+    EXPECT_EQ(ExpandCommentTemplate(top, 2, wxT("x")), wxT("// symbols of mydialog_symbols.h: x\n"));
+    EXPECT_EQ(ExpandCodeTemplateForElement(2, top, wxT("x")), wxT("// symbols of mydialog_symbols.h: x\n"));
+    EXPECT_TRUE(GetGeneratedByComment(1).StartsWith(wxT("// Generated by Formwrighter ")));
+    EXPECT_EQ(GetGeneratedByComment(2), wxT("\t// Generated by Formwrighter\n"));
+    m_services.m_settings.m_data = nullptr;
 }

@@ -132,7 +132,7 @@ TEST_F(ImageCodeTest, EveryModeGivesTheBitmapInAProgram)
         wxString includes;
         wxArrayString references;
         m_dialog->CollectImageFiles(references, wbIMAGE_BITMAPS | wbIMAGE_ICONS, false, -1);
-        wbGenerateXPMInclude(m_dialog, references, includes, false, int(c.mode));
+        GenerateXPMInclude(m_dialog, references, includes, false, int(c.mode));
         EXPECT_EQ(includes, wxString::FromUTF8(c.include)) << c.mode;
         const wxString branches = m_dialog->GenerateImageResourceCode(wbIMAGE_BITMAPS);
         EXPECT_TRUE(branches.StartsWith(wxT("\tif (name == wxT(\"logo.png\"))\n\t{\n"))) << branches;
@@ -156,7 +156,7 @@ TEST_F(ImageCodeTest, EveryModeGivesTheBitmapInAProgram)
     wxArrayString references;
     m_dialog->CollectImageFiles(references, wbIMAGE_BITMAPS, false, -1);
     wxString inlined;
-    wbGenerateXPMInclude(m_dialog, references, inlined, true, wbIMAGE_MODE_CONVERT_TO_XPM);
+    GenerateXPMInclude(m_dialog, references, inlined, true, wbIMAGE_MODE_CONVERT_TO_XPM);
     EXPECT_FALSE(wxFileExists(m_dir.File(wxT("logo.xpm"))));
     EXPECT_TRUE(inlined.Contains(wxT("static const char *logo_xpm[] = {"))) << inlined;
     fwtest::CompileRunResult result =
@@ -177,7 +177,7 @@ TEST_F(ImageCodeTest, UsersOwnFilesBesideTheImageSurvive)
     for (int mode : {wbIMAGE_MODE_CONVERT_TO_XPM, wbIMAGE_MODE_CONVERT_TO_C_DATA})
     {
         wxString includes;
-        wbGenerateXPMInclude(m_dialog, references, includes, false, mode);
+        GenerateXPMInclude(m_dialog, references, includes, false, mode);
         EXPECT_FALSE(includes.empty()) << mode;
     }
     EXPECT_EQ(fwtest::ReadBytes(m_dir.File(wxT("logo.xpm"))), mineXpm);
@@ -189,10 +189,10 @@ TEST_F(ImageCodeTest, UsersOwnFilesBesideTheImageSurvive)
     // A converted file of ours is brought up to date.
     wxRemoveFile(m_dir.File(wxT("logo.xpm")));
     wxString includes;
-    wbGenerateXPMInclude(m_dialog, references, includes, false, wbIMAGE_MODE_CONVERT_TO_XPM);
+    GenerateXPMInclude(m_dialog, references, includes, false, wbIMAGE_MODE_CONVERT_TO_XPM);
     const std::string ours = fwtest::ReadBytes(m_dir.File(wxT("logo.xpm")));
     ASSERT_TRUE(fwtest::WriteBytes(m_dir.File(wxT("logo.xpm")), ours + "/* stale */\n"));
-    wbGenerateXPMInclude(m_dialog, references, includes, false, wbIMAGE_MODE_CONVERT_TO_XPM);
+    GenerateXPMInclude(m_dialog, references, includes, false, wbIMAGE_MODE_CONVERT_TO_XPM);
     EXPECT_EQ(fwtest::ReadBytes(m_dir.File(wxT("logo.xpm"))), ours);
 }
 
@@ -262,10 +262,10 @@ TEST_F(ImageCodeTest, DesignSurfaceAndContextHelpPicture)
     EXPECT_FALSE(m_dialog->LoadBitmapValue(missing, wxT("nothere.png"), wxEmptyString));
 
     const wxString csquery = m_dir.File(wxT("csquery.xpm"));
-    wbWriteContextHelpBitmap(m_dialog);
+    WriteContextHelpBitmap(m_dialog);
     EXPECT_FALSE(wxFileExists(csquery));
     m_dialog->SetPropertyLong(wxT("Id value"), 5112);
-    wbWriteContextHelpBitmap(m_dialog);
+    WriteContextHelpBitmap(m_dialog);
     ASSERT_TRUE(wxFileExists(csquery));
     wxImage picture;
     ASSERT_TRUE(picture.LoadFile(csquery, wxBITMAP_TYPE_XPM));

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "codegen/projectgeneration.h"
+#include "codegen/projectsymbols.h"
 #include "support/designfixture.h"
 #include "support/logcapture.h"
 #include "support/testsupport.h"
@@ -61,6 +62,10 @@ TEST_F(ProjectGenerationTest, TheSettingsTheProjectHoldsGenerateEveryProjectFile
     data->m_resourceXrcCpp = wxT("forms_xrc.cpp");
     wbAttachProjectDesignData(project, data);
     ASSERT_EQ(wbFindProjectDesignData(project), data);
+    // The names of the project-wide files, as stored and in the project's folder.
+    EXPECT_EQ(GetResourceArchiveFilename(project, false), wxT("forms.zip"));
+    EXPECT_EQ(GetGlobalXRCFilename(project, true), wxFileName(project->GetDataFolder(), wxT("forms.xrc")).GetFullPath());
+    EXPECT_EQ(GetXRCSourceFilename(project, false), wxT("forms_xrc.cpp"));
     MakeDesign(project);
     // The element finds the project's working mode without the application.
     EXPECT_TRUE(Root()->UsesXRC());

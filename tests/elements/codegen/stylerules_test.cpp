@@ -212,8 +212,8 @@ TEST_F(StyleRulesTest, RefusedCombinationsAreCorrectedAndSaidOnce)
             on.insert(flag);
         SetOnly(element, StyleFlags(element), on);
         LogCapture notes;
-        const wxString code = wbGenerateTreeCreationCode(element);
-        wbGenerateTreeCreationCode(element);
+        const wxString code = GenerateTreeCreationCode(element);
+        GenerateTreeCreationCode(element);
         EXPECT_EQ(wbGenerateWindowStyle(element), row.written);
         EXPECT_NE(code.Find(wxString(wxT(", ")) + row.written + wxT(" )")), wxNOT_FOUND) << code;
         const std::vector<wxString> messages = notes.Messages();

@@ -572,7 +572,7 @@ TEST_F(XrcExportTest, DialogUnitLengthsLoadAsTheGeneratedCodeConvertsThem)
         // The dialog sets the sash once more after its layout, in the same
         // units.
         wxString sash;
-        wbGenerateSashPositionCode(m_dialog, sash, wbGEN_CPP);
+        GenerateSashPositionCode(m_dialog, sash, wbGEN_CPP);
         EXPECT_EQ(sash.Contains(wxT("SetSashPosition(wxDLG_UNIT(FindWindow(ID_SPLIT)->GetParent(), wxSize(30, -1)).x)")),
                   !pixels)
             << sash;

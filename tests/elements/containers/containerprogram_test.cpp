@@ -89,7 +89,7 @@ protected:
         int counter = 1;
         m_dialog->AssignCodeVariableNames(counter, true, wxArrayString());
         wbControlIdentifierList identifiers(false, &wbGlobalIdentifiers());
-        const wxString ids = wbCollectControlIdentifiers(identifiers, m_dialog, false, -1);
+        const wxString ids = CollectControlIdentifiers(identifiers, m_dialog, false, -1);
         wxArrayString includes;
         m_dialog->CollectHeaderIncludes(includes);
         m_includes = includes;
@@ -98,7 +98,7 @@ protected:
             includeLines += wxT("#include \"") + include + wxT("\"\n");
         wxString creation;
         for (wbProxy* child : m_dialog->GetChildren())
-            creation += wbGenerateTreeCreationCode(child);
+            creation += GenerateTreeCreationCode(child);
 
         wxString handlers, table, definitions;
         for (size_t i = 0; i < m_probes.size(); ++i)
@@ -112,7 +112,7 @@ protected:
                                             name, m_probes[i].eventClass, int(i));
         }
         const wxString header =
-            includeLines + ids + wbGenerateSymbolDefines(m_dialog, false) +
+            includeLines + ids + GenerateSymbolDefines(m_dialog, false) +
             wxString::Format(wxT("\nextern int g_hits[%d];\n"), int(m_probes.size()) + 1) +
             wxT("\nclass MyDialog : public wxDialog\n{\n    wxDECLARE_DYNAMIC_CLASS(MyDialog);\n"
                 "    wxDECLARE_EVENT_TABLE();\npublic:\n") +

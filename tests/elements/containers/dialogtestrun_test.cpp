@@ -197,15 +197,15 @@ TEST_F(DialogRunTest, GeneratedDialogCompilesAndRuns)
     for (const char* target : {"3.2.0", "<Any>"})
     {
         m_services.m_target = target;
-        const wxString symbols = wbGenerateSymbolDefines(m_dialog, false);
+        const wxString symbols = GenerateSymbolDefines(m_dialog, false);
         EXPECT_FALSE(symbols.Contains(wxT("wxDIALOG_MODAL"))) << target;
         EXPECT_TRUE(symbols.Contains(wxT("#define SYMBOL_MYDIALOG_STYLE wxCAPTION|wxRESIZE_BORDER|"))) << symbols;
         wbControlIdentifierList identifiers(false, &wbGlobalIdentifiers());
-        const wxString ids = wbCollectControlIdentifiers(identifiers, m_dialog, false, -1);
+        const wxString ids = CollectControlIdentifiers(identifiers, m_dialog, false, -1);
         EXPECT_EQ(ids, wxT("#define ID_DIALOG 10000\n"));
         wxString creation;
         for (wbProxy* child : m_dialog->GetChildren())
-            creation += wbGenerateTreeCreationCode(child);
+            creation += GenerateTreeCreationCode(child);
 
         wxString header = wxT("#include <wx/wx.h>\n\n") + ids + symbols +
                           wxT("\nclass MyDialog : public wxDialog\n{\n    wxDECLARE_DYNAMIC_CLASS(MyDialog);\npublic:\n") +

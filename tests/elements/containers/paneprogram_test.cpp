@@ -132,9 +132,9 @@ protected:
         ClassPieces pieces;
         m_dialog->CollectHeaderIncludes(pieces.includes);
         wbControlIdentifierList identifiers(false, &wbGlobalIdentifiers());
-        pieces.identifiers = wbCollectControlIdentifiers(identifiers, m_dialog, false, -1);
+        pieces.identifiers = CollectControlIdentifiers(identifiers, m_dialog, false, -1);
         for (wbProxy* child : m_dialog->GetChildren())
-            pieces.creation += wbGenerateTreeCreationCode(child);
+            pieces.creation += GenerateTreeCreationCode(child);
         for (wbProxy* element : {(wbProxy*)m_grid, (wbProxy*)m_splitter, (wbProxy*)m_sash})
             AddEvents(element, pieces);
         return pieces;
@@ -251,7 +251,7 @@ TEST_F(PaneProgramTest, DesignSurvivesTheProjectFile)
     m_splitter->SetPropertyDouble(wxT("Gravity"), 0.5);
     m_grid->SetPropertyString(wxT("Selection mode"), wxT("Rows"));
     document->CreateAllElementDocuments();
-    const wxString code = wbGenerateTreeCreationCode(m_sizer);
+    const wxString code = GenerateTreeCreationCode(m_sizer);
     const wxString path = project->GetFilename();
     project->SetModified(true);
     ASSERT_TRUE(project->SaveWithRetry(path));
@@ -278,7 +278,7 @@ TEST_F(PaneProgramTest, DesignSurvivesTheProjectFile)
     EXPECT_DOUBLE_EQ(sizer->GetChild(0)->GetPropertyDouble(wxT("Gravity")), 0.5);
     EXPECT_EQ(sizer->GetChild(1)->GetPropertyString(wxT("Selection mode")), wxT("Rows"));
     EXPECT_TRUE(sizer->GetChild(3)->GetPropertyBool(wxT("Sash right")));
-    EXPECT_EQ(wbGenerateTreeCreationCode(sizer), code);
+    EXPECT_EQ(GenerateTreeCreationCode(sizer), code);
 
     project->SetModified(false);
     delete project;

@@ -75,7 +75,7 @@ TEST_F(ScrolledWindowTest, CodeWritesTheScrollRateAndTheChildrenWithTheirFitting
     EXPECT_LT(code.find(fit), secondSizer);
     EXPECT_LT(code.find(scrollbars), code.find(wxT("itemBoxSizer4 = ")));
     // The tree walk does not write the children a second time.
-    EXPECT_EQ(Count(wbGenerateTreeCreationCode(m_scrolled), wxT("new wxButton")), 4u);
+    EXPECT_EQ(Count(GenerateTreeCreationCode(m_scrolled), wxT("new wxButton")), 4u);
 
     // Not fitting: the size goes to a minimum size after all children.
     m_scrolled->SetPropertyBool(wxT("Fit to content"), false);

@@ -553,10 +553,10 @@ TEST_F(ButtonFamilyTest, ContextHelpButtonHiddenOnOtherPlatforms)
 {
     wbProxy* help = Add(wxT("wbContextHelpButtonProxy"), wxT("itemContextHelpButton4"));
     wxString block;
-    wbGenerateContextHelpButtonCode(m_dialog, block);
+    GenerateContextHelpButtonCode(m_dialog, block);
     EXPECT_EQ(block, wxT("")) << "shown on any platform";
     help->SetPropertyString(wxT("Platform"), wxT("__WXMSW__,__WXMAC__"));
-    wbGenerateContextHelpButtonCode(m_dialog, block);
+    GenerateContextHelpButtonCode(m_dialog, block);
     EXPECT_TRUE(block.StartsWith(wxT("#if !(defined(__WXMSW__) || defined(__WXMAC__))\n"
                                      "\tif (FindWindow(wxID_CONTEXT_HELP))\n\t{\n"
                                      "\t\tFindWindow(wxID_CONTEXT_HELP)->Show(false);\n")))
@@ -565,6 +565,6 @@ TEST_F(ButtonFamilyTest, ContextHelpButtonHiddenOnOtherPlatforms)
     // Only a context-help button with that identifier counts.
     help->SetPropertyLong(wxT("Id value"), 10100);
     wxString none;
-    wbGenerateContextHelpButtonCode(m_dialog, none);
+    GenerateContextHelpButtonCode(m_dialog, none);
     EXPECT_EQ(none, wxT(""));
 }

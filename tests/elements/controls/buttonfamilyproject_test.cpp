@@ -106,7 +106,7 @@ protected:
         lookup.SetCodeVariable(saved->GetCodeVariable());
 
         wbControlIdentifierList identifiers(false, &wbGlobalIdentifiers());
-        const wxString ids = wbCollectControlIdentifiers(identifiers, root, false, -1);
+        const wxString ids = CollectControlIdentifiers(identifiers, root, false, -1);
         wxArrayString includes;
         root->CollectHeaderIncludes(includes);
         wxString includeLines;
@@ -114,7 +114,7 @@ protected:
             includeLines += wxT("#include \"") + include + wxT("\"\n");
         wxString creation;
         for (wbProxy* child : root->GetChildren())
-            creation += wbGenerateTreeCreationCode(child);
+            creation += GenerateTreeCreationCode(child);
         // The bitmap button's lines from the stand-in element.
         const wxString savedCode = saved->GenerateCreationCode(6);
         creation.Replace(savedCode, lookup.GenerateCreationCode(6));
@@ -125,7 +125,7 @@ protected:
         // member of its own.
         wbProxy* help = Find(wxT("wxID_CONTEXT_HELP"));
         wxString hiding;
-        wbGenerateContextHelpButtonCode(root, hiding);
+        GenerateContextHelpButtonCode(root, hiding);
         const wxString resourceLoad = wxT("void HarnessFrame::LoadAsResource()\n{\n\tHarnessFrame* ") +
                                       root->GetCodeVariable() + wxT(" = this;\n\twxBoxSizer* ") +
                                       help->GetParent()->GetVariableName() +

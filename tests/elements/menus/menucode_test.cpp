@@ -22,7 +22,7 @@ namespace
 class MenuCodeTest : public MenuDesignTest
 {
 protected:
-    wxString Literal(const wxString& text) { return wbGenerateStringLiteral(m_menuBar, text); }
+    wxString Literal(const wxString& text) { return GenerateStringLiteral(m_menuBar, text); }
     wxString BarCode() { return m_menuBar->GenerateCreationCode(6); }
     static wxString MenuCode(wbProxy* menu)
     {
@@ -221,7 +221,7 @@ TEST_F(MenuProgramTest, TheGeneratedMenusRunAsDesigned)
 {
     BuildMenus();
     wbControlIdentifierList identifiers(false, &wbGlobalIdentifiers());
-    const wxString ids = wbCollectControlIdentifiers(identifiers, m_frame, false, -1);
+    const wxString ids = CollectControlIdentifiers(identifiers, m_frame, false, -1);
     for (const char* id : {"ID_OPEN", "ID_MORE", "ID_INNER", "ID_LAST"})
         EXPECT_TRUE(ids.Contains(wxString(id))) << id << "\n" << ids;
     EXPECT_FALSE(ids.Contains(wxT("ID_MENUBAR"))) << ids;

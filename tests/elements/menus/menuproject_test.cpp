@@ -109,14 +109,14 @@ TEST_F(MenuProjectTest, AnItemsHandlersGoIntoTheClassOfItsMenus)
     GetElementDocument(nameless)->GetEventHandlers().Add(wxT("wxEVT_COMMAND_MENU_SELECTED|OnNamelessClick"));
 
     wxString table, declarations, definitions, connections;
-    wbCollectEventTableEntries(Root(), table);
+    CollectEventTableEntries(Root(), table);
     // Each pass writes a handler once; the class generator starts each
     // afresh.
     wbGenerationState::Get().ClearHandlerRun();
-    wbCollectEventHandlerDeclarations(Root(), declarations);
+    CollectEventHandlerDeclarations(Root(), declarations);
     wbGenerationState::Get().ClearHandlerRun();
-    wbCollectEventHandlerDefinitions(Root(), definitions, 6, false, nullptr);
-    wbCollectConnectCode(Root(), connections, 0, 6);
+    CollectEventHandlerDefinitions(Root(), definitions, 6, false, nullptr);
+    CollectConnectCode(Root(), connections, 0, 6);
     EXPECT_TRUE(table.Contains(wxT("\tEVT_MENU( ID_OPEN, MyDialog::OnOpenClick )\n"))) << table;
     EXPECT_TRUE(table.Contains(wxT("\tEVT_UPDATE_UI( ID_OPEN, MyDialog::OnOpenUpdate )\n"))) << table;
     EXPECT_TRUE(declarations.Contains(wxT("void OnOpenClick( wxCommandEvent& event );"))) << declarations;

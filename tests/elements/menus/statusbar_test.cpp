@@ -35,7 +35,7 @@ protected:
         bar->SetPropertyString(wxT("Field text"), wxT("A|B, b|C"));
         return bar;
     }
-    wxString Literal(const wxString& text) { return wbGenerateStringLiteral(m_frame, text); }
+    wxString Literal(const wxString& text) { return GenerateStringLiteral(m_frame, text); }
 };
 
 TEST_F(StatusBarTest, FieldListsAreCutAtTheirSeparators)

@@ -28,7 +28,7 @@ protected:
             }
         return element;
     }
-    wxString Literal(const wxString& text) { return wbGenerateStringLiteral(m_frame, text); }
+    wxString Literal(const wxString& text) { return GenerateStringLiteral(m_frame, text); }
     // The lines of a tool without pictures, as its toolbar writes them.
     wxString ToolLines(const wxString& toolbar, const wxString& variable, const wxString& id,
                        const wxString& extra = wxEmptyString)

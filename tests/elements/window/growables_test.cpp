@@ -136,10 +136,10 @@ protected:
         int counter = 1;
         Root()->AssignCodeVariableNames(counter, false, wxArrayString());
         wbControlIdentifierList identifiers(false, &wbGlobalIdentifiers());
-        const wxString ids = wbCollectControlIdentifiers(identifiers, Root(), false, -1);
+        const wxString ids = CollectControlIdentifiers(identifiers, Root(), false, -1);
         wxString creation;
         for (wbProxy* child : Root()->GetChildren())
-            creation += wbGenerateTreeCreationCode(child);
+            creation += GenerateTreeCreationCode(child);
         m_code = creation;
         const std::string source =
             "#include <wx/wx.h>\n#include <wx/gbsizer.h>\n#include <cstdio>\n#include \"sizerdump.h\"\n" +

@@ -24,7 +24,7 @@ TEST_F(GeneratedTextTest, WizardCreatePassesTheStyleUnlessDefaultOrTooOld)
 {
     auto* wizard = MakeRoot<wbWizardProxy>(wxT("wbWizardProxy"), wxT("MyWizard"));
     wizard->SetPropertyString(wxT("Bitmap"), wxString());
-    const wxString lead = wxT("\twxWizard::Create( parent, id, ") + wbGenerateStringLiteral(wizard, wxT("Dialog")) +
+    const wxString lead = wxT("\twxWizard::Create( parent, id, ") + GenerateStringLiteral(wizard, wxT("Dialog")) +
                           wxT(", wizardBitmap, pos");
     const wxString styles = wxT("wxDEFAULT_DIALOG_STYLE|wxCAPTION|wxRESIZE_BORDER|wxSYSTEM_MENU|wxCLOSE_BOX");
     struct Case
@@ -161,7 +161,7 @@ TEST_F(GeneratedTextTest, SheetCreateInItsOrderAndIconsNumberedByPage)
         page->SetPropertyString(wbPROP_TAB_ICON, icon);
     }
     const wxString controls = sheet->GenerateXRCLoadingCode(wbGEN_CPP | wbGEN_PLACEMENT);
-    const wxString tab = wbGenerateStringLiteral(sheet, wxT("Tab"));
+    const wxString tab = GenerateStringLiteral(sheet, wxT("Tab"));
     EXPECT_TRUE(controls.Contains(wxT("\twxImageList* itemPropertySheetDialog1ImageList = new wxImageList(16, 16, "
                                       "true, 2);\n")))
         << controls;
