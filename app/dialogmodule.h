@@ -93,10 +93,16 @@ public:
     // The error and warning lines of a build's output, as the compiler kind
     // of the build configuration tells them; false when the configuration
     // or its compiler kind is not found.
+    bool CountBuildMessages(const wxArrayString& lines, int& errors, int& warnings, pmProject* project,
+                            const wxString& configurationName)
+    {
+        return CountOutputProblems(project, configurationName, lines, errors, warnings);
+    }
+    // The same count, under the name the end of a process asks for it by.
     bool CountErrorsAndWarnings(const wxArrayString& lines, int& errors, int& warnings,
                                 pmProject* project, const wxString& configurationName)
     {
-        return CountOutputProblems(project, configurationName, lines, errors, warnings);
+        return CountBuildMessages(lines, errors, warnings, project, configurationName);
     }
 
     // --- project-level generation ---------------------------------------------

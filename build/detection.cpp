@@ -268,4 +268,4 @@ wxString FindMinGWFolder()
     return root;
 }
 
-wxString FindWxWidgetsInstallFolder() { return wxString(); }
+wxString FindWxWidgetsFolder() { return wxString(); }

@@ -32,8 +32,11 @@ wxString FindWindowsSDKVersion(const wxString& sdkRoot, wxArrayString* versions 
 wxString FindWindowsKitsFolder(int number, wxArrayString* folders = nullptr);
 // The folder above the "bin" that holds g++ (else clang++) on the PATH.
 wxString FindMinGWFolder();
-// The installed toolkit is reached through wx-config, not a tree.
-wxString FindWxWidgetsInstallFolder();
+// The root of a toolkit tree its installer registered; the installed
+// toolkit here is reached through wx-config, not a tree, so none is known.
+wxString FindWxWidgetsFolder();
+// The same folder, under the name the setup wizard asks for it by.
+inline wxString FindWxWidgetsInstallFolder() { return FindWxWidgetsFolder(); }
 
 // Orders version names ("14.9.1", "14.16.27023") by their numbers.
 void SortVersionNames(wxArrayString& names);

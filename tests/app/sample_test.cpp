@@ -163,7 +163,7 @@ TEST(SampleProject, WithDefaultMinGWValuesMakeShowsEachConfigurationsCommands)
         {"<string name=\"template-name\">\"GCC\"</string>", "<string name=\"template-name\">\"MinGW\"</string>"},
         {"<string name=\"Toolkit\">\"wxGTK+3\"</string>", "<string name=\"Toolkit\">\"wxMSW\"</string>"},
     };
-    // Any wxWidgets version: the libraries are named as for 2.8.10.
+    // Any wxWidgets version: the libraries are named as for the installed one.
     const std::string target = "<string name=\"target_wx_version\">\"3.2.0\"</string>";
     ASSERT_NE(text.find(target), std::string::npos);
     text.replace(text.find(target), target.size(), "<string name=\"target_wx_version\">\"&lt;Any&gt;\"</string>");

@@ -314,7 +314,7 @@ with open(os.path.join(sys.argv[1], 'sparse.png'), 'wb') as f:
         fwtest::LogCapture log;
         const auto start = std::chrono::steady_clock::now();
         wxString includes;
-        wbGenerateXPMInclude(m_dialog, references, includes, inlineImages, wbIMAGE_MODE_CONVERT_TO_XPM);
+        GenerateXPMInclude(m_dialog, references, includes, inlineImages, wbIMAGE_MODE_CONVERT_TO_XPM);
         EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0);
         EXPECT_FALSE(wxFileExists(m_dir.File(wxT("big.xpm"))));
         EXPECT_FALSE(wxFileExists(m_dir.File(wxT("huge.xpm"))));
@@ -346,7 +346,7 @@ with open(os.path.join(sys.argv[1], 'sparse.png'), 'wb') as f:
         fwtest::LogCapture log;
         const auto start = std::chrono::steady_clock::now();
         wxString includes;
-        wbGenerateXPMInclude(m_dialog, references, includes, false, wbIMAGE_MODE_CONVERT_TO_C_DATA);
+        GenerateXPMInclude(m_dialog, references, includes, false, wbIMAGE_MODE_CONVERT_TO_C_DATA);
         EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0);
         EXPECT_FALSE(wxFileExists(m_dir.File(wxT("sparse.inc"))));
         EXPECT_TRUE(log.Contains(wxT("2147483648 bytes, more than the 16777216 bytes"))) << log.Dump();
