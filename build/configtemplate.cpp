@@ -850,7 +850,7 @@ wxArrayString wbConfigDataTemplateVCProject::GetCompilerPathVariables()
     for (const wxChar* each :
          {wxT("MSVC60DIR"), wxT("MSVC70DIR"), wxT("MSVC71DIR"), wxT("MSVC80DIR"), wxT("MSVC90DIR"),
           wxT("MSVC100DIR"), wxT("MSVC110DIR"), wxT("MSVC120DIR"), wxT("MSVC140DIR"),
-          wxT("MSVC150DIR"), wxT("MSVC160DIR"), wxT("MSVC170DIR"), wxT("MSVC180DIR")})
+          wxT("MSVC150DIR"), wxT("MSVC160DIR"), wxT("MSVC170DIR")})
         variables.Add(each);
     return variables;
 }
