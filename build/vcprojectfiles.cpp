@@ -154,6 +154,43 @@ wxString ReplaceList(wxString text, wbConfigDataTemplate& kind, wbConfigDataDocu
     text.Replace(wxT(","), wxT(";"));
     return text;
 }
+// A solution's one project and its configurations, after the header line.
+wxString SolutionBody(wbConfigDataTemplateVCProject& kind, const wxString& projectName, const wxString& guid,
+                      const wbConfigDataDocuments& configurations)
+{
+    wxString text = wxT("Project(\"{8BC9CEB8-8B4A-11D0-8D11-00A0C91BC942}\") = \"") + projectName + wxT("\", \"") +
+                    projectName + wxT(".vcxproj\", \"{") + guid + wxT("}\"\r\n");
+    text += wxT("EndProject\r\nGlobal\r\n\tGlobalSection(SolutionConfiguration) = preSolution\r\n");
+    for (wbConfigDataDocument* configuration : configurations)
+        if (configuration->IsMakefileGenerationEnabled())
+        {
+            const wxString id = kind.GetIdeConfigurationName(configuration);
+            text += wxT("\t\t") + id + wxT(" = ") + id + wxT("\r\n");
+        }
+    text += wxT("\tEndGlobalSection\r\nEndGlobal\r\n");
+    return text;
+}
+
+// The opening of an MSBuild project file: its root element and the list of
+// the configurations it builds.
+wxString ProjectFileStart(wbConfigDataTemplateVCProject& kind, const wbConfigDataDocuments& configurations)
+{
+    wxString text;
+    auto line = [&text](const wxString& content) { text += content + wxT("\r\n"); };
+    line(wxT("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    line(wxString(wxT("<Project DefaultTargets=\"Build\" ToolsVersion=\"4.0\" xmlns=\"")) + kMSBuildNamespace + wxT("\">"));
+    line(wxT("\t<ItemGroup Label=\"ProjectConfigurations\">"));
+    for (wbConfigDataDocument* configuration : configurations)
+    {
+        const wxString id = kind.GetIdeConfigurationName(configuration);
+        line(wxT("\t\t<ProjectConfiguration Include=\"") + Xml(id) + wxT("\">"));
+        line(wxT("\t\t\t<Configuration>") + Xml(id.BeforeLast(wxT('|'))) + wxT("</Configuration>"));
+        line(wxT("\t\t\t<Platform>") + Xml(id.AfterFirst(wxT('|'))) + wxT("</Platform>"));
+        line(wxT("\t\t</ProjectConfiguration>"));
+    }
+    line(wxT("\t</ItemGroup>"));
+    return text;
+}
 }  // namespace
 
 wxString wbConfigDataTemplateVCProject::GetCompilerVersion(const wbConfigDataDocuments& configurations)
@@ -392,16 +429,7 @@ bool wbConfigDataTemplateVCProject::WriteVCXProj(pmProject* project, const wbCon
             }
         wxString text = wxT("\r\nMicrosoft Visual Studio Solution File, Format Version ") + format + wxT("\r\n# Visual ") +
                         edition + wxT(" ") + year + wxT("\r\n");
-        text += wxT("Project(\"{8BC9CEB8-8B4A-11D0-8D11-00A0C91BC942}\") = \"") + projectName + wxT("\", \"") +
-                projectName + wxT(".vcxproj\", \"{") + guid + wxT("}\"\r\n");
-        text += wxT("EndProject\r\nGlobal\r\n\tGlobalSection(SolutionConfiguration) = preSolution\r\n");
-        for (wbConfigDataDocument* configuration : configurations)
-            if (configuration->IsMakefileGenerationEnabled())
-            {
-                const wxString id = GetIdeConfigurationName(configuration);
-                text += wxT("\t\t") + id + wxT(" = ") + id + wxT("\r\n");
-            }
-        text += wxT("\tEndGlobalSection\r\nEndGlobal\r\n");
+        text += SolutionBody(*this, projectName, guid, configurations);
         written = WriteOwnFile(solutionPath, text, "Microsoft Visual Studio Solution File",
                                _("%s is not a Visual Studio solution; it was left as it was."), Encoding::Utf8WithMark);
     }
@@ -412,18 +440,7 @@ bool wbConfigDataTemplateVCProject::WriteVCXProj(pmProject* project, const wbCon
     auto condition = [](const wxString& id) {
         return wxT("Condition=\"'$(Configuration)|$(Platform)'=='") + Xml(id) + wxT("'\"");
     };
-    line(wxT("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
-    line(wxString(wxT("<Project DefaultTargets=\"Build\" ToolsVersion=\"4.0\" xmlns=\"")) + kMSBuildNamespace + wxT("\">"));
-    line(wxT("\t<ItemGroup Label=\"ProjectConfigurations\">"));
-    for (wbConfigDataDocument* configuration : configurations)
-    {
-        const wxString id = GetIdeConfigurationName(configuration);
-        line(wxT("\t\t<ProjectConfiguration Include=\"") + Xml(id) + wxT("\">"));
-        line(wxT("\t\t\t<Configuration>") + Xml(id.BeforeLast(wxT('|'))) + wxT("</Configuration>"));
-        line(wxT("\t\t\t<Platform>") + Xml(id.AfterFirst(wxT('|'))) + wxT("</Platform>"));
-        line(wxT("\t\t</ProjectConfiguration>"));
-    }
-    line(wxT("\t</ItemGroup>"));
+    text += ProjectFileStart(*this, configurations);
     line(wxT("\t<PropertyGroup Label=\"Globals\">"));
     line(wxString::Format(wxT("\t\t<VCProjectVersion>%.1f</VCProjectVersion>"), double(number)));
     line(wxT("\t\t<ProjectGuid>{") + guid + wxT("}</ProjectGuid>"));
@@ -835,16 +852,7 @@ bool wbConfigDataTemplateVCProject::WriteVCXProjVCBuild(pmProject* project, cons
         wxString text = wxT("\r\nMicrosoft Visual Studio Solution File, Format Version ") +
                         wxString(number >= 12 ? wxT("12.00") : wxT("11.00")) + wxT("\r\n# Visual ") +
                         SolutionEdition(*this, makefileConfiguration) + wxString::Format(wxT(" %d\r\n"), number);
-        text += wxT("Project(\"{8BC9CEB8-8B4A-11D0-8D11-00A0C91BC942}\") = \"") + projectName + wxT("\", \"") +
-                projectName + wxT(".vcxproj\", \"{") + guid + wxT("}\"\r\n");
-        text += wxT("EndProject\r\nGlobal\r\n\tGlobalSection(SolutionConfiguration) = preSolution\r\n");
-        for (wbConfigDataDocument* configuration : configurations)
-            if (configuration->IsMakefileGenerationEnabled())
-            {
-                const wxString id = GetIdeConfigurationName(configuration);
-                text += wxT("\t\t") + id + wxT(" = ") + id + wxT("\r\n");
-            }
-        text += wxT("\tEndGlobalSection\r\nEndGlobal\r\n");
+        text += SolutionBody(*this, projectName, guid, configurations);
         written = WriteOwnFile(basePath + wxT(".sln"), text, "Microsoft Visual Studio Solution File",
                                _("%s is not a Visual Studio solution; it was left as it was."), Encoding::Utf8WithMark);
     }
@@ -856,18 +864,7 @@ bool wbConfigDataTemplateVCProject::WriteVCXProjVCBuild(pmProject* project, cons
     auto condition = [](const wxString& id) {
         return wxT("Condition=\"'$(Configuration)|$(Platform)'=='") + Xml(id) + wxT("'\"");
     };
-    line(wxT("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
-    line(wxString(wxT("<Project DefaultTargets=\"Build\" ToolsVersion=\"4.0\" xmlns=\"")) + kMSBuildNamespace + wxT("\">"));
-    line(wxT("\t<ItemGroup Label=\"ProjectConfigurations\">"));
-    for (wbConfigDataDocument* configuration : configurations)
-    {
-        const wxString id = GetIdeConfigurationName(configuration);
-        line(wxT("\t\t<ProjectConfiguration Include=\"") + Xml(id) + wxT("\">"));
-        line(wxT("\t\t\t<Configuration>") + Xml(id.BeforeLast(wxT('|'))) + wxT("</Configuration>"));
-        line(wxT("\t\t\t<Platform>") + Xml(id.AfterFirst(wxT('|'))) + wxT("</Platform>"));
-        line(wxT("\t\t</ProjectConfiguration>"));
-    }
-    line(wxT("\t</ItemGroup>"));
+    text += ProjectFileStart(*this, configurations);
     line(wxT("\t<PropertyGroup Label=\"Globals\">"));
     line(wxT("\t\t<ProjectGuid>{") + guid + wxT("}</ProjectGuid>"));
     line(wxT("\t\t<Keyword>MakeFileProj</Keyword>"));
