@@ -9,7 +9,7 @@
 
 #include "app/appsettings.h"
 #include "app/cmdline.h"
-#include "app/globaldefaults.h"
+#include "app/settings/globaldefaults.h"
 #include "base/resources/appresources.h"
 
 class wxConfigBase;

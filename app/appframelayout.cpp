@@ -2,7 +2,7 @@
 
 #include "app/app.h"
 #include "app/appframe.h"
-#include "app/outputwindow.h"
+#include "app/build/outputwindow.h"
 #include "framework/clientarea.h"
 #include "framework/commandids.h"
 #include "framework/projectmanager.h"

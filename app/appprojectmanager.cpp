@@ -5,7 +5,7 @@
 #include "app/appmenuids.h"
 #include "app/appmenus.h"
 #include "app/dialogmodule.h"
-#include "app/elementcommands.h"
+#include "app/commands/elementcommands.h"
 #include "custom/customcommands.h"
 #include "elements/books/appproxy.h"
 #include "elements/containers/dialogproxy.h"

@@ -1,5 +1,5 @@
 #include "app/dialogmodule.h"
-#include "app/integritychecker.h"
+#include "app/analysis/integritychecker.h"
 #include "codegen/projectgeneration.h"
 #include "codegen/projectsymbols.h"
 
@@ -11,8 +11,8 @@
 #include <wx/log.h>
 #include <wx/variant.h>
 
-#include "app/configchoice.h"
-#include "app/projectfolders.h"
+#include "app/build/configchoice.h"
+#include "app/project/projectfolders.h"
 #include "base/files/autosave.h"
 #include "base/services.h"
 #include "base/ui/messages.h"

@@ -48,7 +48,7 @@ public:
     bool LoadSettings(wxConfigBase& config) override;
     bool SaveSettings(wxConfigBase& config) override;
     // The design module's pages of the settings dialog, in their fixed
-    // order (app/designsettingspages.cpp).
+    // order (app/settings/designsettingspages.cpp).
     bool AddSettingsPages(wxWindow* dialog, wxWindow* parent) override;
     bool AddTools(wxToolBar* toolBar, int frameKind) override { return true; }
     bool WriteProjectData(pmProject* project, pmVariantArray& values) override;

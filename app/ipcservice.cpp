@@ -13,7 +13,7 @@
 
 #include "app/app.h"
 #include "app/dialogmodule.h"
-#include "app/projectfolders.h"
+#include "app/project/projectfolders.h"
 #include "framework/document.h"
 #include "framework/frame.h"
 #include "framework/project.h"

@@ -9,7 +9,7 @@
 
 #include "app/app.h"
 #include "app/appframe.h"
-#include "app/configchoice.h"
+#include "app/build/configchoice.h"
 #include "app/maintoolbarpictures.h"
 #include "base/ui/windowhelpers.h"
 #include "framework/projectmanager.h"

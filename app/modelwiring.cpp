@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "app/dialogmodule.h"
-#include "app/integritychecker.h"
-#include "app/outputwindow.h"
-#include "app/processes.h"
-#include "app/projectfolders.h"
-#include "app/projecthooks.h"
+#include "app/analysis/integritychecker.h"
+#include "app/build/outputwindow.h"
+#include "app/build/processes.h"
+#include "app/project/projectfolders.h"
+#include "app/project/projecthooks.h"
 #include "build/configdocument.h"
 #include "framework/project.h"
 #include "dialogs/removefunctiondialog.h"
@@ -28,7 +28,7 @@
 #include "model/proxy.h"
 #include "toolkit/elementdescription.h"
 #include "toolkit/elementdescriptions.h"
-#include "app/globaldefaults.h"
+#include "app/settings/globaldefaults.h"
 
 namespace
 {

@@ -16,7 +16,7 @@
 #include "app/app.h"
 #include "app/doctemplates.h"
 #include "app/modelwiring.h"
-#include "app/projectfolders.h"
+#include "app/project/projectfolders.h"
 #include "elements/elementgroups.h"
 #include "framework/module.h"
 #include "framework/project.h"

@@ -10,7 +10,7 @@
 #include <wx/toolbar.h>
 
 #include "appframefixture.h"
-#include "app/configchoice.h"
+#include "app/build/configchoice.h"
 #include "app/modelwiring.h"
 #include "model/dialogdocument.h"
 #include "model/newelement.h"

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "app/appfolders.h"
-#include "app/globaldefaults.h"
+#include "app/settings/globaldefaults.h"
 #include "support/testsupport.h"
 
 namespace

@@ -11,7 +11,7 @@
 
 #include "app/appmenuids.h"
 #include "app/programrun.h"
-#include "app/projectfolders.h"
+#include "app/project/projectfolders.h"
 #include "framework/commandids.h"
 #include "framework/imagenote.h"
 #include "framework/imagenoteview.h"

@@ -7,7 +7,7 @@
 #include "appfixture.h"
 #include "app/appframe.h"
 #include "app/appmodule.h"
-#include "app/configchoice.h"
+#include "app/build/configchoice.h"
 #include "app/maintoolbar.h"
 #include "support/uisupport.h"
 #include "widgets/customisabletoolbar.h"

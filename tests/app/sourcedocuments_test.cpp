@@ -4,7 +4,7 @@
 
 #include <wx/filename.h>
 
-#include "app/projectfolders.h"
+#include "app/project/projectfolders.h"
 #include "codeeditor/sourceeditor.h"
 #include "support/logcapture.h"
 

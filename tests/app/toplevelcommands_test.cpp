@@ -6,7 +6,7 @@
 #include <wx/filename.h>
 
 #include "app/appmenuids.h"
-#include "app/elementcommands.h"
+#include "app/commands/elementcommands.h"
 #include "framework/folderdocument.h"
 #include "framework/notedocuments.h"
 #include "editor/dialogview.h"

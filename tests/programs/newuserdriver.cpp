@@ -57,13 +57,13 @@
 #include <unistd.h>
 
 #include "app/app.h"
-#include "app/xrcpreview.h"
+#include "app/importers/xrcpreview.h"
 #include "app/appmenuids.h"
-#include "app/outputwindow.h"
-#include "app/processes.h"
+#include "app/build/outputwindow.h"
+#include "app/build/processes.h"
 #include "app/dialogmodule.h"
-#include "app/newprojectcommand.h"
-#include "app/setupwizard.h"
+#include "app/commands/newprojectcommand.h"
+#include "app/setup/setupwizard.h"
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
 #include "dialogs/newprojectwizard.h"

@@ -1,0 +1,663 @@
+// The Build menu: building, cleaning and running the current project with
+// its current build configuration. Build tools run as the application's
+// one current process, each in its own folder and with its own
+// environment; the designer's working folder and environment never change.
+#include "app/dialogmodule.h"
+
+#include <wx/app.h>
+#include <wx/cmdline.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/utils.h>
+
+#include "app/setup/compilerpathdialog.h"
+#include "app/build/configchoice.h"
+#include "app/debug/debuggerwindow.h"
+#include "app/build/outputwindow.h"
+#include "app/build/processes.h"
+#include "app/project/projectfolders.h"
+#include "base/ui/messages.h"
+#include "build/configdocument.h"
+#include "build/setupcheck.h"
+#include "codegen/projectgeneration.h"
+#include "codeeditor/sourceeditor.h"
+#include "framework/document.h"
+#include "framework/project.h"
+#include "framework/projectmanager.h"
+#include "framework/view.h"
+#include "model/designdata.h"
+#include "model/dialogdocument.h"
+#include "model/propertystore.h"
+#include "model/proxy.h"
+
+namespace
+{
+enum
+{
+    kIdGenerateMakefile = 1850,
+    kIdAnalyzeProject = 1651,
+    kIdBuildProject = 1851,
+    kIdRebuildProject = 1852,
+    kIdCleanProject = 1853,
+    kIdRunProject = 1855,
+    kIdBuildWxWidgets = 1856,
+    kIdCleanWxWidgets = 1857,
+    kIdBuildAndRunProject = 1860,
+    kIdDebugProject = 1861,
+    kIdRegenerateAll = 1391
+};
+
+wxWindow* TopWindow()
+{
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+void Tell(const wxString& message, const wxString& caption, long icon = wxICON_EXCLAMATION)
+{
+    AskUser(message, caption, wxOK | icon, TopWindow());
+}
+
+pmProject* CurrentProject()
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    return manager ? manager->GetCurrentProject() : nullptr;
+}
+
+bool ReadSetting(const wxString& key)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    return manager ? manager->GetConfigBool(key, true) : true;
+}
+
+// The current project, its current configuration and that configuration's
+// compiler kind; false, having said why, when one is missing.
+struct BuildTarget
+{
+    pmProject* project = nullptr;
+    wbConfigDataDocument* configuration = nullptr;
+    wbConfigDataTemplate* kind = nullptr;
+};
+
+bool FindBuildTarget(BuildTarget& target, const wxString& caption,
+                     const wxString& missingCaption = wxString())
+{
+    target.project = CurrentProject();
+    if (!target.project)
+        return false;
+    target.configuration = FindCurrentConfiguration(target.project);
+    if (!target.configuration)
+    {
+        ShowNoConfigurationMessage(missingCaption.empty() ? caption : missingCaption);
+        return false;
+    }
+    target.kind = wbConfigDataTemplate::FindTemplate(target.configuration->GetTemplateName());
+    if (!target.kind)
+    {
+        Tell(wxString::Format(_("Sorry, could not find template for %s."),
+                              target.configuration->GetTemplateName()),
+             caption);
+        return false;
+    }
+    return true;
+}
+
+// One process at a time: a command met while another runs is refused
+// before anything of the output is touched.
+bool RefuseWhileRunning(const wxString& caption)
+{
+    wbProcessRunner* runner = wbGetProcessRunner();
+    if (!runner || !runner->GetCurrentProcess())
+        return false;
+    Tell(_("Sorry, another process is still running.\nPlease wait for it to end, or stop it first."),
+         caption);
+    return true;
+}
+
+void ShowOutputDuringBuild(wbDialogModule& module)
+{
+    if (!ReadSetting(wxT("General/ShowOutputWindowDuringBuild")))
+        return;
+    wbOutputWindow* output = wbGetProcessRunner() ? wbGetProcessRunner()->GetOutputWindow() : nullptr;
+    if (output)
+    {
+        output->Show(true);
+        output->SelectOutputPage();
+    }
+}
+
+// The environment a tool of the configuration runs in: the designer's, with
+// what the compiler kind sets for building (when asked) and the
+// configuration's "PATH variable", in which "$(PATH)" stands for the
+// designer's search path.
+wxEnvVariableHashMap ToolEnvironment(const BuildTarget& target, const wbConfigDataDocuments* group)
+{
+    wxArrayString names, values;
+    if (group)
+        target.kind->SetBuildEnvironment(*group, names, values);
+    wxEnvVariableHashMap environment;
+    wxGetEnvMap(&environment);
+    if (group)
+        target.kind->SetEnvironmentVariables(names, values);
+    wxString path = target.kind->GetExpandedProperty(target.configuration, wxT("PATH variable"));
+    if (!path.empty())
+    {
+        wxString previous;
+        wxGetEnv(wxT("PATH"), &previous);
+        path.Replace(wxT("$(PATH)"), previous);
+        environment[wxT("PATH")] = path;
+    }
+    return environment;
+}
+
+void WriteProcessHeader(const BuildTarget& target, const wxString& folder)
+{
+    wbOutputWindow* output = wbGetProcessRunner() ? wbGetProcessRunner()->GetOutputWindow() : nullptr;
+    if (!output)
+        return;
+    output->ClearOutput();
+    output->AppendOutput(wxString::Format(_("----------------------- Configuration: %s -----------------------"),
+                                          target.configuration->GetTitle()),
+                         true);
+    if (!target.project->GetDataFolder().empty())
+        output->AppendOutput(wxString::Format(_("In directory: %s"), folder), true);
+}
+
+bool StartTool(const wxString& command, const wxString& folder, int commandId,
+               const BuildTarget& target, const wxEnvVariableHashMap& environment)
+{
+    wbProcessRunner* runner = wbGetProcessRunner();
+    if (!runner)
+        return false;
+    return runner->StartProcess(wxCmdLineParser::ConvertStringToArgs(command, wxCMD_LINE_SPLIT_UNIX),
+                                command, folder, commandId, target.configuration->GetTitle(),
+                                &environment);
+}
+
+// Starts a program that is not followed: no output is read and nothing
+// waits for it.
+bool StartUnfollowed(const wxString& command, const wxString& folder,
+                     const wxEnvVariableHashMap& environment)
+{
+    const wxArrayString argv = wxCmdLineParser::ConvertStringToArgs(command, wxCMD_LINE_SPLIT_UNIX);
+    auto found = environment.find(wxT("PATH"));
+    if (argv.empty() ||
+        !wbProgramExists(argv[0], folder, found == environment.end() ? wxString() : found->second))
+        return false;
+    wxExecuteEnv childEnvironment;
+    childEnvironment.cwd = folder;
+    childEnvironment.env = environment;
+    return wbExecuteWords(argv, wxEXEC_ASYNC, nullptr, &childEnvironment) > 0;
+}
+
+// The makefile of the configuration, written again when it is out of date;
+// false, having said so, when it could not be written.
+bool UpdateMakefile(wbDialogModule& module, const BuildTarget& target, const wxString& caption)
+{
+    if (!MakefileNeedsUpdate(target.configuration))
+        return true;
+    wbConfigDataDocuments written;
+    if (module.GenerateProjectMakefile(target.project, target.configuration, written))
+        return true;
+    Tell(wxString::Format(_("Sorry, the makefile for configuration %s could not be written."),
+                          target.configuration->GetTitle()),
+         caption);
+    return false;
+}
+
+// What the check of the toolkit before a build decided.
+enum class ToolkitCheck
+{
+    Build,         // build the project now
+    Stop,          // build nothing
+    LibraryFirst   // the library was asked to build, the project queued behind it
+};
+
+// The toolkit tree the configuration builds against compared with it: its
+// version, its setup.h and whether its library is built. When the library
+// is to be built first (cleaned first after a change of setup.h), the
+// project's build is queued behind it and started reports whether the
+// library's build started.
+ToolkitCheck CheckToolkitSetup(wbDialogModule& module, const BuildTarget& target, const wxString& caption,
+                               bool& started)
+{
+    started = false;
+    wbVersionChecker version(target.kind->GetVersionHeaderFile(target.configuration));
+    bool matched = false;
+    if (!version.CheckConfiguration(target.kind, target.configuration,
+                                    FindDialogModuleClientData(target.project), matched))
+        return ToolkitCheck::Stop;
+    if (!ReadSetting(wxT("General/PromptToBuildFramework")))
+        return ToolkitCheck::Build;
+    wxString message;
+    target.kind->CheckWxLibraryBuilt(target.project, target.configuration, message);
+    bool changed = false;
+    if (!target.kind->CheckSetupConsistency(target.configuration, changed))
+        return ToolkitCheck::Stop;
+    wxString question =
+        _("setup.h was changed. Click Yes to build wxWidgets now, No to build the project anyway,\nand Cancel "
+          "to not build anything.\n\nIf you choose Yes, you will need to build the project after the library "
+          "has built.\n\nYou can switch off this prompt from the General Settings page.\n\nBuild wxWidgets?");
+    message.clear();
+    if (target.kind->CheckWxLibraryBuilt(target.project, target.configuration, message))
+    {
+        if (!changed)
+            return ToolkitCheck::Build;
+    }
+    else
+    {
+        question = _("wxWidgets does not appear to be built for this configuration.\n");
+        if (!message.empty())
+            question += wxT("\n") + message + wxT("\n\n");
+        question += _("Click Yes to build wxWidgets first, No to build the project anyway,\nand Cancel to not "
+                      "build anything.\n\nYou can switch off this prompt from the General Settings "
+                      "page.\n\nBuild wxWidgets?");
+    }
+    const int answer = AskUser(question, caption, wxYES_NO | wxCANCEL | wxICON_QUESTION, TopWindow());
+    if (answer == wxCANCEL)
+        return ToolkitCheck::Stop;
+    if (answer != wxYES)
+        return ToolkitCheck::Build;
+    // A library built against another setup.h is cleaned before it is
+    // built again.
+    started = module.BuildWxWidgets(true, changed);
+    if (started)
+        if (wbProcessRunner* runner = wbGetProcessRunner())
+            runner->GetTasks().AddTask(new wbTask(_("Build project"), target.project, wbTask::BUILD_PROJECT));
+    return ToolkitCheck::LibraryFirst;
+}
+}  // namespace
+
+bool wbDialogModule::EnsureCompilerLocation(wbConfigDataTemplate* kind,
+                                            wbConfigDataDocument* configuration)
+{
+    const wxString variable = kind->GetCompilerPathVariable(configuration);
+    if (variable.empty())
+        return true;
+    wxString message;
+    const wxString location = kind->GetExpandedProperty(configuration, wxT("Compiler location"));
+    if (kind->ValidateCompilerPath(location, message))
+        return true;
+    wbCompilerPathDialog dialog(kind, location, message, TopWindow());
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    if (wbPaths* paths = wbGetBuildPathVariables())
+        paths->SetPath(variable, dialog.GetPath());
+    return true;
+}
+
+bool wbDialogModule::StartMakeTool(bool build, bool rebuild)
+{
+    const wxString caption = build ? _("Build Project") : _("Clean Project");
+    BuildTarget target;
+    if (!FindBuildTarget(target, caption) || RefuseWhileRunning(caption))
+        return false;
+    ShowOutputDuringBuild(*this);
+    const wxString folder = target.kind->GetMakefileFolder(target.configuration);
+    const wxString makefile = target.project->GetFullPath(
+        target.kind->GetExpandedProperty(target.configuration, wxT("Project makefile")));
+    if (!EnsureCompilerLocation(target.kind, target.configuration))
+        return false;
+    wbConfigDataDocuments group;
+    FindConfiguration(target.project, group, target.configuration->GetTemplateName(), false, makefile,
+                      target.kind);
+    if (!target.kind->CheckBuildPaths(target.configuration))
+        return false;
+    if (build)
+    {
+        bool started = false;
+        switch (CheckToolkitSetup(*this, target, caption, started))
+        {
+        case ToolkitCheck::Stop:
+            return false;
+        case ToolkitCheck::LibraryFirst:
+            return started;
+        case ToolkitCheck::Build:
+            break;
+        }
+    }
+    // A clean saves nothing first.
+    if (build)
+        PrepareProjectForBuild(target.project);
+    if (!UpdateMakefile(*this, target, caption))
+        return false;
+    const wxEnvVariableHashMap environment = ToolEnvironment(target, &group);
+    const wxString command = build ? target.kind->GetBuildCommand(target.project, target.configuration, rebuild)
+                                   : target.kind->GetCleanCommand(target.project, target.configuration);
+    if (command.empty())
+    {
+        Tell(build ? _("Sorry, could not find the command for building using this configuration.")
+                   : _("Sorry, could not find the command for cleaning using this configuration."),
+             caption);
+        return false;
+    }
+    WriteProcessHeader(target, folder);
+    return StartTool(command, folder, build ? kIdBuildProject : kIdCleanProject, target, environment);
+}
+
+bool wbDialogModule::BuildProject(bool rebuild)
+{
+    return StartMakeTool(true, rebuild);
+}
+
+bool wbDialogModule::BuildAndRunProject()
+{
+    if (!BuildProject(false))
+        return false;
+    if (wbProcessRunner* runner = wbGetProcessRunner())
+        runner->GetTasks().AddTask(new wbTask(_("Run project"), CurrentProject(), wbTask::RUN_PROJECT));
+    return true;
+}
+
+bool wbDialogModule::CleanProject()
+{
+    return StartMakeTool(false, false);
+}
+
+bool wbDialogModule::BuildWxWidgets(bool build, bool clean)
+{
+    const wxString caption = build && clean ? _("Build and Clean wxWidgets")
+                             : clean        ? _("Clean wxWidgets")
+                                            : _("Build wxWidgets");
+    BuildTarget target;
+    if (!FindBuildTarget(target, caption) || RefuseWhileRunning(caption))
+        return false;
+    // The installed library is the system's: there is no source tree here
+    // to build or clean, and making its build folder would write below "/".
+    if (target.kind->GetExpandedProperty(target.configuration, wxT("Use installed wxWidgets"), false) ==
+        wxT("Yes"))
+    {
+        Tell(_("This configuration uses the installed wxWidgets library: there is nothing to build "
+               "or clean."),
+             caption, wxICON_INFORMATION);
+        return false;
+    }
+    ShowOutputDuringBuild(*this);
+    if (!EnsureCompilerLocation(target.kind, target.configuration))
+        return false;
+    wbConfigDataDocuments group;
+    FindConfiguration(target.project, group, target.configuration->GetTemplateName(), false, wxEmptyString,
+                      nullptr);
+    if (!target.kind->CheckBuildPaths(target.configuration))
+        return false;
+    bool changed = false;
+    if (build && !target.kind->CheckSetupConsistency(target.configuration, changed))
+        return false;
+    if (clean && AskUser(wxString::Format(_("Are you sure you want to clean wxWidgets for configuration %s?"),
+                                          target.configuration->GetTitle()),
+                         _("Clean wxWidgets"), wxOK | wxCANCEL | wxICON_QUESTION, TopWindow()) != wxOK)
+        return false;
+    if (!UpdateMakefile(*this, target, caption))
+        return false;
+
+    const wxString folder =
+        wxExpandEnvVars(target.kind->GetExpandedProperty(target.configuration, wxT("wxWidgets build path")));
+    if (!folder.empty() && !wxDirExists(folder) && !wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL))
+    {
+        Tell(wxString::Format(_("Could not create the folder %s."), folder), caption);
+        return false;
+    }
+    wxEnvVariableHashMap environment = ToolEnvironment(target, &group);
+    const wxString location = target.kind->GetExpandedProperty(target.configuration, wxT("wxWidgets location"));
+    if (!location.empty() && wxDirExists(location))
+        environment[wxT("WXWIN")] = location;
+    wxString include = target.kind->GetExpandedProperty(target.configuration, wxT("Compiler include path"));
+    include.Replace(wxT(","), wxT(";"));
+    if (!include.empty())
+        environment[wxT("INCLUDE")] = include;
+
+    const wxArrayString words =
+        target.kind->GetWxBuildWords(target.project, target.configuration, build, clean);
+    if (words.empty())
+    {
+        Tell(_("Sorry, could not find the command for building using this configuration."), caption);
+        return false;
+    }
+    // A cleaned library is not built until its setup.h is made again.
+    if (clean)
+    {
+        const wxString setup = wxExpandEnvVars(target.kind->GetSetupHeaderFile(target.configuration, true));
+        if (!setup.empty() && wxFileExists(setup))
+            wxRemoveFile(setup);
+    }
+    WriteProcessHeader(target, folder);
+    wbProcessRunner* runner = wbGetProcessRunner();
+    return runner && runner->StartProcess(words,
+                                          target.kind->GetWxBuildCommand(target.project, target.configuration,
+                                                                         build, clean),
+                                          folder, kIdBuildWxWidgets, target.configuration->GetTitle(),
+                                          &environment);
+}
+
+bool wbDialogModule::RunProject()
+{
+    const wxString caption = _("Run Project");
+    BuildTarget target;
+    if (!FindBuildTarget(target, caption, _("Project build")))
+        return false;
+    wxString folder = target.kind->GetExpandedProperty(target.configuration, wxT("Working path"));
+    if (folder.empty())
+        folder = target.project->GetDataFolder();
+    const wxEnvVariableHashMap environment = ToolEnvironment(target, nullptr);
+    const wxString command = target.kind->GetRunCommand(target.configuration);
+    if (command.empty())
+    {
+        Tell(_("Sorry, could not find the command for running the project using this configuration."),
+             caption);
+        return false;
+    }
+    if (!StartUnfollowed(command, folder, environment))
+    {
+        Tell(wxString::Format(_("Sorry, could not run the command:\n%s"), command), caption);
+        return false;
+    }
+    return true;
+}
+
+bool wbDialogModule::DebugProject()
+{
+    const wxString caption = _("Debug Project");
+    BuildTarget target;
+    if (!FindBuildTarget(target, caption))
+        return false;
+    const wxString kindName = target.kind->GetName();
+    if (kindName == wxT("VC++ Project"))
+        return DebugWithIDE(target.kind, target.configuration);
+    if (kindName != wxT("MinGW") && kindName != wxT("GCC") && kindName != wxT("Cygwin"))
+    {
+        Tell(_("Sorry, only MinGW, GCC and Cygwin configurations support the internal debugger.\n\n"
+               "Please use the debugger supplied with your compiler."),
+             caption, wxICON_INFORMATION);
+        return false;
+    }
+    wbProcessRunner* runner = wbGetProcessRunner();
+    wbOutputWindow* output = runner ? runner->GetOutputWindow() : nullptr;
+    wbDebuggerWindow* debugger = output ? output->GetDebuggerWindow() : nullptr;
+    if (!debugger)
+        return false;
+    if (runner)
+        runner->ShowOutputWindow(true, wbOutputWindow::PAGE_DEBUGGER);
+    // gdb runs in its own folder and environment; the designer's stay.
+    wxExecuteEnv environment;
+    wxGetEnvMap(&environment.env);
+    environment.cwd = target.kind->GetExpandedProperty(target.configuration, wxT("Working path"));
+    if (environment.cwd.empty())
+        environment.cwd = target.kind->GetMakefileFolder(target.configuration);
+    if (!EnsureCompilerLocation(target.kind, target.configuration))
+        return false;
+    const wxString binPath = target.kind->GetExpandedProperty(target.configuration, wxT("Compiler bin path"));
+    if (!binPath.empty())
+        environment.env[wxT("PATH")] = binPath;
+    if (debugger->IsRunning() && !debugger->KillDebugger())
+    {
+        Tell(_("Sorry, could not kill current debug process."), _("Debugger Problem"));
+        return false;
+    }
+    wxString program = target.kind->GetExpandedProperty(target.configuration, wxT("Executable name"));
+    if (program.empty())
+        return false;
+    output->SelectDebuggerPage();
+    wxString folder = target.kind->GetExpandedProperty(target.configuration, wxT("Output path"));
+    if (!wxIsAbsolutePath(folder))
+        folder = wbJoinPath(target.kind->GetMakefileFolder(target.configuration), folder);
+    wxFileName name(wbJoinPath(folder, program));
+    name.ClearExt();
+    // Only a Windows program carries an extension.
+    if (target.configuration->GetPropertyValue(wxT("Toolkit")) == wxT("wxMSW"))
+        name.SetExt(wxT("exe"));
+    const wxString executable = name.GetFullPath();
+    if (!wxFileExists(executable))
+    {
+        Tell(wxString::Format(_("Sorry, the compiled executable was not found.\n\n%s"), executable), caption);
+        return false;
+    }
+    wxArrayString folders;
+    folders.Add(target.project->GetDataFolder());
+    return debugger->StartDebugger(executable, folders, &environment);
+}
+
+bool wbDialogModule::DebugWithIDE(wbConfigDataTemplate* kind, wbConfigDataDocument* configuration)
+{
+    const wxString caption = _("Debug Project");
+    BuildTarget target;
+    target.project = CurrentProject();
+    target.kind = kind;
+    target.configuration = configuration;
+    if (!target.project || !kind || !configuration || RefuseWhileRunning(caption))
+        return false;
+    ShowOutputDuringBuild(*this);
+    const wxString folder = kind->GetMakefileFolder(configuration);
+    if (!EnsureCompilerLocation(kind, configuration))
+        return false;
+    wbConfigDataDocuments group;
+    FindConfiguration(target.project, group, configuration->GetTemplateName(), false,
+                      target.project->GetFullPath(kind->GetExpandedProperty(configuration, wxT("Project makefile"))),
+                      kind);
+    const wxEnvVariableHashMap environment = ToolEnvironment(target, &group);
+    const wxString command = kind->GetDebugCommand(target.project, configuration);
+    if (command.empty())
+    {
+        Tell(_("Sorry, could not find the command for debugging using this configuration."), caption);
+        return false;
+    }
+    WriteProcessHeader(target, target.project->GetDataFolder());
+    StartUnfollowed(command, folder, environment);
+    if (wbOutputWindow* output = wbGetProcessRunner() ? wbGetProcessRunner()->GetOutputWindow() : nullptr)
+        output->AppendOutput(_("Done."), true);
+    return true;
+}
+
+bool wbDialogModule::PrepareProjectForBuild(pmProject* project)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    if (manager)
+    {
+        // Saving may close or open views: work on a copy of the list.
+        const std::vector<pmView*> views = manager->GetOpenViews();
+        for (pmView* view : views)
+        {
+            pmDocument* document = view ? view->GetDocument() : nullptr;
+            if (!document || document->GetProject() != project)
+                continue;
+            if (wxDynamicCast(document, wbDialogDocument))
+                SaveClassDocuments(document);
+            else if (wxDynamicCast(document, wbSourceEditorDocument) && document->IsModified())
+                document->Save();
+        }
+    }
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    if (data && !data->m_xrcFilename.empty())
+        ExportXRC(project->GetRootDocument(), project->GetFullPath(data->m_xrcFilename));
+    BuildResourceArchive(project, data, false);
+    CompileXRCToSource(project, data);
+    return true;
+}
+
+void wbDialogModule::SaveClassDocuments(pmDocument* document)
+{
+    auto* design = wxDynamicCast(document, wbDialogDocument);
+    if (design && design->GetElement() && design->GetElement()->HasOwnClass())
+        design->Save();
+    for (pmDocument* child : document->GetChildren())
+        SaveClassDocuments(child);
+}
+
+void wbDialogModule::OnBuildProject(wxCommandEvent&)
+{
+    if (pmProject* project = CurrentProject())
+        if (WarnAboutProjectProblems(project))
+            BuildProject(false);
+}
+
+void wbDialogModule::OnRebuildProject(wxCommandEvent&)
+{
+    if (pmProject* project = CurrentProject())
+        if (WarnAboutProjectProblems(project))
+            BuildProject(true);
+}
+
+void wbDialogModule::OnCleanProject(wxCommandEvent&)
+{
+    CleanProject();
+}
+
+void wbDialogModule::OnRunProject(wxCommandEvent&)
+{
+    if (pmProject* project = CurrentProject())
+        if (WarnAboutProjectProblems(project))
+            RunProject();
+}
+
+void wbDialogModule::OnBuildAndRunProject(wxCommandEvent&)
+{
+    if (pmProject* project = CurrentProject())
+        if (WarnAboutProjectProblems(project))
+            BuildAndRunProject();
+}
+
+void wbDialogModule::OnDebugProject(wxCommandEvent&)
+{
+    DebugProject();
+}
+
+void wbDialogModule::OnBuildWxWidgets(wxCommandEvent&)
+{
+    BuildWxWidgets(true, false);
+}
+
+void wbDialogModule::OnCleanWxWidgets(wxCommandEvent&)
+{
+    BuildWxWidgets(false, true);
+}
+
+void wbDialogModule::BindBuildCommands()
+{
+    // The makefiles build the project's generated files beside its documents.
+    wbSetExtraSourceFiles([](pmProject* project, wxArrayString& files) {
+        wbAddGeneratedSourceFiles(project, FindDialogModuleClientData(project), files);
+    });
+    Bind(wxEVT_MENU, &wbDialogModule::OnGenerateMakefile, this, kIdGenerateMakefile);
+    Bind(wxEVT_MENU, &wbDialogModule::OnBuildProject, this, kIdBuildProject);
+    Bind(wxEVT_MENU, &wbDialogModule::OnRebuildProject, this, kIdRebuildProject);
+    Bind(wxEVT_MENU, &wbDialogModule::OnCleanProject, this, kIdCleanProject);
+    Bind(wxEVT_MENU, &wbDialogModule::OnRunProject, this, kIdRunProject);
+    Bind(wxEVT_MENU, &wbDialogModule::OnBuildAndRunProject, this, kIdBuildAndRunProject);
+    Bind(wxEVT_MENU, &wbDialogModule::OnDebugProject, this, kIdDebugProject);
+    Bind(wxEVT_MENU, &wbDialogModule::OnBuildWxWidgets, this, kIdBuildWxWidgets);
+    Bind(wxEVT_MENU, &wbDialogModule::OnCleanWxWidgets, this, kIdCleanWxWidgets);
+    Bind(wxEVT_MENU, &wbDialogModule::OnRegenerateAll, this, kIdRegenerateAll);
+    Bind(wxEVT_MENU, &wbDialogModule::OnAnalyzeProject, this, kIdAnalyzeProject);
+    for (int id : {kIdGenerateMakefile, kIdBuildProject, kIdRebuildProject, kIdCleanProject,
+                   kIdRunProject, kIdBuildAndRunProject, kIdBuildWxWidgets, kIdCleanWxWidgets})
+        Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsIdleProject, this, id);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsProject, this, kIdRegenerateAll);
+    // Debugging needs a configuration of a kind that has a debugger here.
+    Bind(wxEVT_UPDATE_UI,
+         [](wxUpdateUIEvent& event) {
+             pmProject* project = CurrentProject();
+             wbConfigDataDocument* configuration = project ? FindCurrentConfiguration(project) : nullptr;
+             const wxString kind = configuration ? configuration->GetTemplateName() : wxString();
+             event.Enable(kind == wxT("GCC") || kind == wxT("MinGW") || kind == wxT("Cygwin") ||
+                          kind == wxT("VC++ Project"));
+         },
+         kIdDebugProject);
+}

@@ -1,0 +1,147 @@
+#include "app/build/outputwindow.h"
+
+#include "app/debug/debuggerwindow.h"
+#include "app/dialogmodule.h"
+#include "app/analysis/integritycheckerpanel.h"
+#include "app/build/processes.h"
+#include "build/configdocument.h"
+#include "build/configtemplate.h"
+#include "codeeditor/codeeditorctrl.h"
+
+#include <wx/listctrl.h>
+#include <wx/panel.h>
+
+wbOutputWindow::wbOutputWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                               const wxSize& size, long style)
+    : wxAuiNotebook(parent, id, pos, size, style)
+{
+    m_output = new wbCodeEditorCtrl(this, wxID_ANY, wxT("Output"), wxDefaultPosition,
+                                    wxDefaultSize, wxBORDER_SUNKEN);
+    m_output->SetBackgroundStyle(wxBG_STYLE_CUSTOM);
+    m_output->SetHelpText(_("Shows compiler output."));
+    AddPage(m_output, _("Output"), true);
+
+    m_errors = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT,
+                              wxDefaultValidator, wxT("listCtrl"));
+    m_errors->InsertColumn(0, _("Errors and warnings"), wxLIST_FORMAT_LEFT, 2000);
+    m_errors->SetHelpText(_("Shows errors and warnings from a build."));
+    AddPage(m_errors, _("Errors"), false);
+
+    m_debugger = new wbDebuggerWindow(this, wxID_ANY, wxDefaultPosition, wxSize(200, 200), wxNO_BORDER);
+    m_debugger->SetHelpText(_("GDB debugger, for use with GCC."));
+    AddPage(m_debugger, _("Debugger"), false);
+    AddPage(new wbIntegrityCheckerPanel(this, 13900, wxDefaultPosition, wxSize(400, 300)), _("Analysis"), false);
+
+    SetSelection(PAGE_OUTPUT);
+    m_errors->Bind(wxEVT_LIST_ITEM_ACTIVATED, &wbOutputWindow::OnListItemActivated, this);
+}
+
+void wbOutputWindow::AppendOutput(const wxString& text, bool addLineEnd)
+{
+    m_output->AppendOutputText(addLineEnd ? text + wxT("\n") : text);
+}
+
+void wbOutputWindow::ClearOutput()
+{
+    m_output->ClearOutputText();
+    m_errors->DeleteAllItems();
+}
+
+wxString wbOutputWindow::GetCurrentLineText()
+{
+    return m_output->GetCurrentLineText();
+}
+
+wxString wbOutputWindow::GetLineText(int line)
+{
+    return m_output->GetLine(line);
+}
+
+int wbOutputWindow::GetLineCount()
+{
+    return m_output->GetLineCount();
+}
+
+namespace
+{
+// The compiler kind of the running (or last) build's configuration; null
+// without one.
+wbConfigDataTemplate* BuildKind(pmProject* project, const wxString& configurationName)
+{
+    wbConfigDataDocument* configuration =
+        project ? FindConfigDataDocument(project, configurationName) : nullptr;
+    return configuration ? wbConfigDataTemplate::FindTemplate(configuration->GetTemplateName()) : nullptr;
+}
+
+wxString FirstLine(const wxString& text)
+{
+    return text.BeforeFirst(wxT('\n')).BeforeFirst(wxT('\r'));
+}
+}  // namespace
+
+void wbOutputWindow::AppendErrorRow(const wxString& text, const wxColour& colour)
+{
+    const long row = m_errors->InsertItem(m_errors->GetItemCount(), text);
+    if (colour.IsOk())
+        m_errors->SetItemBackgroundColour(row, colour);
+}
+
+bool wbOutputWindow::ClassifyLine(const wxString& text)
+{
+    wbProcessRunner* runner = wbGetProcessRunner();
+    wbConfigDataTemplate* kind =
+        runner ? BuildKind(runner->GetProcessProject(), runner->GetProcessConfigurationName()) : nullptr;
+    if (!kind)
+        return false;
+    for (const wxString& piece : wxSplit(text, wxT('\n'), 0))
+    {
+        const wbOutputLineKind found = ClassifyOutputLine(kind, piece);
+        if (found != wbOUTPUT_PLAIN)
+        {
+            AppendErrorRow(FirstLine(piece), found == wbOUTPUT_WARNING ? m_warningColour : m_errorColour);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool wbOutputWindow::FillErrorList(const wxArrayString& lines, int errors, int warnings,
+                                   pmProject* project, const wxString& configurationName)
+{
+    wbConfigDataTemplate* kind = BuildKind(project, configurationName);
+    if (!kind)
+        return false;
+    wxArrayString errorLines, warningLines;
+    for (const wxString& line : lines)
+    {
+        switch (ClassifyOutputLine(kind, line))
+        {
+        case wbOUTPUT_WARNING:
+            warningLines.Add(FirstLine(line));
+            break;
+        case wbOUTPUT_ERROR:
+            errorLines.Add(FirstLine(line));
+            break;
+        default:
+            break;
+        }
+    }
+    AppendErrorRow(wbFormatBuildSummary(errors, warnings), wxNullColour);
+    for (const wxString& line : errorLines)
+        AppendErrorRow(line, m_errorColour);
+    for (const wxString& line : warningLines)
+        AppendErrorRow(line, m_warningColour);
+    return true;
+}
+
+void wbOutputWindow::OnListItemActivated(wxListEvent& event)
+{
+    // A row leads to its source line through the compiler kind of the
+    // build's configuration.
+    wbProcessRunner* runner = wbGetProcessRunner();
+    wbDialogModule* module = wbDialogModule::Find();
+    if (!runner || !module || !runner->GetProcessProject() || event.GetIndex() < 0)
+        return event.Skip();
+    module->GoToErrorLocation(m_errors->GetItemText(event.GetIndex()), runner->GetProcessProject(),
+                              runner->GetProcessConfigurationName());
+}

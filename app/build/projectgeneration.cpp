@@ -1,0 +1,274 @@
+// The design module's project-level generation: makefiles of the build
+// configurations, the steps that follow a save, and Regenerate All. What
+// a project generates as a whole lives in codegen/projectgeneration.h.
+#include <wx/app.h>
+#include <wx/config.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+#include "app/cmdline.h"
+#include "app/build/configchoice.h"
+#include "app/dialogmodule.h"
+#include "app/analysis/integritychecker.h"
+#include "app/build/outputwindow.h"
+#include "app/build/processes.h"
+#include "app/project/projectfolders.h"
+#include "app/app.h"
+#include "base/ui/messages.h"
+#include "build/configdocument.h"
+#include "build/configtemplate.h"
+#include "codegen/projectgeneration.h"
+#include "codegen/projectsymbols.h"
+#include "dialogs/regeneratedialog.h"
+#include "framework/document.h"
+#include "framework/project.h"
+#include "framework/projectmanager.h"
+#include "model/designdata.h"
+#include "model/dialogdocument.h"
+#include "model/proxy.h"
+
+namespace
+{
+wxWindow* TopWindow()
+{
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+// A line in the Output pane, shown on its output page: what a command did.
+void TellOutput(const wxString& text)
+{
+    wbProcessRunner* runner = wbGetProcessRunner();
+    wbOutputWindow* output = runner ? runner->GetOutputWindow() : nullptr;
+    if (!output)
+        return;
+    runner->ShowOutputWindow(true, wbOutputWindow::PAGE_OUTPUT);
+    output->SelectOutputPage();
+    output->AppendOutput(text, true);
+}
+}  // namespace
+
+// --- makefiles of the build configurations ------------------------------------
+
+bool wbDialogModule::FindConfiguration(pmProject* project, wbConfigDataDocuments& list,
+                                       const wxString& templateName, bool onlyEnabled,
+                                       const wxString& makefilePath, wbConfigDataTemplate* kind)
+{
+    wbConfigDataDocuments all;
+    GetConfigDataDocuments(project, all);
+    for (wbConfigDataDocument* configuration : all)
+    {
+        if (configuration->GetTemplateName() != templateName)
+            continue;
+        if (onlyEnabled && !configuration->IsMakefileGenerationEnabled())
+            continue;
+        if (kind && !makefilePath.empty() &&
+            project->GetFullPath(kind->GetExpandedProperty(configuration, wxT("Project makefile"))) !=
+                makefilePath)
+            continue;
+        list.push_back(configuration);
+    }
+    return !list.empty();
+}
+
+bool wbDialogModule::GenerateProjectMakefile(pmProject* project, wbConfigDataDocument* configuration,
+                                             wbConfigDataDocuments& written)
+{
+    if (!project || !configuration)
+        return false;
+    wbConfigDataTemplate* kind = wbConfigDataTemplate::FindTemplate(configuration->GetTemplateName());
+    if (!kind)
+    {
+        AskUser(wxString::Format(_("Sorry, could not find template for %s."),
+                                 configuration->GetTemplateName()),
+                _("Makefile Generation"), wxOK | wxICON_EXCLAMATION, TopWindow());
+        return false;
+    }
+    const wxString path =
+        project->GetFullPath(kind->GetExpandedProperty(configuration, wxT("Project makefile")));
+    FindConfiguration(project, written, configuration->GetTemplateName(), true, path, kind);
+    if (written.empty() || !wbConfigDataTemplate::AnyMakefileGenerationEnabled(written) ||
+        !kind->GenerateMakefile(project, written, path))
+        return false;
+    for (wbConfigDataDocument* each : written)
+        each->SetDirty(false);
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    if (data && data->m_sourcesFolder)
+        AddSourceFileDocument(project, path, data->m_sourcesFolder, false, true);
+    return true;
+}
+
+bool wbDialogModule::GenerateCurrentMakefile()
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
+    if (!project)
+        return false;
+    wbConfigDataDocument* configuration = FindCurrentConfiguration(project);
+    if (!configuration)
+    {
+        ShowNoConfigurationMessage(_("Makefile Generation"));
+        return false;
+    }
+    wbConfigDataDocuments written;
+    const bool done = GenerateProjectMakefile(project, configuration, written);
+    wbConfigDataTemplate* kind = wbConfigDataTemplate::FindTemplate(configuration->GetTemplateName());
+    const wxString path =
+        kind ? project->GetFullPath(kind->GetExpandedProperty(configuration, wxT("Project makefile"))) : wxString();
+    if (done)
+        TellOutput(wxString::Format(_("Makefile for configuration %s written: %s"), configuration->GetTitle(), path));
+    else
+        TellOutput(wxString::Format(_("No makefile was written for configuration %s%s."), configuration->GetTitle(),
+                                    written.empty() || !wbConfigDataTemplate::AnyMakefileGenerationEnabled(written)
+                                        ? _(" (makefile generation is off for it)")
+                                        : wxString()));
+    return done;
+}
+
+void wbDialogModule::OnAnalyzeProject(wxCommandEvent&)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    if (!manager || !manager->GetCurrentProject())
+        return;
+    wbProcessRunner* runner = wbGetProcessRunner();
+    if (runner && runner->GetOutputWindow())
+        runner->ShowOutputWindow(true, wbOutputWindow::PAGE_ANALYSIS);
+    wbIntegrityChecker& checker = wbGetIntegrityChecker();
+    checker.Analyze();
+    // The Output page says what was done; the Analysis page lists it.
+    TellOutput(wxString::Format(_("Analyzed project %s: %zu possible problems listed on the Analysis page."),
+                                manager->GetCurrentProject()->GetName(), checker.CountShownFindings()));
+}
+
+bool wbDialogModule::GenerateAllMakefiles(pmProject* project)
+{
+    if (!project)
+        return false;
+    wbConfigDataDocuments work;
+    GetConfigDataDocuments(project, work);
+    bool allWritten = true;
+    while (!work.empty())
+    {
+        wbConfigDataDocument* first = work.front();
+        wbConfigDataDocuments written;
+        // A configuration that does not ask for a makefile is no failure.
+        if (!GenerateProjectMakefile(project, first, written) && first->IsMakefileGenerationEnabled())
+            allWritten = false;
+        if (std::find(written.begin(), written.end(), first) == written.end())
+            written.push_back(first);
+        for (wbConfigDataDocument* done : written)
+            work.erase(std::remove(work.begin(), work.end(), done), work.end());
+    }
+    return allWritten;
+}
+
+bool wbDialogModule::UpdateIDEProjects(pmProject* project)
+{
+    if (!project)
+        return true;
+    static const wxString kVCProject = wxT("VC++ Project");
+    wbConfigDataDocuments enabled;
+    if (!FindConfiguration(project, enabled, kVCProject, true, wxString(), nullptr))
+        return false;
+    if (std::none_of(enabled.begin(), enabled.end(),
+                     [](wbConfigDataDocument* each) { return each->IsDirty(); }))
+        return true;
+    wbConfigDataTemplate* kind = wbConfigDataTemplate::FindTemplate(kVCProject);
+    wxArrayString handled;
+    for (wbConfigDataDocument* configuration : enabled)
+    {
+        const wxString makefile =
+            kind ? kind->GetExpandedProperty(configuration, wxT("Project makefile")) : wxString();
+        if (handled.Index(makefile) != wxNOT_FOUND)
+            continue;
+        handled.Add(makefile);
+        wbConfigDataDocuments sameKind;
+        FindConfiguration(project, sameKind, kVCProject, false, wxString(), nullptr);
+        for (wbConfigDataDocument* each : sameKind)
+            each->SetDirty(false);
+        wbConfigDataDocuments written;
+        GenerateProjectMakefile(project, configuration, written);
+    }
+    return true;
+}
+
+void wbDialogModule::RunAfterSaveGeneration(pmProject* project)
+{
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    if (!data)
+        return;
+    if (!data->m_xrcFilename.empty())
+        ExportXRC(project->GetRootDocument(), project->GetFullPath(data->m_xrcFilename));
+    RunProjectCommands(project, wxT("after-project-save"));
+    BuildResourceArchive(project, data, false);
+    CompileXRCToSource(project, data);
+}
+
+void wbDialogModule::UpdateIDEProjectsAfterSave(pmProject* project)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    pmProject* current = manager ? manager->GetCurrentProject() : nullptr;
+    wbDialogModuleClientData* data = FindDialogModuleClientData(current);
+    wbConfigDataDocument* configuration =
+        data && !data->m_configuration.empty() ? FindConfigDataDocument(current, data->m_configuration)
+                                               : nullptr;
+    if (configuration && configuration->GetTemplateName() == wxT("VC++ Project"))
+        UpdateIDEProjects(project);
+}
+
+bool wbDialogModule::RegenerateAllCode(int flags)
+{
+    bool overwrite = (flags & wbREGENERATE_OVERWRITE) != 0;
+    if (flags & wbREGENERATE_ASK_FIRST)
+    {
+        bool merge = true;
+        if (AskRegenerationMode(TopWindow(), merge) != wxID_OK)
+            return false;
+        overwrite = !merge;
+        if (overwrite &&
+            AskUser(_("Really overwrite the source code for all elements? You will lose any changes "
+                      "you have made to them."),
+                    _("Regenerate source"), wxOK | wxCANCEL | wxICON_QUESTION, TopWindow()) != wxOK)
+            return false;
+    }
+    pmProjectManager* manager = pmGetProjectManager();
+    if (!manager)
+        return false;
+    std::vector<pmProject*> projects;
+    if (flags & wbREGENERATE_ALL_PROJECTS)
+        projects = manager->GetProjects();
+    else if (manager->GetCurrentProject())
+        projects.push_back(manager->GetCurrentProject());
+    const int fileFlags = (flags & (wbREGENERATE_CODE | wbREGENERATE_ELEMENT_XRC |
+                                    wbREGENERATE_PROJECT_XRC)) |
+                          (overwrite ? wbREGENERATE_OVERWRITE : 0);
+    bool allWritten = true;
+    for (pmProject* project : projects)
+    {
+        if (!FindDialogModuleClientData(project))
+            continue;
+        wxString error;
+        {
+            wxBusyCursor busy;
+            if (!wbRegenerateProjectFiles(project, fileFlags, error))
+            {
+                allWritten = false;
+                wxLogError(wxT("%s"), error);
+            }
+        }
+        if ((flags & wbREGENERATE_MAKEFILES) && !GenerateAllMakefiles(project))
+            allWritten = false;
+    }
+    return allWritten;
+}
+
+void wbDialogModule::OnRegenerateAll(wxCommandEvent&)
+{
+    RegenerateAllCode(wbREGENERATE_CODE | wbREGENERATE_ELEMENT_XRC | wbREGENERATE_PROJECT_XRC |
+                      wbREGENERATE_MAKEFILES | wbREGENERATE_ASK_FIRST);
+}
+
+void wbDialogModule::OnGenerateMakefile(wxCommandEvent&)
+{
+    GenerateCurrentMakefile();
+}

@@ -1,0 +1,620 @@
+// The design module's menu commands and the states of their menu items.
+#include "app/dialogmodule.h"
+
+#include <wx/app.h>
+#include <wx/aui/framemanager.h>
+#include <wx/combobox.h>
+#include <wx/config.h>
+#include <wx/event.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/bookctrl.h>
+#include <wx/treectrl.h>
+
+#include "app/appmenuids.h"
+#include "app/maintoolbar.h"
+#include "app/appmenus.h"
+#include "app/appmodule.h"
+#include "app/setup/setupwizard.h"
+#include "app/build/outputwindow.h"
+#include "app/build/processes.h"
+#include "app/importers/xrcpreview.h"
+#include "app/datatransfer.h"
+#include "app/project/projectfolders.h"
+#include "base/files/documents.h"
+#include "codegen/classmanager.h"
+#include "codegen/xrcimport.h"
+#include "codeeditor/codeeditorctrl.h"
+#include "codeeditor/sourceeditor.h"
+#include "custom/customcommands.h"
+#include "dialogs/addfunctiondialog.h"
+#include "editor/classentries.h"
+#include "editor/dialogview.h"
+#include "editor/elementpropertyeditor.h"
+#include "framework/doctemplate.h"
+#include "framework/document.h"
+#include "framework/project.h"
+#include "framework/projectmanager.h"
+#include "framework/view.h"
+#include "model/designdata.h"
+#include "model/dialogdocument.h"
+#include "model/propertynames.h"
+#include "model/proxy.h"
+#include "tools/dataexchangewizard.h"
+
+namespace
+{
+const char* const kShowSizersKey = "General/ShowSizers";
+// The document kind of project images; registered by the image documents.
+const char* const kImageDocumentType = "image-document";
+
+pmDocument* Selection(int kind = 0)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    return manager ? manager->GetSelectedObject(kind) : nullptr;
+}
+
+bool HasCurrentProject()
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    return manager && manager->GetCurrentProject();
+}
+
+wbProcessRunner* Runner()
+{
+    return wbGetProcessRunner();
+}
+
+bool ProcessRuns()
+{
+    return Runner() && Runner()->GetCurrentProcess();
+}
+
+bool OutputWindowShown()
+{
+    wbOutputWindow* output = Runner() ? Runner()->GetOutputWindow() : nullptr;
+    return output && output->IsShownOnScreen();
+}
+
+bool ReadShowSizers()
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    return manager ? manager->GetConfigBool(kShowSizersKey, true) : true;
+}
+
+// Whether the folder is the document or one of its ancestors.
+bool LiesIn(pmDocument* document, pmDocument* folder)
+{
+    for (pmDocument* d = document; d && folder; d = d->GetParent())
+        if (d == folder)
+            return true;
+    return false;
+}
+
+// The selection lies in one of the designer's folders of its project.
+bool SelectionInFolder(pmDocument* wbDialogModuleClientData::*folder)
+{
+    pmDocument* selected = Selection();
+    wbDialogModuleClientData* data =
+        selected ? FindDialogModuleClientData(selected->GetProject()) : nullptr;
+    return data && LiesIn(selected, data->*folder);
+}
+
+wbDialogDocument* ElementDocument(pmDocument* document)
+{
+    return wxDynamicCast(document, wbDialogDocument);
+}
+
+pmDocumentTemplate* ImageTemplate()
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    return manager ? manager->FindTemplateByTypeName(kImageDocumentType) : nullptr;
+}
+
+// Where a new image goes: the Images folder, or the selected document when
+// it can hold children and lies inside that folder.
+pmDocument* ImageParent(wbDialogModuleClientData* data)
+{
+    if (!data || !data->m_imagesFolder)
+        return nullptr;
+    pmDocument* selected = Selection();
+    if (selected && selected->CanHaveChildren() && LiesIn(selected, data->m_imagesFolder))
+        return selected;
+    return data->m_imagesFolder;
+}
+
+// The view of the element design behind the project tree's selection.
+wbDialogView* SelectedElementView()
+{
+    pmDocument* selected = Selection();
+    pmDocument* top = selected ? selected->GetTopLevelDocument() : nullptr;
+    return ElementDocument(top) ? wxDynamicCast(top->GetView(), wbDialogView) : nullptr;
+}
+
+// Every document of the open projects that a view shows, in tree order.
+void CollectShown(pmDocument* document, std::vector<pmDocument*>& shown)
+{
+    if (!document)
+        return;
+    if (document->GetView() && document->GetView()->GetDocument() == document)
+        shown.push_back(document);
+    for (pmDocument* child : document->GetChildren())
+        CollectShown(child, shown);
+}
+
+std::vector<pmDocument*> ShownDocuments()
+{
+    std::vector<pmDocument*> shown;
+    if (pmProjectManager* manager = pmGetProjectManager())
+        for (pmProject* project : manager->GetProjects())
+            CollectShown(project->GetRootDocument(), shown);
+    return shown;
+}
+}  // namespace
+
+void wbDialogModule::OnDocumentProperties(wxCommandEvent&)
+{
+    pmDocument* selected = Selection();
+    pmView* view = selected ? selected->GetView() : nullptr;
+    if (view && view->HasProperties())
+        view->ShowProperties(pmGetProjectManager()->GetCurrentFrame());
+}
+
+void wbDialogModule::OnUpdateDocumentProperties(wxUpdateUIEvent& event)
+{
+    pmDocument* selected = Selection();
+    event.Enable(selected && selected->GetView() && selected->GetView()->HasProperties());
+}
+
+void wbDialogModule::OnUpdatePasteNewImage(wxUpdateUIEvent& event)
+{
+    pmDocumentTemplate* images = ImageTemplate();
+    event.Enable(HasCurrentProject() && images && images->CanCreateFromClipboard());
+}
+
+void wbDialogModule::OnUpdateToggleProjectOutline(wxUpdateUIEvent& event)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    wxTreeCtrl* tree = manager ? manager->GetProjectTree() : nullptr;
+    event.Check(tree && tree->IsShownOnScreen());
+}
+
+void wbDialogModule::OnUpdateToggleOutputWindow(wxUpdateUIEvent& event)
+{
+    event.Check(OutputWindowShown());
+}
+
+void wbDialogModule::OnToggleShowSizers(wxCommandEvent&)
+{
+    const bool show = !ReadShowSizers();
+    pmProjectManager* manager = pmGetProjectManager();
+    if (wxConfigBase* config = manager ? manager->GetConfig() : nullptr)
+        config->Write(kShowSizersKey, show);
+    // The design surfaces draw their sizers as the setting says.
+    for (pmDocument* document : ShownDocuments())
+        if (ElementDocument(document) && document->GetView()->GetViewWindow())
+            document->GetView()->GetViewWindow()->Refresh();
+}
+
+void wbDialogModule::OnUpdateToggleShowSizers(wxUpdateUIEvent& event)
+{
+    event.Check(ReadShowSizers());
+}
+
+void wbDialogModule::OnUpdatePlatformCombo(wxUpdateUIEvent& event)
+{
+    event.Enable(ElementDocument(Selection(1)) != nullptr);
+}
+
+void wbDialogModule::OnPlatformSelected(wxCommandEvent& event)
+{
+    // The box's text: a typed value as well as a chosen entry.
+    auto* box = wxDynamicCast(event.GetEventObject(), wxComboBox);
+    const wxString platform = box ? box->GetValue() : event.GetString();
+    wbDialogModuleClientData* data = GetDialogModuleClientData();
+    if (!data)
+        return;
+    data->m_currentPlatform = platform;
+    // Activation writing the box itself has built the surface already.
+    wbDialogDocument* document = ElementDocument(Selection(1));
+    auto* view = document ? wxDynamicCast(document->GetView(), wbDialogView) : nullptr;
+    if (view && view->GetDocument() == document && !view->IsUpdatingPlatformChoice())
+        view->RebuildDesignSurface();
+}
+
+void wbDialogModule::OnTestWindow(wxCommandEvent&)
+{
+    if (wbDialogDocument* document = ElementDocument(Selection(1)))
+        document->RunPreview();
+}
+
+void wbDialogModule::OnTestXRCWindow(wxCommandEvent&)
+{
+    if (wbDialogDocument* document = ElementDocument(Selection(1)))
+        PreviewXRC(document);
+}
+
+void wbDialogModule::OnUpdateNeedsIdleProject(wxUpdateUIEvent& event)
+{
+    event.Enable(HasCurrentProject() && !ProcessRuns());
+}
+
+void wbDialogModule::OnUpdateNeedsProject(wxUpdateUIEvent& event)
+{
+    event.Enable(HasCurrentProject());
+}
+
+void wbDialogModule::OnStopCurrentTask(wxCommandEvent&)
+{
+    if (ProcessRuns())
+        Runner()->StopProcess(false);
+}
+
+void wbDialogModule::OnUpdateStopCurrentTask(wxUpdateUIEvent& event)
+{
+    event.Enable(HasCurrentProject() && ProcessRuns());
+}
+
+void wbDialogModule::OnUpdateGoToSourceLine(wxUpdateUIEvent& event)
+{
+    event.Enable(HasCurrentProject() && Runner() && Runner()->GetCommandId() != 0 &&
+                 OutputWindowShown());
+}
+
+void wbDialogModule::OnUpdateNeedsOwnClassElement(wxUpdateUIEvent& event)
+{
+    wbDialogDocument* document = ElementDocument(Selection());
+    event.Enable(document && document->GetElement() && document->GetElement()->HasOwnClass());
+}
+
+void wbDialogModule::OnUpdateAddSourceFiles(wxUpdateUIEvent& event)
+{
+    event.Enable(SelectionInFolder(&wbDialogModuleClientData::m_sourcesFolder));
+}
+
+void wbDialogModule::OnUpdateAddImageFiles(wxUpdateUIEvent& event)
+{
+    event.Enable(SelectionInFolder(&wbDialogModuleClientData::m_imagesFolder));
+}
+
+void wbDialogModule::OnSupport(wxCommandEvent&)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    if (manager && !manager->GetWebSiteURL().empty())
+        ShellOpenDocument(manager->GetWebSiteURL() + wxT("support/"));
+}
+
+bool wbDialogModule::NotifyFileSaved(pmDocument* origin, const wxString& filename, bool flag)
+{
+    // Each element checks the files of its own code pages, so the saved
+    // file's name needs no comparing here.
+    for (pmDocument* document : ShownDocuments())
+    {
+        if (document == origin)
+            continue;
+        // Open source files reload when their file changed on disk.
+        if (auto* source = wxDynamicCast(document, wbSourceEditorDocument))
+        {
+            source->ReloadIfChangedOnDisk();
+            continue;
+        }
+        wbDialogDocument* element = ElementDocument(document);
+        if (element && element->GetElement())
+            element->GetElement()->CheckForModifiedFiles(false);
+    }
+    return true;
+}
+
+void wbDialogModule::OnPasteNewImage(wxCommandEvent&)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
+    pmDocument* parent = ImageParent(FindDialogModuleClientData(project));
+    pmDocumentTemplate* images = ImageTemplate();
+    if (!parent || !images || !images->CanCreateFromClipboard())
+        return;
+    pmDocument* image = images->CreateDocumentFromClipboard();
+    if (!image)
+        return;
+    parent->AddChild(image);
+    image->SetProject(parent->GetProject());
+    image->OnNewDocument();
+    manager->AddTreeItems(image, parent->GetTreeItem());
+    manager->OpenDocument(image);
+    parent->GetProject()->SetModified(true);
+    image->Save();
+}
+
+void wbDialogModule::OnAddImage(wxCommandEvent&)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    pmDocument* selected = Selection();
+    pmProject* project = selected ? selected->GetProject() : nullptr;
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    pmDocumentTemplate* images = ImageTemplate();
+    if (!manager->FindTopLevelFrame() || !data || !data->m_imagesFolder || !images)
+        return;
+    // The image document asks for its picture while it is prepared.
+    manager->CreateNewDocumentOfClass(_("Untitled"), images->GetDocumentClassInfo(),
+                                      data->m_imagesFolder, wxEmptyString, wxEmptyString);
+}
+
+void wbDialogModule::OnImportImages(wxCommandEvent&)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    if (manager && FindDialogModuleClientData(manager->GetCurrentProject()))
+        ImportImages();
+}
+
+void wbDialogModule::OnAddImageFiles(wxCommandEvent&)
+{
+    for (pmDocument* d = Selection(); d; d = d->GetParent())
+        if (d->CanHaveChildren())
+        {
+            ImportImages();
+            return;
+        }
+}
+
+void wbDialogModule::OnConfigurationSelected(wxCommandEvent& event)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    if (!data)
+        return;
+    data->m_configuration = event.GetString();
+    project->SetModified(true);
+}
+
+void wbDialogModule::OnConfigurations(wxCommandEvent&)
+{
+    ShowSettingsDialog(wxT("Configurations"));
+}
+
+void wbDialogModule::OnToggleDescriptionWindow(wxCommandEvent&)
+{
+    // The element view's property editor shows its description window as
+    // the flag says.
+    m_windowSettings.showDescriptionWindow = !m_windowSettings.showDescriptionWindow;
+    if (wbDialogView* view = SelectedElementView())
+        if (wbPropertyEditor* editor = view->GetPropertyEditor())
+            editor->ShowDescriptionPane(m_windowSettings.showDescriptionWindow);
+}
+
+void wbDialogModule::OnUpdateToggleDescriptionWindow(wxUpdateUIEvent& event)
+{
+    event.Enable(SelectedElementView() != nullptr);
+    event.Check(m_windowSettings.showDescriptionWindow);
+}
+
+// --- the element view's pages -------------------------------------------------
+
+namespace
+{
+const int kFirstEditorPageCommand = 1510;  // Dialog Editor; then h, cpp, xrc
+}  // namespace
+
+void wbDialogModule::OnShowEditorPage(wxCommandEvent& event)
+{
+    wbDialogView* view = SelectedElementView();
+    wxBookCtrlBase* book = view ? view->GetBook().GetBookCtrl() : nullptr;
+    const int page = event.GetId() - kFirstEditorPageCommand;
+    if (!book || page < wbDialogView::PAGE_EDITOR || page > wbDialogView::PAGE_XRC)
+        return;
+    wbDialogDocument* current = view->GetCurrentCodeDocument();
+    if (page != wbDialogView::PAGE_EDITOR && current && current->GetElement())
+        view->RefreshCodeTabs(current, wbREFRESH_SOURCE_TABS | wbREFRESH_XRC_TAB | wbREFRESH_FILL |
+                                           wbREFRESH_SAVE_EDITS);
+    book->SetSelection(page);
+}
+
+void wbDialogModule::OnUpdateEditorPages(wxUpdateUIEvent& event)
+{
+    event.Enable(SelectedElementView() != nullptr);
+}
+
+// --- the class code tools --------------------------------------------------------
+
+namespace
+{
+// The element of the selected element document, when it generates a class
+// of its own.
+wbProxy* SelectedClassElement()
+{
+    wbDialogDocument* document = ElementDocument(Selection());
+    wbProxy* element = document ? document->GetElement() : nullptr;
+    return element && element->HasOwnClass() ? element : nullptr;
+}
+
+wxWindow* TopFrame()
+{
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+}  // namespace
+
+void wbDialogModule::OnAddFunction(wxCommandEvent&)
+{
+    wbProxy* element = SelectedClassElement();
+    if (!element)
+        return;
+    wbFunctionInfos functions;
+    element->AddTransferDataFunctions(functions);
+    wbAddFunctionDialog dialog(element, &functions, TopFrame());
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    wbElementClassManager manager(element);
+    manager.AddFunction(dialog.GetResult());
+    element->SelectInEditor(5);
+}
+
+void wbDialogModule::OnSetUpDataTransfer(wxCommandEvent& event)
+{
+    wbProxy* element = SelectedClassElement();
+    if (!element || RunDataTransferWizard(element, event.GetString(), true).empty())
+        return;
+    if (wbDialogDocument* document = ElementDocument(Selection()))
+        MarkClassDocumentModified(document);
+}
+
+// --- the rest of the menus' commands ----------------------------------------------
+
+namespace
+{
+// Shows or hides a pane of the main frame's layout.
+// The custom commands the menus list.
+wbCustomCommandDefinitions* MenuCommands()
+{
+    return wbGetMenuCustomCommands();
+}
+
+// Runs the definition for the current project and the selected design.
+void RunMenuCommand(const wbCustomCommandDefinition* definition)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    if (!definition || !manager)
+        return;
+    MenuCommands()->RunCommandsForDocument(manager->GetCurrentProject(), Selection(1),
+                                           definition->m_name, wxEmptyString);
+}
+
+void DisableCommand(wxUpdateUIEvent& event)
+{
+    event.Enable(false);
+}
+
+// Menu items whose commands this version does not have yet.
+const int kDisabledCommands[] = {wbID_FIND, wbID_REPLACE, wbID_GOTO_LINE};
+}  // namespace
+
+void wbDialogModule::OnToggleProjectOutline(wxCommandEvent&)
+{
+    ShowProjectOutline(!IsProjectOutlineShown());
+}
+
+void wbDialogModule::OnToggleOutputWindow(wxCommandEvent&)
+{
+    ShowOutputWindow(!IsOutputWindowShown(), 0);
+}
+
+void wbDialogModule::OnUpdateNeedsTopLevelWindow(wxUpdateUIEvent& event)
+{
+    // Any element of a design tests the whole design.
+    wbDialogDocument* document = ElementDocument(Selection(1));
+    event.Enable(document && document->GetElement());
+}
+
+void wbDialogModule::OnSortChildren(wxCommandEvent&)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    if (manager && manager->GetCurrentProject() && manager->CanSortSelection())
+        manager->SortSelection();
+}
+
+void wbDialogModule::OnUpdateSortChildren(wxUpdateUIEvent& event)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    event.Enable(manager && manager->GetCurrentProject() && manager->CanSortSelection());
+}
+
+void wbDialogModule::OnToolsMenuCommand(wxCommandEvent& event)
+{
+    if (MenuCommands())
+        RunMenuCommand(MenuCommands()->FindToolsMenuDefinition(event.GetId()));
+}
+
+void wbDialogModule::OnContextMenuCommand(wxCommandEvent& event)
+{
+    // The menu was made for the selected document: its kind says which
+    // commands it listed.
+    pmDocument* selected = Selection();
+    if (!MenuCommands() || !selected)
+        return;
+    const wxString eventName = ElementDocument(selected) ? wbCUSTOM_EVENT_ELEMENT_CONTEXT_MENU
+                                                         : wbCUSTOM_EVENT_FILE_CONTEXT_MENU;
+    RunMenuCommand(MenuCommands()->FindContextMenuDefinition(eventName, event.GetId()));
+}
+
+void wbDialogModule::OnEditTools(wxCommandEvent&)
+{
+    ShowSettingsDialog(_("Custom Commands"));
+}
+
+void wbDialogModule::OnSetUp(wxCommandEvent&)
+{
+    RunSetupWizard(this, TopFrame());
+}
+
+void wbDialogModule::BindMenuCommands()
+{
+    wbRegisterDataTransferWizard();
+    // The pictures that imported resources name become the project's images.
+    wbXRCImporter::SetImageAdder(
+        [](const wxString& path, pmProject* project) { return AddImageToProject(path, project, true); });
+    Bind(wxEVT_MENU, &wbDialogModule::OnDocumentProperties, this, wbID_DOCUMENT_PROPERTIES);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateDocumentProperties, this, wbID_DOCUMENT_PROPERTIES);
+    Bind(wxEVT_MENU, &wbDialogModule::OnImportImages, this, wbID_IMPORT_IMAGES);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsProject, this, wbID_IMPORT_IMAGES);
+    Bind(wxEVT_MENU, &wbDialogModule::OnPasteNewImage, this, wbID_PASTE_NEW_IMAGE);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdatePasteNewImage, this, wbID_PASTE_NEW_IMAGE);
+    Bind(wxEVT_MENU, &wbDialogModule::OnAddImageFiles, this, wbID_ADD_IMAGE_FILES);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateAddImageFiles, this, wbID_ADD_IMAGE_FILES);
+    Bind(wxEVT_MENU, &wbDialogModule::OnTestWindow, this, wbID_TEST_WINDOW);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsTopLevelWindow, this, wbID_TEST_WINDOW);
+    Bind(wxEVT_MENU, &wbDialogModule::OnTestXRCWindow, this, wbID_TEST_WITH_XRC);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsTopLevelWindow, this, wbID_TEST_WITH_XRC);
+    Bind(wxEVT_MENU, &wbDialogModule::OnSortChildren, this, wbID_SORT_CHILDREN);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateSortChildren, this, wbID_SORT_CHILDREN);
+
+    Bind(wxEVT_MENU, &wbDialogModule::OnStopCurrentTask, this, wbID_STOP_CURRENT_TASK);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateStopCurrentTask, this, wbID_STOP_CURRENT_TASK);
+    Bind(wxEVT_MENU, &wbDialogModule::OnConfigurations, this, wbID_CONFIGURATIONS);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsProject, this, wbID_CONFIGURATIONS);
+
+    for (int id = wbID_SHOW_DIALOG_EDITOR; id <= wbID_SHOW_XRC_SOURCE; ++id)
+    {
+        Bind(wxEVT_MENU, &wbDialogModule::OnShowEditorPage, this, id);
+        Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateEditorPages, this, id);
+    }
+    Bind(wxEVT_MENU, &wbDialogModule::OnToggleDescriptionWindow, this, wbID_TOGGLE_DESCRIPTION_WINDOW);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateToggleDescriptionWindow, this,
+         wbID_TOGGLE_DESCRIPTION_WINDOW);
+    Bind(wxEVT_MENU, &wbDialogModule::OnToggleProjectOutline, this, wbID_TOGGLE_PROJECT_OUTLINE);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateToggleProjectOutline, this, wbID_TOGGLE_PROJECT_OUTLINE);
+    Bind(wxEVT_MENU, &wbDialogModule::OnToggleOutputWindow, this, wbID_TOGGLE_OUTPUT_WINDOW);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateToggleOutputWindow, this, wbID_TOGGLE_OUTPUT_WINDOW);
+    Bind(wxEVT_MENU, &wbDialogModule::OnToggleShowSizers, this, wbID_TOGGLE_SHOW_SIZERS);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateToggleShowSizers, this, wbID_TOGGLE_SHOW_SIZERS);
+    Bind(wxEVT_MENU, &wbDialogModule::OnSupport, this, wbID_SUPPORT);
+
+    Bind(wxEVT_MENU, &wbDialogModule::OnToolsMenuCommand, this, wbID_CUSTOM_TOOLS_FIRST,
+         wbID_CUSTOM_TOOLS_LAST);
+    Bind(wxEVT_MENU, &wbDialogModule::OnContextMenuCommand, this, wbID_CUSTOM_CONTEXT_FIRST,
+         wbID_CUSTOM_CONTEXT_LAST);
+    Bind(wxEVT_MENU, &wbDialogModule::OnEditTools, this, wbID_CUSTOM_EDIT_TOOLS);
+    Bind(wxEVT_MENU, &wbDialogModule::OnSetUp, this, wbID_SET_UP);
+    // The tasks that work on the selected design's own class, and the main
+    // tool bar's platform box.
+    Bind(wxEVT_MENU, &wbDialogModule::OnSetUpDataTransfer, this, wbID_SET_UP_DATA_TRANSFER);
+    Bind(wxEVT_MENU, &wbDialogModule::OnAddFunction, this, wbID_ADD_FUNCTION);
+    for (int id : {wbID_SET_UP_DATA_TRANSFER, wbID_ADD_FUNCTION})
+        Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsOwnClassElement, this, id);
+    Bind(wxEVT_COMBOBOX, &wbDialogModule::OnPlatformSelected, this, wbID_PLATFORM_COMBO);
+    Bind(wxEVT_TEXT, &wbDialogModule::OnPlatformSelected, this, wbID_PLATFORM_COMBO);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdatePlatformCombo, this, wbID_PLATFORM_COMBO);
+
+    Bind(wxEVT_MENU, &wbDialogModule::OnExportXRC, this, wbID_EXPORT_XRC);
+    Bind(wxEVT_MENU, &wbDialogModule::OnExportXRC, this, wbID_EXPORT_XRC_QUIETLY);
+    Bind(wxEVT_MENU, &wbDialogModule::OnImportXRC, this, wbID_IMPORT_XRC);
+    Bind(wxEVT_MENU, &wbDialogModule::OnImportRC, this, wbID_IMPORT_RC);
+    Bind(wxEVT_MENU, &wbDialogModule::OnSwitchWindow, this, wbID_SWITCH_WINDOW);
+    Bind(wxEVT_MENU, &wbDialogModule::OnCheckForUpdates, this, wbID_CHECK_FOR_UPDATES);
+    for (int id : {wbID_EXPORT_XRC, wbID_EXPORT_XRC_QUIETLY, wbID_IMPORT_XRC, wbID_IMPORT_RC})
+        Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsProject, this, id);
+
+    for (int id : kDisabledCommands)
+        Bind(wxEVT_UPDATE_UI, &DisableCommand, id);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateGoToSourceLine, this, wbID_GO_TO_SOURCE_LINE);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateAddSourceFiles, this, wbID_ADD_SOURCE_FILES);
+    BindNavigationCommands();
+}

@@ -1,0 +1,186 @@
+// The design module's commands on documents: new and deleted documents,
+// notes and folders, refreshing a design's view, choosing an element from a
+// list, and the project hooks that may stop a load or a close.
+#include "app/dialogmodule.h"
+#include "app/analysis/integritychecker.h"
+
+#include <wx/app.h>
+#include <wx/intl.h>
+
+#include "app/appmenuids.h"
+#include "app/commands/elementcommands.h"
+#include "app/build/processes.h"
+#include "custom/customcommands.h"
+#include "editor/dialogview.h"
+#include "editor/elementpropertyeditor.h"
+#include "framework/document.h"
+#include "framework/folderdocument.h"
+#include "framework/notedocuments.h"
+#include "framework/project.h"
+#include "framework/projectmanager.h"
+#include "model/dialogdocument.h"
+#include "model/newelement.h"
+
+namespace
+{
+pmDocument* Selection(int kind)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    return manager ? manager->GetSelectedObject(kind) : nullptr;
+}
+
+wbDialogDocument* AsElementDocument(pmDocument* document)
+{
+    return wxDynamicCast(document, wbDialogDocument);
+}
+
+// The top-level element document of the selected child element's document,
+// when the selection is such a document; null for any other selection.
+wbDialogDocument* TopOfSelectedChildElement(pmDocument*& selected)
+{
+    selected = Selection(2);
+    if (!wxDynamicCast(selected, wbDialogControlDocument))
+        return nullptr;
+    return AsElementDocument(selected->GetTopLevelDocument());
+}
+
+void NewDocumentOfClass(wxClassInfo* documentClass)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    if (manager && manager->FindTopLevelFrame())
+        manager->NewDocumentOfClass(documentClass, manager->FindTopLevelFrame(), wxEmptyString, false);
+}
+}  // namespace
+
+void wbDialogModule::OnNewDocument(wxCommandEvent&)
+{
+    // An element document made through the dialog holds a dialog.
+    wbSetNewElementRequest(wbKIND_DIALOG, false);
+    pmProjectManager* manager = pmGetProjectManager();
+    if (manager && manager->FindTopLevelFrame())
+        manager->ChooseNewDocumentKind(wxGetActiveWindow() ? wxGetActiveWindow() : manager->FindTopLevelFrame(),
+                                       wxEmptyString);
+}
+
+void wbDialogModule::OnDeleteDocument(wxCommandEvent& event)
+{
+    pmDocument* selected = nullptr;
+    wbDialogDocument* top = TopOfSelectedChildElement(selected);
+    if (!top)
+    {
+        // Top-level designs, notes and folders: the framework's delete.
+        event.Skip();
+        return;
+    }
+    if (top->IsLocked())
+        return;
+    if (auto* view = wxDynamicCast(top->GetView(), wbDialogView))
+        view->CommitPropertyEdit();
+    // The commit may have changed the tree; the selection is asked again.
+    pmDocument* again = nullptr;
+    if (TopOfSelectedChildElement(again) == top && again == selected)
+        top->DeleteChildDocument(selected);
+}
+
+void wbDialogModule::OnUpdateDeleteDocument(wxUpdateUIEvent& event)
+{
+    pmDocument* selected = nullptr;
+    wbDialogDocument* top = TopOfSelectedChildElement(selected);
+    if (!top)
+    {
+        event.Skip();
+        return;
+    }
+    // A locked design keeps its elements.
+    event.Enable(!top->IsLocked() && top->CanModifyDocument(selected));
+}
+
+void wbDialogModule::OnAddTextDocument(wxCommandEvent&)
+{
+    NewDocumentOfClass(wxCLASSINFO(pmTextNoteDocument));
+}
+
+void wbDialogModule::OnAddFolder(wxCommandEvent&)
+{
+    NewDocumentOfClass(wxCLASSINFO(pmHTMLFolderDocument));
+}
+
+void wbDialogModule::OnRefreshWindow(wxCommandEvent&)
+{
+    wbDialogDocument* top = AsElementDocument(Selection(1));
+    wbDialogDocument* selected = AsElementDocument(Selection(2));
+    pmProjectManager* manager = pmGetProjectManager();
+    pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
+    pmDocument* root = project ? project->GetRootDocument() : nullptr;
+    if (!top || !root)
+        return;
+    // The design's view stops being the current one before it goes, so
+    // that it is made anew with new live windows.
+    manager->OpenDocument(root, true, nullptr);
+    manager->CloseView(top, nullptr, false, true, true);
+    manager->OpenDocument(top, true, selected != top ? selected : nullptr);
+}
+
+void wbDialogModule::OnUpdateRefreshWindow(wxUpdateUIEvent& event)
+{
+    event.Enable(AsElementDocument(Selection(2)) != nullptr);
+}
+
+void wbDialogModule::OnChooseAndAddElement(wxCommandEvent& event)
+{
+    wbDialogDocument* top = AsElementDocument(Selection(1));
+    wbElementKindRequest request;
+    request.m_appKind = top && !top->m_appKind.empty() ? top->m_appKind : wxString(wxT("Standard"));
+    request.m_caption = _("Add an element");
+    request.m_parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    request.m_size = wxSize(400, 300);
+    request.m_style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL;
+    request.m_listOption = 3;
+    const int kindId = ChooseElementKind(request);
+    if (kindId == -1)
+        return;
+    // The chosen kind is added exactly as its own menu command adds it.
+    wxCommandEvent chosen(wxEVT_MENU, kindId);
+    chosen.SetEventObject(event.GetEventObject());
+    ProcessEvent(chosen);
+}
+
+void wbDialogModule::OnDescribeElement(wxCommandEvent&)
+{
+    bool& describe = m_windowSettings.describeElement;
+    describe = !describe;
+    wbDialogDocument* selected = AsElementDocument(Selection(2));
+    wbDialogDocument* top = AsElementDocument(Selection(1));
+    auto* view = top ? wxDynamicCast(top->GetView(), wbDialogView) : nullptr;
+    wbPropertyEditor* editor = view && selected ? view->GetPropertyEditor() : nullptr;
+    if (editor)
+        editor->UpdateDescription(describe ? selected->GetElement() : nullptr);
+}
+
+void wbDialogModule::OnUpdateDescribeElement(wxUpdateUIEvent& event)
+{
+    event.Enable(AsElementDocument(Selection(2)) != nullptr);
+    event.Check(m_windowSettings.describeElement);
+}
+
+bool wbDialogModule::BeforeProjectLoad(pmProject* project, const wxString&)
+{
+    RunProjectCommands(project, wbCUSTOM_EVENT_BEFORE_PROJECT_LOAD);
+    return true;
+}
+
+bool wbDialogModule::OnProjectClosing(pmProject* project)
+{
+    // Another project's build goes on undisturbed.
+    wbProcessRunner* runner = wbGetProcessRunner();
+    // A build of this project is stopped first; when it will not stop, the
+    // project stays open.
+    if (runner && runner->GetCurrentProcess() && runner->GetProcessProject() == project &&
+        !runner->StopProcess(true))
+        return false;
+    // The analyser's findings go with the project, and the documents going
+    // away start no analyses.
+    wbGetIntegrityChecker().ClearErrors();
+    SuspendIntegrityAutoCheck();
+    return true;
+}

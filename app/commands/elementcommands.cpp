@@ -1,0 +1,615 @@
+// The design module's commands that make elements: adding one to the design
+// being edited, starting a new top-level design or the application element,
+// and replacing an element by one of another kind.
+#include "app/commands/elementcommands.h"
+
+#include <wx/app.h>
+#include <wx/cmdproc.h>
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/intl.h>
+
+#include <stdlib.h>
+
+#include "app/app.h"
+#include "app/build/configchoice.h"
+#include "app/dialogmodule.h"
+#include "app/analysis/integritychecker.h"
+#include "app/modelwiring.h"
+#include "app/project/projectfolders.h"
+#include "base/ui/messages.h"
+#include "build/configdocument.h"
+#include "editor/editorservices.h"
+#include "editor/elementtree.h"
+#include "framework/document.h"
+#include "framework/folderdocument.h"
+#include "framework/project.h"
+#include "framework/projectmanager.h"
+#include "model/designdata.h"
+#include "model/dialogcommand.h"
+#include "model/dialogdocument.h"
+#include "model/modelservices.h"
+#include "model/newelement.h"
+#include "model/propertynames.h"
+#include "model/proxy.h"
+#include "toolkit/elementdescription.h"
+#include "toolkit/elementdescriptions.h"
+#include "toolkit/toolkit.h"
+
+namespace
+{
+const wxChar kWizardImage[] = wxT("wizard.png");
+const wxChar kManagedWindows[] = wxT("Managed Windows");
+
+// Ids of the Element menu's add commands: each adds an element of its kind
+// to the design being edited.
+const int kAddRanges[][2] = {{1300, 1333}, {1335, 1335}, {1337, 1337}, {1341, 1344},
+                             {1347, 1351}, {1359, 1364}, {1366, 1366}, {1700, 1713},
+                             {1718, 1718}, {1810, 1811}, {1830, 1831}};
+
+pmProjectManager* Manager()
+{
+    return pmGetProjectManager();
+}
+
+pmDocument* Selection(int kind)
+{
+    pmProjectManager* manager = Manager();
+    return manager ? manager->GetSelectedObject(kind) : nullptr;
+}
+
+wbElementDescriptions* Catalogue()
+{
+    return wbGetWiredElementCatalogue();
+}
+
+wbElementDescription* FindKind(int kindId)
+{
+    wbElementDescriptions* catalogue = Catalogue();
+    return catalogue ? catalogue->FindById(kindId) : nullptr;
+}
+
+bool IsManagedWindowKind(int kindId)
+{
+    wbElementDescription* kind = FindKind(kindId);
+    return kind && kind->GetCategory() == kManagedWindows;
+}
+
+wbDialogDocument* AsElementDocument(pmDocument* document)
+{
+    return wxDynamicCast(document, wbDialogDocument);
+}
+
+// Raises the new-element flag for the life of the scope, then puts back
+// what it was (the toolkit lowers it whenever it has made an element).
+class NewElementFlagScope
+{
+public:
+    explicit NewElementFlagScope(bool raise = true) : m_previous(GetNewElementFlag())
+    {
+        if (raise)
+            SetNewElementFlag(true);
+    }
+    ~NewElementFlagScope() { SetNewElementFlag(m_previous); }
+    NewElementFlagScope(const NewElementFlagScope&) = delete;
+    NewElementFlagScope& operator=(const NewElementFlagScope&) = delete;
+
+private:
+    bool m_previous;
+};
+
+// Asks the user for the new element's details while the document is made.
+pmDocument* CreateAskingElementDocument(int kindId, pmDocument* parent)
+{
+    wbSetNewElementRequest(kindId, true);
+    pmDocument* document = Manager()->CreateNewDocumentOfClass(
+        _("Untitled"), wxCLASSINFO(wbDialogDocument), parent, wxEmptyString, wxEmptyString);
+    wbSetNewElementRequest(kindId, false);
+    return document;
+}
+
+void MarkSourcesChanged(pmProject* project)
+{
+    SetConfigurationsDirty(project, nullptr, true, false);
+    project->SetModified(true);
+}
+
+wbElementKindChooser& ChooserSlot()
+{
+    static wbElementKindChooser chooser;
+    return chooser;
+}
+
+// The picture from the application's resource archive.
+bool LoadArchiveWizardImage(wxImage& image)
+{
+    auto* app = dynamic_cast<wbApp*>(wxTheApp);
+    return app && app->GetResources().LoadImage(image, kWizardImage, wxBITMAP_TYPE_PNG);
+}
+
+wbWizardImageSource& WizardImageSlot()
+{
+    static wbWizardImageSource source = LoadArchiveWizardImage;
+    return source;
+}
+
+bool HasDocumentWithFilename(pmDocument* document, const wxString& filename)
+{
+    if (!document)
+        return false;
+    if (document->GetFilename().CmpNoCase(filename) == 0)
+        return true;
+    for (pmDocument* child : document->GetChildren())
+        if (HasDocumentWithFilename(child, filename))
+            return true;
+    return false;
+}
+
+// A folder of the system's temporary folder that only this process uses;
+// empty when none could be made.
+wxString MakePrivateTempFolder()
+{
+    wxCharBuffer pattern = (wxFileName::GetTempDir() + wxT("/formwrighter-XXXXXX")).fn_str();
+    const char* made = mkdtemp(pattern.data());
+    return made ? wxString(made, wxConvFile) : wxString();
+}
+}  // namespace
+
+// --- shared helpers ---------------------------------------------------------------------
+
+wxString GetProjectAppKind(pmProject* project)
+{
+    if (!project && Manager())
+        project = Manager()->GetCurrentProject();
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    return data ? data->m_appKind : wxString(wbSTANDARD_TOOLKIT_NAME);
+}
+
+wbDialogDocument* GetNewElementTargetDocument()
+{
+    return GetInsertionDocument();
+}
+
+wbDialogDocument* GetInsertionDocument()
+{
+    wbDialogDocument* selected = AsElementDocument(Selection(2));
+    if (!selected || !selected->GetElement())
+        return nullptr;
+    // Tools go into their tool bar, whichever tool is selected.
+    for (wbProxy* element = selected->GetElement(); element; element = element->GetParent())
+        if (element->HasTrait(wbTRAIT_TOOL_BAR))
+            return AsElementDocument(element->GetOwnDocument());
+    return selected;
+}
+
+void wbSetElementKindChooser(const wbElementKindChooser& chooser)
+{
+    ChooserSlot() = chooser;
+}
+
+int ChooseElementKind(const wbElementKindRequest& request)
+{
+    const wbElementKindChooser& chooser = ChooserSlot();
+    return chooser ? chooser(request) : -1;
+}
+
+int wbRunElementSelector(const wbElementKindRequest& request)
+{
+    wbElementSelector selector(request.m_appKind, request.m_parent, wxID_ANY, request.m_caption,
+                               request.m_listOption, wxDefaultPosition, request.m_size, request.m_style);
+    if (selector.ShowModal() != wxID_OK)
+        return -1;
+    return selector.GetSelectedElementId();
+}
+
+void wbSetWizardImageSource(const wbWizardImageSource& source)
+{
+    WizardImageSlot() = source ? source : wbWizardImageSource(LoadArchiveWizardImage);
+}
+
+wxString PrepareWizardImage(pmProject* project)
+{
+    if (!project || HasDocumentWithFilename(project->GetRootDocument(), kWizardImage))
+        return kWizardImage;
+    wxImage image;
+    if (!WizardImageSlot()(image) || !image.IsOk())
+        return kWizardImage;
+    // Written where no other process can put a file of the same name, and
+    // taken away again once the project has its copy.
+    const wxString folder = MakePrivateTempFolder();
+    if (folder.empty())
+        return kWizardImage;
+    const wxString path = folder + wxT("/") + kWizardImage;
+    wxString name = kWizardImage;
+    if (image.SaveFile(path, wxBITMAP_TYPE_PNG))
+        if (pmDocument* added = AddImageToProject(path, project, true))
+            name = added->GetFilename();
+    wxRemoveFile(path);
+    wxFileName::Rmdir(folder);
+    return name;
+}
+
+// --- the module's commands ---------------------------------------------------------------
+
+wbProxy* wbDialogModule::CreateElementOfKind(int kindId, pmDocument* parent)
+{
+    wbElementDescriptions* catalogue = Catalogue();
+    wbToolkit* toolkit = catalogue ? catalogue->FindToolkit(GetProjectAppKind(nullptr)) : nullptr;
+    if (!toolkit)
+        return nullptr;
+    m_newDocumentElement = nullptr;
+    wbProxy* element = nullptr;
+    if (!toolkit->CreateElement(*catalogue, kindId, parent, element))
+        return nullptr;
+    // A top-level kind comes as the root of a new design document.
+    return element ? element : m_newDocumentElement;
+}
+
+wbProxy* wbDialogModule::AddElement(int kindId, int mode, bool markAsNew)
+{
+    if (kindId == -1)
+        return nullptr;
+    if (IsManagedWindowKind(kindId))
+        return CreateElementOfKind(kindId, nullptr);
+    wbDialogDocument* selected = AsElementDocument(Selection(2));
+    if (!selected || !selected->GetElement())
+        return nullptr;
+
+    wbDialogDocument* parent = nullptr;
+    wbProxy* target = nullptr;
+    switch (mode)
+    {
+    case wbADD_AS_CHILD:
+        parent = selected;
+        break;
+    case wbADD_AFTER:
+        if ((parent = AsElementDocument(selected->GetParent())))
+            if (wbDialogDocument* next = AsElementDocument(selected->GetNextSibling()))
+                target = next->GetElement();
+        break;
+    case wbADD_BEFORE:
+        parent = AsElementDocument(selected->GetParent());
+        target = selected->GetElement();
+        break;
+    default:
+        parent = GetNewElementTargetDocument();
+        break;
+    }
+    if (!parent || !parent->GetElement())
+        return nullptr;
+
+    wbProxy* element = nullptr;
+    {
+        NewElementFlagScope raised(markAsNew);
+        element = CreateElementOfKind(kindId, parent);
+    }
+    if (!element)
+        return nullptr;
+    // A kind that made a design of its own has nothing left to insert.
+    if (element->GetOwnDocument())
+        return element;
+    if (wbElementDescription* kind = FindKind(kindId))
+        kind->ApplyDefaultProperties(element);
+    // An element that fits nowhere is gone, and so no element is answered.
+    return parent->InsertElement(parent, element, target) ? element : nullptr;
+}
+
+void wbDialogModule::AddElementOfCommand(int kindId)
+{
+    wbDialogDocument* document = GetNewElementTargetDocument();
+    if (!document)
+        return;
+    NewElementFlagScope raised;
+    wbProxy* element = CreateElementOfKind(kindId, document);
+    if (!element || element->GetOwnDocument())
+        return;
+    // The toolkit lowers the flag when it is done; the insertion places
+    // the element as a new one too.
+    SetNewElementFlag(true);
+    wbElementDescription* kind = FindKind(kindId);
+    if (!kind && Catalogue())
+        kind = Catalogue()->FindByName(element->GetPropertyString(wbPROP_CLASS));
+    if (kind)
+        kind->ApplyDefaultProperties(element);
+    document->InsertElement(document, element, nullptr);
+}
+
+void wbDialogModule::NewElementDocument(int kindId)
+{
+    wbSetNewElementRequest(kindId, false);
+    pmProjectManager* manager = Manager();
+    pmDocument* selected = Selection(2);
+    pmProject* project = selected ? selected->GetProject() : nullptr;
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    if (!manager || !manager->FindTopLevelFrame() || !data || !data->m_windowsFolder)
+        return;
+
+    const wxString wizardImage =
+        kindId == wbKIND_WIZARD ? PrepareWizardImage(project) : wxString();
+    pmDocument* parent = data->m_windowsFolder;
+    // A folder of the user's inside the Windows folder takes the design.
+    if (selected->GetClassInfo() == wxCLASSINFO(pmHTMLFolderDocument) &&
+        selected->IsDescendantOf(data->m_windowsFolder))
+        parent = selected;
+
+    auto* document = AsElementDocument(CreateAskingElementDocument(kindId, parent));
+    if (document)
+    {
+        if (document->GetView())
+            document->m_appKind = data->m_appKind;
+        m_newDocumentElement = document->GetElement();
+        if (kindId == wbKIND_WIZARD && document->GetElement())
+            ChangeElementPropertyValue(document->GetElement(), wbPROP_BITMAP, wxVariant(wizardImage));
+        wbProxy* sizer = document->GetRootSizer();
+        if (sizer && sizer->GetDocument())
+            manager->OpenDocument(document, true, sizer->GetDocument());
+    }
+    MarkSourcesChanged(project);
+    wbGetIntegrityChecker().AutoAnalyze();
+}
+
+void wbDialogModule::NewApplicationElement()
+{
+    pmProjectManager* manager = Manager();
+    pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    if (!data || !data->m_windowsFolder)
+        return;
+    for (pmDocument* child : data->m_windowsFolder->GetChildren())
+    {
+        wbDialogDocument* document = AsElementDocument(child);
+        if (document && document->GetElement() && document->GetElement()->HasTrait(wbTRAIT_APP))
+        {
+            AskUser(_("Sorry, there is already an application class element in this project."),
+                    _("New Application Element"), wxOK | wxICON_INFORMATION,
+                    wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+            return;
+        }
+    }
+    wbElementDescriptions* catalogue = Catalogue();
+    wbToolkit* toolkit = catalogue ? catalogue->FindToolkit(data->m_appKind) : nullptr;
+    const int kindId = toolkit ? toolkit->GetDefaultElementId() : int(wbDEFAULT_ELEMENT_ID);
+    wbSetNewElementRequest(kindId, false);
+
+    NewElementFlagScope raised;
+    if (!manager->FindTopLevelFrame())
+        return;
+    if (auto* document = AsElementDocument(CreateAskingElementDocument(kindId, data->m_windowsFolder)))
+    {
+        document->m_appKind = data->m_appKind;
+        MarkSourcesChanged(project);
+        wbGetIntegrityChecker().AutoAnalyze();
+    }
+}
+
+void wbDialogModule::ReplaceElement()
+{
+    wbDialogDocument* top = AsElementDocument(Selection(1));
+    wbDialogDocument* selected = AsElementDocument(Selection(2));
+    wbDialogDocument* parent = selected ? AsElementDocument(selected->GetParent()) : nullptr;
+    // Only an element inside a design can give way to another.
+    if (!top || !selected || !parent || selected == top || !selected->GetElement() ||
+        !parent->GetElement())
+        return;
+
+    wbElementKindRequest request;
+    request.m_appKind = top->m_appKind.empty() ? wxString(wbSTANDARD_TOOLKIT_NAME) : top->m_appKind;
+    request.m_caption = _("Replace the current element");
+    request.m_parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    request.m_size = wxSize(400, 300);
+    request.m_style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER;
+    request.m_listOption = 3;
+    const int kindId = ChooseElementKind(request);
+    // A top-level kind would start a design of its own instead.
+    if (kindId == -1 || IsManagedWindowKind(kindId))
+        return;
+    wbProxy* element = CreateElementOfKind(kindId, parent);
+    if (!element)
+        return;
+    if (element->GetOwnDocument())
+        return;
+
+    wbProxy* old = selected->GetElement();
+    const wxString name = wxT("Replace ") + old->GetLabel();
+    wbDialogControlDocument* document = top->CreateElementDocument(element);
+    parent->GetElement()->OnChildAdded(element);
+
+    // The settings both kinds share carry over; what makes the element a
+    // kind of its own does not.
+    const wbProperties& oldProperties = old->GetProperties();
+    for (size_t i = 0; i < oldProperties.GetCount(); ++i)
+    {
+        const wbProperty* property = oldProperties.GetNth(i);
+        const wxString& propertyName = property->GetName();
+        if (propertyName == wbPROP_CLASS || propertyName == wbPROP_BASE_CLASS ||
+            propertyName == wbPROP_WINDOW_KIND)
+            continue;
+        wbProperty* own = element->GetProperties().FindProperty(propertyName);
+        if (own && own->GetType() == property->GetType())
+            own->SetValue(property->GetValue());
+    }
+    top->GetOrCreateHistory()->Submit(
+        new wbDialogCommand(name, wbACTION_REPLACE, top, selected, document, parent, nullptr, false));
+}
+
+// --- routing ---------------------------------------------------------------------------------
+
+void wbDialogModule::OnAddElement(wxCommandEvent& event)
+{
+    // The top-level commands reach their own handlers here too, when an
+    // event of theirs is handed over directly.
+    switch (event.GetId())
+    {
+    case wbKIND_DIALOG:
+    case wbKIND_TOP_LEVEL_CLASS:
+        OnAddTopLevelElement(event);
+        return;
+    case wbKIND_PANEL:
+        OnAddTopLevelPanel(event);
+        return;
+    case wbKIND_WIZARD:
+        OnAddWizard(event);
+        return;
+    case wbKIND_FRAME:
+    case wbKIND_FRAME_IP:
+        OnAddFrame(event);
+        return;
+    case wbKIND_PROPERTY_SHEET:
+        OnAddPropertySheetDialog(event);
+        return;
+    case wbKIND_MENU:
+        OnAddStandaloneMenu(event);
+        return;
+    case wbKIND_MENU_BAR:
+        OnAddStandaloneMenuBar(event);
+        return;
+    case wbKIND_APPLICATION:
+        OnAddApplicationClass(event);
+        return;
+    case wbID_REPLACE_ELEMENT:
+        OnReplaceElement(event);
+        return;
+    default:
+        AddElementOfCommand(event.GetId());
+    }
+}
+
+wbDialogDocument* wbDialogModule::GetTargetElementDocument()
+{
+    return GetInsertionDocument();
+}
+
+void wbDialogModule::OnAddTopLevelElement(wxCommandEvent& event)
+{
+    CreateElementOfKind(event.GetId(), nullptr);
+}
+
+void wbDialogModule::OnAddTopLevelPanel(wxCommandEvent&)
+{
+    NewElementDocument(wbKIND_PANEL);
+}
+
+void wbDialogModule::OnAddWizard(wxCommandEvent&)
+{
+    CreateElementOfKind(wbKIND_WIZARD, nullptr);
+}
+
+void wbDialogModule::OnAddFrame(wxCommandEvent&)
+{
+    CreateElementOfKind(wbKIND_FRAME, nullptr);
+}
+
+void wbDialogModule::OnAddPropertySheetDialog(wxCommandEvent&)
+{
+    NewElementDocument(wbKIND_PROPERTY_SHEET);
+}
+
+void wbDialogModule::OnAddStandaloneMenu(wxCommandEvent&)
+{
+    NewElementDocument(wbKIND_MENU);
+}
+
+void wbDialogModule::OnAddStandaloneMenuBar(wxCommandEvent&)
+{
+    NewElementDocument(wbKIND_MENU_BAR);
+}
+
+void wbDialogModule::OnAddApplicationClass(wxCommandEvent&)
+{
+    NewApplicationElement();
+}
+
+void wbDialogModule::OnReplaceElement(wxCommandEvent&)
+{
+    ReplaceElement();
+}
+
+// "&Add Element..." and "&Replace Element..." work inside the Windows folder.
+void wbDialogModule::OnUpdateChooseAndAddElement(wxUpdateUIEvent& event)
+{
+    pmDocument* selected = Selection(2);
+    wbDialogModuleClientData* data =
+        selected ? FindDialogModuleClientData(selected->GetProject()) : nullptr;
+    event.Enable(data && data->m_windowsFolder && selected->IsDescendantOf(data->m_windowsFolder));
+}
+
+void wbDialogModule::OnUpdateReplaceElement(wxUpdateUIEvent& event)
+{
+    OnUpdateChooseAndAddElement(event);
+}
+
+void wbDialogModule::BindElementCommands()
+{
+    for (const auto& range : kAddRanges)
+        Bind(wxEVT_MENU, &wbDialogModule::OnAddElement, this, range[0], range[1]);
+    Bind(wxEVT_MENU, &wbDialogModule::OnAddTopLevelElement, this, wbKIND_DIALOG);
+    Bind(wxEVT_MENU, &wbDialogModule::OnAddTopLevelElement, this, wbKIND_TOP_LEVEL_CLASS);
+    Bind(wxEVT_MENU, &wbDialogModule::OnAddTopLevelPanel, this, wbKIND_PANEL);
+    Bind(wxEVT_MENU, &wbDialogModule::OnAddWizard, this, wbKIND_WIZARD);
+    Bind(wxEVT_MENU, &wbDialogModule::OnAddFrame, this, wbKIND_FRAME);
+    Bind(wxEVT_MENU, &wbDialogModule::OnAddFrame, this, wbKIND_FRAME_IP);
+    Bind(wxEVT_MENU, &wbDialogModule::OnAddPropertySheetDialog, this, wbKIND_PROPERTY_SHEET);
+    Bind(wxEVT_MENU, &wbDialogModule::OnAddStandaloneMenu, this, wbKIND_MENU);
+    Bind(wxEVT_MENU, &wbDialogModule::OnAddStandaloneMenuBar, this, wbKIND_MENU_BAR);
+    Bind(wxEVT_MENU, &wbDialogModule::OnAddApplicationClass, this, wbKIND_APPLICATION);
+    Bind(wxEVT_MENU, &wbDialogModule::OnReplaceElement, this, wbID_REPLACE_ELEMENT);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateChooseAndAddElement, this, wbID_ADD_ELEMENT);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateReplaceElement, this, wbID_REPLACE_ELEMENT);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateConfigurationChoice, this,
+         wbID_CONFIGURATION_CHOICE);
+    Bind(wxEVT_CHOICE, &wbDialogModule::OnConfigurationSelected, this, wbID_CONFIGURATION_CHOICE);
+
+    // The element toolkit starts new designs and finds the tool bar new
+    // tools go into through the module.
+    wbStandardToolkit::SetNewDocumentHandler([](int kindId) {
+        wbDialogModule* module = wbDialogModule::Find();
+        if (module)
+            module->NewElementDocument(kindId);
+        return module != nullptr;
+    });
+    wbStandardToolkit::SetTargetDocumentFinder(
+        []() -> pmDocument* { return GetNewElementTargetDocument(); });
+}
+
+void wbDialogModule::UnbindElementCommands()
+{
+    wbStandardToolkit::SetNewDocumentHandler(nullptr);
+    wbStandardToolkit::SetTargetDocumentFinder(nullptr);
+}
+
+// --- new element details without the dialogs ---------------------------------------------
+
+bool wbAnswerNewElementWithDefaults(int kindId, const wxString& caption, const wxString& projectName,
+                                    wxWindow* parent, wbNewElementAnswers& answers)
+{
+    if (kindId == wbKIND_APPLICATION || kindId == wbKIND_APPLICATION_2)
+    {
+        MakeAppClassNames(projectName, answers.m_className, answers.m_implementationFilename,
+                          answers.m_headerFilename);
+        return true;
+    }
+    // "Add New Property Sheet Dialog" makes "MyPropertySheetDialog", then
+    // "MyPropertySheetDialog2"... while the project has a design of that name.
+    wxString kind = caption;
+    kind.Replace(_("Add New "), wxEmptyString);
+    kind.Replace(wxT(" "), wxEmptyString);
+    const wxString base = wxT("My") + (kind.empty() ? wxString(wxT("Window")) : kind);
+    pmProjectManager* manager = Manager();
+    pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
+    wxString className = base;
+    for (int n = 2; project && FindDocumentByTitle(project, className); ++n)
+        className = base + wxString::Format(wxT("%d"), n);
+    answers.m_title = className;
+    answers.m_className = className;
+    const wxString file = className.Lower();
+    answers.m_implementationFilename = file + wxT(".cpp");
+    answers.m_headerFilename = file + wxT(".h");
+    answers.m_xrcFilename = file + wxT(".xrc");
+    // As the new-window dialog proposes: a top-level panel is a panel.
+    if (kindId == wbKIND_TOP_LEVEL_CLASS || kindId == wbKIND_PANEL)
+        answers.m_baseClass = wxT("wxPanel");
+    return true;
+}

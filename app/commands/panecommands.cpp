@@ -1,0 +1,274 @@
+// The main frame's side panes shown, hidden and remembered, the pane
+// switcher, and the update check.
+#include "app/dialogmodule.h"
+
+#include <wx/app.h>
+#include <wx/aui/auibook.h>
+#include <wx/aui/framemanager.h>
+#include <wx/bookctrl.h>
+#include <wx/intl.h>
+
+#include "app/appmenuids.h"
+#include "app/build/outputwindow.h"
+#include "editor/dialogview.h"
+#include "editor/elementbrowser.h"
+#include "editor/elementpropertyeditor.h"
+#include "framework/document.h"
+#include "framework/projectmanager.h"
+#include "framework/view.h"
+#include "model/dialogdocument.h"
+#include "widgets/switcherdialog.h"
+#include "widgets/updates/distribution.h"
+#include "widgets/updates/updatecheck.h"
+
+namespace
+{
+const char* const kProjectPane = "Workspace";
+const char* const kOutputPane = "Output";
+const char* const kShowProjectOutlineKey = "General/ShowProjectOutline";
+const char* const kShowOutputWindowKey = "General/ShowOutputWindow";
+const char* const kOutputHeightKey = "Misc/OutputWindowY";
+const int kDefaultOutputHeight = 150;
+
+struct PaneName
+{
+    const char* name;
+    const char* title;
+    const char* description;
+};
+
+// The main panes, then the element view's editor pages, in the order of
+// their pages.
+const PaneName kMainPanes[] = {
+    {"projects", wxTRANSLATE("Projects"), "An outline of the elements in your project."},
+    {"elements", wxTRANSLATE("Elements"), "A catalogue of elements for you to insert into your dialogs."},
+    {"output", wxTRANSLATE("Output"), "Shows compiler output."},
+    {"errors", wxTRANSLATE("Errors"), "Lists compiler errors and warnings."},
+    {"debugger", wxTRANSLATE("Debugger"), "The GNU debugger."},
+    {"analysis", wxTRANSLATE("Analysis"), "Shows possible problems with your project."},
+};
+const PaneName kEditorPanes[] = {
+    {"properties", wxTRANSLATE("Properties"), "The element property editor."},
+    {"header", wxTRANSLATE("Header File"), "The current C++ header file."},
+    {"implementation", wxTRANSLATE("Implementation File"), "The current C++ implementation file."},
+    {"xrc", wxTRANSLATE("XRC File"), "The current XRC file."},
+    {"variables", wxTRANSLATE("Variables"), "The variable editor."},
+    {"events", wxTRANSLATE("Event Handlers"), "The event handler editor."},
+};
+const int kOutputPages = 4;
+
+pmProjectManager* Manager()
+{
+    return pmGetProjectManager();
+}
+
+wxAuiNotebook* ProjectNotebook()
+{
+    return Manager() ? wxDynamicCast(Manager()->GetLayout().GetWorkspace(), wxAuiNotebook) : nullptr;
+}
+
+wbOutputWindow* OutputWindow()
+{
+    return Manager() ? wxDynamicCast(Manager()->GetLayout().GetOutputWindow(), wbOutputWindow) : nullptr;
+}
+
+// The project notebook's page of the name: the tree first, the element
+// catalogue wherever it was added.
+int ProjectPage(const wxString& name)
+{
+    wxAuiNotebook* notebook = ProjectNotebook();
+    if (!notebook)
+        return wxNOT_FOUND;
+    if (name == wxT("projects"))
+        return notebook->GetPageCount() > 0 ? 0 : wxNOT_FOUND;
+    return wbElementSelectionPanel::Get() ? notebook->GetPageIndex(wbElementSelectionPanel::Get()) : wxNOT_FOUND;
+}
+
+// The element view behind the tree's selection, when its top-level
+// document is an element document with a view.
+wbDialogView* SelectionView()
+{
+    pmDocument* selected = Manager() ? Manager()->GetSelectedObject(1) : nullptr;
+    if (!wxDynamicCast(selected, wbDialogDocument))
+        return nullptr;
+    return wxDynamicCast(selected->GetView(), wbDialogView);
+}
+
+wxBookCtrlBase* EditorBook()
+{
+    wbDialogView* view = SelectionView();
+    return view ? view->GetBook().GetBookCtrl() : nullptr;
+}
+
+wxAuiPaneInfo* Pane(const char* name)
+{
+    if (!Manager())
+        return nullptr;
+    wxAuiPaneInfo& pane = Manager()->GetLayout().GetAuiManager().GetPane(name);
+    return pane.IsOk() ? &pane : nullptr;
+}
+
+// The windows the pane names stand for, editor pages first.
+std::vector<std::pair<wxString, wxWindow*>> NamedPaneWindows()
+{
+    std::vector<std::pair<wxString, wxWindow*>> windows;
+    if (wxBookCtrlBase* book = EditorBook())
+        for (size_t i = 0; i < WXSIZEOF(kEditorPanes) && i < book->GetPageCount(); ++i)
+            windows.emplace_back(kEditorPanes[i].name, book->GetPage(i));
+    wxAuiNotebook* projects = ProjectNotebook();
+    for (const char* name : {"projects", "elements"})
+    {
+        const int page = ProjectPage(name);
+        if (projects && page != wxNOT_FOUND)
+            windows.emplace_back(name, projects->GetPage(size_t(page)));
+    }
+    if (wbOutputWindow* output = OutputWindow())
+        for (int i = 0; i < kOutputPages && i < int(output->GetPageCount()); ++i)
+            windows.emplace_back(kMainPanes[2 + i].name, output->GetPage(size_t(i)));
+    return windows;
+}
+}  // namespace
+
+void wbDialogModule::ShowProjectOutline(bool show)
+{
+    if (wxAuiPaneInfo* pane = Pane(kProjectPane))
+    {
+        pane->Show(show);
+        Manager()->GetLayout().GetAuiManager().Update();
+    }
+    if (Manager())
+        Manager()->WriteConfigBool(kShowProjectOutlineKey, show);
+}
+
+void wbDialogModule::ShowOutputWindow(bool show, int page)
+{
+    pmProjectManager* manager = Manager();
+    wbOutputWindow* output = OutputWindow();
+    wxAuiPaneInfo* pane = Pane(kOutputPane);
+    if (!manager || !output || !pane)
+        return;
+    if (show)
+    {
+        const int height = manager->GetConfigInt(kOutputHeightKey, kDefaultOutputHeight);
+        output->SetSize(output->GetSize().x, height);
+        pane->BestSize(output->GetSize().x, height);
+        // A shown pane keeps its dock's size; the dock is made anew, at the
+        // best size, when the pane comes back.
+        if (pane->IsShown())
+        {
+            pane->Hide();
+            manager->GetLayout().GetAuiManager().Update();
+        }
+    }
+    else if (pane->IsShown())
+        manager->WriteConfigInt(kOutputHeightKey, output->GetSize().y);
+    pane->Show(show);
+    manager->GetLayout().GetAuiManager().Update();
+    if (show && page >= 1 && page <= kOutputPages)
+        output->SetSelection(size_t(page - 1));
+    manager->WriteConfigBool(kShowOutputWindowKey, show);
+}
+
+bool wbDialogModule::IsOutputWindowShown()
+{
+    wxAuiPaneInfo* pane = Pane(kOutputPane);
+    return pane && pane->IsShown();
+}
+
+bool wbDialogModule::IsProjectOutlineShown()
+{
+    wxAuiPaneInfo* pane = Pane(kProjectPane);
+    return pane && pane->IsShown();
+}
+
+wxString wbDialogModule::GetFocusedPaneName(wxWindow* focus)
+{
+    if (!focus)
+        focus = wxWindow::FindFocus();
+    if (!focus)
+        return wxString();
+    for (const auto& named : NamedPaneWindows())
+        for (wxWindow* window = focus; window; window = window->GetParent())
+            if (window == named.second)
+                return named.first;
+    return wxString();
+}
+
+wxSwitcherItems wbDialogModule::MakePaneSwitcherItems(wxWindow* focus)
+{
+    wxSwitcherItems items;
+    items.AddGroup(_("Main Windows"), wxT("maintabs"));
+    for (const PaneName& pane : kMainPanes)
+        items.AddItem(wxGetTranslation(pane.title), pane.name).SetDescription(pane.description);
+    if (SelectionView())
+    {
+        items.AddGroup(_("Editor Windows"), wxT("editors")).BreakColumn();
+        for (const PaneName& pane : kEditorPanes)
+            items.AddItem(wxGetTranslation(pane.title), pane.name).SetDescription(pane.description);
+    }
+    const wxString focused = GetFocusedPaneName(focus);
+    if (!focused.empty())
+        items.SetSelection(focused);
+    return items;
+}
+
+void wbDialogModule::ShowPaneSwitcher()
+{
+    const wxSwitcherItems items = MakePaneSwitcherItems();
+    wxSwitcherDialog dialog(items, wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxID_ANY, _("Pane Switcher"),
+                            wxDefaultPosition, wxDefaultSize, wxSTAY_ON_TOP | wxBORDER_SIMPLE | wxDIALOG_NO_PARENT);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const int selected = dialog.GetSelectedItem();
+    if (selected < 0)
+        return;
+    ActivatePane(dialog.GetListCtrl()->GetItems().GetItem(selected).GetName());
+}
+
+void wbDialogModule::ActivatePane(const wxString& name)
+{
+    const int projectPage = name == wxT("projects") || name == wxT("elements") ? ProjectPage(name) : wxNOT_FOUND;
+    if (projectPage != wxNOT_FOUND)
+    {
+        ShowProjectOutline(true);
+        ProjectNotebook()->SetSelection(size_t(projectPage));
+        return;
+    }
+    for (int i = 0; i < kOutputPages; ++i)
+        if (name == kMainPanes[2 + i].name)
+        {
+            ShowOutputWindow(true, 0);
+            if (wbOutputWindow* output = OutputWindow())
+                if (output->GetSelection() != i)
+                    output->SetSelection(size_t(i));
+            return;
+        }
+    wxBookCtrlBase* book = EditorBook();
+    if (!book)
+        return;
+    for (size_t i = 0; i < WXSIZEOF(kEditorPanes) && i < book->GetPageCount(); ++i)
+        if (name == kEditorPanes[i].name)
+        {
+            if (book->GetSelection() != int(i))
+                book->SetSelection(i);
+            if (i == 0)
+                if (wbPropertyEditor* editor = SelectionView()->GetPropertyEditor())
+                    editor->FocusGrid();
+            return;
+        }
+}
+
+void wbDialogModule::OnSwitchWindow(wxCommandEvent&)
+{
+    ShowPaneSwitcher();
+}
+
+void wbDialogModule::OnCheckForUpdates(wxCommandEvent&)
+{
+    // A package that was downloaded is never started here: the user is told
+    // where it lies and installs it once the designer has ended.
+    wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    wxDistribution distribution;
+    if (CheckForUpdates(distribution, top))
+        ConfirmQuitForUpgrade(distribution, top);
+}

@@ -1,0 +1,310 @@
+#include "app/importers/xrcpreview.h"
+
+#include <wx/display.h>
+#include <wx/filesys.h>
+#include <wx/fs_mem.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/sizer.h>
+#include <wx/wizard.h>
+#include <wx/xrc/xmlres.h>
+
+#include <memory>
+
+#include "base/files/textfile.h"
+#include "base/text/identifiers.h"
+#include "base/text/markup.h"
+#include "base/ui/messages.h"
+#include "codegen/imagecode.h"
+#include "codegen/xrcexporter.h"
+#include "editor/dialogview.h"
+#include "elements/books/custombookproxy.h"
+#include "elements/containers/dialogproxy.h"
+#include "elements/controls/customctrlxmlhandler.h"
+#include "elements/menus/frameproxy.h"
+#include "elements/menus/toolbarsettings.h"
+#include "elements/window/windowproxy.h"
+#include "elements/wizards/wizardproxy.h"
+#include "framework/project.h"
+#include "model/designdata.h"
+#include "model/dialogdocument.h"
+#include "model/modelservices.h"
+#include "model/propertynames.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbXRCTestDialog, wxDialog);
+
+wxBEGIN_EVENT_TABLE(wbXRCTestDialog, wxDialog)
+    EVT_CLOSE(wbXRCTestDialog::OnClose)
+wxEND_EVENT_TABLE()
+
+wbXRCTestDialog::wbXRCTestDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                                 const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style, wxT("dialog"))
+{
+}
+
+void wbXRCTestDialog::OnClose(wxCloseEvent&)
+{
+    if (IsModal())
+        EndModal(wxID_OK);
+    else
+        Destroy();
+}
+
+namespace
+{
+// The images of one test, in the toolkit's memory file system while the
+// test runs; they leave it with the object.
+class MemoryImages
+{
+public:
+    ~MemoryImages()
+    {
+        for (const wxString& name : m_names)
+            wxMemoryFSHandler::RemoveFile(name);
+    }
+    void AddImage(const wxString& name, const wxImage& image)
+    {
+        if (Claim(name))
+            wxMemoryFSHandler::AddFile(name, image, wxBITMAP_TYPE_PNG);
+    }
+    void AddText(const wxString& name, const wxString& text)
+    {
+        if (Claim(name))
+            wxMemoryFSHandler::AddFile(name, text);
+    }
+
+private:
+    bool Claim(const wxString& name)
+    {
+        if (name.empty() || m_names.Index(name) != wxNOT_FOUND)
+            return false;
+        // A name another part of the program serves stays its own.
+        wxFileSystem files;
+        std::unique_ptr<wxFSFile> existing(files.OpenFile(wxT("memory:") + name));
+        if (existing)
+            return false;
+        m_names.Add(name);
+        return true;
+    }
+    wxArrayString m_names;
+};
+
+// The element's images, read from the project's folder, under the names the
+// preview's XRC gives them.
+void AddElementImages(wbProxy* element, pmProject* project, MemoryImages& images)
+{
+    wxArrayString files;
+    element->CollectImageFiles(files, wbIMAGE_BITMAPS | wbIMAGE_ICONS, false, -1);
+    const wxString folder = project->GetDataFolder() + wxT("/");
+    const wbXRCSettings settings = wbXRCSettings::For(element);
+    for (const wxString& path : files)
+    {
+        if (!path.StartsWith(folder))
+            continue;
+        const wxString value = path.Mid(folder.length());
+        wxString symbol, option;
+        const wxString file = folder + ParseImageSpec(value, symbol, option);
+        const int type = GetBitmapTypeFromExtension(file);
+        if (!wxFileExists(file) || type == wxBITMAP_TYPE_INVALID)
+            continue;
+        wxImage image;
+        if (wbLoadImageFile(file, type, image))
+            images.AddImage(wbXRCImageFileName(value, settings), image);
+    }
+}
+
+// A test window taller or wider than its display stays within it: a dialog
+// with a sizer has its content moved into a scrolled window, as the test
+// run's own window does; what is still too large is cut to the display.
+void KeepOnDisplay(wxDialog* dialog)
+{
+    dialog->SetLayoutAdaptationMode(wxDIALOG_ADAPTATION_MODE_ENABLED);
+    if (dialog->GetSizer() && dialog->CanDoLayoutAdaptation())
+        dialog->DoLayoutAdaptation();
+    const int index = wxDisplay::GetFromWindow(dialog->GetParent() ? dialog->GetParent() : dialog);
+    const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : unsigned(index)).GetClientArea();
+    wxSize size = dialog->GetSize();
+    if (size.x <= area.width && size.y <= area.height)
+        return;
+    size.DecTo(area.GetSize());
+    dialog->SetMinSize(wxDefaultSize);
+    dialog->SetSize(size);
+    dialog->CentreOnScreen();
+}
+
+// Fits a loaded top-level window to its sizer when the element asks for it.
+void FitToContent(wbProxy* element, wxWindow* window)
+{
+    if (element->GetPropertyBool(wbPROP_FIT_TO_CONTENT) && window->GetSizer())
+    {
+        window->GetSizer()->Fit(window);
+        window->GetSizer()->SetSizeHints(window);
+    }
+}
+
+bool ShowDialog(wbDialogProxy* element, wxXmlResource& resource, const wxString& name, wxWindow* parent)
+{
+    const wxString caption = _("Dialog Preview");
+    const wxString failed = _("Sorry, could not load the resource for this dialog.");
+    if (element->GetWindowKind() == wxT("wxPanel"))
+    {
+        wbXRCTestDialog dialog(parent, wxID_ANY, element->GetPropertyString(wbPROP_TITLE), wxDefaultPosition,
+                               wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
+        wxPanel* panel = nullptr;
+        {
+            wxLogNull quiet;
+            panel = resource.LoadPanel(&dialog, name);
+        }
+        if (!panel)
+        {
+            AskUser(failed, caption, wxOK | wxICON_INFORMATION, parent);
+            return false;
+        }
+        panel->Move(0, 0);
+        wxSize size;
+        if (element->GetPropertyBool(wbPROP_FIT_TO_CONTENT))
+        {
+            if (panel->GetSizer())
+                panel->GetSizer()->Fit(panel);
+            size = panel->GetSize();
+        }
+        else
+        {
+            size = element->GetSizeValue(true);
+            panel->SetSize(size);
+        }
+        dialog.SetClientSize(size);
+        KeepOnDisplay(&dialog);
+        dialog.ShowModal();
+        return true;
+    }
+    auto* dialog = new wbXRCTestDialog;
+    bool loaded = false;
+    {
+        wxLogNull quiet;
+        loaded = resource.LoadDialog(dialog, parent, name);
+    }
+    if (!loaded)
+    {
+        delete dialog;
+        AskUser(failed, caption, wxOK | wxICON_INFORMATION, parent);
+        return false;
+    }
+    FitToContent(element, dialog);
+    KeepOnDisplay(dialog);
+    dialog->ShowModal();
+    dialog->Destroy();
+    return true;
+}
+
+bool ShowFrame(wbFrameProxy* element, wxXmlResource& resource, const wxString& name, wxWindow* parent)
+{
+    auto* frame = new wxFrame;
+    bool loaded = false;
+    {
+        wxLogNull quiet;
+        loaded = resource.LoadFrame(frame, parent, name);
+    }
+    if (!loaded)
+    {
+        frame->Destroy();
+        AskUser(_("Sorry, could not load the resource for this frame."), _("Frame Preview"),
+                wxOK | wxICON_INFORMATION, parent);
+        return false;
+    }
+    FitToContent(element, frame);
+    frame->Show();
+    return true;
+}
+
+bool ShowWizard(wxXmlResource& resource, const wxString& name, wxWindow* parent)
+{
+    const wxString caption = _("Wizard Preview");
+    auto* wizard = new wxWizard;
+    bool loaded = false;
+    {
+        wxLogNull quiet;
+        loaded = resource.LoadObject(wizard, parent, name, wxT("wxWizard"));
+    }
+    if (!loaded)
+    {
+        wizard->Destroy();
+        AskUser(_("Sorry, could not load the resource for this wizard."), caption, wxOK | wxICON_INFORMATION,
+                parent);
+        return false;
+    }
+    wxWizardPage* first = nullptr;
+    for (wxWindow* child : wizard->GetChildren())
+        if (auto* page = wxDynamicCast(child, wxWizardPage))
+        {
+            wizard->GetPageAreaSizer()->Add(page);
+            if (!first)
+                first = page;
+        }
+    if (first)
+        wizard->RunWizard(first);
+    else
+        AskUser(_("No first page for this wizard."), caption, wxOK | wxICON_INFORMATION, parent);
+    wizard->Destroy();
+    return first != nullptr;
+}
+}  // namespace
+
+bool PreviewXRC(wbDialogDocument* document)
+{
+    // The test belongs to a design shown in its own editor.
+    auto* view = document ? wxDynamicCast(document->GetView(), wbDialogView) : nullptr;
+    wbProxy* element = document ? document->GetElement() : nullptr;
+    pmProject* project = document ? document->GetProject() : nullptr;
+    if (!view || !element || !project)
+        return false;
+    wxWindow* parent = wbGetModelServices().GetTopLevelFrame();
+
+    MemoryImages images;
+    AddElementImages(element, project, images);
+    if (element->FindProxyByIdValue(wxID_CONTEXT_HELP))
+        images.AddText(wxT("csquery.xpm"), wbContextHelpPictureText());
+    images.AddText(wxT("blanktool.xpm"), wbDefaultToolPictureText());
+
+    // A changed design's XRC page (and file) are brought up to date first,
+    // as a refresh of the code pages does.
+    if (document->IsModified())
+        view->RefreshCodeTabs(document, wbREFRESH_XRC_TAB | wbREFRESH_FILL | wbREFRESH_ONLY_WHEN_MODIFIED |
+                                            wbREFRESH_KEEP_MODIFIED);
+
+    // The preview's XRC names its images in memory, so it goes to a file
+    // of its own.
+    const wxString encoding = wbGetDesignData(element).m_xrcEncoding;
+    wxString text;
+    wbXRCExporter exporter(true);
+    const wxString path = MakeTempFileName(wxT("xrc"));
+    bool loaded = exporter.ExportToString(document, encoding, text) && !path.empty() &&
+                  SaveTextFileWithRetry(path, text, project, encoding, true);
+    wxXmlResource resource(wxXRC_USE_LOCALE);
+    if (loaded)
+    {
+        resource.InitAllHandlers();
+        AddCustomBookXmlHandler(resource);
+        AddCustomCtrlXmlHandler(resource);
+        wxLogNull quiet;
+        loaded = resource.Load(path);
+    }
+    bool shown = false;
+    if (!loaded)
+        AskUser(_("Sorry, could not reload this XRC file."), _("XRC Dialog Test"), wxOK | wxICON_WARNING, parent);
+    else
+    {
+        const wxString name = element->GetPropertyString(wbPROP_ID_NAME);
+        const wxClassInfo* kind = element->GetClassInfo();
+        if (kind == wxCLASSINFO(wbDialogProxy))
+            shown = ShowDialog(static_cast<wbDialogProxy*>(element), resource, name, parent);
+        else if (kind == wxCLASSINFO(wbFrameProxy))
+            shown = ShowFrame(static_cast<wbFrameProxy*>(element), resource, name, parent);
+        else if (kind == wxCLASSINFO(wbWizardProxy))
+            shown = ShowWizard(resource, name, parent);
+    }
+    if (!path.empty())
+        wxRemoveFile(path);
+    return shown;
+}

@@ -1,0 +1,407 @@
+// The XRC file commands of the File menu: the project's XRC file written
+// where the project says, in its encoding, and dialogs imported from a
+// hand-written XRC file.
+#include <gtest/gtest.h>
+
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/xrc/xmlres.h>
+
+#include "app/appmenuids.h"
+#include "app/designmodulefixture.h"
+#include "support/dialogprogram.h"
+#include "codegen/xrcexporter.h"
+#include "support/filesupport.h"
+#include "support/logcapture.h"
+#include "support/testsupport.h"
+#include "support/uisupport.h"
+
+namespace
+{
+// Answers the XRC file dialogs with a path chosen by the test.
+class XRCFileChooser : public fwtest::ScriptedAnswerer
+{
+public:
+    explicit XRCFileChooser(const wxString& path) : ScriptedAnswerer({}, wxNO), m_path(path) {}
+    wxString ChooseFile(const wxString& message, const wxString& folder, const wxString& file,
+                        const wxString& wildcard) override
+    {
+        ++asked;
+        offeredFolder = folder;
+        offeredFile = file;
+        return m_path;
+    }
+    int asked = 0;
+    wxString offeredFolder;
+    wxString offeredFile;
+
+private:
+    wxString m_path;
+};
+
+// Answers the file dialog as XRCFileChooser does, and ticks the given
+// entries of a multiple choice, remembering what was offered.
+class XRCResourceChooser : public XRCFileChooser
+{
+public:
+    XRCResourceChooser(const wxString& path, std::vector<int> ticked) : XRCFileChooser(path), m_ticked(ticked) {}
+    bool ChooseItems(const wxString& message, const wxString& caption, const wxArrayString& choices,
+                     wxArrayInt& selections) override
+    {
+        offered = choices;
+        choiceMessage = message;
+        choiceCaption = caption;
+        for (int index : m_ticked)
+            selections.push_back(index);
+        return true;
+    }
+    wxArrayString offered;
+    wxString choiceMessage;
+    wxString choiceCaption;
+
+private:
+    std::vector<int> m_ticked;
+};
+
+class XRCCommands : public fwtest::DesignModuleTest
+{
+protected:
+    wxString ProjectFolder() const { return m_project->GetDataFolder(); }
+    void Run(int id) { fwtest::SendMenuCommand(m_frame, id); }
+};
+
+TEST_F(XRCCommands, QuietExportWritesTheStoredFileInsideTheProjectAcceptedByTheLoaders)
+{
+    wbDialogDocument* design = AddDialogDesign();
+    ASSERT_NE(design->GetElement(), nullptr);
+    m_text->GetProperties().SetPropertyString(wxT("Label"), wxT("Größe"));
+    m_data->m_xrcFilename = wxT("res/app.xrc");
+    m_data->m_xrcEncoding = wxT("iso-8859-1");
+
+    XRCFileChooser chooser(wxEmptyString);
+    EXPECT_EQ("enabled", fwtest::CommandState(m_frame, wbID_EXPORT_XRC_QUIETLY));
+    Run(wbID_EXPORT_XRC_QUIETLY);
+    EXPECT_EQ(0, chooser.asked) << "a stored name is used without a question";
+    const wxString written = ProjectFolder() + "/res/app.xrc";
+    ASSERT_TRUE(wxFileName::FileExists(written));
+
+    const fwtest::RunResult lint = fwtest::RunCommand("xmllint --noout " + fwtest::ShellQuote(written.ToStdString()));
+    EXPECT_EQ(0, lint.exitCode) << lint.output;
+    const std::string bytes = fwtest::ReadBytes(written);
+    EXPECT_NE(std::string::npos, bytes.find("encoding=\"iso-8859-1\"")) << bytes;
+    EXPECT_NE(std::string::npos, bytes.find("Gr\xf6\xdf" "e")) << "one byte per letter in Latin-1";
+    const fwtest::RunResult converted =
+        fwtest::RunCommand("iconv -f ISO-8859-1 -t UTF-8 " + fwtest::ShellQuote(written.ToStdString()));
+    EXPECT_EQ(0, converted.exitCode);
+    EXPECT_NE(std::string::npos, converted.output.find("Größe"));
+
+    wxXmlResource resources(wxXRC_USE_LOCALE);
+    resources.InitAllHandlers();
+    EXPECT_TRUE(resources.Load(written));
+    const wxString dialogName = design->GetElement()->GetProperties().GetPropertyString(wxT("Id name"));
+    wxDialog dialog;
+    EXPECT_TRUE(resources.LoadDialog(&dialog, m_frame, dialogName))
+        << "the exported dialog loads";
+}
+
+TEST_F(XRCCommands, QuietExportWithoutANameStoresTheChosenFileRelativeToTheProjectWithSlashes)
+{
+    AddDialogDesign();
+    struct Case
+    {
+        wxString chosen;
+        wxString stored;
+    };
+    fwtest::TempDir elsewhere;
+    const Case cases[] = {
+        {ProjectFolder() + "/sub/dir/mine.xrc", "sub/dir/mine.xrc"},
+        {elsewhere.File("other.xrc"), wxEmptyString},
+    };
+    ASSERT_TRUE(wxFileName::Mkdir(ProjectFolder() + "/sub/dir", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    for (const Case& c : cases)
+    {
+        m_data->m_xrcFilename.clear();
+        XRCFileChooser chooser(c.chosen);
+        Run(wbID_EXPORT_XRC_QUIETLY);
+        EXPECT_EQ(1, chooser.asked) << "without a stored name the quiet export asks";
+        if (!c.stored.empty())
+        {
+            EXPECT_EQ(c.stored, m_data->m_xrcFilename);
+        }
+        EXPECT_EQ(wxNOT_FOUND, m_data->m_xrcFilename.Find('\\'));
+        EXPECT_EQ(c.chosen, m_project->GetFullPath(m_data->m_xrcFilename)) << "the stored name finds the file";
+        EXPECT_TRUE(wxFileName::FileExists(c.chosen)) << c.chosen;
+    }
+    // Export X&RC... offers the stored file.
+    XRCFileChooser again(wxEmptyString);
+    Run(wbID_EXPORT_XRC);
+    EXPECT_EQ(elsewhere.Path(), wxFileName::DirName(again.offeredFolder).GetPath());
+    EXPECT_EQ("other.xrc", again.offeredFile);
+}
+
+// Export X&RC... to another file writes a copy there; the project's own
+// XRC file stays the one that generation and the quiet export update.
+TEST_F(XRCCommands, ExportToAnotherFileLeavesTheProjectsXRCFileAsItWas)
+{
+    wbDialogDocument* design = AddDialogDesign();
+    m_data->m_xrcFilename = wxT("res/app.xrc");
+    m_project->SetModified(false);
+    fwtest::TempDir elsewhere;
+    {
+        XRCFileChooser chooser(elsewhere.File("copy.xrc"));
+        Run(wbID_EXPORT_XRC);
+        EXPECT_EQ(1, chooser.asked);
+        EXPECT_EQ("app.xrc", chooser.offeredFile);
+    }
+    EXPECT_EQ(wxT("res/app.xrc"), m_data->m_xrcFilename);
+    EXPECT_FALSE(m_project->IsModified());
+    ASSERT_TRUE(wxFileName::FileExists(elsewhere.File("copy.xrc")));
+    wxXmlResource resources(wxXRC_USE_LOCALE);
+    resources.InitAllHandlers();
+    EXPECT_TRUE(resources.Load(elsewhere.File("copy.xrc")));
+    wxDialog dialog;
+    EXPECT_TRUE(resources.LoadDialog(&dialog, m_frame,
+                                     design->GetElement()->GetProperties().GetPropertyString(wxT("Id name"))));
+
+    XRCFileChooser quiet(wxEmptyString);
+    Run(wbID_EXPORT_XRC_QUIETLY);
+    EXPECT_EQ(0, quiet.asked);
+    EXPECT_TRUE(wxFileName::FileExists(ProjectFolder() + "/res/app.xrc"));
+}
+
+TEST_F(XRCCommands, QuietExportWithoutAStoredNameAsksAndACancelWritesNothing)
+{
+    AddDialogDesign();
+    m_data->m_xrcFilename.clear();
+    XRCFileChooser chooser(wxEmptyString);
+    Run(wbID_EXPORT_XRC_QUIETLY);
+    EXPECT_EQ(1, chooser.asked);
+    EXPECT_TRUE(m_data->m_xrcFilename.empty());
+    wxArrayString files;
+    wxDir::GetAllFiles(ProjectFolder(), &files, "*.xrc");
+    EXPECT_TRUE(files.empty());
+}
+
+TEST_F(XRCCommands, AnUnwritableFileIsOfferedAgainOnceAndNothingElseIsSaid)
+{
+    AddDialogDesign();
+    // A plain file where the folder of the XRC file should be.
+    ASSERT_TRUE(fwtest::WriteBytes(ProjectFolder() + "/blocker", "x"));
+    m_data->m_xrcFilename = wxT("blocker/app.xrc");
+    XRCFileChooser chooser(wxEmptyString);  // answers No to the retry
+    Run(wbID_EXPORT_XRC_QUIETLY);
+    ASSERT_EQ(1u, chooser.Asked().size());
+    EXPECT_NE(wxNOT_FOUND, chooser.Asked()[0].message.Find(wxT("blocker/app.xrc"))) << chooser.Asked()[0].message;
+    EXPECT_EQ(wxNOT_FOUND, chooser.Asked()[0].message.Find(wxT("Could not save to")));
+}
+
+TEST_F(XRCCommands, ImportedHandWrittenDialogCompiles)
+{
+    const wxString xrc = m_dir.File("hand.xrc");
+    {
+        wxFFile file(xrc, "wb");
+        ASSERT_TRUE(file.IsOpened());
+        file.Write(wxString(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<resource version=\"2.3.0.1\">\n"
+            "  <object class=\"wxDialog\" name=\"ID_HANDDIALOG\" subclass=\"HandDialog\">\n"
+            "    <title>Hand made</title>\n"
+            "    <object class=\"wxBoxSizer\">\n"
+            "      <orient>wxVERTICAL</orient>\n"
+            "      <object class=\"sizeritem\">\n"
+            "        <flag>wxALL</flag><border>5</border>\n"
+            "        <object class=\"wxButton\" name=\"wxID_OK\"><label>OK</label></object>\n"
+            "      </object>\n"
+            "      <object class=\"sizeritem\">\n"
+            "        <object class=\"wxTextCtrl\" name=\"ID_TEXT\"><value>typed</value></object>\n"
+            "      </object>\n"
+            "    </object>\n"
+            "  </object>\n"
+            "</resource>\n"));
+    }
+    const size_t before = m_windows->GetChildren().size();
+    XRCFileChooser chooser(xrc);
+    Run(wbID_IMPORT_XRC);
+    ASSERT_EQ(1, chooser.asked);
+    ASSERT_EQ(before + 1, m_windows->GetChildren().size());
+    auto* imported = wxDynamicCast(m_windows->GetChildren().back(), wbDialogDocument);
+    ASSERT_NE(imported, nullptr);
+    ASSERT_NE(imported->GetElement(), nullptr);
+    const std::string className =
+        std::string(imported->GetElement()->GetProperties().GetPropertyString(wxT("Class")).utf8_str());
+    EXPECT_FALSE(className.empty());
+
+    const std::string main = "#include \"dialog.h\"\n"
+                             "#include <cstdio>\n"
+                             "bool StartTestProgram(wxApp&)\n{\n"
+                             "    wxDialog* dialog = new " + className + "(nullptr);\n"
+                             "    std::printf(\"children=%zu\\n\", dialog->GetChildren().size());\n"
+                             "    dialog->Destroy();\n"
+                             "    return false;\n}\n";
+    std::vector<fwtest::SourceFile> files = fwtest::GeneratedDialogProgram(imported->GetElement(), main);
+    files.push_back(fwtest::TestProgramMain());
+    const fwtest::CompileRunResult result = fwtest::CompileAndRun(files);
+    ASSERT_TRUE(result.Compiled()) << result.compile.output;
+    EXPECT_NE(std::string::npos, result.run.output.find("children=2")) << result.run.output;
+}
+
+// The designer's import keeps the file's dialog units whatever unit the
+// user stores: they come back in the exported file as they went; a pixel
+// value beside them is converted, and the warning names it.
+TEST_F(XRCCommands, DialogUnitsStayThroughImportAndExport)
+{
+    const struct
+    {
+        const char* file;
+        std::vector<const char*> kept;
+        const char* warned;
+    } rows[] = {
+        {"dialogunits.xrc", {"<border>10d</border>", "<size>100,45d</size>"}, ""},
+        {"mixedunits.xrc", {"<size>100,45d</size>"}, "The value 5 of <border> in ID_MIXED was converted to "},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.file);
+        const size_t before = m_windows->GetChildren().size();
+        XRCFileChooser chooser(fwtest::SourceDir() + wxT("/tests/codegen/fixtures/xrcimport/") + row.file);
+        fwtest::LogCapture log;
+        Run(wbID_IMPORT_XRC);
+        ASSERT_EQ(before + 1, m_windows->GetChildren().size());
+        auto* imported = wxDynamicCast(m_windows->GetChildren().back(), wbDialogDocument);
+        ASSERT_NE(imported, nullptr);
+        const wxString xrc = m_dir.File("units.xrc");
+        ASSERT_TRUE(wbExportXRCFile(imported, xrc, m_data, m_project));
+        const std::string text = fwtest::ReadBytes(xrc);
+        for (const char* kept : row.kept)
+            EXPECT_NE(text.find(kept), std::string::npos) << kept << "\n" << text;
+        EXPECT_TRUE(log.Messages(wxLOG_Error).empty()) << log.Dump();
+        if (*row.warned)
+            EXPECT_TRUE(log.Contains(row.warned)) << log.Dump();
+        else
+            EXPECT_TRUE(log.Messages(wxLOG_Warning).empty()) << log.Dump();
+    }
+}
+
+// A picture that a hand-written resource names becomes one of the project's
+// images, copied into the project's folder; the bitmap properties name that
+// image, and the generated dialog still compiles and makes its controls.
+TEST_F(XRCCommands, ImportedPicturesBecomeProjectImagesAndTheDialogStillCompiles)
+{
+    wxFileName::Mkdir(m_dir.File("art"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    ASSERT_TRUE(wxCopyFile(fwtest::SourceDir() + wxT("/tests/codegen/fixtures/xrcimport/images/logo.png"),
+                           m_dir.File("art/logo.png")));
+    const wxString xrc = m_dir.File("pictures.xrc");
+    ASSERT_TRUE(fwtest::WriteBytes(xrc,
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<resource version=\"2.3.0.1\">\n"
+        "  <object class=\"wxDialog\" name=\"ID_PICTUREDIALOG\" subclass=\"PictureDialog\">\n"
+        "    <title>Pictures</title>\n"
+        "    <object class=\"wxBoxSizer\">\n"
+        "      <orient>wxVERTICAL</orient>\n"
+        "      <object class=\"sizeritem\">\n"
+        "        <object class=\"wxStaticBitmap\" name=\"ID_LOGO\"><bitmap>art/logo.png</bitmap></object>\n"
+        "      </object>\n"
+        "      <object class=\"sizeritem\">\n"
+        "        <object class=\"wxBitmapButton\" name=\"ID_PRESS\"><bitmap>art\\logo.png</bitmap></object>\n"
+        "      </object>\n"
+        "    </object>\n"
+        "  </object>\n"
+        "</resource>\n"));
+    pmDocument* images = m_data->m_imagesFolder;
+    ASSERT_NE(images, nullptr);
+    const size_t imagesBefore = images->GetChildren().size();
+    XRCFileChooser chooser(xrc);
+    Run(wbID_IMPORT_XRC);
+    auto* imported = wxDynamicCast(m_windows->GetChildren().back(), wbDialogDocument);
+    ASSERT_TRUE(imported && imported->GetElement());
+    wbProxy* dialog = imported->GetElement();
+
+    // One image each: the same file named twice is copied under a free name.
+    ASSERT_EQ(images->GetChildren().size(), imagesBefore + 2);
+    for (const char* id : {"ID_LOGO", "ID_PRESS"})
+    {
+        SCOPED_TRACE(id);
+        wbProxy* element = dialog->FindProxyByIdName(id);
+        ASSERT_NE(element, nullptr);
+        const wxString value = element->GetPropertyString(wxT("Bitmap"));
+        bool named = false;
+        for (pmDocument* image : images->GetChildren())
+            named = named || image->GetFilename() == value;
+        EXPECT_TRUE(named) << value;
+        EXPECT_TRUE(wxFileName::FileExists(ProjectFolder() + wxT("/") + value)) << value;
+    }
+
+    // The program runs in the project's folder, where the images lie.
+    const std::string className = std::string(dialog->GetPropertyString(wxT("Class")).utf8_str());
+    const std::string main = "#include \"dialog.h\"\n"
+                             "#include <wx/statbmp.h>\n"
+                             "#include <cstdio>\n"
+                             "bool StartTestProgram(wxApp&)\n{\n"
+                             "    wxSetWorkingDirectory(\"" + std::string(ProjectFolder().utf8_str()) + "\");\n"
+                             "    wxDialog* dialog = new " + className + "(nullptr);\n"
+                             "    for (wxWindow* child : dialog->GetChildren())\n"
+                             "        if (wxStaticBitmap* logo = wxDynamicCast(child, wxStaticBitmap))\n"
+                             "            std::printf(\"logo=%d\\n\", logo->GetBitmap().IsOk() ? logo->GetBitmap().GetWidth() : -1);\n"
+                             "    dialog->Destroy();\n"
+                             "    return false;\n}\n";
+    std::vector<fwtest::SourceFile> files = fwtest::GeneratedDialogProgram(dialog, main);
+    files.push_back(fwtest::TestProgramMain());
+    const fwtest::CompileRunResult result = fwtest::CompileAndRun(files);
+    ASSERT_TRUE(result.Compiled()) << result.compile.output;
+    EXPECT_NE(std::string::npos, result.run.output.find("logo=")) << result.run.output;
+}
+
+TEST_F(XRCCommands, ImportOfAMissingFileSaysSoAndAddsNothing)
+{
+    const size_t before = m_windows->GetChildren().size();
+    XRCFileChooser chooser(m_dir.File("gone.xrc"));
+    Run(wbID_IMPORT_XRC);
+    ASSERT_EQ(1u, chooser.Asked().size());
+    EXPECT_EQ("Could not open " + m_dir.File("gone.xrc"), chooser.Asked()[0].message);
+    EXPECT_EQ("XRC Import", chooser.Asked()[0].caption);
+    EXPECT_EQ(before, m_windows->GetChildren().size());
+}
+// The import command asks which resources of the file to import (offered
+// in character order) and adds the ticked ones to the Windows folder; a
+// file with none says so and adds nothing.
+TEST_F(XRCCommands, ImportOffersTheResourcesAndAddsTheTickedOnes)
+{
+    const struct
+    {
+        const char* file;
+        const char* offered;     // the choice offered, "" when none
+        std::vector<const char*> added;
+        const char* told;        // the message shown, "" when none
+    } rows[] = {
+        {"order.xrc", "A,a,b", {"Upper", "Bee"}, ""},
+        {"toolbaronly.xrc", "", {}, "There were no resources in this file."},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.file);
+        const size_t before = m_windows->GetChildren().size();
+        XRCResourceChooser chooser(fwtest::SourceDir() + wxT("/tests/codegen/fixtures/xrcimport/") + row.file, {0, 2});
+        Run(wbID_IMPORT_XRC);
+        EXPECT_EQ(wxJoin(chooser.offered, ','), wxString(row.offered));
+        if (*row.offered)
+        {
+            EXPECT_EQ(chooser.choiceMessage, wxString("Please select dialog resources to import."));
+            EXPECT_EQ(chooser.choiceCaption, wxString("XRC Import"));
+        }
+        ASSERT_EQ(before + row.added.size(), m_windows->GetChildren().size());
+        for (size_t i = 0; i < row.added.size(); ++i)
+            EXPECT_EQ(m_windows->GetChildren()[before + i]->GetTitle(), wxString(row.added[i]));
+        if (*row.told)
+        {
+            ASSERT_EQ(1u, chooser.Asked().size());
+            EXPECT_EQ(chooser.Asked()[0].message, wxString(row.told));
+            EXPECT_EQ(chooser.Asked()[0].caption, wxString("XRC Import"));
+        }
+        else
+            EXPECT_TRUE(chooser.Asked().empty());
+    }
+}
+}  // namespace

@@ -1,0 +1,294 @@
+// An XRC file given to a batch run in place of a project: it opens as a new
+// project beside it (generating XRC only, with the file as its resource
+// file), and the file is written back from the imported designs. The
+// toolkit's loader must build the same windows from the written file as
+// from the hand-written one; what cannot be carried over fails the run and
+// leaves every file as it was.
+#include <gtest/gtest.h>
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/programrun.h"
+#include "app/designmodulefixture.h"
+#include "app/importers/xrcopen.h"
+#include "support/testsupport.h"
+#include "support/xrctree.h"
+
+using namespace fwtest;
+
+namespace
+{
+std::string Quote(const wxString& text)
+{
+    return ShellQuote(std::string(text.utf8_str()));
+}
+
+wxString Fixture(const wxString& name)
+{
+    return SourceDir() + wxT("/tests/codegen/fixtures/xrcimport/") + name;
+}
+
+// Copies a fixture (and the pictures it names) into the folder.
+wxString CopyFixture(const TempDir& folder, const wxString& name)
+{
+    const wxString path = folder.File(name);
+    EXPECT_TRUE(WriteBytes(path, ReadBytes(Fixture(name))));
+    wxFileName::Mkdir(folder.File(wxT("images")), 0777, wxPATH_MKDIR_FULL);
+    WriteBytes(folder.File(wxT("images/logo.png")), ReadBytes(Fixture(wxT("images/logo.png"))));
+    return path;
+}
+}  // namespace
+
+TEST(XRCOpen, ABatchRunWritesTheFileBackWithTheSameWindows)
+{
+    const struct
+    {
+        const char* file;
+        const char* switches;
+    } rows[] = {
+        {"dialog.xrc", "--resource"}, {"panel.xrc", "--resource"}, {"menus.xrc", "--resource"},
+        {"pictures.xrc", "--resource"}, {"dialog.xrc", "--generate"}, {"toolbar.xrc", "--resource"},
+        {"notebook.xrc", "--resource"},
+    };
+    TempDir home;
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(std::string(row.file) + " " + row.switches);
+        TempDir folder;
+        const wxString xrc = CopyFixture(folder, row.file);
+        const wxArrayString names = ListXRCResources(xrc);
+        const std::string before = DescribeXRCWindows(xrc, names);
+        ASSERT_EQ(before.find("load failed"), std::string::npos) << before;
+
+        ProgramRun run = RunDesigner(home, std::string(row.switches) + " " + Quote(xrc));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const wxString project = wbProjectPathForXRC(xrc);
+        const std::string projectText = ReadBytes(project);
+        EXPECT_NE(projectText.find("\"working_mode\">3<"), std::string::npos) << projectText;
+        EXPECT_NE(projectText.find(std::string(wxFileName(xrc).GetFullName().utf8_str())), std::string::npos);
+        EXPECT_EQ(DescribeXRCWindows(xrc, names), before);
+        const RunResult lint = RunCommand("xmllint --noout " + Quote(xrc));
+        EXPECT_EQ(lint.exitCode, 0) << lint.output;
+    }
+}
+
+TEST(XRCOpen, AnExistingProjectFileAndItsEarlierCopiesAreKept)
+{
+    TempDir home;
+    TempDir folder;
+    const wxString xrc = CopyFixture(folder, wxT("panel.xrc"));
+    const wxString project = wbProjectPathForXRC(xrc);
+    ASSERT_TRUE(WriteBytes(project, "the user's project"));
+    ASSERT_TRUE(WriteBytes(project + wxT(".old"), "an earlier copy"));
+
+    const std::string original = ReadBytes(xrc);
+    ProgramRun run = RunDesigner(home, "--resource " + Quote(xrc));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(ReadBytes(project + wxT(".old")), "an earlier copy");
+    EXPECT_EQ(ReadBytes(project + wxT(".old2")), "the user's project");
+    EXPECT_NE(ReadBytes(project).find("working_mode"), std::string::npos);
+    // The XRC file written anew is kept beside first, as the project is.
+    EXPECT_EQ(ReadBytes(xrc + wxT(".old")), original);
+    const std::string firstWritten = ReadBytes(xrc);
+
+    EXPECT_EQ(wbNextOldCopyPath(project), project + wxT(".old3"));
+    EXPECT_TRUE(wbIsXRCPath(wxT("/a/b/FORMS.XRC")));
+    EXPECT_FALSE(wbIsXRCPath(wxT("/a/b/forms.fwp")));
+
+    // Each run keeps the project it replaces, so the same run again is made
+    // again: no stamp ends it early.
+    run = RunDesigner(home, "--resource " + Quote(xrc));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(ReadBytes(project + wxT(".old3")).find("working_mode"), std::string::npos);
+    EXPECT_EQ(ReadBytes(xrc + wxT(".old")), original);
+    EXPECT_EQ(ReadBytes(xrc + wxT(".old2")), firstWritten);
+}
+
+// Files made to hurt the reader: a document type declaring entities (the
+// "billion laughs", which would expand without bound or be dropped from the
+// title without a word) or naming a DTD that may declare them, and objects
+// nested far deeper than any design, refused with a message as a project
+// file nested too deep is. Nothing is written: not the project, not a copy,
+// not the file itself.
+TEST(XRCOpen, HostileFilesAreRefusedAndLeftAsTheyWere)
+{
+    const std::string dialog = "<resource xmlns=\"http://www.wxwidgets.org/wxxrc\" version=\"2.5.3.0\">\n"
+                               "  <object class=\"wxDialog\" name=\"ID_DIALOG\">\n"
+                               "    <title>$TITLE$</title>\n"
+                               "    $CHILDREN$\n"
+                               "  </object>\n"
+                               "</resource>\n";
+    auto make = [&](const std::string& prolog, const std::string& title, const std::string& children) {
+        std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + prolog + dialog;
+        text.replace(text.find("$TITLE$"), 7, title);
+        text.replace(text.find("$CHILDREN$"), 10, children);
+        return text;
+    };
+    std::string laughs = "<!DOCTYPE resource [\n  <!ENTITY l0 \"ha\">\n";
+    for (int level = 1; level <= 9; ++level)
+    {
+        laughs += "  <!ENTITY l" + std::to_string(level) + " \"";
+        for (int i = 0; i < 10; ++i)
+            laughs += "&l" + std::to_string(level - 1) + ";";
+        laughs += "\">\n";
+    }
+    laughs += "]>\n";
+    std::string deep;
+    for (int i = 0; i < 10000; ++i)
+        deep += "<object class=\"wxPanel\">";
+    for (int i = 0; i < 10000; ++i)
+        deep += "</object>";
+    struct Row
+    {
+        const char* what;
+        std::string text;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"entities in the document type", make(laughs, "&l9;", ""), "declares entities in its document type"},
+        {"an external DTD", make("<!DOCTYPE resource SYSTEM \"resource.dtd\">\n", "Plain", ""),
+         "declares entities in its document type"},
+        {"objects nested 10,000 deep", make("", "Plain", deep), "nests objects more than 2000 levels deep"},
+    };
+    TempDir home;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        TempDir folder;
+        const wxString xrc = folder.File(wxT("p.xrc"));
+        ASSERT_TRUE(WriteBytes(xrc, row.text));
+        ProgramRun run = RunDesigner(home, "-g " + Quote(xrc));
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find(std::string(xrc.utf8_str())), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(row.message), std::string::npos) << run.output;
+        EXPECT_EQ(ReadBytes(xrc), row.text);
+        wxArrayString files;
+        wxDir::GetAllFiles(folder.Path(), &files);
+        EXPECT_EQ(files.size(), 1u);
+    }
+
+    // A document type that declares nothing is no harm: the file imports.
+    TempDir folder;
+    const wxString xrc = folder.File(wxT("p.xrc"));
+    ASSERT_TRUE(WriteBytes(xrc, make("<!DOCTYPE resource>\n", "Plain", "")));
+    ProgramRun run = RunDesigner(home, "-g " + Quote(xrc));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(ReadBytes(xrc).find("<title>Plain</title>"), std::string::npos) << ReadBytes(xrc);
+}
+
+// What the XRC format says is kept through the import and the file written
+// back: the platforms of objects, book pages and values (the loaded windows
+// on this platform are those of the hand-written file, and the platforms stay
+// in the file), dialog units, objects without names, a reference as a copy
+// of what it refers to (named on standard error), and a file holding only a
+// tool bar is named as not importable.
+TEST(XRCOpen, WhatTheFormatSaysIsKeptOrNamed)
+{
+    struct Row
+    {
+        const char* file;
+        int exitCode;
+        std::vector<std::string> messages;   // on standard error
+        std::vector<std::string> kept;       // in the file written back
+        std::vector<std::string> unsaid;     // nowhere on standard error
+    };
+    const Row rows[] = {
+        {"platforms.xrc", 0,
+         {"The label of the object ID_EVERYWHERE (class wxButton) for the platform msw was not imported"},
+         {"class=\"wxDialog\" name=\"ID_PLATFORMS\" platform=\"unix|win\"", "platform=\"win\" class=\"wxStaticText\" name=\"ID_WINDOWS_ONLY\"",
+          "platform=\"unix\" class=\"wxStaticText\" name=\"ID_UNIX_ONLY\"",
+          "platform=\"mac\" class=\"wxStaticText\" name=\"ID_MAC_ONLY\"", "<label>Elsewhere</label>"}},
+        {"references.xrc", 0, {"The reference ID_SECOND to the object ID_FIRST (object_ref) was imported as a copy"},
+         {"name=\"ID_SECOND\"", "<tooltip>The first button</tooltip>"}},
+        {"toolbaronly.xrc", 1, {"The resource ID_TOOLBAR (class wxToolBar) was not imported"}, {}},
+        // Values in dialog units stay so, without a display to measure them.
+        {"dialogunits.xrc", 0, {}, {"<border>10d</border>", "<size>100,45d</size>"}, {"dialog unknown", "Error"}},
+        // A pixel value beside dialog units would need one: named, nothing
+        // written.
+        {"mixedunits.xrc", 1,
+         {"The value 5 of <border> in ID_MIXED was not carried over: converting between dialog units and pixels "
+          "needs a display."},
+         {}},
+        // Book pages keep their platforms, and objects without a name stay
+        // so (the loader gives them wxID_ANY).
+        {"pageplatforms.xrc", 0, {},
+         {"<object platform=\"win\" class=\"notebookpage\">", "<object platform=\"unix\" class=\"notebookpage\">",
+          "<object class=\"wxStaticText\">", "<object class=\"wxButton\">"},
+         {"wxID_STATIC", "ID_FOREIGN"}},
+    };
+    TempDir home;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.file);
+        TempDir folder;
+        const wxString xrc = CopyFixture(folder, row.file);
+        const std::string original = ReadBytes(xrc);
+        const wxArrayString names = ListXRCResources(xrc);
+        const std::string before = DescribeXRCWindows(xrc, names);
+        ASSERT_EQ(before.find("load failed"), std::string::npos) << before;
+
+        ProgramRun run = RunDesigner(home, "--resource " + Quote(xrc));
+        EXPECT_EQ(run.exitCode, row.exitCode) << run.output;
+        for (const std::string& message : row.messages)
+            EXPECT_NE(run.output.find(message), std::string::npos) << message << "\n" << run.output;
+        for (const std::string& message : row.unsaid)
+            EXPECT_EQ(run.output.find(message), std::string::npos) << message << "\n" << run.output;
+        if (row.exitCode != 0)
+        {
+            EXPECT_EQ(ReadBytes(xrc), original);
+            continue;
+        }
+        EXPECT_EQ(DescribeXRCWindows(xrc, names), before);
+        const std::string written = ReadBytes(xrc);
+        for (const std::string& text : row.kept)
+            EXPECT_NE(written.find(text), std::string::npos) << text << "\n" << written;
+        EXPECT_EQ(written.find("object_ref"), std::string::npos) << written;
+        for (const std::string& text : row.unsaid)
+            EXPECT_EQ(written.find(text), std::string::npos) << text << "\n" << written;
+    }
+}
+
+namespace
+{
+class XRCOpenInDesigner : public DesignModuleTest
+{
+};
+}  // namespace
+
+TEST_F(XRCOpenInDesigner, TheUserDecidesAboutAProjectFileOfTheSameName)
+{
+    wxFileName::Mkdir(m_dir.File(wxT("forms")), 0777, wxPATH_MKDIR_FULL);
+    const wxString xrc = m_dir.File(wxT("forms/dialog.xrc"));
+    ASSERT_TRUE(WriteBytes(xrc, ReadBytes(Fixture(wxT("dialog.xrc")))));
+    const wxString projectPath = wbProjectPathForXRC(xrc);
+    ASSERT_TRUE(WriteBytes(projectPath, "kept"));
+    wbXRCOpenOptions options;
+    wxString error;
+    {
+        ScriptedAnswerer answers({wxNO});
+        EXPECT_EQ(wbOpenXRCAsProject(m_manager, xrc, options, error), nullptr);
+        ASSERT_EQ(answers.Asked().size(), 1u);
+        EXPECT_EQ(answers.Asked()[0].caption, wxString(wxT("Open XRC")));
+        EXPECT_EQ(ReadBytes(projectPath), "kept");
+    }
+    ScriptedAnswerer answers({wxYES});
+    pmProject* project = wbOpenXRCAsProject(m_manager, xrc, options, error);
+    ASSERT_NE(project, nullptr) << error;
+    EXPECT_EQ(ReadBytes(projectPath + wxT(".old")), "kept");
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->m_workingMode, 3);
+    EXPECT_EQ(data->m_xrcFilename, wxString(wxT("dialog.xrc")));
+    EXPECT_FALSE(project->IsModified());
+    pmDocument* windows = FolderOf(project, wxT("Windows"));
+    ASSERT_NE(windows, nullptr);
+    ASSERT_EQ(windows->GetChildren().size(), 1u);
+    EXPECT_EQ(windows->GetChildren()[0]->GetTitle(), wxString(wxT("A form")));
+    // The design is in the project tree.
+    EXPECT_TRUE(windows->GetChildren()[0]->GetTreeItem().IsOk());
+}
