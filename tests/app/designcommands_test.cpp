@@ -12,7 +12,7 @@
 #include "app/outputwindow.h"
 #include "app/processes.h"
 #include "app/projectfolders.h"
-#include "framework/imageimportdialog.h"
+#include "framework/images/imageimportdialog.h"
 #include "framework/doctemplate.h"
 #include "framework/module.h"
 #include "framework/settingsdialog.h"
