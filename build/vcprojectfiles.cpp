@@ -121,6 +121,38 @@ bool WriteOwnFile(const wxString& path, const wxString& text, const char* signat
     return saved;
 }
 
+// Where an IDE project is written: beside the makefile's path and named
+// after it, its solution and its project of the extension.
+struct ProjectFiles
+{
+    wxString solution, project, name;
+};
+
+ProjectFiles NameProjectFiles(const wxString& makefilePath, const wxChar* extension)
+{
+    wxString base = makefilePath;
+    StripFileExtension(base);
+    return {base + wxT(".sln"), base + extension, wxFileNameFromPath(base)};
+}
+
+bool WriteSolution(const wxString& path, const wxString& text, Encoding encoding)
+{
+    return WriteOwnFile(path, text, "Microsoft Visual Studio Solution File",
+                        _("%s is not a Visual Studio solution; it was left as it was."), encoding);
+}
+
+bool WriteVCProjFile(const wxString& path, const wxString& text)
+{
+    return WriteOwnFile(path, text, "<VisualStudioProject",
+                        _("%s is not a Visual Studio project file; it was left as it was."), Encoding::Utf8);
+}
+
+bool WriteMSBuildFile(const wxString& path, const wxString& text)
+{
+    return WriteOwnFile(path, text, "schemas.microsoft.com/developer/msbuild",
+                        _("%s is not an MSBuild project file; it was left as it was."), Encoding::Utf8);
+}
+
 // Whether the configurations' solution is written: unless the makefile's
 // configuration turns it off.
 bool WantsSolution(wbConfigDataDocument* makefileConfiguration)
@@ -396,15 +428,11 @@ bool wbConfigDataTemplateVCProject::WriteVCXProj(pmProject* project, const wbCon
 {
     if (configurations.empty())
         return NoConfigurations();
-    wxString basePath = makefilePath;
-    StripFileExtension(basePath);
-    const wxString solutionPath = basePath + wxT(".sln");
-    const wxString projectPath = basePath + wxT(".vcxproj");
-    const wxString projectName = wxFileNameFromPath(basePath);
+    const ProjectFiles files = NameProjectFiles(makefilePath, wxT(".vcxproj"));
     const int number = int(GetCompilerVersionNumber(configurations));
     wbConfigDataDocument* makefileConfiguration = FindMakefileConfiguration(configurations);
     const wxString edition = SolutionEdition(*this, makefileConfiguration);
-    const wxString guid = MakeProjectGuid(projectName);
+    const wxString guid = MakeProjectGuid(files.name);
     auto relative = [&](const wxString& path) { return Backslashed(MakeRelativePath(project, path, makefilePath)); };
 
     bool written = true;
@@ -429,9 +457,8 @@ bool wbConfigDataTemplateVCProject::WriteVCXProj(pmProject* project, const wbCon
             }
         wxString text = wxT("\r\nMicrosoft Visual Studio Solution File, Format Version ") + format + wxT("\r\n# Visual ") +
                         edition + wxT(" ") + year + wxT("\r\n");
-        text += SolutionBody(*this, projectName, guid, configurations);
-        written = WriteOwnFile(solutionPath, text, "Microsoft Visual Studio Solution File",
-                               _("%s is not a Visual Studio solution; it was left as it was."), Encoding::Utf8WithMark);
+        text += SolutionBody(*this, files.name, guid, configurations);
+        written = WriteSolution(files.solution, text, Encoding::Utf8WithMark);
     }
 
     // --- the project ---
@@ -610,8 +637,7 @@ bool wbConfigDataTemplateVCProject::WriteVCXProj(pmProject* project, const wbCon
     line(wxT("\t<ImportGroup Label=\"ExtensionTargets\">"));
     line(wxT("\t</ImportGroup>"));
     line(wxT("</Project>"));
-    return WriteOwnFile(projectPath, text, "schemas.microsoft.com/developer/msbuild",
-                        _("%s is not an MSBuild project file; it was left as it was."), Encoding::Utf8) &&
+    return WriteMSBuildFile(files.project, text) &&
            written;
 }
 
@@ -837,13 +863,10 @@ bool wbConfigDataTemplateVCProject::WriteVCXProjVCBuild(pmProject* project, cons
 {
     if (configurations.empty())
         return NoConfigurations();
-    wxString basePath = makefilePath;
-    StripFileExtension(basePath);
-    const wxString projectPath = basePath + wxT(".vcxproj");
-    const wxString projectName = wxFileNameFromPath(basePath);
+    const ProjectFiles files = NameProjectFiles(makefilePath, wxT(".vcxproj"));
     const int number = int(GetCompilerVersionNumber(configurations));
     wbConfigDataDocument* makefileConfiguration = FindMakefileConfiguration(configurations);
-    const wxString guid = MakeProjectGuid(projectName);
+    const wxString guid = MakeProjectGuid(files.name);
     auto relative = [&](const wxString& path) { return Backslashed(MakeRelativePath(project, path, makefilePath)); };
 
     bool written = true;
@@ -852,9 +875,8 @@ bool wbConfigDataTemplateVCProject::WriteVCXProjVCBuild(pmProject* project, cons
         wxString text = wxT("\r\nMicrosoft Visual Studio Solution File, Format Version ") +
                         wxString(number >= 12 ? wxT("12.00") : wxT("11.00")) + wxT("\r\n# Visual ") +
                         SolutionEdition(*this, makefileConfiguration) + wxString::Format(wxT(" %d\r\n"), number);
-        text += SolutionBody(*this, projectName, guid, configurations);
-        written = WriteOwnFile(basePath + wxT(".sln"), text, "Microsoft Visual Studio Solution File",
-                               _("%s is not a Visual Studio solution; it was left as it was."), Encoding::Utf8WithMark);
+        text += SolutionBody(*this, files.name, guid, configurations);
+        written = WriteSolution(files.solution, text, Encoding::Utf8WithMark);
     }
 
     // A makefile project: the IDE runs the configuration's own commands
@@ -905,8 +927,7 @@ bool wbConfigDataTemplateVCProject::WriteVCXProjVCBuild(pmProject* project, cons
     line(wxT("\t</ItemGroup>"));
     line(wxT("\t<Import Project=\"$(VCTargetsPath)\\Microsoft.Cpp.targets\" />"));
     line(wxT("</Project>"));
-    return WriteOwnFile(projectPath, text, "schemas.microsoft.com/developer/msbuild",
-                        _("%s is not an MSBuild project file; it was left as it was."), Encoding::Utf8) &&
+    return WriteMSBuildFile(files.project, text) &&
            written;
 }
 
@@ -915,14 +936,10 @@ bool wbConfigDataTemplateVCProject::WriteVCProj(pmProject* project, const wbConf
 {
     if (configurations.empty())
         return NoConfigurations();
-    wxString basePath = makefilePath;
-    StripFileExtension(basePath);
-    const wxString solutionPath = basePath + wxT(".sln");
-    const wxString projectPath = basePath + wxT(".vcproj");
-    const wxString projectName = wxFileNameFromPath(basePath);
+    const ProjectFiles files = NameProjectFiles(makefilePath, wxT(".vcproj"));
     const wxString version = GetCompilerVersion(configurations);
     const bool v71 = version == wxT("7.1");
-    const wxString guid = wxT("{") + MakeProjectGuid(projectName) + wxT("}");
+    const wxString guid = wxT("{") + MakeProjectGuid(files.name) + wxT("}");
     wbConfigDataDocument* makefileConfiguration = FindMakefileConfiguration(configurations);
 
     bool written = true;
@@ -931,8 +948,8 @@ bool wbConfigDataTemplateVCProject::WriteVCProj(pmProject* project, const wbConf
         wxString solution;
         auto line = [&solution](const wxString& content) { solution += content + wxT("\r\n"); };
         line(wxString(wxT("Microsoft Visual Studio Solution File, Format Version ")) + (v71 ? wxT("8.00") : wxT("7.00")));
-        line(wxT("Project(\"{8BC9CEB8-8B4A-11D0-8D11-00A0C91BC942}\") = \"") + projectName + wxT("\", \"") +
-             projectName + wxT(".vcproj\", \"") + guid + wxT("\""));
+        line(wxT("Project(\"{8BC9CEB8-8B4A-11D0-8D11-00A0C91BC942}\") = \"") + files.name + wxT("\", \"") +
+             files.name + wxT(".vcproj\", \"") + guid + wxT("\""));
         if (v71)
         {
             line(wxT("\tProjectSection(ProjectDependencies) = postProject"));
@@ -968,17 +985,15 @@ bool wbConfigDataTemplateVCProject::WriteVCProj(pmProject* project, const wbConf
                                    wxT("\tEndGlobalSection"), wxT("\tGlobalSection(ExtensibilityAddIns) = postSolution"),
                                    wxT("\tEndGlobalSection"), wxT("EndGlobal")})
             line(each);
-        written = WriteOwnFile(solutionPath, solution, "Microsoft Visual Studio Solution File",
-                               _("%s is not a Visual Studio solution; it was left as it was."), Encoding::Local);
+        written = WriteSolution(files.solution, solution, Encoding::Local);
     }
 
     // Visual C++ 2002 and 2003 know one platform only.
     wxArrayString platforms;
     platforms.Add(wxT("Win32"));
-    const wxString text = VCProjText(*this, project, configurations, makefilePath, projectName, guid,
+    const wxString text = VCProjText(*this, project, configurations, makefilePath, files.name, guid,
                                      v71 ? wxT("7.10") : wxT("7.00"), false, platforms);
-    return WriteOwnFile(projectPath, text, "<VisualStudioProject",
-                        _("%s is not a Visual Studio project file; it was left as it was."), Encoding::Utf8) &&
+    return WriteVCProjFile(files.project, text) &&
            written;
 }
 
@@ -987,23 +1002,19 @@ bool wbConfigDataTemplateVCProject::WriteVCProj2005(pmProject* project, const wb
 {
     if (configurations.empty())
         return NoConfigurations();
-    wxString basePath = makefilePath;
-    StripFileExtension(basePath);
-    const wxString solutionPath = basePath + wxT(".sln");
-    const wxString projectPath = basePath + wxT(".vcproj");
-    const wxString projectName = wxFileNameFromPath(basePath);
+    const ProjectFiles files = NameProjectFiles(makefilePath, wxT(".vcproj"));
     const int number = int(GetCompilerVersionNumber(configurations));
     wbConfigDataDocument* makefileConfiguration = FindMakefileConfiguration(configurations);
     const wxString edition = SolutionEdition(*this, makefileConfiguration);
-    const wxString guid = wxT("{") + MakeProjectGuid(projectName) + wxT("}");
+    const wxString guid = wxT("{") + MakeProjectGuid(files.name) + wxT("}");
 
     // --- the solution, which also gives the platforms ---
     wxString solution = number == 9 ? wxT("\r\nMicrosoft Visual Studio Solution File, Format Version 10.00\r\n# Visual ") +
                                           edition + wxT(" 2008\r\n")
                                     : wxT("\r\nMicrosoft Visual Studio Solution File, Format Version 9.00\r\n# Visual ") +
                                           edition + wxT(" 2005\r\n");
-    solution += wxT("Project(\"{8BC9CEB8-8B4A-11D0-8D11-00A0C91BC942}\") = \"") + projectName + wxT("\", \"") +
-                projectName + wxT(".vcproj\", \"") + guid + wxT("\"\r\n");
+    solution += wxT("Project(\"{8BC9CEB8-8B4A-11D0-8D11-00A0C91BC942}\") = \"") + files.name + wxT("\", \"") +
+                files.name + wxT(".vcproj\", \"") + guid + wxT("\"\r\n");
     solution += wxT("EndProject\r\nGlobal\r\n\tGlobalSection(SolutionConfiguration) = preSolution\r\n");
     wxArrayString platforms;
     int index = 0;
@@ -1019,14 +1030,12 @@ bool wbConfigDataTemplateVCProject::WriteVCProj2005(pmProject* project, const wb
     bool written = true;
     if (WantsSolution(makefileConfiguration))
     {
-        written = WriteOwnFile(solutionPath, solution, "Microsoft Visual Studio Solution File",
-                               _("%s is not a Visual Studio solution; it was left as it was."), Encoding::Utf8WithMark);
+        written = WriteSolution(files.solution, solution, Encoding::Utf8WithMark);
     }
 
-    const wxString text = VCProjText(*this, project, configurations, makefilePath, projectName, guid,
+    const wxString text = VCProjText(*this, project, configurations, makefilePath, files.name, guid,
                                      number == 9 ? wxT("9.00") : wxT("8.00"), true, platforms);
-    return WriteOwnFile(projectPath, text, "<VisualStudioProject",
-                        _("%s is not a Visual Studio project file; it was left as it was."), Encoding::Utf8) &&
+    return WriteVCProjFile(files.project, text) &&
            written;
 }
 
