@@ -186,12 +186,16 @@ wxString ReplaceList(wxString text, wbConfigDataTemplate& kind, wbConfigDataDocu
     text.Replace(wxT(","), wxT(";"));
     return text;
 }
-// A solution's one project and its configurations, after the header line.
-wxString SolutionBody(wbConfigDataTemplateVCProject& kind, const wxString& projectName, const wxString& guid,
-                      const wbConfigDataDocuments& configurations)
+// The solution of an MSBuild project: the header of the format, the IDE's
+// edition and year, then its one project and its configurations.
+bool WriteMSBuildSolution(wbConfigDataTemplateVCProject& kind, const ProjectFiles& files, const wxString& guid,
+                          const wbConfigDataDocuments& configurations, const wxString& format,
+                          const wxString& edition, const wxString& year)
 {
-    wxString text = wxT("Project(\"{8BC9CEB8-8B4A-11D0-8D11-00A0C91BC942}\") = \"") + projectName + wxT("\", \"") +
-                    projectName + wxT(".vcxproj\", \"{") + guid + wxT("}\"\r\n");
+    wxString text = wxT("\r\nMicrosoft Visual Studio Solution File, Format Version ") + format + wxT("\r\n# Visual ") +
+                    edition + wxT(" ") + year + wxT("\r\n");
+    text += wxT("Project(\"{8BC9CEB8-8B4A-11D0-8D11-00A0C91BC942}\") = \"") + files.name + wxT("\", \"") + files.name +
+            wxT(".vcxproj\", \"{") + guid + wxT("}\"\r\n");
     text += wxT("EndProject\r\nGlobal\r\n\tGlobalSection(SolutionConfiguration) = preSolution\r\n");
     for (wbConfigDataDocument* configuration : configurations)
         if (configuration->IsMakefileGenerationEnabled())
@@ -200,7 +204,13 @@ wxString SolutionBody(wbConfigDataTemplateVCProject& kind, const wxString& proje
             text += wxT("\t\t") + id + wxT(" = ") + id + wxT("\r\n");
         }
     text += wxT("\tEndGlobalSection\r\nEndGlobal\r\n");
-    return text;
+    return WriteSolution(files.solution, text, Encoding::Utf8WithMark);
+}
+
+// The condition of an MSBuild element that holds for one configuration.
+wxString Condition(const wxString& id)
+{
+    return wxT("Condition=\"'$(Configuration)|$(Platform)'=='") + Xml(id) + wxT("'\"");
 }
 
 // The opening of an MSBuild project file: its root element and the list of
@@ -455,18 +465,12 @@ bool wbConfigDataTemplateVCProject::WriteVCXProj(pmProject* project, const wbCon
                 format = header.format;
                 year = header.year;
             }
-        wxString text = wxT("\r\nMicrosoft Visual Studio Solution File, Format Version ") + format + wxT("\r\n# Visual ") +
-                        edition + wxT(" ") + year + wxT("\r\n");
-        text += SolutionBody(*this, files.name, guid, configurations);
-        written = WriteSolution(files.solution, text, Encoding::Utf8WithMark);
+        written = WriteMSBuildSolution(*this, files, guid, configurations, format, edition, year);
     }
 
     // --- the project ---
     wxString text;
     auto line = [&text](const wxString& content) { text += content + wxT("\r\n"); };
-    auto condition = [](const wxString& id) {
-        return wxT("Condition=\"'$(Configuration)|$(Platform)'=='") + Xml(id) + wxT("'\"");
-    };
     text += ProjectFileStart(*this, configurations);
     line(wxT("\t<PropertyGroup Label=\"Globals\">"));
     line(wxString::Format(wxT("\t\t<VCProjectVersion>%.1f</VCProjectVersion>"), double(number)));
@@ -490,7 +494,7 @@ bool wbConfigDataTemplateVCProject::WriteVCXProj(pmProject* project, const wbCon
     {
         const wxString id = GetIdeConfigurationName(configuration);
         const bool debug = GetExpandedProperty(configuration, wxT("Build mode"), false) == wxT("Debug");
-        line(wxT("\t<PropertyGroup ") + condition(id) + wxT(" Label=\"Configuration\">"));
+        line(wxT("\t<PropertyGroup ") + Condition(id) + wxT(" Label=\"Configuration\">"));
         line(wxT("\t\t<Configuration>") + Xml(id.BeforeLast(wxT('|'))) + wxT("</Configuration>"));
         line(wxT("\t\t<ConfigurationType>Application</ConfigurationType>"));
         if (debug)
@@ -510,7 +514,7 @@ bool wbConfigDataTemplateVCProject::WriteVCXProj(pmProject* project, const wbCon
     line(wxT("\t</ImportGroup>"));
     for (wbConfigDataDocument* configuration : configurations)
     {
-        line(wxT("\t<ImportGroup Label=\"PropertySheets\" ") + condition(GetIdeConfigurationName(configuration)) + wxT(">"));
+        line(wxT("\t<ImportGroup Label=\"PropertySheets\" ") + Condition(GetIdeConfigurationName(configuration)) + wxT(">"));
         line(wxT("\t\t<Import Project=\"$(UserRootDir)\\Microsoft.Cpp.$(Platform).user.props\" "
                  "Condition=\"exists('$(UserRootDir)\\Microsoft.Cpp.$(Platform).user.props')\" "
                  "Label=\"LocalAppDataPlatform\" />"));
@@ -525,7 +529,7 @@ bool wbConfigDataTemplateVCProject::WriteVCXProj(pmProject* project, const wbCon
             output = wxT(".");
         if (objects.empty())
             objects = wxT(".");
-        line(wxT("\t<PropertyGroup ") + condition(GetIdeConfigurationName(configuration)) + wxT(">"));
+        line(wxT("\t<PropertyGroup ") + Condition(GetIdeConfigurationName(configuration)) + wxT(">"));
         line(value(wxT("Build mode")) == wxT("Debug") ? wxT("\t\t<LinkIncremental>true</LinkIncremental>")
                                                       : wxT("\t\t<LinkIncremental>false</LinkIncremental>"));
         if (!configuration->GetProperties().GetPropertyBool(wxT("Generate manifest")))
@@ -561,7 +565,7 @@ bool wbConfigDataTemplateVCProject::WriteVCXProj(pmProject* project, const wbCon
             libraries += wxT(";");
         const wxString resourceIncludes =
             ReplaceList(value(wxT("Resource path")) + wxT(",") + value(wxT("Compiler include path")), *this, configuration);
-        line(wxT("\t<ItemDefinitionGroup ") + condition(GetIdeConfigurationName(configuration)) + wxT(">"));
+        line(wxT("\t<ItemDefinitionGroup ") + Condition(GetIdeConfigurationName(configuration)) + wxT(">"));
         line(wxT("\t\t<ClCompile>"));
         line(wxT("\t\t\t<PrecompiledHeader>NotUsing</PrecompiledHeader>"));
         line(wxT("\t\t\t<WarningLevel>Level") + level + wxT("</WarningLevel>"));
@@ -872,20 +876,14 @@ bool wbConfigDataTemplateVCProject::WriteVCXProjVCBuild(pmProject* project, cons
     bool written = true;
     if (WantsSolution(makefileConfiguration))
     {
-        wxString text = wxT("\r\nMicrosoft Visual Studio Solution File, Format Version ") +
-                        wxString(number >= 12 ? wxT("12.00") : wxT("11.00")) + wxT("\r\n# Visual ") +
-                        SolutionEdition(*this, makefileConfiguration) + wxString::Format(wxT(" %d\r\n"), number);
-        text += SolutionBody(*this, files.name, guid, configurations);
-        written = WriteSolution(files.solution, text, Encoding::Utf8WithMark);
+        written = WriteMSBuildSolution(*this, files, guid, configurations, number >= 12 ? wxT("12.00") : wxT("11.00"),
+                                       SolutionEdition(*this, makefileConfiguration), wxString::Format(wxT("%d"), number));
     }
 
     // A makefile project: the IDE runs the configuration's own commands
     // instead of compiling the files itself.
     wxString text;
     auto line = [&text](const wxString& content) { text += content + wxT("\r\n"); };
-    auto condition = [](const wxString& id) {
-        return wxT("Condition=\"'$(Configuration)|$(Platform)'=='") + Xml(id) + wxT("'\"");
-    };
     text += ProjectFileStart(*this, configurations);
     line(wxT("\t<PropertyGroup Label=\"Globals\">"));
     line(wxT("\t\t<ProjectGuid>{") + guid + wxT("}</ProjectGuid>"));
@@ -894,7 +892,7 @@ bool wbConfigDataTemplateVCProject::WriteVCXProjVCBuild(pmProject* project, cons
     line(wxT("\t<Import Project=\"$(VCTargetsPath)\\Microsoft.Cpp.Default.props\" />"));
     for (wbConfigDataDocument* configuration : configurations)
     {
-        line(wxT("\t<PropertyGroup ") + condition(GetIdeConfigurationName(configuration)) + wxT(" Label=\"Configuration\">"));
+        line(wxT("\t<PropertyGroup ") + Condition(GetIdeConfigurationName(configuration)) + wxT(" Label=\"Configuration\">"));
         line(wxT("\t\t<ConfigurationType>Makefile</ConfigurationType>"));
         line(wxT("\t</PropertyGroup>"));
     }
@@ -907,7 +905,7 @@ bool wbConfigDataTemplateVCProject::WriteVCXProjVCBuild(pmProject* project, cons
             output = wxT(".");
         wxString program = value(wxT("Executable name"));
         StripFileExtension(program);
-        line(wxT("\t<PropertyGroup ") + condition(GetIdeConfigurationName(configuration)) + wxT(">"));
+        line(wxT("\t<PropertyGroup ") + Condition(GetIdeConfigurationName(configuration)) + wxT(">"));
         line(wxT("\t\t<NMakeBuildCommandLine>") + Xml(GetBuildCommand(project, configuration, false)) +
              wxT("</NMakeBuildCommandLine>"));
         line(wxT("\t\t<NMakeReBuildCommandLine>") + Xml(GetBuildCommand(project, configuration, true)) +
