@@ -121,19 +121,17 @@ bool WriteOwnFile(const wxString& path, const wxString& text, const char* signat
     return saved;
 }
 
-// Where an IDE project is written: beside the makefile's path and named
-// after it, its solution and its project of the extension.
+// What a Visual C++ project writer starts from: its solution and its
+// project of the extension, beside the makefile's path and named after it;
+// the IDE's version number; the configuration that decides for the others
+// and the IDE edition it names.
 struct ProjectFiles
 {
     wxString solution, project, name;
+    int number = 0;
+    wbConfigDataDocument* makefileConfiguration = nullptr;
+    wxString edition;
 };
-
-ProjectFiles NameProjectFiles(const wxString& makefilePath, const wxChar* extension)
-{
-    wxString base = makefilePath;
-    StripFileExtension(base);
-    return {base + wxT(".sln"), base + extension, wxFileNameFromPath(base)};
-}
 
 bool WriteSolution(const wxString& path, const wxString& text, Encoding encoding)
 {
@@ -169,6 +167,21 @@ wxString SolutionEdition(wbConfigDataTemplate& kind, wbConfigDataDocument* makef
                                         .Contains(wxT("vcbuild.exe"))
                ? wxT("C++ Express")
                : wxT("Studio");
+}
+
+ProjectFiles StartProject(wbConfigDataTemplateVCProject& kind, const wbConfigDataDocuments& configurations,
+                          const wxString& makefilePath, const wxChar* extension)
+{
+    wxString base = makefilePath;
+    StripFileExtension(base);
+    ProjectFiles files;
+    files.solution = base + wxT(".sln");
+    files.project = base + extension;
+    files.name = wxFileNameFromPath(base);
+    files.number = int(kind.GetCompilerVersionNumber(configurations));
+    files.makefileConfiguration = wbConfigDataTemplate::FindMakefileConfiguration(configurations);
+    files.edition = SolutionEdition(kind, files.makefileConfiguration);
+    return files;
 }
 
 // The header files of the project, as the build files name them.
@@ -438,16 +451,13 @@ bool wbConfigDataTemplateVCProject::WriteVCXProj(pmProject* project, const wbCon
 {
     if (configurations.empty())
         return NoConfigurations();
-    const ProjectFiles files = NameProjectFiles(makefilePath, wxT(".vcxproj"));
-    const int number = int(GetCompilerVersionNumber(configurations));
-    wbConfigDataDocument* makefileConfiguration = FindMakefileConfiguration(configurations);
-    const wxString edition = SolutionEdition(*this, makefileConfiguration);
+    const ProjectFiles files = StartProject(*this, configurations, makefilePath, wxT(".vcxproj"));
     const wxString guid = MakeProjectGuid(files.name);
     auto relative = [&](const wxString& path) { return Backslashed(MakeRelativePath(project, path, makefilePath)); };
 
     bool written = true;
     // --- the solution ---
-    if (WantsSolution(makefileConfiguration))
+    if (WantsSolution(files.makefileConfiguration))
     {
         wxString format = wxT("??.00");
         wxString year = wxT("14");
@@ -460,12 +470,12 @@ bool wbConfigDataTemplateVCProject::WriteVCXProj(pmProject* project, const wbCon
                        {14, wxT("12.00"), wxT("15")},   {15, wxT("12.00"), wxT("15")},   {16, wxT("12.00"), wxT("16")},
                        {17, wxT("12.00"), wxT("17")},   {18, wxT("12.00"), wxT("18")},   {19, wxT("12.00"), wxT("19")}};
         for (const auto& header : headers)
-            if (header.number == number)
+            if (header.number == files.number)
             {
                 format = header.format;
                 year = header.year;
             }
-        written = WriteMSBuildSolution(*this, files, guid, configurations, format, edition, year);
+        written = WriteMSBuildSolution(*this, files, guid, configurations, format, files.edition, year);
     }
 
     // --- the project ---
@@ -473,22 +483,22 @@ bool wbConfigDataTemplateVCProject::WriteVCXProj(pmProject* project, const wbCon
     auto line = [&text](const wxString& content) { text += content + wxT("\r\n"); };
     text += ProjectFileStart(*this, configurations);
     line(wxT("\t<PropertyGroup Label=\"Globals\">"));
-    line(wxString::Format(wxT("\t\t<VCProjectVersion>%.1f</VCProjectVersion>"), double(number)));
+    line(wxString::Format(wxT("\t\t<VCProjectVersion>%.1f</VCProjectVersion>"), double(files.number)));
     line(wxT("\t\t<ProjectGuid>{") + guid + wxT("}</ProjectGuid>"));
     line(wxT("\t\t<Keyword>Win32Proj</Keyword>"));
     line(wxT("\t\t<WindowsTargetPlatformVersion>10.0</WindowsTargetPlatformVersion>"));
     line(wxT("\t</PropertyGroup>"));
     line(wxT("\t<Import Project=\"$(VCTargetsPath)\\Microsoft.Cpp.Default.props\" />"));
-    int toolset = number * 10;
-    if (number == 15)
+    int toolset = files.number * 10;
+    if (files.number == 15)
         toolset = 141;
-    else if (number == 16)
+    else if (files.number == 16)
         toolset = 142;
-    else if (number == 17)
+    else if (files.number == 17)
         toolset = 143;
-    else if (number == 18)
+    else if (files.number == 18)
         toolset = 145;
-    else if (number == 19)
+    else if (files.number == 19)
         toolset = 146;
     for (wbConfigDataDocument* configuration : configurations)
     {
@@ -641,8 +651,7 @@ bool wbConfigDataTemplateVCProject::WriteVCXProj(pmProject* project, const wbCon
     line(wxT("\t<ImportGroup Label=\"ExtensionTargets\">"));
     line(wxT("\t</ImportGroup>"));
     line(wxT("</Project>"));
-    return WriteMSBuildFile(files.project, text) &&
-           written;
+    return WriteMSBuildFile(files.project, text) && written;
 }
 
 namespace
@@ -867,17 +876,15 @@ bool wbConfigDataTemplateVCProject::WriteVCXProjVCBuild(pmProject* project, cons
 {
     if (configurations.empty())
         return NoConfigurations();
-    const ProjectFiles files = NameProjectFiles(makefilePath, wxT(".vcxproj"));
-    const int number = int(GetCompilerVersionNumber(configurations));
-    wbConfigDataDocument* makefileConfiguration = FindMakefileConfiguration(configurations);
+    const ProjectFiles files = StartProject(*this, configurations, makefilePath, wxT(".vcxproj"));
     const wxString guid = MakeProjectGuid(files.name);
     auto relative = [&](const wxString& path) { return Backslashed(MakeRelativePath(project, path, makefilePath)); };
 
     bool written = true;
-    if (WantsSolution(makefileConfiguration))
+    if (WantsSolution(files.makefileConfiguration))
     {
-        written = WriteMSBuildSolution(*this, files, guid, configurations, number >= 12 ? wxT("12.00") : wxT("11.00"),
-                                       SolutionEdition(*this, makefileConfiguration), wxString::Format(wxT("%d"), number));
+        written = WriteMSBuildSolution(*this, files, guid, configurations, files.number >= 12 ? wxT("12.00") : wxT("11.00"),
+                                       files.edition, wxString::Format(wxT("%d"), files.number));
     }
 
     // A makefile project: the IDE runs the configuration's own commands
@@ -925,8 +932,7 @@ bool wbConfigDataTemplateVCProject::WriteVCXProjVCBuild(pmProject* project, cons
     line(wxT("\t</ItemGroup>"));
     line(wxT("\t<Import Project=\"$(VCTargetsPath)\\Microsoft.Cpp.targets\" />"));
     line(wxT("</Project>"));
-    return WriteMSBuildFile(files.project, text) &&
-           written;
+    return WriteMSBuildFile(files.project, text) && written;
 }
 
 bool wbConfigDataTemplateVCProject::WriteVCProj(pmProject* project, const wbConfigDataDocuments& configurations,
@@ -934,14 +940,13 @@ bool wbConfigDataTemplateVCProject::WriteVCProj(pmProject* project, const wbConf
 {
     if (configurations.empty())
         return NoConfigurations();
-    const ProjectFiles files = NameProjectFiles(makefilePath, wxT(".vcproj"));
+    const ProjectFiles files = StartProject(*this, configurations, makefilePath, wxT(".vcproj"));
     const wxString version = GetCompilerVersion(configurations);
     const bool v71 = version == wxT("7.1");
     const wxString guid = wxT("{") + MakeProjectGuid(files.name) + wxT("}");
-    wbConfigDataDocument* makefileConfiguration = FindMakefileConfiguration(configurations);
 
     bool written = true;
-    if (WantsSolution(makefileConfiguration))
+    if (WantsSolution(files.makefileConfiguration))
     {
         wxString solution;
         auto line = [&solution](const wxString& content) { solution += content + wxT("\r\n"); };
@@ -991,8 +996,7 @@ bool wbConfigDataTemplateVCProject::WriteVCProj(pmProject* project, const wbConf
     platforms.Add(wxT("Win32"));
     const wxString text = VCProjText(*this, project, configurations, makefilePath, files.name, guid,
                                      v71 ? wxT("7.10") : wxT("7.00"), false, platforms);
-    return WriteVCProjFile(files.project, text) &&
-           written;
+    return WriteVCProjFile(files.project, text) && written;
 }
 
 bool wbConfigDataTemplateVCProject::WriteVCProj2005(pmProject* project, const wbConfigDataDocuments& configurations,
@@ -1000,17 +1004,14 @@ bool wbConfigDataTemplateVCProject::WriteVCProj2005(pmProject* project, const wb
 {
     if (configurations.empty())
         return NoConfigurations();
-    const ProjectFiles files = NameProjectFiles(makefilePath, wxT(".vcproj"));
-    const int number = int(GetCompilerVersionNumber(configurations));
-    wbConfigDataDocument* makefileConfiguration = FindMakefileConfiguration(configurations);
-    const wxString edition = SolutionEdition(*this, makefileConfiguration);
+    const ProjectFiles files = StartProject(*this, configurations, makefilePath, wxT(".vcproj"));
     const wxString guid = wxT("{") + MakeProjectGuid(files.name) + wxT("}");
 
     // --- the solution, which also gives the platforms ---
-    wxString solution = number == 9 ? wxT("\r\nMicrosoft Visual Studio Solution File, Format Version 10.00\r\n# Visual ") +
-                                          edition + wxT(" 2008\r\n")
+    wxString solution = files.number == 9 ? wxT("\r\nMicrosoft Visual Studio Solution File, Format Version 10.00\r\n# Visual ") +
+                                          files.edition + wxT(" 2008\r\n")
                                     : wxT("\r\nMicrosoft Visual Studio Solution File, Format Version 9.00\r\n# Visual ") +
-                                          edition + wxT(" 2005\r\n");
+                                          files.edition + wxT(" 2005\r\n");
     solution += wxT("Project(\"{8BC9CEB8-8B4A-11D0-8D11-00A0C91BC942}\") = \"") + files.name + wxT("\", \"") +
                 files.name + wxT(".vcproj\", \"") + guid + wxT("\"\r\n");
     solution += wxT("EndProject\r\nGlobal\r\n\tGlobalSection(SolutionConfiguration) = preSolution\r\n");
@@ -1026,15 +1027,14 @@ bool wbConfigDataTemplateVCProject::WriteVCProj2005(pmProject* project, const wb
         }
     solution += wxT("\tEndGlobalSection\r\nEndGlobal\r\n");
     bool written = true;
-    if (WantsSolution(makefileConfiguration))
+    if (WantsSolution(files.makefileConfiguration))
     {
         written = WriteSolution(files.solution, solution, Encoding::Utf8WithMark);
     }
 
     const wxString text = VCProjText(*this, project, configurations, makefilePath, files.name, guid,
-                                     number == 9 ? wxT("9.00") : wxT("8.00"), true, platforms);
-    return WriteVCProjFile(files.project, text) &&
-           written;
+                                     files.number == 9 ? wxT("9.00") : wxT("8.00"), true, platforms);
+    return WriteVCProjFile(files.project, text) && written;
 }
 
 bool wbConfigDataTemplateVCProject::WriteDSP(pmProject* project, const wbConfigDataDocuments& configurations,
