@@ -10,7 +10,7 @@
 #include "base/ui/messages.h"
 #include "framework/commandids.h"
 #include "framework/projectmanager.h"
-#include "framework/tabctrl.h"
+#include "framework/panes/tabctrl.h"
 
 #include <wx/aui/auibook.h>
 #include <wx/intl.h>

@@ -26,7 +26,7 @@
 #include "framework/frame.h"
 #include "framework/projectmanager.h"
 #include "framework/settingsdialog.h"
-#include "framework/tabctrl.h"
+#include "framework/panes/tabctrl.h"
 #include "model/dialogdocument.h"
 #include "toolkit/elementdescriptions.h"
 

@@ -13,6 +13,7 @@
 #include "base/ui/messages.h"
 #include "build/configdocument.h"
 #include "build/detection.h"
+#include "build/makekinds.h"
 #include "codegen/projectfiles.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
@@ -947,8 +948,8 @@ wxString wbConfigDataTemplateVCProject::EscapeXML(const wxString& text)
 
 wbConfigDataTemplateObjMake::wbConfigDataTemplateObjMake(wxClassInfo* documentClass, wxClassInfo* viewClass,
                                                          const wxString& name, const wxString& typeName,
-                                                         const wxString& extension, const Names& names)
-    : wbConfigDataTemplate(documentClass, viewClass, name, typeName, extension), m_names(names)
+                                                         const wxString& extension, const wbObjMakeKind& kind)
+    : wbConfigDataTemplate(documentClass, viewClass, name, typeName, extension), m_kind(kind)
 {
 }
 
@@ -957,19 +958,20 @@ bool wbConfigDataTemplateObjMake::IsWxLibraryBuilt(pmProject*, wbConfigDataDocum
     return !configuration || CheckBuiltSetupHeader(configuration, message);
 }
 
-wxString wbConfigDataTemplateObjMake::GetDefaultMakefileName(wbConfigDataDocument*, bool) { return m_names.makefile; }
-wxString wbConfigDataTemplateObjMake::GetCompilerPathVariable(wbConfigDataDocument*) { return m_names.pathVariable; }
+wxString wbConfigDataTemplateObjMake::GetDefaultMakefileName(wbConfigDataDocument*, bool) { return m_kind.makefile; }
+wxString wbConfigDataTemplateObjMake::GetCompilerPathVariable(wbConfigDataDocument*) { return m_kind.pathVariable; }
+wxString wbConfigDataTemplateObjMake::GetLibFolderStem() const { return m_kind.libFolderStem; }
 
 bool wbConfigDataTemplateObjMake::ValidateCompilerPath(const wxString& path, wxString& message)
 {
-    return ValidateRootWithSubfolder(path, m_names.binFolder, message);
+    return ValidateRootWithSubfolder(path, m_kind.binFolder, message);
 }
 
 wbConfigDataTemplateBCC::wbConfigDataTemplateBCC(wxClassInfo* documentClass, wxClassInfo* viewClass,
                                                  const wxString& name, const wxString& typeName,
                                                  const wxString& extension)
     : wbConfigDataTemplateObjMake(documentClass, viewClass, name, typeName, extension,
-                                  {wxT("makefile.bcc"), wxT("BCCDIR"), wxT("bin"), wxT("bcc")})
+                                  wbBorlandKind)
 {
     SetLongDescription(_("Compiles using BC++ 5.5. The resource compiler currently crashes when invoked from Formwrighter; but you can use the command line to compile the resources before switching back to building with Formwrighter."));
 }
@@ -978,7 +980,7 @@ wbConfigDataTemplateDMC::wbConfigDataTemplateDMC(wxClassInfo* documentClass, wxC
                                                  const wxString& name, const wxString& typeName,
                                                  const wxString& extension)
     : wbConfigDataTemplateObjMake(documentClass, viewClass, name, typeName, extension,
-                                  {wxT("makefile.dmc"), wxT("DMCDIR"), wxT("bin"), wxT("dmc")})
+                                  wbDigitalMarsKind)
 {
     SetLongDescription(_("Compiles using Digital Mars C++. Because DMC++ make does not support conditions, each configuration has its own makefile, of the form makefile_&lt;config&gt;.dmc. <P>Shared libraries are not yet supported by this template."));
 }
@@ -988,7 +990,7 @@ wbConfigDataTemplateWatcom::wbConfigDataTemplateWatcom(wxClassInfo* documentClas
                                                        const wxString& typeName,
                                                        const wxString& extension)
     : wbConfigDataTemplateObjMake(documentClass, viewClass, name, typeName, extension,
-                                  {wxT("makefile.wat"), wxT("WATCOM"), wxT("binw"), wxT("wat")})
+                                  wbWatcomKind)
 {
     SetLongDescription(_("Compiles using Watcom C++.<P>Shared libraries are not yet supported by this template."));
 }

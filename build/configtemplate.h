@@ -516,70 +516,53 @@ public:
 };
 
 // The kinds whose own make tools read ".obj" makefiles (Borland, Digital
-// Mars, Watcom): they differ in the names below, and in their defaults,
-// makefiles and output lines. The built library's setup.h tells whether
-// the toolkit is built.
+// Mars, Watcom): each is a row of data (its names, defaults, output rules
+// and make dialect) that these members read. The built library's setup.h
+// tells whether the toolkit is built.
+struct wbObjMakeKind;
 class wbConfigDataTemplateObjMake : public wbConfigDataTemplate
 {
 public:
-    struct Names
-    {
-        const wxChar* makefile;      // the default makefile
-        const wxChar* pathVariable;  // the variable naming the compiler's root
-        const wxChar* binFolder;     // the folder of the root that holds the tools
-        const wxChar* libFolderStem;
-    };
     wbConfigDataTemplateObjMake(wxClassInfo* documentClass, wxClassInfo* viewClass,
                                 const wxString& name, const wxString& typeName,
-                                const wxString& extension, const Names& names);
+                                const wxString& extension, const wbObjMakeKind& kind);
 
     bool IsWxLibraryBuilt(pmProject* project, wbConfigDataDocument* configuration,
                           wxString& message) override;
     wxString GetDefaultMakefileName(wbConfigDataDocument* configuration, bool library) override;
     wxString GetCompilerPathVariable(wbConfigDataDocument* configuration) override;
     bool ValidateCompilerPath(const wxString& path, wxString& message) override;
+    bool ResolveAutoValue(wbConfigDataDocument* configuration, const wxString& name,
+                          const wxString& raw, wxString& value) override;
+    bool GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
+                          const wxString& makefilePath) override;
+    bool IsWarningLine(const wxString& line, bool& flag) override;
+    bool IsErrorLine(const wxString& line, bool& flag) override;
+    bool ParseErrorLocation(const wxString& line, wxString& file, int& lineNumber,
+                            int& column) override;
 
 protected:
-    wxString GetLibFolderStem() const override { return m_names.libFolderStem; }
+    wxString GetLibFolderStem() const override;
 
 private:
-    Names m_names;
+    const wbObjMakeKind& m_kind;
 };
 
 class wbConfigDataTemplateBCC : public wbConfigDataTemplateObjMake
 {
 public:
-    wbConfigDataTemplateBCC(wxClassInfo* documentClass, wxClassInfo* viewClass,
-                            const wxString& name, const wxString& typeName,
-                            const wxString& extension = wxEmptyString);
-
-    bool ResolveAutoValue(wbConfigDataDocument* configuration, const wxString& name,
-                          const wxString& raw, wxString& value) override;
-    bool GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
-                          const wxString& makefilePath) override;
-    bool IsWarningLine(const wxString& line, bool& flag) override;
-    bool IsErrorLine(const wxString& line, bool& flag) override;
-    bool ParseErrorLocation(const wxString& line, wxString& file, int& lineNumber,
-                            int& column) override;
+    wbConfigDataTemplateBCC(wxClassInfo* documentClass, wxClassInfo* viewClass, const wxString& name,
+                            const wxString& typeName, const wxString& extension = wxEmptyString);
 
     wxDECLARE_CLASS(wbConfigDataTemplateBCC);
 };
 
+// Digital Mars writes a makefile for each configuration.
 class wbConfigDataTemplateDMC : public wbConfigDataTemplateObjMake
 {
 public:
-    wbConfigDataTemplateDMC(wxClassInfo* documentClass, wxClassInfo* viewClass,
-                            const wxString& name, const wxString& typeName,
-                            const wxString& extension = wxEmptyString);
-
-    bool ResolveAutoValue(wbConfigDataDocument* configuration, const wxString& name,
-                          const wxString& raw, wxString& value) override;
-    bool GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
-                          const wxString& makefilePath) override;
-    bool IsWarningLine(const wxString& line, bool& flag) override;
-    bool IsErrorLine(const wxString& line, bool& flag) override;
-    bool ParseErrorLocation(const wxString& line, wxString& file, int& lineNumber,
-                            int& column) override;
+    wbConfigDataTemplateDMC(wxClassInfo* documentClass, wxClassInfo* viewClass, const wxString& name,
+                            const wxString& typeName, const wxString& extension = wxEmptyString);
 
     wxDECLARE_CLASS(wbConfigDataTemplateDMC);
 };
@@ -587,20 +570,11 @@ public:
 class wbConfigDataTemplateWatcom : public wbConfigDataTemplateObjMake
 {
 public:
-    wbConfigDataTemplateWatcom(wxClassInfo* documentClass, wxClassInfo* viewClass,
-                               const wxString& name, const wxString& typeName,
-                               const wxString& extension = wxEmptyString);
+    wbConfigDataTemplateWatcom(wxClassInfo* documentClass, wxClassInfo* viewClass, const wxString& name,
+                               const wxString& typeName, const wxString& extension = wxEmptyString);
 
-    bool ResolveAutoValue(wbConfigDataDocument* configuration, const wxString& name,
-                          const wxString& raw, wxString& value) override;
-    bool GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
-                          const wxString& makefilePath) override;
     // The root's check, then WATCOM set to it for the tools.
     bool ValidateCompilerPath(const wxString& path, wxString& message) override;
-    bool IsWarningLine(const wxString& line, bool& flag) override;
-    bool IsErrorLine(const wxString& line, bool& flag) override;
-    bool ParseErrorLocation(const wxString& line, wxString& file, int& lineNumber,
-                            int& column) override;
 
     wxDECLARE_CLASS(wbConfigDataTemplateWatcom);
 };

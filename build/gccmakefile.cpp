@@ -1086,18 +1086,8 @@ bool wbConfigDataTemplateGCC::GenerateMakefile(pmProject* project,
     line(wxT("\trm -fr $(PROGRAM).app"));
     line(wxT("\trm -f $(OUTPUTPATH)/$(PROGRAM)"));
     line(wxString());
-    line(wxT("help:"));
-    line(wxT("\t@echo \"Usage: make -f ") + makefileName + wxT(" CONFIG=[") + identifiers +
-         wxT("] [all|clean|help]\""));
-    line(wxString());
-    line(wxT("$(OUTPUTPATH)/$(PROGRAM):\t$(OBJECTS) $(EXTRADEPENDENCIES)"));
-    line(wxT("\t$(LINKER) -o $@ $(OBJECTS) $(LDFLAGS)"));
-    line(wxString());
-    line(wxString());
-    line(wxT("# Windows only"));
-    line(wxT("$(OBJECTPATH)/$(RCFILEOBJ):\t$(RCFILESRC)"));
-    line(wxT("\t$(RESCOMP) --use-temp-file -i$< -o$@ $(RESPATH) --include-dir . --define NOPCH"));
-    line(wxString());
+    WriteGnuLinkRules(line, makefileName, identifiers, wxT("\t$(LINKER) -o $@ $(OBJECTS) $(LDFLAGS)"),
+                      {wxT(""), wxT("# Windows only")});
     if (bundles)
     {
         const bool resourceFork =

@@ -9,6 +9,8 @@
 #include <wx/intl.h>
 #include <wx/string.h>
 
+#include <initializer_list>
+
 #include "base/files/fileops.h"
 #include "base/ui/messages.h"
 #include "build/configdocument.h"
@@ -174,6 +176,27 @@ void OpenGnuConfigurationBlock(const Line& line, size_t index, size_t count, con
         line(wxT("else"));
     if (index == 0 || index + 1 < count)
         line(wxT("ifeq ($(CONFIG),") + identifier + wxT(")"));
+}
+
+// The "help" rule, the program's link rule with the link command and the
+// resource rule of a GNU makefile, each followed by a blank line; the lines
+// given stand before the resource rule.
+template <typename Line>
+void WriteGnuLinkRules(const Line& line, const wxString& makefileName, const wxString& identifiers,
+                       const wxChar* linkCommand, std::initializer_list<const wxChar*> beforeResources)
+{
+    line(wxT("help:"));
+    line(wxT("\t@echo \"Usage: make -f ") + makefileName + wxT(" CONFIG=[") + identifiers +
+         wxT("] [all|clean|help]\""));
+    line(wxString());
+    line(wxT("$(OUTPUTPATH)/$(PROGRAM):\t$(OBJECTS) $(EXTRADEPENDENCIES)"));
+    line(linkCommand);
+    line(wxString());
+    for (const wxChar* each : beforeResources)
+        line(each);
+    line(wxT("$(OBJECTPATH)/$(RCFILEOBJ):\t$(RCFILESRC)"));
+    line(wxT("\t$(RESCOMP) --use-temp-file -i$< -o$@ $(RESPATH) --include-dir . --define NOPCH"));
+    line(wxString());
 }
 
 template <typename Line>

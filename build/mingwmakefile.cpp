@@ -187,16 +187,8 @@ bool wbConfigDataTemplateMinGW::GenerateMakefile(pmProject* project, const wbCon
     line(wxT("\t-if exist $(OBJECTPATH)\\*.res del $(OBJECTPATH)\\*.res"));
     line(wxT("\t-if exist $(OUTPUTPATH)\\$(PROGRAM) del $(OUTPUTPATH)\\$(PROGRAM)"));
     line(wxString());
-    line(wxT("help:"));
-    line(wxT("\t@echo \"Usage: make -f ") + common.makefileName + wxT(" CONFIG=[") + identifiers +
-         wxT("] [all|clean|help]\""));
-    line(wxString());
-    line(wxT("$(OUTPUTPATH)/$(PROGRAM):\t$(OBJECTS) $(EXTRADEPENDENCIES)"));
-    line(wxT("\t$(LINKER) -o $@ $(OBJECTS) $(LIBPATH) $(LINKERFLAGS) $(LIBS)"));
-    line(wxString());
-    line(wxT("$(OBJECTPATH)/$(RCFILEOBJ):\t$(RCFILESRC)"));
-    line(wxT("\t$(RESCOMP) --use-temp-file -i$< -o$@ $(RESPATH) --include-dir . --define NOPCH"));
-    line(wxString());
+    WriteGnuLinkRules(line, common.makefileName, identifiers,
+                      wxT("\t$(LINKER) -o $@ $(OBJECTS) $(LIBPATH) $(LINKERFLAGS) $(LIBS)"), {});
     if (common.sourceRules)
     {
         wbConfigDataDocument* first = configurations.front();

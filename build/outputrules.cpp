@@ -5,6 +5,7 @@
 
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
+#include "build/makekinds.h"
 
 namespace
 {
@@ -14,6 +15,24 @@ bool ContainsAny(const wxString& line, std::initializer_list<const wxChar*> text
 {
     for (const wxChar* text : texts)
         if (line.Contains(text))
+            return true;
+    return false;
+}
+
+template <size_t Count>
+bool ContainsAny(const wxString& line, const wxChar* const (&texts)[Count])
+{
+    for (const wxChar* text : texts)
+        if (text && line.Contains(text))
+            return true;
+    return false;
+}
+
+template <size_t Count>
+bool StartsWithAny(const wxString& line, const wxChar* const (&texts)[Count])
+{
+    for (const wxChar* text : texts)
+        if (text && line.StartsWith(text))
             return true;
     return false;
 }
@@ -173,67 +192,35 @@ bool wbConfigDataTemplateVC::ParseErrorLocation(const wxString& line, wxString& 
     return true;
 }
 
-// --- Borland, Digital Mars, Watcom -------------------------------------------
+// --- Borland, Digital Mars, Watcom: the kind's row -----------------------
 
-bool wbConfigDataTemplateBCC::IsWarningLine(const wxString& line, bool& flag)
+bool wbConfigDataTemplateObjMake::IsWarningLine(const wxString& line, bool& flag)
 {
-    return flag = line.StartsWith(wxT("Warning W"));
+    return flag = StartsWithAny(line, m_kind.output.warningStarts) ||
+                  ContainsAny(line, m_kind.output.warningContains);
 }
 
-bool wbConfigDataTemplateBCC::IsErrorLine(const wxString& line, bool& flag)
+bool wbConfigDataTemplateObjMake::IsErrorLine(const wxString& line, bool& flag)
 {
-    return flag = line.StartsWith(wxT("Error E")) || line.StartsWith(wxT("** error "));
+    return flag = StartsWithAny(line, m_kind.output.errorStarts) ||
+                  ContainsAny(line, m_kind.output.errorContains);
 }
 
-bool wbConfigDataTemplateBCC::ParseErrorLocation(const wxString& line, wxString& file,
-                                                 int& lineNumber, int& column)
+bool wbConfigDataTemplateObjMake::ParseErrorLocation(const wxString& line, wxString& file,
+                                                     int& lineNumber, int& column)
 {
     if (!IsProblemLine(line))
         return false;
-    LocateByFields(line, file, lineNumber);
-    column = -1;
-    return true;
-}
-
-bool wbConfigDataTemplateDMC::IsWarningLine(const wxString& line, bool& flag)
-{
-    return flag = line.Contains(wxT(": Warning:"));
-}
-
-bool wbConfigDataTemplateDMC::IsErrorLine(const wxString& line, bool& flag)
-{
-    return flag = line.Contains(wxT(": Error:")) || line.StartsWith(wxT(" Error "));
-}
-
-bool wbConfigDataTemplateDMC::ParseErrorLocation(const wxString& line, wxString& file,
-                                                 int& lineNumber, int& column)
-{
-    if (!IsProblemLine(line) || !line.Contains(wxT(":")))
-        return false;
-    wxString number;
-    SplitParenthesised(line, file, number);
-    lineNumber = wxAtoi(number);
-    column = -1;
-    return true;
-}
-
-bool wbConfigDataTemplateWatcom::IsWarningLine(const wxString& line, bool& flag)
-{
-    return flag = line.StartsWith(wxT("Warning!"));
-}
-
-bool wbConfigDataTemplateWatcom::IsErrorLine(const wxString& line, bool& flag)
-{
-    return flag = line.StartsWith(wxT("*** Error(")) || line.Contains(wxT("Error! ")) ||
-                  line.Contains(wxT(": undefined symbol "));
-}
-
-bool wbConfigDataTemplateWatcom::ParseErrorLocation(const wxString& line, wxString& file,
-                                                    int& lineNumber, int& column)
-{
-    if (!IsProblemLine(line))
-        return false;
-    LocateByFields(line, file, lineNumber);
+    if (m_kind.output.location == wbLOCATE_BY_FIELDS)
+        LocateByFields(line, file, lineNumber);
+    else
+    {
+        if (!line.Contains(wxT(":")))
+            return false;
+        wxString number;
+        SplitParenthesised(line, file, number);
+        lineNumber = wxAtoi(number);
+    }
     column = -1;
     return true;
 }

@@ -121,6 +121,36 @@ bool WriteOwnFile(const wxString& path, const wxString& text, const char* signat
     return saved;
 }
 
+// What a Visual C++ project writer starts from: its solution and its
+// project of the extension, beside the makefile's path and named after it;
+// the IDE's version number; the configuration that decides for the others
+// and the IDE edition it names.
+struct ProjectFiles
+{
+    wxString solution, project, name;
+    int number = 0;
+    wbConfigDataDocument* makefileConfiguration = nullptr;
+    wxString edition;
+};
+
+bool WriteSolution(const wxString& path, const wxString& text, Encoding encoding)
+{
+    return WriteOwnFile(path, text, "Microsoft Visual Studio Solution File",
+                        _("%s is not a Visual Studio solution; it was left as it was."), encoding);
+}
+
+bool WriteVCProjFile(const wxString& path, const wxString& text)
+{
+    return WriteOwnFile(path, text, "<VisualStudioProject",
+                        _("%s is not a Visual Studio project file; it was left as it was."), Encoding::Utf8);
+}
+
+bool WriteMSBuildFile(const wxString& path, const wxString& text)
+{
+    return WriteOwnFile(path, text, "schemas.microsoft.com/developer/msbuild",
+                        _("%s is not an MSBuild project file; it was left as it was."), Encoding::Utf8);
+}
+
 // Whether the configurations' solution is written: unless the makefile's
 // configuration turns it off.
 bool WantsSolution(wbConfigDataDocument* makefileConfiguration)
@@ -139,6 +169,21 @@ wxString SolutionEdition(wbConfigDataTemplate& kind, wbConfigDataDocument* makef
                : wxT("Studio");
 }
 
+ProjectFiles StartProject(wbConfigDataTemplateVCProject& kind, const wbConfigDataDocuments& configurations,
+                          const wxString& makefilePath, const wxChar* extension)
+{
+    wxString base = makefilePath;
+    StripFileExtension(base);
+    ProjectFiles files;
+    files.solution = base + wxT(".sln");
+    files.project = base + extension;
+    files.name = wxFileNameFromPath(base);
+    files.number = int(kind.GetCompilerVersionNumber(configurations));
+    files.makefileConfiguration = wbConfigDataTemplate::FindMakefileConfiguration(configurations);
+    files.edition = SolutionEdition(kind, files.makefileConfiguration);
+    return files;
+}
+
 // The header files of the project, as the build files name them.
 wxArrayString HeaderFiles(wbConfigDataTemplate& kind, pmProject* project)
 {
@@ -154,12 +199,16 @@ wxString ReplaceList(wxString text, wbConfigDataTemplate& kind, wbConfigDataDocu
     text.Replace(wxT(","), wxT(";"));
     return text;
 }
-// A solution's one project and its configurations, after the header line.
-wxString SolutionBody(wbConfigDataTemplateVCProject& kind, const wxString& projectName, const wxString& guid,
-                      const wbConfigDataDocuments& configurations)
+// The solution of an MSBuild project: the header of the format, the IDE's
+// edition and year, then its one project and its configurations.
+bool WriteMSBuildSolution(wbConfigDataTemplateVCProject& kind, const ProjectFiles& files, const wxString& guid,
+                          const wbConfigDataDocuments& configurations, const wxString& format,
+                          const wxString& edition, const wxString& year)
 {
-    wxString text = wxT("Project(\"{8BC9CEB8-8B4A-11D0-8D11-00A0C91BC942}\") = \"") + projectName + wxT("\", \"") +
-                    projectName + wxT(".vcxproj\", \"{") + guid + wxT("}\"\r\n");
+    wxString text = wxT("\r\nMicrosoft Visual Studio Solution File, Format Version ") + format + wxT("\r\n# Visual ") +
+                    edition + wxT(" ") + year + wxT("\r\n");
+    text += wxT("Project(\"{8BC9CEB8-8B4A-11D0-8D11-00A0C91BC942}\") = \"") + files.name + wxT("\", \"") + files.name +
+            wxT(".vcxproj\", \"{") + guid + wxT("}\"\r\n");
     text += wxT("EndProject\r\nGlobal\r\n\tGlobalSection(SolutionConfiguration) = preSolution\r\n");
     for (wbConfigDataDocument* configuration : configurations)
         if (configuration->IsMakefileGenerationEnabled())
@@ -168,7 +217,13 @@ wxString SolutionBody(wbConfigDataTemplateVCProject& kind, const wxString& proje
             text += wxT("\t\t") + id + wxT(" = ") + id + wxT("\r\n");
         }
     text += wxT("\tEndGlobalSection\r\nEndGlobal\r\n");
-    return text;
+    return WriteSolution(files.solution, text, Encoding::Utf8WithMark);
+}
+
+// The condition of an MSBuild element that holds for one configuration.
+wxString Condition(const wxString& id)
+{
+    return wxT("Condition=\"'$(Configuration)|$(Platform)'=='") + Xml(id) + wxT("'\"");
 }
 
 // The opening of an MSBuild project file: its root element and the list of
@@ -396,20 +451,13 @@ bool wbConfigDataTemplateVCProject::WriteVCXProj(pmProject* project, const wbCon
 {
     if (configurations.empty())
         return NoConfigurations();
-    wxString basePath = makefilePath;
-    StripFileExtension(basePath);
-    const wxString solutionPath = basePath + wxT(".sln");
-    const wxString projectPath = basePath + wxT(".vcxproj");
-    const wxString projectName = wxFileNameFromPath(basePath);
-    const int number = int(GetCompilerVersionNumber(configurations));
-    wbConfigDataDocument* makefileConfiguration = FindMakefileConfiguration(configurations);
-    const wxString edition = SolutionEdition(*this, makefileConfiguration);
-    const wxString guid = MakeProjectGuid(projectName);
+    const ProjectFiles files = StartProject(*this, configurations, makefilePath, wxT(".vcxproj"));
+    const wxString guid = MakeProjectGuid(files.name);
     auto relative = [&](const wxString& path) { return Backslashed(MakeRelativePath(project, path, makefilePath)); };
 
     bool written = true;
     // --- the solution ---
-    if (WantsSolution(makefileConfiguration))
+    if (WantsSolution(files.makefileConfiguration))
     {
         wxString format = wxT("??.00");
         wxString year = wxT("14");
@@ -422,48 +470,41 @@ bool wbConfigDataTemplateVCProject::WriteVCXProj(pmProject* project, const wbCon
                        {14, wxT("12.00"), wxT("15")},   {15, wxT("12.00"), wxT("15")},   {16, wxT("12.00"), wxT("16")},
                        {17, wxT("12.00"), wxT("17")},   {18, wxT("12.00"), wxT("18")},   {19, wxT("12.00"), wxT("19")}};
         for (const auto& header : headers)
-            if (header.number == number)
+            if (header.number == files.number)
             {
                 format = header.format;
                 year = header.year;
             }
-        wxString text = wxT("\r\nMicrosoft Visual Studio Solution File, Format Version ") + format + wxT("\r\n# Visual ") +
-                        edition + wxT(" ") + year + wxT("\r\n");
-        text += SolutionBody(*this, projectName, guid, configurations);
-        written = WriteOwnFile(solutionPath, text, "Microsoft Visual Studio Solution File",
-                               _("%s is not a Visual Studio solution; it was left as it was."), Encoding::Utf8WithMark);
+        written = WriteMSBuildSolution(*this, files, guid, configurations, format, files.edition, year);
     }
 
     // --- the project ---
     wxString text;
     auto line = [&text](const wxString& content) { text += content + wxT("\r\n"); };
-    auto condition = [](const wxString& id) {
-        return wxT("Condition=\"'$(Configuration)|$(Platform)'=='") + Xml(id) + wxT("'\"");
-    };
     text += ProjectFileStart(*this, configurations);
     line(wxT("\t<PropertyGroup Label=\"Globals\">"));
-    line(wxString::Format(wxT("\t\t<VCProjectVersion>%.1f</VCProjectVersion>"), double(number)));
+    line(wxString::Format(wxT("\t\t<VCProjectVersion>%.1f</VCProjectVersion>"), double(files.number)));
     line(wxT("\t\t<ProjectGuid>{") + guid + wxT("}</ProjectGuid>"));
     line(wxT("\t\t<Keyword>Win32Proj</Keyword>"));
     line(wxT("\t\t<WindowsTargetPlatformVersion>10.0</WindowsTargetPlatformVersion>"));
     line(wxT("\t</PropertyGroup>"));
     line(wxT("\t<Import Project=\"$(VCTargetsPath)\\Microsoft.Cpp.Default.props\" />"));
-    int toolset = number * 10;
-    if (number == 15)
+    int toolset = files.number * 10;
+    if (files.number == 15)
         toolset = 141;
-    else if (number == 16)
+    else if (files.number == 16)
         toolset = 142;
-    else if (number == 17)
+    else if (files.number == 17)
         toolset = 143;
-    else if (number == 18)
+    else if (files.number == 18)
         toolset = 145;
-    else if (number == 19)
+    else if (files.number == 19)
         toolset = 146;
     for (wbConfigDataDocument* configuration : configurations)
     {
         const wxString id = GetIdeConfigurationName(configuration);
         const bool debug = GetExpandedProperty(configuration, wxT("Build mode"), false) == wxT("Debug");
-        line(wxT("\t<PropertyGroup ") + condition(id) + wxT(" Label=\"Configuration\">"));
+        line(wxT("\t<PropertyGroup ") + Condition(id) + wxT(" Label=\"Configuration\">"));
         line(wxT("\t\t<Configuration>") + Xml(id.BeforeLast(wxT('|'))) + wxT("</Configuration>"));
         line(wxT("\t\t<ConfigurationType>Application</ConfigurationType>"));
         if (debug)
@@ -483,7 +524,7 @@ bool wbConfigDataTemplateVCProject::WriteVCXProj(pmProject* project, const wbCon
     line(wxT("\t</ImportGroup>"));
     for (wbConfigDataDocument* configuration : configurations)
     {
-        line(wxT("\t<ImportGroup Label=\"PropertySheets\" ") + condition(GetIdeConfigurationName(configuration)) + wxT(">"));
+        line(wxT("\t<ImportGroup Label=\"PropertySheets\" ") + Condition(GetIdeConfigurationName(configuration)) + wxT(">"));
         line(wxT("\t\t<Import Project=\"$(UserRootDir)\\Microsoft.Cpp.$(Platform).user.props\" "
                  "Condition=\"exists('$(UserRootDir)\\Microsoft.Cpp.$(Platform).user.props')\" "
                  "Label=\"LocalAppDataPlatform\" />"));
@@ -498,7 +539,7 @@ bool wbConfigDataTemplateVCProject::WriteVCXProj(pmProject* project, const wbCon
             output = wxT(".");
         if (objects.empty())
             objects = wxT(".");
-        line(wxT("\t<PropertyGroup ") + condition(GetIdeConfigurationName(configuration)) + wxT(">"));
+        line(wxT("\t<PropertyGroup ") + Condition(GetIdeConfigurationName(configuration)) + wxT(">"));
         line(value(wxT("Build mode")) == wxT("Debug") ? wxT("\t\t<LinkIncremental>true</LinkIncremental>")
                                                       : wxT("\t\t<LinkIncremental>false</LinkIncremental>"));
         if (!configuration->GetProperties().GetPropertyBool(wxT("Generate manifest")))
@@ -534,7 +575,7 @@ bool wbConfigDataTemplateVCProject::WriteVCXProj(pmProject* project, const wbCon
             libraries += wxT(";");
         const wxString resourceIncludes =
             ReplaceList(value(wxT("Resource path")) + wxT(",") + value(wxT("Compiler include path")), *this, configuration);
-        line(wxT("\t<ItemDefinitionGroup ") + condition(GetIdeConfigurationName(configuration)) + wxT(">"));
+        line(wxT("\t<ItemDefinitionGroup ") + Condition(GetIdeConfigurationName(configuration)) + wxT(">"));
         line(wxT("\t\t<ClCompile>"));
         line(wxT("\t\t\t<PrecompiledHeader>NotUsing</PrecompiledHeader>"));
         line(wxT("\t\t\t<WarningLevel>Level") + level + wxT("</WarningLevel>"));
@@ -610,9 +651,7 @@ bool wbConfigDataTemplateVCProject::WriteVCXProj(pmProject* project, const wbCon
     line(wxT("\t<ImportGroup Label=\"ExtensionTargets\">"));
     line(wxT("\t</ImportGroup>"));
     line(wxT("</Project>"));
-    return WriteOwnFile(projectPath, text, "schemas.microsoft.com/developer/msbuild",
-                        _("%s is not an MSBuild project file; it was left as it was."), Encoding::Utf8) &&
-           written;
+    return WriteMSBuildFile(files.project, text) && written;
 }
 
 namespace
@@ -837,33 +876,21 @@ bool wbConfigDataTemplateVCProject::WriteVCXProjVCBuild(pmProject* project, cons
 {
     if (configurations.empty())
         return NoConfigurations();
-    wxString basePath = makefilePath;
-    StripFileExtension(basePath);
-    const wxString projectPath = basePath + wxT(".vcxproj");
-    const wxString projectName = wxFileNameFromPath(basePath);
-    const int number = int(GetCompilerVersionNumber(configurations));
-    wbConfigDataDocument* makefileConfiguration = FindMakefileConfiguration(configurations);
-    const wxString guid = MakeProjectGuid(projectName);
+    const ProjectFiles files = StartProject(*this, configurations, makefilePath, wxT(".vcxproj"));
+    const wxString guid = MakeProjectGuid(files.name);
     auto relative = [&](const wxString& path) { return Backslashed(MakeRelativePath(project, path, makefilePath)); };
 
     bool written = true;
-    if (WantsSolution(makefileConfiguration))
+    if (WantsSolution(files.makefileConfiguration))
     {
-        wxString text = wxT("\r\nMicrosoft Visual Studio Solution File, Format Version ") +
-                        wxString(number >= 12 ? wxT("12.00") : wxT("11.00")) + wxT("\r\n# Visual ") +
-                        SolutionEdition(*this, makefileConfiguration) + wxString::Format(wxT(" %d\r\n"), number);
-        text += SolutionBody(*this, projectName, guid, configurations);
-        written = WriteOwnFile(basePath + wxT(".sln"), text, "Microsoft Visual Studio Solution File",
-                               _("%s is not a Visual Studio solution; it was left as it was."), Encoding::Utf8WithMark);
+        written = WriteMSBuildSolution(*this, files, guid, configurations, files.number >= 12 ? wxT("12.00") : wxT("11.00"),
+                                       files.edition, wxString::Format(wxT("%d"), files.number));
     }
 
     // A makefile project: the IDE runs the configuration's own commands
     // instead of compiling the files itself.
     wxString text;
     auto line = [&text](const wxString& content) { text += content + wxT("\r\n"); };
-    auto condition = [](const wxString& id) {
-        return wxT("Condition=\"'$(Configuration)|$(Platform)'=='") + Xml(id) + wxT("'\"");
-    };
     text += ProjectFileStart(*this, configurations);
     line(wxT("\t<PropertyGroup Label=\"Globals\">"));
     line(wxT("\t\t<ProjectGuid>{") + guid + wxT("}</ProjectGuid>"));
@@ -872,7 +899,7 @@ bool wbConfigDataTemplateVCProject::WriteVCXProjVCBuild(pmProject* project, cons
     line(wxT("\t<Import Project=\"$(VCTargetsPath)\\Microsoft.Cpp.Default.props\" />"));
     for (wbConfigDataDocument* configuration : configurations)
     {
-        line(wxT("\t<PropertyGroup ") + condition(GetIdeConfigurationName(configuration)) + wxT(" Label=\"Configuration\">"));
+        line(wxT("\t<PropertyGroup ") + Condition(GetIdeConfigurationName(configuration)) + wxT(" Label=\"Configuration\">"));
         line(wxT("\t\t<ConfigurationType>Makefile</ConfigurationType>"));
         line(wxT("\t</PropertyGroup>"));
     }
@@ -885,7 +912,7 @@ bool wbConfigDataTemplateVCProject::WriteVCXProjVCBuild(pmProject* project, cons
             output = wxT(".");
         wxString program = value(wxT("Executable name"));
         StripFileExtension(program);
-        line(wxT("\t<PropertyGroup ") + condition(GetIdeConfigurationName(configuration)) + wxT(">"));
+        line(wxT("\t<PropertyGroup ") + Condition(GetIdeConfigurationName(configuration)) + wxT(">"));
         line(wxT("\t\t<NMakeBuildCommandLine>") + Xml(GetBuildCommand(project, configuration, false)) +
              wxT("</NMakeBuildCommandLine>"));
         line(wxT("\t\t<NMakeReBuildCommandLine>") + Xml(GetBuildCommand(project, configuration, true)) +
@@ -905,9 +932,7 @@ bool wbConfigDataTemplateVCProject::WriteVCXProjVCBuild(pmProject* project, cons
     line(wxT("\t</ItemGroup>"));
     line(wxT("\t<Import Project=\"$(VCTargetsPath)\\Microsoft.Cpp.targets\" />"));
     line(wxT("</Project>"));
-    return WriteOwnFile(projectPath, text, "schemas.microsoft.com/developer/msbuild",
-                        _("%s is not an MSBuild project file; it was left as it was."), Encoding::Utf8) &&
-           written;
+    return WriteMSBuildFile(files.project, text) && written;
 }
 
 bool wbConfigDataTemplateVCProject::WriteVCProj(pmProject* project, const wbConfigDataDocuments& configurations,
@@ -915,24 +940,19 @@ bool wbConfigDataTemplateVCProject::WriteVCProj(pmProject* project, const wbConf
 {
     if (configurations.empty())
         return NoConfigurations();
-    wxString basePath = makefilePath;
-    StripFileExtension(basePath);
-    const wxString solutionPath = basePath + wxT(".sln");
-    const wxString projectPath = basePath + wxT(".vcproj");
-    const wxString projectName = wxFileNameFromPath(basePath);
+    const ProjectFiles files = StartProject(*this, configurations, makefilePath, wxT(".vcproj"));
     const wxString version = GetCompilerVersion(configurations);
     const bool v71 = version == wxT("7.1");
-    const wxString guid = wxT("{") + MakeProjectGuid(projectName) + wxT("}");
-    wbConfigDataDocument* makefileConfiguration = FindMakefileConfiguration(configurations);
+    const wxString guid = wxT("{") + MakeProjectGuid(files.name) + wxT("}");
 
     bool written = true;
-    if (WantsSolution(makefileConfiguration))
+    if (WantsSolution(files.makefileConfiguration))
     {
         wxString solution;
         auto line = [&solution](const wxString& content) { solution += content + wxT("\r\n"); };
         line(wxString(wxT("Microsoft Visual Studio Solution File, Format Version ")) + (v71 ? wxT("8.00") : wxT("7.00")));
-        line(wxT("Project(\"{8BC9CEB8-8B4A-11D0-8D11-00A0C91BC942}\") = \"") + projectName + wxT("\", \"") +
-             projectName + wxT(".vcproj\", \"") + guid + wxT("\""));
+        line(wxT("Project(\"{8BC9CEB8-8B4A-11D0-8D11-00A0C91BC942}\") = \"") + files.name + wxT("\", \"") +
+             files.name + wxT(".vcproj\", \"") + guid + wxT("\""));
         if (v71)
         {
             line(wxT("\tProjectSection(ProjectDependencies) = postProject"));
@@ -968,18 +988,15 @@ bool wbConfigDataTemplateVCProject::WriteVCProj(pmProject* project, const wbConf
                                    wxT("\tEndGlobalSection"), wxT("\tGlobalSection(ExtensibilityAddIns) = postSolution"),
                                    wxT("\tEndGlobalSection"), wxT("EndGlobal")})
             line(each);
-        written = WriteOwnFile(solutionPath, solution, "Microsoft Visual Studio Solution File",
-                               _("%s is not a Visual Studio solution; it was left as it was."), Encoding::Local);
+        written = WriteSolution(files.solution, solution, Encoding::Local);
     }
 
     // Visual C++ 2002 and 2003 know one platform only.
     wxArrayString platforms;
     platforms.Add(wxT("Win32"));
-    const wxString text = VCProjText(*this, project, configurations, makefilePath, projectName, guid,
+    const wxString text = VCProjText(*this, project, configurations, makefilePath, files.name, guid,
                                      v71 ? wxT("7.10") : wxT("7.00"), false, platforms);
-    return WriteOwnFile(projectPath, text, "<VisualStudioProject",
-                        _("%s is not a Visual Studio project file; it was left as it was."), Encoding::Utf8) &&
-           written;
+    return WriteVCProjFile(files.project, text) && written;
 }
 
 bool wbConfigDataTemplateVCProject::WriteVCProj2005(pmProject* project, const wbConfigDataDocuments& configurations,
@@ -987,23 +1004,16 @@ bool wbConfigDataTemplateVCProject::WriteVCProj2005(pmProject* project, const wb
 {
     if (configurations.empty())
         return NoConfigurations();
-    wxString basePath = makefilePath;
-    StripFileExtension(basePath);
-    const wxString solutionPath = basePath + wxT(".sln");
-    const wxString projectPath = basePath + wxT(".vcproj");
-    const wxString projectName = wxFileNameFromPath(basePath);
-    const int number = int(GetCompilerVersionNumber(configurations));
-    wbConfigDataDocument* makefileConfiguration = FindMakefileConfiguration(configurations);
-    const wxString edition = SolutionEdition(*this, makefileConfiguration);
-    const wxString guid = wxT("{") + MakeProjectGuid(projectName) + wxT("}");
+    const ProjectFiles files = StartProject(*this, configurations, makefilePath, wxT(".vcproj"));
+    const wxString guid = wxT("{") + MakeProjectGuid(files.name) + wxT("}");
 
     // --- the solution, which also gives the platforms ---
-    wxString solution = number == 9 ? wxT("\r\nMicrosoft Visual Studio Solution File, Format Version 10.00\r\n# Visual ") +
-                                          edition + wxT(" 2008\r\n")
+    wxString solution = files.number == 9 ? wxT("\r\nMicrosoft Visual Studio Solution File, Format Version 10.00\r\n# Visual ") +
+                                          files.edition + wxT(" 2008\r\n")
                                     : wxT("\r\nMicrosoft Visual Studio Solution File, Format Version 9.00\r\n# Visual ") +
-                                          edition + wxT(" 2005\r\n");
-    solution += wxT("Project(\"{8BC9CEB8-8B4A-11D0-8D11-00A0C91BC942}\") = \"") + projectName + wxT("\", \"") +
-                projectName + wxT(".vcproj\", \"") + guid + wxT("\"\r\n");
+                                          files.edition + wxT(" 2005\r\n");
+    solution += wxT("Project(\"{8BC9CEB8-8B4A-11D0-8D11-00A0C91BC942}\") = \"") + files.name + wxT("\", \"") +
+                files.name + wxT(".vcproj\", \"") + guid + wxT("\"\r\n");
     solution += wxT("EndProject\r\nGlobal\r\n\tGlobalSection(SolutionConfiguration) = preSolution\r\n");
     wxArrayString platforms;
     int index = 0;
@@ -1017,17 +1027,14 @@ bool wbConfigDataTemplateVCProject::WriteVCProj2005(pmProject* project, const wb
         }
     solution += wxT("\tEndGlobalSection\r\nEndGlobal\r\n");
     bool written = true;
-    if (WantsSolution(makefileConfiguration))
+    if (WantsSolution(files.makefileConfiguration))
     {
-        written = WriteOwnFile(solutionPath, solution, "Microsoft Visual Studio Solution File",
-                               _("%s is not a Visual Studio solution; it was left as it was."), Encoding::Utf8WithMark);
+        written = WriteSolution(files.solution, solution, Encoding::Utf8WithMark);
     }
 
-    const wxString text = VCProjText(*this, project, configurations, makefilePath, projectName, guid,
-                                     number == 9 ? wxT("9.00") : wxT("8.00"), true, platforms);
-    return WriteOwnFile(projectPath, text, "<VisualStudioProject",
-                        _("%s is not a Visual Studio project file; it was left as it was."), Encoding::Utf8) &&
-           written;
+    const wxString text = VCProjText(*this, project, configurations, makefilePath, files.name, guid,
+                                     files.number == 9 ? wxT("9.00") : wxT("8.00"), true, platforms);
+    return WriteVCProjFile(files.project, text) && written;
 }
 
 bool wbConfigDataTemplateVCProject::WriteDSP(pmProject* project, const wbConfigDataDocuments& configurations,

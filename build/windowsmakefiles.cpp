@@ -1,5 +1,6 @@
-// The Borland, Open Watcom, Digital Mars and Visual C++ (nmake) kinds: their defaults and
-// their makefiles, each in its own make tool's dialect.
+// The Windows compiler kinds' defaults and makefiles. Borland, Open Watcom
+// and Digital Mars are rows of data (build/makekinds.h) and Visual C++
+// (nmake) a kind of its own; one writer serves each make dialect.
 #include <wx/filefn.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -11,6 +12,7 @@
 #include "build/configtemplate.h"
 #include "build/detection.h"
 #include "build/makefilewriting.h"
+#include "build/makekinds.h"
 #include "framework/project.h"
 #include "model/modelservices.h"
 #include "model/propertystore.h"
@@ -55,6 +57,62 @@ wxString ApplySuffixes(wxString text, const Suffixes& suffixes)
     return text;
 }
 
+bool IsDynamicRuntime(wbConfigDataDocument* configuration)
+{
+    return Raw(configuration, wxT("Runtime linking")) == wxT("Dynamic");
+}
+
+// The libraries of the row for the configuration, suffixes put in.
+wxString LibraryList(wbConfigDataTemplate& kind, wbConfigDataDocument* configuration, const wbLibraryRow& row)
+{
+    const bool at25 = kind.IsWxVersionAtLeast(configuration, 25);
+    wxString text;
+    if (!at25)
+        text = row.before25;
+    else if (Raw(configuration, wxT("Modularity")) == wxT("Modular"))
+    {
+        wxString components;
+        for (const wxString& component : kind.GetComponentLibraryNames(configuration))
+            components += wxT(" wx%MONOSUFFIX%_") + component + wxT(".lib");
+        const bool odbc = !kind.IsWxReleaseAtLeast(configuration, 2, 9, 0) && IsOn(configuration, wxT("Use ODBC"));
+        text = row.modular;
+        text.Replace(wxT("{components}"), components);
+        text.Replace(wxT("{odbc}"), odbc ? wxT("wxbase%MODSUFFIX%_odbc.lib ") : wxT(""));
+        text.Replace(wxT("{opengl}"), IsOn(configuration, wxT("Use OpenGL")) ? wxT("wx%MONOSUFFIX%_gl.lib ") : wxT(""));
+    }
+    else
+        text = row.monolithic;
+    text.Replace(wxT("{system}"), kSystemLibraries);
+    text += row.runtime[IsDynamicRuntime(configuration) ? 1 : 0];
+    kind.GetComponentLibraries(configuration, text, false);
+    Suffixes suffixes = LibrarySuffixes(kind, configuration, row.oldMono);
+    if (row.oldMonoIsPort && !at25)
+        suffixes.mono = wbConfigDataTemplate::StripPortChars(Raw(configuration, wxT("Toolkit")), true) +
+                        (IsDebug(configuration) ? wxT("d") : wxT(""));
+    return ApplySuffixes(text, suffixes);
+}
+
+// A flag of the row for the configuration; false for a name that is not one.
+bool FlagValue(wbConfigDataDocument* configuration, const wbFlagRow& row, const wxString& name, wxString& text)
+{
+    const int debug = IsDebug(configuration) ? 1 : 0;
+    if (name == wxT("Preprocessor flags"))
+        text = wxString(row.preprocessor) + (wbConfigDataTemplate::IsSharedBuild(configuration) ? row.shared : wxT("")) +
+               row.unicode[IsUnicode(configuration) ? 1 : 0];
+    else if (name == wxT("Debug flags"))
+        text = row.debugFlags[debug];
+    else if (name == wxT("Optimizations"))
+    {
+        text = row.optimizations;
+        text.Replace(wxT("{opt}"), row.optimize[debug]);
+        text.Replace(wxT("{runtime}"), IsDynamicRuntime(configuration) ? row.dynamicRuntime : wxT(""));
+        text.Replace(wxT("{exceptions}"), IsOn(configuration, wxT("Use exceptions")) ? row.exceptions : wxT(""));
+    }
+    else
+        return false;
+    return true;
+}
+
 // The toolkit's header folders: the tree's and the built library's.
 wxString WindowsIncludeFolders(wbConfigDataTemplate& kind, wbConfigDataDocument* configuration)
 {
@@ -82,18 +140,11 @@ wxString LibraryFolder(wbConfigDataTemplate& kind, wbConfigDataDocument* configu
                : wxString(wxT("$(WXWIN)\\lib"));
 }
 
-// A setting whose value is the same for every configuration of a kind.
-struct FixedValue
-{
-    const wxChar* name;
-    const wxChar* text;
-};
-
 template <size_t Count>
-bool FindFixedValue(const FixedValue (&values)[Count], const wxString& name, wxString& text)
+bool FindFixedValue(const wbFixedValue (&values)[Count], const wxString& name, wxString& text)
 {
-    for (const FixedValue& value : values)
-        if (name == value.name)
+    for (const wbFixedValue& value : values)
+        if (value.name && name == value.name)
         {
             text = value.text;
             return true;
@@ -136,6 +187,14 @@ private:
     wxString m_text;
 };
 
+// A line of a rule, the program's name put in for "{base}".
+wxString RuleLine(const wxChar* pattern, const wxString& base)
+{
+    wxString line = pattern;
+    line.Replace(wxT("{base}"), base);
+    return line;
+}
+
 // The comment and the conditional that open a configuration's block in a
 // makefile that chooses by CONFIG; the "else if" keyword is the make tool's.
 void OpenConfigurationBlock(Text& text, size_t index, size_t count, const wxString& identifier,
@@ -177,19 +236,68 @@ bool WriteToolLines(Text& text, wbConfigDataTemplate& kind, wbConfigDataDocument
     return separate;
 }
 
-// The program, the resource files and the extra dependencies of a configuration.
-void WriteFileLines(Text& text, wbConfigDataTemplate& kind, wbConfigDataDocument* configuration,
-                    const ConfigurationValues& values, const Common& common)
+// The settings of a configuration in the dialect: its tools and flags,
+// search folders, program and resources; true when the output folder is
+// not the objects folder.
+bool WriteSettings(Text& text, wbConfigDataTemplate& kind, const wbMakeDialect& dialect,
+                   wbConfigDataDocument* configuration, const ConfigurationValues& values, const Common& common)
 {
+    auto value = [&kind, configuration](const wxChar* name) {
+        return kind.GetExpandedProperty(configuration, name, false);
+    };
+    auto list = [](const wxString& folders, const wxChar* switchText) {
+        return wbConfigDataTemplate::FormatPathList(folders, switchText, true);
+    };
+    wxString linkerFlags = value(wxT("Linker flags"));
+    if (dialect.ignoreLibraries)
+    {
+        const wxString ignored = value(wxT("Ignore libraries"));
+        if (!ignored.empty())
+            linkerFlags += wxT(" ") + wxString(dialect.ignoreLibraries) + wxT("\"") + ignored + wxT("\"");
+    }
+    const bool separate = WriteToolLines(text, kind, configuration, values, linkerFlags);
+    const wxString compilerIncludes = value(wxT("Compiler include path"));
+    text.Line(wxT("CPPINC=") + list(value(wxT("Include path")), dialect.includeSwitch) + wxT(" ") +
+              list(compilerIncludes, dialect.includeSwitch));
+    const wxString libraries = value(wxT("Library path"));
+    const wxString compilerLibraries = value(wxT("Compiler lib path"));
+    wxString libraryPath;
+    if (dialect.libraryPaths == wbLIBPATH_SWITCHED)
+        libraryPath = list(libraries, dialect.librarySwitch) + wxT(" ") + list(compilerLibraries, dialect.librarySwitch);
+    else if (dialect.libraryPaths == wbLIBPATH_QUOTED)
+        libraryPath = wbConfigDataTemplate::FormatQuotedPathList(libraries, wxT("\\")) + wxT(" ") +
+                      wbConfigDataTemplate::FormatQuotedPathList(compilerLibraries, wxT("\\"));
+    else
+    {
+        libraryPath = wbConfigDataTemplate::FormatPathList(libraries, wxT(";"), false) +
+                      wbConfigDataTemplate::FormatPathList(compilerLibraries, wxT(";"), false);
+        if (libraryPath.StartsWith(wxT(";")))
+            libraryPath.Remove(0, 1);
+    }
+    text.Line(wxT("LIBPATH=") + libraryPath);
+    wxString resources = list(value(wxT("Resource path")), dialect.resourceSwitch);
+    if (dialect.resourceCompilerIncludes)
+        resources += wxT(" ") + list(compilerIncludes, dialect.resourceSwitch);
+    if (dialect.resourceFlags)
+        resources = value(wxT("Resource flags")) + wxT(" ") + resources;
+    text.Line(wxT("RESPATH=") + resources);
     text.Line(wxT("PROGRAM=") + values.executableBase + wxT(".exe"));
     text.Line(wxT("RCFILEOBJ=") + common.resourceBase + wxT(".res"));
     text.Line(wxT("RCFILESRC=") + common.resourceSource);
-    text.Line(wxT("EXTRADEPENDENCIES=") + kind.GetExpandedProperty(configuration, wxT("Extra dependencies"), false));
+    text.Line(wxT("EXTRADEPENDENCIES=") + value(wxT("Extra dependencies")));
+    return separate;
 }
 
-// The "all" rule and the rules that make the build folders.
-void WriteFolderRules(Text& text, bool separateOutput)
+// What follows the settings: the objects, the "all", "clean" and "help"
+// rules, the link and resource rules and, unless they are suppressed, a
+// rule for every source with its dependencies.
+void WriteRules(Text& text, wbConfigDataTemplate& kind, const wbMakeDialect& dialect, pmProject* project,
+                const wbConfigDataDocuments& configurations, const Common& common, bool sourceRules,
+                const wxString& makefilePath, bool separateOutput, const wxString& base, const wxString& usage)
 {
+    text.Line(wxT("OBJECTS=") + common.objectList +
+              (dialect.resourceAmongObjects ? wxT(" $(OBJECTPATH)\\$(RCFILEOBJ)") : wxT("")));
+    text.Blank();
     text.Line(wxT("all:\t$(BUILDPATHS) $(OUTPUTPATH)\\$(PROGRAM)"));
     text.Blank();
     text.Line(wxT("$(OBJECTPATH):"));
@@ -201,411 +309,100 @@ void WriteFolderRules(Text& text, bool separateOutput)
         text.Line(wxT("\t-if not exist $(OUTPUTPATH) mkdir $(OUTPUTPATH)"));
         text.Blank();
     }
-}
-
-// The "clean" rule's target and the objects, resources and program it deletes.
-void OpenCleanRule(Text& text, const wxChar* target)
-{
-    text.Line(target);
+    text.Line(dialect.cleanTarget);
     text.Line(wxT("\t-if exist $(OBJECTPATH)\\*.obj del $(OBJECTPATH)\\*.obj"));
     text.Line(wxT("\t-if exist $(OBJECTPATH)\\*.res del $(OBJECTPATH)\\*.res"));
     text.Line(wxT("\t-if exist $(OUTPUTPATH)\\$(PROGRAM) del $(OUTPUTPATH)\\$(PROGRAM)"));
-}
-
-// A "clean" line deleting a file of the program's name from the output folder.
-void CleanOutputFile(Text& text, const wxString& base, const wxChar* extension)
-{
-    text.Line(wxT("\t-if exist $(OUTPUTPATH)\\") + base + extension + wxT(" del $(OUTPUTPATH)\\") + base + extension);
-}
-
-// A rule for every source, unless the rules are suppressed: its dependencies
-// after the separator, then the compile command ending in the source.
-void WriteSourceRules(Text& text, wbConfigDataTemplate& kind, pmProject* project,
-                      const wbConfigDataDocuments& configurations, const Common& common, bool sourceRules,
-                      const wxString& makefilePath, const wxChar* separator, const wxChar* command)
-{
+    for (const wxChar* line : dialect.cleanLines)
+        if (line)
+            text.Line(RuleLine(line, base));
+    for (const wxChar* extension : dialect.cleanExtensions)
+        if (extension)
+            text.Line(wxT("\t-if exist $(OUTPUTPATH)\\") + base + extension + wxT(" del $(OUTPUTPATH)\\") + base +
+                      extension);
+    text.Blank();
+    text.Line(dialect.helpTarget);
+    text.Line(usage);
+    text.Blank();
+    for (const wxChar* line : dialect.linkRule)
+        if (line)
+            text.Line(RuleLine(line, base));
+    text.Blank();
+    text.Line(dialect.resourceRule[0]);
+    text.Line(dialect.resourceRule[1]);
+    text.Blank();
     if (!sourceRules)
         return;
     for (size_t i = 0; i < common.sources.size(); ++i)
     {
-        text.Line(wxT("$(OBJECTPATH)\\") + common.objects[i] + separator +
+        text.Line(wxT("$(OBJECTPATH)\\") + common.objects[i] + dialect.sourceSeparator +
                   kind.GetSourceDependencies(project, configurations.front(), common.sources[i], false, makefilePath));
-        text.Line(command + CommandPath(kind.MakeRelativePath(project, common.sources[i], makefilePath)));
+        text.Line(dialect.compileCommand + CommandPath(kind.MakeRelativePath(project, common.sources[i], makefilePath)));
         text.Blank();
     }
 }
-}  // namespace
 
-// --- Borland -------------------------------------------------------------------
-
-bool wbConfigDataTemplateBCC::ResolveAutoValue(wbConfigDataDocument* configuration, const wxString& name,
-                                               const wxString& raw, wxString& value)
-{
-    if (!configuration)
-        return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
-    const bool debug = IsDebug(configuration);
-    const bool dynamic = Raw(configuration, wxT("Runtime linking")) == wxT("Dynamic");
-    const bool at25 = IsWxVersionAtLeast(configuration, 25);
-    static const FixedValue fixed[] = {
-        {wxT("Resource compiler"), wxT("brcc32.exe")},
-        {wxT("C++ command"), wxT("bcc32.exe")},
-        {wxT("Linker command"), wxT("ilink32.exe")},
-        {wxT("Compiler location"), wxT("%BCCDIR%")},
-        {wxT("Compiler lib path"), wxT("%Compiler location%\\lib,%Compiler location%\\lib\\psdk")},
-        {wxT("Compiler include path"), wxT("%Compiler location%\\include")},
-        {wxT("Warnings"), wxT("")},
-    };
-    wxString text;
-    if (name == wxT("Preprocessor flags"))
-        text = wxString(wxT("-D__WXMSW__")) + (IsSharedBuild(configuration) ? wxT(" -DWXUSINGDLL") : wxT("")) +
-               (IsUnicode(configuration) ? wxT(" -D_UNICODE") : wxT(" -DwxUSE_UNICODE=0"));
-    else if (name == wxT("Optimizations"))
-        text = wxString(debug ? wxT("-Od") : wxT("-O2")) + wxT(" ") + (dynamic ? wxT("-tWR") : wxT("")) + wxT(" -tWM");
-    else if (name == wxT("Debug flags"))
-        text = debug ? wxT("-D__WXDEBUG__ -v") : wxT("-v-");
-    else if (name == wxT("Libraries"))
-    {
-        const wxString bundled = wxT("wxtiff%COMPSUFFIX%.lib wxjpeg%COMPSUFFIX%.lib wxpng%COMPSUFFIX%.lib "
-                                     "wxzlib%COMPSUFFIX%.lib wxregex%UNICODESUFFIX%%COMPSUFFIX%.lib "
-                                     "wxexpat%COMPSUFFIX%.lib ole2w32.lib oleacc.lib import32.lib");
-        if (!at25)
-            text = wxT("wx24%MONOSUFFIX%_bcc.lib tiff.lib jpeg.lib winpng.lib zlib.lib regex.lib ole2w32.lib oleacc.lib "
-                       "import32.lib");
-        else if (Raw(configuration, wxT("Modularity")) == wxT("Modular"))
-        {
-            if (!IsWxReleaseAtLeast(configuration, 2, 9, 0) && IsOn(configuration, wxT("Use ODBC")))
-                text += wxT("wxbase%MODSUFFIX%_odbc.lib ");
-            if (IsOn(configuration, wxT("Use OpenGL")))
-                text += wxT("wx%MONOSUFFIX%_gl.lib ");
-            for (const wxString& component : GetComponentLibraryNames(configuration))
-                text += wxT(" wx%MONOSUFFIX%_") + component + wxT(".lib");
-            text += wxT(" wx%MONOSUFFIX%_core.lib wxbase%MODSUFFIX%.lib wxbase%MODSUFFIX%_net.lib "
-                        "wxbase%MODSUFFIX%_xml.lib wx%MONOSUFFIX%_adv.lib ") +
-                    bundled;
-        }
-        else
-            text = wxT("wx%MONOSUFFIX%.lib ") + bundled;
-        text += dynamic ? wxT(" cw32mti.lib") : wxT(" cw32mt.lib");
-        GetComponentLibraries(configuration, text, false);
-        text = ApplySuffixes(text, LibrarySuffixes(*this, configuration, wxT("s")));
-    }
-    else if (name == wxT("Linker flags"))
-        text = wxString(wxT("-Tpe -q")) + (debug ? wxT(" -v") : wxT(""));
-    else if (name == wxT("wxWidgets makefile"))
-        text = at25 ? ExpandVariables(configuration, GetDefaultMakefileName(configuration, true), false)
-                    : wxString(wxT("makefile.b32"));
-    else if (!FindFixedValue(fixed, name, text) && !ToolkitFolderValue(*this, configuration, name, text))
-        return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
-    value = raw;
-    value.Replace(kAutoText, text);
-    return true;
-}
-
-bool wbConfigDataTemplateBCC::GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
-                                               const wxString& makefilePath)
+// One makefile for every configuration, the one built chosen by CONFIG in
+// a chain of "!if" blocks.
+bool WriteChoosingMakefile(wbConfigDataTemplate& kind, const wbMakeDialect& dialect, pmProject* project,
+                           const wbConfigDataDocuments& configurations, const wxString& makefilePath)
 {
     if (configurations.empty())
         return NoConfigurations();
-    const Common common = TakeCommon(*this, project, configurations, makefilePath, wxT(".obj"), wxT("\\"));
+    const Common common = TakeCommon(kind, project, configurations, makefilePath, wxT(".obj"), wxT("\\"));
     Text text;
-    text.Banner(*this, configurations, wxT("# Available configurations:"));
-    text.Line(wxT(".autodepend"));
-    text.Blank();
-    text.Line(wxT("!ifndef CONFIG"));
-    text.Line(wxT("CONFIG=") + MakeConfigIdentifier(common.defaultConfiguration));
-    text.Line(wxT("!endif"));
-    text.Blank();
-    bool separateOutput = false;
-    wxString identifiers, cleanBase;
-    for (size_t index = 0; index < configurations.size(); ++index)
-    {
-        wbConfigDataDocument* configuration = configurations[index];
-        auto value = [this, configuration](const wxChar* name) {
-            return GetExpandedProperty(configuration, name, false);
-        };
-        const ConfigurationValues values = TakeConfigurationValues(*this, configuration);
-        identifiers += (index ? wxT("|") : wxT("")) + values.identifier;
-        cleanBase = values.executableBase;
-        OpenConfigurationBlock(text, index, configurations.size(), values.identifier, wxT("!elif"));
-        text.Blank();
-        if (WriteToolLines(text, *this, configuration, values, value(wxT("Linker flags"))))
-            separateOutput = true;
-        text.Line(wxT("CPPINC=") + FormatPathList(value(wxT("Include path")), wxT("-I"), true) + wxT(" ") +
-                  FormatPathList(value(wxT("Compiler include path")), wxT("-I"), true));
-        text.Line(wxT("LIBPATH=") + FormatPathList(value(wxT("Library path")), wxT("-L"), true) + wxT(" ") +
-                  FormatPathList(value(wxT("Compiler lib path")), wxT("-L"), true));
-        text.Line(wxT("RESPATH=") + FormatPathList(value(wxT("Resource path")), wxT("-i"), true));
-        WriteFileLines(text, *this, configuration, values, common);
-    }
-    text.Line(wxT("!endif"));
-    text.Blank();
-    text.Line(wxT("OBJECTS=") + common.objectList);
-    text.Blank();
-    WriteFolderRules(text, separateOutput);
-    OpenCleanRule(text, wxT("clean:"));
-    for (const wxChar* extension : {wxT(".tds"), wxT(".ilc"), wxT(".ild"), wxT(".ilf"), wxT(".ils"), wxT(".map")})
-        CleanOutputFile(text, cleanBase, extension);
-    text.Blank();
-    text.Line(wxT("help:"));
-    text.Line(wxT("\t@echo \"Usage: make -f ") + common.makefileName + wxT(" CONFIG=[") + identifiers +
-              wxT("] [all|clean|help]\""));
-    text.Blank();
-    text.Line(wxT("$(OUTPUTPATH)\\$(PROGRAM):\t$(OBJECTS) $(EXTRADEPENDENCIES) $(OBJECTPATH)\\$(RCFILEOBJ)"));
-    text.Line(wxT("\t$(LINKER) $(LINKERFLAGS) $(LIBPATH) -aa @&&|"));
-    text.Line(wxT("\tc0w32.obj $(OBJECTS),$@,, $(LIBS),, $(OBJECTPATH)\\$(RCFILEOBJ)"));
-    text.Line(wxT("|"));
-    text.Blank();
-    text.Line(wxT("$(OBJECTPATH)\\$(RCFILEOBJ):\t$(RCFILESRC)"));
-    text.Line(wxT("\t$(RESCOMP) -32 -r -fo$@ /d WIN32 /d __WXMSW__ /d _WINDOWS $(CPPINC) $(RESPATH) $**"));
-    text.Blank();
-    WriteSourceRules(text, *this, project, configurations, common, common.sourceRules, makefilePath, wxT(":\t"),
-                     wxT("\t$(CXX) -q -c -P -o$@ $(CPPFLAGS) $(DEBUGFLAGS) $(OPTFLAGS) $(WARNINGFLAGS) $(CPPINC) "));
-    return WriteGeneratedFile(project, makefilePath, text.Get(), wxEmptyString, kBeginMarker, kEndMarker);
-}
-
-// --- Open Watcom ---------------------------------------------------------------
-
-bool wbConfigDataTemplateWatcom::ResolveAutoValue(wbConfigDataDocument* configuration, const wxString& name,
-                                                  const wxString& raw, wxString& value)
-{
-    if (!configuration)
-        return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
-    const bool debug = IsDebug(configuration);
-    const bool at25 = IsWxVersionAtLeast(configuration, 25);
-    static const FixedValue fixed[] = {
-        {wxT("Resource compiler"), wxT("wrc.exe")},
-        {wxT("C++ command"), wxT("wpp386.exe -zq")},
-        {wxT("Linker command"), wxT("wlink.exe")},
-        {wxT("Compiler location"), wxT("%WATCOM%")},
-        {wxT("Make command"), wxT("wmake.exe -h -z")},
-        {wxT("Compiler bin path"), wxT("%Compiler location%\\binnt;%Compiler location%\\binw")},
-        {wxT("Compiler lib path"), wxT("%Compiler location%\\lib")},
-        {wxT("Compiler include path"), wxT("%Compiler location%\\h;%Compiler location%\\h\\nt")},
-        {wxT("Warnings"), wxT("-wcd=549 -wcd=656 -wcd=657")},
-        {wxT("Resource flags"), wxT("-q -ad -bt=nt -r")},
-    };
-    wxString text;
-    if (name == wxT("Preprocessor flags"))
-        text = wxString(wxT("-d__WXMSW__ -dNOPCH")) + (IsSharedBuild(configuration) ? wxT(" -dWXUSINGDLL") : wxT("")) +
-               (IsUnicode(configuration) ? wxT(" -DUNICODE") : wxT(""));
-    else if (name == wxT("Optimizations"))
-        // A debug build is not optimised; every other build is.
-        text = wxString(debug ? wxT("-od") : wxT("-ot -ox")) + wxT(" ") +
-               (Raw(configuration, wxT("Runtime linking")) == wxT("Dynamic") ? wxT("-br") : wxT("")) + wxT(" ") +
-               (IsOn(configuration, wxT("Use exceptions")) ? wxT("-xs") : wxT("")) + wxT(" -bm");
-    else if (name == wxT("Debug flags"))
-        text = debug ? wxT("-D__WXDEBUG__ -d2") : wxT("-d0");
-    else if (name == wxT("Libraries"))
-    {
-        const wxString rest = wxString(wxT("wxtiff%COMPSUFFIX%.lib wxjpeg%COMPSUFFIX%.lib wxpng%COMPSUFFIX%.lib "
-                                           "wxzlib%COMPSUFFIX%.lib wxregex%UNICODESUFFIX%%COMPSUFFIX%.lib "
-                                           "wxexpat%COMPSUFFIX%.lib ")) +
-                              kSystemLibraries;
-        if (!at25)
-            text = wxString(wxT("wx24%MONOSUFFIX%_bcc.lib tiff.lib jpeg.lib winpng.lib zlib.lib regex.lib ")) +
-                   kSystemLibraries;
-        else if (Raw(configuration, wxT("Modularity")) == wxT("Modular"))
-        {
-            for (const wxString& component : GetComponentLibraryNames(configuration))
-                text += wxT(" wx%MONOSUFFIX%_") + component + wxT(".lib");
-            text += wxT(" ");
-            if (!IsWxReleaseAtLeast(configuration, 2, 9, 0) && IsOn(configuration, wxT("Use ODBC")))
-                text += wxT("wxbase%MODSUFFIX%_odbc.lib ");
-            if (IsOn(configuration, wxT("Use OpenGL")))
-                text += wxT("wx%MONOSUFFIX%_gl.lib ");
-            text += wxT("wx%MONOSUFFIX%_adv.lib wx%MONOSUFFIX%_core.lib wxbase%MODSUFFIX%.lib wxbase%MODSUFFIX%_net.lib "
-                        "wxbase%MODSUFFIX%_xml.lib ") +
-                    rest;
-        }
-        else
-            text = wxT("wx%MONOSUFFIX%.lib ") + rest;
-        GetComponentLibraries(configuration, text, false);
-        text = ApplySuffixes(text, LibrarySuffixes(*this, configuration, wxT("s")));
-    }
-    else if (name == wxT("Linker flags"))
-        text = debug ? wxT("debug all") : wxT("");
-    else if (!FindFixedValue(fixed, name, text) && !ToolkitFolderValue(*this, configuration, name, text))
-        return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
-    value = raw;
-    value.Replace(kAutoText, text);
-    return true;
-}
-
-bool wbConfigDataTemplateWatcom::GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
-                                                  const wxString& makefilePath)
-{
-    if (configurations.empty())
-        return NoConfigurations();
-    const Common common = TakeCommon(*this, project, configurations, makefilePath, wxT(".obj"), wxT("\\"));
-    Text text;
-    text.Banner(*this, configurations, wxT("# Available configurations:"));
-    text.Line(wxT("# Speed up compilation a bit:"));
-    text.Line(wxT("!ifdef __LOADDLL__"));
-    text.Line(wxT("!  loaddll wcc      wccd"));
-    text.Line(wxT("!  loaddll wccaxp   wccdaxp"));
-    text.Line(wxT("!  loaddll wcc386   wccd386"));
-    text.Line(wxT("!  loaddll wpp      wppdi86"));
-    text.Line(wxT("!  loaddll wppaxp   wppdaxp"));
-    text.Line(wxT("!  loaddll wpp386   wppd386"));
-    text.Line(wxT("!  loaddll wlink    wlink"));
-    text.Line(wxT("!  loaddll wlib     wlibd"));
-    text.Line(wxT("!endif"));
-    text.Blank();
-    text.Line(wxT("CONFIG=") + MakeConfigIdentifier(common.defaultConfiguration));
+    text.Banner(kind, configurations, wxT("# Available configurations:"));
+    for (const wxChar* line : dialect.preamble)
+        if (line)
+            text.Line(line);
+    if (dialect.guardDefault)
+        text.Line(wxT("!ifndef CONFIG"));
+    text.Line(wxT("CONFIG=") + kind.MakeConfigIdentifier(common.defaultConfiguration));
+    if (dialect.guardDefault)
+        text.Line(wxT("!endif"));
     text.Blank();
     bool separateOutput = false;
     wxString identifiers, base;
-    for (size_t index = 0; index < configurations.size(); ++index)
+    const size_t count = configurations.size();
+    for (size_t index = 0; index < count; ++index)
     {
         wbConfigDataDocument* configuration = configurations[index];
-        auto value = [this, configuration](const wxChar* name) {
-            return GetExpandedProperty(configuration, name, false);
-        };
-        const ConfigurationValues values = TakeConfigurationValues(*this, configuration);
+        const ConfigurationValues values = TakeConfigurationValues(kind, configuration);
         identifiers += (index ? wxT("|") : wxT("")) + values.identifier;
         base = values.executableBase;
-        OpenConfigurationBlock(text, index, configurations.size(), values.identifier, wxT("!elseif"));
-        text.Blank();
-        wxString libraryFolders = FormatPathList(value(wxT("Library path")), wxT(";"), false) +
-                                  FormatPathList(value(wxT("Compiler lib path")), wxT(";"), false);
-        if (libraryFolders.StartsWith(wxT(";")))
-            libraryFolders.Remove(0, 1);
-        if (WriteToolLines(text, *this, configuration, values, value(wxT("Linker flags"))))
+        OpenConfigurationBlock(text, index, count, values.identifier, dialect.elseIf);
+        if (dialect.blankAfterLastOpening || index == 0 || index + 1 < count)
+            text.Blank();
+        if (WriteSettings(text, kind, dialect, configuration, values, common))
             separateOutput = true;
-        text.Line(wxT("CPPINC=") + FormatPathList(value(wxT("Include path")), wxT("-i="), true) + wxT(" ") +
-                  FormatPathList(value(wxT("Compiler include path")), wxT("-i="), true));
-        text.Line(wxT("LIBPATH=") + libraryFolders);
-        text.Line(wxT("RESPATH=") + value(wxT("Resource flags")) + wxT(" ") +
-                  FormatPathList(value(wxT("Resource path")), wxT("-i="), true) + wxT(" ") +
-                  FormatPathList(value(wxT("Compiler include path")), wxT("-i="), true));
-        WriteFileLines(text, *this, configuration, values, common);
     }
     text.Line(wxT("!endif"));
     text.Blank();
-    text.Line(wxT("OBJECTS=") + common.objectList);
-    text.Blank();
-    WriteFolderRules(text, separateOutput);
-    const wxString commandFile = wxT("$(OBJECTPATH)\\") + base + wxT(".lbc");
-    OpenCleanRule(text, wxT("clean: .SYMBOLIC"));
-    text.Line(wxT("\t-if exist ") + commandFile + wxT(" del ") + commandFile);
-    CleanOutputFile(text, base, wxT(".ilk"));
-    text.Blank();
-    text.Line(wxT("help: .SYMBOLIC"));
-    text.Line(wxT("\t@echo \"Usage: wmake -f ") + common.makefileName + wxT(" CONFIG=[") + identifiers +
-              wxT("] [all|clean|help]\""));
-    text.Blank();
-    text.Line(wxT("$(OUTPUTPATH)\\$(PROGRAM):\t$(OBJECTS) $(EXTRADEPENDENCIES) $(OBJECTPATH)\\$(RCFILEOBJ)"));
-    text.Line(wxT("\t@%create ") + commandFile);
-    text.Line(wxT("\t@%append ") + commandFile + wxT(" option quiet"));
-    text.Line(wxT("\t@%append ") + commandFile + wxT(" name $^@"));
-    text.Line(wxT("\t@%append ") + commandFile + wxT(" option caseexact"));
-    text.Line(wxT("\t@%append ") + commandFile +
-              wxT(" $(LINKERFLAGS) libpath $(LIBPATH) system nt_win ref '_WinMain@16'"));
-    text.Line(wxT("\t@for %i in ($(OBJECTS)) do @%append ") + commandFile + wxT(" file %i"));
-    text.Line(wxT("\t@for %i in ( $(LIBS) ) do @%append ") + commandFile + wxT(" library %i"));
-    text.Line(wxT("\t@%append ") + commandFile + wxT(" option resource=$(OBJECTPATH)\\$(RCFILEOBJ)"));
-    text.Line(wxT("\t$(LINKER) @") + commandFile);
-    text.Blank();
-    text.Line(wxT("$(OBJECTPATH)\\$(RCFILEOBJ): .AUTODEPEND \t$(RCFILESRC)"));
-    text.Line(wxT("\t$(RESCOMP) -fo$^@ $(CPPFLAGS) $(RESPATH) $<"));
-    text.Blank();
-    WriteSourceRules(text, *this, project, configurations, common, common.sourceRules, makefilePath,
-                     wxT(":\t .AUTODEPEND "),
-                     wxT("\t$(CXX) -Fo$^@ $(CPPFLAGS) $(DEBUGFLAGS) $(OPTFLAGS) $(WARNINGFLAGS) $(CPPINC) "));
-    return WriteGeneratedFile(project, makefilePath, text.Get(), wxEmptyString, kBeginMarker, kEndMarker);
+    if (dialect.resourceAmongObjects)
+        text.Blank();
+    WriteRules(text, kind, dialect, project, configurations, common, common.sourceRules, makefilePath,
+               separateOutput, base,
+               wxT("\t@echo \"Usage: ") + wxString(dialect.makeTool) + wxT(" -f ") + common.makefileName +
+                   wxT(" CONFIG=[") + identifiers + wxT("] [all|clean|help]\""));
+    return kind.WriteGeneratedFile(project, makefilePath, text.Get(), wxEmptyString, kBeginMarker, kEndMarker);
 }
 
-// --- Digital Mars --------------------------------------------------------------
-
-bool wbConfigDataTemplateDMC::ResolveAutoValue(wbConfigDataDocument* configuration, const wxString& name,
-                                               const wxString& raw, wxString& value)
-{
-    if (!configuration)
-        return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
-    const bool debug = IsDebug(configuration);
-    const bool at25 = IsWxVersionAtLeast(configuration, 25);
-    static const FixedValue fixed[] = {
-        {wxT("Resource compiler"), wxT("rcc.exe")},
-        {wxT("C++ command"), wxT("dmc.exe")},
-        {wxT("Linker command"), wxT("link.exe")},
-        {wxT("Compiler location"), wxT("%DMCDIR%")},
-        {wxT("Compiler lib path"), wxT("%Compiler location%\\lib")},
-        {wxT("Compiler bin path"), wxT("%Compiler location%;%Compiler location%\\bin")},
-        {wxT("Compiler include path"), wxT("")},
-        {wxT("Warnings"), wxT("-w-")},
-    };
-    wxString text;
-    if (name == wxT("Preprocessor flags"))
-        text = wxString(wxT("-D__WXMSW__")) + (IsSharedBuild(configuration) ? wxT(" -DWXUSINGDLL") : wxT("")) +
-               (IsUnicode(configuration) ? wxT(" -DUNICODE") : wxT(""));
-    else if (name == wxT("Project makefile"))
-        // One makefile per configuration, named after its identifier.
-        text = WithoutExtension(ExpandVariables(configuration, GetDefaultMakefileName(configuration, false), false)) +
-               wxT("_") + MakeConfigIdentifier(configuration) + wxT(".dmc");
-    else if (name == wxT("Optimizations"))
-        text = wxString(debug ? wxT(" -o+none") : wxT("")) + wxT(" -mn -Ar") +
-               (IsOn(configuration, wxT("Use exceptions")) ? wxT(" -Ae") : wxT(""));
-    else if (name == wxT("Debug flags"))
-        text = debug ? wxT("-D__WXDEBUG__ -g") : wxT("");
-    else if (name == wxT("Libraries"))
-    {
-        if (!at25)
-            text = wxString(wxT("wx%MONOSUFFIX%.lib tiff%COMPSUFFIX%.lib jpeg%COMPSUFFIX%.lib png%COMPSUFFIX%.lib "
-                                "zlib%COMPSUFFIX%.lib regex%COMPSUFFIX%.lib ")) +
-                   kSystemLibraries;
-        else if (Raw(configuration, wxT("Modularity")) == wxT("Modular"))
-        {
-            for (const wxString& component : GetComponentLibraryNames(configuration))
-                text += wxT(" wx%MONOSUFFIX%_") + component + wxT(".lib");
-            text += wxT(" wx%MONOSUFFIX%_core.lib wxbase%MODSUFFIX%.lib wxtiff%COMPSUFFIX%.lib wxjpeg%COMPSUFFIX%.lib "
-                        "wxpng%COMPSUFFIX%.lib wxzlib%COMPSUFFIX%.lib wxregex%UNICODESUFFIX%%COMPSUFFIX%.lib "
-                        "wx%MONOSUFFIX%_adv.lib wx%MONOSUFFIX%_html.lib wx%MONOSUFFIX%_xrc.lib ");
-            if (!IsWxReleaseAtLeast(configuration, 2, 9, 0) && IsOn(configuration, wxT("Use ODBC")))
-                text += wxT("wxbase%MODSUFFIX%_odbc.lib ");
-            if (IsOn(configuration, wxT("Use OpenGL")))
-                text += wxT("wx%MONOSUFFIX%_gl.lib ");
-            text += wxString(wxT("wxbase%MODSUFFIX%_net.lib wxbase%MODSUFFIX%_xml.lib wxexpat%COMPSUFFIX%.lib ")) +
-                    kSystemLibraries;
-        }
-        else
-            text = wxString(wxT("wx%MONOSUFFIX%.lib wxtiff%COMPSUFFIX%.lib wxjpeg%COMPSUFFIX%.lib wxpng%COMPSUFFIX%.lib "
-                                "wxzlib%COMPSUFFIX%.lib wxregex%UNICODESUFFIX%%COMPSUFFIX%.lib wxexpat%COMPSUFFIX%.lib ")) +
-                   kSystemLibraries;
-        GetComponentLibraries(configuration, text, false);
-        text = ApplySuffixes(text, LibrarySuffixes(*this, configuration, wxEmptyString));
-    }
-    else if (name == wxT("Linker flags"))
-        text = wxString(wxT("/NOLOGO /SILENT /NOI /DELEXECUTABLE /EXETYPE:NT /su:")) +
-               (Raw(configuration, wxT("GUI mode")) == wxT("Console") ? wxT("console") : wxT("windows")) +
-               wxT(":4.0") + (debug ? wxT(" /DEBUG /CODEVIEW") : wxT(""));
-    else if (name == wxT("wxWidgets makefile"))
-        text = ExpandVariables(configuration, GetDefaultMakefileName(configuration, true), false);
-    else if (name == wxT("PATH variable"))
-        text = GetExpandedProperty(configuration, wxT("Compiler bin path"), true);
-    else if (!FindFixedValue(fixed, name, text) && !ToolkitFolderValue(*this, configuration, name, text))
-        return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
-    value = raw;
-    value.Replace(kAutoText, text);
-    return true;
-}
-
-bool wbConfigDataTemplateDMC::GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
-                                               const wxString& makefilePath)
+// A makefile for each configuration, named by its "Project makefile"; its
+// source rules follow the configuration's own settings.
+bool WriteMakefilePerConfiguration(wbConfigDataTemplate& kind, const wbMakeDialect& dialect, pmProject* project,
+                                   const wbConfigDataDocuments& configurations, const wxString& makefilePath)
 {
     if (configurations.empty())
         return NoConfigurations();
-    Common common = TakeCommon(*this, project, configurations, makefilePath, wxT(".obj"), wxT("\\"));
+    const Common common = TakeCommon(kind, project, configurations, makefilePath, wxT(".obj"), wxT("\\"));
     bool written = true;
     wxArrayString writtenPaths;
     for (wbConfigDataDocument* configuration : configurations)
     {
         if (!configuration->IsMakefileGenerationEnabled())
             continue;
-        auto value = [this, configuration](const wxChar* name) {
-            return GetExpandedProperty(configuration, name, false);
-        };
-        const ConfigurationValues values = TakeConfigurationValues(*this, configuration);
-        const wxString makefileValue = value(wxT("Project makefile"));
+        const ConfigurationValues values = TakeConfigurationValues(kind, configuration);
+        const wxString makefileValue = kind.GetExpandedProperty(configuration, wxT("Project makefile"), false);
         const wxString path = wxIsAbsolutePath(makefileValue) || !project
                                   ? makefileValue
                                   : wbJoinPath(project->GetDataFolder(), makefileValue);
@@ -619,44 +416,316 @@ bool wbConfigDataTemplateDMC::GenerateMakefile(pmProject* project, const wbConfi
             continue;
         }
         writtenPaths.Add(path);
-        // Source rules and the output folder follow the configuration's
-        // own settings.
         const bool sourceRules = !configuration->GetProperties().GetPropertyBool(wxT("Suppress source rules"));
         Text text;
         text.Banner(wxArrayString(1, &values.identifier), wxT("# Available configuration:"));
         text.Line(wxT("# ") + values.identifier);
-        const bool separateOutput = WriteToolLines(text, *this, configuration, values, value(wxT("Linker flags")));
-        text.Line(wxT("CPPINC=") + FormatPathList(value(wxT("Include path")), wxT("-I"), true) + wxT(" ") +
-                  FormatPathList(value(wxT("Compiler include path")), wxT("-I"), true));
-        text.Line(wxT("LIBPATH=") + FormatQuotedPathList(value(wxT("Library path")), wxT("\\")) + wxT(" ") +
-                  FormatQuotedPathList(value(wxT("Compiler lib path")), wxT("\\")));
-        text.Line(wxT("RESPATH=") + FormatPathList(value(wxT("Resource path")), wxT("-I"), true));
-        WriteFileLines(text, *this, configuration, values, common);
-        text.Line(wxT("OBJECTS=") + common.objectList);
-        text.Blank();
-        WriteFolderRules(text, separateOutput);
-        const wxString base = values.executableBase;
-        OpenCleanRule(text, wxT("clean:"));
-        CleanOutputFile(text, base, wxT(".map"));
-        CleanOutputFile(text, base, wxT(".cnf"));
-        text.Blank();
-        text.Line(wxT("help:"));
-        text.Line(wxT("\t@echo \"Usage: make -f ") + makefileValue + wxT("[all|clean|help]\""));
-        text.Blank();
-        text.Line(wxT("$(OUTPUTPATH)\\$(PROGRAM):\t$(OBJECTS) $(EXTRADEPENDENCIES) $(OBJECTPATH)\\$(RCFILEOBJ)"));
-        text.Line(wxT("\techo $(LINKERFLAGS) $(OBJECTS),$@,$(OBJECTPATH)\\") + base +
-                  wxT(".map, $(LIBPATH) $(LIBS),, $(OBJECTPATH)\\$(RCFILEOBJ) > ") + base + wxT(".cnf"));
-        text.Line(wxT("\t$(LINKER) link @") + base + wxT(".cnf"));
-        text.Blank();
-        text.Line(wxT("$(OBJECTPATH)\\$(RCFILEOBJ):\t$(RCFILESRC)"));
-        text.Line(wxT("\t$(RESCOMP) $** -o$@ $(CPPFLAGS) $(RESPATH) -32 -v-"));
-        text.Blank();
-        WriteSourceRules(text, *this, project, configurations, common, sourceRules, makefilePath, wxT(":\t"),
-                         wxT("\t$(CXX) -c -o$@ $(CPPFLAGS) $(DEBUGFLAGS) $(OPTFLAGS) $(WARNINGFLAGS) $(CPPINC) "));
-        if (!WriteGeneratedFile(project, path, text.Get(), wxEmptyString, kBeginMarker, kEndMarker))
+        const bool separateOutput = WriteSettings(text, kind, dialect, configuration, values, common);
+        WriteRules(text, kind, dialect, project, configurations, common, sourceRules, makefilePath, separateOutput,
+                   values.executableBase,
+                   wxT("\t@echo \"Usage: ") + wxString(dialect.makeTool) + wxT(" -f ") + makefileValue +
+                       wxT("[all|clean|help]\""));
+        if (!kind.WriteGeneratedFile(project, path, text.Get(), wxEmptyString, kBeginMarker, kEndMarker))
             written = false;
     }
     return written;
+}
+
+// --- the rows --------------------------------------------------------------------
+
+const wbMakeDialect kBorlandMake = {
+    false,
+    {wxT(".autodepend"), wxT("")},
+    true,
+    wxT("!elif"),
+    true,
+    nullptr,
+    wxT("-I"),
+    wbLIBPATH_SWITCHED,
+    wxT("-L"),
+    wxT("-i"),
+    false,
+    false,
+    false,
+    wxT("clean:"),
+    {},
+    {wxT(".tds"), wxT(".ilc"), wxT(".ild"), wxT(".ilf"), wxT(".ils"), wxT(".map")},
+    wxT("help:"),
+    wxT("make"),
+    {wxT("$(OUTPUTPATH)\\$(PROGRAM):\t$(OBJECTS) $(EXTRADEPENDENCIES) $(OBJECTPATH)\\$(RCFILEOBJ)"),
+     wxT("\t$(LINKER) $(LINKERFLAGS) $(LIBPATH) -aa @&&|"),
+     wxT("\tc0w32.obj $(OBJECTS),$@,, $(LIBS),, $(OBJECTPATH)\\$(RCFILEOBJ)"), wxT("|")},
+    {wxT("$(OBJECTPATH)\\$(RCFILEOBJ):\t$(RCFILESRC)"),
+     wxT("\t$(RESCOMP) -32 -r -fo$@ /d WIN32 /d __WXMSW__ /d _WINDOWS $(CPPINC) $(RESPATH) $**")},
+    wxT(":\t"),
+    wxT("\t$(CXX) -q -c -P -o$@ $(CPPFLAGS) $(DEBUGFLAGS) $(OPTFLAGS) $(WARNINGFLAGS) $(CPPINC) "),
+};
+
+const wbMakeDialect kWatcomMake = {
+    false,
+    {wxT("# Speed up compilation a bit:"), wxT("!ifdef __LOADDLL__"), wxT("!  loaddll wcc      wccd"),
+     wxT("!  loaddll wccaxp   wccdaxp"), wxT("!  loaddll wcc386   wccd386"), wxT("!  loaddll wpp      wppdi86"),
+     wxT("!  loaddll wppaxp   wppdaxp"), wxT("!  loaddll wpp386   wppd386"), wxT("!  loaddll wlink    wlink"),
+     wxT("!  loaddll wlib     wlibd"), wxT("!endif"), wxT("")},
+    false,
+    wxT("!elseif"),
+    true,
+    nullptr,
+    wxT("-i="),
+    wbLIBPATH_JOINED,
+    nullptr,
+    wxT("-i="),
+    true,
+    true,
+    false,
+    wxT("clean: .SYMBOLIC"),
+    {wxT("\t-if exist $(OBJECTPATH)\\{base}.lbc del $(OBJECTPATH)\\{base}.lbc")},
+    {wxT(".ilk")},
+    wxT("help: .SYMBOLIC"),
+    wxT("wmake"),
+    {wxT("$(OUTPUTPATH)\\$(PROGRAM):\t$(OBJECTS) $(EXTRADEPENDENCIES) $(OBJECTPATH)\\$(RCFILEOBJ)"),
+     wxT("\t@%create $(OBJECTPATH)\\{base}.lbc"), wxT("\t@%append $(OBJECTPATH)\\{base}.lbc option quiet"),
+     wxT("\t@%append $(OBJECTPATH)\\{base}.lbc name $^@"), wxT("\t@%append $(OBJECTPATH)\\{base}.lbc option caseexact"),
+     wxT("\t@%append $(OBJECTPATH)\\{base}.lbc $(LINKERFLAGS) libpath $(LIBPATH) system nt_win ref '_WinMain@16'"),
+     wxT("\t@for %i in ($(OBJECTS)) do @%append $(OBJECTPATH)\\{base}.lbc file %i"),
+     wxT("\t@for %i in ( $(LIBS) ) do @%append $(OBJECTPATH)\\{base}.lbc library %i"),
+     wxT("\t@%append $(OBJECTPATH)\\{base}.lbc option resource=$(OBJECTPATH)\\$(RCFILEOBJ)"),
+     wxT("\t$(LINKER) @$(OBJECTPATH)\\{base}.lbc")},
+    {wxT("$(OBJECTPATH)\\$(RCFILEOBJ): .AUTODEPEND \t$(RCFILESRC)"), wxT("\t$(RESCOMP) -fo$^@ $(CPPFLAGS) $(RESPATH) $<")},
+    wxT(":\t .AUTODEPEND "),
+    wxT("\t$(CXX) -Fo$^@ $(CPPFLAGS) $(DEBUGFLAGS) $(OPTFLAGS) $(WARNINGFLAGS) $(CPPINC) "),
+};
+
+// Digital Mars make knows no conditionals.
+const wbMakeDialect kDigitalMarsMake = {
+    true,
+    {},
+    false,
+    nullptr,
+    false,
+    nullptr,
+    wxT("-I"),
+    wbLIBPATH_QUOTED,
+    nullptr,
+    wxT("-I"),
+    false,
+    false,
+    false,
+    wxT("clean:"),
+    {},
+    {wxT(".map"), wxT(".cnf")},
+    wxT("help:"),
+    wxT("make"),
+    {wxT("$(OUTPUTPATH)\\$(PROGRAM):\t$(OBJECTS) $(EXTRADEPENDENCIES) $(OBJECTPATH)\\$(RCFILEOBJ)"),
+     wxT("\techo $(LINKERFLAGS) $(OBJECTS),$@,$(OBJECTPATH)\\{base}.map, $(LIBPATH) $(LIBS),, "
+         "$(OBJECTPATH)\\$(RCFILEOBJ) > {base}.cnf"),
+     wxT("\t$(LINKER) link @{base}.cnf")},
+    {wxT("$(OBJECTPATH)\\$(RCFILEOBJ):\t$(RCFILESRC)"), wxT("\t$(RESCOMP) $** -o$@ $(CPPFLAGS) $(RESPATH) -32 -v-")},
+    wxT(":\t"),
+    wxT("\t$(CXX) -c -o$@ $(CPPFLAGS) $(DEBUGFLAGS) $(OPTFLAGS) $(WARNINGFLAGS) $(CPPINC) "),
+};
+
+const wbMakeDialect kNmake = {
+    false,
+    {},
+    false,
+    wxT("!elseif"),
+    false,
+    wxT("/NODEFAULTLIB:"),
+    wxT("/I"),
+    wbLIBPATH_SWITCHED,
+    wxT("/LIBPATH:"),
+    wxT("/I "),
+    false,
+    true,
+    true,
+    wxT("clean:"),
+    {},
+    {wxT(".ilk"), wxT(".pdb")},
+    wxT("help:"),
+    wxT("make"),
+    {wxT("$(OUTPUTPATH)\\$(PROGRAM):\t$(OBJECTS) $(EXTRADEPENDENCIES)"),
+     wxT("\t@echo $(LINKER) /OUT:$@ $(LIBPATH) $(LINKERFLAGS) $(OBJECTS) $(LIBS)"),
+     wxT("\t$(LINKER) /OUT:$@ $(LIBPATH) $(LINKERFLAGS) @<<"), wxT("\t$(OBJECTS) $(LIBS)"), wxT("<<")},
+    {wxT("$(OBJECTPATH)\\$(RCFILEOBJ):\t$(RCFILESRC)"), wxT("\t$(RESCOMP) /fo$@ $(CPPFLAGS) $(RESPATH) $**")},
+    wxT(":\t"),
+    wxT("\t$(CXX) /c /nologo /TP /Fo$@ $(CPPFLAGS) $(DEBUGFLAGS) $(OPTFLAGS) $(WARNINGFLAGS) $(CPPINC) "),
+};
+
+const wbLibraryRow kBorlandLibraries = {
+    wxT("wx24%MONOSUFFIX%_bcc.lib tiff.lib jpeg.lib winpng.lib zlib.lib regex.lib ole2w32.lib oleacc.lib import32.lib"),
+    wxT("wx%MONOSUFFIX%.lib wxtiff%COMPSUFFIX%.lib wxjpeg%COMPSUFFIX%.lib wxpng%COMPSUFFIX%.lib wxzlib%COMPSUFFIX%.lib "
+        "wxregex%UNICODESUFFIX%%COMPSUFFIX%.lib wxexpat%COMPSUFFIX%.lib ole2w32.lib oleacc.lib import32.lib"),
+    wxT("{odbc}{opengl}{components} wx%MONOSUFFIX%_core.lib wxbase%MODSUFFIX%.lib wxbase%MODSUFFIX%_net.lib "
+        "wxbase%MODSUFFIX%_xml.lib wx%MONOSUFFIX%_adv.lib wxtiff%COMPSUFFIX%.lib wxjpeg%COMPSUFFIX%.lib "
+        "wxpng%COMPSUFFIX%.lib wxzlib%COMPSUFFIX%.lib wxregex%UNICODESUFFIX%%COMPSUFFIX%.lib wxexpat%COMPSUFFIX%.lib "
+        "ole2w32.lib oleacc.lib import32.lib"),
+    wxT("s"),
+    false,
+    {wxT(" cw32mt.lib"), wxT(" cw32mti.lib")},
+};
+
+const wbLibraryRow kWatcomLibraries = {
+    wxT("wx24%MONOSUFFIX%_bcc.lib tiff.lib jpeg.lib winpng.lib zlib.lib regex.lib {system}"),
+    wxT("wx%MONOSUFFIX%.lib wxtiff%COMPSUFFIX%.lib wxjpeg%COMPSUFFIX%.lib wxpng%COMPSUFFIX%.lib wxzlib%COMPSUFFIX%.lib "
+        "wxregex%UNICODESUFFIX%%COMPSUFFIX%.lib wxexpat%COMPSUFFIX%.lib {system}"),
+    wxT("{components} {odbc}{opengl}wx%MONOSUFFIX%_adv.lib wx%MONOSUFFIX%_core.lib wxbase%MODSUFFIX%.lib "
+        "wxbase%MODSUFFIX%_net.lib wxbase%MODSUFFIX%_xml.lib wxtiff%COMPSUFFIX%.lib wxjpeg%COMPSUFFIX%.lib "
+        "wxpng%COMPSUFFIX%.lib wxzlib%COMPSUFFIX%.lib wxregex%UNICODESUFFIX%%COMPSUFFIX%.lib wxexpat%COMPSUFFIX%.lib "
+        "{system}"),
+    wxT("s"),
+    false,
+    {wxT(""), wxT("")},
+};
+
+// Digital Mars and Visual C++ name the same libraries; before 2.5 Visual
+// C++ names the monolithic one after the port.
+const wxChar kOldLibraries[] = wxT("wx%MONOSUFFIX%.lib tiff%COMPSUFFIX%.lib jpeg%COMPSUFFIX%.lib png%COMPSUFFIX%.lib "
+                                   "zlib%COMPSUFFIX%.lib regex%COMPSUFFIX%.lib {system}");
+const wxChar kMonolithicLibraries[] =
+    wxT("wx%MONOSUFFIX%.lib wxtiff%COMPSUFFIX%.lib wxjpeg%COMPSUFFIX%.lib wxpng%COMPSUFFIX%.lib wxzlib%COMPSUFFIX%.lib "
+        "wxregex%UNICODESUFFIX%%COMPSUFFIX%.lib wxexpat%COMPSUFFIX%.lib {system}");
+const wxChar kModularLibraries[] =
+    wxT("{components} wx%MONOSUFFIX%_core.lib wxbase%MODSUFFIX%.lib wxtiff%COMPSUFFIX%.lib wxjpeg%COMPSUFFIX%.lib "
+        "wxpng%COMPSUFFIX%.lib wxzlib%COMPSUFFIX%.lib wxregex%UNICODESUFFIX%%COMPSUFFIX%.lib wx%MONOSUFFIX%_adv.lib "
+        "wx%MONOSUFFIX%_html.lib wx%MONOSUFFIX%_xrc.lib {odbc}{opengl}wxbase%MODSUFFIX%_net.lib "
+        "wxbase%MODSUFFIX%_xml.lib wxexpat%COMPSUFFIX%.lib {system}");
+const wbLibraryRow kDigitalMarsLibraries = {kOldLibraries, kMonolithicLibraries, kModularLibraries, wxT(""), false,
+                                            {wxT(""), wxT("")}};
+const wbLibraryRow kVisualCLibraries = {kOldLibraries, kMonolithicLibraries, kModularLibraries, wxT(""), true,
+                                        {wxT(""), wxT("")}};
+
+// The settings whose value is the same for every configuration of a kind:
+// the setting, then its value for Borland, Open Watcom and Digital Mars
+// (null where the kind does not fix it).
+const wxChar* const kFixedValues[][4] = {
+    {wxT("Resource compiler"), wxT("brcc32.exe"), wxT("wrc.exe"), wxT("rcc.exe")},
+    {wxT("C++ command"), wxT("bcc32.exe"), wxT("wpp386.exe -zq"), wxT("dmc.exe")},
+    {wxT("Linker command"), wxT("ilink32.exe"), wxT("wlink.exe"), wxT("link.exe")},
+    {wxT("Compiler location"), wxT("%BCCDIR%"), wxT("%WATCOM%"), wxT("%DMCDIR%")},
+    {wxT("Make command"), nullptr, wxT("wmake.exe -h -z"), nullptr},
+    {wxT("Compiler bin path"), nullptr, wxT("%Compiler location%\\binnt;%Compiler location%\\binw"),
+     wxT("%Compiler location%;%Compiler location%\\bin")},
+    {wxT("Compiler lib path"), wxT("%Compiler location%\\lib,%Compiler location%\\lib\\psdk"),
+     wxT("%Compiler location%\\lib"), wxT("%Compiler location%\\lib")},
+    {wxT("Compiler include path"), wxT("%Compiler location%\\include"),
+     wxT("%Compiler location%\\h;%Compiler location%\\h\\nt"), wxT("")},
+    {wxT("Warnings"), wxT(""), wxT("-wcd=549 -wcd=656 -wcd=657"), wxT("-w-")},
+    {wxT("Resource flags"), nullptr, wxT("-q -ad -bt=nt -r"), nullptr},
+};
+
+bool FindFixedValue(int column, const wxString& name, wxString& text)
+{
+    for (const auto& row : kFixedValues)
+        if (name == row[0] && row[column + 1])
+        {
+            text = row[column + 1];
+            return true;
+        }
+    return false;
+}
+
+bool BorlandValue(wbConfigDataTemplate& kind, wbConfigDataDocument* configuration, const wxString& name,
+                  wxString& text)
+{
+    if (name == wxT("Linker flags"))
+        text = wxString(wxT("-Tpe -q")) + (IsDebug(configuration) ? wxT(" -v") : wxT(""));
+    else if (name == wxT("wxWidgets makefile"))
+        text = kind.IsWxVersionAtLeast(configuration, 25)
+                   ? kind.ExpandVariables(configuration, kind.GetDefaultMakefileName(configuration, true), false)
+                   : wxString(wxT("makefile.b32"));
+    else
+        return false;
+    return true;
+}
+
+bool WatcomValue(wbConfigDataTemplate&, wbConfigDataDocument* configuration, const wxString& name, wxString& text)
+{
+    if (name != wxT("Linker flags"))
+        return false;
+    text = IsDebug(configuration) ? wxT("debug all") : wxT("");
+    return true;
+}
+
+bool DigitalMarsValue(wbConfigDataTemplate& kind, wbConfigDataDocument* configuration, const wxString& name,
+                      wxString& text)
+{
+    if (name == wxT("Project makefile"))
+        // One makefile per configuration, named after its identifier.
+        text = WithoutExtension(
+                   kind.ExpandVariables(configuration, kind.GetDefaultMakefileName(configuration, false), false)) +
+               wxT("_") + kind.MakeConfigIdentifier(configuration) + wxT(".dmc");
+    else if (name == wxT("Linker flags"))
+        text = wxString(wxT("/NOLOGO /SILENT /NOI /DELEXECUTABLE /EXETYPE:NT /su:")) +
+               (Raw(configuration, wxT("GUI mode")) == wxT("Console") ? wxT("console") : wxT("windows")) +
+               wxT(":4.0") + (IsDebug(configuration) ? wxT(" /DEBUG /CODEVIEW") : wxT(""));
+    else if (name == wxT("wxWidgets makefile"))
+        text = kind.ExpandVariables(configuration, kind.GetDefaultMakefileName(configuration, true), false);
+    else if (name == wxT("PATH variable"))
+        text = kind.GetExpandedProperty(configuration, wxT("Compiler bin path"), true);
+    else
+        return false;
+    return true;
+}
+}  // namespace
+
+const wbObjMakeKind wbBorlandKind = {
+    wxT("makefile.bcc"), wxT("BCCDIR"), wxT("bin"), wxT("bcc"), 0,
+    {wxT("-D__WXMSW__"), wxT(" -DWXUSINGDLL"), {wxT(" -DwxUSE_UNICODE=0"), wxT(" -D_UNICODE")},
+     {wxT("-v-"), wxT("-D__WXDEBUG__ -v")}, wxT("{opt} {runtime} -tWM"), {wxT("-O2"), wxT("-Od")}, wxT("-tWR"),
+     wxT("")},
+    &kBorlandLibraries,
+    BorlandValue,
+    {{wxT("Warning W")}, {}, {wxT("Error E"), wxT("** error ")}, {}, wbLOCATE_BY_FIELDS},
+    &kBorlandMake,
+};
+
+const wbObjMakeKind wbWatcomKind = {
+    wxT("makefile.wat"), wxT("WATCOM"), wxT("binw"), wxT("wat"), 1,
+    // A debug build is not optimised; every other build is.
+    {wxT("-d__WXMSW__ -dNOPCH"), wxT(" -dWXUSINGDLL"), {wxT(""), wxT(" -DUNICODE")},
+     {wxT("-d0"), wxT("-D__WXDEBUG__ -d2")}, wxT("{opt} {runtime} {exceptions} -bm"), {wxT("-ot -ox"), wxT("-od")},
+     wxT("-br"), wxT("-xs")},
+    &kWatcomLibraries,
+    WatcomValue,
+    {{wxT("Warning!")}, {}, {wxT("*** Error(")}, {wxT("Error! "), wxT(": undefined symbol ")}, wbLOCATE_BY_FIELDS},
+    &kWatcomMake,
+};
+
+const wbObjMakeKind wbDigitalMarsKind = {
+    wxT("makefile.dmc"), wxT("DMCDIR"), wxT("bin"), wxT("dmc"), 2,
+    {wxT("-D__WXMSW__"), wxT(" -DWXUSINGDLL"), {wxT(""), wxT(" -DUNICODE")}, {wxT(""), wxT("-D__WXDEBUG__ -g")},
+     wxT("{opt} -mn -Ar{exceptions}"), {wxT(""), wxT(" -o+none")}, wxT(""), wxT(" -Ae")},
+    &kDigitalMarsLibraries,
+    DigitalMarsValue,
+    {{}, {wxT(": Warning:")}, {wxT(" Error ")}, {wxT(": Error:")}, wbLOCATE_BY_PARENTHESES},
+    &kDigitalMarsMake,
+};
+
+// --- Borland, Open Watcom, Digital Mars ------------------------------------------
+
+bool wbConfigDataTemplateObjMake::ResolveAutoValue(wbConfigDataDocument* configuration, const wxString& name,
+                                                   const wxString& raw, wxString& value)
+{
+    if (!configuration)
+        return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
+    wxString text;
+    if (name == wxT("Libraries"))
+        text = LibraryList(*this, configuration, *m_kind.libraries);
+    else if (!FlagValue(configuration, m_kind.flags, name, text) && !m_kind.ownValue(*this, configuration, name, text) &&
+             !FindFixedValue(m_kind.fixedColumn, name, text) && !ToolkitFolderValue(*this, configuration, name, text))
+        return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);
+    value = raw;
+    value.Replace(kAutoText, text);
+    return true;
+}
+
+bool wbConfigDataTemplateObjMake::GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
+                                                   const wxString& makefilePath)
+{
+    return m_kind.dialect->perConfiguration
+               ? WriteMakefilePerConfiguration(*this, *m_kind.dialect, project, configurations, makefilePath)
+               : WriteChoosingMakefile(*this, *m_kind.dialect, project, configurations, makefilePath);
 }
 
 // --- Visual C++ with nmake -----------------------------------------------------
@@ -714,53 +783,61 @@ wxString wbConfigDataTemplateVC::GetEffectiveCompilerVersion(wbConfigDataDocumen
     return version;
 }
 
+namespace
+{
+// Calls visit with each folder of the list (the tool versions put in) that
+// stands below the root, once for each folder on disk.
+template <typename Visit>
+void ForEachFoundFolder(wbConfigDataTemplate& kind, wbConfigDataDocument* configuration, const wxString& root,
+                        const wxArrayString& folders, const Visit& visit)
+{
+    if (root.empty())
+        return;
+    wxArrayString met;
+    for (const wxString& listed : folders)
+    {
+        const wxString folder = WithToolVersions(listed);
+        const wxString disk = DiskFolder(root, kind.ExpandVariables(configuration, folder));
+        if (!DiskFolderExists(disk) || met.Index(disk) != wxNOT_FOUND)
+            continue;
+        met.Add(disk);
+        visit(folder, disk);
+    }
+}
+}  // namespace
+
 wxString wbConfigDataTemplateVC::FindCompilerBinFolders(wbConfigDataDocument* configuration)
 {
     const bool is64 = Is64Bit(configuration);
-    const wxString root = GetExpandedProperty(configuration, wxT("Compiler location"));
     wxString list;
-    wxArrayString met;
-    for (const wxString& listed : GetBinFolders())
-    {
-        const wxString folder = WithToolVersions(listed);
-        const wxString disk = DiskFolder(root, ExpandVariables(configuration, folder));
-        if (root.empty() || !DiskFolderExists(disk) || met.Index(disk) != wxNOT_FOUND)
-            continue;
-        met.Add(disk);
-        const wxString u = wxT("%Compiler location%\\") + folder;
-        wxString entry;
-        if (DiskFolderExists(disk + (is64 ? wxT("/HostX64/x64") : wxT("/HostX64/x86"))))
-            entry += is64 ? u + wxT("\\HostX64\\x64;") : u + wxT("\\HostX64\\x86;") + u + wxT("\\HostX64\\x64;");
-        if (DiskFolderExists(disk + (is64 ? wxT("/x64") : wxT("/x86"))))
-            entry += is64 ? u + wxT("\\x64;") : u + wxT("\\x86;") + u + wxT("\\x64;");
-        if (is64 && DiskFolderExists(disk + wxT("/amd64")))
-            entry += u + wxT("\\amd64;");
-        else if (is64 && DiskFolderExists(disk + wxT("/x86_amd64")))
-            entry += u + wxT("\\x86_amd64;");
-        AppendEntry(list, entry + u, wxT(";"));
-    }
-    const wxString sdk = ExpandVariables(configuration, PathVariable(wxT("PLATFORMSDK")));
-    if (!sdk.empty())
-    {
-        const wxString version = wbGetModelServices().GetGlobalDefault(wxT("Full Platform SDK version"));
-        met.Clear();
-        for (const wxString& listed : GetBinFolders())
-        {
-            const wxString folder = WithToolVersions(listed);
-            const wxString disk = DiskFolder(sdk, ExpandVariables(configuration, folder));
-            if (!DiskFolderExists(disk) || met.Index(disk) != wxNOT_FOUND)
-                continue;
-            met.Add(disk);
-            const wxString u = wxT("%PLATFORMSDK%\\") + folder;
-            wxString entry;
-            if (DiskFolderExists(disk + (is64 ? wxT("/x64") : wxT("/x86"))))
-                entry += is64 ? u + wxT("\\x64;") : u + wxT("\\x86;") + u + wxT("\\x64;");
-            // The SDK's tools of the other bitness are the ones that run here.
-            if (!version.empty() && DiskFolderExists(disk + wxT("/") + version + (is64 ? wxT("/x86") : wxT("/x64"))))
-                entry += u + wxT("\\") + version + (is64 ? wxT("\\x86;") : wxT("\\x64;"));
-            AppendEntry(list, entry + u, wxT(";"));
-        }
-    }
+    ForEachFoundFolder(*this, configuration, GetExpandedProperty(configuration, wxT("Compiler location")),
+                       GetBinFolders(), [&](const wxString& folder, const wxString& disk) {
+                           const wxString u = wxT("%Compiler location%\\") + folder;
+                           wxString entry;
+                           if (DiskFolderExists(disk + (is64 ? wxT("/HostX64/x64") : wxT("/HostX64/x86"))))
+                               entry += is64 ? u + wxT("\\HostX64\\x64;")
+                                             : u + wxT("\\HostX64\\x86;") + u + wxT("\\HostX64\\x64;");
+                           if (DiskFolderExists(disk + (is64 ? wxT("/x64") : wxT("/x86"))))
+                               entry += is64 ? u + wxT("\\x64;") : u + wxT("\\x86;") + u + wxT("\\x64;");
+                           if (is64 && DiskFolderExists(disk + wxT("/amd64")))
+                               entry += u + wxT("\\amd64;");
+                           else if (is64 && DiskFolderExists(disk + wxT("/x86_amd64")))
+                               entry += u + wxT("\\x86_amd64;");
+                           AppendEntry(list, entry + u, wxT(";"));
+                       });
+    const wxString version = wbGetModelServices().GetGlobalDefault(wxT("Full Platform SDK version"));
+    ForEachFoundFolder(*this, configuration, ExpandVariables(configuration, PathVariable(wxT("PLATFORMSDK"))),
+                       GetBinFolders(), [&](const wxString& folder, const wxString& disk) {
+                           const wxString u = wxT("%PLATFORMSDK%\\") + folder;
+                           wxString entry;
+                           if (DiskFolderExists(disk + (is64 ? wxT("/x64") : wxT("/x86"))))
+                               entry += is64 ? u + wxT("\\x64;") : u + wxT("\\x86;") + u + wxT("\\x64;");
+                           // The SDK's tools of the other bitness are the ones that run here.
+                           if (!version.empty() &&
+                               DiskFolderExists(disk + wxT("/") + version + (is64 ? wxT("/x86") : wxT("/x64"))))
+                               entry += u + wxT("\\") + version + (is64 ? wxT("\\x86;") : wxT("\\x64;"));
+                           AppendEntry(list, entry + u, wxT(";"));
+                       });
     const wxString msbuild = ExpandVariables(configuration, PathVariable(wxT("MSBUILDDIR")));
     if (DiskFolderExists(msbuild))
         AppendEntry(list, msbuild, wxT(";"));
@@ -770,35 +847,19 @@ wxString wbConfigDataTemplateVC::FindCompilerBinFolders(wbConfigDataDocument* co
 wxString wbConfigDataTemplateVC::FindCompilerIncludeFolders(wbConfigDataDocument* configuration)
 {
     wxString list;
-    wxArrayString met;
-    const wxString sdk = ExpandVariables(configuration, PathVariable(wxT("PLATFORMSDK")));
-    if (!sdk.empty())
-        for (const wxString& listed : GetIncludeFolders())
-        {
-            const wxString folder = WithToolVersions(listed);
-            const wxString disk = DiskFolder(sdk, ExpandVariables(configuration, folder));
-            if (!DiskFolderExists(disk) || met.Index(disk) != wxNOT_FOUND)
-                continue;
-            met.Add(disk);
-            const wxString u = wxT("%PLATFORMSDK%\\") + folder;
-            if (DiskFolderExists(disk + wxT("/um")))
-                for (const wxChar* part : {wxT("\\um"), wxT("\\shared"), wxT("\\ucrt"), wxT("\\winrt")})
-                    AppendEntry(list, u + part, wxT(","));
-            else
-                AppendEntry(list, u, wxT(","));
-        }
-    met.Clear();
-    const wxString root = GetExpandedProperty(configuration, wxT("Compiler location"));
-    if (!root.empty())
-        for (const wxString& listed : GetIncludeFolders())
-        {
-            const wxString folder = WithToolVersions(listed);
-            const wxString disk = DiskFolder(root, ExpandVariables(configuration, folder));
-            if (!DiskFolderExists(disk) || met.Index(disk) != wxNOT_FOUND)
-                continue;
-            met.Add(disk);
-            AppendEntry(list, wxT("%Compiler location%\\") + folder, wxT(","));
-        }
+    ForEachFoundFolder(*this, configuration, ExpandVariables(configuration, PathVariable(wxT("PLATFORMSDK"))),
+                       GetIncludeFolders(), [&list](const wxString& folder, const wxString& disk) {
+                           const wxString u = wxT("%PLATFORMSDK%\\") + folder;
+                           if (DiskFolderExists(disk + wxT("/um")))
+                               for (const wxChar* part : {wxT("\\um"), wxT("\\shared"), wxT("\\ucrt"), wxT("\\winrt")})
+                                   AppendEntry(list, u + part, wxT(","));
+                           else
+                               AppendEntry(list, u, wxT(","));
+                       });
+    ForEachFoundFolder(*this, configuration, GetExpandedProperty(configuration, wxT("Compiler location")),
+                       GetIncludeFolders(), [&list](const wxString& folder, const wxString&) {
+                           AppendEntry(list, wxT("%Compiler location%\\") + folder, wxT(","));
+                       });
     return list;
 }
 
@@ -806,44 +867,28 @@ wxString wbConfigDataTemplateVC::FindCompilerLibFolders(wbConfigDataDocument* co
 {
     const bool is64 = Is64Bit(configuration);
     wxString list;
-    wxArrayString met;
-    const wxString sdk = ExpandVariables(configuration, PathVariable(wxT("PLATFORMSDK")));
-    if (!sdk.empty())
-        for (const wxString& listed : GetLibFolders())
-        {
-            const wxString folder = WithToolVersions(listed);
-            const wxString disk = DiskFolder(sdk, ExpandVariables(configuration, folder));
-            if (!DiskFolderExists(disk) || met.Index(disk) != wxNOT_FOUND)
-                continue;
-            met.Add(disk);
-            const wxString u = wxT("%PLATFORMSDK%\\") + folder;
-            if (DiskFolderExists(disk + wxT("/win8")))
-                AppendEntry(list, u + (is64 ? wxT("\\win8\\um\\x64") : wxT("\\win8\\um\\x86")), wxT(","));
-            else if (is64 && DiskFolderExists(disk + wxT("/x64")))
-                AppendEntry(list, u + wxT("\\x64"), wxT(","));
-            else if (!is64 && DiskFolderExists(disk + wxT("/x86")))
-                AppendEntry(list, u + wxT("\\x86"), wxT(","));
-            AppendEntry(list, u, wxT(","));
-        }
-    met.Clear();
-    const wxString root = GetExpandedProperty(configuration, wxT("Compiler location"));
-    if (!root.empty())
-        for (const wxString& listed : GetLibFolders())
-        {
-            const wxString folder = WithToolVersions(listed);
-            const wxString disk = DiskFolder(root, ExpandVariables(configuration, folder));
-            if (!DiskFolderExists(disk) || met.Index(disk) != wxNOT_FOUND)
-                continue;
-            met.Add(disk);
-            const wxString u = wxT("%Compiler location%\\") + folder;
-            if (is64 && DiskFolderExists(disk + wxT("/amd64")))
-                AppendEntry(list, u + wxT("\\amd64"), wxT(","));
-            else if (is64 && DiskFolderExists(disk + wxT("/x64")))
-                AppendEntry(list, u + wxT("\\x64"), wxT(","));
-            else if (!is64 && DiskFolderExists(disk + wxT("/x86")))
-                AppendEntry(list, u + wxT("\\x86"), wxT(","));
-            AppendEntry(list, u, wxT(","));
-        }
+    ForEachFoundFolder(*this, configuration, ExpandVariables(configuration, PathVariable(wxT("PLATFORMSDK"))),
+                       GetLibFolders(), [&](const wxString& folder, const wxString& disk) {
+                           const wxString u = wxT("%PLATFORMSDK%\\") + folder;
+                           if (DiskFolderExists(disk + wxT("/win8")))
+                               AppendEntry(list, u + (is64 ? wxT("\\win8\\um\\x64") : wxT("\\win8\\um\\x86")), wxT(","));
+                           else if (is64 && DiskFolderExists(disk + wxT("/x64")))
+                               AppendEntry(list, u + wxT("\\x64"), wxT(","));
+                           else if (!is64 && DiskFolderExists(disk + wxT("/x86")))
+                               AppendEntry(list, u + wxT("\\x86"), wxT(","));
+                           AppendEntry(list, u, wxT(","));
+                       });
+    ForEachFoundFolder(*this, configuration, GetExpandedProperty(configuration, wxT("Compiler location")),
+                       GetLibFolders(), [&](const wxString& folder, const wxString& disk) {
+                           const wxString u = wxT("%Compiler location%\\") + folder;
+                           if (is64 && DiskFolderExists(disk + wxT("/amd64")))
+                               AppendEntry(list, u + wxT("\\amd64"), wxT(","));
+                           else if (is64 && DiskFolderExists(disk + wxT("/x64")))
+                               AppendEntry(list, u + wxT("\\x64"), wxT(","));
+                           else if (!is64 && DiskFolderExists(disk + wxT("/x86")))
+                               AppendEntry(list, u + wxT("\\x86"), wxT(","));
+                           AppendEntry(list, u, wxT(","));
+                       });
     return list;
 }
 
@@ -856,7 +901,7 @@ bool wbConfigDataTemplateVC::ResolveAutoValue(wbConfigDataDocument* configuratio
     const bool at25 = IsWxVersionAtLeast(configuration, 25);
     const wxString version = GetEffectiveCompilerVersion(configuration);
     const wxString console = Raw(configuration, wxT("GUI mode"));
-    static const FixedValue fixed[] = {
+    static const wbFixedValue fixed[] = {
         {wxT("Resource compiler"), wxT("rc.exe")},
         {wxT("C++ command"), wxT("cl.exe")},
         {wxT("Linker command"), wxT("link.exe")},
@@ -893,35 +938,7 @@ bool wbConfigDataTemplateVC::ResolveAutoValue(wbConfigDataDocument* configuratio
     else if (name == wxT("Debug flags"))
         text = debug ? wxT("/Zi") : wxT("");
     else if (name == wxT("Libraries"))
-    {
-        const wxString bundled = wxT("wxtiff%COMPSUFFIX%.lib wxjpeg%COMPSUFFIX%.lib wxpng%COMPSUFFIX%.lib "
-                                     "wxzlib%COMPSUFFIX%.lib wxregex%UNICODESUFFIX%%COMPSUFFIX%.lib ");
-        if (!at25)
-            text = wxString(wxT("wx%MONOSUFFIX%.lib tiff%COMPSUFFIX%.lib jpeg%COMPSUFFIX%.lib png%COMPSUFFIX%.lib "
-                                "zlib%COMPSUFFIX%.lib regex%COMPSUFFIX%.lib ")) +
-                   kSystemLibraries;
-        else if (Raw(configuration, wxT("Modularity")) != wxT("Modular"))
-            text = wxT("wx%MONOSUFFIX%.lib ") + bundled + wxT("wxexpat%COMPSUFFIX%.lib ") + kSystemLibraries;
-        else
-        {
-            for (const wxString& component : GetComponentLibraryNames(configuration))
-                text += wxT(" wx%MONOSUFFIX%_") + component + wxT(".lib");
-            text += wxT(" wx%MONOSUFFIX%_core.lib wxbase%MODSUFFIX%.lib ") + bundled +
-                    wxT("wx%MONOSUFFIX%_adv.lib wx%MONOSUFFIX%_html.lib wx%MONOSUFFIX%_xrc.lib ");
-            if (!IsWxReleaseAtLeast(configuration, 2, 9, 0) && IsOn(configuration, wxT("Use ODBC")))
-                text += wxT("wxbase%MODSUFFIX%_odbc.lib ");
-            if (IsOn(configuration, wxT("Use OpenGL")))
-                text += wxT("wx%MONOSUFFIX%_gl.lib ");
-            text += wxString(wxT("wxbase%MODSUFFIX%_net.lib wxbase%MODSUFFIX%_xml.lib wxexpat%COMPSUFFIX%.lib ")) +
-                    kSystemLibraries;
-        }
-        GetComponentLibraries(configuration, text, false);
-        const wxString port = StripPortChars(Raw(configuration, wxT("Toolkit")), true);
-        Suffixes suffixes = LibrarySuffixes(*this, configuration, wxString());
-        if (!at25)
-            suffixes.mono = port + (debug ? wxT("d") : wxT(""));
-        text = ApplySuffixes(text, suffixes);
-    }
+        text = LibraryList(*this, configuration, kVisualCLibraries);
     else if (name == wxT("Linker flags"))
         text = wxString(wxT("/nologo /SUBSYSTEM:")) +
                (console == wxT("Console") || console == wxT("GUI with console") ? wxT("CONSOLE") : wxT("WINDOWS")) +
@@ -960,65 +977,5 @@ bool wbConfigDataTemplateVC::IsWxLibraryBuilt(pmProject*, wbConfigDataDocument* 
 bool wbConfigDataTemplateVC::GenerateMakefile(pmProject* project, const wbConfigDataDocuments& configurations,
                                               const wxString& makefilePath)
 {
-    if (configurations.empty())
-        return NoConfigurations();
-    const Common common = TakeCommon(*this, project, configurations, makefilePath, wxT(".obj"), wxT("\\"));
-    Text text;
-    text.Banner(*this, configurations, wxT("# Available configurations:"));
-    text.Line(wxT("CONFIG=") + MakeConfigIdentifier(common.defaultConfiguration));
-    text.Blank();
-    bool separateOutput = false;
-    wxString identifiers, cleanBase;
-    for (size_t index = 0; index < configurations.size(); ++index)
-    {
-        wbConfigDataDocument* configuration = configurations[index];
-        auto value = [this, configuration](const wxChar* name) {
-            return GetExpandedProperty(configuration, name, false);
-        };
-        const ConfigurationValues values = TakeConfigurationValues(*this, configuration);
-        identifiers += (index ? wxT("|") : wxT("")) + values.identifier;
-        cleanBase = values.executableBase;
-        OpenConfigurationBlock(text, index, configurations.size(), values.identifier, wxT("!elseif"));
-        if (index == 0 || index + 1 < configurations.size())
-            text.Blank();
-        const wxString ignored = value(wxT("Ignore libraries"));
-        if (WriteToolLines(text, *this, configuration, values,
-                           value(wxT("Linker flags")) +
-                               (ignored.empty() ? wxString() : wxT(" /NODEFAULTLIB:\"") + ignored + wxT("\""))))
-            separateOutput = true;
-        const wxString compilerIncludes = value(wxT("Compiler include path"));
-        text.Line(wxT("CPPINC=") + FormatPathList(value(wxT("Include path")), wxT("/I"), true) + wxT(" ") +
-                  FormatPathList(compilerIncludes, wxT("/I"), true));
-        text.Line(wxT("LIBPATH=") + FormatPathList(value(wxT("Library path")), wxT("/LIBPATH:"), true) + wxT(" ") +
-                  FormatPathList(value(wxT("Compiler lib path")), wxT("/LIBPATH:"), true));
-        text.Line(wxT("RESPATH=") + FormatPathList(value(wxT("Resource path")), wxT("/I "), true) + wxT(" ") +
-                  FormatPathList(compilerIncludes, wxT("/I "), true));
-        WriteFileLines(text, *this, configuration, values, common);
-    }
-    text.Line(wxT("!endif"));
-    text.Blank();
-    text.Blank();
-    text.Line(wxT("OBJECTS=") + common.objectList + wxT(" $(OBJECTPATH)\\$(RCFILEOBJ)"));
-    text.Blank();
-    WriteFolderRules(text, separateOutput);
-    OpenCleanRule(text, wxT("clean:"));
-    for (const wxChar* extension : {wxT(".ilk"), wxT(".pdb")})
-        CleanOutputFile(text, cleanBase, extension);
-    text.Blank();
-    text.Line(wxT("help:"));
-    text.Line(wxT("\t@echo \"Usage: make -f ") + common.makefileName + wxT(" CONFIG=[") + identifiers +
-              wxT("] [all|clean|help]\""));
-    text.Blank();
-    text.Line(wxT("$(OUTPUTPATH)\\$(PROGRAM):\t$(OBJECTS) $(EXTRADEPENDENCIES)"));
-    text.Line(wxT("\t@echo $(LINKER) /OUT:$@ $(LIBPATH) $(LINKERFLAGS) $(OBJECTS) $(LIBS)"));
-    text.Line(wxT("\t$(LINKER) /OUT:$@ $(LIBPATH) $(LINKERFLAGS) @<<"));
-    text.Line(wxT("\t$(OBJECTS) $(LIBS)"));
-    text.Line(wxT("<<"));
-    text.Blank();
-    text.Line(wxT("$(OBJECTPATH)\\$(RCFILEOBJ):\t$(RCFILESRC)"));
-    text.Line(wxT("\t$(RESCOMP) /fo$@ $(CPPFLAGS) $(RESPATH) $**"));
-    text.Blank();
-    WriteSourceRules(text, *this, project, configurations, common, common.sourceRules, makefilePath, wxT(":\t"),
-                     wxT("\t$(CXX) /c /nologo /TP /Fo$@ $(CPPFLAGS) $(DEBUGFLAGS) $(OPTFLAGS) $(WARNINGFLAGS) $(CPPINC) "));
-    return WriteGeneratedFile(project, makefilePath, text.Get(), wxEmptyString, kBeginMarker, kEndMarker);
+    return WriteChoosingMakefile(*this, kNmake, project, configurations, makefilePath);
 }

@@ -25,7 +25,7 @@
 #include "codegen/generationstate.h"
 #include "framework/document.h"
 #include "framework/project.h"
-#include "framework/xpmwriter.h"
+#include "framework/images/xpmwriter.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
 #include "model/propertynames.h"

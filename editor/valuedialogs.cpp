@@ -19,7 +19,7 @@
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
 #include "editor/propertyeditordata.h"
-#include "framework/imageimportdialog.h"
+#include "framework/images/imageimportdialog.h"
 #include "framework/projectmanager.h"
 
 namespace

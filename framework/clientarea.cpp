@@ -3,7 +3,7 @@
 #include "base/graphics/displayscale.h"
 #include "framework/document.h"
 #include "framework/projectmanager.h"
-#include "framework/tabctrl.h"
+#include "framework/panes/tabctrl.h"
 #include "framework/view.h"
 #include "framework/viewcontainer.h"
 #include "framework/workspace.h"

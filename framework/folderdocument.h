@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/document.h"
-#include "framework/notedocuments.h"
+#include "framework/notes/notedocuments.h"
 
 class pmHTMLFolderTemplate;
 

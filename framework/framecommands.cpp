@@ -10,7 +10,7 @@
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/rootdocuments.h"
-#include "framework/tabctrl.h"
+#include "framework/panes/tabctrl.h"
 #include "framework/view.h"
 
 #include <wx/app.h>

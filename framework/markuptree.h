@@ -2,7 +2,7 @@
 // its per-project XML configuration store walks and edits.
 #pragma once
 
-#include "framework/htmlattribute.h"
+#include "framework/export/htmlattribute.h"
 
 #include <wx/string.h>
 

@@ -6,7 +6,7 @@
 
 #include <wx/confbase.h>
 
-#include "framework/simplehtmlparser.h"
+#include "framework/export/simplehtmlparser.h"
 
 class wxInputStream;
 

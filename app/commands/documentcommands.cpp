@@ -15,7 +15,7 @@
 #include "editor/elementpropertyeditor.h"
 #include "framework/document.h"
 #include "framework/folderdocument.h"
-#include "framework/notedocuments.h"
+#include "framework/notes/notedocuments.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "model/dialogdocument.h"

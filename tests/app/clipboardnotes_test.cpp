@@ -17,8 +17,8 @@
 #include "base/ui/windowhelpers.h"
 #include "framework/commandids.h"
 #include "framework/folderview.h"
-#include "framework/notedocuments.h"
-#include "framework/notetemplates.h"
+#include "framework/notes/notedocuments.h"
+#include "framework/notes/notetemplates.h"
 #include "framework/rootdocuments.h"
 #include "support/uisupport.h"
 

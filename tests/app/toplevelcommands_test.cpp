@@ -8,7 +8,7 @@
 #include "app/appmenuids.h"
 #include "app/commands/elementcommands.h"
 #include "framework/folderdocument.h"
-#include "framework/notedocuments.h"
+#include "framework/notes/notedocuments.h"
 #include "editor/dialogview.h"
 #include "model/newelement.h"
 #include "support/uisupport.h"

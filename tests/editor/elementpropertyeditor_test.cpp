@@ -24,7 +24,7 @@
 #include "editor/editorservices.h"
 #include "editor/elementpropertyeditor.h"
 #include "elements/controls/buttonproxy.h"
-#include "framework/imagenote.h"
+#include "framework/notes/imagenote.h"
 #include "editor/pathchoice.h"
 #include "support/designfixture.h"
 #include "support/uisupport.h"

@@ -4,7 +4,7 @@
 
 #include <wx/image.h>
 
-#include "framework/imageimportdialog.h"
+#include "framework/images/imageimportdialog.h"
 #include "widgets/filebrowser.h"
 
 #include <wx/calctrl.h>

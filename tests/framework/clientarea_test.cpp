@@ -5,7 +5,7 @@
 #include "fwfixture.h"
 
 #include "framework/clientarea.h"
-#include "framework/tabctrl.h"
+#include "framework/panes/tabctrl.h"
 #include "framework/viewcontainer.h"
 #include "framework/workspace.h"
 

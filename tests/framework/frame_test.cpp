@@ -9,7 +9,7 @@
 #include "framework/frame.h"
 #include "framework/rootdocuments.h"
 #include "framework/searchpage.h"
-#include "framework/tabctrl.h"
+#include "framework/panes/tabctrl.h"
 #include "framework/viewcontainer.h"
 #include "support/testsupport.h"
 #include "support/uisupport.h"

@@ -8,7 +8,7 @@
 #include "framework/commandids.h"
 #include "framework/frame.h"
 #include "framework/rootdocuments.h"
-#include "framework/tabctrl.h"
+#include "framework/panes/tabctrl.h"
 #include "framework/view.h"
 #include "framework/viewcontainer.h"
 #include "framework/workspace.h"

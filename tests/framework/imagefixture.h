@@ -10,9 +10,9 @@
 #include <wx/image.h>
 #include <wx/sstream.h>
 
-#include "framework/imagenote.h"
-#include "framework/imagenoteview.h"
-#include "framework/imageviewer.h"
+#include "framework/notes/imagenote.h"
+#include "framework/notes/imagenoteview.h"
+#include "framework/images/imageviewer.h"
 #include "support/pythonsupport.h"
 #include "viewsfixture.h"
 

@@ -3,7 +3,7 @@
 #include "workspacefixture.h"
 
 #include "framework/folderdocument.h"
-#include "framework/notedocuments.h"
+#include "framework/notes/notedocuments.h"
 #include "framework/rootdocuments.h"
 #include "framework/searchpage.h"
 #include "framework/workspace.h"

@@ -9,8 +9,8 @@
 
 #include "framework/clientarea.h"
 #include "framework/folderview.h"
-#include "framework/notedocuments.h"
-#include "framework/noteviews.h"
+#include "framework/notes/notedocuments.h"
+#include "framework/notes/noteviews.h"
 #include "framework/viewcontainer.h"
 #include "fwfixture.h"
 #include "support/uisupport.h"

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "framework/simplehtmlparser.h"
+#include "framework/export/simplehtmlparser.h"
 #include "framework/xmlconfig.h"
 #include "support/localesupport.h"
 #include "support/testsupport.h"

@@ -12,7 +12,7 @@
 #include "app/build/outputwindow.h"
 #include "app/build/processes.h"
 #include "app/project/projectfolders.h"
-#include "framework/imageimportdialog.h"
+#include "framework/images/imageimportdialog.h"
 #include "framework/doctemplate.h"
 #include "framework/module.h"
 #include "framework/settingsdialog.h"

@@ -7,7 +7,7 @@
 #include "app/build/processes.h"
 #include "base/files/fileops.h"
 #include "base/services.h"
-#include "framework/notedocuments.h"
+#include "framework/notes/notedocuments.h"
 #include "model/sourcefile.h"
 #include "support/commandhost.h"
 #include "support/designfixture.h"

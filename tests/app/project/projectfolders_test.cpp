@@ -11,7 +11,7 @@
 #include "codeeditor/sourceeditor.h"
 #include "framework/doctemplate.h"
 #include "framework/folderdocument.h"
-#include "framework/notedocuments.h"
+#include "framework/notes/notedocuments.h"
 #include "framework/unknowndocument.h"
 #include "model/dialogdocument.h"
 #include "support/textsupport.h"

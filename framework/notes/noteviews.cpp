@@ -1,4 +1,4 @@
-#include "framework/noteviews.h"
+#include "framework/notes/noteviews.h"
 
 #include <wx/button.h>
 #include <wx/filename.h>
@@ -17,7 +17,7 @@
 #include "framework/folderdocument.h"
 #include "framework/folderview.h"
 #include "framework/fwutils.h"
-#include "framework/notedocuments.h"
+#include "framework/notes/notedocuments.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/viewcontainer.h"

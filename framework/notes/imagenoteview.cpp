@@ -1,4 +1,4 @@
-#include "framework/imagenoteview.h"
+#include "framework/notes/imagenoteview.h"
 
 #include <wx/combobox.h>
 #include <wx/dcmemory.h>
@@ -17,9 +17,9 @@
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
 #include "framework/fwutils.h"
-#include "framework/imagenote.h"
-#include "framework/imageproperties.h"
-#include "framework/imageviewer.h"
+#include "framework/notes/imagenote.h"
+#include "framework/images/imageproperties.h"
+#include "framework/images/imageviewer.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/viewcontainer.h"

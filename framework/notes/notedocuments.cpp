@@ -1,4 +1,4 @@
-#include "framework/notedocuments.h"
+#include "framework/notes/notedocuments.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -16,7 +16,7 @@
 #include "framework/folderview.h"
 #include "framework/fwutils.h"
 #include "framework/module.h"
-#include "framework/noteviews.h"
+#include "framework/notes/noteviews.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/variantarray.h"

@@ -1,7 +1,7 @@
 // The HTML export of a project: pages in tree order, a contents page whose
 // every link names a written page, titles escaped, and pages that an HTML
 // parser (xmllint) reads without an error.
-#include "fwfixture.h"
+#include "framework/fwfixture.h"
 
 #include "support/launchrecorder.h"
 

@@ -1,4 +1,4 @@
-#include "framework/xpmwriter.h"
+#include "framework/images/xpmwriter.h"
 
 #include "base/files/fileops.h"
 #include "base/ui/messages.h"

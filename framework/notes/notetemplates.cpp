@@ -1,9 +1,9 @@
-#include "framework/notetemplates.h"
+#include "framework/notes/notetemplates.h"
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 
-#include "framework/notedocuments.h"
+#include "framework/notes/notedocuments.h"
 
 wxIMPLEMENT_CLASS(pmHTMLTemplate, pmDocumentTemplate);
 wxIMPLEMENT_CLASS(pmTextNoteTemplate, pmDocumentTemplate);

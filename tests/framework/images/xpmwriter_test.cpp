@@ -4,7 +4,7 @@
 
 #include <wx/image.h>
 
-#include "framework/xpmwriter.h"
+#include "framework/images/xpmwriter.h"
 #include "support/testsupport.h"
 
 using namespace fwtest;

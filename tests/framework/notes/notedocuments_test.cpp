@@ -1,13 +1,13 @@
 // The note documents: HTML pages, text notes, text folders and shortcuts,
 // their own files in the data folder and their values in the project file.
-#include "fwfixture.h"
+#include "framework/fwfixture.h"
 
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/sstream.h>
 #include <wx/txtstrm.h>
 
-#include "framework/notedocuments.h"
+#include "framework/notes/notedocuments.h"
 #include "support/launchrecorder.h"
 #include "support/pythonsupport.h"
 

@@ -1,4 +1,4 @@
-#include "framework/imagenote.h"
+#include "framework/notes/imagenote.h"
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
@@ -18,9 +18,9 @@
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
 #include "framework/fwutils.h"
-#include "framework/imagenoteview.h"
+#include "framework/notes/imagenoteview.h"
 #include "framework/module.h"
-#include "framework/notedocuments.h"
+#include "framework/notes/notedocuments.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/variantarray.h"

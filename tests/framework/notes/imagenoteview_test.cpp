@@ -1,7 +1,7 @@
 // The image note's view in a shown frame: the viewer's geometry and keys,
 // the tool bar and zoom box, importing by copy, link and drop, export,
 // editing through the launcher, renaming, and the properties dialog.
-#include "imagefixture.h"
+#include "framework/imagefixture.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -13,7 +13,7 @@
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
-#include "framework/imageproperties.h"
+#include "framework/images/imageproperties.h"
 #include "support/launchrecorder.h"
 #include "widgets/besttoolbar.h"
 

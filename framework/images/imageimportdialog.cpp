@@ -1,4 +1,4 @@
-#include "framework/imageimportdialog.h"
+#include "framework/images/imageimportdialog.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -15,7 +15,7 @@
 #include "base/ui/windowhelpers.h"
 #include "framework/document.h"
 #include "framework/fwutils.h"
-#include "framework/projectimagebrowser.h"
+#include "framework/images/projectimagebrowser.h"
 #include "framework/projectmanager.h"
 #include "widgets/filebrowser.h"
 

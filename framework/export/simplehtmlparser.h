@@ -4,7 +4,7 @@
 // store reads and writes its files through it.
 #pragma once
 
-#include "framework/htmlattribute.h"
+#include "framework/export/htmlattribute.h"
 
 #include <wx/object.h>
 #include <wx/string.h>

@@ -1,4 +1,4 @@
-#include "framework/imageproperties.h"
+#include "framework/images/imageproperties.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

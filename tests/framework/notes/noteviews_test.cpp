@@ -3,7 +3,7 @@
 // failed save loses nothing; HTML pages resolve their paths in their base
 // folder; a shortcut's form launches one path and browses to stored
 // targets.
-#include "viewsfixture.h"
+#include "framework/viewsfixture.h"
 
 #include <wx/button.h>
 #include <wx/filefn.h>

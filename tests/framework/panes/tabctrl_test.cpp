@@ -3,7 +3,7 @@
 // indices, painting, and the document strip's close menu.
 #include <gtest/gtest.h>
 
-#include "framework/tabctrl.h"
+#include "framework/panes/tabctrl.h"
 #include "support/uisupport.h"
 
 #include <wx/dcmemory.h>

@@ -1,7 +1,7 @@
 // The title of a document made from clipboard text.
 #include <gtest/gtest.h>
 
-#include "framework/notetemplates.h"
+#include "framework/notes/notetemplates.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "framework/simplehtmlparser.h"
+#include "framework/export/simplehtmlparser.h"
 #include "framework/markuptree.h"
 
 #include <wx/log.h>

@@ -1,4 +1,4 @@
-#include "framework/projectimagebrowser.h"
+#include "framework/images/projectimagebrowser.h"
 
 #include <wx/dcclient.h>
 #include <wx/icon.h>
@@ -11,7 +11,7 @@
 
 #include "framework/document.h"
 #include "framework/fwutils.h"
-#include "framework/imagenote.h"
+#include "framework/notes/imagenote.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/rootdocuments.h"

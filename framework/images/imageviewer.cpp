@@ -1,4 +1,4 @@
-#include "framework/imageviewer.h"
+#include "framework/images/imageviewer.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/image.h>
@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "framework/imagenote.h"
-#include "framework/imagenoteview.h"
+#include "framework/notes/imagenote.h"
+#include "framework/notes/imagenoteview.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(pmImageViewerWindow, wxScrolledWindow);
 

@@ -6,11 +6,11 @@
 #include <wx/listbox.h>
 #include <wx/treectrl.h>
 
-#include "framework/imageimportdialog.h"
-#include "framework/imagenote.h"
-#include "framework/projectimagebrowser.h"
+#include "framework/images/imageimportdialog.h"
+#include "framework/notes/imagenote.h"
+#include "framework/images/projectimagebrowser.h"
 #include "support/uisupport.h"
-#include "fwfixture.h"
+#include "framework/fwfixture.h"
 #include "widgets/filebrowser.h"
 
 namespace

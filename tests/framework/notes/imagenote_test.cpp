@@ -2,7 +2,7 @@
 // beside the picture (or in the data folder for a linked one), icons that
 // are shown but never written, HTML output, and a failed save that keeps
 // the pasted pixels.
-#include "imagefixture.h"
+#include "framework/imagefixture.h"
 
 #include <wx/mstream.h>
 #include <wx/sstream.h>

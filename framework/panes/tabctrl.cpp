@@ -1,4 +1,4 @@
-#include "framework/tabctrl.h"
+#include "framework/panes/tabctrl.h"
 
 #include "base/graphics/displayscale.h"
 
