@@ -171,8 +171,9 @@ TEST(DesignLoop, AltDeleteAsksBeforeItDeletesAnElement)
     ExpectSteps(report, {"alt+delete deletes", "alt+delete asked first"});
 }
 
-// A button dragged before another in the project tree keeps its identifier
-// name and value, and so does the undo of the move (Ctrl+Z).
+// A button that shares its identifier name with another, dragged before
+// it in the project tree, keeps its identifier name and value, and so does
+// the undo of the move (Ctrl+Z).
 TEST(DesignLoop, ATreeMoveAndItsUndoKeepTheIdentifier)
 {
     TempDir home, work;

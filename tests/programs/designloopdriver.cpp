@@ -924,6 +924,12 @@ private:
         wbProxy* second = InsertFromPalette(manager, m_holder, wxT("wxButton"));
         if (!report.Step(wxT("insert two buttons"), first && second))
             return;
+        // The two buttons are one command: the second takes the first's
+        // identifier name.
+        RunEventsUntil([this, second] { return ShownInGrid(m_design) == second; }, 3000);
+        report.Step(wxT("type the first's id name"),
+                    TypeIntoProperty(ViewOf(m_design)->GetPropertyEditor(), second, wbPROP_ID_NAME,
+                                     first->GetPropertyString(wbPROP_ID_NAME)));
         const long value = second->GetPropertyLong(wbPROP_ID_VALUE);
         const wxString name = second->GetPropertyString(wbPROP_ID_NAME);
         report.Line(wxString::Format(wxT("second %s %ld"), name, value));
