@@ -206,9 +206,10 @@ TEST(DesignLoop, AFramesToolBarShowsItsToolsOnTheSurface)
                          "the bar is wide enough for its tools", "the bar lies within the frame"});
 }
 
-// On a display of 1024 x 600 the property grid shows a useful number of
-// rows, and every tool of the main tool bar is within reach.
-TEST(DesignLoop, ASmallDisplayLeavesTheGridRowsAndEveryTool)
+// Started fresh on a display of 1024 x 600, the designer's property grid
+// shows a useful number of rows, and every tool of the main tool bar is
+// within reach (the bar drops its labels on a small display).
+TEST(DesignLoop, AFreshStartOnASmallDisplayLeavesTheGridRowsAndEveryTool)
 {
     TempDir home, work;
     const std::string report = RunLoop(home, work, "small", "1024x600x24");
