@@ -206,14 +206,27 @@ TEST(DesignLoop, AFramesToolBarShowsItsToolsOnTheSurface)
                          "the bar is wide enough for its tools", "the bar lies within the frame"});
 }
 
-// Started fresh on a display of 1024 x 600, the designer's property grid
-// shows a useful number of rows, and every tool of the main tool bar is
-// within reach (the bar drops its labels on a small display).
-TEST(DesignLoop, AFreshStartOnASmallDisplayLeavesTheGridRowsAndEveryTool)
+// On a display of 1024 x 600 the designer's property grid shows a useful
+// number of rows, and every tool of the main tool bar is within reach: at
+// a fresh start, and for a user who chose tool labels on a larger display,
+// whose labelled bar would be half as wide again as this one.
+TEST(DesignLoop, ASmallDisplayLeavesTheGridRowsAndEveryTool)
 {
-    TempDir home, work;
-    const std::string report = RunLoop(home, work, "small", "1024x600x24");
-    EXPECT_TRUE(EndedWell(report)) << report;
-    ExpectSteps(report, {"the grid shows a useful number of rows", "every tool within reach",
-                         "the Settings tool is on the bar"});
+    for (bool labelsChosen : {false, true})
+    {
+        SCOPED_TRACE(labelsChosen);
+        TempDir home, work;
+        if (labelsChosen)
+        {
+            ASSERT_TRUE(MarkSetupWizardRun(home));
+            wxFileConfig settings(wxEmptyString, wxEmptyString, DesignerSettingsFile(home), wxEmptyString,
+                                  wxCONFIG_USE_LOCAL_FILE);
+            settings.Write(wxT("Toolbars/Main Toolbar/UsingLabels"), true);
+            settings.Flush();
+        }
+        const std::string report = RunLoop(home, work, "small", "1024x600x24");
+        EXPECT_TRUE(EndedWell(report)) << report;
+        ExpectSteps(report, {"the grid shows a useful number of rows", "every tool within reach",
+                             "the Settings tool is on the bar"});
+    }
 }
