@@ -37,6 +37,7 @@
 #include <wx/html/htmlwin.h>
 #include <wx/aui/framemanager.h>
 #include <wx/stdpaths.h>
+#include <wx/stockitem.h>
 #include <wx/progdlg.h>
 #include <wx/dcscreen.h>
 #include <wx/sizer.h>
@@ -187,6 +188,46 @@ const MenuRow kHelpMenu[] = {
 
 #undef wbSEPARATOR
 
+template <size_t N>
+bool NamesKey(const MenuRow (&rows)[N], const wxString& key)
+{
+    for (const MenuRow& row : rows)
+        if (row.accelerator && key.IsSameAs(wxString::FromUTF8(row.accelerator), false))
+            return true;
+    return false;
+}
+
+// The key GTK's stock item gives a standard identifier of the menus whose
+// row names none (the toolkit's own table does not list them); null for
+// none.
+const char* ToolkitStockKey(int id)
+{
+#ifdef __WXGTK__
+    switch (id)
+    {
+    case wxID_CLOSE: return "Ctrl+W";
+    case wxID_SAVEAS: return "Shift+Ctrl+S";
+    case wxID_HELP: return "F1";
+    default: break;
+    }
+#else
+    (void)id;
+#endif
+    return nullptr;
+}
+
+// Whether the toolkit's stock key for a standard identifier is the key of
+// another of the menus' commands.
+bool StockKeyTaken(int id)
+{
+    const char* stock = ToolkitStockKey(id);
+    if (!stock)
+        return false;
+    const wxString key = wxString::FromUTF8(stock);
+    return NamesKey(kFileMenu, key) || NamesKey(kEditMenu, key) || NamesKey(kBuildMenu, key) ||
+           NamesKey(kViewMenu, key) || NamesKey(kHelpMenu, key);
+}
+
 // The rows of the table that the kind of frame shows, appended to the menu.
 template <size_t N>
 wxMenu* FillMenu(wxMenu* menu, const MenuRow (&rows)[N], int frame)
@@ -195,11 +236,13 @@ wxMenu* FillMenu(wxMenu* menu, const MenuRow (&rows)[N], int frame)
     {
         if (!(row.frames & frame))
             continue;
+        const wxString label = MakeMenuLabel(wxGetTranslation(row.label), row.accelerator);
         if (row.kind == wxITEM_SEPARATOR)
             menu->AppendSeparator();
+        else if (StockKeyTaken(row.id) && !*row.accelerator)
+            wbAppendMenuItem(menu, row.id, label, wxGetTranslation(row.help), row.kind);
         else
-            menu->Append(row.id, MakeMenuLabel(wxGetTranslation(row.label), row.accelerator),
-                         wxGetTranslation(row.help), row.kind);
+            menu->Append(row.id, label, wxGetTranslation(row.help), row.kind);
     }
     return menu;
 }
@@ -231,6 +274,20 @@ void PasteOnSelection(bool keepIdentifiers)
     manager->SetKeepClipboardFiles(previous);
 }
 }  // namespace
+
+wxMenuItem* wbAppendMenuItem(wxMenu* menu, int id, const wxString& label, const wxString& help, wxItemKind kind)
+{
+    if (!wxIsStockID(id) || label.Contains(wxT("\t")))
+        return menu->Append(id, label, help, kind);
+    // The toolkit looks the stock key up by the identifier when it makes
+    // the item; made under an identifier of no stock item, the item then
+    // takes its own, which its events carry.
+    const int unstocked = wxID_HIGHEST + 1;
+    wxMenuItem* item = menu->Append(unstocked, label, help, kind);
+    if (item)
+        item->SetId(id);
+    return item;
+}
 
 wbCustomCommandDefinitions* wbGetMenuCustomCommands()
 {

@@ -8,6 +8,7 @@
 
 class wbCustomCommandDefinitions;
 class wxMenu;
+class wxMenuItem;
 class wxWindow;
 
 // The custom commands that the Tools menu and the project tree's context
@@ -15,6 +16,14 @@ class wxWindow;
 // null before.
 wbCustomCommandDefinitions* wbGetMenuCustomCommands();
 void wbSetMenuCustomCommands(wbCustomCommandDefinitions* commands);
+
+// Appends the item as wxMenu::Append does, showing only the key its label
+// names: GTK would give a standard identifier without a key of its own
+// the key of the toolkit's stock item (Close Project Ctrl+W, which is
+// Close Document's). The menu bar's rows use it where that key is another
+// command's.
+wxMenuItem* wbAppendMenuItem(wxMenu* menu, int id, const wxString& label, const wxString& help = wxString(),
+                             wxItemKind kind = wxITEM_NORMAL);
 
 // The Tools menu's items: the custom commands bound to "tools-menu", then
 // "&Edit Tools..."; the menu is emptied first.

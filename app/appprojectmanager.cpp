@@ -98,7 +98,7 @@ wxMenu* wbProjectManager::CreateContextMenu(pmDocument* document)
     menu->Append(pmID_NEW_DOCUMENT, _("&New") + wxT(" ") + GetNoun(pmNOUN_DOCUMENT, true) + wxT("..."),
                  wxEmptyString);
     if (document->GetProject() && document == document->GetProject()->GetRootDocument())
-        menu->Append(wxID_CLOSE, wxT("Close &Project"), wxEmptyString);
+        wbAppendMenuItem(menu, wxID_CLOSE, wxT("Close &Project"));
     menu->Append(pmID_CUT_SELECTION, _("Cu&t"), wxEmptyString);
     menu->Append(pmID_COPY_SELECTION, _("C&opy"), wxEmptyString);
     menu->Append(pmID_PASTE_BEFORE, _("Paste &Before This Document"), wxEmptyString);

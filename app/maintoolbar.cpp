@@ -4,6 +4,7 @@
 
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/intl.h>
 
@@ -148,12 +149,17 @@ void wbRegisterMainToolbar(wxToolBarCustomisationManager& manager, bool smallDis
 
 bool wbCreateMainToolBar(wxFrame* frame)
 {
+    return wbCreateMainToolBar(frame, true);
+}
+
+bool wbCreateMainToolBar(wxFrame* frame, bool labelsIfTheyFit)
+{
     wxToolBarCustomisationInfo* info = FindMainToolbarInfo();
     if (!info || !frame)
         return false;
 
     long style = wxNO_BORDER | wxTB_FLAT | wxTB_HORIZONTAL;
-    if (info->IsUsingLabels())
+    if (info->IsUsingLabels() && labelsIfTheyFit)
         style |= wxTB_TEXT;
 
     if (wxToolBar* old = frame->GetToolBar())
@@ -188,6 +194,13 @@ bool wbCreateMainToolBar(wxFrame* frame)
         }
         toolBar->Realize();
         toolBar->Show(info->IsShown());
+        // On a small display, where the bar starts without labels, labels
+        // chosen on a larger one would push the last tools off a bar wider
+        // than the display: it is made without them here, and the choice
+        // stays for a display where they fit.
+        if ((style & wxTB_TEXT) && IsSmallDisplay(600) &&
+            toolBar->GetBestSize().x > wxDisplay(frame).GetClientArea().width)
+            return wbCreateMainToolBar(frame, false);
     }
 
     pmProjectManager* manager = pmGetProjectManager();

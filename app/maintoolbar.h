@@ -31,6 +31,9 @@ void wbRegisterMainToolbar(wxToolBarCustomisationManager& manager, bool smallDis
 // Builds (or rebuilds) the frame's main toolbar from the description in the
 // current manager; false when there is no such description.
 bool wbCreateMainToolBar(wxFrame* frame);
+// With labelsIfTheyFit false the bar is made without labels whatever the
+// settings say (they stay as they are).
+bool wbCreateMainToolBar(wxFrame* frame, bool labelsIfTheyFit);
 
 // The platform combo box's entries, in order.
 wxArrayString wbGetToolBarPlatforms();

@@ -256,7 +256,10 @@ wxString pmDocumentNavigationBar::GetSlotTitle(int index) const
     pmContainerWindow* slot = clientArea ? clientArea->GetSlotAt(index) : nullptr;
     pmView* view = slot ? slot->GetCurrentView() : nullptr;
     pmDocument* document = view ? view->GetDocument() : nullptr;
-    return document ? document->GetTitle() : wxString();
+    if (!document)
+        return wxString();
+    // An unsaved document's tab says so, as the frame's title does.
+    return document->GetTitle() + (document->IsModified() ? wxT("*") : wxT(""));
 }
 
 void pmDocumentNavigationBar::RemoveTab(int index)

@@ -81,6 +81,20 @@ bool CanCloseDocument(pmProjectManager&, pmFrameEventHandler& handler)
     return area && area->GetMultiDocumentMode() && document && !IsRoot(document);
 }
 
+// A document with unsaved changes closes after the question a project's
+// close asks: Yes saves its project first, No closes the tab and leaves the
+// changes with the open project, Cancel keeps the tab.
+bool AgreeToCloseDocument(pmProjectManager& manager, pmDocument* document)
+{
+    if (!document->IsModified())
+        return true;
+    const int answer = AskUser(wxString::Format(_("Do you want to save changes to %s?"), document->GetDisplayTitle()),
+                               manager.GetAppName(), wxYES_NO | wxCANCEL | wxICON_QUESTION, wxTheApp->GetTopWindow());
+    if (answer == wxYES)
+        return document->GetProject() ? document->GetProject()->Save() : document->Save();
+    return answer == wxNO;
+}
+
 bool CanEditTitle(pmProjectManager&, pmFrameEventHandler& handler)
 {
     pmDocument* document = handler.GetCurrentDocument();
@@ -182,7 +196,8 @@ const SimpleCommand kSimpleCommands[] = {
     {pmID_CLOSE_DOCUMENT,
      [](pmProjectManager& m, pmFrameEventHandler& h) {
          if (pmDocument* document = h.GetCurrentDocument())
-             m.CloseView(document, h.GetClientArea(), false, true, true);
+             if (AgreeToCloseDocument(m, document))
+                 m.CloseView(document, h.GetClientArea(), false, true, true);
      },
      CanCloseDocument, nullptr},
     {pmID_MULTI_DOCUMENT_MODE,

@@ -136,9 +136,14 @@ void pmView::UpdateTabTitle()
     pmMultiDocumentContainerWindow* clientArea = pmFindClientArea(m_container);
     if (clientArea && clientArea->GetMultiDocumentMode())
     {
-        int index = clientArea->IndexOfSlot(wxDynamicCast(m_container, pmContainerWindow));
+        auto* slot = wxDynamicCast(m_container, pmContainerWindow);
+        int index = clientArea->IndexOfSlot(slot);
         if (index >= 0)
             clientArea->GetNavigationBar()->UpdateTab(index);
+        // The frame's title is the shown document's: a tab behind it does
+        // not take it over.
+        if (m_docked && index >= 0 && clientArea->GetCurrentSlot() != slot)
+            return;
     }
     pmProjectManager* manager = pmGetProjectManager();
     if (!manager || !manager->GetUpdateFrameTitles())

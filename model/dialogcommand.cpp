@@ -5,6 +5,7 @@
 #include <wx/treectrl.h>
 
 #include "framework/project.h"
+#include "framework/projectmanager.h"
 #include "model/dialogdocument.h"
 #include "model/modelservices.h"
 #include "model/property.h"
@@ -228,11 +229,19 @@ bool wbDialogAction::DoMove()
     pmProject* project = m_document->GetProject();
     if (!m_parentDocument || !project)
         return false;
+    // A moved element stays the element it was: its identifier names and
+    // values go with it, there and back.
+    pmProjectManager* manager = pmGetProjectManager();
+    const bool keptIdentity = manager && manager->GetKeepClipboardFiles();
+    if (manager)
+        manager->SetKeepClipboardFiles(true);
     m_document->RemoveFromProject();
     m_document->InsertInto(m_parentDocument, m_siblingDocument, project, 0);
     if (wbDialogDocument* elementDocument = AsElementDocument(m_document))
         if (elementDocument->GetElement())
             elementDocument->GetElement()->OnDocumentAttached();
+    if (manager)
+        manager->SetKeepClipboardFiles(keptIdentity);
     m_parentDocument = fromParent;
     m_siblingDocument = fromSibling;
     wbGetModelServices().SelectDocumentTreeItem(m_document);

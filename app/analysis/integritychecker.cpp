@@ -110,6 +110,7 @@ void wbIntegrityChecker::CreateDefinitions()
         {3, 1, wxT("Identifier out of range"), wxTRANSLATE("The identifier number was not -1 (wxID_ANY) or between 0 and 32767."), true},
         {4, 1, wxT("Bad child count"), wxTRANSLATE("This element has the wrong number of children."), true},
         {16, 1, wxT("AUI/default layout clash"), wxTRANSLATE("This element is an AUI manager with only one child. Add an empty size handler to avoid a clash with the wxWidgets default layout code, or add another child."), true},
+        {22, 1, wxT("Identifier name clash"), wxTRANSLATE("The same identifier name was used for more than one control of a window."), true},
         {5, 2, wxT("Missing help topic"), wxTRANSLATE("The help topic was missing."), false},
         {6, 2, wxT("Missing tooltip"), wxTRANSLATE("The tooltip was missing."), false},
         {7, 2, wxT("Empty sizer"), wxTRANSLATE("An empty sizer was found."), true},
@@ -121,6 +122,7 @@ void wbIntegrityChecker::CreateDefinitions()
         {13, 2, wxT("Empty menu"), wxTRANSLATE("You need to specify children of a menu."), true},
         {14, 2, wxT("Empty toolbar"), wxTRANSLATE("You need to specify children of a toolbar."), true},
         {15, 2, wxT("Missing filename"), wxTRANSLATE("A filename is missing. You can add it on the Class tab of the property editor."), true},
+        {23, 2, wxT("Empty label"), wxTRANSLATE("The label of a button, check box or radio button was empty."), true},
         {18, 4, wxT("Missing sizer"), wxTRANSLATE("There should probably be a sizer under this element."), true},
         {19, 4, wxT("Use a property sheet dialog"), wxTRANSLATE("You could use a wxPropertySheetDialog here instead of a dialog and a notebook, for better platform conformance."), true},
         {20, 4, wxT("Use a static box sizer"), wxTRANSLATE("You should normally use a wxStaticBoxSizer instead of a wxStaticBox, for sizer layout of the box content."), true},
@@ -142,8 +144,8 @@ void wbIntegrityChecker::CreateDefinitions()
 
 void wbIntegrityChecker::IndexDefinitions()
 {
-    // Check numbers run from 1 to 21; the table keeps a spare slot or two.
-    const int slots = 23;
+    // Check numbers run from 1 to 23; the table keeps a spare slot or two.
+    const int slots = 25;
     m_index.assign(slots, -1);
     for (size_t i = 0; i < m_definitions.size(); ++i)
     {

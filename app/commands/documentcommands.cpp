@@ -77,8 +77,12 @@ void wbDialogModule::OnDeleteDocument(wxCommandEvent& event)
     if (auto* view = wxDynamicCast(top->GetView(), wbDialogView))
         view->CommitPropertyEdit();
     // The commit may have changed the tree; the selection is asked again.
+    // The element goes only after the question the project tree's Delete
+    // asks.
     pmDocument* again = nullptr;
-    if (TopOfSelectedChildElement(again) == top && again == selected)
+    pmProjectManager* manager = pmGetProjectManager();
+    if (TopOfSelectedChildElement(again) == top && again == selected && manager &&
+        manager->ConfirmDocumentDeletion(selected))
         top->DeleteChildDocument(selected);
 }
 

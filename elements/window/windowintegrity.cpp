@@ -1,7 +1,7 @@
 // The project analyser's checks that every window and control shares:
-// identifier values, help and tooltip texts, validators, class file names,
-// the number of top-level sizers, and styles that do not fit the target
-// toolkit version.
+// identifier values and names, help and tooltip texts, empty labels,
+// validators, class file names, the number of top-level sizers, and styles
+// that do not fit the target toolkit version.
 #include "elements/window/windowproxy.h"
 
 #include <wx/intl.h>
@@ -30,7 +30,9 @@ enum
     ObsoleteStyleCheck = 8,
     StyleNotApplicableCheck = 9,
     MissingValidatorCheck = 12,
-    MissingFilenameCheck = 15
+    MissingFilenameCheck = 15,
+    IdentifierNameClashCheck = 22,
+    EmptyLabelCheck = 23
 };
 
 // Another element of the project that carries the value, this one aside.
@@ -71,6 +73,68 @@ void CheckIdentifiers(wbProxy* element, wbIntegrityErrorInstanceArray* findings)
         services.AddIntegrityFinding(findings, StandardIdentifierClashCheck, element, nullptr);
     if ((value < -1 || value >= 32767) && services.IsIntegrityCheckEnabled(IdentifierOutOfRangeCheck))
         services.AddIntegrityFinding(findings, IdentifierOutOfRangeCheck, element, nullptr);
+}
+
+// A control that a window builds: menus, their items and tools are left
+// out, since a menu item and a tool commonly share one command's name.
+bool IsControlOfWindow(wbProxy* element)
+{
+    return element->IsWindowElement() &&
+           !element->HasTrait(wbTRAIT_TOOL | wbTRAIT_MENU_BAR | wbTRAIT_MENU | wbTRAIT_SUBMENU | wbTRAIT_MENU_ITEM);
+}
+
+// Another control under the root with the identifier name, this one aside.
+wbProxy* FindOtherWithIdName(wbProxy* root, const wxString& idName, wbProxy* element)
+{
+    for (wbProxy* child : root->GetChildren())
+    {
+        if (child != element && IsControlOfWindow(child) && child->HasProperty(wbPROP_ID_NAME) &&
+            child->GetPropertyString(wbPROP_ID_NAME) == idName)
+            return child;
+        if (wbProxy* found = FindOtherWithIdName(child, idName, element))
+            return found;
+    }
+    return nullptr;
+}
+
+// Two controls of one window under one own identifier name: the generated
+// class declares the name once, so only one of them is found by it.
+void CheckIdentifierNames(wbProxy* element, wbIntegrityErrorInstanceArray* findings)
+{
+    wbModelServices& services = wbGetModelServices();
+    if (!services.IsIntegrityCheckEnabled(IdentifierNameClashCheck) || !element->GetDocument() ||
+        !element->HasProperty(wbPROP_ID_NAME) || !IsControlOfWindow(element))
+        return;
+    const wxString idName = element->GetPropertyString(wbPROP_ID_NAME);
+    if (idName.empty() || IsGlobalId(idName))
+        return;
+    wbProxy* root = element;
+    while (root->GetParent())
+        root = root->GetParent();
+    if (wbProxy* other = FindOtherWithIdName(root, idName, element))
+        services.AddIntegrityFindingMessage(
+            findings, IdentifierNameClashCheck, element, other,
+            wxString::Format(_("Click <a href=\"proxy:%ld\">here</a> to see the element with the same identifier "
+                               "name."),
+                             wbElementLinkNumber(other)));
+}
+
+// Buttons, check boxes and radio buttons tell the user what they do by
+// their label; a button with a standard identifier gets the toolkit's.
+void CheckEmptyLabel(wbProxy* element, wbIntegrityErrorInstanceArray* findings)
+{
+    wbModelServices& services = wbGetModelServices();
+    if (!services.IsIntegrityCheckEnabled(EmptyLabelCheck) || !element->HasProperty(wbPROP_LABEL) ||
+        !element->GetPropertyString(wbPROP_LABEL).empty())
+        return;
+    const wxString kind = element->GetClassInfo()->GetClassName();
+    const bool button = kind == wxT("wbButtonProxy");
+    if (!button && kind != wxT("wbToggleButtonProxy") && kind != wxT("wbCheckBoxProxy") &&
+        kind != wxT("wbRadioButtonProxy"))
+        return;
+    if (button && IsGlobalId(element->GetPropertyString(wbPROP_ID_NAME)))
+        return;
+    services.AddIntegrityFinding(findings, EmptyLabelCheck, element, nullptr);
 }
 
 void CheckStyleVersions(wbProxy* element, wbIntegrityErrorInstanceArray* findings)
@@ -117,6 +181,8 @@ void wbWindowProxy::CheckIntegrity(wbIntegrityErrorInstanceArray* findings)
     wbModelServices& services = wbGetModelServices();
 
     CheckIdentifiers(this, findings);
+    CheckIdentifierNames(this, findings);
+    CheckEmptyLabel(this, findings);
 
     if (services.IsIntegrityCheckEnabled(MissingHelpTopicCheck) &&
         GetPropertyString(wbPROP_ID_NAME) != wxT("wxID_STATIC") && HasProperty(wbPROP_HELP_TEXT) &&

@@ -8,6 +8,12 @@
 #include <wx/menu.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#ifdef __WXGTK__
+#include <dlfcn.h>
+#endif
 
 #include "app/appmenuids.h"
 #include "app/appmenus.h"
@@ -17,6 +23,7 @@
 #include "framework/commandids.h"
 #include "framework/rootdocuments.h"
 #include "framework/settingsdialog.h"
+#include "framework/tabctrl.h"
 #include "model/propertynames.h"
 #include "support/commandhost.h"
 #include "support/testsupport.h"
@@ -278,6 +285,101 @@ TEST_F(AppMenus, TheMainFramesMenusAreThoseOfTheDocumentation)
         EXPECT_EQ(wbCATEGORY_TASKS, description->GetCategory());
     }
 }
+
+#ifdef __WXGTK__
+// The keys GTK shows beside a menu item and binds to it, read from the
+// item's accelerator closures (the toolkit's own functions, looked up in
+// the running program); "" for none.
+std::string ShownKey(wxMenuItem* item)
+{
+    struct List
+    {
+        void* data;
+        List* next;
+        List* prev;
+    };
+    struct AccelKey
+    {
+        unsigned key;
+        unsigned modifiers;
+        unsigned flags;
+    };
+    using FindFunction = int (*)(AccelKey*, void*, void*);
+    using ListClosures = List* (*)(void*);
+    using GroupOf = void* (*)(void*);
+    using Find = AccelKey* (*)(void*, FindFunction, void*);
+    using FreeList = void (*)(List*);
+    static auto listClosures = reinterpret_cast<ListClosures>(dlsym(RTLD_DEFAULT, "gtk_widget_list_accel_closures"));
+    static auto groupOf = reinterpret_cast<GroupOf>(dlsym(RTLD_DEFAULT, "gtk_accel_group_from_accel_closure"));
+    static auto find = reinterpret_cast<Find>(dlsym(RTLD_DEFAULT, "gtk_accel_group_find"));
+    static auto freeList = reinterpret_cast<FreeList>(dlsym(RTLD_DEFAULT, "g_list_free"));
+    if (!listClosures || !groupOf || !find || !freeList || !item->GetMenuItem())
+        return "no toolkit";
+    std::string shown;
+    List* closures = listClosures(item->GetMenuItem());
+    for (List* entry = closures; entry; entry = entry->next)
+    {
+        void* group = groupOf(entry->data);
+        AccelKey* key = group ? find(group, [](AccelKey*, void* closure, void* data) { return int(closure == data); },
+                                     entry->data)
+                              : nullptr;
+        if (key && key->key)
+            shown += (shown.empty() ? "" : " ") + std::to_string(key->modifiers) + "+" + std::to_string(key->key);
+    }
+    freeList(closures);
+    return shown;
+}
+
+void CollectShownKeys(wxMenu* menu, std::map<std::string, std::vector<int>>& keys)
+{
+    for (wxMenuItem* item : menu->GetMenuItems())
+    {
+        if (item->GetSubMenu())
+            CollectShownKeys(item->GetSubMenu(), keys);
+        else if (!item->IsSeparator())
+        {
+            const std::string key = ShownKey(item);
+            if (!key.empty())
+                keys[key].push_back(item->GetId());
+        }
+    }
+}
+
+// Each key the menus show belongs to one command: Ctrl+W is Close
+// Document's alone, though Close Project has the toolkit's standard
+// identifier for closing, whose stock item carries Ctrl+W.
+TEST_F(AppMenus, EachKeyShownInTheMenusBelongsToOneCommand)
+{
+    wxMenuBar* bar = Bar(0);
+    std::map<std::string, std::vector<int>> keys;
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+        CollectShownKeys(bar->GetMenu(i), keys);
+    ASSERT_EQ(keys.count("no toolkit"), 0u);
+    ASSERT_FALSE(keys.empty());
+    for (const auto& [key, ids] : keys)
+    {
+        std::string list;
+        for (int id : ids)
+            list += " " + std::to_string(id);
+        EXPECT_EQ(ids.size(), 1u) << "key " << key << " on" << list;
+    }
+    wxMenuItem* closeDocument = bar->FindItem(pmID_CLOSE_DOCUMENT);
+    wxMenuItem* closeProject = bar->FindItem(wxID_CLOSE);
+    ASSERT_TRUE(closeDocument && closeProject);
+    EXPECT_FALSE(ShownKey(closeDocument).empty());
+    EXPECT_EQ(ShownKey(closeProject), "");
+    // The project's own item still carries its command.
+    EXPECT_EQ(closeProject->GetId(), wxID_CLOSE);
+    EXPECT_EQ(closeProject->GetItemLabelText(), wxT("Close Project"));
+
+    // The project tree's menu on the project shows no key either.
+    std::unique_ptr<wxMenu> tree(m_manager->CreateContextMenu(m_project->GetRootDocument()));
+    ASSERT_TRUE(tree);
+    wxMenuItem* inTree = tree->FindItem(wxID_CLOSE);
+    ASSERT_NE(inTree, nullptr);
+    EXPECT_EQ(ShownKey(inTree), "");
+}
+#endif
 
 TEST_F(AppMenus, AnUndockedFrameHasNoBuildMenuAndReducedFileAndViewMenus)
 {

@@ -27,7 +27,8 @@ std::string Quote(const wxString& text)
 // as its only settings (the setup wizard marked as run) and the built
 // program's folder as its application folder; the report it wrote and what
 // it printed.
-std::string RunLoop(const TempDir& home, const TempDir& work, const std::string& mode)
+std::string RunLoop(const TempDir& home, const TempDir& work, const std::string& mode,
+                    const std::string& screen = "1280x1024x24")
 {
     // A user who has been here before: no setup wizard, no welcome.
     MarkSetupWizardRun(home);
@@ -44,7 +45,7 @@ std::string RunLoop(const TempDir& home, const TempDir& work, const std::string&
         " HOME=" + Quote(home.Path()) + " XDG_RUNTIME_DIR=" + Quote(home.File(wxT("run"))) +
         " XDG_CONFIG_HOME=" + Quote(home.File(wxT("config"))) + " FW_LOOP=" + mode +
         " FW_LOOP_FOLDER=" + Quote(work.Path()) + " FW_LOOP_REPORT=" + Quote(report) + " timeout 240 " +
-        OnOwnDisplay() + " " + Quote(BinaryDir() + wxT("/tests/designloopdriver"));
+        OnOwnDisplay(screen) + " " + Quote(BinaryDir() + wxT("/tests/designloopdriver"));
     const RunResult run = RunCommand(command);
     return ReadBytes(report) + "\n--- output (exit " + std::to_string(run.exitCode) + ")\n" + run.output;
 }
@@ -158,4 +159,74 @@ TEST(DesignLoop, AltDownInAGridBagSizerAfterDockingTripsNoAssertion)
     EXPECT_TRUE(EndedWell(report)) << report;
     // The driver reports a toolkit assertion as a failed step of its own.
     EXPECT_EQ(report.find("\nassertion FAILED"), std::string::npos) << report;
+}
+
+// Alt+Delete (Edit > Delete Document) on an element asks first, as the
+// project tree's Delete does, and deletes it on Yes.
+TEST(DesignLoop, AltDeleteAsksBeforeItDeletesAnElement)
+{
+    TempDir home, work;
+    const std::string report = RunLoop(home, work, "altdelete");
+    EXPECT_TRUE(EndedWell(report)) << report;
+    ExpectSteps(report, {"alt+delete deletes", "alt+delete asked first"});
+}
+
+// A button that shares its identifier name with another, dragged before
+// it in the project tree, keeps its identifier name and value, and so does
+// the undo of the move (Ctrl+Z).
+TEST(DesignLoop, ATreeMoveAndItsUndoKeepTheIdentifier)
+{
+    TempDir home, work;
+    const std::string report = RunLoop(home, work, "treemove");
+    EXPECT_TRUE(EndedWell(report)) << report;
+    ExpectSteps(report, {"moved before the first", "id value kept on the move", "id name kept on the move",
+                         "move undone", "id value kept on undo", "id name kept on undo"});
+}
+
+// In multi-document mode a changed design keeps its "*" in its tab and in
+// the frame's title while another design opens beside it, and View > Close
+// Document asks about the changes (Yes saves them).
+TEST(DesignLoop, MultiDocumentModeKeepsTheStarAndCloseDocumentAsks)
+{
+    TempDir home, work;
+    const std::string report = RunLoop(home, work, "multidoc");
+    EXPECT_TRUE(EndedWell(report)) << report;
+    ExpectSteps(report, {"title has the star", "tab has the star", "title keeps the star", "close document asked",
+                         "saved on yes"});
+}
+
+// A frame design given a tool bar and two tools from the palette shows the
+// tools on the surface: the bar gets the room they need within the frame.
+TEST(DesignLoop, AFramesToolBarShowsItsToolsOnTheSurface)
+{
+    TempDir home, work;
+    const std::string report = RunLoop(home, work, "frametools");
+    EXPECT_TRUE(EndedWell(report)) << report;
+    ExpectSteps(report, {"two tools on the bar", "the bar is tall enough for its tools",
+                         "the bar is wide enough for its tools", "the bar lies within the frame"});
+}
+
+// On a display of 1024 x 600 the designer's property grid shows a useful
+// number of rows, and every tool of the main tool bar is within reach: at
+// a fresh start, and for a user who chose tool labels on a larger display,
+// whose labelled bar would be half as wide again as this one.
+TEST(DesignLoop, ASmallDisplayLeavesTheGridRowsAndEveryTool)
+{
+    for (bool labelsChosen : {false, true})
+    {
+        SCOPED_TRACE(labelsChosen);
+        TempDir home, work;
+        if (labelsChosen)
+        {
+            ASSERT_TRUE(MarkSetupWizardRun(home));
+            wxFileConfig settings(wxEmptyString, wxEmptyString, DesignerSettingsFile(home), wxEmptyString,
+                                  wxCONFIG_USE_LOCAL_FILE);
+            settings.Write(wxT("Toolbars/Main Toolbar/UsingLabels"), true);
+            settings.Flush();
+        }
+        const std::string report = RunLoop(home, work, "small", "1024x600x24");
+        EXPECT_TRUE(EndedWell(report)) << report;
+        ExpectSteps(report, {"the grid shows a useful number of rows", "every tool within reach",
+                             "the Settings tool is on the bar"});
+    }
 }

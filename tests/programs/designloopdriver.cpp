@@ -24,6 +24,20 @@
 //   FW_LOOP=gridbag     a grid-bag sizer's highlighted cell moved with
 //                       Alt+Down after the design was undocked and docked
 //                       in multi-document mode;
+//   FW_LOOP=altdelete   a button deleted with Alt+Delete (Delete
+//                       Document), which asks first;
+//   FW_LOOP=treemove    a button dragged before another in the project
+//                       tree and the move undone with Ctrl+Z: its
+//                       identifier value stays;
+//   FW_LOOP=multidoc    in multi-document mode a changed design keeps its
+//                       "*" in the frame's title and its tab while another
+//                       design is opened, and View > Close Document asks
+//                       about the changes;
+//   FW_LOOP=frametools  a frame design given a tool bar and two tools
+//                       from the palette: the surface shows them;
+//   FW_LOOP=small       on a display of 1024 x 600: the property grid
+//                       shows a useful number of rows and every tool of
+//                       the main tool bar is within reach;
 //   FW_LOOP_FOLDER      where the new project goes;
 //   FW_LOOP_REPORT      the report: one line per step, "ok" or "FAILED".
 #include <wx/app.h>
@@ -39,6 +53,7 @@
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/textctrl.h>
+#include <wx/toolbar.h>
 #include <wx/treectrl.h>
 
 #include <cstdio>
@@ -64,10 +79,12 @@
 #include "editor/elementtree.h"
 #include "elements/containers/testrundialog.h"
 #include "elements/window/gridbagsizerproxy.h"
+#include "framework/clientarea.h"
 #include "framework/commandids.h"
 #include "framework/document.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
+#include "framework/tabctrl.h"
 #include "model/dialogdocument.h"
 #include "model/newelement.h"
 #include "model/propertynames.h"
@@ -143,13 +160,18 @@ private:
     Report& m_report;
 };
 
-bool AnswerNewDialog(int, const wxString&, const wxString&, wxWindow*, wbNewElementAnswers& answers)
+// The first design is the dialog Prefs; those after it get names of their
+// own, and a frame is a frame.
+bool AnswerNewDialog(int kind, const wxString&, const wxString&, wxWindow*, wbNewElementAnswers& answers)
 {
-    answers.m_title = wxT("Preferences");
-    answers.m_className = wxT("Prefs");
-    answers.m_implementationFilename = wxT("prefs.cpp");
-    answers.m_headerFilename = wxT("prefs.h");
-    answers.m_baseClass = wxT("wxDialog");
+    static int made = 0;
+    const wxString suffix = made++ ? wxString::Format(wxT("%d"), made) : wxString();
+    const bool frame = kind == wbKIND_FRAME;
+    answers.m_title = (frame ? wxT("Main") : wxT("Preferences")) + suffix;
+    answers.m_className = (frame ? wxT("MainFrame") : wxT("Prefs")) + suffix;
+    answers.m_implementationFilename = answers.m_className.Lower() + wxT(".cpp");
+    answers.m_headerFilename = answers.m_className.Lower() + wxT(".h");
+    answers.m_baseClass = frame ? wxT("wxFrame") : wxT("wxDialog");
     return true;
 }
 
@@ -436,6 +458,16 @@ private:
                 TestWindows(report);
             else if (mode == wxT("gridbag"))
                 GridBag(report);
+            else if (mode == wxT("altdelete"))
+                AltDelete(report);
+            else if (mode == wxT("treemove"))
+                TreeMove(report);
+            else if (mode == wxT("multidoc"))
+                MultiDocument(report);
+            else if (mode == wxT("frametools"))
+                FrameTools(report);
+            else if (mode == wxT("small"))
+                SmallDisplay(report);
             else
                 report.Step(wxT("mode ") + mode, false);
         }
@@ -813,6 +845,257 @@ private:
         RunEventsFor(500);
         report.Line(wxString::Format(wxT("cell %d,%d"), gridBag->GetHighlightedCell().GetRow(),
                                      gridBag->GetHighlightedCell().GetCol()));
+    }
+
+    // --- Alt+Delete ---------------------------------------------------------------------------------
+
+    bool Holds(wbProxy* parent, wbProxy* element)
+    {
+        for (wbProxy* child : parent->GetChildren())
+            if (child == element)
+                return true;
+        return false;
+    }
+
+    void AltDelete(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        wbProxy* button = InsertFromPalette(manager, m_holder, wxT("wxButton"));
+        if (!report.Step(wxT("insert wxButton"), button != nullptr))
+            return;
+        if (!report.Step(wxT("select button"), SelectInTree(manager, button->GetOwnDocument())))
+            return;
+        wbProxy* holder = m_holder;
+        XKeys(manager->GetProjectTree(), wxT("alt+Delete"));
+        report.Step(wxT("alt+delete deletes"),
+                    RunEventsUntil([this, holder, button] { return !Holds(holder, button); }, 3000));
+        report.Step(wxT("alt+delete asked first"), Asked(wxT("Delete Document")));
+    }
+
+    // --- a move in the project tree ----------------------------------------------------------------
+
+    // Drags the item of one document onto the item of another, as a user
+    // drags with the pointer.
+    bool DragInTree(pmProjectManager* manager, pmDocument* from, pmDocument* to)
+    {
+        wxTreeCtrl* tree = manager->GetProjectTree();
+        // The palette may have the tree's place in the workspace.
+        ShowWorkspacePageOf(manager, tree);
+        tree->EnsureVisible(from->GetTreeItem());
+        tree->EnsureVisible(to->GetTreeItem());
+        RunEventsFor(300);
+        wxRect source, target;
+        if (!tree->GetBoundingRect(from->GetTreeItem(), source, true) ||
+            !tree->GetBoundingRect(to->GetTreeItem(), target, true))
+            return false;
+        const wxPoint start(source.x + source.width / 2, source.y + source.height / 2);
+        const wxPoint end(target.x + target.width / 2, target.y + target.height / 2);
+        int began = 0, ended = 0, motions = 0;
+        auto begin = [&began](wxTreeEvent& event) { ++began; event.Skip(); };
+        auto end_ = [&ended](wxTreeEvent& event) { ++ended; event.Skip(); };
+        int downs = 0;
+        auto motion = [&motions](wxMouseEvent& event) { motions += 1 + 100 * event.Dragging(); event.Skip(); };
+        auto down = [&downs](wxMouseEvent& event) { ++downs; event.Skip(); };
+        tree->Bind(wxEVT_LEFT_DOWN, down);
+        tree->Bind(wxEVT_TREE_BEGIN_DRAG, begin);
+        tree->Bind(wxEVT_TREE_END_DRAG, end_);
+        tree->Bind(wxEVT_MOTION, motion);
+        XMove(tree, start);
+        XDo(wxT("mousedown 1"));
+        RunEventsFor(200);
+        for (int step = 1; step <= 8; ++step)
+            XMove(tree, wxPoint(start.x + (end.x - start.x) * step / 8, start.y + (end.y - start.y) * step / 8));
+        RunEventsFor(300);
+        XDo(wxT("mouseup 1"));
+        RunEventsFor(800);
+        tree->Unbind(wxEVT_TREE_BEGIN_DRAG, begin);
+        tree->Unbind(wxEVT_TREE_END_DRAG, end_);
+        tree->Unbind(wxEVT_MOTION, motion);
+        tree->Unbind(wxEVT_LEFT_DOWN, down);
+        std::fprintf(stderr, "loop: drag from %d,%d to %d,%d: %d downs %d motions, began %d, ended %d\n", start.x,
+                     start.y, end.x, end.y, downs, motions, began, ended);
+        return true;
+    }
+
+    void TreeMove(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        wbProxy* first = InsertFromPalette(manager, m_holder, wxT("wxButton"));
+        wbProxy* second = InsertFromPalette(manager, m_holder, wxT("wxButton"));
+        if (!report.Step(wxT("insert two buttons"), first && second))
+            return;
+        // The two buttons are one command: the second takes the first's
+        // identifier name.
+        RunEventsUntil([this, second] { return ShownInGrid(m_design) == second; }, 3000);
+        report.Step(wxT("type the first's id name"),
+                    TypeIntoProperty(ViewOf(m_design)->GetPropertyEditor(), second, wbPROP_ID_NAME,
+                                     first->GetPropertyString(wbPROP_ID_NAME)));
+        const long value = second->GetPropertyLong(wbPROP_ID_VALUE);
+        const wxString name = second->GetPropertyString(wbPROP_ID_NAME);
+        report.Line(wxString::Format(wxT("second %s %ld"), name, value));
+        wbProxy* holder = m_holder;
+        auto before = [holder, first, second] {
+            return holder->GetChildIndex(second) >= 0 && holder->GetChildIndex(second) < holder->GetChildIndex(first);
+        };
+        SelectInTree(manager, second->GetOwnDocument());
+        report.Step(wxT("drag"), DragInTree(manager, second->GetOwnDocument(), first->GetOwnDocument()));
+        report.Step(wxT("moved before the first"), RunEventsUntil(before, 3000),
+                    wxString::Format(wxT("(first at %d, second at %d)"), holder->GetChildIndex(first),
+                                     holder->GetChildIndex(second)));
+        report.Step(wxT("id value kept on the move"), second->GetPropertyLong(wbPROP_ID_VALUE) == value,
+                    wxString::Format(wxT("%ld"), second->GetPropertyLong(wbPROP_ID_VALUE)));
+        report.Step(wxT("id name kept on the move"), second->GetPropertyString(wbPROP_ID_NAME) == name,
+                    second->GetPropertyString(wbPROP_ID_NAME));
+        SelectInTree(manager, second->GetOwnDocument());
+        XKeys(manager->GetProjectTree(), wxT("ctrl+z"));
+        report.Step(wxT("move undone"), RunEventsUntil([&before] { return !before(); }, 3000));
+        report.Step(wxT("id value kept on undo"), second->GetPropertyLong(wbPROP_ID_VALUE) == value,
+                    wxString::Format(wxT("%ld"), second->GetPropertyLong(wbPROP_ID_VALUE)));
+        report.Step(wxT("id name kept on undo"), second->GetPropertyString(wbPROP_ID_NAME) == name,
+                    second->GetPropertyString(wbPROP_ID_NAME));
+    }
+
+    // --- multi-document mode -----------------------------------------------------------------------
+
+    wxString TabTexts()
+    {
+        wxString texts;
+        pmMultiDocumentContainerWindow* area = pmFindClientArea(m_design && ViewOf(m_design)
+                                                                    ? ViewOf(m_design)->GetViewWindow()
+                                                                    : nullptr);
+        pmDocumentTabCtrl* tabs = area && area->GetNavigationBar() ? area->GetNavigationBar()->GetTabCtrl() : nullptr;
+        for (int i = 0; tabs && i < tabs->GetTabCount(); ++i)
+            texts += wxT("|") + tabs->GetTabText(i);
+        return texts;
+    }
+
+    void MultiDocument(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        if (!manager->GetMultiDocumentMode())
+        {
+            wxCommandEvent multi(wxEVT_MENU, pmID_MULTI_DOCUMENT_MODE);
+            Frame()->GetEventHandler()->ProcessEvent(multi);
+            RunEventsFor(500);
+        }
+        report.Step(wxT("multi-document mode"), manager->GetMultiDocumentMode());
+        // The design is changed: a button from the palette.
+        wbDialogDocument* design = m_design;
+        wbProxy* button = InsertFromPalette(manager, m_holder, wxT("wxButton"));
+        report.Step(wxT("insert wxButton"), button != nullptr);
+        manager->SaveAll();
+        RunEventsFor(300);
+        wbProxy* again = InsertFromPalette(manager, m_holder, wxT("wxButton"));
+        report.Step(wxT("changed after the save"), again != nullptr && design->IsModified());
+        const wxString title = design->GetTitle();
+        wxFrame* frame = Frame();
+        report.Step(wxT("title has the star"), frame->GetTitle().Contains(title + wxT("*")), frame->GetTitle());
+
+        // A second design, opened beside it in a tab of its own, and the
+        // changed one shown again by its tab.
+        Frame()->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, wbKIND_DIALOG));
+        pmDocument* windows = FindChildTitled(m_project->GetRootDocument(), wxT("Windows"));
+        const size_t designs = windows ? windows->GetChildren().size() : 0;
+        report.Step(wxT("second design"), windows && RunEventsUntil([windows, designs] {
+                                              return windows->GetChildren().size() > designs;
+                                          }, 5000));
+        RunEventsFor(800);
+        report.Line(wxT("tabs ") + TabTexts() + wxT(" title ") + frame->GetTitle());
+        report.Step(wxT("tab has the star"), TabTexts().Contains(wxT("|") + title + wxT("*")), TabTexts());
+        SelectInTree(manager, design);
+        RunEventsFor(500);
+        report.Step(wxT("title keeps the star"), frame->GetTitle().Contains(title + wxT("*")), frame->GetTitle());
+
+        // View > Close Document on the changed design asks; the answer Yes
+        // saves it.
+        report.Step(wxT("View > Close Document"), PickMenu(wxT("v"), wxT("c")));
+        RunEventsFor(500);
+        report.Step(wxT("close document asked"), Asked(wxT("save changes")));
+        // The project still holds the second, new design, unsaved.
+        report.Step(wxT("saved on yes"), !design->IsModified(),
+                    wxString::Format(wxT("(design %d project %d)"), design->IsModified(), m_project->IsModified()));
+    }
+
+    // --- a small display ---------------------------------------------------------------------------
+
+    void SmallDisplay(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        wxFrame* frame = Frame();
+        const wxRect display = wxDisplay(frame).GetGeometry();
+        report.Line(wxString::Format(wxT("display %dx%d frame %d,%d %dx%d"), display.width, display.height,
+                                     frame->GetScreenRect().x, frame->GetScreenRect().y, frame->GetSize().x,
+                                     frame->GetSize().y));
+        wbProxy* button = InsertFromPalette(manager, m_holder, wxT("wxButton"));
+        report.Step(wxT("insert wxButton"), button != nullptr);
+        SelectInTree(manager, m_dialog->GetOwnDocument());
+        RunEventsFor(800);
+        wbPropertyEditor* editor = ViewOf(m_design)->GetPropertyEditor();
+        ShowWorkspacePageOf(manager, editor);
+        RunEventsFor(500);
+        wxPropertyGrid* grid = editor->GetGrid();
+        const wxRect shown = grid->GetScreenRect().Intersect(display);
+        const int rows = grid->GetRowHeight() > 0 ? shown.height / grid->GetRowHeight() : 0;
+        report.Step(wxT("the grid shows a useful number of rows"), rows >= 8,
+                    wxString::Format(wxT("(%d rows of %d px, grid %d,%d %dx%d)"), rows, grid->GetRowHeight(),
+                                     grid->GetScreenRect().x, grid->GetScreenRect().y, grid->GetSize().x,
+                                     grid->GetSize().y));
+        wxToolBar* bar = frame->GetToolBar();
+        if (!report.Step(wxT("main tool bar"), bar && bar->IsShownOnScreen()))
+            return;
+        const wxRect barRect = bar->GetScreenRect();
+        report.Step(wxT("every tool within reach"),
+                    display.Contains(barRect) && bar->GetBestSize().x <= bar->GetSize().x,
+                    wxString::Format(wxT("(bar %d,%d %dx%d, needs %d)"), barRect.x, barRect.y, barRect.width,
+                                     barRect.height, bar->GetBestSize().x));
+        report.Step(wxT("the Settings tool is on the bar"), bar->FindById(751) != nullptr);
+    }
+
+    // --- a frame's tool bar on the surface ----------------------------------------------------------
+
+    void FrameTools(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        pmDocument* windows = FindChildTitled(m_project->GetRootDocument(), wxT("Windows"));
+        const size_t designs = windows ? windows->GetChildren().size() : 0;
+        Frame()->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, wbKIND_FRAME));
+        if (!report.Step(wxT("add frame"), windows && RunEventsUntil([windows, designs] {
+                                                return windows->GetChildren().size() > designs;
+                                            }, 5000)))
+            return;
+        auto* design = wxDynamicCast(windows->GetChildren().back(), wbDialogDocument);
+        wbProxy* frame = design ? design->GetElement() : nullptr;
+        if (!report.Step(wxT("frame design"), frame && frame->HasTrait(wbTRAIT_FRAME)))
+            return;
+        if (!ViewOf(design))
+            manager->OpenDocument(design, true);
+        if (!report.Step(wxT("frame editor"), RunEventsUntil([design] { return ViewOf(design); }, 5000)))
+            return;
+        wbProxy* toolBar = InsertFromPalette(manager, frame, wxT("wxToolBar"));
+        if (!report.Step(wxT("insert wxToolBar"), toolBar != nullptr))
+            return;
+        for (int i = 0; i < 2; ++i)
+            report.Step(wxT("insert a tool"), InsertFromPalette(manager, toolBar, wxT("wxToolBar button")) != nullptr);
+        RunEventsFor(800);
+        ShowWorkspacePageOf(manager, ViewOf(design)->GetViewWindow());
+        auto* live = wxDynamicCast(toolBar->GetLiveWindow(), wxToolBar);
+        wxWindow* surface = frame->GetLiveWindow();
+        if (!report.Step(wxT("live tool bar"), live && surface && live->IsShownOnScreen()))
+            return;
+        const wxSize size = live->GetSize();
+        const wxSize tool = live->GetToolBitmapSize();
+        const wxRect inFrame(surface->ScreenToClient(live->GetScreenPosition()), size);
+        const wxString measured =
+            wxString::Format(wxT("(tools %d, bar %dx%d at %d,%d, best %dx%d, tool %dx%d, frame %dx%d)"),
+                             int(live->GetToolsCount()), size.x, size.y, inFrame.x, inFrame.y, live->GetBestSize().x,
+                             live->GetBestSize().y, tool.x, tool.y, surface->GetClientSize().x,
+                             surface->GetClientSize().y);
+        report.Step(wxT("two tools on the bar"), live->GetToolsCount() == 2, measured);
+        report.Step(wxT("the bar is tall enough for its tools"),
+                    size.y >= tool.y && size.y >= live->GetBestSize().y, measured);
+        report.Step(wxT("the bar is wide enough for its tools"), size.x >= 2 * tool.x, measured);
+        report.Step(wxT("the bar lies within the frame"),
+                    wxRect(wxPoint(0, 0), surface->GetClientSize()).Contains(inFrame), measured);
     }
 
     std::unique_ptr<Report> m_report;

@@ -93,9 +93,12 @@ TEST(IntegritySettings, AFileThatCannotBeWrittenIsReported)
 TEST(IntegrityChecks, TableAndMaskDecideWhatRuns)
 {
     wbIntegrityChecker checker;
-    ASSERT_EQ(checker.GetDefinitions().size(), 20u);
+    ASSERT_EQ(checker.GetDefinitions().size(), 22u);
     EXPECT_EQ(checker.GetDefinitions()[4].m_name, wxT("AUI/default layout clash"));
-    for (int id : {0, 10, 22, 23, -1, 5, 6})
+    EXPECT_EQ(checker.GetDefinitions()[5].m_name, wxT("Identifier name clash"));
+    EXPECT_TRUE(checker.IsCheckEnabled(22));
+    EXPECT_TRUE(checker.IsCheckEnabled(23));
+    for (int id : {0, 10, 24, 25, -1, 5, 6})
         EXPECT_FALSE(checker.IsCheckEnabled(id)) << id;
     EXPECT_EQ(checker.GetDefinition(40), nullptr);
     EXPECT_TRUE(checker.IsCheckEnabled(7));
@@ -213,6 +216,65 @@ TEST_F(IntegrityAnalysis, WholeProjectRowsInCheckNameOrder)
             const wxString html = m_checker.GetErrorHtml(*m_checker.GetFindings().Item(i));
             EXPECT_TRUE(html.Contains(wxT("&lt;b&gt; (ID_DIALOG)"))) << html;
         }
+}
+
+// Two controls of one window under one own identifier name are reported,
+// each pointing at the other; the same name in another design, a standard
+// name and a menu item's name are not. A button, check box or radio button
+// without a label is reported, a button with a standard identifier (whose
+// label the toolkit gives) is not.
+TEST_F(IntegrityAnalysis, OneIdentifierNameForTwoControlsAndAnEmptyLabel)
+{
+    wbProxy* design = GetElementDocument(m_button1)->GetTopDialogDocument()->GetElement();
+    wbProxy* sizer = m_button1->GetParent();
+    wbProxy* first = AddElement(sizer, wxT("wbCheckBoxProxy"));
+    wbProxy* second = AddElement(m_panelElement->GetChildren().front(), wxT("wbCheckBoxProxy"));
+    ASSERT_TRUE(first && second && design);
+    first->SetPropertyString(wbPROP_ID_NAME, wxT("ID_AUTO"));
+    second->SetPropertyString(wbPROP_ID_NAME, wxT("ID_AUTO"));
+    second->SetPropertyString(wbPROP_LABEL, wxString());
+    wbProxy* ok = AddElement(sizer, wxT("wbButtonProxy"));
+    ok->SetPropertyString(wbPROP_ID_NAME, wxT("wxID_OK"));
+    ok->SetPropertyString(wbPROP_LABEL, wxString());
+    wbProxy* cancel = AddElement(sizer, wxT("wbButtonProxy"));
+    cancel->SetPropertyString(wbPROP_ID_NAME, wxT("wxID_OK"));
+    wbProxy* radio = AddElement(sizer, wxT("wbRadioButtonProxy"));
+    radio->SetPropertyString(wbPROP_LABEL, wxString());
+    m_checker.Analyze();
+    const std::vector<wxString> rows = Rows();
+    std::vector<std::pair<wbProxy*, wbProxy*>> clashes;
+    std::vector<wbProxy*> unlabelled;
+    for (size_t i = 0; i < m_checker.GetFindings().GetCount(); ++i)
+    {
+        const wbIntegrityErrorInstance& finding = *m_checker.GetFindings().Item(i);
+        // The fixture's splitter panels share one name too; the check
+        // boxes are looked at here.
+        if (finding.m_definitionId == 22 && (finding.m_element == first || finding.m_element == second))
+        {
+            clashes.emplace_back(finding.m_element, finding.m_secondElement);
+            EXPECT_TRUE(finding.m_message.Contains(
+                wxString::Format(wxT("proxy:%ld"), wbElementLinkNumber(finding.m_secondElement))))
+                << finding.m_message;
+        }
+        if (finding.m_definitionId == 23)
+            unlabelled.push_back(finding.m_element);
+    }
+    ASSERT_EQ(clashes.size(), 2u);
+    EXPECT_TRUE((clashes[0] == std::make_pair(first, second) && clashes[1] == std::make_pair(second, first)) ||
+                (clashes[0] == std::make_pair(second, first) && clashes[1] == std::make_pair(first, second)));
+    EXPECT_TRUE(HasRowStarting(rows, wxT("Identifier name clash: wxCheckBox")));
+    std::sort(unlabelled.begin(), unlabelled.end());
+    std::vector<wbProxy*> expected = {second, radio};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(unlabelled, expected);
+    EXPECT_TRUE(HasRowStarting(rows, wxT("Empty label: wxRadioButton")));
+
+    // Switched off, neither check reports.
+    m_checker.GetDefinition(22)->m_enabled = false;
+    m_checker.GetDefinition(23)->m_enabled = false;
+    m_checker.Analyze();
+    EXPECT_FALSE(HasRowStarting(Rows(), wxT("Identifier name clash")));
+    EXPECT_FALSE(HasRowStarting(Rows(), wxT("Empty label")));
 }
 
 TEST_F(IntegrityAnalysis, LinksDisableACheckAndForgetDeletedElements)

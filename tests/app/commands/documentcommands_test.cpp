@@ -95,7 +95,16 @@ TEST_F(DocumentCommands, DeleteOfAnElementCommitsThePendingEditThenRemovesIt)
     m_design->SetLocked(false);
 
     EXPECT_EQ("enabled", StateOf(pmID_DELETE_DOCUMENT));
-    Run(pmID_DELETE_DOCUMENT);
+    {
+        // Asked first, as the project tree's Delete asks: No keeps it, Yes
+        // deletes it.
+        fwtest::ScriptedAnswerer answers({wxNO, wxYES});
+        Run(pmID_DELETE_DOCUMENT);
+        ASSERT_EQ(2u, m_sizer->GetChildren().size());
+        Run(pmID_DELETE_DOCUMENT);
+        ASSERT_EQ(2u, answers.Asked().size());
+        EXPECT_EQ(answers.Asked()[0].caption, wxT("Delete Document"));
+    }
     ASSERT_EQ(1u, m_sizer->GetChildren().size());
     EXPECT_EQ(m_choice, m_sizer->GetChildren()[0]);
     const std::vector<wxString> steps = StepNames();
