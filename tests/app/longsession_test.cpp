@@ -1,0 +1,139 @@
+// One long session through the designer's features, as a user works a day
+// with it: under a window manager (openbox), on a display 1024x600, every
+// click and key through the X server (see FW_DRIVE=long in
+// tests/programs/newuserdriver.cpp). No step may need a workaround, no
+// toolkit assertion may fire, and the toolkit's own complaints on the
+// error output are counted and shown.
+#include <gtest/gtest.h>
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+
+#include <map>
+#include <string>
+
+#include "support/designerrun.h"
+#include "support/filesupport.h"
+#include "support/testsupport.h"
+
+using namespace fwtest;
+
+namespace
+{
+std::string Quote(const wxString& text)
+{
+    return ShellQuote(std::string(text.utf8_str()));
+}
+
+// A small RC file as a Windows programmer writes one: two defines, one
+// dialog with a text, an edit field and OK.
+const char* const kAboutRc = R"(#include <windows.h>
+#define IDD_ABOUT 100
+#define IDC_NAME 1001
+
+IDD_ABOUT DIALOGEX 0, 0, 186, 74
+STYLE DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU
+CAPTION "About Hello"
+FONT 8, "MS Shell Dlg"
+BEGIN
+    LTEXT           "Hello from an RC file", -1, 7, 7, 172, 10
+    EDITTEXT        IDC_NAME, 7, 22, 172, 14, ES_AUTOHSCROLL
+    DEFPUSHBUTTON   "OK", IDOK, 68, 50, 50, 14
+END
+)";
+
+// The lines in which the toolkit, or the libraries under it, complained on
+// the error output, by their "Domain-LEVEL" tag.
+std::map<std::string, int> ToolkitComplaints(const std::string& output, std::string& lines)
+{
+    std::map<std::string, int> counts;
+    size_t start = 0;
+    while (start < output.size())
+    {
+        size_t end = output.find('\n', start);
+        if (end == std::string::npos)
+            end = output.size();
+        const std::string line = output.substr(start, end - start);
+        for (const char* domain : {"Gtk", "Gdk", "GLib", "GLib-GObject", "GLib-GIO", "Pango", "GdkPixbuf"})
+            for (const char* level : {"-CRITICAL **", "-WARNING **"})
+                if (line.find(std::string(domain) + level) != std::string::npos)
+                {
+                    ++counts[std::string(domain) + std::string(level).substr(0, std::string(level).size() - 3)];
+                    lines += line + "\n";
+                }
+        start = end + 1;
+    }
+    return counts;
+}
+
+struct Session
+{
+    std::string report;
+    std::string output;
+};
+
+// Runs the long session on a display of its own with openbox, from a first
+// start with no settings; the report and what the program printed.
+Session RunSession(const TempDir& home, const TempDir& work, const TempDir& files)
+{
+    // A picture in a folder of its own, as the image chooser lists every
+    // picture of the folder.
+    wxFileName::Mkdir(files.File(wxT("pictures")));
+    const wxString picture = files.File(wxT("pictures/logo.png"));
+    wxImage image(48, 32);
+    image.SetRGB(wxRect(0, 0, 48, 32), 30, 120, 200);
+    image.SaveFile(picture, wxBITMAP_TYPE_PNG);
+    const wxString rc = files.File(wxT("about.rc"));
+    WriteBytes(rc, kAboutRc);
+    // The sample as the user has it, a copy outside the sources.
+    const wxString sampleFolder = files.File(wxT("Elements"));
+    wxFileName::Mkdir(sampleFolder);
+    const wxString sample = sampleFolder + wxT("/Elements.fwp");
+    WriteBytes(sample, ReadBytes(SourceDir() + wxT("/samples/Elements/Elements.fwp")));
+
+    const wxString report = home.File(wxT("report.txt"));
+    wxFileName::Mkdir(home.File(wxT("run")), 0700);
+    const std::string driver = Quote(BinaryDir() + wxT("/tests/newuserdriver"));
+    const std::string command =
+        "cd " + Quote(home.Path()) + " && env -u DISPLAY FORMWRIGHTERDIR=" + Quote(BinaryDir()) +
+        " HOME=" + Quote(home.Path()) + " XDG_RUNTIME_DIR=" + Quote(home.File(wxT("run"))) +
+        " XDG_CONFIG_HOME=" + Quote(home.File(wxT("config"))) + " FW_DRIVE=long FW_DRIVE_REPORT=" +
+        Quote(report) + " FW_DRIVE_FOLDER=" + Quote(work.Path()) + " FW_DRIVE_IMAGE=" + Quote(picture) +
+        " FW_DRIVE_RC=" + Quote(rc) + " FW_DRIVE_XRC=" + Quote(files.File(wxT("session.xrc"))) +
+        " FW_DRIVE_SAMPLE=" + Quote(sample) + " timeout 900 " + OnOwnDisplay("1024x600x24") + " sh -c " +
+        ShellQuote("openbox & i=0; until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; "
+                   "do [ $i -lt 300 ] || exit 125; sleep 0.1; i=$((i+1)); done; exec " + driver);
+    const RunResult run = RunCommand(command);
+    return {ReadBytes(report), "--- output (exit " + std::to_string(run.exitCode) + ")\n" + run.output};
+}
+}  // namespace
+
+TEST(LongSession, ThroughTheFeaturesUnderAWindowManagerOnASmallDisplay)
+{
+    TempDir home, work, files;
+    const Session session = RunSession(home, work, files);
+    const std::string all = session.report + "\n" + session.output;
+    EXPECT_NE(session.report.find("\nend ok"), std::string::npos) << all;
+    EXPECT_EQ(session.report.find("FAILED"), std::string::npos) << all;
+    EXPECT_EQ(session.report.find("assertion"), std::string::npos) << all;
+    for (const char* step :
+         {"setup Finish ok", "welcome Create &New Project... ok", "wizard finished ok", "insert wxButton ok",
+          "undo ok", "redo ok", "save ok", "reopen ok", "generate ok", "XRC test shown ok", "settings OK ok",
+          "image imported ok", "RC dialog imported ok", "XRC exported ok", "XRC imported ok", "Analyze Now ok",
+          "build ended ok", "F9 runs the program ok", "debugger runs ok", "debugger quit ok", "undocked ok",
+          "docked ok", "multi-document mode on ok", "multi-document mode off ok", "Elements sample open ok",
+          "sample dialog shown ok"})
+        EXPECT_NE(session.report.find(step), std::string::npos) << step << "\n" << all;
+
+    std::string lines;
+    const std::map<std::string, int> counts = ToolkitComplaints(session.output, lines);
+    int total = 0;
+    for (const auto& count : counts)
+    {
+        std::printf("%s: %d\n", count.first.c_str(), count.second);
+        total += count.second;
+    }
+    std::printf("toolkit messages: %d\n%s", total, lines.c_str());
+    EXPECT_EQ(total, 0) << lines;
+}
