@@ -60,7 +60,9 @@
 #include <wx/scrolwin.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 #include <wx/arrstr.h>
 
 #include <cstdio>
@@ -677,29 +679,24 @@ private:
             wxWindow* ok = NearestWithId(dialog, wxID_OK);
             const bool shown = ok && Shown(ok);
             RunEventsFor(500);
-            wxString where = DescribeFit(dialog, ok);
-            // The fields whose check would refuse OK.
-            std::vector<wxWindow*> all(1, dialog);
-            for (size_t i = 0; i < all.size(); ++i)
-                for (wxWindow* child : all[i]->GetChildren())
-                {
-                    all.push_back(child);
-                    if (child->GetValidator() && child->IsEnabled() && !child->GetValidator()->Validate(dialog))
-                        where += wxT(" refused:") + child->GetName() + wxT("/") +
-                                 child->GetValidator()->GetClassInfo()->GetClassName() +
-                                 (dynamic_cast<wxTextEntry*>(child) ? wxT("=") + dynamic_cast<wxTextEntry*>(child)->GetValue() : wxString()) +
-                                 wxT(" on ") + (child->GetParent() ? child->GetParent()->GetClassInfo()->GetClassName() : wxT(""));
-                }
-            bool left = shown && Click(ok, closed);
-            if (!left && shown)
+            const wxString where = DescribeFit(dialog, ok);
+            // The click is made from the dialog's own loop, once this
+            // answer has returned; again while the dialog stays open.
+            m_report.Step(wxT("settings OK shown"), shown, where);
+            if (shown)
             {
-                // OK is the default button: Return, with the keyboard in
-                // the dialog's tree.
-                m_report.Line(wxT("settings OK not reached by the pointer ") + where);
-                XKeys(dialog, wxT("Return"));
-                left = RunEventsUntil(closed, 10000);
+                m_settingsOk = ok;
+                m_settingsTries = 0;
+                m_settingsTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+                    wxWindow* button = m_settingsOk.get();
+                    if (!button || ++m_settingsTries > 5)
+                        return;
+                    XMove(button, wxPoint(button->GetClientSize().x / 2, button->GetClientSize().y / 2));
+                    XDo(wxT("click 1"));
+                    m_settingsTimer.StartOnce(1500);
+                });
+                m_settingsTimer.StartOnce(500);
             }
-            m_report.Step(wxT("settings OK"), left, where);
         }
         else if (auto* testRun = wxDynamicCast(dialog, wbTestingDialog))
             AnswerTestRun(testRun);
@@ -898,13 +895,17 @@ private:
         XType(m_chooserPath);
         RunEventsFor(300);
         XDo(wxT("key Return"));
-        const bool closed = RunEventsUntil([chooser] { return !chooser->IsShown(); }, 5000);
-        m_report.Step(wxT("chooser answered"), found && closed, chooser->GetPath());
-        if (!closed)
-            chooser->EndModal(wxID_CANCEL);
+        // The chooser closes once this answer has returned.
+        m_report.Step(wxT("chooser found"), found);
     }
 
 public:
+    // The settings dialog is closed: nothing more is clicked in it.
+    void ForgetSettings()
+    {
+        m_settingsTimer.Stop();
+        m_settingsOk = nullptr;
+    }
     // Whether the new project's wizard adds the standard configurations.
     void AddStandardConfigurations() { m_standardConfigurations = true; }
     // What the user types into the next file chooser.
@@ -914,6 +915,9 @@ private:
     Report& m_report;
     wxString m_folder;
     wxString m_chooserPath;
+    wxWeakRef<wxWindow> m_settingsOk;
+    wxTimer m_settingsTimer;
+    int m_settingsTries = 0;
     bool m_standardConfigurations = false;
     bool m_standardAdded = false;
 };
@@ -1396,22 +1400,27 @@ private:
             open = false;
             event.Skip();
         };
+        // The command may close the frame (Dock Window does).
+        wxWeakRef<wxFrame> alive(frame);
         frame->Bind(wxEVT_MENU_OPEN, opened);
         frame->Bind(wxEVT_MENU_CLOSE, closed);
-        for (int attempt = 0; attempt < 3 && !open; ++attempt)
+        for (int attempt = 0; attempt < 3 && !open && alive; ++attempt)
         {
             XKeys(frame, wxT("alt+") + menuKey);
             RunEventsUntil([&open] { return open; }, 1500);
         }
         bool picked = false;
-        if (open)
+        if (open && alive)
         {
             RunEventsFor(200);
             XDo(wxT("key ") + itemKey);
-            picked = RunEventsUntil([&open] { return !open; }, 2000);
+            picked = RunEventsUntil([&open, &alive] { return !open || !alive; }, 2000);
         }
-        frame->Unbind(wxEVT_MENU_OPEN, opened);
-        frame->Unbind(wxEVT_MENU_CLOSE, closed);
+        if (alive)
+        {
+            frame->Unbind(wxEVT_MENU_OPEN, opened);
+            frame->Unbind(wxEVT_MENU_CLOSE, closed);
+        }
         return picked;
     }
 
@@ -1482,9 +1491,8 @@ private:
         // and left with OK (see RealDialogs).
         SelectInProjectTree(manager, design);
         XKeys(frame, wxT("ctrl+t"));
-        RunEventsUntil([] { return !NoDialogOpen(); }, 5000);
-        report.Step(wxT("settings closed"),
-                    RunEventsUntil(NoDialogOpen, 10000) && Asked(report, wxT("settings OK ok")));
+        report.Step(wxT("settings OK"), Asked(report, wxT("settings OK shown ok")) && NoDialogOpen());
+        m_realDialogs->ForgetSettings();
 
         // File > Import Images, from the folder the user browsed last.
         {
