@@ -66,7 +66,8 @@ wxRect pmMultiDocumentContainerWindow::GetViewRect() const
 {
     wxRect rect(wxPoint(0, 0), GetClientSize());
     if (IsBarShown())
-        rect.height -= m_navigationBar->GetSize().y;
+        // A window not yet laid out may be lower than the bar.
+        rect.height = wxMax(0, rect.height - m_navigationBar->GetSize().y);
     return rect;
 }
 

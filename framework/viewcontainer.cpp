@@ -203,11 +203,13 @@ void pmViewContainerWindow::LayoutWindows()
         if (wxDynamicCast(m_contentWindow, wxTextCtrl))
         {
             int inset = ScaleByDisplay(5);
-            m_contentWindow->SetSize(inset, y + inset, client.x - 2 * inset,
-                                     client.y - y - 2 * inset);
+            m_contentWindow->SetSize(inset, y + inset, wxMax(0, client.x - 2 * inset),
+                                     wxMax(0, client.y - y - 2 * inset));
         }
         else
-            m_contentWindow->SetSize(0, y, client.x, client.y - y);
+            // A container not yet laid out may be lower than its header:
+            // the content then gets no room rather than a negative size.
+            m_contentWindow->SetSize(0, y, client.x, wxMax(0, client.y - y));
     }
 }
 
@@ -255,7 +257,7 @@ void pmImageViewContainerWindow::LayoutWindows()
     int statusHeight = m_statusBar->GetSize().y;
     wxWindow* content = GetContentWindow();
     if (content && content->IsShown())
-        content->SetSize(0, y, client.x, client.y - y - statusHeight);
+        content->SetSize(0, y, client.x, wxMax(0, client.y - y - statusHeight));
     m_statusBar->SetSize(0, client.y - statusHeight, client.x, statusHeight);
 }
 

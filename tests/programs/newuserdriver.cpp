@@ -24,6 +24,15 @@
 //                    for what follows: the wizard and a dialog with a tall
 //                    button are checked to fit, and the test run's OK is
 //                    reached with Tab;
+//   FW_DRIVE=long    as "xuser", then on through the rest of a day's
+//                    work: Settings left with OK, an image imported, a
+//                    hand-written RC file imported, XRC exported and
+//                    imported again, the analyser, Build Project with g++
+//                    and Run, the debugger started and quit, the design
+//                    undocked and docked, multi-document mode on and off,
+//                    and the Elements sample opened (FW_DRIVE_IMAGE,
+//                    FW_DRIVE_RC, FW_DRIVE_XRC and FW_DRIVE_SAMPLE name the
+//                    files); a toolkit assertion is a failed step;
 //   FW_DRIVE_CHECK_ACTIVE  report whether the welcome dialog is the active
 //                    window (under a window manager);
 //   FW_DRIVE_FOLDER  where the new project goes;
@@ -34,6 +43,9 @@
 #include <wx/button.h>
 #include <wx/dcscreen.h>
 #include <wx/ffile.h>
+#include <wx/config.h>
+#include <wx/filedlg.h>
+#include <wx/listctrl.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/image.h>
@@ -48,16 +60,24 @@
 #include <wx/scrolwin.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 #include <wx/arrstr.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 #include <unistd.h>
 
 #include "app/app.h"
 #include "app/importers/xrcpreview.h"
+#include "app/settings/configurationsettingspage.h"
+#include "app/build/standardconfigurationsdialog.h"
+#include "framework/images/imageimportdialog.h"
+#include "app/debug/debuggerwindow.h"
+#include "app/analysis/integritycheckerpanel.h"
 #include "app/appmenuids.h"
 #include "app/build/outputwindow.h"
 #include "app/build/processes.h"
@@ -81,6 +101,7 @@
 #include "framework/document.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
+#include "framework/settingsdialog.h"
 #include "model/dialogdocument.h"
 #include "model/newelement.h"
 #include "model/propertynames.h"
@@ -576,6 +597,8 @@ private:
 // through the X server: the welcome dialog's new-project button, the
 // wizard's name and folder then Next to the end, the new dialog's OK, and
 // Return to any message.
+wxWindow* NearestWithId(wxWindow* top, int id);
+
 class RealDialogs : public wxModalDialogHook
 {
 public:
@@ -597,6 +620,13 @@ private:
     }
     void Answer(wxDialog* dialog)
     {
+        // The toolkit's own file chooser: the user types the path into its
+        // location field.
+        if (auto* chooser = dynamic_cast<wxFileDialog*>(dialog))
+        {
+            AnswerFileChooser(chooser);
+            return;
+        }
         // The toolkit's own message box runs a loop of its own, in which
         // the dialog does not count as modal.
         auto* message = dynamic_cast<wxMessageDialog*>(dialog);
@@ -616,6 +646,58 @@ private:
         }
         else if (auto* wizard = dynamic_cast<wbNewProjectWizard*>(dialog))
             AnswerWizard(wizard);
+        else if (dynamic_cast<wbStandardConfigurationsDialog*>(dialog))
+        {
+            // The compiler here is the one offered first; its standard
+            // configurations, all ticked, are added with OK.
+            auto* compiler =
+                wxDynamicCast(dialog->FindWindow(wbStandardConfigurationsDialog::ID_COMPILER), wxChoice);
+            wxWindow* ok = dialog->FindWindow(wxID_OK);
+            const bool clicked = ok && Shown(ok) && Click(ok, closed);
+            m_report.Step(wxT("standard configurations OK"), clicked,
+                          compiler ? compiler->GetStringSelection() : wxString());
+            m_standardAdded = true;
+            if (dialog->IsModal())
+                dialog->EndModal(wxID_CANCEL);
+        }
+        else if (auto* images = dynamic_cast<ixImportImageDialog*>(dialog))
+        {
+            // The folder the user browsed last: all its pictures, OK.
+            wxWindow* all = dialog->FindWindow(ixImportImageDialog::ID_ADD_ALL);
+            const bool listed =
+                all && Shown(all) && Click(all, [images] { return !images->GetListedFiles().empty(); });
+            m_report.Step(wxT("images listed"), listed, wxString::Format(wxT("%zu"), images->GetListedFiles().size()));
+            wxWindow* ok = dialog->FindWindow(wxID_OK);
+            m_report.Step(wxT("images OK"), ok && Shown(ok) && Click(ok, closed));
+            if (dialog->IsModal())
+                dialog->EndModal(wxID_CANCEL);
+        }
+        else if (dynamic_cast<pmSettingsDialog*>(dialog))
+        {
+            // Settings looked at and left with OK: the dialog's own, not a
+            // page's.
+            wxWindow* ok = NearestWithId(dialog, wxID_OK);
+            const bool shown = ok && Shown(ok);
+            RunEventsFor(500);
+            const wxString where = DescribeFit(dialog, ok);
+            // The click is made from the dialog's own loop, once this
+            // answer has returned; again while the dialog stays open.
+            m_report.Step(wxT("settings OK shown"), shown, where);
+            if (shown)
+            {
+                m_settingsOk = ok;
+                m_settingsTries = 0;
+                m_settingsTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+                    wxWindow* button = m_settingsOk.get();
+                    if (!button || ++m_settingsTries > 5)
+                        return;
+                    XMove(button, wxPoint(button->GetClientSize().x / 2, button->GetClientSize().y / 2));
+                    XDo(wxT("click 1"));
+                    m_settingsTimer.StartOnce(1500);
+                });
+                m_settingsTimer.StartOnce(500);
+            }
+        }
         else if (auto* testRun = wxDynamicCast(dialog, wbTestingDialog))
             AnswerTestRun(testRun);
         else if (auto* xrcTest = wxDynamicCast(dialog, wbXRCTestDialog))
@@ -673,7 +755,11 @@ private:
         {
             m_report.Line(wxT("asked ") + dialog->GetTitle());
             XKeys(dialog, wxT("Return"));
-            RunEventsUntil(closed, 3000);
+            if (!RunEventsUntil(closed, 3000))
+            {
+                XKeys(dialog, wxT("Escape"));
+                RunEventsUntil(closed, 3000);
+            }
         }
     }
     // The dialog lies within its display's work area, and so does the
@@ -781,14 +867,140 @@ private:
         for (int page = 0; next && page < 10 && wizard->IsModal(); ++page)
         {
             wxWizardPage* current = wizard->GetCurrentPage();
+            // The configurations page's "Standard..." adds the compiler's
+            // standard configurations, when the user wants to build.
+            wxWindow* standard = current ? current->FindWindow(wbConfigurationSettingsPage::ID_STANDARD) : nullptr;
+            if (m_standardConfigurations && !m_standardAdded && standard && standard->IsShownOnScreen())
+            {
+                const bool added = Click(standard, [this] { return m_standardAdded; });
+                m_report.Step(wxT("wizard Standard configurations"), added);
+            }
             Click(next, [wizard, current] { return !wizard->IsModal() || wizard->GetCurrentPage() != current; });
         }
         m_report.Step(wxT("wizard finished"), RunEventsUntil(closed, 3000));
     }
 
+    // The path typed into the chooser's location field (Ctrl+L), then
+    // Return; the chooser is found on the display by its title.
+    void AnswerFileChooser(wxFileDialog* chooser)
+    {
+        m_report.Line(wxT("chooser ") + chooser->GetMessage());
+        const std::string command = "timeout 10 xdotool search --sync --onlyvisible --name " +
+                                    ShellWord(wxT("^") + chooser->GetMessage() + wxT("$")) +
+                                    " windowactivate --sync";
+        const bool found = std::system(command.c_str()) == 0;
+        RunEventsFor(500);
+        XDo(wxT("key ctrl+l"));
+        RunEventsFor(300);
+        XType(m_chooserPath);
+        RunEventsFor(300);
+        XDo(wxT("key Return"));
+        // The chooser closes once this answer has returned.
+        m_report.Step(wxT("chooser found"), found);
+    }
+
+public:
+    // The settings dialog is closed: nothing more is clicked in it.
+    void ForgetSettings()
+    {
+        m_settingsTimer.Stop();
+        m_settingsOk = nullptr;
+    }
+    // Whether the new project's wizard adds the standard configurations.
+    void AddStandardConfigurations() { m_standardConfigurations = true; }
+    // What the user types into the next file chooser.
+    void SetChooserPath(const wxString& path) { m_chooserPath = path; }
+
+private:
     Report& m_report;
     wxString m_folder;
+    wxString m_chooserPath;
+    wxWeakRef<wxWindow> m_settingsOk;
+    wxTimer m_settingsTimer;
+    int m_settingsTries = 0;
+    bool m_standardConfigurations = false;
+    bool m_standardAdded = false;
 };
+
+// The files the user picks in the designer's own file questions, in turn;
+// what it says or asks meanwhile is answered as Return answers it (the
+// default button) and written into the report.
+class FileChoices : public wbMessageAnswerer
+{
+public:
+    FileChoices(Report& report, const wxArrayString& files) : m_report(report), m_files(files)
+    {
+        m_previous = SetMessageAnswerer(this);
+    }
+    ~FileChoices() override { SetMessageAnswerer(m_previous); }
+    int Answer(const wxString& message, const wxString& caption, long style, wxWindow*) override
+    {
+        wxString oneLine = message;
+        oneLine.Replace(wxT("\n"), wxT(" "));
+        m_report.Line(wxT("asked ") + caption + wxT(": ") + oneLine);
+        if (style & wxYES_NO)
+            return (style & wxNO_DEFAULT) ? wxNO : wxYES;
+        return wxOK;
+    }
+    wxString ChooseFile(const wxString& message, const wxString&, const wxString&, const wxString&) override
+    {
+        const wxString file = m_next < m_files.size() ? m_files[m_next++] : wxString();
+        m_report.Line(wxT("chose for ") + message + wxT(": ") + file);
+        return file;
+    }
+
+private:
+    Report& m_report;
+    wxArrayString m_files;
+    size_t m_next = 0;
+    wbMessageAnswerer* m_previous = nullptr;
+};
+
+// The window of the id nearest to the top of the window's tree.
+wxWindow* NearestWithId(wxWindow* top, int id)
+{
+    std::vector<wxWindow*> level(1, top);
+    while (!level.empty())
+    {
+        std::vector<wxWindow*> next;
+        for (wxWindow* window : level)
+            for (wxWindow* child : window->GetChildren())
+            {
+                if (child->GetId() == id)
+                    return child;
+                next.push_back(child);
+            }
+        level.swap(next);
+    }
+    return nullptr;
+}
+
+wxArrayString OneFile(const wxString& path)
+{
+    wxArrayString files;
+    files.Add(path);
+    return files;
+}
+
+int CountDocuments(pmDocument* document)
+{
+    int count = 1;
+    for (pmDocument* child : document->GetChildren())
+        count += CountDocuments(child);
+    return count;
+}
+
+// A toolkit assertion, met anywhere in the long session, fails it and is
+// named on the error output.
+Report* g_assertReport = nullptr;
+void RecordAssert(const wxString& file, int line, const wxString& function, const wxString& condition,
+                  const wxString& message)
+{
+    const wxString where = wxString::Format(wxT("%s(%d): assert \"%s\" failed in %s(): %s"), file, line, condition,
+                                            function, message);
+    if (g_assertReport)
+        g_assertReport->Step(wxT("assertion"), false, where);
+}
 
 class DrivenApp : public wbApp
 {
@@ -798,11 +1010,17 @@ public:
         // Whatever start-up asks or shows is answered as the user would.
         m_report.reset(new Report(Env("FW_DRIVE_REPORT")));
         const wxString folder = Env("FW_DRIVE_FOLDER");
-        if (Env("FW_DRIVE") == wxT("xuser") || Env("FW_DRIVE") == wxT("small"))
+        if (Env("FW_DRIVE") == wxT("xuser") || Env("FW_DRIVE") == wxT("small") || Env("FW_DRIVE") == wxT("long"))
         {
             // The user's own pointer and keys answer everything.
             g_realInput = true;
             m_realDialogs.reset(new RealDialogs(*m_report, folder));
+            if (Env("FW_DRIVE") == wxT("long"))
+            {
+                m_realDialogs->AddStandardConfigurations();
+                g_assertReport = m_report.get();
+                wxSetAssertHandler(RecordAssert);
+            }
             if (!wbApp::OnInit())
                 return false;
             CallAfter(&DrivenApp::Drive);
@@ -852,6 +1070,11 @@ private:
             WorkAsUser(report);
         else if (mode == wxT("small"))
             TryOnASmallDisplay(report);
+        else if (mode == wxT("long"))
+        {
+            WorkAsUser(report);
+            WorkOn(report);
+        }
         else if (mode == wxT("welcome"))
             report.Line(wxT("welcome seen"));
         else
@@ -928,8 +1151,16 @@ private:
     // page: its tab, then the check box of the click event's row.
     bool TickClickHandler(wbDialogView* view, Report& report)
     {
-        auto* book = wxDynamicCast(view->GetBook().GetBookCtrl(), wxNotebook);
         wbEventHandlerEditor* page = view->GetEventHandlersPage();
+        // With the compact palette (a low display's choice) the pages are
+        // an AUI notebook's.
+        if (wxAuiNotebook* pages = view->GetBook().m_auiNotebook)
+        {
+            if (!report.Step(wxT("event handlers tab"), page && ClickTab(pages, page)))
+                return false;
+            return TickClickRow(page, report);
+        }
+        auto* book = wxDynamicCast(view->GetBook().GetBookCtrl(), wxNotebook);
         if (!book || !page)
             return false;
         const int index = book->FindPage(page);
@@ -944,6 +1175,12 @@ private:
         if (!report.Step(wxT("event handlers tab"), tab != wxDefaultPosition &&
                                                         Click(book, [page] { return page->IsShownOnScreen(); }, tab)))
             return false;
+        return TickClickRow(page, report);
+    }
+
+    // Ticks the click event's row on the shown "Event handlers" page.
+    bool TickClickRow(wbEventHandlerEditor* page, Report& report)
+    {
         auto* list = wxDynamicCast(page->FindWindow(wbEventHandlerEditor::ID_HANDLER_LIST), wxCheckListBox);
         if (!list)
             return false;
@@ -1071,6 +1308,14 @@ private:
         wxTreeCtrl* tree = manager->GetProjectTree();
         wxRect item;
         pmDocument* buttonDocument = button->GetOwnDocument();
+        if (buttonDocument)
+        {
+            // The tree shares its place with the palette, and on a low
+            // display the item may lie below the tree's view.
+            ShowWorkspacePageOf(manager, tree);
+            tree->EnsureVisible(buttonDocument->GetTreeItem());
+            RunEventsFor(200);
+        }
         if (buttonDocument && tree->GetBoundingRect(buttonDocument->GetTreeItem(), item, true))
             Click(tree, [tree] { return tree->HasFocus(); },
                   wxPoint(item.x + item.width / 2, item.y + item.height / 2));
@@ -1140,6 +1385,282 @@ private:
         // in the tree: the real dialogs' hook reports what it shows.
         if (report.Step(wxT("select dialog"), SelectInProjectTree(manager, design)))
             XKeys(GetTopWindow(), wxT("F6"));
+    }
+
+    // A menu command picked in the frame (the main one or an undocked
+    // design's): Alt and the menu's letter, then the item's letter.
+    bool PickMenuIn(wxFrame* frame, const wxString& menuKey, const wxString& itemKey)
+    {
+        bool open = false;
+        auto opened = [&open](wxMenuEvent& event) {
+            open = true;
+            event.Skip();
+        };
+        auto closed = [&open](wxMenuEvent& event) {
+            open = false;
+            event.Skip();
+        };
+        // The command may close the frame (Dock Window does).
+        wxWeakRef<wxFrame> alive(frame);
+        frame->Bind(wxEVT_MENU_OPEN, opened);
+        frame->Bind(wxEVT_MENU_CLOSE, closed);
+        for (int attempt = 0; attempt < 3 && !open && alive; ++attempt)
+        {
+            XKeys(frame, wxT("alt+") + menuKey);
+            RunEventsUntil([&open] { return open; }, 1500);
+        }
+        bool picked = false;
+        if (open && alive)
+        {
+            RunEventsFor(200);
+            XDo(wxT("key ") + itemKey);
+            picked = RunEventsUntil([&open, &alive] { return !open || !alive; }, 2000);
+        }
+        if (alive)
+        {
+            frame->Unbind(wxEVT_MENU_OPEN, opened);
+            frame->Unbind(wxEVT_MENU_CLOSE, closed);
+        }
+        return picked;
+    }
+
+    // Clicks the tab of the output pane's page.
+    bool ShowOutputPage(wbOutputWindow* output, wxWindow* page)
+    {
+        if (!output->IsShownOnScreen())
+        {
+            XKeys(GetTopWindow(), wxT("shift+ctrl+o"));
+            RunEventsUntil([output] { return output->IsShownOnScreen(); }, 3000);
+        }
+        return ClickTab(output, page);
+    }
+
+    // Clicks the tab of the AUI notebook's page.
+    static bool ClickTab(wxAuiNotebook* output, wxWindow* page)
+    {
+        wxAuiTabCtrl* tabs = nullptr;
+        int index = 0;
+        if (!output->FindTab(page, &tabs, &index) || !tabs)
+            return false;
+        for (int y = 2; y < tabs->GetClientSize().y; y += 4)
+            for (int x = 2; x < tabs->GetClientSize().x; x += 4)
+            {
+                wxWindow* hit = nullptr;
+                if (tabs->TabHitTest(x, y, &hit) && hit == page)
+                    return Click(tabs, [page] { return page->IsShownOnScreen(); }, wxPoint(x + 6, y + 2));
+            }
+        return false;
+    }
+
+    // The output pane's last lines, for the report.
+    static wxString LastOutput(wbOutputWindow* output, int lines)
+    {
+        wxString text;
+        const int count = output ? output->GetLineCount() : 0;
+        for (int line = wxMax(0, count - lines); line < count; ++line)
+            text += wxT(" | ") + output->GetLineText(line).Strip(wxString::both);
+        return text;
+    }
+
+    static bool NoDialogOpen()
+    {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = wxDynamicCast(window, wxDialog))
+                if (dialog->IsModal())
+                    return false;
+        return true;
+    }
+
+    // The rest of a day's work, after the new user's first dialog: each
+    // step through the menus, keys and pointer, as the user does it.
+    void WorkOn(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        RunEventsUntil(NoDialogOpen, 10000);
+        pmProject* project = manager->GetCurrentProject();
+        wbDialogDocument* design = FirstDialog(project);
+        if (!report.Step(wxT("session goes on"), project && design))
+            return;
+        wxFrame* frame = wxDynamicCast(GetTopWindow(), wxFrame);
+        auto documents = [manager] {
+            pmProject* current = manager->GetCurrentProject();
+            return current ? CountDocuments(current->GetRootDocument()) : 0;
+        };
+
+        // View > Settings by its key, with the tree holding the keyboard,
+        // and left with OK (see RealDialogs).
+        SelectInProjectTree(manager, design);
+        XKeys(frame, wxT("ctrl+t"));
+        report.Step(wxT("settings OK"), Asked(report, wxT("settings OK shown ok")) && NoDialogOpen());
+        m_realDialogs->ForgetSettings();
+
+        // File > Import Images, from the folder the user browsed last.
+        {
+            if (wxConfigBase* config = manager->GetConfig())
+                config->Write(wxT("General/LastImageDir"), wxPathOnly(Env("FW_DRIVE_IMAGE")));
+            FileChoices files(report, OneFile(Env("FW_DRIVE_IMAGE")));
+            const int before = documents();
+            report.Step(wxT("File > Import Images"), PickMenu(wxT("f"), wxT("g")));
+            report.Step(wxT("image imported"), RunEventsUntil([&] { return documents() > before; }, 5000));
+            RunEventsUntil(NoDialogOpen, 5000);
+        }
+
+        // File > Import Dialog from RC, all its dialogs.
+        {
+            SelectInProjectTree(manager, design);
+            FileChoices files(report, OneFile(Env("FW_DRIVE_RC")));
+            const int before = documents();
+            report.Step(wxT("File > Import Dialog from RC"), PickMenu(wxT("f"), wxT("p")));
+            report.Step(wxT("RC dialog imported"), RunEventsUntil([&] { return documents() > before; }, 10000));
+            RunEventsUntil(NoDialogOpen, 5000);
+        }
+
+        // File > Export XRC to a file of the user's, then that file
+        // imported again.
+        const wxString xrc = Env("FW_DRIVE_XRC");
+        {
+            FileChoices files(report, OneFile(xrc));
+            SelectInProjectTree(manager, design);
+            report.Step(wxT("File > Export XRC"), PickMenu(wxT("f"), wxT("r")));
+            report.Step(wxT("XRC exported"), RunEventsUntil([xrc] { return wxFileExists(xrc); }, 10000));
+            RunEventsUntil(NoDialogOpen, 5000);
+        }
+        {
+            FileChoices files(report, OneFile(xrc));
+            const int before = documents();
+            report.Step(wxT("File > Import Dialog from XRC"), PickMenu(wxT("f"), wxT("i")));
+            report.Step(wxT("XRC imported"), RunEventsUntil([&] { return documents() > before; }, 10000));
+            RunEventsUntil(NoDialogOpen, 5000);
+        }
+
+        // The analyser: its page of the output pane, Analyze Now.
+        wbProcessRunner* runner = wbGetProcessRunner();
+        wbOutputWindow* output = runner ? runner->GetOutputWindow() : nullptr;
+        if (report.Step(wxT("output pane"), output != nullptr))
+        {
+            wxWindow* analysis = output->GetPage(wbOutputWindow::PAGE_ANALYSIS);
+            auto* panel = wxDynamicCast(analysis, wbIntegrityCheckerPanel);
+            report.Step(wxT("analysis tab"), panel && ShowOutputPage(output, panel));
+            wxWindow* analyze = panel ? panel->FindWindow(wbIntegrityCheckerPanel::ID_ANALYZE) : nullptr;
+            const wxString before = panel ? panel->GetReportPage() : wxString();
+            report.Step(wxT("Analyze Now"),
+                        analyze && Click(analyze, [panel, before] { return panel->GetReportPage() != before; }),
+                        panel ? wxString::Format(wxT("(%d listed)"), panel->GetList()->GetItemCount()) : wxString());
+            RunEventsUntil(NoDialogOpen, 5000);
+        }
+
+        // Build Project (F8) with g++, then Run Project (F9).
+        SelectInProjectTree(manager, design);
+        XKeys(frame, wxT("F8"));
+        const bool building = RunEventsUntil([runner] { return runner && runner->GetCurrentProcess(); }, 20000);
+        report.Step(wxT("F8 builds"), building);
+        const bool built = building && RunEventsUntil([runner] { return !runner->GetCurrentProcess(); }, 300000);
+        const wxString outcome = LastOutput(output, 3);
+        report.Step(wxT("build ended"), built && outcome.Contains(wxT("0 error")), outcome);
+        RunEventsUntil(NoDialogOpen, 5000);
+        if (built)
+        {
+            // The program starts on its own (its application class shows
+            // no window yet, as the project warns); the designer finds
+            // and starts it without a complaint.
+            XKeys(frame, wxT("F9"));
+            RunEventsUntil(NoDialogOpen, 5000);
+            RunEventsFor(2000);
+            report.Step(wxT("F9 runs the program"),
+                        !Asked(report, wxT("Sorry, could not run")) &&
+                            !Asked(report, wxT("could not find the command for running")));
+
+            // Build > Debug Project starts gdb on the program; "quit" typed
+            // into its console ends it.
+            wbDebuggerWindow* debugger = output ? output->GetDebuggerWindow() : nullptr;
+            report.Step(wxT("Build > Debug Project"), PickMenu(wxT("b"), wxT("d")));
+            const bool debugging =
+                debugger && RunEventsUntil([debugger] { return debugger->IsRunning(); }, 10000);
+            report.Step(wxT("debugger runs"), debugging);
+            if (debugging)
+            {
+                RunEventsFor(2000);
+                wxWindow* console = debugger->GetConsole();
+                Click(console, [console] { return console->HasFocus(); });
+                XDo(wxT("key ctrl+End"));
+                XType(wxT("quit"));
+                XDo(wxT("key Return"));
+                report.Step(wxT("debugger quit"),
+                            RunEventsUntil([debugger] { return !debugger->IsRunning(); }, 10000));
+            }
+            RunEventsUntil(NoDialogOpen, 5000);
+        }
+
+        // View > Multi-Document Mode on; the design undocked and docked in it;
+        // the mode off again.
+        report.Step(wxT("View > Multi-Document Mode on"), PickMenu(wxT("v"), wxT("m")));
+        report.Step(wxT("multi-document mode on"),
+                    RunEventsUntil([manager] { return manager->GetMultiDocumentMode(); }, 3000));
+        // View > Undock Window with the design shown, then Dock Window in
+        // the design's own frame.
+        SelectInProjectTree(manager, design);
+        wbDialogView* view = ViewOf(design);
+        if (view)
+        {
+            // "u" is also Customise Toolbars': the first press only highlights
+            // the item, Return picks it.
+            report.Step(wxT("View > Undock Window"), PickMenu(wxT("v"), wxT("u Return")));
+            const bool undocked =
+                RunEventsUntil([design] { return ViewOf(design) && !ViewOf(design)->IsDocked() &&
+                                                 ViewOf(design)->GetUndockedFrame(); }, 5000);
+            report.Step(wxT("undocked"), undocked);
+            if (undocked)
+            {
+                wxFrame* own = ViewOf(design)->GetUndockedFrame();
+                RunEventsUntil([own] { return own->IsShownOnScreen(); }, 3000);
+                RunEventsFor(500);
+                // "d" is also the Dialog Editor's.
+                report.Step(wxT("View > Dock Window"), PickMenuIn(own, wxT("v"), wxT("d Return")));
+                report.Step(wxT("docked"),
+                            RunEventsUntil([design] { return ViewOf(design) && ViewOf(design)->IsDocked(); }, 5000));
+            }
+        }
+
+        SelectInProjectTree(manager, design);
+        RunEventsFor(500);
+        report.Step(wxT("View > Multi-Document Mode off"), PickMenu(wxT("v"), wxT("m")));
+        report.Step(wxT("multi-document mode off"),
+                    RunEventsUntil([manager] { return !manager->GetMultiDocumentMode(); }, 3000));
+
+        // Saved, then File > Open Project: the Elements sample, typed into
+        // the toolkit's file chooser; its first dialog opened.
+        PickMenu(wxT("f"), wxT("s"));
+        report.Step(wxT("saved"), RunEventsUntil([project] { return !project->IsModified(); }, 5000));
+        const wxString sample = Env("FW_DRIVE_SAMPLE");
+        m_realDialogs->SetChooserPath(sample);
+        XKeys(frame, wxT("ctrl+o"));
+        const bool opened = RunEventsUntil([manager, sample] {
+            return manager->GetCurrentProject() && manager->GetCurrentProject()->GetFilename() == sample;
+        }, 20000);
+        report.Step(wxT("Elements sample open"), opened);
+        if (opened)
+        {
+            wbDialogDocument* elements = FirstDialog(manager->GetCurrentProject());
+            if (report.Step(wxT("sample dialog"), elements && SelectInProjectTree(manager, elements)))
+            {
+                if (!ViewOf(elements))
+                    XKeys(manager->GetProjectTree(), wxT("Return"));
+                report.Step(wxT("sample dialog shown"),
+                            RunEventsUntil([elements] { return ViewOf(elements) &&
+                                                               ViewOf(elements)->GetPropertyEditor(); }, 10000),
+                            elements->GetTitle());
+            }
+            RunEventsFor(1000);
+        }
+        RunEventsUntil(NoDialogOpen, 5000);
+    }
+
+    // Whether the report holds the line part.
+    static bool Asked(Report&, const wxString& part)
+    {
+        wxFFile file(Env("FW_DRIVE_REPORT"));
+        wxString text;
+        return file.IsOpened() && file.ReadAll(&text) && text.Contains(part);
     }
 
     void MakeNewProject(Report& report)
