@@ -23,7 +23,7 @@
 #include "framework/commandids.h"
 #include "framework/rootdocuments.h"
 #include "framework/settingsdialog.h"
-#include "framework/tabctrl.h"
+#include "framework/panes/tabctrl.h"
 #include "model/propertynames.h"
 #include "support/commandhost.h"
 #include "support/testsupport.h"

@@ -84,7 +84,7 @@
 #include "framework/document.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
-#include "framework/tabctrl.h"
+#include "framework/panes/tabctrl.h"
 #include "model/dialogdocument.h"
 #include "model/newelement.h"
 #include "model/propertynames.h"
