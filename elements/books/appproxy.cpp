@@ -302,6 +302,8 @@ wxString wbAppProxy::GenerateHelpControllerCreation()
 std::vector<wbElementKind> wbAppProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1340),
+        wbElementKind(1340).MakesNewDesign().NewDesignCaption(wxTRANSLATE("New Application")),
+        // The application command of the other toolkits.
+        wbElementKind(1837).MakesNewDesign().NewDesignCaption(wxTRANSLATE("New Application")),
     };
 }
