@@ -303,7 +303,10 @@ std::vector<wbElementKind> wbAppProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1340).MakesNewDesign().NewDesignCaption(wxTRANSLATE("New Application")),
-        // The application command of the other toolkits.
-        wbElementKind(1837).MakesNewDesign().NewDesignCaption(wxTRANSLATE("New Application")),
+        // The application command of the other toolkits: a design of its own.
+        wbElementKind(1837)
+            .Parent(wbPARENT_NEW_DOCUMENT)
+            .MakesNewDesign()
+            .NewDesignCaption(wxTRANSLATE("New Application")),
     };
 }

@@ -409,7 +409,7 @@ const KindRow registeredKinds[] = {
     {1837, "wbAppProxy", "", 0, "", "",
      "",
      "",
-     wbPARENT_ANY, "", wbPRESET_NONE, "", "", "", "", false},
+     wbPARENT_NEW_DOCUMENT, "", wbPRESET_NONE, "", "", "", "", false},
 };
 
 }  // namespace
