@@ -1,6 +1,8 @@
 #include "editor/elementpropertyeditor.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/cshelp.h>
@@ -23,6 +25,7 @@
 #include "base/ui/windowtree.h"
 #include "codegen/imagecode.h"
 #include "editor/editorservices.h"
+#include "editor/elementtoolids.h"
 #include "editor/propertyeditorctrl.h"
 #include "editor/valuedialogs.h"
 #include "elements/menus/standalonemenubarproxy.h"
@@ -31,6 +34,7 @@
 #include "framework/projectmanager.h"
 #include "model/dialogcommand.h"
 #include "model/dialogdocument.h"
+#include "model/elementregistry.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
 #include "model/property.h"
@@ -100,12 +104,12 @@ wxBitmap ToolPicture(int id)
     dc.SetPen(wxPen(*wxBLACK, 2));
     switch (id)
     {
-    case 1400: case 1408: dc.DrawLine(2, 2, 2, 13); break;
-    case 1401: case 1409: dc.DrawLine(13, 2, 13, 13); break;
-    case 1402: case 1410: dc.DrawLine(2, 2, 13, 2); break;
-    case 1403: case 1411: dc.DrawLine(2, 12, 13, 12); break;
-    case 1404: case 1406: dc.DrawLine(8, 2, 8, 13); break;
-    case 1405: case 1407: dc.DrawLine(2, 7, 13, 7); break;
+    case wbID_ALIGN_LEFT: case wbID_LEFT_BORDER: dc.DrawLine(2, 2, 2, 13); break;
+    case wbID_ALIGN_RIGHT: case wbID_RIGHT_BORDER: dc.DrawLine(13, 2, 13, 13); break;
+    case wbID_ALIGN_TOP: case wbID_TOP_BORDER: dc.DrawLine(2, 2, 13, 2); break;
+    case wbID_ALIGN_BOTTOM: case wbID_BOTTOM_BORDER: dc.DrawLine(2, 12, 13, 12); break;
+    case wbID_ALIGN_CENTRE_VERTICALLY: case wbID_EXPAND_VERTICALLY: dc.DrawLine(8, 2, 8, 13); break;
+    case wbID_ALIGN_CENTRE_HORIZONTALLY: case wbID_EXPAND_HORIZONTALLY: dc.DrawLine(2, 7, 13, 7); break;
     default: dc.DrawCircle(8, 7, 3); break;
     }
     dc.SelectObject(wxNullBitmap);
@@ -315,26 +319,36 @@ void wbPropertyEditor::CreateSizerMenu()
 {
     m_sizerMenu = std::make_unique<wxMenu>();
     wxMenu* menu = m_sizerMenu.get();
-    menu->Append(1359, AdjustMenuLabel(wxT("wxBoxSizer (horizontal)\tAlt+H")));
-    menu->Append(1360, AdjustMenuLabel(wxT("wxBoxSizer (vertical)\tAlt+V")));
-    menu->Append(1361, wxT("wxStaticBoxSizer (horizontal)"));
-    menu->Append(1362, wxT("wxStaticBoxSizer (vertical)"));
-    menu->Append(1363, wxT("wxGridSizer"));
-    menu->Append(1364, wxT("wxFlexGridSizer"));
-    menu->Append(1366, wxT("wxGridBagSizer"));
-    menu->Append(1346, wxT("wxStdDialogButtonSizer"));
-    menu->Append(1326, _("Spacer\tAlt+Space"));
+    // The sizer kinds in palette order, each with its accelerator less Ctrl.
+    std::vector<const wbElementKind*> sizers;
+    for (const wbElementKind& kind : wbGetElementKinds())
+        if (strcmp(kind.GetCategory(), "Sizers") == 0)
+            sizers.push_back(&kind);
+    std::stable_sort(sizers.begin(), sizers.end(), [](const wbElementKind* a, const wbElementKind* b) {
+        return a->GetPaletteRank() < b->GetPaletteRank();
+    });
+    for (const wbElementKind* kind : sizers)
+    {
+        wxString label = wxGetTranslation(wxString::FromUTF8(kind->GetName()));
+        wxString accelerator = wxString::FromUTF8(kind->GetAccelerator());
+        accelerator.Replace(wxT("Ctrl+"), wxEmptyString);
+        if (!accelerator.empty())
+            label = AdjustMenuLabel(label + wxT("\t") + accelerator);
+        menu->Append(kind->GetId(), label);
+    }
     struct Item
     {
         int id;
         const char* label;
     };
     const Item groups[][4] = {
-        {{1400, "Align Left"}, {1401, "Align Right"}, {1405, "Align Centre Horizontally"},
-         {1407, "Expand Horizontally"}},
-        {{1402, "Align Top"}, {1403, "Align Bottom"}, {1404, "Align Centre Vertically"},
-         {1406, "Expand Vertically"}},
-        {{1408, "Left Border"}, {1410, "Top Border"}, {1409, "Right Border"}, {1411, "Bottom Border"}},
+        {{wbID_ALIGN_LEFT, "Align Left"}, {wbID_ALIGN_RIGHT, "Align Right"},
+         {wbID_ALIGN_CENTRE_HORIZONTALLY, "Align Centre Horizontally"},
+         {wbID_EXPAND_HORIZONTALLY, "Expand Horizontally"}},
+        {{wbID_ALIGN_TOP, "Align Top"}, {wbID_ALIGN_BOTTOM, "Align Bottom"},
+         {wbID_ALIGN_CENTRE_VERTICALLY, "Align Centre Vertically"}, {wbID_EXPAND_VERTICALLY, "Expand Vertically"}},
+        {{wbID_LEFT_BORDER, "Left Border"}, {wbID_TOP_BORDER, "Top Border"}, {wbID_RIGHT_BORDER, "Right Border"},
+         {wbID_BOTTOM_BORDER, "Bottom Border"}},
     };
     for (const auto& group : groups)
     {
@@ -343,7 +357,7 @@ void wbPropertyEditor::CreateSizerMenu()
             menu->AppendCheckItem(item.id, wxGetTranslation(item.label));
     }
     menu->AppendSeparator();
-    menu->AppendCheckItem(1412, _("Stretch Factor"));
+    menu->AppendCheckItem(wbID_TOGGLE_STRETCH_FACTOR, _("Stretch Factor"));
 }
 
 void wbPropertyEditor::CreateElementToolBar()
@@ -362,24 +376,24 @@ void wbPropertyEditor::CreateElementToolBar()
     const Tool tools[] = {
         {wbID_INSERT_SIZER, wxITEM_NORMAL, "Insert a sizer"},
         {0, wxITEM_SEPARATOR, nullptr},
-        {1400, wxITEM_CHECK, "Align left"},
-        {1401, wxITEM_CHECK, "Align right"},
-        {1405, wxITEM_CHECK, "Align centre horizontally"},
-        {1407, wxITEM_CHECK, "Expand horizontally"},
+        {wbID_ALIGN_LEFT, wxITEM_CHECK, "Align left"},
+        {wbID_ALIGN_RIGHT, wxITEM_CHECK, "Align right"},
+        {wbID_ALIGN_CENTRE_HORIZONTALLY, wxITEM_CHECK, "Align centre horizontally"},
+        {wbID_EXPAND_HORIZONTALLY, wxITEM_CHECK, "Expand horizontally"},
         {0, wxITEM_SEPARATOR, nullptr},
-        {1402, wxITEM_CHECK, "Align top"},
-        {1403, wxITEM_CHECK, "Align bottom"},
-        {1404, wxITEM_CHECK, "Align centre vertically"},
-        {1406, wxITEM_CHECK, "Expand vertically"},
+        {wbID_ALIGN_TOP, wxITEM_CHECK, "Align top"},
+        {wbID_ALIGN_BOTTOM, wxITEM_CHECK, "Align bottom"},
+        {wbID_ALIGN_CENTRE_VERTICALLY, wxITEM_CHECK, "Align centre vertically"},
+        {wbID_EXPAND_VERTICALLY, wxITEM_CHECK, "Expand vertically"},
         {0, wxITEM_SEPARATOR, nullptr},
-        {1408, wxITEM_CHECK, "Left border"},
-        {1410, wxITEM_CHECK, "Top border"},
-        {1409, wxITEM_CHECK, "Right border"},
-        {1411, wxITEM_CHECK, "Bottom border"},
+        {wbID_LEFT_BORDER, wxITEM_CHECK, "Left border"},
+        {wbID_TOP_BORDER, wxITEM_CHECK, "Top border"},
+        {wbID_RIGHT_BORDER, wxITEM_CHECK, "Right border"},
+        {wbID_BOTTOM_BORDER, wxITEM_CHECK, "Bottom border"},
         {0, wxITEM_SEPARATOR, nullptr},
-        {1412, wxITEM_CHECK, "Toggle the stretch factor"},
+        {wbID_TOGGLE_STRETCH_FACTOR, wxITEM_CHECK, "Toggle the stretch factor"},
         {0, wxITEM_SEPARATOR, nullptr},
-        {1802, wxITEM_CHECK, "Describe the selected item."},
+        {wbID_DESCRIBE_ELEMENT, wxITEM_CHECK, "Describe the selected item."},
         {1640, wxITEM_NORMAL, "Show wxWidgets help on this class."},
     };
     for (const Tool& tool : tools)

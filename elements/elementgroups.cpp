@@ -1,5 +1,7 @@
 #include "elements/elementgroups.h"
 
+#include "toolkit/toolkit.h"
+
 void wbRegisterAllElements()
 {
     static bool registered = false;
@@ -15,4 +17,5 @@ void wbRegisterAllElements()
     wbRegisterWizardElements();
     wbRegisterToolBarElements();
     wbRegisterBookElements();
+    wbStandardToolkit::RegisterCatalogueKinds();
 }

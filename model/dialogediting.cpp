@@ -322,37 +322,14 @@ bool wbGetNewElementAsk() { return g_ask; }
 
 wxString wbGetNewElementClassName(int kindId)
 {
-    switch (kindId)
-    {
-    case wbKIND_DIALOG:
-    case wbKIND_PANEL: return wxT("wbDialogProxy");
-    case wbKIND_FRAME: return wxT("wbFrameProxy");
-    case wbKIND_PROPERTY_SHEET: return wxT("wbPropertySheetDialogProxy");
-    case wbKIND_WIZARD: return wxT("wbWizardProxy");
-    case wbKIND_APPLICATION:
-    case wbKIND_APPLICATION_2: return wxT("wbAppProxy");
-    case wbKIND_MENU: return wxT("wbStandaloneMenuProxy");
-    case wbKIND_MENU_BAR: return wxT("wbStandaloneMenuBarProxy");
-    default: return wxString();
-    }
+    const wbElementKind* kind = wbFindElementKind(kindId);
+    return kind && kind->MakesNewDesignOfItsClass() ? kind->GetClassName() : wxString();
 }
 
 wxString wbGetNewElementCaption(int kindId)
 {
-    switch (kindId)
-    {
-    case wbKIND_DIALOG: return _("Add New Dialog");
-    case wbKIND_PANEL: return _("Add New Panel");
-    case wbKIND_FRAME:
-    case wbKIND_FRAME_IP: return _("Add New Frame");
-    case wbKIND_PROPERTY_SHEET: return _("Add New Property Sheet Dialog");
-    case wbKIND_WIZARD: return _("Add New Wizard");
-    case wbKIND_TOP_LEVEL_CLASS: return _("Add New Top Level Class");
-    case wbKIND_APPLICATION:
-    case wbKIND_APPLICATION_2: return _("New Application");
-    case wbKIND_MENU: return _("Add New Menu");
-    default: return wxString();
-    }
+    const wbElementKind* kind = wbFindElementKind(kindId);
+    return kind && *kind->GetNewDesignCaption() ? wxGetTranslation(kind->GetNewDesignCaption()) : wxString();
 }
 
 namespace

@@ -34,6 +34,15 @@ void wbRegisterElementKinds(const wxString& className, const wbElementKindList& 
     }
 }
 
+void wbUnregisterElementClass(const wxString& className)
+{
+    Factories().erase(className);
+    wbElementKindList& registered = Kinds();
+    registered.erase(std::remove_if(registered.begin(), registered.end(),
+                                    [&className](const wbElementKind& kind) { return kind.GetClassName() == className; }),
+                     registered.end());
+}
+
 const wbElementKindList& wbGetElementKinds()
 {
     return Kinds();
@@ -45,6 +54,20 @@ const wbElementKind* wbFindElementKind(int id)
     auto at = std::lower_bound(registered.begin(), registered.end(), id,
                                [](const wbElementKind& k, int id) { return k.GetId() < id; });
     return at != registered.end() && at->GetId() == id ? &*at : nullptr;
+}
+
+std::vector<const wbElementKind*> wbGetSubmenuKinds(wbElementSubmenu submenu)
+{
+    std::vector<const wbElementKind*> kinds;
+    if (submenu == wbELEMENT_SUBMENU_NONE)
+        return kinds;
+    for (const wbElementKind& kind : Kinds())
+        if (kind.GetSubmenu() == submenu)
+            kinds.push_back(&kind);
+    std::stable_sort(kinds.begin(), kinds.end(), [](const wbElementKind* a, const wbElementKind* b) {
+        return a->GetMenuRank() < b->GetMenuRank();
+    });
+    return kinds;
 }
 
 void wbRegisterElementClass(const wxString& className, wbElementFactory factory)

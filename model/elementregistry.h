@@ -12,6 +12,7 @@
 #include <vector>
 
 class wbProxy;
+class wbElementDescriptions;
 
 typedef wbProxy* (*wbElementFactory)();
 
@@ -49,6 +50,44 @@ enum wbKindParentRule
     wbPARENT_AUI_ALTERNATIVE,    // the alternative class inside an AUI toolbar
     wbPARENT_MENU_ALTERNATIVE,   // the alternative class under a menu or item
     wbPARENT_NEW_DOCUMENT        // a top-level element, made with a document of its own
+};
+
+// The Element menu's submenus that kinds take a place in, by the id of the
+// submenu's own item.
+enum wbElementSubmenu
+{
+    wbELEMENT_SUBMENU_NONE = 0,
+    wbELEMENT_SUBMENU_SIZERS = 1376,
+    wbELEMENT_SUBMENU_STATIC = 1377,
+    wbELEMENT_SUBMENU_CONTAINERS = 1378,
+    wbELEMENT_SUBMENU_PICKERS = 1380,
+    wbELEMENT_SUBMENU_BOOKS = 1381,
+    wbELEMENT_SUBMENU_ADVANCED = 1382,
+    wbELEMENT_SUBMENU_BUTTONS = 1393,
+    wbELEMENT_SUBMENU_TEXT = 1394,
+    wbELEMENT_SUBMENU_LISTS = 1395,
+    wbELEMENT_SUBMENU_RANGE = 1396,
+    wbELEMENT_SUBMENU_TOOLBAR = 1617,
+    wbELEMENT_SUBMENU_MENUBAR = 1624
+};
+
+// Sets what tells a kind apart from the other kinds of its class on a
+// new element; the parent is where it goes (null when none).
+typedef void (*wbKindPresetHook)(wbProxy* element, wbProxy* parent, wbKindPreset preset);
+// The base classes a new design of the kind may take, given the catalogue.
+typedef wxArrayString (*wbBaseClassHook)(const wbElementDescriptions& catalogue);
+// A test on the element a command would put the kind into (the anchor:
+// null when there is none).
+typedef bool (*wbKindAnchorTest)(wbProxy* anchor);
+
+// How a command of its own puts a kind into the selected design: into
+// the selected element's document or, while inside a tool bar, into the
+// tool bar's; when it acts, and when it is offered.
+struct wbKindInsertion
+{
+    bool intoToolBar = false;
+    wbKindAnchorTest runsWhen = nullptr;
+    wbKindAnchorTest enabledWhen = nullptr;
 };
 
 // One kind of element the designer offers, as its class declares it: the
@@ -89,6 +128,49 @@ public:
     // Offered whatever the project's app kind.
     wbElementKind& EveryAppKind() { m_everyAppKind = true; return *this; }
 
+    // Where else the kind is offered and what it says there.
+    // Its row in the Element menu: the submenu, the rank there, and
+    // whether a separator comes before it.
+    wbElementKind& MenuPlace(wbElementSubmenu submenu, int rank, bool separatorBefore = false)
+    {
+        m_submenu = submenu;
+        m_menuRank = rank;
+        m_menuSeparator = separatorBefore;
+        return *this;
+    }
+    // The row's label, when it is not "Add " and the kind's name; marked
+    // for translation.
+    wbElementKind& MenuLabel(const char* label) { m_menuLabel = label; return *this; }
+    // The row's help; marked for translation.
+    wbElementKind& MenuHelp(const char* help) { m_menuHelp = help; return *this; }
+    // The base classes a new design of the kind offers, separated by '|',
+    // or a hook that lists them.
+    wbElementKind& BaseClasses(const char* choices) { m_baseClasses = choices; return *this; }
+    wbElementKind& BaseClasses(wbBaseClassHook hook) { m_baseClassHook = hook; return *this; }
+    // The caption of the dialog that asks for a new design's details;
+    // marked for translation.
+    wbElementKind& NewDesignCaption(const char* caption) { m_newDesignCaption = caption; return *this; }
+    // The new design's top-level element is of the class that declares
+    // the kind.
+    wbElementKind& MakesNewDesign() { m_makesNewDesign = true; return *this; }
+    // The class's own way of setting the preset.
+    wbElementKind& PresetHook(wbKindPresetHook hook) { m_presetHook = hook; return *this; }
+    // The kind has a command of its own that inserts it.
+    wbElementKind& Insertion(const wbKindInsertion& rule) { m_insertion = rule; return *this; }
+
+    wbElementSubmenu GetSubmenu() const { return m_submenu; }
+    int GetMenuRank() const { return m_menuRank; }
+    bool HasMenuSeparatorBefore() const { return m_menuSeparator; }
+    const char* GetMenuLabel() const { return m_menuLabel; }
+    const char* GetMenuHelp() const { return m_menuHelp; }
+    const char* GetBaseClasses() const { return m_baseClasses; }
+    wbBaseClassHook GetBaseClassHook() const { return m_baseClassHook; }
+    const char* GetNewDesignCaption() const { return m_newDesignCaption; }
+    bool MakesNewDesignOfItsClass() const { return m_makesNewDesign; }
+    wbKindPresetHook GetPresetHook() const { return m_presetHook; }
+    const wbKindInsertion& GetInsertion() const { return m_insertion; }
+    bool HasInsertionCommand() const { return m_insertion.runsWhen != nullptr; }
+
     int GetId() const { return m_id; }
     const char* GetCategory() const { return m_category; }
     int GetPaletteRank() const { return m_paletteRank; }
@@ -125,6 +207,17 @@ private:
     const char* m_howToTopic = "";
     const char* m_alternativeName = "";
     bool m_everyAppKind = false;
+    wbElementSubmenu m_submenu = wbELEMENT_SUBMENU_NONE;
+    int m_menuRank = 0;
+    bool m_menuSeparator = false;
+    const char* m_menuLabel = "";
+    const char* m_menuHelp = "";
+    const char* m_baseClasses = "";
+    wbBaseClassHook m_baseClassHook = nullptr;
+    const char* m_newDesignCaption = "";
+    bool m_makesNewDesign = false;
+    wbKindPresetHook m_presetHook = nullptr;
+    wbKindInsertion m_insertion;
     wxString m_className;
 };
 
@@ -143,10 +236,16 @@ void wbRegisterElementKind()
     wbRegisterElementKinds(wxCLASSINFO(T)->GetClassName(), T::GetCatalogueKinds());
 }
 
+// Forgets a class and the kinds it declared, as when the module that
+// brought it goes away.
+void wbUnregisterElementClass(const wxString& className);
+
 // The registered kinds in identifier order.
 const wbElementKindList& wbGetElementKinds();
 // The registered kind with the identifier, or null.
 const wbElementKind* wbFindElementKind(int id);
+// The registered kinds that have a row in the submenu, in their order there.
+std::vector<const wbElementKind*> wbGetSubmenuKinds(wbElementSubmenu submenu);
 
 // A new element of the registered class, or null for a name that is not
 // registered. The caller owns the element.

@@ -15,12 +15,12 @@
 namespace
 {
 
-// Kinds whose element is the top-level element of a new document: those
-// their class declares so, and the top-level class.
+// Kinds whose element is the top-level element of a new document, as they
+// declare.
 bool IsNewDocumentKind(int id)
 {
     const wbElementKind* kind = wbFindElementKind(id);
-    return id == wbKIND_TOP_LEVEL_CLASS || (kind && kind->GetParentRule() == wbPARENT_NEW_DOCUMENT);
+    return kind && kind->GetParentRule() == wbPARENT_NEW_DOCUMENT;
 }
 
 // The parent, or the parent's parent, is of the class (or derives from it).
@@ -37,35 +37,11 @@ public:
     ~NewElementScope() { ClearNewElementFlag(); }
 };
 
-void ApplyPreset(wbProxy* element, wbProxy* parent, wbKindPreset preset)
+// The kind's class sets what tells its kinds apart.
+void ApplyPreset(wbProxy* element, wbProxy* parent, const wbElementKind* kind)
 {
-    switch (preset)
-    {
-    case wbPRESET_HORIZONTAL:
-        element->GetProperties().SetPropertyString(wbPROP_ORIENTATION, wxT("Horizontal"));
-        break;
-    case wbPRESET_VERTICAL:
-        element->GetProperties().SetPropertyString(wbPROP_ORIENTATION, wxT("Vertical"));
-        break;
-    case wbPRESET_SINGLE_LINE:
-    case wbPRESET_MULTILINE:
-        element->SetPropertyBool(wxT("wxTE_MULTILINE"), preset == wbPRESET_MULTILINE, true);
-        break;
-    case wbPRESET_HORIZONTAL_LINE:
-    case wbPRESET_VERTICAL_LINE:
-    {
-        const bool horizontal = preset == wbPRESET_HORIZONTAL_LINE;
-        element->SetPropertyBool(wxT("wxLI_HORIZONTAL"), horizontal, true);
-        element->SetPropertyBool(wxT("wxLI_VERTICAL"), !horizontal, true);
-        // A line runs across its parent's direction of layout.
-        const bool acrossIsHorizontal = parent && parent->CanAlignChildren(wbALIGN_HORIZONTALLY);
-        const wxChar* expand = (acrossIsHorizontal == horizontal) ? wxT("AlignH") : wxT("AlignV");
-        element->SetPropertyString(expand, wxT("Expand"), true);
-        break;
-    }
-    case wbPRESET_NONE:
-        break;
-    }
+    if (kind && kind->GetPreset() != wbPRESET_NONE && kind->GetPresetHook())
+        kind->GetPresetHook()(element, parent, kind->GetPreset());
 }
 
 wbStandardToolkit::NewDocumentHandler& NewDocumentHandlerSlot()
@@ -124,8 +100,8 @@ bool wbStandardToolkit::CreateElement(wbElementDescriptions& catalogue, int id, 
     }
 
     wbProxy* made = nullptr;
-    wbKindPreset preset = wbPRESET_NONE;
-    if (const wbElementKind* kind = wbFindElementKind(id))
+    const wbElementKind* kind = wbFindElementKind(id);
+    if (kind)
     {
         wxString className = kind->GetClassName();
         const wxString alternative = wxString::FromUTF8(kind->GetAlternativeClass());
@@ -155,7 +131,6 @@ bool wbStandardToolkit::CreateElement(wbElementDescriptions& catalogue, int id, 
         }
         // A kind whose class is not registered makes nothing.
         made = wbCreateElement(className);
-        preset = kind->GetPreset();
     }
     else
     {
@@ -172,7 +147,7 @@ bool wbStandardToolkit::CreateElement(wbElementDescriptions& catalogue, int id, 
         delete made;
         return false;
     }
-    ApplyPreset(made, parent, preset);
+    ApplyPreset(made, parent, kind);
     element = made;
     return true;
 }

@@ -32,15 +32,10 @@ const char* const paletteCategories[] = {
 };
 
 // The catalogue's own commands, which no element class declares: the
-// top-level class, which takes the class the user picks as its base, and
-// the tasks.
+// tasks.
 std::vector<wbElementKind> ToolkitCommands()
 {
     return {
-        wbElementKind(1352, "Advanced", 90, "Top-level class")
-            .Description(wxTRANSLATE("Allows you to create any supported window as an independent element with its own class."))
-            .Parent(wbPARENT_NEW_DOCUMENT)
-            .Image("Foreign Window"),
         wbElementKind(1862, tasksCategory, 10, "Set Up Formwrighter")
             .Description(wxTRANSLATE("This task helps you set up compiler paths and other basic information."))
             .EveryAppKind(),
@@ -54,6 +49,27 @@ std::vector<wbElementKind> ToolkitCommands()
             .Description(wxTRANSLATE("This task adds a function to the selected window class."))
             .EveryAppKind(),
     };
+}
+
+// A top-level class may be any window kind the standard app kind offers,
+// or a plain window.
+wxArrayString AnyWindowBaseClass(const wbElementDescriptions& catalogue)
+{
+    wxArrayString choices;
+    wbElementDescriptionList kinds;
+    for (const wxChar* category : { wxT("Static"), wxT("Buttons"), wxT("Lists"), wxT("Text"),
+                                    wxT("Range"), wxT("Pickers"), wxT("Containers"), wxT("Books"),
+                                    wxT("Advanced") })
+        catalogue.GetCategoryElements(category, kinds, wbSTANDARD_TOOLKIT_NAME);
+    for (const wxChar* name : { wxT("wxToolBar"), wxT("wxAuiToolBar") })
+        if (wbElementDescription* toolbar = catalogue.FindByName(name))
+            kinds.push_back(toolbar);
+    for (const wbElementDescription* kind : kinds)
+        if (kind->GetName() != wxT("wxWizardPage"))
+            choices.Add(kind->GetName());
+    choices.Add(wxT("wxWindow"));
+    choices.Sort();
+    return choices;
 }
 
 // Where a category stands on the palette.
@@ -100,6 +116,20 @@ std::vector<wbElementKind> PaletteKinds()
 }
 
 } // namespace
+
+void wbStandardToolkit::RegisterCatalogueKinds()
+{
+    // The top-level class takes the class the user picks as its base; no
+    // element class declares it.
+    wbRegisterElementKinds(wxEmptyString, {
+        wbElementKind(1352, "Advanced", 90, "Top-level class")
+            .Description(wxTRANSLATE("Allows you to create any supported window as an independent element with its own class."))
+            .Parent(wbPARENT_NEW_DOCUMENT)
+            .Image("Foreign Window")
+            .NewDesignCaption(wxTRANSLATE("Add New Top Level Class"))
+            .BaseClasses(AnyWindowBaseClass),
+    });
+}
 
 bool wbStandardToolkit::AddElementDescriptions(wbElementDescriptions& catalogue)
 {

@@ -75,4 +75,7 @@ public:
     // Registered by the application; without it there is none.
     typedef std::function<pmDocument*()> TargetDocumentFinder;
     static void SetTargetDocumentFinder(const TargetDocumentFinder& finder);
+    // Registers the kinds the catalogue declares itself (the top-level
+    // class); the program calls it with the element classes'.
+    static void RegisterCatalogueKinds();
 };

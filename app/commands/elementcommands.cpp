@@ -31,6 +31,7 @@
 #include "model/designdata.h"
 #include "model/dialogcommand.h"
 #include "model/dialogdocument.h"
+#include "model/elementregistry.h"
 #include "model/modelservices.h"
 #include "model/newelement.h"
 #include "model/propertynames.h"
@@ -44,11 +45,15 @@ namespace
 const wxChar kWizardImage[] = wxT("wizard.png");
 const wxChar kManagedWindows[] = wxT("Managed Windows");
 
-// Ids of the Element menu's add commands: each adds an element of its kind
-// to the design being edited.
-const int kAddRanges[][2] = {{1300, 1333}, {1335, 1335}, {1337, 1337}, {1341, 1344},
-                             {1347, 1351}, {1359, 1364}, {1366, 1366}, {1700, 1713},
-                             {1718, 1718}, {1810, 1811}, {1830, 1831}};
+// Add commands that no kind declares; they reach the toolkit, which
+// makes nothing for them.
+enum
+{
+    kAddWithoutKindFirst = 1810,
+    kAddWithoutKindSecond = 1811,
+    kAddWithoutKindThird = 1830,
+    kAddWithoutKindFourth = 1831
+};
 
 pmProjectManager* Manager()
 {
@@ -230,6 +235,17 @@ wxString PrepareWizardImage(pmProject* project)
     wxRemoveFile(path);
     wxFileName::Rmdir(folder);
     return name;
+}
+
+std::vector<int> wbGetAddElementCommandIds()
+{
+    std::vector<int> ids;
+    for (const wbElementKind& kind : wbGetElementKinds())
+        if (kind.GetSubmenu() != wbELEMENT_SUBMENU_NONE && !kind.HasInsertionCommand())
+            ids.push_back(kind.GetId());
+    for (int id : {kAddWithoutKindFirst, kAddWithoutKindSecond, kAddWithoutKindThird, kAddWithoutKindFourth})
+        ids.push_back(id);
+    return ids;
 }
 
 // --- the module's commands ---------------------------------------------------------------
@@ -543,8 +559,8 @@ void wbDialogModule::OnUpdateReplaceElement(wxUpdateUIEvent& event)
 
 void wbDialogModule::BindElementCommands()
 {
-    for (const auto& range : kAddRanges)
-        Bind(wxEVT_MENU, &wbDialogModule::OnAddElement, this, range[0], range[1]);
+    for (int id : wbGetAddElementCommandIds())
+        Bind(wxEVT_MENU, &wbDialogModule::OnAddElement, this, id);
     Bind(wxEVT_MENU, &wbDialogModule::OnAddTopLevelElement, this, wbKIND_DIALOG);
     Bind(wxEVT_MENU, &wbDialogModule::OnAddTopLevelElement, this, wbKIND_TOP_LEVEL_CLASS);
     Bind(wxEVT_MENU, &wbDialogModule::OnAddTopLevelPanel, this, wbKIND_PANEL);

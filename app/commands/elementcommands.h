@@ -7,8 +7,10 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <vector>
 
 class pmProject;
+class wbElementKind;
 class wbDialogDocument;
 class wxImage;
 class wxMenu;
@@ -20,6 +22,15 @@ enum
     wbID_ADD_ELEMENT = 1262,       // "&Add Element..."
     wbID_REPLACE_ELEMENT = 1263    // "&Replace Element..."
 };
+
+// The label of a kind's row in the Element menu: the kind's own, or "Add "
+// and the kind's name; translated.
+wxString wbGetElementMenuLabel(const wbElementKind& kind);
+// The commands that add an element of their kind to the design being
+// edited: each registered kind with a row in the Element menu and no
+// insertion command of its own, then the ids routed there that no kind
+// declares (the toolkit makes nothing for them).
+std::vector<int> wbGetAddElementCommandIds();
 
 // Pops a menu up over a window at a point of its client area and returns
 // when the menu closes (a chosen item's command has run by then).

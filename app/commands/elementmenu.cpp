@@ -8,7 +8,6 @@
 #include <wx/intl.h>
 #include <wx/menu.h>
 #include <wx/utils.h>
-#include <utility>
 
 #include "app/appmenuids.h"
 #include "app/commands/elementcommands.h"
@@ -17,6 +16,7 @@
 #include "framework/frame.h"
 #include "framework/projectmanager.h"
 #include "model/dialogdocument.h"
+#include "model/elementregistry.h"
 #include "model/newelement.h"
 #include "model/proxy.h"
 #include "toolkit/toolkit.h"
@@ -34,129 +34,6 @@ struct ElementMenuRow
 };
 
 #define wbELEMENT_SEPARATOR {wxID_SEPARATOR, "", "", ""}
-
-const ElementMenuRow kStaticControls[] = {
-    {1312, wxTRANSLATE("Add wxStaticText"), "Ctrl+Alt+A", wxTRANSLATE("Adds a wxStaticText.")},
-    {1313, wxTRANSLATE("Add wxStaticBitmap"), "Ctrl+Alt+Q", wxTRANSLATE("Adds a wxStaticBitmap.")},
-    {1314, wxTRANSLATE("Add wxStaticBox"), "Ctrl+Alt+K", wxTRANSLATE("Adds a wxStaticBox.")},
-    {1315, wxTRANSLATE("Add wxStaticLine (horizontal)"), "Ctrl+Alt+I", wxTRANSLATE("Adds a horizontal wxStaticLine.")},
-    {1316, wxTRANSLATE("Add wxStaticLine (vertical)"), "Ctrl+Alt+J", wxTRANSLATE("Adds a vertical wxStaticLine.")},
-    {1320, wxTRANSLATE("Add wxGauge"), "Ctrl+Alt+G", wxTRANSLATE("Adds a wxGauge.")},
-    {1708, wxTRANSLATE("Add wxAnimationCtrl"), "", wxTRANSLATE("Adds a wxAnimationCtrl.")},
-};
-
-const ElementMenuRow kButtons[] = {
-    {1300, wxTRANSLATE("Add wxButton"), "Ctrl+Alt+B", wxTRANSLATE("Adds a wxButton.")},
-    {1301, wxTRANSLATE("Add wxBitmapButton"), "Ctrl+Alt+P", wxTRANSLATE("Adds a wxBitmapButton.")},
-    {1337, wxTRANSLATE("Add wxToggleButton"), "", wxTRANSLATE("Adds a wxToggleButton.")},
-    {1307, wxTRANSLATE("Add wxSpinButton"), "Ctrl+Alt+N", wxTRANSLATE("Adds a wxSpinButton")},
-    {1317, wxTRANSLATE("Add wxRadioButton"), "Ctrl+Alt+R", wxTRANSLATE("Adds a wxRadioButton.")},
-    {1319, wxTRANSLATE("Add wxCheckBox"), "Ctrl+Alt+C", wxTRANSLATE("Adds a wxCheckBox.")},
-    {1329, wxTRANSLATE("Add wxContextHelpButton"), "", wxTRANSLATE("Adds a wxContextHelpButton.")},
-    wbELEMENT_SEPARATOR,
-    {1326, wxTRANSLATE("Add Spacer"), "Ctrl+Alt+Space", wxTRANSLATE("Adds a spacer.")},
-};
-
-const ElementMenuRow kLists[] = {
-    {1304, wxTRANSLATE("Add wxListBox"), "Ctrl+Alt+L", wxTRANSLATE("Adds a wxListBox.")},
-    {1302, wxTRANSLATE("Add wxComboBox"), "Ctrl+Alt+Y", wxTRANSLATE("Adds a wxComboBox.")},
-    {1303, wxTRANSLATE("Add wxChoice"), "Ctrl+Alt+U", wxTRANSLATE("Adds a wxChoice.")},
-    {1328, wxTRANSLATE("Add wxCheckListBox"), "", wxTRANSLATE("Adds a wxCheckListBox.")},
-    {1305, wxTRANSLATE("Add wxListCtrl"), "", wxTRANSLATE("Adds a wxListCtrl.")},
-    {1318, wxTRANSLATE("Add wxRadioBox"), "Ctrl+Alt+O", wxTRANSLATE("Adds a wxRadioBox.")},
-    {1710, wxTRANSLATE("Add wxComboCtrl"), "", wxTRANSLATE("Adds a wxComboCtrl.")},
-    {1711, wxTRANSLATE("Add wxOwnerDrawnComboBox"), "", wxTRANSLATE("Adds a wxOwnerDrawnComboBox.")},
-    {1712, wxTRANSLATE("Add wxBitmapComboBox"), "", wxTRANSLATE("Adds a wxBitmapComboBox.")},
-    {1706, wxTRANSLATE("Add wxHtmlListBox"), "", wxTRANSLATE("Adds a wxHtmlListBox.")},
-    {1707, wxTRANSLATE("Add wxSimpleHtmlListBox"), "", wxTRANSLATE("Adds a wxSimpleHtmlListBox.")},
-};
-
-const ElementMenuRow kText[] = {
-    {1310, wxTRANSLATE("Add wxTextCtrl (single-line)"), "Ctrl+Alt+T", wxTRANSLATE("Adds a single-line wxTextCtrl.")},
-    {1311, wxTRANSLATE("Add wxTextCtrl (multiline)"), "Ctrl+Alt+M", wxTRANSLATE("Adds a multiline wxTextCtrl.")},
-    {1704, wxTRANSLATE("Add wxRichTextCtrl"), "", wxTRANSLATE("Adds a wxRichTextCtrl.")},
-    {1718, wxTRANSLATE("Add wxSearchCtrl"), "", wxTRANSLATE("Adds a wxSearchCtrl.")},
-};
-
-const ElementMenuRow kRange[] = {
-    {1331, wxTRANSLATE("Add wxScrollBar"), "", wxTRANSLATE("Adds a wxScrollBar.")},
-    {1308, wxTRANSLATE("Add wxSpinCtrl"), "Ctrl+Alt+S", wxTRANSLATE("Adds a wxSpinCtrl.")},
-    {1321, wxTRANSLATE("Add wxSlider"), "Ctrl+Alt+E", wxTRANSLATE("Adds a wxSlider.")},
-};
-
-const ElementMenuRow kPickers[] = {
-    {1342, wxTRANSLATE("Add wxDatePickerCtrl"), "", wxTRANSLATE("Adds a wxDatePickerCtrl.")},
-    {1700, wxTRANSLATE("Add wxColourPickerCtrl"), "", wxTRANSLATE("Adds a wxColourPickerCtrl.")},
-    {1701, wxTRANSLATE("Add wxFontPickerCtrl"), "", wxTRANSLATE("Adds a wxFontPickerCtrl.")},
-    {1702, wxTRANSLATE("Add wxFilePickerCtrl"), "", wxTRANSLATE("Adds a wxFilePickerCtrl.")},
-    {1703, wxTRANSLATE("Add wxDirPickerCtrl"), "", wxTRANSLATE("Adds a wxDirPickerCtrl.")},
-};
-
-const ElementMenuRow kBooks[] = {
-    {1309, wxTRANSLATE("Add wxNotebook"), "", wxTRANSLATE("Adds a wxNotebook.")},
-    {1351, wxTRANSLATE("Add wxAuiNotebook"), "", wxTRANSLATE("Adds a wxAuiNotebook.")},
-    {1343, wxTRANSLATE("Add wxListbook"), "", wxTRANSLATE("Adds a wxListbook.")},
-    {1348, wxTRANSLATE("Add wxChoicebook"), "", wxTRANSLATE("Adds a wxChoicebook.")},
-    {1349, wxTRANSLATE("Add wxTreebook"), "", wxTRANSLATE("Adds a wxTreebook.")},
-    {1705, wxTRANSLATE("Add wxToolbook"), "", wxTRANSLATE("Adds a wxToolbook.")},
-};
-
-const ElementMenuRow kContainers[] = {
-    {1322, wxTRANSLATE("Add wxPanel"), "Ctrl+Alt+Z", wxTRANSLATE("Adds a wxPanel.")},
-    {1324, wxTRANSLATE("Add wxScrolledWindow"), "", wxTRANSLATE("Adds a wxScrolledWindow.")},
-    {1325, wxTRANSLATE("Add wxSplitterWindow"), "", wxTRANSLATE("Adds a wxSplitterWindow.")},
-    {1341, wxTRANSLATE("Add wxSashWindow"), "", wxTRANSLATE("Adds a wxSashWindow.")},
-    {1347, wxTRANSLATE("Add wxSashLayoutWindow"), "", wxTRANSLATE("Adds a wxSashLayoutWindow.")},
-    {1335, wxTRANSLATE("Add wxWizardPage"), "", wxTRANSLATE("Adds a wxWizardPage.")},
-    {1602, wxTRANSLATE("Add wxStatusBar"), "", wxTRANSLATE("Adds a wxStatusBar.")},
-    {1709, wxTRANSLATE("Add wxCollapsiblePane"), "", wxTRANSLATE("Adds a wxCollapsiblePane.")},
-};
-
-const ElementMenuRow kAdvanced[] = {
-    {1327, wxTRANSLATE("Add Foreign Window"), "Ctrl+Alt+F", wxTRANSLATE("Adds a foreign window.")},
-    {1306, wxTRANSLATE("Add wxTreeCtrl"), "", wxTRANSLATE("Adds a wxTreeCtrl.")},
-    {1332, wxTRANSLATE("Add wxDirCtrl"), "", wxTRANSLATE("Adds a wxDirCtrl.")},
-    {1333, wxTRANSLATE("Add wxCalendarCtrl"), "", wxTRANSLATE("Adds a wxCalendarCtrl.")},
-    {1323, wxTRANSLATE("Add wxGrid"), "", wxTRANSLATE("Adds a wxGrid.")},
-    {1330, wxTRANSLATE("Add wxHtmlWindow"), "", wxTRANSLATE("Adds a wxHtmlWindow.")},
-    {1350, wxTRANSLATE("Add wxGLCanvas"), "", wxTRANSLATE("Adds a wxGLCanvas.")},
-    {1713, wxTRANSLATE("Add wxHyperlinkCtrl"), "", wxTRANSLATE("Adds a wxHyperlinkCtrl.")},
-    {1344, wxTRANSLATE("Add wxMediaCtrl"), "", wxTRANSLATE("Adds a wxMediaCtrl")},
-};
-
-const ElementMenuRow kSizers[] = {
-    {1359, wxTRANSLATE("Add wxBoxSizer (horizontal)"), "Ctrl+Alt+H", wxTRANSLATE("Adds a horizontal wxBoxSizer.")},
-    {1360, wxTRANSLATE("Add wxBoxSizer (vertical)"), "Ctrl+Alt+V", wxTRANSLATE("Adds a vertical wxBoxSizer.")},
-    {1361, wxTRANSLATE("Add wxStaticBoxSizer (horizontal)"), "", wxTRANSLATE("Adds a horizontal wxStaticBoxSizer.")},
-    {1362, wxTRANSLATE("Add wxStaticBoxSizer (vertical)"), "", wxTRANSLATE("Adds a vertical wxStaticBoxSizer.")},
-    {1363, wxTRANSLATE("Add wxGridSizer"), "", wxTRANSLATE("Adds a wxGridSizer.")},
-    {1364, wxTRANSLATE("Add wxFlexGridSizer"), "", wxTRANSLATE("Adds a wxFlexGridSizer.")},
-    {1366, wxTRANSLATE("Add wxGridBagSizer"), "", ""},
-    {1346, wxTRANSLATE("Add wxStdDialogButtonSizer"), "", wxTRANSLATE("Adds a wxStdDialogButtonSizer.")},
-};
-
-const ElementMenuRow kMenubar[] = {
-    {1601, wxTRANSLATE("Add wxMenuBar"), "", ""},
-    wbELEMENT_SEPARATOR,
-    {1620, wxTRANSLATE("Add menu"), "", ""},
-    {1621, wxTRANSLATE("Add menu item"), "", ""},
-    {1622, wxTRANSLATE("Add submenu"), "", ""},
-    wbELEMENT_SEPARATOR,
-    {1623, wxTRANSLATE("Add separator"), "", ""},
-};
-
-const ElementMenuRow kToolbar[] = {
-    {1600, wxTRANSLATE("Add wxToolBar"), "", ""},
-    {1603, wxTRANSLATE("Add wxAuiToolBar"), "", ""},
-    wbELEMENT_SEPARATOR,
-    {1610, wxTRANSLATE("Add button tool"), "", ""},
-    {1613, wxTRANSLATE("Add wxChoice tool"), "", ""},
-    {1614, wxTRANSLATE("Add wxComboBox tool"), "", ""},
-    {1615, wxTRANSLATE("Add wxTextCtrl tool"), "", ""},
-    {1616, wxTRANSLATE("Add wxSpinCtrl tool"), "", ""},
-    wbELEMENT_SEPARATOR,
-    {1612, wxTRANSLATE("Add separator"), "", ""},
-};
 
 // The Element menu's own items, before its submenus.
 const ElementMenuRow kElementMenu[] = {
@@ -184,32 +61,30 @@ const ElementMenuRow kElementMenu[] = {
 
 #undef wbELEMENT_SEPARATOR
 
+// The submenus in their order; the kinds that declare a place in one
+// make its rows.
 struct ElementSubmenu
 {
-    int id;
+    wbElementSubmenu id;
     const char* label;
-    const ElementMenuRow* rows;
-    size_t count;
 };
 
-#define wbSUBMENU(id, label, rows) {id, label, rows, WXSIZEOF(rows)}
 const ElementSubmenu kCategories[] = {
-    wbSUBMENU(1377, wxTRANSLATE("Static Controls"), kStaticControls),
-    wbSUBMENU(1393, wxTRANSLATE("Buttons"), kButtons),
-    wbSUBMENU(1395, wxTRANSLATE("Lists"), kLists),
-    wbSUBMENU(1394, wxTRANSLATE("Text"), kText),
-    wbSUBMENU(1396, wxTRANSLATE("Range"), kRange),
-    wbSUBMENU(1380, wxTRANSLATE("Pickers"), kPickers),
-    wbSUBMENU(1381, wxTRANSLATE("Books"), kBooks),
-    wbSUBMENU(1378, wxTRANSLATE("Containers"), kContainers),
-    wbSUBMENU(1382, wxTRANSLATE("Advanced"), kAdvanced),
-    wbSUBMENU(1376, wxTRANSLATE("Sizers"), kSizers),
+    {wbELEMENT_SUBMENU_STATIC, wxTRANSLATE("Static Controls")},
+    {wbELEMENT_SUBMENU_BUTTONS, wxTRANSLATE("Buttons")},
+    {wbELEMENT_SUBMENU_LISTS, wxTRANSLATE("Lists")},
+    {wbELEMENT_SUBMENU_TEXT, wxTRANSLATE("Text")},
+    {wbELEMENT_SUBMENU_RANGE, wxTRANSLATE("Range")},
+    {wbELEMENT_SUBMENU_PICKERS, wxTRANSLATE("Pickers")},
+    {wbELEMENT_SUBMENU_BOOKS, wxTRANSLATE("Books")},
+    {wbELEMENT_SUBMENU_CONTAINERS, wxTRANSLATE("Containers")},
+    {wbELEMENT_SUBMENU_ADVANCED, wxTRANSLATE("Advanced")},
+    {wbELEMENT_SUBMENU_SIZERS, wxTRANSLATE("Sizers")},
 };
 const ElementSubmenu kBars[] = {
-    wbSUBMENU(1624, wxTRANSLATE("Menubar"), kMenubar),
-    wbSUBMENU(1617, wxTRANSLATE("Toolbar"), kToolbar),
+    {wbELEMENT_SUBMENU_MENUBAR, wxTRANSLATE("Menubar")},
+    {wbELEMENT_SUBMENU_TOOLBAR, wxTRANSLATE("Toolbar")},
 };
-#undef wbSUBMENU
 
 void AppendRows(wxMenu* menu, const ElementMenuRow* rows, size_t count)
 {
@@ -224,13 +99,24 @@ void AppendRows(wxMenu* menu, const ElementMenuRow* rows, size_t count)
     }
 }
 
+void AppendKindRows(wxMenu* menu, wbElementSubmenu submenu)
+{
+    for (const wbElementKind* kind : wbGetSubmenuKinds(submenu))
+    {
+        if (kind->HasMenuSeparatorBefore() && menu->GetMenuItemCount() > 0)
+            menu->AppendSeparator();
+        menu->Append(kind->GetId(), MakeMenuLabel(wbGetElementMenuLabel(*kind), kind->GetAccelerator()),
+                     *kind->GetMenuHelp() ? wxGetTranslation(kind->GetMenuHelp()) : wxString());
+    }
+}
+
 template <size_t N>
 void AppendSubmenus(wxMenu* menu, const ElementSubmenu (&submenus)[N])
 {
     for (const ElementSubmenu& submenu : submenus)
     {
         auto* items = new wxMenu;
-        AppendRows(items, submenu.rows, submenu.count);
+        AppendKindRows(items, submenu.id);
         menu->Append(submenu.id, wxGetTranslation(submenu.label), items);
     }
 }
@@ -247,6 +133,13 @@ pmDocument* Selection(int kind)
     return manager ? manager->GetSelectedObject(kind) : nullptr;
 }
 }  // namespace
+
+wxString wbGetElementMenuLabel(const wbElementKind& kind)
+{
+    if (*kind.GetMenuLabel())
+        return wxGetTranslation(kind.GetMenuLabel());
+    return wxString::Format(_("Add %s"), wxString::FromUTF8(kind.GetName()));
+}
 
 void wbSetPopupMenuShower(const wbPopupMenuShower& shower)
 {
@@ -340,27 +233,18 @@ void wbDialogModule::BindElementMenuCommands()
     Bind(wxEVT_MENU, &wbDialogModule::OnAddFolder, this, wbID_ADD_FOLDER);
     Bind(wxEVT_MENU, &wbDialogModule::OnShowAddTopLevelMenu, this, wbID_SHOW_ADD_TOP_LEVEL_MENU);
 
-    // Child elements of the palette's kinds.
-    for (const auto& range : {std::make_pair(1300, 1333), std::make_pair(1335, 1335), std::make_pair(1337, 1337),
-                              std::make_pair(1341, 1344), std::make_pair(1347, 1351), std::make_pair(1359, 1364),
-                              std::make_pair(1366, 1366), std::make_pair(1700, 1713), std::make_pair(1718, 1718)})
-        Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateAddChildElement, this, range.first, range.second);
+    // Child elements of the kinds in the Element menu.
+    for (int id : wbGetAddElementCommandIds())
+        Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateAddChildElement, this, id);
 
-    // Bars, menus, tools, status bars, the button sizer, custom controls.
-    const std::pair<int, void (wbDialogModule::*)(wxCommandEvent&)> insertions[] = {
-        {1346, &wbDialogModule::OnAddStdDialogButtonSizer}, {1600, &wbDialogModule::OnAddToolBar},
-        {1601, &wbDialogModule::OnAddMenuBar},             {1602, &wbDialogModule::OnAddStatusBar},
-        {1603, &wbDialogModule::OnAddAuiToolBar},          {1610, &wbDialogModule::OnAddButtonTool},
-        {1612, &wbDialogModule::OnAddToolSeparator},       {1613, &wbDialogModule::OnAddChoiceTool},
-        {1614, &wbDialogModule::OnAddComboBoxTool},        {1615, &wbDialogModule::OnAddTextCtrlTool},
-        {1616, &wbDialogModule::OnAddSpinCtrlTool},        {1620, &wbDialogModule::OnAddMenu},
-        {1621, &wbDialogModule::OnAddMenuItem},            {1622, &wbDialogModule::OnAddSubmenu},
-        {1623, &wbDialogModule::OnAddMenuSeparator}};
-    for (const auto& insertion : insertions)
-    {
-        Bind(wxEVT_MENU, insertion.second, this, insertion.first);
-        Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateInsertionCommand, this, insertion.first);
-    }
+    // Bars, menus, tools, status bars, the button sizer: the kinds with an
+    // insertion command of their own; custom controls.
+    for (const wbElementKind& kind : wbGetElementKinds())
+        if (kind.HasInsertionCommand())
+        {
+            Bind(wxEVT_MENU, &wbDialogModule::OnInsertionCommand, this, kind.GetId());
+            Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateInsertionCommand, this, kind.GetId());
+        }
     Bind(wxEVT_MENU, &wbDialogModule::OnAddCustomControl, this, wbCUSTOM_CONTROL_FIRST_ID,
          wbCUSTOM_CONTROL_FIRST_ID + 200);
 

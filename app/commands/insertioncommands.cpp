@@ -1,8 +1,9 @@
 // The design module's commands that put one new bar, menu, tool, status bar,
-// button sizer or custom control into the selected design. Each finds its
-// target document, checks the element there (the anchor), makes the element
-// of its row's class and hands it to the document's undoable insertion,
-// which decides where it goes.
+// button sizer or custom control into the selected design. The kinds with
+// such a command declare its rule: each finds its target document, checks
+// the element there (the anchor), makes the element as its kind makes one
+// and hands it to the document's undoable insertion, which decides where it
+// goes.
 #include "app/dialogmodule.h"
 
 #include <wx/arrstr.h>
@@ -11,7 +12,6 @@
 #include "custom/customcontrols.h"
 #include "elements/books/custombookproxy.h"
 #include "elements/controls/customctrlproxy.h"
-#include "elements/window/frameemulator.h"
 #include "framework/projectmanager.h"
 #include "model/dialogdocument.h"
 #include "model/elementregistry.h"
@@ -21,153 +21,11 @@
 
 namespace
 {
-enum InsertionTarget
+// The kind of an insertion command; null for an id no kind declares so.
+const wbElementKind* InsertionKind(int id)
 {
-    kSelected,    // the selected element document
-    kRedirected   // GetNewElementTargetDocument: a tool bar's, while inside one
-};
-
-// The condition on the anchor (null when there is none).
-typedef bool (*AnchorTest)(wbProxy* anchor);
-// The class to make for the anchor.
-typedef wxString (*ClassChoice)(wbProxy* anchor);
-
-struct InsertionRow
-{
-    int id;
-    InsertionTarget target;
-    AnchorTest runsWhen;
-    ClassChoice makes;
-    AnchorTest enabledWhen;
-};
-
-const std::uint64_t kMenuKinds = wbTRAIT_MENU_BAR | wbTRAIT_MENU | wbTRAIT_MENU_ITEM;
-
-wbFrameEmulator* FrameEmulatorOf(wbProxy* anchor)
-{
-    return anchor && anchor->HasTrait(wbTRAIT_FRAME) ? wxDynamicCast(anchor->GetLiveWindow(), wbFrameEmulator)
-                                                     : nullptr;
-}
-
-bool FrameWithoutMenuBar(wbProxy* anchor)
-{
-    wbFrameEmulator* emulator = FrameEmulatorOf(anchor);
-    return emulator && !emulator->GetMenuBar();
-}
-
-bool AnyMenuKind(wbProxy* anchor)
-{
-    return anchor && anchor->HasTrait(kMenuKinds);
-}
-
-bool MenuOrItem(wbProxy* anchor)
-{
-    return anchor && anchor->HasTrait(wbTRAIT_MENU | wbTRAIT_MENU_ITEM);
-}
-
-// Always, but for a frame whose live frame already shows such a bar.
-bool RunsUnlessFrameHasToolBar(wbProxy* anchor)
-{
-    wbFrameEmulator* emulator = FrameEmulatorOf(anchor);
-    return !emulator || !emulator->GetToolBar();
-}
-
-bool EnabledUnlessFrameHasToolBar(wbProxy* anchor)
-{
-    return anchor && RunsUnlessFrameHasToolBar(anchor);
-}
-
-bool RunsUnlessFrameHasStatusBar(wbProxy* anchor)
-{
-    wbFrameEmulator* emulator = FrameEmulatorOf(anchor);
-    return !emulator || !emulator->GetStatusBar();
-}
-
-bool EnabledUnlessFrameHasStatusBar(wbProxy* anchor)
-{
-    return anchor && RunsUnlessFrameHasStatusBar(anchor);
-}
-
-bool Always(wbProxy*)
-{
-    return true;
-}
-
-bool HasAnchor(wbProxy* anchor)
-{
-    return anchor != nullptr;
-}
-
-// The tool bar the anchor is, or lies directly in; null when neither.
-wbProxy* ToolBarAt(wbProxy* anchor)
-{
-    if (!anchor)
-        return nullptr;
-    if (anchor->HasTrait(wbTRAIT_TOOL_BAR))
-        return anchor;
-    wbProxy* parent = anchor->GetParent();
-    return parent && parent->HasTrait(wbTRAIT_TOOL_BAR) ? parent : nullptr;
-}
-
-bool InToolBar(wbProxy* anchor)
-{
-    return ToolBarAt(anchor) != nullptr;
-}
-
-bool HoldsChildren(wbProxy* anchor)
-{
-    return anchor && (anchor->IsContainer() || (anchor->GetParent() && anchor->GetParent()->IsContainer()));
-}
-
-bool InAuiToolBar(wbProxy* anchor)
-{
-    wbProxy* toolBar = ToolBarAt(anchor);
-    return toolBar && toolBar->HasTrait(wbTRAIT_AUI_TOOL_BAR);
-}
-
-#define wbCLASS(name) [](wbProxy*) { return wxString(wxT(name)); }
-
-const InsertionRow kInsertions[] = {
-    {1601, kSelected, FrameWithoutMenuBar, wbCLASS("wbMenuBarProxy"), FrameWithoutMenuBar},
-    {1620, kSelected, AnyMenuKind,
-     [](wbProxy* anchor) {
-         return wxString(anchor->HasTrait(wbTRAIT_MENU_BAR) ? wxT("wbMenuProxy") : wxT("wbSubmenuProxy"));
-     },
-     AnyMenuKind},
-    {1621, kSelected, AnyMenuKind, wbCLASS("wbMenuItemProxy"), MenuOrItem},
-    {1622, kSelected, AnyMenuKind, wbCLASS("wbSubmenuProxy"), MenuOrItem},
-    {1623, kSelected, AnyMenuKind, wbCLASS("wbMenuSeparatorProxy"), MenuOrItem},
-    {1600, kSelected, RunsUnlessFrameHasToolBar, wbCLASS("wbToolBarProxy"), EnabledUnlessFrameHasToolBar},
-    {1603, kSelected, Always, wbCLASS("wbAuiToolBarProxy"), HasAnchor},
-    {1602, kSelected, RunsUnlessFrameHasStatusBar, wbCLASS("wbStatusBarProxy"), EnabledUnlessFrameHasStatusBar},
-    {1610, kSelected, InToolBar,
-     [](wbProxy* anchor) {
-         return wxString(InAuiToolBar(anchor) ? wxT("wbAuiToolBarButtonProxy") : wxT("wbToolBarButtonProxy"));
-     },
-     InToolBar},
-    {1612, kRedirected, InToolBar,
-     [](wbProxy* anchor) {
-         return wxString(InAuiToolBar(anchor) ? wxT("wbAuiToolBarSeparatorProxy")
-                                              : wxT("wbToolBarSeparatorProxy"));
-     },
-     InToolBar},
-    {1613, kRedirected, InToolBar, wbCLASS("wbChoiceProxy"), InToolBar},
-    {1614, kRedirected, InToolBar, wbCLASS("wbComboBoxProxy"), InToolBar},
-    {1615, kRedirected, InToolBar, wbCLASS("wbTextCtrlProxy"), InToolBar},
-    {1616, kRedirected, InToolBar, wbCLASS("wbSpinCtrlProxy"), InToolBar},
-    {1346, kSelected, Always, wbCLASS("wbStdDialogButtonSizerProxy"), HoldsChildren},
-};
-
-#undef wbCLASS
-
-const int kTextCtrlTool = 1615;
-
-const InsertionRow* FindRow(int id)
-{
-    for (const InsertionRow& row : kInsertions)
-        if (row.id == id)
-            return &row;
-    return nullptr;
+    const wbElementKind* kind = wbFindElementKind(id);
+    return kind && kind->HasInsertionCommand() ? kind : nullptr;
 }
 
 wbDialogDocument* SelectedElementDocument()
@@ -177,9 +35,9 @@ wbDialogDocument* SelectedElementDocument()
     return document && document->GetElement() ? document : nullptr;
 }
 
-wbDialogDocument* TargetDocument(InsertionTarget target)
+wbDialogDocument* TargetDocument(const wbKindInsertion& rule)
 {
-    return target == kSelected ? SelectedElementDocument() : GetNewElementTargetDocument();
+    return rule.intoToolBar ? GetNewElementTargetDocument() : SelectedElementDocument();
 }
 
 // The new-element flag is up from before the element is made until the
@@ -215,20 +73,20 @@ wbProxy* InitialiseOrDiscardElement(wbProxy* element, wbProxy* anchor)
 
 void wbDialogModule::OnInsertionCommand(wxCommandEvent& event)
 {
-    const InsertionRow* row = FindRow(event.GetId());
-    wbDialogDocument* target = row ? TargetDocument(row->target) : nullptr;
+    const wbElementKind* kind = InsertionKind(event.GetId());
+    wbDialogDocument* target = kind ? TargetDocument(kind->GetInsertion()) : nullptr;
     if (!target)
         return;
-    wbProxy* anchor = target->GetElement();
-    if (!row->runsWhen(anchor))
+    if (!kind->GetInsertion().runsWhen(target->GetElement()))
         return;
     RaisedNewElementFlag raised;
-    wbProxy* element = InitialiseOrDiscardElement(wbCreateElement(row->makes(anchor)), anchor);
-    if (!element)
+    // Made as the kind makes its elements: its class, or the class it
+    // takes where the anchor is, initialised there, with its preset.
+    wbProxy* element = CreateElementOfKind(kind->GetId(), target);
+    if (!element || element->GetOwnDocument())
         return;
-    // A text tool is one line, whatever the kind's defaults say.
-    if (row->id == kTextCtrlTool)
-        element->SetPropertyBool(wxT("wxTE_MULTILINE"), false, true);
+    // Making it lowered the flag; the insertion places it as a new one.
+    SetNewElementFlag(true);
     Insert(target, element);
 }
 
@@ -250,9 +108,9 @@ void wbDialogModule::OnAddStdDialogButtonSizer(wxCommandEvent& event) { OnInsert
 
 void wbDialogModule::OnUpdateInsertionCommand(wxUpdateUIEvent& event)
 {
-    const InsertionRow* row = FindRow(event.GetId());
+    const wbElementKind* kind = InsertionKind(event.GetId());
     wbDialogDocument* selected = SelectedElementDocument();
-    event.Enable(row && selected && row->enabledWhen(selected->GetElement()));
+    event.Enable(kind && selected && kind->GetInsertion().enabledWhen(selected->GetElement()));
 }
 
 void wbDialogModule::OnAddCustomControl(wxCommandEvent& event)

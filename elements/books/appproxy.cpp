@@ -302,6 +302,11 @@ wxString wbAppProxy::GenerateHelpControllerCreation()
 std::vector<wbElementKind> wbAppProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1340),
+        wbElementKind(1340).MakesNewDesign().NewDesignCaption(wxTRANSLATE("New Application")),
+        // The application command of the other toolkits: a design of its own.
+        wbElementKind(1837)
+            .Parent(wbPARENT_NEW_DOCUMENT)
+            .MakesNewDesign()
+            .NewDesignCaption(wxTRANSLATE("New Application")),
     };
 }

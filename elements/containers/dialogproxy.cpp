@@ -747,6 +747,15 @@ std::vector<wbElementKind> wbDialogProxy::GetCatalogueKinds()
         wbElementKind(1387, "Managed Windows", 10, "wxDialog")
             .Template("%PARENT%, %IDENTIFIER%, %Title%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A dialog is a top-level window with a title and optional system menu. Use it to get or display information. Most dialogs are modal, which means they block program execution until they are dismissed. Check the wxDIALOG_MODAL property to tell Formwrighter that the dialog is modal."))
-            .Parent(wbPARENT_NEW_DOCUMENT),
+            .Parent(wbPARENT_NEW_DOCUMENT)
+            .MakesNewDesign()
+            .NewDesignCaption(wxTRANSLATE("Add New Dialog"))
+            .BaseClasses("wxDialog|wxPanel"),
+        // A top-level panel is a dialog design whose base class is a panel.
+        wbElementKind(1390)
+            .Parent(wbPARENT_NEW_DOCUMENT)
+            .MakesNewDesign()
+            .NewDesignCaption(wxTRANSLATE("Add New Panel"))
+            .BaseClasses("wxDialog|wxPanel"),
     };
 }

@@ -172,6 +172,8 @@ std::vector<wbElementKind> wbGLCanvasProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1350, "Advanced", 50, "wxGLCanvas")
+            .MenuPlace(wbELEMENT_SUBMENU_ADVANCED, 70)
+            .MenuHelp(wxTRANSLATE("Adds a wxGLCanvas."))
             .Description(wxTRANSLATE("A control for displaying OpenGL graphics.")),
     };
 }

@@ -294,6 +294,8 @@ std::vector<wbElementKind> wbGridProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1323, "Advanced", 40, "wxGrid")
+            .MenuPlace(wbELEMENT_SUBMENU_ADVANCED, 50)
+            .MenuHelp(wxTRANSLATE("Adds a wxGrid."))
             .Description(wxTRANSLATE("A control for displaying and editing tabular data.")),
     };
 }

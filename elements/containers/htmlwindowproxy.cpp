@@ -205,6 +205,8 @@ std::vector<wbElementKind> wbHtmlWindowProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1330, "Advanced", 60, "wxHtmlWindow")
+            .MenuPlace(wbELEMENT_SUBMENU_ADVANCED, 60)
+            .MenuHelp(wxTRANSLATE("Adds a wxHtmlWindow."))
             .Description(wxTRANSLATE("Displays simple HTML.")),
     };
 }

@@ -222,6 +222,8 @@ std::vector<wbElementKind> wbPanelProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1322, "Containers", 10, "wxPanel")
+            .MenuPlace(wbELEMENT_SUBMENU_CONTAINERS, 10)
+            .MenuHelp(wxTRANSLATE("Adds a wxPanel."))
             .Accelerator("Ctrl+Alt+Z")
             .Description(wxTRANSLATE("A window suitable for adding further controls. Normally you will have one top-level sizer, and add controls below that.")),
     };

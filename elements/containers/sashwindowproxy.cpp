@@ -30,6 +30,8 @@ std::vector<wbElementKind> wbSashWindowProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1341, "Containers", 40, "wxSashWindow")
+            .MenuPlace(wbELEMENT_SUBMENU_CONTAINERS, 40)
+            .MenuHelp(wxTRANSLATE("Adds a wxSashWindow."))
             .Description(wxTRANSLATE("Allows any of the window's edges to have a sash that can be dragged to resize the window.")),
     };
 }

@@ -240,6 +240,8 @@ std::vector<wbElementKind> wbScrolledWindowProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1324, "Containers", 20, "wxScrolledWindow")
+            .MenuPlace(wbELEMENT_SUBMENU_CONTAINERS, 20)
+            .MenuHelp(wxTRANSLATE("Adds a wxScrolledWindow."))
             .Description(wxTRANSLATE("A window that implements scrolling behaviour.")),
     };
 }

@@ -379,6 +379,8 @@ std::vector<wbElementKind> wbSplitterWindowProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1325, "Containers", 30, "wxSplitterWindow")
+            .MenuPlace(wbELEMENT_SUBMENU_CONTAINERS, 30)
+            .MenuHelp(wxTRANSLATE("Adds a wxSplitterWindow."))
             .Description(wxTRANSLATE("A window that can contain one or two windows, with a sash for resizing the windows.")),
     };
 }

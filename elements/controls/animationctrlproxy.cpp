@@ -147,6 +147,8 @@ std::vector<wbElementKind> wbAnimationCtrlProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1708, "Static", 70, "wxAnimationCtrl")
+            .MenuPlace(wbELEMENT_SUBMENU_STATIC, 70)
+            .MenuHelp(wxTRANSLATE("Adds a wxAnimationCtrl."))
             .Template("%PARENT%, %IDENTIFIER%, wxAnimation(), %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("Displays simple animations, in particular animated GIFs.")),
     };

@@ -271,6 +271,8 @@ std::vector<wbElementKind> wbBitmapButtonProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1301, "Buttons", 20, "wxBitmapButton")
+            .MenuPlace(wbELEMENT_SUBMENU_BUTTONS, 20)
+            .MenuHelp(wxTRANSLATE("Adds a wxBitmapButton."))
             .Accelerator("Ctrl+Alt+P")
             .Template("%PARENT%, %IDENTIFIER%, %Bitmap%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("Displays a bitmap, and can be pushed.")),

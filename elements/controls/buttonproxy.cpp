@@ -162,6 +162,8 @@ std::vector<wbElementKind> wbButtonProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1300, "Buttons", 10, "wxButton")
+            .MenuPlace(wbELEMENT_SUBMENU_BUTTONS, 10)
+            .MenuHelp(wxTRANSLATE("Adds a wxButton."))
             .Accelerator("Ctrl+Alt+B")
             .Template("%PARENT%, %IDENTIFIER%, %Label%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("Displays a text string, and can be pushed.")),

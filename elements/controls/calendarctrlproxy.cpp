@@ -138,6 +138,8 @@ std::vector<wbElementKind> wbCalendarCtrlProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1333, "Advanced", 30, "wxCalendarCtrl")
+            .MenuPlace(wbELEMENT_SUBMENU_ADVANCED, 40)
+            .MenuHelp(wxTRANSLATE("Adds a wxCalendarCtrl."))
             .Template("%PARENT%, %IDENTIFIER%, wxDateTime(%Default date%), %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A control for displaying a calendar, allowing date selection.")),
     };

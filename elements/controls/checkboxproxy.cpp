@@ -133,6 +133,8 @@ std::vector<wbElementKind> wbCheckBoxProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1319, "Buttons", 40, "wxCheckBox")
+            .MenuPlace(wbELEMENT_SUBMENU_BUTTONS, 60)
+            .MenuHelp(wxTRANSLATE("Adds a wxCheckBox."))
             .Accelerator("Ctrl+Alt+C")
             .Template("%PARENT%, %IDENTIFIER%, %Label%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("Toggles between either two or three states, depending on how it is created.")),

@@ -99,6 +99,8 @@ std::vector<wbElementKind> wbCheckListBoxProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1328, "Lists", 30, "wxCheckListBox")
+            .MenuPlace(wbELEMENT_SUBMENU_LISTS, 40)
+            .MenuHelp(wxTRANSLATE("Adds a wxCheckListBox."))
             .Template("%PARENT%, %IDENTIFIER%, %POSITION%, %SIZE%, %Strings%, %STYLE%")
             .Description(wxTRANSLATE("Displays a list of strings, either single or multiple selectable, and also displays a checkbox by each item.")),
     };

@@ -7,6 +7,7 @@
 #include "codegen/xrcexporter.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/stringlistcontrols.h"
+#include "elements/insertionrules.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
@@ -101,10 +102,14 @@ std::vector<wbElementKind> wbChoiceProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1303, "Lists", 40, "wxChoice")
+            .MenuPlace(wbELEMENT_SUBMENU_LISTS, 30)
+            .MenuHelp(wxTRANSLATE("Adds a wxChoice."))
             .Accelerator("Ctrl+Alt+U")
             .Template("%PARENT%, %IDENTIFIER%, %POSITION%, %SIZE%, %Strings%, %STYLE%")
             .Description(wxTRANSLATE("Lets the user choose from a drop-down list of strings. Essentially it is a read-only combobox, but may be implemented differently from a combobox on some platforms.")),
         wbElementKind(1613, "Toolbar", 50, "wxChoice tool")
+            .MenuPlace(wbELEMENT_SUBMENU_TOOLBAR, 40)
+            .Insertion(wbToolBarToolInsertion())
             .Description(wxTRANSLATE("A wxChoice tool."))
             .Parent(wbPARENT_TOOLBAR)
             .Image("wxChoice"),

@@ -138,6 +138,8 @@ std::vector<wbElementKind> wbCollapsiblePaneProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1709, "Containers", 60, "wxCollapsiblePane")
+            .MenuPlace(wbELEMENT_SUBMENU_CONTAINERS, 80)
+            .MenuHelp(wxTRANSLATE("Adds a wxCollapsiblePane."))
             .Description(wxTRANSLATE("A button controlling the visibility of an associated panel. The control creates and manages its own wxPanel, so you don't have to do this explicitly.")),
     };
 }

@@ -109,6 +109,8 @@ std::vector<wbElementKind> wbColourPickerCtrlProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1700, "Pickers", 20, "wxColourPickerCtrl")
+            .MenuPlace(wbELEMENT_SUBMENU_PICKERS, 20)
+            .MenuHelp(wxTRANSLATE("Adds a wxColourPickerCtrl."))
             .Template("%PARENT%, %IDENTIFIER%, wxColour(%Default colour%), %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A button showing the selected colour.")),
     };

@@ -8,6 +8,7 @@
 #include "codegen/stringliteral.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/stringlistcontrols.h"
+#include "elements/insertionrules.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
@@ -134,10 +135,14 @@ std::vector<wbElementKind> wbComboBoxProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1302, "Lists", 50, "wxComboBox")
+            .MenuPlace(wbELEMENT_SUBMENU_LISTS, 20)
+            .MenuHelp(wxTRANSLATE("Adds a wxComboBox."))
             .Accelerator("Ctrl+Alt+Y")
             .Template("%PARENT%, %IDENTIFIER%, %Initial value%, %POSITION%, %SIZE%, %Strings%, %STYLE%")
             .Description(wxTRANSLATE("Lets the user choose from a drop-down list of strings, but also has a text field for typing a value not in the list (except in read-only mode).")),
         wbElementKind(1614, "Toolbar", 60, "wxComboBox tool")
+            .MenuPlace(wbELEMENT_SUBMENU_TOOLBAR, 50)
+            .Insertion(wbToolBarToolInsertion())
             .Description(wxTRANSLATE("A wxComboBox tool."))
             .Parent(wbPARENT_TOOLBAR)
             .Image("wxComboBox"),

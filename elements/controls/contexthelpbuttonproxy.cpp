@@ -110,6 +110,8 @@ std::vector<wbElementKind> wbContextHelpButtonProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1329, "Buttons", 60, "wxContextHelpButton")
+            .MenuPlace(wbELEMENT_SUBMENU_BUTTONS, 70)
+            .MenuHelp(wxTRANSLATE("Adds a wxContextHelpButton."))
             .Description(wxTRANSLATE("When clicked, puts the application into a context help mode showing help for window the user subsequently clicks on.")),
     };
 }

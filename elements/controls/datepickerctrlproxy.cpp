@@ -155,6 +155,8 @@ std::vector<wbElementKind> wbDatePickerCtrlProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1342, "Pickers", 10, "wxDatePickerCtrl")
+            .MenuPlace(wbELEMENT_SUBMENU_PICKERS, 10)
+            .MenuHelp(wxTRANSLATE("Adds a wxDatePickerCtrl."))
             .Template("%PARENT%, %IDENTIFIER%, %Default date%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A small clickable window displaying the selected date.")),
     };

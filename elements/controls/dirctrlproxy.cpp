@@ -193,6 +193,9 @@ std::vector<wbElementKind> wbDirCtrlProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1332, "Advanced", 20, "wxGenericDirCtrl")
+            .MenuPlace(wbELEMENT_SUBMENU_ADVANCED, 30)
+            .MenuLabel(wxTRANSLATE("Add wxDirCtrl"))
+            .MenuHelp(wxTRANSLATE("Adds a wxDirCtrl."))
             .Template("%PARENT%, %IDENTIFIER%, %Default folder%, %POSITION%, %SIZE%, %STYLE%, %Filter%, %Default filter%")
             .Description(wxTRANSLATE("A control for displaying directories and files.")),
     };

@@ -109,6 +109,8 @@ std::vector<wbElementKind> wbDirPickerCtrlProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1703, "Pickers", 50, "wxDirPickerCtrl")
+            .MenuPlace(wbELEMENT_SUBMENU_PICKERS, 50)
+            .MenuHelp(wxTRANSLATE("Adds a wxDirPickerCtrl."))
             .Template("%PARENT%, %IDENTIFIER%, %Default path%, %Message%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A button showing the selected folder.")),
     };

@@ -136,6 +136,8 @@ std::vector<wbElementKind> wbFilePickerCtrlProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1702, "Pickers", 40, "wxFilePickerCtrl")
+            .MenuPlace(wbELEMENT_SUBMENU_PICKERS, 40)
+            .MenuHelp(wxTRANSLATE("Adds a wxFilePickerCtrl."))
             .Template("%PARENT%, %IDENTIFIER%, %Default filename%, %Message%, %Wildcard%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A button showing the selected file.")),
     };

@@ -103,6 +103,8 @@ std::vector<wbElementKind> wbFontPickerCtrlProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1701, "Pickers", 30, "wxFontPickerCtrl")
+            .MenuPlace(wbELEMENT_SUBMENU_PICKERS, 30)
+            .MenuHelp(wxTRANSLATE("Adds a wxFontPickerCtrl."))
             .Template("%PARENT%, %IDENTIFIER%, wxNullFont, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A button showing the selected font.")),
     };

@@ -138,6 +138,8 @@ std::vector<wbElementKind> wbForeignCtrlProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1327, "Custom", 10, "Foreign Window")
+            .MenuPlace(wbELEMENT_SUBMENU_ADVANCED, 10)
+            .MenuHelp(wxTRANSLATE("Adds a foreign window."))
             .Accelerator("Ctrl+Alt+F")
             .Description(wxTRANSLATE("Allows insertion of a control class not directly supported by Formwrighter."))
             .AlternativeName("wxWindow")

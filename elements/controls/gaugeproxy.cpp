@@ -136,6 +136,8 @@ std::vector<wbElementKind> wbGaugeProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1320, "Static", 60, "wxGauge")
+            .MenuPlace(wbELEMENT_SUBMENU_STATIC, 60)
+            .MenuHelp(wxTRANSLATE("Adds a wxGauge."))
             .Accelerator("Ctrl+Alt+G")
             .Template("%PARENT%, %IDENTIFIER%, %Range%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A vertical or horizontal bar that shows a quantity.")),

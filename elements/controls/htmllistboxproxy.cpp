@@ -172,6 +172,8 @@ std::vector<wbElementKind> wbHtmlListBoxProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1706, "Lists", 100, "wxHtmlListBox")
+            .MenuPlace(wbELEMENT_SUBMENU_LISTS, 100)
+            .MenuHelp(wxTRANSLATE("Adds a wxHtmlListBox."))
             .Description(wxTRANSLATE("An abstract class for displaying HTML lists. To use, derive a new class, override OnGetItem, and call SetItemCount.")),
     };
 }

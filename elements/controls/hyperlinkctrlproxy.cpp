@@ -181,6 +181,8 @@ std::vector<wbElementKind> wbHyperlinkCtrlProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1713, "Advanced", 70, "wxHyperlinkCtrl")
+            .MenuPlace(wbELEMENT_SUBMENU_ADVANCED, 80)
+            .MenuHelp(wxTRANSLATE("Adds a wxHyperlinkCtrl."))
             .Template("%PARENT%, %IDENTIFIER%, %Label%, %URL%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("Displays a label and a URL, generating an event when the URL is clicked. The default event handler shows the URL in the default browser.")),
     };

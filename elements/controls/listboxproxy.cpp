@@ -89,6 +89,8 @@ std::vector<wbElementKind> wbListBoxProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1304, "Lists", 10, "wxListBox")
+            .MenuPlace(wbELEMENT_SUBMENU_LISTS, 10)
+            .MenuHelp(wxTRANSLATE("Adds a wxListBox."))
             .Accelerator("Ctrl+Alt+L")
             .Template("%PARENT%, %IDENTIFIER%, %POSITION%, %SIZE%, %Strings%, %STYLE%")
             .Description(wxTRANSLATE("Displays a list of strings, either single or multiple selectable.")),

@@ -216,6 +216,8 @@ std::vector<wbElementKind> wbListCtrlProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1305, "Lists", 20, "wxListCtrl")
+            .MenuPlace(wbELEMENT_SUBMENU_LISTS, 50)
+            .MenuHelp(wxTRANSLATE("Adds a wxListCtrl."))
             .Description(wxTRANSLATE("A complex control that presents lists in a number of formats: list view, report view, icon view and small icon view.")),
     };
 }

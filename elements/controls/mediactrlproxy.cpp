@@ -198,6 +198,8 @@ std::vector<wbElementKind> wbMediaCtrlProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1344, "Advanced", 80, "wxMediaCtrl")
+            .MenuPlace(wbELEMENT_SUBMENU_ADVANCED, 90)
+            .MenuHelp(wxTRANSLATE("Adds a wxMediaCtrl"))
             .Template("%PARENT%, %IDENTIFIER%, %Filename%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("Presents a media file such as a video or sound file.")),
     };

@@ -197,6 +197,8 @@ std::vector<wbElementKind> wbRadioBoxProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1318, "Lists", 90, "wxRadioBox")
+            .MenuPlace(wbELEMENT_SUBMENU_LISTS, 60)
+            .MenuHelp(wxTRANSLATE("Adds a wxRadioBox."))
             .Accelerator("Ctrl+Alt+O")
             .Template("%PARENT%, %IDENTIFIER%, %POSITION%, %SIZE%, %Items%, %Major dimension count%, %STYLE%")
             .Description(wxTRANSLATE("Groups a number of radio buttons with a static box and label.")),

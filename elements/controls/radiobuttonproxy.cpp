@@ -126,6 +126,8 @@ std::vector<wbElementKind> wbRadioButtonProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1317, "Buttons", 50, "wxRadioButton")
+            .MenuPlace(wbELEMENT_SUBMENU_BUTTONS, 50)
+            .MenuHelp(wxTRANSLATE("Adds a wxRadioButton."))
             .Accelerator("Ctrl+Alt+R")
             .Template("%PARENT%, %IDENTIFIER%, %Label%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("Toggles between two states and can be placed in a group for mutual exclusivity.")),

@@ -152,6 +152,8 @@ std::vector<wbElementKind> wbScrollBarProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1331, "Range", 10, "wxScrollBar")
+            .MenuPlace(wbELEMENT_SUBMENU_RANGE, 10)
+            .MenuHelp(wxTRANSLATE("Adds a wxScrollBar."))
             .Description(wxTRANSLATE("A vertical or horizontal scrollbar, for when you need more control than the built-in window scrollbars provide.")),
     };
 }

@@ -132,6 +132,8 @@ std::vector<wbElementKind> wbSliderProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1321, "Range", 30, "wxSlider")
+            .MenuPlace(wbELEMENT_SUBMENU_RANGE, 30)
+            .MenuHelp(wxTRANSLATE("Adds a wxSlider."))
             .Accelerator("Ctrl+Alt+E")
             .Template("%PARENT%, %IDENTIFIER%, %Initial value%, %Minimum value%, %Maximum value%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A control with a handle that can be pulled back and forth to change the value.")),

@@ -112,6 +112,8 @@ std::vector<wbElementKind> wbSpinButtonProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1307, "Buttons", 70, "wxSpinButton")
+            .MenuPlace(wbELEMENT_SUBMENU_BUTTONS, 40)
+            .MenuHelp(wxTRANSLATE("Adds a wxSpinButton"))
             .Accelerator("Ctrl+Alt+N")
             .Description(wxTRANSLATE("Displays up and down buttons for incrementing and decrementing a value. Use wxSpinCtrl in preference to this control if possible.")),
     };

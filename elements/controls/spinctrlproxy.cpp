@@ -9,6 +9,7 @@
 #include "codegen/xrcexporter.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/rangecontrols.h"
+#include "elements/insertionrules.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
@@ -127,10 +128,14 @@ std::vector<wbElementKind> wbSpinCtrlProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1308, "Range", 20, "wxSpinCtrl")
+            .MenuPlace(wbELEMENT_SUBMENU_RANGE, 20)
+            .MenuHelp(wxTRANSLATE("Adds a wxSpinCtrl."))
             .Accelerator("Ctrl+Alt+S")
             .Template("%PARENT%, %IDENTIFIER%, wxEmptyString, %POSITION%, %SIZE%, %STYLE%, %Minimum value%, %Maximum value%, %Initial value%")
             .Description(wxTRANSLATE("Displays up and down buttons for incrementing and decrementing a value, and also supplies a text field for entering the value directly.")),
         wbElementKind(1616, "Toolbar", 80, "wxSpinCtrl tool")
+            .MenuPlace(wbELEMENT_SUBMENU_TOOLBAR, 70)
+            .Insertion(wbToolBarToolInsertion())
             .Description(wxTRANSLATE("A wxSpinCtrl tool."))
             .Parent(wbPARENT_TOOLBAR)
             .Image("wxSpinCtrl"),

@@ -142,6 +142,8 @@ std::vector<wbElementKind> wbStaticBitmapProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1313, "Static", 20, "wxStaticBitmap")
+            .MenuPlace(wbELEMENT_SUBMENU_STATIC, 20)
+            .MenuHelp(wxTRANSLATE("Adds a wxStaticBitmap."))
             .Accelerator("Ctrl+Alt+Q")
             .Template("%PARENT%, %IDENTIFIER%, %Bitmap%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("Displays a small bitmap.")),

@@ -118,6 +118,8 @@ std::vector<wbElementKind> wbStaticBoxProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1314, "Static", 30, "wxStaticBox")
+            .MenuPlace(wbELEMENT_SUBMENU_STATIC, 30)
+            .MenuHelp(wxTRANSLATE("Adds a wxStaticBox."))
             .Accelerator("Ctrl+Alt+K")
             .Template("%PARENT%, %IDENTIFIER%, %Label%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("Draws a rectangle around other controls to denote a logical grouping, with an optional label. Normally, you should use a wxStaticBoxSizer instead of this control directly. Note also that the controls in a wxStaticBox should be created as siblings of it, not children.")),

@@ -92,16 +92,38 @@ int wbStaticLineProxy::WriteXRCTags(wbXRCExporter&, int&)
     return 0;
 }
 
+namespace
+{
+// A line kind runs one way, across its parent's direction of layout.
+void PresetDirection(wbProxy* element, wbProxy* parent, wbKindPreset preset)
+{
+    if (preset != wbPRESET_HORIZONTAL_LINE && preset != wbPRESET_VERTICAL_LINE)
+        return;
+    const bool horizontal = preset == wbPRESET_HORIZONTAL_LINE;
+    element->SetPropertyBool(wxT("wxLI_HORIZONTAL"), horizontal, true);
+    element->SetPropertyBool(wxT("wxLI_VERTICAL"), !horizontal, true);
+    const bool acrossIsHorizontal = parent && parent->CanAlignChildren(wbALIGN_HORIZONTALLY);
+    const wxChar* expand = (acrossIsHorizontal == horizontal) ? wxT("AlignH") : wxT("AlignV");
+    element->SetPropertyString(expand, wxT("Expand"), true);
+}
+}  // namespace
+
 std::vector<wbElementKind> wbStaticLineProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1315, "Static", 40, "wxStaticLine (horizontal)")
+            .MenuPlace(wbELEMENT_SUBMENU_STATIC, 40)
+            .MenuHelp(wxTRANSLATE("Adds a horizontal wxStaticLine."))
             .Accelerator("Ctrl+Alt+I")
             .Description(wxTRANSLATE("Draws a horizontal line."))
-            .Preset(wbPRESET_HORIZONTAL_LINE),
+            .Preset(wbPRESET_HORIZONTAL_LINE)
+            .PresetHook(PresetDirection),
         wbElementKind(1316, "Static", 50, "wxStaticLine (vertical)")
+            .MenuPlace(wbELEMENT_SUBMENU_STATIC, 50)
+            .MenuHelp(wxTRANSLATE("Adds a vertical wxStaticLine."))
             .Accelerator("Ctrl+Alt+J")
             .Description(wxTRANSLATE("Draws a vertical line."))
-            .Preset(wbPRESET_VERTICAL_LINE),
+            .Preset(wbPRESET_VERTICAL_LINE)
+            .PresetHook(PresetDirection),
     };
 }

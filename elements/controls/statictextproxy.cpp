@@ -151,6 +151,8 @@ std::vector<wbElementKind> wbStaticTextProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1312, "Static", 10, "wxStaticText")
+            .MenuPlace(wbELEMENT_SUBMENU_STATIC, 10)
+            .MenuHelp(wxTRANSLATE("Adds a wxStaticText."))
             .Accelerator("Ctrl+Alt+A")
             .Template("%PARENT%, %IDENTIFIER%, %Label%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("Displays one or more lines of read-only text."))

@@ -10,6 +10,7 @@
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
 #include "elements/controls/controlhelpers.h"
+#include "elements/insertionrules.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
@@ -245,22 +246,42 @@ wbStyleRules wbTextCtrlProxy::GetStyleRules() const
     return {wbStyleRule::FlagExcludes(wxT("wxTE_MULTILINE"), {wxT("wxTE_PASSWORD")})};
 }
 
+namespace
+{
+// A text kind is one line or several.
+void PresetLines(wbProxy* element, wbProxy*, wbKindPreset preset)
+{
+    if (preset == wbPRESET_SINGLE_LINE || preset == wbPRESET_MULTILINE)
+        element->SetPropertyBool(wxT("wxTE_MULTILINE"), preset == wbPRESET_MULTILINE, true);
+}
+}  // namespace
+
 std::vector<wbElementKind> wbTextCtrlProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1310, "Text", 10, "wxTextCtrl (single-line)")
+            .MenuPlace(wbELEMENT_SUBMENU_TEXT, 10)
+            .MenuHelp(wxTRANSLATE("Adds a single-line wxTextCtrl."))
             .Accelerator("Ctrl+Alt+T")
             .Template("%PARENT%, %IDENTIFIER%, %Initial value%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A field for entering a single line of text."))
-            .Preset(wbPRESET_SINGLE_LINE),
+            .Preset(wbPRESET_SINGLE_LINE)
+            .PresetHook(PresetLines),
         wbElementKind(1311, "Text", 20, "wxTextCtrl (multiline)")
+            .MenuPlace(wbELEMENT_SUBMENU_TEXT, 20)
+            .MenuHelp(wxTRANSLATE("Adds a multiline wxTextCtrl."))
             .Accelerator("Ctrl+Alt+M")
             .Template("%PARENT%, %IDENTIFIER%, %Initial value%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A field for entering multiple lines of text. See also wxRichTextCtrl."))
-            .Preset(wbPRESET_MULTILINE),
+            .Preset(wbPRESET_MULTILINE)
+            .PresetHook(PresetLines),
         wbElementKind(1615, "Toolbar", 70, "wxTextCtrl tool")
+            .MenuPlace(wbELEMENT_SUBMENU_TOOLBAR, 60)
+            .Insertion(wbToolBarToolInsertion())
             .Description(wxTRANSLATE("A wxTextCtrl tool."))
             .Parent(wbPARENT_TOOLBAR)
+            .Preset(wbPRESET_SINGLE_LINE)
+            .PresetHook(PresetLines)
             .Image("wxTextCtrl (single-line)"),
     };
 }

@@ -68,6 +68,8 @@ std::vector<wbElementKind> wbToggleButtonProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1337, "Buttons", 30, "wxToggleButton")
+            .MenuPlace(wbELEMENT_SUBMENU_BUTTONS, 30)
+            .MenuHelp(wxTRANSLATE("Adds a wxToggleButton."))
             .Template("%PARENT%, %IDENTIFIER%, %Label%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("Displays a text string, and can be toggled between two states.")),
     };

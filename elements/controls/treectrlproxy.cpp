@@ -184,6 +184,8 @@ std::vector<wbElementKind> wbTreeCtrlProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1306, "Advanced", 10, "wxTreeCtrl")
+            .MenuPlace(wbELEMENT_SUBMENU_ADVANCED, 20)
+            .MenuHelp(wxTRANSLATE("Adds a wxTreeCtrl."))
             .Description(wxTRANSLATE("A control showing a hierarchy of items, with optional icons.")),
     };
 }

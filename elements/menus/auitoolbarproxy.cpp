@@ -8,6 +8,7 @@
 #include "codegen/proxycodesupport.h"
 #include "codegen/xrcexporter.h"
 #include "elements/controls/controlhelpers.h"
+#include "elements/insertionrules.h"
 #include "elements/menus/auitoolproxies.h"
 #include "elements/menus/toolbarsettings.h"
 #include "elements/window/frameemulator.h"
@@ -249,6 +250,8 @@ std::vector<wbElementKind> wbAuiToolBarProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1603, "Toolbar", 20, "wxAuiToolBar")
+            .MenuPlace(wbELEMENT_SUBMENU_TOOLBAR, 20)
+            .Insertion(wbAuiToolBarInsertion())
             .Description(wxTRANSLATE("A horizontal or vertical AUI toolbar control. This can be used anywhere a normal control is used, and is particularly suited to AUI layouts.")),
     };
 }

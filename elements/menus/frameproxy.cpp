@@ -628,6 +628,15 @@ std::vector<wbElementKind> wbFrameProxy::GetCatalogueKinds()
             .Template("%PARENT%, %IDENTIFIER%, %Title%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A frame is a top-level window with a title and optional system menu. A frame may have a menubar, toolbar and status bar."))
             .Parent(wbPARENT_NEW_DOCUMENT)
-            .HowToTopic("How to work with wxFrame windows"),
+            .HowToTopic("How to work with wxFrame windows")
+            .MakesNewDesign()
+            .NewDesignCaption(wxTRANSLATE("Add New Frame"))
+            .BaseClasses("wxFrame|wxMDIParentFrame|wxMDIChildFrame|wxDocParentFrame|wxDocChildFrame|"
+                         "wxDocMDIParentFrame|wxDocMDIChildFrame|wxAuiMDIParentFrame|wxAuiMDIChildFrame"),
+        // The frame command of the in-place editing toolkits: it asks as a
+        // frame does and names no class of its own.
+        wbElementKind(1835)
+            .Parent(wbPARENT_NEW_DOCUMENT)
+            .NewDesignCaption(wxTRANSLATE("Add New Frame")),
     };
 }

@@ -4,6 +4,7 @@
 #include <wx/menu.h>
 
 #include "base/text/markup.h"
+#include "elements/insertionrules.h"
 #include "elements/window/frameemulator.h"
 #include "elements/window/previewframe.h"
 #include "model/elementregistry.h"
@@ -82,6 +83,8 @@ std::vector<wbElementKind> wbMenuBarProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1601, "Menubar", 10, "wxMenuBar")
+            .MenuPlace(wbELEMENT_SUBMENU_MENUBAR, 10)
+            .Insertion(wbMenuBarInsertion())
             .Description(wxTRANSLATE("A menubar for a frame.")),
     };
 }

@@ -8,6 +8,7 @@
 #include "codegen/imagecode.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
+#include "elements/insertionrules.h"
 #include "elements/menus/menusupport.h"
 #include "elements/window/windowproxy.h"
 #include "model/elementregistry.h"
@@ -199,6 +200,9 @@ std::vector<wbElementKind> wbMenuItemProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1621, "Menubar", 30, "wxMenu item")
+            .MenuPlace(wbELEMENT_SUBMENU_MENUBAR, 30)
+            .Insertion(wbMenuEntryInsertion())
+            .MenuLabel(wxTRANSLATE("Add menu item"))
             .Description(wxTRANSLATE("A menu item for a menu, with optional bitmap.")),
     };
 }

@@ -5,6 +5,7 @@
 #include "base/text/markup.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
+#include "elements/insertionrules.h"
 #include "elements/menus/menubarproxy.h"
 #include "elements/menus/menusupport.h"
 #include "model/elementregistry.h"
@@ -142,6 +143,9 @@ std::vector<wbElementKind> wbMenuProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1620, "Menubar", 20, "wxMenu")
+            .MenuPlace(wbELEMENT_SUBMENU_MENUBAR, 20, true)
+            .Insertion(wbMenuInsertion())
+            .MenuLabel(wxTRANSLATE("Add menu"))
             .Description(wxTRANSLATE("A top-level menu for a menubar, or a submenu."))
             .Parent(wbPARENT_MENU_ALTERNATIVE, "wbSubmenuProxy"),
     };

@@ -1,5 +1,6 @@
 #include "elements/menus/menuseparatorproxy.h"
 
+#include "elements/insertionrules.h"
 #include "elements/menus/menusupport.h"
 #include "model/elementregistry.h"
 
@@ -14,6 +15,9 @@ std::vector<wbElementKind> wbMenuSeparatorProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1623, "Menubar", 40, "wxMenu separator")
+            .MenuPlace(wbELEMENT_SUBMENU_MENUBAR, 50, true)
+            .Insertion(wbMenuEntryInsertion())
+            .MenuLabel(wxTRANSLATE("Add separator"))
             .Description(wxTRANSLATE("A menu separator.")),
     };
 }

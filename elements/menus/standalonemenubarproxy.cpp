@@ -46,6 +46,6 @@ wxString wbStandaloneMenuBarProxy::GenerateMenuFunctionBody()
 std::vector<wbElementKind> wbStandaloneMenuBarProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1339),
+        wbElementKind(1339).MakesNewDesign(),
     };
 }

@@ -49,6 +49,6 @@ wxString wbStandaloneMenuProxy::GenerateMenuFunctionBody()
 std::vector<wbElementKind> wbStandaloneMenuProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1338),
+        wbElementKind(1338).MakesNewDesign().NewDesignCaption(wxTRANSLATE("Add New Menu")),
     };
 }

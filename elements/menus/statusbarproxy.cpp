@@ -10,6 +10,7 @@
 #include "codegen/proxycodesupport.h"
 #include "codegen/stylecorrection.h"
 #include "codegen/xrcexporter.h"
+#include "elements/insertionrules.h"
 #include "elements/window/frameemulator.h"
 #include "elements/window/previewframe.h"
 #include "elements/window/xrctagwriter.h"
@@ -302,6 +303,9 @@ std::vector<wbElementKind> wbStatusBarProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1602, "Containers", 80, "wxStatusBar")
+            .MenuPlace(wbELEMENT_SUBMENU_CONTAINERS, 70)
+            .Insertion(wbStatusBarInsertion())
+            .MenuHelp(wxTRANSLATE("Adds a wxStatusBar."))
             .Description(wxTRANSLATE("A status bar control. This can be used anywhere a normal control is used, or as part of a frame.")),
     };
 }

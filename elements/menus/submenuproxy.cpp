@@ -2,6 +2,7 @@
 
 #include <wx/intl.h>
 
+#include "elements/insertionrules.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/propertynames.h"
@@ -34,6 +35,9 @@ void wbSubmenuProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 std::vector<wbElementKind> wbSubmenuProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1622),
+        wbElementKind(1622)
+            .MenuPlace(wbELEMENT_SUBMENU_MENUBAR, 40)
+            .Insertion(wbMenuEntryInsertion())
+            .MenuLabel(wxTRANSLATE("Add submenu")),
     };
 }

@@ -10,6 +10,7 @@
 #include "codegen/proxycodesupport.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
+#include "elements/insertionrules.h"
 #include "elements/menus/menusupport.h"
 #include "elements/menus/toolbarproxy.h"
 #include "elements/menus/toolbarsettings.h"
@@ -321,6 +322,9 @@ std::vector<wbElementKind> wbToolBarButtonProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1610, "Toolbar", 30, "wxToolBar button")
+            .MenuPlace(wbELEMENT_SUBMENU_TOOLBAR, 30, true)
+            .Insertion(wbToolInsertion())
+            .MenuLabel(wxTRANSLATE("Add button tool"))
             .Description(wxTRANSLATE("A press or toggle button for a toolbar."))
             .Parent(wbPARENT_TOOLBAR, "wbAuiToolBarButtonProxy"),
     };
@@ -330,6 +334,9 @@ std::vector<wbElementKind> wbToolBarSeparatorProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1612, "Toolbar", 40, "wxToolBar separator")
+            .MenuPlace(wbELEMENT_SUBMENU_TOOLBAR, 80, true)
+            .Insertion(wbToolBarToolInsertion())
+            .MenuLabel(wxTRANSLATE("Add separator"))
             .Description(wxTRANSLATE("A separator for a toolbar."))
             .Parent(wbPARENT_TOOLBAR_DOCUMENT, "wbAuiToolBarSeparatorProxy"),
     };

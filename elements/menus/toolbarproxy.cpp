@@ -9,6 +9,7 @@
 #include "codegen/proxycodesupport.h"
 #include "codegen/xrcexporter.h"
 #include "elements/controls/controlhelpers.h"
+#include "elements/insertionrules.h"
 #include "elements/menus/toolbarsettings.h"
 #include "elements/window/designpanels.h"
 #include "elements/window/frameemulator.h"
@@ -447,6 +448,8 @@ std::vector<wbElementKind> wbToolBarProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1600, "Toolbar", 10, "wxToolBar")
+            .MenuPlace(wbELEMENT_SUBMENU_TOOLBAR, 10)
+            .Insertion(wbToolBarInsertion())
             .Description(wxTRANSLATE("A horizontal or vertical toolbar control. This can be used anywhere a normal control is used, or as part of a frame.")),
     };
 }

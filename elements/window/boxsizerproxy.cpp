@@ -108,18 +108,35 @@ void wbBoxSizerProxy::WriteXRCOrientation(wbXRCExporter& exporter, int level)
     exporter.WriteStringTag(wxT("orient"), vertical ? wxT("wxVERTICAL") : wxT("wxHORIZONTAL"), level);
 }
 
+namespace
+{
+// A box sizer kind sets its orientation.
+void PresetOrientation(wbProxy* element, wbProxy*, wbKindPreset preset)
+{
+    if (preset == wbPRESET_HORIZONTAL || preset == wbPRESET_VERTICAL)
+        element->GetProperties().SetPropertyString(wbPROP_ORIENTATION,
+                                                   preset == wbPRESET_VERTICAL ? wxT("Vertical") : wxT("Horizontal"));
+}
+}  // namespace
+
 std::vector<wbElementKind> wbBoxSizerProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1359, "Sizers", 10, "wxBoxSizer (horizontal)")
+            .MenuPlace(wbELEMENT_SUBMENU_SIZERS, 10)
+            .MenuHelp(wxTRANSLATE("Adds a horizontal wxBoxSizer."))
             .Accelerator("Ctrl+Alt+H")
             .Description(wxTRANSLATE("A box for laying out elements horizontally."))
             .Preset(wbPRESET_HORIZONTAL)
+            .PresetHook(PresetOrientation)
             .EveryAppKind(),
         wbElementKind(1360, "Sizers", 20, "wxBoxSizer (vertical)")
+            .MenuPlace(wbELEMENT_SUBMENU_SIZERS, 20)
+            .MenuHelp(wxTRANSLATE("Adds a vertical wxBoxSizer."))
             .Accelerator("Ctrl+Alt+V")
             .Description(wxTRANSLATE("A box for laying out elements vertically."))
             .Preset(wbPRESET_VERTICAL)
+            .PresetHook(PresetOrientation)
             .EveryAppKind(),
     };
 }

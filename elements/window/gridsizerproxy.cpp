@@ -131,6 +131,8 @@ std::vector<wbElementKind> wbGridSizerProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1363, "Sizers", 50, "wxGridSizer")
+            .MenuPlace(wbELEMENT_SUBMENU_SIZERS, 50)
+            .MenuHelp(wxTRANSLATE("Adds a wxGridSizer."))
             .Description(wxTRANSLATE("A sizer that lays out its children in a two-dimensional table with all table fields having the same size. That is, the width of each field is the width of the widest child, and the height of each field is the height of the tallest child."))
             .EveryAppKind(),
     };

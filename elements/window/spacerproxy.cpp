@@ -239,6 +239,8 @@ std::vector<wbElementKind> wbSpacerProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1326, "Sizers", 90, "Spacer")
+            .MenuPlace(wbELEMENT_SUBMENU_BUTTONS, 80, true)
+            .MenuHelp(wxTRANSLATE("Adds a spacer."))
             .Accelerator("Ctrl+Alt+Space")
             .Description(wxTRANSLATE("A spacer can be added to a sizer to define space between other items. If you set a proportion (stretch value), you can align elements. For example, if you add a stretchable spacer and a button in a horizontal box sizer, the spacer will cause the button to be right-aligned."))
             .Parent(wbPARENT_AUI_ALTERNATIVE, "wbAuiToolBarSpacerProxy")

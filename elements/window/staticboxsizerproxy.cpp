@@ -284,16 +284,33 @@ int wbStaticBoxSizerProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     return 0;
 }
 
+namespace
+{
+// A box sizer kind sets its orientation.
+void PresetOrientation(wbProxy* element, wbProxy*, wbKindPreset preset)
+{
+    if (preset == wbPRESET_HORIZONTAL || preset == wbPRESET_VERTICAL)
+        element->GetProperties().SetPropertyString(wbPROP_ORIENTATION,
+                                                   preset == wbPRESET_VERTICAL ? wxT("Vertical") : wxT("Horizontal"));
+}
+}  // namespace
+
 std::vector<wbElementKind> wbStaticBoxSizerProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1361, "Sizers", 30, "wxStaticBoxSizer (horizontal)")
+            .MenuPlace(wbELEMENT_SUBMENU_SIZERS, 30)
+            .MenuHelp(wxTRANSLATE("Adds a horizontal wxStaticBoxSizer."))
             .Description(wxTRANSLATE("A box for laying out elements horizontally, grouped with a box and an optional label."))
             .Preset(wbPRESET_HORIZONTAL)
+            .PresetHook(PresetOrientation)
             .EveryAppKind(),
         wbElementKind(1362, "Sizers", 40, "wxStaticBoxSizer (vertical)")
+            .MenuPlace(wbELEMENT_SUBMENU_SIZERS, 40)
+            .MenuHelp(wxTRANSLATE("Adds a vertical wxStaticBoxSizer."))
             .Description(wxTRANSLATE("A box for laying out elements vertically, grouped with a box and an optional label."))
             .Preset(wbPRESET_VERTICAL)
+            .PresetHook(PresetOrientation)
             .EveryAppKind(),
     };
 }

@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/stockitem.h>
 
+#include "elements/insertionrules.h"
 #include "elements/window/sizerhelpers.h"
 #include "framework/project.h"
 #include "model/dialogdocument.h"
@@ -215,6 +216,9 @@ std::vector<wbElementKind> wbStdDialogButtonSizerProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1346, "Sizers", 80, "wxStdDialogButtonSizer")
+            .MenuPlace(wbELEMENT_SUBMENU_SIZERS, 80)
+            .Insertion(wbChildInsertion())
+            .MenuHelp(wxTRANSLATE("Adds a wxStdDialogButtonSizer."))
             .Description(wxTRANSLATE("Creates button layouts that conform to the standard button spacing and ordering defined by the platform or toolkit's user interface guidelines (if such things exist). By using this class, you can ensure that all your standard dialogs look correct on all major platforms. Currently it conforms to the Windows, GTK+ and Mac OS X human interface guidelines."))
             .EveryAppKind(),
     };

@@ -715,6 +715,9 @@ std::vector<wbElementKind> wbPropertySheetDialogProxy::GetCatalogueKinds()
             .Template("%PARENT%, %IDENTIFIER%, %Title%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A property sheet dialog shows a number of pages, using the appropriate presentation for the platform. Add wxPanel elements to the dialog and populate each page with a top-level sizer, and further child elements."))
             .Parent(wbPARENT_NEW_DOCUMENT)
-            .HowToTopic("How to work with wxPropertySheetDialog"),
+            .HowToTopic("How to work with wxPropertySheetDialog")
+            .MakesNewDesign()
+            .NewDesignCaption(wxTRANSLATE("Add New Property Sheet Dialog"))
+            .BaseClasses("wxPropertySheetDialog"),
     };
 }

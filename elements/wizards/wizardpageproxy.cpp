@@ -376,6 +376,8 @@ std::vector<wbElementKind> wbWizardPageProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1335, "Containers", 70, "wxWizardPage")
+            .MenuPlace(wbELEMENT_SUBMENU_CONTAINERS, 60)
+            .MenuHelp(wxTRANSLATE("Adds a wxWizardPage."))
             .Description(wxTRANSLATE("A page to be placed within a wizard. Normally you would add a top-level sizer, and then controls."))
             .HowToTopic("How to work with wxWizard dialogs"),
     };

@@ -646,6 +646,9 @@ std::vector<wbElementKind> wbWizardProxy::GetCatalogueKinds()
             .Template("%PARENT%, %IDENTIFIER%, %Title%, wxNullBitmap, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A wizard is a sequence of pages to guide the user through a number of steps. Add one or more wxWizardPage elements as children of the wxWizard."))
             .Parent(wbPARENT_NEW_DOCUMENT)
-            .HowToTopic("How to work with wxWizard dialogs"),
+            .HowToTopic("How to work with wxWizard dialogs")
+            .MakesNewDesign()
+            .NewDesignCaption(wxTRANSLATE("Add New Wizard"))
+            .BaseClasses("wxWizard"),
     };
 }

@@ -12,9 +12,34 @@
 #include "app/commands/elementcommands.h"
 #include "custom/customcontrols.h"
 #include "editor/dialogview.h"
+#include "elements/controls/gaugeproxy.h"
 #include "elements/window/gridbagsizerproxy.h"
+#include "model/elementregistry.h"
 #include "model/modelservices.h"
 #include "support/uisupport.h"
+#include "toolkit/elementdescription.h"
+
+// A kind no part of the program knows, declared by a class of the test's
+// own as any element class declares its kinds.
+class wbTestDialProxy : public wbGaugeProxy
+{
+public:
+    static std::vector<wbElementKind> GetCatalogueKinds()
+    {
+        return {
+            wbElementKind(kId, "Static", 80, "wxTestDial")
+                .MenuPlace(wbELEMENT_SUBMENU_STATIC, 80)
+                .MenuHelp("Adds a dial.")
+                .Accelerator("Ctrl+Alt+8")
+                .Description("A dial of the test's own."),
+        };
+    }
+    static constexpr int kId = 1890;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbTestDialProxy);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(wbTestDialProxy, wbGaugeProxy);
 
 namespace
 {
@@ -222,6 +247,95 @@ TEST_F(ElementMenu, TheElementMenuFollowsEditAndListsEveryCommandOfTheDocumentat
     plain->Append(new wxMenu, wxT("&Help"));
     ASSERT_TRUE(m_module->AddMenus(plain.get(), 0));
     EXPECT_EQ((std::vector<std::string>{"&File", "&Help", "E&lement"}), TitlesOf(plain.get()));
+}
+
+// The submenus hold one row for each kind that declares a place there, in
+// the kinds' order, with the kind's accelerator and help, and nothing else
+// but separators.
+TEST_F(ElementMenu, EveryKindWithAMenuPlaceHasItsRowAndNothingElseAddsRows)
+{
+    std::unique_ptr<wxMenuBar> bar(new wxMenuBar);
+    ASSERT_TRUE(m_module->AddMenus(bar.get(), 0));
+    wxMenu* menu = bar->GetMenu(bar->FindMenu(wxT("Element")));
+    ASSERT_NE(menu, nullptr);
+    size_t rows = 0;
+    for (wxMenuItem* item : menu->GetMenuItems())
+    {
+        wxMenu* submenu = item->GetSubMenu();
+        if (!submenu)
+            continue;
+        SCOPED_TRACE(item->GetItemLabel().ToStdString());
+        std::vector<Item> expected;
+        for (const wbElementKind* kind : wbGetSubmenuKinds(wbElementSubmenu(item->GetId())))
+        {
+            if (kind->HasMenuSeparatorBefore() && !expected.empty())
+                expected.push_back(kSep);
+            std::string label = wbGetElementMenuLabel(*kind).ToStdString();
+            if (*kind->GetAccelerator())
+                label += std::string("\t") + kind->GetAccelerator();
+            expected.push_back({kind->GetId(), label, kind->GetMenuHelp()});
+        }
+        EXPECT_EQ(expected, ItemsOf(submenu));
+        for (const Item& row : ItemsOf(submenu))
+            if (row.id != wxID_SEPARATOR)
+            {
+                const wbElementKind* kind = wbFindElementKind(row.id);
+                ASSERT_NE(kind, nullptr) << row.id;
+                EXPECT_EQ(item->GetId(), int(kind->GetSubmenu())) << row.id;
+                ++rows;
+            }
+    }
+    size_t placed = 0;
+    for (const wbElementKind& kind : wbGetElementKinds())
+        if (kind.GetSubmenu() != wbELEMENT_SUBMENU_NONE)
+            ++placed;
+    EXPECT_EQ(placed, rows);
+}
+
+// A kind registered by a program of its own, with nothing else touched,
+// is on the palette, has its row in the Element menu and its command adds
+// an element of its class to the selected design.
+class NewElementKind : public ElementMenu
+{
+protected:
+    void SetUp() override
+    {
+        wbRegisterElementKind<wbTestDialProxy>();
+        ElementMenu::SetUp();
+    }
+    void TearDown() override
+    {
+        ElementMenu::TearDown();
+        wbUnregisterElementClass(wxT("wbTestDialProxy"));
+    }
+};
+
+TEST_F(NewElementKind, IsOnThePaletteInTheElementMenuAndAddsItsElement)
+{
+    wbElementDescriptionList statics;
+    ASSERT_TRUE(m_catalogue.GetCategoryElements(wxT("Static"), statics, wxT("Standard")));
+    ASSERT_FALSE(statics.empty());
+    EXPECT_EQ(wbTestDialProxy::kId, statics.back()->GetId());
+    EXPECT_EQ(wxT("wxTestDial"), statics.back()->GetName());
+
+    std::unique_ptr<wxMenuBar> bar(new wxMenuBar);
+    ASSERT_TRUE(m_module->AddMenus(bar.get(), 0));
+    wxMenuItem* submenu = bar->FindItem(wbELEMENT_SUBMENU_STATIC);
+    ASSERT_TRUE(submenu && submenu->GetSubMenu());
+    const std::vector<Item> rows = ItemsOf(submenu->GetSubMenu());
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ((Item{wbTestDialProxy::kId, "Add wxTestDial\tCtrl+Alt+8", "Adds a dial."}), rows.back());
+
+    wbDialogDocument* design = AddDialogDesign();
+    ASSERT_TRUE(design && m_sizer);
+    m_manager->RebuildTree();
+    ASSERT_TRUE(m_manager->ShowDocument(design, m_frame->GetClientArea()));
+    Select(m_sizer->GetOwnDocument());
+    EXPECT_EQ("enabled", fwtest::CommandState(m_frame, wbTestDialProxy::kId));
+    const size_t children = m_sizer->GetChildren().size();
+    Run(wbTestDialProxy::kId);
+    ASSERT_EQ(children + 1, m_sizer->GetChildren().size());
+    EXPECT_EQ(wxT("wbTestDialProxy"), m_sizer->GetChildren().back()->GetClassInfo()->GetClassName());
 }
 
 TEST_F(ElementMenu, TheElementToolShowsOneAndTheSamePopupOfTopLevelElements)

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "model/elementregistry.h"
+#include "model/newelement.h"
 
 namespace
 {
@@ -241,6 +242,10 @@ const KindRow registeredKinds[] = {
      "",
      "A tabbed book whose pages can be reordered within the control, dragged to different areas on the book control, or even dragged to other wxAuiNotebooks. Usually you will add wxPanels for pages, and each wxPanel should have a top-level sizer.",
      wbPARENT_ANY, "", wbPRESET_NONE, "wxAuiNotebook", "", "", "", false},
+    {1352, "", "Advanced", 90, "Top-level class", "",
+     "",
+     "Allows you to create any supported window as an independent element with its own class.",
+     wbPARENT_NEW_DOCUMENT, "", wbPRESET_NONE, "Foreign Window", "", "", "", false},
     {1359, "wbBoxSizerProxy", "Sizers", 10, "wxBoxSizer (horizontal)", "Ctrl+Alt+H",
      "",
      "A box for laying out elements horizontally.",
@@ -277,6 +282,10 @@ const KindRow registeredKinds[] = {
      "%PARENT%, %IDENTIFIER%, %Title%, %POSITION%, %SIZE%, %STYLE%",
      "A dialog is a top-level window with a title and optional system menu. Use it to get or display information. Most dialogs are modal, which means they block program execution until they are dismissed. Check the wxDIALOG_MODAL property to tell Formwrighter that the dialog is modal.",
      wbPARENT_NEW_DOCUMENT, "", wbPRESET_NONE, "wxDialog", "", "", "", false},
+    {1390, "wbDialogProxy", "", 0, "", "",
+     "",
+     "",
+     wbPARENT_NEW_DOCUMENT, "", wbPRESET_NONE, "", "", "", "", false},
     {1600, "wbToolBarProxy", "Toolbar", 10, "wxToolBar", "",
      "",
      "A horizontal or vertical toolbar control. This can be used anywhere a normal control is used, or as part of a frame.",
@@ -312,7 +321,7 @@ const KindRow registeredKinds[] = {
     {1615, "wbTextCtrlProxy", "Toolbar", 70, "wxTextCtrl tool", "",
      "",
      "A wxTextCtrl tool.",
-     wbPARENT_TOOLBAR, "", wbPRESET_NONE, "wxTextCtrl (single-line)", "", "", "", false},
+     wbPARENT_TOOLBAR, "", wbPRESET_SINGLE_LINE, "wxTextCtrl (single-line)", "", "", "", false},
     {1616, "wbSpinCtrlProxy", "Toolbar", 80, "wxSpinCtrl tool", "",
      "",
      "A wxSpinCtrl tool.",
@@ -393,6 +402,14 @@ const KindRow registeredKinds[] = {
      "%PARENT%, %IDENTIFIER%, %Initial value%, %POSITION%, %SIZE%, %STYLE%",
      "A composite control, derived from wxTextCtrl, with a search button, a text control, and a cancel button.",
      wbPARENT_ANY, "", wbPRESET_NONE, "wxSearchCtrl", "", "", "", false},
+    {1835, "wbFrameProxy", "", 0, "", "",
+     "",
+     "",
+     wbPARENT_NEW_DOCUMENT, "", wbPRESET_NONE, "", "", "", "", false},
+    {1837, "wbAppProxy", "", 0, "", "",
+     "",
+     "",
+     wbPARENT_NEW_DOCUMENT, "", wbPRESET_NONE, "", "", "", "", false},
 };
 
 }  // namespace
@@ -444,4 +461,39 @@ TEST(ElementKinds, RegisteringAgainReplacesByIdentifier)
     wbRegisterElementKinds(saved.GetClassName(), {saved});
     EXPECT_EQ(wbFindElementKind(1300)->GetClassName(), wxT("wbButtonProxy"));
     EXPECT_EQ(wbFindElementKind(99999), nullptr);
+}
+
+// A new design takes its top-level class and the caption of the dialog that
+// asks for its details from its kind; the kinds that start no design of
+// their own name neither.
+TEST(ElementKinds, NewDesignKindsGiveTheirClassAndCaption)
+{
+    struct Case
+    {
+        int id;
+        const char* className;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {wbKIND_DIALOG, "wbDialogProxy", "Add New Dialog"},
+        {wbKIND_PANEL, "wbDialogProxy", "Add New Panel"},
+        {wbKIND_FRAME, "wbFrameProxy", "Add New Frame"},
+        {wbKIND_FRAME_IP, "", "Add New Frame"},
+        {wbKIND_PROPERTY_SHEET, "wbPropertySheetDialogProxy", "Add New Property Sheet Dialog"},
+        {wbKIND_WIZARD, "wbWizardProxy", "Add New Wizard"},
+        {wbKIND_TOP_LEVEL_CLASS, "", "Add New Top Level Class"},
+        {wbKIND_APPLICATION, "wbAppProxy", "New Application"},
+        {wbKIND_APPLICATION_2, "wbAppProxy", "New Application"},
+        {wbKIND_MENU, "wbStandaloneMenuProxy", "Add New Menu"},
+        {wbKIND_MENU_BAR, "wbStandaloneMenuBarProxy", ""},
+        {1300, "", ""},
+        {1620, "", ""},
+        {4242, "", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(wbGetNewElementClassName(c.id), wxString::FromUTF8(c.className));
+        EXPECT_EQ(wbGetNewElementCaption(c.id), wxString::FromUTF8(c.caption));
+    }
 }
