@@ -51,6 +51,7 @@ std::vector<wbElementKind> wbChoicebookProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1348, "Books", 30, "wxChoicebook")
+            .ReadsXRC("wxChoicebook", &ReadXRCTags)
             .Description(wxTRANSLATE("A book containing pages accessed by clicking on a wxChoice control. Usually you will add wxPanels for pages, and each wxPanel should have a top-level sizer.")),
     };
 }

@@ -50,6 +50,7 @@ std::vector<wbElementKind> wbListbookProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1343, "Books", 20, "wxListbook")
+            .ReadsXRC("wxListbook", &ReadXRCTags)
             .Description(wxTRANSLATE("A book containing pages accessed by clicking on items in a wxListCtrl. Usually you will add wxPanels for pages, and each wxPanel should have a top-level sizer.")),
     };
 }

@@ -125,6 +125,7 @@ std::vector<wbElementKind> wbNotebookProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1309, "Books", 10, "wxNotebook")
+            .ReadsXRC("wxNotebook", &ReadXRCTags)
             .Description(wxTRANSLATE("A book containing pages accessed by clicking on tabs. Usually you will add wxPanels for pages, and each wxPanel should have a top-level sizer."))
             .HowToTopic("How to work with wxNotebook controls"),
         wbElementKind(1365),

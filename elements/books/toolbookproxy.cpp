@@ -76,6 +76,7 @@ std::vector<wbElementKind> wbToolbookProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1705, "Books", 50, "wxToolbook")
+            .ReadsXRC("wxToolbook", &ReadXRCTags)
             .Description(wxTRANSLATE("A book containing pages accessed by clicking on a wxToolBar. Usually you will add wxPanels for pages, and each wxPanel should have a top-level sizer.")),
     };
 }

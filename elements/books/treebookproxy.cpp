@@ -141,6 +141,7 @@ std::vector<wbElementKind> wbTreebookProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1349, "Books", 40, "wxTreebook")
+            .ReadsXRC("wxTreebook", &ReadXRCTags)
             .Description(wxTRANSLATE("A book containing pages accessed by clicking on a wxTreeCtrl. Usually you will add wxPanels for pages, and each wxPanel should have a top-level sizer.")),
     };
 }

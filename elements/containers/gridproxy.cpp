@@ -294,6 +294,7 @@ std::vector<wbElementKind> wbGridProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1323, "Advanced", 40, "wxGrid")
+            .ReadsXRC("wxGrid", &wbWindowProxy::ReadXRCTags)
             .Description(wxTRANSLATE("A control for displaying and editing tabular data.")),
     };
 }

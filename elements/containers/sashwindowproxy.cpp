@@ -30,6 +30,7 @@ std::vector<wbElementKind> wbSashWindowProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1341, "Containers", 40, "wxSashWindow")
+            .ReadsXRC("wxSashWindow", &wbWindowProxy::ReadXRCTags)
             .Description(wxTRANSLATE("Allows any of the window's edges to have a sash that can be dragged to resize the window.")),
     };
 }

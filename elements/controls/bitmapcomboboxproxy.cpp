@@ -44,6 +44,7 @@ std::vector<wbElementKind> wbBitmapComboBoxProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1712, "Lists", 80, "wxBitmapComboBox")
+            .ReadsXRC("wxBitmapComboBox", &ReadXRCTags)
             .Template("%PARENT%, %IDENTIFIER%, %Initial value%, %POSITION%, %SIZE%, %Strings%, %STYLE%")
             .Description(wxTRANSLATE("A combobox that displays a bitmap in front of each list item.")),
     };

@@ -138,6 +138,7 @@ std::vector<wbElementKind> wbCalendarCtrlProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1333, "Advanced", 30, "wxCalendarCtrl")
+            .ReadsXRC("wxCalendarCtrl", &wbWindowProxy::ReadXRCTags)
             .Template("%PARENT%, %IDENTIFIER%, wxDateTime(%Default date%), %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A control for displaying a calendar, allowing date selection.")),
     };

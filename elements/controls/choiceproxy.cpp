@@ -5,6 +5,7 @@
 
 #include "base/text/markup.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/stringlistcontrols.h"
 #include "elements/window/xrctagwriter.h"
@@ -101,6 +102,7 @@ std::vector<wbElementKind> wbChoiceProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1303, "Lists", 40, "wxChoice")
+            .ReadsXRC("wxChoice", &ReadXRCTags)
             .Accelerator("Ctrl+Alt+U")
             .Template("%PARENT%, %IDENTIFIER%, %POSITION%, %SIZE%, %Strings%, %STYLE%")
             .Description(wxTRANSLATE("Lets the user choose from a drop-down list of strings. Essentially it is a read-only combobox, but may be implemented differently from a combobox on some platforms.")),
@@ -109,4 +111,9 @@ std::vector<wbElementKind> wbChoiceProxy::GetCatalogueKinds()
             .Parent(wbPARENT_TOOLBAR)
             .Image("wxChoice"),
     };
+}
+
+void wbChoiceProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadChoice(element, node);
 }

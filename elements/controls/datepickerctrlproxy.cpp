@@ -155,6 +155,7 @@ std::vector<wbElementKind> wbDatePickerCtrlProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1342, "Pickers", 10, "wxDatePickerCtrl")
+            .ReadsXRC("wxDatePickerCtrl", &wbWindowProxy::ReadXRCTags)
             .Template("%PARENT%, %IDENTIFIER%, %Default date%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A small clickable window displaying the selected date.")),
     };

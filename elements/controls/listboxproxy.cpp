@@ -5,6 +5,7 @@
 
 #include "base/text/markup.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/stringlistcontrols.h"
 #include "elements/window/xrctagwriter.h"
@@ -89,8 +90,14 @@ std::vector<wbElementKind> wbListBoxProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1304, "Lists", 10, "wxListBox")
+            .ReadsXRC("wxListBox", &ReadXRCTags)
             .Accelerator("Ctrl+Alt+L")
             .Template("%PARENT%, %IDENTIFIER%, %POSITION%, %SIZE%, %Strings%, %STYLE%")
             .Description(wxTRANSLATE("Displays a list of strings, either single or multiple selectable.")),
     };
+}
+
+void wbListBoxProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadChoice(element, node);
 }

@@ -216,6 +216,7 @@ std::vector<wbElementKind> wbListCtrlProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1305, "Lists", 20, "wxListCtrl")
+            .ReadsXRC("wxListCtrl", &wbWindowProxy::ReadXRCTags)
             .Description(wxTRANSLATE("A complex control that presents lists in a number of formats: list view, report view, icon view and small icon view.")),
     };
 }

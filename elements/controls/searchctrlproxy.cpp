@@ -100,6 +100,7 @@ std::vector<wbElementKind> wbSearchCtrlProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1718, "Text", 40, "wxSearchCtrl")
+            .ReadsXRC("wxSearchCtrl", &ReadXRCTags)
             .Template("%PARENT%, %IDENTIFIER%, %Initial value%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A composite control, derived from wxTextCtrl, with a search button, a text control, and a cancel button.")),
     };

@@ -66,6 +66,7 @@ std::vector<wbElementKind> wbSimpleHtmlListBoxProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1707, "Lists", 110, "wxSimpleHtmlListBox")
+            .ReadsXRC("wxSimpleHtmlListBox", &ReadXRCTags)
             .Template("%PARENT%, %IDENTIFIER%, %POSITION%, %SIZE%, %Strings%, %STYLE%")
             .Description(wxTRANSLATE("A class for displaying HTML lists. Unlike wxHtmlListBox, you can use it as-is since it stores the HTML items itself.")),
     };

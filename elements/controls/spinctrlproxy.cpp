@@ -7,6 +7,7 @@
 #include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/rangecontrols.h"
 #include "elements/window/xrctagwriter.h"
@@ -127,6 +128,7 @@ std::vector<wbElementKind> wbSpinCtrlProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1308, "Range", 20, "wxSpinCtrl")
+            .ReadsXRC("wxSpinCtrl", &ReadXRCTags)
             .Accelerator("Ctrl+Alt+S")
             .Template("%PARENT%, %IDENTIFIER%, wxEmptyString, %POSITION%, %SIZE%, %STYLE%, %Minimum value%, %Maximum value%, %Initial value%")
             .Description(wxTRANSLATE("Displays up and down buttons for incrementing and decrementing a value, and also supplies a text field for entering the value directly.")),
@@ -135,4 +137,9 @@ std::vector<wbElementKind> wbSpinCtrlProxy::GetCatalogueKinds()
             .Parent(wbPARENT_TOOLBAR)
             .Image("wxSpinCtrl"),
     };
+}
+
+void wbSpinCtrlProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    ReadRangeXRCTags(importer, element, node);
 }

@@ -96,6 +96,7 @@ std::vector<wbElementKind> wbStaticLineProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1315, "Static", 40, "wxStaticLine (horizontal)")
+            .ReadsXRC("wxStaticLine", &wbWindowProxy::ReadXRCTags)
             .Accelerator("Ctrl+Alt+I")
             .Description(wxTRANSLATE("Draws a horizontal line."))
             .Preset(wbPRESET_HORIZONTAL_LINE),

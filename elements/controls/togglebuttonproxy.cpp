@@ -68,6 +68,7 @@ std::vector<wbElementKind> wbToggleButtonProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1337, "Buttons", 30, "wxToggleButton")
+            .ReadsXRC("wxToggleButton", &ReadXRCTags)
             .Template("%PARENT%, %IDENTIFIER%, %Label%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("Displays a text string, and can be toggled between two states.")),
     };

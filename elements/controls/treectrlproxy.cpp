@@ -184,6 +184,7 @@ std::vector<wbElementKind> wbTreeCtrlProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1306, "Advanced", 10, "wxTreeCtrl")
+            .ReadsXRC("wxTreeCtrl", &wbWindowProxy::ReadXRCTags)
             .Description(wxTRANSLATE("A control showing a hierarchy of items, with optional icons.")),
     };
 }

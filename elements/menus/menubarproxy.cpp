@@ -4,6 +4,7 @@
 #include <wx/menu.h>
 
 #include "base/text/markup.h"
+#include "codegen/xrcimport.h"
 #include "elements/window/frameemulator.h"
 #include "elements/window/previewframe.h"
 #include "model/elementregistry.h"
@@ -82,6 +83,12 @@ std::vector<wbElementKind> wbMenuBarProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1601, "Menubar", 10, "wxMenuBar")
+            .ReadsXRC("wxMenuBar", &ReadXRCTags)
             .Description(wxTRANSLATE("A menubar for a frame.")),
     };
+}
+
+void wbMenuBarProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadMenuBar(element, node);
 }

@@ -8,6 +8,7 @@
 #include "codegen/imagecode.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/menus/menusupport.h"
 #include "elements/window/windowproxy.h"
 #include "model/elementregistry.h"
@@ -199,6 +200,12 @@ std::vector<wbElementKind> wbMenuItemProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1621, "Menubar", 30, "wxMenu item")
+            .ReadsXRC("wxMenuItem", &ReadXRCTags)
             .Description(wxTRANSLATE("A menu item for a menu, with optional bitmap.")),
     };
+}
+
+void wbMenuItemProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadMenuItem(element, node);
 }

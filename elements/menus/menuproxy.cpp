@@ -5,6 +5,7 @@
 #include "base/text/markup.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/menus/menubarproxy.h"
 #include "elements/menus/menusupport.h"
 #include "model/elementregistry.h"
@@ -142,7 +143,13 @@ std::vector<wbElementKind> wbMenuProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1620, "Menubar", 20, "wxMenu")
+            .ReadsXRC("wxMenu", &ReadXRCTags)
             .Description(wxTRANSLATE("A top-level menu for a menubar, or a submenu."))
             .Parent(wbPARENT_MENU_ALTERNATIVE, "wbSubmenuProxy"),
     };
+}
+
+void wbMenuProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadMenu(element, node);
 }

@@ -14,6 +14,8 @@ std::vector<wbElementKind> wbMenuSeparatorProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1623, "Menubar", 40, "wxMenu separator")
+            .ReadsXRC("separator", nullptr)
+            .ReadsXRCUnder(wbTRAIT_MENU | wbTRAIT_SUBMENU)
             .Description(wxTRANSLATE("A menu separator.")),
     };
 }

@@ -46,6 +46,7 @@ wxString wbStandaloneMenuBarProxy::GenerateMenuFunctionBody()
 std::vector<wbElementKind> wbStandaloneMenuBarProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1339),
+        wbElementKind(1339)
+            .ReadsXRC("wxMenuBar", &wbMenuBarProxy::ReadXRCTags, wbXRC_TOP_LEVEL),
     };
 }

@@ -49,6 +49,7 @@ wxString wbStandaloneMenuProxy::GenerateMenuFunctionBody()
 std::vector<wbElementKind> wbStandaloneMenuProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1338),
+        wbElementKind(1338)
+            .ReadsXRC("wxMenu", &wbMenuProxy::ReadXRCTags, wbXRC_TOP_LEVEL),
     };
 }

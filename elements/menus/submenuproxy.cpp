@@ -34,6 +34,8 @@ void wbSubmenuProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 std::vector<wbElementKind> wbSubmenuProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1622),
+        wbElementKind(1622)
+            .ReadsXRC("wxMenu", &ReadXRCTags)
+            .ReadsXRCUnder(wbTRAIT_MENU | wbTRAIT_SUBMENU),
     };
 }

@@ -10,6 +10,7 @@
 #include "codegen/proxycodesupport.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/menus/menusupport.h"
 #include "elements/menus/toolbarproxy.h"
 #include "elements/menus/toolbarsettings.h"
@@ -321,6 +322,7 @@ std::vector<wbElementKind> wbToolBarButtonProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1610, "Toolbar", 30, "wxToolBar button")
+            .ReadsXRC("tool", &ReadXRCTags)
             .Description(wxTRANSLATE("A press or toggle button for a toolbar."))
             .Parent(wbPARENT_TOOLBAR, "wbAuiToolBarButtonProxy"),
     };
@@ -330,7 +332,27 @@ std::vector<wbElementKind> wbToolBarSeparatorProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1612, "Toolbar", 40, "wxToolBar separator")
+            .ReadsXRC("separator", nullptr)
+            .ReadsXRCUnder(wbTRAIT_TOOL_BAR | wbTRAIT_AUI_TOOL_BAR)
             .Description(wxTRANSLATE("A separator for a toolbar."))
             .Parent(wbPARENT_TOOLBAR_DOCUMENT, "wbAuiToolBarSeparatorProxy"),
     };
+}
+
+void wbToolBarButtonProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadWindowAttributes(element, node);
+    importer.ReadBitmapProperty(element, node, wxT("bitmap"), wbPROP_BITMAP);
+    importer.ReadBitmapProperty(element, node, wxT("bitmap2"), wxT("Bitmap (disabled)"));
+    element->SetPropertyString(wbPROP_LABEL, importer.GetText(node, wxT("label")));
+    if (importer.FindParamNode(node, wxT("tooltip")))
+        element->SetPropertyString(wxT("Tooltip"), importer.GetText(node, wxT("tooltip")));
+    if (importer.FindParamNode(node, wxT("longhelp")))
+        element->SetPropertyString(wbPROP_HELP_TEXT, importer.GetText(node, wxT("longhelp")));
+    if (importer.GetBool(node, wxT("toggle")))
+        element->SetPropertyString(wxT("Kind"), wxT("Check"));
+    if (importer.GetBool(node, wxT("radio")))
+        element->SetPropertyString(wxT("Kind"), wxT("Radio"));
+    if (importer.FindParamNode(node, wxT("enabled")))
+        element->SetPropertyBool(wbPROP_ENABLED, importer.GetBool(node, wxT("enabled")));
 }

@@ -2,8 +2,10 @@
 
 #include <wx/intl.h>
 #include <wx/sizer.h>
+#include <wx/xml/xml.h>
 
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/window/sizerhelpers.h"
 #include "model/elementregistry.h"
 #include "model/propertynames.h"
@@ -112,6 +114,7 @@ std::vector<wbElementKind> wbBoxSizerProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1359, "Sizers", 10, "wxBoxSizer (horizontal)")
+            .ReadsXRC("wxBoxSizer", &ReadXRCTags)
             .Accelerator("Ctrl+Alt+H")
             .Description(wxTRANSLATE("A box for laying out elements horizontally."))
             .Preset(wbPRESET_HORIZONTAL)
@@ -122,4 +125,10 @@ std::vector<wbElementKind> wbBoxSizerProxy::GetCatalogueKinds()
             .Preset(wbPRESET_VERTICAL)
             .EveryAppKind(),
     };
+}
+
+void wbBoxSizerProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadObjectLayout(element, node, node->GetParent());
+    importer.ReadOrientation(element, node);
 }

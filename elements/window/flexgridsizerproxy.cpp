@@ -287,6 +287,7 @@ std::vector<wbElementKind> wbFlexGridSizerProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1364, "Sizers", 60, "wxFlexGridSizer")
+            .ReadsXRC("wxFlexGridSizer", &ReadXRCTags)
             .Description(wxTRANSLATE("A sizer that lays out its children in a two-dimensional table with all table fields in one row having the same height and all fields in one column having the same width, but unlike wxGridSizer, all rows or all columns are not necessarily the same height or width."))
             .EveryAppKind(),
     };

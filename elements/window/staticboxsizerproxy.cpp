@@ -5,11 +5,13 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/tokenzr.h>
+#include <wx/xml/xml.h>
 
 #include "base/text/fonttext.h"
 #include "codegen/elementcode.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/window/sizerhelpers.h"
 #include "elements/window/windowproxy.h"
 #include "model/elementregistry.h"
@@ -288,6 +290,7 @@ std::vector<wbElementKind> wbStaticBoxSizerProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1361, "Sizers", 30, "wxStaticBoxSizer (horizontal)")
+            .ReadsXRC("wxStaticBoxSizer", &ReadXRCTags)
             .Description(wxTRANSLATE("A box for laying out elements horizontally, grouped with a box and an optional label."))
             .Preset(wbPRESET_HORIZONTAL)
             .EveryAppKind(),
@@ -296,4 +299,12 @@ std::vector<wbElementKind> wbStaticBoxSizerProxy::GetCatalogueKinds()
             .Preset(wbPRESET_VERTICAL)
             .EveryAppKind(),
     };
+}
+
+void wbStaticBoxSizerProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadObjectLayout(element, node, node->GetParent());
+    importer.ReadWindowAttributes(element, node);
+    importer.ReadOrientation(element, node);
+    element->SetPropertyString(wbPROP_LABEL, importer.GetText(node, wxT("label")));
 }
