@@ -537,17 +537,23 @@ TEST_F(XRCImportKindsTest, ACustomBookComesBackWithItsTagsAndPages)
 
 namespace
 {
-// A kind this program does not have, added as a new kind is: its class
-// declares the XRC classes it reads (its own and an alias) and their reader,
-// and one registration line makes it known.
+// An element class this program does not have, added as a new one is: it
+// declares the XRC classes it reads (its own and an alias) and their
+// reader, and registering it makes it known. It comes without a catalogue
+// kind, so that the other tests of the program see the catalogue they know.
 class wbImportTestLabelProxy : public wbStaticTextProxy
 {
     wxDECLARE_DYNAMIC_CLASS(wbImportTestLabelProxy);
 
 public:
-    static std::vector<wbElementKind> GetCatalogueKinds()
+    wbProxy* Clone() const override { return new wbImportTestLabelProxy(*this); }
+    static void Register()
     {
-        return {wbElementKind(9871).ReadsXRC("wxTestLabel|wxTestCaption", &ReadXRCTags)};
+        wbRegisterElementClass<wbImportTestLabelProxy>();
+        wbXRCReading reading;
+        reading.m_classes = "wxTestLabel|wxTestCaption";
+        reading.m_reader = &ReadXRCTags;
+        wbRegisterXRCReading(wxCLASSINFO(wbImportTestLabelProxy)->GetClassName(), reading);
     }
     static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
     {
@@ -578,7 +584,7 @@ TEST_F(XRCImportTest, ANewKindReadsItsOwnClassesOnceRegistered)
     EXPECT_EQ(before->GetPropertyString(wbPROP_CLASS), wxString(wxT("wxTestLabel")));
     EXPECT_NE(Export(project).Find(wxT("wxTestLabel")), wxNOT_FOUND);
 
-    wbRegisterElementKind<wbImportTestLabelProxy>();
+    wbImportTestLabelProxy::Register();
     wbXRCImporter importer(nullptr, false);
     ASSERT_TRUE(Import(path, project, &importer));
     EXPECT_TRUE(importer.GetProblems().empty());
