@@ -38,24 +38,6 @@
 
 namespace
 {
-// The classes that become top-level elements, with the element class each
-// makes, and whether the new document takes the importer's dialog units.
-struct TopLevelClass
-{
-    const wxChar* xrcClass;
-    const wxChar* elementClass;
-    bool dialogUnits;
-};
-
-const TopLevelClass kTopLevelClasses[] = {
-    {wxT("wxDialog"), wxT("wbDialogProxy"), true},
-    {wxT("wxPanel"), wxT("wbDialogProxy"), true},
-    {wxT("wxPropertySheetDialog"), wxT("wbPropertySheetDialogProxy"), true},
-    {wxT("wxWizard"), wxT("wbWizardProxy"), true},
-    {wxT("wxMenu"), wxT("wbStandaloneMenuProxy"), false},
-    {wxT("wxMenuBar"), wxT("wbStandaloneMenuBarProxy"), false},
-};
-
 // Whether a value of the object's tree is written in dialog units: a size,
 // position or length with a trailing "d".
 bool HoldsDialogUnits(wxXmlNode* node)
@@ -80,15 +62,10 @@ bool HoldsDialogUnits(wxXmlNode* node)
     return false;
 }
 
-const TopLevelClass* FindTopLevelClass(const wxString& className)
+// The reading of a class that becomes a top-level element, or null.
+const wbXRCReading* FindTopLevelClass(const wxString& className)
 {
-    static const TopLevelClass kFrame = {wxT("wxFrame"), wxT("wbFrameProxy"), true};
-    if (IsFrameClassName(className))
-        return &kFrame;
-    for (const TopLevelClass& entry : kTopLevelClasses)
-        if (className == entry.xrcClass)
-            return &entry;
-    return nullptr;
+    return wbFindXRCReading(className, nullptr, true);
 }
 
 // Whether the toolkit's window system is running: an unattended run starts
@@ -535,7 +512,7 @@ bool wbXRCImporter::ImportResource(pmDocument* targetFolder, wxXmlNode* root, co
         return false;
     m_targetFolder = targetFolder;
     const wxString className = node->GetAttribute(wxT("class"), wxEmptyString);
-    const TopLevelClass* kind = FindTopLevelClass(className);
+    const wbXRCReading* kind = FindTopLevelClass(className);
     if (!kind)
     {
         AskUser(wxString::Format(_("Sorry, Formwrighter does not know how to import resource %s, class %s."), name,
@@ -543,21 +520,22 @@ bool wbXRCImporter::ImportResource(pmDocument* targetFolder, wxXmlNode* root, co
                 _("Resource import"), wxOK | wxICON_INFORMATION, wbGetModelServices().GetTopLevelFrame());
         return false;
     }
-    wbProxy* element = wbCreateElement(kind->elementClass);
+    wbProxy* element = wbCreateElement(kind->m_elementClass);
     if (!element)
     {
         Problem(wxString::Format(_("The resource %s (class %s) was not imported: this version has no %s "
                                    "element yet."),
-                                 name, className, kind->elementClass));
+                                 name, className, kind->m_elementClass));
         return false;
     }
+    const bool dialogUnits = (kind->m_flags & wbXRC_DIALOG_UNITS) != 0;
 
     auto* document = new wbDialogDocument(_("Untitled"));
     // A resource written in dialog units stays in them; one in pixels is
     // converted only when asked and a window can measure.
     m_resourceName = name;
-    m_dialogUnits = kind->dialogUnits && (HoldsDialogUnits(node) || (m_preferDialogUnits && m_dialogUnitWindow));
-    if (kind->dialogUnits)
+    m_dialogUnits = dialogUnits && (HoldsDialogUnits(node) || (m_preferDialogUnits && m_dialogUnitWindow));
+    if (dialogUnits)
         document->m_dialogUnits = m_dialogUnits;
     targetFolder->AddChild(document);
     document->SetProject(targetFolder->GetProject());
@@ -573,28 +551,13 @@ bool wbXRCImporter::ImportResource(pmDocument* targetFolder, wxXmlNode* root, co
     document->SetIconName(element->GetIconName());
     document->InitialiseDocument();
 
-    bool read = true;
-    if (className == wxT("wxDialog") || className == wxT("wxPanel"))
-        read = ReadDialog(element, node);
-    else if (className == wxT("wxPropertySheetDialog"))
-        read = ReadPropertySheetDialog(element, node);
-    else if (IsFrameClassName(className))
-        read = ReadFrame(element, node);
-    else if (className == wxT("wxWizard"))
-        read = ReadWizard(element, node);
-    else if (className == wxT("wxMenu"))
-        ReadMenu(element, node);
-    else if (className == wxT("wxMenuBar"))
-        ReadMenuBar(element, node);
-    if (!read)
-    {
-        document->DestroyDocument(pmDESTROY_DOCUMENT);
-        return false;
-    }
+    // The kind that reads the class reads its tags.
+    if (kind->m_reader)
+        kind->m_reader(*this, element, node);
     ReadTopLevelPlatform(element, node);
 
     CreateChildElements(element, node);
-    if (className == wxT("wxDialog") || className == wxT("wxPanel") || IsFrameClassName(className))
+    if (kind->m_flags & wbXRC_FIT_TO_CONTENT)
         SetFitToContent(element);
     document->CreateAllElementDocuments();
     if (pmProject* project = targetFolder->GetProject())

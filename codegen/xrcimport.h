@@ -3,9 +3,11 @@
 // them the element trees below. It reads what the XRC writer writes, and the
 // common forms other tools write.
 //
+// The walker finds the element class an object makes, and the reader of its
+// tags, in the element registry: each kind declares the XRC classes it reads.
 // The readers of values (numbers, texts, pairs, styles, sizer flags, images,
-// fonts) and the per-class readers that fill an element from its object are
-// members, because they use the importer's state: whether sizes are stored
+// fonts) and the readers several kinds share are members, because they use
+// the importer's state: whether sizes are stored
 // in dialog units, the window that measures them, and the folder of the file.
 #pragma once
 
@@ -134,9 +136,6 @@ public:
     // its own properties.
     void ReadCustomCtrl(wbProxy* element, wxXmlNode* node, const wxString& className);
 
-    // The reader of an XRC class's own tags, as the class table names it.
-    typedef void (wbXRCImporter::*ClassReader)(wbProxy* element, wxXmlNode* node);
-
     // Where the custom control definitions are found (the custom-control
     // subsystem registers it): whether a class names one, whether that one
     // stands on an existing base class, and whether it is a book.
@@ -157,45 +156,16 @@ public:
     // (the project's folder); empty: beside the XRC file.
     void SetImageFolder(const wxString& folder) { m_imageFolder = folder; }
 
-    // The table's readers.
-    void ReadBoxSizer(wbProxy* element, wxXmlNode* node);
-    void ReadGridSizer(wbProxy* element, wxXmlNode* node);
-    void ReadStaticBoxSizer(wbProxy* element, wxXmlNode* node);
-    void ReadButton(wbProxy* element, wxXmlNode* node);
-    void ReadBitmapButton(wbProxy* element, wxXmlNode* node);
-    void ReadCheckBox(wbProxy* element, wxXmlNode* node);
+    // The readers of a class's tags that several kinds share (each kind
+    // names its reader in its catalogue kinds, see wbElementKind::ReadsXRC).
     void ReadChoice(wbProxy* element, wxXmlNode* node);
-    void ReadRadioButton(wbProxy* element, wxXmlNode* node);
-    void ReadRadioBox(wbProxy* element, wxXmlNode* node);
-    void ReadTextCtrl(wbProxy* element, wxXmlNode* node);
-    void ReadSpin(wbProxy* element, wxXmlNode* node);
-    void ReadGauge(wbProxy* element, wxXmlNode* node);
-    void ReadScrollBar(wbProxy* element, wxXmlNode* node);
-    void ReadStaticText(wbProxy* element, wxXmlNode* node);
-    void ReadStaticBitmap(wbProxy* element, wxXmlNode* node);
-    void ReadPlainControl(wbProxy* element, wxXmlNode* node);
-    void ReadPanel(wbProxy* element, wxXmlNode* node);
-    void ReadWizardPage(wbProxy* element, wxXmlNode* node);
-    void ReadScrolledWindow(wbProxy* element, wxXmlNode* node);
-    void ReadSplitterWindow(wbProxy* element, wxXmlNode* node);
-    void ReadBook(wbProxy* element, wxXmlNode* node);
-    void ReadCheckListBox(wbProxy* element, wxXmlNode* node);
-    void ReadDirCtrl(wbProxy* element, wxXmlNode* node);
-    void ReadFilePicker(wbProxy* element, wxXmlNode* node);
-    void ReadDirPicker(wbProxy* element, wxXmlNode* node);
-    void ReadColourPicker(wbProxy* element, wxXmlNode* node);
-    void ReadFontPicker(wbProxy* element, wxXmlNode* node);
-    void ReadHtmlWindow(wbProxy* element, wxXmlNode* node);
-    void ReadToolBar(wbProxy* element, wxXmlNode* node);
-    void ReadTool(wbProxy* element, wxXmlNode* node);
-    void ReadStatusBar(wbProxy* element, wxXmlNode* node);
-
-private:
     // Layout, window attributes and styles: the steps most controls share.
     void ReadControlBase(wbProxy* element, wxXmlNode* node, bool stylesAlways = true,
                          const wxString& styleWhenAbsent = wxEmptyString);
     void ReadContentAndSelection(wbProxy* element, wxXmlNode* node);
     void ReadOrientation(wbProxy* element, wxXmlNode* node);
+
+private:
     void ReadTopLevelWindow(wbProxy* element, wxXmlNode* node);
     // A pixel/dialog-unit pair read from its text.
     bool ParsePair(const wxString& text, long& x, long& y, bool& dialogUnits) const;
@@ -209,7 +179,8 @@ private:
     // Notes what could not be carried over: in the error log and the list.
     void Problem(const wxString& text);
     // Element made for an object's class under a parent, or null; transparent
-    // set when the object adds no element of its own.
+    // set when the object adds no element of its own. The classes are those
+    // the registered element kinds read.
     wbProxy* MakeElementFor(wbProxy* parent, wxXmlNode* object, const wxString& className,
                             const wxString& subclass, bool& transparent, bool& recurse, bool& fit);
     pmProject* GetProject() const;

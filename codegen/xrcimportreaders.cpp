@@ -19,113 +19,6 @@
 
 namespace
 {
-enum
-{
-    kFit = 1,        // "Fit to content" from the element's sizer and size
-    kNoRecurse = 2   // the reader makes the children itself
-};
-
-// One XRC class: the element it makes and the reader of its own tags. A new
-// element kind that the resource writer writes adds its row here.
-struct ClassEntry
-{
-    const wxChar* xrcClass;
-    const wxChar* elementClass;
-    wbXRCImporter::ClassReader reader;
-    int flags;
-};
-
-typedef wbXRCImporter I;
-
-const ClassEntry kClasses[] = {
-    // Sizers.
-    {wxT("wxBoxSizer"), wxT("wbBoxSizerProxy"), &I::ReadBoxSizer, 0},
-    {wxT("wxStdDialogButtonSizer"), wxT("wbStdDialogButtonSizerProxy"), &I::ReadStdDialogButtonSizer, kNoRecurse},
-    {wxT("wxGridSizer"), wxT("wbGridSizerProxy"), &I::ReadGridSizer, 0},
-    {wxT("wxGridBagSizer"), wxT("wbGridBagSizerProxy"), &I::ReadGridSizer, 0},
-    {wxT("wxFlexGridSizer"), wxT("wbFlexGridSizerProxy"), &I::ReadGridSizer, 0},
-    {wxT("wxStaticBoxSizer"), wxT("wbStaticBoxSizerProxy"), &I::ReadStaticBoxSizer, 0},
-    // Buttons, choices, lists and static controls.
-    {wxT("wxButton"), wxT("wbButtonProxy"), &I::ReadButton, 0},
-    {wxT("wxBitmapButton"), wxT("wbBitmapButtonProxy"), &I::ReadBitmapButton, 0},
-    {wxT("wxCheckBox"), wxT("wbCheckBoxProxy"), &I::ReadCheckBox, 0},
-    {wxT("wxToggleButton"), wxT("wbToggleButtonProxy"), &I::ReadCheckBox, 0},
-    {wxT("wxChoice"), wxT("wbChoiceProxy"), &I::ReadChoice, 0},
-    {wxT("wxComboBox"), wxT("wbComboBoxProxy"), &I::ReadChoice, 0},
-    {wxT("wxOwnerDrawnComboBox"), wxT("wbOwnerDrawnComboBoxProxy"), &I::ReadChoice, 0},
-    {wxT("wxBitmapComboBox"), wxT("wbBitmapComboBoxProxy"), &I::ReadChoice, 0},
-    {wxT("wxRadioButton"), wxT("wbRadioButtonProxy"), &I::ReadRadioButton, 0},
-    {wxT("wxRadioBox"), wxT("wbRadioBoxProxy"), &I::ReadRadioBox, 0},
-    {wxT("wxTextCtrl"), wxT("wbTextCtrlProxy"), &I::ReadTextCtrl, 0},
-    {wxT("wxSearchCtrl"), wxT("wbSearchCtrlProxy"), &I::ReadTextCtrl, 0},
-    {wxT("wxRichTextCtrl"), wxT("wbRichTextCtrlProxy"), &I::ReadTextCtrl, 0},
-    {wxT("wxListBox"), wxT("wbListBoxProxy"), &I::ReadChoice, 0},
-    {wxT("wxHtmlListBox"), wxT("wbHtmlListBoxProxy"), &I::ReadChoice, 0},
-    {wxT("wxSimpleHtmlListBox"), wxT("wbSimpleHtmlListBoxProxy"), &I::ReadChoice, 0},
-    {wxT("wxSpinButton"), wxT("wbSpinButtonProxy"), &I::ReadSpin, 0},
-    {wxT("wxSpinCtrl"), wxT("wbSpinCtrlProxy"), &I::ReadSpin, 0},
-    {wxT("wxSlider"), wxT("wbSliderProxy"), &I::ReadSpin, 0},
-    {wxT("wxGauge"), wxT("wbGaugeProxy"), &I::ReadGauge, 0},
-    {wxT("wxScrollBar"), wxT("wbScrollBarProxy"), &I::ReadScrollBar, 0},
-    {wxT("wxStaticText"), wxT("wbStaticTextProxy"), &I::ReadStaticText, 0},
-    {wxT("wxStaticBox"), wxT("wbStaticBoxProxy"), &I::ReadStaticText, 0},
-    {wxT("wxStaticBitmap"), wxT("wbStaticBitmapProxy"), &I::ReadStaticBitmap, 0},
-    {wxT("wxStaticLine"), wxT("wbStaticLineProxy"), &I::ReadPlainControl, 0},
-    // Containers, books and item views.
-    {wxT("wxPanel"), wxT("wbPanelProxy"), &I::ReadPanel, kFit},
-    {wxT("wxWizardPage"), wxT("wbWizardPageProxy"), &I::ReadWizardPage, 0},
-    {wxT("wxWizardPageSimple"), wxT("wbWizardPageProxy"), &I::ReadWizardPage, 0},
-    {wxT("wxScrolledWindow"), wxT("wbScrolledWindowProxy"), &I::ReadScrolledWindow, kFit},
-    {wxT("wxSplitterWindow"), wxT("wbSplitterWindowProxy"), &I::ReadSplitterWindow, 0},
-    {wxT("wxSashWindow"), wxT("wbSashWindowProxy"), &I::ReadPlainControl, 0},
-    {wxT("wxSashLayoutWindow"), wxT("wbSashLayoutWindowProxy"), &I::ReadPlainControl, 0},
-    {wxT("wxGrid"), wxT("wbGridProxy"), &I::ReadPlainControl, 0},
-    {wxT("wxNotebook"), wxT("wbNotebookProxy"), &I::ReadBook, 0},
-    {wxT("wxAuiNotebook"), wxT("wbAuiNotebookProxy"), &I::ReadBook, 0},
-    {wxT("wxListbook"), wxT("wbListbookProxy"), &I::ReadBook, 0},
-    {wxT("wxTreebook"), wxT("wbTreebookProxy"), &I::ReadBook, 0},
-    {wxT("wxChoicebook"), wxT("wbChoicebookProxy"), &I::ReadBook, 0},
-    {wxT("wxToolbook"), wxT("wbToolbookProxy"), &I::ReadBook, 0},
-    {wxT("wxCheckListBox"), wxT("wbCheckListBoxProxy"), &I::ReadCheckListBox, 0},
-    {wxT("wxCheckList"), wxT("wbCheckListBoxProxy"), &I::ReadCheckListBox, 0},
-    {wxT("wxTreeCtrl"), wxT("wbTreeCtrlProxy"), &I::ReadPlainControl, 0},
-    {wxT("wxListCtrl"), wxT("wbListCtrlProxy"), &I::ReadPlainControl, 0},
-    {wxT("wxDirCtrl"), wxT("wbDirCtrlProxy"), &I::ReadDirCtrl, 0},
-    {wxT("wxGenericDirCtrl"), wxT("wbDirCtrlProxy"), &I::ReadDirCtrl, 0},
-    {wxT("wxCalendarCtrl"), wxT("wbCalendarCtrlProxy"), &I::ReadPlainControl, 0},
-    {wxT("wxDatePickerCtrl"), wxT("wbDatePickerCtrlProxy"), &I::ReadPlainControl, 0},
-    {wxT("wxFilePickerCtrl"), wxT("wbFilePickerCtrlProxy"), &I::ReadFilePicker, 0},
-    {wxT("wxDirPickerCtrl"), wxT("wbDirPickerCtrlProxy"), &I::ReadDirPicker, 0},
-    {wxT("wxColourPickerCtrl"), wxT("wbColourPickerCtrlProxy"), &I::ReadColourPicker, 0},
-    {wxT("wxFontPickerCtrl"), wxT("wbFontPickerCtrlProxy"), &I::ReadFontPicker, 0},
-    {wxT("wxHtmlWindow"), wxT("wbHtmlWindowProxy"), &I::ReadHtmlWindow, 0},
-    // Menus, tool bars and status bars.
-    {wxT("wxMenuBar"), wxT("wbMenuBarProxy"), &I::ReadMenuBar, 0},
-    {wxT("wxMenuItem"), wxT("wbMenuItemProxy"), &I::ReadMenuItem, 0},
-    {wxT("wxToolBar"), wxT("wbToolBarProxy"), &I::ReadToolBar, 0},
-    {wxT("tool"), wxT("wbToolBarButtonProxy"), &I::ReadTool, 0},
-    {wxT("wxStatusBar"), wxT("wbStatusBarProxy"), &I::ReadStatusBar, 0},
-    {wxT("unknown"), wxT("wbForeignCtrlProxy"), &I::ReadForeignCtrl, kFit},
-    {wxT("spacer"), wxT("wbSpacerProxy"), nullptr, 0},
-};
-
-const ClassEntry* FindClassEntry(const wxString& className)
-{
-    for (const ClassEntry& entry : kClasses)
-        if (className == entry.xrcClass)
-            return &entry;
-    return nullptr;
-}
-
-// The first row that makes elements of the class.
-const ClassEntry* FindEntryOfElement(const wxString& elementClass)
-{
-    for (const ClassEntry& entry : kClasses)
-        if (elementClass == entry.elementClass)
-            return &entry;
-    return nullptr;
-}
-
 // Whether a sizer item holds an object; one that holds none (only its
 // flags, border and size) is a spacer.
 bool HoldsObject(wxXmlNode* node)
@@ -189,67 +82,51 @@ wbProxy* wbXRCImporter::MakeElementFor(wbProxy* parent, wxXmlNode* object, const
     transparent = false;
     recurse = true;
     fit = false;
-    wxString elementClass;
+    const wbXRCReading* reading = nullptr;
     wxString customClass;
     bool useBase = false, isBook = false;
     if (LookUpCustomClass(subclass, useBase, isBook) && useBase && !isBook)
     {
-        elementClass = wxT("wbCustomCtrlProxy");
+        reading = wbFindXRCReadingWithFlag(wbXRC_CUSTOM_CONTROL);
         customClass = subclass;
     }
-    else if (const ClassEntry* entry = FindClassEntry(className))
+    // A sizer item that holds an object adds nothing; one that holds none
+    // is a spacer.
+    else if (className == wxT("sizeritem") && HoldsObject(object))
+        transparent = true;
+    else if ((reading = wbFindXRCReading(className, parent)) != nullptr)
     {
-        elementClass = entry->elementClass;
-        recurse = (entry->flags & kNoRecurse) == 0;
-        fit = (entry->flags & kFit) != 0;
+        recurse = (reading->m_flags & wbXRC_READS_CHILDREN) == 0;
+        fit = (reading->m_flags & wbXRC_FIT_TO_CONTENT) != 0;
     }
-    else if (className == wxT("wxMenu"))
-        // A menu inside a menu is a submenu, however deep it lies.
-        elementClass = parent && parent->HasTrait(wbTRAIT_MENU | wbTRAIT_SUBMENU) ? wxT("wbSubmenuProxy")
-                                                                                  : wxT("wbMenuProxy");
-    else if (className == wxT("separator"))
-    {
-        if (parent && parent->HasTrait(wbTRAIT_MENU | wbTRAIT_SUBMENU))
-            elementClass = wxT("wbMenuSeparatorProxy");
-        else if (parent && parent->HasTrait(wbTRAIT_TOOL_BAR | wbTRAIT_AUI_TOOL_BAR))
-            elementClass = wxT("wbToolBarSeparatorProxy");
-        else
-            transparent = true;
-    }
-    else if (className == wxT("sizeritem"))
-    {
-        if (HoldsObject(object))
-            transparent = true;
-        else
-            elementClass = wxT("wbSpacerProxy");
-    }
-    else if (className.Contains(wxT("page")))
+    // A separator where no kind takes one, and a page wrapper, add nothing.
+    else if (className == wxT("separator") || className.Contains(wxT("page")))
         transparent = true;
     else if (LookUpCustomClass(className, useBase, isBook))
     {
         // A book definition is a book of the user's class, its pages
         // wrapped in the definition's page objects.
-        elementClass = isBook ? wxT("wbCustomBookProxy") : wxT("wbCustomCtrlProxy");
+        reading = wbFindXRCReadingWithFlag(isBook ? wbXRC_CUSTOM_BOOK : wbXRC_CUSTOM_CONTROL);
         customClass = className;
     }
     else
     {
-        elementClass = wxT("wbForeignCtrlProxy");
-        fit = true;
+        reading = wbFindXRCReadingWithFlag(wbXRC_ANY_CLASS);
+        fit = reading && (reading->m_flags & wbXRC_FIT_TO_CONTENT) != 0;
     }
     if (transparent)
         return nullptr;
 
-    wbProxy* element = wbCreateElement(elementClass);
+    wbProxy* element = reading ? wbCreateElement(reading->m_elementClass) : nullptr;
     if (!element)
     {
         const wxString name = object->GetAttribute(wxT("name"), wxEmptyString);
         Problem(name.empty() ? wxString::Format(_("An object of class %s was not imported: this version has no "
-                                                  "%s element yet."),
-                                                className, elementClass)
+                                                  "element for it yet."),
+                                                className)
                              : wxString::Format(_("The object %s (class %s) was not imported: this version has "
-                                                  "no %s element yet."),
-                                                name, className, elementClass));
+                                                  "no element for it yet."),
+                                                name, className));
         return nullptr;
     }
     if (!customClass.empty())
@@ -323,27 +200,19 @@ bool wbXRCImporter::ReadObjectProperties(const wxString& className, wbProxy* ele
 {
     if (!element || !node)
         return true;
-    if (className == wxT("wxMenu"))
-    {
-        ReadMenu(element, node);
+    // A sizer item that holds an object made no element of its own.
+    if (className == wxT("sizeritem") && HoldsObject(node))
         return true;
-    }
-    if (className == wxT("separator"))
-        return true;
-    if (className == wxT("spacer") || (className == wxT("sizeritem") && !HoldsObject(node)))
-    {
-        ReadObjectLayout(element, node, node);
-        return true;
-    }
     if (element->HasTrait(wbTRAIT_CUSTOM_CONTROL | wbTRAIT_CUSTOM_BOOK))
     {
         ReadCustomCtrl(element, node, className);
         return true;
     }
-    if (const ClassEntry* entry = FindClassEntry(className))
+    // The kind that reads the class reads its tags.
+    if (const wbXRCReading* reading = wbFindXRCReading(className, element->GetParent()))
     {
-        if (entry->reader)
-            (this->*entry->reader)(element, node);
+        if (reading->m_reader)
+            reading->m_reader(*this, element, node);
         return true;
     }
     if (className.Contains(wxT("page")))
@@ -641,48 +510,6 @@ void wbXRCImporter::ReadMenuItem(wbProxy* element, wxXmlNode* node)
 
 // --- sizers ---------------------------------------------------------------------------
 
-void wbXRCImporter::ReadBoxSizer(wbProxy* element, wxXmlNode* node)
-{
-    ReadObjectLayout(element, node, node->GetParent());
-    ReadOrientation(element, node);
-}
-
-void wbXRCImporter::ReadGridSizer(wbProxy* element, wxXmlNode* node)
-{
-    ReadObjectLayout(element, node, node->GetParent());
-    const wxString className = node->GetAttribute(wxT("class"), wxEmptyString);
-    if (FindParamNode(node, wxT("cols")))
-        element->SetPropertyLong(wbPROP_COLUMNS, GetLong(node, wxT("cols")));
-    if (FindParamNode(node, wxT("rows")))
-        element->SetPropertyLong(wbPROP_ROWS, GetLong(node, wxT("rows")));
-    if (FindParamNode(node, wxT("vgap")))
-        element->SetPropertyLong(wbPROP_ROW_SPACING, GetPixelLength(node, wxT("vgap")));
-    if (FindParamNode(node, wxT("hgap")))
-        element->SetPropertyLong(wbPROP_COLUMN_SPACING, GetPixelLength(node, wxT("hgap")));
-    if (className != wxT("wxFlexGridSizer") && className != wxT("wxGridBagSizer"))
-        return;
-    if (FindParamNode(node, wxT("growablecols")))
-        element->SetPropertyString(wxT("GrowableColumns"), GetParamValue(node, wxT("growablecols")));
-    if (FindParamNode(node, wxT("growablerows")))
-        element->SetPropertyString(wxT("GrowableRows"), GetParamValue(node, wxT("growablerows")));
-    // The toolkit's loader reads "empty_cellsize"; the older spelling too.
-    for (const wxChar* tag : {wxT("emptycellsize"), wxT("empty_cellsize")})
-        if (FindParamNode(node, tag))
-        {
-            const wxSize size = GetSize(node, tag);
-            element->SetPropertyLong(wbPROP_EMPTY_CELL_WIDTH, size.x);
-            element->SetPropertyLong(wbPROP_EMPTY_CELL_HEIGHT, size.y);
-        }
-}
-
-void wbXRCImporter::ReadStaticBoxSizer(wbProxy* element, wxXmlNode* node)
-{
-    ReadObjectLayout(element, node, node->GetParent());
-    ReadWindowAttributes(element, node);
-    ReadOrientation(element, node);
-    element->SetPropertyString(wbPROP_LABEL, GetText(node, wxT("label")));
-}
-
 void wbXRCImporter::ReadStdDialogButtonSizer(wbProxy* element, wxXmlNode* node)
 {
     ReadObjectLayout(element, node, node->GetParent());
@@ -725,7 +552,9 @@ void wbXRCImporter::ReadStdDialogButtonSizer(wbProxy* element, wxXmlNode* node)
         element->SetPropertyBool(entry.first, true);
         if (findButton(entry.first))
             continue;
-        wbProxy* button = wbCreateElement(wxT("wbButtonProxy"));
+        // Each is a button as an object of the toolkit's button class makes.
+        const wbXRCReading* reading = wbFindXRCReading(wxT("wxButton"), element);
+        wbProxy* button = reading ? wbCreateElement(reading->m_elementClass) : nullptr;
         if (!button)
             continue;
         if (!button->InitialiseElement(element))
@@ -739,39 +568,12 @@ void wbXRCImporter::ReadStdDialogButtonSizer(wbProxy* element, wxXmlNode* node)
                                                     ? wxString(wxT("?"))
                                                     : wxGetStockLabel(int(value), wxSTOCK_WITH_MNEMONIC));
         element->AddChild(button);
-        ReadButton(button, entry.second);
+        if (reading->m_reader)
+            reading->m_reader(*this, button, entry.second);
     }
 }
 
-// --- controls ---------------------------------------------------------------------------
-
-void wbXRCImporter::ReadButton(wbProxy* element, wxXmlNode* node)
-{
-    ReadControlBase(element, node);
-    element->SetPropertyString(wbPROP_LABEL, GetText(node, wxT("label")));
-    if (FindParamNode(node, wxT("default")))
-        element->SetPropertyBool(wbPROP_DEFAULT, GetBool(node, wxT("default")));
-}
-
-void wbXRCImporter::ReadBitmapButton(wbProxy* element, wxXmlNode* node)
-{
-    ReadControlBase(element, node);
-    ReadBitmapProperty(element, node, wxT("bitmap"), wbPROP_BITMAP);
-    ReadBitmapProperty(element, node, wxT("selected"), wxT("Bitmap (selected)"));
-    ReadBitmapProperty(element, node, wxT("focus"), wxT("Bitmap (focused)"));
-    ReadBitmapProperty(element, node, wxT("disabled"), wxT("Bitmap (disabled)"));
-    ReadBitmapProperty(element, node, wxT("hover"), wxT("Bitmap (hover)"));
-    if (FindParamNode(node, wxT("default")))
-        element->SetPropertyBool(wbPROP_DEFAULT, GetBool(node, wxT("default")));
-}
-
-void wbXRCImporter::ReadCheckBox(wbProxy* element, wxXmlNode* node)
-{
-    ReadControlBase(element, node);
-    element->SetPropertyString(wbPROP_LABEL, GetText(node, wxT("label")));
-    if (FindParamNode(node, wxT("checked")))
-        element->SetPropertyBool(wbPROP_INITIAL_VALUE, GetBool(node, wxT("checked")));
-}
+// --- readers several kinds share ------------------------------------------------------
 
 void wbXRCImporter::ReadChoice(wbProxy* element, wxXmlNode* node)
 {
@@ -779,260 +581,21 @@ void wbXRCImporter::ReadChoice(wbProxy* element, wxXmlNode* node)
     ReadContentAndSelection(element, node);
 }
 
-void wbXRCImporter::ReadRadioButton(wbProxy* element, wxXmlNode* node)
-{
-    ReadControlBase(element, node);
-    element->SetPropertyString(wbPROP_LABEL, GetText(node, wxT("label")));
-    if (FindParamNode(node, wxT("value")))
-        element->SetPropertyBool(wbPROP_INITIAL_VALUE, GetBool(node, wxT("value")));
-}
-
-void wbXRCImporter::ReadRadioBox(wbProxy* element, wxXmlNode* node)
-{
-    ReadControlBase(element, node);
-    element->SetPropertyString(wbPROP_LABEL, GetText(node, wxT("label")));
-    wxString items;
-    if (JoinParamItems(node, items, wxT("content"), wxT("item")) && !items.empty())
-        element->SetPropertyString(wxT("Items"), items);
-    if (FindParamNode(node, wxT("selection")))
-        element->SetPropertyLong(wbPROP_INITIAL_VALUE, GetLong(node, wxT("selection")));
-    if (FindParamNode(node, wxT("dimension")))
-        element->SetPropertyLong(wxT("Major dimension count"), GetLong(node, wxT("dimension")));
-}
-
-void wbXRCImporter::ReadTextCtrl(wbProxy* element, wxXmlNode* node)
-{
-    ReadControlBase(element, node, false, wxT("wxTE_MULTILINE"));
-    const wxString value = GetText(node, wxT("value"));
-    if (!value.empty())
-        element->SetPropertyString(wbPROP_INITIAL_VALUE, value);
-    if (FindParamNode(node, wxT("maxlength")))
-        element->SetPropertyLong(wxT("Max length"), GetLong(node, wxT("maxlength")));
-}
-
-void wbXRCImporter::ReadSpin(wbProxy* element, wxXmlNode* node)
-{
-    ReadControlBase(element, node);
-    if (FindParamNode(node, wxT("value")))
-        element->SetPropertyLong(wbPROP_INITIAL_VALUE, GetLong(node, wxT("value")));
-    if (FindParamNode(node, wxT("min")))
-        element->SetPropertyLong(wxT("Minimum value"), GetLong(node, wxT("min")));
-    if (FindParamNode(node, wxT("max")))
-        element->SetPropertyLong(wxT("Maximum value"), GetLong(node, wxT("max")));
-}
-
-void wbXRCImporter::ReadGauge(wbProxy* element, wxXmlNode* node)
-{
-    ReadControlBase(element, node);
-    if (FindParamNode(node, wxT("value")))
-        element->SetPropertyLong(wbPROP_INITIAL_VALUE, GetLong(node, wxT("value")));
-    if (FindParamNode(node, wxT("range")))
-        element->SetPropertyLong(wxT("Range"), GetLong(node, wxT("range")));
-}
-
-void wbXRCImporter::ReadScrollBar(wbProxy* element, wxXmlNode* node)
-{
-    ReadGauge(element, node);
-    if (FindParamNode(node, wxT("thumbsize")))
-        element->SetPropertyLong(wxT("Thumb size"), GetLong(node, wxT("thumbsize")));
-    if (FindParamNode(node, wxT("pagesize")))
-        element->SetPropertyLong(wxT("Page size"), GetLong(node, wxT("pagesize")));
-}
-
-void wbXRCImporter::ReadStaticText(wbProxy* element, wxXmlNode* node)
-{
-    ReadControlBase(element, node);
-    element->SetPropertyString(wbPROP_LABEL, GetText(node, wxT("label")));
-    if (FindParamNode(node, wxT("wrap")))
-        element->SetPropertyLong(wxT("Wrapping width"), GetLength(node, wxT("wrap"), -1));
-}
-
-void wbXRCImporter::ReadStaticBitmap(wbProxy* element, wxXmlNode* node)
-{
-    ReadControlBase(element, node);
-    ReadBitmapProperty(element, node, wxT("bitmap"), wbPROP_BITMAP);
-}
-
-void wbXRCImporter::ReadPlainControl(wbProxy* element, wxXmlNode* node)
-{
-    ReadControlBase(element, node);
-}
-
-void wbXRCImporter::ReadPanel(wbProxy* element, wxXmlNode* node)
-{
-    ReadControlBase(element, node, false, wxT("wxSUNKEN_BORDER"));
-}
-
-void wbXRCImporter::ReadWizardPage(wbProxy* element, wxXmlNode* node)
-{
-    ReadPanel(element, node);
-    ReadBitmapProperty(element, node, wxT("bitmap"), wbPROP_BITMAP);
-}
-
-void wbXRCImporter::ReadScrolledWindow(wbProxy* element, wxXmlNode* node)
-{
-    ReadControlBase(element, node);
-    // Scroll steps are pixels: never converted.
-    const wxSize rate = GetPlainPair(node, wxT("scrollrate"));
-    if (rate != wxSize(-1, -1))
-    {
-        element->SetPropertyLong(wxT("PPU X"), rate.x);
-        element->SetPropertyLong(wxT("PPU Y"), rate.y);
-    }
-}
-
-void wbXRCImporter::ReadSplitterWindow(wbProxy* element, wxXmlNode* node)
-{
-    ReadControlBase(element, node);
-    if (FindParamNode(node, wxT("orientation")))
-        element->SetPropertyString(wbPROP_ORIENTATION, GetParamValue(node, wxT("orientation")) == wxT("horizontal")
-                                                           ? wxT("Horizontal")
-                                                           : wxT("Vertical"));
-    if (FindParamNode(node, wxT("sashpos")))
-        element->SetPropertyLong(wbPROP_SASH_POSITION, GetLength(node, wxT("sashpos")));
-    if (FindParamNode(node, wxT("minsize")))
-        element->SetPropertyLong(wxT("Minimum pane size"), GetLength(node, wxT("minsize")));
-    if (FindParamNode(node, wxT("gravity")))
-        element->SetPropertyDouble(wxT("Gravity"), GetFloat(node, wxT("gravity")));
-}
-
-void wbXRCImporter::ReadBook(wbProxy* element, wxXmlNode* node)
-{
-    ReadControlBase(element, node);
-    if (FindParamNode(node, wxT("usenotebooksizer")))
-        element->SetPropertyBool(wxT("Notebook sizer"), GetBool(node, wxT("usenotebooksizer")));
-}
-
-void wbXRCImporter::ReadCheckListBox(wbProxy* element, wxXmlNode* node)
-{
-    ReadControlBase(element, node);
-    wxString items;
-    if (JoinParamItems(node, items, wxT("content"), wxT("item")) && !items.empty())
-        element->SetPropertyString(wbPROP_STRINGS, items);
-}
-
-void wbXRCImporter::ReadDirCtrl(wbProxy* element, wxXmlNode* node)
-{
-    ReadControlBase(element, node);
-    if (FindParamNode(node, wxT("filter")))
-        element->SetPropertyString(wxT("Filter"), GetParamValue(node, wxT("filter")));
-    if (FindParamNode(node, wxT("defaultfolder")))
-        element->SetPropertyString(wxT("Default folder"), GetParamValue(node, wxT("defaultfolder")));
-    if (FindParamNode(node, wxT("defaultfilter")))
-        element->SetPropertyLong(wxT("Default filter"), GetLong(node, wxT("defaultfilter")));
-}
-
-void wbXRCImporter::ReadFilePicker(wbProxy* element, wxXmlNode* node)
-{
-    ReadControlBase(element, node);
-    element->SetPropertyString(wxT("Default filename"), GetParamValue(node, wxT("value")));
-    element->SetPropertyString(wxT("Wildcard"), GetParamValue(node, wxT("wildcard")));
-    // The message is written as a label, its escapes as the loader reads them.
-    element->SetPropertyString(wxT("Message"), GetText(node, wxT("message")));
-}
-
-void wbXRCImporter::ReadDirPicker(wbProxy* element, wxXmlNode* node)
-{
-    ReadControlBase(element, node);
-    element->SetPropertyString(wxT("Default path"), GetParamValue(node, wxT("value")));
-    element->SetPropertyString(wxT("Message"), GetText(node, wxT("message")));
-}
-
-void wbXRCImporter::ReadColourPicker(wbProxy* element, wxXmlNode* node)
-{
-    ReadControlBase(element, node);
-    wxString value = GetParamValue(node, wxT("value"));
-    if (value.StartsWith(wxT("#")))
-        value.erase(0, 1);
-    if (!value.empty())
-        element->SetPropertyString(wxT("Default colour"), value);
-}
-
-void wbXRCImporter::ReadFontPicker(wbProxy* element, wxXmlNode* node)
-{
-    ReadControlBase(element, node);
-    if (FindParamNode(node, wxT("value")))
-    {
-        const wxString font = ReadFont(node, wxT("value"));
-        if (!font.empty())
-            element->SetPropertyString(wxT("Default font"), font);
-    }
-}
-
-void wbXRCImporter::ReadHtmlWindow(wbProxy* element, wxXmlNode* node)
-{
-    ReadControlBase(element, node);
-    if (FindParamNode(node, wxT("url")))
-        element->SetPropertyString(wxT("URL"), GetParamValue(node, wxT("url")));
-    if (FindParamNode(node, wxT("htmlcode")))
-        element->SetPropertyString(wxT("HTML code"), GetParamValue(node, wxT("htmlcode")));
-}
-
-void wbXRCImporter::ReadToolBar(wbProxy* element, wxXmlNode* node)
-{
-    ReadObjectLayout(element, node, node->GetParent());
-    ReadWindowAttributes(element, node);
-    if (FindParamNode(node, wxT("separation")))
-        element->SetPropertyLong(wxT("Tool separation"), GetLong(node, wxT("separation")));
-    if (FindParamNode(node, wxT("packing")))
-        element->SetPropertyLong(wxT("Tool packing"), GetLong(node, wxT("packing")));
-    // Margins and picture sizes are pixels: never converted.
-    if (FindParamNode(node, wxT("margins")))
-    {
-        const wxSize margins = GetPlainPair(node, wxT("margins"));
-        element->SetPropertyLong(wxT("Margin width"), margins.x);
-        element->SetPropertyLong(wxT("Margin height"), margins.y);
-    }
-    if (FindParamNode(node, wxT("bitmapsize")))
-    {
-        const wxSize size = GetPlainPair(node, wxT("bitmapsize"));
-        element->SetPropertyLong(wxT("Bitmap width"), size.x);
-        element->SetPropertyLong(wxT("Bitmap height"), size.y);
-    }
-}
-
-void wbXRCImporter::ReadTool(wbProxy* element, wxXmlNode* node)
-{
-    ReadWindowAttributes(element, node);
-    ReadBitmapProperty(element, node, wxT("bitmap"), wbPROP_BITMAP);
-    ReadBitmapProperty(element, node, wxT("bitmap2"), wxT("Bitmap (disabled)"));
-    element->SetPropertyString(wbPROP_LABEL, GetText(node, wxT("label")));
-    if (FindParamNode(node, wxT("tooltip")))
-        element->SetPropertyString(wxT("Tooltip"), GetText(node, wxT("tooltip")));
-    if (FindParamNode(node, wxT("longhelp")))
-        element->SetPropertyString(wbPROP_HELP_TEXT, GetText(node, wxT("longhelp")));
-    if (GetBool(node, wxT("toggle")))
-        element->SetPropertyString(wxT("Kind"), wxT("Check"));
-    if (GetBool(node, wxT("radio")))
-        element->SetPropertyString(wxT("Kind"), wxT("Radio"));
-    if (FindParamNode(node, wxT("enabled")))
-        element->SetPropertyBool(wbPROP_ENABLED, GetBool(node, wxT("enabled")));
-}
-
-void wbXRCImporter::ReadStatusBar(wbProxy* element, wxXmlNode* node)
-{
-    ReadObjectLayout(element, node, node->GetParent());
-    ReadWindowAttributes(element, node);
-    element->SetPropertyLong(wxT("Field count"), GetLong(node, wxT("fields"), 1));
-    const wxString widths = GetText(node, wxT("widths"));
-    if (!widths.empty())
-        element->SetPropertyString(wxT("Field widths"), widths);
-}
-
 void wbXRCImporter::ReadCustomCtrl(wbProxy* element, wxXmlNode* node, const wxString& className)
 {
     // A custom control on an existing base class is written under its
     // own class or the base's: either way the base's tags are read.
-    const ClassEntry* entry = FindClassEntry(className);
-    if (!entry && element->GetTargetProxy() != element)
-        entry = FindEntryOfElement(element->GetTargetProxy()->GetClassInfo()->GetClassName());
-    if (entry)
+    const wbXRCReading* reading = wbFindXRCReading(className, element->GetParent());
+    if (!reading && element->GetTargetProxy() != element)
+        reading = wbFindXRCReadingOfClass(element->GetTargetProxy()->GetClassInfo()->GetClassName());
+    // A custom book reads as the books it stands on.
+    if (!reading && element->HasTrait(wbTRAIT_CUSTOM_BOOK))
+        reading = wbFindXRCReadingOfClass(element->GetClassInfo()->GetBaseClassName1());
+    if (reading)
     {
-        if (entry->reader)
-            (this->*entry->reader)(element, node);
+        if (reading->m_reader)
+            reading->m_reader(*this, element, node);
     }
-    else if (element->HasTrait(wbTRAIT_CUSTOM_BOOK))
-        ReadBook(element, node);
     else
         ReadForeignCtrl(element, node);
     ReadCustomTags(element, node);

@@ -94,3 +94,86 @@ wxArrayString wbGetRegisteredElementClasses()
         names.Add(entry.first);
     return names;
 }
+
+// --- XRC readings -------------------------------------------------------------------
+
+namespace
+{
+std::vector<wbXRCReading>& ClassReadings()
+{
+    static std::vector<wbXRCReading> readings;
+    return readings;
+}
+
+// Every reading: the kinds' in identifier order, then those of classes
+// without kinds in the order registered.
+template <class F>
+const wbXRCReading* FindReading(F&& matches)
+{
+    for (const wbElementKind& kind : Kinds())
+        if (kind.GetXRCReading().IsDeclared() && matches(kind.GetXRCReading()))
+            return &kind.GetXRCReading();
+    for (const wbXRCReading& reading : ClassReadings())
+        if (matches(reading))
+            return &reading;
+    return nullptr;
+}
+}  // namespace
+
+bool wbXRCReading::Reads(const wxString& xrcClass) const
+{
+    if (xrcClass.empty())
+        return false;
+    if (m_accepts)
+        return m_accepts(xrcClass);
+    for (const char* p = m_classes; *p;)
+    {
+        const char* end = p;
+        while (*end && *end != '|')
+            ++end;
+        if (xrcClass == wxString::FromUTF8(p, size_t(end - p)))
+            return true;
+        p = *end ? end + 1 : end;
+    }
+    return false;
+}
+
+void wbRegisterXRCReading(const wxString& className, const wbXRCReading& reading)
+{
+    std::vector<wbXRCReading>& readings = ClassReadings();
+    wbXRCReading registered = reading;
+    registered.m_elementClass = className;
+    for (wbXRCReading& existing : readings)
+        if (existing.m_elementClass == className)
+        {
+            existing = registered;
+            return;
+        }
+    readings.push_back(registered);
+}
+
+const wbXRCReading* wbFindXRCReading(const wxString& xrcClass, const wbProxy* parent, bool topLevel)
+{
+    auto reads = [&](const wbXRCReading& reading) {
+        return ((reading.m_flags & wbXRC_TOP_LEVEL) != 0) == topLevel && reading.Reads(xrcClass);
+    };
+    if (const wbXRCReading* forParent = FindReading([&](const wbXRCReading& reading) {
+            return reads(reading) && reading.m_parentTraits && parent && parent->HasTrait(reading.m_parentTraits);
+        }))
+        return forParent;
+    return FindReading([&](const wbXRCReading& reading) { return reads(reading) && !reading.m_parentTraits; });
+}
+
+const wbXRCReading* wbFindXRCReadingWithFlag(int flag)
+{
+    return FindReading([flag](const wbXRCReading& reading) {
+        return (reading.m_flags & wbXRC_TOP_LEVEL) == 0 && (reading.m_flags & flag) != 0;
+    });
+}
+
+const wbXRCReading* wbFindXRCReadingOfClass(const wxString& elementClass)
+{
+    return FindReading([&](const wbXRCReading& reading) {
+        return (reading.m_flags & wbXRC_TOP_LEVEL) == 0 && reading.m_elementClass == elementClass;
+    });
+}

@@ -9,10 +9,13 @@
 #include <wx/object.h>
 #include <wx/string.h>
 
+#include <cstdint>
 #include <vector>
 
 class wbProxy;
 class wbElementDescriptions;
+class wbXRCImporter;
+class wxXmlNode;
 
 typedef wbProxy* (*wbElementFactory)();
 
@@ -88,6 +91,40 @@ struct wbKindInsertion
     bool intoToolBar = false;
     wbKindAnchorTest runsWhen = nullptr;
     wbKindAnchorTest enabledWhen = nullptr;
+};
+
+// Fills an element from the XRC object it was made for: the tags of its
+// class (the importer's shared readers do the common steps).
+typedef void (*wbXRCReader)(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
+
+// What a class's elements are read from in an XRC file.
+enum wbXRCReadingFlags
+{
+    wbXRC_TOP_LEVEL = 1,          // a resource of its own, made with a document
+    wbXRC_DIALOG_UNITS = 2,       // (top level) its document takes the import's unit
+    wbXRC_FIT_TO_CONTENT = 4,     // "Fit to content" from its sizer and size once read
+    wbXRC_READS_CHILDREN = 8,     // its reader makes the children itself
+    wbXRC_ANY_CLASS = 16,         // also the element of classes no kind reads
+    wbXRC_CUSTOM_CONTROL = 32,    // the element of a custom control's class
+    wbXRC_CUSTOM_BOOK = 64        // the element of a custom book's class
+};
+
+// The XRC classes a class reads (the one it writes first, then the other
+// names the toolkit's loader takes for it, separated by "|"), or a test of
+// the class name, with the reader of their tags; under a parent of the
+// traits only when those are given.
+struct wbXRCReading
+{
+    const char* m_classes = "";
+    bool (*m_accepts)(const wxString& xrcClass) = nullptr;
+    wbXRCReader m_reader = nullptr;
+    int m_flags = 0;
+    std::uint64_t m_parentTraits = 0;
+    // The class that declared the reading, set when it is registered.
+    wxString m_elementClass;
+
+    bool IsDeclared() const { return *m_classes || m_accepts || m_flags; }
+    bool Reads(const wxString& xrcClass) const;
 };
 
 // One kind of element the designer offers, as its class declares it: the
@@ -187,9 +224,33 @@ public:
     const char* GetHowToTopic() const { return m_howToTopic; }
     const char* GetAlternativeName() const { return m_alternativeName; }
     bool IsForEveryAppKind() const { return m_everyAppKind; }
+
+    // How the kind's class reads its XRC objects: the classes (see
+    // wbXRCReading), the reader and its wbXRCReadingFlags.
+    wbElementKind& ReadsXRC(const char* classes, wbXRCReader reader, int flags = 0)
+    {
+        m_xrc.m_classes = classes;
+        m_xrc.m_reader = reader;
+        m_xrc.m_flags = flags;
+        return *this;
+    }
+    wbElementKind& ReadsXRC(bool (*accepts)(const wxString& xrcClass), wbXRCReader reader, int flags = 0)
+    {
+        m_xrc.m_accepts = accepts;
+        m_xrc.m_reader = reader;
+        m_xrc.m_flags = flags;
+        return *this;
+    }
+    // The XRC classes are read so only under a parent with one of the traits.
+    wbElementKind& ReadsXRCUnder(std::uint64_t parentTraits) { m_xrc.m_parentTraits = parentTraits; return *this; }
+    const wbXRCReading& GetXRCReading() const { return m_xrc; }
     // The class that declared the kind, set when it is registered.
     const wxString& GetClassName() const { return m_className; }
-    void SetClassName(const wxString& className) { m_className = className; }
+    void SetClassName(const wxString& className)
+    {
+        m_className = className;
+        m_xrc.m_elementClass = className;
+    }
 
 private:
     int m_id;
@@ -219,6 +280,7 @@ private:
     wbKindPresetHook m_presetHook = nullptr;
     wbKindInsertion m_insertion;
     wxString m_className;
+    wbXRCReading m_xrc;
 };
 
 typedef std::vector<wbElementKind> wbElementKindList;
@@ -255,3 +317,16 @@ bool wbIsElementClassRegistered(const wxString& className);
 
 // The registered names, sorted.
 wxArrayString wbGetRegisteredElementClasses();
+
+// Registers how a class without catalogue kinds reads its XRC objects;
+// the kinds' own readings are registered with the kinds.
+void wbRegisterXRCReading(const wxString& className, const wbXRCReading& reading);
+
+// The reading of an XRC class: for an object under the parent (null for
+// none), or for a resource (topLevel). A reading made for the parent's
+// traits goes before one for any parent; null when no class reads it.
+const wbXRCReading* wbFindXRCReading(const wxString& xrcClass, const wbProxy* parent, bool topLevel = false);
+// The first reading of objects inside a resource that has the flag, or
+// that the element class declared; null when there is none.
+const wbXRCReading* wbFindXRCReadingWithFlag(int flag);
+const wbXRCReading* wbFindXRCReadingOfClass(const wxString& elementClass);

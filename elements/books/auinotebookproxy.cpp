@@ -321,6 +321,7 @@ std::vector<wbElementKind> wbAuiNotebookProxy::GetCatalogueKinds()
         wbElementKind(1351, "Books", 60, "wxAuiNotebook")
             .MenuPlace(wbELEMENT_SUBMENU_BOOKS, 20)
             .MenuHelp(wxTRANSLATE("Adds a wxAuiNotebook."))
+            .ReadsXRC("wxAuiNotebook", &ReadXRCTags)
             .Description(wxTRANSLATE("A tabbed book whose pages can be reordered within the control, dragged to different areas on the book control, or even dragged to other wxAuiNotebooks. Usually you will add wxPanels for pages, and each wxPanel should have a top-level sizer.")),
     };
 }

@@ -18,6 +18,7 @@
 #include "codegen/proxycodesupport.h"
 #include "codegen/stringliteral.h"
 #include "codegen/stylecorrection.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/itemviewcontrols.h"
 #include "model/genflags.h"
@@ -595,4 +596,11 @@ wbStyleRules wbBookCtrlProxy::GetStyleRules() const
                                      wxT("wxNB_TOP"), wxT("wxNB_BOTTOM"), wxT("wxNB_LEFT"), wxT("wxNB_RIGHT"),
                                      wxT("wxLB_TOP"), wxT("wxLB_BOTTOM"), wxT("wxLB_LEFT"), wxT("wxLB_RIGHT"),
                                      wxT("wxCHB_TOP"), wxT("wxCHB_BOTTOM"), wxT("wxCHB_LEFT"), wxT("wxCHB_RIGHT")})};
+}
+
+void wbBookCtrlProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadControlBase(element, node);
+    if (importer.FindParamNode(node, wxT("usenotebooksizer")))
+        element->SetPropertyBool(wxT("Notebook sizer"), importer.GetBool(node, wxT("usenotebooksizer")));
 }

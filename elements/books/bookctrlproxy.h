@@ -10,7 +10,9 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/controlproxy.h"
 
+class wbXRCImporter;
 class wxImageList;
+class wxXmlNode;
 
 class wbBookCtrlProxy : public wbControlProxy
 {
@@ -46,6 +48,9 @@ public:
     // A book writes no tags beyond the window's; its pages are wrapped in
     // page objects.
     int WriteXRCTags(wbXRCExporter&, int&) override { return 0; }
+    // Fills an element from its XRC object: the tags of its class (see
+    // wbElementKind::ReadsXRC).
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     wxString GetXRCPageClassName(bool& depth) override
     {
         depth = false;

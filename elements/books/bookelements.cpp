@@ -17,4 +17,10 @@ void wbRegisterBookElements()
     wbRegisterElementKind<wbToolbookProxy>();
     wbRegisterElementKind<wbAuiNotebookProxy>();
     wbRegisterElementClass<wbCustomBookProxy>();
+    {
+        // It reads the objects of the classes a custom book definition names.
+        wbXRCReading reading;
+        reading.m_flags = wbXRC_CUSTOM_BOOK;
+        wbRegisterXRCReading(wxCLASSINFO(wbCustomBookProxy)->GetClassName(), reading);
+    }
 }

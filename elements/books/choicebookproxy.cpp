@@ -53,6 +53,7 @@ std::vector<wbElementKind> wbChoicebookProxy::GetCatalogueKinds()
         wbElementKind(1348, "Books", 30, "wxChoicebook")
             .MenuPlace(wbELEMENT_SUBMENU_BOOKS, 40)
             .MenuHelp(wxTRANSLATE("Adds a wxChoicebook."))
+            .ReadsXRC("wxChoicebook", &ReadXRCTags)
             .Description(wxTRANSLATE("A book containing pages accessed by clicking on a wxChoice control. Usually you will add wxPanels for pages, and each wxPanel should have a top-level sizer.")),
     };
 }

@@ -52,6 +52,7 @@ std::vector<wbElementKind> wbListbookProxy::GetCatalogueKinds()
         wbElementKind(1343, "Books", 20, "wxListbook")
             .MenuPlace(wbELEMENT_SUBMENU_BOOKS, 30)
             .MenuHelp(wxTRANSLATE("Adds a wxListbook."))
+            .ReadsXRC("wxListbook", &ReadXRCTags)
             .Description(wxTRANSLATE("A book containing pages accessed by clicking on items in a wxListCtrl. Usually you will add wxPanels for pages, and each wxPanel should have a top-level sizer.")),
     };
 }

@@ -127,6 +127,7 @@ std::vector<wbElementKind> wbNotebookProxy::GetCatalogueKinds()
         wbElementKind(1309, "Books", 10, "wxNotebook")
             .MenuPlace(wbELEMENT_SUBMENU_BOOKS, 10)
             .MenuHelp(wxTRANSLATE("Adds a wxNotebook."))
+            .ReadsXRC("wxNotebook", &ReadXRCTags)
             .Description(wxTRANSLATE("A book containing pages accessed by clicking on tabs. Usually you will add wxPanels for pages, and each wxPanel should have a top-level sizer."))
             .HowToTopic("How to work with wxNotebook controls"),
         wbElementKind(1365),

@@ -78,6 +78,7 @@ std::vector<wbElementKind> wbToolbookProxy::GetCatalogueKinds()
         wbElementKind(1705, "Books", 50, "wxToolbook")
             .MenuPlace(wbELEMENT_SUBMENU_BOOKS, 60)
             .MenuHelp(wxTRANSLATE("Adds a wxToolbook."))
+            .ReadsXRC("wxToolbook", &ReadXRCTags)
             .Description(wxTRANSLATE("A book containing pages accessed by clicking on a wxToolBar. Usually you will add wxPanels for pages, and each wxPanel should have a top-level sizer.")),
     };
 }

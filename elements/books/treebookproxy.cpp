@@ -143,6 +143,7 @@ std::vector<wbElementKind> wbTreebookProxy::GetCatalogueKinds()
         wbElementKind(1349, "Books", 40, "wxTreebook")
             .MenuPlace(wbELEMENT_SUBMENU_BOOKS, 50)
             .MenuHelp(wxTRANSLATE("Adds a wxTreebook."))
+            .ReadsXRC("wxTreebook", &ReadXRCTags)
             .Description(wxTRANSLATE("A book containing pages accessed by clicking on a wxTreeCtrl. Usually you will add wxPanels for pages, and each wxPanel should have a top-level sizer.")),
     };
 }

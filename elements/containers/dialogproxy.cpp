@@ -19,6 +19,7 @@
 #include "codegen/proxycodesupport.h"
 #include "codegen/stringliteral.h"
 #include "codegen/stylecorrection.h"
+#include "codegen/xrcimport.h"
 #include "elements/containers/standalonedialogproxy.h"
 #include "elements/containers/testrundialog.h"
 #include "elements/containers/dialogstyles.h"
@@ -745,6 +746,7 @@ std::vector<wbElementKind> wbDialogProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1387, "Managed Windows", 10, "wxDialog")
+            .ReadsXRC("wxDialog|wxPanel", &ReadXRCTags, wbXRC_TOP_LEVEL | wbXRC_DIALOG_UNITS | wbXRC_FIT_TO_CONTENT)
             .Template("%PARENT%, %IDENTIFIER%, %Title%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A dialog is a top-level window with a title and optional system menu. Use it to get or display information. Most dialogs are modal, which means they block program execution until they are dismissed. Check the wxDIALOG_MODAL property to tell Formwrighter that the dialog is modal."))
             .Parent(wbPARENT_NEW_DOCUMENT)
@@ -758,4 +760,9 @@ std::vector<wbElementKind> wbDialogProxy::GetCatalogueKinds()
             .NewDesignCaption(wxTRANSLATE("Add New Panel"))
             .BaseClasses("wxDialog|wxPanel"),
     };
+}
+
+void wbDialogProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadDialog(element, node);
 }

@@ -10,6 +10,8 @@
 #include <vector>
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 class wxIcon;
 class wxSizer;
@@ -19,6 +21,9 @@ class wbDialogProxy : public wbWindowProxy
 public:
     // The kinds of the catalogue that make elements of this class.
     static std::vector<wbElementKind> GetCatalogueKinds();
+    // Fills an element from its XRC object: the tags of its class (see
+    // wbElementKind::ReadsXRC).
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     wbDialogProxy();
     wbDialogProxy(const wbDialogProxy& other) : wbWindowProxy(other) {}
 

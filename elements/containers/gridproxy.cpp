@@ -296,6 +296,7 @@ std::vector<wbElementKind> wbGridProxy::GetCatalogueKinds()
         wbElementKind(1323, "Advanced", 40, "wxGrid")
             .MenuPlace(wbELEMENT_SUBMENU_ADVANCED, 50)
             .MenuHelp(wxTRANSLATE("Adds a wxGrid."))
+            .ReadsXRC("wxGrid", &wbWindowProxy::ReadXRCTags)
             .Description(wxTRANSLATE("A control for displaying and editing tabular data.")),
     };
 }

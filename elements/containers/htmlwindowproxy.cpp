@@ -8,6 +8,7 @@
 #include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
@@ -207,6 +208,16 @@ std::vector<wbElementKind> wbHtmlWindowProxy::GetCatalogueKinds()
         wbElementKind(1330, "Advanced", 60, "wxHtmlWindow")
             .MenuPlace(wbELEMENT_SUBMENU_ADVANCED, 60)
             .MenuHelp(wxTRANSLATE("Adds a wxHtmlWindow."))
+            .ReadsXRC("wxHtmlWindow", &ReadXRCTags)
             .Description(wxTRANSLATE("Displays simple HTML.")),
     };
+}
+
+void wbHtmlWindowProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadControlBase(element, node);
+    if (importer.FindParamNode(node, wxT("url")))
+        element->SetPropertyString(wxT("URL"), importer.GetParamValue(node, wxT("url")));
+    if (importer.FindParamNode(node, wxT("htmlcode")))
+        element->SetPropertyString(wxT("HTML code"), importer.GetParamValue(node, wxT("htmlcode")));
 }

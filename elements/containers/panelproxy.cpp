@@ -6,6 +6,7 @@
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
 #include "codegen/imagecode.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/designpanels.h"
 #include "model/elementregistry.h"
@@ -224,7 +225,13 @@ std::vector<wbElementKind> wbPanelProxy::GetCatalogueKinds()
         wbElementKind(1322, "Containers", 10, "wxPanel")
             .MenuPlace(wbELEMENT_SUBMENU_CONTAINERS, 10)
             .MenuHelp(wxTRANSLATE("Adds a wxPanel."))
+            .ReadsXRC("wxPanel", &ReadXRCTags, wbXRC_FIT_TO_CONTENT)
             .Accelerator("Ctrl+Alt+Z")
             .Description(wxTRANSLATE("A window suitable for adding further controls. Normally you will have one top-level sizer, and add controls below that.")),
     };
+}
+
+void wbPanelProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadControlBase(element, node, false, wxT("wxSUNKEN_BORDER"));
 }

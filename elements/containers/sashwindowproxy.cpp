@@ -32,6 +32,7 @@ std::vector<wbElementKind> wbSashWindowProxy::GetCatalogueKinds()
         wbElementKind(1341, "Containers", 40, "wxSashWindow")
             .MenuPlace(wbELEMENT_SUBMENU_CONTAINERS, 40)
             .MenuHelp(wxTRANSLATE("Adds a wxSashWindow."))
+            .ReadsXRC("wxSashWindow", &wbWindowProxy::ReadXRCTags)
             .Description(wxTRANSLATE("Allows any of the window's edges to have a sash that can be dragged to resize the window.")),
     };
 }

@@ -4,6 +4,7 @@
 #include <wx/scrolwin.h>
 
 #include "base/text/markup.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/designpanels.h"
 #include "model/propertynames.h"
@@ -242,6 +243,19 @@ std::vector<wbElementKind> wbScrolledWindowProxy::GetCatalogueKinds()
         wbElementKind(1324, "Containers", 20, "wxScrolledWindow")
             .MenuPlace(wbELEMENT_SUBMENU_CONTAINERS, 20)
             .MenuHelp(wxTRANSLATE("Adds a wxScrolledWindow."))
+            .ReadsXRC("wxScrolledWindow", &ReadXRCTags, wbXRC_FIT_TO_CONTENT)
             .Description(wxTRANSLATE("A window that implements scrolling behaviour.")),
     };
+}
+
+void wbScrolledWindowProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadControlBase(element, node);
+    // Scroll steps are pixels: never converted.
+    const wxSize rate = importer.GetPlainPair(node, wxT("scrollrate"));
+    if (rate != wxSize(-1, -1))
+    {
+        element->SetPropertyLong(wxT("PPU X"), rate.x);
+        element->SetPropertyLong(wxT("PPU Y"), rate.y);
+    }
 }

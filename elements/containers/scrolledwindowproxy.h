@@ -9,6 +9,8 @@
 #include <vector>
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 class wbScrolledWindowProxy : public wbPanelProxy
 {
@@ -32,6 +34,9 @@ public:
     bool GeneratesChildCode() override { return true; }
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    // Fills an element from its XRC object: the tags of its class (see
+    // wbElementKind::ReadsXRC).
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     wxString GetEventClassName() override { return wxT("wxScrollWinEvent"); }
     wxString GetWindowKind() override { return wxT("wxScrolledWindow"); }
     wxString GetDefaultEventMacro() override { return wxT("EVT_SCROLLWIN"); }

@@ -8,6 +8,7 @@
 #include "base/text/identifiers.h"
 #include "codegen/elementcode.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
@@ -381,6 +382,23 @@ std::vector<wbElementKind> wbSplitterWindowProxy::GetCatalogueKinds()
         wbElementKind(1325, "Containers", 30, "wxSplitterWindow")
             .MenuPlace(wbELEMENT_SUBMENU_CONTAINERS, 30)
             .MenuHelp(wxTRANSLATE("Adds a wxSplitterWindow."))
+            .ReadsXRC("wxSplitterWindow", &ReadXRCTags)
             .Description(wxTRANSLATE("A window that can contain one or two windows, with a sash for resizing the windows.")),
     };
+}
+
+void wbSplitterWindowProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadControlBase(element, node);
+    if (importer.FindParamNode(node, wxT("orientation")))
+        element->SetPropertyString(wbPROP_ORIENTATION,
+                                   importer.GetParamValue(node, wxT("orientation")) == wxT("horizontal")
+                                       ? wxT("Horizontal")
+                                       : wxT("Vertical"));
+    if (importer.FindParamNode(node, wxT("sashpos")))
+        element->SetPropertyLong(wbPROP_SASH_POSITION, importer.GetLength(node, wxT("sashpos")));
+    if (importer.FindParamNode(node, wxT("minsize")))
+        element->SetPropertyLong(wxT("Minimum pane size"), importer.GetLength(node, wxT("minsize")));
+    if (importer.FindParamNode(node, wxT("gravity")))
+        element->SetPropertyDouble(wxT("Gravity"), importer.GetFloat(node, wxT("gravity")));
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 class wbSplitterWindowProxy : public wbPanelProxy
 {
@@ -35,6 +37,9 @@ public:
     bool GeneratesChildCode() override { return true; }
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    // Fills an element from its XRC object: the tags of its class (see
+    // wbElementKind::ReadsXRC).
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     void CheckIntegrity(wbIntegrityErrorInstanceArray* findings) override;
     void LayoutLiveWindow() override;
     wxString GetEventClassName() override { return wxT("wxSplitterEvent"); }

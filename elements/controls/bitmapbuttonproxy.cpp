@@ -9,6 +9,7 @@
 #include "codegen/imagecode.h"
 #include "codegen/proxycodesupport.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
@@ -273,8 +274,21 @@ std::vector<wbElementKind> wbBitmapButtonProxy::GetCatalogueKinds()
         wbElementKind(1301, "Buttons", 20, "wxBitmapButton")
             .MenuPlace(wbELEMENT_SUBMENU_BUTTONS, 20)
             .MenuHelp(wxTRANSLATE("Adds a wxBitmapButton."))
+            .ReadsXRC("wxBitmapButton", &ReadXRCTags)
             .Accelerator("Ctrl+Alt+P")
             .Template("%PARENT%, %IDENTIFIER%, %Bitmap%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("Displays a bitmap, and can be pushed.")),
     };
+}
+
+void wbBitmapButtonProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadControlBase(element, node);
+    importer.ReadBitmapProperty(element, node, wxT("bitmap"), wbPROP_BITMAP);
+    importer.ReadBitmapProperty(element, node, wxT("selected"), wxT("Bitmap (selected)"));
+    importer.ReadBitmapProperty(element, node, wxT("focus"), wxT("Bitmap (focused)"));
+    importer.ReadBitmapProperty(element, node, wxT("disabled"), wxT("Bitmap (disabled)"));
+    importer.ReadBitmapProperty(element, node, wxT("hover"), wxT("Bitmap (hover)"));
+    if (importer.FindParamNode(node, wxT("default")))
+        element->SetPropertyBool(wbPROP_DEFAULT, importer.GetBool(node, wxT("default")));
 }

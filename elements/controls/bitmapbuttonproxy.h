@@ -8,6 +8,8 @@
 #include "model/propertynames.h"
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 class wxBitmap;
 struct wbStyleFlag;
@@ -30,6 +32,9 @@ public:
     wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    // Fills an element from its XRC object: the tags of its class (see
+    // wbElementKind::ReadsXRC).
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     wxString GetWxClassName() override { return wxT("wxBitmapButton"); }
     wxString GetDefaultEventMacro() override { return wxT("EVT_BUTTON"); }
     void GetImagePropertyNames(wxArrayString& values, int flags) override;

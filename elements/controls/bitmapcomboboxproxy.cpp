@@ -46,6 +46,7 @@ std::vector<wbElementKind> wbBitmapComboBoxProxy::GetCatalogueKinds()
         wbElementKind(1712, "Lists", 80, "wxBitmapComboBox")
             .MenuPlace(wbELEMENT_SUBMENU_LISTS, 90)
             .MenuHelp(wxTRANSLATE("Adds a wxBitmapComboBox."))
+            .ReadsXRC("wxBitmapComboBox", &ReadXRCTags)
             .Template("%PARENT%, %IDENTIFIER%, %Initial value%, %POSITION%, %SIZE%, %Strings%, %STYLE%")
             .Description(wxTRANSLATE("A combobox that displays a bitmap in front of each list item.")),
     };

@@ -8,6 +8,7 @@
 #include "codegen/proxycodesupport.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
@@ -164,8 +165,17 @@ std::vector<wbElementKind> wbButtonProxy::GetCatalogueKinds()
         wbElementKind(1300, "Buttons", 10, "wxButton")
             .MenuPlace(wbELEMENT_SUBMENU_BUTTONS, 10)
             .MenuHelp(wxTRANSLATE("Adds a wxButton."))
+            .ReadsXRC("wxButton", &ReadXRCTags)
             .Accelerator("Ctrl+Alt+B")
             .Template("%PARENT%, %IDENTIFIER%, %Label%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("Displays a text string, and can be pushed.")),
     };
+}
+
+void wbButtonProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadControlBase(element, node);
+    element->SetPropertyString(wbPROP_LABEL, importer.GetText(node, wxT("label")));
+    if (importer.FindParamNode(node, wxT("default")))
+        element->SetPropertyBool(wbPROP_DEFAULT, importer.GetBool(node, wxT("default")));
 }

@@ -140,6 +140,7 @@ std::vector<wbElementKind> wbCalendarCtrlProxy::GetCatalogueKinds()
         wbElementKind(1333, "Advanced", 30, "wxCalendarCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_ADVANCED, 40)
             .MenuHelp(wxTRANSLATE("Adds a wxCalendarCtrl."))
+            .ReadsXRC("wxCalendarCtrl", &wbWindowProxy::ReadXRCTags)
             .Template("%PARENT%, %IDENTIFIER%, wxDateTime(%Default date%), %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A control for displaying a calendar, allowing date selection.")),
     };

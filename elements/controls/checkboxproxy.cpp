@@ -7,6 +7,7 @@
 #include "base/text/markup.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
@@ -135,8 +136,17 @@ std::vector<wbElementKind> wbCheckBoxProxy::GetCatalogueKinds()
         wbElementKind(1319, "Buttons", 40, "wxCheckBox")
             .MenuPlace(wbELEMENT_SUBMENU_BUTTONS, 60)
             .MenuHelp(wxTRANSLATE("Adds a wxCheckBox."))
+            .ReadsXRC("wxCheckBox", &ReadXRCTags)
             .Accelerator("Ctrl+Alt+C")
             .Template("%PARENT%, %IDENTIFIER%, %Label%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("Toggles between either two or three states, depending on how it is created.")),
     };
+}
+
+void wbCheckBoxProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadControlBase(element, node);
+    element->SetPropertyString(wbPROP_LABEL, importer.GetText(node, wxT("label")));
+    if (importer.FindParamNode(node, wxT("checked")))
+        element->SetPropertyBool(wbPROP_INITIAL_VALUE, importer.GetBool(node, wxT("checked")));
 }

@@ -5,6 +5,7 @@
 
 #include "base/text/markup.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/stringlistcontrols.h"
 #include "elements/window/xrctagwriter.h"
@@ -101,7 +102,16 @@ std::vector<wbElementKind> wbCheckListBoxProxy::GetCatalogueKinds()
         wbElementKind(1328, "Lists", 30, "wxCheckListBox")
             .MenuPlace(wbELEMENT_SUBMENU_LISTS, 40)
             .MenuHelp(wxTRANSLATE("Adds a wxCheckListBox."))
+            .ReadsXRC("wxCheckListBox|wxCheckList", &ReadXRCTags)
             .Template("%PARENT%, %IDENTIFIER%, %POSITION%, %SIZE%, %Strings%, %STYLE%")
             .Description(wxTRANSLATE("Displays a list of strings, either single or multiple selectable, and also displays a checkbox by each item.")),
     };
+}
+
+void wbCheckListBoxProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadControlBase(element, node);
+    wxString items;
+    if (importer.JoinParamItems(node, items, wxT("content"), wxT("item")) && !items.empty())
+        element->SetPropertyString(wbPROP_STRINGS, items);
 }

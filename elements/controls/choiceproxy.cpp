@@ -5,6 +5,7 @@
 
 #include "base/text/markup.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/stringlistcontrols.h"
 #include "elements/insertionrules.h"
@@ -104,6 +105,7 @@ std::vector<wbElementKind> wbChoiceProxy::GetCatalogueKinds()
         wbElementKind(1303, "Lists", 40, "wxChoice")
             .MenuPlace(wbELEMENT_SUBMENU_LISTS, 30)
             .MenuHelp(wxTRANSLATE("Adds a wxChoice."))
+            .ReadsXRC("wxChoice", &ReadXRCTags)
             .Accelerator("Ctrl+Alt+U")
             .Template("%PARENT%, %IDENTIFIER%, %POSITION%, %SIZE%, %Strings%, %STYLE%")
             .Description(wxTRANSLATE("Lets the user choose from a drop-down list of strings. Essentially it is a read-only combobox, but may be implemented differently from a combobox on some platforms.")),
@@ -114,4 +116,9 @@ std::vector<wbElementKind> wbChoiceProxy::GetCatalogueKinds()
             .Parent(wbPARENT_TOOLBAR)
             .Image("wxChoice"),
     };
+}
+
+void wbChoiceProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadChoice(element, node);
 }

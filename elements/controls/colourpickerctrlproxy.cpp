@@ -6,6 +6,7 @@
 #include "base/text/colourtext.h"
 #include "base/text/markup.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "model/elementregistry.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -111,7 +112,18 @@ std::vector<wbElementKind> wbColourPickerCtrlProxy::GetCatalogueKinds()
         wbElementKind(1700, "Pickers", 20, "wxColourPickerCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_PICKERS, 20)
             .MenuHelp(wxTRANSLATE("Adds a wxColourPickerCtrl."))
+            .ReadsXRC("wxColourPickerCtrl", &ReadXRCTags)
             .Template("%PARENT%, %IDENTIFIER%, wxColour(%Default colour%), %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A button showing the selected colour.")),
     };
+}
+
+void wbColourPickerCtrlProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadControlBase(element, node);
+    wxString value = importer.GetParamValue(node, wxT("value"));
+    if (value.StartsWith(wxT("#")))
+        value.erase(0, 1);
+    if (!value.empty())
+        element->SetPropertyString(wxT("Default colour"), value);
 }

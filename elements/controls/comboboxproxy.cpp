@@ -137,6 +137,7 @@ std::vector<wbElementKind> wbComboBoxProxy::GetCatalogueKinds()
         wbElementKind(1302, "Lists", 50, "wxComboBox")
             .MenuPlace(wbELEMENT_SUBMENU_LISTS, 20)
             .MenuHelp(wxTRANSLATE("Adds a wxComboBox."))
+            .ReadsXRC("wxComboBox", &ReadXRCTags)
             .Accelerator("Ctrl+Alt+Y")
             .Template("%PARENT%, %IDENTIFIER%, %Initial value%, %POSITION%, %SIZE%, %Strings%, %STYLE%")
             .Description(wxTRANSLATE("Lets the user choose from a drop-down list of strings, but also has a text field for typing a value not in the list (except in read-only mode).")),

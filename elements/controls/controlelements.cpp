@@ -80,6 +80,12 @@ void wbRegisterControlElements()
     // Windows of the user's own classes.
     wbRegisterElementKind<wbForeignCtrlProxy>();
     wbRegisterElementClass<wbCustomCtrlProxy>();
+    {
+        // It reads the objects of the classes a custom control definition names.
+        wbXRCReading reading;
+        reading.m_flags = wbXRC_CUSTOM_CONTROL;
+        wbRegisterXRCReading(wxCLASSINFO(wbCustomCtrlProxy)->GetClassName(), reading);
+    }
     wbRegisterCustomControlSeams();
 
     // The setter calls of custom controls write values as the controls do.

@@ -157,6 +157,7 @@ std::vector<wbElementKind> wbDatePickerCtrlProxy::GetCatalogueKinds()
         wbElementKind(1342, "Pickers", 10, "wxDatePickerCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_PICKERS, 10)
             .MenuHelp(wxTRANSLATE("Adds a wxDatePickerCtrl."))
+            .ReadsXRC("wxDatePickerCtrl", &wbWindowProxy::ReadXRCTags)
             .Template("%PARENT%, %IDENTIFIER%, %Default date%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A small clickable window displaying the selected date.")),
     };

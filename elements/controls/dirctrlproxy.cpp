@@ -9,6 +9,7 @@
 #include "codegen/proxycodesupport.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/rangecontrols.h"
 #include "elements/window/xrctagwriter.h"
@@ -196,7 +197,19 @@ std::vector<wbElementKind> wbDirCtrlProxy::GetCatalogueKinds()
             .MenuPlace(wbELEMENT_SUBMENU_ADVANCED, 30)
             .MenuLabel(wxTRANSLATE("Add wxDirCtrl"))
             .MenuHelp(wxTRANSLATE("Adds a wxDirCtrl."))
+            .ReadsXRC("wxDirCtrl|wxGenericDirCtrl", &ReadXRCTags)
             .Template("%PARENT%, %IDENTIFIER%, %Default folder%, %POSITION%, %SIZE%, %STYLE%, %Filter%, %Default filter%")
             .Description(wxTRANSLATE("A control for displaying directories and files.")),
     };
+}
+
+void wbDirCtrlProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadControlBase(element, node);
+    if (importer.FindParamNode(node, wxT("filter")))
+        element->SetPropertyString(wxT("Filter"), importer.GetParamValue(node, wxT("filter")));
+    if (importer.FindParamNode(node, wxT("defaultfolder")))
+        element->SetPropertyString(wxT("Default folder"), importer.GetParamValue(node, wxT("defaultfolder")));
+    if (importer.FindParamNode(node, wxT("defaultfilter")))
+        element->SetPropertyLong(wxT("Default filter"), importer.GetLong(node, wxT("defaultfilter")));
 }

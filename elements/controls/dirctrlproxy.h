@@ -7,6 +7,8 @@
 #include <vector>
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 class wbDirCtrlProxy : public wbControlProxy
 {
@@ -23,6 +25,9 @@ public:
     wxString GenerateCreationCode(int flags) override;
     wxString GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder) override;
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    // Fills an element from its XRC object: the tags of its class (see
+    // wbElementKind::ReadsXRC).
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     wxString GetEventClassName() override { return wxEmptyString; }
     wxString GetWxClassName() override { return wxT("wxGenericDirCtrl"); }

@@ -6,6 +6,7 @@
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/property.h"
@@ -111,7 +112,15 @@ std::vector<wbElementKind> wbDirPickerCtrlProxy::GetCatalogueKinds()
         wbElementKind(1703, "Pickers", 50, "wxDirPickerCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_PICKERS, 50)
             .MenuHelp(wxTRANSLATE("Adds a wxDirPickerCtrl."))
+            .ReadsXRC("wxDirPickerCtrl", &ReadXRCTags)
             .Template("%PARENT%, %IDENTIFIER%, %Default path%, %Message%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A button showing the selected folder.")),
     };
+}
+
+void wbDirPickerCtrlProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadControlBase(element, node);
+    element->SetPropertyString(wxT("Default path"), importer.GetParamValue(node, wxT("value")));
+    element->SetPropertyString(wxT("Message"), importer.GetText(node, wxT("message")));
 }

@@ -6,6 +6,7 @@
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/property.h"
@@ -138,7 +139,17 @@ std::vector<wbElementKind> wbFilePickerCtrlProxy::GetCatalogueKinds()
         wbElementKind(1702, "Pickers", 40, "wxFilePickerCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_PICKERS, 40)
             .MenuHelp(wxTRANSLATE("Adds a wxFilePickerCtrl."))
+            .ReadsXRC("wxFilePickerCtrl", &ReadXRCTags)
             .Template("%PARENT%, %IDENTIFIER%, %Default filename%, %Message%, %Wildcard%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A button showing the selected file.")),
     };
+}
+
+void wbFilePickerCtrlProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadControlBase(element, node);
+    element->SetPropertyString(wxT("Default filename"), importer.GetParamValue(node, wxT("value")));
+    element->SetPropertyString(wxT("Wildcard"), importer.GetParamValue(node, wxT("wildcard")));
+    // The message is written as a label, its escapes as the loader reads them.
+    element->SetPropertyString(wxT("Message"), importer.GetText(node, wxT("message")));
 }

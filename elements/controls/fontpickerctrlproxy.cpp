@@ -6,6 +6,7 @@
 #include "base/text/fonttext.h"
 #include "base/text/markup.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "model/elementregistry.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -105,7 +106,19 @@ std::vector<wbElementKind> wbFontPickerCtrlProxy::GetCatalogueKinds()
         wbElementKind(1701, "Pickers", 30, "wxFontPickerCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_PICKERS, 30)
             .MenuHelp(wxTRANSLATE("Adds a wxFontPickerCtrl."))
+            .ReadsXRC("wxFontPickerCtrl", &ReadXRCTags)
             .Template("%PARENT%, %IDENTIFIER%, wxNullFont, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A button showing the selected font.")),
     };
+}
+
+void wbFontPickerCtrlProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadControlBase(element, node);
+    if (importer.FindParamNode(node, wxT("value")))
+    {
+        const wxString font = importer.ReadFont(node, wxT("value"));
+        if (!font.empty())
+            element->SetPropertyString(wxT("Default font"), font);
+    }
 }

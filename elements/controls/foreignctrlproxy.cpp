@@ -5,6 +5,7 @@
 
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/elementregistry.h"
 #include "model/property.h"
@@ -140,9 +141,15 @@ std::vector<wbElementKind> wbForeignCtrlProxy::GetCatalogueKinds()
         wbElementKind(1327, "Custom", 10, "Foreign Window")
             .MenuPlace(wbELEMENT_SUBMENU_ADVANCED, 10)
             .MenuHelp(wxTRANSLATE("Adds a foreign window."))
+            .ReadsXRC("unknown", &ReadXRCTags, wbXRC_ANY_CLASS | wbXRC_FIT_TO_CONTENT)
             .Accelerator("Ctrl+Alt+F")
             .Description(wxTRANSLATE("Allows insertion of a control class not directly supported by Formwrighter."))
             .AlternativeName("wxWindow")
             .EveryAppKind(),
     };
+}
+
+void wbForeignCtrlProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadForeignCtrl(element, node);
 }

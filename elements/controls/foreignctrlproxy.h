@@ -9,12 +9,17 @@
 #include <vector>
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 class wbForeignCtrlProxy : public wbPanelProxy
 {
 public:
     // The kinds of the catalogue that make elements of this class.
     static std::vector<wbElementKind> GetCatalogueKinds();
+    // Fills an element from its XRC object: the tags of its class (see
+    // wbElementKind::ReadsXRC).
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     wbForeignCtrlProxy();
     wbForeignCtrlProxy(const wbForeignCtrlProxy& other) : wbPanelProxy(other) {}
 

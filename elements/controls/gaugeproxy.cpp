@@ -10,6 +10,7 @@
 #include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/rangecontrols.h"
 #include "elements/window/xrctagwriter.h"
@@ -138,8 +139,18 @@ std::vector<wbElementKind> wbGaugeProxy::GetCatalogueKinds()
         wbElementKind(1320, "Static", 60, "wxGauge")
             .MenuPlace(wbELEMENT_SUBMENU_STATIC, 60)
             .MenuHelp(wxTRANSLATE("Adds a wxGauge."))
+            .ReadsXRC("wxGauge", &ReadXRCTags)
             .Accelerator("Ctrl+Alt+G")
             .Template("%PARENT%, %IDENTIFIER%, %Range%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A vertical or horizontal bar that shows a quantity.")),
     };
+}
+
+void wbGaugeProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadControlBase(element, node);
+    if (importer.FindParamNode(node, wxT("value")))
+        element->SetPropertyLong(wbPROP_INITIAL_VALUE, importer.GetLong(node, wxT("value")));
+    if (importer.FindParamNode(node, wxT("range")))
+        element->SetPropertyLong(wxT("Range"), importer.GetLong(node, wxT("range")));
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 class wbGaugeProxy : public wbControlProxy
 {
@@ -23,6 +25,9 @@ public:
     wbPropertyChange OnSizePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    // Fills an element from its XRC object: the tags of its class (see
+    // wbElementKind::ReadsXRC).
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     wxString GetWxClassName() override { return wxT("wxGauge"); }
     wxString GetDefaultEventMacro() override { return wxEmptyString; }

@@ -6,6 +6,7 @@
 
 #include "base/text/markup.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/stringlistcontrols.h"
 #include "elements/controls/virtualcallbacks.h"
 #include "model/elementregistry.h"
@@ -174,6 +175,12 @@ std::vector<wbElementKind> wbHtmlListBoxProxy::GetCatalogueKinds()
         wbElementKind(1706, "Lists", 100, "wxHtmlListBox")
             .MenuPlace(wbELEMENT_SUBMENU_LISTS, 100)
             .MenuHelp(wxTRANSLATE("Adds a wxHtmlListBox."))
+            .ReadsXRC("wxHtmlListBox", &ReadXRCTags)
             .Description(wxTRANSLATE("An abstract class for displaying HTML lists. To use, derive a new class, override OnGetItem, and call SetItemCount.")),
     };
+}
+
+void wbHtmlListBoxProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadChoice(element, node);
 }

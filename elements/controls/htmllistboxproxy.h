@@ -9,6 +9,8 @@
 #include "elements/window/controlproxy.h"
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 class wbHtmlListBoxProxy : public wbControlProxy
 {
@@ -28,6 +30,9 @@ public:
     wxString GenerateVirtualCallbackDefinitions(const wxString& className, int flags) override;
     wxString GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder) override;
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    // Fills an element from its XRC object: the tags of its class (see
+    // wbElementKind::ReadsXRC).
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     wxString GetWxClassName() override { return wxT("wxHtmlListBox"); }
     void GetHeaderIncludes(wxArrayString& includes) override;

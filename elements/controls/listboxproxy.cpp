@@ -5,6 +5,7 @@
 
 #include "base/text/markup.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/stringlistcontrols.h"
 #include "elements/window/xrctagwriter.h"
@@ -91,8 +92,14 @@ std::vector<wbElementKind> wbListBoxProxy::GetCatalogueKinds()
         wbElementKind(1304, "Lists", 10, "wxListBox")
             .MenuPlace(wbELEMENT_SUBMENU_LISTS, 10)
             .MenuHelp(wxTRANSLATE("Adds a wxListBox."))
+            .ReadsXRC("wxListBox", &ReadXRCTags)
             .Accelerator("Ctrl+Alt+L")
             .Template("%PARENT%, %IDENTIFIER%, %POSITION%, %SIZE%, %Strings%, %STYLE%")
             .Description(wxTRANSLATE("Displays a list of strings, either single or multiple selectable.")),
     };
+}
+
+void wbListBoxProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadChoice(element, node);
 }

@@ -218,6 +218,7 @@ std::vector<wbElementKind> wbListCtrlProxy::GetCatalogueKinds()
         wbElementKind(1305, "Lists", 20, "wxListCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_LISTS, 50)
             .MenuHelp(wxTRANSLATE("Adds a wxListCtrl."))
+            .ReadsXRC("wxListCtrl", &wbWindowProxy::ReadXRCTags)
             .Description(wxTRANSLATE("A complex control that presents lists in a number of formats: list view, report view, icon view and small icon view.")),
     };
 }

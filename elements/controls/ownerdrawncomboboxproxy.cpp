@@ -76,6 +76,7 @@ std::vector<wbElementKind> wbOwnerDrawnComboBoxProxy::GetCatalogueKinds()
         wbElementKind(1711, "Lists", 70, "wxOwnerDrawnComboBox")
             .MenuPlace(wbELEMENT_SUBMENU_LISTS, 80)
             .MenuHelp(wxTRANSLATE("Adds a wxOwnerDrawnComboBox."))
+            .ReadsXRC("wxOwnerDrawnComboBox", &ReadXRCTags)
             .Template("%PARENT%, %IDENTIFIER%, %Initial value%, %POSITION%, %SIZE%, %Strings%, %STYLE%")
             .Description(wxTRANSLATE("A combobox with owner-drawn list items, building on wxComboCtrl. To use, derive a new class and override OnDrawItem, OnMeasureItem and OnMeasureItemWidth.")),
     };

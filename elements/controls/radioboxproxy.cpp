@@ -11,6 +11,7 @@
 #include "codegen/proxycodesupport.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/stringlistcontrols.h"
 #include "elements/window/xrctagwriter.h"
@@ -199,8 +200,22 @@ std::vector<wbElementKind> wbRadioBoxProxy::GetCatalogueKinds()
         wbElementKind(1318, "Lists", 90, "wxRadioBox")
             .MenuPlace(wbELEMENT_SUBMENU_LISTS, 60)
             .MenuHelp(wxTRANSLATE("Adds a wxRadioBox."))
+            .ReadsXRC("wxRadioBox", &ReadXRCTags)
             .Accelerator("Ctrl+Alt+O")
             .Template("%PARENT%, %IDENTIFIER%, %POSITION%, %SIZE%, %Items%, %Major dimension count%, %STYLE%")
             .Description(wxTRANSLATE("Groups a number of radio buttons with a static box and label.")),
     };
+}
+
+void wbRadioBoxProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadControlBase(element, node);
+    element->SetPropertyString(wbPROP_LABEL, importer.GetText(node, wxT("label")));
+    wxString items;
+    if (importer.JoinParamItems(node, items, wxT("content"), wxT("item")) && !items.empty())
+        element->SetPropertyString(wxT("Items"), items);
+    if (importer.FindParamNode(node, wxT("selection")))
+        element->SetPropertyLong(wbPROP_INITIAL_VALUE, importer.GetLong(node, wxT("selection")));
+    if (importer.FindParamNode(node, wxT("dimension")))
+        element->SetPropertyLong(wxT("Major dimension count"), importer.GetLong(node, wxT("dimension")));
 }

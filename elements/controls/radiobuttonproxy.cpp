@@ -6,6 +6,7 @@
 #include "base/text/markup.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
@@ -128,8 +129,17 @@ std::vector<wbElementKind> wbRadioButtonProxy::GetCatalogueKinds()
         wbElementKind(1317, "Buttons", 50, "wxRadioButton")
             .MenuPlace(wbELEMENT_SUBMENU_BUTTONS, 50)
             .MenuHelp(wxTRANSLATE("Adds a wxRadioButton."))
+            .ReadsXRC("wxRadioButton", &ReadXRCTags)
             .Accelerator("Ctrl+Alt+R")
             .Template("%PARENT%, %IDENTIFIER%, %Label%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("Toggles between two states and can be placed in a group for mutual exclusivity.")),
     };
+}
+
+void wbRadioButtonProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadControlBase(element, node);
+    element->SetPropertyString(wbPROP_LABEL, importer.GetText(node, wxT("label")));
+    if (importer.FindParamNode(node, wxT("value")))
+        element->SetPropertyBool(wbPROP_INITIAL_VALUE, importer.GetBool(node, wxT("value")));
 }

@@ -8,6 +8,7 @@
 #include "base/ui/messages.h"
 #include "elements/controls/controlhelpers.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/window/windowproxy.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/eventhandlers.h"
@@ -162,4 +163,15 @@ wxString DescribeOrientedControl(wbProxy* element, const wxString& className)
     text += wxT(" ") + className;
     AppendIdAndSizeDescription(element, text, wxT("."));
     return text;
+}
+
+void ReadRangeXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadControlBase(element, node);
+    if (importer.FindParamNode(node, wxT("value")))
+        element->SetPropertyLong(wbPROP_INITIAL_VALUE, importer.GetLong(node, wxT("value")));
+    if (importer.FindParamNode(node, wxT("min")))
+        element->SetPropertyLong(wbPROP_MINIMUM_VALUE, importer.GetLong(node, wxT("min")));
+    if (importer.FindParamNode(node, wxT("max")))
+        element->SetPropertyLong(wbPROP_MAXIMUM_VALUE, importer.GetLong(node, wxT("max")));
 }

@@ -15,7 +15,9 @@ class wbEventHandlerInfos;
 class wbProperty;
 class wbProxy;
 class wbWindowProxy;
+class wbXRCImporter;
 class wbXRCTagWriter;
+class wxXmlNode;
 
 constexpr const wxChar* wbPROP_MINIMUM_VALUE = wxT("Minimum value");
 constexpr const wxChar* wbPROP_MAXIMUM_VALUE = wxT("Maximum value");
@@ -37,6 +39,9 @@ constexpr wxUint32 kRangeControlStyleMask = 0x1f250000;
 // The "value", "min" and "max" tags of a control with a range, the range
 // in order.
 void WriteRangeXRCTags(const wbXRCTagWriter& tags, long value);
+// Reads what the spin controls and the slider share from their XRC object:
+// the common steps, the value and the range.
+void ReadRangeXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
 
 // The answer to a changed "Minimum value" or "Maximum value": an edit that
 // puts the minimum above the maximum is refused with a message (the

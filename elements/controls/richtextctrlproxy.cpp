@@ -163,6 +163,7 @@ std::vector<wbElementKind> wbRichTextCtrlProxy::GetCatalogueKinds()
         wbElementKind(1704, "Text", 30, "wxRichTextCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_TEXT, 30)
             .MenuHelp(wxTRANSLATE("Adds a wxRichTextCtrl."))
+            .ReadsXRC("wxRichTextCtrl", &ReadXRCTags)
             .Template("%PARENT%, %IDENTIFIER%, %Initial value%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("An editor for content that includes text formatted with paragraph styles (such as centering, line spacing and indentation) and character styles (such as font and colour). It can also display images.")),
     };

@@ -7,6 +7,7 @@
 #include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/rangecontrols.h"
 #include "elements/window/xrctagwriter.h"
@@ -154,6 +155,20 @@ std::vector<wbElementKind> wbScrollBarProxy::GetCatalogueKinds()
         wbElementKind(1331, "Range", 10, "wxScrollBar")
             .MenuPlace(wbELEMENT_SUBMENU_RANGE, 10)
             .MenuHelp(wxTRANSLATE("Adds a wxScrollBar."))
+            .ReadsXRC("wxScrollBar", &ReadXRCTags)
             .Description(wxTRANSLATE("A vertical or horizontal scrollbar, for when you need more control than the built-in window scrollbars provide.")),
     };
+}
+
+void wbScrollBarProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadControlBase(element, node);
+    if (importer.FindParamNode(node, wxT("value")))
+        element->SetPropertyLong(wbPROP_INITIAL_VALUE, importer.GetLong(node, wxT("value")));
+    if (importer.FindParamNode(node, wxT("range")))
+        element->SetPropertyLong(wxT("Range"), importer.GetLong(node, wxT("range")));
+    if (importer.FindParamNode(node, wxT("thumbsize")))
+        element->SetPropertyLong(wxT("Thumb size"), importer.GetLong(node, wxT("thumbsize")));
+    if (importer.FindParamNode(node, wxT("pagesize")))
+        element->SetPropertyLong(wxT("Page size"), importer.GetLong(node, wxT("pagesize")));
 }

@@ -102,6 +102,7 @@ std::vector<wbElementKind> wbSearchCtrlProxy::GetCatalogueKinds()
         wbElementKind(1718, "Text", 40, "wxSearchCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_TEXT, 40)
             .MenuHelp(wxTRANSLATE("Adds a wxSearchCtrl."))
+            .ReadsXRC("wxSearchCtrl", &ReadXRCTags)
             .Template("%PARENT%, %IDENTIFIER%, %Initial value%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A composite control, derived from wxTextCtrl, with a search button, a text control, and a cancel button.")),
     };

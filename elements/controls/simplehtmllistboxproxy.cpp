@@ -68,6 +68,7 @@ std::vector<wbElementKind> wbSimpleHtmlListBoxProxy::GetCatalogueKinds()
         wbElementKind(1707, "Lists", 110, "wxSimpleHtmlListBox")
             .MenuPlace(wbELEMENT_SUBMENU_LISTS, 110)
             .MenuHelp(wxTRANSLATE("Adds a wxSimpleHtmlListBox."))
+            .ReadsXRC("wxSimpleHtmlListBox", &ReadXRCTags)
             .Template("%PARENT%, %IDENTIFIER%, %POSITION%, %SIZE%, %Strings%, %STYLE%")
             .Description(wxTRANSLATE("A class for displaying HTML lists. Unlike wxHtmlListBox, you can use it as-is since it stores the HTML items itself.")),
     };

@@ -7,6 +7,7 @@
 #include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/rangecontrols.h"
 #include "elements/window/xrctagwriter.h"
@@ -134,8 +135,14 @@ std::vector<wbElementKind> wbSliderProxy::GetCatalogueKinds()
         wbElementKind(1321, "Range", 30, "wxSlider")
             .MenuPlace(wbELEMENT_SUBMENU_RANGE, 30)
             .MenuHelp(wxTRANSLATE("Adds a wxSlider."))
+            .ReadsXRC("wxSlider", &ReadXRCTags)
             .Accelerator("Ctrl+Alt+E")
             .Template("%PARENT%, %IDENTIFIER%, %Initial value%, %Minimum value%, %Maximum value%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A control with a handle that can be pulled back and forth to change the value.")),
     };
+}
+
+void wbSliderProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    ReadRangeXRCTags(importer, element, node);
 }

@@ -7,6 +7,7 @@
 #include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/rangecontrols.h"
 #include "elements/window/xrctagwriter.h"
@@ -114,7 +115,13 @@ std::vector<wbElementKind> wbSpinButtonProxy::GetCatalogueKinds()
         wbElementKind(1307, "Buttons", 70, "wxSpinButton")
             .MenuPlace(wbELEMENT_SUBMENU_BUTTONS, 40)
             .MenuHelp(wxTRANSLATE("Adds a wxSpinButton"))
+            .ReadsXRC("wxSpinButton", &ReadXRCTags)
             .Accelerator("Ctrl+Alt+N")
             .Description(wxTRANSLATE("Displays up and down buttons for incrementing and decrementing a value. Use wxSpinCtrl in preference to this control if possible.")),
     };
+}
+
+void wbSpinButtonProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    ReadRangeXRCTags(importer, element, node);
 }

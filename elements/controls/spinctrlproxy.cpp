@@ -7,6 +7,7 @@
 #include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/rangecontrols.h"
 #include "elements/insertionrules.h"
@@ -130,6 +131,7 @@ std::vector<wbElementKind> wbSpinCtrlProxy::GetCatalogueKinds()
         wbElementKind(1308, "Range", 20, "wxSpinCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_RANGE, 20)
             .MenuHelp(wxTRANSLATE("Adds a wxSpinCtrl."))
+            .ReadsXRC("wxSpinCtrl", &ReadXRCTags)
             .Accelerator("Ctrl+Alt+S")
             .Template("%PARENT%, %IDENTIFIER%, wxEmptyString, %POSITION%, %SIZE%, %STYLE%, %Minimum value%, %Maximum value%, %Initial value%")
             .Description(wxTRANSLATE("Displays up and down buttons for incrementing and decrementing a value, and also supplies a text field for entering the value directly.")),
@@ -140,4 +142,9 @@ std::vector<wbElementKind> wbSpinCtrlProxy::GetCatalogueKinds()
             .Parent(wbPARENT_TOOLBAR)
             .Image("wxSpinCtrl"),
     };
+}
+
+void wbSpinCtrlProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    ReadRangeXRCTags(importer, element, node);
 }

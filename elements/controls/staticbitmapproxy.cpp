@@ -8,6 +8,7 @@
 #include "codegen/imagecode.h"
 #include "codegen/proxycodesupport.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/bitmapbuttonproxy.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
@@ -144,8 +145,15 @@ std::vector<wbElementKind> wbStaticBitmapProxy::GetCatalogueKinds()
         wbElementKind(1313, "Static", 20, "wxStaticBitmap")
             .MenuPlace(wbELEMENT_SUBMENU_STATIC, 20)
             .MenuHelp(wxTRANSLATE("Adds a wxStaticBitmap."))
+            .ReadsXRC("wxStaticBitmap", &ReadXRCTags)
             .Accelerator("Ctrl+Alt+Q")
             .Template("%PARENT%, %IDENTIFIER%, %Bitmap%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("Displays a small bitmap.")),
     };
+}
+
+void wbStaticBitmapProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadControlBase(element, node);
+    importer.ReadBitmapProperty(element, node, wxT("bitmap"), wbPROP_BITMAP);
 }

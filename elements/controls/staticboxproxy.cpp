@@ -7,6 +7,7 @@
 #include "codegen/proxycodesupport.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
@@ -120,8 +121,17 @@ std::vector<wbElementKind> wbStaticBoxProxy::GetCatalogueKinds()
         wbElementKind(1314, "Static", 30, "wxStaticBox")
             .MenuPlace(wbELEMENT_SUBMENU_STATIC, 30)
             .MenuHelp(wxTRANSLATE("Adds a wxStaticBox."))
+            .ReadsXRC("wxStaticBox", &ReadXRCTags)
             .Accelerator("Ctrl+Alt+K")
             .Template("%PARENT%, %IDENTIFIER%, %Label%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("Draws a rectangle around other controls to denote a logical grouping, with an optional label. Normally, you should use a wxStaticBoxSizer instead of this control directly. Note also that the controls in a wxStaticBox should be created as siblings of it, not children.")),
     };
+}
+
+void wbStaticBoxProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadControlBase(element, node);
+    element->SetPropertyString(wbPROP_LABEL, importer.GetText(node, wxT("label")));
+    if (importer.FindParamNode(node, wxT("wrap")))
+        element->SetPropertyLong(wxT("Wrapping width"), importer.GetLength(node, wxT("wrap"), -1));
 }

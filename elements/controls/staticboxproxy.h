@@ -9,6 +9,8 @@
 #include <vector>
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 class wbStaticBoxProxy : public wbControlProxy
 {
@@ -24,6 +26,9 @@ public:
     wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    // Fills an element from its XRC object: the tags of its class (see
+    // wbElementKind::ReadsXRC).
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     void CheckIntegrity(wbIntegrityErrorInstanceArray* findings) override;
     wxString GetWxClassName() override { return wxT("wxStaticBox"); }

@@ -7,6 +7,7 @@
 #include "codegen/proxycodesupport.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
@@ -153,9 +154,18 @@ std::vector<wbElementKind> wbStaticTextProxy::GetCatalogueKinds()
         wbElementKind(1312, "Static", 10, "wxStaticText")
             .MenuPlace(wbELEMENT_SUBMENU_STATIC, 10)
             .MenuHelp(wxTRANSLATE("Adds a wxStaticText."))
+            .ReadsXRC("wxStaticText", &ReadXRCTags)
             .Accelerator("Ctrl+Alt+A")
             .Template("%PARENT%, %IDENTIFIER%, %Label%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("Displays one or more lines of read-only text."))
             .Parent(wbPARENT_AUI_ALTERNATIVE, "wbAuiToolBarLabelProxy"),
     };
+}
+
+void wbStaticTextProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadControlBase(element, node);
+    element->SetPropertyString(wbPROP_LABEL, importer.GetText(node, wxT("label")));
+    if (importer.FindParamNode(node, wxT("wrap")))
+        element->SetPropertyLong(wxT("Wrapping width"), importer.GetLength(node, wxT("wrap"), -1));
 }

@@ -9,12 +9,14 @@
 #include "codegen/proxycodesupport.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/insertionrules.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/property.h"
+#include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbTextCtrlProxy, wbControlProxy);
 
@@ -262,6 +264,7 @@ std::vector<wbElementKind> wbTextCtrlProxy::GetCatalogueKinds()
         wbElementKind(1310, "Text", 10, "wxTextCtrl (single-line)")
             .MenuPlace(wbELEMENT_SUBMENU_TEXT, 10)
             .MenuHelp(wxTRANSLATE("Adds a single-line wxTextCtrl."))
+            .ReadsXRC("wxTextCtrl", &ReadXRCTags)
             .Accelerator("Ctrl+Alt+T")
             .Template("%PARENT%, %IDENTIFIER%, %Initial value%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A field for entering a single line of text."))
@@ -284,4 +287,14 @@ std::vector<wbElementKind> wbTextCtrlProxy::GetCatalogueKinds()
             .PresetHook(PresetLines)
             .Image("wxTextCtrl (single-line)"),
     };
+}
+
+void wbTextCtrlProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadControlBase(element, node, false, wxT("wxTE_MULTILINE"));
+    const wxString value = importer.GetText(node, wxT("value"));
+    if (!value.empty())
+        element->SetPropertyString(wbPROP_INITIAL_VALUE, value);
+    if (importer.FindParamNode(node, wxT("maxlength")))
+        element->SetPropertyLong(wxT("Max length"), importer.GetLong(node, wxT("maxlength")));
 }

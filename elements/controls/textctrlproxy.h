@@ -9,6 +9,8 @@
 #include <vector>
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 class wbTextCtrlProxy : public wbControlProxy
 {
@@ -26,6 +28,9 @@ public:
     wxString TranslateStyle(const wxString& targetVersion, const wxString& styleGroup) override;
     wbStyleRules GetStyleRules() const override;
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    // Fills an element from its XRC object: the tags of its class (see
+    // wbElementKind::ReadsXRC).
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     wxString GetWxClassName() override { return wxT("wxTextCtrl"); }
     wxString GetDefaultEventMacro() override { return wxT("EVT_TEXT"); }

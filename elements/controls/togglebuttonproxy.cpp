@@ -70,6 +70,7 @@ std::vector<wbElementKind> wbToggleButtonProxy::GetCatalogueKinds()
         wbElementKind(1337, "Buttons", 30, "wxToggleButton")
             .MenuPlace(wbELEMENT_SUBMENU_BUTTONS, 30)
             .MenuHelp(wxTRANSLATE("Adds a wxToggleButton."))
+            .ReadsXRC("wxToggleButton", &ReadXRCTags)
             .Template("%PARENT%, %IDENTIFIER%, %Label%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("Displays a text string, and can be toggled between two states.")),
     };

@@ -186,6 +186,7 @@ std::vector<wbElementKind> wbTreeCtrlProxy::GetCatalogueKinds()
         wbElementKind(1306, "Advanced", 10, "wxTreeCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_ADVANCED, 20)
             .MenuHelp(wxTRANSLATE("Adds a wxTreeCtrl."))
+            .ReadsXRC("wxTreeCtrl", &wbWindowProxy::ReadXRCTags)
             .Description(wxTRANSLATE("A control showing a hierarchy of items, with optional icons.")),
     };
 }

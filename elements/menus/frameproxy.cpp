@@ -14,6 +14,7 @@
 #include "codegen/classcode.h"
 #include "codegen/elementcode.h"
 #include "codegen/stringliteral.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/menus/standaloneframeproxy.h"
 #include "elements/window/frameemulator.h"
@@ -625,6 +626,7 @@ std::vector<wbElementKind> wbFrameProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1336, "Managed Windows", 20, "wxFrame")
+            .ReadsXRC(IsFrameClassName, &ReadXRCTags, wbXRC_TOP_LEVEL | wbXRC_DIALOG_UNITS | wbXRC_FIT_TO_CONTENT)
             .Template("%PARENT%, %IDENTIFIER%, %Title%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A frame is a top-level window with a title and optional system menu. A frame may have a menubar, toolbar and status bar."))
             .Parent(wbPARENT_NEW_DOCUMENT)
@@ -639,4 +641,9 @@ std::vector<wbElementKind> wbFrameProxy::GetCatalogueKinds()
             .Parent(wbPARENT_NEW_DOCUMENT)
             .NewDesignCaption(wxTRANSLATE("Add New Frame")),
     };
+}
+
+void wbFrameProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadFrame(element, node);
 }

@@ -17,12 +17,17 @@
 #include <vector>
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 class wbFrameProxy : public wbDialogProxy
 {
 public:
     // The kinds of the catalogue that make elements of this class.
     static std::vector<wbElementKind> GetCatalogueKinds();
+    // Fills an element from its XRC object: the tags of its class (see
+    // wbElementKind::ReadsXRC).
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     wbFrameProxy();
     // A copy has no live window and no test run.
     wbFrameProxy(const wbFrameProxy& other) : wbDialogProxy(other) {}

@@ -5,6 +5,7 @@
 
 #include "base/text/markup.h"
 #include "elements/insertionrules.h"
+#include "codegen/xrcimport.h"
 #include "elements/window/frameemulator.h"
 #include "elements/window/previewframe.h"
 #include "model/elementregistry.h"
@@ -85,6 +86,12 @@ std::vector<wbElementKind> wbMenuBarProxy::GetCatalogueKinds()
         wbElementKind(1601, "Menubar", 10, "wxMenuBar")
             .MenuPlace(wbELEMENT_SUBMENU_MENUBAR, 10)
             .Insertion(wbMenuBarInsertion())
+            .ReadsXRC("wxMenuBar", &ReadXRCTags)
             .Description(wxTRANSLATE("A menubar for a frame.")),
     };
+}
+
+void wbMenuBarProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadMenuBar(element, node);
 }

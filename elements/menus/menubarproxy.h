@@ -8,6 +8,8 @@
 #include <vector>
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 class wxMenu;
 
@@ -29,6 +31,9 @@ public:
     bool GeneratesChildCode() override { return true; }
     // The bar's object holds only its menus.
     int WriteXRCTags(wbXRCExporter&, int&) override { return 0; }
+    // Fills an element from its XRC object: the tags of its class (see
+    // wbElementKind::ReadsXRC).
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     bool HasXRCSize() override { return false; }
     wxString GenerateConstructorDeclarations(bool, int) override { return wxString(); }
     void GenerateCreateBody(wxString&, int) override {}

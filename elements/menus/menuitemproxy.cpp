@@ -9,6 +9,7 @@
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
 #include "elements/insertionrules.h"
+#include "codegen/xrcimport.h"
 #include "elements/menus/menusupport.h"
 #include "elements/window/windowproxy.h"
 #include "model/elementregistry.h"
@@ -203,6 +204,12 @@ std::vector<wbElementKind> wbMenuItemProxy::GetCatalogueKinds()
             .MenuPlace(wbELEMENT_SUBMENU_MENUBAR, 30)
             .Insertion(wbMenuEntryInsertion())
             .MenuLabel(wxTRANSLATE("Add menu item"))
+            .ReadsXRC("wxMenuItem", &ReadXRCTags)
             .Description(wxTRANSLATE("A menu item for a menu, with optional bitmap.")),
     };
+}
+
+void wbMenuItemProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadMenuItem(element, node);
 }

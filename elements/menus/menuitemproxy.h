@@ -8,12 +8,17 @@
 #include <vector>
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 class wbMenuItemProxy : public wbProxy
 {
 public:
     // The kinds of the catalogue that make elements of this class.
     static std::vector<wbElementKind> GetCatalogueKinds();
+    // Fills an element from its XRC object: the tags of its class (see
+    // wbElementKind::ReadsXRC).
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     wbMenuItemProxy() = default;
     wbMenuItemProxy(const wbMenuItemProxy& other) : wbProxy(other) {}
 

@@ -6,6 +6,7 @@
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
 #include "elements/insertionrules.h"
+#include "codegen/xrcimport.h"
 #include "elements/menus/menubarproxy.h"
 #include "elements/menus/menusupport.h"
 #include "model/elementregistry.h"
@@ -146,7 +147,13 @@ std::vector<wbElementKind> wbMenuProxy::GetCatalogueKinds()
             .MenuPlace(wbELEMENT_SUBMENU_MENUBAR, 20, true)
             .Insertion(wbMenuInsertion())
             .MenuLabel(wxTRANSLATE("Add menu"))
+            .ReadsXRC("wxMenu", &ReadXRCTags)
             .Description(wxTRANSLATE("A top-level menu for a menubar, or a submenu."))
             .Parent(wbPARENT_MENU_ALTERNATIVE, "wbSubmenuProxy"),
     };
+}
+
+void wbMenuProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadMenu(element, node);
 }

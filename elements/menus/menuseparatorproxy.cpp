@@ -18,6 +18,8 @@ std::vector<wbElementKind> wbMenuSeparatorProxy::GetCatalogueKinds()
             .MenuPlace(wbELEMENT_SUBMENU_MENUBAR, 50, true)
             .Insertion(wbMenuEntryInsertion())
             .MenuLabel(wxTRANSLATE("Add separator"))
+            .ReadsXRC("separator", nullptr)
+            .ReadsXRCUnder(wbTRAIT_MENU | wbTRAIT_SUBMENU)
             .Description(wxTRANSLATE("A menu separator.")),
     };
 }

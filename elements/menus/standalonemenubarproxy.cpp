@@ -46,6 +46,7 @@ wxString wbStandaloneMenuBarProxy::GenerateMenuFunctionBody()
 std::vector<wbElementKind> wbStandaloneMenuBarProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1339).MakesNewDesign(),
+        wbElementKind(1339).MakesNewDesign()
+            .ReadsXRC("wxMenuBar", &wbMenuBarProxy::ReadXRCTags, wbXRC_TOP_LEVEL),
     };
 }

@@ -49,6 +49,7 @@ wxString wbStandaloneMenuProxy::GenerateMenuFunctionBody()
 std::vector<wbElementKind> wbStandaloneMenuProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1338).MakesNewDesign().NewDesignCaption(wxTRANSLATE("Add New Menu")),
+        wbElementKind(1338).MakesNewDesign().NewDesignCaption(wxTRANSLATE("Add New Menu"))
+            .ReadsXRC("wxMenu", &wbMenuProxy::ReadXRCTags, wbXRC_TOP_LEVEL),
     };
 }

@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 #include <wx/statusbr.h>
 #include <wx/tokenzr.h>
+#include <wx/xml/xml.h>
 
 #include "base/text/markup.h"
 #include "base/ui/messages.h"
@@ -11,6 +12,7 @@
 #include "codegen/stylecorrection.h"
 #include "codegen/xrcexporter.h"
 #include "elements/insertionrules.h"
+#include "codegen/xrcimport.h"
 #include "elements/window/frameemulator.h"
 #include "elements/window/previewframe.h"
 #include "elements/window/xrctagwriter.h"
@@ -306,6 +308,17 @@ std::vector<wbElementKind> wbStatusBarProxy::GetCatalogueKinds()
             .MenuPlace(wbELEMENT_SUBMENU_CONTAINERS, 70)
             .Insertion(wbStatusBarInsertion())
             .MenuHelp(wxTRANSLATE("Adds a wxStatusBar."))
+            .ReadsXRC("wxStatusBar", &ReadXRCTags)
             .Description(wxTRANSLATE("A status bar control. This can be used anywhere a normal control is used, or as part of a frame.")),
     };
+}
+
+void wbStatusBarProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadObjectLayout(element, node, node->GetParent());
+    importer.ReadWindowAttributes(element, node);
+    element->SetPropertyLong(wxT("Field count"), importer.GetLong(node, wxT("fields"), 1));
+    const wxString widths = importer.GetText(node, wxT("widths"));
+    if (!widths.empty())
+        element->SetPropertyString(wxT("Field widths"), widths);
 }

@@ -11,6 +11,8 @@
 #include "elements/window/windowproxy.h"
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 class wbStatusBarProxy : public wbWindowProxy
 {
@@ -36,6 +38,9 @@ public:
     wxString GetWxClassName() override { return wxT("wxStatusBar"); }
     void GetHeaderIncludes(wxArrayString& includes) override;
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    // Fills an element from its XRC object: the tags of its class (see
+    // wbElementKind::ReadsXRC).
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     void GetTranslatablePropertyNames(wxArrayString& names) override;
     wxString GetDescription() override;
     bool IsContainer() override { return true; }

@@ -39,5 +39,7 @@ std::vector<wbElementKind> wbSubmenuProxy::GetCatalogueKinds()
             .MenuPlace(wbELEMENT_SUBMENU_MENUBAR, 40)
             .Insertion(wbMenuEntryInsertion())
             .MenuLabel(wxTRANSLATE("Add submenu")),
+            .ReadsXRC("wxMenu", &ReadXRCTags)
+            .ReadsXRCUnder(wbTRAIT_MENU | wbTRAIT_SUBMENU),
     };
 }

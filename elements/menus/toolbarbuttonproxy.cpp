@@ -11,6 +11,7 @@
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
 #include "elements/insertionrules.h"
+#include "codegen/xrcimport.h"
 #include "elements/menus/menusupport.h"
 #include "elements/menus/toolbarproxy.h"
 #include "elements/menus/toolbarsettings.h"
@@ -325,6 +326,7 @@ std::vector<wbElementKind> wbToolBarButtonProxy::GetCatalogueKinds()
             .MenuPlace(wbELEMENT_SUBMENU_TOOLBAR, 30, true)
             .Insertion(wbToolInsertion())
             .MenuLabel(wxTRANSLATE("Add button tool"))
+            .ReadsXRC("tool", &ReadXRCTags)
             .Description(wxTRANSLATE("A press or toggle button for a toolbar."))
             .Parent(wbPARENT_TOOLBAR, "wbAuiToolBarButtonProxy"),
     };
@@ -337,7 +339,27 @@ std::vector<wbElementKind> wbToolBarSeparatorProxy::GetCatalogueKinds()
             .MenuPlace(wbELEMENT_SUBMENU_TOOLBAR, 80, true)
             .Insertion(wbToolBarToolInsertion())
             .MenuLabel(wxTRANSLATE("Add separator"))
+            .ReadsXRC("separator", nullptr)
+            .ReadsXRCUnder(wbTRAIT_TOOL_BAR | wbTRAIT_AUI_TOOL_BAR)
             .Description(wxTRANSLATE("A separator for a toolbar."))
             .Parent(wbPARENT_TOOLBAR_DOCUMENT, "wbAuiToolBarSeparatorProxy"),
     };
+}
+
+void wbToolBarButtonProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadWindowAttributes(element, node);
+    importer.ReadBitmapProperty(element, node, wxT("bitmap"), wbPROP_BITMAP);
+    importer.ReadBitmapProperty(element, node, wxT("bitmap2"), wxT("Bitmap (disabled)"));
+    element->SetPropertyString(wbPROP_LABEL, importer.GetText(node, wxT("label")));
+    if (importer.FindParamNode(node, wxT("tooltip")))
+        element->SetPropertyString(wxT("Tooltip"), importer.GetText(node, wxT("tooltip")));
+    if (importer.FindParamNode(node, wxT("longhelp")))
+        element->SetPropertyString(wbPROP_HELP_TEXT, importer.GetText(node, wxT("longhelp")));
+    if (importer.GetBool(node, wxT("toggle")))
+        element->SetPropertyString(wxT("Kind"), wxT("Check"));
+    if (importer.GetBool(node, wxT("radio")))
+        element->SetPropertyString(wxT("Kind"), wxT("Radio"));
+    if (importer.FindParamNode(node, wxT("enabled")))
+        element->SetPropertyBool(wbPROP_ENABLED, importer.GetBool(node, wxT("enabled")));
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 // What every item of a toolbar shares: no window of its own, hence no size
 // in a resource, and the toolbar's page of the palette.
@@ -34,6 +36,9 @@ class wbToolBarButtonProxy : public wbToolBarItemProxy
 public:
     // The kinds of the catalogue that make elements of this class.
     static std::vector<wbElementKind> GetCatalogueKinds();
+    // Fills an element from its XRC object: the tags of its class (see
+    // wbElementKind::ReadsXRC).
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     wbToolBarButtonProxy() = default;
     // A copy has not been added to any live toolbar.
     wbToolBarButtonProxy(const wbToolBarButtonProxy& other) : wbToolBarItemProxy(other) {}

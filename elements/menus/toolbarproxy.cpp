@@ -3,11 +3,13 @@
 #include <wx/aui/auibar.h>
 #include <wx/intl.h>
 #include <wx/toolbar.h>
+#include <wx/xml/xml.h>
 
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/insertionrules.h"
 #include "elements/menus/toolbarsettings.h"
@@ -450,6 +452,30 @@ std::vector<wbElementKind> wbToolBarProxy::GetCatalogueKinds()
         wbElementKind(1600, "Toolbar", 10, "wxToolBar")
             .MenuPlace(wbELEMENT_SUBMENU_TOOLBAR, 10)
             .Insertion(wbToolBarInsertion())
+            .ReadsXRC("wxToolBar", &ReadXRCTags)
             .Description(wxTRANSLATE("A horizontal or vertical toolbar control. This can be used anywhere a normal control is used, or as part of a frame.")),
     };
+}
+
+void wbToolBarProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadObjectLayout(element, node, node->GetParent());
+    importer.ReadWindowAttributes(element, node);
+    if (importer.FindParamNode(node, wxT("separation")))
+        element->SetPropertyLong(wxT("Tool separation"), importer.GetLong(node, wxT("separation")));
+    if (importer.FindParamNode(node, wxT("packing")))
+        element->SetPropertyLong(wxT("Tool packing"), importer.GetLong(node, wxT("packing")));
+    // Margins and picture sizes are pixels: never converted.
+    if (importer.FindParamNode(node, wxT("margins")))
+    {
+        const wxSize margins = importer.GetPlainPair(node, wxT("margins"));
+        element->SetPropertyLong(wxT("Margin width"), margins.x);
+        element->SetPropertyLong(wxT("Margin height"), margins.y);
+    }
+    if (importer.FindParamNode(node, wxT("bitmapsize")))
+    {
+        const wxSize size = importer.GetPlainPair(node, wxT("bitmapsize"));
+        element->SetPropertyLong(wxT("Bitmap width"), size.x);
+        element->SetPropertyLong(wxT("Bitmap height"), size.y);
+    }
 }

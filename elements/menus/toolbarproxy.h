@@ -11,6 +11,8 @@
 #include "widgets/besttoolbar.h"
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 class wxBitmap;
 class wxToolBar;
@@ -41,6 +43,9 @@ public:
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     void CheckIntegrity(wbIntegrityErrorInstanceArray* findings) override;
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    // Fills an element from its XRC object: the tags of its class (see
+    // wbElementKind::ReadsXRC).
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     wxString GetWxClassName() override { return wxT("wxToolBar"); }
     wxString GetDefaultEventMacro() override { return wxEmptyString; }
     void GetHeaderIncludes(wxArrayString& includes) override;

@@ -2,8 +2,10 @@
 
 #include <wx/intl.h>
 #include <wx/sizer.h>
+#include <wx/xml/xml.h>
 
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/window/sizerhelpers.h"
 #include "model/elementregistry.h"
 #include "model/propertynames.h"
@@ -125,6 +127,7 @@ std::vector<wbElementKind> wbBoxSizerProxy::GetCatalogueKinds()
         wbElementKind(1359, "Sizers", 10, "wxBoxSizer (horizontal)")
             .MenuPlace(wbELEMENT_SUBMENU_SIZERS, 10)
             .MenuHelp(wxTRANSLATE("Adds a horizontal wxBoxSizer."))
+            .ReadsXRC("wxBoxSizer", &ReadXRCTags)
             .Accelerator("Ctrl+Alt+H")
             .Description(wxTRANSLATE("A box for laying out elements horizontally."))
             .Preset(wbPRESET_HORIZONTAL)
@@ -139,4 +142,10 @@ std::vector<wbElementKind> wbBoxSizerProxy::GetCatalogueKinds()
             .PresetHook(PresetOrientation)
             .EveryAppKind(),
     };
+}
+
+void wbBoxSizerProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadObjectLayout(element, node, node->GetParent());
+    importer.ReadOrientation(element, node);
 }

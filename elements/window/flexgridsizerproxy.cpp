@@ -289,6 +289,7 @@ std::vector<wbElementKind> wbFlexGridSizerProxy::GetCatalogueKinds()
         wbElementKind(1364, "Sizers", 60, "wxFlexGridSizer")
             .MenuPlace(wbELEMENT_SUBMENU_SIZERS, 60)
             .MenuHelp(wxTRANSLATE("Adds a wxFlexGridSizer."))
+            .ReadsXRC("wxFlexGridSizer", &ReadXRCTags)
             .Description(wxTRANSLATE("A sizer that lays out its children in a two-dimensional table with all table fields in one row having the same height and all fields in one column having the same width, but unlike wxGridSizer, all rows or all columns are not necessarily the same height or width."))
             .EveryAppKind(),
     };

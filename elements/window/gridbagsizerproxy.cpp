@@ -440,6 +440,7 @@ std::vector<wbElementKind> wbGridBagSizerProxy::GetCatalogueKinds()
     return {
         wbElementKind(1366, "Sizers", 70, "wxGridBagSizer")
             .MenuPlace(wbELEMENT_SUBMENU_SIZERS, 70)
+            .ReadsXRC("wxGridBagSizer", &ReadXRCTags)
             .Description(wxTRANSLATE("A sizer that can lay out items in a virtual grid like a wxFlexGridSizer, but supports explicit positioning of elements, and elements can optionally span more than one row and/or column."))
             .EveryAppKind(),
     };

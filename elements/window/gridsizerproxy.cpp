@@ -2,9 +2,11 @@
 
 #include <wx/intl.h>
 #include <wx/sizer.h>
+#include <wx/xml/xml.h>
 
 #include "base/ui/messages.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/window/sizerhelpers.h"
 #include "model/elementregistry.h"
 #include "model/propertynames.h"
@@ -133,7 +135,36 @@ std::vector<wbElementKind> wbGridSizerProxy::GetCatalogueKinds()
         wbElementKind(1363, "Sizers", 50, "wxGridSizer")
             .MenuPlace(wbELEMENT_SUBMENU_SIZERS, 50)
             .MenuHelp(wxTRANSLATE("Adds a wxGridSizer."))
+            .ReadsXRC("wxGridSizer", &ReadXRCTags)
             .Description(wxTRANSLATE("A sizer that lays out its children in a two-dimensional table with all table fields having the same size. That is, the width of each field is the width of the widest child, and the height of each field is the height of the tallest child."))
             .EveryAppKind(),
     };
+}
+
+void wbGridSizerProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadObjectLayout(element, node, node->GetParent());
+    const wxString className = node->GetAttribute(wxT("class"), wxEmptyString);
+    if (importer.FindParamNode(node, wxT("cols")))
+        element->SetPropertyLong(wbPROP_COLUMNS, importer.GetLong(node, wxT("cols")));
+    if (importer.FindParamNode(node, wxT("rows")))
+        element->SetPropertyLong(wbPROP_ROWS, importer.GetLong(node, wxT("rows")));
+    if (importer.FindParamNode(node, wxT("vgap")))
+        element->SetPropertyLong(wbPROP_ROW_SPACING, importer.GetPixelLength(node, wxT("vgap")));
+    if (importer.FindParamNode(node, wxT("hgap")))
+        element->SetPropertyLong(wbPROP_COLUMN_SPACING, importer.GetPixelLength(node, wxT("hgap")));
+    if (className != wxT("wxFlexGridSizer") && className != wxT("wxGridBagSizer"))
+        return;
+    if (importer.FindParamNode(node, wxT("growablecols")))
+        element->SetPropertyString(wxT("GrowableColumns"), importer.GetParamValue(node, wxT("growablecols")));
+    if (importer.FindParamNode(node, wxT("growablerows")))
+        element->SetPropertyString(wxT("GrowableRows"), importer.GetParamValue(node, wxT("growablerows")));
+    // The toolkit's loader reads "empty_cellsize"; the older spelling too.
+    for (const wxChar* tag : {wxT("emptycellsize"), wxT("empty_cellsize")})
+        if (importer.FindParamNode(node, tag))
+        {
+            const wxSize size = importer.GetSize(node, tag);
+            element->SetPropertyLong(wbPROP_EMPTY_CELL_WIDTH, size.x);
+            element->SetPropertyLong(wbPROP_EMPTY_CELL_HEIGHT, size.y);
+        }
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 class wbGridSizerProxy : public wbSizerProxy
 {
@@ -22,6 +24,9 @@ public:
     bool CanAlignChildren(int) override { return true; }
     wxString GenerateCreationCode(int flags) override;
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    // Fills an element from its XRC object: the tags of its class (see
+    // wbElementKind::ReadsXRC).
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     wxString GetLabel() override;
     wxString GetDescription() override;
     wxString GetWxClassName() override { return wxT("wxGridSizer"); }

@@ -7,6 +7,7 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
+#include "codegen/xrcimport.h"
 #include "elements/window/sizerhelpers.h"
 #include "elements/window/sizerproxy.h"
 #include "model/elementregistry.h"
@@ -241,10 +242,17 @@ std::vector<wbElementKind> wbSpacerProxy::GetCatalogueKinds()
         wbElementKind(1326, "Sizers", 90, "Spacer")
             .MenuPlace(wbELEMENT_SUBMENU_BUTTONS, 80, true)
             .MenuHelp(wxTRANSLATE("Adds a spacer."))
+            .ReadsXRC("spacer|sizeritem", &ReadXRCTags)
             .Accelerator("Ctrl+Alt+Space")
             .Description(wxTRANSLATE("A spacer can be added to a sizer to define space between other items. If you set a proportion (stretch value), you can align elements. For example, if you add a stretchable spacer and a button in a horizontal box sizer, the spacer will cause the button to be right-aligned."))
             .Parent(wbPARENT_AUI_ALTERNATIVE, "wbAuiToolBarSpacerProxy")
             .HelpTopic("Sizer overview")
             .EveryAppKind(),
     };
+}
+
+void wbSpacerProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    // A spacer, or a sizer item that holds no object, is its own wrapper.
+    importer.ReadObjectLayout(element, node, node);
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 class wbSpacerProxy : public wbControlProxy
 {
@@ -30,6 +32,9 @@ public:
     wxString GenerateCreationCode(int flags) override;
     // A spacer is a sizer item of its own, with no tags beyond its size.
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    // Fills an element from its XRC object: the tags of its class (see
+    // wbElementKind::ReadsXRC).
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     wxString GenerateEventTableEntry(wbProxy*, bool) override { return wxString(); }
     wxSizerItem* GetLiveSizerItem() override;
     wbPropertyChange OnSizePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;

@@ -5,11 +5,13 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/tokenzr.h>
+#include <wx/xml/xml.h>
 
 #include "base/text/fonttext.h"
 #include "codegen/elementcode.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/window/sizerhelpers.h"
 #include "elements/window/windowproxy.h"
 #include "model/elementregistry.h"
@@ -301,6 +303,7 @@ std::vector<wbElementKind> wbStaticBoxSizerProxy::GetCatalogueKinds()
         wbElementKind(1361, "Sizers", 30, "wxStaticBoxSizer (horizontal)")
             .MenuPlace(wbELEMENT_SUBMENU_SIZERS, 30)
             .MenuHelp(wxTRANSLATE("Adds a horizontal wxStaticBoxSizer."))
+            .ReadsXRC("wxStaticBoxSizer", &ReadXRCTags)
             .Description(wxTRANSLATE("A box for laying out elements horizontally, grouped with a box and an optional label."))
             .Preset(wbPRESET_HORIZONTAL)
             .PresetHook(PresetOrientation)
@@ -313,4 +316,12 @@ std::vector<wbElementKind> wbStaticBoxSizerProxy::GetCatalogueKinds()
             .PresetHook(PresetOrientation)
             .EveryAppKind(),
     };
+}
+
+void wbStaticBoxSizerProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadObjectLayout(element, node, node->GetParent());
+    importer.ReadWindowAttributes(element, node);
+    importer.ReadOrientation(element, node);
+    element->SetPropertyString(wbPROP_LABEL, importer.GetText(node, wxT("label")));
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 class wxStaticBox;
 
@@ -31,6 +33,9 @@ public:
     wxString GenerateCreationCode(int flags) override;
     // The box's label and looks go with the sizer's object.
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    // Fills an element from its XRC object: the tags of its class (see
+    // wbElementKind::ReadsXRC).
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     wxString GetXRCSizerName() override { return GetPropertyString(wbPROP_SIZER_MEMBER_VARIABLE_NAME); }
     wxString GetLabel() override;
     wxString GetDescription() override;

@@ -6,6 +6,7 @@
 #include <wx/stockitem.h>
 
 #include "elements/insertionrules.h"
+#include "codegen/xrcimport.h"
 #include "elements/window/sizerhelpers.h"
 #include "framework/project.h"
 #include "model/dialogdocument.h"
@@ -219,7 +220,14 @@ std::vector<wbElementKind> wbStdDialogButtonSizerProxy::GetCatalogueKinds()
             .MenuPlace(wbELEMENT_SUBMENU_SIZERS, 80)
             .Insertion(wbChildInsertion())
             .MenuHelp(wxTRANSLATE("Adds a wxStdDialogButtonSizer."))
+            .ReadsXRC("wxStdDialogButtonSizer", &ReadXRCTags, wbXRC_READS_CHILDREN)
             .Description(wxTRANSLATE("Creates button layouts that conform to the standard button spacing and ordering defined by the platform or toolkit's user interface guidelines (if such things exist). By using this class, you can ensure that all your standard dialogs look correct on all major platforms. Currently it conforms to the Windows, GTK+ and Mac OS X human interface guidelines."))
             .EveryAppKind(),
     };
+}
+
+void wbStdDialogButtonSizerProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    // The reader makes the buttons from the objects inside.
+    importer.ReadStdDialogButtonSizer(element, node);
 }

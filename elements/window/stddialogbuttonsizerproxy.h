@@ -9,6 +9,8 @@
 #include <vector>
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 class wbStdDialogButtonSizerProxy : public wbBoxSizerProxy
 {
@@ -30,6 +32,9 @@ public:
     // The loader orders the buttons itself: no orientation, and each item
     // is a "button".
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    // Fills an element from its XRC object: the tags of its class (see
+    // wbElementKind::ReadsXRC).
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     wxString GetXRCItemClassName() override { return wxT("button"); }
     wxString GetWxClassName() override { return wxT("wxStdDialogButtonSizer"); }
     wxString GetDescription() override;

@@ -13,6 +13,7 @@
 #include "base/ui/windowhelpers.h"
 #include "codegen/imagecode.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/window/sizerproxy.h"
 #include "model/identifierpass.h"
 #include "model/eventhandlers.h"
@@ -697,4 +698,10 @@ int wbWindowProxy::WriteXRCTags(wbXRCExporter& exporter, int&)
 {
     exporter.ReportUnrecognisedKind(this);
     return 0;
+}
+
+void wbWindowProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    // Layout, window attributes and styles: all a plain control has.
+    importer.ReadControlBase(element, node);
 }

@@ -8,7 +8,9 @@
 
 #include "model/proxy.h"
 
+class wbXRCImporter;
 class wxBookCtrlBase;
+class wxXmlNode;
 
 class wxWindow;
 class wxAuiManager;
@@ -69,6 +71,9 @@ public:
     // The XRC tags: a window kind that reaches the tags here writes none
     // and is reported.
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    // Fills an element from its XRC object: the tags of its class (see
+    // wbElementKind::ReadsXRC).
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
 
     // The handlers, images and files of the window's class, as the code
     // generators write them.

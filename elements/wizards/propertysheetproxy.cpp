@@ -18,6 +18,7 @@
 #include "codegen/imagecode.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/containers/dialogstyles.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/containers/testrundialog.h"
@@ -712,6 +713,7 @@ std::vector<wbElementKind> wbPropertySheetDialogProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1345, "Managed Windows", 30, "wxPropertySheetDialog")
+            .ReadsXRC("wxPropertySheetDialog", &ReadXRCTags, wbXRC_TOP_LEVEL | wbXRC_DIALOG_UNITS)
             .Template("%PARENT%, %IDENTIFIER%, %Title%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A property sheet dialog shows a number of pages, using the appropriate presentation for the platform. Add wxPanel elements to the dialog and populate each page with a top-level sizer, and further child elements."))
             .Parent(wbPARENT_NEW_DOCUMENT)
@@ -720,4 +722,9 @@ std::vector<wbElementKind> wbPropertySheetDialogProxy::GetCatalogueKinds()
             .NewDesignCaption(wxTRANSLATE("Add New Property Sheet Dialog"))
             .BaseClasses("wxPropertySheetDialog"),
     };
+}
+
+void wbPropertySheetDialogProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadPropertySheetDialog(element, node);
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 class wxImageList;
 
@@ -41,6 +43,9 @@ public:
     wxString GenerateXRCLoadingCode(int flags) override;
     // Its buttons are top-level tags; its pages are written by the exporter.
     int WriteXRCTags(wbXRCExporter&, int&) override { return 0; }
+    // Fills an element from its XRC object: the tags of its class (see
+    // wbElementKind::ReadsXRC).
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     // The standard buttons the sheet shows.
     void WriteXRCTopLevelTags(wbXRCExporter& exporter, int level) override;
     wxString GetXRCPageClassName(bool& depth) override

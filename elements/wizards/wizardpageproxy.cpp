@@ -9,6 +9,7 @@
 #include "codegen/imagecode.h"
 #include "codegen/treecollectors.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/window/wizardemulator.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
@@ -378,7 +379,14 @@ std::vector<wbElementKind> wbWizardPageProxy::GetCatalogueKinds()
         wbElementKind(1335, "Containers", 70, "wxWizardPage")
             .MenuPlace(wbELEMENT_SUBMENU_CONTAINERS, 60)
             .MenuHelp(wxTRANSLATE("Adds a wxWizardPage."))
+            .ReadsXRC("wxWizardPage|wxWizardPageSimple", &ReadXRCTags)
             .Description(wxTRANSLATE("A page to be placed within a wizard. Normally you would add a top-level sizer, and then controls."))
             .HowToTopic("How to work with wxWizard dialogs"),
     };
+}
+
+void wbWizardPageProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadControlBase(element, node, false, wxT("wxSUNKEN_BORDER"));
+    importer.ReadBitmapProperty(element, node, wxT("bitmap"), wbPROP_BITMAP);
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 class wbWizardPageProxy : public wbPanelProxy
 {
@@ -34,6 +36,9 @@ public:
     wxString GenerateXRCLoadingCode(int flags) override;
     // The page's picture, which a panel does not have.
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    // Fills an element from its XRC object: the tags of its class (see
+    // wbElementKind::ReadsXRC).
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     // A preview loads a simple page, which the stock handler makes.
     wxString GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder) override;
     wxString GenerateMemberFunctionDefinitions(bool onlyIfMissing, wbSourceFile* userFile) override;

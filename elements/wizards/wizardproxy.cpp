@@ -16,6 +16,7 @@
 #include "codegen/stylecorrection.h"
 #include "codegen/treecollectors.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/containers/dialogstyles.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/containers/testrundialog.h"
@@ -643,6 +644,7 @@ std::vector<wbElementKind> wbWizardProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1334, "Managed Windows", 40, "wxWizard")
+            .ReadsXRC("wxWizard", &ReadXRCTags, wbXRC_TOP_LEVEL | wbXRC_DIALOG_UNITS)
             .Template("%PARENT%, %IDENTIFIER%, %Title%, wxNullBitmap, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A wizard is a sequence of pages to guide the user through a number of steps. Add one or more wxWizardPage elements as children of the wxWizard."))
             .Parent(wbPARENT_NEW_DOCUMENT)
@@ -651,4 +653,9 @@ std::vector<wbElementKind> wbWizardProxy::GetCatalogueKinds()
             .NewDesignCaption(wxTRANSLATE("Add New Wizard"))
             .BaseClasses("wxWizard"),
     };
+}
+
+void wbWizardProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadWizard(element, node);
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 class wxWizard;
 
@@ -33,6 +35,9 @@ public:
     wxString GenerateXRCLoadingCode(int flags) override;
     // The pages carry the content: the wizard writes its picture only.
     int WriteXRCTags(wbXRCExporter&, int&) override { return 0; }
+    // Fills an element from its XRC object: the tags of its class (see
+    // wbElementKind::ReadsXRC).
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     void WriteXRCTopLevelTags(wbXRCExporter& exporter, int level) override;
     bool GeneratesChildCode() override { return true; }
     wxString GenerateMemberFunctionDefinitions(bool onlyIfMissing, wbSourceFile* userFile) override;

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <wx/filename.h>
+#include <wx/xml/xml.h>
 
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
 #include "custom/customcontrols.h"
+#include "elements/controls/statictextproxy.h"
+#include "model/elementregistry.h"
 #include "model/propertynames.h"
 #include "support/designfixture.h"
 #include "support/logcapture.h"
@@ -530,4 +533,74 @@ TEST_F(XRCImportKindsTest, ACustomBookComesBackWithItsTagsAndPages)
     const wxString again = Export(project);
     EXPECT_NE(again.Find(wxT("<object class=\"mybookpage\">")), wxNOT_FOUND) << again;
     EXPECT_NE(again.Find(wxT("<shade>red</shade>")), wxNOT_FOUND) << again;
+}
+
+namespace
+{
+// An element class this program does not have, added as a new one is: it
+// declares the XRC classes it reads (its own and an alias) and their
+// reader, and registering it makes it known. It comes without a catalogue
+// kind, so that the other tests of the program see the catalogue they know.
+class wbImportTestLabelProxy : public wbStaticTextProxy
+{
+    wxDECLARE_DYNAMIC_CLASS(wbImportTestLabelProxy);
+
+public:
+    wbProxy* Clone() const override { return new wbImportTestLabelProxy(*this); }
+    static void Register()
+    {
+        wbRegisterElementClass<wbImportTestLabelProxy>();
+        wbXRCReading reading;
+        reading.m_classes = "wxTestLabel|wxTestCaption";
+        reading.m_reader = &ReadXRCTags;
+        wbRegisterXRCReading(wxCLASSINFO(wbImportTestLabelProxy)->GetClassName(), reading);
+    }
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+    {
+        importer.ReadControlBase(element, node);
+        element->SetPropertyString(wbPROP_LABEL, importer.GetText(node, wxT("caption")));
+    }
+};
+}  // namespace
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbImportTestLabelProxy, wbStaticTextProxy);
+
+TEST_F(XRCImportTest, ANewKindReadsItsOwnClassesOnceRegistered)
+{
+    const wxString path = Write(wxT("newkind.xrc"), wxT(
+        "<?xml version=\"1.0\"?><resource><object class=\"wxDialog\" name=\"D\"><object class=\"wxBoxSizer\">"
+        "<orient>wxVERTICAL</orient>"
+        "<object class=\"sizeritem\"><flag>wxALL</flag><border>4</border>"
+        "<object class=\"wxTestLabel\" name=\"ID_ONE\"><caption>One</caption></object></object>"
+        "<object class=\"sizeritem\"><object class=\"wxTestCaption\" name=\"ID_TWO\">"
+        "<caption>T_wo</caption><tooltip>Tip</tooltip></object></object>"
+        "</object></object></resource>"));
+    // Unknown, the class is kept as a foreign control, and written back.
+    pmProject* project = nullptr;
+    ASSERT_TRUE(Import(path, project));
+    wbProxy* before = Document(project, 0)->GetElement()->FindProxyByIdName(wxT("ID_ONE"));
+    ASSERT_NE(before, nullptr);
+    EXPECT_TRUE(before->HasTrait(wbTRAIT_FOREIGN_CONTROL));
+    EXPECT_EQ(before->GetPropertyString(wbPROP_CLASS), wxString(wxT("wxTestLabel")));
+    EXPECT_NE(Export(project).Find(wxT("wxTestLabel")), wxNOT_FOUND);
+
+    wbImportTestLabelProxy::Register();
+    wbXRCImporter importer(nullptr, false);
+    ASSERT_TRUE(Import(path, project, &importer));
+    EXPECT_TRUE(importer.GetProblems().empty());
+    wbProxy* dialog = Document(project, 0)->GetElement();
+    for (const wxChar* name : {wxT("ID_ONE"), wxT("ID_TWO")})
+    {
+        wbProxy* label = dialog->FindProxyByIdName(name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_TRUE(wxIsKindOf(label, wbImportTestLabelProxy)) << name;
+    }
+    wbProxy* one = dialog->FindProxyByIdName(wxT("ID_ONE"));
+    wbProxy* two = dialog->FindProxyByIdName(wxT("ID_TWO"));
+    // The kind's reader ran, after the shared steps (the sizer item's
+    // border, the tool tip).
+    EXPECT_EQ(one->GetPropertyString(wbPROP_LABEL), wxString(wxT("One")));
+    EXPECT_EQ(one->GetPropertyLong(wbPROP_BORDER), 4);
+    EXPECT_EQ(two->GetPropertyString(wbPROP_LABEL), wxString(wxT("T&wo")));
+    EXPECT_EQ(two->GetPropertyString(wbPROP_TOOLTIP_TEXT), wxString(wxT("Tip")));
 }

@@ -156,3 +156,56 @@ TEST(ElementRegistry, EveryKindOfTheCatalogueMakesItsRegisteredClass)
     for (int id : {1300, 1322, 1359, 1360, 1366, 1313, 1314, 1315, 1316, 1317, 1318})
         EXPECT_EQ(made.count(id), 1u) << id;
 }
+
+// The XRC classes each kind declares: found by their names and aliases,
+// inside a resource or as one, and under the parent their kind needs.
+TEST(ElementRegistry, KindsAreFoundByTheXRCClassesTheyRead)
+{
+    std::unique_ptr<wbProxy> menu = Made(wxT("wbMenuProxy"));
+    std::unique_ptr<wbProxy> toolBar = Made(wxT("wbToolBarProxy"));
+    std::unique_ptr<wbProxy> sizer = Made(wxT("wbBoxSizerProxy"));
+    ASSERT_TRUE(menu && toolBar && sizer);
+    const struct
+    {
+        const char* xrcClass;
+        wbProxy* parent;
+        bool topLevel;
+        const char* elementClass;  // empty: no kind reads it there
+    } cases[] = {
+        {"wxButton", sizer.get(), false, "wbButtonProxy"},
+        {"wxCheckList", sizer.get(), false, "wbCheckListBoxProxy"},
+        {"wxGenericDirCtrl", nullptr, false, "wbDirCtrlProxy"},
+        {"wxWizardPageSimple", nullptr, false, "wbWizardPageProxy"},
+        {"sizeritem", sizer.get(), false, "wbSpacerProxy"},
+        {"wxPanel", sizer.get(), false, "wbPanelProxy"},
+        {"wxPanel", nullptr, true, "wbDialogProxy"},
+        {"wxDialog", sizer.get(), false, ""},
+        {"wxMDIChildFrame", nullptr, true, "wbFrameProxy"},
+        {"wxMenu", nullptr, true, "wbStandaloneMenuProxy"},
+        {"wxMenu", sizer.get(), false, "wbMenuProxy"},
+        {"wxMenu", menu.get(), false, "wbSubmenuProxy"},
+        {"wxMenuBar", nullptr, true, "wbStandaloneMenuBarProxy"},
+        {"separator", menu.get(), false, "wbMenuSeparatorProxy"},
+        {"separator", toolBar.get(), false, "wbToolBarSeparatorProxy"},
+        {"separator", sizer.get(), false, ""},
+        {"unknown", sizer.get(), false, "wbForeignCtrlProxy"},
+        {"wxbutton", sizer.get(), false, ""},
+        {"", sizer.get(), false, ""},
+    };
+    for (const auto& entry : cases)
+    {
+        SCOPED_TRACE(wxString::Format(wxT("%s %s"), entry.xrcClass, entry.topLevel ? wxT("resource") : wxT("object")));
+        const wbXRCReading* reading = wbFindXRCReading(entry.xrcClass, entry.parent, entry.topLevel);
+        EXPECT_EQ(reading ? reading->m_elementClass : wxString(), wxString(entry.elementClass));
+        if (reading)
+            EXPECT_TRUE(wbIsElementClassRegistered(reading->m_elementClass));
+    }
+    // The classes no kind names: the foreign control for any, and the
+    // custom elements for the definitions' classes.
+    ASSERT_NE(wbFindXRCReadingWithFlag(wbXRC_ANY_CLASS), nullptr);
+    EXPECT_EQ(wbFindXRCReadingWithFlag(wbXRC_ANY_CLASS)->m_elementClass, wxString(wxT("wbForeignCtrlProxy")));
+    ASSERT_NE(wbFindXRCReadingWithFlag(wbXRC_CUSTOM_CONTROL), nullptr);
+    EXPECT_EQ(wbFindXRCReadingWithFlag(wbXRC_CUSTOM_CONTROL)->m_elementClass, wxString(wxT("wbCustomCtrlProxy")));
+    ASSERT_NE(wbFindXRCReadingWithFlag(wbXRC_CUSTOM_BOOK), nullptr);
+    EXPECT_EQ(wbFindXRCReadingWithFlag(wbXRC_CUSTOM_BOOK)->m_elementClass, wxString(wxT("wbCustomBookProxy")));
+}
