@@ -65,6 +65,11 @@ public:
     // implementation (its strings symbols file) that could not be written,
     // for the caller to report; the caller empties the list.
     wxArrayString m_unwrittenFiles;
+    // What a generation could not do as the design asks although its files
+    // were written (a picture too large to be read), each a sentence naming
+    // the file, for the caller to report as a failure; the caller empties
+    // the list.
+    wxArrayString m_problems;
 
     // Back to the values of program start, with an empty table.
     void Reset();

@@ -249,6 +249,7 @@ void RegenerateElementFiles(wbDialogDocument* document, bool overwrite, bool cod
     PreviousFile previousXRC(xrcPath);
     wxArrayString unwritten;
     wbGenerationState::Get().m_unwrittenFiles.Clear();
+    wbGenerationState::Get().m_problems.Clear();
     const bool written = document->RegenerateCode(overwrite, code, xrc, &unwritten);
     if (!written && unwritten.empty())
         AddProblem(error, wxString::Format(_("Could not write the code of \"%s\"."), document->GetTitle()));
@@ -269,6 +270,9 @@ void RegenerateElementFiles(wbDialogDocument* document, bool overwrite, bool cod
             sentence = wxString::Format(_("Could not write %s to %s."), what, file);
         AddProblem(error, NotWritten(sentence, file));
     }
+    for (const wxString& problem : wbGenerationState::Get().m_problems)
+        AddProblem(error, problem);
+    wbGenerationState::Get().m_problems.Clear();
     if (writesXRC && !xrcPath.empty())
         CheckWrittenXRC(xrcPath, previousXRC, error);
 }

@@ -10,10 +10,12 @@
 #include <wx/treectrl.h>
 
 #include "base/files/textfile.h"
+#include "base/graphics/imagehelpers.h"
 #include "base/text/markup.h"
 #include "base/ui/windowhelpers.h"
 #include "codegen/classcode.h"
 #include "codegen/elementcode.h"
+#include "codegen/generationstate.h"
 #include "codegen/imagecode.h"
 #include "codegen/proxycodesupport.h"
 #include "codegen/stringliteral.h"
@@ -238,7 +240,7 @@ int wbBookCtrlProxy::CollectTabIcons(wxArrayString& names, std::vector<wbProxy*>
     return icons;
 }
 
-wxSize wbBookCtrlProxy::GetTabIconSize(const wxArrayString& names)
+wxSize wbBookCtrlProxy::GetTabIconSize(const wxArrayString& names, wxString* problem)
 {
     wxSize size(16, 16);
     if (names.empty() || names[0].empty() || !GetProject())
@@ -247,6 +249,15 @@ wxSize wbBookCtrlProxy::GetTabIconSize(const wxArrayString& names)
     const wxString path = ResolveProjectFile(this, names[0]);
     if (!wxFileName::FileExists(path))
         return size;
+    // The toolkit's decoders allocate what the header claims, and assert
+    // when they cannot.
+    wxString tooLarge;
+    if (!gaCheckImageFileSize(path, gaIMAGE_PIXEL_LIMIT, tooLarge))
+    {
+        if (problem)
+            *problem = tooLarge;
+        return size;
+    }
     wxImage image;
     {
         wxLogNull quiet;
@@ -482,7 +493,12 @@ bool wbBookCtrlProxy::GenerateImageListCode(wxString& output)
     const bool onePerPage = WantsImagePerPage();
     if (icons == 0 && !(onePerPage && !names.empty()))
         return false;
-    const wxSize size = GetTabIconSize(names);
+    wxString problem;
+    const wxSize size = GetTabIconSize(names, &problem);
+    // The list cannot hold the picture: the run does not do what the design
+    // asks.
+    if (!problem.empty())
+        wbGenerationState::Get().m_problems.Add(problem);
     const wxString var = GetVariableName();
     output += wxString::Format(wxT("\twxImageList* %sImageList = new wxImageList(%d, %d, true, %d);\n"), var,
                                size.x, size.y, onePerPage ? int(names.size()) : icons);

@@ -74,7 +74,9 @@ public:
 
     bool UpdateLivePageImages();
     // The image list's size: that of the first page's icon, else 16 by 16.
-    wxSize GetTabIconSize(const wxArrayString& names);
+    // An icon whose header claims more pixels than a picture may have is not
+    // decoded: problem, when given, names it.
+    wxSize GetTabIconSize(const wxArrayString& names, wxString* problem = nullptr);
     bool GenerateImageListCode(wxString& output);
     // Puts a new live book into its parent: an AUI pane, a grid bag cell
     // or a sizer item.

@@ -11,6 +11,7 @@
 #include <wx/choicebk.h>
 
 #include "base/files/textfile.h"
+#include "base/graphics/imagehelpers.h"
 #include "base/graphics/imagehandlers.h"
 #include "base/text/markup.h"
 #include "base/ui/windowhelpers.h"
@@ -442,6 +443,11 @@ wxSize wbPropertySheetDialogProxy::GetImageListSize(const wxArrayString& icons)
     if (!IsAbsolutePathText(file))
         file = project->GetDataFolder() + wxT("/") + file;
     if (!wxFileExists(file))
+        return standard;
+    // The toolkit's decoders allocate what the header claims, and assert
+    // when they cannot.
+    wxString tooLarge;
+    if (!gaCheckImageFileSize(file, gaIMAGE_PIXEL_LIMIT, tooLarge))
         return standard;
     EnsureImageHandlers();
     wxLogNull quiet;

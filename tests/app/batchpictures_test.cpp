@@ -10,6 +10,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 
+#include <chrono>
 #include <functional>
 #include <set>
 
@@ -79,6 +80,17 @@ void SetEveryPictureAndColour(wbProxy* element, int& turn)
     }
     for (wbProxy* child : element->GetChildren())
         SetEveryPictureAndColour(child, turn);
+}
+
+// Gives every image property of the tree the same picture.
+void SetEveryPicture(wbProxy* element, const wxString& picture)
+{
+    wbProperties& properties = element->GetProperties();
+    for (size_t i = 0; i < properties.GetCount(); ++i)
+        if (properties.GetNth(i)->GetEditorKind() == wxT("image"))
+            properties.GetNth(i)->SetValue(picture);
+    for (wbProxy* child : element->GetChildren())
+        SetEveryPicture(child, picture);
 }
 
 void CollectClasses(wbProxy* element, std::set<wxString>& classes)
@@ -213,8 +225,12 @@ protected:
                 SetEveryPictureAndColour(root, turn);
                 CollectClasses(root, classes);
             }
+        m_roots = roots;
         return project;
     }
+
+    // The designs of the last project made.
+    std::vector<wbProxy*> m_roots;
 };
 }  // namespace
 
@@ -330,4 +346,57 @@ wxIMPLEMENT_APP(App);
     EXPECT_EQ(0, program.run.exitCode) << program.run.output;
     EXPECT_NE(std::string::npos, program.run.output.find("made 1")) << program.run.output;
     EXPECT_NE(std::string::npos, program.run.output.find("made without the picture 1")) << program.run.output;
+}
+
+// A GIF of a 4 x 4 screen whose one frame claims 65,535 x 65,535 pixels,
+// which the toolkit's decoder cannot allocate: given to every picture of
+// every kind, it is never handed to the decoder, in each of the ways a
+// project holds its pictures. The run names the file, its size and the
+// limit, fails where the design needs the picture read (a book's tab
+// pictures size its picture list; conversion to XPM) and asserts nothing.
+TEST_F(BatchPicturesTest, AGifClaimingAHugeSizeFailsTheRunWithoutReachingTheDecoder)
+{
+    std::set<wxString> classes;
+    pmProject* project = MakeEveryKindProject(classes);
+    ASSERT_NE(project, nullptr);
+    for (wbProxy* root : m_roots)
+        if (root)
+            SetEveryPicture(root, wxT("huge.gif"));
+    ASSERT_TRUE(Save(project));
+    const std::string saved = ReadBytes(project->GetFilename());
+    const std::string mode = "<long name=\"image_mode\">0</long>";
+    ASSERT_NE(std::string::npos, saved.find(mode));
+    EXPECT_NE(std::string::npos, saved.find("proxy-Tab icon\">\"huge.gif")) << "no page has the tab picture";
+
+    std::string gif = "GIF89a";
+    for (int value : {4, 4})
+        gif += {char(value), '\0'};
+    gif += std::string("\x80\0\0\0\0\0\xff\xff\xff", 9);
+    gif += std::string("\x2c\0\0\0\0\xff\xff\xff\xff\0\x02\x02\x4c\x01\0\x3b", 16);
+
+    TempDir home;
+    // Loaded by the generated code, converted to XPM, shown as C arrays.
+    for (const char* imageMode : {"0", "1", "2"})
+    {
+        SCOPED_TRACE(std::string("image mode ") + imageMode);
+        TempDir work;
+        std::string text = saved;
+        text.replace(text.find(mode), mode.size(), "<long name=\"image_mode\">" + std::string(imageMode) + "</long>");
+        ASSERT_TRUE(WriteBytes(work.File(wxT("everykind.fwp")), text));
+        ASSERT_TRUE(WriteBytes(work.File(wxT("huge.gif")), gif));
+        const auto start = std::chrono::steady_clock::now();
+        ProgramRun run = RunDesigner(home, "-g " + ShellQuote(work.File(wxT("everykind.fwp")).ToStdString()));
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
+        EXPECT_EQ(1, run.exitCode) << run.output;
+        EXPECT_EQ(std::string::npos, run.output.find("ssertion")) << run.output;
+        const std::string named = "The image file " + work.File(wxT("huge.gif")).ToStdString() +
+                                  " is 65535 x 65535 pixels by its header, more than the 268435456 pixels";
+        EXPECT_NE(std::string::npos, run.output.find(named)) << run.output;
+        // The designs' code was written all the same, and the picture
+        // file is as it was.
+        wxArrayString written;
+        wxDir::GetAllFiles(work.Path(), &written, wxT("*.cpp"), wxDIR_FILES);
+        EXPECT_GE(written.size(), 4u) << wxJoin(written, wxT(' ')) << "\n" << run.output;
+        EXPECT_EQ(gif, ReadBytes(work.File(wxT("huge.gif"))));
+    }
 }
