@@ -54,7 +54,6 @@ bool wbDialogModule::AfterProjectSave(pmProject* project, const wxString& filena
     wxConfigBase* config = manager ? manager->GetConfig() : nullptr;
     if (data && data->m_autoSaving)
         return true;
-    RunAfterSaveGeneration(project);
     if (!config)
         return true;
     wxAutoSaveManager records;
@@ -62,7 +61,6 @@ bool wbDialogModule::AfterProjectSave(pmProject* project, const wxString& filena
     records.RemoveRecord(wbAUTOSAVE_GROUP, *config, filename);
     if (wxFileName::FileExists(copy))
         wxRemoveFile(copy);
-    UpdateIDEProjectsAfterSave(project);
     return true;
 }
 

@@ -32,7 +32,6 @@ public:
     bool OnInit() override
     {
         BindElementCommands();
-        BindBuildCommands();
         BindMenuCommands();
         BindElementMenuCommands();
         return true;
@@ -41,7 +40,6 @@ public:
     bool OnExit() override
     {
         UnbindElementCommands();
-        wbSetExtraSourceFiles(nullptr);
         m_addTopLevelMenu.reset();
         return true;
     }
@@ -89,81 +87,6 @@ public:
     void SetSmallDisplay(bool small) { m_smallDisplay = small; }
 
     static wbDialogModule* Find();
-
-    // The error and warning lines of a build's output, as the compiler kind
-    // of the build configuration tells them; false when the configuration
-    // or its compiler kind is not found.
-    bool CountBuildMessages(const wxArrayString& lines, int& errors, int& warnings, pmProject* project,
-                            const wxString& configurationName)
-    {
-        return CountOutputProblems(project, configurationName, lines, errors, warnings);
-    }
-    // The same count, under the name the end of a process asks for it by.
-    bool CountErrorsAndWarnings(const wxArrayString& lines, int& errors, int& warnings,
-                                pmProject* project, const wxString& configurationName)
-    {
-        return CountBuildMessages(lines, errors, warnings, project, configurationName);
-    }
-
-    // --- project-level generation ---------------------------------------------
-    // Appends to the list the project's configurations of the compiler kind
-    // (only those generating a makefile when asked); with a kind and a
-    // makefile path, only those whose full makefile path is that one. True
-    // when the list is not empty.
-    static bool FindConfiguration(pmProject* project, wbConfigDataDocuments& list,
-                                  const wxString& templateName, bool onlyEnabled,
-                                  const wxString& makefilePath, wbConfigDataTemplate* kind);
-    // Writes the makefile (or IDE project) the configuration belongs to, for
-    // every configuration sharing it (listed in written, their dirty flags
-    // cleared) and adds it to the Sources folder; false when nothing was
-    // written.
-    bool GenerateProjectMakefile(pmProject* project, wbConfigDataDocument* configuration,
-                                 wbConfigDataDocuments& written);
-    // "Generate Makefile": the current configuration's makefile.
-    bool GenerateCurrentMakefile();
-    // Each makefile of the project once; false when one that generation is
-    // enabled for was not written.
-    bool GenerateAllMakefiles(pmProject* project);
-    // Rewrites the Visual C++ projects of dirty configurations.
-    bool UpdateIDEProjects(pmProject* project);
-    // "Regenerate All" and the like, as the wbREGENERATE_* flags ask; false
-    // when the user stopped or something was not written.
-    bool RegenerateAllCode(int flags);
-    void OnRegenerateAll(wxCommandEvent& event);
-    void OnGenerateMakefile(wxCommandEvent& event);
-    // The palette's task "Analyze Project": says in the Output pane what it
-    // looked at.
-    void OnAnalyzeProject(wxCommandEvent& event);
-
-    // --- the build driver ---------------------------------------------------------
-    // The Build menu's commands for the current project and configuration;
-    // false when nothing was started or the user stopped. Build tools run
-    // as the application's current process with their own folder and
-    // environment: the designer's own stay as they are.
-    bool BuildProject(bool rebuild);
-    bool BuildAndRunProject();
-    bool CleanProject();
-    bool BuildWxWidgets(bool build, bool clean);
-    bool RunProject();
-    bool DebugProject();
-    bool DebugWithIDE(wbConfigDataTemplate* kind, wbConfigDataDocument* configuration);
-    // Saves the open designs with classes of their own and modified source
-    // files of the project, then its XRC file, archive and compiled XRC.
-    bool PrepareProjectForBuild(pmProject* project);
-    // Saves an element document generated as a class of its own, then its
-    // child documents likewise.
-    void SaveClassDocuments(pmDocument* document);
-    // The compiler's location is checked; when the kind finds it wrong the
-    // user may go on or stop (false).
-    bool EnsureCompilerLocation(wbConfigDataTemplate* kind, wbConfigDataDocument* configuration);
-    void OnBuildProject(wxCommandEvent& event);
-    void OnRebuildProject(wxCommandEvent& event);
-    void OnCleanProject(wxCommandEvent& event);
-    void OnRunProject(wxCommandEvent& event);
-    void OnBuildAndRunProject(wxCommandEvent& event);
-    void OnDebugProject(wxCommandEvent& event);
-    void OnBuildWxWidgets(wxCommandEvent& event);
-    void OnCleanWxWidgets(wxCommandEvent& event);
 
     // "Export XRC Resource As": writes the XRC of a document (an element's,
     // or the project's root document for the whole project) to the chosen
@@ -335,17 +258,6 @@ public:
     void OnToggleStretchFactor(wxCommandEvent& event);
     void OnUpdateStretchFactor(wxUpdateUIEvent& event);
 
-    // --- checks before a build ------------------------------------------------
-    // Asks whether to go on when the application element names no main
-    // window (or one that does not exist, or a dialog that is not modal),
-    // or when elements with files of their own lack a file name; false
-    // when the user chose to stop. Nothing is checked unless
-    // "General/PromptForProjectProblems" is set.
-    bool WarnAboutProjectProblems(pmProject* project);
-    // Appends, without duplicates, the element documents whose element has
-    // a class of its own or is the application element.
-    static void CollectClassDocuments(pmProject* project, std::vector<pmDocument*>& documents);
-
     // --- the configuration choice (1448) ----------------------------------------
     // Refilled when the current project changes; enabled with a project.
     void OnUpdateConfigurationChoice(wxUpdateUIEvent& event);
@@ -455,19 +367,11 @@ private:
     void AddElementOfCommand(int kindId);
     void BindElementCommands();
     void UnbindElementCommands();
-    void BindBuildCommands();
     // The menu items of the module's command table that are not element or
     // build commands; those it cannot carry out yet stay disabled.
     void BindMenuCommands();
     // The Element menu's table, the insertion and the sizer-item commands.
     void BindElementMenuCommands();
-    // Build (or rebuild) or clean the current configuration with make.
-    bool StartMakeTool(bool build, bool rebuild);
-    // After a save: the project's XRC file, the "after-project-save"
-    // commands, the archive and the compiled XRC; then the Visual C++
-    // projects when the current configuration is one.
-    void RunAfterSaveGeneration(pmProject* project);
-    void UpdateIDEProjectsAfterSave(pmProject* project);
 
     wbEditorWindowSettings m_windowSettings;
     bool m_smallDisplay = false;

@@ -13,6 +13,7 @@
 
 #include "app/app.h"
 #include "app/dialogmodule.h"
+#include "app/build/buildmodule.h"
 #include "app/analysis/integritycheckerpanel.h"
 #include "app/build/outputwindow.h"
 #include "base/files/fileops.h"
@@ -342,7 +343,7 @@ bool wbIntegrityChecker::CheckConfigurations(wbIntegrityErrorInstanceArray& find
             continue;
         met.push_back(kind);
         wbConfigDataDocuments ofKind;
-        wbDialogModule::FindConfiguration(project, ofKind, kind->GetName(), false, wxEmptyString, nullptr);
+        wbBuildModule::FindConfiguration(project, ofKind, kind->GetName(), false, wxEmptyString, nullptr);
         kind->CheckConfigurations(findings, ofKind);
     }
     return true;

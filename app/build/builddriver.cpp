@@ -3,6 +3,7 @@
 // one current process, each in its own folder and with its own
 // environment; the designer's working folder and environment never change.
 #include "app/dialogmodule.h"
+#include "app/build/buildmodule.h"
 
 #include <wx/app.h>
 #include <wx/cmdline.h>
@@ -20,6 +21,7 @@
 #include "build/configdocument.h"
 #include "build/setupcheck.h"
 #include "codegen/projectgeneration.h"
+#include "codegen/xrcexporter.h"
 #include "codeeditor/sourceeditor.h"
 #include "framework/document.h"
 #include "framework/project.h"
@@ -101,19 +103,24 @@ bool FindBuildTarget(BuildTarget& target, const wxString& caption,
     return true;
 }
 
+bool ProcessRuns()
+{
+    wbProcessRunner* runner = wbGetProcessRunner();
+    return runner && runner->GetCurrentProcess();
+}
+
 // One process at a time: a command met while another runs is refused
 // before anything of the output is touched.
 bool RefuseWhileRunning(const wxString& caption)
 {
-    wbProcessRunner* runner = wbGetProcessRunner();
-    if (!runner || !runner->GetCurrentProcess())
+    if (!ProcessRuns())
         return false;
     Tell(_("Sorry, another process is still running.\nPlease wait for it to end, or stop it first."),
          caption);
     return true;
 }
 
-void ShowOutputDuringBuild(wbDialogModule& module)
+void ShowOutputDuringBuild(wbBuildModule& module)
 {
     if (!ReadSetting(wxT("General/ShowOutputWindowDuringBuild")))
         return;
@@ -191,7 +198,7 @@ bool StartUnfollowed(const wxString& command, const wxString& folder,
 
 // The makefile of the configuration, written again when it is out of date;
 // false, having said so, when it could not be written.
-bool UpdateMakefile(wbDialogModule& module, const BuildTarget& target, const wxString& caption)
+bool UpdateMakefile(wbBuildModule& module, const BuildTarget& target, const wxString& caption)
 {
     if (!MakefileNeedsUpdate(target.configuration))
         return true;
@@ -217,7 +224,7 @@ enum class ToolkitCheck
 // is to be built first (cleaned first after a change of setup.h), the
 // project's build is queued behind it and started reports whether the
 // library's build started.
-ToolkitCheck CheckToolkitSetup(wbDialogModule& module, const BuildTarget& target, const wxString& caption,
+ToolkitCheck CheckToolkitSetup(wbBuildModule& module, const BuildTarget& target, const wxString& caption,
                                bool& started)
 {
     started = false;
@@ -267,7 +274,7 @@ ToolkitCheck CheckToolkitSetup(wbDialogModule& module, const BuildTarget& target
 }
 }  // namespace
 
-bool wbDialogModule::EnsureCompilerLocation(wbConfigDataTemplate* kind,
+bool wbBuildModule::EnsureCompilerLocation(wbConfigDataTemplate* kind,
                                             wbConfigDataDocument* configuration)
 {
     const wxString variable = kind->GetCompilerPathVariable(configuration);
@@ -285,7 +292,7 @@ bool wbDialogModule::EnsureCompilerLocation(wbConfigDataTemplate* kind,
     return true;
 }
 
-bool wbDialogModule::StartMakeTool(bool build, bool rebuild)
+bool wbBuildModule::StartMakeTool(bool build, bool rebuild)
 {
     const wxString caption = build ? _("Build Project") : _("Clean Project");
     BuildTarget target;
@@ -334,12 +341,12 @@ bool wbDialogModule::StartMakeTool(bool build, bool rebuild)
     return StartTool(command, folder, build ? kIdBuildProject : kIdCleanProject, target, environment);
 }
 
-bool wbDialogModule::BuildProject(bool rebuild)
+bool wbBuildModule::BuildProject(bool rebuild)
 {
     return StartMakeTool(true, rebuild);
 }
 
-bool wbDialogModule::BuildAndRunProject()
+bool wbBuildModule::BuildAndRunProject()
 {
     if (!BuildProject(false))
         return false;
@@ -348,12 +355,12 @@ bool wbDialogModule::BuildAndRunProject()
     return true;
 }
 
-bool wbDialogModule::CleanProject()
+bool wbBuildModule::CleanProject()
 {
     return StartMakeTool(false, false);
 }
 
-bool wbDialogModule::BuildWxWidgets(bool build, bool clean)
+bool wbBuildModule::BuildWxWidgets(bool build, bool clean)
 {
     const wxString caption = build && clean ? _("Build and Clean wxWidgets")
                              : clean        ? _("Clean wxWidgets")
@@ -428,7 +435,7 @@ bool wbDialogModule::BuildWxWidgets(bool build, bool clean)
                                           &environment);
 }
 
-bool wbDialogModule::RunProject()
+bool wbBuildModule::RunProject()
 {
     const wxString caption = _("Run Project");
     BuildTarget target;
@@ -453,7 +460,7 @@ bool wbDialogModule::RunProject()
     return true;
 }
 
-bool wbDialogModule::DebugProject()
+bool wbBuildModule::DebugProject()
 {
     const wxString caption = _("Debug Project");
     BuildTarget target;
@@ -515,7 +522,7 @@ bool wbDialogModule::DebugProject()
     return debugger->StartDebugger(executable, folders, &environment);
 }
 
-bool wbDialogModule::DebugWithIDE(wbConfigDataTemplate* kind, wbConfigDataDocument* configuration)
+bool wbBuildModule::DebugWithIDE(wbConfigDataTemplate* kind, wbConfigDataDocument* configuration)
 {
     const wxString caption = _("Debug Project");
     BuildTarget target;
@@ -546,7 +553,7 @@ bool wbDialogModule::DebugWithIDE(wbConfigDataTemplate* kind, wbConfigDataDocume
     return true;
 }
 
-bool wbDialogModule::PrepareProjectForBuild(pmProject* project)
+bool wbBuildModule::PrepareProjectForBuild(pmProject* project)
 {
     pmProjectManager* manager = pmGetProjectManager();
     if (manager)
@@ -566,13 +573,13 @@ bool wbDialogModule::PrepareProjectForBuild(pmProject* project)
     }
     wbDialogModuleClientData* data = FindDialogModuleClientData(project);
     if (data && !data->m_xrcFilename.empty())
-        ExportXRC(project->GetRootDocument(), project->GetFullPath(data->m_xrcFilename));
+        wbExportXRCFile(project->GetRootDocument(), project->GetFullPath(data->m_xrcFilename), data, project);
     BuildResourceArchive(project, data, false);
     CompileXRCToSource(project, data);
     return true;
 }
 
-void wbDialogModule::SaveClassDocuments(pmDocument* document)
+void wbBuildModule::SaveClassDocuments(pmDocument* document)
 {
     auto* design = wxDynamicCast(document, wbDialogDocument);
     if (design && design->GetElement() && design->GetElement()->HasOwnClass())
@@ -581,75 +588,77 @@ void wbDialogModule::SaveClassDocuments(pmDocument* document)
         SaveClassDocuments(child);
 }
 
-void wbDialogModule::OnBuildProject(wxCommandEvent&)
+void wbBuildModule::OnBuildProject(wxCommandEvent&)
 {
     if (pmProject* project = CurrentProject())
         if (WarnAboutProjectProblems(project))
             BuildProject(false);
 }
 
-void wbDialogModule::OnRebuildProject(wxCommandEvent&)
+void wbBuildModule::OnRebuildProject(wxCommandEvent&)
 {
     if (pmProject* project = CurrentProject())
         if (WarnAboutProjectProblems(project))
             BuildProject(true);
 }
 
-void wbDialogModule::OnCleanProject(wxCommandEvent&)
+void wbBuildModule::OnCleanProject(wxCommandEvent&)
 {
     CleanProject();
 }
 
-void wbDialogModule::OnRunProject(wxCommandEvent&)
+void wbBuildModule::OnRunProject(wxCommandEvent&)
 {
     if (pmProject* project = CurrentProject())
         if (WarnAboutProjectProblems(project))
             RunProject();
 }
 
-void wbDialogModule::OnBuildAndRunProject(wxCommandEvent&)
+void wbBuildModule::OnBuildAndRunProject(wxCommandEvent&)
 {
     if (pmProject* project = CurrentProject())
         if (WarnAboutProjectProblems(project))
             BuildAndRunProject();
 }
 
-void wbDialogModule::OnDebugProject(wxCommandEvent&)
+void wbBuildModule::OnDebugProject(wxCommandEvent&)
 {
     DebugProject();
 }
 
-void wbDialogModule::OnBuildWxWidgets(wxCommandEvent&)
+void wbBuildModule::OnBuildWxWidgets(wxCommandEvent&)
 {
     BuildWxWidgets(true, false);
 }
 
-void wbDialogModule::OnCleanWxWidgets(wxCommandEvent&)
+void wbBuildModule::OnCleanWxWidgets(wxCommandEvent&)
 {
     BuildWxWidgets(false, true);
 }
 
-void wbDialogModule::BindBuildCommands()
+void wbBuildModule::BindBuildCommands()
 {
     // The makefiles build the project's generated files beside its documents.
     wbSetExtraSourceFiles([](pmProject* project, wxArrayString& files) {
         wbAddGeneratedSourceFiles(project, FindDialogModuleClientData(project), files);
     });
-    Bind(wxEVT_MENU, &wbDialogModule::OnGenerateMakefile, this, kIdGenerateMakefile);
-    Bind(wxEVT_MENU, &wbDialogModule::OnBuildProject, this, kIdBuildProject);
-    Bind(wxEVT_MENU, &wbDialogModule::OnRebuildProject, this, kIdRebuildProject);
-    Bind(wxEVT_MENU, &wbDialogModule::OnCleanProject, this, kIdCleanProject);
-    Bind(wxEVT_MENU, &wbDialogModule::OnRunProject, this, kIdRunProject);
-    Bind(wxEVT_MENU, &wbDialogModule::OnBuildAndRunProject, this, kIdBuildAndRunProject);
-    Bind(wxEVT_MENU, &wbDialogModule::OnDebugProject, this, kIdDebugProject);
-    Bind(wxEVT_MENU, &wbDialogModule::OnBuildWxWidgets, this, kIdBuildWxWidgets);
-    Bind(wxEVT_MENU, &wbDialogModule::OnCleanWxWidgets, this, kIdCleanWxWidgets);
-    Bind(wxEVT_MENU, &wbDialogModule::OnRegenerateAll, this, kIdRegenerateAll);
-    Bind(wxEVT_MENU, &wbDialogModule::OnAnalyzeProject, this, kIdAnalyzeProject);
+    Bind(wxEVT_MENU, &wbBuildModule::OnGenerateMakefile, this, kIdGenerateMakefile);
+    Bind(wxEVT_MENU, &wbBuildModule::OnBuildProject, this, kIdBuildProject);
+    Bind(wxEVT_MENU, &wbBuildModule::OnRebuildProject, this, kIdRebuildProject);
+    Bind(wxEVT_MENU, &wbBuildModule::OnCleanProject, this, kIdCleanProject);
+    Bind(wxEVT_MENU, &wbBuildModule::OnRunProject, this, kIdRunProject);
+    Bind(wxEVT_MENU, &wbBuildModule::OnBuildAndRunProject, this, kIdBuildAndRunProject);
+    Bind(wxEVT_MENU, &wbBuildModule::OnDebugProject, this, kIdDebugProject);
+    Bind(wxEVT_MENU, &wbBuildModule::OnBuildWxWidgets, this, kIdBuildWxWidgets);
+    Bind(wxEVT_MENU, &wbBuildModule::OnCleanWxWidgets, this, kIdCleanWxWidgets);
+    Bind(wxEVT_MENU, &wbBuildModule::OnRegenerateAll, this, kIdRegenerateAll);
+    Bind(wxEVT_MENU, &wbBuildModule::OnAnalyzeProject, this, kIdAnalyzeProject);
     for (int id : {kIdGenerateMakefile, kIdBuildProject, kIdRebuildProject, kIdCleanProject,
                    kIdRunProject, kIdBuildAndRunProject, kIdBuildWxWidgets, kIdCleanWxWidgets})
-        Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsIdleProject, this, id);
-    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsProject, this, kIdRegenerateAll);
+        Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(CurrentProject() && !ProcessRuns()); },
+             id);
+    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(CurrentProject() != nullptr); },
+         kIdRegenerateAll);
     // Debugging needs a configuration of a kind that has a debugger here.
     Bind(wxEVT_UPDATE_UI,
          [](wxUpdateUIEvent& event) {

@@ -1,6 +1,7 @@
 #include "app/build/processes.h"
 
 #include "app/dialogmodule.h"
+#include "app/build/buildmodule.h"
 #include "app/build/outputwindow.h"
 #include "base/ui/messages.h"
 #include "base/ui/processstream.h"
@@ -156,7 +157,7 @@ void wbPipedProcess::OnTerminate(int pid, int status)
 bool wbTask::Run()
 {
     // Both commands act on the current project.
-    wbDialogModule* module = wbDialogModule::Find();
+    wbBuildModule* module = wbBuildModule::Find();
     if (!module)
         return false;
     switch (m_kind)
@@ -403,7 +404,7 @@ void wbProcessRunner::ShowOutputWindow(bool show, int page)
 void wbProcessRunner::OnProcessEnded()
 {
     wbOutputWindow* output = GetOutputWindow();
-    wbDialogModule* module = wbDialogModule::Find();
+    wbBuildModule* module = wbBuildModule::Find();
     if (m_aborted)
     {
         if (output)

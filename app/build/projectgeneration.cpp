@@ -10,6 +10,7 @@
 #include "app/cmdline.h"
 #include "app/build/configchoice.h"
 #include "app/dialogmodule.h"
+#include "app/build/buildmodule.h"
 #include "app/analysis/integritychecker.h"
 #include "app/build/outputwindow.h"
 #include "app/build/processes.h"
@@ -20,6 +21,7 @@
 #include "build/configtemplate.h"
 #include "codegen/projectgeneration.h"
 #include "codegen/projectsymbols.h"
+#include "codegen/xrcexporter.h"
 #include "dialogs/regeneratedialog.h"
 #include "framework/document.h"
 #include "framework/project.h"
@@ -50,7 +52,7 @@ void TellOutput(const wxString& text)
 
 // --- makefiles of the build configurations ------------------------------------
 
-bool wbDialogModule::FindConfiguration(pmProject* project, wbConfigDataDocuments& list,
+bool wbBuildModule::FindConfiguration(pmProject* project, wbConfigDataDocuments& list,
                                        const wxString& templateName, bool onlyEnabled,
                                        const wxString& makefilePath, wbConfigDataTemplate* kind)
 {
@@ -71,7 +73,7 @@ bool wbDialogModule::FindConfiguration(pmProject* project, wbConfigDataDocuments
     return !list.empty();
 }
 
-bool wbDialogModule::GenerateProjectMakefile(pmProject* project, wbConfigDataDocument* configuration,
+bool wbBuildModule::GenerateProjectMakefile(pmProject* project, wbConfigDataDocument* configuration,
                                              wbConfigDataDocuments& written)
 {
     if (!project || !configuration)
@@ -98,7 +100,7 @@ bool wbDialogModule::GenerateProjectMakefile(pmProject* project, wbConfigDataDoc
     return true;
 }
 
-bool wbDialogModule::GenerateCurrentMakefile()
+bool wbBuildModule::GenerateCurrentMakefile()
 {
     pmProjectManager* manager = pmGetProjectManager();
     pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
@@ -125,7 +127,7 @@ bool wbDialogModule::GenerateCurrentMakefile()
     return done;
 }
 
-void wbDialogModule::OnAnalyzeProject(wxCommandEvent&)
+void wbBuildModule::OnAnalyzeProject(wxCommandEvent&)
 {
     pmProjectManager* manager = pmGetProjectManager();
     if (!manager || !manager->GetCurrentProject())
@@ -140,7 +142,7 @@ void wbDialogModule::OnAnalyzeProject(wxCommandEvent&)
                                 manager->GetCurrentProject()->GetName(), checker.CountShownFindings()));
 }
 
-bool wbDialogModule::GenerateAllMakefiles(pmProject* project)
+bool wbBuildModule::GenerateAllMakefiles(pmProject* project)
 {
     if (!project)
         return false;
@@ -162,7 +164,7 @@ bool wbDialogModule::GenerateAllMakefiles(pmProject* project)
     return allWritten;
 }
 
-bool wbDialogModule::UpdateIDEProjects(pmProject* project)
+bool wbBuildModule::UpdateIDEProjects(pmProject* project)
 {
     if (!project)
         return true;
@@ -192,19 +194,19 @@ bool wbDialogModule::UpdateIDEProjects(pmProject* project)
     return true;
 }
 
-void wbDialogModule::RunAfterSaveGeneration(pmProject* project)
+void wbBuildModule::RunAfterSaveGeneration(pmProject* project)
 {
     wbDialogModuleClientData* data = FindDialogModuleClientData(project);
     if (!data)
         return;
     if (!data->m_xrcFilename.empty())
-        ExportXRC(project->GetRootDocument(), project->GetFullPath(data->m_xrcFilename));
+        wbExportXRCFile(project->GetRootDocument(), project->GetFullPath(data->m_xrcFilename), data, project);
     RunProjectCommands(project, wxT("after-project-save"));
     BuildResourceArchive(project, data, false);
     CompileXRCToSource(project, data);
 }
 
-void wbDialogModule::UpdateIDEProjectsAfterSave(pmProject* project)
+void wbBuildModule::UpdateIDEProjectsAfterSave(pmProject* project)
 {
     pmProjectManager* manager = pmGetProjectManager();
     pmProject* current = manager ? manager->GetCurrentProject() : nullptr;
@@ -216,7 +218,7 @@ void wbDialogModule::UpdateIDEProjectsAfterSave(pmProject* project)
         UpdateIDEProjects(project);
 }
 
-bool wbDialogModule::RegenerateAllCode(int flags)
+bool wbBuildModule::RegenerateAllCode(int flags)
 {
     bool overwrite = (flags & wbREGENERATE_OVERWRITE) != 0;
     if (flags & wbREGENERATE_ASK_FIRST)
@@ -262,13 +264,13 @@ bool wbDialogModule::RegenerateAllCode(int flags)
     return allWritten;
 }
 
-void wbDialogModule::OnRegenerateAll(wxCommandEvent&)
+void wbBuildModule::OnRegenerateAll(wxCommandEvent&)
 {
     RegenerateAllCode(wbREGENERATE_CODE | wbREGENERATE_ELEMENT_XRC | wbREGENERATE_PROJECT_XRC |
                       wbREGENERATE_MAKEFILES | wbREGENERATE_ASK_FIRST);
 }
 
-void wbDialogModule::OnGenerateMakefile(wxCommandEvent&)
+void wbBuildModule::OnGenerateMakefile(wxCommandEvent&)
 {
     GenerateCurrentMakefile();
 }

@@ -10,6 +10,7 @@
 
 #include "app/build/configchoice.h"
 #include "app/dialogmodule.h"
+#include "app/build/buildmodule.h"
 #include "app/project/projectfolders.h"
 #include "base/ui/messages.h"
 #include "codegen/projectsymbols.h"
@@ -121,7 +122,7 @@ bool MarkAppModifiedIfMainWindow(pmProject* project, wbProxy* element)
 
 // --- the module's hooks -----------------------------------------------------------
 
-void wbDialogModule::CollectClassDocuments(pmProject* project, std::vector<pmDocument*>& documents)
+void wbBuildModule::CollectClassDocuments(pmProject* project, std::vector<pmDocument*>& documents)
 {
     CollectOwnClassElementDocuments(project, documents);
     wbProxy* app = FindAppProxy(project);
@@ -146,7 +147,7 @@ bool wbDialogModule::BeforeProjectSave(pmProject* project, const wxString& filen
     return true;
 }
 
-bool wbDialogModule::WarnAboutProjectProblems(pmProject* project)
+bool wbBuildModule::WarnAboutProjectProblems(pmProject* project)
 {
     pmProjectManager* manager = pmGetProjectManager();
     if (!project || !manager || !manager->GetConfigBool(kPromptForProblems, false))

@@ -10,6 +10,7 @@
 #include <wx/toolbar.h>
 
 #include "appframefixture.h"
+#include "app/build/buildmodule.h"
 #include "app/build/configchoice.h"
 #include "app/modelwiring.h"
 #include "model/dialogdocument.h"
@@ -41,6 +42,8 @@ protected:
         wbRegisterModelWiring(&m_catalogue);
         m_module = wbDialogModule::Find();
         ASSERT_NE(m_module, nullptr);
+        m_build = wbBuildModule::Find();
+        ASSERT_NE(m_build, nullptr);
         m_project = m_manager->NewProject(m_dir.File(wxT("p/p.fwp")), false);
         ASSERT_NE(m_project, nullptr);
         m_data = FindDialogModuleClientData(m_project);
@@ -90,6 +93,7 @@ protected:
 
     wbElementDescriptions m_catalogue;
     wbDialogModule* m_module = nullptr;
+    wbBuildModule* m_build = nullptr;
     pmProject* m_project = nullptr;
     wbDialogModuleClientData* m_data = nullptr;
     pmDocument* m_windows = nullptr;

@@ -124,9 +124,9 @@ TEST_F(BuildDriverTest, ToolsRunWithTheirWordsFolderAndSearchPathLeavingTheDesig
         std::function<bool()> command;
         const char* words;
     } cases[] = {
-        {[this] { return m_module->BuildProject(false); }, "-f\nMakefile\nCONFIG=debug\nall\n"},
-        {[this] { return m_module->BuildProject(true); }, "-f\nMakefile\nCONFIG=debug\nclean\nall\n"},
-        {[this] { return m_module->CleanProject(); }, "-f\nMakefile\nCONFIG=debug\nclean\n"},
+        {[this] { return m_build->BuildProject(false); }, "-f\nMakefile\nCONFIG=debug\nall\n"},
+        {[this] { return m_build->BuildProject(true); }, "-f\nMakefile\nCONFIG=debug\nclean\nall\n"},
+        {[this] { return m_build->CleanProject(); }, "-f\nMakefile\nCONFIG=debug\nclean\n"},
     };
     for (const Case& each : cases)
     {
@@ -153,7 +153,7 @@ TEST_F(BuildDriverTest, ToolsRunWithTheirWordsFolderAndSearchPathLeavingTheDesig
     ASSERT_TRUE(m_runner.StartProcess(wxT("sleep 20"), 0, wxEmptyString));
     m_output->AppendOutput(wxT("still here"), true);
     ScriptedAnswerer answers({wxOK});
-    EXPECT_FALSE(m_module->BuildProject(false));
+    EXPECT_FALSE(m_build->BuildProject(false));
     ASSERT_EQ(answers.Asked().size(), 1u);
     EXPECT_EQ(answers.Asked()[0].caption, wxT("Build Project"));
     EXPECT_TRUE(OutputText().Contains(wxT("still here")));
@@ -173,7 +173,7 @@ TEST_F(BuildDriverTest, ABuildFirstComparesTheVersionTheConfigurationNamesWithTh
     {
         // Cancel stops the build before anything runs.
         ScriptedAnswerer answers({wxCANCEL});
-        EXPECT_FALSE(m_module->BuildProject(false));
+        EXPECT_FALSE(m_build->BuildProject(false));
         ASSERT_EQ(answers.Asked().size(), 1u);
         EXPECT_EQ(answers.Asked()[0].caption, wxT("wxWidgets Version Conflict"));
         EXPECT_TRUE(answers.Asked()[0].message.Contains(wxT("Project: 2.8.10      wxWidgets: 3.2.2")))
@@ -183,7 +183,7 @@ TEST_F(BuildDriverTest, ABuildFirstComparesTheVersionTheConfigurationNamesWithTh
     }
     // Yes changes the global version; the build goes on.
     ScriptedAnswerer answers({wxYES});
-    ASSERT_TRUE(m_module->BuildProject(false));
+    ASSERT_TRUE(m_build->BuildProject(false));
     ASSERT_TRUE(WaitForEnd());
     EXPECT_EQ(m_data->m_targetWxVersion, wxT("3.2.2"));
     EXPECT_EQ(debug->GetPropertyValue(wxT("wxWidgets version")), wxT("2.8.10"));
@@ -231,7 +231,7 @@ TEST_F(BuildDriverTest, WithAUserThereTheVersionConflictDialogSettlesTheConflict
         });
         debug->SetDirty(false);
         m_project->SetModified(false);
-        EXPECT_EQ(m_module->BuildProject(false), !closeBox);
+        EXPECT_EQ(m_build->BuildProject(false), !closeBox);
         EXPECT_EQ(play.Shown(), 1);
         EXPECT_TRUE(message.Contains(wxT("Project: 2.8.10"))) << message;
         EXPECT_TRUE(message.Contains(wxT("wxWidgets: 3.2.2"))) << message;
@@ -272,7 +272,7 @@ TEST_F(BuildDriverTest, AVisualCppToolSeesTheStudioVersionTheDesignerDoesNot)
     debug->SetPropertyValue(wxT("Project make command"), bin + wxT("/msbuild"));
     ScriptedAnswerer answers({}, wxNO);
     fwtest::LogCapture messages;
-    const bool started = m_module->BuildProject(false);
+    const bool started = m_build->BuildProject(false);
     wxString asked;
     for (const auto& question : answers.Asked())
         asked += question.caption + wxT(": ") + question.message + wxT("\n");
@@ -291,11 +291,11 @@ TEST_F(BuildDriverTest, AVisualCppToolSeesTheStudioVersionTheDesignerDoesNot)
 TEST_F(BuildDriverTest, WithoutAUsableConfigurationNothingStarts)
 {
     ScriptedAnswerer answers({wxOK, wxOK, wxOK});
-    EXPECT_FALSE(m_module->BuildProject(false));
+    EXPECT_FALSE(m_build->BuildProject(false));
     AddConfiguration(wxT("Odd"), wxT("GCC"))->SetTemplateName(wxT("Nonesuch"));
-    EXPECT_FALSE(m_module->CleanProject());
+    EXPECT_FALSE(m_build->CleanProject());
     m_data->m_configuration = wxT("Missing");
-    EXPECT_FALSE(m_module->RunProject());
+    EXPECT_FALSE(m_build->RunProject());
     ASSERT_EQ(answers.Asked().size(), 3u);
     EXPECT_TRUE(answers.Asked()[0].message.StartsWith(wxT("Sorry, a suitable configuration was not selected.")));
     EXPECT_EQ(answers.Asked()[1].message, wxT("Sorry, could not find template for Nonesuch."));
@@ -319,7 +319,7 @@ TEST_F(BuildDriverTest, RealMakeBuildsAndTheQueuedRunFollowsOnlyACleanBuild)
     wbConfigDataDocument* debug = AddConfiguration(wxT("Debug"));
     debug->SetPropertyValue(wxT("Executable name"), wxT("hello"));
 
-    ASSERT_TRUE(m_module->BuildAndRunProject());
+    ASSERT_TRUE(m_build->BuildAndRunProject());
     ASSERT_TRUE(WaitForEnd());
     EXPECT_TRUE(OutputText().Contains(wxT("0 errors, 0 warnings"))) << OutputText();
     EXPECT_TRUE(RunEventsUntil([&] { return wxFileExists(marker); }, 20000)) << OutputText();
@@ -329,7 +329,7 @@ TEST_F(BuildDriverTest, RealMakeBuildsAndTheQueuedRunFollowsOnlyACleanBuild)
     // run queued behind the build is dropped.
     wxRemoveFile(marker);
     ASSERT_TRUE(WriteBytes(m_folder + wxT("/main.cpp"), "int main()\n{\n    return 0\n}\n"));
-    ASSERT_TRUE(m_module->BuildAndRunProject());
+    ASSERT_TRUE(m_build->BuildAndRunProject());
     ASSERT_TRUE(WaitForEnd());
     EXPECT_FALSE(m_runner.GetTasks().HasTasks());
     wxListCtrl* errors = m_output->GetErrorList();
@@ -371,7 +371,7 @@ TEST_F(BuildDriverTest, TheLibraryIsConfiguredOnceAndMadeByTheShellInItsBuildFol
         << gcc->GetWxBuildCommand(m_project, debug, true, false);
     EXPECT_TRUE(gcc->GetWxBuildCommand(m_project, debug, true, false).EndsWith(wxT(" ; fi ; make\"")));
 
-    ASSERT_TRUE(m_module->BuildWxWidgets(true, false));
+    ASSERT_TRUE(m_build->BuildWxWidgets(true, false));
     ASSERT_TRUE(WaitForEnd());
     EXPECT_EQ(ReadBytes(folder + wxT("/built.txt")), Utf8(source) + "\n") << OutputText();
     const std::string arguments = ReadBytes(folder + wxT("/configure.args"));
@@ -381,21 +381,21 @@ TEST_F(BuildDriverTest, TheLibraryIsConfiguredOnceAndMadeByTheShellInItsBuildFol
 
     // Configured already: make alone runs.
     ASSERT_TRUE(wxRemoveFile(folder + wxT("/configure.args")));
-    ASSERT_TRUE(m_module->BuildWxWidgets(true, false));
+    ASSERT_TRUE(m_build->BuildWxWidgets(true, false));
     ASSERT_TRUE(WaitForEnd());
     EXPECT_FALSE(wxFileExists(folder + wxT("/configure.args")));
     EXPECT_TRUE(wxFileExists(folder + wxT("/built.txt")));
 
     {
         ScriptedAnswerer answers({wxCANCEL});
-        EXPECT_FALSE(m_module->BuildWxWidgets(false, true));
+        EXPECT_FALSE(m_build->BuildWxWidgets(false, true));
         ASSERT_EQ(answers.Asked().size(), 1u);
         EXPECT_EQ(answers.Asked()[0].message,
                   wxT("Are you sure you want to clean wxWidgets for configuration Debug?"));
         EXPECT_TRUE(wxFileExists(folder + wxT("/built.txt")));
     }
     ScriptedAnswerer answers({wxOK});
-    ASSERT_TRUE(m_module->BuildWxWidgets(false, true));
+    ASSERT_TRUE(m_build->BuildWxWidgets(false, true));
     ASSERT_TRUE(WaitForEnd());
     EXPECT_FALSE(wxFileExists(folder + wxT("/built.txt"))) << OutputText();
     EXPECT_FALSE(wxFileExists(folder + wxT("/Makefile")));
@@ -411,7 +411,7 @@ TEST_F(BuildDriverTest, ConfigurationsSharingAMakefileAreWrittenOnceAndDisabledO
     off->GetProperties().SetPropertyBool(wxT("Enable makefile generation"), false);
 
     wbConfigDataDocuments written;
-    ASSERT_TRUE(m_module->GenerateProjectMakefile(m_project, release, written));
+    ASSERT_TRUE(m_build->GenerateProjectMakefile(m_project, release, written));
     EXPECT_EQ(written, (wbConfigDataDocuments{debug, release}));
     EXPECT_FALSE(debug->IsDirty());
     EXPECT_TRUE(off->IsDirty());
@@ -419,16 +419,16 @@ TEST_F(BuildDriverTest, ConfigurationsSharingAMakefileAreWrittenOnceAndDisabledO
     EXPECT_NE(makefile.find("CONFIG"), std::string::npos);
 
     written.clear();
-    EXPECT_FALSE(m_module->GenerateProjectMakefile(m_project, off, written));
+    EXPECT_FALSE(m_build->GenerateProjectMakefile(m_project, off, written));
     EXPECT_FALSE(wxFileExists(m_folder + wxT("/Other.mak")));
-    EXPECT_TRUE(m_module->GenerateAllMakefiles(m_project));
+    EXPECT_TRUE(m_build->GenerateAllMakefiles(m_project));
 
     // A makefile that cannot be written (its folder is a file) is a failure.
     ASSERT_TRUE(WriteBytes(m_folder + wxT("/blocker"), "a file"));
     debug->SetPropertyValue(wxT("Project makefile"), wxT("blocker/Makefile"));
     release->SetPropertyValue(wxT("Project makefile"), wxT("blocker/Makefile"));
     LogCapture log;
-    EXPECT_FALSE(m_module->GenerateAllMakefiles(m_project));
+    EXPECT_FALSE(m_build->GenerateAllMakefiles(m_project));
 }
 
 TEST_F(BuildDriverTest, TheResourceArchiveHoldsEachFileUnderItsOwnSafeName)
@@ -543,7 +543,7 @@ TEST_F(BuildDriverTest, ASourceFileAddedIsCompiledByTheNextBuild)
     AddSource(wxT("main.cpp"), "int main()\n{\n    return 0;\n}\n");
     wbConfigDataDocument* debug = AddConfiguration(wxT("Debug"));
     debug->SetPropertyValue(wxT("Executable name"), wxT("hello"));
-    ASSERT_TRUE(m_module->BuildProject(false));
+    ASSERT_TRUE(m_build->BuildProject(false));
     ASSERT_TRUE(WaitForEnd());
     ASSERT_TRUE(OutputText().Contains(wxT("0 errors, 0 warnings"))) << OutputText();
     EXPECT_FALSE(debug->IsDirty());
@@ -558,7 +558,7 @@ TEST_F(BuildDriverTest, ASourceFileAddedIsCompiledByTheNextBuild)
     ASSERT_TRUE(AddSourceFileDocument(m_project, m_folder + wxT("/greet.cpp"), m_data->m_sourcesFolder, false,
                                       false));
     EXPECT_TRUE(debug->IsDirty());
-    ASSERT_TRUE(m_module->BuildAndRunProject());
+    ASSERT_TRUE(m_build->BuildAndRunProject());
     ASSERT_TRUE(WaitForEnd());
     EXPECT_TRUE(OutputText().Contains(wxT("0 errors, 0 warnings"))) << OutputText();
     EXPECT_NE(ReadBytes(m_folder + wxT("/Makefile")).find("greet.cpp"), std::string::npos);
@@ -599,7 +599,7 @@ TEST_F(BuildDriverTest, TheLibraryFirstBuildBuildsTheProjectNext)
     {
         // The library is not built: Yes builds it, and the project after it.
         ScriptedAnswerer answers({wxYES});
-        ASSERT_TRUE(m_module->BuildProject(false));
+        ASSERT_TRUE(m_build->BuildProject(false));
         ASSERT_EQ(answers.Asked().size(), 1u);
         EXPECT_TRUE(answers.Asked()[0].message.StartsWith(
             wxT("wxWidgets does not appear to be built for this configuration.\n\nCould not find ") + setup))
@@ -621,7 +621,7 @@ TEST_F(BuildDriverTest, TheLibraryFirstBuildBuildsTheProjectNext)
     ASSERT_TRUE(wxRemoveFile(log));
     ASSERT_TRUE(WriteBytes(wx + wxT("/include/wx/msw/setup.h"), "#define wxUSE_XRC 0\n"));
     ScriptedAnswerer answers({wxYES, wxYES, wxOK});
-    ASSERT_TRUE(m_module->BuildProject(false));
+    ASSERT_TRUE(m_build->BuildProject(false));
     ASSERT_EQ(answers.Asked().size(), 3u);
     EXPECT_EQ(answers.Asked()[0].caption, wxT("wxWidgets settings inconsistency detected"));
     EXPECT_TRUE(answers.Asked()[1].message.StartsWith(wxT("setup.h was changed."))) << answers.Asked()[1].message;
@@ -636,7 +636,7 @@ TEST_F(BuildDriverTest, TheLibraryFirstBuildBuildsTheProjectNext)
     // The library's own build checks setup.h too: Cancel there starts nothing.
     ASSERT_TRUE(WriteBytes(wx + wxT("/include/wx/msw/setup.h"), "#define wxUSE_XRC 0\n"));
     ScriptedAnswerer stop({wxCANCEL});
-    EXPECT_FALSE(m_module->BuildWxWidgets(true, false));
+    EXPECT_FALSE(m_build->BuildWxWidgets(true, false));
     EXPECT_FALSE(m_runner.GetCurrentProcess());
 }
 

@@ -95,7 +95,7 @@ TEST_F(SourceNavigationTest, GoToSourceLineAfterARealFailingBuildSelectsTheLineG
         GTEST_SKIP() << "make and g++ are needed";
     pmDocument* source = AddSource(wxT("main.cpp"), "int main()\n{\n    undeclared_call(1);\n    return 0;\n}\n");
     AddConfiguration();
-    ASSERT_TRUE(m_module->BuildProject(false));
+    ASSERT_TRUE(m_build->BuildProject(false));
     ASSERT_TRUE(RunEventsUntil([this] {
         m_runner.PollRunningProcesses();
         return !m_runner.GetCurrentProcess();

@@ -143,7 +143,7 @@ TEST_F(DebuggerTest, DebugProjectRunsTheSampleUnderGdbFromAFolderWithABlankAndAQ
     wxGetEnv(wxT("PATH"), &designerPath);
     const wxString designerFolder = wxGetCwd();
     EXPECT_FALSE(ToolEnabled(wbDebuggerWindow::ID_RUN));
-    ASSERT_TRUE(m_module->DebugProject());
+    ASSERT_TRUE(m_build->DebugProject());
     EXPECT_EQ(m_output->GetSelection(), wbOutputWindow::PAGE_DEBUGGER);
     EXPECT_EQ(m_debugger->GetConsoleLine(0),
               wxT("gdb -nw \"") + folder + wxT("/Debug/hello\" --directory=\"") + folder + wxT("\"\n"));
@@ -210,7 +210,7 @@ TEST_F(DebuggerTest, DebugProjectRunsTheSampleUnderGdbFromAFolderWithABlankAndAQ
 
     // A new Debug Project starts gdb afresh below the earlier text.
     mark = Console().length();
-    ASSERT_TRUE(m_module->DebugProject());
+    ASSERT_TRUE(m_build->DebugProject());
     EXPECT_TRUE(Console().Mid(mark).StartsWith(wxT("gdb -nw "))) << Console();
     EXPECT_TRUE(Console().Contains(wxT("exited normally")));
     ASSERT_TRUE(WaitForText(wxT("(gdb)"), mark)) << Console();
@@ -230,9 +230,9 @@ TEST_F(DebuggerTest, WithoutABuiltProgramOrAGccKindGdbIsNotStarted)
     };
     add(wxT("Debug"), wxT("GCC"))->SetPropertyValue(wxT("Executable name"), wxT("nothing"));
     ScriptedAnswerer answers({wxOK, wxOK});
-    EXPECT_FALSE(m_module->DebugProject());
+    EXPECT_FALSE(m_build->DebugProject());
     add(wxT("Borland"), wxT("BC++"));
-    EXPECT_FALSE(m_module->DebugProject());
+    EXPECT_FALSE(m_build->DebugProject());
     ASSERT_EQ(answers.Asked().size(), 2u);
     EXPECT_EQ(answers.Asked()[0].message,
               wxT("Sorry, the compiled executable was not found.\n\n") + m_project->GetDataFolder() +

@@ -176,9 +176,9 @@ TEST_F(ProjectHooks, ABuildAsksAboutElementsWithoutFileNamesOnlyWhenTheUserWants
     wxConfigBase* config = m_manager->GetConfig();
     {
         fwtest::ScriptedAnswerer answers;
-        EXPECT_TRUE(m_module->WarnAboutProjectProblems(m_project));
+        EXPECT_TRUE(m_build->WarnAboutProjectProblems(m_project));
         config->Write(wxT("General/PromptForProjectProblems"), true);
-        EXPECT_TRUE(m_module->WarnAboutProjectProblems(m_project));
+        EXPECT_TRUE(m_build->WarnAboutProjectProblems(m_project));
         EXPECT_TRUE(answers.Asked().empty());
     }
     // The header is listed when the implementation is named, the
@@ -190,7 +190,7 @@ TEST_F(ProjectHooks, ABuildAsksAboutElementsWithoutFileNamesOnlyWhenTheUserWants
     for (int answer : {wxNO, wxYES})
     {
         fwtest::ScriptedAnswerer answers({answer});
-        EXPECT_EQ(m_module->WarnAboutProjectProblems(m_project), answer == wxYES);
+        EXPECT_EQ(m_build->WarnAboutProjectProblems(m_project), answer == wxYES);
         ASSERT_EQ(answers.Asked().size(), 1u);
         // One line for each of the two, by its label.
         EXPECT_EQ(answers.Asked()[0].message,

@@ -87,7 +87,7 @@ TEST_F(CompilerPathTest, AnEmptyCompilerFolderIsAskedForAndKeptOnlyWhenTheUserSa
                     PostButtonClick(dialog, wxID_OK);
                 }};
     });
-    EXPECT_TRUE(m_module->EnsureCompilerLocation(m_kind, m_configuration));
+    EXPECT_TRUE(m_build->EnsureCompilerLocation(m_kind, m_configuration));
     EXPECT_EQ(play.Shown(), 1);
     EXPECT_TRUE(introduction.StartsWith(wxT("Could not find ") + m_empty +
                                         wxT(".\n\nPlease browse for the root path for the specified compiler.")))
@@ -110,11 +110,11 @@ TEST_F(CompilerPathTest, AValidFolderAsksNothingAndCancelStopsTheBuild)
     PlayNextDialog play([&](wxDialog* dialog) -> std::vector<std::function<void()>> {
         return {[dialog] { PostButtonClick(dialog, wxID_CANCEL); }};
     });
-    EXPECT_TRUE(m_module->EnsureCompilerLocation(m_kind, m_configuration));
+    EXPECT_TRUE(m_build->EnsureCompilerLocation(m_kind, m_configuration));
     EXPECT_EQ(play.Shown(), 0);
 
     m_paths.SetPath(wxT("MINGWDIR"), m_empty);
-    EXPECT_FALSE(m_module->EnsureCompilerLocation(m_kind, m_configuration));
+    EXPECT_FALSE(m_build->EnsureCompilerLocation(m_kind, m_configuration));
     EXPECT_EQ(play.Shown(), 1);
     EXPECT_EQ(m_paths.GetPath(wxT("MINGWDIR")), m_empty);
     // Without a message the introduction stands alone.
