@@ -38,7 +38,7 @@ std::vector<wbElementKind> wbSubmenuProxy::GetCatalogueKinds()
         wbElementKind(1622)
             .MenuPlace(wbELEMENT_SUBMENU_MENUBAR, 40)
             .Insertion(wbMenuEntryInsertion())
-            .MenuLabel(wxTRANSLATE("Add submenu")),
+            .MenuLabel(wxTRANSLATE("Add submenu"))
             .ReadsXRC("wxMenu", &ReadXRCTags)
             .ReadsXRCUnder(wbTRAIT_MENU | wbTRAIT_SUBMENU),
     };
