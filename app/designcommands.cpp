@@ -439,7 +439,7 @@ void wbDialogModule::OnAddFunction(wxCommandEvent&)
     if (!element)
         return;
     wbFunctionInfos functions;
-    element->AddTransferDataFunctions(functions);
+    element->AddStandardFunctions(functions);
     wbAddFunctionDialog dialog(element, &functions, TopFrame());
     if (dialog.ShowModal() != wxID_OK)
         return;
