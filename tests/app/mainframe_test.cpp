@@ -237,10 +237,11 @@ TEST_F(MainFrame, GdbThatWillNotStopKeepsTheDesignerOpen)
 TEST_F(MainFrame, TheMainFrameIsTheTopWindowWhileItIsAFrameworkFrame)
 {
     EXPECT_EQ(m_main, m_manager->GetMainFrame());
-    wxFrame plain(nullptr, wxID_ANY, wxT("Other"));
-    wxTheApp->SetTopWindow(&plain);
+    auto* plain = new wxFrame(nullptr, wxID_ANY, wxT("Other"));
+    wxTheApp->SetTopWindow(plain);
     EXPECT_EQ(nullptr, m_manager->GetMainFrame());
     wxTheApp->SetTopWindow(m_main);
+    plain->Destroy();
     EXPECT_EQ(m_main, m_manager->GetMainFrame());
 }
 
