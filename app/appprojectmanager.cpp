@@ -6,6 +6,7 @@
 #include "app/appmenus.h"
 #include "app/dialogmodule.h"
 #include "app/commands/elementcommands.h"
+#include "base/files/documents.h"
 #include "custom/customcommands.h"
 #include "elements/books/appproxy.h"
 #include "elements/containers/dialogproxy.h"
@@ -122,6 +123,13 @@ wxString wbProjectManager::NormaliseHelpTopic(const wxString& topic)
         if (normalised[i - 1] == wxT(' '))
             normalised[i] = wxTolower(normalised[i]);
     return normalised;
+}
+
+int wbProjectManager::OpenExternally(const wxString& path)
+{
+    if (path.empty())
+        return -1;
+    return LaunchFile(path) ? 0 : -1;
 }
 
 bool wbProjectManager::ShowHelp(const wxString& topic, wxWindow* window)

@@ -16,6 +16,11 @@ public:
     wxMenu* CreateContextMenu(pmDocument* document) override;
     // The framework's help topics, in the help books' wording.
     bool ShowHelp(const wxString& topic, wxWindow* window) override;
+    // Hands the file to the utility library's launcher: web pages open in
+    // the browser, programs run, other files open with the program
+    // registered for their extension, and the user is told when there is
+    // none. 0 when launched, -1 when not.
+    int OpenExternally(const wxString& path) override;
 
     // "Settings" and "/ Settings" become "Settings dialog"; every letter
     // after a blank goes to lower case.

@@ -97,7 +97,7 @@ bool ShowElement(pmProjectManager* manager, const wxString& argument)
     {
         if (pmDocument* document = FindElementDocument(project, className, idName))
         {
-            manager->GoToDocument(document, true);
+            manager->ShowDocumentView(document, true);
             RaiseMainFrame();
             break;
         }

@@ -45,6 +45,16 @@ public:
     virtual wxColour GetPropertyColour(const wxString& name);
     virtual wxArrayString GetChoices(wbProperty* property);
 
+    // The same questions under the names the element catalogue's defaults
+    // page uses for them.
+    bool PropertyChanged(wbProperty* property, const wxVariant& oldValue, bool primary)
+    {
+        return ApplyChange(property, oldValue, primary);
+    }
+    bool CanEditProperty(wbProperty* property) { return IsPropertyEnabled(property); }
+    wxString GetPropertyToSelect() { return GetInitialProperty(); }
+    void AfterPropertyChange() { OnChangesApplied(); }
+
     wbProperties& GetProperties() { return m_properties; }
     const wbProperties& GetProperties() const { return m_properties; }
 

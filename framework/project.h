@@ -179,7 +179,11 @@ public:
     long GetDocumentCount() const;
     void CountDocuments(const pmDocument* document, long& counter) const;
     virtual wxConfigBase* CreateConfig(const wxString& path);
+    // Puts the document's children in title order; without all, children
+    // that can have children keep their places and the others are put in
+    // order around them.
     bool SortDocumentChildren(pmDocument* document, bool all);
+    bool SortChildDocuments(pmDocument* document, bool all) { return SortDocumentChildren(document, all); }
     pmProjectClientDataStore& GetClientDataStore() { return m_clientData; }
     // What reading the project file could not take in, one sentence each
     // for the user; a batch run prints them and fails.

@@ -148,6 +148,11 @@ wxFrame* pmProjectManager::FindTopLevelFrame()
     return GetCurrentFrame();
 }
 
+pmFrame* pmProjectManager::GetMainFrame()
+{
+    return wxDynamicCast(TopWindow(), pmFrame);
+}
+
 wxWindow* pmProjectManager::GetClientArea(wxWindow* window)
 {
     auto* frame = wxDynamicCast(window, pmFrame);
@@ -1132,14 +1137,19 @@ int pmProjectManager::ShowMessage(const wxString& text, const wxString& caption,
     return AskUser(text, caption, style, parent);
 }
 
-bool pmProjectManager::OpenFileExternally(const wxString& path, pmDocument* document)
+int pmProjectManager::OpenExternally(const wxString& path)
 {
     // What a document names (a shortcut's target, say) comes from the
     // project file: it is opened with its default application, never run
     // as a command line.
     if (path.empty())
-        return false;
-    return pmShellOpenDocument(path);
+        return -1;
+    return pmShellOpenDocument(path) ? 0 : -1;
+}
+
+bool pmProjectManager::OpenFileExternally(const wxString& path, pmDocument*)
+{
+    return OpenExternally(path) == 0;
 }
 
 bool pmProjectManager::RunProgram(const wxString& path)

@@ -31,6 +31,7 @@ class wxTreeCtrl;
 class wxVariant;
 class wxWindow;
 class pmDocument;
+class pmFrame;
 class pmDocumentTemplate;
 class pmProject;
 class pmRootDocument;
@@ -113,6 +114,9 @@ public:
     void SetCurrentFrame(wxFrame* frame) { m_currentFrameOverride = frame; }
     // The first top-level frame, else the current frame.
     wxFrame* FindTopLevelFrame();
+    // The main frame: the application's top window when it is a framework
+    // frame; null before it exists and after it is gone.
+    pmFrame* GetMainFrame();
     // A framework frame's client area; null for any other window.
     virtual wxWindow* GetClientArea(wxWindow* window);
     wxWindow* GetMainClientArea();
@@ -156,6 +160,16 @@ public:
     bool ShowSubDocument(pmDocument* topLevel, bool activate = true, pmDocument* subDocument = nullptr)
     {
         return GoToDocument(topLevel, activate, subDocument);
+    }
+    // The same, as the importers, the analyser's links and the other copy's
+    // requests ask for it.
+    bool OpenDocumentView(pmDocument* document, bool activate = true, pmDocument* subDocument = nullptr)
+    {
+        return GoToDocument(document, activate, subDocument);
+    }
+    bool ShowDocumentView(pmDocument* document, bool activate = true, pmDocument* subDocument = nullptr)
+    {
+        return GoToDocument(document, activate, subDocument);
     }
     // Closes the document's view; kept views stay with their container for
     // reuse, others are deleted. Undocked frames go when closeFrame is set.
@@ -456,6 +470,11 @@ public:
                             wxWindow* parent = nullptr);
     virtual bool ShowHelp(const wxString& topic, wxWindow* window) { return false; }
     virtual bool OnHTMLLinkClicked(const wxString& target) { return false; }
+    // Opens a file or address with the program the system associates with
+    // it: 0 when it was handed over, -1 when not. The framework never runs
+    // the text as a command line.
+    virtual int OpenExternally(const wxString& path);
+    // The same for a document's target (a shortcut's); true when opened.
     virtual bool OpenFileExternally(const wxString& path, pmDocument* document);
     // Opens the file with its associated program.
     virtual bool RunProgram(const wxString& path);

@@ -465,7 +465,7 @@ void wbProxy::CreateUpdateUIHandlerInfo(wbEventHandlerInfos& infos)
                          _("This handler is called to allow the window to update itself."), 0);
 }
 
-void wbProxy::AddTransferDataFunctions(wbFunctionInfos&) {}
+void wbProxy::AddStandardFunctions(wbFunctionInfos&) {}
 void wbProxy::CheckIntegrity(wbIntegrityErrorInstanceArray*) {}
 
 void wbProxy::UpdateDocumentName()

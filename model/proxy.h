@@ -307,7 +307,12 @@ public:
     virtual bool HasVirtualCallbacks();
     virtual wxString GenerateVirtualCallbackDeclarations(int flags);
     virtual wxString GenerateVirtualCallbackDefinitions(const wxString& className, int flags);
-    virtual void AddTransferDataFunctions(wbFunctionInfos& functions);
+    // Appends the standard member functions of the element's class, for the
+    // add-function dialog; the base appends none.
+    virtual void AddStandardFunctions(wbFunctionInfos& functions);
+    // The same list under the names the code commands use for it.
+    void AddTransferDataFunctions(wbFunctionInfos& functions) { AddStandardFunctions(functions); }
+    void GenerateTransferDataCode(wbFunctionInfos& functions) { AddStandardFunctions(functions); }
     virtual wxString GenerateImageResourceCode(int flags);
     virtual wxString GenerateImageExpression(const wxString& value, int flags);
     virtual bool HasSizer();

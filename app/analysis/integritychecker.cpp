@@ -68,6 +68,19 @@ wxString Escaped(wxString text)
     EscapeHtmlText(text);
     return text;
 }
+// Shows the element's design with the element's own document selected in
+// it; nothing for an element without a document.
+void ShowFindingElement(wbProxy* element)
+{
+    pmDocument* document = element ? element->GetDocument() : nullptr;
+    pmProjectManager* manager = pmGetProjectManager();
+    if (!document || !manager)
+        return;
+    pmDocument* top = document->GetTopLevelDocument();
+    if (!top)
+        top = document;
+    manager->OpenDocumentView(top, true, top == document ? nullptr : document);
+}
 }  // namespace
 
 wbIntegrityChecker& wbGetIntegrityChecker()
@@ -530,7 +543,7 @@ void wbIntegrityChecker::ShowErrorDetails(long index)
 bool wbIntegrityChecker::ShowErrorElement(long index)
 {
     if (index >= 0 && static_cast<size_t>(index) < m_findings.GetCount() && m_findings.Item(index)->m_valid)
-        wbShowElementDocument(m_findings.Item(index)->m_element);
+        ShowFindingElement(m_findings.Item(index)->m_element);
     return true;
 }
 
@@ -588,7 +601,7 @@ bool wbIntegrityChecker::HandleLink(const wxString& target)
     {
         long number = 0;
         if (rest.ToLong(&number))
-            wbShowElementDocument(FindLinkedElement(number));
+            ShowFindingElement(FindLinkedElement(number));
         return true;
     }
     if (prefix == wxT("disable"))

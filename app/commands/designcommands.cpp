@@ -439,7 +439,7 @@ void wbDialogModule::OnAddFunction(wxCommandEvent&)
     if (!element)
         return;
     wbFunctionInfos functions;
-    element->AddTransferDataFunctions(functions);
+    element->AddStandardFunctions(functions);
     wbAddFunctionDialog dialog(element, &functions, TopFrame());
     if (dialog.ShowModal() != wxID_OK)
         return;
@@ -506,9 +506,12 @@ void wbDialogModule::OnUpdateNeedsTopLevelWindow(wxUpdateUIEvent& event)
 
 void wbDialogModule::OnSortChildren(wxCommandEvent&)
 {
+    // Folders keep their places; the other documents are put in title
+    // order around them.
     pmProjectManager* manager = pmGetProjectManager();
-    if (manager && manager->GetCurrentProject() && manager->CanSortSelection())
-        manager->SortSelection();
+    pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
+    if (project && manager->CanSortSelection())
+        project->SortChildDocuments(manager->GetSelectedObject(2), false);
 }
 
 void wbDialogModule::OnUpdateSortChildren(wxUpdateUIEvent& event)

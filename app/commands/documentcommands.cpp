@@ -57,7 +57,7 @@ void wbDialogModule::OnNewDocument(wxCommandEvent&)
     // An element document made through the dialog holds a dialog.
     wbSetNewElementRequest(wbKIND_DIALOG, false);
     pmProjectManager* manager = pmGetProjectManager();
-    if (manager && manager->FindTopLevelFrame())
+    if (manager && manager->GetMainFrame())
         manager->ChooseNewDocumentKind(wxGetActiveWindow() ? wxGetActiveWindow() : manager->FindTopLevelFrame(),
                                        wxEmptyString);
 }

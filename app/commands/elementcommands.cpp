@@ -340,7 +340,7 @@ void wbDialogModule::NewElementDocument(int kindId)
     pmDocument* selected = Selection(2);
     pmProject* project = selected ? selected->GetProject() : nullptr;
     wbDialogModuleClientData* data = FindDialogModuleClientData(project);
-    if (!manager || !manager->FindTopLevelFrame() || !data || !data->m_windowsFolder)
+    if (!manager || !manager->GetMainFrame() || !data || !data->m_windowsFolder)
         return;
 
     const wxString wizardImage =
@@ -391,7 +391,7 @@ void wbDialogModule::NewApplicationElement()
     wbSetNewElementRequest(kindId, false);
 
     NewElementFlagScope raised;
-    if (!manager->FindTopLevelFrame())
+    if (!manager->GetMainFrame())
         return;
     if (auto* document = AsElementDocument(CreateAskingElementDocument(kindId, data->m_windowsFolder)))
     {

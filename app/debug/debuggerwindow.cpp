@@ -307,6 +307,8 @@ bool wbDebuggerWindow::KillDebugger()
 {
     if (!m_process)
         return true;
+    if (m_killer)
+        return m_killer(m_pid);
     // gdb leads a group of its own, so the program it debugs goes with it.
     if (wxProcess::Kill(m_pid, wxSIGKILL, wxKILL_CHILDREN) == wxKILL_OK)
         return true;

@@ -8,6 +8,8 @@
 #include <wx/panel.h>
 #include <wx/utils.h>
 
+#include <functional>
+
 #include "app/build/processes.h"
 #include "codeeditor/codeeditorctrl.h"
 
@@ -108,6 +110,9 @@ public:
     wxString GetCurrentLineText();
 
     long GetProcessId() const { return m_pid; }
+    // What stops gdb: by default gdb's process group gets SIGKILL. The
+    // answer is whether the signal went out.
+    void SetKiller(std::function<bool(long pid)> killer) { m_killer = killer; }
     int GetInputStart() const { return m_inputStart; }
     wbDebuggerConsoleCtrl* GetConsole() const { return m_console; }
     wxBestToolBar* GetToolBar() const { return m_toolBar; }
@@ -121,6 +126,7 @@ private:
     wbDebuggerConsoleCtrl* m_console = nullptr;
     wbDebuggerProcess* m_process = nullptr;
     long m_pid = 0;
+    std::function<bool(long pid)> m_killer;
     int m_inputStart = 0;
     wxArrayString m_labels;
     wxArrayString m_commands;

@@ -475,10 +475,10 @@ bool wbRCImporter::ImportDialog(pmDocument* folder, const wbRCNode& dialog)
     if (pmProject* project = document->GetProject())
         project->SetModified(true);
     manager->AddDocumentToTree(document, folder);
-    if (manager->FindTopLevelFrame())
+    if (manager->GetMainFrame())
     {
         wbProxy* sizer = document->GetRootSizer();
-        manager->OpenDocument(document, true, sizer && sizer->GetDocument() ? sizer->GetDocument() : nullptr);
+        manager->OpenDocumentView(document, true, sizer && sizer->GetDocument() ? sizer->GetDocument() : nullptr);
     }
     return true;
 }

@@ -200,11 +200,11 @@ bool wbImportXRCResources(wbXRCImporter& importer, pmDocument* targetFolder, con
         for (pmDocument* document : importer.GetImportedDocuments())
         {
             manager->AddDocumentToTree(document, targetFolder);
-            if (manager->FindTopLevelFrame())
+            if (manager->GetMainFrame())
             {
                 auto* design = wxDynamicCast(document, wbDialogDocument);
                 wbProxy* rootSizer = design ? design->GetRootSizer() : nullptr;
-                manager->OpenDocument(document, true, rootSizer ? rootSizer->GetDocument() : nullptr);
+                manager->OpenDocumentView(document, true, rootSizer ? rootSizer->GetDocument() : nullptr);
             }
         }
     return imported;

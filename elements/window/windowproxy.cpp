@@ -257,7 +257,7 @@ void wbWindowProxy::GetLiveRect(wxRect& rect)
         rect = wxRect(0, 0, 0, 0);
 }
 
-void wbWindowProxy::AddTransferDataFunctions(wbFunctionInfos& functions)
+void wbWindowProxy::AddStandardFunctions(wbFunctionInfos& functions)
 {
     if (functions.FindByName(wxT("TransferDataToWindow")))
         return;

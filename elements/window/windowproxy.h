@@ -40,7 +40,7 @@ public:
     bool ReadPropertyValue(const wxChar* name, size_t length, const wxVariant& value) override;
     void CheckIntegrity(wbIntegrityErrorInstanceArray* findings) override;
     void GetLiveRect(wxRect& rect) override;
-    void AddTransferDataFunctions(wbFunctionInfos& functions) override;
+    void AddStandardFunctions(wbFunctionInfos& functions) override;
     void ApplyHiddenEnabled(bool designHandlers, wxWindow* window) override;
     wxWindow* GetLiveWindow() const override { return m_liveWindow; }
     void LayoutLiveWindow() override;

@@ -22,6 +22,7 @@
 #include "app/treedroptarget.h"
 #include "framework/commandids.h"
 #include "framework/workspace.h"
+#include "support/launchrecorder.h"
 #include "support/testsupport.h"
 #include "support/textsupport.h"
 #include "support/uisupport.h"
@@ -169,6 +170,108 @@ TEST_F(MainFrame, ClosingStopsGdbBeforeTheProjectsClose)
     EXPECT_TRUE(m_manager->GetLayout().GetAuiManager().GetManagedWindow() == m_main);
     project->SetModified(false);
     runner.SetOutputWindow(nullptr);
+}
+
+// gdb that will not stop keeps the designer open: the user is told to stop
+// it by hand, and the projects are not asked to close.
+TEST_F(MainFrame, GdbThatWillNotStopKeepsTheDesignerOpen)
+{
+    if (fwtest::RunCommand("command -v gdb && command -v g++").exitCode != 0)
+        GTEST_SKIP() << "gdb and g++ are needed (scripts/install-deps.sh installs them)";
+    const wxString source = m_dir.File(wxT("tiny.cpp"));
+    const wxString program = m_dir.File(wxT("tiny"));
+    ASSERT_TRUE(fwtest::WriteBytes(source, "int main() { return 0; }\n"));
+    const fwtest::RunResult built = fwtest::RunCommand("g++ -g -o " + fwtest::ShellQuote(fwtest::Utf8(program)) +
+                                                       " " + fwtest::ShellQuote(fwtest::Utf8(source)) + " 2>&1");
+    ASSERT_EQ(built.exitCode, 0) << built.output;
+
+    wbProcessRunner runner;
+    auto* output = new wbOutputWindow(m_main);
+    runner.SetOutputWindow(output);
+    wbDebuggerWindow* debugger = output->GetDebuggerWindow();
+    ASSERT_NE(debugger, nullptr);
+    ASSERT_TRUE(debugger->StartDebugger(program, wxArrayString()));
+    auto pollUntil = [&runner](const std::function<bool()>& condition) {
+        return fwtest::RunEventsUntil([&] {
+            runner.PollRunningProcesses();
+            return condition();
+        }, 60000);
+    };
+    ASSERT_TRUE(pollUntil([debugger] { return debugger->GetConsole()->GetText().Contains(wxT("(gdb)")); }))
+        << debugger->GetConsole()->GetText();
+    const long pid = debugger->GetProcessId();
+
+    pmProject* project = m_manager->NewProject(m_dir.File(wxT("p/p.fwp")), false);
+    ASSERT_NE(project, nullptr);
+    project->SetModified(true);
+    long askedToStop = 0;
+    debugger->SetKiller([&askedToStop](long target) {
+        askedToStop = target;
+        return false;
+    });
+    {
+        fwtest::ScriptedAnswerer answers({wxOK});
+        EXPECT_FALSE(m_main->CloseFrame());
+        ASSERT_EQ(1u, answers.Asked().size());
+        EXPECT_EQ(wxT("Sorry, could not stop the debugger. Please stop it manually."), answers.Asked()[0].message);
+        EXPECT_EQ(wxT("Formwrighter"), answers.Asked()[0].caption);
+    }
+    EXPECT_EQ(pid, askedToStop);
+    EXPECT_TRUE(debugger->IsRunning());
+    EXPECT_TRUE(wxProcess::Exists(pid));
+    EXPECT_EQ(project, m_manager->GetCurrentProject());
+    EXPECT_TRUE(project->IsModified());
+    EXPECT_TRUE(m_manager->GetLayout().GetAuiManager().GetManagedWindow() == m_main);
+
+    // With the usual stop, gdb goes.
+    debugger->SetKiller(nullptr);
+    EXPECT_TRUE(debugger->KillDebugger());
+    EXPECT_TRUE(pollUntil([debugger] { return !debugger->IsRunning(); }));
+    EXPECT_FALSE(wxProcess::Exists(pid));
+    project->SetModified(false);
+    runner.SetOutputWindow(nullptr);
+}
+
+// The main frame the commands ask for is the designer's top window, and
+// only while it is a framework frame.
+TEST_F(MainFrame, TheMainFrameIsTheTopWindowWhileItIsAFrameworkFrame)
+{
+    EXPECT_EQ(m_main, m_manager->GetMainFrame());
+    auto* plain = new wxFrame(nullptr, wxID_ANY, wxT("Other"));
+    wxTheApp->SetTopWindow(plain);
+    EXPECT_EQ(nullptr, m_manager->GetMainFrame());
+    wxTheApp->SetTopWindow(m_main);
+    plain->Destroy();
+    EXPECT_EQ(m_main, m_manager->GetMainFrame());
+}
+
+// Files go to the utility launcher: a program runs, a file of a kind
+// nothing is registered for is refused with a message; the answer is 0 or
+// -1, and a shortcut's request takes the same way.
+TEST_F(MainFrame, OpenExternallyLaunchesOrSaysWhyNot)
+{
+    const wxString tool = m_dir.File(wxT("tool.sh"));
+    ASSERT_TRUE(fwtest::WriteBytes(tool, "#!/bin/sh\nexit 0\n"));
+    ASSERT_EQ(0, wxExecute(wxT("chmod +x ") + tool, wxEXEC_SYNC));
+    const wxString odd = m_dir.File(wxT("notes.zzqqx"));
+    ASSERT_TRUE(fwtest::WriteBytes(odd, "text\n"));
+
+    fwtest::RecordingLauncher launcher;
+    fwtest::ScriptedAnswerer answers({wxOK});
+    EXPECT_EQ(0, m_manager->OpenExternally(tool));
+    ASSERT_EQ(1u, launcher.m_commands.size());
+    EXPECT_EQ(tool, launcher.m_commands[0][0]);
+    EXPECT_TRUE(answers.Asked().empty());
+
+    EXPECT_EQ(-1, m_manager->OpenExternally(odd));
+    ASSERT_EQ(1u, answers.Asked().size());
+    EXPECT_TRUE(answers.Asked()[0].message.Contains(wxT("zzqqx"))) << answers.Asked()[0].message;
+    EXPECT_EQ(-1, m_manager->OpenExternally(wxString()));
+    EXPECT_EQ(1u, answers.Asked().size());
+
+    EXPECT_TRUE(m_manager->OpenFileExternally(tool, nullptr));
+    EXPECT_EQ(2u, launcher.m_commands.size());
+    EXPECT_TRUE(launcher.m_documents.empty());
 }
 
 TEST_F(MainFrame, AnUndockedFrameIsADesignerFrameWithTheReducedMenus)

@@ -164,6 +164,39 @@ TEST_F(ElementBrowserTest, DefaultsDefinedOnFirstShowAndAnEditMakesAMissingValue
     EXPECT_EQ(gauge->GetDefaultProperties().GetPropertyLong(wxT("Border")), 9);
 }
 
+// The defaults page answers the property editor's questions under either
+// name: a change told to it reaches the kind, every row may be edited, no
+// row is picked when shown, and the end of a change does nothing more.
+TEST_F(ElementBrowserTest, TheDefaultsDataAnswersUnderBothNamesOfItsQuestions)
+{
+    Select(wxT("wxButton"));
+    wbDefaultPropertiesData& data = m_panel->GetData();
+    wbElementDescription* button = Kind(wxT("wxButton"));
+    ASSERT_GT(data.GetCount(), 0u);
+    for (size_t i = 0; i < data.GetCount(); ++i)
+    {
+        wbProperty* row = data.GetProperty(i);
+        EXPECT_TRUE(data.CanEditProperty(row)) << row->GetName();
+        EXPECT_EQ(data.CanEditProperty(row), data.IsPropertyEnabled(row)) << row->GetName();
+    }
+    EXPECT_TRUE(data.GetPropertyToSelect().empty());
+    EXPECT_EQ(data.GetPropertyToSelect(), data.GetInitialProperty());
+
+    wbProperty* border = data.FindProperty(wxT("Border"));
+    ASSERT_NE(border, nullptr);
+    const wxVariant old = border->GetVariant();
+    border->SetValue(7L);
+    EXPECT_TRUE(data.PropertyChanged(border, old, true));
+    EXPECT_EQ(button->GetDefaultProperties().GetPropertyLong(wxT("Border")), 7);
+    border->SetValue(3L);
+    EXPECT_TRUE(data.ApplyChange(border, old, false));
+    EXPECT_EQ(button->GetDefaultProperties().GetPropertyLong(wxT("Border")), 3);
+    const size_t count = button->GetDefaultProperties().GetCount();
+    data.AfterPropertyChange();
+    EXPECT_EQ(button->GetDefaultProperties().GetCount(), count);
+    EXPECT_EQ(button->GetDefaultProperties().GetPropertyLong(wxT("Border")), 3);
+}
+
 TEST_F(ElementBrowserTest, RowsAlternateFromLightGreyWhenColouredPropertiesAreOn)
 {
     const wxColour window = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);

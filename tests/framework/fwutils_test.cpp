@@ -339,11 +339,14 @@ TEST_F(Views, OpeningExternallyNeverRunsTheTextAsACommand)
     wbLaunchHandler* previous = SetLaunchHandler(&recorder);
     wxString target = wxT("touch ") + m_dir.File(wxT("ran"));
     EXPECT_TRUE(m_manager->OpenFileExternally(target, nullptr));
+    EXPECT_EQ(0, m_manager->OpenExternally(target));
+    EXPECT_EQ(-1, m_manager->OpenExternally(wxString()));
     pmProject* project = MakeProject();
     EXPECT_TRUE(m_manager->ExploreProjectFolder());
     SetLaunchHandler(previous);
     EXPECT_TRUE(recorder.executed.empty());
-    ASSERT_EQ(recorder.opened.size(), 2u);
+    ASSERT_EQ(recorder.opened.size(), 3u);
     EXPECT_EQ(recorder.opened[0], target);
-    EXPECT_EQ(recorder.opened[1], wxFileName(project->GetFilename()).GetPath());
+    EXPECT_EQ(recorder.opened[1], target);
+    EXPECT_EQ(recorder.opened[2], wxFileName(project->GetFilename()).GetPath());
 }

@@ -3,6 +3,7 @@
 #include "base/text/markup.h"
 #include "codegen/controlidentifiers.h"
 #include "codegen/elementcode.h"
+#include "codegen/imagecode.h"
 #include "codegen/proxycodesupport.h"
 #include "model/identifiers.h"
 #include "model/proxy.h"
@@ -25,7 +26,7 @@ void CollectIncludes(wbProxy* element, wxArrayString& includes)
 }  // namespace
 
 std::vector<SourceFile> GeneratedDialogProgram(wbProxy* dialog, const std::string& main,
-                                               const std::function<wxString(wbProxy*)>& prefix)
+                                               const std::function<wxString(wbProxy*)>& prefix, bool images)
 {
     const wxString className = dialog->GetPropertyString(wxT("Class"));
     wbControlIdentifierList identifiers(false, &wbGlobalIdentifiers());
@@ -47,13 +48,24 @@ std::vector<SourceFile> GeneratedDialogProgram(wbProxy* dialog, const std::strin
         wxT(" : public wxDialog\n{\n    wxDECLARE_DYNAMIC_CLASS(") + className + wxT(");\npublic:\n") +
         dialog->GenerateConstructorDeclarations(true, 6) +
         wxT("\tvoid Init() {}\n\tvoid CreateControls();\n"
-            "\tstatic bool ShowToolTips() { return true; }\n"
-            "\twxBitmap GetBitmapResource(const wxString&) { return wxNullBitmap; }\n"
-            "\twxIcon GetIconResource(const wxString&) { return wxNullIcon; }\n};\n");
+            "\tstatic bool ShowToolTips() { return true; }\n") +
+        (images ? wxString(wxT("\twxBitmap GetBitmapResource(const wxString& name);\n"
+                               "\twxIcon GetIconResource(const wxString& name);\n"))
+                : wxString(wxT("\twxBitmap GetBitmapResource(const wxString&) { return wxNullBitmap; }\n"
+                               "\twxIcon GetIconResource(const wxString&) { return wxNullIcon; }\n"))) +
+        wxT("};\n");
+    wxString retrieval;
+    if (images)
+        retrieval = wxT("\nwxBitmap ") + className + wxT("::GetBitmapResource(const wxString& name)\n{\n"
+                                                          "\twxUnusedVar(name);\n") +
+                    dialog->GenerateImageResourceCode(wbIMAGE_BITMAPS) + wxT("\treturn wxNullBitmap;\n}\n") +
+                    wxT("\nwxIcon ") + className + wxT("::GetIconResource(const wxString& name)\n{\n"
+                                                      "\twxUnusedVar(name);\n") +
+                    dialog->GenerateImageResourceCode(wbIMAGE_ICONS) + wxT("\treturn wxNullIcon;\n}\n");
     const wxString source = wxT("#include \"dialog.h\"\n\nwxIMPLEMENT_DYNAMIC_CLASS(") + className +
                             wxT(", wxDialog);\n\n") + dialog->GenerateConstructorDeclarations(false, 6) +
                             wxT("void ") + className + wxT("::CreateControls()\n{\n\t") + className + wxT("* ") +
-                            dialog->GetCodeVariable() + wxT(" = this;\n\n") + creation + wxT("}\n");
+                            dialog->GetCodeVariable() + wxT(" = this;\n\n") + creation + wxT("}\n") + retrieval;
     return {{"dialog.h", std::string(header.utf8_str())},
             {"dialog.cpp", std::string(source.utf8_str())},
             {"main.cpp", main}};

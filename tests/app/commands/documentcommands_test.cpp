@@ -6,6 +6,7 @@
 #include <wx/cmdproc.h>
 #include <wx/propgrid/manager.h>
 #include <wx/textctrl.h>
+#include <wx/treectrl.h>
 #include <wx/weakref.h>
 
 #include "app/appmenuids.h"
@@ -14,6 +15,8 @@
 #include "editor/dialogview.h"
 #include "editor/elementpropertyeditor.h"
 #include "framework/commandids.h"
+#include "framework/folderdocument.h"
+#include "framework/notedocuments.h"
 #include "support/testsupport.h"
 #include "support/uisupport.h"
 
@@ -230,4 +233,38 @@ TEST_F(DocumentCommands, DescribeTheSelectedItemFillsOrEmptiesTheDescriptionAndT
     EXPECT_FALSE(again.GetChecked());
     describe = was;
 }
+// Sort Children puts the documents of the selection in title order around
+// the ones that can hold children, which keep their places.
+TEST_F(DocumentCommands, SortChildrenKeepsFoldersInTheirPlaces)
+{
+    pmDocument* parent = new pmHTMLFolderDocument(wxT("Notes"));
+    m_project->GetRootDocument()->AddChild(parent);
+    parent->SetProject(m_project);
+    for (const wxChar* title : {wxT("d"), wxT("z folder"), wxT("b"), wxT("a folder"), wxT("c")})
+    {
+        pmDocument* child = wxString(title).EndsWith(wxT("folder")) ? static_cast<pmDocument*>(new pmHTMLFolderDocument(title))
+                                                                     : new pmTextNoteDocument(title);
+        parent->AddChild(child);
+        child->SetProject(m_project);
+    }
+    m_manager->AddDocumentToTree(parent, m_project->GetRootDocument());
+    Select(parent);
+    m_project->SetModified(false);
+    ASSERT_EQ("enabled", StateOf(wbID_SORT_CHILDREN));
+    Run(wbID_SORT_CHILDREN);
+    std::vector<wxString> titles;
+    for (pmDocument* child : parent->GetChildren())
+        titles.push_back(child->GetTitle());
+    EXPECT_EQ(titles, (std::vector<wxString>{wxT("b"), wxT("c"), wxT("d"), wxT("z folder"), wxT("a folder")}));
+    EXPECT_TRUE(m_project->IsModified());
+    // The tree shows the new order.
+    wxTreeCtrl* tree = m_manager->GetProjectTree();
+    wxTreeItemIdValue cookie;
+    std::vector<wxString> items;
+    for (wxTreeItemId item = tree->GetFirstChild(parent->GetTreeItem(), cookie); item.IsOk();
+         item = tree->GetNextChild(parent->GetTreeItem(), cookie))
+        items.push_back(tree->GetItemText(item));
+    EXPECT_EQ(items, titles);
+}
+
 }  // namespace

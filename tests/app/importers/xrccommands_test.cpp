@@ -334,24 +334,41 @@ TEST_F(XRCCommands, ImportedPicturesBecomeProjectImagesAndTheDialogStillCompiles
         EXPECT_TRUE(wxFileName::FileExists(ProjectFolder() + wxT("/") + value)) << value;
     }
 
-    // The program runs in the project's folder, where the images lie.
+    // The program runs in the project's folder, where the images lie, and
+    // registers the PNG handler as the generated application class does:
+    // both controls show the picture at its own size.
+    wxImage picture(m_dir.File("art/logo.png"), wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(picture.IsOk());
+    const std::string size = std::to_string(picture.GetWidth()) + "x" + std::to_string(picture.GetHeight());
     const std::string className = std::string(dialog->GetPropertyString(wxT("Class")).utf8_str());
     const std::string main = "#include \"dialog.h\"\n"
+                             "#include <wx/bmpbuttn.h>\n"
                              "#include <wx/statbmp.h>\n"
                              "#include <cstdio>\n"
+                             "static void Show(const char* name, const wxBitmap& bitmap)\n{\n"
+                             "    if (bitmap.IsOk())\n"
+                             "        std::printf(\"%s=%dx%d\\n\", name, bitmap.GetWidth(), bitmap.GetHeight());\n"
+                             "    else\n"
+                             "        std::printf(\"%s=invalid\\n\", name);\n}\n"
                              "bool StartTestProgram(wxApp&)\n{\n"
+                             "    wxImage::AddHandler(new wxPNGHandler);\n"
                              "    wxSetWorkingDirectory(\"" + std::string(ProjectFolder().utf8_str()) + "\");\n"
                              "    wxDialog* dialog = new " + className + "(nullptr);\n"
                              "    for (wxWindow* child : dialog->GetChildren())\n"
+                             "    {\n"
                              "        if (wxStaticBitmap* logo = wxDynamicCast(child, wxStaticBitmap))\n"
-                             "            std::printf(\"logo=%d\\n\", logo->GetBitmap().IsOk() ? logo->GetBitmap().GetWidth() : -1);\n"
+                             "            Show(\"logo\", logo->GetBitmap());\n"
+                             "        if (wxBitmapButton* press = wxDynamicCast(child, wxBitmapButton))\n"
+                             "            Show(\"press\", press->GetBitmapLabel());\n"
+                             "    }\n"
                              "    dialog->Destroy();\n"
                              "    return false;\n}\n";
-    std::vector<fwtest::SourceFile> files = fwtest::GeneratedDialogProgram(dialog, main);
+    std::vector<fwtest::SourceFile> files = fwtest::GeneratedDialogProgram(dialog, main, nullptr, true);
     files.push_back(fwtest::TestProgramMain());
     const fwtest::CompileRunResult result = fwtest::CompileAndRun(files);
     ASSERT_TRUE(result.Compiled()) << result.compile.output;
-    EXPECT_NE(std::string::npos, result.run.output.find("logo=")) << result.run.output;
+    EXPECT_NE(std::string::npos, result.run.output.find("logo=" + size)) << result.run.output;
+    EXPECT_NE(std::string::npos, result.run.output.find("press=" + size)) << result.run.output;
 }
 
 TEST_F(XRCCommands, ImportOfAMissingFileSaysSoAndAddsNothing)

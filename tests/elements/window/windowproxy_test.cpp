@@ -119,6 +119,23 @@ TEST(WindowProxyTest, TreeQueriesAndSharedOperations)
                              wxEmptyString, wxEmptyString, wxEmptyString);
     button->AddTransferDataFunctions(existing);
     EXPECT_EQ(existing.GetCount(), 1u);
+    // The same list under each of its names; a sizer's class has none.
+    wbFunctionInfos standard, generated, none;
+    button->AddStandardFunctions(standard);
+    button->GenerateTransferDataCode(generated);
+    ASSERT_EQ(standard.GetCount(), 2u);
+    ASSERT_EQ(generated.GetCount(), 2u);
+    const char* const names[] = {"TransferDataToWindow", "TransferDataFromWindow"};
+    for (size_t i = 0; i < 2; ++i)
+    {
+        EXPECT_EQ(standard.Item(i)->m_name, names[i]);
+        EXPECT_EQ(generated.Item(i)->m_name, names[i]);
+        EXPECT_EQ(standard.Item(i)->m_returnType, wxT("bool"));
+        EXPECT_EQ(standard.Item(i)->m_body, wxString::Format(wxT("\treturn %%BASECLASS%%::%s();\n"), names[i]));
+        EXPECT_FALSE(standard.Item(i)->m_virtual);
+    }
+    box->AddStandardFunctions(none);
+    EXPECT_EQ(none.GetCount(), 0u);
 
     wbEventHandlerInfos events;
     button->AddCommonEventHandlers(events);
