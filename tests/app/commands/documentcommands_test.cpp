@@ -16,7 +16,7 @@
 #include "editor/elementpropertyeditor.h"
 #include "framework/commandids.h"
 #include "framework/folderdocument.h"
-#include "framework/notedocuments.h"
+#include "framework/notes/notedocuments.h"
 #include "support/testsupport.h"
 #include "support/uisupport.h"
 
