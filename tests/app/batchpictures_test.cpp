@@ -364,8 +364,6 @@ TEST_F(BatchPicturesTest, AGifClaimingAHugeSizeFailsTheRunWithoutReachingTheDeco
             SetEveryPicture(root, wxT("huge.gif"));
     ASSERT_TRUE(Save(project));
     const std::string saved = ReadBytes(project->GetFilename());
-    const std::string mode = "<long name=\"image_mode\">0</long>";
-    ASSERT_NE(std::string::npos, saved.find(mode));
     EXPECT_NE(std::string::npos, saved.find("proxy-Tab icon\">\"huge.gif")) << "no page has the tab picture";
 
     std::string gif = "GIF89a";
@@ -380,8 +378,18 @@ TEST_F(BatchPicturesTest, AGifClaimingAHugeSizeFailsTheRunWithoutReachingTheDeco
     {
         SCOPED_TRACE(std::string("image mode ") + imageMode);
         TempDir work;
+        // The project's picture mode, among the header's values.
         std::string text = saved;
-        text.replace(text.find(mode), mode.size(), "<long name=\"image_mode\">" + std::string(imageMode) + "</long>");
+        const std::string entry = "<long name=\"image_mode\">" + std::string(imageMode) + "</long>";
+        const size_t at = text.find("<long name=\"image_mode\">");
+        if (at != std::string::npos)
+            text.replace(at, text.find("</long>", at) + 7 - at, entry);
+        else
+        {
+            const size_t header = text.find("<header>");
+            ASSERT_NE(std::string::npos, header);
+            text.insert(header + 8, "\n    " + entry);
+        }
         ASSERT_TRUE(WriteBytes(work.File(wxT("everykind.fwp")), text));
         ASSERT_TRUE(WriteBytes(work.File(wxT("huge.gif")), gif));
         const auto start = std::chrono::steady_clock::now();

@@ -16,6 +16,7 @@
 #include "support/managersupport.h"
 #include "support/testsupport.h"
 #include "toolkit/elementdescriptions.h"
+#include "toolkit/toolkit.h"
 
 namespace fwtest
 {
@@ -60,6 +61,22 @@ protected:
         wbRegisterElementKinds(wxT("wbNotebookProxy"), {wbElementKind(1309, "Books", 10, "wxNotebook")});
         wbRegisterElementKinds(wxT("wbGridProxy"), {wbElementKind(1323, "Advanced", 40, "wxGrid")});
         wbRegisterElementKinds(wxT("wbToolBarProxy"), {wbElementKind(1600, "Toolbar", 10, "wxToolBar")});
+        // The top-level kinds with the base classes a new design may take;
+        // the top-level class is the toolkit's own.
+        wbStandardToolkit::RegisterCatalogueKinds();
+        wbRegisterElementKinds(wxT("wbDialogProxy"),
+                               {wbElementKind(1387, "Managed Windows", 10, "wxDialog").BaseClasses("wxDialog|wxPanel"),
+                                wbElementKind(1390).BaseClasses("wxDialog|wxPanel")});
+        wbRegisterElementKinds(wxT("wbFrameProxy"),
+                               {wbElementKind(1336, "Managed Windows", 20, "wxFrame")
+                                    .BaseClasses("wxFrame|wxMDIParentFrame|wxMDIChildFrame|wxDocParentFrame|"
+                                                 "wxDocChildFrame|wxDocMDIParentFrame|wxDocMDIChildFrame|"
+                                                 "wxAuiMDIParentFrame|wxAuiMDIChildFrame")});
+        wbRegisterElementKinds(wxT("wbWizardProxy"),
+                               {wbElementKind(1334, "Managed Windows", 30, "wxWizard").BaseClasses("wxWizard")});
+        wbRegisterElementKinds(wxT("wbPropertySheetDialogProxy"),
+                               {wbElementKind(1345, "Managed Windows", 40, "wxPropertySheetDialog")
+                                    .BaseClasses("wxPropertySheetDialog")});
         ASSERT_TRUE(m_catalogue.LoadStandardToolkit());
         wbSetElementCatalogue(&m_catalogue);
         wbSetModelServices(&m_services);

@@ -420,7 +420,8 @@ TEST_F(RadioControlsTest, DescriptionsEventsAndIntegrity)
     }, wxT("On%IDNAME%Selected"));
 
     // Every radio box earns the suggestion to use radio buttons; a radio
-    // button adds nothing of its own.
+    // button with a label adds nothing of its own.
+    m_button->SetPropertyString(wxT("Label"), wxT("Radiobutton"));
     m_box->CheckIntegrity(nullptr);
     EXPECT_EQ(m_services.m_findings, std::vector<int>{wbRadioBoxProxy::UseRadioButtonsCheck});
     m_services.m_findings.clear();

@@ -198,8 +198,10 @@ TEST_F(WindowChangesTest, IdentifierChecks)
                                                 "same identifier value."),
                                             wbElementLinkNumber(other)));
     EXPECT_EQ(Checks(other), std::vector<int>{1});
+    // One name and one value are one identifier, but two controls of one
+    // window under one own name are named as a clash of names.
     other->SetPropertyString(wxT("Id name"), wxT("ID_ONE"));
-    EXPECT_EQ(Checks(button), std::vector<int>{});
+    EXPECT_EQ(Checks(button), std::vector<int>{22});
 }
 
 TEST_F(WindowChangesTest, SizerAndStyleChecks)
