@@ -18,6 +18,7 @@
 #include "model/elementregistry.h"
 #include "model/proxy.h"
 #include "support/designfixture.h"
+#include "support/timelimit.h"
 
 using namespace fwtest;
 
@@ -394,7 +395,7 @@ TEST_F(BatchPicturesTest, AGifClaimingAHugeSizeFailsTheRunWithoutReachingTheDeco
         ASSERT_TRUE(WriteBytes(work.File(wxT("huge.gif")), gif));
         const auto start = std::chrono::steady_clock::now();
         ProgramRun run = RunDesigner(home, "-g " + ShellQuote(work.File(wxT("everykind.fwp")).ToStdString()));
-        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), fwtest::TimeLimit(10.0));
         EXPECT_EQ(1, run.exitCode) << run.output;
         EXPECT_EQ(std::string::npos, run.output.find("ssertion")) << run.output;
         const std::string named = "The image file " + work.File(wxT("huge.gif")).ToStdString() +

@@ -15,6 +15,7 @@
 
 #include "app/cmdline.h"
 #include "app/programrun.h"
+#include "support/timelimit.h"
 
 namespace
 {
@@ -333,7 +334,7 @@ TEST(CommandLine, HostileDefinitionAndSettingsFilesEndABatchRunQuickly)
                                       "-g " + fwtest::ShellQuote(work.File("hello.fwp").ToStdString());
         const TimedRun timed = RunBatchAsItIs(home, arguments);
         EXPECT_EQ(row.exitCode, timed.run.exitCode) << timed.run.output;
-        EXPECT_LT(timed.seconds, 10.0);
+        EXPECT_LT(timed.seconds, fwtest::TimeLimit(10.0));
         for (const std::string& message : row.messages)
             EXPECT_NE(std::string::npos, timed.run.output.find(path.ToStdString() + message))
                 << message << "\n" << timed.run.output.substr(0, 2000);

@@ -16,6 +16,7 @@
 
 #include "support/designerrun.h"
 #include "support/pythonsupport.h"
+#include "support/timelimit.h"
 
 namespace
 {
@@ -201,7 +202,7 @@ with open(os.path.join(folder, 'padded.fwp'), 'w') as f:
         const wxULongLong size = wxFileName::GetSize(project);
         const auto start = std::chrono::steady_clock::now();
         fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + Quote(project));
-        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), fwtest::TimeLimit(10.0));
         EXPECT_EQ(1, run.exitCode) << run.output;
         for (const std::string& message : row.messages)
             EXPECT_NE(std::string::npos, run.output.find(message)) << message << "\n" << run.output;

@@ -8,6 +8,7 @@
 #include "framework/legacyproject.h"
 #include "framework/unknowndocument.h"
 #include "support/pythonsupport.h"
+#include "support/timelimit.h"
 
 #include <wx/filename.h>
 #include <wx/mstream.h>
@@ -547,7 +548,7 @@ open(sys.argv[1], 'wb').write(b'')
         EXPECT_EQ(m_manager->OpenProject(path, false), nullptr);
         // 200,000 documents are made before their depth is known: about a
         // second on a quiet machine; a square of them would be hours.
-        EXPECT_LT(clock.Seconds(), 10.0);
+        EXPECT_LT(clock.Seconds(), fwtest::TimeLimit(10.0));
         ASSERT_EQ(answers.Asked().size(), 1u);
         EXPECT_EQ(answers.Asked()[0].message, wxT("An error occurred loading the project file."));
         ASSERT_EQ(log.Messages(wxLOG_Error).size(), 1u) << log.Dump();
@@ -564,7 +565,7 @@ open(sys.argv[1], 'wb').write(b'')
     Stopwatch clock;
     pmProject* project = m_manager->OpenProject(m_dir.File(wxT("deep-2000.fwp")), false);
     ASSERT_NE(project, nullptr) << log.Dump();
-    EXPECT_LT(clock.Seconds(), 5.0);
+    EXPECT_LT(clock.Seconds(), fwtest::TimeLimit(5.0));
     int depth = 0;
     const pmDocument* at = project->GetRootDocument();
     while (!at->GetChildren().empty())
@@ -627,7 +628,7 @@ open(sys.argv[1], 'wb').write(b'')
         Stopwatch clock;
         pmProject* project = m_manager->OpenProject(m_dir.File(wxT("alias.fwp")), false);
         ASSERT_NE(project, nullptr) << log.Dump();
-        EXPECT_LT(clock.Seconds(), 5.0);
+        EXPECT_LT(clock.Seconds(), fwtest::TimeLimit(5.0));
         int depth = 0;
         const pmDocument* at = project->GetRootDocument();
         while (!at->GetChildren().empty())
@@ -645,7 +646,7 @@ open(sys.argv[1], 'wb').write(b'')
         Stopwatch clock;
         pmProject* project = m_manager->OpenProject(m_dir.File(wxT("values.fwp")), false);
         ASSERT_NE(project, nullptr) << log.Dump();
-        EXPECT_LT(clock.Seconds(), 5.0);
+        EXPECT_LT(clock.Seconds(), fwtest::TimeLimit(5.0));
         ASSERT_EQ(Children(project->GetRootDocument()), "Many");
         auto* many = dynamic_cast<NoteDocument*>(project->GetRootDocument()->GetChildren()[0]);
         ASSERT_NE(many, nullptr);
@@ -659,7 +660,7 @@ open(sys.argv[1], 'wb').write(b'')
         Stopwatch clock;
         pmProject* project = m_manager->OpenProject(m_dir.File(wxT("groups.fwp")), false);
         ASSERT_NE(project, nullptr) << log.Dump();
-        EXPECT_LT(clock.Seconds(), 5.0);
+        EXPECT_LT(clock.Seconds(), fwtest::TimeLimit(5.0));
         EXPECT_EQ(Children(project->GetRootDocument()), "Empty");
         project->Close();
     }
@@ -685,7 +686,7 @@ open(sys.argv[1], 'wb').write(b'')
         LogCapture log;
         Stopwatch clock;
         EXPECT_EQ(m_manager->OpenProject(path, false), nullptr);
-        EXPECT_LT(clock.Seconds(), 5.0);
+        EXPECT_LT(clock.Seconds(), fwtest::TimeLimit(5.0));
         ASSERT_EQ(answers.Asked().size(), 1u);
         EXPECT_EQ(answers.Asked()[0].message, wxT("An error occurred loading the project file."));
         ASSERT_EQ(log.Messages(wxLOG_Error).size(), 1u) << log.Dump();

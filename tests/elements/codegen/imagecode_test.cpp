@@ -20,6 +20,7 @@
 #include "support/logcapture.h"
 #include "support/pythonsupport.h"
 #include "support/testsupport.h"
+#include "support/timelimit.h"
 
 namespace
 {
@@ -315,7 +316,7 @@ with open(os.path.join(sys.argv[1], 'sparse.png'), 'wb') as f:
         const auto start = std::chrono::steady_clock::now();
         wxString includes;
         GenerateXPMInclude(m_dialog, references, includes, inlineImages, wbIMAGE_MODE_CONVERT_TO_XPM);
-        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), fwtest::TimeLimit(5.0));
         EXPECT_FALSE(wxFileExists(m_dir.File(wxT("big.xpm"))));
         EXPECT_FALSE(wxFileExists(m_dir.File(wxT("huge.xpm"))));
         EXPECT_FALSE(includes.Contains(wxT("static const char"))) << includes;
@@ -347,7 +348,7 @@ with open(os.path.join(sys.argv[1], 'sparse.png'), 'wb') as f:
         const auto start = std::chrono::steady_clock::now();
         wxString includes;
         GenerateXPMInclude(m_dialog, references, includes, false, wbIMAGE_MODE_CONVERT_TO_C_DATA);
-        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), fwtest::TimeLimit(5.0));
         EXPECT_FALSE(wxFileExists(m_dir.File(wxT("sparse.inc"))));
         EXPECT_TRUE(log.Contains(wxT("2147483648 bytes, more than the 16777216 bytes"))) << log.Dump();
         EXPECT_EQ(wbGenerationState::Get().m_unwrittenFiles.size(), 1u);
