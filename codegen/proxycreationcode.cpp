@@ -5,6 +5,8 @@
 #include "codegen/elementcode.h"
 
 #include <wx/tokenzr.h>
+#include <wx/toplevel.h>
+#include <wx/wizard.h>
 
 #include "base/files/textfile.h"
 #include "base/system/clock.h"
@@ -33,7 +35,7 @@ bool IsTopLevelWindow(wbProxy* element)
 
 bool IsWizard(wbProxy* element)
 {
-    return element->HasTrait(wbTRAIT_WIZARD) || wbStandsForToolkitClass(element, wxT("wxWizard"));
+    return element->HasTrait(wbTRAIT_WIZARD) || wbStandsForToolkitClass(element, wxCLASSINFO(wxWizard)->GetClassName());
 }
 
 bool IsIdentifierBearing(wbProxy* element)
@@ -72,7 +74,8 @@ bool wbStandsForToolkitClass(wbProxy* element, const wxChar* toolkitClass)
 
 bool wbIsTopLevelWindowElement(wbProxy* element)
 {
-    return element->HasTrait(wbTRAIT_DIALOG) || wbStandsForToolkitClass(element, wxT("wxTopLevelWindow"));
+    return element->HasTrait(wbTRAIT_DIALOG) ||
+           wbStandsForToolkitClass(element, wxCLASSINFO(wxTopLevelWindow)->GetClassName());
 }
 
 // --- the tree --------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
 #include "framework/projectmanager.h"
+#include "model/elementregistry.h"
 #include "model/newelement.h"
 #include "toolkit/elementdescriptions.h"
 #include "toolkit/toolkit.h"
@@ -29,30 +30,40 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
-// What each kind of top-level window brings to the dialog.
+// What each kind of top-level window brings to the dialog; its base
+// classes come from the kind.
 struct NewWindowKind
 {
     int kind;
-    const wxChar* baseClass;
-    bool showBaseClass;
     const char* introduction;
     const wxChar* helpTopic;
 };
 
 const NewWindowKind g_kinds[] = {
-    {wbKIND_WIZARD, wxT("wxWizard"), false,
-     "Please fill in some basic information about your new wizard.", wxT("New wizard dialog")},
-    {wbKIND_FRAME, wxT("wxFrame"), true,
-     "Please fill in some basic information about your new frame.", wxT("New frame dialog")},
-    {wbKIND_PROPERTY_SHEET, wxT("wxPropertySheetDialog"), false,
-     "Please fill in some basic information about your new dialog.", wxT("")},
-    {wbKIND_TOP_LEVEL_CLASS, wxT("wxPanel"), true,
-     "Please fill in some basic information about your new class.", wxT("New dialog dialog")},
-    {wbKIND_DIALOG, wxT("wxDialog"), true,
-     "Please fill in some basic information about your new dialog.", wxT("New dialog dialog")},
-    {wbKIND_PANEL, wxT("wxPanel"), true,
-     "Please fill in some basic information about your new panel.", wxT("New dialog dialog")},
+    {wbKIND_WIZARD, "Please fill in some basic information about your new wizard.", wxT("New wizard dialog")},
+    {wbKIND_FRAME, "Please fill in some basic information about your new frame.", wxT("New frame dialog")},
+    {wbKIND_PROPERTY_SHEET, "Please fill in some basic information about your new dialog.", wxT("")},
+    {wbKIND_TOP_LEVEL_CLASS, "Please fill in some basic information about your new class.", wxT("New dialog dialog")},
+    {wbKIND_DIALOG, "Please fill in some basic information about your new dialog.", wxT("New dialog dialog")},
+    {wbKIND_PANEL, "Please fill in some basic information about your new panel.", wxT("New dialog dialog")},
 };
+
+// The base classes the kind declares itself.
+wxArrayString DeclaredBaseClasses(int kindId)
+{
+    const wbElementKind* kind = wbFindElementKind(kindId);
+    if (!kind || !*kind->GetBaseClasses())
+        return wxArrayString();
+    return wxSplit(wxString::FromUTF8(kind->GetBaseClasses()), wxT('|'), wxT('\0'));
+}
+
+// Whether the user chooses the base class: a kind that declares just one
+// only starts with it.
+bool OffersBaseClassChoice(int kindId)
+{
+    const wbElementKind* kind = wbFindElementKind(kindId);
+    return !kind || kind->GetBaseClassHook() || DeclaredBaseClasses(kindId).GetCount() != 1;
+}
 
 const NewWindowKind* FindKind(int kind)
 {
@@ -83,14 +94,12 @@ wbNewDialog::wbNewDialog(const wxString& appKind, int elementKind, int workingMo
                          long style)
     : m_elementKind(elementKind), m_workingMode(workingMode), m_appKind(appKind)
 {
-    const NewWindowKind* kind = FindKind(elementKind);
-    if (kind)
-        m_baseClass = kind->baseClass;
+    m_baseClass = wbGetNewElementBaseClass(elementKind);
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS | wxDIALOG_EX_CONTEXTHELP);
     if (!wxDialog::Create(parent, id, caption, pos, size, style, wxT("dialog")))
         return;
     CreateControls();
-    if (kind && !kind->showBaseClass)
+    if (!OffersBaseClassChoice(elementKind))
     {
         // The choice stays, hidden, and still gives its single class.
         FindWindow(ID_BASE_CLASS_LABEL)->Hide();
@@ -145,9 +154,10 @@ void wbNewDialog::CreateControls()
     m_mainSizer->Add(baseRow, 0, wxGROW | wxALL, 0);
     baseRow->Add(new wxStaticText(this, ID_BASE_CLASS_LABEL, _("&Base class:")), 0,
                  wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    wxArrayString classes;
-    classes.Add(wxT("wxDialog"));
-    classes.Add(wxT("wxPanel"));
+    // The toolkit's list replaces the kind's own below.
+    wxArrayString classes = DeclaredBaseClasses(m_elementKind);
+    if (classes.IsEmpty() && !m_baseClass.empty())
+        classes.Add(m_baseClass);
     m_baseClassCtrl = new wxChoice(this, ID_BASE_CLASS, wxDefaultPosition, wxDefaultSize, classes);
     baseRow->Add(m_baseClassCtrl, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 

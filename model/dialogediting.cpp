@@ -21,6 +21,9 @@
 
 namespace
 {
+// The window kind, and base class, of a dialog design shown as a panel.
+const wxChar* const kPanelWindowKind = wxT("wxPanel");
+
 wbDialogDocument* AsElementDocument(pmDocument* document)
 {
     return wxDynamicCast(document, wbDialogDocument);
@@ -332,6 +335,14 @@ wxString wbGetNewElementCaption(int kindId)
     return kind && *kind->GetNewDesignCaption() ? wxGetTranslation(kind->GetNewDesignCaption()) : wxString();
 }
 
+wxString wbGetNewElementBaseClass(int kindId)
+{
+    if (kindId == wbKIND_PANEL || kindId == wbKIND_TOP_LEVEL_CLASS)
+        return kPanelWindowKind;
+    const wbElementKind* kind = wbFindElementKind(kindId);
+    return kind ? wxString::FromUTF8(kind->GetBaseClasses()).BeforeFirst(wxT('|')) : wxString();
+}
+
 namespace
 {
 wbProxy* MakeElementOfClass(const wxString& className)
@@ -466,7 +477,7 @@ bool wbDialogDocument::OnNewDocument()
                         sizer->InitialiseElement(element);
                         element->AddChild(sizer);
                     }
-                    if (element->GetWindowKind() == wxT("wxPanel"))
+                    if (element->GetWindowKind() == kPanelWindowKind)
                         for (const wxChar* name : {wxT("wxWS_EX_BLOCK_EVENTS"), wxT("wxCLOSE_BOX"),
                                                    wxT("wxSYSTEM_MENU"), wxT("wxRESIZE_BORDER"), wxT("wxCAPTION")})
                             if (element->HasProperty(name))

@@ -51,6 +51,10 @@ bool wbGetNewElementAsk();
 wxString wbGetNewElementClassName(int kindId);
 // The caption of the kind's dialog; empty when no dialog is shown.
 wxString wbGetNewElementCaption(int kindId);
+// The base class a new design of the kind starts with: a panel for a
+// top-level panel or class, else the first base class the kind offers;
+// empty for a kind that offers none.
+wxString wbGetNewElementBaseClass(int kindId);
 
 // Creates an element of a catalogue kind by its name (the top-level class
 // case); the element toolkit registers it.

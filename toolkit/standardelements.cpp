@@ -61,9 +61,13 @@ wxArrayString AnyWindowBaseClass(const wbElementDescriptions& catalogue)
                                     wxT("Range"), wxT("Pickers"), wxT("Containers"), wxT("Books"),
                                     wxT("Advanced") })
         catalogue.GetCategoryElements(category, kinds, wbSTANDARD_TOOLKIT_NAME);
-    for (const wxChar* name : { wxT("wxToolBar"), wxT("wxAuiToolBar") })
-        if (wbElementDescription* toolbar = catalogue.FindByName(name))
-            kinds.push_back(toolbar);
+    // Of the tool bar's kinds, the bars: those that need no bar to go into.
+    wbElementDescriptionList toolbarKinds;
+    catalogue.GetCategoryElements(wxT("Toolbar"), toolbarKinds, wbSTANDARD_TOOLKIT_NAME);
+    for (wbElementDescription* toolbarKind : toolbarKinds)
+        if (const wbElementKind* kind = wbFindElementKind(toolbarKind->GetId()))
+            if (kind->GetParentRule() == wbPARENT_ANY)
+                kinds.push_back(toolbarKind);
     for (const wbElementDescription* kind : kinds)
         if (kind->GetName() != wxT("wxWizardPage"))
             choices.Add(kind->GetName());

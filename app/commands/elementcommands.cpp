@@ -626,6 +626,6 @@ bool wbAnswerNewElementWithDefaults(int kindId, const wxString& caption, const w
     answers.m_xrcFilename = file + wxT(".xrc");
     // As the new-window dialog proposes: a top-level panel is a panel.
     if (kindId == wbKIND_TOP_LEVEL_CLASS || kindId == wbKIND_PANEL)
-        answers.m_baseClass = wxT("wxPanel");
+        answers.m_baseClass = wbGetNewElementBaseClass(kindId);
     return true;
 }

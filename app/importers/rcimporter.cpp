@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "app/project/projectfolders.h"
-#include "app/importers/rcparser.h"
 #include "base/ui/messages.h"
 #include "framework/document.h"
 #include "framework/project.h"
@@ -24,6 +23,7 @@
 #include "model/property.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
+#include "tools/rcparser.h"
 
 namespace
 {

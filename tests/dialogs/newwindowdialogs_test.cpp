@@ -8,6 +8,7 @@
 
 #include "dialogs/newappdialog.h"
 #include "dialogs/newwindowdialog.h"
+#include "model/elementregistry.h"
 #include "model/newelement.h"
 #include "support/uisupport.h"
 
@@ -69,6 +70,37 @@ TEST_F(NewWindowDialogTest, EachKindPresetsItsBaseClass)
             << c.kind;
         EXPECT_EQ(dialog.GetBaseClass(), wxString(c.baseClass)) << c.kind;
         EXPECT_EQ(dialog.GetTitle(), wxT("Win")) << c.kind;
+    }
+}
+
+// A kind the dialog has never heard of proposes what it declares: the one
+// base class it offers, without a row to choose, or the first of several.
+TEST_F(NewWindowDialogTest, ANewKindProposesTheBaseClassesItDeclares)
+{
+    struct Case
+    {
+        const char* declared;
+        const char* baseClass;
+        bool rowShown;
+    } cases[] = {
+        {"wxMiniFrame", "wxMiniFrame", false},
+        {"wxMiniFrame|wxFrame", "wxMiniFrame", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.declared);
+        wbRegisterElementKinds(wxT("wbTestWindowProxy"),
+                               {wbElementKind(4301).MakesNewDesign().BaseClasses(c.declared)});
+        {
+            wbNewDialog dialog(wxT("Standard"), 4301, 1, m_frame);
+            EXPECT_EQ(dialog.FindWindow(wbNewDialog::ID_BASE_CLASS)->IsShown(), c.rowShown);
+            EXPECT_EQ(dialog.FindWindow(wbNewDialog::ID_BASE_CLASS_LABEL)->IsShown(), c.rowShown);
+            auto fill = [&dialog] { Text(&dialog, wbNewDialog::ID_TITLE)->SetValue(wxT("Win")); };
+            EXPECT_EQ(FillAndConfirm(dialog, fill), wxID_OK);
+            EXPECT_EQ(dialog.GetBaseClass(), wxString(c.baseClass));
+        }
+        wbUnregisterElementClass(wxT("wbTestWindowProxy"));
+        EXPECT_EQ(wbFindElementKind(4301), nullptr);
     }
 }
 

@@ -11,7 +11,6 @@
 #include <wx/xrc/xmlres.h>
 
 #include "app/importers/rcimporter.h"
-#include "app/importers/rcparser.h"
 #include "app/designmodulefixture.h"
 #include "model/dialogdocument.h"
 #include "model/propertynames.h"
@@ -21,6 +20,7 @@
 #include "support/logcapture.h"
 #include "support/testsupport.h"
 #include "support/uisupport.h"
+#include "tools/rcparser.h"
 #include "app/appmenuids.h"
 
 namespace
@@ -57,7 +57,7 @@ protected:
         if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
             wxInitAllImageHandlers();
         const std::string copy = "cp -r '" + std::string(fwtest::SourceDir().utf8_str()) +
-                                 "/tests/app/fixtures/rc/.' '" + std::string(m_scripts.Path().utf8_str()) + "'";
+                                 "/tests/tools/fixtures/rc/.' '" + std::string(m_scripts.Path().utf8_str()) + "'";
         ASSERT_EQ(fwtest::RunCommand(copy).exitCode, 0);
     }
     wxString Script(const wxString& name) const { return m_scripts.File(name); }

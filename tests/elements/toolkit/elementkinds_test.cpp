@@ -463,9 +463,9 @@ TEST(ElementKinds, RegisteringAgainReplacesByIdentifier)
     EXPECT_EQ(wbFindElementKind(99999), nullptr);
 }
 
-// A new design takes its top-level class and the caption of the dialog that
-// asks for its details from its kind; the kinds that start no design of
-// their own name neither.
+// A new design takes its top-level class, the caption of the dialog that
+// asks for its details and the base class it starts with from its kind;
+// the kinds that start no design of their own name none of them.
 TEST(ElementKinds, NewDesignKindsGiveTheirClassAndCaption)
 {
     struct Case
@@ -473,27 +473,30 @@ TEST(ElementKinds, NewDesignKindsGiveTheirClassAndCaption)
         int id;
         const char* className;
         const char* caption;
+        const char* baseClass;
     };
     const Case cases[] = {
-        {wbKIND_DIALOG, "wbDialogProxy", "Add New Dialog"},
-        {wbKIND_PANEL, "wbDialogProxy", "Add New Panel"},
-        {wbKIND_FRAME, "wbFrameProxy", "Add New Frame"},
-        {wbKIND_FRAME_IP, "", "Add New Frame"},
-        {wbKIND_PROPERTY_SHEET, "wbPropertySheetDialogProxy", "Add New Property Sheet Dialog"},
-        {wbKIND_WIZARD, "wbWizardProxy", "Add New Wizard"},
-        {wbKIND_TOP_LEVEL_CLASS, "", "Add New Top Level Class"},
-        {wbKIND_APPLICATION, "wbAppProxy", "New Application"},
-        {wbKIND_APPLICATION_2, "wbAppProxy", "New Application"},
-        {wbKIND_MENU, "wbStandaloneMenuProxy", "Add New Menu"},
-        {wbKIND_MENU_BAR, "wbStandaloneMenuBarProxy", ""},
-        {1300, "", ""},
-        {1620, "", ""},
-        {4242, "", ""},
+        {wbKIND_DIALOG, "wbDialogProxy", "Add New Dialog", "wxDialog"},
+        {wbKIND_PANEL, "wbDialogProxy", "Add New Panel", "wxPanel"},
+        {wbKIND_FRAME, "wbFrameProxy", "Add New Frame", "wxFrame"},
+        {wbKIND_FRAME_IP, "", "Add New Frame", ""},
+        {wbKIND_PROPERTY_SHEET, "wbPropertySheetDialogProxy", "Add New Property Sheet Dialog",
+         "wxPropertySheetDialog"},
+        {wbKIND_WIZARD, "wbWizardProxy", "Add New Wizard", "wxWizard"},
+        {wbKIND_TOP_LEVEL_CLASS, "", "Add New Top Level Class", "wxPanel"},
+        {wbKIND_APPLICATION, "wbAppProxy", "New Application", ""},
+        {wbKIND_APPLICATION_2, "wbAppProxy", "New Application", ""},
+        {wbKIND_MENU, "wbStandaloneMenuProxy", "Add New Menu", ""},
+        {wbKIND_MENU_BAR, "wbStandaloneMenuBarProxy", "", ""},
+        {1300, "", "", ""},
+        {1620, "", "", ""},
+        {4242, "", "", ""},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(wbGetNewElementClassName(c.id), wxString::FromUTF8(c.className));
+        EXPECT_EQ(wbGetNewElementBaseClass(c.id), wxString::FromUTF8(c.baseClass));
         EXPECT_EQ(wbGetNewElementCaption(c.id), wxString::FromUTF8(c.caption));
     }
 }

@@ -1,4 +1,4 @@
-#include "app/importers/rcparser.h"
+#include "tools/rcparser.h"
 
 #include <wx/convauto.h>
 #include <wx/ffile.h>

@@ -5,14 +5,14 @@
 #include <wx/file.h>
 #include <wx/filename.h>
 
-#include "app/importers/rcparser.h"
+#include "tools/rcparser.h"
 #include "support/testsupport.h"
 
 namespace
 {
 wxString FixtureDir()
 {
-    return fwtest::SourceDir() + wxT("/tests/app/fixtures/rc");
+    return fwtest::SourceDir() + wxT("/tests/tools/fixtures/rc");
 }
 
 // A copy of the fixtures in which "\\" paths read as "/" (the resource
@@ -154,7 +154,7 @@ TEST(RCParser, LinesThatStartADialogOrNameAnImage)
     }
 }
 
-TEST(RCParser, StatementsTheSpecWritesOut)
+TEST(RCParser, KeywordCaseNestedBlocksAndImageLineForms)
 {
     struct Case
     {
