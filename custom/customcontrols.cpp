@@ -2,6 +2,8 @@
 
 #include "custom/definitionstore.h"
 
+#include "base/graphics/imagehelpers.h"
+
 #include <wx/confbase.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
@@ -147,7 +149,8 @@ bool wbCustomControlDefinition::LoadImage(bool force)
         return false;
     if (m_image.IsOk() && !force)
         return true;
-    if (m_imageFilename.empty() || !wxFileName::FileExists(m_imageFilename))
+    if (m_imageFilename.empty() || !wxFileName::FileExists(m_imageFilename) ||
+        !gaCheckPictureBeforeDecoding(m_imageFilename, nullptr, true))
     {
         m_imageFailed = true;
         return false;

@@ -9,6 +9,7 @@
 #include <wx/log.h>
 
 #include "base/graphics/imagehandlers.h"
+#include "base/graphics/imagehelpers.h"
 #include "base/resources/appresources.h"
 #include "base/services.h"
 #include "base/text/identifiers.h"
@@ -35,12 +36,13 @@ wxString ImageFileOf(wbProxy* element, const wxString& value)
 }
 
 // The project file a picture value names, with its picture type, when it
-// is there; the image handlers are then ready to read it.
+// is there and its size fits; the image handlers are then ready to read it.
+// A file too large is told of and shows no picture; the value stays.
 bool FindPictureFile(wbProxy* element, const wxString& value, wxString& file, wxBitmapType& type)
 {
     file = ImageFileOf(element, value);
     const int found = file.empty() ? -1 : GetBitmapTypeFromExtension(file);
-    if (found == -1 || !wxFileExists(file))
+    if (found == -1 || !wxFileExists(file) || !gaCheckPictureBeforeDecoding(file, nullptr, true))
         return false;
     type = wxBitmapType(found);
     EnsureImageHandlers();

@@ -12,6 +12,7 @@
 #include <wx/menu.h>
 #include <wx/settings.h>
 
+#include "base/graphics/imagehelpers.h"
 #include "base/text/identifiers.h"
 #include "base/ui/colourdialogex.h"
 #include "base/ui/menuaccelerators.h"
@@ -192,7 +193,7 @@ bool wxColourSwatch::LoadBackgroundImage(const wxString& path)
     if (path.empty() || !wxFileExists(path))
         return false;
     const int type = GetImageTypeFromExtension(path);
-    if (type == -1)
+    if (type == -1 || !gaCheckPictureBeforeDecoding(path, this))
         return false;
     wxImage image;
     if (!image.LoadFile(path, static_cast<wxBitmapType>(type)))

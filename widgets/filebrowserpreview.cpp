@@ -17,6 +17,7 @@
 #include <wx/utils.h>
 
 #include "base/graphics/displayscale.h"
+#include "base/graphics/imagehelpers.h"
 #include "widgets/filebrowser.h"
 
 // --- Cache ----------------------------------------------------------------------
@@ -258,7 +259,9 @@ bool wxFileBrowserPluginImage::DrawImage(wxFileBrowserWindow*, const wxString& k
         if (type == wxBITMAP_TYPE_INVALID)
             return false;
         wxLogNull quiet;
-        if (type == wxBITMAP_TYPE_ICO)
+        if (!gaCheckPictureBeforeDecoding(path, nullptr, true))
+            image = PlaceholderImage();
+        else if (type == wxBITMAP_TYPE_ICO)
         {
             wxIcon icon;
             if (!icon.LoadFile(path, wxBITMAP_TYPE_ICO) || !icon.IsOk())

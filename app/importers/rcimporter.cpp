@@ -13,6 +13,7 @@
 
 #include "app/project/projectfolders.h"
 #include "base/ui/messages.h"
+#include "base/graphics/imagehelpers.h"
 #include "framework/document.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
@@ -429,6 +430,14 @@ wxString wbRCImporter::ResolveImage(const wxString& imageName, pmProject* projec
     if (!wxFileName::FileExists(sourcePath))
     {
         wxLogWarning(_("The image %s of %s was left out: %s does not exist."), imageName, m_path, sourcePath);
+        return wxString();
+    }
+    // The decoders allocate what a header claims: a picture too large is
+    // left out unread.
+    wxString tooLarge;
+    if (!gaCheckImageFileSize(sourcePath, gaIMAGE_PIXEL_LIMIT, tooLarge))
+    {
+        wxLogWarning(_("The image %s of %s was left out: %s"), imageName, m_path, tooLarge);
         return wxString();
     }
     bool readable = false;

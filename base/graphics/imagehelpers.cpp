@@ -6,12 +6,14 @@
 #include <csetjmp>
 #include <cstring>
 #include <new>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -19,6 +21,7 @@
 
 #include "base/files/textfileutils.h"
 #include "base/text/numbertext.h"
+#include "base/ui/messages.h"
 
 extern "C" {
 #include <jpeglib.h>
@@ -1252,5 +1255,27 @@ bool gaCheckImageFileSize(const wxString& path, unsigned long long limit, wxStri
         return true;
     problem = wxString::Format(_("The image file %s is %llu x %llu pixels by its header, more than the %llu pixels a picture may have here; it is not read."),
                                path, width, height, limit);
+    return false;
+}
+
+bool gaCheckPictureBeforeDecoding(const wxString& path, wxWindow* parent, bool onceARun)
+{
+    wxString problem;
+    if (gaCheckImageFileSize(path, gaIMAGE_PIXEL_LIMIT, problem))
+        return true;
+    if (onceARun)
+    {
+        // Keyed by the file's time too, so that a file put in its place is
+        // told of again.
+        static std::set<wxString> told;
+        wxString key = path;
+        wxLogNull quiet;
+        const wxDateTime changed = wxFileName(path).GetModificationTime();
+        if (changed.IsValid())
+            key << wxT('\n') << changed.GetValue().ToString();
+        if (!told.insert(key).second)
+            return false;
+    }
+    AskUser(problem, _("Picture Too Large"), wxOK | wxICON_EXCLAMATION | wxCENTRE, parent);
     return false;
 }

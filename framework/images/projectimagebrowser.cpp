@@ -9,6 +9,7 @@
 #include <wx/treectrl.h>
 #include <wx/utils.h>
 
+#include "base/graphics/imagehelpers.h"
 #include "framework/document.h"
 #include "framework/fwutils.h"
 #include "framework/notes/imagenote.h"
@@ -86,6 +87,11 @@ bool ixImagePreviewWindow::LoadImage(const wxString& path)
     if (type == -1)
         return false;
     m_bitmap = wxBitmap();
+    if (!gaCheckPictureBeforeDecoding(path, this))
+    {
+        Refresh();
+        return false;
+    }
     if (type == wxBITMAP_TYPE_ICO)
     {
         wxIcon icon;

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "base/graphics/imagehandlers.h"
+#include "base/graphics/imagehelpers.h"
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
 #include "framework/fwutils.h"
@@ -313,7 +314,9 @@ bool pmImageNoteDocument::Load()
         return true;
     EnsureImageHandlers();
     const int type = pmGetBitmapTypeForExtension(path);
-    if (type == -1)
+    // Each activation of the note's view loads again: the user hears of a
+    // picture too large once.
+    if (type == -1 || !gaCheckPictureBeforeDecoding(path, nullptr, true))
         return false;
     {
         wxLogNull quiet;
@@ -473,7 +476,7 @@ bool pmImageNoteDocument::WriteHTMLBody(wxTextOutputStream& stream, bool absolut
     }
     else
     {
-        if (type == -1)
+        if (type == -1 || !gaCheckPictureBeforeDecoding(path))
             return false;
         EnsureImageHandlers();
         wxLogNull quiet;

@@ -14,6 +14,7 @@
 #include <climits>
 
 #include "base/graphics/imagehandlers.h"
+#include "base/graphics/imagehelpers.h"
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
 #include "framework/fwutils.h"
@@ -594,6 +595,9 @@ bool pmImageNoteView::ExportImage(wxWindow* parent)
         }
         return true;
     }
+    // A picture too large is told of by its own message.
+    if (!gaCheckPictureBeforeDecoding(source, parent))
+        return false;
     EnsureImageHandlers();
     wxImage image;
     bool loaded, saved = false;

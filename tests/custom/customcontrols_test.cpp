@@ -4,6 +4,7 @@
 #include "custom/customcontrols.h"
 
 #include "support/filesupport.h"
+#include "support/hugepictures.h"
 #include "support/logcapture.h"
 #include "support/testsupport.h"
 
@@ -297,4 +298,27 @@ TEST(CustomControlFileTest, LinesTheStoreCannotReadAreNamedByFileAndLine)
     }
     // No file: nothing read, and the list left alone.
     EXPECT_FALSE(wbCustomControlDefinitions().LoadFile(dir.File("none.cst")));
+}
+
+// A definition's picture whose header claims more pixels than the decoders
+// are given is never decoded: the user hears of it once, with the file, the
+// size and the limit; the definition keeps its file name and draws none.
+TEST(CustomControlFileTest, APictureClaimingAHugeSizeIsToldOfOnceAndNeverDecoded)
+{
+    TempDir dir;
+    for (const HugePicture& picture : HugePictures())
+    {
+        SCOPED_TRACE(picture.name);
+        const wxString path = dir.File(picture.name);
+        ASSERT_TRUE(WriteBytes(path, picture.bytes));
+        wbCustomControlDefinition definition(wxT("Gauge"));
+        definition.m_imageFilename = path;
+        ScriptedAnswerer answers;
+        EXPECT_FALSE(definition.LoadImage());
+        EXPECT_FALSE(definition.LoadImage(true)) << "the design surface asks again";
+        EXPECT_FALSE(definition.m_image.IsOk());
+        EXPECT_EQ(path, definition.m_imageFilename);
+        ASSERT_EQ(1u, answers.Asked().size());
+        EXPECT_TRUE(NamesHugePicture(answers.Asked()[0].message, path, picture)) << answers.Asked()[0].message;
+    }
 }

@@ -7,8 +7,10 @@
 #include <wx/settings.h>
 
 #include "support/filesupport.h"
+#include "support/hugepictures.h"
 #include "support/testsupport.h"
 #include "support/uisupport.h"
+#include "widgets/colourswatch.h"
 #include "widgets/filebrowser.h"
 
 namespace
@@ -102,6 +104,40 @@ TEST(FileBrowser, PluginsDrawTheirKindsOfFiles)
     const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
     EXPECT_LT(std::abs(text.Red() - drawn.GetRed(100, 100)), 40);
     EXPECT_EQ(face.Red(), drawn.GetRed(100, 50));
+}
+
+// Pictures whose headers claim more pixels than the decoders are given
+// (a few dozen bytes, written by hand) are never decoded, by the file
+// browser's preview (drawn again at every paint: the user hears of each file
+// once) or by a colour swatch's background: the placeholder, or no picture.
+TEST(FileBrowser, PicturesClaimingHugeSizesAreToldOfAndNeverDecoded)
+{
+    fwtest::TempDir dir;
+    // All in the folder before the browser lists it.
+    for (const fwtest::HugePicture& picture : fwtest::HugePictures())
+        ASSERT_TRUE(fwtest::WriteBytes(dir.File(picture.name), picture.bytes));
+    BrowserFixture b;
+    auto* swatch = new wxColourSwatch(b.f.frame, wxID_ANY, wxDefaultPosition, wxSize(80, 25),
+                                      wxCOLOURSWATCH_KEEP_IMAGE_DATA);
+    for (const fwtest::HugePicture& picture : fwtest::HugePictures())
+    {
+        SCOPED_TRACE(picture.name);
+        const wxString path = dir.File(picture.name);
+        fwtest::ScriptedAnswerer answers({}, wxOK);
+        b.Select(path);
+        EXPECT_EQ(path, b.browser->GetFilePath());
+        b.browser->GetPreviewWindow()->Refresh();
+        b.browser->GetPreviewWindow()->Update();
+        EXPECT_EQ(wxSize(32, 32), b.image->GetLastImageRect().GetSize()) << "the placeholder";
+        ASSERT_EQ(1u, answers.Asked().size());
+        EXPECT_TRUE(fwtest::NamesHugePicture(answers.Asked()[0].message, path, picture)) << answers.Asked()[0].message;
+
+        EXPECT_FALSE(swatch->LoadBackgroundImage(path));
+        EXPECT_FALSE(swatch->GetBitmap().IsOk());
+        EXPECT_TRUE(swatch->GetBitmapFilename().empty());
+        ASSERT_EQ(2u, answers.Asked().size());
+        EXPECT_TRUE(fwtest::NamesHugePicture(answers.Asked()[1].message, path, picture)) << answers.Asked()[1].message;
+    }
 }
 
 TEST(FileBrowser, TouchedFilesReloadAndTheCacheKeepsFiftyOne)

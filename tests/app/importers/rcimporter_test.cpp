@@ -16,6 +16,7 @@
 #include "model/propertynames.h"
 #include "codegen/xrcexporter.h"
 #include "support/dialogprogram.h"
+#include "support/hugepictures.h"
 #include "support/xrctree.h"
 #include "support/logcapture.h"
 #include "support/testsupport.h"
@@ -474,6 +475,36 @@ TEST_F(RCImport, ImagePathsStayInsideTheProject)
     EXPECT_FALSE(wxFileName::FileExists(m_project->GetDataFolder() + wxT("/passwd")));
     EXPECT_TRUE(log.Contains(wxT("IDB_PASSWD")));
     EXPECT_TRUE(log.Contains(wxT("IDB_UP")));
+}
+
+// A script's picture whose header claims more pixels than the decoders are
+// given (a few dozen bytes, written by hand) is left out unread, named with
+// the size it claims and the limit; the script's file stays as it was.
+TEST_F(RCImport, PicturesClaimingHugeSizesAreLeftOutUnread)
+{
+    const std::vector<fwtest::HugePicture> pictures = fwtest::HugePictures();
+    std::string script;
+    for (size_t i = 0; i < pictures.size(); ++i)
+    {
+        ASSERT_TRUE(fwtest::WriteBytes(m_scripts.File(pictures[i].name), pictures[i].bytes));
+        script += "IDB_HUGE" + std::to_string(i) + " BITMAP \"" + pictures[i].name + "\"\n";
+    }
+    WriteScript(wxT("huge.rc"), script);
+    wbRCParser parser;
+    ASSERT_NE(parser.Parse(Script(wxT("huge.rc"))), nullptr);
+    wbRCImporter importer;
+    importer.SetScript(Script(wxT("huge.rc")), parser.GetImageNames(), parser.GetImageFiles());
+    for (size_t i = 0; i < pictures.size(); ++i)
+    {
+        SCOPED_TRACE(pictures[i].name);
+        const wxString name = wxString::Format("IDB_HUGE%zu", i);
+        fwtest::LogCapture log;
+        EXPECT_EQ(importer.ResolveImage(name, m_project), wxString());
+        EXPECT_TRUE(log.Contains(name)) << log.Dump();
+        EXPECT_TRUE(fwtest::NamesHugePicture(log.Dump(), pictures[i].name, pictures[i])) << log.Dump();
+        EXPECT_FALSE(wxFileName::FileExists(m_project->GetDataFolder() + wxT("/") + pictures[i].name));
+        EXPECT_EQ(pictures[i].bytes, fwtest::ReadBytes(m_scripts.File(pictures[i].name)));
+    }
 }
 
 TEST(RCImportStyles, WholeNamesAndNot)

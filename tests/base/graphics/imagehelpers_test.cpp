@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/bitmap.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "base/graphics/imagehelpers.h"
+#include "support/hugepictures.h"
 #include "support/pythonsupport.h"
 #include "support/testsupport.h"
 
@@ -592,4 +594,41 @@ TEST(ImageHelpers, TheSizeAHeaderClaimsIsReadWithoutDecoding)
     unsigned long long width = 0, height = 0;
     EXPECT_TRUE(gaReadImageFileSize(cut, width, height));
     EXPECT_EQ(10u, width);
+}
+
+// The check before decoding tells the user each time a command reads a
+// picture too large, and once a run where the design surface reads it again
+// at every redraw, unless another file was put in its place; a picture
+// within the limit passes without a word.
+TEST(ImageHelpers, APictureTooLargeIsToldOfEachTimeOrOnceForTheSurface)
+{
+    TempDir dir;
+    const fwtest::HugePicture huge = fwtest::HugePictures()[0];
+    const wxString path = dir.File(huge.name);
+    ASSERT_TRUE(fwtest::WriteBytes(path, huge.bytes));
+    const wxString small = dir.File("small.png");
+    ASSERT_TRUE(wxImage(4, 3).SaveFile(small, wxBITMAP_TYPE_PNG));
+    fwtest::ScriptedAnswerer answers({}, wxOK);
+    EXPECT_TRUE(gaCheckPictureBeforeDecoding(small));
+    EXPECT_TRUE(gaCheckPictureBeforeDecoding(small, nullptr, true));
+    EXPECT_EQ(0u, answers.Asked().size());
+
+    const struct
+    {
+        bool onceARun;
+        size_t told;
+    } steps[] = {{false, 1}, {false, 2}, {true, 3}, {true, 3}, {false, 4}};
+    for (const auto& step : steps)
+    {
+        EXPECT_FALSE(gaCheckPictureBeforeDecoding(path, nullptr, step.onceARun));
+        EXPECT_EQ(step.told, answers.Asked().size());
+    }
+    // Another file in its place.
+    const wxDateTime later = wxDateTime::Now() + wxTimeSpan::Minutes(5);
+    ASSERT_TRUE(wxFileName(path).SetTimes(&later, &later, nullptr));
+    EXPECT_FALSE(gaCheckPictureBeforeDecoding(path, nullptr, true));
+    ASSERT_EQ(5u, answers.Asked().size());
+    EXPECT_TRUE(fwtest::NamesHugePicture(answers.Asked()[4].message, path, huge)) << answers.Asked()[4].message;
+    EXPECT_EQ("Picture Too Large", answers.Asked()[4].caption);
+    EXPECT_EQ(huge.bytes, fwtest::ReadBytes(path));
 }

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <wx/animate.h>
+#include <wx/bmpbuttn.h>
 #include <wx/cmdproc.h>
 #include <wx/image.h>
+#include <wx/statbmp.h>
 
 #include "controlfixture.h"
 #include "controlprojects.h"
@@ -16,6 +18,7 @@
 #include "framework/project.h"
 #include "model/eventhandlers.h"
 #include "support/dialogprogram.h"
+#include "support/hugepictures.h"
 #include "support/logcapture.h"
 #include "support/testsupport.h"
 
@@ -266,4 +269,71 @@ bool StartTestProgram(wxApp&)
     std::vector<SourceFile> files = GeneratedDialogProgram(Root(), main);
     files.push_back(TestProgramMain());
     ExpectProgramPrinted(CompileAndRun(files), {"media=1\n"}, text.ToStdString());
+}
+
+// A picture whose header claims more pixels than the decoders are given
+// (a few dozen bytes, written by hand) is decoded on no road of the design
+// surface: the user hears of the file once, with its size and the limit,
+// however often the design is drawn again; the property keeps its value and
+// the control shows none of it.
+TEST_F(PlayerControlsProjectTest, PicturesClaimingHugeSizesAreToldOfOnceAndNeverDecoded)
+{
+    pmProject* project = MakeProject();
+    MakeControlDesign(project, wxT("PictureDialog"), wxT("ID_PICTURES"), 10900,
+                      {{"wbAnimationCtrlProxy", "ID_ANIM", 10901},
+                       {"wbStaticBitmapProxy", "ID_BITMAP", 10902},
+                       {"wbBitmapButtonProxy", "ID_BUTTON", 10903}});
+    ASSERT_TRUE(Root()->CreateLiveWindows(true));
+    const struct
+    {
+        const char* element;
+        const char* property;
+    } roads[] = {
+        {"ID_ANIM", "Animation"},
+        {"ID_ANIM", "Inactive bitmap"},
+        {"ID_BITMAP", "Bitmap"},
+        {"ID_BUTTON", "Bitmap"},
+        {"ID_PICTURES", "Icon"},
+    };
+    int road = 0;
+    for (const auto& r : roads)
+    {
+        ++road;
+        for (const HugePicture& picture : HugePictures())
+        {
+            SCOPED_TRACE(std::string(r.element) + " " + r.property + " " + picture.name);
+            const wxString name = wxString::Format("road%d-%s", road, picture.name);
+            ASSERT_TRUE(WriteBytes(project->GetFullPath(name), picture.bytes));
+            ScriptedAnswerer answers({}, wxOK);
+            wbProxy* element = Find(wxString(r.element));
+            ASSERT_NE(element, nullptr);
+            if (road == 5)
+            {
+                // The top-level window's icon is read as an icon.
+                element->SetPropertyString(r.property, name);
+                wxIcon icon;
+                EXPECT_FALSE(element->LoadIconValue(icon, name, wxEmptyString));
+                EXPECT_FALSE(element->LoadIconValue(icon, name, wxEmptyString));
+            }
+            else
+            {
+                EXPECT_EQ(Change(element, r.property, wxVariant(name)), 0);
+                Root()->DestroyLiveWindows();
+                ASSERT_TRUE(Root()->CreateLiveWindows(true));
+            }
+            EXPECT_EQ(name, element->GetPropertyString(r.property));
+            ASSERT_EQ(1u, answers.Asked().size());
+            EXPECT_TRUE(NamesHugePicture(answers.Asked()[0].message, name, picture)) << answers.Asked()[0].message;
+        }
+    }
+    auto* animation = wxDynamicCast(Find(wxT("ID_ANIM"))->GetLiveWindow(), wxAnimationCtrl);
+    ASSERT_NE(animation, nullptr);
+    EXPECT_FALSE(animation->GetAnimation().IsOk());
+    EXPECT_FALSE(animation->GetInactiveBitmap().IsOk());
+    auto* bitmap = wxDynamicCast(Find(wxT("ID_BITMAP"))->GetLiveWindow(), wxStaticBitmap);
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_LT(bitmap->GetBitmap().GetWidth(), 64) << "the placeholder at most";
+    auto* button = wxDynamicCast(Find(wxT("ID_BUTTON"))->GetLiveWindow(), wxBitmapButton);
+    ASSERT_NE(button, nullptr);
+    EXPECT_LT(button->GetBitmapLabel().GetWidth(), 64);
 }

@@ -11,9 +11,14 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
+#include <wx/txtstrm.h>
 #include <wx/uiaction.h>
 
+#include <functional>
+
 #include "framework/images/imageproperties.h"
+#include "framework/images/projectimagebrowser.h"
+#include "support/hugepictures.h"
 #include "support/launchrecorder.h"
 #include "widgets/besttoolbar.h"
 
@@ -379,6 +384,67 @@ TEST_F(ImageViews, ExportConvertsOrCopiesAndEditHandsOverOnePath)
     fwtest::ScriptedAnswerer missing;
     EXPECT_FALSE(view->EditImage(nullptr));
     EXPECT_EQ("Sorry, could not edit this image file.", missing.Asked()[0].message);
+}
+
+// A picture whose header claims more pixels than the decoders are given
+// (a few dozen bytes, written by hand) is decoded on no road a note or the
+// image browser reads pictures by: the user is told the file, the size and
+// the limit once, the note keeps its file and shows nothing.
+TEST_F(ImageViews, PicturesClaimingHugeSizesAreToldOfAndNeverDecoded)
+{
+    fwtest::TempDir outside;
+    const std::vector<std::pair<std::string, std::function<void(const wxString&)>>> roads = {
+        {"opening its note",
+         [&](const wxString& name) {
+             pmImageNoteDocument* note = AddImageNote("Huge", name);
+             EXPECT_TRUE(Show(note));
+             EXPECT_FALSE(note->GetImage().IsOk());
+             EXPECT_EQ(name, note->GetFilename());
+             // Each activation of the view loads again, and does not tell
+             // again.
+             EXPECT_FALSE(note->Load());
+         }},
+        {"writing its note's HTML",
+         [&](const wxString& name) {
+             pmImageNoteDocument* note = AddImageNote("Huge", name);
+             wxStringOutputStream out;
+             wxTextOutputStream text(out);
+             EXPECT_FALSE(note->WriteHTMLBody(text, false));
+             text.Flush();
+             EXPECT_FALSE(out.GetString().Contains("<img")) << out.GetString();
+         }},
+        {"exporting it",
+         [&](const wxString& name) {
+             pmImageNoteDocument* shown = ShowPicture(name + ".png", 40, 30);
+             shown->SetFilename(name);
+             EXPECT_FALSE(ViewOfNote(shown)->ExportImage(nullptr));
+             EXPECT_FALSE(wxFileName::FileExists(outside.File(name + ".xpm")));
+         }},
+        {"the image browser's preview",
+         [&](const wxString& name) {
+             ixImagePreviewWindow preview(m_frame->frame, wxID_ANY);
+             EXPECT_FALSE(preview.LoadImage(Data(name)));
+             EXPECT_FALSE(preview.GetBitmap().IsOk());
+         }},
+    };
+    int road = 0;
+    for (const auto& way : roads)
+    {
+        ++road;
+        for (const fwtest::HugePicture& picture : fwtest::HugePictures())
+        {
+            SCOPED_TRACE(way.first + " " + picture.name);
+            const wxString name = wxString::Format("road%d-%s", road, picture.name);
+            ASSERT_TRUE(WriteBytes(Data(name), picture.bytes));
+            // The export's target, where it asks for one.
+            ImportAnswers answers({}, outside.File(name + ".xpm"));
+            way.second(name);
+            ASSERT_EQ(1u, answers.Asked().size());
+            EXPECT_TRUE(fwtest::NamesHugePicture(answers.Asked()[0].message, name, picture))
+                << answers.Asked()[0].message;
+            EXPECT_EQ(picture.bytes, ReadBytes(Data(name))) << "the file stays as it was";
+        }
+    }
 }
 
 TEST_F(ImageViews, RenamingChangesTheTitleNotTheFile)
