@@ -1066,7 +1066,8 @@ private:
         const wxSize client = own->GetClientSize();
         const wxRect shown = editor ? editor->GetScreenRect() : wxRect();
         report.Step(wxT("the undocked editor has room"),
-                    editor && editor->IsShownOnScreen() && surface && surface->GetSize().y >= 100 &&
+                    editor && editor->IsShownOnScreen() && surface && surface->GetSize().x >= 100 &&
+                        surface->GetSize().y >= 100 &&
                         own->GetScreenRect().Contains(shown),
                     wxString::Format(wxT("(frame %dx%d, client %dx%d, editor %dx%d, surface %dx%d)"),
                                      own->GetSize().x, own->GetSize().y, client.x, client.y, shown.width,
