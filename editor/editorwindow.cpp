@@ -157,7 +157,9 @@ void wbDialogEditorContainerWindow::OnSize(wxSizeEvent&)
         return;
     const int paletteHeight = PlacePalette();
     const wxSize client = GetClientSize();
-    m_splitter->SetSize(0, paletteHeight, client.x, client.y - paletteHeight, wxSIZE_AUTO);
+    // A window lower than the palette leaves the splitter no room: a
+    // negative height would mean nothing to the toolkit.
+    m_splitter->SetSize(0, paletteHeight, client.x, wxMax(0, client.y - paletteHeight), wxSIZE_AUTO);
 }
 
 int wbDialogEditorContainerWindow::PlacePalette()

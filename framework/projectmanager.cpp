@@ -441,6 +441,25 @@ pmView* pmProjectManager::UndockDocument(pmDocument* document, const wxRect* rec
     pmView* view = document->GetView();
     if (view && !view->IsDocked())
         return view;
+    // Without a rectangle of its own the frame gets the size the document
+    // had in the main window, and the toolkit's position: the toolkit's
+    // default frame is too small for a design's editor, whose notebooks
+    // and scroll bars it would squeeze below what they can draw. (Placed
+    // over the main window's client area, the frame would dock again.)
+    wxRect sized;
+    if (!rect)
+    {
+        wxWindow* shown = view ? view->GetViewWindow() : nullptr;
+        if (!shown || !shown->IsShownOnScreen())
+            shown = GetMainClientArea();
+        if (shown && shown->IsShownOnScreen())
+        {
+            wxSize size = shown->GetSize();
+            size.IncTo(wxTopLevelWindow::GetDefaultSize());
+            sized = wxRect(wxDefaultPosition, size);
+            rect = &sized;
+        }
+    }
     if (view)
         CloseView(document, view->GetClientArea(), true, true, true);
     wxFrame* frame = m_layout->CreateUndockedFrame(rect);
@@ -449,7 +468,13 @@ pmView* pmProjectManager::UndockDocument(pmDocument* document, const wxRect* rec
         wxLogError(wxT("CreateUndockedFrame returned NULL"));
         return nullptr;
     }
-    ShowDocument(document, GetClientArea(frame), true, nullptr);
+    // The document's windows are laid out in the frame's client area from
+    // the start, not in the few pixels a child has before its frame is
+    // first shown and sized.
+    wxWindow* area = GetClientArea(frame);
+    if (area)
+        area->SetSize(wxRect(wxPoint(0, 0), frame->GetClientSize()));
+    ShowDocument(document, area, true, nullptr);
     view = document->GetView();
     if (view)
     {

@@ -28,7 +28,7 @@ std::string Quote(const wxString& text)
 // program's folder as its application folder; the report it wrote and what
 // it printed.
 std::string RunLoop(const TempDir& home, const TempDir& work, const std::string& mode,
-                    const std::string& screen = "1280x1024x24")
+                    const std::string& screen = "1280x1024x24", bool windowManager = false)
 {
     // A user who has been here before: no setup wizard, no welcome.
     MarkSetupWizardRun(home);
@@ -45,7 +45,9 @@ std::string RunLoop(const TempDir& home, const TempDir& work, const std::string&
         " HOME=" + Quote(home.Path()) + " XDG_RUNTIME_DIR=" + Quote(home.File(wxT("run"))) +
         " XDG_CONFIG_HOME=" + Quote(home.File(wxT("config"))) + " FW_LOOP=" + mode +
         " FW_LOOP_FOLDER=" + Quote(work.Path()) + " FW_LOOP_REPORT=" + Quote(report) + " timeout 240 " +
-        OnOwnDisplay(screen) + " " + Quote(BinaryDir() + wxT("/tests/designloopdriver"));
+        OnOwnDisplay(screen) + " " +
+        (windowManager ? UnderOpenbox(Quote(BinaryDir() + wxT("/tests/designloopdriver")))
+                       : Quote(BinaryDir() + wxT("/tests/designloopdriver")));
     const RunResult run = RunCommand(command);
     return ReadBytes(report) + "\n--- output (exit " + std::to_string(run.exitCode) + ")\n" + run.output;
 }
@@ -193,6 +195,31 @@ TEST(DesignLoop, MultiDocumentModeKeepsTheStarAndCloseDocumentAsks)
     EXPECT_TRUE(EndedWell(report)) << report;
     ExpectSteps(report, {"title has the star", "tab has the star", "title keeps the star", "close document asked",
                          "saved on yes"});
+}
+
+// The design undocked with View > Undock Window in multi-document mode and
+// docked again from its own frame: its editor is laid out at the frame's
+// size from the start, and the toolkit has nothing to complain about
+// meanwhile. Without a window manager and under openbox on a small
+// display, where the frame gets its size in different ways.
+TEST(DesignLoop, UndockingADesignLeavesTheToolkitNothingToSay)
+{
+    for (bool windowManager : {false, true})
+    {
+        SCOPED_TRACE(windowManager ? "openbox, 1024x600" : "no window manager");
+        TempDir home, work;
+        const std::string report =
+            RunLoop(home, work, "undock", windowManager ? "1024x600x24" : "1280x1024x24", windowManager);
+        EXPECT_TRUE(EndedWell(report)) << report;
+        ExpectSteps(report, {"multi-document mode", "undocked", "the undocked editor has room", "docked"});
+        const size_t begin = report.find("loop: undock begins");
+        const size_t end = report.find("loop: undock ends");
+        ASSERT_NE(begin, std::string::npos) << report;
+        ASSERT_NE(end, std::string::npos) << report;
+        const std::string meanwhile = report.substr(begin, end - begin);
+        for (const char* level : {"-CRITICAL **", "-WARNING **"})
+            EXPECT_EQ(meanwhile.find(level), std::string::npos) << meanwhile;
+    }
 }
 
 // A frame design given a tool bar and two tools from the palette shows the

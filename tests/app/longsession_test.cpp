@@ -156,14 +156,6 @@ public:
 wxIMPLEMENT_APP(App);
 )";
 
-// Starts the command, once openbox manages the display.
-std::string UnderOpenbox(const std::string& command)
-{
-    return "sh -c " + ShellQuote("openbox & i=0; until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "
-                                 "'window id'; do [ $i -lt 300 ] || exit 125; sleep 0.1; i=$((i+1)); done; exec " +
-                                 command);
-}
-
 struct Session
 {
     std::string report;
@@ -241,14 +233,9 @@ TEST(LongSession, ThroughTheFeaturesUnderAWindowManagerOnASmallDisplay)
     std::string plainLines;
     ToolkitComplaints(plain.run.output, plainLines);
     const std::set<std::string> own = Kinds(plainLines);
-    // Still printed only here: while an undocked design's frame is first
-    // laid out, the toolkit's box sizers hand the design's AUI page book a
-    // negative height (no plain program has shown it yet). Counted and
-    // shown; any other kind fails.
-    const std::string pending = "Gtk-CRITICAL **: #:#:#.#: gtk_widget_set_size_request: assertion 'height >= -#' failed";
     std::string more;
     for (const std::string& kind : Kinds(lines))
-        if (!own.count(kind) && kind != pending)
+        if (!own.count(kind))
             more += kind + "\n";
     EXPECT_EQ(more, "") << "the toolkit's own program says:\n" << plainLines;
 }

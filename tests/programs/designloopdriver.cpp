@@ -33,6 +33,11 @@
 //                       "*" in the frame's title and its tab while another
 //                       design is opened, and View > Close Document asks
 //                       about the changes;
+//   FW_LOOP=undock      in multi-document mode the design undocked with
+//                       View > Undock Window and docked again with
+//                       View > Dock Window in its own frame; the error
+//                       output between the two lines "undock begins" and
+//                       "undock ends" holds what the toolkit said;
 //   FW_LOOP=frametools  a frame design given a tool bar and two tools
 //                       from the palette: the surface shows them;
 //   FW_LOOP=small       on a display of 1024 x 600: the property grid
@@ -54,6 +59,7 @@
 #include <wx/propgrid/propgrid.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
+#include <wx/weakref.h>
 #include <wx/treectrl.h>
 
 #include <cstdio>
@@ -74,6 +80,7 @@
 #include "editor/codetabs.h"
 #include "editor/designcanvas.h"
 #include "editor/dialogview.h"
+#include "editor/editorwindow.h"
 #include "editor/elementbrowser.h"
 #include "editor/elementpropertyeditor.h"
 #include "editor/elementtree.h"
@@ -464,6 +471,8 @@ private:
                 TreeMove(report);
             else if (mode == wxT("multidoc"))
                 MultiDocument(report);
+            else if (mode == wxT("undock"))
+                Undock(report);
             else if (mode == wxT("frametools"))
                 FrameTools(report);
             else if (mode == wxT("small"))
@@ -509,9 +518,10 @@ private:
 
     // A menu command as the user picks it: Alt and the menu's letter, then
     // the item's letter.
-    bool PickMenu(const wxString& menuKey, const wxString& itemKey)
+    bool PickMenu(const wxString& menuKey, const wxString& itemKey, wxFrame* frame = nullptr)
     {
-        wxFrame* frame = Frame();
+        if (!frame)
+            frame = Frame();
         bool open = false;
         auto opened = [&open](wxMenuEvent& event) {
             open = true;
@@ -521,22 +531,34 @@ private:
             open = false;
             event.Skip();
         };
+        // The command may close the frame (Dock Window does).
+        wxWeakRef<wxFrame> alive(frame);
         frame->Bind(wxEVT_MENU_OPEN, opened);
         frame->Bind(wxEVT_MENU_CLOSE, closed);
-        for (int attempt = 0; attempt < 3 && !open; ++attempt)
+        for (int attempt = 0; attempt < 3 && !open && alive; ++attempt)
         {
             XKeys(frame, wxT("alt+") + menuKey);
             RunEventsUntil([&open] { return open; }, 1500);
         }
         bool picked = false;
-        if (open)
+        if (open && alive)
         {
             RunEventsFor(200);
             XDo(wxT("key ") + itemKey);
-            picked = RunEventsUntil([&open] { return !open; }, 2000);
+            picked = RunEventsUntil([&open, &alive] { return !open || !alive; }, 2000);
+            // A letter that two items share only highlights the first of
+            // them: Return picks it.
+            if (!picked && itemKey.length() == 1)
+            {
+                XDo(wxT("key Return"));
+                picked = RunEventsUntil([&open, &alive] { return !open || !alive; }, 2000);
+            }
         }
-        frame->Unbind(wxEVT_MENU_OPEN, opened);
-        frame->Unbind(wxEVT_MENU_CLOSE, closed);
+        if (alive)
+        {
+            frame->Unbind(wxEVT_MENU_OPEN, opened);
+            frame->Unbind(wxEVT_MENU_CLOSE, closed);
+        }
         return picked;
     }
 
@@ -1014,6 +1036,48 @@ private:
         // The project still holds the second, new design, unsaved.
         report.Step(wxT("saved on yes"), !design->IsModified(),
                     wxString::Format(wxT("(design %d project %d)"), design->IsModified(), m_project->IsModified()));
+    }
+
+    // --- undocking in multi-document mode ----------------------------------------------------------
+
+    void Undock(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        report.Step(wxT("View > Multi-Document Mode"), PickMenu(wxT("v"), wxT("m")));
+        report.Step(wxT("multi-document mode"),
+                    RunEventsUntil([manager] { return manager->GetMultiDocumentMode(); }, 3000));
+        wbDialogDocument* design = m_design;
+        SelectInTree(manager, design);
+        RunEventsFor(800);
+        auto undocked = [design] { return ViewOf(design) && !ViewOf(design)->IsDocked() &&
+                                          ViewOf(design)->GetUndockedFrame(); };
+        report.Line(wxT("undock begins"));
+        report.Step(wxT("View > Undock Window"), PickMenu(wxT("v"), wxT("u")));
+        if (!report.Step(wxT("undocked"), RunEventsUntil(undocked, 5000)))
+            return;
+        wxFrame* own = ViewOf(design)->GetUndockedFrame();
+        RunEventsUntil([own] { return own->IsShownOnScreen(); }, 3000);
+        RunEventsFor(1000);
+        // The design's editor fills its frame, the palette and the surface
+        // with room to show.
+        wbDialogView* view = ViewOf(design);
+        wxWindow* editor = view->GetEditorWindow();
+        wxWindow* surface = view->GetDesignSurface();
+        const wxSize client = own->GetClientSize();
+        const wxRect shown = editor ? editor->GetScreenRect() : wxRect();
+        report.Step(wxT("the undocked editor has room"),
+                    editor && editor->IsShownOnScreen() && surface && surface->GetSize().x >= 100 &&
+                        surface->GetSize().y >= 100 &&
+                        own->GetScreenRect().Contains(shown),
+                    wxString::Format(wxT("(frame %dx%d, client %dx%d, editor %dx%d, surface %dx%d)"),
+                                     own->GetSize().x, own->GetSize().y, client.x, client.y, shown.width,
+                                     shown.height, surface ? surface->GetSize().x : 0,
+                                     surface ? surface->GetSize().y : 0));
+        report.Step(wxT("View > Dock Window"), PickMenu(wxT("v"), wxT("d"), own));
+        report.Step(wxT("docked"),
+                    RunEventsUntil([design] { return ViewOf(design) && ViewOf(design)->IsDocked(); }, 5000));
+        RunEventsFor(800);
+        report.Line(wxT("undock ends"));
     }
 
     // --- a small display ---------------------------------------------------------------------------

@@ -60,6 +60,13 @@ std::string RunScriptOnOwnDisplay(const TempDir& home, const std::string& script
         .output;
 }
 
+std::string UnderOpenbox(const std::string& command)
+{
+    return "sh -c " + ShellQuote("openbox & i=0; until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "
+                                 "'window id'; do [ $i -lt 300 ] || exit 125; sleep 0.1; i=$((i+1)); done; exec " +
+                                 command);
+}
+
 std::map<std::string, std::string> ReadCodeFiles(const wxString& folder,
                                                  std::string (*clean)(const std::string&))
 {

@@ -48,6 +48,10 @@ ProgramRun RunDesigner(const TempDir& home, const std::string& arguments,
 std::string RunScriptOnOwnDisplay(const TempDir& home, const std::string& script,
                                   const std::string& extraEnvironment = std::string());
 
+// The command (a shell word list) started once openbox manages the display
+// it runs on, as a user's desktop has a window manager.
+std::string UnderOpenbox(const std::string& command);
+
 // The C++ files (".cpp" and ".h") directly in the folder, by name, each
 // passed through clean (which takes out what differs between runs).
 std::map<std::string, std::string> ReadCodeFiles(const wxString& folder,
