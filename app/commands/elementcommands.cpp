@@ -543,7 +543,7 @@ void wbDialogModule::OnReplaceElement(wxCommandEvent&)
     ReplaceElement();
 }
 
-// "&Add Element..." and "&Replace Element..." work inside the Windows folder.
+// "&Add Element..." and "Rep&lace Element..." work inside the Windows folder.
 void wbDialogModule::OnUpdateChooseAndAddElement(wxUpdateUIEvent& event)
 {
     pmDocument* selected = Selection(2);
