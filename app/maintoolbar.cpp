@@ -194,12 +194,12 @@ bool wbCreateMainToolBar(wxFrame* frame, bool labelsIfTheyFit)
         }
         toolBar->Realize();
         toolBar->Show(info->IsShown());
-        // On a small display, where the bar starts without labels, labels
-        // chosen on a larger one would push the last tools off a bar wider
-        // than the display: it is made without them here, and the choice
-        // stays for a display where they fit.
-        if ((style & wxTB_TEXT) && IsSmallDisplay(600) &&
-            toolBar->GetBestSize().x > wxDisplay(frame).GetClientArea().width)
+        // Labels make the bar wider than a display of 1366 pixels: the
+        // last tools, and the configuration choice, which the toolkit's
+        // overflow menu cannot list, would fall off it. Where the labelled
+        // bar does not fit the display it is made without labels, and the
+        // choice stays for a display where they fit.
+        if ((style & wxTB_TEXT) && toolBar->GetBestSize().x > wxDisplay(frame).GetClientArea().width)
             return wbCreateMainToolBar(frame, false);
     }
 

@@ -3,6 +3,10 @@
 #include <wx/intl.h>
 
 #include "build/configdocument.h"
+#include "build/configtemplate.h"
+#include "framework/project.h"
+
+const wxChar* const wbPLATFORM_COMPILER_KIND = wxT("GCC");
 
 void wbConfigPermutation::ApplyTo(wbConfigDataDocument* configuration) const
 {
@@ -57,4 +61,48 @@ wbConfigPermutation* wbConfigPermutations::FindByName(const wxString& name) cons
         if (Item(i)->GetName() == name)
             return Item(i);
     return nullptr;
+}
+
+wbConfigDataDocument* MakeStandardConfiguration(wbConfigDataTemplate* kind, const wxString& title,
+                                                const wbConfigPermutation& permutation)
+{
+    pmDocument* document = kind->CreateDocument();
+    auto* configuration = wxDynamicCast(document, wbConfigDataDocument);
+    if (!configuration)
+    {
+        delete document;
+        return nullptr;
+    }
+    configuration->SetTitle(title);
+    kind->DefineProperties(configuration, 0);
+    permutation.ApplyTo(configuration);
+    kind->InitialiseConfiguration(configuration, 0);
+    return configuration;
+}
+
+int AddStandardConfigurations(pmProject* project, wbConfigDataTemplate* kind)
+{
+    if (!project || !kind)
+        return 0;
+    wbConfigDataDocument* root = FindConfigurationsRoot(project);
+    if (!root && !(root = EnsureConfigurationsRoot(project)))
+        return 0;
+    wbConfigPermutations permutations;
+    permutations.AddStandardPermutations();
+    int added = 0;
+    for (size_t i = 0; i < permutations.GetCount(); ++i)
+    {
+        const wxString title = kind->GetName() + wxT(" ") + permutations.Item(i)->GetName();
+        if (FindConfigDataDocument(project, title))
+            continue;
+        wbConfigDataDocument* configuration = MakeStandardConfiguration(kind, title, *permutations.Item(i));
+        if (!configuration)
+            continue;
+        configuration->SetProject(project);
+        root->AddChild(configuration);
+        ++added;
+    }
+    if (added)
+        project->SetModified(true);
+    return added;
 }

@@ -7,7 +7,13 @@
 
 #include "model/property.h"
 
+class pmProject;
 class wbConfigDataDocument;
+class wbConfigDataTemplate;
+
+// The compiler kind that builds on this platform: a new project starts with
+// its standard configurations.
+extern const wxChar* const wbPLATFORM_COMPILER_KIND;
 
 class wbConfigPermutation : public wxObject
 {
@@ -47,3 +53,14 @@ public:
 private:
     wxList m_list;
 };
+
+// One standard configuration of the compiler kind, titled, with the kind's
+// release defaults and the permutation's values; null when the kind makes
+// documents of another class.
+wbConfigDataDocument* MakeStandardConfiguration(wbConfigDataTemplate* kind, const wxString& title,
+                                                const wbConfigPermutation& permutation);
+
+// The compiler kind's whole standard set, "<compiler> <configuration>",
+// added to the project; titles the project has already are left alone.
+// The number added.
+int AddStandardConfigurations(pmProject* project, wbConfigDataTemplate* kind);

@@ -244,7 +244,9 @@ void wbNewProjectWizard::CopyConfigurationsTo(pmProject* project)
     for (pmDocument* child : source->GetChildren())
     {
         auto* configuration = wxDynamicCast(child, wbConfigDataDocument);
-        if (!configuration)
+        // A template project may have one of that name already: two of
+        // one name could never be told apart.
+        if (!configuration || FindConfigDataDocument(project, configuration->GetTitle()))
             continue;
         auto* copy = new wbConfigDataDocument(*configuration);
         copy->SetProject(project);

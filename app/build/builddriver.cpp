@@ -571,6 +571,9 @@ bool wbBuildModule::PrepareProjectForBuild(pmProject* project)
                 document->Save();
         }
     }
+    // A changed design that is not open (the application element, whose
+    // main window a new design may have set) is built as it now stands too.
+    SaveChangedClassDocuments(project->GetRootDocument());
     wbDialogModuleClientData* data = FindDialogModuleClientData(project);
     if (data && !data->m_xrcFilename.empty())
         wbExportXRCFile(project->GetRootDocument(), project->GetFullPath(data->m_xrcFilename), data, project);
@@ -586,6 +589,15 @@ void wbBuildModule::SaveClassDocuments(pmDocument* document)
         design->Save();
     for (pmDocument* child : document->GetChildren())
         SaveClassDocuments(child);
+}
+
+void wbBuildModule::SaveChangedClassDocuments(pmDocument* document)
+{
+    auto* design = wxDynamicCast(document, wbDialogDocument);
+    if (design && design->IsModified() && design->GetElement() && design->GetElement()->HasOwnClass())
+        design->Save();
+    for (pmDocument* child : document->GetChildren())
+        SaveChangedClassDocuments(child);
 }
 
 void wbBuildModule::OnBuildProject(wxCommandEvent&)

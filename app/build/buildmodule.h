@@ -95,6 +95,8 @@ public:
     // Saves an element document generated as a class of its own, then its
     // child documents likewise.
     void SaveClassDocuments(pmDocument* document);
+    // The same for the changed element documents only, open or not.
+    void SaveChangedClassDocuments(pmDocument* document);
     // The compiler's location is checked; when the kind finds it wrong the
     // user may go on or stop (false).
     bool EnsureCompilerLocation(wbConfigDataTemplate* kind, wbConfigDataDocument* configuration);

@@ -94,20 +94,14 @@ void wbStandardConfigurationsDialog::AddStandardConfigurations()
             continue;
         if (!m_project && !m_created)
             continue;
-        pmDocument* document = kind->CreateDocument();
-        auto* configuration = wxDynamicCast(document, wbConfigDataDocument);
+        wbConfigDataDocument* configuration = MakeStandardConfiguration(kind, title, *permutation);
         if (!configuration)
         {
-            delete document;
             if (m_project)
                 AskUser(_("Sorry, there was a problem creating a configuration for this compiler."),
                         _("Add standard configurations"), wxOK | wxICON_WARNING, this);
             continue;
         }
-        configuration->SetTitle(title);
-        kind->DefineProperties(configuration, 0);
-        permutation->ApplyTo(configuration);
-        kind->InitialiseConfiguration(configuration, 0);
         if (m_project)
         {
             configuration->SetProject(m_project);

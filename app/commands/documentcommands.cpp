@@ -15,9 +15,11 @@
 #include "editor/elementpropertyeditor.h"
 #include "framework/document.h"
 #include "framework/folderdocument.h"
+#include "framework/frame.h"
 #include "framework/notes/notedocuments.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
+#include "framework/view.h"
 #include "model/dialogdocument.h"
 #include "model/newelement.h"
 
@@ -44,6 +46,20 @@ wbDialogDocument* TopOfSelectedChildElement(pmDocument*& selected)
     return AsElementDocument(selected->GetTopLevelDocument());
 }
 
+// The document of the current view of the frame the user works in (the
+// one the framework's document commands act on), when it is a whole design.
+wbDialogDocument* CurrentViewDesign()
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    wxWindow* focus = wxWindow::FindFocus();
+    auto* frame = wxDynamicCast(focus ? wxGetTopLevelParent(focus) : nullptr, pmFrame);
+    if (!frame && manager)
+        frame = manager->GetMainFrame();
+    pmView* view = frame ? frame->GetCurrentView() : nullptr;
+    pmDocument* document = view ? view->GetDocument() : nullptr;
+    return wxDynamicCast(document, wbDialogControlDocument) ? nullptr : AsElementDocument(document);
+}
+
 void NewDocumentOfClass(wxClassInfo* documentClass)
 {
     pmProjectManager* manager = pmGetProjectManager();
@@ -68,8 +84,18 @@ void wbDialogModule::OnDeleteDocument(wxCommandEvent& event)
     wbDialogDocument* top = TopOfSelectedChildElement(selected);
     if (!top)
     {
-        // Top-level designs, notes and folders: the framework's delete.
-        event.Skip();
+        // A whole design asks its own question as it goes (it cannot be
+        // undone): the framework's question before it would make two for
+        // one deletion. Notes and folders: the framework's delete.
+        pmProjectManager* manager = pmGetProjectManager();
+        wbDialogDocument* design = CurrentViewDesign();
+        if (!manager || !design)
+        {
+            event.Skip();
+            return;
+        }
+        if (!design->IsLocked() && manager->CanDeleteDocument(design))
+            manager->DeleteDocument(design);
         return;
     }
     if (top->IsLocked())

@@ -20,6 +20,7 @@
 #include "app/analysis/integritychecker.h"
 #include "app/modelwiring.h"
 #include "app/project/projectfolders.h"
+#include "app/project/projecthooks.h"
 #include "base/ui/messages.h"
 #include "build/configdocument.h"
 #include "editor/editorservices.h"
@@ -357,6 +358,7 @@ void wbDialogModule::NewElementDocument(int kindId)
         if (document->GetView())
             document->m_appKind = data->m_appKind;
         m_newDocumentElement = document->GetElement();
+        ChooseFirstMainWindow(project, document->GetElement());
         if (kindId == wbKIND_WIZARD && document->GetElement())
             ChangeElementPropertyValue(document->GetElement(), wbPROP_BITMAP, wxVariant(wizardImage));
         wbProxy* sizer = document->GetRootSizer();
@@ -543,7 +545,7 @@ void wbDialogModule::OnReplaceElement(wxCommandEvent&)
     ReplaceElement();
 }
 
-// "&Add Element..." and "&Replace Element..." work inside the Windows folder.
+// "&Add Element..." and "Rep&lace Element..." work inside the Windows folder.
 void wbDialogModule::OnUpdateChooseAndAddElement(wxUpdateUIEvent& event)
 {
     pmDocument* selected = Selection(2);

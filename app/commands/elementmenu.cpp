@@ -44,10 +44,10 @@ const ElementMenuRow kElementMenu[] = {
     {wbKIND_PROPERTY_SHEET, wxTRANSLATE("Add P&roperty Sheet Dialog"), "", wxTRANSLATE("Adds a wxPropertySheetDialog.")},
     {wbKIND_TOP_LEVEL_CLASS, wxTRANSLATE("Add W&indow at Top Level"), "", wxTRANSLATE("Adds an arbitrary window class as a top-level element.")},
     {wbKIND_MENU, wxTRANSLATE("Add &Menu"), "", wxTRANSLATE("Adds a standalone wxMenu.")},
-    {wbKIND_MENU_BAR, wxTRANSLATE("Add &Menubar"), "", wxTRANSLATE("Adds a standalone wxMenuBar.")},
-    {wbID_ADD_IMAGE, wxTRANSLATE("Add &Image"), "", wxTRANSLATE("Adds an image.")},
-    {wbID_ADD_TEXT_DOCUMENT, wxTRANSLATE("Add &Text Document"), "", wxTRANSLATE("Adds a text document.")},
-    {wbID_ADD_FOLDER, wxTRANSLATE("Add &Folder"), "", wxTRANSLATE("Adds a folder.")},
+    {wbKIND_MENU_BAR, wxTRANSLATE("Add Menu&bar"), "", wxTRANSLATE("Adds a standalone wxMenuBar.")},
+    {wbID_ADD_IMAGE, wxTRANSLATE("Add Imag&e"), "", wxTRANSLATE("Adds an image.")},
+    {wbID_ADD_TEXT_DOCUMENT, wxTRANSLATE("Add Text Do&cument"), "", wxTRANSLATE("Adds a text document.")},
+    {wbID_ADD_FOLDER, wxTRANSLATE("Add F&older"), "", wxTRANSLATE("Adds a folder.")},
     wbELEMENT_SEPARATOR,
     {wbKIND_APPLICATION, wxTRANSLATE("Add &Application Class"), "", wxTRANSLATE("Adds an application class.")},
     wbELEMENT_SEPARATOR,
@@ -55,7 +55,7 @@ const ElementMenuRow kElementMenu[] = {
     wbELEMENT_SEPARATOR,
     {wbID_TEST_WINDOW, wxTRANSLATE("&Test Window"), "F5", wxTRANSLATE("Tests the window.")},
     {wbID_TEST_WITH_XRC, wxTRANSLATE("Test &XRC Window"), "F6", wxTRANSLATE("Tests the window using XRC.")},
-    {wbID_REFRESH_WINDOW, wxTRANSLATE("&Refresh Window"), "F7", wxTRANSLATE("Refreshes the selected window.")},
+    {wbID_REFRESH_WINDOW, wxTRANSLATE("Refres&h Window"), "F7", wxTRANSLATE("Refreshes the selected window.")},
     {wbID_REGENERATE_ALL, wxTRANSLATE("Re&generate All"), "", wxTRANSLATE("Regenerates code for whole project.")},
 };
 
@@ -185,10 +185,10 @@ void wbDialogModule::OnShowAddTopLevelMenu(wxCommandEvent&)
         menu->Append(wbKIND_PROPERTY_SHEET, _("Add P&roperty Sheet Dialog"));
         menu->Append(wbKIND_TOP_LEVEL_CLASS, _("Add W&indow"));
         menu->Append(wbKIND_MENU, wxT("Add &Menu"));
-        menu->Append(wbKIND_MENU_BAR, wxT("Add &Menubar"));
-        menu->Append(wbID_ADD_IMAGE, wxT("Add &Image"));
-        menu->Append(wbID_ADD_TEXT_DOCUMENT, wxT("Add &Text Document"));
-        menu->Append(wbID_ADD_FOLDER, wxT("Add &Folder"));
+        menu->Append(wbKIND_MENU_BAR, wxT("Add Menu&bar"));
+        menu->Append(wbID_ADD_IMAGE, wxT("Add Imag&e"));
+        menu->Append(wbID_ADD_TEXT_DOCUMENT, wxT("Add Text Do&cument"));
+        menu->Append(wbID_ADD_FOLDER, wxT("Add F&older"));
         menu->AppendSeparator();
         menu->Append(wbKIND_APPLICATION, wxT("Add &Application Class"));
         menu->AppendSeparator();

@@ -33,6 +33,8 @@
 #include "model/propertynames.h"
 #include "model/proxy.h"
 #include "build/configdocument.h"
+#include "build/configpermutations.h"
+#include "build/configtemplate.h"
 #include "toolkit/elementdescriptions.h"
 #include "toolkit/toolkit.h"
 
@@ -276,7 +278,13 @@ pmProject* CreateProjectFromWizard(wbNewProjectWizard& wizard, wxWindow* parent)
 
 pmProject* RunNewProjectCommand(wxWindow* parent)
 {
-    wbNewProjectWizard wizard(parent, wbID_NEW_PROJECT_WIZARD);
+    // A new project builds as it stands: it starts with the standard
+    // configurations of the compiler here, which the wizard's configurations
+    // page shows for the user to change before they reach the project.
+    wbNewProjectWizard wizard;
+    AddStandardConfigurations(wizard.GetTemporaryProject(),
+                              wbConfigDataTemplate::FindTemplate(wbPLATFORM_COMPILER_KIND));
+    wizard.Create(parent, wbID_NEW_PROJECT_WIZARD);
     const wbNewProjectWizardAnswerer& answerer = WizardAnswerer();
     if (!(answerer ? answerer(wizard) : wizard.Run()))
         return nullptr;

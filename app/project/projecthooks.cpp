@@ -23,6 +23,7 @@
 #include "framework/projectmanager.h"
 #include "model/appfinder.h"
 #include "model/designdata.h"
+#include "model/dialogcommand.h"
 #include "model/dialogdocument.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
@@ -110,6 +111,40 @@ wbProxy* GetMainWindowProxy(pmProject* project)
     wbProxy* app = FindAppProxy(project);
     const wxString name = app ? app->GetPropertyString(kMainWindow) : wxString();
     return name.empty() ? nullptr : FindProxyByIdNameInDocuments(project, name);
+}
+
+namespace
+{
+const std::uint64_t kMainWindowTraits = wbTRAIT_DIALOG | wbTRAIT_FRAME;
+
+// The designs below the folder whose element is a dialog or a frame.
+int CountWindowDesigns(pmDocument* folder)
+{
+    int count = 0;
+    for (pmDocument* child : folder->GetChildren())
+    {
+        auto* document = wxDynamicCast(child, wbDialogDocument);
+        if (!document)
+            count += CountWindowDesigns(child);
+        else if (document->GetElement() && document->GetElement()->HasTrait(kMainWindowTraits))
+            ++count;
+    }
+    return count;
+}
+}  // namespace
+
+bool ChooseFirstMainWindow(pmProject* project, wbProxy* window)
+{
+    wbProxy* app = FindAppProxy(project);
+    const wbDialogModuleClientData* data = project ? FindDialogModuleClientData(project) : nullptr;
+    if (!app || !window || !data || !data->m_windowsFolder || !window->HasTrait(kMainWindowTraits) ||
+        !app->GetPropertyString(kMainWindow).empty())
+        return false;
+    const wxString idName = window->GetPropertyString(wbPROP_ID_NAME);
+    if (idName.empty() || CountWindowDesigns(data->m_windowsFolder) != 1)
+        return false;
+    int answer = 0;
+    return ChangeElementPropertyValue(app, kMainWindow, wxVariant(idName), &answer) && answer == 0;
 }
 
 bool MarkAppModifiedIfMainWindow(pmProject* project, wbProxy* element)

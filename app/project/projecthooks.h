@@ -28,6 +28,11 @@ void CollectProjectIdNames(wxArrayString& names, wbProxy* element, bool topLevel
 wbProxy* FindAppProxy(pmProject* project);
 // The element the application element's "Main window" names, or null.
 wbProxy* GetMainWindowProxy(pmProject* project);
+// The project's first window design becomes the window its program shows:
+// when the application element names no main window and the design is the
+// project's only dialog or frame, "Main window" takes the design's id name
+// (one undoable step). True when it did.
+bool ChooseFirstMainWindow(pmProject* project, wbProxy* window);
 // When the element is the application's main window, the application
 // element is marked modified so that its code is written again; true.
 bool MarkAppModifiedIfMainWindow(pmProject* project, wbProxy* element);

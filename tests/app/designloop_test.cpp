@@ -164,13 +164,15 @@ TEST(DesignLoop, AltDownInAGridBagSizerAfterDockingTripsNoAssertion)
 }
 
 // Alt+Delete (Edit > Delete Document) on an element asks first, as the
-// project tree's Delete does, and deletes it on Yes.
+// project tree's Delete does, and deletes it on Yes. On a whole design it
+// asks once too.
 TEST(DesignLoop, AltDeleteAsksBeforeItDeletesAnElement)
 {
     TempDir home, work;
     const std::string report = RunLoop(home, work, "altdelete");
     EXPECT_TRUE(EndedWell(report)) << report;
-    ExpectSteps(report, {"alt+delete deletes", "alt+delete asked first"});
+    ExpectSteps(report, {"alt+delete deletes", "alt+delete asked first", "alt+delete deletes the design",
+                         "one question for the design"});
 }
 
 // A button that shares its identifier name with another, dragged before
@@ -236,14 +238,21 @@ TEST(DesignLoop, AFramesToolBarShowsItsToolsOnTheSurface)
 // On a display of 1024 x 600 the designer's property grid shows a useful
 // number of rows, and every tool of the main tool bar is within reach: at
 // a fresh start, and for a user who chose tool labels on a larger display,
-// whose labelled bar would be half as wide again as this one.
+// whose labelled bar would be half as wide again as this one. So too on the
+// common laptop displays of 1280 and 1366 pixels, narrower than that bar.
 TEST(DesignLoop, ASmallDisplayLeavesTheGridRowsAndEveryTool)
 {
-    for (bool labelsChosen : {false, true})
+    const struct
     {
-        SCOPED_TRACE(labelsChosen);
+        const char* screen;
+        bool labelsChosen;
+    } cases[] = {{"1024x600x24", false}, {"1024x600x24", true}, {"1280x800x24", false},
+                 {"1280x800x24", true},  {"1366x768x24", false}, {"1366x768x24", true}};
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(std::string(each.screen) + (each.labelsChosen ? " with labels chosen" : " fresh"));
         TempDir home, work;
-        if (labelsChosen)
+        if (each.labelsChosen)
         {
             ASSERT_TRUE(MarkSetupWizardRun(home));
             wxFileConfig settings(wxEmptyString, wxEmptyString, DesignerSettingsFile(home), wxEmptyString,
@@ -251,9 +260,10 @@ TEST(DesignLoop, ASmallDisplayLeavesTheGridRowsAndEveryTool)
             settings.Write(wxT("Toolbars/Main Toolbar/UsingLabels"), true);
             settings.Flush();
         }
-        const std::string report = RunLoop(home, work, "small", "1024x600x24");
+        const std::string report = RunLoop(home, work, "small", each.screen);
         EXPECT_TRUE(EndedWell(report)) << report;
-        ExpectSteps(report, {"the grid shows a useful number of rows", "every tool within reach",
-                             "the Settings tool is on the bar"});
+        ExpectSteps(report, {"every tool within reach", "the Settings tool is on the bar"});
+        if (std::string(each.screen) == "1024x600x24")
+            ExpectSteps(report, {"the grid shows a useful number of rows"});
     }
 }

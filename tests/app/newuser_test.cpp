@@ -106,7 +106,7 @@ std::string Quote(const wxString& text)
 // folder (its pictures and pages); the report it wrote comes back.
 std::string RunDriven(const TempDir& home, const std::string& mode, const std::string& environment,
                       const std::string& arguments = std::string(), bool windowManager = false,
-                      const std::string& screen = "1280x1024x24")
+                      const std::string& screen = "1280x1024x24", int seconds = 180)
 {
     const wxString report = home.File(wxT("report.txt"));
     // A runtime folder of its own: the designer takes no file handed on by
@@ -117,7 +117,7 @@ std::string RunDriven(const TempDir& home, const std::string& mode, const std::s
         " HOME=" + Quote(home.Path()) + " XDG_RUNTIME_DIR=" + Quote(home.File(wxT("run"))) +
         " XDG_CONFIG_HOME=" + Quote(home.File(wxT("config"))) + " FW_DRIVE=" + mode +
         " FW_DRIVE_REPORT=" + Quote(report) + " " + environment +
-        " timeout 180 " + OnOwnDisplay(screen) + " " +
+        " timeout " + std::to_string(seconds) + " " + OnOwnDisplay(screen) + " " +
         (windowManager
              ? "sh -c " + ShellQuote("openbox & i=0; until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; "
                                      "do [ $i -lt 300 ] || exit 125; sleep 0.1; i=$((i+1)); done; exec " +
@@ -343,6 +343,23 @@ TEST(NewUser, WorksThroughRealInputFromTheFirstStartToARunningDialog)
 TEST(NewUser, WorksThroughRealInputUnderAWindowManager)
 {
     WorkAsNewUser(true);
+}
+
+// A project made by pressing Next through the wizard builds out of the box:
+// F8 builds it with the configuration it starts with, without a question
+// about configurations, and F9 runs a program that shows the project's only
+// dialog, which became its main window.
+TEST(NewUser, BuildsAndRunsAFreshProjectByItsKeys)
+{
+    TempDir home;
+    TempDir work;
+    const std::string report =
+        RunDriven(home, "xbuild", "FW_DRIVE_FOLDER=" + Quote(work.Path()), std::string(), false, "1280x1024x24", 420);
+    EXPECT_TRUE(EndedWell(report)) << report;
+    for (const char* step : {"wizard finished ok", "the project has configurations ok", "new dialog OK ok",
+                             "the dialog is the main window ok", "F8 builds ok", "build ended ok",
+                             "nothing asked about a configuration ok", "F9 shows the program's window ok"})
+        EXPECT_NE(report.find(step), std::string::npos) << step << "\n" << report;
 }
 
 TEST(NewUser, OnADisplay600PixelsHighTheWizardAndATallDialogStayWithinIt)

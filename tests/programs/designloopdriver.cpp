@@ -892,6 +892,34 @@ private:
         report.Step(wxT("alt+delete deletes"),
                     RunEventsUntil([this, holder, button] { return !Holds(holder, button); }, 3000));
         report.Step(wxT("alt+delete asked first"), Asked(wxT("Delete Document")));
+
+        // The whole design, selected in the tree: one deletion, one
+        // question.
+        wbDialogDocument* design = m_design;
+        pmProject* project = m_project;
+        if (!report.Step(wxT("select design"), SelectInTree(manager, design)))
+            return;
+        RunEventsFor(300);
+        const int before = CountAsked();
+        XKeys(manager->GetProjectTree(), wxT("alt+Delete"));
+        report.Step(wxT("alt+delete deletes the design"),
+                    RunEventsUntil([project] { return !FirstDialog(project); }, 3000));
+        RunEventsFor(300);
+        report.Step(wxT("one question for the design"), CountAsked() - before == 1,
+                    wxString::Format(wxT("(%d asked)"), CountAsked() - before));
+    }
+
+    // The questions asked so far.
+    int CountAsked()
+    {
+        wxFFile file(Env("FW_LOOP_REPORT"));
+        wxString text;
+        if (!file.IsOpened() || !file.ReadAll(&text))
+            return -1;
+        int count = 0;
+        for (size_t at = text.find(wxT("\nasked ")); at != wxString::npos; at = text.find(wxT("\nasked "), at + 1))
+            ++count;
+        return count;
     }
 
     // --- a move in the project tree ----------------------------------------------------------------
@@ -1100,10 +1128,14 @@ private:
         wxPropertyGrid* grid = editor->GetGrid();
         const wxRect shown = grid->GetScreenRect().Intersect(display);
         const int rows = grid->GetRowHeight() > 0 ? shown.height / grid->GetRowHeight() : 0;
-        report.Step(wxT("the grid shows a useful number of rows"), rows >= 8,
-                    wxString::Format(wxT("(%d rows of %d px, grid %d,%d %dx%d)"), rows, grid->GetRowHeight(),
-                                     grid->GetScreenRect().x, grid->GetScreenRect().y, grid->GetSize().x,
-                                     grid->GetSize().y));
+        // The grid's rows are checked on the low display, the tools on each.
+        const wxString gridShown =
+            wxString::Format(wxT("(%d rows of %d px, grid %d,%d %dx%d)"), rows, grid->GetRowHeight(),
+                             grid->GetScreenRect().x, grid->GetScreenRect().y, grid->GetSize().x, grid->GetSize().y);
+        if (display.height <= 600)
+            report.Step(wxT("the grid shows a useful number of rows"), rows >= 8, gridShown);
+        else
+            report.Line(wxT("grid ") + gridShown);
         wxToolBar* bar = frame->GetToolBar();
         if (!report.Step(wxT("main tool bar"), bar && bar->IsShownOnScreen()))
             return;

@@ -24,6 +24,10 @@
 //                    for what follows: the wizard and a dialog with a tall
 //                    button are checked to fit, and the test run's OK is
 //                    reached with Tab;
+//   FW_DRIVE=xbuild  as "xuser" up to the new dialog, the wizard left as
+//                    it comes (Next on every page); then Build Project and
+//                    Run Project by their keys, and the program's window
+//                    looked for on the display;
 //   FW_DRIVE=long    as "xuser", then on through the rest of a day's
 //                    work: Settings left with OK, an image imported, a
 //                    hand-written RC file imported, XRC exported and
@@ -61,6 +65,7 @@
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 #include <wx/timer.h>
+#include <wx/stopwatch.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
 #include <wx/arrstr.h>
@@ -73,6 +78,7 @@
 
 #include "app/app.h"
 #include "app/importers/xrcpreview.h"
+#include "app/project/projecthooks.h"
 #include "app/settings/configurationsettingspage.h"
 #include "app/build/standardconfigurationsdialog.h"
 #include "framework/images/imageimportdialog.h"
@@ -86,6 +92,7 @@
 #include "app/setup/setupwizard.h"
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
+#include "build/configdocument.h"
 #include "dialogs/newprojectwizard.h"
 #include "dialogs/welcomedialog.h"
 #include "editor/designcanvas.h"
@@ -1010,7 +1017,8 @@ public:
         // Whatever start-up asks or shows is answered as the user would.
         m_report.reset(new Report(Env("FW_DRIVE_REPORT")));
         const wxString folder = Env("FW_DRIVE_FOLDER");
-        if (Env("FW_DRIVE") == wxT("xuser") || Env("FW_DRIVE") == wxT("small") || Env("FW_DRIVE") == wxT("long"))
+        if (Env("FW_DRIVE") == wxT("xuser") || Env("FW_DRIVE") == wxT("small") || Env("FW_DRIVE") == wxT("long") ||
+            Env("FW_DRIVE") == wxT("xbuild"))
         {
             // The user's own pointer and keys answer everything.
             g_realInput = true;
@@ -1070,6 +1078,8 @@ private:
             WorkAsUser(report);
         else if (mode == wxT("small"))
             TryOnASmallDisplay(report);
+        else if (mode == wxT("xbuild"))
+            BuildAndRunAFreshProject(report);
         else if (mode == wxT("long"))
         {
             WorkAsUser(report);
@@ -1197,6 +1207,75 @@ private:
         return Click(list, [list, row] { return list->IsChecked(row); }, wxPoint(12, y));
     }
 
+    // A project made with Next through every page of the wizard, and one
+    // dialog: Build Project (F8) builds it with the configuration the
+    // project starts with, and Run Project (F9) shows the dialog, the
+    // project's only window, as the program's main window.
+    void BuildAndRunAFreshProject(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        if (!report.Step(wxT("new project"),
+                         RunEventsUntil([manager] { return manager->GetCurrentProject() != nullptr; }, 20000)))
+            return;
+        pmProject* project = manager->GetCurrentProject();
+        std::vector<wbConfigDataDocument*> configurations;
+        GetConfigDataDocuments(project, configurations);
+        wxString names;
+        for (wbConfigDataDocument* configuration : configurations)
+            names += wxT(" ") + configuration->GetTitle();
+        report.Step(wxT("the project has configurations"), !configurations.empty(), names);
+        report.Step(wxT("Element menu"), PickMenu(wxT("l"), wxT("d")));
+        if (!report.Step(wxT("add dialog"), RunEventsUntil([project] { return FirstDialog(project); }, 10000)))
+            return;
+        wbDialogDocument* design = FirstDialog(project);
+        wbProxy* app = FindAppProxy(project);
+        report.Step(wxT("the dialog is the main window"),
+                    app && app->GetPropertyString(wxT("Main window")) ==
+                               design->GetElement()->GetPropertyString(wbPROP_ID_NAME),
+                    app ? app->GetPropertyString(wxT("Main window")) : wxString(wxT("(no application)")));
+        RunEventsUntil(NoDialogOpen, 5000);
+
+        wxFrame* frame = wxDynamicCast(GetTopWindow(), wxFrame);
+        wbProcessRunner* runner = wbGetProcessRunner();
+        wbOutputWindow* output = runner ? runner->GetOutputWindow() : nullptr;
+        SelectInProjectTree(manager, design);
+        XKeys(frame, wxT("F8"));
+        const bool building = RunEventsUntil([runner] { return runner && runner->GetCurrentProcess(); }, 20000);
+        report.Step(wxT("F8 builds"), building);
+        const bool built = building && RunEventsUntil([runner] { return !runner->GetCurrentProcess(); }, 300000);
+        const wxString outcome = LastOutput(output, 3);
+        report.Step(wxT("build ended"), built && outcome.Contains(wxT("0 error")), outcome);
+        report.Step(wxT("nothing asked about a configuration"), !Asked(report, wxT("a suitable configuration")));
+        RunEventsUntil(NoDialogOpen, 5000);
+        if (!built)
+            return;
+        XKeys(frame, wxT("F9"));
+        const wxString title = design->GetElement()->GetPropertyString(wbPROP_TITLE);
+        report.Step(wxT("F9 shows the program's window"), CloseProgramWindow(title), title);
+    }
+
+    // The window of the program the designer ran, found on the display by
+    // its title while the designer's events go on, then closed as the
+    // window system closes it; false when none came within half a minute.
+    bool CloseProgramWindow(const wxString& title)
+    {
+        const wxString search = wxT("xdotool search --onlyvisible --name ") +
+                                wxString::FromUTF8(ShellWord(wxT("^") + title + wxT("$")).c_str());
+        wxArrayString found;
+        for (wxStopWatch watch; found.empty() && watch.Time() < 30000;)
+        {
+            wxArrayString errors;
+            if (wxExecute(search, found, errors, wxEXEC_SYNC | wxEXEC_NODISABLE) != 0)
+                found.clear();
+            if (found.empty())
+                RunEventsFor(500);
+        }
+        for (const wxString& window : found)
+            XDo(wxT("windowkill ") + window);
+        RunEventsFor(1000);
+        return !found.empty();
+    }
+
     // A dialog with a button taller than the display, and OK under it,
     // made with the palette and the property grid, then test-run.
     void TryOnASmallDisplay(Report& report)
@@ -1297,8 +1376,8 @@ private:
         if (!report.Step(wxT("type id name"), typed, button->GetPropertyString(wbPROP_ID_NAME)))
             return;
 
-        // Edit > Undo takes the name back; Redo (its keys: the Edit menu
-        // has two items on "R") brings it again.
+        // Edit > Undo takes the name back; Redo, by its keys, brings it
+        // again.
         PickMenu(wxT("e"), wxT("u"));
         bool done = RunEventsUntil([button, idBefore] { return button->GetPropertyString(wbPROP_ID_NAME) == idBefore; },
                                    3000);
@@ -1560,14 +1639,14 @@ private:
         RunEventsUntil(NoDialogOpen, 5000);
         if (built)
         {
-            // The program starts on its own (its application class shows
-            // no window yet, as the project warns); the designer finds
-            // and starts it without a complaint.
+            // The program starts on its own and shows the design, its
+            // main window; the designer finds and starts it without a
+            // complaint. The user closes the program's window.
             XKeys(frame, wxT("F9"));
             RunEventsUntil(NoDialogOpen, 5000);
-            RunEventsFor(2000);
+            const bool shown = CloseProgramWindow(design->GetElement()->GetPropertyString(wbPROP_TITLE));
             report.Step(wxT("F9 runs the program"),
-                        !Asked(report, wxT("Sorry, could not run")) &&
+                        shown && !Asked(report, wxT("Sorry, could not run")) &&
                             !Asked(report, wxT("could not find the command for running")));
 
             // Build > Debug Project starts gdb on the program; "quit" typed
@@ -1602,9 +1681,7 @@ private:
         wbDialogView* view = ViewOf(design);
         if (view)
         {
-            // "u" is also Customise Toolbars': the first press only highlights
-            // the item, Return picks it.
-            report.Step(wxT("View > Undock Window"), PickMenu(wxT("v"), wxT("u Return")));
+            report.Step(wxT("View > Undock Window"), PickMenu(wxT("v"), wxT("u")));
             const bool undocked =
                 RunEventsUntil([design] { return ViewOf(design) && !ViewOf(design)->IsDocked() &&
                                                  ViewOf(design)->GetUndockedFrame(); }, 5000);
@@ -1614,8 +1691,7 @@ private:
                 wxFrame* own = ViewOf(design)->GetUndockedFrame();
                 RunEventsUntil([own] { return own->IsShownOnScreen(); }, 3000);
                 RunEventsFor(500);
-                // "d" is also the Dialog Editor's.
-                report.Step(wxT("View > Dock Window"), PickMenuIn(own, wxT("v"), wxT("d Return")));
+                report.Step(wxT("View > Dock Window"), PickMenuIn(own, wxT("v"), wxT("k")));
                 report.Step(wxT("docked"),
                             RunEventsUntil([design] { return ViewOf(design) && ViewOf(design)->IsDocked(); }, 5000));
             }
