@@ -11,6 +11,8 @@
 #include <wx/settings.h>
 #include <wx/intl.h>
 
+#include <memory>
+
 #include "base/resources/appresources.h"
 #include "base/ui/windowhelpers.h"
 #include "build/configtemplate.h"
@@ -22,6 +24,8 @@
 #include "app/cmdline.h"
 #include "widgets/updates/updatecheck.h"
 #include "model/dialogdocument.h"
+#include "model/elementregistry.h"
+#include "model/proxy.h"
 #include "codeeditor/sourceeditor.h"
 
 namespace
@@ -122,18 +126,30 @@ void SetPageLook(pmDocumentTemplate* documentTemplate, const wxString& appDirect
 // The image kind whose second flag is cleared after registration.
 const char* const kImageTypeName = "image-document";
 
-const char* const kIconNames[] = {
+// The pictures of what is no element: the workspace, projects and
+// folders, notes and source files, the search and project tabs, and the
+// element documents' own until their element gives its picture.
+const char* const kDocumentIconNames[] = {
     "project",       "folder",        "text",          "shortcut",     "source-editor",
-    "toplevel",      "searchtab",     "projecttab",    "dialog",       "wizarddialog",
-    "dialogcontrol", "sizer",         "dialogsfolder", "bitmapsfolder", "sourcesfolder",
-    "image",         "menu",          "menubar",       "menuitem",     "frame",
-    "panel",         "scrolledwindow", "splitter",     "toolbar",      "auitoolbar",
-    "statusbar",     "bitmapbutton",  "calendar",      "checkbox",     "choice",
-    "combobox",      "contexthelpbutton", "foreign",   "gauge",        "grid",
-    "htmlwindow",    "listbox",       "listctrl",      "notebook",     "radiobox",
-    "radiobutton",   "scrollbar",     "slider",        "spacer",       "spinctrl",
-    "staticbitmap",  "staticbox",     "staticline",    "statictext",   "textctrl",
-    "togglebutton",  "treectrl",      "app"};
+    "toplevel",      "searchtab",     "projecttab",    "dialog",       "dialogcontrol",
+    "dialogsfolder", "bitmapsfolder", "sourcesfolder", "image"};
+
+// The documents' pictures, then the tree picture of each registered element
+// class that no name before gave.
+wxArrayString NamedIcons()
+{
+    wxArrayString names;
+    for (const char* name : kDocumentIconNames)
+        names.Add(name);
+    for (const wxString& className : wbGetRegisteredElementClasses())
+    {
+        std::unique_ptr<wbProxy> element(wbCreateElement(className));
+        const wxString name = element ? element->GetIconName() : wxString();
+        if (!name.empty() && names.Index(name) == wxNOT_FOUND)
+            names.Add(name);
+    }
+    return names;
+}
 
 bool IsFolderIcon(const wxString& name)
 {
@@ -189,10 +205,7 @@ const wbDocumentKind* wbGetDocumentKinds(size_t& count)
 
 wxArrayString wbGetNamedIconNames()
 {
-    wxArrayString names;
-    for (const char* name : kIconNames)
-        names.Add(name);
-    return names;
+    return NamedIcons();
 }
 
 void wbRegisterProjectNames(pmProjectManager& manager)
@@ -224,7 +237,7 @@ void wbRegisterIcons(pmProjectManager& manager)
 
     const wxIcon folder = ArtIcon(wxART_FOLDER);
     const wxIcon page = ArtIcon(wxART_HELP_PAGE);
-    for (const char* name : kIconNames)
+    for (const wxString& name : NamedIcons())
     {
         if (IsFolderIcon(name))
             manager.AddIcon(name, folder);

@@ -25,7 +25,9 @@ struct wbDocumentKind
 // Every kind, in registration order.
 const wbDocumentKind* wbGetDocumentKinds(size_t& count);
 
-// The names under which the project tree's pictures are registered.
+// The names under which the project tree's pictures are registered: the
+// documents' own, then the tree pictures the registered element classes
+// give (see wbProxy::GetIconName), each name once.
 wxArrayString wbGetNamedIconNames();
 
 // Sets the application's name, project file extension and web site: all

@@ -56,10 +56,13 @@ enum wbKindParentRule
 };
 
 // The Element menu's submenus that kinds take a place in, by the id of the
-// submenu's own item.
+// submenu's own item; the top rows are the Element menu's own, where the
+// kinds that start a design of their own stand (and the main tool bar's
+// popup of top-level elements shows them).
 enum wbElementSubmenu
 {
     wbELEMENT_SUBMENU_NONE = 0,
+    wbELEMENT_MENU_TOP_ROWS = 1,
     wbELEMENT_SUBMENU_SIZERS = 1376,
     wbELEMENT_SUBMENU_STATIC = 1377,
     wbELEMENT_SUBMENU_CONTAINERS = 1378,
@@ -178,6 +181,9 @@ public:
     // The row's label, when it is not "Add " and the kind's name; marked
     // for translation.
     wbElementKind& MenuLabel(const char* label) { m_menuLabel = label; return *this; }
+    // The label of its row in the popup of top-level elements, when it is
+    // not the menu's; marked for translation.
+    wbElementKind& PopupLabel(const char* label) { m_popupLabel = label; return *this; }
     // The row's help; marked for translation.
     wbElementKind& MenuHelp(const char* help) { m_menuHelp = help; return *this; }
     // The base classes a new design of the kind offers, separated by '|',
@@ -199,6 +205,7 @@ public:
     int GetMenuRank() const { return m_menuRank; }
     bool HasMenuSeparatorBefore() const { return m_menuSeparator; }
     const char* GetMenuLabel() const { return m_menuLabel; }
+    const char* GetPopupLabel() const { return *m_popupLabel ? m_popupLabel : m_menuLabel; }
     const char* GetMenuHelp() const { return m_menuHelp; }
     const char* GetBaseClasses() const { return m_baseClasses; }
     wbBaseClassHook GetBaseClassHook() const { return m_baseClassHook; }
@@ -272,6 +279,7 @@ private:
     int m_menuRank = 0;
     bool m_menuSeparator = false;
     const char* m_menuLabel = "";
+    const char* m_popupLabel = "";
     const char* m_menuHelp = "";
     const char* m_baseClasses = "";
     wbBaseClassHook m_baseClassHook = nullptr;

@@ -127,6 +127,10 @@ void wbStandardToolkit::RegisterCatalogueKinds()
     // element class declares it.
     wbRegisterElementKinds(wxEmptyString, {
         wbElementKind(1352, "Advanced", 90, "Top-level class")
+            .MenuPlace(wbELEMENT_MENU_TOP_ROWS, 60)
+            .MenuLabel(wxTRANSLATE("Add W&indow at Top Level"))
+            .PopupLabel(wxTRANSLATE("Add W&indow"))
+            .MenuHelp(wxTRANSLATE("Adds an arbitrary window class as a top-level element."))
             .Description(wxTRANSLATE("Allows you to create any supported window as an independent element with its own class."))
             .Parent(wbPARENT_NEW_DOCUMENT)
             .Image("Foreign Window")

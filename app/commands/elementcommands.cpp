@@ -242,7 +242,8 @@ std::vector<int> wbGetAddElementCommandIds()
 {
     std::vector<int> ids;
     for (const wbElementKind& kind : wbGetElementKinds())
-        if (kind.GetSubmenu() != wbELEMENT_SUBMENU_NONE && !kind.HasInsertionCommand())
+        if (kind.GetSubmenu() != wbELEMENT_SUBMENU_NONE && kind.GetSubmenu() != wbELEMENT_MENU_TOP_ROWS &&
+            !kind.HasInsertionCommand())
             ids.push_back(kind.GetId());
     for (int id : {kAddWithoutKindFirst, kAddWithoutKindSecond, kAddWithoutKindThird, kAddWithoutKindFourth})
         ids.push_back(id);

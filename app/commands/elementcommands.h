@@ -27,8 +27,8 @@ enum
 // and the kind's name; translated.
 wxString wbGetElementMenuLabel(const wbElementKind& kind);
 // The commands that add an element of their kind to the design being
-// edited: each registered kind with a row in the Element menu and no
-// insertion command of its own, then the ids routed there that no kind
+// edited: each registered kind with a row in one of the Element menu's
+// submenus and no insertion command of its own, then the ids routed there that no kind
 // declares (the toolkit makes nothing for them).
 std::vector<int> wbGetAddElementCommandIds();
 

@@ -9,6 +9,9 @@
 #include <wx/menu.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/appmenuids.h"
 #include "app/commands/elementcommands.h"
 #include "base/ui/menuaccelerators.h"
@@ -23,43 +26,82 @@
 
 namespace
 {
-// One row of a menu: a separator when the id is wxID_SEPARATOR. Label and
-// help are translated when the menu is made; the accelerator is not.
+// One of the Element menu's own rows that no element kind makes: the
+// document and test commands. Its rank places it among the rows of the
+// kinds that take a place in the top rows; label and help are translated
+// when the menu is made, the accelerator is not. The popup of top-level
+// elements shows the rows marked for it.
 struct ElementMenuRow
 {
+    int rank;
+    bool separatorBefore;
     int id;
     const char* label;
     const char* accelerator;
     const char* help;
+    bool inPopup;
 };
 
-#define wbELEMENT_SEPARATOR {wxID_SEPARATOR, "", "", ""}
-
-// The Element menu's own items, before its submenus.
-const ElementMenuRow kElementMenu[] = {
-    {wbKIND_DIALOG, wxTRANSLATE("Add &Dialog"), "", wxTRANSLATE("Adds a top-level wxDialog.")},
-    {wbKIND_PANEL, wxTRANSLATE("Add Top-Level &Panel"), "", wxTRANSLATE("Adds a top-level wxPanel.")},
-    {wbKIND_WIZARD, wxTRANSLATE("Add &Wizard"), "", wxTRANSLATE("Adds a wxWizard.")},
-    {wbKIND_FRAME, wxTRANSLATE("Add &Frame"), "", wxTRANSLATE("Adds a wxFrame.")},
-    {wbKIND_PROPERTY_SHEET, wxTRANSLATE("Add P&roperty Sheet Dialog"), "", wxTRANSLATE("Adds a wxPropertySheetDialog.")},
-    {wbKIND_TOP_LEVEL_CLASS, wxTRANSLATE("Add W&indow at Top Level"), "", wxTRANSLATE("Adds an arbitrary window class as a top-level element.")},
-    {wbKIND_MENU, wxTRANSLATE("Add &Menu"), "", wxTRANSLATE("Adds a standalone wxMenu.")},
-    {wbKIND_MENU_BAR, wxTRANSLATE("Add Menu&bar"), "", wxTRANSLATE("Adds a standalone wxMenuBar.")},
-    {wbID_ADD_IMAGE, wxTRANSLATE("Add Imag&e"), "", wxTRANSLATE("Adds an image.")},
-    {wbID_ADD_TEXT_DOCUMENT, wxTRANSLATE("Add Text Do&cument"), "", wxTRANSLATE("Adds a text document.")},
-    {wbID_ADD_FOLDER, wxTRANSLATE("Add F&older"), "", wxTRANSLATE("Adds a folder.")},
-    wbELEMENT_SEPARATOR,
-    {wbKIND_APPLICATION, wxTRANSLATE("Add &Application Class"), "", wxTRANSLATE("Adds an application class.")},
-    wbELEMENT_SEPARATOR,
-    {wbID_ADD_SOURCE_FILES, wxTRANSLATE("Add &Source Files"), "", wxTRANSLATE("Adds a source file.")},
-    wbELEMENT_SEPARATOR,
-    {wbID_TEST_WINDOW, wxTRANSLATE("&Test Window"), "F5", wxTRANSLATE("Tests the window.")},
-    {wbID_TEST_WITH_XRC, wxTRANSLATE("Test &XRC Window"), "F6", wxTRANSLATE("Tests the window using XRC.")},
-    {wbID_REFRESH_WINDOW, wxTRANSLATE("Refres&h Window"), "F7", wxTRANSLATE("Refreshes the selected window.")},
-    {wbID_REGENERATE_ALL, wxTRANSLATE("Re&generate All"), "", wxTRANSLATE("Regenerates code for whole project.")},
+const ElementMenuRow kOwnRows[] = {
+    {90, false, wbID_ADD_IMAGE, wxTRANSLATE("Add Imag&e"), "", wxTRANSLATE("Adds an image."), true},
+    {100, false, wbID_ADD_TEXT_DOCUMENT, wxTRANSLATE("Add Text Do&cument"), "", wxTRANSLATE("Adds a text document."), true},
+    {110, false, wbID_ADD_FOLDER, wxTRANSLATE("Add F&older"), "", wxTRANSLATE("Adds a folder."), true},
+    {140, true, wbID_ADD_SOURCE_FILES, wxTRANSLATE("Add &Source Files"), "", wxTRANSLATE("Adds a source file."), true},
+    {160, true, wbID_TEST_WINDOW, wxTRANSLATE("&Test Window"), "F5", wxTRANSLATE("Tests the window."), false},
+    {170, false, wbID_TEST_WITH_XRC, wxTRANSLATE("Test &XRC Window"), "F6", wxTRANSLATE("Tests the window using XRC."), false},
+    {180, false, wbID_REFRESH_WINDOW, wxTRANSLATE("Refres&h Window"), "F7", wxTRANSLATE("Refreshes the selected window."), false},
+    {190, false, wbID_REGENERATE_ALL, wxTRANSLATE("Re&generate All"), "", wxTRANSLATE("Regenerates code for whole project."), false},
 };
 
-#undef wbELEMENT_SEPARATOR
+// A top row as the menu or the popup shows it, translated.
+struct TopRow
+{
+    int rank;
+    bool separatorBefore;
+    int id;
+    wxString menuLabel;
+    wxString popupLabel;
+    wxString help;
+    bool inPopup;
+};
+
+// The kinds' top rows and the menu's own, in rank order (a kind before a
+// row of its own rank).
+std::vector<TopRow> TopRows()
+{
+    std::vector<TopRow> rows;
+    for (const wbElementKind* kind : wbGetSubmenuKinds(wbELEMENT_MENU_TOP_ROWS))
+    {
+        const wxString label = wbGetElementMenuLabel(*kind);
+        rows.push_back({kind->GetMenuRank(), kind->HasMenuSeparatorBefore(), kind->GetId(),
+                        MakeMenuLabel(label, kind->GetAccelerator()),
+                        *kind->GetPopupLabel() ? wxGetTranslation(kind->GetPopupLabel()) : label,
+                        *kind->GetMenuHelp() ? wxGetTranslation(kind->GetMenuHelp()) : wxString(), true});
+    }
+    for (const ElementMenuRow& row : kOwnRows)
+        rows.push_back({row.rank, row.separatorBefore, row.id,
+                        MakeMenuLabel(wxGetTranslation(row.label), row.accelerator), wxGetTranslation(row.label),
+                        wxGetTranslation(row.help), row.inPopup});
+    std::stable_sort(rows.begin(), rows.end(), [](const TopRow& a, const TopRow& b) { return a.rank < b.rank; });
+    return rows;
+}
+
+// The top rows into the Element menu, or (popup) those of the popup of
+// top-level elements, without help.
+void AppendTopRows(wxMenu* menu, bool popup)
+{
+    for (const TopRow& row : TopRows())
+    {
+        if (popup && !row.inPopup)
+            continue;
+        if (row.separatorBefore && menu->GetMenuItemCount() > 0)
+            menu->AppendSeparator();
+        if (popup)
+            menu->Append(row.id, row.popupLabel);
+        else
+            menu->Append(row.id, row.menuLabel, row.help);
+    }
+}
 
 // The submenus in their order; the kinds that declare a place in one
 // make its rows.
@@ -85,19 +127,6 @@ const ElementSubmenu kBars[] = {
     {wbELEMENT_SUBMENU_MENUBAR, wxTRANSLATE("Menubar")},
     {wbELEMENT_SUBMENU_TOOLBAR, wxTRANSLATE("Toolbar")},
 };
-
-void AppendRows(wxMenu* menu, const ElementMenuRow* rows, size_t count)
-{
-    for (size_t i = 0; i < count; ++i)
-    {
-        const ElementMenuRow& row = rows[i];
-        if (row.id == wxID_SEPARATOR)
-            menu->AppendSeparator();
-        else
-            menu->Append(row.id, MakeMenuLabel(wxGetTranslation(row.label), row.accelerator),
-                         *row.help ? wxGetTranslation(row.help) : wxString());
-    }
-}
 
 void AppendKindRows(wxMenu* menu, wbElementSubmenu submenu)
 {
@@ -157,7 +186,7 @@ void wbShowPopupMenu(wxWindow* window, wxMenu* menu, const wxPoint& position)
 bool wbDialogModule::AddMenus(wxMenuBar* menuBar, int)
 {
     auto* menu = new wxMenu;
-    AppendRows(menu, kElementMenu, WXSIZEOF(kElementMenu));
+    AppendTopRows(menu, false);
     menu->AppendSeparator();
     AppendSubmenus(menu, kCategories);
     menu->AppendSeparator();
@@ -177,22 +206,7 @@ void wbDialogModule::OnShowAddTopLevelMenu(wxCommandEvent&)
     if (!m_addTopLevelMenu)
     {
         m_addTopLevelMenu.reset(new wxMenu);
-        wxMenu* menu = m_addTopLevelMenu.get();
-        menu->Append(wbKIND_DIALOG, wxT("Add &Dialog"));
-        menu->Append(wbKIND_PANEL, wxT("Add &Panel"));
-        menu->Append(wbKIND_WIZARD, wxT("Add &Wizard"));
-        menu->Append(wbKIND_FRAME, wxT("Add &Frame"));
-        menu->Append(wbKIND_PROPERTY_SHEET, _("Add P&roperty Sheet Dialog"));
-        menu->Append(wbKIND_TOP_LEVEL_CLASS, _("Add W&indow"));
-        menu->Append(wbKIND_MENU, wxT("Add &Menu"));
-        menu->Append(wbKIND_MENU_BAR, wxT("Add Menu&bar"));
-        menu->Append(wbID_ADD_IMAGE, wxT("Add Imag&e"));
-        menu->Append(wbID_ADD_TEXT_DOCUMENT, wxT("Add Text Do&cument"));
-        menu->Append(wbID_ADD_FOLDER, wxT("Add F&older"));
-        menu->AppendSeparator();
-        menu->Append(wbKIND_APPLICATION, wxT("Add &Application Class"));
-        menu->AppendSeparator();
-        menu->Append(wbID_ADD_SOURCE_FILES, wxT("Add &Source Files"));
+        AppendTopRows(m_addTopLevelMenu.get(), true);
     }
     auto* frame = wxDynamicCast(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, pmFrame);
     wxWindow* client = frame ? frame->GetClientArea() : nullptr;
@@ -219,15 +233,19 @@ void wbDialogModule::OnUpdateAddChildElement(wxUpdateUIEvent& event)
 
 void wbDialogModule::BindElementMenuCommands()
 {
-    // New top-level documents; the element kinds' own commands are bound
-    // with the other element commands.
-    const int newDocumentIds[] = {wbKIND_DIALOG,          wbKIND_PANEL,      wbKIND_WIZARD,
-                                  wbKIND_FRAME,           wbKIND_PROPERTY_SHEET, wbKIND_TOP_LEVEL_CLASS,
-                                  wbKIND_MENU,            wbKIND_MENU_BAR,   wbID_ADD_IMAGE,
-                                  wbID_ADD_TEXT_DOCUMENT, wbID_ADD_FOLDER,   wbID_SHOW_ADD_TOP_LEVEL_MENU};
-    for (int id : newDocumentIds)
+    // New top-level documents go beside the tree's selection; the
+    // application class goes into the project's windows folder and needs
+    // the project only. The element kinds' own commands are bound with the
+    // other element commands.
+    for (const wbElementKind* kind : wbGetSubmenuKinds(wbELEMENT_MENU_TOP_ROWS))
+    {
+        if (kind->GetId() == wbKIND_APPLICATION)
+            Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsProject, this, kind->GetId());
+        else
+            Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateCanCreateDocument, this, kind->GetId());
+    }
+    for (int id : {wbID_ADD_IMAGE, wbID_ADD_TEXT_DOCUMENT, wbID_ADD_FOLDER, wbID_SHOW_ADD_TOP_LEVEL_MENU})
         Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateCanCreateDocument, this, id);
-    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsProject, this, wbKIND_APPLICATION);
     Bind(wxEVT_MENU, &wbDialogModule::OnAddImage, this, wbID_ADD_IMAGE);
     Bind(wxEVT_MENU, &wbDialogModule::OnAddTextDocument, this, wbID_ADD_TEXT_DOCUMENT);
     Bind(wxEVT_MENU, &wbDialogModule::OnAddFolder, this, wbID_ADD_FOLDER);

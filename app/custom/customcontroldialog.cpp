@@ -2,6 +2,7 @@
 
 #include "app/appmenus.h"
 #include "app/custom/customcommanddialog.h"
+#include "app/settings/settingspagesupport.h"
 #include "base/text/colourtext.h"
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
@@ -31,6 +32,9 @@
 #include <wx/valgen.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbCustomControlDialog, wxDialog);
 
@@ -170,239 +174,361 @@ wxArrayString wbCustomControlDialog::GetBaseClassNames()
     return names;
 }
 
+namespace
+{
+// What a field of the dialog is made of.
+enum FieldKind
+{
+    FIELD_TEXT,
+    FIELD_COMBO,
+    FIELD_CHOICE,
+    FIELD_SPIN,
+    FIELD_COLOUR,
+    FIELD_GAP  // an empty cell on either side of a grid
+};
+
+// One field as a row of a page's table: the control's id, its label and
+// help, and what the control needs to be made.
+struct FieldRow
+{
+    FieldKind kind;
+    int id;
+    wxString label;
+    wxString help;
+    wxSize size = wxDefaultSize;
+    long style = 0;
+    wxArrayString choices = wxArrayString();
+    int selection = -1;
+    int proportion = 0;
+};
+
+// A button of a column of buttons.
+struct ButtonRow
+{
+    int id;
+    wxString label;
+    wxString help;
+};
+
+wxArrayString Strings(std::initializer_list<wxString> items)
+{
+    wxArrayString strings;
+    for (const wxString& item : items)
+        strings.Add(item);
+    return strings;
+}
+
+wxWindow* MakeField(wxWindow* parent, const FieldRow& row)
+{
+    wxWindow* control = nullptr;
+    switch (row.kind)
+    {
+    case FIELD_TEXT:
+        control = new wxTextCtrl(parent, row.id, wxEmptyString, wxDefaultPosition, row.size, row.style);
+        break;
+    case FIELD_COMBO:
+        control = new wxComboBox(parent, row.id, wxEmptyString, wxDefaultPosition, row.size, row.choices, row.style);
+        break;
+    case FIELD_CHOICE:
+    {
+        auto* choice = new wxChoice(parent, row.id, wxDefaultPosition, row.size, row.choices);
+        if (row.selection >= 0)
+            choice->SetSelection(row.selection);
+        control = choice;
+        break;
+    }
+    case FIELD_SPIN:
+        control = new wxSpinCtrl(parent, row.id, wxT("0"), wxDefaultPosition, wbSpinSize(parent, 80), wxSP_ARROW_KEYS,
+                                 -1, 2000, 0);
+        break;
+    case FIELD_COLOUR:
+        control = new wxColourSwatch(parent, row.id, wxDefaultPosition, wxSize(80, 25));
+        break;
+    case FIELD_GAP:
+        return nullptr;
+    }
+    if (!row.help.empty())
+        wbSetSettingsHelp(control, row.help, GetUseToolTips());
+    return control;
+}
+
+// The control, then its label above it in the column.
+void AddLabelled(wxSizer* column, wxWindow* parent, const wxString& label, wxWindow* control, int labelId,
+                 int proportion = 0)
+{
+    column->Add(new wxStaticText(parent, labelId, label), 0, wxLEFT | wxRIGHT | wxTOP, 5);
+    column->Add(control, proportion, wxEXPAND | wxALL, 5);
+}
+
+// Each row's control with its label, one below the other in the column.
+void AddFields(wxSizer* column, wxWindow* parent, const std::vector<FieldRow>& rows, int labelId)
+{
+    for (const FieldRow& row : rows)
+        AddLabelled(column, parent, row.label, MakeField(parent, row), labelId, row.proportion);
+}
+
+// Each row as a cell of the grid: the label above its control (with the
+// control's flag); a gap is an empty cell on both sides.
+void AddGridCells(wxFlexGridSizer* grid, wxWindow* parent, const std::vector<FieldRow>& rows, int labelId,
+                  int controlFlag, int cellFlag)
+{
+    for (const FieldRow& row : rows)
+    {
+        wxWindow* control = MakeField(parent, row);
+        if (!control)
+        {
+            grid->Add(5, 5);
+            grid->Add(5, 5);
+            continue;
+        }
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        column->Add(new wxStaticText(parent, labelId, row.label), 0, wxLEFT | wxRIGHT | wxTOP, 5);
+        column->Add(control, 0, controlFlag, 5);
+        grid->Add(column, 0, cellFlag);
+    }
+}
+
+void AddButtons(wxSizer* column, wxWindow* parent, const std::vector<ButtonRow>& rows, int flag)
+{
+    for (const ButtonRow& row : rows)
+    {
+        auto* button = new wxButton(parent, row.id, row.label);
+        if (!row.help.empty())
+            wbSetSettingsHelp(button, row.help, GetUseToolTips());
+        column->Add(button, 0, flag, 5);
+    }
+}
+
+wxPanel* AddPage(wxNotebook* book, int id, const wxString& title, int orientation)
+{
+    auto* page = new wxPanel(book, id, wxDefaultPosition, wxDefaultSize, wxNO_BORDER | wxTAB_TRAVERSAL);
+    book->AddPage(page, title, false);
+    page->SetSizer(new wxBoxSizer(orientation));
+    return page;
+}
+}  // namespace
+
 void wbCustomControlDialog::CreateControls()
 {
-    const bool tips = GetUseToolTips();
-    auto help = [tips](wxWindow* control, const wxString& text) {
-        control->SetHelpText(text);
-        if (tips)
-            control->SetToolTip(text);
-    };
-    auto labelled = [](wxSizer* sizer, wxWindow* parent, const wxString& label, wxWindow* control, int labelId,
-                       int proportion = 0) {
-        sizer->Add(new wxStaticText(parent, labelId, label), 0, wxLEFT | wxRIGHT | wxTOP, 5);
-        sizer->Add(control, proportion, wxEXPAND | wxALL, 5);
-    };
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
     auto* inner = new wxBoxSizer(wxVERTICAL);
     top->Add(inner, 1, wxEXPAND | wxALL, 5);
     auto* book = new wxNotebook(this, ID_NOTEBOOK);
     inner->Add(book, 1, wxEXPAND | wxALL, 5);
+    CreateBasicsPage(book);
+    CreateAppearancePage(book);
+    CreatePropertiesPage(book);
+    CreateAdvancedPage(book);
+    CreateEventsPage(book);
+    CreateHandlerPage(book);
+    inner->Add(CreateOkCancelHelpButtons(this), 0, wxEXPAND | wxALL, 5);
 
-    // Basics.
-    auto* basics = new wxPanel(book, ID_BASICS, wxDefaultPosition, wxDefaultSize, wxNO_BORDER | wxTAB_TRAVERSAL);
-    book->AddPage(basics, _("Basics"), false);
-    auto* basicsSizer = new wxBoxSizer(wxVERTICAL);
-    basics->SetSizer(basicsSizer);
+    if (m_definition)
+        BindDefinitionFields();
+    if (!m_isNew)
+        if (auto* className = wxDynamicCast(FindWindow(ID_CLASS_NAME), wxTextCtrl))
+            className->SetEditable(false);
+    UpdatePropertyList();
+    UpdateEventList();
+    m_previewArea->SetBackgroundColour(*wxWHITE);
+    m_previewArea->SetMinSize(m_previewArea->GetSize());
+    m_previewArea->Bind(wxEVT_SIZE, &wbCustomControlDialog::OnPreviewSize, this);
+    FindWindow(ID_COLOUR)->Bind(wxEVT_COMMAND_COLOUR_SWATCH_CHANGED,
+                                [this](wxColourSwatchEvent& event) { OnColour(event); });
+    CreatePreview();
+    for (int id : {ID_HEADER, ID_IMPLEMENTATION})
+        if (auto* view = wxDynamicCast(FindWindow(id), wbCodeEditorCtrl))
+            for (int margin = 0; margin < 3; ++margin)
+                view->SetMarginWidth(margin, 0);
+    m_baseClass->Append(GetBaseClassNames());
+}
+
+void wbCustomControlDialog::CreateBasicsPage(wxNotebook* book)
+{
+    const bool tips = GetUseToolTips();
+    wxPanel* basics = AddPage(book, ID_BASICS, _("Basics"), wxVERTICAL);
+    wxSizer* basicsSizer = basics->GetSizer();
     auto* topRow = new wxBoxSizer(wxHORIZONTAL);
     basicsSizer->Add(topRow, 0, wxEXPAND | wxALL, 5);
     auto* left = new wxBoxSizer(wxVERTICAL);
     topRow->Add(left, 0, wxALIGN_CENTER_VERTICAL);
-    auto* className = new wxTextCtrl(basics, ID_CLASS_NAME, wxEmptyString, wxDefaultPosition, wxSize(120, -1));
-    help(className, _("The custom control class."));
-    labelled(left, basics, _("Class &name:"), className, wxID_STATIC);
+    AddFields(left, basics, {{FIELD_TEXT, ID_CLASS_NAME, _("Class &name:"), _("The custom control class."),
+                              wxSize(120, -1)}},
+              wxID_STATIC);
     m_useBaseClass = new wxCheckBox(basics, ID_USE_BASE_CLASS, _("&Base on existing control:"));
-    help(m_useBaseClass, _("Use and show a Formwrighter control as the base class."));
+    wbSetSettingsHelp(m_useBaseClass, _("Use and show a Formwrighter control as the base class."), tips);
     left->Add(m_useBaseClass, 0, wxALL, 5);
     m_baseClass = new wxComboBox(basics, ID_BASE_CLASS, wxEmptyString, wxDefaultPosition, wxSize(120, -1), 0,
                                  nullptr, wxCB_READONLY);
     left->Add(m_baseClass, 0, wxALL, 5);
     topRow->Add(5, 5, 1);
+
+    // The check boxes of the right column, each under its heading when it
+    // starts a group.
     auto* right = new wxBoxSizer(wxVERTICAL);
     topRow->Add(right, 0, wxALIGN_CENTER_VERTICAL);
-    auto indented = [&](wxWindow* control) {
+    const struct
+    {
+        wxString heading;
+        int id;
+        wxString label;
+        wxString help;
+    } options[] = {
+        {_("Editing behaviour:"), ID_IS_CONTAINER, _("&Is container"),
+         _("Check if controls of this class can contain other controls.")},
+        {_("XRC generation:"), ID_ATTACH_UNKNOWN, _("&Generate AttachUnknownControl"),
+         _("Clear this if you provide an XRC handler for this control.")},
+        {wxString(), ID_BASE_CLASS_IN_XRC, _("Generate &class from base class"),
+         _("Check this to use the existing base class as the class in generated XRC, with your main "
+           "class as XRC subclass .")},
+    };
+    for (const auto& option : options)
+    {
+        if (!option.heading.empty())
+            right->Add(new wxStaticText(basics, wxID_STATIC, option.heading), 0, wxLEFT | wxRIGHT | wxTOP, 5);
+        auto* check = new wxCheckBox(basics, option.id, option.label);
+        wbSetSettingsHelp(check, option.help, tips);
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         row->Add(5, 5);
-        row->Add(control, 0, wxALL, 5);
+        row->Add(check, 0, wxALL, 5);
         right->Add(row);
-    };
-    right->Add(new wxStaticText(basics, wxID_STATIC, _("Editing behaviour:")), 0, wxLEFT | wxRIGHT | wxTOP, 5);
-    auto* container = new wxCheckBox(basics, ID_IS_CONTAINER, _("&Is container"));
-    help(container, _("Check if controls of this class can contain other controls."));
-    indented(container);
-    right->Add(new wxStaticText(basics, wxID_STATIC, _("XRC generation:")), 0, wxLEFT | wxRIGHT | wxTOP, 5);
-    auto* attach = new wxCheckBox(basics, ID_ATTACH_UNKNOWN, _("&Generate AttachUnknownControl"));
-    help(attach, _("Clear this if you provide an XRC handler for this control."));
-    indented(attach);
-    auto* baseInXrc = new wxCheckBox(basics, ID_BASE_CLASS_IN_XRC, _("Generate &class from base class"));
-    help(baseInXrc, _("Check this to use the existing base class as the class in generated XRC, with your main "
-                      "class as XRC subclass ."));
-    indented(baseInXrc);
-    auto* description = new wxTextCtrl(basics, ID_DESCRIPTION, wxEmptyString, wxDefaultPosition, wxSize(300, 40),
-                                       wxTE_MULTILINE | wxTE_RICH2);
-    help(description, _("The description for the class - may contain HTML."));
-    labelled(basicsSizer, basics, _("&Description:"), description, wxID_STATIC, 1);
+    }
+
+    AddFields(basicsSizer, basics,
+              {{FIELD_TEXT, ID_DESCRIPTION, _("&Description:"), _("The description for the class - may contain HTML."),
+                wxSize(300, 40), wxTE_MULTILINE | wxTE_RICH2, wxArrayString(), -1, 1}},
+              wxID_STATIC);
+    // The two argument lists side by side.
     auto* argumentsRow = new wxBoxSizer(wxHORIZONTAL);
     basicsSizer->Add(argumentsRow, 0, wxEXPAND);
-    auto* argumentsColumn = new wxBoxSizer(wxVERTICAL);
-    argumentsRow->Add(argumentsColumn, 1, wxEXPAND);
-    m_arguments = new wxTextCtrl(basics, ID_ARGUMENTS);
-    help(m_arguments, _("Optional custom arguments for constructor and Create function."));
-    labelled(argumentsColumn, basics, _("Ctor/Create &arguments:"), m_arguments, wxID_STATIC);
-    auto* ctorColumn = new wxBoxSizer(wxVERTICAL);
-    argumentsRow->Add(ctorColumn, 1, wxEXPAND);
-    auto* ctorArguments = new wxTextCtrl(basics, ID_CTOR_ARGUMENTS);
-    help(ctorArguments, _("Optional custom arguments for constructor if different from Create."));
-    labelled(ctorColumn, basics, _("Ctor &arguments (if different):"), ctorArguments, wxID_STATIC);
-    auto* include = new wxTextCtrl(basics, ID_INCLUDE_FILE);
-    help(include, _("The include file for the control's implementation."));
-    labelled(basicsSizer, basics, _("Include &file:"), include, wxID_STATIC);
+    const FieldRow arguments[] = {
+        {FIELD_TEXT, ID_ARGUMENTS, _("Ctor/Create &arguments:"),
+         _("Optional custom arguments for constructor and Create function.")},
+        {FIELD_TEXT, ID_CTOR_ARGUMENTS, _("Ctor &arguments (if different):"),
+         _("Optional custom arguments for constructor if different from Create.")},
+    };
+    for (const FieldRow& row : arguments)
+    {
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        argumentsRow->Add(column, 1, wxEXPAND);
+        AddFields(column, basics, {row}, wxID_STATIC);
+    }
+    m_arguments = wxDynamicCast(basics->FindWindow(ID_ARGUMENTS), wxTextCtrl);
+    AddFields(basicsSizer, basics,
+              {{FIELD_TEXT, ID_INCLUDE_FILE, _("Include &file:"), _("The include file for the control's implementation.")}},
+              wxID_STATIC);
+}
 
-    // Appearance.
-    auto* appearance =
-        new wxPanel(book, ID_APPEARANCE, wxDefaultPosition, wxDefaultSize, wxNO_BORDER | wxTAB_TRAVERSAL);
-    book->AddPage(appearance, _("Appearance"), false);
-    auto* appearanceSizer = new wxBoxSizer(wxHORIZONTAL);
-    appearance->SetSizer(appearanceSizer);
+void wbCustomControlDialog::CreateAppearancePage(wxNotebook* book)
+{
+    const bool tips = GetUseToolTips();
+    wxPanel* appearance = AddPage(book, ID_APPEARANCE, _("Appearance"), wxHORIZONTAL);
     auto* previewColumn = new wxBoxSizer(wxVERTICAL);
-    appearanceSizer->Add(previewColumn, 1, wxEXPAND | wxALL, 5);
+    appearance->GetSizer()->Add(previewColumn, 1, wxEXPAND | wxALL, 5);
     m_previewArea = new wxWindow(appearance, ID_PREVIEW, wxDefaultPosition, wxSize(100, 100),
                                  GetControlBorderStyle());
-    help(m_previewArea, _("A preview of the control's initial appearance."));
-    labelled(previewColumn, appearance, _("&Preview:"), m_previewArea, wxID_STATIC, 1);
+    wbSetSettingsHelp(m_previewArea, _("A preview of the control's initial appearance."), tips);
+    AddLabelled(previewColumn, appearance, _("&Preview:"), m_previewArea, wxID_STATIC, 1);
     previewColumn->Add(new wxStaticText(appearance, wxID_STATIC, _("Image &filename:")), 0,
                        wxLEFT | wxRIGHT | wxTOP, 5);
     auto* imageRow = new wxBoxSizer(wxHORIZONTAL);
     previewColumn->Add(imageRow, 0, wxEXPAND);
-    auto* imageFile = new wxTextCtrl(appearance, ID_IMAGE_FILENAME);
-    help(imageFile, _("The filename for the optional image."));
-    imageRow->Add(imageFile, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    auto* browse = new wxButton(appearance, ID_BROWSE_IMAGE, _("&Browse..."));
-    help(browse, _("Click to choose an image filename."));
-    imageRow->Add(browse, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    imageRow->Add(MakeField(appearance, {FIELD_TEXT, ID_IMAGE_FILENAME, wxString(),
+                                         _("The filename for the optional image.")}),
+                  1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    AddButtons(imageRow, appearance, {{ID_BROWSE_IMAGE, _("&Browse..."), _("Click to choose an image filename.")}},
+               wxALIGN_CENTER_VERTICAL | wxALL);
 
     auto* settingsColumn = new wxBoxSizer(wxVERTICAL);
-    appearanceSizer->Add(settingsColumn, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    appearance->GetSizer()->Add(settingsColumn, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
     settingsColumn->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL);
-    auto cell = [&](wxWindow* parent, const wxString& label, wxWindow* control) {
-        auto* column = new wxBoxSizer(wxVERTICAL);
-        column->Add(new wxStaticText(parent, wxID_STATIC, label), 0, wxLEFT | wxRIGHT | wxTOP, 5);
-        column->Add(control, 0, wxALL, 5);
-        grid->Add(column, 0, wxALIGN_CENTER_VERTICAL);
-    };
-    auto* width = new wxSpinCtrl(appearance, ID_WIDTH, wxT("0"), wxDefaultPosition, wbSpinSize(appearance, 80),
-                                 wxSP_ARROW_KEYS, -1, 2000, 0);
-    help(width, _("The initial width."));
-    cell(appearance, _("Default &width:"), width);
-    auto* height = new wxSpinCtrl(appearance, ID_HEIGHT, wxT("0"), wxDefaultPosition, wbSpinSize(appearance, 80),
-                                  wxSP_ARROW_KEYS, -1, 2000, 0);
-    help(height, _("The initial height."));
-    cell(appearance, _("Default &height:"), height);
-    const wxString borders[] = {wxT("wxNO_BORDER"), wxT("wxSIMPLE_BORDER"), wxT("wxSUNKEN_BORDER"),
-                                wxT("wxDOUBLE_BORDER"), wxT("wxRAISED_BORDER")};
-    auto* border = new wxChoice(appearance, ID_BORDER_STYLE, wxDefaultPosition, wxDefaultSize, 5, borders);
-    border->SetStringSelection(wxT("wxSIMPLE_BORDER"));
-    help(border, _("The initial border style."));
-    cell(appearance, _("Default &border style:"), border);
-    auto* colour = new wxColourSwatch(appearance, ID_COLOUR, wxDefaultPosition, wxSize(80, 25));
-    cell(appearance, _("&Colour:"), colour);
-    grid->Add(5, 5);
-    grid->Add(5, 5);
-    const wxString hAligns[] = {_("Left"), _("Right"), _("Centre"), _("Stretch")};
-    auto* hAlign = new wxChoice(appearance, ID_HALIGN, wxDefaultPosition, wxDefaultSize, 4, hAligns);
-    hAlign->SetSelection(2);
-    help(hAlign, _("The image horizontal alignment."));
-    cell(appearance, _("&Horiz align image:"), hAlign);
-    const wxString vAligns[] = {_("Top"), _("Bottom"), _("Centre"), _("Stretch")};
-    auto* vAlign = new wxChoice(appearance, ID_VALIGN, wxDefaultPosition, wxDefaultSize, 4, vAligns);
-    vAlign->SetSelection(2);
-    help(vAlign, _("The image vertical alignment."));
-    cell(appearance, _("&Vert align image:"), vAlign);
+    const wxArrayString aligns[] = {Strings({_("Left"), _("Right"), _("Centre"), _("Stretch")}),
+                                    Strings({_("Top"), _("Bottom"), _("Centre"), _("Stretch")})};
+    AddGridCells(grid, appearance,
+                 {{FIELD_SPIN, ID_WIDTH, _("Default &width:"), _("The initial width.")},
+                  {FIELD_SPIN, ID_HEIGHT, _("Default &height:"), _("The initial height.")},
+                  {FIELD_CHOICE, ID_BORDER_STYLE, _("Default &border style:"), _("The initial border style."),
+                   wxDefaultSize, 0,
+                   Strings({wxT("wxNO_BORDER"), wxT("wxSIMPLE_BORDER"), wxT("wxSUNKEN_BORDER"), wxT("wxDOUBLE_BORDER"),
+                            wxT("wxRAISED_BORDER")}),
+                   1},
+                  {FIELD_COLOUR, ID_COLOUR, _("&Colour:"), wxString()},
+                  {FIELD_GAP, wxID_ANY, wxString(), wxString()},
+                  {FIELD_CHOICE, ID_HALIGN, _("&Horiz align image:"), _("The image horizontal alignment."),
+                   wxDefaultSize, 0, aligns[0], 2},
+                  {FIELD_CHOICE, ID_VALIGN, _("&Vert align image:"), _("The image vertical alignment."),
+                   wxDefaultSize, 0, aligns[1], 2}},
+                 wxID_STATIC, wxALL, wxALIGN_CENTER_VERTICAL);
     auto* tile = new wxCheckBox(appearance, ID_TILE_IMAGE, _("&Tile image"));
-    help(tile, _("Check to tile the image."));
+    wbSetSettingsHelp(tile, _("Check to tile the image."), tips);
     settingsColumn->Add(tile, 0, wxALL, 5);
     settingsColumn->Add(5, 5, 0, wxALIGN_CENTER_HORIZONTAL);
-    auto* label = new wxTextCtrl(appearance, ID_LABEL);
-    help(label, _("The control's optional label - can include custom property names bracketed with %."));
-    labelled(settingsColumn, appearance, _("&Label:"), label, wxID_STATIC);
+    AddFields(settingsColumn, appearance,
+              {{FIELD_TEXT, ID_LABEL, _("&Label:"),
+                _("The control's optional label - can include custom property names bracketed with %.")}},
+              wxID_STATIC);
+}
 
-    // Properties.
-    auto* properties =
-        new wxPanel(book, ID_PROPERTIES, wxDefaultPosition, wxDefaultSize, wxNO_BORDER | wxTAB_TRAVERSAL);
-    book->AddPage(properties, _("Properties"), false);
-    auto* propertiesSizer = new wxBoxSizer(wxHORIZONTAL);
-    properties->SetSizer(propertiesSizer);
+void wbCustomControlDialog::CreatePropertiesPage(wxNotebook* book)
+{
+    const bool tips = GetUseToolTips();
+    wxPanel* properties = AddPage(book, ID_PROPERTIES, _("Properties"), wxHORIZONTAL);
+    wxSizer* propertiesSizer = properties->GetSizer();
     auto* listColumn = new wxBoxSizer(wxVERTICAL);
     propertiesSizer->Add(listColumn, 1, wxEXPAND | wxALL, 5);
     auto* propertyList = new wxListBox(properties, ID_PROPERTY_LIST, wxDefaultPosition, wxSize(200, -1), 0,
                                        nullptr, wxLB_SINGLE);
-    help(propertyList, _("The control's custom properties."));
-    labelled(listColumn, properties, _("&Properties:"), propertyList, wxID_STATIC, 1);
+    wbSetSettingsHelp(propertyList, _("The control's custom properties."), tips);
+    AddLabelled(listColumn, properties, _("&Properties:"), propertyList, wxID_STATIC, 1);
     auto* propertyButtons = new wxBoxSizer(wxVERTICAL);
     propertiesSizer->Add(propertyButtons, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
-    const struct
-    {
-        int id;
-        const wxString label;
-        const wxString help;
-    } propertyButtonRows[] = {
-        {ID_ADD_PROPERTY, _("&Add..."), _("Click to add a new custom property.")},
-        {ID_DELETE_PROPERTY, _("&Delete..."), _("Click to delete the selected custom property.")},
-        {ID_RENAME_PROPERTY, _("&Rename..."), _("Click to rename the selected property.")},
-    };
-    for (const auto& row : propertyButtonRows)
-    {
-        auto* button = new wxButton(properties, row.id, row.label);
-        help(button, row.help);
-        propertyButtons->Add(button, 0, wxEXPAND | wxALL, 5);
-    }
+    AddButtons(propertyButtons, properties,
+               {{ID_ADD_PROPERTY, _("&Add..."), _("Click to add a new custom property.")},
+                {ID_DELETE_PROPERTY, _("&Delete..."), _("Click to delete the selected custom property.")},
+                {ID_RENAME_PROPERTY, _("&Rename..."), _("Click to rename the selected property.")}},
+               wxEXPAND | wxALL);
     propertyButtons->Add(5, 5);
+
+    // The selected property's fields, two to a row.
     auto* fields = new wxBoxSizer(wxVERTICAL);
     propertiesSizer->Add(fields, 0, wxEXPAND | wxALL, 5);
     auto* fieldGrid = new wxFlexGridSizer(0, 2, 0, 0);
     fieldGrid->AddGrowableCol(0);
     fields->Add(fieldGrid, 0, wxEXPAND);
-    auto field = [&](const wxString& text, wxWindow* control) {
-        auto* column = new wxBoxSizer(wxVERTICAL);
-        column->Add(new wxStaticText(properties, ID_PROPERTY_LABEL, text), 0, wxLEFT | wxRIGHT | wxTOP, 5);
-        column->Add(control, 0, wxEXPAND | wxALL, 5);
-        fieldGrid->Add(column, 0, wxEXPAND);
-    };
-    const wxString types[] = {wxT("wxString"), wxT("wxArrayString"), wxT("int"),     wxT("long"),     wxT("bool"),
-                              wxT("float"),    wxT("double"),        wxT("wxFont"),  wxT("wxColour"), wxT("wxBitmap")};
-    auto* type = new wxComboBox(properties, ID_VALUE_TYPE, wxEmptyString, wxDefaultPosition, wxSize(100, -1), 10,
-                                types, wxCB_DROPDOWN);
-    help(type, _("The type of the property, such as wxString."));
-    field(_("Value &type:"), type);
-    auto* defaultValue = new wxTextCtrl(properties, ID_DEFAULT_VALUE, wxEmptyString, wxDefaultPosition,
-                                        wxSize(100, -1));
-    help(defaultValue, _("The default value."));
-    field(_("&Default value:"), defaultValue);
-    const wxString editors[] = {wxT("default"), wxT("string"), wxT("multiline"), wxT("stringlist"),
-                                wxT("colour"),  wxT("font"),   wxT("image")};
-    auto* editor = new wxComboBox(properties, ID_EDITOR, wxEmptyString, wxDefaultPosition, wxSize(100, -1), 7,
-                                  editors, wxCB_READONLY);
-    help(editor, _("The extended editor for the property."));
-    field(_("&Editor:"), editor);
-    auto* tag = new wxTextCtrl(properties, ID_XRC_TAG, wxEmptyString, wxDefaultPosition, wxSize(100, -1));
-    help(tag, _("The XRC name of the property."));
-    field(_("&XRC tag:"), tag);
-    auto* setter = new wxTextCtrl(properties, ID_SETTER);
-    help(setter, _("The optional C++ setter function name."));
-    field(_("&Setter:"), setter);
-    auto* getter = new wxTextCtrl(properties, ID_GETTER);
-    help(getter, _("The optional C++ getter function name. Unused."));
-    field(_("&Getter:"), getter);
-    const wxString kinds[] = {_("Normal property"), _("Window style"), _("Extra window style")};
-    auto* kind = new wxChoice(properties, ID_KIND, wxDefaultPosition, wxDefaultSize, 3, kinds);
-    kind->SetSelection(0);
-    help(kind, _("Whether a normal property, a window style, or an extra window style."));
-    field(_("&Kind:"), kind);
+    const wxSize narrow(100, -1);
+    AddGridCells(fieldGrid, properties,
+                 {{FIELD_COMBO, ID_VALUE_TYPE, _("Value &type:"), _("The type of the property, such as wxString."),
+                   narrow, wxCB_DROPDOWN,
+                   Strings({wxT("wxString"), wxT("wxArrayString"), wxT("int"), wxT("long"), wxT("bool"), wxT("float"),
+                            wxT("double"), wxT("wxFont"), wxT("wxColour"), wxT("wxBitmap")})},
+                  {FIELD_TEXT, ID_DEFAULT_VALUE, _("&Default value:"), _("The default value."), narrow},
+                  {FIELD_COMBO, ID_EDITOR, _("&Editor:"), _("The extended editor for the property."), narrow,
+                   wxCB_READONLY,
+                   Strings({wxT("default"), wxT("string"), wxT("multiline"), wxT("stringlist"), wxT("colour"),
+                            wxT("font"), wxT("image")})},
+                  {FIELD_TEXT, ID_XRC_TAG, _("&XRC tag:"), _("The XRC name of the property."), narrow},
+                  {FIELD_TEXT, ID_SETTER, _("&Setter:"), _("The optional C++ setter function name.")},
+                  {FIELD_TEXT, ID_GETTER, _("&Getter:"), _("The optional C++ getter function name. Unused.")},
+                  {FIELD_CHOICE, ID_KIND, _("&Kind:"),
+                   _("Whether a normal property, a window style, or an extra window style."), wxDefaultSize, 0,
+                   Strings({_("Normal property"), _("Window style"), _("Extra window style")}), 0}},
+                 ID_PROPERTY_LABEL, wxEXPAND | wxALL, wxEXPAND);
     auto* translate = new wxCheckBox(properties, ID_TRANSLATEABLE, _("Can &translate"));
-    help(translate, _("Check if this property can be translated (string properties only)."));
+    wbSetSettingsHelp(translate, _("Check if this property can be translated (string properties only)."), tips);
     fieldGrid->Add(translate, 0, wxALIGN_CENTER | wxALL, 5);
-    auto* propertyDescription = new wxTextCtrl(properties, ID_PROPERTY_DESCRIPTION, wxEmptyString,
-                                               wxDefaultPosition, wxSize(-1, 50), wxTE_MULTILINE | wxTE_RICH2);
-    help(propertyDescription, _("The description for the property. May contain HTML."));
-    labelled(fields, properties, _("&Description:"), propertyDescription, ID_PROPERTY_DESCRIPTION_LABEL, 1);
+    AddFields(fields, properties,
+              {{FIELD_TEXT, ID_PROPERTY_DESCRIPTION, _("&Description:"),
+                _("The description for the property. May contain HTML."), wxSize(-1, 50),
+                wxTE_MULTILINE | wxTE_RICH2, wxArrayString(), -1, 1}},
+              ID_PROPERTY_DESCRIPTION_LABEL);
+}
 
-    // Advanced.
-    auto* advanced = new wxPanel(book, ID_ADVANCED, wxDefaultPosition, wxDefaultSize, wxNO_BORDER | wxTAB_TRAVERSAL);
-    book->AddPage(advanced, _("Advanced"), false);
-    auto* advancedSizer = new wxBoxSizer(wxVERTICAL);
-    advanced->SetSizer(advancedSizer);
+void wbCustomControlDialog::CreateAdvancedPage(wxNotebook* book)
+{
+    wxPanel* advanced = AddPage(book, ID_ADVANCED, _("Advanced"), wxVERTICAL);
+    wxSizer* advancedSizer = advanced->GetSizer();
     auto* isBook =
         new wxCheckBox(advanced, ID_IS_BOOK, _("This control is a book (represented inside Formwrighter as a notebook)"));
     advancedSizer->Add(isBook, 0, wxALL, 5);
@@ -411,74 +537,50 @@ void wbCustomControlDialog::CreateControls()
     bookRow->Add(5, 5, 0, wxALIGN_CENTER_VERTICAL);
     bookRow->Add(new wxStaticText(advanced, wxID_STATIC, _("XRC notebook class name (such as notebookpage):")), 0,
                  wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    auto* pageClass = new wxTextCtrl(advanced, ID_BOOK_PAGE_CLASS, wxEmptyString, wxDefaultPosition, wxSize(120, -1));
-    bookRow->Add(pageClass, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    bookRow->Add(MakeField(advanced, {FIELD_TEXT, ID_BOOK_PAGE_CLASS, wxString(), wxString(), wxSize(120, -1)}), 1,
+                 wxALIGN_CENTER_VERTICAL | wxALL, 5);
+}
 
-    // Events.
-    auto* events = new wxPanel(book, ID_EVENTS, wxDefaultPosition, wxDefaultSize, wxNO_BORDER | wxTAB_TRAVERSAL);
-    book->AddPage(events, _("Events"), false);
-    auto* eventsSizer = new wxBoxSizer(wxHORIZONTAL);
-    events->SetSizer(eventsSizer);
+void wbCustomControlDialog::CreateEventsPage(wxNotebook* book)
+{
+    wxPanel* events = AddPage(book, ID_EVENTS, _("Events"), wxHORIZONTAL);
+    wxSizer* eventsSizer = events->GetSizer();
     auto* eventColumn = new wxBoxSizer(wxVERTICAL);
     eventsSizer->Add(eventColumn, 1, wxEXPAND | wxALL, 5);
     auto* eventList =
         new wxListBox(events, ID_EVENT_LIST, wxDefaultPosition, wxSize(180, -1), 0, nullptr, wxLB_SINGLE);
-    help(eventList, _("The custom event definitions."));
-    labelled(eventColumn, events, _("&Event handlers:"), eventList, wxID_STATIC, 1);
+    wbSetSettingsHelp(eventList, _("The custom event definitions."), GetUseToolTips());
+    AddLabelled(eventColumn, events, _("&Event handlers:"), eventList, wxID_STATIC, 1);
     auto* eventButtons = new wxBoxSizer(wxVERTICAL);
     eventsSizer->Add(eventButtons, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
-    const struct
-    {
-        int id;
-        const wxString label;
-        const wxString help;
-    } eventButtonRows[] = {
-        {ID_ADD_EVENT, _("&Add..."), _("Click to add an event definition.")},
-        {ID_DELETE_EVENT, _("&Delete..."), _("Click to delete the selected event definition.")},
-        {ID_RENAME_EVENT, _("&Rename..."), _("Click to rename the selected event definition.")},
-    };
-    for (const auto& row : eventButtonRows)
-    {
-        auto* button = new wxButton(events, row.id, row.label);
-        help(button, row.help);
-        eventButtons->Add(button, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    }
+    AddButtons(eventButtons, events,
+               {{ID_ADD_EVENT, _("&Add..."), _("Click to add an event definition.")},
+                {ID_DELETE_EVENT, _("&Delete..."), _("Click to delete the selected event definition.")},
+                {ID_RENAME_EVENT, _("&Rename..."), _("Click to rename the selected event definition.")}},
+               wxALIGN_CENTER_HORIZONTAL | wxALL);
     eventButtons->Add(5, 5);
     auto* eventFields = new wxBoxSizer(wxVERTICAL);
     eventsSizer->Add(eventFields, 1, wxEXPAND | wxALL, 5);
-    const struct
-    {
-        int id;
-        const wxString label;
-        const wxString help;
-        wxSize size;
-        long style;
-        int proportion;
-    } eventFieldRows[] = {
-        {ID_EVENT_MACRO, _("&Event table macro:"),
-         _("The form of the event table macro, for example EVT_MENU(%ID%, %FUNCTION%)"), wxSize(150, -1), 0, 0},
-        {ID_EVENT_CLASS, _("&Event class:"), _("The event class name, for example wxCommandEvent."),
-         wxSize(150, -1), 0, 0},
-        {ID_EVENT_FUNCTION, _("&Default function name:"),
-         _("The handler function name, for example On%IDNAME%Clicked."), wxSize(150, -1), 0, 0},
-        {ID_EVENT_CODE, _("&Default code:"), _("Default code to be inserted into the handler function."),
-         wxSize(180, 40), wxTE_MULTILINE | wxTE_RICH2, 1},
-        {ID_EVENT_DESCRIPTION, _("&Description:"), _("The event description. May contain HTML."),
-         wxSize(-1, 40), wxTE_MULTILINE | wxTE_RICH2, 1},
-    };
-    for (const auto& row : eventFieldRows)
-    {
-        auto* text = new wxTextCtrl(events, row.id, wxEmptyString, wxDefaultPosition, row.size, row.style);
-        help(text, row.help);
-        labelled(eventFields, events, row.label, text, ID_EVENT_LABEL, row.proportion);
-    }
+    const wxSize line(150, -1);
+    const long multiline = wxTE_MULTILINE | wxTE_RICH2;
+    AddFields(eventFields, events,
+              {{FIELD_TEXT, ID_EVENT_MACRO, _("&Event table macro:"),
+                _("The form of the event table macro, for example EVT_MENU(%ID%, %FUNCTION%)"), line},
+               {FIELD_TEXT, ID_EVENT_CLASS, _("&Event class:"), _("The event class name, for example wxCommandEvent."),
+                line},
+               {FIELD_TEXT, ID_EVENT_FUNCTION, _("&Default function name:"),
+                _("The handler function name, for example On%IDNAME%Clicked."), line},
+               {FIELD_TEXT, ID_EVENT_CODE, _("&Default code:"), _("Default code to be inserted into the handler function."),
+                wxSize(180, 40), multiline, wxArrayString(), -1, 1},
+               {FIELD_TEXT, ID_EVENT_DESCRIPTION, _("&Description:"), _("The event description. May contain HTML."),
+                wxSize(-1, 40), multiline, wxArrayString(), -1, 1}},
+              ID_EVENT_LABEL);
+}
 
-    // XRC handler.
-    auto* handler =
-        new wxPanel(book, ID_XRC_HANDLER, wxDefaultPosition, wxDefaultSize, wxNO_BORDER | wxTAB_TRAVERSAL);
-    book->AddPage(handler, _("XRC Handler"), false);
-    auto* handlerSizer = new wxBoxSizer(wxVERTICAL);
-    handler->SetSizer(handlerSizer);
+void wbCustomControlDialog::CreateHandlerPage(wxNotebook* book)
+{
+    wxPanel* handler = AddPage(book, ID_XRC_HANDLER, _("XRC Handler"), wxVERTICAL);
+    wxSizer* handlerSizer = handler->GetSizer();
     handlerSizer->Add(new wxStaticText(handler, wxID_STATIC,
                                        _("Click on Generate to generate an XRC handler for the current "
                                          "properties.\nSave this code into your library or application, and "
@@ -488,63 +590,54 @@ void wbCustomControlDialog::CreateControls()
     handlerSizer->Add(codeRow, 1, wxEXPAND);
     auto* codeColumn = new wxBoxSizer(wxVERTICAL);
     codeRow->Add(codeColumn, 1, wxEXPAND);
-    auto* header = new wbCodeEditorCtrl(handler, ID_HEADER, wxT("C++"), wxDefaultPosition, wxSize(100, 100));
-    labelled(codeColumn, handler, _("&Header:"), header, wxID_STATIC, 1);
-    auto* implementation =
-        new wbCodeEditorCtrl(handler, ID_IMPLEMENTATION, wxT("C++"), wxDefaultPosition, wxSize(100, 100));
-    labelled(codeColumn, handler, _("Implementation:"), implementation, wxID_STATIC, 1);
+    const struct
+    {
+        int id;
+        wxString label;
+    } views[] = {{ID_HEADER, _("&Header:")}, {ID_IMPLEMENTATION, _("Implementation:")}};
+    for (const auto& view : views)
+        AddLabelled(codeColumn, handler, view.label,
+                    new wbCodeEditorCtrl(handler, view.id, wxT("C++"), wxDefaultPosition, wxSize(100, 100)),
+                    wxID_STATIC, 1);
     auto* codeButtons = new wxBoxSizer(wxVERTICAL);
     codeRow->Add(codeButtons, 0, wxALIGN_CENTER_VERTICAL);
-    codeButtons->Add(new wxButton(handler, ID_GENERATE, _("Generate")), 0, wxEXPAND | wxALL, 5);
-    codeButtons->Add(new wxButton(handler, ID_SAVE_HEADER, _("Save &h...")), 0,
-                     wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
-    codeButtons->Add(new wxButton(handler, ID_SAVE_IMPLEMENTATION, _("Save &cpp...")), 0,
-                     wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+    AddButtons(codeButtons, handler, {{ID_GENERATE, _("Generate"), wxString()}}, wxEXPAND | wxALL);
+    AddButtons(codeButtons, handler,
+               {{ID_SAVE_HEADER, _("Save &h..."), wxString()},
+                {ID_SAVE_IMPLEMENTATION, _("Save &cpp..."), wxString()}},
+               wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM);
+}
 
-    // Buttons.
-    auto* buttons = CreateOkCancelHelpButtons(this);
-    inner->Add(buttons, 0, wxEXPAND | wxALL, 5);
-
-    // The definition's fields.
-    if (m_definition)
-    {
-        wbCustomControlDefinition& d = *m_definition;
-        className->SetValidator(wxGenericValidator(&d.m_name));
-        m_useBaseClass->SetValidator(wxGenericValidator(&d.m_useExistingBaseClass));
-        m_baseClass->SetValidator(wxGenericValidator(&d.m_baseClass));
-        container->SetValidator(wxGenericValidator(&d.m_isContainer));
-        attach->SetValidator(wxGenericValidator(&d.m_generateAttachUnknownControl));
-        baseInXrc->SetValidator(wxGenericValidator(&d.m_useBaseClassInXRC));
-        description->SetValidator(wxGenericValidator(&d.m_description));
-        m_arguments->SetValidator(wxGenericValidator(&d.m_customArguments));
-        ctorArguments->SetValidator(wxGenericValidator(&d.m_customCtorArguments));
-        include->SetValidator(wxGenericValidator(&d.m_includeFilename));
-        imageFile->SetValidator(wxGenericValidator(&d.m_imageFilename));
-        width->SetValidator(wxGenericValidator(&d.m_defaultWidth));
-        height->SetValidator(wxGenericValidator(&d.m_defaultHeight));
-        border->SetValidator(wxGenericValidator(&d.m_borderStyle));
+void wbCustomControlDialog::BindDefinitionFields()
+{
+    wbCustomControlDefinition& d = *m_definition;
+    const std::pair<int, wxGenericValidator> fields[] = {
+        {ID_CLASS_NAME, wxGenericValidator(&d.m_name)},
+        {ID_USE_BASE_CLASS, wxGenericValidator(&d.m_useExistingBaseClass)},
+        {ID_BASE_CLASS, wxGenericValidator(&d.m_baseClass)},
+        {ID_IS_CONTAINER, wxGenericValidator(&d.m_isContainer)},
+        {ID_ATTACH_UNKNOWN, wxGenericValidator(&d.m_generateAttachUnknownControl)},
+        {ID_BASE_CLASS_IN_XRC, wxGenericValidator(&d.m_useBaseClassInXRC)},
+        {ID_DESCRIPTION, wxGenericValidator(&d.m_description)},
+        {ID_ARGUMENTS, wxGenericValidator(&d.m_customArguments)},
+        {ID_CTOR_ARGUMENTS, wxGenericValidator(&d.m_customCtorArguments)},
+        {ID_INCLUDE_FILE, wxGenericValidator(&d.m_includeFilename)},
+        {ID_IMAGE_FILENAME, wxGenericValidator(&d.m_imageFilename)},
+        {ID_WIDTH, wxGenericValidator(&d.m_defaultWidth)},
+        {ID_HEIGHT, wxGenericValidator(&d.m_defaultHeight)},
+        {ID_BORDER_STYLE, wxGenericValidator(&d.m_borderStyle)},
+        {ID_HALIGN, wxGenericValidator(&d.m_imageHAlignment)},
+        {ID_VALIGN, wxGenericValidator(&d.m_imageVAlignment)},
+        {ID_TILE_IMAGE, wxGenericValidator(&d.m_tileImage)},
+        {ID_LABEL, wxGenericValidator(&d.m_label)},
+        {ID_IS_BOOK, wxGenericValidator(&d.m_isBook)},
+        {ID_BOOK_PAGE_CLASS, wxGenericValidator(&d.m_bookPageClassName)},
+    };
+    for (const auto& field : fields)
+        if (wxWindow* control = FindWindow(field.first))
+            control->SetValidator(field.second);
+    if (wxWindow* colour = FindWindow(ID_COLOUR))
         colour->SetValidator(wxColourSwatchValidator(&d.m_colour));
-        hAlign->SetValidator(wxGenericValidator(&d.m_imageHAlignment));
-        vAlign->SetValidator(wxGenericValidator(&d.m_imageVAlignment));
-        tile->SetValidator(wxGenericValidator(&d.m_tileImage));
-        label->SetValidator(wxGenericValidator(&d.m_label));
-        isBook->SetValidator(wxGenericValidator(&d.m_isBook));
-        pageClass->SetValidator(wxGenericValidator(&d.m_bookPageClassName));
-    }
-
-    if (!m_isNew)
-        className->SetEditable(false);
-    UpdatePropertyList();
-    UpdateEventList();
-    m_previewArea->SetBackgroundColour(*wxWHITE);
-    m_previewArea->SetMinSize(m_previewArea->GetSize());
-    m_previewArea->Bind(wxEVT_SIZE, &wbCustomControlDialog::OnPreviewSize, this);
-    colour->Bind(wxEVT_COMMAND_COLOUR_SWATCH_CHANGED, [this](wxColourSwatchEvent& event) { OnColour(event); });
-    CreatePreview();
-    for (wbCodeEditorCtrl* view : {header, implementation})
-        for (int margin = 0; margin < 3; ++margin)
-            view->SetMarginWidth(margin, 0);
-    m_baseClass->Append(GetBaseClassNames());
 }
 
 bool wbCustomControlDialog::TransferDataToWindow()

@@ -12,6 +12,7 @@ class wbCustomControlProperty;
 class wbCustomCtrl;
 class wxCheckBox;
 class wxComboBox;
+class wxNotebook;
 class wxSpinEvent;
 class wxTextCtrl;
 
@@ -139,6 +140,15 @@ private:
     void OnSaveImplementation(wxCommandEvent& event);
     void OnPreviewSize(wxSizeEvent& event);
 
+    // The notebook's pages, each from its table of rows, in tab order.
+    void CreateBasicsPage(wxNotebook* book);
+    void CreateAppearancePage(wxNotebook* book);
+    void CreatePropertiesPage(wxNotebook* book);
+    void CreateAdvancedPage(wxNotebook* book);
+    void CreateEventsPage(wxNotebook* book);
+    void CreateHandlerPage(wxNotebook* book);
+    // Ties the definition's fields to their controls.
+    void BindDefinitionFields();
     void BindPropertyControls();
     void BindEventControls();
     bool SelectionNamesProperty() const;

@@ -302,7 +302,12 @@ wxString wbAppProxy::GenerateHelpControllerCreation()
 std::vector<wbElementKind> wbAppProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1340).MakesNewDesign().NewDesignCaption(wxTRANSLATE("New Application")),
+        wbElementKind(1340)
+            .MenuPlace(wbELEMENT_MENU_TOP_ROWS, 120, true)
+            .MenuLabel(wxTRANSLATE("Add &Application Class"))
+            .MenuHelp(wxTRANSLATE("Adds an application class."))
+            .MakesNewDesign()
+            .NewDesignCaption(wxTRANSLATE("New Application")),
         // The application command of the other toolkits: a design of its own.
         wbElementKind(1837)
             .Parent(wbPARENT_NEW_DOCUMENT)

@@ -746,6 +746,9 @@ std::vector<wbElementKind> wbDialogProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1387, "Managed Windows", 10, "wxDialog")
+            .MenuPlace(wbELEMENT_MENU_TOP_ROWS, 10)
+            .MenuLabel(wxTRANSLATE("Add &Dialog"))
+            .MenuHelp(wxTRANSLATE("Adds a top-level wxDialog."))
             .ReadsXRC("wxDialog|wxPanel", &ReadXRCTags, wbXRC_TOP_LEVEL | wbXRC_DIALOG_UNITS | wbXRC_FIT_TO_CONTENT)
             .Template("%PARENT%, %IDENTIFIER%, %Title%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A dialog is a top-level window with a title and optional system menu. Use it to get or display information. Most dialogs are modal, which means they block program execution until they are dismissed. Check the wxDIALOG_MODAL property to tell Formwrighter that the dialog is modal."))
@@ -755,6 +758,10 @@ std::vector<wbElementKind> wbDialogProxy::GetCatalogueKinds()
             .BaseClasses("wxDialog|wxPanel"),
         // A top-level panel is a dialog design whose base class is a panel.
         wbElementKind(1390)
+            .MenuPlace(wbELEMENT_MENU_TOP_ROWS, 20)
+            .MenuLabel(wxTRANSLATE("Add Top-Level &Panel"))
+            .PopupLabel(wxTRANSLATE("Add &Panel"))
+            .MenuHelp(wxTRANSLATE("Adds a top-level wxPanel."))
             .Parent(wbPARENT_NEW_DOCUMENT)
             .MakesNewDesign()
             .NewDesignCaption(wxTRANSLATE("Add New Panel"))

@@ -626,6 +626,9 @@ std::vector<wbElementKind> wbFrameProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1336, "Managed Windows", 20, "wxFrame")
+            .MenuPlace(wbELEMENT_MENU_TOP_ROWS, 40)
+            .MenuLabel(wxTRANSLATE("Add &Frame"))
+            .MenuHelp(wxTRANSLATE("Adds a wxFrame."))
             .ReadsXRC(IsFrameClassName, &ReadXRCTags, wbXRC_TOP_LEVEL | wbXRC_DIALOG_UNITS | wbXRC_FIT_TO_CONTENT)
             .Template("%PARENT%, %IDENTIFIER%, %Title%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A frame is a top-level window with a title and optional system menu. A frame may have a menubar, toolbar and status bar."))

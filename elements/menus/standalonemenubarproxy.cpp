@@ -46,7 +46,11 @@ wxString wbStandaloneMenuBarProxy::GenerateMenuFunctionBody()
 std::vector<wbElementKind> wbStandaloneMenuBarProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1339).MakesNewDesign()
+        wbElementKind(1339)
+            .MenuPlace(wbELEMENT_MENU_TOP_ROWS, 80)
+            .MenuLabel(wxTRANSLATE("Add Menu&bar"))
+            .MenuHelp(wxTRANSLATE("Adds a standalone wxMenuBar."))
+            .MakesNewDesign()
             .ReadsXRC("wxMenuBar", &wbMenuBarProxy::ReadXRCTags, wbXRC_TOP_LEVEL),
     };
 }

@@ -49,7 +49,11 @@ wxString wbStandaloneMenuProxy::GenerateMenuFunctionBody()
 std::vector<wbElementKind> wbStandaloneMenuProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1338).MakesNewDesign().NewDesignCaption(wxTRANSLATE("Add New Menu"))
+        wbElementKind(1338)
+            .MenuPlace(wbELEMENT_MENU_TOP_ROWS, 70)
+            .MenuLabel(wxTRANSLATE("Add &Menu"))
+            .MenuHelp(wxTRANSLATE("Adds a standalone wxMenu."))
+            .MakesNewDesign().NewDesignCaption(wxTRANSLATE("Add New Menu"))
             .ReadsXRC("wxMenu", &wbMenuProxy::ReadXRCTags, wbXRC_TOP_LEVEL),
     };
 }

@@ -719,6 +719,9 @@ std::vector<wbElementKind> wbPropertySheetDialogProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1345, "Managed Windows", 30, "wxPropertySheetDialog")
+            .MenuPlace(wbELEMENT_MENU_TOP_ROWS, 50)
+            .MenuLabel(wxTRANSLATE("Add P&roperty Sheet Dialog"))
+            .MenuHelp(wxTRANSLATE("Adds a wxPropertySheetDialog."))
             .ReadsXRC("wxPropertySheetDialog", &ReadXRCTags, wbXRC_TOP_LEVEL | wbXRC_DIALOG_UNITS)
             .Template("%PARENT%, %IDENTIFIER%, %Title%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A property sheet dialog shows a number of pages, using the appropriate presentation for the platform. Add wxPanel elements to the dialog and populate each page with a top-level sizer, and further child elements."))

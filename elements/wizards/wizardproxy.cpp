@@ -644,6 +644,9 @@ std::vector<wbElementKind> wbWizardProxy::GetCatalogueKinds()
 {
     return {
         wbElementKind(1334, "Managed Windows", 40, "wxWizard")
+            .MenuPlace(wbELEMENT_MENU_TOP_ROWS, 30)
+            .MenuLabel(wxTRANSLATE("Add &Wizard"))
+            .MenuHelp(wxTRANSLATE("Adds a wxWizard."))
             .ReadsXRC("wxWizard", &ReadXRCTags, wbXRC_TOP_LEVEL | wbXRC_DIALOG_UNITS)
             .Template("%PARENT%, %IDENTIFIER%, %Title%, wxNullBitmap, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A wizard is a sequence of pages to guide the user through a number of steps. Add one or more wxWizardPage elements as children of the wxWizard."))

@@ -11,7 +11,9 @@
 #include "app/dialogmodule.h"
 #include "app/doctemplates.h"
 #include "build/configtemplate.h"
+#include "model/elementregistry.h"
 #include "model/identifiers.h"
+#include "model/proxy.h"
 #include "app/appfixture.h"
 #include "app/programrun.h"
 #include "base/services.h"
@@ -195,7 +197,31 @@ TEST_F(AppProjects, DocumentKindsAreRegisteredByTheirTypeNames)
     EXPECT_EQ(pixels("text"), pixels("source-editor"));
     EXPECT_NE(pixels("folder"), pixels("text"));
     EXPECT_NE(pixels("dialog"), pixels("frame"));
-    EXPECT_EQ(53u, wbGetNamedIconNames().size());
+    // The documented pictures are all there; so is the tree picture of
+    // every registered element class, the media control's among them, and
+    // each name once.
+    const wxArrayString names = wbGetNamedIconNames();
+    for (const char* name :
+         {"project", "folder", "text", "shortcut", "source-editor", "toplevel", "searchtab", "projecttab", "dialog",
+          "wizarddialog", "dialogcontrol", "sizer", "dialogsfolder", "bitmapsfolder", "sourcesfolder", "image",
+          "menu", "menubar", "menuitem", "frame", "panel", "scrolledwindow", "splitter", "toolbar", "auitoolbar",
+          "statusbar", "bitmapbutton", "calendar", "checkbox", "choice", "combobox", "contexthelpbutton", "foreign",
+          "gauge", "grid", "htmlwindow", "listbox", "listctrl", "notebook", "radiobox", "radiobutton", "scrollbar",
+          "slider", "spacer", "spinctrl", "staticbitmap", "staticbox", "staticline", "statictext", "textctrl",
+          "togglebutton", "treectrl", "app"})
+    {
+        EXPECT_NE(wxNOT_FOUND, names.Index(name)) << name;
+        EXPECT_NE(-1, m_manager->FindIcon(name)) << name;
+    }
+    for (const wxString& className : wbGetRegisteredElementClasses())
+    {
+        std::unique_ptr<wbProxy> element(wbCreateElement(className));
+        ASSERT_NE(nullptr, element) << className;
+        EXPECT_NE(-1, m_manager->FindIcon(element->GetIconName())) << className << " " << element->GetIconName();
+    }
+    EXPECT_NE(-1, m_manager->FindIcon("window"));
+    for (const wxString& name : names)
+        EXPECT_EQ(names.Index(name), names.Index(name, true, true)) << name;
 }
 
 TEST_F(AppProjects, ProjectWithEveryBuiltKindReloadsTheSameKinds)

@@ -12,6 +12,7 @@
 #include "app/commands/elementcommands.h"
 #include "custom/customcontrols.h"
 #include "editor/dialogview.h"
+#include "elements/containers/dialogproxy.h"
 #include "elements/controls/gaugeproxy.h"
 #include "elements/window/gridbagsizerproxy.h"
 #include "model/elementregistry.h"
@@ -40,6 +41,30 @@ private:
     wxDECLARE_DYNAMIC_CLASS(wbTestDialProxy);
 };
 wxIMPLEMENT_DYNAMIC_CLASS(wbTestDialProxy, wbGaugeProxy);
+
+// A top-level kind of the test's own: a design of its own, with its row
+// among the Element menu's top rows.
+class wbTestSheetProxy : public wbDialogProxy
+{
+public:
+    static std::vector<wbElementKind> GetCatalogueKinds()
+    {
+        return {
+            wbElementKind(kId)
+                .MenuPlace(wbELEMENT_MENU_TOP_ROWS, 85)
+                .MenuLabel("Add &Sheet")
+                .PopupLabel("Add S&heet")
+                .MenuHelp("Adds a sheet.")
+                .Parent(wbPARENT_NEW_DOCUMENT)
+                .MakesNewDesign(),
+        };
+    }
+    static constexpr int kId = 1891;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(wbTestSheetProxy);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(wbTestSheetProxy, wbDialogProxy);
 
 namespace
 {
@@ -249,9 +274,21 @@ TEST_F(ElementMenu, TheElementMenuFollowsEditAndListsEveryCommandOfTheDocumentat
     EXPECT_EQ((std::vector<std::string>{"&File", "&Help", "E&lement"}), TitlesOf(plain.get()));
 }
 
+// The row a kind's declaration makes: its label with its accelerator, its
+// help.
+Item RowOfKind(const wbElementKind& kind)
+{
+    std::string label = wbGetElementMenuLabel(kind).ToStdString();
+    if (*kind.GetAccelerator())
+        label += std::string("\t") + kind.GetAccelerator();
+    return {kind.GetId(), label, kind.GetMenuHelp()};
+}
+
 // The submenus hold one row for each kind that declares a place there, in
 // the kinds' order, with the kind's accelerator and help, and nothing else
-// but separators.
+// but separators. The menu's own rows are the kinds that declare a place
+// in the top rows, in their order, and the document and test commands
+// that are no kind's.
 TEST_F(ElementMenu, EveryKindWithAMenuPlaceHasItsRowAndNothingElseAddsRows)
 {
     std::unique_ptr<wxMenuBar> bar(new wxMenuBar);
@@ -259,6 +296,28 @@ TEST_F(ElementMenu, EveryKindWithAMenuPlaceHasItsRowAndNothingElseAddsRows)
     wxMenu* menu = bar->GetMenu(bar->FindMenu(wxT("Element")));
     ASSERT_NE(menu, nullptr);
     size_t rows = 0;
+    const std::vector<int> ownRows = {wbID_ADD_IMAGE,   wbID_ADD_TEXT_DOCUMENT, wbID_ADD_FOLDER,
+                                      wbID_ADD_SOURCE_FILES, wbID_TEST_WINDOW, wbID_TEST_WITH_XRC,
+                                      wbID_REFRESH_WINDOW,   wbID_REGENERATE_ALL};
+    std::vector<Item> topKindRows;
+    for (wxMenuItem* item : menu->GetMenuItems())
+    {
+        if (item->IsSeparator() || item->GetSubMenu())
+            continue;
+        const int id = item->GetId();
+        if (std::find(ownRows.begin(), ownRows.end(), id) != ownRows.end())
+            continue;
+        const wbElementKind* kind = wbFindElementKind(id);
+        ASSERT_NE(kind, nullptr) << id;
+        EXPECT_EQ(wbELEMENT_MENU_TOP_ROWS, kind->GetSubmenu()) << id;
+        topKindRows.push_back({id, item->GetItemLabel().ToStdString(), item->GetHelp().ToStdString()});
+        ++rows;
+    }
+    std::vector<Item> declared;
+    for (const wbElementKind* kind : wbGetSubmenuKinds(wbELEMENT_MENU_TOP_ROWS))
+        declared.push_back(RowOfKind(*kind));
+    EXPECT_EQ(declared, topKindRows);
+
     for (wxMenuItem* item : menu->GetMenuItems())
     {
         wxMenu* submenu = item->GetSubMenu();
@@ -270,10 +329,7 @@ TEST_F(ElementMenu, EveryKindWithAMenuPlaceHasItsRowAndNothingElseAddsRows)
         {
             if (kind->HasMenuSeparatorBefore() && !expected.empty())
                 expected.push_back(kSep);
-            std::string label = wbGetElementMenuLabel(*kind).ToStdString();
-            if (*kind->GetAccelerator())
-                label += std::string("\t") + kind->GetAccelerator();
-            expected.push_back({kind->GetId(), label, kind->GetMenuHelp()});
+            expected.push_back(RowOfKind(*kind));
         }
         EXPECT_EQ(expected, ItemsOf(submenu));
         for (const Item& row : ItemsOf(submenu))
@@ -301,14 +357,40 @@ protected:
     void SetUp() override
     {
         wbRegisterElementKind<wbTestDialProxy>();
+        wbRegisterElementKind<wbTestSheetProxy>();
         ElementMenu::SetUp();
     }
     void TearDown() override
     {
         ElementMenu::TearDown();
+        wbUnregisterElementClass(wxT("wbTestSheetProxy"));
         wbUnregisterElementClass(wxT("wbTestDialProxy"));
     }
 };
+
+// A top-level kind of a program's own takes its rank among the top rows
+// of the Element menu and of the tool bar's popup, and its command is
+// offered where a new design may go.
+TEST_F(NewElementKind, ATopLevelKindStandsInTheTopRowsAndThePopup)
+{
+    std::unique_ptr<wxMenuBar> bar(new wxMenuBar);
+    ASSERT_TRUE(m_module->AddMenus(bar.get(), 0));
+    std::vector<Item> top = ItemsOf(bar->GetMenu(bar->FindMenu(wxT("Element"))));
+    ASSERT_GT(top.size(), 10u);
+    EXPECT_EQ((Item{1339, "Add Menu&bar", "Adds a standalone wxMenuBar."}), top[7]);
+    EXPECT_EQ((Item{wbTestSheetProxy::kId, "Add &Sheet", "Adds a sheet."}), top[8]);
+    EXPECT_EQ((Item{1384, "Add Imag&e", "Adds an image."}), top[9]);
+
+    wxMenu* shown = nullptr;
+    wbSetPopupMenuShower([&](wxWindow*, wxMenu* menu, const wxPoint&) { shown = menu; });
+    Select(m_windows);
+    Run(wbID_SHOW_ADD_TOP_LEVEL_MENU);
+    ASSERT_NE(shown, nullptr);
+    std::vector<Item> popup = ItemsOf(shown);
+    ASSERT_GT(popup.size(), 9u);
+    EXPECT_EQ((Item{wbTestSheetProxy::kId, "Add S&heet", ""}), popup[8]);
+    EXPECT_EQ("enabled", fwtest::CommandState(m_frame, wbTestSheetProxy::kId));
+}
 
 TEST_F(NewElementKind, IsOnThePaletteInTheElementMenuAndAddsItsElement)
 {
@@ -352,12 +434,22 @@ TEST_F(ElementMenu, TheElementToolShowsOneAndTheSamePopupOfTopLevelElements)
     ASSERT_EQ(2u, shown.size());
     EXPECT_EQ(shown[0], shown[1]);
     EXPECT_EQ(m_frame->GetClientArea(), shownOn);
-    std::vector<int> ids;
-    for (wxMenuItem* item : shown[0]->GetMenuItems())
-        ids.push_back(item->GetId());
-    EXPECT_EQ((std::vector<int>{1387, 1390, 1334, 1336, 1345, 1352, 1338, 1339, 1384, 1383, 1386, wxID_SEPARATOR,
-                                1340, wxID_SEPARATOR, 1260}),
-              ids);
+    EXPECT_EQ((std::vector<Item>{{1387, "Add &Dialog", ""},
+                                 {1390, "Add &Panel", ""},
+                                 {1334, "Add &Wizard", ""},
+                                 {1336, "Add &Frame", ""},
+                                 {1345, "Add P&roperty Sheet Dialog", ""},
+                                 {1352, "Add W&indow", ""},
+                                 {1338, "Add &Menu", ""},
+                                 {1339, "Add Menu&bar", ""},
+                                 {1384, "Add Imag&e", ""},
+                                 {1383, "Add Text Do&cument", ""},
+                                 {1386, "Add F&older", ""},
+                                 kSep,
+                                 {1340, "Add &Application Class", ""},
+                                 kSep,
+                                 {1260, "Add &Source Files", ""}}),
+              ItemsOf(shown[0]));
 }
 
 // A frame design with a menu bar, a tool bar and an AUI tool bar, and a
