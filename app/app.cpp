@@ -41,6 +41,8 @@
 #include "app/build/outputwindow.h"
 #include "app/build/processes.h"
 #include "base/files/autosave.h"
+#include "app/commands/panemodule.h"
+#include "app/designlink.h"
 #include "app/dialogmodule.h"
 #include "app/importers/xrcopen.h"
 #include "app/doctemplates.h"
@@ -513,11 +515,7 @@ void wbApp::InitializeProjectManager()
         // that tells whether the interactive program ended normally alone.
         module->SetMarkRunning(!m_batchRun);
     }
-    if (wbDialogModule* module = wbDialogModule::Find())
-    {
-        module->SetSmallDisplay(small);
-        module->SetUnattended(m_batchRun);
-    }
+    wbSetDesignModuleModes(small, m_batchRun);
 }
 
 void wbApp::FindAppDir()
@@ -806,7 +804,7 @@ void wbApp::BuildMainFrame()
     panes.Update();
     // Restore Default Layout goes back to the panes as they start; the
     // layout the last session left is used when it names every pane.
-    wbDialogModule::SetDefaultLayout(panes.SavePerspective());
+    wbPaneModule::SetDefaultLayout(panes.SavePerspective());
     wxConfigBase* config = GetConfig();
     if (appModule && config)
         appModule->ApplySavedLayout(*config);
@@ -907,7 +905,7 @@ void wbApp::RunFirstStartSetup()
         return;
     if (wxWindow* top = GetTopWindow())
         top->Show();
-    RunSetupWizard(wbDialogModule::Find(), m_projectManager->FindTopLevelFrame());
+    wbRunSetupWizardForDesign(m_projectManager->FindTopLevelFrame());
 }
 
 void wbApp::ShowStartPage(bool recoveredProject)

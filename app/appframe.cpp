@@ -4,7 +4,7 @@
 #include "app/appmenuids.h"
 #include "app/autosavepass.h"
 #include "app/debug/debuggerwindow.h"
-#include "app/dialogmodule.h"
+#include "app/designlink.h"
 #include "app/build/outputwindow.h"
 #include "app/build/processes.h"
 #include "base/ui/messages.h"
@@ -107,8 +107,7 @@ void wbFrame::OnActivate(wxActivateEvent& event)
     if (!event.GetActive() || !manager || !manager->GetConfigBool(kAutoReloadKey, false))
         return;
     // Files changed by other programs while the user was away.
-    if (wbDialogModule* module = wbDialogModule::Find())
-        module->NotifyFileSaved(nullptr, wxEmptyString, false);
+    wbNotifyDesignFileSaved(nullptr);
 }
 
 void wbFrame::OnIdle(wxIdleEvent& event)

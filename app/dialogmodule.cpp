@@ -1,4 +1,10 @@
 #include "app/dialogmodule.h"
+#include "app/build/codemodule.h"
+#include "app/commands/elementcommandmodule.h"
+#include "app/commands/panemodule.h"
+#include "app/importers/importexportmodule.h"
+#include "app/designlink.h"
+#include "app/setup/setupwizard.h"
 #include "app/analysis/integritychecker.h"
 #include "codegen/projectgeneration.h"
 #include "codegen/projectsymbols.h"
@@ -31,6 +37,102 @@ wbDialogModule* wbDialogModule::Find()
     return wxDynamicCast(pmModule::FindModuleByClass(wxCLASSINFO(wbDialogModule)), wbDialogModule);
 }
 
+bool wbHasDesignModule()
+{
+    return wbDialogModule::Find() != nullptr;
+}
+
+void wbSetDesignModuleModes(bool smallDisplay, bool unattended)
+{
+    if (wbDialogModule* module = wbDialogModule::Find())
+    {
+        module->SetSmallDisplay(smallDisplay);
+        module->SetUnattended(unattended);
+    }
+}
+
+void wbNotifyDesignFileSaved(pmDocument* origin)
+{
+    if (wbCodeModule* code = wbCodeModule::Find())
+        code->NotifyFileSaved(origin, wxEmptyString, false);
+}
+
+wbEditorWindowSettings* wbGetDesignWindowSettings()
+{
+    wbDialogModule* module = wbDialogModule::Find();
+    return module ? &module->GetWindowSettings() : nullptr;
+}
+
+bool wbRunSetupWizardForDesign(wxWindow* parent)
+{
+    return RunSetupWizard(wbDialogModule::Find(), parent);
+}
+
+bool wbDialogModule::GoToErrorLocation(const wxString& line, pmProject* project,
+                                       const wxString& configurationName)
+{
+    wbCodeModule* code = wbCodeModule::Find();
+    return code && code->GoToErrorLocation(line, project, configurationName);
+}
+
+wbProxy* wbDialogModule::CreateElementOfKind(int kindId, pmDocument* parent)
+{
+    wbElementCommandModule* elements = wbElementCommandModule::Find();
+    return elements ? elements->CreateElementOfKind(kindId, parent) : nullptr;
+}
+
+wbProxy* wbDialogModule::AddElement(int kindId, int mode, bool markAsNew)
+{
+    wbElementCommandModule* elements = wbElementCommandModule::Find();
+    return elements ? elements->AddElement(kindId, mode, markAsNew) : nullptr;
+}
+
+void wbDialogModule::NewElementDocument(int kindId)
+{
+    if (wbElementCommandModule* elements = wbElementCommandModule::Find())
+        elements->NewElementDocument(kindId);
+}
+
+void wbDialogModule::NewApplicationElement()
+{
+    if (wbElementCommandModule* elements = wbElementCommandModule::Find())
+        elements->NewApplicationElement();
+}
+
+void wbDialogModule::ReplaceElement()
+{
+    if (wbElementCommandModule* elements = wbElementCommandModule::Find())
+        elements->ReplaceElement();
+}
+
+wbDialogDocument* wbDialogModule::GetTargetElementDocument()
+{
+    return wbElementCommandModule::GetTargetElementDocument();
+}
+
+void wbDialogModule::ShowProjectOutline(bool show)
+{
+    if (wbPaneModule* panes = wbPaneModule::Find())
+        panes->ShowProjectOutline(show);
+}
+
+void wbDialogModule::ShowOutputWindow(bool show, int page)
+{
+    if (wbPaneModule* panes = wbPaneModule::Find())
+        panes->ShowOutputWindow(show, page);
+}
+
+wxString wbDialogModule::GetFocusedPaneName(wxWindow* focus)
+{
+    return wbPaneModule::GetFocusedPaneName(focus);
+}
+
+void wbDialogModule::ShowPaneSwitcher()
+{
+    if (wbPaneModule* panes = wbPaneModule::Find())
+        panes->ShowPaneSwitcher();
+}
+
 bool wbDialogModule::LoadSettings(wxConfigBase& config)
 {
     return wbLoadEditorWindowSettings(config, m_windowSettings, m_smallDisplay);
@@ -43,8 +145,32 @@ bool wbDialogModule::SaveSettings(wxConfigBase& config)
 
 bool wbDialogModule::ExportXRC(pmDocument* document, const wxString& filename)
 {
-    pmProject* project = document ? document->GetProject() : nullptr;
-    return wbExportXRCFile(document, filename, FindDialogModuleClientData(project), project);
+    wbImportExportModule* transfer = wbImportExportModule::Find();
+    return transfer && transfer->ExportXRC(document, filename);
+}
+
+bool wbDialogModule::ImportXRC()
+{
+    wbImportExportModule* transfer = wbImportExportModule::Find();
+    return transfer && transfer->ImportXRC();
+}
+
+bool wbDialogModule::ImportRC()
+{
+    wbImportExportModule* transfer = wbImportExportModule::Find();
+    return transfer && transfer->ImportRC();
+}
+
+bool wbDialogModule::ImportImages()
+{
+    wbImportExportModule* transfer = wbImportExportModule::Find();
+    return transfer && transfer->ImportImages();
+}
+
+pmDocument* wbDialogModule::ImportDroppedFile(const wxString& path, pmProject* project)
+{
+    wbImportExportModule* transfer = wbImportExportModule::Find();
+    return transfer ? transfer->ImportDroppedFile(path, project) : nullptr;
 }
 
 bool wbDialogModule::AfterProjectSave(pmProject* project, const wxString& filename)

@@ -12,6 +12,8 @@
 #include <wx/utils.h>
 
 #include "app/app.h"
+#include "app/designlink.h"
+#include "app/importers/importexportmodule.h"
 #include "app/dialogmodule.h"
 #include "app/project/projectfolders.h"
 #include "framework/document.h"
@@ -176,7 +178,7 @@ bool wbRunIpcCommand(const wxString& text)
         return !manager || manager->SaveAllProjects(true);
     else if (command == wxT("export-xrc"))
     {
-        wbDialogModule* module = wbDialogModule::Find();
+        wbImportExportModule* module = wbImportExportModule::Find();
         if (!module)
             return false;
         if (manager)
@@ -185,7 +187,7 @@ bool wbRunIpcCommand(const wxString& text)
     }
     else if (command == wxT("show-element"))
     {
-        if (!wbDialogModule::Find())
+        if (!wbHasDesignModule())
             return false;
         if (manager)
             ShowElement(manager, argument);

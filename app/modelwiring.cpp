@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "app/dialogmodule.h"
+#include "app/commands/elementcommandmodule.h"
+#include "app/designlink.h"
 #include "app/analysis/integritychecker.h"
 #include "app/build/outputwindow.h"
 #include "app/build/processes.h"
@@ -208,13 +209,12 @@ class wbAppEditorServices : public wbEditorServices
 public:
     wbEditorWindowSettings* GetWindowSettings() override
     {
-        wbDialogModule* module = wbDialogModule::Find();
-        return module ? &module->GetWindowSettings() : nullptr;
+        return wbGetDesignWindowSettings();
     }
     // The palette's Add commands.
     bool AddElement(int kindId, wbAddElementMode mode) override
     {
-        wbDialogModule* module = wbDialogModule::Find();
+        wbElementCommandModule* module = wbElementCommandModule::Find();
         return module && module->AddElement(kindId, mode, true);
     }
 };

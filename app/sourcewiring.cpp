@@ -1,5 +1,6 @@
 #include "app/sourcewiring.h"
 
+#include "app/designlink.h"
 #include "app/dialogmodule.h"
 #include "build/configdocument.h"
 #include "codeeditor/sourceeditor.h"
@@ -23,8 +24,7 @@ public:
     }
     void NotifyFileSaved(pmDocument* origin) override
     {
-        if (wbDialogModule* module = wbDialogModule::Find())
-            module->NotifyFileSaved(origin, wxEmptyString, false);
+        wbNotifyDesignFileSaved(origin);
     }
 };
 }  // namespace

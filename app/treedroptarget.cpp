@@ -1,11 +1,11 @@
 #include "app/treedroptarget.h"
 
-#include "app/dialogmodule.h"
+#include "app/importers/importexportmodule.h"
 #include "framework/projectmanager.h"
 
 bool wbTreeCtrlTarget::OnDropFiles(wxCoord, wxCoord, const wxArrayString& filenames)
 {
-    wbDialogModule* module = wbDialogModule::Find();
+    wbImportExportModule* module = wbImportExportModule::Find();
     pmProjectManager* manager = pmGetProjectManager();
     pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
     if (!module || !project)

@@ -14,6 +14,7 @@
 #include "app/appmenus.h"
 #include "app/build/configchoice.h"
 #include "app/build/configurationseams.h"
+#include "app/designlink.h"
 #include "app/dialogmodule.h"
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
@@ -110,7 +111,7 @@ bool wbAddConfigurationDialog::ByCompiler() const
 
 void wbAddConfigurationDialog::FillChoices()
 {
-    if (!m_project || !wbDialogModule::Find())
+    if (!m_project || !wbHasDesignModule())
         return;
     auto* base = wxStaticCast(FindWindow(ID_BASE), wxChoice);
     std::vector<wbConfigDataDocument*> configurations;

@@ -1,5 +1,6 @@
 #include "app/build/configeditordata.h"
 
+#include "app/designlink.h"
 #include "app/dialogmodule.h"
 #include "build/configdocument.h"
 #include "framework/project.h"
@@ -27,7 +28,7 @@ void wbConfigPropertyEditorData::CollectOtherSelectedConfigurations(std::vector<
     if (!project || m_checkedNames.empty())
         return;
     list.clear();
-    if (!wbDialogModule::Find())
+    if (!wbHasDesignModule())
         return;
     for (const wxString& name : m_checkedNames)
     {

@@ -1,7 +1,7 @@
 #include "app/build/outputwindow.h"
 
 #include "app/debug/debuggerwindow.h"
-#include "app/dialogmodule.h"
+#include "app/build/codemodule.h"
 #include "app/analysis/integritycheckerpanel.h"
 #include "app/build/processes.h"
 #include "build/configdocument.h"
@@ -139,7 +139,7 @@ void wbOutputWindow::OnListItemActivated(wxListEvent& event)
     // A row leads to its source line through the compiler kind of the
     // build's configuration.
     wbProcessRunner* runner = wbGetProcessRunner();
-    wbDialogModule* module = wbDialogModule::Find();
+    wbCodeModule* module = wbCodeModule::Find();
     if (!runner || !module || !runner->GetProcessProject() || event.GetIndex() < 0)
         return event.Skip();
     module->GoToErrorLocation(m_errors->GetItemText(event.GetIndex()), runner->GetProcessProject(),

@@ -1,6 +1,6 @@
 // From a compiler message in the Output pane to the source line it names,
-// the word a code page offers for help, adding source files and the
-// default pane layout.
+// the word a code page offers for help and adding source files.
+#include "app/build/codemodule.h"
 #include "app/dialogmodule.h"
 #include "app/appmodule.h"
 
@@ -34,8 +34,6 @@
 
 namespace
 {
-wxString g_defaultLayout;
-
 // Puts the caret on the 1-based line, scrolls it to the top when it lies
 // above the view, and selects the whole line.
 void ShowLine(wbCodeEditorCtrl* editor, int line)
@@ -54,12 +52,7 @@ void ShowLine(wbCodeEditorCtrl* editor, int line)
 }
 }  // namespace
 
-void wbDialogModule::SetDefaultLayout(const wxString& perspective)
-{
-    g_defaultLayout = perspective;
-}
-
-void wbDialogModule::OnGoToSourceLine(wxCommandEvent&)
+void wbCodeModule::OnGoToSourceLine(wxCommandEvent&)
 {
     pmProjectManager* manager = pmGetProjectManager();
     pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
@@ -76,7 +69,7 @@ void wbDialogModule::OnGoToSourceLine(wxCommandEvent&)
         GoToErrorLocation(line, project, configuration);
 }
 
-bool wbDialogModule::GoToErrorLocation(const wxString& line, pmProject* project,
+bool wbCodeModule::GoToErrorLocation(const wxString& line, pmProject* project,
                                        const wxString& configurationName)
 {
     wbConfigDataDocument* configuration = FindConfigDataDocument(project, configurationName);
@@ -92,7 +85,7 @@ bool wbDialogModule::GoToErrorLocation(const wxString& line, pmProject* project,
     return GoToFileLine(project, file, lineNumber, column);
 }
 
-bool wbDialogModule::GoToFileLine(pmProject* project, const wxString& filename, int line, int column)
+bool wbCodeModule::GoToFileLine(pmProject* project, const wxString& filename, int line, int column)
 {
     const wxString name = wxFileName(filename).GetFullName();
     std::vector<pmDocument*> documents;
@@ -124,7 +117,7 @@ bool wbDialogModule::GoToFileLine(pmProject* project, const wxString& filename, 
     return false;
 }
 
-bool wbDialogModule::GoToElementFileLine(pmDocument* document, const wxString& filename, int line, int)
+bool wbCodeModule::GoToElementFileLine(pmDocument* document, const wxString& filename, int line, int)
 {
     auto* design = wxDynamicCast(document, wbDialogDocument);
     wbDialogDocument* top = design ? design->GetTopDialogDocument() : nullptr;
@@ -148,7 +141,7 @@ bool wbDialogModule::GoToElementFileLine(pmDocument* document, const wxString& f
     return true;
 }
 
-wbCodeEditorCtrl* wbDialogModule::GetCurrentCodeEditor()
+wbCodeEditorCtrl* wbCodeModule::GetCurrentCodeEditor()
 {
     pmProjectManager* manager = pmGetProjectManager();
     auto* design = manager ? wxDynamicCast(manager->GetSelectedObject(1), wbDialogDocument) : nullptr;
@@ -174,7 +167,7 @@ wbCodeEditorCtrl* wbDialogModule::GetCurrentCodeEditor()
     return tab ? tab->GetEditor() : nullptr;
 }
 
-wxString wbDialogModule::GetSelectedWordForHelp()
+wxString wbCodeModule::GetSelectedWordForHelp()
 {
     wbCodeEditorCtrl* editor = GetCurrentCodeEditor();
     const wxString word = editor ? editor->GetSelectedText() : wxString();
@@ -183,7 +176,7 @@ wxString wbDialogModule::GetSelectedWordForHelp()
     return word;
 }
 
-void wbDialogModule::OnAddSourceFiles(wxCommandEvent&)
+void wbCodeModule::OnAddSourceFiles(wxCommandEvent&)
 {
     pmProjectManager* manager = pmGetProjectManager();
     pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
@@ -206,14 +199,7 @@ void wbDialogModule::OnAddSourceFiles(wxCommandEvent&)
     }
 }
 
-void wbDialogModule::OnRestoreDefaultLayout(wxCommandEvent&)
-{
-    pmProjectManager* manager = pmGetProjectManager();
-    if (manager && !g_defaultLayout.empty())
-        manager->GetLayout().GetAuiManager().LoadPerspective(g_defaultLayout, true);
-}
-
-void wbDialogModule::ShowClassHelp()
+void wbCodeModule::ShowClassHelp()
 {
     pmProjectManager* manager = pmGetProjectManager();
     auto* document = manager ? wxDynamicCast(manager->GetSelectedObject(2), wbDialogDocument) : nullptr;
@@ -235,21 +221,26 @@ void wbDialogModule::ShowClassHelp()
         help->DisplayContents();
 }
 
-void wbDialogModule::OnHelpOnClass(wxCommandEvent&)
+void wbCodeModule::OnHelpOnClass(wxCommandEvent&)
 {
     ShowClassHelp();
 }
 
-void wbDialogModule::BindNavigationCommands()
+wxIMPLEMENT_DYNAMIC_CLASS(wbCodeModule, pmModule);
+
+wbCodeModule* wbCodeModule::Find()
 {
-    Bind(wxEVT_MENU, &wbDialogModule::OnHelpOnClass, this, 1640);
+    return wxDynamicCast(pmModule::FindModuleByClass(wxCLASSINFO(wbCodeModule)), wbCodeModule);
+}
+
+void wbCodeModule::BindNavigationCommands()
+{
+    Bind(wxEVT_MENU, &wbCodeModule::OnHelpOnClass, this, 1640);
     Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) {
         pmProjectManager* manager = pmGetProjectManager();
         auto* document = manager ? wxDynamicCast(manager->GetSelectedObject(2), wbDialogDocument) : nullptr;
         event.Enable(document && document->GetElement());
     }, 1640);
-    Bind(wxEVT_MENU, &wbDialogModule::OnGoToSourceLine, this, 1859);
-    Bind(wxEVT_MENU, &wbDialogModule::OnAddSourceFiles, this, 1260);
-    Bind(wxEVT_MENU, &wbDialogModule::OnRestoreDefaultLayout, this, 1392);
-    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(!g_defaultLayout.empty()); }, 1392);
+    Bind(wxEVT_MENU, &wbCodeModule::OnGoToSourceLine, this, 1859);
+    Bind(wxEVT_MENU, &wbCodeModule::OnAddSourceFiles, this, 1260);
 }

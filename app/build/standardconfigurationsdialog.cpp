@@ -10,6 +10,7 @@
 #include "app/appmenus.h"
 #include "app/build/configchoice.h"
 #include "base/ui/windowhelpers.h"
+#include "app/designlink.h"
 #include "app/dialogmodule.h"
 #include "base/ui/messages.h"
 #include "build/configdocument.h"
@@ -69,7 +70,7 @@ void wbStandardConfigurationsDialog::AddStandardConfigurations()
 {
     const wxString compiler = wxStaticCast(FindWindow(ID_COMPILER), wxChoice)->GetStringSelection();
     wbConfigDataTemplate* kind = compiler.empty() ? nullptr : wbConfigDataTemplate::FindTemplate(compiler);
-    if (!kind || !wbDialogModule::Find())
+    if (!kind || !wbHasDesignModule())
         return;
     wbConfigDataDocument* root = nullptr;
     if (m_project)

@@ -1,5 +1,12 @@
-// The design module's menu commands and the states of their menu items.
+// The menu commands of the design module, the tools module, the code
+// module's code pages and class tools and the project's images, and the
+// states of their menu items.
 #include "app/dialogmodule.h"
+#include "app/build/codemodule.h"
+#include "app/commands/documentcommandmodule.h"
+#include "app/commands/toolsmodule.h"
+#include "app/designlink.h"
+#include "app/importers/importexportmodule.h"
 
 #include <wx/app.h>
 #include <wx/aui/framemanager.h>
@@ -12,6 +19,7 @@
 #include <wx/treectrl.h>
 
 #include "app/appmenuids.h"
+#include "app/build/configchoice.h"
 #include "app/maintoolbar.h"
 #include "app/appmenus.h"
 #include "app/appmodule.h"
@@ -152,7 +160,7 @@ std::vector<pmDocument*> ShownDocuments()
 }
 }  // namespace
 
-void wbDialogModule::OnDocumentProperties(wxCommandEvent&)
+void wbDocumentCommandModule::OnDocumentProperties(wxCommandEvent&)
 {
     pmDocument* selected = Selection();
     pmView* view = selected ? selected->GetView() : nullptr;
@@ -160,31 +168,19 @@ void wbDialogModule::OnDocumentProperties(wxCommandEvent&)
         view->ShowProperties(pmGetProjectManager()->GetCurrentFrame());
 }
 
-void wbDialogModule::OnUpdateDocumentProperties(wxUpdateUIEvent& event)
+void wbDocumentCommandModule::OnUpdateDocumentProperties(wxUpdateUIEvent& event)
 {
     pmDocument* selected = Selection();
     event.Enable(selected && selected->GetView() && selected->GetView()->HasProperties());
 }
 
-void wbDialogModule::OnUpdatePasteNewImage(wxUpdateUIEvent& event)
+void wbImportExportModule::OnUpdatePasteNewImage(wxUpdateUIEvent& event)
 {
     pmDocumentTemplate* images = ImageTemplate();
     event.Enable(HasCurrentProject() && images && images->CanCreateFromClipboard());
 }
 
-void wbDialogModule::OnUpdateToggleProjectOutline(wxUpdateUIEvent& event)
-{
-    pmProjectManager* manager = pmGetProjectManager();
-    wxTreeCtrl* tree = manager ? manager->GetProjectTree() : nullptr;
-    event.Check(tree && tree->IsShownOnScreen());
-}
-
-void wbDialogModule::OnUpdateToggleOutputWindow(wxUpdateUIEvent& event)
-{
-    event.Check(OutputWindowShown());
-}
-
-void wbDialogModule::OnToggleShowSizers(wxCommandEvent&)
+void wbDocumentCommandModule::OnToggleShowSizers(wxCommandEvent&)
 {
     const bool show = !ReadShowSizers();
     pmProjectManager* manager = pmGetProjectManager();
@@ -196,17 +192,17 @@ void wbDialogModule::OnToggleShowSizers(wxCommandEvent&)
             document->GetView()->GetViewWindow()->Refresh();
 }
 
-void wbDialogModule::OnUpdateToggleShowSizers(wxUpdateUIEvent& event)
+void wbDocumentCommandModule::OnUpdateToggleShowSizers(wxUpdateUIEvent& event)
 {
     event.Check(ReadShowSizers());
 }
 
-void wbDialogModule::OnUpdatePlatformCombo(wxUpdateUIEvent& event)
+void wbDocumentCommandModule::OnUpdatePlatformCombo(wxUpdateUIEvent& event)
 {
     event.Enable(ElementDocument(Selection(1)) != nullptr);
 }
 
-void wbDialogModule::OnPlatformSelected(wxCommandEvent& event)
+void wbDocumentCommandModule::OnPlatformSelected(wxCommandEvent& event)
 {
     // The box's text: a typed value as well as a chosen entry.
     auto* box = wxDynamicCast(event.GetEventObject(), wxComboBox);
@@ -222,13 +218,13 @@ void wbDialogModule::OnPlatformSelected(wxCommandEvent& event)
         view->RebuildDesignSurface();
 }
 
-void wbDialogModule::OnTestWindow(wxCommandEvent&)
+void wbToolsModule::OnTestWindow(wxCommandEvent&)
 {
     if (wbDialogDocument* document = ElementDocument(Selection(1)))
         document->RunPreview();
 }
 
-void wbDialogModule::OnTestXRCWindow(wxCommandEvent&)
+void wbToolsModule::OnTestXRCWindow(wxCommandEvent&)
 {
     if (wbDialogDocument* document = ElementDocument(Selection(1)))
         PreviewXRC(document);
@@ -244,47 +240,47 @@ void wbDialogModule::OnUpdateNeedsProject(wxUpdateUIEvent& event)
     event.Enable(HasCurrentProject());
 }
 
-void wbDialogModule::OnStopCurrentTask(wxCommandEvent&)
+void wbToolsModule::OnStopCurrentTask(wxCommandEvent&)
 {
     if (ProcessRuns())
         Runner()->StopProcess(false);
 }
 
-void wbDialogModule::OnUpdateStopCurrentTask(wxUpdateUIEvent& event)
+void wbToolsModule::OnUpdateStopCurrentTask(wxUpdateUIEvent& event)
 {
     event.Enable(HasCurrentProject() && ProcessRuns());
 }
 
-void wbDialogModule::OnUpdateGoToSourceLine(wxUpdateUIEvent& event)
+void wbCodeModule::OnUpdateGoToSourceLine(wxUpdateUIEvent& event)
 {
     event.Enable(HasCurrentProject() && Runner() && Runner()->GetCommandId() != 0 &&
                  OutputWindowShown());
 }
 
-void wbDialogModule::OnUpdateNeedsOwnClassElement(wxUpdateUIEvent& event)
+void wbCodeModule::OnUpdateNeedsOwnClassElement(wxUpdateUIEvent& event)
 {
     wbDialogDocument* document = ElementDocument(Selection());
     event.Enable(document && document->GetElement() && document->GetElement()->HasOwnClass());
 }
 
-void wbDialogModule::OnUpdateAddSourceFiles(wxUpdateUIEvent& event)
+void wbCodeModule::OnUpdateAddSourceFiles(wxUpdateUIEvent& event)
 {
     event.Enable(SelectionInFolder(&wbDialogModuleClientData::m_sourcesFolder));
 }
 
-void wbDialogModule::OnUpdateAddImageFiles(wxUpdateUIEvent& event)
+void wbImportExportModule::OnUpdateAddImageFiles(wxUpdateUIEvent& event)
 {
     event.Enable(SelectionInFolder(&wbDialogModuleClientData::m_imagesFolder));
 }
 
-void wbDialogModule::OnSupport(wxCommandEvent&)
+void wbToolsModule::OnSupport(wxCommandEvent&)
 {
     pmProjectManager* manager = pmGetProjectManager();
     if (manager && !manager->GetWebSiteURL().empty())
         ShellOpenDocument(manager->GetWebSiteURL() + wxT("support/"));
 }
 
-bool wbDialogModule::NotifyFileSaved(pmDocument* origin, const wxString& filename, bool flag)
+bool wbCodeModule::NotifyFileSaved(pmDocument* origin, const wxString& filename, bool flag)
 {
     // Each element checks the files of its own code pages, so the saved
     // file's name needs no comparing here.
@@ -305,7 +301,7 @@ bool wbDialogModule::NotifyFileSaved(pmDocument* origin, const wxString& filenam
     return true;
 }
 
-void wbDialogModule::OnPasteNewImage(wxCommandEvent&)
+void wbImportExportModule::OnPasteNewImage(wxCommandEvent&)
 {
     pmProjectManager* manager = pmGetProjectManager();
     pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
@@ -325,7 +321,7 @@ void wbDialogModule::OnPasteNewImage(wxCommandEvent&)
     image->Save();
 }
 
-void wbDialogModule::OnAddImage(wxCommandEvent&)
+void wbImportExportModule::OnAddImage(wxCommandEvent&)
 {
     pmProjectManager* manager = pmGetProjectManager();
     pmDocument* selected = Selection();
@@ -339,14 +335,7 @@ void wbDialogModule::OnAddImage(wxCommandEvent&)
                                       data->m_imagesFolder, wxEmptyString, wxEmptyString);
 }
 
-void wbDialogModule::OnImportImages(wxCommandEvent&)
-{
-    pmProjectManager* manager = pmGetProjectManager();
-    if (manager && FindDialogModuleClientData(manager->GetCurrentProject()))
-        ImportImages();
-}
-
-void wbDialogModule::OnAddImageFiles(wxCommandEvent&)
+void wbImportExportModule::OnAddImageFiles(wxCommandEvent&)
 {
     for (pmDocument* d = Selection(); d; d = d->GetParent())
         if (d->CanHaveChildren())
@@ -372,22 +361,6 @@ void wbDialogModule::OnConfigurations(wxCommandEvent&)
     ShowSettingsDialog(wxT("Configurations"));
 }
 
-void wbDialogModule::OnToggleDescriptionWindow(wxCommandEvent&)
-{
-    // The element view's property editor shows its description window as
-    // the flag says.
-    m_windowSettings.showDescriptionWindow = !m_windowSettings.showDescriptionWindow;
-    if (wbDialogView* view = SelectedElementView())
-        if (wbPropertyEditor* editor = view->GetPropertyEditor())
-            editor->ShowDescriptionPane(m_windowSettings.showDescriptionWindow);
-}
-
-void wbDialogModule::OnUpdateToggleDescriptionWindow(wxUpdateUIEvent& event)
-{
-    event.Enable(SelectedElementView() != nullptr);
-    event.Check(m_windowSettings.showDescriptionWindow);
-}
-
 // --- the element view's pages -------------------------------------------------
 
 namespace
@@ -395,7 +368,7 @@ namespace
 const int kFirstEditorPageCommand = 1510;  // Dialog Editor; then h, cpp, xrc
 }  // namespace
 
-void wbDialogModule::OnShowEditorPage(wxCommandEvent& event)
+void wbCodeModule::OnShowEditorPage(wxCommandEvent& event)
 {
     wbDialogView* view = SelectedElementView();
     wxBookCtrlBase* book = view ? view->GetBook().GetBookCtrl() : nullptr;
@@ -409,7 +382,7 @@ void wbDialogModule::OnShowEditorPage(wxCommandEvent& event)
     book->SetSelection(page);
 }
 
-void wbDialogModule::OnUpdateEditorPages(wxUpdateUIEvent& event)
+void wbCodeModule::OnUpdateEditorPages(wxUpdateUIEvent& event)
 {
     event.Enable(SelectedElementView() != nullptr);
 }
@@ -433,7 +406,7 @@ wxWindow* TopFrame()
 }
 }  // namespace
 
-void wbDialogModule::OnAddFunction(wxCommandEvent&)
+void wbCodeModule::OnAddFunction(wxCommandEvent&)
 {
     wbProxy* element = SelectedClassElement();
     if (!element)
@@ -448,7 +421,7 @@ void wbDialogModule::OnAddFunction(wxCommandEvent&)
     element->SelectInEditor(5);
 }
 
-void wbDialogModule::OnSetUpDataTransfer(wxCommandEvent& event)
+void wbCodeModule::OnSetUpDataTransfer(wxCommandEvent& event)
 {
     wbProxy* element = SelectedClassElement();
     if (!element || RunDataTransferWizard(element, event.GetString(), true).empty())
@@ -487,24 +460,14 @@ void DisableCommand(wxUpdateUIEvent& event)
 const int kDisabledCommands[] = {wbID_FIND, wbID_REPLACE, wbID_GOTO_LINE};
 }  // namespace
 
-void wbDialogModule::OnToggleProjectOutline(wxCommandEvent&)
-{
-    ShowProjectOutline(!IsProjectOutlineShown());
-}
-
-void wbDialogModule::OnToggleOutputWindow(wxCommandEvent&)
-{
-    ShowOutputWindow(!IsOutputWindowShown(), 0);
-}
-
-void wbDialogModule::OnUpdateNeedsTopLevelWindow(wxUpdateUIEvent& event)
+void wbToolsModule::OnUpdateNeedsTopLevelWindow(wxUpdateUIEvent& event)
 {
     // Any element of a design tests the whole design.
     wbDialogDocument* document = ElementDocument(Selection(1));
     event.Enable(document && document->GetElement());
 }
 
-void wbDialogModule::OnSortChildren(wxCommandEvent&)
+void wbDocumentCommandModule::OnSortChildren(wxCommandEvent&)
 {
     // Folders keep their places; the other documents are put in title
     // order around them.
@@ -514,19 +477,19 @@ void wbDialogModule::OnSortChildren(wxCommandEvent&)
         project->SortChildDocuments(manager->GetSelectedObject(2), false);
 }
 
-void wbDialogModule::OnUpdateSortChildren(wxUpdateUIEvent& event)
+void wbDocumentCommandModule::OnUpdateSortChildren(wxUpdateUIEvent& event)
 {
     pmProjectManager* manager = pmGetProjectManager();
     event.Enable(manager && manager->GetCurrentProject() && manager->CanSortSelection());
 }
 
-void wbDialogModule::OnToolsMenuCommand(wxCommandEvent& event)
+void wbToolsModule::OnToolsMenuCommand(wxCommandEvent& event)
 {
     if (MenuCommands())
         RunMenuCommand(MenuCommands()->FindToolsMenuDefinition(event.GetId()));
 }
 
-void wbDialogModule::OnContextMenuCommand(wxCommandEvent& event)
+void wbToolsModule::OnContextMenuCommand(wxCommandEvent& event)
 {
     // The menu was made for the selected document: its kind says which
     // commands it listed.
@@ -538,86 +501,99 @@ void wbDialogModule::OnContextMenuCommand(wxCommandEvent& event)
     RunMenuCommand(MenuCommands()->FindContextMenuDefinition(eventName, event.GetId()));
 }
 
-void wbDialogModule::OnEditTools(wxCommandEvent&)
+void wbToolsModule::OnEditTools(wxCommandEvent&)
 {
     ShowSettingsDialog(_("Custom Commands"));
 }
 
-void wbDialogModule::OnSetUp(wxCommandEvent&)
+void wbToolsModule::OnSetUp(wxCommandEvent&)
 {
-    RunSetupWizard(this, TopFrame());
+    wbRunSetupWizardForDesign(TopFrame());
 }
 
 void wbDialogModule::BindMenuCommands()
 {
-    wbRegisterDataTransferWizard();
-    // The pictures that imported resources name become the project's images.
-    wbXRCImporter::SetImageAdder(
-        [](const wxString& path, pmProject* project) { return AddImageToProject(path, project, true); });
-    Bind(wxEVT_MENU, &wbDialogModule::OnDocumentProperties, this, wbID_DOCUMENT_PROPERTIES);
-    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateDocumentProperties, this, wbID_DOCUMENT_PROPERTIES);
-    Bind(wxEVT_MENU, &wbDialogModule::OnImportImages, this, wbID_IMPORT_IMAGES);
-    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsProject, this, wbID_IMPORT_IMAGES);
-    Bind(wxEVT_MENU, &wbDialogModule::OnPasteNewImage, this, wbID_PASTE_NEW_IMAGE);
-    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdatePasteNewImage, this, wbID_PASTE_NEW_IMAGE);
-    Bind(wxEVT_MENU, &wbDialogModule::OnAddImageFiles, this, wbID_ADD_IMAGE_FILES);
-    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateAddImageFiles, this, wbID_ADD_IMAGE_FILES);
-    Bind(wxEVT_MENU, &wbDialogModule::OnTestWindow, this, wbID_TEST_WINDOW);
-    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsTopLevelWindow, this, wbID_TEST_WINDOW);
-    Bind(wxEVT_MENU, &wbDialogModule::OnTestXRCWindow, this, wbID_TEST_WITH_XRC);
-    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsTopLevelWindow, this, wbID_TEST_WITH_XRC);
-    Bind(wxEVT_MENU, &wbDialogModule::OnSortChildren, this, wbID_SORT_CHILDREN);
-    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateSortChildren, this, wbID_SORT_CHILDREN);
-
-    Bind(wxEVT_MENU, &wbDialogModule::OnStopCurrentTask, this, wbID_STOP_CURRENT_TASK);
-    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateStopCurrentTask, this, wbID_STOP_CURRENT_TASK);
     Bind(wxEVT_MENU, &wbDialogModule::OnConfigurations, this, wbID_CONFIGURATIONS);
+    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateConfigurationChoice, this, wbID_CONFIGURATION_CHOICE);
+    Bind(wxEVT_CHOICE, &wbDialogModule::OnConfigurationSelected, this, wbID_CONFIGURATION_CHOICE);
     Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsProject, this, wbID_CONFIGURATIONS);
 
-    for (int id = wbID_SHOW_DIALOG_EDITOR; id <= wbID_SHOW_XRC_SOURCE; ++id)
-    {
-        Bind(wxEVT_MENU, &wbDialogModule::OnShowEditorPage, this, id);
-        Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateEditorPages, this, id);
-    }
     Bind(wxEVT_MENU, &wbDialogModule::OnToggleDescriptionWindow, this, wbID_TOGGLE_DESCRIPTION_WINDOW);
     Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateToggleDescriptionWindow, this,
          wbID_TOGGLE_DESCRIPTION_WINDOW);
-    Bind(wxEVT_MENU, &wbDialogModule::OnToggleProjectOutline, this, wbID_TOGGLE_PROJECT_OUTLINE);
-    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateToggleProjectOutline, this, wbID_TOGGLE_PROJECT_OUTLINE);
-    Bind(wxEVT_MENU, &wbDialogModule::OnToggleOutputWindow, this, wbID_TOGGLE_OUTPUT_WINDOW);
-    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateToggleOutputWindow, this, wbID_TOGGLE_OUTPUT_WINDOW);
-    Bind(wxEVT_MENU, &wbDialogModule::OnToggleShowSizers, this, wbID_TOGGLE_SHOW_SIZERS);
-    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateToggleShowSizers, this, wbID_TOGGLE_SHOW_SIZERS);
-    Bind(wxEVT_MENU, &wbDialogModule::OnSupport, this, wbID_SUPPORT);
-
-    Bind(wxEVT_MENU, &wbDialogModule::OnToolsMenuCommand, this, wbID_CUSTOM_TOOLS_FIRST,
-         wbID_CUSTOM_TOOLS_LAST);
-    Bind(wxEVT_MENU, &wbDialogModule::OnContextMenuCommand, this, wbID_CUSTOM_CONTEXT_FIRST,
-         wbID_CUSTOM_CONTEXT_LAST);
-    Bind(wxEVT_MENU, &wbDialogModule::OnEditTools, this, wbID_CUSTOM_EDIT_TOOLS);
-    Bind(wxEVT_MENU, &wbDialogModule::OnSetUp, this, wbID_SET_UP);
-    // The tasks that work on the selected design's own class, and the main
-    // tool bar's platform box.
-    Bind(wxEVT_MENU, &wbDialogModule::OnSetUpDataTransfer, this, wbID_SET_UP_DATA_TRANSFER);
-    Bind(wxEVT_MENU, &wbDialogModule::OnAddFunction, this, wbID_ADD_FUNCTION);
-    for (int id : {wbID_SET_UP_DATA_TRANSFER, wbID_ADD_FUNCTION})
-        Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsOwnClassElement, this, id);
-    Bind(wxEVT_COMBOBOX, &wbDialogModule::OnPlatformSelected, this, wbID_PLATFORM_COMBO);
-    Bind(wxEVT_TEXT, &wbDialogModule::OnPlatformSelected, this, wbID_PLATFORM_COMBO);
-    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdatePlatformCombo, this, wbID_PLATFORM_COMBO);
-
-    Bind(wxEVT_MENU, &wbDialogModule::OnExportXRC, this, wbID_EXPORT_XRC);
-    Bind(wxEVT_MENU, &wbDialogModule::OnExportXRC, this, wbID_EXPORT_XRC_QUIETLY);
-    Bind(wxEVT_MENU, &wbDialogModule::OnImportXRC, this, wbID_IMPORT_XRC);
-    Bind(wxEVT_MENU, &wbDialogModule::OnImportRC, this, wbID_IMPORT_RC);
-    Bind(wxEVT_MENU, &wbDialogModule::OnSwitchWindow, this, wbID_SWITCH_WINDOW);
-    Bind(wxEVT_MENU, &wbDialogModule::OnCheckForUpdates, this, wbID_CHECK_FOR_UPDATES);
-    for (int id : {wbID_EXPORT_XRC, wbID_EXPORT_XRC_QUIETLY, wbID_IMPORT_XRC, wbID_IMPORT_RC})
-        Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsProject, this, id);
 
     for (int id : kDisabledCommands)
         Bind(wxEVT_UPDATE_UI, &DisableCommand, id);
-    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateGoToSourceLine, this, wbID_GO_TO_SOURCE_LINE);
-    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateAddSourceFiles, this, wbID_ADD_SOURCE_FILES);
-    BindNavigationCommands();
+}
+
+// The design views' commands, bound with the document commands.
+void wbDocumentCommandModule::BindViewCommands()
+{
+    Bind(wxEVT_MENU, &wbDocumentCommandModule::OnDocumentProperties, this, wbID_DOCUMENT_PROPERTIES);
+    Bind(wxEVT_UPDATE_UI, &wbDocumentCommandModule::OnUpdateDocumentProperties, this, wbID_DOCUMENT_PROPERTIES);
+    Bind(wxEVT_MENU, &wbDocumentCommandModule::OnSortChildren, this, wbID_SORT_CHILDREN);
+    Bind(wxEVT_UPDATE_UI, &wbDocumentCommandModule::OnUpdateSortChildren, this, wbID_SORT_CHILDREN);
+    Bind(wxEVT_MENU, &wbDocumentCommandModule::OnToggleShowSizers, this, wbID_TOGGLE_SHOW_SIZERS);
+    Bind(wxEVT_UPDATE_UI, &wbDocumentCommandModule::OnUpdateToggleShowSizers, this, wbID_TOGGLE_SHOW_SIZERS);
+    // The main tool bar's platform box.
+    Bind(wxEVT_COMBOBOX, &wbDocumentCommandModule::OnPlatformSelected, this, wbID_PLATFORM_COMBO);
+    Bind(wxEVT_TEXT, &wbDocumentCommandModule::OnPlatformSelected, this, wbID_PLATFORM_COMBO);
+    Bind(wxEVT_UPDATE_UI, &wbDocumentCommandModule::OnUpdatePlatformCombo, this, wbID_PLATFORM_COMBO);
+}
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbToolsModule, pmModule);
+
+wbToolsModule* wbToolsModule::Find()
+{
+    return wxDynamicCast(pmModule::FindModuleByClass(wxCLASSINFO(wbToolsModule)), wbToolsModule);
+}
+
+void wbToolsModule::BindToolsCommands()
+{
+    Bind(wxEVT_MENU, &wbToolsModule::OnTestWindow, this, wbID_TEST_WINDOW);
+    Bind(wxEVT_UPDATE_UI, &wbToolsModule::OnUpdateNeedsTopLevelWindow, this, wbID_TEST_WINDOW);
+    Bind(wxEVT_MENU, &wbToolsModule::OnTestXRCWindow, this, wbID_TEST_WITH_XRC);
+    Bind(wxEVT_UPDATE_UI, &wbToolsModule::OnUpdateNeedsTopLevelWindow, this, wbID_TEST_WITH_XRC);
+    Bind(wxEVT_MENU, &wbToolsModule::OnStopCurrentTask, this, wbID_STOP_CURRENT_TASK);
+    Bind(wxEVT_UPDATE_UI, &wbToolsModule::OnUpdateStopCurrentTask, this, wbID_STOP_CURRENT_TASK);
+    Bind(wxEVT_MENU, &wbToolsModule::OnSupport, this, wbID_SUPPORT);
+    Bind(wxEVT_MENU, &wbToolsModule::OnToolsMenuCommand, this, wbID_CUSTOM_TOOLS_FIRST,
+         wbID_CUSTOM_TOOLS_LAST);
+    Bind(wxEVT_MENU, &wbToolsModule::OnContextMenuCommand, this, wbID_CUSTOM_CONTEXT_FIRST,
+         wbID_CUSTOM_CONTEXT_LAST);
+    Bind(wxEVT_MENU, &wbToolsModule::OnEditTools, this, wbID_CUSTOM_EDIT_TOOLS);
+    Bind(wxEVT_MENU, &wbToolsModule::OnSetUp, this, wbID_SET_UP);
+}
+
+void wbCodeModule::BindCodeCommands()
+{
+    wbRegisterDataTransferWizard();
+    for (int id = wbID_SHOW_DIALOG_EDITOR; id <= wbID_SHOW_XRC_SOURCE; ++id)
+    {
+        Bind(wxEVT_MENU, &wbCodeModule::OnShowEditorPage, this, id);
+        Bind(wxEVT_UPDATE_UI, &wbCodeModule::OnUpdateEditorPages, this, id);
+    }
+    // The tasks that work on the selected design's own class.
+    Bind(wxEVT_MENU, &wbCodeModule::OnSetUpDataTransfer, this, wbID_SET_UP_DATA_TRANSFER);
+    Bind(wxEVT_MENU, &wbCodeModule::OnAddFunction, this, wbID_ADD_FUNCTION);
+    for (int id : {wbID_SET_UP_DATA_TRANSFER, wbID_ADD_FUNCTION})
+        Bind(wxEVT_UPDATE_UI, &wbCodeModule::OnUpdateNeedsOwnClassElement, this, id);
+    Bind(wxEVT_UPDATE_UI, &wbCodeModule::OnUpdateGoToSourceLine, this, wbID_GO_TO_SOURCE_LINE);
+    Bind(wxEVT_UPDATE_UI, &wbCodeModule::OnUpdateAddSourceFiles, this, wbID_ADD_SOURCE_FILES);
+}
+
+void wbDialogModule::OnToggleDescriptionWindow(wxCommandEvent&)
+{
+    // The element view's property editor shows its description window as
+    // the flag says.
+    m_windowSettings.showDescriptionWindow = !m_windowSettings.showDescriptionWindow;
+    if (wbDialogView* view = SelectedElementView())
+        if (wbPropertyEditor* editor = view->GetPropertyEditor())
+            editor->ShowDescriptionPane(m_windowSettings.showDescriptionWindow);
+}
+
+void wbDialogModule::OnUpdateToggleDescriptionWindow(wxUpdateUIEvent& event)
+{
+    event.Enable(SelectedElementView() != nullptr);
+    event.Check(m_windowSettings.showDescriptionWindow);
 }

@@ -1,7 +1,10 @@
-// The design module's commands on documents: new and deleted documents,
-// notes and folders, refreshing a design's view, choosing an element from a
-// list, and the project hooks that may stop a load or a close.
+// The commands on documents: new and deleted documents, notes and folders,
+// refreshing a design's view, choosing an element from a list; and the
+// design module's project hooks that may stop a load or a close.
 #include "app/dialogmodule.h"
+#include "app/commands/documentcommandmodule.h"
+#include "app/commands/elementcommandmodule.h"
+#include "app/designlink.h"
 #include "app/analysis/integritychecker.h"
 
 #include <wx/app.h>
@@ -12,7 +15,9 @@
 #include "app/build/processes.h"
 #include "custom/customcommands.h"
 #include "editor/dialogview.h"
+#include "editor/editorservices.h"
 #include "editor/elementpropertyeditor.h"
+#include "framework/commandids.h"
 #include "framework/document.h"
 #include "framework/folderdocument.h"
 #include "framework/frame.h"
@@ -68,7 +73,7 @@ void NewDocumentOfClass(wxClassInfo* documentClass)
 }
 }  // namespace
 
-void wbDialogModule::OnNewDocument(wxCommandEvent&)
+void wbDocumentCommandModule::OnNewDocument(wxCommandEvent&)
 {
     // An element document made through the dialog holds a dialog.
     wbSetNewElementRequest(wbKIND_DIALOG, false);
@@ -78,7 +83,7 @@ void wbDialogModule::OnNewDocument(wxCommandEvent&)
                                        wxEmptyString);
 }
 
-void wbDialogModule::OnDeleteDocument(wxCommandEvent& event)
+void wbDocumentCommandModule::OnDeleteDocument(wxCommandEvent& event)
 {
     pmDocument* selected = nullptr;
     wbDialogDocument* top = TopOfSelectedChildElement(selected);
@@ -112,7 +117,7 @@ void wbDialogModule::OnDeleteDocument(wxCommandEvent& event)
         top->DeleteChildDocument(selected);
 }
 
-void wbDialogModule::OnUpdateDeleteDocument(wxUpdateUIEvent& event)
+void wbDocumentCommandModule::OnUpdateDeleteDocument(wxUpdateUIEvent& event)
 {
     pmDocument* selected = nullptr;
     wbDialogDocument* top = TopOfSelectedChildElement(selected);
@@ -125,17 +130,17 @@ void wbDialogModule::OnUpdateDeleteDocument(wxUpdateUIEvent& event)
     event.Enable(!top->IsLocked() && top->CanModifyDocument(selected));
 }
 
-void wbDialogModule::OnAddTextDocument(wxCommandEvent&)
+void wbDocumentCommandModule::OnAddTextDocument(wxCommandEvent&)
 {
     NewDocumentOfClass(wxCLASSINFO(pmTextNoteDocument));
 }
 
-void wbDialogModule::OnAddFolder(wxCommandEvent&)
+void wbDocumentCommandModule::OnAddFolder(wxCommandEvent&)
 {
     NewDocumentOfClass(wxCLASSINFO(pmHTMLFolderDocument));
 }
 
-void wbDialogModule::OnRefreshWindow(wxCommandEvent&)
+void wbDocumentCommandModule::OnRefreshWindow(wxCommandEvent&)
 {
     wbDialogDocument* top = AsElementDocument(Selection(1));
     wbDialogDocument* selected = AsElementDocument(Selection(2));
@@ -151,12 +156,12 @@ void wbDialogModule::OnRefreshWindow(wxCommandEvent&)
     manager->OpenDocument(top, true, selected != top ? selected : nullptr);
 }
 
-void wbDialogModule::OnUpdateRefreshWindow(wxUpdateUIEvent& event)
+void wbDocumentCommandModule::OnUpdateRefreshWindow(wxUpdateUIEvent& event)
 {
     event.Enable(AsElementDocument(Selection(2)) != nullptr);
 }
 
-void wbDialogModule::OnChooseAndAddElement(wxCommandEvent& event)
+void wbElementCommandModule::OnChooseAndAddElement(wxCommandEvent& event)
 {
     wbDialogDocument* top = AsElementDocument(Selection(1));
     wbElementKindRequest request;
@@ -175,9 +180,13 @@ void wbDialogModule::OnChooseAndAddElement(wxCommandEvent& event)
     ProcessEvent(chosen);
 }
 
-void wbDialogModule::OnDescribeElement(wxCommandEvent&)
+void wbDocumentCommandModule::OnDescribeElement(wxCommandEvent&)
 {
-    bool& describe = m_windowSettings.describeElement;
+    // The flag is kept with the design module's window settings.
+    wbEditorWindowSettings* settings = wbGetDesignWindowSettings();
+    if (!settings)
+        return;
+    bool& describe = settings->describeElement;
     describe = !describe;
     wbDialogDocument* selected = AsElementDocument(Selection(2));
     wbDialogDocument* top = AsElementDocument(Selection(1));
@@ -187,10 +196,11 @@ void wbDialogModule::OnDescribeElement(wxCommandEvent&)
         editor->UpdateDescription(describe ? selected->GetElement() : nullptr);
 }
 
-void wbDialogModule::OnUpdateDescribeElement(wxUpdateUIEvent& event)
+void wbDocumentCommandModule::OnUpdateDescribeElement(wxUpdateUIEvent& event)
 {
     event.Enable(AsElementDocument(Selection(2)) != nullptr);
-    event.Check(m_windowSettings.describeElement);
+    wbEditorWindowSettings* settings = wbGetDesignWindowSettings();
+    event.Check(settings && settings->describeElement);
 }
 
 bool wbDialogModule::BeforeProjectLoad(pmProject* project, const wxString&)
@@ -213,4 +223,24 @@ bool wbDialogModule::OnProjectClosing(pmProject* project)
     wbGetIntegrityChecker().ClearErrors();
     SuspendIntegrityAutoCheck();
     return true;
+}
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbDocumentCommandModule, pmModule);
+
+wbDocumentCommandModule* wbDocumentCommandModule::Find()
+{
+    return wxDynamicCast(pmModule::FindModuleByClass(wxCLASSINFO(wbDocumentCommandModule)), wbDocumentCommandModule);
+}
+
+void wbDocumentCommandModule::BindDocumentCommands()
+{
+    Bind(wxEVT_MENU, &wbDocumentCommandModule::OnAddTextDocument, this, wbID_ADD_TEXT_DOCUMENT);
+    Bind(wxEVT_MENU, &wbDocumentCommandModule::OnAddFolder, this, wbID_ADD_FOLDER);
+    Bind(wxEVT_MENU, &wbDocumentCommandModule::OnNewDocument, this, pmID_NEW_DOCUMENT);
+    Bind(wxEVT_MENU, &wbDocumentCommandModule::OnDeleteDocument, this, pmID_DELETE_DOCUMENT);
+    Bind(wxEVT_UPDATE_UI, &wbDocumentCommandModule::OnUpdateDeleteDocument, this, pmID_DELETE_DOCUMENT);
+    Bind(wxEVT_MENU, &wbDocumentCommandModule::OnRefreshWindow, this, wbID_REFRESH_WINDOW);
+    Bind(wxEVT_UPDATE_UI, &wbDocumentCommandModule::OnUpdateRefreshWindow, this, wbID_REFRESH_WINDOW);
+    Bind(wxEVT_MENU, &wbDocumentCommandModule::OnDescribeElement, this, wbID_DESCRIBE_ELEMENT);
+    Bind(wxEVT_UPDATE_UI, &wbDocumentCommandModule::OnUpdateDescribeElement, this, wbID_DESCRIBE_ELEMENT);
 }

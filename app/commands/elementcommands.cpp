@@ -1,4 +1,4 @@
-// The design module's commands that make elements: adding one to the design
+// The element command module's commands that make elements: adding one to the design
 // being edited, starting a new top-level design or the application element,
 // and replacing an element by one of another kind.
 #include "app/commands/elementcommands.h"
@@ -16,6 +16,7 @@
 
 #include "app/app.h"
 #include "app/build/configchoice.h"
+#include "app/commands/elementcommandmodule.h"
 #include "app/dialogmodule.h"
 #include "app/analysis/integritychecker.h"
 #include "app/modelwiring.h"
@@ -252,7 +253,7 @@ std::vector<int> wbGetAddElementCommandIds()
 
 // --- the module's commands ---------------------------------------------------------------
 
-wbProxy* wbDialogModule::CreateElementOfKind(int kindId, pmDocument* parent)
+wbProxy* wbElementCommandModule::CreateElementOfKind(int kindId, pmDocument* parent)
 {
     wbElementDescriptions* catalogue = Catalogue();
     wbToolkit* toolkit = catalogue ? catalogue->FindToolkit(GetProjectAppKind(nullptr)) : nullptr;
@@ -266,7 +267,7 @@ wbProxy* wbDialogModule::CreateElementOfKind(int kindId, pmDocument* parent)
     return element ? element : m_newDocumentElement;
 }
 
-wbProxy* wbDialogModule::AddElement(int kindId, int mode, bool markAsNew)
+wbProxy* wbElementCommandModule::AddElement(int kindId, int mode, bool markAsNew)
 {
     if (kindId == -1)
         return nullptr;
@@ -315,7 +316,7 @@ wbProxy* wbDialogModule::AddElement(int kindId, int mode, bool markAsNew)
     return parent->InsertElement(parent, element, target) ? element : nullptr;
 }
 
-void wbDialogModule::AddElementOfCommand(int kindId)
+void wbElementCommandModule::AddElementOfCommand(int kindId)
 {
     wbDialogDocument* document = GetNewElementTargetDocument();
     if (!document)
@@ -335,7 +336,7 @@ void wbDialogModule::AddElementOfCommand(int kindId)
     document->InsertElement(document, element, nullptr);
 }
 
-void wbDialogModule::NewElementDocument(int kindId)
+void wbElementCommandModule::NewElementDocument(int kindId)
 {
     wbSetNewElementRequest(kindId, false);
     pmProjectManager* manager = Manager();
@@ -370,7 +371,7 @@ void wbDialogModule::NewElementDocument(int kindId)
     wbGetIntegrityChecker().AutoAnalyze();
 }
 
-void wbDialogModule::NewApplicationElement()
+void wbElementCommandModule::NewApplicationElement()
 {
     pmProjectManager* manager = Manager();
     pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
@@ -404,7 +405,7 @@ void wbDialogModule::NewApplicationElement()
     }
 }
 
-void wbDialogModule::ReplaceElement()
+void wbElementCommandModule::ReplaceElement()
 {
     wbDialogDocument* top = AsElementDocument(Selection(1));
     wbDialogDocument* selected = AsElementDocument(Selection(2));
@@ -456,7 +457,7 @@ void wbDialogModule::ReplaceElement()
 
 // --- routing ---------------------------------------------------------------------------------
 
-void wbDialogModule::OnAddElement(wxCommandEvent& event)
+void wbElementCommandModule::OnAddElement(wxCommandEvent& event)
 {
     // The top-level commands reach their own handlers here too, when an
     // event of theirs is handed over directly.
@@ -496,58 +497,58 @@ void wbDialogModule::OnAddElement(wxCommandEvent& event)
     }
 }
 
-wbDialogDocument* wbDialogModule::GetTargetElementDocument()
+wbDialogDocument* wbElementCommandModule::GetTargetElementDocument()
 {
     return GetInsertionDocument();
 }
 
-void wbDialogModule::OnAddTopLevelElement(wxCommandEvent& event)
+void wbElementCommandModule::OnAddTopLevelElement(wxCommandEvent& event)
 {
     CreateElementOfKind(event.GetId(), nullptr);
 }
 
-void wbDialogModule::OnAddTopLevelPanel(wxCommandEvent&)
+void wbElementCommandModule::OnAddTopLevelPanel(wxCommandEvent&)
 {
     NewElementDocument(wbKIND_PANEL);
 }
 
-void wbDialogModule::OnAddWizard(wxCommandEvent&)
+void wbElementCommandModule::OnAddWizard(wxCommandEvent&)
 {
     CreateElementOfKind(wbKIND_WIZARD, nullptr);
 }
 
-void wbDialogModule::OnAddFrame(wxCommandEvent&)
+void wbElementCommandModule::OnAddFrame(wxCommandEvent&)
 {
     CreateElementOfKind(wbKIND_FRAME, nullptr);
 }
 
-void wbDialogModule::OnAddPropertySheetDialog(wxCommandEvent&)
+void wbElementCommandModule::OnAddPropertySheetDialog(wxCommandEvent&)
 {
     NewElementDocument(wbKIND_PROPERTY_SHEET);
 }
 
-void wbDialogModule::OnAddStandaloneMenu(wxCommandEvent&)
+void wbElementCommandModule::OnAddStandaloneMenu(wxCommandEvent&)
 {
     NewElementDocument(wbKIND_MENU);
 }
 
-void wbDialogModule::OnAddStandaloneMenuBar(wxCommandEvent&)
+void wbElementCommandModule::OnAddStandaloneMenuBar(wxCommandEvent&)
 {
     NewElementDocument(wbKIND_MENU_BAR);
 }
 
-void wbDialogModule::OnAddApplicationClass(wxCommandEvent&)
+void wbElementCommandModule::OnAddApplicationClass(wxCommandEvent&)
 {
     NewApplicationElement();
 }
 
-void wbDialogModule::OnReplaceElement(wxCommandEvent&)
+void wbElementCommandModule::OnReplaceElement(wxCommandEvent&)
 {
     ReplaceElement();
 }
 
 // "&Add Element..." and "Rep&lace Element..." work inside the Windows folder.
-void wbDialogModule::OnUpdateChooseAndAddElement(wxUpdateUIEvent& event)
+void wbElementCommandModule::OnUpdateChooseAndAddElement(wxUpdateUIEvent& event)
 {
     pmDocument* selected = Selection(2);
     wbDialogModuleClientData* data =
@@ -555,36 +556,33 @@ void wbDialogModule::OnUpdateChooseAndAddElement(wxUpdateUIEvent& event)
     event.Enable(data && data->m_windowsFolder && selected->IsDescendantOf(data->m_windowsFolder));
 }
 
-void wbDialogModule::OnUpdateReplaceElement(wxUpdateUIEvent& event)
+void wbElementCommandModule::OnUpdateReplaceElement(wxUpdateUIEvent& event)
 {
     OnUpdateChooseAndAddElement(event);
 }
 
-void wbDialogModule::BindElementCommands()
+void wbElementCommandModule::BindElementCommands()
 {
     for (int id : wbGetAddElementCommandIds())
-        Bind(wxEVT_MENU, &wbDialogModule::OnAddElement, this, id);
-    Bind(wxEVT_MENU, &wbDialogModule::OnAddTopLevelElement, this, wbKIND_DIALOG);
-    Bind(wxEVT_MENU, &wbDialogModule::OnAddTopLevelElement, this, wbKIND_TOP_LEVEL_CLASS);
-    Bind(wxEVT_MENU, &wbDialogModule::OnAddTopLevelPanel, this, wbKIND_PANEL);
-    Bind(wxEVT_MENU, &wbDialogModule::OnAddWizard, this, wbKIND_WIZARD);
-    Bind(wxEVT_MENU, &wbDialogModule::OnAddFrame, this, wbKIND_FRAME);
-    Bind(wxEVT_MENU, &wbDialogModule::OnAddFrame, this, wbKIND_FRAME_IP);
-    Bind(wxEVT_MENU, &wbDialogModule::OnAddPropertySheetDialog, this, wbKIND_PROPERTY_SHEET);
-    Bind(wxEVT_MENU, &wbDialogModule::OnAddStandaloneMenu, this, wbKIND_MENU);
-    Bind(wxEVT_MENU, &wbDialogModule::OnAddStandaloneMenuBar, this, wbKIND_MENU_BAR);
-    Bind(wxEVT_MENU, &wbDialogModule::OnAddApplicationClass, this, wbKIND_APPLICATION);
-    Bind(wxEVT_MENU, &wbDialogModule::OnReplaceElement, this, wbID_REPLACE_ELEMENT);
-    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateChooseAndAddElement, this, wbID_ADD_ELEMENT);
-    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateReplaceElement, this, wbID_REPLACE_ELEMENT);
-    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateConfigurationChoice, this,
-         wbID_CONFIGURATION_CHOICE);
-    Bind(wxEVT_CHOICE, &wbDialogModule::OnConfigurationSelected, this, wbID_CONFIGURATION_CHOICE);
+        Bind(wxEVT_MENU, &wbElementCommandModule::OnAddElement, this, id);
+    Bind(wxEVT_MENU, &wbElementCommandModule::OnAddTopLevelElement, this, wbKIND_DIALOG);
+    Bind(wxEVT_MENU, &wbElementCommandModule::OnAddTopLevelElement, this, wbKIND_TOP_LEVEL_CLASS);
+    Bind(wxEVT_MENU, &wbElementCommandModule::OnAddTopLevelPanel, this, wbKIND_PANEL);
+    Bind(wxEVT_MENU, &wbElementCommandModule::OnAddWizard, this, wbKIND_WIZARD);
+    Bind(wxEVT_MENU, &wbElementCommandModule::OnAddFrame, this, wbKIND_FRAME);
+    Bind(wxEVT_MENU, &wbElementCommandModule::OnAddFrame, this, wbKIND_FRAME_IP);
+    Bind(wxEVT_MENU, &wbElementCommandModule::OnAddPropertySheetDialog, this, wbKIND_PROPERTY_SHEET);
+    Bind(wxEVT_MENU, &wbElementCommandModule::OnAddStandaloneMenu, this, wbKIND_MENU);
+    Bind(wxEVT_MENU, &wbElementCommandModule::OnAddStandaloneMenuBar, this, wbKIND_MENU_BAR);
+    Bind(wxEVT_MENU, &wbElementCommandModule::OnAddApplicationClass, this, wbKIND_APPLICATION);
+    Bind(wxEVT_MENU, &wbElementCommandModule::OnReplaceElement, this, wbID_REPLACE_ELEMENT);
+    Bind(wxEVT_UPDATE_UI, &wbElementCommandModule::OnUpdateChooseAndAddElement, this, wbID_ADD_ELEMENT);
+    Bind(wxEVT_UPDATE_UI, &wbElementCommandModule::OnUpdateReplaceElement, this, wbID_REPLACE_ELEMENT);
 
     // The element toolkit starts new designs and finds the tool bar new
     // tools go into through the module.
     wbStandardToolkit::SetNewDocumentHandler([](int kindId) {
-        wbDialogModule* module = wbDialogModule::Find();
+        wbElementCommandModule* module = wbElementCommandModule::Find();
         if (module)
             module->NewElementDocument(kindId);
         return module != nullptr;
@@ -593,7 +591,14 @@ void wbDialogModule::BindElementCommands()
         []() -> pmDocument* { return GetNewElementTargetDocument(); });
 }
 
-void wbDialogModule::UnbindElementCommands()
+wxIMPLEMENT_DYNAMIC_CLASS(wbElementCommandModule, pmModule);
+
+wbElementCommandModule* wbElementCommandModule::Find()
+{
+    return wxDynamicCast(pmModule::FindModuleByClass(wxCLASSINFO(wbElementCommandModule)), wbElementCommandModule);
+}
+
+void wbElementCommandModule::UnbindElementCommands()
 {
     wbStandardToolkit::SetNewDocumentHandler(nullptr);
     wbStandardToolkit::SetTargetDocumentFinder(nullptr);

@@ -2,6 +2,7 @@
 // top-level elements: what they hold, where the menu goes, and the states
 // of the commands they carry.
 #include "app/dialogmodule.h"
+#include "app/commands/elementcommandmodule.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -201,7 +202,7 @@ bool wbDialogModule::AddMenus(wxMenuBar* menuBar, int)
     return true;
 }
 
-void wbDialogModule::OnShowAddTopLevelMenu(wxCommandEvent&)
+void wbElementCommandModule::OnShowAddTopLevelMenu(wxCommandEvent&)
 {
     if (!m_addTopLevelMenu)
     {
@@ -217,13 +218,13 @@ void wbDialogModule::OnShowAddTopLevelMenu(wxCommandEvent&)
     wbShowPopupMenu(client, m_addTopLevelMenu.get(), client->ScreenToClient(wxGetMousePosition()));
 }
 
-void wbDialogModule::OnUpdateCanCreateDocument(wxUpdateUIEvent& event)
+void wbElementCommandModule::OnUpdateCanCreateDocument(wxUpdateUIEvent& event)
 {
     pmProjectManager* manager = pmGetProjectManager();
     event.Enable(manager && manager->CanCreateDocument());
 }
 
-void wbDialogModule::OnUpdateAddChildElement(wxUpdateUIEvent& event)
+void wbElementCommandModule::OnUpdateAddChildElement(wxUpdateUIEvent& event)
 {
     auto* document = wxDynamicCast(Selection(2), wbDialogDocument);
     wbProxy* element = document ? document->GetElement() : nullptr;
@@ -231,56 +232,49 @@ void wbDialogModule::OnUpdateAddChildElement(wxUpdateUIEvent& event)
                              (element->GetParent() && element->GetParent()->IsContainer())));
 }
 
-void wbDialogModule::BindElementMenuCommands()
+void wbElementCommandModule::BindElementMenuCommands()
 {
     // New top-level documents go beside the tree's selection; the
     // application class goes into the project's windows folder and needs
     // the project only. The element kinds' own commands are bound with the
     // other element commands.
+    auto needsProject = [](wxUpdateUIEvent& event) {
+        pmProjectManager* manager = pmGetProjectManager();
+        event.Enable(manager && manager->GetCurrentProject());
+    };
     for (const wbElementKind* kind : wbGetSubmenuKinds(wbELEMENT_MENU_TOP_ROWS))
     {
         if (kind->GetId() == wbKIND_APPLICATION)
-            Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateNeedsProject, this, kind->GetId());
+            Bind(wxEVT_UPDATE_UI, needsProject, kind->GetId());
         else
-            Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateCanCreateDocument, this, kind->GetId());
+            Bind(wxEVT_UPDATE_UI, &wbElementCommandModule::OnUpdateCanCreateDocument, this, kind->GetId());
     }
     for (int id : {wbID_ADD_IMAGE, wbID_ADD_TEXT_DOCUMENT, wbID_ADD_FOLDER, wbID_SHOW_ADD_TOP_LEVEL_MENU})
-        Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateCanCreateDocument, this, id);
-    Bind(wxEVT_MENU, &wbDialogModule::OnAddImage, this, wbID_ADD_IMAGE);
-    Bind(wxEVT_MENU, &wbDialogModule::OnAddTextDocument, this, wbID_ADD_TEXT_DOCUMENT);
-    Bind(wxEVT_MENU, &wbDialogModule::OnAddFolder, this, wbID_ADD_FOLDER);
-    Bind(wxEVT_MENU, &wbDialogModule::OnShowAddTopLevelMenu, this, wbID_SHOW_ADD_TOP_LEVEL_MENU);
+        Bind(wxEVT_UPDATE_UI, &wbElementCommandModule::OnUpdateCanCreateDocument, this, id);
+    Bind(wxEVT_MENU, &wbElementCommandModule::OnShowAddTopLevelMenu, this, wbID_SHOW_ADD_TOP_LEVEL_MENU);
 
     // Child elements of the kinds in the Element menu.
     for (int id : wbGetAddElementCommandIds())
-        Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateAddChildElement, this, id);
+        Bind(wxEVT_UPDATE_UI, &wbElementCommandModule::OnUpdateAddChildElement, this, id);
 
     // Bars, menus, tools, status bars, the button sizer: the kinds with an
     // insertion command of their own; custom controls.
     for (const wbElementKind& kind : wbGetElementKinds())
         if (kind.HasInsertionCommand())
         {
-            Bind(wxEVT_MENU, &wbDialogModule::OnInsertionCommand, this, kind.GetId());
-            Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateInsertionCommand, this, kind.GetId());
+            Bind(wxEVT_MENU, &wbElementCommandModule::OnInsertionCommand, this, kind.GetId());
+            Bind(wxEVT_UPDATE_UI, &wbElementCommandModule::OnUpdateInsertionCommand, this, kind.GetId());
         }
-    Bind(wxEVT_MENU, &wbDialogModule::OnAddCustomControl, this, wbCUSTOM_CONTROL_FIRST_ID,
+    Bind(wxEVT_MENU, &wbElementCommandModule::OnAddCustomControl, this, wbCUSTOM_CONTROL_FIRST_ID,
          wbCUSTOM_CONTROL_FIRST_ID + 200);
 
     // How the selected element sits in its parent sizer.
-    Bind(wxEVT_MENU, &wbDialogModule::OnSetAlignment, this, wbID_ALIGN_LEFT, wbID_EXPAND_HORIZONTALLY);
-    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateAlignment, this, wbID_ALIGN_LEFT, wbID_EXPAND_HORIZONTALLY);
-    Bind(wxEVT_MENU, &wbDialogModule::OnToggleBorder, this, wbID_LEFT_BORDER, wbID_BOTTOM_BORDER);
-    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateBorder, this, wbID_LEFT_BORDER, wbID_BOTTOM_BORDER);
-    Bind(wxEVT_MENU, &wbDialogModule::OnToggleStretchFactor, this, wbID_TOGGLE_STRETCH_FACTOR);
-    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateStretchFactor, this, wbID_TOGGLE_STRETCH_FACTOR);
-
-    // Documents.
-    Bind(wxEVT_MENU, &wbDialogModule::OnNewDocument, this, pmID_NEW_DOCUMENT);
-    Bind(wxEVT_MENU, &wbDialogModule::OnDeleteDocument, this, pmID_DELETE_DOCUMENT);
-    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateDeleteDocument, this, pmID_DELETE_DOCUMENT);
-    Bind(wxEVT_MENU, &wbDialogModule::OnRefreshWindow, this, wbID_REFRESH_WINDOW);
-    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateRefreshWindow, this, wbID_REFRESH_WINDOW);
-    Bind(wxEVT_MENU, &wbDialogModule::OnChooseAndAddElement, this, wbID_ADD_ELEMENT);
-    Bind(wxEVT_MENU, &wbDialogModule::OnDescribeElement, this, wbID_DESCRIBE_ELEMENT);
-    Bind(wxEVT_UPDATE_UI, &wbDialogModule::OnUpdateDescribeElement, this, wbID_DESCRIBE_ELEMENT);
+    Bind(wxEVT_MENU, &wbElementCommandModule::OnSetAlignment, this, wbID_ALIGN_LEFT, wbID_EXPAND_HORIZONTALLY);
+    Bind(wxEVT_UPDATE_UI, &wbElementCommandModule::OnUpdateAlignment, this, wbID_ALIGN_LEFT,
+         wbID_EXPAND_HORIZONTALLY);
+    Bind(wxEVT_MENU, &wbElementCommandModule::OnToggleBorder, this, wbID_LEFT_BORDER, wbID_BOTTOM_BORDER);
+    Bind(wxEVT_UPDATE_UI, &wbElementCommandModule::OnUpdateBorder, this, wbID_LEFT_BORDER, wbID_BOTTOM_BORDER);
+    Bind(wxEVT_MENU, &wbElementCommandModule::OnToggleStretchFactor, this, wbID_TOGGLE_STRETCH_FACTOR);
+    Bind(wxEVT_UPDATE_UI, &wbElementCommandModule::OnUpdateStretchFactor, this, wbID_TOGGLE_STRETCH_FACTOR);
+    Bind(wxEVT_MENU, &wbElementCommandModule::OnChooseAndAddElement, this, wbID_ADD_ELEMENT);
 }

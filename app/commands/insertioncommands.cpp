@@ -1,9 +1,10 @@
-// The design module's commands that put one new bar, menu, tool, status bar,
+// The element command module's commands that put one new bar, menu, tool, status bar,
 // button sizer or custom control into the selected design. The kinds with
 // such a command declare its rule: each finds its target document, checks
 // the element there (the anchor), makes the element as its kind makes one
 // and hands it to the document's undoable insertion, which decides where it
 // goes.
+#include "app/commands/elementcommandmodule.h"
 #include "app/dialogmodule.h"
 
 #include <wx/arrstr.h>
@@ -71,7 +72,7 @@ wbProxy* InitialiseOrDiscardElement(wbProxy* element, wbProxy* anchor)
     return element;
 }
 
-void wbDialogModule::OnInsertionCommand(wxCommandEvent& event)
+void wbElementCommandModule::OnInsertionCommand(wxCommandEvent& event)
 {
     const wbElementKind* kind = InsertionKind(event.GetId());
     wbDialogDocument* target = kind ? TargetDocument(kind->GetInsertion()) : nullptr;
@@ -90,30 +91,30 @@ void wbDialogModule::OnInsertionCommand(wxCommandEvent& event)
     Insert(target, element);
 }
 
-void wbDialogModule::OnAddMenuBar(wxCommandEvent& event) { OnInsertionCommand(event); }
-void wbDialogModule::OnAddMenu(wxCommandEvent& event) { OnInsertionCommand(event); }
-void wbDialogModule::OnAddMenuItem(wxCommandEvent& event) { OnInsertionCommand(event); }
-void wbDialogModule::OnAddSubmenu(wxCommandEvent& event) { OnInsertionCommand(event); }
-void wbDialogModule::OnAddMenuSeparator(wxCommandEvent& event) { OnInsertionCommand(event); }
-void wbDialogModule::OnAddToolBar(wxCommandEvent& event) { OnInsertionCommand(event); }
-void wbDialogModule::OnAddAuiToolBar(wxCommandEvent& event) { OnInsertionCommand(event); }
-void wbDialogModule::OnAddButtonTool(wxCommandEvent& event) { OnInsertionCommand(event); }
-void wbDialogModule::OnAddChoiceTool(wxCommandEvent& event) { OnInsertionCommand(event); }
-void wbDialogModule::OnAddComboBoxTool(wxCommandEvent& event) { OnInsertionCommand(event); }
-void wbDialogModule::OnAddTextCtrlTool(wxCommandEvent& event) { OnInsertionCommand(event); }
-void wbDialogModule::OnAddSpinCtrlTool(wxCommandEvent& event) { OnInsertionCommand(event); }
-void wbDialogModule::OnAddToolSeparator(wxCommandEvent& event) { OnInsertionCommand(event); }
-void wbDialogModule::OnAddStatusBar(wxCommandEvent& event) { OnInsertionCommand(event); }
-void wbDialogModule::OnAddStdDialogButtonSizer(wxCommandEvent& event) { OnInsertionCommand(event); }
+void wbElementCommandModule::OnAddMenuBar(wxCommandEvent& event) { OnInsertionCommand(event); }
+void wbElementCommandModule::OnAddMenu(wxCommandEvent& event) { OnInsertionCommand(event); }
+void wbElementCommandModule::OnAddMenuItem(wxCommandEvent& event) { OnInsertionCommand(event); }
+void wbElementCommandModule::OnAddSubmenu(wxCommandEvent& event) { OnInsertionCommand(event); }
+void wbElementCommandModule::OnAddMenuSeparator(wxCommandEvent& event) { OnInsertionCommand(event); }
+void wbElementCommandModule::OnAddToolBar(wxCommandEvent& event) { OnInsertionCommand(event); }
+void wbElementCommandModule::OnAddAuiToolBar(wxCommandEvent& event) { OnInsertionCommand(event); }
+void wbElementCommandModule::OnAddButtonTool(wxCommandEvent& event) { OnInsertionCommand(event); }
+void wbElementCommandModule::OnAddChoiceTool(wxCommandEvent& event) { OnInsertionCommand(event); }
+void wbElementCommandModule::OnAddComboBoxTool(wxCommandEvent& event) { OnInsertionCommand(event); }
+void wbElementCommandModule::OnAddTextCtrlTool(wxCommandEvent& event) { OnInsertionCommand(event); }
+void wbElementCommandModule::OnAddSpinCtrlTool(wxCommandEvent& event) { OnInsertionCommand(event); }
+void wbElementCommandModule::OnAddToolSeparator(wxCommandEvent& event) { OnInsertionCommand(event); }
+void wbElementCommandModule::OnAddStatusBar(wxCommandEvent& event) { OnInsertionCommand(event); }
+void wbElementCommandModule::OnAddStdDialogButtonSizer(wxCommandEvent& event) { OnInsertionCommand(event); }
 
-void wbDialogModule::OnUpdateInsertionCommand(wxUpdateUIEvent& event)
+void wbElementCommandModule::OnUpdateInsertionCommand(wxUpdateUIEvent& event)
 {
     const wbElementKind* kind = InsertionKind(event.GetId());
     wbDialogDocument* selected = SelectedElementDocument();
     event.Enable(kind && selected && kind->GetInsertion().enabledWhen(selected->GetElement()));
 }
 
-void wbDialogModule::OnAddCustomControl(wxCommandEvent& event)
+void wbElementCommandModule::OnAddCustomControl(wxCommandEvent& event)
 {
     wbCustomControlDefinitions* definitions = wbGetCustomControlDefinitions();
     wxArrayString names;

@@ -1,15 +1,17 @@
 // The main frame's side panes shown, hidden and remembered, the pane
-// switcher, and the update check.
-#include "app/dialogmodule.h"
+// switcher, the default layout and the update check.
+#include "app/commands/panemodule.h"
 
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
 #include <wx/aui/framemanager.h>
 #include <wx/bookctrl.h>
 #include <wx/intl.h>
+#include <wx/treectrl.h>
 
 #include "app/appmenuids.h"
 #include "app/build/outputwindow.h"
+#include "app/build/processes.h"
 #include "editor/dialogview.h"
 #include "editor/elementbrowser.h"
 #include "editor/elementpropertyeditor.h"
@@ -56,6 +58,8 @@ const PaneName kEditorPanes[] = {
     {"events", wxTRANSLATE("Event Handlers"), "The event handler editor."},
 };
 const int kOutputPages = 4;
+// The panes' layout the designer started with.
+wxString g_defaultLayout;
 
 pmProjectManager* Manager()
 {
@@ -129,7 +133,7 @@ std::vector<std::pair<wxString, wxWindow*>> NamedPaneWindows()
 }
 }  // namespace
 
-void wbDialogModule::ShowProjectOutline(bool show)
+void wbPaneModule::ShowProjectOutline(bool show)
 {
     if (wxAuiPaneInfo* pane = Pane(kProjectPane))
     {
@@ -140,7 +144,7 @@ void wbDialogModule::ShowProjectOutline(bool show)
         Manager()->WriteConfigBool(kShowProjectOutlineKey, show);
 }
 
-void wbDialogModule::ShowOutputWindow(bool show, int page)
+void wbPaneModule::ShowOutputWindow(bool show, int page)
 {
     pmProjectManager* manager = Manager();
     wbOutputWindow* output = OutputWindow();
@@ -169,19 +173,26 @@ void wbDialogModule::ShowOutputWindow(bool show, int page)
     manager->WriteConfigBool(kShowOutputWindowKey, show);
 }
 
-bool wbDialogModule::IsOutputWindowShown()
+wxIMPLEMENT_DYNAMIC_CLASS(wbPaneModule, pmModule);
+
+wbPaneModule* wbPaneModule::Find()
+{
+    return wxDynamicCast(pmModule::FindModuleByClass(wxCLASSINFO(wbPaneModule)), wbPaneModule);
+}
+
+bool wbPaneModule::IsOutputWindowShown()
 {
     wxAuiPaneInfo* pane = Pane(kOutputPane);
     return pane && pane->IsShown();
 }
 
-bool wbDialogModule::IsProjectOutlineShown()
+bool wbPaneModule::IsProjectOutlineShown()
 {
     wxAuiPaneInfo* pane = Pane(kProjectPane);
     return pane && pane->IsShown();
 }
 
-wxString wbDialogModule::GetFocusedPaneName(wxWindow* focus)
+wxString wbPaneModule::GetFocusedPaneName(wxWindow* focus)
 {
     if (!focus)
         focus = wxWindow::FindFocus();
@@ -194,7 +205,7 @@ wxString wbDialogModule::GetFocusedPaneName(wxWindow* focus)
     return wxString();
 }
 
-wxSwitcherItems wbDialogModule::MakePaneSwitcherItems(wxWindow* focus)
+wxSwitcherItems wbPaneModule::MakePaneSwitcherItems(wxWindow* focus)
 {
     wxSwitcherItems items;
     items.AddGroup(_("Main Windows"), wxT("maintabs"));
@@ -212,7 +223,7 @@ wxSwitcherItems wbDialogModule::MakePaneSwitcherItems(wxWindow* focus)
     return items;
 }
 
-void wbDialogModule::ShowPaneSwitcher()
+void wbPaneModule::ShowPaneSwitcher()
 {
     const wxSwitcherItems items = MakePaneSwitcherItems();
     wxSwitcherDialog dialog(items, wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxID_ANY, _("Pane Switcher"),
@@ -225,7 +236,7 @@ void wbDialogModule::ShowPaneSwitcher()
     ActivatePane(dialog.GetListCtrl()->GetItems().GetItem(selected).GetName());
 }
 
-void wbDialogModule::ActivatePane(const wxString& name)
+void wbPaneModule::ActivatePane(const wxString& name)
 {
     const int projectPage = name == wxT("projects") || name == wxT("elements") ? ProjectPage(name) : wxNOT_FOUND;
     if (projectPage != wxNOT_FOUND)
@@ -258,12 +269,12 @@ void wbDialogModule::ActivatePane(const wxString& name)
         }
 }
 
-void wbDialogModule::OnSwitchWindow(wxCommandEvent&)
+void wbPaneModule::OnSwitchWindow(wxCommandEvent&)
 {
     ShowPaneSwitcher();
 }
 
-void wbDialogModule::OnCheckForUpdates(wxCommandEvent&)
+void wbPaneModule::OnCheckForUpdates(wxCommandEvent&)
 {
     // A package that was downloaded is never started here: the user is told
     // where it lies and installs it once the designer has ended.
@@ -271,4 +282,52 @@ void wbDialogModule::OnCheckForUpdates(wxCommandEvent&)
     wxDistribution distribution;
     if (CheckForUpdates(distribution, top))
         ConfirmQuitForUpgrade(distribution, top);
+}
+
+void wbPaneModule::OnUpdateToggleProjectOutline(wxUpdateUIEvent& event)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    wxTreeCtrl* tree = manager ? manager->GetProjectTree() : nullptr;
+    event.Check(tree && tree->IsShownOnScreen());
+}
+
+void wbPaneModule::OnUpdateToggleOutputWindow(wxUpdateUIEvent& event)
+{
+    wbProcessRunner* runner = wbGetProcessRunner();
+    wbOutputWindow* output = runner ? runner->GetOutputWindow() : nullptr;
+    event.Check(output && output->IsShownOnScreen());
+}
+
+void wbPaneModule::OnToggleProjectOutline(wxCommandEvent&)
+{
+    ShowProjectOutline(!IsProjectOutlineShown());
+}
+
+void wbPaneModule::OnToggleOutputWindow(wxCommandEvent&)
+{
+    ShowOutputWindow(!IsOutputWindowShown(), 0);
+}
+
+void wbPaneModule::SetDefaultLayout(const wxString& perspective)
+{
+    g_defaultLayout = perspective;
+}
+
+void wbPaneModule::OnRestoreDefaultLayout(wxCommandEvent&)
+{
+    pmProjectManager* manager = pmGetProjectManager();
+    if (manager && !g_defaultLayout.empty())
+        manager->GetLayout().GetAuiManager().LoadPerspective(g_defaultLayout, true);
+}
+
+void wbPaneModule::BindPaneCommands()
+{
+    Bind(wxEVT_MENU, &wbPaneModule::OnToggleProjectOutline, this, wbID_TOGGLE_PROJECT_OUTLINE);
+    Bind(wxEVT_UPDATE_UI, &wbPaneModule::OnUpdateToggleProjectOutline, this, wbID_TOGGLE_PROJECT_OUTLINE);
+    Bind(wxEVT_MENU, &wbPaneModule::OnToggleOutputWindow, this, wbID_TOGGLE_OUTPUT_WINDOW);
+    Bind(wxEVT_UPDATE_UI, &wbPaneModule::OnUpdateToggleOutputWindow, this, wbID_TOGGLE_OUTPUT_WINDOW);
+    Bind(wxEVT_MENU, &wbPaneModule::OnSwitchWindow, this, wbID_SWITCH_WINDOW);
+    Bind(wxEVT_MENU, &wbPaneModule::OnCheckForUpdates, this, wbID_CHECK_FOR_UPDATES);
+    Bind(wxEVT_MENU, &wbPaneModule::OnRestoreDefaultLayout, this, 1392);
+    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(!g_defaultLayout.empty()); }, 1392);
 }

@@ -2,6 +2,7 @@
 // its parent sizer (alignment, border sides, stretch factor). Every click is
 // one undoable step of the design; the marks are read afresh from the
 // element's properties on every update, so undo and redo show at once.
+#include "app/commands/elementcommandmodule.h"
 #include "app/dialogmodule.h"
 
 #include <wx/variant.h>
@@ -101,14 +102,14 @@ void ChangeValue(wbProxy* element, const wxString& name, const wxVariant& value)
 }
 }  // namespace
 
-void wbDialogModule::OnSetAlignment(wxCommandEvent& event)
+void wbElementCommandModule::OnSetAlignment(wxCommandEvent& event)
 {
     const AlignmentRow* row = FindAlignment(event.GetId());
     if (wbProxy* element = AlignableElement(row))
         ChangeValue(element, row->property, wxVariant(wxString(row->value), row->property));
 }
 
-void wbDialogModule::OnUpdateAlignment(wxUpdateUIEvent& event)
+void wbElementCommandModule::OnUpdateAlignment(wxUpdateUIEvent& event)
 {
     const AlignmentRow* row = FindAlignment(event.GetId());
     wbProxy* element = AlignableElement(row);
@@ -116,7 +117,7 @@ void wbDialogModule::OnUpdateAlignment(wxUpdateUIEvent& event)
     event.Check(element && element->GetPropertyString(row->property) == row->value);
 }
 
-void wbDialogModule::OnToggleBorder(wxCommandEvent& event)
+void wbElementCommandModule::OnToggleBorder(wxCommandEvent& event)
 {
     const wxChar* name = BorderProperty(event.GetId());
     wbProxy* element = nullptr;
@@ -125,7 +126,7 @@ void wbDialogModule::OnToggleBorder(wxCommandEvent& event)
         ChangeValue(element, name, wxVariant(!element->GetPropertyBool(name), name));
 }
 
-void wbDialogModule::OnUpdateBorder(wxUpdateUIEvent& event)
+void wbElementCommandModule::OnUpdateBorder(wxUpdateUIEvent& event)
 {
     const wxChar* name = BorderProperty(event.GetId());
     wbProxy* element = nullptr;
@@ -134,7 +135,7 @@ void wbDialogModule::OnUpdateBorder(wxUpdateUIEvent& event)
     event.Check(property && element->GetPropertyBool(name));
 }
 
-void wbDialogModule::OnToggleStretchFactor(wxCommandEvent&)
+void wbElementCommandModule::OnToggleStretchFactor(wxCommandEvent&)
 {
     wbProxy* element = nullptr;
     if (!SelectedProperty(kStretchFactor, element))
@@ -143,7 +144,7 @@ void wbDialogModule::OnToggleStretchFactor(wxCommandEvent&)
     ChangeValue(element, kStretchFactor, wxVariant(value, kStretchFactor));
 }
 
-void wbDialogModule::OnUpdateStretchFactor(wxUpdateUIEvent& event)
+void wbElementCommandModule::OnUpdateStretchFactor(wxUpdateUIEvent& event)
 {
     wbProxy* element = nullptr;
     wbProperty* property = SelectedProperty(kStretchFactor, element);

@@ -1,5 +1,7 @@
-// The design module's XRC file commands: export the project's resources to
-// its XRC file, import dialogs from an XRC file.
+// The import and export module's XRC and resource script commands: export
+// the project's resources to its XRC file, import dialogs from an XRC file
+// or a resource script.
+#include "app/importers/importexportmodule.h"
 #include "app/dialogmodule.h"
 #include "app/importers/rcimporter.h"
 
@@ -15,6 +17,7 @@
 
 #include "app/appmenuids.h"
 #include "app/importers/xrcopen.h"
+#include "app/project/projectfolders.h"
 #include "base/ui/messages.h"
 #include "codegen/projectfiles.h"
 #include "codegen/xrcexporter.h"
@@ -60,7 +63,7 @@ bool ReadUseDialogUnits()
 }
 }  // namespace
 
-bool wbDialogModule::ExportProjectXRC(pmProject* project, bool ask)
+bool wbImportExportModule::ExportProjectXRC(pmProject* project, bool ask)
 {
     if (!project)
         project = CurrentProject();
@@ -112,7 +115,7 @@ bool wbDialogModule::ExportProjectXRC(pmProject* project, bool ask)
     return false;
 }
 
-bool wbDialogModule::ImportXRC()
+bool wbImportExportModule::ImportXRC()
 {
     pmProject* project = CurrentProject();
     wbDialogModuleClientData* data = project ? GetDialogModuleClientData() : nullptr;
@@ -144,7 +147,7 @@ bool wbDialogModule::ImportXRC()
     return imported;
 }
 
-bool wbDialogModule::ImportRC()
+bool wbImportExportModule::ImportRC()
 {
     pmProject* project = CurrentProject();
     wbDialogModuleClientData* data = project ? GetDialogModuleClientData() : nullptr;
@@ -169,17 +172,55 @@ bool wbDialogModule::ImportRC()
     return imported;
 }
 
-void wbDialogModule::OnImportRC(wxCommandEvent&)
+void wbImportExportModule::OnImportRC(wxCommandEvent&)
 {
     ImportRC();
 }
 
-void wbDialogModule::OnExportXRC(wxCommandEvent& event)
+void wbImportExportModule::OnExportXRC(wxCommandEvent& event)
 {
     ExportProjectXRC(nullptr, event.GetId() == wbID_EXPORT_XRC);
 }
 
-void wbDialogModule::OnImportXRC(wxCommandEvent&)
+void wbImportExportModule::OnImportXRC(wxCommandEvent&)
 {
     ImportXRC();
+}
+
+wxIMPLEMENT_DYNAMIC_CLASS(wbImportExportModule, pmModule);
+
+wbImportExportModule* wbImportExportModule::Find()
+{
+    return wxDynamicCast(pmModule::FindModuleByClass(wxCLASSINFO(wbImportExportModule)), wbImportExportModule);
+}
+
+bool wbImportExportModule::ExportXRC(pmDocument* document, const wxString& filename)
+{
+    pmProject* project = document ? document->GetProject() : nullptr;
+    return wbExportXRCFile(document, filename, FindDialogModuleClientData(project), project);
+}
+
+void wbImportExportModule::OnImportImages(wxCommandEvent&)
+{
+    if (FindDialogModuleClientData(CurrentProject()))
+        ImportImages();
+}
+
+void wbImportExportModule::BindImportExportCommands()
+{
+    // The pictures that imported resources name become the project's images.
+    wbXRCImporter::SetImageAdder(
+        [](const wxString& path, pmProject* project) { return AddImageToProject(path, project, true); });
+    Bind(wxEVT_MENU, &wbImportExportModule::OnExportXRC, this, wbID_EXPORT_XRC);
+    Bind(wxEVT_MENU, &wbImportExportModule::OnExportXRC, this, wbID_EXPORT_XRC_QUIETLY);
+    Bind(wxEVT_MENU, &wbImportExportModule::OnImportXRC, this, wbID_IMPORT_XRC);
+    Bind(wxEVT_MENU, &wbImportExportModule::OnImportRC, this, wbID_IMPORT_RC);
+    Bind(wxEVT_MENU, &wbImportExportModule::OnImportImages, this, wbID_IMPORT_IMAGES);
+    Bind(wxEVT_MENU, &wbImportExportModule::OnPasteNewImage, this, wbID_PASTE_NEW_IMAGE);
+    Bind(wxEVT_UPDATE_UI, &wbImportExportModule::OnUpdatePasteNewImage, this, wbID_PASTE_NEW_IMAGE);
+    Bind(wxEVT_MENU, &wbImportExportModule::OnAddImageFiles, this, wbID_ADD_IMAGE_FILES);
+    Bind(wxEVT_UPDATE_UI, &wbImportExportModule::OnUpdateAddImageFiles, this, wbID_ADD_IMAGE_FILES);
+    Bind(wxEVT_MENU, &wbImportExportModule::OnAddImage, this, wbID_ADD_IMAGE);
+    for (int id : {wbID_EXPORT_XRC, wbID_EXPORT_XRC_QUIETLY, wbID_IMPORT_XRC, wbID_IMPORT_RC, wbID_IMPORT_IMAGES})
+        Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(CurrentProject() != nullptr); }, id);
 }

@@ -11,6 +11,7 @@
 
 #include "app/build/configchoice.h"
 #include "app/dialogmodule.h"
+#include "app/importers/importexportmodule.h"
 #include "base/files/fileops.h"
 #include "base/ui/messages.h"
 #include "framework/fwutils.h"
@@ -521,7 +522,7 @@ void ShowNoConfigurationMessage(const wxString& caption)
             caption, wxOK | wxICON_INFORMATION, wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
 }
 
-bool wbDialogModule::ImportImages()
+bool wbImportExportModule::ImportImages()
 {
     pmProjectManager* manager = pmGetProjectManager();
     pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
@@ -553,7 +554,7 @@ bool wbDialogModule::ImportImages()
     return true;
 }
 
-pmDocument* wbDialogModule::ImportDroppedFile(const wxString& path, pmProject* project)
+pmDocument* wbImportExportModule::ImportDroppedFile(const wxString& path, pmProject* project)
 {
     if (pmGetBitmapTypeForExtension(path) == -1)
         return nullptr;

@@ -15,6 +15,7 @@
 #include "app/build/configchoice.h"
 #include "app/build/configeditordata.h"
 #include "app/build/configurationseams.h"
+#include "app/designlink.h"
 #include "app/dialogmodule.h"
 #include "app/project/projectfolders.h"
 #include "app/build/standardconfigurationsdialog.h"
@@ -62,7 +63,7 @@ wbConfigurationSettingsPage::wbConfigurationSettingsPage(int mode, pmProject* pr
     pmSettingsPage::Create(parent, id, pos, size, style);
     CreateControls();
     BindEvents();
-    if (m_project && wbDialogModule::Find())
+    if (m_project && wbHasDesignModule())
     {
         wbDialogModuleClientData* data = FindDialogModuleClientData(m_project);
         const wxString name = data ? data->m_configuration : wxString();
@@ -212,7 +213,7 @@ void wbConfigurationSettingsPage::DeleteWorkingCopy()
 
 void wbConfigurationSettingsPage::RefreshConfigurationList()
 {
-    if (!m_project || !wbDialogModule::Find())
+    if (!m_project || !wbHasDesignModule())
         return;
     m_list->Clear();
     std::vector<wbConfigDataDocument*> configurations;
@@ -257,7 +258,7 @@ void wbConfigurationSettingsPage::SelectConfiguration(wbConfigDataDocument* conf
 
 void wbConfigurationSettingsPage::OnConfigurationSelected(wxCommandEvent&)
 {
-    if (!m_project || !wbDialogModule::Find())
+    if (!m_project || !wbHasDesignModule())
         return;
     if (wbConfigDataDocument* configuration = FindConfigDataDocument(m_project, m_list->GetStringSelection()))
         SelectConfiguration(configuration);

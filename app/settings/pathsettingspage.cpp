@@ -6,6 +6,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include "app/designlink.h"
 #include "app/dialogmodule.h"
 #include "base/ui/messages.h"
 #include "build/configdocument.h"
@@ -97,7 +98,7 @@ bool wbPathSettingsPage::TransferDataFromWindow()
         return true;
     pmProjectManager* manager = pmGetProjectManager();
     pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
-    if (project && wbDialogModule::Find())
+    if (project && wbHasDesignModule())
         SetConfigurationsDirty(project, nullptr, true, false);
     application->Copy(*m_paths);
     return true;

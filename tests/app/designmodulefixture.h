@@ -11,6 +11,12 @@
 
 #include "appframefixture.h"
 #include "app/build/buildmodule.h"
+#include "app/build/codemodule.h"
+#include "app/commands/documentcommandmodule.h"
+#include "app/commands/elementcommandmodule.h"
+#include "app/commands/panemodule.h"
+#include "app/commands/toolsmodule.h"
+#include "app/importers/importexportmodule.h"
 #include "app/build/configchoice.h"
 #include "app/modelwiring.h"
 #include "model/dialogdocument.h"
@@ -44,6 +50,13 @@ protected:
         ASSERT_NE(m_module, nullptr);
         m_build = wbBuildModule::Find();
         ASSERT_NE(m_build, nullptr);
+        m_documents = wbDocumentCommandModule::Find();
+        m_elements = wbElementCommandModule::Find();
+        m_panes = wbPaneModule::Find();
+        m_transfer = wbImportExportModule::Find();
+        m_code = wbCodeModule::Find();
+        m_tools = wbToolsModule::Find();
+        ASSERT_TRUE(m_documents && m_elements && m_panes && m_transfer && m_code && m_tools);
         m_project = m_manager->NewProject(m_dir.File(wxT("p/p.fwp")), false);
         ASSERT_NE(m_project, nullptr);
         m_data = FindDialogModuleClientData(m_project);
@@ -94,6 +107,14 @@ protected:
     wbElementDescriptions m_catalogue;
     wbDialogModule* m_module = nullptr;
     wbBuildModule* m_build = nullptr;
+    // The modules that bind the document, element, pane, import and
+    // export, code and tools commands.
+    wbDocumentCommandModule* m_documents = nullptr;
+    wbElementCommandModule* m_elements = nullptr;
+    wbPaneModule* m_panes = nullptr;
+    wbImportExportModule* m_transfer = nullptr;
+    wbCodeModule* m_code = nullptr;
+    wbToolsModule* m_tools = nullptr;
     pmProject* m_project = nullptr;
     wbDialogModuleClientData* m_data = nullptr;
     pmDocument* m_windows = nullptr;

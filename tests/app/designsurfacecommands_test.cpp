@@ -82,7 +82,7 @@ protected:
         m_box->SetValue(platform);
         wxCommandEvent event(wxEVT_COMBOBOX, 1447);
         event.SetEventObject(m_box);
-        m_module->OnPlatformSelected(event);
+        m_documents->OnPlatformSelected(event);
     }
 
     wbDialogDocument* m_document = nullptr;
@@ -117,7 +117,7 @@ TEST_F(DesignSurfaceCommands, AddFunctionPutsTheChosenFunctionIntoTheClassFilesO
             }
             return answer;
         });
-        m_module->OnAddFunction(event);
+        m_code->OnAddFunction(event);
         EXPECT_EQ(dialogs.Count(), 1);
     }
     const std::string changed = fwtest::ReadBytes(files.GetHeaderFile());
@@ -141,7 +141,7 @@ TEST_F(DesignSurfaceCommands, DataTransferStoresTheWizardsAnswersOnlyOnFinish)
             wizard->GetFilenamePage()->TransferDataToWindow();
             return answer;
         });
-        m_module->OnSetUpDataTransfer(event);
+        m_code->OnSetUpDataTransfer(event);
         EXPECT_EQ(dialogs.Count(), 1);
         if (answer == wxID_CANCEL)
         {
@@ -182,7 +182,7 @@ TEST_F(DesignSurfaceCommands, TheDataTransferWizardShowsItsSidePicture)
             return wxID_CANCEL;
         });
         wxCommandEvent event(wxEVT_MENU);
-        m_module->OnSetUpDataTransfer(event);
+        m_code->OnSetUpDataTransfer(event);
         EXPECT_EQ(dialogs.Count(), 1);
         EXPECT_EQ(hasPicture, c.picture);
         if (c.picture)
@@ -291,7 +291,7 @@ TEST_F(DesignSurfaceCommands, TheBoxWrittenByActivationRebuildsNothing)
         EXPECT_TRUE(view->IsUpdatingPlatformChoice());
         // A rebuilt surface has destroyed the window.
         wxWeakRef<wxWindow> before = m_everywhere->GetLiveWindow();
-        m_module->OnPlatformSelected(event);
+        m_documents->OnPlatformSelected(event);
         rebuilt = rebuilt || !before;
     });
     m_data->m_currentPlatform = wxT("__WXMAC__");
@@ -309,7 +309,7 @@ TEST_F(DesignSurfaceCommands, TestWindowRunsTheSelectedElementsDesign)
         sources.push_back(dialog->GetSourceElement());
         dialog->Close();
     });
-    m_module->OnTestWindow(event);
+    m_tools->OnTestWindow(event);
     ASSERT_EQ(sources.size(), 1u);
     EXPECT_EQ(sources[0], m_document->GetElement());
     // The dialog goes at idle time, with its copy of the design.
@@ -326,7 +326,7 @@ TEST_F(DesignSurfaceCommands, TestWindowRunsTheSelectedElementsDesign)
 
     // A folder is no design: nothing runs.
     Select(FolderOf(m_project, wxT("Windows")));
-    m_module->OnTestWindow(event);
+    m_tools->OnTestWindow(event);
     EXPECT_EQ(sources.size(), 1u);
 }
 

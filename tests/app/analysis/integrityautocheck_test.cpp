@@ -154,7 +154,7 @@ TEST_F(IntegrityAutoCheck, EditsUndoCutsDeletionsNewDesignsAndLoadsAnalyseOnlyWh
          },
          [&] {
              wxCommandEvent command(wxEVT_MENU, wbKIND_DIALOG);
-             m_module->ProcessEvent(command);
+             m_elements->ProcessEvent(command);
          },
          false},
         {"a project load", [] {},

@@ -103,7 +103,7 @@ TEST_F(SourceNavigationTest, GoToSourceLineAfterARealFailingBuildSelectsTheLineG
     m_output->Show();
     ASSERT_TRUE(CaretOnOutputLine(wxT("main.cpp:3:")));
     wxCommandEvent go(wxEVT_MENU, 1859);
-    m_module->OnGoToSourceLine(go);
+    m_code->OnGoToSourceLine(go);
     auto* view = wxDynamicCast(source->GetView(), wbSourceEditorView);
     ASSERT_NE(view, nullptr);
     wbCodeEditorCtrl* editor = view->GetCodeWindow()->GetEditor();
@@ -133,7 +133,7 @@ TEST_F(SourceNavigationTest, GoToSourceLineAfterARealFailingBuildSelectsTheLineG
     ASSERT_NE(other, nullptr);
     Select(other->GetRootDocument());
     ASSERT_EQ(m_manager->GetCurrentProject(), other);
-    m_module->OnGoToSourceLine(go);
+    m_code->OnGoToSourceLine(go);
     EXPECT_EQ(editor->GetCurrentLine(), 0);
     EXPECT_TRUE(SelectedLine(editor).empty());
 }
@@ -161,21 +161,21 @@ TEST_F(SourceNavigationTest, ElementMessagesOpenTheDesignOnItsCodePagesAndHelpTa
     };
     for (const Case& each : cases)
     {
-        ASSERT_TRUE(m_module->GoToErrorLocation(each.line.AfterLast(wxT('\n')), m_project, wxT("Debug")))
+        ASSERT_TRUE(m_code->GoToErrorLocation(each.line.AfterLast(wxT('\n')), m_project, wxT("Debug")))
             << each.line;
         wbDialogView* view = wbDialogView::FindView(design);
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->GetBook().GetBookCtrl()->GetSelection(), each.page);
-        EXPECT_EQ(m_module->GetCurrentCodeEditor(), each.page == wbDialogView::PAGE_IMPLEMENTATION
+        EXPECT_EQ(m_code->GetCurrentCodeEditor(), each.page == wbDialogView::PAGE_IMPLEMENTATION
                                                         ? view->GetImplementationTab()->GetEditor()
                                                         : view->GetHeaderTab()->GetEditor());
     }
-    EXPECT_FALSE(m_module->GoToErrorLocation(wxT("*** elsewhere.cpp:2:1: error: x"), m_project, wxT("Debug")));
-    EXPECT_FALSE(m_module->GoToErrorLocation(wxT("plain text"), m_project, wxT("Debug")));
+    EXPECT_FALSE(m_code->GoToErrorLocation(wxT("*** elsewhere.cpp:2:1: error: x"), m_project, wxT("Debug")));
+    EXPECT_FALSE(m_code->GoToErrorLocation(wxT("plain text"), m_project, wxT("Debug")));
 
     // The word a code page offers for help.
     Select(design);
-    wbCodeEditorCtrl* editor = m_module->GetCurrentCodeEditor();
+    wbCodeEditorCtrl* editor = m_code->GetCurrentCodeEditor();
     ASSERT_NE(editor, nullptr);
     editor->SetReadOnly(false);
     editor->SetText(wxT("wxDialog parent\nnext ") + wxString(wxT('a'), 40) + wxT(" ") + wxString(wxT('b'), 39));
@@ -194,7 +194,7 @@ TEST_F(SourceNavigationTest, ElementMessagesOpenTheDesignOnItsCodePagesAndHelpTa
     {
         editor->SetSelection(word.from, word.to);
         const wxString expected = word.offered ? wxString(word.offered) : editor->GetSelectedText();
-        EXPECT_EQ(m_module->GetSelectedWordForHelp(), expected) << word.from;
+        EXPECT_EQ(m_code->GetSelectedWordForHelp(), expected) << word.from;
     }
 }
 
@@ -220,7 +220,7 @@ TEST_F(SourceNavigationTest, ThreeAddedFilesGiveThreeDocumentsAndOnlyTheLastOpen
     Files answer(chosen);
     const size_t before = sources->GetChildren().size();
     wxCommandEvent add(wxEVT_MENU, 1260);
-    m_module->OnAddSourceFiles(add);
+    m_code->OnAddSourceFiles(add);
     ASSERT_EQ(sources->GetChildren().size(), before + 3);
     int open = 0;
     pmDocument* opened = nullptr;
@@ -239,15 +239,15 @@ TEST_F(SourceNavigationTest, RestoreDefaultLayoutGivesBackTheStartPerspective)
 {
     wxAuiManager& panes = m_manager->GetLayout().GetAuiManager();
     const wxString start = panes.SavePerspective();
-    wbDialogModule::SetDefaultLayout(start);
+    wbPaneModule::SetDefaultLayout(start);
     wxAuiPaneInfo& first = panes.GetAllPanes()[0];
     first.Show(!first.IsShown());
     panes.Update();
     ASSERT_NE(panes.SavePerspective(), start);
     wxCommandEvent restore(wxEVT_MENU, 1392);
-    m_module->OnRestoreDefaultLayout(restore);
+    m_panes->OnRestoreDefaultLayout(restore);
     EXPECT_EQ(panes.SavePerspective(), start);
-    wbDialogModule::SetDefaultLayout(wxEmptyString);
+    wbPaneModule::SetDefaultLayout(wxEmptyString);
 }
 }  // namespace
 }  // namespace fwtest

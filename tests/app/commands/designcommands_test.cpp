@@ -9,7 +9,14 @@
 #include <wx/stattext.h>
 #include <wx/treectrl.h>
 
+#include <functional>
+
+#include "app/build/codemodule.h"
 #include "app/build/outputwindow.h"
+#include "app/commands/documentcommandmodule.h"
+#include "app/commands/panemodule.h"
+#include "app/commands/toolsmodule.h"
+#include "app/importers/importexportmodule.h"
 #include "app/build/processes.h"
 #include "app/project/projectfolders.h"
 #include "framework/images/imageimportdialog.h"
@@ -26,7 +33,14 @@
 
 namespace
 {
-using Handler = void (wbDialogModule::*)(wxUpdateUIEvent&);
+using Handler = std::function<void(wxUpdateUIEvent&)>;
+
+// The update handler of the registered module of its class.
+template <class Module>
+Handler Of(void (Module::*member)(wxUpdateUIEvent&))
+{
+    return [member](wxUpdateUIEvent& event) { (Module::Find()->*member)(event); };
+}
 
 // An element that says whether it has a class of its own and counts the
 // checks of its code pages' files.
@@ -98,7 +112,7 @@ protected:
     std::string StateOf(Handler handler)
     {
         wxUpdateUIEvent event(wxID_ANY);
-        (m_module->*handler)(event);
+        handler(event);
         std::string state;
         if (event.GetSetEnabled())
             state = event.GetEnabled() ? "enabled" : "disabled";
@@ -162,7 +176,6 @@ protected:
 
 TEST_F(DesignCommands, ProjectCommandsFollowTheCurrentProjectAndTheProcess)
 {
-    using M = wbDialogModule;
     struct Expect
     {
         Handler handler;
@@ -173,14 +186,14 @@ TEST_F(DesignCommands, ProjectCommandsFollowTheCurrentProjectAndTheProcess)
         const char* ended;   // after the run, its output shown
     };
     const Expect table[] = {
-        {&M::OnUpdateNeedsProject, "needs project", "disabled", "enabled", "enabled", "enabled"},
-        {&M::OnUpdateNeedsIdleProject, "needs idle project", "disabled", "enabled", "disabled",
+        {Of(&wbDialogModule::OnUpdateNeedsProject), "needs project", "disabled", "enabled", "enabled", "enabled"},
+        {Of(&wbDialogModule::OnUpdateNeedsIdleProject), "needs idle project", "disabled", "enabled", "disabled",
          "enabled"},
-        {&M::OnUpdateStopCurrentTask, "stop", "disabled", "disabled", "enabled", "disabled"},
-        {&M::OnUpdateGoToSourceLine, "go to line", "disabled", "disabled", "enabled", "enabled"},
+        {Of(&wbToolsModule::OnUpdateStopCurrentTask), "stop", "disabled", "disabled", "enabled", "disabled"},
+        {Of(&wbCodeModule::OnUpdateGoToSourceLine), "go to line", "disabled", "disabled", "enabled", "enabled"},
         // No image kind can paste yet.
-        {&M::OnUpdatePasteNewImage, "paste image", "disabled", "disabled", "disabled", "disabled"},
-        {&M::OnUpdateToggleOutputWindow, "output", "unticked", "unticked", "ticked", "ticked"},
+        {Of(&wbImportExportModule::OnUpdatePasteNewImage), "paste image", "disabled", "disabled", "disabled", "disabled"},
+        {Of(&wbPaneModule::OnUpdateToggleOutputWindow), "output", "unticked", "unticked", "ticked", "ticked"},
     };
     StartRunner();
     m_output->Hide();
@@ -197,19 +210,18 @@ TEST_F(DesignCommands, ProjectCommandsFollowTheCurrentProjectAndTheProcess)
         EXPECT_EQ(StateOf(e.handler), e.running) << e.name;
 
     wxCommandEvent stop(wxEVT_MENU);
-    m_module->OnStopCurrentTask(stop);
+    wbToolsModule::Find()->OnStopCurrentTask(stop);
     ASSERT_TRUE(WaitForEnd());
     m_output->Show();
     for (const Expect& e : table)
         EXPECT_EQ(StateOf(e.handler), e.ended) << e.name;
     // The line of the last run's output cannot be gone to once it is hidden.
     m_output->Hide();
-    EXPECT_EQ(StateOf(&M::OnUpdateGoToSourceLine), "disabled");
+    EXPECT_EQ(StateOf(Of(&wbCodeModule::OnUpdateGoToSourceLine)), "disabled");
 }
 
 TEST_F(DesignCommands, FolderCommandsFollowTheSelection)
 {
-    using M = wbDialogModule;
     pmProject* project = NewProject(wxT("one"));
     pmDocument* sources = FolderOf(project, wxT("Sources"));
     pmDocument* images = FolderOf(project, wxT("Images"));
@@ -228,17 +240,16 @@ TEST_F(DesignCommands, FolderCommandsFollowTheSelection)
                           Case{project->GetRootDocument(), "disabled", "disabled"}})
     {
         Select(c.selected);
-        EXPECT_EQ(StateOf(&M::OnUpdateAddSourceFiles), c.sourcesState) << c.selected->GetTitle();
-        EXPECT_EQ(StateOf(&M::OnUpdateAddImageFiles), c.imagesState) << c.selected->GetTitle();
+        EXPECT_EQ(StateOf(Of(&wbCodeModule::OnUpdateAddSourceFiles)), c.sourcesState) << c.selected->GetTitle();
+        EXPECT_EQ(StateOf(Of(&wbImportExportModule::OnUpdateAddImageFiles)), c.imagesState) << c.selected->GetTitle();
     }
     // Nothing selected: nothing to add to.
     m_manager->GetProjectTree()->UnselectAll();
-    EXPECT_EQ(StateOf(&M::OnUpdateAddSourceFiles), "disabled");
+    EXPECT_EQ(StateOf(Of(&wbCodeModule::OnUpdateAddSourceFiles)), "disabled");
 }
 
 TEST_F(DesignCommands, ElementCommandsFollowTheSelectedElementDocument)
 {
-    using M = wbDialogModule;
     pmProject* project = NewProject(wxT("one"));
     wbDialogDocument* own = AddElementDocument(project, new RecordingElement(true));
     wbDialogDocument* plain = AddElementDocument(project, new RecordingElement(false));
@@ -252,8 +263,8 @@ TEST_F(DesignCommands, ElementCommandsFollowTheSelectedElementDocument)
                           Case{FolderOf(project, wxT("Windows")), "disabled", "disabled"}})
     {
         Select(c.selected);
-        EXPECT_EQ(StateOf(&M::OnUpdatePlatformCombo), c.platform) << c.selected->GetTitle();
-        EXPECT_EQ(StateOf(&M::OnUpdateNeedsOwnClassElement), c.ownClass)
+        EXPECT_EQ(StateOf(Of(&wbDocumentCommandModule::OnUpdatePlatformCombo)), c.platform) << c.selected->GetTitle();
+        EXPECT_EQ(StateOf(Of(&wbCodeModule::OnUpdateNeedsOwnClassElement)), c.ownClass)
             << c.selected->GetTitle();
     }
 }
@@ -263,36 +274,36 @@ TEST_F(DesignCommands, DocumentPropertiesAreThoseOfTheSelectedDocumentsView)
     pmProject* project = NewProject(wxT("one"));
     pmDocument* windows = FolderOf(project, wxT("Windows"));
     Select(windows);
-    EXPECT_EQ(StateOf(&wbDialogModule::OnUpdateDocumentProperties), "disabled");
+    EXPECT_EQ(StateOf(Of(&wbDocumentCommandModule::OnUpdateDocumentProperties)), "disabled");
     wxCommandEvent event(wxEVT_MENU);
-    m_module->OnDocumentProperties(event);   // no view: nothing to show
+    wbDocumentCommandModule::Find()->OnDocumentProperties(event);   // no view: nothing to show
 
     auto* view = GiveView<PropertiesView>(windows);
-    EXPECT_EQ(StateOf(&wbDialogModule::OnUpdateDocumentProperties), "enabled");
-    m_module->OnDocumentProperties(event);
+    EXPECT_EQ(StateOf(Of(&wbDocumentCommandModule::OnUpdateDocumentProperties)), "enabled");
+    wbDocumentCommandModule::Find()->OnDocumentProperties(event);
     EXPECT_EQ(view->m_shown, 1);
 }
 
 TEST_F(DesignCommands, ShowSizersTogglesItsSetting)
 {
-    EXPECT_EQ(StateOf(&wbDialogModule::OnUpdateToggleShowSizers), "ticked");
+    EXPECT_EQ(StateOf(Of(&wbDocumentCommandModule::OnUpdateToggleShowSizers)), "ticked");
     wxCommandEvent event(wxEVT_MENU);
-    m_module->OnToggleShowSizers(event);
-    EXPECT_EQ(StateOf(&wbDialogModule::OnUpdateToggleShowSizers), "unticked");
+    wbDocumentCommandModule::Find()->OnToggleShowSizers(event);
+    EXPECT_EQ(StateOf(Of(&wbDocumentCommandModule::OnUpdateToggleShowSizers)), "unticked");
     bool stored = true;
     ASSERT_TRUE(m_config->Read(wxT("General/ShowSizers"), &stored));
     EXPECT_FALSE(stored);
-    m_module->OnToggleShowSizers(event);
-    EXPECT_EQ(StateOf(&wbDialogModule::OnUpdateToggleShowSizers), "ticked");
+    wbDocumentCommandModule::Find()->OnToggleShowSizers(event);
+    EXPECT_EQ(StateOf(Of(&wbDocumentCommandModule::OnUpdateToggleShowSizers)), "ticked");
 }
 
 TEST_F(DesignCommands, ProjectOutlineTickFollowsTheTree)
 {
-    EXPECT_EQ(StateOf(&wbDialogModule::OnUpdateToggleProjectOutline), "unticked");
+    EXPECT_EQ(StateOf(Of(&wbPaneModule::OnUpdateToggleProjectOutline)), "unticked");
     m_frame->Show();
     ASSERT_TRUE(fwtest::RunEventsUntil(
         [this] { return m_manager->GetProjectTree()->IsShownOnScreen(); }, 2000));
-    EXPECT_EQ(StateOf(&wbDialogModule::OnUpdateToggleProjectOutline), "ticked");
+    EXPECT_EQ(StateOf(Of(&wbPaneModule::OnUpdateToggleProjectOutline)), "ticked");
 }
 
 TEST_F(DesignCommands, SavedFileIsOfferedToEveryOtherShownElementDocument)
@@ -306,13 +317,13 @@ TEST_F(DesignCommands, SavedFileIsOfferedToEveryOtherShownElementDocument)
     GiveView(AddElementDocument(project, second));
     AddElementDocument(project, hidden);
 
-    EXPECT_TRUE(m_module->NotifyFileSaved(origin, wxT("dialog.cpp"), false));
+    EXPECT_TRUE(wbCodeModule::Find()->NotifyFileSaved(origin, wxT("dialog.cpp"), false));
     EXPECT_TRUE(first->m_checks.empty());
     EXPECT_EQ(second->m_checks, std::vector<bool>{false});
     EXPECT_TRUE(hidden->m_checks.empty());
 
     // A file written by no document (a regeneration) goes to all of them.
-    EXPECT_TRUE(m_module->NotifyFileSaved(nullptr, wxT("dialog.cpp"), false));
+    EXPECT_TRUE(wbCodeModule::Find()->NotifyFileSaved(nullptr, wxT("dialog.cpp"), false));
     EXPECT_EQ(first->m_checks.size(), 1u);
     EXPECT_EQ(second->m_checks.size(), 2u);
 }
@@ -322,16 +333,16 @@ TEST_F(DesignCommands, EditorPageCommandsSelectThePageOfTheSelectedElementsView)
     pmProject* project = NewProject(wxT("one"));
     wbDialogDocument* document = AddElementDocument(project, new RecordingElement(true));
     Select(document);
-    EXPECT_EQ(StateOf(&wbDialogModule::OnUpdateEditorPages), "disabled");
+    EXPECT_EQ(StateOf(Of(&wbCodeModule::OnUpdateEditorPages)), "disabled");
 
     auto* view = GiveView<wbDialogView>(document);
     ASSERT_TRUE(view->CreateWindows(m_frame));
     ASSERT_TRUE(view->Activate());
     wxBookCtrlBase* book = view->GetBook().GetBookCtrl();
     ASSERT_NE(book, nullptr);
-    EXPECT_EQ(StateOf(&wbDialogModule::OnUpdateEditorPages), "enabled");
+    EXPECT_EQ(StateOf(Of(&wbCodeModule::OnUpdateEditorPages)), "enabled");
     Select(FolderOf(project, wxT("Windows")));
-    EXPECT_EQ(StateOf(&wbDialogModule::OnUpdateEditorPages), "disabled");
+    EXPECT_EQ(StateOf(Of(&wbCodeModule::OnUpdateEditorPages)), "disabled");
     Select(document);
 
     // A code page shows the design as it is now: the refresh clears the
@@ -346,7 +357,7 @@ TEST_F(DesignCommands, EditorPageCommandsSelectThePageOfTheSelectedElementsView)
     {
         document->SetModified(true);
         wxCommandEvent command(wxEVT_MENU, c.command);
-        m_module->OnShowEditorPage(command);
+        wbCodeModule::Find()->OnShowEditorPage(command);
         EXPECT_EQ(book->GetSelection(), c.page) << c.command;
         EXPECT_EQ(document->IsModified(), c.modifiedAfter) << c.command;
     }
@@ -359,7 +370,7 @@ TEST_F(DesignCommands, SupportOpensTheMakersPage)
 {
     fwtest::RecordingLauncher launcher;
     wxCommandEvent event(wxEVT_MENU);
-    m_module->OnSupport(event);
+    wbToolsModule::Find()->OnSupport(event);
     ASSERT_EQ(launcher.m_urls.size() + launcher.m_documents.size(), 1u);
     const wxString opened =
         launcher.m_urls.empty() ? launcher.m_documents[0] : launcher.m_urls[0];
@@ -479,9 +490,9 @@ TEST_F(DesignCommands, ImageCommandsNeedTheImageKindAndLandInTheImagesFolder)
         chooser.files.Add(m_dir.File("outside/logo.png"));
         fwtest::ModalDialogAnswerer dialogs([](wxDialog*) { return wxID_OK; });
         Select(images);
-        m_module->OnImportImages(event);
-        m_module->OnAddImage(event);
-        m_module->OnPasteNewImage(event);
+        wbImportExportModule::Find()->OnImportImages(event);
+        wbImportExportModule::Find()->OnAddImage(event);
+        wbImportExportModule::Find()->OnPasteNewImage(event);
         EXPECT_EQ(0, chooser.asked);
         EXPECT_EQ(0, dialogs.Count());
         EXPECT_TRUE(images->GetChildren().empty());
@@ -490,9 +501,9 @@ TEST_F(DesignCommands, ImageCommandsNeedTheImageKindAndLandInTheImagesFolder)
     auto* kind = new ImageTemplate;
     m_manager->AddTemplate(kind);
     Select(images);
-    EXPECT_EQ(StateOf(&wbDialogModule::OnUpdatePasteNewImage), "enabled");
+    EXPECT_EQ(StateOf(Of(&wbImportExportModule::OnUpdatePasteNewImage)), "enabled");
     ImageDocument::saves = 0;
-    m_module->OnPasteNewImage(event);
+    wbImportExportModule::Find()->OnPasteNewImage(event);
     ASSERT_EQ(1u, images->GetChildren().size());
     pmDocument* pasted = images->GetChildren()[0];
     EXPECT_EQ("Pasted", pasted->GetTitle());
@@ -501,9 +512,9 @@ TEST_F(DesignCommands, ImageCommandsNeedTheImageKindAndLandInTheImagesFolder)
     EXPECT_EQ(1, ImageDocument::saves);
     EXPECT_TRUE(project->IsModified());
     kind->clipboardHoldsImage = false;
-    EXPECT_EQ(StateOf(&wbDialogModule::OnUpdatePasteNewImage), "disabled");
+    EXPECT_EQ(StateOf(Of(&wbImportExportModule::OnUpdatePasteNewImage)), "disabled");
 
-    m_module->OnAddImage(event);
+    wbImportExportModule::Find()->OnAddImage(event);
     EXPECT_EQ("Pasted Untitled", wxJoin(TitlesIn(images), ' '));
 
     // Two files chosen, copied as the setting says; the folder browsed and
@@ -514,7 +525,7 @@ TEST_F(DesignCommands, ImageCommandsNeedTheImageKindAndLandInTheImagesFolder)
     {
         // The user adds both files to the list in the image import dialog.
         ImportChoice choice({m_dir.File("outside/icon.xpm"), m_dir.File("outside/logo.png")});
-        m_module->OnImportImages(event);
+        wbImportExportModule::Find()->OnImportImages(event);
         offeredFolder = choice.offeredFolder;
         EXPECT_EQ("Please choose one or more images to import into the project.", choice.prompt);
     }
@@ -529,7 +540,7 @@ TEST_F(DesignCommands, ImageCommandsNeedTheImageKindAndLandInTheImagesFolder)
     // choosing nothing adds nothing.
     ImportChoice nothing({});
     Select(images->GetChildren()[2]);
-    m_module->OnAddImageFiles(event);
+    wbImportExportModule::Find()->OnAddImageFiles(event);
     EXPECT_EQ(1, nothing.Count());
     EXPECT_EQ(4u, images->GetChildren().size());
 }
@@ -547,7 +558,7 @@ TEST_F(DesignCommands, ImportedCopiesTakeFreeNamesAndTheLastOneOpens)
     {
         ImportChoice choice({m_dir.File("camera/photo.png")}, 1);
         Select(images);
-        m_module->OnImportImages(event);
+        wbImportExportModule::Find()->OnImportImages(event);
     }
     EXPECT_EQ("photo.png photo1.png", wxJoin(TitlesIn(images), ' '));
     EXPECT_TRUE(wxFileExists(project->GetDataFolder() + "/photo.png"));
@@ -560,7 +571,7 @@ TEST_F(DesignCommands, ImportedCopiesTakeFreeNamesAndTheLastOneOpens)
     // Cancelled: nothing added, nothing remembered.
     m_config->Write(wxT("General/LastImageDir"), wxT("/nowhere"));
     fwtest::ModalDialogAnswerer cancel([](wxDialog*) { return wxID_CANCEL; });
-    m_module->OnImportImages(event);
+    wbImportExportModule::Find()->OnImportImages(event);
     EXPECT_EQ(2u, images->GetChildren().size());
     EXPECT_EQ("/nowhere", m_config->Read(wxT("General/LastImageDir")));
 }
@@ -583,7 +594,7 @@ TEST_F(DesignCommands, ADroppedImageIsCopiedOrLinkedAsTheUserAnswers)
                           Case{"logo.png", wxNO, true, false}, Case{"logo.png", wxYES, true, true}})
     {
         fwtest::ScriptedAnswerer answers({c.answer});
-        pmDocument* image = m_module->ImportDroppedFile(m_dir.File("outside") + "/" + c.file, project);
+        pmDocument* image = wbImportExportModule::Find()->ImportDroppedFile(m_dir.File("outside") + "/" + c.file, project);
         EXPECT_EQ(c.added, image != nullptr) << c.file << " " << c.answer;
         if (image)
         {
@@ -632,12 +643,12 @@ TEST_F(DesignCommands, DescriptionWindowToggleNeedsAnElementView)
     wbDialogDocument* document = AddElementDocument(project, new RecordingElement(false));
     Select(document);
     const bool before = m_module->GetWindowSettings().showDescriptionWindow;
-    EXPECT_EQ(StateOf(&wbDialogModule::OnUpdateToggleDescriptionWindow),
+    EXPECT_EQ(StateOf(Of(&wbDialogModule::OnUpdateToggleDescriptionWindow)),
               std::string("disabled ") + (before ? "ticked" : "unticked"));
     GiveView<wbDialogView>(document);
     wxCommandEvent event(wxEVT_MENU, 1514);
     m_module->OnToggleDescriptionWindow(event);
-    EXPECT_EQ(StateOf(&wbDialogModule::OnUpdateToggleDescriptionWindow),
+    EXPECT_EQ(StateOf(Of(&wbDialogModule::OnUpdateToggleDescriptionWindow)),
               std::string("enabled ") + (before ? "unticked" : "ticked"));
 }
 

@@ -124,7 +124,7 @@ TEST_F(ElementCommands, ThePaletteAddsThroughTheModule)
     // An Element menu command adds into the insertion document.
     Select(m_sizer->GetDocument());
     wxCommandEvent command(wxEVT_MENU, kComboBox);
-    EXPECT_TRUE(m_module->ProcessEvent(command));
+    EXPECT_TRUE(m_elements->ProcessEvent(command));
     EXPECT_EQ(m_sizer->GetChildCount(), 4u);
     EXPECT_EQ(m_sizer->GetChild(3)->GetClassInfo()->GetClassName(), wxString(wxT("wbComboBoxProxy")));
 }
@@ -150,7 +150,7 @@ TEST_F(ElementCommands, AManagedWindowKindStartsANewDesignInsteadOfInserting)
     // The Element menu's "Add &Dialog" does the same; the name is free
     // again with a number.
     wxCommandEvent command(wxEVT_MENU, wbKIND_DIALOG);
-    EXPECT_TRUE(m_module->ProcessEvent(command));
+    EXPECT_TRUE(m_elements->ProcessEvent(command));
     ASSERT_EQ(m_windows->GetChildren().size(), designs + 2);
     EXPECT_EQ(m_windows->GetChildren().back()->GetTitle(), wxT("MyDialog2"));
 
@@ -177,7 +177,7 @@ TEST_F(ElementCommands, ReplacingAChoiceByAComboBoxKeepsWhatTheyShareAndUndoes)
     const wxString choiceLabel = m_choice->GetLabel();
     Select(choiceDocument);
     wxCommandEvent command(wxEVT_MENU, wbID_REPLACE_ELEMENT);
-    EXPECT_TRUE(m_module->ProcessEvent(command));
+    EXPECT_TRUE(m_elements->ProcessEvent(command));
 
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].m_caption, wxT("Replace the current element"));
@@ -241,7 +241,7 @@ TEST_F(ElementCommands, TheElementCommandsAreEnabledInsideTheWindowsFolder)
         for (int id : {wbID_ADD_ELEMENT, wbID_REPLACE_ELEMENT})
         {
             wxUpdateUIEvent update(id);
-            EXPECT_TRUE(m_module->ProcessEvent(update));
+            EXPECT_TRUE(m_elements->ProcessEvent(update));
             EXPECT_EQ(update.GetEnabled(), c.second);
         }
     }
@@ -279,7 +279,7 @@ TEST_F(ElementCommands, OnlyOneApplicationElementStandsInTheWindowsFolder)
     {
         fwtest::ScriptedAnswerer answers({wxOK});
         wxCommandEvent command(wxEVT_MENU, wbKIND_APPLICATION);
-        EXPECT_TRUE(m_module->ProcessEvent(command));
+        EXPECT_TRUE(m_elements->ProcessEvent(command));
         EXPECT_TRUE(answers.Asked().empty());
         wbProxy* made = FindAppProxy(m_project);
         ASSERT_NE(made, nullptr);

@@ -113,7 +113,7 @@ TEST_F(PaneCommands, ProjectOutlineToggleHidesAndShowsTheWorkspace)
 TEST_F(PaneCommands, SwitcherListsTheEditorsOnlyForADesignAndPreselectsTheFocusedOne)
 {
     Select(m_windows);
-    wxSwitcherItems items = wbDialogModule::MakePaneSwitcherItems(m_output->GetPage(1));
+    wxSwitcherItems items = wbPaneModule::MakePaneSwitcherItems(m_output->GetPage(1));
     EXPECT_EQ(wxNOT_FOUND, items.FindItemByName(wxT("editors"))) << "a folder is selected";
     EXPECT_EQ(wxNOT_FOUND, items.FindItemByName(wxT("header")));
     ASSERT_NE(wxNOT_FOUND, items.GetSelection());
@@ -125,7 +125,7 @@ TEST_F(PaneCommands, SwitcherListsTheEditorsOnlyForADesignAndPreselectsTheFocuse
     ASSERT_GT(book->GetPageCount(), 1u);
     wxWindow* header = book->GetPage(1);
     wxWindow* inside = header->GetChildren().empty() ? header : header->GetChildren().front();
-    items = wbDialogModule::MakePaneSwitcherItems(inside);
+    items = wbPaneModule::MakePaneSwitcherItems(inside);
     const int editors = items.FindItemByName(wxT("editors"));
     ASSERT_NE(wxNOT_FOUND, editors);
     EXPECT_TRUE(items.GetItem(editors).GetBreakColumn());
