@@ -302,7 +302,8 @@ bool wbDialogEditorCodeWindow::SaveIfModified(bool ask, bool allowCancel)
     long style = wxYES_NO | wxICON_QUESTION;
     if (allowCancel)
         style |= wxCANCEL;
-    const int answer = AskUser(wxString::Format(_("Save edits to %s?"), name), _("Save File"), style, MainFrame(pmManagerOf(m_document)));
+    const int answer = AskUser(wxString::Format(_("Save edits to %s?"), name), _("Save File"), style,
+                               MainFrame(pmManagerOf(m_document)));
     if (answer == wxCANCEL)
         return false;
     if (answer == wxYES)
@@ -332,7 +333,8 @@ void wbDialogEditorCodeWindow::Reload()
         return;
     const bool modified = m_editor->IsModified();
     if (modified && GetSetting(pmManagerOf(m_document), wxT("General/PromptForReload"), true) &&
-        AskUser(_("Discard edits?"), _("Reload source"), wxYES_NO | wxICON_QUESTION, MainFrame(pmManagerOf(m_document))) != wxYES)
+        AskUser(_("Discard edits?"), _("Reload source"), wxYES_NO | wxICON_QUESTION,
+                MainFrame(pmManagerOf(m_document))) != wxYES)
         return;
     if (modified)
         m_editor->EmptyUndoBuffer();
