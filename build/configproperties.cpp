@@ -5,6 +5,7 @@
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
 #include "build/detection.h"
+#include "framework/project.h"
 #include "framework/projectmanager.h"
 
 namespace
@@ -213,7 +214,7 @@ bool wbConfigDataTemplateVC::DefineProperties(wbConfigDataDocument* configuratio
 // wx-config (method 1), possibly at a given place.
 static bool ApplyFrameworkLocationSettings(wbConfigDataDocument* configuration)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(configuration);
     if (!manager || manager->GetConfigLong(wxT("General/FrameworkLocationMethod"), 0) != 1)
         return true;
     configuration->SetPropertyValue(wxT("Use wx-config"), wxT("Yes"));

@@ -258,7 +258,7 @@ bool FindTargetVersion(pmProject* project, wxString& version)
         return false;
     version = data->m_targetWxVersion;
     if (version == wxT("<Any>"))
-        if (pmProjectManager* manager = pmGetProjectManager())
+        if (pmProjectManager* manager = project->GetProjectManager())
         {
             const wxString fallback = manager->GetConfigString(wxT("General/DefaultFrameworkVersion"), wxString());
             if (!fallback.empty())
@@ -267,9 +267,8 @@ bool FindTargetVersion(pmProject* project, wxString& version)
     return true;
 }
 
-wxString ApplicationFolder()
+wxString ApplicationFolder(pmProjectManager* manager)
 {
-    pmProjectManager* manager = pmGetProjectManager();
     return manager ? manager->GetAppDirectory() : wxString();
 }
 }  // namespace
@@ -314,7 +313,7 @@ wxString wbConfigDataTemplate::ExpandVariables(wbConfigDataDocument* configurati
             ReplaceToken(result, wxT("%EXECUTABLE%"), name + wxT(".exe"), count);
             ReplaceToken(result, wxT("%PROJECT%"), name, count);
             ReplaceToken(result, wxT("%PROJECTDIR%"), project->GetDataFolder(), count);
-            ReplaceToken(result, wxT("%FORMWRIGHTERDIR%"), ApplicationFolder(), count);
+            ReplaceToken(result, wxT("%FORMWRIGHTERDIR%"), ApplicationFolder(project->GetProjectManager()), count);
             if (hasTarget)
                 ReplaceToken(result, wxT("%WXVERSION%"), targetVersion, count);
         }

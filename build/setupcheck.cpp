@@ -301,7 +301,7 @@ bool wbVersionChecker::CheckConfigurationVersion(wbConfigDataTemplate* kind, wbC
     }
     if (version.empty() || version == wxT("<Any>"))
     {
-        pmProjectManager* manager = pmGetProjectManager();
+        pmProjectManager* manager = pmManagerOf(configuration);
         version = manager ? manager->GetConfigString(wxT("General/DefaultFrameworkVersion"), wxEmptyString)
                           : wxString();
         if (version.empty() || version == wxT("<Any>"))

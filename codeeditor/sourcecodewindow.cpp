@@ -9,6 +9,7 @@
 
 #include "base/ui/messages.h"
 #include "codeeditor/sourceeditor.h"
+#include "framework/project.h"
 #include "framework/projectmanager.h"
 
 wxIMPLEMENT_CLASS(wbSourceEditorCtrl, wbCodeEditorCtrl);
@@ -40,9 +41,8 @@ wxWindow* MessageParent()
     return manager ? manager->FindTopLevelFrame() : nullptr;
 }
 
-bool ReadConfigBool(const wxString& key, bool defaultValue)
+bool ReadConfigBool(pmProjectManager* manager, const wxString& key, bool defaultValue)
 {
-    pmProjectManager* manager = pmGetProjectManager();
     return manager ? manager->GetConfigBool(key, defaultValue) : defaultValue;
 }
 
@@ -187,7 +187,7 @@ bool wbSourceEditorCodeWindow::Save(const wxString& path)
     if (m_document && m_document->IsModified())
         m_document->SetModified(false);
     RecordDocumentFileTime();
-    if (ReadConfigBool(wxT("General/ClearUndoOnSave"), false))
+    if (ReadConfigBool(pmManagerOf(m_document), wxT("General/ClearUndoOnSave"), false))
         m_editor->DiscardUndoHistory();
     wbGetSourceEditorServices().NotifyFileSaved(m_document);
     return true;

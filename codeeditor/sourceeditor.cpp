@@ -349,7 +349,7 @@ bool wbSourceEditorDocument::CheckExternalModification()
     m_fileTime = time;
     if (!IsModified())
         return true;
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(this);
     if (manager && !manager->GetConfigBool(wxT("General/PromptForReload"), true))
         return true;
     const wxString message = wxString::Format(

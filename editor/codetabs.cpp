@@ -22,15 +22,13 @@
 
 namespace
 {
-bool GetSetting(const wxString& key, bool defaultValue)
+bool GetSetting(pmProjectManager* manager, const wxString& key, bool defaultValue)
 {
-    pmProjectManager* manager = pmGetProjectManager();
     return manager ? manager->GetConfigBool(key, defaultValue) : defaultValue;
 }
 
-wxWindow* MainFrame()
+wxWindow* MainFrame(pmProjectManager* manager)
 {
-    pmProjectManager* manager = pmGetProjectManager();
     return manager ? manager->FindTopLevelFrame() : nullptr;
 }
 
@@ -51,7 +49,7 @@ void CollectShownElements(pmDocument* document, std::vector<wbDialogDocument*>& 
 // own pages show a file that changed on disk.
 void TellOthersFilesWereSaved(wbDialogDocument* origin)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(origin);
     if (!manager)
         return;
     std::vector<wbDialogDocument*> shown;
@@ -282,7 +280,7 @@ bool wbDialogEditorCodeWindow::SaveFile(const wxString& filename, bool refreshTa
     // tells no one of a save that did not happen.
     if (!m_editor->SaveToFile(name, GetFileEncoding(IsXRCPage())))
         return false;
-    if (GetSetting(wxT("General/ClearUndoOnSave"), false))
+    if (GetSetting(pmManagerOf(m_document), wxT("General/ClearUndoOnSave"), false))
         m_editor->EmptyUndoBuffer();
     if (refreshTabs && m_document)
         RefreshView(0);
@@ -304,7 +302,8 @@ bool wbDialogEditorCodeWindow::SaveIfModified(bool ask, bool allowCancel)
     long style = wxYES_NO | wxICON_QUESTION;
     if (allowCancel)
         style |= wxCANCEL;
-    const int answer = AskUser(wxString::Format(_("Save edits to %s?"), name), _("Save File"), style, MainFrame());
+    const int answer = AskUser(wxString::Format(_("Save edits to %s?"), name), _("Save File"), style,
+                               MainFrame(pmManagerOf(m_document)));
     if (answer == wxCANCEL)
         return false;
     if (answer == wxYES)
@@ -333,8 +332,9 @@ void wbDialogEditorCodeWindow::Reload()
     if (name.empty())
         return;
     const bool modified = m_editor->IsModified();
-    if (modified && GetSetting(wxT("General/PromptForReload"), true) &&
-        AskUser(_("Discard edits?"), _("Reload source"), wxYES_NO | wxICON_QUESTION, MainFrame()) != wxYES)
+    if (modified && GetSetting(pmManagerOf(m_document), wxT("General/PromptForReload"), true) &&
+        AskUser(_("Discard edits?"), _("Reload source"), wxYES_NO | wxICON_QUESTION,
+                MainFrame(pmManagerOf(m_document))) != wxYES)
         return;
     if (modified)
         m_editor->EmptyUndoBuffer();
@@ -354,7 +354,7 @@ void wbDialogEditorCodeWindow::CopyToClipboard()
     if (!wxTheClipboard->Open())
     {
         AskUser(_("Sorry, could not open the clipboard."), _("Clipboard problem"), wxOK | wxICON_WARNING,
-                MainFrame());
+                MainFrame(pmManagerOf(m_document)));
         return;
     }
     // Line feeds are this platform's line ends, whatever the file used.
@@ -365,7 +365,7 @@ void wbDialogEditorCodeWindow::CopyToClipboard()
     wxTheClipboard->Close();
     if (!copied)
         AskUser(_("Sorry, could not copy to the clipboard."), _("Clipboard problem"), wxOK | wxICON_WARNING,
-                MainFrame());
+                MainFrame(pmManagerOf(m_document)));
 }
 
 void wbDialogEditorCodeWindow::Regenerate()
@@ -377,7 +377,7 @@ void wbDialogEditorCodeWindow::Regenerate()
     if (m_editor->IsModified() && !name.empty())
     {
         const int answer = AskUser(_("Save edits before regenerating?"), _("Regenerate source"),
-                                   wxYES_NO | wxCANCEL | wxICON_QUESTION, MainFrame());
+                                   wxYES_NO | wxCANCEL | wxICON_QUESTION, MainFrame(pmManagerOf(m_document)));
         if (answer == wxCANCEL)
             return;
         if (answer == wxYES)
@@ -388,7 +388,7 @@ void wbDialogEditorCodeWindow::Regenerate()
         return;
     if (!merge &&
         AskUser(_("Really overwrite the source code for this dialog? You will lose any changes you have made to them."),
-                _("Regenerate source"), wxOK | wxCANCEL | wxICON_QUESTION, MainFrame()) != wxOK)
+                _("Regenerate source"), wxOK | wxCANCEL | wxICON_QUESTION, MainFrame(pmManagerOf(m_document))) != wxOK)
         return;
     if (!m_document->IsModified())
         m_document->SetModified(true);

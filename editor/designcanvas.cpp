@@ -10,6 +10,7 @@
 
 #include "elements/window/designpanels.h"
 #include "framework/commandids.h"
+#include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "model/dialogdocument.h"
 #include "model/proxy.h"
@@ -148,7 +149,7 @@ void wbDialogScrolledWindow::OnLeftDown(wxMouseEvent& event)
     {
         wbProxy* element = panel->GetElement();
         auto* document = element ? wxDynamicCast(element->GetDocument(), wbDialogDocument) : nullptr;
-        pmProjectManager* manager = pmGetProjectManager();
+        pmProjectManager* manager = pmManagerOf(document);
         if (document && manager)
             manager->OpenDocument(document, true, nullptr);
     }

@@ -15,6 +15,7 @@
 #include "elements/window/gridbagsizerproxy.h"
 #include "elements/window/windowproxy.h"
 #include "framework/document.h"
+#include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "model/dialogcommand.h"
 #include "model/dialogdocument.h"
@@ -106,6 +107,12 @@ bool IsPanelOrDialog(wbProxy* element)
 bool Searchable(wbProxy* child)
 {
     return !child->HasOwnClass() && !child->HasTrait(wbTRAIT_PANEL);
+}
+
+// The manager of the element's project.
+pmProjectManager* ManagerOf(wbProxy* element)
+{
+    return pmManagerOf(element ? element->GetDocument() : nullptr);
 }
 
 wxWindow* LiveWindowOf(wbProxy* element)
@@ -558,7 +565,7 @@ wbProxy* OuterElement(wbProxy* clicked)
 wbDialogDocument* SelectDocumentOf(wbProxy* element)
 {
     auto* document = wxDynamicCast(element ? element->GetDocument() : nullptr, wbDialogDocument);
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(document);
     if (document && manager && manager->GetSelectedObject(2) != document)
     {
         pmDocument* top = document->GetTopLevelDocument();
@@ -694,7 +701,7 @@ wxMenu* wbProxyEvtHandler::CreateContextMenu(bool gridBagItems)
     SurfaceState& state = State();
     state.contextMenu.reset();
     auto menu = std::make_unique<wxMenu>();
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = ManagerOf(state.contextElement ? state.contextElement : m_element);
     pmDocument* document = state.contextElement ? state.contextElement->GetDocument() : nullptr;
     auto* childDocument = wxDynamicCast(document, wbDialogControlDocument);
     wbDialogDocument* top = childDocument ? childDocument->GetTopDialogDocument() : nullptr;
@@ -751,7 +758,7 @@ void wbProxyEvtHandler::OnContextCommand(wxCommandEvent& event)
         event.Skip();
         return;
     }
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = ManagerOf(state.contextElement ? state.contextElement : handler->GetElement());
     pmDocument* document = state.contextElement ? state.contextElement->GetDocument() : nullptr;
     auto* childDocument = wxDynamicCast(document, wbDialogControlDocument);
     switch (event.GetId())
@@ -926,8 +933,8 @@ bool wbProxyEvtHandler::ShiftGridBagCells(int rowDelta, int columnDelta, bool si
 void wbProxyEvtHandler::PasteIntoCell()
 {
     SurfaceState& state = State();
-    pmProjectManager* manager = pmGetProjectManager();
     wbProxy* container = FindContainer();
+    pmProjectManager* manager = ManagerOf(container);
     if (state.contextElement || !manager || !IsPanelOrDialog(container))
         return;
     wbGridBagSizerProxy* sizer = FindGridBagSizerAt(container, wxPoint(-1, -1));

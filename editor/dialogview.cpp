@@ -47,9 +47,8 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
-bool GetSetting(const wxString& key, bool defaultValue)
+bool GetSetting(pmProjectManager* manager, const wxString& key, bool defaultValue)
 {
-    pmProjectManager* manager = pmGetProjectManager();
     return manager ? manager->GetConfigBool(key, defaultValue) : defaultValue;
 }
 
@@ -122,7 +121,7 @@ bool wbDialogView::CreateWindows(wxWindow* parent)
                                                 wxBORDER_NONE | wxCLIP_CHILDREN);
     container->SetView(this);
     SetViewWindow(container);
-    const bool compact = GetSetting(wxT("General/UseCompactPalette"), false);
+    const bool compact = GetSetting(pmManagerOf(GetDocument()), wxT("General/UseCompactPalette"), false);
     if (compact)
         container->HideHeader();
 
@@ -189,10 +188,10 @@ bool wbDialogView::Activate()
     if (!document || !container)
         return false;
     container->Show();
-    if (!GetSetting(wxT("General/UseCompactPalette"), false))
+    if (!GetSetting(pmManagerOf(GetDocument()), wxT("General/UseCompactPalette"), false))
         container->ShowHeader(document->GetDisplayTitle());
     if (GetToolBarWindow())
-        GetToolBarWindow()->Show(GetSetting(wxT("ShowDocToolBar"), true));
+        GetToolBarWindow()->Show(GetSetting(pmManagerOf(GetDocument()), wxT("ShowDocToolBar"), true));
     SelectPaletteForDocument();
 
     m_currentCodeDocument = document;
@@ -201,7 +200,7 @@ bool wbDialogView::Activate()
         loadedHere = document->Load();
     LoadCodeTabs(document);
     TransferFromDocument(document);
-    if (GetSetting(wxT("General/ExpandElementsOnSelection"), true))
+    if (GetSetting(pmManagerOf(GetDocument()), wxT("General/ExpandElementsOnSelection"), true))
         ExpandDocumentTree(document);
     if (loadedHere && document->IsModified())
         document->SetModified(false);
@@ -385,7 +384,7 @@ void wbDialogView::ExpandDocumentTree(pmDocument* document)
 {
     if (!document)
         return;
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(document);
     wxTreeCtrl* tree = manager ? manager->GetProjectTree() : nullptr;
     if (tree && !document->GetChildren().empty() && document->GetTreeItem().IsOk())
         tree->Expand(document->GetTreeItem());
@@ -538,7 +537,7 @@ bool wbDialogView::RefreshCodeTabs(wbDialogDocument* document, int flags)
         return false;
     wxBusyCursor busy;
     wbProxy* element = document->GetElement();
-    const bool clearUndo = GetSetting(wxT("General/ClearUndoOnSave"), false);
+    const bool clearUndo = GetSetting(pmManagerOf(GetDocument()), wxT("General/ClearUndoOnSave"), false);
     if ((flags & wbREFRESH_OVERWRITE) && (flags & wbREFRESH_SOURCE_TABS) && element)
     {
         // Written afresh by the document, which keeps the user's files
@@ -826,9 +825,8 @@ namespace
 // The main toolbar's platform box; the toolbar may be absent.
 const wxWindowID kPlatformChoiceId = 1447;
 
-wxComboBox* FindPlatformChoice()
+wxComboBox* FindPlatformChoice(pmProjectManager* manager)
 {
-    pmProjectManager* manager = pmGetProjectManager();
     wxWindow* frame = manager ? manager->GetCurrentFrame() : nullptr;
     return frame ? wxDynamicCast(frame->FindWindow(kPlatformChoiceId), wxComboBox) : nullptr;
 }
@@ -840,7 +838,7 @@ void wbDialogView::ShowPlatformChoice(wbDialogDocument* document)
     wbProjectDesignSettings settings;
     if (!element || !element->GetProjectSettings(settings))
         return;
-    wxComboBox* choice = FindPlatformChoice();
+    wxComboBox* choice = FindPlatformChoice(pmManagerOf(document));
     if (!choice)
         return;
     const wxString platform = settings.m_currentPlatform.empty() ? wxString(wxT("<All platforms>"))

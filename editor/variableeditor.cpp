@@ -15,6 +15,7 @@
 #include "base/ui/windowhelpers.h"
 #include "codegen/memberentries.h"
 #include "editor/classentries.h"
+#include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "model/dialogdocument.h"
 #include "model/proxy.h"
@@ -465,7 +466,7 @@ void wbVariableEditorPanel::DeleteVariable()
 
 wbDialogDocument* wbVariableEditorPanel::GetClipboardElementDocument() const
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(m_document);
     auto* clipboard = manager ? wxDynamicCast(manager->GetClipboardDocument(), wbDialogDocument) : nullptr;
     return clipboard && !clipboard->GetVariables().empty() ? clipboard : nullptr;
 }

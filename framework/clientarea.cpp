@@ -2,6 +2,7 @@
 
 #include "base/graphics/displayscale.h"
 #include "framework/document.h"
+#include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/panes/tabctrl.h"
 #include "framework/view.h"
@@ -111,8 +112,8 @@ void pmMultiDocumentContainerWindow::MakeCurrent(pmContainerWindow* slot)
         m_currentSlot->Hide();
     slot->SetSize(GetViewRect());
     slot->Show();
-    pmProjectManager* manager = pmGetProjectManager();
     pmView* view = slot->GetCurrentView();
+    pmProjectManager* manager = pmManagerOf(view ? view->GetDocument() : nullptr);
     if (view && manager && manager->GetUpdateFrameTitles())
         if (wxFrame* frame = pmGetParentFrame(this))
             frame->SetTitle(manager->GetFrameTitle(view->GetDocument()));
@@ -197,9 +198,9 @@ int pmMultiDocumentContainerWindow::IndexOfSlot(pmContainerWindow* slot) const
 
 void pmMultiDocumentContainerWindow::SetMultiDocumentMode(bool multiDocumentMode)
 {
-    pmProjectManager* manager = pmGetProjectManager();
     pmView* currentView = m_currentSlot ? m_currentSlot->GetCurrentView() : nullptr;
     pmDocument* document = currentView ? currentView->GetDocument() : nullptr;
+    pmProjectManager* manager = pmManagerOf(document);
     bool changed = multiDocumentMode != m_multiDocumentMode;
     if (changed && multiDocumentMode)
     {
@@ -311,7 +312,7 @@ void pmDocumentNavigationBar::OnTabChanged(pmTabCtrlEvent& event)
             clientArea->SwitchToSlot(slot);
         pmView* view = slot->GetCurrentView();
         pmDocument* document = view ? view->GetDocument() : nullptr;
-        pmProjectManager* manager = pmGetProjectManager();
+        pmProjectManager* manager = pmManagerOf(document);
         wxTreeCtrl* tree = manager ? manager->GetProjectTree() : nullptr;
         if (document && tree && document->GetTreeItem().IsOk())
             pmSelectTreeItemProgrammatically(tree, document->GetTreeItem());

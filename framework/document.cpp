@@ -117,18 +117,26 @@ wxString pmDocument::GetFullPath() const
     return m_project->GetFullPath(m_filename);
 }
 
+pmProjectManager* pmManagerOf(const pmDocument* document)
+{
+    if (document && document->GetProject())
+        return document->GetProject()->GetProjectManager();
+    return pmGetProjectManager();
+}
+
 wxString pmDocument::GetDisplayTitle() const
 {
     if (IsExactly(this, wxCLASSINFO(pmProjectRootNode)) && m_project)
         return m_project->GetName();
-    if (IsExactly(this, wxCLASSINFO(pmRootDocument)) && pmGetProjectManager())
-        return pmGetProjectManager()->GetAppName();
+    pmProjectManager* manager = pmManagerOf(this);
+    if (IsExactly(this, wxCLASSINFO(pmRootDocument)) && manager)
+        return manager->GetAppName();
     return m_title;
 }
 
 bool pmDocument::DestroyDocument(int flags)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(this);
     if (m_view && manager)
         manager->CloseView(this, ClientAreaOfView(m_view));
     if (manager)
@@ -156,7 +164,7 @@ bool pmDocument::RelocateFile(const wxString& oldFolder)
     {
         // Another file of that name already stands in the new folder: it
         // is replaced only when the user agrees.
-        pmProjectManager* manager = pmGetProjectManager();
+        pmProjectManager* manager = pmManagerOf(this);
         wxString caption = manager ? manager->GetAppName() : wxString();
         wxString text = wxString::Format(
             _("The file %s already exists in the new location.\nDo you want to replace it?"),
@@ -319,7 +327,7 @@ bool pmDocument::SaveAsHTML(const wxString& path)
 
 wxMenu* pmDocument::CreateContextMenu()
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(this);
     wxString noun = manager ? manager->GetNoun(pmNOUN_DOCUMENT, true) : wxString(wxT("Document"));
     wxMenu* menu = new wxMenu;
     menu->Append(700, _("&New") + wxT(" ") + noun + wxT("..."), wxEmptyString);
@@ -370,7 +378,7 @@ int pmDocument::GetPasteOptions(pmDocument* toPaste) const
 
 bool pmDocument::Cut()
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(this);
     if (m_project)
         m_project->SetModified(true);
     if (manager)
@@ -384,7 +392,7 @@ bool pmDocument::Cut()
 
 bool pmDocument::Copy()
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(this);
     if (manager)
         manager->ClearClipboard();
     pmDocument* copy = CloneTree();
@@ -408,7 +416,7 @@ bool pmDocument::PasteAt(pmDocument* newParent, pmDocument* sibling)
     if (project)
         project->SetModified(true);
     InsertInto(newParent, sibling, project, 0);
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(this);
     if (manager && manager->GetProjectTree() && m_treeItem.IsOk())
         manager->GetProjectTree()->SelectItem(m_treeItem);
     return true;
@@ -443,7 +451,7 @@ bool pmDocument::DetachFromProject()
         Load();
     for (pmDocument* child : m_children)
         child->DetachFromProject();
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(this);
     if (manager)
     {
         manager->GetSearch().Remove(this);
@@ -465,7 +473,7 @@ bool pmDocument::InsertInto(pmDocument* parent, pmDocument* sibling, pmProject* 
     if (project)
         project->SetModified(true);
     AddToProject(project, flag);
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(this);
     if (manager && parent)
     {
         wxTreeItemId previous;
@@ -480,7 +488,7 @@ bool pmDocument::InsertInto(pmDocument* parent, pmDocument* sibling, pmProject* 
 bool pmDocument::AddToProject(pmProject* project, int flag)
 {
     m_project = project;
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(this);
     bool needsInit = m_filename.empty() ||
                      (manager && manager->GetClipboardDocument() &&
                       manager->GetClipboardProject() != project);
@@ -567,7 +575,7 @@ void pmDocument::DestroyChildren(int flags)
 
 pmView* pmDocument::CreateView()
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(this);
     pmDocumentTemplate* t = manager ? manager->FindTemplateByTypeName(m_typeName) : nullptr;
     return t ? t->CreateView() : nullptr;
 }
@@ -640,7 +648,7 @@ namespace
 {
 pmDocumentTemplate* TemplateOf(const pmDocument* document)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(document);
     if (!manager)
         return nullptr;
     pmDocumentTemplate* t = manager->FindTemplateByTypeName(document->GetTypeName());
@@ -666,7 +674,7 @@ bool pmDocument::GetTemplateFlag() const
 
 void pmDocument::UpdateTreeIcon()
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(this);
     if (!manager)
         return;
     int image = manager->FindIcon(m_iconName);
@@ -681,7 +689,7 @@ void pmDocument::UpdateTreeIcon()
 
 wxString pmDocument::GetArtImageFile(const wxString& artName) const
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(this);
     return manager ? manager->GetImageFileForArt(artName) : wxString();
 }
 
@@ -750,14 +758,14 @@ void pmDocument::DeleteOwnedFiles(pmProject* project)
 
 void pmDocument::CloseView()
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(this);
     if (m_view && manager)
         manager->CloseView(this, ClientAreaOfView(m_view));
 }
 
 int pmDocument::FindSearchResultRow() const
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(this);
     pmSearchReportCtrl* report =
         manager ? wxDynamicCast(manager->GetSearch().GetReport(), pmSearchReportCtrl) : nullptr;
     return report ? int(report->FindDocumentRow(this)) : -1;

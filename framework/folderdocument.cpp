@@ -112,7 +112,7 @@ pmDocument* pmHTMLFolderDocument::Clone() const
 
 pmHTMLFolderTemplate* pmHTMLFolderDocument::GetFolderTemplate() const
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(this);
     pmDocumentTemplate* found = manager ? manager->FindTemplateByClass(GetClassInfo()) : nullptr;
     return wxDynamicCast(found, pmHTMLFolderTemplate);
 }
@@ -173,7 +173,7 @@ wxString pmHTMLFolderDocument::GetHeadingHTML()
 
 wxString pmHTMLFolderDocument::GetChildrenHTML(bool withPreviews)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(this);
     const bool usePreviews =
         manager ? manager->GetConfigBool(wxT("General/UseImagePreviews"), true) : true;
     const pmDocumentList& children = GetChildren();

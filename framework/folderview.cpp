@@ -12,6 +12,7 @@
 #include "base/ui/launch.h"
 #include "base/ui/windowhelpers.h"
 #include "framework/folderdocument.h"
+#include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/rootdocuments.h"
 #include "framework/viewcontainer.h"
@@ -111,7 +112,7 @@ pmHtmlContainerWindow::pmHtmlContainerWindow(pmHTMLFolderView* view, wxWindow* p
     m_htmlWindow = new pmHTMLFolderHTMLWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                               wxHW_SCROLLBAR_AUTO | wxBORDER_NONE);
     SetBackgroundColour(colour);
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(m_view ? m_view->GetDocument() : nullptr);
     SetHelpText(wxString::Format(_("Welcome to %s!"),
                                  manager ? manager->GetAppName() : wxString()));
 }

@@ -246,7 +246,7 @@ Block MakeBlock(pmProject& project, pmVariantArray& values, const wxString& fold
     }
     if (block.parent != 0)
     {
-        pmProjectManager* manager = pmGetProjectManager();
+        pmProjectManager* manager = project.GetProjectManager();
         pmDocumentTemplate* t = manager && hasType ? manager->FindTemplateByTypeName(type) : nullptr;
         block.document = t ? t->CreateDocument() : nullptr;
         if (!block.document)

@@ -67,7 +67,7 @@ bool pmProject::CheckOrphanFiles(wxWindow* parent)
 
 bool pmProject::CleanUpOrphanFiles(const wxArrayString& excludedExtensions, wxWindow* parent)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = GetProjectManager();
     const wxString caption = (manager ? manager->GetAppName() : wxString()) + wxT(" ") + _("Maintenance");
     const wxArrayString orphans = FindOrphanFiles(excludedExtensions);
     if (orphans.empty())
@@ -115,7 +115,7 @@ bool pmProject::CleanUpOrphanFiles(const wxArrayString& excludedExtensions, wxWi
 bool pmProject::RecoverFiles(const wxArrayString& names)
 {
     SetModified(true);
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = GetProjectManager();
     pmDocument* root = GetRootDocument();
     if (!root)
         return false;
@@ -145,7 +145,7 @@ bool pmProject::RecoverFiles(const wxArrayString& names)
 
 bool pmProject::AddRecoveredFiles(pmDocument* folder, const wxArrayString& names)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = GetProjectManager();
     for (const wxString& name : names)
     {
         const wxString extension = wxFileName(name).GetExt();

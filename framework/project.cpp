@@ -79,7 +79,10 @@ void pmProjectClientDataStore::Clear()
 
 pmProject::pmProject(bool attach)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    // A project is made under the application's manager and keeps it; the
+    // manager clears it when it goes first.
+    m_manager = pmGetProjectManager();
+    pmProjectManager* manager = m_manager;
     if (manager)
         m_fileFormat = manager->GetPreferredFileFormat() == pmPROJECT_FORMAT_XML
                            ? pmPROJECT_FORMAT_XML
@@ -103,8 +106,8 @@ pmProject::~pmProject()
     m_closing = true;
     CloseViews();
     m_closing = true;
-    if (pmProjectManager* manager = pmGetProjectManager())
-        manager->DetachProject(this);
+    if (m_manager)
+        m_manager->DetachProject(this);
     if (m_rootDocument)
         m_rootDocument->DestroyDocument(pmDESTROY_DOCUMENT);
     m_rootDocument = nullptr;
@@ -129,14 +132,14 @@ pmDocument* pmProject::CreateDataRoot()
 
 void pmProject::AddView(pmView* view)
 {
-    if (pmProjectManager* manager = pmGetProjectManager())
-        manager->AddView(view);
+    if (m_manager)
+        m_manager->AddView(view);
 }
 
 void pmProject::RemoveView(pmView* view)
 {
-    if (pmProjectManager* manager = pmGetProjectManager())
-        manager->RemoveView(view);
+    if (m_manager)
+        m_manager->RemoveView(view);
 }
 
 void pmProject::DestroyDocuments()
@@ -155,7 +158,7 @@ void pmProject::DestroyDataDocuments()
 
 void pmProject::CloseViews()
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = m_manager;
     if (!manager)
         return;
     m_closing = true;
@@ -187,7 +190,7 @@ bool pmProject::Close()
     CloseViews();
     DestroyDocuments();
     DestroyDataDocuments();
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = m_manager;
     if (m_rootDocument)
     {
         if (manager && manager->GetGlobalRoot())
@@ -233,7 +236,7 @@ bool pmProject::CreateNew(const wxString& path)
 
 bool pmProject::AttachToWorkspace()
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = m_manager;
     if (!manager || !manager->HasProject(this))
         return true;
     manager->AddDocumentToTree(m_rootDocument, manager->GetGlobalRoot());
@@ -334,7 +337,7 @@ bool pmProject::IsDiscardedFile(const wxString& name) const
     for (const wxString& entry : m_discardedFiles)
         if (wxFileName(entry).GetFullName() == name)
             return true;
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = m_manager;
     if (manager && manager->GetClipboardDocument() && manager->GetClipboardProject() == this)
         return manager->GetClipboardDocument()->GetFilename() == name;
     return false;
@@ -345,7 +348,7 @@ bool pmProject::IsDiscardedFile(const wxString& name) const
 
 void pmProject::RefreshName()
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = m_manager;
     if (!manager || !m_rootDocument)
         return;
     wxTreeCtrl* tree = manager->GetProjectTree();
@@ -390,7 +393,7 @@ wxString pmProject::GetDataFolder() const
 {
     wxString path = m_filename;
     path.Replace(wxT("\\"), wxT("/"));
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = m_manager;
     if (manager && manager->GetSeparateDataFolder())
     {
         wxFileName fn(path);
@@ -456,7 +459,7 @@ bool pmProject::SortDocumentChildren(pmDocument* document, bool all)
 {
     if (!document || document->GetChildren().empty())
         return false;
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = m_manager;
     wxTreeCtrl* tree = manager ? manager->GetProjectTree() : nullptr;
     pmDocumentList taken;
     pmDocumentList& children = document->GetChildren();

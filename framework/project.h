@@ -15,6 +15,7 @@ class wxVariant;
 class wxWindow;
 class pmDocument;
 class pmProjectFileWriter;
+class pmProjectManager;
 class pmView;
 class pmVariantArray;
 
@@ -53,6 +54,11 @@ public:
 private:
     std::vector<pmProjectClientData*> m_entries;
 };
+
+// The manager of a document: its project's, else (the global root, the
+// clipboard's copies, a document being built, no document) the
+// application's.
+pmProjectManager* pmManagerOf(const pmDocument* document);
 
 // Project file formats.
 enum
@@ -185,6 +191,10 @@ public:
     bool SortDocumentChildren(pmDocument* document, bool all);
     bool SortChildDocuments(pmDocument* document, bool all) { return SortDocumentChildren(document, all); }
     pmProjectClientDataStore& GetClientDataStore() { return m_clientData; }
+    // The manager the project was made under; cleared when that manager
+    // goes, so a project left open past it finds none.
+    pmProjectManager* GetProjectManager() const { return m_manager; }
+    void SetProjectManager(pmProjectManager* manager) { m_manager = manager; }
     // What reading the project file could not take in, one sentence each
     // for the user; a batch run prints them and fails.
     void AddLoadProblem(const wxString& problem) { m_loadProblems.Add(problem); }
@@ -251,6 +261,7 @@ private:
     wxString m_htmlOutputFile;
     pmProjectClientDataStore m_clientData;
     wxArrayString m_loadProblems;
+    pmProjectManager* m_manager = nullptr;
     // Set when the project was created over a file that was already there:
     // the first save keeps that file as the backup whatever the settings say.
     bool m_keepReplacedFile = false;

@@ -72,8 +72,11 @@ pmProjectManager::~pmProjectManager()
     {
         // Projects still open keep their own roots: they delete them.
         for (pmProject* project : m_projects)
+        {
             if (project->GetRootDocument())
                 m_globalRoot->RemoveChild(project->GetRootDocument());
+            project->SetProjectManager(nullptr);
+        }
         m_projects.clear();
         m_globalRoot->DestroyChildren(0);
         delete m_globalRoot;
@@ -613,6 +616,7 @@ void pmProjectManager::AttachProjectRoot(pmProject* project)
     if (m_globalRoot && project->GetRootDocument())
         m_globalRoot->AddChild(project->GetRootDocument());
     m_projects.push_back(project);
+    project->SetProjectManager(this);
 }
 
 bool pmProjectManager::DetachProject(pmProject* project)

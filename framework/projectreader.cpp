@@ -481,7 +481,7 @@ public:
         pmDocument* document = nullptr;
         if (parent)
         {
-            pmProjectManager* manager = pmGetProjectManager();
+            pmProjectManager* manager = m_project->GetProjectManager();
             pmDocumentTemplate* t =
                 manager && hasType ? manager->FindTemplateByTypeName(type) : nullptr;
             document = t ? t->CreateDocument() : nullptr;

@@ -30,30 +30,27 @@ wxWindow* TopWindow()
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
 }
 
-wxString Noun()
+wxString Noun(const pmProjectManager* manager)
 {
-    pmProjectManager* manager = pmGetProjectManager();
     return manager ? manager->GetNoun(pmNOUN_PROJECT) : wxString(_("project"));
 }
 
-wxString AppName()
+wxString AppName(const pmProjectManager* manager)
 {
-    pmProjectManager* manager = pmGetProjectManager();
     return manager ? manager->GetAppName() : wxString();
 }
 
-bool ConfigBool(const wxString& key, bool defaultValue)
+bool ConfigBool(pmProjectManager* manager, const wxString& key, bool defaultValue)
 {
-    pmProjectManager* manager = pmGetProjectManager();
     return manager ? manager->GetConfigBool(key, defaultValue) : defaultValue;
 }
 
 // A message about the project file, with the noun in place of "%s".
-void Tell(const wxString& format)
+void Tell(const pmProjectManager* manager, const wxString& format)
 {
     wxString text = format;
-    text.Replace(wxT("%s"), Noun());
-    AskUser(text, AppName(), wxOK | wxICON_EXCLAMATION, TopWindow());
+    text.Replace(wxT("%s"), Noun(manager));
+    AskUser(text, AppName(manager), wxOK | wxICON_EXCLAMATION, TopWindow());
 }
 }  // namespace
 
@@ -68,17 +65,17 @@ bool pmProject::Load(const wxString& path)
     wbBusyCursor busy;
     if (!wxFileName::FileExists(path))
     {
-        Tell(_("Sorry, cannot open this %s file."));
+        Tell(GetProjectManager(), _("Sorry, cannot open this %s file."));
         return false;
     }
     // What an earlier save cut short left beside the file goes first.
     RemoveStaleTemporaries(path, true);
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = GetProjectManager();
     if (pmIsFileReadOnly(path) && !(manager && manager->GetOpenProjectsForReading()))
     {
         wxString text = _("This %s file is read-only. Do you still want to open it?");
-        text.Replace(wxT("%s"), Noun());
-        if (AskUser(text, AppName(), wxYES_NO | wxICON_QUESTION, TopWindow()) != wxYES)
+        text.Replace(wxT("%s"), Noun(GetProjectManager()));
+        if (AskUser(text, AppName(GetProjectManager()), wxYES_NO | wxICON_QUESTION, TopWindow()) != wxYES)
             return false;
     }
 
@@ -88,14 +85,14 @@ bool pmProject::Load(const wxString& path)
     // Limits that are checked before a reader takes the whole file.
     if (format == 2 && (!pmCheckXMLDeclaration(path) || (kind == 1 && !pmCheckConfigStoreFile(path))))
     {
-        Tell(_("An error occurred loading the %s file."));
+        Tell(GetProjectManager(), _("An error occurred loading the %s file."));
         return false;
     }
     if (format == 2 && kind == 2)
     {
         if (!ReadXML(path))
         {
-            Tell(_("An error occurred loading the %s file."));
+            Tell(GetProjectManager(), _("An error occurred loading the %s file."));
             return false;
         }
     }
@@ -104,14 +101,14 @@ bool pmProject::Load(const wxString& path)
         wxConfigBase* config = CreateConfig(path);
         if (!config)
         {
-            Tell(_("Sorry, don't know how to handle this %s file."));
+            Tell(GetProjectManager(), _("Sorry, don't know how to handle this %s file."));
             return false;
         }
         config->SetExpandEnvVars(false);
         wxString appName = config->Read(wxT("/Header/AppName"), wxEmptyString);
         if (appName.empty())
         {
-            Tell(_("Sorry, this is not a valid %s file."));
+            Tell(GetProjectManager(), _("Sorry, this is not a valid %s file."));
             delete config;
             return false;
         }
@@ -119,7 +116,7 @@ bool pmProject::Load(const wxString& path)
         delete config;
         if (!ok)
         {
-            Tell(_("An error occurred loading the %s file."));
+            Tell(GetProjectManager(), _("An error occurred loading the %s file."));
             return false;
         }
         // Read from the old format, written as XML from now on.
@@ -129,18 +126,18 @@ bool pmProject::Load(const wxString& path)
     {
         if (pmCheckLegacyTag(path) == pmLEGACY_TAG_OTHER)
         {
-            Tell(_("Sorry, this is not a valid %s file."));
+            Tell(GetProjectManager(), _("Sorry, this is not a valid %s file."));
             return false;
         }
         if (!ReadLegacyTree(path))
         {
-            Tell(_("An error occurred loading the %s file."));
+            Tell(GetProjectManager(), _("An error occurred loading the %s file."));
             return false;
         }
     }
     else
     {
-        Tell(_("Sorry, cannot open this %s file."));
+        Tell(GetProjectManager(), _("Sorry, cannot open this %s file."));
         return false;
     }
 
@@ -165,7 +162,7 @@ bool pmProject::SaveFile(const wxString& path, bool withoutHooks, bool withoutBa
 
     wxString backup = path + wxT(".bak");
     wxString temp;
-    if (ConfigBool(kUseSystemTempDir, false))
+    if (ConfigBool(GetProjectManager(), kUseSystemTempDir, false))
         temp = MakeTempFileName(wxT("project"));
     // Beside the project under a name that tells whose it is: one that a
     // crash leaves is removed by the next save or load of the project, as
@@ -185,7 +182,7 @@ bool pmProject::SaveFile(const wxString& path, bool withoutHooks, bool withoutBa
         if (wxFileName::FileExists(temp))
             wxRemoveFile(temp);
     }
-    bool keepBackup = ConfigBool(kLeaveProjectBackups, true) && !withoutBackup;
+    bool keepBackup = ConfigBool(GetProjectManager(), kLeaveProjectBackups, true) && !withoutBackup;
     if (m_keepReplacedFile)
         keepBackup = true;
 
@@ -216,7 +213,7 @@ bool pmProject::SaveFile(const wxString& path, bool withoutHooks, bool withoutBa
 
 bool pmProject::SaveWithRetry(const wxString& path)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = GetProjectManager();
     for (;;)
     {
         bool saved;
@@ -249,9 +246,8 @@ bool pmProject::SaveWithRetry(const wxString& path)
 
 namespace
 {
-wxString AskProjectPath(const wxString& title, const wxString& current)
+wxString AskProjectPath(const pmProjectManager* manager, const wxString& title, const wxString& current)
 {
-    pmProjectManager* manager = pmGetProjectManager();
     wxString ext = manager ? manager->GetProjectFileExtension() : wxString();
     wxFileName fn(current);
     wxFileDialog dialog(TopWindow(), title, fn.GetPath(), fn.GetFullName(), wxT("*.") + ext,
@@ -266,10 +262,10 @@ bool pmProject::Save()
 {
     if (HasFile())
         return SaveWithRetry(GetFilename());
-    wxString noun = Noun();
+    wxString noun = Noun(GetProjectManager());
     if (!noun.empty())
         noun[0] = wxToupper(noun[0]);
-    wxString path = AskProjectPath(_("Save ") + noun, GetFilename());
+    wxString path = AskProjectPath(GetProjectManager(), _("Save ") + noun, GetFilename());
     if (path.empty())
         return false;
     if (!SaveWithRetry(path))
@@ -281,7 +277,7 @@ bool pmProject::Save()
 
 bool pmProject::SaveAs()
 {
-    wxString path = AskProjectPath(_("Save As"), GetFilename());
+    wxString path = AskProjectPath(GetProjectManager(), _("Save As"), GetFilename());
     if (path.empty())
         return false;
     return SaveAsPath(path);
@@ -300,12 +296,12 @@ bool pmProject::SaveAsPath(const wxString& path)
     RefreshName();
     if (ok)
     {
-        if (pmProjectManager* manager = pmGetProjectManager())
+        if (pmProjectManager* manager = GetProjectManager())
             manager->AddToFileHistory(path);
         return true;
     }
     wxString text = _("Sorry, there was a problem saving the %s to this location.");
-    text.Replace(wxT("%s"), Noun());
+    text.Replace(wxT("%s"), Noun(GetProjectManager()));
     AskUser(text, _("Save As"), wxOK | wxICON_EXCLAMATION, TopWindow());
     return false;
 }
@@ -317,13 +313,13 @@ bool pmProject::QuerySave(bool ask)
     if (!ask)
         return Save();
     wxString text = wxString::Format(_("Do you want to save changes to %s?"), GetFilename());
-    int answer = AskUser(text, AppName(), wxYES_NO | wxCANCEL | wxICON_QUESTION, TopWindow());
+    int answer = AskUser(text, AppName(GetProjectManager()), wxYES_NO | wxCANCEL | wxICON_QUESTION, TopWindow());
     if (answer == wxYES)
         return Save();
     if (answer == wxNO)
     {
         SetModified(false);
-        if (pmProjectManager* manager = pmGetProjectManager())
+        if (pmProjectManager* manager = GetProjectManager())
             manager->ReleaseClipboardForProject(this);
         DeleteCreatedFiles();
         ClearCreatedFiles();

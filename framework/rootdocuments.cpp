@@ -1,5 +1,6 @@
 #include "framework/rootdocuments.h"
 
+#include "framework/project.h"
 #include "framework/projectmanager.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(pmRootDocument, pmHTMLFolderDocument);
@@ -10,7 +11,7 @@ const wxString pmProjectRootNode::sm_typeName(wxT("root-document"));
 
 pmRootDocument::pmRootDocument(const wxString& title) : pmHTMLFolderDocument(title)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(this);
     if (manager)
     {
         wxString noun = manager->GetNoun(pmNOUN_PROJECTS, true);

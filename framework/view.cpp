@@ -46,13 +46,13 @@ wxFrame* pmView::GetFrame() const
 {
     if (m_undockedFrame)
         return m_undockedFrame;
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(m_document);
     return manager ? manager->GetCurrentFrame() : nullptr;
 }
 
 wxWindow* pmView::GetClientArea() const
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(m_document);
     wxFrame* frame = pmGetParentFrame(m_container);
     return frame && manager ? manager->GetClientArea(frame) : nullptr;
 }
@@ -103,7 +103,7 @@ void pmView::UpdateTitle()
         container->GetHeader()->SetTitle(m_document->GetDisplayTitle());
         container->GetHeader()->Refresh();
     }
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(m_document);
     wxTreeCtrl* tree = manager ? manager->GetProjectTree() : nullptr;
     if (tree && m_document->GetTreeItem().IsOk())
         tree->SetItemText(m_document->GetTreeItem(), m_document->GetDisplayTitle());
@@ -145,7 +145,7 @@ void pmView::UpdateTabTitle()
         if (m_docked && index >= 0 && clientArea->GetCurrentSlot() != slot)
             return;
     }
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(m_document);
     if (!manager || !manager->GetUpdateFrameTitles())
         return;
     wxString title = manager->GetFrameTitle(m_document);

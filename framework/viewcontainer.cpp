@@ -2,6 +2,7 @@
 
 #include "base/graphics/displayscale.h"
 #include "framework/document.h"
+#include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/view.h"
 #include "widgets/uitheme.h"
@@ -600,7 +601,7 @@ void pmHeaderWindow::OnLeftUp(wxMouseEvent& event)
     wxPoint offset = event.GetPosition() - m_pressPoint;
     if (MayUndock(view) && MovedBeyondClick(offset))
     {
-        pmProjectManager* manager = pmGetProjectManager();
+        pmProjectManager* manager = pmManagerOf(view->GetDocument());
         wxFrame* undocked = view->IsDocked() ? nullptr : view->GetUndockedFrame();
         if (!undocked)
         {

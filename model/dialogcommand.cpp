@@ -231,7 +231,7 @@ bool wbDialogAction::DoMove()
         return false;
     // A moved element stays the element it was: its identifier names and
     // values go with it, there and back.
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = project->GetProjectManager();
     const bool keptIdentity = manager && manager->GetKeepClipboardFiles();
     if (manager)
         manager->SetKeepClipboardFiles(true);

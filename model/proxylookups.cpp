@@ -50,7 +50,7 @@ void wbProxy::ReopenEditor()
 {
     pmDocument* document = GetDocument();
     pmProject* project = document ? document->GetProject() : nullptr;
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = project ? project->GetProjectManager() : nullptr;
     if (!project || !project->GetRootDocument() || !manager)
         return;
     pmDocument* top = document->GetTopLevelDocument();

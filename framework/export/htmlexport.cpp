@@ -82,7 +82,7 @@ bool pmProject::WriteHTMLFrontPage(const wxString& path)
     if (!file.IsOk())
         return false;
     wxTextOutputStream stream(file, wxEOL_DOS, wxConvUTF8);
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = GetProjectManager();
     const wxString appName = manager ? manager->GetAppName() : wxString();
     const wxString site = manager ? manager->GetWebSiteURL() : wxString();
     WriteHead(stream, GetName());

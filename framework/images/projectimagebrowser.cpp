@@ -202,7 +202,7 @@ void ixProjectImageBrowserWindow::AddDocument(const wxTreeItemId& parent, pmDocu
 {
     if (!LeadsToImageNote(document))
         return;
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(document);
     wxString label = document->GetTitle();
     if (wxDynamicCast(document, pmProjectRootNode) && document->GetProject())
         label = document->GetProject()->GetName();

@@ -44,11 +44,6 @@ const int kHTMLMaxSize = 500;
 // The HTML output flag that asks for images embedded as data URIs.
 const int kHTMLEmbedImages = 2;
 
-pmProjectManager* Manager()
-{
-    return pmGetProjectManager();
-}
-
 wxString NormalisedPath(const wxString& path)
 {
     wxFileName name(path);
@@ -126,7 +121,8 @@ pmImageNoteDocument::pmImageNoteDocument(const wxString& title) : pmDocument(tit
 
 bool pmImageNoteDocument::UsePreviews() const
 {
-    return Manager() && Manager()->GetConfigBool(kUsePreviews, false);
+    pmProjectManager* manager = pmManagerOf(this);
+    return manager && manager->GetConfigBool(kUsePreviews, false);
 }
 
 int pmImageNoteDocument::GetImageTypeForFile(const wxString& path)
@@ -224,7 +220,8 @@ bool pmImageNoteDocument::Save()
     // only when they say so. Kept, the changed pixels stay unsaved here.
     if (wxFileName::FileExists(path) && LiesOutsideProject(path, GetProject(), OwnsFile()))
     {
-        wxWindow* parent = Manager() ? Manager()->GetCurrentFrame() : nullptr;
+        pmProjectManager* manager = pmManagerOf(this);
+        wxWindow* parent = manager ? manager->GetCurrentFrame() : nullptr;
         if (GetView() && GetView()->GetContainer())
             parent = wxGetTopLevelParent(GetView()->GetContainer());
         const int answer = AskUser(
@@ -243,8 +240,8 @@ bool pmImageNoteDocument::Save()
     }
     while (!WriteImageFile(path))
     {
-        const int answer = Manager() ? Manager()->ReportDocumentSaveFailure(this, path)
-                                     : pmSAVE_FAILURE_CANCEL;
+        pmProjectManager* manager = pmManagerOf(this);
+        const int answer = manager ? manager->ReportDocumentSaveFailure(this, path) : pmSAVE_FAILURE_CANCEL;
         if (answer == pmSAVE_FAILURE_RETRY)
             continue;
         if (answer == pmSAVE_FAILURE_CANCEL)
@@ -487,7 +484,8 @@ bool pmImageNoteDocument::WriteHTMLBody(wxTextOutputStream& stream, bool absolut
         height = image.GetHeight();
     }
     wxString source;
-    if (Manager() && (Manager()->GetHTMLOutputFlags() & kHTMLEmbedImages))
+    pmProjectManager* manager = pmManagerOf(this);
+    if (manager && (manager->GetHTMLOutputFlags() & kHTMLEmbedImages))
         source = wxT("data:") + pmGetMimeTypeForBitmapType(type) + wxT(";base64,") +
                  pmBase64EncodeImageFile(path);
     else if (absolute)

@@ -163,7 +163,7 @@ bool pmImageNoteTarget::OnDropFiles(wxCoord, wxCoord, const wxArrayString& files
     if (files.empty() || !m_view)
         return true;
     wxFrame* frame = m_view->GetFrame();
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(m_view->GetDocument());
     if (!frame && manager)
         frame = manager->GetCurrentFrame();
     if (frame)

@@ -165,11 +165,6 @@ void ReadNoteData(const std::string& bytes, wxString& text, wxString& baseFolder
     }
 }
 
-pmProjectManager* Manager()
-{
-    return pmGetProjectManager();
-}
-
 // Takes the open view's content into the note before a save.
 void TakeFromView(pmDocument& note)
 {
@@ -276,8 +271,8 @@ bool pmSaveNote(pmDocument& note, const std::function<bool(const wxString&)>& wr
     const wxString path = note.GetFullPath();
     while (!write(path))
     {
-        int answer = Manager() ? Manager()->ReportDocumentSaveFailure(&note, path)
-                               : pmSAVE_FAILURE_CANCEL;
+        pmProjectManager* manager = pmManagerOf(&note);
+        int answer = manager ? manager->ReportDocumentSaveFailure(&note, path) : pmSAVE_FAILURE_CANCEL;
         if (answer == pmSAVE_FAILURE_RETRY)
             continue;
         if (answer == pmSAVE_FAILURE_CANCEL)
@@ -356,7 +351,8 @@ bool pmDeleteNoteFile(pmDocument& note)
 
 bool pmIsMovingDocuments()
 {
-    return Manager() && Manager()->GetKeepClipboardFiles();
+    pmProjectManager* manager = pmGetProjectManager();
+    return manager && manager->GetKeepClipboardFiles();
 }
 
 std::string pmNoteFileBytes(const wxString& text)
@@ -690,7 +686,7 @@ bool pmShortcutDocument::Launch(const wxString& target)
     const wxString path = GetTargetPath(target);
     if (path.empty())
         return false;
-    pmProjectManager* manager = Manager();
+    pmProjectManager* manager = pmManagerOf(this);
     return manager ? manager->OpenFileExternally(path, this) : pmShellOpenDocument(path);
 }
 

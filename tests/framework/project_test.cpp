@@ -503,5 +503,39 @@ TEST(ManagerLife, AProjectMayOutliveTheManager)
     delete manager;
     EXPECT_EQ(pmGetProjectManager(), nullptr);
     EXPECT_EQ(project->GetRootDocument()->GetChildren().size(), 1u);
+    // The project and its documents no longer reach the manager that went.
+    EXPECT_EQ(project->GetProjectManager(), nullptr);
+    EXPECT_EQ(pmManagerOf(note), nullptr);
     delete project;
+}
+
+TEST(ManagerLife, ProjectsAndDocumentsReachTheManagerTheyWereMadeUnder)
+{
+    pmProjectManager* manager = new pmProjectManager;
+    pmProject* attached = new pmProject(true);
+    pmProject* standalone = new pmProject(false);
+    NoteDocument* note = new NoteDocument(wxT("n"));
+    attached->GetRootDocument()->AddChild(note);
+    note->SetProject(attached);
+    NoteDocument* loose = new NoteDocument(wxT("loose"));
+
+    EXPECT_EQ(attached->GetProjectManager(), manager);
+    EXPECT_TRUE(manager->HasProject(attached));
+    // A project the manager does not list still reads its settings there.
+    EXPECT_EQ(standalone->GetProjectManager(), manager);
+    EXPECT_FALSE(manager->HasProject(standalone));
+    EXPECT_EQ(pmManagerOf(note), manager);
+    EXPECT_EQ(pmManagerOf(attached->GetRootDocument()), manager);
+    // Outside any project (the global root, a clipboard copy, no document
+    // at all) the application's manager answers.
+    EXPECT_EQ(pmManagerOf(loose), manager);
+    EXPECT_EQ(pmManagerOf(manager->GetGlobalRoot()), manager);
+    EXPECT_EQ(pmManagerOf(nullptr), manager);
+
+    // Closing a project detaches it from the manager it reached.
+    delete attached;
+    EXPECT_TRUE(manager->GetProjects().empty());
+    delete standalone;
+    delete loose;
+    delete manager;
 }
