@@ -235,8 +235,7 @@ TEST(DesignLoop, ASmallDisplayLeavesTheGridRowsAndEveryTool)
         }
         const std::string report = RunLoop(home, work, "small", each.screen);
         EXPECT_TRUE(EndedWell(report)) << report;
-        ExpectSteps(report, {"every tool within reach", "the Settings tool is on the bar"});
-        if (std::string(each.screen) == "1024x600x24")
-            ExpectSteps(report, {"the grid shows a useful number of rows"});
+        ExpectSteps(report,
+                    {"the grid shows a useful number of rows", "every tool within reach", "the Settings tool is on the bar"});
     }
 }

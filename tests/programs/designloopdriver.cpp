@@ -35,7 +35,7 @@
 //                       about the changes;
 //   FW_LOOP=frametools  a frame design given a tool bar and two tools
 //                       from the palette: the surface shows them;
-//   FW_LOOP=small       on a display of 1024 x 600: the property grid
+//   FW_LOOP=small       on a small display: the property grid
 //                       shows a useful number of rows and every tool of
 //                       the main tool bar is within reach;
 //   FW_LOOP_FOLDER      where the new project goes;
@@ -1064,14 +1064,10 @@ private:
         wxPropertyGrid* grid = editor->GetGrid();
         const wxRect shown = grid->GetScreenRect().Intersect(display);
         const int rows = grid->GetRowHeight() > 0 ? shown.height / grid->GetRowHeight() : 0;
-        // The grid's rows are checked on the low display, the tools on each.
         const wxString gridShown =
             wxString::Format(wxT("(%d rows of %d px, grid %d,%d %dx%d)"), rows, grid->GetRowHeight(),
                              grid->GetScreenRect().x, grid->GetScreenRect().y, grid->GetSize().x, grid->GetSize().y);
-        if (display.height <= 600)
-            report.Step(wxT("the grid shows a useful number of rows"), rows >= 8, gridShown);
-        else
-            report.Line(wxT("grid ") + gridShown);
+        report.Step(wxT("the grid shows a useful number of rows"), rows >= 8, gridShown);
         wxToolBar* bar = frame->GetToolBar();
         if (!report.Step(wxT("main tool bar"), bar && bar->IsShownOnScreen()))
             return;
