@@ -35,6 +35,9 @@
 //                       about the changes;
 //   FW_LOOP=frametools  a frame design given a tool bar and two tools
 //                       from the palette: the surface shows them;
+//   FW_LOOP=undoadd     a project without a design: Element > Add Dialog
+//                       names the dialog the application's main window in
+//                       the same step, which Ctrl+Z does not part;
 //   FW_LOOP=small       on a small display: the property grid
 //                       shows a useful number of rows and every tool of
 //                       the main tool bar is within reach;
@@ -44,6 +47,7 @@
 #include <wx/aui/auibook.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/cmdproc.h>
 #include <wx/dir.h>
 #include <wx/display.h>
 #include <wx/ffile.h>
@@ -67,6 +71,7 @@
 #include "app/build/processes.h"
 #include "app/build/standardconfigurationsdialog.h"
 #include "app/importers/xrcpreview.h"
+#include "app/project/projecthooks.h"
 #include "base/ui/messages.h"
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
@@ -443,9 +448,14 @@ private:
     {
         Report& report = *m_report;
         RunEventsFor(500);
-        if (MakeProjectWithDialog(report))
+        const wxString mode = Env("FW_LOOP");
+        if (mode == wxT("undoadd"))
         {
-            const wxString mode = Env("FW_LOOP");
+            if (MakeProject(report))
+                UndoAddDialog(report);
+        }
+        else if (MakeProjectWithDialog(report))
+        {
             if (mode == wxT("build"))
                 Build(report);
             else if (mode == wxT("surface"))
@@ -483,7 +493,7 @@ private:
 
     // File > New Project and Element > Add Dialog, posted as their menu
     // items post them; the design opened in its editor.
-    bool MakeProjectWithDialog(Report& report)
+    bool MakeProject(Report& report)
     {
         pmProjectManager* manager = GetProjectManager();
         Frame()->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, 5002));
@@ -491,6 +501,14 @@ private:
                          RunEventsUntil([manager] { return manager->GetCurrentProject() != nullptr; }, 10000)))
             return false;
         m_project = manager->GetCurrentProject();
+        return true;
+    }
+
+    bool MakeProjectWithDialog(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        if (!MakeProject(report))
+            return false;
         Frame()->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, wbKIND_DIALOG));
         pmProject* project = m_project;
         if (!report.Step(wxT("add dialog"), RunEventsUntil([project] { return FirstDialog(project); }, 5000)))
@@ -1042,6 +1060,43 @@ private:
         // The project still holds the second, new design, unsaved.
         report.Step(wxT("saved on yes"), !design->IsModified(),
                     wxString::Format(wxT("(design %d project %d)"), design->IsModified(), m_project->IsModified()));
+    }
+
+    // --- undo after Add Dialog -------------------------------------------------------------------------
+
+    void UndoAddDialog(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        pmProject* project = m_project;
+        wbProxy* app = FindAppProxy(project);
+        wbDialogDocument* appDesign = app ? GetElementDocument(app) : nullptr;
+        if (!report.Step(wxT("application element"), appDesign != nullptr))
+            return;
+        auto mainWindow = [app] { return app->GetPropertyString(wxT("Main window")); };
+        report.Step(wxT("no main window yet"), mainWindow().empty(), mainWindow());
+        report.Step(wxT("Element > Add Dialog"), PickMenu(wxT("l"), wxT("d")));
+        if (!report.Step(wxT("dialog added"), RunEventsUntil([project] { return FirstDialog(project); }, 5000)))
+            return;
+        wbDialogDocument* design = FirstDialog(project);
+        const wxString idName = design->GetElement()->GetPropertyString(wbPROP_ID_NAME);
+        RunEventsFor(800);
+        report.Step(wxT("the dialog is the main window"), !idName.empty() && mainWindow() == idName,
+                    idName + wxT(" / ") + mainWindow());
+        // The addition and its choice are one: Ctrl+Z and Ctrl+Y in the new
+        // design and in the application's design leave both as they are.
+        XKeys(Frame(), wxT("ctrl+z"));
+        XKeys(Frame(), wxT("ctrl+y"));
+        RunEventsFor(800);
+        const wxString state = wxString::Format(wxT("(dialog %s, main window '%s')"),
+                                                FirstDialog(project) ? "kept" : "gone", mainWindow());
+        report.Step(wxT("undo in the new design keeps both"), FirstDialog(project) && mainWindow() == idName, state);
+        report.Step(wxT("open the application's design"), SelectInTree(manager, appDesign) &&
+                                                               RunEventsUntil([appDesign] { return ViewOf(appDesign); }, 5000));
+        const wxString undoLabel = appDesign->GetOrCreateHistory()->GetUndoMenuLabel();
+        report.Step(wxT("no undo step of its own"), !undoLabel.Contains(wxT("Main window")), undoLabel);
+        XKeys(Frame(), wxT("ctrl+z"));
+        RunEventsFor(800);
+        report.Step(wxT("undo in the application keeps the main window"), mainWindow() == idName, mainWindow());
     }
 
     // --- a small display ---------------------------------------------------------------------------
