@@ -235,8 +235,8 @@ TEST(DesignLoop, ASmallDisplayLeavesTheGridRowsAndEveryTool)
         }
         const std::string report = RunLoop(home, work, "small", each.screen);
         EXPECT_TRUE(EndedWell(report)) << report;
-        ExpectSteps(report,
-                    {"the grid shows a useful number of rows", "every tool within reach", "the Settings tool is on the bar"});
+        ExpectSteps(report, {"the grid shows a useful number of rows", "every tool within reach",
+                             "the Settings tool is on the bar"});
     }
 }
 

@@ -1090,8 +1090,9 @@ private:
         const wxString state = wxString::Format(wxT("(dialog %s, main window '%s')"),
                                                 FirstDialog(project) ? "kept" : "gone", mainWindow());
         report.Step(wxT("undo in the new design keeps both"), FirstDialog(project) && mainWindow() == idName, state);
-        report.Step(wxT("open the application's design"), SelectInTree(manager, appDesign) &&
-                                                               RunEventsUntil([appDesign] { return ViewOf(appDesign); }, 5000));
+        const bool opened = SelectInTree(manager, appDesign) &&
+                            RunEventsUntil([appDesign] { return ViewOf(appDesign); }, 5000);
+        report.Step(wxT("open the application's design"), opened);
         const wxString undoLabel = appDesign->GetOrCreateHistory()->GetUndoMenuLabel();
         report.Step(wxT("no undo step of its own"), !undoLabel.Contains(wxT("Main window")), undoLabel);
         XKeys(Frame(), wxT("ctrl+z"));
