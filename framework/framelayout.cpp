@@ -22,6 +22,13 @@
 
 #include <algorithm>
 
+namespace
+{
+// The least height of a first start's frame centred at four fifths of the
+// display; lower displays are filled.
+const int kLeastCentredHeight = 800;
+}  // namespace
+
 pmFrameLayout::pmFrameLayout(pmProjectManager& manager) : m_manager(manager) {}
 
 pmFrameLayout::~pmFrameLayout() = default;
@@ -198,7 +205,12 @@ void pmFrameLayout::LoadSettings(wxConfigBase& config)
             HasWindowSystem())
         {
             wxRect area = wxGetClientDisplayRect();
-            if (area.height > 600)
+            // Four fifths of a laptop's display (768 or 800 pixels high)
+            // would leave the frame hardly taller than a whole 600-pixel
+            // display, yet with the property description and the full
+            // palette to hold: the design surface and the property grid
+            // would get a few rows. Such a display is filled.
+            if (area.height * 0.8 >= kLeastCentredHeight)
             {
                 m_mainHeight = int(area.height * 0.8);
                 m_mainWidth = int(area.width * 0.8);

@@ -25,6 +25,7 @@
 #include "model/designdata.h"
 #include "model/dialogcommand.h"
 #include "model/dialogdocument.h"
+#include "model/property.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
 
@@ -143,8 +144,22 @@ bool ChooseFirstMainWindow(pmProject* project, wbProxy* window)
     const wxString idName = window->GetPropertyString(wbPROP_ID_NAME);
     if (idName.empty() || CountWindowDesigns(data->m_windowsFolder) != 1)
         return false;
-    int answer = 0;
-    return ChangeElementPropertyValue(app, kMainWindow, wxVariant(idName), &answer) && answer == 0;
+    // The choice belongs to the new design, whose addition is no step of
+    // any design's history: an undo step of its own in the application's
+    // design would take the main window away and leave the dialog.
+    wbProperty* property = app->GetProperties().FindProperty(kMainWindow);
+    if (!property)
+        return false;
+    const wxVariant previous = property->GetVariant();
+    const wbPropertyChangeScope change;
+    property->SetValue(wxVariant(idName));
+    if (app->OnPropertyChanged(property, previous, false) == wbCHANGE_REFUSED)
+    {
+        property->SetValue(previous);
+        return false;
+    }
+    app->MarkModified();
+    return true;
 }
 
 bool MarkAppModifiedIfMainWindow(pmProject* project, wbProxy* element)

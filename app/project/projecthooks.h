@@ -31,7 +31,8 @@ wbProxy* GetMainWindowProxy(pmProject* project);
 // The project's first window design becomes the window its program shows:
 // when the application element names no main window and the design is the
 // project's only dialog or frame, "Main window" takes the design's id name
-// (one undoable step). True when it did.
+// as part of adding the design, not as an undo step of the application's
+// design. True when it did.
 bool ChooseFirstMainWindow(pmProject* project, wbProxy* window);
 // When the element is the application's main window, the application
 // element is marked modified so that its code is written again; true.

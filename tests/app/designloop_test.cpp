@@ -262,8 +262,21 @@ TEST(DesignLoop, ASmallDisplayLeavesTheGridRowsAndEveryTool)
         }
         const std::string report = RunLoop(home, work, "small", each.screen);
         EXPECT_TRUE(EndedWell(report)) << report;
-        ExpectSteps(report, {"every tool within reach", "the Settings tool is on the bar"});
-        if (std::string(each.screen) == "1024x600x24")
-            ExpectSteps(report, {"the grid shows a useful number of rows"});
+        ExpectSteps(report, {"the grid shows a useful number of rows", "every tool within reach",
+                             "the Settings tool is on the bar"});
     }
+}
+
+// The first dialog added to a project becomes the application's main
+// window as part of the addition, not as a step of its own: Ctrl+Z, in the
+// new design or in the application's, never leaves the dialog without its
+// place as the main window.
+TEST(DesignLoop, TheFirstAddDialogAndItsMainWindowStayTogetherOnUndo)
+{
+    TempDir home, work;
+    const std::string report = RunLoop(home, work, "undoadd");
+    EXPECT_TRUE(EndedWell(report)) << report;
+    ExpectSteps(report, {"no main window yet", "Element > Add Dialog", "the dialog is the main window",
+                         "undo in the new design keeps both", "open the application's design",
+                         "no undo step of its own", "undo in the application keeps the main window"});
 }

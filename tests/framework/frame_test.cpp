@@ -158,10 +158,18 @@ TEST_F(FrameTest, AFirstStartPlacesTheFrameAtFourFifthsOfTheDisplayCentred)
     const wxRect display = wxGetClientDisplayRect();
     const wxRect rect = m_frame->GetRect();
     std::printf("placed at %d,%d %dx%d\n", rect.x, rect.y, rect.width, rect.height);
-    EXPECT_EQ(rect.width, int(display.width * 0.8));
-    EXPECT_EQ(rect.height, int(display.height * 0.8));
-    EXPECT_EQ(rect.x, (display.width - rect.width) / 2);
-    EXPECT_EQ(rect.y, (display.height - rect.height) / 2);
+    if (display.height * 0.8 >= 800)
+    {
+        EXPECT_EQ(rect.width, int(display.width * 0.8));
+        EXPECT_EQ(rect.height, int(display.height * 0.8));
+        EXPECT_EQ(rect.x, (display.width - rect.width) / 2);
+        EXPECT_EQ(rect.y, (display.height - rect.height) / 2);
+    }
+    else
+    {
+        // A laptop's display is filled.
+        EXPECT_EQ(rect, display);
+    }
     if (display.GetSize() == wxSize(1280, 1024))
     {
         EXPECT_EQ(rect, wxRect(128, 102, 1024, 819));
@@ -172,9 +180,11 @@ TEST_F(FrameTest, AFirstStartPlacesTheFrameAtFourFifthsOfTheDisplayCentred)
 TEST_F(FrameTest, OnADisplayOfItsOwnTheFirstStartFollowsThatDisplay)
 {
     const wxString self = wxStandardPaths::Get().GetExecutablePath();
-    // A display up to 600 pixels high is taken whole.
+    // A display whose four fifths would be lower than 800 pixels is taken
+    // whole: a laptop's as well as a 600-pixel one.
     const std::pair<const char*, const char*> cases[] = {
         {"1920x1080", "placed at 192,108 1536x864"},
+        {"1366x768", "placed at 0,0 1366x768"},
         {"800x600", "placed at 0,0 800x600"},
     };
     for (const auto& c : cases)

@@ -40,7 +40,10 @@
 //                       "undock ends" holds what the toolkit said;
 //   FW_LOOP=frametools  a frame design given a tool bar and two tools
 //                       from the palette: the surface shows them;
-//   FW_LOOP=small       on a display of 1024 x 600: the property grid
+//   FW_LOOP=undoadd     a project without a design: Element > Add Dialog
+//                       names the dialog the application's main window in
+//                       the same step, which Ctrl+Z does not part;
+//   FW_LOOP=small       on a small display: the property grid
 //                       shows a useful number of rows and every tool of
 //                       the main tool bar is within reach;
 //   FW_LOOP_FOLDER      where the new project goes;
@@ -49,6 +52,7 @@
 #include <wx/aui/auibook.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/cmdproc.h>
 #include <wx/dir.h>
 #include <wx/display.h>
 #include <wx/ffile.h>
@@ -73,6 +77,7 @@
 #include "app/build/processes.h"
 #include "app/build/standardconfigurationsdialog.h"
 #include "app/importers/xrcpreview.h"
+#include "app/project/projecthooks.h"
 #include "base/ui/messages.h"
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
@@ -450,9 +455,14 @@ private:
     {
         Report& report = *m_report;
         RunEventsFor(500);
-        if (MakeProjectWithDialog(report))
+        const wxString mode = Env("FW_LOOP");
+        if (mode == wxT("undoadd"))
         {
-            const wxString mode = Env("FW_LOOP");
+            if (MakeProject(report))
+                UndoAddDialog(report);
+        }
+        else if (MakeProjectWithDialog(report))
+        {
             if (mode == wxT("build"))
                 Build(report);
             else if (mode == wxT("surface"))
@@ -492,7 +502,7 @@ private:
 
     // File > New Project and Element > Add Dialog, posted as their menu
     // items post them; the design opened in its editor.
-    bool MakeProjectWithDialog(Report& report)
+    bool MakeProject(Report& report)
     {
         pmProjectManager* manager = GetProjectManager();
         Frame()->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, 5002));
@@ -500,6 +510,14 @@ private:
                          RunEventsUntil([manager] { return manager->GetCurrentProject() != nullptr; }, 10000)))
             return false;
         m_project = manager->GetCurrentProject();
+        return true;
+    }
+
+    bool MakeProjectWithDialog(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        if (!MakeProject(report))
+            return false;
         Frame()->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, wbKIND_DIALOG));
         pmProject* project = m_project;
         if (!report.Step(wxT("add dialog"), RunEventsUntil([project] { return FirstDialog(project); }, 5000)))
@@ -1101,11 +1119,49 @@ private:
                                      own->GetSize().x, own->GetSize().y, client.x, client.y, shown.width,
                                      shown.height, surface ? surface->GetSize().x : 0,
                                      surface ? surface->GetSize().y : 0));
-        report.Step(wxT("View > Dock Window"), PickMenu(wxT("v"), wxT("d"), own));
+        report.Step(wxT("View > Dock Window"), PickMenu(wxT("v"), wxT("k"), own));
         report.Step(wxT("docked"),
                     RunEventsUntil([design] { return ViewOf(design) && ViewOf(design)->IsDocked(); }, 5000));
         RunEventsFor(800);
         report.Line(wxT("undock ends"));
+    }
+
+    // --- undo after Add Dialog -------------------------------------------------------------------------
+
+    void UndoAddDialog(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        pmProject* project = m_project;
+        wbProxy* app = FindAppProxy(project);
+        wbDialogDocument* appDesign = app ? GetElementDocument(app) : nullptr;
+        if (!report.Step(wxT("application element"), appDesign != nullptr))
+            return;
+        auto mainWindow = [app] { return app->GetPropertyString(wxT("Main window")); };
+        report.Step(wxT("no main window yet"), mainWindow().empty(), mainWindow());
+        report.Step(wxT("Element > Add Dialog"), PickMenu(wxT("l"), wxT("d")));
+        if (!report.Step(wxT("dialog added"), RunEventsUntil([project] { return FirstDialog(project); }, 5000)))
+            return;
+        wbDialogDocument* design = FirstDialog(project);
+        const wxString idName = design->GetElement()->GetPropertyString(wbPROP_ID_NAME);
+        RunEventsFor(800);
+        report.Step(wxT("the dialog is the main window"), !idName.empty() && mainWindow() == idName,
+                    idName + wxT(" / ") + mainWindow());
+        // The addition and its choice are one: Ctrl+Z and Ctrl+Y in the new
+        // design and in the application's design leave both as they are.
+        XKeys(Frame(), wxT("ctrl+z"));
+        XKeys(Frame(), wxT("ctrl+y"));
+        RunEventsFor(800);
+        const wxString state = wxString::Format(wxT("(dialog %s, main window '%s')"),
+                                                FirstDialog(project) ? "kept" : "gone", mainWindow());
+        report.Step(wxT("undo in the new design keeps both"), FirstDialog(project) && mainWindow() == idName, state);
+        const bool opened = SelectInTree(manager, appDesign) &&
+                            RunEventsUntil([appDesign] { return ViewOf(appDesign); }, 5000);
+        report.Step(wxT("open the application's design"), opened);
+        const wxString undoLabel = appDesign->GetOrCreateHistory()->GetUndoMenuLabel();
+        report.Step(wxT("no undo step of its own"), !undoLabel.Contains(wxT("Main window")), undoLabel);
+        XKeys(Frame(), wxT("ctrl+z"));
+        RunEventsFor(800);
+        report.Step(wxT("undo in the application keeps the main window"), mainWindow() == idName, mainWindow());
     }
 
     // --- a small display ---------------------------------------------------------------------------
@@ -1128,14 +1184,10 @@ private:
         wxPropertyGrid* grid = editor->GetGrid();
         const wxRect shown = grid->GetScreenRect().Intersect(display);
         const int rows = grid->GetRowHeight() > 0 ? shown.height / grid->GetRowHeight() : 0;
-        // The grid's rows are checked on the low display, the tools on each.
         const wxString gridShown =
             wxString::Format(wxT("(%d rows of %d px, grid %d,%d %dx%d)"), rows, grid->GetRowHeight(),
                              grid->GetScreenRect().x, grid->GetScreenRect().y, grid->GetSize().x, grid->GetSize().y);
-        if (display.height <= 600)
-            report.Step(wxT("the grid shows a useful number of rows"), rows >= 8, gridShown);
-        else
-            report.Line(wxT("grid ") + gridShown);
+        report.Step(wxT("the grid shows a useful number of rows"), rows >= 8, gridShown);
         wxToolBar* bar = frame->GetToolBar();
         if (!report.Step(wxT("main tool bar"), bar && bar->IsShownOnScreen()))
             return;
