@@ -547,8 +547,9 @@ open(sys.argv[1], 'wb').write(b'')
         Stopwatch clock;
         EXPECT_EQ(m_manager->OpenProject(path, false), nullptr);
         // 200,000 documents are made before their depth is known: about a
-        // second on a quiet machine; a square of them would be hours.
-        EXPECT_LT(clock.Seconds(), fwtest::TimeLimit(10.0));
+        // second on a quiet machine, several on one busy with other tests; a
+        // square of them would be hours.
+        EXPECT_LT(clock.Seconds(), fwtest::TimeLimit(30.0));
         ASSERT_EQ(answers.Asked().size(), 1u);
         EXPECT_EQ(answers.Asked()[0].message, wxT("An error occurred loading the project file."));
         ASSERT_EQ(log.Messages(wxLOG_Error).size(), 1u) << log.Dump();
