@@ -17,23 +17,14 @@ class wxUpdateUIEvent;
 class wbElementCommandModule : public pmModule
 {
 public:
-    wbElementCommandModule() = default;
+    wbElementCommandModule();
+    ~wbElementCommandModule() override;
 
     // The element commands are bound, and the element toolkit reaches the
     // module for new designs, from start to end.
-    bool OnInit() override
-    {
-        BindElementCommands();
-        BindElementMenuCommands();
-        return true;
-    }
+    bool OnInit() override;
     bool OnPostInit() override { return true; }
-    bool OnExit() override
-    {
-        UnbindElementCommands();
-        m_addTopLevelMenu.reset();
-        return true;
-    }
+    bool OnExit() override;
 
     static wbElementCommandModule* Find();
 

@@ -11,6 +11,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/intl.h>
+#include <wx/menu.h>
 
 #include <stdlib.h>
 
@@ -592,6 +593,23 @@ void wbElementCommandModule::BindElementCommands()
 }
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbElementCommandModule, pmModule);
+
+wbElementCommandModule::wbElementCommandModule() = default;
+wbElementCommandModule::~wbElementCommandModule() = default;
+
+bool wbElementCommandModule::OnInit()
+{
+    BindElementCommands();
+    BindElementMenuCommands();
+    return true;
+}
+
+bool wbElementCommandModule::OnExit()
+{
+    UnbindElementCommands();
+    m_addTopLevelMenu.reset();
+    return true;
+}
 
 wbElementCommandModule* wbElementCommandModule::Find()
 {

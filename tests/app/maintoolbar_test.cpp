@@ -19,6 +19,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/display.h>
 #include <wx/fileconf.h>
 
 #include <set>
@@ -120,6 +121,12 @@ protected:
     wbFrame* m_frame = nullptr;
     wxWindow* m_previousTop = nullptr;
 };
+// Whether the labelled bar (about 1490 pixels of the default tools) fits
+// the frame's display: where it does not, the bar is built without labels.
+bool LabelledBarFits(wxFrame* frame)
+{
+    return wxDisplay(frame).GetClientArea().width >= 1600;
+}
 }  // namespace
 
 TEST_F(MainToolBar, HoldsTheDefaultToolsAndBothControls)
@@ -129,7 +136,7 @@ TEST_F(MainToolBar, HoldsTheDefaultToolsAndBothControls)
     ASSERT_NE(nullptr, toolBar);
     EXPECT_EQ(wxT("Main Toolbar"), toolBar->GetToolBarName());
     EXPECT_EQ(wxString(kDefaultLayout), Layout(toolBar));
-    EXPECT_TRUE(toolBar->HasFlag(wxTB_TEXT));
+    EXPECT_EQ(LabelledBarFits(m_frame), toolBar->HasFlag(wxTB_TEXT));
     EXPECT_EQ(wxT("Undo"), toolBar->FindById(5007)->GetLabel());
     EXPECT_EQ(wxT("Build and run the project"), toolBar->FindById(1860)->GetShortHelp());
     EXPECT_EQ(24, toolBar->FindById(5002)->GetNormalBitmap().GetWidth());
@@ -243,7 +250,9 @@ TEST_F(MainToolBar, LabelsStartOffOnASmallDisplay)
         wbRegisterMainToolbar(toolBars, small);
         wbSetToolBarCustomisationManager(&toolBars);
         ASSERT_TRUE(wbCreateMainToolBar(m_frame));
-        EXPECT_EQ(!small, m_frame->GetToolBar()->HasFlag(wxTB_TEXT)) << small;
+        EXPECT_EQ(!small && LabelledBarFits(m_frame), m_frame->GetToolBar()->HasFlag(wxTB_TEXT)) << small;
+        // The choice stays for a display where the labels fit.
+        EXPECT_EQ(!small, toolBars.GetInfo(0)->IsUsingLabels()) << small;
         EXPECT_TRUE(toolBars.GetInfo(0)->AreLabelsAllowed());
         wbSetToolBarCustomisationManager(&m_toolBars);
     }
