@@ -47,6 +47,38 @@ protected:
         m_main->CreateDefaultStatusBar();
     }
 
+    // gdb started in the Output pane's debugger on a tiny program built
+    // here, and a modified project open: the designer as a user closes it
+    // in the middle of a debugging session. The runner polls the debugger.
+    void StartGdbWithAModifiedProject(wbProcessRunner& runner, wbDebuggerWindow*& debugger, pmProject*& project)
+    {
+        const wxString source = m_dir.File(wxT("tiny.cpp"));
+        const wxString program = m_dir.File(wxT("tiny"));
+        ASSERT_TRUE(fwtest::WriteBytes(source, "int main() { return 0; }\n"));
+        const fwtest::RunResult built = fwtest::RunCommand("g++ -g -o " + fwtest::ShellQuote(fwtest::Utf8(program)) +
+                                                           " " + fwtest::ShellQuote(fwtest::Utf8(source)) + " 2>&1");
+        ASSERT_EQ(built.exitCode, 0) << built.output;
+        auto* output = new wbOutputWindow(m_main);
+        runner.SetOutputWindow(output);
+        debugger = output->GetDebuggerWindow();
+        ASSERT_NE(debugger, nullptr);
+        ASSERT_TRUE(debugger->StartDebugger(program, wxArrayString()));
+        wbDebuggerWindow* started = debugger;
+        ASSERT_TRUE(PollUntil(runner, [started] { return started->GetConsole()->GetText().Contains(wxT("(gdb)")); }))
+            << debugger->GetConsole()->GetText();
+        project = m_manager->NewProject(m_dir.File(wxT("p/p.fwp")), false);
+        ASSERT_NE(project, nullptr);
+        project->SetModified(true);
+    }
+
+    static bool PollUntil(wbProcessRunner& runner, const std::function<bool()>& condition)
+    {
+        return fwtest::RunEventsUntil([&] {
+            runner.PollRunningProcesses();
+            return condition();
+        }, 60000);
+    }
+
     void Command(wxWindow* frame, int id)
     {
         wxCommandEvent event(wxEVT_MENU, id);
@@ -133,32 +165,14 @@ TEST_F(MainFrame, ClosingStopsGdbBeforeTheProjectsClose)
 {
     if (fwtest::RunCommand("command -v gdb && command -v g++").exitCode != 0)
         GTEST_SKIP() << "gdb and g++ are needed (scripts/install-deps.sh installs them)";
-    const wxString source = m_dir.File(wxT("tiny.cpp"));
-    const wxString program = m_dir.File(wxT("tiny"));
-    ASSERT_TRUE(fwtest::WriteBytes(source, "int main() { return 0; }\n"));
-    const fwtest::RunResult built = fwtest::RunCommand("g++ -g -o " + fwtest::ShellQuote(fwtest::Utf8(program)) +
-                                                       " " + fwtest::ShellQuote(fwtest::Utf8(source)) + " 2>&1");
-    ASSERT_EQ(built.exitCode, 0) << built.output;
-
     wbProcessRunner runner;
-    auto* output = new wbOutputWindow(m_main);
-    runner.SetOutputWindow(output);
-    wbDebuggerWindow* debugger = output->GetDebuggerWindow();
-    ASSERT_NE(debugger, nullptr);
-    ASSERT_TRUE(debugger->StartDebugger(program, wxArrayString()));
-    auto pollUntil = [&runner](const std::function<bool()>& condition) {
-        return fwtest::RunEventsUntil([&] {
-            runner.PollRunningProcesses();
-            return condition();
-        }, 60000);
-    };
-    ASSERT_TRUE(pollUntil([debugger] { return debugger->GetConsole()->GetText().Contains(wxT("(gdb)")); }))
-        << debugger->GetConsole()->GetText();
+    wbDebuggerWindow* debugger = nullptr;
+    pmProject* project = nullptr;
+    StartGdbWithAModifiedProject(runner, debugger, project);
+    if (HasFatalFailure())
+        return;
+    auto pollUntil = [&runner](const std::function<bool()>& condition) { return PollUntil(runner, condition); };
     const long pid = debugger->GetProcessId();
-
-    pmProject* project = m_manager->NewProject(m_dir.File(wxT("p/p.fwp")), false);
-    ASSERT_NE(project, nullptr);
-    project->SetModified(true);
     {
         fwtest::ScriptedAnswerer answers({wxCANCEL});
         EXPECT_FALSE(m_main->CloseFrame());
@@ -178,32 +192,14 @@ TEST_F(MainFrame, GdbThatWillNotStopKeepsTheDesignerOpen)
 {
     if (fwtest::RunCommand("command -v gdb && command -v g++").exitCode != 0)
         GTEST_SKIP() << "gdb and g++ are needed (scripts/install-deps.sh installs them)";
-    const wxString source = m_dir.File(wxT("tiny.cpp"));
-    const wxString program = m_dir.File(wxT("tiny"));
-    ASSERT_TRUE(fwtest::WriteBytes(source, "int main() { return 0; }\n"));
-    const fwtest::RunResult built = fwtest::RunCommand("g++ -g -o " + fwtest::ShellQuote(fwtest::Utf8(program)) +
-                                                       " " + fwtest::ShellQuote(fwtest::Utf8(source)) + " 2>&1");
-    ASSERT_EQ(built.exitCode, 0) << built.output;
-
     wbProcessRunner runner;
-    auto* output = new wbOutputWindow(m_main);
-    runner.SetOutputWindow(output);
-    wbDebuggerWindow* debugger = output->GetDebuggerWindow();
-    ASSERT_NE(debugger, nullptr);
-    ASSERT_TRUE(debugger->StartDebugger(program, wxArrayString()));
-    auto pollUntil = [&runner](const std::function<bool()>& condition) {
-        return fwtest::RunEventsUntil([&] {
-            runner.PollRunningProcesses();
-            return condition();
-        }, 60000);
-    };
-    ASSERT_TRUE(pollUntil([debugger] { return debugger->GetConsole()->GetText().Contains(wxT("(gdb)")); }))
-        << debugger->GetConsole()->GetText();
+    wbDebuggerWindow* debugger = nullptr;
+    pmProject* project = nullptr;
+    StartGdbWithAModifiedProject(runner, debugger, project);
+    if (HasFatalFailure())
+        return;
+    auto pollUntil = [&runner](const std::function<bool()>& condition) { return PollUntil(runner, condition); };
     const long pid = debugger->GetProcessId();
-
-    pmProject* project = m_manager->NewProject(m_dir.File(wxT("p/p.fwp")), false);
-    ASSERT_NE(project, nullptr);
-    project->SetModified(true);
     long askedToStop = 0;
     debugger->SetKiller([&askedToStop](long target) {
         askedToStop = target;
