@@ -84,8 +84,8 @@ int AddStandardConfigurations(pmProject* project, wbConfigDataTemplate* kind)
 {
     if (!project || !kind)
         return 0;
-    wbConfigDataDocument* root = FindConfigurationsRoot(project);
-    if (!root && !(root = EnsureConfigurationsRoot(project)))
+    wbConfigDataDocument* root = EnsureConfigurationsRoot(project);
+    if (!root)
         return 0;
     wbConfigPermutations permutations;
     permutations.AddStandardPermutations();
