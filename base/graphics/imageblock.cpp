@@ -15,6 +15,7 @@
 #include <string>
 
 #include "base/files/saveretry.h"
+#include "base/graphics/imagehelpers.h"
 #include "base/text/identifiers.h"
 
 wxIMPLEMENT_CLASS(wxImageBlock, wxObject);
@@ -130,6 +131,11 @@ bool wxImageBlock::LoadFile(const wxString& filename, int type, wxImage& image, 
     wxString temp;
     if (type != kTypeJPEG && convertToJPEG)
     {
+        // A file whose header claims more pixels than a picture may have is
+        // not decoded for the conversion.
+        wxString tooLarge;
+        if (!image.IsOk() && !gaCheckImageFileSize(filename, gaIMAGE_PIXEL_LIMIT, tooLarge))
+            return false;
         temp = MakeImageTempFile();
         if (!image.IsOk())
             image.LoadFile(filename, static_cast<wxBitmapType>(type));
@@ -172,6 +178,9 @@ bool wxImageBlock::SetImage(const wxImage& image, int type, int quality)
 bool wxImageBlock::LoadFileThroughImage(const wxString& filename, wxImage& image, int type,
                                         int quality)
 {
+    wxString tooLarge;
+    if (!gaCheckImageFileSize(filename, gaIMAGE_PIXEL_LIMIT, tooLarge))
+        return false;
     if (!image.LoadFile(filename, wxBITMAP_TYPE_ANY, -1))
         return false;
     return EncodeImage(image, type, quality);

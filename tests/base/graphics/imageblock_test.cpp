@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <wx/datstrm.h>
+#include <wx/filename.h>
 #include <wx/mstream.h>
 #include <wx/sstream.h>
 #include <wx/wfstream.h>
 
 #include "base/graphics/imageblock.h"
+#include "support/hugepictures.h"
 #include "support/logcapture.h"
 #include "support/testsupport.h"
 
@@ -86,6 +88,34 @@ TEST(ImageBlock, FilesBecomeBlocksOfTheirOwnBytesOrOfJpeg)
     EXPECT_FALSE(failed.LoadFile(png, -1, none, false));
     EXPECT_FALSE(failed.LoadFile(dir.File("missing.png"), wxBITMAP_TYPE_PNG, none, false));
     EXPECT_FALSE(failed.IsOk());
+}
+
+// A picture whose header claims more pixels than a picture may have is not
+// decoded for a conversion; as it is, its bytes are kept.
+TEST(ImageBlock, AHugePictureIsNotDecodedToBeConverted)
+{
+    fwtest::TempDir dir;
+    for (const fwtest::HugePicture& huge : fwtest::HugePictures())
+    {
+        SCOPED_TRACE(huge.name);
+        const wxString path = dir.File(huge.name);
+        ASSERT_TRUE(fwtest::WriteBytes(path, huge.bytes));
+        const wxImageHandler* handler = wxImage::FindHandler(wxFileName(path).GetExt(), wxBITMAP_TYPE_ANY);
+        ASSERT_NE(handler, nullptr);
+        const wxBitmapType type = handler->GetType();
+        wxImage none;
+        wxImageBlock through;
+        EXPECT_FALSE(through.LoadFileThroughImage(path, none, wxBITMAP_TYPE_PNG, 80));
+        EXPECT_FALSE(none.IsOk());
+        if (type != wxBITMAP_TYPE_JPEG)
+        {
+            wxImageBlock converted;
+            EXPECT_FALSE(converted.LoadFile(path, type, none, true));
+        }
+        wxImageBlock asItIs;
+        ASSERT_TRUE(asItIs.LoadFile(path, type, none, false));
+        EXPECT_EQ(asItIs.GetDataSize(), huge.bytes.size());
+    }
 }
 
 TEST(ImageBlock, ImagesAreEncodedCopiedAndCompared)
