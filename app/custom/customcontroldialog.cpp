@@ -1,6 +1,7 @@
 #include "app/custom/customcontroldialog.h"
 
 #include "app/appmenus.h"
+#include "app/custom/customcontrolpages.h"
 #include "app/custom/customcommanddialog.h"
 #include "app/settings/settingspagesupport.h"
 #include "base/text/colourtext.h"
@@ -19,7 +20,6 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/listbox.h>
@@ -37,6 +37,8 @@
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbCustomControlDialog, wxDialog);
+
+using namespace wbCustomRows;
 
 using CtrlDialog = wbCustomControlDialog;
 
@@ -71,9 +73,6 @@ wxBEGIN_EVENT_TABLE(wbCustomControlDialog, wxDialog)
     EVT_UPDATE_UI(CtrlDialog::ID_EVENT_FUNCTION, CtrlDialog::OnUpdateEventFields)
     EVT_UPDATE_UI(CtrlDialog::ID_EVENT_CODE, CtrlDialog::OnUpdateEventFields)
     EVT_UPDATE_UI(CtrlDialog::ID_EVENT_DESCRIPTION, CtrlDialog::OnUpdateEventFields)
-    EVT_UPDATE_UI(CtrlDialog::ID_BASE_CLASS, CtrlDialog::OnUpdateBaseClass)
-    EVT_CHECKBOX(CtrlDialog::ID_USE_BASE_CLASS, CtrlDialog::OnUseBaseClass)
-    EVT_COMBOBOX(CtrlDialog::ID_BASE_CLASS, CtrlDialog::OnBaseClassSelected)
     EVT_SPINCTRL(CtrlDialog::ID_WIDTH, CtrlDialog::OnSizeChanged)
     EVT_SPINCTRL(CtrlDialog::ID_HEIGHT, CtrlDialog::OnSizeChanged)
     EVT_TEXT(CtrlDialog::ID_WIDTH, CtrlDialog::OnSizeText)
@@ -84,9 +83,6 @@ wxBEGIN_EVENT_TABLE(wbCustomControlDialog, wxDialog)
     EVT_CHECKBOX(CtrlDialog::ID_TILE_IMAGE, CtrlDialog::OnAppearanceChanged)
     EVT_TEXT(CtrlDialog::ID_LABEL, CtrlDialog::OnAppearanceChanged)
     EVT_BUTTON(CtrlDialog::ID_BROWSE_IMAGE, CtrlDialog::OnBrowseImage)
-    EVT_BUTTON(CtrlDialog::ID_GENERATE, CtrlDialog::OnGenerate)
-    EVT_BUTTON(CtrlDialog::ID_SAVE_HEADER, CtrlDialog::OnSaveHeader)
-    EVT_BUTTON(CtrlDialog::ID_SAVE_IMPLEMENTATION, CtrlDialog::OnSaveImplementation)
 wxEND_EVENT_TABLE()
 
 namespace
@@ -102,15 +98,6 @@ bool IsControlCategory(const wxString& category)
         if (category == name)
             return true;
     return false;
-}
-
-wxString ChooseSaveFile(wxWindow* parent, const wxString& message, const wxString& wildcard)
-{
-    if (wbMessageAnswerer* answerer = GetMessageAnswerer())
-        return answerer->ChooseFile(message, wxEmptyString, wxEmptyString, wildcard);
-    wxFileDialog dialog(parent, message, wxEmptyString, wxEmptyString, wildcard,
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
 }
 
 long BorderFlag(const wxString& name)
@@ -174,139 +161,6 @@ wxArrayString wbCustomControlDialog::GetBaseClassNames()
     return names;
 }
 
-namespace
-{
-// What a field of the dialog is made of.
-enum FieldKind
-{
-    FIELD_TEXT,
-    FIELD_COMBO,
-    FIELD_CHOICE,
-    FIELD_SPIN,
-    FIELD_COLOUR,
-    FIELD_GAP  // an empty cell on either side of a grid
-};
-
-// One field as a row of a page's table: the control's id, its label and
-// help, and what the control needs to be made.
-struct FieldRow
-{
-    FieldKind kind;
-    int id;
-    wxString label;
-    wxString help;
-    wxSize size = wxDefaultSize;
-    long style = 0;
-    wxArrayString choices = wxArrayString();
-    int selection = -1;
-    int proportion = 0;
-};
-
-// A button of a column of buttons.
-struct ButtonRow
-{
-    int id;
-    wxString label;
-    wxString help;
-};
-
-wxArrayString Strings(std::initializer_list<wxString> items)
-{
-    wxArrayString strings;
-    for (const wxString& item : items)
-        strings.Add(item);
-    return strings;
-}
-
-wxWindow* MakeField(wxWindow* parent, const FieldRow& row)
-{
-    wxWindow* control = nullptr;
-    switch (row.kind)
-    {
-    case FIELD_TEXT:
-        control = new wxTextCtrl(parent, row.id, wxEmptyString, wxDefaultPosition, row.size, row.style);
-        break;
-    case FIELD_COMBO:
-        control = new wxComboBox(parent, row.id, wxEmptyString, wxDefaultPosition, row.size, row.choices, row.style);
-        break;
-    case FIELD_CHOICE:
-    {
-        auto* choice = new wxChoice(parent, row.id, wxDefaultPosition, row.size, row.choices);
-        if (row.selection >= 0)
-            choice->SetSelection(row.selection);
-        control = choice;
-        break;
-    }
-    case FIELD_SPIN:
-        control = new wxSpinCtrl(parent, row.id, wxT("0"), wxDefaultPosition, wbSpinSize(parent, 80), wxSP_ARROW_KEYS,
-                                 -1, 2000, 0);
-        break;
-    case FIELD_COLOUR:
-        control = new wxColourSwatch(parent, row.id, wxDefaultPosition, wxSize(80, 25));
-        break;
-    case FIELD_GAP:
-        return nullptr;
-    }
-    if (!row.help.empty())
-        wbSetSettingsHelp(control, row.help, GetUseToolTips());
-    return control;
-}
-
-// The control, then its label above it in the column.
-void AddLabelled(wxSizer* column, wxWindow* parent, const wxString& label, wxWindow* control, int labelId,
-                 int proportion = 0)
-{
-    column->Add(new wxStaticText(parent, labelId, label), 0, wxLEFT | wxRIGHT | wxTOP, 5);
-    column->Add(control, proportion, wxEXPAND | wxALL, 5);
-}
-
-// Each row's control with its label, one below the other in the column.
-void AddFields(wxSizer* column, wxWindow* parent, const std::vector<FieldRow>& rows, int labelId)
-{
-    for (const FieldRow& row : rows)
-        AddLabelled(column, parent, row.label, MakeField(parent, row), labelId, row.proportion);
-}
-
-// Each row as a cell of the grid: the label above its control (with the
-// control's flag); a gap is an empty cell on both sides.
-void AddGridCells(wxFlexGridSizer* grid, wxWindow* parent, const std::vector<FieldRow>& rows, int labelId,
-                  int controlFlag, int cellFlag)
-{
-    for (const FieldRow& row : rows)
-    {
-        wxWindow* control = MakeField(parent, row);
-        if (!control)
-        {
-            grid->Add(5, 5);
-            grid->Add(5, 5);
-            continue;
-        }
-        auto* column = new wxBoxSizer(wxVERTICAL);
-        column->Add(new wxStaticText(parent, labelId, row.label), 0, wxLEFT | wxRIGHT | wxTOP, 5);
-        column->Add(control, 0, controlFlag, 5);
-        grid->Add(column, 0, cellFlag);
-    }
-}
-
-void AddButtons(wxSizer* column, wxWindow* parent, const std::vector<ButtonRow>& rows, int flag)
-{
-    for (const ButtonRow& row : rows)
-    {
-        auto* button = new wxButton(parent, row.id, row.label);
-        if (!row.help.empty())
-            wbSetSettingsHelp(button, row.help, GetUseToolTips());
-        column->Add(button, 0, flag, 5);
-    }
-}
-
-wxPanel* AddPage(wxNotebook* book, int id, const wxString& title, int orientation)
-{
-    auto* page = new wxPanel(book, id, wxDefaultPosition, wxDefaultSize, wxNO_BORDER | wxTAB_TRAVERSAL);
-    book->AddPage(page, title, false);
-    page->SetSizer(new wxBoxSizer(orientation));
-    return page;
-}
-}  // namespace
 
 void wbCustomControlDialog::CreateControls()
 {
@@ -316,12 +170,12 @@ void wbCustomControlDialog::CreateControls()
     top->Add(inner, 1, wxEXPAND | wxALL, 5);
     auto* book = new wxNotebook(this, ID_NOTEBOOK);
     inner->Add(book, 1, wxEXPAND | wxALL, 5);
-    CreateBasicsPage(book);
+    new wbCustomBasicsPage(book);
     CreateAppearancePage(book);
     CreatePropertiesPage(book);
     CreateAdvancedPage(book);
     CreateEventsPage(book);
-    CreateHandlerPage(book);
+    new wbCustomHandlerPage(book, this);
     inner->Add(CreateOkCancelHelpButtons(this), 0, wxEXPAND | wxALL, 5);
 
     if (m_definition)
@@ -341,83 +195,6 @@ void wbCustomControlDialog::CreateControls()
         if (auto* view = wxDynamicCast(FindWindow(id), wbCodeEditorCtrl))
             for (int margin = 0; margin < 3; ++margin)
                 view->SetMarginWidth(margin, 0);
-    m_baseClass->Append(GetBaseClassNames());
-}
-
-void wbCustomControlDialog::CreateBasicsPage(wxNotebook* book)
-{
-    const bool tips = GetUseToolTips();
-    wxPanel* basics = AddPage(book, ID_BASICS, _("Basics"), wxVERTICAL);
-    wxSizer* basicsSizer = basics->GetSizer();
-    auto* topRow = new wxBoxSizer(wxHORIZONTAL);
-    basicsSizer->Add(topRow, 0, wxEXPAND | wxALL, 5);
-    auto* left = new wxBoxSizer(wxVERTICAL);
-    topRow->Add(left, 0, wxALIGN_CENTER_VERTICAL);
-    AddFields(left, basics, {{FIELD_TEXT, ID_CLASS_NAME, _("Class &name:"), _("The custom control class."),
-                              wxSize(120, -1)}},
-              wxID_STATIC);
-    m_useBaseClass = new wxCheckBox(basics, ID_USE_BASE_CLASS, _("&Base on existing control:"));
-    wbSetSettingsHelp(m_useBaseClass, _("Use and show a Formwrighter control as the base class."), tips);
-    left->Add(m_useBaseClass, 0, wxALL, 5);
-    m_baseClass = new wxComboBox(basics, ID_BASE_CLASS, wxEmptyString, wxDefaultPosition, wxSize(120, -1), 0,
-                                 nullptr, wxCB_READONLY);
-    left->Add(m_baseClass, 0, wxALL, 5);
-    topRow->Add(5, 5, 1);
-
-    // The check boxes of the right column, each under its heading when it
-    // starts a group.
-    auto* right = new wxBoxSizer(wxVERTICAL);
-    topRow->Add(right, 0, wxALIGN_CENTER_VERTICAL);
-    const struct
-    {
-        wxString heading;
-        int id;
-        wxString label;
-        wxString help;
-    } options[] = {
-        {_("Editing behaviour:"), ID_IS_CONTAINER, _("&Is container"),
-         _("Check if controls of this class can contain other controls.")},
-        {_("XRC generation:"), ID_ATTACH_UNKNOWN, _("&Generate AttachUnknownControl"),
-         _("Clear this if you provide an XRC handler for this control.")},
-        {wxString(), ID_BASE_CLASS_IN_XRC, _("Generate &class from base class"),
-         _("Check this to use the existing base class as the class in generated XRC, with your main "
-           "class as XRC subclass .")},
-    };
-    for (const auto& option : options)
-    {
-        if (!option.heading.empty())
-            right->Add(new wxStaticText(basics, wxID_STATIC, option.heading), 0, wxLEFT | wxRIGHT | wxTOP, 5);
-        auto* check = new wxCheckBox(basics, option.id, option.label);
-        wbSetSettingsHelp(check, option.help, tips);
-        auto* row = new wxBoxSizer(wxHORIZONTAL);
-        row->Add(5, 5);
-        row->Add(check, 0, wxALL, 5);
-        right->Add(row);
-    }
-
-    AddFields(basicsSizer, basics,
-              {{FIELD_TEXT, ID_DESCRIPTION, _("&Description:"), _("The description for the class - may contain HTML."),
-                wxSize(300, 40), wxTE_MULTILINE | wxTE_RICH2, wxArrayString(), -1, 1}},
-              wxID_STATIC);
-    // The two argument lists side by side.
-    auto* argumentsRow = new wxBoxSizer(wxHORIZONTAL);
-    basicsSizer->Add(argumentsRow, 0, wxEXPAND);
-    const FieldRow arguments[] = {
-        {FIELD_TEXT, ID_ARGUMENTS, _("Ctor/Create &arguments:"),
-         _("Optional custom arguments for constructor and Create function.")},
-        {FIELD_TEXT, ID_CTOR_ARGUMENTS, _("Ctor &arguments (if different):"),
-         _("Optional custom arguments for constructor if different from Create.")},
-    };
-    for (const FieldRow& row : arguments)
-    {
-        auto* column = new wxBoxSizer(wxVERTICAL);
-        argumentsRow->Add(column, 1, wxEXPAND);
-        AddFields(column, basics, {row}, wxID_STATIC);
-    }
-    m_arguments = wxDynamicCast(basics->FindWindow(ID_ARGUMENTS), wxTextCtrl);
-    AddFields(basicsSizer, basics,
-              {{FIELD_TEXT, ID_INCLUDE_FILE, _("Include &file:"), _("The include file for the control's implementation.")}},
-              wxID_STATIC);
 }
 
 void wbCustomControlDialog::CreateAppearancePage(wxNotebook* book)
@@ -575,37 +352,6 @@ void wbCustomControlDialog::CreateEventsPage(wxNotebook* book)
                {FIELD_TEXT, ID_EVENT_DESCRIPTION, _("&Description:"), _("The event description. May contain HTML."),
                 wxSize(-1, 40), multiline, wxArrayString(), -1, 1}},
               ID_EVENT_LABEL);
-}
-
-void wbCustomControlDialog::CreateHandlerPage(wxNotebook* book)
-{
-    wxPanel* handler = AddPage(book, ID_XRC_HANDLER, _("XRC Handler"), wxVERTICAL);
-    wxSizer* handlerSizer = handler->GetSizer();
-    handlerSizer->Add(new wxStaticText(handler, wxID_STATIC,
-                                       _("Click on Generate to generate an XRC handler for the current "
-                                         "properties.\nSave this code into your library or application, and "
-                                         "register with XRC using wxXmlResource::Get()->AddHandler.")),
-                      0, wxALL, 5);
-    auto* codeRow = new wxBoxSizer(wxHORIZONTAL);
-    handlerSizer->Add(codeRow, 1, wxEXPAND);
-    auto* codeColumn = new wxBoxSizer(wxVERTICAL);
-    codeRow->Add(codeColumn, 1, wxEXPAND);
-    const struct
-    {
-        int id;
-        wxString label;
-    } views[] = {{ID_HEADER, _("&Header:")}, {ID_IMPLEMENTATION, _("Implementation:")}};
-    for (const auto& view : views)
-        AddLabelled(codeColumn, handler, view.label,
-                    new wbCodeEditorCtrl(handler, view.id, wxT("C++"), wxDefaultPosition, wxSize(100, 100)),
-                    wxID_STATIC, 1);
-    auto* codeButtons = new wxBoxSizer(wxVERTICAL);
-    codeRow->Add(codeButtons, 0, wxALIGN_CENTER_VERTICAL);
-    AddButtons(codeButtons, handler, {{ID_GENERATE, _("Generate"), wxString()}}, wxEXPAND | wxALL);
-    AddButtons(codeButtons, handler,
-               {{ID_SAVE_HEADER, _("Save &h..."), wxString()},
-                {ID_SAVE_IMPLEMENTATION, _("Save &cpp..."), wxString()}},
-               wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM);
 }
 
 void wbCustomControlDialog::BindDefinitionFields()
@@ -1033,32 +779,6 @@ void wbCustomControlDialog::OnBrowseImage(wxCommandEvent&)
         m_preview->Refresh();
 }
 
-// --- base class ---
-
-void wbCustomControlDialog::OnUpdateBaseClass(wxUpdateUIEvent& event)
-{
-    event.Enable(m_useBaseClass && m_useBaseClass->GetValue());
-}
-
-void wbCustomControlDialog::OnUseBaseClass(wxCommandEvent& event)
-{
-    if (m_useBaseClass->GetValue())
-    {
-        OnBaseClassSelected(event);
-        return;
-    }
-    m_arguments->SetValue(wbCUSTOM_DEFAULT_ARGUMENTS);
-}
-
-void wbCustomControlDialog::OnBaseClassSelected(wxCommandEvent&)
-{
-    const wxString name = m_baseClass->GetValue();
-    const wbElementDescriptions* catalogue = wbGetElementCatalogue();
-    const wbElementDescription* description = catalogue && !name.empty() ? catalogue->FindByName(name) : nullptr;
-    if (description && !description->GetConstructorTemplate().empty())
-        m_arguments->SetValue(description->GetConstructorTemplate());
-}
-
 // --- OK, help, handler code ---
 
 void wbCustomControlDialog::OnOK(wxCommandEvent&)
@@ -1104,28 +824,3 @@ void wbCustomControlDialog::GenerateHandler()
         implementation->SetTextWithoutUndo(wbMakeXrcHandlerImplementation(*m_definition, date));
 }
 
-void wbCustomControlDialog::OnGenerate(wxCommandEvent&)
-{
-    GenerateHandler();
-}
-
-void wbCustomControlDialog::SaveCode(int viewId, const wxString& message, const wxString& wildcard)
-{
-    auto* view = wxDynamicCast(FindWindow(viewId), wbCodeEditorCtrl);
-    if (!view)
-        return;
-    const wxString path = ChooseSaveFile(this, message, wildcard);
-    if (!path.empty())
-        view->SaveToFile(path, wxEmptyString);
-}
-
-void wbCustomControlDialog::OnSaveHeader(wxCommandEvent&)
-{
-    SaveCode(ID_HEADER, _("Choose a file for the header."), _("Header files (*.h)|*.h|All files (*)|*"));
-}
-
-void wbCustomControlDialog::OnSaveImplementation(wxCommandEvent&)
-{
-    SaveCode(ID_IMPLEMENTATION, _("Choose a file for the implementation."),
-             _("C++ files (*.cpp)|*.cpp|All files (*)|*"));
-}

@@ -10,11 +10,8 @@ class wbCustomControlDefinitions;
 class wbCustomControlEvent;
 class wbCustomControlProperty;
 class wbCustomCtrl;
-class wxCheckBox;
-class wxComboBox;
 class wxNotebook;
 class wxSpinEvent;
-class wxTextCtrl;
 
 class wbCustomControlDialog : public wxDialog
 {
@@ -126,34 +123,26 @@ private:
     void OnRenameEvent(wxCommandEvent& event);
     void OnUpdatePropertyFields(wxUpdateUIEvent& event);
     void OnUpdateEventFields(wxUpdateUIEvent& event);
-    void OnUpdateBaseClass(wxUpdateUIEvent& event);
-    void OnUseBaseClass(wxCommandEvent& event);
-    void OnBaseClassSelected(wxCommandEvent& event);
     void OnSizeChanged(wxSpinEvent& event);
     void OnSizeText(wxCommandEvent& event);
     void OnBorderStyle(wxCommandEvent& event);
     void OnAppearanceChanged(wxCommandEvent& event);
     void OnColour(wxCommandEvent& event);
     void OnBrowseImage(wxCommandEvent& event);
-    void OnGenerate(wxCommandEvent& event);
-    void OnSaveHeader(wxCommandEvent& event);
-    void OnSaveImplementation(wxCommandEvent& event);
     void OnPreviewSize(wxSizeEvent& event);
 
-    // The notebook's pages, each from its table of rows, in tab order.
-    void CreateBasicsPage(wxNotebook* book);
+    // The pages the dialog handles itself, each from its table of rows; the
+    // Basics and XRC Handler pages handle their own controls.
     void CreateAppearancePage(wxNotebook* book);
     void CreatePropertiesPage(wxNotebook* book);
     void CreateAdvancedPage(wxNotebook* book);
     void CreateEventsPage(wxNotebook* book);
-    void CreateHandlerPage(wxNotebook* book);
     // Ties the definition's fields to their controls.
     void BindDefinitionFields();
     void BindPropertyControls();
     void BindEventControls();
     bool SelectionNamesProperty() const;
     bool SelectionNamesEvent() const;
-    void SaveCode(int viewId, const wxString& message, const wxString& wildcard);
 
     wbCustomControlDefinitions* m_definitions = nullptr;
     wbCustomControlDefinition* m_definition = nullptr;
@@ -165,9 +154,6 @@ private:
     wxWindow* m_previewArea = nullptr;
     bool m_loading = false;
     bool m_inSizeText = false;
-    wxCheckBox* m_useBaseClass = nullptr;
-    wxComboBox* m_baseClass = nullptr;
-    wxTextCtrl* m_arguments = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(wbCustomControlDialog);
     wxDECLARE_EVENT_TABLE();

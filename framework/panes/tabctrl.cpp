@@ -29,9 +29,28 @@ wxEND_EVENT_TABLE()
 
 wxTabSpinBtn::wxTabSpinBtn(pmTabCtrl* tabCtrl)
     : wxSpinButton(tabCtrl, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                   tabCtrl->IsVertical() ? wxSP_VERTICAL : wxSP_HORIZONTAL),
+                   tabCtrl->GetRow().IsVertical() ? wxSP_VERTICAL : wxSP_HORIZONTAL),
       m_tabCtrl(tabCtrl)
 {
+}
+
+void wxTabSpinBtn::Place(const wxRect& strip, wxDirection side)
+{
+    const wxSize size = GetSize();
+    wxPoint pos;
+    switch (side)
+    {
+    case wxRIGHT:
+        pos = wxPoint(strip.x, strip.y + strip.height - size.y - 1);
+        break;
+    case wxBOTTOM:
+        pos = wxPoint(strip.x + strip.width - size.x - 1, strip.y);
+        break;
+    default:
+        pos = wxPoint(strip.x + strip.width - size.x - 1, strip.y + strip.height - size.y - 1);
+        break;
+    }
+    Move(pos);
 }
 
 void wxTabSpinBtn::OnSpin(wxSpinEvent& event)
@@ -51,44 +70,38 @@ wxBEGIN_EVENT_TABLE(pmTabCtrl, wxControl)
     EVT_LEFT_DOWN(pmTabCtrl::OnLeftDown)
 wxEND_EVENT_TABLE()
 
-pmTabCtrl::pmTabCtrl()
+namespace
 {
-    Init();
+
+wxDirection SideOfStyle(long style)
+{
+    if (style & wxNB_BOTTOM)
+        return wxBOTTOM;
+    if (style & wxNB_RIGHT)
+        return wxRIGHT;
+    if (style & wxNB_LEFT)
+        return wxLEFT;
+    return wxTOP;
 }
+
+}  // namespace
+
+pmTabCtrl::pmTabCtrl() = default;
 
 pmTabCtrl::pmTabCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                      long style, const wxString& name)
 {
-    Init();
     Create(parent, id, pos, size, style, name);
 }
 
-pmTabCtrl::~pmTabCtrl()
-{
-    if (m_ownsImageList)
-        delete m_imageList;
-}
-
-void pmTabCtrl::Init()
-{
-    m_selection = -1;
-    m_firstVisible = 0;
-    m_offset = 0;
-    m_lastFullyVisible = 0;
-    m_endVisible = 0;
-    m_crossExtent = 0;
-    m_fixedExtent = 0;
-    m_labelMargins = wxSize(0, 0);
-    m_imageList = nullptr;
-    m_ownsImageList = false;
-    m_spinButton = nullptr;
-}
+pmTabCtrl::~pmTabCtrl() = default;
 
 bool pmTabCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                        long style, const wxString& name)
 {
     // Every pixel is drawn by the paint handler, through a buffer.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    m_row.SetSide(SideOfStyle(style));
     if (!wxControl::Create(parent, id, pos, size, style, wxDefaultValidator, name))
         return false;
     m_labelMargins = GetDefaultLabelMargins();
@@ -96,55 +109,19 @@ bool pmTabCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     return true;
 }
 
-bool pmTabCtrl::IsVertical() const
-{
-    return HasFlag(wxNB_LEFT) || HasFlag(wxNB_RIGHT);
-}
-
-wxDirection pmTabCtrl::GetSide() const
-{
-    if (HasFlag(wxNB_BOTTOM))
-        return wxBOTTOM;
-    if (HasFlag(wxNB_RIGHT))
-        return wxRIGHT;
-    if (HasFlag(wxNB_LEFT))
-        return wxLEFT;
-    return wxTOP;
-}
-
-bool pmTabCtrl::IsLeftStyle() const
-{
-    return GetSide() == wxLEFT;
-}
-
 bool pmTabCtrl::IsSpinButtonShown() const
 {
     return m_spinButton && m_spinButton->IsShown();
 }
 
-int pmTabCtrl::AlongExtent(const wxSize& size) const
+pmTabRoom pmTabCtrl::GetRoom() const
 {
-    return IsVertical() ? size.y : size.x;
-}
-
-int pmTabCtrl::CrossExtent(const wxSize& size) const
-{
-    return IsVertical() ? size.x : size.y;
-}
-
-int pmTabCtrl::TabExtent(int index) const
-{
-    return IsLeftStyle() ? m_fixedExtent : m_extents[index];
-}
-
-int pmTabCtrl::ClientLength() const
-{
-    return AlongExtent(GetClientSize());
-}
-
-int pmTabCtrl::SpinButtonLength() const
-{
-    return IsSpinButtonShown() ? AlongExtent(m_spinButton->GetSize()) : 0;
+    pmTabRoom room;
+    const wxRect row = GetRowRect();
+    room.start = m_row.IsVertical() ? row.y : row.x;
+    room.limit = m_row.AlongExtent(GetClientSize());
+    room.spin = IsSpinButtonShown() ? m_row.AlongExtent(m_spinButton->GetSize()) : 0;
+    return room;
 }
 
 wxSize pmTabCtrl::MeasureTab(int index) const
@@ -159,12 +136,11 @@ wxSize pmTabCtrl::MeasureTab(int index) const
 
     int width = 0, height = 0;
     GetTextExtent(text, &width, &height);
-    if (index >= 0 && m_imageList && m_images[index] != -1)
+    if (index >= 0 && m_images.HasImage(index))
     {
-        int imageWidth = 0, imageHeight = 0;
-        m_imageList->GetSize(m_images[index], imageWidth, imageHeight);
-        width += imageWidth + ScaleByDisplay(5);
-        height = std::max(height, imageHeight);
+        const wxSize image = m_images.GetImageSize(index);
+        width += image.x + ScaleByDisplay(5);
+        height = std::max(height, image.y);
     }
     return wxSize(width + 2 * m_labelMargins.x, height + 2 * m_labelMargins.y);
 }
@@ -177,47 +153,17 @@ void pmTabCtrl::MeasureAllTabs()
 
 void pmTabCtrl::RemeasureTab(int index)
 {
-    wxSize size = MeasureTab(index);
-    m_extents[index] = AlongExtent(size);
-    m_crossExtent = std::max(m_crossExtent, CrossExtent(size));
-    if (IsLeftStyle())
-        m_fixedExtent = std::max(m_fixedExtent, AlongExtent(size));
+    m_row.MeasureTab(index, MeasureTab(index));
 }
 
 wxRect pmTabCtrl::GetStripRect() const
 {
-    if (GetTabCount() == 0)
-        return wxRect(0, 0, 0, 0);
-    wxSize client = GetClientSize();
-    int thickness = m_crossExtent + ScaleByDisplay(2);
-    switch (GetSide())
-    {
-    case wxBOTTOM:
-        return wxRect(0, client.y - thickness, client.x, thickness);
-    case wxLEFT:
-        return wxRect(0, 0, thickness, client.y);
-    case wxRIGHT:
-        return wxRect(client.x - thickness, 0, thickness, client.y);
-    default:
-        return wxRect(0, 0, client.x, thickness);
-    }
+    return m_row.GetStripRect(GetClientSize(), ScaleByDisplay(2));
 }
 
 wxRect pmTabCtrl::GetRowRect() const
 {
-    wxRect row = GetStripRect();
-    wxSize inflation = GetSelectedTabInflation();
-    row.x += inflation.x;
-    if (IsVertical())
-        row.y += inflation.y;
-    else
-    {
-        // Tabs along the bottom keep the inflation free below them.
-        if (GetSide() == wxTOP)
-            row.y += inflation.y;
-        row.height -= inflation.y;
-    }
-    return row;
+    return m_row.GetRowRect(GetStripRect(), GetSelectedTabInflation());
 }
 
 bool pmTabCtrl::GetTabRect(int index, wxRect& rect) const
@@ -225,14 +171,7 @@ bool pmTabCtrl::GetTabRect(int index, wxRect& rect) const
     rect = wxRect(0, 0, 0, 0);
     if (index < 0 || index >= GetTabCount())
         return false;
-    int start = -m_offset;
-    for (int i = 0; i < index; ++i)
-        start += TabExtent(i);
-    wxRect row = GetRowRect();
-    if (IsVertical())
-        rect = wxRect(row.x, row.y + start, m_crossExtent, TabExtent(index));
-    else
-        rect = wxRect(row.x + start, row.y, TabExtent(index), m_crossExtent);
+    rect = m_row.GetTabRect(index, GetRowRect());
     return true;
 }
 
@@ -259,97 +198,27 @@ wxSize pmTabCtrl::GetDefaultLabelMargins() const
 wxSize pmTabCtrl::GetTabStripSize() const
 {
     wxRect strip = GetStripRect();
-    return IsVertical() ? wxSize(strip.width, 0) : wxSize(0, strip.height);
+    return m_row.IsVertical() ? wxSize(strip.width, 0) : wxSize(0, strip.height);
 }
 
 // ---------------------------------------------------------------------------
 // Scrolling
-
-void pmTabCtrl::ComputeVisibleRange()
-{
-    const int count = GetTabCount();
-    if (count == 0)
-    {
-        m_lastFullyVisible = m_endVisible = 0;
-        return;
-    }
-    const wxRect row = GetRowRect();
-    const int rowStart = IsVertical() ? row.y : row.x;
-    const int limit = ClientLength();
-    int pos = rowStart;
-    int stop = -1;
-    for (int i = m_firstVisible; i < count; ++i)
-    {
-        if (pos + TabExtent(i) > limit)
-        {
-            stop = i;
-            break;
-        }
-        pos += TabExtent(i);
-    }
-    if (stop < 0)
-    {
-        m_lastFullyVisible = count - 1;
-        m_endVisible = count;
-    }
-    else
-    {
-        m_lastFullyVisible = stop > m_firstVisible ? stop - 1 : m_firstVisible;
-        m_endVisible = stop + 1;
-    }
-    // A tab that reaches under the spin button is not whole.
-    if (IsSpinButtonShown() && m_lastFullyVisible != m_firstVisible)
-    {
-        int end = rowStart;
-        for (int i = m_firstVisible; i <= m_lastFullyVisible; ++i)
-            end += TabExtent(i);
-        if (end > limit - SpinButtonLength())
-            --m_lastFullyVisible;
-    }
-}
 
 void pmTabCtrl::RecomputeScrolling()
 {
     const int count = GetTabCount();
     if (count == 0)
     {
-        m_firstVisible = m_lastFullyVisible = m_endVisible = 0;
-        m_offset = 0;
+        m_row.Reset();
         if (m_spinButton)
             m_spinButton->Hide();
         return;
     }
-    // Tabs may have been removed or re-measured since the offset was taken.
-    m_firstVisible = std::min(m_firstVisible, count - 1);
-    m_offset = 0;
-    for (int i = 0; i < m_firstVisible; ++i)
-        m_offset += TabExtent(i);
+    const bool restFit = m_row.ScrollBack(GetRoom());
+    m_row.ComputeVisibleRange(GetRoom());
 
-    auto allFromFirstFit = [this, count]() {
-        const wxRect row = GetRowRect();
-        int pos = IsVertical() ? row.y : row.x;
-        for (int i = m_firstVisible; i < count; ++i)
-            pos += TabExtent(i);
-        return pos <= ClientLength();
-    };
-    bool restFit = allFromFirstFit();
-    // Bring earlier tabs back while there is room, keeping the last tab whole.
-    while (restFit && m_firstVisible > 0)
+    if (restFit && m_row.GetFirstVisibleTab() == 0)
     {
-        --m_firstVisible;
-        m_offset -= TabExtent(m_firstVisible);
-        if (!allFromFirstFit())
-        {
-            m_offset += TabExtent(m_firstVisible);
-            ++m_firstVisible;
-            break;
-        }
-    }
-    ComputeVisibleRange();
-
-    if (restFit && m_firstVisible == 0)
-    {
-        m_offset = 0;
         if (m_spinButton)
             m_spinButton->Hide();
         return;
@@ -358,58 +227,24 @@ void pmTabCtrl::RecomputeScrolling()
         m_spinButton = new wxTabSpinBtn(this);
     m_spinButton->SetRange(0, count - 1);
     m_spinButton->SetValue(std::max(m_selection, 0));
-    PlaceSpinButton();
+    m_spinButton->Place(GetStripRect(), m_row.GetSide());
     m_spinButton->Show();
-    ComputeVisibleRange();
+    m_row.ComputeVisibleRange(GetRoom());
 }
 
-void pmTabCtrl::PlaceSpinButton()
+bool pmTabCtrl::ScrollIntoView(int index)
 {
-    if (!m_spinButton)
-        return;
-    wxRect strip = GetStripRect();
-    wxSize size = m_spinButton->GetSize();
-    wxPoint pos;
-    switch (GetSide())
-    {
-    case wxRIGHT:
-        pos = wxPoint(strip.x, strip.y + strip.height - size.y - 1);
-        break;
-    case wxBOTTOM:
-        pos = wxPoint(strip.x + strip.width - size.x - 1, strip.y);
-        break;
-    default:
-        pos = wxPoint(strip.x + strip.width - size.x - 1, strip.y + strip.height - size.y - 1);
-        break;
-    }
-    m_spinButton->Move(pos);
-}
-
-void pmTabCtrl::ScrollToTab(int index)
-{
-    m_firstVisible = index;
-    m_offset = 0;
-    for (int i = 0; i < index; ++i)
-        m_offset += TabExtent(i);
-    ComputeVisibleRange();
+    int first;
+    if (index < m_row.GetFirstVisibleTab())
+        first = index;
+    else if (index > m_row.GetLastFullyVisibleTab())
+        first = m_row.GetFirstToEndWith(index, GetRoom());
+    else
+        return false;
+    m_row.ScrollTo(first);
+    m_row.ComputeVisibleRange(GetRoom());
     RefreshStrip();
-}
-
-void pmTabCtrl::ScrollTabToEnd(int index)
-{
-    // The room of the row: from its start to the spin button.
-    const wxRect row = GetRowRect();
-    const int available =
-        ClientLength() - (IsVertical() ? row.y : row.x) - SpinButtonLength();
-    int used = 0;
-    int i = index;
-    while (i >= 0 && used + TabExtent(i) <= available)
-    {
-        used += TabExtent(i);
-        --i;
-    }
-    // A tab longer than the room still starts the row.
-    ScrollToTab(std::min(i + 1, index));
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -428,7 +263,7 @@ void pmTabCtrl::RefreshStrip()
 {
     // One pixel more for the separator below a top strip.
     wxRect strip = GetStripRect();
-    if (IsVertical())
+    if (m_row.IsVertical())
         strip.width += 1;
     else
         strip.height += 1;
@@ -446,12 +281,7 @@ void pmTabCtrl::LayoutTabs()
     RefreshStrip();
     RecomputeScrolling();
     if (IsSpinButtonShown() && m_selection >= 0)
-    {
-        if (m_selection < m_firstVisible)
-            ScrollToTab(m_selection);
-        else if (m_selection > m_lastFullyVisible)
-            ScrollTabToEnd(m_selection);
-    }
+        ScrollIntoView(m_selection);
 }
 
 wxSize pmTabCtrl::DoGetBestSize() const
@@ -461,7 +291,7 @@ wxSize pmTabCtrl::DoGetBestSize() const
     // The strip's own extent: a strip along the bottom asks for its height,
     // not for the height it happens to be placed at.
     wxRect strip = GetStripRect();
-    if (IsVertical())
+    if (m_row.IsVertical())
         return wxSize(strip.width, strip.GetBottom() + 1);
     return wxSize(strip.width, strip.height);
 }
@@ -478,7 +308,7 @@ void pmTabCtrl::DoMoveWindow(int x, int y, int width, int height)
 {
     wxControl::DoMoveWindow(x, y, width, height);
     if (IsSpinButtonShown())
-        PlaceSpinButton();
+        m_spinButton->Place(GetStripRect(), m_row.GetSide());
 }
 
 // ---------------------------------------------------------------------------
@@ -495,11 +325,7 @@ int pmTabCtrl::SetSelection(int index)
     RefreshTab(old);
     if (IsSpinButtonShown())
         m_spinButton->SetValue(index);
-    if (index < m_firstVisible)
-        ScrollToTab(index);
-    else if (index > m_lastFullyVisible)
-        ScrollTabToEnd(index);
-    else
+    if (!ScrollIntoView(index))
         RefreshTab(index);
     return old;
 }
@@ -511,7 +337,7 @@ bool pmTabCtrl::SetTabText(int index, const wxString& text)
     if (m_labels[index] == text)
         return true;
     m_labels[index] = text;
-    if (IsLeftStyle())
+    if (m_row.IsLeftStyle())
     {
         RefreshTab(index);
         return true;
@@ -534,22 +360,22 @@ int pmTabCtrl::GetTabImage(int index) const
 {
     if (index < 0 || index >= GetTabCount())
         return -1;
-    return m_images[index];
+    return m_images.GetImage(index);
 }
 
 bool pmTabCtrl::SetTabImage(int index, int image)
 {
-    if (index < 0 || index >= GetTabCount() || !m_imageList || image < -1 ||
-        image >= m_imageList->GetImageCount())
+    if (index < 0 || index >= GetTabCount() || !m_images.GetList() || image < -1 ||
+        image >= m_images.GetList()->GetImageCount())
         return false;
-    int old = m_images[index];
+    int old = m_images.GetImage(index);
     if (old == image)
         return true;
-    m_images[index] = image;
+    m_images.SetImage(index, image);
     if ((old == -1) != (image == -1))
     {
         // The label gains or loses the image's room.
-        if (!IsLeftStyle())
+        if (!m_row.IsLeftStyle())
         {
             RemeasureTab(index);
             InvalidateBestSize();
@@ -574,22 +400,17 @@ void pmTabCtrl::SetLabelMargins(const wxSize& size)
 
 void pmTabCtrl::SetTabSize(const wxSize& size)
 {
-    if (!IsLeftStyle())
+    if (!m_row.IsLeftStyle())
         return;
-    m_crossExtent = size.x;
-    m_fixedExtent = size.y;
+    m_row.SetExtents(size.x, size.y);
     LayoutTabs();
     Refresh();
 }
 
 void pmTabCtrl::SetImageList(wxImageList* list)
 {
-    if (list == m_imageList)
+    if (!m_images.SetList(list))
         return;
-    if (m_ownsImageList)
-        delete m_imageList;
-    m_imageList = list;
-    m_ownsImageList = false;
     if (GetTabCount() > 0)
     {
         MeasureAllTabs();
@@ -601,14 +422,14 @@ void pmTabCtrl::SetImageList(wxImageList* list)
 void pmTabCtrl::AssignImageList(wxImageList* list)
 {
     SetImageList(list);
-    m_ownsImageList = list != nullptr;
+    m_images.SetOwned(list != nullptr);
 }
 
 bool pmTabCtrl::DeleteAllTabs()
 {
     m_labels.Clear();
-    m_extents.Clear();
-    m_images.Clear();
+    m_row.RemoveAllTabs();
+    m_images.RemoveAllTabs();
     m_selection = -1;
     RecomputeScrolling();
     LayoutTabs();
@@ -622,12 +443,8 @@ bool pmTabCtrl::InsertTab(int index, const wxString& text, int image)
     if (index < 0 || index > count)
         return false;
     m_labels.Insert(text, index);
-    m_images.Insert(image, index);
-    wxSize size = MeasureTab(index);
-    m_crossExtent = std::max(m_crossExtent, CrossExtent(size));
-    if (IsLeftStyle())
-        m_fixedExtent = std::max(m_fixedExtent, AlongExtent(size));
-    m_extents.Insert(AlongExtent(size), index);
+    m_images.InsertTab(index, image);
+    m_row.InsertTab(index, MeasureTab(index));
     // The selected tab stays selected when another goes before it.
     if (m_selection >= index)
         ++m_selection;
@@ -649,8 +466,8 @@ bool pmTabCtrl::DeleteTab(int index)
     if (index < 0 || index >= count)
         return false;
     m_labels.RemoveAt(index);
-    m_extents.RemoveAt(index);
-    m_images.RemoveAt(index);
+    m_row.RemoveTab(index);
+    m_images.RemoveTab(index);
     RecomputeScrolling();
     const int remaining = count - 1;
     if (remaining == 0)
@@ -668,40 +485,7 @@ bool pmTabCtrl::DeleteTab(int index)
 
 int pmTabCtrl::HitTest(const wxPoint& point) const
 {
-    wxSize client = GetClientSize();
-    if (point.x < 0 || point.y < 0 || point.x >= client.x || point.y >= client.y)
-        return -1;
-    if (GetTabCount() == 0)
-        return -1;
-    // Beyond the row on its inner side is the owner's ground.
-    wxRect row = GetRowRect();
-    switch (GetSide())
-    {
-    case wxBOTTOM:
-        if (point.y < row.y)
-            return -1;
-        break;
-    case wxLEFT:
-        if (point.x > row.GetRight())
-            return -1;
-        break;
-    case wxRIGHT:
-        if (point.x < row.x)
-            return -1;
-        break;
-    default:
-        if (point.y > row.GetBottom())
-            return -1;
-        break;
-    }
-    for (int i = m_firstVisible; i < m_endVisible && i < GetTabCount(); ++i)
-    {
-        wxRect rect;
-        GetTabRect(i, rect);
-        if (rect.Contains(point))
-            return i;
-    }
-    return -1;
+    return m_row.HitTest(point, GetClientSize(), GetRowRect());
 }
 
 int pmTabCtrl::GetNextTabIndex(bool forward) const
@@ -751,7 +535,8 @@ void pmTabCtrl::Draw(wxDC& dc)
         return;
 
     const wxRect strip = GetStripRect();
-    if (GetSide() == wxTOP)
+    const wxDirection side = m_row.GetSide();
+    if (side == wxTOP)
     {
         dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNHIGHLIGHT)));
         dc.DrawLine(strip.x, strip.GetBottom() + 1, client.x, strip.GetBottom() + 1);
@@ -759,38 +544,26 @@ void pmTabCtrl::Draw(wxDC& dc)
     if (IsSpinButtonShown())
     {
         wxRect clip = strip;
-        if (IsVertical())
+        if (m_row.IsVertical())
             clip.height -= m_spinButton->GetSize().y;
         else
             clip.width -= m_spinButton->GetSize().x;
         dc.SetClippingRegion(clip);
     }
 
-    const wxDirection side = GetSide();
     auto drawOne = [&](int index) {
-        wxBitmap bitmap;
-        if (m_imageList && m_images[index] != -1)
-        {
-            int width = 0, height = 0;
-            m_imageList->GetSize(m_images[index], width, height);
-            bitmap.Create(width, height);
-            wxMemoryDC memory(bitmap);
-            memory.SetBackground(wxBrush(GetBackgroundColour()));
-            memory.Clear();
-            m_imageList->Draw(m_images[index], memory, 0, 0, wxIMAGELIST_DRAW_TRANSPARENT);
-            memory.SelectObject(wxNullBitmap);
-        }
         wxRect rect;
         GetTabRect(index, rect);
-        DrawTab(dc, rect, side, m_labels[index], bitmap,
+        DrawTab(dc, rect, side, m_labels[index], m_images.Render(index, GetBackgroundColour()),
                 index == m_selection ? int(wxCONTROL_SELECTED) : 0, -1);
     };
-    const int end = std::min(m_endVisible, GetTabCount());
-    for (int i = m_firstVisible; i < end; ++i)
+    const int first = m_row.GetFirstVisibleTab();
+    const int end = std::min(m_row.GetEndVisibleTab(), GetTabCount());
+    for (int i = first; i < end; ++i)
         if (i != m_selection)
             drawOne(i);
     // The selected tab goes over its neighbours.
-    if (m_selection >= m_firstVisible && m_selection < end)
+    if (m_selection >= first && m_selection < end)
         drawOne(m_selection);
     dc.DestroyClippingRegion();
 }

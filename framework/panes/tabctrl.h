@@ -11,6 +11,9 @@
 #include <wx/event.h>
 #include <wx/spinbutt.h>
 
+#include "framework/panes/tabimages.h"
+#include "framework/panes/tabrow.h"
+
 class wxBitmap;
 class wxDC;
 class wxImageList;
@@ -66,6 +69,8 @@ public:
     explicit wxTabSpinBtn(pmTabCtrl* tabCtrl);
 
     pmTabCtrl* GetTabCtrl() const { return m_tabCtrl; }
+    // Places the button at the far end of the strip's rectangle.
+    void Place(const wxRect& strip, wxDirection side);
 
 private:
     void OnSpin(wxSpinEvent& event);
@@ -128,7 +133,7 @@ public:
 
     // Sets the list and takes ownership of it.
     void AssignImageList(wxImageList* list);
-    wxImageList* GetImageList() const { return m_imageList; }
+    wxImageList* GetImageList() const { return m_images.GetList(); }
 
     int GetTabCount() const { return (int)m_labels.GetCount(); }
     // The tab under a point of the client area, or -1.
@@ -144,18 +149,11 @@ public:
     void Draw(wxDC& dc);
 
     wxSize GetLabelMargins() const { return m_labelMargins; }
-    int GetFirstVisibleTab() const { return m_firstVisible; }
-    int GetLastFullyVisibleTab() const { return m_lastFullyVisible; }
-    // One past the last tab drawn at least partly.
-    int GetEndVisibleTab() const { return m_endVisible; }
-    // The summed extents of the tabs before the first visible one.
-    int GetScrollOffset() const { return m_offset; }
-    int GetCrossExtent() const { return m_crossExtent; }
+    // The side, the extents and the scrolled range of the tabs.
+    const pmTabRow& GetRow() const { return m_row; }
     // Null until the tabs first overflowed.
     wxTabSpinBtn* GetSpinButton() const { return m_spinButton; }
     bool IsSpinButtonShown() const;
-    bool IsVertical() const;
-    wxDirection GetSide() const;
 
 protected:
     // The strip draws its own edges.
@@ -169,47 +167,30 @@ protected:
     wxRect GetRowRect() const;
 
 private:
-    void Init();
     // The size of a tab's label with margins; -1 measures "X" for an empty strip.
     wxSize MeasureTab(int index) const;
-    // The measured size split into the extent along the strip and across it.
-    int AlongExtent(const wxSize& size) const;
-    int CrossExtent(const wxSize& size) const;
-    // A tab's extent along the strip as laid out.
-    int TabExtent(int index) const;
-    int ClientLength() const;
-    int SpinButtonLength() const;
-    bool IsLeftStyle() const;
+    // Measures tabs again; the common extents only grow.
+    void RemeasureTab(int index);
+    void MeasureAllTabs();
+    pmTabRoom GetRoom() const;
 
-    void ComputeVisibleRange();
     void RecomputeScrolling();
-    void PlaceSpinButton();
-    void ScrollToTab(int index);
-    void ScrollTabToEnd(int index);
+    // Scrolls a tab before the first visible one to the front, and one after
+    // the last whole one to the end of the row; false when it is in view.
+    bool ScrollIntoView(int index);
     void LayoutTabs();
     void RefreshTab(int index);
     void RefreshStrip();
-    // Measures one tab again; the common extents only grow.
-    void RemeasureTab(int index);
-    void MeasureAllTabs();
 
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);
 
     wxArrayString m_labels;
-    wxArrayInt m_extents;
-    wxArrayInt m_images;
-    int m_selection;
-    int m_firstVisible;
-    int m_offset;
-    int m_lastFullyVisible;
-    int m_endVisible;
-    int m_crossExtent;
-    int m_fixedExtent;
+    pmTabImages m_images;
+    pmTabRow m_row;
+    int m_selection = -1;
     wxSize m_labelMargins;
-    wxImageList* m_imageList;
-    bool m_ownsImageList;
-    wxTabSpinBtn* m_spinButton;
+    wxTabSpinBtn* m_spinButton = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(pmTabCtrl);
     wxDECLARE_EVENT_TABLE();

@@ -1,6 +1,7 @@
 // The custom control dialog and the "Custom Controls" settings page: the
 // base classes offered, the preview, the property and event lists with
-// their messages, and the page's list and file as a user drives them.
+// their messages, the handler code and its files, and the page's list and
+// file as a user drives them.
 #include <gtest/gtest.h>
 
 #include "app/designmodulefixture.h"
@@ -261,6 +262,20 @@ TEST_F(CustomControlDialogTest, OkChecksTheClassName)
     }
 }
 
+// Answers the file choosers with one path.
+class PathAnswerer : public ScriptedAnswerer
+{
+public:
+    explicit PathAnswerer(const wxString& path) : ScriptedAnswerer({}, wxOK), m_path(path) {}
+    wxString ChooseFile(const wxString&, const wxString&, const wxString&, const wxString&) override
+    {
+        return m_path;
+    }
+
+private:
+    wxString m_path;
+};
+
 TEST_F(CustomControlDialogTest, GenerateFillsTheCodeViews)
 {
     wbCustomControlDefinition definition(wxT("MyCtrl"));
@@ -271,6 +286,32 @@ TEST_F(CustomControlDialogTest, GenerateFillsTheCodeViews)
     EXPECT_NE(header->GetText().Find(wxT("class MyCtrlXmlHandler: public wxXmlResourceHandler")), wxNOT_FOUND);
     EXPECT_NE(implementation->GetText().Find(wxT("XRC_MAKE_INSTANCE(control, MyCtrl)")), wxNOT_FOUND);
     EXPECT_FALSE(header->CanUndo());
+}
+
+TEST_F(CustomControlDialogTest, SaveWritesEachCodeViewToTheChosenFile)
+{
+    wbCustomControlDefinition definition(wxT("MyCtrl"));
+    Dialog* dialog = Open(&definition, true);
+    Press(dialog, Dialog::ID_GENERATE);
+    const struct
+    {
+        int button;
+        int view;
+        const wxChar* file;
+    } saves[] = {{Dialog::ID_SAVE_HEADER, Dialog::ID_HEADER, wxT("myctrl_handler.h")},
+                 {Dialog::ID_SAVE_IMPLEMENTATION, Dialog::ID_IMPLEMENTATION, wxT("myctrl_handler.cpp")}};
+    for (const auto& save : saves)
+    {
+        const wxString path = m_dir.File(save.file);
+        {
+            PathAnswerer answers(path);
+            Press(dialog, save.button);
+        }
+        const std::string written = ReadBytes(path);
+        EXPECT_FALSE(written.empty()) << save.file;
+        EXPECT_EQ(written, std::string(Control<wbCodeEditorCtrl>(dialog, save.view)->GetText().utf8_str()))
+            << save.file;
+    }
 }
 
 class CustomControlPageTest : public CustomControlDialogTest
@@ -364,20 +405,6 @@ TEST_F(CustomControlPageTest, AddThenOkWritesTheFileCancelChangesNothing)
         EXPECT_TRUE(reread == m_controls);
     }
 }
-
-// Answers the file choosers with one path.
-class PathAnswerer : public ScriptedAnswerer
-{
-public:
-    explicit PathAnswerer(const wxString& path) : ScriptedAnswerer({}, wxOK), m_path(path) {}
-    wxString ChooseFile(const wxString&, const wxString&, const wxString&, const wxString&) override
-    {
-        return m_path;
-    }
-
-private:
-    wxString m_path;
-};
 
 TEST_F(CustomControlPageTest, LoadReachesThePalettesOnlyOnAcceptance)
 {

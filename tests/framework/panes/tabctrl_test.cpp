@@ -208,20 +208,20 @@ TEST_F(TabCtrlTest, OverflowScrollsWithTheSpinButton)
     EXPECT_EQ(spin->GetName(), wxString(wxT("wxSpinButton")));
     EXPECT_TRUE(spin->HasFlag(wxSP_HORIZONTAL));
     EXPECT_EQ(spin->GetMax(), last);
-    EXPECT_EQ(tabs->GetFirstVisibleTab(), 0);
-    EXPECT_LT(tabs->GetEndVisibleTab(), tabs->GetTabCount());
-    EXPECT_LT(tabs->GetLastFullyVisibleTab(), tabs->GetEndVisibleTab());
+    EXPECT_EQ(tabs->GetRow().GetFirstVisibleTab(), 0);
+    EXPECT_LT(tabs->GetRow().GetEndVisibleTab(), tabs->GetTabCount());
+    EXPECT_LT(tabs->GetRow().GetLastFullyVisibleTab(), tabs->GetRow().GetEndVisibleTab());
     // A top strip's button sits at the strip's far corner.
     wxSize client = tabs->GetClientSize();
     EXPECT_EQ(spin->GetPosition().x, client.x - spin->GetSize().x - 1);
 
     // A selection past the whole tabs ends the row, packed: the tab before
     // the first visible one would not fit as well.
-    const int target = tabs->GetLastFullyVisibleTab() + 3;
+    const int target = tabs->GetRow().GetLastFullyVisibleTab() + 3;
     tabs->SetSelection(target);
-    EXPECT_EQ(tabs->GetLastFullyVisibleTab(), target);
+    EXPECT_EQ(tabs->GetRow().GetLastFullyVisibleTab(), target);
     EXPECT_EQ(spin->GetValue(), target);
-    int first = tabs->GetFirstVisibleTab();
+    int first = tabs->GetRow().GetFirstVisibleTab();
     ASSERT_GT(first, 0);
     wxRect firstRect, targetRect, before;
     tabs->GetTabRect(first, firstRect);
@@ -237,11 +237,11 @@ TEST_F(TabCtrlTest, OverflowScrollsWithTheSpinButton)
         tabs->GetTabRect(i, r);
         offset += r.width;
     }
-    EXPECT_EQ(tabs->GetScrollOffset(), offset);
+    EXPECT_EQ(tabs->GetRow().GetScrollOffset(), offset);
 
     // A selection before the first visible tab starts the row.
     tabs->SetSelection(1);
-    EXPECT_EQ(tabs->GetFirstVisibleTab(), 1);
+    EXPECT_EQ(tabs->GetRow().GetFirstVisibleTab(), 1);
 
     // The spin button chooses as the user does.
     EventLog log(tabs);
@@ -251,26 +251,26 @@ TEST_F(TabCtrlTest, OverflowScrollsWithTheSpinButton)
     spinEvent.SetPosition(last);
     spin->HandleWindowEvent(spinEvent);
     EXPECT_EQ(tabs->GetSelection(), last);
-    EXPECT_EQ(tabs->GetLastFullyVisibleTab(), last);
+    EXPECT_EQ(tabs->GetRow().GetLastFullyVisibleTab(), last);
     EXPECT_EQ(log.seen.size(), 2u);
 
     // Growing a little keeps the last tab whole; growing until all fit
     // scrolls back to the start and hides the button.
     tabs->SetSize(client.x + 20, client.y);
-    EXPECT_EQ(tabs->GetLastFullyVisibleTab(), last);
+    EXPECT_EQ(tabs->GetRow().GetLastFullyVisibleTab(), last);
     EXPECT_TRUE(tabs->IsSpinButtonShown());
     tabs->SetSize(4000, client.y);
-    EXPECT_EQ(tabs->GetFirstVisibleTab(), 0);
-    EXPECT_EQ(tabs->GetScrollOffset(), 0);
+    EXPECT_EQ(tabs->GetRow().GetFirstVisibleTab(), 0);
+    EXPECT_EQ(tabs->GetRow().GetScrollOffset(), 0);
     EXPECT_FALSE(spin->IsShown());
-    EXPECT_EQ(tabs->GetEndVisibleTab(), tabs->GetTabCount());
-    EXPECT_EQ(tabs->GetLastFullyVisibleTab(), last);
+    EXPECT_EQ(tabs->GetRow().GetEndVisibleTab(), tabs->GetTabCount());
+    EXPECT_EQ(tabs->GetRow().GetLastFullyVisibleTab(), last);
 
     // Shrinking brings the button back (the same one) with the selection in view.
     tabs->SetSize(client);
     EXPECT_EQ(tabs->GetSpinButton(), spin);
     EXPECT_TRUE(spin->IsShown());
-    EXPECT_EQ(tabs->GetLastFullyVisibleTab(), last);
+    EXPECT_EQ(tabs->GetRow().GetLastFullyVisibleTab(), last);
 
     // A strip too narrow for its only tab: deleting that tab hides the button.
     pmTabCtrl* narrow = MakeStrip(wxNB_BOTTOM, wxSize(30, 40));
@@ -284,7 +284,7 @@ TEST_F(TabCtrlTest, OverflowScrollsWithTheSpinButton)
     EXPECT_TRUE(narrow->DeleteTab(0));
     EXPECT_EQ(narrow->GetSelection(), -1);
     EXPECT_FALSE(narrow->IsSpinButtonShown());
-    EXPECT_EQ(narrow->GetScrollOffset(), 0);
+    EXPECT_EQ(narrow->GetRow().GetScrollOffset(), 0);
 }
 
 TEST_F(TabCtrlTest, GeometryBestSizeAndHitTests)
@@ -310,7 +310,7 @@ TEST_F(TabCtrlTest, GeometryBestSizeAndHitTests)
         tabs->GetTextExtent(wxT("First"), &w0, &h0);
         tabs->GetTextExtent(wxT("Second document"), &w1, &h1);
         const int cross = std::max(h0, h1) + 2 * margins.y;
-        EXPECT_EQ(tabs->GetCrossExtent(), cross);
+        EXPECT_EQ(tabs->GetRow().GetCrossExtent(), cross);
         EXPECT_EQ(tabs->GetTabStripSize(), wxSize(0, cross + 2));
         // The strip's own height, wherever it sits.
         EXPECT_EQ(tabs->GetBestSize().y, cross + 2);
@@ -376,7 +376,7 @@ TEST_F(TabCtrlTest, SideStripsStackTabsAndTheLeftStyleSharesOneExtent)
 
     int w = 0, h = 0;
     right->GetTextExtent(wxT("a much longer label"), &w, &h);
-    EXPECT_EQ(right->GetCrossExtent(), w + 12);
+    EXPECT_EQ(right->GetRow().GetCrossExtent(), w + 12);
     right->GetTabRect(1, r1);
     EXPECT_EQ(r1.x, 200 - (w + 12 + 2) + 2);
     EXPECT_EQ(right->HitTest(wxPoint(r1.x - 3, r1.y + 1)), -1);
