@@ -27,6 +27,7 @@
 
 #include "base/text/numbertext.h"
 #include "base/ui/messages.h"
+#include "codegen/xrcnodes.h"
 #include "framework/document.h"
 #include "framework/project.h"
 #include "model/designdata.h"
@@ -80,21 +81,6 @@ bool WindowSystemAvailable()
     return traits->GetToolkitVersion(&major, &minor, &micro) != wxPORT_BASE;
 }
 
-// Base-10 long of the whole text, as the C library reads it: leading blanks
-// and a sign allowed, nothing after the digits, no overflow.
-bool ParseLong(const wxString& text, long& value)
-{
-    if (text.empty())
-        return false;
-    const std::wstring wide = text.ToStdWstring();
-    wchar_t* end = nullptr;
-    errno = 0;
-    const long result = std::wcstol(wide.c_str(), &end, 10);
-    if (end == wide.c_str() || *end != L'\0' || errno == ERANGE)
-        return false;
-    value = result;
-    return true;
-}
 
 wxString JoinPath(const wxString& folder, const wxString& file)
 {
@@ -140,8 +126,22 @@ private:
     wxString m_path;
 };
 
-wbXRCImporter::CustomClassLookup g_customClassLookup = nullptr;
+wbXRCCustomClassLookup g_customClassLookup = nullptr;
 wbXRCImporter::ImageAdder g_imageAdder = nullptr;
+
+pmProject* ProjectOf(pmDocument* document)
+{
+    return document ? document->GetProject() : nullptr;
+}
+
+// The top-level element's platforms, from its object's attribute.
+void ReadTopLevelPlatform(wbProxy* element, wxXmlNode* node)
+{
+    const wxString platform = node ? node->GetAttribute(wxT("platform"), wxEmptyString) : wxString();
+    if (!platform.empty() && element->HasProperty(wbPROP_PLATFORM))
+        element->SetPropertyString(wbPROP_PLATFORM, wbXRCPlatformSymbols(platform));
+    wbNoteXRCOtherPlatformValues(node);
+}
 
 // The first object named so, anywhere below the node, in document order.
 wxXmlNode* FindNamedObject(wxXmlNode* node, const wxString& name)
@@ -313,14 +313,31 @@ bool IsFrameClassName(const wxString& className)
     return false;
 }
 
-wbXRCImporter::wbXRCImporter(wxWindow* dialogUnitWindow, bool dialogUnits)
-    : m_dialogUnitWindow(dialogUnitWindow), m_dialogUnits(dialogUnits), m_preferDialogUnits(dialogUnits)
-{
-}
-
-void wbXRCImporter::SetCustomClassLookup(CustomClassLookup lookup)
+void wbSetXRCCustomClassLookup(wbXRCCustomClassLookup lookup)
 {
     g_customClassLookup = lookup;
+}
+
+bool wbLookUpXRCCustomClass(const wxString& className, bool& useExistingBaseClass, bool& isBook)
+{
+    useExistingBaseClass = false;
+    isBook = false;
+    return g_customClassLookup && !className.empty() &&
+           g_customClassLookup(className, useExistingBaseClass, isBook);
+}
+
+void wbSetImportedFitToContent(wbProxy* element)
+{
+    if (!element->HasProperty(wbPROP_FIT_TO_CONTENT))
+        return;
+    const bool fit = element->HasSizer() && element->GetPropertyLong(wbPROP_WIDTH) == -1 &&
+                     element->GetPropertyLong(wbPROP_HEIGHT) == -1;
+    element->GetProperties().SetPropertyBool(wbPROP_FIT_TO_CONTENT, fit);
+}
+
+wbXRCImporter::wbXRCImporter(wxWindow* dialogUnitWindow, bool dialogUnits)
+    : m_units(dialogUnitWindow, dialogUnits, m_problems)
+{
 }
 
 void wbXRCImporter::SetImageAdder(ImageAdder adder)
@@ -330,27 +347,14 @@ void wbXRCImporter::SetImageAdder(ImageAdder adder)
 
 pmDocument* wbXRCImporter::AddImageToProject(const wxString& path)
 {
-    pmProject* project = GetProject();
+    pmProject* project = ProjectOf(m_targetFolder);
     return g_imageAdder && project ? g_imageAdder(path, project) : nullptr;
-}
-
-bool wbXRCImporter::LookUpCustomClass(const wxString& className, bool& useExistingBaseClass, bool& isBook)
-{
-    useExistingBaseClass = false;
-    isBook = false;
-    return g_customClassLookup && !className.empty() &&
-           g_customClassLookup(className, useExistingBaseClass, isBook);
 }
 
 void wbXRCImporter::Problem(const wxString& text)
 {
     wxLogError("%s", text);
     m_problems.Add(text);
-}
-
-pmProject* wbXRCImporter::GetProject() const
-{
-    return m_targetFolder ? m_targetFolder->GetProject() : nullptr;
 }
 
 // --- the file ---------------------------------------------------------------------
@@ -533,10 +537,11 @@ bool wbXRCImporter::ImportResource(pmDocument* targetFolder, wxXmlNode* root, co
     auto* document = new wbDialogDocument(_("Untitled"));
     // A resource written in dialog units stays in them; one in pixels is
     // converted only when asked and a window can measure.
-    m_resourceName = name;
-    m_dialogUnits = dialogUnits && (HoldsDialogUnits(node) || (m_preferDialogUnits && m_dialogUnitWindow));
+    const bool storedInDialogUnits =
+        dialogUnits && (HoldsDialogUnits(node) || m_units.ConvertsPixelsToDialogUnits());
+    m_units.BeginResource(name, storedInDialogUnits);
     if (dialogUnits)
-        document->m_dialogUnits = m_dialogUnits;
+        document->m_dialogUnits = storedInDialogUnits;
     targetFolder->AddChild(document);
     document->SetProject(targetFolder->GetProject());
     if (!document->IsModified())
@@ -546,7 +551,7 @@ bool wbXRCImporter::ImportResource(pmDocument* targetFolder, wxXmlNode* root, co
     element->OnDocumentAttached();
     {
         wbProjectDesignSettings settings;
-        m_spacingInPixels = element->GetProjectSettings(settings) && settings.m_sizerPixelCompatibility;
+        m_units.SetSpacingInPixels(element->GetProjectSettings(settings) && settings.m_sizerPixelCompatibility);
     }
     document->SetIconName(element->GetIconName());
     document->InitialiseDocument();
@@ -558,7 +563,7 @@ bool wbXRCImporter::ImportResource(pmDocument* targetFolder, wxXmlNode* root, co
 
     CreateChildElements(element, node);
     if (kind->m_flags & wbXRC_FIT_TO_CONTENT)
-        SetFitToContent(element);
+        wbSetImportedFitToContent(element);
     document->CreateAllElementDocuments();
     if (pmProject* project = targetFolder->GetProject())
         project->SetModified(true);
@@ -566,40 +571,8 @@ bool wbXRCImporter::ImportResource(pmDocument* targetFolder, wxXmlNode* root, co
     return true;
 }
 
-void wbXRCImporter::SetFitToContent(wbProxy* element)
-{
-    if (!element->HasProperty(wbPROP_FIT_TO_CONTENT))
-        return;
-    const bool fit = element->HasSizer() && element->GetPropertyLong(wbPROP_WIDTH) == -1 &&
-                     element->GetPropertyLong(wbPROP_HEIGHT) == -1;
-    element->GetProperties().SetPropertyBool(wbPROP_FIT_TO_CONTENT, fit);
-}
-
 // --- value readers ----------------------------------------------------------------
 
-bool wbXRCImporter::IsForThisPlatform(const wxXmlNode* node)
-{
-    wxString platforms;
-    if (!node || !node->GetAttribute(wxT("platform"), &platforms))
-        return true;
-    // The names the toolkit's loader takes for the platform it runs on.
-#if defined(__WINDOWS__)
-    const wxChar* const names[] = {wxT("msw"), wxT("win")};
-#elif defined(__APPLE__)
-    const wxChar* const names[] = {wxT("mac")};
-#else
-    const wxChar* const names[] = {wxT("unix")};
-#endif
-    wxStringTokenizer tokens(platforms, wxT("|"), wxTOKEN_STRTOK);
-    while (tokens.HasMoreTokens())
-    {
-        const wxString token = tokens.GetNextToken().Trim(true).Trim(false);
-        for (const wxChar* name : names)
-            if (token == name)
-                return true;
-    }
-    return false;
-}
 
 wxXmlNode* wbXRCImporter::FindParamNode(wxXmlNode* node, const wxString& tag)
 {
@@ -608,24 +581,11 @@ wxXmlNode* wbXRCImporter::FindParamNode(wxXmlNode* node, const wxString& tag)
     // A value given for other platforms only is not this platform's: the
     // toolkit's loader passes over it, and so does the reader.
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == tag && IsForThisPlatform(child))
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == tag && wbIsXRCNodeForThisPlatform(child))
             return child;
     return nullptr;
 }
 
-void wbXRCImporter::NoteOtherPlatformValues(wxXmlNode* object)
-{
-    // A design holds one value of a property for every platform: the
-    // values for other platforms alone are named, not kept.
-    for (wxXmlNode* child = object ? object->GetChildren() : nullptr; child; child = child->GetNext())
-        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() != wxT("object") &&
-            child->GetName() != wxT("object_ref") && !IsForThisPlatform(child))
-            wxLogWarning(_("The %s of the object %s (class %s) for the platform %s was not imported: a design "
-                           "holds the value of this platform only."),
-                         child->GetName(), object->GetAttribute(wxT("name"), wxEmptyString),
-                         object->GetAttribute(wxT("class"), wxEmptyString),
-                         child->GetAttribute(wxT("platform"), wxEmptyString));
-}
 
 wxString wbXRCImporter::GetNodeContent(const wxXmlNode* node)
 {
@@ -644,62 +604,16 @@ wxString wbXRCImporter::GetParamValue(wxXmlNode* node, const wxString& tag)
     return GetNodeContent(FindParamNode(node, tag));
 }
 
-wxString wbXRCImporter::UnescapeText(const wxString& value)
-{
-    wxString result;
-    result.reserve(value.length());
-    const size_t length = value.length();
-    for (size_t i = 0; i < length; ++i)
-    {
-        const wxUniChar c = value[i];
-        // A lone marker at the very end has nothing to mark: it is kept.
-        if (i + 1 >= length)
-        {
-            result += c;
-            break;
-        }
-        const wxUniChar next = value[i + 1];
-        if (c == wxT('_'))
-        {
-            if (next == wxT('_'))
-                result += wxT('_');
-            else
-            {
-                result += wxT('&');
-                result += next;
-            }
-            ++i;
-        }
-        else if (c == wxT('\\'))
-        {
-            if (next == wxT('n'))
-                result += wxT('\n');
-            else if (next == wxT('r'))
-                result += wxT('\r');
-            else if (next == wxT('t'))
-                result += wxT('\t');
-            else
-            {
-                result += c;
-                result += next;
-            }
-            ++i;
-        }
-        else
-            result += c;
-    }
-    return result;
-}
 
 wxString wbXRCImporter::GetText(wxXmlNode* node, const wxString& tag)
 {
-    return UnescapeText(GetParamValue(node, tag));
+    return wbUnescapeXRCText(GetParamValue(node, tag));
 }
 
 long wbXRCImporter::GetLong(wxXmlNode* node, const wxString& tag, long defaultValue)
 {
     long value = 0;
-    return ParseLong(GetParamValue(node, tag), value) ? value : defaultValue;
+    return wbParseXRCLong(GetParamValue(node, tag), value) ? value : defaultValue;
 }
 
 float wbXRCImporter::GetFloat(wxXmlNode* node, const wxString& tag, float defaultValue)
@@ -729,102 +643,9 @@ bool wbXRCImporter::GetBool(wxXmlNode* node, const wxString& tag, bool defaultVa
     return value == wxT("1");
 }
 
-bool wbXRCImporter::ParsePair(const wxString& input, long& x, long& y, bool& dialogUnits) const
-{
-    wxString text = input;
-    dialogUnits = text.EndsWith(wxT("d"));
-    if (dialogUnits)
-        text.RemoveLast();
-    const int first = text.Find(wxT(','));
-    const int last = text.Find(wxT(','), true);
-    const wxString xText = first == wxNOT_FOUND ? text : text.Left(size_t(first));
-    const wxString yText = last == wxNOT_FOUND ? text : text.Mid(size_t(last) + 1);
-    if (!ParseLong(xText, x) || !ParseLong(yText, y))
-    {
-        wxLogError(_("Cannot parse coordinates from '%s'."), text);
-        x = y = -1;
-        return false;
-    }
-    return true;
-}
-
-wxSize wbXRCImporter::ConvertPair(long x, long y, bool fileInDialogUnits, bool storedInDialogUnits,
-                                  const wxString& tag, const wxString& text, bool fixedUnit)
-{
-    // 0 and -1 (the default) are the same in either unit.
-    const bool unitless = (x == 0 || x == -1) && (y == 0 || y == -1);
-    if (fileInDialogUnits == storedInDialogUnits || unitless)
-        return wxSize(int(x), int(y));
-    const wxString where =
-        m_resourceName.empty() ? wxString() : wxT(" ") + wxString::Format(_("in %s"), m_resourceName);
-    if (!m_dialogUnitWindow)
-    {
-        Problem(wxString::Format(_("The value %s of <%s>%s was not carried over: converting between dialog units "
-                                   "and pixels needs a display."),
-                                 text, tag, where));
-        return wxSize(int(x), int(y));
-    }
-    const wxSize converted = fileInDialogUnits ? m_dialogUnitWindow->ConvertDialogToPixels(wxSize(int(x), int(y)))
-                                               : m_dialogUnitWindow->ConvertPixelsToDialog(wxSize(int(x), int(y)));
-    const wxSize result(x == -1 ? -1 : converted.x, y == -1 ? -1 : converted.y);
-    // Converting to the unit the user asked for is what the import is for;
-    // any other conversion (a pixel value in a resource of dialog units, a
-    // value the design holds in one unit only) is told.
-    if (fixedUnit || storedInDialogUnits != m_preferDialogUnits)
-        wxLogWarning(_("The value %s of <%s>%s was converted to %s %s, the unit the design holds it in."), text,
-                     tag, where,
-                     y == -1 ? wxString::Format(wxT("%d"), result.x)
-                             : wxString::Format(wxT("%d,%d"), result.x, result.y),
-                     storedInDialogUnits ? _("dialog units") : _("pixels"));
-    return result;
-}
-
 wxSize wbXRCImporter::GetSize(wxXmlNode* node, const wxString& tag)
 {
-    wxString text = GetParamValue(node, tag);
-    if (text.empty())
-        text = wxT("-1,-1");
-    long x = -1, y = -1;
-    bool dialogUnits = false;
-    if (!ParsePair(text, x, y, dialogUnits))
-        return wxSize(-1, -1);
-    return ConvertPair(x, y, dialogUnits, m_dialogUnits, tag, text);
-}
-
-wxSize wbXRCImporter::GetPlainPair(wxXmlNode* node, const wxString& tag)
-{
-    const wxString text = GetParamValue(node, tag);
-    if (text.empty())
-        return wxSize(-1, -1);
-    long x = -1, y = -1;
-    bool dialogUnits = false;
-    if (!ParsePair(text, x, y, dialogUnits))
-        return wxSize(-1, -1);
-    return wxSize(int(x), int(y));
-}
-
-long wbXRCImporter::GetLength(wxXmlNode* node, const wxString& tag, long defaultValue)
-{
-    wxString text = GetParamValue(node, tag);
-    const bool dialogUnits = text.EndsWith(wxT("d"));
-    if (dialogUnits)
-        text.RemoveLast();
-    long value = 0;
-    if (!ParseLong(text, value))
-        return defaultValue;
-    return ConvertPair(value, -1, dialogUnits, m_dialogUnits && !m_spacingInPixels, tag, GetParamValue(node, tag)).x;
-}
-
-long wbXRCImporter::GetPixelLength(wxXmlNode* node, const wxString& tag, long defaultValue)
-{
-    wxString text = GetParamValue(node, tag);
-    const bool dialogUnits = text.EndsWith(wxT("d"));
-    if (dialogUnits)
-        text.RemoveLast();
-    long value = 0;
-    if (!ParseLong(text, value))
-        return defaultValue;
-    return ConvertPair(value, -1, dialogUnits, false, tag, GetParamValue(node, tag), true).x;
+    return m_units.GetSize(node, tag);
 }
 
 bool wbXRCImporter::CollectParamItems(wxXmlNode* node, const wxString& tag, const wxString& itemTag,
@@ -854,21 +675,6 @@ bool wbXRCImporter::JoinParamItems(wxXmlNode* node, wxString& output, const wxSt
     return true;
 }
 
-// The pieces between bars; an empty piece after a trailing bar does not
-// count. Blanks around a bar belong to no style or flag name, so each piece
-// is trimmed.
-wxArrayString wbXRCImporter::SplitPieces(const wxString& text)
-{
-    wxArrayString pieces;
-    if (text.empty())
-        return pieces;
-    pieces = wxSplit(text, wxT('|'), 0);
-    if (!pieces.empty() && pieces.back().empty() && text.EndsWith(wxT("|")))
-        pieces.pop_back();
-    for (wxString& piece : pieces)
-        piece.Trim(true).Trim(false);
-    return pieces;
-}
 
 bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool extended)
 {
@@ -883,7 +689,7 @@ bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool ex
             property->SetValue(false);
     }
     wxArrayString unmatched;
-    for (const wxString& piece : SplitPieces(styles))
+    for (const wxString& piece : wbSplitXRCPieces(styles))
     {
         wbProperty* property = piece.empty() ? nullptr : properties.FindProperty(piece);
         if (!property)
@@ -937,7 +743,7 @@ bool wbXRCImporter::ReadSizerFlags(wbProxy* element, const wxString& flags)
         if (vertical)
             element->SetPropertyString(wxT("AlignV"), value);
     };
-    for (const wxString& piece : SplitPieces(flags))
+    for (const wxString& piece : wbSplitXRCPieces(flags))
     {
         if (piece == wxT("wxALL"))
             for (const wxChar* side : {wxT("wxTOP"), wxT("wxBOTTOM"), wxT("wxRIGHT"), wxT("wxLEFT")})
@@ -1028,7 +834,7 @@ bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const 
     }
     wxString folder = m_imageFolder;
     if (folder.empty())
-        if (pmProject* project = GetProject())
+        if (pmProject* project = ProjectOf(m_targetFolder))
             folder = wxPathOnly(project->GetFilename());
     if (folder.empty())
         folder = m_xrcFolder;

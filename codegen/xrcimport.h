@@ -7,8 +7,9 @@
 // tags, in the element registry: each kind declares the XRC classes it reads.
 // The readers of values (numbers, texts, pairs, styles, sizer flags, images,
 // fonts) and the readers several kinds share are members, because they use
-// the importer's state: whether sizes are stored
-// in dialog units, the window that measures them, and the folder of the file.
+// the importer's state: the folder of the file and the units of sizes
+// (wbXRCUnits). What is known of single nodes alone (platforms, escapes) is
+// in codegen/xrcnodes.h.
 #pragma once
 
 #include <wx/arrstr.h>
@@ -18,6 +19,8 @@
 
 #include <functional>
 #include <vector>
+
+#include "codegen/xrcunits.h"
 
 class wxWindow;
 class wxXmlNode;
@@ -29,6 +32,18 @@ class wbProxy;
 // Whether the class is one of the toolkit's frame classes that import as a
 // frame element.
 bool IsFrameClassName(const wxString& className);
+
+// Sets an imported element's "Fit to content", where it has one: on when it
+// has a sizer and no size of its own.
+void wbSetImportedFitToContent(wbProxy* element);
+
+// Where the custom control definitions are found (the custom-control
+// subsystem registers it): whether a class names one, whether that one
+// stands on an existing base class, and whether it is a book.
+typedef bool (*wbXRCCustomClassLookup)(const wxString& className, bool& useExistingBaseClass, bool& isBook);
+void wbSetXRCCustomClassLookup(wbXRCCustomClassLookup lookup);
+// False for an empty name or without a registered lookup.
+bool wbLookUpXRCCustomClass(const wxString& className, bool& useExistingBaseClass, bool& isBook);
 
 class wbXRCImporter : public wxObject
 {
@@ -71,44 +86,26 @@ public:
     // The first child tag of that name whose "platform" attribute, if any,
     // names the platform the program runs on.
     static wxXmlNode* FindParamNode(wxXmlNode* node, const wxString& tag);
-    // Whether a node's "platform" attribute, when it has one, names the
-    // platform the program runs on, as the toolkit's loader decides.
-    static bool IsForThisPlatform(const wxXmlNode* node);
-    // Warns of the value tags of the object that are for other platforms
-    // only: they are not imported.
-    static void NoteOtherPlatformValues(wxXmlNode* object);
     // Puts a copy of the object it refers to, with the reference's own
     // content merged over it, in place of each "object_ref" below the node;
     // false when a reference names nothing or itself, or when more than
     // 1000 copies would be made (copies counts them).
     bool ResolveObjectReferences(wxXmlNode* root, wxXmlNode* node, int depth, int& copies);
-    // The top-level element's platforms, from its object's attribute.
-    static void ReadTopLevelPlatform(wbProxy* element, wxXmlNode* node);
     static wxString GetNodeContent(const wxXmlNode* node);
     static wxString GetParamValue(wxXmlNode* node, const wxString& tag);
+    // The tag's value with the XRC text escapes undone (wbUnescapeXRCText).
     static wxString GetText(wxXmlNode* node, const wxString& tag);
-    // The XRC text escapes undone: "__" "_", "_x" "&x", "\n" "\r" "\t".
-    static wxString UnescapeText(const wxString& value);
     static long GetLong(wxXmlNode* node, const wxString& tag, long defaultValue = 0);
     static float GetFloat(wxXmlNode* node, const wxString& tag, float defaultValue = 0);
     static bool GetBool(wxXmlNode* node, const wxString& tag, bool defaultValue = false);
     // A size or position in the unit the import stores.
     wxSize GetSize(wxXmlNode* node, const wxString& tag);
-    // A pair of counts or pixels (cells, spans, scroll rates, margins): never
-    // converted; (-1,-1) when absent or unreadable.
-    wxSize GetPlainPair(wxXmlNode* node, const wxString& tag);
-    // A length (a border, a wrapping width, a sash position): pixels or,
-    // with a trailing "d", dialog units, stored in the unit of the design's
-    // spacing (pixels where the project keeps sizer spacing in pixels).
-    long GetLength(wxXmlNode* node, const wxString& tag, long defaultValue = 0);
-    // A length the design always holds in pixels (a grid sizer's gaps).
-    long GetPixelLength(wxXmlNode* node, const wxString& tag, long defaultValue = 0);
+    // The other pairs and the lengths, in the units of the resource read.
+    wbXRCUnits& Units() { return m_units; }
     static bool CollectParamItems(wxXmlNode* node, const wxString& tag, const wxString& itemTag,
                                   wxArrayString& items);
     static bool JoinParamItems(wxXmlNode* node, wxString& output, const wxString& tag,
                                const wxString& itemTag);
-    // The pieces of a style, flag or button list, each without blanks.
-    static wxArrayString SplitPieces(const wxString& text);
     static bool ReadStyles(wbProxy* element, const wxString& styles, bool extended);
     static wbProperty* FindSetExclusivePartner(wbProxy* element, wbProperty* property);
     static bool ReadSizerFlags(wbProxy* element, const wxString& flags);
@@ -136,12 +133,6 @@ public:
     // its own properties.
     void ReadCustomCtrl(wbProxy* element, wxXmlNode* node, const wxString& className);
 
-    // Where the custom control definitions are found (the custom-control
-    // subsystem registers it): whether a class names one, whether that one
-    // stands on an existing base class, and whether it is a book.
-    typedef bool (*CustomClassLookup)(const wxString& className, bool& useExistingBaseClass, bool& isBook);
-    static void SetCustomClassLookup(CustomClassLookup lookup);
-
     // How a picture a resource names becomes one of the project's images
     // (the design module registers it): the file copied into the project's
     // folder and added as an image document, which is answered; null when
@@ -167,15 +158,6 @@ public:
 
 private:
     void ReadTopLevelWindow(wbProxy* element, wxXmlNode* node);
-    // A pixel/dialog-unit pair read from its text.
-    bool ParsePair(const wxString& text, long& x, long& y, bool& dialogUnits) const;
-    // The pair in the unit the design stores (dialog units or not); a value
-    // that needs converting without a window to measure is named as a
-    // problem and kept as written.
-    // A conversion to a unit other than the one asked for (or to the one
-    // unit a `fixedUnit` value has) is told as a warning.
-    wxSize ConvertPair(long x, long y, bool fileInDialogUnits, bool storedInDialogUnits, const wxString& tag,
-                       const wxString& text, bool fixedUnit = false);
     // Notes what could not be carried over: in the error log and the list.
     void Problem(const wxString& text);
     // Element made for an object's class under a parent, or null; transparent
@@ -183,25 +165,17 @@ private:
     // the registered element kinds read.
     wbProxy* MakeElementFor(wbProxy* parent, wxXmlNode* object, const wxString& className,
                             const wxString& subclass, bool& transparent, bool& recurse, bool& fit);
-    pmProject* GetProject() const;
-    // "Fit to content": a sizer and no size of its own.
-    static void SetFitToContent(wbProxy* element);
-    static bool LookUpCustomClass(const wxString& className, bool& useExistingBaseClass, bool& isBook);
     // The tags a custom control's definition gives its own properties.
     void ReadCustomTags(wbProxy* element, wxXmlNode* node);
 
-    wxWindow* m_dialogUnitWindow = nullptr;
-    // The unit of the resource being read, and the one asked for.
-    bool m_dialogUnits = false;
-    bool m_preferDialogUnits = false;
-    // The project keeps sizer spacing in pixels even in dialog units.
-    bool m_spacingInPixels = false;
-    wxString m_resourceName;
     wxString m_xrcFolder;
     pmDocument* m_targetFolder = nullptr;
     wxString m_fileEncoding;
     wxString m_imageFolder;
     wxArrayString m_problems;
+    // The window that measures dialog units, the unit asked for and the
+    // unit of the resource being read.
+    wbXRCUnits m_units;
     wxArrayString m_resourceNames;
     std::vector<pmDocument*> m_imported;
 };

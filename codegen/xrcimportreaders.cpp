@@ -9,6 +9,7 @@
 #include <wx/xml/xml.h>
 
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcnodes.h"
 #include "framework/document.h"
 #include "model/designdata.h"
 #include "model/elementregistry.h"
@@ -42,27 +43,6 @@ bool IsWrapperOf(wxXmlNode* wrapper, bool page)
     return className == wxT("sizeritem") || className == wxT("spacer");
 }
 
-// The platform symbols of a resource's "platform" attribute.
-wxString PlatformFromXRC(const wxString& platforms)
-{
-    wxArrayString symbols;
-    wxStringTokenizer tokens(platforms, wxT("|"), wxTOKEN_STRTOK);
-    while (tokens.HasMoreTokens())
-    {
-        wxString token = tokens.GetNextToken().Trim(true).Trim(false);
-        if (token == wxT("unix"))
-            token = wxT("__UNIX__");
-        else if (token == wxT("win") || token == wxT("msw"))
-            token = wxT("__WXMSW__");
-        else if (token == wxT("mac"))
-            token = wxT("__WXMAC__");
-        else if (token == wxT("os2"))
-            token = wxT("__WXOS2__");
-        if (!token.empty() && symbols.Index(token) == wxNOT_FOUND)
-            symbols.Add(token);
-    }
-    return wxJoin(symbols, wxT('|'), 0);
-}
 
 // The standard buttons of a standard button row, with their identifiers.
 const struct
@@ -85,7 +65,7 @@ wbProxy* wbXRCImporter::MakeElementFor(wbProxy* parent, wxXmlNode* object, const
     const wbXRCReading* reading = nullptr;
     wxString customClass;
     bool useBase = false, isBook = false;
-    if (LookUpCustomClass(subclass, useBase, isBook) && useBase && !isBook)
+    if (wbLookUpXRCCustomClass(subclass, useBase, isBook) && useBase && !isBook)
     {
         reading = wbFindXRCReadingWithFlag(wbXRC_CUSTOM_CONTROL);
         customClass = subclass;
@@ -102,7 +82,7 @@ wbProxy* wbXRCImporter::MakeElementFor(wbProxy* parent, wxXmlNode* object, const
     // A separator where no kind takes one, and a page wrapper, add nothing.
     else if (className == wxT("separator") || className.Contains(wxT("page")))
         transparent = true;
-    else if (LookUpCustomClass(className, useBase, isBook))
+    else if (wbLookUpXRCCustomClass(className, useBase, isBook))
     {
         // A book definition is a book of the user's class, its pages
         // wrapped in the definition's page objects.
@@ -138,13 +118,6 @@ wbProxy* wbXRCImporter::MakeElementFor(wbProxy* parent, wxXmlNode* object, const
     return element;
 }
 
-void wbXRCImporter::ReadTopLevelPlatform(wbProxy* element, wxXmlNode* node)
-{
-    const wxString platform = node ? node->GetAttribute(wxT("platform"), wxEmptyString) : wxString();
-    if (!platform.empty() && element->HasProperty(wbPROP_PLATFORM))
-        element->SetPropertyString(wbPROP_PLATFORM, PlatformFromXRC(platform));
-    NoteOtherPlatformValues(node);
-}
 
 bool wbXRCImporter::CreateChildElements(wbProxy* parent, wxXmlNode* node)
 {
@@ -185,13 +158,13 @@ bool wbXRCImporter::CreateChildElements(wbProxy* parent, wxXmlNode* node)
         if (platform.empty() && (IsWrapperOf(node, false) || IsWrapperOf(node, true)))
             platform = node->GetAttribute(wxT("platform"), wxEmptyString);
         if (!platform.empty())
-            element->SetPropertyString(wbPROP_PLATFORM, PlatformFromXRC(platform));
-        NoteOtherPlatformValues(object);
+            element->SetPropertyString(wbPROP_PLATFORM, wbXRCPlatformSymbols(platform));
+        wbNoteXRCOtherPlatformValues(object);
         ReadObjectProperties(className, element, object);
         if (recurse)
             CreateChildElements(element, object);
         if (fit)
-            SetFitToContent(element);
+            wbSetImportedFitToContent(element);
     }
     return true;
 }
@@ -253,19 +226,19 @@ void wbXRCImporter::ReadObjectLayout(wbProxy* element, wxXmlNode* node, wxXmlNod
         ReadSizerFlags(element, GetParamValue(wrapper, wxT("flag")));
         // Borders are lengths like sizes: in dialog units when the file
         // marks them so, converted when the import stores the other unit.
-        element->SetPropertyLong(wbPROP_BORDER, GetLength(wrapper, wxT("border"), 0));
+        element->SetPropertyLong(wbPROP_BORDER, m_units.GetLength(wrapper, wxT("border"), 0));
         if (FindParamNode(wrapper, wxT("option")))
             element->SetPropertyLong(wbPROP_STRETCH_FACTOR, GetLong(wrapper, wxT("option"), 0));
         // Cells and spans are counts: never converted. Rows come first.
         if (FindParamNode(wrapper, wxT("cellpos")))
         {
-            const wxSize cell = GetPlainPair(wrapper, wxT("cellpos"));
+            const wxSize cell = m_units.GetPlainPair(wrapper, wxT("cellpos"));
             element->SetPropertyLong(wbPROP_GRID_X, cell.y);
             element->SetPropertyLong(wbPROP_GRID_Y, cell.x);
         }
         if (FindParamNode(wrapper, wxT("cellspan")))
         {
-            const wxSize span = GetPlainPair(wrapper, wxT("cellspan"));
+            const wxSize span = m_units.GetPlainPair(wrapper, wxT("cellspan"));
             element->SetPropertyLong(wbPROP_SPAN_X, span.y);
             element->SetPropertyLong(wbPROP_SPAN_Y, span.x);
         }
@@ -430,7 +403,7 @@ bool wbXRCImporter::ReadPropertySheetDialog(wbProxy* element, wxXmlNode* node)
     {
         for (const wxChar* button : {wxT("wxOK"), wxT("wxCANCEL"), wxT("wxHELP")})
             element->SetPropertyBool(button, false);
-        for (const wxString& piece : SplitPieces(GetParamValue(node, wxT("buttons"))))
+        for (const wxString& piece : wbSplitXRCPieces(GetParamValue(node, wxT("buttons"))))
             if (element->GetProperties().FindProperty(piece))
                 element->SetPropertyBool(piece, true);
     }

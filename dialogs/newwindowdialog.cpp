@@ -52,9 +52,9 @@ const NewWindowKind g_kinds[] = {
 wxArrayString DeclaredBaseClasses(int kindId)
 {
     const wbElementKind* kind = wbFindElementKind(kindId);
-    if (!kind || !*kind->GetBaseClasses())
+    if (!kind || !*kind->GetNewDesign().baseClasses)
         return wxArrayString();
-    return wxSplit(wxString::FromUTF8(kind->GetBaseClasses()), wxT('|'), wxT('\0'));
+    return wxSplit(wxString::FromUTF8(kind->GetNewDesign().baseClasses), wxT('|'), wxT('\0'));
 }
 
 // Whether the user chooses the base class: a kind that declares just one
@@ -62,7 +62,7 @@ wxArrayString DeclaredBaseClasses(int kindId)
 bool OffersBaseClassChoice(int kindId)
 {
     const wbElementKind* kind = wbFindElementKind(kindId);
-    return !kind || kind->GetBaseClassHook() || DeclaredBaseClasses(kindId).GetCount() != 1;
+    return !kind || kind->GetNewDesign().baseClassHook || DeclaredBaseClasses(kindId).GetCount() != 1;
 }
 
 const NewWindowKind* FindKind(int kind)

@@ -326,13 +326,13 @@ bool wbGetNewElementAsk() { return g_ask; }
 wxString wbGetNewElementClassName(int kindId)
 {
     const wbElementKind* kind = wbFindElementKind(kindId);
-    return kind && kind->MakesNewDesignOfItsClass() ? kind->GetClassName() : wxString();
+    return kind && kind->GetNewDesign().ofItsClass ? kind->GetClassName() : wxString();
 }
 
 wxString wbGetNewElementCaption(int kindId)
 {
     const wbElementKind* kind = wbFindElementKind(kindId);
-    return kind && *kind->GetNewDesignCaption() ? wxGetTranslation(kind->GetNewDesignCaption()) : wxString();
+    return kind && *kind->GetNewDesign().caption ? wxGetTranslation(kind->GetNewDesign().caption) : wxString();
 }
 
 wxString wbGetNewElementBaseClass(int kindId)
@@ -340,7 +340,7 @@ wxString wbGetNewElementBaseClass(int kindId)
     if (kindId == wbKIND_PANEL || kindId == wbKIND_TOP_LEVEL_CLASS)
         return kPanelWindowKind;
     const wbElementKind* kind = wbFindElementKind(kindId);
-    return kind ? wxString::FromUTF8(kind->GetBaseClasses()).BeforeFirst(wxT('|')) : wxString();
+    return kind ? wxString::FromUTF8(kind->GetNewDesign().baseClasses).BeforeFirst(wxT('|')) : wxString();
 }
 
 namespace

@@ -62,10 +62,10 @@ std::vector<const wbElementKind*> wbGetSubmenuKinds(wbElementSubmenu submenu)
     if (submenu == wbELEMENT_SUBMENU_NONE)
         return kinds;
     for (const wbElementKind& kind : Kinds())
-        if (kind.GetSubmenu() == submenu)
+        if (kind.GetMenuEntry().submenu == submenu)
             kinds.push_back(&kind);
     std::stable_sort(kinds.begin(), kinds.end(), [](const wbElementKind* a, const wbElementKind* b) {
-        return a->GetMenuRank() < b->GetMenuRank();
+        return a->GetMenuEntry().rank < b->GetMenuEntry().rank;
     });
     return kinds;
 }

@@ -130,6 +130,47 @@ struct wbXRCReading
     bool Reads(const wxString& xrcClass) const;
 };
 
+// A kind's row in the Element menu: the submenu, the rank there, whether a
+// separator comes before it, and its texts (marked for translation).
+struct wbKindMenuEntry
+{
+    wbElementSubmenu submenu = wbELEMENT_SUBMENU_NONE;
+    int rank = 0;
+    bool separatorBefore = false;
+    // The row's label, when it is not "Add " and the kind's name.
+    const char* label = "";
+    // The label in the popup of top-level elements, when it is not the menu's.
+    const char* popupLabel = "";
+    const char* help = "";
+
+    const char* GetPopupLabel() const { return *popupLabel ? popupLabel : label; }
+};
+
+// What a new design of the kind starts from: the base classes it offers
+// (separated by '|', or a hook that lists them), the caption of the dialog
+// that asks for its details (marked for translation), and whether its
+// top-level element is of the class that declares the kind.
+struct wbKindNewDesign
+{
+    const char* baseClasses = "";
+    wbBaseClassHook baseClassHook = nullptr;
+    const char* caption = "";
+    bool ofItsClass = false;
+};
+
+// How a new element of the kind is made and put in: where it may be made
+// and the class it takes inside an AUI toolbar or a menu, what sets it
+// apart after creation and the class's own way of setting that, and the
+// command of its own that inserts it.
+struct wbKindCreation
+{
+    wbKindParentRule parentRule = wbPARENT_ANY;
+    const char* alternativeClass = "";
+    wbKindPreset preset = wbPRESET_NONE;
+    wbKindPresetHook presetHook = nullptr;
+    wbKindInsertion insertion;
+};
+
 // One kind of element the designer offers, as its class declares it: the
 // identifier that stands for it in commands and files, its place and texts
 // in the catalogue and how a new element of the kind is made. A class may
@@ -152,13 +193,6 @@ public:
     // The argument list of the generated constructor call.
     wbElementKind& Template(const char* constructorTemplate) { m_constructorTemplate = constructorTemplate; return *this; }
     wbElementKind& Description(const char* description) { m_description = description; return *this; }
-    wbElementKind& Parent(wbKindParentRule rule, const char* alternativeClass = "")
-    {
-        m_rule = rule;
-        m_alternativeClass = alternativeClass;
-        return *this;
-    }
-    wbElementKind& Preset(wbKindPreset preset) { m_preset = preset; return *this; }
     // Shows the picture of the kind with this name.
     wbElementKind& Image(const char* imageKey) { m_imageKey = imageKey; return *this; }
     wbElementKind& HelpTopic(const char* topic) { m_helpTopic = topic; return *this; }
@@ -168,52 +202,35 @@ public:
     // Offered whatever the project's app kind.
     wbElementKind& EveryAppKind() { m_everyAppKind = true; return *this; }
 
-    // Where else the kind is offered and what it says there.
-    // Its row in the Element menu: the submenu, the rank there, and
-    // whether a separator comes before it.
-    wbElementKind& MenuPlace(wbElementSubmenu submenu, int rank, bool separatorBefore = false)
+    // How a new element of the kind is made (see wbKindCreation).
+    wbElementKind& Parent(wbKindParentRule rule, const char* alternativeClass = "")
     {
-        m_submenu = submenu;
-        m_menuRank = rank;
-        m_menuSeparator = separatorBefore;
+        m_creation.parentRule = rule;
+        m_creation.alternativeClass = alternativeClass;
         return *this;
     }
-    // The row's label, when it is not "Add " and the kind's name; marked
-    // for translation.
-    wbElementKind& MenuLabel(const char* label) { m_menuLabel = label; return *this; }
-    // The label of its row in the popup of top-level elements, when it is
-    // not the menu's; marked for translation.
-    wbElementKind& PopupLabel(const char* label) { m_popupLabel = label; return *this; }
-    // The row's help; marked for translation.
-    wbElementKind& MenuHelp(const char* help) { m_menuHelp = help; return *this; }
-    // The base classes a new design of the kind offers, separated by '|',
-    // or a hook that lists them.
-    wbElementKind& BaseClasses(const char* choices) { m_baseClasses = choices; return *this; }
-    wbElementKind& BaseClasses(wbBaseClassHook hook) { m_baseClassHook = hook; return *this; }
-    // The caption of the dialog that asks for a new design's details;
-    // marked for translation.
-    wbElementKind& NewDesignCaption(const char* caption) { m_newDesignCaption = caption; return *this; }
-    // The new design's top-level element is of the class that declares
-    // the kind.
-    wbElementKind& MakesNewDesign() { m_makesNewDesign = true; return *this; }
-    // The class's own way of setting the preset.
-    wbElementKind& PresetHook(wbKindPresetHook hook) { m_presetHook = hook; return *this; }
+    wbElementKind& Preset(wbKindPreset preset) { m_creation.preset = preset; return *this; }
+    wbElementKind& PresetHook(wbKindPresetHook hook) { m_creation.presetHook = hook; return *this; }
     // The kind has a command of its own that inserts it.
-    wbElementKind& Insertion(const wbKindInsertion& rule) { m_insertion = rule; return *this; }
+    wbElementKind& Insertion(const wbKindInsertion& rule) { m_creation.insertion = rule; return *this; }
 
-    wbElementSubmenu GetSubmenu() const { return m_submenu; }
-    int GetMenuRank() const { return m_menuRank; }
-    bool HasMenuSeparatorBefore() const { return m_menuSeparator; }
-    const char* GetMenuLabel() const { return m_menuLabel; }
-    const char* GetPopupLabel() const { return *m_popupLabel ? m_popupLabel : m_menuLabel; }
-    const char* GetMenuHelp() const { return m_menuHelp; }
-    const char* GetBaseClasses() const { return m_baseClasses; }
-    wbBaseClassHook GetBaseClassHook() const { return m_baseClassHook; }
-    const char* GetNewDesignCaption() const { return m_newDesignCaption; }
-    bool MakesNewDesignOfItsClass() const { return m_makesNewDesign; }
-    wbKindPresetHook GetPresetHook() const { return m_presetHook; }
-    const wbKindInsertion& GetInsertion() const { return m_insertion; }
-    bool HasInsertionCommand() const { return m_insertion.runsWhen != nullptr; }
+    // Its row in the Element menu (see wbKindMenuEntry).
+    wbElementKind& MenuPlace(wbElementSubmenu submenu, int rank, bool separatorBefore = false)
+    {
+        m_menu.submenu = submenu;
+        m_menu.rank = rank;
+        m_menu.separatorBefore = separatorBefore;
+        return *this;
+    }
+    wbElementKind& MenuLabel(const char* label) { m_menu.label = label; return *this; }
+    wbElementKind& PopupLabel(const char* label) { m_menu.popupLabel = label; return *this; }
+    wbElementKind& MenuHelp(const char* help) { m_menu.help = help; return *this; }
+
+    // What a new design of the kind starts from (see wbKindNewDesign).
+    wbElementKind& BaseClasses(const char* choices) { m_newDesign.baseClasses = choices; return *this; }
+    wbElementKind& BaseClasses(wbBaseClassHook hook) { m_newDesign.baseClassHook = hook; return *this; }
+    wbElementKind& NewDesignCaption(const char* caption) { m_newDesign.caption = caption; return *this; }
+    wbElementKind& MakesNewDesign() { m_newDesign.ofItsClass = true; return *this; }
 
     int GetId() const { return m_id; }
     const char* GetCategory() const { return m_category; }
@@ -222,15 +239,16 @@ public:
     const char* GetAccelerator() const { return m_accelerator; }
     const char* GetConstructorTemplate() const { return m_constructorTemplate; }
     const char* GetDescription() const { return m_description; }
-    wbKindParentRule GetParentRule() const { return m_rule; }
-    const char* GetAlternativeClass() const { return m_alternativeClass; }
-    wbKindPreset GetPreset() const { return m_preset; }
     // The picture's key: the kind's own name unless it shows another's.
     const char* GetImageKey() const { return *m_imageKey ? m_imageKey : m_name; }
     const char* GetHelpTopic() const { return m_helpTopic; }
     const char* GetHowToTopic() const { return m_howToTopic; }
     const char* GetAlternativeName() const { return m_alternativeName; }
     bool IsForEveryAppKind() const { return m_everyAppKind; }
+    const wbKindCreation& GetCreation() const { return m_creation; }
+    bool HasInsertionCommand() const { return m_creation.insertion.runsWhen != nullptr; }
+    const wbKindMenuEntry& GetMenuEntry() const { return m_menu; }
+    const wbKindNewDesign& GetNewDesign() const { return m_newDesign; }
 
     // How the kind's class reads its XRC objects: the classes (see
     // wbXRCReading), the reader and its wbXRCReadingFlags.
@@ -267,26 +285,14 @@ private:
     const char* m_accelerator = "";
     const char* m_constructorTemplate = "";
     const char* m_description = "";
-    wbKindParentRule m_rule = wbPARENT_ANY;
-    const char* m_alternativeClass = "";
-    wbKindPreset m_preset = wbPRESET_NONE;
     const char* m_imageKey = "";
     const char* m_helpTopic = "";
     const char* m_howToTopic = "";
     const char* m_alternativeName = "";
     bool m_everyAppKind = false;
-    wbElementSubmenu m_submenu = wbELEMENT_SUBMENU_NONE;
-    int m_menuRank = 0;
-    bool m_menuSeparator = false;
-    const char* m_menuLabel = "";
-    const char* m_popupLabel = "";
-    const char* m_menuHelp = "";
-    const char* m_baseClasses = "";
-    wbBaseClassHook m_baseClassHook = nullptr;
-    const char* m_newDesignCaption = "";
-    bool m_makesNewDesign = false;
-    wbKindPresetHook m_presetHook = nullptr;
-    wbKindInsertion m_insertion;
+    wbKindCreation m_creation;
+    wbKindMenuEntry m_menu;
+    wbKindNewDesign m_newDesign;
     wxString m_className;
     wbXRCReading m_xrc;
 };

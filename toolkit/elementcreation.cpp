@@ -20,7 +20,7 @@ namespace
 bool IsNewDocumentKind(int id)
 {
     const wbElementKind* kind = wbFindElementKind(id);
-    return kind && kind->GetParentRule() == wbPARENT_NEW_DOCUMENT;
+    return kind && kind->GetCreation().parentRule == wbPARENT_NEW_DOCUMENT;
 }
 
 // The parent, or the parent's parent, is of the class (or derives from it).
@@ -40,8 +40,11 @@ public:
 // The kind's class sets what tells its kinds apart.
 void ApplyPreset(wbProxy* element, wbProxy* parent, const wbElementKind* kind)
 {
-    if (kind && kind->GetPreset() != wbPRESET_NONE && kind->GetPresetHook())
-        kind->GetPresetHook()(element, parent, kind->GetPreset());
+    if (!kind)
+        return;
+    const wbKindCreation& creation = kind->GetCreation();
+    if (creation.preset != wbPRESET_NONE && creation.presetHook)
+        creation.presetHook(element, parent, creation.preset);
 }
 
 wbStandardToolkit::NewDocumentHandler& NewDocumentHandlerSlot()
@@ -104,8 +107,8 @@ bool wbStandardToolkit::CreateElement(wbElementDescriptions& catalogue, int id, 
     if (kind)
     {
         wxString className = kind->GetClassName();
-        const wxString alternative = wxString::FromUTF8(kind->GetAlternativeClass());
-        switch (kind->GetParentRule())
+        const wxString alternative = wxString::FromUTF8(kind->GetCreation().alternativeClass);
+        switch (kind->GetCreation().parentRule)
         {
         case wbPARENT_TOOLBAR_DOCUMENT:
             if (!HasTargetDocument())

@@ -66,7 +66,7 @@ wxArrayString AnyWindowBaseClass(const wbElementDescriptions& catalogue)
     catalogue.GetCategoryElements(wxT("Toolbar"), toolbarKinds, wbSTANDARD_TOOLKIT_NAME);
     for (wbElementDescription* toolbarKind : toolbarKinds)
         if (const wbElementKind* kind = wbFindElementKind(toolbarKind->GetId()))
-            if (kind->GetParentRule() == wbPARENT_ANY)
+            if (kind->GetCreation().parentRule == wbPARENT_ANY)
                 kinds.push_back(toolbarKind);
     for (const wbElementDescription* kind : kinds)
         if (kind->GetName() != wxT("wxWizardPage"))

@@ -17,9 +17,9 @@ wxArrayString wbStandardToolkit::GetBaseClassChoices(const wbElementDescriptions
     const wbElementKind* kind = wbFindElementKind(id);
     if (!kind)
         return wxArrayString();
-    if (wbBaseClassHook hook = kind->GetBaseClassHook())
+    if (wbBaseClassHook hook = kind->GetNewDesign().baseClassHook)
         return hook(catalogue);
-    if (!*kind->GetBaseClasses())
+    if (!*kind->GetNewDesign().baseClasses)
         return wxArrayString();
-    return wxSplit(wxString::FromUTF8(kind->GetBaseClasses()), wxT('|'), wxT('\0'));
+    return wxSplit(wxString::FromUTF8(kind->GetNewDesign().baseClasses), wxT('|'), wxT('\0'));
 }

@@ -244,9 +244,11 @@ std::vector<int> wbGetAddElementCommandIds()
 {
     std::vector<int> ids;
     for (const wbElementKind& kind : wbGetElementKinds())
-        if (kind.GetSubmenu() != wbELEMENT_SUBMENU_NONE && kind.GetSubmenu() != wbELEMENT_MENU_TOP_ROWS &&
-            !kind.HasInsertionCommand())
+    {
+        const wbElementSubmenu submenu = kind.GetMenuEntry().submenu;
+        if (submenu != wbELEMENT_SUBMENU_NONE && submenu != wbELEMENT_MENU_TOP_ROWS && !kind.HasInsertionCommand())
             ids.push_back(kind.GetId());
+    }
     for (int id : {kAddWithoutKindFirst, kAddWithoutKindSecond, kAddWithoutKindThird, kAddWithoutKindFourth})
         ids.push_back(id);
     return ids;

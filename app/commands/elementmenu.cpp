@@ -74,10 +74,10 @@ std::vector<TopRow> TopRows()
     for (const wbElementKind* kind : wbGetSubmenuKinds(wbELEMENT_MENU_TOP_ROWS))
     {
         const wxString label = wbGetElementMenuLabel(*kind);
-        rows.push_back({kind->GetMenuRank(), kind->HasMenuSeparatorBefore(), kind->GetId(),
-                        MakeMenuLabel(label, kind->GetAccelerator()),
-                        *kind->GetPopupLabel() ? wxGetTranslation(kind->GetPopupLabel()) : label,
-                        *kind->GetMenuHelp() ? wxGetTranslation(kind->GetMenuHelp()) : wxString(), true});
+        const wbKindMenuEntry& entry = kind->GetMenuEntry();
+        rows.push_back({entry.rank, entry.separatorBefore, kind->GetId(), MakeMenuLabel(label, kind->GetAccelerator()),
+                        *entry.GetPopupLabel() ? wxGetTranslation(entry.GetPopupLabel()) : label,
+                        *entry.help ? wxGetTranslation(entry.help) : wxString(), true});
     }
     for (const ElementMenuRow& row : kOwnRows)
         rows.push_back({row.rank, row.separatorBefore, row.id,
@@ -133,10 +133,10 @@ void AppendKindRows(wxMenu* menu, wbElementSubmenu submenu)
 {
     for (const wbElementKind* kind : wbGetSubmenuKinds(submenu))
     {
-        if (kind->HasMenuSeparatorBefore() && menu->GetMenuItemCount() > 0)
+        if (kind->GetMenuEntry().separatorBefore && menu->GetMenuItemCount() > 0)
             menu->AppendSeparator();
         menu->Append(kind->GetId(), MakeMenuLabel(wbGetElementMenuLabel(*kind), kind->GetAccelerator()),
-                     *kind->GetMenuHelp() ? wxGetTranslation(kind->GetMenuHelp()) : wxString());
+                     *kind->GetMenuEntry().help ? wxGetTranslation(kind->GetMenuEntry().help) : wxString());
     }
 }
 
@@ -166,8 +166,8 @@ pmDocument* Selection(int kind)
 
 wxString wbGetElementMenuLabel(const wbElementKind& kind)
 {
-    if (*kind.GetMenuLabel())
-        return wxGetTranslation(kind.GetMenuLabel());
+    if (*kind.GetMenuEntry().label)
+        return wxGetTranslation(kind.GetMenuEntry().label);
     return wxString::Format(_("Add %s"), wxString::FromUTF8(kind.GetName()));
 }
 

@@ -75,10 +75,10 @@ wbProxy* InitialiseOrDiscardElement(wbProxy* element, wbProxy* anchor)
 void wbElementCommandModule::OnInsertionCommand(wxCommandEvent& event)
 {
     const wbElementKind* kind = InsertionKind(event.GetId());
-    wbDialogDocument* target = kind ? TargetDocument(kind->GetInsertion()) : nullptr;
+    wbDialogDocument* target = kind ? TargetDocument(kind->GetCreation().insertion) : nullptr;
     if (!target)
         return;
-    if (!kind->GetInsertion().runsWhen(target->GetElement()))
+    if (!kind->GetCreation().insertion.runsWhen(target->GetElement()))
         return;
     RaisedNewElementFlag raised;
     // Made as the kind makes its elements: its class, or the class it
@@ -111,7 +111,7 @@ void wbElementCommandModule::OnUpdateInsertionCommand(wxUpdateUIEvent& event)
 {
     const wbElementKind* kind = InsertionKind(event.GetId());
     wbDialogDocument* selected = SelectedElementDocument();
-    event.Enable(kind && selected && kind->GetInsertion().enabledWhen(selected->GetElement()));
+    event.Enable(kind && selected && kind->GetCreation().insertion.enabledWhen(selected->GetElement()));
 }
 
 void wbElementCommandModule::OnAddCustomControl(wxCommandEvent& event)

@@ -252,7 +252,7 @@ void wbScrolledWindowProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* elemen
 {
     importer.ReadControlBase(element, node);
     // Scroll steps are pixels: never converted.
-    const wxSize rate = importer.GetPlainPair(node, wxT("scrollrate"));
+    const wxSize rate = importer.Units().GetPlainPair(node, wxT("scrollrate"));
     if (rate != wxSize(-1, -1))
     {
         element->SetPropertyLong(wxT("PPU X"), rate.x);

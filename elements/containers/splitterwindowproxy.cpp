@@ -396,9 +396,9 @@ void wbSplitterWindowProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* elemen
                                        ? wxT("Horizontal")
                                        : wxT("Vertical"));
     if (importer.FindParamNode(node, wxT("sashpos")))
-        element->SetPropertyLong(wbPROP_SASH_POSITION, importer.GetLength(node, wxT("sashpos")));
+        element->SetPropertyLong(wbPROP_SASH_POSITION, importer.Units().GetLength(node, wxT("sashpos")));
     if (importer.FindParamNode(node, wxT("minsize")))
-        element->SetPropertyLong(wxT("Minimum pane size"), importer.GetLength(node, wxT("minsize")));
+        element->SetPropertyLong(wxT("Minimum pane size"), importer.Units().GetLength(node, wxT("minsize")));
     if (importer.FindParamNode(node, wxT("gravity")))
         element->SetPropertyDouble(wxT("Gravity"), importer.GetFloat(node, wxT("gravity")));
 }

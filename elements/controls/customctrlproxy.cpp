@@ -416,7 +416,7 @@ void wbRegisterCustomControlSeams()
                 info.m_tags.push_back({property->m_name, property->m_xrcTag});
         return true;
     });
-    wbXRCImporter::SetCustomClassLookup([](const wxString& className, bool& useExistingBaseClass, bool& isBook) {
+    wbSetXRCCustomClassLookup([](const wxString& className, bool& useExistingBaseClass, bool& isBook) {
         wbCustomControlDefinitions* definitions = wbGetCustomControlDefinitions();
         const wbCustomControlDefinition* definition = definitions ? definitions->FindDefinition(className) : nullptr;
         if (!definition)

@@ -133,5 +133,5 @@ void wbStaticBoxProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wx
     importer.ReadControlBase(element, node);
     element->SetPropertyString(wbPROP_LABEL, importer.GetText(node, wxT("label")));
     if (importer.FindParamNode(node, wxT("wrap")))
-        element->SetPropertyLong(wxT("Wrapping width"), importer.GetLength(node, wxT("wrap"), -1));
+        element->SetPropertyLong(wxT("Wrapping width"), importer.Units().GetLength(node, wxT("wrap"), -1));
 }

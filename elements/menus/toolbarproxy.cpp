@@ -468,13 +468,13 @@ void wbToolBarProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXm
     // Margins and picture sizes are pixels: never converted.
     if (importer.FindParamNode(node, wxT("margins")))
     {
-        const wxSize margins = importer.GetPlainPair(node, wxT("margins"));
+        const wxSize margins = importer.Units().GetPlainPair(node, wxT("margins"));
         element->SetPropertyLong(wxT("Margin width"), margins.x);
         element->SetPropertyLong(wxT("Margin height"), margins.y);
     }
     if (importer.FindParamNode(node, wxT("bitmapsize")))
     {
-        const wxSize size = importer.GetPlainPair(node, wxT("bitmapsize"));
+        const wxSize size = importer.Units().GetPlainPair(node, wxT("bitmapsize"));
         element->SetPropertyLong(wxT("Bitmap width"), size.x);
         element->SetPropertyLong(wxT("Bitmap height"), size.y);
     }

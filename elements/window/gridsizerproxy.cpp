@@ -150,9 +150,9 @@ void wbGridSizerProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wx
     if (importer.FindParamNode(node, wxT("rows")))
         element->SetPropertyLong(wbPROP_ROWS, importer.GetLong(node, wxT("rows")));
     if (importer.FindParamNode(node, wxT("vgap")))
-        element->SetPropertyLong(wbPROP_ROW_SPACING, importer.GetPixelLength(node, wxT("vgap")));
+        element->SetPropertyLong(wbPROP_ROW_SPACING, importer.Units().GetPixelLength(node, wxT("vgap")));
     if (importer.FindParamNode(node, wxT("hgap")))
-        element->SetPropertyLong(wbPROP_COLUMN_SPACING, importer.GetPixelLength(node, wxT("hgap")));
+        element->SetPropertyLong(wbPROP_COLUMN_SPACING, importer.Units().GetPixelLength(node, wxT("hgap")));
     if (className != wxT("wxFlexGridSizer") && className != wxT("wxGridBagSizer"))
         return;
     if (importer.FindParamNode(node, wxT("growablecols")))

@@ -244,9 +244,9 @@ TEST_F(BatchPicturesTest, EveryKindWithEveryPictureAndColourMakesNothingOfTheWin
     // object holds no picture and no colour).
     for (const wbElementKind& kind : wbGetElementKinds())
     {
-        if (kind.GetParentRule() == wbPARENT_NEW_DOCUMENT)
+        if (kind.GetCreation().parentRule == wbPARENT_NEW_DOCUMENT)
             continue;
-        for (const wxString& name : {kind.GetClassName(), wxString::FromUTF8(kind.GetAlternativeClass())})
+        for (const wxString& name : {kind.GetClassName(), wxString::FromUTF8(kind.GetCreation().alternativeClass)})
             if (!name.empty() && name != wxT("wbAppProxy"))
             {
                 EXPECT_EQ(1u, classes.count(name)) << name << " is not in the project";

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "codegen/xrcimport.h"
+#include "codegen/xrcnodes.h"
 #include "support/logcapture.h"
 #include "support/testsupport.h"
 
@@ -52,7 +53,7 @@ TEST(XRCImportValues, TextEscapesAreUndoneAndTheScanStopsAtTheEnd)
         {wxT(""), wxT("")},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(wbXRCImporter::UnescapeText(c.value), wxString(c.expected)) << c.value;
+        EXPECT_EQ(wbUnescapeXRCText(c.value), wxString(c.expected)) << c.value;
 
     ObjectNode node(wxT("<object><label>_Save\\tNow</label></object>"));
     EXPECT_EQ(wbXRCImporter::GetText(node, wxT("label")), wxString(wxT("&Save\tNow")));
@@ -92,12 +93,12 @@ TEST(XRCImportValues, PairsAreReadInTheUnitTheImportStores)
     EXPECT_EQ(pixels.GetSize(node, wxT("one")), wxSize(15, 15));
     EXPECT_EQ(pixels.GetSize(node, wxT("three")), wxSize(1, 3));
     // Counts never change unit.
-    EXPECT_EQ(units.GetPlainPair(node, wxT("cell")), wxSize(2, 3));
-    EXPECT_EQ(pixels.GetPlainPair(node, wxT("celld")), wxSize(2, 3));
+    EXPECT_EQ(units.Units().GetPlainPair(node, wxT("cell")), wxSize(2, 3));
+    EXPECT_EQ(pixels.Units().GetPlainPair(node, wxT("celld")), wxSize(2, 3));
     // A border is converted like a size.
     ObjectNode border(wxT("<object><border>8d</border></object>"));
-    EXPECT_EQ(pixels.GetLength(border, wxT("border")), dialog.ConvertDialogToPixels(wxSize(8, -1)).x);
-    EXPECT_EQ(units.GetLength(border, wxT("border")), 8);
+    EXPECT_EQ(pixels.Units().GetLength(border, wxT("border")), dialog.ConvertDialogToPixels(wxSize(8, -1)).x);
+    EXPECT_EQ(units.Units().GetLength(border, wxT("border")), 8);
 
     {
         LogCapture log;
@@ -121,7 +122,7 @@ TEST(XRCImportValues, PairsAreReadInTheUnitTheImportStores)
         // Values in the unit stored, and 0 and -1, need no window.
         EXPECT_EQ(blind.GetSize(node, wxT("px")), wxSize(100, 50));
         ObjectNode zero(wxT("<object><border>0d</border><size>-1,-1d</size></object>"));
-        EXPECT_EQ(blind.GetLength(zero, wxT("border")), 0);
+        EXPECT_EQ(blind.Units().GetLength(zero, wxT("border")), 0);
         EXPECT_EQ(blind.GetSize(zero, wxT("size")), wxSize(-1, -1));
         EXPECT_EQ(blind.GetProblems().size(), 1u);
     }
@@ -157,7 +158,7 @@ TEST(XRCImportValues, StylePiecesLoseTheBlanksAroundBars)
     };
     for (const auto& c : cases)
     {
-        const wxArrayString pieces = wbXRCImporter::SplitPieces(c.text);
+        const wxArrayString pieces = wbSplitXRCPieces(c.text);
         EXPECT_EQ(std::vector<wxString>(pieces.begin(), pieces.end()), c.pieces) << c.text;
     }
 }

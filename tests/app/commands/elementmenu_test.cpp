@@ -281,7 +281,7 @@ Item RowOfKind(const wbElementKind& kind)
     std::string label = wbGetElementMenuLabel(kind).ToStdString();
     if (*kind.GetAccelerator())
         label += std::string("\t") + kind.GetAccelerator();
-    return {kind.GetId(), label, kind.GetMenuHelp()};
+    return {kind.GetId(), label, kind.GetMenuEntry().help};
 }
 
 // The submenus hold one row for each kind that declares a place there, in
@@ -309,7 +309,7 @@ TEST_F(ElementMenu, EveryKindWithAMenuPlaceHasItsRowAndNothingElseAddsRows)
             continue;
         const wbElementKind* kind = wbFindElementKind(id);
         ASSERT_NE(kind, nullptr) << id;
-        EXPECT_EQ(wbELEMENT_MENU_TOP_ROWS, kind->GetSubmenu()) << id;
+        EXPECT_EQ(wbELEMENT_MENU_TOP_ROWS, kind->GetMenuEntry().submenu) << id;
         topKindRows.push_back({id, item->GetItemLabel().ToStdString(), item->GetHelp().ToStdString()});
         ++rows;
     }
@@ -327,7 +327,7 @@ TEST_F(ElementMenu, EveryKindWithAMenuPlaceHasItsRowAndNothingElseAddsRows)
         std::vector<Item> expected;
         for (const wbElementKind* kind : wbGetSubmenuKinds(wbElementSubmenu(item->GetId())))
         {
-            if (kind->HasMenuSeparatorBefore() && !expected.empty())
+            if (kind->GetMenuEntry().separatorBefore && !expected.empty())
                 expected.push_back(kSep);
             expected.push_back(RowOfKind(*kind));
         }
@@ -337,13 +337,13 @@ TEST_F(ElementMenu, EveryKindWithAMenuPlaceHasItsRowAndNothingElseAddsRows)
             {
                 const wbElementKind* kind = wbFindElementKind(row.id);
                 ASSERT_NE(kind, nullptr) << row.id;
-                EXPECT_EQ(item->GetId(), int(kind->GetSubmenu())) << row.id;
+                EXPECT_EQ(item->GetId(), int(kind->GetMenuEntry().submenu)) << row.id;
                 ++rows;
             }
     }
     size_t placed = 0;
     for (const wbElementKind& kind : wbGetElementKinds())
-        if (kind.GetSubmenu() != wbELEMENT_SUBMENU_NONE)
+        if (kind.GetMenuEntry().submenu != wbELEMENT_SUBMENU_NONE)
             ++placed;
     EXPECT_EQ(placed, rows);
 }

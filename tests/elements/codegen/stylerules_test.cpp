@@ -131,7 +131,7 @@ TEST_F(StyleRulesTest, EveryPairOfEveryKindsStylesRunsWithoutAnAssertion)
     std::set<wxString> kinds;
     for (const wbElementKind& kind : wbGetElementKinds())
     {
-        const wbKindParentRule rule = kind.GetParentRule();
+        const wbKindParentRule rule = kind.GetCreation().parentRule;
         if (rule != wbPARENT_NEW_DOCUMENT && rule != wbPARENT_TOOLBAR && rule != wbPARENT_TOOLBAR_DOCUMENT &&
             !kNotSwept.count(kind.GetClassName()))
             kinds.insert(kind.GetClassName());

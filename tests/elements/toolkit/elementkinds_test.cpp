@@ -431,9 +431,9 @@ TEST(ElementKinds, TheRegistryHoldsEveryKindWithItsWholeCatalogueRow)
         EXPECT_STREQ(kind.GetAccelerator(), row.accelerator);
         EXPECT_STREQ(kind.GetConstructorTemplate(), row.constructorTemplate);
         EXPECT_STREQ(kind.GetDescription(), row.description);
-        EXPECT_EQ(kind.GetParentRule(), row.rule);
-        EXPECT_STREQ(kind.GetAlternativeClass(), row.alternativeClass);
-        EXPECT_EQ(kind.GetPreset(), row.preset);
+        EXPECT_EQ(kind.GetCreation().parentRule, row.rule);
+        EXPECT_STREQ(kind.GetCreation().alternativeClass, row.alternativeClass);
+        EXPECT_EQ(kind.GetCreation().preset, row.preset);
         EXPECT_STREQ(kind.GetImageKey(), row.imageKey);
         EXPECT_STREQ(kind.GetHelpTopic(), row.helpTopic);
         EXPECT_STREQ(kind.GetHowToTopic(), row.howToTopic);

@@ -125,13 +125,13 @@ TEST(ElementRegistry, EveryKindOfTheCatalogueMakesItsRegisteredClass)
     for (const wbElementKind& kind : kinds)
     {
         SCOPED_TRACE(kind.GetId());
-        const wbKindParentRule rule = kind.GetParentRule();
+        const wbKindParentRule rule = kind.GetCreation().parentRule;
         // Top-level kinds come with a document of their own (tested with
         // the element commands).
         if (rule == wbPARENT_NEW_DOCUMENT)
             continue;
         const wxString className = kind.GetClassName();
-        for (const wxString& name : {className, wxString::FromUTF8(kind.GetAlternativeClass())})
+        for (const wxString& name : {className, wxString::FromUTF8(kind.GetCreation().alternativeClass)})
             if (defined.count(name))
             {
                 EXPECT_TRUE(wbIsElementClassRegistered(name)) << name << " is defined but not registered";

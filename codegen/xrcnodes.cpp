@@ -1,0 +1,148 @@
+// The platforms, texts and numbers of an XRC file's nodes, as the toolkit's
+// loader reads them.
+#include "codegen/xrcnodes.h"
+
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/tokenzr.h>
+#include <wx/xml/xml.h>
+
+#include <cerrno>
+#include <cwchar>
+#include <string>
+
+bool wbIsXRCNodeForThisPlatform(const wxXmlNode* node)
+{
+    wxString platforms;
+    if (!node || !node->GetAttribute(wxT("platform"), &platforms))
+        return true;
+    // The names the toolkit's loader takes for the platform it runs on.
+#if defined(__WINDOWS__)
+    const wxChar* const names[] = {wxT("msw"), wxT("win")};
+#elif defined(__APPLE__)
+    const wxChar* const names[] = {wxT("mac")};
+#else
+    const wxChar* const names[] = {wxT("unix")};
+#endif
+    wxStringTokenizer tokens(platforms, wxT("|"), wxTOKEN_STRTOK);
+    while (tokens.HasMoreTokens())
+    {
+        const wxString token = tokens.GetNextToken().Trim(true).Trim(false);
+        for (const wxChar* name : names)
+            if (token == name)
+                return true;
+    }
+    return false;
+}
+
+void wbNoteXRCOtherPlatformValues(wxXmlNode* object)
+{
+    // A design holds one value of a property for every platform: the
+    // values for other platforms alone are named, not kept.
+    for (wxXmlNode* child = object ? object->GetChildren() : nullptr; child; child = child->GetNext())
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() != wxT("object") &&
+            child->GetName() != wxT("object_ref") && !wbIsXRCNodeForThisPlatform(child))
+            wxLogWarning(_("The %s of the object %s (class %s) for the platform %s was not imported: a design "
+                           "holds the value of this platform only."),
+                         child->GetName(), object->GetAttribute(wxT("name"), wxEmptyString),
+                         object->GetAttribute(wxT("class"), wxEmptyString),
+                         child->GetAttribute(wxT("platform"), wxEmptyString));
+}
+
+wxString wbXRCPlatformSymbols(const wxString& platforms)
+{
+    wxArrayString symbols;
+    wxStringTokenizer tokens(platforms, wxT("|"), wxTOKEN_STRTOK);
+    while (tokens.HasMoreTokens())
+    {
+        wxString token = tokens.GetNextToken().Trim(true).Trim(false);
+        if (token == wxT("unix"))
+            token = wxT("__UNIX__");
+        else if (token == wxT("win") || token == wxT("msw"))
+            token = wxT("__WXMSW__");
+        else if (token == wxT("mac"))
+            token = wxT("__WXMAC__");
+        else if (token == wxT("os2"))
+            token = wxT("__WXOS2__");
+        if (!token.empty() && symbols.Index(token) == wxNOT_FOUND)
+            symbols.Add(token);
+    }
+    return wxJoin(symbols, wxT('|'), 0);
+}
+
+wxString wbUnescapeXRCText(const wxString& value)
+{
+    wxString result;
+    result.reserve(value.length());
+    const size_t length = value.length();
+    for (size_t i = 0; i < length; ++i)
+    {
+        const wxUniChar c = value[i];
+        // A lone marker at the very end has nothing to mark: it is kept.
+        if (i + 1 >= length)
+        {
+            result += c;
+            break;
+        }
+        const wxUniChar next = value[i + 1];
+        if (c == wxT('_'))
+        {
+            if (next == wxT('_'))
+                result += wxT('_');
+            else
+            {
+                result += wxT('&');
+                result += next;
+            }
+            ++i;
+        }
+        else if (c == wxT('\\'))
+        {
+            if (next == wxT('n'))
+                result += wxT('\n');
+            else if (next == wxT('r'))
+                result += wxT('\r');
+            else if (next == wxT('t'))
+                result += wxT('\t');
+            else
+            {
+                result += c;
+                result += next;
+            }
+            ++i;
+        }
+        else
+            result += c;
+    }
+    return result;
+}
+
+// The pieces between bars; an empty piece after a trailing bar does not
+// count. Blanks around a bar belong to no style or flag name, so each piece
+// is trimmed.
+wxArrayString wbSplitXRCPieces(const wxString& text)
+{
+    wxArrayString pieces;
+    if (text.empty())
+        return pieces;
+    pieces = wxSplit(text, wxT('|'), 0);
+    if (!pieces.empty() && pieces.back().empty() && text.EndsWith(wxT("|")))
+        pieces.pop_back();
+    for (wxString& piece : pieces)
+        piece.Trim(true).Trim(false);
+    return pieces;
+}
+
+bool wbParseXRCLong(const wxString& text, long& value)
+{
+    if (text.empty())
+        return false;
+    const std::wstring wide = text.ToStdWstring();
+    wchar_t* end = nullptr;
+    errno = 0;
+    const long result = std::wcstol(wide.c_str(), &end, 10);
+    if (end == wide.c_str() || *end != L'\0' || errno == ERANGE)
+        return false;
+    value = result;
+    return true;
+}

@@ -1,0 +1,26 @@
+// What the XRC reader needs of a file's nodes beside their values: which
+// platform a node is for, the text escapes, lists of pieces and whole
+// numbers, read as the toolkit's loader reads them.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+class wxXmlNode;
+
+// Whether a node's "platform" attribute, when it has one, names the
+// platform the program runs on, as the toolkit's loader decides.
+bool wbIsXRCNodeForThisPlatform(const wxXmlNode* node);
+// Warns of the value tags of the object that are for other platforms only:
+// they are not imported.
+void wbNoteXRCOtherPlatformValues(wxXmlNode* object);
+// The platform symbols of an object's "platform" attribute, as a design's
+// "Platform" property holds them.
+wxString wbXRCPlatformSymbols(const wxString& platforms);
+// The XRC text escapes undone: "__" "_", "_x" "&x", "\n" "\r" "\t".
+wxString wbUnescapeXRCText(const wxString& value);
+// The pieces of a style, flag or button list, each without blanks.
+wxArrayString wbSplitXRCPieces(const wxString& text);
+// Base-10 long of the whole text, as the C library reads it: leading blanks
+// and a sign allowed, nothing after the digits, no overflow.
+bool wbParseXRCLong(const wxString& text, long& value);
