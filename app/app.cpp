@@ -143,6 +143,11 @@ wxString wbApp::GetDefaultDocumentsFolder() const
     return ::GetDefaultDocumentsFolder();
 }
 
+wxString wbApp::GetVersionText()
+{
+    return wbGetVersionLine();
+}
+
 bool wbApp::OnInit()
 {
     m_startup.reset(new wbAppStartup(*this));

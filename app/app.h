@@ -125,6 +125,9 @@ public:
     wbCustomCommandDefinitions& GetCustomCommandDefinitions() const;
     wbCustomCommandEvents& GetCustomCommandEvents() const;
 
+    // The time of the build, for the about box and the version switch.
+    static wxString GetVersionText();
+
 protected:
     wxAppTraits* CreateTraits() override;
 

@@ -80,7 +80,7 @@ int ReportCommandLineOutcome(const wbCommandLine& commandLine)
         wbPrintLine(stdout, commandLine.usage);
         return wbEXIT_SUCCESS;
     case wbCommandLine::ShowVersion:
-        wbPrintLine(stdout, wbGetVersionLine());
+        wbPrintLine(stdout, wbApp::GetVersionText());
         return wbEXIT_SUCCESS;
     case wbCommandLine::Error:
         if (!commandLine.errorText.empty())
