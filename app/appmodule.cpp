@@ -3,7 +3,7 @@
 #include "app/settings/configurationsettingspage.h"
 #include "app/analysis/integritychecker.h"
 #include "widgets/htmlhelpenh.h"
-#include "app/maintoolbar.h"
+#include "app/window/maintoolbar.h"
 #include "dialogs/configinfodialog.h"
 #include "dialogs/expandvariablesdialog.h"
 #include "dialogs/importconfigurationsdialog.h"

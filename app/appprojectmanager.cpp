@@ -1,7 +1,7 @@
 #include "app/appprojectmanager.h"
 
 #include "app/app.h"
-#include "app/appframelayout.h"
+#include "app/window/appframelayout.h"
 #include "app/appmenuids.h"
 #include "app/appmenus.h"
 #include "app/dialogmodule.h"

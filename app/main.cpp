@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/app.h"
+#include "app/startup.h"
 
 int main(int argc, char** argv)
 {
@@ -12,7 +13,7 @@ int main(int argc, char** argv)
     // answered before the window system starts, so they work anywhere.
     int exitCode = 0;
     bool batchRun = false;
-    if (wbApp::HandleInformationalSwitches(argc, argv, exitCode, &batchRun))
+    if (wbHandleInformationalSwitches(argc, argv, exitCode, &batchRun))
         return exitCode;
 
     // A batch run shows nothing and starts no window system, so it runs
@@ -30,6 +31,6 @@ int main(int argc, char** argv)
     wxApp::SetInstance(new wbApp(batchRun));
     int result = wxEntry(argc, argv);
     // Runs that start-up ends itself (batch runs) carry their own result.
-    int startupCode = wbApp::GetStartupExitCode();
+    int startupCode = wbGetStartupExitCode();
     return startupCode >= 0 ? startupCode : result;
 }

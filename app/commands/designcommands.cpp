@@ -20,7 +20,7 @@
 
 #include "app/appmenuids.h"
 #include "app/build/configchoice.h"
-#include "app/maintoolbar.h"
+#include "app/window/maintoolbar.h"
 #include "app/appmenus.h"
 #include "app/appmodule.h"
 #include "app/setup/setupwizard.h"

@@ -145,38 +145,3 @@ bool wbApp::OpenFile(const wxString& path, wxString& error, pmProject** opened)
 {
     return wbOpenProjectFile(m_projectManager, path, m_batchRun, error, opened);
 }
-
-void wbApp::ActOnWelcomeChoice(int choice)
-{
-    pmProjectManager* manager = GetProjectManager();
-    if (!manager)
-        return;
-    switch (choice)
-    {
-    case wbID_WELCOME_OPEN_EXISTING: ChooseAndOpenFile(); break;
-    case wbID_WELCOME_OPEN_LAST:
-        if (!manager->ReopenProjects())
-            manager->OpenLastProject();
-        break;
-    case wbID_WELCOME_NEW_PROJECT:
-        if (wbAppModule::Find())
-            NewProject();
-        break;
-    case wbID_WELCOME_OPEN_SAMPLE:
-    {
-        const wxString documents = GetAppDocumentsFolder();
-        const wxString sample = PrepareWelcomeSampleProject(documents, GetAppDir());
-        if (sample.empty())
-            AskUser(wxString::Format(_("Could not copy the sample project to %s"),
-                                     documents + wxT("/Formwrighter Samples/Elements")),
-                    _("Open File"), wxOK | wxICON_WARNING, GetTopWindow());
-        else if (wxFileExists(sample))
-            manager->OpenProject(sample, false);
-        else
-            AskUser(wxString::Format(_("Could not open %s"), sample), _("Open File"), wxOK | wxICON_WARNING,
-                    GetTopWindow());
-        break;
-    }
-    default: break;
-    }
-}

@@ -1,6 +1,10 @@
 #include "app/custom/customdefinitionsaccess.h"
 
 #include "app/app.h"
+#include "app/appmenus.h"
+#include "app/custom/customcommandhost.h"
+#include "custom/customcommands.h"
+#include "custom/customcontrols.h"
 
 namespace
 {
@@ -16,9 +20,9 @@ wbCustomDefinitionsAccess wbGetCustomDefinitionsAccess()
     {
         access.commands = &app->GetCustomCommandDefinitions();
         access.events = &app->GetCustomCommandEvents();
-        access.commandFile = &app->CustomCommandFileSetting();
+        access.commandFile = &app->AppState().customCommandFile;
         access.controls = &app->GetCustomControlDefinitions();
-        access.controlFile = &app->CustomControlFileSetting();
+        access.controlFile = &app->AppState().customControlFile;
     }
     return access;
 }
@@ -26,4 +30,26 @@ wbCustomDefinitionsAccess wbGetCustomDefinitionsAccess()
 void wbSetCustomDefinitionsAccess(const wbCustomDefinitionsAccess* access)
 {
     g_access = access;
+}
+
+wbCustomDefinitionStores::wbCustomDefinitionStores()
+    : controls(new wbCustomControlDefinitions),
+      commands(new wbCustomCommandDefinitions),
+      events(new wbCustomCommandEvents)
+{
+}
+
+wbCustomDefinitionStores::~wbCustomDefinitionStores()
+{
+    Withdraw();
+}
+
+void wbCustomDefinitionStores::Withdraw()
+{
+    if (host && wbCustomCommandDefinitions::GetHost() == host.get())
+        wbCustomCommandDefinitions::SetHost(nullptr);
+    if (wbGetCustomControlDefinitions() == controls.get())
+        wbSetCustomControlDefinitions(nullptr);
+    if (wbGetMenuCustomCommands() == commands.get())
+        wbSetMenuCustomCommands(nullptr);
 }

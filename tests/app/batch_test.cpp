@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "app/app.h"
+#include "app/batchrun.h"
 #include "app/appsettings.h"
 #include "app/programrun.h"
 #include "support/textsupport.h"

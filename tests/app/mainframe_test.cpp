@@ -13,13 +13,13 @@
 
 #include <functional>
 
-#include "app/appframe.h"
+#include "app/window/appframe.h"
 #include "app/appmenuids.h"
 #include "app/appprojectmanager.h"
 #include "app/debug/debuggerwindow.h"
 #include "app/build/outputwindow.h"
 #include "app/build/processes.h"
-#include "app/treedroptarget.h"
+#include "app/window/treedroptarget.h"
 #include "framework/commandids.h"
 #include "framework/workspace.h"
 #include "support/launchrecorder.h"

@@ -1,4 +1,4 @@
-#include "app/artprovider.h"
+#include "app/window/artprovider.h"
 
 #include <wx/dcmemory.h>
 #include <wx/pen.h>

@@ -1,7 +1,7 @@
-#include "app/appframelayout.h"
+#include "app/window/appframelayout.h"
 
 #include "app/app.h"
-#include "app/appframe.h"
+#include "app/window/appframe.h"
 #include "app/build/outputwindow.h"
 #include "framework/clientarea.h"
 #include "framework/commandids.h"

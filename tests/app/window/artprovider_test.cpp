@@ -2,7 +2,7 @@
 // sizes, nothing for what it does not draw.
 #include <gtest/gtest.h>
 
-#include "app/artprovider.h"
+#include "app/window/artprovider.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 // The main toolbar: its item list, building it on a frame, showing and
 // hiding it and customising it.
-#include "app/maintoolbar.h"
+#include "app/window/maintoolbar.h"
 
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -9,9 +9,9 @@
 #include <wx/intl.h>
 
 #include "app/app.h"
-#include "app/appframe.h"
+#include "app/window/appframe.h"
 #include "app/build/configchoice.h"
-#include "app/maintoolbarpictures.h"
+#include "app/window/maintoolbarpictures.h"
 #include "base/ui/windowhelpers.h"
 #include "framework/projectmanager.h"
 #include "widgets/customisabletoolbar.h"
@@ -214,7 +214,7 @@ bool wbCreateMainToolBar(wxFrame* frame, bool labelsIfTheyFit)
 
 void wbApp::RegisterMainToolbar()
 {
-    wbRegisterMainToolbar(GetToolBarCustomisationManager(), IsSmallDisplay(600));
+    wbRegisterMainToolbar(*m_toolBarCustomisation, IsSmallDisplay(600));
 }
 
 bool wbApp::CreateMainToolBar(wxFrame* frame)

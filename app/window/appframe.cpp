@@ -1,4 +1,4 @@
-#include "app/appframe.h"
+#include "app/window/appframe.h"
 
 #include "app/app.h"
 #include "app/appmenuids.h"

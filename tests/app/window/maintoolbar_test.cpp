@@ -4,11 +4,11 @@
 
 #include "support/arraysupport.h"
 
-#include "appfixture.h"
-#include "app/appframe.h"
+#include "app/appfixture.h"
+#include "app/window/appframe.h"
 #include "app/appmodule.h"
 #include "app/build/configchoice.h"
-#include "app/maintoolbar.h"
+#include "app/window/maintoolbar.h"
 #include "support/uisupport.h"
 #include "widgets/customisabletoolbar.h"
 #include "widgets/toolbarcustomisation.h"

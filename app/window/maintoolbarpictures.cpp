@@ -1,4 +1,4 @@
-#include "app/maintoolbarpictures.h"
+#include "app/window/maintoolbarpictures.h"
 
 #include <wx/artprov.h>
 #include <wx/brush.h>

@@ -1,4 +1,4 @@
-#include "app/treedroptarget.h"
+#include "app/window/treedroptarget.h"
 
 #include "app/importers/importexportmodule.h"
 #include "framework/projectmanager.h"
