@@ -536,7 +536,7 @@ bool wbXRCImporter::ImportResource(pmDocument* targetFolder, wxXmlNode* root, co
     m_resourceName = name;
     m_dialogUnits = dialogUnits && (HoldsDialogUnits(node) || (m_preferDialogUnits && m_dialogUnitWindow));
     if (dialogUnits)
-        document->m_dialogUnits = m_dialogUnits;
+        document->m_settings.m_dialogUnits = m_dialogUnits;
     targetFolder->AddChild(document);
     document->SetProject(targetFolder->GetProject());
     if (!document->IsModified())
