@@ -16,6 +16,7 @@
 #include "editor/designcanvas.h"
 #include "editor/designhandler.h"
 #include "editor/dialogview.h"
+#include "editor/elementviews.h"
 #include "editor/editorservices.h"
 #include "elements/window/prototypeevthandler.h"
 #include "framework/projectmanager.h"
@@ -66,17 +67,17 @@ public:
         }
     }
     // --- the element editor's code pages ---
-    bool IsShowingElementCode(pmDocument* document) override { return wbDialogView::IsShowingElementCode(document); }
+    bool IsShowingElementCode(pmDocument* document) override { return wbElementViews::IsShowingElementCode(document); }
     void ReloadCodeTab(pmDocument* document, bool header, const wxString& filename) override
     {
-        wbDialogView::ReloadCodeTab(document, header, filename);
+        wbElementViews::ReloadCodeTab(document, header, filename);
     }
-    void SaveCodeTabEdits(pmDocument* document) override { wbDialogView::SaveCodeTabEdits(document); }
-    void ShowWrittenCode(pmDocument* document) override { wbDialogView::ShowWrittenCode(document); }
+    void SaveCodeTabEdits(pmDocument* document) override { wbElementViews::SaveCodeTabEdits(document); }
+    void ShowWrittenCode(pmDocument* document) override { wbElementViews::ShowWrittenCode(document); }
     bool NotifyFilenameChanged(wbProxy* element, const wxString& propertyName, const wxString& previous,
                                const wxString& current) override
     {
-        return wbDialogView::NotifyFilenameChanged(element, propertyName, previous, current);
+        return wbElementViews::NotifyFilenameChanged(element, propertyName, previous, current);
     }
     bool GetConfigBool(const wxString& key, bool defaultValue) override
     {
@@ -97,11 +98,11 @@ public:
     // --- the element editor's property editor ---
     bool ApplyUndoablePropertyChange(wbProxy* element, wbProperty* property, const wxVariant& value) override
     {
-        return wbDialogView::ApplyUndoablePropertyChange(element, property, value);
+        return wbElementViews::ApplyUndoablePropertyChange(element, property, value);
     }
-    void RefreshPropertyEditor(wbProxy* element) override { wbDialogView::RefreshPropertyEditor(element); }
+    void RefreshPropertyEditor(wbProxy* element) override { wbElementViews::RefreshPropertyEditor(element); }
     // --- the element editor's class pages ---
-    void RefreshHandlerEditor(pmDocument* document) override { wbDialogView::RefreshClassPages(document); }
+    void RefreshHandlerEditor(pmDocument* document) override { wbElementViews::RefreshClassPages(document); }
     bool ConfirmFunctionRemoval(const wxString& qualifiedName, const wxString& lines) override
     {
         return ::ConfirmFunctionRemoval(GetTopLevelFrame(), qualifiedName, lines);

@@ -148,7 +148,7 @@ void AddDialog(pmProject* project, pmDocument* folder, int number)
     document->CreateAllElementDocuments();
     for (const auto& handler : handlers)
         if (auto* own = wxDynamicCast(handler.first->GetDocument(), wbDialogDocument))
-            own->GetEventHandlers().Add(handler.second);
+            own->m_declarations.m_eventHandlers.Add(handler.second);
 }
 
 bool WriteProject(const wxString& path, int dialogs, long& documents)

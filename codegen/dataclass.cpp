@@ -110,7 +110,7 @@ std::vector<wbDataExchangeClassManager::Variable> wbDataExchangeClassManager::Ge
     wbDialogDocument* document = m_window ? GetElementDocument(m_window) : nullptr;
     if (!document)
         return variables;
-    for (const wxString& entry : document->GetVariables())
+    for (const wxString& entry : document->m_declarations.m_variables)
     {
         Variable v;
         bool dataClass = false;

@@ -49,14 +49,14 @@ wxString ElementDocumentName(pmDocument* document)
 wxString UnresolvedProblem(wbDialogDocument* document)
 {
     const wxString name = ElementDocumentName(document);
-    if (!document->HasStoredKind())
+    if (!document->GetStoredValues().HasKind())
         return wxString::Format(_("The element %s names no kind: its \"%s\" is missing."), name,
                                 wbVALUE_PROXY_TYPE);
-    if (document->GetStoredKind().empty())
+    if (document->GetStoredValues().GetKind().empty())
         return wxString::Format(_("The element %s names no kind: its \"%s\" is empty."), name,
                                 wbVALUE_PROXY_TYPE);
     return wxString::Format(_("The element %s is of the unknown kind \"%s\"."), name,
-                            document->GetStoredKind());
+                            document->GetStoredValues().GetKind());
 }
 
 void CollectUnresolved(pmDocument* document, std::vector<wbDialogDocument*>& found)

@@ -153,7 +153,7 @@ std::vector<MemberVariable> WindowVariables(wbProxy* element)
     wbDialogDocument* document = GetElementDocument(element);
     if (!document)
         return variables;
-    for (const wxString& entry : document->GetVariables())
+    for (const wxString& entry : document->m_declarations.m_variables)
     {
         MemberVariable v;
         // A short description still counts; what it lacks stays empty.

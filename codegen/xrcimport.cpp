@@ -541,7 +541,7 @@ bool wbXRCImporter::ImportResource(pmDocument* targetFolder, wxXmlNode* root, co
         dialogUnits && (HoldsDialogUnits(node) || m_units.ConvertsPixelsToDialogUnits());
     m_units.BeginResource(name, storedInDialogUnits);
     if (dialogUnits)
-        document->m_dialogUnits = storedInDialogUnits;
+        document->m_settings.m_dialogUnits = storedInDialogUnits;
     targetFolder->AddChild(document);
     document->SetProject(targetFolder->GetProject());
     if (!document->IsModified())

@@ -7,6 +7,7 @@
 
 #include "base/text/markup.h"
 #include "editor/dialogview.h"
+#include "editor/elementviews.h"
 #include "framework/project.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
@@ -47,7 +48,7 @@ void FollowHandlerFunctions(wbDialogDocument* document, const wxArrayString& bef
     const wxArrayString had = QualifiedHandlers(document, before);
     const wxArrayString has = QualifiedHandlers(document, after);
     for (const wxString& name : has)
-        rootDocument->CancelFunctionRemoval(name);
+        wbCancelFunctionRemoval(rootDocument->GetCodeChanges(), name);
     for (const wxString& name : had)
     {
         if (has.Index(name) != wxNOT_FOUND)
@@ -62,7 +63,8 @@ void FollowHandlerFunctions(wbDialogDocument* document, const wxArrayString& bef
 
 wxArrayString& EntriesOf(wbDialogDocument* document, wbClassEntriesCommand::Entries which)
 {
-    return which == wbClassEntriesCommand::HANDLERS ? document->GetEventHandlers() : document->GetVariables();
+    return which == wbClassEntriesCommand::HANDLERS ? document->m_declarations.m_eventHandlers
+                                                    : document->m_declarations.m_variables;
 }
 }  // namespace
 
@@ -93,7 +95,7 @@ void wbClassEntriesCommand::Swap(bool doIt)
     // The page that made the change shows it already; after that, the
     // pages follow the history.
     if (!m_first)
-        wbDialogView::RefreshClassPages(m_document);
+        wbElementViews::RefreshClassPages(m_document);
     m_first = false;
 }
 

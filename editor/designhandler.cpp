@@ -11,6 +11,7 @@
 
 #include "base/ui/messages.h"
 #include "editor/dialogview.h"
+#include "editor/elementviews.h"
 #include "editor/elementpropertyeditor.h"
 #include "elements/window/gridbagsizerproxy.h"
 #include "elements/window/windowproxy.h"
@@ -603,7 +604,7 @@ void wbProxyEvtHandler::OnLeftDoubleClick(wxMouseEvent& event)
         event.Skip();
         return;
     }
-    wbDialogView* view = wbDialogView::FindView(document);
+    wbDialogView* view = wbElementViews::FindView(document);
     if (wbPropertyEditor* editor = view ? view->GetPropertyEditor() : nullptr)
         editor->EditMainProperty(m_element);
 }

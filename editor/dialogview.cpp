@@ -88,6 +88,24 @@ wxDateTime ModificationTime(const wxString& path)
         return wxDateTime();
     return wxFileName(path).GetModificationTime();
 }
+
+// Empties the code pages; the XRC page stays read-only.
+void EmptyCodeTabs(wbDialogEditorCodeWindow* header, wbDialogEditorCodeWindow* implementation,
+                   wbDialogEditorCodeWindow* xrc)
+{
+    for (wbDialogEditorCodeWindow* page : {header, implementation, xrc})
+    {
+        if (!page)
+            continue;
+        page->SetDocument(nullptr);
+        wbDialogCodeEditorCtrl* editor = page->GetEditor();
+        editor->SetReadOnly(false);
+        editor->ClearAll();
+        editor->EmptyUndoBuffer();
+        editor->SetSavePoint();
+        editor->SetReadOnly(page == xrc);
+    }
+}
 }  // namespace
 
 wxBookCtrlBase* wbBookCtrlHolder::GetBookCtrl() const
@@ -239,10 +257,10 @@ bool wbDialogView::Close(bool hide)
     }
     if (document && m_headerTab && m_implementationTab)
     {
-        document->m_headerFirstLine = m_headerTab->GetEditor()->GetFirstVisibleLine();
-        document->m_headerCaret = m_headerTab->GetEditor()->GetCurrentPos();
-        document->m_implementationFirstLine = m_implementationTab->GetEditor()->GetFirstVisibleLine();
-        document->m_implementationCaret = m_implementationTab->GetEditor()->GetCurrentPos();
+        document->m_settings.m_headerFirstLine = m_headerTab->GetEditor()->GetFirstVisibleLine();
+        document->m_settings.m_headerCaret = m_headerTab->GetEditor()->GetCurrentPos();
+        document->m_settings.m_implementationFirstLine = m_implementationTab->GetEditor()->GetFirstVisibleLine();
+        document->m_settings.m_implementationCaret = m_implementationTab->GetEditor()->GetCurrentPos();
         // The pages are emptied below: what the user typed goes to the
         // files first.
         m_headerTab->SaveIfModified(false, false);
@@ -260,7 +278,7 @@ bool wbDialogView::Close(bool hide)
                 m_currentCodeDocument->SetModified(false);
         }
     }
-    EmptyCodeTabs();
+    EmptyCodeTabs(m_headerTab, m_implementationTab, m_xrcTab);
     if (wxWindow* content = GetContentWindow())
         content->Hide();
     if (document && document->GetElement())
@@ -307,17 +325,6 @@ void wbDialogView::ShowClassPages(wbDialogDocument* document, bool variables)
     }
 }
 
-void wbDialogView::RefreshClassPages(pmDocument* document)
-{
-    wbDialogView* view = FindView(document);
-    if (!view)
-        return;
-    if (view->m_eventHandlersPage && view->m_eventHandlersPage->GetDocument() == document)
-        view->m_eventHandlersPage->RefreshHandlerList();
-    if (view->m_variablesPage && view->m_variablesPage->GetDocument() == document)
-        view->m_variablesPage->RefreshVariableList();
-}
-
 void wbDialogView::SetFocus()
 {
     wxBookCtrlBase* book = m_book.GetBookCtrl();
@@ -340,10 +347,10 @@ void wbDialogView::SelectPaletteForDocument()
     if (!document)
         return;
     if (m_editorWindow)
-        m_editorWindow->GetPaletteSwitcher()->SelectPalette(document->m_appKind);
+        m_editorWindow->GetPaletteSwitcher()->SelectPalette(document->m_settings.m_appKind);
     // The catalogue browser lists the kinds of the active design's app kind.
     if (wbElementSelectionPanel* browser = wbElementSelectionPanel::Get())
-        browser->UpdateElementTree(document->m_appKind, false);
+        browser->UpdateElementTree(document->m_settings.m_appKind, false);
 }
 
 void wbDialogView::GoToSourceLine(bool implementation, int line)
@@ -493,18 +500,18 @@ namespace
 // A new project from a template shows its generated code, not files that
 // happen to lie where its files will be.
 bool g_preferExistingFiles = true;
-}  // namespace
 
-void wbDialogView::FillSourceTab(wbDialogEditorCodeWindow* page, wbDialogDocument* document, int flags,
-                                 bool header, bool clearUndo, bool& generated)
+// Puts a generated or loaded text into a code page.
+void FillSourceTab(wbDialogEditorCodeWindow* page, wbDialogDocument* document, int flags, bool header,
+                   bool clearUndo, bool& generated)
 {
     wbProxy* element = document->GetElement();
     wbDialogCodeEditorCtrl* editor = page->GetEditor();
     const wxString path =
         element ? (header ? element->GetHeaderFilename(false) : element->GetImplementationFilename(false))
                 : wxString();
-    long& firstLine = header ? document->m_headerFirstLine : document->m_implementationFirstLine;
-    long& caret = header ? document->m_headerCaret : document->m_implementationCaret;
+    long& firstLine = header ? document->m_settings.m_headerFirstLine : document->m_settings.m_implementationFirstLine;
+    long& caret = header ? document->m_settings.m_headerCaret : document->m_settings.m_implementationCaret;
     page->SetDocument(document);
     if ((flags & wbREFRESH_SAVE_EDITS) && !(flags & wbREFRESH_NO_POSITIONS))
     {
@@ -530,6 +537,55 @@ void wbDialogView::FillSourceTab(wbDialogEditorCodeWindow* page, wbDialogDocumen
     if (clearUndo)
         editor->EmptyUndoBuffer();
 }
+
+// Renames the page's file with the element's file name, when the pages show
+// the document.
+bool RenamePageFile(wbDialogEditorCodeWindow* page, const wxString& oldName, const wxString& newName,
+                    wbDialogDocument* document, const wbDialogDocument* shown)
+{
+    pmProject* project = document ? document->GetProject() : nullptr;
+    // Only files that the pages show follow their names.
+    if (!project || !page || document != shown)
+        return true;
+    const wxString oldPath = oldName.empty() ? wxString() : project->GetFullPath(oldName);
+    const wxString newPath = newName.empty() ? wxString() : project->GetFullPath(newName);
+    const bool move = !oldPath.empty() && !newPath.empty() && wxFileExists(oldPath) &&
+                      !wxFileName(oldPath).SameAs(wxFileName(newPath));
+    wxWindow* parent = wbGetModelServices().GetTopLevelFrame();
+    // Renaming onto another file would lose that file.
+    if (move && wxFileExists(newPath))
+    {
+        AskUser(wxString::Format(_("There is already a file %s. The element keeps its file %s, and neither "
+                                   "file was changed."),
+                                 newPath, oldPath),
+                _("Change Filename"), wxOK | wxICON_EXCLAMATION, parent);
+        return false;
+    }
+    page->SaveIfModified(false, false);
+    if (move)
+    {
+        bool moved;
+        {
+            wxLogNull quiet;
+            moved = wxRenameFile(oldPath, newPath, false);
+            if (!moved && wxCopyFile(oldPath, newPath, false))
+            {
+                moved = true;
+                wxRemoveFile(oldPath);
+            }
+        }
+        if (!moved)
+        {
+            AskUser(wxString::Format(_("Could not rename %s to %s. The element keeps its file name."), oldPath,
+                                     newPath),
+                    _("Change Filename"), wxOK | wxICON_EXCLAMATION, parent);
+            return false;
+        }
+    }
+    page->SetFilename(newPath);
+    return true;
+}
+}  // namespace
 
 bool wbDialogView::RefreshCodeTabs(wbDialogDocument* document, int flags)
 {
@@ -643,94 +699,26 @@ void wbDialogView::LoadCodeTabs(wbDialogDocument* document)
     RefreshCodeTabs(document, flags);
 }
 
-void wbDialogView::EmptyCodeTabs()
-{
-    for (wbDialogEditorCodeWindow* page : {m_headerTab, m_implementationTab, m_xrcTab})
-    {
-        if (!page)
-            continue;
-        page->SetDocument(nullptr);
-        wbDialogCodeEditorCtrl* editor = page->GetEditor();
-        editor->SetReadOnly(false);
-        editor->ClearAll();
-        editor->EmptyUndoBuffer();
-        editor->SetSavePoint();
-        editor->SetReadOnly(page == m_xrcTab);
-    }
-}
-
 // --- renames of the element's files ---------------------------------------------
-
-bool wbDialogView::RenamePageFile(wbDialogEditorCodeWindow* page, const wxString& oldName,
-                                  const wxString& newName, wbDialogDocument* document)
-{
-    pmProject* project = document ? document->GetProject() : nullptr;
-    // Only files that the pages show follow their names.
-    if (!project || !page || document != m_currentCodeDocument)
-        return true;
-    const wxString oldPath = oldName.empty() ? wxString() : project->GetFullPath(oldName);
-    const wxString newPath = newName.empty() ? wxString() : project->GetFullPath(newName);
-    const bool move = !oldPath.empty() && !newPath.empty() && wxFileExists(oldPath) &&
-                      !wxFileName(oldPath).SameAs(wxFileName(newPath));
-    wxWindow* parent = wbGetModelServices().GetTopLevelFrame();
-    // Renaming onto another file would lose that file.
-    if (move && wxFileExists(newPath))
-    {
-        AskUser(wxString::Format(_("There is already a file %s. The element keeps its file %s, and neither "
-                                   "file was changed."),
-                                 newPath, oldPath),
-                _("Change Filename"), wxOK | wxICON_EXCLAMATION, parent);
-        return false;
-    }
-    page->SaveIfModified(false, false);
-    if (move)
-    {
-        bool moved;
-        {
-            wxLogNull quiet;
-            moved = wxRenameFile(oldPath, newPath, false);
-            if (!moved && wxCopyFile(oldPath, newPath, false))
-            {
-                moved = true;
-                wxRemoveFile(oldPath);
-            }
-        }
-        if (!moved)
-        {
-            AskUser(wxString::Format(_("Could not rename %s to %s. The element keeps its file name."), oldPath,
-                                     newPath),
-                    _("Change Filename"), wxOK | wxICON_EXCLAMATION, parent);
-            return false;
-        }
-    }
-    page->SetFilename(newPath);
-    return true;
-}
 
 bool wbDialogView::OnImplementationFileRenamed(const wxString& oldName, const wxString& newName,
                                                wbDialogDocument* document)
 {
-    return RenamePageFile(m_implementationTab, oldName, newName, document);
+    return RenamePageFile(m_implementationTab, oldName, newName, document, m_currentCodeDocument);
 }
 
 bool wbDialogView::OnHeaderFileRenamed(const wxString& oldName, const wxString& newName,
                                        wbDialogDocument* document)
 {
-    return RenamePageFile(m_headerTab, oldName, newName, document);
+    return RenamePageFile(m_headerTab, oldName, newName, document, m_currentCodeDocument);
 }
 
 bool wbDialogView::OnXRCFileRenamed(const wxString& oldName, const wxString& newName, wbDialogDocument* document)
 {
-    return RenamePageFile(m_xrcTab, oldName, newName, document);
+    return RenamePageFile(m_xrcTab, oldName, newName, document, m_currentCodeDocument);
 }
 
-// --- answers to the element model ----------------------------------------------
-
-wbDialogView* wbDialogView::FindView(pmDocument* document)
-{
-    pmDocument* top = document ? document->GetTopLevelDocument() : nullptr;
-    return top ? wxDynamicCast(top->GetView(), wbDialogView) : nullptr;
-}
+// --- the property editor ------------------------------------------------------
 
 wbPropertyEditor* wbDialogView::GetPropertyEditor() const
 {
@@ -741,81 +729,6 @@ void wbDialogView::CommitPropertyEdit()
 {
     if (wbPropertyEditor* editor = GetPropertyEditor())
         editor->CommitEdit();
-}
-
-bool wbDialogView::ApplyUndoablePropertyChange(wbProxy* element, wbProperty* property, const wxVariant& value)
-{
-    wbDialogView* view = element ? FindView(element->GetDocument()) : nullptr;
-    wbPropertyEditor* editor = view ? view->GetPropertyEditor() : nullptr;
-    return editor && editor->ApplySetterChange(element, property, value);
-}
-
-void wbDialogView::RefreshPropertyEditor(wbProxy* element)
-{
-    wbDialogView* view = element ? FindView(element->GetDocument()) : nullptr;
-    wbPropertyEditor* editor = view ? view->GetPropertyEditor() : nullptr;
-    if (editor && editor->GetElement() == element)
-        editor->ShowProperties(element);
-}
-
-bool wbDialogView::IsShowingElementCode(pmDocument* document)
-{
-    wbDialogView* view = FindView(document);
-    return view && document && view->m_currentCodeDocument == document;
-}
-
-void wbDialogView::ReloadCodeTab(pmDocument* document, bool header, const wxString& filename)
-{
-    if (!IsShowingElementCode(document))
-        return;
-    wbDialogView* view = FindView(document);
-    wbDialogEditorCodeWindow* page = header ? view->m_headerTab : view->m_implementationTab;
-    if (!page)
-        return;
-    const int firstLine = page->GetEditor()->GetFirstVisibleLine();
-    page->LoadFile(filename, false);
-    page->GetEditor()->SetFirstVisibleLine(firstLine);
-}
-
-void wbDialogView::SaveCodeTabEdits(pmDocument* document)
-{
-    if (!IsShowingElementCode(document))
-        return;
-    // The document stays modified: its files are regenerated next.
-    FindView(document)->RefreshCodeTabs(wxDynamicCast(document, wbDialogDocument),
-                                        wbREFRESH_SOURCE_TABS | wbREFRESH_SAVE_EDITS | wbREFRESH_NO_POSITIONS |
-                                            wbREFRESH_KEEP_MODIFIED);
-}
-
-void wbDialogView::ShowWrittenCode(pmDocument* document)
-{
-    if (!IsShowingElementCode(document))
-        return;
-    wbDialogView* view = FindView(document);
-    for (wbDialogEditorCodeWindow* page : {view->m_headerTab, view->m_implementationTab})
-    {
-        // Edits that could not be written stay where the user sees them.
-        const wxString path = page ? page->GetFilename() : wxString();
-        if (path.empty() || page->GetEditor()->IsModified() || !wxFileExists(path))
-            continue;
-        ReloadCodeTab(document, page == view->m_headerTab, path);
-    }
-}
-
-bool wbDialogView::NotifyFilenameChanged(wbProxy* element, const wxString& propertyName,
-                                         const wxString& previous, const wxString& current)
-{
-    auto* document = wxDynamicCast(element ? element->GetDocument() : nullptr, wbDialogDocument);
-    wbDialogView* view = FindView(document);
-    if (!view)
-        return true;
-    if (propertyName == wbPROP_IMPLEMENTATION_FILENAME)
-        return view->OnImplementationFileRenamed(previous, current, document);
-    if (propertyName == wbPROP_HEADER_FILENAME)
-        return view->OnHeaderFileRenamed(previous, current, document);
-    if (propertyName == kXRCFilename)
-        return view->OnXRCFileRenamed(previous, current, document);
-    return true;
 }
 
 // --- the platform box -----------------------------------------------------

@@ -16,12 +16,9 @@ class wbDialogDocument;
 class wbDialogEditorCodeWindow;
 class wbDialogEditorContainerWindow;
 class wbPropertyEditor;
-class wbProperty;
-class wxVariant;
 class wbDialogScrolledWindow;
 class wbEventHandlerEditor;
 class wbVariableEditorPanel;
-class wbProxy;
 
 // What a refresh of the code pages does (wbDialogView::RefreshCodeTabs).
 enum
@@ -93,11 +90,6 @@ public:
     wbVariableEditorPanel* GetVariablesPage() const { return m_variablesPage; }
     wbEventHandlerEditor* GetEventHandlersPage() const { return m_eventHandlersPage; }
 
-    // The "Variables" and "Event handlers" pages show the document's
-    // entries again where they show that document (after undo and redo, or
-    // the model renamed handlers).
-    static void RefreshClassPages(pmDocument* document);
-
     // --- the code pages ---
     // Fills the code pages for the document as the wbREFRESH_ flags say;
     // false when the user cancelled saving the pages' edits or the files
@@ -107,33 +99,15 @@ public:
     // (either may be null), saving the old pages' edits first.
     void SwitchCodeDocument(wbDialogDocument* oldDocument, wbDialogDocument* newDocument);
     void LoadCodeTabs(wbDialogDocument* document);
-    // A file-name property of an element of the shown design changed: the
-    // file on disk follows the name while the pages show it. False, with the
-    // reason told, when the file was not renamed: the name is taken by
-    // another file, or the file system refused.
+    // A file-name property of an element of the shown design changed (the
+    // model tells through wbElementViews): the file on disk follows the name
+    // while the pages show it. False, with the reason told, when the file
+    // was not renamed: the name is taken by another file, or the file
+    // system refused.
     bool OnImplementationFileRenamed(const wxString& oldName, const wxString& newName,
                                      wbDialogDocument* document);
     bool OnHeaderFileRenamed(const wxString& oldName, const wxString& newName, wbDialogDocument* document);
     bool OnXRCFileRenamed(const wxString& oldName, const wxString& newName, wbDialogDocument* document);
-
-    // The answers the element model gets from the element views.
-    // The view that shows the design the document belongs to.
-    static wbDialogView* FindView(pmDocument* document);
-    static bool IsShowingElementCode(pmDocument* document);
-    static void ReloadCodeTab(pmDocument* document, bool header, const wxString& filename);
-    // Saving the document: its code pages' edits go to its files first,
-    // and the pages show the files again once they were regenerated.
-    static void SaveCodeTabEdits(pmDocument* document);
-    static void ShowWrittenCode(pmDocument* document);
-    static bool NotifyFilenameChanged(wbProxy* element, const wxString& propertyName, const wxString& previous,
-                                      const wxString& current);
-    // An element's typed setter asks for an undoable change: the property
-    // editor of the view that shows the element applies it. False when no
-    // editor took it (no view, or a change under way, whose step the
-    // value then joins): the setter stores the value itself.
-    static bool ApplyUndoablePropertyChange(wbProxy* element, wbProperty* property, const wxVariant& value);
-    // The property editor that shows the element shows its rows again.
-    static void RefreshPropertyEditor(wbProxy* element);
 
     // The element's live windows are made again and laid out.
     void RebuildDesignSurface();
@@ -158,13 +132,6 @@ private:
     wxCommandProcessor* GetHistory() const;
     // The design surface's content window, when there is one.
     wxWindow* GetContentWindow() const;
-    // Renames the page's file with the element's file name.
-    bool RenamePageFile(wbDialogEditorCodeWindow* page, const wxString& oldName, const wxString& newName,
-                        wbDialogDocument* document);
-    // Puts a generated or loaded text into a code page.
-    void FillSourceTab(wbDialogEditorCodeWindow* page, wbDialogDocument* document, int flags, bool header,
-                       bool clearUndo, bool& generated);
-    void EmptyCodeTabs();
     // Shows the project's platform filter in the main frame's platform box.
     void ShowPlatformChoice(wbDialogDocument* document);
     // The class pages show the document (none: nothing); the variables page

@@ -272,12 +272,7 @@ void wbPropertyEditor::CreateControls()
     m_splitter->SetWindowStyle(m_splitter->GetWindowStyle() & ~wxTAB_TRAVERSAL);
     m_splitter->SetMinimumPaneSize(10);
 
-    m_description = new wxHtmlWindow(m_splitter, wbID_PROPERTY_EDITOR_DESCRIPTION, wxDefaultPosition,
-                                     wxSize(200, 60), wxHW_SCROLLBAR_AUTO | GetControlBorderStyle(),
-                                     wxT("htmlWindow"));
-    m_description->SetInitialSize(wxSize(100, 20));
-    m_description->SetMinSize(wxSize(100, 20));
-    m_description->SetBorders(2);
+    m_description.Create(m_splitter, wbID_PROPERTY_EDITOR_DESCRIPTION, GetControlBorderStyle());
 
     wxWindow* grid;
     if (m_tabbed)
@@ -298,10 +293,10 @@ void wbPropertyEditor::CreateControls()
         grid = m_grid;
     }
     RegisterComboBoxAndButtonEditor();
-    m_splitter->SplitHorizontally(m_description, grid, sash);
+    m_splitter->SplitHorizontally(m_description.GetWindow(), grid, sash);
     const wbEditorWindowSettings* settings = WindowSettings();
     if (!settings || !settings->showDescriptionWindow)
-        m_splitter->Unsplit(m_description);
+        m_splitter->Unsplit(m_description.GetWindow());
     mainSizer->Add(m_splitter, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     SetSizer(mainSizer);
 
@@ -309,10 +304,10 @@ void wbPropertyEditor::CreateControls()
     {
         help->AddHelp(m_title, _("The title of the element being edited."));
         help->AddHelp(grid, _("Shows the properties of the selected element."));
-        help->AddHelp(m_description, _("Shows a description of the selected property, or a summary of the whole "
-                                       "element."));
+        help->AddHelp(m_description.GetWindow(),
+                      _("Shows a description of the selected property, or a summary of the whole element."));
     }
-    SetDescriptionPage(PageStart() + wxT("</BODY></HTML>"));
+    m_description.SetPage(PageStart() + wxT("</BODY></HTML>"));
 }
 
 void wbPropertyEditor::CreateSizerMenu()
@@ -490,9 +485,9 @@ void wbPropertyEditor::ShowProperties(wbProxy* element)
         {
             m_grid->Freeze();
             BuildCategoryTable();
-            for (size_t i = 0; i < m_categoryKeys.size(); ++i)
+            for (size_t i = 0; i < m_categories.GetCount(); ++i)
             {
-                const wxString& caption = m_categoryCaptions[i];
+                const wxString& caption = m_categories.GetCaption(i);
                 if (!m_grid->GetPropertyByName(kCategoryRowPrefix + caption))
                     m_grid->Append(new wxPropertyCategory(caption, kCategoryRowPrefix + caption));
             }
@@ -532,15 +527,13 @@ void wbPropertyEditor::ClearProperties()
     m_element = nullptr;
     m_data.SetElement(nullptr);
     m_pendingChange.clear();
-    SetDescriptionPage(PageStart() + wxT("</BODY></HTML>"));
+    m_description.SetPage(PageStart() + wxT("</BODY></HTML>"));
     m_title->ChangeValue(wxEmptyString);
 }
 
 void wbPropertyEditor::BuildCategoryTable()
 {
-    m_categoryKeys.clear();
-    m_categoryCaptions.clear();
-    m_categoryExpanded.clear();
+    m_categories.Clear();
     AddCategory(wxT("Basic"), wxT("Basic"));
     AddCategory(wxT("Class"), wxT("Class and Files"));
     AddCategory(wxT("Styles"), wxT("Styles"));
@@ -555,22 +548,19 @@ void wbPropertyEditor::BuildCategoryTable()
     {
         const wxString& category = properties.GetNth(i)->GetCategory();
         if (properties.GetNth(i)->IsDefinedByClass() && !category.empty() &&
-            m_categoryKeys.Index(category) == wxNOT_FOUND)
+            !m_categories.Contains(category))
             AddCategory(category, category);
     }
 }
 
 void wbPropertyEditor::AddCategory(const wxString& key, const wxString& caption)
 {
-    m_categoryKeys.Add(key);
-    m_categoryCaptions.Add(caption);
-    m_categoryExpanded.push_back(1);
+    m_categories.Add(key, caption);
 }
 
 wxString wbPropertyEditor::GetCategoryDisplayName(const wxString& key) const
 {
-    const int index = m_categoryKeys.Index(key);
-    return index == wxNOT_FOUND ? key : m_categoryCaptions[index];
+    return m_categories.GetCaptionOf(key);
 }
 
 bool wbPropertyEditor::AddProperty(wbProperty* property, bool skipColour)
@@ -629,17 +619,11 @@ void wbPropertyEditor::UpdateTitle()
     m_title->ChangeValue(title);
 }
 
-void wbPropertyEditor::SetDescriptionPage(const wxString& page)
-{
-    m_descriptionPage = page;
-    m_description->SetPage(page);
-}
-
 void wbPropertyEditor::UpdateDescription(wbProxy* element)
 {
     if (!element)
     {
-        SetDescriptionPage(PageStart() + wxT("</BODY></HTML>"));
+        m_description.SetPage(PageStart() + wxT("</BODY></HTML>"));
         return;
     }
     const wxString description = element->GetDescription();
@@ -647,19 +631,19 @@ void wbPropertyEditor::UpdateDescription(wbProxy* element)
     wxString page = PageStart() + wxT("<FONT SIZE=-1>") + description;
     if (!description.empty() && !sizer.empty())
         page += wxT("<P>");
-    SetDescriptionPage(page + sizer + wxT("</FONT></BODY></HTML>"));
+    m_description.SetPage(page + sizer + wxT("</FONT></BODY></HTML>"));
 }
 
 void wbPropertyEditor::ShowDescriptionPane(bool show)
 {
     if (show)
     {
-        m_description->Show();
+        m_description.GetWindow()->Show();
         if (!m_splitter->IsSplit())
-            m_splitter->SplitHorizontally(m_description, m_splitter->GetWindow1(), SplitterSize());
+            m_splitter->SplitHorizontally(m_description.GetWindow(), m_splitter->GetWindow1(), SplitterSize());
     }
     else if (m_splitter->IsSplit())
-        m_splitter->Unsplit(m_description);
+        m_splitter->Unsplit(m_description.GetWindow());
 }
 
 void wbPropertyEditor::FocusGrid()
@@ -842,8 +826,8 @@ void wbPropertyEditor::OnGridPropertySelected(wxPropertyGridEvent& event)
     if (!property)
         property = m_data.FindPropertyByLabel(row->GetName());
     if (property)
-        SetDescriptionPage(PageStart() + wxT("<FONT SIZE=-1>") + property->GetHelpText() +
-                           wxT("</FONT></BODY></HTML>"));
+        m_description.SetPage(PageStart() + wxT("<FONT SIZE=-1>") + property->GetHelpText() +
+                              wxT("</FONT></BODY></HTML>"));
 }
 
 void wbPropertyEditor::OnGridItemToggled(wxPropertyGridEvent& event)
@@ -853,9 +837,7 @@ void wbPropertyEditor::OnGridItemToggled(wxPropertyGridEvent& event)
         return;
     wxString key = row->GetName();
     key.StartsWith(kCategoryRowPrefix, &key);
-    const int index = m_categoryKeys.Index(key);
-    if (index != wxNOT_FOUND)
-        m_categoryExpanded[index] = row->IsExpanded() && row->GetChildCount() > 0;
+    m_categories.SetExpanded(key, row->IsExpanded() && row->GetChildCount() > 0);
 }
 
 void wbPropertyEditor::OnSysColourChanged(wxSysColourChangedEvent& event)

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "editor/propertyeditordata.h"
+#include "editor/propertypanelparts.h"
 
-class wxHtmlWindow;
 class wxMenu;
 class wxPGProperty;
 class wxPropertyGrid;
@@ -124,16 +124,14 @@ public:
     wxPropertyGrid* GetGrid() const;
     wxPropertyGridManager* GetGridManager() const { return m_manager; }
     wxSplitterWindow* GetSplitter() const { return m_splitter; }
-    wxHtmlWindow* GetDescriptionWindow() const { return m_description; }
+    const wbPropertyDescription& GetDescription() const { return m_description; }
     wxTextCtrl* GetTitleCtrl() const { return m_title; }
-    const wxString& GetDescriptionPage() const { return m_descriptionPage; }
 
 private:
     void CreateControls();
     void CreateSizerMenu();
     void CreateElementToolBar();
     void UpdateTitle();
-    void SetDescriptionPage(const wxString& page);
     void BuildCategoryTable();
     void AddCategory(const wxString& key, const wxString& caption);
     // Where the rows are looked up and set: the manager or the grid.
@@ -151,10 +149,8 @@ private:
 
     wxPropertyGridManager* m_manager = nullptr;
     wxPropertyGrid* m_grid = nullptr;
-    wxArrayString m_categoryKeys;
-    wxArrayString m_categoryCaptions;
-    std::vector<int> m_categoryExpanded;
-    wxHtmlWindow* m_description = nullptr;
+    wbPropertyCategories m_categories;
+    wbPropertyDescription m_description;
     wxSplitterWindow* m_splitter = nullptr;
     wxTextCtrl* m_title = nullptr;
     wxBestToolBar* m_toolBar = nullptr;
@@ -164,7 +160,6 @@ private:
     wxString m_pendingChange;
     bool m_tabbed = false;
     wbElementPropertyData m_data;
-    wxString m_descriptionPage;
 
     wxDECLARE_DYNAMIC_CLASS(wbPropertyEditor);
     wxDECLARE_EVENT_TABLE();

@@ -230,7 +230,7 @@ bool FindEventHandlerEntry(wbDialogDocument* document, const wxString& eventType
     parameter.clear();
     if (!document)
         return false;
-    for (const wxString& entry : document->GetEventHandlers())
+    for (const wxString& entry : document->m_declarations.m_eventHandlers)
     {
         wxString type, entryFunction, entryAction, entryParameter, entryClass;
         SplitEventHandlerSpec(entry, type, entryFunction, entryAction, entryParameter, entryClass);
@@ -434,7 +434,7 @@ void wbEventHandlerEditor::CancelHandlerRemoval(const wxString& className, const
     wbDialogDocument* root = RootDocument(GetElement());
     if (!root)
         return;
-    root->CancelFunctionRemoval(GetQualifiedFunctionName(className, function));
+    wbCancelFunctionRemoval(root->GetCodeChanges(), GetQualifiedFunctionName(className, function));
 }
 
 void wbEventHandlerEditor::QueueFunctionRename(const wxString& className, const wxString& oldName,

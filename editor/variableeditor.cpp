@@ -225,7 +225,7 @@ void wbVariableEditorPanel::RefreshVariableList()
     m_title->SetLabel(wxString::Format(_("Variables for %s"), element->GetLabel()) + wxT(":"));
     list->Enable();
     m_document->SortVariables();
-    for (const wxString& entry : m_document->GetVariables())
+    for (const wxString& entry : m_document->m_declarations.m_variables)
         list->Append(NameOf(entry));
     TransferDataToWindow();
 }
@@ -234,7 +234,7 @@ wxString wbVariableEditorPanel::FindVariableEntry(const wxString& name, int& ind
 {
     if (!m_document)
         return wxString();
-    const wxArrayString& entries = m_document->GetVariables();
+    const wxArrayString& entries = m_document->m_declarations.m_variables;
     for (size_t i = 0; i < entries.size(); ++i)
     {
         if (NameOf(entries[i]) == name)
@@ -304,7 +304,7 @@ bool wbVariableEditorPanel::TransferDataFromWindow()
     // A type still being typed ("std::vector<") waits until it is whole.
     if (!IsCppTypeName(Text(this, ID_TYPE)))
         return false;
-    wxArrayString entries = m_document->GetVariables();
+    wxArrayString entries = m_document->m_declarations.m_variables;
     entries[index] = EntryFromControls(NameOf(entry));
     SubmitClassEntries(_("Change variable"), m_document, wbClassEntriesCommand::VARIABLES, entries);
     return true;
@@ -387,7 +387,7 @@ void wbVariableEditorPanel::AddVariable()
         AskUser(_("Sorry, this name is already taken."), caption, wxOK | wxICON_INFORMATION);
         return;
     }
-    wxArrayString entries = m_document->GetVariables();
+    wxArrayString entries = m_document->m_declarations.m_variables;
     entries.Add(name + wxT("|wxString|") + MakeAccessorRootName(name) + wxT("|"));
     SubmitClassEntries(_("Add variable"), m_document, wbClassEntriesCommand::VARIABLES, entries);
     auto* list = wxDynamicCast(FindWindow(ID_LIST), wxListBox);
@@ -430,7 +430,7 @@ void wbVariableEditorPanel::RenameVariable()
         AskUser(_("Sorry, this name is already taken."), caption, wxOK | wxICON_INFORMATION);
         return;
     }
-    wxArrayString entries = m_document->GetVariables();
+    wxArrayString entries = m_document->m_declarations.m_variables;
     entries[index] = EntryFromControls(newName);
     // The variable and the elements that transfer their data through it
     // change as one step.
@@ -456,7 +456,7 @@ void wbVariableEditorPanel::DeleteVariable()
     if (FindVariableEntry(list->GetString(selection), index).empty())
         return;
     UpdatingGuard guard(m_updating);
-    wxArrayString entries = m_document->GetVariables();
+    wxArrayString entries = m_document->m_declarations.m_variables;
     entries.RemoveAt(index);
     SubmitClassEntries(_("Delete variable"), m_document, wbClassEntriesCommand::VARIABLES, entries);
     list->Delete(selection);
@@ -468,7 +468,7 @@ wbDialogDocument* wbVariableEditorPanel::GetClipboardElementDocument() const
 {
     pmProjectManager* manager = pmManagerOf(m_document);
     auto* clipboard = manager ? wxDynamicCast(manager->GetClipboardDocument(), wbDialogDocument) : nullptr;
-    return clipboard && !clipboard->GetVariables().empty() ? clipboard : nullptr;
+    return clipboard && !clipboard->m_declarations.m_variables.empty() ? clipboard : nullptr;
 }
 
 void wbVariableEditorPanel::PasteVariables()
@@ -478,11 +478,11 @@ void wbVariableEditorPanel::PasteVariables()
         return;
     // A variable of a name the class has already is not pasted: the class
     // cannot declare a member twice.
-    wxArrayString entries = m_document->GetVariables();
+    wxArrayString entries = m_document->m_declarations.m_variables;
     wxArrayString names;
     for (const wxString& entry : entries)
         names.Add(NameOf(entry));
-    for (const wxString& entry : clipboard->GetVariables())
+    for (const wxString& entry : clipboard->m_declarations.m_variables)
     {
         const wxString name = NameOf(entry);
         if (names.Index(name, true) != wxNOT_FOUND)

@@ -9,7 +9,6 @@
 #include <wx/window.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
 
 #include "base/text/namecompare.h"
@@ -48,15 +47,6 @@ wbDialogDocument* AsElementDocument(pmDocument* document)
 bool IsTopLevelElementDocument(const pmDocument* document)
 {
     return document && document->GetClassInfo() == wxCLASSINFO(wbDialogDocument);
-}
-
-// The number after a prefix ("event-handler-12" -> 12); LONG_MAX without one.
-long NumberAfterPrefix(const wxString& name, size_t prefixLength)
-{
-    long number = 0;
-    if (!name.Mid(prefixLength).ToLong(&number) || number < 0)
-        return LONG_MAX;
-    return number;
 }
 
 // The class name written as "proxy-type": custom controls and books add
@@ -155,7 +145,7 @@ void wbDialogDocument::InitialiseDocument()
 {
     GetOrCreateHistory();
     if (m_element && m_element->HasProperty(wbPROP_DIALOG_UNITS))
-        m_element->GetProperties().SetPropertyBool(wbPROP_DIALOG_UNITS, m_dialogUnits);
+        m_element->GetProperties().SetPropertyBool(wbPROP_DIALOG_UNITS, m_settings.m_dialogUnits);
 }
 
 wxCommandProcessor* wbDialogDocument::GetOrCreateHistory()
@@ -167,13 +157,13 @@ wxCommandProcessor* wbDialogDocument::GetOrCreateHistory()
 
 long wbDialogDocument::GetWorkingMode()
 {
-    if (m_workingMode == 0 && GetProject() && m_element)
+    if (m_settings.m_workingMode == 0 && GetProject() && m_element)
     {
         wbProjectDesignSettings settings;
         if (wbGetModelServices().GetProjectSettings(m_element, settings))
             return settings.m_workingMode;
     }
-    return m_workingMode;
+    return m_settings.m_workingMode;
 }
 
 wbDialogDocument* wbDialogDocument::GetTopDialogDocument()
@@ -294,28 +284,15 @@ void wbDialogDocument::RemoveCodeChanges(wbProxy* element)
     m_codeChanges.swap(kept);
 }
 
-void wbDialogDocument::CancelFunctionRemoval(const wxString& qualifiedName)
-{
-    for (auto it = m_codeChanges.begin(); it != m_codeChanges.end();)
-    {
-        if ((*it)->m_state == 1 && (*it)->m_className == qualifiedName)
-        {
-            delete *it;
-            it = m_codeChanges.erase(it);
-        }
-        else
-            ++it;
-    }
-}
-
 bool wbDialogDocument::SortVariables()
 {
-    wxArrayString sorted = m_variables;
+    wxArrayString& variables = m_declarations.m_variables;
+    wxArrayString sorted = variables;
     std::stable_sort(sorted.begin(), sorted.end(), [](const wxString& a, const wxString& b) {
         return a.BeforeFirst(wxT('|')).compare(b.BeforeFirst(wxT('|'))) < 0;
     });
-    bool changed = sorted != m_variables;
-    m_variables = sorted;
+    bool changed = sorted != variables;
+    variables = sorted;
     return changed;
 }
 
@@ -352,35 +329,13 @@ bool wbDialogDocument::CreateAllElementDocuments()
 
 // --- the element data in the project file -----------------------------------
 
-void wbDialogDocument::PlaceNumbered(wxArrayString& entries, std::vector<long>& numbers, long number,
-                                     const wxString& text)
-{
-    // Entries already there that were not read with a number keep their
-    // places as their numbers.
-    if (numbers.size() != entries.size())
-    {
-        numbers.clear();
-        for (size_t i = 0; i < entries.size(); ++i)
-            numbers.push_back(long(i));
-    }
-    size_t at = 0;
-    while (at < numbers.size() && numbers[at] <= number)
-        ++at;
-    entries.Insert(text, at);
-    numbers.insert(numbers.begin() + long(at), number);
-}
-
 bool wbDialogDocument::WriteProperties(pmVariantArray& values)
 {
     pmDocument::WriteProperties(values);
     if (!m_element)
     {
         // Written back as it was read: a later version may know the kind.
-        for (const wxVariant& value : m_unreadValues)
-            values.Add(value);
-        values.SortByName();
-        if (!m_storedKind.IsNull())
-            values.Insert(m_storedKind, 0);
+        m_stored.Write(values);
         return true;
     }
     if (m_element)
@@ -388,21 +343,8 @@ bool wbDialogDocument::WriteProperties(pmVariantArray& values)
         // The design's own settings; an element kept below an unrecognised
         // one has no parent either, but is no design of its own.
         if (!m_element->GetParent() && !AsElementDocument(GetParent()))
-        {
-            values.AddLong(wxT("base-id"), m_baseId);
-            values.AddBool(wxT("use-id-prefix"), m_useIdPrefix);
-            values.AddString(wxT("id-prefix"), m_idPrefix);
-            values.AddBool(wxT("use-id-suffix"), m_useIdSuffix);
-            values.AddString(wxT("id-suffix"), m_idSuffix);
-            values.AddString(wxT("app-kind"), m_appKind);
-            m_useXrc = wxMin(m_workingMode, 2L);
-            values.AddLong(wxT("use-xrc"), m_useXrc);
-            values.AddLong(wxT("working-mode"), m_workingMode);
-        }
-        for (size_t i = 0; i < m_variables.size(); ++i)
-            values.AddString(wxString::Format(wxT("%s%d"), wbVALUE_VARIABLE_PREFIX, int(i)), m_variables[i]);
-        for (size_t i = 0; i < m_eventHandlers.size(); ++i)
-            values.AddString(wxString::Format(wxT("%s%d"), wbVALUE_HANDLER_PREFIX, int(i)), m_eventHandlers[i]);
+            m_settings.Write(values);
+        m_declarations.Write(values);
         if (!m_element->GetCodeVariable().empty())
             values.AddString(wbVALUE_IDENTIFIER, m_element->GetCodeVariable());
         m_element->WriteProperties(values);
@@ -484,7 +426,7 @@ bool wbDialogDocument::ReadProperties(const wxVariant& value)
         if (!element)
         {
             if (!m_element)
-                m_storedKind = value;
+                m_stored.SetKind(value);
             return false;
         }
         if (m_element)
@@ -500,47 +442,21 @@ bool wbDialogDocument::ReadProperties(const wxVariant& value)
             element->SetCustomClassName(text.AfterFirst(wxT(':')));
         element->InitialiseProperties(nullptr);
         SetIconName(element->GetIconName());
-        m_storedKind.MakeNull();
         // Values a hand-written file gave before the kind reach the element
         // now.
-        std::vector<wxVariant> pending;
-        pending.swap(m_unreadValues);
+        const std::vector<wxVariant> pending = m_stored.TakeValues();
         for (const wxVariant& earlier : pending)
             ReadProperties(earlier);
         return true;
     }
     if (!m_element)
     {
-        m_unreadValues.push_back(value);
+        m_stored.Keep(value);
         return true;
     }
-    if (name == wxT("base-id"))
-        m_baseId = VariantToLong(value);
-    else if (name == wxT("use-id-prefix"))
-        m_useIdPrefix = VariantToBool(value);
-    else if (name == wxT("id-prefix"))
-        m_idPrefix = VariantToString(value);
-    else if (name == wxT("use-id-suffix"))
-        m_useIdSuffix = VariantToBool(value);
-    else if (name == wxT("id-suffix"))
-        m_idSuffix = VariantToString(value);
-    else if (name == wxT("use-xrc"))
-    {
-        m_useXrc = VariantToLong(value);
-        if (m_useXrc != 0)
-            m_workingMode = m_useXrc;
-    }
-    else if (name == wxT("working-mode"))
-        m_workingMode = VariantToLong(value);
-    else if (name.StartsWith(wbVALUE_VARIABLE_PREFIX))
-        PlaceNumbered(m_variables, m_variableNumbers, NumberAfterPrefix(name, wxStrlen(wbVALUE_VARIABLE_PREFIX)),
-                      VariantToString(value));
-    else if (name == wxT("app-kind"))
-        m_appKind = VariantToString(value);
-    else if (name.StartsWith(wbVALUE_HANDLER_PREFIX))
-        PlaceNumbered(m_eventHandlers, m_handlerNumbers, NumberAfterPrefix(name, wxStrlen(wbVALUE_HANDLER_PREFIX)),
-                      VariantToString(value));
-    else if (name == wxT("proxy-Event handler") || name == wxT("proxy-Update event handler"))
+    if (m_settings.Read(name, value) || m_declarations.Read(name, value))
+        return true;
+    if (name == wxT("proxy-Event handler") || name == wxT("proxy-Update event handler"))
     {
         // Files of an older kind said only whether the element had its
         // default handler or an update handler.
@@ -557,9 +473,10 @@ bool wbDialogDocument::ReadProperties(const wxVariant& value)
                     info = infos->FindByMacro(m_element->GetDefaultEventMacro().BeforeFirst(wxT('(')));
             }
             if (info)
-                m_eventHandlers.Add(info->m_eventTypeName + wxT("|") +
-                                    m_element->MakeHandlerName(m_element->GetPropertyString(wbPROP_ID_NAME),
-                                                               update ? wxT("OnUpdate") : wxT("On")));
+                m_declarations.m_eventHandlers.Add(info->m_eventTypeName + wxT("|") +
+                                                   m_element->MakeHandlerName(
+                                                       m_element->GetPropertyString(wbPROP_ID_NAME),
+                                                       update ? wxT("OnUpdate") : wxT("On")));
         }
         return false;
     }
@@ -572,11 +489,6 @@ bool wbDialogDocument::ReadProperties(const wxVariant& value)
     else
         return m_element ? m_element->ReadProperty(value) : false;
     return true;
-}
-
-wxString wbDialogDocument::GetStoredKind() const
-{
-    return m_storedKind.IsNull() ? wxString() : VariantToString(m_storedKind);
 }
 
 // --- saving and code --------------------------------------------------------
@@ -725,14 +637,13 @@ bool wbDialogDocument::WriteHTMLBody(wxTextOutputStream& stream, bool)
 void wbDialogDocument::CopyFrom(const wbDialogDocument& source)
 {
     pmDocument::CopyFrom(source);
-    m_variables = source.m_variables;
-    m_eventHandlers = source.m_eventHandlers;
-    m_useXrc = source.m_useXrc;
-    m_workingMode = source.m_workingMode;
-    m_appKind = source.m_appKind;
-    m_dialogUnits = source.m_dialogUnits;
-    m_storedKind = source.m_storedKind;
-    m_unreadValues = source.m_unreadValues;
+    m_declarations.m_variables = source.m_declarations.m_variables;
+    m_declarations.m_eventHandlers = source.m_declarations.m_eventHandlers;
+    m_settings.m_useXrc = source.m_settings.m_useXrc;
+    m_settings.m_workingMode = source.m_settings.m_workingMode;
+    m_settings.m_appKind = source.m_settings.m_appKind;
+    m_settings.m_dialogUnits = source.m_settings.m_dialogUnits;
+    m_stored = source.m_stored;
     if (source.m_element)
     {
         if (m_element)

@@ -14,6 +14,7 @@
 
 #include "framework/doctemplate.h"
 #include "framework/document.h"
+#include "model/designrecord.h"
 
 class wxCommandProcessor;
 class pmProjectManager;
@@ -68,10 +69,9 @@ public:
     // A document read from a file whose element kind this version does not
     // know ("proxy-type" unknown, empty or missing) has no element; it keeps
     // the values it was read with, so that saving writes them back as they
-    // came. The kind as stored: empty when the value was empty or missing.
+    // came.
     bool IsUnresolved() const { return !m_element; }
-    wxString GetStoredKind() const;
-    bool HasStoredKind() const { return !m_storedKind.IsNull(); }
+    const wbStoredElementValues& GetStoredValues() const { return m_stored; }
 
     // Creates the history when missing and gives the element's "Dialog
     // units" the document's flag.
@@ -79,10 +79,8 @@ public:
     wxCommandProcessor* GetHistory() const { return m_history; }
     wxCommandProcessor* GetOrCreateHistory();
 
+    // The design's mode, else the project's.
     long GetWorkingMode();
-    void SetWorkingMode(long mode) { m_workingMode = mode; }
-    // The document's own mode, 0 when it follows the project.
-    long GetOwnWorkingMode() const { return m_workingMode; }
     wbDialogDocument* GetTopDialogDocument();
     wbProxy* GetTopLevelRootProxy();
     wbProxy* GetRootSizer();
@@ -103,15 +101,11 @@ public:
     void AddCodeChange(wbCodeChange* change);
     // With an element, only the changes recorded for it.
     void RemoveCodeChanges(wbProxy* element = nullptr);
-    // Drops the pending removal of the function of that qualified name
-    // ("Class::Function"): the user wants it again.
-    void CancelFunctionRemoval(const wxString& qualifiedName);
     const std::vector<wbCodeChange*>& GetCodeChanges() const { return m_codeChanges; }
-    std::vector<wbCodeChange*>& GetCodeChangeList() { return m_codeChanges; }
+    std::vector<wbCodeChange*>& GetCodeChanges() { return m_codeChanges; }
 
+    // Orders the class's variables by name.
     bool SortVariables();
-    wxArrayString& GetVariables() { return m_variables; }
-    wxArrayString& GetEventHandlers() { return m_eventHandlers; }
 
     // A new, unattached document for an element of this design.
     class wbDialogControlDocument* CreateElementDocument(wbProxy* element);
@@ -141,43 +135,22 @@ public:
     // it; the element is deleted when it fits nowhere.
     bool InsertElement(pmDocument* target, wbProxy* element, wbProxy* sibling = nullptr);
 
-    // --- settings -------------------------------------------------------------
-    long m_baseId = 10000;
-    bool m_useIdPrefix = false;
-    bool m_useIdSuffix = false;
-    wxString m_idPrefix;
-    wxString m_idSuffix;
-    long m_headerFirstLine = 0;
-    long m_headerCaret = 0;
-    long m_implementationFirstLine = 0;
-    long m_implementationCaret = 0;
-    long m_useXrc = 0;
-    long m_workingMode = 0;
-    bool m_dialogUnits = false;
-    wxString m_appKind = wxT("Standard");
+    // --- what the project file keeps beside the element ------------------------
+    wbDesignSettings m_settings;
+    wbDesignDeclarations m_declarations;
 
 protected:
     // Copies what a clone takes over (not the identifier settings, carets,
     // code changes or temporary elements).
     void CopyFrom(const wbDialogDocument& source);
-    // Places a numbered entry read from the file by its number.
-    static void PlaceNumbered(wxArrayString& entries, std::vector<long>& numbers, long number,
-                              const wxString& text);
 
     wbProxy* m_element = nullptr;
-    // While there is no element: the "proxy-type" value as read (null when
-    // none was read) and the values that belong to the element or to this
-    // document's own settings, in the order read.
-    wxVariant m_storedKind;
-    std::vector<wxVariant> m_unreadValues;
+    // While there is no element: the values that belong to the element or
+    // to this document's own settings, in the order read.
+    wbStoredElementValues m_stored;
     std::vector<wbProxy*> m_temporaryElements;
     wxCommandProcessor* m_history = nullptr;
     std::vector<wbCodeChange*> m_codeChanges;
-    wxArrayString m_variables;
-    wxArrayString m_eventHandlers;
-    // The numbers the entries were read with, while a file is read.
-    std::vector<long> m_variableNumbers;
-    std::vector<long> m_handlerNumbers;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbDialogDocument);

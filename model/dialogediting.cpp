@@ -113,7 +113,7 @@ bool wbDialogDocument::InsertElement(pmDocument* target, wbProxy* element, wbPro
     }
     wxString name = wxT("Insert ") + element->GetLabel();
     wbDialogControlDocument* document = top->CreateElementDocument(element);
-    document->m_appKind = wxT("Standard");
+    document->m_settings.m_appKind = wxT("Standard");
     // The children that came with the element get their documents too.
     document->CreateAllElementDocuments();
     top->GetOrCreateHistory()->Submit(new wbDialogCommand(name, wbACTION_INSERT, top, nullptr, document,
@@ -364,10 +364,10 @@ void GiveDocument(wbDialogDocument* document, wbProxy* element)
 bool wbDialogDocument::OnNewDocument()
 {
     wbModelServices& services = wbGetModelServices();
-    m_useIdPrefix = DefaultBool(wxT("Use identifier prefix"));
-    m_useIdSuffix = DefaultBool(wxT("Use identifier suffix"));
-    m_idPrefix = services.GetGlobalDefault(wxT("Identifier prefix"));
-    m_idSuffix = services.GetGlobalDefault(wxT("Identifier suffix"));
+    m_settings.m_useIdPrefix = DefaultBool(wxT("Use identifier prefix"));
+    m_settings.m_useIdSuffix = DefaultBool(wxT("Use identifier suffix"));
+    m_settings.m_idPrefix = services.GetGlobalDefault(wxT("Identifier prefix"));
+    m_settings.m_idSuffix = services.GetGlobalDefault(wxT("Identifier suffix"));
 
     const int kind = g_kind;
     // Only the request of a command asks; documents made otherwise (pasted
@@ -436,8 +436,8 @@ bool wbDialogDocument::OnNewDocument()
             }
             else
             {
-                m_dialogUnits = services.GetConfigBool(wxT("General/UseDialogUnits"), false);
-                element->SetPropertyBool(wbPROP_DIALOG_UNITS, m_dialogUnits, true);
+                m_settings.m_dialogUnits = services.GetConfigBool(wxT("General/UseDialogUnits"), false);
+                element->SetPropertyBool(wbPROP_DIALOG_UNITS, m_settings.m_dialogUnits, true);
                 if (classFromCatalogue)
                 {
                     element->SetPropertyBool(wbPROP_EXTERNAL_IMPLEMENTATION, false, true);

@@ -43,9 +43,9 @@ bool wbDocumentModelServices::DocumentUsesDialogUnits(pmDocument* document)
 {
     wbDialogDocument* top = TopOf(document);
     if (top)
-        return top->m_dialogUnits;
+        return top->m_settings.m_dialogUnits;
     wbDialogDocument* elementDocument = AsElementDocument(document);
-    return elementDocument && elementDocument->m_dialogUnits;
+    return elementDocument && elementDocument->m_settings.m_dialogUnits;
 }
 
 void wbDocumentModelServices::SetDocumentUsesDialogUnits(pmDocument* document, bool on)
@@ -54,13 +54,13 @@ void wbDocumentModelServices::SetDocumentUsesDialogUnits(pmDocument* document, b
     if (!target)
         target = AsElementDocument(document);
     if (target)
-        target->m_dialogUnits = on;
+        target->m_settings.m_dialogUnits = on;
 }
 
 int wbDocumentModelServices::GetDocumentWorkingMode(pmDocument* document)
 {
     wbDialogDocument* elementDocument = AsElementDocument(document);
-    return elementDocument ? int(elementDocument->m_workingMode) : 0;
+    return elementDocument ? int(elementDocument->m_settings.m_workingMode) : 0;
 }
 
 bool wbDocumentModelServices::IsDocumentLocked(pmDocument* document)
@@ -112,11 +112,11 @@ bool wbDocumentModelServices::GetDocumentIdSettings(pmDocument* document, wbDocu
     wbDialogDocument* top = TopOf(document);
     if (!top)
         return false;
-    settings.m_baseId = top->m_baseId;
-    settings.m_usePrefix = top->m_useIdPrefix;
-    settings.m_prefix = top->m_idPrefix;
-    settings.m_useSuffix = top->m_useIdSuffix;
-    settings.m_suffix = top->m_idSuffix;
+    settings.m_baseId = top->m_settings.m_baseId;
+    settings.m_usePrefix = top->m_settings.m_useIdPrefix;
+    settings.m_prefix = top->m_settings.m_idPrefix;
+    settings.m_useSuffix = top->m_settings.m_useIdSuffix;
+    settings.m_suffix = top->m_settings.m_idSuffix;
     return true;
 }
 
@@ -125,20 +125,20 @@ bool wbDocumentModelServices::GetHandlerRecords(pmDocument* document, wxArrayStr
     wbDialogDocument* elementDocument = AsElementDocument(document);
     if (!elementDocument)
         return false;
-    records = elementDocument->GetEventHandlers();
+    records = elementDocument->m_declarations.m_eventHandlers;
     return true;
 }
 
 void wbDocumentModelServices::SetHandlerRecords(pmDocument* document, const wxArrayString& records)
 {
     if (wbDialogDocument* elementDocument = AsElementDocument(document))
-        elementDocument->GetEventHandlers() = records;
+        elementDocument->m_declarations.m_eventHandlers = records;
 }
 
 std::vector<wbCodeChange*>* wbDocumentModelServices::GetPendingCodeChanges(pmDocument* document)
 {
     wbDialogDocument* top = TopOf(document);
-    return top ? &top->GetCodeChangeList() : nullptr;
+    return top ? &top->GetCodeChanges() : nullptr;
 }
 
 bool wbDocumentModelServices::GetProjectSettings(const wbProxy* element, wbProjectDesignSettings& settings)

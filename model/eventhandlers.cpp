@@ -208,3 +208,17 @@ wbCodeChange::wbCodeChange(wbProxy* element, int kind, const wxString& text)
     : m_property(wxString(wxT("Kind")), text), m_className(text), m_state(kind), m_element(element)
 {
 }
+
+void wbCancelFunctionRemoval(std::vector<wbCodeChange*>& changes, const wxString& qualifiedName)
+{
+    for (auto it = changes.begin(); it != changes.end();)
+    {
+        if ((*it)->m_state == 1 && (*it)->m_className == qualifiedName)
+        {
+            delete *it;
+            it = changes.erase(it);
+        }
+        else
+            ++it;
+    }
+}

@@ -147,3 +147,7 @@ public:
 private:
     wxDECLARE_DYNAMIC_CLASS(wbCodeChange);
 };
+
+// Drops the pending removal of the function of that qualified name
+// ("Class::Function") from the changes: the user wants it again.
+void wbCancelFunctionRemoval(std::vector<wbCodeChange*>& changes, const wxString& qualifiedName);

@@ -15,7 +15,7 @@ namespace
 bool HasEventHandlers(wbProxy* element)
 {
     wbDialogDocument* document = GetElementDocument(element);
-    return document && !document->GetEventHandlers().empty();
+    return document && !document->m_declarations.m_eventHandlers.empty();
 }
 
 // The properties that hold names, in the order of wbGetNamePropertyNames.
@@ -114,14 +114,14 @@ void AddProblem(wxArrayString& problems, wbProxy* element, const wxString& where
 // records.
 void CheckDocumentNames(wbProxy* element, wbDialogDocument* document, wxArrayString& problems)
 {
-    for (const wxString& entry : document->GetEventHandlers())
+    for (const wxString& entry : document->m_declarations.m_eventHandlers)
     {
         wxString type, function, action, parameter, className;
         if (SplitEventHandlerSpec(entry, type, function, action, parameter, className) &&
             !IsCppIdentifier(function))
             AddProblem(problems, element, wxString::Format(_("event handler for %s"), type), function, false);
     }
-    for (const wxString& entry : document->GetVariables())
+    for (const wxString& entry : document->m_declarations.m_variables)
     {
         wxString name, defaultValue, type, root, comment;
         int access = 0;

@@ -183,7 +183,7 @@ void wbProxy::GetImplementationIncludes(wxArrayString& includes)
     if (document)
     {
         const wxString implementation = GetImplementationFilename(false);
-        for (const wxString& entry : document->GetEventHandlers())
+        for (const wxString& entry : document->m_declarations.m_eventHandlers)
         {
             wxString type, function, action, parameter, cls;
             if (!SplitEventHandlerSpec(entry, type, function, action, parameter, cls))

@@ -304,7 +304,7 @@ bool wbProxy::ReadPropertyValue(const wxChar* propertyName, size_t length, const
         else if (wbNameIs(name, wbPROP_DIALOG_UNITS, dialogUnitsLength))
         {
             if (wbDialogDocument* document = GetElementDocument(this))
-                document->m_dialogUnits = property->GetValueAsBool();
+                document->m_settings.m_dialogUnits = property->GetValueAsBool();
         }
         return true;
     }

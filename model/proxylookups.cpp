@@ -102,7 +102,7 @@ bool wbProxy::FindEventHandlerEntry(const wxString& eventTypeName, wxString& fun
     wbDialogDocument* document = GetElementDocument(this);
     if (!document)
         return false;
-    for (const wxString& entry : document->GetEventHandlers())
+    for (const wxString& entry : document->m_declarations.m_eventHandlers)
     {
         wxString type, handler, entryAction = wxT("NONE"), entryParameter, entryRest;
         if (!SplitEventHandlerSpec(entry, type, handler, entryAction, entryParameter, entryRest))
@@ -196,7 +196,7 @@ wbProxy* FindClassInDocuments(pmDocument* document, const wxString& className)
 // members. A data-class member is reached through the data source.
 void AddVariables(wbDialogDocument* document, const wxString& source, bool dataOnly, wxArrayString& choices)
 {
-    for (const wxString& entry : document->GetVariables())
+    for (const wxString& entry : document->m_declarations.m_variables)
     {
         wxString name, defaultValue, type, root, comment;
         int access = 0;

@@ -26,6 +26,7 @@
 #include "widgets/htmlhelpenh.h"
 #include "editor/codetabs.h"
 #include "editor/dialogview.h"
+#include "editor/elementviews.h"
 #include "framework/document.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
@@ -136,7 +137,7 @@ bool wbCodeModule::GoToElementFileLine(pmDocument* document, const wxString& fil
     if (!manager)
         return false;
     manager->OpenDocument(top, true, document != top ? document : nullptr);
-    if (wbDialogView* view = wbDialogView::FindView(top))
+    if (wbDialogView* view = wbElementViews::FindView(top))
         view->GoToSourceLine(page == wbDialogView::PAGE_IMPLEMENTATION, line - 1);
     return true;
 }
@@ -145,7 +146,7 @@ wbCodeEditorCtrl* wbCodeModule::GetCurrentCodeEditor()
 {
     pmProjectManager* manager = pmGetProjectManager();
     auto* design = manager ? wxDynamicCast(manager->GetSelectedObject(1), wbDialogDocument) : nullptr;
-    wbDialogView* view = design ? wbDialogView::FindView(design) : nullptr;
+    wbDialogView* view = design ? wbElementViews::FindView(design) : nullptr;
     wxBookCtrlBase* book = view ? view->GetBook().GetBookCtrl() : nullptr;
     if (!book)
         return nullptr;

@@ -165,7 +165,8 @@ void wbElementCommandModule::OnChooseAndAddElement(wxCommandEvent& event)
 {
     wbDialogDocument* top = AsElementDocument(Selection(1));
     wbElementKindRequest request;
-    request.m_appKind = top && !top->m_appKind.empty() ? top->m_appKind : wxString(wxT("Standard"));
+    request.m_appKind =
+        top && !top->m_settings.m_appKind.empty() ? top->m_settings.m_appKind : wxString(wxT("Standard"));
     request.m_caption = _("Add an element");
     request.m_parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
     request.m_size = wxSize(400, 300);

@@ -361,7 +361,7 @@ void wbElementCommandModule::NewElementDocument(int kindId)
     if (document)
     {
         if (document->GetView())
-            document->m_appKind = data->m_appKind;
+            document->m_settings.m_appKind = data->m_appKind;
         m_newDocumentElement = document->GetElement();
         ChooseFirstMainWindow(project, document->GetElement());
         if (kindId == wbKIND_WIZARD && document->GetElement())
@@ -402,7 +402,7 @@ void wbElementCommandModule::NewApplicationElement()
         return;
     if (auto* document = AsElementDocument(CreateAskingElementDocument(kindId, data->m_windowsFolder)))
     {
-        document->m_appKind = data->m_appKind;
+        document->m_settings.m_appKind = data->m_appKind;
         MarkSourcesChanged(project);
         wbGetIntegrityChecker().AutoAnalyze();
     }
@@ -419,7 +419,8 @@ void wbElementCommandModule::ReplaceElement()
         return;
 
     wbElementKindRequest request;
-    request.m_appKind = top->m_appKind.empty() ? wxString(wbSTANDARD_TOOLKIT_NAME) : top->m_appKind;
+    request.m_appKind =
+        top->m_settings.m_appKind.empty() ? wxString(wbSTANDARD_TOOLKIT_NAME) : top->m_settings.m_appKind;
     request.m_caption = _("Replace the current element");
     request.m_parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
     request.m_size = wxSize(400, 300);

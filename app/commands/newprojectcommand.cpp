@@ -222,7 +222,7 @@ bool CreateNewProjectAppElement(pmProject* project, const wbNewProjectWizard& wi
     element->SetPropertyString(wbPROP_CLASS, wizard.m_appClassName);
     element->SetPropertyString(wbPROP_HEADER_FILENAME, wizard.m_appHeaderFilename);
     element->SetPropertyString(wbPROP_IMPLEMENTATION_FILENAME, wizard.m_appImplementationFilename);
-    document->m_appKind = data->m_appKind;
+    document->m_settings.m_appKind = data->m_appKind;
     // The makefiles list the application's files from the start: the
     // project's first save writes them.
     document->SetModified(true);

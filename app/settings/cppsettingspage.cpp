@@ -257,11 +257,11 @@ void wbCPPCodeGenerationSettingsPage::CreateControls()
     }
     if (element)
     {
-        baseId->SetValidator(wbBaseIdValidator(&element->m_baseId));
-        usePrefix->SetValidator(wbBoolValidator(&element->m_useIdPrefix));
-        prefix->SetValidator(wbStringValidator(&element->m_idPrefix));
-        useSuffix->SetValidator(wbBoolValidator(&element->m_useIdSuffix));
-        suffix->SetValidator(wbStringValidator(&element->m_idSuffix));
+        baseId->SetValidator(wbBaseIdValidator(&element->m_settings.m_baseId));
+        usePrefix->SetValidator(wbBoolValidator(&element->m_settings.m_useIdPrefix));
+        prefix->SetValidator(wbStringValidator(&element->m_settings.m_idPrefix));
+        useSuffix->SetValidator(wbBoolValidator(&element->m_settings.m_useIdSuffix));
+        suffix->SetValidator(wbStringValidator(&element->m_settings.m_idSuffix));
     }
     SetHelpText(_("This dialog allows you to set C++ code generation settings."));
     SetSizer(top);

@@ -190,7 +190,7 @@ bool wbXRCCodeGenerationSettingsPage::TransferDataToWindow()
     if (data)
         m_projectMode = std::max(0L, data->m_workingMode - 1);
     if (wbDialogDocument* element = data ? GetCurrentElementDocument() : nullptr)
-        m_elementMode = element->GetOwnWorkingMode();
+        m_elementMode = element->m_settings.m_workingMode;
     pmSettingsPage::TransferDataToWindow();
     return true;
 }
@@ -204,7 +204,7 @@ bool wbXRCCodeGenerationSettingsPage::TransferDataFromWindow()
     if (data)
         data->m_workingMode = m_projectMode + 1;
     if (wbDialogDocument* element = data ? GetCurrentElementDocument() : nullptr)
-        element->SetWorkingMode(m_elementMode);
+        element->m_settings.m_workingMode = m_elementMode;
     return true;
 }
 

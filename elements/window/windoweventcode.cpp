@@ -40,7 +40,7 @@ std::vector<HandlerRecord> ReadHandlerRecords(wbProxy* element)
     wbDialogDocument* document = GetElementDocument(element);
     if (!document)
         return records;
-    for (const wxString& entry : document->GetEventHandlers())
+    for (const wxString& entry : document->m_declarations.m_eventHandlers)
     {
         HandlerRecord record;
         if (SplitEventHandlerSpec(entry, record.type, record.function, record.action, record.parameter,

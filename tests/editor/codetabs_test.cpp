@@ -19,6 +19,7 @@
 #include "dialogs/regeneratedialog.h"
 #include "editor/codetabs.h"
 #include "editor/dialogview.h"
+#include "editor/elementviews.h"
 #include "model/designdata.h"
 #include "model/propertynames.h"
 #include "elementviewfixture.h"
@@ -367,7 +368,7 @@ TEST_F(CodePagesTest, TheRegenerateDialogOffersMergeFirstAndItsCancelChangesNoth
 
 TEST_F(CodePagesTest, AnXRCOnlyDesignRefreshesOnlyTheXRCPage)
 {
-    m_top->SetWorkingMode(3);
+    m_top->m_settings.m_workingMode = 3;
     wbDialogView* view = Show();
     EXPECT_TRUE(view->GetXRCTab()->GetEditor()->GetAllText().Contains(wxT("<resource")));
     EXPECT_TRUE(view->GetHeaderTab()->GetEditor()->GetAllText().empty());
@@ -437,7 +438,7 @@ TEST_F(CodePagesTest, AFileChangedOnDiskIsReloadedIntoItsPage)
     GenerateFiles();
     m_top->SetModified(false);
     wbDialogView* view = Show();
-    EXPECT_TRUE(wbDialogView::IsShowingElementCode(m_top));
+    EXPECT_TRUE(wbElementViews::IsShowingElementCode(m_top));
 
     ASSERT_TRUE(fwtest::WriteBytes(Path("settingsdialog.h"), "// changed outside\n"));
     wxDateTime later = wxDateTime::Now() + wxTimeSpan::Minutes(1);

@@ -226,7 +226,7 @@ TEST_F(ElementPropertyEditorTest, TheDescriptionPaneComesAndGoesAboveTheGrid)
     for (int twice = 0; twice < 2; ++twice)
         m_editor->ShowDescriptionPane(true);
     ASSERT_TRUE(splitter->IsSplit());
-    EXPECT_EQ(splitter->GetWindow1(), static_cast<wxWindow*>(m_editor->GetDescriptionWindow()));
+    EXPECT_EQ(splitter->GetWindow1(), static_cast<wxWindow*>(m_editor->GetDescription().GetWindow()));
     EXPECT_EQ(splitter->GetWindow2(), static_cast<wxWindow*>(m_editor->GetGrid()));
     EXPECT_EQ(splitter->GetSashPosition(), 150);
     m_editor->ShowDescriptionPane(false);
@@ -387,7 +387,7 @@ TEST_F(ElementPropertyEditorTest, AValidatorsVariableRowListsTheClassesVariables
 {
     wbProxy* text = AddElement(m_sizer, wxT("wbTextCtrlProxy"));
     ASSERT_TRUE(text);
-    wxArrayString& variables = m_top->GetVariables();
+    wxArrayString& variables = m_top->m_declarations.m_variables;
     variables.Add(JoinMemberVariableSpec(wxT("m_name"), wxT("wxString"), wxString(), wxString(), 0, false, wxString()));
     variables.Add(JoinMemberVariableSpec(wxT("m_age"), wxT("int"), wxString(), wxT("0"), 0, true, wxString()));
     Root()->SetPropertyString(wxT("Data source"), wxT("GetData()"));

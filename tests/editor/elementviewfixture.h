@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "editor/dialogview.h"
+#include "editor/elementviews.h"
 #include "support/designfixture.h"
 #include "support/testsupport.h"
 #include "support/uisupport.h"
@@ -20,25 +21,25 @@ class ElementViewServices : public ProjectSettingsServices
 public:
     bool IsShowingElementCode(pmDocument* document) override
     {
-        return wbDialogView::IsShowingElementCode(document);
+        return wbElementViews::IsShowingElementCode(document);
     }
     void ReloadCodeTab(pmDocument* document, bool header, const wxString& filename) override
     {
-        wbDialogView::ReloadCodeTab(document, header, filename);
+        wbElementViews::ReloadCodeTab(document, header, filename);
     }
-    void SaveCodeTabEdits(pmDocument* document) override { wbDialogView::SaveCodeTabEdits(document); }
-    void ShowWrittenCode(pmDocument* document) override { wbDialogView::ShowWrittenCode(document); }
+    void SaveCodeTabEdits(pmDocument* document) override { wbElementViews::SaveCodeTabEdits(document); }
+    void ShowWrittenCode(pmDocument* document) override { wbElementViews::ShowWrittenCode(document); }
     bool NotifyFilenameChanged(wbProxy* element, const wxString& propertyName, const wxString& previous,
                                const wxString& current) override
     {
-        return wbDialogView::NotifyFilenameChanged(element, propertyName, previous, current);
+        return wbElementViews::NotifyFilenameChanged(element, propertyName, previous, current);
     }
     bool GetConfigBool(const wxString& key, bool defaultValue) override
     {
         pmProjectManager* manager = pmGetProjectManager();
         return manager ? manager->GetConfigBool(key, defaultValue) : defaultValue;
     }
-    void RefreshHandlerEditor(pmDocument* document) override { wbDialogView::RefreshClassPages(document); }
+    void RefreshHandlerEditor(pmDocument* document) override { wbElementViews::RefreshClassPages(document); }
 };
 
 // Answers questions in order (then No) and text requests with the given

@@ -96,7 +96,10 @@ protected:
         event.SetEventObject(m_list);
         m_list->ProcessWindowEvent(event);
     }
-    wxArrayString& Entries() const { return wxDynamicCast(m_button->GetDocument(), wbDialogDocument)->GetEventHandlers(); }
+    wxArrayString& Entries() const
+    {
+        return wxDynamicCast(m_button->GetDocument(), wbDialogDocument)->m_declarations.m_eventHandlers;
+    }
     // The kind-1 changes: functions queued for removal.
     int QueuedRemovals() const
     {

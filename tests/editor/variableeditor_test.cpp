@@ -51,7 +51,7 @@ protected:
         event.SetEventObject(combo);
         combo->ProcessWindowEvent(event);
     }
-    wxArrayString& Entries() const { return m_top->GetVariables(); }
+    wxArrayString& Entries() const { return m_top->m_declarations.m_variables; }
     wxListBox* List() const { return wxDynamicCast(m_page->FindWindow(wbVariableEditorPanel::ID_LIST), wxListBox); }
 
     wbProxy* m_text = nullptr;
@@ -179,8 +179,8 @@ TEST_F(VariablePageTest, PasteAddsOnlyNamesTheClassDoesNotHave)
 {
     Add(wxT("m_count"));
     auto* copied = new wbDialogDocument;
-    copied->GetVariables().Add(wxT("m_count|long|Count|"));
-    copied->GetVariables().Add(wxT("m_alpha|int|Alpha|1"));
+    copied->m_declarations.m_variables.Add(wxT("m_count|long|Count|"));
+    copied->m_declarations.m_variables.Add(wxT("m_alpha|int|Alpha|1"));
     m_manager->SetClipboardDocument(copied);
     m_page->PasteVariables();
     m_manager->SetClipboardDocument(nullptr);

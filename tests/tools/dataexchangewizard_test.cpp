@@ -161,7 +161,7 @@ TEST_F(DataExchangeWizardTest, ANewDataClassAndTheWindowClassCompileAndTransferB
 {
     Root()->SetPropertyString(wxT("Header filename"), wxT("mydialog.h"));
     Root()->SetPropertyString(wxT("Implementation filename"), wxT("mydialog.cpp"));
-    m_top->GetVariables().Add(wxT("m_name|wxString|Name|_(\"Ann\")|0|1|The customer's name"));
+    m_top->m_declarations.m_variables.Add(wxT("m_name|wxString|Name|_(\"Ann\")|0|1|The customer's name"));
     m_text->SetPropertyString(wxT("Data variable"), wxT("GetData().m_name"));
     m_text->SetPropertyString(wxT("Data validator"), wxT("wxGenericValidator(& %VARIABLE%)"));
 

@@ -13,6 +13,7 @@
 #include "codeeditor/sourceeditor.h"
 #include "editor/codetabs.h"
 #include "editor/dialogview.h"
+#include "editor/elementviews.h"
 #include "model/propertystore.h"
 #include "support/filesupport.h"
 #include "support/testsupport.h"
@@ -163,7 +164,7 @@ TEST_F(SourceNavigationTest, ElementMessagesOpenTheDesignOnItsCodePagesAndHelpTa
     {
         ASSERT_TRUE(m_code->GoToErrorLocation(each.line.AfterLast(wxT('\n')), m_project, wxT("Debug")))
             << each.line;
-        wbDialogView* view = wbDialogView::FindView(design);
+        wbDialogView* view = wbElementViews::FindView(design);
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->GetBook().GetBookCtrl()->GetSelection(), each.page);
         EXPECT_EQ(m_code->GetCurrentCodeEditor(), each.page == wbDialogView::PAGE_IMPLEMENTATION

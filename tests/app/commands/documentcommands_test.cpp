@@ -218,14 +218,14 @@ TEST_F(DocumentCommands, DescribeTheSelectedItemFillsOrEmptiesTheDescriptionAndT
     update.SetEventObject(m_frame);
     Run(1802);
     EXPECT_TRUE(describe);
-    EXPECT_NE(editor->GetDescriptionPage().Find(description), wxNOT_FOUND) << editor->GetDescriptionPage();
+    EXPECT_NE(editor->GetDescription().GetPage().Find(description), wxNOT_FOUND) << editor->GetDescription().GetPage();
     m_frame->ProcessEvent(update);
     EXPECT_TRUE(update.GetEnabled());
     EXPECT_TRUE(update.GetChecked());
 
     Run(1802);
     EXPECT_FALSE(describe);
-    EXPECT_EQ(wxNOT_FOUND, editor->GetDescriptionPage().Find(description));
+    EXPECT_EQ(wxNOT_FOUND, editor->GetDescription().GetPage().Find(description));
     wxUpdateUIEvent again(1802);
     again.SetEventObject(m_frame);
     m_frame->ProcessEvent(again);

@@ -443,7 +443,7 @@ TEST_F(SettingsPagesTest, BaseIdentifierTakesTheLeadingNumberAndRefusesToolkitRa
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.typed);
-        design->m_baseId = 10000;
+        design->m_settings.m_baseId = 10000;
         ScriptedAnswerer answers({wxOK});
         pmSettingsDialog* dialog = Open();
         Control<wxTextCtrl>(wbCPPCodeGenerationSettingsPage::ID_BASE_ID, dialog)->SetValue(c.typed);
@@ -451,14 +451,14 @@ TEST_F(SettingsPagesTest, BaseIdentifierTakesTheLeadingNumberAndRefusesToolkitRa
         Press(dialog, wxID_OK);
         if (c.stored < 0)
         {
-            EXPECT_EQ(design->m_baseId, 10000);
+            EXPECT_EQ(design->m_settings.m_baseId, 10000);
             EXPECT_EQ(dialog->GetReturnCode(), 0);
             ASSERT_EQ(answers.Asked().size(), 1u);
             EXPECT_EQ(answers.Asked()[0].caption, wxT("Identifier"));
         }
         else
         {
-            EXPECT_EQ(design->m_baseId, c.stored);
+            EXPECT_EQ(design->m_settings.m_baseId, c.stored);
             EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
             EXPECT_TRUE(answers.Asked().empty());
         }
@@ -490,7 +490,7 @@ TEST_F(SettingsPagesTest, ReassignNamesAndValuesGivesDistinctIdentifiersFromTheB
         m_project->SetModified(false);
         Press(dialog, wbCPPCodeGenerationSettingsPage::ID_REASSIGN_IDS);
         Press(dialog, wxID_CANCEL);
-        EXPECT_EQ(design->m_baseId, accept ? 300 : 200);
+        EXPECT_EQ(design->m_settings.m_baseId, accept ? 300 : 200);
         EXPECT_TRUE(m_project->IsModified());
         EXPECT_EQ(answers.Asked().size(), accept ? 1u : 0u);
     }

@@ -184,7 +184,7 @@ protected:
         m_dialog->SetPropertyString(wxT("Data class name"), wxT("MyData"));
         m_dialog->SetPropertyString(wxT("Data class header filename"), m_dir.File(wxT("my-data.h")));
         m_dialog->SetPropertyString(wxT("Data class implementation filename"), m_dir.File(wxT("my-data.cpp")));
-        wxArrayString& variables = m_document->GetVariables();
+        wxArrayString& variables = m_document->m_declarations.m_variables;
         variables.Add(wxT("m_name|wxString|Name|wxT(\"none\")|1|1|the name"));
         variables.Add(wxT("m_count|int|Count|3|2|1|"));
         variables.Add(wxT("m_flag|bool|||3|1|"));
@@ -248,7 +248,7 @@ TEST_F(DataClassTest, RefreshRewritesOnlyTheMarkedSections)
     header.insert(header.find("};"), "\tint UserOnly() const { return 1; }\n");
     fwtest::WriteBytes(m_dir.File(wxT("my-data.h")), header);
 
-    m_document->GetVariables().Add(wxT("m_extra|long|Extra|5|1|1|"));
+    m_document->m_declarations.m_variables.Add(wxT("m_extra|long|Extra|5|1|1|"));
     ASSERT_TRUE(manager.UpdateHeaderFile());
     ASSERT_TRUE(manager.UpdateImplementationFile());
     const std::string refreshed = Header();
@@ -271,7 +271,7 @@ TEST_F(DataClassTest, FailedRefreshAnswersFalse)
     wbDataExchangeClassManager manager(m_dialog);
     ASSERT_TRUE(manager.CreateHeaderFile());
     const std::string before = Header();
-    m_document->GetVariables().Add(wxT("m_extra|long|Extra|5|1|1|"));
+    m_document->m_declarations.m_variables.Add(wxT("m_extra|long|Extra|5|1|1|"));
     fwtest::ReadOnlyFiles readOnly;
     readOnly.MarkReadOnly(m_dir.File(wxT("my-data.h")));
     fwtest::ScriptedAnswerer answers({}, wxNO);
@@ -299,7 +299,7 @@ TEST_F(DataClassTest, RenameTouchesOnlyTheClassPatterns)
     // Renamed, the class still compiles and its sections still refresh.
     m_dialog->SetPropertyString(wxT("Data class name"), wxT("YourData"));
     wbDataExchangeClassManager renamedManager(m_dialog);
-    m_document->GetVariables().Add(wxT("m_extra|long|Extra|5|1|1|"));
+    m_document->m_declarations.m_variables.Add(wxT("m_extra|long|Extra|5|1|1|"));
     ASSERT_TRUE(renamedManager.UpdateHeaderFile());
     ASSERT_TRUE(renamedManager.UpdateImplementationFile());
     EXPECT_NE(Implementation().find("\tm_extra = 5;\n"), std::string::npos);

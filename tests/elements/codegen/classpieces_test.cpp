@@ -120,12 +120,12 @@ protected:
                            const wxString& action = wxString(), const wxString& parameter = wxString(),
                            const wxString& className = wxString())
     {
-        GetElementDocument(element)->GetEventHandlers().Add(
+        GetElementDocument(element)->m_declarations.m_eventHandlers.Add(
             JoinEventHandlerSpec(type, function, action, parameter, className));
     }
     static void AddVariable(wbProxy* element, const wxString& spec)
     {
-        GetElementDocument(element)->GetVariables().Add(spec);
+        GetElementDocument(element)->m_declarations.m_variables.Add(spec);
     }
     // The handler definitions of the class, a fresh file run.
     wxString Definitions(wbProxy* classElement, wbSourceFile* file = nullptr)
@@ -282,7 +282,7 @@ TEST_F(ClassPiecesTest, RecordsCountOnlyForTheirClass)
     };
     for (const Case& c : cases)
     {
-        GetElementDocument(m_ok)->GetEventHandlers().Clear();
+        GetElementDocument(m_ok)->m_declarations.m_eventHandlers.Clear();
         AddHandler(m_ok, kClick, wxT("OnGo"), wxString(), wxString(), c.recordClass);
         wbGenerationState::Get().ClearHandlerRun();
         const wxString table = m_ok->GenerateEventTableEntry(c.classElement, c.allClasses);
@@ -412,7 +412,7 @@ TEST_F(ClassPiecesTest, PaintBodiesAndActions)
     EXPECT_FALSE(centred.Contains(wxT("dcMem")));
 
     // A handler with an action gets the action's code after the warning.
-    GetElementDocument(m_ok)->GetEventHandlers().Clear();
+    GetElementDocument(m_ok)->m_declarations.m_eventHandlers.Clear();
     AddHandler(m_ok, kClick, wxT("OnOkClick"), wxT("SHOWMESSAGE"), wxT("Hi"));
     const wxString definition = Definitions(m_dialog);
     const wxString action = m_ok->GenerateShowWindowCode(wxT("SHOWMESSAGE"), wxT("Hi"), 6);

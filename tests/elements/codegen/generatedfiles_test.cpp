@@ -203,7 +203,7 @@ protected:
     }
     static void AddHandler(wbProxy* element, const wxString& type, const wxString& function)
     {
-        GetElementDocument(element)->GetEventHandlers().Add(
+        GetElementDocument(element)->m_declarations.m_eventHandlers.Add(
             JoinEventHandlerSpec(type, function, wxString(), wxString(), wxString()));
     }
 
@@ -588,7 +588,7 @@ TEST_F(GeneratedFilesTest, DataClassAndAddedFunctionsCompile)
     m_dialog->SetPropertyString(wxT("Data class name"), wxT("MyDialogData"));
     m_dialog->SetPropertyString(wxT("Data class header filename"), m_dir.File(wxT("mydialog-data.h")));
     m_dialog->SetPropertyString(wxT("Data class implementation filename"), m_dir.File(wxT("mydialog-data.cpp")));
-    m_document->GetVariables().Add(wxT("m_name|wxString|Name|wxT(\"x\")|1|1|"));
+    m_document->m_declarations.m_variables.Add(wxT("m_name|wxString|Name|wxT(\"x\")|1|1|"));
     ASSERT_TRUE(Save());
     ASSERT_TRUE(wxFileExists(m_dir.File(wxT("mydialog-data.h"))));
 

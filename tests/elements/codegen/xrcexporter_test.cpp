@@ -467,7 +467,7 @@ TEST_F(XrcExportTest, ButtonSizersSpacersAndGridBagCellsGetTheirWrappers)
 // numbers are the design's own: the writer needs no window to measure.
 TEST_F(XrcExportTest, DialogUnitLengthsLoadAsTheGeneratedCodeConvertsThem)
 {
-    m_top->m_dialogUnits = true;
+    m_top->m_settings.m_dialogUnits = true;
     m_dialog->SetCodeVariable(wxT("itemDialog1"));
     const wxString label = wxT("one two three four five six seven eight nine ten eleven twelve");
     wbProxy* sizer = Make(wxT("wbBoxSizerProxy"), m_dialog);
@@ -798,8 +798,8 @@ TEST_F(XrcExportTest, ProjectOptionsNameObjectsAndAddIdsAndEditorBlocks)
     m_top->CreateAllElementDocuments();
     wbDialogDocument* buttonDocument = GetElementDocument(button);
     ASSERT_NE(buttonDocument, nullptr);
-    buttonDocument->GetEventHandlers().Add(wxT("wxEVT_COMMAND_BUTTON_CLICKED|OnGoClick|NONE||ID_GO"));
-    buttonDocument->GetEventHandlers().Add(wxT("wxEVT_NOT_AN_EVENT|OnNothing|NONE||ID_GO"));
+    buttonDocument->m_declarations.m_eventHandlers.Add(wxT("wxEVT_COMMAND_BUTTON_CLICKED|OnGoClick|NONE||ID_GO"));
+    buttonDocument->m_declarations.m_eventHandlers.Add(wxT("wxEVT_NOT_AN_EVENT|OnNothing|NONE||ID_GO"));
 
     const wxString xrc = Export();
     EXPECT_TRUE(xrc.Matches(wxT("*<object class=\"wxButton\" name=\"m_go\">\n                    <id>10042</id>\n*"))) << xrc;

@@ -279,7 +279,7 @@ TEST_F(ButtonFamilyProjectTest, EditsAreUndoableAndTheDesignSurvivesTheProjectFi
     wbEventHandlerInfos infos;
     toggleElement->DefineEventHandlers(infos);
     GetElementDocument(toggleElement)
-        ->GetEventHandlers()
+        ->m_declarations.m_eventHandlers
         .Add(infos.Item(0)->m_eventTypeName + wxT("|OnToggleClick"));
 
     const wxString design = Values(Root());
@@ -334,7 +334,7 @@ TEST_F(ButtonFamilyProjectTest, GeneratedProgramCompilesAndRuns)
     for (const Edit& e : edits)
         ASSERT_TRUE(ChangeElementPropertyValue(Find(e.idName), e.property, e.value, nullptr)) << e.property;
     wbProxy* toggle = Find(wxT("ID_TOGGLEBUTTON"));
-    GetElementDocument(toggle)->GetEventHandlers().Add(wxT("wxEVT_COMMAND_CHECKBOX_CLICKED|OnToggleClick"));
+    GetElementDocument(toggle)->m_declarations.m_eventHandlers.Add(wxT("wxEVT_COMMAND_CHECKBOX_CLICKED|OnToggleClick"));
     project = SaveAndReopen(project);
     ASSERT_NE(project, nullptr);
 

@@ -276,7 +276,7 @@ void ControlFilesTest::AddEveryHandler()
         m_elements[k]->DefineEventHandlers(infos);
         for (size_t i = 0; i < infos.GetCount(); ++i)
             GetElementDocument(m_elements[k])
-                ->GetEventHandlers()
+                ->m_declarations.m_eventHandlers
                 .Add(JoinEventHandlerSpec(infos.Item(i)->m_eventTypeName,
                                           wxString::Format(wxT("OnKind%zuEntry%zu"), k, i), wxString(), wxString(),
                                           wxString()));

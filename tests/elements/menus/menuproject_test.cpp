@@ -104,9 +104,10 @@ TEST_F(MenuProjectTest, AnItemsHandlersGoIntoTheClassOfItsMenus)
     wbProxy* menu = AddWith(bar, wxT("wbMenuProxy"), {wxVariant(wxT("&File"), wxT("Label"))});
     wbProxy* open = AddWith(menu, wxT("wbMenuItemProxy"), {wxVariant(wxT("ID_OPEN"), wxT("Id name"))});
     wbProxy* nameless = AddWith(menu, wxT("wbMenuItemProxy"), {wxVariant(wxString(), wxT("Id name"))});
-    GetElementDocument(open)->GetEventHandlers().Add(wxT("wxEVT_COMMAND_MENU_SELECTED|OnOpenClick"));
-    GetElementDocument(open)->GetEventHandlers().Add(wxT("wxEVT_UPDATE_UI|OnOpenUpdate"));
-    GetElementDocument(nameless)->GetEventHandlers().Add(wxT("wxEVT_COMMAND_MENU_SELECTED|OnNamelessClick"));
+    GetElementDocument(open)->m_declarations.m_eventHandlers.Add(wxT("wxEVT_COMMAND_MENU_SELECTED|OnOpenClick"));
+    GetElementDocument(open)->m_declarations.m_eventHandlers.Add(wxT("wxEVT_UPDATE_UI|OnOpenUpdate"));
+    GetElementDocument(nameless)->m_declarations.m_eventHandlers.Add(
+        wxT("wxEVT_COMMAND_MENU_SELECTED|OnNamelessClick"));
 
     wxString table, declarations, definitions, connections;
     CollectEventTableEntries(Root(), table);

@@ -67,14 +67,14 @@ TEST_F(DocumentTest, ElementsSurviveTheProjectFileWithTheirOrderAndUnknownValues
 {
     pmProject* project = MakeProject();
     wbDialogDocument* dialog = AddDialog(project, wxT("MyDialog"));
-    dialog->m_workingMode = 3;
-    dialog->m_baseId = 12000;
-    dialog->m_idPrefix = wxT("pre");
+    dialog->m_settings.m_workingMode = 3;
+    dialog->m_settings.m_baseId = 12000;
+    dialog->m_settings.m_idPrefix = wxT("pre");
     dialog->GetElement()->SetCodeVariable(wxT("itemDialog1"));
     for (int i = 0; i < 12; ++i)
-        dialog->GetEventHandlers().Add(wxString::Format(wxT("wxEVT_TYPE%d|OnHandler%d"), i, i));
+        dialog->m_declarations.m_eventHandlers.Add(wxString::Format(wxT("wxEVT_TYPE%d|OnHandler%d"), i, i));
     for (int i = 0; i < 11; ++i)
-        dialog->GetVariables().Add(wxString::Format(wxT("m_var%d|text|wxString"), i));
+        dialog->m_declarations.m_variables.Add(wxString::Format(wxT("m_var%d|text|wxString"), i));
     // A value that this version's classes do not define.
     dialog->GetElement()->ReadProperty(wxVariant(wxT("kept"), wxT("proxy-Future setting")));
 
@@ -101,16 +101,16 @@ TEST_F(DocumentTest, ElementsSurviveTheProjectFileWithTheirOrderAndUnknownValues
     ASSERT_NE(dialog, nullptr);
     ASSERT_NE(dialog->GetElement(), nullptr);
     EXPECT_EQ(TreeText(dialog->GetElement()), tree);
-    EXPECT_EQ(dialog->m_workingMode, 3);
-    EXPECT_EQ(dialog->m_baseId, 12000);
-    EXPECT_EQ(dialog->m_idPrefix, wxT("pre"));
+    EXPECT_EQ(dialog->m_settings.m_workingMode, 3);
+    EXPECT_EQ(dialog->m_settings.m_baseId, 12000);
+    EXPECT_EQ(dialog->m_settings.m_idPrefix, wxT("pre"));
     EXPECT_EQ(dialog->GetElement()->GetCodeVariable(), wxT("itemDialog1"));
-    ASSERT_EQ(dialog->GetEventHandlers().size(), 12u);
+    ASSERT_EQ(dialog->m_declarations.m_eventHandlers.size(), 12u);
     for (int i = 0; i < 12; ++i)
-        EXPECT_EQ(dialog->GetEventHandlers()[i], wxString::Format(wxT("wxEVT_TYPE%d|OnHandler%d"), i, i));
-    ASSERT_EQ(dialog->GetVariables().size(), 11u);
+        EXPECT_EQ(dialog->m_declarations.m_eventHandlers[i], wxString::Format(wxT("wxEVT_TYPE%d|OnHandler%d"), i, i));
+    ASSERT_EQ(dialog->m_declarations.m_variables.size(), 11u);
     for (int i = 0; i < 11; ++i)
-        EXPECT_TRUE(dialog->GetVariables()[i].StartsWith(wxString::Format(wxT("m_var%d|"), i)));
+        EXPECT_TRUE(dialog->m_declarations.m_variables[i].StartsWith(wxString::Format(wxT("m_var%d|"), i)));
     EXPECT_EQ(dialog->GetElement()->GetPropertyString(wxT("Future setting")), wxT("kept"));
     // The documents follow the elements, each element knowing its own.
     wbProxy* loadedSizer = dialog->GetElement()->GetChild(0);
@@ -140,7 +140,7 @@ TEST_F(DocumentTest, ReadingConvertsOlderValuesAndRefusesUnknownClasses)
     EXPECT_FALSE(dialog->ReadProperties(wxVariant(wxT("X"), wxT("Class"))));
     EXPECT_EQ(element->GetPropertyString(wxT("Class")), wxT("MyDialog"));
     EXPECT_TRUE(dialog->ReadProperties(wxVariant(true, wxT("proxy-Dialog units"))));
-    EXPECT_TRUE(dialog->m_dialogUnits);
+    EXPECT_TRUE(dialog->m_settings.m_dialogUnits);
     EXPECT_TRUE(dialog->ReadProperties(wxVariant(2L, wxT("proxy-Span x"))));
     ASSERT_NE(element->GetProperties().FindProperty(wxT("Span x")), nullptr);
     EXPECT_EQ(element->GetProperties().FindProperty(wxT("Span x"))->GetCategory(), wxT("Size"));
@@ -152,15 +152,15 @@ TEST_F(DocumentTest, ReadingConvertsOlderValuesAndRefusesUnknownClasses)
     // "use-xrc" comes before "working-mode" in the file.
     EXPECT_TRUE(dialog->ReadProperties(wxVariant(2L, wxT("use-xrc"))));
     EXPECT_TRUE(dialog->ReadProperties(wxVariant(3L, wxT("working-mode"))));
-    EXPECT_EQ(dialog->m_workingMode, 3);
+    EXPECT_EQ(dialog->m_settings.m_workingMode, 3);
 
     // An older file said only that a control had an update handler.
     wbProxy* sizer = AddElement(dialog, wxT("wbBoxSizerProxy"));
     wbProxy* control = AddElement(GetElementDocument(sizer), wxT("wbDocTestControlProxy"));
     wbDialogDocument* controlDocument = GetElementDocument(control);
     EXPECT_FALSE(controlDocument->ReadProperties(wxVariant(true, wxT("proxy-Update event handler"))));
-    ASSERT_EQ(controlDocument->GetEventHandlers().size(), 1u);
-    EXPECT_EQ(controlDocument->GetEventHandlers()[0], wxT("wxEVT_UPDATE_UI|OnUpdateControl"));
+    ASSERT_EQ(controlDocument->m_declarations.m_eventHandlers.size(), 1u);
+    EXPECT_EQ(controlDocument->m_declarations.m_eventHandlers[0], wxT("wxEVT_UPDATE_UI|OnUpdateControl"));
 
     // A kind this version does not know leaves the document without an
     // element; the values are kept, to be written back as they came.
@@ -168,7 +168,7 @@ TEST_F(DocumentTest, ReadingConvertsOlderValuesAndRefusesUnknownClasses)
     EXPECT_FALSE(orphan.ReadProperties(wxVariant(wxT("wbNoSuchProxy"), wxT("proxy-type"))));
     EXPECT_EQ(orphan.GetElement(), nullptr);
     EXPECT_TRUE(orphan.IsUnresolved());
-    EXPECT_EQ(orphan.GetStoredKind(), wxT("wbNoSuchProxy"));
+    EXPECT_EQ(orphan.GetStoredValues().GetKind(), wxT("wbNoSuchProxy"));
     EXPECT_TRUE(orphan.ReadProperties(wxVariant(1L, wxT("proxy-Width"))));
     pmVariantArray written;
     ASSERT_TRUE(orphan.WriteProperties(written));
@@ -426,13 +426,17 @@ TEST_F(DocumentTest, NewTopLevelElementsComeWithTheirNamesAndFiles)
     EXPECT_EQ(ReadBytes(project->GetDataFolder() + wxT("/settingspanel.cpp")), "// SettingsPanel implementation\n");
     EXPECT_FALSE(wbGetNewElementAsk());
 
-    // Made otherwise (pasted from another project), a document keeps its element.
+    // Made otherwise (pasted from another project), a document keeps its
+    // element; it saves into the project it joins, nowhere else.
+    const bool strayBefore = wxFileExists(wxT("settingspanel.cpp"));
     auto* pasted = wxDynamicCast(document->Clone(), wbDialogDocument);
     ASSERT_NE(pasted, nullptr);
+    pasted->SetProject(project);
     g_asked.clear();
     EXPECT_TRUE(pasted->OnNewDocument());
     EXPECT_TRUE(g_asked.empty());
     EXPECT_EQ(pasted->GetElement()->GetPropertyString(wxT("Class")), wxT("SettingsPanel"));
+    EXPECT_EQ(wxFileExists(wxT("settingspanel.cpp")), strayBefore) << "written into the current folder";
     pasted->DestroyDocument(0);
 
     wbSetNewElementAsker(nullptr);

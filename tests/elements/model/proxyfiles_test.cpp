@@ -338,7 +338,7 @@ TEST_F(DocumentTest, LookupsSearchTheTreeAndNameTheGeneratedThings)
     EXPECT_EQ(root->FindProxyByClass(wxT("MyDialog")), root);
     EXPECT_EQ(root->GetWhitespaceAfterReturnType(), wxT(" "));
 
-    dialog->GetEventHandlers().Add(wxT("wxEVT_INIT_DIALOG|OnInit|SHOWWINDOW|ID_SECOND|x"));
+    dialog->m_declarations.m_eventHandlers.Add(wxT("wxEVT_INIT_DIALOG|OnInit|SHOWWINDOW|ID_SECOND|x"));
     wxString function, action, parameter, rest;
     EXPECT_TRUE(root->FindEventHandlerEntry(wxT("wxEVT_INIT_DIALOG"), function, action, parameter, rest));
     EXPECT_EQ(function, wxT("OnInit"));

@@ -14,7 +14,7 @@ class VariableChoicesTest : public fwtest::DesignProjectTest
 protected:
     static void AddVariable(wbProxy* owner, const wxString& name, bool dataClass)
     {
-        GetElementDocument(owner)->GetVariables().Add(
+        GetElementDocument(owner)->m_declarations.m_variables.Add(
             JoinMemberVariableSpec(name, wxT("int"), wxString(), wxT("0"), 0, dataClass, wxString()));
     }
     static wxString Choices(wbProxy* element)

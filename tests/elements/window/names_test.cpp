@@ -213,7 +213,7 @@ TEST_F(NamesTest, EditsRefuseWhatCppCannotTakeAndTheAcceptedNamesCompile)
         EXPECT_EQ(answers.Asked()[0].message, wxString::Format(kIdentifier, wxT("ns::MyButton")));
     }
     // An event handler with a valid name, as the handler records keep it.
-    GetElementDocument(button)->GetEventHandlers().Add(wxT("wxEVT_COMMAND_BUTTON_CLICKED|OnExternalClick"));
+    GetElementDocument(button)->m_declarations.m_eventHandlers.Add(wxT("wxEVT_COMMAND_BUTTON_CLICKED|OnExternalClick"));
 
     // Everything accepted, compiled once with the user's own classes.
     wxArrayString problems;
@@ -266,7 +266,7 @@ TEST_F(NamesTest, ADesignWithBrokenNamesWritesNoFile)
         if (c.property)
             holder->SetPropertyString(c.property, wxString::FromUTF8(c.value));
         else
-            GetElementDocument(button)->GetEventHandlers().Add(wxT("wxEVT_COMMAND_BUTTON_CLICKED|") +
+            GetElementDocument(button)->m_declarations.m_eventHandlers.Add(wxT("wxEVT_COMMAND_BUTTON_CLICKED|") +
                                                                wxString::FromUTF8(c.value));
 
         wxArrayString problems;

@@ -136,7 +136,7 @@ TEST_F(SpacerButtonsTest, SpacersAndTheButtonRowCompileToTheDesignersTree)
     for (bool dialogUnits : {false, true})
     {
         SCOPED_TRACE(dialogUnits ? "dialog units" : "pixels");
-        m_document->m_dialogUnits = dialogUnits;
+        m_document->m_settings.m_dialogUnits = dialogUnits;
         auto* column = Make<wbBoxSizerProxy>(wxT("wbBoxSizerProxy"), m_root);
         auto* top = Make<wbSpacerProxy>(wxT("wbSpacerProxy"), column);
         top->SetPropertyLong(wxT("Width"), 20);
@@ -243,12 +243,12 @@ TEST_F(SpacerButtonsTest, SpacerCodeFollowsItsParentAndUnits)
     spacer->SetPropertyLong(wxT("Border"), 5);
     int counter = 1;
     m_root->AssignCodeVariableNames(counter, false, wxArrayString());
-    m_document->m_dialogUnits = true;
+    m_document->m_settings.m_dialogUnits = true;
     wxString code = spacer->GenerateCreationCode(0);
     EXPECT_NE(code.Find(wxT("wxGBPosition(")), wxNOT_FOUND) << code;
     EXPECT_NE(code.Find(wxT("wxGBSpan(")), wxNOT_FOUND) << code;
     EXPECT_NE(code.Find(wxT("wxDLG_UNIT(root, wxSize(5, -1)).x);")), wxNOT_FOUND) << code;
-    m_document->m_dialogUnits = false;
+    m_document->m_settings.m_dialogUnits = false;
     spacer->SetPropertyLong(wxT("Width"), -1);
     code = spacer->GenerateCreationCode(0);
     EXPECT_NE(code.Find(wxT("->Add(0, ")), wxNOT_FOUND) << code;

@@ -68,7 +68,7 @@ protected:
     }
     static void AddHandler(wbProxy* element, const wxString& action, const wxString& parameter)
     {
-        GetElementDocument(element)->GetEventHandlers().Add(
+        GetElementDocument(element)->m_declarations.m_eventHandlers.Add(
             JoinEventHandlerSpec(kClick, wxT("OnClick"), action, parameter, wxT("MyDialog")));
     }
     size_t UndoSteps() const { return m_top->GetHistory()->GetCommands().GetCount(); }
@@ -135,18 +135,18 @@ TEST_F(WindowChangesTest, AClassRenameReachesTheRegeneratedHeader)
     ASSERT_TRUE(m_top->Save());
 
     EXPECT_EQ(Change(m_dialog, wxT("Class"), wxVariant(wxT("MyDialog2"))), 0);
-    ASSERT_EQ(m_top->GetCodeChangeList().size(), 1u);
-    const wbCodeChange* change = m_top->GetCodeChangeList()[0];
+    ASSERT_EQ(m_top->GetCodeChanges().size(), 1u);
+    const wbCodeChange* change = m_top->GetCodeChanges()[0];
     EXPECT_EQ(change->m_property.GetName(), wxT("Class"));
     EXPECT_EQ(VariantToString(change->m_previousValue), wxT("MyDialog"));
     EXPECT_TRUE(change->m_className.empty());
     // The handler records follow the class.
-    ASSERT_EQ(m_top->GetEventHandlers().size(), 1u);
-    EXPECT_TRUE(m_top->GetEventHandlers()[0].EndsWith(wxT("|MyDialog2")));
+    ASSERT_EQ(m_top->m_declarations.m_eventHandlers.size(), 1u);
+    EXPECT_TRUE(m_top->m_declarations.m_eventHandlers[0].EndsWith(wxT("|MyDialog2")));
     // The same value again records nothing.
     wbProperty* property = m_dialog->GetProperties().FindProperty(wxT("Class"));
     EXPECT_EQ(m_dialog->OnPropertyChanged(property, wxVariant(wxT("MyDialog2")), true), 0);
-    EXPECT_EQ(m_top->GetCodeChangeList().size(), 1u);
+    EXPECT_EQ(m_top->GetCodeChanges().size(), 1u);
 
     m_top->SetModified(true);
     ASSERT_TRUE(m_top->Save());
@@ -268,7 +268,7 @@ TEST_F(WindowChangesTest, TestRunClicksRunTheirActionOrStop)
     EXPECT_TRUE(answers.Asked().empty());
 
     // A message action shows its text, and the click goes nowhere else.
-    GetElementDocument(button)->GetEventHandlers().Clear();
+    GetElementDocument(button)->m_declarations.m_eventHandlers.Clear();
     AddHandler(button, wxT("SHOWMESSAGE"), wxT("Hello from the test"));
     EXPECT_TRUE(click());
     EXPECT_EQ(reachedParent, 0);

@@ -82,7 +82,7 @@ protected:
             page->SetPropertyLong(wxT("Id value"), id++);
         }
         m_document->CreateAllElementDocuments();
-        GetElementDocument(m_wizard)->GetEventHandlers().Add(JoinEventHandlerSpec(
+        GetElementDocument(m_wizard)->m_declarations.m_eventHandlers.Add(JoinEventHandlerSpec(
             wxT("wxEVT_WIZARD_PAGE_CHANGING"), wxT("OnPageChanging"), wxString(), wxString(), wxString()));
     }
 
