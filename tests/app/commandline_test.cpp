@@ -253,7 +253,8 @@ TimedRun RunBatchAsItIs(const fwtest::TempDir& home, const std::string& argument
     fwtest::RunResult result = fwtest::RunCommand(
         "cd " + fwtest::ShellQuote(homePath) + " && env -u FORMWRIGHTERDIR -u DISPLAY -u WAYLAND_DISPLAY HOME=" +
         fwtest::ShellQuote(homePath) + " XDG_CONFIG_HOME=" + fwtest::ShellQuote(homePath + "/config") +
-        " XDG_CACHE_HOME=" + fwtest::ShellQuote(homePath + "/cache") + " timeout 60 " +
+        " XDG_CACHE_HOME=" + fwtest::ShellQuote(homePath + "/cache") + " timeout " +
+        std::to_string(static_cast<int>(fwtest::TimeLimit(60))) + " " +
         fwtest::ShellQuote(fwtest::DesignerPath()) + " " + arguments + " 2>&1");
     TimedRun timed;
     timed.run = {result.exitCode, result.output};

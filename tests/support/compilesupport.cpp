@@ -18,6 +18,7 @@
 #include <functional>
 #include <sstream>
 #include <unistd.h>
+#include "support/timelimit.h"
 
 namespace fwtest
 {
@@ -322,7 +323,7 @@ CompileRunResult CompileAndRun(const std::vector<SourceFile>& files, const std::
     if (result.compile.exitCode == 0)
         // A program that stops in an assertion dialog or a modal loop would
         // wait for a user: it is ended instead (exit code 124).
-        result.run = RunCommand("cd " + ShellQuote(dir.Path().ToStdString()) + " && timeout 120 " + launcher + " ./prog " +
+        result.run = RunCommand("cd " + ShellQuote(dir.Path().ToStdString()) + " && timeout " + std::to_string(static_cast<int>(TimeLimit(120))) + " " + launcher + " ./prog " +
                                 arguments);
     return result;
 }

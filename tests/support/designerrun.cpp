@@ -3,6 +3,7 @@
 #include <wx/dir.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
+#include "support/timelimit.h"
 
 namespace fwtest
 {
@@ -40,7 +41,7 @@ ProgramRun RunDesigner(const TempDir& home, const std::string& arguments,
                           ShellQuote(homePath) + " XDG_CONFIG_HOME=" +
                           ShellQuote(homePath + "/config") + " XDG_CACHE_HOME=" +
                           ShellQuote(homePath + "/cache") + " " + extraEnvironment +
-                           " timeout 60 " + ShellQuote(program.empty() ? DesignerPath() : program) + " " + arguments;
+                           " timeout " + std::to_string(static_cast<int>(TimeLimit(60))) + " " + ShellQuote(program.empty() ? DesignerPath() : program) + " " + arguments;
     RunResult result = RunCommand(command);
     return ProgramRun{result.exitCode, result.output};
 }
