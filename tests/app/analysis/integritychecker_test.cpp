@@ -313,9 +313,8 @@ TEST_F(IntegrityAnalysis, LinksDisableACheckAndForgetDeletedElements)
     wbDialogDocument* document = GetElementDocument(m_panelElement);
     ASSERT_NE(document, nullptr);
     ASSERT_TRUE(HasRowStarting(Rows(), wxT("Empty sizer")));
-    pmDocument* parent = document->GetParent();
-    parent->RemoveChild(document);
-    delete document;
+    // The element's document goes with the documents below it.
+    document->DestroyDocument(pmDESTROY_DOCUMENT);
     EXPECT_FALSE(HasRowStarting(Rows(), wxT("Empty sizer")));
     EXPECT_EQ(m_checker.FindLinkedElement(sizerNumber), nullptr);
     EXPECT_EQ(m_checker.FindLinkedElement(number), nullptr);
