@@ -22,6 +22,8 @@
 #include <wx/wfstream.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -663,6 +665,18 @@ private:
     wxArrayString m_unknownKinds;
 };
 
+// Whether a tag's first bytes are the ASCII head, in any case.
+bool StartsNoCase(const std::string& text, const char* head)
+{
+    const size_t length = strlen(head);
+    if (text.size() < length)
+        return false;
+    for (size_t i = 0; i < length; ++i)
+        if (tolower((unsigned char)text[i]) != head[i])
+            return false;
+    return true;
+}
+
 }  // namespace
 
 bool pmCheckConfigStoreFile(const wxString& path)
@@ -709,9 +723,8 @@ bool pmCheckConfigStoreFile(const wxString& path)
             else if (inTag && c == '>')
             {
                 inTag = false;
-                const bool close = tagHead.size() >= 6 && wxString(tagHead.substr(0, 6)).Lower() == wxT("</path");
-                const bool open = tagHead.size() >= 5 && wxString(tagHead.substr(0, 5)).Lower() == wxT("<path") &&
-                                  previous != '/';
+                const bool close = StartsNoCase(tagHead, "</path");
+                const bool open = StartsNoCase(tagHead, "<path") && previous != '/';
                 if (close && depth > 0)
                     --depth;
                 else if (open && ++depth > depthLimit)

@@ -3,7 +3,7 @@
 
 #include <wx/log.h>
 #include <wx/stream.h>
-#include <wx/textfile.h>
+#include <wx/file.h>
 #include <wx/wfstream.h>
 
 // ---------------------------------------------------------------------------
@@ -291,21 +291,29 @@ bool pmSimpleHtmlParser::ParseString(const wxString& text)
 
 bool pmSimpleHtmlParser::ParseFile(const wxString& path)
 {
-    wxTextFile file;
-    bool opened;
+    // The whole file in one piece: text that is not UTF-8 (and carries no
+    // byte order mark) is read as ISO-8859-1. Line ends of any platform
+    // become "\n", and one final line end is dropped.
+    wxString text;
     {
         wxLogNull noLog;
-        opened = file.Open(path, wxConvAuto()) || file.Open(path, wxConvISO8859_1);
+        wxFile file;
+        if (!file.Open(path))
+            return false;
+        const wxFileOffset size = file.Length();
+        if (!file.ReadAll(&text, wxConvAuto()) || (size > 0 && text.empty()))
+        {
+            if (file.Seek(0) != 0 || !file.ReadAll(&text, wxConvISO8859_1))
+                return false;
+        }
     }
-    if (!opened)
-        return false;
-    wxString text;
-    for (size_t i = 0; i < file.GetLineCount(); ++i)
+    if (text.find(wxT('\r')) != wxString::npos)
     {
-        if (i)
-            text += wxT('\n');
-        text += file.GetLine(i);
+        text.Replace(wxT("\r\n"), wxT("\n"));
+        text.Replace(wxT("\r"), wxT("\n"));
     }
+    if (!text.empty() && text.Last() == wxT('\n'))
+        text.RemoveLast();
     return ParseString(text);
 }
 
@@ -325,14 +333,27 @@ bool pmSimpleHtmlParser::WriteFile(const wxString& path)
     return true;
 }
 
+namespace
+{
+// Case-blind equality with a literal, without making a string of it.
+bool SameNoCase(const wxString& text, const wxChar* literal)
+{
+    size_t i = 0;
+    for (; literal[i]; ++i)
+        if (i >= text.length() || wxTolower(wxChar(text[i])) != wxTolower(literal[i]))
+            return false;
+    return i == text.length();
+}
+}  // namespace
+
 bool pmSimpleHtmlParser::IsContainerTag(pmSimpleHtmlNode* node)
 {
-    return node && node->GetName().CmpNoCase(wxT("P")) != 0;
+    return node && !SameNoCase(node->GetName(), wxT("P"));
 }
 
 bool pmXMLHelperParser::IsContainerTag(pmSimpleHtmlNode* node)
 {
-    return node && (node->GetName().CmpNoCase(wxT("path")) == 0 || node->GetName().CmpNoCase(wxT("value")) == 0);
+    return node && (SameNoCase(node->GetName(), wxT("path")) || SameNoCase(node->GetName(), wxT("value")));
 }
 
 wxString pmSimpleHtmlParser::EscapeEntities(const wxString& text)
@@ -366,9 +387,13 @@ bool pmSimpleHtmlParser::Matches(const wxString& text, bool update)
 {
     if (m_position + text.length() > m_length)
         return false;
-    if (m_text.compare(m_position, text.length(), text) != 0 &&
-        m_text.Mid(m_position, text.length()).CmpNoCase(text) != 0)
-        return false;
+    for (size_t i = 0; i < text.length(); ++i)
+    {
+        const wxChar have = wxChar(m_text[m_position + i]);
+        const wxChar want = wxChar(text[i]);
+        if (have != want && wxTolower(have) != wxTolower(want))
+            return false;
+    }
     if (update)
         m_position += text.length();
     return true;
@@ -591,7 +616,8 @@ bool pmSimpleHtmlParser::ParseChildren(pmSimpleHtmlNode* node, int depth)
         {
             wxString text;
             ReadText(text);
-            auto* textNode = new pmSimpleHtmlNode(wxT("TEXT"), pmSimpleHtmlNode::Text);
+            static const wxString kTextName(wxT("TEXT"));
+            auto* textNode = new pmSimpleHtmlNode(kTextName, pmSimpleHtmlNode::Text);
             textNode->SetText(text);
             (node->GetParent() ? node->GetParent() : node)->AppendChild(textNode);
         }

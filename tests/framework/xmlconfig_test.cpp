@@ -3,6 +3,7 @@
 // configuration interface with the toolkit's own semantics.
 #include <gtest/gtest.h>
 
+#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/mstream.h>
 #include <wx/sstream.h>
@@ -128,6 +129,40 @@ TEST(SimpleHtmlParser, NestingWithoutEndFailsTheParseInsteadOfTheStack)
     for (int i = 0; i < 100000; ++i)
         tags += "<a>";
     EXPECT_FALSE(html.ParseString(wxString::FromUTF8(tags)));
+}
+
+TEST(SimpleHtmlParser, FilesOfEveryLineEndAndEncodingReadAsOneText)
+{
+    // Line ends of any platform read as one "\n" and the last one is
+    // dropped; text that is not UTF-8 reads as ISO-8859-1.
+    struct Row
+    {
+        std::string bytes;
+        const char* shape;
+    };
+    const Row rows[] = {
+        {"<p>a\nb</p>\n", "p \"a\nb\" /p"},
+        {"<p>a\r\nb</p>\r\n", "p \"a\nb\" /p"},
+        {"<p>a\rb</p>\r", "p \"a\nb\" /p"},
+        {"<p>a\n\n</p>\n\n", "p \"a\n\n\" /p \"\""},
+        {"\xEF\xBB\xBF<p>\xC3\xA9</p>", "p \"\xC3\xA9\" /p"},
+        {"<p>\xE9t\xE9</p>", "p \"\xC3\xA9t\xC3\xA9\" /p"},
+        {"", ""},
+    };
+    TempDir dir;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.shape);
+        const wxString path = dir.File(wxT("text.xml"));
+        wxFile file(path, wxFile::write);
+        ASSERT_EQ(file.Write(row.bytes.data(), row.bytes.size()), row.bytes.size());
+        file.Close();
+        pmXMLHelperParser parser;
+        ASSERT_TRUE(parser.ParseFile(path));
+        EXPECT_EQ(row.shape, Shape(parser.GetTopLevel()->GetFirstChild()));
+    }
+    pmXMLHelperParser parser;
+    EXPECT_FALSE(parser.ParseFile(dir.File(wxT("missing.xml"))));
 }
 
 class XmlConfig : public ::testing::Test
