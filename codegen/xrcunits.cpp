@@ -108,20 +108,21 @@ bool wbXRCUnits::ParseLength(const wxString& input, long& value, bool& dialogUni
 
 long wbXRCUnits::GetLength(wxXmlNode* node, const wxString& tag, long defaultValue)
 {
-    const wxString text = wbXRCImporter::GetParamValue(node, tag);
-    long value = 0;
-    bool dialogUnits = false;
-    if (!ParseLength(text, value, dialogUnits))
-        return defaultValue;
-    return ConvertPair(value, -1, dialogUnits, m_dialogUnits && !m_spacingInPixels, tag, text).x;
+    return ReadLength(node, tag, defaultValue, m_dialogUnits && !m_spacingInPixels, false);
 }
 
 long wbXRCUnits::GetPixelLength(wxXmlNode* node, const wxString& tag, long defaultValue)
+{
+    return ReadLength(node, tag, defaultValue, false, true);
+}
+
+long wbXRCUnits::ReadLength(wxXmlNode* node, const wxString& tag, long defaultValue, bool storedInDialogUnits,
+                            bool fixedUnit)
 {
     const wxString text = wbXRCImporter::GetParamValue(node, tag);
     long value = 0;
     bool dialogUnits = false;
     if (!ParseLength(text, value, dialogUnits))
         return defaultValue;
-    return ConvertPair(value, -1, dialogUnits, false, tag, text, true).x;
+    return ConvertPair(value, -1, dialogUnits, storedInDialogUnits, tag, text, fixedUnit).x;
 }

@@ -53,6 +53,9 @@ private:
     // warning.
     wxSize ConvertPair(long x, long y, bool fileInDialogUnits, bool storedInDialogUnits, const wxString& tag,
                        const wxString& text, bool fixedUnit = false);
+    // The length under tag in the unit given, or defaultValue when it is
+    // absent or not a number.
+    long ReadLength(wxXmlNode* node, const wxString& tag, long defaultValue, bool storedInDialogUnits, bool fixedUnit);
     // A length's value and unit; false when it is not a number.
     bool ParseLength(const wxString& text, long& value, bool& dialogUnits) const;
 
