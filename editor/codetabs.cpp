@@ -418,7 +418,7 @@ void wbDialogEditorCodeWindow::ChooseFilename()
     else if (this == view->GetHeaderTab())
         property = {wbPROP_HEADER_FILENAME, wxT("Header files (*.h)|*.h|All files (*.*)|*.*")};
     else
-        property = {wxT("XRC filename"), wxT("XRC files (*.xrc)|*.xrc|All files (*.*)|*.*")};
+        property = {wbPROP_XRC_FILENAME, wxT("XRC files (*.xrc)|*.xrc|All files (*.*)|*.*")};
     if (!element->HasProperty(property.name))
         return;
     pmProject* project = codeDocument->GetProject();
@@ -445,7 +445,7 @@ bool wbDialogEditorCodeWindow::CanChooseFilename() const
     wbProxy* element = codeDocument ? codeDocument->GetElement() : nullptr;
     if (!element)
         return false;
-    return !IsXRCPage() || element->HasProperty(wxT("XRC filename"));
+    return !IsXRCPage() || element->HasProperty(wbPROP_XRC_FILENAME);
 }
 
 void wbDialogEditorCodeWindow::OnUpdateSave(wxUpdateUIEvent& event)

@@ -71,7 +71,6 @@ wbDialogEditorCodeWindow* MakeCodePage(wxWindow* book, const wxString& language)
                          book);
 }
 
-const wxChar* const kXRCFilename = wxT("XRC filename");
 
 // The working mode that leaves out the class code: the XRC page alone.
 const long kXRCOnlyMode = 3;
@@ -630,7 +629,7 @@ bool wbDialogView::RefreshCodeTabs(wbDialogDocument* document, int flags)
         m_headerTab->SetFilename(wxEmptyString);
     }
 
-    if ((flags & wbREFRESH_XRC_TAB) && element && element->HasProperty(kXRCFilename))
+    if ((flags & wbREFRESH_XRC_TAB) && element && element->HasProperty(wbPROP_XRC_FILENAME))
     {
         const wxString path = element->GetXRCFilename(false);
         m_xrcTab->SetFilename(path);

@@ -14,7 +14,6 @@
 
 namespace
 {
-const wxChar* const kXRCFilename = wxT("XRC filename");
 
 wbPropertyEditor* PropertyEditorOf(wbProxy* element)
 {
@@ -84,7 +83,7 @@ bool wbElementViews::NotifyFilenameChanged(wbProxy* element, const wxString& pro
         return view->OnImplementationFileRenamed(previous, current, document);
     if (propertyName == wbPROP_HEADER_FILENAME)
         return view->OnHeaderFileRenamed(previous, current, document);
-    if (propertyName == kXRCFilename)
+    if (propertyName == wbPROP_XRC_FILENAME)
         return view->OnXRCFileRenamed(previous, current, document);
     return true;
 }

@@ -206,7 +206,7 @@ bool wbDialogDocument::PasteAt(pmDocument* newParent, pmDocument* sibling)
     if (m_element && !wbGetModelServices().KeepsDocumentIdentity())
     {
         // A pasted design gets files of its own.
-        for (const wxChar* name : {wbPROP_IMPLEMENTATION_FILENAME, wbPROP_HEADER_FILENAME, wxT("XRC filename")})
+        for (const wxChar* name : {wbPROP_IMPLEMENTATION_FILENAME, wbPROP_HEADER_FILENAME, wbPROP_XRC_FILENAME})
             if (m_element->HasProperty(name))
                 m_element->GetProperties().SetPropertyString(name, wxString());
     }
@@ -458,7 +458,7 @@ bool wbDialogDocument::OnNewDocument()
                 if (!answers.m_headerFilename.empty())
                     element->SetPropertyString(wbPROP_HEADER_FILENAME, answers.m_headerFilename, true);
                 if (!answers.m_xrcFilename.empty())
-                    element->SetPropertyString(wxT("XRC filename"), answers.m_xrcFilename, true);
+                    element->SetPropertyString(wbPROP_XRC_FILENAME, answers.m_xrcFilename, true);
                 if (!answers.m_title.empty())
                 {
                     if (!classFromCatalogue)

@@ -139,7 +139,7 @@ wbPropertyChange wbProxy::OnPropertyChanged(wbProperty* property, const wxVarian
         return wbCHANGE_APPLIED;
     }
 
-    if (IsOneOf(name, {wbPROP_IMPLEMENTATION_FILENAME, wbPROP_HEADER_FILENAME, wxT("XRC filename")}))
+    if (IsOneOf(name, {wbPROP_IMPLEMENTATION_FILENAME, wbPROP_HEADER_FILENAME, wbPROP_XRC_FILENAME}))
     {
         if (!interactive)
             return wbCHANGE_APPLIED;
@@ -154,7 +154,7 @@ wbPropertyChange wbProxy::OnPropertyChanged(wbProperty* property, const wxVarian
         if (!value.empty())
         {
             for (const wxChar* other : {wbPROP_IMPLEMENTATION_FILENAME, wbPROP_HEADER_FILENAME,
-                                        wxT("XRC filename")})
+                                        wbPROP_XRC_FILENAME})
             {
                 if (name != other && HasProperty(other) && GetPropertyString(other) == value)
                 {
@@ -170,7 +170,7 @@ wbPropertyChange wbProxy::OnPropertyChanged(wbProperty* property, const wxVarian
             PutBack(property, previous);
             return wbCHANGE_REFUSED;
         }
-        if (name == wxT("XRC filename"))
+        if (name == wbPROP_XRC_FILENAME)
             wbGetModelServices().SetConfigurationsDirty(this);
         return wbCHANGE_APPLIED;
     }

@@ -36,6 +36,7 @@ constexpr const wxChar* wbPROP_SASH_POSITION = wxT("Sash position");
 constexpr const wxChar* wbPROP_PLATFORM = wxT("Platform");
 constexpr const wxChar* wbPROP_IMPLEMENTATION_FILENAME = wxT("Implementation filename");
 constexpr const wxChar* wbPROP_HEADER_FILENAME = wxT("Header filename");
+constexpr const wxChar* wbPROP_XRC_FILENAME = wxT("XRC filename");
 constexpr const wxChar* wbPROP_DATA_CLASS_NAME = wxT("Data class name");
 constexpr const wxChar* wbPROP_SEPARATE_FILES = wxT("Separate files");
 constexpr const wxChar* wbPROP_EMPTY_CELL_WIDTH = wxT("Empty cell width");

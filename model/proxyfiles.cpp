@@ -98,7 +98,7 @@ wxString wbProxy::GetImplementationFilename(bool relative)
 
 wxString wbProxy::GetXRCFilename(bool relative)
 {
-    wxString name = GetPropertyString(wxT("XRC filename"));
+    wxString name = GetPropertyString(wbPROP_XRC_FILENAME);
     if (name.empty())
         return name;
     if (!relative)

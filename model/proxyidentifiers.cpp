@@ -244,7 +244,7 @@ void wbProxy::AssignIdentifiers(wbProxy* root, int flags)
     if (!skipped && (flags & wbID_CLEAR_FILENAMES) && IsWindowElement())
     {
         for (const wxChar* name :
-             {wbPROP_IMPLEMENTATION_FILENAME, wbPROP_HEADER_FILENAME, wxT("XRC filename")})
+             {wbPROP_IMPLEMENTATION_FILENAME, wbPROP_HEADER_FILENAME, wbPROP_XRC_FILENAME})
             if (HasProperty(name))
                 GetProperties().SetPropertyString(name, wxEmptyString);
         if (GetPropertyBool(wbPROP_SEPARATE_FILES))

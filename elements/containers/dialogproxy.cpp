@@ -377,7 +377,7 @@ wbPropertyChange wbDialogProxy::OnPropertyChanged(wbProperty* property, const wx
     }
     if (name == wbPROP_TEXTURE || name == wbPROP_AUI_MANAGER)
         return wbWindowProxy::OnPropertyChanged(property, previous, interactive);
-    if (name == wbPROP_IMPLEMENTATION_FILENAME || name == wbPROP_HEADER_FILENAME || name == wxT("XRC filename"))
+    if (name == wbPROP_IMPLEMENTATION_FILENAME || name == wbPROP_HEADER_FILENAME || name == wbPROP_XRC_FILENAME)
         return wbProxy::OnPropertyChanged(property, previous, interactive);
     if (name == wbPROP_DATA_CLASS_NAME)
         return interactive ? wbWindowProxy::OnPropertyChanged(property, previous, interactive) : wbCHANGE_APPLIED;

@@ -590,7 +590,7 @@ void wbWindowProxy::AddClassFileProperties(const wxString& exampleStem)
         wxVariant(wxString(), wbPROP_HEADER_FILENAME), wxT("filename")));
     properties.AddProperty(new wbProperty(
         wxString::Format(_("The XRC filename for the class, for example %s.xrc."), exampleStem),
-        wxVariant(wxString(), wxT("XRC filename")), wxT("filename")));
+        wxVariant(wxString(), wbPROP_XRC_FILENAME), wxT("filename")));
 }
 
 wxArrayString wbWindowProxy::MakeConstructorSignatures(const wxString& signature)
