@@ -96,7 +96,8 @@ public:
     }
 
     bool IsFound() const { return m_found; }
-    const wxString& GetVersion() const { return m_version; }
+    // "major.minor.release", empty when no version was read.
+    const wxString& GetVersionText() const { return m_version; }
     int GetMajor() const { return m_major; }
     int GetMinor() const { return m_minor; }
 

@@ -331,7 +331,7 @@ bool wbGettingStartedWizardFrameworkVersionPage::TransferDataToWindow()
         wbVersionChecker checker;
         pmProjectManager* manager = pmGetProjectManager();
         if (manager && wxFileName::FileExists(header) && checker.ReadVersionHeader(header))
-            manager->WriteConfigString(wxT("General/DefaultFrameworkVersion"), checker.GetVersion());
+            manager->WriteConfigString(wxT("General/DefaultFrameworkVersion"), checker.GetVersionText());
     }
     return wxWizardPageSimple::TransferDataToWindow();
 }

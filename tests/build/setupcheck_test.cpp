@@ -65,7 +65,7 @@ TEST_F(SetupCheckTest, TheInstalledHeadersGiveTheToolkitsVersionAndTwoSwitchesOf
     EXPECT_TRUE(checker.IsFound());
     std::string expected = fwtest::RunCommand("wx-config --version").output;
     expected.erase(expected.find_last_not_of("\n") + 1);
-    EXPECT_EQ(checker.GetVersion(), wxString::FromUTF8(expected));
+    EXPECT_EQ(checker.GetVersionText(), wxString::FromUTF8(expected));
 
     const wxString installed = FindWxHeader(wxT("setup.h"));
     ASSERT_FALSE(installed.empty());
@@ -201,7 +201,7 @@ TEST_F(SetupCheckTest, VersionHeaders)
         ASSERT_TRUE(WriteBytes(m_dir.File(wxT("version.h")), test.header));
         wbVersionChecker checker(m_dir.File(wxT("version.h")));
         EXPECT_EQ(checker.IsFound(), test.found);
-        EXPECT_EQ(checker.GetVersion(), test.version);
+        EXPECT_EQ(checker.GetVersionText(), test.version);
     }
     EXPECT_FALSE(wbVersionChecker(m_dir.File(wxT("none.h"))).IsFound());
 }
@@ -399,7 +399,7 @@ TEST_F(ToolkitTreeTest, AConflictGoesToTheDialogOnlyWhileNoAnswererStandsIn)
     EXPECT_EQ(shown, 2);
     EXPECT_TRUE(message.Contains(wxT("Project: 2.8.10"))) << message;
     EXPECT_FALSE(message.Contains(wxT("Press Yes"))) << message;
-    EXPECT_EQ(m_configuration->GetPropertyValue(wxT("wxWidgets version")), checker.GetVersion());
+    EXPECT_EQ(m_configuration->GetPropertyValue(wxT("wxWidgets version")), checker.GetVersionText());
     EXPECT_EQ(m_data.m_targetWxVersion, wxT("<Any>"));
 }
 
@@ -420,9 +420,9 @@ TEST_F(SetupCheckTest, AnInstalledToolkitConfigurationComparesWithTheInstalledVe
     EXPECT_TRUE(checker.CheckConfigurationVersion(gcc, configuration, &data, matched));
     EXPECT_FALSE(matched);
     ASSERT_EQ(answers.Asked().size(), 1u);
-    EXPECT_TRUE(answers.Asked()[0].message.Contains(wxT("Project: 2.8.10      wxWidgets: ") + checker.GetVersion()))
+    EXPECT_TRUE(answers.Asked()[0].message.Contains(wxT("Project: 2.8.10      wxWidgets: ") + checker.GetVersionText()))
         << answers.Asked()[0].message;
-    EXPECT_EQ(checker.GetVersion(), wxT("3.2.2"));
+    EXPECT_EQ(checker.GetVersionText(), wxT("3.2.2"));
     EXPECT_EQ(data.m_targetWxVersion, wxT("3.2.2"));
     EXPECT_TRUE(project.IsModified());
     // The built setup.h of a configure build is the only one it has.
