@@ -4,6 +4,8 @@
 #include <wx/pen.h>
 #include <wx/brush.h>
 
+#include <vector>
+
 namespace
 {
 enum class Arrow
@@ -90,39 +92,26 @@ wxBitmap ArrowPicture(Arrow arrow)
     return Drawn(16, 15, [arrow](wxDC& dc) {
         dc.SetPen(wxPen(kArrow.ChangeLightness(70)));
         dc.SetBrush(wxBrush(kArrow));
+        std::vector<wxPoint> points;
         switch (arrow)
         {
         case Arrow::Left:
-        {
-            const wxPoint points[] = {{1, 7}, {8, 1}, {8, 4}, {15, 4}, {15, 10}, {8, 10}, {8, 13}};
-            dc.DrawPolygon(WXSIZEOF(points), points);
+            points = {{1, 7}, {8, 1}, {8, 4}, {15, 4}, {15, 10}, {8, 10}, {8, 13}};
             break;
-        }
         case Arrow::Right:
-        {
-            const wxPoint points[] = {{14, 7}, {7, 1}, {7, 4}, {0, 4}, {0, 10}, {7, 10}, {7, 13}};
-            dc.DrawPolygon(WXSIZEOF(points), points);
+            points = {{14, 7}, {7, 1}, {7, 4}, {0, 4}, {0, 10}, {7, 10}, {7, 13}};
             break;
-        }
         case Arrow::Up:
-        {
-            const wxPoint points[] = {{8, 0}, {2, 6}, {5, 6}, {5, 14}, {11, 14}, {11, 6}, {14, 6}};
-            dc.DrawPolygon(WXSIZEOF(points), points);
+            points = {{8, 0}, {2, 6}, {5, 6}, {5, 14}, {11, 14}, {11, 6}, {14, 6}};
             break;
-        }
         case Arrow::Down:
-        {
-            const wxPoint points[] = {{8, 14}, {2, 8}, {5, 8}, {5, 0}, {11, 0}, {11, 8}, {14, 8}};
-            dc.DrawPolygon(WXSIZEOF(points), points);
+            points = {{8, 14}, {2, 8}, {5, 8}, {5, 0}, {11, 0}, {11, 8}, {14, 8}};
             break;
-        }
         case Arrow::ToParent:
-        {
-            const wxPoint points[] = {{4, 0}, {0, 5}, {3, 5}, {3, 13}, {15, 13}, {15, 10}, {6, 10}, {6, 5}, {9, 5}};
-            dc.DrawPolygon(WXSIZEOF(points), points);
+            points = {{4, 0}, {0, 5}, {3, 5}, {3, 13}, {15, 13}, {15, 10}, {6, 10}, {6, 5}, {9, 5}};
             break;
         }
-        }
+        dc.DrawPolygon(int(points.size()), points.data());
     });
 }
 
