@@ -158,8 +158,21 @@ int pmFindNoCase(const wxString& text, const wxString& part)
 
 bool pmStartsWithNoCase(const wxString& text, const wxString& prefix)
 {
-    return text.length() >= prefix.length() &&
-           text.Left(prefix.length()).CmpNoCase(prefix) == 0;
+    return pmMatchesNoCase(text, 0, prefix);
+}
+
+bool pmMatchesNoCase(const wxString& text, size_t at, const wxString& part)
+{
+    if (at > text.length() || text.length() - at < part.length())
+        return false;
+    for (size_t i = 0; i < part.length(); ++i)
+    {
+        const wxChar have = wxChar(text[at + i]);
+        const wxChar want = wxChar(part[i]);
+        if (have != want && wxTolower(have) != wxTolower(want))
+            return false;
+    }
+    return true;
 }
 
 wxString pmReplaceLineEndsWithBlanks(const wxString& input)

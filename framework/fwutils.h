@@ -78,6 +78,8 @@ wxString pmFileNameToURL(const wxString& path);
 // Text.
 int pmFindNoCase(const wxString& text, const wxString& part);
 bool pmStartsWithNoCase(const wxString& text, const wxString& prefix);
+// Whether text holds part at position at, in any case; makes no string.
+bool pmMatchesNoCase(const wxString& text, size_t at, const wxString& part);
 wxString pmReplaceLineEndsWithBlanks(const wxString& text);
 wxString pmEscapeHtmlChar(wxUniChar c);
 void pmWriteTextAsHTML(wxTextOutputStream& stream, const wxString& text);

@@ -1,4 +1,5 @@
 #include "framework/export/simplehtmlparser.h"
+#include "framework/fwutils.h"
 #include "framework/markuptree.h"
 
 #include <wx/log.h>
@@ -333,27 +334,17 @@ bool pmSimpleHtmlParser::WriteFile(const wxString& path)
     return true;
 }
 
-namespace
-{
-// Case-blind equality with a literal, without making a string of it.
-bool SameNoCase(const wxString& text, const wxChar* literal)
-{
-    size_t i = 0;
-    for (; literal[i]; ++i)
-        if (i >= text.length() || wxTolower(wxChar(text[i])) != wxTolower(literal[i]))
-            return false;
-    return i == text.length();
-}
-}  // namespace
-
 bool pmSimpleHtmlParser::IsContainerTag(pmSimpleHtmlNode* node)
 {
-    return node && !SameNoCase(node->GetName(), wxT("P"));
+    static const wxString paragraph(wxT("P"));
+    return node && node->GetName().CmpNoCase(paragraph) != 0;
 }
 
 bool pmXMLHelperParser::IsContainerTag(pmSimpleHtmlNode* node)
 {
-    return node && (SameNoCase(node->GetName(), wxT("path")) || SameNoCase(node->GetName(), wxT("value")));
+    // Names made once: a literal would make a string at every tag.
+    static const wxString path(wxT("path")), value(wxT("value"));
+    return node && (node->GetName().CmpNoCase(path) == 0 || node->GetName().CmpNoCase(value) == 0);
 }
 
 wxString pmSimpleHtmlParser::EscapeEntities(const wxString& text)
@@ -385,15 +376,8 @@ void pmSimpleHtmlParser::SkipWhitespace(size_t& position) const
 
 bool pmSimpleHtmlParser::Matches(const wxString& text, bool update)
 {
-    if (m_position + text.length() > m_length)
+    if (!pmMatchesNoCase(m_text, m_position, text))
         return false;
-    for (size_t i = 0; i < text.length(); ++i)
-    {
-        const wxChar have = wxChar(m_text[m_position + i]);
-        const wxChar want = wxChar(text[i]);
-        if (have != want && wxTolower(have) != wxTolower(want))
-            return false;
-    }
     if (update)
         m_position += text.length();
     return true;
