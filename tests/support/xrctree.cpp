@@ -183,4 +183,14 @@ std::string DescribeXRCWindows(const wxString& path, const wxArrayString& resour
     }
     return out;
 }
+
+XRCRoundTrip RunOnXRC(const TempDir& home, const wxString& path, const std::string& switches)
+{
+    XRCRoundTrip trip;
+    trip.names = ListXRCResources(path);
+    trip.before = DescribeXRCWindows(path, trip.names);
+    trip.run = RunDesigner(home, switches + " " + ShellQuote(std::string(path.utf8_str())));
+    trip.after = DescribeXRCWindows(path, trip.names);
+    return trip;
+}
 }  // namespace fwtest

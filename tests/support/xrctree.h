@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include "support/designerrun.h"
+
 namespace fwtest
 {
 // The windows of the named resources of the file; "load failed" lines for
@@ -19,4 +21,16 @@ namespace fwtest
 std::string DescribeXRCWindows(const wxString& path, const wxArrayString& resources);
 // The names of the file's top-level objects of those classes, in file order.
 wxArrayString ListXRCResources(const wxString& path);
+
+// A batch run of the designer on the file with the switches ("--resource"),
+// which writes it back from the imported designs, between two descriptions
+// of the windows of its resources (those listed before the run).
+struct XRCRoundTrip
+{
+    ProgramRun run;
+    wxArrayString names;
+    std::string before;
+    std::string after;
+};
+XRCRoundTrip RunOnXRC(const TempDir& home, const wxString& path, const std::string& switches);
 }  // namespace fwtest

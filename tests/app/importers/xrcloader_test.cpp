@@ -5,13 +5,11 @@
 // colours, menus), whatever order the resources come back in.
 #include <gtest/gtest.h>
 
-#include <wx/bitmap.h>
 #include <wx/image.h>
+#include <wx/imagpng.h>
 
 #include <string>
 
-#include "app/programrun.h"
-#include "app/importers/xrcopen.h"
 #include "support/testsupport.h"
 #include "support/xrctree.h"
 
@@ -37,6 +35,20 @@ std::string Text(const std::string& name, const std::string& label, const std::s
 {
     return "<object class=\"wxStaticText\" name=\"" + name + "\"><label>" + label + "</label>" + extra +
            "</object>";
+}
+
+// The resources written into the folder as "forms.xrc", beside the picture
+// they name ("dot.png").
+wxString WriteBesidePicture(const TempDir& folder, const std::string& text)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage dot(4, 4);
+    dot.SetRGB(wxRect(0, 0, 4, 4), 200, 0, 0);
+    EXPECT_TRUE(dot.SaveFile(folder.File(wxT("dot.png")), wxBITMAP_TYPE_PNG));
+    const wxString path = folder.File(wxT("forms.xrc"));
+    EXPECT_TRUE(WriteBytes(path, text));
+    return path;
 }
 
 std::string Button(const std::string& name, const std::string& label)
@@ -155,23 +167,15 @@ TEST(XRCLoaderFidelity, ImportedFilesBuildTheSameWindows)
                        "</object>", "wxEXPAND") +
                   "</object></object>\n")},
     };
-    wxInitAllImageHandlers();
     TempDir home;
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.what);
         TempDir folder;
-        const wxString xrc = folder.File(wxT("forms.xrc"));
-        ASSERT_TRUE(WriteBytes(xrc, row.text));
-        wxImage dot(4, 4);
-        dot.SetRGB(wxRect(0, 0, 4, 4), 200, 0, 0);
-        ASSERT_TRUE(dot.SaveFile(folder.File(wxT("dot.png")), wxBITMAP_TYPE_PNG));
-        const wxArrayString names = ListXRCResources(xrc);
-        const std::string before = DescribeXRCWindows(xrc, names);
-        ASSERT_EQ(before.find("load failed"), std::string::npos) << before;
-
-        ProgramRun run = RunDesigner(home, "--resource " + ShellQuote(std::string(xrc.utf8_str())));
-        ASSERT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_EQ(DescribeXRCWindows(xrc, names), before) << ReadBytes(xrc);
+        const wxString xrc = WriteBesidePicture(folder, row.text);
+        const XRCRoundTrip trip = RunOnXRC(home, xrc, "--resource");
+        ASSERT_EQ(trip.before.find("load failed"), std::string::npos) << trip.before;
+        ASSERT_EQ(trip.run.exitCode, 0) << trip.run.output;
+        EXPECT_EQ(trip.after, trip.before) << ReadBytes(xrc);
     }
 }

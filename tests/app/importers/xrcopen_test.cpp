@@ -271,14 +271,11 @@ TEST(XRCOpen, AFileInUtf16ImportsWhole)
         TempDir folder;
         const wxString xrc = folder.File(wxT("wide.xrc"));
         ASSERT_TRUE(WriteBytes(xrc, InUtf16(text, bigEndian)));
-        const wxArrayString names = ListXRCResources(xrc);
-        ASSERT_EQ(names.size(), 250u);
-        const std::string before = DescribeXRCWindows(xrc, names);
-        ASSERT_EQ(before.find("load failed"), std::string::npos) << before;
-
-        ProgramRun run = RunDesigner(home, "--resource " + Quote(xrc));
-        ASSERT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_EQ(DescribeXRCWindows(xrc, names), before);
+        const XRCRoundTrip trip = RunOnXRC(home, xrc, "--resource");
+        ASSERT_EQ(trip.names.size(), 250u);
+        ASSERT_EQ(trip.before.find("load failed"), std::string::npos) << trip.before;
+        ASSERT_EQ(trip.run.exitCode, 0) << trip.run.output;
+        EXPECT_EQ(trip.after, trip.before);
     }
 }
 
